@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+
+namespace engine {
+
+/// The one thread that runs the game, and the way to reach it from any other.
+class EngineThread {
+public:
+    /// The thread that loaded the library counts as the engine thread until a host names another.
+    static void makeCurrent();
+    static bool isCurrent();
+
+    /// Runs `work` on the engine thread at the start of the next step. Safe from any thread.
+    static void post(std::function<void()> work);
+    /// Runs what has been posted so far. The stage calls this.
+    static void runPosted();
+
+    /// Blocks until no `BackgroundWork` exists.
+    static void waitForBackgroundWork();
+};
+
+/// Marks work under way on another thread. On the virtual clock the next step waits until all of it is done, so that a
+/// run can be repeated. Post the result before letting go of the mark.
+class BackgroundWork {
+public:
+    BackgroundWork();
+    BackgroundWork(const BackgroundWork&) : BackgroundWork() {}
+    BackgroundWork& operator=(const BackgroundWork&) = default;
+    ~BackgroundWork();
+};
+
+}  // namespace engine

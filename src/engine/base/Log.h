@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// printf into a string.
+[[gnu::format(printf, 1, 2)]] std::string formatText(const char* format, ...);
+
+enum class LogLevel { Info, Error };
+enum class ContentKind { Picture, Animation, Particles, Sound, Font, Text };
+
+/// The platform log. Safe from any thread. Without a sink, errors go to standard error and the rest is dropped.
+class Log {
+public:
+    static void info(std::string_view line);
+    static void error(std::string_view line);
+    /// Reports something that the game tried to show or play and the package lacks. The driver fails the run on it,
+    /// so a look-up that is allowed to answer "absent" must not report.
+    static void missingContent(ContentKind kind, std::string_view name);
+
+    using Sink = std::function<void(LogLevel level, std::string_view line)>;
+    using MissingContentWatcher = std::function<void(std::string_view line)>;
+    static void setSink(Sink sink);
+    static void setMissingContentWatcher(MissingContentWatcher watcher);
+};
+
+}  // namespace engine
