@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+using Bytes = std::vector<std::uint8_t>;
+
+/// The app package and the writable folder. Safe from any thread.
+/// A *name* is looked up as `resolve` does; a *path* is used as it stands. Folders are given out with a closing slash.
+class Files {
+public:
+    static void setPackageRoot(std::string_view folder);
+    static std::string packageRoot();
+    static void setWritableFolder(std::string_view folder);
+    static std::string writableFolder();
+    /// Folders of the package (or absolute ones) that are searched, first to last, before its root.
+    static void setSearchPaths(std::vector<std::string> folders);
+    static std::vector<std::string> searchPaths();
+
+    /// The full path of a file or folder, or the empty text when there is none. An absolute name is not searched for.
+    static std::string resolve(std::string_view name);
+    static bool fileExists(std::string_view name);
+    static bool folderExists(std::string_view name);
+
+    /// Nothing when the file is absent or cannot be read.
+    static std::optional<std::string> readText(std::string_view name);
+    static std::optional<Bytes> readBytes(std::string_view name);
+    /// The full paths of what a folder holds, sorted.
+    static std::vector<std::string> list(std::string_view folderName);
+
+    /// All or nothing: after a failure, a crash or a power cut the file is either the old one or the new one.
+    /// The folder must exist. A failure is logged.
+    [[nodiscard]] static bool write(std::string_view path, std::string_view text);
+    [[nodiscard]] static bool write(std::string_view path, std::span<const std::uint8_t> bytes);
+    /// Replaces the target as `write` does.
+    [[nodiscard]] static bool copy(std::string_view sourceName, std::string_view targetPath);
+    [[nodiscard]] static bool rename(std::string_view fromPath, std::string_view toPath);
+    /// These three answer whether things are now as asked, also when they already were.
+    static bool remove(std::string_view path);
+    static bool createFolder(std::string_view path);
+    static bool removeFolder(std::string_view path);
+
+    /// ".png" for "Art/Coin.PNG": lower case, from the last dot of the file's name. Empty without a dot.
+    static std::string extension(std::string_view path);
+    /// "Art/" for "Art/Coin.png". Empty without a slash.
+    static std::string folderOf(std::string_view path);
+    static bool isAbsolute(std::string_view path) { return path.starts_with('/'); }
+};
+
+}  // namespace engine
