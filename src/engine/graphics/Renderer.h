@@ -1,0 +1,142 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/base/Object.h"
+#include "engine/graphics/Image.h"
+#include "engine/graphics/Paint.h"
+
+namespace engine {
+
+class Device;
+
+/// Where a pass of drawing lands.
+struct Canvas {
+    /// The part of the world that is shown, in points.
+    Rect area;
+    /// The pixels it is stretched over, from the lower left corner of the buffer.
+    Rect viewport;
+    /// Zero is the window.
+    unsigned framebuffer = 0;
+};
+
+/// Which side of a mask stays visible, and what counts as the mask.
+struct MaskRule {
+    /// Shows what is outside the mask instead of what is inside.
+    bool inverted = false;
+    /// Only pixels more opaque than this (0..1) belong to the mask; without it, every triangle does in full.
+    std::optional<float> alphaThreshold;
+};
+
+/// Takes what the nodes draw, in order, and hands it to the graphics card in as few draw calls as it can.
+/// It allocates nothing once it has seen a frame.
+class Renderer {
+public:
+    /// `None` needs no graphics context: it batches, clips and counts, and draws nothing.
+    enum class Output { Pixels, None };
+
+    struct Statistics {
+        int drawCalls = 0;
+        int triangles = 0;
+        int culledQuads = 0;
+    };
+
+    explicit Renderer(Output output);
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    ~Renderer();
+
+    /// Draws the running scene into the view's viewport of a buffer, over black.
+    void drawStage(unsigned framebuffer = 0);
+
+    /// Clears a canvas and directs all drawing to it until the matching `end`. Passes nest, each with its own clipping.
+    void begin(const Canvas& canvas, Color background);
+    void end();
+
+    /// Skipped when it is transparent or out of sight.
+    void drawQuad(const Paint& paint, const Transform& toWorld, const Quad& quad, Color color);
+    /// Three vertices to a triangle. Their colours are multiplied by `tint`.
+    void drawTriangles(const Paint& paint, const Transform& toWorld, std::span<const Vertex> vertices,
+                       Color tint = color::kWhite);
+
+    /// Runs `command` after all that was drawn so far has reached the card. It may change any graphics state.
+    template <class Command>
+    void runCommand(Command&& command) {
+        flush();
+        command();
+        restoreState();
+    }
+
+    /// The rectangle that drawing is confined to, in world points; see `ScopedScissor`.
+    const std::optional<Rect>& scissor() const { return pass_.scissor; }
+    void setScissor(const std::optional<Rect>& scissor);
+
+    /// Shows what `drawContent` draws only where `drawMask` draws. Masks nest.
+    template <class DrawMask, class DrawContent>
+    void drawMasked(const MaskRule& rule, DrawMask&& drawMask, DrawContent&& drawContent) {
+        beginMask(rule);
+        drawMask();
+        beginMaskedContent();
+        drawContent();
+        endMaskedContent();
+    }
+
+    bool drawsPixels() const { return device_ != nullptr; }
+    /// Since the outermost `begin`.
+    const Statistics& statistics() const { return statistics_; }
+
+private:
+    struct Pass {
+        Canvas canvas;
+        std::optional<Rect> scissor;
+        /// The canvas's area inside the scissor.
+        Rect visibleArea;
+        int maskDepth = 0;
+        /// Set while a mask is being drawn.
+        std::optional<MaskRule> maskRule;
+    };
+
+    /// Room for whole triangles at the end of a batch with this paint.
+    Vertex* append(const Paint& paint, std::size_t vertexCount);
+    void startBatch(const Paint& paint);
+    void flush();
+    void restoreState();
+
+    void beginMask(const MaskRule& rule);
+    void beginMaskedContent();
+    void endMaskedContent();
+
+    std::unique_ptr<Device> device_;
+    Pass pass_;
+    std::vector<Pass> outerPasses_;
+    Statistics statistics_;
+
+    std::vector<Vertex> vertices_;
+    std::size_t vertexCount_ = 0;
+    Retained<Texture> texture_;
+    Retained<Material> material_;
+    unsigned materialRevision_ = 0;
+    Blend blend_ = Blend::Normal;
+    bool hasTranslucentVertex_ = false;
+};
+
+/// Confines drawing to a world rectangle, inside whatever confines it already, for as long as it exists.
+class ScopedScissor {
+public:
+    ScopedScissor(Renderer& renderer, const Rect& area) : renderer_(renderer), outer_(renderer.scissor()) {
+        renderer.setScissor(outer_ ? outer_->intersection(area) : area);
+    }
+    ScopedScissor(const ScopedScissor&) = delete;
+    ScopedScissor& operator=(const ScopedScissor&) = delete;
+    ~ScopedScissor() { renderer_.setScissor(outer_); }
+
+private:
+    Renderer& renderer_;
+    std::optional<Rect> outer_;
+};
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/graphics/Image.h"
+
+namespace engine {
+
+/// The graphics context and the window that it draws to. A process opens at most one, and textures die with it.
+class Surface {
+public:
+    /// A resizable window. Null, after one log line that says why, when there is no display or no OpenGL ES 2.
+    static std::unique_ptr<Surface> openWindow(const std::string& title, PixelSize size);
+    /// The room that the desktop has for a window; nothing without a display.
+    static std::optional<PixelSize> displaySize();
+    /// Null while nothing has been opened.
+    static Surface* current();
+
+    /// The stage as it looks now, at the view's frame size. Without a window, the first call opens a hidden surface for
+    /// the rest of the process. Nothing, after one log line, when that fails.
+    static std::optional<Image> screenshot();
+
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+    ~Surface();
+
+    bool isOnScreen() const;
+    PixelSize pixelSize() const;
+    void setTitle(const std::string& title);
+
+    /// Draws the stage and shows it.
+    void present();
+
+private:
+    struct Parts;
+
+    explicit Surface(std::unique_ptr<Parts> parts);
+    static std::unique_ptr<Surface> open(const std::string& title, PixelSize size, bool onScreen);
+
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Object.h"
+#include "engine/graphics/Image.h"
+
+namespace engine {
+
+/// How a texture keeps its pixels. The last two drop transparency and save memory.
+enum class PixelFormat { Rgba8888, Rgb888, Rgb565 };
+
+/// While one exists, new textures take its format: `ScopedPixelFormat opaque(PixelFormat::Rgb888);`.
+class ScopedPixelFormat {
+public:
+    explicit ScopedPixelFormat(PixelFormat format);
+    ScopedPixelFormat(const ScopedPixelFormat&) = delete;
+    ScopedPixelFormat& operator=(const ScopedPixelFormat&) = delete;
+    ~ScopedPixelFormat();
+
+private:
+    PixelFormat outer_;
+};
+
+/// A picture on the graphics card. It knows its size from the start but is decoded and uploaded only when it is first
+/// drawn, so a game that runs without drawing never pays for pixels. No copy stays in main memory afterwards.
+class Texture : public Object {
+public:
+    static Texture* create(Image image);
+    /// A transparent texture, to be filled with `write`.
+    static Texture* createBlank(PixelSize size);
+    /// Bypasses the cache; `TextureCache::load` is the usual way. Null when the file is missing or malformed.
+    static Texture* createFromFile(const std::string& file);
+
+    explicit Texture(PixelSize size, std::string path = {});
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture() override;
+
+    PixelSize pixelSize() const { return pixelSize_; }
+    /// In points: the pixels divided by the content scale.
+    Size size() const;
+    /// The full path of its file, under which the cache keeps it; empty for a texture made in memory.
+    const std::string& path() const { return path_; }
+
+    /// Replaces the pixels whose top left corner is at (x, y). The patch must lie inside the texture.
+    void write(int x, int y, Image patch);
+
+    /// Makes this the current texture, uploading what is due. Needs a graphics context.
+    void bind();
+    /// Whether it hides whatever is behind it. Known once it has been bound.
+    bool isOpaque() const { return opaque_; }
+
+private:
+    friend class RenderTarget;
+
+    struct Patch {
+        int x;
+        int y;
+        Image image;
+    };
+
+    void allocate();
+    void upload(const Patch& patch);
+
+    PixelSize pixelSize_;
+    std::string path_;
+    PixelFormat format_;
+    std::vector<Patch> pending_;
+    unsigned handle_ = 0;
+    bool opaque_ = false;
+};
+
+}  // namespace engine
