@@ -1,0 +1,36 @@
+#pragma once
+
+// Saved times are seconds since 1970; days are those of the device's time zone.
+
+namespace plumvale {
+
+constexpr int kSecondsPerMinute = 60;
+constexpr int kSecondsPerHour = 3600;
+constexpr int kSecondsPerDay = 86400;
+
+/// A saved time that has not happened. Any time of 0 or less means the same.
+constexpr double kNoTime = -1;
+
+/// The device clock, which the player can set.
+double deviceNow();
+bool isSameDay(double first, double second);
+/// False for `kNoTime`.
+bool isToday(double time);
+/// Whole seconds that the clock on the wall shows since midnight.
+int secondsIntoDay(double time);
+/// Cut towards zero, and held within the range of an int however far the clock was moved.
+int wholeSeconds(double seconds);
+
+/// A span in which lives or a booster cost nothing. It ends by itself, and if the clock is set back it slides to start
+/// now with its length kept.
+struct UnlimitedWindow {
+    double start = kNoTime;
+    double end = kNoTime;
+
+    int remainSeconds();
+    bool isRunning() { return remainSeconds() > 0; }
+    /// Extends a running window, or starts one now.
+    void addMinutes(int minutes);
+};
+
+}  // namespace plumvale

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+namespace plumvale {
+
+/// The one place that knows where the save files live. Every operation gives a full path and touches no file.
+class FileConfig {
+public:
+    static constexpr char kDataFileName_Town[] = "towndata";
+    static constexpr char kDataFileName_Merge[] = "mergedata";
+    static constexpr char kDataFileName_EnergySale[] = "energysaledata";
+    static constexpr char kDataFileName_EnergyBoost[] = "energyboostdata";
+    static constexpr char kDataFileName_MergeGuide[] = "mergeguidedata";
+    static constexpr char kDataFileName_ItemCollection[] = "mergeitemcollection";
+    static constexpr char kDataFileName_PinataPartyData[] = "pinatapartydata";
+    static constexpr char kDataFileName_Submarine[] = "submarinedata";
+    static constexpr char kDataFileName_VideoAdData[] = "videoaddata";
+    static constexpr char kDataFileName_WinStreak[] = "winstreakdata";
+    static constexpr char kDataFileName_ProfileData[] = "profiledata";
+    static constexpr char kDataFileName_EndlessTreasure[] = "endlesstreasuredata";
+    static constexpr char kDataFileName_StarChallenge[] = "starchallengedata";
+    static constexpr char kDataFileName_WeekendSale[] = "weekendsaledata";
+    static constexpr char kDataFileName_Mission[] = "missiondata";
+    static constexpr char kDataFileName_PiggyBank[] = "piggybankdata";
+    static constexpr char kDataFileName_EndlessSale[] = "endlesssaledata";
+
+    static std::string getDataDirectory();
+    static std::string getBackupDirectory();
+
+    static std::string getDataFilePath(const std::string& name);
+    static std::string getDataFilePathForBackup(const std::string& name);
+
+    static std::string getUserDataFilePath();
+    static std::string getUserDataFilePathForBackup();
+    static std::string getAppDataFilePath();
+    static std::string getAppDataFilePathForBackup();
+    static std::string getUserLevelsFilePath(int block);
+    static std::string getUserLevelsFilePathForBackup(int block);
+    static std::string getRaceChallengeFilePath();
+    static std::string getRaceChallengeFilePathBackup();
+    static std::string getLuckyCouponFilePath();
+    static std::string getLuckyCouponFilePathForBackup();
+    static std::string getHolidaySaleFilePath();
+    static std::string getHolidaySaleFilePathForBackup();
+    static std::string getPlayOnOfferFilePath();
+    static std::string getPlayOnOfferFilePathForBackup();
+};
+
+}  // namespace plumvale

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "app/save/SaveFile.h"
+#include "core/coding/VTCoding.h"
+
+namespace plumvale {
+
+/// A record that knows whether it differs from what is on disk. It stays changed until a write has succeeded, so
+/// `encodeWithCoder` must never clear the flag: the write that follows may fail.
+class TrackedRecord : public VTCoding {
+public:
+    /// Whether this record or one of its parts has changed.
+    bool isCoderNeed() const;
+    void dataChanged() { changed_ = true; }
+    /// For whoever wrote the file that holds this record. Covers its parts too.
+    void didSave();
+
+protected:
+    /// The records that are coded inside this one and track their own changes. Null entries are skipped.
+    virtual std::vector<TrackedRecord*> trackedParts() const { return {}; }
+
+    /// Stores the value, and marks the record changed if it differs.
+    template <class T>
+    void assign(T& field, std::type_identity_t<T> value) {
+        if (field == value) return;
+        field = std::move(value);
+        dataChanged();
+    }
+
+private:
+    bool changed_ = false;
+};
+
+/// A record with a file of its own:
+///
+///     WinStreakData() : FileRecord(FileConfig::kDataFileName_WinStreak) {}
+///     static WinStreakData* create() { return loadRecord<WinStreakData>(); }
+class FileRecord : public TrackedRecord {
+public:
+    /// Decodes the main file, or else the backup. False, with the record as it was, when neither reads.
+    bool load() { return file_.load(*this); }
+    /// Writes the file and its backup if anything has changed. False when the write failed; the next save tries again.
+    bool save();
+
+protected:
+    explicit FileRecord(const std::string& name) : file_(SaveFile::named(name)) {}
+    explicit FileRecord(SaveFile file) : file_(std::move(file)) {}
+
+private:
+    SaveFile file_;
+};
+
+/// A new `FileRecord` that holds what its file holds, or its defaults.
+template <class Record>
+Record* loadRecord() {
+    Record* record = make<Record>();
+    record->load();
+    return record;
+}
+
+}  // namespace plumvale
