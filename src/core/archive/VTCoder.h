@@ -1,0 +1,101 @@
+#pragma once
+
+#include "core/archive/VTCoding.h"
+#include "core/values/VTDictionary.h"
+
+namespace vantor2d {
+
+/// The values of one saved record, by key. Encoding null leaves the key as it was. Decoding a key that is missing or
+/// holds another type gives the fallback; unlike a dictionary, a coder never reads a text as a number.
+class VTCoder : public Object {
+public:
+    /// Shares the given dictionary; makes an empty one for null.
+    explicit VTCoder(VTDictionary* values = nullptr);
+    static VTCoder* create(VTDictionary* values = nullptr) { return make<VTCoder>(values); }
+
+    VTDictionary* getEncodeDic() const { return values_; }
+    bool containsKey(std::string_view key) const { return values_->contains(key); }
+
+    void encodeIntForKey(int value, std::string_view key);
+    void encodeInt64ForKey(std::int64_t value, std::string_view key);
+    void encodeBoolForKey(bool value, std::string_view key);
+    void encodeFloatForKey(float value, std::string_view key);
+    void encodeDoubleForKey(double value, std::string_view key);
+    void encodeStringForKey(std::string_view value, std::string_view key);
+    void encodeVTStringForKey(VTString* value, std::string_view key);
+    /// Containers may hold numbers, texts, containers and records.
+    void encodeDictionaryForKey(const VTDictionary* value, std::string_view key);
+    void encodeArrayForKey(const VTArray* value, std::string_view key);
+    void encodeObjectForKey(VTCoding* record, std::string_view key);
+
+    /// An enumerator is saved as its int.
+    void encodeEnumForKey(auto value, std::string_view key) { encodeIntForKey(static_cast<int>(value), key); }
+    /// Any range of numbers, enumerators, texts or records is saved as an array.
+    void encodeListForKey(const auto& range, std::string_view key) {
+        encodeArrayForKey(VTArray::createWithValues(range), key);
+    }
+
+    int decodeIntForKey(std::string_view key, int fallback = 0) const;
+    std::int64_t decodeInt64ForKey(std::string_view key, std::int64_t fallback = 0) const;
+    bool decodeBoolForKey(std::string_view key, bool fallback = false) const;
+    float decodeFloatForKey(std::string_view key, float fallback = 0) const;
+    double decodeDoubleForKey(std::string_view key, double fallback = 0) const;
+    std::string decodeTextForKey(std::string_view key, std::string fallback = {}) const;
+    VTString* decodeStringForKey(std::string_view key, VTString* fallback = nullptr) const;
+    /// In a decoded container each record is a `VTCoder`.
+    VTDictionary* decodeDictionaryForKey(std::string_view key, VTDictionary* fallback = nullptr) const;
+    VTArray* decodeArrayForKey(std::string_view key, VTArray* fallback = nullptr) const;
+    /// The coder to give to the nested record's `initWithCoder`, or null.
+    VTCoder* decodeObjectForKey(std::string_view key) const;
+
+    template <class Enum>
+    Enum decodeEnumForKey(std::string_view key, Enum fallback = {}) const {
+        return static_cast<Enum>(decodeIntForKey(key, static_cast<int>(fallback)));
+    }
+
+    /// A new record filled from this coder.
+    template <class Record>
+    Record* decodeAs() {
+        Record* record = make<Record>();
+        record->initWithCoder(this);
+        return record;
+    }
+
+    /// A new record filled from the one under the key, or null.
+    template <class Record>
+    Record* decodeRecordForKey(std::string_view key) const {
+        VTCoder* nested = decodeObjectForKey(key);
+        return nested ? nested->decodeAs<Record>() : nullptr;
+    }
+
+    /// New records filled from the array under the key; other elements are skipped.
+    template <class Record>
+    std::vector<Retained<Record>> decodeRecordsForKey(std::string_view key) const {
+        std::vector<Retained<Record>> records;
+        if (const VTArray* array = decodeArrayForKey(key)) {
+            for (VTCoder* nested : array->each<VTCoder>()) records.push_back(nested->decodeAs<Record>());
+        }
+        return records;
+    }
+
+    // Between records and the plain containers that JSON can hold. Null gives null, or does nothing.
+
+    static VTDictionary* getEncodeObjectDictionary(VTCoding* record);
+    static VTDictionary* getEncodeDictionary(const VTDictionary* dictionary);
+    static VTArray* getEncodeArray(const VTArray* array);
+    static void encodeDictionaryForKey(const VTDictionary* value, std::string_view key, VTDictionary* target);
+    static void encodeArrayForKey(const VTArray* value, std::string_view key, VTDictionary* target);
+    static void encodeDictionaryToArray(const VTDictionary* value, VTArray* target);
+    static void encodeArrayToArray(const VTArray* value, VTArray* target);
+
+    /// Null unless the root carries the mark of a record.
+    static VTCoder* decodeDictionaryToObject(const VTDictionary* root);
+    static VTCoder* getDecodeObject(const VTDictionary* values);
+    static VTDictionary* getDecodeDictionary(const VTDictionary* dictionary);
+    static VTArray* getDecodeArray(const VTArray* array);
+
+private:
+    Retained<VTDictionary> values_;
+};
+
+}  // namespace vantor2d
