@@ -1,0 +1,51 @@
+#include "liveops/common/Fields.h"
+
+namespace plumvale {
+
+void Fields::text(Key key, std::string& field) {
+    if (isReading()) {
+        field = coder_->decodeTextForKey(key);
+    } else if (!field.empty()) {
+        coder_->encodeStringForKey(field, key);
+    }
+}
+
+void Fields::joined(Key key, std::vector<int>& field, std::string_view separator) {
+    std::string saved = joinNumbers(field, separator);
+    text(key, saved);
+    if (isReading()) field = splitNumbers(saved, separator);
+}
+
+void Fields::code(Key key, int& field) {
+    if (!isReading()) return coder_->encodeIntForKey(field, key);
+    field = coder_->decodeIntForKey(key, field);
+}
+
+void Fields::code(Key key, double& field) {
+    if (!isReading()) return coder_->encodeDoubleForKey(field, key);
+    field = coder_->decodeDoubleForKey(key, field);
+}
+
+void Fields::code(Key key, bool& field) {
+    if (!isReading()) return coder_->encodeBoolForKey(field, key);
+    field = coder_->decodeBoolForKey(key, field);
+}
+
+std::vector<int> splitNumbers(std::string_view text, std::string_view separator) {
+    std::vector<int> numbers;
+    for (const std::string& piece : VTString::componentsSeparatedByStringV(text, separator, true)) {
+        numbers.push_back(VTString::intValue(piece));
+    }
+    return numbers;
+}
+
+std::string joinNumbers(const std::vector<int>& numbers, std::string_view separator) {
+    std::string text;
+    for (const int number : numbers) {
+        if (!text.empty()) text += separator;
+        text += std::to_string(number);
+    }
+    return text;
+}
+
+}  // namespace plumvale

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "core/archive/VTCoder.h"
+
+namespace plumvale {
+
+/// Writes or reads the saved fields of a record, so that one list of keys serves both directions. Each operation is
+/// named for when it writes its key. A missing key leaves a number or a flag as it is, unless a comment says otherwise,
+/// and empties a list.
+class Fields {
+public:
+    enum class Direction { Write, Read };
+    using Key = std::string_view;
+
+    Fields(VTCoder* coder, Direction direction) : coder_(coder), direction_(direction) {}
+
+    bool isReading() const { return direction_ == Direction::Read; }
+    /// For the keys that have a form of their own.
+    VTCoder* coder() const { return coder_; }
+
+    /// An int, a double, a bool or an enumerator.
+    template <class T>
+    void always(Key key, T& field) {
+        codeIf(true, key, field);
+    }
+
+    /// A count, an id or a time, written when above zero.
+    template <class T>
+    void positive(Key key, T& field) {
+        codeIf(field > T{}, key, field);
+    }
+
+    void flag(Key key, bool& field, bool usual = false) { codeIf(field != usual, key, field); }
+
+    /// Written unless it is the usual value, which a missing key reads as.
+    template <class T>
+    void value(Key key, T& field, std::type_identity_t<T> usual = {}) {
+        if (isReading()) field = usual;
+        codeIf(field != usual, key, field);
+    }
+
+    /// Written unless empty, as are all that follow.
+    void text(Key key, std::string& field);
+    /// Numbers in one text: "3,1,4".
+    void joined(Key key, std::vector<int>& field, std::string_view separator);
+
+    /// Ints or enumerators in an array.
+    template <class T>
+    void numbers(Key key, std::vector<T>& field) {
+        if (!isReading()) return writeList(key, field);
+        field.clear();
+        if (const VTArray* array = coder_->decodeArrayForKey(key)) {
+            for (const VTNumber* number : array->each<VTNumber>()) field.push_back(static_cast<T>(number->intValue()));
+        }
+    }
+
+    template <class Record>
+    void record(Key key, Retained<Record>& field) {
+        if (isReading()) {
+            field = coder_->decodeRecordForKey<Record>(key);
+        } else {
+            coder_->encodeObjectForKey(field, key);
+        }
+    }
+
+    template <class Record>
+    void records(Key key, std::vector<Retained<Record>>& field) {
+        if (!isReading()) return writeList(key, field);
+        field = coder_->decodeRecordsForKey<Record>(key);
+    }
+
+    /// Saved as an array; each record that is read goes under the number that `idOf` gives for it.
+    template <class Record>
+    void records(Key key, std::map<int, Retained<Record>>& field, int (Record::*idOf)() const) {
+        std::vector<Retained<Record>> list;
+        for (const auto& [id, record] : field) list.push_back(record);
+        records(key, list);
+        if (!isReading()) return;
+        field.clear();
+        for (Record* record : list) field[(record->*idOf)()] = record;
+    }
+
+private:
+    template <class T>
+    void codeIf(bool isWritten, Key key, T& field) {
+        if (!isReading() && !isWritten) return;
+        if constexpr (std::is_enum_v<T>) {
+            int number = static_cast<int>(field);
+            code(key, number);
+            field = static_cast<T>(number);
+        } else {
+            code(key, field);
+        }
+    }
+
+    void writeList(Key key, const auto& list) {
+        if (!list.empty()) coder_->encodeListForKey(list, key);
+    }
+
+    void code(Key key, int& field);
+    void code(Key key, double& field);
+    void code(Key key, bool& field);
+
+    VTCoder* coder_;
+    Direction direction_;
+};
+
+/// Gives a saved record both directions of coding from its one `code`. The base is `VTCoding`, `TrackedRecord` or
+/// `FileRecord`.
+template <class Base>
+class Coded : public Base {
+public:
+    void encodeWithCoder(VTCoder* coder) final { run(Fields(coder, Fields::Direction::Write)); }
+    void initWithCoder(VTCoder* coder) final { run(Fields(coder, Fields::Direction::Read)); }
+
+protected:
+    using Base::Base;
+
+private:
+    virtual void code(Fields& fields) = 0;
+
+    void run(Fields fields) {
+        if (fields.coder()) code(fields);
+    }
+};
+
+/// The leading number of each non-empty piece of a text.
+std::vector<int> splitNumbers(std::string_view text, std::string_view separator);
+std::string joinNumbers(const std::vector<int>& numbers, std::string_view separator);
+
+}  // namespace plumvale
