@@ -20,7 +20,7 @@ public:
     void stop(Action* action);
     void stopAll();
     Action* find(int tag) const;
-    int count() const;
+    int count() const { return running_; }
 
     /// Advances every list by one step.
     static void stepAll();
@@ -30,7 +30,7 @@ public:
 private:
     struct Slot {
         Retained<Action> action;  ///< Null once it has ended.
-        std::uint64_t startedInPass = 0;
+        std::uint64_t startedInStep = 0;
         int steps = 0;
     };
 
@@ -44,6 +44,7 @@ private:
     Node& owner_;
     std::vector<Slot> slots_;
     std::size_t queueIndex_ = kNotQueued;
+    int running_ = 0;
 };
 
 }  // namespace engine
