@@ -12,10 +12,10 @@ public:
     virtual ~ApplicationDelegate() = default;
 
     /// Sets up and runs the first scene. False ends the app.
-    virtual bool applicationDidFinishLaunching() = 0;
+    virtual bool onLaunch() = 0;
     /// The last call that the game can count on: the process may be killed without another.
-    virtual void applicationDidEnterBackground() {}
-    virtual void applicationWillEnterForeground() {}
+    virtual void onBackground() {}
+    virtual void onForeground() {}
 };
 
 /// The life cycle of the app, and what the device does for it.

@@ -1,0 +1,231 @@
+#include "engine/system/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <mutex>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Folders {
+    std::mutex mutex;
+    std::string packageRoot;
+    std::string writable;
+    std::vector<std::string> searchPaths;
+};
+
+Folders& folders() {
+    // Never destroyed: a worker may still load while the process exits.
+    static auto* instance = new Folders;
+    return *instance;
+}
+
+/// An open file or folder.
+class Descriptor {
+public:
+    Descriptor(const std::string& path, int flags) : number_(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (isOpen()) close(number_);
+    }
+
+    bool isOpen() const { return number_ >= 0; }
+    bool sync() const { return fsync(number_) == 0; }
+
+    template <class Buffer>
+    std::optional<Buffer> readAll() const {
+        struct stat status;
+        if (fstat(number_, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+        Buffer buffer(status.st_size, 0);
+        for (std::size_t done = 0; done < buffer.size();) {
+            const ssize_t count = read(number_, buffer.data() + done, buffer.size() - done);
+            if (count < 0 && errno == EINTR) continue;
+            if (count <= 0) return std::nullopt;
+            done += count;
+        }
+        return buffer;
+    }
+
+    bool writeAll(std::string_view data) const {
+        while (!data.empty()) {
+            const ssize_t count = write(number_, data.data(), data.size());
+            if (count < 0 && errno == EINTR) continue;
+            if (count <= 0) return false;
+            data.remove_prefix(count);
+        }
+        return true;
+    }
+
+private:
+    int number_;
+};
+
+std::string withSlash(std::string folder) {
+    if (!folder.empty() && !folder.ends_with('/')) folder += '/';
+    return folder;
+}
+
+std::string absoluteFolder(std::string_view folder) {
+    std::error_code ignored;
+    return withSlash(fs::absolute(folder, ignored).lexically_normal());
+}
+
+fs::file_status statusOf(const std::string& path) {
+    std::error_code ignored;
+    return fs::status(path, ignored);
+}
+
+template <class Buffer>
+std::optional<Buffer> readFile(std::string_view name) {
+    return Descriptor(Files::resolve(name), O_RDONLY).readAll<Buffer>();
+}
+
+std::error_code replaceFile(const std::string& path, std::string_view data) {
+    // One name for the draft, so that crashes do not litter the folder; hence one writer at a time.
+    static std::mutex writing;
+    std::lock_guard lock(writing);
+    const std::string draftPath = path + ".tmp";
+
+    const Descriptor draft(draftPath, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!draft.isOpen() || !draft.writeAll(data) || !draft.sync() || ::rename(draftPath.c_str(), path.c_str()) != 0) {
+        const std::error_code error(errno, std::generic_category());
+        unlink(draftPath.c_str());
+        return error;
+    }
+    // The new name lasts only once the folder is on disk too. Not every file system can promise that.
+    Descriptor(Files::folderOf(path) + ".", O_RDONLY | O_DIRECTORY).sync();
+    return {};
+}
+
+}  // namespace
+
+void Files::setPackageRoot(std::string_view folder) {
+    std::lock_guard lock(folders().mutex);
+    folders().packageRoot = absoluteFolder(folder);
+}
+
+std::string Files::packageRoot() {
+    std::lock_guard lock(folders().mutex);
+    return folders().packageRoot;
+}
+
+void Files::setWritableFolder(std::string_view folder) {
+    std::lock_guard lock(folders().mutex);
+    folders().writable = absoluteFolder(folder);
+}
+
+std::string Files::writableFolder() {
+    std::lock_guard lock(folders().mutex);
+    return folders().writable;
+}
+
+void Files::setSearchPaths(std::vector<std::string> paths) {
+    for (std::string& path : paths) path = withSlash(path);
+    std::lock_guard lock(folders().mutex);
+    folders().searchPaths = std::move(paths);
+}
+
+std::vector<std::string> Files::searchPaths() {
+    std::lock_guard lock(folders().mutex);
+    return folders().searchPaths;
+}
+
+std::string Files::resolve(std::string_view name) {
+    const auto existing = [](std::string path) { return fs::exists(statusOf(path)) ? path : std::string(); };
+    if (name.empty()) return {};
+    if (isAbsolute(name)) return existing(std::string(name));
+
+    const std::string root = packageRoot();
+    for (const std::string& folder : searchPaths()) {
+        const std::string path = existing((isAbsolute(folder) ? folder : root + folder) + std::string(name));
+        if (!path.empty()) return path;
+    }
+    return existing(root + std::string(name));
+}
+
+bool Files::fileExists(std::string_view name) {
+    return fs::is_regular_file(statusOf(resolve(name)));
+}
+
+bool Files::folderExists(std::string_view name) {
+    return fs::is_directory(statusOf(resolve(name)));
+}
+
+std::optional<std::string> Files::readText(std::string_view name) {
+    return readFile<std::string>(name);
+}
+
+std::optional<Bytes> Files::readBytes(std::string_view name) {
+    return readFile<Bytes>(name);
+}
+
+std::vector<std::string> Files::list(std::string_view folderName) {
+    std::vector<std::string> paths;
+    std::error_code error;
+    for (fs::directory_iterator entry(resolve(folderName), error), end; entry != end; entry.increment(error)) {
+        paths.push_back(fs::is_directory(statusOf(entry->path())) ? withSlash(entry->path()) : entry->path().string());
+    }
+    std::ranges::sort(paths);
+    return paths;
+}
+
+bool Files::write(std::string_view path, std::string_view text) {
+    const std::error_code error = replaceFile(std::string(path), text);
+    if (error) Log::error("cannot write " + std::string(path) + ": " + error.message());
+    return !error;
+}
+
+bool Files::write(std::string_view path, std::span<const std::uint8_t> bytes) {
+    return write(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+bool Files::copy(std::string_view sourceName, std::string_view targetPath) {
+    const auto contents = readText(sourceName);
+    return contents && write(targetPath, *contents);
+}
+
+bool Files::rename(std::string_view fromPath, std::string_view toPath) {
+    std::error_code error;
+    fs::rename(fromPath, toPath, error);
+    return !error;
+}
+
+bool Files::remove(std::string_view path) {
+    return unlink(std::string(path).c_str()) == 0 || errno == ENOENT;
+}
+
+bool Files::createFolder(std::string_view path) {
+    std::error_code error;
+    fs::create_directories(path, error);
+    return !error;
+}
+
+bool Files::removeFolder(std::string_view path) {
+    std::error_code error;
+    fs::remove_all(path, error);
+    return !error;
+}
+
+std::string Files::extension(std::string_view path) {
+    const std::size_t dot = path.find_last_of("./");
+    if (dot == std::string_view::npos || path[dot] != '.') return {};
+    std::string extension(path.substr(dot));
+    for (char& letter : extension) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return extension;
+}
+
+std::string Files::folderOf(std::string_view path) {
+    return std::string(path.substr(0, path.rfind('/') + 1));
+}
+
+}  // namespace engine

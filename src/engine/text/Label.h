@@ -1,0 +1,111 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "engine/text/TextFormat.h"
+
+namespace engine {
+
+class Material;
+class Sprite;
+
+/// A text, anchored at its centre. Its size is right as soon as anything is set; outline and shadow add nothing to it.
+/// Lengths are in points. Labels of any font and colour that follow one another share a draw call.
+class Label : public Node {
+public:
+    /// `font` is a TrueType or OpenType file, a bitmap font (".fnt"), or a name without an extension, such as "Arial",
+    /// which stands for the fallback font. A size of zero is a bitmap font's own. Null when the font cannot be read.
+    static Label* create(const std::string& text, const std::string& font, float fontSize = 0);
+
+    Label();
+    ~Label() override;
+    /// Does not call an override of `setString`.
+    bool init(const std::string& text, const std::string& font, float fontSize = 0);
+
+    virtual void setString(const std::string& text);
+    const std::string& getString() const { return text_; }
+
+    // Font and layout; see `TextFormat`.
+
+    /// Changes nothing and answers false when the font cannot be read.
+    bool setFont(const std::string& font, float fontSize = 0);
+    const std::string& getFontName() const { return fontName_; }
+    bool hasBitmapFont() const;
+    void setFontSize(float size) { reformat(format_.fontSize, size); }
+    float getFontSize() const { return format_.fontSize; }
+
+    void setBox(Size box) { reformat(format_.box, box); }
+    void setMaxLineWidth(float width) { reformat(format_.maxLineWidth, width); }
+    void setWrap(Wrap wrap) { reformat(format_.wrap, wrap); }
+    void setAlignment(HAlign alignment) { reformat(format_.hAlign, alignment); }
+    void setAlignment(VAlign alignment) { reformat(format_.vAlign, alignment); }
+    void setLetterSpacing(float spacing) { reformat(format_.letterSpacing, spacing); }
+    void setLineSpacing(float spacing) { reformat(format_.lineSpacing, spacing); }
+    const TextFormat& format() const { return format_; }
+
+    /// What the lines take up, which may be more or less than the box.
+    Size textSize() const;
+    int lineCount() const;
+
+    // Looks. The node's own tint and opacity multiply all of these.
+
+    void setTextColor(Color color) { textColor_ = color; }
+    Color getTextColor() const { return textColor_; }
+    /// A width of zero removes it. Bitmap fonts have theirs painted in and take no other.
+    void setOutline(Color color, float width);
+    /// A transparent colour removes it.
+    void setShadow(Color color, Vec2 offset);
+    /// Without a thickness, it follows the font size.
+    void setUnderline(bool underlined, std::optional<float> thickness = {});
+    /// Draws the glyphs, but not their outline or shadow, with a shader: for a gradient. The texture's alpha is the
+    /// glyph alone and `v_color` holds the text colour.
+    void setFillMaterial(Material* material);
+
+    // Letters
+
+    /// In code points.
+    int letterCount() const;
+    /// Makes one letter a child sprite that can be moved, turned, scaled, tinted, faded or removed; its tint leaves
+    /// outline and shadow alone. A new layout puts it back in place and keeps the rest. Null for a blank, and for a
+    /// mark that is drawn as part of the letter before it.
+    Sprite* letter(int index);
+
+    void draw(Renderer& renderer, const Transform& toWorld) override;
+    std::string caption() const override { return text_; }
+
+private:
+    struct Typeset;
+    struct Layer;
+
+    template <class T>
+    void reformat(T& field, T value) {
+        if (std::exchange(field, value) != value) layOut();
+    }
+    void shape();
+    void layOut();
+    void placeLetters();
+    void drawLayer(Renderer& renderer, const Transform& toWorld, const Layer& layer) const;
+    void drawUnderline(Renderer& renderer, const Transform& toWorld, Color color) const;
+
+    std::string text_;
+    std::string fontName_;
+    TextFormat format_;
+    std::unique_ptr<Typeset> typeset_;
+    /// By code point index; null where nobody has asked for a sprite.
+    std::vector<Retained<Sprite>> letters_;
+
+    Color textColor_ = color::kWhite;
+    Color outlineColor_ = color::kClear;
+    Color shadowColor_ = color::kClear;
+    float outlineWidth_ = 0;
+    Vec2 shadowOffset_;
+    bool underlined_ = false;
+    std::optional<float> underlineThickness_;
+    Retained<Material> fillMaterial_;
+};
+
+}  // namespace engine

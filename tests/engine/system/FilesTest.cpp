@@ -1,0 +1,88 @@
+#include "engine/system/Files.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "engine/system/Preferences.h"
+#include "support/LogCapture.h"
+#include "support/TemporaryFolder.h"
+
+namespace engine {
+namespace {
+
+TEST(Files, NamesResolveThroughTheSearchPathsThenTheRoot) {
+    const TemporaryFolder package;
+    for (const char* name : {"large/a", "small/a", "small/b", "a", "b", "c"}) package.write(name, name);
+    Files::setPackageRoot(package.path());
+    Files::setSearchPaths({"large", "small"});
+
+    EXPECT_EQ(Files::readText("a"), "large/a");
+    EXPECT_EQ(Files::readText("b"), "small/b");
+    EXPECT_EQ(Files::resolve("c"), package.path("c"));
+    EXPECT_EQ(Files::readBytes(package.path("a")), Bytes{'a'});
+    for (const char* absent : {"d", "", "/a"}) EXPECT_EQ(Files::resolve(absent), "") << absent;
+
+    EXPECT_TRUE(Files::folderExists("small"));
+    EXPECT_FALSE(Files::fileExists("small"));
+    EXPECT_FALSE(Files::readText("small"));
+    EXPECT_EQ(Files::list("small"), (std::vector{package.path("small/a"), package.path("small/b")}));
+    EXPECT_TRUE(Files::list("absent").empty());
+}
+
+TEST(Files, AWriteThatFailsHalfWayIsReportedAndKeepsTheOldFile) {
+    const TemporaryFolder folder;
+    const std::string save = folder.path("save");
+    ASSERT_TRUE(Files::write(save, "old"));
+
+    const LogCapture log;
+    rlimit usual;
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit nearlyFullDisk{100, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &nearlyFullDisk);
+    const bool written = Files::write(save, std::string(1000, 'x'));
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(log.hasOneErrorAbout(save));
+    EXPECT_EQ(Files::readText(save), "old");
+    EXPECT_EQ(Files::list(folder.path()), std::vector{save});
+}
+
+TEST(Files, CopiesAndRemoves) {
+    const TemporaryFolder folder;
+    const LogCapture log;
+    const std::string contents("a\0b", 3);
+    const std::string source = folder.write("save", contents);
+    const std::string backup = folder.path("data/backup/save");
+
+    EXPECT_FALSE(Files::copy(source, backup));
+    EXPECT_TRUE(Files::createFolder(Files::folderOf(backup)));
+    EXPECT_TRUE(Files::copy(source, backup));
+    EXPECT_TRUE(Files::remove(source));
+    EXPECT_TRUE(Files::remove(source));
+    EXPECT_FALSE(Files::copy(source, backup));
+    EXPECT_EQ(Files::readText(backup), contents);
+    EXPECT_FALSE(Files::createFolder(backup));
+}
+
+TEST(Files, AnExtensionBelongsToTheFileName) {
+    EXPECT_EQ(Files::extension("Art/Coin.pvr.CCZ"), ".ccz");
+    EXPECT_EQ(Files::extension("v1.2/Coin"), "");
+}
+
+TEST(Preferences, BelongToTheDataFolder) {
+    const DataFolder first;
+    Preferences::setInt("section", 0);
+    Preferences::setInt("definition", 2);
+    EXPECT_EQ(Preferences::getInt("section", 1), 0);
+    EXPECT_EQ(Preferences::getInt("definition"), 2);
+
+    const DataFolder second;
+    EXPECT_EQ(Preferences::getInt("section", 1), 1);
+}
+
+}  // namespace
+}  // namespace engine
