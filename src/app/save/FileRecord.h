@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/save/SaveFile.h"
-#include "core/coding/VTCoding.h"
+#include "core/archive/VTCoding.h"
 
 namespace plumvale {
 

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace plumvale {
+
+class AppData;
+class AppInfo;
+class AppPurchase;
+class AppSettings;
+class ChallengeLevelsData;
+class MergeData;
+class RateData;
+class TownData;
+class UnlimitedLevelsData;
+class UserData;
+
+/// Owns the player's save and the app's. Any accessor loads both on first use and brings old saves up to date.
+/// No record saves itself on a change: whoever changes one saves when the step is done. Engine thread only.
+class DataManager : public Object {
+public:
+    static DataManager* sharedInstance();
+    /// Forgets everything without saving, as the end of the process does. The next accessor loads afresh.
+    static void unload();
+
+    static UserData* currentUser() { return sharedInstance()->getUserData(); }
+    static ChallengeLevelsData* sharedChallengeLevelsData();
+    static UnlimitedLevelsData* sharedUnlimitedLevelsData();
+    static MergeData* currentMergeData();
+    static TownData* currentTownData();
+
+    static AppData* sharedAppData() { return sharedInstance()->getAppData(); }
+    static AppInfo* sharedAppInfo();
+    static AppSettings* sharedAppSettings();
+    static AppPurchase* sharedAppPurchase();
+    static RateData* sharedRateData();
+
+    // These do nothing before the saves are loaded.
+    static void saveDataManager();
+    /// The user file, and every record with a file of its own that has changed.
+    static void saveUserData();
+    /// Only the records with files of their own.
+    static void saveExtraUserData();
+    /// Writes only if something has changed or the file is missing.
+    static void saveAppData();
+    static void applicationLaunched();
+
+    static void checkDataDirectory();
+
+    static void notifyCoinsChanged();
+    static void notifyLifeChanged();
+    static void notifyBoosterChanged();
+    static void notifyCashChanged();
+    static void notifyEnergyChanged();
+
+    UserData* getUserData() const { return userData_; }
+    AppData* getAppData() const { return appData_; }
+
+    void save();
+    void userDataSave();
+    void extraUserDataSave();
+    void appDataSave();
+
+private:
+    void load();
+    void dropCreditedPurchases();
+
+    Retained<UserData> userData_;
+    Retained<AppData> appData_;
+};
+
+}  // namespace plumvale

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+
+#include "core/Prelude.h"
+
+namespace plumvale {
+
+class Level;
+
+/// The best stars and score of every main level, in files of a hundred levels that are read when first needed.
+class LevelResults {
+public:
+    static constexpr int kLevelsPerBlock = 100;
+
+    /// Block 1 holds levels 1 to 100.
+    static int blockOf(int levelID);
+
+    /// A level without a result is made, unpassed. Null beyond the last level.
+    Level* levelWithID(int levelID);
+    /// The highest level that the files hold as passed, if it is `lowestID` or above.
+    std::optional<int> highestPassedFrom(int lowestID);
+
+    /// Replaces the block's levels with what its file holds.
+    void loadBlock(int block);
+    /// Writes the block's passed levels up to `lastID`. With none, the file stays as it is.
+    void saveBlock(int block, int lastID, bool withBackup);
+    /// Forgets every result and deletes the files.
+    void erase();
+
+private:
+    std::map<int, Retained<Level>> levels_;
+    std::set<int> loadedBlocks_;
+};
+
+}  // namespace plumvale
