@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -34,7 +35,7 @@ public:
     void postEvent(std::string_view name, Object* userData = nullptr);
     void postEvent(VTEvent* event);
 
-    /// These change the table at once, even during a post. An empty name or a null target matches all.
+    /// These change the table at once, even during a post. An empty name with a null target removes all.
     void forceAddListener(VTEventListener* listener);
     void forceRemoveListenerForTarget(std::string_view name, const Object* target);
     /// Queues a change; `checkHandleListeners` applies the queue unless a post is running.
@@ -43,17 +44,22 @@ public:
 
 private:
     using Listeners = std::vector<Retained<VTEventListener>>;
+    using Table = std::map<std::string, Listeners, std::less<>>;
 
     VTEventCenter() = default;
 
     void request(VTEventListenerHandler::HandleAction action, std::string_view name, const Object* target,
                  Callback callback);
     void apply(const VTEventListenerHandler& change);
+    // An empty name stands for every name in these, and a null target for every target.
     void silence(std::string_view name, const Object* target);
+    /// Drops the listeners that are silenced or whose target is gone.
+    void sweep(std::string_view name);
+    std::ranges::subrange<Table::iterator> listsNamed(std::string_view name);
 
     // Recursive, because dropping a callback can destroy an object that then removes its own listeners.
     std::recursive_mutex mutex_;
-    std::map<std::string, Listeners, std::less<>> listeners_;
+    Table listeners_;
     std::vector<Retained<VTEventListenerHandler>> pending_;
     int busyDepth_ = 0;
 };

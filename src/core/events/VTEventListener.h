@@ -18,7 +18,8 @@ public:
     const std::string& getEventName() const { return name_; }
     const Object* getTarget() const { return target_; }
 
-    /// Does nothing once the listener is silenced or its target is gone.
+    /// False once the listener has been removed or its target is gone; `callback` then does nothing.
+    bool isListening() const { return !isSilenced_ && getTarget(); }
     void callback(VTEvent* event) const;
 
 private:

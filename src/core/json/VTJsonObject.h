@@ -100,6 +100,7 @@ private:
     /// The view of a child; an empty view when there is none.
     VTJsonObject member(std::string_view key) const;
     VTJsonObject element(int index) const;
+    VTJsonObject child(const rapidjson::Value& value) const;
     VTJsonObject* boxed() const { return value_ ? make<VTJsonObject>(*this) : nullptr; }
     VTJsonObject* boxedIf(Type type) const { return getType() == type ? boxed() : nullptr; }
     std::string text() const { return isString() ? cstringValue() : ""; }
