@@ -14,6 +14,10 @@ set(PLUMVALE_TIME_PRIMARY_HOST "time.plumvale.invalid" CACHE STRING "Domain of t
 set(PLUMVALE_TIME_ADDRESS "192.0.2.1" CACHE STRING "IPv4 address of a time server, for when names do not resolve")
 set(PLUMVALE_TIME_SECONDARY_HOST "time2.plumvale.invalid" CACHE STRING "Domain of the secondary time server")
 
+set(PLUMVALE_CONTACT_EMAIL "support@plumvale.invalid" CACHE STRING "Where players write for help")
+set(PLUMVALE_TERMS_OF_USE_URL "https://plumvale.invalid/terms" CACHE STRING "Web address of the terms of use")
+set(PLUMVALE_PRIVACY_POLICY_URL "https://plumvale.invalid/privacy" CACHE STRING "Web address of the privacy policy")
+
 set(PLUMVALE_TA_APP_ID "00000000000000000000000000000000" CACHE STRING "Analytics app identifier")
 set(PLUMVALE_TA_SERVER_URL "https://analytics.plumvale.invalid" CACHE STRING "Base address of the analytics server")
 set(PLUMVALE_UMENG_KEY "000000000000000000000000" CACHE STRING "App key of the second analytics service")

@@ -25,6 +25,10 @@ extern const char kAppID[];
 /// The Java package of the main activity as a class path, without a closing slash.
 extern const char kActivityPackagePath[];
 
+extern const char kContactEmail[];
+extern const char kTermsOfUseUrl[];
+extern const char kPrivacyPolicyUrl[];
+
 extern const char kTAAppID[];
 extern const char kTAServerUrl[];
 extern const char kUmengKey[];
