@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 
@@ -28,6 +30,11 @@ struct Vertex {
     /// Straight, as `Node::displayedColor` gives it.
     Color color;
 };
+
+/// Anticlockwise from the lower left.
+constexpr std::array<Vec2, 4> cornersOf(const Rect& rect) {
+    return {rect.origin, {rect.right(), rect.bottom()}, {rect.right(), rect.top()}, {rect.left(), rect.top()}};
+}
 
 /// An upright rectangle with a piece of a texture on it, given by the texture coordinates of two of its corners.
 struct Quad {

@@ -41,4 +41,11 @@ private:
     float percentage_ = 0;
 };
 
+namespace act {
+
+/// Takes a `ProgressView` from the percentage that it has then to this one.
+Action* fillTo(float seconds, float percentage);
+
+}  // namespace act
+
 }  // namespace engine

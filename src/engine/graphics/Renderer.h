@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -18,7 +17,7 @@ class Device;
 struct Canvas {
     /// The part of the world that is shown, in points.
     Rect area;
-    /// The pixels it is stretched over, from the lower left corner of the buffer.
+    /// The pixels of the buffer that it is stretched over.
     Rect viewport;
     /// Zero is the window.
     unsigned framebuffer = 0;
@@ -30,6 +29,18 @@ struct MaskRule {
     bool inverted = false;
     /// Only pixels more opaque than this (0..1) belong to the mask; without it, every triangle does in full.
     std::optional<float> alphaThreshold;
+};
+
+/// The masks in force, as bits of the stencil buffer: each sets its own where it covers a pixel.
+struct MaskStack {
+    int depth = 0;
+    /// What the used bits must be for a pixel to show.
+    unsigned visibleBits = 0;
+    /// The rule of the innermost mask, while that is still being drawn.
+    std::optional<MaskRule> beingDrawn;
+
+    unsigned innermostBit() const { return 1u << (depth - 1); }
+    unsigned usedBits() const { return (1u << depth) - 1; }
 };
 
 /// Takes what the nodes draw, in order, and hands it to the graphics card in as few draw calls as it can.
@@ -75,7 +86,7 @@ public:
     const std::optional<Rect>& scissor() const { return pass_.scissor; }
     void setScissor(const std::optional<Rect>& scissor);
 
-    /// Shows what `drawContent` draws only where `drawMask` draws. Masks nest.
+    /// Shows what `drawContent` draws only where `drawMask` draws. Masks nest eight deep.
     template <class DrawMask, class DrawContent>
     void drawMasked(const MaskRule& rule, DrawMask&& drawMask, DrawContent&& drawContent) {
         beginMask(rule);
@@ -95,9 +106,7 @@ private:
         std::optional<Rect> scissor;
         /// The canvas's area inside the scissor.
         Rect visibleArea;
-        int maskDepth = 0;
-        /// Set while a mask is being drawn.
-        std::optional<MaskRule> maskRule;
+        MaskStack masks;
     };
 
     /// Room for whole triangles at the end of a batch with this paint.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -46,6 +45,7 @@ private:
 /// One node's uniform values over a shared shader. They may change between two draws of one frame.
 class Material : public Object {
 public:
+    /// Null for a null shader.
     static Material* create(Shader* shader);
 
     explicit Material(Shader* shader) : shader_(shader) {}
@@ -78,7 +78,7 @@ private:
         std::vector<float> values;
     };
 
-    void store(std::string_view name, Type type, std::initializer_list<float> values);
+    void store(std::string_view name, Type type, std::span<const float> values);
 
     Retained<Shader> shader_;
     std::vector<Uniform> uniforms_;

@@ -37,6 +37,7 @@ private:
     struct Parts;
 
     explicit Surface(std::unique_ptr<Parts> parts);
+    static void openHidden();
     static std::unique_ptr<Surface> open(const std::string& title, PixelSize size, bool onScreen);
 
     std::unique_ptr<Parts> parts_;

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-/// How a texture keeps its pixels. The last two drop transparency and save memory.
+/// How a texture keeps an opaque picture; the last two save memory. A picture with transparency always keeps it.
 enum class PixelFormat { Rgba8888, Rgb888, Rgb565 };
 
 /// While one exists, new textures take its format: `ScopedPixelFormat opaque(PixelFormat::Rgb888);`.
@@ -62,7 +62,8 @@ private:
         Image image;
     };
 
-    void allocate();
+    Image takeFirstImage();
+    void allocate(const Image& image);
     void upload(const Patch& patch);
 
     PixelSize pixelSize_;

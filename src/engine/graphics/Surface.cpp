@@ -1,0 +1,147 @@
+#include "engine/graphics/Surface.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "engine/base/Log.h"
+#include "engine/graphics/RenderTarget.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/scene/View.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kOffscreenDriver = "offscreen";
+
+Surface* currentSurface = nullptr;
+
+/// Keeps SDL's video running for as long as it exists.
+class VideoSystem {
+public:
+    VideoSystem() : isRunning_(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {}
+    VideoSystem(const VideoSystem&) = delete;
+    VideoSystem& operator=(const VideoSystem&) = delete;
+    ~VideoSystem() {
+        if (isRunning_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    /// Without a display, SDL falls back on a driver that shows nothing. That counts only when it was asked for.
+    bool isUsable() const {
+        if (!isRunning_) return false;
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        return (driver != kOffscreenDriver && driver != "dummy") || SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    }
+
+private:
+    bool isRunning_;
+};
+
+void requestGles2() {
+    // Exactly 2.0: X refuses SDL's default minor version.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+}
+
+}  // namespace
+
+/// In the order in which they depend on one another.
+struct Surface::Parts {
+    VideoSystem video;
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
+    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
+    Renderer renderer{Renderer::Output::Pixels};
+    bool isOnScreen = false;
+};
+
+std::unique_ptr<Surface> Surface::openWindow(const std::string& title, PixelSize size) {
+    return open(title, size, true);
+}
+
+std::optional<PixelSize> Surface::displaySize() {
+    const VideoSystem video;
+    SDL_Rect bounds;
+    if (!video.isUsable() || SDL_GetDisplayUsableBounds(0, &bounds) != 0) return std::nullopt;
+    return PixelSize{bounds.w, bounds.h};
+}
+
+Surface* Surface::current() {
+    return currentSurface;
+}
+
+std::optional<Image> Surface::screenshot() {
+    if (!currentSurface) openHidden();
+    if (!currentSurface) return std::nullopt;
+
+    const ReleasePool pool;
+    const Size frame = View::frameSize();
+    RenderTarget target(View::size(), {static_cast<int>(frame.width), static_cast<int>(frame.height)});
+    currentSurface->parts_->renderer.drawStage(target.framebuffer());
+    return target.readPixels();
+}
+
+void Surface::openHidden() {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreenDriver, SDL_HINT_OVERRIDE);
+    // Nobody reads SDL's events here, so it must not turn SIGTERM into one.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Never closed, and not touched once the process is exiting: by then the graphics driver is taking itself apart.
+    [[gnu::used]] static Surface* hidden;
+    hidden = open("", {1, 1}, false).release();
+    std::atexit([] { currentSurface = nullptr; });
+}
+
+std::unique_ptr<Surface> Surface::open(const std::string& title, PixelSize size, bool onScreen) {
+    auto parts = std::make_unique<Parts>();
+    if (!parts->video.isUsable()) {
+        Log::error("Cannot open a window: there is no display");
+        return nullptr;
+    }
+
+    requestGles2();
+    const Uint32 flags = onScreen ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
+    parts->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                         size.height, SDL_WINDOW_OPENGL | flags));
+    if (parts->window) parts->context.reset(SDL_GL_CreateContext(parts->window.get()));
+    if (!parts->context) {
+        Log::error(std::string("Cannot start OpenGL ES 2: ") + SDL_GetError());
+        return nullptr;
+    }
+
+    if (onScreen) SDL_GL_SetSwapInterval(1);
+    parts->isOnScreen = onScreen;
+    return std::unique_ptr<Surface>(new Surface(std::move(parts)));
+}
+
+Surface::Surface(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {
+    currentSurface = this;
+}
+
+Surface::~Surface() {
+    currentSurface = nullptr;
+}
+
+bool Surface::isOnScreen() const {
+    return parts_->isOnScreen;
+}
+
+PixelSize Surface::pixelSize() const {
+    PixelSize size;
+    SDL_GL_GetDrawableSize(parts_->window.get(), &size.width, &size.height);
+    return size;
+}
+
+void Surface::setTitle(const std::string& title) {
+    SDL_SetWindowTitle(parts_->window.get(), title.c_str());
+}
+
+void Surface::present() {
+    parts_->renderer.drawStage();
+    SDL_GL_SwapWindow(parts_->window.get());
+}
+
+}  // namespace engine
