@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Node.h"
@@ -50,6 +51,8 @@ public:
     /// What the lines take up, which may be more or less than the box.
     Size textSize() const;
     int lineCount() const;
+    /// The x at which one more letter would start. Unlike the size, it counts closing blanks.
+    float textEnd() const;
 
     // Looks. The node's own tint and opacity multiply all of these.
 
@@ -79,7 +82,7 @@ public:
 
 private:
     struct Typeset;
-    struct Layer;
+    enum class Coat { Shadow, Outline, Fill };
 
     template <class T>
     void reformat(T& field, T value) {
@@ -87,9 +90,10 @@ private:
     }
     void shape();
     void layOut();
-    void placeLetters();
-    void drawLayer(Renderer& renderer, const Transform& toWorld, const Layer& layer) const;
-    void drawUnderline(Renderer& renderer, const Transform& toWorld, Color color) const;
+    void placeLetter(int index);
+    void fetchImages(const Transform& toWorld);
+    void drawCoat(Renderer& renderer, const Transform& toWorld, Coat coat, Color color) const;
+    void drawUnderline(Renderer& renderer, const Transform& toWorld) const;
 
     std::string text_;
     std::string fontName_;

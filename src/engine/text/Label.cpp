@@ -1,0 +1,214 @@
+#include "engine/text/Label.h"
+
+#include "engine/base/Utf8.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/scene/View.h"
+#include "engine/text/ShapedText.h"
+#include "engine/text/TextLayout.h"
+
+namespace engine {
+namespace {
+
+/// Glyphs are drawn at the next of these sizes, in pixels to the em, above what the screen shows. So they are sharp in
+/// any window and under any scale, all font sizes share them, and a label that grows needs only a few.
+constexpr int kRasterSizes[] = {16, 23, 32, 45, 64, 90, 128, 181, 256};
+/// Small letters fall between pixels and would blur, so they are drawn finer still.
+constexpr float kOversampling = 1.4f;
+constexpr float kLargestOversampledSize = 45;
+constexpr float kOutlineStepsPerPixel = 4;
+
+/// In ems, and in line heights at one pixel to a point.
+constexpr float kUnderlineDrop = 0.12f;
+constexpr float kUnderlineThickness = 1.f / 6;
+
+GlyphRaster rasterFor(float emOnScreen, float outlineInEms) {
+    const float wanted = std::max(emOnScreen, std::min(emOnScreen * kOversampling, kLargestOversampledSize));
+    const int size = *std::find_if(std::begin(kRasterSizes), std::end(kRasterSizes) - 1,
+                                   [&](int candidate) { return static_cast<float>(candidate) >= wanted; });
+    const float outline = std::min(outlineInEms, 1.f) * static_cast<float>(size);
+    return {size, std::ceil(outline * kOutlineStepsPerPixel) / kOutlineStepsPerPixel};
+}
+
+}  // namespace
+
+/// The stages from text to pixels; each is redone only when what it depends on has changed.
+struct Label::Typeset {
+    struct Images {
+        GlyphImage fill;
+        /// The glyph fattened by the outline's width.
+        GlyphImage outline;
+    };
+
+    Font* font = nullptr;
+    ShapedText text;
+    TextLayout layout;
+    /// One for each glyph. They are fetched for drawing only, so a game without a window never rasterizes.
+    std::vector<Images> images;
+    std::optional<GlyphRaster> imagesRaster;
+};
+
+Label* Label::create(const std::string& text, const std::string& font, float fontSize) {
+    return build<Label>(text, font, fontSize);
+}
+
+Label::Label() : typeset_(std::make_unique<Typeset>()) {
+    setAnchorPoint(anchor::kCenter);
+}
+
+Label::~Label() = default;
+
+bool Label::init(const std::string& text, const std::string& font, float fontSize) {
+    text_ = text;
+    return setFont(font, fontSize);
+}
+
+void Label::setString(const std::string& text) {
+    if (text == text_) return;
+    text_ = text;
+    shape();
+}
+
+bool Label::setFont(const std::string& font, float fontSize) {
+    Font* found = Font::find(font);
+    if (!found) return false;
+    typeset_->font = found;
+    fontName_ = font;
+    format_.fontSize = fontSize > 0 ? fontSize : found->bitmapSize();
+    shape();
+    return true;
+}
+
+bool Label::hasBitmapFont() const {
+    return typeset_->font && typeset_->font->bitmapSize() > 0;
+}
+
+Size Label::textSize() const {
+    return typeset_->layout.textSize;
+}
+
+int Label::lineCount() const {
+    return static_cast<int>(typeset_->layout.lines.size());
+}
+
+float Label::textEnd() const {
+    return typeset_->layout.textEnd;
+}
+
+void Label::setOutline(Color color, float width) {
+    outlineColor_ = color;
+    outlineWidth_ = std::max(0.f, width);
+}
+
+void Label::setShadow(Color color, Vec2 offset) {
+    shadowColor_ = color;
+    shadowOffset_ = offset;
+}
+
+void Label::setUnderline(bool underlined, std::optional<float> thickness) {
+    underlined_ = underlined;
+    underlineThickness_ = thickness;
+}
+
+void Label::setFillMaterial(Material* material) {
+    fillMaterial_ = material;
+}
+
+int Label::letterCount() const {
+    return typeset_->text.letterCount;
+}
+
+Sprite* Label::letter(int index) {
+    if (index < 0 || index >= letterCount() || !typeset_->layout.letterBoxes[index]) return nullptr;
+    letters_.resize(letterCount());
+    Retained<Sprite>& sprite = letters_[index];
+    if (!sprite || sprite->getParent() != this) {
+        // It has no frame: the label draws for it, so that no outline ever covers a neighbour's fill.
+        sprite = Sprite::create();
+        placeLetter(index);
+        addChild(sprite);
+    }
+    return sprite;
+}
+
+void Label::shape() {
+    if (!typeset_->font) return;
+    typeset_->text = ShapedText::of(toUtf32(text_), *typeset_->font);
+    typeset_->imagesRaster.reset();
+    layOut();
+}
+
+void Label::layOut() {
+    typeset_->layout = TextLayout::of(typeset_->text, format_);
+    setContentSize(typeset_->layout.size);
+    for (int index = 0; index < static_cast<int>(letters_.size()); ++index) {
+        if (letters_[index]) placeLetter(index);
+    }
+}
+
+void Label::placeLetter(int index) {
+    Retained<Sprite>& sprite = letters_[index];
+    if (const auto box = index < letterCount() ? typeset_->layout.letterBoxes[index] : std::nullopt) {
+        sprite->setContentSize(box->size);
+        sprite->setPosition(box->center());
+    } else {
+        sprite->removeFromParent();
+        sprite = nullptr;
+    }
+}
+
+void Label::draw(Renderer& renderer, const Transform& toWorld) {
+    if (format_.fontSize <= 0 || displayedColor().a == 0) return;
+    fetchImages(toWorld);
+    if (shadowColor_.a > 0)
+        drawCoat(renderer, toWorld * Transform{.origin = shadowOffset_}, Coat::Shadow, shadowColor_);
+    if (outlineWidth_ > 0) drawCoat(renderer, toWorld, Coat::Outline, outlineColor_);
+    drawCoat(renderer, toWorld, Coat::Fill, textColor_);
+    if (underlined_) drawUnderline(renderer, toWorld);
+}
+
+void Label::fetchImages(const Transform& toWorld) {
+    const float scale = std::max(toWorld.xAxis.length(), toWorld.yAxis.length()) * View::pixelsPerPoint();
+    const GlyphRaster raster = rasterFor(format_.fontSize * scale, outlineWidth_ / format_.fontSize);
+    if (std::exchange(typeset_->imagesRaster, raster) == raster) return;
+
+    typeset_->images.clear();
+    for (const Glyph& glyph : typeset_->text.glyphs) {
+        typeset_->images.push_back({glyph.font->image(glyph.id, {raster.emSize}),
+                                    raster.outlineWidth > 0 ? glyph.font->image(glyph.id, raster) : GlyphImage()});
+    }
+}
+
+void Label::drawCoat(Renderer& renderer, const Transform& toWorld, Coat coat, Color color) const {
+    const float em = format_.fontSize;
+    Material* material = coat == Coat::Fill ? fillMaterial_.get() : nullptr;
+    for (std::size_t i = 0; i < typeset_->images.size(); ++i) {
+        const auto& [fill, outline] = typeset_->images[i];
+        const bool fattened = coat == Coat::Outline || (coat == Coat::Shadow && outline.texture);
+        const GlyphImage& image = fattened ? outline : fill;
+        if (!image.texture) continue;
+
+        Transform toLabel{{em, 0}, {0, em}, typeset_->layout.glyphOrigins[i]};
+        Color tint = color * displayedColor();
+        const std::size_t index = typeset_->text.glyphs[i].letter;
+        if (const Sprite* sprite = index < letters_.size() ? letters_[index].get() : nullptr) {
+            if (sprite->getParent() != this || !sprite->isVisible()) continue;
+            toLabel.origin -= typeset_->layout.letterBoxes[index]->origin;
+            toLabel = sprite->toParentTransform() * toLabel;
+            tint = tint * (coat == Coat::Fill ? sprite->getColor() : color::kWhite).withAlpha(sprite->getOpacity());
+        }
+        renderer.drawQuad({image.texture, Blend::Normal, material}, toWorld * toLabel, image.quad, tint);
+    }
+}
+
+void Label::drawUnderline(Renderer& renderer, const Transform& toWorld) const {
+    const float lineHeight = typeset_->text.lineHeight * format_.fontSize;
+    const float thickness = underlineThickness_.value_or(lineHeight * kUnderlineThickness / View::contentScale());
+    const Vec2 drop(0, kUnderlineDrop * format_.fontSize + thickness);
+    for (const TextLayout::Line& line : typeset_->layout.lines) {
+        const Quad bar{Rect(line.baselineStart - drop, Size(line.width, thickness))};
+        renderer.drawQuad({}, toWorld, bar, textColor_ * displayedColor());
+    }
+}
+
+}  // namespace engine

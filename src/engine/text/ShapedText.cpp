@@ -1,0 +1,128 @@
+#include "engine/text/ShapedText.h"
+
+#include <hb.h>
+#include <linebreak.h>
+
+#include <string>
+
+namespace engine {
+namespace {
+
+hb_unicode_general_category_t categoryOf(char32_t letter) {
+    return hb_unicode_general_category(hb_unicode_funcs_get_default(), letter);
+}
+
+/// Line ends and other controls have no glyph.
+bool isControl(char32_t letter) {
+    const auto category = categoryOf(letter);
+    return category == HB_UNICODE_GENERAL_CATEGORY_CONTROL || category == HB_UNICODE_GENERAL_CATEGORY_LINE_SEPARATOR ||
+           category == HB_UNICODE_GENERAL_CATEGORY_PARAGRAPH_SEPARATOR;
+}
+
+/// Joiners and the zero-width space.
+bool isFormatting(char32_t letter) {
+    return categoryOf(letter) == HB_UNICODE_GENERAL_CATEGORY_FORMAT;
+}
+
+bool isBlank(char32_t letter) {
+    return categoryOf(letter) == HB_UNICODE_GENERAL_CATEGORY_SPACE_SEPARATOR || isControl(letter) ||
+           isFormatting(letter);
+}
+
+bool isPunctuation(char32_t letter) {
+    const auto category = categoryOf(letter);
+    return category >= HB_UNICODE_GENERAL_CATEGORY_CONNECT_PUNCTUATION &&
+           category <= HB_UNICODE_GENERAL_CATEGORY_OPEN_PUNCTUATION;
+}
+
+/// Thai has no spaces between words, so it often breaks inside one; a vowel must then stay with its consonant.
+bool splitsThaiSyllable(char32_t before, char32_t after) {
+    constexpr std::u32string_view kOpeningVowels = U"เแโใไ\u0E31";
+    constexpr std::u32string_view kTrailingSigns = U"ะาำๅๆฯ";
+    return kOpeningVowels.find(before) != kOpeningVowels.npos || kTrailingSigns.find(after) != kTrailingSigns.npos;
+}
+
+/// Letters that are shaped together: one font, one script.
+struct Run {
+    Font* font;
+    hb_script_t script = HB_SCRIPT_COMMON;
+
+    /// Digits, spaces, punctuation and accents belong to any script.
+    bool take(Font* letterFont, char32_t letter) {
+        const hb_script_t own = hb_unicode_script(hb_unicode_funcs_get_default(), letter);
+        if (letterFont != font) return false;
+        if (script == HB_SCRIPT_COMMON && own != HB_SCRIPT_INHERITED) script = own;
+        return own == script || own == HB_SCRIPT_COMMON || own == HB_SCRIPT_INHERITED;
+    }
+};
+
+/// Null for a letter that needs no glyph. Joiners and accents stay in the font of what they follow, if they can.
+Font* fontFor(char32_t letter, Font& mainFont, Font* previous) {
+    if (isControl(letter)) return nullptr;
+    const bool isAccent = categoryOf(letter) == HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK;
+    if (previous && (isFormatting(letter) || (isAccent && previous->has(letter)))) return previous;
+    if (mainFont.has(letter)) return &mainFont;
+    Font* fallback = Font::fallbackFor(letter);
+    return fallback ? fallback : &mainFont;
+}
+
+std::vector<Glyph> shapeRuns(std::u32string_view text, Font& mainFont) {
+    std::vector<Glyph> glyphs;
+    const int length = static_cast<int>(text.size());
+    for (int begin = 0, end = 0; begin < length; begin = end) {
+        Run run{fontFor(text[begin], mainFont, nullptr)};
+        run.take(run.font, text[end++]);
+        while (end < length && run.take(fontFor(text[end], mainFont, run.font), text[end])) ++end;
+        if (run.font) run.font->shape(text, begin, end, glyphs);
+    }
+    return glyphs;
+}
+
+std::vector<Cluster> gatherClusters(std::u32string_view text, const std::vector<Glyph>& glyphs) {
+    std::vector<Cluster> clusters;
+    std::size_t next = 0;
+    for (int letter = 0; letter < static_cast<int>(text.size()); ++letter) {
+        Cluster cluster{.letter = letter, .firstGlyph = static_cast<int>(next), .blank = isBlank(text[letter])};
+        for (; next < glyphs.size() && glyphs[next].letter == letter; ++next) {
+            ++cluster.glyphCount;
+            cluster.advance += glyphs[next].advance;
+        }
+        if (cluster.glyphCount > 0 || cluster.blank) clusters.push_back(cluster);
+    }
+    return clusters;
+}
+
+Boundary boundaryBetween(char32_t before, char32_t after, char unicodeRule) {
+    if (unicodeRule == LINEBREAK_MUSTBREAK) return Boundary::NewLine;
+    if (unicodeRule == LINEBREAK_ALLOWBREAK) return Boundary::BetweenWords;
+    const auto binds = [](char32_t letter) { return isBlank(letter) || isPunctuation(letter); };
+    return binds(before) || binds(after) || splitsThaiSyllable(before, after) ? Boundary::Joined : Boundary::InsideWord;
+}
+
+void markBoundaries(std::u32string_view text, std::vector<Cluster>& clusters) {
+    [[maybe_unused]] static const bool kReady = (init_linebreak(), true);
+    // The end of a text always counts as a break. One more letter shows whether the last one really asks for a line.
+    const std::u32string extended = std::u32string(text) + U'x';
+    std::vector<char> rules(extended.size());
+    set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(extended.data()), extended.size(), nullptr, rules.data());
+
+    for (std::size_t i = 0; i < clusters.size(); ++i) {
+        const std::size_t end = i + 1 < clusters.size() ? clusters[i + 1].letter : text.size();
+        const std::size_t last = isControl(text[clusters[i].letter]) ? clusters[i].letter : end - 1;
+        clusters[i].after = boundaryBetween(text[last], extended[end], rules[last]);
+    }
+}
+
+}  // namespace
+
+ShapedText ShapedText::of(std::u32string_view text, Font& font) {
+    ShapedText shaped{.glyphs = shapeRuns(text, font),
+                      .letterCount = static_cast<int>(text.size()),
+                      .ascent = font.ascent(),
+                      .lineHeight = font.lineHeight()};
+    shaped.clusters = gatherClusters(text, shaped.glyphs);
+    markBoundaries(text, shaped.clusters);
+    return shaped;
+}
+
+}  // namespace engine

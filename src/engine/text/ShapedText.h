@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/text/Font.h"
+
+namespace engine {
+
+/// What may happen between two clusters, from the least fitting place for a line break to the most.
+enum class Boundary { Joined, InsideWord, BetweenWords, NewLine };
+
+/// The smallest piece of a text that is never split: a letter with its marks, or a joined syllable.
+struct Cluster {
+    /// The index of its first code point.
+    int letter = 0;
+    int firstGlyph = 0;
+    int glyphCount = 0;
+    /// In ems.
+    float advance = 0;
+    /// Shows nothing, and takes no room at the end of a line.
+    bool blank = false;
+    Boundary after = Boundary::Joined;
+};
+
+/// A text as glyphs: the costly half of typesetting, which holds for every size and line width.
+struct ShapedText {
+    /// Letters that the font lacks come from the fallback fonts. Everything runs from left to right.
+    static ShapedText of(std::u32string_view text, Font& font);
+
+    std::vector<Glyph> glyphs;
+    std::vector<Cluster> clusters;
+    int letterCount = 0;
+    /// The main font's, in ems.
+    float ascent = 0;
+    float lineHeight = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/text/TextFormat.h"
+
+namespace engine {
+
+struct ShapedText;
+
+/// A shaped text set into lines, in points from the lower left corner of its box. Cheap enough to redo at every change.
+struct TextLayout {
+    struct Line {
+        Vec2 baselineStart;
+        float width;
+    };
+
+    static TextLayout of(const ShapedText& text, const TextFormat& format);
+
+    /// The box, with the text's extent for a side that it leaves open.
+    Size size;
+    Size textSize;
+    /// The x of the pen after the last letter.
+    float textEnd = 0;
+    std::vector<Line> lines;
+    /// Where the pen stands for each glyph of the text.
+    std::vector<Vec2> glyphOrigins;
+    /// By code point index: as wide as the letter advances and as high as its line. None for blanks and marks.
+    std::vector<std::optional<Rect>> letterBoxes;
+};
+
+}  // namespace engine
