@@ -74,11 +74,12 @@ public:
     void drawTriangles(const Paint& paint, const Transform& toWorld, std::span<const Vertex> vertices,
                        Color tint = color::kWhite);
 
-    /// Runs `command` after all that was drawn so far has reached the card. It may change any graphics state.
+    /// Runs `command` after all that was drawn so far has reached the card. It may change the state that
+    /// drawing uses. Without pixel output it is skipped.
     template <class Command>
     void runCommand(Command&& command) {
         flush();
-        command();
+        if (drawsPixels()) command();
         restoreState();
     }
 

@@ -10,7 +10,7 @@ SpriteFrame* SpriteFrame::create(Texture* texture, std::string name) {
     return make<SpriteFrame>(texture, Layout{{{}, pixels}, {}, pixels}, std::move(name));
 }
 
-SpriteFrame* SpriteFrame::create(Texture* texture, const Rect& area, std::string name) {
+SpriteFrame* SpriteFrame::createFromArea(Texture* texture, const Rect& area, std::string name) {
     if (!texture) return nullptr;
     const Rect pixels(area.origin * View::contentScale(), area.size * View::contentScale());
     return make<SpriteFrame>(texture, Layout{pixels, {}, pixels.size}, std::move(name));

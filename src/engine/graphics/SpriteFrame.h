@@ -23,7 +23,7 @@ public:
     /// The whole texture. Null for a null texture.
     static SpriteFrame* create(Texture* texture, std::string name = {});
     /// A part of the texture, in points from its top left corner. Null for a null texture.
-    static SpriteFrame* create(Texture* texture, const Rect& area, std::string name = {});
+    static SpriteFrame* createFromArea(Texture* texture, const Rect& area, std::string name = {});
 
     SpriteFrame(Texture* texture, const Layout& layout, std::string name);
 
