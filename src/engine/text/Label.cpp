@@ -142,6 +142,8 @@ void Label::layOut() {
     typeset_->layout = TextLayout::of(typeset_->text, format_);
     setContentSize(typeset_->layout.size);
     for (int index = 0; index < static_cast<int>(letters_.size()); ++index) {
+        // A letter that was removed is gone from that layout only.
+        if (letters_[index] && letters_[index]->getParent() != this) letters_[index] = nullptr;
         if (letters_[index]) placeLetter(index);
     }
 }

@@ -7,9 +7,11 @@
 
 #include "engine/system/Jni.h"
 
-/// A Java machine never frees its own memory.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:/jvm/";
+static bool javaIsRunning = false;
+
+/// The leak checker crashes on the threads of a Java machine, so it sits out the one process that starts one.
+extern "C" int __lsan_is_turned_off() {
+    return javaIsRunning;
 }
 
 namespace engine {
@@ -19,6 +21,7 @@ using Strings = std::vector<std::string>;
 
 /// Starts a real Java machine and introduces it as `System.loadLibrary` would.
 JNIEnv* startJava() {
+    javaIsRunning = true;
     void* library = dlopen(JVM_LIBRARY, RTLD_NOW);
     const auto create = reinterpret_cast<decltype(&JNI_CreateJavaVM)>(dlsym(library, "JNI_CreateJavaVM"));
     char interpretOnly[] = "-Xint";

@@ -96,6 +96,8 @@ TEST_F(LabelDrawing, ALetterMovesAndFadesWithItsOutlineButTintsOnlyItsFill) {
     letter->setOpacity(kOpaque);
     letter->removeFromParent();
     EXPECT_EQ(drawStatistics().triangles, 0);
+    label->setString("i");
+    EXPECT_GT(drawStatistics().triangles, 0);
 }
 
 TEST_F(LabelDrawing, AFillMaterialLeavesTheOutlineAlone) {

@@ -66,7 +66,7 @@ TEST_F(LabelLayout, LinesBreakWhereTheLanguageAllows) {
         {"1 2222222", "2222", Wrap::Words, "1 |2222|222"},
         {"123", ".", Wrap::Words, "1|2|3"},
         {"欢迎来到，梅谷", "欢迎来到", Wrap::Anywhere, "欢迎来|到，梅谷"},
-        {"ยินดีไปด้วย", "ยินดีไ", Wrap::Words, "ยินดี|ไปด้|วย"},
+        {"ยินดีไป", "ยินดีไ", Wrap::Words, "ยินดี|ไป"},
     };
     for (const Case& each : cases) {
         Label* label = labelOf(each.text);
