@@ -4,15 +4,11 @@
 
 namespace engine {
 
-Menu::Menu() : listener_(addTouchListener()) {
+Menu::Menu() {
     setPosition(View::center());
     setCascadeColor(true);
     setCascadeOpacity(true);
-    listener_->swallows = true;
-    listener_->onBegan = [this](Touch& touch) { return onTouchBegan(touch); };
-    listener_->onMoved = [this](Touch& touch) { onTouchMoved(touch); };
-    listener_->onEnded = [this](Touch& touch) { onTouchEnded(touch); };
-    listener_->onCancelled = [this](Touch& touch) { onTouchCancelled(touch); };
+    enableTouch();
 }
 
 bool Menu::onTouchBegan(Touch& touch) {
@@ -47,6 +43,11 @@ void Menu::removeChild(Node* child, Cleanup cleanup) {
 void Menu::removeAllChildren(Cleanup cleanup) {
     select(nullptr);
     Layer::removeAllChildren(cleanup);
+}
+
+void Menu::disableTouch() {
+    stopTracking();
+    TouchLayer::disableTouch();
 }
 
 void Menu::onExit() {

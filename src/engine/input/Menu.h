@@ -1,14 +1,13 @@
 #pragma once
 
-#include "engine/input/Listener.h"
 #include "engine/input/MenuItem.h"
-#include "engine/scene/Layer.h"
+#include "engine/input/TouchLayer.h"
 
 namespace engine {
 
 /// Follows one touch over the `MenuItem`s among its children and activates the one that it ends on.
 /// It swallows the touches that it takes. A new menu sits at the window's centre.
-class Menu : public Layer {
+class Menu : public TouchLayer {
 public:
     enum class State { Waiting, Tracking };
 
@@ -19,15 +18,15 @@ public:
     bool isEnabled() const { return enabled_; }
     State getState() const { return state_; }
     MenuItem* getSelectedItem() const { return selectedItem_; }
-    TouchListener& touchListener() const { return *listener_; }
 
-    virtual bool onTouchBegan(Touch& touch);
-    virtual void onTouchMoved(Touch& touch);
-    virtual void onTouchEnded(Touch& touch);
-    virtual void onTouchCancelled(Touch& touch);
+    bool onTouchBegan(Touch& touch) override;
+    void onTouchMoved(Touch& touch) override;
+    void onTouchEnded(Touch& touch) override;
+    void onTouchCancelled(Touch& touch) override;
 
     void removeChild(Node* child, Cleanup cleanup = Cleanup::Yes) override;
     void removeAllChildren(Cleanup cleanup = Cleanup::Yes) override;
+    void disableTouch() override;
     void onExit() override;
 
 protected:
@@ -40,7 +39,6 @@ protected:
     void stopTracking();
 
 private:
-    Retained<TouchListener> listener_;
     Retained<MenuItem> selectedItem_;
     State state_ = State::Waiting;
     bool enabled_ = true;
