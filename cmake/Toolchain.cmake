@@ -43,6 +43,11 @@ file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
 add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
 target_precompile_headers(precompiled PRIVATE ${STANDARD_HEADERS})
 
+if(CMAKE_BUILD_TYPE STREQUAL "Asan")
+    add_library(leak-checks OBJECT ${CMAKE_CURRENT_LIST_DIR}/LeakChecks.cpp)
+    link_libraries(leak-checks)
+endif()
+
 # Sets `result` to the sources in and below the given folders.
 function(plumvale_sources result)
     list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)

@@ -1,0 +1,11 @@
+// Part of every program in the asan preset, so that the leak check reports our leaks only.
+
+/// The software rasteriser drops a few empty blocks.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:_dri.so\nleak:libgallium";
+}
+
+/// Closing a window unloads the graphics driver, and all that the driver's globals hold would then look leaked.
+extern "C" int dlclose(void*) {
+    return 0;
+}
