@@ -2,10 +2,16 @@
 
 #include <array>
 #include <type_traits>
+#include <vector>
 
 #include "core/Prelude.h"
 
 // The vocabulary of the match board. Level files, saves and frame names hold these numbers: never renumber one.
+
+namespace vantor2d {
+class VTArray;
+class VTDictionary;
+}  // namespace vantor2d
 
 namespace plumvale {
 
@@ -42,8 +48,8 @@ enum class ElementType {
     Vacuum = 23,
     DrinkSpawner = 24,
     Bucket = 25,
-    Flower = 26,
-    OpenFlower = 27,
+    FlowerBud = 26,
+    Flower = 27,
     Pinata = 28,
     Candy = 29,
     Rabbit = 30,
@@ -90,6 +96,15 @@ inline constexpr std::array kPieceColors = {ColorValue::Red,   ColorValue::Blue,
 
 constexpr bool isPieceColor(ColorValue color) {
     return color >= ColorValue::Red && color <= ColorValue::Orange;
+}
+
+/// A slot of a list of colours; one outside the list reads as `None` and cannot be set.
+inline ColorValue colorAt(const std::vector<ColorValue>& colors, int index) {
+    return index >= 0 && index < std::ssize(colors) ? colors[index] : ColorValue::None;
+}
+
+inline void setColorAt(std::vector<ColorValue>& colors, int index, ColorValue color) {
+    if (index >= 0 && index < std::ssize(colors)) colors[index] = color;
 }
 
 enum class EffectType {
@@ -302,12 +317,20 @@ inline constexpr std::array kBoosterTypes = {BoosterType::StripesAndBomb,  Boost
                                              BoosterType::DoubleButterfly, BoosterType::Hammer,
                                              BoosterType::Sledgehammer,    BoosterType::Swap};
 
+/// A free special that comes with a play-on. `RowCol` is a stripe whose direction is still to be drawn.
+enum class ExtraBoosterType { None = 0, RowCol = 2, Bomb, Butterfly, Rainbow, Coloring, Row, Column };
+
 // Strengths: the stages, layers or hits that something has left.
 using ElementValue = int;
 using LockedValue = int;
 using CoverValue = int;
 using WallValue = int;
 using TarpRopeValue = int;
+
+/// A strength after one more hit.
+constexpr int wornDown(int strength) {
+    return strength > 0 ? strength - 1 : strength;
+}
 
 /// The goal that collects pieces of a colour; none for anything but a piece colour.
 constexpr GoalType goalOfColor(ColorValue color) {

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/DeviceTime.h"
+#include "core/archive/VTCoding.h"
+#include "level/boosters/BoosterCfg.h"
+
+namespace plumvale {
+
+/// The player's stock of one booster. Change it through `UserData`, which tells the screens.
+class Booster : public VTCoding {
+public:
+    static constexpr char kCoderKey_BoosterType[] = "1";
+    static constexpr char kCoderKey_BoosterCount[] = "2";
+    static constexpr char kCoderKey_BoosterLocked[] = "3";
+    static constexpr char kCoderKey_UnlimitedStartTime[] = "4";
+    static constexpr char kCoderKey_UnlimitedEndTime[] = "5";
+
+    static Booster* create() { return make<Booster>(); }
+    static Booster* createWithType(BoosterType type);
+    bool initWithType(BoosterType type);
+
+    void encodeWithCoder(VTCoder* coder) override;
+    void initWithCoder(VTCoder* coder) override;
+
+    BoosterType getType() const { return type_; }
+    /// Null when the configuration has no entry for the type.
+    BoosterCfg* getBoosterCfg() const;
+    int getPriceForCount(int count) const;
+
+    int getCount() const { return count_; }
+    void addCount(int count) { count_ += count; }
+    /// False, and no change, when the player has fewer.
+    bool costCount(int count);
+
+    bool isLocked() const { return locked_; }
+    /// The first time, this also makes the player a gift of three.
+    void unlock();
+
+    bool isUnlimited() { return unlimited_.isRunning(); }
+    int getUnlimitedRemainSeconds() { return unlimited_.remainSeconds(); }
+    void addUnlimitedTime(int minutes) { unlimited_.addMinutes(minutes); }
+
+private:
+    BoosterType type_ = BoosterType::None;
+    int count_ = 0;
+    bool locked_ = true;
+    UnlimitedWindow unlimited_;
+    mutable Retained<BoosterCfg> cfg_;
+};
+
+}  // namespace plumvale
