@@ -14,6 +14,7 @@ class VTDictionary;
 class VTString;
 
 inline constexpr const char* kVTLocalizedDefaultPlist = "Text/VTLocalizedText/VTLocalizedText.plist";
+inline constexpr const char* kGameTextFile = "Text/Game/GameText.plist";
 
 /// Looks texts up by key in the string tables of the game's language. A table is read once for each language.
 class VTLocalizedString {

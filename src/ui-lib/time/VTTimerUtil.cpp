@@ -1,0 +1,83 @@
+#include "ui-lib/time/VTTimerUtil.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "ui-lib/text/VTLanguageManager.h"
+#include "ui-lib/text/VTLocalizedString.h"
+
+namespace vantor2d {
+namespace {
+
+using enum VTLanguageType;
+
+/// A fraction of a unit shows only when it is more than this.
+constexpr float kNegligibleFraction = 0.1f;
+
+bool isLanguageAmong(std::initializer_list<VTLanguageType> languages) {
+    return std::ranges::count(languages, VTLanguageManager::currentGameLanguage()) > 0;
+}
+
+const char* separator() {
+    return VTTimerUtil::hasSpace() ? " " : "";
+}
+
+}  // namespace
+
+bool VTTimerUtil::hasSpace() {
+    return !isLanguageAmong({SimpleChinese, TraditionalChinese, Japanese});
+}
+
+bool VTTimerUtil::isCommaFloat() {
+    return isLanguageAmong(
+        {French, Italian, German, Spanish, Dutch, Russian, Portuguese, Norwegian, Turkish, Vietnamese});
+}
+
+void VTTimerUtil::Unit::carry(int& whole, int& parts) const {
+    if (parts < base) return;
+    whole += parts / base;
+    parts %= base;
+}
+
+VTTimerUtil::Span::Span(const Unit& unit, int whole, int parts) : unit(unit), whole(whole), parts(parts) {
+    unit.carry(this->whole, this->parts);
+}
+
+float VTTimerUtil::Span::fraction() const {
+    return static_cast<float>(parts) / static_cast<float>(unit.base);
+}
+
+bool VTTimerUtil::Span::showsFraction() const {
+    return fraction() > kNegligibleFraction;
+}
+
+std::string VTTimerUtil::lookUp(const char* key) {
+    return localized(key, kLocalizedFile);
+}
+
+std::string VTTimerUtil::numberText(const Span& span) {
+    if (!span.showsFraction()) return std::to_string(span.whole);
+    std::string text = formatText("%.1f", static_cast<float>(span.whole) + span.fraction());
+    if (isCommaFloat()) std::ranges::replace(text, '.', ',');
+    return text;
+}
+
+std::string VTTimerUtil::unitText(const Span& span) {
+    const bool isPlural = span.whole > 1 || (span.whole == 1 && span.showsFraction());
+    return lookUp(isPlural ? span.unit.pluralKey : span.unit.singularKey);
+}
+
+std::string VTTimerUtil::longText(const Span& span) {
+    return numberText(span) + separator() + unitText(span);
+}
+
+std::string VTTimerUtil::shortText(const Span& span) {
+    return numberText(span) + lookUp(span.unit.shortKey);
+}
+
+std::string VTTimerUtil::twoUnits(const Span& span, std::string (*form)(const Span&)) {
+    const std::string larger = form({span.unit, span.whole});
+    return span.parts == 0 ? larger : larger + separator() + form({*span.unit.part, span.parts});
+}
+
+}  // namespace vantor2d
