@@ -15,7 +15,7 @@ using Kind = VTNumber::Kind;
 using Storage = VTNumber::Storage;
 using enum VTNumber::Kind;
 
-// The order of comparison is that of precision. `long double` holds every 64-bit integer exactly.
+// From the least precise to the most. Wide is `long double`, which holds every 64-bit integer exactly.
 enum class Domain { Single, Double, Wide };
 constexpr long double kWideTolerance = 0x1p-112L;
 
