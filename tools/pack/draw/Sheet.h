@@ -12,6 +12,8 @@ namespace pack {
 struct Definition {
     std::string folder;
     double pixelsPerUnit;
+
+    bool operator==(const Definition&) const = default;
 };
 
 constexpr double kDesignWidth = 1620;
@@ -23,6 +25,8 @@ struct Frame {
     std::string name;
     Drawing drawing;
 };
+
+std::vector<Bitmap> renderAll(const std::vector<Frame>& frames, double pixelsPerUnit);
 
 /// Frames side by side on one picture, neither trimmed nor turned.
 struct Sheet {
@@ -38,6 +42,8 @@ struct Sheet {
 
     /// Renders and packs. Throws PhraseError, which a job reports as its source's fault, when the frames do not fit.
     static Sheet pack(const std::vector<Frame>& frames, double pixelsPerUnit);
+    /// Packs one finished bitmap for each frame.
+    static Sheet pack(const std::vector<Frame>& frames, const std::vector<Bitmap>& bitmaps);
 
     /// The frame list that the engine's frame cache reads. `textureFile` is a name in the list's own folder.
     Bytes frameList(const std::string& textureFile) const;

@@ -4,20 +4,13 @@
 #include <string_view>
 
 #include "pack/draw/Drawing.h"
+#include "pack/draw/Rgba.h"
 #include "pack/frame/Phrase.h"
 #include "pack/frame/Plan.h"
 
 namespace pack {
 
 struct Kit;
-
-/// A straight colour with channels from 0 to 1.
-struct Rgba {
-    double r = 0;
-    double g = 0;
-    double b = 0;
-    double a = 1;
-};
 
 /// Turns layer lists into drawings, with the colours and shapes of every file in art/. Safe on any thread.
 class Studio {
@@ -31,7 +24,9 @@ public:
     /// A colour such as "gold", "red-20", "white/50" or "#ffcc00". Throws PhraseError.
     Rgba color(std::string_view text, const Variables& variables = {}) const;
 
-    const Kit& kit() const { return *kit_; }
+    /// The size of a line of text at this font size, without effects.
+    double textWidth(const std::string& text, double fontSize, const std::string& language) const;
+    std::vector<std::string> iconNames() const;
 
 private:
     std::unique_ptr<Kit> kit_;

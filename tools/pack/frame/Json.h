@@ -56,6 +56,7 @@ public:
     std::string dump() const;
 
     const std::string& where() const { return data_->where; }
+    std::string_view file() const { return std::string_view(where()).substr(0, where().find(':')); }
     [[noreturn]] void fail(const std::string& reason) const;
 
 private:

@@ -58,6 +58,8 @@ struct Phrase {
 /// Splits a phrase at the spaces outside quotes and braces. The quotes stay.
 std::vector<std::string> tokenize(std::string_view text);
 std::string unquote(std::string_view token);
+/// The key and the unquoted value of a "key=value" token.
+std::optional<Phrase::Option> asOption(std::string_view token);
 
 /// A copy of `variables` for each combination of the loops, such as {"c", "1..6"} and {"kind", "a,b"}.
 /// The position in a loop, from 1, is in the variable of the same name followed by "_n".

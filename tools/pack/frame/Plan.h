@@ -46,6 +46,7 @@ public:
 
     /// The files with this ending in and below a folder, sorted.
     std::vector<std::string> list(const std::string& folder, std::string_view ending) const;
+    std::string pathOf(const std::string& path) const;
     bool has(const std::string& path) const;
     std::string read(const std::string& path) const;
     Json readJson(const std::string& path) const { return Json::parse(read(path), path); }

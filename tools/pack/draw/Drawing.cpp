@@ -1,0 +1,114 @@
+#include "pack/draw/Drawing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "pack/draw/Layer.h"
+
+namespace pack {
+namespace {
+
+/// In pixels.
+struct Bounds {
+    static constexpr double kFar = std::numeric_limits<double>::max();
+    double left = kFar, top = kFar, right = -kFar, bottom = -kFar;
+
+    Bounds joined(const Bounds& other) const {
+        return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+                std::max(bottom, other.bottom)};
+    }
+    Bounds within(const Bounds& other) const {
+        return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+                std::min(bottom, other.bottom)};
+    }
+    Bounds grown(double by) const { return {left - by, top - by, right + by, bottom + by}; }
+    bool isEmpty() const { return left >= right || top >= bottom; }
+};
+
+cairo_matrix_t transformOf(const Layer& layer, cairo_matrix_t matrix) {
+    cairo_matrix_translate(&matrix, layer.x, layer.y);
+    cairo_matrix_rotate(&matrix, layer.turn * kDegree);
+    cairo_matrix_scale(&matrix, layer.scaleX, layer.scaleY);
+    cairo_matrix_translate(&matrix, -layer.size.width / 2, -layer.size.height / 2);
+    return matrix;
+}
+
+double scaleOf(const cairo_matrix_t& matrix) {
+    return std::sqrt(std::abs(matrix.xx * matrix.yy - matrix.xy * matrix.yx));
+}
+
+double reachOf(const Layer& layer, const cairo_matrix_t& matrix) {
+    double reach = 0;
+    for (const Effect& effect : layer.effects) reach += effect.reach * scaleOf(matrix) + 1;
+    return reach;
+}
+
+Bounds boundsOf(const Layer& layer, const cairo_matrix_t& matrix) {
+    Bounds bounds;
+    if (layer.figure) {
+        for (const double cornerX : {-layer.overhang, layer.size.width + layer.overhang}) {
+            for (const double cornerY : {-layer.overhang, layer.size.height + layer.overhang}) {
+                double x = cornerX, y = cornerY;
+                cairo_matrix_transform_point(&matrix, &x, &y);
+                bounds = bounds.joined({x, y, x, y});
+            }
+        }
+    }
+    for (const Layer& child : layer.children) bounds = bounds.joined(boundsOf(child, transformOf(child, matrix)));
+    return bounds.grown(reachOf(layer, matrix));
+}
+
+/// Whether the layer has to be finished on a bitmap of its own before it meets what lies below.
+bool isIsolated(const Layer& layer) {
+    const auto blends = [](const Layer& other) { return other.blend != CAIRO_OPERATOR_OVER; };
+    return !layer.effects.empty() || layer.alpha < 1 || blends(layer) || std::ranges::any_of(layer.children, blends);
+}
+
+void draw(const Layer& layer, const cairo_matrix_t& parent, Bitmap& target);
+
+void drawContent(const Layer& layer, const cairo_matrix_t& matrix, Bitmap& target) {
+    if (layer.figure) {
+        const Context context = contextOn(target);
+        cairo_set_matrix(context.get(), &matrix);
+        layer.figure(context.get());
+    }
+    for (const Layer& child : layer.children) draw(child, matrix, target);
+}
+
+void draw(const Layer& layer, const cairo_matrix_t& parent, Bitmap& target) {
+    cairo_matrix_t matrix = transformOf(layer, parent);
+    if (!isIsolated(layer)) return drawContent(layer, matrix, target);
+
+    const Bounds visible{0, 0, static_cast<double>(target.width), static_cast<double>(target.height)};
+    const Bounds bounds = boundsOf(layer, matrix).within(visible.grown(reachOf(layer, matrix)));
+    if (bounds.isEmpty()) return;
+    const double left = std::floor(bounds.left), top = std::floor(bounds.top);
+    Bitmap own(static_cast<int>(std::ceil(bounds.right - left)), static_cast<int>(std::ceil(bounds.bottom - top)));
+    matrix.x0 -= left;
+    matrix.y0 -= top;
+    drawContent(layer, matrix, own);
+    for (const Effect& effect : layer.effects) effect.apply(own, scaleOf(matrix));
+
+    const Context context = contextOn(target);
+    cairo_set_operator(context.get(), layer.blend);
+    cairo_set_source_surface(context.get(), surfaceOn(own).get(), left, top);
+    cairo_paint_with_alpha(context.get(), layer.alpha);
+}
+
+/// Rounds down, as the game does with its tile size, so that tiles laid edge to edge never overlap.
+int toPixels(double units, double pixelsPerUnit) {
+    return std::max(1, static_cast<int>(units * pixelsPerUnit + 0.01));
+}
+
+}  // namespace
+
+Bitmap Drawing::render(double pixelsPerUnit) const {
+    Bitmap bitmap(toPixels(size.width, pixelsPerUnit), toPixels(size.height, pixelsPerUnit));
+    cairo_matrix_t matrix;
+    cairo_matrix_init_scale(&matrix, bitmap.width / size.width, bitmap.height / size.height);
+    drawContent(*root, matrix, bitmap);
+    return bitmap;
+}
+
+}  // namespace pack

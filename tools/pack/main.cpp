@@ -1,0 +1,63 @@
+#include <unistd.h>
+
+#include <cstdio>
+#include <map>
+
+#include "core/BuildSettings.h"
+#include "pack/run/Build.h"
+#include "pack/run/Preview.h"
+
+namespace {
+
+constexpr const char* kUsage = R"(usage: pack [--content DIR] [--cache DIR] PACKAGE-DIR
+       pack [--content DIR] --preview WORDS OUT.png
+
+Builds the app package, or draws the frames whose name, sheet or source file contains one of the
+comma-separated WORDS ("icon:WORDS" draws icons). The defaults are content and build/pack-cache.
+)";
+
+pack::Settings buildSettings() {
+    using namespace vantor2d;
+    if (!kGameTextureEncryptionEnable) return {kGameEncryptKey};
+    return {
+        kGameEncryptKey,
+        {kGameTexturePvrSecretKey1, kGameTexturePvrSecretKey2, kGameTexturePvrSecretKey3, kGameTexturePvrSecretKey4}};
+}
+
+void showProgress(std::size_t done, std::size_t total) {
+    if (!isatty(STDOUT_FILENO)) return;
+    std::printf("\rpack: %zu of %zu%s", done, total, done == total ? "\n" : "");
+    std::fflush(stdout);
+}
+
+void build(const std::string& content, const std::string& cache, const std::string& package) {
+    const pack::BuildReport report = pack::buildPackage({content, package, cache, buildSettings(), showProgress});
+    for (const std::string& warning : report.warnings) std::printf("pack: %s\n", warning.c_str());
+    std::printf("pack: %zu files, %zu jobs run\n", report.files, report.jobsRun);
+}
+
+}  // namespace
+
+int main(int count, char** words) {
+    std::map<std::string, std::string> options = {
+        {"--content", "content"}, {"--cache", "build/pack-cache"}, {"--preview", ""}};
+    int next = 1;
+    for (; next + 1 < count && options.contains(words[next]); next += 2) options[words[next]] = words[next + 1];
+    if (next + 1 != count || words[next][0] == '-') {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+
+    try {
+        if (options["--preview"].empty()) {
+            build(options["--content"], options["--cache"], words[next]);
+        } else {
+            std::printf("pack: %zu frames drawn\n",
+                        pack::writePreview(options["--content"], options["--preview"], words[next]));
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "pack: error: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}

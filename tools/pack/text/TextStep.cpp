@@ -1,0 +1,80 @@
+#include <algorithm>
+#include <cctype>
+#include <set>
+
+#include "engine/system/PropertyList.h"
+#include "pack/text/Texts.h"
+
+namespace pack {
+namespace {
+
+/// The numbered placeholders, as "{0}", and the printf conversions in their order.
+std::pair<std::set<std::string>, std::string> placeholders(const std::string& text) {
+    std::set<std::string> numbered;
+    std::string conversions;
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        const char next = text[i + 1];
+        if (text[i] == '{' && std::isdigit(static_cast<unsigned char>(next))) {
+            numbered.insert(text.substr(i, text.find('}', i) - i));
+        } else if (text[i] == '%' && (next == 'd' || next == 's')) {
+            conversions += next;
+        }
+    }
+    return {numbered, conversions};
+}
+
+void checkAgainstEnglish(const std::string& key, const Json& text, const Texts::Table& english) {
+    const auto original = english.find(key);
+    if (original == english.end()) text.fail("English has no such key");
+    if (placeholders(text.text()) != placeholders(original->second.text())) {
+        text.fail("the placeholders differ from those of the English text");
+    }
+    if (std::ranges::count(text.text(), '#') != std::ranges::count(original->second.text(), '#')) {
+        text.fail("the highlight marks (#) differ from those of the English text");
+    }
+}
+
+/// A tutorial colours the first place where its highlight occurs, so one that does not occur would be lost silently.
+void checkGuideHighlights(const Texts& texts, const std::string& language) {
+    const Texts::Table guide = texts.complete(language, "Guide");
+    for (const auto& [key, highlight] : texts.written(language, "GuideHighlight")) {
+        const auto text = guide.find(key);
+        if (text == guide.end() || text->second.text().find(highlight.text()) == std::string::npos) {
+            highlight.fail("this highlight does not occur in the Guide text of the same key");
+        }
+    }
+}
+
+Job tableJob(const std::string& path, const Texts::Table& table) {
+    Json::Members members(table.begin(), table.end());
+    const Json source(std::move(members), "text: " + path);
+    return {source, path + source.dump(), [path, source] {
+                engine::Value::Map entries;
+                for (const auto& [key, text] : source.members()) entries[key] = text.text();
+                return Outputs{{path, toBytes(engine::PropertyList::toXml(std::move(entries)))}};
+            }};
+}
+
+}  // namespace
+
+void planTexts(Plan& plan) {
+    std::string untranslated;
+    for (const std::string& language : kLanguages) {
+        std::size_t missing = 0;
+        std::string firstMissing;
+        for (const auto& [table, file] : Texts::tableFiles()) {
+            const Texts::Table& english = plan.texts.written(kEnglish, table);
+            const Texts::Table& written = plan.texts.written(language, table);
+            for (const auto& [key, text] : written) checkAgainstEnglish(key, text, english);
+            for (const auto& [key, text] : english) {
+                if (!written.contains(key) && missing++ == 0) firstMissing = table + ":" + key;
+            }
+            plan.jobs.push_back(tableJob(file + "-" + language + ".plist", plan.texts.complete(language, table)));
+        }
+        checkGuideHighlights(plan.texts, language);
+        if (missing > 0) untranslated += " " + language + " " + std::to_string(missing) + " (" + firstMissing + ")";
+    }
+    if (!untranslated.empty()) plan.warnings.push_back("English stands in for missing texts:" + untranslated);
+}
+
+}  // namespace pack
