@@ -22,7 +22,9 @@ struct Rgba {
     Rgba darker(double amount) const {
         const double peak = std::max({r, g, b, 1e-6});
         const double light = std::max(0.0, 1 - 0.85 * amount);
-        const auto shade = [&](double channel) { return peak * light * std::pow(channel / peak, 1 + 3 * amount); };
+        // A pale colour has little saturation to start from, so it gains more.
+        const double richness = 1 + amount * (3 + 8 * std::pow(std::min({r, g, b}) / peak, 3));
+        const auto shade = [&](double channel) { return peak * light * std::pow(channel / peak, richness); };
         return {shade(r), shade(g), shade(b), a};
     }
 };
