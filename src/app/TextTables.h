@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/text/Format.h"
+#include "ui-lib/text/VTLocalizedString.h"
+
+namespace plumvale {
+
+inline constexpr const char* kGameTextFile = "Text/Game/GameText.plist";
+inline constexpr const char* kBoosterTextFile = "Text/Booster/BoosterText.plist";
+inline constexpr const char* kMergeTextFile = "Text/MergeText/MergeText.plist";
+inline constexpr const char* kGuideTextFile = "Text/Guide/GuideText.plist";
+inline constexpr const char* kGuideHighlightTextFile = "Text/Guide/GuideHighlightText.plist";
+
+/// A string table, read in the player's language: `gameText("Common.Level", 12)` is "Level 12".
+/// Without arguments the text keeps its placeholders. An absent key is missing content.
+struct TextTable {
+    const char* file;
+
+    std::string operator()(std::string_view key) const { return localized(key, file); }
+    std::string operator()(std::string_view key, const auto&... arguments) const {
+        return util::Format(localized(key, file), arguments...);
+    }
+};
+
+inline constexpr TextTable gameText{kGameTextFile};
+inline constexpr TextTable boosterText{kBoosterTextFile};
+inline constexpr TextTable mergeText{kMergeTextFile};
+inline constexpr TextTable guideText{kGuideTextFile};
+inline constexpr TextTable guideHighlightText{kGuideHighlightTextFile};
+
+}  // namespace plumvale

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "core/Prelude.h"
+#include "ui/pictures/ScopedSheet.h"
+
+namespace plumvale {
+
+inline constexpr const char* kCommonSheet = "Common/Common";
+
+/// Loads and drops sheets, armatures and a scene's large pictures. A key is a package path without its extension.
+/// Whatever has an owner should rather be held by a `ScopedSheet`.
+class ResourceManager {
+public:
+    /// The sheet stays until it is unloaded. Loads are not counted, but an unload spares a sheet that is held.
+    static void loadTextureForKey(const std::string& key);
+    static void unloadTextureForKey(const std::string& key);
+    static void unloadWebpTextureForKey(const std::string& key) { unloadTextureForKey(key); }
+    static void removeTextureForKey(const std::string& file);
+    /// The two sheets that are never unloaded.
+    static void loadCommonTextures();
+
+    static void loadArmatureFileInfo(const std::string& name);
+    static void unloadArmatureFileInfo(const std::string& name);
+
+    /// Notes a picture of this scene, to be dropped when the scene is left. It loads nothing.
+    static void loadWebpTextureFile(const std::string& file);
+    static void unloadWebpTextureFiles();
+
+private:
+    friend class ScopedSheet;
+    static void holdSheet(const std::string& key);
+    static void releaseSheet(const std::string& key);
+};
+
+}  // namespace plumvale

@@ -1,0 +1,165 @@
+#pragma once
+
+#include "ui/screen/LayerBoard.h"
+
+namespace plumvale {
+
+class IAPTransaction;
+class LabelExt;
+class MenuItemSpriteExt;
+class Reward;
+enum class IAPProductID;
+
+/// What a dialog's constructor can choose. Lengths are in units.
+struct AlertOptions {
+    /// A picture file, which gives the dialog its size unless it is stretched to `backgroundSize`.
+    std::string backgroundFile{};
+    Size backgroundSize{};
+    /// The size of a dialog without a background.
+    Size containerSize{};
+    /// On a screen lower than this, the dialog shrinks in proportion.
+    int perfectHeight = 2880;
+    float originalScale = 1;
+    /// From the middle of the screen, in points.
+    Vec2 offset{};
+    /// Zero is no shadow.
+    int shadowOpacity = 204;
+    /// A frame name; empty is no close button.
+    std::string closeFile = "Common/button_close_1.png";
+    /// Unless this is given, the button is at `closeOffset` from the top right corner.
+    Vec2 closePosition{};
+    Vec2 closeOffset{-75, -95};
+};
+
+/// The dialogs that follow a purchase. They belong to the store, so start-up says how they are made.
+struct PurchaseResultAlerts {
+    std::function<AlertBoard*()> piggyBankOpened{};
+    /// For a product whose goods are collected on its own screen.
+    std::function<AlertBoard*(IAPProductID)> productUnlocked{};
+    std::function<AlertBoard*(IAPTransaction*)> goodsReceived{};
+};
+
+/// The base of every dialog: a container over a shadow that swallows touches. Children added to the dialog go into
+/// the container. Its buttons and the back key work only between the end of its entrance and the start of its exit.
+class AlertBoard : public LayerBoard {
+public:
+    enum class Animation { None, Scale, Top, Left, Right, Bottom };
+    using Callback = SenderCallback<AlertBoard>;
+    using CollectRewardCallback = std::function<void(Vec2 worldPoint, Reward* reward)>;
+
+    /// When the entrance starts and ends, and when the exit starts and ends.
+    Callback showCallback;
+    Callback didShowCallback;
+    Callback dismissCallback;
+    Callback didDismissCallback;
+    /// Set by the opening screen: flies a reward to its counters.
+    CollectRewardCallback collectRewardCallback;
+
+    explicit AlertBoard(AlertOptions options = {});
+    /// Loads, makes the background and builds the view; see `buildAlert`.
+    bool initAlert();
+    void load() override;
+    bool createView() override;
+
+    // Showing and dismissing. Each works once.
+
+    virtual void showInNode(Node* parent, bool animated = true);
+    void showInNode(Node* parent, Animation animation);
+    virtual void dismiss(bool animated = true);
+    void dismiss(Animation animation);
+    /// What the close button and the back key do: pops a pushed dialog and dismisses any other.
+    virtual void dismissAlert();
+    /// Slides this dialog out and the child in, until the child pops.
+    virtual void pushAlert(AlertBoard* child);
+    virtual void popAlert();
+
+    virtual void setEnabled(bool enabled);
+    bool isEnabled() const { return enabled_; }
+    void onKeyBackClicked() override;
+    bool onTouchBegan(Touch&) override { return isShown(); }
+
+    /// Makes the title plate on first use. After a change of language, `recreate` gets the label its new font.
+    virtual void updateAlertTitleLabel(const std::string& text, bool recreate = false);
+    /// Onto the dialog itself, where the container's scale and motion do not reach it.
+    void addChildInLayer(Node* child);
+    void addChildInLayer(Node* child, int zOrder);
+    void addChildInLayer(Node* child, int zOrder, int tag);
+
+    /// Shows what was bought in a coin store that this dialog opened.
+    virtual void onCoinStorePurchaseCompleted(IAPTransaction* transaction);
+    static void setPurchaseResultAlerts(PurchaseResultAlerts alerts);
+
+    void showShadowLayer(bool animated);
+    void dismissShadowLayer(bool animated);
+    /// Removes it for good.
+    void hiddenShadowLayer();
+
+    virtual float alertContainerScale() const;
+    float containerOriginalScale() const { return options_.originalScale; }
+    /// In points.
+    float containerPerfectHeight() const;
+    Vec2 containerOffset() const { return options_.offset; }
+    int shadowLayerOpacity() const { return options_.shadowOpacity; }
+    MenuItemSpriteExt* getCloseMenuItem() const { return closeMenuItem_; }
+
+    Animation getAnimationType() const { return animationType_; }
+    void setAnimationType(Animation animation) { animationType_ = animation; }
+    /// True from the start of the entrance, and of the exit.
+    bool isDidShow() const { return didShow_; }
+    void setDidShow(bool didShow) { didShow_ = didShow; }
+    bool isDidDismiss() const { return didDismiss_; }
+    void setDidDismiss(bool didDismiss) { didDismiss_ = didDismiss; }
+    bool isFromPush() const { return fromPush_; }
+    void setFromPush(bool fromPush) { fromPush_ = fromPush; }
+    void markFromPush() { fromPush_ = true; }
+    /// Opened from the developer screens.
+    bool isTestAlert() const { return testAlert_; }
+    void setTestAlert(bool testAlert) { testAlert_ = testAlert; }
+    void markTestAlert() { testAlert_ = true; }
+
+protected:
+    virtual Node* createBackgroundNode();
+    /// The title plate.
+    virtual Node* createTileBgNode();
+    virtual void createCloseMenuItem();
+    virtual bool isShowCloseMenuItem() const { return true; }
+    virtual void closeMenuItemAction();
+    virtual int alertZorder() const { return 2000; }
+    virtual int alertTag() const { return kDefaultAlertTag; }
+    virtual SoundEffect showSoundEffect() const { return SoundEffect::AlertShow; }
+    /// The base never closes on a touch; this is for the dialogs that handle touches themselves.
+    virtual bool isTouchOutsideToClose() const { return true; }
+
+    /// These run again when a pushed child comes and goes.
+    virtual void runShowAlertAction(Animation animation);
+    virtual void runDismissAlertAction(Animation animation, bool callDone);
+    virtual void showActionDone();
+    virtual void dismissActionDone();
+    virtual void listenUpdatedLanguage() {}
+
+    void attachChild(Node* child) override;
+    void createShadowLayer();
+
+    AlertOptions options_;
+    Node* titleBgNode_ = nullptr;
+    LabelExt* titleLabel_ = nullptr;
+    Node* shadowLayer_ = nullptr;
+    MenuItemSpriteExt* closeMenuItem_ = nullptr;
+
+private:
+    Animation animationType_ = Animation::None;
+    bool enabled_ = false;
+    bool didShow_ = false;
+    bool didDismiss_ = false;
+    bool fromPush_ = false;
+    bool testAlert_ = false;
+};
+
+/// The body of a dialog's `create`: hands the arguments to its constructor and builds it. Null when that fails.
+template <class Alert, class... Args>
+Alert* buildAlert(Args&&... args) {
+    Alert* alert = make<Alert>(std::forward<Args>(args)...);
+    return alert->initAlert() ? alert : nullptr;
+}
+
+}  // namespace plumvale

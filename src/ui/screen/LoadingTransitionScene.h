@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/Prelude.h"
+#include "engine/scene/Transition.h"
+
+namespace plumvale {
+
+class LoadingLayer;
+
+/// Covers a change of screen with the loading page. Behind it the old screen is emptied first and the new one built
+/// afterwards, so the two are never in memory together.
+class LoadingTransitionScene : public Transition {
+public:
+    /// Null without a scene.
+    static LoadingTransitionScene* create(Scene* incoming) { return build<LoadingTransitionScene>(incoming); }
+    bool init(Scene* incoming);
+
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    void showLoadingLayer();
+    void hideOutScene();
+    void createInSceneLayer();
+
+    Node* curtain_ = nullptr;
+    LoadingLayer* loadingLayer_ = nullptr;
+};
+
+}  // namespace plumvale

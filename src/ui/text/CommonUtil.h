@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/Prelude.h"
+
+namespace plumvale {
+
+/// Numbers and times as counters and clocks show them, and the screen's safe edges.
+class CommonUtil {
+public:
+    /// In groups of three digits: "12 500".
+    static std::string numberFormatting(int value, std::string_view separator = " ");
+    /// "01:02:03"; in the short form, "02:03" below an hour.
+    static std::string secondsFormatting(int seconds, bool shortForm);
+    static void timerNormalize(int seconds, int& days, int& hours, int& minutes, int& secs);
+
+    /// Weekdays run from 1, Monday, to 7. Now, if today is one of those days; otherwise -1.
+    static double getEventStartTime(int firstWeekday, int lastWeekday);
+    /// The midnight that ends the next such day, which may be today.
+    static double getEventEndTime(int lastWeekday);
+
+    /// In points.
+    static float getSafeTopEdge();
+    static float getSafeBottomEdge();
+
+    static std::string replaceSubstring(std::string text, std::string_view from, std::string_view to);
+};
+
+/// `count` decimal digits of the value, leaving out the `low` last: (123456, 2, 3) gives 234.
+int trimRight(int value, int low, int count);
+
+}  // namespace plumvale

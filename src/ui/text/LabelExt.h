@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/Prelude.h"
+#include "engine/text/Label.h"
+#include "ui/layout/NodeUtil.h"
+
+namespace plumvale {
+
+struct LabelStyle;
+
+/// The game's label: it fits itself into a width or a box after every change of text, and can be graded, arched and
+/// highlighted. Most are made by `makeLabel`. Lengths are in points unless they are said to be units.
+class LabelExt : public Label {
+public:
+    /// These answer null when the font cannot be read.
+    static LabelExt* createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
+                                   Size dimensions = {}, HAlign hAlign = HAlign::Left, VAlign vAlign = VAlign::Top);
+    static LabelExt* createWithSystemFont(const std::string& text, const std::string& fontName, float fontSize,
+                                          Size dimensions = {}, HAlign hAlign = HAlign::Left,
+                                          VAlign vAlign = VAlign::Top);
+    static LabelExt* createWithBMFont(const std::string& fontFile, const std::string& text,
+                                      HAlign hAlign = HAlign::Left, float maxLineWidth = 0);
+    static LabelExt* createWithLocalizationTTF(const std::string& text, float fontSize, float maxLineWidth = 0,
+                                               HAlign hAlign = HAlign::Left, VAlign vAlign = VAlign::Top);
+
+    LabelExt();
+    ~LabelExt() override;
+    bool init(const std::string& text, const std::string& font, float fontSize, Size dimensions = {},
+              HAlign hAlign = HAlign::Left, VAlign vAlign = VAlign::Top);
+    bool initWithLocalizationTTF(const std::string& text, float fontSize, float maxLineWidth);
+
+    /// Takes on a whole look, with the font and sizes of the language that is current now.
+    void setStyle(const LabelStyle& style);
+
+    void setString(const std::string& text) override;
+    /// What stands between two '#' gets the second colour. These tint the text colour, which should be white.
+    void setHightLightString(const std::string& text, Color normal, Color highlight);
+
+    // Fitting. It only ever shrinks; a limit of zero or less is none.
+
+    void setPerfectWidth(float width);
+    void setPerfectHeight(float height);
+    /// Wraps at the box's width and shrinks the font to its height. Without a height, the same as a perfect width.
+    void setPerfectDimension(Size box);
+    void updatePerfectSize();
+    /// The scale and the font size that fitting starts from. `setFontSize` lasts only until the next text.
+    void setOriginalScale(float scale);
+    void setOriginalFontSize(float size);
+
+    // Looks
+
+    void setLetterKerning(float spacing);
+    void setLineKerning(float spacing);
+    void setUnderlineWidth(float width) { setUnderline(true, width < 0 ? std::nullopt : std::optional(width)); }
+    /// Colours are 0xRRGGBBAA, and these three take units.
+    void setLabelColor(std::uint32_t rgba);
+    void setLabelOutline(std::uint32_t rgba, float width);
+    void setLabelShadow(std::uint32_t rgba, float dx, float dy);
+    /// Each line runs from one colour to the other.
+    void enableVerticalGradient(Color top, Color bottom);
+    /// Later texts are bent too.
+    void setArched(float radius, float factor = 1, ArcDirection direction = ArcDirection::Rainbow);
+
+    bool isVerticalClampExt() const { return format().box.height > 0 && textSize().height > format().box.height; }
+    bool isHorizontalClampExt() const { return format().box.width > 0 && textSize().width > format().box.width; }
+
+    void draw(Renderer& renderer, const Transform& toWorld) override;
+
+protected:
+    /// Makes a sprite of every letter, and lists them in the order of the text.
+    NodeList letters();
+
+private:
+    struct Arc {
+        float radius = 0;
+        float factor = 1;
+        ArcDirection direction = ArcDirection::None;
+    };
+
+    void shrinkFontToBox();
+    void shrinkScaleToLimits();
+    void bendLetters();
+
+    float perfectWidth_ = -1;
+    float perfectHeight_ = -1;
+    Size perfectDimension_;
+    float originalScale_ = 1;
+    float originalFontSize_ = 0;
+    Arc arc_;
+    Retained<Material> gradient_;
+    bool isHighlighted_ = false;
+};
+
+}  // namespace plumvale
