@@ -10,6 +10,15 @@
 
 namespace plumvale {
 
+/// The numbers in an array, as ints or enumerators. Other elements are skipped, and null gives none.
+template <class T>
+std::vector<T> numbersOf(const VTArray* array) {
+    std::vector<T> numbers;
+    if (!array) return numbers;
+    for (const VTNumber* number : array->each<VTNumber>()) numbers.push_back(static_cast<T>(number->intValue()));
+    return numbers;
+}
+
 /// Writes or reads the saved fields of a record, so that one list of keys serves both directions. Each operation is
 /// named for when it writes its key. A missing key leaves a number or a flag as it is, unless a comment says otherwise,
 /// and empties a list.
@@ -54,10 +63,7 @@ public:
     template <class T>
     void numbers(Key key, std::vector<T>& field) {
         if (!isReading()) return writeList(key, field);
-        field.clear();
-        if (const VTArray* array = coder_->decodeArrayForKey(key)) {
-            for (const VTNumber* number : array->each<VTNumber>()) field.push_back(static_cast<T>(number->intValue()));
-        }
+        field = numbersOf<T>(coder_->decodeArrayForKey(key));
     }
 
     template <class Record>

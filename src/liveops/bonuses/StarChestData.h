@@ -1,0 +1,32 @@
+#pragma once
+
+#include "liveops/bonuses/StarChestCfg.h"
+
+namespace plumvale {
+
+/// The chest that the player's stars are filling. Each opening keeps the surplus for the next; the chests never end.
+class StarChestData : public Coded<VTCoding> {
+public:
+    int getChestID() const { return chestID_; }
+    int getStars() const { return stars_; }
+    void addNewStars(int count) { stars_ += count; }
+    int getChestNeedStars() const;
+
+    StarChestCfg* getStarChestCfg() const;
+    StarChestRewardCfg* getStarChestRewardCfg();
+
+    /// Drawn when first asked for, so that the chest pays what it has shown. The draw is not saved.
+    RewardList getChestReward();
+    /// Pays and saves, if the chest is full.
+    void claimChestReward();
+
+private:
+    void code(Fields& fields) override;
+
+    int chestID_ = 1;
+    int stars_ = 0;
+    Retained<StarChestRewardCfg> rewardCfg_;
+    RewardList chestRewards_;
+};
+
+}  // namespace plumvale

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string_view>
+
+#include "app/DeviceTime.h"
+#include "core/Prelude.h"
+
+namespace plumvale {
+
+/// The energy of an event mode. It comes back a point at a time on the device clock, also while the game is closed.
+class EnergyMeter {
+public:
+    int getEnergyCount() const { return energyCount_; }
+    void addEnergy(int count, bool notify);
+    /// False, and nothing changes, when there is none.
+    bool costEnergy(int count, bool notify);
+    /// Adds the points that have come back. Call it before showing the energy.
+    void updateEnergyRefillTime();
+    /// Until the next single point.
+    int getEnergyRefillRemainSeconds() const;
+
+protected:
+    EnergyMeter(int maxCount, int secondsPerPoint, std::string_view changedEvent)
+        : energyCount_(maxCount), maxCount_(maxCount), secondsPerPoint_(secondsPerPoint), changedEvent_(changedEvent) {}
+
+    void fillEnergy();
+    /// Takes a point as if it had been spent some seconds ago, unless it would be back by now.
+    void costEnergyEarlier(int secondsAgo);
+
+    int energyCount_;
+    /// When the meter will be full; `kNoTime` while it is.
+    double energyRefillTime_ = kNoTime;
+
+private:
+    int maxCount_;
+    int secondsPerPoint_;
+    std::string_view changedEvent_;
+};
+
+}  // namespace plumvale

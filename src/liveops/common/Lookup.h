@@ -1,0 +1,27 @@
+#pragma once
+
+#include <algorithm>
+#include <map>
+
+#include "core/Prelude.h"
+
+namespace plumvale {
+
+/// The value under a key, or else an empty one: null, zero, or a list with nothing in it.
+template <class Key, class Value>
+Value lookUp(const std::map<Key, Value>& map, const Key& key) {
+    const auto entry = map.find(key);
+    return entry == map.end() ? Value{} : entry->second;
+}
+
+inline int sumOfValues(const std::map<int, int>& map) {
+    int sum = 0;
+    for (const auto& [key, value] : map) sum += value;
+    return sum;
+}
+
+bool listHolds(const auto& list, const auto& value) {
+    return std::ranges::find(list, value) != std::ranges::end(list);
+}
+
+}  // namespace plumvale

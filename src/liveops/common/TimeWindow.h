@@ -1,0 +1,75 @@
+#pragma once
+
+#include <optional>
+
+#include "app/DeviceTime.h"
+#include "liveops/common/Fields.h"
+
+namespace plumvale {
+
+/// What becomes of a window when the player sets the clock to before its beginning.
+enum class ClockBack {
+    Restart,      ///< It begins now and runs for its configured length.
+    Slide,        ///< It begins now and keeps the length that it has.
+    RewindWeeks,  ///< It moves back by whole weeks, so that it ends on its weekday; within a week, it begins now.
+    TrimWeeks,    ///< It begins now and loses whole weeks from its end.
+    Stay,         ///< It does not move. Its owner closes it, or reads a clock that cannot be set.
+};
+
+/// The span in which an event or an offer runs.
+class TimeWindow {
+public:
+    explicit TimeWindow(ClockBack policy, int length = 0) : policy_(policy), length_(length) {}
+
+    /// For the configured length, unless an end is given.
+    void open() { openAt(deviceNow()); }
+    void openAt(double time) { open(time, time + length_); }
+    void open(double from, double to);
+    void clear() { open(kNoTime, kNoTime); }
+
+    /// Applies the policy if the device clock is before the beginning, and says whether it was.
+    bool followClock();
+
+    bool isSet() const { return begin > 0 && end > 0; }
+    bool hasEnded(double now = deviceNow()) const { return now > end; }
+    /// Whole seconds; 0 after the end and without a window.
+    int remainSeconds(double now = deviceNow()) const;
+    /// Whether more than `seconds` have passed since the end. True if there never was a window.
+    bool hasRestedFor(int seconds, double now = deviceNow()) const { return end <= 0 || now - end > seconds; }
+
+    void code(Fields& fields, Fields::Key beginKey, Fields::Key endKey);
+
+    double begin = kNoTime;
+    double end = kNoTime;
+
+private:
+    ClockBack policy_;
+    int length_;
+};
+
+/// The window of an event that returns after a pause. If the clock is set back, the pause slides with it.
+class RecurringWindow : private TimeWindow {
+public:
+    RecurringWindow(int length, int pause) : TimeWindow(ClockBack::Slide, length), pause_(pause) {}
+
+    void open();
+    bool followClock();
+    bool isPauseOver() const { return nextOpen <= 0 || deviceNow() > nextOpen; }
+
+    using TimeWindow::begin;
+    using TimeWindow::clear;
+    using TimeWindow::code;
+    using TimeWindow::end;
+    using TimeWindow::isSet;
+    using TimeWindow::remainSeconds;
+
+    double nextOpen = kNoTime;
+
+private:
+    int pause_;
+};
+
+/// The server's time, which the player cannot set. Nothing until it has been fetched.
+std::optional<double> serverNow();
+
+}  // namespace plumvale

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "liveops/common/EnergyMeter.h"
+#include "liveops/common/GiftTable.h"
+#include "liveops/common/TimeWindow.h"
+
+namespace plumvale {
+
+class ChallengeLevel;
+
+constexpr int kChallengeLevelCount = 13;
+/// After this challenge comes the first again.
+constexpr int kMaxChallengeID = 6;
+constexpr int kChallengeEnergyMaxCount = 3;
+constexpr int kChallengeEnergyTime = 30 * kSecondsPerMinute;
+constexpr int kChallengeEnergyRefillCoins = 200;
+constexpr int kChallengeLevelsUnlockLevel = 100;
+/// From this level the hub shows the event as a locked preview.
+constexpr int kChallengeLevelsPreviewLevel = 70;
+
+/// The challenge levels: four days to play thirteen levels with three gifts. A failure costs one energy and throws the
+/// player back to the last checkpoint. So does closing the game in the middle of a level.
+class ChallengeLevelsData : public Coded<VTCoding>, public EnergyMeter, public ClaimedGifts {
+public:
+    ChallengeLevelsData();
+
+    /// Opens the next challenge if it is due, and says whether it did.
+    bool checkNewChallengeLevels();
+    void openNewChallengeLevels(int challengeID);
+    int getChallengeID() const { return challengeID_; }
+    void setChallengeID(int challengeID) { challengeID_ = challengeID; }
+    double getNextOpenTime() const { return window_.nextOpen; }
+    int getChallengeRemainSeconds();
+    bool isActive() { return getChallengeRemainSeconds() > 0 && !areAllGiftsClaimed(); }
+
+    bool shouldAutoPopReminder() const { return autoPopReminder_; }
+    void didAutoPopReminder() { autoPopReminder_ = false; }
+
+    /// The level to play next, from 1; one past the last once that is won.
+    int getCurrentLevelID() const { return currentLevelID_; }
+    /// Null outside the challenge.
+    ChallengeLevel* getLevelWithID(int index);
+    void levelDidFinished() { ++currentLevelID_; }
+    /// False when there was no energy to take.
+    bool levelDidFailed();
+
+    /// Only marks the gift: the screen that shows it pays and saves.
+    void cliamReward(int gift) { markGiftClaimed(gift); }
+
+    /// A level is being played, and costs energy if it is abandoned.
+    bool isNeedCostEnergy() const { return needCostEnergy_; }
+    void setNeedCostEnergy(bool owed) { needCostEnergy_ = owed; }
+    void markNeedCostEnergy() { needCostEnergy_ = true; }
+    void clearNeedCostEnergy() { needCostEnergy_ = false; }
+    /// When the game last went to the background.
+    double getLastLeaveTime() const { return lastLeaveTime_; }
+    void setLastLeaveTime(double time) { lastLeaveTime_ = time; }
+
+private:
+    void code(Fields& fields) override;
+    void returnToCheckpoint();
+    void settleAbandonedLevel();
+
+    bool needCostEnergy_ = false;
+    double lastLeaveTime_ = kNoTime;
+    int challengeID_ = 0;
+    RecurringWindow window_;
+    int currentLevelID_ = 1;
+    bool autoPopReminder_ = false;
+    /// Carried along from older saves.
+    std::vector<int> finishedChallenges_;
+    std::map<int, Retained<ChallengeLevel>> levels_;
+};
+
+}  // namespace plumvale

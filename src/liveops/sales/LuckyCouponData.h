@@ -1,0 +1,48 @@
+#pragma once
+
+#include "liveops/FeatureIds.h"
+#include "liveops/sales/TimedOffer.h"
+#include "platform/purchases/IAPIds.h"
+
+namespace plumvale {
+
+class IAPTransaction;
+
+constexpr int kCouponUnlockLevel = 75;
+
+/// Two days in which one coin-store purchase brings extra coins. The next coupon is smaller after one that was used,
+/// and larger after one that was not.
+class LuckyCouponData : public TimedOffer {
+public:
+    LuckyCouponData();
+    static LuckyCouponData* create() { return loadRecord<LuckyCouponData>(); }
+
+    /// Opens a coupon if one is due.
+    void checkActive();
+    LuckyCouponType getCouponType() const { return couponType_; }
+    /// The extra coins, in percent.
+    int getCouponRate() const { return getCouponRate(couponType_); }
+    static int getCouponRate(LuckyCouponType type);
+
+    bool canAutoShow() const { return autoShow_; }
+    void didAutoShow();
+
+    /// Notes the coupon with which a purchase was started, so that it counts even if it runs out in the meantime.
+    void setPurchasing(IAPProductID product, LuckyCouponType type);
+    IAPProductID getPurchasingProductID() const { return purchasingProductID_; }
+    LuckyCouponType getPurchasingCouponType() const { return purchasingCouponType_; }
+    /// Any coin-store purchase uses up the last coupon, running or not.
+    void onCompletedPurchase(IAPTransaction* transaction);
+
+private:
+    void code(Fields& fields) override;
+    bool hasOffer() const override { return couponType_ != LuckyCouponType::None; }
+    LuckyCouponType nextCouponType() const;
+
+    IAPProductID purchasingProductID_ = IAPProductID::None;
+    LuckyCouponType purchasingCouponType_ = LuckyCouponType::None;
+    LuckyCouponType couponType_ = LuckyCouponType::None;
+    bool autoShow_ = false;
+};
+
+}  // namespace plumvale
