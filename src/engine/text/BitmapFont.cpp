@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/base/Utf8.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/scene/View.h"
 #include "engine/system/Files.h"
@@ -54,6 +55,11 @@ public:
 
     void shape(std::u32string_view text, int begin, int end, std::vector<Glyph>& glyphs) override {
         for (int i = begin; i < end; ++i) {
+            if (const Word* word = longestWordAt(text.substr(i, end - i))) {
+                glyphs.push_back({this, word->glyph, i, {}, letters_.at(word->glyph).advance / emSize_});
+                i += static_cast<int>(word->text.size()) - 1;
+                continue;
+            }
             const auto letter = letters_.find(text[i]);
             if (letter == letters_.end()) continue;
             const float kerning = i + 1 < end ? kerningOf(text[i], text[i + 1]) : 0;
@@ -84,6 +90,21 @@ private:
         float advance;
     };
 
+    /// Letters that join, painted as one glyph.
+    struct Word {
+        std::u32string text;
+        char32_t glyph;
+    };
+
+    const Word* longestWordAt(std::u32string_view text) const {
+        const Word* longest = nullptr;
+        for (const Word& word : words_) {
+            const bool isLonger = word.text.size() > (longest ? longest->text.size() : 0);
+            if (isLonger && text.starts_with(word.text) && has(word.glyph)) longest = &word;
+        }
+        return longest;
+    }
+
     void readLine(std::string_view kind, const Value& fields, const std::string& folder) {
         const auto number = [&](std::string_view key) { return fields[key].asInt(); };
         if (kind == "info") {
@@ -97,6 +118,8 @@ private:
             letters_[number("id")] = {number("page"), Rect(number("x"), number("y"), number("width"), number("height")),
                                       Vec2(number("xoffset"), number("yoffset")),
                                       static_cast<float>(number("xadvance"))};
+        } else if (kind == "word") {
+            words_.push_back({toUtf32(fields["text"].asString()), static_cast<char32_t>(number("id"))});
         } else if (kind == "kerning") {
             kernings_[{number("first"), number("second")}] = static_cast<float>(number("amount"));
         }
@@ -110,6 +133,7 @@ private:
     float emSize_ = 0;
     std::map<int, std::string> pages_;
     std::map<char32_t, Letter> letters_;
+    std::vector<Word> words_;
     std::map<std::pair<char32_t, char32_t>, float> kernings_;
 };
 

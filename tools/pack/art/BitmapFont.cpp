@@ -11,6 +11,8 @@ namespace {
 /// In font sizes: the baseline below the top of a line, and the extra room after a letter for its outline.
 constexpr double kBaseline = 1.01;
 constexpr double kTracking = 0.04;
+/// Whole words are numbered from the start of a private-use plane.
+constexpr std::size_t kFirstWordId = 0xf0000;
 
 struct Corner {
     int x, y;
@@ -58,10 +60,13 @@ Outputs makeBitmapFont(const Artwork& font, const Definition& definition, const 
     for (std::size_t i = 0; i < letters.size(); ++i) {
         const Sheet::Place& place = sheet.places[i];
         const double width = font.frames[i].drawing.size.width / font.fontSize - 2 * kLetterMargin;
+        const std::u32string codes = engine::toUtf32(place.name);
+        const auto id = static_cast<unsigned>(codes.size() == 1 ? codes.front() : kFirstWordId + i);
+        if (codes.size() > 1) text += engine::formatText("word id=%u text=\"%s\"\n", id, place.name.c_str());
         const bool isMark = pixels(width) == 0;
         text += engine::formatText(
-            "char id=%u x=%d y=%d width=%d height=%d xoffset=%d yoffset=%d xadvance=%d page=0 chnl=15\n",
-            static_cast<unsigned>(engine::toUtf32(place.name).front()), place.x, place.y, place.width, place.height,
+            "char id=%u x=%d y=%d width=%d height=%d xoffset=%d yoffset=%d xadvance=%d page=0 chnl=15\n", id, place.x,
+            place.y, place.width, place.height,
             corners[i].x - pixels(kLetterMargin + (isMark ? kTracking : -kTracking) / 2),
             corners[i].y - pixels((kLetterHeight - kLineHeight) / 2), isMark ? 0 : pixels(width + kTracking));
     }

@@ -1,5 +1,6 @@
 #include "pack/art/Catalogue.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -12,9 +13,31 @@ namespace {
 
 constexpr std::string_view kEndings[] = {".pvr.ccz", ".webp", ".png", ".fnt"};
 /// The room beside a digit for its outline, in font sizes.
-constexpr double kDigitPadding = 0.07;
+constexpr double kDigitPadding = 0.09;
 /// Every bitmap font has these beside ASCII: a store writes prices in the player's currency.
 constexpr const char* kPriceLetters = "\u00a0\u202f€£¥￥₹₩₽₺₫฿₱₪₴×";
+
+bool joinsItsNeighbours(char32_t code) {
+    const bool isDevanagari = code >= 0x900 && code <= 0x97f;
+    const bool isThai = code >= 0xe00 && code <= 0xe7f;
+    return isDevanagari || isThai;
+}
+
+/// What a bitmap font needs for a text: ASCII, each letter, and each word whose letters are wrong when set one by one.
+std::set<std::string> glyphsOf(const std::u32string& text) {
+    std::set<std::string> glyphs;
+    for (char code = ' '; code <= '~'; ++code) glyphs.emplace(1, code);
+    std::u32string word;
+    for (const char32_t code : text + U" ") {
+        if (code >= ' ') glyphs.insert(engine::toUtf8(std::u32string(1, code)));
+        if (joinsItsNeighbours(code)) {
+            word += code;
+        } else if (!word.empty()) {
+            glyphs.insert(engine::toUtf8(std::exchange(word, {})));
+        }
+    }
+    return glyphs;
+}
 
 /// A row's key: a name, perhaps a size, options, and loops over whatever the name mentions.
 struct Heading {
@@ -177,7 +200,7 @@ private:
         for (const std::string& other : kLanguages) {
             if ((kFontOf.contains(other) ? kFontOf.at(other) : kEnglish) != language) continue;
             for (const std::string& reference : split(references, ',')) {
-                for (const std::string& text : texts_.find(reference, other)) letters += text;
+                for (const std::string& text : texts_.find(reference, other)) letters += text + " ";
             }
         }
         return letters;
@@ -191,15 +214,11 @@ private:
             const std::string language = round.emplace("lang", kEnglish).first->second;
             const std::u32string written =
                 engine::toUtf32(extras + (references ? lettersOf(*references, language) : ""));
-            std::set<char32_t> codes(written.begin(), written.end());
-            for (char32_t code = ' '; code <= '~'; ++code) codes.insert(code);
-            codes.erase('\n');
 
             const double fontSize = parseExtent(heading.phrase.words[1], round).height;
             const std::size_t font =
                 addArtwork({Artwork::Kind::Font, heading.name(round), style, definitions, {}, {}, fontSize});
-            for (const char32_t code : codes) {
-                const std::string letter = engine::toUtf8(std::u32string(1, code));
+            for (const std::string& letter : glyphsOf(written)) {
                 addLetter(font, letter, letter, style, fontSize,
                           {2 * kLetterMargin * fontSize, kLetterHeight * fontSize}, round);
             }

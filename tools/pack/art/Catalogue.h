@@ -17,7 +17,7 @@ struct Artwork {
     std::string path;
     Json source;
     std::vector<Definition> definitions;
-    /// A picture has one. A font's frames are named by their letters.
+    /// A picture has one. A font's frames are named by the letter or word that they show.
     std::vector<Frame> frames;
     /// Where each frame was written.
     std::vector<Json> rows;

@@ -1,0 +1,41 @@
+#include "pack/PackTest.h"
+
+#include <filesystem>
+
+#include "engine/graphics/Image.h"
+#include "engine/system/Files.h"
+
+namespace fs = std::filesystem;
+
+namespace pack {
+
+PackTest::PackTest()
+    : request_{folder_.path("content"), folder_.path("package"), folder_.path("cache"), {"test key", {1, 2, 3, 4}}} {
+    fs::create_directories(folder_.path("content/art/kit"));
+    for (const std::string shared : {"node_modules", "art/kit/palette.json"}) {
+        fs::create_symlink(fs::path(CONTENT_FOLDER) / shared, folder_.path("content/" + shared));
+    }
+}
+
+void PackTest::removeSource(const std::string& path) {
+    fs::remove(folder_.path("content/" + path));
+}
+
+BuildReport PackTest::build() {
+    BuildReport report = buildPackage(request_);
+    engine::Files::setPackageRoot(request_.packageFolder);
+    engine::Files::setSearchPaths({"1080P", "720P-R"});
+    engine::Image::setTextureKey(request_.settings.textureKey);
+    return report;
+}
+
+std::string PackTest::buildError() {
+    try {
+        build();
+    } catch (const SourceError& error) {
+        return error.what();
+    }
+    return "";
+}
+
+}  // namespace pack

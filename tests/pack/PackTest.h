@@ -1,0 +1,30 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "pack/run/Build.h"
+#include "support/TemporaryFolder.h"
+
+namespace pack {
+
+/// A content folder that holds only the palette, the icons and the fonts, and a package and a cache of its own.
+class PackTest : public ::testing::Test {
+protected:
+    PackTest();
+
+    /// The path is relative to the content folder.
+    void source(const std::string& path, const std::string& text) { folder_.write("content/" + path, text); }
+    void removeSource(const std::string& path);
+
+    /// Builds the package and hands it to the engine at the 1080 definition.
+    BuildReport build();
+    /// The message that stops the build; empty if it succeeds.
+    std::string buildError();
+
+    engine::TemporaryFolder folder_;
+    BuildRequest request_;
+};
+
+}  // namespace pack

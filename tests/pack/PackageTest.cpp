@@ -1,0 +1,232 @@
+#include <filesystem>
+#include <thread>
+
+#include "core/archive/VTKeyedArchiver.h"
+#include "core/values/VTDictionary.h"
+#include "engine/graphics/Image.h"
+#include "engine/graphics/SheetCache.h"
+#include "engine/scene/View.h"
+#include "engine/system/Files.h"
+#include "engine/system/PropertyList.h"
+#include "engine/text/Label.h"
+#include "pack/PackTest.h"
+#include "pack/frame/Disk.h"
+#include "pack/run/Preview.h"
+
+namespace fs = std::filesystem;
+using namespace engine;
+
+namespace pack {
+namespace {
+
+constexpr const char* kTwoSheets = R"({"sheets": {
+    "A": {"a{n}.png 90 n=1..3": "dot piece{n}", "icon.png 90": "icon fish outline shadow"},
+    "B.webp": {"b.png 90x45": "text Hi gold>red"}},
+    "shapes": {"dot c=red": "oval c puff"}})";
+
+/// A digest of each file by its path.
+std::map<std::string, std::string> snapshot(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) files[entry.path().lexically_relative(folder)] = digest(readFile(entry.path()));
+    }
+    return files;
+}
+
+TEST_F(PackTest, TheEngineLoadsSheetsInEveryTextureForm) {
+    source("art/a.json", R"({"sheets": {"UI/S{form_n}.{form} form=pvr.ccz,webp,png": {
+        "{form}/half.png 180x90": "rect #ff000080"}}})");
+    source("art/b.json", R"({"sheets": {"UI/S1": {"N/ 60 chars=:+/": "white outline"}}})");
+    build();
+
+    for (const auto& [sheet, form] : {std::pair{"UI/S1", "pvr.ccz"}, {"UI/S2", "webp"}, {"UI/S3", "png"}}) {
+        SCOPED_TRACE(form);
+        ASSERT_TRUE(SheetCache::load(sheet + std::string(".plist")));
+        const SpriteFrame* frame = SheetCache::find(form + std::string("/half.png"));
+        ASSERT_TRUE(frame);
+        EXPECT_FLOAT_EQ(frame->size().width * View::contentScale(), 120);
+        const auto texture = Image::load(sheet + std::string(".") + form);
+        ASSERT_TRUE(texture);
+        // With the border of repeated edge pixels, and premultiplied exactly once.
+        EXPECT_EQ(std::ranges::count(texture->pixels(), Color{128, 0, 0, 128}), 122 * 62);
+    }
+    for (const char* digit : {"N/0.png", "N/9.png", "N/:.png", "N/+.png", "N//.png"}) {
+        EXPECT_TRUE(SheetCache::find(digit)) << digit;
+    }
+}
+
+TEST_F(PackTest, PicturesLandInTheFoldersOfTheirDefinitionsAndLanguages) {
+    source("text/En/a.json", R"({"Game": {"win": "Won"}})");
+    source("text/Ru/a.json", R"({"Game": {"win": "Победа"}})");
+    source("art/a.json", R"({"pictures": {
+        "tile.pvr.ccz 170": "rect", "bg.webp 1620x810 fit": "rect", "t-{lang}.png 300x90": "text @Game:win"}})");
+    build();
+
+    EXPECT_EQ(Image::measure("tile.pvr.ccz"), (PixelSize{113, 113}));
+    EXPECT_EQ(Image::measure("720P/tile.pvr.ccz"), (PixelSize{75, 75}));
+    EXPECT_EQ(Image::measure("bg.webp"), (PixelSize{720, 360}));
+    EXPECT_NE(Files::readText("t-Ru.png"), Files::readText("t-En.png"));
+    EXPECT_EQ(Files::readText("t-Hi.png"), Files::readText("t-En.png"));
+}
+
+TEST_F(PackTest, LayersArePlacedAndBlendedAsWritten) {
+    source("art/shapes/swatch.svg",
+           "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1 1' data-parameters=\"c=white\">"
+           "<rect width='1' height='1' fill='{c}'/></svg>");
+    source("art/a.json",
+           R"({"shapes": {"patch c=white side=10": "swatch c size=side"}, "pictures": {"a.png 100 fit=1620": [
+        "patch {i|#ff0000,#00ff00,#0000ff} side=i*4 for=i:1..3 if=i!=2 at=i*20,90",
+        "rect #ff0000 size=10 at=10,10 outline=#00ff00,3",
+        ["rect #0000ff size=20 at=50,50 clip", "rect #00ff00 size=100,4", "rect size=2 erase"],
+        "path 'M0 0H100V50H0Z' #ffff00 size=20 at=85%,15%"]}})");
+    build();
+
+    const Color red{255, 0, 0}, green{0, 255, 0}, blue{0, 0, 255}, yellow{255, 255, 0}, clear = color::kClear;
+    const Image picture = Image::load("a.png").value();
+    const std::tuple<int, int, Color> pixels[] = {
+        {20, 10, red},    {24, 10, clear}, {40, 10, clear}, {64, 10, blue},   // loop, condition, y up
+        {10, 90, red},    {17, 90, green}, {18, 90, clear},                   // outline
+        {45, 50, green},  {45, 44, blue},  {35, 50, clear}, {50, 50, clear},  // clip, erase
+        {85, 80, yellow}, {85, 90, clear},                                    // a path's y counts down
+    };
+    for (const auto& [x, y, expected] : pixels) EXPECT_EQ(picture.at(x, y), expected) << x << "," << y;
+}
+
+TEST_F(PackTest, TheEngineSetsTextInTheFonts) {
+    source("text/En/a.json", R"({"Booster": {"1.name": "Hammer"}})");
+    source("text/Ja/a.json", R"({"Booster": {"1.name": "ハンマー"}})");
+    source("text/Hi/a.json", R"({"Booster": {"1.name": "क्षि"}})");
+    source("art/a.json", R"({"fonts": {"Font/N-{lang}.fnt 90 lang=En,Zht,Hi texts=Booster:*.name": "white outline"}})");
+    build();
+
+    const auto width = [](const char* text, const char* font, float size = 0) {
+        const Label* label = Label::create(text, font, size / View::contentScale());
+        return label ? label->textSize().width * View::contentScale() : -1;
+    };
+    // A size of 90 is 60 pixels here, and a bitmap font runs a little wider for its outline.
+    EXPECT_NEAR(width("€4.99", "Font/N-En.fnt"), width("€4.99", "Fonts/PoetsenOne-Regular.ttf", 60) + 12, 6);
+    EXPECT_NEAR(width("ハンマー", "Font/N-Zht.fnt"), width("ハンマー", "Fonts/GenJyuuGothic-Bold.ttf", 60) + 10, 6);
+    EXPECT_NEAR(width("क्षि", "Font/N-Hi.fnt"), width("क्षि", "Fonts/NotoSansDevanagari-Bold.ttf", 60), 6);
+    EXPECT_NEAR(width("锤子", "Fonts/SourceHanSansCN-Bold.otf", 60), 120, 2);
+}
+
+TEST_F(PackTest, TextsAreMergedAndFallBackToEnglish) {
+    source("text/En/a.json", R"({"Game": {"ok": "OK", "level": "Level {0}"}})");
+    source("text/En/b.json", R"({"Game": {"ok": "OK", "bye": "Bye <&>"}})");
+    source("text/Fr/a.json", R"({"Game": {"ok": "Oui", "level": "Niveau {0}"}})");
+    const BuildReport report = build();
+
+    EXPECT_EQ(PropertyList::read("Text/Game/GameText-Fr.plist"),
+              Value(Value::Map{{"ok", "Oui"}, {"level", "Niveau {0}"}, {"bye", "Bye <&>"}}));
+    ASSERT_EQ(report.warnings.size(), 1u);
+    EXPECT_NE(report.warnings[0].find("Fr 1 (Game:bye)"), std::string::npos) << report.warnings[0];
+}
+
+TEST_F(PackTest, ConfigurationIsMergedAndEncrypted) {
+    source("config/a.json", R"({"Base.bin": {"Shop": {"coins": 50}},
+        "List.plist": {"rows": {"@key": "id", "@table": [["id", "x", "y"], [7, 1.5, null], [8, true, "t"]]}}})");
+    source("config/more/b.json", R"({"Base.bin": {"Shop": {"name": "Plum"}}})");
+    build();
+
+    using vantor2d::VTKeyedArchiver;
+    EXPECT_EQ(VTKeyedArchiver::unarchiveStringWithFile("Base.bin", "test key"),
+              R"({"Shop":{"coins":50,"name":"Plum"}})");
+    EXPECT_TRUE(VTKeyedArchiver::unarchiveDictionaryWithFile("Base.bin", "test key"));
+    EXPECT_EQ(Files::readText("Base.bin")->find("Plum"), std::string::npos);
+    using Map = Value::Map;
+    EXPECT_EQ(PropertyList::read("List.plist").value()["rows"],
+              Value(Map{{"7", Map{{"x", 1.5}}}, {"8", Map{{"x", true}, {"y", "t"}}}}));
+}
+
+TEST_F(PackTest, OnlyWhatChangedIsRedoneAndNothingStaleStays) {
+    source("art/a.json", kTwoSheets);
+    source("art/b.json", R"({"colors": {"own": "#102030"}})");
+    source("art/c.json", R"({"pictures": {"Old/p.png 9 fit": "rect own"}})");
+    build();
+    EXPECT_EQ(build().jobsRun, 0u);
+
+    std::string edited = kTwoSheets;
+    source("art/a.json", "\n" + edited.replace(edited.find("puff"), 4, "glow"));
+    EXPECT_EQ(build().jobsRun, 2u) << "the sheet that uses the shape, in both definitions";
+    source("art/b.json", R"({"colors": {"own": "#302010"}})");
+    EXPECT_EQ(build().jobsRun, 1u);
+    EXPECT_EQ(Image::load("Old/p.png")->at(0, 0), (Color{0x30, 0x20, 0x10}));
+
+    request_.settings.textureKey = {5, 6, 7, 8};
+    removeSource("art/c.json");
+    build();
+    EXPECT_TRUE(Image::load("A.pvr.ccz"));
+    EXPECT_FALSE(fs::exists(folder_.path("package/720P-R")));
+}
+
+TEST_F(PackTest, EveryBuildGivesTheSameBytesAlsoWhenBuildsShareACache) {
+    source("art/a.json", kTwoSheets);
+    build();
+
+    const auto buildInto = [&](const char* package) {
+        return std::jthread([=, this] {
+            buildPackage({request_.contentFolder, folder_.path(package), folder_.path("shared"), request_.settings});
+        });
+    };
+    { const std::jthread together[] = {buildInto("one"), buildInto("two")}; }
+    const auto expected = snapshot(request_.packageFolder);
+    EXPECT_EQ(snapshot(folder_.path("one")), expected);
+    EXPECT_EQ(snapshot(folder_.path("two")), expected);
+}
+
+TEST_F(PackTest, ABadSourceStopsTheBuildWithItsFileAndEntry) {
+    source("art/a.json", kTwoSheets);
+    source("config/a.json", R"({"Base.bin": {"Shop": {"coins": 50}}})");
+    source("text/En/a.json", R"({"Game": {"k": "#Level# {0}"}, "Guide": {"g": "Swap two"}})");
+    build();
+
+    const struct {
+        std::string file, text, entry, reason;
+    } cases[] = {
+        {"art/z.json", R"({"pictures": {"p.png 9": "icon fishes-x"}})", "p.png 9", "unknown icon \"fishes-x\""},
+        {"art/z.json", R"({"pictures": {"p.png 9": ["rect", "blob"]}})", "p.png 9", "unknown shape \"blob\""},
+        {"art/z.json", R"({"pictures": {"p.png 9": "dot mauve"}})", "p.png 9", "unknown colour \"mauve\""},
+        {"art/z.json", R"({"pictures": {"p.png 9": "rect sise=4"}})", "p.png 9", "option \"sise\""},
+        {"art/z.json", R"({"pictures": {"p.png 9": "rect size=n"}})", "p.png 9", "unknown variable \"n\""},
+        {"art/z.json", R"({"pictures": {"p.png 9": "text @Game:x"}})", "p.png 9", "unknown text"},
+        {"art/z.json", R"({"pictures": {"p.png 9": "o"}, "shapes": {"o": "o"}})", "p.png 9", "draws itself"},
+        {"art/z.json", R"({"pictures": {"p.gif 9": "rect"}})", "p.gif 9", "ends in .png"},
+        {"art/z.json", R"({"pictures": {"../p.png 9": "rect"}})", "../p.png 9", "inside the package"},
+        {"art/z.json", R"({"pictures": {"B.webp 9": "rect"}})", "B.webp 9", "also comes from art/a.json:3"},
+        {"art/z.json", R"({"sheets": {"A": {"a2.png 9": "rect"}}})", "a2.png 9", "also in art/a.json:2"},
+        {"art/z.json", R"({"sheets": {"C": {"c.png 7000x9": "rect"}}})", "C", "do not fit"},
+        {"art/z.json", R"({"sheets": {"C": {"c.png 9": "rect" "d"}}})", "c.png 9", "broken JSON"},
+        {"config/z.json", R"({"Base.bin": {"Shop": {"coins": 60}}})", "coins", "also in config/a.json:1"},
+        {"text/En/z.json", R"({"Game": {"k": "Other"}})", "k", "another text in text/En/a.json"},
+        {"text/De/z.json", R"({"Game": {"k": "#Level# {1}"}})", "k", "placeholders"},
+        {"text/De/z.json", R"({"Game": {"k": "#Level {0}"}})", "k", "highlight marks"},
+        {"text/De/z.json", R"({"GuideHighlight": {"g": "zwei"}})", "g", "English has no such key"},
+        {"text/En/z.json", R"({"GuideHighlight": {"g": "three"}})", "g", "does not occur"},
+    };
+    for (const auto& [file, text, entry, reason] : cases) {
+        source(file, "\n" + text);
+        const std::string error = buildError();
+        EXPECT_TRUE(error.starts_with(file + ":2: ")) << text << "\n" << error;
+        EXPECT_NE(error.find(entry + ": "), std::string::npos) << error;
+        EXPECT_NE(error.find(reason), std::string::npos) << error;
+        removeSource(file);
+    }
+    EXPECT_TRUE(Files::fileExists("A.plist"));
+}
+
+TEST_F(PackTest, AFolderOfOtherFilesIsNotClearedOut) {
+    const std::string letter = folder_.write("package/letter.txt", "Dear Plum");
+    EXPECT_NE(buildError().find("holds other files"), std::string::npos);
+    EXPECT_TRUE(fs::exists(letter));
+}
+
+TEST_F(PackTest, APreviewShowsTheChosenFrames) {
+    source("art/a.json", kTwoSheets);
+    const std::string file = folder_.path("preview.png");
+    EXPECT_EQ(writePreview(request_.contentFolder, "A,b.png", file), 5u);
+    EXPECT_TRUE(Image::load(file));
+    EXPECT_THROW(writePreview(request_.contentFolder, "nothing", file), SourceError);
+}
+
+}  // namespace
+}  // namespace pack
