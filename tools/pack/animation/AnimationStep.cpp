@@ -1,0 +1,26 @@
+#include "pack/animation/AnimationRow.h"
+
+namespace pack {
+
+void planAnimations(Plan& plan) {
+    const MotionLibrary library(plan);
+    std::vector<std::pair<Json, RowKey>> rows;
+    for (const std::string& path : plan.sources.list("animations", ".json")) {
+        const Json file = plan.sources.readJson(path);
+        for (const auto& [text, source] : file.members()) {
+            for (RowKey& key : blame(source, [&] { return RowKey::expand(text, {}, AnimationRow::kSettings); })) {
+                rows.emplace_back(source, std::move(key));
+            }
+        }
+    }
+
+    std::vector<Job> jobs(rows.size());
+    parallelFor(rows.size(), [&](std::size_t index) {
+        const auto& [source, key] = rows[index];
+        const auto row = blame(source, [&] { return std::make_shared<AnimationRow>(plan, library, source, key); });
+        jobs[index] = {source, row->fingerprint(), [row] { return row->write(); }};
+    });
+    plan.jobs.insert(plan.jobs.end(), jobs.begin(), jobs.end());
+}
+
+}  // namespace pack

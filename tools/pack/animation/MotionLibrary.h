@@ -1,0 +1,24 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "pack/draw/Drawing.h"
+#include "pack/frame/Plan.h"
+
+namespace pack {
+
+using NamedSources = std::map<std::string, Json>;
+
+/// What every file in motions/ offers to animations and particles, by name.
+struct MotionLibrary {
+    NamedSources motions;
+    NamedSources particlePresets;
+    /// White, so that they can be tinted.
+    std::map<std::string, Drawing> pictures;
+
+    explicit MotionLibrary(const Plan& plan);
+};
+
+}  // namespace pack
