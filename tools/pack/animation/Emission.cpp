@@ -1,6 +1,6 @@
 #include "pack/animation/Emission.h"
 
-#include "pack/animation/Options.h"
+#include "pack/animation/Measures.h"
 
 namespace pack {
 namespace {

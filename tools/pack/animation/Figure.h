@@ -6,7 +6,7 @@
 
 #include "engine/animation/Rig.h"
 #include "pack/animation/FrameSet.h"
-#include "pack/animation/Options.h"
+#include "pack/animation/Measures.h"
 
 namespace pack {
 

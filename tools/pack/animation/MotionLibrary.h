@@ -1,15 +1,13 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <string>
 
 #include "pack/draw/Drawing.h"
+#include "pack/frame/Options.h"
 #include "pack/frame/Plan.h"
 
 namespace pack {
-
-using NamedSources = std::map<std::string, Json>;
 
 /// What every file in motions/ offers to animations and particles, by name.
 struct MotionLibrary {

@@ -1,7 +1,7 @@
 #include "engine/animation/ParticleRecipe.h"
 #include "engine/system/PropertyList.h"
 #include "pack/animation/MotionLibrary.h"
-#include "pack/animation/Options.h"
+#include "pack/animation/Measures.h"
 #include "pack/draw/Sheet.h"
 
 namespace pack {
@@ -9,24 +9,8 @@ namespace {
 
 using engine::ParticleRecipe;
 
-constexpr int kDeepestPreset = 8;
 constexpr std::string_view kRecipeEnding = ".plist";
 constexpr Extent kLayerPictureSize{96, 96};
-
-/// A row with the options of the preset that its first word names, if any, underneath its own.
-Phrase withPreset(const std::string& text, const MotionLibrary& library, int depth = 0) {
-    if (depth > kDeepestPreset) throw PhraseError("a preset is made of itself");
-    Phrase phrase = Phrase::parse(text);
-    const auto preset = library.particlePresets.find(phrase.words.empty() ? "" : phrase.words.front());
-    if (preset == library.particlePresets.end()) return phrase;
-    phrase.words.erase(phrase.words.begin());
-
-    Phrase base = withPreset(preset->second.text(), library, depth + 1);
-    for (const auto& [key, value] : phrase.options) base.take(key);
-    phrase.options.insert(phrase.options.end(), base.options.begin(), base.options.end());
-    phrase.words.insert(phrase.words.end(), base.words.begin(), base.words.end());
-    return phrase;
-}
 
 std::vector<float> takeNumbers(Phrase& options, std::string_view key, const std::string& otherwise) {
     std::vector<float> numbers;
@@ -79,7 +63,7 @@ Drawing takePicture(Phrase& options, const Plan& plan, const MotionLibrary& libr
 
 /// A recipe with its texture beside it, or a spare texture alone.
 Job particleJob(const Plan& plan, const MotionLibrary& library, const Json& source, const RowKey& key) {
-    Phrase options = withPreset(substitute(source.text(), key.variables), library);
+    Phrase options = withPreset(substitute(source.text(), key.variables), library.particlePresets);
     const Drawing picture = takePicture(options, plan, library);
     std::string texturePath = key.name;
     std::string recipe;

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <optional>
 
-#include "pack/animation/Options.h"
+#include "pack/animation/Measures.h"
 
 namespace pack {
 namespace {
@@ -218,8 +218,7 @@ std::string Script::fingerprint() const {
     for (const Move& move : moves) {
         text += ";" + std::to_string(static_cast<int>(move.kind)) + move.timing.text();
         for (const std::string& target : move.targets) text += " " + target + ":";
-        for (const std::string& flag : move.options.words) text += " " + flag;
-        for (const auto& [key, value] : move.options.options) text += " " + key + "=" + value;
+        text += textOf(move.options);
     }
     return text;
 }

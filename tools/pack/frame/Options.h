@@ -1,30 +1,27 @@
 #pragma once
 
-#include <optional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/base/Color.h"
-#include "engine/base/Geometry.h"
-#include "pack/draw/Studio.h"
 #include "pack/frame/Phrase.h"
 
 namespace pack {
 
-/// Sources are written in design units, and the engine's files in points.
-constexpr float kPointsPerUnit = 480.f / 1620;
-
-/// These take an option out of a phrase whose variables have been filled in, and throw PhraseError.
+/// Takes an option out of a phrase whose variables have been filled in. Throws PhraseError.
 float takeNumber(Phrase& phrase, std::string_view key, float otherwise);
-/// "x,y", or one number for both.
-engine::Vec2 takePair(Phrase& phrase, std::string_view key, engine::Vec2 otherwise = {});
-std::optional<engine::Size> takeSize(Phrase& phrase, std::string_view key);
 /// Fails on whatever nobody has taken, which is most likely a typing error.
 void requireAllTaken(const Phrase& phrase, const std::string& reader);
+/// For a job's inputs.
+std::string textOf(const Phrase& phrase);
 
-engine::Size sizeOf(Extent extent);
-std::vector<engine::Color> parseColors(const Studio& studio, std::string_view list);
+using NamedSources = std::map<std::string, Json>;
+
+/// Adds an object's members, and fails on a name that is taken.
+void addNamed(const Json& object, NamedSources& sources);
+/// Reads a phrase whose first word may name a preset: another phrase, which supplies what this one leaves out.
+Phrase withPreset(std::string_view text, const NamedSources& presets);
 
 /// The key of a row, "name word key=value", once for each turn of its loops, with the variables filled in.
 struct RowKey {

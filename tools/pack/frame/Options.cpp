@@ -1,4 +1,4 @@
-#include "pack/animation/Options.h"
+#include "pack/frame/Options.h"
 
 #include <algorithm>
 
@@ -9,37 +9,37 @@ float takeNumber(Phrase& phrase, std::string_view key, float otherwise) {
     return text ? static_cast<float>(evaluate(*text, {})) : otherwise;
 }
 
-engine::Vec2 takePair(Phrase& phrase, std::string_view key, engine::Vec2 otherwise) {
-    const auto text = phrase.take(key);
-    if (!text) return otherwise;
-    const std::vector<std::string> numbers = split(*text, ',');
-    if (numbers.size() > 2) throw PhraseError("\"" + *text + "\" is more than two numbers");
-    return {evaluate(numbers.front(), {}), evaluate(numbers.back(), {})};
-}
-
-std::optional<engine::Size> takeSize(Phrase& phrase, std::string_view key) {
-    const auto text = phrase.take(key);
-    return text ? std::optional(sizeOf(parseExtent(*text))) : std::nullopt;
-}
-
 void requireAllTaken(const Phrase& phrase, const std::string& reader) {
     if (phrase.words.empty() && phrase.options.empty()) return;
     const std::string& stray = phrase.words.empty() ? phrase.options.front().first : phrase.words.front();
     throw PhraseError(reader + " does not know \"" + stray + "\"");
 }
 
-engine::Size sizeOf(Extent extent) {
-    return {extent.width, extent.height};
+std::string textOf(const Phrase& phrase) {
+    std::string text;
+    for (const std::string& word : phrase.words) text += " " + word;
+    for (const auto& [key, value] : phrase.options) text += " " + key + "=" + value;
+    return text;
 }
 
-std::vector<engine::Color> parseColors(const Studio& studio, std::string_view list) {
-    const auto byte = [](double share) { return static_cast<std::uint8_t>(std::lround(share * engine::kOpaque)); };
-    std::vector<engine::Color> colors;
-    for (const std::string& name : split(list, ',')) {
-        const Rgba color = studio.color(name);
-        colors.push_back({byte(color.r), byte(color.g), byte(color.b), byte(color.a)});
+void addNamed(const Json& object, NamedSources& sources) {
+    for (const auto& [name, source] : object.members()) {
+        const auto [earlier, isFirst] = sources.emplace(name, source);
+        if (!isFirst) source.fail("this name is repeated; it is also in " + earlier->second.where());
     }
-    return colors;
+}
+
+Phrase withPreset(std::string_view text, const NamedSources& presets) {
+    Phrase phrase = Phrase::parse(text);
+    for (std::size_t depth = 0; !phrase.words.empty() && presets.contains(phrase.words.front()); ++depth) {
+        if (depth > presets.size()) throw PhraseError("a preset is made of itself");
+        Phrase preset = Phrase::parse(presets.at(phrase.words.front()).text());
+        for (const auto& [key, value] : phrase.options) preset.take(key);
+        preset.words.insert(preset.words.end(), phrase.words.begin() + 1, phrase.words.end());
+        preset.options.insert(preset.options.end(), phrase.options.begin(), phrase.options.end());
+        phrase = std::move(preset);
+    }
+    return phrase;
 }
 
 std::vector<RowKey> RowKey::expand(std::string_view key, const Variables& variables,
