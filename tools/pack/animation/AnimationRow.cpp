@@ -84,13 +84,27 @@ AnimationRow::Dressed AnimationRow::dress(const Variables& variables) {
     return {figure.bones(), std::move(clips), figure.restSize()};
 }
 
+std::optional<Drawing> AnimationRow::drawPart(const Json& layers, std::optional<Extent> size,
+                                              const Variables& variables) const {
+    if (layers.isText() && tokenize(layers.text()).size() <= 1) {
+        const std::string name = substitute(layers.text(), variables);
+        if (name.empty()) return std::nullopt;
+        if (const auto frame = library_.findArt(name)) {
+            if (size) throw PhraseError("a frame of art/ brings its own size; use scale= to change it");
+            return frame;
+        }
+    }
+    if (!size) throw PhraseError("write the part's size after its name");
+    return plan_.studio.compose(layers, *size, variables);
+}
+
 void AnimationRow::addParts(Figure& figure, const Variables& variables) const {
     const Json parts = member("parts");
     for (const auto& [text, layers] : parts.members()) {
         blame(layers, [&] {
             for (RowKey& key : RowKey::expand(text, variables, Figure::kPartSettings)) {
                 const std::optional<Extent> size = takeExtent(key.rest);
-                const auto drawing = drawPart(plan_, layers, size, key.variables);
+                const auto drawing = drawPart(layers, size, key.variables);
                 figure.addPart(std::move(key), drawing);
             }
         });

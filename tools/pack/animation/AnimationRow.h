@@ -33,12 +33,14 @@ private:
     void readPath(const std::string& pattern);
     std::vector<RowKey> skinKeys(const Variables& variables) const;
     Dressed dress(const Variables& variables);
+    std::optional<Drawing> drawPart(const Json& layers, std::optional<Extent> size, const Variables& variables) const;
     void addParts(Figure& figure, const Variables& variables) const;
     std::vector<ClipDraft> directClips(Figure& figure, const std::string& color, const Variables& variables);
     void addSkin(const std::string& name, const std::vector<engine::Bone>& bones);
     Json member(std::string_view key) const;
 
     const Plan& plan_;
+    /// Gone by the time of `write`.
     const MotionLibrary& library_;
     Json source_;
     Phrase settings_;

@@ -1,9 +1,11 @@
 #include "pack/animation/AnimationRow.h"
+#include "pack/animation/MotionSteps.h"
 
 namespace pack {
 
 void planAnimations(Plan& plan) {
-    const MotionLibrary library(plan);
+    MotionLibrary library(plan);
+    library.addArt(plan);
     std::vector<std::pair<Json, RowKey>> rows;
     for (const std::string& path : plan.sources.list("animations", ".json")) {
         const Json file = plan.sources.readJson(path);

@@ -117,6 +117,7 @@ Choreographer::Picture Choreographer::findPicture(const std::string& name, std::
     if (const auto picture = library_.pictures.find(name); picture != library_.pictures.end()) {
         return {picture->second, true};
     }
+    if (const auto frame = library_.findArt(name)) return {*frame, false};
     const Extent extent = size ? Extent{size->width, size->height} : kUsualSpriteSize;
     return {composeLayer(figure_.studio(), name, extent), false};
 }

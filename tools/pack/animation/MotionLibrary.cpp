@@ -1,6 +1,6 @@
 #include "pack/animation/MotionLibrary.h"
 
-#include "pack/draw/Studio.h"
+#include "pack/art/Catalogue.h"
 
 namespace pack {
 
@@ -19,6 +19,19 @@ MotionLibrary::MotionLibrary(const Plan& plan) {
         const Drawing drawing = plan.studio.compose(layers, blame(layers, [&] { return parseExtent(words.back()); }));
         if (!pictures.emplace(words.front(), drawing).second) layers.fail("this name is repeated");
     }
+}
+
+void MotionLibrary::addArt(const Plan& plan) {
+    for (const Artwork& artwork : readArt(plan.sources, plan.studio, plan.texts)) {
+        for (const Frame& frame : artwork.frames) art.emplace(frame.name, frame.drawing);
+    }
+}
+
+std::optional<Drawing> MotionLibrary::findArt(const std::string& name) const {
+    if (withoutEnding(name) == name) return std::nullopt;
+    const auto frame = art.find(name);
+    if (frame == art.end()) throw PhraseError("art/ has no frame \"" + name + "\"");
+    return frame->second;
 }
 
 }  // namespace pack

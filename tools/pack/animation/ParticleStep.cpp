@@ -1,6 +1,7 @@
 #include "engine/animation/ParticleRecipe.h"
 #include "engine/system/PropertyList.h"
 #include "pack/animation/MotionLibrary.h"
+#include "pack/animation/MotionSteps.h"
 #include "pack/animation/Measures.h"
 #include "pack/draw/Sheet.h"
 
@@ -80,9 +81,8 @@ Job particleJob(const Plan& plan, const MotionLibrary& library, const Json& sour
     return {source, key.name + recipe + picture.fingerprint, [=, path = key.name, &settings = plan.settings] {
                 // A recipe gives sizes in points, so one texture serves every definition.
                 const Bitmap bitmap = picture.render(kDefinitions.back().pixelsPerUnit);
-                Outputs outputs = {encodePicture(texturePath, bitmap, settings)};
-                if (!recipe.empty()) outputs.push_back({path, toBytes(recipe)});
-                return outputs;
+                const Output texture = encodePicture(texturePath, bitmap, settings);
+                return recipe.empty() ? Outputs{texture} : Outputs{{path, toBytes(recipe)}, texture};
             }};
 }
 
