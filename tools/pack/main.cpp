@@ -5,15 +5,18 @@
 
 #include "core/BuildSettings.h"
 #include "pack/run/Build.h"
+#include "pack/run/Filmstrip.h"
 #include "pack/run/Preview.h"
 
 namespace {
 
 constexpr const char* kUsage = R"(usage: pack [--content DIR] [--cache DIR] PACKAGE-DIR
        pack [--content DIR] --preview WORDS OUT.png
+       pack [--content DIR] --film WORDS OUT.png
 
 Builds the app package, or draws the frames whose name, sheet or source file contains one of the
 comma-separated WORDS ("icon:WORDS" draws icons). The defaults are content and build/pack-cache.
+--film chooses animations and particles in the same way, and draws a strip of moments for each clip.
 )";
 
 pack::Settings buildSettings() {
@@ -40,7 +43,7 @@ void build(const std::string& content, const std::string& cache, const std::stri
 
 int main(int count, char** words) {
     std::map<std::string, std::string> options = {
-        {"--content", "content"}, {"--cache", "build/pack-cache"}, {"--preview", ""}};
+        {"--content", "content"}, {"--cache", "build/pack-cache"}, {"--preview", ""}, {"--film", ""}};
     int next = 1;
     for (; next + 1 < count && options.contains(words[next]); next += 2) options[words[next]] = words[next + 1];
     if (next + 1 != count || words[next][0] == '-') {
@@ -49,7 +52,10 @@ int main(int count, char** words) {
     }
 
     try {
-        if (options["--preview"].empty()) {
+        if (!options["--film"].empty()) {
+            std::printf("pack: %zu strips drawn\n",
+                        pack::writeFilmstrips(options["--content"], options["--film"], words[next]));
+        } else if (options["--preview"].empty()) {
             build(options["--content"], options["--cache"], words[next]);
         } else {
             std::printf("pack: %zu frames drawn\n",

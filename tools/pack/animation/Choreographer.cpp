@@ -37,7 +37,9 @@ struct Keys {
           amount(takeNumber(options, "amount", 1)) {}
 
     void apply(float progress, BonePose& pose) const {
-        const auto factor = [&](const EasedCurve& curve) { return std::max(0.f, std::lerp(1.f, curve(progress), amount)); };
+        const auto factor = [&](const EasedCurve& curve) {
+            return std::max(0.f, std::lerp(1.f, curve(progress), amount));
+        };
         const float along = path(progress);
         pose[X] += (x(progress) * amount + way.x * along) * kPointsPerUnit;
         pose[Y] += (y(progress) * amount + way.y * along + arc * 4 * along * (1 - along)) * kPointsPerUnit;
@@ -132,7 +134,8 @@ void Choreographer::addEmission(int part, const Timing& timing, Phrase& options)
     const Picture picture = findPicture(options.take("picture").value_or(""), size);
     const engine::Size drawn = sizeOf(picture.drawing.size);
     const engine::Size wanted = size.value_or(drawn);
-    const auto colors = parseColors(figure_.studio(), options.take("color").value_or(picture.wantsTint ? color_ : "white"));
+    const auto colors =
+        parseColors(figure_.studio(), options.take("color").value_or(picture.wantsTint ? color_ : "white"));
 
     const bool follows = options.takeFlag("follow");
     const bool additive = options.takeFlag("add");
@@ -151,7 +154,7 @@ void Choreographer::addShatter(int whole, const Timing& timing, Phrase& options)
     const float points = takeNumber(options, "zoom", 1) * kPointsPerUnit;
     const float reach = takeNumber(options, "reach", 130) * points;
     const float fall = takeNumber(options, "fall", 210) * points;
-    for (int part = whole; part < std::ssize(figure_.parts()); ++part) {
+    for (int part = std::max(whole, Figure::kBody + 1); part < std::ssize(figure_.parts()); ++part) {
         if (figure_.isWithin(part, whole) && isShown(part)) addFragments(part, timing, reach, fall);
     }
     clip_.tweens.push_back({whole, [=](double share, BonePose& pose) {
@@ -161,15 +164,17 @@ void Choreographer::addShatter(int whole, const Timing& timing, Phrase& options)
 
 void Choreographer::addFragments(int part, const Timing& timing, float reach, float fall) {
     const std::optional<Drawing>& drawing = figure_.parts()[part].drawing;
+    const Extent size = drawing ? drawing->size : Extent();
     const engine::Transform placement = figure_.restPlacement(part);
     const float mirror = placement.xAxis.cross(placement.yAxis) < 0 ? -1 : 1;
     engine::Slot slot = figure_.bones()[part].slot;
     slot.offset = {};
 
     for (int index = 0; index < FrameSet::kFragmentCount; ++index) {
-        const Vec2 place = FrameSet::fragmentPlace(index);
-        const Vec2 outwards = placement.applyToDirection(place + Vec2(random_.floatBetween(-0.1f, 0.1f), 0)).normalized();
-        const Vec2 offset = drawing ? sizeOf(drawing->size).at(place) * kPointsPerUnit : Vec2();
+        const Vec2 place = FrameSet::fragmentPlace(size, index);
+        const Vec2 outwards =
+            placement.applyToDirection(place + Vec2(random_.floatBetween(-0.1f, 0.1f), 0)).normalized();
+        const Vec2 offset = sizeOf(size).at(place) * kPointsPerUnit;
         const Flight flight{
             .start = placement.apply(offset),
             .travel = outwards * (reach * random_.floatBetween(0.5f, 1)) + Vec2(0, fall * 0.45f),

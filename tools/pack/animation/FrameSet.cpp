@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "engine/system/Random.h"
 #include "pack/frame/Phrase.h"
@@ -35,15 +36,28 @@ void chip(Bitmap& bitmap, const Sheet::Place& cell, engine::Random& random) {
     }
 }
 
-void cutIntoFragments(Sheet& sheet, const Sheet::Place whole) {
-    constexpr int kAcross = FrameSet::kFragmentsAcross;
+struct Grid {
+    int columns;
+    int rows;
+};
+
+/// A long thing is cut across only, or its fragments would be slivers.
+Grid gridFor(Extent picture) {
+    constexpr int kSide = 3;
+    static_assert(kSide * kSide == FrameSet::kFragmentCount);
+    if (picture.width > kSide * picture.height) return {FrameSet::kFragmentCount, 1};
+    if (picture.height > kSide * picture.width) return {1, FrameSet::kFragmentCount};
+    return {kSide, kSide};
+}
+
+void cutIntoFragments(Sheet& sheet, const Sheet::Place whole, Grid grid) {
     engine::Random random(1);
-    const int width = whole.width / kAcross;
-    const int height = whole.height / kAcross;
+    const int width = whole.width / grid.columns;
+    const int height = whole.height / grid.rows;
     if (width < 1 || height < 1) throw PhraseError("a part is too small to shatter");
     for (int index = 0; index < FrameSet::kFragmentCount; ++index) {
-        sheet.places.push_back({whole.name + std::to_string(index), whole.x + index % kAcross * width,
-                                whole.y + index / kAcross * height, width, height});
+        sheet.places.push_back({whole.name + std::to_string(index), whole.x + index % grid.columns * width,
+                                whole.y + index / grid.columns * height, width, height});
         chip(sheet.bitmap, sheet.places.back(), random);
     }
 }
@@ -65,15 +79,16 @@ std::string FrameSet::add(const Drawing& drawing, const std::string& suffix) {
     return entry->second;
 }
 
-Vec2 FrameSet::fragmentPlace(int index) {
-    const auto share = [](int cell) { return (static_cast<float>(cell) + 0.5f) / kFragmentsAcross - 0.5f; };
-    return {share(index % kFragmentsAcross), -share(index / kFragmentsAcross)};
+Vec2 FrameSet::fragmentPlace(Extent picture, int index) {
+    const auto [columns, rows] = gridFor(picture);
+    return {(index % columns + 0.5) / columns - 0.5, 0.5 - (index / columns + 0.5) / rows};
 }
 
 Sheet FrameSet::pack(double pixelsPerUnit) const {
     Sheet sheet = Sheet::pack(frames_, pixelsPerUnit);
     for (std::size_t i = 0; i < frames_.size(); ++i) {
-        if (frames_[i].name.ends_with(kFragmentsSuffix)) cutIntoFragments(sheet, sheet.places[i]);
+        const auto& [name, drawing] = frames_[i];
+        if (name.ends_with(kFragmentsSuffix)) cutIntoFragments(sheet, sheet.places[i], gridFor(drawing.size));
     }
     return sheet;
 }

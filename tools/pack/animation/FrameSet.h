@@ -13,8 +13,7 @@ namespace pack {
 /// The pictures of one animation file, each of them once.
 class FrameSet {
 public:
-    static constexpr int kFragmentsAcross = 3;
-    static constexpr int kFragmentCount = kFragmentsAcross * kFragmentsAcross;
+    static constexpr int kFragmentCount = 9;
 
     /// Every frame's name starts with the prefix.
     explicit FrameSet(std::string prefix) : prefix_(std::move(prefix)) {}
@@ -24,7 +23,7 @@ public:
     /// The name of a frame that shows one jagged piece of the drawing, counted in rows from its top left.
     std::string addFragment(const Drawing& drawing, int index);
     /// From the middle of a picture to the middle of its fragment, in shares of the picture's size.
-    static engine::Vec2 fragmentPlace(int index);
+    static engine::Vec2 fragmentPlace(Extent picture, int index);
 
     const std::vector<Frame>& frames() const { return frames_; }
     Sheet pack(double pixelsPerUnit) const;
