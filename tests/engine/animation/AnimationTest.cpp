@@ -34,7 +34,8 @@ protected:
         package_.write("Toys/Robot.atlas", PropertyList::toXml(Value::Map{{"frames", frames}}));
         Image picture({72, 24});
         for (int y = 0; y < picture.height(); ++y) {
-            for (int x = 0; x < picture.width(); ++x) picture.at(x, y) = std::array{kRed, kGreen, color::kWhite}[x / 24];
+            for (int x = 0; x < picture.width(); ++x)
+                picture.at(x, y) = std::array{kRed, kGreen, color::kWhite}[x / 24];
         }
         EXPECT_TRUE(picture.savePng(package_.path("Toys/Robot.png")));
         Log::setMissingContentWatcher([this](std::string_view line) { missing_.emplace_back(line); });

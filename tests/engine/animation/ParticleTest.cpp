@@ -19,8 +19,13 @@ protected:
 };
 
 TEST_F(ParticleTest, AParticleFliesFallsAndFades) {
-    showEmitter({.burst = 1, .life = {2, 2}, .direction = {0, 0}, .speed = {200, 200}, .gravity = {0, -100},
-                 .opacity = {1, 0}, .colors = {kRed}});
+    showEmitter({.burst = 1,
+                 .life = {2, 2},
+                 .direction = {0, 0},
+                 .speed = {200, 200},
+                 .gravity = {0, -100},
+                 .opacity = {1, 0},
+                 .colors = {kRed}});
     Stage::step();
     EXPECT_EQ(Screenshot().count(kRed, {95, 95, 10, 10}), 100);
     player::wait(1);
@@ -64,9 +69,9 @@ TEST_F(ParticleTest, AMalformedFileGivesNullAndOneLineWithItsName) {
     const auto with = [](const char* key, Value value) {
         return PropertyList::toXml(Value::Map{{"texture", "dot.png"}, {key, std::move(value)}});
     };
-    for (const std::string& text : {std::string("<plist><dict>"), PropertyList::toXml(Value::Map{}),
-                                    with("life", Value::List{0, 0}), with("speed", 5), with("colors", Value::List{}),
-                                    with("rate", 1e30), with("burst", 2000000000)}) {
+    for (const std::string& text :
+         {std::string("<plist><dict>"), PropertyList::toXml(Value::Map{}), with("life", Value::List{0, 0}),
+          with("speed", 5), with("colors", Value::List{}), with("rate", 1e30), with("burst", 2000000000)}) {
         const LogCapture log;
         package.write("Broken.plist", text);
         EXPECT_FALSE(ParticleEmitter::create("Broken.plist")) << text;

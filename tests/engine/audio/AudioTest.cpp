@@ -17,8 +17,9 @@ protected:
     AudioTest() {
         using namespace std::string_literals;
         // A WAVE file: 32,768 samples of 8 bits at 8,000 a second.
-        const std::string wave = "RIFF\x24\x80\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x40\x1f\0\0\1\0\x08\0data\0\x80\0\0"s +
-                                 std::string(0x8000, '\x80');
+        const std::string wave =
+            "RIFF\x24\x80\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x40\x1f\0\0\1\0\x08\0data\0\x80\0\0"s +
+            std::string(0x8000, '\x80');
         package_.write("hum.wav", wave);
         package_.write("tune.wav", wave);
         Files::setPackageRoot(package_.path());

@@ -155,7 +155,8 @@ Outputs AnimationRow::write() const {
     Outputs outputs = {
         {path_ + (isArmature_ ? kArmatureEnding : kTextEnding), toBytes(RigFile::encode(rig, RigFile::Form::Text))}};
     // The game asks for several skeletons in both forms.
-    if (!isArmature_) outputs.push_back({path_ + kCompactEnding, toBytes(RigFile::encode(rig, RigFile::Form::Compact))});
+    if (!isArmature_)
+        outputs.push_back({path_ + kCompactEnding, toBytes(RigFile::encode(rig, RigFile::Form::Compact))});
     if (rig.sheet.empty()) return outputs;
 
     for (const Definition& definition : kDefinitions) {

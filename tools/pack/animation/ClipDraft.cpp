@@ -41,7 +41,8 @@ std::vector<Keyframe> thinOut(std::span<const Keyframe> samples, float tolerance
 
 std::vector<BonePose> samplePoses(const ClipDraft& clip, int bone, BonePose rest) {
     if (clip.revealed.contains(bone)) rest[Channel::Opacity] = 1;
-    const auto steps = static_cast<std::size_t>(std::max(1L, std::lround(clip.duration * engine::Stage::kStepsPerSecond)));
+    const auto steps =
+        static_cast<std::size_t>(std::max(1L, std::lround(clip.duration * engine::Stage::kStepsPerSecond)));
     std::vector<BonePose> poses(clip.duration > 0 ? steps + 1 : 1, rest);
     for (const ClipDraft::Tween& tween : clip.tweens) {
         if (tween.bone != bone) continue;

@@ -57,7 +57,8 @@ Emission::Emission(Phrase& options, Vec2 origin, Vec2 scale) {
         .opacity = EasedCurve::take(options, "opacity", "1"),
     };
     if (count_ > kMostSprites) throw PhraseError("more than " + std::to_string(kMostSprites) + " sprites");
-    if (common_.life <= 0 || common_.life > 1) throw PhraseError("\"life\" is a share of the motion, above 0 and up to 1");
+    if (common_.life <= 0 || common_.life > 1)
+        throw PhraseError("\"life\" is a share of the motion, above 0 and up to 1");
 }
 
 Flight Emission::flightOf(int index, engine::Random& random) const {

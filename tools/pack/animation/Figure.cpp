@@ -30,8 +30,8 @@ void Figure::addPart(RowKey key, const std::optional<Drawing>& drawing) {
     bone.rest[ScaleX] = scale.x;
     bone.rest[ScaleY] = scale.y;
     bone.rest[Opacity] = options.takeFlag("hidden") ? 0 : 1;
-    bone.slot = {drawing ? frames_.add(*drawing) : "", parseColors(studio_, options.take("tint").value_or("white")).front(),
-                 -pivot, options.takeFlag("add")};
+    bone.slot = {drawing ? frames_.add(*drawing) : "",
+                 parseColors(studio_, options.take("tint").value_or("white")).front(), -pivot, options.takeFlag("add")};
     requireAllTaken(options, "a part");
 
     bones_.push_back(std::move(bone));

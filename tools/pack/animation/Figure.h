@@ -22,7 +22,8 @@ public:
 
     static constexpr int kBody = 0;
     /// The options of a part's key; any other is a loop.
-    static inline const std::vector<std::string_view> kPartSettings = {"at", "pivot", "on", "turn", "scale", "z", "tint"};
+    static inline const std::vector<std::string_view> kPartSettings = {"at",    "pivot", "on",  "turn",
+                                                                       "scale", "z",     "tint"};
 
     /// `pivot` is in points.
     Figure(const Studio& studio, FrameSet& frames, engine::Vec2 pivot);

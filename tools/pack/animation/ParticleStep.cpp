@@ -1,8 +1,8 @@
 #include "engine/animation/ParticleRecipe.h"
 #include "engine/system/PropertyList.h"
+#include "pack/animation/Measures.h"
 #include "pack/animation/MotionLibrary.h"
 #include "pack/animation/MotionSteps.h"
-#include "pack/animation/Measures.h"
 #include "pack/draw/Sheet.h"
 
 namespace pack {
@@ -94,7 +94,8 @@ void planParticles(Plan& plan) {
         const Json file = plan.sources.readJson(path);
         for (const auto& [text, source] : file.members()) {
             blame(source, [&] {
-                for (const RowKey& key : RowKey::expand(text)) plan.jobs.push_back(particleJob(plan, library, source, key));
+                for (const RowKey& key : RowKey::expand(text))
+                    plan.jobs.push_back(particleJob(plan, library, source, key));
             });
         }
     }

@@ -121,8 +121,10 @@ public:
             handDown(given, step.options, &step == &steps.front());
             const Script inner = open(step, depth);
             const double start = step.delay + (step.followsLast ? lastEnd : 0);
-            const double stagger = step.stagger * static_cast<double>(std::max<std::size_t>(step.targets.size(), 1) - 1);
-            const double usual = setTime && inner.duration > 0 ? *setTime - start - stagger : inner.duration * step.repeats;
+            const double stagger =
+                step.stagger * static_cast<double>(std::max<std::size_t>(step.targets.size(), 1) - 1);
+            const double usual =
+                setTime && inner.duration > 0 ? *setTime - start - stagger : inner.duration * step.repeats;
             const Timing::Stretch seconds{start, step.seconds.value_or(usual), step.repeats};
             place(inner, step, seconds, placed);
             lastEnd = start + seconds.length + stagger;

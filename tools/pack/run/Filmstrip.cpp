@@ -79,7 +79,8 @@ void addAnimationStrips(const std::string& file, std::vector<Strip>& strips) {
     if (!data) throw SourceError(file + ": the engine cannot load it");
     const Rig& rig = data->rig();
     for (const Clip& clip : rig.clips) {
-        Strip& strip = strips.emplace_back(Strip{rig.name + ": " + clip.name + ", " + numberText(clip.duration) + " s"});
+        Strip& strip =
+            strips.emplace_back(Strip{rig.name + ": " + clip.name + ", " + numberText(clip.duration) + " s"});
         for (int i = 0; i < kMoments; ++i) addPose(strip, data, "", clip.name, clip.duration * i / (kMoments - 1));
     }
     for (std::size_t i = 0; i < rig.skins.size() && !rig.clips.empty(); ++i) {
@@ -111,7 +112,8 @@ Node* makeCaption(const Studio& studio, const std::string& text, float width) {
     const Json layer(std::string("text '{text}' left font=14"), "caption");
     const Bitmap bitmap = studio.compose(layer, {width, kCaptionHeight}, {{"text", text}}).render(1);
     const Bytes png = encodePicture("caption.png", bitmap, {}).bytes;
-    Node* caption = Sprite::createWithTexture(Texture::create(Image::decode(std::string(png.begin(), png.end())).value()));
+    Node* caption =
+        Sprite::createWithTexture(Texture::create(Image::decode(std::string(png.begin(), png.end())).value()));
     caption->setScale(View::contentScale());
     caption->setAnchorPoint(anchor::kBottomLeft);
     return caption;
@@ -165,7 +167,8 @@ Image drawPage(const Studio& studio, const std::vector<Strip>& strips) {
 
 }  // namespace
 
-std::size_t writeFilmstrips(const std::string& contentFolder, const std::string& selection, const std::string& outputFile) {
+std::size_t writeFilmstrips(const std::string& contentFolder, const std::string& selection,
+                            const std::string& outputFile) {
     const Sources sources(contentFolder);
     const Texts texts(sources);
     const Studio studio(sources, texts);
@@ -177,7 +180,9 @@ std::size_t writeFilmstrips(const std::string& contentFolder, const std::string&
     const ScratchPackage package;
     std::vector<Strip> strips;
     for (const Job& job : plan.jobs) {
-        const auto isNamed = [&](const std::string& word) { return job.source.where().find(word) != std::string::npos; };
+        const auto isNamed = [&](const std::string& word) {
+            return job.source.where().find(word) != std::string::npos;
+        };
         if (std::ranges::none_of(split(selection, ','), isNamed)) continue;
         const Outputs outputs = blame(job.source, job.run);
         package.add(outputs);
@@ -190,8 +195,8 @@ std::size_t writeFilmstrips(const std::string& contentFolder, const std::string&
         }
     }
     if (strips.empty() || strips.size() > kMostStrips) {
-        throw SourceError("\"" + selection + "\" matches " + std::to_string(strips.size()) + " clips; choose from 1 to " +
-                          std::to_string(kMostStrips));
+        throw SourceError("\"" + selection + "\" matches " + std::to_string(strips.size()) +
+                          " clips; choose from 1 to " + std::to_string(kMostStrips));
     }
     if (!drawPage(studio, strips).savePng(outputFile)) throw SourceError(outputFile + ": cannot be written");
     return strips.size();

@@ -139,7 +139,8 @@ float Recording::peak() const {
 void Recording::trimEnd() {
     constexpr double kFadeSeconds = 0.03;
     const float floor = peak() * kInaudible;
-    const auto lastHeard = std::find_if(samples_.rbegin(), samples_.rend(), [=](float s) { return std::abs(s) > floor; });
+    const auto lastHeard =
+        std::find_if(samples_.rbegin(), samples_.rend(), [=](float s) { return std::abs(s) > floor; });
     const std::size_t fade = interleavedCount(kFadeSeconds);
     samples_.resize(static_cast<std::size_t>(samples_.rend() - lastHeard) / kChannels * kChannels + fade);
     for (std::size_t i = 0; i < fade; ++i) samples_[samples_.size() - 1 - i] *= static_cast<float>(i) / fade;
@@ -166,11 +167,13 @@ Bytes Recording::encode(std::string_view path) const {
     MemoryFile file;
     SF_VIRTUAL_IO operations = MemoryFile::operations();
     SF_INFO form{.samplerate = kSampleRate, .channels = kChannels, .format = formatOf(path)};
-    std::unique_ptr<SNDFILE, decltype(&sf_close)> encoder(sf_open_virtual(&operations, SFM_WRITE, &form, &file), sf_close);
+    std::unique_ptr<SNDFILE, decltype(&sf_close)> encoder(sf_open_virtual(&operations, SFM_WRITE, &form, &file),
+                                                          sf_close);
     if (!encoder) throw PhraseError(std::string("cannot encode: ") + sf_strerror(nullptr));
     for (std::size_t start = 0; start < samples_.size(); start += kBlock) {
         const auto count = static_cast<sf_count_t>(std::min(kBlock, samples_.size() - start));
-        if (sf_write_float(encoder.get(), &samples_[start], count) != count) throw PhraseError(sf_strerror(encoder.get()));
+        if (sf_write_float(encoder.get(), &samples_[start], count) != count)
+            throw PhraseError(sf_strerror(encoder.get()));
     }
     encoder.reset();
     return std::move(file.bytes);

@@ -61,7 +61,8 @@ void planSounds(Plan& plan) {
     }
     for (const auto& [text, source] : rows) {
         blame(source, [&] {
-            for (const RowKey& key : RowKey::expand(text, {}, kSettings)) plan.jobs.push_back(soundJob(source, key, voices));
+            for (const RowKey& key : RowKey::expand(text, {}, kSettings))
+                plan.jobs.push_back(soundJob(source, key, voices));
         });
     }
 }
