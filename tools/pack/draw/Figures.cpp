@@ -91,47 +91,65 @@ void poly(Line& line, Layer& layer) {
 }
 
 /// The SVG reader draws the path in white, and that serves as a mask for our own paints.
+struct PathFigure {
+    /// The box is this wide and high in the path's coordinates, unless they are units.
+    static constexpr double kView = 100;
+
+    std::string data;
+    /// Units for each step of the path's coordinates.
+    Extent step;
+    Ink ink;
+    double overhang;
+    Json source;
+
+    std::string strokeStyle() const {
+        const double stretch = std::sqrt(step.width * step.height);
+        std::string dashes;
+        for (const double length : ink.dashes) dashes += numberText(length / stretch) + " ";
+        return "fill='none' stroke='#fff' stroke-linecap='round' stroke-linejoin='round' stroke-width='" +
+               numberText(ink.strokeWidth / stretch) + "' stroke-dasharray='" + dashes + "'";
+    }
+
+    std::string document(Extent page, const std::string& style) const {
+        const auto pair = [](Extent both) { return numberText(both.width) + " " + numberText(both.height); };
+        const std::string transform = "translate(" + pair({overhang, overhang}) + ") scale(" + pair(step) + ")";
+        return "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 " + pair(page) + "'>" + "<path transform='" +
+               transform + "' d='" + data + "' " + style + "/></svg>";
+    }
+
+    void paintThrough(cairo_t* context, const Paint& paint, const std::string& style) const {
+        if (paint.isNone()) return;
+        const Extent page{ink.box.width + 2 * overhang, ink.box.height + 2 * overhang};
+        const SavedState saved(context);
+        cairo_rectangle(context, -overhang, -overhang, page.width, page.height);
+        cairo_clip(context);
+        cairo_push_group(context);
+        cairo_translate(context, -overhang, -overhang);
+        drawSvg(context, document(page, style), page, source);
+        const Pattern mask(cairo_pop_group(context), cairo_pattern_destroy);
+        ink.setSource(context, paint);
+        cairo_mask(context, mask.get());
+    }
+
+    void operator()(cairo_t* context) const {
+        paintThrough(context, ink.fill, "fill='#fff' fill-rule='evenodd'");
+        paintThrough(context, ink.stroke, strokeStyle());
+    }
+};
+
 void path(Line& line, Layer& layer) {
     constexpr double kOverhang = 0.25;
     const std::string data = requireWord(line, "path data");
-    if (data.find_first_not_of("MmLlHhVvCcSsQqTtAaZz0123456789.,- ") != std::string::npos ||
-        data.find_first_of("Mm") != 0) {
+    const bool startsWithMove = data.find_first_of("Mm") == 0;
+    if (!startsWithMove || data.find_first_not_of("MmLlHhVvCcSsQqTtAaZz0123456789.,- ") != std::string::npos) {
         throw PhraseError("\"" + data + "\" is not SVG path data; arithmetic goes in braces");
     }
-    const Extent box = layer.size;
-    const bool inUnits = line.takeFlag("units");
-    const Extent view = inUnits ? box : Extent{100, 100};
-    const Ink ink = Ink::take(line, box);
-    const double stretch = std::sqrt(box.width / view.width * box.height / view.height);
-    std::string dashes;
-    for (const double length : ink.dashes) dashes += numberText(length / stretch) + " ";
-    const std::string strokeStyle =
-        "fill='none' stroke='#fff' stroke-linecap='round' stroke-linejoin='round' stroke-width='" +
-        numberText(ink.strokeWidth / stretch) + "' stroke-dasharray='" + dashes + "'";
-
-    const double overhang = layer.overhang = std::max(box.width, box.height) * kOverhang + ink.strokeWidth;
-    const Extent page{box.width + 2 * overhang, box.height + 2 * overhang};
-    const std::string opening = "<svg xmlns='http://www.w3.org/2000/svg' preserveAspectRatio='none' viewBox='" +
-                                numberText(-overhang) + " " + numberText(-overhang) + " " + numberText(page.width) +
-                                " " + numberText(page.height) + "'><path transform='scale(" +
-                                numberText(box.width / view.width) + " " + numberText(box.height / view.height) +
-                                ")' d='" + data + "' ";
-    layer.figure = [=, source = line.source()](cairo_t* context) {
-        const auto paintThrough = [&](const Paint& paint, const std::string& style) {
-            if (paint.isNone()) return;
-            const SavedState saved(context);
-            cairo_rectangle(context, -overhang, -overhang, page.width, page.height);
-            cairo_clip(context);
-            cairo_push_group(context);
-            cairo_translate(context, -overhang, -overhang);
-            drawSvg(context, opening + style + "/></svg>", page, source);
-            const Pattern mask(cairo_pop_group(context), cairo_pattern_destroy);
-            ink.setSource(context, paint);
-            cairo_mask(context, mask.get());
-        };
-        paintThrough(ink.fill, "fill='#fff' fill-rule='evenodd'");
-        paintThrough(ink.stroke, strokeStyle);
-    };
+    const auto [width, height] = layer.size;
+    const Extent step =
+        line.takeFlag("units") ? Extent{1, 1} : Extent{width / PathFigure::kView, height / PathFigure::kView};
+    const Ink ink = Ink::take(line, layer.size);
+    layer.overhang = std::max(width, height) * kOverhang + ink.strokeWidth;
+    layer.figure = PathFigure{data, step, ink, layer.overhang, line.source()};
 }
 
 void icon(Line& line, Layer& layer) {
