@@ -115,7 +115,7 @@ float VTMapLayer::checkMoveY(float dy) {
                             : static_cast<int>(std::ceil(std::abs(height() - y) / pageSize_.height));
     const VTMapPage* page = getPage(next);
     const float gap = distanceToDisplay(next);
-    if (dy == 0 || std::abs(dy) < gap || !page || page->isLoaded() || !isInLoadRange(next)) return dy;
+    if (dy == 0 || std::abs(dy) < gap - 1 || !page || page->isLoaded() || !isInLoadRange(next)) return dy;
 
     if (!page->isLoading()) loadPage(next);
     return std::copysign(std::max(gap - 1, 0.f), dy);

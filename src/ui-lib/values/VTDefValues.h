@@ -46,7 +46,10 @@ private:
         if constexpr (kIsNumber) {
             return VTNumber(versions.tryToGetFloatValue(key));
         } else {
-            const Vec2 pair = parseVec2(versions.tryToGetText(key));
+            // Written as "{480,800}".
+            std::string text = versions.tryToGetText(key);
+            std::erase(text, '{');
+            const Vec2 pair = parseVec2(text);
             return T(pair.x, pair.y);
         }
     }

@@ -1,0 +1,77 @@
+#include "host/common/Installation.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "engine/base/Log.h"
+#include "engine/system/Files.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace host {
+namespace {
+
+bool findPackage() {
+    std::error_code error;
+    const fs::path package = fs::read_symlink("/proc/self/exe", error).parent_path() / "package";
+    if (!fs::is_directory(package / "Config", error)) {
+        Log::error("The game's package is missing from " + package.string() + "; scripts/play builds it");
+        return false;
+    }
+    Files::setPackageRoot(package.string());
+    return true;
+}
+
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+}  // namespace
+
+std::unique_ptr<Installation> Installation::open(std::string dataFolder) {
+    if (!findPackage()) return nullptr;
+
+    std::unique_ptr<Installation> installation(new Installation);
+    std::error_code error;
+    if (dataFolder.empty()) {
+        dataFolder = fs::temp_directory_path(error) / "plumvale-XXXXXX";
+        if (mkdtemp(dataFolder.data())) installation->temporaryFolder_ = dataFolder;
+    }
+    return installation->holdDataFolder(fs::absolute(dataFolder, error)) ? std::move(installation) : nullptr;
+}
+
+std::string Installation::defaultDataFolder() {
+    const std::string dataHome = environment("XDG_DATA_HOME");
+    return (dataHome.starts_with('/') ? dataHome : environment("HOME") + "/.local/share") + "/plumvale";
+}
+
+bool Installation::holdDataFolder(const std::string& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    lockFile_ = ::open((folder + "/.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (lockFile_ < 0 || access(folder.c_str(), W_OK) != 0) {
+        Log::error("Cannot write to the data folder " + folder + ": " +
+                   (error ? error.message() : std::strerror(errno)));
+        return false;
+    }
+    // The system drops the lock however the process ends, so a crash never leaves the folder locked.
+    if (flock(lockFile_, LOCK_EX | LOCK_NB) != 0) {
+        Log::error("Another Plumvale is running with the data folder " + folder);
+        return false;
+    }
+    Files::setWritableFolder(folder);
+    return true;
+}
+
+Installation::~Installation() {
+    if (lockFile_ >= 0) close(lockFile_);
+    if (!temporaryFolder_.empty()) Files::removeFolder(temporaryFolder_);
+}
+
+}  // namespace host

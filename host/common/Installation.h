@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace host {
+
+/// The game's two places on this machine: its package, beside the program, and its data folder, which no second game
+/// can open for as long as this exists.
+class Installation {
+public:
+    /// Hands both to the engine. An empty `dataFolder` is a new, temporary one. Null after one line on standard error.
+    static std::unique_ptr<Installation> open(std::string dataFolder);
+    /// $XDG_DATA_HOME/plumvale.
+    static std::string defaultDataFolder();
+
+    Installation(const Installation&) = delete;
+    Installation& operator=(const Installation&) = delete;
+    ~Installation();
+
+private:
+    Installation() = default;
+    bool holdDataFolder(const std::string& folder);
+
+    int lockFile_ = -1;
+    std::string temporaryFolder_;
+};
+
+}  // namespace host

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/graphics/Image.h"
+
+namespace host {
+
+enum class Program { Game, Driver };
+
+/// The exit status after a wrong command line.
+constexpr int kBadUsage = 2;
+
+/// What the command line asks for.
+struct Options {
+    std::string dataFolder;
+    std::optional<engine::PixelSize> size;
+    std::string language;
+    std::string hostFile;
+    bool wantsHelp = false;
+    bool wantsVersion = false;
+
+    // The driver's alone.
+    std::uint32_t seed = 1;
+    /// Seconds since 1970; Saturday, 26 December 2026, at noon UTC.
+    double time = 1798286400;
+    std::string script;
+};
+
+/// Nothing, after one line on standard error, when an argument is wrong.
+std::optional<Options> parseOptions(Program program, const std::vector<std::string>& arguments);
+
+/// Prints the help or the version if that is what was asked for.
+bool answerQuestion(Program program, const Options& options);
+
+}  // namespace host

@@ -1,0 +1,7 @@
+#include "host/common/Version.h"
+
+namespace host {
+
+const char kVersion[] = PLUMVALE_VERSION;
+
+}  // namespace host

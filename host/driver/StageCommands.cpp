@@ -1,0 +1,117 @@
+#include <filesystem>
+
+#include "engine/graphics/Surface.h"
+#include "engine/input/Input.h"
+#include "engine/system/Application.h"
+#include "engine/system/Clock.h"
+#include "host/common/Numbers.h"
+#include "host/driver/Command.h"
+#include "host/driver/Monkey.h"
+#include "host/player/Player.h"
+#include "host/player/SceneSearch.h"
+
+using namespace engine;
+
+namespace host {
+namespace {
+
+constexpr double kLongestWait = 30;
+/// Ten virtual days; beyond that, move the clock.
+constexpr double kLongestRun = 864000;
+
+Vec2 pointAt(const Invocation& call, std::size_t first) {
+    return {(*call.numbers)[first], (*call.numbers)[first + 1]};
+}
+
+std::optional<double> duration(std::string_view word) {
+    const auto seconds = parseNumber<double>(word);
+    return seconds && *seconds >= 0 && *seconds <= kLongestRun ? seconds : std::nullopt;
+}
+
+template <void (*pass)(double)>
+Failure forSeconds(const Invocation& call) {
+    const auto seconds = duration(call.text);
+    if (!seconds) return kBadArguments;
+    pass(*seconds);
+    return {};
+}
+
+template <void (*act)()>
+Failure simply(const Invocation& call) {
+    if (!call.words.empty()) return kBadArguments;
+    act();
+    return {};
+}
+
+Failure until(const Invocation& call) {
+    const auto seconds = call.words.size() == 2 ? duration(call.words[1]) : kLongestWait;
+    if (call.words.empty() || call.words.size() > 2 || !seconds) return kBadArguments;
+    const std::string& what = call.words[0];
+    if (!player::waitUntil([&] { return player::find(what) != nullptr; }, *seconds)) return "no " + what + " appeared";
+    return {};
+}
+
+Failure tap(const Invocation& call) {
+    if (call.words.empty()) return kBadArguments;
+    if (call.hasNumbers(2)) {
+        player::tap(pointAt(call, 0));
+    } else if (const Node* node = player::find(call.text)) {
+        player::tap(*node);
+    } else {
+        return "nothing visible is called " + call.text;
+    }
+    return {};
+}
+
+Failure drag(const Invocation& call) {
+    if (!call.hasNumbers(4)) return kBadArguments;
+    player::drag(pointAt(call, 0), pointAt(call, 2));
+    return {};
+}
+
+Failure type(const Invocation& call) {
+    if (!Input::textFocus()) return "no edit box is active";
+    Input::typeText(call.text);
+    return {};
+}
+
+Failure shiftClock(const Invocation& call) {
+    if (!call.hasNumbers(1) || !(call.text.starts_with('+') || call.text.starts_with('-'))) return kBadArguments;
+    Clock::shiftWall(call.numbers->front());
+    return {};
+}
+
+Failure tree(const Invocation& call) {
+    player::printTree(call.out);
+    return {};
+}
+
+Failure shot(const Invocation& call) {
+    if (call.words.empty()) return kBadArguments;
+    const auto image = Surface::screenshot();
+    if (!image || !image->savePng(std::filesystem::absolute(call.text))) return "the screenshot was not written";
+    return {};
+}
+
+constexpr Command kCommands[] = {
+    {"wait", "S", "lets S seconds pass", forSeconds<player::wait>},
+    {"until", "CLASS [S]", "runs until a node of that class is visible, for 30 s at most", until},
+    {"tap", "X Y | WHAT", "taps a point, or a visible node by its class, text or frame name", tap},
+    {"drag", "X Y X Y", "drags from one point to another", drag},
+    {"type", "TEXT", "types into the active edit box", type},
+    {"back", "", "presses the back key", simply<player::pressBack>},
+    {"background", "", "sends the game to the background", simply<Application::enterBackground>},
+    {"foreground", "", "brings it back", simply<Application::enterForeground>},
+    {"clock", "+S | -S", "moves the wall clock", shiftClock},
+    {"monkey", "S", "gives random input for S seconds", forSeconds<playLikeAMonkey>},
+    {"tree", "", "prints the visible nodes with class, text and box", tree},
+    {"shot", "FILE.png", "saves a screenshot", shot},
+};
+
+}  // namespace
+
+std::span<const Command> stageCommands() {
+    return kCommands;
+}
+
+}  // namespace host

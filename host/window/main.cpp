@@ -1,0 +1,75 @@
+// plumvale: the game in a desktop window.
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+#include <utility>
+
+#include "app/startup/Launch.h"
+#include "engine/audio/Audio.h"
+#include "engine/graphics/Surface.h"
+#include "engine/scene/Stage.h"
+#include "engine/scene/View.h"
+#include "engine/system/Application.h"
+#include "engine/system/Clock.h"
+#include "host/common/Installation.h"
+#include "host/common/Options.h"
+#include "host/window/WindowEvents.h"
+
+using namespace engine;
+using namespace host;
+
+namespace {
+
+/// 9:16, and as high as the desktop comfortably allows.
+PixelSize fittingSize() {
+    constexpr PixelSize kFullSize{720, 1280};
+    const int height = std::min(kFullSize.height, Surface::displaySize().value_or(kFullSize).height * 9 / 10);
+    return {height * kFullSize.width / kFullSize.height, height};
+}
+
+std::string desktopLocale() {
+    const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locales(SDL_GetPreferredLocales(), SDL_free);
+    if (!locales || !locales->language) return "en";
+    return locales->country ? std::string(locales->language) + "-" + locales->country : locales->language;
+}
+
+void runLoop(Surface& surface) {
+    WindowEvents events(surface);
+    for (double last = Clock::steady(); events.pump() && !Stage::hasEnded();) {
+        const double now = Clock::steady();
+        Stage::advance(now - std::exchange(last, now));
+        if (!Application::isInBackground()) surface.present();
+        // Where the display does not pace us, drawing faster than the game steps would only burn the battery.
+        const double spare = Stage::kStepSeconds - (Clock::steady() - now);
+        if (spare > Stage::kStepSeconds / 10) std::this_thread::sleep_for(std::chrono::duration<double>(spare));
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto options = parseOptions(Program::Game, {argv + 1, argv + argc});
+    if (!options) return kBadUsage;
+    if (answerQuestion(Program::Game, *options)) return EXIT_SUCCESS;
+
+    const auto installation =
+        Installation::open(options->dataFolder.empty() ? Installation::defaultDataFolder() : options->dataFolder);
+    if (!installation) return EXIT_FAILURE;
+    const auto surface = Surface::openWindow(plumvale::kProductName, options->size ? *options->size : fittingSize());
+    if (!surface) return EXIT_FAILURE;
+
+    View::setFrameSize({surface->pixelSize().width, surface->pixelSize().height});
+    Application::setDevice({options->language.empty() ? desktopLocale() : options->language,
+                            [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }});
+    Audio::openDevice();
+    if (!plumvale::launchGame()) return EXIT_FAILURE;
+
+    runLoop(*surface);
+
+    // Going to the background is what saves.
+    Application::enterBackground();
+    Stage::clear();
+    Application::shutDown();
+    return EXIT_SUCCESS;
+}

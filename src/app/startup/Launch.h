@@ -1,0 +1,10 @@
+#pragma once
+
+namespace plumvale {
+
+inline constexpr const char* kProductName = "Plumvale";
+
+/// What a host calls on the engine thread, once the view, the files and the device are set up. False ends the app.
+bool launchGame();
+
+}  // namespace plumvale

@@ -1,0 +1,161 @@
+#include "engine/graphics/ColorLayer.h"
+#include "engine/input/Input.h"
+#include "support/Pixels.h"
+#include "support/StageTest.h"
+#include "ui-lib/scroll/VTScrollMenu.h"
+#include "ui-lib/scroll/VTScrollPageLayer.h"
+#include "ui-lib/scroll/VTTableLayer.h"
+
+namespace vantor2d {
+namespace {
+
+constexpr double kRest = 0.2;
+
+class ScrollLayerTest : public StageTest {
+protected:
+    Retained<VTScrollLayer> layer_ = show(VTScrollLayer::create({400, 400}, {1000, 2000}));
+};
+
+TEST_F(ScrollLayerTest, FollowsADragGlidesOnAfterAFlingAndSpringsBackFromAnEdge) {
+    player::drag({300, 300}, {200, 100}, 0.2, kRest);
+    player::wait(1);
+    EXPECT_TRUE(near(layer_->getContentOffset(), {-100, -200}));
+
+    layer_->setDirection(VTScrollLayer::Direction::Vertical);
+    player::drag({300, 300}, {200, 100});
+    player::wait(3);
+    EXPECT_TRUE(near(layer_->getContentOffset(), {-100, -400 - 1000 / 60.0 / 0.05}, 2));
+
+    float furthest = 0;
+    layer_->didScrollCallback = [&](auto*) { furthest = std::max(furthest, layer_->getContentOffset().y); };
+    player::drag({300, 10}, {300, 390}, 0.05);
+    player::wait(3);
+    EXPECT_GT(furthest, 10);
+    EXPECT_LE(furthest, layer_->maxBounceOffsetY());
+    EXPECT_TRUE(near(layer_->getContentOffset(), {-100, 0}));
+}
+
+TEST_F(ScrollLayerTest, RefusedTouchesDoNotKillTheLayer) {
+    layer_->setDirection(VTScrollLayer::Direction::None);
+    for (int i = 0; i < 5; ++i) player::tap({100, 100});
+    layer_->setDirection(VTScrollLayer::Direction::Both);
+    player::drag({300, 300}, {300, 200}, 0.2, kRest);
+    EXPECT_TRUE(near(layer_->getContentOffset(), {0, -100}));
+}
+
+TEST_F(ScrollLayerTest, ZoomsAboutThePinchAndCentresAPointWhileZooming) {
+    layer_->setIsZoomEnabled(true);
+    layer_->setMaxZoomScale(3);
+    player::pinch({200, 200}, 100, 200);
+    EXPECT_NEAR(layer_->getZoomScale(), 2, 0.01);
+    EXPECT_TRUE(near(layer_->convertContainerToWorldSpace({200, 200}), {200, 200}, 2));
+
+    layer_->scrollAndZoomContainerPositionToCenter({600, 900}, 9, 1);
+    player::wait(1.5);
+    EXPECT_EQ(layer_->getZoomScale(), 3);
+    EXPECT_TRUE(near(layer_->convertContainerToWorldSpace({600, 900}), {200, 200}, 1));
+}
+
+using ClipLayerTest = PixelTest;
+
+TEST_F(ClipLayerTest, ClipsWhereItIsNowAfterMovingItself) {
+    VTClipLayer* clip = show(VTClipLayer::create({100, 100}));
+    clip->addChild(ColorLayer::create(kRed, {400, 400}));
+    EXPECT_EQ(Screenshot().count(kRed), 100 * 100);
+    clip->setPosition(200, 200);
+    EXPECT_EQ(Screenshot().count(kRed, {200, 200, 100, 100}), 100 * 100);
+    EXPECT_EQ(Screenshot().count(kRed), 100 * 100);
+}
+
+/// Fifty rows of 44 points, each with a button, in a view from y 100 to 400.
+class TableLayerTest : public StageTest, public VTTableLayerDataSource {
+protected:
+    TableLayerTest() {
+        table_->setPosition(0, 100);
+        show(table_.get());
+    }
+
+    int tableLayerNumberOfRows(VTTableLayer*) override { return 50; }
+
+    VTTableLayerCell* tableLayerCellForRow(VTTableLayer* table, int row) override {
+        VTTableLayerCell* cell = table->dequeueReusableCellWithIdentifier("row");
+        if (!cell) cell = makeCell();
+        cell->setTag(row);
+        return cell;
+    }
+
+    VTTableLayerCell* makeCell() {
+        ++cellsMade_;
+        auto* cell = VTTableLayerCell::create("row");
+        auto* button = MenuItem::create({200, 44}, [this, cell] { pressedRows_.push_back(cell->getTag()); });
+        button->setPosition(100, 22);
+        auto* menu = VTScrollMenu::create();
+        menu->addChild(button);
+        cell->addChild(menu);
+        return cell;
+    }
+
+    int cellsMade_ = 0;
+    std::vector<int> pressedRows_;
+    Retained<VTTableLayer> table_ = VTTableLayer::create({200, 300}, this);
+};
+
+TEST_F(TableLayerTest, ReusesItsCellsWhileItScrolls) {
+    for (int i = 0; i < 4; ++i) player::drag({100, 150}, {100, 370}, 1, kRest);
+    player::tap({100, 390});
+    EXPECT_EQ(pressedRows_, std::vector{20});
+    EXPECT_LE(cellsMade_, 9);
+
+    table_->scrollRowToTop(100, true);
+    player::wait(1.5);
+    EXPECT_EQ(table_->getVisibleCells().rbegin()->first, 49);
+}
+
+TEST_F(TableLayerTest, AButtonFiresAfterAWobbleButNotAfterADragOrWhereItIsClipped) {
+    player::drag({100, 380}, {104, 380}, 0.1, kRest);
+    EXPECT_EQ(pressedRows_, std::vector{0});
+
+    Input::touchDown(0, {100, 380});
+    Input::touchMove(0, {106, 380});
+    Input::touchMove(0, {100, 380});
+    Input::touchUp(0, {100, 380});
+    // Row 6 reaches down to y 92.
+    player::tap({100, 95});
+    player::tap({100, 105});
+    EXPECT_EQ(pressedRows_, (std::vector{0, 6}));
+}
+
+class PageLayerTest : public StageTest {
+protected:
+    int restingPage() {
+        player::wait(1);
+        EXPECT_TRUE(near(pages_->getContainer()->getPosition(), {-400 * pages_->getCurrentPage(), 0}));
+        return pages_->getCurrentPage();
+    }
+
+    Retained<VTScrollPageLayer> pages_ = show(VTScrollPageLayer::create({400, 200}, {400, 200}, 4));
+};
+
+TEST_F(PageLayerTest, SnapsToTheNearestPageOrOneFurtherAfterAFlick) {
+    const struct {
+        float way;
+        double seconds;
+        int page;
+    } drags[] = {{100, 0.1, 0}, {-150, 1, 0}, {-250, 1, 1}, {-60, 0.1, 2}, {60, 0.1, 1}};
+    for (const auto& [way, seconds, page] : drags) {
+        player::drag({300, 100}, {300 + way, 100}, seconds);
+        EXPECT_EQ(restingPage(), page) << way;
+    }
+}
+
+TEST_F(PageLayerTest, ANewPageEndsTheGlideToTheOldOne) {
+    for (bool animated : {true, false}) {
+        pages_->scrollToPage(3, true);
+        player::wait(0.1);
+        pages_->scrollToPage(1, animated);
+        EXPECT_EQ(restingPage(), 1);
+    }
+}
+
+}  // namespace
+}  // namespace vantor2d
