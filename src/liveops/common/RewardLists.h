@@ -1,7 +1,6 @@
 #pragma once
 
 #include "liveops/Reward.h"
-#include "platform/analytics/TAIds.h"
 
 namespace plumvale {
 
@@ -20,8 +19,5 @@ void appendResolved(RewardList& list, const Reward& reward);
 /// New rewards, one for each type (and merge item) with the counts added up, in order of first appearance.
 RewardList mergeRewards(const RewardList& rewards);
 RewardList sortedByType(RewardList rewards);
-
-/// Credits the player, and reports coins as coming from `source`. It does not save.
-void payRewards(const RewardList& rewards, TACoinBonus source, bool deferDisplay = false);
 
 }  // namespace plumvale

@@ -126,6 +126,7 @@ enum class TACoinBonus {
     StarChallenge = 22,
     Mission = 23,
     PinataParty = 24,
+    EndlessSaleFree = 25,  ///< Cells taken before anything in the sale was bought.
     MergeItem = 30,
     MergeCollection = 32,
     TownLevel = 40,

@@ -1,0 +1,70 @@
+#include "liveops/ABTestData.h"
+
+#include "core/values/VTRandom.h"
+#include "platform/analytics/TAManager.h"
+#include "platform/remote/FirebaseConfig.h"
+
+namespace plumvale {
+namespace {
+
+constexpr char kCoderKeyABTest1[] = "a";
+constexpr char kCoderKeyABTest2[] = "b";
+constexpr char kCoderKeyABTest3[] = "c";
+constexpr char kCoderKeyAbTestLevel[] = "2";
+
+// What the remote value of a test means. Any other value keeps the player out of it.
+constexpr int kTestRunning = 1;
+constexpr int kSecondGroupWon = 2;
+
+ABTestTag decideTag(const char* remoteKey, ABTestTag first, ABTestTag second, void (*report)(ABTestTag)) {
+    const int status = static_cast<int>(FirebaseConfig::getABTestStatus(remoteKey));
+    if (status == kSecondGroupWon) return second;
+    if (status != kTestRunning) return ABTestTag::None;
+    const ABTestTag tag = VTRandom::randomBool() ? first : second;
+    report(tag);
+    return tag;
+}
+
+}  // namespace
+
+ABTestTag ABTestData::getABTest1() {
+    return abTest1_ == ABTestTag::Undecided ? decideTagForPiggyBank() : abTest1_;
+}
+
+ABTestTag ABTestData::getABTest3() {
+    return abTest3_ == ABTestTag::Undecided ? decideTagForEndlessSale() : abTest3_;
+}
+
+ABTestLevel ABTestData::getABLevel() {
+    if (abTestLevel_ == ABTestLevel::Undecided) {
+        abTestLevel_ = VTRandom::randomBool() ? ABTestLevel::A : ABTestLevel::B;
+        TAManager::abTestLevel(abTestLevel_);
+    }
+    return abTestLevel_;
+}
+
+ABTestTag ABTestData::decideTagForPiggyBank() {
+    abTest1_ = decideTag(remote_key::kABTestPiggyBank, ABTestTag::PiggyBankFourTiers, ABTestTag::PiggyBankFiveTiers,
+                         TAManager::abTest1);
+    return abTest1_;
+}
+
+ABTestTag ABTestData::decideTagForEndlessSale() {
+    abTest3_ = decideTag(remote_key::kABTestEndlessSale, ABTestTag::EndlessTreasure, ABTestTag::EndlessSale,
+                         TAManager::abTest3);
+    return abTest3_;
+}
+
+bool ABTestData::needEncode() const {
+    return abTest1_ != ABTestTag::Undecided || abTest2_ != ABTestTag::Undecided || abTest3_ != ABTestTag::Undecided ||
+           abTestLevel_ != ABTestLevel::Undecided;
+}
+
+void ABTestData::code(Fields& fields) {
+    fields.value(kCoderKeyABTest1, abTest1_, ABTestTag::Undecided);
+    fields.value(kCoderKeyABTest2, abTest2_, ABTestTag::Undecided);
+    fields.value(kCoderKeyABTest3, abTest3_, ABTestTag::Undecided);
+    fields.value(kCoderKeyAbTestLevel, abTestLevel_, ABTestLevel::Undecided);
+}
+
+}  // namespace plumvale

@@ -1,0 +1,62 @@
+#include "liveops/bonuses/StarChestData.h"
+
+#include "app/DataManager.h"
+#include "app/config/DataConfig.h"
+#include "app/user/UserData.h"
+#include "liveops/common/RewardLists.h"
+
+namespace plumvale {
+namespace {
+
+constexpr char kCoderKey_ChestID[] = "1";
+constexpr char kCoderKey_Stars[] = "2";
+
+// For a chest that the configuration says nothing about.
+constexpr int kDefaultStars = 30;
+constexpr int kDefaultCoins = 100;
+constexpr int kDefaultLifeMinutes = 30;
+
+}  // namespace
+
+int StarChestData::getChestNeedStars() const {
+    const StarChestCfg* cfg = getStarChestCfg();
+    return cfg ? cfg->getStars() : kDefaultStars;
+}
+
+StarChestCfg* StarChestData::getStarChestCfg() const {
+    return DataConfig::shareInstance()->getStarChestCfg(chestID_);
+}
+
+StarChestRewardCfg* StarChestData::getStarChestRewardCfg() {
+    // Beyond the configured chests, every look-up would draw a table again.
+    if (!rewardCfg_) rewardCfg_ = DataConfig::shareInstance()->getStarChestRewardCfg(chestID_);
+    return rewardCfg_;
+}
+
+RewardList StarChestData::getChestReward() {
+    if (!chestRewards_.empty()) return chestRewards_;
+    if (const StarChestRewardCfg* table = getStarChestRewardCfg()) chestRewards_ = table->getRewards();
+    if (chestRewards_.empty()) {
+        chestRewards_ =
+            toRewardList({{RewardType::Coins, kDefaultCoins}, {RewardType::UnlimitedLives, kDefaultLifeMinutes}});
+    }
+    return chestRewards_;
+}
+
+void StarChestData::claimChestReward() {
+    const int needed = getChestNeedStars();
+    if (stars_ < needed) return;
+    DataManager::currentUser()->claimRewards(getChestReward(), TACoinBonus::StarChest, false);
+    ++chestID_;
+    stars_ -= needed;
+    chestRewards_.clear();
+    rewardCfg_ = nullptr;
+    DataManager::saveUserData();
+}
+
+void StarChestData::code(Fields& fields) {
+    fields.always(kCoderKey_ChestID, chestID_);
+    fields.always(kCoderKey_Stars, stars_);
+}
+
+}  // namespace plumvale

@@ -1,0 +1,221 @@
+#include "liveops/events/TreasureSeasonData.h"
+
+#include "app/DataManager.h"
+#include "app/GameConstants.h"
+#include "app/config/DataConfig.h"
+#include "app/user/UserData.h"
+#include "level/config/LevelCfg.h"
+#include "liveops/common/Difficulty.h"
+#include "liveops/common/Player.h"
+#include "liveops/common/RewardLists.h"
+#include "platform/analytics/TAEvents.h"
+#include "platform/analytics/TAManager.h"
+
+namespace plumvale {
+namespace {
+
+constexpr char kCoderKey_StartTime[] = "1";
+constexpr char kCoderKey_EndTime[] = "2";
+constexpr char kCoderKey_LevelID[] = "3";
+constexpr char kCoderKey_MedalCount[] = "4";
+constexpr char kCoderKey_AutoPopReminder[] = "5";
+constexpr char kCoderKey_CurrentMedals[] = "8";
+constexpr char kCoderKey_Purchased[] = "9";
+constexpr char kCoderKey_ClaimRewards_1[] = "10";
+constexpr char kCoderKey_ClaimRewards_2[] = "11";
+constexpr char kCoderKey_SeasonID[] = "12";
+constexpr char kCoderKey_OpenIndex[] = "13";
+constexpr char kCoderKey_Finished[] = "14";
+constexpr char kCoderKey_OpenLevel[] = "15";
+
+constexpr int kCurrentSeason = 5;
+/// What saves that name no season were playing.
+constexpr int kFirstSeason = 1;
+constexpr int kSeasonLength = 20 * kSecondsPerDay;
+constexpr int kSeasonPause = 7 * kSecondsPerDay;
+constexpr int kLevelsBetweenSeasons = 50;
+
+bool canStillEarn(int medals) {
+    // Every level is worth at least one, so the levels need loading only near the end of the map.
+    if (levelsLeft() + 1 >= medals) return true;
+    for (int id = playerLevel(); id <= kMaxLevelID; ++id) {
+        if (const LevelCfg* level = DataConfig::shareInstance()->getLevelCfg(id))
+            medals -= rewardFactor(level->getLevelDifficulty());
+    }
+    return medals <= 0;
+}
+
+}  // namespace
+
+TreasureSeasonData::TreasureSeasonData() : window_(ClockBack::Slide, kSeasonLength) {}
+
+void TreasureSeasonData::checkNew() {
+    const int level = playerLevel();
+    // Older versions did not save the level at which a season opened.
+    if (window_.begin > 0 && openLevel_ < 1) openLevel_ = level;
+    if (getRemainSeconds() > 0 || checkFinished() || !window_.hasRestedFor(kSeasonPause)) return;
+    if (level <= kTreasureSeasonUnlockLevel || (openLevel_ > 1 && level <= openLevel_ + kLevelsBetweenSeasons)) return;
+
+    const TreasureSeasonCfg* cfg = DataConfig::shareInstance()->getTreasureSeasonCfg(kCurrentSeason);
+    if (cfg && canStillEarn(cfg->getTotalMedals())) openNewTreasureSeason();
+}
+
+void TreasureSeasonData::openNewTreasureSeason() {
+    ++openIndex_;
+    openLevel_ = playerLevel();
+    seasonID_ = kCurrentSeason;
+    levelID_ = medalCount_ = currentMedals_ = 0;
+    window_.open();
+    buyGoldenTicket_ = finished_ = false;
+    autoPopReminder_ = true;
+    claimedFree_.clear();
+    claimedPro_.clear();
+    TAManager::treasureSeason(TAEventSeason::create());
+}
+
+TreasureSeasonCfg* TreasureSeasonData::getTreasureSeasonCfg() const {
+    return DataConfig::shareInstance()->getTreasureSeasonCfg(seasonID_);
+}
+
+const TreasureSeasonCfgCell* TreasureSeasonData::getCell(int level) const {
+    const TreasureSeasonCfg* cfg = getTreasureSeasonCfg();
+    return cfg ? cfg->getCfgData(level) : nullptr;
+}
+
+int TreasureSeasonData::getRemainSeconds() {
+    window_.followClock();
+    return window_.remainSeconds();
+}
+
+bool TreasureSeasonData::checkFinished() {
+    if (!window_.isSet() || getRemainSeconds() > 0 || finished_) return false;
+    finished_ = getUnclimedRewardCount() == 0;
+    return !finished_;
+}
+
+bool TreasureSeasonData::shouldAutoPopLevelUp() const {
+    const int reachable = reachableLevel();
+    for (int level = levelID_ + 1; level <= reachable; ++level) {
+        if (buyGoldenTicket_ || !getRewards(level, false).empty()) return true;
+    }
+    return false;
+}
+
+void TreasureSeasonData::addNewMedal(int count) {
+    newMedalCount_ = count;
+    medalCount_ += count;
+}
+
+int TreasureSeasonData::getRequiredMedals() const {
+    if (!getTreasureSeasonCfg()) return 0;
+    int required = -medalCount_;
+    for (int level = levelID_ + 1; level <= kTreasureSeasonMaxLevelID; ++level) {
+        if (const TreasureSeasonCfgCell* cell = getCell(level)) required += cell->getMedals();
+    }
+    return required;
+}
+
+bool TreasureSeasonData::isDoubleMedalEnabled() const {
+    return seasonID_ == kFirstSeason;
+}
+
+int TreasureSeasonData::getNextLevelMedals() const {
+    const TreasureSeasonCfgCell* next = getCell(getNextLevelID());
+    return next ? next->getMedals() : 1;
+}
+
+int TreasureSeasonData::reachableLevel() const {
+    int level = levelID_;
+    for (int medals = medalCount_; level < kTreasureSeasonMaxLevelID; ++level) {
+        const TreasureSeasonCfgCell* next = getCell(level + 1);
+        if (!next || medals < next->getMedals()) break;
+        medals -= next->getMedals();
+    }
+    return level;
+}
+
+bool TreasureSeasonData::onLevelUp() {
+    const int needed = getNextLevelMedals();
+    if (levelID_ >= kTreasureSeasonMaxLevelID || medalCount_ < needed) return false;
+    medalCount_ -= needed;
+    currentMedals_ = 0;
+    ++levelID_;
+    DataManager::saveUserData();
+    TAManager::treasureSeason(TAEventSeason::create());
+    return true;
+}
+
+void TreasureSeasonData::didPurchaseSuccess() {
+    buyGoldenTicket_ = true;
+    TAManager::treasureSeasonPurchase(TAEventSeason::create());
+}
+
+RewardList TreasureSeasonData::getRewards(int level, bool pro) const {
+    const TreasureSeasonCfg* cfg = getTreasureSeasonCfg();
+    return cfg ? cfg->getRewards(level, pro) : RewardList();
+}
+
+bool TreasureSeasonData::checkClaimReward(int level, bool pro) const {
+    if (level > std::min(levelID_, kTreasureSeasonMaxLevelID)) return false;
+    if ((pro && !buyGoldenTicket_) || isClaimReward(level, pro)) return false;
+    return !getTreasureSeasonCfg() || !getRewards(level, pro).empty();
+}
+
+void TreasureSeasonData::claimReward(int level, bool pro) {
+    if (!checkClaimReward(level, pro) || !getTreasureSeasonCfg()) return;
+    DataManager::currentUser()->claimRewards(getRewards(level, pro), TACoinBonus::TreasureSeason, false);
+    (pro ? claimedPro_ : claimedFree_).insert(level);
+    DataManager::saveUserData();
+}
+
+std::vector<RewardList> TreasureSeasonData::unclaimedCards() const {
+    std::vector<RewardList> cards;
+    const int reachable = reachableLevel();
+    for (int level = 0; level <= reachable; ++level) {
+        if (!isClaimReward(level, false)) cards.push_back(getRewards(level, false));
+        if (buyGoldenTicket_ && !isClaimReward(level, true)) cards.push_back(getRewards(level, true));
+    }
+    std::erase_if(cards, [](const RewardList& card) { return card.empty(); });
+    return cards;
+}
+
+RewardList TreasureSeasonData::getUnclimedRewards() const {
+    RewardList owed;
+    for (const RewardList& card : unclaimedCards()) appendRewards(owed, card);
+    return sortedByType(mergeRewards(owed));
+}
+
+void TreasureSeasonData::code(Fields& fields) {
+    if (!fields.isReading() && window_.begin <= 0) return;
+    if (fields.isReading()) seasonID_ = kFirstSeason;
+
+    window_.code(fields, kCoderKey_StartTime, kCoderKey_EndTime);
+    fields.positive(kCoderKey_LevelID, levelID_);
+    fields.positive(kCoderKey_MedalCount, medalCount_);
+    fields.flag(kCoderKey_AutoPopReminder, autoPopReminder_);
+    fields.positive(kCoderKey_CurrentMedals, currentMedals_);
+    fields.flag(kCoderKey_Purchased, buyGoldenTicket_);
+    codeClaims(fields, kCoderKey_ClaimRewards_1, claimedFree_);
+    codeClaims(fields, kCoderKey_ClaimRewards_2, claimedPro_);
+    fields.always(kCoderKey_SeasonID, seasonID_);
+    fields.always(kCoderKey_OpenIndex, openIndex_);
+    fields.flag(kCoderKey_Finished, finished_);
+    fields.always(kCoderKey_OpenLevel, openLevel_);
+    if (fields.isReading()) currentMedals_ = std::min(currentMedals_, medalCount_);
+}
+
+// One character for each level reached: "010" when only level 1 has been claimed.
+void TreasureSeasonData::codeClaims(Fields& fields, Fields::Key key, std::set<int>& claimed) const {
+    std::string marks;
+    for (int level = 0; level <= std::min(levelID_, kTreasureSeasonMaxLevelID); ++level)
+        marks += claimed.contains(level) ? '1' : '0';
+    fields.text(key, marks);
+    if (!fields.isReading()) return;
+
+    claimed.clear();
+    for (int level = 0; level < std::ssize(marks); ++level) {
+        if (marks[level] == '1') claimed.insert(level);
+    }
+}
+
+}  // namespace plumvale

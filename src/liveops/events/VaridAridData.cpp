@@ -1,0 +1,110 @@
+#include "liveops/events/VaridAridData.h"
+
+#include "app/DataManager.h"
+#include "app/config/DataConfig.h"
+#include "app/user/UserData.h"
+#include "liveops/common/EventWeek.h"
+#include "liveops/common/Lookup.h"
+#include "liveops/common/RewardLists.h"
+
+namespace plumvale {
+namespace {
+
+constexpr char kCoderKey_CrownCount[] = "1";
+constexpr char kCoderKey_StartTime[] = "2";
+constexpr char kCoderKey_EndTime[] = "3";
+constexpr char kCoderKey_ClaimRewards[] = "4";
+constexpr char kCoderKey_VaridAridID[] = "5";
+constexpr char kCoderKey_Finished[] = "6";
+
+constexpr int kCurrentLadder = 2;
+/// What saves that name no ladder were playing.
+constexpr int kFirstLadder = 1;
+constexpr int kDefaultCoinsPerStep = 100;
+
+}  // namespace
+
+VaridAridData::VaridAridData() : varidAridID_(kCurrentLadder), window_(ClockBack::Restart, kSecondsPerWeek) {
+    window_.open();
+}
+
+VaridAridCfg* VaridAridData::getVaridAridCfg() const {
+    return DataConfig::shareInstance()->getVaridAridCfg(varidAridID_);
+}
+
+int VaridAridData::getRemainSeconds() {
+    window_.followClock();
+    // Forget an ended week, so that setting the clock back cannot revive it.
+    if (window_.hasEnded()) window_.clear();
+    return window_.remainSeconds();
+}
+
+bool VaridAridData::checkFinished() {
+    if (getRemainSeconds() > 0 || finished_) return false;
+    finished_ = !canClaimReward();
+    return !finished_;
+}
+
+void VaridAridData::addNewCrown(int count) {
+    crownCount_ += count;
+    newCrownCount_ = count;
+}
+
+RewardList VaridAridData::getVaridAridReward(int step) const {
+    const VaridAridCfg* cfg = getVaridAridCfg();
+    RewardCounts counts = cfg ? cfg->getVaridAridReward(step) : RewardCounts();
+    if (counts.empty()) counts[RewardType::Coins] = kDefaultCoinsPerStep * (step + 1);
+    return toRewardList(counts);
+}
+
+bool VaridAridData::isClaimedReward(int step) const {
+    return lookUp(claimRewards_, step);
+}
+
+std::vector<int> VaridAridData::unclaimedSteps() const {
+    std::vector<int> steps;
+    for (int step = 0; step <= kVaridArid_Rewards && step * kVaridArid_Levels <= crownCount_; ++step) {
+        if (!isClaimedReward(step)) steps.push_back(step);
+    }
+    return steps;
+}
+
+void VaridAridData::claimedReward(int step) {
+    if (!listHolds(unclaimedSteps(), step)) return;
+    claimRewards_[step] = true;
+    DataManager::currentUser()->claimRewards(getVaridAridReward(step), TACoinBonus::VaridArid, false);
+    checkFinished();
+    DataManager::saveUserData();
+}
+
+RewardList VaridAridData::getUnclimedRewards() const {
+    RewardList owed;
+    for (const int step : unclaimedSteps()) appendRewards(owed, getVaridAridReward(step));
+    return sortedByType(mergeRewards(owed));
+}
+
+void VaridAridData::code(Fields& fields) {
+    if (fields.isReading()) varidAridID_ = kFirstLadder;
+    fields.value(kCoderKey_CrownCount, crownCount_);
+    fields.value(kCoderKey_StartTime, window_.begin, kNoTime);
+    fields.value(kCoderKey_EndTime, window_.end, kNoTime);
+    codeClaims(fields);
+    fields.always(kCoderKey_VaridAridID, varidAridID_);
+    fields.value(kCoderKey_Finished, finished_);
+}
+
+void VaridAridData::codeClaims(Fields& fields) {
+    if (fields.isReading()) {
+        claimRewards_.clear();
+        const VTDictionary* saved =
+            fields.coder()->decodeDictionaryForKey(kCoderKey_ClaimRewards, VTDictionary::create());
+        for (const auto& [step, claimed] : saved->each<VTNumber>())
+            claimRewards_[VTString::intValue(step)] = claimed->boolValue();
+    } else if (!claimRewards_.empty()) {
+        VTDictionary* saved = VTDictionary::create();
+        for (const auto& [step, claimed] : claimRewards_) saved->setValueForKey(claimed, std::to_string(step));
+        fields.coder()->encodeDictionaryForKey(saved, kCoderKey_ClaimRewards);
+    }
+}
+
+}  // namespace plumvale

@@ -1,0 +1,89 @@
+#include "liveops/guide/GuideCfg.h"
+
+#include <algorithm>
+
+#include "core/values/VTDictionary.h"
+#include "engine/base/Log.h"
+#include "engine/scene/View.h"
+#include "level/config/CfgText.h"
+#include "liveops/common/Lookup.h"
+#include "ui-lib/values/VTResValues.h"
+
+namespace plumvale {
+namespace {
+
+/// A step's text stands this many points below the middle of the screen, unless the step moves it.
+constexpr float kTextDrop = 30;
+
+/// The numbers of "{x,y}" or "{{x,y},{width,height}}". All are zero when there are more or fewer.
+template <std::size_t Count>
+std::array<float, Count> readBraced(std::string text) {
+    std::erase_if(text, [](char c) { return c == '{' || c == '}'; });
+    const std::vector<std::string> parts = splitText(text, ',');
+    std::array<float, Count> numbers{};
+    if (parts.size() == Count) {
+        std::ranges::transform(parts, numbers.begin(),
+                               [](std::string_view part) { return VTString::floatValue(part); });
+    }
+    return numbers;
+}
+
+Vec2 readPosition(std::string text) {
+    const auto [x, y] = readBraced<2>(std::move(text));
+    return {x, y};
+}
+
+std::vector<Rect> readRects(const VTArray* texts) {
+    std::vector<Rect> rects;
+    for (const std::string& text : textsIn(texts)) {
+        const auto [x, y, width, height] = readBraced<4>(text);
+        rects.emplace_back(x, y, width, height);
+    }
+    return rects;
+}
+
+BoosterType readBoosterType(const VTDictionary& cfg) {
+    return static_cast<BoosterType>(cfg.tryToGetIntValue("BoosterType"));
+}
+
+}  // namespace
+
+GuideStepCfg::GuideStepCfg(int guideID, const VTDictionary& cfg)
+    : guideID_(guideID),
+      stepID_(cfg.tryToGetIntValue("StepID", 1)),
+      boosterType_(readBoosterType(cfg)),
+      designOffsetY_(cfg.tryToGetFloatValue("PositionY")),
+      maskRects_(readRects(cfg.tryToGetArrayValue("MaskRects"))),
+      maskTilePoints_(readPoints(cfg.tryToGetArrayValue("MaskPoints"))),
+      maskLinePoints_(readPoints(cfg.tryToGetArrayValue("MaskLines"))),
+      touchTilePoints_(readPoints(cfg.tryToGetArrayValue("TouchPoints"))),
+      arrowPosition_(readPosition(cfg.tryToGetText("ArrowPosition"))),
+      arrowTilePoint_(TilePoint::createWithString(cfg.tryToGetText("ArrowTilePoint"))),
+      maskGoals_(cfg.tryToGetBoolValue("MaskGoals")),
+      maskMoves_(cfg.tryToGetBoolValue("MaskMoves")),
+      maskAnimal_(cfg.tryToGetBoolValue("MaskAnimal")),
+      hiddenMaskLines_(cfg.tryToGetBoolValue("HiddenMaskLines")) {}
+
+std::string GuideStepCfg::getGuideContentKey() const {
+    return formatText("Guide_%d_%d", guideID_, stepID_);
+}
+
+float GuideStepCfg::getGuidePositionY() const {
+    return View::center().y - kTextDrop + VTResNumber::createFloatValue(designOffsetY_, kResolution1620x2880);
+}
+
+GuideCfg::GuideCfg(const VTDictionary& cfg)
+    : guideID_(cfg.tryToGetIntValue("GuideID")), boosterType_(readBoosterType(cfg)) {
+    const VTDictionary* steps = cfg.tryToGetDictionaryValue("Steps");
+    if (!steps) return;
+    for (const auto& [name, stepCfg] : steps->each<VTDictionary>()) {
+        GuideStepCfg* step = GuideStepCfg::createWithCfg(guideID_, stepCfg);
+        steps_[step->getStepID()] = step;
+    }
+}
+
+GuideStepCfg* GuideCfg::getGuideStepCfg(int stepID) const {
+    return lookUp(steps_, stepID);
+}
+
+}  // namespace plumvale

@@ -1,0 +1,45 @@
+#include "liveops/missions/Mission.h"
+
+#include <algorithm>
+
+#include "core/events/VTEventCenter.h"
+
+namespace plumvale {
+namespace {
+
+constexpr char kCoderKey_MissiionID[] = "1";
+constexpr char kCoderKey_Target[] = "2";
+constexpr char kCoderKey_Count[] = "3";
+constexpr char kCoderKey_Medals[] = "4";
+constexpr char kCoderKey_Reward[] = "5";
+constexpr char kCoderKey_Claimed[] = "6";
+constexpr char kCoderKey_IsLocked[] = "7";
+
+}  // namespace
+
+Mission::Mission(const MissionCfg& cfg)
+    : missionID_(cfg.getMissionID()),
+      target_(cfg.getTarget()),
+      medals_(cfg.getMedals()),
+      reward_(Reward::create(cfg.getReward())) {}
+
+bool Mission::collect(int amount) {
+    if (count_ >= target_) return false;
+    assign(count_, std::min(count_ + amount, target_));
+    if (!isCanClaim()) return false;
+    VTEventCenter::post(kMissionDidCompleted, this);
+    return true;
+}
+
+void Mission::code(Fields& fields) {
+    fields.value(kCoderKey_MissiionID, missionID_);
+    fields.positive(kCoderKey_Target, target_);
+    fields.positive(kCoderKey_Count, count_);
+    fields.positive(kCoderKey_Medals, medals_);
+    fields.record(kCoderKey_Reward, reward_);
+    fields.flag(kCoderKey_Claimed, claimed_);
+    fields.flag(kCoderKey_IsLocked, locked_, true);
+    if (fields.isReading()) updateTempCount();
+}
+
+}  // namespace plumvale

@@ -1,0 +1,166 @@
+#include "liveops/modes/DreamlandData.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "core/events/EventNames.h"
+#include "engine/base/Log.h"
+#include "engine/system/Random.h"
+#include "liveops/common/Player.h"
+#include "liveops/common/RewardLists.h"
+#include "liveops/modes/DreamlandLevel.h"
+
+namespace plumvale {
+namespace {
+
+constexpr char kCoderKey_StartTime[] = "1";
+constexpr char kCoderKey_EndTime[] = "2";
+constexpr char kCoderKey_EnergyCount[] = "3";
+constexpr char kCoderKey_EnergyRefillTime[] = "4";
+constexpr char kCoderKey_CurrentLevelID[] = "5";
+constexpr char kCoderKey_DidCostEnergy[] = "6";
+constexpr char kCoderKey_PlayingGame[] = "7";
+constexpr char kCoderKey_NextOpenTime[] = "8";
+constexpr char kCoderKey_AutoPopReminder[] = "9";
+constexpr char kCoderKey_Levels[] = "10";
+constexpr char kCoderKey_Rewards[] = "11";
+constexpr char kCoderKey_Finished[] = "12";
+constexpr char kCoderKey_LevelFailed[] = "13";
+constexpr char kCoderKey_LevelFinished[] = "14";
+constexpr char kCoderKey_JackpotClaimed[] = "15";
+constexpr char kCoderKey_OpenIndex[] = "16";
+constexpr char kCoderKey_AutoPopHelpAlert[] = "17";
+
+constexpr int kEditionLength = 3 * kSecondsPerDay;
+constexpr int kEditionPause = 4 * kSecondsPerDay;
+
+// The level pack has three tiers of six levels, numbered from these. A ladder takes three of each.
+constexpr int kTierFirstLevels[] = {101, 201, 301};
+constexpr int kLevelsPerTier = 6;
+constexpr int kStepsPerTier = 3;
+
+}  // namespace
+
+DreamlandData::DreamlandData()
+    : EnergyMeter(kDreamlandEnergyMaxCount, kDreamlandEnergyTime, kCustomEvent_DreamlandEnergy),
+      window_(kEditionLength, kEditionPause) {}
+
+bool DreamlandData::checkNewDreamland() {
+    if (playerLevel() <= kDreamlandLevelsUnlockLevel || getRemainSeconds() > 0 || !window_.isPauseOver()) return false;
+    // A new edition empties the pot, so it waits until the hub has paid the last one.
+    if (owesPot()) return false;
+    openNewDreamland();
+    return true;
+}
+
+void DreamlandData::openNewDreamland() {
+    reset();
+    initLevels();
+    fillEnergy();
+    ++openIndex_;
+    window_.open();
+    autoPopReminder_ = autoPopHelpAlert_ = true;
+}
+
+int DreamlandData::getRemainSeconds() {
+    window_.followClock();
+    return window_.remainSeconds();
+}
+
+bool DreamlandData::checkFinished() {
+    if (!window_.isSet() || getRemainSeconds() > 0) return false;
+    finished_ = !owesPot();
+    return !finished_;
+}
+
+void DreamlandData::initLevels() {
+    levels_.clear();
+    int step = 1;
+    for (const int firstLevel : kTierFirstLevels) {
+        std::array<int, kLevelsPerTier> tier;
+        std::iota(tier.begin(), tier.end(), firstLevel);
+        Random::shared().shuffle(tier);
+        for (int i = 1; i <= kStepsPerTier; ++i, ++step)
+            levels_[step] = DreamlandLevel::create(step, tier[kLevelsPerTier - i]);
+    }
+}
+
+DreamlandLevel* DreamlandData::getLevelWithID(int step) {
+    if (step < 1 || step > kDreamlandLevelCount) return nullptr;
+    if (levels_.empty()) initLevels();
+    Retained<DreamlandLevel>& level = levels_[step];
+    if (!level) level = DreamlandLevel::create(step, kTierFirstLevels[0]);
+    return level;
+}
+
+void DreamlandData::reset() {
+    didCostEnergy_ = playingGame_ = levelFailed_ = levelFinished_ = jackpotClaimed_ = finished_ = false;
+    currentLevelID_ = 1;
+    levels_.clear();
+    rewards_.clear();
+}
+
+int DreamlandData::getRewardCount(RewardType type) const {
+    const auto entry = std::ranges::find(rewards_, type, &Reward::getType);
+    return entry == rewards_.end() ? 0 : (*entry)->getCount();
+}
+
+void DreamlandData::addReward(Reward* reward) {
+    if (reward) rewards_.push_back(reward);
+    rewards_ = mergeRewards(rewards_);
+    levelFinished_ = false;
+}
+
+void DreamlandData::code(Fields& fields) {
+    window_.code(fields, kCoderKey_StartTime, kCoderKey_EndTime);
+    fields.always(kCoderKey_EnergyCount, energyCount_);
+    fields.positive(kCoderKey_EnergyRefillTime, energyRefillTime_);
+    fields.always(kCoderKey_CurrentLevelID, currentLevelID_);
+    fields.flag(kCoderKey_DidCostEnergy, didCostEnergy_);
+    fields.flag(kCoderKey_PlayingGame, playingGame_);
+    fields.positive(kCoderKey_NextOpenTime, window_.nextOpen);
+    fields.flag(kCoderKey_AutoPopReminder, autoPopReminder_);
+    codeLadder(fields);
+    codePot(fields);
+    fields.flag(kCoderKey_Finished, finished_);
+    fields.flag(kCoderKey_LevelFailed, levelFailed_);
+    fields.flag(kCoderKey_LevelFinished, levelFinished_);
+    fields.flag(kCoderKey_JackpotClaimed, jackpotClaimed_);
+    fields.positive(kCoderKey_OpenIndex, openIndex_);
+    fields.flag(kCoderKey_AutoPopHelpAlert, autoPopHelpAlert_);
+    // Closing the game is no way out of a level that is going badly.
+    if (fields.isReading() && (playingGame_ || levelFailed_)) reset();
+}
+
+// The pack level of each step: "103|101|106|..."
+void DreamlandData::codeLadder(Fields& fields) {
+    std::vector<int> packLevels;
+    if (!levels_.empty()) {
+        for (int step = 1; step <= kDreamlandLevelCount; ++step)
+            packLevels.push_back(getLevelWithID(step)->getLevelID());
+    }
+    fields.joined(kCoderKey_Levels, packLevels, "|");
+    if (!fields.isReading()) return;
+
+    levels_.clear();
+    for (int step = 1; step <= std::ssize(packLevels); ++step)
+        levels_[step] = DreamlandLevel::create(step, packLevels[step - 1]);
+}
+
+// "type:count|type:count"
+void DreamlandData::codePot(Fields& fields) {
+    std::string pot;
+    for (const Reward* reward : rewards_) {
+        pot += formatText("%s%d:%d", pot.empty() ? "" : "|", static_cast<int>(reward->getType()), reward->getCount());
+    }
+    fields.text(kCoderKey_Rewards, pot);
+    if (!fields.isReading()) return;
+
+    rewards_.clear();
+    for (const std::string& item : VTString::componentsSeparatedByStringV(pot, "|")) {
+        const std::vector<int> parts = splitNumbers(item, ":");
+        if (parts.size() >= 2) rewards_.push_back(Reward::create(static_cast<RewardType>(parts[0]), parts[1]));
+    }
+}
+
+}  // namespace plumvale

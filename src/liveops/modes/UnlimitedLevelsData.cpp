@@ -1,0 +1,168 @@
+#include "liveops/modes/UnlimitedLevelsData.h"
+
+#include "app/DataManager.h"
+#include "app/GameConstants.h"
+#include "app/config/DataConfig.h"
+#include "app/records/AppInfo.h"
+#include "app/user/UserData.h"
+#include "core/values/VTVersion.h"
+#include "liveops/common/Lookup.h"
+#include "liveops/modes/UnlimitedLevel.h"
+#include "liveops/modes/UnlimitedLevelsCfg.h"
+
+namespace plumvale {
+namespace {
+
+constexpr char kCoderKey_UnlimitedID[] = "1";
+constexpr char kCoderKey_StartTime[] = "2";
+constexpr char kCoderKey_EndTime[] = "3";
+constexpr char kCoderKey_CurrentLevelID[] = "4";
+constexpr char kCoderKey_NextOpenTime[] = "6";
+constexpr char kCoderKey_AutoPopReminder[] = "7";
+constexpr char kCoderKey_ClaimReward_1[] = "10";
+constexpr char kCoderKey_ClaimReward_2[] = "11";
+constexpr char kCoderKey_ClaimReward_3[] = "12";
+constexpr char kCoderKey_Version[] = "14";
+constexpr char kCoderKey_LevelsInfo[] = "15";
+constexpr char kCoderKey_Status[] = "16";
+
+constexpr int kClosingLength = 2 * kSecondsPerDay;
+constexpr int kEditionPause = kSecondsPerDay;
+/// Without a table, the levels are drawn from here to the end of the map.
+constexpr int kFirstDrawnLevel = 500;
+
+bool hasPassedAllLevels() {
+    return DataManager::currentUser()->isPassedAllLevels();
+}
+
+bool isOtherRelease(const VTVersion& a, const VTVersion& b) {
+    return a.getVersionCode1() != b.getVersionCode1() || a.getVersionCode2() != b.getVersionCode2();
+}
+
+UnlimitedLevel* makeLevel(int edition, int index) {
+    if (const UnlimitedLevelsCfg* cfg = DataConfig::shareInstance()->getUnlimitedLevelsCfg()) {
+        return UnlimitedLevel::create(edition, index, cfg->getLevelID(edition, index), cfg->getMoves(edition, index));
+    }
+    return UnlimitedLevel::create(edition, index, VTRandom::randomIntBetween(kFirstDrawnLevel, kMaxLevelID), 0);
+}
+
+}  // namespace
+
+UnlimitedLevelsData::UnlimitedLevelsData() : closing_(ClockBack::Slide, kClosingLength) {}
+
+void UnlimitedLevelsData::checkNewLevels() {
+    const bool passedAll = hasPassedAllLevels();
+    switch (status_) {
+        case UnlimitedStatus::Closed:
+            if (passedAll) startEdition(1);
+            break;
+        case UnlimitedStatus::Open:
+            if (!passedAll) {
+                status_ = UnlimitedStatus::Closing;
+                closing_.open();
+            }
+            break;
+        case UnlimitedStatus::Closing:
+            if (getRemainSeconds() < 1) {
+                status_ = UnlimitedStatus::Closed;
+            } else if (passedAll) {
+                status_ = UnlimitedStatus::Open;
+                closing_.clear();
+            }
+            break;
+        case UnlimitedStatus::Finished:
+            if (!passedAll) {
+                status_ = UnlimitedStatus::Closed;
+            } else if (unlimitedID_ < kMaxUnlimitedID && deviceNow() > nextOpenTime_) {
+                startEdition(unlimitedID_ + 1);
+            }
+            break;
+    }
+}
+
+void UnlimitedLevelsData::startEdition(int edition) {
+    unlimitedID_ = edition;
+    createNewUnlimtedLevels();
+}
+
+void UnlimitedLevelsData::createNewUnlimtedLevels() {
+    status_ = UnlimitedStatus::Open;
+    closing_.clear();
+    nextOpenTime_ = kNoTime;
+    currentLevelID_ = 1;
+    claimedGifts_ = {};
+    autoPopReminder_ = true;
+    levels_.clear();
+    for (int index = 1; index <= kUnlimitedLevelCount; ++index) levels_[index] = makeLevel(unlimitedID_, index);
+    version_ = AppInfo::currentAppVersionStr();
+}
+
+int UnlimitedLevelsData::getRemainSeconds() {
+    closing_.followClock();
+    return closing_.remainSeconds();
+}
+
+UnlimitedLevel* UnlimitedLevelsData::getCurrentLevel() const {
+    return getLevelWithID(std::min(currentLevelID_, kUnlimitedLevelCount));
+}
+
+UnlimitedLevel* UnlimitedLevelsData::getLevelWithID(int index) const {
+    return index >= 1 && index <= kUnlimitedLevelCount ? lookUp(levels_, index).get() : nullptr;
+}
+
+void UnlimitedLevelsData::levelDidFinished(int index) {
+    if (index == currentLevelID_) unlockLevelID_ = ++currentLevelID_;
+}
+
+void UnlimitedLevelsData::claimReward(int gift) {
+    if (!markGiftClaimed(gift)) return;
+    if (const GiftTable* gifts = DataConfig::shareInstance()->getUnlimitedLevelsReward()) {
+        DataManager::currentUser()->claimRewards(gifts->getRewards(gift), TACoinBonus::UnlimitedLevels, true);
+    }
+    if (areAllGiftsClaimed()) finishEdition();
+    DataManager::saveUserData();
+}
+
+void UnlimitedLevelsData::finishEdition() {
+    // A new release brings editions of its own, which count from 1 again.
+    if (!version_.empty() && isOtherRelease(VTVersion(version_), VTVersion(AppInfo::currentAppVersionStr()))) {
+        status_ = UnlimitedStatus::Closed;
+        checkNewLevels();
+    } else {
+        status_ = UnlimitedStatus::Finished;
+        nextOpenTime_ = deviceNow() + kEditionPause;
+    }
+}
+
+void UnlimitedLevelsData::code(Fields& fields) {
+    fields.always(kCoderKey_Status, status_);
+    if (status_ == UnlimitedStatus::Closed) return;
+    fields.always(kCoderKey_UnlimitedID, unlimitedID_);
+    closing_.code(fields, kCoderKey_StartTime, kCoderKey_EndTime);
+    fields.value(kCoderKey_CurrentLevelID, currentLevelID_, 1);
+    fields.positive(kCoderKey_NextOpenTime, nextOpenTime_);
+    fields.flag(kCoderKey_AutoPopReminder, autoPopReminder_);
+    fields.flag(kCoderKey_ClaimReward_1, claimedGifts_[0]);
+    fields.flag(kCoderKey_ClaimReward_2, claimedGifts_[1]);
+    fields.flag(kCoderKey_ClaimReward_3, claimedGifts_[2]);
+    fields.text(kCoderKey_Version, version_);
+    codeLevels(fields);
+}
+
+void UnlimitedLevelsData::codeLevels(Fields& fields) {
+    if (fields.isReading()) {
+        levels_.clear();
+        const VTDictionary* saved =
+            fields.coder()->decodeDictionaryForKey(kCoderKey_LevelsInfo, VTDictionary::create());
+        for (const auto& [index, data] : saved->each<VTDictionary>()) {
+            UnlimitedLevel* level = UnlimitedLevel::createWithLevelData(data);
+            levels_[level->getLevelID()] = level;
+        }
+    } else if (!levels_.empty()) {
+        VTDictionary* saved = VTDictionary::create();
+        for (const auto& [index, level] : levels_) saved->set(level->createLevelData(), std::to_string(index));
+        fields.coder()->encodeDictionaryForKey(saved, kCoderKey_LevelsInfo);
+    }
+}
+
+}  // namespace plumvale

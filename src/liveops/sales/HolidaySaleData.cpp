@@ -1,0 +1,161 @@
+#include "liveops/sales/HolidaySaleData.h"
+
+#include <algorithm>
+
+#include "app/DataManager.h"
+#include "app/config/DataConfig.h"
+#include "app/save/FileConfig.h"
+#include "app/user/ProfileData.h"
+#include "app/user/UserData.h"
+#include "liveops/common/EventWeek.h"
+#include "liveops/common/Player.h"
+#include "platform/purchases/IAPProductCfg.h"
+#include "platform/purchases/IAPTransaction.h"
+#include "platform/remote/FirebaseConfig.h"
+
+namespace plumvale {
+namespace {
+
+constexpr char kCoderKey_BeginDate[] = "1";
+constexpr char kCoderKey_EndDate[] = "2";
+constexpr char kCoderKey_HolidaySaleID[] = "3";
+constexpr char kCoderKey_AutoShowTime[] = "4";
+constexpr char kCoderKey_ProductIDs[] = "5";
+constexpr char kCoderKey_PurchasedProductIDs[] = "6";
+constexpr char kCoderKey_FreeReward1[] = "7";
+constexpr char kCoderKey_FreeReward2[] = "8";
+constexpr char kCoderKey_Finished[] = "9";
+constexpr char kCoderKey_HolidaySaleType[] = "10";
+
+constexpr int kSaleLength = kSecondsPerWeek;
+
+/// A type's products come in sets of consecutive ids. Players who have paid more are offered a dearer set.
+struct SaleKind {
+    HolidaySaleType type;
+    SaleDeal deal;
+    IAPProductID firstProduct;
+    int productsPerSet;
+    int setByPayment[4];
+};
+
+constexpr SaleKind kSaleKinds[] = {
+    {HolidaySaleType::Single, SaleDeal::Plain, IAPProductID::HolidaySingle1, 1, {0, 1, 2, 3}},
+    {HolidaySaleType::Pair, SaleDeal::Plain, IAPProductID::EasterSaleSmall, 2, {0, 0, 0, 0}},
+    {HolidaySaleType::BuyAll, SaleDeal::BuyAll, IAPProductID::HolidayBuyAll1, 4, {0, 0, 1, 2}},
+    {HolidaySaleType::OnePlusOne, SaleDeal::OnePlusOne, IAPProductID::HolidayOnePlusOne1, 1, {0, 1, 2, 3}},
+    {HolidaySaleType::OnePlusTwo, SaleDeal::OnePlusTwo, IAPProductID::HolidayOnePlusTwo1, 1, {0, 1, 2, 3}},
+    {HolidaySaleType::SamePrice, SaleDeal::Plain, IAPProductID::HolidaySamePrice1, 3, {0, 1, 2, 3}},
+};
+
+/// The profile pictures that come with a purchase. A row without a product is for any; an id of 0 unlocks nothing.
+struct ProfileGift {
+    HolidaySaleID sale;
+    FrameID frame;
+    AvatarID avatar;
+    IAPProductID product = IAPProductID::None;
+};
+
+constexpr ProfileGift kProfileGifts[] = {
+    {HolidaySaleID::Valentine, 1001, 0},
+    {HolidaySaleID::Halloween, 1003, 1002},
+    {HolidaySaleID::Easter, 0, 1003, IAPProductID::EasterSaleSmall},
+    {HolidaySaleID::Easter, 1004, 1003, IAPProductID::EasterSaleLarge},
+    {HolidaySaleID::FifthAnniversary, 1005, 0},
+    {HolidaySaleID::Valentine2, 1006, 1004},
+    {HolidaySaleID::Valentine3, 1006, 1005},
+    {HolidaySaleID::SaintPatrick2, 1007, 0},
+};
+
+SaleKind kindOf(HolidaySaleType type) {
+    const auto* kind = std::ranges::find(kSaleKinds, type, &SaleKind::type);
+    return kind == std::end(kSaleKinds) ? SaleKind{} : *kind;
+}
+
+std::vector<IAPProductID> chooseProducts(const SaleKind& kind) {
+    const int set = kind.setByPayment[countPricesReached({1.99f, 4.99f, 9.99f})];
+    std::vector<IAPProductID> products;
+    for (int i = 0; i < kind.productsPerSet; ++i)
+        products.push_back(kind.firstProduct + (set * kind.productsPerSet + i));
+    return products;
+}
+
+void unlockProfileGifts(HolidaySaleID sale, IAPProductID product) {
+    for (const ProfileGift& gift : kProfileGifts) {
+        if (gift.sale != sale || (gift.product != IAPProductID::None && gift.product != product)) continue;
+        ProfileData* profile = DataManager::currentUser()->getProfileData();
+        if (gift.frame) profile->unlockFrame(gift.frame);
+        if (gift.avatar) profile->unlockAvatar(gift.avatar);
+    }
+}
+
+}  // namespace
+
+HolidaySaleData::HolidaySaleData()
+    : BundleSale({FileConfig::getHolidaySaleFilePath(), FileConfig::getHolidaySaleFilePathForBackup()},
+                 TimeWindow(ClockBack::Restart, kSaleLength)) {}
+
+void HolidaySaleData::initWithCoder(HolidaySaleID id, double endTime, const VTArray* products, double autoShowTime) {
+    setSale(id);
+    window_.open(endTime - kSaleLength, endTime);
+    autoShowTime_ = autoShowTime;
+    productIDs_ = numbersOf<IAPProductID>(products);
+    purchasedProductIDs_.clear();
+    freeReward1_ = freeReward2_ = false;
+    finished_ = productIDs_.empty();
+    didChange();
+}
+
+void HolidaySaleData::checkActive() {
+    if (isActive() || !FirebaseConfig::isIAPSpecialOfferEnable()) return;
+    const VTDate now;
+    for (const HolidaySaleCfg* sale : DataConfig::shareInstance()->getHolidaySaleCfgs()) {
+        if (sale->isInPeriod(now) && sale->getHolidaySaleID() != holidaySaleID_) {
+            return activeHolidaySale(sale->getHolidaySaleID());
+        }
+    }
+}
+
+void HolidaySaleData::activeHolidaySale(HolidaySaleID id) {
+    setSale(id);
+    window_.open();
+    offer(chooseProducts(kindOf(holidaySaleType_)));
+}
+
+void HolidaySaleData::onCompletedPurchase(IAPTransaction* transaction) {
+    const IAPProductCfg* product = transaction ? transaction->getProductCfg() : nullptr;
+    if (!product || !product->isHolidaySale()) return;
+    unlockProfileGifts(holidaySaleID_, product->getProductID());
+    recordPurchase(product->getProductID());
+    DataManager::saveUserData();
+}
+
+SaleDeal HolidaySaleData::getDeal() const {
+    return kindOf(holidaySaleType_).deal;
+}
+
+void HolidaySaleData::didChange() {
+    dataChanged();
+    save();
+}
+
+void HolidaySaleData::setSale(HolidaySaleID id) {
+    const HolidaySaleCfg* cfg = DataConfig::shareInstance()->getHolidaySaleCfg(id);
+    holidaySaleID_ = id;
+    holidaySaleType_ = cfg ? cfg->getHolidaySaleType() : HolidaySaleType::None;
+}
+
+void HolidaySaleData::code(Fields& fields) {
+    window_.code(fields, kCoderKey_BeginDate, kCoderKey_EndDate);
+    fields.value(kCoderKey_HolidaySaleID, holidaySaleID_);
+    fields.positive(kCoderKey_AutoShowTime, autoShowTime_);
+    fields.numbers(kCoderKey_ProductIDs, productIDs_);
+    fields.numbers(kCoderKey_PurchasedProductIDs, purchasedProductIDs_);
+    fields.flag(kCoderKey_FreeReward1, freeReward1_);
+    fields.flag(kCoderKey_FreeReward2, freeReward2_);
+    fields.flag(kCoderKey_Finished, finished_);
+    fields.value(kCoderKey_HolidaySaleType, holidaySaleType_);
+    // Older versions did not save the type.
+    if (fields.isReading() && holidaySaleType_ == HolidaySaleType::None) setSale(holidaySaleID_);
+}
+
+}  // namespace plumvale

@@ -1,0 +1,88 @@
+#include "liveops/sales/LuckyCouponData.h"
+
+#include <algorithm>
+
+#include "app/DataManager.h"
+#include "app/save/FileConfig.h"
+#include "app/user/PurchaseData.h"
+#include "app/user/UserData.h"
+#include "liveops/common/Player.h"
+#include "platform/analytics/TAEvents.h"
+#include "platform/analytics/TAManager.h"
+#include "platform/purchases/IAPProductCfg.h"
+#include "platform/purchases/IAPTransaction.h"
+#include "platform/remote/FirebaseConfig.h"
+
+namespace plumvale {
+namespace {
+
+constexpr char kCoderKey_BeginDate[] = "1";
+constexpr char kCoderKey_EndDate[] = "2";
+constexpr char kCoderKey_CouponType[] = "3";
+constexpr char kCoderKey_CanAutoShow[] = "4";
+constexpr char kCoderKey_DidPurchased[] = "5";
+constexpr char kCoderKey_PurchasingProductID[] = "6";
+constexpr char kCoderKey_PurchasingCouponType[] = "7";
+
+constexpr int kCouponLength = 2 * kSecondsPerDay;
+constexpr int kCouponPause = 15 * kSecondsPerDay;
+constexpr int kPercentPerType = 50;
+constexpr LuckyCouponType kSmallest = LuckyCouponType::Plus50;
+constexpr LuckyCouponType kLargest = LuckyCouponType::Plus200;
+
+}  // namespace
+
+LuckyCouponData::LuckyCouponData()
+    : TimedOffer({FileConfig::getLuckyCouponFilePath(), FileConfig::getLuckyCouponFilePathForBackup()}, kCouponLength) {
+}
+
+void LuckyCouponData::checkActive() {
+    if (isActive() || playerLevel() <= kCouponUnlockLevel || !FirebaseConfig::isIAPSpecialOfferEnable()) return;
+    if (!window_.hasRestedFor(kCouponPause)) return;
+
+    couponType_ = nextCouponType();
+    autoShow_ = true;
+    open();
+    const float maxPaid = DataManager::currentUser()->getPurchaseData()->getMaxPaidUSD();
+    TAManager::luckyCoupon(TAEventLuckyCoupon::create(couponType_, playerLevel(), maxPaid));
+}
+
+LuckyCouponType LuckyCouponData::nextCouponType() const {
+    if (!hasOffer()) return hasEverPaid() ? kSmallest : kLargest;
+    const auto next = static_cast<LuckyCouponType>(static_cast<int>(couponType_) + (didPurchased_ ? -1 : 1));
+    return std::clamp(next, kSmallest, kLargest);
+}
+
+int LuckyCouponData::getCouponRate(LuckyCouponType type) {
+    return type >= kSmallest && type <= kLargest ? kPercentPerType * static_cast<int>(type) : 0;
+}
+
+void LuckyCouponData::didAutoShow() {
+    autoShow_ = false;
+    didChange();
+}
+
+void LuckyCouponData::setPurchasing(IAPProductID product, LuckyCouponType type) {
+    purchasingProductID_ = product;
+    purchasingCouponType_ = type;
+    didChange();
+}
+
+void LuckyCouponData::onCompletedPurchase(IAPTransaction* transaction) {
+    const IAPProductCfg* product = transaction ? transaction->getProductCfg() : nullptr;
+    if (!product || !(product->isCoinStoreCoins() || product->isCoinStoreBundle())) return;
+    purchasingProductID_ = IAPProductID::None;
+    purchasingCouponType_ = LuckyCouponType::None;
+    markPurchased();
+}
+
+void LuckyCouponData::code(Fields& fields) {
+    window_.code(fields, kCoderKey_BeginDate, kCoderKey_EndDate);
+    fields.value(kCoderKey_CouponType, couponType_);
+    fields.flag(kCoderKey_CanAutoShow, autoShow_);
+    fields.flag(kCoderKey_DidPurchased, didPurchased_);
+    fields.value(kCoderKey_PurchasingProductID, purchasingProductID_);
+    fields.value(kCoderKey_PurchasingCouponType, purchasingCouponType_);
+}
+
+}  // namespace plumvale

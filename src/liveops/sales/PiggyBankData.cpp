@@ -1,0 +1,127 @@
+#include "liveops/sales/PiggyBankData.h"
+
+#include <algorithm>
+
+#include "app/DataManager.h"
+#include "app/config/DataConfig.h"
+#include "app/records/AppPurchase.h"
+#include "app/save/FileConfig.h"
+#include "app/user/UserData.h"
+#include "liveops/ABTestData.h"
+#include "liveops/common/Difficulty.h"
+#include "liveops/common/Player.h"
+#include "platform/purchases/IAPManager.h"
+#include "platform/remote/FirebaseConfig.h"
+
+namespace plumvale {
+namespace {
+
+constexpr char kCoderKey_SavedCoins[] = "1";
+constexpr char kCoderKey_Purchased[] = "3";
+constexpr char kCoderKey_Locked[] = "4";
+constexpr char kCoderKey_PiggyID[] = "6";
+constexpr char kCoderKey_State[] = "7";
+constexpr char kCoderKey_CanAutoShow[] = "8";
+constexpr char kCoderKey_DiscountBeginDate[] = "a";
+constexpr char kCoderKey_DiscountEndDate[] = "b";
+constexpr char kCoderKey_DiscountProduct[] = "c";
+
+constexpr int kFirstTier = 1;
+constexpr int kUsualTopTier = 4;
+constexpr int kTopTier = 5;
+constexpr int kDiscountPause = 7 * kSecondsPerDay;
+constexpr int kLowDiscountLevel = 100;
+constexpr int kHighDiscountLevel = 300;
+
+}  // namespace
+
+PiggyBankData::PiggyBankData() : Coded(FileConfig::kDataFileName_PiggyBank) {}
+
+void PiggyBankData::checkActive() {
+    if (!FirebaseConfig::isIAPSpecialOfferEnable() || isActive() || playerLevel() <= kPiggyBankUnlockLevel) return;
+    piggyID_ = nextTier();
+    state_ = PiggyBankState::Active;
+    savedCoins_ = 0;
+    purchased_ = false;
+    autoShow_ = true;
+    discount_.clear();
+    discountProductID_ = IAPProductID::None;
+    dataChanged();
+}
+
+int PiggyBankData::nextTier() const {
+    if (piggyID_ != kUsualTopTier) return std::min(piggyID_ + 1, kTopTier);
+    const ABTestTag group = DataManager::currentUser()->getABTestData()->getABTest1();
+    return group == ABTestTag::PiggyBankFiveTiers ? kTopTier : kUsualTopTier;
+}
+
+PiggyBankCfg* PiggyBankData::getPiggyBankCfg() const {
+    return DataConfig::shareInstance()->getPiggyBankCfg(piggyID_);
+}
+
+int PiggyBankData::getAddCoins(int newStars, LevelDifficulty difficulty) const {
+    return newStars * getPiggyBankCfg()->getMultiply() * rewardFactor(difficulty);
+}
+
+void PiggyBankData::addCoins(int coins) {
+    if (isFull()) return;
+    assign(savedCoins_, std::min(savedCoins_ + coins, getMaxCoins()));
+    if (isFull()) autoShow_ = true;
+}
+
+IAPProductID PiggyBankData::getIAPProductID() const {
+    return IAPProductID::PiggyBank1 + (piggyID_ >= kFirstTier && piggyID_ <= kTopTier ? piggyID_ - kFirstTier : 0);
+}
+
+IAPProduct* PiggyBankData::getIAPProduct() const {
+    return IAPManager::sharedInstance()->getProduct(getIAPProductID());
+}
+
+void PiggyBankData::didClaimRewards() {
+    if (!purchased_) return;
+    purchased_ = false;
+    state_ = PiggyBankState::Inactive;
+    dataChanged();
+    DataManager::sharedAppPurchase()->didClaimPiggyBankReward();
+}
+
+void PiggyBankData::checkDiscountActive() {
+    if (!isActive() || isDiscountActive() || piggyID_ != kFirstTier || !isFull()) return;
+    const int level = playerLevel();
+    if (level < kLowDiscountLevel || !discount_.hasRestedFor(kDiscountPause)) return;
+
+    discountProductID_ =
+        level >= kHighDiscountLevel ? IAPProductID::PiggyBankDiscountHigh : IAPProductID::PiggyBankDiscountLow;
+    discount_.open();
+    autoShow_ = true;
+    dataChanged();
+}
+
+bool PiggyBankData::isDiscountActive() {
+    if (purchased_ || !isActive() || !discount_.isSet()) return false;
+    if (discount_.followClock()) dataChanged();
+    return !discount_.hasEnded();
+}
+
+IAPProduct* PiggyBankData::getDiscountProduct() const {
+    if (discountProductID_ == IAPProductID::None) return nullptr;
+    return IAPManager::sharedInstance()->getProduct(discountProductID_);
+}
+
+void PiggyBankData::code(Fields& fields) {
+    fields.positive(kCoderKey_SavedCoins, savedCoins_);
+    fields.flag(kCoderKey_Purchased, purchased_);
+    fields.positive(kCoderKey_PiggyID, piggyID_);
+    fields.positive(kCoderKey_State, state_);
+    fields.flag(kCoderKey_CanAutoShow, autoShow_);
+    discount_.code(fields, kCoderKey_DiscountBeginDate, kCoderKey_DiscountEndDate);
+    fields.positive(kCoderKey_DiscountProduct, discountProductID_);
+
+    // Before there were tiers, the one bank was either locked or running.
+    if (fields.isReading() && !fields.coder()->decodeBoolForKey(kCoderKey_Locked, true)) {
+        piggyID_ = kFirstTier;
+        state_ = PiggyBankState::Active;
+    }
+}
+
+}  // namespace plumvale

@@ -1,0 +1,111 @@
+#include "liveops/sales/WeekendSaleData.h"
+
+#include <algorithm>
+
+#include "app/save/FileConfig.h"
+#include "liveops/common/Player.h"
+#include "liveops/common/TakeRandom.h"
+#include "platform/purchases/IAPProductCfg.h"
+#include "platform/purchases/IAPTransaction.h"
+#include "platform/remote/FirebaseConfig.h"
+
+namespace plumvale {
+namespace {
+
+constexpr char kCoderKey_BeginDate[] = "1";
+constexpr char kCoderKey_EndDate[] = "2";
+constexpr char kCoderKey_SaleType[] = "3";
+constexpr char kCoderKey_SaleID[] = "4";
+constexpr char kCoderKey_ProductIDs[] = "5";
+constexpr char kCoderKey_PurchasedProductIDs[] = "6";
+constexpr char kCoderKey_Finished[] = "7";
+constexpr char kCoderKey_FreeReward1[] = "8";
+constexpr char kCoderKey_FreeReward2[] = "9";
+constexpr char kCoderKey_PurchasedTier[] = "11";
+constexpr char kCoderKey_DynamicTier[] = "12";
+constexpr char kCoderKey_RandomSaleIDs[] = "13";
+constexpr char kCoderKey_AutoShowTime[] = "a";
+
+constexpr int kTopTier = 6;
+
+IAPProductID productOfTier(int tier) {
+    return IAPProductID::WeekendSale1 + ((tier < 0 ? kTopTier : std::clamp(tier, 1, kTopTier)) - 1);
+}
+
+}  // namespace
+
+WeekendSaleData::WeekendSaleData()
+    : BundleSale(SaveFile::named(FileConfig::kDataFileName_WeekendSale), TimeWindow(ClockBack::TrimWeeks)) {}
+
+WeekendSaleType WeekendSaleData::getSaleType(int saleID) {
+    return saleID >= 1 && saleID <= kDesignCount ? WeekendSaleType::Single : WeekendSaleType::None;
+}
+
+void WeekendSaleData::checkActive() {
+    if (isActive() || !FirebaseConfig::isIAPSpecialOfferEnable()) return;
+    const double now = deviceNow();
+    const bool isSameWeekend = window_.isSet() && window_.begin <= now && now < window_.end;
+    const double start = getSaleStartTime();
+    if (isSameWeekend || start < 0) return;
+
+    const int saleID = drawSaleID();
+    activeSale(getSaleType(saleID), saleID, start, getSaleEndTime());
+}
+
+int WeekendSaleData::drawSaleID() {
+    if (randomSaleIDs_.empty()) {
+        for (int id = 1; id <= kDesignCount; ++id) randomSaleIDs_.push_back(id);
+    }
+    return takeRandom(randomSaleIDs_);
+}
+
+void WeekendSaleData::activeSale(WeekendSaleType type, int saleID, double beginDate, double endDate) {
+    updateTiers();
+    weekendSaleType_ = type;
+    weekendSaleID_ = saleID;
+    window_.open(beginDate, endDate);
+    offer(type == WeekendSaleType::Single ? std::vector{productOfTier(dynamicTier_)} : std::vector<IAPProductID>());
+}
+
+void WeekendSaleData::updateTiers() {
+    if (!hasSale()) {
+        purchasedTier_ = countPricesReached({1.99f, 4.99f, 9.99f, 14.99f, 19.99f});
+        dynamicTier_ = purchasedTier_ + 1;
+    } else if (!purchasedProductIDs_.empty()) {
+        if (purchasedTier_ < kTopTier && (purchasedTier_ < 1 || dynamicTier_ > purchasedTier_)) ++purchasedTier_;
+        dynamicTier_ = purchasedTier_ + 1;
+    } else if (dynamicTier_ > purchasedTier_) {
+        --dynamicTier_;
+    }
+}
+
+void WeekendSaleData::onCompletedPurchase(IAPTransaction* transaction) {
+    const IAPProductCfg* product = transaction ? transaction->getProductCfg() : nullptr;
+    if (product && product->isWeekendSale()) recordPurchase(product->getProductID());
+}
+
+SaleDeal WeekendSaleData::getDeal() const {
+    switch (weekendSaleType_) {
+        case WeekendSaleType::BuyAll: return SaleDeal::BuyAll;
+        case WeekendSaleType::OnePlusOne: return SaleDeal::OnePlusOne;
+        case WeekendSaleType::OnePlusTwo: return SaleDeal::OnePlusTwo;
+        default: return SaleDeal::Plain;
+    }
+}
+
+void WeekendSaleData::code(Fields& fields) {
+    window_.code(fields, kCoderKey_BeginDate, kCoderKey_EndDate);
+    fields.value(kCoderKey_SaleType, weekendSaleType_);
+    fields.positive(kCoderKey_SaleID, weekendSaleID_);
+    fields.numbers(kCoderKey_ProductIDs, productIDs_);
+    fields.numbers(kCoderKey_PurchasedProductIDs, purchasedProductIDs_);
+    fields.flag(kCoderKey_Finished, finished_);
+    fields.flag(kCoderKey_FreeReward1, freeReward1_);
+    fields.flag(kCoderKey_FreeReward2, freeReward2_);
+    fields.positive(kCoderKey_PurchasedTier, purchasedTier_);
+    fields.positive(kCoderKey_DynamicTier, dynamicTier_);
+    fields.joined(kCoderKey_RandomSaleIDs, randomSaleIDs_, ",");
+    fields.positive(kCoderKey_AutoShowTime, autoShowTime_);
+}
+
+}  // namespace plumvale
