@@ -17,6 +17,10 @@ PackTest::PackTest()
     }
 }
 
+void PackTest::share(const std::string& path) {
+    fs::copy(fs::path(CONTENT_FOLDER) / path, folder_.path("content/" + path));
+}
+
 void PackTest::removeSource(const std::string& path) {
     fs::remove(folder_.path("content/" + path));
 }

@@ -16,6 +16,8 @@ protected:
 
     /// The path is relative to the content folder.
     void source(const std::string& path, const std::string& text) { folder_.write("content/" + path, text); }
+    /// Brings in a file or folder of the game's own content.
+    void share(const std::string& path);
     void removeSource(const std::string& path);
 
     /// Builds the package and hands it to the engine at the 1080 definition.

@@ -11,7 +11,7 @@
 
 namespace engine {
 
-/// What a clip can change about a bone. Opacity and glow run from 0 to 1; glow brightens the picture towards white.
+/// What a clip can change about a bone. Opacity and glow run from 0 to 1; glow makes the picture brighter.
 enum class Channel { X, Y, Rotation, ScaleX, ScaleY, Opacity, Glow };
 constexpr std::size_t kChannelCount = 7;
 

@@ -1,5 +1,6 @@
 #include "pack/animation/AnimationRow.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -136,7 +137,9 @@ std::vector<ClipDraft> AnimationRow::directClips(Figure& figure, const std::stri
 
 void AnimationRow::addSkin(const std::string& name, const std::vector<engine::Bone>& bones) {
     if (rig_.findSkin(name)) throw PhraseError("the skin \"" + name + "\" is repeated");
-    if (bones.size() != rig_.bones.size()) throw PhraseError("skins may differ only in pictures and colours");
+    if (!std::ranges::equal(bones, rig_.bones, {}, &engine::Bone::rest, &engine::Bone::rest)) {
+        throw PhraseError("skins may differ only in pictures and colours, not in parts or their places");
+    }
     engine::Skin& skin = rig_.skins.emplace_back(engine::Skin{name});
     for (int bone = 0; bone < std::ssize(bones); ++bone) {
         if (bones[bone].slot != rig_.bones[bone].slot) skin.entries.push_back({bone, bones[bone].slot});

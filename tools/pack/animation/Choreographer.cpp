@@ -172,8 +172,8 @@ void Choreographer::addFragments(int part, const Timing& timing, float reach, fl
 
     for (int index = 0; index < FrameSet::kFragmentCount; ++index) {
         const Vec2 place = FrameSet::fragmentPlace(size, index);
-        const Vec2 outwards =
-            placement.applyToDirection(place + Vec2(random_.floatBetween(-0.1f, 0.1f), 0)).normalized();
+        const Vec2 scatter{random_.floatBetween(-0.2f, 0.2f), random_.floatBetween(-0.25f, 0.25f)};
+        const Vec2 outwards = placement.applyToDirection(place + scatter).normalized();
         const Vec2 offset = sizeOf(size).at(place) * kPointsPerUnit;
         const Flight flight{
             .start = placement.apply(offset),
