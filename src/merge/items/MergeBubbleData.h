@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "merge/MergeConstants.h"
+#include "merge/config/MergeDropCfg.h"
+#include "merge/items/ItemTimer.h"
+
+namespace plumvale {
+
+/// The life of a bubble: a copy of an item that the player may buy before it bursts.
+class MergeBubbleData : public ItemPart {
+public:
+    /// A bubble that appears now.
+    MergeBubbleData(ItemID id, ItemLevel level) : ItemPart(id, level) { life_.start(); }
+    /// A saved one. Without a begin time it has no time left.
+    MergeBubbleData(ItemID id, ItemLevel level, std::string_view text);
+
+    std::string getDataString() const;
+    int getRemainSeconds() { return life_.remainSeconds(kMergeBubbleDuration); }
+
+private:
+    ItemTimer life_;
+};
+
+}  // namespace plumvale

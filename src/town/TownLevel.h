@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+
+#include "app/save/FileRecord.h"
+
+namespace plumvale {
+
+class TownLevelCfg;
+
+/// The level of the town, which gates the features of the merge game, and the XP towards the next.
+class TownLevel : public TrackedRecord {
+public:
+    int getLevel() const { return level_; }
+    /// Null once the last level has been reached.
+    TownLevelCfg* getTownLevelCfg() const;
+
+    std::int64_t getXP() const { return xp_; }
+    std::int64_t getTotalXP() const { return totalXP_; }
+    /// In percent.
+    float getLevelProgress() const;
+    /// Never raises the level: the player does, in a dialog.
+    void addXP(int xp);
+
+    bool canLevelUp() const;
+    /// Goes up one level and credits the rewards, for the caller to fly in. Spare XP carries over.
+    void levelUp();
+
+    void encodeWithCoder(VTCoder* coder) override;
+    void initWithCoder(VTCoder* coder) override;
+
+private:
+    int level_ = 1;
+    std::int64_t xp_ = 0;
+    std::int64_t totalXP_ = 0;
+};
+
+/// The level of the player's town.
+int currentTownLevel();
+
+}  // namespace plumvale
