@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/animation/Armature.h"
+#include "engine/animation/Skeleton.h"
+#include "level/LevelTypes.h"
+#include "ui/effects/EffectIds.h"
+
+namespace plumvale {
+
+/// Knows the file of every effect animation, loads it on first use and pools finished skeletons. What is played is
+/// the caller's choice. Creation answers null for a type without a file.
+class GameAnimationManager {
+public:
+    static constexpr std::size_t kPoolSize = 11;
+
+    static GameAnimationManager* getInstance();
+
+    /// Tagged with its type, and playing nothing yet.
+    Armature* createArmatureWithType(GameAnimationType type, bool removeWhenFinished);
+    /// A pooled node comes back like a new one, except that it keeps its skin.
+    Skeleton* createSpineAnimationWithType(SpineAnimationType type);
+    Skeleton* createMonthlyBonusSpineAnimation(int box);
+    /// Offers a finished skeleton for reuse. The caller still takes it out of its parent.
+    void addSpineAnimationToCache(Skeleton* skeleton, SpineAnimationType type);
+    void purgeAnimationCache();
+
+    // Unloading a file never harms a node that plays it.
+    void loadArmatureFileInfo(GameAnimationType type);
+    void unloadArmatureFileInfo(GameAnimationType type);
+    void loadSkeletonAnimationFileInfo(SpineAnimationType type);
+    void unloadSpineAnimationFileInfo(SpineAnimationType type);
+    void purgeCachedData();
+    bool isLoaded(GameAnimationType type) const { return armatures_.contains(type); }
+    bool isLoaded(SpineAnimationType type) const { return skeletons_.contains(type); }
+
+    // The effect of a hit on something of that strength, and of a special that goes off.
+    static GameAnimationType getLockedAnimationType(LockedType type, LockedValue value, bool clearAll);
+    static GameAnimationType getBarrierAnimationType(ElementType type, ElementValue value, bool clearAll);
+    static GameAnimationType getEffectAnimationType(EffectType effect, ColorValue color = ColorValue::None);
+
+    static void removeArmatureWhenFinished(Armature* armature, MovementEvent event, const std::string& movement);
+
+private:
+    std::set<GameAnimationType> armatures_;
+    std::map<SpineAnimationType, Retained<AnimationData>> skeletons_;
+    std::map<SpineAnimationType, std::vector<Retained<Skeleton>>> pools_;
+};
+
+}  // namespace plumvale

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/effects/EffectIds.h"
+
+namespace plumvale {
+
+class Level;
+
+/// Loads the sheets and effects that a level's board will need, so that no move waits for a file, and unloads them
+/// with the level scene. Skeletons stay loaded.
+class GameResManager {
+public:
+    /// Files that are loaded and unloaded together.
+    struct Resources {
+        std::vector<std::string> sheets = {};
+        std::vector<GameAnimationType> armatures = {};
+        std::vector<SpineAnimationType> skeletons = {};
+    };
+
+    static GameResManager* getInstance();
+
+    /// From one level to the next, only what the new one does not use is unloaded. Null unloads everything.
+    void loadResources(Level* level);
+    void unloadResources() { loadResources(nullptr); }
+
+private:
+    void loadCommonResources();
+    void unloadCommonResources();
+    void loadLevelResources();
+    void unloadLevelResources();
+
+    Retained<Level> level_;
+    Resources levelResources_;
+};
+
+}  // namespace plumvale
