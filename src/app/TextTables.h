@@ -8,7 +8,6 @@
 
 namespace plumvale {
 
-inline constexpr const char* kGameTextFile = "Text/Game/GameText.plist";
 inline constexpr const char* kBoosterTextFile = "Text/Booster/BoosterText.plist";
 inline constexpr const char* kMergeTextFile = "Text/MergeText/MergeText.plist";
 inline constexpr const char* kGuideTextFile = "Text/Guide/GuideText.plist";
