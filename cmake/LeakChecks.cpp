@@ -9,3 +9,9 @@ extern "C" const char* __lsan_default_suppressions() {
 extern "C" int dlclose(void*) {
     return 0;
 }
+
+// The sanitizer's guess at the thread-local storage of a loaded library, such as the graphics driver, is now and then
+// wrong, and the leak check then crashes.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}

@@ -7,7 +7,6 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/View.h"
-#include "engine/system/Application.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Random.h"
 #include "host/common/Numbers.h"
@@ -52,9 +51,9 @@ std::unique_ptr<Driver> Driver::launch(const Options& options) {
     Random::shared().seed(options.seed);
     const PixelSize size = options.size.value_or(kDefaultSize);
     View::setFrameSize({size.width, size.height});
-    Application::setDevice(
-        {options.language.empty() ? "en" : options.language, [](const std::string&) { return true; }});
-    if (!plumvale::launchGame()) return nullptr;
+    driver->javaSide_ =
+        JavaSide::start(Attendance::Nobody, options.hostFile, options.language.empty() ? "en" : options.language);
+    if (!driver->javaSide_ || !plumvale::launchGame()) return nullptr;
     Stage::step();
     return driver;
 }

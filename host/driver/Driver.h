@@ -6,6 +6,7 @@
 #include "host/common/Installation.h"
 #include "host/common/Options.h"
 #include "host/driver/Command.h"
+#include "host/java/JavaSide.h"
 
 namespace host {
 
@@ -22,12 +23,15 @@ public:
     /// Stops at the first failure, and names it on standard error.
     bool runScript(std::istream& script, std::ostream& out);
 
+    JavaSide& javaSide() const { return *javaSide_; }
+
     static void printCommands(std::ostream& out);
 
 private:
     explicit Driver(std::unique_ptr<Installation> installation);
 
     std::unique_ptr<Installation> installation_;
+    std::unique_ptr<JavaSide> javaSide_;
     Failure missingContent_;
 };
 

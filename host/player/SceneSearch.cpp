@@ -21,6 +21,11 @@ void walkVisible(Node* node, int depth, const std::function<void(Node&, int dept
     for (const auto& child : node->ownChildren()) walkVisible(child, depth + 1, visit);
 }
 
+void walkStage(const std::function<void(Node&, int depth)>& visit) {
+    walkVisible(Stage::runningScene(), 0, visit);
+    walkVisible(Stage::overlay(), 0, visit);
+}
+
 const std::string& nameOf(const std::type_info& type) {
     static std::map<std::type_index, std::string> names;
     std::string& name = names[type];
@@ -49,7 +54,7 @@ bool isOrDerivesFrom(const std::type_info& type, std::string_view name) {
 
 std::vector<Node*> visibleNodes() {
     std::vector<Node*> nodes;
-    walkVisible(Stage::runningScene(), 0, [&](Node& node, int) { nodes.push_back(&node); });
+    walkStage([&](Node& node, int) { nodes.push_back(&node); });
     return nodes;
 }
 
@@ -69,7 +74,7 @@ std::string className(const Node& node) {
 }
 
 void printTree(std::ostream& out) {
-    walkVisible(Stage::runningScene(), 0, [&](Node& node, int depth) {
+    walkStage([&](Node& node, int depth) {
         out << std::string(2 * depth, ' ') << className(node);
         if (std::string caption = node.caption(); !caption.empty()) {
             std::ranges::replace(caption, '\n', ' ');

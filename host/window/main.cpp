@@ -14,6 +14,7 @@
 #include "engine/system/Clock.h"
 #include "host/common/Installation.h"
 #include "host/common/Options.h"
+#include "host/java/JavaSide.h"
 #include "host/window/WindowEvents.h"
 
 using namespace engine;
@@ -60,8 +61,9 @@ int main(int argc, char** argv) {
     if (!surface) return EXIT_FAILURE;
 
     View::setFrameSize({surface->pixelSize().width, surface->pixelSize().height});
-    Application::setDevice({options->language.empty() ? desktopLocale() : options->language,
-                            [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }});
+    const auto javaSide = JavaSide::start(Attendance::Player, options->hostFile,
+                                          options->language.empty() ? desktopLocale() : options->language);
+    if (!javaSide) return EXIT_FAILURE;
     Audio::openDevice();
     if (!plumvale::launchGame()) return EXIT_FAILURE;
 

@@ -37,8 +37,8 @@ void collectFrontToBack(const Node& node, std::vector<Retained<Kind>>& found) {
 template <class Kind>
 std::vector<Retained<Kind>> listenersOfScene() {
     std::vector<Retained<Kind>> found;
-    const Scene* scene = Stage::runningScene();
-    if (scene && !dynamic_cast<const Transition*>(scene)) collectFrontToBack(*scene, found);
+    const Node* root = Stage::overlay() ? Stage::overlay() : Stage::runningScene();
+    if (root && !dynamic_cast<const Transition*>(root)) collectFrontToBack(*root, found);
     return found;
 }
 

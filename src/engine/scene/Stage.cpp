@@ -1,6 +1,7 @@
 #include "engine/scene/Stage.h"
 
 #include "engine/base/EngineThread.h"
+#include "engine/input/Input.h"
 #include "engine/scene/SceneStack.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/system/Clock.h"
@@ -14,6 +15,11 @@ std::uint64_t steps = 0;
 double secondsOwed = 0;
 bool paused = false;
 bool ended = false;
+
+Retained<Node>& cover() {
+    static auto* node = new Retained<Node>;
+    return *node;
+}
 
 }  // namespace
 
@@ -38,7 +44,7 @@ void Stage::step() {
     if (Clock::isVirtual()) EngineThread::waitForBackgroundWork();
     Clock::advance(kStepSeconds);
     EngineThread::runPosted();
-    if (!paused) {
+    if (!paused && !overlay()) {
         ++steps;
         ActionList::stepAll();
         Scheduler::step();
@@ -58,6 +64,7 @@ std::uint64_t Stage::stepCount() {
 
 void Stage::visit(Renderer& renderer) {
     if (Scene* scene = runningScene()) scene->visit(renderer, {});
+    if (overlay()) overlay()->visit(renderer, {});
 }
 
 void Stage::pause() {
@@ -72,6 +79,16 @@ bool Stage::isPaused() {
     return paused;
 }
 
+void Stage::setOverlay(Node* overlay) {
+    Input::cancelTouches();
+    if (const Retained<Node> old = std::exchange(cover(), overlay)) old->onExit();
+    if (overlay) overlay->onEnter();
+}
+
+Node* Stage::overlay() {
+    return cover();
+}
+
 void Stage::end() {
     ended = true;
 }
@@ -81,6 +98,7 @@ bool Stage::hasEnded() {
 }
 
 void Stage::clear() {
+    setOverlay(nullptr);
     SceneStack::shared().clear();
     ReleasePool::drain();
 }

@@ -4,6 +4,7 @@
 
 namespace engine {
 
+class Node;
 class Renderer;
 class Scene;
 
@@ -31,6 +32,11 @@ public:
     static void pause();
     static void resume();
     static bool isPaused();
+
+    /// Something of the host's that covers the game, as an advert does on a phone. It alone takes input, and game time
+    /// stands still, for its own actions too. Null takes it away.
+    static void setOverlay(Node* overlay);
+    static Node* overlay();
 
     /// Asks the host to leave the loop.
     static void end();

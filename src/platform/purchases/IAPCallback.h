@@ -5,11 +5,11 @@
 
 #include "core/Prelude.h"
 #include "platform/purchases/IAPIds.h"
+#include "platform/purchases/IAPTransaction.h"
 
 namespace plumvale {
 
 class IAPProduct;
-class IAPTransaction;
 
 /// Turns the store's results into state and events. A completed purchase is saved as pending and announced; a screen
 /// that can show it then credits it with `handlePendingTransaction`, in this run or a later one.

@@ -1,0 +1,66 @@
+#include "host/java/Context.h"
+
+#include <algorithm>
+#include <iomanip>
+
+#include "engine/base/EngineThread.h"
+#include "engine/base/Log.h"
+#include "engine/system/Files.h"
+
+using namespace engine;
+
+namespace host {
+namespace {
+
+void print(std::ostream&, std::monostate) {}
+
+void print(std::ostream& out, const auto& value) {
+    out << value;
+}
+
+void print(std::ostream& out, const std::string& text) {
+    for (char letter : text) out << (letter == '\n' ? ' ' : letter);
+}
+
+template <class T>
+void print(std::ostream& out, const std::vector<T>& values) {
+    out << '[';
+    for (const T& value : values) print(out << (&value == values.data() ? "" : ","), value);
+    out << ']';
+}
+
+}  // namespace
+
+Context::Context(Attendance attendance) : cards(*this, attendance), journal_(journalPath()) {
+    journal_ << std::boolalpha;
+}
+
+std::string Context::journalPath() {
+    return Files::writableFolder() + "host.log";
+}
+
+std::optional<JavaValue> Context::answer(const JavaCall& call) {
+    if (const auto method = methods_.find(keyOf(call)); method != methods_.end()) return method->second(call);
+    if (std::ranges::find(notedClasses_, call.classPath) == notedClasses_.end()) {
+        Log::error("The host has no Java method " + keyOf(call));
+        return std::nullopt;
+    }
+    note(call.method, call.arguments);
+    return call.defaultResult;
+}
+
+void Context::later(std::function<void()> report) const {
+    EngineThread::post([life = std::weak_ptr(life_), report = std::move(report)] {
+        if (!life.expired()) report();
+    });
+}
+
+void Context::note(const std::string& method, const std::vector<JavaValue>& arguments) {
+    journal_ << method;
+    for (const JavaValue& argument : arguments) {
+        std::visit([this](const auto& value) { print(journal_ << ' ', value); }, argument);
+    }
+    journal_ << std::endl;
+}
+
+}  // namespace host

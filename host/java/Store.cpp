@@ -1,0 +1,100 @@
+#include "host/java/Store.h"
+
+#include <filesystem>
+
+#include "engine/base/Log.h"
+#include "engine/system/Clock.h"
+#include "engine/system/Files.h"
+#include "engine/system/Preferences.h"
+#include "platform/purchases/IAPCallback.h"
+#include "platform/purchases/IAPManager.h"
+#include "platform/purchases/IAPManager_Android.h"
+#include "platform/purchases/IAPProductCfg.h"
+
+using namespace plumvale;
+
+namespace host {
+namespace {
+
+const std::string kJavaClass = "IAP/IAPManager";
+const std::string kOrderCountKey = "HostOrderCount";
+
+/// One file for each undelivered order, named by its transaction and holding its product.
+std::string ordersFolder() {
+    return Files::writableFolder() + "Orders/";
+}
+
+}  // namespace
+
+Store::Store(Context& context) : context_(context) {
+    context.offer(kJavaClass, "staticInit", [this] { context_.later(deliverOutstanding); });
+    context.offer(kJavaClass, "staticUpdateAllPrices", [this](const std::vector<std::string>& products) {
+        context_.later([this, products] { sendPrices(products); });
+    });
+    context.offer(kJavaClass, "staticPurchaseProduct", [this](const std::string& product, bool) { purchase(product); });
+    context.offerNoted<int>(kJavaClass, "staticSetSystemAlert");
+    context.offerNoted<std::string>(kJavaClass, "staticShowAlertPurchaseSuccess");
+}
+
+void Store::sendPrices(const std::vector<std::string>& products) const {
+    if (!context_.settings["store"].tryToGetBoolValue("answersPrices")) return IAPCallback::updateAllPricesFailed();
+    std::vector<std::string> prices;
+    for (const std::string& product : products) prices.push_back(priceOf(product));
+    IAPManager_Android::pricesReceived(products, prices);
+}
+
+std::string Store::priceOf(const std::string& product) const {
+    const IAPProductCfg* cfg = IAPManager::sharedInstance()->getProductCfg(product);
+    return context_.settings["store"].get<VTDictionary>("prices")->tryToGetText(product,
+                                                                                cfg ? cfg->getProductPrice() : "");
+}
+
+void Store::purchase(const std::string& product) {
+    context_.note("staticPurchaseProduct", {product});
+    if (const std::string outcome = context_.settings.takeOutcome("store", "purchases"); !outcome.empty()) {
+        return context_.later([this, product, outcome] { settle(product, outcome); });
+    }
+    context_.cards.show(
+        {.title = "Buy for " + priceOf(product) + "?",
+         .message = "This is a pretend store. No money moves.",
+         .buttons = {"Buy", "Cancel"},
+         .onAnswer = [this, product](int button) { settle(product, button == 0 ? "completed" : "cancelled"); }});
+}
+
+void Store::settle(const std::string& product, const std::string& outcome) {
+    if (outcome == "cancelled") return IAPManager_Android::purchaseFailed(product, IAPErrorCode::UserCancel);
+    if (outcome == "failed") return IAPManager_Android::purchaseFailed(product, IAPErrorCode::ConnectionFailed);
+
+    const Order order = takePayment(product);
+    if (outcome == "pending") {
+        IAPCallback::purchaseDeferred(nullptr);
+        const float seconds = context_.settings["store"].tryToGetFloatValue("pendingSeconds");
+        return pendingPayments_.emplace_back().after(seconds, [order] { deliver(order); });
+    }
+    deliver(order);
+    if (outcome == "redelivered") context_.later([order] { deliver(order); });
+}
+
+Store::Order Store::takePayment(const std::string& product) const {
+    const int number = Preferences::getInt(kOrderCountKey, 0) + 1;
+    Preferences::setInt(kOrderCountKey, number);
+    // The count alone would repeat if it could not be saved, and the time alone if the clock were set back.
+    const Order order{formatText("desktop.%.0f.%d", Clock::wall() * 1000, number), product};
+    if (!Files::createFolder(ordersFolder()) || !Files::write(ordersFolder() + order.transaction + ".order", product)) {
+        Log::error("The store cannot keep the order for a restart");
+    }
+    return order;
+}
+
+void Store::deliver(const Order& order) {
+    IAPManager_Android::purchaseCompleted(order.product, order.transaction, 1, false);
+    Files::remove(ordersFolder() + order.transaction + ".order");
+}
+
+void Store::deliverOutstanding() {
+    for (const std::filesystem::path file : Files::list(ordersFolder())) {
+        if (file.extension() == ".order") deliver({file.stem(), Files::readText(file.string()).value_or("")});
+    }
+}
+
+}  // namespace host

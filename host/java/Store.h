@@ -1,0 +1,34 @@
+#pragma once
+
+#include <list>
+
+#include "engine/scene/Scheduler.h"
+#include "host/java/Context.h"
+
+namespace host {
+
+/// A shop in which no money moves. Like a real one, it remembers a paid order until the game has heard of it, and
+/// delivers it again after a restart.
+class Store {
+public:
+    explicit Store(Context& context);
+
+private:
+    struct Order {
+        std::string transaction;
+        std::string product;
+    };
+
+    void sendPrices(const std::vector<std::string>& products) const;
+    std::string priceOf(const std::string& product) const;
+    void purchase(const std::string& product);
+    void settle(const std::string& product, const std::string& outcome);
+    Order takePayment(const std::string& product) const;
+    static void deliver(const Order& order);
+    static void deliverOutstanding();
+
+    Context& context_;
+    std::list<engine::Timer> pendingPayments_;
+};
+
+}  // namespace host
