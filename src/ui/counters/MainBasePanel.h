@@ -1,0 +1,62 @@
+#pragma once
+
+#include "ui/menus/MenuItemSpriteExt.h"
+#include "ui/pictures/ScopedSheet.h"
+#include "ui/screen/Listening.h"
+
+namespace plumvale {
+
+class AnimateLabel;
+class SpriteExt;
+
+/// The sheet of the "MergeCommon/" frames.
+inline constexpr const char* kMergeCommonSheet = "MergeLayer/MergeCommon/MergeCommon";
+
+enum class MainPanelType { None = 0, Coins = 1, Energy = 2, Life = 3, Cash = 4 };
+
+/// A counter of the top bar: an icon with a plus sign, and a number on a plate. The screen sets what a tap does.
+class MainBasePanel : public Listening<MenuItemSpriteExt> {
+public:
+    explicit MainBasePanel(MainPanelType type = MainPanelType::None) : panelType_(type) {}
+    /// The width is in points.
+    bool init(float width);
+
+    virtual void updatePanel(bool /*animated*/) {}
+    MainPanelType getPanelType() const { return panelType_; }
+
+    /// Where rewards fly to, in world space, and how large they should arrive.
+    Vec2 getIconPosition() const;
+    float getIconScale() const;
+    /// The pop when one has arrived.
+    void runCollectAction();
+    void showAddSprite();
+    void hiddenAddSprite();
+
+    // The badge for a video that can be watched
+    void updateVideoReminder();
+    void showVideoReminder();
+    void hiddenVideoReminder();
+    void startUpdateVideoReminder();
+    void stopUpdateVideoReminder();
+    bool isDisplayVideoRemind() const { return displayVideoRemind_; }
+
+    void onEnter() override;
+
+protected:
+    virtual const char* getIconSpriteFrameName() const { return "MergeCommon/icon_energy.png"; }
+    virtual bool shouldDisplayVideoReminder() const { return false; }
+    virtual bool canWatchVideoAd() const { return false; }
+    Vec2 getReminderPosition() const override;
+    float getReminderScale() const override { return 0.8f; }
+
+    SpriteExt* icon_ = nullptr;
+    AnimateLabel* numberLabel_ = nullptr;
+
+private:
+    ScopedSheet sheet_{kMergeCommonSheet};
+    MainPanelType panelType_;
+    SpriteExt* addSprite_ = nullptr;
+    bool displayVideoRemind_ = false;
+};
+
+}  // namespace plumvale

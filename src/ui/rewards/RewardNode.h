@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "liveops/Reward.h"
+
+namespace plumvale {
+
+class GridNode;
+class SpriteExt;
+
+inline constexpr const char* kRewardNodeSheet = "Common/RewardNode";
+
+/// One reward: its icon in a box of 240 units, and its amount across the lower edge.
+class RewardNode : public Node {
+public:
+    /// Null without a reward, which is kept and not copied.
+    static RewardNode* create(Reward* reward, bool showCount = true) { return build<RewardNode>(reward, showCount); }
+    static RewardNode* createWithType(RewardType type, int count, bool showCount = true) {
+        return create(Reward::create(type, count), showCount);
+    }
+    bool init(Reward* reward, bool showCount);
+
+    Reward* getReward() const { return reward_; }
+    RewardType getType() const { return reward_->getType(); }
+    int getCount() const { return reward_->getCount(); }
+
+    /// Changes the reward itself, and shows the amount.
+    void updateRewardCount(int count);
+    void showCount();
+    void hiddenCount();
+    /// In points.
+    void setCountPerfectWidth(float width);
+
+private:
+    void createIcon();
+    void createRewardCount();
+
+    Retained<Reward> reward_;
+    GridNode* countNode_ = nullptr;
+};
+
+}  // namespace plumvale

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/Prelude.h"
+#include "engine/scene/Node.h"
+
+namespace plumvale {
+
+class GridNode;
+
+struct TimerOptions {
+    /// In units, as is the outline, which is drawn only when positive.
+    float fontSize = 75;
+    Color textColor{185, 80, 49};
+    Color outlineColor = color::kWhite;
+    float outlineSize = -1;
+    /// In points, as are the offsets; applied only when positive.
+    float perfectWidth = -1;
+    /// These raise the days, the days and hours, and everything else.
+    float offsetY1 = 0;
+    float offsetY2 = 0;
+    float offsetY3 = 0;
+};
+
+/// The time that a feature has left: "9 Days", "2d 5h", a clock within the last day, then "Finished". It has no clock
+/// of its own; see `makeCountdown`.
+class TimerLabel : public Node {
+public:
+    static TimerLabel* create(const TimerOptions& options = {}) { return make<TimerLabel>(options); }
+    explicit TimerLabel(const TimerOptions& options = {});
+
+    void updateTimerLabel(int seconds);
+    /// "--:--", until the next update.
+    void showNoNetwork();
+    void hiddenNoNetwork() { hide(Format::NoNetwork); }
+    void showFinished();
+    void hiddenFinished() { hide(Format::Finished); }
+    void hiddenFromatNode_1() { hide(Format::Days); }
+    void hiddenFromatNode_2() { hide(Format::DaysAndHours); }
+    void hiddenFromatNode_3() { hide(Format::Clock); }
+    /// In points.
+    void setPerfectWidth(float width);
+
+protected:
+    // Each makes a `LabelExt` or a `VTLabelSpriteFrame`, which the timer then places.
+    /// The number of days or hours, its unit, and the clock.
+    virtual Node* createTimeLabel_1(const std::string& text);
+    virtual Node* createTimeLabel_2(const std::string& text);
+    virtual Node* createTimeLabel_3(const std::string& text);
+    virtual Node* createFinishedLabel();
+    virtual Node* createNoNetworkLabel();
+
+    TimerOptions options_;
+
+private:
+    enum class Format { None, Days, DaysAndHours, Clock, Finished, NoNetwork };
+
+    void showDays(int days);
+    void showDaysAndHours(int days, int hours);
+    void showClock(int seconds);
+    void showRow(Format format, const std::vector<std::string>& texts, float offsetY);
+    void replaceFace(Format format, Node* face, float offsetY);
+    void hide(Format format);
+
+    Format format_ = Format::None;
+    Node* face_ = nullptr;
+    /// The numbers and units of a day format, and what they say.
+    NodeList pieces_;
+    std::vector<std::string> texts_;
+};
+
+}  // namespace plumvale

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/Prelude.h"
+#include "engine/scene/Node.h"
+
+namespace plumvale {
+
+class TimerLabel;
+class UISpineAnimation;
+
+class TimerPanelDelegate {
+public:
+    virtual int getRemainSeconds() = 0;
+
+protected:
+    ~TimerPanelDelegate() = default;
+};
+
+/// A small plate with a ticking clock and the time left. The clock stops at zero.
+class TimerPanel : public Node {
+public:
+    /// The delegate, usually the dialog that the panel is on, is asked every second. Without one the owner feeds it.
+    static TimerPanel* create(TimerPanelDelegate* delegate = nullptr) { return build<TimerPanel>(delegate); }
+    bool init(TimerPanelDelegate* delegate);
+
+    void updateTimerLabel(int seconds);
+    TimerLabel* getTimerLabel() const { return timerLabel_; }
+
+private:
+    UISpineAnimation* clockAnimation_ = nullptr;
+    TimerLabel* timerLabel_ = nullptr;
+};
+
+}  // namespace plumvale

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ui/screen/AlertBoard.h"
+#include "ui/text/LabelStyle.h"
+
+namespace plumvale {
+
+/// White with a thin orange rim: the texts that stand directly on a dialog's shadow.
+inline constexpr LabelStyle kOnShadowStyle{.outline = {{214, 85, 40}, 2}, .shadow = {{198, 87, 48}, 0, -2}};
+
+/// Explains a feature in three illustrated steps, which pop in one after another. Then a tap closes it.
+class HelpAlert : public AlertBoard {
+public:
+    static HelpAlert* create() { return buildAlert<HelpAlert>(); }
+    HelpAlert();
+
+    bool createView() override;
+    bool onTouchBegan(Touch& touch) override;
+    void dismissAlert() override { dismiss(true); }
+
+protected:
+    // What a feature supplies. An illustration has about 550 x 450 units.
+    virtual std::string getSubtitleString() { return {}; }
+    virtual std::string getInfoString_1() { return {}; }
+    virtual std::string getInfoString_2() { return {}; }
+    virtual std::string getInfoString_3() { return {}; }
+    virtual Node* getTipNode_1() { return nullptr; }
+    virtual Node* getTipNode_2() { return nullptr; }
+    virtual Node* getTipNode_3() { return nullptr; }
+
+    Node* createBackgroundNode() override;
+    bool isShowCloseMenuItem() const override { return false; }
+    bool isTouchOutsideToClose() const override { return false; }
+    void runShowAlertAction(Animation animation) override;
+    void runDismissAlertAction(Animation animation, bool callDone) override;
+    void showActionDone() override;
+
+private:
+    bool isReadyToClose_ = false;
+};
+
+/// A heading in the large picture font of help pages, whose letters are those of the texts that it was packed with.
+LabelExt* makeHelpTitle(const std::string& text);
+
+}  // namespace plumvale
