@@ -80,6 +80,10 @@ public:
     void draw(Renderer& renderer, const Transform& toWorld) override;
     std::string caption() const override { return text_; }
 
+protected:
+    /// Sets the lines again, which puts every letter back in its place.
+    void layOut();
+
 private:
     struct Typeset;
     enum class Coat { Shadow, Outline, Fill };
@@ -89,7 +93,6 @@ private:
         if (std::exchange(field, value) != value) layOut();
     }
     void shape();
-    void layOut();
     void placeLetter(int index);
     void fetchImages(const Transform& toWorld);
     void drawCoat(Renderer& renderer, const Transform& toWorld, Coat coat, Color color) const;

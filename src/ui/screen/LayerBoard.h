@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,9 +91,12 @@ protected:
 
 private:
     void leaveFor(Scene* transition);
+    void hearBackKey();
 
     std::vector<ScopedSheet> sheets_;
     Retained<KeyListener> keyboardListener_;
+    /// When the back key last took a dialog off this layer.
+    std::optional<std::uint64_t> backKeySpentInStep_;
     bool layerCreated_ = false;
     bool layerEnabled_ = true;
     bool isLoadingTexture_ = false;

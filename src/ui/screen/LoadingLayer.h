@@ -8,6 +8,8 @@ namespace plumvale {
 /// The page between two screens, with one of seven tips. Its pictures leave the cache with it.
 class LoadingLayer : public Node {
 public:
+    static constexpr float kDismissSeconds = 0.4f;
+
     static LoadingLayer* create() { return build<LoadingLayer>(); }
     ~LoadingLayer() override;
     bool init();

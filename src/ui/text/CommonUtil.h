@@ -16,11 +16,6 @@ public:
     static std::string secondsFormatting(int seconds, bool shortForm);
     static void timerNormalize(int seconds, int& days, int& hours, int& minutes, int& secs);
 
-    /// Weekdays run from 1, Monday, to 7. Now, if today is one of those days; otherwise -1.
-    static double getEventStartTime(int firstWeekday, int lastWeekday);
-    /// The midnight that ends the next such day, which may be today.
-    static double getEventEndTime(int lastWeekday);
-
     /// In points.
     static float getSafeTopEdge();
     static float getSafeBottomEdge();

@@ -1,0 +1,293 @@
+#include "ui/screen/AlertBoard.h"
+
+#include "engine/graphics/ColorLayer.h"
+#include "platform/purchases/IAPProductCfg.h"
+#include "platform/purchases/IAPTransaction.h"
+#include "ui/Kit.h"
+#include "ui/screen/AlertMotion.h"
+
+namespace plumvale {
+namespace {
+
+constexpr float kShadowFadeSeconds = 0.3f;
+/// In screens: it must still cover everything when the dialog is off centre.
+constexpr float kShadowSize = 1.5f;
+constexpr Size kCloseTouchSize = unitSize(120, 120);
+constexpr int kTitleZOrder = LayerBoard::kMenuZOrder - 1;
+constexpr int kEntranceActionTag = 8889;
+
+PurchaseResultAlerts& purchaseResultAlerts() {
+    static PurchaseResultAlerts alerts;
+    return alerts;
+}
+
+void fadeShadow(Node* shadow, int opacity, bool animated) {
+    shadow->stopAllActions();
+    if (animated) {
+        shadow->run(act::fadeTo(kShadowFadeSeconds, opacity));
+    } else {
+        shadow->setOpacity(opacity);
+    }
+}
+
+}  // namespace
+
+// Building
+
+AlertBoard::AlertBoard(AlertOptions options) : options_(std::move(options)) {
+    listen(kCustomEvent_UpdatedLanguage, [this] { listenUpdatedLanguage(); });
+}
+
+bool AlertBoard::initAlert() {
+    load();
+    setBackgroundNode(createBackgroundNode());
+    if (layerContainer_) layerContainer_->setScale(alertContainerScale());
+    return createView();
+}
+
+void AlertBoard::load() {
+    ResourceManager::loadTextureForKey(kCommonSheet);
+}
+
+bool AlertBoard::createView() {
+    if (getLayerCreated()) return true;
+    enableTouch();
+    LayerBoard::createView();
+    menu_->setEnabled(false);
+    createShadowLayer();
+    createCloseMenuItem();
+    return true;
+}
+
+Node* AlertBoard::createBackgroundNode() {
+    if (options_.backgroundFile.empty()) {
+        return options_.containerSize == Size() ? nullptr : Node::create(units(options_.containerSize));
+    }
+    if (options_.backgroundSize == Size()) return NodeUtil::createBackgroundNode(options_.backgroundFile);
+    return NodeUtil::createBackgroundNode(options_.backgroundFile, units(options_.backgroundSize));
+}
+
+void AlertBoard::createShadowLayer() {
+    if (shadowLayer_ || options_.shadowOpacity == 0) return;
+    shadowLayer_ = ColorLayer::create(color::kBlack.withAlpha(options_.shadowOpacity), View::size() * kShadowSize);
+    place(shadowLayer_, this, kCentered, -1);
+}
+
+void AlertBoard::createCloseMenuItem() {
+    if (!isShowCloseMenuItem() || options_.closeFile.empty()) return;
+    const Vec2 offset = options_.closeOffset;
+    const Spot spot = options_.closePosition != Vec2() ? Spot(units(options_.closePosition))
+                                                       : Spot(kRightEdge + offset.x, kTopEdge + offset.y);
+    closeMenuItem_ = MenuItemSpriteExt::create(
+        options_.closeFile, [this] { closeMenuItemAction(); }, kCloseTouchSize);
+    place(closeMenuItem_, menu_, spot);
+}
+
+Node* AlertBoard::createTileBgNode() {
+    return NodeUtil::createBackgroundNode("Common/AlertTitleBg_1_1.webp");
+}
+
+void AlertBoard::updateAlertTitleLabel(const std::string& text, bool recreate) {
+    if (!titleBgNode_) {
+        titleBgNode_ = place(createTileBgNode(), this, {kMid, kTopEdge - 60}, kTitleZOrder);
+        titleBgNode_->setCascadeOpacity(true);
+        titleBgNode_->setCascadeColor(true);
+    }
+    if (titleLabel_ && !recreate) return titleLabel_->setString(text);
+    if (titleLabel_) titleLabel_->removeFromParent();
+    titleLabel_ = place(makeText(text, kTitleStyle), titleBgNode_, {kMid, perLanguage(130, {{lang::Hi, 105}})});
+}
+
+float AlertBoard::containerPerfectHeight() const {
+    return units(options_.perfectHeight > 0 ? options_.perfectHeight : AlertOptions().perfectHeight);
+}
+
+float AlertBoard::alertContainerScale() const {
+    return containerOriginalScale() * std::min(1.f, View::size().height / containerPerfectHeight());
+}
+
+// Children
+
+void AlertBoard::attachChild(Node* child) {
+    const bool staysOnLayer =
+        !layerContainer_ || child == layerContainer_ || child == shadowLayer_ || dynamic_cast<AlertBoard*>(child);
+    if (staysOnLayer) {
+        LayerBoard::attachChild(child);
+    } else {
+        layerContainer_->addChild(child);
+    }
+}
+
+void AlertBoard::addChildInLayer(Node* child) {
+    if (child) addChildInLayer(child, child->getZOrder());
+}
+
+void AlertBoard::addChildInLayer(Node* child, int zOrder) {
+    if (child) addChildInLayer(child, zOrder, child->getTag());
+}
+
+void AlertBoard::addChildInLayer(Node* child, int zOrder, int tag) {
+    if (!child) return;
+    child->removeFromParent(Cleanup::No);
+    child->setZOrder(zOrder);
+    child->setTag(tag);
+    LayerBoard::attachChild(child);
+}
+
+// Showing and dismissing
+
+void AlertBoard::showInNode(Node* parent, Animation animation) {
+    animationType_ = animation;
+    showInNode(parent, true);
+}
+
+void AlertBoard::showInNode(Node* parent, bool animated) {
+    if (!parent || std::exchange(didShow_, true)) return;
+    setIgnoreAnchorForPosition(false);
+    setAnchorPoint(anchor::kCenter);
+    setPosition(parent->toLocal(View::center()) + containerOffset());
+    parent->addChild(this, alertZorder(), alertTag());
+
+    showCallback(this);
+    if (showSoundEffect() != SoundEffect::None) playEffect(showSoundEffect());
+    showShadowLayer(animated);
+    if (animated) {
+        runShowAlertAction(animationType_);
+    } else {
+        showActionDone();
+    }
+}
+
+void AlertBoard::runShowAlertAction(Animation animation) {
+    if (animation == Animation::None || !layerContainer_) return showActionDone();
+    Action* entrance = AlertMotion(*this).prepareEntrance(animation);
+    layerContainer_->run(act::sequence(entrance, act::call([this] { showActionDone(); })), kEntranceActionTag);
+}
+
+void AlertBoard::showActionDone() {
+    didShow_ = true;
+    didShowCallback(this);
+    if (!didDismiss_) setEnabled(true);
+}
+
+void AlertBoard::dismiss(Animation animation) {
+    animationType_ = animation;
+    dismiss(true);
+}
+
+void AlertBoard::dismiss(bool animated) {
+    if (std::exchange(didDismiss_, true)) return;
+    setEnabled(false);
+    if (layerContainer_) layerContainer_->stopActionByTag(kEntranceActionTag);
+    dismissCallback(this);
+    dismissShadowLayer(animated);
+    if (animated) {
+        runDismissAlertAction(animationType_, true);
+    } else {
+        dismissActionDone();
+    }
+}
+
+void AlertBoard::runDismissAlertAction(Animation animation, bool callDone) {
+    if (animation == Animation::None || !layerContainer_) {
+        if (callDone) dismissActionDone();
+        return;
+    }
+    layerContainer_->run(act::sequence(AlertMotion(*this).exit(animation),
+                                       callDone ? act::call([this] { dismissActionDone(); }) : nullptr));
+}
+
+void AlertBoard::dismissActionDone() {
+    didDismiss_ = true;
+    didDismissCallback(this);
+    removeFromParent();
+}
+
+void AlertBoard::showShadowLayer(bool animated) {
+    if (!shadowLayer_) return;
+    shadowLayer_->setOpacity(0);
+    fadeShadow(shadowLayer_, shadowLayerOpacity(), animated);
+}
+
+void AlertBoard::dismissShadowLayer(bool animated) {
+    if (shadowLayer_) fadeShadow(shadowLayer_, 0, animated);
+}
+
+void AlertBoard::hiddenShadowLayer() {
+    if (shadowLayer_) std::exchange(shadowLayer_, nullptr)->removeFromParent();
+}
+
+// The stack
+
+void AlertBoard::pushAlert(AlertBoard* child) {
+    if (!child) return;
+    child->hiddenShadowLayer();
+    child->showInNode(this, Animation::Right);
+    child->markFromPush();
+    setEnabled(false);
+    runDismissAlertAction(Animation::Left, false);
+}
+
+void AlertBoard::popAlert() {
+    auto* parent = dynamic_cast<AlertBoard*>(getParent());
+    if (!parent || didDismiss_) return;
+    parent->runShowAlertAction(Animation::Left);
+    dismiss(Animation::Right);
+}
+
+void AlertBoard::dismissAlert() {
+    if (fromPush_) {
+        popAlert();
+    } else {
+        dismiss(true);
+    }
+}
+
+// Input
+
+void AlertBoard::setEnabled(bool enabled) {
+    enabled_ = enabled;
+    if (menu_) menu_->setEnabled(enabled);
+    if (enabled) {
+        enableKeyboard();
+    } else {
+        disableKeyboard();
+    }
+}
+
+void AlertBoard::closeMenuItemAction() {
+    playEffect(SoundEffect::ButtonClick);
+    dismissAlert();
+}
+
+void AlertBoard::onKeyBackClicked() {
+    if (enabled_ && !hasAlert()) dismissAlert();
+}
+
+// Purchases
+
+void AlertBoard::setPurchaseResultAlerts(PurchaseResultAlerts alerts) {
+    purchaseResultAlerts() = std::move(alerts);
+}
+
+void AlertBoard::onCoinStorePurchaseCompleted(IAPTransaction* transaction) {
+    if (!transaction) return;
+    const PurchaseResultAlerts& alerts = purchaseResultAlerts();
+    const IAPProductID id = transaction->getProductID();
+    const bool isCollectedElsewhere =
+        IAPProductCfg::isGoldenTicket(id) || IAPProductCfg::isEndlessTreasure(id) || IAPProductCfg::isEndlessSale(id);
+
+    AlertBoard* result = nullptr;
+    if (IAPProductCfg::isPiggyBank(id)) {
+        if (alerts.piggyBankOpened) result = alerts.piggyBankOpened();
+    } else if (isCollectedElsewhere) {
+        if (alerts.productUnlocked) result = alerts.productUnlocked(id);
+    } else if (alerts.goodsReceived) {
+        result = alerts.goodsReceived(transaction);
+    }
+    if (!result) return;
+    if (!isCollectedElsewhere) result->collectRewardCallback = collectRewardCallback;
+    result->showInNode(this);
+}
+
+}  // namespace plumvale

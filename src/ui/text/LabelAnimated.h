@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+
+#include "ui/text/LabelExt.h"
+
+namespace plumvale {
+
+/// A label whose letters are child sprites that move on their own: the tutorial's typewriter, and other entrances.
+/// A new text drops whatever the letters were doing. `spread` is the time between the first letter's start and the
+/// last one's.
+class LabelAnimated : public LabelExt {
+public:
+    /// An action runs on one node, so each letter needs a new one.
+    using ActionMaker = std::function<Action*()>;
+    using Completion = std::function<void()>;
+
+    static LabelAnimated* create(const std::string& text, const LabelStyle& style);
+    static LabelAnimated* createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
+                                        Size dimensions = {}, HAlign hAlign = HAlign::Left,
+                                        VAlign vAlign = VAlign::Top);
+    static LabelAnimated* createWithLocalizationTTF(const std::string& text, float fontSize, float maxLineWidth = 0,
+                                                    HAlign hAlign = HAlign::Left, VAlign vAlign = VAlign::Top);
+
+    void setString(const std::string& text) override;
+
+    // Blanks are no letters. An index without a letter does nothing.
+
+    void setCharScale(int index, float scale);
+    void setCharOpacity(int index, int opacity);
+    void setCharRotation(int index, float degrees);
+    void runActionOnSpriteAtIndex(int index, Action* action);
+
+    void setAllCharsScale(float scale);
+    void setAllCharsOpacity(int opacity);
+    void setAllCharsRotation(float degrees);
+    void offsetAllCharsPositionBy(Vec2 offset);
+    void stopActionsOnAllSprites();
+
+    // The letter that starts last calls the completion, and with `remove` it then removes itself.
+
+    void runActionOnAllSprites(const ActionMaker& action, bool remove = false, Completion completion = {});
+    void runActionOnAllSpritesSequentially(const ActionMaker& action, float spread, bool remove = false,
+                                           Completion completion = {});
+    void runActionOnAllSpritesSequentiallyReverse(const ActionMaker& action, float spread, bool remove = false,
+                                                  Completion completion = {});
+
+    void animateInTypeWriter(float spread, bool remove = false, Completion completion = {});
+    void animateInSwell(float spread);
+    void animateSwell(float spread);
+    void animateInFlyInFromLeft(float spread);
+    void animateInFlyInFromRight(float spread);
+    void animateInFlyInFromTop(float spread);
+    void animateInFlyInFromBottom(float spread);
+    void animateInDropFromTop(float spread);
+    void animateRainbow(float spread);
+    void flyPastAndRemove();
+    void animateJump(float spread, float height, float jumpSeconds);
+    void animateStretchElastic(float squeezeSeconds, float releaseSeconds, float factor);
+    void animateInRevealFromLeft(float seconds);
+    void animateInSpin(float seconds, int turns);
+    void animateInVortex(float seconds, int loops) { animateInVortex(false, true, seconds, loops); }
+    /// With `echo`, three fainter copies swirl along.
+    void animateInVortex(bool remove, bool echo, float seconds, int loops);
+
+private:
+    Node* letterAt(int index) const;
+    /// The screen, in the label's own space.
+    Size screenSize() const;
+    /// Moves the letters away by the offset, and makes the actions that bring them back.
+    ActionMaker displace(Vec2 offset, Action* (*easing)(Action*));
+    void addVortexEchoes(float seconds, int loops);
+};
+
+}  // namespace plumvale

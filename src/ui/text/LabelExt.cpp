@@ -1,0 +1,263 @@
+#include "ui/text/LabelExt.h"
+
+#include "engine/base/Utf8.h"
+#include "engine/graphics/Sprite.h"
+#include "ui/layout/Fitting.h"
+#include "ui/layout/Units.h"
+#include "ui/shaders/VTShaders.h"
+#include "ui/text/LabelStyle.h"
+#include "ui/text/LocalizedLabel.h"
+
+namespace plumvale {
+namespace {
+
+constexpr float kFontSizeResolution = 0.1f;
+constexpr float kSmallestArcRadius = 0.1f;
+constexpr char32_t kHighlightMark = U'#';
+
+std::string currentFont() {
+    return VTLanguageManager::getLanguageFontName(VTLanguageManager::currentGameLanguage());
+}
+
+Wrap currentWrap() {
+    return lang::Chinese.isCurrent() ? Wrap::Anywhere : Wrap::Words;
+}
+
+float fontSizeOf(const LabelStyle& style) {
+    const VTLanguageType language = VTLanguageManager::currentGameLanguage();
+    const float size = style.size.in(language);
+    const bool hasOwnSize = size != style.size.in(VTLanguageType::None);
+    const bool isCorrected = style.typeface == Typeface::Balanced && !hasOwnSize;
+    return units(isCorrected ? LocalizedConstant::getLocalizedFontSize(language, size) : size);
+}
+
+}  // namespace
+
+LabelExt* LabelExt::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize, Size dimensions,
+                                  HAlign hAlign, VAlign vAlign) {
+    return build<LabelExt>(text, fontFile, fontSize, dimensions, hAlign, vAlign);
+}
+
+LabelExt* LabelExt::createWithSystemFont(const std::string& text, const std::string& fontName, float fontSize,
+                                         Size dimensions, HAlign hAlign, VAlign vAlign) {
+    return createWithTTF(text, fontName, fontSize, dimensions, hAlign, vAlign);
+}
+
+LabelExt* LabelExt::createWithBMFont(const std::string& fontFile, const std::string& text, HAlign hAlign,
+                                     float maxLineWidth) {
+    LabelExt* label = createWithTTF(text, fontFile, 0, {}, hAlign);
+    if (label) label->setMaxLineWidth(maxLineWidth);
+    return label;
+}
+
+LabelExt* LabelExt::createWithLocalizationTTF(const std::string& text, float fontSize, float maxLineWidth,
+                                              HAlign hAlign, VAlign vAlign) {
+    auto* label = make<LabelExt>();
+    label->setAlignment(hAlign);
+    label->setAlignment(vAlign);
+    return label->initWithLocalizationTTF(text, fontSize, maxLineWidth) ? label : nullptr;
+}
+
+LabelExt::LabelExt() {
+    setWrap(currentWrap());
+}
+
+LabelExt::~LabelExt() = default;
+
+bool LabelExt::init(const std::string& text, const std::string& font, float fontSize, Size dimensions, HAlign hAlign,
+                    VAlign vAlign) {
+    setBox(dimensions);
+    setAlignment(hAlign);
+    setAlignment(vAlign);
+    if (!Label::init(text, font, fontSize)) return false;
+    originalFontSize_ = getFontSize();
+    return true;
+}
+
+bool LabelExt::initWithLocalizationTTF(const std::string& text, float fontSize, float maxLineWidth) {
+    setMaxLineWidth(maxLineWidth);
+    return init(text, currentFont(), fontSize, {}, format().hAlign, format().vAlign);
+}
+
+void LabelExt::setStyle(const LabelStyle& style) {
+    originalFontSize_ = fontSizeOf(style);
+    setFont(style.typeface == Typeface::Latin ? kDefaultFontName : currentFont(), originalFontSize_);
+    setWrap(currentWrap());
+    setAlignment(style.align);
+    setMaxLineWidth(units(style.wrapWidth));
+    setLetterSpacing(units(style.letterSpacing.current()));
+    setLineSpacing(units(style.lineSpacing.current()));
+
+    setTextColor(style.color);
+    setOutline(style.outline.color, units(style.outline.width));
+    setShadow(style.shadow.color, units(style.shadow.dx, style.shadow.dy));
+    gradient_ = nullptr;
+    setFillMaterial(nullptr);
+    if (style.gradient.top != color::kClear) enableVerticalGradient(style.gradient.top, style.gradient.bottom);
+
+    arc_ = {units(std::abs(style.arcRadius)), 1, style.arcRadius > 0 ? ArcDirection::Rainbow : ArcDirection::Smile};
+    // A limit of zero, unlike none, takes back what an earlier style shrank.
+    perfectWidth_ = style.fitWidth > 0 ? units(style.fitWidth) : std::min(perfectWidth_, 0.f);
+    perfectDimension_ = units(style.fitBox);
+    setBox({perfectDimension_.width, 0});
+    updatePerfectSize();
+}
+
+void LabelExt::setString(const std::string& text) {
+    // Clocks and counters set the same text again and again.
+    if (text == getString() && !isHighlighted_) return;
+    if (std::exchange(isHighlighted_, false)) {
+        for (Node* letter : letters()) letter->setColor(color::kWhite);
+    }
+    setFontSize(originalFontSize_);
+    Label::setString(text);
+    updatePerfectSize();
+}
+
+void LabelExt::setHightLightString(const std::string& text, Color normal, Color highlight) {
+    std::u32string plain;
+    std::vector<Color> colors;
+    bool isMarked = false;
+    for (const char32_t character : toUtf32(text)) {
+        if (character == kHighlightMark) {
+            isMarked = !isMarked;
+        } else {
+            plain += character;
+            colors.push_back(isMarked ? highlight : normal);
+        }
+    }
+    setString(toUtf8(plain));
+    for (int index = 0; index < std::ssize(colors); ++index) {
+        if (Sprite* sprite = letter(index)) sprite->setColor(colors[index]);
+    }
+    isHighlighted_ = true;
+}
+
+void LabelExt::setPerfectWidth(float width) {
+    perfectWidth_ = width;
+    updatePerfectSize();
+}
+
+void LabelExt::setPerfectHeight(float height) {
+    perfectHeight_ = height;
+    updatePerfectSize();
+}
+
+void LabelExt::setPerfectDimension(Size box) {
+    if (box.height > 0) {
+        perfectDimension_ = box;
+        setBox({box.width, 0});
+        updatePerfectSize();
+    } else if (box.width > 0) {
+        setPerfectWidth(box.width);
+    }
+}
+
+void LabelExt::updatePerfectSize() {
+    if (perfectDimension_.height > 0) {
+        shrinkFontToBox();
+    } else {
+        shrinkScaleToLimits();
+    }
+    bendLetters();
+}
+
+void LabelExt::shrinkFontToBox() {
+    const auto fitsAt = [this](float fontSize) {
+        setFontSize(fontSize);
+        return height() <= perfectDimension_.height;
+    };
+    if (fitsAt(originalFontSize_)) return;
+
+    float fitting = 0;
+    float tooLarge = originalFontSize_;
+    while (tooLarge - fitting > kFontSizeResolution) {
+        const float middle = (fitting + tooLarge) / 2;
+        (fitsAt(middle) ? fitting : tooLarge) = middle;
+    }
+    if (fitting > 0) setFontSize(fitting);
+}
+
+void LabelExt::shrinkScaleToLimits() {
+    if (perfectWidth_ < 0 && perfectHeight_ < 0) return;
+    const Size size = getContentSize() * originalScale_;
+    setScale(originalScale_ *
+             std::min(shrinkFactor(size.width, perfectWidth_), shrinkFactor(size.height, perfectHeight_)));
+}
+
+void LabelExt::setOriginalScale(float scale) {
+    originalScale_ = scale;
+    setScale(scale);
+    updatePerfectSize();
+}
+
+void LabelExt::setOriginalFontSize(float size) {
+    originalFontSize_ = size;
+    setFontSize(size);
+    updatePerfectSize();
+}
+
+void LabelExt::setLetterKerning(float spacing) {
+    setLetterSpacing(spacing);
+    updatePerfectSize();
+}
+
+void LabelExt::setLineKerning(float spacing) {
+    setLineSpacing(spacing);
+    updatePerfectSize();
+}
+
+void LabelExt::setLabelColor(std::uint32_t rgba) {
+    setTextColor(exColor4B(rgba));
+}
+
+void LabelExt::setLabelOutline(std::uint32_t rgba, float width) {
+    setOutline(exColor4B(rgba), units(width));
+}
+
+void LabelExt::setLabelShadow(std::uint32_t rgba, float dx, float dy) {
+    setShadow(exColor4B(rgba), units(dx, dy));
+}
+
+void LabelExt::enableVerticalGradient(Color top, Color bottom) {
+    if (hasBitmapFont()) return setTextColor(lerp(top, bottom, 0.5f));
+    gradient_ = VTShaders::createShader(ShaderType::TextGradient);
+    gradient_->set("u_topColor", top);
+    gradient_->set("u_bottomColor", bottom);
+    setFillMaterial(gradient_);
+}
+
+void LabelExt::draw(Renderer& renderer, const Transform& toWorld) {
+    if (!gradient_) return Label::draw(renderer, toWorld);
+    gradient_->set("u_toLocal", toWorld.inverse());
+    gradient_->set("u_textHeight", height() + format().lineSpacing);
+    gradient_->set("u_line", static_cast<float>(std::max(lineCount(), 1)));
+
+    // The gradient takes the text colour's place; only its alpha counts.
+    const Color textColor = getTextColor();
+    setTextColor(color::kWhite.withAlpha(textColor.a));
+    Label::draw(renderer, toWorld);
+    setTextColor(textColor);
+}
+
+void LabelExt::setArched(float radius, float factor, ArcDirection direction) {
+    arc_ = {radius, factor, direction};
+    bendLetters();
+}
+
+void LabelExt::bendLetters() {
+    if (arc_.radius < kSmallestArcRadius || hasBitmapFont()) return;
+    // The letters must start from their straight places, or bending twice would bend them further.
+    layOut();
+    NodeUtil::Arch(letters(), center(), arc_.radius, arc_.factor, arc_.direction);
+}
+
+NodeList LabelExt::letters() {
+    NodeList sprites;
+    for (int index = 0; index < letterCount(); ++index) {
+        if (Sprite* sprite = letter(index)) sprites.emplace_back(sprite);
+    }
+    return sprites;
+}
+
+}  // namespace plumvale
