@@ -38,6 +38,8 @@ public:
     const std::string& localAppVersionStr() const { return localVersion_; }
     static VTVersion* currentAppVersion();
     static std::string currentAppVersionStr();
+    /// Compares major and minor numbers only: a patch is not a new release.
+    static bool isNewerRelease(const VTVersion& version, const VTVersion& other);
     /// Stores the running version. True when another one ran before it.
     bool updateVersion();
 

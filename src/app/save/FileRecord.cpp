@@ -24,4 +24,10 @@ bool FileRecord::save() {
     return true;
 }
 
+void saveLoaded(std::initializer_list<FileRecord*> records) {
+    for (FileRecord* record : records) {
+        if (record) record->save();
+    }
+}
+
 }  // namespace plumvale

@@ -62,4 +62,14 @@ Record* loadRecord() {
     return record;
 }
 
+/// Saves each record that is not null.
+void saveLoaded(std::initializer_list<FileRecord*> records);
+
+/// The record in the slot, which is filled with `Record::create()` on first use.
+template <class Record>
+Record* loadOnce(Retained<Record>& slot) {
+    if (!slot) slot = Record::create();
+    return slot;
+}
+
 }  // namespace plumvale

@@ -54,7 +54,8 @@ private:
     void code(Fields& fields) override;
 
     void adoptLegacyHolidaySale(const VTCoder& coder);
-    bool isDearerThanAnyPurchase(IAPProductID id) const;
+    /// The first of a run of products that costs more than the player ever paid, or else the last.
+    IAPProductID firstDearerTier(IAPProductID first, IAPProductID last) const;
 
     float maxPaidUSD_ = 0;
     Retained<IAPProduct> purchasingProduct_;

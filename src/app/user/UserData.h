@@ -205,7 +205,6 @@ private:
     Level* markedLevel(int id) { return id > 0 ? getLevelWithID(id) : nullptr; }
     /// Whether the player has just reached this booster's level.
     bool unlockBoosterIfDue(BoosterType type);
-    void addMergeReward(Reward* reward, int count, bool deferDisplay);
 
     void codeCounters(Fields fields);
     void decodeFeatures(const VTCoder& coder);

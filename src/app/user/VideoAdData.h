@@ -28,7 +28,6 @@ public:
     void updateConfig(const std::string& text);
 
     VideoAdType getVideoAdType() const { return type_; }
-    TAVideoAdScene getScene() const;
     double getLastWatchTime() const { return lastWatchTime_; }
     int getWatchCount() const { return watchCount_; }
     int getWatchLimited() const { return watchLimited_; }

@@ -19,8 +19,8 @@ public:
     static void updateAllPricesFailed();
 
     /// Does nothing for a transaction whose product is not on sale.
-    static void purchaseCompleted(IAPTransaction* transaction) { orderCompleted({transaction}); }
-    /// Saves them all at once, and only then announces each.
+    static void purchaseCompleted(IAPTransaction* transaction);
+    /// For products that are on sale. Saves them all at once, and only then announces each.
     static void orderCompleted(const std::vector<Retained<IAPTransaction>>& transactions);
     /// The screens hear only of a purchase that the player cancelled.
     static void purchaseFailed(IAPProduct* product, IAPErrorCode code);

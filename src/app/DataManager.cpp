@@ -1,0 +1,176 @@
+#include "app/DataManager.h"
+
+#include "app/records/AppData.h"
+#include "app/records/AppInfo.h"
+#include "app/records/AppPurchase.h"
+#include "app/save/FileConfig.h"
+#include "app/save/Migrations.h"
+#include "app/user/UserData.h"
+#include "core/events/VTEventCenter.h"
+#include "core/values/VTVersion.h"
+#include "engine/system/Files.h"
+#include "merge/MergeItemCollection.h"
+#include "merge/guide/MergeGuideManager.h"
+#include "platform/purchases/IAPTransaction.h"
+#include "ui-lib/services/VTAppHelper.h"
+
+namespace plumvale {
+namespace {
+
+/// Not destroyed with the statics: its records would unsubscribe from an event centre that may be gone.
+DataManager* instance = nullptr;
+
+SaveFile userFile() {
+    return {FileConfig::getUserDataFilePath(), FileConfig::getUserDataFilePathForBackup()};
+}
+
+SaveFile appFile() {
+    return {FileConfig::getAppDataFilePath(), FileConfig::getAppDataFilePathForBackup()};
+}
+
+void recordPrivacyConsent(double time) {
+    DataManager::sharedAppInfo()->setIsAcceptConsentGDPR(true);
+    DataManager::sharedAppInfo()->setAcceptConsentGDPRTime(time);
+}
+
+}  // namespace
+
+DataManager* DataManager::sharedInstance() {
+    if (!instance) {
+        // Published before it loads, because decoding and the migrations ask for the current user.
+        instance = new DataManager;
+        instance->load();
+    }
+    return instance;
+}
+
+void DataManager::unload() {
+    MergeGuideManager::unload();
+    MergeItemCollection::unload();
+    delete std::exchange(instance, nullptr);
+}
+
+void DataManager::load() {
+    checkDataDirectory();
+    appData_ = make<AppData>();
+    userData_ = make<UserData>();
+    // Only a file that has just proved readable becomes the backup. Saving never touches these two backups.
+    userFile().load(*userData_, SaveFile::OnRead::RefreshBackup);
+    appFile().load(*appData_, SaveFile::OnRead::RefreshBackup);
+    dropCreditedPurchases();
+    VTAppHelper::setConsentRecorder(recordPrivacyConsent);
+
+    AppInfo* info = appData_->getAppInfo();
+    const VTVersion* lastVersion = info->localAppVersion();
+    if (info->updateVersion()) migrateSaves(*lastVersion, *AppInfo::currentAppVersion(), *userData_, *appData_);
+}
+
+/// A run that died between the two saves of a crediting leaves a pending entry whose goods the user file holds.
+void DataManager::dropCreditedPurchases() {
+    AppPurchase* purchases = appData_->getAppPurchase();
+    for (const auto& [id, transaction] : purchases->getPendingTransactions()->each<IAPTransaction>()) {
+        if (!userData_->hasCreditedTransaction(id)) continue;
+        purchases->removePending(id);
+        appData_->getAppInfo()->setIsAdRemoved(true);
+    }
+}
+
+ChallengeLevelsData* DataManager::sharedChallengeLevelsData() {
+    return currentUser()->getChallengeLevelsData();
+}
+
+UnlimitedLevelsData* DataManager::sharedUnlimitedLevelsData() {
+    return currentUser()->getUnlimitedLevelsData();
+}
+
+MergeData* DataManager::currentMergeData() {
+    return currentUser()->getMergeData();
+}
+
+TownData* DataManager::currentTownData() {
+    return currentUser()->getTownData();
+}
+
+AppInfo* DataManager::sharedAppInfo() {
+    return sharedAppData()->getAppInfo();
+}
+
+AppSettings* DataManager::sharedAppSettings() {
+    return sharedAppData()->getAppSettings();
+}
+
+AppPurchase* DataManager::sharedAppPurchase() {
+    return sharedAppData()->getAppPurchase();
+}
+
+RateData* DataManager::sharedRateData() {
+    return sharedAppData()->getRateData();
+}
+
+void DataManager::saveDataManager() {
+    if (instance) instance->save();
+}
+
+void DataManager::saveUserData() {
+    if (instance) instance->userDataSave();
+}
+
+void DataManager::saveExtraUserData() {
+    if (instance) instance->extraUserDataSave();
+}
+
+void DataManager::saveAppData() {
+    if (instance) instance->appDataSave();
+}
+
+void DataManager::applicationLaunched() {
+    if (!instance) return;
+    instance->appData_->applicationLaunched();
+    instance->appDataSave();
+}
+
+void DataManager::checkDataDirectory() {
+    SaveFile::createFolders();
+}
+
+void DataManager::notifyCoinsChanged() {
+    VTEventCenter::post(kCustomEvent_UpdatedCoinsCount);
+}
+
+void DataManager::notifyLifeChanged() {
+    VTEventCenter::post(kCustomEvent_UpdatedLifeCount);
+}
+
+void DataManager::notifyBoosterChanged() {
+    VTEventCenter::post(kCustomEvent_UpdatedBooster);
+}
+
+void DataManager::notifyCashChanged() {
+    VTEventCenter::post(kCustomEvent_UpdateMergeCash);
+}
+
+void DataManager::notifyEnergyChanged() {
+    VTEventCenter::post(kCustomEvent_UpdateMergeEnergy);
+}
+
+void DataManager::save() {
+    userDataSave();
+    appDataSave();
+}
+
+void DataManager::userDataSave() {
+    if (userFile().write(*userData_)) appData_->getAppPurchase()->didSaveCredits();
+    extraUserDataSave();
+}
+
+void DataManager::extraUserDataSave() {
+    userData_->saveExtraFiles();
+}
+
+void DataManager::appDataSave() {
+    const SaveFile file = appFile();
+    if (!appData_->isCoderNeed() && Files::fileExists(file.mainPath)) return;
+    if (file.write(*appData_)) appData_->didSave();
+}
+
+}  // namespace plumvale

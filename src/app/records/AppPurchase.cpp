@@ -1,0 +1,102 @@
+#include "app/records/AppPurchase.h"
+
+#include "platform/purchases/IAPTransaction.h"
+
+namespace plumvale {
+namespace {
+
+constexpr char kCoderKey_Purchased[] = "t";
+constexpr char kCoderKey_Pending[] = "2";
+
+bool hasID(const IAPTransaction* transaction) {
+    return transaction && !transaction->getTransactionID().empty();
+}
+
+void decodeTransactions(const VTCoder& coder, const char* key, VTDictionary& transactions) {
+    transactions.clear();
+    if (const VTDictionary* saved = coder.decodeDictionaryForKey(key)) {
+        for (const auto& [id, entry] : saved->each<VTCoder>()) transactions.set(entry->decodeAs<IAPTransaction>(), id);
+    }
+}
+
+}  // namespace
+
+void AppPurchase::addPurchased(IAPTransaction* transaction) {
+    if (!hasID(transaction)) return;
+    transaction->setTransactionDate(deviceNow());
+    purchased_.set(transaction, transaction->getTransactionID());
+    dataChanged();
+}
+
+void AppPurchase::removePurchased(IAPTransaction* transaction) {
+    if (!hasID(transaction)) return;
+    purchased_.remove(transaction->getTransactionID());
+    dataChanged();
+}
+
+bool AppPurchase::isAlreadyRewarded(IAPTransaction* transaction) const {
+    return hasID(transaction) && isAlreadyRewarded(transaction->getTransactionID());
+}
+
+void AppPurchase::addPending(IAPTransaction* transaction) {
+    if (!hasID(transaction)) return;
+    pending_.set(transaction, transaction->getTransactionID());
+    dataChanged();
+}
+
+void AppPurchase::removePending(IAPTransaction* transaction) {
+    if (hasID(transaction)) removePending(transaction->getTransactionID());
+}
+
+void AppPurchase::removePending(const std::string& transactionID) {
+    if (!pending_.contains(transactionID)) return;
+    pending_.remove(transactionID);
+    dataChanged();
+}
+
+IAPTransaction* AppPurchase::findPending(const std::function<bool(IAPProductCfg*)>& canHandle) {
+    for (const auto& [id, transaction] : pending_.each<IAPTransaction>()) {
+        if (!transaction->isPending() || !transaction->getProductCfg()) {
+            removePending(id);
+        } else if (canHandle(transaction->getProductCfg())) {
+            // Crediting takes it out of the set, and the caller still has to show it.
+            ReleasePool::hold(transaction);
+            return transaction;
+        }
+    }
+    return nullptr;
+}
+
+void AppPurchase::didClaimPiggyBankReward() {
+    for (const auto& [id, transaction] : pending_.each<IAPTransaction>()) {
+        if (IAPProductCfg::isPiggyBank(transaction->getProductID())) return removePending(id);
+    }
+}
+
+void AppPurchase::beginCrediting(IAPTransaction* transaction) {
+    if (!hasID(transaction)) return;
+    // A copy, because the original is about to lose its pending flag.
+    unsavedCredits_.set(make<IAPTransaction>(*transaction), transaction->getTransactionID());
+    removePending(transaction);
+}
+
+void AppPurchase::didSaveCredits() {
+    if (unsavedCredits_.empty()) return;
+    unsavedCredits_.clear();
+    dataChanged();
+}
+
+void AppPurchase::encodeWithCoder(VTCoder* coder) {
+    if (!purchased_.empty()) coder->encodeDictionaryForKey(&purchased_, kCoderKey_Purchased);
+    VTDictionary owed(&pending_);
+    owed.set(&unsavedCredits_);
+    if (!owed.empty()) coder->encodeDictionaryForKey(&owed, kCoderKey_Pending);
+}
+
+void AppPurchase::initWithCoder(VTCoder* coder) {
+    decodeTransactions(*coder, kCoderKey_Purchased, purchased_);
+    for (const auto& [id, transaction] : purchased_.each<IAPTransaction>()) transaction->setIsPending(false);
+    decodeTransactions(*coder, kCoderKey_Pending, pending_);
+}
+
+}  // namespace plumvale

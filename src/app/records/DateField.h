@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/time/VTDate.h"
+#include "liveops/common/Fields.h"
+
+namespace plumvale {
+
+/// Codes a date as seconds since 1970. One that is not set is written as 0 if `always`, else left out.
+inline void codeDate(Fields& fields, Fields::Key key, Retained<VTDate>& date, bool always) {
+    double seconds = date ? date->getSecondsSince1970() : 0;
+    if (always) {
+        fields.always(key, seconds);
+    } else {
+        fields.positive(key, seconds);
+    }
+    if (fields.isReading()) date = seconds > 0 ? VTDate::createWithSecondsSince1970(seconds) : nullptr;
+}
+
+}  // namespace plumvale

@@ -1,0 +1,79 @@
+#include "app/user/LevelResults.h"
+
+#include "app/GameConstants.h"
+#include "app/save/FileConfig.h"
+#include "app/save/SaveFile.h"
+#include "core/values/VTDictionary.h"
+#include "level/Level.h"
+
+namespace plumvale {
+namespace {
+
+SaveFile fileOf(int block) {
+    return {FileConfig::getUserLevelsFilePath(block), FileConfig::getUserLevelsFilePathForBackup(block)};
+}
+
+int lastLevelOf(int block) {
+    return std::min(block * LevelResults::kLevelsPerBlock, kMaxLevelID);
+}
+
+int firstLevelOf(int block) {
+    return (block - 1) * LevelResults::kLevelsPerBlock + 1;
+}
+
+}  // namespace
+
+int LevelResults::blockOf(int levelID) {
+    return levelID < 1 ? 0 : (levelID - 1) / kLevelsPerBlock + 1;
+}
+
+Level* LevelResults::levelWithID(int levelID) {
+    if (levelID > kMaxLevelID) return nullptr;
+    if (!levels_.contains(levelID) && !loadedBlocks_.contains(blockOf(levelID))) loadBlock(blockOf(levelID));
+    Retained<Level>& level = levels_[levelID];
+    if (!level) level = Level::createWithLevelID(levelID);
+    return level;
+}
+
+std::optional<int> LevelResults::highestPassedFrom(int lowestID) {
+    for (int block = blockOf(kMaxLevelID); block >= blockOf(lowestID); --block) {
+        if (!fileOf(block).exists()) continue;
+        loadBlock(block);
+        for (int id = lastLevelOf(block); id >= std::max(firstLevelOf(block), lowestID); --id) {
+            const auto result = levels_.find(id);
+            if (result != levels_.end() && result->second->isPassed()) return id;
+        }
+    }
+    return std::nullopt;
+}
+
+void LevelResults::loadBlock(int block) {
+    loadedBlocks_.insert(block);
+    const VTArray* results = fileOf(block).loadArray(SaveFile::OnRead::RefreshBackup);
+    if (!results) return;
+    for (VTDictionary* result : results->each<VTDictionary>()) {
+        Level* level = make<Level>();
+        level->initWithLevelData(result);
+        levels_[level->getLevelID()] = level;
+    }
+}
+
+void LevelResults::saveBlock(int block, int lastID, bool withBackup) {
+    if (block < 1) return;
+    VTArray results;
+    for (int id = firstLevelOf(block); id <= std::min(lastLevelOf(block), lastID); ++id) {
+        Level* level = levelWithID(id);
+        if (level->isPassed()) results.add(level->createLevelData());
+    }
+    if (results.empty()) return;
+    const SaveFile file = fileOf(block);
+    if (file.write(results) && withBackup) file.refreshBackup();
+}
+
+void LevelResults::erase() {
+    for (int block = 1; block <= blockOf(kMaxLevelID); ++block) fileOf(block).remove();
+    levels_.clear();
+    loadedBlocks_.clear();
+}
+
+}  // namespace plumvale

@@ -1,0 +1,196 @@
+#include "app/user/VideoAdData.h"
+
+#include "app/DataManager.h"
+#include "app/config/DataConfig.h"
+#include "app/user/AdData.h"
+#include "app/user/UserData.h"
+#include "app/user/VideoPlacements.h"
+#include "core/events/VTEventCenter.h"
+#include "liveops/Reward.h"
+#include "platform/analytics/TAManager.h"
+#include "platform/remote/FirebaseConfig.h"
+
+namespace plumvale {
+namespace {
+
+/// Codes counts as a dictionary whose keys are the enumerators in decimal.
+template <class Enum>
+void codeCounts(Fields& fields, Fields::Key key, std::map<Enum, int>& counts) {
+    if (!fields.isReading()) {
+        VTDictionary saved;
+        for (const auto& [kind, count] : counts) saved.setValueForKey(count, std::to_string(static_cast<int>(kind)));
+        if (!saved.empty()) fields.coder()->encodeDictionaryForKey(&saved, key);
+    } else if (const VTDictionary* saved = fields.coder()->decodeDictionaryForKey(key)) {
+        counts.clear();
+        for (const auto& [kind, count] : saved->each<VTNumber>()) {
+            counts[static_cast<Enum>(VTString::intValue(kind))] = count->intValue();
+        }
+    }
+}
+
+}  // namespace
+
+VideoAdData::VideoAdData(VideoAdType type) : type_(type) {
+    init();
+    updateConfig();
+    remoteUpdates_ = VTEventCenter::subscribe(kFirebaseConfigCallbackEventDidUpdate, [this] { updateConfig(); });
+}
+
+void VideoAdData::init() {
+    updateConfig(placementOf(type_).rules);
+}
+
+void VideoAdData::updateConfig() {
+    if (!FirebaseConfig::isUpdated()) return;
+    const VideoPlacement placement = placementOf(type_);
+    if (placement.limitKey) watchLimited_ = FirebaseConfig::getIntForKey(placement.limitKey);
+    if (placement.coolDownKey) watchCD_ = FirebaseConfig::getIntForKey(placement.coolDownKey);
+    if (placement.rulesKey) updateConfig(FirebaseConfig::getStringForKey(placement.rulesKey));
+}
+
+void VideoAdData::updateConfig(const std::string& text) {
+    const std::vector<std::string> pieces = VTString::componentsSeparatedByStringV(text, ",");
+    if (pieces.size() > 0) watchLimited_ = VTString::intValue(pieces[0]);
+    if (pieces.size() > 1) watchCD_ = VTString::intValue(pieces[1]);
+    if (pieces.size() > 2) unlockLevel_ = VTString::intValue(pieces[2]);
+}
+
+bool VideoAdData::isActive() const {
+    return DataManager::currentUser()->getCurrentLevelID() > unlockLevel_;
+}
+
+bool VideoAdData::canWatchVideoAd() {
+    if (!DataManager::currentUser()->getAdData()->isAdEnabled()) return false;
+    checkResetVideoAdsCount();
+    return isActive() && getVideoAdsRemainCount() > 0 && getVideoAdsRemainSeconds() == 0;
+}
+
+int VideoAdData::getVideoAdsRemainCount() const {
+    return std::max(0, watchLimited_ - watchCount_);
+}
+
+int VideoAdData::getVideoAdsRemainSeconds() {
+    if (lastWatchTime_ <= 0) return 0;
+    // When the clock has been set back, the cool-down starts again.
+    const double now = deviceNow();
+    assign(lastWatchTime_, std::min(lastWatchTime_, now));
+    return std::max(0, wholeSeconds(watchCD_ - (now - lastWatchTime_)));
+}
+
+int VideoAdData::getVideoAdsResetRemainSeconds() const {
+    return isResetDue() ? 0 : kSecondsPerDay - secondsIntoDay(deviceNow());
+}
+
+void VideoAdData::didWatchCompleted() {
+    checkResetVideoAdsCount();
+    countVideo(deviceNow());
+}
+
+void VideoAdData::countVideo(double time) {
+    ++watchCount_;
+    lastWatchTime_ = time;
+    dataChanged();
+}
+
+void VideoAdData::checkResetVideoAdsCount() {
+    if (isResetDue()) resetVideoAdsCount();
+}
+
+void VideoAdData::resetVideoAdsCount() {
+    watchCount_ = 0;
+    lastWatchTime_ = kNoTime;
+    dataChanged();
+}
+
+void VideoAdData::code(Fields& fields) {
+    fields.always("2", lastWatchTime_);
+    fields.always("3", watchCount_);
+}
+
+void SpinVideoAdData::initJackpotProgress() {
+    jackpotProgress_ = getWatchCount() % kVideoSpinJackpotCount;
+    // A round that ends with the day's last video stays on show as complete.
+    if (jackpotProgress_ == 0 && getWatchCount() > 0 && getWatchCount() >= getWatchLimited()) {
+        jackpotProgress_ = kVideoSpinJackpotCount;
+    }
+}
+
+const RewardList& SpinVideoAdData::getJackpotRewards() {
+    if (!jackpotRewards_.empty()) return jackpotRewards_;
+    jackpotRewards_ = DataConfig::shareInstance()->getJackpotRewards();
+    if (jackpotRewards_.empty()) {
+        jackpotRewards_ = {Reward::create(RewardType::Coins, 100), Reward::create(RewardType::UnlimitedLives, 60)};
+    }
+    dataChanged();
+    return jackpotRewards_;
+}
+
+void SpinVideoAdData::didClaimJackpotReward() {
+    clearJackpotVideoAd();
+    if (getWatchCount() >= getWatchLimited()) return;
+    jackpotProgress_ = 0;
+    autoPopJackpot_ = true;
+    dataChanged();
+}
+
+bool SpinVideoAdData::checkAutoPop() const {
+    constexpr int kQuietSeconds = 30 * kSecondsPerMinute;
+    if (autoPopTime_ <= 0) return true;
+    if (deviceNow() - autoPopTime_ <= kQuietSeconds) return false;
+    if (!isToday(autoPopTime_)) return true;
+    // Again on the same day only for a player who took the last offer.
+    return getWatchCount() > 0 && getLastWatchTime() > autoPopTime_ && deviceNow() - getLastWatchTime() > kQuietSeconds;
+}
+
+int SpinVideoAdData::getVideoAdsRemainCount() const {
+    return std::max(VideoAdData::getVideoAdsRemainCount(), kVideoSpinJackpotCount - jackpotProgress_);
+}
+
+void SpinVideoAdData::didWatchCompleted() {
+    // A jackpot video belongs to the day on which it began, so that midnight cannot take the jackpot away.
+    if (jackpotVideoAd_) {
+        countVideo(videoAdStartTime_);
+    } else {
+        VideoAdData::didWatchCompleted();
+    }
+    ++jackpotProgress_;
+}
+
+void SpinVideoAdData::resetVideoAdsCount() {
+    VideoAdData::resetVideoAdsCount();
+    jackpotProgress_ = 0;
+    autoPopJackpot_ = true;
+}
+
+void SpinVideoAdData::code(Fields& fields) {
+    VideoAdData::code(fields);
+    RewardCounts jackpot;
+    for (const Reward* reward : jackpotRewards_) jackpot[reward->getType()] += reward->getCount();
+    codeCounts(fields, "5", jackpot);
+    fields.positive("a", autoPopTime_);
+    fields.value("c", autoPopJackpot_);
+    if (!fields.isReading()) return;
+
+    jackpotRewards_.clear();
+    for (const auto& [type, count] : jackpot) jackpotRewards_.push_back(Reward::create(type, count));
+    initJackpotProgress();
+}
+
+void PlayOnVideoAdData::videoWatchCompleted(TAVideoAdScene scene) {
+    if (scene == TAVideoAdScene::PlayOnFirst) didWatchCompleted();
+    const int count = ++watchCounts_[scene];
+    dataChanged();
+    TAManager::videoAdCompleted(TAEventVideoAd::create(scene, count));
+}
+
+void PlayOnVideoAdData::resetVideoAdsCount() {
+    VideoAdData::resetVideoAdsCount();
+    watchCounts_.clear();
+}
+
+void PlayOnVideoAdData::code(Fields& fields) {
+    VideoAdData::code(fields);
+    codeCounts(fields, "b", watchCounts_);
+}
+
+}  // namespace plumvale

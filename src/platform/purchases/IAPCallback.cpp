@@ -1,0 +1,182 @@
+#include "platform/purchases/IAPCallback.h"
+
+#include "app/DataManager.h"
+#include "app/records/AppInfo.h"
+#include "app/records/AppPurchase.h"
+#include "app/user/PurchaseData.h"
+#include "app/user/UserData.h"
+#include "core/events/VTEventCenter.h"
+#include "engine/base/Log.h"
+#include "liveops/Reward.h"
+#include "liveops/events/StarChallengeData.h"
+#include "liveops/events/TreasureSeasonData.h"
+#include "liveops/sales/EndlessSaleData.h"
+#include "liveops/sales/EndlessTreasureData.h"
+#include "liveops/sales/LuckyCouponData.h"
+#include "liveops/sales/PiggyBankData.h"
+#include "merge/MergeData.h"
+#include "platform/analytics/TAEventPay.h"
+#include "platform/analytics/TAManager.h"
+#include "platform/purchases/IAPManager.h"
+#include "platform/purchases/IAPTransaction.h"
+
+namespace plumvale {
+namespace {
+
+/// The coupon that was running when the purchase began holds, even if it ran out while the player was paying.
+LuckyCouponType couponFor(IAPProductID id, LuckyCouponData& coupon) {
+    if (coupon.getPurchasingProductID() == id && coupon.getPurchasingCouponType() != LuckyCouponType::None) {
+        return coupon.getPurchasingCouponType();
+    }
+    return coupon.isActive() ? coupon.getCouponType() : LuckyCouponType::None;
+}
+
+void applyLuckyCoupon(IAPTransaction& transaction) {
+    const IAPProductID id = transaction.getProductID();
+    if (!IAPProductCfg::isCoinStoreCoins(id) && !IAPProductCfg::isCoinStoreBundle(id)) return;
+    LuckyCouponData* coupon = DataManager::currentUser()->getPurchaseData()->getLuckyCouponData();
+    if (const LuckyCouponType type = couponFor(id, *coupon); type != LuckyCouponType::None) {
+        transaction.setCouponType(type);
+    }
+    coupon->onCompletedPurchase(&transaction);
+}
+
+void addPending(IAPTransaction& transaction) {
+    transaction.setIsPending(true);
+    TAEventPay* pay = IAPManager::sharedInstance()->getEventPay();
+    if (pay && pay->isSameProduct(transaction.getProduct())) transaction.setEventPay(pay);
+    applyLuckyCoupon(transaction);
+    DataManager::sharedAppPurchase()->addPending(&transaction);
+}
+
+void addGoods(const IAPTransaction& transaction, UserData& user) {
+    constexpr bool kDeferDisplay = true;
+    const int quantity = transaction.getQuantity();
+    for (Reward* reward : transaction.getProductCfg()->getRewards()) {
+        if (reward->getType() == RewardType::Coins && transaction.getCouponType() != LuckyCouponType::None) {
+            const float factor =
+                1 + static_cast<float>(LuckyCouponData::getCouponRate(transaction.getCouponType())) * 0.01f;
+            const int coins = static_cast<int>(factor * static_cast<float>(reward->getCount() * quantity));
+            user.claimReward(Reward::create(RewardType::Coins, coins), TACoinBonus::Purchase, kDeferDisplay);
+        } else {
+            user.claimReward(reward, TACoinBonus::Purchase, kDeferDisplay, quantity);
+        }
+    }
+}
+
+void tellSellingFeature(const IAPProductCfg& product, UserData& user) {
+    if (product.isSpecialOffer()) user.getPurchaseData()->didPurchaseSpecialOffer();
+    if (product.isEndlessTreasure()) user.getEndlessTreasureData()->didPurchased();
+    if (product.isEndlessSale()) user.getEndlessSaleData()->didPurchased();
+    if (product.isPiggyBank()) user.getPiggyBankData()->didPurchaseSuccess();
+    if (product.isStarChallenge()) user.getStarChallengeData()->didPurchased();
+    if (product.isGoldenTicket()) {
+        user.getTreasureSeasonData()->didPurchaseSuccess();
+        DataManager::notifyLifeChanged();
+    }
+}
+
+void reportPayment(IAPTransaction& transaction, bool isFirstPay, int coinsBefore) {
+    if (!transaction.getEventPay())
+        transaction.setEventPay(TAEventPay::create(transaction.getProduct(), TAPayScene::None));
+    TAEventPay* pay = transaction.getEventPay();
+    if (!transaction.getTransactionID().empty()) pay->transactionID = transaction.getTransactionID();
+    pay->isFirstPay = isFirstPay;
+    pay->userCoins = coinsBefore;
+    pay->setQuantity(transaction.getQuantity());
+    TAManager::pay(pay);
+}
+
+}  // namespace
+
+void IAPCallback::updateAllPricesCompleted() {
+    IAPManager::sharedInstance()->setIsUpdatingPrices(false);
+    IAPManager::sharedInstance()->setDidUpdatePrices();
+    VTEventCenter::post(kIAPCallbackEventUpdateAllPricesCompleted);
+}
+
+void IAPCallback::updateAllPricesFailed() {
+    IAPManager::sharedInstance()->setIsUpdatingPrices(false);
+    VTEventCenter::post(kIAPCallbackEventUpdateAllPricesFailed);
+}
+
+void IAPCallback::purchaseCompleted(IAPTransaction* transaction) {
+    if (transaction && transaction->getProductCfg()) orderCompleted({transaction});
+}
+
+void IAPCallback::orderCompleted(const std::vector<Retained<IAPTransaction>>& transactions) {
+    for (IAPTransaction* transaction : transactions) addPending(*transaction);
+    DataManager::saveAppData();
+    for (IAPTransaction* transaction : transactions)
+        VTEventCenter::post(kIAPCallbackEventPurchaseCompleted, transaction);
+}
+
+void IAPCallback::purchaseFailed(IAPProduct* product, IAPErrorCode code) {
+    if (code != IAPErrorCode::UserCancel) {
+        Log::info("A purchase failed: " + errorCodeName(code));
+    } else if (product && product->getProductCfg()) {
+        VTEventCenter::post(kIAPCallbackEventPurchaseFailed, product);
+    }
+}
+
+void IAPCallback::purchaseDeferred(IAPProduct*) {
+    VTEventCenter::post(kIAPCallbackEventPurchaseDeferred);
+}
+
+void IAPCallback::restorePurchaseCompleted(const std::vector<Retained<IAPTransaction>>&) {
+    VTEventCenter::post(kIAPCallbackEventRestorePurchaseCompleted);
+}
+
+void IAPCallback::restorePurchaseFailed(IAPErrorCode) {
+    VTEventCenter::post(kIAPCallbackEventRestorePurchaseFailed);
+}
+
+void IAPCallback::handlePendingTransaction(IAPTransaction* pendingTransaction) {
+    if (!pendingTransaction || !pendingTransaction->isPending()) return;
+    // The pending set may be all that keeps it alive.
+    const Retained<IAPTransaction> transaction = pendingTransaction;
+    UserData* user = DataManager::currentUser();
+    const bool isFirstPay = !user->getPurchaseData()->isPaid();
+    const int coinsBefore = user->getCoinCount();
+
+    DataManager::sharedAppPurchase()->beginCrediting(transaction);
+    transaction->setIsPending(false);
+    DataManager::sharedAppInfo()->setIsAdRemoved(true);
+    user->addCreditedTransaction(transaction->getTransactionID());
+    reward(transaction);
+    user->getPurchaseData()->onCompletedPurchase(transaction);
+    user->getMergeData()->getEnergySaleData()->onCompletedPurchase(transaction);
+
+    // Goods first, then the user file with the id that says "credited", and only then the app file without its pending
+    // entry: a crash in between must never cost the player a purchase.
+    DataManager::saveExtraUserData();
+    DataManager::saveDataManager();
+
+    reportPayment(*transaction, isFirstPay, coinsBefore);
+    if (transaction->getProduct()) {
+        VTEventCenter::post(kIAPCallbackEventPendingPurchaseCompleted, box(transaction->getProductID()));
+    }
+}
+
+void IAPCallback::reward(IAPTransaction* transaction) {
+    if (!transaction || !transaction->getProductCfg()) return;
+    addGoods(*transaction, *DataManager::currentUser());
+    tellSellingFeature(*transaction->getProductCfg(), *DataManager::currentUser());
+}
+
+std::string IAPCallback::errorCodeName(IAPErrorCode code) {
+    switch (code) {
+        case IAPErrorCode::UserCancel: return "UserCancel";
+        case IAPErrorCode::SystemDisable: return "SystemDisable";
+        case IAPErrorCode::InvalidProduct: return "InvalidProduct";
+        case IAPErrorCode::ConnectionFailed: return "ConnectionFailed";
+        case IAPErrorCode::RestoreFailed: return "RestoreFailed";
+        case IAPErrorCode::ProductRewarded: return "ProductRewarded";
+        case IAPErrorCode::ValidateFailed: return "ValidateFailed";
+        case IAPErrorCode::ValidateCancel: return "ValidateCancel";
+        case IAPErrorCode::ItemAlreadyOwned: return "ItemAlreadyOwned";
+        default: return "Unknow";
+    }
+}
+
+}  // namespace plumvale

@@ -1,0 +1,46 @@
+#include "platform/purchases/IAPTransaction.h"
+
+#include "platform/analytics/TAEventPay.h"
+#include "platform/purchases/IAPManager.h"
+
+namespace plumvale {
+
+IAPTransaction::IAPTransaction(std::string transactionID, IAPProductID productID)
+    : transactionID_(std::move(transactionID)), productID_(productID) {}
+
+IAPTransaction::IAPTransaction(std::string transactionID, IAPProduct* product)
+    : IAPTransaction(std::move(transactionID), product ? product->getProductID() : IAPProductID::None) {
+    product_ = product;
+}
+
+IAPTransaction::IAPTransaction(std::string transactionID, const std::string& productIdentifier)
+    : IAPTransaction(std::move(transactionID), IAPManager::sharedInstance()->getProduct(productIdentifier)) {}
+
+IAPProduct* IAPTransaction::getProduct() const {
+    if (!product_) product_ = IAPManager::sharedInstance()->getProduct(productID_);
+    return product_;
+}
+
+IAPProductCfg* IAPTransaction::getProductCfg() const {
+    return getProduct() ? product_->getProductCfg() : nullptr;
+}
+
+std::string IAPTransaction::getProductIdentifier() const {
+    return getProduct() ? product_->getProductIdentifier() : "";
+}
+
+void IAPTransaction::setEventPay(TAEventPay* eventPay) {
+    eventPay_ = eventPay;
+}
+
+void IAPTransaction::code(Fields& fields) {
+    fields.text("tid", transactionID_);
+    fields.always("pid", productID_);
+    fields.value("4", pending_);
+    fields.value("5", quantity_, 1);
+    fields.positive("6", couponType_);
+    fields.always("3", date_);
+    if (fields.isReading()) product_ = nullptr;
+}
+
+}  // namespace plumvale
