@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/TextTables.h"
 #include "merge/ItemIds.h"
 
 namespace plumvale {
@@ -56,8 +57,6 @@ constexpr int kMergeItemDifficultyHardMax = 1500;
 
 /// The merge game opens when this main level has been passed.
 constexpr int kMergeUnlockLevel = 10;
-
-inline constexpr char kMergeTextFile[] = "Text/MergeText/MergeText.plist";
 
 namespace MergeConstant {
 

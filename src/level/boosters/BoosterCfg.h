@@ -3,11 +3,10 @@
 #include <map>
 #include <string>
 
+#include "app/TextTables.h"
 #include "level/LevelTypes.h"
 
 namespace plumvale {
-
-inline constexpr char kBoosterTextFile[] = "Text/Booster/BoosterText.plist";
 
 /// When a booster unlocks and what its packs cost in coins.
 class BoosterCfg : public Object {

@@ -1,0 +1,46 @@
+#include "app/startup/GameApplication.h"
+
+#include "app/DataManager.h"
+#include "app/startup/Launch.h"
+#include "app/startup/Screens.h"
+#include "app/startup/SplashLayer.h"
+#include "app/user/UserData.h"
+#include "core/events/VTEventCenter.h"
+#include "core/time/VTDateOnline.h"
+#include "engine/scene/Stage.h"
+#include "platform/sound/SoundEngine.h"
+#include "ui/screen/DisplaySetup.h"
+
+namespace plumvale {
+
+bool launchGame() {
+    return Application::launch(std::make_unique<GameApplication>());
+}
+
+GameApplication::~GameApplication() {
+    SoundEngine::end();
+}
+
+bool GameApplication::onLaunch() {
+    setUpDisplay();
+    connectScreens();
+    Stage::replaceScene(SplashLayer::scene(false));
+    return true;
+}
+
+void GameApplication::onBackground() {
+    Stage::pause();
+    DataManager::currentUser()->updateLastPlayingTime();
+    DataManager::saveDataManager();
+    SoundEngine::appResignActive();
+    VTEventCenter::post(kCustomEvent_ApplicationDidEnterBackground);
+}
+
+void GameApplication::onForeground() {
+    Stage::resume();
+    SoundEngine::appResumeActvie();
+    VTEventCenter::post(kCustomEvent_ApplicationWillEnterForeground);
+    if (!VTDateOnline::isUpdated()) VTDateOnline::updateServerTime(kServerTimeTimeout);
+}
+
+}  // namespace plumvale

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/Prelude.h"
+#include "engine/system/Application.h"
+
+namespace plumvale {
+
+/// The first game object that runs: it readies the engine, shows the splash, and saves whenever the app leaves the
+/// screen.
+class GameApplication : public ApplicationDelegate {
+public:
+    ~GameApplication() override;
+
+    bool onLaunch() override;
+    void onBackground() override;
+    void onForeground() override;
+};
+
+}  // namespace plumvale

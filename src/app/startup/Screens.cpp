@@ -1,0 +1,7 @@
+#include "app/startup/Screens.h"
+
+namespace plumvale {
+
+void connectScreens() {}
+
+}  // namespace plumvale

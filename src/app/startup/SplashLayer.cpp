@@ -1,0 +1,148 @@
+#include "app/startup/SplashLayer.h"
+
+#include "app/DataManager.h"
+#include "app/config/DataConfig.h"
+#include "app/records/AppInfo.h"
+#include "app/records/AppSettings.h"
+#include "app/user/AdData.h"
+#include "app/user/UserData.h"
+#include "core/time/VTDateOnline.h"
+#include "engine/graphics/ColorLayer.h"
+#include "engine/graphics/TextureCache.h"
+#include "engine/scene/Stage.h"
+#include "engine/system/Clock.h"
+#include "level/Level.h"
+#include "merge/MergeConfig.h"
+#include "merge/MergeData.h"
+#include "platform/InAppEvent.h"
+#include "platform/NetworkManager.h"
+#include "platform/ads/AdManager.h"
+#include "platform/analytics/TAManager.h"
+#include "platform/analytics/TANames.h"
+#include "platform/purchases/IAPManager.h"
+#include "platform/remote/FirebaseConfig.h"
+#include "town/TownData.h"
+#include "town/TownLevel.h"
+#include "ui-lib/resolution/VTResolutionManager.h"
+#include "ui/Kit.h"
+#include "ui/screen/LoadingTransitionScene.h"
+#include "ui/screen/SceneRouter.h"
+
+namespace plumvale {
+namespace {
+
+constexpr const char* kLogoFile = "Logo/Logo.png";
+constexpr double kLeastSeconds = 1;
+
+void loadPlayer() {
+    DataManager::sharedInstance();
+    DataConfig::shareInstance()->initConfig();
+    MergeConfig::shareInstance()->initConfig();
+
+    UserData* user = DataManager::currentUser();
+    user->checkUnlockNewLevel();
+    user->checkUnlockBooster();
+    user->checkCostLife();
+    DataManager::currentTownData()->checkMergeDataSync();
+    DataManager::applicationLaunched();
+}
+
+void applyLanguageSetting() {
+    const VTLanguageType language = DataManager::sharedAppSettings()->getLanguageSetting();
+    if (language != VTLanguageType::None) VTLanguageManager::sharedInstance()->setCurrentGameLanguage(language);
+}
+
+void startServices() {
+    UserData* user = DataManager::currentUser();
+    if (user->getAdData()->isAdEnabled() && FirebaseConfig::didUpdateAdMediationConfig()) AdManager::init();
+
+    IAPManager* store = IAPManager::sharedInstance();
+    store->init();
+    store->setSystemAlert(IAPSystemAlert::Standard);
+    store->updateAllPrices();
+
+    NetworkManager::init();
+    VTDateOnline::updateServerTime(kServerTimeTimeout);
+    TAManager::appLaunch(DataManager::sharedAppInfo()->isFirstLaunch(), VTLanguageManager::currentGameLanguage(),
+                         user->getCurrentLevelID(), currentTownLevel(), user->getCoinCount());
+}
+
+/// Null when the player's main screen is one that this build does not have.
+Scene* firstScene() {
+    UserData* user = DataManager::currentUser();
+    const bool isFirstLaunch = DataManager::sharedAppInfo()->isFirstLaunch();
+    if (user->getMainLayerType() != LayerType::LevelMap) {
+        return isFirstLaunch ? SceneRouter::scene(route::MergeBoard{}) : SceneRouter::scene(route::Town{});
+    }
+
+    Level* level = isFirstLaunch && user->getCurrentLevelID() == 1 ? user->getCurrentLevel() : nullptr;
+    if (!level || level->isPassed()) return SceneRouter::scene(route::LevelMap{});
+    level->checkBonusReward();
+    return SceneRouter::scene(route::LevelScene{level});
+}
+
+}  // namespace
+
+Scene* SplashLayer::scene(bool debug) {
+    Scene* scene = Scene::create();
+    scene->addChild(create(debug));
+    return scene;
+}
+
+bool SplashLayer::init(bool debug) {
+    debug_ = debug;
+    addChild(ColorLayer::create(color::kWhite));
+    if (Sprite* logo = Sprite::createWithFile(kLogoFile)) {
+        logo->setScale(VTResolutionManager::getFitBackgroundNodeScale(kDefinition1080P));
+        logo->setPosition(center());
+        addChild(logo);
+    }
+    // The sprite keeps the texture, so it goes with the splash.
+    TextureCache::drop(kLogoFile);
+    return true;
+}
+
+void SplashLayer::onEnterTransitionFinished() {
+    Layer::onEnterTransitionFinished();
+    scheduleOnce("loadGame", 0.01f, [this] { loadGame(); });
+}
+
+void SplashLayer::loadGame() {
+    const double start = Clock::steady();
+    loadPlayer();
+    SoundManager::preloadSoundEffects();
+    applyLanguageSetting();
+    startServices();
+    ResourceManager::loadCommonTextures();
+    FirebaseManager::init();
+    FirebaseConfig::updateConfig();
+    checkUserGroup();
+    run(act::after(static_cast<float>(kLeastSeconds - (Clock::steady() - start)), [this] { enterGame(); }));
+}
+
+void SplashLayer::checkUserGroup() {
+    AppInfo* info = DataManager::sharedAppInfo();
+    if (info->getUserGroup() != UserGroup::Unset) return;
+    const UserGroup reported = InAppEvent::getUserGroup();
+    const UserGroup group = reported == UserGroup::Unset ? UserGroup::Default : reported;
+    info->setUserGroup(group);
+
+    if (group != UserGroup::Default) {
+        TAManager::setUserPropertyOnceInt(TAUserProperty::kUserPropertyNameUserGroup, static_cast<int>(group));
+    }
+    if (group == UserGroup::MergeFirst) {
+        UserData* user = DataManager::currentUser();
+        user->setMainLayerType(LayerType::Town);
+        user->getMergeData()->unlock();
+        user->getAdData()->setAdEnabled(true);
+    }
+    DataManager::saveDataManager();
+}
+
+void SplashLayer::enterGame() {
+    if (debug_) return Stage::replaceScene(FadeTransition::create(0.5f, SceneRouter::scene(route::DeveloperMenu{})));
+    Scene* scene = firstScene();
+    Stage::replaceScene(LoadingTransitionScene::create(scene ? scene : SceneRouter::scene(route::LevelMap{})));
+}
+
+}  // namespace plumvale
