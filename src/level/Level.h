@@ -25,6 +25,9 @@ class TileData;
 class TileGenerator;
 class TileWall;
 
+/// Winning this level for the first time brings the first special offer.
+inline constexpr int kSpecialOfferUnlockLevel = 12;
+
 /// The working memory of one search for the directions from which a cell is refilled.
 struct TileRepairInfo {
     /// The keys of the cells that are being worked out, outermost first.
@@ -37,7 +40,7 @@ struct TileRepairInfo {
 ///
 /// A look-up by row and column takes any cell and finds nothing outside the board. A record that covers several cells
 /// is found from each of them. Storing or removing null does nothing, and a removed record lives to the end of the
-/// step. The rules are in `rules/`, one file for each heading below.
+/// step. The maps are in LevelMaps.cpp; the rules are in `rules/`, a file for each heading below.
 class Level : public Object {
 public:
     static constexpr char kCoderKeyLevel_ID[] = "1";
@@ -339,8 +342,6 @@ private:
     /// Null for a hole too.
     TileData* playableTileAt(int row, int col) const;
     LevelGoal* findGoal(GoalType type) const;
-    LevelDifficulty difficulty();
-    bool isCurrentLevel() const;
 
     // The passes of a reset.
     void initLevelGoals(const LevelCfg& cfg);
@@ -364,8 +365,9 @@ private:
     bool recolorMatches();
 
     GeneratorType chooseSpawnKind(const TileGenerator& generator) const;
-    ElementData* createSpawn(GeneratorType kind, const TileGenerator& generator, TilePoint cell);
 
+    LevelDifficulty difficulty();
+    bool isCurrentLevel() const;
     void creditNewStars(int stars);
     void creditFirstWin();
 

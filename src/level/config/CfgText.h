@@ -18,6 +18,13 @@ T* buildWithCfg(Args&&... args) {
     return record->initWithCfg(std::forward<Args>(args)...) ? record : nullptr;
 }
 
+/// The same for `createWithPoints`.
+template <class T>
+T* buildWithPoints(const TilePoints& points) {
+    T* record = make<T>();
+    return record->initWithPoints(points) ? record : nullptr;
+}
+
 /// Empty parts are kept; the empty text has no parts.
 std::vector<std::string> splitText(std::string_view text, char separator);
 std::string joinTexts(const std::vector<std::string>& parts, char separator);
@@ -42,8 +49,9 @@ std::string joinValues(const std::vector<T>& numbers, char separator) {
     return joinTexts(parts, separator);
 }
 
-/// The texts in an array, which may be null.
+// The entries of one kind in an array, which may be null.
 std::vector<std::string> textsIn(const VTArray* array);
+std::vector<VTDictionary*> dictionariesIn(const VTArray* array);
 
 // Lists of cells, as an array of "row,col" or as one text joined by "|". They are written relative to an origin.
 TilePoints readPoints(const VTArray* cells);

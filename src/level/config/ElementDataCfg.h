@@ -33,9 +33,10 @@ public:
     static constexpr char kCfgKey_Priority[] = "2";
 
     static ElementDataCfg* create(int row, int col, ElementType type, DirectionType direction = DirectionType::None);
-    /// Always of this class; `createElementCfg` picks the class of the kind.
+    /// Always of this class; `createElementCfg` (elements/ElementKinds.h) picks the class of the kind.
     static ElementDataCfg* createWithCfg(int row, int col, std::string_view cell);
     virtual bool initWithCfg(int row, int col, std::string_view cell);
+    static ElementType typeOfCell(std::string_view cell);
     /// The cell text.
     std::string getDataCfg() const;
     /// A plain configuration with the same attributes: no links and no data of a kind.
@@ -56,11 +57,5 @@ protected:
     virtual void readInfo(const VTDictionary& info);
     virtual void writeInfo(VTDictionary&, TilePoint) const {}
 };
-
-/// Reads an element cell into the configuration class of its type.
-ElementDataCfg* createElementCfg(int row, int col, std::string_view cell);
-
-/// The key of a type's entry in the element info; null for a type that has none.
-const char* elementInfoKey(ElementType type);
 
 }  // namespace plumvale

@@ -68,4 +68,10 @@ private:
     TilePoints linkedTilePoints_;
 };
 
+/// Elements of equal priority keep their order.
+template <class Element>
+void sortByPriority(std::vector<Retained<Element>>& elements) {
+    std::ranges::stable_sort(elements, {}, [](const Element* element) { return element->getPriority(); });
+}
+
 }  // namespace plumvale

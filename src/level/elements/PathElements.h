@@ -43,7 +43,7 @@ public:
 class SodaData : public PathElementData {
 public:
     /// In edit mode the view shows it as the editor needs it.
-    static SodaData* createWithCfg(const SodaDataCfg* cfg, bool editMode);
+    static SodaData* createWithCfg(const SodaDataCfg* cfg, bool editMode = false);
     bool initWithCfg(const SodaDataCfg* cfg, bool editMode);
 
     const std::vector<ColorValue>& getSodaColors() const { return sodaColors_; }

@@ -10,6 +10,7 @@ public:
     bool initData(int row, int col, int rowCount, int colCount);
 
     TilePoint getTilePoint() const { return anchor_; }
+    void setTilePoint(TilePoint anchor) { anchor_ = anchor; }
     int getRow() const { return anchor_.getRow(); }
     int getCol() const { return anchor_.getCol(); }
     void setRow(int row) { anchor_.setRow(row); }

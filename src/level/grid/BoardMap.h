@@ -8,16 +8,27 @@
 
 namespace plumvale {
 
+/// The record under a key, or null.
+template <class Key, class T>
+T* recordFor(const std::map<Key, Retained<T>>& records, Key key) {
+    const auto entry = records.find(key);
+    return entry == records.end() ? nullptr : entry->second.get();
+}
+
 /// Records by tile key, visited in ascending key order as `[key, record]`. A record that covers several cells stands
 /// under each of them. One that is replaced or erased lives to the end of the step, so a plain pointer stays good.
 template <class T>
 class BoardMap {
 public:
-    T* find(int key) const {
-        const auto entry = entries_.find(key);
-        return entry == entries_.end() ? nullptr : entry->second.get();
-    }
+    T* find(int key) const { return recordFor(entries_, key); }
     T* find(int row, int col) const { return find(tileKey(row, col)); }
+    /// The first record, in key order, that passes the test.
+    T* findFirst(auto test) const {
+        for (const auto& [key, record] : entries_) {
+            if (test(*record)) return record;
+        }
+        return nullptr;
+    }
     bool contains(int key) const { return entries_.contains(key); }
 
     void put(int key, T* record) {
@@ -28,12 +39,19 @@ public:
     void put(const TilePoints& cells, T* record) {
         for (TilePoint cell : cells) put(cell.getTilePointKey(), record);
     }
+    /// Under every cell that the record covers now. Null is ignored.
+    void putOverArea(T* record) {
+        if (record) put(record->getTileAreaVector(), record);
+    }
 
     void erase(int key) {
         if (auto entry = entries_.extract(key)) ReleasePool::hold(entry.mapped().get());
     }
     void erase(const TilePoints& cells) {
         for (TilePoint cell : cells) erase(cell.getTilePointKey());
+    }
+    void eraseArea(const T* record) {
+        if (record) erase(record->getTileAreaVector());
     }
     void clear() {
         while (!empty()) erase(begin()->first);

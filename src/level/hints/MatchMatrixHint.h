@@ -30,6 +30,8 @@ private:
         ElementData* partner;
         MatchDirection direction;
         TilePoint target;
+
+        MatchHint* toHint(HintType type, const ElementList& pieces, EffectType made = EffectType::None) const;
     };
 
     void rankMove(const Move& move, Tiers& tiers);

@@ -1,0 +1,59 @@
+#include "level/boosters/Booster.h"
+
+#include "app/config/DataConfig.h"
+#include "core/archive/VTCoder.h"
+
+namespace plumvale {
+
+Booster* Booster::createWithType(BoosterType type) {
+    Booster* booster = create();
+    booster->initWithType(type);
+    return booster;
+}
+
+bool Booster::initWithType(BoosterType type) {
+    type_ = type;
+    return true;
+}
+
+void Booster::encodeWithCoder(VTCoder* coder) {
+    coder->encodeEnumForKey(type_, kCoderKey_BoosterType);
+    coder->encodeIntForKey(count_, kCoderKey_BoosterCount);
+    coder->encodeBoolForKey(locked_, kCoderKey_BoosterLocked);
+    if (unlimited_.start > 0) coder->encodeDoubleForKey(unlimited_.start, kCoderKey_UnlimitedStartTime);
+    if (unlimited_.end > 0) coder->encodeDoubleForKey(unlimited_.end, kCoderKey_UnlimitedEndTime);
+}
+
+void Booster::initWithCoder(VTCoder* coder) {
+    type_ = coder->decodeEnumForKey<BoosterType>(kCoderKey_BoosterType);
+    count_ = coder->decodeIntForKey(kCoderKey_BoosterCount);
+    locked_ = coder->decodeBoolForKey(kCoderKey_BoosterLocked, true);
+    unlimited_.start = coder->decodeDoubleForKey(kCoderKey_UnlimitedStartTime, kNoTime);
+    unlimited_.end = coder->decodeDoubleForKey(kCoderKey_UnlimitedEndTime, kNoTime);
+}
+
+BoosterCfg* Booster::getBoosterCfg() const {
+    if (!cfg_) cfg_ = DataConfig::shareInstance()->getBoosterCfg(type_);
+    return cfg_;
+}
+
+int Booster::getPriceForCount(int count) const {
+    const BoosterCfg* cfg = getBoosterCfg();
+    if (!cfg) return count * BoosterCfg::kDefaultPrice;
+    if (count == 3) return cfg->getPrice_3();
+    if (count == 9) return cfg->getPrice_9();
+    return count * cfg->getPrice_1();
+}
+
+bool Booster::costCount(int count) {
+    if (count_ < count) return false;
+    count_ -= count;
+    return true;
+}
+
+void Booster::unlock() {
+    constexpr int kUnlockGift = 3;
+    if (std::exchange(locked_, false)) count_ += kUnlockGift;
+}
+
+}  // namespace plumvale

@@ -1,0 +1,41 @@
+#include "level/goals/LevelStar.h"
+
+#include "level/config/CfgText.h"
+#include "level/rules/Weights.h"
+
+namespace plumvale {
+
+LevelStarCfg* LevelStarCfg::createWithCfg(std::string_view text) {
+    return buildWithCfg<LevelStarCfg>(text);
+}
+
+bool LevelStarCfg::initWithCfg(std::string_view text) {
+    constexpr int kDefaultScorePerStar = 10000;
+    const std::vector<int> scores = splitValues(text, ',');
+    for (int stars = 1; stars <= kMaxLevelStars; ++stars) {
+        targetScores_[stars] = scores.size() < kMaxLevelStars ? stars * kDefaultScorePerStar : scores[stars - 1];
+    }
+    return true;
+}
+
+int LevelStarCfg::getTargetScore(int stars) const {
+    return numberFor(targetScores_, stars);
+}
+
+void LevelStar::updateStar(const LevelStarCfg* cfg) {
+    if (!cfg) return;
+    star_ = kMaxLevelStars;
+    while (star_ > 1 && score_ < cfg->getTargetScore(star_)) --star_;
+    newStar_ = star_ > highestStar_ ? star_ - highestStar_ : 0;
+
+    if (star_ > highestStar_) {
+        highestStar_ = star_;
+        markNewHighestStar();
+    }
+    if (score_ > highestScore_) {
+        highestScore_ = score_;
+        markNewHighestScore();
+    }
+}
+
+}  // namespace plumvale
