@@ -22,10 +22,12 @@ public:
     virtual Vec2 getTileNodePosition() const;
 
 protected:
-    /// Takes the size of its cells, and lets its children fade with it.
+    /// Takes the size of its cells, anchors itself in their middle, and lets its children fade with it.
     void fitTiles();
     /// The same for a one-cell marker, which also turns with the cell's gravity.
     void initMarker(int row, int col, GravityType gravity);
+    /// The centre of a cell of the board in this node's own space.
+    Vec2 positionOf(TilePoint cell) const;
 
 private:
     TilePoint cell_;

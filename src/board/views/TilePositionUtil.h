@@ -7,6 +7,9 @@ namespace plumvale {
 
 /// The edge of one tile, in points.
 float tileSize();
+/// A length of the board's art, in which a tile is 170, in points. It follows the tile, which is rounded to whole
+/// pixels.
+float tileUnits(float length);
 /// The size of so many tiles.
 Size tileArea(int rowCount = 1, int colCount = 1);
 

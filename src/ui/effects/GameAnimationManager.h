@@ -22,7 +22,7 @@ public:
 
     /// Tagged with its type, and playing nothing yet.
     Armature* createArmatureWithType(GameAnimationType type, bool removeWhenFinished);
-    /// A pooled node comes back like a new one, except that it keeps its skin.
+    /// A pooled node comes back as it was left: set its skin and its animation.
     Skeleton* createSpineAnimationWithType(SpineAnimationType type);
     Skeleton* createMonthlyBonusSpineAnimation(int box);
     /// Offers a finished skeleton for reuse. The caller still takes it out of its parent.

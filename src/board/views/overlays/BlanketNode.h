@@ -32,8 +32,8 @@ public:
     static std::string getBlanketTypeSpriteFrame(BlanketType type);
 
 private:
-    Node* createQuilt() const;
-    void addPlate(Node* quilt);
+    void addPatches();
+    void addPlate();
 
     Retained<BlanketData> data_;
     int count_ = 0;

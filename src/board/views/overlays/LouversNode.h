@@ -18,7 +18,7 @@ public:
     bool init(LouversData* data);
 
     LouversData* getLouversData() const { return data_; }
-    /// Anchors it at its housing, on the outer edge of the record's own cell.
+    /// It is anchored at its housing; this puts that on the outer edge of the record's own cell.
     void placeOnBoard();
 
     /// Rolls back by one cell, or all the way, and returns the seconds that this takes.
@@ -28,7 +28,7 @@ public:
     void runDismissAction();
 
     /// Between these two the slats are not clipped, so that they can be drawn into a picture.
-    void beginLevelSnapshoot() { holdLayersIn(this); }
+    void beginLevelSnapshoot();
     void endLevelSnapshoot();
 
 private:
@@ -38,17 +38,17 @@ private:
         std::deque<Retained<Node>> sprites;
     };
 
-    void addSlats(Slats& slats, bool upper);
+    Vec2 housingPosition() const { return getContentSize().at(getAnchorPoint()); }
+    void addSlats(Slats& slats, int count);
     float rollUpWhole();
-    void beginMoveAction();
     void endMoveAction(Slats& moved);
-    void holdLayersIn(Node* parent);
 
     Retained<LouversData> data_;
     Retained<ClippingRectangleNodeExt> clip_;
     Retained<Node> housing_;
     Slats lower_;
     Slats upper_;
+    bool clippedBeforeSnapshot_ = false;
 };
 
 }  // namespace plumvale

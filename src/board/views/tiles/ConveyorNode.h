@@ -20,7 +20,7 @@ public:
     int getColCount() const override { return cfg_->getColCount(); }
 
 private:
-    void createConveyorSprite(const TrackCell& cell);
+    void createConveyorSprite(const TrackCell& step);
 
     Retained<ConveyorDataCfg> cfg_;
 };
