@@ -90,6 +90,10 @@ void Level::removeElementDataAt(const ElementData* element) {
     elementDatas_.eraseArea(element);
 }
 
+void Level::removeElementDataSingle(int row, int col) {
+    elementDatas_.erase(tileKey(row, col));
+}
+
 void Level::exchangeElementData(ElementData* a, ElementData* b) {
     if (!a || !b) return;
     removeElementDataAt(a);
