@@ -5,6 +5,7 @@
 #include "ui/layout/Place.h"
 #include "ui/pictures/Scale9SpriteExt.h"
 #include "ui/pictures/SpriteExt.h"
+#include "ui/widgets/ReminderNode.h"
 
 namespace plumvale {
 namespace {
@@ -216,6 +217,35 @@ void MenuItemSpriteExt::runRemindAction() {
     act::List wobble{act::delay(kRemindPauseSeconds)};
     for (const auto [seconds, amount] : kWobble) wobble.emplace_back(squash(seconds, originalScale_, amount));
     run(act::forever(act::sequence(std::move(wobble))), kMenuItemRemindActionTag);
+}
+
+// The badge
+
+void MenuItemSpriteExt::showReminder(int count) {
+    if (!reminderNode_) attachReminder(ReminderNode::create(count));
+    reminderNode_->setNum(count, false);
+    reminderNode_->setVisible(true);
+}
+
+void MenuItemSpriteExt::showReminder() {
+    if (!reminderNode_) attachReminder(ReminderNode::createDefault());
+    reminderNode_->setStyle(ReminderNode::Style::Default);
+    reminderNode_->setVisible(true);
+}
+
+void MenuItemSpriteExt::showDotReminder() {
+    if (!reminderNode_) attachReminder(ReminderNode::createDot());
+    reminderNode_->setStyle(ReminderNode::Style::Dot);
+    reminderNode_->setVisible(true);
+}
+
+void MenuItemSpriteExt::hiddenReminder() {
+    if (reminderNode_) reminderNode_->setVisible(false);
+}
+
+void MenuItemSpriteExt::attachReminder(ReminderNode* reminder) {
+    reminderNode_ = place(reminder, this, getReminderPosition(), kReminderZOrder);
+    reminderNode_->setScale(getReminderScale());
 }
 
 }  // namespace plumvale
