@@ -1,0 +1,97 @@
+#include "support/GameTest.h"
+
+#include "app/config/DataConfig.h"
+#include "core/events/VTEventCenter.h"
+#include "core/time/VTDateOnline.h"
+#include "engine/scene/Stage.h"
+#include "engine/system/Clock.h"
+#include "engine/system/Files.h"
+#include "engine/system/Random.h"
+#include "level/Level.h"
+#include "level/goals/LevelStar.h"
+#include "merge/MergeConfig.h"
+#include "platform/remote/FirebaseConfig.h"
+
+namespace plumvale {
+
+GameTest::GameTest() {
+    Files::setPackageRoot(PACKAGE_FOLDER);
+    Random::shared().seed(1);
+    java_ = host::JavaSide::start(host::Attendance::Nobody);
+}
+
+GameTest::~GameTest() {
+    // The screens go first: they may still talk to the saves and the Java side as they leave.
+    scene_ = nullptr;
+    Stage::clear();
+    ReleasePool::drain();
+    DataManager::unload();
+}
+
+void GameTest::launch() {
+    DataManager::sharedInstance();
+    DataConfig::shareInstance()->initConfig();
+    MergeConfig::shareInstance()->initConfig();
+    user()->checkUnlockNewLevel();
+    user()->checkUnlockBooster();
+    user()->checkCostLife();
+    DataManager::applicationLaunched();
+}
+
+void GameTest::reachLevel(int levelID) {
+    while (user()->getCurrentLevelID() < std::min(levelID, kMaxLevelID)) {
+        user()->getCurrentLevel()->getLevelStar()->setStar(3);
+        user()->unlockNextLevel();
+    }
+    user()->clearUnlockLevelID();
+    user()->clearUnlockBoosterType();
+    user()->saveAllLevelData();
+    DataManager::saveDataManager();
+}
+
+void GameTest::relaunch(double secondsLater) {
+    DataManager::unload();
+    ReleasePool::drain();
+    skip(secondsLater);
+    launch();
+}
+
+void GameTest::skip(double seconds) {
+    Clock::advance(seconds);
+}
+
+void GameTest::fetchServerTime() {
+    VTDateOnline::updateServerTime();
+    ASSERT_TRUE(player::waitUntil([] { return !VTDateOnline::isUpdating(); }));
+}
+
+void GameTest::fetchRemoteConfig(const std::string& values) {
+    ASSERT_TRUE(java_->configure(R"({"remoteConfig": )" + values + "}"));
+    const EventCounter fetches(kFirebaseConfigCallbackEventDidUpdate);
+    FirebaseConfig::updateConfig();
+    ASSERT_TRUE(player::waitUntil([&] { return fetches.count > 0; }));
+}
+
+std::vector<std::string> GameTest::journal(const std::string& start) const {
+    std::vector<std::string> lines = java_->journal();
+    std::erase_if(lines, [&](const std::string& line) { return !line.starts_with(start); });
+    return lines;
+}
+
+EventCounter::EventCounter(std::string_view name)
+    : subscription_(VTEventCenter::subscribe(name, [this] { ++count; })) {}
+
+// A folder in the file's place stops even a test that runs as root.
+UnwritableFile::UnwritableFile(std::string path) : path_(std::move(path)), contents_(Files::readText(path_)) {
+    Files::remove(path_);
+    Files::createFolder(path_);
+}
+
+UnwritableFile::~UnwritableFile() {
+    Files::removeFolder(path_);
+    if (contents_) {
+        EXPECT_TRUE(Files::write(path_, *contents_));
+    }
+}
+
+}  // namespace plumvale
