@@ -41,7 +41,7 @@ public:
     // Ask for these two before the upgrade.
     /// Whether this step finishes the level.
     bool isMajorUpgrade() const { return !getBuildingStepCfg(step_ + 1); }
-    /// The very objects that the upgrade credits, so that the caller can fly them in.
+    /// The very objects that the upgrade credits, for the caller to fly in. Copy the list: the upgrade empties it.
     const RewardList& getUpgradeRewards();
 
     /// Pays for the step, credits its rewards and moves on. It does not save.

@@ -24,4 +24,11 @@ bool listHolds(const auto& list, const auto& value) {
     return std::ranges::find(list, value) != std::ranges::end(list);
 }
 
+/// False, and nothing changes, if the list holds the value already.
+bool appendOnce(auto& list, const auto& value) {
+    if (listHolds(list, value)) return false;
+    list.push_back(value);
+    return true;
+}
+
 }  // namespace plumvale

@@ -7,6 +7,7 @@
 #include "engine/scene/View.h"
 #include "level/config/CfgText.h"
 #include "liveops/common/Lookup.h"
+#include "liveops/guide/GuideGeometry.h"
 #include "ui-lib/values/VTResValues.h"
 
 namespace plumvale {
@@ -14,33 +15,6 @@ namespace {
 
 /// A step's text stands this many points below the middle of the screen, unless the step moves it.
 constexpr float kTextDrop = 30;
-
-/// The numbers of "{x,y}" or "{{x,y},{width,height}}". All are zero when there are more or fewer.
-template <std::size_t Count>
-std::array<float, Count> readBraced(std::string text) {
-    std::erase_if(text, [](char c) { return c == '{' || c == '}'; });
-    const std::vector<std::string> parts = splitText(text, ',');
-    std::array<float, Count> numbers{};
-    if (parts.size() == Count) {
-        std::ranges::transform(parts, numbers.begin(),
-                               [](std::string_view part) { return VTString::floatValue(part); });
-    }
-    return numbers;
-}
-
-Vec2 readPosition(std::string text) {
-    const auto [x, y] = readBraced<2>(std::move(text));
-    return {x, y};
-}
-
-std::vector<Rect> readRects(const VTArray* texts) {
-    std::vector<Rect> rects;
-    for (const std::string& text : textsIn(texts)) {
-        const auto [x, y, width, height] = readBraced<4>(text);
-        rects.emplace_back(x, y, width, height);
-    }
-    return rects;
-}
 
 BoosterType readBoosterType(const VTDictionary& cfg) {
     return static_cast<BoosterType>(cfg.tryToGetIntValue("BoosterType"));

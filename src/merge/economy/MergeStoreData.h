@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "app/DeviceTime.h"
 #include "app/save/FileRecord.h"
 #include "liveops/common/Fields.h"
 #include "merge/ItemIds.h"
+#include "merge/items/ItemTimer.h"
 
 namespace plumvale {
 
@@ -71,7 +71,7 @@ private:
     std::vector<TrackedRecord*> trackedParts() const override { return {shelf_.begin(), shelf_.end()}; }
 
     std::vector<Retained<MergeStoreItem>> shelf_;
-    double refreshDate_ = kNoTime;
+    ItemTimer countdown_;
     bool didReminder_ = false;
 };
 

@@ -87,8 +87,6 @@ public:
     bool isTapToContinue() const { return has(MergeGuideFlag::TapToContinue); }
 
 private:
-    void readMask(const VTDictionary& cfg);
-
     int guideID_;
     int step_;
     float guidePositionY_;

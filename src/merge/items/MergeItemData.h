@@ -12,6 +12,7 @@
 
 namespace plumvale {
 
+class Fields;
 class MergeItemData;
 using ItemList = std::vector<Retained<MergeItemData>>;
 
@@ -132,7 +133,7 @@ public:
     ItemDrop produceNewItem(const MergeTilePageData* page);
     void didProduce();
     bool isConsumeEnergy();
-    bool canEnergyBoost();
+    bool canEnergyBoost() const;
     int getCapacity();
     bool isCharging();
     /// Of a bubble's life, a producer's recharge or a box's opening.
@@ -180,9 +181,8 @@ private:
     ItemList optionsItems_;
 };
 
-/// Item texts joined by commas. Reading skips empty fields.
-std::string joinItems(const ItemList& items);
-ItemList splitItems(std::string_view text);
+/// Saves or loads a list as item texts joined by commas.
+void codeItems(Fields& fields, std::string_view key, ItemList& items);
 /// Takes the items of a chain out of a list, and returns them in its order.
 ItemList extractItems(ItemList& items, ItemID id);
 

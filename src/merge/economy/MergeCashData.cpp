@@ -1,0 +1,30 @@
+#include "merge/economy/MergeCashData.h"
+
+namespace plumvale {
+namespace {
+
+constexpr char kCoderKey_Cash[] = "1";
+
+}  // namespace
+
+bool MergeCashData::use(int amount) {
+    if (numReal_ < amount) return false;
+    // The cash that is spent may still be flying in, so the displayed count can fall short. It then stops at zero.
+    reward(-amount, true);
+    return true;
+}
+
+void MergeCashData::reward(int amount, bool alsoDisplay) {
+    assign(numReal_, std::max(numReal_ + amount, 0));
+    if (alsoDisplay && isDisplayTemp()) rewardTemp(amount);
+}
+
+void MergeCashData::rewardTemp(int amount) {
+    numTemp_ = std::max(numTemp_ + amount, 0);
+}
+
+void MergeCashData::code(Fields& fields) {
+    fields.positive(kCoderKey_Cash, numReal_);
+}
+
+}  // namespace plumvale

@@ -1,0 +1,146 @@
+#include "merge/economy/MergeStoreData.h"
+
+#include "app/DataManager.h"
+#include "core/events/VTEventCenter.h"
+#include "liveops/common/Lookup.h"
+#include "merge/MergeConfig.h"
+#include "merge/MergeData.h"
+#include "town/TownLevel.h"
+
+namespace plumvale {
+namespace {
+
+constexpr char kCoderKey_Items[] = "1";
+constexpr char kCoderKey_RefreshDate[] = "2";
+constexpr char kCoderKey_DidReminder[] = "3";
+
+constexpr char kCoderKey_ItemID[] = "1";
+constexpr char kCoderKey_ItemLevel[] = "2";
+constexpr char kCoderKey_Capacity[] = "3";
+constexpr char kCoderKey_Purchased[] = "4";
+constexpr char kCoderKey_StoreCoins[] = "5";
+
+struct EnergyPack {
+    int energy = 0;
+    int coins = 0;
+};
+constexpr EnergyPack kEnergyPacks[] = {{10, 0}, {100, 2000}, {220, 4000}, {450, 8000}, {700, 12000}, {1000, 16000}};
+
+constexpr int kEnergyBoxCoins = 2500;
+constexpr int kToolsBoxCoins = 3000;
+constexpr int kLargeToolsBoxCoins = 5000;
+
+constexpr std::size_t kMostOrderOffers = 4;
+/// An offer is at most so many levels below what a customer asks for.
+constexpr int kMostLevelsBelow = 2;
+
+EnergyPack packAt(int index) {
+    return index >= 0 && index < std::ssize(kEnergyPacks) ? kEnergyPacks[index] : EnergyPack{};
+}
+
+void sortDearestFirst(std::vector<int>& itemIndexes) {
+    const auto price = [](int index) { return MergeConfig::shareInstance()->getItemStoreCoins(index); };
+    std::ranges::stable_sort(itemIndexes, std::greater(), price);
+}
+
+/// The indexes of items that help with the open orders, dearest first. What the board lacks has first call.
+std::vector<int> chooseOrderItems() {
+    std::vector<int> lacking;
+    std::vector<int> covered;
+    for (const MergeOrderData* order : DataManager::currentMergeData()->getOrderManager()->getOrderDatas()) {
+        for (const MergeOrderItem* item : order->getOrderItems()) {
+            const ItemLevel level = std::max(item->getItemLevel() - VTRandom::randomInt(kMostLevelsBelow), 1);
+            appendOnce(item->isChecked() ? covered : lacking, MergeConfig::getItemIndex(item->getItemID(), level));
+        }
+    }
+    sortDearestFirst(lacking);
+    sortDearestFirst(covered);
+
+    std::vector<int> chosen = std::move(lacking);
+    chosen.insert(chosen.end(), covered.begin(), covered.end());
+    chosen.resize(std::min(chosen.size(), kMostOrderOffers));
+    sortDearestFirst(chosen);
+    return chosen;
+}
+
+std::vector<Retained<MergeStoreItem>> stockShelf() {
+    const ItemID box = VTRandom::randomIntBetween(item_id::kToolsBox, item_id::kLargeToolsBox);
+    std::vector<Retained<MergeStoreItem>> shelf{
+        MergeStoreItem::create(item_id::kEnergyBox, 1, 1, kEnergyBoxCoins),
+        MergeStoreItem::create(box, 1, 1, box == item_id::kToolsBox ? kToolsBoxCoins : kLargeToolsBoxCoins),
+    };
+    // The cheaper the item, the more of it.
+    int stock = 0;
+    for (const int index : chooseOrderItems()) {
+        ++stock;
+        const ItemID id = MergeConfig::getItemID(index);
+        if (id == 0) continue;
+        shelf.push_back(
+            MergeStoreItem::create(id, MergeConfig::getItemLevel(index), stock, MergeStoreItem::kConfiguredPrice));
+    }
+    return shelf;
+}
+
+}  // namespace
+
+int MergeStoreItem::getStoreCoins() const {
+    return storeCoins_ > 0 ? storeCoins_ : MergeConfig::shareInstance()->getItemStoreCoins(itemID_, itemLevel_);
+}
+
+void MergeStoreItem::code(Fields& fields) {
+    fields.value(kCoderKey_ItemID, itemID_);
+    fields.value(kCoderKey_ItemLevel, itemLevel_);
+    fields.positive(kCoderKey_Capacity, capacity_);
+    fields.positive(kCoderKey_Purchased, purchased_);
+    fields.positive(kCoderKey_StoreCoins, storeCoins_);
+}
+
+int MergeStoreData::getEnergyCount(int pack) {
+    return packAt(pack).energy;
+}
+
+int MergeStoreData::getEnergyCoins(int pack) {
+    return packAt(pack).coins;
+}
+
+bool MergeStoreData::isStoreItemActive() {
+    return currentTownLevel() >= MergeConstant::kStoreItemUnlockLevel;
+}
+
+MergeStoreItem* MergeStoreData::getStoreItem(int index) const {
+    return index >= 0 && index < std::ssize(shelf_) ? shelf_[index].get() : nullptr;
+}
+
+MergeStoreItem* MergeStoreData::getStoreItem(ItemID id, ItemLevel level) const {
+    for (MergeStoreItem* offer : shelf_) {
+        if (offer->getItemID() == id && offer->getItemLevel() == level && !offer->isSoldOut()) return offer;
+    }
+    return nullptr;
+}
+
+void MergeStoreData::refreshItems(bool force) {
+    const bool isDue = getRefreshSeconds() == 0 || shelf_.empty();
+    if (!isDue && !force) return;
+    shelf_ = stockShelf();
+    if (!force) countdown_.start();
+    didReminder_ = false;
+    dataChanged();
+    VTEventCenter::post(kCustomEvent_UpdateStoreItems);
+}
+
+int MergeStoreData::getRefreshSeconds() {
+    if (!countdown_.isRunning()) countdown_.start();
+    return countdown_.remainSeconds(kStoreRefreshInterval);
+}
+
+bool MergeStoreData::checkReminder() {
+    return isStoreItemActive() && (getRefreshSeconds() == 0 || !didReminder_);
+}
+
+void MergeStoreData::code(Fields& fields) {
+    fields.records(kCoderKey_Items, shelf_);
+    fields.positive(kCoderKey_RefreshDate, countdown_.begin);
+    fields.flag(kCoderKey_DidReminder, didReminder_);
+}
+
+}  // namespace plumvale

@@ -1,0 +1,84 @@
+#include "core/text/Format.h"
+#include "liveops/common/Fields.h"
+#include "merge/TextFields.h"
+#include "merge/items/MergeItemData.h"
+
+namespace plumvale {
+namespace {
+
+constexpr std::string_view kCoderKey_ProduceData = "3";
+constexpr std::string_view kCoderKey_BoxData = "4";
+constexpr std::string_view kCoderKey_BubbleData = "5";
+constexpr std::string_view kCoderKey_LockedLevel = "6";
+constexpr std::string_view kCoderKey_LimitedUses = "7";
+constexpr std::string_view kCoderKey_OptionsItems = "8";
+
+/// The id and the level come before the sections.
+constexpr std::size_t kFirstSection = 2;
+
+std::string writeOption(const MergeItemData* option) {
+    return util::Format("{0}-{1}", option->getItemID(), option->getItemLevel());
+}
+
+ItemList readOptions(std::string_view text) {
+    ItemList options;
+    for (const auto& fields : splitEntries(text, '#', '-', 2))
+        options.push_back(MergeItemData::create(fields[0], fields[1]));
+    return options;
+}
+
+}  // namespace
+
+bool MergeItemData::init(std::string_view text) {
+    std::vector<std::string> parts = splitText(text, '|');
+    parts.resize(std::max(parts.size(), kFirstSection));
+    itemID_ = VTString::intValue(parts[0]);
+    itemLevel_ = VTString::intValue(parts[1]);
+    for (std::size_t index = kFirstSection; index < parts.size(); ++index) {
+        const std::vector<std::string> section = splitText(parts[index], '_');
+        if (section.size() >= 2) readSection(section[0], section[1]);
+    }
+    return true;
+}
+
+void MergeItemData::readSection(std::string_view key, std::string_view data) {
+    if (key == kCoderKey_ProduceData) {
+        produceData_ = make<MergeProduceData>(itemID_, itemLevel_, data);
+    } else if (key == kCoderKey_BoxData) {
+        boxData_ = makeBoxData(data);
+    } else if (key == kCoderKey_BubbleData) {
+        bubbleData_ = make<MergeBubbleData>(itemID_, itemLevel_, data);
+    } else if (key == kCoderKey_LockedLevel) {
+        lockedLevel_ = static_cast<ItemLockedLevel>(VTString::intValue(data));
+    } else if (key == kCoderKey_LimitedUses) {
+        limitedUses_ = VTString::intValue(data);
+    } else if (key == kCoderKey_OptionsItems) {
+        optionsItems_ = readOptions(data);
+    }
+}
+
+MergeItemString MergeItemData::getDataString() const {
+    std::string text = util::Format("{0}|{1}", itemID_, itemLevel_);
+    const auto append = [&text](std::string_view key, const auto& data) {
+        text += util::Format("|{0}_{1}", key, data);
+    };
+    if (produceData_) append(kCoderKey_ProduceData, produceData_->getDataString());
+    if (boxData_) append(kCoderKey_BoxData, boxData_->getDataString());
+    if (bubbleData_) append(kCoderKey_BubbleData, bubbleData_->getDataString());
+    if (isLocked()) append(kCoderKey_LockedLevel, static_cast<int>(lockedLevel_));
+    if (limitedUses_ > 1) append(kCoderKey_LimitedUses, limitedUses_);
+    if (!optionsItems_.empty()) append(kCoderKey_OptionsItems, joinFields(optionsItems_, '#', writeOption));
+    return text;
+}
+
+void codeItems(Fields& fields, std::string_view key, ItemList& items) {
+    std::string text = joinFields(items, ',', &MergeItemData::getDataString);
+    fields.text(key, text);
+    if (!fields.isReading()) return;
+    items.clear();
+    for (const std::string& field : splitText(text, ',')) {
+        if (!field.empty()) items.push_back(MergeItemData::create(field));
+    }
+}
+
+}  // namespace plumvale

@@ -1,0 +1,148 @@
+#include "merge/pinata/PinataPartyData.h"
+
+#include "app/config/DataConfig.h"
+#include "liveops/common/EventWeek.h"
+#include "liveops/common/Lookup.h"
+#include "liveops/common/RewardLists.h"
+#include "merge/MergeConstants.h"
+#include "platform/analytics/TAEvents.h"
+#include "platform/analytics/TAManager.h"
+#include "town/TownLevel.h"
+
+namespace plumvale {
+namespace {
+
+constexpr char kCoderKey_BeginDate[] = "1";
+constexpr char kCoderKey_EndDate[] = "2";
+constexpr char kCoderKey_Finished[] = "4";
+constexpr char kCoderKey_SmashBoost[] = "5";
+constexpr char kCoderKey_BatCount[] = "6";
+constexpr char kCoderKey_Index[] = "7";
+constexpr char kCoderKey_SmashCount[] = "8";
+constexpr char kCoderKey_PinataCfgs[] = "9";
+constexpr char kCoderKey_AutoShowStart[] = "a";
+constexpr char kCoderKey_AutoShowMain[] = "b";
+constexpr char kCoderKey_TownLevel[] = "c";
+
+/// A party starts only if it would last longer than this.
+constexpr int kShortestParty = kSecondsPerHour;
+constexpr int kStartingBats = 15;
+
+constexpr int kNoBoost = 1;
+constexpr int kSmallBoost = 5;
+constexpr int kLargeBoost = 10;
+
+/// A draw from 0 to 100 below this is a critical smash.
+constexpr int kCriticalDraw = 15;
+constexpr int kCriticalFactor = 10;
+
+}  // namespace
+
+double PinataPartyData::getEventStartTime() {
+    return plumvale::getEventStartTime(Weekday::Thursday, Weekday::Sunday);
+}
+
+double PinataPartyData::getEventEndTime() {
+    return plumvale::getEventEndTime(Weekday::Sunday);
+}
+
+void PinataPartyData::checkActive() {
+    if (isActive() || !window_.hasEnded() || currentTownLevel() < MergeConstant::kPinataPartyUnlockLevel) return;
+    const double begin = getEventStartTime();
+    const double end = getEventEndTime();
+    if (begin > 0 && end - begin > kShortestParty) active(begin, end);
+}
+
+void PinataPartyData::active(double begin, double end) {
+    window_.open(begin, end);
+    finished_ = false;
+    batCount_ = kStartingBats;
+    index_ = 1;
+    smashCount_ = 0;
+    smashBoost_ = kNoBoost;
+    pinatas_ = DataConfig::shareInstance()->getPinataPartyCfgs();
+    autoShowStart_ = true;
+    autoShowMain_ = true;
+    townLevel_ = currentTownLevel();
+    TAManager::pinataParty(TAEventPinataParty::create(townLevel_, 0));
+    dataChanged();
+}
+
+bool PinataPartyData::isActive() {
+    if (finished_ || !window_.isSet()) return false;
+    if (window_.followClock()) dataChanged();
+    return true;
+}
+
+void PinataPartyData::addBatCount(int count) {
+    assign(batCount_, batCount_ + std::max(count, 0));
+}
+
+void PinataPartyData::setSmashBoost(int boost) {
+    assign(smashBoost_, std::max(boost, kNoBoost));
+}
+
+void PinataPartyData::switchSmashBoost() {
+    if (smashBoost_ <= kNoBoost) return setSmashBoost(kSmallBoost);
+    setSmashBoost(smashBoost_ <= kSmallBoost ? kLargeBoost : kNoBoost);
+}
+
+bool PinataPartyData::checkSmashBoost() {
+    if (batCount_ >= smashBoost_) return false;
+    setSmashBoost(batCount_ < kSmallBoost ? kNoBoost : kSmallBoost);
+    return true;
+}
+
+PinataPartyData::Smash PinataPartyData::smashPinata() {
+    if (batCount_ < smashBoost_) return {};
+    const bool isCritical = VTRandom::randomInt(100) < kCriticalDraw;
+    const Smash smash{isCritical ? smashBoost_ * kCriticalFactor : smashBoost_, isCritical};
+    batCount_ -= smashBoost_;
+    smashCount_ += smash.count;
+    dataChanged();
+    return smash;
+}
+
+PinataPartyCfg* PinataPartyData::getPinataPartyCfg(int index) const {
+    return lookUp(pinatas_, index);
+}
+
+int PinataPartyData::getPinataTargetCount() const {
+    const PinataPartyCfg* pinata = getPinataPartyCfg(index_);
+    return pinata ? pinata->getTargetCount() : 0;
+}
+
+void PinataPartyData::didClaimReward() {
+    if (!canClaimReward()) return;
+    TAManager::pinataParty(TAEventPinataParty::create(townLevel_, index_));
+    smashCount_ -= getPinataTargetCount();
+    ++index_;
+    dataChanged();
+}
+
+RewardList PinataPartyData::getUnclimedRewards() const {
+    RewardList rewards;
+    int smashes = batCount_ + smashCount_;
+    for (int index = index_; index <= getPinataMaxCount(); ++index) {
+        const PinataPartyCfg* pinata = getPinataPartyCfg(index);
+        if (!pinata || smashes < pinata->getTargetCount()) break;
+        smashes -= pinata->getTargetCount();
+        appendRewards(rewards, pinata->getRewards());
+    }
+    return sortedByType(mergeRewards(rewards));
+}
+
+void PinataPartyData::code(Fields& fields) {
+    window_.code(fields, kCoderKey_BeginDate, kCoderKey_EndDate);
+    fields.flag(kCoderKey_Finished, finished_);
+    fields.value(kCoderKey_SmashBoost, smashBoost_, kNoBoost);
+    fields.positive(kCoderKey_BatCount, batCount_);
+    fields.positive(kCoderKey_Index, index_);
+    fields.positive(kCoderKey_SmashCount, smashCount_);
+    fields.records(kCoderKey_PinataCfgs, pinatas_, &PinataPartyCfg::getIndex);
+    fields.flag(kCoderKey_AutoShowStart, autoShowStart_);
+    fields.flag(kCoderKey_AutoShowMain, autoShowMain_);
+    fields.positive(kCoderKey_TownLevel, townLevel_);
+}
+
+}  // namespace plumvale
