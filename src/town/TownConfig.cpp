@@ -34,14 +34,14 @@ RewardList readRewards(const VTDictionary* cfg, std::initializer_list<std::pair<
 }
 
 /// "x,y|x,y", in whole numbers.
-std::vector<Vec2> readPoints(std::string_view text) {
+std::vector<Vec2> readPointList(std::string_view text) {
     std::vector<Vec2> points;
     for (const auto& point : splitEntries(text, '|', ',', 2)) points.emplace_back(point[0], point[1]);
     return points;
 }
 
 Vec2 readPoint(std::string_view text) {
-    const std::vector<Vec2> points = readPoints(text);
+    const std::vector<Vec2> points = readPointList(text);
     return points.empty() ? Vec2() : points.front();
 }
 
@@ -75,8 +75,8 @@ TownBuildingResCfg::TownBuildingResCfg(int buildingID, int buildingLevel, const 
       position_(readPoint(textAt(cfg, "Pos"))),
       zOrder_(intAt(cfg, "ZOrder")),
       buildPosition_(readPoint(textAt(cfg, "BuildPos"))),
-      polygonPoints_(readPoints(textAt(cfg, "Polygon"))),
-      lockedPoints_(readPoints(textAt(cfg, "LockedPos"))) {
+      polygonPoints_(readPointList(textAt(cfg, "Polygon"))),
+      lockedPoints_(readPointList(textAt(cfg, "LockedPos"))) {
     const std::vector<std::string> upgrade = splitText(textAt(cfg, "Upgrade"), '|');
     if (upgrade.size() < 2) return;
     buildAnimationType_ = VTString::intValue(upgrade[0]);
