@@ -1,0 +1,117 @@
+#include "app/records/AppPurchase.h"
+#include "core/events/VTEventCenter.h"
+#include "engine/action/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Stage.h"
+#include "platform/ads/AdManager.h"
+#include "platform/purchases/IAPManager.h"
+#include "support/EveryJavaCall.h"
+#include "support/GameTest.h"
+
+namespace plumvale {
+namespace {
+
+class JavaSideTest : public GameTest {
+protected:
+    void restartHost(host::Attendance attendance) {
+        java_ = nullptr;
+        java_ = host::JavaSide::start(attendance);
+    }
+
+    static void buy() {
+        IAPManager::sharedInstance()->purchaseProduct(IAPProductID::Coins1, nullptr);
+        player::wait(0.2);
+    }
+
+    static int paidOrders() { return DataManager::sharedAppPurchase()->getPendingTransactions()->count(); }
+
+    static void press(std::string_view button) {
+        const Node* label = player::find(button);
+        ASSERT_NE(label, nullptr) << button;
+        player::tap(*label);
+        player::wait(0.2);
+    }
+};
+
+TEST_F(JavaSideTest, HasEveryMethodThatTheGameCalls) {
+    ASSERT_TRUE(java_->configure(R"({"device": {"safeInsets": [1, 2, 3, 4]}})"));
+    std::string errors;
+    Log::setSink([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error && line.find("Java") != line.npos) errors += std::string(line) + "\n";
+    });
+    makeEveryJavaCall();
+    player::wait(1);
+    Log::setSink(nullptr);
+    EXPECT_EQ(errors, "");
+    EXPECT_EQ(journal("event"), (std::vector<std::string>{"event plain", "event detailed [key] [value]"}));
+    EXPECT_TRUE(Stage::hasEnded());
+}
+
+TEST_F(JavaSideTest, RefusesSettingsThatItDoesNotKnow) {
+    for (const char* json : {"[", R"({"shop": {}})", R"({"store": {"purchase": []}})", R"({"store": {"purchases": 1}})",
+                             R"({"adverts": {"videos": ["watched"]}})"}) {
+        EXPECT_FALSE(java_->configure(json)) << json;
+    }
+}
+
+TEST_F(JavaSideTest, ScriptedPurchasesPayOnceOrNotAtAll) {
+    ASSERT_TRUE(java_->configure(R"({"store": {"purchases": ["cancelled", "failed", "redelivered", "pending"]}})"));
+    for (int paid : {0, 0, 1, 1}) {
+        buy();
+        EXPECT_EQ(paidOrders(), paid);
+    }
+    player::wait(20);
+    EXPECT_EQ(paidOrders(), 2);
+}
+
+TEST_F(JavaSideTest, APaymentThatWasPendingAtAKillArrivesAfterTheRestartUnderItsOwnId) {
+    ASSERT_TRUE(java_->configure(R"({"store": {"purchases": ["pending"]}})"));
+    buy();
+    restartHost(host::Attendance::Nobody);
+    relaunch();
+    IAPManager::sharedInstance()->init();
+    buy();
+    EXPECT_EQ(paidOrders(), 2);
+}
+
+TEST_F(JavaSideTest, APlayerConfirmsOrCancelsAPurchaseOnACard) {
+    restartHost(host::Attendance::Player);
+    buy();
+    player::pressBack();
+    player::wait(0.2);
+    EXPECT_EQ(paidOrders(), 0);
+    buy();
+    press("Buy");
+    EXPECT_EQ(paidOrders(), 1);
+    EXPECT_EQ(Stage::overlay(), nullptr);
+}
+
+TEST_F(JavaSideTest, AVideoCoversTheGameWhileItsTimeStandsStill) {
+    restartHost(host::Attendance::Player);
+    AdManager::init();
+    player::wait(0.2);
+    press("Do not consent");
+    EXPECT_TRUE(AdManager::isUMPConsentObtainedAndRejected());
+
+    std::string story;
+    std::vector<Subscription> subscriptions;
+    for (const auto& [event, word] : {std::pair<std::string_view, const char*>{kAdVideoCallbackEventDidShow, "shown "},
+                                      {kAdVideoCallbackEventCompleted, "completed "},
+                                      {kAdVideoCallbackEventDidDismiss, "dismissed "},
+                                      {kAdVideoCallbackEventDidCache, "cached "}}) {
+        subscriptions.push_back(VTEventCenter::subscribe(event, [&story, word] { story += word; }));
+    }
+    scene_->run(act::after(1, [&] { story += "tick "; }));
+    ASSERT_TRUE(AdManager::showAdVideo(true));
+    player::wait(5);
+    EXPECT_EQ(std::exchange(story, {}), "shown completed dismissed cached tick ");
+
+    ASSERT_TRUE(AdManager::showAdVideo(true));
+    player::wait(1);
+    press("Skip, without the reward");
+    player::wait(5);
+    EXPECT_EQ(story, "shown dismissed cached ");
+}
+
+}  // namespace
+}  // namespace plumvale

@@ -1,0 +1,63 @@
+#include "support/Program.h"
+
+#include <gtest/gtest.h>
+
+#include "support/TemporaryFolder.h"
+
+namespace plumvale {
+namespace {
+
+TEST(Programs, WhatCannotWorkGetsOneClearLineAndAFailingExit) {
+    const engine::TemporaryFolder folder;
+    const std::string data = " --data " + folder.path("data");
+    const struct {
+        std::string command;
+        const char* complaint;
+    } cases[] = {
+        {"./plumvale --fast", "Unknown option '--fast'"},
+        {"./plumvale --seed 1", "Unknown option '--seed'"},
+        {"./plumvale --size 720", "--size needs WxH"},
+        {"./plumvale --data", "--data needs DIR"},
+        {"./plumvale-drive --time tomorrow", "--time needs TIME"},
+        {"./plumvale-drive absent.txt", "Cannot read the script"},
+        {"./plumvale-drive --host " + folder.write("host.json", "{"), "Cannot use the host's settings"},
+        {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=/ ./plumvale" + data, "no display"},
+        {"./plumvale --data " + folder.write("file", "") + "/data", "Cannot write to the data folder"},
+        {"flock " + folder.path("data/.lock") + " ./plumvale" + data, "Another Plumvale is running"},
+        {"cp plumvale-drive " + folder.path() + " && " + folder.path("plumvale-drive"), "package is missing"},
+        {"echo 'jump' | ./plumvale-drive", "line 1, 'jump': unknown command"},
+        {"echo 'wait -1' | ./plumvale-drive", "usage: wait S"},
+        {"echo 'tap Unicorn' | ./plumvale-drive", "nothing visible is called Unicorn"},
+        {"echo 'until Unicorn 0.1' | ./plumvale-drive", "no Unicorn appeared"},
+    };
+    for (const auto& [command, complaint] : cases) {
+        const ProgramRun run = runShell(command);
+        EXPECT_TRUE(run.status == 1 || run.status == 2) << command << ": " << run.status;
+        EXPECT_NE(run.errors.find(complaint), std::string::npos) << command << ": " << run.errors;
+        EXPECT_EQ(std::ranges::count(run.errors, '\n'), 1) << command << ": " << run.errors;
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+TEST(Programs, HelpAndVersionNeedNoDisplay) {
+    EXPECT_TRUE(runShell("env -u DISPLAY ./plumvale --help").out.starts_with("Usage: plumvale"));
+    EXPECT_TRUE(runShell("env -u DISPLAY ./plumvale --version").out.starts_with("Plumvale 2."));
+}
+
+TEST(Programs, TheDriverFindsItsPackageFromAnyFolderAndFailsOnMissingContent) {
+    const engine::TemporaryFolder folder;
+    const ProgramRun run = runShell("p=$PWD; cd " + folder.path() + " && $p/plumvale-drive && test -s splash.png",
+                                    "# a comment\n\nuntil Layer\ntree\nshot splash.png\n");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_NE(run.out.find("  SplashLayer [0 0 480 853]"), std::string::npos) << run.out;
+
+    const ProgramRun damaged =
+        runShell("cp -rs $PWD/package " + folder.path() + " && cp plumvale-drive " + folder.path() + " && cd " +
+                     folder.path() + " && rm package/*/Logo/Logo.png && ./plumvale-drive",
+                 "wait 0.1\n");
+    EXPECT_EQ(damaged.status, 1);
+    EXPECT_NE(damaged.errors.find("missing picture: Logo/Logo.png"), std::string::npos) << damaged.errors;
+}
+
+}  // namespace
+}  // namespace plumvale

@@ -1,0 +1,23 @@
+#include "support/Program.h"
+
+#include <sys/wait.h>
+
+#include <filesystem>
+
+#include "engine/system/Files.h"
+#include "support/TemporaryFolder.h"
+
+namespace plumvale {
+
+ProgramRun runShell(const std::string& command, const std::string& input) {
+    const engine::TemporaryFolder streams;
+    const std::string programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    const int status = std::system(("cd '" + programs + "' && (" + command + "\n) <" + streams.write("in", input) +
+                                    " >" + streams.path("out") + " 2>" + streams.path("errors"))
+                                       .c_str());
+    return {WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status),
+            engine::Files::readText(streams.path("out")).value_or(""),
+            engine::Files::readText(streams.path("errors")).value_or("")};
+}
+
+}  // namespace plumvale
