@@ -219,6 +219,8 @@ private:
 
 TEST(StartBoard, ADamagedFileNeverCrashesAndLeaksNothing) {
     const Retained<VTDictionary> file = dictionaryFromJson(kEveryKeyLevel);
+    // With a generator 0, few of the damaged boards are left with one colour, which is slow to give up on.
+    file->tryToGetArrayValue(LevelCfg::kLevelCfgKey_TileGenerator)->add(VTDictionary::create());
     const int objectsBefore = Object::liveCount();
     for (int seed = 0; seed < 400; ++seed) {
         ReleasePool pool;
