@@ -1,5 +1,6 @@
 // The sections of Config/BaseConfig.bin: how `DataConfig` reads them, and the look-ups that have a fallback.
 
+#include "app/config/ConfigKeys.h"
 #include "app/config/SectionParsing.h"
 #include "engine/base/Log.h"
 #include "level/boosters/BoosterCfg.h"
@@ -34,35 +35,39 @@ struct Section {
 };
 
 constexpr Section<VTArray> kArraySections[] = {
-    {"IAP", &DataConfig::parseIAPConfig},
-    {"Boosters", &DataConfig::parseBoosterConfig},
-    {"DailyBonusReward", &DataConfig::parseDailyBonusConfig},
-    {"MonthlyBonusReward", &DataConfig::parseMonthlyBonusConfig},
-    {"ExtraBooster", &DataConfig::parseExtraBoosterConfig},
-    {"StarChest", &DataConfig::parseStarChestConfig},
-    {"StarChestReward", &DataConfig::parseStarChestRewardConfig},
-    {"WelcomeBackReward", &DataConfig::parseWelcomeBackRewardConfig},
-    {"VideoSpinReward", &DataConfig::parseVideoSpinRewardConfig},
-    {"WinStreakCfg", &DataConfig::parseWinStreakConfig},
-    {"PiggyBankCfg", &DataConfig::parsePiggyBankConfig},
-    {"HolidaySale", &DataConfig::parseHolidaySaleConfig},
-    {"ChallengeLevelsReward", &DataConfig::parseChallengeLevelsRewardConfig},
-    {"UnlimitedLevelsReward", &DataConfig::parseUnlimitedLevelsRewardConfig},
-    {"UnlimitedLevels", &DataConfig::parseUnlimitedLevelsConfig},
-    {"DreamlandRewardCfg", &DataConfig::parseDreamlandRewardConfig},
-    {"EndlessTreasure", &DataConfig::parseEndlessTreasureConfig},
-    {"EndlessSaleCfg_6X", &DataConfig::parseEndlessSaleCfg_6X},
-    {"EndlessSaleCfg_3X", &DataConfig::parseEndlessSaleCfg_3X},
-    {"SubmarineReward", &DataConfig::parseSubmarineRewardCfg},
-    {"MissionBoxCfg", &DataConfig::parseMissionBoxCfg},
-    {"PinataPartyCfg", &DataConfig::parsePinataPartyCfg},
+    {kConfigKey_IAP, &DataConfig::parseIAPConfig},
+    {kConfigKey_Boosters, &DataConfig::parseBoosterConfig},
+    {kConfigKey_DailyBonusReward, &DataConfig::parseDailyBonusConfig},
+    {kConfigKey_MonthlyBonusReward, &DataConfig::parseMonthlyBonusConfig},
+    {kConfigKey_ExtraBooster, &DataConfig::parseExtraBoosterConfig},
+    {kConfigKey_StarChest, &DataConfig::parseStarChestConfig},
+    {kConfigKey_StarChestReward, &DataConfig::parseStarChestRewardConfig},
+    {kConfigKey_WelcomeBackReward, &DataConfig::parseWelcomeBackRewardConfig},
+    {kConfigKey_VideoSpinReward, &DataConfig::parseVideoSpinRewardConfig},
+    {kConfigKey_WinStreakCfg, &DataConfig::parseWinStreakConfig},
+    {kConfigKey_PiggyBank, &DataConfig::parsePiggyBankConfig},
+    {kConfigKey_HolidaySale, &DataConfig::parseHolidaySaleConfig},
+    {kConfigKey_ChallengeLevelsReward, &DataConfig::parseChallengeLevelsRewardConfig},
+    {kConfigKey_UnlimitedLevelsReward, &DataConfig::parseUnlimitedLevelsRewardConfig},
+    {kConfigKey_UnlimitedLevels, &DataConfig::parseUnlimitedLevelsConfig},
+    {kConfigKey_DreamlandRewardCfg, &DataConfig::parseDreamlandRewardConfig},
+    {kConfigKey_EndlessTreasure, &DataConfig::parseEndlessTreasureConfig},
+    {kConfigKey_EndlessSaleCfg_6X, &DataConfig::parseEndlessSaleCfg_6X},
+    {kConfigKey_EndlessSaleCfg_3X, &DataConfig::parseEndlessSaleCfg_3X},
+    {kConfigKey_SubmarineReward, &DataConfig::parseSubmarineRewardCfg},
+    {kConfigKey_MissionBoxCfg, &DataConfig::parseMissionBoxCfg},
+    {kConfigKey_PinataPartyCfg, &DataConfig::parsePinataPartyCfg},
 };
 
 constexpr Section<VTDictionary> kDictionarySections[] = {
-    {"VaridAridCfg", &DataConfig::parseVaridAridConfig},
-    {"TreasureSeasonCfg", &DataConfig::parseTreasureSeasonConfig},
-    {"MissionCfg", &DataConfig::parseMissionGroupCfg},
+    {kConfigKey_VaridAridReward, &DataConfig::parseVaridAridConfig},
+    {kConfigKey_TreasureSeasonCfg, &DataConfig::parseTreasureSeasonConfig},
+    {kConfigKey_MissionCfg, &DataConfig::parseMissionGroupCfg},
 };
+
+std::string numbered(const char* key, int number) {
+    return formatText("%s_%d", key, number);
+}
 
 /// Null unless the array begins with a dictionary.
 VTArray* withFirstRow(VTArray* rows) {
@@ -81,10 +86,11 @@ void DataConfig::parseBaseConfig(VTDictionary* archive) {
     for (const auto& [key, parse] : kArraySections) (this->*parse)(archive->get<VTArray>(key));
     for (const auto& [key, parse] : kDictionarySections) (this->*parse)(archive->get<VTDictionary>(key));
     for (const RaceType type : {RaceType::Boat, RaceType::Balloon}) {
-        parseRaceChallengeCfg(type, archive->get<VTArray>(formatText("RaceChallengeCfg_%d", static_cast<int>(type))));
+        parseRaceChallengeCfg(type,
+                              archive->get<VTArray>(numbered(kConfigKey_RaceChallengeCfg, static_cast<int>(type))));
     }
     for (int id = 1; id <= StarChallengeCfg::kMaxStarChallengeID; ++id) {
-        parseStarChallengeCfg(id, archive->get<VTArray>(formatText("StarChallengeCfg_%d", id)));
+        parseStarChallengeCfg(id, archive->get<VTArray>(numbered(kConfigKey_StarChallengeCfg, id)));
     }
 }
 

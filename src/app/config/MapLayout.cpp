@@ -1,10 +1,10 @@
 #include "app/config/MapLayout.h"
 
 #include "app/config/ConfigFiles.h"
-#include "core/values/BoxedGeometry.h"
 #include "engine/base/Log.h"
 #include "level/config/SectionCfg.h"
 #include "liveops/common/Lookup.h"
+#include "liveops/guide/GuideGeometry.h"
 
 namespace plumvale {
 namespace {
@@ -13,7 +13,8 @@ namespace {
 std::vector<std::pair<std::string, Vec2>> readPoints(const std::string& file) {
     std::vector<std::pair<std::string, Vec2>> points;
     if (const VTDictionary* root = readConfigJson(file)) {
-        for (const auto& [key, text] : root->each<VTString>()) points.emplace_back(key, parseVec2(text->getString()));
+        for (const auto& [key, text] : root->each<VTString>())
+            points.emplace_back(key, readPosition(text->getString()));
     }
     return points;
 }

@@ -1,6 +1,7 @@
 // How `DataConfig` reads the town's archive and the file that places its art.
 
 #include "app/config/ConfigFiles.h"
+#include "app/config/ConfigKeys.h"
 #include "app/config/SectionParsing.h"
 #include "town/TownConfig.h"
 
@@ -8,8 +9,8 @@ namespace plumvale {
 
 void DataConfig::loadTownConfig() {
     if (const VTDictionary* archive = readConfigArchive("Config/TownConfig.bin")) {
-        parseTownLevelCfg(archive->get<VTArray>("TownLevelCfg"));
-        parseTownBuildingCfg(archive->get<VTDictionary>("TownBuildingCfg"));
+        parseTownLevelCfg(archive->get<VTArray>(kConfigKey_TownLevelCfg));
+        parseTownBuildingCfg(archive->get<VTDictionary>(kConfigKey_TownBuildingCfg));
     }
     // Second, because the art attaches to the building levels.
     if (const VTDictionary* art = readConfigJson("Config/Town/TownBuildingResCfg.json")) {

@@ -2,21 +2,9 @@
 
 #include "core/values/VTDictionary.h"
 #include "level/config/CfgText.h"
+#include "liveops/guide/GuideGeometry.h"
 
 namespace plumvale {
-namespace {
-
-/// Reads "{x,y}"; anything else is the origin.
-Vec2 readPosition(std::string_view text) {
-    const std::size_t open = text.find('{');
-    const std::size_t close = text.find('}', open);
-    if (close == std::string_view::npos) return {};
-    const std::vector<std::string> numbers = splitText(text.substr(open + 1, close - open - 1), ',');
-    if (numbers.size() != 2) return {};
-    return {VTString::floatValue(numbers[0]), VTString::floatValue(numbers[1])};
-}
-
-}  // namespace
 
 SectionCfg* SectionCfg::createWithCfg(const VTDictionary* cfg) {
     return buildWithCfg<SectionCfg>(cfg);

@@ -6,7 +6,7 @@
 #include "core/values/VTArray.h"
 #include "engine/base/Geometry.h"
 
-// Tutorial files write their geometry in braces. A malformed value reads as all zero.
+// Tutorial and map files write their geometry in braces. A malformed value reads as all zero.
 
 namespace plumvale {
 

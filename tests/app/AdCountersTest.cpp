@@ -1,0 +1,136 @@
+#include "app/records/AppInfo.h"
+#include "app/user/AdData.h"
+#include "core/events/VTEventCenter.h"
+#include "engine/system/Clock.h"
+#include "liveops/Reward.h"
+#include "platform/ads/AdManager.h"
+#include "support/FakeJava.h"
+#include "support/GameTest.h"
+
+namespace plumvale {
+namespace {
+
+class AdCounters : public GameTest {
+protected:
+    static AdData* ads() { return user()->getAdData(); }
+
+    /// Plays a video through the host as a screen does, which pays and counts only when it hears "completed".
+    void watchFreeCoinsVideo(const std::string& outcome) {
+        ASSERT_TRUE(java_->configure(R"({"adverts": {"videos": [")" + outcome + "\"]}}"));
+        const EventCounter dismissals(kAdVideoCallbackEventDidDismiss);
+        const Subscription reward = VTEventCenter::subscribe(kAdVideoCallbackEventCompleted, [] {
+            ads()->videoDidCompleted(VideoAdType::FreeCoins);
+            user()->addCoins(25, TACoinBonus::None, false);
+        });
+        AdManager::prepareAdVideo();
+        ASSERT_TRUE(player::waitUntil([] { return AdManager::isAdVideoCached(); }));
+        ASSERT_TRUE(AdManager::showAdVideo());
+        ASSERT_TRUE(player::waitUntil([&] { return dismissals.count > 0; }));
+    }
+};
+
+TEST_F(AdCounters, VideosOpenWithTheAdvertsAndThenByPlacement) {
+    const std::tuple<int, bool, bool> levels[] = {
+        {10, false, false}, {11, true, false}, {15, true, false}, {16, true, true}};
+    for (const auto& [level, life, freeCoins] : levels) {
+        reachLevel(level);
+        EXPECT_EQ(ads()->canWatchVideoAd(VideoAdType::LifeStore), life) << level;
+        EXPECT_EQ(ads()->canWatchVideoAd(VideoAdType::FreeCoins), freeCoins) << level;
+        EXPECT_FALSE(ads()->canWatchVideoAd(VideoAdType::FreeBooster));
+    }
+}
+
+TEST_F(AdCounters, OnlyACompletedVideoPaysCountsAndStartsTheCoolDown) {
+    reachLevel(20);
+    watchFreeCoinsVideo("skipped");
+    EXPECT_EQ(user()->getCoinCount(), 0);
+    EXPECT_TRUE(ads()->canWatchVideoAd(VideoAdType::FreeCoins));
+
+    watchFreeCoinsVideo("completed");
+    EXPECT_EQ(user()->getCoinCount(), 25);
+    EXPECT_EQ(journal("videoAdCompleted"), std::vector<std::string>{"videoAdCompleted 10 1"});
+    DataManager::saveUserData();
+    relaunch(290);
+    EXPECT_FALSE(ads()->canWatchVideoAd(VideoAdType::FreeCoins));
+    skip(10);
+    EXPECT_TRUE(ads()->canWatchVideoAd(VideoAdType::FreeCoins));
+}
+
+TEST_F(AdCounters, TheDailyLimitStartsAgainAtLocalMidnight) {
+    Clock::setTimeZone("JST-9");
+    reachLevel(20);
+    for (int video = 0; video < 3; ++video) {
+        ASSERT_TRUE(ads()->canWatchVideoAd(VideoAdType::DreamlandEnergy));
+        ads()->videoDidCompleted(VideoAdType::DreamlandEnergy);
+    }
+    EXPECT_EQ(ads()->getVideoAdData(VideoAdType::DreamlandEnergy)->getVideoAdsResetRemainSeconds(),
+              3 * kSecondsPerHour);
+    skip(3 * kSecondsPerHour - 1);
+    EXPECT_FALSE(ads()->canWatchVideoAd(VideoAdType::DreamlandEnergy));
+    skip(1);
+    EXPECT_TRUE(ads()->canWatchVideoAd(VideoAdType::DreamlandEnergy));
+}
+
+TEST_F(AdCounters, RemoteRulesReachCountersThatExistAlready) {
+    const VideoAdData* life = ads()->getVideoAdData(VideoAdType::LifeStore);
+    const VideoAdData* energy = ads()->getVideoAdData(VideoAdType::MergeEnergyStore);
+    fetchRemoteConfig(
+        R"({"video_ads_life_daily_count": 2, "video_ads_life_cd": 45, "video_ads_merge_energy_store": "7"})");
+    EXPECT_EQ(std::pair(life->getWatchLimited(), life->getWatchCD()), std::pair(2, 45));
+    EXPECT_EQ(std::pair(energy->getWatchLimited(), energy->getWatchCD()), std::pair(7, 300));
+}
+
+TEST_F(AdCounters, AJackpotRoundCanBeFinishedPastTheLimitAndKeepsItsPrize) {
+    fetchRemoteConfig(R"({"video_ads_spin_limited": 7})");
+    SpinVideoAdData* spin = ads()->getSpinVideoAdData();
+    const int prizes = static_cast<int>(spin->getJackpotRewards().size());
+    const int firstCount = spin->getJackpotRewards().front()->getCount();
+    for (int video = 1; video <= 7; ++video) {
+        ads()->videoDidCompleted(VideoAdType::Spin);
+        if (video == kVideoSpinJackpotCount) spin->didClaimJackpotReward();
+    }
+    DataManager::saveUserData();
+
+    relaunch();
+    spin = ads()->getSpinVideoAdData();
+    EXPECT_EQ(spin->getVideoAdsRemainCount(), 3);
+    ASSERT_EQ(std::ssize(spin->getJackpotRewards()), prizes);
+    EXPECT_EQ(spin->getJackpotRewards().front()->getCount(), firstCount);
+    for (int video = 0; video < 3; ++video) ads()->videoDidCompleted(VideoAdType::Spin);
+    spin->didClaimJackpotReward();
+    EXPECT_EQ(spin->getVideoAdsRemainCount(), 0);
+}
+
+TEST_F(AdCounters, APlayOnChainCountsAsOneVideo) {
+    using enum TAVideoAdScene;
+    for (const auto scene : {PlayOnFirst, PlayOnSecond, PlayOnThird})
+        ads()->getPlayOnVideoAdData()->videoWatchCompleted(scene);
+    DataManager::saveUserData();
+    relaunch();
+    ads()->getPlayOnVideoAdData()->videoWatchCompleted(PlayOnSecond);
+    EXPECT_EQ(ads()->getPlayOnVideoAdData()->getWatchCount(), 1);
+    EXPECT_EQ(journal("videoAdCompleted").back(), "videoAdCompleted 22 2");
+}
+
+TEST_F(AdCounters, InterstitialsFollowEverySecondLevelFrom31UntilAPurchase) {
+    FakeJava java;
+    java.answers["staticShowInterstitial"] = true;
+    const auto playFourLevels = [] {
+        std::string shown;
+        for (const bool win : {true, false, true, true}) {
+            ads()->addInterstitialValue(win);
+            shown += ads()->showInterstitialAds() ? 'A' : '-';
+        }
+        return shown;
+    };
+    reachLevel(30);
+    EXPECT_EQ(playFourLevels(), "----");
+    reachLevel(31);
+    EXPECT_EQ(playFourLevels(), "-A-A");
+    EXPECT_EQ(std::ranges::count(java.calls, "staticPrepareInterstitial", &JavaCall::method), 1);
+    DataManager::sharedAppInfo()->setIsAdRemoved(true);
+    EXPECT_EQ(playFourLevels(), "----");
+}
+
+}  // namespace
+}  // namespace plumvale

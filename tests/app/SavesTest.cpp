@@ -1,0 +1,222 @@
+#include "app/records/AppData.h"
+#include "app/records/AppInfo.h"
+#include "app/records/AppSettings.h"
+#include "app/records/RateData.h"
+#include "app/save/FileConfig.h"
+#include "app/user/AdData.h"
+#include "app/user/ProfileData.h"
+#include "core/BuildSettings.h"
+#include "core/archive/VTKeyedArchiver.h"
+#include "core/time/VTDate.h"
+#include "engine/system/Files.h"
+#include "level/Level.h"
+#include "level/boosters/Booster.h"
+#include "liveops/ABTestData.h"
+#include "liveops/bonuses/StarChestData.h"
+#include "liveops/modes/ChallengeLevelsData.h"
+#include "merge/MergeData.h"
+#include "merge/guide/MergeGuideManager.h"
+#include "support/GameTest.h"
+#include "support/LogCapture.h"
+
+namespace plumvale {
+namespace {
+
+class Saves : public GameTest {
+protected:
+    std::string read(const std::string& name) const { return Files::readText(dataFolder_.path(name)).value_or(""); }
+
+    /// Replaces the user file by one with these JSON members, and launches.
+    void launchWithUserFile(const std::string& members) {
+        const std::string json = R"({"VTCK": "VTC", "VTVK": {)" + members + "}}";
+        ASSERT_TRUE(VTKeyedArchiver::archiveStringToFile(json, FileConfig::getUserDataFilePath(), kGameEncryptKey));
+        relaunch();
+    }
+
+    void launchVersion(const std::string& version) {
+        ASSERT_TRUE(java_->configure(R"({"device": {"version": ")" + version + "\"}}"));
+        relaunch();
+    }
+
+    /// Leaves saves that `version` wrote for a player who has rated the game, as if it had never been another.
+    void installVersion(const std::string& version, int level = 1) {
+        Files::removeFolder(FileConfig::getDataDirectory());
+        launchVersion(version);
+        reachLevel(level);
+        DataManager::sharedRateData()->rate();
+        DataManager::saveDataManager();
+    }
+};
+
+TEST_F(Saves, KeepWhatWasSavedAndLoseTheRest) {
+    EXPECT_TRUE(DataManager::sharedAppInfo()->isFirstLaunch());
+    user()->addCoins(120, TACoinBonus::None, false);
+    user()->addBooster(BoosterType::Hammer, 2, false);
+    user()->addUnlimitedLife(30, false);
+    user()->setMainLayerType(LayerType::Town);
+    user()->getProfileData()->setUserName("Ada");
+    user()->getProfileData()->unlockFrame(1003);
+    DataManager::sharedAppSettings()->setIsHintOn(false);
+    DataManager::saveDataManager();
+    user()->addCoins(5, TACoinBonus::None, false);
+
+    relaunch(60);
+    EXPECT_FALSE(DataManager::sharedAppInfo()->isFirstLaunch());
+    EXPECT_EQ(DataManager::sharedAppInfo()->getInstallDate()->getSecondsSince1970(), deviceNow() - 60);
+    EXPECT_FALSE(DataManager::sharedAppSettings()->getIsHintOn());
+    EXPECT_EQ(user()->getCoinCount(), 120);
+    EXPECT_EQ(user()->getBoosterWithType(BoosterType::Hammer)->getCount(), 2);
+    EXPECT_EQ(user()->getUnlimitedLifeRemainSeconds(), 29 * 60);
+    EXPECT_EQ(user()->getMainLayerType(), LayerType::Town);
+    EXPECT_EQ(user()->getTestBonusCoins(), TestBonusCoins::Off);
+    EXPECT_NE(user()->getVaridAridData(), nullptr);
+    EXPECT_EQ(user()->getProfileData()->getUserName(), "Ada");
+    EXPECT_FALSE(user()->getProfileData()->isFrameLocked(1003));
+    EXPECT_TRUE(user()->getProfileData()->isFrameLocked(1004));
+    EXPECT_TRUE(user()->getProfileData()->isReminderNewFrame(1003));
+}
+
+TEST_F(Saves, ADamagedOrMissingFileFallsBackToItsBackupAndLeavesItAlone) {
+    user()->addCoins(70, TACoinBonus::None, false);
+    DataManager::saveDataManager();
+    relaunch();
+    const std::string userBackup = read("Data/Backup/userdatabk.bin");
+    const std::string appBackup = read("Data/Backup/appdatabk.bin");
+    ASSERT_EQ(userBackup, read("Data/userdata.bin"));
+    user()->addCoins(1, TACoinBonus::None, false);
+    DataManager::saveUserData();
+
+    dataFolder_.write("Data/userdata.bin", read("Data/userdata.bin").substr(0, 40));
+    Files::remove(dataFolder_.path("Data/appdata.bin"));
+    relaunch();
+    EXPECT_EQ(user()->getCoinCount(), 70);
+    EXPECT_FALSE(DataManager::sharedAppInfo()->isFirstLaunch());
+    EXPECT_EQ(read("Data/Backup/userdatabk.bin"), userBackup);
+    EXPECT_EQ(read("Data/Backup/appdatabk.bin"), appBackup);
+}
+
+TEST_F(Saves, LevelFilesRepairAUserFileThatCameBackFromItsBackup) {
+    reachLevel(120);
+    relaunch();
+    reachLevel(251);
+    dataFolder_.write("Data/userdata.bin", "damaged");
+    dataFolder_.write("Data/leveldata_2.bin", "damaged");
+
+    relaunch();
+    EXPECT_EQ(user()->getCurrentLevelID(), 251);
+    EXPECT_EQ(user()->getLevelWithID(200)->getHighestStar(), 3);
+    EXPECT_FALSE(user()->getLevelWithID(251)->isPassed());
+    EXPECT_EQ(user()->getLevelWithID(kMaxLevelID + 1), nullptr);
+}
+
+TEST_F(Saves, ALevelFileIsBackedUpAtEveryFiftiethLevel) {
+    reachLevel(51);
+    Files::remove(dataFolder_.path("Data/Backup/leveldatabk_1.bin"));
+    user()->saveLevelDataWithLevelID(49);
+    EXPECT_EQ(read("Data/Backup/leveldatabk_1.bin"), "");
+    user()->saveLevelDataWithLevelID(50);
+    EXPECT_EQ(read("Data/Backup/leveldatabk_1.bin"), read("Data/leveldata_1.bin"));
+}
+
+TEST_F(Saves, UnchangedRecordsAreNotRewrittenUnlessTheAppFileIsGone) {
+    user()->getProfileData()->setAvatarID(7);
+    DataManager::saveDataManager();
+    dataFolder_.write("Data/appdata.bin", "untouched");
+    dataFolder_.write("Data/profiledata.bin", "untouched");
+    DataManager::sharedAppSettings()->setIsHintOn(true);
+    DataManager::saveDataManager();
+    EXPECT_EQ(read("Data/appdata.bin"), "untouched");
+    EXPECT_EQ(read("Data/profiledata.bin"), "untouched");
+
+    Files::remove(dataFolder_.path("Data/appdata.bin"));
+    DataManager::saveAppData();
+    EXPECT_NE(read("Data/appdata.bin"), "");
+}
+
+TEST_F(Saves, AChangeOutlivesAFailedWrite) {
+    DataManager::sharedAppSettings()->setIsEffectSoundOn(false);
+    user()->getAdData()->videoDidCompleted(VideoAdType::LifeStore);
+    {
+        const UnwritableFile app(FileConfig::getAppDataFilePath());
+        const UnwritableFile adverts(FileConfig::getDataFilePath(FileConfig::kDataFileName_VideoAdData));
+        const LogCapture log;
+        DataManager::saveDataManager();
+        EXPECT_EQ(std::ranges::count_if(log.errors, [](auto& line) { return line.starts_with("Could not save"); }), 2);
+    }
+    DataManager::saveDataManager();
+    relaunch();
+    EXPECT_FALSE(DataManager::sharedAppSettings()->getIsEffectSoundOn());
+    EXPECT_EQ(user()->getAdData()->getVideoAdData(VideoAdType::LifeStore)->getWatchCount(), 1);
+}
+
+TEST_F(Saves, AnOldUserFileHandsItsRecordsToTheirOwnFiles) {
+    reachLevel(51);
+    launchWithUserFile(R"("11": 51, "21": "Bo", "22": 5, "23": 1001, "24": "1001_1003", "28": 1003,
+        "12": {"VTCK": "VTC", "VTVK": {"11": {"VTCK": "VTC", "VTVK": {"3": 4}}}})");
+    // 150 stars: a hundred, and what is left of the rest after whole chests.
+    EXPECT_EQ(user()->getStarChestData()->getStars(), 120);
+    DataManager::saveUserData();
+
+    relaunch();
+    EXPECT_EQ(user()->getTestBonusCoins(), TestBonusCoins::On);
+    EXPECT_EQ(user()->getVaridAridData(), nullptr);
+    EXPECT_EQ(user()->getAdData()->getVideoAdData(VideoAdType::FreeCoins)->getWatchCount(), 4);
+    const ProfileData* profile = user()->getProfileData();
+    EXPECT_EQ(profile->getUserName(), "Bo");
+    EXPECT_EQ(profile->getFrameID(), 1001);
+    EXPECT_FALSE(profile->isAvatarLocked(1003));
+    EXPECT_EQ(profile->getReminderNewAvatars(), std::vector{1003});
+}
+
+TEST_F(Saves, UnlockingAllLevelsWorksWithoutACrownRush) {
+    launchWithUserFile("");
+    user()->unlockAllLevels(230);
+    relaunch();
+    EXPECT_EQ(user()->getCurrentLevelID(), 230);
+    EXPECT_TRUE(user()->getLevelWithID(229)->isPassed());
+}
+
+TEST_F(Saves, ASaveOfVersion160GoesThroughTheMigrations) {
+    installVersion("1.60", 150);
+    user()->getABTestData()->resetABTestLevel(ABTestLevel::B);
+    user()->getABTestData()->resetABTest2(ABTestTag::EndlessSale);
+    DataManager::sharedAppInfo()->setInstallDate(deviceNow() + kSecondsPerDay);
+    DataManager::saveDataManager();
+
+    launchVersion("1.65");
+    const int challenge = user()->getChallengeLevelsData()->getChallengeID();
+    EXPECT_TRUE(challenge == 4 || challenge == 5) << challenge;
+    const AppInfo* info = DataManager::sharedAppInfo();
+    EXPECT_FALSE(info->isInAppRated());
+    EXPECT_FALSE(DataManager::sharedAppSettings()->getIsVibrationOn());
+    EXPECT_EQ(info->getInstallDate()->getSecondsSince1970(), deviceNow());
+    EXPECT_EQ(user()->getABTestData()->getABLevel(), ABTestLevel::None);
+    EXPECT_EQ(user()->getABTestData()->getABTest2(), ABTestTag::Undecided);
+    EXPECT_TRUE(user()->getMergeData()->isActive());
+    EXPECT_TRUE(MergeGuideManager::sharedInstance()->isGuideFinished(MergeGuideID::MergeButton));
+    EXPECT_TRUE(info->isUserBeforeBannerAd());
+    EXPECT_EQ(info->getUserGroup(), UserGroup::Default);
+}
+
+TEST_F(Saves, EachMigrationAndTheUpdateRewardDependOnTheOldVersion) {
+    const struct {
+        const char* old;
+        bool rated, vibration, beforeBanner, reward;
+    } cases[] = {
+        {"1.49.1", true, false, true, true}, {"1.49.2", false, false, true, true},  {"1.66", false, true, true, true},
+        {"2.9", false, true, false, true},   {"2.10.0", false, true, false, false}, {"3.0", false, true, false, false},
+    };
+    for (const auto& [old, rated, vibration, beforeBanner, reward] : cases) {
+        SCOPED_TRACE(old);
+        installVersion(old);
+        launchVersion("2.10.3");
+        const AppInfo* info = DataManager::sharedAppInfo();
+        EXPECT_EQ(info->isInAppRated(), rated);
+        EXPECT_EQ(DataManager::sharedAppSettings()->getIsVibrationOn(), vibration);
+        EXPECT_EQ(info->isUserBeforeBannerAd(), beforeBanner);
+        EXPECT_EQ(info->shouldClaimUpdateReward(), reward);
+    }
+}
+
+}  // namespace
+}  // namespace plumvale
