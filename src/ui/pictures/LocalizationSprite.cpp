@@ -15,7 +15,7 @@ std::string currentVariantOf(const std::string& name) {
 /// "title.png" is "title-En.png".
 std::string englishVariantOf(std::string name) {
     const std::string suffix = VTLocalizedFile::sharedInstance()->getSuffix(VTLanguageType::English)->getCString();
-    return name.insert(name.size() - Files::extension(name).size(), suffix);
+    return name.insert(std::min(name.find('.', Files::folderOf(name).size()), name.size()), suffix);
 }
 
 }  // namespace

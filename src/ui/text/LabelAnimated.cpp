@@ -211,9 +211,10 @@ void LabelAnimated::animateInRevealFromLeft(float seconds) {
     if (!first) return;
     for (Node* letter : ownChildren()) {
         if (letter == first) continue;
-        letter->run(act::exponentialOut(act::group(act::moveTo(seconds, letter->getPosition()), act::fadeIn(seconds))));
+        const Vec2 home = letter->getPosition();
         letter->setPositionX(first->getPosition().x);
         letter->setOpacity(0);
+        letter->run(act::exponentialOut(act::group(act::moveTo(seconds, home), act::fadeIn(seconds))));
     }
     first->setOpacity(kOpaque);
 }
@@ -221,17 +222,19 @@ void LabelAnimated::animateInRevealFromLeft(float seconds) {
 void LabelAnimated::animateInSpin(float seconds, int turns) {
     const float degrees = 360.f * turns;
     for (Node* letter : ownChildren()) {
-        letter->run(act::group(act::exponentialOut(act::moveTo(seconds, letter->getPosition())),
-                               act::sineOut(act::rotateBy(seconds, -degrees)), act::fadeIn(seconds)));
+        const Vec2 home = letter->getPosition();
         letter->setPositionX(width() / 2);
         letter->setOpacity(0);
+        letter->run(act::group(act::exponentialOut(act::moveTo(seconds, home)),
+                               act::sineOut(act::rotateBy(seconds, -degrees)), act::fadeIn(seconds)));
     }
     run(act::sineOut(act::rotateBy(seconds, degrees)));
 }
 
 void LabelAnimated::animateInVortex(bool remove, bool echo, float seconds, int loops) {
-    run(act::fadeTo(seconds / 4, getOpacity()));
+    const int opacity = getOpacity();
     setOpacity(0);
+    run(act::fadeTo(seconds / 4, opacity));
     if (echo) addVortexEchoes(seconds, loops);
 
     for (int i = 0; i < std::ssize(ownChildren()); ++i) {

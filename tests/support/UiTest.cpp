@@ -1,0 +1,89 @@
+#include "support/UiTest.h"
+
+#include <cstdlib>
+
+#include "core/events/VTEventCenter.h"
+#include "engine/graphics/ColorLayer.h"
+#include "engine/graphics/Surface.h"
+#include "engine/scene/Stage.h"
+#include "engine/system/Files.h"
+#include "ui/Kit.h"
+#include "ui/screen/DisplaySetup.h"
+
+namespace plumvale {
+namespace {
+
+struct WindowShape {
+    const char* name;
+    Size size;
+};
+constexpr WindowShape kShapes[] = {{"9x16", {720, 1280}}, {"9x21", {720, 1680}}, {"3x4", {720, 960}}};
+constexpr Color kBackdrop{96, 150, 110};
+
+}  // namespace
+
+UiTest::UiTest() {
+    Log::setMissingContentWatcher([](std::string_view line) { ADD_FAILURE() << line; });
+    setWindow(kShapes[0].size);
+}
+
+UiTest::~UiTest() {
+    Log::setMissingContentWatcher(nullptr);
+}
+
+void UiTest::setWindow(Size size) {
+    View::setFrameSize(size);
+    setUpDisplay();
+    ResourceManager::loadTextureForKey(kCommonSheet);
+    showBareScreen();
+}
+
+void UiTest::showBareScreen() {
+    screen_ = make<LayerBoard>();
+    scene_ = LayerBoard::builtSceneWith(screen_);
+    Stage::replaceScene(scene_);
+    screen_->addChild(ColorLayer::create(kBackdrop), -1);
+    screen_->enableLayer();
+    Stage::step();
+}
+
+void UiTest::openAlert(AlertBoard* alert) {
+    ASSERT_NE(alert, nullptr);
+    const Retained<AlertBoard> alive = alert;
+    alert->showInNode(screen_);
+    EXPECT_TRUE(player::waitUntil([alert] { return alert->isEnabled(); }, 10)) << "The dialog never took input";
+}
+
+void UiTest::showNode(Node* node) {
+    place(node, dynamic_cast<MenuItem*>(node) ? static_cast<Node*>(screen_->getMenu()) : screen_.get());
+}
+
+void UiTest::tap(std::string_view what) {
+    const Node* node = player::find(what);
+    ASSERT_NE(node, nullptr) << "Nothing on screen is called " << what;
+    player::tap(*node);
+    player::wait(1);
+}
+
+void UiTest::setLanguage(VTLanguageType language) {
+    VTLanguageManager::sharedInstance()->setCurrentGameLanguage(language);
+    VTEventCenter::post(kCustomEvent_UpdatedLanguage);
+}
+
+void UiTest::shoot(const std::string& name) {
+    const char* folder = std::getenv("PLUMVALE_SHOTS");
+    if (!folder) return;
+    const auto image = Surface::screenshot();
+    EXPECT_TRUE(image && Files::createFolder(folder) && image->savePng(std::string(folder) + "/" + name + ".png"));
+}
+
+void UiTest::shootAtEveryShape(const std::string& name, const std::function<void()>& arrange) {
+    for (const WindowShape& shape : kShapes) {
+        SCOPED_TRACE(shape.name);
+        setWindow(shape.size);
+        arrange();
+        shoot(name + "-" + shape.name);
+    }
+}
+
+}  // namespace plumvale

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "support/GameTest.h"
+#include "ui-lib/text/VTLanguageManager.h"
+#include "ui/screen/AlertBoard.h"
+
+namespace plumvale {
+
+/// A fresh game with a bare, enabled screen on stage, in a window of 720 x 1280. Drive it with `player::`.
+/// Whatever the package lacks fails the test.
+class UiTest : public GameTest {
+protected:
+    UiTest();
+    ~UiTest() override;
+
+    /// Shows the dialog on the screen and waits until it takes input.
+    template <class Alert>
+    Alert* open(Alert* alert) {
+        openAlert(alert);
+        return alert;
+    }
+    /// Adds the node to the middle of the screen; a button goes into its menu.
+    template <class T>
+    T* show(T* node) {
+        showNode(node);
+        return node;
+    }
+    /// Taps a visible node by its class, text or frame name, and lets the second pass in which dialogs come and go.
+    static void tap(std::string_view what);
+
+    /// Puts a new bare screen on stage, in place of whatever is there.
+    void showBareScreen();
+    /// As the language dialog does: it also posts the event.
+    static void setLanguage(VTLanguageType language);
+    /// In pixels. The game is fitted anew, with a new bare screen.
+    void setWindow(Size size);
+
+    /// Writes NAME.png into the folder that PLUMVALE_SHOTS names; without one it draws nothing.
+    static void shoot(const std::string& name);
+    /// At 9:16, 9:21 and 3:4 in turn: runs `arrange` on a bare screen and shoots NAME-9x16 and so on.
+    void shootAtEveryShape(const std::string& name, const std::function<void()>& arrange);
+
+    Retained<LayerBoard> screen_;
+
+private:
+    void openAlert(AlertBoard* alert);
+    void showNode(Node* node);
+};
+
+}  // namespace plumvale
