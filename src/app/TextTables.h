@@ -10,6 +10,7 @@ namespace plumvale {
 
 inline constexpr const char* kBoosterTextFile = "Text/Booster/BoosterText.plist";
 inline constexpr const char* kMergeTextFile = "Text/MergeText/MergeText.plist";
+inline constexpr const char* kVTDateTextFile = "Text/VTDateText/VTDateText.plist";
 inline constexpr const char* kGuideTextFile = "Text/Guide/GuideText.plist";
 inline constexpr const char* kGuideHighlightTextFile = "Text/Guide/GuideHighlightText.plist";
 
@@ -27,6 +28,7 @@ struct TextTable {
 inline constexpr TextTable gameText{kGameTextFile};
 inline constexpr TextTable boosterText{kBoosterTextFile};
 inline constexpr TextTable mergeText{kMergeTextFile};
+inline constexpr TextTable dateText{kVTDateTextFile};
 inline constexpr TextTable guideText{kGuideTextFile};
 inline constexpr TextTable guideHighlightText{kGuideHighlightTextFile};
 

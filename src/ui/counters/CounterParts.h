@@ -8,15 +8,21 @@
 namespace engine {
 class Node;
 }
+namespace vantor2d {
+class VTLabelSpriteFrame;
+}
 
 // What the counters of the top bar, of dialogs and of event screens have in common.
 
 namespace plumvale {
 
 class LabelExt;
+class PerLanguage;
 
 /// Sweeps a gleam over a sprite every few seconds, for ever.
 void runIconShine(Node* icon);
+/// In units.
+void spaceDigits(VTLabelSpriteFrame* digits, float overlap, float spaceWidth);
 
 /// Whether the player has reached the free-coins video, and adverts do not freeze this device.
 bool isFreeCoinsVideoOffered();
@@ -32,9 +38,12 @@ struct LifeStatus {
 
     /// Credits the lives that time has brought back first.
     static LifeStatus current();
+    void showOnHeart(LabelExt* countLabel, Node* unlimitedIcon) const;
 };
 
 /// The white number on a heart.
 LabelExt* makeLifeCountLabel();
+/// "Full", in units.
+LabelExt* makeFullLabel(const PerLanguage& size, float fitWidth);
 
 }  // namespace plumvale

@@ -70,6 +70,7 @@ public:
 private:
     const char* getIconSpriteFrameName() const override { return "Common/icon_energy.png"; }
     void tick();
+    void setOffline(bool offline);
 
     Retained<MergeEnergyData> energyData_;
     Subscription serverTimeUpdates_;

@@ -197,6 +197,10 @@ void AlertBoard::runDismissAlertAction(Animation animation, bool callDone) {
                                        callDone ? act::call([this] { dismissActionDone(); }) : nullptr));
 }
 
+void AlertBoard::fadeAway() {
+    run(act::sequence(act::fadeOut(kShadowFadeSeconds), act::call([this] { dismissActionDone(); })));
+}
+
 void AlertBoard::dismissActionDone() {
     didDismiss_ = true;
     didDismissCallback(this);

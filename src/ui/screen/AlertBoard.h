@@ -135,6 +135,8 @@ protected:
     virtual void runDismissAlertAction(Animation animation, bool callDone);
     virtual void showActionDone();
     virtual void dismissActionDone();
+    /// The exit of a dialog that fills the screen; for `runDismissAlertAction`.
+    void fadeAway();
     virtual void listenUpdatedLanguage() {}
 
     void attachChild(Node* child) override;

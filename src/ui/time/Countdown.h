@@ -15,6 +15,8 @@ using SecondsLeft = std::function<int()>;
 void runCountdown(Node* owner, SecondsLeft secondsLeft, std::function<void(int)> show,
                   std::function<void()> finished = {});
 void stopCountdown(Node* owner);
+/// Brings a ticking `UISpineFileID::Clock` to rest. Null is ignored.
+void stopClock(UISpineAnimation* clock);
 
 /// A `TimerLabel` that counts down by itself.
 TimerLabel* makeCountdown(SecondsLeft secondsLeft, const TimerOptions& options = {},

@@ -66,8 +66,7 @@ private:
 
     Format format_ = Format::None;
     Node* face_ = nullptr;
-    /// The numbers and units of a day format, and what they say.
-    NodeList pieces_;
+    /// The numbers and units of a day format.
     std::vector<std::string> texts_;
 };
 

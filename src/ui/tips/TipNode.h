@@ -53,6 +53,7 @@ public:
     virtual void showAction(Vec2 point);
     /// Ends with its removal.
     virtual void hiddenAction();
+    bool isHiding() const { return isHiding_; }
 
     using Node::setPosition;
     void setPosition(Vec2 position) override;
@@ -84,6 +85,7 @@ private:
     void keepOnScreen();
 
     float fitScale_ = 1;
+    bool isHiding_ = false;
 };
 
 }  // namespace plumvale

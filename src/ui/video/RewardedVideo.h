@@ -54,7 +54,7 @@ private:
     void showStateOn(CommonVideoItem* button, bool isUseful);
 
     VideoAdType placement_;
-    Callback reward_;
+    bool refreshesAfterReward_ = false;
 };
 
 }  // namespace plumvale

@@ -26,7 +26,9 @@ std::pair<std::set<std::string>, std::string> placeholders(const std::string& te
 void checkAgainstEnglish(const std::string& key, const Json& text, const Texts::Table& english) {
     const auto original = english.find(key);
     if (original == english.end()) text.fail("English has no such key");
-    if (placeholders(text.text()) != placeholders(original->second.text())) {
+    // Chinese names a discount by the tenths that are left to pay, so it alone has a number in this text.
+    const bool mayAddNumber = key == "SpecialOffer.off";
+    if (!mayAddNumber && placeholders(text.text()) != placeholders(original->second.text())) {
         text.fail("the placeholders differ from those of the English text");
     }
     if (std::ranges::count(text.text(), '#') != std::ranges::count(original->second.text(), '#')) {

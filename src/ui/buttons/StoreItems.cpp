@@ -1,0 +1,137 @@
+#include "ui/buttons/StoreItems.h"
+
+#include "ui-lib/resolution/VTResolutionManager.h"
+#include "ui/Kit.h"
+
+namespace plumvale {
+namespace {
+
+constexpr Coordinate kTextY = kMid + 5;
+constexpr float kTextMargins = units(100);
+constexpr const char* kPlaceholderPrice = "$0.99";
+
+/// The price fonts exist in one definition only.
+float fontScale() {
+    return VTResolutionManager::getFitBackgroundNodeScale();
+}
+
+LabelExt* addPriceLabel(Node* button, float scale) {
+    auto* label =
+        place(LabelExt::createWithBMFont("Font/StorePrice_1.fnt", kPlaceholderPrice), button, {kMid, kTextY}, 1);
+    if (label) label->setOriginalScale(fontScale() * scale);
+    return label;
+}
+
+SpriteExt* addLock(Node* button) {
+    return place("Common/icon_lock.png", button, {kRightEdge - 70, kMid});
+}
+
+/// Keeps a text in the middle while it is clear of the lock, then pushes it left, and at last shrinks it.
+void layOutBesideLock(LabelExt* label, float textWidth) {
+    const float buttonWidth = label->getParent()->width();
+    const float centredRoom = buttonWidth - units(240);
+    const float wholeRoom = buttonWidth - units(170);
+    const bool isCentred = textWidth <= centredRoom;
+    const bool leansOnLock = !isCentred && textWidth <= wholeRoom;
+
+    label->setAnchorPoint(leansOnLock ? anchor::kRight : anchor::kCenter);
+    label->setPositionX(leansOnLock ? buttonWidth - units(120) : buttonWidth / 2 - units(isCentred ? 0 : 35));
+    label->setPerfectWidth(isCentred ? centredRoom : wholeRoom);
+}
+
+}  // namespace
+
+// CommonIAPItem
+
+CommonIAPItem* CommonIAPItem::createSmall(MenuCallback callback, float width) {
+    return create(std::move(callback), {button_frames::kGreenSmall, width, 1});
+}
+
+CommonIAPItem* CommonIAPItem::createMedium(MenuCallback callback, float width) {
+    return create(std::move(callback), {button_frames::kGreenMedium, width, 1.1f});
+}
+
+CommonIAPItem* CommonIAPItem::createBig(MenuCallback callback, float width) {
+    return create(std::move(callback), {button_frames::kGreenBig, width, 1.2f});
+}
+
+bool CommonIAPItem::init(MenuCallback callback, const IAPItemOptions& options) {
+    if (!initWithFrames(options.frames, units(options.width), std::move(callback))) return false;
+    textScale_ = options.textScale;
+    priceLabel_ = addPriceLabel(this, textScale_);
+    if (!priceLabel_) return false;
+    setPricePerfectWidth(inUnits(width() - kTextMargins));
+    return true;
+}
+
+void CommonIAPItem::setPricePerfectWidth(float width) {
+    pricePerfectWidth_ = units(width);
+    priceLabel_->setPerfectWidth(pricePerfectWidth_);
+    if (fullPriceLabel_) fullPriceLabel_->setPerfectWidth(pricePerfectWidth_);
+}
+
+void CommonIAPItem::updatePrice(const std::string& price, const std::string& fullPrice) {
+    const bool isOffer = !fullPrice.empty();
+    priceLabel_->setPositionY((isOffer ? kTextY - 30 : kTextY).along(height()));
+    priceLabel_->setOriginalScale(fontScale() * textScale_ * (isOffer ? 0.9f : 1));
+    priceLabel_->setString(price);
+
+    if (isOffer && !fullPriceLabel_) createFullPrice();
+    if (!fullPriceLabel_) return;
+    fullPriceLabel_->setString(fullPrice);
+    fullPriceLabel_->setVisible(isOffer);
+    strikeLine_->setVisible(isOffer);
+}
+
+void CommonIAPItem::createFullPrice() {
+    constexpr Spot kSpot{kMid, kTextY + 40};
+    fullPriceLabel_ = place(LabelExt::createWithBMFont("Font/StorePrice_3.fnt", {}), this, kSpot, 2);
+    if (!fullPriceLabel_) return;
+    fullPriceLabel_->setOriginalScale(fontScale() * textScale_ * 0.65f);
+    fullPriceLabel_->setPerfectWidth(pricePerfectWidth_ * 0.9f);
+    strikeLine_ = place("Common/discountLine.png", this, kSpot, 3);
+}
+
+// StoreFreeItem
+
+bool StoreFreeItem::init(MenuCallback callback, float width) {
+    if (!initWithFrames(button_frames::kGreenSmall, units(width), std::move(callback))) return false;
+    freeLabel_ = place(makeLabel("Common.Free", kGreenButtonStyle.sized(86)), this, {kMid, kTextY});
+    setUnlocked();
+    return true;
+}
+
+void StoreFreeItem::setLocked() {
+    if (!lockSprite_) lockSprite_ = addLock(this);
+    lockSprite_->setVisible(true);
+    layOutBesideLock(freeLabel_, freeLabel_->width());
+}
+
+void StoreFreeItem::setUnlocked() {
+    if (lockSprite_) lockSprite_->setVisible(false);
+    freeLabel_->setAnchorPoint(anchor::kCenter);
+    freeLabel_->setPositionX(center().x);
+    freeLabel_->setPerfectWidth(width() - kTextMargins);
+}
+
+void StoreFreeItem::setLabelPerfectWidth(float width) {
+    freeLabel_->setPerfectWidth(units(width));
+}
+
+// StoreLockedIAPItem
+
+bool StoreLockedIAPItem::init(MenuCallback callback, float width) {
+    if (!initWithFrames(button_frames::kGreenSmall, units(width), std::move(callback))) return false;
+    addLock(this);
+    priceLabel_ = addPriceLabel(this, 1);
+    if (!priceLabel_) return false;
+    updatePrice(kPlaceholderPrice);
+    return true;
+}
+
+void StoreLockedIAPItem::updatePrice(const std::string& price) {
+    priceLabel_->setString(price);
+    layOutBesideLock(priceLabel_, priceLabel_->width() * fontScale());
+}
+
+}  // namespace plumvale

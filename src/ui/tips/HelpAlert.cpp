@@ -1,0 +1,90 @@
+#include "ui/tips/HelpAlert.h"
+
+#include "ui-lib/resolution/VTResolutionManager.h"
+#include "ui/Kit.h"
+
+namespace plumvale {
+namespace {
+
+using namespace lang;
+
+constexpr int kPageHeight = 3100;
+constexpr float kReadyAfter = 1;
+constexpr LabelStyle kTextStyle = kOnShadowStyle.sized({70, {{Cjk | Hi, 60}, {Th, 80}}});
+
+const char* titleFont() {
+    if (Zh.isCurrent()) return "Font/VaridAridTitle-Zh.fnt";
+    if ((Zht | Ja | Vi).isCurrent()) return "Font/VaridAridTitle-Zht.fnt";
+    if (Ko.isCurrent()) return "Font/VaridAridTitle-Ko.fnt";
+    if (Th.isCurrent()) return "Font/VaridAridTitle-Th.fnt";
+    if (Hi.isCurrent()) return "Font/VaridAridTitle-Hi.fnt";
+    return "Font/VaridAridTitle-En.fnt";
+}
+
+Node* makeStep(Node* illustration, const std::string& text) {
+    Node* step = makeGroup(550, 450);
+    place(illustration, step);
+    place(makeText(text, kTextStyle.fitted(1200)), step, {kMid, -20});
+    return step;
+}
+
+}  // namespace
+
+LabelExt* makeHelpTitle(const std::string& text) {
+    LabelExt* title = LabelExt::createWithBMFont(titleFont(), text);
+    if (title) {
+        title->setOriginalScale(VTResolutionManager::getFitBackgroundNodeScale());
+        title->setPerfectWidth(units(1000));
+    }
+    return title;
+}
+
+HelpAlert::HelpAlert() : AlertBoard({.perfectHeight = kPageHeight}) {}
+
+Node* HelpAlert::createBackgroundNode() {
+    return Node::create({View::size().width, units(kPageHeight)});
+}
+
+bool HelpAlert::createView() {
+    if (!AlertBoard::createView()) return false;
+    setAnimationType(Animation::None);
+    return true;
+}
+
+void HelpAlert::runShowAlertAction(Animation) {
+    float delay = 0;
+    const auto popIn = [&](Node* node, float y, float pause) {
+        if (node) NodeUtil::runShowAction(place(node, this, {kMid, kMid + y}), delay);
+        delay += pause;
+    };
+    popIn(makeHelpTitle(gameText("VaridAridHelp.title")), 1200, 0.1f);
+    if (const std::string subtitle = getSubtitleString(); !subtitle.empty()) {
+        popIn(makeText(subtitle, kTextStyle.lineSpaced(-10).boxed(1500, 300)), 950, 0.1f);
+    }
+    popIn(makeStep(getTipNode_1(), getInfoString_1()), 560, 0.05f);
+    popIn(SpriteExt::create("Common/help_arrow.png"), 170, 0.05f);
+    popIn(makeStep(getTipNode_2(), getInfoString_2()), -140, 0.05f);
+    popIn(SpriteExt::create("Common/help_arrow.png"), -530, 0.05f);
+    popIn(makeStep(getTipNode_3(), getInfoString_3()), -840, 0.1f);
+    popIn(makeLabel("TapToContinue", kOnShadowStyle.sized({80, {{Th, 100}}})), -1200, 0);
+
+    showShadowLayer(false);
+    run(act::after(kReadyAfter, [this] { showActionDone(); }));
+}
+
+void HelpAlert::showActionDone() {
+    AlertBoard::showActionDone();
+    isReadyToClose_ = true;
+}
+
+bool HelpAlert::onTouchBegan(Touch&) {
+    // After the back key it is fading already, and stopping that would leave it on screen for good.
+    if (std::exchange(isReadyToClose_, false) && !isDidDismiss()) dismiss(true);
+    return true;
+}
+
+void HelpAlert::runDismissAlertAction(Animation, bool) {
+    fadeAway();
+}
+
+}  // namespace plumvale

@@ -1,0 +1,86 @@
+#include "ui/video/VideoAdDelegate.h"
+
+#include "engine/action/Actions.h"
+#include "platform/ads/AdManager.h"
+
+namespace plumvale {
+namespace {
+
+/// The menus come back after this even if the advert never reports.
+constexpr float kSafetySeconds = 5;
+constexpr int kSafetyActionTag = 2000;
+// The game needs a few frames to settle after an advert has given the screen back.
+constexpr float kEventDelay = 0.1f;
+constexpr float kRewardDelay = 0.2f;
+
+/// Takes a copy, so that the callback may replace itself.
+void notify(std::function<void()> callback) {
+    if (callback) callback();
+}
+
+}  // namespace
+
+VideoAdDelegate::VideoAdDelegate() {
+    events_.add(kAdVideoCallbackEventDidCache, [this] { adVideoDidCache(); });
+    events_.add(kAdVideoCallbackEventDidShowFailed, [this] { adVideoDidShowFailed(); });
+    events_.add(kAdVideoCallbackEventDidDismiss, [this] { adVideoDidDismiss(); });
+    events_.add(kAdVideoCallbackEventCompleted, [this] { adVideoCompleted(); });
+}
+
+bool VideoAdDelegate::showVideoAd() {
+    disableMenuForVideoAd();
+    isWaitingForCache_ = false;
+    isVideoCompleted_ = false;
+    if (AdManager::showAdVideo(true)) {
+        run(act::after(kSafetySeconds, [this] { enableMenuForVideoAd(); }), kSafetyActionTag);
+        return true;
+    }
+    enableMenuForVideoAd();
+    updateVideoAdStatus(true);
+    return false;
+}
+
+void VideoAdDelegate::updateVideoAdStatus(bool prepareIfMissing) {
+    notify(updateStatusCallback);
+    isWaitingForCache_ = !AdManager::isAdVideoCached(true);
+    if (isWaitingForCache_ && prepareIfMissing) AdManager::prepareAdVideo();
+}
+
+void VideoAdDelegate::enableMenuForVideoAd() {
+    stopActionByTag(kSafetyActionTag);
+    notify(enableMenuCallback);
+}
+
+void VideoAdDelegate::disableMenuForVideoAd() {
+    stopActionByTag(kSafetyActionTag);
+    notify(disableMenuCallback);
+}
+
+void VideoAdDelegate::adVideoDidCache() {
+    if (std::exchange(isWaitingForCache_, false)) run(act::after(kEventDelay, [this] { updateVideoAdStatus(false); }));
+}
+
+void VideoAdDelegate::adVideoDidShowFailed() {
+    if (!ownsVideo()) return;
+    run(act::after(kEventDelay, [this] {
+        enableMenuForVideoAd();
+        updateVideoAdStatus(true);
+    }));
+}
+
+void VideoAdDelegate::adVideoDidDismiss() {
+    // Closing a video before its end leaves things as a failure does.
+    if (!isVideoCompleted_) adVideoDidShowFailed();
+}
+
+void VideoAdDelegate::adVideoCompleted() {
+    if (!ownsVideo() || std::exchange(isVideoCompleted_, true)) return;
+    run(act::after(kRewardDelay, [this] { adVideoDidCompleted(); }));
+}
+
+void VideoAdDelegate::adVideoDidCompleted() {
+    enableMenuForVideoAd();
+    notify(completedCallback);
+}
+
+}  // namespace plumvale
