@@ -69,10 +69,11 @@ public:
     // These count from the position.
     Vec2 getBuildPosition() const { return buildPosition_; }
     Vec2 getBuildAnimationPostion() const { return buildAnimationPosition_; }
-    /// The outline that takes taps.
-    const std::vector<Vec2>& getPolygonPoints() const { return polygonPoints_; }
     /// Where the clouds stand while it is locked.
     const std::vector<Vec2>& getLockedPoints() const { return lockedPoints_; }
+
+    /// The outline that takes taps, from the lower left corner of the picture.
+    const std::vector<Vec2>& getPolygonPoints() const { return polygonPoints_; }
 
 private:
     Vec2 position_;

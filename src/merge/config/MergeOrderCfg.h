@@ -35,7 +35,7 @@ private:
     OrderRewards rewards_;
 };
 
-/// How hard each item is to make. It is roughly the energy that it takes.
+/// How hard each item is to make: what random orders are weighed by.
 class MergeItemDifficulty : public Object {
 public:
     explicit MergeItemDifficulty(const VTArray* rows);
