@@ -6,7 +6,6 @@
 #include "platform/analytics/TAEvents.h"
 #include "platform/analytics/TAManager.h"
 #include "town/TownConfig.h"
-#include "town/TownData.h"
 
 namespace plumvale {
 namespace {
@@ -61,7 +60,7 @@ void TownLevel::initWithCoder(VTCoder* coder) {
 }
 
 int currentTownLevel() {
-    return DataManager::currentTownData()->getTownLevel()->getLevel();
+    return DataManager::currentUser()->getCurrentTownLevel();
 }
 
 }  // namespace plumvale

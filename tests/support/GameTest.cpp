@@ -11,6 +11,7 @@
 #include "level/goals/LevelStar.h"
 #include "merge/MergeConfig.h"
 #include "platform/remote/FirebaseConfig.h"
+#include "town/TownData.h"
 
 namespace plumvale {
 
@@ -47,6 +48,15 @@ void GameTest::reachLevel(int levelID) {
     user()->clearUnlockBoosterType();
     user()->saveAllLevelData();
     DataManager::saveDataManager();
+}
+
+void GameTest::reachTownLevel(int level) {
+    VTCoder saved;
+    saved.encodeIntForKey(level, "1");
+    TownData* town = DataManager::currentTownData();
+    town->getTownLevel()->initWithCoder(&saved);
+    town->dataChanged();
+    town->save();
 }
 
 void GameTest::relaunch(double secondsLater) {

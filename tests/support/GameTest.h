@@ -27,6 +27,8 @@ protected:
     /// Passes every level before `levelID` with three stars, unlocks the boosters on the way, and saves.
     /// The events and missions do not hear of these wins.
     static void reachLevel(int levelID);
+    /// Sets the town's level, without its rewards, and saves.
+    static void reachTownLevel(int level);
     /// Kills the game, so that nothing more is saved, and launches it again that many seconds later.
     /// The services (remote values, adverts, prices, server time) keep their state.
     static void relaunch(double secondsLater = 0);
