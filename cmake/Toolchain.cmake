@@ -26,7 +26,8 @@ set(CMAKE_CXX_ARCHIVE_FINISH "")
 
 find_program(MOLD mold)
 if(MOLD)
-    add_link_options(-fuse-ld=mold)
+    # With the standard library first, mold does not pull in unrelated objects for their copies of its inline functions.
+    add_link_options(-fuse-ld=mold -lstdc++)
 endif()
 
 # Relative paths let every checkout on a machine share one cache.

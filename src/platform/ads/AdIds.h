@@ -42,7 +42,7 @@ enum class UMPStatus { Unknown = 0 };
 
 // The tracking-permission prompt of other platforms. Android never shows it.
 enum class ATTDisplayScene { Hub = 0, VideoSpin = 1 };
-enum class ATTPreScene { None = 0 };
+enum class ATTPreScene { None = 0, Explanation = 1 };
 enum class ATTStatus { Unknown = 0 };
 
 }  // namespace plumvale

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/ads/AdIds.h"
+#include "settings/consent/AdsExplanationAlert.h"
+
+namespace plumvale {
+
+/// Leads to the tracking prompt, on platforms that have one, and closes on its answer.
+class ATTPersonalizedAdsAlert : public AdsExplanationAlert {
+public:
+    static ATTPersonalizedAdsAlert* create(ATTDisplayScene scene) { return buildAlert<ATTPersonalizedAdsAlert>(scene); }
+    explicit ATTPersonalizedAdsAlert(ATTDisplayScene scene) : displayScene_(scene) {}
+
+    bool createView() override;
+
+private:
+    void personalizedAdsAction();
+
+    ATTDisplayScene displayScene_;
+    bool isWaitingConsent_ = false;
+};
+
+}  // namespace plumvale

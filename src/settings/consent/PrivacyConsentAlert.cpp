@@ -1,0 +1,55 @@
+#include "settings/consent/PrivacyConsentAlert.h"
+
+#include "app/DataManager.h"
+#include "app/DeviceTime.h"
+#include "app/records/AppInfo.h"
+#include "settings/Links.h"
+#include "ui/Widgets.h"
+
+namespace plumvale {
+namespace {
+
+using namespace lang;
+
+constexpr float kLineWidth = 1300;
+constexpr LabelStyle kTextStyle =
+    kInfoStyle.sized({75, {{Es, 70}, {It, 65}, {Pt, 64}, {Vi | Tr | Id, 60}, {Ru, 55}, {De | Fr, 52}}})
+        .fitted(kLineWidth);
+
+}  // namespace
+
+bool PrivacyConsentAlert::createView() {
+    AlertBoard::createView();
+    setAnimationType(Animation::Scale);
+    updateAlertTitleLabel(gameText("GDPRConsent.title"));
+
+    // These languages put the verb last.
+    const bool linksFirst = (Ko | Ja | Tr).isCurrent();
+    place(makeLabel("GDPRConsent.info_1", kTextStyle), this, {kMid, linksFirst ? 520 : 640});
+    createLinkLine(linksFirst ? 640 : 520);
+    place(makePositiveButton("GDPRConsent.Accept", [this] { acceptMenuItemAction(); }), menu_, {kMid, 230});
+    return true;
+}
+
+void PrivacyConsentAlert::createLinkLine(float y) {
+    const LabelStyle linkStyle = kTextStyle.fitted(kLineWidth * 0.45f);
+    Node* parts[] = {makeLink("GDPRConsent.TermsofUse", linkStyle, openTermsOfUse),
+                     makeLabel("GDPRConsent.info_2", kTextStyle),
+                     makeLink("GDPRConsent.PrivacyPolicy", linkStyle, openPrivacyPolicy)};
+    float x = width() / 2;
+    for (const Node* part : parts) x -= part->width() / 2;
+    for (Node* part : parts) {
+        place(part, menu_, {inUnits(x + part->width() / 2), y});
+        x += part->width();
+    }
+}
+
+void PrivacyConsentAlert::acceptMenuItemAction() {
+    AppInfo* info = DataManager::sharedAppInfo();
+    info->setIsAcceptConsentGDPR(true);
+    info->setAcceptConsentGDPRTime(deviceNow());
+    DataManager::saveAppData();
+    dismiss(true);
+}
+
+}  // namespace plumvale
