@@ -56,7 +56,10 @@ constexpr int kMinutesPerHour = kSecondsPerHour / kSecondsPerMinute;
 constexpr const char* kDigits = "RewardNode/RewardNumber/";
 
 Node* makeDigits(const std::string& text) {
-    return VTLabelSpriteFrame::create(text, kDigits);
+    auto* digits = VTLabelSpriteFrame::create(text, kDigits);
+    // Their outlines run into one another.
+    digits->setCharacterOffset(units(-7, 0));
+    return digits;
 }
 
 /// `unit` is "h" or "m". The other languages read the English letters.

@@ -1,0 +1,114 @@
+#include "merge/MergeData.h"
+#include "support/Reading.h"
+#include "support/UiTest.h"
+#include "ui/Widgets.h"
+#include "ui/counters/LifeStoreMenuItem.h"
+#include "ui/counters/MainPanels.h"
+#include "ui/time/CountdownLabel.h"
+
+namespace plumvale {
+namespace {
+
+using TimeTest = UiTest;
+using Case = std::pair<int, const char*>;
+
+TEST_F(TimeTest, ATimerPicksItsFormatByTheTimeLeft) {
+    TimerLabel* timer = TimerLabel::create();
+    for (const auto& [seconds, text] : {Case{-5, "Finished"},
+                                        {1, "00:01"},
+                                        {3599, "59:59"},
+                                        {3600, "01:00:00"},
+                                        {86400, "24:00:00"},
+                                        {86401, "1 Day"},
+                                        {90000, "1 d 1 h"},
+                                        {93600, "1 d 2 h"},
+                                        {174600, "2 Days"},
+                                        {604799, "6 d 23 h"},
+                                        {604800, "7 Days"},
+                                        {608400, "7 Days"},
+                                        {0, "Finished"}}) {
+        timer->showNoNetwork();
+        EXPECT_EQ(textOf(timer), "--:--");
+        timer->updateTimerLabel(seconds);
+        EXPECT_EQ(textOf(timer), text) << seconds;
+    }
+}
+
+TEST_F(TimeTest, ACountdownLabelShowsTheTwoLargestUnitsThatSaySomething) {
+    CountdownLabel* label = CountdownLabel::create();
+    label->setPerfectWidth(units(150));
+    for (const auto& [seconds, text] : {Case{90000, "1 d 1 h"},
+                                        {86460, "1 d 1 m"},
+                                        {86400, "1 d 0 s"},
+                                        {3660, "1 h 1 m"},
+                                        {3600, "1 h 0 s"},
+                                        {60, "1 m 0 s"},
+                                        {59, "59 s"},
+                                        {0, "0 s"}}) {
+        label->updateLabel(seconds);
+        EXPECT_EQ(textOf(label), text) << seconds;
+        EXPECT_LE(label->getBoundingBox().size.width, units(150.1f));
+    }
+    EXPECT_EQ(label->getScale(), 1);
+}
+
+TEST_F(TimeTest, ACountdownFollowsTheClockAcrossAGapAndFinishesOnce) {
+    const double end = deviceNow() + 600.5;
+    int finishes = 0;
+    auto* panel = show(makeCountdownPanel([end] { return wholeSeconds(end - deviceNow()); }, [&] { ++finishes; }));
+    EXPECT_EQ(textOf(panel), "10:00");
+    skip(590);
+    player::wait(1.1);
+    EXPECT_EQ(textOf(panel), "00:09");
+    player::wait(20);
+    EXPECT_EQ(textOf(panel), "Finished");
+    EXPECT_EQ(finishes, 1);
+    EXPECT_EQ(player::find<UISpineAnimation>()->getCurrentAnimation(), "Stop");
+}
+
+TEST_F(TimeTest, LifeCountersCountDownToTheNextLifeAndRefillByThemselves) {
+    const auto counters = {static_cast<Node*>(show(MainLifePanel::create(units(420)))),
+                           static_cast<Node*>(show(LifeStoreMenuItem::create()))};
+    const auto expectAll = [&](const char* start) {
+        for (const Node* counter : counters)
+            EXPECT_TRUE(textOf(counter).starts_with(start)) << textOf(counter) << " for " << start;
+    };
+    expectAll("5 Full");
+
+    user()->costLife(2, true);
+    skip(598);
+    player::wait(1.1);
+    expectAll("3 20:0");
+    skip(3000);
+    player::wait(2.1);
+    expectAll("5 Full");
+
+    user()->addUnlimitedLife(90, true);
+    player::wait(2.1);
+    expectAll("01:29:5");
+}
+
+TEST_F(TimeTest, TheEnergyPanelIsOfflineUntilTheServerGivesTheTime) {
+    java_->configure(R"({"time": {"available": false}})");
+    DataManager::currentMergeData()->getEnergyData()->use(10);
+    auto* panel = show(MainEnergyPanel::create(units(420)));
+    player::wait(2);
+    EXPECT_TRUE(textOf(panel).starts_with("--:--")) << textOf(panel);
+    EXPECT_NE(player::find("MergeCommon/Offline.png"), nullptr);
+    EXPECT_EQ(player::find("MergeCommon/add.png"), nullptr);
+
+    java_->configure(R"({"time": {"available": true}})");
+    fetchServerTime();
+    player::wait(2);
+    EXPECT_TRUE(textOf(panel).starts_with("0")) << textOf(panel);
+    EXPECT_EQ(player::find("MergeCommon/Offline.png"), nullptr);
+    EXPECT_NE(player::find("MergeCommon/add.png"), nullptr);
+
+    skip(kSecondsPerDay);
+    player::wait(3);
+    EXPECT_EQ(textOf(panel), std::to_string(MergeEnergyData::getMaxNum()));
+}
+
+}  // namespace
+
+}  // namespace plumvale

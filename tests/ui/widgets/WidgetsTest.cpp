@@ -1,0 +1,184 @@
+#include "app/config/DataConfig.h"
+#include "engine/graphics/ColorLayer.h"
+#include "platform/ads/AdCallbacks.h"
+#include "support/Pixels.h"
+#include "support/Reading.h"
+#include "support/UiTest.h"
+#include "ui/Widgets.h"
+#include "ui/animation/UISpineRes.h"
+#include "ui/motion/ActionUtil.h"
+#include "ui/widgets/BlurNode.h"
+#include "ui/widgets/ProgressNode.h"
+#include "ui/widgets/ReminderNode.h"
+#include "ui/widgets/UIPanel.h"
+
+namespace plumvale {
+namespace {
+
+using WidgetsTest = UiTest;
+
+TEST_F(WidgetsTest, SkeletonsShareTheirDataAndOutliveItsUnloading) {
+    UISpineLoader* loader = UISpineLoader::sharedInstance();
+    EXPECT_EQ(UISpineRes::getFilePrefix(UISpineFileID::Key), "Spine/Elements/ElementKey/ElementKey");
+    EXPECT_EQ(loader->getAnimation(UISpineFileID::None), nullptr);
+
+    auto* clock = show(loopSpine(UISpineFileID::Clock));
+    const Weak<UISpineData> data = clock->getSpineData();
+    EXPECT_EQ(loader->getAnimation(UISpineFileID::Clock)->getSpineData(), data.get());
+    loader->unload(UISpineFileID::Clock);
+    clock->setCurrentTrackProgress(0.5f);
+    player::wait(clock->getDuration("Idle") * 0.75);
+    EXPECT_NEAR(clock->getCurrentTrackProgress(), 0.25f, 0.01f);
+
+    clock->setAnimation("Stop", false, true);
+    EXPECT_EQ(clock->getCurrentTrackProgress(), 0) << "A clip without length";
+    player::wait(0.2);
+    EXPECT_EQ(data.get(), nullptr);
+}
+
+TEST_F(WidgetsTest, ThePoolKeepsFiveSkeletonsAndHandsEachOutOnceInOrder) {
+    UISpineLoader* loader = UISpineLoader::sharedInstance();
+    std::vector<Weak<UISpineAnimation>> nodes;
+    for (int i = 0; i < 6; ++i) nodes.push_back(show(loopSpine(UISpineFileID::Clock)));
+    loader->removeAndCacheAnimation(nodes[0]);
+    for (UISpineAnimation* node : nodes) loader->removeAndCacheAnimation(node);
+    player::wait(0.1);
+    EXPECT_EQ(nodes[5].get(), nullptr);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(loader->getAnimation(UISpineFileID::Clock), nodes[i].get());
+}
+
+TEST_F(WidgetsTest, OnlyASettingsButtonFollowsTheLanguageAndItStaysGreyThroughTheChange) {
+    auto* settings = show(SettingsAlertMenuItem::create("Common/tick.png", "No.such.key", nullptr));
+    auto* answer = show(PositiveAlertMenuItem::createWithTitle("Yes", nullptr));
+    const std::string latinFont = answer->getTitleLabel()->getFontName();
+    settings->setEnabled(false);
+    setLanguage(VTLanguageType::Japanese);
+    EXPECT_NE(settings->getTitleLabel()->getFontName(), latinFont);
+    EXPECT_EQ(answer->getTitleLabel()->getFontName(), latinFont);
+    EXPECT_EQ(textOf(settings), "No.such.key");
+
+    answer->setVisible(false);
+    EXPECT_EQ(Screenshot().count(kGreenItemTitleOutlineColor), 0);
+    settings->setEnabled(true);
+    EXPECT_GT(Screenshot().count(kGreenItemTitleOutlineColor), 0);
+}
+
+TEST_F(WidgetsTest, APriceNeverRunsUnderItsLockAndTheStrikeGoesWithTheFullPrice) {
+    auto* locked = show(StoreLockedIAPItem::create(nullptr, 420));
+    for (const char* price : {"$1", "$9.99", "$19.99", "Rp 1.499.000,00", "$1"}) {
+        locked->updatePrice(price);
+        const Rect box = player::find(price)->getBoundingBox();
+        EXPECT_GE(box.left(), units(49)) << price;
+        EXPECT_LE(box.right(), units(301)) << price;
+    }
+
+    auto* offer = show(makePriceButton("$1", 420, nullptr));
+    offer->updatePrice("$2", "$5");
+    EXPECT_EQ(textOf(offer), "$2 $5");
+    offer->updatePrice("$5");
+    EXPECT_EQ(textOf(offer), "$5");
+    EXPECT_EQ(player::find("Common/discountLine.png"), nullptr);
+}
+
+TEST_F(WidgetsTest, ABadgeShowsOneStyleAtATimeAndFitsLongNumbers) {
+    auto* badge = show(ReminderNode::createDot());
+    badge->setNum(7, false);
+    EXPECT_EQ(player::find("Common/Reminder/dot.png"), nullptr);
+    badge->setHintAnimation(false);
+    badge->setNum(128, true);
+    player::wait(1);
+    EXPECT_NEAR(player::find("128")->getWorldBox().size.width, units(62), 0.1f);
+    badge->setStyle(ReminderNode::Style::Dot);
+    EXPECT_EQ(textOf(badge), "");
+}
+
+TEST_F(WidgetsTest, ProgressEndsOnItsValueAndNeverCountsBackwardsOnTheWayUp) {
+    auto* bar = show(ProgressNode::create(
+        {.barFrameName = "Common/tipBg.png", .labelPrefix = "Common/Number/", .barWidth = 1000, .barMinWidth = 35}));
+    for (int value = 1; value <= 23; ++value) {
+        bar->updateProgress(value, 22, true);
+        for (int step = 0; step < 20; ++step) {
+            player::wait(1 / 60.0);
+            ASSERT_GE(std::atoi(textOf(bar).c_str()), value - 1);
+        }
+        EXPECT_EQ(textOf(bar), std::to_string(std::min(value, 22)) + "/22");
+    }
+    bar->updateProgress(12, 10, false);
+    bar->updateProgress(3, 0, false);
+    EXPECT_EQ(textOf(bar), "12/10");
+
+    for (const auto& [fraction, length] : {std::pair(0.001f, 35), {0.f, 0}, {0.5f, 500}}) {
+        bar->updateProgress(fraction, false);
+        EXPECT_NEAR(player::find("Common/tipBg.png")->width(), units(length), 0.01f);
+    }
+}
+
+TEST_F(WidgetsTest, PanelsSlideOffAndBackAndTheBottomOneMakesRoomForTheBannerUnlessHidden) {
+    const Rect screen{{1, 1}, View::size() - Size(2, 2)};
+    const std::pair<DirectionType, Vec2> edges[] = {{DirectionType::Up, anchor::kTop},
+                                                    {DirectionType::Left, anchor::kLeft},
+                                                    {DirectionType::Right, anchor::kRight},
+                                                    {DirectionType::Down, anchor::kBottom}};
+    UIPanel* panel = nullptr;
+    for (const auto& [edge, side] : edges) {
+        const Vec2 home = View::size().at(side);
+        panel = place(UIPanel::create(edge, 100, 100, 0.8f), screen_, home, side);
+        panel->hiddenAction();
+        player::wait(0.4);
+        EXPECT_FALSE(panel->getWorldBox().intersects(screen));
+        panel->showAction();
+        player::wait(0.4);
+        EXPECT_LT(panel->getPosition().distanceTo(home), 0.01f);
+    }
+
+    panel->setPositionY(77);
+    AdBannerCallback::adBannerWillDismiss();
+    player::wait(0.4);
+    EXPECT_NEAR(panel->getPosition().y, 0, 0.01f);
+    panel->hiddenAction();
+    AdBannerCallback::adBannerWillDisplay();
+    player::wait(0.4);
+    EXPECT_FALSE(panel->getWorldBox().intersects(screen));
+}
+
+TEST_F(WidgetsTest, ABlurSoftensEdgesAndKeepsItsPictureUntilItIsChanged) {
+    auto* blur = show(BlurNode::create());
+    blur->addChild(ColorLayer::create(color::kBlack));
+    Node* square = ColorLayer::create(color::kWhite, {200, 200});
+    blur->addChild(square);
+    EXPECT_NEAR(Screenshot().at({200, 100}).r, 128, 50);
+
+    square->setVisible(false);
+    EXPECT_GT(Screenshot().at({100, 100}).r, 240);
+    blur->setBlurInfo(4, 2);
+    EXPECT_LT(Screenshot().at({100, 100}).r, 15);
+}
+
+TEST_F(WidgetsTest, AFlightIsUnbrokenAndEndsOnItsTargetInBoundedTime) {
+    DataConfig::shareInstance()->initConfig();
+    for (const auto flight : {ActionUtil::singleFlyAction2, ActionUtil::singleFlyAction}) {
+        for (int i = 0; i < 200; ++i) {
+            const Vec2 to = Vec2::fromAngle(i * 0.7f) * (i * 3);
+            Node* node = Node::create();
+            Action* action = flight({}, to);
+            ASSERT_TRUE(action->duration() > 0.799 && action->duration() < 1.501) << action->duration();
+
+            constexpr int kSteps = 200;
+            float length = 0;
+            float longestStep = 0;
+            action->start(*node);
+            for (int step = 1; step <= kSteps; ++step) {
+                const Vec2 before = node->getPosition();
+                action->seek(action->duration() * step / kSteps);
+                length += before.distanceTo(node->getPosition());
+                longestStep = std::max(longestStep, before.distanceTo(node->getPosition()));
+            }
+            EXPECT_LT(node->getPosition().distanceTo(to), 0.2f) << i;
+            EXPECT_LT(longestStep, 2 * length / kSteps) << i;
+        }
+    }
+}
+
+}  // namespace
+
+}  // namespace plumvale
