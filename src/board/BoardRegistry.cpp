@@ -13,6 +13,10 @@ void BoardRegistry::removeElementNode(const ElementNode* node) {
     elementNodes_.erase(node->getElementData()->getTileAreaVector());
 }
 
+void BoardRegistry::removeElementNodeSingle(TilePoint cell) {
+    elementNodes_.erase(cell.getTilePointKey());
+}
+
 TarpRopeNode* BoardRegistry::getTarpRopeNode(TilePoint cell) const {
     const TarpNode* tarp = getTarpNode(cell);
     return tarp ? tarp->getTarpRopeNode(cell.getRow(), cell.getCol()) : nullptr;

@@ -73,7 +73,7 @@ public:
     void setElementNode(ElementNode* node);
     void removeElementNode(const ElementNode* node);
     /// A larger element stays under its other cells.
-    void removeElementNodeSingle(TilePoint cell) { elementNodes_.erase(cell.getTilePointKey()); }
+    void removeElementNodeSingle(TilePoint cell);
 
     CoverNode* getCoverNode(TilePoint cell) const { return coverNodes.at(cell); }
     CoverNode* getTopCoverNode(TilePoint cell) const { return topCoverNodes.at(cell); }

@@ -38,6 +38,7 @@ public:
     void disableHint();
     /// Ends with one of the two shuffle callbacks.
     void runShuffleAction();
+    bool isShuffling();
     /// Glides a tall board to the section that starts at that row.
     void scrollToRow(int row, std::function<void()> done = {});
 

@@ -23,12 +23,16 @@ constexpr Color kBackdrop{96, 150, 110};
 }  // namespace
 
 UiTest::UiTest() {
-    Log::setMissingContentWatcher([](std::string_view line) { ADD_FAILURE() << line; });
+    failOnMissingContent();
     setWindow(kShapes[0].size);
 }
 
 UiTest::~UiTest() {
     Log::setMissingContentWatcher(nullptr);
+}
+
+void UiTest::failOnMissingContent() {
+    Log::setMissingContentWatcher([](std::string_view line) { ADD_FAILURE() << line; });
 }
 
 void UiTest::setWindow(Size size) {

@@ -31,6 +31,8 @@ protected:
     /// Taps a visible node by its class, text or frame name, and lets the second pass in which dialogs come and go.
     static void tap(std::string_view what);
 
+    /// As it is from the start.
+    static void failOnMissingContent();
     /// Puts a new bare screen on stage, in place of whatever is there.
     void showBareScreen();
     /// As the language dialog does: it also posts the event.

@@ -54,6 +54,8 @@ public:
     /// Seconds before the hit shows.
     float getActioningDeleyTime() const { return actioningDelay_; }
     void setActioningDeleyTime(float seconds) { actioningDelay_ = seconds; }
+    /// Ready for the next hit.
+    void endHit() { *this = {}; }
 
 private:
     MatchStatus status_ = MatchStatus::None;

@@ -10,6 +10,8 @@ namespace plumvale {
 bool isFree(const ElementNode* node);
 /// A piece without a special; it may be locked.
 bool isPlainPiece(const ElementData& data);
+/// It has no lock, or one that leaves it in plain sight.
+bool isLooseOrChained(const ElementData& data);
 /// A piece, a paw, a windmill or a dice: what has a colour to match by.
 bool isMatchingKind(ElementType type);
 

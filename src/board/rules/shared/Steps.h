@@ -24,6 +24,16 @@ void later(Board& board, float seconds, Step step, Arguments... arguments) {
     board.after(seconds, [&board, step, ... kept = keep(arguments)] { step(board, kept...); });
 }
 
+/// The same, but at once when there is no time to wait.
+template <class Step, class... Arguments>
+void nowOrLater(Board& board, float seconds, Step step, Arguments... arguments) {
+    if (seconds > 0) {
+        later(board, seconds, step, arguments...);
+    } else {
+        step(board, arguments...);
+    }
+}
+
 // ---- Beginning
 
 /// Deals out a group: with `explodeSpecials` its specials go off as part of it, otherwise each on its own later.

@@ -7,6 +7,7 @@
 
 namespace plumvale {
 
+class TarpRopeData;
 class TarpRopeNode;
 
 /// The elements that a thrower may aim at, in tiers: each is drawn at random from the best tier that has one left.
@@ -50,6 +51,7 @@ private:
     TilePoint cell_;
     ColorValue color_ = ColorValue::Unset;
     Retained<TarpRopeNode> ropes_;
+    std::vector<Retained<TarpRopeData>> reservedRopes_;
     Retained<LouversNode> louvers_;
     Retained<CoverNode> topCover_;
     Retained<ElementNode> element_;

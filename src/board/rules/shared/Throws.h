@@ -30,6 +30,9 @@ struct ThrowStyle {
 /// Lobs a picture onto a cell, where it vanishes. Returns the seconds until then, the delay included.
 float throwPicture(Board& board, const std::string& frame, Vec2 from, TilePoint to, ThrowStyle style = {});
 
+/// In points a second.
+inline constexpr float kSwoopSpeed = 300;
+
 /// A curve that leaves upwards for a higher end, and sideways for any other.
 Action* swoopTo(float seconds, Vec2 from, Vec2 end);
 /// Swoops a picture into a collector, and calls back when it has vanished there.

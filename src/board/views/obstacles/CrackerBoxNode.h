@@ -1,0 +1,13 @@
+#pragma once
+
+#include "board/views/elements/ElementNode.h"
+
+namespace plumvale {
+
+/// A box of crackers, which opens and closes between moves.
+class CrackerBoxNode : public ElementNode {
+public:
+    void markNewCreation();
+};
+
+}  // namespace plumvale

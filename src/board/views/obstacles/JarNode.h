@@ -1,0 +1,14 @@
+#pragma once
+
+#include "board/views/elements/ElementNode.h"
+
+namespace plumvale {
+
+/// A jar that is filled by matches of one colour.
+class JarNode : public ElementNode {
+public:
+    /// Offers a colour to a jar that has none.
+    void setMatchingColor(ColorValue color);
+};
+
+}  // namespace plumvale

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "board/views/elements/ElementNode.h"
+
+namespace plumvale {
+
+/// A tray of bottles, each knocked off by its own colour.
+class SodaNode : public ElementNode {
+public:
+    ColorValue getCurrentSodaColor() const;
+};
+
+}  // namespace plumvale
