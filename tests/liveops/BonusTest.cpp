@@ -1,0 +1,154 @@
+#include "liveops/LiveOpsTest.h"
+#include "liveops/guide/GuideData.h"
+
+namespace plumvale {
+namespace {
+
+class DailyBonus : public LiveOpsTest {
+protected:
+    DailyBonus() {
+        configure(R"({"DailyBonusReward": [
+            {"ID": 1, "Day": 1, "Coins": 10}, {"ID": 1, "Day": 2, "RandomBooster": 2},
+            {"ID": 2, "Day": 1, "Coins": 10}, {"ID": 2, "Day": 2, "RandomBooster": 2}]})");
+    }
+
+    DailyBonusData* bonus() { return user()->getDailyBonusData(); }
+
+    void claimAndWait(int seconds) {
+        bonus()->checkShouldRestDailyBonus();
+        ASSERT_TRUE(bonus()->checkDailyBonusAvailable());
+        bonus()->claimReward();
+        skip(seconds);
+    }
+};
+
+TEST_F(DailyBonus, PaysOnceUntilLocalMidnightWhateverTheDeviceSays) {
+    Clock::setTimeZone("<+08>-8");  // 20:00
+    EXPECT_FALSE(bonus()->checkDailyBonusAvailable()) << "the server's time is not known yet";
+    fetchServerTime();
+    claimAndWait(0);
+    const RewardCounts tomorrow = bonus()->getDailyBonusReward(2);
+    ASSERT_EQ(tomorrow.size(), 1u);
+    EXPECT_TRUE(isBoosterReward(tomorrow.begin()->first));
+
+    relaunch();
+    Clock::shiftWall(kDay);
+    Clock::setTimeZone("<+13>-13");
+    EXPECT_EQ(coins(), 10);
+    EXPECT_FALSE(bonus()->checkDailyBonusAvailable());
+    EXPECT_NEAR(bonus()->getDailyBonusRemainSeconds(), 4 * kHour, 1);
+    EXPECT_EQ(bonus()->getDailyBonusReward(2), tomorrow);
+}
+
+TEST_F(DailyBonus, AMissedDayRestartsTheCycleButNotTheMonth) {
+    fetchServerTime();
+    claimAndWait(36 * kHour - 5);
+    claimAndWait(kDay + 10);
+    EXPECT_EQ(bonus()->getDailyBonusIndex(), 3);
+    bonus()->checkShouldRestDailyBonus();
+    EXPECT_EQ(bonus()->getDailyBonusIndex(), 1);
+    EXPECT_EQ(bonus()->getMonthlyBonusDay(), 2);
+}
+
+TEST_F(DailyBonus, CyclesAndMonthsComeRound) {
+    fetchServerTime();
+    for (int day = 0; day < 31; ++day) {
+        claimAndWait(kDay);
+        EXPECT_EQ(bonus()->getDailyBonusIndex(), day % 7 + 2);
+        EXPECT_EQ(bonus()->getMonthlyBonusDay(), day % 30 + 1);
+    }
+    EXPECT_EQ(coins(), 50);
+}
+
+TEST_F(DailyBonus, PopsUpOnceWhileAGiftWaits) {
+    fetchServerTime();
+    reachLevel(10);
+    EXPECT_TRUE(bonus()->checkAutoPop());
+    bonus()->didAutoPop();
+    EXPECT_FALSE(bonus()->checkAutoPop());
+    claimAndWait(kDay);
+    EXPECT_TRUE(bonus()->checkAutoPop());
+}
+
+using Bonuses = LiveOpsTest;
+
+TEST_F(Bonuses, AStarChestPaysWhatItShowedAndKeepsTheSurplus) {
+    configure(R"({"StarChest": [{"ID": 1, "Stars": 20}],
+        "StarChestReward": [{"ID": 1, "Coins_Min": 55, "Coins_Max": 120, "Life": 2, "RandomPreBooster": 2}]})");
+    StarChestData* chest = user()->getStarChestData();
+    const RewardList shown = chest->getChestReward();
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_EQ(shown[0]->getType(), RewardType::Life);
+    EXPECT_EQ(shown[1]->getCount() % 10, 0);
+    EXPECT_NE(shown[2]->getType(), shown[3]->getType());
+
+    chest->addNewStars(35);
+    chest->claimChestReward();
+    chest->claimChestReward();
+    relaunch();
+    chest = user()->getStarChestData();
+    EXPECT_EQ(coins(), shown[1]->getCount());
+    EXPECT_EQ(chest->getStars(), 15);
+    EXPECT_EQ(chest->getChestNeedStars(), 20);
+    EXPECT_EQ(describe(chest->getChestReward()), "1_100 21_30") << "there is no table for the second chest";
+}
+
+TEST_F(Bonuses, TheWheelSkipsEmptyRewardsAndDrawsItsJackpot) {
+    configure(R"({"VideoSpinReward": [{"ID": 3, "Rewards": "31_0|1_20|1_30"}, {"ID": 4, "Rewards": "0_5"},
+        {"ID": 0, "Rewards": "300_2|1_200"}, {"Rewards": "1_999"}]})");
+    EXPECT_EQ(describe({config()->getVideoSpinReward(3)}), "1_20");
+    EXPECT_EQ(config()->getVideoSpinReward(4), nullptr);
+
+    const RewardList jackpot = config()->getJackpotRewards();
+    ASSERT_EQ(jackpot.size(), 3u);
+    EXPECT_EQ(jackpot[0]->getCount(), 200);
+    EXPECT_TRUE(isBoosterReward(jackpot[1]->getType()) && isBoosterReward(jackpot[2]->getType()));
+}
+
+TEST_F(Bonuses, AWinStreakClimbsToThreePastItsLevelAndAFailureEndsIt) {
+    reachLevel(25);
+    winLevels(1);
+    EXPECT_EQ(savedForm(*user()->getWinStreakData()), "{}");
+    winLevels(4);
+    relaunch();
+    EXPECT_EQ(user()->getWinStreakData()->getWins(), 3);
+    user()->getWinStreakData()->levelFail();
+    restart();
+    EXPECT_EQ(user()->getWinStreakData()->getWins(), 0);
+}
+
+TEST_F(Bonuses, ATestGroupIsDrawnOnceUnlessTheRemoteValueDecides) {
+    EXPECT_FALSE(user()->getABTestData()->needEncode());
+    std::set<ABTestTag> drawn;
+    for (int i = 0; i < 20; ++i) drawn.insert(user()->getABTestData()->decideTagForPiggyBank());
+    EXPECT_EQ(drawn, (std::set{ABTestTag::PiggyBankFourTiers, ABTestTag::PiggyBankFiveTiers}));
+
+    const ABTestTag kept = user()->getABTestData()->getABTest1();
+    fetchRemoteConfig(R"({"ab_test_piggy_bank_lv5": "3", "ab_test_endless_sale": "2"})");
+    restart();
+    EXPECT_EQ(user()->getABTestData()->getABTest1(), kept);
+    EXPECT_EQ(user()->getABTestData()->decideTagForPiggyBank(), ABTestTag::None);
+    EXPECT_EQ(user()->getABTestData()->getABTest3(), ABTestTag::EndlessSale);
+}
+
+TEST(Guide, WalksItsStepsByNumber) {
+    GuideData guide(GuideCfg::createWithCfg(parse(R"({"GuideID": 7, "Steps": {
+        "a": {"StepID": 2, "MaskRects": ["{{1,2},{30.5,40}}"], "ArrowPosition": "{-5, 6}"},
+        "b": {"TouchPoints": ["3,4", 5, "3,5"], "ArrowTilePoint": "3,4", "MaskGoals": true},
+        "c": "no step"}})")));
+
+    const GuideStepCfg* first = guide.getCurrentGuideStep();
+    EXPECT_EQ(first->getGuideContentKey(), "Guide_7_1");
+    EXPECT_EQ(first->getTouchTilePoints(), (TilePoints{{3, 4}, {3, 5}}));
+    EXPECT_EQ(first->getArrowTilePoint(), TilePoint(3, 4));
+
+    const GuideStepCfg* second = guide.nextStep();
+    EXPECT_EQ(second->getMaskRects().at(0).size, Size(30.5f, 40));
+    EXPECT_EQ(second->getArrowPosition(), Vec2(-5, 6));
+    EXPECT_FALSE(second->getArrowTilePoint());
+    EXPECT_EQ(guide.nextStep(), nullptr);
+    EXPECT_EQ(guide.getCurrentGuideStep(), nullptr);
+}
+
+}  // namespace
+}  // namespace plumvale

@@ -1,0 +1,168 @@
+#include "liveops/LiveOpsTest.h"
+
+namespace plumvale {
+namespace {
+
+class Events : public LiveOpsTest {
+protected:
+    VaridAridData* crownRush() { return user()->getVaridAridData(); }
+    SubmarineData* submarine() { return user()->getSubmarineData(); }
+    TreasureSeasonData* season() { return user()->getTreasureSeasonData(); }
+    StarChallengeData* challenge() { return user()->getStarChallengeData(); }
+
+    void openSeason() {
+        configure(R"({"TreasureSeasonCfg": {"5": [
+            {"ID": 0, "FreeReward": "1_1", "ProReward": "1_1000"}, {"ID": 1, "Medals": 2, "FreeReward": "1_10"},
+            {"ID": 2, "Medals": 2, "ProReward": "20_2"}, {"ID": 3, "Medals": 2, "FreeReward": "1_100"}]}})");
+        reachLevel(41);
+        season()->checkNew();
+    }
+
+    void openChallengeWithStars(int stars) {
+        configure(R"({"StarChallengeCfg_1": [{"Stage": 1, "Stars": 5, "Coins": 10},
+            {"Stage": 2, "Stars": 15, "Coins": 20}, {"Stage": 3, "Stars": 30, "Coins": 40}]})");
+        reachLevel(91);
+        challenge()->checkActive();
+        challenge()->collectStars(stars);
+        challenge()->didAddStars();
+    }
+};
+
+TEST_F(Events, TheCrownRushPaysReachedStepsOnceAndOffersTheRestAtTheEnd) {
+    configure(R"({"VaridAridCfg": {"2": [{"ID": 0, "Coins": 7}, {"ID": 1, "Life": 1, "Coins": 5}]}})");
+    winLevels(25);
+    crownRush()->claimedReward(0);
+    relaunch();
+    for (const int step : {0, 3, -1, 8}) crownRush()->claimedReward(step);
+    EXPECT_EQ(coins(), 7);
+    EXPECT_FALSE(crownRush()->checkFinished());
+
+    skip(7 * kDay + 1);
+    winLevels(5);
+    EXPECT_TRUE(crownRush()->checkFinished());
+    EXPECT_EQ(describe(crownRush()->getUnclimedRewards()), "1_305 20_1");
+    crownRush()->claimedReward(1);
+    crownRush()->claimedReward(2);
+    EXPECT_TRUE(crownRush()->isFinished());
+}
+
+TEST_F(Events, AClockSetBackRestartsTheCrownRushButDoesNotReviveIt) {
+    crownRush();
+    Clock::shiftWall(-3 * kDay);
+    EXPECT_EQ(crownRush()->getRemainSeconds(), 7 * kDay);
+    skip(8 * kDay);
+    EXPECT_FALSE(crownRush()->isEnable());
+    restart();
+    Clock::shiftWall(-30 * kDay);
+    EXPECT_FALSE(crownRush()->isEnable());
+}
+
+TEST_F(Events, TheSubmarinePaysTwentyStagesADay) {
+    reachLevel(31);
+    submarine()->checkActive();
+    for (int stage = 1; stage <= 20; ++stage) {
+        EXPECT_TRUE(submarine()->isActive());
+        EXPECT_EQ(submarine()->onVideoAdDidCompleted()->getCount(), submarine()->getCoins(stage));
+    }
+    restart();
+    submarine()->checkActive();
+    EXPECT_FALSE(submarine()->isActive());
+    EXPECT_EQ(submarine()->onVideoAdDidCompleted(), nullptr);
+    EXPECT_EQ(coins(), submarine()->getTotalCoins());
+
+    skip(12 * kHour);
+    submarine()->checkActive();
+    EXPECT_EQ(submarine()->getCurrentStage(), 0);
+}
+
+TEST_F(Events, TheSubmarinesCoolDownFollowsRemoteConfiguration) {
+    submarine()->onVideoAdDidCompleted();
+    skip(20);
+    EXPECT_EQ(submarine()->getVideoRemainSeconds(), 100);
+    fetchRemoteConfig(R"({"video_ads_submarine_cd": 50})");
+    EXPECT_NEAR(submarine()->getVideoRemainSeconds(), 30, 1);
+    Clock::shiftWall(-kHour);
+    EXPECT_EQ(submarine()->getVideoRemainSeconds(), 50);
+}
+
+TEST_F(Events, SeasonMedalsBuyLevelsWhoseRewardsPayOnce) {
+    EXPECT_EQ(savedForm(*season()), "{}");
+    openSeason();
+    winLevels(4);
+    EXPECT_TRUE(season()->shouldAutoPopLevelUp());
+    EXPECT_FALSE(season()->checkClaimReward(1, false));
+    EXPECT_TRUE(season()->onLevelUp());
+    EXPECT_FALSE(season()->shouldAutoPopLevelUp()) << "the next level has nothing free";
+    EXPECT_TRUE(season()->onLevelUp());
+    EXPECT_FALSE(season()->onLevelUp());
+
+    season()->claimReward(1, false);
+    EXPECT_NE(savedForm(*season()).find(R"("10":"010","11":"000")"), std::string::npos);
+    relaunch();
+    season()->claimReward(1, false);
+    season()->claimReward(0, true);
+    EXPECT_EQ(coins(), 10);
+
+    buy(IAPProductID::GoldenTicket);
+    const int before = coins();
+    season()->claimReward(0, true);
+    EXPECT_EQ(coins(), before + 1000);
+}
+
+TEST_F(Events, ASeasonThatOwesBlocksTheNextWhichAlsoWaitsForDaysAndLevels) {
+    openSeason();
+    season()->didPurchaseSuccess();
+    winLevels(5);
+    skip(28 * kDay);
+    reachLevel(92);
+    season()->checkNew();
+    EXPECT_TRUE(season()->checkFinished());
+    EXPECT_EQ(season()->getUnclimedRewardCount(), 4);
+    EXPECT_EQ(describe(season()->getUnclimedRewards()), "1_1011 20_2");
+
+    season()->setFinished();
+    season()->checkNew();
+    EXPECT_EQ(season()->getSeasonOpenIndex(), 2);
+    EXPECT_FALSE(season()->isBuyGoldenTicket());
+
+    season()->claimReward(0, false);
+    skip(28 * kDay);
+    reachLevel(142);
+    season()->checkNew();
+    EXPECT_FALSE(season()->isActive());
+    reachLevel(143);
+    season()->checkNew();
+    EXPECT_TRUE(season()->isActive());
+}
+
+TEST_F(Events, ABoughtStarChallengeKeepsItsStagesAndStaysUntilTheyArePaid) {
+    openChallengeWithStars(15);
+    buy(challenge()->getProductID());
+    challenge()->claimReward(1);
+    restart();
+    configure(R"({"StarChallengeCfg_1": []})");
+
+    skip(22 * kDay);
+    challenge()->checkActive();
+    EXPECT_TRUE(challenge()->isActive() && challenge()->isExpired());
+    EXPECT_EQ(challenge()->getUnclaimedCoins(), 20);
+    challenge()->claimUnclaimedRewards();
+    EXPECT_FALSE(challenge()->isActive());
+
+    for (const int next : {2, 1, 1}) {
+        challenge()->checkActive();
+        EXPECT_EQ(challenge()->getChallengeID(), next);
+        skip(21 * kDay + 1);
+    }
+}
+
+TEST_F(Events, ALatePurchaseReopensAStarChallenge) {
+    openChallengeWithStars(5);
+    skip(8 * kDay);
+    EXPECT_FALSE(challenge()->isActive());
+    buy(challenge()->getProductID());
+    EXPECT_TRUE(challenge()->isActive());
+}
+
+}  // namespace
+}  // namespace plumvale
