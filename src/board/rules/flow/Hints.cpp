@@ -39,8 +39,8 @@ void showHint(Board& board) {
     const MatchHint* hint = board.getLevel()->getMatchHint();
     if (!hint) return;
 
-    Node* area = MatchAreaNode::createWithTilePoints(hint->calculateMatchingArea());
-    board.getTileBoardLayer()->addNodeToContainer(area, TileBoardZOrder::Hint);
+    MatchAreaNode* area = MatchAreaNode::createWithTilePoints(hint->calculateMatchingArea());
+    board.getTileBoardLayer()->addTileNode(area, TileBoardZOrder::Hint);
     board.state<HintState>().hintAreaNode = area;
     for (const ElementData* piece : hint->getToMatchElements()) nudge(board, piece, MatchDirection::None);
     nudge(board, hint->getMatchElement(), hint->getMatchDirection());

@@ -20,7 +20,7 @@ struct SwapTiming {
 };
 
 constexpr SwapTiming kPlainSwap{0, 0.2f, 0.2f};
-/// It waits for the glove.
+/// It waits for the booster to appear.
 constexpr SwapTiming kFreeSwap{0.5f, 0.23f, 0.93f};
 constexpr int kSlideTag = 500;
 
@@ -143,7 +143,7 @@ void showSwap(Board& board, TilePoint first, TilePoint second) {
         inRow ? GameAnimationType::CandySwapTurned : GameAnimationType::CandySwap, EffectZOrder::Normal);
 }
 
-void showGlove(Board& board, TilePoint first, TilePoint second) {
+void showSwapBooster(Board& board, TilePoint first, TilePoint second) {
     const char* movement = first.getRow() == second.getRow()
                                ? (first.getCol() < second.getCol() ? "Effect_Swap_left" : "Effect_Swap_right")
                                : (first.getRow() < second.getRow() ? "Effect_Swap_down" : "Effect_Swap_up");
@@ -162,7 +162,7 @@ void exchangeElementNode(Board& board, ElementData* first, ElementData* second, 
     later(board, timing.decision, didExchangeElementNode, first, second, freeSwap);
 
     if (freeSwap) {
-        showGlove(board, first->getTilePoint(), second->getTilePoint());
+        showSwapBooster(board, first->getTilePoint(), second->getTilePoint());
         report(board.didUseBoosterCallback, BoosterType::Swap);
     } else {
         showSwap(board, first->getTilePoint(), second->getTilePoint());

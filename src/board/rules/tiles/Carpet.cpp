@@ -14,7 +14,8 @@ bool isCarpeted(const Board& board, TilePoint cell) {
 
 void spreadCarpetNode(Board& board, TilePoint cell) {
     TileData* tile = board.getLevel()->getTileDataAt(cell);
-    if (!tile || isCarpeted(board, cell)) return;
+    // Ice, water or grass must be cleared first: buried, they could never count for their goals.
+    if (!tile || tile->hasTileCover()) return;
     tile->setTileCover(CoverType::Carpet, 1);
     addCoverNode(board, cell);
     collectIfWanted(board, nullptr, GoalType::Carpet);

@@ -15,9 +15,11 @@ constexpr float kLinger = 1;
 
 void didBreakCoverAction(Board& board, CoverNode* cover) {
     cover->endHit();
-    if (cover->getCoverValue() > 0) return;
-    // Carpet may have taken its place meanwhile.
-    if (board.getCoverNode(cover->getTilePoint()) == cover) board.coverNodes.remove(cover);
+    // Otherwise a new cover has taken its place, and with it the tile's record.
+    if (board.getCoverNode(cover->getTilePoint()) == cover) {
+        if (cover->getCoverValue() > 0) return;
+        board.coverNodes.remove(cover);
+    }
     cover->run(act::sequence(act::delay(kLinger), act::removeSelf()));
     checkFreedPopsicle(board, cover->getTilePoint());
 }
