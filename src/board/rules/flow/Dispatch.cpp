@@ -170,7 +170,7 @@ const Rule kRules[] = {
     {Type::Dice, clearDiceMatchingNodes},
     {Type::FireworkBox, clearFireworkBoxNode},
     {Type::Mirror, clearMirrorNode},
-    {Type::Popcorn, clearPopcornMatchingNodes},
+    {Type::Popcorn, clearPopcornNode},
     {Type::Popper, clearPopperNode},
     {Type::DoughnutPlatter, clearDoughnutPlatterNode},
     {Type::Key, clearKeyNode},

@@ -58,6 +58,10 @@ Vec2 layerPosition(const Board& board, TilePoint cell) {
     return board.getTileBoardLayer()->getTilePositionToLayerSpace(cell);
 }
 
+Vec2 containerPosition(const Board& board, const Node* part) {
+    return board.getTileBoardLayer()->getContainer()->toLocal(part->getParent()->toWorld(part->getPosition()));
+}
+
 void playAnimation(Board& board, TilePoint cell, GameAnimationType type, EffectZOrder zOrder, float delay) {
     if (delay > 0) {
         board.getTileBoardLayer()->delayCreateGameAnimation(delay, cell, type, zOrder);

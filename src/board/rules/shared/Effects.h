@@ -10,6 +10,7 @@
 
 namespace engine {
 class Armature;
+class Node;
 class Skeleton;
 }  // namespace engine
 
@@ -19,6 +20,8 @@ using EffectZOrder = AnimationLayer::ZOrder;
 
 /// The centre of a cell in layer space, where effects are placed.
 Vec2 layerPosition(const Board& board, TilePoint cell);
+/// Where a part of a view, such as a lid or a bottle, stands in the container.
+Vec2 containerPosition(const Board& board, const Node* part);
 
 /// Plays an effect on a cell once; at once without a delay. `None` plays nothing.
 void playAnimation(Board& board, TilePoint cell, GameAnimationType type, EffectZOrder zOrder, float delay = 0);

@@ -34,6 +34,13 @@ void nowOrLater(Board& board, float seconds, Step step, Arguments... arguments) 
     }
 }
 
+/// The same as `later`, and the token keeps the board busy until the step has run.
+template <class Step, class... Arguments>
+void holdUntil(Board& board, const BusyToken& token, float seconds, Step step, Arguments... arguments) {
+    later(
+        board, seconds, [token, step](Board& same, const auto&... kept) { step(same, kept...); }, arguments...);
+}
+
 // ---- Beginning
 
 /// Deals out a group: with `explodeSpecials` its specials go off as part of it, otherwise each on its own later.

@@ -30,6 +30,12 @@ ElementNode* TargetPool::take() {
     return nullptr;
 }
 
+ElementNodes TargetPool::take(int count) {
+    ElementNodes taken;
+    while (ElementNode* node = std::ssize(taken) < count ? take() : nullptr) taken.emplace_back(node);
+    return taken;
+}
+
 std::optional<FlightTarget> FlightTarget::reserve(Board& board, TilePoint cell, ColorValue color,
                                                   ColorValue doughnutColor) {
     FlightTarget target;

@@ -13,7 +13,7 @@ class TarpRopeNode;
 /// The elements that a thrower may aim at, in tiers: each is drawn at random from the best tier that has one left.
 ///
 ///     TargetPool pool(board, canBePainted, {paint.getTargetPoints(), level.getWindowCells()});
-///     while (ElementNode* piece = count-- > 0 ? pool.take() : nullptr) ...
+///     for (ElementNode* piece : pool.take(count)) ...
 class TargetPool {
 public:
     /// Only idle, uncovered elements are offered to `accepts`. One that stands in several tiers counts in the first.
@@ -22,6 +22,8 @@ public:
 
     /// Null when none is left.
     ElementNode* take();
+    /// So many, or all that are left.
+    ElementNodes take(int count);
 
 private:
     std::vector<ElementNodes> tiers_;

@@ -5,6 +5,6 @@
 namespace plumvale {
 
 void clearPopperNode(Board& board, ElementNode* popper);
-void clearPopcornMatchingNodes(Board& board, const ElementNodes& nodes);
+void clearPopcornNode(Board& board, ElementNode* popcorn);
 
 }  // namespace plumvale

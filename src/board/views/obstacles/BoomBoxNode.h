@@ -8,6 +8,8 @@ namespace plumvale {
 class BoomBoxNode : public ElementNode {
 public:
     bool checkDidBreakAllLids() const;
+    float runBreakAction();
+    void runSuperExplode();
 };
 
 }  // namespace plumvale

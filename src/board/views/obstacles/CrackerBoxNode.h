@@ -8,6 +8,12 @@ namespace plumvale {
 class CrackerBoxNode : public ElementNode {
 public:
     void markNewCreation();
+    bool isNewCreation() const;
+    void clearNewCreation();
+    bool isMatched() const;
+    void clearMatched();
+    float runBreakAction();
+    float switchStatus();
 };
 
 }  // namespace plumvale

@@ -12,6 +12,8 @@ public:
     /// The doughnut that the pending hit takes; -1 for none.
     int getMatchingIndex() const;
     void setMatchingIndex(int index);
+    void setMaskSprite(Sprite* lid);
+    Sprite* collectMatchingDoughnut();
 };
 
 }  // namespace plumvale

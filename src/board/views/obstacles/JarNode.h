@@ -9,6 +9,10 @@ class JarNode : public ElementNode {
 public:
     /// Offers a colour to a jar that has none.
     void setMatchingColor(ColorValue color);
+    ColorValue getMatchingColor() const;
+    float runColorAction();
+    float runBreakAction(bool collected);
+    float runExplodeAction();
 };
 
 }  // namespace plumvale

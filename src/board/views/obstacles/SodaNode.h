@@ -8,6 +8,8 @@ namespace plumvale {
 class SodaNode : public ElementNode {
 public:
     ColorValue getCurrentSodaColor() const;
+    Sprite* getCurrentSodaSprite() const;
+    float runBreakAction();
 };
 
 }  // namespace plumvale

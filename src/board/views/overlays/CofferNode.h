@@ -11,6 +11,9 @@ class CofferData;
 class CofferNode : public Node {
 public:
     static CofferNode* create(CofferData* data);
+    CofferData* getCofferData() const;
+    void collectKey();
+    float runRemoveAction();
 };
 
 }  // namespace plumvale
