@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/Prelude.h"
+#include "engine/scene/Node.h"
+
+namespace plumvale {
+
+class Level;
+
+inline constexpr const char* kGoalsSheet = "GameLayer/Goals";
+
+enum class GoalCount { Target, Remaining };
+
+/// A level's goals side by side, in the size that the dialogs show them. The caller holds `kGoalsSheet`.
+Node* makeGoalRow(Level* level, GoalCount count);
+
+}  // namespace plumvale

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <map>
+
+#include "game/dialogs/common/LevelTheme.h"
+#include "game/dialogs/leave/LossWarnings.h"
+#include "platform/ads/AdIds.h"
+#include "store/IAPAlert.h"
+
+namespace plumvale {
+
+class Booster;
+class IAPPromotionLayer;
+class PlayOnVideoCell;
+class RewardedVideo;
+class VideoMenuItem;
+
+/// Opens when the moves have run out, and sells more: for coins, an add-move booster, videos or a purchase. It takes
+/// the payment, calls one of its callbacks and closes; everything that happens to the level is the scene's business.
+class PlayOnAlert : public Themed<IAPAlert> {
+public:
+    /// How many of each special come free with the moves.
+    using ExtraBoosters = std::map<ExtraBoosterType, int>;
+
+    std::function<void()> quitCallback;
+    std::function<void(int moves, ExtraBoosterType booster)> videoPlayOnCallback;
+    std::function<void(int moves, int coinsPaid, ExtraBoosters boosters)> coinsPlayOnCallback;
+    std::function<void(int moves, ExtraBoosterType booster)> iapPlayOnCallback;
+    std::function<void(int moves)> boosterPlayOnCallback;
+
+    /// In the class of the level's difficulty. The index counts this attempt's paid offers from 1 and sets the price.
+    static PlayOnAlert* createWithLevel(Level* level, int playOnIndex, PlayOnVideoType videoType);
+    PlayOnAlert(Level* level, int playOnIndex, PlayOnVideoType videoType,
+                LevelDifficulty difficulty = LevelDifficulty::Normal);
+    ~PlayOnAlert() override;
+
+    bool createView() override;
+    void onEnter() override;
+    void setEnabled(bool enabled) override;
+    /// Gives up the level, once the player has been warned of all that this would lose.
+    void dismissAlert() override;
+    void onKeyBackClicked() override;
+
+private:
+    void runDismissAlertAction(Animation animation, bool callDone) override;
+    bool isCanHandleProduct(IAPProductCfg* cfg) override;
+    void didPurchaseCompleted() override;
+
+    void readOffer();
+    bool offersVideo() const { return playOnIndex_ == 1 && videoType_ != PlayOnVideoType::None; }
+    bool offersBooster() const;
+    Booster* getAddMoveBooster() const;
+    void showIAPPromotionLayer();
+
+    void coinsPlayOnAction();
+    void showCoinStore();
+    void boosterPlayOnAction();
+    void adVideoDidCompleted();
+    void videoPlayOnAction();
+
+    // In PlayOnLayouts.cpp
+    void createSingleOffer();
+    void createTwoOffers();
+    void createVideoChain();
+    void updateVideoCell();
+    Node* createOfferCell(float x, Node* picture);
+    LabelExt* createInfoLabel(const std::string& text) const;
+    void createCornerCounter();
+    Vec2 cornerPosition(const Node* in, bool shown) const;
+    void dismissCornerCounter();
+
+    ScopedSheet sheet_{"Alert/PlayOnAlert"};
+    ScopedSheet piecesSheet_{"Element/Item"};
+    Retained<Level> level_;
+    int playOnIndex_;
+    PlayOnVideoType videoType_;
+    LossWarnings warnings_;
+
+    int coinsPrice_ = 0;
+    int extraMoves_ = 0;
+    ExtraBoosters extraBoosters_;
+
+    RewardedVideo* video_ = nullptr;
+    int watchedVideos_ = 0;
+    int videoMoves_ = 0;
+    ExtraBoosterType videoBooster_ = ExtraBoosterType::None;
+
+    Node* cornerCounter_ = nullptr;
+    IAPPromotionLayer* promotionLayer_ = nullptr;
+    Node* offerNode_ = nullptr;
+    Node* coinsMenuItem_ = nullptr;
+    VideoMenuItem* videoMenuItem_ = nullptr;
+    std::vector<PlayOnVideoCell*> videoCells_;
+    LabelExt* videoInfoLabel_ = nullptr;
+    Node* videoPlayOnMenuItem_ = nullptr;
+};
+
+class PlayOnAlertHard : public PlayOnAlert {
+public:
+    PlayOnAlertHard(Level* level, int playOnIndex, PlayOnVideoType videoType)
+        : PlayOnAlert(level, playOnIndex, videoType, LevelDifficulty::Hard) {}
+};
+
+class PlayOnAlertSuperHard : public PlayOnAlert {
+public:
+    PlayOnAlertSuperHard(Level* level, int playOnIndex, PlayOnVideoType videoType)
+        : PlayOnAlert(level, playOnIndex, videoType, LevelDifficulty::SuperHard) {}
+};
+
+}  // namespace plumvale

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/input/MenuItem.h"
+#include "game/dialogs/streak/WinStreakArt.h"
+#include "level/LevelTypes.h"
+#include "ui/pictures/ScopedSheet.h"
+
+namespace engine {
+class Menu;
+}
+
+// Both panels show the streak as it was when they were built.
+
+namespace plumvale {
+
+/// The streak in the start dialog: its box and a bar of wins. The box and the help button share the callback.
+class WinStreakNode : public Node {
+public:
+    static WinStreakNode* create(LevelDifficulty difficulty, MenuCallback callback) {
+        return build<WinStreakNode>(difficulty, std::move(callback));
+    }
+    bool init(LevelDifficulty difficulty, const MenuCallback& callback);
+    void setEnabled(bool enabled);
+
+private:
+    void createProgress(int wins);
+
+    ScopedSheet sheet_{kWinStreakSheet};
+    Menu* menu_ = nullptr;
+};
+
+/// Warns that giving up would end the streak.
+class WinStreakQuitNode : public Node {
+public:
+    /// Null when there is no streak to lose.
+    static WinStreakQuitNode* create() { return build<WinStreakQuitNode>(); }
+    bool init();
+
+private:
+    ScopedSheet sheet_{kWinStreakSheet};
+};
+
+}  // namespace plumvale
