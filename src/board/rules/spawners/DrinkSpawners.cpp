@@ -62,9 +62,8 @@ ElementNode* chooseDrinkTarget(const Board& board, const DrinkSpawnData& data, b
 }
 
 void createNewDrinkNode(Board& board, ElementNode* piece) {
-    Level& level = *board.getLevel();
-    if (piece->getElementData()->isCoverBubble()) level.consumeElementCount(GeneratorType::BubbleItem, 1);
-    level.addElementCount(GeneratorType::Drink, 1);
+    // The level has counted the drink from the start.
+    if (piece->getElementData()->isCoverBubble()) board.getLevel()->consumeElementCount(GeneratorType::BubbleItem, 1);
 
     const TilePoint cell = piece->getTilePoint();
     ElementNode* drink =
