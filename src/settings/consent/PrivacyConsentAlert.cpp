@@ -36,11 +36,13 @@ void PrivacyConsentAlert::createLinkLine(float y) {
     Node* parts[] = {makeLink("GDPRConsent.TermsofUse", linkStyle, openTermsOfUse),
                      makeLabel("GDPRConsent.info_2", kTextStyle),
                      makeLink("GDPRConsent.PrivacyPolicy", linkStyle, openPrivacyPolicy)};
-    float x = width() / 2;
+    // A label has no room for spaces at its ends.
+    const float gap = units(20);
+    float x = width() / 2 - gap;
     for (const Node* part : parts) x -= part->width() / 2;
     for (Node* part : parts) {
         place(part, menu_, {inUnits(x + part->width() / 2), y});
-        x += part->width();
+        x += part->width() + gap;
     }
 }
 
