@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ui/rewards/ClaimRewardsLayer.h"
+
+namespace plumvale {
+
+/// Presents the goods of a purchase, which have been credited already.
+class PurchaseSuccessLayer : public ClaimRewardsLayer {
+public:
+    static PurchaseSuccessLayer* createIAPTransaction(IAPTransaction* transaction);
+    static PurchaseSuccessLayer* create(RewardList rewards) {
+        return buildAlert<PurchaseSuccessLayer>(std::move(rewards));
+    }
+    using ClaimRewardsLayer::ClaimRewardsLayer;
+
+protected:
+    void showTitle() override;
+    void showInfo() override;
+};
+
+}  // namespace plumvale
