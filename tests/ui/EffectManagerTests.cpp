@@ -1,0 +1,98 @@
+#include "engine/animation/AnimationCache.h"
+#include "engine/base/Log.h"
+#include "engine/graphics/SheetCache.h"
+#include "support/Levels.h"
+#include "support/UiTest.h"
+#include "ui/effects/EffectFiles.h"
+#include "ui/effects/GameAnimationManager.h"
+#include "ui/effects/GameParticleManager.h"
+#include "ui/effects/GameResManager.h"
+
+namespace plumvale {
+namespace {
+
+using Type = GameAnimationType;
+
+class EffectManagers : public UiTest {
+protected:
+    GameAnimationManager& animations_ = *GameAnimationManager::getInstance();
+};
+
+TEST_F(EffectManagers, EveryTypeFindsItsFile) {
+    const std::pair<int, const char*> armatures[] = {
+        {4, "Effect/Effect_Bomb/Effect_Bomb"},
+        {18, "Effect/Effect_Coloring_6/Effect_Coloring_6"},
+        {58, "Effect/Effect_Bowknot/TieClearEffect3"},
+        {63, "Effect/Effect_ItemSpawn/Effect_ItemSpawn_3"},
+        {120, "Effect/LivesVideoReminder/LivesVideoReminder"},
+    };
+    for (const auto& [type, file] : armatures) EXPECT_EQ(armatureFile(Type{type}), file);
+    for (int type = 0; type <= 121; ++type) {
+        EXPECT_EQ(armatureFile(Type{type}).empty(), type == 0 || type == 112 || type == 113 || type == 121) << type;
+    }
+    for (int type = 0; type <= 33; ++type) {
+        const Node* emitter = GameParticleManager::getInstance()->createParticleWithType(GameParticleType{type});
+        EXPECT_EQ(emitter == nullptr, type == 0 || type == 33) << type;
+    }
+    EXPECT_EQ(animations_.createSpineAnimationWithType(SpineAnimationType{7}), nullptr);
+}
+
+TEST_F(EffectManagers, AHitPicksTheEffectOfItsStage) {
+    EXPECT_EQ(animations_.getLockedAnimationType(LockedType::ToughGrass, 3, false), Type::BreakIcebound3);
+    EXPECT_EQ(animations_.getLockedAnimationType(LockedType::ToughGrass, 3, true), Type::BreakIcebound1);
+    EXPECT_EQ(animations_.getLockedAnimationType(LockedType::CrossChain, 1, true), Type::BreakChain2);
+    EXPECT_EQ(animations_.getBarrierAnimationType(ElementType::Coconut, 4, false), Type::None);
+    EXPECT_EQ(animations_.getBarrierAnimationType(ElementType::MysteryBox, 4, true), Type::MysteryBox4);
+    const int grass[] = {0, 49, 49, 50, 51, 52, 0};
+    for (int value = 0; value <= 6; ++value) {
+        EXPECT_EQ(animations_.getBarrierAnimationType(ElementType::Cherry, value, false), Type{grass[value]});
+    }
+}
+
+TEST_F(EffectManagers, AnArmatureSurvivesTheUnloadOfATypeThatSharesItsFile) {
+    animations_.loadArmatureFileInfo(Type::Bomb);
+    animations_.loadArmatureFileInfo(Type::SuperBomb);
+    animations_.unloadArmatureFileInfo(Type::Bomb);
+    EXPECT_NE(animations_.createArmatureWithType(Type::SuperBomb, false), nullptr);
+}
+
+TEST_F(EffectManagers, ThePoolIsBoundedAndGoesWithItsFile) {
+    constexpr auto kItem = SpineAnimationType::Item;
+    std::vector<Retained<Skeleton>> made(GameAnimationManager::kPoolSize + 1);
+    for (auto& skeleton : made) skeleton = animations_.createSpineAnimationWithType(kItem);
+    for (auto& skeleton : made) animations_.addSpineAnimationToCache(skeleton, kItem);
+    EXPECT_EQ(animations_.createSpineAnimationWithType(kItem), made[GameAnimationManager::kPoolSize - 1]);
+
+    const Weak<AnimationData> file = made.front()->animationData();
+    animations_.unloadSpineAnimationFileInfo(kItem);
+    animations_.addSpineAnimationToCache(made.back(), kItem);
+    made.clear();
+    player::wait(0.1);
+    EXPECT_EQ(file.get(), nullptr);
+}
+
+TEST_F(EffectManagers, ALevelLoadsWhatItsBoardNeedsAndDropsWhatTheLastOneDid) {
+    // Whether the package has each effect is checked where it is played.
+    Log::setMissingContentWatcher(nullptr);
+    GameResManager& resources = *GameResManager::getInstance();
+    resources.loadResources(levelFromRows({"14 ? 1", "? ? 2"}, R"({"f": {"0,0": "4_1"}})"));
+    const SpriteFrame* piece = SheetCache::find("Item/Item_0_1.png");
+    EXPECT_NE(piece, nullptr);
+    EXPECT_NE(SheetCache::find("PeachPlatter/peach.png"), nullptr);
+    EXPECT_NE(AnimationCache::findNamed("Effect_Popsicle_2"), nullptr);
+    EXPECT_EQ(SheetCache::find("Pipe/tap.png"), nullptr);
+
+    resources.loadResources(levelFromRows({"1 2", "3 4"}, R"({"b": {"1,1": "1100"}, "c": ["1|3_1,1", "3,3"]})"));
+    EXPECT_EQ(SheetCache::find("Item/Item_0_1.png"), piece);
+    EXPECT_EQ(SheetCache::find("PeachPlatter/peach.png"), nullptr);
+    EXPECT_EQ(AnimationCache::findNamed("Effect_Popsicle_2"), nullptr);
+    EXPECT_NE(SheetCache::find("Pipe/tap.png"), nullptr);
+
+    resources.unloadResources();
+    EXPECT_EQ(SheetCache::find("Item/Item_0_1.png"), nullptr);
+    EXPECT_EQ(SheetCache::find("Pipe/tap.png"), nullptr);
+    EXPECT_TRUE(animations_.isLoaded(SpineAnimationType::Water));
+}
+
+}  // namespace
+}  // namespace plumvale
