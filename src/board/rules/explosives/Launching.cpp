@@ -1,7 +1,7 @@
 #include "board/rules/explosives/Launching.h"
 
 #include "board/rules/Rules.h"
-#include "board/rules/specials/ColorExplosions.h"
+#include "board/rules/specials/BoardBlasts.h"
 
 namespace plumvale {
 

@@ -10,9 +10,5 @@ void explodRainbowEffectElementNodes(Board& board, ElementNode* special, Matchin
 void explodColoringElementNodes(Board& board, ElementNode* special, MatchingGroup& group, bool carpet);
 void explodColoringEffectElementNodes(Board& board, ElementNode* special, MatchingGroup& group, bool carpet);
 void explodSuperColoringElementNodes(Board& board, ElementNode* special, MatchingGroup& group, bool carpet);
-void explodSuperExplodeElementNodes(Board& board, ElementNode* special, MatchingGroup& group, bool carpet);
-
-/// Blows up the window around a block of two by two cells, in a wave from `centre`, a point of the container.
-void explodeAllElements(Board& board, TilePoint topLeft, Vec2 centre, float delay);
 
 }  // namespace plumvale

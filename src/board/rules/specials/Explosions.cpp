@@ -1,6 +1,7 @@
 #include "board/rules/specials/Explosions.h"
 
 #include "board/rules/Rules.h"
+#include "board/rules/specials/BoardBlasts.h"
 #include "board/rules/specials/ColorExplosions.h"
 #include "board/rules/tiles/Carpet.h"
 #include "level/goals/ScoreUtils.h"

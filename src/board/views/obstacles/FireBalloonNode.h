@@ -13,6 +13,7 @@ public:
     ColorValue getMatchingColor() const;
     float runColorAction();
     bool isColorFull() const;
+    bool isColored(ColorValue color) const;
 };
 
 }  // namespace plumvale
