@@ -3,7 +3,7 @@
 #include <set>
 
 #include "board/rules/Rules.h"
-#include "board/views/obstacles/BirdhouseNode.h"
+#include "board/views/obstacles/GardenKinds.h"
 #include "ui/animation/UISpineLoader.h"
 
 // Each hit lets a bird out. Once the level has its birds, all birdhouses leave together.

@@ -4,7 +4,7 @@
 #include "board/rules/shared/CollectWhole.h"
 #include "board/rules/shared/Throws.h"
 #include "board/views/obstacles/BigFishBoxNode.h"
-#include "board/views/obstacles/SmallFishBoxNode.h"
+#include "board/views/obstacles/StagedKinds.h"
 #include "ui/animation/UISpineAnimation.h"
 #include "ui/motion/BezierUtil.h"
 #include "ui/motion/MotionActions.h"

@@ -2,7 +2,7 @@
 
 #include "board/rules/Rules.h"
 #include "board/rules/shared/CollectWhole.h"
-#include "board/views/obstacles/FlowerNode.h"
+#include "board/views/obstacles/GardenKinds.h"
 #include "engine/animation/Skeleton.h"
 
 // A hit opens a bud. The flowers of one colour are collected together, once all of them are open.

@@ -3,7 +3,7 @@
 #include "board/rules/Rules.h"
 #include "board/rules/shared/Throws.h"
 #include "board/rules/tiles/Uncovering.h"
-#include "board/views/obstacles/KeyNode.h"
+#include "board/views/obstacles/StagedKinds.h"
 #include "board/views/overlays/CofferNode.h"
 #include "level/overlays/CofferData.h"
 #include "ui/motion/Streaks.h"

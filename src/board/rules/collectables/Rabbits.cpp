@@ -1,13 +1,11 @@
 #include "board/rules/collectables/Rabbits.h"
 
 #include "board/rules/Rules.h"
-#include "board/views/obstacles/RabbitNode.h"
+#include "board/views/obstacles/StagedKinds.h"
 
 namespace plumvale {
 
 namespace {
-
-constexpr float kRecoverTime = 1;
 
 void didBreakRabbitNode(Board& board, ElementNode* rabbit) {
     Level& level = *board.getLevel();
@@ -41,7 +39,7 @@ void checkAutoRecoverElement(Board& board) {
         }
         raiseElement(board, rabbit);
         board.addActioningElement(rabbit);
-        later(board, rabbit->runAutoRecoverAction() ? kRecoverTime : 0, didBreakRabbitNode, rabbit);
+        later(board, rabbit->runAutoRecoverAction(), didBreakRabbitNode, rabbit);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "board/rules/Rules.h"
 #include "board/rules/explosives/Launching.h"
-#include "board/views/obstacles/BoomBoxNode.h"
+#include "board/views/obstacles/ChargingKinds.h"
 
 // A boom box loses a lid with each hit. Without lids it blows up the whole board when the move ends.
 

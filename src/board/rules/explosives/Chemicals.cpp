@@ -3,8 +3,8 @@
 #include "board/rules/Rules.h"
 #include "board/rules/explosives/Launching.h"
 #include "board/rules/shared/Throws.h"
-#include "board/views/obstacles/ChemicalBeakerNode.h"
-#include "board/views/obstacles/ChemicalShelfNode.h"
+#include "board/views/obstacles/ChargingKinds.h"
+#include "board/views/obstacles/StagedKinds.h"
 #include "ui/animation/UISpineAnimation.h"
 
 // Beakers that are freed jump onto a shelf. A full shelf blows up the whole board when the move ends.

@@ -3,7 +3,7 @@
 #include "board/rules/Rules.h"
 #include "board/rules/explosives/Launching.h"
 #include "board/rules/shared/Hits.h"
-#include "board/views/obstacles/FirecrackerNode.h"
+#include "board/views/obstacles/StagedKinds.h"
 
 // A firecracker's last hit lights it. When the move ends it flies the way it points, through everything.
 

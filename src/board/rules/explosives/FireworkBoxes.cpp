@@ -4,7 +4,7 @@
 #include "board/rules/shared/Targets.h"
 #include "board/rules/shared/Throws.h"
 #include "board/rules/specials/ButterflyTargets.h"
-#include "board/views/obstacles/FireworkBoxNode.h"
+#include "board/views/obstacles/StagedKinds.h"
 #include "engine/system/Random.h"
 #include "ui/animation/UISpineLoader.h"
 #include "ui/layout/Place.h"

@@ -2,7 +2,7 @@
 
 #include "board/rules/Rules.h"
 #include "board/rules/shared/Hits.h"
-#include "board/views/obstacles/MagicOrbNode.h"
+#include "board/views/obstacles/ChargingKinds.h"
 
 // An orb never leaves. It takes three charges, and with the fourth hits the cells around it.
 

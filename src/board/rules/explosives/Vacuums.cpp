@@ -2,7 +2,7 @@
 
 #include "board/rules/Rules.h"
 #include "board/rules/shared/Hits.h"
-#include "board/views/obstacles/VacuumNode.h"
+#include "board/views/obstacles/ChargingKinds.h"
 
 // One hit charges a vacuum, and the next fires it. It never leaves.
 

@@ -4,7 +4,7 @@
 #include "board/rules/flow/Hints.h"
 #include "board/rules/shared/HandOver.h"
 #include "board/rules/specials/Explosions.h"
-#include "board/views/obstacles/BoomBoxNode.h"
+#include "board/views/obstacles/ChargingKinds.h"
 #include "board/views/overlays/LouversNode.h"
 #include "board/views/tiles/CoverNode.h"
 #include "level/elements/CountingElements.h"

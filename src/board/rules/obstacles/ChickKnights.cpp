@@ -1,7 +1,7 @@
 #include "board/rules/obstacles/ChickKnights.h"
 
 #include "board/rules/Rules.h"
-#include "board/views/obstacles/ChickKnightNode.h"
+#include "board/views/obstacles/StagedKinds.h"
 
 namespace plumvale {
 

@@ -1,7 +1,7 @@
 #include "board/rules/obstacles/ColoredBoxes.h"
 
 #include "board/rules/Rules.h"
-#include "board/views/obstacles/ColoredBoxNode.h"
+#include "board/views/obstacles/StagedKinds.h"
 
 namespace plumvale {
 

@@ -1,7 +1,7 @@
 #include "board/rules/obstacles/CrackerBoxes.h"
 
 #include "board/rules/Rules.h"
-#include "board/views/obstacles/CrackerBoxNode.h"
+#include "board/views/obstacles/StagedKinds.h"
 #include "level/elements/CountingElements.h"
 
 // A cracker box opens and closes between moves, and gives a cracker for each hit while it is open.

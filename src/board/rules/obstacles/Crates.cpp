@@ -1,7 +1,7 @@
 #include "board/rules/obstacles/Crates.h"
 
 #include "board/rules/Rules.h"
-#include "board/views/obstacles/CrateNode.h"
+#include "board/views/obstacles/IconKinds.h"
 #include "ui/effects/GameAnimationManager.h"
 
 namespace plumvale {

@@ -1,7 +1,7 @@
 #include "board/rules/obstacles/Mirrors.h"
 
 #include "board/rules/Rules.h"
-#include "board/views/obstacles/MirrorNode.h"
+#include "board/views/obstacles/StagedKinds.h"
 
 // A mirror's last hit turns it into a piece of the colour that broke it.
 

@@ -2,7 +2,7 @@
 
 #include "board/rules/Rules.h"
 #include "board/rules/tiles/Water.h"
-#include "board/views/obstacles/BucketNode.h"
+#include "board/views/obstacles/StagedKinds.h"
 
 // A bucket's last hit tips it over, and floods the three by three cells around it.
 

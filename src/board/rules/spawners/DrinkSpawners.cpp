@@ -3,7 +3,7 @@
 #include "board/rules/Rules.h"
 #include "board/rules/shared/Throws.h"
 #include "board/rules/spawners/Conversions.h"
-#include "board/views/obstacles/DrinkSpawnNode.h"
+#include "board/views/obstacles/SpawnerKinds.h"
 #include "level/elements/TargetingElements.h"
 #include "level/tiles/TileData.h"
 #include "level/tiles/TileWall.h"

@@ -2,7 +2,7 @@
 
 #include "board/rules/Rules.h"
 #include "board/rules/tiles/Carpet.h"
-#include "board/views/obstacles/HoneyJarNode.h"
+#include "board/views/obstacles/StagedKinds.h"
 
 // A honey jar's last hit pours carpet along its whole row and column.
 

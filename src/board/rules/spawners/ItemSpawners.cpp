@@ -4,8 +4,7 @@
 #include "board/rules/shared/Throws.h"
 #include "board/rules/spawners/Conversions.h"
 #include "board/views/elements/ElementRes.h"
-#include "board/views/obstacles/BubbleSpawnNode.h"
-#include "board/views/obstacles/ItemSpawnNode.h"
+#include "board/views/obstacles/SpawnerKinds.h"
 #include "level/tiles/TileGenerator.h"
 
 // The two spawners that never leave: one gives pieces its own colour, and one wraps them in bubbles.

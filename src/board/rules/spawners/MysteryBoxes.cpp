@@ -3,7 +3,7 @@
 #include "board/rules/Rules.h"
 #include "board/rules/shared/Throws.h"
 #include "board/rules/spawners/Conversions.h"
-#include "board/views/obstacles/MysteryBoxNode.h"
+#include "board/views/obstacles/IconKinds.h"
 #include "level/elements/CountingElements.h"
 #include "level/elements/TargetingElements.h"
 #include "ui/motion/BezierUtil.h"

@@ -3,7 +3,7 @@
 #include "board/rules/Rules.h"
 #include "board/rules/shared/Throws.h"
 #include "board/rules/spawners/Conversions.h"
-#include "board/views/obstacles/PaintNode.h"
+#include "board/views/obstacles/StagedKinds.h"
 #include "level/config/LevelCfg.h"
 #include "level/elements/TargetingElements.h"
 

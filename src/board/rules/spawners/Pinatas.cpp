@@ -3,7 +3,7 @@
 #include "board/rules/Rules.h"
 #include "board/rules/shared/Throws.h"
 #include "board/rules/spawners/Conversions.h"
-#include "board/views/obstacles/PinataNode.h"
+#include "board/views/obstacles/StagedKinds.h"
 #include "level/elements/TargetingElements.h"
 
 // A pinata's last hit scatters candy, which takes the place of pieces.

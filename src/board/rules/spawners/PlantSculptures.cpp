@@ -2,7 +2,7 @@
 
 #include "board/rules/Rules.h"
 #include "board/rules/tiles/Covers.h"
-#include "board/views/obstacles/PlantSculptureNode.h"
+#include "board/views/obstacles/IconKinds.h"
 #include "level/tiles/TileData.h"
 
 // A sculpture's last hit grows grass on its own cells and on the ring around them.

@@ -3,8 +3,8 @@
 #include "board/rules/Rules.h"
 #include "board/rules/shared/Throws.h"
 #include "board/rules/spawners/Conversions.h"
-#include "board/views/obstacles/PopcornNode.h"
-#include "board/views/obstacles/PopperNode.h"
+#include "board/views/obstacles/SpawnerKinds.h"
+#include "board/views/obstacles/StagedKinds.h"
 #include "level/config/LevelCfg.h"
 #include "level/elements/TargetingElements.h"
 

@@ -3,7 +3,7 @@
 #include "board/rules/Rules.h"
 #include "board/rules/specials/GoalTargets.h"
 #include "board/rules/specials/TargetTiers.h"
-#include "board/views/obstacles/BoomBoxNode.h"
+#include "board/views/obstacles/ChargingKinds.h"
 #include "level/elements/CountingElements.h"
 #include "level/overlays/BlanketData.h"
 #include "level/overlays/TarpData.h"

@@ -2,8 +2,7 @@
 
 #include "board/rules/Rules.h"
 #include "board/rules/collectables/Birdhouses.h"
-#include "board/views/obstacles/CrackerBoxNode.h"
-#include "board/views/obstacles/RabbitNode.h"
+#include "board/views/obstacles/StagedKinds.h"
 
 namespace plumvale {
 

@@ -1,8 +1,23 @@
 // Which view draws each kind of element, and in which layer.
 
 #include "board/views/elements/ItemNode.h"
+#include "board/views/obstacles/AnimalNode.h"
 #include "board/views/obstacles/BigFishBoxNode.h"
+#include "board/views/obstacles/BowknotNode.h"
+#include "board/views/obstacles/ChargingKinds.h"
+#include "board/views/obstacles/DiceNode.h"
+#include "board/views/obstacles/DoughnutPlatterNode.h"
+#include "board/views/obstacles/FireBalloonNode.h"
+#include "board/views/obstacles/GardenKinds.h"
+#include "board/views/obstacles/GrapeJamNode.h"
+#include "board/views/obstacles/HoseNode.h"
+#include "board/views/obstacles/IconKinds.h"
+#include "board/views/obstacles/JarNode.h"
 #include "board/views/obstacles/PeachPlatterNode.h"
+#include "board/views/obstacles/PlaneNode.h"
+#include "board/views/obstacles/SodaNode.h"
+#include "board/views/obstacles/SpawnerKinds.h"
+#include "board/views/obstacles/StagedKinds.h"
 
 namespace plumvale {
 namespace {
@@ -23,56 +38,56 @@ using Layer = TileBoardZOrder;
 
 constexpr ElementKind kKinds[] = {
     {Type::Item, Layer::Element, view<ItemNode>},
-    {Type::Drink, Layer::Element, nullptr},
-    {Type::Paw, Layer::Paw, nullptr},
-    {Type::Animal, Layer::Animal, nullptr},
-    {Type::Chest, Layer::Element, nullptr},
+    {Type::Drink, Layer::Element, view<DrinkNode>},
+    {Type::Paw, Layer::Paw, view<PawNode>},
+    {Type::Animal, Layer::Animal, view<AnimalNode>},
+    {Type::Chest, Layer::Element, view<ChestNode>},
     {Type::Windmill, Layer::Element, view<ItemNode>},
-    {Type::Crate, Layer::Element, nullptr},
-    {Type::Coconut, Layer::Element, nullptr},
-    {Type::GrapeJam, Layer::GrapeJam, nullptr},
+    {Type::Crate, Layer::Element, view<CrateNode>},
+    {Type::Coconut, Layer::Element, view<BarrierNode>},
+    {Type::GrapeJam, Layer::GrapeJam, view<GrapeJamNode>},
     {Type::PeachPlatter, Layer::PeachPlatter, view<PeachPlatterNode>},
-    {Type::Cherry, Layer::Element, nullptr},
-    {Type::ItemSpawner, Layer::ItemSpawner, nullptr},
-    {Type::FireBalloon, Layer::FireBalloon, nullptr},
-    {Type::MysteryBox, Layer::MysteryBox, nullptr},
-    {Type::Bowknot, Layer::Bowknot, nullptr},
-    {Type::Plane, Layer::Plane, nullptr},
-    {Type::BubbleSpawner, Layer::BubbleSpawner, nullptr},
-    {Type::Jar, Layer::Jar, nullptr},
-    {Type::Vacuum, Layer::Vacuum, nullptr},
-    {Type::DrinkSpawner, Layer::DrinkSpawner, nullptr},
-    {Type::Bucket, Layer::Bucket, nullptr},
-    {Type::FlowerBud, Layer::Flower, nullptr},
-    {Type::Flower, Layer::Flower, nullptr},
-    {Type::Pinata, Layer::Pinata, nullptr},
-    {Type::Candy, Layer::Element, nullptr},
-    {Type::Rabbit, Layer::Rabbit, nullptr},
-    {Type::Firecracker, Layer::Firecracker, nullptr},
-    {Type::Soda, Layer::Soda, nullptr},
-    {Type::Watch, Layer::Element, nullptr},
-    {Type::Spool, Layer::Element, nullptr},
-    {Type::BoomBox, Layer::Element, nullptr},
-    {Type::Hose, Layer::Hose, nullptr},
-    {Type::CrackerBox, Layer::CrackerBox, nullptr},
-    {Type::MagicOrb, Layer::MagicOrb, nullptr},
-    {Type::Paint, Layer::Paint, nullptr},
-    {Type::HoneyJar, Layer::HoneyJar, nullptr},
-    {Type::ColoredBox, Layer::ColoredBox, nullptr},
-    {Type::Birdhouse, Layer::Element, nullptr},
-    {Type::Dice, Layer::Dice, nullptr},
-    {Type::FireworkBox, Layer::FireworkBox, nullptr},
-    {Type::Mirror, Layer::Mirror, nullptr},
-    {Type::Popper, Layer::Popper, nullptr},
-    {Type::Popcorn, Layer::Popcorn, nullptr},
-    {Type::DoughnutPlatter, Layer::DoughnutPlatter, nullptr},
-    {Type::Key, Layer::Key, nullptr},
-    {Type::ChemicalShelf, Layer::ChemicalShelf, nullptr},
-    {Type::ChemicalBeaker, Layer::ChemicalBeaker, nullptr},
-    {Type::PlantSculpture, Layer::PlantSculpture, nullptr},
+    {Type::Cherry, Layer::Element, view<BarrierNode>},
+    {Type::ItemSpawner, Layer::ItemSpawner, view<ItemSpawnNode>},
+    {Type::FireBalloon, Layer::FireBalloon, view<FireBalloonNode>},
+    {Type::MysteryBox, Layer::MysteryBox, view<MysteryBoxNode>},
+    {Type::Bowknot, Layer::Bowknot, view<BowknotNode>},
+    {Type::Plane, Layer::Plane, view<PlaneNode>},
+    {Type::BubbleSpawner, Layer::BubbleSpawner, view<BubbleSpawnNode>},
+    {Type::Jar, Layer::Jar, view<JarNode>},
+    {Type::Vacuum, Layer::Vacuum, view<VacuumNode>},
+    {Type::DrinkSpawner, Layer::DrinkSpawner, view<DrinkSpawnNode>},
+    {Type::Bucket, Layer::Bucket, view<BucketNode>},
+    {Type::FlowerBud, Layer::Flower, view<FlowerNode>},
+    {Type::Flower, Layer::Flower, view<FlowerNode>},
+    {Type::Pinata, Layer::Pinata, view<PinataNode>},
+    {Type::Candy, Layer::Element, view<CandyNode>},
+    {Type::Rabbit, Layer::Rabbit, view<RabbitNode>},
+    {Type::Firecracker, Layer::Firecracker, view<FirecrackerNode>},
+    {Type::Soda, Layer::Soda, view<SodaNode>},
+    {Type::Watch, Layer::Element, view<WatchNode>},
+    {Type::Spool, Layer::Element, view<SpoolNode>},
+    {Type::BoomBox, Layer::Element, view<BoomBoxNode>},
+    {Type::Hose, Layer::Hose, view<HoseNode>},
+    {Type::CrackerBox, Layer::CrackerBox, view<CrackerBoxNode>},
+    {Type::MagicOrb, Layer::MagicOrb, view<MagicOrbNode>},
+    {Type::Paint, Layer::Paint, view<PaintNode>},
+    {Type::HoneyJar, Layer::HoneyJar, view<HoneyJarNode>},
+    {Type::ColoredBox, Layer::ColoredBox, view<ColoredBoxNode>},
+    {Type::Birdhouse, Layer::Element, view<BirdhouseNode>},
+    {Type::Dice, Layer::Dice, view<DiceNode>},
+    {Type::FireworkBox, Layer::FireworkBox, view<FireworkBoxNode>},
+    {Type::Mirror, Layer::Mirror, view<MirrorNode>},
+    {Type::Popper, Layer::Popper, view<PopperNode>},
+    {Type::Popcorn, Layer::Popcorn, view<PopcornNode>},
+    {Type::DoughnutPlatter, Layer::DoughnutPlatter, view<DoughnutPlatterNode>},
+    {Type::Key, Layer::Key, view<KeyNode>},
+    {Type::ChemicalShelf, Layer::ChemicalShelf, view<ChemicalShelfNode>},
+    {Type::ChemicalBeaker, Layer::ChemicalBeaker, view<ChemicalBeakerNode>},
+    {Type::PlantSculpture, Layer::PlantSculpture, view<PlantSculptureNode>},
     {Type::BigFishBox, Layer::BigFishBox, view<BigFishBoxNode>},
-    {Type::SmallFishBox, Layer::SmallFishBox, nullptr},
-    {Type::ChickKnight, Layer::ChickKnight, nullptr},
+    {Type::SmallFishBox, Layer::SmallFishBox, view<SmallFishBoxNode>},
+    {Type::ChickKnight, Layer::ChickKnight, view<ChickKnightNode>},
 };
 
 const ElementKind* findKind(ElementType type) {
@@ -84,7 +99,7 @@ const ElementKind* findKind(ElementType type) {
 
 ElementNode* ElementNode::createWithData(ElementData* data) {
     const ElementKind* kind = data ? findKind(data->getElementType()) : nullptr;
-    return kind && kind->create ? kind->create(data) : nullptr;
+    return kind ? kind->create(data) : nullptr;
 }
 
 TileBoardZOrder ElementNode::getElementZOrder() const {

@@ -2,13 +2,9 @@
 
 #include "board/views/elements/ElementRes.h"
 #include "engine/action/Actions.h"
-#include "engine/graphics/Sprite.h"
 
 namespace plumvale {
 namespace {
-
-constexpr float kFadeDelay = 0.1f;
-constexpr float kFadeTime = 0.3f;
 
 std::string frameOf(const ElementData& piece) {
     const ColorValue color = piece.getColorValue();
@@ -28,16 +24,7 @@ bool ItemNode::initWithData(ElementData* data) {
 }
 
 void ItemNode::updateElementNode(bool animated) {
-    if (animated && iconSprite_) {
-        iconSprite_->run(act::sequence(act::delay(kFadeDelay), act::fadeOut(kFadeTime), act::removeSelf()));
-        forgetIcon();
-    }
-    showIcon(frameOf(*getElementData()));
-    if (getElementData()->isCoverBubble()) showBubbleSprite();
-    if (animated && iconSprite_) {
-        iconSprite_->setOpacity(0);
-        iconSprite_->run(act::sequence(act::delay(kFadeDelay), act::fadeIn(kFadeTime)));
-    }
+    changeIcon(frameOf(*getElementData()), animated);
 }
 
 float ItemNode::runEffectCreationAction() {

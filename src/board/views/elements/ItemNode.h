@@ -1,11 +1,11 @@
 #pragma once
 
-#include "board/views/elements/ElementNode.h"
+#include "board/views/elements/IconNode.h"
 
 namespace plumvale {
 
 /// A coloured piece: plain, special or a windmill.
-class ItemNode : public ElementNode {
+class ItemNode : public IconNode {
 public:
     /// Null for another kind, and for the placeholder of an empty cell.
     static ItemNode* createWithData(ElementData* data) { return buildElement<ItemNode>(data); }
