@@ -4,6 +4,8 @@
 
 namespace plumvale {
 
+constexpr int kVideoSpinUnlockLevel = 15;
+
 /// What the lucky wheel pays: a reward for each slot, and a jackpot.
 class VideoSpinReward : public Object {
 public:

@@ -29,10 +29,11 @@ public:
     RewardedVideo(VideoAdType placement, Callback reward);
 
     /// Makes a tap on the button click and start the video, and from now on shows on it whether one is loaded.
-    /// For another kind of button, call `show` and set `updateStatusCallback`.
     VideoMenuItem* drive(VideoMenuItem* button);
     /// This one also counts down the placement's cool-down, and is greyed while `isUseful` says no.
     CommonVideoItem* drive(CommonVideoItem* button, std::function<bool()> isUseful = {});
+    /// For another kind of button: only the tap. Set `updateStatusCallback` first if it is to show a state.
+    void startOnTap(MenuItemSpriteExt* button);
 
     /// Runs when a video has really started.
     Callback startedCallback;
@@ -50,7 +51,6 @@ public:
 private:
     bool ownsVideo() const override;
     void adVideoDidCompleted() override;
-    void startOnTap(MenuItemSpriteExt* button);
     void showStateOn(CommonVideoItem* button, bool isUseful);
 
     VideoAdType placement_;

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/Prelude.h"
-#include "engine/scene/Node.h"
+#include "ui/layout/GridNode.h"
 
 namespace plumvale {
 
@@ -12,6 +11,6 @@ inline constexpr const char* kGoalsSheet = "GameLayer/Goals";
 enum class GoalCount { Target, Remaining };
 
 /// A level's goals side by side, in the size that the dialogs show them. The caller holds `kGoalsSheet`.
-Node* makeGoalRow(Level* level, GoalCount count);
+GridNode* makeGoalRow(Level* level, GoalCount count);
 
 }  // namespace plumvale

@@ -10,6 +10,9 @@ namespace plumvale {
 
 class Level;
 
+/// The width in units of a dialog that runs from edge to edge, even on the low screens where it shrinks.
+constexpr float kBandWidth = 2160;
+
 /// The look that a level's difficulty gives its dialogs.
 struct LevelTheme {
     LevelDifficulty difficulty;
@@ -30,8 +33,10 @@ struct LevelTheme {
     std::string frame(std::string_view stem) const;
     std::string closeFrame() const { return frame("Common/button_close"); }
 
-    /// The plate of a one-line title, and the colours of the label on it.
-    Node* createTitlePlate() const;
+    /// The picture of `file(stem)`. Whatever is put on it fades with it.
+    Node* createPicture(std::string_view stem) const;
+    /// A dialog's body text, wrapped at so many units unless that is zero.
+    LabelExt* createInfoLabel(const std::string& text, float maxLineWidth = 0) const;
     void colorTitle(LabelExt* title) const;
 };
 
@@ -51,7 +56,6 @@ public:
         Base::updateAlertTitleLabel(text, recreate);
         theme_.colorTitle(this->titleLabel_);
     }
-    Color getInfoLabelColor() const { return theme_.infoColor; }
 
 protected:
     Themed(const LevelTheme& theme, AlertOptions options) : theme_(theme) {
@@ -59,7 +63,7 @@ protected:
         this->options_.closeFile = theme.closeFrame();
     }
 
-    Node* createTileBgNode() override { return theme_.createTitlePlate(); }
+    Node* createTileBgNode() override { return theme_.createPicture("Common/AlertTitleBg_1"); }
     bool isTouchOutsideToClose() const override { return false; }
 
     const LevelTheme& theme_;

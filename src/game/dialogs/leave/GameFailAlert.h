@@ -19,7 +19,6 @@ public:
     void dismissAlert() override;
 
 private:
-    Node* createPreBoosterBgNode() const;
     void retryMenuItemAction();
 
     ScopedSheet sheet_{"Alert/GameFailAlert"};

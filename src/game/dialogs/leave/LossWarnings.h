@@ -1,6 +1,6 @@
 #pragma once
 
-#include <span>
+#include <deque>
 
 #include "core/Prelude.h"
 #include "engine/scene/Node.h"
@@ -21,14 +21,15 @@ public:
     bool showNext();
     void remove();
 
+private:
     enum class Stake { Race, WinStreak, Challenge, DreamLadder };
 
-private:
+    /// Null when nothing of that kind is at stake.
     Node* createPanel(Stake stake) const;
 
     AlertBoard* dialog_;
     Level* level_;
-    std::span<const Stake> untold_;
+    std::deque<Stake> untold_;
     Node* panel_ = nullptr;
 };
 

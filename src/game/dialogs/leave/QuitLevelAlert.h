@@ -24,7 +24,7 @@ public:
 
 private:
     bool isShowCloseMenuItem() const override { return false; }
-    Node* createGoalsBgNode() const;
+    Node* createGoalsBgNode(float y);
     void createGoals(float y);
     void createChallengeProgress();
     void createDreamlandRewards();

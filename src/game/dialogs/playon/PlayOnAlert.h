@@ -2,14 +2,15 @@
 
 #include <map>
 
+#include "game/dialogs/common/CornerCounter.h"
 #include "game/dialogs/common/LevelTheme.h"
 #include "game/dialogs/leave/LossWarnings.h"
 #include "platform/ads/AdIds.h"
+#include "platform/analytics/TAIds.h"
 #include "store/IAPAlert.h"
 
 namespace plumvale {
 
-class Booster;
 class IAPPromotionLayer;
 class PlayOnVideoCell;
 class RewardedVideo;
@@ -21,6 +22,18 @@ class PlayOnAlert : public Themed<IAPAlert> {
 public:
     /// How many of each special come free with the moves.
     using ExtraBoosters = std::map<ExtraBoosterType, int>;
+
+    /// What each video of the chain adds. The offer of a single video is its first step.
+    struct VideoStep {
+        int moves;
+        ExtraBoosterType booster;
+        TAVideoAdScene scene;
+    };
+    static constexpr VideoStep kVideoSteps[] = {
+        {3, ExtraBoosterType::None, TAVideoAdScene::PlayOnFirst},
+        {2, ExtraBoosterType::None, TAVideoAdScene::PlayOnSecond},
+        {0, ExtraBoosterType::Rainbow, TAVideoAdScene::PlayOnThird},
+    };
 
     std::function<void()> quitCallback;
     std::function<void(int moves, ExtraBoosterType booster)> videoPlayOnCallback;
@@ -49,9 +62,12 @@ private:
     void readOffer();
     bool offersVideo() const { return playOnIndex_ == 1 && videoType_ != PlayOnVideoType::None; }
     bool offersBooster() const;
-    Booster* getAddMoveBooster() const;
+    bool hasVideoChain() const { return !videoCells_.empty(); }
     void showIAPPromotionLayer();
 
+    /// Reports the outcome, once, and closes.
+    template <class Report, class... Arguments>
+    void playOn(const Report& callback, Arguments... arguments);
     void coinsPlayOnAction();
     void showCoinStore();
     void boosterPlayOnAction();
@@ -63,10 +79,9 @@ private:
     void createTwoOffers();
     void createVideoChain();
     void updateVideoCell();
-    Node* createOfferCell(float x, Node* picture);
-    LabelExt* createInfoLabel(const std::string& text) const;
+    void createOfferCell(float x, Node* picture);
+    LabelExt* createInfoLabel(const std::string& text, float y);
     void createCornerCounter();
-    Vec2 cornerPosition(const Node* in, bool shown) const;
     void dismissCornerCounter();
 
     ScopedSheet sheet_{"Alert/PlayOnAlert"};
@@ -85,6 +100,7 @@ private:
     int videoMoves_ = 0;
     ExtraBoosterType videoBooster_ = ExtraBoosterType::None;
 
+    CornerCounter corner_{};
     Node* cornerCounter_ = nullptr;
     IAPPromotionLayer* promotionLayer_ = nullptr;
     Node* offerNode_ = nullptr;

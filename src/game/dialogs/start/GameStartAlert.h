@@ -6,6 +6,9 @@
 
 namespace plumvale {
 
+class PreBoosterGuide;
+class WinStreakNode;
+
 /// Opens before a level: its stars, its goals or the win streak, the pre-boosters and, during a race, the standings.
 /// The opener has checked the lives, and the level scene spends the boosters.
 class GameStartAlert : public PreBoosterAlert {
@@ -24,6 +27,7 @@ public:
     bool createView() override;
     void setEnabled(bool enabled) override;
     void dismissAlert() override;
+    bool onTouchBegan(Touch&) override;
 
 protected:
     /// Everything between the title and the buttons.
@@ -40,13 +44,9 @@ protected:
 
 private:
     void createStars();
-    Node* createStarBgNode() const;
-    void createProgress();
     void createGoals();
-    Node* createGoalsBgNode() const;
     void createWinStreakNode();
     void createBonusReward();
-    void createMenuItem();
     void playMenuItemAction();
     void winStreakAction();
     void startGuideBooster();
@@ -59,7 +59,9 @@ private:
 
     ScopedSheet sheet_{"Alert/GameStartAlert"};
     ScopedSheet goalsSheet_{kGoalsSheet};
+    WinStreakNode* winStreakNode_ = nullptr;
     RaceBoardBase* raceBoard_ = nullptr;
+    PreBoosterGuide* guide_ = nullptr;
     bool offerVideo_;
     bool guideStarted_ = false;
 };

@@ -31,7 +31,6 @@ protected:
     PreBoosterAlert(Level* level, const LevelTheme& theme, AlertOptions options);
 
     Node* createTileBgNode() override;
-    Color getBoostersTitleColor() const { return getInfoLabelColor(); }
     void createLevelTitle(int number);
     /// The caption, and the row by the middle of its bottom edge.
     void createBoosters(Spot caption, Spot row);
@@ -42,7 +41,6 @@ protected:
     PreBoostersNode* preBoostersNode_ = nullptr;
 
 private:
-    PreBoostersNode* createPreBoostersNode();
     void onPreBoostersNodeDidBuyBooster(BoosterType type);
     void createVideoButton(std::string_view titleKey, Spot spot, VideoAdType placement);
     void adVideoDidCompleted();

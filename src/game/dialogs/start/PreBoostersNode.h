@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <functional>
 
 #include "engine/scene/Node.h"
@@ -20,8 +19,6 @@ class PreBoosterMenuItem;
 /// The three buttons on which the player picks the boosters to take into a level.
 class PreBoostersNode : public Node {
 public:
-    static constexpr std::array kTypes{BoosterType::StripesAndBomb, BoosterType::Rainbow, BoosterType::DoubleButterfly};
-
     /// The player has tapped a booster of which none is left.
     std::function<void(BoosterType)> didBuyBoosterCallback;
 
@@ -37,10 +34,13 @@ public:
     bool isUnlimitedBooster(BoosterType type) const;
     /// Also finds a button that the tutorial has lifted out of the menu.
     PreBoosterMenuItem* getBoosterMenuItem(BoosterType type) const;
+    const std::vector<PreBoosterMenuItem*>& getBoosterMenuItems() const { return buttons_; }
     Menu* getMenu() const { return menu_; }
 
 private:
     void boosterMenuItemAction(PreBoosterMenuItem* button);
+    /// Answers whose tip it was.
+    BoosterType hideLockedTip();
 
     ScopedSheet sheet_{"Alert/PreBoostersNode"};
     Menu* menu_ = nullptr;

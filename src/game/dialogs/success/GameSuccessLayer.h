@@ -46,8 +46,9 @@ private:
     void showNewFeaturePanel(NewFeatureID feature);
     void showLevelStore();
     bool hasRewards() const;
+    bool hasRewardsToCollect() const;
     void showRewards();
-    void creditCoins(int coins, bool fromVideo);
+    void layOutRewards();
 
     void showVideoBonusCoins();
     void showVideoMenuItem();

@@ -1,0 +1,49 @@
+#include "game/dialogs/streak/WinStreakAlert.h"
+
+#include "app/DataManager.h"
+#include "app/user/UserData.h"
+#include "liveops/bonuses/WinStreakData.h"
+#include "ui/Widgets.h"
+
+namespace plumvale {
+namespace {
+
+using namespace lang;
+
+constexpr LabelStyle kHeadingStyle{.size = {110, {{Cjk, 120}, {Th, 130}}},
+                                   .color = {243, 255, 52},
+                                   .outline = {{162, 50, 0}, 4},
+                                   .shadow = {{91, 26, 0}, 0, -4},
+                                   .fitWidth = 720};
+constexpr LabelStyle kTextStyle{.size = {70, {{Cjk | Vi | Ru | Fr | Id | Pt | Es | De, 60}, {Th, 90}}},
+                                .outline = {{134, 35, 95}, 4},
+                                .wrapWidth = 1100,
+                                .lineSpacing = inUnits(-6)};
+
+}  // namespace
+
+WinStreakAlert::WinStreakAlert()
+    : AlertBoard({.backgroundFile = "Alert/WinStreak/WinStreakAlertBg.webp",
+                  .closeFile = "WinStreakAlert/close.png",
+                  .closePosition = {1525, 1405}}) {}
+
+bool WinStreakAlert::createView() {
+    AlertBoard::createView();
+    setAnimationType(Animation::Scale);
+    place(makeLabel("WinStreak.title", kHeadingStyle), this, {kMid, perLanguage(1695, {{Hi, 1680}})});
+    place(makeLabel("WinStreak.info_1", kTextStyle), this, {kMid, 1395});
+
+    const int wins = DataManager::currentUser()->getWinStreakData()->getWins();
+    for (int step = 1; step <= WinStreakData::kMaxWins; ++step) {
+        place(winStreakBoxFrame(step, wins), this, {kMid + 400 * (step - 2), 505});
+    }
+    place(makeGreenButton("Common.Play", [this] { playMenuItemAction(); }), menu_, {kMid, 165})->setOriginalScale(0.9f);
+    return true;
+}
+
+void WinStreakAlert::playMenuItemAction() {
+    didClickPlay_ = true;
+    dismissAlert();
+}
+
+}  // namespace plumvale

@@ -1,0 +1,70 @@
+#include "game/dialogs/streak/WinStreakPanels.h"
+
+#include "app/DataManager.h"
+#include "app/user/UserData.h"
+#include "game/dialogs/common/LevelTheme.h"
+#include "liveops/bonuses/WinStreakData.h"
+#include "ui/Kit.h"
+#include "ui/layout/Backing.h"
+#include "ui/pictures/ProgressTimerExt.h"
+
+namespace plumvale {
+namespace {
+
+using namespace lang;
+
+constexpr Color kHeadingInk{194, 86, 21};
+constexpr LabelStyle kHeadingStyle{
+    .size = 76, .color = {250, 255, 117}, .outline = {kHeadingInk, 4}, .shadow = {kHeadingInk, 0, -4}, .fitWidth = 500};
+constexpr LabelStyle kCountStyle{.size = 72, .typeface = Typeface::Latin, .outline = {{0, 0, 0, 100}, inUnits(1)}};
+constexpr LabelStyle kWarningStyle{
+    .size = {75, {{Cjk | Fr, 65}, {Th, 90}}}, .color = kInfoLabelColor4B, .wrapWidth = 1060, .lineSpacing = -10};
+
+WinStreakData* streak() {
+    return DataManager::currentUser()->getWinStreakData();
+}
+
+int shownWins() {
+    return std::clamp(streak()->getWins(), 0, WinStreakData::kMaxWins);
+}
+
+}  // namespace
+
+bool WinStreakNode::init(LevelDifficulty difficulty, const MenuCallback& callback) {
+    fillWith(this, LevelTheme::of(difficulty).createPicture("Alert/WinStreak/WinStreakBg"));
+    const int wins = shownWins();
+    createProgress(wins);
+    place(makeLabel("WinStreak.title", kHeadingStyle), this, {775, 270});
+
+    menu_ = place(Menu::create(), this, {0, 0}, anchor::kBottomLeft);
+    menu_->setCascadeOpacity(true);
+    place(MenuItemSpriteExt::create(winStreakBoxFrame(std::max(wins, 1), wins), callback), menu_, {265, 190});
+    place(MenuItemSpriteExt::create("WinStreakAlert/help.png", callback), menu_, {80, 315});
+    return true;
+}
+
+void WinStreakNode::createProgress(int wins) {
+    constexpr float kPercentages[] = {0, 34, 67, 100};
+    auto* track = place("WinStreakAlert/progress_2.png", this, {775, 135});
+    auto* bar = place(ProgressTimerExt::create(SpriteExt::create("WinStreakAlert/progress_1.png")), track);
+    bar->setBar();
+    bar->setPercentage(kPercentages[wins]);
+    place(makeText(util::Format("{0}/{1}", wins, WinStreakData::kMaxWins), kCountStyle), track);
+}
+
+void WinStreakNode::setEnabled(bool enabled) {
+    menu_->setEnabled(enabled);
+}
+
+bool WinStreakQuitNode::init() {
+    const int wins = shownWins();
+    if (!streak()->isActive() || wins < 1) return false;
+
+    fillWith(this, NodeUtil::createBackgroundNode("ChallengeLevels/ChallengeOutOfMovesBg.webp"));
+    place(makeLabel("WinStreak.info_2", kWarningStyle), this, {kMid, 540});
+    auto* box = place(winStreakBoxFrame(wins, wins), this, {kMid, 270});
+    place("WinStreakAlert/cross.png", box, {290, 45});
+    return true;
+}
+
+}  // namespace plumvale
