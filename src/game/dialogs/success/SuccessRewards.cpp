@@ -48,7 +48,8 @@ bool SuccessRewards::init(const Level* level) {
     addRow("GameSuccessLayer/icon_medal.png", "x", level->getBonusMedals());
 
     setCascadeOpacity(true);
-    place(GridNode::createWithNodes(units(100), std::move(rows)), this)->setPerfectWidth(View::size().width);
+    place(GridNode::createWithNodes(units(100), std::move(rows)), this)
+        ->setPerfectWidth(View::size().width - units(100));
     return true;
 }
 
