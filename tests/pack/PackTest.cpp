@@ -18,6 +18,7 @@ PackTest::PackTest()
 }
 
 void PackTest::share(const std::string& path) {
+    fs::create_directories(fs::path(folder_.path("content/" + path)).parent_path());
     fs::copy(fs::path(CONTENT_FOLDER) / path, folder_.path("content/" + path));
 }
 

@@ -1,0 +1,67 @@
+#include <charconv>
+#include <map>
+
+#include "pack/config/Config.h"
+#include "pack/levels/Playability.h"
+
+namespace pack {
+namespace {
+
+constexpr char kIndexFile[] = "levels/index.json";
+
+Json levelFile(const Json& source, const Json& index) {
+    const LevelDraft level(source, index);
+    checkPlayable(level);
+    return level.levelFile();
+}
+
+std::map<std::int64_t, Json> readLevels(const Sources& sources, const Json& index) {
+    std::map<std::int64_t, Json> levels;
+    for (const std::string& path : sources.list("levels", ".json")) {
+        if (path == kIndexFile) continue;
+        const Json file = sources.readJson(path);
+        for (const auto& [key, source] : file.members()) {
+            std::int64_t number = 0;
+            const char* end = key.data() + key.size();
+            if (std::from_chars(key.data(), end, number).ptr != end || number < 1)
+                source.fail("a level's key is its number");
+            if (levels.contains(number)) source.fail("this level is also in " + levels.at(number).where());
+            levels.emplace(number, levelFile(source, index));
+        }
+    }
+    return levels;
+}
+
+Json sectionRecord(std::int64_t section, std::int64_t first, const Json& last) {
+    return {Json::Members{
+                {"SectionID", {section, last.where()}}, {"StartLevelID", {first, last.where()}}, {"EndLevelID", last}},
+            last.where()};
+}
+
+}  // namespace
+
+void planLevels(Plan& plan) {
+    if (!plan.sources.has(kIndexFile)) return;
+    const Json index = plan.sources.readJson(kIndexFile);
+    index.allowOnly({"sections", "legend", "goals", "default"});
+    const auto write = [&](const std::string& path, Json::Members members) {
+        plan.jobs.push_back(configJob(path, {std::move(members), index.where()}, plan.settings));
+    };
+    write("ConfigDev/Level/Level_default.plist", levelFile(index["default"], index).members());
+
+    std::map<std::int64_t, Json> levels = readLevels(plan.sources, index);
+    Json::Members sections;
+    for (std::int64_t first = 1; const Json& last : index["sections"].items()) {
+        const std::int64_t section = std::ssize(sections) + 1;
+        sections.emplace_back(std::to_string(section), sectionRecord(section, first, last));
+        Json::Members pack;
+        for (; first <= last.integer(); ++first) {
+            if (auto level = levels.extract(first)) pack.emplace_back(std::to_string(first), level.mapped());
+        }
+        write("Config/Levels/LevelsConfig_" + std::to_string(section) + ".bin", std::move(pack));
+    }
+    if (!levels.empty()) levels.begin()->second.fail("this level lies beyond the last section");
+    write("Config/SectionCfg.plist", std::move(sections));
+}
+
+}  // namespace pack
