@@ -12,6 +12,7 @@ TEST_F(PackLevels, ALevelThatCannotBePlayedStopsTheBuild) {
         {R"("goals": {"red": 5}, "board": [". ."], "colors": "12")", "three colours"},
         {R"("goals": {"red": 5}, "board": [". .", "u ."], "legend": {"u": "@3|||2"})", "circle"},
         {R"("goals": {"orange": 5}, "board": [". ."])", "no pieces of this colour"},
+        {R"("goals": {"crate": 2}, "board": [". X"])", "fewer than this goal"},
         {R"("goals": {"fish": 5}, "board": ["T .", ". ."], "legend": {"T": "54|1=11"})", "at most 10 fish"},
         {R"("goals": {"plums": 5}, "board": [". ."])", "no goal \"plums\""},
         {R"("goals": {"red": 5}, "board": [". ?"])", "'?' is in no legend"},

@@ -1,6 +1,7 @@
 #include "pack/levels/Playability.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace pack {
@@ -9,6 +10,8 @@ namespace {
 using Cell = LevelDraft::Cell;
 
 constexpr int kFewestColors = 3;
+constexpr int kMysteryBox = 18;
+constexpr int kDrinkSpawner = 24;
 constexpr int kBigFishBox = 54;
 constexpr int kMostFish = 10;
 constexpr int kGravityPart = 3;
@@ -50,6 +53,26 @@ void checkColorGoals(const LevelDraft& level) {
     }
 }
 
+int countElements(const LevelDraft& level, int type) {
+    int count = 0;
+    for (const auto& row : level.cells()) count += static_cast<int>(std::ranges::count(row, type, &Cell::elementType));
+    return count;
+}
+
+void checkElementGoals(const LevelDraft& level) {
+    // Goals that count one for each element of a type: drinks, coconuts, cherries, chests, coloured boxes and crates.
+    const std::map<std::string, int> kTypeOfGoal = {{"7", 1}, {"8", 12}, {"12", 15}, {"13", 5}, {"26", 41}, {"35", 11}};
+    const Json more = level.source()["more"];
+    const bool hasGenerators = !more.isNull() && !more["9"].isNull();
+    if (hasGenerators || countElements(level, kMysteryBox) + countElements(level, kDrinkSpawner) > 0) return;
+
+    for (const auto& [goal, count] : level.goals()) {
+        if (kTypeOfGoal.contains(goal) && countElements(level, kTypeOfGoal.at(goal)) < count.integer()) {
+            count.fail("the board holds fewer than this goal asks for");
+        }
+    }
+}
+
 }  // namespace
 
 void checkPlayable(const LevelDraft& level) {
@@ -63,6 +86,7 @@ void checkPlayable(const LevelDraft& level) {
     }
     checkGravity(level);
     checkColorGoals(level);
+    checkElementGoals(level);
 }
 
 }  // namespace pack
