@@ -39,7 +39,7 @@ int LevelDraft::Cell::capacity() const {
 }
 
 LevelDraft::LevelDraft(Json source, const Json& names) : source_(std::move(source)) {
-    source_.allowOnly({"moves", "goals", "stars", "colors", "difficulty", "board", "legend", "more"});
+    source_.allowOnly({"moves", "goals", "stars", "colors", "difficulty", "board", "legend", "guide", "more"});
     for (const auto& [name, count] : source_["goals"].members()) {
         if (names["goals"][name].isNull()) count.fail("there is no goal \"" + name + "\"");
         goals_.emplace_back(names["goals"][name].dump(), count);
@@ -63,7 +63,7 @@ LevelDraft::Cell LevelDraft::readCell(const Json& row, char sign, const Json& na
     if (meaning.isNull()) row.fail("the sign '" + key + "' is in no legend");
     const std::string& text = meaning.text();
     const std::size_t at = text.find('@');
-    return {.tile = at == std::string::npos ? "" : text.substr(at + 1), .element = text.substr(0, at)};
+    return {.sign = sign, .tile = at == std::string::npos ? "" : text.substr(at + 1), .element = text.substr(0, at)};
 }
 
 /// A tile without a type is an entrance if it is the top of its column, and otherwise plain.
@@ -100,6 +100,7 @@ Json LevelDraft::levelFile() const {
     };
     add("2", source_["moves"]);
     add("3", source_["difficulty"]);
+    if (!source_["guide"].isNull()) add("5", {true, where});
     add("6", {goals_, where});
     add("c", rowsOf(&Cell::tile));
     add("e", rowsOf(&Cell::element));

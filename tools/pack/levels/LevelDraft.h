@@ -11,6 +11,7 @@ namespace pack {
 class LevelDraft {
 public:
     struct Cell {
+        char sign;
         /// As a level file writes them, except that a tile's type may still be open.
         std::string tile;
         std::string element;

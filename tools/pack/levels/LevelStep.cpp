@@ -3,20 +3,21 @@
 
 #include "pack/config/Config.h"
 #include "pack/levels/Playability.h"
+#include "pack/levels/Tutorial.h"
 
 namespace pack {
 namespace {
 
 constexpr char kIndexFile[] = "levels/index.json";
 
-Json levelFile(const Json& source, const Json& index) {
-    const LevelDraft level(source, index);
+LevelDraft playableLevel(const Json& source, const Json& index) {
+    LevelDraft level(source, index);
     checkPlayable(level);
-    return level.levelFile();
+    return level;
 }
 
-std::map<std::int64_t, Json> readLevels(const Sources& sources, const Json& index) {
-    std::map<std::int64_t, Json> levels;
+std::map<std::int64_t, LevelDraft> readLevels(const Sources& sources, const Json& index) {
+    std::map<std::int64_t, LevelDraft> levels;
     for (const std::string& path : sources.list("levels", ".json")) {
         if (path == kIndexFile) continue;
         const Json file = sources.readJson(path);
@@ -25,8 +26,8 @@ std::map<std::int64_t, Json> readLevels(const Sources& sources, const Json& inde
             const char* end = key.data() + key.size();
             if (std::from_chars(key.data(), end, number).ptr != end || number < 1)
                 source.fail("a level's key is its number");
-            if (levels.contains(number)) source.fail("this level is also in " + levels.at(number).where());
-            levels.emplace(number, levelFile(source, index));
+            if (levels.contains(number)) source.fail("this level is also in " + levels.at(number).source().where());
+            levels.emplace(number, playableLevel(source, index));
         }
     }
     return levels;
@@ -47,20 +48,26 @@ void planLevels(Plan& plan) {
     const auto write = [&](const std::string& path, Json::Members members) {
         plan.jobs.push_back(configJob(path, {std::move(members), index.where()}, plan.settings));
     };
-    write("ConfigDev/Level/Level_default.plist", levelFile(index["default"], index).members());
+    write("ConfigDev/Level/Level_default.plist", playableLevel(index["default"], index).levelFile().members());
 
-    std::map<std::int64_t, Json> levels = readLevels(plan.sources, index);
+    std::map<std::int64_t, LevelDraft> levels = readLevels(plan.sources, index);
+    for (const auto& [number, level] : levels) {
+        if (level.source()["guide"].isNull()) continue;
+        write("Config/Guide/Guide_" + std::to_string(number) + ".plist", guideFile(number, level).members());
+    }
+
     Json::Members sections;
     for (std::int64_t first = 1; const Json& last : index["sections"].items()) {
         const std::int64_t section = std::ssize(sections) + 1;
         sections.emplace_back(std::to_string(section), sectionRecord(section, first, last));
         Json::Members pack;
         for (; first <= last.integer(); ++first) {
-            if (auto level = levels.extract(first)) pack.emplace_back(std::to_string(first), level.mapped());
+            if (auto level = levels.extract(first))
+                pack.emplace_back(std::to_string(first), level.mapped().levelFile());
         }
         write("Config/Levels/LevelsConfig_" + std::to_string(section) + ".bin", std::move(pack));
     }
-    if (!levels.empty()) levels.begin()->second.fail("this level lies beyond the last section");
+    if (!levels.empty()) levels.begin()->second.source().fail("this level lies beyond the last section");
     write("Config/SectionCfg.plist", std::move(sections));
 }
 
