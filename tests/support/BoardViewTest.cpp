@@ -3,6 +3,7 @@
 #include "board/views/elements/ElementLockedNode.h"
 #include "board/views/markers/TileMarkers.h"
 #include "board/views/overlays/BlanketNode.h"
+#include "board/views/overlays/CofferNode.h"
 #include "board/views/overlays/LouversNode.h"
 #include "board/views/overlays/TarpNode.h"
 #include "board/views/tiles/AnimalPathNode.h"
@@ -128,6 +129,9 @@ void BoardViewTest::addOverlays() {
     for (BlanketData* data : level_->getBlanketDatas().records()) add(BlanketNode::create(data), Order::Blanket);
     for (TarpData* data : level_->getTarpDatas().records()) {
         addView(TarpNode::create(data), Order::Tarp, TilePositionUtil::getTilePosition(0, 0));
+    }
+    for (CofferData* data : level_->getCofferDatas().records()) {
+        addView(CofferNode::create(data), Order::Coffer, TilePositionUtil::getTilePosition(0, 0));
     }
     for (LouversData* data : level_->getLouversDatas().records()) {
         LouversNode* louvers = LouversNode::create(data);
