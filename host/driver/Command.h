@@ -35,5 +35,7 @@ inline const std::string kBadArguments = "bad arguments";
 
 /// Time, input and looking: the commands that know no game.
 std::span<const Command> stageCommands();
+/// Opening and playing levels, and the player's state.
+std::span<const Command> gameCommands();
 
 }  // namespace host

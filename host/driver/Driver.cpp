@@ -20,7 +20,8 @@ constexpr PixelSize kDefaultSize{720, 1280};
 
 std::vector<Command> allCommands() {
     std::vector<Command> commands;
-    for (const auto& group : {stageCommands()}) commands.insert(commands.end(), group.begin(), group.end());
+    for (const auto& group : {stageCommands(), gameCommands()})
+        commands.insert(commands.end(), group.begin(), group.end());
     return commands;
 }
 

@@ -8,6 +8,8 @@
 namespace plumvale {
 
 class AlertBoard;
+class GameLayer;
+class Mission;
 
 /// The strip with the race's standings, as much of it as the start dialog needs to know.
 class RaceBoardBase : public Node {
@@ -20,6 +22,13 @@ public:
     std::function<void()> didJoinCallback;
 
     virtual void setEnabled(bool enabled) = 0;
+};
+
+/// The banner that announces a completed mission over the level.
+class MissionBannerBase : public Node {
+public:
+    /// Slides in, and in the end removes itself.
+    virtual void showAction() = 0;
 };
 
 /// What the events add to a level's scene and dialogs. Their screens are built on top of these, so start-up says how
@@ -37,6 +46,11 @@ struct LevelExtras {
     };
 
     static LevelExtras& shared();
+
+    /// The scene of a dream-ladder level, yet to be initialised.
+    Maker<GameLayer> dreamlandGameLayer;
+    /// For a completed mission, at a scale.
+    Maker<MissionBannerBase, Mission*, float> missionBanner;
 
     /// Under the start dialog, for a dialog of that scale; and the dialog that a tap on it opens.
     Maker<RaceBoardBase, float> raceBoard;

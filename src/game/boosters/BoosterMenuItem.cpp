@@ -1,7 +1,9 @@
 #include "game/boosters/BoosterMenuItem.h"
 
 #include "app/DataManager.h"
+#include "app/config/DataConfig.h"
 #include "app/user/UserData.h"
+#include "level/Level.h"
 #include "level/boosters/Booster.h"
 #include "ui-lib/widgets/VTLabelSpriteFrame.h"
 #include "ui/Kit.h"
@@ -14,6 +16,11 @@ constexpr int kMarkZOrder = 20;
 constexpr const char* kTimeLabelTimer = "timeLabel";
 
 }  // namespace
+
+bool BoosterMenuItem::isUnlockedBy(const Level& level, BoosterType type) {
+    const BoosterCfg* cfg = DataConfig::shareInstance()->getBoosterCfg(type);
+    return cfg && level.getLevelType() == LevelType::Main && cfg->getUnlockLevelID() == level.getLevelID();
+}
 
 BoosterMenuItem::BoosterMenuItem() = default;
 BoosterMenuItem::~BoosterMenuItem() = default;

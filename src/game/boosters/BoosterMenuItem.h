@@ -11,12 +11,16 @@ class VTLabelSpriteFrame;
 namespace plumvale {
 
 class Booster;
+class Level;
 class SpriteExt;
 
 /// The button of one of the player's boosters. It is locked, free for the tutorial, unlimited for a while, or shows
 /// the stock and follows it. A subclass brings the art, and the owner sets the callback.
 class BoosterMenuItem : public Listening<MenuItemSpriteExt> {
 public:
+    /// A booster is free throughout the main level that unlocks it.
+    static bool isUnlockedBy(const Level& level, BoosterType type);
+
     BoosterMenuItem();
     ~BoosterMenuItem() override;
     /// `guide` makes it the tutorial's free booster.

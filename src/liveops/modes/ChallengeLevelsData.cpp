@@ -4,6 +4,7 @@
 #include "liveops/common/Lookup.h"
 #include "liveops/common/Player.h"
 #include "liveops/modes/ChallengeLevel.h"
+#include "liveops/modes/ChallengeStages.h"
 
 namespace plumvale {
 namespace {
@@ -25,7 +26,6 @@ constexpr char kCoderKey_FinishedChallenges[] = "14";
 
 constexpr int kEditionLength = 4 * kSecondsPerDay;
 constexpr int kEditionPause = 3 * kSecondsPerDay;
-constexpr int kCheckpoints[] = {1, 4, 9};
 
 std::vector<int> withoutRepeats(const std::vector<int>& numbers) {
     std::vector<int> distinct;
@@ -79,11 +79,7 @@ bool ChallengeLevelsData::levelDidFailed() {
 }
 
 void ChallengeLevelsData::returnToCheckpoint() {
-    int reached = kCheckpoints[0];
-    for (const int checkpoint : kCheckpoints) {
-        if (checkpoint <= currentLevelID_) reached = checkpoint;
-    }
-    currentLevelID_ = reached;
+    currentLevelID_ = firstLevelInStage(currentLevelID_);
 }
 
 void ChallengeLevelsData::settleAbandonedLevel() {

@@ -2,6 +2,7 @@
 
 #include "ui-lib/resolution/VTResolutionManager.h"
 #include "ui/Kit.h"
+#include "ui/text/ScriptFont.h"
 
 namespace plumvale {
 namespace {
@@ -11,15 +12,6 @@ using namespace lang;
 constexpr int kPageHeight = 3100;
 constexpr float kReadyAfter = 1;
 constexpr LabelStyle kTextStyle = kOnShadowStyle.sized({70, {{Cjk | Hi, 60}, {Th, 80}}});
-
-const char* titleFont() {
-    if (Zh.isCurrent()) return "Font/VaridAridTitle-Zh.fnt";
-    if ((Zht | Ja | Vi).isCurrent()) return "Font/VaridAridTitle-Zht.fnt";
-    if (Ko.isCurrent()) return "Font/VaridAridTitle-Ko.fnt";
-    if (Th.isCurrent()) return "Font/VaridAridTitle-Th.fnt";
-    if (Hi.isCurrent()) return "Font/VaridAridTitle-Hi.fnt";
-    return "Font/VaridAridTitle-En.fnt";
-}
 
 Node* makeStep(Node* illustration, const std::string& text) {
     Node* step = makeGroup(550, 450);
@@ -31,7 +23,7 @@ Node* makeStep(Node* illustration, const std::string& text) {
 }  // namespace
 
 LabelExt* makeHelpTitle(const std::string& text) {
-    LabelExt* title = LabelExt::createWithBMFont(titleFont(), text);
+    LabelExt* title = LabelExt::createWithBMFont(scriptFontFile("Font/VaridAridTitle"), text);
     if (title) {
         title->setOriginalScale(VTResolutionManager::getFitBackgroundNodeScale());
         title->setPerfectWidth(units(1000));

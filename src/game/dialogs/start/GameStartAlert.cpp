@@ -9,6 +9,7 @@
 #include "level/Level.h"
 #include "level/config/LevelCfg.h"
 #include "liveops/bonuses/WinStreakData.h"
+#include "liveops/modes/ChallengeStages.h"
 #include "liveops/race/RaceChallenge.h"
 #include "ui-lib/widgets/VTLabelSpriteFrame.h"
 #include "ui/Kit.h"
@@ -32,14 +33,6 @@ constexpr LabelStyle kRewardCaptionStyle{
 LevelType configuredType(Level* level) {
     const LevelCfg* cfg = level->getLevelCfg();
     return cfg ? cfg->getLevelType() : level->getLevelType();
-}
-
-/// Challenge levels are counted anew in each of their three stages.
-int numberInStage(int challengeLevelID) {
-    for (const int firstID : {9, 4}) {
-        if (challengeLevelID >= firstID) return challengeLevelID - firstID + 1;
-    }
-    return challengeLevelID;
 }
 
 RaceChallenge* race() {

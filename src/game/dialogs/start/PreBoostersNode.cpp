@@ -1,9 +1,6 @@
 #include "game/dialogs/start/PreBoostersNode.h"
 
-#include "app/config/DataConfig.h"
 #include "game/dialogs/start/PreBoosterMenuItem.h"
-#include "level/Level.h"
-#include "level/boosters/BoosterCfg.h"
 #include "ui/Kit.h"
 #include "ui/tips/BoosterLockedNode.h"
 
@@ -11,11 +8,6 @@ namespace plumvale {
 namespace {
 
 constexpr int kMenuZOrder = 10;
-
-bool unlocks(const Level* level, BoosterType type) {
-    const BoosterCfg* cfg = DataConfig::shareInstance()->getBoosterCfg(type);
-    return cfg && level->getLevelType() == LevelType::Main && cfg->getUnlockLevelID() == level->getLevelID();
-}
 
 }  // namespace
 
@@ -28,7 +20,8 @@ bool PreBoostersNode::init(Level* level, LevelDifficulty difficulty) {
 
     int x = -400;
     for (const BoosterType type : kPreBoosterTypes) {
-        if (auto* button = PreBoosterMenuItem::createWithType(type, unlocks(level, type), difficulty)) {
+        if (auto* button =
+                PreBoosterMenuItem::createWithType(type, BoosterMenuItem::isUnlockedBy(*level, type), difficulty)) {
             button->setCallback(withClick([this, button] { boosterMenuItemAction(button); }));
             buttons_.push_back(place(button, menu_, {kMid + x, 210}));
         }

@@ -1,0 +1,135 @@
+#include <filesystem>
+
+#include "app/DataManager.h"
+#include "app/startup/SplashLayer.h"
+#include "app/user/UserData.h"
+#include "board/ItemLayer.h"
+#include "core/json/VTJson.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Stage.h"
+#include "engine/scene/Transition.h"
+#include "game/scene/GameLayer.h"
+#include "host/common/Numbers.h"
+#include "host/driver/Command.h"
+#include "host/player/BoardPlay.h"
+#include "host/player/LevelPlay.h"
+#include "host/player/Player.h"
+#include "host/player/SceneSearch.h"
+#include "level/Level.h"
+#include "level/config/LevelCfg.h"
+#include "ui/screen/AlertBoard.h"
+
+using namespace plumvale;
+
+namespace host {
+namespace {
+
+/// The splash loads the saves, and is done long before this.
+constexpr double kLongestSplash = 5;
+
+void awaitScreen() {
+    const auto isSettled = [] {
+        return !dynamic_cast<Transition*>(Stage::runningScene()) && !player::find<SplashLayer>();
+    };
+    std::ignore = player::waitUntil(isSettled, kLongestSplash);
+}
+
+LevelCfg* readLevelFile(const std::string& path) {
+    const VTJsonObject* root = VTJson::parseFile(std::filesystem::absolute(path).string());
+    return root && root->isDictionary() ? LevelCfg::createWithCfg(root->dictionaryValue()) : nullptr;
+}
+
+Failure level(const Invocation& call) {
+    if (call.words.empty()) return kBadArguments;
+    awaitScreen();
+    const std::optional<int> number = parseNumber<int>(call.text);
+    LevelCfg* file = number ? nullptr : readLevelFile(call.text);
+    if (!number && !file) return "no level can be read from " + call.text;
+    const int levelID = number ? *number : file->getLevelID();
+    if (levelID < 1 || levelID > kMaxLevelID) return formatText("levels run from 1 to %d", kMaxLevelID);
+
+    // A level is played as by somebody who has come that far: its tutorial may need a booster.
+    UserData& user = *DataManager::currentUser();
+    if (levelID > user.getCurrentLevelID()) user.unlockAllLevels(levelID);
+    Level* chosen = user.getLevelWithID(levelID);
+    chosen->setLevelCfg(file);
+    chosen->checkBonusReward();
+    GameLayer* scene = player::enterLevel(chosen);
+    if (!scene || !player::awaitTurn(*scene)) return "the level did not start";
+    return {};
+}
+
+template <Failure (*run)(GameLayer&, const Invocation&), std::size_t numbers = 0>
+Failure inLevel(const Invocation& call) {
+    if (!call.hasNumbers(numbers)) return kBadArguments;
+    awaitScreen();
+    const Retained<GameLayer> scene = player::find<GameLayer>();
+    return scene ? run(*scene, call) : "no level is open";
+}
+
+Failure swap(GameLayer& scene, const Invocation& call) {
+    const std::vector<double>& numbers = *call.numbers;
+    if (std::ranges::any_of(numbers, [](double index) { return index < 0 || index > kMaxTileIndex; }))
+        return kBadArguments;
+    const auto cellAt = [&](int first) {
+        return TilePoint(static_cast<int>(numbers[first]), static_cast<int>(numbers[first + 1]));
+    };
+    player::swapCells(*scene.getItemLayer(), cellAt(0), cellAt(2));
+    return {};
+}
+
+Failure settle(GameLayer& scene, const Invocation&) {
+    if (player::settle(*scene.getItemLayer()) && player::awaitTurn(scene)) return {};
+    std::string failure = "the board did not come to rest";
+    for (const std::string& holder : scene.getItemLayer()->busyHolders()) failure += "; " + holder;
+    return failure;
+}
+
+Failure board(GameLayer& scene, const Invocation& call) {
+    call.out << player::boardText(*scene.getItemLayer());
+    return {};
+}
+
+Failure autoplay(GameLayer& scene, const Invocation& call) {
+    const std::optional<bool> won = player::autoplay(scene);
+    if (!won) return "the level came to no end";
+    call.out << (*won ? "won" : "lost") << '\n';
+    return {};
+}
+
+std::string quotedClass(const Node* node) {
+    return node ? '"' + player::className(*node) + '"' : "null";
+}
+
+Failure state(const Invocation& call) {
+    if (!call.words.empty()) return kBadArguments;
+    awaitScreen();
+    const UserData& user = *DataManager::currentUser();
+    const GameLayer* scene = player::find<GameLayer>();
+    Level* played = scene ? scene->getLevel() : nullptr;
+    call.out << formatText(
+                    R"({"scene": %s, "dialog": %s, "level": %d, "coins": %d, "lives": %d, "moves": %d, "score": %d})",
+                    quotedClass(Stage::runningScene()->getChildByTag(kSceneLayerTag)).c_str(),
+                    quotedClass(player::find<AlertBoard>()).c_str(),
+                    played ? played->getLevelID() : user.getCurrentLevelID(), user.getCoinCount(), user.getLifeCount(),
+                    played ? played->getRemainMoves() : 0, played ? played->getScore() : 0)
+             << '\n';
+    return {};
+}
+
+constexpr Command kCommands[] = {
+    {"level", "ID | FILE.json", "passes the levels before it, opens the level and runs until it takes input", level},
+    {"swap", "R C R C", "drags one piece onto another", inLevel<swap, 4>},
+    {"settle", "", "runs until the board is at rest", inLevel<settle>},
+    {"autoplay", "", "has a bot play the level, tutorial and all; prints won or lost", inLevel<autoplay>},
+    {"board", "", "prints the board as level files write it", inLevel<board>},
+    {"state", "", "prints scene, dialog, level, coins, lives, moves and score as JSON", state},
+};
+
+}  // namespace
+
+std::span<const Command> gameCommands() {
+    return kCommands;
+}
+
+}  // namespace host

@@ -1,0 +1,200 @@
+#include "game/guide/GuideLayer.h"
+
+#include "engine/graphics/ClipNodes.h"
+#include "engine/graphics/ColorLayer.h"
+#include "engine/graphics/ShapeNode.h"
+#include "game/guide/GuidePointers.h"
+#include "game/guide/MaskOutline.h"
+#include "ui-lib/resolution/VTResolutionManager.h"
+#include "ui/Kit.h"
+#include "ui/layout/GridNode.h"
+#include "ui/layout/Reparent.h"
+#include "ui/pictures/DashLine.h"
+
+namespace plumvale {
+namespace {
+
+enum ZOrder { kShadowZOrder = 1, kMenuZOrder, kBubbleZOrder, kHandZOrder, kArrowZOrder };
+
+constexpr int kShadowOpacity = 165;
+constexpr float kShadowFadeSeconds = 0.5f;
+constexpr float kBubbleFadeSeconds = 0.4f;
+/// From what the arrow points at to its middle.
+constexpr Vec2 kArrowOffset = units(0, 180);
+constexpr LabelStyle kSkipStyle{.size = {65, {{lang::Cjk | lang::Vi, 60}, {lang::Th, 80}}}};
+
+}  // namespace
+
+bool GuideLayer::init(int levelID) {
+    guideData_ = GuideData::createWithID(levelID);
+    if (!guideData_ || !getGuideStep()) return false;
+
+    createShadow();
+    menu_ = place(Menu::create(), this, {0, 0}, {anchor::kBottomLeft, kMenuZOrder});
+    createSkipMenuItem();
+
+    bubble_ = place(make<GuideInfoNode>(), this, Vec2(center().x, getGuideStep()->getGuidePositionY()), kBubbleZOrder);
+    bubble_->setOpacity(0);
+    bubble_->run(
+        act::sequence(act::sineIn(act::fadeIn(kBubbleFadeSeconds)), act::after(0.1f, [this] { showCurrentStep(); })));
+    enableTouch();
+    return true;
+}
+
+void GuideLayer::createShadow() {
+    holes_ = ShapeNode::create();
+    StencilClip* clip = StencilClip::create(holes_);
+    clip->setInverted(true);
+    addChild(clip, kShadowZOrder);
+    shadow_ = ColorLayer::create(color::kBlack.withAlpha(0));
+    clip->addChild(shadow_);
+    shadow_->run(act::fadeTo(kShadowFadeSeconds, kShadowOpacity));
+}
+
+void GuideLayer::createSkipMenuItem() {
+    const float iconRise = units(perLanguage(-4, {{lang::Chinese, 0}}));
+    Node* row = GridNode::createWithNodes(
+        units(15), {makeLabel("Guide.Skip", kSkipStyle), SpriteExt::create("GuideNode/skipIcon.png")}, {0, iconRise});
+    skipMenuItem_ = MenuItemSpriteExt::create(row, withClick([this] { endGuide(); }), row->getContentSize() * 2);
+    place(skipMenuItem_, menu_,
+          Vec2(width() - units(50) - row->width() / 2, height() - units(500) - CommonUtil::getSafeTopEdge()));
+    skipMenuItem_->setVisible(false);
+}
+
+// ---- From step to step
+
+void GuideLayer::showCurrentStep() {
+    const GuideStepCfg& step = *getGuideStep();
+    cleanMask();
+    setStepVisible(true);
+    bubble_->setPositionY(step.getGuidePositionY());
+    bubble_->updateContent(step.getGuideContentKey(), true);
+    cutHoles(step);
+    showPointers(step);
+    liftNodes(step);
+
+    if (!step.getTouchTilePoints().empty()) {
+        waiting_ = Waiting::ForSwap;
+    } else {
+        waiting_ = step.getBoosterType() == BoosterType::None ? Waiting::ForTap : Waiting::ForBooster;
+    }
+}
+
+void GuideLayer::showNextStep() {
+    if (!guideData_->nextStep()) return endGuide();
+    showCurrentStep();
+}
+
+void GuideLayer::showNextStepAtRest() {
+    if (!guideData_->nextStep()) return endGuide();
+    cleanMask();
+    setStepVisible(false);
+    waiting_ = Waiting::ForRepair;
+}
+
+void GuideLayer::setStepVisible(bool visible) {
+    for (Node* node : {skipMenuItem_, shadow_, static_cast<Node*>(bubble_)}) node->setVisible(visible);
+}
+
+void GuideLayer::endGuide() {
+    waiting_ = Waiting::Nothing;
+    disableTouch();
+    cleanMask();
+    menu_->setEnabled(false);
+    skipMenuItem_->setVisible(false);
+    shadow_->run(act::fadeOut(kShadowFadeSeconds));
+    bubble_->stopAllActions();
+    bubble_->run(act::sineOut(act::fadeOut(kBubbleFadeSeconds)));
+    endGuideCallback();
+}
+
+bool GuideLayer::canTouchAt(TilePoint cell) const {
+    return waiting_ == Waiting::ForSwap && std::ranges::count(getGuideStep()->getTouchTilePoints(), cell) > 0;
+}
+
+bool GuideLayer::onTouchBegan(Touch&) {
+    if (waiting_ != Waiting::ForTap) return false;
+    if (bubble_->isUpdatingContent()) {
+        bubble_->stopUpdatingContent();
+    } else {
+        showNextStep();
+    }
+    return true;
+}
+
+void GuideLayer::didExchangeElementNodes() {
+    if (waiting_ == Waiting::ForSwap) showNextStepAtRest();
+}
+
+void GuideLayer::didClickBoosterMenuItem(BoosterType type) {
+    if (waiting_ == Waiting::ForBooster && getGuideStep()->getBoosterType() == type) showNextStep();
+}
+
+void GuideLayer::didRepairElementNodes() {
+    if (waiting_ == Waiting::ForRepair) showCurrentStep();
+}
+
+// ---- What a step shows
+
+void GuideLayer::cutHoles(const GuideStepCfg& step) {
+    const Size tile(tileSizeCallback(), tileSizeCallback());
+    for (const TilePoint cell : step.getMaskTilePoints()) holes_->addRect({positionOf(cell) - tile.center(), tile});
+    for (const Rect& rect : step.getMaskRects()) holes_->addRect({units(rect.origin), units(rect.size)});
+    if (step.isHiddenMaskLines()) return;
+    addMaskLineAt(step.getMaskLinePoints().empty() ? step.getMaskTilePoints() : step.getMaskLinePoints());
+}
+
+void GuideLayer::addMaskLineAt(const TilePoints& tiles) {
+    if (tiles.size() < 2 || VTResolutionManager::sharedInstance()->isPoorDevice()) return;
+    DashLine* line = DashLine::create(units(10), units(20), units(10), -80);
+    const Vec2 toTopLeft = Vec2(-0.5f, 0.5f) * tileSizeCallback();
+    for (const TilePoint corner : calculateMaskLineArea(tiles)) line->addPath(positionOf(corner) + toTopLeft);
+    addChild(outline_ = line, kShadowZOrder);
+    line->startAnimation();
+}
+
+void GuideLayer::showPointers(const GuideStepCfg& step) {
+    if (const TilePoints& touches = step.getTouchTilePoints(); touches.size() >= 2) {
+        addChild(hand_ = makeGuideHand(positionOf(touches[0]), positionOf(touches[1])), kHandZOrder);
+    }
+    if (const std::optional<TilePoint> cell = step.getArrowTilePoint())
+        showArrowSpriteAt(positionOf(*cell) + kArrowOffset);
+    if (step.getArrowPosition() != Vec2()) showArrowSpriteAt(units(step.getArrowPosition()));
+}
+
+void GuideLayer::showArrowSpriteAt(Vec2 point) {
+    removeChild(arrow_);
+    addChild(arrow_ = makeGuideArrow(point), kArrowZOrder);
+}
+
+void GuideLayer::liftNodes(const GuideStepCfg& step) {
+    if (step.isMaskGoals()) lift(maskGoalsBgCallback(), this);
+    if (step.isMaskMoves()) lift(maskMovesBgCallback(), this);
+    if (step.isMaskAnimal()) lift(maskAnimalNodeCallback(), this);
+    if (Node* button = maskBoosterMenuItemCallback(step.getBoosterType())) {
+        lift(button, menu_);
+        showArrowSpriteAt(button->getPosition() + kArrowOffset);
+    }
+}
+
+void GuideLayer::lift(Node* node, Node* onto) {
+    if (!node) return;
+    if (auto* button = dynamic_cast<MenuItemSpriteExt*>(node)) button->resetScale();
+    liftedNodes_.push_back({node, node->getParent(), node->getPosition(), node->getScale(), node->getZOrder()});
+    node->setScale(NodeUtil::getRealScale(node));
+    reparent(node, onto, kShadowZOrder);
+}
+
+void GuideLayer::cleanMask() {
+    holes_->clear();
+    for (Node** mark : {&outline_, &hand_, &arrow_}) removeChild(std::exchange(*mark, nullptr));
+    for (const LiftedNode& lifted : std::exchange(liftedNodes_, {})) {
+        // The player may have taken a booster's button in hand since.
+        if (lifted.node->getParent() != this && lifted.node->getParent() != menu_) continue;
+        lifted.parent->addChild(lifted.node, lifted.zOrder);
+        lifted.node->setPosition(lifted.position);
+        lifted.node->setScale(lifted.scale);
+    }
+}
+
+}  // namespace plumvale

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/input/TouchLayer.h"
+#include "liveops/guide/GuideData.h"
+#include "ui/tips/GuideInfoNode.h"
+
+namespace engine {
+class Menu;
+class ShapeNode;
+}  // namespace engine
+
+namespace plumvale {
+
+/// A level's tutorial. It darkens the screen but for what the step is about, says what to do, and waits for a tap, a
+/// swap or a press on a booster. It knows the scene only through its callbacks, which must all be set.
+class GuideLayer : public TouchLayer {
+public:
+    enum class Waiting { Nothing, ForTap, ForSwap, ForBooster, ForRepair };
+
+    std::function<Vec2(int row, int col)> tilePositionCallback;
+    std::function<float()> tileSizeCallback;
+    /// What a step may lift above the dark, or null. The layer puts it back.
+    std::function<Node*()> maskGoalsBgCallback;
+    std::function<Node*()> maskMovesBgCallback;
+    std::function<Node*()> maskAnimalNodeCallback;
+    std::function<Node*(BoosterType)> maskBoosterMenuItemCallback;
+    std::function<void()> endGuideCallback;
+
+    /// Null for a level without a guide, or whose guide has no first step.
+    static GuideLayer* createWithLevelID(int levelID) { return build<GuideLayer>(levelID); }
+    bool init(int levelID);
+
+    const GuideStepCfg* getGuideStep() const { return guideData_->getCurrentGuideStep(); }
+    Waiting getWaiting() const { return waiting_; }
+    bool isBetweenSteps() const { return waiting_ == Waiting::Nothing || waiting_ == Waiting::ForRepair; }
+    bool canTouchAt(TilePoint cell) const;
+    /// Fades out; the owner removes the layer.
+    void endGuide();
+
+    bool onTouchBegan(Touch&) override;
+    void didExchangeElementNodes();
+    void didUseBooster() { showNextStepAtRest(); }
+    void didClickBoosterMenuItem(BoosterType type);
+    void didRepairElementNodes();
+
+private:
+    /// Where a lifted node belongs.
+    struct LiftedNode {
+        Retained<Node> node;
+        Retained<Node> parent;
+        Vec2 position;
+        float scale;
+        int zOrder;
+    };
+
+    void createShadow();
+    void createSkipMenuItem();
+
+    void showCurrentStep();
+    void showNextStep();
+    void showNextStepAtRest();
+    void setStepVisible(bool visible);
+
+    Vec2 positionOf(TilePoint cell) const { return tilePositionCallback(cell.getRow(), cell.getCol()); }
+    void cutHoles(const GuideStepCfg& step);
+    void addMaskLineAt(const TilePoints& tiles);
+    void liftNodes(const GuideStepCfg& step);
+    void lift(Node* node, Node* onto);
+    void showPointers(const GuideStepCfg& step);
+    void showArrowSpriteAt(Vec2 point);
+    /// Takes away all that the step has added, and puts back what it has lifted.
+    void cleanMask();
+
+    ScopedSheet sheet_{kGuideNodeSheet};
+    Retained<GuideData> guideData_;
+    Node* shadow_ = nullptr;
+    ShapeNode* holes_ = nullptr;
+    Menu* menu_ = nullptr;
+    Node* skipMenuItem_ = nullptr;
+    GuideInfoNode* bubble_ = nullptr;
+    Node* outline_ = nullptr;
+    Node* hand_ = nullptr;
+    Node* arrow_ = nullptr;
+    std::vector<LiftedNode> liftedNodes_;
+    Waiting waiting_ = Waiting::Nothing;
+};
+
+}  // namespace plumvale

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/Prelude.h"
+#include "engine/scene/Node.h"
+
+namespace plumvale {
+
+// What a tutorial points with. Both run until they are removed, and need the guide's sheet.
+
+/// A hand that shows a swap, over and over.
+Node* makeGuideHand(Vec2 from, Vec2 to);
+/// An arrow that bobs about a point.
+Node* makeGuideArrow(Vec2 point);
+
+}  // namespace plumvale

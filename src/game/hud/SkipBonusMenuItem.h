@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ui/menus/MenuItemSpriteExt.h"
+
+namespace engine {
+class Armature;
+}
+
+namespace plumvale {
+
+/// The button of the bonus time. It is as large as the screen, and shows only its invitation to tap.
+class SkipBonusMenuItem : public MenuItemSpriteExt {
+public:
+    static SkipBonusMenuItem* create() { return build<SkipBonusMenuItem>(); }
+    bool init();
+
+    /// Ends with its removal.
+    void dismiss();
+
+private:
+    void runSkipLabelIdleAction();
+
+    Armature* skipArmature_ = nullptr;
+    Node* skipLabel_ = nullptr;
+    /// The label's scale once it has been fitted.
+    float skipLabelScale_ = 1;
+};
+
+}  // namespace plumvale

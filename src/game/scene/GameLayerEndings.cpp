@@ -1,0 +1,195 @@
+#include "app/DataManager.h"
+#include "app/records/AppInfo.h"
+#include "app/records/RateData.h"
+#include "app/user/AdData.h"
+#include "app/user/UserData.h"
+#include "game/dialogs/leave/GameFailAlert.h"
+#include "game/dialogs/leave/QuitLevelAlert.h"
+#include "game/dialogs/success/GameSuccessLayer.h"
+#include "game/scene/GameLayer.h"
+#include "game/scene/HudControls.h"
+#include "game/scene/LevelEnding.h"
+#include "game/scene/StartBonuses.h"
+#include "level/Level.h"
+#include "level/config/LevelCfg.h"
+#include "liveops/bonuses/WinStreakData.h"
+#include "liveops/race/RaceChallenge.h"
+#include "liveops/sales/PiggyBankData.h"
+#include "platform/ads/AdManager.h"
+#include "platform/analytics/TAEventLevel.h"
+#include "platform/analytics/TAManager.h"
+#include "store/piggy/PiggyBankCollectCoinsAlert.h"
+
+namespace plumvale {
+namespace {
+
+UserData& user() {
+    return *DataManager::currentUser();
+}
+
+/// When a video is allowed but none is loaded, this asks for one for the next time.
+bool canOfferVideo(VideoAdType placement) {
+    if (!user().getAdData()->canWatchVideoAd(placement)) return false;
+    if (AdManager::isAdVideoCached()) return true;
+    AdManager::prepareAdVideo();
+    return false;
+}
+
+// No advert comes just before the game asks for a rating.
+
+bool isReviewLevel(const Level& level) {
+    return level.getLevelType() == LevelType::Main && DataManager::sharedAppInfo()->isUserRateLevel(level.getLevelID());
+}
+
+bool isRatingPromptDue() {
+    const AppInfo& app = *DataManager::sharedAppInfo();
+    return app.getInAppRatedNum() < kInAppReviewMaxNum && !app.isANRUser() &&
+           DataManager::sharedRateData()->shouldPromptForRating();
+}
+
+void chargeLoss(const Level& level) {
+    if (!user().isUnlimitedLife()) user().costLife(1, true);
+    user().getWinStreakData()->levelFail();
+    RaceChallenge& race = *user().getRaceChallenge();
+    if (race.isInRaceRound() && race.isRaceLevelEnabled(&level)) race.levelFail(false);
+}
+
+const LevelEnding& endingOf(TALevelEndStatus status) {
+    return *std::ranges::find(kLevelEndings, status, &LevelEnding::status);
+}
+
+}  // namespace
+
+void GameLayer::onMarkNeedCost() {
+    user().setPlayingLevel(level_->getLevelType(), level_->getLevelID());
+    if (level_->getLevelType() == LevelType::Main) user().addLevelTryTime(level_->getLevelID());
+}
+
+void GameLayer::onClearNeedCost() {
+    user().clearPlayingLevel();
+}
+
+void GameLayer::recordWin() {
+    // Before the save: with the mark in it, a kill on the success screen would be charged as a loss.
+    onClearNeedCost();
+    level_->updateLevelStatus();
+}
+
+void GameLayer::checkPiggyBankCollectCoins() {
+    const PiggyBankData& bank = *user().getPiggyBankData();
+    const bool isSaving = bank.isActive() && !bank.isPurchased() && !bank.isFull();
+    if (level_->getLevelType() != LevelType::Main || !isSaving || level_->getNewStar() < 1) return gameSuccess();
+
+    const int coins = bank.getAddCoins(level_->getNewStar(), level_->getLevelCfg()->getLevelDifficulty());
+    AlertBoard* alert = PiggyBankCollectCoinsAlert::createWithLevel(coins);
+    if (!alert) return gameSuccess();
+    alert->didDismissCallback = [this] { gameSuccess(); };
+    alert->showInNode(this);
+}
+
+// ---- The four endings
+
+void GameLayer::gameSuccess() {
+    endLevel(TALevelEndStatus::Win);
+}
+
+void GameLayer::gameFail() {
+    endLevel(TALevelEndStatus::Fail);
+}
+
+void GameLayer::onQuitLevelAlertDidQuit(QuitLevelAlert*) {
+    endLevel(TALevelEndStatus::Quit);
+}
+
+void GameLayer::onShuffleElementNodesFail() {
+    shuffling_ = false;
+    endLevel(TALevelEndStatus::ShuffleFailed);
+}
+
+bool GameLayer::hasEnded() const {
+    return levelEvent_->getEndStatus() != TALevelEndStatus::None;
+}
+
+void GameLayer::endLevel(TALevelEndStatus status) {
+    const LevelEnding& ending = endingOf(status);
+    if (ending.countsForAdverts) user().getAdData()->addInterstitialValue(ending.isWin());
+    if (ending.isWin()) levelEvent_->setStars(level_->getStar());
+    levelEvent_->setEndStatus(status);
+    TAManager::levelEnd(levelEvent_, user().getCoinCount(), user().getCurrentLevelID());
+
+    onClearNeedCost();
+    concludeAttempt(ending);
+    if (ending.sound != SoundEffect::None) playEffect(ending.sound);
+}
+
+void GameLayer::concludeAttempt(const LevelEnding& ending) {
+    if (ending.isWin()) return showGameSuccessLayer();
+    if (ending.isPlayersLoss) chargeLoss(*level_);
+    showGameFailAlert();
+}
+
+// ---- Their dialogs
+
+void GameLayer::showGameSuccessLayer() {
+    const bool isMainLevel = level_->getLevelType() == LevelType::Main;
+    DataManager::sharedRateData()->clearEventCount();
+    if (isMainLevel) DataManager::sharedRateData()->incrementEventCount();
+    if (!isReviewLevel(*level_) && !(isMainLevel && isRatingPromptDue())) user().getAdData()->showInterstitialAds();
+
+    const bool offerVideo = !level_->checkBonusCoins() && canOfferVideo(VideoAdType::GameSuccess);
+    if (GameSuccessLayer* screen = GameSuccessLayer::createWithLevel(level_, offerVideo)) {
+        screen->nextCallback = [this](GameSuccessLayer* sender) { onGameSuccessLayerDidNext(sender); };
+        screen->showInNode(this);
+    }
+}
+
+void GameLayer::showGameFailAlert() {
+    const bool allowsAdvert = !hasEnded() || endingOf(levelEvent_->getEndStatus()).countsForAdverts;
+    if (allowsAdvert && !isReviewLevel(*level_)) user().getAdData()->showInterstitialAds();
+    user().updateLifeRefillTime();
+    const bool offerVideo = user().getLifeCount() > 0 && canOfferVideo(VideoAdType::FailBooster);
+    DataManager::sharedRateData()->clearEventCount();
+
+    if (GameFailAlert* alert = GameFailAlert::createWithLevel(level_, offerVideo)) {
+        alert->cancelCallback = [this](GameFailAlert* sender) { onGameFailAlertDidCancel(sender); };
+        alert->retryCallback = [this](GameFailAlert* sender) { onGameFailAlertDidRetry(sender); };
+        alert->showInNode(this);
+    }
+}
+
+void GameLayer::showQuitLevelAlert() {
+    pauseGameLayer();
+    if (level_->getConsumeMoves() < 1) {
+        startBonuses_->refundPreBoosters();
+        return exitGameLayerScene(kThisLevel);
+    }
+
+    controls_->closePopUps();
+    QuitLevelAlert* alert = QuitLevelAlert::createWithLevel(level_);
+    if (!alert) return resumeGameLayer();
+    alert->continueCallback = [this](QuitLevelAlert* sender) { onQuitLevelAlertDidContinue(sender); };
+    alert->quitCallback = [this](QuitLevelAlert* sender) { onQuitLevelAlertDidQuit(sender); };
+    alert->showInNode(this);
+}
+
+void GameLayer::onGameFailAlertDidRetry(GameFailAlert* alert) {
+    user().updateLifeRefillTime();
+    if (user().getLifeCount() > 0) return alert->replaceGameLayer();
+    if (level_->getLevelType() == LevelType::Main) user().setStartLevelID(level_->getLevelID());
+    exitGameLayerScene(kThisLevel);
+}
+
+void GameLayer::onGameSuccessLayerDidNext(GameSuccessLayer*) {
+    const int unlockedID = user().getUnlockLevelID();
+    if (level_->getLevelType() != LevelType::Main || unlockedID < 1) return exitGameLayerScene(kThisLevel);
+    user().setStartLevelID(unlockedID);
+    exitGameLayerScene(level_->getLevelID() + 1);
+}
+
+void GameLayer::exitGameLayerScene(int levelID) {
+    if (user().getMainLayerType() == LayerType::Town) return leaveFor(route::Town{.from = getLayerType()});
+    const int shownID = levelID < 1 ? level_->getLevelID() : std::min(levelID, kMaxLevelID);
+    leaveFor(route::LevelMap{.from = getLayerType(), .levelID = shownID});
+}
+
+}  // namespace plumvale

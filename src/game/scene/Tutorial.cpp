@@ -1,0 +1,89 @@
+#include "game/scene/Tutorial.h"
+
+#include "board/ItemLayer.h"
+#include "board/views/elements/ElementNode.h"
+#include "game/boosters/GameBoosterMenuItem.h"
+#include "game/guide/GuideLayer.h"
+#include "game/hud/GameBottomHubLayer.h"
+#include "game/hud/GameTopHubLayer.h"
+#include "game/scene/GameLayer.h"
+#include "game/scene/SceneOrder.h"
+#include "game/scene/StartBonuses.h"
+#include "level/Level.h"
+#include "level/config/LevelCfg.h"
+#include "level/tiles/AnimalPathData.h"
+#include "ui/Kit.h"
+
+namespace plumvale {
+
+Tutorial::Tutorial(GameLayer& scene)
+    : scene_(scene),
+      isGuideLevel_(scene.getLevel()->getLevelType() == LevelType::Main && scene.getLevel()->getLevelCfg()->isGuide()) {
+}
+
+void Tutorial::startGuide() {
+    guideLayer_ = isGuideLevel_ ? GuideLayer::createWithLevelID(scene_.getLevel()->getLevelID()) : nullptr;
+    if (!guideLayer_) return didEndGuide();
+    connect(*guideLayer_);
+    scene_.addChild(guideLayer_, scene_order::kGuide);
+    scene_.enableTouch();
+}
+
+void Tutorial::connect(GuideLayer& guide) {
+    ItemLayer* board = scene_.getItemLayer();
+    guide.tilePositionCallback = std::bind_front(&ItemLayer::getTilePositionToWorldSpace, board);
+    guide.tileSizeCallback = std::bind_front(&ItemLayer::getTileSize, board);
+    guide.maskGoalsBgCallback = [this] { return scene_.getTopHubLayer()->getGoalsBgSprite(); };
+    guide.maskMovesBgCallback = [this] { return scene_.getTopHubLayer()->getMovesBgSprite(); };
+    guide.maskAnimalNodeCallback = [this] { return findAnimalNode(); };
+    guide.maskBoosterMenuItemCallback = [this](BoosterType type) {
+        return scene_.getBottomHubLayer()->getBoosterMenuItem(type);
+    };
+    guide.endGuideCallback = [this] { didEndGuide(); };
+}
+
+Node* Tutorial::findAnimalNode() const {
+    const AnimalPathData* path = scene_.getLevel()->getAnimalPathData();
+    const TilePoint* cell = path ? path->getAnimalTilePoint() : nullptr;
+    ElementNode* node = cell ? scene_.getItemLayer()->getElementNode(*cell) : nullptr;
+    return node && node->getElementType() == ElementType::Animal ? node : nullptr;
+}
+
+void Tutorial::didEndGuide() {
+    isGuideLevel_ = false;
+    if (guideLayer_) std::exchange(guideLayer_, nullptr)->run(act::sequence(act::delay(1), act::removeSelf()));
+    scene_.disableTouch();
+    // Through the board even when it is still, so that a level which the tutorial has decided is given nothing.
+    scene_.startBonuses().waitForBoard();
+    scene_.getItemLayer()->checkDidRepairElementNodes();
+}
+
+void Tutorial::skip() {
+    if (guideLayer_) guideLayer_->endGuide();
+}
+
+bool Tutorial::isBetweenSteps() const {
+    return guideLayer_ && guideLayer_->isBetweenSteps();
+}
+
+bool Tutorial::canTouchAt(TilePoint cell) const {
+    return !guideLayer_ || guideLayer_->canTouchAt(cell);
+}
+
+void Tutorial::didExchangeElementNodes() {
+    if (guideLayer_) guideLayer_->didExchangeElementNodes();
+}
+
+void Tutorial::didRepairElementNodes() {
+    if (guideLayer_) guideLayer_->didRepairElementNodes();
+}
+
+void Tutorial::didClickBoosterMenuItem(BoosterType type) {
+    if (guideLayer_) guideLayer_->didClickBoosterMenuItem(type);
+}
+
+void Tutorial::didUseBooster() {
+    if (guideLayer_) guideLayer_->didUseBooster();
+}
+
+}  // namespace plumvale

@@ -1,0 +1,208 @@
+#include "board/ItemLayer.h"
+#include "game/hud/SkipBonusMenuItem.h"
+#include "level/goals/ScoreUtils.h"
+#include "liveops/bonuses/WinStreakData.h"
+#include "liveops/modes/ChallengeLevel.h"
+#include "liveops/modes/ChallengeLevelsData.h"
+#include "platform/ads/AdManager.h"
+#include "platform/analytics/TAEventLevel.h"
+#include "support/LevelSceneTest.h"
+#include "ui/Kit.h"
+#include "ui/effects/BonusUtils.h"
+
+namespace plumvale {
+namespace {
+
+constexpr char kWonInOne[] = R"({"2": 4, "6": {"1": 3}})";
+constexpr char kLostInOne[] = R"({"2": 1, "6": {"1": 99}})";
+constexpr char kLongLevel[] = R"({"2": 20, "6": {"1": 99}})";
+
+class EndingsTest : public LevelSceneTest {
+protected:
+    void runOutOfMoves() {
+        play(kLostInOne);
+        move();
+        awaitDialog("PlayOnAlert");
+    }
+
+    static void pressBack() {
+        player::pressBack();
+        player::wait(1);
+    }
+
+    static void setCoins(int coins) {
+        user()->costCoins(user()->getCoinCount(), TACoinConsume{}, false);
+        user()->addCoins(coins, TACoinBonus{}, false);
+    }
+};
+
+TEST_F(EndingsTest, AWinSpendsItsMovesInTheBonusTimeAndIsSavedAsAWin) {
+    play(kWonInOne);
+    move();
+    // As when the app goes to the background: this save says that the level is in play.
+    DataManager::saveDataManager();
+    awaitDialog("GameSuccessLayer");
+    EXPECT_EQ(level().getRemainMoves(), 0);
+    EXPECT_GE(level().getScore(), 3 * ScoreUtils::getMovesBonusScore());
+
+    player::wait(5);
+    tap(gameText("Common.NextLevel"));
+    EXPECT_EQ(awaitExit(), "map 2");
+    relaunch(60);
+    user()->checkCostLife();
+    EXPECT_EQ(user()->getCurrentLevelID(), 2);
+    EXPECT_EQ(user()->getLifeCount(), 5);
+}
+
+TEST_F(EndingsTest, SkippingTheBonusTimePaysForTheMovesAndIsSavedAsAWin) {
+    user()->setTestBonusCoins(TestBonusCoins::On);
+    play(R"({"2": 30, "6": {"1": 3}})");
+    move();
+    ASSERT_TRUE(player::waitUntil(
+        [] { return player::find<SkipBonusMenuItem>() && player::find<SkipBonusMenuItem>()->isEnabled(); }));
+    player::tap(View::center());
+    EXPECT_GT(level().getRemainMoves(), 0);
+    EXPECT_GE(level().getScore(), 29 * ScoreUtils::getMovesBonusScore());
+    EXPECT_GE(level().getBonusCoins(), BonusUtils::getLevelBonus() + 29);
+    awaitDialog("GameSuccessLayer");
+
+    showBareScreen();
+    relaunch(60);
+    user()->checkCostLife();
+    EXPECT_EQ(user()->getCurrentLevelID(), 2);
+    EXPECT_EQ(user()->getLifeCount(), 5);
+}
+
+TEST_F(EndingsTest, TheLastMoveMayWin) {
+    play(R"({"2": 1, "6": {"1": 3}})");
+    move();
+    awaitDialog("GameSuccessLayer");
+    EXPECT_EQ(scene().getLevelEvent()->getPlayOnDisplay(), 0);
+}
+
+TEST_F(EndingsTest, AWatchThatTheBonusTimeHitsDoesNotStartItAgain) {
+    play(R"({"2": 1, "6": {"1": 3}})", {"2 3 4 5 6", "3 4 5 6 2", "1 1 2 1 3", "4 5 6 3 4", "5 6 3 1004000 133"});
+    move();
+    ASSERT_TRUE(player::waitUntil([this] { return level().getRemainMoves() > 0; })) << "The watch was not hit";
+    EXPECT_FALSE(player::waitUntil([] { return player::find("LevelCompletedAlert") != nullptr; }, 30));
+    EXPECT_EQ(user()->getCurrentLevelID(), 2);
+}
+
+TEST_F(EndingsTest, AWatchThatArrivesAfterTheLastMoveReopensPlay) {
+    play(kLostInOne, {"2 3 4 5 6", "3 4 5 6 2", "1 1 2 1 3", "133 5 6 3 4", "5 6 3 4 5"});
+    move();
+    EXPECT_TRUE(scene().isWaitingForPlayer());
+    EXPECT_EQ(level().getRemainMoves(), 5);
+}
+
+TEST_F(EndingsTest, DecliningToPlayOnCostsALifeAndTheStreakAndRetryStartsAfresh) {
+    reachLevel(30);
+    for (int win = 0; win < 2; ++win) user()->getWinStreakData()->levelCompleted();
+    play(kLostInOne);
+    ASSERT_EQ(player::autoplay(scene()), false);
+    awaitDialog("PlayOnAlert");
+
+    tap("Common/button_close_1.png");
+    EXPECT_NE(player::find("WinStreakQuitNode"), nullptr);
+    EXPECT_EQ(user()->getLifeCount(), 5);
+    tap("Common/button_close_1.png");
+    awaitDialog("GameFailAlert");
+    EXPECT_EQ(user()->getLifeCount(), 4);
+    EXPECT_EQ(user()->getWinStreakData()->getWins(), 0);
+
+    tap(gameText("Common.Retry"));
+    awaitNewScene();
+    EXPECT_EQ(level().getRemainMoves(), 1);
+}
+
+TEST_F(EndingsTest, PlayingOnTakesCoinsAndWithTooFewOpensTheStore) {
+    setCoins(1000);
+    runOutOfMoves();
+    tap("900");
+    ASSERT_TRUE(player::waitUntil([this] { return scene().isWaitingForPlayer(); }));
+    EXPECT_EQ(user()->getCoinCount(), 100);
+    EXPECT_EQ(level().getRemainMoves(), 5);
+
+    ASSERT_EQ(player::autoplay(scene()), false);
+    awaitDialog("PlayOnAlert");
+    tap("CommonCoinsItem");
+    awaitDialog("CoinStoreAlert");
+    EXPECT_EQ(user()->getCoinCount(), 100);
+    EXPECT_EQ(level().getRemainMoves(), 0);
+}
+
+TEST_F(EndingsTest, TheChainOfVideosGivesMovesOnce) {
+    reachLevel(30);
+    AdManager::prepareAdVideo();
+    runOutOfMoves();
+    tap("VideoMenuItem");
+    player::wait(10);
+    pressBack();
+    ASSERT_TRUE(player::waitUntil([this] { return scene().isWaitingForPlayer(); }));
+    EXPECT_GT(level().getRemainMoves(), 0);
+
+    ASSERT_EQ(player::autoplay(scene()), false);
+    awaitDialog("PlayOnAlert");
+    EXPECT_EQ(player::find("VideoMenuItem"), nullptr);
+}
+
+TEST_F(EndingsTest, TheQuitDialogFreezesACascadeAndQuittingCostsALife) {
+    play(kLongLevel);
+    player::swapCells(board(), kFrom, kTo);
+    player::wait(0.4);
+    pressBack();
+    awaitDialog("QuitLevelAlert");
+    EXPECT_FALSE(board().isAtRest());
+    pressBack();
+    settle();
+    EXPECT_TRUE(scene().isWaitingForPlayer());
+
+    tap("GameLayer/button_settings.png");
+    tap("GameLayer/SettingsNode/button_quit.png");
+    tap("NegativeAlertMenuItem");
+    awaitDialog("GameFailAlert");
+    EXPECT_EQ(user()->getLifeCount(), 4);
+    EXPECT_EQ(scene().getLevelEvent()->getEndStatus(), TALevelEndStatus::Quit);
+
+    user()->setMainLayerType(LayerType::Town);
+    pressBack();
+    EXPECT_EQ(awaitExit(), "town");
+}
+
+TEST_F(EndingsTest, ABoardThatCannotBeShuffledCostsNoLife) {
+    play(kLongLevel, {"1 2"});
+    awaitDialog("GameFailAlert");
+    EXPECT_EQ(scene().getLevelEvent()->getEndStatus(), TALevelEndStatus::ShuffleFailed);
+    EXPECT_EQ(user()->getLifeCount(), 5);
+}
+
+TEST_F(EndingsTest, AChallengeLevelLeadsStraightBackAndALossCostsEnergy) {
+    ChallengeLevelsData& challenge = *user()->getChallengeLevelsData();
+    challenge.openNewChallengeLevels(1);
+    const auto playChallenge = [&](const char* json) {
+        Level* next = challenge.getLevelWithID(challenge.getCurrentLevelID());
+        next->setLevelCfg(LevelCfg::createWithCfg(levelFileFromRows(kSmallBoard, json)));
+        play(next);
+        move();
+        EXPECT_TRUE(challenge.isNeedCostEnergy());
+    };
+    const int energy = challenge.getEnergyCount();
+
+    playChallenge(kWonInOne);
+    EXPECT_EQ(awaitExit(), "challenge 2");
+    EXPECT_EQ(challenge.getEnergyCount(), energy);
+
+    player::wait(2);
+    playChallenge(kLostInOne);
+    awaitDialog("PlayOnAlert");
+    shoot("challenge");
+    for (int press = 0; press < 2; ++press) pressBack();
+    EXPECT_EQ(awaitExit(), "challenge -1");
+    EXPECT_EQ(challenge.getEnergyCount(), energy - 1);
+    EXPECT_EQ(challenge.getCurrentLevelID(), 1);
+    EXPECT_FALSE(challenge.isNeedCostEnergy());
+    EXPECT_EQ(user()->getLifeCount(), 5);
+}
+
+}  // namespace
+}  // namespace plumvale
