@@ -5,6 +5,7 @@
 #include "core/text/Format.h"
 #include "engine/graphics/SheetCache.h"
 #include "support/BoardTest.h"
+#include "ui-lib/widgets/VTLabelSpriteFrame.h"
 
 namespace plumvale {
 namespace {
@@ -48,7 +49,7 @@ const Thing kThings[] = {
     {"BubbleSpawner", "21", 1, 1, "Effect_BubbleSpawn"},
     {"Jar", "{1}{0}22", 3, 6},
     {"Vacuum", "{0}0000023", 4, 1, "Effect_Vacuums"},
-    {"DrinkSpawner", "24", 1, 1, "", R"("k": {"1,1": {"4": {"1": 2}}})"},
+    {"DrinkSpawner", "24", 1, 1, "DrinkSpawn", R"("k": {"1,1": {"4": {"1": 2}}})"},
     {"Bucket", "{0}25", 3, 1, "Water"},
     {"Flower", "{1}026", 1, 2},
     {"Pinata", "{0}28", 3},
@@ -73,10 +74,10 @@ const Thing kThings[] = {
     {"Popcorn", "{0}47", 2},
     {"DoughnutPlatter", "48", 1, 6, kAllGone, R"("k": {"1,1": {"13": {"1": ["{1}", "2", "3", "4"]}}})"},
     {"Key", "{0}50", 2},
-    {"ChemicalShelf", "51|1=3", 1, 1, ""},
+    {"ChemicalShelf", "51|1=3", 1, 1, "Chemi"},
     {"ChemicalBeaker", "{0}52", 2},
     {"PlantSculpture", "{0}53", 5, 1, "Cover/Grass"},
-    {"BigFishBox", "54|1={0}", 3, 1, ""},
+    {"BigFishBox", "54|1={0}", 3, 1, "Fish"},
     {"SmallFishBox", "155"},
     {"ChickKnight", "{0}56", 4},
 
@@ -95,6 +96,14 @@ const Thing kThings[] = {
     {.name = "Cloud", .element = ".", .stages = 3, .tile = "3||11_{0}"},
     {"Tarp", ".", 3, 1, kAllGone, R"("l": {"1,1": "1,1,1{0}|1,2"})"},
     {"Louvers", ".", 2, 4, kAllGone, R"("h": {"1,1": "{0}_2_{1}"})"},
+    {"Rope", "2001000", 1, 1, kAllGone, R"("b": {"1,1": "2100"})"},
+    {"Pipe", ".", 1, 1, "Pipe/", R"("b": {"1,1": "1111"})"},
+    {"Blanket", "{1}000", 1, 6, kAllGone, R"("g": {"0,2": "1_{1}_2_2"})"},
+    {"Coffer", "150", 1, 1, kAllGone, R"("r": ["0#2#1#0,2|0,3"])"},
+    {"Popsicle", ".", 6, 2, "Popsicle", R"("f": {"0,0": "{0}_{1}"})"},
+    {"Conveyor", ".", 1, 1, "Conveyor/", R"("i": [["0,0", "0,2", "2,2"]])"},
+    {"MovableTile", ".", 1, 1, "MovableTile", R"("j": [{"Speed": 1, "Points": ["3,0", "3,2"]}])"},
+    {"Portal", ".", 1, 1, "Portal", R"("m": ["3,0|0,3"])"},
 };
 
 class EveryKind : public BoardTest, public testing::WithParamInterface<Thing> {
@@ -112,7 +121,8 @@ protected:
     std::vector<std::string> picturesLeft(const char* but) const {
         std::vector<std::string> pictures;
         forEachInTree(*board_, [&](Node& node) {
-            const std::string name = node.caption();
+            // A number is told by the frames of its digits.
+            const std::string name = dynamic_cast<VTLabelSpriteFrame*>(&node) ? "" : node.caption();
             if (!name.empty() && !name.starts_with("TileBg/") && !(but && name.find(but) != name.npos))
                 pictures.push_back(name);
         });
@@ -165,7 +175,7 @@ TEST_F(Showcase, EveryGoalHasAnIcon) {
     }
 }
 
-// With PLUMVALE_SHOTS set, these and the tile views' showcase make docs/board-kinds.webp.
+// With PLUMVALE_SHOTS set, these and the tile views' showcase make docs/board-kinds.jpg.
 TEST_F(Showcase, BoardsOfEveryObstacleLackNoPicture) {
     setWindow({1080, 1440});
     DataConfig::shareInstance()->initConfig();
