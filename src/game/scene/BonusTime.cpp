@@ -55,12 +55,15 @@ void BonusTime::addBaseBonusCoins() {
 void BonusTime::onBannerDidDismiss() {
     const bool hasSpecials = !scene_.getItemLayer()->getEffectElementNodes(false).empty();
     if (!hasSpecials && scene_.getLevel()->getRemainMoves() < 1) return bonusTimeDone(0);
+    showSkipBonusMenuItem();
+    explode();
+}
 
+void BonusTime::showSkipBonusMenuItem() {
     // In a menu of its own, because the scene's is disabled.
     Menu* menu = place(Menu::create(), &scene_, {0, 0}, {anchor::kBottomLeft, LayerBoard::kMenuZOrder});
     skipBonusMenuItem_ = place(SkipBonusMenuItem::create(), menu, View::center());
     skipBonusMenuItem_->setCallback(withClick([this] { skipBonusMenuItemAction(); }));
-    explode();
 }
 
 void BonusTime::explode() {

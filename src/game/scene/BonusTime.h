@@ -26,6 +26,7 @@ private:
 
     void addBaseBonusCoins();
     void onBannerDidDismiss();
+    void showSkipBonusMenuItem();
     void explode();
     void bonusRemainMoves();
     void bonusEffectAtElementNode(TilePoint cell);

@@ -161,6 +161,7 @@ private:
     void stopPlay();
     void continuePlay();
     void checkMovable();
+    void runNoMatchesAnimaiton();
     void reshuffle();
     void onShuffleElementNodesSuccess();
 

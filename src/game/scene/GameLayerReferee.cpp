@@ -121,10 +121,14 @@ void GameLayer::checkMovable() {
     if (!reshufflePending_) reshuffle();
 }
 
-void GameLayer::reshuffle() {
+void GameLayer::runNoMatchesAnimaiton() {
     place(playArmatureOnce(GameAnimationType::NoMatches, "Effect_NoMatches"), this, itemLayer_->getPosition(),
           scene_order::kEffect);
     playEffect(SoundEffect::NoMatch);
+}
+
+void GameLayer::reshuffle() {
+    runNoMatchesAnimaiton();
     shuffling_ = true;
     run(act::after(1, [this] { itemLayer_->runShuffleAction(); }));
 }

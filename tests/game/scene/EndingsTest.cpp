@@ -183,6 +183,7 @@ TEST_F(EndingsTest, AChallengeLevelLeadsStraightBackAndALossCostsEnergy) {
         Level* next = challenge.getLevelWithID(challenge.getCurrentLevelID());
         next->setLevelCfg(LevelCfg::createWithCfg(levelFileFromRows(kSmallBoard, json)));
         play(next);
+        shoot("scene-challenge");
         move();
         EXPECT_TRUE(challenge.isNeedCostEnergy());
     };
@@ -195,13 +196,27 @@ TEST_F(EndingsTest, AChallengeLevelLeadsStraightBackAndALossCostsEnergy) {
     player::wait(2);
     playChallenge(kLostInOne);
     awaitDialog("PlayOnAlert");
-    shoot("challenge");
     for (int press = 0; press < 2; ++press) pressBack();
     EXPECT_EQ(awaitExit(), "challenge -1");
     EXPECT_EQ(challenge.getEnergyCount(), energy - 1);
     EXPECT_EQ(challenge.getCurrentLevelID(), 1);
     EXPECT_FALSE(challenge.isNeedCostEnergy());
     EXPECT_EQ(user()->getLifeCount(), 5);
+}
+
+TEST_F(EndingsTest, AnUnlimitedLevelIsLostAsAMainOneButLeadsBackToItsOwnScreen) {
+    Level* unlimited = make<Level>(LevelType::Unlimited);
+    unlimited->setLevelCfg(LevelCfg::createWithCfg(levelFileFromRows(kSmallBoard, kLostInOne)));
+    user()->costLife(4, false);
+    play(unlimited);
+    shoot("scene-unlimited");
+    move();
+    awaitDialog("PlayOnAlert");
+    tap("Common/button_close_1.png");
+    awaitDialog("GameFailAlert");
+    EXPECT_EQ(user()->getLifeCount(), 0);
+    tap(gameText("Common.Retry"));
+    EXPECT_EQ(awaitExit(), "unlimited");
 }
 
 }  // namespace
