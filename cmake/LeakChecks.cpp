@@ -1,8 +1,8 @@
 // Part of every program in the asan preset, so that the leak check reports our leaks only.
 
-/// The software rasteriser drops a few empty blocks.
+/// The software rasteriser drops a few empty blocks, and the desktop bus keeps a buffer.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:_dri.so\nleak:libgallium";
+    return "leak:_dri.so\nleak:libgallium\nleak:libdbus-1";
 }
 
 /// Closing a window unloads the graphics driver, and all that the driver's globals hold would then look leaked.

@@ -57,6 +57,10 @@ int LuckyCouponData::getCouponRate(LuckyCouponType type) {
     return type >= kSmallest && type <= kLargest ? kPercentPerType * static_cast<int>(type) : 0;
 }
 
+int LuckyCouponData::raiseCoins(int coins, LuckyCouponType type) {
+    return coins + coins * getCouponRate(type) / 100;
+}
+
 void LuckyCouponData::didAutoShow() {
     autoShow_ = false;
     didChange();

@@ -23,6 +23,8 @@ public:
     /// The extra coins, in percent.
     int getCouponRate() const { return getCouponRate(couponType_); }
     static int getCouponRate(LuckyCouponType type);
+    /// What so many bought coins become with a coupon, which may be `None`.
+    static int raiseCoins(int coins, LuckyCouponType type);
 
     bool canAutoShow() const { return autoShow_; }
     void didAutoShow();

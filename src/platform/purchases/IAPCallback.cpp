@@ -54,9 +54,7 @@ void addGoods(const IAPTransaction& transaction, UserData& user) {
     const int quantity = transaction.getQuantity();
     for (Reward* reward : transaction.getProductCfg()->getRewards()) {
         if (reward->getType() == RewardType::Coins && transaction.getCouponType() != LuckyCouponType::None) {
-            const float factor =
-                1 + static_cast<float>(LuckyCouponData::getCouponRate(transaction.getCouponType())) * 0.01f;
-            const int coins = static_cast<int>(factor * static_cast<float>(reward->getCount() * quantity));
+            const int coins = LuckyCouponData::raiseCoins(reward->getCount() * quantity, transaction.getCouponType());
             user.claimReward(Reward::create(RewardType::Coins, coins), TACoinBonus::Purchase, kDeferDisplay);
         } else {
             user.claimReward(reward, TACoinBonus::Purchase, kDeferDisplay, quantity);

@@ -6,6 +6,7 @@
 namespace plumvale {
 
 class RewardRow;
+class RewardedVideo;
 class VideoMenuItem;
 
 /// Hands over a free reward and offers to double it for a video. It credits the reward, and closes only when claimed.
@@ -35,9 +36,8 @@ private:
 
     RewardList rewards_;
     RewardRow* rewardRow_ = nullptr;
-    /// Null once the reward has been doubled.
     VideoMenuItem* videoMenuItem_ = nullptr;
-    bool isVideoCompleted_ = false;
+    RewardedVideo* video_ = nullptr;
 };
 
 }  // namespace plumvale

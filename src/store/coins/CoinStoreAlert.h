@@ -5,6 +5,7 @@
 #include "store/IAPAlert.h"
 #include "store/coins/CoinStoreRows.h"
 #include "ui-lib/scroll/VTTableLayer.h"
+#include "ui/pictures/ScopedPictures.h"
 
 namespace plumvale {
 
@@ -46,7 +47,7 @@ protected:
 private:
     void createTitle();
     void createTable();
-    VTTableLayerCell* createCell(CoinStoreCellType type, IAPProduct* product);
+    CoinStoreTableCell* createCell(CoinStoreCellType type);
     IAPProduct* productFor(CoinStoreCellType type) const;
     std::vector<CoinStoreTableCell*> visibleCells() const;
     Vec2 titlePosition(bool shown) const;
@@ -57,6 +58,7 @@ private:
     void flyCoinsToCounter();
 
     ScopedSheet sheet_{"Alert/CoinStoreLayer/CoinStoreLayer"};
+    ScopedPictures pictures_;
     TAPayScene payScene_;
     Retained<Level> level_;
     CoinStoreStock stock_ = CoinStoreStock::current();

@@ -48,6 +48,7 @@ std::vector<CoinStoreCellType> expandedRows(const CoinStoreStock& stock);
 
 /// `None` for a row that is no bundle or coin pack.
 IAPProductID productOfRow(CoinStoreCellType row);
+bool sellsProduct(CoinStoreCellType row);
 
 /// What the rows of one cell class share.
 struct CoinStoreRowKind {

@@ -8,8 +8,6 @@ class CommonIAPItem;
 class IAPPromotionLayer;
 class RewardedVideo;
 
-constexpr int kLifeRefillCostCoins = 900;
-
 /// Three ways to get lives back: for coins, for money and for a video. The running offers hang below it.
 class LifeStoreAlert : public OfferAlert {
 public:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/animation/UISpineLoader.h"
+#include "ui/pictures/ScopedPictures.h"
 #include "ui/screen/AlertBoard.h"
 #include "ui/time/TimerPanel.h"
 
@@ -18,6 +19,7 @@ public:
 
 private:
     ScopedSheet sheet_{"Alert/LuckyCouponAlert/LuckyCouponAlert"};
+    ScopedPictures pictures_;
     ScopedSpine shine_{UISpineFileID::LuckyCouponShine};
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/IAPAlert.h"
+#include "ui/pictures/ScopedPictures.h"
 
 namespace plumvale {
 
@@ -25,6 +26,7 @@ private:
     void createBuyMenuItem();
 
     ScopedSheet sheet_{"Alert/SpecialOfferAlert"};
+    ScopedPictures pictures_;
     TAPayScene payScene_;
     Retained<IAPProduct> product_;
     LabelExt* priceLabel_ = nullptr;

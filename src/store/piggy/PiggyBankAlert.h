@@ -2,6 +2,7 @@
 
 #include "store/IAPAlert.h"
 #include "store/piggy/PiggyBankOffer.h"
+#include "ui/pictures/ScopedPictures.h"
 
 namespace plumvale {
 
@@ -44,6 +45,7 @@ private:
     void hiddenTipNode();
 
     ScopedSheet sheet_{"Alert/PiggyBank/PiggyBankAlert"};
+    ScopedPictures pictures_;
     TAPiggyBankSource source_;
     const PiggyBankOffer offer_ = PiggyBankOffer::current();
     PiggyBankBuyItem* buyMenuItem_ = nullptr;

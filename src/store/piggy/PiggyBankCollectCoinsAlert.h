@@ -20,7 +20,6 @@ public:
     void dismissAlert() override { dismiss(Animation::Left); }
 
 protected:
-    Node* createBackgroundNode() override;
     bool isShowCloseMenuItem() const override { return false; }
     bool isTouchOutsideToClose() const override { return false; }
     SoundEffect showSoundEffect() const override { return SoundEffect::None; }

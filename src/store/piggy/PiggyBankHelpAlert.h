@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/text/Format.h"
+#include "ui/pictures/ScopedPictures.h"
 #include "ui/tips/HelpAlert.h"
 
 namespace plumvale {
@@ -19,7 +21,9 @@ protected:
     Node* getTipNode_3() override { return createTip(3); }
 
 private:
-    Node* createTip(int step);
+    Node* createTip(int step) { return pictures_.show(util::Format("Alert/PiggyBank/PiggyBankTip_{0}.webp", step)); }
+
+    ScopedPictures pictures_;
 };
 
 }  // namespace plumvale

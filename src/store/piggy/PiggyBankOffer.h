@@ -11,6 +11,7 @@ struct PiggyBankOffer {
     int savedCoins = 0;
     int minCoins = 0;
     int maxCoins = 0;
+    bool isDiscount = false;
     /// What a tap buys; null when the store lacks it.
     Retained<IAPProduct> product;
     /// During a discount, the product whose price is struck through.
@@ -19,8 +20,6 @@ struct PiggyBankOffer {
     static PiggyBankOffer current();
     /// Whether a full bank is waiting to be bought: only then do the stores advertise it.
     static bool isAdvertised();
-
-    bool isDiscount() const { return originalProduct != nullptr; }
 };
 
 }  // namespace plumvale

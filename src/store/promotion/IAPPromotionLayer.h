@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
+#include "platform/analytics/TAIds.h"
 #include "store/promotion/AlertType.h"
 #include "ui/pictures/ScopedSheet.h"
 #include "ui/screen/Listening.h"
@@ -42,13 +43,13 @@ public:
     void onExit() override;
 
 private:
-    void addProductNode(ProductNode* node);
+    void addProductNode(ProductNode* node, int page);
     void createPagePoints();
     void updatePagePoints(int page);
     void startAutoScroll();
     void stopAutoScroll();
     void moveToNextPage();
-    void onDidClickBuyMenuItem(IAPProduct* product);
+    void onDidClickBuyMenuItem(IAPProduct* product, TAPayScene scene);
 
     ScopedSheet sheet_{"Alert/IAPPromotionLayer"};
     AlertType alertType_;
@@ -57,7 +58,6 @@ private:
 
     VTScrollPageLayer* pageLayer_ = nullptr;
     std::vector<ProductNode*> productNodes_;
-    Node* pagePointsNode_ = nullptr;
     std::vector<SpriteExt*> pagePoints_;
     int currentPage_ = 0;
     bool isEnabled_ = false;

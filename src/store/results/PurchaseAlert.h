@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/purchases/IAPIds.h"
+#include "ui/pictures/ScopedPictures.h"
 #include "ui/screen/AlertBoard.h"
 
 namespace plumvale {
@@ -18,6 +19,7 @@ public:
 
 private:
     ScopedSheet sheet_{"Alert/PurchaseAlert/PurchaseAlert"};
+    ScopedPictures pictures_;
     IAPProductID productID_;
     bool successful_;
 };

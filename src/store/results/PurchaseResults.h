@@ -2,7 +2,13 @@
 
 namespace plumvale {
 
-/// Tells `AlertBoard` how the dialogs that follow a purchase are made. Once, before anything is sold.
+class AlertBoard;
+class IAPTransaction;
+
+/// The dialog that follows a credited purchase, by the kind of its product.
+AlertBoard* createPurchaseResult(IAPTransaction* transaction);
+
+/// Lets every `AlertBoard` show that dialog. Once, before anything is sold.
 void connectPurchaseResultAlerts();
 
 }  // namespace plumvale

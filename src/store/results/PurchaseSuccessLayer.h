@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/pictures/ScopedPictures.h"
 #include "ui/rewards/ClaimRewardsLayer.h"
 
 namespace plumvale {
@@ -16,6 +17,9 @@ public:
 protected:
     void showTitle() override;
     void showInfo() override;
+
+private:
+    ScopedPictures pictures_;
 };
 
 }  // namespace plumvale

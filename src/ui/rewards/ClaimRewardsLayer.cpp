@@ -1,8 +1,8 @@
 #include "ui/rewards/ClaimRewardsLayer.h"
 
-#include "ui-lib/text/VTLocalizedFile.h"
 #include "ui/Widgets.h"
 #include "ui/effects/GameParticleManager.h"
+#include "ui/rewards/RewardStage.h"
 #include "ui/tips/HelpAlert.h"
 
 namespace plumvale {
@@ -91,10 +91,8 @@ void ClaimRewardsLayer::showRewards() {
 }
 
 void ClaimRewardsLayer::showTitle() {
-    const std::string file =
-        VTLocalizedFile::sharedInstance()->getLocalizedFile("Common/RewardTitle/RewardTitle.webp", true);
     const float lift = rewardsHeight_ / 2 + (subtitle_.empty() ? 300 : 550);
-    NodeUtil::runShowAction(place(NodeUtil::createBackgroundNode(file), this, {kMid, kMid + lift}), 0.1f);
+    NodeUtil::runShowAction(place(makeRewardTitle(), this, {kMid, kMid + lift}), 0.1f);
 }
 
 void ClaimRewardsLayer::showSubtitle() {
@@ -109,12 +107,8 @@ LabelExt* ClaimRewardsLayer::createInfoLabel(const std::string& text) const {
 }
 
 void ClaimRewardsLayer::showClaimButton() {
-    constexpr float kDelay = 0.25f;
-    constexpr float kPopSeconds = 0.4f;
     auto* button = makeGreenButton("Common.Claim", [this](MenuItem* sender) { claimMenuItemAction(sender); });
-    place(button, menu_, {kMid, kMid - rewardsHeight_ / 2 - 500})->setRepeatBonuceAction(false);
-    NodeUtil::runShowAction(button, kDelay);
-    button->run(act::after(kDelay + kPopSeconds, [button] { button->setRepeatBonuceAction(true); }));
+    popInButton(place(button, menu_, {kMid, kMid - rewardsHeight_ / 2 - 500}), 0.25f);
 }
 
 // The way out

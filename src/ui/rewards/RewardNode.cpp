@@ -1,11 +1,11 @@
 #include "ui/rewards/RewardNode.h"
 
 #include "app/DeviceTime.h"
-#include "ui-lib/text/VTLocalizedFile.h"
 #include "ui-lib/widgets/VTLabelSpriteFrame.h"
 #include "ui/Kit.h"
 #include "ui/layout/GridNode.h"
 #include "ui/merge/MergeItemRes.h"
+#include "ui/rewards/TimeUnit.h"
 
 namespace plumvale {
 namespace {
@@ -62,20 +62,13 @@ Node* makeDigits(const std::string& text) {
     return digits;
 }
 
-/// `unit` is "h" or "m". The other languages read the English letters.
-Node* makeUnit(const char* unit) {
-    using namespace lang;
-    const std::string stem = kDigits + std::string(unit);
-    const bool hasOwn = (Cjk | Ru | Tr | Th | Vi | Id | Hi).isCurrent();
-    return SpriteExt::createWithSpriteFrameName(
-        hasOwn ? VTLocalizedFile::sharedInstance()->getLocalizedFile(stem + ".png", false) : stem + "-En.png");
-}
-
 NodeList amountPieces(RewardType type, int count) {
     if (!isTimedReward(type)) return {makeDigits((type == Coins ? "" : "x") + std::to_string(count))};
     NodeList pieces;
     for (const auto& [amount, unit] : {std::pair(count / kMinutesPerHour, "h"), {count % kMinutesPerHour, "m"}}) {
-        if (amount > 0) pieces.insert(pieces.end(), {makeDigits(std::to_string(amount)), makeUnit(unit)});
+        if (amount > 0)
+            pieces.insert(pieces.end(),
+                          {makeDigits(std::to_string(amount)), makeTimeUnit(kDigits + std::string(unit))});
     }
     return pieces;
 }

@@ -77,7 +77,7 @@ bool RewardedVideo::ownsVideo() const {
 }
 
 void RewardedVideo::adVideoDidCompleted() {
-    if (placement_ != VideoAdType::None) adData()->videoDidCompleted(placement_);
+    if (countsVideo_ && placement_ != VideoAdType::None) adData()->videoDidCompleted(placement_);
     VideoAdDelegate::adVideoDidCompleted();
     if (refreshesAfterReward_ && isOnStage()) refresh();
 }

@@ -38,6 +38,9 @@ public:
     /// Runs when a video has really started.
     Callback startedCallback;
 
+    /// For an owner that calls `AdData::videoDidCompleted` itself, once the reward has been taken.
+    void leaveCountingToOwner() { countsVideo_ = false; }
+
     /// False when no video could be shown.
     bool show();
     void refresh() { updateVideoAdStatus(true); }
@@ -54,6 +57,7 @@ private:
     void showStateOn(CommonVideoItem* button, bool isUseful);
 
     VideoAdType placement_;
+    bool countsVideo_ = true;
     bool refreshesAfterReward_ = false;
 };
 

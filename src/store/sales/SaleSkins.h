@@ -1,0 +1,111 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "liveops/Reward.h"
+#include "ui/layout/Place.h"
+#include "ui/screen/AlertBoard.h"
+#include "ui/text/LabelStyle.h"
+#include "ui/time/TimerLabel.h"
+#include "ui/widgets/DiscountNode.h"
+
+namespace plumvale {
+
+// How a dated sale looks. Sales differ in little else, so a new one is mostly a `SaleDialogSkin`; whatever a skin
+// cannot say, a subclass adds in the virtual step that draws that part. Lengths are in units. A picture is a frame, or
+// a large picture if its name ends in ".webp"; in a card's, "{0}" is the card's number.
+
+struct SaleCardSkin {
+    struct Button {
+        float width = 500;
+        float y = 0;
+        float scale = 1;
+    };
+    /// A heap of coins with its amount below it.
+    struct Coins {
+        std::string picture{};
+        Spot spot = kCentered;
+        Vec2 anchorPoint = anchor::kBottom;
+        /// Each card's heap is this much lower than the one before, the first included.
+        float dropPerCard = 0;
+        float scale = 1;
+        float amountGap = 50;
+    };
+    /// A column of the other goods, from `y` upwards. Those that the product lacks leave no gap.
+    struct Goods {
+        std::function<Node*(int card, RewardType type, int count)> makeItem{};
+        PerLanguage x = 0;
+        float y = 0;
+        float step = 0;
+        Vec2 anchorPoint = anchor::kLeft;
+        std::vector<RewardType> types{RewardType::Booster6, RewardType::Booster5, RewardType::Booster4,
+                                      RewardType::UnlimitedLives};
+    };
+    struct Badge {
+        DiscountOptions options{};
+        Spot spot = kCentered;
+        /// Thai says "off" first. Unless these are given, the two positions change places.
+        std::optional<std::pair<Vec2, Vec2>> thaiPositions{};
+    };
+
+    /// It gives the card its size.
+    std::string picture{};
+    Button button{};
+    std::optional<Coins> coins{};
+    std::optional<Goods> goods{};
+    std::optional<Badge> badge{};
+};
+
+struct SaleDialogSkin {
+    struct Decoration {
+        std::string picture;
+        Spot spot;
+        Placement placement{};
+        float scale = 1;
+    };
+    struct Text {
+        /// Of the game's table.
+        std::string key;
+        LabelStyle style;
+        Spot spot;
+        /// Added to the spot's height.
+        PerLanguage lift = 0;
+        int zOrder = 0;
+    };
+    /// The standard panel, unless a `label` is given.
+    struct Timer {
+        Spot spot = kCentered;
+        float scale = 1;
+        std::optional<TimerOptions> label{};
+        /// A frame at `spot`. The label and the clock are placed on it or, without one, on the dialog.
+        std::string plate{};
+        Spot labelSpot = kCentered;
+        std::optional<Spot> clockSpot{};
+        float clockScale = 1;
+    };
+    /// The cards stand side by side around the middle.
+    struct CardRow {
+        float spacing = 0;
+        float y = 0;
+        Placement placement = anchor::kBottom;
+    };
+
+    AlertOptions frame{};
+    std::vector<std::string> sheets{};
+    std::vector<Decoration> decorations{};
+    std::vector<Text> texts{};
+    std::optional<Timer> timer{};
+    CardRow cards{};
+    SaleCardSkin card{};
+    float buyAllY = 0;
+};
+
+class ScopedPictures;
+
+/// A node of one of a skin's pictures.
+Node* makeSalePicture(const std::string& picture, ScopedPictures& pictures);
+
+}  // namespace plumvale

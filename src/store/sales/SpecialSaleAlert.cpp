@@ -1,0 +1,120 @@
+#include "store/sales/SpecialSaleAlert.h"
+
+#include "store/Goods.h"
+#include "store/Purchase.h"
+#include "ui/Widgets.h"
+
+namespace plumvale {
+namespace {
+
+using namespace lang;
+
+constexpr LabelStyle kLockedInfoStyle = inkedStyle({90, {{Chinese | Ja, 80}, {Th, 95}}}, {24, 94, 114}, 4)
+                                            .colored({119, 255, 231})
+                                            .boxed(1400, 200)
+                                            .lineSpaced(-15);
+constexpr int kLockedInfoZOrder = 100;
+
+}  // namespace
+
+SpecialSaleAlert_Base::SpecialSaleAlert_Base(TAPayScene payScene, std::vector<Retained<IAPProduct>> products,
+                                             SaleDialogSkin skin)
+    : OfferAlert(skin.frame), skin_(std::move(skin)), payScene_(payScene), products_(std::move(products)) {
+    if (!options_.backgroundFile.empty()) pictures_.add(options_.backgroundFile);
+}
+
+// Building
+
+void SpecialSaleAlert_Base::load() {
+    AlertBoard::load();
+    for (const std::string& sheet : skin_.sheets) holdSheet(sheet);
+}
+
+bool SpecialSaleAlert_Base::createView() {
+    AlertBoard::createView();
+    setAnimationType(Animation::Scale);
+    createTitle();
+    createTimer();
+    createCells();
+    runCountdown(
+        this, [this] { return getRemainSeconds(); }, [this](int seconds) { updateTimeLabel(seconds); });
+    return true;
+}
+
+void SpecialSaleAlert_Base::createTitle() {
+    for (const auto& [picture, spot, placement, scale] : skin_.decorations) {
+        place(makeSalePicture(picture, pictures_), this, spot, placement)->setScale(scale);
+    }
+    for (const auto& [key, style, spot, lift, zOrder] : skin_.texts) {
+        place(makeLabel(key, style), this, {spot.x, spot.y + lift.current()}, zOrder);
+    }
+}
+
+void SpecialSaleAlert_Base::createTimer() {
+    if (!skin_.timer) return;
+    const SaleDialogSkin::Timer& timer = *skin_.timer;
+    if (!timer.label) {
+        timerPanel_ = place(TimerPanel::create(), this, timer.spot);
+        return timerPanel_->setScale(timer.scale);
+    }
+
+    Node* holder = this;
+    if (!timer.plate.empty()) {
+        holder = place(timer.plate, this, timer.spot);
+        holder->setScale(timer.scale);
+    }
+    if (timer.clockSpot) timerAnimation_ = place(loopSpine(UISpineFileID::Clock), holder, *timer.clockSpot);
+    if (timerAnimation_) timerAnimation_->setScale(timer.clockScale);
+    timerLabel_ = place(TimerLabel::create(*timer.label), holder, timer.labelSpot);
+}
+
+void SpecialSaleAlert_Base::createCells() {
+    for (int index = 1; index <= std::ssize(products_); ++index) {
+        SpecialSaleCell* cell = createCell(index, products_[index - 1]);
+        if (!cell) continue;
+        cell->updateCell(getCellStatus(index));
+        cell->setEnabled(false);
+        cell->buyCallback = [this](IAPProduct* product) { onDidPurchaseProduct(product); };
+        cells_.push_back(cell);
+    }
+}
+
+SpecialSaleCell* SpecialSaleAlert_Base::createCell(int index, IAPProduct* product) {
+    return placeCell(SpecialSaleCell::create(index, product, skin_.card));
+}
+
+SpecialSaleCell* SpecialSaleAlert_Base::placeCell(SpecialSaleCell* cell) {
+    const float fromMiddle = cell->getIndex() - (products_.size() + 1) / 2.f;
+    return place(cell, this, {kMid + skin_.cards.spacing * fromMiddle, skin_.cards.y}, skin_.cards.placement);
+}
+
+// While it is open
+
+void SpecialSaleAlert_Base::updateTimeLabel(int seconds) {
+    if (seconds == 0) stopClock(timerAnimation_);
+    if (timerLabel_) timerLabel_->updateTimerLabel(seconds);
+    if (timerPanel_) timerPanel_->updateTimerLabel(seconds);
+}
+
+void SpecialSaleAlert_Base::setEnabled(bool enabled) {
+    OfferAlert::setEnabled(enabled);
+    for (SpecialSaleCell* cell : cells_) cell->setEnabled(enabled);
+}
+
+void SpecialSaleAlert_Base::updateProductPrice() {
+    for (SpecialSaleCell* cell : cells_) cell->updatePriceLabel();
+}
+
+void SpecialSaleAlert_Base::onDidPurchaseProduct(IAPProduct* product) {
+    startPurchase(product, payScene_);
+}
+
+void SpecialSaleAlert_Base::showLockedInfo(std::string_view textKey) {
+    if (lockedInfoLabel_) lockedInfoLabel_->removeFromParent();
+    lockedInfoLabel_ = place(makeLabel(textKey, kLockedInfoStyle), this, {kMid, kMid - 400}, kLockedInfoZOrder);
+    lockedInfoLabel_->setOpacity(0);
+    lockedInfoLabel_->run(act::sequence(act::group(act::sineOut(act::moveBy(0.8f, units(0, 200))), act::fadeIn(0.3f)),
+                                        act::delay(0.5f), act::sineIn(act::fadeOut(0.2f)), act::hide()));
+}
+
+}  // namespace plumvale

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/purchases/IAPProduct.h"
+#include "store/sales/SaleSkins.h"
+#include "ui/pictures/ScopedPictures.h"
+
+namespace plumvale {
+
+class CommonIAPItem;
+class StoreFreeItem;
+class StoreLockedIAPItem;
+
+/// One card of a sale: a product, or a gift that comes with it, and the button that its status calls for. The dialog
+/// decides the status and answers the taps.
+class SpecialSaleCell : public Node {
+public:
+    enum class Status { None = -1, Buy, FreeLocked, FreeUnlocked, Completed, Locked };
+
+    std::function<void(IAPProduct*)> buyCallback;
+    /// These two get the card's index.
+    std::function<void(int)> freeCallback;
+    std::function<void(int)> lockedCallback;
+
+    /// Cards count from 1. The product is null when the store lacks it.
+    static SpecialSaleCell* create(int index, IAPProduct* product, SaleCardSkin skin = {}) {
+        return build<SpecialSaleCell>(index, product, std::move(skin));
+    }
+    bool init(int index, IAPProduct* product, SaleCardSkin skin);
+
+    void updateCell(Status status);
+    void updatePriceLabel();
+    void setEnabled(bool enabled);
+
+    int getIndex() const { return index_; }
+    IAPProduct* getProduct() const { return product_; }
+    Status getStatus() const { return status_; }
+    int getDiscount() const;
+    int getRewardCount(RewardType type) const;
+
+protected:
+    // Each draws what the skin says.
+    virtual void createBackgroundNode();
+    virtual void createRewards();
+    virtual void createDiscountNode();
+
+    SaleCardSkin skin_;
+    ScopedPictures pictures_;
+
+private:
+    void createCoins(const SaleCardSkin::Coins& coins);
+    void createGoods(const SaleCardSkin::Goods& goods);
+    void createBuyMenuItem();
+    void createFreeMenuItem();
+    void createLockedMenuItem();
+    void addButton(MenuItemSpriteExt* button, bool bounces);
+
+    int index_ = 0;
+    Retained<IAPProduct> product_;
+    Status status_ = Status::None;
+    Menu* menu_ = nullptr;
+    // These are made when they are first needed.
+    CommonIAPItem* buyMenuItem_ = nullptr;
+    StoreFreeItem* freeMenuItem_ = nullptr;
+    StoreLockedIAPItem* lockedMenuItem_ = nullptr;
+    Node* tick_ = nullptr;
+};
+
+}  // namespace plumvale
