@@ -125,7 +125,7 @@ TEST_F(EndingsTest, PlayingOnTakesCoinsAndWithTooFewOpensTheStore) {
 
     ASSERT_EQ(player::autoplay(scene()), false);
     awaitDialog("PlayOnAlert");
-    tap("CommonCoinsItem");
+    tap(gameText("Common.PlayOn"));
     awaitDialog("CoinStoreAlert");
     EXPECT_EQ(user()->getCoinCount(), 100);
     EXPECT_EQ(level().getRemainMoves(), 0);
@@ -135,11 +135,16 @@ TEST_F(EndingsTest, TheChainOfVideosGivesMovesOnce) {
     reachLevel(30);
     AdManager::prepareAdVideo();
     runOutOfMoves();
-    tap("VideoMenuItem");
-    player::wait(10);
-    pressBack();
+    shoot("play-on");
+    for (int video = 0; video < 3; ++video) {
+        tap("VideoMenuItem");
+        player::wait(10);
+    }
+    shoot("play-on-chain");
+    tap(gameText("Common.PlayOn"));
     ASSERT_TRUE(player::waitUntil([this] { return scene().isWaitingForPlayer(); }));
-    EXPECT_GT(level().getRemainMoves(), 0);
+    EXPECT_EQ(level().getRemainMoves(), 5);
+    EXPECT_FALSE(board().getEffectElementNodes(false).empty());
 
     ASSERT_EQ(player::autoplay(scene()), false);
     awaitDialog("PlayOnAlert");
