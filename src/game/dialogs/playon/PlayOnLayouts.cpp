@@ -117,8 +117,8 @@ void PlayOnAlert::createTwoOffers() {
 
 void PlayOnAlert::createOfferCell(float x, Node* picture) {
     Node* cell = place(theme_.frame("PlayOnAlert/cellBg_1"), offerNode_, {kMid + x, 535});
-    place(picture, cell, {kMid, 520});
-    place(theme_.createInfoLabel(gameText("Common.PlayOn")), cell, {kMid, 300})->setPerfectWidth(units(kHalfButton));
+    place(picture, cell, {kMid, 590});
+    place(theme_.createInfoLabel(gameText("Common.PlayOn")), cell, {kMid, 335})->setPerfectWidth(units(kHalfButton));
 }
 
 // The chain
