@@ -16,7 +16,7 @@ constexpr int kCoinSounds = 9;
 
 PiggyBankCollectCoinsAlert::PiggyBankCollectCoinsAlert(int collectCoins)
     : AlertBoard(
-          {.backgroundFile = "AlertBg/LevelGoalsAlertBg_1.webp", .backgroundSize = {640, 167}, .shadowOpacity = 0}),
+          {.backgroundFile = "AlertBg/LevelGoalsAlertBg_1.webp", .backgroundSize = {2160, 564}, .shadowOpacity = 0}),
       collectCoins_(collectCoins) {}
 
 bool PiggyBankCollectCoinsAlert::createView() {

@@ -1,0 +1,214 @@
+#include "app/records/AppPurchase.h"
+#include "app/user/AdData.h"
+#include "core/events/VTEventCenter.h"
+#include "host/player/Player.h"
+#include "host/player/SceneSearch.h"
+#include "settings/NetworkErrorAlert.h"
+#include "store/Goods.h"
+#include "store/Purchase.h"
+#include "store/coins/ClaimRewardVideoAlert.h"
+#include "store/coins/CoinStoreAlert.h"
+#include "store/coins/CouponMarks.h"
+#include "store/coins/ProductCells.h"
+#include "store/offers/LuckyCoupon.h"
+#include "store/results/PurchaseAlert.h"
+#include "store/results/PurchaseSuccessLayer.h"
+#include "support/StoreTest.h"
+#include "ui/Widgets.h"
+
+namespace plumvale {
+namespace {
+
+using enum CoinStoreCellType;
+using Rows = std::vector<CoinStoreCellType>;
+
+TEST(CoinStoreRows, FollowTheStock) {
+    EXPECT_EQ(featuredRows({.featured = {IAPProductID::Bundle3, IAPProductID::GoldenTicket, IAPProductID::Coins3}}),
+              (Rows{Header, Bundle3, Coins3, MoreOffers, Footer}));
+
+    const CoinStoreStock everything{true, true, true, LuckyCouponType::Plus50, IAPProductID::SpecialOffer1};
+    EXPECT_EQ(featuredRows(everything), (Rows{Header, RemoveAds, LuckyCoupon, FreeCoins, SpecialOffer, PiggyBank,
+                                              Bundle1, Bundle2, Coins1, Coins2, MoreOffers, Footer}));
+    EXPECT_EQ(expandedRows(everything),
+              (Rows{Header, RemoveAds, LuckyCoupon, SpecialOffer, PiggyBank, Bundle1, Bundle2, Bundle3, Bundle4,
+                    Bundle5, Bundle6, FreeCoins, Coins1, Coins2, Coins3, Coins4, Coins5, Coins6, Footer}));
+}
+
+class CoinStoreTest : public StoreTest {
+protected:
+    void SetUp() override {
+        StoreTest::SetUp();
+        setCoins(0);
+    }
+
+    CoinStoreAlert* openStore() { return open(CoinStoreAlert::create(TAPayScene::HubCoins)); }
+
+    static void scrollDown(float screens) {
+        player::drag(View::center() - Vec2(100, 200), View::center() + Vec2(-100, View::size().height * screens - 200),
+                     0.4, 0.3);
+        player::wait(1);
+    }
+    static void scrollToEnd() {
+        for (int i = 0; i < 8; ++i) scrollDown(0.5f);
+    }
+
+    static VideoAdData* freeCoins() { return user()->getAdData()->getVideoAdData(VideoAdType::FreeCoins); }
+    void watchFreeCoinsVideo() {
+        reachLevel(30);
+        openStore();
+        player::wait(3);
+        tap(gameText("Common.Free"));
+        ASSERT_TRUE(player::waitUntil([] { return player::find<ClaimRewardVideoAlert>(); }));
+        player::wait(4);
+    }
+};
+
+TEST_F(CoinStoreTest, ACouponRaisesThePackAtTheSamePrice) {
+    startCoupon();
+    openStore();
+    scrollToEnd();
+    ASSERT_TRUE(player::find("1 500"));
+    EXPECT_TRUE(dynamic_cast<CoinsDiscountLabel*>(player::find("1 000")->getParent()));
+
+    tap("$1.99");
+    player::wait(2);
+    EXPECT_EQ(lastPayScene(), TAPayScene::HubCoins);
+    EXPECT_FALSE(player::find<CoinStoreAlert>());
+    ASSERT_TRUE(player::find<PurchaseSuccessLayer>());
+    EXPECT_EQ(player::find<RewardNode>()->getCount(), 1500);
+    shoot("purchase-success");
+    tap(gameText("Common.Claim"));
+
+    relaunch();
+    EXPECT_EQ(user()->getCoinCount(), 1500);
+    EXPECT_FALSE(luckyCoupon()->isActive());
+}
+
+TEST_F(CoinStoreTest, APurchaseThatDoesNotGoThroughChangesNothing) {
+    startCoupon();
+    CoinStoreAlert* store = openStore();
+    scriptPurchases(R"("failed", "cancelled")");
+
+    buy(IAPProductID::Bundle1);
+    EXPECT_FALSE(store->hasAlert());
+    buy(IAPProductID::Bundle1);
+    EXPECT_TRUE(player::find(gameText("Purchase.cancelled")));
+    tap(gameText("Common.OK"));
+
+    EXPECT_TRUE(store->isEnabled());
+    EXPECT_EQ(user()->getCoinCount(), 0);
+    EXPECT_TRUE(luckyCoupon()->isActive());
+}
+
+TEST_F(CoinStoreTest, OfflineTheStoreIsNotAsked) {
+    openStore();
+    java_->configure(R"({"device": {"online": false}})");
+    buy(IAPProductID::Bundle1);
+    EXPECT_TRUE(player::find<NetworkErrorAlert>());
+    EXPECT_EQ(lastPayScene(), TAPayScene::None);
+}
+
+TEST_F(CoinStoreTest, ALatePaymentIsCreditedOnceByTheNextStore) {
+    scriptPurchases(R"("pending")");
+    openStore();
+    buy(IAPProductID::Bundle1);
+    tap("CoinStoreLayer/button_close.png");
+    player::wait(30);
+    leavePending(IAPProductID::Coins1, "another");
+    leavePending(IAPProductID::GoldenTicket, "not sold here");
+    EXPECT_EQ(user()->getCoinCount(), 0);
+
+    relaunch();
+    CoinStoreAlert* store = openStore();
+    for (int result = 0; result < 2; ++result) {
+        player::wait(1.5);
+        tap(gameText("Common.Claim"));
+    }
+    EXPECT_FALSE(store->hasAlert());
+
+    showBareScreen();
+    relaunch();
+    EXPECT_FALSE(openStore()->hasAlert());
+    EXPECT_EQ(user()->getCoinCount(), 1200 + 1000);
+    EXPECT_EQ(DataManager::sharedAppPurchase()->getPendingTransactions()->count(), 1);
+}
+
+TEST_F(CoinStoreTest, ReusedRowsSellWhatTheyShow) {
+    java_->configure(R"({"store": {"prices": {"plumvale.coins_6": "€89.50"}}})");
+    IAPProductID bought = IAPProductID::None;
+    openStore()->purchaseCompletedCallback = [&](IAPTransaction* transaction) { bought = transaction->getProductID(); };
+    scrollToEnd();
+    tap(gameText("CoinsStore.moreOffers"));
+    EXPECT_TRUE(player::find(gameText("CoinsStore.specialOffer_1")));
+    scrollDown(0.6f);
+    shoot("coin-store-more");
+    scrollToEnd();
+
+    tap("€89.50");
+    player::wait(2);
+    EXPECT_EQ(bought, IAPProductID::Coins6);
+    EXPECT_FALSE(screen_->hasAlert()) << "The opener shows the goods";
+}
+
+TEST_F(CoinStoreTest, TheVideoPaysAndIsCountedWhenClaimed) {
+    watchFreeCoinsVideo();
+    shoot("claim-video");
+    player::pressBack();
+    EXPECT_EQ(freeCoins()->getWatchCount(), 0);
+    tap(gameText("Common.Claim"));
+    EXPECT_EQ(user()->getCoinCount(), 30);
+    EXPECT_EQ(freeCoins()->getWatchCount(), 1);
+}
+
+TEST_F(CoinStoreTest, ASecondVideoDoublesOnce) {
+    watchFreeCoinsVideo();
+    tap(gameText("Common.Double"));
+    ASSERT_TRUE(player::waitUntil([] { return !player::find("VideoMenuItem"); }));
+    VTEventCenter::post(kAdVideoCallbackEventCompleted);
+    player::wait(1);
+
+    EXPECT_EQ(player::findAll<ClaimRewardVideoAlert>().size(), 1u);
+    EXPECT_EQ(player::find<RewardNode>()->getCount(), 60);
+    tap(gameText("Common.Claim"));
+    EXPECT_EQ(user()->getCoinCount(), 60);
+    EXPECT_EQ(freeCoins()->getWatchCount(), 1);
+}
+
+TEST_F(CoinStoreTest, WithoutVideosTheRowWaits) {
+    reachLevel(30);
+    freeCoins()->didWatchCompleted();
+    skip(kSecondsPerDay);
+    freeCoins()->updateConfig("0,0,1");
+    openStore();
+    player::wait(3);
+    ASSERT_TRUE(player::find("FreeCoinsCell"));
+    EXPECT_FALSE(player::find(gameText("Common.Free")));
+}
+
+TEST_F(CoinStoreTest, LessThanAnHourIsShownInMinutes) {
+    const ScopedSheet sheet("Alert/CoinStoreLayer/CoinStoreLayer");
+    show(GoodsArt{"CoinStoreLayer/"}.amount(RewardType::UnlimitedLives, 45));
+    EXPECT_TRUE(player::find("45"));
+    EXPECT_TRUE(player::find("CoinStoreLayer/RewardNumber/minute-En.png"));
+}
+
+TEST_F(CoinStoreTest, Looks) {
+    fillPiggyBank();
+    startSpecialOffer();
+    shootAtEveryShape("coin-store", [this] { openStore(); });
+
+    startCoupon();
+    setWindow({720, 1680});
+    openStore();
+    shoot("coin-store-coupon");
+    scrollToEnd();
+    shoot("coin-store-coupon-end");
+    shootAtEveryShape("cancelled", [this] { open(PurchaseAlert::createWithProductID(IAPProductID::Bundle2, false)); });
+
+    for (int id : {1, 11, 16, 22, 31, 41, 51, 61, 71, 81, 3001}) {
+        PurchaseAlert::createWithProductID(static_cast<IAPProductID>(id), true);
+    }
+}
+
+}  // namespace
+}  // namespace plumvale

@@ -1,0 +1,129 @@
+#include "host/player/Player.h"
+#include "host/player/SceneSearch.h"
+#include "liveops/sales/PiggyBankData.h"
+#include "store/Purchase.h"
+#include "store/offers/LuckyCouponAlert.h"
+#include "store/offers/SpecialOfferAlert.h"
+#include "store/piggy/PiggyBankAlert.h"
+#include "store/piggy/PiggyBankCollectCoinsAlert.h"
+#include "store/piggy/PiggyBankHelpAlert.h"
+#include "store/piggy/PiggyBankOpenAlert.h"
+#include "support/StoreTest.h"
+#include "ui/Widgets.h"
+
+namespace plumvale {
+namespace {
+
+using OffersTest = StoreTest;
+
+TEST_F(OffersTest, TheSpecialOfferStillSellsWhenItsTimeIsUp) {
+    setCoins(0);
+    startSpecialOffer();
+    const Retained<SpecialOfferAlert> offer = open(SpecialOfferAlert::create(TAPayScene::SpecialOfferButton));
+    skip(kSecondsPerDay);
+    player::wait(2);
+    EXPECT_TRUE(player::find("00:00"));
+
+    buy(IAPProductID::SpecialOffer1);
+    EXPECT_TRUE(offer->isPurchaseSuccess());
+    EXPECT_EQ(lastPayScene(), TAPayScene::SpecialOfferButton);
+    EXPECT_EQ(user()->getCoinCount(), 5000);
+}
+
+TEST_F(OffersTest, APendingOfferEndsTheDialogLikeAFreshOne) {
+    leavePending(IAPProductID::SpecialOffer2, "paid");
+    int handedOver = 0;
+    auto* offer = SpecialOfferAlert::create(TAPayScene::SpecialOfferPopup);
+    offer->purchaseCompletedCallback = [&](IAPTransaction*) { ++handedOver; };
+    offer->showInNode(screen_);
+    player::wait(2);
+    EXPECT_EQ(handedOver, 1);
+    EXPECT_FALSE(screen_->hasAlert());
+}
+
+TEST_F(OffersTest, TheCouponDialogNeedsACoupon) {
+    EXPECT_FALSE(LuckyCouponAlert::create());
+    startCoupon();
+    open(LuckyCouponAlert::create());
+    EXPECT_TRUE(player::find("+50%"));
+    tap(gameText("CoinsCoupon.Info2"));
+    EXPECT_FALSE(screen_->hasAlert());
+}
+
+TEST_F(OffersTest, APiggyBankBelowItsMinimumExplainsAndDoesNotSell) {
+    const PiggyBankData* bank = fillPiggyBank(100);
+    open(PiggyBankAlert::create());
+    tap("PiggyBankBuyItem");
+    EXPECT_TRUE(player::find(gameText("PiggyBank.info_4", bank->getMinCoins())));
+    shoot("piggy-low");
+    tap("PiggyBankBuyItem");
+    EXPECT_FALSE(player::find<TipNode>());
+    EXPECT_EQ(lastPayScene(), TAPayScene::None);
+}
+
+TEST_F(OffersTest, ABoughtPiggyBankIsBrokenOpenAndPaysOnce) {
+    const int saved = fillPiggyBank()->getSavedCoins();
+    setCoins(0);
+    open(PiggyBankAlert::create())->purchaseCompletedCallback = [this](IAPTransaction*) {
+        PiggyBankOpenAlert::create()->showInNode(screen_);
+    };
+    tap("PiggyBankBuyItem");
+    ASSERT_TRUE(player::waitUntil([] { return player::find<PiggyBankOpenAlert>(); }));
+    EXPECT_EQ(lastPayScene(), TAPayScene::PiggyBank);
+
+    player::tap(View::center());
+    player::pressBack();
+    player::wait(3);
+    ASSERT_TRUE(player::find(gameText("PiggyBank.info_7"))) << "A tap during the entrance does not count";
+    shoot("piggy-open-1");
+    player::tap(View::center());
+    player::wait(0.6);
+    shoot("piggy-open-2");
+    player::wait(2);
+    shoot("piggy-open-3");
+
+    const Vec2 claim = NodeUtil::convertToWorldSpace(player::find(gameText("Common.Claim")));
+    player::tap(claim);
+    player::tap(claim);
+    player::wait(1);
+    EXPECT_FALSE(screen_->hasAlert());
+    relaunch();
+    EXPECT_EQ(user()->getCoinCount(), saved);
+    EXPECT_FALSE(user()->getPiggyBankData()->isPurchased());
+}
+
+TEST_F(OffersTest, ADiscountedPiggyBankSellsAtTheReducedPrice) {
+    reachLevel(120);
+    PiggyBankData* bank = fillPiggyBank();
+    bank->checkDiscountActive();
+    ASSERT_TRUE(bank->isDiscountActive());
+    shootAtEveryShape("piggy", [this] {
+        open(PiggyBankAlert::create());
+        player::wait(2);
+    });
+    EXPECT_TRUE(player::find(priceOf(bank->getIAPProduct())));
+    buy(bank->getDiscountProductID());
+    EXPECT_EQ(lastPayScene(), TAPayScene::PiggyBankDiscount);
+    EXPECT_TRUE(bank->isPurchased());
+}
+
+TEST_F(OffersTest, TheBannerFillsTheBankToItsBrimAndLeaves) {
+    PiggyBankData* bank = fillPiggyBank(0);
+    bank->addCoins(bank->getMaxCoins() - 10);
+    open(PiggyBankCollectCoinsAlert::createWithLevel(150));
+    player::wait(0.6);
+    shoot("piggy-collect");
+    EXPECT_TRUE(player::waitUntil([bank] { return player::find(std::to_string(bank->getMaxCoins())); }, 3));
+    EXPECT_TRUE(player::waitUntil([this] { return !screen_->hasAlert(); }, 3));
+}
+
+TEST_F(OffersTest, Looks) {
+    startSpecialOffer();
+    startCoupon();
+    shootAtEveryShape("special-offer", [this] { open(SpecialOfferAlert::create(TAPayScene::None)); });
+    shootAtEveryShape("coupon", [this] { open(LuckyCouponAlert::create()); });
+    shootAtEveryShape("piggy-help", [this] { open(PiggyBankHelpAlert::create()); });
+}
+
+}  // namespace
+}  // namespace plumvale
