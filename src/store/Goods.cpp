@@ -74,7 +74,10 @@ Node* makeHighlightedLine(const std::string& text, const LabelStyle& plain, cons
     NodeList labels;
     bool isHighlighted = false;
     for (const std::string& piece : VTString::componentsSeparatedByStringV(text, "#", false)) {
-        if (!piece.empty()) labels.push_back(makeText(piece, isHighlighted ? highlight : plain));
+        const LabelStyle& style = isHighlighted ? highlight : plain;
+        if (!piece.empty()) labels.push_back(makeText(piece, style));
+        // A label does not measure the space at its end.
+        if (piece.ends_with(' ')) labels.push_back(makeGroup(style.size.current() / 4));
         isHighlighted = !isHighlighted;
     }
     GridNode* line = GridNode::createWithNodes(units(spacing), std::move(labels));

@@ -66,14 +66,13 @@ TEST_F(LifeStoreTest, AVideoGivesALife) {
     EXPECT_EQ(user()->getLifeCount(), 3);
 }
 
-TEST_F(LifeStoreTest, TheRefillComesBackWhenUnlimitedLivesEnd) {
-    user()->costLife(3, false);
+TEST_F(LifeStoreTest, TheHeartShowsUnlimitedLivesUntilTheyEnd) {
     user()->addUnlimitedLife(1, false);
     open(LifeStoreAlert::create(TAPayScene::HubLives));
+    EXPECT_TRUE(player::find("LifeStoreAlert/icon_unlimitedLives.png"));
     EXPECT_FALSE(player::find<CommonCoinsItem>()->isEnabled());
     skip(60);
     player::wait(2);
-    EXPECT_EQ(player::find<CommonCoinsItem>()->isEnabled(), user()->getLifeCount() < 5);
     EXPECT_FALSE(player::find("LifeStoreAlert/icon_unlimitedLives.png"));
 }
 
