@@ -35,5 +35,18 @@ TEST(LevelCommands, TheBackgroundInTheMiddleOfACascadeChangesNothing) {
     EXPECT_EQ(playWith("background\nclock +600\nwait 1\nforeground\n").out, plain.out);
 }
 
+TEST(Journey, AFirstLaunchPlaysLevelOneAndTheNextGoesOnFromLevelTwo) {
+    const engine::TemporaryFolder folder;
+    const std::string options = "--seed 1 --data " + folder.path("data");
+    const ProgramRun first =
+        drive("until GameLayer\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nwait 5\nstate\n", options);
+    EXPECT_EQ(first.status, 0) << first.errors;
+    EXPECT_TRUE(first.out.starts_with("won\n")) << first.out;
+
+    for (const std::string& state : {first.out, drive("until GameLayer\nstate\n", options).out}) {
+        EXPECT_NE(state.find(R"("level": 2, "coins": 0, "lives": 5)"), std::string::npos) << state;
+    }
+}
+
 }  // namespace
 }  // namespace plumvale

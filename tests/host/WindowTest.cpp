@@ -72,9 +72,9 @@ TEST_F(WindowTest, TheGameSavesAndEndsCleanlyWhenItIsToldTo) {
     const std::string data = folder_.path("data");
     const ProgramRun run =
         runShell("./plumvale --data " + data + " & game=$!; for i in $(seq 300); do grep -qsi launch " + data +
-                 "/host.log && break; sleep 0.1; done; kill -TERM $game; wait $game && ls " + data);
+                 "/host.log && break; sleep 0.1; done; kill -TERM $game; wait $game && ls -R " + data);
     EXPECT_EQ(run.status, 0) << run.errors;
-    EXPECT_NE(run.out.find("UserData"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("userdata.bin"), std::string::npos) << run.out;
 }
 
 }  // namespace

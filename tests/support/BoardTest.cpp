@@ -6,7 +6,6 @@
 #include "core/values/VTArray.h"
 #include "core/values/VTDictionary.h"
 #include "core/values/VTString.h"
-#include "engine/base/Log.h"
 #include "engine/input/Listener.h"
 #include "host/player/BoardCheck.h"
 #include "level/config/LevelCfg.h"
@@ -55,10 +54,7 @@ void BoardTest::play(Level* level) {
     ScoreUtils::getInstance()->clearCombo();
     // The level scene's own sheets.
     for (const char* sheet : {"GameLayer/GameLayer", "GameLayer/Goals"}) ResourceManager::loadTextureForKey(sheet);
-    // This also loads the scene's effects ahead. Those of the board are checked when a test shows them.
-    Log::setMissingContentWatcher(nullptr);
     GameResManager::getInstance()->loadResources(level);
-    failOnMissingContent();
 
     board_ = place(ItemLayer::createWithLevel(level), screen_);
     forwardTouches();

@@ -72,8 +72,6 @@ TEST_F(EffectManagers, ThePoolIsBoundedAndGoesWithItsFile) {
 }
 
 TEST_F(EffectManagers, ALevelLoadsWhatItsBoardNeedsAndDropsWhatTheLastOneDid) {
-    // Whether the package has each effect is checked where it is played.
-    Log::setMissingContentWatcher(nullptr);
     GameResManager& resources = *GameResManager::getInstance();
     resources.loadResources(levelFromRows({"14 ? 1", "? ? 2"}, R"({"f": {"0,0": "4_1"}})"));
     const SpriteFrame* piece = SheetCache::find("Item/Item_0_1.png");
