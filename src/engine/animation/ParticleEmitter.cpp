@@ -143,9 +143,8 @@ void ParticleEmitter::draw(Renderer& renderer, const Transform& toWorld) {
         const float share = std::min(particle.age / particle.life, 1.f);
         const float width = particle.size * valueAlong(recipe_.scale, share);
         const float tumble = std::cos(2 * kPi * particle.flutter * particle.age);
-        const Transform placement =
-            Transform::compose(positionOf(particle), particle.rotation + particle.spin * particle.age,
-                               {width, width * tumble});
+        const Transform placement = Transform::compose(
+            positionOf(particle), particle.rotation + particle.spin * particle.age, {width, width * tumble});
 
         Transform emitter = toWorld;
         if (positions_ == ParticlePositions::Free) emitter.origin = particle.birthplace;

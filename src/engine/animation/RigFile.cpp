@@ -103,7 +103,8 @@ Slot readSlot(const JsonValue& object) {
     const auto byte = [](float number) { return static_cast<std::uint8_t>(std::clamp(number, 0.f, 255.f)); };
     const auto [r, g, b, a] = readNumbers<4>(object, "tint", kOpaque);
     const auto [x, y] = readNumbers<2>(object, "offset", 0);
-    return {readText(object, "frame"), {byte(r), byte(g), byte(b), byte(a)}, {x, y}, readText(object, "blend") == "add"};
+    return {
+        readText(object, "frame"), {byte(r), byte(g), byte(b), byte(a)}, {x, y}, readText(object, "blend") == "add"};
 }
 
 Bone readBone(const JsonValue& object, const Rig& rig) {
@@ -127,7 +128,8 @@ Skin readSkin(const JsonValue& object, const Rig& rig) {
 std::vector<Keyframe> toKeys(std::span<const JsonValue> numbers) {
     require(numbers.size() % 2 == 0, "a key lacks its value");
     std::vector<Keyframe> keys;
-    for (std::size_t i = 0; i < numbers.size(); i += 2) keys.push_back({toNumber(numbers[i]), toNumber(numbers[i + 1])});
+    for (std::size_t i = 0; i < numbers.size(); i += 2)
+        keys.push_back({toNumber(numbers[i]), toNumber(numbers[i + 1])});
     require(std::ranges::is_sorted(keys, {}, &Keyframe::time), "keys are out of order");
     return keys;
 }
