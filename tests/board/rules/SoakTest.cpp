@@ -34,6 +34,17 @@ constexpr const char* kSettings[] = {
                              {"Type": 7, "Weight": 2}, {"Type": 33, "Weight": 2, "MaxCount": 1}]}])",
 };
 
+/// The kinds that need a path, a link or a count of their own have fixed places, in a setting of their own.
+const std::map<TilePoint, std::string> kPlacedKinds = {
+    {{1, 0}, "0004"}, {{1, 7}, "0005"}, {{2, 0}, "0032"},   {{2, 6}, "0036"}, {{4, 0}, "219"},  {{4, 1}, "?"},
+    {{4, 2}, "119"},  {{4, 6}, "0034"}, {{4, 7}, "190000"}, {{5, 4}, "2020"}, {{5, 8}, "0024"}, {{6, 8}, "?"},
+    {{2, 1}, "?"},    {{2, 7}, "?"},    {{2, 8}, "?"},      {{6, 0}, "?"},    {{6, 1}, "#"},    {{6, 2}, "#"}};
+constexpr char kPlacedSetting[] = R"(
+    "6": {"7": 2, "13": 1, "22": 3, "23": 1, "24": 1}, "a": ["1,0", "1,7"], "j": [{"Points": ["6,0", "6,2"]}],
+    "k": {"2,0": {"6": {"1": "2,0|2,1", "2": "1|2|3"}}, "2,6": {"9": {"1": "2,6|2,8"}}, "4,0": {"2": "4,2"},
+          "4,6": {"8": "4,7"}, "5,4": {"3": {"2": 12}}, "5,8": {"4": {"1": 2}}},
+    "9": [{"Generators": [{"Type": 2, "Weight": 12}]}])";
+
 int settingFromEnvironment(const char* name, int otherwise) {
     const char* text = std::getenv(name);
     return text ? std::atoi(text) : otherwise;
@@ -49,14 +60,22 @@ protected:
         for (int count = 0; count < 14; ++count)
             cells[{dice_.intBetween(2, 6), dice_.intBetween(0, 8)}] = oneOf(kSmallKinds);
         for (int col : {0, 3, 6}) cells[{7, col}] = oneOf(kLargeKinds);
+        const std::size_t setting = seed % (std::size(kSettings) + 1);
+        const bool placed = setting == std::size(kSettings);
+        if (placed) {
+            for (const auto& [cell, kind] : kPlacedKinds) cells[cell] = kind;
+        }
         shuffles_ = true;
-        play(fullBoard(cells), "{" + std::string(kSettings[seed % std::size(kSettings)]) + "}");
+        play(fullBoard(cells), "{" + std::string(placed ? kPlacedSetting : kSettings[setting]) + "}");
 
         for (int move = 0; move < kMovesOnABoard && !HasFailure() && reports_.failedShuffles == 0; ++move) {
             SCOPED_TRACE("Move " + std::to_string(move) + "; replay with scripts/soak --seed " + std::to_string(seed));
             playMove();
+            ++movesPlayed_;
         }
     }
+
+    int movesPlayed_ = 0;
 
 private:
     template <std::size_t size>
@@ -82,8 +101,8 @@ class SoakShardTest : public SoakTest, public testing::WithParamInterface<int> {
 
 TEST_P(SoakShardTest, EveryMoveComesToRest) {
     const int firstSeed = settingFromEnvironment("SOAK_FIRST_SEED", 1);
-    const int boards = settingFromEnvironment("SOAK_MOVES", 5000) / kMovesOnABoard;
-    for (int board = GetParam(); board < boards && !HasFailure(); board += kShards) playBoard(firstSeed + board);
+    const int moves = settingFromEnvironment("SOAK_MOVES", 5000) / kShards;
+    for (int seed = firstSeed + GetParam(); movesPlayed_ < moves && !HasFailure(); seed += kShards) playBoard(seed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shard, SoakShardTest, testing::Range(0, kShards));

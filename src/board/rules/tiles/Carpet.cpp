@@ -15,7 +15,7 @@ bool isCarpeted(const Board& board, TilePoint cell) {
 void spreadCarpetNode(Board& board, TilePoint cell) {
     TileData* tile = board.getLevel()->getTileDataAt(cell);
     // Ice, water or grass must be cleared first: buried, they could never count for their goals.
-    if (!tile || tile->hasTileCover()) return;
+    if (!tile || !tile->isSpreadCarpetEnabled() || tile->hasTileCover()) return;
     tile->setTileCover(CoverType::Carpet, 1);
     addCoverNode(board, cell);
     collectIfWanted(board, nullptr, GoalType::Carpet);
