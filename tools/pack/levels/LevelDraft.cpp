@@ -34,6 +34,11 @@ int LevelDraft::Cell::elementType() const {
     return std::atoi(element.c_str()) % 100;
 }
 
+bool LevelDraft::Cell::isInBubble() const {
+    constexpr long kBubblePlace = 100000000;
+    return std::atol(element.c_str()) / kBubblePlace % 10 == 1;
+}
+
 int LevelDraft::Cell::capacity() const {
     return numberAfter(element, "|1=");
 }

@@ -1,0 +1,307 @@
+#include "pack/levels/Derivation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "pack/levels/Sketch.h"
+
+namespace pack {
+namespace {
+
+using engine::Random;
+using Cell = Sketch::Cell;
+using Spot = Sketch::Spot;
+
+constexpr std::int64_t kLastLevel = 3050;
+constexpr std::int64_t kHardRhythm = 5;
+constexpr std::int64_t kSuperHardRhythm = 30;
+
+constexpr const char* kColorNames[] = {"red", "blue", "yellow", "green", "purple", "orange"};
+constexpr int kColors = 6;
+
+constexpr int kWindowRows = 9;
+constexpr int kFewestMoves = 10;
+constexpr int kMostMoves = 45;
+/// Moves that any level gives for finding one's feet.
+constexpr double kSpareMoves = 3;
+/// Of each move, for one, two and three stars.
+constexpr int kStarScores[] = {250, 750, 1300};
+constexpr int kStarStep = 500;
+
+/// A level as it is being composed.
+struct Composition {
+    const LevelRecipe& recipe;
+    Random random;
+    Sketch sketch;
+    /// From 0 at the end of the hand-made levels to 1 at the last level: how much it asks for.
+    double progress;
+    std::string colors;
+    Json::Members goals;
+    Json::Members more;
+    /// The moves that a fair player needs.
+    double work = 0;
+
+    int between(int low, int high) { return random.intBetween(low, high); }
+    bool chance(double odds) { return random.unit() < odds; }
+    /// Grows from `low` to `high` with the progress, give or take one.
+    int growing(int low, int high) {
+        return low + static_cast<int>(std::lround((high - low) * progress)) + between(-1, 1);
+    }
+    void addGoal(const char* name, int count, double movesEach) {
+        if (count <= 0) return;
+        goals.emplace_back(name, Json(std::int64_t{count}, recipe.key));
+        work += count * movesEach;
+    }
+    std::string where() const { return "level " + recipe.key + " (derived)"; }
+};
+
+/// Stronger things come later.
+int strengthOf(Composition& level, int most) {
+    return std::clamp(1 + static_cast<int>(level.progress * most + level.random.unit() * 1.5), 1, most);
+}
+
+// What a level asks for. Each lays its things on the board and adds the goal that counts them.
+
+void layCrates(Composition& level) {
+    const int strength = strengthOf(level, 3);
+    int stages = 0;
+    int crates = 0;
+    if (level.chance(0.6)) {
+        // The lowest row is the strongest.
+        std::vector<std::string> rows;
+        for (int depth = std::max(1, level.growing(1, 3)); depth > 0; --depth) {
+            rows.push_back(std::to_string(std::max(1, strength - static_cast<int>(rows.size()))) + "11");
+        }
+        crates = level.sketch.fillBottom(rows, &Spot::element);
+        stages = crates * (strength + std::max(1, strength - static_cast<int>(rows.size()) + 1)) / 2;
+    } else {
+        const int lowest = level.sketch.rows() / 2;
+        crates = level.sketch.scatter(level.growing(4, 9), &Spot::element, std::to_string(strength) + "11",
+                                      level.random, [lowest](Cell cell) { return cell.row >= lowest; });
+        stages = crates * strength;
+    }
+    level.addGoal("crate", crates, 0);
+    level.work += stages * 0.55;
+}
+
+void layCoconuts(Composition& level) {
+    const int strength = strengthOf(level, 2);
+    const int count = level.sketch.scatter(level.growing(3, 6), &Spot::element, std::to_string(strength) + "12",
+                                           level.random, [](Cell cell) { return cell.row > 1; });
+    level.addGoal("coconut", count, 0.9 + 0.5 * (strength - 1));
+}
+
+void layDrinks(Composition& level) {
+    Sketch& sketch = level.sketch;
+    sketch.openExits();
+    // On the second cell of a column, under its entrance.
+    std::vector<Cell> tops = sketch.leftCells([&sketch](Cell cell) {
+        return cell.row > 0 && sketch.at({cell.row - 1, cell.col}).entrance && sketch.at(cell).isFree() &&
+               !sketch.at(cell).exit;
+    });
+    level.random.shuffle(tops);
+    int drinks = 0;
+    for (int pairs = level.growing(1, 2); pairs > 0 && !tops.empty(); --pairs, tops.pop_back())
+        drinks += sketch.set(tops.back(), &Spot::element, "1");
+    level.addGoal("drink", drinks, 2.5 + sketch.rows() / 4.0);
+}
+
+void layBubbles(Composition& level) {
+    const int count = level.sketch.scatter(level.growing(5, 10), &Spot::element, "100000000", level.random,
+                                           [](Cell cell) { return cell.row > 0; });
+    level.addGoal("bubble", count, 0.55);
+}
+
+void layCarpet(Composition& level) {
+    Sketch& sketch = level.sketch;
+    const int row = sketch.rows() - level.between(2, 4);
+    const int carpet = sketch.fillBlock(row, row + 1, level.between(0, 1), &Spot::cover, "2_1");
+    level.addGoal("carpet", sketch.playableCount() - carpet, 0.3);
+}
+
+void layWater(Composition& level) {
+    Sketch& sketch = level.sketch;
+    const int lowest = sketch.rows() - 1;
+    const int count = sketch.fillBlock(lowest - level.growing(0, 2), lowest, level.between(1, 3), &Spot::cover, "3_1");
+    level.addGoal("water", count, 1.1);
+}
+
+void layGrass(Composition& level) {
+    Sketch& sketch = level.sketch;
+    const int layers = strengthOf(level, 2);
+    const int first = sketch.firstPlacedRow() + level.between(2, 4);
+    const int count = sketch.fillBlock(first, first + level.growing(0, 2), level.between(1, 4), &Spot::cover,
+                                       "4_" + std::to_string(layers));
+    level.addGoal("grass", count, 0.7 * layers);
+}
+
+// What stands in the way.
+
+void layChains(Composition& level) {
+    const int strength = strengthOf(level, 2);
+    level.work += 0.3 * level.sketch.scatter(level.growing(2, 5), &Spot::element, std::to_string(strength) + "10000",
+                                             level.random, [](Cell cell) { return cell.row > 0; });
+}
+
+void layIceLocks(Composition& level) {
+    const int strength = strengthOf(level, 2);
+    const std::string ice = std::to_string(strength) + "40000";
+    level.work += 0.35 * (level.chance(0.5) ? level.sketch.fillBottom({ice, ice}, &Spot::element)
+                                            : level.sketch.scatter(level.growing(2, 5), &Spot::element, ice,
+                                                                   level.random, [](Cell) { return true; }));
+}
+
+void layGrapeJam(Composition& level) {
+    const int lowest = level.sketch.rows() - 2;
+    level.work += 0.5 * level.sketch.scatter(level.growing(1, 3), &Spot::element, "113", level.random,
+                                             [lowest](Cell cell) { return cell.row >= lowest && cell.col < 2; });
+}
+
+void layClouds(Composition& level) {
+    const int row = level.sketch.firstPlacedRow() + level.between(2, 4);
+    level.work += 0.3 * level.sketch.fillBlock(row, row, level.between(1, 3), &Spot::topCover, "11_1");
+}
+
+void askForColors(Composition& level, int count) {
+    for (int i = 0; i < count && i < std::ssize(level.colors); ++i) {
+        const int color = level.colors[level.colors.size() - 1 - i] - '0';
+        const int pieces = level.growing(18, 40) + level.between(0, 2) * 5;
+        // With fewer colours, more of each come.
+        level.addGoal(kColorNames[color - 1], pieces, (level.colors.size() + 0.4) / 16.0);
+    }
+}
+
+struct Ingredient {
+    Kind kind;
+    void (*lay)(Composition&);
+    bool asksForSomething;
+};
+
+constexpr Ingredient kIngredients[] = {
+    {Kind::Crate, layCrates, true},       {Kind::Coconut, layCoconuts, true}, {Kind::Drink, layDrinks, true},
+    {Kind::Bubble, layBubbles, true},     {Kind::Carpet, layCarpet, true},    {Kind::Water, layWater, true},
+    {Kind::Grass, layGrass, true},        {Kind::Chain, layChains, false},    {Kind::IceLock, layIceLocks, false},
+    {Kind::GrapeJam, layGrapeJam, false}, {Kind::Cloud, layClouds, false},
+};
+
+/// Carpet spreads through matches and keeps off belts; drinks need a way down.
+bool goTogether(Kind kind, const std::vector<Kind>& chosen, bool hasBelt, bool isSideways) {
+    const auto has = [&chosen](Kind other) { return std::ranges::find(chosen, other) != chosen.end(); };
+    switch (kind) {
+        case Kind::Carpet: return !hasBelt && chosen.empty();
+        case Kind::Drink: return !isSideways && !has(Kind::Carpet);
+        default: return !has(Kind::Carpet) || kind == Kind::Chain || kind == Kind::Cloud;
+    }
+}
+
+std::string chooseColors(Composition& level) {
+    const Difficulty difficulty = level.recipe.difficulty;
+    int count = 5;
+    if (difficulty == Difficulty::Normal && level.chance(0.3 - 0.2 * level.progress)) count = 4;
+    if (difficulty == Difficulty::SuperHard && level.progress > 0.25 && level.chance(0.3)) count = 6;
+    std::string colors = "123456";
+    level.random.shuffle(colors);
+    colors.resize(count);
+    std::ranges::sort(colors);
+    return colors;
+}
+
+double factorOf(Difficulty difficulty) {
+    switch (difficulty) {
+        case Difficulty::Normal: return 1.25;
+        case Difficulty::Hard: return 1.0;
+        case Difficulty::SuperHard: return 0.9;
+    }
+    return 1;
+}
+
+Json starsFor(int moves, const std::string& where) {
+    Json::Array stars;
+    for (const int each : kStarScores) {
+        stars.emplace_back(std::int64_t{std::max(1, moves * each / kStarStep) * kStarStep}, where);
+    }
+    return {std::move(stars), where};
+}
+
+Sketch sketchFor(const LevelRecipe& recipe, Random& random, const Introductions& kinds, bool& sideways, bool& tall) {
+    sideways = kinds.knows(Kind::SidewaysGravity, recipe.stage) && random.unit() < 0.1;
+    tall = !sideways && kinds.knows(Kind::TallBoard, recipe.stage) && random.unit() < 0.12;
+    if (sideways) return {kWindowRows, kWindowRows, 0};
+    const int cols = random.unit() < 0.7 ? 9 : random.intBetween(7, 8);
+    const int rows = tall ? random.intBetween(11, 14) : random.intBetween(7, 9);
+    // Neighbours never share a shape.
+    const int shape = static_cast<int>((recipe.stage * 3 + recipe.seed % 7) % Sketch::shapeCount());
+    return {rows, cols, shape};
+}
+
+}  // namespace
+
+Difficulty difficultyOfLevel(std::int64_t number) {
+    if (number % kSuperHardRhythm == 0) return Difficulty::SuperHard;
+    if (number % kHardRhythm == 0) return Difficulty::Hard;
+    return Difficulty::Normal;
+}
+
+Json deriveLevel(const LevelRecipe& recipe, const Introductions& kinds) {
+    Random random(recipe.seed);
+    bool sideways = false;
+    bool tall = false;
+    Sketch sketch = sketchFor(recipe, random, kinds, sideways, tall);
+    Composition level{.recipe = recipe,
+                      .random = Random(random.next()),
+                      .sketch = std::move(sketch),
+                      .progress = std::clamp((recipe.stage - 100) / double(kLastLevel - 100), 0.0, 1.0),
+                      .colors = {}};
+    level.colors = chooseColors(level);
+    const std::string where = level.where();
+
+    const bool hasBelt = !sideways && !tall && kinds.knows(Kind::Conveyor, recipe.stage) && level.chance(0.15);
+    if (hasBelt) {
+        Json::Array belt;
+        if (level.sketch.layBelt(belt, where))
+            level.more.emplace_back("i", Json(Json::Array{{std::move(belt), where}}, where));
+    }
+    if (tall) level.more.emplace_back("10", Json(std::to_string(level.sketch.rows() - kWindowRows), where));
+
+    std::vector<const Ingredient*> goals;
+    std::vector<const Ingredient*> hindrances;
+    for (const Ingredient& ingredient : kIngredients) {
+        if (kinds.knows(ingredient.kind, recipe.stage))
+            (ingredient.asksForSomething ? goals : hindrances).push_back(&ingredient);
+    }
+    std::vector<Kind> chosen;
+    const auto pick = [&](std::vector<const Ingredient*>& from) {
+        std::erase_if(from, [&](const Ingredient* each) { return !goTogether(each->kind, chosen, hasBelt, sideways); });
+        if (from.empty()) return;
+        const Ingredient* ingredient = from[level.random.index(from.size())];
+        std::erase(from, ingredient);
+        chosen.push_back(ingredient->kind);
+        ingredient->lay(level);
+    };
+    // A level asks for pieces of colour, for one kind of thing or for two.
+    const int things = goals.empty() || level.chance(0.2) ? 0 : level.chance(0.3 + 0.3 * level.progress) ? 2 : 1;
+    for (int i = 0; i < things; ++i) pick(goals);
+    if (level.chance(0.35 + 0.4 * level.progress)) pick(hindrances);
+    if (level.goals.empty() || level.chance(0.25)) askForColors(level, level.goals.empty() ? level.between(1, 2) : 1);
+    if (sideways) level.sketch.turnSideways();
+
+    const double moves =
+        (level.work * (tall ? 1.15 : 1.0) + kSpareMoves) * factorOf(recipe.difficulty) * recipe.moveFactor;
+    const int movesLimit =
+        recipe.moves.value_or(std::clamp(static_cast<int>(std::lround(moves)), kFewestMoves, kMostMoves));
+
+    Json::Array board;
+    Json::Members legend;
+    level.sketch.draw(board, legend, where);
+    Json::Members source = {
+        {"moves", {std::int64_t{movesLimit}, where}}, {"goals", {std::move(level.goals), where}},
+        {"stars", starsFor(movesLimit, where)},       {"colors", {level.colors, where}},
+        {"board", {std::move(board), where}},         {"legend", {std::move(legend), where}},
+    };
+    if (recipe.difficulty != Difficulty::Normal)
+        source.emplace_back("difficulty", Json(std::int64_t{static_cast<int>(recipe.difficulty)}, where));
+    if (!level.more.empty()) source.emplace_back("more", Json(std::move(level.more), where));
+    return {std::move(source), where};
+}
+
+}  // namespace pack
