@@ -17,7 +17,6 @@ constexpr std::int64_t kHardRhythm = 5;
 constexpr std::int64_t kSuperHardRhythm = 30;
 
 constexpr const char* kColorNames[] = {"red", "blue", "yellow", "green", "purple", "orange"};
-constexpr int kColors = 6;
 
 constexpr int kWindowRows = 9;
 constexpr int kFewestMoves = 10;
@@ -25,8 +24,8 @@ constexpr int kMostMoves = 45;
 /// Moves that any level gives for finding one's feet.
 constexpr double kSpareMoves = 3;
 /// Of each move, for one, two and three stars.
-constexpr int kStarScores[] = {250, 750, 1300};
-constexpr int kStarStep = 500;
+constexpr int kStarScores[] = {100, 250, 450};
+constexpr int kStarStep = 100;
 
 /// A level as it is being composed.
 struct Composition {
@@ -49,7 +48,7 @@ struct Composition {
     }
     void addGoal(const char* name, int count, double movesEach) {
         if (count <= 0) return;
-        goals.emplace_back(name, Json(std::int64_t{count}, recipe.key));
+        goals.emplace_back(name, Json(std::int64_t{count}, where()));
         work += count * movesEach;
     }
     std::string where() const { return "level " + recipe.key + " (derived)"; }
@@ -114,9 +113,9 @@ void layBubbles(Composition& level) {
 
 void layCarpet(Composition& level) {
     Sketch& sketch = level.sketch;
-    const int row = sketch.rows() - level.between(2, 4);
+    const int row = sketch.firstPlacedRow() + kWindowRows / 2 + level.between(-1, 1);
     const int carpet = sketch.fillBlock(row, row + 1, level.between(0, 1), &Spot::cover, "2_1");
-    level.addGoal("carpet", sketch.playableCount() - carpet, 0.3);
+    if (carpet > 0) level.addGoal("carpet", sketch.playableCount() - carpet, 0.3);
 }
 
 void layWater(Composition& level) {
@@ -163,11 +162,12 @@ void layClouds(Composition& level) {
 }
 
 void askForColors(Composition& level, int count) {
-    for (int i = 0; i < count && i < std::ssize(level.colors); ++i) {
-        const int color = level.colors[level.colors.size() - 1 - i] - '0';
+    std::string wanted = level.colors;
+    level.random.shuffle(wanted);
+    for (int i = 0; i < count && i < std::ssize(wanted); ++i) {
         const int pieces = level.growing(18, 40) + level.between(0, 2) * 5;
         // With fewer colours, more of each come.
-        level.addGoal(kColorNames[color - 1], pieces, (level.colors.size() + 0.4) / 16.0);
+        level.addGoal(kColorNames[wanted[i] - '1'], pieces, (level.colors.size() + 0.4) / 16.0);
     }
 }
 
