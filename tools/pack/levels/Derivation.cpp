@@ -19,6 +19,10 @@ constexpr std::int64_t kSuperHardRhythm = 30;
 constexpr const char* kColorNames[] = {"red", "blue", "yellow", "green", "purple", "orange"};
 
 constexpr int kWindowRows = 9;
+constexpr int kWidestBoard = 9;
+constexpr double kBeltOdds = 0.15;
+/// A tall board takes moves to scroll through.
+constexpr double kTallWork = 1.15;
 constexpr int kFewestMoves = 10;
 constexpr int kMostMoves = 45;
 /// Moves that any level gives for finding one's feet.
@@ -223,15 +227,53 @@ Json starsFor(int moves, const std::string& where) {
     return {std::move(stars), where};
 }
 
-Sketch sketchFor(const LevelRecipe& recipe, Random& random, const Introductions& kinds, bool& sideways, bool& tall) {
-    sideways = kinds.knows(Kind::SidewaysGravity, recipe.stage) && random.unit() < 0.1;
-    tall = !sideways && kinds.knows(Kind::TallBoard, recipe.stage) && random.unit() < 0.12;
-    if (sideways) return {kWindowRows, kWindowRows, 0};
-    const int cols = random.unit() < 0.7 ? 9 : random.intBetween(7, 8);
-    const int rows = tall ? random.intBetween(11, 14) : random.intBetween(7, 9);
-    // Neighbours never share a shape.
-    const int shape = static_cast<int>((recipe.stage * 3 + recipe.seed % 7) % Sketch::shapeCount());
-    return {rows, cols, shape};
+/// The board's size and shape, and whether it is tall or falls sideways.
+struct Layout {
+    Sketch sketch;
+    bool isTall = false;
+    bool isSideways = false;
+};
+
+Layout layoutFor(const LevelRecipe& recipe, Random& random, const Introductions& kinds) {
+    if (kinds.knows(Kind::SidewaysGravity, recipe.stage) && random.unit() < 0.1)
+        return {.sketch = {kWindowRows, kWindowRows, 0}, .isSideways = true};
+    const bool isTall = kinds.knows(Kind::TallBoard, recipe.stage) && random.unit() < 0.12;
+    const int cols = random.unit() < 0.7 ? kWidestBoard : random.intBetween(kWidestBoard - 2, kWidestBoard - 1);
+    const int rows = isTall ? random.intBetween(kWindowRows + 2, kWindowRows + 5) : random.intBetween(7, kWindowRows);
+    // Three is prime to the number of shapes, so that neighbours never share one.
+    return {.sketch = {rows, cols, recipe.place * 3 % Sketch::shapeCount()}, .isTall = isTall};
+}
+
+/// Chooses what it asks for and what stands in the way, and lays them out.
+void compose(Composition& level, const Introductions& kinds, bool hasBelt, bool isSideways) {
+    std::vector<const Ingredient*> goals;
+    std::vector<const Ingredient*> hindrances;
+    for (const Ingredient& ingredient : kIngredients) {
+        if (kinds.knows(ingredient.kind, level.recipe.stage))
+            (ingredient.asksForSomething ? goals : hindrances).push_back(&ingredient);
+    }
+    std::vector<Kind> chosen;
+    const auto pick = [&](std::vector<const Ingredient*>& from) {
+        std::erase_if(from,
+                      [&](const Ingredient* each) { return !goTogether(each->kind, chosen, hasBelt, isSideways); });
+        if (from.empty()) return;
+        const Ingredient* ingredient = from[level.random.index(from.size())];
+        std::erase(from, ingredient);
+        chosen.push_back(ingredient->kind);
+        ingredient->lay(level);
+    };
+    // A level asks for pieces of colour, for one kind of thing or for two.
+    const int things = goals.empty() || level.chance(0.2) ? 0 : level.chance(0.3 + 0.3 * level.progress) ? 2 : 1;
+    for (int i = 0; i < things; ++i) pick(goals);
+    if (level.chance(0.35 + 0.4 * level.progress)) pick(hindrances);
+    if (level.goals.empty() || level.chance(0.25)) askForColors(level, level.goals.empty() ? level.between(1, 2) : 1);
+}
+
+int movesFor(const Composition& level, bool isTall) {
+    const LevelRecipe& recipe = level.recipe;
+    const double moves =
+        (level.work * (isTall ? kTallWork : 1.0) + kSpareMoves) * factorOf(recipe.difficulty) * recipe.moveFactor;
+    return recipe.moves.value_or(std::clamp(static_cast<int>(std::lround(moves)), kFewestMoves, kMostMoves));
 }
 
 }  // namespace
@@ -244,51 +286,25 @@ Difficulty difficultyOfLevel(std::int64_t number) {
 
 Json deriveLevel(const LevelRecipe& recipe, const Introductions& kinds) {
     Random random(recipe.seed);
-    bool sideways = false;
-    bool tall = false;
-    Sketch sketch = sketchFor(recipe, random, kinds, sideways, tall);
+    Layout layout = layoutFor(recipe, random, kinds);
     Composition level{.recipe = recipe,
                       .random = Random(random.next()),
-                      .sketch = std::move(sketch),
-                      .progress = std::clamp((recipe.stage - 100) / double(kLastLevel - 100), 0.0, 1.0),
-                      .colors = {}};
+                      .sketch = std::move(layout.sketch),
+                      .progress = std::clamp((recipe.stage - 100) / double(kLastLevel - 100), 0.0, 1.0)};
     level.colors = chooseColors(level);
     const std::string where = level.where();
 
-    const bool hasBelt = !sideways && !tall && kinds.knows(Kind::Conveyor, recipe.stage) && level.chance(0.15);
+    bool hasBelt =
+        !layout.isSideways && !layout.isTall && kinds.knows(Kind::Conveyor, recipe.stage) && level.chance(kBeltOdds);
     if (hasBelt) {
         Json::Array belt;
-        if (level.sketch.layBelt(belt, where))
-            level.more.emplace_back("i", Json(Json::Array{{std::move(belt), where}}, where));
+        hasBelt = level.sketch.layBelt(belt, where);
+        if (hasBelt) level.more.emplace_back("i", Json(Json::Array{{std::move(belt), where}}, where));
     }
-    if (tall) level.more.emplace_back("10", Json(std::to_string(level.sketch.rows() - kWindowRows), where));
-
-    std::vector<const Ingredient*> goals;
-    std::vector<const Ingredient*> hindrances;
-    for (const Ingredient& ingredient : kIngredients) {
-        if (kinds.knows(ingredient.kind, recipe.stage))
-            (ingredient.asksForSomething ? goals : hindrances).push_back(&ingredient);
-    }
-    std::vector<Kind> chosen;
-    const auto pick = [&](std::vector<const Ingredient*>& from) {
-        std::erase_if(from, [&](const Ingredient* each) { return !goTogether(each->kind, chosen, hasBelt, sideways); });
-        if (from.empty()) return;
-        const Ingredient* ingredient = from[level.random.index(from.size())];
-        std::erase(from, ingredient);
-        chosen.push_back(ingredient->kind);
-        ingredient->lay(level);
-    };
-    // A level asks for pieces of colour, for one kind of thing or for two.
-    const int things = goals.empty() || level.chance(0.2) ? 0 : level.chance(0.3 + 0.3 * level.progress) ? 2 : 1;
-    for (int i = 0; i < things; ++i) pick(goals);
-    if (level.chance(0.35 + 0.4 * level.progress)) pick(hindrances);
-    if (level.goals.empty() || level.chance(0.25)) askForColors(level, level.goals.empty() ? level.between(1, 2) : 1);
-    if (sideways) level.sketch.turnSideways();
-
-    const double moves =
-        (level.work * (tall ? 1.15 : 1.0) + kSpareMoves) * factorOf(recipe.difficulty) * recipe.moveFactor;
-    const int movesLimit =
-        recipe.moves.value_or(std::clamp(static_cast<int>(std::lround(moves)), kFewestMoves, kMostMoves));
+    if (layout.isTall) level.more.emplace_back("10", Json(std::to_string(level.sketch.rows() - kWindowRows), where));
+    compose(level, kinds, hasBelt, layout.isSideways);
+    if (layout.isSideways) level.sketch.turnSideways();
+    const int movesLimit = movesFor(level, layout.isTall);
 
     Json::Array board;
     Json::Members legend;

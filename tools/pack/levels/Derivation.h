@@ -17,6 +17,8 @@ struct LevelRecipe {
     std::string key;
     /// The main level that it stands beside: it decides which kinds it may use and how much it asks for.
     std::int64_t stage = 1;
+    /// Its place in its pack, which chooses its board's shape, so that neighbours differ.
+    int place = 1;
     Difficulty difficulty = Difficulty::Normal;
     std::uint32_t seed = 0;
     /// From the tuning table; otherwise the moves follow from what the goals ask for.

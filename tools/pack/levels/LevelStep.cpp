@@ -19,6 +19,13 @@ constexpr int kChallenges = 6;
 constexpr int kChallengeLevels = 13;
 constexpr int kDreamTiers = 3;
 constexpr int kDreamTierLevels = 6;
+// The main levels that they stand beside, which choose the kinds they use and how much they ask for.
+constexpr std::int64_t kFirstChallengeStage = 150;
+constexpr std::int64_t kChallengeStageStep = 250;
+constexpr std::int64_t kChallengeLevelStageStep = 15;
+constexpr std::int64_t kFirstDreamStage = 200;
+constexpr std::int64_t kDreamTierStageStep = 400;
+constexpr std::int64_t kDreamLevelStageStep = 30;
 constexpr std::int64_t kPackBFirst = 101;
 constexpr std::int64_t kPackBLast = 150;
 constexpr double kPackBMoves = 1.1;
@@ -59,8 +66,9 @@ public:
         : index_(index), kinds_(kinds), tuning_(tuning) {}
 
     Json level(LevelRecipe recipe) const { return playableLevel(deriveLevel(recipe, kinds_), index_).levelFile(); }
-    Json level(const std::string& key, std::int64_t stage, Difficulty difficulty, double moveFactor = 1) const {
-        LevelRecipe recipe = tuning_.recipe(key, stage, difficulty);
+    Json level(const std::string& key, std::int64_t stage, std::int64_t place, Difficulty difficulty,
+               double moveFactor = 1) const {
+        LevelRecipe recipe = tuning_.recipe(key, stage, static_cast<int>(place), difficulty);
         recipe.moveFactor = moveFactor;
         return level(recipe);
     }
@@ -79,7 +87,10 @@ Json::Members challengePack(const Deriver& deriver, int challenge) {
                                       : number % 4 == 0          ? Difficulty::Hard
                                                                  : Difficulty::Normal;
         const std::string key = "ChallengeLevel_" + std::to_string(challenge) + "_" + std::to_string(number);
-        pack.emplace_back(key, deriver.level(key, 150 + 250 * (challenge - 1) + 15 * number, difficulty));
+        pack.emplace_back(key, deriver.level(key,
+                                             kFirstChallengeStage + kChallengeStageStep * (challenge - 1) +
+                                                 kChallengeLevelStageStep * number,
+                                             (challenge - 1) * kChallengeLevels + number, difficulty));
     }
     return pack;
 }
@@ -94,7 +105,10 @@ Json::Members dreamLadderPack(const Deriver& deriver) {
                                           : tier > 1 && step % 2 == 0 ? Difficulty::Hard
                                                                       : Difficulty::Normal;
             const std::string key = "DreamlandLevel_" + std::to_string(tier * 100 + step);
-            pack.emplace_back(key, deriver.level(key, 200 + 400 * (tier - 1) + 30 * step, difficulty));
+            pack.emplace_back(
+                key,
+                deriver.level(key, kFirstDreamStage + kDreamTierStageStep * (tier - 1) + kDreamLevelStageStep * step,
+                              (tier - 1) * kDreamTierLevels + step, difficulty));
         }
     }
     return pack;
@@ -129,8 +143,8 @@ void planLevels(Plan& plan) {
         for (; first <= last.integer(); ++first) {
             const std::string key = std::to_string(first);
             auto handMade = levels.extract(first);
-            pack.emplace_back(
-                key, handMade ? handMade.mapped().levelFile() : deriver.level(key, first, difficultyOfLevel(first)));
+            pack.emplace_back(key, handMade ? handMade.mapped().levelFile()
+                                            : deriver.level(key, first, first, difficultyOfLevel(first)));
         }
         write("Config/Levels/LevelsConfig_" + std::to_string(section) + ".bin", std::move(pack));
     }
@@ -139,8 +153,10 @@ void planLevels(Plan& plan) {
 
     Json::Members packB;
     for (std::int64_t number = kPackBFirst; number <= kPackBLast; ++number) {
-        packB.emplace_back(std::to_string(number),
-                           deriver.level("B" + std::to_string(number), number, difficultyOfLevel(number), kPackBMoves));
+        packB.emplace_back(
+            std::to_string(number),
+            // Shifted by one, so that no board has the shape of the one that it replaces.
+            deriver.level("B" + std::to_string(number), number, number + 1, difficultyOfLevel(number), kPackBMoves));
     }
     write("Config/Levels/LevelPack_B.bin", std::move(packB));
     for (int challenge = 1; challenge <= kChallenges; ++challenge) {

@@ -43,11 +43,12 @@ TuningTable TuningTable::parse(const Json& table) {
     return tuning;
 }
 
-LevelRecipe TuningTable::recipe(const std::string& key, std::int64_t stage, Difficulty difficulty) const {
+LevelRecipe TuningTable::recipe(const std::string& key, std::int64_t stage, int place, Difficulty difficulty) const {
     const auto found = corrections_.find(key);
     const Correction correction = found == corrections_.end() ? Correction() : found->second;
     return {.key = key,
             .stage = stage,
+            .place = place,
             .difficulty = difficulty,
             .seed = seedOf(key, correction.seed),
             .moves = correction.moves};

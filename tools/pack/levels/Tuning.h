@@ -24,7 +24,7 @@ public:
     static TuningTable parse(const Json& table);
 
     /// The recipe of a derived level, corrected.
-    LevelRecipe recipe(const std::string& key, std::int64_t stage, Difficulty difficulty) const;
+    LevelRecipe recipe(const std::string& key, std::int64_t stage, int place, Difficulty difficulty) const;
     const std::map<std::string, Correction>& corrections() const { return corrections_; }
     void correct(const std::string& key, Correction correction) { corrections_[key] = correction; }
     std::string text() const;
