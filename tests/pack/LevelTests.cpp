@@ -51,6 +51,7 @@ protected:
     DerivedLevels() {
         share("levels/index.json");
         // Crates come at level 3 and coconuts at level 40; the rest of the first section is derived.
+        source("levels/introductions.json", R"({"elements": {"11": 3, "12": 40}})");
         source("levels/mine.json", R"({
             "3": {"goals": {"crate": 2}, "board": [". . .", ". . .", "x . x"]},
             "40": {"goals": {"coconut": 2}, "board": [". . .", ". . .", "o . o"]}})");

@@ -63,9 +63,39 @@ int strengthOf(Composition& level, int most) {
     return std::clamp(1 + static_cast<int>(level.progress * most + level.random.unit() * 1.5), 1, most);
 }
 
+/// Things that are scattered over the board, each of which counts once towards its goal.
+struct Scattered {
+    const char* goal;
+    /// "{s}" stands for its strength and "{c}" for a colour of the level.
+    const char* cell;
+    int strongest;
+    int fewestPairs;
+    int mostPairs;
+    double movesEach;
+    double movesEachStage;
+};
+
+enum class Role { Goal, Hindrance };
+/// How it gets on with others: carpet spreads over the tiles of matches, drinks need exits below them, and chains and
+/// clouds leave the tile be.
+enum class Way { Plain, Spreads, FallsOut, KeepsTile };
+
+struct Ingredient {
+    KindKey kind;
+    Role role;
+    Way way;
+    void (*lay)(Composition&, const Ingredient&);
+    Scattered scattered{};
+};
+
+std::string filledIn(std::string text, const std::string& mark, const std::string& value) {
+    for (std::size_t at; (at = text.find(mark)) != std::string::npos;) text.replace(at, mark.size(), value);
+    return text;
+}
+
 // What a level asks for. Each lays its things on the board and adds the goal that counts them.
 
-void layCrates(Composition& level) {
+void layCrates(Composition& level, const Ingredient&) {
     const int strength = strengthOf(level, 3);
     int stages = 0;
     int crates = 0;
@@ -87,14 +117,17 @@ void layCrates(Composition& level) {
     level.work += stages * 0.55;
 }
 
-void layCoconuts(Composition& level) {
-    const int strength = strengthOf(level, 2);
-    const int count = level.sketch.scatter(level.growing(3, 6), &Spot::element, std::to_string(strength) + "12",
-                                           level.random, [](Cell cell) { return cell.row > 1; });
-    level.addGoal("coconut", count, 0.9 + 0.5 * (strength - 1));
+void layScattered(Composition& level, const Ingredient& ingredient) {
+    const Scattered& thing = ingredient.scattered;
+    const int strength = strengthOf(level, thing.strongest);
+    const std::string color(1, level.colors[level.random.index(level.colors.size())]);
+    const std::string cell = filledIn(filledIn(thing.cell, "{s}", std::to_string(strength)), "{c}", color);
+    const int count = level.sketch.scatter(std::max(1, level.growing(thing.fewestPairs, thing.mostPairs)),
+                                           &Spot::element, cell, level.random, [](Cell cell) { return cell.row > 1; });
+    level.addGoal(thing.goal, count, thing.movesEach + thing.movesEachStage * (strength - 1));
 }
 
-void layDrinks(Composition& level) {
+void layDrinks(Composition& level, const Ingredient&) {
     Sketch& sketch = level.sketch;
     sketch.openExits();
     // On the second cell of a column, under its entrance.
@@ -109,27 +142,21 @@ void layDrinks(Composition& level) {
     level.addGoal("drink", drinks, 2.5 + sketch.rows() / 4.0);
 }
 
-void layBubbles(Composition& level) {
-    const int count = level.sketch.scatter(level.growing(5, 10), &Spot::element, "100000000", level.random,
-                                           [](Cell cell) { return cell.row > 0; });
-    level.addGoal("bubble", count, 0.55);
-}
-
-void layCarpet(Composition& level) {
+void layCarpet(Composition& level, const Ingredient&) {
     Sketch& sketch = level.sketch;
     const int row = sketch.firstPlacedRow() + kWindowRows / 2 + level.between(-1, 1);
     const int carpet = sketch.fillBlock(row, row + 1, level.between(0, 1), &Spot::cover, "2_1");
     if (carpet > 0) level.addGoal("carpet", sketch.playableCount() - carpet, 0.3);
 }
 
-void layWater(Composition& level) {
+void layWater(Composition& level, const Ingredient&) {
     Sketch& sketch = level.sketch;
     const int lowest = sketch.rows() - 1;
     const int count = sketch.fillBlock(lowest - level.growing(0, 2), lowest, level.between(1, 3), &Spot::cover, "3_1");
     level.addGoal("water", count, 1.1);
 }
 
-void layGrass(Composition& level) {
+void layGrass(Composition& level, const Ingredient&) {
     Sketch& sketch = level.sketch;
     const int layers = strengthOf(level, 2);
     const int first = sketch.firstPlacedRow() + level.between(2, 4);
@@ -140,13 +167,13 @@ void layGrass(Composition& level) {
 
 // What stands in the way.
 
-void layChains(Composition& level) {
+void layChains(Composition& level, const Ingredient&) {
     const int strength = strengthOf(level, 2);
     level.work += 0.3 * level.sketch.scatter(level.growing(2, 5), &Spot::element, std::to_string(strength) + "10000",
                                              level.random, [](Cell cell) { return cell.row > 0; });
 }
 
-void layIceLocks(Composition& level) {
+void layIceLocks(Composition& level, const Ingredient&) {
     const int strength = strengthOf(level, 2);
     const std::string ice = std::to_string(strength) + "40000";
     level.work += 0.35 * (level.chance(0.5) ? level.sketch.fillBottom({ice, ice}, &Spot::element)
@@ -154,13 +181,13 @@ void layIceLocks(Composition& level) {
                                                                    level.random, [](Cell) { return true; }));
 }
 
-void layGrapeJam(Composition& level) {
+void layGrapeJam(Composition& level, const Ingredient&) {
     const int lowest = level.sketch.rows() - 2;
     level.work += 0.5 * level.sketch.scatter(level.growing(1, 3), &Spot::element, "113", level.random,
                                              [lowest](Cell cell) { return cell.row >= lowest && cell.col < 2; });
 }
 
-void layClouds(Composition& level) {
+void layClouds(Composition& level, const Ingredient&) {
     const int row = level.sketch.firstPlacedRow() + level.between(2, 4);
     level.work += 0.3 * level.sketch.fillBlock(row, row, level.between(1, 3), &Spot::topCover, "11_1");
 }
@@ -175,27 +202,39 @@ void askForColors(Composition& level, int count) {
     }
 }
 
-struct Ingredient {
-    Kind kind;
-    void (*lay)(Composition&);
-    bool asksForSomething;
-};
-
 constexpr Ingredient kIngredients[] = {
-    {Kind::Crate, layCrates, true},       {Kind::Coconut, layCoconuts, true}, {Kind::Drink, layDrinks, true},
-    {Kind::Bubble, layBubbles, true},     {Kind::Carpet, layCarpet, true},    {Kind::Water, layWater, true},
-    {Kind::Grass, layGrass, true},        {Kind::Chain, layChains, false},    {Kind::IceLock, layIceLocks, false},
-    {Kind::GrapeJam, layGrapeJam, false}, {Kind::Cloud, layClouds, false},
+    // In the way
+    {{"locks", "1"}, Role::Hindrance, Way::KeepsTile, layChains},
+    {{"locks", "4"}, Role::Hindrance, Way::Plain, layIceLocks},
+    {{"elements", "13"}, Role::Hindrance, Way::Plain, layGrapeJam},
+    {{"covers", "11"}, Role::Hindrance, Way::KeepsTile, layClouds},
+    // To collect
+    {{"elements", "11"}, Role::Goal, Way::Plain, layCrates},
+    {{"elements", "1"}, Role::Goal, Way::FallsOut, layDrinks},
+    {{"covers", "2"}, Role::Goal, Way::Spreads, layCarpet},
+    {{"covers", "3"}, Role::Goal, Way::Plain, layWater},
+    {{"covers", "4"}, Role::Goal, Way::Plain, layGrass},
+    //                                                           goal       cell        most  pairs   moves each, stage
+    {{"elements", "12"}, Role::Goal, Way::Plain, layScattered, {"coconut", "{s}12", 2, 3, 6, 0.9, 0.5}},
+    {{"locks", "bubble"}, Role::Goal, Way::Plain, layScattered, {"bubble", "100000000", 1, 5, 10, 0.55, 0}},
+    {{"elements", "15"}, Role::Goal, Way::Plain, layScattered, {"cherry", "{s}15", 2, 3, 5, 0.8, 0.4}},
+    {{"elements", "22"}, Role::Goal, Way::Plain, layScattered, {"jar", "7{s}22", 3, 2, 4, 1.8, 0.6}},
+    {{"elements", "26"}, Role::Goal, Way::Plain, layScattered, {"flower", "{c}026", 1, 3, 5, 1.2, 0}},
+    {{"elements", "17"}, Role::Goal, Way::Plain, layScattered, {"balloon", "17", 1, 1, 3, 3.0, 0}},
+    {{"elements", "30"}, Role::Goal, Way::Plain, layScattered, {"rabbit", "{s}30", 2, 2, 4, 1.5, 0.5}},
 };
 
-/// Carpet spreads through matches and keeps off belts; drinks need a way down.
-bool goTogether(Kind kind, const std::vector<Kind>& chosen, bool hasBelt, bool isSideways) {
-    const auto has = [&chosen](Kind other) { return std::ranges::find(chosen, other) != chosen.end(); };
-    switch (kind) {
-        case Kind::Carpet: return !hasBelt && chosen.empty();
-        case Kind::Drink: return !isSideways && !has(Kind::Carpet);
-        default: return !has(Kind::Carpet) || kind == Kind::Chain || kind == Kind::Cloud;
+bool goTogether(const Ingredient& ingredient, const std::vector<const Ingredient*>& chosen, bool hasBelt,
+                bool isSideways) {
+    const bool hasSpreading =
+        std::ranges::any_of(chosen, [](const Ingredient* other) { return other->way == Way::Spreads; });
+    switch (ingredient.way) {
+        case Way::Spreads: return !hasBelt && chosen.empty();
+        case Way::FallsOut: return !isSideways && !hasSpreading;
+        case Way::KeepsTile: return true;
+        case Way::Plain: return !hasSpreading;
     }
+    return false;
 }
 
 std::string chooseColors(Composition& level) {
@@ -212,7 +251,7 @@ std::string chooseColors(Composition& level) {
 
 double factorOf(Difficulty difficulty) {
     switch (difficulty) {
-        case Difficulty::Normal: return 1.25;
+        case Difficulty::Normal: return 1.1;
         case Difficulty::Hard: return 1.0;
         case Difficulty::SuperHard: return 0.9;
     }
@@ -235,9 +274,9 @@ struct Layout {
 };
 
 Layout layoutFor(const LevelRecipe& recipe, Random& random, const Introductions& kinds) {
-    if (kinds.knows(Kind::SidewaysGravity, recipe.stage) && random.unit() < 0.1)
+    if (kinds.knows({"features", "gravity"}, recipe.stage) && random.unit() < 0.1)
         return {.sketch = {kWindowRows, kWindowRows, 0}, .isSideways = true};
-    const bool isTall = kinds.knows(Kind::TallBoard, recipe.stage) && random.unit() < 0.12;
+    const bool isTall = kinds.knows({"features", "scroll"}, recipe.stage) && random.unit() < 0.12;
     const int cols = random.unit() < 0.7 ? kWidestBoard : random.intBetween(kWidestBoard - 2, kWidestBoard - 1);
     const int rows = isTall ? random.intBetween(kWindowRows + 2, kWindowRows + 5) : random.intBetween(7, kWindowRows);
     // Three is prime to the number of shapes, so that neighbours never share one.
@@ -250,17 +289,16 @@ void compose(Composition& level, const Introductions& kinds, bool hasBelt, bool 
     std::vector<const Ingredient*> hindrances;
     for (const Ingredient& ingredient : kIngredients) {
         if (kinds.knows(ingredient.kind, level.recipe.stage))
-            (ingredient.asksForSomething ? goals : hindrances).push_back(&ingredient);
+            (ingredient.role == Role::Goal ? goals : hindrances).push_back(&ingredient);
     }
-    std::vector<Kind> chosen;
+    std::vector<const Ingredient*> chosen;
     const auto pick = [&](std::vector<const Ingredient*>& from) {
-        std::erase_if(from,
-                      [&](const Ingredient* each) { return !goTogether(each->kind, chosen, hasBelt, isSideways); });
+        std::erase_if(from, [&](const Ingredient* each) { return !goTogether(*each, chosen, hasBelt, isSideways); });
         if (from.empty()) return;
         const Ingredient* ingredient = from[level.random.index(from.size())];
         std::erase(from, ingredient);
-        chosen.push_back(ingredient->kind);
-        ingredient->lay(level);
+        chosen.push_back(ingredient);
+        ingredient->lay(level, *ingredient);
     };
     // A level asks for pieces of colour, for one kind of thing or for two.
     const int things = goals.empty() || level.chance(0.2) ? 0 : level.chance(0.3 + 0.3 * level.progress) ? 2 : 1;
@@ -294,8 +332,8 @@ Json deriveLevel(const LevelRecipe& recipe, const Introductions& kinds) {
     level.colors = chooseColors(level);
     const std::string where = level.where();
 
-    bool hasBelt =
-        !layout.isSideways && !layout.isTall && kinds.knows(Kind::Conveyor, recipe.stage) && level.chance(kBeltOdds);
+    bool hasBelt = !layout.isSideways && !layout.isTall && kinds.knows({"features", "conveyors"}, recipe.stage) &&
+                   level.chance(kBeltOdds);
     if (hasBelt) {
         Json::Array belt;
         hasBelt = level.sketch.layBelt(belt, where);

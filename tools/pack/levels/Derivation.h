@@ -5,7 +5,7 @@
 #include <string>
 
 #include "pack/frame/Json.h"
-#include "pack/levels/Kinds.h"
+#include "pack/levels/Introductions.h"
 
 namespace pack {
 

@@ -128,13 +128,12 @@ void planLevels(Plan& plan) {
     write("ConfigDev/Level/Level_default.plist", playableLevel(index["default"], index).levelFile().members());
 
     std::map<std::int64_t, LevelDraft> levels = readLevels(plan.sources, index);
-    Introductions kinds;
     for (const auto& [number, level] : levels) {
-        kinds.learnFrom(number, level);
         if (level.source()["guide"].isNull()) continue;
         write("Config/Guide/Guide_" + std::to_string(number) + ".plist", guideFile(number, level).members());
     }
     const TuningTable tuning = TuningTable::read(plan.sources);
+    const Introductions kinds = Introductions::read(plan.sources);
     const Deriver deriver(index, kinds, tuning);
 
     Json::Members sections;
