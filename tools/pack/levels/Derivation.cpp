@@ -71,7 +71,7 @@ struct Scattered {
     int strongest;
     int fewestPairs;
     int mostPairs;
-    double movesEach;
+    /// What each stage past the first adds to its moves.
     double movesEachStage;
 };
 
@@ -85,6 +85,9 @@ struct Ingredient {
     Role role;
     Way way;
     void (*lay)(Composition&, const Ingredient&);
+    /// The moves that a player spends on each thing that it lays: on each crate's stage, each drink that leaves a
+    /// board nine rows high, each cell to cover.
+    double movesEach;
     Scattered scattered{};
 };
 
@@ -95,7 +98,7 @@ std::string filledIn(std::string text, const std::string& mark, const std::strin
 
 // What a level asks for. Each lays its things on the board and adds the goal that counts them.
 
-void layCrates(Composition& level, const Ingredient&) {
+void layCrates(Composition& level, const Ingredient& ingredient) {
     const int strength = strengthOf(level, 3);
     int stages = 0;
     int crates = 0;
@@ -114,7 +117,7 @@ void layCrates(Composition& level, const Ingredient&) {
         stages = crates * strength;
     }
     level.addGoal("crate", crates, 0);
-    level.work += stages * 0.55;
+    level.work += stages * ingredient.movesEach;
 }
 
 void layScattered(Composition& level, const Ingredient& ingredient) {
@@ -124,10 +127,10 @@ void layScattered(Composition& level, const Ingredient& ingredient) {
     const std::string cell = filledIn(filledIn(thing.cell, "{s}", std::to_string(strength)), "{c}", color);
     const int count = level.sketch.scatter(std::max(1, level.growing(thing.fewestPairs, thing.mostPairs)),
                                            &Spot::element, cell, level.random, [](Cell cell) { return cell.row > 1; });
-    level.addGoal(thing.goal, count, thing.movesEach + thing.movesEachStage * (strength - 1));
+    level.addGoal(thing.goal, count, ingredient.movesEach + thing.movesEachStage * (strength - 1));
 }
 
-void layDrinks(Composition& level, const Ingredient&) {
+void layDrinks(Composition& level, const Ingredient& ingredient) {
     Sketch& sketch = level.sketch;
     sketch.openExits();
     // On the second cell of a column, under its entrance.
@@ -139,57 +142,60 @@ void layDrinks(Composition& level, const Ingredient&) {
     int drinks = 0;
     for (int pairs = level.growing(1, 2); pairs > 0 && !tops.empty(); --pairs, tops.pop_back())
         drinks += sketch.set(tops.back(), &Spot::element, "1");
-    level.addGoal("drink", drinks, 2.5 + sketch.rows() / 4.0);
+    level.addGoal("drink", drinks, ingredient.movesEach * sketch.rows() / kWindowRows);
 }
 
-void layCarpet(Composition& level, const Ingredient&) {
+void layCarpet(Composition& level, const Ingredient& ingredient) {
     Sketch& sketch = level.sketch;
     const int row = sketch.firstPlacedRow() + kWindowRows / 2 + level.between(-1, 1);
     const int carpet = sketch.fillBlock(row, row + 1, level.between(0, 1), &Spot::cover, "2_1");
-    if (carpet > 0) level.addGoal("carpet", sketch.playableCount() - carpet, 0.3);
+    if (carpet > 0) level.addGoal("carpet", sketch.playableCount() - carpet, ingredient.movesEach);
 }
 
-void layWater(Composition& level, const Ingredient&) {
+void layWater(Composition& level, const Ingredient& ingredient) {
     Sketch& sketch = level.sketch;
     const int lowest = sketch.rows() - 1;
     const int count = sketch.fillBlock(lowest - level.growing(0, 2), lowest, level.between(1, 3), &Spot::cover, "3_1");
-    level.addGoal("water", count, 1.1);
+    level.addGoal("water", count, ingredient.movesEach);
 }
 
-void layGrass(Composition& level, const Ingredient&) {
+void layGrass(Composition& level, const Ingredient& ingredient) {
     Sketch& sketch = level.sketch;
     const int layers = strengthOf(level, 2);
     const int first = sketch.firstPlacedRow() + level.between(2, 4);
     const int count = sketch.fillBlock(first, first + level.growing(0, 2), level.between(1, 4), &Spot::cover,
                                        "4_" + std::to_string(layers));
-    level.addGoal("grass", count, 0.7 * layers);
+    level.addGoal("grass", count, ingredient.movesEach * layers);
 }
 
 // What stands in the way.
 
-void layChains(Composition& level, const Ingredient&) {
+void layChains(Composition& level, const Ingredient& ingredient) {
     const int strength = strengthOf(level, 2);
-    level.work += 0.3 * level.sketch.scatter(level.growing(2, 5), &Spot::element, std::to_string(strength) + "10000",
-                                             level.random, [](Cell cell) { return cell.row > 0; });
+    level.work += ingredient.movesEach * level.sketch.scatter(level.growing(2, 5), &Spot::element,
+                                                              std::to_string(strength) + "10000", level.random,
+                                                              [](Cell cell) { return cell.row > 0; });
 }
 
-void layIceLocks(Composition& level, const Ingredient&) {
+void layIceLocks(Composition& level, const Ingredient& ingredient) {
     const int strength = strengthOf(level, 2);
     const std::string ice = std::to_string(strength) + "40000";
-    level.work += 0.35 * (level.chance(0.5) ? level.sketch.fillBottom({ice, ice}, &Spot::element)
-                                            : level.sketch.scatter(level.growing(2, 5), &Spot::element, ice,
-                                                                   level.random, [](Cell) { return true; }));
+    level.work +=
+        ingredient.movesEach * (level.chance(0.5) ? level.sketch.fillBottom({ice, ice}, &Spot::element)
+                                                  : level.sketch.scatter(level.growing(2, 5), &Spot::element, ice,
+                                                                         level.random, [](Cell) { return true; }));
 }
 
-void layGrapeJam(Composition& level, const Ingredient&) {
+void layGrapeJam(Composition& level, const Ingredient& ingredient) {
     const int lowest = level.sketch.rows() - 2;
-    level.work += 0.5 * level.sketch.scatter(level.growing(1, 3), &Spot::element, "113", level.random,
-                                             [lowest](Cell cell) { return cell.row >= lowest && cell.col < 2; });
+    level.work +=
+        ingredient.movesEach * level.sketch.scatter(level.growing(1, 3), &Spot::element, "113", level.random,
+                                                    [lowest](Cell cell) { return cell.row >= lowest && cell.col < 2; });
 }
 
-void layClouds(Composition& level, const Ingredient&) {
+void layClouds(Composition& level, const Ingredient& ingredient) {
     const int row = level.sketch.firstPlacedRow() + level.between(2, 4);
-    level.work += 0.3 * level.sketch.fillBlock(row, row, level.between(1, 3), &Spot::topCover, "11_1");
+    level.work += ingredient.movesEach * level.sketch.fillBlock(row, row, level.between(1, 3), &Spot::topCover, "11_1");
 }
 
 void askForColors(Composition& level, int count) {
@@ -203,25 +209,25 @@ void askForColors(Composition& level, int count) {
 }
 
 constexpr Ingredient kIngredients[] = {
-    // In the way
-    {{"locks", "1"}, Role::Hindrance, Way::KeepsTile, layChains},
-    {{"locks", "4"}, Role::Hindrance, Way::Plain, layIceLocks},
-    {{"elements", "13"}, Role::Hindrance, Way::Plain, layGrapeJam},
-    {{"covers", "11"}, Role::Hindrance, Way::KeepsTile, layClouds},
+    // In the way                                                     moves each
+    {{"locks", "1"}, Role::Hindrance, Way::KeepsTile, layChains, 0.3},
+    {{"locks", "4"}, Role::Hindrance, Way::Plain, layIceLocks, 0.35},
+    {{"elements", "13"}, Role::Hindrance, Way::Plain, layGrapeJam, 0.5},
+    {{"covers", "11"}, Role::Hindrance, Way::KeepsTile, layClouds, 0.3},
     // To collect
-    {{"elements", "11"}, Role::Goal, Way::Plain, layCrates},
-    {{"elements", "1"}, Role::Goal, Way::FallsOut, layDrinks},
-    {{"covers", "2"}, Role::Goal, Way::Spreads, layCarpet},
-    {{"covers", "3"}, Role::Goal, Way::Plain, layWater},
-    {{"covers", "4"}, Role::Goal, Way::Plain, layGrass},
-    //                                                           goal       cell        most  pairs   moves each, stage
-    {{"elements", "12"}, Role::Goal, Way::Plain, layScattered, {"coconut", "{s}12", 2, 3, 6, 0.9, 0.5}},
-    {{"locks", "bubble"}, Role::Goal, Way::Plain, layScattered, {"bubble", "100000000", 1, 5, 10, 0.55, 0}},
-    {{"elements", "15"}, Role::Goal, Way::Plain, layScattered, {"cherry", "{s}15", 2, 3, 5, 0.8, 0.4}},
-    {{"elements", "22"}, Role::Goal, Way::Plain, layScattered, {"jar", "7{s}22", 3, 2, 4, 1.8, 0.6}},
-    {{"elements", "26"}, Role::Goal, Way::Plain, layScattered, {"flower", "{c}026", 1, 3, 5, 1.2, 0}},
-    {{"elements", "17"}, Role::Goal, Way::Plain, layScattered, {"balloon", "17", 1, 1, 3, 3.0, 0}},
-    {{"elements", "30"}, Role::Goal, Way::Plain, layScattered, {"rabbit", "{s}30", 2, 2, 4, 1.5, 0.5}},
+    {{"elements", "11"}, Role::Goal, Way::Plain, layCrates, 0.55},
+    {{"elements", "1"}, Role::Goal, Way::FallsOut, layDrinks, 4.75},
+    {{"covers", "2"}, Role::Goal, Way::Spreads, layCarpet, 0.3},
+    {{"covers", "3"}, Role::Goal, Way::Plain, layWater, 1.1},
+    {{"covers", "4"}, Role::Goal, Way::Plain, layGrass, 0.7},
+    //                                                                   goal       cell    most  pairs  each stage
+    {{"elements", "12"}, Role::Goal, Way::Plain, layScattered, 0.9, {"coconut", "{s}12", 2, 3, 6, 0.5}},
+    {{"locks", "bubble"}, Role::Goal, Way::Plain, layScattered, 0.55, {"bubble", "100000000", 1, 5, 10, 0}},
+    {{"elements", "15"}, Role::Goal, Way::Plain, layScattered, 0.8, {"cherry", "{s}15", 2, 3, 5, 0.4}},
+    {{"elements", "22"}, Role::Goal, Way::Plain, layScattered, 1.8, {"jar", "7{s}22", 3, 2, 4, 0.6}},
+    {{"elements", "26"}, Role::Goal, Way::Plain, layScattered, 1.2, {"flower", "{c}026", 1, 3, 5, 0}},
+    {{"elements", "17"}, Role::Goal, Way::Plain, layScattered, 3.0, {"balloon", "17", 1, 1, 3, 0}},
+    {{"elements", "30"}, Role::Goal, Way::Plain, layScattered, 1.5, {"rabbit", "{s}30", 2, 2, 4, 0.5}},
 };
 
 bool goTogether(const Ingredient& ingredient, const std::vector<const Ingredient*>& chosen, bool hasBelt,

@@ -121,4 +121,9 @@ Json LevelDraft::levelFile() const {
     return {std::move(file), where};
 }
 
+bool drawsLevels(const std::string& path) {
+    constexpr std::string_view kTables[] = {"levels/index.json", "levels/introductions.json", "levels/tuning.json"};
+    return std::ranges::find(kTables, path) == std::end(kTables);
+}
+
 }  // namespace pack

@@ -48,4 +48,7 @@ private:
     Json::Members goals_;
 };
 
+/// Whether a file under levels/ draws levels, rather than holding a table that all levels share.
+bool drawsLevels(const std::string& path);
+
 }  // namespace pack

@@ -11,9 +11,6 @@ namespace pack {
 namespace {
 
 constexpr char kIndexFile[] = "levels/index.json";
-constexpr char kTuningFile[] = "levels/tuning.json";
-/// Which level first shows each kind; read by whoever makes levels, not a level itself.
-constexpr char kIntroductionsFile[] = "levels/introductions.json";
 
 // The packs beside the map: six challenges of 13 levels, the three tiers of the dream ladder, and pack B, which
 // tries other boards with more moves for the first levels past the hand-made ones.
@@ -41,7 +38,7 @@ LevelDraft playableLevel(const Json& source, const Json& index) {
 std::map<std::int64_t, LevelDraft> readLevels(const Sources& sources, const Json& index) {
     std::map<std::int64_t, LevelDraft> levels;
     for (const std::string& path : sources.list("levels", ".json")) {
-        if (path == kIndexFile || path == kIntroductionsFile || path == kTuningFile) continue;
+        if (!drawsLevels(path)) continue;
         const Json file = sources.readJson(path);
         for (const auto& [key, source] : file.members()) {
             std::int64_t number = 0;

@@ -6,6 +6,8 @@
 #include <set>
 #include <sstream>
 
+#include "pack/levels/LevelDraft.h"
+
 namespace pack {
 namespace {
 
@@ -124,7 +126,7 @@ namespace {
 std::set<std::string> handMadeKeys(const Sources& sources) {
     std::set<std::string> keys;
     for (const std::string& path : sources.list("levels", ".json")) {
-        if (path == "levels/index.json" || path == kTableFile) continue;
+        if (!drawsLevels(path)) continue;
         for (const auto& [key, level] : sources.readJson(path).members()) keys.insert(key);
     }
     return keys;
