@@ -152,7 +152,7 @@ TEST(LevelTuning, ASoakRunMovesEachLevelTowardsTheRateOfItsDifficulty) {
         if (each.before.seed || each.before.moves) table.correct(each.result.key, each.before);
         results.push_back(each.result);
     }
-    EXPECT_EQ(tune(table, results), 5);
+    EXPECT_EQ(tune(table, results), (std::vector<std::string>{"b", "c", "d", "e", "f"}));
     for (const Case& each : cases) {
         const auto found = table.corrections().find(each.result.key);
         const TuningTable::Correction after =

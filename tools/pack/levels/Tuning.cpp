@@ -76,8 +76,8 @@ double targetWinRate(Difficulty difficulty) {
     return 1;
 }
 
-int tune(TuningTable& table, const std::vector<SoakResult>& results) {
-    int changed = 0;
+std::vector<std::string> tune(TuningTable& table, const std::vector<SoakResult>& results) {
+    std::vector<std::string> changed;
     for (const SoakResult& result : results) {
         auto correction =
             table.corrections().contains(result.key) ? table.corrections().at(result.key) : TuningTable::Correction();
@@ -98,7 +98,7 @@ int tune(TuningTable& table, const std::vector<SoakResult>& results) {
             if (correction.moves == result.moves) continue;
         }
         table.correct(result.key, correction);
-        ++changed;
+        changed.push_back(result.key);
     }
     return changed;
 }
@@ -127,7 +127,8 @@ std::set<std::string> handMadeKeys(const Sources& sources) {
     std::set<std::string> keys;
     for (const std::string& path : sources.list("levels", ".json")) {
         if (!drawsLevels(path)) continue;
-        for (const auto& [key, level] : sources.readJson(path).members()) keys.insert(key);
+        const Json levels = sources.readJson(path);
+        for (const auto& [key, level] : levels.members()) keys.insert(key);
     }
     return keys;
 }
@@ -172,9 +173,11 @@ std::string tuneContent(const std::string& contentFolder, const std::string& res
     std::vector<SoakResult> derived;
     std::ranges::copy_if(results, std::back_inserter(derived),
                          [&handMade](const SoakResult& result) { return !handMade.contains(result.key); });
-    const int changed = tune(table, derived);
+    const std::vector<std::string> changed = tune(table, derived);
     std::ofstream(sources.pathOf(kTableFile)) << table.text();
-    return summary(results) + std::to_string(changed) + " derived levels tuned\n";
+    std::ofstream tuned(resultsPath + ".tuned");
+    for (const std::string& key : changed) tuned << key << '\n';
+    return summary(results) + std::to_string(changed.size()) + " derived levels tuned\n";
 }
 
 }  // namespace pack
