@@ -217,17 +217,17 @@ constexpr Ingredient kIngredients[] = {
     // To collect
     {{"elements", "11"}, Role::Goal, Way::Plain, layCrates, 0.55},
     {{"elements", "1"}, Role::Goal, Way::FallsOut, layDrinks, 4.75},
-    {{"covers", "2"}, Role::Goal, Way::Spreads, layCarpet, 0.3},
+    {{"covers", "2"}, Role::Goal, Way::Spreads, layCarpet, 0.4},
     {{"covers", "3"}, Role::Goal, Way::Plain, layWater, 1.1},
     {{"covers", "4"}, Role::Goal, Way::Plain, layGrass, 0.7},
     //                                                                   goal       cell    most  pairs  each stage
     {{"elements", "12"}, Role::Goal, Way::Plain, layScattered, 0.9, {"coconut", "{s}12", 2, 3, 6, 0.5}},
     {{"locks", "bubble"}, Role::Goal, Way::Plain, layScattered, 0.55, {"bubble", "100000000", 1, 5, 10, 0}},
-    {{"elements", "15"}, Role::Goal, Way::Plain, layScattered, 0.8, {"cherry", "{s}15", 2, 3, 5, 0.4}},
-    {{"elements", "22"}, Role::Goal, Way::Plain, layScattered, 1.8, {"jar", "7{s}22", 3, 2, 4, 0.6}},
+    {{"elements", "15"}, Role::Goal, Way::Plain, layScattered, 1.0, {"cherry", "{s}15", 2, 3, 5, 0.4}},
+    {{"elements", "22"}, Role::Goal, Way::Plain, layScattered, 2.4, {"jar", "7{s}22", 3, 2, 4, 0.6}},
     {{"elements", "26"}, Role::Goal, Way::Plain, layScattered, 1.2, {"flower", "{c}026", 1, 3, 5, 0}},
-    {{"elements", "17"}, Role::Goal, Way::Plain, layScattered, 3.0, {"balloon", "17", 1, 1, 3, 0}},
-    {{"elements", "30"}, Role::Goal, Way::Plain, layScattered, 1.5, {"rabbit", "{s}30", 2, 2, 4, 0.5}},
+    {{"elements", "17"}, Role::Goal, Way::Plain, layScattered, 5.0, {"balloon", "17", 1, 1, 3, 0}},
+    {{"elements", "30"}, Role::Goal, Way::Plain, layScattered, 2.0, {"rabbit", "{s}30", 2, 2, 4, 0.5}},
 };
 
 bool goTogether(const Ingredient& ingredient, const std::vector<const Ingredient*>& chosen, bool hasBelt,
@@ -258,8 +258,8 @@ std::string chooseColors(Composition& level) {
 double factorOf(Difficulty difficulty) {
     switch (difficulty) {
         case Difficulty::Normal: return 1.1;
-        case Difficulty::Hard: return 1.0;
-        case Difficulty::SuperHard: return 0.9;
+        case Difficulty::Hard: return 0.85;
+        case Difficulty::SuperHard: return 0.75;
     }
     return 1;
 }
