@@ -79,10 +79,6 @@ int Sketch::playableCount() const {
     return static_cast<int>(std::ranges::count(spots_, false, &Spot::hole));
 }
 
-bool Sketch::isRectangle() const {
-    return playableCount() == rows_ * cols_;
-}
-
 int Sketch::set(Cell cell, std::string Spot::*part, const std::string& text) {
     at(cell).*part = text;
     const Cell other = mirror(cell);

@@ -43,7 +43,6 @@ public:
     /// The rows that stay on screen at the end; obstacles stand only there, so that a scroll leaves none behind.
     int firstPlacedRow() const;
     int playableCount() const;
-    bool isRectangle() const;
 
     /// The cells of the left half and the middle, each standing for itself and its mirror image.
     std::vector<Cell> leftCells(auto&& test) const {
@@ -71,7 +70,6 @@ public:
     bool layBelt(Json::Array& corners, const std::string& where);
     /// Turns the board a quarter to the left, so that pieces fall to the right; only a square board turns.
     void turnSideways();
-    bool isSideways() const { return sideways_; }
 
     /// The rows of signs and their legend, as a designer writes them.
     void draw(Json::Array& board, Json::Members& legend, const std::string& where) const;
