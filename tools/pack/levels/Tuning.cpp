@@ -170,6 +170,7 @@ std::string tuneContent(const std::string& contentFolder, const std::string& res
     TuningTable table = TuningTable::read(sources);
     const std::vector<SoakResult> results = readSoakResults(resultsPath);
     const std::set<std::string> handMade = handMadeKeys(sources);
+    for (const std::string& key : handMade) table.forget(key);
     std::vector<SoakResult> derived;
     std::ranges::copy_if(results, std::back_inserter(derived),
                          [&handMade](const SoakResult& result) { return !handMade.contains(result.key); });
