@@ -23,8 +23,6 @@ constexpr int kWidestBoard = 9;
 constexpr double kBeltOdds = 0.15;
 /// A tall board takes moves to scroll through.
 constexpr double kTallWork = 1.15;
-constexpr int kFewestMoves = 10;
-constexpr int kMostMoves = 45;
 /// Moves that any level gives for finding one's feet.
 constexpr double kSpareMoves = 3;
 /// Of each move, for one, two and three stars.

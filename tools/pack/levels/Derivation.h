@@ -11,6 +11,10 @@ namespace pack {
 
 enum class Difficulty { Normal = 1, Hard = 2, SuperHard = 3 };
 
+/// The moves of a derived level lie between these.
+constexpr int kFewestMoves = 10;
+constexpr int kMostMoves = 45;
+
 /// What a derived level is made from. The same recipe always gives the same level.
 struct LevelRecipe {
     /// Its key in its pack, which is also its row in the tuning table: "101", "ChallengeLevel_2_5".

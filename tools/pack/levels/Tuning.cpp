@@ -12,8 +12,6 @@ namespace pack {
 namespace {
 
 constexpr char kTableFile[] = "levels/tuning.json";
-constexpr int kFewestMoves = 10;
-constexpr int kMostMoves = 45;
 /// How far a win rate may stray from its target before the moves change.
 constexpr double kLeeway = 0.2;
 /// A level that the bot never wins gets this many times its moves, and another seed once that is too many.
