@@ -54,7 +54,8 @@ std::vector<SoakResult> readSoakResults(const std::string& path);
 std::string soakSummary(const std::string& resultsPath);
 
 /// Tunes the content folder's table by a soak run's results, and gives a summary of the rates for each difficulty.
-/// Hand-made levels are only counted, and lose any row that they had while they were derived. The keys of the levels that it changes go to RESULTS.tuned, one a line.
+/// Hand-made levels are only counted, and lose any row that they had while they were derived. The keys of the levels
+/// that it changes go to RESULTS.tuned, one a line.
 std::string tuneContent(const std::string& contentFolder, const std::string& resultsPath);
 
 /// Moves a level whose rate is off its target towards it, and gives a level that the bot never wins another seed.
