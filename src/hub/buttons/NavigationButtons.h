@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/counters/MainBasePanel.h"
 #include "ui/menus/MenuItemSpriteExt.h"
 #include "ui/screen/Listening.h"
 
@@ -21,6 +22,7 @@ protected:
     Vec2 getReminderPosition() const override;
 
 private:
+    ScopedSheet sheet_{kMergeCommonSheet};
     LabelExt* lockedLabel_ = nullptr;
 };
 
@@ -40,6 +42,9 @@ public:
 
 protected:
     Vec2 getReminderPosition() const override;
+
+private:
+    ScopedSheet sheet_{kMergeCommonSheet};
 };
 
 }  // namespace plumvale

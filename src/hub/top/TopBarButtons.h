@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/counters/MainBasePanel.h"
 #include "ui/menus/MenuItemSpriteExt.h"
 #include "ui/screen/Listening.h"
 
@@ -28,6 +29,7 @@ protected:
     float getReminderScale() const override { return 0.8f; }
 
 private:
+    ScopedSheet sheet_{kMergeCommonSheet};
     void showReminderIfNew();
 };
 
@@ -38,8 +40,10 @@ public:
     bool init();
 
     void updateMenuItem(bool animated);
+    ProgressView* getProgress() const { return progress_; }
 
 private:
+    ScopedSheet sheet_{kMergeCommonSheet};
     VTLabelSpriteFrame* levelLabel_ = nullptr;
     ProgressView* progress_ = nullptr;
 };
