@@ -79,6 +79,18 @@ void MainLayerBoard::runCollectCashAction(Reward* reward, Vec2 from, float delay
     runBurst(reward, from, delay, MainPanelType::Cash);
 }
 
+void MainLayerBoard::createCollectCoinsAction(Reward* reward, Vec2 from, int index) {
+    flyBurstIcon(reward, from, index, MainPanelType::Coins);
+}
+
+void MainLayerBoard::createCollectEnergyAction(Reward* reward, Vec2 from, int index) {
+    flyBurstIcon(reward, from, index, MainPanelType::Energy);
+}
+
+void MainLayerBoard::createCollectCashAction(Reward* reward, Vec2 from, int index) {
+    flyBurstIcon(reward, from, index, MainPanelType::Cash);
+}
+
 void MainLayerBoard::runBurst(Reward* reward, Vec2 from, float delay, MainPanelType panel) {
     if (!reward) return;
     const Retained<Reward> kept = reward;

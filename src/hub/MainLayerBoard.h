@@ -124,6 +124,10 @@ public:
     void runCollectCoinsAction(Reward* reward, Vec2 from, float delay);
     void runCollectEnergyAction(Reward* reward, Vec2 from, float delay);
     void runCollectCashAction(Reward* reward, Vec2 from, float delay);
+    /// One icon of a burst; `index` counts from 0.
+    void createCollectCoinsAction(Reward* reward, Vec2 from, int index);
+    void createCollectEnergyAction(Reward* reward, Vec2 from, int index);
+    void createCollectCashAction(Reward* reward, Vec2 from, int index);
     virtual void runCollectLifeAction(Vec2 from, bool unlimited, int count);
     virtual void runCollectBoosterAction(Vec2 from, RewardType type, int count);
     virtual void runCollectMergeItemAction(Vec2 from, Reward* reward);
