@@ -1,7 +1,9 @@
 #include "HubTest.h"
 #include "game/dialogs/notices/UnlockBoosterAlert.h"
+#include "game/dialogs/notices/UpdateReminderAlert.h"
 #include "game/dialogs/start/GameStartAlert.h"
 #include "settings/QuitGameAlert.h"
+#include "settings/rating/GoogleRateAlert.h"
 #include "ui/Kit.h"
 
 namespace plumvale {
@@ -60,11 +62,42 @@ TEST_F(HubPopupsTest, TheNextLevelStartsOnceTheChainHasRun) {
     EXPECT_EQ(user()->getStartLevel(), nullptr);
 }
 
-TEST_F(HubPopupsTest, TheUpdateReminderWaitsForTheFirstScreen) {
-    // Entered from another screen, the hub never reminds of a new version.
-    showHub(LayerType::LevelMap, [](TestHub& hub) { hub.order = {PopupCheck::NewVersion, PopupCheck::Rate}; });
+TEST_F(HubPopupsTest, ARatingPromptAfterALevelEndsTheChain) {
+    fetchRemoteConfig(R"({"Rating_Launchs": 1, "Rating_Events": 0, "Rating_InstallDays": 0, "Rating_Levels": 0})");
+    // A launch of its own, which the prompt counts.
+    relaunch();
+    std::vector<std::string> shown;
+    addEntry({.check = PopupCheck::UnlockBooster, .shown = &shown});
+    const auto enter = [this](LayerType from) {
+        reachLevel(3);
+        user()->setStartLevelID(3);
+        showHub(from, [](TestHub& hub) { hub.order = {PopupCheck::Rate, PopupCheck::UnlockBooster}; });
+    };
+
+    // From the town there is no prompt: the chain goes on to the next check.
+    enter(LayerType::Town);
+    EXPECT_EQ(shown.size(), 1u);
+    closeAlert();
+
+    shown.clear();
+    enter(LayerType::LevelScene);
     EXPECT_TRUE(chainFinished());
-    EXPECT_FALSE(hub_->hasAlert());
+    EXPECT_NE(player::find<GoogleRateAlert>(), nullptr);
+    EXPECT_TRUE(shown.empty()) << "Nothing after the prompt";
+    EXPECT_EQ(player::find<GameStartAlert>(), nullptr);
+    EXPECT_EQ(user()->getStartLevel(), nullptr);
+}
+
+TEST_F(HubPopupsTest, ANewVersionIsAnnouncedOnTheFirstScreenOnly) {
+    fetchRemoteConfig(R"({"latest_client_version2": "99.0"})");
+    showHub(LayerType::LevelMap, [](TestHub& hub) { hub.order = {PopupCheck::NewVersion}; });
+    EXPECT_TRUE(chainFinished());
+    EXPECT_EQ(player::find<UpdateReminderAlert>(), nullptr);
+
+    showHub(LayerType::None, [](TestHub& hub) { hub.order = {PopupCheck::NewVersion}; });
+    EXPECT_NE(player::find<UpdateReminderAlert>(), nullptr);
+    closeAlert();
+    EXPECT_TRUE(chainFinished());
 }
 
 }  // namespace

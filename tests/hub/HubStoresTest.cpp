@@ -64,6 +64,7 @@ TEST_F(HubStoresTest, TheLivesAndTheGearOpenTheirDialogs) {
     tapPanel(MainPanelType::Life);
     player::wait(1);
     EXPECT_NE(player::find<LifeStoreAlert>(), nullptr);
+    shoot("hub-life-store");
     hub_->getAlert()->dismissAlert();
     player::wait(1);
     tap("MergeCommon/button_settings.png");
