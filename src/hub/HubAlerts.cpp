@@ -127,7 +127,7 @@ void MainLayerBoard::onShowGameStartAlert() {
 void MainLayerBoard::showGameStartAlert(Level* level) {
     if (!level) return;
     UserData* user = DataManager::currentUser();
-    if (user->getLifeCount() < 1 && !user->isUnlimitedLife()) return showLifeStoreAlert(TAPayScene::NoLives);
+    if (user->getLifeCount() < 1) return showLifeStoreAlert(TAPayScene::NoLives);
 
     bool offerVideo = false;
     if (user->getAdData()->canWatchVideoAd(VideoAdType::StartBooster)) {

@@ -22,7 +22,6 @@ class MainMenuItem;
 class UIPanel;
 enum class IAPProductID;
 enum class HubResume;
-enum class TACoinBonus;
 
 /// How a hub hosts a dialog: the panels that make way for it, whether the chain of pop-ups runs again once it has
 /// gone, and whether it sells, so that the banner makes way too.
@@ -53,7 +52,7 @@ public:
     /// Puts a feature's button into its column. Call `alignMenuItems` afterwards.
     void addMenuItem(MainMenuItem* item, HubButtonSlot slot);
 
-    virtual float getFitScale() const { return fitScale_; }
+    float getFitScale() const { return fitScale_; }
     LayerType getLayerType() const { return layerType_; }
     LayerType getFromLayerType() const { return fromLayerType_; }
     /// In points.

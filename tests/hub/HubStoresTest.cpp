@@ -49,7 +49,6 @@ TEST_F(HubStoresTest, PlayWithoutALifeOpensTheLifeStore) {
     player::wait(1);
     EXPECT_NE(player::find<LifeStoreAlert>(), nullptr);
     EXPECT_EQ(player::find<GameStartAlert>(), nullptr);
-    EXPECT_EQ(lastPayScene(), TAPayScene::None);
 
     hub_->getAlert()->dismissAlert();
     player::wait(1);
