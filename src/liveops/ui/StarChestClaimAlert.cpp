@@ -29,10 +29,17 @@ constexpr float kCardRowY = 800;
 constexpr float kFlyOutBelowRow = 25;
 
 constexpr float kOpenButtonDelay = 0.7f;
+// The buttons wait for the cards: a pair opens sooner.
+constexpr float kPairButtonsDelay = 1.75f;
+constexpr float kButtonsDelay = 2.5f;
+constexpr float kClaimAfterVideo = 0.15f;
 constexpr float kPopSeconds = 0.4f;
 constexpr float kDropSeconds = 0.2f;
 constexpr float kCardFirstDelay = 0.15f;
 constexpr float kCardStep = 0.75f;
+constexpr float kCardRiseSeconds = 0.3f;
+constexpr float kFaceUpPause = 0.2f;
+constexpr float kCardSettleStep = 0.15f;
 constexpr float kVideoCardDelay = 0.1f;
 constexpr float kRelaySeconds = 0.3f;
 constexpr float kAfterVideoCoins = 0.5f;
@@ -55,6 +62,7 @@ struct CardRow {
     float flyOut;
 };
 
+/// Other counts stand in one column, as they always have.
 CardRow cardRow(std::size_t cards) {
     switch (cards) {
         case 2: return {560, -150, 460};
@@ -65,7 +73,7 @@ CardRow cardRow(std::size_t cards) {
 
 /// Counted from the middle: -0.5 and 0.5 for two, -1, 0 and 1 for three.
 float slotOf(int index, std::size_t cards) {
-    return cards == 2 || cards == 3 ? static_cast<float>(index) - (static_cast<float>(cards) - 1) / 2 : 0;
+    return static_cast<float>(index) - (static_cast<float>(cards) - 1) / 2;
 }
 
 int drawVideoCoins() {
@@ -155,10 +163,10 @@ void StarChestClaimAlert::openMenuItemAction() {
     buttonMenu_->setEnabled(false);
     dropButton(std::exchange(openMenuItem_, nullptr));
 
-    float delay = isPair ? 1.75f : 2.5f;
+    float delay = isPair ? kPairButtonsDelay : kButtonsDelay;
     if (RewardedVideo::isReady()) {
         createVideoMenuItem(delay);
-        delay += 0.15f;
+        delay += kClaimAfterVideo;
     } else {
         // Too late for this chest, but the next one may offer it.
         AdManager::prepareAdVideo();
