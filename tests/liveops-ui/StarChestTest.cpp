@@ -59,7 +59,9 @@ TEST_F(StarChestTest, AFullChestPaysOnceAndIsSaved) {
     StarChestClaimAlert* alert = openChest(4);
     const RewardList rewards = alert->getRewards();
     ASSERT_EQ(rewards.size(), 2u) << "Coins and one item";
-    EXPECT_EQ(player::findAll<StarChestReward>().size(), 2u);
+    const auto cards = player::findAll<StarChestReward>();
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_TRUE(cards[0]->isFaceUp() && cards[1]->isFaceUp());
     EXPECT_FALSE(player::find("VideoMenuItem")) << "No video was ready when it opened";
 
     const Node* claim = player::find(gameText("Common.Claim"));
