@@ -24,6 +24,15 @@ protected:
         return -1;
     }
 
+    /// The number on the heart of the top bar.
+    std::string heartCount() const {
+        const Node* panel = hub_->getTopCommonPanel()->getMainPanel(MainPanelType::Life);
+        for (LabelExt* label : player::findAll<LabelExt>()) {
+            if (label->getParent() && label->getParent()->getParent() == panel) return label->getString();
+        }
+        return {};
+    }
+
     /// The nodes flying over the hub.
     template <class T>
     int flying() const {
@@ -42,17 +51,24 @@ protected:
     Vec2 from() const { return Vec2(View::size().width / 2, View::size().height / 2); }
 };
 
-TEST_F(HubFlyInTest, CoinsArriveBeforeTheCounterMoves) {
-    const int before = user()->getCoinCount();
-    Retained<Reward> coins = Reward::create(RewardType::Coins, 300);
-    user()->addReward(coins, true);
-    hub_->collectRewardAction(from(), coins);
+TEST_F(HubFlyInTest, CountersMoveOnlyWhenTheFirstIconArrives) {
+    struct Case {
+        RewardType type;
+        MainPanelType panel;
+    };
+    for (const Case& c :
+         {Case{RewardType::Coins, MainPanelType::Coins}, Case{RewardType::MergeEnergy, MainPanelType::Energy}}) {
+        const int before = shownOn(c.panel);
+        Retained<Reward> reward = Reward::create(c.type, 30);
+        user()->addReward(reward, true);
+        hub_->collectRewardAction(from(), reward);
 
-    player::wait(0.5);
-    EXPECT_EQ(shownOn(MainPanelType::Coins), before);
-    player::wait(2.5);
-    EXPECT_EQ(shownOn(MainPanelType::Coins), before + 300);
-    EXPECT_EQ(flying<UISpineAnimation>(), 0) << "Every coin and burst removes itself";
+        player::wait(0.5);
+        EXPECT_EQ(shownOn(c.panel), before) << static_cast<int>(c.type);
+        player::wait(2.5);
+        EXPECT_EQ(shownOn(c.panel), before + 30) << static_cast<int>(c.type);
+        EXPECT_EQ(inFlight(), 0) << "Every icon and burst removes itself";
+    }
 }
 
 TEST_F(HubFlyInTest, LargerRewardsSendMoreCoins) {
@@ -71,16 +87,19 @@ TEST_F(HubFlyInTest, LargerRewardsSendMoreCoins) {
     }
 }
 
-TEST_F(HubFlyInTest, ALifeFliesToTheLifeCounter) {
+TEST_F(HubFlyInTest, ALifeFliesToTheHeart) {
     user()->costLife(2, true);
-    const int lives = user()->getLifeCount();
+    player::wait(0.1);
+    const std::string before = heartCount();
+    EXPECT_EQ(before, std::to_string(user()->getLifeCount()));
     user()->addLife(1, false);
     hub_->collectRewardAction(from(), Reward::create(RewardType::Life, 1));
     player::wait(0.05);
     ASSERT_EQ(flying<RewardNode>(), 1);
+    EXPECT_EQ(heartCount(), before);
     player::wait(1.5);
     EXPECT_EQ(flying<RewardNode>(), 0);
-    EXPECT_EQ(user()->getLifeCount(), lives + 1);
+    EXPECT_EQ(heartCount(), std::to_string(user()->getLifeCount()));
 }
 
 TEST_F(HubFlyInTest, OnlyRewardsWithACounterFly) {

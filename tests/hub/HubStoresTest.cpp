@@ -1,6 +1,8 @@
 #include "HubTest.h"
 #include "core/events/VTEventCenter.h"
+#include "core/values/Boxing.h"
 #include "game/dialogs/start/GameStartAlert.h"
+#include "hub/buttons/MainMenuItem.h"
 #include "settings/NetworkErrorAlert.h"
 #include "settings/QuitGameAlert.h"
 #include "settings/SettingsAlert.h"
@@ -123,6 +125,21 @@ TEST_F(HubStoresTest, APurchaseAnnouncedOnAQuietHubIsShownAtOnce) {
     player::wait(1);
     EXPECT_NE(player::find<PurchaseSuccessLayer>(), nullptr);
     EXPECT_GT(user()->getCoinCount(), before);
+}
+
+TEST_F(HubStoresTest, ASaleBoughtEarlierLeavesItsColumn) {
+    addEntry({.slot = HubButtonSlot::SpecialOffer, .soldBy = IAPProductID::SpecialOffer1});
+    addEntry({.slot = HubButtonSlot::LuckyCoupon});
+    showHub();
+    const auto& column = hub_->getMenuItems(DirectionType::Right);
+    VTEventCenter::post(kIAPCallbackEventPendingPurchaseCompleted, box(IAPProductID::SpecialOffer2));
+    player::wait(0.5);
+    EXPECT_TRUE(column[0]->isVisible());
+
+    VTEventCenter::post(kIAPCallbackEventPendingPurchaseCompleted, box(IAPProductID::SpecialOffer1));
+    player::wait(0.5);
+    EXPECT_FALSE(column[0]->isVisible());
+    EXPECT_EQ(column[1]->getPosition(), hub_->getMenuItemPosition(0, DirectionType::Right));
 }
 
 TEST_F(HubStoresTest, ComingBackClosesOnlyTheNetworkComplaint) {

@@ -40,6 +40,12 @@ bool TestEntry::checkPopup(PopupCheck check) {
     return hub_.openAlert(QuitGameAlert::create(), {.restart = HubAlertOptions::Restart::Always});
 }
 
+bool TestEntry::onPendingPurchaseCompleted(IAPProductID id) {
+    if (id != setup_.soldBy || !button) return false;
+    button->setVisible(false);
+    return true;
+}
+
 void HubTest::addEntry(TestEntry::Setup setup) {
     HubEntry::add([setup](MainLayerBoard& hub) { return std::make_unique<TestEntry>(hub, setup); });
 }

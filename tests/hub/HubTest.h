@@ -7,6 +7,7 @@
 
 #include "hub/HubEntry.h"
 #include "hub/MainLayerBoard.h"
+#include "platform/purchases/IAPIds.h"
 #include "support/StoreTest.h"
 
 namespace plumvale {
@@ -38,6 +39,8 @@ public:
         /// Appended to when the notice shows.
         std::vector<std::string>* shown = nullptr;
         std::string name = "entry";
+        /// A sale whose button goes once it has been bought.
+        std::optional<IAPProductID> soldBy{};
     };
 
     TestEntry(MainLayerBoard& hub, Setup setup) : HubEntry(hub), setup_(std::move(setup)) {}
@@ -45,6 +48,7 @@ public:
     MainMenuItem* createMenuItem() override;
     HubButtonSlot getSlot() const override { return setup_.slot; }
     bool checkPopup(PopupCheck check) override;
+    bool onPendingPurchaseCompleted(IAPProductID id) override;
 
     MainMenuItem* button = nullptr;
 
