@@ -36,7 +36,7 @@ public:
     HubEntry& operator=(const HubEntry&) = delete;
     virtual ~HubEntry() = default;
 
-    /// The feature's button while the feature applies, and where it stands.
+    /// The feature's button while the feature applies, and where it stands; the slot is asked only of a button.
     virtual MainMenuItem* createMenuItem() { return nullptr; }
     virtual HubButtonSlot getSlot() const { return HubButtonSlot::DailyBonus; }
 
