@@ -207,7 +207,6 @@ private:
     void flyBurstIcon(Reward* reward, Vec2 from, int index, MainPanelType panel);
     void didCollectReward(Reward* reward);
     /// The seconds that the flight takes.
-    /// The seconds that the flight takes.
     float flyAlongCurve(Node* node, Vec2 from, Vec2 to, float lift, float endScale, bool eased,
                         std::function<void()> arrived);
 
