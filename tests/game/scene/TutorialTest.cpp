@@ -48,7 +48,7 @@ TEST_F(TutorialTest, OnlyTheShownMoveIsAcceptedUntilItIsSkipped) {
 }
 
 TEST_F(TutorialTest, EveryTutorialCanBeFollowedAndLeavesTheHudAsItWas) {
-    for (int levelID = 1; levelID <= 30; ++levelID) {
+    for (int levelID = 1; levelID <= 100; ++levelID) {
         SCOPED_TRACE(levelID);
         reachLevel(levelID);
         if (!user()->getCurrentLevel()->getLevelCfg()->isGuide()) continue;
