@@ -1,5 +1,7 @@
+#include "core/text/Format.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
+#include "liveops/ABTestData.h"
 #include "liveops/sales/PiggyBankData.h"
 #include "store/Purchase.h"
 #include "store/offers/LuckyCouponAlert.h"
@@ -8,6 +10,7 @@
 #include "store/piggy/PiggyBankCollectCoinsAlert.h"
 #include "store/piggy/PiggyBankHelpAlert.h"
 #include "store/piggy/PiggyBankOpenAlert.h"
+#include "store/piggy/PiggyBankParts.h"
 #include "support/StoreTest.h"
 #include "ui/Widgets.h"
 
@@ -105,6 +108,32 @@ TEST_F(OffersTest, ADiscountedPiggyBankSellsAtTheReducedPrice) {
     buy(bank->getDiscountProductID());
     EXPECT_EQ(lastPayScene(), TAPayScene::PiggyBankDiscount);
     EXPECT_TRUE(bank->isPurchased());
+}
+
+TEST_F(OffersTest, EachTierShowsItsOwnPigAndSellsItsOwnProduct) {
+    user()->getABTestData()->resetABTest1(ABTestTag::PiggyBankFiveTiers);
+    for (int tier = 1; tier <= 5; ++tier) {
+        PiggyBankData* bank = fillPiggyBank();
+        ASSERT_EQ(bank->getPiggyID(), tier);
+        const auto openBank = [this] {
+            open(PiggyBankAlert::create());
+            player::wait(1);
+        };
+        if (tier == 5) {
+            shootAtEveryShape("piggy-tier-5", openBank);
+        } else {
+            openBank();
+            shoot(util::Format("piggy-tier-{0}", tier));
+        }
+        EXPECT_TRUE(player::find(piggyPictureFile(tier))) << tier;
+        EXPECT_TRUE(player::find(std::to_string(bank->getSavedCoins()))) << tier;
+
+        buy(bank->getIAPProductID());
+        EXPECT_EQ(bank->getIAPProductID(), IAPProductID::PiggyBank1 + (tier - 1));
+        ASSERT_TRUE(bank->isPurchased()) << tier;
+        bank->didClaimRewards();
+        showBareScreen();
+    }
 }
 
 TEST_F(OffersTest, TheBannerFillsTheBankToItsBrimAndLeaves) {

@@ -3,7 +3,15 @@
 #include "game/dialogs/LevelDialogTest.h"
 #include "game/dialogs/leave/QuitLevelAlert.h"
 #include "game/dialogs/playon/PlayOnAlert.h"
+#include "liveops/modes/DreamlandData.h"
 #include "liveops/race/RaceChallenge.h"
+#include "liveops/sales/PiggyBankData.h"
+#include "platform/analytics/TAEventPay.h"
+#include "platform/purchases/IAPManager.h"
+#include "store/Purchase.h"
+#include "store/piggy/PiggyBankOpenAlert.h"
+#include "store/promotion/IAPPromotionLayer.h"
+#include "ui/rewards/RewardNode.h"
 
 namespace plumvale {
 namespace {
@@ -98,6 +106,24 @@ TEST_F(GivingUpTest, AChallengeLevelRisksOnlyItsChallenge) {
     EXPECT_EQ(log_, (Log{"quit", "challenge warning", "quit"}));
 }
 
+TEST_F(GivingUpTest, ADreamLadderLevelShowsThePotItWouldLoseAndLeavesAtOnce) {
+    openQuit(makeLevel(3, LevelDifficulty::Normal, LevelType::DreamLadder));
+    EXPECT_TRUE(sees("GoalNode"));
+    EXPECT_FALSE(sees(gameText("DreamlandRetry.info")));
+    player::pressBack();
+    player::wait(1);
+
+    DreamlandData* ladder = user()->getDreamlandData();
+    ladder->addReward(Reward::create(RewardType::Coins, 300));
+    ladder->addReward(Reward::create(RewardType::Booster1, 2));
+    openQuit(makeLevel(3, LevelDifficulty::Normal, LevelType::DreamLadder));
+    EXPECT_FALSE(sees("GoalNode"));
+    EXPECT_EQ(player::findAll<RewardNode>().size(), 2);
+    EXPECT_TRUE(sees(gameText("DreamlandRetry.info")));
+    tap(gameText("Common.Quit"));
+    EXPECT_EQ(log_, (Log{"continue", "quit"}));
+}
+
 TEST_F(GivingUpTest, CoinsBuyMovesAndLaterOffersCostMore) {
     setCoins(1000);
     openPlayOn(makeLevel(30));
@@ -175,6 +201,36 @@ TEST_F(GivingUpTest, BuyingTheOfferAddsItsMovesToThoseOfTheVideos) {
     EXPECT_FALSE(screen_->hasAlert());
 }
 
+TEST_F(GivingUpTest, AFullPiggyBankBoughtUnderTheOfferIsBrokenOpenAndTheOfferStays) {
+    reachLevel(kPiggyBankUnlockLevel + 1);
+    PiggyBankData* bank = user()->getPiggyBankData();
+    bank->checkActive();
+    const int saved = bank->getMaxCoins();
+    bank->addCoins(saved);
+    setCoins(0);
+    openPlayOn(makeLevel(30));
+    const auto* strip = player::find<IAPPromotionLayer>();
+    ASSERT_TRUE(strip);
+    const int pages = strip->getPageCount();
+    ASSERT_TRUE(player::waitUntil([strip] { return strip->getCurrentPage() == strip->getPageCount() - 1; }, 12));
+    player::wait(1);
+    shoot("play-on-piggy");
+
+    tap(priceOf(bank->getIAPProduct()));
+    ASSERT_TRUE(player::waitUntil([] { return player::find<PiggyBankOpenAlert>(); }));
+    EXPECT_EQ(IAPManager::sharedInstance()->getEventPay()->payScene, TAPayScene::PlayOnPiggyBank);
+    EXPECT_EQ(strip->getPageCount(), pages - 1);
+    player::wait(3);
+    player::tap(View::center());
+    player::wait(3);
+    tap(gameText("Common.Claim"));
+    player::wait(2);
+
+    EXPECT_EQ(user()->getCoinCount(), saved);
+    EXPECT_TRUE(sees("PlayOnAlert"));
+    EXPECT_TRUE(log_.empty());
+}
+
 TEST_F(GivingUpTest, Looks) {
     reachLevel(30);
     startAdverts();
@@ -185,6 +241,14 @@ TEST_F(GivingUpTest, Looks) {
         openQuit(makeLevel(30));
         tap(gameText("Common.Quit"));
     });
+    LevelExtras::shared().challengeProgress = [](int, bool) { return namedPanel("challenge progress"); };
+    shootAtEveryShape("quit-challenge",
+                      [this] { openQuit(makeLevel(5, LevelDifficulty::Hard, LevelType::Challenge)); });
+    user()->getDreamlandData()->addReward(Reward::create(RewardType::Coins, 300));
+    user()->getDreamlandData()->addReward(Reward::create(RewardType::Booster1, 2));
+    user()->getDreamlandData()->addReward(Reward::create(RewardType::UnlimitedLives, 30));
+    shootAtEveryShape("quit-dream-ladder",
+                      [this] { openQuit(makeLevel(3, LevelDifficulty::Normal, LevelType::DreamLadder)); });
     shootAtEveryShape("play-on-videos", [this] { openPlayOn(makeLevel(30), 1, PlayOnVideoType::Chain); });
     shootAtEveryShape("play-on-specials", [&] { openPlayOn(hard, 3); });
     shootAtEveryShape("play-on-streak", [this] {

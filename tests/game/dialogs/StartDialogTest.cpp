@@ -160,6 +160,29 @@ TEST_F(StartDialogTest, ARaceBoardRestsOnTheBottomEdgeAndItsClaimClosesTheDialog
     EXPECT_FALSE(screen_->hasAlert());
 }
 
+TEST_F(StartDialogTest, AChallengeLevelIsCountedInItsStageAndShowsTheChallengeInsteadOfStars) {
+    reachLevel(12);
+    std::vector<std::pair<int, bool>> asked;
+    LevelExtras::shared().challengeProgress = [&](int levelID, bool isAtRisk) {
+        asked.emplace_back(levelID, isAtRisk);
+        return namedPanel("challenge progress");
+    };
+    for (const auto& [levelID, shownNumber] : {std::pair{3, 3}, {5, 2}, {9, 1}}) {
+        open(GameStartAlert::createWithLevel(makeLevel(levelID, LevelDifficulty::Normal, LevelType::Challenge), false));
+        EXPECT_TRUE(sees(gameText("Common.Level", shownNumber))) << levelID;
+        EXPECT_TRUE(sees("challenge progress"));
+        EXPECT_TRUE(sees("GoalNode"));
+        EXPECT_FALSE(sees("GameStartAlert/star_1_1.png"));
+        showBareScreen();
+    }
+    EXPECT_EQ(asked, (std::vector<std::pair<int, bool>>{{3, false}, {5, false}, {9, false}}));
+
+    open(GameStartAlert::createWithLevel(makeLevel(5, LevelDifficulty::Hard, LevelType::Challenge), false));
+    tapBooster(StripesAndBomb);
+    tap(gameText("Common.Play"));
+    EXPECT_EQ(startedBoosters(), "1");
+}
+
 TEST_F(StartDialogTest, ALevelWithoutAFileStillOpens) {
     open(GameStartAlert::createWithLevel(Level::createWithLevelID(987654), false));
     EXPECT_TRUE(sees("Level 987654"));
@@ -206,6 +229,11 @@ TEST_F(StartDialogTest, Looks) {
     shootAtEveryShape("start-unlimited",
                       [this] { open(GameUnlimitedStartAlert::createWithLevel(makeLevel(45), true)); });
     shootAtEveryShape("win-streak", [this] { open(WinStreakAlert::create()); });
+
+    LevelExtras::shared().challengeProgress = [](int, bool) { return namedPanel("challenge progress"); };
+    shootAtEveryShape("start-challenge", [this] {
+        open(GameStartAlert::createWithLevel(makeLevel(5, LevelDifficulty::Hard, LevelType::Challenge), false));
+    });
 }
 
 }  // namespace
