@@ -140,8 +140,6 @@ TEST_F(OffersTest, TheBannerFillsTheBankToItsBrimAndLeaves) {
     PiggyBankData* bank = fillPiggyBank(0);
     bank->addCoins(bank->getMaxCoins() - 10);
     open(PiggyBankCollectCoinsAlert::createWithLevel(150));
-    player::wait(0.6);
-    shoot("piggy-collect");
     EXPECT_TRUE(player::waitUntil([bank] { return player::find(std::to_string(bank->getMaxCoins())); }, 3));
     EXPECT_TRUE(player::waitUntil([this] { return !screen_->hasAlert(); }, 3));
 }
@@ -152,6 +150,18 @@ TEST_F(OffersTest, Looks) {
     shootAtEveryShape("special-offer", [this] { open(SpecialOfferAlert::create(TAPayScene::None)); });
     shootAtEveryShape("coupon", [this] { open(LuckyCouponAlert::create()); });
     shootAtEveryShape("piggy-help", [this] { open(PiggyBankHelpAlert::create()); });
+
+    PiggyBankData* bank = fillPiggyBank(1000);
+    shootAtEveryShape("piggy-collect", [this] {
+        open(PiggyBankCollectCoinsAlert::createWithLevel(150));
+        player::wait(0.6);
+    });
+    bank->addCoins(bank->getMaxCoins());
+    bank->didPurchaseSuccess();
+    shootAtEveryShape("piggy-open", [this] {
+        open(PiggyBankOpenAlert::create());
+        player::wait(3);
+    });
 }
 
 }  // namespace

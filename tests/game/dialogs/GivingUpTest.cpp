@@ -154,7 +154,6 @@ TEST_F(GivingUpTest, TooFewCoinsOpenTheStoreAndAreKept) {
 TEST_F(GivingUpTest, TheAddMoveBoosterPaysForTheFirstOffer) {
     user()->addBooster(BoosterType::PlayOnMoves, 2, false);
     openPlayOn(makeLevel(30));
-    shoot("play-on-booster");
     tap(gameText("Common.Free"));
     EXPECT_EQ(log_, Log{"booster: 5 moves"});
     EXPECT_EQ(stockOf(BoosterType::PlayOnMoves), 1);
@@ -251,6 +250,8 @@ TEST_F(GivingUpTest, Looks) {
                       [this] { openQuit(makeLevel(3, LevelDifficulty::Normal, LevelType::DreamLadder)); });
     shootAtEveryShape("play-on-videos", [this] { openPlayOn(makeLevel(30), 1, PlayOnVideoType::Chain); });
     shootAtEveryShape("play-on-specials", [&] { openPlayOn(hard, 3); });
+    user()->addBooster(BoosterType::PlayOnMoves, 1, false);
+    shootAtEveryShape("play-on-booster", [this] { openPlayOn(makeLevel(30, LevelDifficulty::Hard)); });
     shootAtEveryShape("play-on-streak", [this] {
         openPlayOn(makeLevel(30, LevelDifficulty::SuperHard));
         player::pressBack();

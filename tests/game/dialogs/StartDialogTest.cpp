@@ -4,6 +4,7 @@
 #include "game/dialogs/start/GameUnlimitedStartAlert.h"
 #include "game/dialogs/start/PreBoosterMenuItem.h"
 #include "game/dialogs/start/PreBoostersNode.h"
+#include "game/dialogs/start/VideoFreeBoosterAlert.h"
 #include "game/dialogs/streak/WinStreakAlert.h"
 #include "liveops/race/RaceChallenge.h"
 
@@ -116,7 +117,6 @@ TEST_F(StartDialogTest, OnlyAWholeVideoWinsABooster) {
     watch("VideoBoosterMenuItem");
     player::pressBack();
     ASSERT_TRUE(sees("VideoFreeBoosterAlert"));
-    shoot("free-booster");
     tap(gameText("Common.Play"));
     const std::set<std::string> possible{"1v 3", "2v 3", "3 8v"};
     EXPECT_TRUE(possible.contains(startedBoosters())) << startedBoosters();
@@ -229,6 +229,10 @@ TEST_F(StartDialogTest, Looks) {
     shootAtEveryShape("start-unlimited",
                       [this] { open(GameUnlimitedStartAlert::createWithLevel(makeLevel(45), true)); });
     shootAtEveryShape("win-streak", [this] { open(WinStreakAlert::create()); });
+    shootAtEveryShape("free-booster", [this] {
+        open(VideoFreeBoosterAlert::create(Rainbow));
+        player::wait(1);
+    });
 
     LevelExtras::shared().challengeProgress = [](int, bool) { return namedPanel("challenge progress"); };
     shootAtEveryShape("start-challenge", [this] {
