@@ -191,12 +191,20 @@ TEST_F(PlayTest, Looks) {
     const std::vector<std::string> rows(9, "? ? ? ? ? ? ? ? ?");
     const char* goals[] = {R"({"1": 20})", R"({"1": 30, "2": 25})", R"({"1": 30, "2": 25, "3": 120, "4": 8})"};
     for (int difficulty = 1; difficulty <= 3; ++difficulty) {
-        shootAtEveryShape(util::Format("scene-{0}", difficulty), [&] {
+        const auto playOneTurn = [&] {
             play(formatText(R"({"2": 24, "3": %d, "6": %s, "7": "100,900,1500"})", difficulty, goals[difficulty - 1]),
                  rows);
             player::takeTurn(scene());
             settle();
-        });
+        };
+        shootAtEveryShape(util::Format("scene-{0}", difficulty), playOneTurn);
+        // The pictures of the larger definition.
+        for (const Size window : {Size{1080, 2400}, Size{1536, 2048}}) {
+            setWindow(window);
+            playOneTurn();
+            shoot(util::Format("scene-{0}-{1}x{2}", difficulty, static_cast<int>(window.width),
+                               static_cast<int>(window.height)));
+        }
     }
     tapBooster(Hammer);
     shoot("scene-booster");
