@@ -110,11 +110,13 @@ TEST_F(OffersTest, ADiscountedPiggyBankSellsAtTheReducedPrice) {
     EXPECT_TRUE(bank->isPurchased());
 }
 
-TEST_F(OffersTest, EachTierShowsItsOwnPigAndSellsItsOwnProduct) {
+TEST_F(OffersTest, EachTierShowsItsOwnPigAndSellsAndPaysOutItsOwnCoins) {
     user()->getABTestData()->resetABTest1(ABTestTag::PiggyBankFiveTiers);
     for (int tier = 1; tier <= 5; ++tier) {
         PiggyBankData* bank = fillPiggyBank();
         ASSERT_EQ(bank->getPiggyID(), tier);
+        const int saved = bank->getSavedCoins();
+        setCoins(0);
         const auto openBank = [this] {
             open(PiggyBankAlert::create());
             player::wait(1);
@@ -126,12 +128,23 @@ TEST_F(OffersTest, EachTierShowsItsOwnPigAndSellsItsOwnProduct) {
             shoot(util::Format("piggy-tier-{0}", tier));
         }
         EXPECT_TRUE(player::find(piggyPictureFile(tier))) << tier;
-        EXPECT_TRUE(player::find(std::to_string(bank->getSavedCoins()))) << tier;
+        EXPECT_TRUE(player::find(std::to_string(saved))) << tier;
 
+        player::find<PiggyBankAlert>()->purchaseCompletedCallback = [this](IAPTransaction*) {
+            PiggyBankOpenAlert::create()->showInNode(screen_);
+        };
         buy(bank->getIAPProductID());
         EXPECT_EQ(bank->getIAPProductID(), IAPProductID::PiggyBank1 + (tier - 1));
-        ASSERT_TRUE(bank->isPurchased()) << tier;
-        bank->didClaimRewards();
+        ASSERT_TRUE(player::waitUntil([] { return player::find<PiggyBankOpenAlert>(); })) << tier;
+        player::wait(3);
+        shoot(util::Format("piggy-break-tier-{0}", tier));
+        player::tap(View::center());
+        player::wait(3);
+        shoot(util::Format("piggy-open-tier-{0}", tier));
+        tap(gameText("Common.Claim"));
+        player::wait(1);
+        EXPECT_EQ(user()->getCoinCount(), saved) << tier;
+        EXPECT_FALSE(bank->isActive()) << tier;
         showBareScreen();
     }
 }
