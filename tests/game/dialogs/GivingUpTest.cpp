@@ -60,7 +60,8 @@ protected:
     void insist(std::string_view button) {
         for (int press = 0; press < 5 && screen_->hasAlert(); ++press) {
             tap(button);
-            for (const char* warning : {"race warning", "WinStreakQuitNode", "challenge warning"}) {
+            for (const char* warning :
+                 {"race warning", "WinStreakQuitNode", "challenge warning", "dream-ladder warning"}) {
                 if (sees(warning)) log_.push_back(warning);
             }
         }
@@ -106,7 +107,7 @@ TEST_F(GivingUpTest, AChallengeLevelRisksOnlyItsChallenge) {
     EXPECT_EQ(log_, (Log{"quit", "challenge warning", "quit"}));
 }
 
-TEST_F(GivingUpTest, ADreamLadderLevelShowsThePotItWouldLoseAndLeavesAtOnce) {
+TEST_F(GivingUpTest, ADreamLadderLevelShowsThePotItWouldLoseAndWarnsOfItOnce) {
     openQuit(makeLevel(3, LevelDifficulty::Normal, LevelType::DreamLadder));
     EXPECT_TRUE(sees("GoalNode"));
     EXPECT_FALSE(sees(gameText("DreamlandRetry.info")));
@@ -122,6 +123,12 @@ TEST_F(GivingUpTest, ADreamLadderLevelShowsThePotItWouldLoseAndLeavesAtOnce) {
     EXPECT_TRUE(sees(gameText("DreamlandRetry.info")));
     tap(gameText("Common.Quit"));
     EXPECT_EQ(log_, (Log{"continue", "quit"}));
+
+    // Out of moves, the warning comes first, if there is a pot to lose.
+    LevelExtras::shared().dreamlandQuitNode = [] { return namedPanel("dream-ladder warning"); };
+    openPlayOn(makeLevel(3, LevelDifficulty::Normal, LevelType::DreamLadder));
+    insist(kCloseButton);
+    EXPECT_EQ(log_, (Log{"continue", "quit", "dream-ladder warning", "quit"}));
 }
 
 TEST_F(GivingUpTest, CoinsBuyMovesAndLaterOffersCostMore) {
