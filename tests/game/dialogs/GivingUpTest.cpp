@@ -1,4 +1,5 @@
 #include "app/user/AdData.h"
+#include "app/user/PurchaseData.h"
 #include "app/user/VideoAdData.h"
 #include "game/dialogs/LevelDialogTest.h"
 #include "game/dialogs/leave/QuitLevelAlert.h"
@@ -204,6 +205,24 @@ TEST_F(GivingUpTest, BuyingTheOfferAddsItsMovesToThoseOfTheVideos) {
     tap(gameText("Common.Claim"));
     player::wait(3);
     EXPECT_EQ(log_, Log{"purchase: 8 moves, special 0"});
+    EXPECT_FALSE(screen_->hasAlert());
+}
+
+TEST_F(GivingUpTest, TheSpecialOfferBoughtUnderTheOfferPlaysOnWithFiveMoves) {
+    reachLevel(30);
+    ASSERT_TRUE(user()->getPurchaseData()->checkNewSpecialOffer());
+    openPlayOn(makeLevel(30));
+    const auto* strip = player::find<IAPPromotionLayer>();
+    ASSERT_TRUE(player::waitUntil([strip] { return strip->getCurrentPage() == strip->getPageCount() - 1; }, 12));
+    player::wait(1);
+
+    tap(priceOf(findProduct(user()->getPurchaseData()->getSpecialOfferProductID())));
+    player::wait(4);
+    EXPECT_EQ(IAPManager::sharedInstance()->getEventPay()->payScene, TAPayScene::PlayOnSpecialOffer);
+    ASSERT_TRUE(sees("PurchaseSuccessLayer"));
+    tap(gameText("Common.Claim"));
+    player::wait(3);
+    EXPECT_EQ(log_, Log{"purchase: 5 moves, special 0"});
     EXPECT_FALSE(screen_->hasAlert());
 }
 
