@@ -1,3 +1,4 @@
+#include "app/records/RateData.h"
 #include "app/user/AdData.h"
 #include "board/ItemLayer.h"
 #include "game/dialogs/leave/GameFailAlert.h"
@@ -154,7 +155,10 @@ TEST_F(EndingsTest, TheChainOfVideosGivesMovesOnce) {
 }
 
 TEST_F(EndingsTest, AnAdvertFollowsTheEndOfALevelUnlessTheNextOneAsksForARating) {
-    fetchRemoteConfig(R"({"InAppReview_Enable": true, "InAppReview_Levels": "42_201"})");
+    fetchRemoteConfig(R"({"InAppReview_Enable": true, "InAppReview_Levels": "42_201", "Rating_Launchs": 1,
+                          "Rating_Events": 0, "Rating_InstallDays": 0, "Rating_Levels": 0, "Rating_RemindPeriod": 1})");
+    // The player has just asked to be reminded tomorrow.
+    DataManager::sharedRateData()->remindLater();
     AdManager::init();
     const auto adverts = [this] { return journal("staticShowInterstitial").size(); };
     const auto giveUp = [this] {
@@ -184,6 +188,15 @@ TEST_F(EndingsTest, AnAdvertFollowsTheEndOfALevelUnlessTheNextOneAsksForARating)
 
     reachLevel(43);
     giveUp();
+    EXPECT_EQ(adverts(), 2);
+
+    // Nor may one come after a win when the rating prompt is due.
+    skip(kSecondsPerDay + 1);
+    ASSERT_TRUE(DataManager::sharedRateData()->shouldPromptForRating());
+    user()->getAdData()->addInterstitialValue(true);
+    play(kWonInOne);
+    move();
+    awaitDialog("GameSuccessLayer");
     EXPECT_EQ(adverts(), 2);
 }
 
