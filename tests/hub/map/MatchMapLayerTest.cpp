@@ -123,7 +123,7 @@ TEST_F(MatchMapLayerTest, EveryLevelStandsOnItsSectionsRoad) {
             ASSERT_LT(stride, units(450)) << level;
             previous = position;
         }
-        EXPECT_GT(config->getNextPortalPosition(id).y, previous.y);
+        EXPECT_GT(config->getNextPortalPosition(id).distanceTo(previous), units(300));
     }
     EXPECT_EQ(expectedStart, kMaxLevelID + 1);
 }
@@ -182,7 +182,8 @@ TEST_F(MatchMapLayerTest, AnItemRemovedWhilePressedIsNeverActivated) {
 TEST_F(MatchMapLayerTest, Looks) {
     reachLevel(12);
     user()->setUnlockLevelID(12);
-    const std::pair<int, int> views[] = {{1, 12}, {3, 200}, {4, 300}, {8, 900}, {14, 1790}, {kMaxScctionID, 3050}};
+    const std::pair<int, int> views[] = {
+        {1, 12}, {2, 51}, {3, 200}, {4, 300}, {8, 900}, {14, 1790}, {kMaxScctionID, 3050}};
     for (const auto& [section, level] : views) {
         shootAtEveryShape("map-" + std::to_string(section), [&, level = level, section = section] {
             ASSERT_TRUE(showMap(section));

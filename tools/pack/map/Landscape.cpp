@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <random>
 
 #include "pack/frame/Phrase.h"
@@ -11,9 +12,12 @@ namespace {
 
 constexpr double kRoadWidth = 150, kRoadEdge = 26;
 /// What grows keeps this far from the road's middle, and from the stars and avatar over each stone.
-constexpr double kRoadClearance = 120, kStoneClearance = 250, kStoneHeadroom = 160;
-/// Props are strewn over a jittered grid of cells this wide.
-constexpr double kCell = 230;
+constexpr double kRoadClearance = 90, kStoneClearance = 230, kStoneHeadroom = 150;
+/// Props are strewn over jittered grids: large ones over wide cells, and small ones, which fill the gaps, over
+/// narrow cells.
+constexpr double kLargeCell = 250, kSmallCell = 150, kSmallProp = 140;
+/// The most of their cells that each fill, where the ground is thickest.
+constexpr double kLargeShare = 0.9, kSmallShare = 0.45;
 constexpr int kPatches = 70;
 
 struct Prop {
@@ -25,7 +29,11 @@ struct Prop {
 class Composer {
 public:
     Composer(const Json& theme, const MapPath& path, double width, int sectionID)
-        : theme_(theme), path_(path), width_(width), random_(static_cast<std::uint32_t>(sectionID) * 7919u + 17u) {}
+        : theme_(theme),
+          path_(path),
+          width_(width),
+          random_(static_cast<std::uint32_t>(sectionID) * 7919u + 17u),
+          phase_(sectionID * 1.7) {}
 
     Json compose() {
         theme_.allowOnly({"name", "ground", "road", "water", "ponds", "props", "sign"});
@@ -103,27 +111,49 @@ private:
     /// Weighted choices of what grows here, strewn over the cells that the road leaves free, drawn from the top down
     /// so that nearer things stand in front.
     void addProps() {
-        const Json::Array& kinds = theme_["props"].items();
-        double total = 0;
-        for (const Json& kind : kinds) total += kind.items().at(2).number();
-        for (double y = kCell / 2; y < height() + kCell; y += kCell) {
-            for (double x = kCell / 2; x < width_; x += kCell) {
-                double pick = between(0, total);
-                const Json* chosen = &kinds.front();
-                for (const Json& kind : kinds) {
-                    chosen = &kind;
-                    if ((pick -= kind.items().at(2).number()) <= 0) break;
-                }
-                const double size = chosen->items().at(1).number() * between(0.8, 1.2);
-                const MapPoint point{x + between(-kCell * 0.45, kCell * 0.45),
-                                     y + between(-kCell * 0.45, kCell * 0.45)};
-                if (isClear(point, size * 0.5)) props_.push_back({chosen->items().at(0).text(), size, point});
-            }
-        }
-        std::ranges::sort(props_, std::greater{}, [](const Prop& prop) { return prop.at.y - prop.size / 2; });
+        strew(kLargeCell, kLargeShare, [](double size) { return size >= kSmallProp; });
+        strew(kSmallCell, kSmallShare, [](double size) { return size < kSmallProp; });
+        std::ranges::sort(props_, std::greater{}, [](const Prop& prop) { return prop.at.y; });
         for (const Prop& prop : props_) {
             // A prop's point is where it stands: its box rises from there.
             add(prop.layer + " size=" + numberText(prop.size) + " " + at({prop.at.x, prop.at.y + prop.size * 0.4}));
+        }
+    }
+
+    /// Thick here and sparse there, so that woods alternate with clearings.
+    double thickness(MapPoint point) const {
+        const double wave = std::sin(point.x / 610 + phase_) * std::cos(point.y / 830 - phase_) +
+                            0.5 * std::sin((point.x + point.y) / 370 + 2 * phase_);
+        return std::clamp(0.45 + 0.5 * wave, 0.05, 1.0);
+    }
+
+    void strew(double cell, double share, const std::function<bool(double)>& fits) {
+        std::vector<const Json*> kinds;
+        double total = 0;
+        for (const Json& kind : theme_["props"].items()) {
+            if (!fits(kind.items().at(1).number())) continue;
+            kinds.push_back(&kind);
+            total += kind.items().at(2).number();
+        }
+        if (kinds.empty()) return;
+        for (double y = cell / 2; y < height() + cell; y += cell) {
+            for (double x = cell / 2; x < width_; x += cell) {
+                double pick = between(0, total);
+                const Json* chosen = kinds.front();
+                for (const Json* kind : kinds) {
+                    chosen = kind;
+                    if ((pick -= kind->items().at(2).number()) <= 0) break;
+                }
+                const double size = chosen->items().at(1).number() * between(0.8, 1.2);
+                const MapPoint point{x + between(-cell * 0.45, cell * 0.45), y + between(-cell * 0.45, cell * 0.45)};
+                // Its foot and its crown must both keep off the road.
+                const MapPoint crown{point.x, point.y + size * 0.55};
+                if (between(0, 1) > share * thickness(point) || !isClear(point, size * 0.3) ||
+                    !isClear(crown, size * 0.45)) {
+                    continue;
+                }
+                props_.push_back({chosen->items().at(0).text(), size, point});
+            }
         }
     }
 
@@ -131,6 +161,7 @@ private:
     const MapPath& path_;
     double width_;
     std::mt19937 random_;
+    double phase_;
     Json::Array layers_;
     std::vector<Prop> props_;
 };

@@ -15,8 +15,11 @@ constexpr double kPortalLead = 420;
 constexpr double kFirstPortalHeight = 430;
 /// The road swings between the two sides, keeping this far from the edges, and climbs this much on each swing.
 constexpr double kSideRoom = 760, kSwingReach = 900;
-constexpr double kLeastClimb = 560, kMostClimb = 720;
-constexpr double kWobble = 260;
+constexpr double kLeastClimb = 520, kMostClimb = 700;
+/// Each swing bends through two points, pushed this far off the straight line.
+constexpr double kWobble = 300;
+/// How far the road's bends reach out, and how far apart they leave the two ways through them.
+constexpr double kBendReach = 260, kBendRise = 520;
 constexpr int kStepsPerSpan = 48;
 constexpr double kStoneStep = 6;
 
@@ -48,9 +51,15 @@ public:
         const double x = toRight_ ? between(width_ - kSideRoom - kSwingReach * 0.6, width_ - kSideRoom)
                                   : between(kSideRoom, kSideRoom + kSwingReach * 0.6);
         const MapPoint to{x, from.y + between(kLeastClimb, kMostClimb)};
-        points_.push_back(
-            {(from.x + to.x) / 2 + between(-kWobble, kWobble), (from.y + to.y) / 2 + between(-kWobble, kWobble) * 0.3});
+        for (const double share : {1 / 3.0, 2 / 3.0}) {
+            points_.push_back({from.x + (to.x - from.x) * share + between(-kWobble, kWobble) * 0.6,
+                               from.y + (to.y - from.y) * share + between(-kWobble, kWobble) * 0.5});
+        }
         points_.push_back(to);
+        // A round bend, so that the road never folds back onto itself.
+        const double outward = toRight_ ? kBendReach : -kBendReach;
+        points_.push_back({to.x + outward, to.y + kBendRise / 2});
+        points_.push_back({to.x, to.y + kBendRise});
         toRight_ = !toRight_;
     }
 
@@ -95,8 +104,11 @@ bool setStones(MapPath& path, int levels) {
     path.previousPortal = path.line.front();
     MapPoint last = path.previousPortal;
     double gap = kPortalLead;
+    const auto isCrowded = [&](MapPoint point) {
+        return std::ranges::any_of(path.levels, [&](MapPoint stone) { return distance(stone, point) < kLevelSpacing; });
+    };
     for (std::size_t i = 1; i < path.line.size(); ++i) {
-        if (distance(last, path.line[i]) < gap) continue;
+        if (distance(last, path.line[i]) < gap || isCrowded(path.line[i])) continue;
         last = path.line[i];
         if (std::ssize(path.levels) == levels) {
             path.nextPortal = last;

@@ -22,8 +22,9 @@ constexpr double kMapWidth = 4974;
 constexpr double kPixelsPerUnit = 0.4;
 /// The code measures in points, 480 across the screen.
 constexpr double kPointsPerUnit = 480 / kDesignWidth;
-/// Room above the road's end for the portal, and on the last section for the clouds that hide what is to come.
-constexpr double kRoomAbove = 760, kLastRoomAbove = 1500;
+/// Room above the road's end for the portal. On the last section the road runs into the clouds that the map lays
+/// over its top.
+constexpr double kRoomAbove = 760, kLastRoomAbove = 200;
 
 std::string pointText(MapPoint point) {
     return "{" + numberText(std::round(point.x * kPointsPerUnit * 10) / 10) + "," +
