@@ -20,6 +20,11 @@ constexpr double kLargeCell = 250, kSmallCell = 150, kSmallProp = 140;
 constexpr double kLargeShare = 0.9, kSmallShare = 0.45;
 constexpr int kPatches = 70;
 
+struct Pond {
+    MapPoint at;
+    double width;
+};
+
 struct Prop {
     std::string layer;
     double size;
@@ -54,6 +59,12 @@ private:
 
     bool isClear(MapPoint point, double radius) const {
         if (path_.distanceTo(point) < kRoadWidth / 2 + kRoadClearance * 0.5 + radius) return false;
+        const bool inPond = std::ranges::any_of(ponds_, [&](const Pond& pond) {
+            const double dx = (point.x - pond.at.x) / (pond.width / 2 + radius);
+            const double dy = (point.y - pond.at.y) / (pond.width * 0.28 + radius);
+            return dx * dx + dy * dy < 1;
+        });
+        if (inPond) return false;
         return std::ranges::none_of(path_.levels, [&](MapPoint stone) {
             return std::hypot(point.x - stone.x, point.y - stone.y - kStoneHeadroom) < kStoneClearance + radius * 0.5;
         });
@@ -77,6 +88,7 @@ private:
             const MapPoint point{between(size / 2, width_ - size / 2), between(size, height() - size)};
             if (!isClear(point, size * 0.75)) continue;
             ++made;
+            ponds_.push_back({point, size});
             const std::string box = "size=" + numberText(size) + "," + numberText(size * 0.56) + " " + at(point);
             add("oval " + water + "+40>" + water + "-6 " + box +
                 " inner=navy/30,30,12 outline=sand+20,16 shadow=shade/25,20,14");
@@ -163,6 +175,7 @@ private:
     std::mt19937 random_;
     double phase_;
     Json::Array layers_;
+    std::vector<Pond> ponds_;
     std::vector<Prop> props_;
 };
 
