@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <random>
 
 #include "pack/frame/Phrase.h"
@@ -19,6 +20,10 @@ constexpr double kLargeCell = 250, kSmallCell = 150, kSmallProp = 140;
 /// The most of their cells that each fill, where the ground is thickest.
 constexpr double kLargeShare = 0.9, kSmallShare = 0.45;
 constexpr int kPatches = 70;
+/// The portals stand on the road's ends and rise above them.
+constexpr double kPortalClearance = 320, kPortalHeadroom = 160;
+/// The signpost stands this far beside the first stone.
+constexpr double kSignSize = 260, kSignOffset = 360;
 
 struct Pond {
     MapPoint at;
@@ -29,6 +34,8 @@ struct Prop {
     std::string layer;
     double size;
     MapPoint at;
+    /// Counted from 1: a sign, which is a group of its own, in place of the layer.
+    std::size_t sign = 0;
 };
 
 class Composer {
@@ -38,7 +45,8 @@ public:
           path_(path),
           width_(width),
           random_(static_cast<std::uint32_t>(sectionID) * 7919u + 17u),
-          phase_(sectionID * 1.7) {}
+          phase_(sectionID * 1.7),
+          sectionID_(sectionID) {}
 
     Json compose() {
         theme_.allowOnly({"name", "ground", "road", "water", "ponds", "props", "sign"});
@@ -47,6 +55,7 @@ public:
         addPatches(ground);
         addPonds();
         addRoad();
+        addSign();
         addProps();
         return {std::move(layers_), theme_.where()};
     }
@@ -65,6 +74,10 @@ private:
             return dx * dx + dy * dy < 1;
         });
         if (inPond) return false;
+        for (const MapPoint portal : {path_.previousPortal, path_.nextPortal}) {
+            if (std::hypot(point.x - portal.x, point.y - portal.y - kPortalHeadroom) < kPortalClearance + radius)
+                return false;
+        }
         return std::ranges::none_of(path_.levels, [&](MapPoint stone) {
             return std::hypot(point.x - stone.x, point.y - stone.y - kStoneHeadroom) < kStoneClearance + radius * 0.5;
         });
@@ -111,6 +124,35 @@ private:
         return data;
     }
 
+    /// A signpost with the section's number beside the start of its road, where nothing else stands.
+    void addSign() {
+        if (sectionID_ < 1 || path_.levels.empty()) return;
+        const MapPoint start = path_.levels.front();
+        // Round the stone, nearest first, on either side in turn.
+        for (int turn = 0; turn < 36; ++turn) {
+            const double angle = std::numbers::pi * (turn % 2 ? 1 + turn % 12 / 2 / 6.0 : turn % 12 / 2 / 6.0);
+            const double reach = kSignOffset * (1 + turn / 12 * 0.35);
+            const MapPoint foot{start.x + reach * std::cos(angle), start.y + reach * std::sin(angle)};
+            const MapPoint board{foot.x, foot.y + kSignSize * 0.6};
+            if (foot.x < kSignSize || foot.x > width_ - kSignSize || !isClear(foot, kSignSize * 0.2) ||
+                !isClear(board, kSignSize * 0.5)) {
+                continue;
+            }
+            const std::string where = theme_.where();
+            const std::string box = "size=" + numberText(kSignSize) + " " + at({foot.x, foot.y + kSignSize * 0.4});
+            signs_.push_back(Json(
+                Json::Array{
+                    Json("group " + box + " outline=wood-50,6 shadow=shade/35,12,10", where),
+                    Json("rect wood-12 size=12%,62% at=50%,31%", where),
+                    Json("rect wood+22>wood-6 r=16% size=96%,56% at=50%,68% puff=10,.5", where),
+                    Json("text '" + std::to_string(sectionID_) + "' cream size=70%,42% at=50%,69% outline=brick,5%",
+                         where)},
+                where));
+            props_.push_back({"", kSignSize, foot, signs_.size()});
+            return;
+        }
+    }
+
     void addRoad() {
         const std::string road = theme_["road"].text();
         const std::string data = "path '" + roadData() + "' units";
@@ -127,6 +169,10 @@ private:
         strew(kSmallCell, kSmallShare, [](double size) { return size < kSmallProp; });
         std::ranges::sort(props_, std::greater{}, [](const Prop& prop) { return prop.at.y; });
         for (const Prop& prop : props_) {
+            if (prop.sign > 0) {
+                layers_.push_back(signs_[prop.sign - 1]);
+                continue;
+            }
             // A prop's point is where it stands: its box rises from there.
             add(prop.layer + " size=" + numberText(prop.size) + " " + at({prop.at.x, prop.at.y + prop.size * 0.4}));
         }
@@ -174,7 +220,9 @@ private:
     double width_;
     std::mt19937 random_;
     double phase_;
+    int sectionID_;
     Json::Array layers_;
+    Json::Array signs_;
     std::vector<Pond> ponds_;
     std::vector<Prop> props_;
 };
