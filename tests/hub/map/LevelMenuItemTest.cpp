@@ -1,4 +1,7 @@
+#include "app/user/ProfileData.h"
+#include "core/events/VTEventCenter.h"
 #include "engine/animation/Armature.h"
+#include "engine/animation/Skeleton.h"
 #include "engine/scene/Stage.h"
 #include "hub/map/LevelMenuItem.h"
 #include "hub/map/PlayMenuItem.h"
@@ -86,6 +89,34 @@ TEST_F(LevelMenuItemTest, AnUnlockBurstThatHasPlayedIsForgotten) {
     item->hiddenUnlockLevelEffect();
     item->showUnlockLevelEffect();
     EXPECT_EQ(effects(*item), 0);
+}
+
+TEST_F(LevelMenuItemTest, TheAvatarFollowsTheProfileUnlessItIsGivenItsOwn) {
+    ProfileData* profile = user()->getProfileData();
+    profile->setAvatarID(3);
+    profile->setFrameID(1001);
+    ProfileNode* following = show(ProfileNode::create(0, 0));
+    ProfileNode* own = show(ProfileNode::create(5, 1001));
+    const auto frameOf = [](const ProfileNode& node) {
+        const NodeList children = node.getChildren();
+        return *std::ranges::find_if(children, [](const Node* child) { return child->getZOrder() == 2; });
+    };
+    const auto sparkleOf = [](const Node& frame) {
+        const NodeList children = frame.getChildren();
+        return *std::ranges::find_if(children, [](const Node* child) { return dynamic_cast<const Skeleton*>(child); });
+    };
+    // The map's own frame is drawn to size, the profile's is not; the sparkle is drawn for the profile's.
+    EXPECT_FLOAT_EQ(frameOf(*following)->getScale(), 1);
+    EXPECT_FLOAT_EQ(sparkleOf(*frameOf(*following))->getScale(), 0.61f);
+    EXPECT_FLOAT_EQ(frameOf(*own)->getScale(), 0.6f);
+    EXPECT_FLOAT_EQ(sparkleOf(*frameOf(*own))->getScale(), 1);
+
+    profile->setAvatarID(4);
+    VTEventCenter::post(kCustomEvent_UpdatedProfile);
+    EXPECT_EQ(following->getAvatarID(), 4);
+    EXPECT_NE(player::find("Profile/Avatar/Avatar_4.webp"), nullptr);
+    EXPECT_NE(player::find("Profile/Avatar/Avatar_5.webp"), nullptr);
+    EXPECT_EQ(player::find("Profile/Avatar/Avatar_3.webp"), nullptr);
 }
 
 TEST_F(LevelMenuItemTest, Looks) {
