@@ -1,5 +1,8 @@
+#include <cmath>
 #include "app/GameConstants.h"
+
 #include "app/config/DataConfig.h"
+#include "core/values/VTDictionary.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/View.h"
@@ -144,6 +147,24 @@ TEST_F(MatchMapLayerTest, APendingUnlockStartsOneLevelBackAndWalksOver) {
     EXPECT_TRUE(near(map_->getProfileNode()->getPosition(), map_->getProfilePosition(8), units(16)));
     EXPECT_TRUE(near(map_->getProfilePosition(8) - stone->getPosition(), units(0, 215)));
     EXPECT_FALSE(stone->getIsUnlockLevel());
+}
+
+TEST_F(MatchMapLayerTest, ASectionWithoutPicturesStillShowsItsStones) {
+    VTDictionary* section = VTDictionary::create();
+    for (const auto& [key, value] :
+         {std::pair{"SectionID", 1}, {"StartLevelID", 1}, {"EndLevelID", 50}, {"MapSize", 0}}) {
+        section->setValueForKey(value, key);
+    }
+    VTDictionary* sections = VTDictionary::create();
+    sections->set(section, "1");
+    DataConfig::shareInstance()->parseSectionConfig(sections);
+
+    ASSERT_TRUE(showMap(1));
+    const Size area = map_->getScrollSize();
+    EXPECT_TRUE(std::isfinite(area.width) && area.width > 0 && std::isfinite(area.height) && area.height > 0);
+    map_->scrollLayerToCenter(1);
+    player::tap(onScreen(*map_->getLevelMenuItem(1)));
+    EXPECT_EQ(tappedLevels_, std::vector<int>{1});
 }
 
 TEST_F(MatchMapLayerTest, AnItemRemovedWhilePressedIsNeverActivated) {
