@@ -202,7 +202,7 @@ void planMaps(Plan& plan) {
                                              {"NextPosition", json(pointText(section.path.nextPortal))}}));
     }
     plan.jobs.push_back(configJob("Config/SectionCfg.plist", Json(std::move(list), index.where()), plan.settings));
-    planUnlimitedMap(plan, themes["unlimited"]);
+    if (!themes["unlimited"].isNull()) planUnlimitedMap(plan, themes["unlimited"]);
 }
 
 }  // namespace pack
