@@ -20,6 +20,7 @@ constexpr double kLargeCell = 250, kSmallCell = 150, kSmallProp = 140;
 /// The most of their cells that each fill, where the ground is thickest.
 constexpr double kLargeShare = 0.9, kSmallShare = 0.45;
 constexpr int kPatches = 70;
+constexpr double kShoreReach = 330, kShoreWave = 180;
 /// The portals stand on the road's ends and rise above them.
 constexpr double kPortalClearance = 320, kPortalHeadroom = 160;
 /// The signpost stands this far beside the first stone.
@@ -49,10 +50,11 @@ public:
           sectionID_(sectionID) {}
 
     Json compose() {
-        theme_.allowOnly({"name", "ground", "road", "water", "ponds", "props", "sign"});
+        theme_.allowOnly({"name", "ground", "road", "water", "ponds", "props", "shore"});
         const std::string ground = theme_["ground"].text();
         add("rect " + ground + "+14>" + ground + "-10");
         addPatches(ground);
+        addShore();
         addPonds();
         addRoad();
         addSign();
@@ -67,6 +69,7 @@ private:
     void add(const std::string& layer) { layers_.emplace_back(layer, theme_.where()); }
 
     bool isClear(MapPoint point, double radius) const {
+        if (point.x < shoreReach_ + radius) return false;
         if (path_.distanceTo(point) < kRoadWidth / 2 + kRoadClearance * 0.5 + radius) return false;
         const bool inPond = std::ranges::any_of(ponds_, [&](const Pond& pond) {
             const double dx = (point.x - pond.at.x) / (pond.width / 2 + radius);
@@ -92,6 +95,22 @@ private:
                 " " + at({between(0, width_), between(0, height())}) + " turn=" + numberText(between(-30, 30)) +
                 " blur=60");
         }
+    }
+
+    /// The sea along the left edge, whose waves the road's bends keep clear of.
+    void addShore() {
+        if (theme_["shore"].isNull() || !theme_["shore"].boolean()) return;
+        std::string edge = "M0 0";
+        for (double y = 0; y <= height() + kShoreWave; y += kShoreWave / 8) {
+            const double reach = kShoreReach + kShoreWave * 0.25 * std::sin(y / kShoreWave * 1.2 + phase_) +
+                                 kShoreWave * 0.12 * std::sin(y / kShoreWave * 3.1);
+            edge += "L" + numberText(std::round(reach)) + " " + numberText(std::round(y));
+        }
+        const std::string water = theme_["water"].text();
+        const std::string sea = "path '" + edge + "L0 " + numberText(std::ceil(height() + kShoreWave)) + "Z' units";
+        add(sea + " " + water + "-6>" + water + "+12 angle=90 stroke=white/80,28 shadow=shade/20,20,8");
+        add(sea + " stroke=white/40,14 dash=60,50 move=-40,0");
+        shoreReach_ = kShoreReach + kShoreWave * 0.3;
     }
 
     void addPonds() {
@@ -221,6 +240,7 @@ private:
     std::mt19937 random_;
     double phase_;
     int sectionID_;
+    double shoreReach_ = 0;
     Json::Array layers_;
     Json::Array signs_;
     std::vector<Pond> ponds_;
