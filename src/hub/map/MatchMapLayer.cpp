@@ -220,6 +220,8 @@ void MatchMapLayer::setEnabled(bool enabled) {
     if (enabled) {
         enableTouch();
     } else {
+        // The touches are dropped without ending, so nothing that they pressed may stay pressed.
+        releasePressedItem();
         disableTouch();
     }
     if (!levelMenu_) return;
