@@ -1,4 +1,4 @@
-#include "HubTest.h"
+#include "support/HubTest.h"
 #include "hub/buttons/MainMenuItem.h"
 #include "ui/Kit.h"
 #include "ui/widgets/UIPanel.h"

@@ -1,4 +1,4 @@
-#include "HubTest.h"
+#include "support/HubTest.h"
 #include "game/dialogs/notices/UnlockBoosterAlert.h"
 #include "game/dialogs/notices/UpdateReminderAlert.h"
 #include "game/dialogs/start/GameStartAlert.h"

@@ -1,4 +1,4 @@
-#include "HubTest.h"
+#include "support/HubTest.h"
 #include "core/events/VTEventCenter.h"
 #include "core/values/Boxing.h"
 #include "game/dialogs/start/GameStartAlert.h"

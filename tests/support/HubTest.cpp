@@ -1,4 +1,4 @@
-#include "HubTest.h"
+#include "support/HubTest.h"
 
 #include "engine/scene/Stage.h"
 #include "hub/buttons/MainMenuItem.h"
