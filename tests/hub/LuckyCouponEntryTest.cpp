@@ -8,8 +8,8 @@
 #include "store/offers/LuckyCouponAlert.h"
 #include "support/HubTest.h"
 #include "ui-lib/widgets/VTLabelSpriteFrame.h"
-#include "ui/time/TimerLabel.h"
 #include "ui/Kit.h"
+#include "ui/time/TimerLabel.h"
 #include "ui/widgets/UIPanel.h"
 
 namespace plumvale {

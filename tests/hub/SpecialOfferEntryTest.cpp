@@ -57,9 +57,9 @@ TEST_F(SpecialOfferEntryTest, ItsReminderComesOnceADayFromLevelTen) {
         LayerType from;
         TAPayScene scene;
     };
-    for (const Case& c : {Case{9, LayerType::None, TAPayScene::None},
-                          Case{10, LayerType::None, TAPayScene::SpecialOfferAtLaunch},
-                          Case{10, LayerType::LevelScene, TAPayScene::SpecialOfferPopup}}) {
+    for (const Case& c :
+         {Case{9, LayerType::None, TAPayScene::None}, Case{10, LayerType::None, TAPayScene::SpecialOfferAtLaunch},
+          Case{10, LayerType::LevelScene, TAPayScene::SpecialOfferPopup}}) {
         // A new day, with a new offer.
         skip(kSecondsPerDay);
         reachLevel(c.level);

@@ -20,8 +20,9 @@ protected:
 
     void showLevelMap(int level = kWinStreakUnlockLevel + 1) {
         reachLevel(level);
-        showHub(LayerType::LevelScene,
-                [](TestHub& hub) { hub.order = {PopupCheck::WinStreak, PopupCheck::UnlockBooster}; });
+        showHub(LayerType::LevelScene, [](TestHub& hub) {
+            hub.order = {PopupCheck::WinStreak, PopupCheck::UnlockBooster};
+        });
     }
     static WinStreakData* streak() { return user()->getWinStreakData(); }
 
