@@ -63,6 +63,7 @@ TEST_F(StarChestEntryTest, TheButtonFillsUntilTheChestGlows) {
         EXPECT_EQ(button()->getChestSprite() && button()->getChestSprite()->isVisible(), !c.full) << c.stars;
         EXPECT_EQ(button()->getChestArmature() && button()->getChestArmature()->isVisible(), c.full) << c.stars;
     }
+    shoot("hub-star-chest-full");
 }
 
 TEST_F(StarChestEntryTest, NewStarsCountAsTheyArrive) {
