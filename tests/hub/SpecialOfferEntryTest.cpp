@@ -1,4 +1,5 @@
 #include "app/user/PurchaseData.h"
+#include "engine/graphics/SpriteFrame.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
 #include "hub/buttons/SaleMenuItems.h"
@@ -9,6 +10,7 @@
 #include "support/HubTest.h"
 #include "ui-lib/widgets/VTLabelSpriteFrame.h"
 #include "ui/Kit.h"
+#include "ui/pictures/SpriteExt.h"
 
 namespace plumvale {
 namespace {
@@ -107,6 +109,18 @@ TEST_F(SpecialOfferEntryTest, ClosingItLeavesTheButtonAndRestartsTheChain) {
     EXPECT_TRUE(button()->isVisible());
     showHubFrom(LayerType::None);
     EXPECT_TRUE(chainFinished()) << "once a day";
+}
+
+TEST_F(SpecialOfferEntryTest, TheSaleSignTakesALanguagesOwnAfterAChange) {
+    startSpecialOffer();
+    const auto signOf = [this] { return button()->getSaleSprite()->getFrame()->name(); };
+    setLanguage(VTLanguageType::Indonesian);
+    showHub();
+    EXPECT_EQ(signOf(), "MainMenuLayer/SpecialOffer/sale-En.png");
+    setLanguage(VTLanguageType::Indonesian);
+    EXPECT_EQ(signOf(), "MainMenuLayer/SpecialOffer/sale-Id.png");
+    setLanguage(VTLanguageType::French);
+    EXPECT_EQ(signOf(), "MainMenuLayer/SpecialOffer/sale-En.png");
 }
 
 }  // namespace

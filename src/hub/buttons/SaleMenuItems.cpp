@@ -28,9 +28,8 @@ PiggyBankData* piggyBank() {
 
 /// The sign in the player's language where it has one of its own, else in English.
 std::string saleSignFrame(LanguageSet ownSigns) {
-    constexpr std::string_view kStem = "MainMenuLayer/SpecialOffer/sale";
-    if (!ownSigns.isCurrent()) return std::string(kStem) + "-En.png";
-    return VTLocalizedFile::sharedInstance()->getLocalizedFile(std::string(kStem) + ".png", false);
+    if (!ownSigns.isCurrent()) return "MainMenuLayer/SpecialOffer/sale-En.png";
+    return VTLocalizedFile::sharedInstance()->getLocalizedFile("MainMenuLayer/SpecialOffer/sale.png", false);
 }
 
 }  // namespace

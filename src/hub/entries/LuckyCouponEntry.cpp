@@ -24,24 +24,26 @@ public:
         if (!coupon) return nullptr;
         coupon->checkActive();
         if (!coupon->isActive()) return nullptr;
-        button_ = LuckyCouponMenuItem::create();
-        button_->setCallback([this] { luckyCouponMenuItemAction(); });
+        luckyCouponItem_ = LuckyCouponMenuItem::create();
+        luckyCouponItem_->setCallback([this] { luckyCouponMenuItemAction(); });
         // Also when a purchase has used the coupon up.
-        button_->timeFinishedCallback = [this] { hub_.hideMenuItem(button_); };
-        return button_;
+        luckyCouponItem_->timeFinishedCallback = [this] { hub_.hideMenuItem(luckyCouponItem_); };
+        return luckyCouponItem_;
     }
     HubButtonSlot getSlot() const override { return HubButtonSlot::LuckyCoupon; }
 
-    bool checkPopup(PopupCheck check) override {
-        LuckyCouponData* coupon = luckyCoupon();
-        if (check != PopupCheck::LuckyCoupon || !coupon || !coupon->isActive() || !coupon->canAutoShow()) return false;
-        coupon->didAutoShow();
-        return showLuckyCouponAlert();
-    }
+    bool checkPopup(PopupCheck check) override { return check == PopupCheck::LuckyCoupon && checkLuckyCoupon(); }
 
 private:
     static LuckyCouponData* luckyCoupon() {
         return DataManager::currentUser()->getPurchaseData()->getLuckyCouponData();
+    }
+
+    bool checkLuckyCoupon() {
+        LuckyCouponData* coupon = luckyCoupon();
+        if (!coupon || !coupon->isActive() || !coupon->canAutoShow()) return false;
+        coupon->didAutoShow();
+        return showLuckyCouponAlert();
     }
 
     void luckyCouponMenuItemAction() {
@@ -63,7 +65,7 @@ private:
         return true;
     }
 
-    LuckyCouponMenuItem* button_ = nullptr;
+    LuckyCouponMenuItem* luckyCouponItem_ = nullptr;
 };
 
 }  // namespace

@@ -26,15 +26,26 @@ public:
         bank->checkActive();
         bank->checkDiscountActive();
         if (!bank->isActive() || bank->isPurchased()) return nullptr;
-        button_ = PiggyBankMenuItem::create();
-        if (button_) button_->setCallback([this] { piggyBankMenuItemAction(); });
-        return button_;
+        piggyBankItem_ = PiggyBankMenuItem::create();
+        if (piggyBankItem_) piggyBankItem_->setCallback([this] { piggyBankMenuItemAction(); });
+        return piggyBankItem_;
     }
     HubButtonSlot getSlot() const override { return HubButtonSlot::PiggyBank; }
 
-    bool checkPopup(PopupCheck check) override {
+    bool checkPopup(PopupCheck check) override { return check == PopupCheck::PiggyBank && checkPiggyBank(); }
+
+    bool onPendingPurchaseCompleted(IAPProductID id) override {
+        if (!IAPProductCfg::isPiggyBank(id) || !piggyBankItem_) return false;
+        piggyBankItem_->setVisible(false);
+        return true;
+    }
+
+private:
+    static PiggyBankData* piggyBank() { return DataManager::currentUser()->getPiggyBankData(); }
+
+    bool checkPiggyBank() {
         PiggyBankData* bank = piggyBank();
-        if (check != PopupCheck::PiggyBank || !bank) return false;
+        if (!bank) return false;
         if (bank->canAutoShow()) {
             bank->didAutoShow();
             return showPiggyBankAlert();
@@ -42,15 +53,6 @@ public:
         // Bought while nothing could break it open.
         return bank->isPurchased() && showPiggyBankOpenAlert();
     }
-
-    bool onPendingPurchaseCompleted(IAPProductID id) override {
-        if (!IAPProductCfg::isPiggyBank(id) || !button_) return false;
-        button_->setVisible(false);
-        return true;
-    }
-
-private:
-    static PiggyBankData* piggyBank() { return DataManager::currentUser()->getPiggyBankData(); }
 
     void piggyBankMenuItemAction() {
         LayerBoard::playEffect(SoundEffect::ButtonClick);
@@ -60,7 +62,7 @@ private:
     bool showPiggyBankAlert() {
         const auto closed = [this] {
             PiggyBankData* bank = piggyBank();
-            if (!bank->isActive() || bank->isPurchased()) hub_.hideMenuItem(button_);
+            if (!bank->isActive() || bank->isPurchased()) hub_.hideMenuItem(piggyBankItem_);
         };
         return hub_.openAlert(PiggyBankAlert::create(TAPiggyBankSource::Hub),
                               {.hideTopAndBottom = true,
@@ -74,7 +76,7 @@ private:
                               {.closed = [this] { hub_.delayCheckPendingTransaction(kPendingRecheckSeconds); }});
     }
 
-    PiggyBankMenuItem* button_ = nullptr;
+    PiggyBankMenuItem* piggyBankItem_ = nullptr;
 };
 
 }  // namespace

@@ -22,15 +22,23 @@ public:
 
     MainMenuItem* createMenuItem() override {
         if (runningSpecialOffer() == IAPProductID::None) return nullptr;
-        button_ = SpecialOfferMenuItem::create();
-        button_->setCallback([this] { specialOfferMenuItemAction(); });
-        button_->timeFinishedCallback = [this] { hub_.hideMenuItem(button_); };
-        return button_;
+        specialOfferItem_ = SpecialOfferMenuItem::create();
+        specialOfferItem_->setCallback([this] { specialOfferMenuItemAction(); });
+        specialOfferItem_->timeFinishedCallback = [this] { hub_.hideMenuItem(specialOfferItem_); };
+        return specialOfferItem_;
     }
     HubButtonSlot getSlot() const override { return HubButtonSlot::SpecialOffer; }
 
-    bool checkPopup(PopupCheck check) override {
-        if (check != PopupCheck::SpecialOffer) return false;
+    bool checkPopup(PopupCheck check) override { return check == PopupCheck::SpecialOffer && checkSpecialOffer(); }
+
+    bool onPendingPurchaseCompleted(IAPProductID id) override {
+        if (!IAPProductCfg::isSpecialOffer(id) || !specialOfferItem_) return false;
+        specialOfferItem_->setVisible(false);
+        return true;
+    }
+
+private:
+    bool checkSpecialOffer() {
         if (DataManager::currentUser()->getCurrentLevelID() < kSpecialOfferUnlockLevel) return false;
         PurchaseData* purchases = DataManager::currentUser()->getPurchaseData();
         if (!purchases->shouldReminderSpecialOffer()) return false;
@@ -39,13 +47,6 @@ public:
         return showSpecialOfferAlert(atLaunch ? TAPayScene::SpecialOfferAtLaunch : TAPayScene::SpecialOfferPopup);
     }
 
-    bool onPendingPurchaseCompleted(IAPProductID id) override {
-        if (!IAPProductCfg::isSpecialOffer(id) || !button_) return false;
-        button_->setVisible(false);
-        return true;
-    }
-
-private:
     void specialOfferMenuItemAction() {
         LayerBoard::playEffect(SoundEffect::ButtonClick);
         showSpecialOfferAlert(TAPayScene::SpecialOfferButton);
@@ -54,7 +55,7 @@ private:
     bool showSpecialOfferAlert(TAPayScene scene) {
         // Once bought, the offer is gone for the day: its button would open another.
         const auto closed = [this] {
-            if (runningSpecialOffer() == IAPProductID::None) hub_.hideMenuItem(button_);
+            if (runningSpecialOffer() == IAPProductID::None) hub_.hideMenuItem(specialOfferItem_);
         };
         return hub_.openAlert(SpecialOfferAlert::create(scene), {.hideTopAndBottom = true,
                                                                  .hideSides = true,
@@ -62,7 +63,7 @@ private:
                                                                  .closed = closed});
     }
 
-    SpecialOfferMenuItem* button_ = nullptr;
+    SpecialOfferMenuItem* specialOfferItem_ = nullptr;
 };
 
 }  // namespace

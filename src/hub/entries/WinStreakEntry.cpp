@@ -16,9 +16,12 @@ class WinStreakEntry : public HubEntry {
 public:
     using HubEntry::HubEntry;
 
-    bool checkPopup(PopupCheck check) override {
+    bool checkPopup(PopupCheck check) override { return check == PopupCheck::WinStreak && checkWinStreak(); }
+
+private:
+    bool checkWinStreak() {
         WinStreakData* streak = DataManager::currentUser()->getWinStreakData();
-        if (check != PopupCheck::WinStreak || !streak || !streak->isActive() || !streak->canAutoShow()) return false;
+        if (!streak || !streak->isActive() || !streak->canAutoShow()) return false;
         // Used up even when a streak has begun, so that it never explains what the player already has.
         streak->didAutoShow();
         if (streak->getWins() >= 1) return false;
@@ -32,7 +35,6 @@ public:
         return hub_.openAlert(alert, {.hideTopAndBottom = true, .hideSides = true, .closed = closed});
     }
 
-private:
     /// Play ends the chain: the level's start dialog is what comes next.
     void playNextLevel() {
         hub_.endAutoPopup();

@@ -18,14 +18,14 @@ public:
     using HubEntry::HubEntry;
 
     MainMenuItem* createMenuItem() override {
-        button_ = StarChestMenuItem::create();
-        button_->setCallback([this] { starChestAction(); });
-        return button_;
+        starChestItem_ = StarChestMenuItem::create();
+        starChestItem_->setCallback([this] { starChestAction(); });
+        return starChestItem_;
     }
     HubButtonSlot getSlot() const override { return HubButtonSlot::StarChest; }
 
     /// Whatever was held back for a flight that never came shows now at the latest.
-    void onPopupsDone() override { button_->settleNewStars(); }
+    void onPopupsDone() override { starChestItem_->settleNewStars(); }
 
 private:
     void starChestAction() {
@@ -38,10 +38,10 @@ private:
         }
         // The banner makes way for the cards; the next chest shows on the button once it has paid.
         hub_.openAlert(StarChestClaimAlert::create(),
-                       {.selling = true, .closed = [this] { button_->updateMenuItem(); }});
+                       {.selling = true, .closed = [this] { starChestItem_->updateMenuItem(); }});
     }
 
-    StarChestMenuItem* button_ = nullptr;
+    StarChestMenuItem* starChestItem_ = nullptr;
 };
 
 }  // namespace

@@ -14,8 +14,11 @@ class UpdateRewardEntry : public HubEntry {
 public:
     using HubEntry::HubEntry;
 
-    bool checkPopup(PopupCheck check) override {
-        if (check != PopupCheck::NewVersion || hub_.getFromLayerType() != LayerType::None) return false;
+    bool checkPopup(PopupCheck check) override { return check == PopupCheck::NewVersion && checkNewVersion(); }
+
+private:
+    bool checkNewVersion() {
+        if (hub_.getFromLayerType() != LayerType::None) return false;
         if (!DataManager::sharedAppInfo()->shouldClaimUpdateReward()) return false;
         return hub_.openAlert(UpdateRewardAlert::create(), {.restart = HubAlertOptions::Restart::Always});
     }
