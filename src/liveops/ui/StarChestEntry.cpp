@@ -25,7 +25,9 @@ public:
     HubButtonSlot getSlot() const override { return HubButtonSlot::StarChest; }
 
     /// Whatever was held back for a flight that never came shows now at the latest.
-    void onPopupsDone() override { starChestItem_->settleNewStars(); }
+    void onPopupsDone() override {
+        if (starChestItem_) starChestItem_->settleNewStars();
+    }
 
 private:
     void starChestAction() {
