@@ -100,6 +100,14 @@ TEST_F(SpecialOfferEntryTest, TheButtonSellsTheOfferOfTheDay) {
     EXPECT_FALSE(button()->isVisible());
 }
 
+TEST_F(SpecialOfferEntryTest, AnOfferBoughtInTheCoinStoreTakesItsButtonToo) {
+    startSpecialOffer();
+    showHub();
+    user()->getPurchaseData()->didPurchaseSpecialOffer();
+    player::wait(1.5);
+    EXPECT_FALSE(button()->isVisible());
+}
+
 TEST_F(SpecialOfferEntryTest, ClosingItLeavesTheButtonAndRestartsTheChain) {
     reachLevel(10);
     startSpecialOffer();

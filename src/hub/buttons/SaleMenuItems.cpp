@@ -107,7 +107,8 @@ bool SpecialOfferMenuItem::initMenuItem() {
 }
 
 int SpecialOfferMenuItem::getRemainSeconds() const {
-    return specialOfferSecondsLeft();
+    // Bought, in its dialog or in the coin store, the offer is over for the day: its dialog would sell another.
+    return runningSpecialOffer() == IAPProductID::None ? 0 : specialOfferSecondsLeft();
 }
 
 void SpecialOfferMenuItem::updateTime(float) {

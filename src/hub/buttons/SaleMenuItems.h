@@ -41,7 +41,7 @@ private:
 };
 
 /// The special offer of the day, with a sale sign and a clock of its own digits. The hub hides it when the clock
-/// runs out.
+/// runs out, or the offer has been bought.
 class SpecialOfferMenuItem : public MainMenuItem {
 public:
     static SpecialOfferMenuItem* create() { return createItem<SpecialOfferMenuItem>(); }

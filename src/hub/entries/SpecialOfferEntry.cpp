@@ -53,14 +53,9 @@ private:
     }
 
     bool showSpecialOfferAlert(TAPayScene scene) {
-        // Once bought, the offer is gone for the day: its button would open another.
-        const auto closed = [this] {
-            if (runningSpecialOffer() == IAPProductID::None) hub_.hideMenuItem(specialOfferItem_);
-        };
-        return hub_.openAlert(SpecialOfferAlert::create(scene), {.hideTopAndBottom = true,
-                                                                 .hideSides = true,
-                                                                 .restart = HubAlertOptions::Restart::UnlessPurchased,
-                                                                 .closed = closed});
+        return hub_.openAlert(
+            SpecialOfferAlert::create(scene),
+            {.hideTopAndBottom = true, .hideSides = true, .restart = HubAlertOptions::Restart::UnlessPurchased});
     }
 
     SpecialOfferMenuItem* specialOfferItem_ = nullptr;
