@@ -12,6 +12,7 @@ set(LAYERS
     store:store
     game:game
     hub:hub
+    liveops-ui:liveops/ui
     startup:app/startup)
 
 set(LAYER_NAMES "")

@@ -18,7 +18,7 @@
 namespace plumvale {
 namespace {
 
-constexpr int kHandMadeLevels = 30;
+constexpr int kHandMadeLevels = 100;
 constexpr int kGentleLevels = 10;
 /// Past the hand-made levels, one in this many is played with every build.
 constexpr int kSampleStep = 150;

@@ -93,6 +93,17 @@ TEST_F(Bonuses, AStarChestPaysWhatItShowedAndKeepsTheSurplus) {
     EXPECT_EQ(describe(chest->getChestReward()), "1_100 21_30") << "there is no table for the second chest";
 }
 
+TEST_F(Bonuses, AChestWithoutACountOfStarsNeedsThirty) {
+    configure(R"({"StarChest": [{"ID": 1}, {"ID": 2, "Stars": 0}], "StarChestReward": []})");
+    StarChestData* chest = user()->getStarChestData();
+    EXPECT_EQ(chest->getChestNeedStars(), 30);
+    chest->claimChestReward();
+    EXPECT_EQ(chest->getChestID(), 1) << "an empty chest does not open";
+    chest->addNewStars(30);
+    chest->claimChestReward();
+    EXPECT_EQ(chest->getChestNeedStars(), 30);
+}
+
 TEST_F(Bonuses, TheWheelSkipsEmptyRewardsAndDrawsItsJackpot) {
     configure(R"({"VideoSpinReward": [{"ID": 3, "Rewards": "31_0|1_20|1_30"}, {"ID": 4, "Rewards": "0_5"},
         {"ID": 0, "Rewards": "300_2|1_200"}, {"Rewards": "1_999"}]})");

@@ -20,7 +20,8 @@ constexpr int kDefaultLifeMinutes = 30;
 
 int StarChestData::getChestNeedStars() const {
     const StarChestCfg* cfg = getStarChestCfg();
-    return cfg ? cfg->getStars() : kDefaultStars;
+    // A chest that needed no stars would open again and again for nothing.
+    return cfg && cfg->getStars() > 0 ? cfg->getStars() : kDefaultStars;
 }
 
 StarChestCfg* StarChestData::getStarChestCfg() const {

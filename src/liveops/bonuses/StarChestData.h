@@ -10,6 +10,7 @@ public:
     int getChestID() const { return chestID_; }
     int getStars() const { return stars_; }
     void addNewStars(int count) { stars_ += count; }
+    /// At least one: a chest without a count of its own needs 30.
     int getChestNeedStars() const;
 
     StarChestCfg* getStarChestCfg() const;

@@ -52,12 +52,6 @@ std::map<std::int64_t, LevelDraft> readLevels(const Sources& sources, const Json
     return levels;
 }
 
-Json sectionRecord(std::int64_t section, std::int64_t first, const Json& last) {
-    return {Json::Members{
-                {"SectionID", {section, last.where()}}, {"StartLevelID", {first, last.where()}}, {"EndLevelID", last}},
-            last.where()};
-}
-
 /// Derives levels and keeps them in the form that a pack holds.
 class Deriver {
 public:
@@ -112,7 +106,6 @@ Json::Members dreamLadderPack(const Deriver& deriver) {
     }
     return pack;
 }
-
 }  // namespace
 
 void planLevels(Plan& plan) {
@@ -133,10 +126,10 @@ void planLevels(Plan& plan) {
     const Introductions kinds = Introductions::read(plan.sources);
     const Deriver deriver(index, kinds, tuning);
 
-    Json::Members sections;
+    // The map step writes the sections themselves, with their pictures.
+    std::int64_t section = 0;
     for (std::int64_t first = 1; const Json& last : index["sections"].items()) {
-        const std::int64_t section = std::ssize(sections) + 1;
-        sections.emplace_back(std::to_string(section), sectionRecord(section, first, last));
+        ++section;
         Json::Members pack;
         for (; first <= last.integer(); ++first) {
             const std::string key = std::to_string(first);
@@ -147,7 +140,6 @@ void planLevels(Plan& plan) {
         write("Config/Levels/LevelsConfig_" + std::to_string(section) + ".bin", std::move(pack));
     }
     if (!levels.empty()) levels.begin()->second.source().fail("this level lies beyond the last section");
-    write("Config/SectionCfg.plist", std::move(sections));
 
     Json::Members packB;
     for (std::int64_t number = kPackBFirst; number <= kPackBLast; ++number) {

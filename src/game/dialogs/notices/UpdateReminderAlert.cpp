@@ -11,8 +11,6 @@ namespace {
 
 using namespace lang;
 
-constexpr int kRewardMinutes = 30;
-
 constexpr LabelStyle kRibbonStyle{
     .size = 90, .outline = {{187, 27, 5}, 4}, .shadow = {{179, 25, 5}, 0, -4}, .fitWidth = 620};
 constexpr LabelStyle kCaptionStyle{.size = {85, {{Fr | It | De | Es | Ja | Pt | Vi, 80}, {Th, 100}}},
@@ -22,6 +20,12 @@ constexpr LabelStyle kAmountStyle{
     .size = 90, .color = {255, 232, 68}, .outline = {{186, 76, 0}, 4}, .shadow = {{193, 70, 41}, 0, -2}};
 
 }  // namespace
+
+GridNode* makeUpdateRewardTime() {
+    Node* amount = makeText(std::to_string(kUpdateRewardMinutes), kAmountStyle.inFace(Typeface::Latin));
+    Node* unit = makeText(dateText("Minutes.Short"), kAmountStyle.sized({90, {{Cjk, 75}, {Vi, 80}}}));
+    return GridNode::createWithNodes(units(10), {amount, unit}, {0, perLanguage(0, {{Cjk | Vi, -1}, {Hi, -5}})});
+}
 
 UpdateReminderAlert::UpdateReminderAlert()
     : AlertBoard({.backgroundFile = "Alert/UpdateAlert/UpdateAlertBg.webp",
@@ -51,12 +55,9 @@ void UpdateReminderAlert::createReward() {
     auto* panel = place("UpdateReminderAlert/rewardBg.png", this, {650, 450});
     place(makeText(gameText("Common.Reward") + ":", kCaptionStyle), panel, {290, kMid});
 
-    Node* amount = makeText(std::to_string(kRewardMinutes), kAmountStyle.inFace(Typeface::Latin));
-    Node* unit = makeText(dateText("Minutes.Short"), kAmountStyle.sized({90, {{Cjk, 75}, {Vi, 80}}}));
-    auto* time = GridNode::createWithNodes(units(10), {amount, unit}, {0, perLanguage(0, {{Cjk | Vi, -1}, {Hi, -5}})});
     const float x = perLanguage(490, {{Ru, 510}, {Fr | It | Es | Pt, 560}, {De | Ja | Vi, 530}});
-    place(GridNode::create(units(20), SpriteExt::create("UpdateReminderAlert/rewardIcon.png"), time), panel, {x, kMid},
-          anchor::kLeft);
+    place(GridNode::create(units(20), SpriteExt::create("UpdateReminderAlert/rewardIcon.png"), makeUpdateRewardTime()),
+          panel, {x, kMid}, anchor::kLeft);
 }
 
 void UpdateReminderAlert::updateMenuItemAction() {

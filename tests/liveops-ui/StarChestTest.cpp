@@ -1,0 +1,152 @@
+#include "core/events/VTEventCenter.h"
+#include "host/player/Player.h"
+#include "host/player/SceneSearch.h"
+#include "liveops/bonuses/StarChestData.h"
+#include "liveops/ui/StarChestAlert.h"
+#include "liveops/ui/StarChestClaimAlert.h"
+#include "liveops/ui/StarChestReward.h"
+#include "platform/ads/AdManager.h"
+#include "support/UiTest.h"
+#include "ui/Widgets.h"
+
+namespace plumvale {
+namespace {
+
+class StarChestTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        reachLevel(20);
+        user()->addCoins(-user()->getCoinCount(), TACoinBonus::None, false);
+    }
+
+    static StarChestData* chest() { return user()->getStarChestData(); }
+    static void fillChest(int extra) {
+        chest()->addNewStars(chest()->getChestNeedStars() + extra - chest()->getStars());
+    }
+    static int coinsIn(const RewardList& rewards) {
+        int coins = 0;
+        for (const Reward* reward : rewards) coins += reward->getType() == RewardType::Coins ? reward->getCount() : 0;
+        return coins;
+    }
+
+    /// Opens the full chest and lets every card turn over.
+    StarChestClaimAlert* openChest(int extraStars = 0) {
+        fillChest(extraStars);
+        auto* alert = open(StarChestClaimAlert::create());
+        alert->collectRewardCallback = [this](Vec2, Reward* reward) { flown_.push_back(reward); };
+        player::wait(1.5);
+        tap(gameText("Common.Open"));
+        player::wait(3);
+        return alert;
+    }
+    /// Where the cards stand, in units from the middle of the window, from left to right.
+    static std::vector<int> cardColumns() {
+        std::vector<int> columns;
+        for (const StarChestReward* card : player::findAll<StarChestReward>()) {
+            columns.push_back(
+                static_cast<int>(std::lround(inUnits(card->toWorld(card->center()).x - View::center().x))));
+        }
+        std::ranges::sort(columns);
+        return columns;
+    }
+
+    RewardList flown_;
+};
+
+TEST_F(StarChestTest, AFullChestPaysOnceAndIsSaved) {
+    java_->configure(R"({"adverts": {"available": false}})");
+    StarChestClaimAlert* alert = openChest(4);
+    const RewardList rewards = alert->getRewards();
+    ASSERT_EQ(rewards.size(), 2u) << "Coins and one item";
+    const auto cards = player::findAll<StarChestReward>();
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_TRUE(cards[0]->isFaceUp() && cards[1]->isFaceUp());
+    EXPECT_FALSE(player::find("VideoMenuItem")) << "No video was ready when it opened";
+
+    const Node* claim = player::find(gameText("Common.Claim"));
+    ASSERT_NE(claim, nullptr);
+    player::tap(*claim);
+    player::tap(*claim);
+    player::wait(1.5);
+    EXPECT_FALSE(screen_->hasAlert());
+    EXPECT_EQ(flown_.size(), 2u);
+
+    relaunch();
+    EXPECT_EQ(user()->getCoinCount(), coinsIn(rewards));
+    EXPECT_EQ(chest()->getChestID(), 2);
+    EXPECT_EQ(chest()->getStars(), 4);
+}
+
+TEST_F(StarChestTest, AVideoAddsACardOfCoinsThatClaimPaysAndSaves) {
+    AdManager::prepareAdVideo();
+    StarChestClaimAlert* alert = openChest();
+    EXPECT_EQ(cardColumns(), (std::vector<int>{-280, 280}));
+
+    tap(gameText("Common.FreeCoins"));
+    player::wait(2);
+    ASSERT_EQ(alert->getRewards().size(), 3u);
+    const Reward* coins = alert->getRewards().back();
+    EXPECT_EQ(coins->getType(), RewardType::Coins);
+    EXPECT_TRUE(coins->getCount() % 10 == 0 && coins->getCount() >= 50 && coins->getCount() <= 100);
+    EXPECT_EQ(cardColumns(), (std::vector<int>{-460, 0, 460}));
+    EXPECT_FALSE(player::find("VideoMenuItem"));
+    shoot("star-chest-video");
+
+    const RewardList rewards = alert->getRewards();
+    tap(gameText("Common.Claim"));
+    EXPECT_EQ(flown_.size(), 3u);
+    relaunch();
+    EXPECT_EQ(user()->getCoinCount(), coinsIn(rewards));
+}
+
+TEST_F(StarChestTest, AClaimJustAfterALateRewardPaysTheVideoOnce) {
+    // Some networks report the reward after their video has closed, and the dialog is open to taps by then.
+    java_->configure(R"({"adverts": {"videos": ["skipped"]}})");
+    AdManager::prepareAdVideo();
+    const Retained<StarChestClaimAlert> alert = openChest();
+    tap(gameText("Common.FreeCoins"));
+    ASSERT_TRUE(alert->isEnabled());
+    const RewardList chestRewards = alert->getRewards();
+
+    VTEventCenter::post(kAdVideoCallbackEventCompleted);
+    player::tap(*player::find(gameText("Common.Claim")));
+    player::wait(2);
+    ASSERT_EQ(alert->getRewards().size(), 3u);
+    EXPECT_EQ(user()->getCoinCount(), coinsIn(chestRewards) + alert->getRewards().back()->getCount());
+    EXPECT_EQ(flown_.size(), 3u);
+    EXPECT_NEAR(user()->getUnlimitedLifeRemainSeconds(), 15 * 60, 10) << "The chest's lives are paid once";
+}
+
+TEST_F(StarChestTest, AChestThatIsFillingSaysHowManyStarsOpenIt) {
+    auto* alert = open(StarChestAlert::create());
+    EXPECT_TRUE(player::find(gameText("StarChest.info_1", chest()->getChestNeedStars())));
+    tap(gameText("Common.Continue"));
+    EXPECT_FALSE(alert->isOnStage());
+}
+
+TEST(StarChestText, MarksTheFirstPlaceOfItsHighlight) {
+    const struct {
+        const char* text;
+        const char* part;
+        const char* marked;
+    } cases[] = {
+        {"Win 15 stars, 15 stars!", "15 stars", "Win #15 stars#, 15 stars!"},
+        {"Gagne 15 étoiles", "15 stars", "Gagne 15 étoiles"},
+        {"Win 15 stars", "", "Win 15 stars"},
+    };
+    for (const auto& [text, part, marked] : cases) EXPECT_EQ(markFirst(text, part), marked) << text;
+}
+
+TEST_F(StarChestTest, Looks) {
+    shootAtEveryShape("star-chest", [this] { open(StarChestAlert::create()); });
+    shootAtEveryShape("star-chest-ready", [this] {
+        fillChest(0);
+        open(StarChestClaimAlert::create());
+        player::wait(1.5);
+    });
+    shootAtEveryShape("star-chest-open", [this] { openChest(); });
+}
+
+}  // namespace
+}  // namespace plumvale
