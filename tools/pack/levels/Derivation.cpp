@@ -262,10 +262,21 @@ double factorOf(Difficulty difficulty) {
     return 1;
 }
 
-Json starsFor(int moves, const std::string& where) {
+/// A harder level gives fewer moves for the same work, and so a higher score for each.
+double starFactorOf(Difficulty difficulty) {
+    switch (difficulty) {
+        case Difficulty::Normal: return 1;
+        case Difficulty::Hard: return 1.25;
+        case Difficulty::SuperHard: return 1.3;
+    }
+    return 1;
+}
+
+Json starsFor(int moves, Difficulty difficulty, const std::string& where) {
     Json::Array stars;
     for (const int each : kStarScores) {
-        stars.emplace_back(std::int64_t{std::max(1, moves * each / kStarStep) * kStarStep}, where);
+        const double score = moves * each * starFactorOf(difficulty);
+        stars.emplace_back(std::int64_t{std::max(1, static_cast<int>(score) / kStarStep) * kStarStep}, where);
     }
     return {std::move(stars), where};
 }
@@ -352,9 +363,12 @@ Json deriveLevel(const LevelRecipe& recipe, const Introductions& kinds) {
     Json::Members legend;
     level.sketch.draw(board, legend, where);
     Json::Members source = {
-        {"moves", {std::int64_t{movesLimit}, where}}, {"goals", {std::move(level.goals), where}},
-        {"stars", starsFor(movesLimit, where)},       {"colors", {level.colors, where}},
-        {"board", {std::move(board), where}},         {"legend", {std::move(legend), where}},
+        {"moves", {std::int64_t{movesLimit}, where}},
+        {"goals", {std::move(level.goals), where}},
+        {"stars", starsFor(movesLimit, recipe.difficulty, where)},
+        {"colors", {level.colors, where}},
+        {"board", {std::move(board), where}},
+        {"legend", {std::move(legend), where}},
     };
     if (recipe.difficulty != Difficulty::Normal)
         source.emplace_back("difficulty", Json(std::int64_t{static_cast<int>(recipe.difficulty)}, where));
