@@ -253,29 +253,22 @@ std::string chooseColors(Composition& level) {
     return colors;
 }
 
-double factorOf(Difficulty difficulty) {
-    switch (difficulty) {
-        case Difficulty::Normal: return 1.1;
-        case Difficulty::Hard: return 0.85;
-        case Difficulty::SuperHard: return 0.75;
-    }
-    return 1;
-}
+/// What the difficulty does to the moves that the goals ask for, and to the scores of the stars: a harder level gives
+/// fewer moves for the same work, and so wants a higher score for each.
+struct DifficultyTraits {
+    double moves;
+    double stars;
+};
+constexpr DifficultyTraits kDifficulties[] = {{1.1, 1}, {0.85, 1.25}, {0.75, 1.3}};
 
-/// A harder level gives fewer moves for the same work, and so a higher score for each.
-double starFactorOf(Difficulty difficulty) {
-    switch (difficulty) {
-        case Difficulty::Normal: return 1;
-        case Difficulty::Hard: return 1.25;
-        case Difficulty::SuperHard: return 1.3;
-    }
-    return 1;
+const DifficultyTraits& traitsOf(Difficulty difficulty) {
+    return kDifficulties[static_cast<int>(difficulty) - 1];
 }
 
 Json starsFor(int moves, Difficulty difficulty, const std::string& where) {
     Json::Array stars;
     for (const int each : kStarScores) {
-        const double score = moves * each * starFactorOf(difficulty);
+        const double score = moves * each * traitsOf(difficulty).stars;
         stars.emplace_back(std::int64_t{std::max(1, static_cast<int>(score) / kStarStep) * kStarStep}, where);
     }
     return {std::move(stars), where};
@@ -325,7 +318,7 @@ void compose(Composition& level, const Introductions& kinds, bool hasBelt, bool 
 int movesFor(const Composition& level, bool isTall) {
     const LevelRecipe& recipe = level.recipe;
     const double moves =
-        (level.work * (isTall ? kTallWork : 1.0) + kSpareMoves) * factorOf(recipe.difficulty) * recipe.moveFactor;
+        (level.work * (isTall ? kTallWork : 1.0) + kSpareMoves) * traitsOf(recipe.difficulty).moves * recipe.moveFactor;
     return recipe.moves.value_or(std::clamp(static_cast<int>(std::lround(moves)), kFewestMoves, kMostMoves));
 }
 
