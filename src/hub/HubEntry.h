@@ -54,6 +54,8 @@ public:
     virtual bool onPlay() { return false; }
     /// The app was opened from a notification.
     virtual void onLaunchWithNotification(int) {}
+    /// A star won on the level map has reached the star chest's place at the top of the right column.
+    virtual void onChestStarArrived() {}
 
 protected:
     MainLayerBoard& hub_;

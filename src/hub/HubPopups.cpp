@@ -65,8 +65,8 @@ bool MainLayerBoard::runHubCheck(PopupCheck check) {
         case PopupCheck::Rate: return checkRate();
         case PopupCheck::NewVersion: return checkNewVersion();
         case PopupCheck::PersonalizedAds: return checkPersonalizedAds();
+        default: return false;  // A hub's own, or a feature's.
     }
-    return false;
 }
 
 bool MainLayerBoard::checkUnlockBooster() {

@@ -184,6 +184,8 @@ protected:
     void onDateOnlineLoadSuccess();
     void onLaunchWithNotification(int notificationID);
 
+    const std::vector<std::unique_ptr<HubEntry>>& getEntries() const { return entries_; }
+
     int unlockLevelAtEntry_ = -1;
 
 private:
