@@ -1,0 +1,173 @@
+// The core loop by touch, through the driver: each run is a launch, and the end of its script a kill.
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "support/Program.h"
+#include "support/TemporaryFolder.h"
+
+namespace plumvale {
+namespace {
+
+/// Where a node of the tree lies: its lower left corner and its size, in the driver's points.
+struct Box {
+    double x, y, width, height;
+    double midX() const { return x + width / 2; }
+    double midY() const { return y + height / 2; }
+};
+
+/// Every node of the tree printouts named `what`, which may begin with its class: `VTLabelSpriteFrame "2`.
+std::vector<Box> boxesOf(const std::string& out, const std::string& what) {
+    std::vector<Box> boxes;
+    const std::regex line((what.find('"') == std::string::npos ? "\"" : "") + what +
+                          "\" \\[(-?[0-9.]+) (-?[0-9.]+) ([0-9.]+) ([0-9.]+)\\]");
+    for (auto it = std::sregex_iterator(out.begin(), out.end(), line); it != std::sregex_iterator(); ++it) {
+        boxes.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])});
+    }
+    return boxes;
+}
+
+/// The value of a number in the last state line.
+int stateNumber(const std::string& out, const std::string& key) {
+    const std::size_t at = out.rfind("\"" + key + "\": ");
+    return at == std::string::npos ? -1 : std::stoi(out.substr(at + key.size() + 4));
+}
+
+std::string lastState(const std::string& out) {
+    const std::size_t at = out.rfind("{\"scene\"");
+    return at == std::string::npos ? std::string() : out.substr(at, out.find('\n', at) - at);
+}
+
+/// A player who has no adverts to watch, so that each start dialog has one way to play.
+class MapJourney : public testing::Test {
+protected:
+    /// Each launch of a journey may take its own chances, as the bot plays a lost level differently the next time.
+    ProgramRun launch(const std::string& script, int seed = 1) const {
+        return drive(script, "--seed " + std::to_string(seed) + " --host " + host_ + " --data " + folder_.path("data"));
+    }
+
+    const engine::TemporaryFolder folder_;
+    std::string host_ = folder_.write("host.json", R"({"adverts": {"available": false}})");
+};
+
+// The first launch plays level 1; from the stars on to the next level's start dialog the rest is the map's.
+constexpr char kWinLevelOne[] =
+    "until GameLayer\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\n"
+    "until MainMenuLayer\n";
+
+TEST_F(MapJourney, ThreeStarsFlyToTheChestAndTheMapGoesOnToLevelTwo) {
+    std::string script = kWinLevelOne;
+    for (int i = 0; i < 30; ++i) script += "wait 0.1\ntree\n";
+    const ProgramRun first = launch(script + "wait 3\nstate\ntree\n");
+    ASSERT_EQ(first.status, 0) << first.errors;
+    ASSERT_TRUE(first.out.starts_with("won\n"));
+
+    // Three stars gather high above the stone, and three leave it for the top of the right column.
+    const std::vector<Box> flying = boxesOf(first.out, "MainMenuLayer/star.png");
+    EXPECT_TRUE(std::ranges::any_of(flying, [](const Box& star) { return star.midY() > 500; }));
+    EXPECT_TRUE(std::ranges::any_of(flying, [](const Box& star) { return star.midX() > 420 && star.midY() > 550; }))
+        << "no star reached the chest's place";
+    EXPECT_EQ(lastState(first.out),
+              R"({"scene": "MainMenuLayer", "dialog": "GameStartAlert", "level": 2, "coins": 0, "lives": 5, )"
+              R"("moves": 0, "score": 0})");
+
+    const std::string afterFlight = first.out.substr(first.out.rfind("{\"scene\""));
+    EXPECT_EQ(boxesOf(afterFlight, "MainMenuLayer/star.png").size(), 0u) << "every star has landed";
+    EXPECT_EQ(boxesOf(afterFlight, "CommonLevel/star.png").size(), 3u) << "level 1's stone shows its three stars";
+
+    // The marker stands over level 2, on this launch and on the next, which opens the map there.
+    const auto markerOverStone = [](const std::string& out) {
+        const std::vector<Box> marker = boxesOf(out, "Profile/MapFrame/MapFrame_1.webp");
+        if (marker.empty()) return false;
+        return std::ranges::any_of(boxesOf(out, R"(VTLabelSpriteFrame "2)"), [&](const Box& number) {
+            return std::abs(marker.back().midX() - number.midX()) < 30 && marker.back().y > number.y;
+        });
+    };
+    EXPECT_TRUE(markerOverStone(afterFlight)) << afterFlight;
+    const ProgramRun second = launch("until MainMenuLayer\nwait 3\nstate\ntree\n");
+    EXPECT_NE(second.out.find(R"({"scene": "MainMenuLayer", "dialog": null, "level": 2,)"), std::string::npos)
+        << second.out << second.errors;
+    EXPECT_TRUE(markerOverStone(second.out));
+}
+
+TEST_F(MapJourney, WithoutALifeTheLifeStoreOpensAndTheClockRefillsTheHeart) {
+    // Five levels quit after a move cost five lives.
+    const std::string lose =
+        "until GameLayer\nmove\nback\nwait 1\ntap Quit\nwait 2\nback\nuntil MainMenuLayer\nwait 3\n";
+    const std::string replay = "tap PlayMenuItem\nwait 1\ntap Play\n";
+    std::string script = "level 20\n" + lose;
+    for (int i = 1; i < 5; ++i) script += replay + lose;
+    const ProgramRun run = launch(script +
+                                  "state\ntap PlayMenuItem\nwait 1\nstate\nback\nwait 1\n"
+                                  "clock +1800\nwait 1\nstate\ntree\nclock +7200\nwait 1\nstate\ntree\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+
+    std::vector<std::string> states;
+    for (std::size_t at = run.out.find("{\"scene\""); at != std::string::npos;
+         at = run.out.find("{\"scene\"", at + 1)) {
+        states.push_back(run.out.substr(at, run.out.find('\n', at) - at));
+    }
+    ASSERT_EQ(states.size(), 4u);
+    EXPECT_EQ(stateNumber(states[0], "lives"), 0);
+    EXPECT_NE(states[1].find(R"("dialog": "LifeStoreAlert")"), std::string::npos) << states[1];
+    EXPECT_EQ(stateNumber(states[2], "lives"), 1);
+    EXPECT_EQ(stateNumber(states[3], "lives"), 5);
+
+    // The heart of the top bar says as much.
+    const std::size_t refilled = run.out.find(states[3]);
+    const std::string oneLife = run.out.substr(run.out.find(states[2]), refilled);
+    const std::regex heart(R"re("Common/icon_life.png" \[[^\n]*\n *LabelExt "([0-9]+)")re");
+    std::smatch shown;
+    ASSERT_TRUE(std::regex_search(oneLife, shown, heart));
+    EXPECT_EQ(shown[1], "1");
+    const std::string full = run.out.substr(refilled);
+    ASSERT_TRUE(std::regex_search(full, shown, heart));
+    EXPECT_EQ(shown[1], "5");
+    EXPECT_NE(full.find(R"(LabelExt "Full")"), std::string::npos);
+}
+
+TEST_F(MapJourney, APurchaseLeftPendingByAKillIsCreditedOnTheMapOnce) {
+    host_ = folder_.write("host.json", R"({"adverts": {"available": false}, "store": {"purchases": ["pending"]}})");
+    const std::string toMap = "until MainMenuLayer\nwait 3\n";
+    const ProgramRun bought =
+        launch("level 20\nback\n" + toMap + "tap Common/icon_coins_1.png\nwait 1\ntap $1.99\nwait 3\nstate\n");
+    ASSERT_EQ(bought.status, 0) << bought.errors;
+    ASSERT_NE(bought.out.find(R"("dialog": "CoinStoreAlert", "level": 20, "coins": 0,)"), std::string::npos);
+
+    const ProgramRun credited = launch(toMap + "state\n");
+    EXPECT_EQ(lastState(credited.out),
+              R"({"scene": "MainMenuLayer", "dialog": "PurchaseSuccessLayer", "level": 20, "coins": 1000, )"
+              R"("lives": 5, "moves": 0, "score": 0})")
+        << credited.errors;
+    const ProgramRun again = launch(toMap + "state\n");
+    EXPECT_NE(again.out.find(R"("dialog": null, "level": 20, "coins": 1000,)"), std::string::npos) << again.out;
+}
+
+TEST_F(MapJourney, ANewPlayerPlaysThroughLevelThirtyByTouchAlone) {
+    ProgramRun run = launch(std::string(kWinLevelOne) + "wait 1\nstate\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    int level = stateNumber(run.out, "level");
+    ASSERT_EQ(level, 2);
+
+    // The map opens the next level's start dialog after each win, so a launch plays on until the bot loses or
+    // something else stands in the way. Whatever it was, the next launch closes it with the back key and goes on.
+    // A touch anywhere ends the start dialog's tutorial of the boosters.
+    const std::string playNext =
+        "wait 2\ntap 240 700\nwait 1\ntap Play\nuntil GameLayer\nautoplay\n"
+        "until GameSuccessLayer 60\nwait 4\ntap Next level\nuntil MainMenuLayer\nwait 5\nstate\n";
+    std::string script = "until MainMenuLayer 30\nclock +9000\nwait 4\nstate\ntap PlayMenuItem\n";
+    for (int i = 0; i < 5; ++i) script += playNext;
+    for (int launches = 0; level <= 30 && launches < 60; ++launches) {
+        run = launch(script, launches + 2);
+        if (run.status != 0) launch("until MainMenuLayer 30\nwait 4\nback\nwait 2\n");
+        level = std::max(level, stateNumber(run.out, "level"));
+    }
+    EXPECT_GT(level, 30);
+    const ProgramRun last = launch("until MainMenuLayer 30\nwait 4\nstate\n");
+    EXPECT_NE(last.out.find(R"("scene": "MainMenuLayer")"), std::string::npos);
+    EXPECT_EQ(stateNumber(last.out, "level"), level);
+}
+
+}  // namespace
+}  // namespace plumvale
