@@ -42,7 +42,7 @@ public:
 
     /// True when it showed something: the chain then waits until that has gone.
     virtual bool checkPopup(PopupCheck) { return false; }
-    /// The chain found nothing more.
+    /// The chain has ended: it found nothing more, or a dialog ended it early.
     virtual void onPopupsDone() {}
     /// The hub's entrance has finished. True when the button came or went, and the columns must close up.
     virtual bool refreshOnEntrance() { return false; }
@@ -54,8 +54,6 @@ public:
     virtual bool onPlay() { return false; }
     /// The app was opened from a notification.
     virtual void onLaunchWithNotification(int) {}
-    /// A star won on the level map has reached the star chest's place at the top of the right column.
-    virtual void onChestStarArrived() {}
 
 protected:
     MainLayerBoard& hub_;

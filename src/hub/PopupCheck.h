@@ -9,7 +9,7 @@ enum class PopupCheck {
     UnlockBooster,
     PendingTransaction,
     Rate,
-    NewVersion,
+    NewVersion,  ///< The update's gift, then the reminder to update.
     PersonalizedAds,
     // Answered by the level map
     NewStarLevel,

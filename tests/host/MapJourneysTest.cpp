@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <regex>
 
 #include "support/Program.h"
@@ -42,10 +43,24 @@ std::string lastState(const std::string& out) {
 /// A player who has no adverts to watch, so that each start dialog has one way to play.
 class MapJourney : public testing::Test {
 protected:
-    /// Each launch of a journey may take its own chances, as the bot plays a lost level differently the next time.
-    ProgramRun launch(const std::string& script, int seed = 1) const {
-        return drive(script, "--seed " + std::to_string(seed) + " --host " + host_ + " --data " + folder_.path("data"));
+    ProgramRun launch(const std::string& script) const {
+        return drive(script, "--seed 1 --host " + host_ + " --data " + folder_.path("data"));
     }
+
+    /// The player's `count`-th return, three hours after the one before, when the hearts have filled up again. The bot
+    /// takes new chances each time, as it would play a lost level differently.
+    ProgramRun comeBack(const std::string& script, int count) const {
+        const std::time_t when = kFirstDay + static_cast<std::time_t>(count) * 3 * 3600;
+        std::tm utc{};
+        gmtime_r(&when, &utc);
+        char time[32];
+        std::strftime(time, sizeof time, "%Y-%m-%dT%H:%M:%SZ", &utc);
+        return drive(script, "--seed " + std::to_string(count + 1) + " --time " + time + " --host " + host_ +
+                                 " --data " + folder_.path("data"));
+    }
+
+    /// 2027-01-03, 00:00 UTC.
+    static constexpr std::time_t kFirstDay = 1798934400;
 
     const engine::TemporaryFolder folder_;
     std::string host_ = folder_.write("host.json", R"({"adverts": {"available": false}})");
@@ -145,26 +160,30 @@ TEST_F(MapJourney, APurchaseLeftPendingByAKillIsCreditedOnTheMapOnce) {
 }
 
 TEST_F(MapJourney, ANewPlayerPlaysThroughLevelThirtyByTouchAlone) {
-    ProgramRun run = launch(std::string(kWinLevelOne) + "wait 1\nstate\n");
+    ProgramRun run = comeBack(std::string(kWinLevelOne) + "wait 1\nstate\n", 0);
     ASSERT_EQ(run.status, 0) << run.errors;
     int level = stateNumber(run.out, "level");
     ASSERT_EQ(level, 2);
 
     // The map opens the next level's start dialog after each win, so a launch plays on until the bot loses or
-    // something else stands in the way. Whatever it was, the next launch closes it with the back key and goes on.
-    // A touch anywhere ends the start dialog's tutorial of the boosters.
+    // something stands in the way. A pop-up that met the player on the map is closed with the back key on the next
+    // return, before the play button. A touch anywhere ends the start dialog's tutorial of the boosters.
     const std::string playNext =
         "wait 2\ntap 240 700\nwait 1\ntap Play\nuntil GameLayer\nautoplay\n"
         "until GameSuccessLayer 60\nwait 4\ntap Next level\nuntil MainMenuLayer\nwait 5\nstate\n";
-    std::string script = "until MainMenuLayer 30\nclock +9000\nwait 4\nstate\ntap PlayMenuItem\n";
-    for (int i = 0; i < 5; ++i) script += playNext;
-    for (int launches = 0; level <= 30 && launches < 60; ++launches) {
-        run = launch(script, launches + 2);
-        if (run.status != 0) launch("until MainMenuLayer 30\nwait 4\nback\nwait 2\n");
+    bool closeFirst = false;
+    for (int launches = 1; level <= 30 && launches <= 60; ++launches) {
+        std::string script = "until MainMenuLayer 30\nwait 4\nstate\n";
+        script += closeFirst ? "back\nwait 2\ntap PlayMenuItem\n" : "tap PlayMenuItem\n";
+        for (int i = 0; i < 5; ++i) script += playNext;
+        run = comeBack(script, launches);
+        const std::size_t first = run.out.find(R"({"scene")");
+        closeFirst = first != std::string::npos &&
+                     !run.out.substr(first).starts_with(R"({"scene": "MainMenuLayer", "dialog": null)");
         level = std::max(level, stateNumber(run.out, "level"));
     }
     EXPECT_GT(level, 30);
-    const ProgramRun last = launch("until MainMenuLayer 30\nwait 4\nstate\n");
+    const ProgramRun last = comeBack("until MainMenuLayer 30\nwait 4\nstate\n", 61);
     EXPECT_NE(last.out.find(R"("scene": "MainMenuLayer")"), std::string::npos);
     EXPECT_EQ(stateNumber(last.out, "level"), level);
 }

@@ -2,7 +2,9 @@
 
 #include "app/GameConstants.h"
 #include "game/scene/GameLayer.h"
+#include "hub/entries/HubEntries.h"
 #include "hub/map/MainMenuLayer.h"
+#include "liveops/ui/LiveOpsEntries.h"
 #include "store/results/PurchaseResults.h"
 
 namespace plumvale {
@@ -18,6 +20,9 @@ void connectScreens() {
         return MainMenuLayer::scene(to.from);
     });
     connectPurchaseResultAlerts();
+    // The order in which the hubs ask them.
+    addLiveOpsEntries();
+    addHubEntries();
 }
 
 }  // namespace plumvale

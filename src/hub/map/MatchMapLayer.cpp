@@ -26,6 +26,8 @@ constexpr Vec2 kUnplacedLevel{400, 400};
 /// Above a stone, in units; higher still over one with stars, which stand on its top.
 constexpr float kProfileHeight = 215, kProfileStarsHeight = 60;
 constexpr float kProfileWalkSeconds = 0.5f;
+/// Beyond the furthest stone of a map without pictures, in units.
+constexpr float kBareMapRoom = 400;
 
 enum ZOrder { kArtZ = 1, kLevelMenuZ = 2, kCloudZ = 100, kComingSoonZ = 200, kProfileZ = 300 };
 /// Inside the level menu.
@@ -128,12 +130,25 @@ MatchMapLayer::Art MatchMapLayer::layOutTiles() const {
             if (index % 2 == 1) cursor = {0, size.height};
         }
     }
-    // A section without pictures still shows its stones, on an empty window's worth of map.
+    // A section without pictures still shows its stones, on a bare map just large enough for them.
     const float scale = size.width > 0 ? units(kArtWidth) / size.width : 1;
-    if (size.width <= 0) size = View::size();
+    if (size.width <= 0) size = reachOfStones();
     holder->setContentSize(size * scale);
     holder->setScale(scale);
     return {holder, size * scale, marginOf(section_->getSectionID())};
+}
+
+Size MatchMapLayer::reachOfStones() const {
+    DataConfig* config = DataConfig::shareInstance();
+    Size reach = View::size();
+    const auto include = [&reach](Vec2 point) {
+        reach = {std::max(reach.width, point.x + units(kBareMapRoom)),
+                 std::max(reach.height, point.y + units(kBareMapRoom))};
+    };
+    for (int id = section_->getStartLevelID(); id <= section_->getEndLevelID(); ++id)
+        include(config->getLevelPosition(id));
+    include(config->getNextPortalPosition(section_->getSectionID()));
+    return reach;
 }
 
 void MatchMapLayer::addLevelButtons(Vec2 margin) {
@@ -205,6 +220,8 @@ void MatchMapLayer::setEnabled(bool enabled) {
     if (enabled) {
         enableTouch();
     } else {
+        // The touches are dropped without ending, so nothing that they pressed may stay pressed.
+        releasePressedItem();
         disableTouch();
     }
     if (!levelMenu_) return;

@@ -77,6 +77,7 @@ private:
     };
 
     Art layOutTiles() const;
+    Size reachOfStones() const;
     void addLevelButtons(Vec2 margin);
     void addProfileMarker();
     PortalMenuItem* addPortal(int sectionID, Vec2 position);

@@ -5,7 +5,6 @@
 #include "app/DataManager.h"
 #include "app/user/UserData.h"
 #include "engine/animation/ParticleEmitter.h"
-#include "hub/HubEntry.h"
 #include "hub/map/LevelMenuItem.h"
 #include "hub/map/MainMenuLayer.h"
 #include "hub/map/MatchMapLayer.h"
@@ -71,6 +70,7 @@ bool MainMenuLayer::checkNewStarLevel() {
     LevelMenuItem* button = mapLayer_->getLevelMenuItem(level->getLevelID());
     if (count < 1 || !button) {
         level->resetLevelStar();
+        settleChestStars();
         return false;
     }
     const int best = level->getHighestStar();
@@ -140,10 +140,7 @@ void MainMenuLayer::createChestStarAction(Vec2 buttonCentre, int starsShown, int
                       act::delay(static_cast<float>(starsShown - index) * 0.1f + 0.05f),
                       act::sineInOut(act::group(act::moveTo(0.5f, chest),
                                                 act::sequence(act::scaleTo(0.3f, 1.0f), act::scaleTo(0.2f, 0.6f)))),
-                      act::call([this] {
-                          for (const auto& entry : getEntries()) entry->onChestStarArrived();
-                      }),
-                      act::fadeOut(0.2f), act::removeSelf()));
+                      act::call([this] { chestStarActionDone(); }), act::fadeOut(0.2f), act::removeSelf()));
 }
 
 }  // namespace plumvale

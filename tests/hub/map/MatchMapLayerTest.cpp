@@ -1,5 +1,8 @@
+#include <cmath>
 #include "app/GameConstants.h"
+
 #include "app/config/DataConfig.h"
+#include "core/values/VTDictionary.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/View.h"
@@ -10,7 +13,9 @@
 #include "level/Level.h"
 #include "level/config/SectionCfg.h"
 #include "support/UiTest.h"
+#include "ui-lib/scroll/VTClipLayer.h"
 #include "ui/layout/Units.h"
+#include "ui/pictures/LocalizationSprite.h"
 
 namespace plumvale {
 namespace {
@@ -87,6 +92,18 @@ TEST_F(MatchMapLayerTest, PortalsLeadToTheNeighbouringSections) {
         EXPECT_EQ(map_->getPreviousPortal()->getSectionID(), section - 1);
         if (section == kMaxScctionID) {
             EXPECT_EQ(map_->getNextPortal(), nullptr);
+            // Clouds close the top, and the sign among them stands over the last level, as far as the edges allow.
+            const NodeList children = map_->getContainer()->getChildren();
+            EXPECT_EQ(
+                std::ranges::count_if(
+                    children, [](const Node* child) { return child->getZOrder() >= 100 && child->getZOrder() < 124; }),
+                24);
+            const auto sign = std::ranges::find_if(
+                children, [](const Node* child) { return dynamic_cast<const LocalizationSprite*>(child); });
+            ASSERT_NE(sign, children.end());
+            const float edge = map_->getMaxBounceDistanceX() + View::size().width / 2;
+            EXPECT_FLOAT_EQ((*sign)->getPosition().x, std::clamp(map_->getLevelMenuItem(kMaxLevelID)->getPosition().x,
+                                                                 edge, map_->getScrollSize().width - edge));
         } else {
             EXPECT_EQ(map_->getNextPortal()->getSectionID(), section + 1);
         }
@@ -144,6 +161,39 @@ TEST_F(MatchMapLayerTest, APendingUnlockStartsOneLevelBackAndWalksOver) {
     EXPECT_TRUE(near(map_->getProfileNode()->getPosition(), map_->getProfilePosition(8), units(16)));
     EXPECT_TRUE(near(map_->getProfilePosition(8) - stone->getPosition(), units(0, 215)));
     EXPECT_FALSE(stone->getIsUnlockLevel());
+}
+
+TEST_F(MatchMapLayerTest, ASectionWithoutPicturesStillShowsItsStones) {
+    VTDictionary* section = VTDictionary::create();
+    for (const auto& [key, value] :
+         {std::pair{"SectionID", 1}, {"StartLevelID", 1}, {"EndLevelID", 50}, {"MapSize", 0}}) {
+        section->setValueForKey(value, key);
+    }
+    VTDictionary* sections = VTDictionary::create();
+    sections->set(section, "1");
+    DataConfig::shareInstance()->parseSectionConfig(sections);
+
+    ASSERT_TRUE(showMap(1));
+    const Size area = map_->getScrollSize();
+    EXPECT_TRUE(std::isfinite(area.width) && area.width > 0 && std::isfinite(area.height) && area.height > 0);
+    map_->scrollLayerToCenter(1);
+    player::tap(onScreen(*map_->getLevelMenuItem(1)));
+    EXPECT_EQ(tappedLevels_, std::vector<int>{1});
+}
+
+TEST_F(MatchMapLayerTest, ATouchThatAClipHidesNeverReachesTheMap) {
+    VTClipLayer* clip = VTClipLayer::create({200, 200});
+    screen_->addChild(clip);
+    map_ = MatchMapLayer::create(1, 1);
+    map_->touchBeganCallback = [this] { ++fingersDown_; };
+    clip->addChild(map_);
+    Stage::step();
+    const Vec2 start = map_->getContentOffset();
+    player::drag({300, 300}, {300, 200});
+    EXPECT_EQ(fingersDown_, 0);
+    EXPECT_EQ(map_->getContentOffset(), start);
+    player::drag({100, 150}, {100, 50}, 0.2, 0.2);
+    EXPECT_EQ(fingersDown_, 1);
 }
 
 TEST_F(MatchMapLayerTest, AnItemRemovedWhilePressedIsNeverActivated) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <random>
 
 #include "pack/frame/Phrase.h"
@@ -19,11 +20,23 @@ constexpr double kLargeCell = 250, kSmallCell = 150, kSmallProp = 140;
 /// The most of their cells that each fill, where the ground is thickest.
 constexpr double kLargeShare = 0.9, kSmallShare = 0.45;
 constexpr int kPatches = 70;
+constexpr double kShoreReach = 330, kShoreWave = 180;
+/// The portals stand on the road's ends and rise above them.
+constexpr double kPortalClearance = 320, kPortalHeadroom = 160;
+/// The signpost stands this far beside the first stone.
+constexpr double kSignSize = 260, kSignOffset = 360;
+
+struct Pond {
+    MapPoint at;
+    double width;
+};
 
 struct Prop {
     std::string layer;
     double size;
     MapPoint at;
+    /// Counted from 1: a sign, which is a group of its own, in place of the layer.
+    std::size_t sign = 0;
 };
 
 class Composer {
@@ -33,15 +46,18 @@ public:
           path_(path),
           width_(width),
           random_(static_cast<std::uint32_t>(sectionID) * 7919u + 17u),
-          phase_(sectionID * 1.7) {}
+          phase_(sectionID * 1.7),
+          sectionID_(sectionID) {}
 
     Json compose() {
-        theme_.allowOnly({"name", "ground", "road", "water", "ponds", "props", "sign"});
+        theme_.allowOnly({"name", "ground", "road", "water", "ponds", "props", "shore"});
         const std::string ground = theme_["ground"].text();
         add("rect " + ground + "+14>" + ground + "-10");
         addPatches(ground);
+        addShore();
         addPonds();
         addRoad();
+        addSign();
         addProps();
         return {std::move(layers_), theme_.where()};
     }
@@ -53,7 +69,18 @@ private:
     void add(const std::string& layer) { layers_.emplace_back(layer, theme_.where()); }
 
     bool isClear(MapPoint point, double radius) const {
+        if (point.x < shoreReach_ + radius) return false;
         if (path_.distanceTo(point) < kRoadWidth / 2 + kRoadClearance * 0.5 + radius) return false;
+        const bool inPond = std::ranges::any_of(ponds_, [&](const Pond& pond) {
+            const double dx = (point.x - pond.at.x) / (pond.width / 2 + radius);
+            const double dy = (point.y - pond.at.y) / (pond.width * 0.28 + radius);
+            return dx * dx + dy * dy < 1;
+        });
+        if (inPond) return false;
+        for (const MapPoint portal : {path_.previousPortal, path_.nextPortal}) {
+            if (std::hypot(point.x - portal.x, point.y - portal.y - kPortalHeadroom) < kPortalClearance + radius)
+                return false;
+        }
         return std::ranges::none_of(path_.levels, [&](MapPoint stone) {
             return std::hypot(point.x - stone.x, point.y - stone.y - kStoneHeadroom) < kStoneClearance + radius * 0.5;
         });
@@ -70,6 +97,22 @@ private:
         }
     }
 
+    /// The sea along the left edge, whose waves the road's bends keep clear of.
+    void addShore() {
+        if (theme_["shore"].isNull() || !theme_["shore"].boolean()) return;
+        std::string edge = "M0 0";
+        for (double y = 0; y <= height() + kShoreWave; y += kShoreWave / 8) {
+            const double reach = kShoreReach + kShoreWave * 0.25 * std::sin(y / kShoreWave * 1.2 + phase_) +
+                                 kShoreWave * 0.12 * std::sin(y / kShoreWave * 3.1);
+            edge += "L" + numberText(std::round(reach)) + " " + numberText(std::round(y));
+        }
+        const std::string water = theme_["water"].text();
+        const std::string sea = "path '" + edge + "L0 " + numberText(std::ceil(height() + kShoreWave)) + "Z' units";
+        add(sea + " " + water + "-6>" + water + "+12 angle=90 stroke=white/80,28 shadow=shade/20,20,8");
+        add(sea + " stroke=white/40,14 dash=60,50 move=-40,0");
+        shoreReach_ = kShoreReach + kShoreWave * 0.3;
+    }
+
     void addPonds() {
         const std::string water = theme_["water"].text();
         for (int made = 0, tries = 0; made < theme_["ponds"].integer() && tries < 400; ++tries) {
@@ -77,6 +120,7 @@ private:
             const MapPoint point{between(size / 2, width_ - size / 2), between(size, height() - size)};
             if (!isClear(point, size * 0.75)) continue;
             ++made;
+            ponds_.push_back({point, size});
             const std::string box = "size=" + numberText(size) + "," + numberText(size * 0.56) + " " + at(point);
             add("oval " + water + "+40>" + water + "-6 " + box +
                 " inner=navy/30,30,12 outline=sand+20,16 shadow=shade/25,20,14");
@@ -99,6 +143,35 @@ private:
         return data;
     }
 
+    /// A signpost with the section's number beside the start of its road, where nothing else stands.
+    void addSign() {
+        if (sectionID_ < 1 || path_.levels.empty()) return;
+        const MapPoint start = path_.levels.front();
+        // Round the stone, nearest first, on either side in turn.
+        for (int turn = 0; turn < 36; ++turn) {
+            const double angle = std::numbers::pi * (turn % 2 ? 1 + turn % 12 / 2 / 6.0 : turn % 12 / 2 / 6.0);
+            const double reach = kSignOffset * (1 + turn / 12 * 0.35);
+            const MapPoint foot{start.x + reach * std::cos(angle), start.y + reach * std::sin(angle)};
+            const MapPoint board{foot.x, foot.y + kSignSize * 0.6};
+            if (foot.x < kSignSize || foot.x > width_ - kSignSize || !isClear(foot, kSignSize * 0.2) ||
+                !isClear(board, kSignSize * 0.5)) {
+                continue;
+            }
+            const std::string where = theme_.where();
+            const std::string box = "size=" + numberText(kSignSize) + " " + at({foot.x, foot.y + kSignSize * 0.4});
+            signs_.push_back(Json(
+                Json::Array{
+                    Json("group " + box + " outline=wood-50,6 shadow=shade/35,12,10", where),
+                    Json("rect wood-12 size=12%,62% at=50%,31%", where),
+                    Json("rect wood+22>wood-6 r=16% size=96%,56% at=50%,68% puff=10,.5", where),
+                    Json("text '" + std::to_string(sectionID_) + "' cream size=70%,42% at=50%,69% outline=brick,5%",
+                         where)},
+                where));
+            props_.push_back({"", kSignSize, foot, signs_.size()});
+            return;
+        }
+    }
+
     void addRoad() {
         const std::string road = theme_["road"].text();
         const std::string data = "path '" + roadData() + "' units";
@@ -115,6 +188,10 @@ private:
         strew(kSmallCell, kSmallShare, [](double size) { return size < kSmallProp; });
         std::ranges::sort(props_, std::greater{}, [](const Prop& prop) { return prop.at.y; });
         for (const Prop& prop : props_) {
+            if (prop.sign > 0) {
+                layers_.push_back(signs_[prop.sign - 1]);
+                continue;
+            }
             // A prop's point is where it stands: its box rises from there.
             add(prop.layer + " size=" + numberText(prop.size) + " " + at({prop.at.x, prop.at.y + prop.size * 0.4}));
         }
@@ -162,7 +239,11 @@ private:
     double width_;
     std::mt19937 random_;
     double phase_;
+    int sectionID_;
+    double shoreReach_ = 0;
     Json::Array layers_;
+    Json::Array signs_;
+    std::vector<Pond> ponds_;
     std::vector<Prop> props_;
 };
 

@@ -8,8 +8,6 @@
 namespace pack {
 namespace {
 
-/// Along the road, between one stone and the next.
-constexpr double kLevelSpacing = 270;
 /// From a portal to the nearest stone.
 constexpr double kPortalLead = 420;
 constexpr double kFirstPortalHeight = 430;
@@ -38,9 +36,16 @@ double distance(MapPoint a, MapPoint b) {
 /// The turning points of the road, one swing at a time from one side to the other.
 class Surveyor {
 public:
-    Surveyor(double width, std::uint32_t seed) : width_(width), random_(seed) {
-        points_ = {{width / 2 + between(-300, 300), kFirstPortalHeight - 400},
-                   {width / 2 + between(-200, 200), kFirstPortalHeight}};
+    /// A narrow map gets a narrower road, whose swings climb in proportion to its stones' spacing.
+    explicit Surveyor(const Road& road)
+        : width_(road.width),
+          sideRoom_(std::min(kSideRoom, road.width * 0.22)),
+          reach_(std::min(kSwingReach, road.width * 0.3)),
+          bendReach_(std::min(kBendReach, road.width * 0.08)),
+          stretch_(road.spacing / Road{}.spacing),
+          random_(road.seed) {
+        points_ = {{width_ / 2 + between(-0.06, 0.06) * width_, kFirstPortalHeight - 400},
+                   {width_ / 2 + between(-0.04, 0.04) * width_, kFirstPortalHeight}};
         toRight_ = between(0, 1) < 0.5;
     }
 
@@ -48,18 +53,18 @@ public:
 
     void addSwing() {
         const MapPoint from = points_.back();
-        const double x = toRight_ ? between(width_ - kSideRoom - kSwingReach * 0.6, width_ - kSideRoom)
-                                  : between(kSideRoom, kSideRoom + kSwingReach * 0.6);
-        const MapPoint to{x, from.y + between(kLeastClimb, kMostClimb)};
+        const double x = toRight_ ? between(width_ - sideRoom_ - reach_ * 0.6, width_ - sideRoom_)
+                                  : between(sideRoom_, sideRoom_ + reach_ * 0.6);
+        const MapPoint to{x, from.y + between(kLeastClimb, kMostClimb) * stretch_};
+        const double wobble = std::min(kWobble, width_ * 0.1);
         for (const double share : {1 / 3.0, 2 / 3.0}) {
-            points_.push_back({from.x + (to.x - from.x) * share + between(-kWobble, kWobble) * 0.6,
-                               from.y + (to.y - from.y) * share + between(-kWobble, kWobble) * 0.5});
+            points_.push_back({from.x + (to.x - from.x) * share + between(-wobble, wobble) * 0.6,
+                               from.y + (to.y - from.y) * share + between(-wobble, wobble) * 0.5});
         }
         points_.push_back(to);
         // A round bend, so that the road never folds back onto itself.
-        const double outward = toRight_ ? kBendReach : -kBendReach;
-        points_.push_back({to.x + outward, to.y + kBendRise / 2});
-        points_.push_back({to.x, to.y + kBendRise});
+        points_.push_back({to.x + (toRight_ ? bendReach_ : -bendReach_), to.y + kBendRise * stretch_ / 2});
+        points_.push_back({to.x, to.y + kBendRise * stretch_});
         toRight_ = !toRight_;
     }
 
@@ -67,6 +72,10 @@ private:
     double between(double low, double high) { return std::uniform_real_distribution<double>(low, high)(random_); }
 
     double width_;
+    double sideRoom_;
+    double reach_;
+    double bendReach_;
+    double stretch_;
     std::mt19937 random_;
     std::vector<MapPoint> points_;
     bool toRight_;
@@ -99,13 +108,13 @@ std::vector<MapPoint> densify(const std::vector<MapPoint>& line, double step) {
 
 /// Walks the line and sets down the stones, then the far portal, each far enough from the one before, even where the
 /// road turns sharply. False when the line ends first.
-bool setStones(MapPath& path, int levels) {
+bool setStones(MapPath& path, int levels, double spacing) {
     path.levels.clear();
     path.previousPortal = path.line.front();
     MapPoint last = path.previousPortal;
     double gap = kPortalLead;
     const auto isCrowded = [&](MapPoint point) {
-        return std::ranges::any_of(path.levels, [&](MapPoint stone) { return distance(stone, point) < kLevelSpacing; });
+        return std::ranges::any_of(path.levels, [&](MapPoint stone) { return distance(stone, point) < spacing; });
     };
     for (std::size_t i = 1; i < path.line.size(); ++i) {
         if (distance(last, path.line[i]) < gap || isCrowded(path.line[i])) continue;
@@ -116,7 +125,7 @@ bool setStones(MapPath& path, int levels) {
             return true;
         }
         path.levels.push_back(last);
-        gap = std::ssize(path.levels) == levels ? kPortalLead : kLevelSpacing;
+        gap = std::ssize(path.levels) == levels ? kPortalLead : spacing;
     }
     return false;
 }
@@ -135,17 +144,17 @@ double MapPath::distanceTo(MapPoint point) const {
     return nearest;
 }
 
-MapPath windPath(int levels, double width, double roomAbove, std::uint32_t seed) {
-    Surveyor surveyor(width, seed);
+MapPath windPath(const Road& road) {
+    Surveyor surveyor(road);
     MapPath path;
     // The spline leaves out the last turning point, so the road is measured only once it is drawn.
     do {
         surveyor.addSwing();
         path.line = densify(smoothLine(surveyor.points()), kStoneStep);
-    } while (!setStones(path, levels));
+    } while (!setStones(path, road.stones, road.spacing));
     double top = 0;
     for (const MapPoint& point : path.line) top = std::max(top, point.y);
-    path.height = std::ceil(top + roomAbove);
+    path.height = std::ceil(top + road.roomAbove);
     return path;
 }
 

@@ -25,7 +25,17 @@ struct MapPath {
     double distanceTo(MapPoint point) const;
 };
 
-/// The road of a section of `levels` levels on a map `width` wide. The same seed gives the same road.
-MapPath windPath(int levels, double width, double roomAbove, std::uint32_t seed);
+/// What a road is laid out for. The same seed gives the same road.
+struct Road {
+    int stones = 1;
+    double width = 0;
+    /// Between one stone and the next.
+    double spacing = 270;
+    double roomAbove = 760;
+    std::uint32_t seed = 1;
+};
+
+/// The road of a level map section, as its stones need and the map's width allows.
+MapPath windPath(const Road& road);
 
 }  // namespace pack

@@ -60,6 +60,77 @@ int tileCount(double height) {
     return 2 * ((pixels + width / 2 - 1) / (width / 2));
 }
 
+/// The unlimited levels' map: three pages stacked from the bottom, drawn for each definition, with a gift box on the
+/// road after every fifth of its fifteen levels.
+constexpr int kUnlimitedPages = 3, kUnlimitedLevels = 15, kLevelsPerGift = 5;
+constexpr double kPageHeight = 3888;
+
+std::string unitText(MapPoint point) {
+    return "{" + numberText(std::round(point.x)) + "," + numberText(std::round(point.y)) + "}";
+}
+
+std::string pageFile(int page) {
+    return "UnlimitedLevels/UnlimitedLevelBg_" + std::to_string(page) + ".webp";
+}
+
+Outputs cutPages(const Bitmap& map, const std::string& folder) {
+    Outputs pages;
+    const int height = map.height / kUnlimitedPages;
+    for (int page = 1; page <= kUnlimitedPages; ++page) {
+        const int top = map.height - page * height;
+        Bitmap picture(map.width, height);
+        std::copy_n(&map.pixels[static_cast<std::size_t>(top) * map.width], picture.pixels.size(),
+                    picture.pixels.begin());
+        pages.push_back(encodePainting(folder + pageFile(page), picture));
+    }
+    return pages;
+}
+
+void planUnlimitedMap(Plan& plan, const Json& theme) {
+    const auto json = [&](auto value) { return Json(value, theme.where()); };
+    constexpr int kGifts = kUnlimitedLevels / kLevelsPerGift;
+    MapPath path = windPath({.stones = kUnlimitedLevels + kGifts, .width = kDesignWidth, .spacing = 560, .seed = 99});
+    const double height = kPageHeight * kUnlimitedPages;
+    if (path.height > height) theme.fail("the unlimited levels' road does not fit on its pages");
+    path.height = height;
+
+    Json::Members levels, gifts;
+    for (std::size_t stone = 0; stone < path.levels.size(); ++stone) {
+        const int before = static_cast<int>(stone) - static_cast<int>(stone) / (kLevelsPerGift + 1);
+        const bool isGift = (stone + 1) % (kLevelsPerGift + 1) == 0;
+        (isGift ? gifts : levels)
+            .emplace_back(std::to_string(isGift ? (stone + 1) / (kLevelsPerGift + 1) : before + 1),
+                          json(unitText(path.levels[stone])));
+    }
+    plan.jobs.push_back(configJob("Config/Unlimited/LevelPositionCfg.json", json(std::move(levels)), plan.settings));
+    plan.jobs.push_back(configJob("Config/Unlimited/TreasurePositionCfg.json", json(std::move(gifts)), plan.settings));
+
+    Json::Array images;
+    for (int page = 1; page <= kUnlimitedPages; ++page) images.push_back(json(pageFile(page)));
+    Json::Members sizes, scales;
+    for (const Definition& definition : kDefinitions) {
+        const std::string key = "D" + definition.folder.substr(0, definition.folder.size() - 1);
+        const double pixels = kDesignWidth * definition.pixelsPerUnit;
+        sizes.emplace_back(key, json(unitText({pixels, kPageHeight * definition.pixelsPerUnit})));
+        scales.emplace_back(key, json(std::int64_t{1}));
+    }
+    plan.jobs.push_back(configJob("Config/Unlimited/UnlimitedMap.plist",
+                                  json(Json::Members{{"Images", json(std::move(images))},
+                                                     {"ImageScale", json(std::move(scales))},
+                                                     {"PageSize", json(std::move(sizes))},
+                                                     {"BoundSize", json(Json::Members{{"UseWinSize", json(true)}})}}),
+                                  plan.settings));
+
+    const auto drawing = std::make_shared<const Drawing>(blame(theme, [&] {
+        return plan.studio.compose(composeLandscape(theme, path, kDesignWidth, 0), {kDesignWidth, height});
+    }));
+    for (const Definition& definition : kDefinitions) {
+        plan.jobs.push_back(
+            {theme, definition.folder + numberText(definition.pixelsPerUnit) + drawing->fingerprint,
+             [drawing, definition] { return cutPages(drawing->render(definition.pixelsPerUnit), definition.folder); }});
+    }
+}
+
 struct Section {
     int id;
     std::int64_t first;
@@ -83,10 +154,12 @@ void planMaps(Plan& plan) {
         const int id = static_cast<int>(sections.size()) + 1;
         const bool isLast = id == static_cast<int>(lasts.size());
         const int levels = static_cast<int>(last.integer() - first + 1);
-        sections.push_back(
-            {id, first, last.integer(),
-             windPath(levels, kMapWidth, isLast ? kLastRoomAbove : kRoomAbove, static_cast<std::uint32_t>(id)),
-             themes["sections"].items()[id - 1]});
+        sections.push_back({id, first, last.integer(),
+                            windPath({.stones = levels,
+                                      .width = kMapWidth,
+                                      .roomAbove = isLast ? kLastRoomAbove : kRoomAbove,
+                                      .seed = static_cast<std::uint32_t>(id)}),
+                            themes["sections"].items()[id - 1]});
         first = last.integer() + 1;
     }
 
@@ -129,6 +202,7 @@ void planMaps(Plan& plan) {
                                              {"NextPosition", json(pointText(section.path.nextPortal))}}));
     }
     plan.jobs.push_back(configJob("Config/SectionCfg.plist", Json(std::move(list), index.where()), plan.settings));
+    if (!themes["unlimited"].isNull()) planUnlimitedMap(plan, themes["unlimited"]);
 }
 
 }  // namespace pack
