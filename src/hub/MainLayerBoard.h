@@ -113,6 +113,8 @@ public:
     void onShowGameStartAlert();
     /// Without a life, the life store.
     virtual void showGameStartAlert(Level* level);
+    /// Whether a start dialog may offer a booster for a video; asks for one when none is ready.
+    static bool offersStartVideo();
 
     // Purchases: HubPurchases.cpp
 
@@ -173,7 +175,8 @@ public:
     bool checkNewVersion();
     bool checkPersonalizedAds();
     bool checkRate();
-    bool checkStartLevel();
+    /// The start dialog that a screen left for this one to open.
+    virtual bool checkStartLevel();
 
 protected:
     /// Sets what the subclass's constructor and `create` say.

@@ -15,6 +15,9 @@ enum class PopupCheck {
     NewStarLevel,
     UnlockLevel,
     MergeGuide,
+    // Answered by the unlimited levels
+    UnlimitedGift,
+    UnlimitedUnlock,
     // Answered by the features' entries
     NewCrown,
     VaridAridFinished,

@@ -188,5 +188,34 @@ TEST_F(MapJourney, ANewPlayerPlaysThroughLevelThirtyByTouchAlone) {
     EXPECT_EQ(stateNumber(last.out, "level"), level);
 }
 
+TEST_F(MapJourney, PastTheLastLevelTheUnlimitedLevelsOpenAndTheFifthWinBringsTheFirstGift) {
+    // Without the offers, whose pop-ups would stand in the way of the play button.
+    host_ = folder_.write("host.json",
+                          R"({"adverts": {"available": false}, "remoteConfig": {"iap_special_offer_enable": false}})");
+    const std::string playOne =
+        "tap PlayMenuItem\nwait 2\ntap Play\nuntil GameLayer\nautoplay\n"
+        "until GameSuccessLayer 60\nwait 4\ntap Next level\nuntil UnlimitedLevelsLayer\nwait 4\n";
+    std::string script =
+        "level 3050\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nuntil MainMenuLayer\n"
+        "wait 8\ntap PlayMenuItem\nuntil UnlimitedLevelsLayer\nwait 5\nstate\n";
+    for (int level = 1; level <= 5; ++level) script += playOne + "state\n";
+    const ProgramRun run = launch(script + "wait 3\ntap Claim\nwait 6\nstate\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+
+    std::vector<std::string> states;
+    for (std::size_t at = run.out.find("{\"scene\""); at != std::string::npos;
+         at = run.out.find("{\"scene\"", at + 1)) {
+        states.push_back(run.out.substr(at, run.out.find('\n', at) - at));
+    }
+    ASSERT_EQ(states.size(), 7u);
+    for (int won = 0; won < 5; ++won) {
+        EXPECT_TRUE(states[won].starts_with(R"({"scene": "UnlimitedLevelsLayer", "dialog": null,)")) << states[won];
+    }
+    EXPECT_NE(states[5].find(R"("dialog": "ClaimRewardsLayer")"), std::string::npos) << states[5];
+    // The gift's hundred coins are in, the sixth level has opened, and its start dialog comes by itself.
+    EXPECT_NE(states[6].find(R"("dialog": "GameUnlimitedStartAlert")"), std::string::npos) << states[6];
+    EXPECT_EQ(stateNumber(states[6], "coins"), stateNumber(states[5], "coins") + 100);
+}
+
 }  // namespace
 }  // namespace plumvale

@@ -4,6 +4,7 @@
 #include "game/scene/GameLayer.h"
 #include "hub/entries/HubEntries.h"
 #include "hub/map/MainMenuLayer.h"
+#include "hub/unlimited/UnlimitedLevelsLayer.h"
 #include "liveops/ui/LiveOpsEntries.h"
 #include "store/results/PurchaseResults.h"
 
@@ -19,6 +20,8 @@ void connectScreens() {
         }
         return MainMenuLayer::scene(to.from);
     });
+    SceneRouter::add<route::UnlimitedLevels>(
+        [](const route::UnlimitedLevels&) { return UnlimitedLevelsLayer::scene(); });
     connectPurchaseResultAlerts();
     // The order in which the hubs ask them.
     addLiveOpsEntries();
