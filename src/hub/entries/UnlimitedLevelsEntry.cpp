@@ -3,25 +3,44 @@
 #include "hub/HubEntry.h"
 #include "hub/MainLayerBoard.h"
 #include "hub/entries/HubEntries.h"
+#include "hub/unlimited/UnlimitedLevelOpenAlert.h"
 #include "liveops/modes/UnlimitedLevelsData.h"
 
 namespace plumvale {
 namespace {
 
-/// Past the last main level the play button leads to the unlimited levels, while an edition is open.
+UnlimitedLevelsData& mode() {
+    return *DataManager::sharedUnlimitedLevelsData();
+}
+
+/// Past the last main level: each new edition of the unlimited levels is announced once, and the play button leads
+/// there while one is open.
 class UnlimitedLevelsEntry : public HubEntry {
 public:
-    using HubEntry::HubEntry;
+    explicit UnlimitedLevelsEntry(MainLayerBoard& hub) : HubEntry(hub) {
+        // The unlimited levels' own screen has just looked.
+        if (hub.getFromLayerType() != LayerType::UnlimitedLevels) mode().checkNewLevels();
+    }
 
-    bool onPlay() override {
-        if (hub_.getLayerType() != LayerType::LevelMap || !DataManager::currentUser()->isPassedAllLevels()) {
+    bool checkPopup(PopupCheck check) override {
+        if (check != PopupCheck::UnlimitedLevels || !mode().isLevelsEnable() || !mode().shouldAutoPopReminder()) {
             return false;
         }
-        UnlimitedLevelsData* mode = DataManager::sharedUnlimitedLevelsData();
-        mode->checkNewLevels();
-        if (!mode->isLevelsEnable()) return false;
-        hub_.goTo(route::UnlimitedLevels{});
-        return true;
+        mode().didAutoPopReminder();
+        return showUnlimitedOpenAlert();
+    }
+
+    bool onPlay() override {
+        if (!DataManager::currentUser()->isPassedAllLevels() || !mode().isLevelsEnable()) return false;
+        return showUnlimitedOpenAlert();
+    }
+
+private:
+    bool showUnlimitedOpenAlert() {
+        UnlimitedLevelOpenAlert* alert = UnlimitedLevelOpenAlert::create();
+        if (alert) alert->playCallback = [this] { hub_.goTo(route::UnlimitedLevels{}); };
+        return hub_.openAlert(
+            alert, {.hideTopAndBottom = true, .hideSides = true, .restart = HubAlertOptions::Restart::Always});
     }
 };
 
