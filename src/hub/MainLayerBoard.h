@@ -20,6 +20,7 @@ class HubEntry;
 class IAPTransaction;
 class Level;
 class MainMenuItem;
+class PlayMenuItem;
 class UIPanel;
 enum class IAPProductID;
 enum class HubResume;
@@ -185,6 +186,11 @@ protected:
     void onEnter() override;
     void onEnterTransitionFinished() override;
     void onExit() override;
+
+    /// The big button at the right of the bottom panel that starts `level`, bouncing to be seen.
+    PlayMenuItem* addPlayMenuItem(Level* level, std::function<void()> action);
+    /// Where a button of the bottom panel rests, even while the panel has slid away; the origin without one.
+    Vec2 getBottomButtonRestingPosition(const Node* button) const;
 
     virtual void createTopUIItems() {}
     virtual void createBottomUIItems() {}

@@ -35,6 +35,15 @@ int stateNumber(const std::string& out, const std::string& key) {
     return at == std::string::npos ? -1 : std::stoi(out.substr(at + key.size() + 4));
 }
 
+/// Every state line, in order.
+std::vector<std::string> statesOf(const std::string& out) {
+    std::vector<std::string> states;
+    for (std::size_t at = out.find(R"({"scene")"); at != std::string::npos; at = out.find(R"({"scene")", at + 1)) {
+        states.push_back(out.substr(at, out.find('\n', at) - at));
+    }
+    return states;
+}
+
 std::string lastState(const std::string& out) {
     const std::size_t at = out.rfind("{\"scene\"");
     return at == std::string::npos ? std::string() : out.substr(at, out.find('\n', at) - at);
@@ -118,11 +127,7 @@ TEST_F(MapJourney, WithoutALifeTheLifeStoreOpensAndTheClockRefillsTheHeart) {
                                   "clock +1800\nwait 1\nstate\ntree\nclock +7200\nwait 1\nstate\ntree\n");
     ASSERT_EQ(run.status, 0) << run.errors;
 
-    std::vector<std::string> states;
-    for (std::size_t at = run.out.find("{\"scene\""); at != std::string::npos;
-         at = run.out.find("{\"scene\"", at + 1)) {
-        states.push_back(run.out.substr(at, run.out.find('\n', at) - at));
-    }
+    const std::vector<std::string> states = statesOf(run.out);
     ASSERT_EQ(states.size(), 4u);
     EXPECT_EQ(stateNumber(states[0], "lives"), 0);
     EXPECT_NE(states[1].find(R"("dialog": "LifeStoreAlert")"), std::string::npos) << states[1];
@@ -202,11 +207,7 @@ TEST_F(MapJourney, PastTheLastLevelTheUnlimitedLevelsOpenAndTheFifthWinBringsThe
     const ProgramRun run = launch(script + "wait 3\ntap Claim\nwait 6\nstate\n");
     ASSERT_EQ(run.status, 0) << run.errors;
 
-    std::vector<std::string> states;
-    for (std::size_t at = run.out.find("{\"scene\""); at != std::string::npos;
-         at = run.out.find("{\"scene\"", at + 1)) {
-        states.push_back(run.out.substr(at, run.out.find('\n', at) - at));
-    }
+    const std::vector<std::string> states = statesOf(run.out);
     ASSERT_EQ(states.size(), 8u);
     // The map announces the new edition, whose Play leads there.
     EXPECT_NE(states[0].find(R"("dialog": "UnlimitedLevelOpenAlert")"), std::string::npos) << states[0];

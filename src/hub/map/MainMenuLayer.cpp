@@ -10,15 +10,12 @@
 #include "settings/QuitGameAlert.h"
 #include "ui/Kit.h"
 #include "ui/effects/GameAnimationManager.h"
-#include "ui/widgets/UIPanel.h"
 
 namespace plumvale {
 namespace {
 
 constexpr const char* kCommonLevelSheet = "Common/CommonLevel";
 constexpr const char* kMainMenuSheet = "MainMenuLayer/MainMenuLayer";
-/// From the bottom panel's right edge, in units.
-constexpr float kPlayButtonInset = 180;
 constexpr int kMapZOrder = 1;
 
 /// Checks that the level map asks, in this order; each feature answers its own.
@@ -208,14 +205,8 @@ void MainMenuLayer::createTopUIItems() {
 }
 
 void MainMenuLayer::createBottomUIItems() {
-    Level* level = user()->getCurrentLevel();
-    if (!level) return;
-    UIPanel* panel = getBottomUIPanel();
-    playMenuItem_ = PlayMenuItem::createWithLevel(level);
-    playMenuItem_->setCallback([this](MenuItem*) { playMenuItemAction(); });
-    playMenuItem_->setPosition(panel->width() - units(kPlayButtonInset), panel->height() / 2);
-    playMenuItem_->setRepeatBonuceAction(true);
-    panel->addMenuItem(playMenuItem_);
+    if (Level* level = user()->getCurrentLevel())
+        playMenuItem_ = addPlayMenuItem(level, [this] { playMenuItemAction(); });
 }
 
 void MainMenuLayer::playMenuItemAction() {
@@ -224,11 +215,7 @@ void MainMenuLayer::playMenuItemAction() {
 }
 
 Vec2 MainMenuLayer::getCollectBoosterPosition() const {
-    if (!playMenuItem_) return {};
-    const UIPanel* panel = getBottomUIPanel();
-    // Where the button rests, even while the panel has slid away.
-    return {playMenuItem_->toWorld(playMenuItem_->getContentSize().center()).x,
-            panel->getBottomUIPanelPositionY() + panel->height() * 0.5f * panel->getFitScale()};
+    return getBottomButtonRestingPosition(playMenuItem_);
 }
 
 // The chain

@@ -29,7 +29,7 @@ constexpr int kLevelsPerGift = 5;
 
 /// In units: how high the avatar stands over a stone, and from the right edge of the bottom panel.
 constexpr float kProfileHeight = 225;
-constexpr float kPlayButtonInset = 180, kButtonStep = 320;
+
 constexpr Vec2 kExitButton{180, 180};
 constexpr float kTipLift = 18;
 constexpr float kWalkSeconds = 0.5f;
@@ -242,16 +242,11 @@ void UnlimitedLevelsLayer::createTopUIItems() {
 }
 
 void UnlimitedLevelsLayer::createBottomUIItems() {
-    UIPanel* panel = getBottomUIPanel();
     if (Level* level = data().getCurrentLevel()) {
-        playMenuItem_ = PlayMenuItem::createWithLevel(level);
-        playMenuItem_->setCallback([this](MenuItem*) {
+        playMenuItem_ = addPlayMenuItem(level, [this] {
             playEffect(SoundEffect::ButtonClick);
             showGameStartAlert(data().getCurrentLevel());
         });
-        playMenuItem_->setPosition(panel->width() - units(kPlayButtonInset), panel->height() / 2);
-        playMenuItem_->setRepeatBonuceAction(true);
-        panel->addMenuItem(playMenuItem_);
     }
     auto* exit = make<MenuItemSpriteExt>();
     exit->initWithImage("UnlimitedLevelLayer/button_exit.png", nullptr);
@@ -260,14 +255,11 @@ void UnlimitedLevelsLayer::createBottomUIItems() {
         replaceMainMenuScene();
     });
     exit->setPosition(units(kExitButton));
-    panel->addMenuItem(exit);
+    getBottomUIPanel()->addMenuItem(exit);
 }
 
 Vec2 UnlimitedLevelsLayer::getCollectBoosterPosition() const {
-    if (!playMenuItem_) return {};
-    const UIPanel* panel = getBottomUIPanel();
-    return {playMenuItem_->toWorld(playMenuItem_->getContentSize().center()).x,
-            panel->getBottomUIPanelPositionY() + panel->height() * 0.5f * panel->getFitScale()};
+    return getBottomButtonRestingPosition(playMenuItem_);
 }
 
 // The level start
