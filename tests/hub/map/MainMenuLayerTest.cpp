@@ -6,6 +6,7 @@
 #include "hub/map/LevelMenuItem.h"
 #include "hub/map/MainMenuLayer.h"
 #include "hub/map/MatchMapLayer.h"
+#include "hub/map/PortalMenuItem.h"
 #include "level/Level.h"
 #include "level/config/SectionCfg.h"
 #include "support/UiTest.h"
@@ -107,6 +108,25 @@ TEST_F(MainMenuLayerTest, ASectionAwayFromTheCurrentLevelOpensAtItsStart) {
     EXPECT_TRUE(Rect({}, View::size()).contains(onScreen)) << "the section's first stone is in view";
 
     EXPECT_FALSE(MainMenuLayer::createWithSectionID(LayerType::Town, 99)) << "there is no such section";
+}
+
+TEST_F(MainMenuLayerTest, APortalOpensTheMapOfTheNextSectionAtItsStart) {
+    user().unlockAllLevels(20);
+    enter(MainMenuLayer::createWithSectionID(LayerType::LevelMap, 1));
+    ASSERT_TRUE(player::waitUntil([this] { return map_->isAutoPopupDone(); }, 5));
+    MatchMapLayer* shown = map_->getMapLayer();
+    PortalMenuItem* portal = shown->getNextPortal();
+    shown->scrollLayerToCenter(DataConfig::shareInstance()->getSectionCfg(1)->getEndLevelID());
+    player::wait(0.2);
+    player::tap(*portal);
+
+    ASSERT_TRUE(player::waitUntil(
+        [] {
+            const auto* next = dynamic_cast<MainMenuLayer*>(Stage::runningScene()->getChildByTag(kSceneLayerTag));
+            return next && next->getSectionCfg()->getSectionID() == 2 && next->isAutoPopupDone();
+        },
+        10));
+    EXPECT_EQ(user().getSectionID(), 2);
 }
 
 }  // namespace
