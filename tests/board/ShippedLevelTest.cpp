@@ -7,7 +7,7 @@
 namespace plumvale {
 namespace {
 
-constexpr int kHandMadeLevels = 30;
+constexpr int kHandMadeLevels = 100;
 constexpr int kGentleLevels = 10;
 
 class ShippedLevelTest : public BoardTest, public testing::WithParamInterface<int> {

@@ -81,12 +81,14 @@ TEST_F(SettingsTest, ALockedFrameCannotBeConfirmedButANewlyUnlockedOneCan) {
 TEST_F(SettingsTest, AnotherGameLeadsToItsPageInTheStore) {
     dataFolder_.write("Promotion-GooglePlay.json", R"([{"AppID": "com.plumvale.pears", "image": "pears"}])");
     dataFolder_.write("Alert/Promote/pears.webp", *Files::readText("Alert/RateAlertCellBg_2.webp"));
-    auto searchPaths = Files::searchPaths();
-    searchPaths.push_back(dataFolder_.path());
-    Files::setSearchPaths(searchPaths);
-
-    open(SettingsAlert::create());
-    press("Settings.MoreGames");
+    shootAtEveryShape("more-games", [this] {
+        // A new window sets the paths anew.
+        auto searchPaths = Files::searchPaths();
+        searchPaths.push_back(dataFolder_.path());
+        Files::setSearchPaths(searchPaths);
+        open(SettingsAlert::create());
+        press("Settings.MoreGames");
+    });
     press("Common.PlayNow");
     EXPECT_EQ(journal("open"), Lines{"open the store's page of com.plumvale.pears"});
     EXPECT_EQ(journal("event"), Lines{"event mk_more_games [install] [pears]"});
@@ -162,7 +164,7 @@ TEST_F(SettingsTest, EveryDialogHasItsPicturesAndClosesOnTheBackKey) {
         {"about", AboutAlert::create},
         {"avatars", [] { return EditProfileAlert::create(EditProfileAlert::ProfileType::Avatar); }},
         {"frames", [] { return EditProfileAlert::create(EditProfileAlert::ProfileType::Frame); }},
-        {"quit", QuitGameAlert::create},
+        {"quit-game", QuitGameAlert::create},
         {"network", NetworkErrorAlert::create},
         {"adverts", [] { return PersonalizedAdsAlert::create(Type::Explanation); }},
         {"tracking", [] { return ATTPersonalizedAdsAlert::create(ATTDisplayScene::Hub); }},

@@ -152,7 +152,6 @@ TEST_F(CoinStoreTest, ReusedRowsSellWhatTheyShow) {
 
 TEST_F(CoinStoreTest, TheVideoPaysAndIsCountedWhenClaimed) {
     watchFreeCoinsVideo();
-    shoot("claim-video");
     player::pressBack();
     EXPECT_EQ(freeCoins()->getWatchCount(), 0);
     tap(gameText("Common.Claim"));
@@ -204,6 +203,14 @@ TEST_F(CoinStoreTest, Looks) {
     scrollToEnd();
     shoot("coin-store-coupon-end");
     shootAtEveryShape("cancelled", [this] { open(PurchaseAlert::createWithProductID(IAPProductID::Bundle2, false)); });
+
+    shootAtEveryShape("purchase-success", [this] {
+        open(PurchaseSuccessLayer::createIAPTransaction(IAPTransaction::create("shown", IAPProductID::SpecialOffer1)));
+    });
+    shootAtEveryShape("purchase-alert",
+                      [this] { open(PurchaseAlert::createWithProductID(IAPProductID::Bundle2, true)); });
+    shootAtEveryShape("claim-video",
+                      [this] { open(ClaimRewardVideoAlert::create({Reward::create(RewardType::Coins, 30)})); });
 
     for (int id : {1, 11, 16, 22, 31, 41, 51, 61, 71, 81, 3001}) {
         PurchaseAlert::createWithProductID(static_cast<IAPProductID>(id), true);

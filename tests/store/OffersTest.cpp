@@ -1,5 +1,7 @@
+#include "core/text/Format.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
+#include "liveops/ABTestData.h"
 #include "liveops/sales/PiggyBankData.h"
 #include "store/Purchase.h"
 #include "store/offers/LuckyCouponAlert.h"
@@ -8,6 +10,7 @@
 #include "store/piggy/PiggyBankCollectCoinsAlert.h"
 #include "store/piggy/PiggyBankHelpAlert.h"
 #include "store/piggy/PiggyBankOpenAlert.h"
+#include "store/piggy/PiggyBankParts.h"
 #include "support/StoreTest.h"
 #include "ui/Widgets.h"
 
@@ -107,12 +110,49 @@ TEST_F(OffersTest, ADiscountedPiggyBankSellsAtTheReducedPrice) {
     EXPECT_TRUE(bank->isPurchased());
 }
 
+TEST_F(OffersTest, EachTierShowsItsOwnPigAndSellsAndPaysOutItsOwnCoins) {
+    user()->getABTestData()->resetABTest1(ABTestTag::PiggyBankFiveTiers);
+    for (int tier = 1; tier <= 5; ++tier) {
+        PiggyBankData* bank = fillPiggyBank();
+        ASSERT_EQ(bank->getPiggyID(), tier);
+        const int saved = bank->getSavedCoins();
+        setCoins(0);
+        const auto openBank = [this] {
+            open(PiggyBankAlert::create());
+            player::wait(1);
+        };
+        if (tier == 5) {
+            shootAtEveryShape("piggy-tier-5", openBank);
+        } else {
+            openBank();
+            shoot(util::Format("piggy-tier-{0}", tier));
+        }
+        EXPECT_TRUE(player::find(piggyPictureFile(tier))) << tier;
+        EXPECT_TRUE(player::find(std::to_string(saved))) << tier;
+
+        player::find<PiggyBankAlert>()->purchaseCompletedCallback = [this](IAPTransaction*) {
+            PiggyBankOpenAlert::create()->showInNode(screen_);
+        };
+        buy(bank->getIAPProductID());
+        EXPECT_EQ(bank->getIAPProductID(), IAPProductID::PiggyBank1 + (tier - 1));
+        ASSERT_TRUE(player::waitUntil([] { return player::find<PiggyBankOpenAlert>(); })) << tier;
+        player::wait(3);
+        shoot(util::Format("piggy-break-tier-{0}", tier));
+        player::tap(View::center());
+        player::wait(3);
+        shoot(util::Format("piggy-open-tier-{0}", tier));
+        tap(gameText("Common.Claim"));
+        player::wait(1);
+        EXPECT_EQ(user()->getCoinCount(), saved) << tier;
+        EXPECT_FALSE(bank->isActive()) << tier;
+        showBareScreen();
+    }
+}
+
 TEST_F(OffersTest, TheBannerFillsTheBankToItsBrimAndLeaves) {
     PiggyBankData* bank = fillPiggyBank(0);
     bank->addCoins(bank->getMaxCoins() - 10);
     open(PiggyBankCollectCoinsAlert::createWithLevel(150));
-    player::wait(0.6);
-    shoot("piggy-collect");
     EXPECT_TRUE(player::waitUntil([bank] { return player::find(std::to_string(bank->getMaxCoins())); }, 3));
     EXPECT_TRUE(player::waitUntil([this] { return !screen_->hasAlert(); }, 3));
 }
@@ -123,6 +163,18 @@ TEST_F(OffersTest, Looks) {
     shootAtEveryShape("special-offer", [this] { open(SpecialOfferAlert::create(TAPayScene::None)); });
     shootAtEveryShape("coupon", [this] { open(LuckyCouponAlert::create()); });
     shootAtEveryShape("piggy-help", [this] { open(PiggyBankHelpAlert::create()); });
+
+    PiggyBankData* bank = fillPiggyBank(1000);
+    shootAtEveryShape("piggy-collect", [this] {
+        open(PiggyBankCollectCoinsAlert::createWithLevel(150));
+        player::wait(0.6);
+    });
+    bank->addCoins(bank->getMaxCoins());
+    bank->didPurchaseSuccess();
+    shootAtEveryShape("piggy-open", [this] {
+        open(PiggyBankOpenAlert::create());
+        player::wait(3);
+    });
 }
 
 }  // namespace

@@ -53,11 +53,13 @@ void GuideLayer::createShadow() {
 
 void GuideLayer::createSkipMenuItem() {
     const float iconRise = units(perLanguage(-4, {{lang::Chinese, 0}}));
-    Node* row = GridNode::createWithNodes(
+    skipRow_ = GridNode::createWithNodes(
         units(15), {makeLabel("Guide.Skip", kSkipStyle), SpriteExt::create("GuideNode/skipIcon.png")}, {0, iconRise});
-    skipMenuItem_ = MenuItemSpriteExt::create(row, withClick([this] { endGuide(); }), row->getContentSize() * 2);
-    place(skipMenuItem_, menu_,
-          Vec2(width() - units(50) - row->width() / 2, height() - units(500) - CommonUtil::getSafeTopEdge()));
+    skipMenuItem_ =
+        MenuItemSpriteExt::create(skipRow_, withClick([this] { endGuide(); }), skipRow_->getContentSize() * 2);
+    skipPosition_ =
+        Vec2(width() - units(50) - skipRow_->width() / 2, height() - units(500) - CommonUtil::getSafeTopEdge());
+    place(skipMenuItem_, menu_, skipPosition_);
     skipMenuItem_->setVisible(false);
 }
 
@@ -72,6 +74,8 @@ void GuideLayer::showCurrentStep() {
     cutHoles(step);
     showPointers(step);
     liftNodes(step);
+    keepBubbleOffArrow();
+    keepSkipMenuItemOffBubble();
 
     if (!step.getTouchTilePoints().empty()) {
         waiting_ = Waiting::ForSwap;
@@ -165,6 +169,36 @@ void GuideLayer::showPointers(const GuideStepCfg& step) {
 void GuideLayer::showArrowSpriteAt(Vec2 point) {
     removeChild(arrow_);
     addChild(arrow_ = makeGuideArrow(point), kArrowZOrder);
+}
+
+void GuideLayer::keepBubbleOffArrow() {
+    constexpr float kGap = units(20);
+    // The arrow points down at something just below its tip.
+    constexpr float kTargetDepth = units(150);
+    if (!arrow_) return;
+    const Rect bubble = bubble_->getBoundingBox();
+    Rect pointedAt = guideArrowReach(*arrow_);
+    pointedAt.origin.y -= kTargetDepth;
+    pointedAt.size.height += kTargetDepth;
+    if (!bubble.intersects(pointedAt)) return;
+
+    const float halfHeight = bubble.size.height / 2;
+    const float above = pointedAt.top() + kGap + halfHeight;
+    const bool fitsAbove = above + halfHeight <= height() - CommonUtil::getSafeTopEdge();
+    bubble_->setPositionY(fitsAbove ? above : pointedAt.bottom() - kGap - halfHeight);
+}
+
+void GuideLayer::keepSkipMenuItemOffBubble() {
+    constexpr float kGap = units(10);
+    skipMenuItem_->setPosition(skipPosition_);
+    const Rect bubble = bubble_->getWorldBox();
+    const Rect skip = skipRow_->getWorldBox();
+    if (!bubble.intersects(skip)) return;
+    // Above, over the dimmed top bar, rather than below, where it would take the touches meant for the board.
+    const float up = bubble.top() + kGap - skip.bottom();
+    const float down = bubble.bottom() - kGap - skip.top();
+    const bool fitsAbove = skip.top() + up <= height() - CommonUtil::getSafeTopEdge();
+    skipMenuItem_->setPositionY(skipPosition_.y + (fitsAbove ? up : down));
 }
 
 void GuideLayer::liftNodes(const GuideStepCfg& step) {

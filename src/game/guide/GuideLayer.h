@@ -65,6 +65,9 @@ private:
     void cutHoles(const GuideStepCfg& step);
     void addMaskLineAt(const TilePoints& tiles);
     void liftNodes(const GuideStepCfg& step);
+    // The steps are placed for a tall screen; on a shorter one the text can fall on the arrow or the skip button.
+    void keepBubbleOffArrow();
+    void keepSkipMenuItemOffBubble();
     void lift(Node* node, Node* onto);
     void showPointers(const GuideStepCfg& step);
     void showArrowSpriteAt(Vec2 point);
@@ -77,6 +80,9 @@ private:
     ShapeNode* holes_ = nullptr;
     Menu* menu_ = nullptr;
     Node* skipMenuItem_ = nullptr;
+    /// What shows of the button, which takes touches from further round.
+    Node* skipRow_ = nullptr;
+    Vec2 skipPosition_;
     GuideInfoNode* bubble_ = nullptr;
     Node* outline_ = nullptr;
     Node* hand_ = nullptr;

@@ -3,6 +3,11 @@
 #include "ui/Kit.h"
 
 namespace plumvale {
+namespace {
+
+constexpr Vec2 kBob = units(0, 50);
+
+}  // namespace
 
 Node* makeGuideHand(Vec2 from, Vec2 to) {
     constexpr Vec2 kLifted = units(20, -20);
@@ -19,12 +24,18 @@ Node* makeGuideHand(Vec2 from, Vec2 to) {
 }
 
 Node* makeGuideArrow(Vec2 point) {
-    constexpr Vec2 kBob = units(0, 50);
     Node* arrow = SpriteExt::create("GuideNode/arrow.png");
     arrow->setPosition(point - kBob / 2);
     arrow->run(act::forever(
         act::sequence(act::sineInOut(act::moveBy(0.8f, kBob)), act::sineInOut(act::moveBy(0.8f, kBob * -1)))));
     return arrow;
+}
+
+Rect guideArrowReach(const Node& arrow) {
+    Rect reach = arrow.getBoundingBox();
+    // It starts from the bottom of its path.
+    reach.size.height += kBob.y;
+    return reach;
 }
 
 }  // namespace plumvale

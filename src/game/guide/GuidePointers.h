@@ -11,5 +11,7 @@ namespace plumvale {
 Node* makeGuideHand(Vec2 from, Vec2 to);
 /// An arrow that bobs about a point.
 Node* makeGuideArrow(Vec2 point);
+/// All that the arrow covers as it bobs, in its parent's space.
+Rect guideArrowReach(const Node& arrow);
 
 }  // namespace plumvale

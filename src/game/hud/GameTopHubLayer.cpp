@@ -70,8 +70,9 @@ void GameTopHubLayer::createGoalsPanel(const HubTheme& theme) {
         GoalNode* counter = GoalNode::createWithType(goal->getGoalType(), goal->getTargetCount());
         counters.push_back(goalNodes_[goal->getGoalType()] = counter);
     }
-    // More than two close ranks, so that they need not shrink as much.
-    GridNode* row = GridNode::createWithNodes(units(counters.size() > 2 ? 10 : 60), counters);
+    // More than two close ranks, so that they need not shrink as much, but not so close that a count of three digits,
+    // which reaches past its icon, runs into the next one.
+    GridNode* row = GridNode::createWithNodes(units(counters.size() > 2 ? 35 : 60), counters);
     row->setPerfectWidth(goalsBgSprite_->width() - units(70));
     goalsGridNode_ = place(row, goalsBgSprite_, {kMid, 150});
 }

@@ -1,9 +1,18 @@
 #include "app/user/AdData.h"
+#include "app/user/PurchaseData.h"
 #include "app/user/VideoAdData.h"
 #include "game/dialogs/LevelDialogTest.h"
 #include "game/dialogs/leave/QuitLevelAlert.h"
 #include "game/dialogs/playon/PlayOnAlert.h"
+#include "liveops/modes/DreamlandData.h"
 #include "liveops/race/RaceChallenge.h"
+#include "liveops/sales/PiggyBankData.h"
+#include "platform/analytics/TAEventPay.h"
+#include "platform/purchases/IAPManager.h"
+#include "store/Purchase.h"
+#include "store/piggy/PiggyBankOpenAlert.h"
+#include "store/promotion/IAPPromotionLayer.h"
+#include "ui/rewards/RewardNode.h"
 
 namespace plumvale {
 namespace {
@@ -52,7 +61,8 @@ protected:
     void insist(std::string_view button) {
         for (int press = 0; press < 5 && screen_->hasAlert(); ++press) {
             tap(button);
-            for (const char* warning : {"race warning", "WinStreakQuitNode", "challenge warning"}) {
+            for (const char* warning :
+                 {"race warning", "WinStreakQuitNode", "challenge warning", "dream-ladder warning"}) {
                 if (sees(warning)) log_.push_back(warning);
             }
         }
@@ -98,6 +108,30 @@ TEST_F(GivingUpTest, AChallengeLevelRisksOnlyItsChallenge) {
     EXPECT_EQ(log_, (Log{"quit", "challenge warning", "quit"}));
 }
 
+TEST_F(GivingUpTest, ADreamLadderLevelShowsThePotItWouldLoseAndWarnsOfItOnce) {
+    openQuit(makeLevel(3, LevelDifficulty::Normal, LevelType::DreamLadder));
+    EXPECT_TRUE(sees("GoalNode"));
+    EXPECT_FALSE(sees(gameText("DreamlandRetry.info")));
+    player::pressBack();
+    player::wait(1);
+
+    DreamlandData* ladder = user()->getDreamlandData();
+    ladder->addReward(Reward::create(RewardType::Coins, 300));
+    ladder->addReward(Reward::create(RewardType::Booster1, 2));
+    openQuit(makeLevel(3, LevelDifficulty::Normal, LevelType::DreamLadder));
+    EXPECT_FALSE(sees("GoalNode"));
+    EXPECT_EQ(player::findAll<RewardNode>().size(), 2);
+    EXPECT_TRUE(sees(gameText("DreamlandRetry.info")));
+    tap(gameText("Common.Quit"));
+    EXPECT_EQ(log_, (Log{"continue", "quit"}));
+
+    // Out of moves, the warning comes first, if there is a pot to lose.
+    LevelExtras::shared().dreamlandQuitNode = [] { return namedPanel("dream-ladder warning"); };
+    openPlayOn(makeLevel(3, LevelDifficulty::Normal, LevelType::DreamLadder));
+    insist(kCloseButton);
+    EXPECT_EQ(log_, (Log{"continue", "quit", "dream-ladder warning", "quit"}));
+}
+
 TEST_F(GivingUpTest, CoinsBuyMovesAndLaterOffersCostMore) {
     setCoins(1000);
     openPlayOn(makeLevel(30));
@@ -128,7 +162,6 @@ TEST_F(GivingUpTest, TooFewCoinsOpenTheStoreAndAreKept) {
 TEST_F(GivingUpTest, TheAddMoveBoosterPaysForTheFirstOffer) {
     user()->addBooster(BoosterType::PlayOnMoves, 2, false);
     openPlayOn(makeLevel(30));
-    shoot("play-on-booster");
     tap(gameText("Common.Free"));
     EXPECT_EQ(log_, Log{"booster: 5 moves"});
     EXPECT_EQ(stockOf(BoosterType::PlayOnMoves), 1);
@@ -175,6 +208,54 @@ TEST_F(GivingUpTest, BuyingTheOfferAddsItsMovesToThoseOfTheVideos) {
     EXPECT_FALSE(screen_->hasAlert());
 }
 
+TEST_F(GivingUpTest, TheSpecialOfferBoughtUnderTheOfferPlaysOnWithFiveMoves) {
+    reachLevel(30);
+    ASSERT_TRUE(user()->getPurchaseData()->checkNewSpecialOffer());
+    openPlayOn(makeLevel(30));
+    const auto* strip = player::find<IAPPromotionLayer>();
+    ASSERT_TRUE(player::waitUntil([strip] { return strip->getCurrentPage() == strip->getPageCount() - 1; }, 12));
+    player::wait(1);
+
+    tap(priceOf(findProduct(user()->getPurchaseData()->getSpecialOfferProductID())));
+    player::wait(4);
+    EXPECT_EQ(IAPManager::sharedInstance()->getEventPay()->payScene, TAPayScene::PlayOnSpecialOffer);
+    ASSERT_TRUE(sees("PurchaseSuccessLayer"));
+    tap(gameText("Common.Claim"));
+    player::wait(3);
+    EXPECT_EQ(log_, Log{"purchase: 5 moves, special 0"});
+    EXPECT_FALSE(screen_->hasAlert());
+}
+
+TEST_F(GivingUpTest, AFullPiggyBankBoughtUnderTheOfferIsBrokenOpenAndTheOfferStays) {
+    reachLevel(kPiggyBankUnlockLevel + 1);
+    PiggyBankData* bank = user()->getPiggyBankData();
+    bank->checkActive();
+    const int saved = bank->getMaxCoins();
+    bank->addCoins(saved);
+    setCoins(0);
+    openPlayOn(makeLevel(30));
+    const auto* strip = player::find<IAPPromotionLayer>();
+    ASSERT_TRUE(strip);
+    const int pages = strip->getPageCount();
+    ASSERT_TRUE(player::waitUntil([strip] { return strip->getCurrentPage() == strip->getPageCount() - 1; }, 12));
+    player::wait(1);
+    shoot("play-on-piggy");
+
+    tap(priceOf(bank->getIAPProduct()));
+    ASSERT_TRUE(player::waitUntil([] { return player::find<PiggyBankOpenAlert>(); }));
+    EXPECT_EQ(IAPManager::sharedInstance()->getEventPay()->payScene, TAPayScene::PlayOnPiggyBank);
+    EXPECT_EQ(strip->getPageCount(), pages - 1);
+    player::wait(3);
+    player::tap(View::center());
+    player::wait(3);
+    tap(gameText("Common.Claim"));
+    player::wait(2);
+
+    EXPECT_EQ(user()->getCoinCount(), saved);
+    EXPECT_TRUE(sees("PlayOnAlert"));
+    EXPECT_TRUE(log_.empty());
+}
+
 TEST_F(GivingUpTest, Looks) {
     reachLevel(30);
     startAdverts();
@@ -185,8 +266,18 @@ TEST_F(GivingUpTest, Looks) {
         openQuit(makeLevel(30));
         tap(gameText("Common.Quit"));
     });
+    LevelExtras::shared().challengeProgress = [](int, bool) { return namedPanel("challenge progress"); };
+    shootAtEveryShape("quit-challenge",
+                      [this] { openQuit(makeLevel(5, LevelDifficulty::Hard, LevelType::Challenge)); });
+    user()->getDreamlandData()->addReward(Reward::create(RewardType::Coins, 300));
+    user()->getDreamlandData()->addReward(Reward::create(RewardType::Booster1, 2));
+    user()->getDreamlandData()->addReward(Reward::create(RewardType::UnlimitedLives, 30));
+    shootAtEveryShape("quit-dream-ladder",
+                      [this] { openQuit(makeLevel(3, LevelDifficulty::Normal, LevelType::DreamLadder)); });
     shootAtEveryShape("play-on-videos", [this] { openPlayOn(makeLevel(30), 1, PlayOnVideoType::Chain); });
     shootAtEveryShape("play-on-specials", [&] { openPlayOn(hard, 3); });
+    user()->addBooster(BoosterType::PlayOnMoves, 1, false);
+    shootAtEveryShape("play-on-booster", [this] { openPlayOn(makeLevel(30, LevelDifficulty::Hard)); });
     shootAtEveryShape("play-on-streak", [this] {
         openPlayOn(makeLevel(30, LevelDifficulty::SuperHard));
         player::pressBack();

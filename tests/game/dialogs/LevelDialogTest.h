@@ -6,6 +6,7 @@
 #include "host/player/SceneSearch.h"
 #include "level/boosters/Booster.h"
 #include "level/boosters/BoosterUseInfo.h"
+#include "level/config/LevelCfg.h"
 #include "liveops/bonuses/WinStreakData.h"
 #include "platform/ads/AdManager.h"
 #include "support/Levels.h"
@@ -32,6 +33,7 @@ protected:
         Level* level = levels_.emplace_back(make<Level>(type));
         level->initWithLevelID(id);
         level->setLevelCfg(levelFromRows({"1 2 3", "2 3 1", "3 1 2"}, json)->getLevelCfg());
+        level->getLevelCfg()->setLevelType(type);
         level->reset();
         return level;
     }

@@ -4,6 +4,7 @@
 #include "game/dialogs/start/GameUnlimitedStartAlert.h"
 #include "game/dialogs/start/PreBoosterMenuItem.h"
 #include "game/dialogs/start/PreBoostersNode.h"
+#include "game/dialogs/start/VideoFreeBoosterAlert.h"
 #include "game/dialogs/streak/WinStreakAlert.h"
 #include "liveops/race/RaceChallenge.h"
 
@@ -116,7 +117,6 @@ TEST_F(StartDialogTest, OnlyAWholeVideoWinsABooster) {
     watch("VideoBoosterMenuItem");
     player::pressBack();
     ASSERT_TRUE(sees("VideoFreeBoosterAlert"));
-    shoot("free-booster");
     tap(gameText("Common.Play"));
     const std::set<std::string> possible{"1v 3", "2v 3", "3 8v"};
     EXPECT_TRUE(possible.contains(startedBoosters())) << startedBoosters();
@@ -158,6 +158,29 @@ TEST_F(StartDialogTest, ARaceBoardRestsOnTheBottomEdgeAndItsClaimClosesTheDialog
     player::wait(1);
     EXPECT_EQ(calls, "claim 2, close");
     EXPECT_FALSE(screen_->hasAlert());
+}
+
+TEST_F(StartDialogTest, AChallengeLevelIsCountedInItsStageAndShowsTheChallengeInsteadOfStars) {
+    reachLevel(12);
+    std::vector<std::pair<int, bool>> asked;
+    LevelExtras::shared().challengeProgress = [&](int levelID, bool isAtRisk) {
+        asked.emplace_back(levelID, isAtRisk);
+        return namedPanel("challenge progress");
+    };
+    for (const auto& [levelID, shownNumber] : {std::pair{3, 3}, {5, 2}, {9, 1}}) {
+        open(GameStartAlert::createWithLevel(makeLevel(levelID, LevelDifficulty::Normal, LevelType::Challenge), false));
+        EXPECT_TRUE(sees(gameText("Common.Level", shownNumber))) << levelID;
+        EXPECT_TRUE(sees("challenge progress"));
+        EXPECT_TRUE(sees("GoalNode"));
+        EXPECT_FALSE(sees("GameStartAlert/star_1_1.png"));
+        showBareScreen();
+    }
+    EXPECT_EQ(asked, (std::vector<std::pair<int, bool>>{{3, false}, {5, false}, {9, false}}));
+
+    open(GameStartAlert::createWithLevel(makeLevel(5, LevelDifficulty::Hard, LevelType::Challenge), false));
+    tapBooster(StripesAndBomb);
+    tap(gameText("Common.Play"));
+    EXPECT_EQ(startedBoosters(), "1");
 }
 
 TEST_F(StartDialogTest, ALevelWithoutAFileStillOpens) {
@@ -206,6 +229,15 @@ TEST_F(StartDialogTest, Looks) {
     shootAtEveryShape("start-unlimited",
                       [this] { open(GameUnlimitedStartAlert::createWithLevel(makeLevel(45), true)); });
     shootAtEveryShape("win-streak", [this] { open(WinStreakAlert::create()); });
+    shootAtEveryShape("free-booster", [this] {
+        open(VideoFreeBoosterAlert::create(Rainbow));
+        player::wait(1);
+    });
+
+    LevelExtras::shared().challengeProgress = [](int, bool) { return namedPanel("challenge progress"); };
+    shootAtEveryShape("start-challenge", [this] {
+        open(GameStartAlert::createWithLevel(makeLevel(5, LevelDifficulty::Hard, LevelType::Challenge), false));
+    });
 }
 
 }  // namespace

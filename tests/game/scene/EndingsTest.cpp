@@ -1,4 +1,7 @@
+#include "app/records/RateData.h"
+#include "app/user/AdData.h"
 #include "board/ItemLayer.h"
+#include "game/dialogs/leave/GameFailAlert.h"
 #include "game/hud/SkipBonusMenuItem.h"
 #include "level/goals/ScoreUtils.h"
 #include "liveops/bonuses/WinStreakData.h"
@@ -149,6 +152,61 @@ TEST_F(EndingsTest, TheChainOfVideosGivesMovesOnce) {
     ASSERT_EQ(player::autoplay(scene()), false);
     awaitDialog("PlayOnAlert");
     EXPECT_EQ(player::find("VideoMenuItem"), nullptr);
+}
+
+TEST_F(EndingsTest, AnAdvertFollowsTheEndOfALevelUnlessTheNextOneAsksForARating) {
+    fetchRemoteConfig(R"({"InAppReview_Enable": true, "InAppReview_Levels": "42_201", "Rating_Launchs": 1,
+                          "Rating_Events": 0, "Rating_InstallDays": 0, "Rating_Levels": 0, "Rating_RemindPeriod": 1})");
+    // The player has just asked to be reminded tomorrow.
+    DataManager::sharedRateData()->remindLater();
+    AdManager::init();
+    const auto adverts = [this] { return journal("staticShowInterstitial").size(); };
+    const auto giveUp = [this] {
+        play(kLostInOne);
+        move();
+        awaitDialog("PlayOnAlert");
+        while (!player::find<GameFailAlert>()) pressBack();
+        awaitDialog("GameFailAlert");
+    };
+    // From level 31 every ending counts half an advert.
+    reachLevel(40);
+    user()->getAdData()->addInterstitialValue(true);
+    play(kWonInOne);
+    move();
+    awaitDialog("GameSuccessLayer");
+    EXPECT_EQ(adverts(), 1);
+
+    // Level 42 asks for a rating, so nothing may come before it, won or lost.
+    reachLevel(41);
+    user()->getAdData()->addInterstitialValue(true);
+    giveUp();
+    EXPECT_EQ(adverts(), 1);
+    play(kWonInOne);
+    move();
+    awaitDialog("GameSuccessLayer");
+    EXPECT_EQ(adverts(), 1);
+
+    reachLevel(43);
+    giveUp();
+    EXPECT_EQ(adverts(), 2);
+
+    // Nor may one come after a win when the rating prompt is due.
+    skip(kSecondsPerDay + 1);
+    ASSERT_TRUE(DataManager::sharedRateData()->shouldPromptForRating());
+    user()->getAdData()->addInterstitialValue(true);
+    play(kWonInOne);
+    move();
+    awaitDialog("GameSuccessLayer");
+    EXPECT_EQ(adverts(), 2);
+}
+
+TEST_F(EndingsTest, ABoardThatCannotBeShuffledBringsNoAdvert) {
+    AdManager::init();
+    reachLevel(40);
+    for (int ending = 0; ending < 2; ++ending) user()->getAdData()->addInterstitialValue(false);
+    play(kLongLevel, {"1 2"});
+    awaitDialog("GameFailAlert");
+    EXPECT_TRUE(journal("staticShowInterstitial").empty());
 }
 
 TEST_F(EndingsTest, TheQuitDialogFreezesACascadeAndQuittingCostsALife) {

@@ -1,5 +1,8 @@
 #include "board/ItemLayer.h"
 #include "board/views/elements/ElementNode.h"
+#include "core/events/EventNames.h"
+#include "core/events/VTEventCenter.h"
+#include "game/LevelExtras.h"
 #include "game/boosters/GameBoosterMenuItem.h"
 #include "game/hud/GoalNode.h"
 #include "game/scene/ComboBanner.h"
@@ -7,7 +10,9 @@
 #include "host/player/BoardCheck.h"
 #include "level/boosters/Booster.h"
 #include "level/boosters/BoosterUseInfo.h"
+#include "liveops/Reward.h"
 #include "liveops/bonuses/WinStreakData.h"
+#include "liveops/missions/Mission.h"
 #include "platform/analytics/TAEventLevel.h"
 #include "support/LevelSceneTest.h"
 #include "ui/Kit.h"
@@ -44,6 +49,33 @@ TEST_F(PlayTest, AGoalIsBookedAtOnceAndShownOnArrival) {
     settle();
     EXPECT_EQ(player::find<GoalNode>()->getCount(), level().getRemainGoalCount(GoalType::Red));
     EXPECT_NE(player::find("19"), nullptr);
+}
+
+TEST_F(PlayTest, ACompletedMissionIsAnnouncedByOneBannerScaledDownOnAShortScreen) {
+    struct Banner : MissionBannerBase {
+        void showAction() override { ++shown; }
+        int shown = 0;
+    };
+    std::vector<float> scales;
+    LevelExtras::shared().missionBanner = [&](Mission*, float scale) {
+        scales.push_back(scale);
+        return make<Banner>();
+    };
+    const Retained mission = Mission::create();
+    const Retained notAMission = Reward::create(RewardType::Coins, 1);
+
+    for (const Size window : {Size{720, 1280}, Size{720, 960}}) {
+        setWindow(window);
+        play(kLongLevel);
+        VTEventCenter::post(kMissionDidCompleted);
+        VTEventCenter::post(kMissionDidCompleted, notAMission.get());
+        VTEventCenter::post(kMissionDidCompleted, mission.get());
+        VTEventCenter::post(kMissionDidCompleted, mission.get());
+        const std::vector<Banner*> banners = player::findAll<Banner>();
+        ASSERT_EQ(banners.size(), 1);
+        EXPECT_EQ(banners[0]->shown, 1);
+    }
+    EXPECT_EQ(scales, (std::vector{1.f, 0.85f}));
 }
 
 TEST_F(PlayTest, PreBoostersAreSpentAndLeavingBeforeAMoveReturnsOnlyWhatWasPaid) {
@@ -159,12 +191,20 @@ TEST_F(PlayTest, Looks) {
     const std::vector<std::string> rows(9, "? ? ? ? ? ? ? ? ?");
     const char* goals[] = {R"({"1": 20})", R"({"1": 30, "2": 25})", R"({"1": 30, "2": 25, "3": 120, "4": 8})"};
     for (int difficulty = 1; difficulty <= 3; ++difficulty) {
-        shootAtEveryShape(util::Format("scene-{0}", difficulty), [&] {
+        const auto playOneTurn = [&] {
             play(formatText(R"({"2": 24, "3": %d, "6": %s, "7": "100,900,1500"})", difficulty, goals[difficulty - 1]),
                  rows);
             player::takeTurn(scene());
             settle();
-        });
+        };
+        shootAtEveryShape(util::Format("scene-{0}", difficulty), playOneTurn);
+        // The pictures of the larger definition.
+        for (const Size window : {Size{1080, 2400}, Size{1536, 2048}}) {
+            setWindow(window);
+            playOneTurn();
+            shoot(util::Format("scene-{0}-{1}x{2}", difficulty, static_cast<int>(window.width),
+                               static_cast<int>(window.height)));
+        }
     }
     tapBooster(Hammer);
     shoot("scene-booster");

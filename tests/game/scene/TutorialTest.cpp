@@ -1,12 +1,14 @@
 #include "app/config/DataConfig.h"
 #include "board/ItemLayer.h"
 #include "engine/system/Files.h"
+#include "game/boosters/GameBoosterMenuItem.h"
 #include "game/guide/GuideLayer.h"
 #include "game/guide/MaskOutline.h"
 #include "game/hud/GameBottomHubLayer.h"
 #include "game/hud/GameTopHubLayer.h"
 #include "game/scene/Tutorial.h"
 #include "level/boosters/Booster.h"
+#include "ui/tips/GuideInfoNode.h"
 
 #include "support/LevelSceneTest.h"
 #include "ui/Kit.h"
@@ -48,20 +50,25 @@ TEST_F(TutorialTest, OnlyTheShownMoveIsAcceptedUntilItIsSkipped) {
 }
 
 TEST_F(TutorialTest, EveryTutorialCanBeFollowedAndLeavesTheHudAsItWas) {
-    for (int levelID = 1; levelID <= 30; ++levelID) {
-        SCOPED_TRACE(levelID);
+    // On the short screen the text and the skip button make way for what the steps show.
+    const std::pair<Size, const char*> windows[] = {{{720, 1280}, "guide"}, {{720, 960}, "guide-short"}};
+    for (int levelID = 1; levelID <= 100; ++levelID) {
         reachLevel(levelID);
         if (!user()->getCurrentLevel()->getLevelCfg()->isGuide()) continue;
-        play(user()->getCurrentLevel());
-        followToTheEnd(util::Format("guide-{0}", levelID));
+        for (const auto& [window, shotName] : windows) {
+            SCOPED_TRACE(util::Format("{0}-{1}", shotName, levelID));
+            setWindow(window);
+            play(user()->getCurrentLevel());
+            followToTheEnd(util::Format("{0}-{1}", shotName, levelID));
 
-        EXPECT_TRUE(scene().isGameStarted());
-        EXPECT_EQ(scene().getTopHubLayer()->getGoalsBgSprite()->getParent(), scene().getTopHubLayer());
-        EXPECT_EQ(scene().getTopHubLayer()->getMovesBgSprite()->getParent(), scene().getTopHubLayer());
-        for (const BoosterType type : {BoosterType::Hammer, BoosterType::Sledgehammer, BoosterType::Swap}) {
-            EXPECT_NE(scene().getBottomHubLayer()->getBoosterMenuItem(type), nullptr);
-            const Booster& stock = *user()->getBoosterWithType(type);
-            EXPECT_EQ(stock.getCount(), stock.isLocked() ? 0 : 3) << "The tutorial's booster is free";
+            EXPECT_TRUE(scene().isGameStarted());
+            EXPECT_EQ(scene().getTopHubLayer()->getGoalsBgSprite()->getParent(), scene().getTopHubLayer());
+            EXPECT_EQ(scene().getTopHubLayer()->getMovesBgSprite()->getParent(), scene().getTopHubLayer());
+            for (const BoosterType type : {BoosterType::Hammer, BoosterType::Sledgehammer, BoosterType::Swap}) {
+                EXPECT_NE(scene().getBottomHubLayer()->getBoosterMenuItem(type), nullptr);
+                const Booster& stock = *user()->getBoosterWithType(type);
+                EXPECT_EQ(stock.getCount(), stock.isLocked() ? 0 : 3) << "The tutorial's booster is free";
+            }
         }
     }
 }
@@ -81,6 +88,39 @@ TEST_F(TutorialTest, AGuideThatIsMissingOrHasNoFirstStepDoesNotHoldUpTheLevel) {
         play(guided);
         move();
         EXPECT_EQ(level().getConsumeMoves(), 1);
+    }
+}
+
+TEST_F(TutorialTest, OnAShortScreenTheTextLeavesTheSkipButtonAndTheBoosterToTapInSight) {
+    setWindow({720, 960});
+    for (int levelID = 1; levelID <= 30; ++levelID) {
+        SCOPED_TRACE(levelID);
+        reachLevel(levelID);
+        if (!user()->getCurrentLevel()->getLevelCfg()->isGuide()) continue;
+        play(user()->getCurrentLevel());
+        player::wait(1.2);
+        const Rect text = player::find<GuideInfoNode>()->getWorldBox();
+        EXPECT_TRUE(Rect({}, View::size()).contains(text.center()));
+        EXPECT_FALSE(text.intersects(player::find(gameText("Guide.Skip"))->getWorldBox()));
+
+        // A booster's button is lifted out of the bar, over the dark.
+        const BoosterType booster = guide()->getGuideStep()->getBoosterType();
+        if (booster == BoosterType::None) continue;
+        const std::vector<GameBoosterMenuItem*> buttons = player::findAll<GameBoosterMenuItem>();
+        const auto lifted = std::ranges::find(buttons, booster, &GameBoosterMenuItem::getBoosterType);
+        ASSERT_NE(lifted, buttons.end());
+        EXPECT_FALSE(text.intersects((*lifted)->getWorldBox()));
+    }
+}
+
+TEST_F(TutorialTest, Looks) {
+    // A move, the goals and moves panels, and a booster.
+    for (const int levelID : {1, 14, 18}) {
+        reachLevel(levelID);
+        shootAtEveryShape(util::Format("guide-{0}", levelID), [this] {
+            play(user()->getCurrentLevel());
+            player::wait(1.2);
+        });
     }
 }
 

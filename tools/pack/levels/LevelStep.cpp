@@ -9,6 +9,8 @@ namespace pack {
 namespace {
 
 constexpr char kIndexFile[] = "levels/index.json";
+/// Which level first shows each kind; read by whoever makes levels, not a level itself.
+constexpr char kIntroductionsFile[] = "levels/introductions.json";
 
 LevelDraft playableLevel(const Json& source, const Json& index) {
     LevelDraft level(source, index);
@@ -19,7 +21,7 @@ LevelDraft playableLevel(const Json& source, const Json& index) {
 std::map<std::int64_t, LevelDraft> readLevels(const Sources& sources, const Json& index) {
     std::map<std::int64_t, LevelDraft> levels;
     for (const std::string& path : sources.list("levels", ".json")) {
-        if (path == kIndexFile) continue;
+        if (path == kIndexFile || path == kIntroductionsFile) continue;
         const Json file = sources.readJson(path);
         for (const auto& [key, source] : file.members()) {
             std::int64_t number = 0;

@@ -52,7 +52,8 @@ void QuitLevelAlert::createGoals(float y) {
 
 void QuitLevelAlert::createChallengeProgress() {
     place(LevelExtras::shared().challengeProgress(level_->getLevelID(), true), this, {kMid, 800});
-    place(AlertInfoLabel::create(gameText("ChallengeLevels.info_2"), units(1200)), this, {kMid, 520});
+    // In the difficulty's colour, as the other layouts are.
+    place(theme_.createInfoLabel(gameText("ChallengeLevels.info_2"), 1200), this, {kMid, 520});
 }
 
 void QuitLevelAlert::createDreamlandRewards() {
@@ -70,7 +71,7 @@ void QuitLevelAlert::createDreamlandRewards() {
     row->setPerfectWidth(units(1150));
 
     const float textWidth = perLanguage(1200, {{lang::Fr, 1250}});
-    place(AlertInfoLabel::create(gameText("DreamlandRetry.info"), units(textWidth)), this, {kMid, 480});
+    place(theme_.createInfoLabel(gameText("DreamlandRetry.info"), textWidth), this, {kMid, 480});
 }
 
 void QuitLevelAlert::dismissAlert() {

@@ -1,0 +1,141 @@
+#include "app/DataManager.h"
+#include "app/user/AdData.h"
+#include "app/user/ProfileData.h"
+#include "app/user/UserData.h"
+#include "game/dialogs/start/GameStartAlert.h"
+#include "hub/HubEntry.h"
+#include "hub/MainLayerBoard.h"
+#include "hub/top/MainTopCommonPanel.h"
+#include "level/Level.h"
+#include "liveops/common/RewardLists.h"
+#include "platform/ads/AdBanner.h"
+#include "platform/ads/AdManager.h"
+#include "settings/SettingsAlert.h"
+#include "store/coins/CoinStoreAlert.h"
+#include "store/lives/LifeStoreAlert.h"
+#include "ui/Kit.h"
+#include "ui/rewards/ClaimRewardsLayer.h"
+
+namespace plumvale {
+namespace {
+
+constexpr float kChainRestartSeconds = 0.5f;
+
+constexpr HubAlertOptions kStoreHosting{
+    .hideTopAndBottom = true, .hideSides = true, .restart = HubAlertOptions::Restart::UnlessPurchased, .selling = true};
+
+bool hostsBanner(LayerType type) {
+    return type == LayerType::LevelMap || type == LayerType::Town;
+}
+
+}  // namespace
+
+void MainLayerBoard::showAlertInLayer(AlertBoard* alert, bool hideTopAndBottom, bool hideSides) {
+    if (!alert) return;
+    alert->showInNode(this, true);
+    if (!hideTopAndBottom && !hideSides) return;
+    alert->didDismissCallback = [this, hideTopAndBottom, hideSides] { showUILayer(hideTopAndBottom, hideSides); };
+    hiddenUILayer(hideTopAndBottom, hideSides);
+}
+
+bool MainLayerBoard::openAlert(AlertBoard* alert, HubAlertOptions options) {
+    if (!alert) return false;
+    alert->collectRewardCallback = [this](Vec2 from, Reward* reward) { collectRewardAction(from, reward); };
+    auto* selling = dynamic_cast<IAPAlert*>(alert);
+    if (selling) selling->purchaseCompletedCallback = [this](IAPTransaction* bought) { onPurchaseCompleted(bought); };
+
+    alert->didDismissCallback = [this, options, selling](AlertBoard*) {
+        if (options.selling) showBanner();
+        if (options.hideTopAndBottom || options.hideSides) showUILayer(options.hideTopAndBottom, options.hideSides);
+        // After a purchase, the dialog that shows the goods runs the chain.
+        const bool purchased = selling && selling->isPurchaseSuccess();
+        if (options.restart == HubAlertOptions::Restart::Always ||
+            (options.restart == HubAlertOptions::Restart::UnlessPurchased && !purchased)) {
+            delayCheckAutoPopup(kChainRestartSeconds);
+        }
+    };
+    alert->showInNode(this, true);
+    if (options.hideTopAndBottom || options.hideSides) hiddenUILayer(options.hideTopAndBottom, options.hideSides);
+    if (options.selling) dismissBanner();
+    return true;
+}
+
+bool MainLayerBoard::claimLeftoverRewards(const RewardList& rewards, TACoinBonus source) {
+    const RewardList merged = sortedByType(mergeRewards(rewards));
+    if (merged.empty()) return false;
+    // Credit before showing: a kill while the dialog is up must not lose them.
+    DataManager::currentUser()->claimRewards(merged, source, true);
+    DataManager::saveUserData();
+    return openAlert(ClaimRewardsLayer::create(merged),
+                     {.hideTopAndBottom = true, .hideSides = true, .restart = HubAlertOptions::Restart::Always});
+}
+
+void MainLayerBoard::showBanner() {
+    if (hostsBanner(layerType_)) AdBanner::showBanner();
+}
+
+void MainLayerBoard::dismissBanner() {
+    if (hostsBanner(layerType_)) AdBanner::dismissBanner();
+}
+
+// Stores and settings
+
+void MainLayerBoard::lifeStoreAction() {
+    playEffect(SoundEffect::ButtonClick);
+    showLifeStoreAlert(TAPayScene::HubLives);
+}
+
+void MainLayerBoard::coinStoreAction() {
+    playEffect(SoundEffect::ButtonClick);
+    showCoinStoreAlert(TAPayScene::HubCoins);
+}
+
+void MainLayerBoard::energyStoreAction() {
+    playEffect(SoundEffect::ButtonClick);
+    showEnergyStoreAlert();
+}
+
+void MainLayerBoard::showLifeStoreAlert(TAPayScene scene) {
+    openAlert(LifeStoreAlert::create(scene), kStoreHosting);
+}
+
+void MainLayerBoard::showCoinStoreAlert(TAPayScene scene) {
+    openAlert(CoinStoreAlert::create(scene), kStoreHosting);
+}
+
+void MainLayerBoard::settingsAction() {
+    playEffect(SoundEffect::ButtonClick);
+    if (topCommonPanel_) topCommonPanel_->hiddenSettingsReminder();
+    showSettingsAlert();
+}
+
+void MainLayerBoard::showSettingsAlert() {
+    DataManager::currentUser()->getProfileData()->clearReminderNewProfile_1();
+    openAlert(SettingsAlert::create(), {.hideTopAndBottom = true, .hideSides = true});
+}
+
+// The level start
+
+void MainLayerBoard::onShowGameStartAlert() {
+    // Past the last main level, the unlimited levels' entry takes play over.
+    for (const auto& entry : entries_) {
+        if (entry->onPlay()) return;
+    }
+    showGameStartAlert(DataManager::currentUser()->getCurrentLevel());
+}
+
+void MainLayerBoard::showGameStartAlert(Level* level) {
+    if (!level) return;
+    UserData* user = DataManager::currentUser();
+    if (user->getLifeCount() < 1) return showLifeStoreAlert(TAPayScene::NoLives);
+
+    bool offerVideo = false;
+    if (user->getAdData()->canWatchVideoAd(VideoAdType::StartBooster)) {
+        offerVideo = AdManager::isAdVideoCached(true);
+        if (!offerVideo) AdManager::prepareAdVideo();
+    }
+    // The start dialog leads into the level, or back to a hub whose chain has finished.
+    openAlert(GameStartAlert::createWithLevel(level, offerVideo), {.hideTopAndBottom = true, .hideSides = true});
+}
+
+}  // namespace plumvale

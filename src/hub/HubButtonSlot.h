@@ -1,0 +1,50 @@
+#pragma once
+
+#include "level/grid/Directions.h"
+
+namespace plumvale {
+
+/// The place of a feature's button on a hub: the rows run down the left column and then down the right one.
+enum class HubButtonSlot {
+    // Left
+    DailyBonus,
+    VaridArid,
+    VideoSpin,
+    TreasureSeason,
+    Challenge,
+    Dreamland,
+    RaceChallenge,
+    Submarine,
+    Mission,
+    UnlimitedLevels,
+    // Right
+    StarChest,
+    PiggyBank,
+    SpecialOffer,
+    HolidaySale,
+    WeekendSale,
+    MergeEnergySale,
+    EndlessTreasure,
+    EndlessSale,
+    StarChallenge,
+    LuckyCoupon,
+};
+
+/// When a column holds more buttons than fit, those that give way are hidden, first before second.
+enum class GiveWay { Never, First, Second };
+
+struct HubButtonSlotTraits {
+    DirectionType column;
+    GiveWay giveWay;
+};
+
+constexpr HubButtonSlotTraits traitsOf(HubButtonSlot slot) {
+    switch (slot) {
+        case HubButtonSlot::DailyBonus: return {DirectionType::Left, GiveWay::First};
+        case HubButtonSlot::LuckyCoupon: return {DirectionType::Right, GiveWay::First};
+        case HubButtonSlot::MergeEnergySale: return {DirectionType::Right, GiveWay::Second};
+        default: return {slot < HubButtonSlot::StarChest ? DirectionType::Left : DirectionType::Right, GiveWay::Never};
+    }
+}
+
+}  // namespace plumvale

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "hub/HubButtonSlot.h"
+#include "hub/PopupCheck.h"
+
+namespace plumvale {
+
+class MainLayerBoard;
+class MainMenuItem;
+enum class IAPProductID;
+
+/// Why a hub whose pop-ups have finished looks again at what it could open.
+enum class HubResume {
+    Foreground = 7,  ///< The app came back.
+    ServerTime = 6,  ///< The server's time arrived.
+};
+
+/// What one feature adds to a hub: its button, its checks in the chain of pop-ups, and its answers to the hub's
+/// moments. Each hub makes its own entries, so an entry may keep its button and whatever it showed. A feature's entry
+/// lives with its screens; start-up registers it, and the hub never names it.
+class HubEntry {
+public:
+    /// Null when the feature has nothing on this hub.
+    using Factory = std::function<std::unique_ptr<HubEntry>(MainLayerBoard& hub)>;
+
+    /// In the order in which the entries are asked.
+    static void add(Factory factory);
+    static std::vector<std::unique_ptr<HubEntry>> createFor(MainLayerBoard& hub);
+
+    explicit HubEntry(MainLayerBoard& hub) : hub_(hub) {}
+    HubEntry(const HubEntry&) = delete;
+    HubEntry& operator=(const HubEntry&) = delete;
+    virtual ~HubEntry() = default;
+
+    /// The feature's button while the feature applies, and where it stands; the slot is asked only of a button.
+    virtual MainMenuItem* createMenuItem() { return nullptr; }
+    virtual HubButtonSlot getSlot() const { return HubButtonSlot::DailyBonus; }
+
+    /// True when it showed something: the chain then waits until that has gone.
+    virtual bool checkPopup(PopupCheck) { return false; }
+    /// The chain found nothing more.
+    virtual void onPopupsDone() {}
+    /// The hub's entrance has finished. True when the button came or went, and the columns must close up.
+    virtual bool refreshOnEntrance() { return false; }
+    /// A purchase that was left pending has been credited. True when that hid the button.
+    virtual bool onPendingPurchaseCompleted(IAPProductID) { return false; }
+    /// With the chain finished and no dialog open. True when it opened something.
+    virtual bool onResume(HubResume) { return false; }
+    /// The play button was tapped. True when the entry opened something in place of the level start.
+    virtual bool onPlay() { return false; }
+    /// The app was opened from a notification.
+    virtual void onLaunchWithNotification(int) {}
+
+protected:
+    MainLayerBoard& hub_;
+};
+
+}  // namespace plumvale

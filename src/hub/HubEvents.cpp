@@ -1,0 +1,76 @@
+#include "app/DataManager.h"
+#include "app/user/AdData.h"
+#include "app/user/UserData.h"
+#include "core/events/VTEvent.h"
+#include "core/time/VTDateOnline.h"
+#include "core/values/VTNumber.h"
+#include "hub/HubEntry.h"
+#include "hub/MainLayerBoard.h"
+#include "platform/ads/AdManager.h"
+#include "settings/NetworkErrorAlert.h"
+#include "ui/Kit.h"
+
+namespace plumvale {
+
+void MainLayerBoard::onEnter() {
+    LayerBoard::onEnter();
+    if (hearsAppEvents_) serverTime_ = VTDateOnline::subscribe([this](VTDate*) { onDateOnlineLoadSuccess(); });
+}
+
+void MainLayerBoard::onExit() {
+    serverTime_.end();
+    LayerBoard::onExit();
+}
+
+void MainLayerBoard::onEnterTransitionFinished() {
+    LayerBoard::onEnterTransitionFinished();
+    if (DataManager::currentUser()->getAdData()->isAdEnabled() && !AdManager::isAdVideoCached(true)) {
+        AdManager::prepareAdVideo();
+    }
+    if (!VTDateOnline::isUpdated() && !VTDateOnline::isUpdating()) VTDateOnline::updateServerTime();
+
+    bool buttonsChanged = false;
+    for (const auto& entry : entries_) buttonsChanged = entry->refreshOnEntrance() || buttonsChanged;
+    if (buttonsChanged) alignMenuItems();
+
+    updateCoinsCount();
+    updateLifeCount();
+    updateEnergyCount();
+}
+
+void MainLayerBoard::listenToAppEvents() {
+    listen(kCustomEvent_ApplicationWillEnterForeground, [this] { onApplicationWillEnterForeground(); });
+    listen(kCustomEvent_LaunchWithNotification, [this](VTEvent* event) {
+        if (const auto* id = event->getUserData<VTNumber>()) onLaunchWithNotification(id->intValue());
+    });
+    hearsAppEvents_ = true;
+}
+
+void MainLayerBoard::onApplicationWillEnterForeground() {
+    resumeAfterPopups(HubResume::Foreground);
+}
+
+void MainLayerBoard::onDateOnlineLoadSuccess() {
+    resumeAfterPopups(HubResume::ServerTime);
+}
+
+void MainLayerBoard::resumeAfterPopups(HubResume reason) {
+    if (!autoPopupDone_) return;
+    if (AlertBoard* alert = getAlert()) {
+        // The network has come back, so its complaint goes; anything else the player is busy with stays.
+        if (!dynamic_cast<NetworkErrorAlert*>(alert)) return;
+        alert->dismiss(true);
+    }
+    for (const auto& entry : entries_) {
+        if (entry->onResume(reason)) return;
+    }
+}
+
+void MainLayerBoard::onLaunchWithNotification(int notificationID) {
+    // On the next frame, outside the event centre.
+    run(act::after(0, [this, notificationID] {
+        for (const auto& entry : entries_) entry->onLaunchWithNotification(notificationID);
+    }));
+}
+
+}  // namespace plumvale

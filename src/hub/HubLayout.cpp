@@ -1,0 +1,201 @@
+#include <algorithm>
+
+#include "app/DataManager.h"
+#include "app/records/AppInfo.h"
+#include "hub/HubEntry.h"
+#include "hub/MainLayerBoard.h"
+#include "hub/buttons/MainMenuItem.h"
+#include "hub/top/MainTopCommonPanel.h"
+#include "platform/ads/AdBanner.h"
+#include "ui/Kit.h"
+#include "ui/widgets/UIPanel.h"
+
+namespace plumvale {
+namespace {
+
+constexpr int kPanelZOrder = 20;
+constexpr float kPanelSlideSeconds = 0.3f;
+/// In units: the top of a column, and the step from one button to the next.
+constexpr double kColumnTopMargin = 20;
+constexpr double kColumnStep = 310;
+
+int columnLimit() {
+    const bool hasBanner = AdBanner::isBannerEnabled() && !DataManager::sharedAppInfo()->isAdRemoved();
+    return hasBanner ? 7 : 8;
+}
+
+int countVisible(const std::vector<Retained<MainMenuItem>>& items) {
+    return static_cast<int>(std::ranges::count_if(items, [](const auto& item) { return item->isVisible(); }));
+}
+
+}  // namespace
+
+MainLayerBoard::MainLayerBoard(LayerType layerType, LayerType fromLayerType)
+    : layerType_(layerType), fromLayerType_(fromLayerType) {
+    listenToPurchases();
+}
+
+MainLayerBoard::~MainLayerBoard() = default;
+
+float MainLayerBoard::getPerfectLayerHeight() const {
+    return units(3250);
+}
+float MainLayerBoard::getTopUIPanelHeight() const {
+    return units(300);
+}
+float MainLayerBoard::getBottomUIPanelHeight() const {
+    return units(350);
+}
+float MainLayerBoard::getLeftUIPanelWidth() const {
+    return units(320);
+}
+float MainLayerBoard::getRightUIPanelWidht() const {
+    return units(320);
+}
+
+bool MainLayerBoard::createView() {
+    if (getLayerCreated()) return false;
+    LayerBoard::createView();
+    createPanels();
+    createTopUIItems();
+    createBottomUIItems();
+    createLeftUIItems();
+    createRightUIItems();
+    addEntryButtons();
+    alignMenuItems();
+    return true;
+}
+
+void MainLayerBoard::createPanels() {
+    const Size window = View::size();
+    const float top = CommonUtil::getSafeTopEdge();
+    const float usableHeight = window.height - top - CommonUtil::getSafeBottomEdge();
+    if (usableHeight < getPerfectLayerHeight()) fitScale_ = usableHeight / getPerfectLayerHeight();
+
+    const float topHeight = getTopUIPanelHeight();
+    const float sideHeight = usableHeight - (topHeight + getBottomUIPanelHeight()) * fitScale_;
+    const float sideTop = window.height - top - topHeight * fitScale_;
+
+    topUIPanel_ = UIPanel::create(DirectionType::Up, window.width, topHeight, fitScale_);
+    place(topUIPanel_, this, Vec2(window.width / 2, window.height - top), {anchor::kTop, kPanelZOrder});
+    bottomUIPanel_ = UIPanel::create(DirectionType::Down, window.width, getBottomUIPanelHeight(), fitScale_);
+    place(bottomUIPanel_, this, Vec2(window.width / 2, bottomUIPanel_->getBottomUIPanelPositionY()),
+          {anchor::kBottom, kPanelZOrder});
+    left_.panel = UIPanel::create(DirectionType::Left, getLeftUIPanelWidth(), sideHeight, fitScale_);
+    place(left_.panel, this, Vec2(0, sideTop), {anchor::kTopLeft, kPanelZOrder});
+    right_.panel = UIPanel::create(DirectionType::Right, getRightUIPanelWidht(), sideHeight, fitScale_);
+    place(right_.panel, this, Vec2(window.width, sideTop), {anchor::kTopRight, kPanelZOrder});
+}
+
+// The columns
+
+void MainLayerBoard::addEntryButtons() {
+    entries_ = HubEntry::createFor(*this);
+    for (const auto& entry : entries_) {
+        if (MainMenuItem* item = entry->createMenuItem()) addMenuItem(item, entry->getSlot());
+    }
+}
+
+void MainLayerBoard::addMenuItem(MainMenuItem* item, HubButtonSlot slot) {
+    if (!item) return;
+    Column& column = columnOf(traitsOf(slot).column);
+    const auto at = std::ranges::upper_bound(column.slots, slot) - column.slots.begin();
+    column.slots.insert(column.slots.begin() + at, slot);
+    column.items.insert(column.items.begin() + at, Retained<MainMenuItem>(item));
+    column.panel->addMenuItem(item);
+}
+
+void MainLayerBoard::alignMenuItems() {
+    const int limit = columnLimit();
+    for (Column* column : {&left_, &right_}) {
+        int visible = countVisible(column->items);
+        for (const GiveWay turn : {GiveWay::First, GiveWay::Second}) {
+            for (std::size_t i = 0; i < column->items.size() && visible > limit; ++i) {
+                MainMenuItem* item = column->items[i];
+                if (traitsOf(column->slots[i]).giveWay != turn || !item->isVisible()) continue;
+                item->setVisible(false);
+                --visible;
+            }
+        }
+    }
+    for (const DirectionType direction : {DirectionType::Left, DirectionType::Right}) {
+        int slot = 0;
+        for (const auto& item : columnOf(direction).items) {
+            if (item->isVisible()) item->setPosition(getMenuItemPosition(slot++, direction));
+        }
+    }
+}
+
+Vec2 MainLayerBoard::getMenuItemPosition(int index, DirectionType direction) const {
+    const Size size =
+        columnOf(direction == DirectionType::Left ? direction : DirectionType::Right).panel->getContentSize();
+    const double y = (size.height - units(kColumnTopMargin)) - units(kColumnStep) * (index + 0.5);
+    return {size.width * 0.5f, static_cast<float>(y)};
+}
+
+MainLayerBoard::Column& MainLayerBoard::columnOf(DirectionType direction) {
+    return direction == DirectionType::Left ? left_ : right_;
+}
+
+const MainLayerBoard::Column& MainLayerBoard::columnOf(DirectionType direction) const {
+    return direction == DirectionType::Left ? left_ : right_;
+}
+
+const std::vector<Retained<MainMenuItem>>& MainLayerBoard::getMenuItems(DirectionType column) const {
+    return columnOf(column).items;
+}
+
+// Enabling and the panels
+
+std::vector<UIPanel*> MainLayerBoard::panels() const {
+    if (!topUIPanel_) return {};
+    return {topUIPanel_, bottomUIPanel_, left_.panel, right_.panel};
+}
+
+void MainLayerBoard::enableLayer() {
+    LayerBoard::enableLayer();
+    for (UIPanel* panel : panels()) panel->setEnabled(true);
+    if (topCommonPanel_) topCommonPanel_->setEnabled(true);
+}
+
+void MainLayerBoard::disableLayer() {
+    LayerBoard::disableLayer();
+    for (UIPanel* panel : panels()) panel->setEnabled(false);
+    if (topCommonPanel_) topCommonPanel_->setEnabled(false);
+}
+
+void MainLayerBoard::setUILayerEnabled(bool enabled) {
+    if (!isLayerEnabled()) return;
+    for (UIPanel* panel : panels()) panel->setEnabled(enabled);
+}
+
+void MainLayerBoard::showUILayer(bool topAndBottom, bool sides) {
+    if (isLayerEnabled()) {
+        for (UIPanel* panel : panels()) panel->setEnabled(false);
+    }
+    // Taps wait until the panels are back in place.
+    run(act::after(kPanelSlideSeconds, [this] { setUILayerEnabled(true); }));
+    for (UIPanel* panel : panels()) {
+        if (isVertical(panel->getDirection()) ? topAndBottom : sides) panel->showAction();
+    }
+}
+
+void MainLayerBoard::hiddenUILayer(bool topAndBottom, bool sides) {
+    if (isLayerEnabled()) {
+        for (UIPanel* panel : panels()) panel->setEnabled(false);
+    }
+    for (UIPanel* panel : panels()) {
+        if (isVertical(panel->getDirection()) ? topAndBottom : sides) panel->hiddenAction();
+    }
+}
+
+MainTopCommonPanel* MainLayerBoard::createTopCommonPanel(MainTopCommonPanel::Layout layout) {
+    topCommonPanel_ = place(MainTopCommonPanel::create(fitScale_, layout), topUIPanel_);
+    topCommonPanel_->setLifePanelCallback([this] { lifeStoreAction(); });
+    topCommonPanel_->setCoinPanelCallback([this] { coinStoreAction(); });
+    topCommonPanel_->setEnergyPanelCallback([this] { energyStoreAction(); });
+    topCommonPanel_->setSettingsCallback([this] { settingsAction(); });
+    return topCommonPanel_;
+}
+
+}  // namespace plumvale

@@ -1,0 +1,89 @@
+#include "app/DataManager.h"
+#include "app/records/AppPurchase.h"
+#include "core/events/VTEvent.h"
+#include "core/values/VTNumber.h"
+#include "hub/HubEntry.h"
+#include "hub/MainLayerBoard.h"
+#include "platform/purchases/IAPCallback.h"
+#include "platform/purchases/IAPProductCfg.h"
+#include "platform/purchases/IAPTransaction.h"
+#include "store/piggy/PiggyBankOpenAlert.h"
+#include "store/results/PurchaseAlert.h"
+#include "store/results/PurchaseSuccessLayer.h"
+#include "ui/Kit.h"
+
+namespace plumvale {
+namespace {
+
+// The handlers leave the event centre before they open anything.
+constexpr float kCompletedPurchaseDelay = 0.2f;
+constexpr float kPendingPurchaseDelay = 0.1f;
+constexpr float kPendingRecheckSeconds = 1;
+
+/// Products whose goods are collected on their own screens, so that the result only says that they are unlocked.
+bool isCollectedElsewhere(IAPProductID id) {
+    return IAPProductCfg::isGoldenTicket(id) || IAPProductCfg::isEndlessTreasure(id) ||
+           IAPProductCfg::isStarChallenge(id) || IAPProductCfg::isEndlessSale(id);
+}
+
+AlertBoard* createPurchaseResultAlert(IAPTransaction* transaction) {
+    const IAPProductID id = transaction->getProductID();
+    if (IAPProductCfg::isPiggyBank(id)) return PiggyBankOpenAlert::create();
+    if (isCollectedElsewhere(id)) return PurchaseAlert::createWithProductID(id, true);
+    return PurchaseSuccessLayer::createIAPTransaction(transaction);
+}
+
+}  // namespace
+
+void MainLayerBoard::listenToPurchases() {
+    listen(kIAPCallbackEventPurchaseCompleted, [this](VTEvent* event) {
+        Retained<IAPTransaction> transaction = event->getUserData<IAPTransaction>();
+        if (!transaction) return;
+        run(act::after(kCompletedPurchaseDelay, [this, transaction] { purchaseCompletedCallback(transaction); }));
+    });
+    listen(kIAPCallbackEventPendingPurchaseCompleted, [this](VTEvent* event) {
+        const auto* number = event->getUserData<VTNumber>();
+        if (!number) return;
+        const auto id = static_cast<IAPProductID>(number->intValue());
+        run(act::after(kPendingPurchaseDelay, [this, id] { pendingPurchaseCompletedCallback(id); }));
+    });
+}
+
+void MainLayerBoard::purchaseCompletedCallback(IAPTransaction* transaction) {
+    // A purchase that a store dialog started is that dialog's; one that is open keeps it waiting in the record.
+    if (!transaction->getProductCfg() || !transaction->isPending() || hasAlert()) return;
+    IAPCallback::handlePendingTransaction(transaction);
+    onPurchaseCompleted(transaction);
+}
+
+void MainLayerBoard::onPurchaseCompleted(IAPTransaction* transaction) {
+    if (!transaction) return;
+    AlertBoard* result = createPurchaseResultAlert(transaction);
+    if (!result) return;
+    result->collectRewardCallback = [this](Vec2 from, Reward* reward) { collectRewardAction(from, reward); };
+    result->didDismissCallback = [this] { delayCheckPendingTransaction(kPendingRecheckSeconds); };
+    result->showInNode(this, true);
+}
+
+bool MainLayerBoard::checkPendingTransaction() {
+    const Retained<IAPTransaction> transaction =
+        DataManager::sharedAppPurchase()->findPending([](IAPProductCfg*) { return true; });
+    if (!transaction) return false;
+    IAPCallback::handlePendingTransaction(transaction);
+    onPurchaseCompleted(transaction);
+    return true;
+}
+
+void MainLayerBoard::delayCheckPendingTransaction(float seconds) {
+    run(act::after(seconds, [this] {
+        if (!checkPendingTransaction()) checkAutoPopup();
+    }));
+}
+
+void MainLayerBoard::pendingPurchaseCompletedCallback(IAPProductID id) {
+    bool hidden = false;
+    for (const auto& entry : entries_) hidden = entry->onPendingPurchaseCompleted(id) || hidden;
+    if (hidden) alignMenuItems();
+}
+
+}  // namespace plumvale

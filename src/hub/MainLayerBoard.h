@@ -1,0 +1,227 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "app/LayerType.h"
+#include "hub/HubButtonSlot.h"
+#include "hub/PopupCheck.h"
+#include "hub/top/MainTopCommonPanel.h"
+#include "liveops/Reward.h"
+#include "platform/analytics/TAIds.h"
+#include "ui/screen/LayerBoard.h"
+
+namespace plumvale {
+
+class AlertBoard;
+class HubEntry;
+class IAPTransaction;
+class Level;
+class MainMenuItem;
+class UIPanel;
+enum class IAPProductID;
+enum class HubResume;
+
+/// How a hub hosts a dialog: the panels that make way for it, whether the chain of pop-ups runs again once it has
+/// gone, and whether it sells, so that the banner makes way too.
+struct HubAlertOptions {
+    enum class Restart { Never, Always, UnlessPurchased };
+
+    bool hideTopAndBottom = false;
+    bool hideSides = false;
+    Restart restart = Restart::Never;
+    bool selling = false;
+};
+
+/// The base of every hub screen: panels along the edges with the top bar and two columns of feature buttons, the
+/// dialogs it hosts, the stores and the level start, purchases, the rewards that fly to the counters, and the chain of
+/// automatic pop-ups. The features come in as `HubEntry`s; the mechanics live in a file each (HubLayout, HubAlerts,
+/// HubPurchases, HubFlyIns, HubPopups, HubEvents).
+class MainLayerBoard : public LayerBoard {
+public:
+    ~MainLayerBoard() override;
+
+    // Layout: HubLayout.cpp
+
+    bool createView() override;
+    /// Thins out the columns when they are too full, and places what is visible.
+    void alignMenuItems();
+    /// In the left panel for `DirectionType::Left`, otherwise in the right one.
+    Vec2 getMenuItemPosition(int index, DirectionType direction) const;
+    /// Puts a feature's button into its column. Call `alignMenuItems` afterwards.
+    void addMenuItem(MainMenuItem* item, HubButtonSlot slot);
+
+    float getFitScale() const { return fitScale_; }
+    LayerType getLayerType() const { return layerType_; }
+    LayerType getFromLayerType() const { return fromLayerType_; }
+    /// In points.
+    virtual float getPerfectLayerHeight() const;
+    virtual float getTopUIPanelHeight() const;
+    virtual float getBottomUIPanelHeight() const;
+    virtual float getLeftUIPanelWidth() const;
+    virtual float getRightUIPanelWidht() const;
+
+    UIPanel* getTopUIPanel() const { return topUIPanel_; }
+    UIPanel* getBottomUIPanel() const { return bottomUIPanel_; }
+    UIPanel* getLeftUIPanel() const { return left_.panel; }
+    UIPanel* getRightUIPanel() const { return right_.panel; }
+    MainTopCommonPanel* getTopCommonPanel() const { return topCommonPanel_; }
+    const std::vector<Retained<MainMenuItem>>& getMenuItems(DirectionType column) const;
+    int getUnlockLevelAtEntry() const { return unlockLevelAtEntry_; }
+
+    // Enabling and the panels
+
+    void enableLayer() override;
+    void disableLayer() override;
+    /// Only while the screen itself is enabled.
+    void setUILayerEnabled(bool enabled);
+    void showUILayer(bool topAndBottom, bool sides);
+    void hiddenUILayer(bool topAndBottom, bool sides);
+
+    // Dialogs: HubAlerts.cpp
+
+    /// Shows the dialog, with the panels that it names out of its way until it goes.
+    void showAlertInLayer(AlertBoard* alert, bool hideTopAndBottom, bool hideSides);
+    /// The way a hub opens every dialog: it flies the dialog's rewards, shows its purchases, and restores what made
+    /// way. False, with nothing changed, when there is no dialog.
+    bool openAlert(AlertBoard* alert, HubAlertOptions options);
+    /// Rewards that a feature left unclaimed: merged by type, credited, shown and flown. False when there are none.
+    bool claimLeftoverRewards(const RewardList& rewards, TACoinBonus source);
+    bool isAlertShowedInLayer() const { return hasAlert(); }
+    /// Only on the level map and the town.
+    void showBanner();
+    void dismissBanner();
+
+    void lifeStoreAction();
+    void coinStoreAction();
+    void energyStoreAction();
+    void showLifeStoreAlert(TAPayScene scene);
+    void showCoinStoreAlert(TAPayScene scene);
+    virtual void showEnergyStoreAlert() {}
+    void showSettingsAlert();
+    virtual void settingsAction();
+
+    /// The play button: the level that the player has reached.
+    void onShowGameStartAlert();
+    /// Without a life, the life store.
+    virtual void showGameStartAlert(Level* level);
+
+    // Purchases: HubPurchases.cpp
+
+    /// Shows what was bought, and then looks for a purchase still waiting.
+    void onPurchaseCompleted(IAPTransaction* transaction);
+    /// Credits and shows the first purchase that is still waiting. False when there is none.
+    virtual bool checkPendingTransaction();
+    void delayCheckPendingTransaction(float seconds);
+    virtual void pendingPurchaseCompletedCallback(IAPProductID id);
+
+    // Rewards that fly to the counters: HubFlyIns.cpp
+
+    /// The reward has been credited already: this only shows it arriving.
+    void collectRewardAction(Vec2 from, Reward* reward);
+    void runCollectCoinsAction(Reward* reward, Vec2 from, float delay);
+    void runCollectEnergyAction(Reward* reward, Vec2 from, float delay);
+    void runCollectCashAction(Reward* reward, Vec2 from, float delay);
+    /// One icon of a burst; `index` counts from 0.
+    void createCollectCoinsAction(Reward* reward, Vec2 from, int index);
+    void createCollectEnergyAction(Reward* reward, Vec2 from, int index);
+    void createCollectCashAction(Reward* reward, Vec2 from, int index);
+    virtual void runCollectLifeAction(Vec2 from, bool unlimited, int count);
+    virtual void runCollectBoosterAction(Vec2 from, RewardType type, int count);
+    virtual void runCollectMergeItemAction(Vec2 from, Reward* reward);
+    /// Where an icon of the top bar rests, even while the bar has slid away.
+    Vec2 getCollectIconPosition(MainPanelType panel) const;
+    virtual Vec2 getCollectCoinPosition() const;
+    virtual Vec2 getCollectLifePosition() const;
+    virtual Vec2 getCollectEnergyPosition() const;
+    virtual Vec2 getCollectCashPosition() const;
+    virtual Vec2 getCollectBoosterPosition() const { return {}; }
+    virtual Vec2 getCollectMergeItemPosition() const { return {}; }
+    virtual float getCollectCoinScale() const;
+    virtual float getCollectLifeScale() const;
+    virtual float getCollectEnergyScale() const;
+    /// The burst where an icon arrives.
+    void runCollectAnimation(Vec2 at, float scale);
+    virtual void updateCoinsCount();
+    virtual void updateLifeCount();
+    virtual void updateEnergyCount();
+
+    // The chain of automatic pop-ups: HubPopups.cpp
+
+    void delayCheckAutoPopup(float seconds);
+    /// One run of the chain.
+    virtual void checkAutoPopup();
+    bool isAutoPopupDone() const { return autoPopupDone_; }
+    bool checkUnlockBooster();
+    bool checkNewVersion();
+    bool checkPersonalizedAds();
+    bool checkRate();
+    bool checkStartLevel();
+
+protected:
+    /// Sets what the subclass's constructor and `create` say.
+    MainLayerBoard(LayerType layerType, LayerType fromLayerType);
+
+    void onEnter() override;
+    void onEnterTransitionFinished() override;
+    void onExit() override;
+
+    virtual void createTopUIItems() {}
+    virtual void createBottomUIItems() {}
+    virtual void createLeftUIItems() {}
+    virtual void createRightUIItems() {}
+    /// The hub's order of checks; a hub without one is enabled at once.
+    virtual std::span<const PopupCheck> popupOrder() const { return {}; }
+    /// Its own checks, then those of the hub and of the entries.
+    virtual bool runPopupCheck(PopupCheck check);
+    /// The top bar in the middle of the top panel, its counters opening the stores and its gear the settings.
+    MainTopCommonPanel* createTopCommonPanel(MainTopCommonPanel::Layout layout);
+
+    // App events: HubEvents.cpp. A hub that wants them calls `listenToAppEvents` from its constructor.
+    void listenToAppEvents();
+    void onApplicationWillEnterForeground();
+    void onDateOnlineLoadSuccess();
+    void onLaunchWithNotification(int notificationID);
+
+    int unlockLevelAtEntry_ = -1;
+
+private:
+    struct Column {
+        UIPanel* panel = nullptr;
+        std::vector<Retained<MainMenuItem>> items;
+        std::vector<HubButtonSlot> slots;
+    };
+
+    void createPanels();
+    void addEntryButtons();
+    Column& columnOf(DirectionType direction);
+    const Column& columnOf(DirectionType direction) const;
+    std::vector<UIPanel*> panels() const;
+    void finishAutoPopup();
+    bool runHubCheck(PopupCheck check);
+    void resumeAfterPopups(HubResume reason);
+    void purchaseCompletedCallback(IAPTransaction* transaction);
+    void listenToPurchases();
+    void runBurst(Reward* reward, Vec2 from, float delay, MainPanelType panel);
+    void flyBurstIcon(Reward* reward, Vec2 from, int index, MainPanelType panel);
+    void didCollectReward(Reward* reward);
+    /// The seconds that the flight takes.
+    float flyAlongCurve(Node* node, Vec2 from, Vec2 to, float lift, float endScale, bool eased,
+                        std::function<void()> arrived);
+
+    float fitScale_ = 1;
+    LayerType layerType_;
+    LayerType fromLayerType_;
+    UIPanel* topUIPanel_ = nullptr;
+    UIPanel* bottomUIPanel_ = nullptr;
+    Column left_;
+    Column right_;
+    bool autoPopupDone_ = false;
+    MainTopCommonPanel* topCommonPanel_ = nullptr;
+    std::vector<std::unique_ptr<HubEntry>> entries_;
+    bool hearsAppEvents_ = false;
+    Subscription serverTime_;
+};
+
+}  // namespace plumvale

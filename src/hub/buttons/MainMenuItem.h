@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "ui/menus/MenuItemSpriteExt.h"
+#include "ui/screen/Listening.h"
+
+namespace plumvale {
+
+class LabelExt;
+class TimerLabel;
+
+/// The base of every feature's button on a hub: a picture with a title or a countdown beneath it, which reports when
+/// it runs out, and a badge while the feature's video can be watched. Each feature says how to draw it, how long is
+/// left and whether a video may be watched.
+class MainMenuItem : public Listening<MenuItemSpriteExt> {
+public:
+    /// Called once when the countdown has run out; the hub hides the button with it.
+    std::function<void()> timeFinishedCallback;
+
+    /// The body of a feature button's `create`: null when its `initMenuItem` fails.
+    template <class Item>
+    static Item* createItem() {
+        Item* item = make<Item>();
+        return item->initMenuItem() ? item : nullptr;
+    }
+
+    MainMenuItem();
+
+    virtual void listenUpdatedLanguage();
+    /// Refreshes it from the feature's data.
+    virtual void updateMenuItem() {}
+    virtual bool initMenuItem() { return true; }
+    /// In points.
+    virtual Vec2 getTitleLabelPosition() const;
+    virtual int getRemainSeconds() const { return 0; }
+    virtual void initTimerLabel();
+    virtual void updateTime(float dt);
+    virtual bool canWatchVideoAd() const { return false; }
+
+    /// A key of the game's texts.
+    void showTitleLabel(const std::string& key);
+    void hiddenTitleLabel();
+    void showTimeLabel();
+    void hiddenTimeLabel();
+    LabelExt* getTitleLabel() const { return titleLabel_; }
+    TimerLabel* getTimeLabel() const { return timeLabel_; }
+
+    // The badge for a video that can be watched
+
+    void updateVideoReminder();
+    void showVideoReminder();
+    void hiddenVideoReminder();
+    void startUpdateVideoReminder();
+    void stopUpdateVideoReminder();
+    bool isDisplayVideoRemind() const { return displayVideoRemind_; }
+
+protected:
+    TimerLabel* timeLabel_ = nullptr;
+
+private:
+    void startTicking();
+
+    LabelExt* titleLabel_ = nullptr;
+    std::string titleKey_;
+    bool updatingVideoReminder_ = false;
+    bool displayVideoRemind_ = false;
+};
+
+}  // namespace plumvale

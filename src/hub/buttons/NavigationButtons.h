@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ui/counters/MainBasePanel.h"
+#include "ui/menus/MenuItemSpriteExt.h"
+#include "ui/screen/Listening.h"
+
+// The buttons that lead from a hub to another screen, or fly across it.
+
+namespace plumvale {
+
+class LabelExt;
+
+/// The way to the town, locked with the level that opens it until the merge game is open. Its look is chosen once:
+/// the hub makes its buttons anew whenever it is shown.
+class TownMapMenuItem : public Listening<MenuItemSpriteExt> {
+public:
+    static TownMapMenuItem* create() { return build<TownMapMenuItem>(); }
+    bool init();
+    void createLockedLabel();
+
+protected:
+    Vec2 getReminderPosition() const override;
+
+private:
+    ScopedSheet sheet_{kMergeCommonSheet};
+    LabelExt* lockedLabel_ = nullptr;
+};
+
+/// The balloon that offers a video for a gift. The hub flies it across the screen.
+class BalloonVideoAdMenuItem : public MenuItemSpriteExt {
+public:
+    static BalloonVideoAdMenuItem* create() { return build<BalloonVideoAdMenuItem>(); }
+    bool init();
+};
+
+/// The way to the album of merge items, counting the rewards that wait there.
+class MergeCollectionMenuItem : public MenuItemSpriteExt {
+public:
+    static MergeCollectionMenuItem* create() { return build<MergeCollectionMenuItem>(); }
+    bool init();
+    void checkReminder();
+
+protected:
+    Vec2 getReminderPosition() const override;
+
+private:
+    ScopedSheet sheet_{kMergeCommonSheet};
+};
+
+}  // namespace plumvale

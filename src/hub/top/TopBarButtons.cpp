@@ -1,0 +1,69 @@
+#include "hub/top/TopBarButtons.h"
+
+#include "app/DataManager.h"
+#include "app/user/ProfileData.h"
+#include "app/user/UserData.h"
+#include "town/TownData.h"
+#include "town/TownLevel.h"
+#include "ui-lib/widgets/VTLabelSpriteFrame.h"
+#include "ui/Kit.h"
+#include "ui/counters/MainBasePanel.h"
+#include "ui/pictures/ProgressTimerExt.h"
+
+namespace plumvale {
+namespace {
+
+constexpr float kRingFillSeconds = 0.3f;
+constexpr float kFullRing = 100;
+
+}  // namespace
+
+// Settings
+
+bool MainSettingsMenuItem::init() {
+    if (!initWithImage("MergeCommon/button_settings.png", nullptr)) return false;
+    setCascadeOpacity(true);
+    listen(kCustomEvent_UnlockNewProfile, [this] { showReminderIfNew(); });
+    return true;
+}
+
+void MainSettingsMenuItem::onEnter() {
+    Listening::onEnter();
+    showReminderIfNew();
+}
+
+void MainSettingsMenuItem::showReminderIfNew() {
+    if (DataManager::currentUser()->getProfileData()->isReminderNewProfile_1()) showDotReminder();
+}
+
+Vec2 MainSettingsMenuItem::getReminderPosition() const {
+    return units(145, 155);
+}
+
+// The town's level
+
+bool MainTownLevelMenuItem::init() {
+    if (!initWithImage("MergeCommon/townLevelBg.png", nullptr)) return false;
+    setCascadeOpacity(true);
+    progress_ = place(ProgressTimerExt::create(SpriteExt::create("MergeCommon/townLevelProgress.png")), this);
+    progress_->setRadial();
+    levelLabel_ = place(VTLabelSpriteFrame::create("1", "MergeCommon/TownLevel/"), this);
+    updateMenuItem(false);
+    setEnabled(false);
+    return true;
+}
+
+void MainTownLevelMenuItem::updateMenuItem(bool animated) {
+    const TownLevel* level = DataManager::currentTownData()->getTownLevel();
+    levelLabel_->setString(std::to_string(level->getLevel()));
+    const float progress = level->getLevelProgress();
+    progress_->stopAllActions();
+    if (!animated) return progress_->setPercentage(progress);
+    // A full ring belongs to the level before: the new one fills from empty.
+    const float from = progress_->getPercentage() >= kFullRing ? 0 : progress_->getPercentage();
+    progress_->setPercentage(from);
+    progress_->run(act::tween(kRingFillSeconds, from, progress,
+                              [ring = progress_](float percentage) { ring->setPercentage(percentage); }));
+}
+
+}  // namespace plumvale
