@@ -23,17 +23,29 @@ std::pair<std::set<std::string>, std::string> placeholders(const std::string& te
     return {numbered, conversions};
 }
 
-void checkAgainstEnglish(const std::string& key, const Json& text, const Texts::Table& english) {
+void checkAgainstEnglish(const std::string& language, const std::string& key, const Json& text,
+                         const Texts::Table& english) {
     const auto original = english.find(key);
     if (original == english.end()) text.fail("English has no such key");
     // Chinese names a discount by the tenths that are left to pay, so it alone has a number in this text.
-    const bool mayAddNumber = key == "SpecialOffer.off";
+    const bool mayAddNumber = key == "SpecialOffer.off" && (language == "Zh" || language == "Zht");
     if (!mayAddNumber && placeholders(text.text()) != placeholders(original->second.text())) {
         text.fail("the placeholders differ from those of the English text");
     }
     if (std::ranges::count(text.text(), '#') != std::ranges::count(original->second.text(), '#')) {
         text.fail("the highlight marks (#) differ from those of the English text");
     }
+}
+
+/// A player would meet an English text in the middle of their own language, so every English text is translated.
+void checkNothingIsMissing(const std::string& language, const std::string& table, const Texts::Table& english,
+                           const Texts::Table& written) {
+    const auto isMissing = [&](const auto& entry) { return !written.contains(entry.first); };
+    const auto first = std::ranges::find_if(english, isMissing);
+    if (first == english.end()) return;
+    const auto others = std::count_if(std::next(first), english.end(), isMissing);
+    first->second.fail("this text has no " + language + " translation in text/" + language + "/" +
+                       (others > 0 ? " (nor have " + std::to_string(others) + " more of " + table + ")" : ""));
 }
 
 /// A tutorial colours the first place where its highlight occurs, so one that does not occur would be lost silently.
@@ -60,23 +72,16 @@ Job tableJob(const std::string& path, const Texts::Table& table) {
 }  // namespace
 
 void planTexts(Plan& plan) {
-    std::string untranslated;
     for (const std::string& language : kLanguages) {
-        std::size_t missing = 0;
-        std::string firstMissing;
         for (const auto& [table, file] : Texts::tableFiles()) {
             const Texts::Table& english = plan.texts.written(kEnglish, table);
             const Texts::Table& written = plan.texts.written(language, table);
-            for (const auto& [key, text] : written) checkAgainstEnglish(key, text, english);
-            for (const auto& [key, text] : english) {
-                if (!written.contains(key) && missing++ == 0) firstMissing = table + ":" + key;
-            }
+            for (const auto& [key, text] : written) checkAgainstEnglish(language, key, text, english);
+            if (!Texts::isShared(table)) checkNothingIsMissing(language, table, english, written);
             plan.jobs.push_back(tableJob(file + "-" + language + ".plist", plan.texts.complete(language, table)));
         }
         checkGuideHighlights(plan.texts, language);
-        if (missing > 0) untranslated += " " + language + " " + std::to_string(missing) + " (" + firstMissing + ")";
     }
-    if (!untranslated.empty()) plan.warnings.push_back("English stands in for missing texts:" + untranslated);
 }
 
 }  // namespace pack
