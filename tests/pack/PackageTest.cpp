@@ -198,6 +198,7 @@ TEST_F(PackTest, ABadSourceStopsTheBuildWithItsFileAndEntry) {
         {"art/z.json", R"({"pictures": {"p.png 9": "rect sise=4"}})", "p.png 9", "option \"sise\""},
         {"art/z.json", R"({"pictures": {"p.png 9": "rect size=n"}})", "p.png 9", "unknown variable \"n\""},
         {"art/z.json", R"({"pictures": {"p.png 9": "text @Game:x"}})", "p.png 9", "unknown text"},
+        {"art/z.json", R"({"pictures": {"p.png 9": "text 'a\u0378'"}})", "p.png 9", "no font has the letter U+0378"},
         {"art/z.json", R"({"pictures": {"p.png 9": "o"}, "shapes": {"o": "o"}})", "p.png 9", "draws itself"},
         {"art/z.json", R"({"pictures": {"p.gif 9": "rect"}})", "p.gif 9", "ends in .png"},
         {"art/z.json", R"({"pictures": {"../p.png 9": "rect"}})", "../p.png 9", "inside the package"},
