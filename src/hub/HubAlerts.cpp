@@ -21,7 +21,7 @@ namespace {
 
 constexpr float kChainRestartSeconds = 0.5f;
 
-constexpr HubAlertOptions kStoreHosting{
+const HubAlertOptions kStoreHosting{
     .hideTopAndBottom = true, .hideSides = true, .restart = HubAlertOptions::Restart::UnlessPurchased, .selling = true};
 
 bool hostsBanner(LayerType type) {
@@ -47,6 +47,7 @@ bool MainLayerBoard::openAlert(AlertBoard* alert, HubAlertOptions options) {
     alert->didDismissCallback = [this, options, selling](AlertBoard*) {
         if (options.selling) showBanner();
         if (options.hideTopAndBottom || options.hideSides) showUILayer(options.hideTopAndBottom, options.hideSides);
+        if (options.closed) options.closed();
         // After a purchase, the dialog that shows the goods runs the chain.
         const bool purchased = selling && selling->isPurchaseSuccess();
         if (options.restart == HubAlertOptions::Restart::Always ||

@@ -5,6 +5,7 @@
 #include "hub/HubEntry.h"
 #include "hub/MainLayerBoard.h"
 #include "hub/buttons/MainMenuItem.h"
+#include "hub/buttons/StarChestMenuItem.h"
 #include "hub/top/MainTopCommonPanel.h"
 #include "platform/ads/AdBanner.h"
 #include "ui/Kit.h"
@@ -103,6 +104,28 @@ void MainLayerBoard::addMenuItem(MainMenuItem* item, HubButtonSlot slot) {
     column.slots.insert(column.slots.begin() + at, slot);
     column.items.insert(column.items.begin() + at, Retained<MainMenuItem>(item));
     column.panel->addMenuItem(item);
+}
+
+MainMenuItem* MainLayerBoard::getMenuItem(HubButtonSlot slot) const {
+    const Column& column = columnOf(traitsOf(slot).column);
+    const auto found = std::ranges::find(column.slots, slot);
+    return found == column.slots.end() ? nullptr : column.items[found - column.slots.begin()].get();
+}
+
+void MainLayerBoard::hideMenuItem(MainMenuItem* item) {
+    if (!item || !item->isVisible()) return;
+    item->setVisible(false);
+    alignMenuItems();
+}
+
+void MainLayerBoard::chestStarActionDone() {
+    if (auto* chest = dynamic_cast<StarChestMenuItem*>(getMenuItem(HubButtonSlot::StarChest))) {
+        chest->runNewStarAction();
+    }
+}
+
+void MainLayerBoard::settleChestStars() {
+    if (auto* chest = dynamic_cast<StarChestMenuItem*>(getMenuItem(HubButtonSlot::StarChest))) chest->settleNewStars();
 }
 
 void MainLayerBoard::alignMenuItems() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -32,6 +33,8 @@ struct HubAlertOptions {
     bool hideSides = false;
     Restart restart = Restart::Never;
     bool selling = false;
+    /// What the feature does once the dialog has gone, after the panels and before the chain.
+    std::function<void()> closed{};
 };
 
 /// The base of every hub screen: panels along the edges with the top bar and two columns of feature buttons, the
@@ -51,6 +54,10 @@ public:
     Vec2 getMenuItemPosition(int index, DirectionType direction) const;
     /// Puts a feature's button into its column. Call `alignMenuItems` afterwards.
     void addMenuItem(MainMenuItem* item, HubButtonSlot slot);
+    /// The button in that slot, or null.
+    MainMenuItem* getMenuItem(HubButtonSlot slot) const;
+    /// Hides the button, and closes the gap in its column.
+    void hideMenuItem(MainMenuItem* item);
 
     float getFitScale() const { return fitScale_; }
     LayerType getLayerType() const { return layerType_; }
@@ -116,6 +123,13 @@ public:
     void delayCheckPendingTransaction(float seconds);
     virtual void pendingPurchaseCompletedCallback(IAPProductID id);
 
+    // The stars that a won level flies to the chest, on top of the right column: HubLayout.cpp
+
+    /// One has arrived.
+    void chestStarActionDone();
+    /// Those that were held back for the flight will not come: the level has no button on the map.
+    void settleChestStars();
+
     // Rewards that fly to the counters: HubFlyIns.cpp
 
     /// The reward has been credited already: this only shows it arriving.
@@ -153,6 +167,8 @@ public:
     /// One run of the chain.
     virtual void checkAutoPopup();
     bool isAutoPopupDone() const { return autoPopupDone_; }
+    /// Ends the chain before its end: the screen is the player's.
+    void endAutoPopup();
     bool checkUnlockBooster();
     bool checkNewVersion();
     bool checkPersonalizedAds();

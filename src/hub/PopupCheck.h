@@ -8,8 +8,12 @@ enum class PopupCheck {
     UnlockBooster,
     PendingTransaction,
     Rate,
-    NewVersion,
+    NewVersion,  ///< The update's gift, then the reminder to update.
     PersonalizedAds,
+    PiggyBank,
+    SpecialOffer,
+    LuckyCoupon,
+    WinStreak,
 };
 
 }  // namespace plumvale

@@ -3,7 +3,9 @@
 #include "app/DataManager.h"
 #include "app/user/UserData.h"
 #include "game/scene/GameLayer.h"
+#include "hub/entries/HubEntries.h"
 #include "level/Level.h"
+#include "liveops/ui/LiveOpsEntries.h"
 #include "store/results/PurchaseResults.h"
 
 namespace plumvale {
@@ -18,6 +20,9 @@ void connectScreens() {
         return SceneRouter::scene(route::LevelScene{level});
     });
     connectPurchaseResultAlerts();
+    // The order in which the hubs ask them.
+    addLiveOpsEntries();
+    addHubEntries();
 }
 
 }  // namespace plumvale

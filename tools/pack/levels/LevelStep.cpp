@@ -35,12 +35,6 @@ std::map<std::int64_t, LevelDraft> readLevels(const Sources& sources, const Json
     return levels;
 }
 
-Json sectionRecord(std::int64_t section, std::int64_t first, const Json& last) {
-    return {Json::Members{
-                {"SectionID", {section, last.where()}}, {"StartLevelID", {first, last.where()}}, {"EndLevelID", last}},
-            last.where()};
-}
-
 }  // namespace
 
 void planLevels(Plan& plan) {
@@ -58,10 +52,10 @@ void planLevels(Plan& plan) {
         write("Config/Guide/Guide_" + std::to_string(number) + ".plist", guideFile(number, level).members());
     }
 
-    Json::Members sections;
+    // The map step writes the sections themselves, with their pictures.
+    std::int64_t section = 0;
     for (std::int64_t first = 1; const Json& last : index["sections"].items()) {
-        const std::int64_t section = std::ssize(sections) + 1;
-        sections.emplace_back(std::to_string(section), sectionRecord(section, first, last));
+        ++section;
         Json::Members pack;
         for (; first <= last.integer(); ++first) {
             if (auto level = levels.extract(first))
@@ -70,7 +64,6 @@ void planLevels(Plan& plan) {
         write("Config/Levels/LevelsConfig_" + std::to_string(section) + ".bin", std::move(pack));
     }
     if (!levels.empty()) levels.begin()->second.source().fail("this level lies beyond the last section");
-    write("Config/SectionCfg.plist", std::move(sections));
 }
 
 }  // namespace pack
