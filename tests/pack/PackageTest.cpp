@@ -180,11 +180,13 @@ TEST_F(PackTest, EveryBuildGivesTheSameBytesAlsoWhenBuildsShareACache) {
 TEST_F(PackTest, ABadSourceStopsTheBuildWithItsFileAndEntry) {
     source("art/a.json", kTwoSheets);
     source("config/a.json", R"({"Base.bin": {"Shop": {"coins": 50}}})");
-    source("text/En/a.json", R"({"Game": {"k": "#Level# {0}", "SpecialOffer.off": "OFF"}, "Guide": {"g": "Swap two"}})");
+    source("text/En/a.json",
+           R"({"Game": {"k": "#Level# {0}", "SpecialOffer.off": "OFF"}, "Guide": {"g": "Swap two"}})");
     // Chinese alone names a discount by what is left to pay.
     source("text/Zh/a.json", R"({"Game": {"k": "#关卡# {0}", "SpecialOffer.off": "{0}折"}, "Guide": {"g": "交换"}})");
     const auto translate = [this] {
-        translateTheRest("a.json", R"({"Game": {"k": "#Level# {0}", "SpecialOffer.off": "OFF"}, "Guide": {"g": "Zwei"}})");
+        translateTheRest("a.json",
+                         R"({"Game": {"k": "#Level# {0}", "SpecialOffer.off": "OFF"}, "Guide": {"g": "Zwei"}})");
     };
     translate();
     build();
