@@ -217,6 +217,8 @@ TEST_F(PackTest, ABadSourceStopsTheBuildWithItsFileAndEntry) {
         {"text/De/a.json", R"({"Game": {"k": "#Level# {0}", "SpecialOffer.off": "{0} AB"}, "Guide": {"g": "Zwei"}})",
          "SpecialOffer.off", "placeholders"},
         {"text/En/z.json", R"({"Game": {"new": "New"}})", "new", "no Zh translation in text/Zh/"},
+        {"text/De/a.json", R"({"Game": {"k": "#Level# {0}\u0378", "SpecialOffer.off": "AB"}, "Guide": {"g": "Zwei"}})",
+         "k", "no font has the letter U+0378"},
         {"text/De/z.json", R"({"GuideHighlight": {"g": "zwei"}})", "g", "English has no such key"},
         {"text/En/z.json", R"({"GuideHighlight": {"g": "three"}})", "g", "does not occur"},
     };

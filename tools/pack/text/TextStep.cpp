@@ -2,7 +2,10 @@
 #include <cctype>
 #include <set>
 
+#include "engine/base/Utf8.h"
 #include "engine/system/PropertyList.h"
+#include "pack/draw/Studio.h"
+#include "pack/frame/Phrase.h"
 #include "pack/text/Texts.h"
 
 namespace pack {
@@ -59,6 +62,17 @@ void checkGuideHighlights(const Texts& texts, const std::string& language) {
     }
 }
 
+/// The game sets every text in the fonts of its language, so a letter that none of them has would be a box.
+void checkLetters(const Studio& studio, const std::string& language, const Texts::Table& table,
+                  std::set<char32_t>& checked) {
+    for (const auto& [key, text] : table) {
+        for (const char32_t letter : engine::toUtf32(text.text())) {
+            if (letter < U' ' || !checked.insert(letter).second) continue;
+            blame(text, [&] { studio.textWidth(engine::toUtf8(std::u32string(1, letter)), 1, language); });
+        }
+    }
+}
+
 Job tableJob(const std::string& path, const Texts::Table& table) {
     Json::Members members(table.begin(), table.end());
     const Json source(std::move(members), "text: " + path);
@@ -73,11 +87,16 @@ Job tableJob(const std::string& path, const Texts::Table& table) {
 
 void planTexts(Plan& plan) {
     for (const std::string& language : kLanguages) {
+        std::set<char32_t> checkedLetters;
         for (const auto& [table, file] : Texts::tableFiles()) {
             const Texts::Table& english = plan.texts.written(kEnglish, table);
             const Texts::Table& written = plan.texts.written(language, table);
             for (const auto& [key, text] : written) checkAgainstEnglish(language, key, text, english);
-            if (!Texts::isShared(table)) checkNothingIsMissing(language, table, english, written);
+            // The shared table names languages that the game does not offer, in scripts that it has no font for.
+            if (!Texts::isShared(table)) {
+                checkNothingIsMissing(language, table, english, written);
+                checkLetters(plan.studio, language, written, checkedLetters);
+            }
             plan.jobs.push_back(tableJob(file + "-" + language + ".plist", plan.texts.complete(language, table)));
         }
         checkGuideHighlights(plan.texts, language);
