@@ -110,23 +110,39 @@ TEST_F(MainMenuLayerTest, ASectionAwayFromTheCurrentLevelOpensAtItsStart) {
     EXPECT_FALSE(MainMenuLayer::createWithSectionID(LayerType::Town, 99)) << "there is no such section";
 }
 
-TEST_F(MainMenuLayerTest, APortalOpensTheMapOfTheNextSectionAtItsStart) {
+/// Taps the portal at one end of the shown section and waits for the map of the section behind it.
+bool walkThroughPortal(MainMenuLayer*& map, bool forward) {
+    MatchMapLayer* shown = map->getMapLayer();
+    const SectionCfg* section = shown->getSection();
+    PortalMenuItem* portal = forward ? shown->getNextPortal() : shown->getPreviousPortal();
+    if (!portal) return false;
+    shown->scrollLayerToCenter(forward ? section->getEndLevelID() : section->getStartLevelID());
+    player::wait(0.2);
+    player::tap(*portal);
+    const int expected = section->getSectionID() + (forward ? 1 : -1);
+    return player::waitUntil(
+        [&] {
+            auto* next = dynamic_cast<MainMenuLayer*>(Stage::runningScene()->getChildByTag(kSceneLayerTag));
+            if (!next || next->getSectionCfg()->getSectionID() != expected || !next->isAutoPopupDone()) return false;
+            map = next;
+            return true;
+        },
+        10);
+}
+
+TEST_F(MainMenuLayerTest, PortalsLeadThroughEverySectionAndBack) {
     user().unlockAllLevels(20);
     enter(MainMenuLayer::createWithSectionID(LayerType::LevelMap, 1));
     ASSERT_TRUE(player::waitUntil([this] { return map_->isAutoPopupDone(); }, 5));
-    MatchMapLayer* shown = map_->getMapLayer();
-    PortalMenuItem* portal = shown->getNextPortal();
-    shown->scrollLayerToCenter(DataConfig::shareInstance()->getSectionCfg(1)->getEndLevelID());
-    player::wait(0.2);
-    player::tap(*portal);
-
-    ASSERT_TRUE(player::waitUntil(
-        [] {
-            const auto* next = dynamic_cast<MainMenuLayer*>(Stage::runningScene()->getChildByTag(kSceneLayerTag));
-            return next && next->getSectionCfg()->getSectionID() == 2 && next->isAutoPopupDone();
-        },
-        10));
-    EXPECT_EQ(user().getSectionID(), 2);
+    MainMenuLayer* map = map_;
+    for (int section = 2; section <= kMaxScctionID; ++section) {
+        SCOPED_TRACE(section);
+        ASSERT_TRUE(walkThroughPortal(map, true));
+        EXPECT_EQ(user().getSectionID(), section);
+    }
+    EXPECT_EQ(map->getMapLayer()->getNextPortal(), nullptr) << "the last section leads nowhere";
+    ASSERT_TRUE(walkThroughPortal(map, false));
+    EXPECT_EQ(user().getSectionID(), kMaxScctionID - 1);
 }
 
 }  // namespace
