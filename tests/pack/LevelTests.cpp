@@ -15,6 +15,7 @@ TEST_F(PackLevels, ALevelThatCannotBePlayedStopsTheBuild) {
         {R"("goals": {"red": 5}, "board": [". .", "u ."], "legend": {"u": "@3|||2"})", "circle"},
         {R"("goals": {"orange": 5}, "board": [". ."])", "no pieces of this colour"},
         {R"("goals": {"crate": 2}, "board": [". X"])", "fewer than this goal"},
+        {R"("goals": {"knight": 2}, "board": [". K"], "legend": {"K": "156"})", "fewer than this goal"},
         {R"("goals": {"water": 3}, "board": [". .", "~ ~"])", "fewer than this goal"},
         {R"("goals": {"bubble": 1}, "board": [". ."])", "fewer than this goal"},
         {R"("goals": {"carpet": 4}, "board": [". .", ". ="])", "fewer than this goal"},

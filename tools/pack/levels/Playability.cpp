@@ -125,8 +125,10 @@ int countCells(const LevelDraft& level, auto test) {
 }
 
 void checkElementGoals(const LevelDraft& level) {
-    // Goals that count one for each element of a type: drinks, coconuts, cherries, chests, coloured boxes and crates.
-    const std::map<std::string, int> kTypeOfGoal = {{"7", 1}, {"8", 12}, {"12", 15}, {"13", 5}, {"26", 41}, {"35", 11}};
+    // Goals that count one for each element of a type: drinks, coconuts, cherries, chests, coloured boxes, chick
+    // knights and crates.
+    const std::map<std::string, int> kTypeOfGoal = {{"7", 1},   {"8", 12},  {"12", 15}, {"13", 5},
+                                                    {"26", 41}, {"34", 56}, {"35", 11}};
     const Json more = level.source()["more"];
     const bool hasGenerators = !more.isNull() && !more["9"].isNull();
     if (hasGenerators || countElements(level, kMysteryBox) + countElements(level, kDrinkSpawner) > 0) return;
