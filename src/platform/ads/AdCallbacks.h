@@ -33,7 +33,6 @@ public:
 
     static void addListener(Object* listener);
     static void removeListener(const Object* listener);
-    static bool isLatestListener(const Object* listener);
 
 private:
     static inline std::vector<Retained<AdVideoListener>> listeners_;
@@ -59,7 +58,6 @@ public:
     static void adConsentUMPUpdateAlertDidCache();
     static void adConsentUMPShowFailed();
     static void adConsentUMPDidObtain(UMPStatus status);
-    static void adConsentATTDidObtain();
 };
 
 }  // namespace plumvale

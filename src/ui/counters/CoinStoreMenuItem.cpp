@@ -46,11 +46,6 @@ void CoinStoreMenuItem::setAddIconShown(bool shown) {
     updateVideoReminder();
 }
 
-Vec2 CoinStoreMenuItem::getCoinIconPosition(bool inWorld) const {
-    if (!coinIconSprite_) return {};
-    return inWorld ? toWorld(coinIconSprite_->getPosition()) : coinIconSprite_->getPosition();
-}
-
 // The badge
 
 bool CoinStoreMenuItem::isVideoReminderOffered() const {

@@ -19,8 +19,6 @@ public:
     void updateMenuItem(bool animated);
     void showAddIconSprite() { setAddIconShown(true); }
     void hiddenAddIconSprite() { setAddIconShown(false); }
-    /// Where collected coins fly to.
-    Vec2 getCoinIconPosition(bool inWorld) const;
 
     bool canWatchVideoAd() const override;
 
