@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/values/BoxedGeometry.h"
+#include "core/values/Vec2Text.h"
 #include "core/values/VTNumber.h"
 
 namespace vantor2d {

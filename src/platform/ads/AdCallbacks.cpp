@@ -34,14 +34,6 @@ void AdVideoCallback::adVideoDidDismiss(AdVideoPlatform platform) {
     VTEventCenter::post(kAdVideoCallbackEventDidDismiss, box(platform));
 }
 
-void AdVideoCallback::addListener(Object* listener) {
-    if (listener) listeners_.push_back(make<AdVideoListener>(listener));
-}
-
-void AdVideoCallback::removeListener(const Object* listener) {
-    std::erase_if(listeners_, [listener](const AdVideoListener* entry) { return entry->getListenerRef() == listener; });
-}
-
 void AdInterstitialCallback::adInterstitialDidCache(AdInterstitialPlatform platform) {
     VTEventCenter::post(kAdInterstitialCallbackEventDidCache, box(platform));
 }
