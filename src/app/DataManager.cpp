@@ -79,6 +79,10 @@ ChallengeLevelsData* DataManager::sharedChallengeLevelsData() {
     return currentUser()->getChallengeLevelsData();
 }
 
+UnlimitedLevelsData* DataManager::sharedUnlimitedLevelsData() {
+    return currentUser()->getUnlimitedLevelsData();
+}
+
 MergeData* DataManager::currentMergeData() {
     return currentUser()->getMergeData();
 }

@@ -12,6 +12,7 @@ class ChallengeLevelsData;
 class MergeData;
 class RateData;
 class TownData;
+class UnlimitedLevelsData;
 class UserData;
 
 /// Owns the player's save and the app's. Any accessor loads both on first use and brings old saves up to date.
@@ -24,6 +25,7 @@ public:
 
     static UserData* currentUser() { return sharedInstance()->getUserData(); }
     static ChallengeLevelsData* sharedChallengeLevelsData();
+    static UnlimitedLevelsData* sharedUnlimitedLevelsData();
     static MergeData* currentMergeData();
     static TownData* currentTownData();
 
