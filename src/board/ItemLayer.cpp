@@ -138,10 +138,6 @@ void ItemLayer::clearEffectElementNodes() {
     plumvale::clearEffectElementNodes(*this);
 }
 
-void ItemLayer::showItemLayer() {
-    run(act::exponentialOut(act::moveTo(0.7f, View::center())));
-}
-
 void ItemLayer::dismissItemLayer() {
     // Sparks do not fade with their parent.
     forEachInTree(*this, [](Node& node) {

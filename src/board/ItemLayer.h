@@ -59,7 +59,6 @@ public:
 
     // ---- Coming and going
 
-    void showItemLayer();
     void dismissItemLayer();
     /// Between these two the board can be drawn into a picture.
     void beginLevelSnapshoot();

@@ -121,7 +121,6 @@ public:
 
     TileGenerator* getTileGeneratorWithID(int generatorID) const;
     AnimalPathData* getAnimalPathData() const { return animalPathData_; }
-    void setAnimalPathData(AnimalPathData* path);
 
     // ---- Elements
 
@@ -240,15 +239,10 @@ public:
     /// Each possible move in turn, best first; null when there is none.
     MatchHint* getMatchHint();
 
-    // Whether a piece of the colour that moved into the cell would make the shape; `pieces` gets the others, or is
-    // emptied.
-    bool checkNormalMatchable(int row, int col, ColorValue color, MatchDirection move, ElementList& pieces) const;
     bool checkRowColEffectMatchable(int row, int col, ColorValue color, MatchDirection move, ElementList& pieces) const;
     bool checkBombEffectMatchable(int row, int col, ColorValue color, MatchDirection move, ElementList& pieces) const;
     bool checkRainbowEffectMatchable(int row, int col, ColorValue color, MatchDirection move,
                                      ElementList& pieces) const;
-    bool checkColoringEffectMatchable(int row, int col, ColorValue color, MatchDirection move,
-                                      ElementList& pieces) const;
     bool checkButterflyEffectMatchable(int row, int col, ColorValue color, MatchDirection move,
                                        ElementList& pieces) const;
 

@@ -76,10 +76,6 @@ TileGenerator* Level::getTileGeneratorWithID(int generatorID) const {
     return recordFor(tileGenerators_, generatorID);
 }
 
-void Level::setAnimalPathData(AnimalPathData* path) {
-    animalPathData_ = path;
-}
-
 // ---- Elements
 
 void Level::setElementDataAt(ElementData* element) {

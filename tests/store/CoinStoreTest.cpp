@@ -173,6 +173,23 @@ TEST_F(CoinStoreTest, ASecondVideoDoublesOnce) {
     EXPECT_EQ(freeCoins()->getWatchCount(), 1);
 }
 
+TEST_F(CoinStoreTest, AClaimJustAfterALateRewardShowsTheDoubleThatItPays) {
+    watchFreeCoinsVideo();
+    // Some networks report the reward after their video has closed, and the dialog is open to taps by then.
+    java_->configure(R"({"adverts": {"videos": ["skipped"]}})");
+    tap(gameText("Common.Double"));
+    const Retained<ClaimRewardVideoAlert> alert = player::find<ClaimRewardVideoAlert>();
+    ASSERT_TRUE(alert->isEnabled());
+
+    VTEventCenter::post(kAdVideoCallbackEventCompleted);
+    player::tap(*player::find(gameText("Common.Claim")));
+    EXPECT_EQ(player::find<RewardNode>()->getCount(), 60);
+    EXPECT_EQ(user()->getCoinCount(), 60);
+    player::wait(1);
+    EXPECT_EQ(user()->getCoinCount(), 60);
+    EXPECT_FALSE(player::find<ClaimRewardVideoAlert>());
+}
+
 TEST_F(CoinStoreTest, WithoutVideosTheRowWaits) {
     reachLevel(30);
     freeCoins()->didWatchCompleted();

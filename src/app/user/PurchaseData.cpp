@@ -28,10 +28,6 @@ bool PurchaseData::isPaid() const {
     return maxPaidUSD_ > 0 && !VTNumber::isFloatEqual(maxPaidUSD_, 0);
 }
 
-void PurchaseData::setPurchasingProduct(IAPProduct* product) {
-    purchasingProduct_ = product;
-}
-
 IAPProductID PurchaseData::firstDearerTier(IAPProductID first, IAPProductID last) const {
     for (IAPProductID id = first; id < last; id = id + 1) {
         const IAPProductCfg* cfg = IAPManager::sharedInstance()->getProductCfg(id);

@@ -25,7 +25,6 @@ public:
     void reset() { maxPaidUSD_ = 0; }
 
     IAPProduct* getPurchasingProduct() const { return purchasingProduct_; }
-    void setPurchasingProduct(IAPProduct* product);
 
     /// The two bundles just above what the player has paid so far, and the coin packs that go with them.
     std::vector<IAPProductID> getFeaturedCoinsBundles() const;

@@ -65,9 +65,6 @@ inline constexpr std::string_view kIAPCallbackEventPurchaseFailed = "kIAPCallbac
 inline constexpr std::string_view kIAPCallbackEventPurchaseDeferred = "kIAPCallbackEventPurchaseDeferred";
 inline constexpr std::string_view kIAPCallbackEventPendingPurchaseCompleted =
     "kIAPCallbackEventPendingPurchaseCompleted";
-inline constexpr std::string_view kIAPCallbackEventRestorePurchaseCompleted =
-    "kIAPCallbackEventRestorePurchaseCompleted";
-inline constexpr std::string_view kIAPCallbackEventRestorePurchaseFailed = "kIAPCallbackEventRestorePurchaseFailed";
 
 // Remote configuration.
 inline constexpr std::string_view kFirebaseConfigCallbackEventDidUpdate = "kFirebaseConfigCallbackEventDidUpdate";

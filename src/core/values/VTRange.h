@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/values/BoxedGeometry.h"
 #include "core/values/VTNumber.h"
+#include "core/values/Vec2Text.h"
 
 namespace vantor2d {
 

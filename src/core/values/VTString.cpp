@@ -76,10 +76,6 @@ bool VTString::isEqual(const Operand& other) const {
     return !other.isNull && upToNul(text_) == upToNul(other.text);
 }
 
-bool VTString::containsString(const Operand& part) const {
-    return !part.isNull && text_.find(part.text) != std::string::npos;
-}
-
 std::vector<std::string> VTString::componentsSeparatedByStringV(std::string_view text, std::string_view separator,
                                                                 bool dropEmpty) {
     std::vector<std::string> pieces;

@@ -66,7 +66,6 @@ public:
     /// Both sides count up to their first NUL.
     bool isEqual(const Operand& other) const;
     bool operator==(const auto& other) const { return isEqual(other); }
-    bool containsString(const Operand& part) const;
 
     /// The pieces between the separators. An empty text or separator gives no pieces.
     static std::vector<std::string> componentsSeparatedByStringV(std::string_view text, std::string_view separator,

@@ -27,10 +27,6 @@ Mailbox& mailbox() {
 
 }  // namespace
 
-void EngineThread::makeCurrent() {
-    mailbox().owner = std::this_thread::get_id();
-}
-
 bool EngineThread::isCurrent() {
     return mailbox().owner == std::this_thread::get_id();
 }

@@ -7,8 +7,6 @@ namespace engine {
 /// The one thread that runs the game, and the way to reach it from any other.
 class EngineThread {
 public:
-    /// The thread that loaded the library counts as the engine thread until a host names another.
-    static void makeCurrent();
     static bool isCurrent();
 
     /// Runs `work` on the engine thread at the start of the next step. Safe from any thread.

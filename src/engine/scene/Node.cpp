@@ -224,10 +224,6 @@ Action* Node::run(Action* action, int tag) {
     return run(action);
 }
 
-void Node::stopAllActionsByTag(int tag) {
-    while (Action* action = actions_.find(tag)) actions_.stop(action);
-}
-
 void Node::schedule(std::string_view key, float interval, std::function<void()> tick) {
     hasHadTimers_ = true;
     Scheduler::schedule(this, key, interval, Scheduler::Repeat::Forever, std::move(tick), this);

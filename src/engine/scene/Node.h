@@ -140,7 +140,6 @@ public:
     void stopAction(Action* action) { actions_.stop(action); }
     /// Stops the first action with that tag.
     void stopActionByTag(int tag) { actions_.stop(actions_.find(tag)); }
-    void stopAllActionsByTag(int tag);
     void stopAllActions() { actions_.stopAll(); }
     Action* getActionByTag(int tag) const { return actions_.find(tag); }
     int runningActionCount() const { return actions_.count(); }

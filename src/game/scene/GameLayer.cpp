@@ -174,13 +174,6 @@ Vec2 GameLayer::getBottomHubLayerPosition() const {
     return {width() / 2, -std::max(0.f, hidden)};
 }
 
-void GameLayer::showHubLayer() {
-    topHubLayer_->setPosition(aboveScreen(topHubLayer_));
-    topHubLayer_->run(act::sineOut(act::moveTo(kHubSlideSeconds, getTopHubLayerPosition())));
-    bottomHubLayer_->setPosition(belowScreen(bottomHubLayer_));
-    bottomHubLayer_->run(act::sineOut(act::moveTo(kHubSlideSeconds, getBottomHubLayerPosition())));
-}
-
 void GameLayer::dismissHubLayer() {
     topHubLayer_->run(act::sineIn(act::moveTo(kHubSlideSeconds, aboveScreen(topHubLayer_))));
     bottomHubLayer_->run(act::sineIn(act::moveTo(kHubSlideSeconds, belowScreen(bottomHubLayer_))));

@@ -104,7 +104,6 @@ public:
     /// Pauses and asks. Before the first move it leaves at once, and at no cost.
     void showQuitLevelAlert();
 
-    void showHubLayer();
     void dismissHubLayer();
 
 protected:

@@ -1,14 +1,12 @@
 #include "hub/buttons/MainMenuItem.h"
 
 #include "hub/buttons/MapItemTimerLabel.h"
-#include "platform/ads/AdManager.h"
 #include "ui/Kit.h"
 
 namespace plumvale {
 namespace {
 
 constexpr std::string_view kTickKey = "countdown";
-constexpr std::string_view kVideoCheckKey = "videoReminder";
 constexpr float kVideoCheckSeconds = 5;
 constexpr float kRestingScale = 0.9f;
 /// In units.
@@ -22,7 +20,7 @@ constexpr LabelStyle kButtonTitleStyle{.size = {65, {{lang::Cjk | lang::Hi, 60},
 
 }  // namespace
 
-MainMenuItem::MainMenuItem() {
+MainMenuItem::MainMenuItem() : VideoReminderItem(kVideoCheckSeconds) {
     setOriginalScale(kRestingScale);
     listen(kCustomEvent_UpdatedLanguage, [this] { listenUpdatedLanguage(); });
 }
@@ -106,37 +104,9 @@ void MainMenuItem::listenUpdatedLanguage() {
 
 // The video badge
 
-void MainMenuItem::updateVideoReminder() {
-    const bool can = canWatchVideoAd() && AdManager::isAdVideoCached(true);
-    if (can && !displayVideoRemind_) {
-        showVideoReminder();
-    } else if (!can && displayVideoRemind_) {
-        hiddenVideoReminder();
-    }
-    if (!displayVideoRemind_) startUpdateVideoReminder();
-}
-
-void MainMenuItem::showVideoReminder() {
-    if (std::exchange(displayVideoRemind_, true)) return;
-    showReminder();
-    stopUpdateVideoReminder();
-    setRepeatRemindAction(true);
-}
-
-void MainMenuItem::hiddenVideoReminder() {
-    if (!std::exchange(displayVideoRemind_, false)) return;
-    hiddenReminder();
-    setRepeatRemindAction(false);
-}
-
-void MainMenuItem::startUpdateVideoReminder() {
-    if (std::exchange(updatingVideoReminder_, true)) return;
-    schedule(kVideoCheckKey, kVideoCheckSeconds, [this] { updateVideoReminder(); });
-}
-
-void MainMenuItem::stopUpdateVideoReminder() {
-    if (!std::exchange(updatingVideoReminder_, false)) return;
-    unschedule(kVideoCheckKey);
+void MainMenuItem::drawVideoReminder(bool shown) {
+    VideoReminderItem::drawVideoReminder(shown);
+    setRepeatRemindAction(shown);
 }
 
 }  // namespace plumvale

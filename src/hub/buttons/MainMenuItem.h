@@ -3,8 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "ui/menus/MenuItemSpriteExt.h"
-#include "ui/screen/Listening.h"
+#include "ui/video/VideoReminderItem.h"
 
 namespace plumvale {
 
@@ -14,7 +13,7 @@ class TimerLabel;
 /// The base of every feature's button on a hub: a picture with a title or a countdown beneath it, which reports when
 /// it runs out, and a badge while the feature's video can be watched. Each feature says how to draw it, how long is
 /// left and whether a video may be watched.
-class MainMenuItem : public Listening<MenuItemSpriteExt> {
+class MainMenuItem : public VideoReminderItem {
 public:
     /// Called once when the countdown has run out; the hub hides the button with it.
     std::function<void()> timeFinishedCallback;
@@ -37,7 +36,6 @@ public:
     virtual int getRemainSeconds() const { return 0; }
     virtual void initTimerLabel();
     virtual void updateTime(float dt);
-    virtual bool canWatchVideoAd() const { return false; }
 
     /// A key of the game's texts.
     void showTitleLabel(const std::string& key);
@@ -47,16 +45,9 @@ public:
     LabelExt* getTitleLabel() const { return titleLabel_; }
     TimerLabel* getTimeLabel() const { return timeLabel_; }
 
-    // The badge for a video that can be watched
-
-    void updateVideoReminder();
-    void showVideoReminder();
-    void hiddenVideoReminder();
-    void startUpdateVideoReminder();
-    void stopUpdateVideoReminder();
-    bool isDisplayVideoRemind() const { return displayVideoRemind_; }
-
 protected:
+    /// The badge also swings the button.
+    void drawVideoReminder(bool shown) override;
     /// The one-second update, started anew: its next tick is a full second away.
     void startTicking();
     void stopTicking();
@@ -66,8 +57,6 @@ protected:
 private:
     LabelExt* titleLabel_ = nullptr;
     std::string titleKey_;
-    bool updatingVideoReminder_ = false;
-    bool displayVideoRemind_ = false;
 };
 
 }  // namespace plumvale

@@ -98,17 +98,6 @@ void LevelCfg::setCofferDataCfg(CofferDataCfg* cfg) {
     if (cfg) cofferDataCfgs_.put(pointsOf(cfg->getTilePoints()), cfg);
 }
 
-bool LevelCfg::checkLevelGoalCfgValidity() const {
-    return std::ranges::all_of(goalCfgs_, [](const auto& entry) { return entry.second->getCount() > 0; });
-}
-
-bool LevelCfg::checkLevelElementValidity() const {
-    return std::ranges::all_of(getElementDataCfgs(), [](const ElementDataCfg* element) {
-        return !element->isLocked() || ElementDataCfg::checkCanLock(element->getElementType(), element->getLockedType(),
-                                                                    element->getColorValue(), element->getEffectType());
-    });
-}
-
 TileDataCfg* LevelCfg::createTileDataCfg(int row, int col) {
     return TileDataCfg::create(row, col);
 }

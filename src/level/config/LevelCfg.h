@@ -158,11 +158,6 @@ public:
     const BoardMap<CofferDataCfg>& getCofferDataCfgs() const { return cofferDataCfgs_; }
     void setCofferDataCfg(CofferDataCfg* cfg);
 
-    /// Every goal asks for at least one thing.
-    bool checkLevelGoalCfgValidity() const;
-    /// Every lock is on an element that can wear it.
-    bool checkLevelElementValidity() const;
-
 protected:
     // The parser makes its records through these, so that the editor can have ones that it may change.
     virtual TileDataCfg* createTileDataCfg(int row, int col);

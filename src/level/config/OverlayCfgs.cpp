@@ -55,10 +55,6 @@ bool BlanketDataCfg::initWithCfg(int row, int col, std::string_view text) {
     return initData(row, col, fields[kRowCount], fields[kColCount]);
 }
 
-bool BlanketDataCfg::containPoint(int row, int col) const {
-    return containsPoint(getTileAreaVector(), {row, col});
-}
-
 TarpRopeDataCfg* TarpRopeDataCfg::createWithCfg(int row, int col, TileDirection edge, TarpRopeValue value) {
     return buildWithCfg<TarpRopeDataCfg>(row, col, edge, value);
 }

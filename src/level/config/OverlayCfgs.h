@@ -46,7 +46,6 @@ public:
 
     BlanketType getBlanketType() const { return blanketType_; }
     int getTargetCount() const { return targetCount_; }
-    bool containPoint(int row, int col) const;
 
 protected:
     BlanketType blanketType_ = BlanketType::None;

@@ -56,10 +56,6 @@ TileDirection TileUtils::transformTileDirection(GravityType gravity, TileDirecti
     return relativeStep(gravity, relative).direction;
 }
 
-void TileUtils::transformGravityIndex(GravityType gravity, int& row, int& col, TileDirection relative) {
-    transformDirectionIndex(transformTileDirection(gravity, relative), row, col);
-}
-
 GravityType TileUtils::transformGravityType(GravityType gravity, TileDirection relative) {
     return relativeStep(gravity, relative).fall;
 }

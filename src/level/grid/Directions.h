@@ -58,7 +58,6 @@ public:
     static void transformDirectionIndex(TileDirection direction, int& row, int& col);
     /// The board direction that `relative` means under a gravity.
     static TileDirection transformTileDirection(GravityType gravity, TileDirection relative);
-    static void transformGravityIndex(GravityType gravity, int& row, int& col, TileDirection relative);
     /// The gravity whose pieces fall towards `relative`; none for a diagonal.
     static GravityType transformGravityType(GravityType gravity, TileDirection relative);
     /// Whether every bit of `direction` is in `mask`.

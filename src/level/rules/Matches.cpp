@@ -77,11 +77,6 @@ MatchHint* Level::getMatchHint() {
     return matchMatrixHint_ ? matchMatrixHint_->getMatchHint() : nullptr;
 }
 
-bool Level::checkNormalMatchable(int row, int col, ColorValue color, MatchDirection move, ElementList& pieces) const {
-    ShapeProbe probe(*this, {row, col}, color, move, pieces);
-    return probe.findAny({{{0, -1}, {0, -2}}, {{0, 1}, {0, 2}}, {{-1, 0}, {-2, 0}}, {{0, -1}, {0, 1}}});
-}
-
 bool Level::checkRowColEffectMatchable(int row, int col, ColorValue color, MatchDirection move,
                                        ElementList& pieces) const {
     ShapeProbe probe(*this, {row, col}, color, move, pieces);
@@ -100,14 +95,6 @@ bool Level::checkRainbowEffectMatchable(int row, int col, ColorValue color, Matc
                                         ElementList& pieces) const {
     ShapeProbe probe(*this, {row, col}, color, move, pieces);
     return probe.findAny({{{0, -1}, {0, -2}, {0, 1}, {0, 2}}});
-}
-
-bool Level::checkColoringEffectMatchable(int row, int col, ColorValue color, MatchDirection move,
-                                         ElementList& pieces) const {
-    ShapeProbe probe(*this, {row, col}, color, move, pieces);
-    if (!probe.findAny({{{0, -1}, {0, -2}, {0, 1}, {0, 2}, {-1, 0}}})) return false;
-    probe.add({-2, 0});
-    return true;
 }
 
 bool Level::checkButterflyEffectMatchable(int row, int col, ColorValue color, MatchDirection move,

@@ -15,6 +15,17 @@ enum class SaleDeal {
     OnePlusTwo,
 };
 
+/// For a sale whose own kinds are named after their deals: any other kind is plain.
+template <class SaleType>
+SaleDeal dealOf(SaleType type) {
+    switch (type) {
+        case SaleType::BuyAll: return SaleDeal::BuyAll;
+        case SaleType::OnePlusOne: return SaleDeal::OnePlusOne;
+        case SaleType::OnePlusTwo: return SaleDeal::OnePlusTwo;
+        default: return SaleDeal::Plain;
+    }
+}
+
 /// A few store products on offer for a while. The sale is finished once all are bought or its time is over, but never
 /// while a free copy waits to be claimed. Claiming credits nothing: the screen that shows a reward pays it.
 class BundleSale : public Coded<FileRecord> {

@@ -85,12 +85,7 @@ void WeekendSaleData::onCompletedPurchase(IAPTransaction* transaction) {
 }
 
 SaleDeal WeekendSaleData::getDeal() const {
-    switch (weekendSaleType_) {
-        case WeekendSaleType::BuyAll: return SaleDeal::BuyAll;
-        case WeekendSaleType::OnePlusOne: return SaleDeal::OnePlusOne;
-        case WeekendSaleType::OnePlusTwo: return SaleDeal::OnePlusTwo;
-        default: return SaleDeal::Plain;
-    }
+    return dealOf(weekendSaleType_);
 }
 
 void WeekendSaleData::code(Fields& fields) {

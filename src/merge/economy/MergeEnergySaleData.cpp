@@ -65,12 +65,7 @@ void MergeEnergySaleData::onCompletedPurchase(const IAPTransaction* transaction)
 }
 
 SaleDeal MergeEnergySaleData::getDeal() const {
-    switch (type_) {
-        case EnergySaleType::BuyAll: return SaleDeal::BuyAll;
-        case EnergySaleType::OnePlusOne: return SaleDeal::OnePlusOne;
-        case EnergySaleType::OnePlusTwo: return SaleDeal::OnePlusTwo;
-        default: return SaleDeal::Plain;
-    }
+    return dealOf(type_);
 }
 
 void MergeEnergySaleData::code(Fields& fields) {

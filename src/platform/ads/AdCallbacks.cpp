@@ -34,18 +34,6 @@ void AdVideoCallback::adVideoDidDismiss(AdVideoPlatform platform) {
     VTEventCenter::post(kAdVideoCallbackEventDidDismiss, box(platform));
 }
 
-void AdVideoCallback::addListener(Object* listener) {
-    if (listener) listeners_.push_back(make<AdVideoListener>(listener));
-}
-
-void AdVideoCallback::removeListener(const Object* listener) {
-    std::erase_if(listeners_, [listener](const AdVideoListener* entry) { return entry->getListenerRef() == listener; });
-}
-
-bool AdVideoCallback::isLatestListener(const Object* listener) {
-    return !listeners_.empty() && listeners_.back()->getListenerRef() == listener;
-}
-
 void AdInterstitialCallback::adInterstitialDidCache(AdInterstitialPlatform platform) {
     VTEventCenter::post(kAdInterstitialCallbackEventDidCache, box(platform));
 }
@@ -90,10 +78,6 @@ void AdConsentCallback::adConsentUMPDidObtain(UMPStatus status) {
     info->didUMPConsentObtain(status);
     VTEventCenter::post(kAdConsentCallbackEventUMPDidObtain);
     if (changed) TAManager::setUserPropertyInt(TAUserProperty::kUserPropertyNameUMPConsent, static_cast<int>(status));
-}
-
-void AdConsentCallback::adConsentATTDidObtain() {
-    VTEventCenter::post(kAdConsentCallbackEventATTDidObtain);
 }
 
 }  // namespace plumvale

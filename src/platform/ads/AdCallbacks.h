@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "core/Prelude.h"
 #include "platform/ads/AdIds.h"
 
@@ -9,17 +7,6 @@
 // the natives, and the desktop host, forward to these.
 
 namespace plumvale {
-
-/// An entry in the registry of who is waiting for a video. It does not keep its object alive.
-class AdVideoListener : public Object {
-public:
-    explicit AdVideoListener(Object* listener) : listener_(listener) {}
-
-    Object* getListenerRef() const { return listener_; }
-
-private:
-    Weak<Object> listener_;
-};
 
 class AdVideoCallback {
 public:
@@ -30,13 +17,6 @@ public:
     /// Only this earns the reward. A skipped video is dismissed without it.
     static void adVideoCompleted(AdVideoPlatform platform);
     static void adVideoDidDismiss(AdVideoPlatform platform);
-
-    static void addListener(Object* listener);
-    static void removeListener(const Object* listener);
-    static bool isLatestListener(const Object* listener);
-
-private:
-    static inline std::vector<Retained<AdVideoListener>> listeners_;
 };
 
 class AdInterstitialCallback {
@@ -59,7 +39,6 @@ public:
     static void adConsentUMPUpdateAlertDidCache();
     static void adConsentUMPShowFailed();
     static void adConsentUMPDidObtain(UMPStatus status);
-    static void adConsentATTDidObtain();
 };
 
 }  // namespace plumvale

@@ -121,14 +121,6 @@ void IAPCallback::purchaseDeferred(IAPProduct*) {
     VTEventCenter::post(kIAPCallbackEventPurchaseDeferred);
 }
 
-void IAPCallback::restorePurchaseCompleted(const std::vector<Retained<IAPTransaction>>&) {
-    VTEventCenter::post(kIAPCallbackEventRestorePurchaseCompleted);
-}
-
-void IAPCallback::restorePurchaseFailed(IAPErrorCode) {
-    VTEventCenter::post(kIAPCallbackEventRestorePurchaseFailed);
-}
-
 void IAPCallback::handlePendingTransaction(IAPTransaction* pendingTransaction) {
     if (!pendingTransaction || !pendingTransaction->isPending()) return;
     // The pending set may be all that keeps it alive.

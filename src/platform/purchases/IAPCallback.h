@@ -26,8 +26,6 @@ public:
     static void purchaseFailed(IAPProduct* product, IAPErrorCode code);
     /// The store is waiting for the payment.
     static void purchaseDeferred(IAPProduct* product);
-    static void restorePurchaseCompleted(const std::vector<Retained<IAPTransaction>>& transactions);
-    static void restorePurchaseFailed(IAPErrorCode code);
 
     /// Credits a pending transaction, saves, and reports it to analytics. A second call does nothing.
     static void handlePendingTransaction(IAPTransaction* transaction);

@@ -56,11 +56,6 @@ IAPProductCfg* IAPManager::getProductCfg(const std::string& identifier) {
     return product ? product->getProductCfg() : nullptr;
 }
 
-const std::vector<Retained<IAPProduct>>& IAPManager::getAllProducts() {
-    loadAllProducts();
-    return products_;
-}
-
 const std::vector<Retained<IAPProductCfg>>& IAPManager::getAllProductCfgs() {
     loadAllProducts();
     return cfgs_;

@@ -26,7 +26,6 @@ public:
     IAPProduct* getProduct(const std::string& identifier);
     IAPProductCfg* getProductCfg(IAPProductID id);
     IAPProductCfg* getProductCfg(const std::string& identifier);
-    const std::vector<Retained<IAPProduct>>& getAllProducts();
     const std::vector<Retained<IAPProductCfg>>& getAllProductCfgs();
     /// True for an unknown product. Safe from any thread.
     bool isConsumable(const std::string& identifier);

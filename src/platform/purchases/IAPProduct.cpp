@@ -24,10 +24,6 @@ void replaceFirst(std::string& text, std::string_view from, std::string_view to)
 
 }  // namespace
 
-void IAPProduct::setProductID(IAPProductID id) {
-    if (std::exchange(id_, id) != id) cfg_ = nullptr;
-}
-
 IAPProductCfg* IAPProduct::getProductCfg() const {
     if (!cfg_ && id_ != IAPProductID::None) cfg_ = IAPManager::sharedInstance()->getProductCfg(id_);
     return cfg_;

@@ -179,11 +179,6 @@ void SoundManager::preloadSoundEffects() {
     }
 }
 
-void SoundManager::preloadBackgrounds() {
-    SoundEngine::sharedInstance()->preloadBackground(SoundBackground::Game);
-    SoundEngine::sharedInstance()->preloadBackground(SoundBackground::Map);
-}
-
 std::string SoundManager::fileWithSoundEffect(SoundEffect effect) {
     const Sound* sound = findSound(effect);
     return sound ? std::string(SOUNDS_FOLDER) + sound->name + SOUNDS_SUFFIX : "";

@@ -31,7 +31,6 @@ public:
     static void playGameBackground(bool = true);
 
     static void preloadSoundEffects();
-    static void preloadBackgrounds();
 
     /// Empty for an id without a file.
     static std::string fileWithSoundEffect(SoundEffect effect);

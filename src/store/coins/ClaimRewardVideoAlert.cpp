@@ -60,16 +60,26 @@ void ClaimRewardVideoAlert::showButtons() {
 void ClaimRewardVideoAlert::adVideoDidCompleted() {
     if (isDidDismiss()) return;
     setEnabled(false);
+    showDoubled();
+    run(act::after(0.5f, [this] { setEnabled(true); }));
+}
+
+void ClaimRewardVideoAlert::showDoubled() {
+    if (!videoMenuItem_) return;
     for (RewardNode* node : rewardRow_->getRewardNodes()) node->updateRewardCount(node->getCount() * kVideoMultiplier);
     playEffect(SoundEffect::Reward);
     videoMenuItem_->setRepeatBonuceAction(false);
     shrinkAway(std::exchange(videoMenuItem_, nullptr), 0.2f);
-    run(act::after(0.5f, [this] { setEnabled(true); }));
 }
 
 void ClaimRewardVideoAlert::claimMenuItemAction() {
     const bool isDoubled = video_->isVideoCompleted();
-    if (isDoubled) TAManager::videoAdCompleted(TAEventVideoAd::create(TAVideoAdScene::ClaimReward, 1));
+    if (isDoubled) {
+        // A video can end a moment before Claim is tapped, while the doubled counts are still to come: they show now,
+        // so that the dialog never pays more than it shows.
+        showDoubled();
+        TAManager::videoAdCompleted(TAEventVideoAd::create(TAVideoAdScene::ClaimReward, 1));
+    }
     DataManager::currentUser()->claimRewards(rewards_, TACoinBonus::ClaimRewardVideo, false,
                                              isDoubled ? kVideoMultiplier : 1);
     dismiss(true);

@@ -32,6 +32,8 @@ private:
     void showRewards();
     void showButtons();
     void adVideoDidCompleted();
+    /// Once: every count doubles and the double button goes.
+    void showDoubled();
     void claimMenuItemAction();
 
     RewardList rewards_;

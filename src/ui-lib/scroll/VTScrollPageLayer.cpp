@@ -33,17 +33,6 @@ void VTScrollPageLayer::setBoundSize(Size size) {
     relayout();
 }
 
-void VTScrollPageLayer::setPageSize(Size size) {
-    if (std::exchange(pageSize_, size) != size) relayout();
-}
-
-void VTScrollPageLayer::setNumberOfPage(int count) {
-    count = std::max(count, 0);
-    if (std::exchange(numberOfPage_, count) == count) return;
-    currentPage_ = clampPage(currentPage_);
-    relayout();
-}
-
 void VTScrollPageLayer::relayout() {
     Vec2 extent{pageSize_.width, pageSize_.height};
     along(axis(), extent) *= static_cast<float>(numberOfPage_);

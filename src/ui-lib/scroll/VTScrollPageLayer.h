@@ -29,9 +29,7 @@ public:
     void setDirection(Direction direction);
     Direction getDirection() const { return direction_; }
     void setBoundSize(Size size) override;
-    void setPageSize(Size size);
     Size getPageSize() const { return pageSize_; }
-    void setNumberOfPage(int count);
     int getNumberOfPage() const { return numberOfPage_; }
     void setScrollEnabled(bool enabled) { scrollEnabled_ = enabled; }
     bool isScrollEnabled() const { return scrollEnabled_; }

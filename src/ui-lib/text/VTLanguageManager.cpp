@@ -135,9 +135,4 @@ VTLanguageType VTLanguageManager::getLanguageFromPlatformLanguage(std::string_vi
     return language == SimpleChinese && VTDeviceHelper::isChineseTraditionalSystem() ? TraditionalChinese : language;
 }
 
-VTLanguageType VTLanguageManager::getLanguageFromMissedCode(const char* code) {
-    const VTLanguageType language = getLanguageFromPlatformLanguage(code ? code : "");
-    return language >= Thai ? language : English;
-}
-
 }  // namespace vantor2d

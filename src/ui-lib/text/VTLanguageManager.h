@@ -78,8 +78,6 @@ public:
 
     /// The language of a device's ISO 639-1 code; English for one that the game does not know.
     static VTLanguageType getLanguageFromPlatformLanguage(std::string_view code);
-    /// The same for the four languages that were added last; English for all others.
-    static VTLanguageType getLanguageFromMissedCode(const char* code);
 
 private:
     VTLanguageManager() = default;

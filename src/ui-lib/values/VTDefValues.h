@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "core/values/BoxedGeometry.h"
 #include "core/values/VTDictionary.h"
+#include "core/values/Vec2Text.h"
 #include "ui-lib/resolution/VTResolutionManager.h"
 #include "ui-lib/values/FittedValue.h"
 

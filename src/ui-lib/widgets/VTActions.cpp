@@ -34,13 +34,4 @@ Action* VTActionCommon::scaleUp(float scale) {
     return act::sequence(act::sineOut(act::scaleTo(0.2f, 1.1f * scale)), act::sineIn(act::scaleTo(0.2f, scale)));
 }
 
-Action* VTActionCommon::popUp(float scale) {
-    return act::sequence(act::scaleTo(0.2f, 1.1f * scale), act::scaleTo(0.15f, 0.9f * scale),
-                         act::scaleTo(0.15f, scale));
-}
-
-Action* VTActionCommon::buttonStandby() {
-    return act::forever(act::sineOut(act::sequence(act::scaleTo(1.35f, 0.95f, 1.05f), act::scaleTo(1.35f, 1, 1))));
-}
-
 }  // namespace vantor2d

@@ -85,10 +85,6 @@ using VTCallFuncO3 = CallWithObjects<Object, Object, Object>;
 struct VTActionCommon {
     /// Swells a tenth past `scale` and settles, in 0.4 s.
     static Action* scaleUp(float scale);
-    /// Swells, shrinks and settles, in 0.5 s.
-    static Action* popUp(float scale);
-    /// Breathes for ever.
-    static Action* buttonStandby();
 };
 
 }  // namespace vantor2d

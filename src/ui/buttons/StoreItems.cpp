@@ -114,10 +114,6 @@ void StoreFreeItem::setUnlocked() {
     freeLabel_->setPerfectWidth(width() - kTextMargins);
 }
 
-void StoreFreeItem::setLabelPerfectWidth(float width) {
-    freeLabel_->setPerfectWidth(units(width));
-}
-
 // StoreLockedIAPItem
 
 bool StoreLockedIAPItem::init(MenuCallback callback, float width) {

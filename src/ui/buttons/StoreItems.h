@@ -49,7 +49,6 @@ public:
 
     void setLocked();
     void setUnlocked();
-    void setLabelPerfectWidth(float width);
 
 private:
     LabelExt* freeLabel_ = nullptr;

@@ -3,7 +3,6 @@
 #include "app/DataManager.h"
 #include "app/user/UserData.h"
 #include "engine/animation/Armature.h"
-#include "platform/ads/AdManager.h"
 #include "ui/Kit.h"
 #include "ui/counters/CounterParts.h"
 #include "ui/effects/GameAnimationManager.h"
@@ -12,16 +11,13 @@
 namespace plumvale {
 namespace {
 
-constexpr std::string_view kReminderCheckKey = "videoReminder";
 constexpr float kReminderCheckSeconds = 3;
 
 }  // namespace
 
-CoinStoreMenuItem::CoinStoreMenuItem() {
+CoinStoreMenuItem::CoinStoreMenuItem() : VideoReminderItem(kReminderCheckSeconds) {
     listen(kCustomEvent_UpdatedCoinsCount, [this] { updateMenuItem(true); });
-    for (const std::string_view event : {kAdVideoCallbackEventDidCache, kAdVideoCallbackEventDidDismiss}) {
-        listen(event, [this] { run(act::after(0.1f, [this] { updateVideoReminder(); })); });
-    }
+    listenToVideoEvents();
 }
 
 bool CoinStoreMenuItem::init() {
@@ -50,43 +46,23 @@ void CoinStoreMenuItem::setAddIconShown(bool shown) {
     updateVideoReminder();
 }
 
-Vec2 CoinStoreMenuItem::getCoinIconPosition(bool inWorld) const {
-    if (!coinIconSprite_) return {};
-    return inWorld ? toWorld(coinIconSprite_->getPosition()) : coinIconSprite_->getPosition();
-}
-
 // The badge
 
-void CoinStoreMenuItem::updateVideoReminder() {
-    if (!isFreeCoinsVideoOffered()) return hiddenVideoReminder();
-    if (isShowAddIcon_ && canWatchFreeCoinsVideo() && AdManager::isAdVideoCached(true)) return showVideoReminder();
-    hiddenVideoReminder();
-    startUpdateVideoReminder();
+bool CoinStoreMenuItem::isVideoReminderOffered() const {
+    return isShowAddIcon_ && isFreeCoinsVideoOffered();
 }
 
-void CoinStoreMenuItem::showVideoReminder() {
-    displayVideoRemind_ = true;
-    stopUpdateVideoReminder();
-    if (videoReminderArmature_) return videoReminderArmature_->setVisible(true);
+bool CoinStoreMenuItem::canWatchVideoAd() const {
+    return canWatchFreeCoinsVideo();
+}
 
+void CoinStoreMenuItem::drawVideoReminder(bool shown) {
+    if (videoReminderArmature_) return videoReminderArmature_->setVisible(shown);
+    if (!shown) return;
     Armature* badge =
         GameAnimationManager::getInstance()->createArmatureWithType(GameAnimationType::LivesVideoReminder, false);
     videoReminderArmature_ = place(badge, this, getVideoReminderPosition(), 1);
     if (badge) badge->play("LivesVideoReminder", true);
-}
-
-void CoinStoreMenuItem::hiddenVideoReminder() {
-    displayVideoRemind_ = false;
-    if (videoReminderArmature_) videoReminderArmature_->setVisible(false);
-}
-
-void CoinStoreMenuItem::startUpdateVideoReminder() {
-    if (!isShowAddIcon_ || isScheduled(kReminderCheckKey)) return;
-    schedule(kReminderCheckKey, kReminderCheckSeconds, [this] { updateVideoReminder(); });
-}
-
-void CoinStoreMenuItem::stopUpdateVideoReminder() {
-    unschedule(kReminderCheckKey);
 }
 
 Vec2 CoinStoreMenuItem::getVideoReminderPosition() const {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "ui/menus/MenuItemSpriteExt.h"
-#include "ui/screen/Listening.h"
+#include "ui/video/VideoReminderItem.h"
 
 namespace plumvale {
 
@@ -10,7 +9,7 @@ class SpriteExt;
 
 /// The coin counter of dialogs and event screens. It follows the player's coins, and while it shows its plus sign it
 /// wears a badge whenever a video for free coins can be watched.
-class CoinStoreMenuItem : public Listening<MenuItemSpriteExt> {
+class CoinStoreMenuItem : public VideoReminderItem {
 public:
     static CoinStoreMenuItem* create() { return build<CoinStoreMenuItem>(); }
     CoinStoreMenuItem();
@@ -20,17 +19,12 @@ public:
     void updateMenuItem(bool animated);
     void showAddIconSprite() { setAddIconShown(true); }
     void hiddenAddIconSprite() { setAddIconShown(false); }
-    /// Where collected coins fly to.
-    Vec2 getCoinIconPosition(bool inWorld) const;
 
-    void updateVideoReminder();
-    void showVideoReminder();
-    void hiddenVideoReminder();
-    void startUpdateVideoReminder();
-    void stopUpdateVideoReminder();
-    bool isDisplayVideoRemind() const { return displayVideoRemind_; }
+    bool canWatchVideoAd() const override;
 
 protected:
+    bool isVideoReminderOffered() const override;
+    void drawVideoReminder(bool shown) override;
     virtual Vec2 getVideoReminderPosition() const;
 
     SpriteExt* coinIconSprite_ = nullptr;
@@ -42,7 +36,6 @@ private:
 
     Node* videoReminderArmature_ = nullptr;
     bool isShowAddIcon_ = true;
-    bool displayVideoRemind_ = false;
 };
 
 }  // namespace plumvale

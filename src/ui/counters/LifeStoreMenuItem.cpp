@@ -85,8 +85,4 @@ void LifeStoreMenuItem::hiddenAddIconSprite() {
     addIcon_->setVisible(false);
 }
 
-Vec2 LifeStoreMenuItem::getLifeIconPosition(bool inWorld) const {
-    return inWorld ? toWorld(lifeIcon_->getPosition()) : lifeIcon_->getPosition();
-}
-
 }  // namespace plumvale

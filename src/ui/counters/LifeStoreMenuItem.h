@@ -22,8 +22,6 @@ public:
     void updateMenuItem();
     void showAddIconSprite();
     void hiddenAddIconSprite();
-    /// Where collected lives fly to.
-    Vec2 getLifeIconPosition(bool inWorld) const;
 
 private:
     void updateLifeStoreMenuItem();

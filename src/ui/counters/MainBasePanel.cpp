@@ -1,6 +1,5 @@
 #include "ui/counters/MainBasePanel.h"
 
-#include "platform/ads/AdManager.h"
 #include "ui/Kit.h"
 #include "ui/counters/CounterParts.h"
 #include "ui/pictures/Scale9SpriteExt.h"
@@ -10,10 +9,11 @@ namespace plumvale {
 namespace {
 
 constexpr int kPopActionTag = 999;
-constexpr std::string_view kReminderCheckKey = "videoReminder";
 constexpr float kReminderCheckSeconds = 5;
 
 }  // namespace
+
+MainBasePanel::MainBasePanel(MainPanelType type) : VideoReminderItem(kReminderCheckSeconds), panelType_(type) {}
 
 bool MainBasePanel::init(float width) {
     if (!initWithImage(Node::create({width, units(150)}), nullptr)) return false;
@@ -32,18 +32,13 @@ bool MainBasePanel::init(float width) {
     numberLabel_->setPerfectWidth(units(room));
     spaceDigits(numberLabel_->getLabelSpriteFrame(), 3, 10);
 
-    if (shouldDisplayVideoReminder()) {
-        for (const std::string_view event :
-             {kAdVideoCallbackEventDidCache, kAdVideoCallbackEventDidDismiss, kAdVideoCallbackEventDidShowFailed}) {
-            listen(event, [this] { run(act::after(0.1f, [this] { updateVideoReminder(); })); });
-        }
-    }
+    if (shouldDisplayVideoReminder()) listenToVideoEvents();
     return true;
 }
 
 void MainBasePanel::onEnter() {
-    Listening::onEnter();
-    updateVideoReminder();
+    VideoReminderItem::onEnter();
+    if (shouldDisplayVideoReminder()) updateVideoReminder();
 }
 
 Vec2 MainBasePanel::getIconPosition() const {
@@ -69,33 +64,6 @@ void MainBasePanel::showAddSprite() {
 
 void MainBasePanel::hiddenAddSprite() {
     addSprite_->setVisible(false);
-}
-
-// The badge
-
-void MainBasePanel::updateVideoReminder() {
-    if (!shouldDisplayVideoReminder()) return;
-    if (canWatchVideoAd() && AdManager::isAdVideoCached(true)) return showVideoReminder();
-    hiddenVideoReminder();
-    startUpdateVideoReminder();
-}
-
-void MainBasePanel::showVideoReminder() {
-    if (!std::exchange(displayVideoRemind_, true)) showReminder();
-    stopUpdateVideoReminder();
-}
-
-void MainBasePanel::hiddenVideoReminder() {
-    if (std::exchange(displayVideoRemind_, false)) hiddenReminder();
-}
-
-void MainBasePanel::startUpdateVideoReminder() {
-    if (isScheduled(kReminderCheckKey)) return;
-    schedule(kReminderCheckKey, kReminderCheckSeconds, [this] { updateVideoReminder(); });
-}
-
-void MainBasePanel::stopUpdateVideoReminder() {
-    unschedule(kReminderCheckKey);
 }
 
 Vec2 MainBasePanel::getReminderPosition() const {

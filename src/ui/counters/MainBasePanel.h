@@ -1,8 +1,7 @@
 #pragma once
 
-#include "ui/menus/MenuItemSpriteExt.h"
 #include "ui/pictures/ScopedSheet.h"
-#include "ui/screen/Listening.h"
+#include "ui/video/VideoReminderItem.h"
 
 namespace plumvale {
 
@@ -15,9 +14,9 @@ inline constexpr const char* kMergeCommonSheet = "MergeLayer/MergeCommon/MergeCo
 enum class MainPanelType { None = 0, Coins = 1, Energy = 2, Life = 3, Cash = 4 };
 
 /// A counter of the top bar: an icon with a plus sign, and a number on a plate. The screen sets what a tap does.
-class MainBasePanel : public Listening<MenuItemSpriteExt> {
+class MainBasePanel : public VideoReminderItem {
 public:
-    explicit MainBasePanel(MainPanelType type = MainPanelType::None) : panelType_(type) {}
+    explicit MainBasePanel(MainPanelType type = MainPanelType::None);
     /// The width is in points.
     bool init(float width);
 
@@ -32,20 +31,13 @@ public:
     void showAddSprite();
     void hiddenAddSprite();
 
-    // The badge for a video that can be watched
-    void updateVideoReminder();
-    void showVideoReminder();
-    void hiddenVideoReminder();
-    void startUpdateVideoReminder();
-    void stopUpdateVideoReminder();
-    bool isDisplayVideoRemind() const { return displayVideoRemind_; }
-
     void onEnter() override;
 
 protected:
     virtual const char* getIconSpriteFrameName() const { return "MergeCommon/icon_energy.png"; }
+    /// Whether this panel wears the badge for a video at all.
     virtual bool shouldDisplayVideoReminder() const { return false; }
-    virtual bool canWatchVideoAd() const { return false; }
+    bool isVideoReminderOffered() const override { return shouldDisplayVideoReminder(); }
     Vec2 getReminderPosition() const override;
     float getReminderScale() const override { return 0.8f; }
 
@@ -56,7 +48,6 @@ private:
     ScopedSheet sheet_{kMergeCommonSheet};
     MainPanelType panelType_;
     SpriteExt* addSprite_ = nullptr;
-    bool displayVideoRemind_ = false;
 };
 
 }  // namespace plumvale

@@ -65,12 +65,6 @@ Skeleton* GameAnimationManager::createSpineAnimationWithType(SpineAnimationType 
     return isLoaded(type) ? Skeleton::create(skeletons_.at(type)) : nullptr;
 }
 
-Skeleton* GameAnimationManager::createMonthlyBonusSpineAnimation(int box) {
-    Skeleton* skeleton = createSpineAnimationWithType(SpineAnimationType::MonthlyBonus);
-    if (skeleton) skeleton->setSkin(util::Format("Box_{0}", box));
-    return skeleton;
-}
-
 void GameAnimationManager::addSpineAnimationToCache(Skeleton* skeleton, SpineAnimationType type) {
     // A node that outlived its file would keep the file's texture in memory.
     if (!skeleton || !isLoaded(type)) return;
@@ -102,11 +96,6 @@ void GameAnimationManager::loadSkeletonAnimationFileInfo(SpineAnimationType type
 void GameAnimationManager::unloadSpineAnimationFileInfo(SpineAnimationType type) {
     pools_.erase(type);
     if (auto entry = skeletons_.extract(type)) entry.mapped()->dropCachedTexture();
-}
-
-void GameAnimationManager::purgeCachedData() {
-    while (!armatures_.empty()) unloadArmatureFileInfo(armatures_.begin()->first);
-    while (!skeletons_.empty()) unloadSpineAnimationFileInfo(skeletons_.begin()->first);
 }
 
 GameAnimationType GameAnimationManager::getLockedAnimationType(LockedType type, LockedValue value, bool clearAll) {

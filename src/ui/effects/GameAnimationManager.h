@@ -23,7 +23,6 @@ public:
     Armature* createArmatureWithType(GameAnimationType type, bool removeWhenFinished);
     /// A pooled node comes back as it was left: set its skin and its animation.
     Skeleton* createSpineAnimationWithType(SpineAnimationType type);
-    Skeleton* createMonthlyBonusSpineAnimation(int box);
     /// Offers a finished skeleton for reuse. The caller still takes it out of its parent.
     void addSpineAnimationToCache(Skeleton* skeleton, SpineAnimationType type);
     void purgeAnimationCache();
@@ -33,7 +32,6 @@ public:
     void unloadArmatureFileInfo(GameAnimationType type);
     void loadSkeletonAnimationFileInfo(SpineAnimationType type);
     void unloadSpineAnimationFileInfo(SpineAnimationType type);
-    void purgeCachedData();
     bool isLoaded(GameAnimationType type) const { return armatures_.contains(type); }
     bool isLoaded(SpineAnimationType type) const { return skeletons_.contains(type); }
 

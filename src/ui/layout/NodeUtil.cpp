@@ -20,18 +20,6 @@ Node* wrapScaled(Node* picture, float scale) {
     return holder;
 }
 
-NodeList visibleChildren(const Node& node) {
-    NodeList children = node.getChildren();
-    std::erase_if(children, [](const Node* child) { return !child->isVisible(); });
-    return children;
-}
-
-void sizeAround(Node& node, Size size, Vec2 anchorPoint) {
-    node.setContentSize(size);
-    node.setAnchorPoint(anchorPoint);
-    node.setIgnoreAnchorForPosition(false);
-}
-
 }  // namespace
 
 void NodeUtil::pauseAllNodes(Node* node) {
@@ -83,41 +71,6 @@ void NodeUtil::Arch(const NodeList& nodes, Vec2 center, float radius, float fact
         node->setPosition(Transform::compose(pivot, degrees, {1, 1}).apply(Vec2(center.x, flat.y) - pivot));
         node->setRotation(degrees);
     }
-}
-
-void NodeUtil::alignChildrenVertically(Node* node, float spacing, Vec2 anchorPoint) {
-    if (node->getChildren().empty()) return;
-    const NodeList children = visibleChildren(*node);
-    Size size;
-    float next = 0;
-    for (Node* child : children) {
-        child->setPositionY(next + child->height() / 2);
-        size = {std::max(size.width, child->width() * child->getScaleX()), next + child->height() * child->getScaleY()};
-        next = size.height + spacing;
-    }
-    sizeAround(*node, size, anchorPoint);
-    for (Node* child : children) {
-        child->setPositionX(size.width * anchorPoint.x + (0.5f - anchorPoint.x) * child->width());
-    }
-}
-
-void NodeUtil::alignChildrenHorizontally(Node* node, float spacing, Vec2 anchorPoint) {
-    if (node->getChildren().empty()) return;
-    Size size;
-    float next = 0;
-    for (Node* child : visibleChildren(*node)) {
-        child->setPosition(next + child->width() / 2, child->height() / 2);
-        size = {next + child->width() * child->getScaleX(),
-                std::max(size.height, child->height() * child->getScaleY())};
-        next = size.width + spacing;
-    }
-    sizeAround(*node, size, anchorPoint);
-}
-
-void NodeUtil::updateNodeAnchorPoint(Node* node, Vec2 anchorPoint) {
-    const Vec2 shift = node->getContentSize().at(anchorPoint - node->getAnchorPoint());
-    node->setAnchorPoint(anchorPoint);
-    node->setPosition(node->getPosition() + Vec2(shift.x * node->getScaleX(), shift.y * node->getScaleY()));
 }
 
 float NodeUtil::getRealScale(const Node* node) {

@@ -34,12 +34,6 @@ public:
 
     static void Arch(const NodeList& nodes, Vec2 center, float radius, float factor, ArcDirection direction);
 
-    /// These two line up the visible children, which are anchored at their centres, and size the node around them.
-    static void alignChildrenVertically(Node* node, float spacing, Vec2 anchorPoint = anchor::kCenter);
-    static void alignChildrenHorizontally(Node* node, float spacing, Vec2 anchorPoint = anchor::kCenter);
-
-    /// The node stays where it is on screen.
-    static void updateNodeAnchorPoint(Node* node, Vec2 anchorPoint);
     /// Through all ancestors.
     static float getRealScale(const Node* node);
     /// Of the node's centre; zero for null.

@@ -60,8 +60,6 @@ public:
     Node* getNormalTitle() const { return normalTitle_; }
     Node* getSelectedTitle() const { return selectedTitle_; }
     Node* getDisabledTitle() const { return disabledTitle_; }
-    /// From the button's centre.
-    void setTitlePositionOffset(Vec2 offset);
     void updateTitlesVisibility();
 
     // Motion, all of it around the original scale
@@ -114,7 +112,6 @@ private:
     Retained<Node> normalTitle_;
     Retained<Node> selectedTitle_;
     Retained<Node> disabledTitle_;
-    Vec2 titlePositionOffset_;
     ReminderNode* reminderNode_ = nullptr;
 
     float originalScale_ = 1;

@@ -45,10 +45,6 @@ int MergeItemRes::getItemFileID(ItemID id) {
     return item_id::kFirstMainProducer + static_cast<int>(owner - products);
 }
 
-void MergeItemRes::loadCommonItemRes() {
-    loadFile(kCommonFileID);
-}
-
 void MergeItemRes::loadItemRes(ItemID id) {
     loadFile(getItemFileID(id));
 }

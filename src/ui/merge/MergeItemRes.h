@@ -12,7 +12,6 @@ class MergeItemRes {
 public:
     /// The number of the item's sheet; 0 is the common one.
     static int getItemFileID(ItemID id);
-    static void loadCommonItemRes();
     static void loadItemRes(ItemID id);
     static void unloadItemResCache();
 

@@ -109,10 +109,6 @@ Action* ActionUtil::singleFlyAction(Vec2 from, Vec2 to) {
     return fly({first, second, kPi, corner.distanceTo(to), sense}, to, units(1800));
 }
 
-float ActionUtil::flyTimeOfRowCol(float distance) {
-    return 0.66f * arcSineEaseInOut(distance / units(3000));
-}
-
 float ActionUtil::arcSineEaseInOut(float t) {
     return std::acos(1 - 2 * std::clamp(t, 0.f, 1.f)) / kPi;
 }

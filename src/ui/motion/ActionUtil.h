@@ -15,8 +15,6 @@ public:
     /// A tighter flight of two half circles and a run.
     static Action* singleFlyAction(Vec2 from, Vec2 to);
 
-    /// How long a stripe's blast takes over so many points.
-    static float flyTimeOfRowCol(float distance);
     /// The inverse of the sine easing: steepest at both ends.
     static float arcSineEaseInOut(float t);
 };

@@ -122,8 +122,4 @@ void RewardNode::hiddenCount() {
     if (countNode_) countNode_->setVisible(false);
 }
 
-void RewardNode::setCountPerfectWidth(float width) {
-    if (countNode_) countNode_->setPerfectWidth(width);
-}
-
 }  // namespace plumvale

@@ -28,8 +28,6 @@ public:
     void updateRewardCount(int count);
     void showCount();
     void hiddenCount();
-    /// In points.
-    void setCountPerfectWidth(float width);
 
 private:
     void createIcon();

@@ -126,10 +126,6 @@ void LayerBoard::replaceSceneWithLoading(Scene* scene) {
     leaveFor(LoadingTransitionScene::create(scene));
 }
 
-void LayerBoard::replaceSceneWithFade(Scene* scene) {
-    leaveFor(FadeTransition::create(kSceneFadeSeconds, scene));
-}
-
 void LayerBoard::leaveFor(Scene* transition) {
     if (!transition) return;
     disableLayer();

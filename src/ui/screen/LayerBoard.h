@@ -74,7 +74,6 @@ public:
 
     /// These disable the layer. Without a scene they do nothing.
     void replaceSceneWithLoading(Scene* scene);
-    void replaceSceneWithFade(Scene* scene);
     void pushScene(Scene* scene);
     void goTo(const auto& route) { replaceSceneWithLoading(SceneRouter::scene(route)); }
     static void popScene();

@@ -4,11 +4,6 @@
 
 namespace plumvale {
 
-void VTShine::updatePositions(Vec2 start, Vec2 end) {
-    startCorner_ = start;
-    endCorner_ = end;
-}
-
 void VTShine::onStart() {
     auto* sprite = dynamic_cast<Sprite*>(target());
     if (!sprite) return;
@@ -22,11 +17,12 @@ void VTShine::onStart() {
 
 void VTShine::onUpdate(float progress) {
     Node& node = *target();
-    // The band keeps its slant on screen however the sprite is turned.
+    // The band runs from the top left corner to the bottom right, and keeps its slant on screen however the sprite
+    // is turned.
     const float rotation = node.getRotation();
     node.setRotation(0);
-    const Vec2 start = node.toWorld(node.getContentSize().at(startCorner_));
-    const Vec2 end = node.toWorld(node.getContentSize().at(endCorner_));
+    const Vec2 start = node.toWorld(node.getContentSize().at(anchor::kTopLeft));
+    const Vec2 end = node.toWorld(node.getContentSize().at(anchor::kBottomRight));
     node.setRotation(rotation);
     VTShaders::updateShine(node.width(), start, end, band_, progress, shine_);
 }

@@ -15,8 +15,6 @@ public:
     }
     VTShine(float seconds, const ShineBand& band) : Action(seconds), band_(band) {}
 
-    /// The band's corners, as shares of the sprite's size; top left and bottom right at first.
-    void updatePositions(Vec2 start, Vec2 end);
     const ShineBand& getBand() const { return band_; }
     void setBand(const ShineBand& band) { band_ = band; }
 
@@ -26,8 +24,6 @@ private:
     void onStop() override;
 
     ShineBand band_;
-    Vec2 startCorner_ = anchor::kTopLeft;
-    Vec2 endCorner_ = anchor::kBottomRight;
     Retained<Material> shine_;
     Retained<Material> ownMaterial_;
 };

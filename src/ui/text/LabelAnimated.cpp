@@ -77,32 +77,8 @@ Node* LabelAnimated::letterAt(int index) const {
     return index >= 0 && index < std::ssize(ownChildren()) ? ownChildren()[index].get() : nullptr;
 }
 
-void LabelAnimated::setCharScale(int index, float scale) {
-    if (Node* letter = letterAt(index)) letter->setScale(scale);
-}
-
-void LabelAnimated::setCharOpacity(int index, int opacity) {
-    if (Node* letter = letterAt(index)) letter->setOpacity(opacity);
-}
-
-void LabelAnimated::setCharRotation(int index, float degrees) {
-    if (Node* letter = letterAt(index)) letter->setRotation(degrees);
-}
-
-void LabelAnimated::runActionOnSpriteAtIndex(int index, Action* action) {
-    if (Node* letter = letterAt(index)) letter->run(action);
-}
-
 void LabelAnimated::setAllCharsScale(float scale) {
     for (Node* letter : ownChildren()) letter->setScale(scale);
-}
-
-void LabelAnimated::setAllCharsOpacity(int opacity) {
-    for (Node* letter : ownChildren()) letter->setOpacity(opacity);
-}
-
-void LabelAnimated::setAllCharsRotation(float degrees) {
-    for (Node* letter : ownChildren()) letter->setRotation(degrees);
 }
 
 void LabelAnimated::offsetAllCharsPositionBy(Vec2 offset) {
@@ -111,10 +87,6 @@ void LabelAnimated::offsetAllCharsPositionBy(Vec2 offset) {
 
 void LabelAnimated::stopActionsOnAllSprites() {
     for (Node* letter : ownChildren()) letter->stopAllActions();
-}
-
-void LabelAnimated::runActionOnAllSprites(const ActionMaker& action, bool remove, Completion completion) {
-    stagger(ownChildren(), action, 0, remove, completion);
 }
 
 void LabelAnimated::runActionOnAllSpritesSequentially(const ActionMaker& action, float spread, bool remove,
@@ -150,48 +122,12 @@ LabelAnimated::ActionMaker LabelAnimated::displace(Vec2 offset, Action* (*easing
     return [=] { return easing(act::moveBy(1, -offset)); };
 }
 
-void LabelAnimated::animateInFlyInFromLeft(float spread) {
-    runActionOnAllSpritesSequentially(displace({-screenSize().width, 0}, act::exponentialOut), spread);
-}
-
 void LabelAnimated::animateInFlyInFromRight(float spread) {
     runActionOnAllSpritesSequentiallyReverse(displace({screenSize().width, 0}, act::exponentialOut), spread);
 }
 
-void LabelAnimated::animateInFlyInFromTop(float spread) {
-    runActionOnAllSpritesSequentially(displace({0, screenSize().height}, act::exponentialOut), spread);
-}
-
-void LabelAnimated::animateInFlyInFromBottom(float spread) {
-    runActionOnAllSpritesSequentially(displace({0, -screenSize().height}, act::exponentialOut), spread);
-}
-
 void LabelAnimated::animateInDropFromTop(float spread) {
     runActionOnAllSpritesSequentially(displace({0, screenSize().height}, act::bounceOut), spread);
-}
-
-void LabelAnimated::animateRainbow(float spread) {
-    static constexpr Color kRainbow[] = {{255, 0, 0}, {255, 153, 51}, {255, 255, 0},  {0, 255, 0},
-                                         {0, 0, 255}, {102, 0, 204},  {255, 51, 255}, color::kWhite};
-    const auto runThroughColors = [] {
-        act::List tints;
-        for (const Color tint : kRainbow) tints.emplace_back(act::tintTo(0.2f, tint));
-        return act::sequence(std::move(tints));
-    };
-    runActionOnAllSpritesSequentially(runThroughColors, spread);
-}
-
-void LabelAnimated::flyPastAndRemove() {
-    const float screenWidth = screenSize().width;
-    const Vec2 drift(screenWidth * 0.05f, 0);
-    const Vec2 dash(screenWidth - drift.x / 2, 0);
-    offsetAllCharsPositionBy({-screenWidth, 0});
-    const auto flyPast = [=] {
-        return act::sequence(act::exponentialInOut(act::moveBy(0.5f, dash)),
-                             act::group(act::moveBy(0.9f, drift), swell(0.45f)),
-                             act::exponentialInOut(act::moveBy(0.5f, dash)));
-    };
-    runActionOnAllSpritesSequentiallyReverse(flyPast, 0.7f, true);
 }
 
 void LabelAnimated::animateJump(float spread, float height, float jumpSeconds) {

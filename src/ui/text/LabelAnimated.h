@@ -24,22 +24,14 @@ public:
 
     void setString(const std::string& text) override;
 
-    // Blanks are no letters. An index without a letter does nothing.
-
-    void setCharScale(int index, float scale);
-    void setCharOpacity(int index, int opacity);
-    void setCharRotation(int index, float degrees);
-    void runActionOnSpriteAtIndex(int index, Action* action);
+    // Blanks are no letters.
 
     void setAllCharsScale(float scale);
-    void setAllCharsOpacity(int opacity);
-    void setAllCharsRotation(float degrees);
     void offsetAllCharsPositionBy(Vec2 offset);
     void stopActionsOnAllSprites();
 
     // The letter that starts last calls the completion, and with `remove` it then removes itself.
 
-    void runActionOnAllSprites(const ActionMaker& action, bool remove = false, Completion completion = {});
     void runActionOnAllSpritesSequentially(const ActionMaker& action, float spread, bool remove = false,
                                            Completion completion = {});
     void runActionOnAllSpritesSequentiallyReverse(const ActionMaker& action, float spread, bool remove = false,
@@ -48,13 +40,8 @@ public:
     void animateInTypeWriter(float spread, bool remove = false, Completion completion = {});
     void animateInSwell(float spread);
     void animateSwell(float spread);
-    void animateInFlyInFromLeft(float spread);
     void animateInFlyInFromRight(float spread);
-    void animateInFlyInFromTop(float spread);
-    void animateInFlyInFromBottom(float spread);
     void animateInDropFromTop(float spread);
-    void animateRainbow(float spread);
-    void flyPastAndRemove();
     void animateJump(float spread, float height, float jumpSeconds);
     void animateStretchElastic(float squeezeSeconds, float releaseSeconds, float factor);
     void animateInRevealFromLeft(float seconds);

@@ -122,10 +122,6 @@ float TipNode::getEdgeSize() const {
     return isVertical(options_.direction) ? units(options_.verticalEdgeSize) : 0;
 }
 
-Node* TipNode::getBody() const {
-    return tipBg_;
-}
-
 // Showing
 
 void TipNode::setPosition(Vec2 position) {

@@ -63,8 +63,6 @@ public:
     float getWidth() const;
     float getHeight() const;
     float getEdgeSize() const;
-    /// What an empty bubble's content is placed on.
-    Node* getBody() const;
     /// The scale that it grows to.
     float getFitScale() const { return fitScale_; }
     void setFitScale(float scale) { fitScale_ = scale; }

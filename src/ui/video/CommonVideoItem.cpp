@@ -127,11 +127,6 @@ void CommonVideoItem::updateTimeLabel(int seconds) {
     timeLabel()->setString(CommonUtil::secondsFormatting(seconds, true));
 }
 
-void CommonVideoItem::setTitleString(const std::string& title) {
-    options_.title = title;
-    if (titleLabel_) titleLabel_->setString(title);
-}
-
 Vec2 CommonVideoItem::getTitlePosition() const {
     return center() + units(options_.titleOffsetX, perLanguage(10, {{lang::Cjk | lang::Vi, 5}, {lang::Hi, 0}}));
 }

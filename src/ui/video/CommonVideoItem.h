@@ -48,7 +48,6 @@ public:
     void showLoading();
     void showCD();
     void updateTimeLabel(int seconds);
-    void setTitleString(const std::string& title);
     void setEnabled(bool enabled) override;
 
 protected:

@@ -104,11 +104,6 @@ void ElementNode::didMoveDone(GravityType gravity) {
     updatePosition(TilePositionUtil::getTilePosition(getTilePoint()));
 }
 
-void ElementNode::transformTilePosition(Vec2& position, GravityType gravity, TileDirection relative, float distance) {
-    if (std::ranges::count(kTileEdges, relative) == 0) return;
-    position += screenStep(TileUtils::transformTileDirection(gravity, relative)) * distance;
-}
-
 // ---- Portals
 
 void ElementNode::startPortalJump() {

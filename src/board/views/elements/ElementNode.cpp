@@ -29,10 +29,6 @@ ElementNode::~ElementNode() {
     discard(copyNode_);
 }
 
-void ElementNode::setElementData(ElementData* data) {
-    if (data) data_ = data;
-}
-
 bool ElementNode::canSpreadCarpet() const {
     if (data_->isCovered()) return false;
     if (data_->isLocked()) {

@@ -33,8 +33,6 @@ public:
     ~ElementNode() override;
 
     ElementData* getElementData() const { return data_; }
-    /// Null is ignored.
-    void setElementData(ElementData* data);
 
     // ---- What the record says
 
@@ -138,8 +136,6 @@ public:
     int getMoveToCol() const { return moveTo().getCol(); }
     Vec2 getMoveFromPosition() const { return TilePositionUtil::getTilePosition(moveFrom()); }
     Vec2 getMoveToPosition() const { return TilePositionUtil::getTilePosition(moveTo()); }
-    /// Moves a point along a direction that is relative to a gravity.
-    static void transformTilePosition(Vec2& position, GravityType gravity, TileDirection relative, float distance);
 
     /// During a jump a copy comes out of the far portal, and the lock rides inside this view. The first callback is to
     /// put the copy on the board, and the second to take the lock back.

@@ -48,10 +48,6 @@ void AnimalNode::runTrackAnimations(const std::vector<AnimalAnimationType>& step
     for (std::size_t i = 1; i < steps.size(); ++i) queue(getAnimationName(steps[i]), i + 1 == steps.size());
 }
 
-void AnimalNode::runRunAction() {
-    queue("stand_right", true);
-}
-
 void AnimalNode::runBreakAction() {
     playThenLoop("break_right", "stand_right");
 }

@@ -37,8 +37,6 @@ public:
     void runTrackAnimations(const std::vector<AnimalAnimationType>& steps);
     /// Stands facing that way.
     void runIdleAction(TileDirection direction = TileDirection::Right) { play(getIdleAnimationName(direction), true); }
-    /// Comes to a stand after the clip that is playing.
-    void runRunAction();
     void runBreakAction();
 };
 

@@ -18,10 +18,6 @@ bool DrinkSpawnDataCfg::deleteTargetPoint(TilePoint point, int index) {
     return DrinkTargets::hasList(index) && removePoint(targets_.lists[index], point);
 }
 
-void DrinkSpawnDataCfg::addTargetPoints(int index, TilePoints points) {
-    if (DrinkTargets::hasList(index)) std::ranges::copy(points, std::back_inserter(targets_.lists[index]));
-}
-
 void DrinkSpawnDataCfg::clearTargetPoints(int index) {
     if (DrinkTargets::hasList(index)) targets_.lists[index].clear();
 }

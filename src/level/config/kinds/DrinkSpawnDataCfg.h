@@ -30,7 +30,6 @@ public:
     // These do nothing for an index without a list.
     bool addTargetPoint(TilePoint point, int index);
     bool deleteTargetPoint(TilePoint point, int index);
-    void addTargetPoints(int index, TilePoints points);
     void clearTargetPoints(int index);
 
 protected:

@@ -1,4 +1,4 @@
-#include "core/values/BoxedGeometry.h"
+#include "core/values/Vec2Text.h"
 
 #include "core/values/VTString.h"
 
