@@ -118,7 +118,7 @@ BENCHMARK_CAPTURE(cascade, rainbowAndStripe, kRainbowAndStripe, Frames::Output::
     ->UseManualTime()
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(cascade, twoRainbowsDrawn, kTwoRainbows, Frames::Output::Pixels)
+BENCHMARK_CAPTURE(cascade, rainbowAndStripeDrawn, kRainbowAndStripe, Frames::Output::Pixels)
     ->UseManualTime()
     ->Iterations(2)
     ->Unit(benchmark::kMillisecond);
