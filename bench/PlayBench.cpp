@@ -5,19 +5,28 @@
 #include "FreshProcess.h"
 #include "Game.h"
 #include "Measures.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Stage.h"
+#include "engine/scene/Transition.h"
 #include "engine/system/Clock.h"
 #include "game/scene/GameLayer.h"
 #include "host/player/LevelPlay.h"
+#include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
+#include "level/Level.h"
 
+namespace engine {
+void dumpLiveTextures();
+void dumpLiveObjects();
+}  // namespace engine
 namespace bench {
 namespace {
 
 using namespace plumvale;
 
-/// Enough to open dialogs, fly pieces to the goals and spend boosters, in every level of a long session.
-constexpr int kTurnsInEachLevel = 3;
 constexpr int kSessionLevels = 200;
+/// The success screen's button, in English.
+constexpr std::string_view kNextLevel = "Next level";
 
 /// The bot plays the level to its end, without drawing; the goal is 200 times real time.
 void driverAtPlay(benchmark::State& state, int levelID) {
@@ -28,8 +37,11 @@ void driverAtPlay(benchmark::State& state, int levelID) {
         if (!scene) break;
         const double gameStart = engine::Clock::steady();
         const double realStart = realSeconds();
-        if (!player::autoplay(*scene)) return state.SkipWithError("the level came to no end");
+        const std::optional<bool> won = player::autoplay(*scene);
+        if (!won) return state.SkipWithError("the level came to no end");
         const double seconds = realSeconds() - realStart;
+        // The bonus time plays on the level's record, which the next scene of the same level shares.
+        if (*won && !drive(state, "until GameSuccessLayer 60")) break;
         state.SetIterationTime(seconds);
         playSeconds += seconds;
         gameSeconds += engine::Clock::steady() - gameStart;
@@ -42,32 +54,51 @@ BENCHMARK_CAPTURE(driverAtPlay, level10, 10)->UseManualTime()->Iterations(3)->Un
 BENCHMARK_CAPTURE(driverAtPlay, level45, 45)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(driverAtPlay, level100, 100)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
-/// Opens the level, draws it so that its pictures reach the graphics card, and gives the memory held then.
-std::optional<double> megabytesInLevel(int levelID, int turns, Frames& frames) {
-    if (play("level " + std::to_string(levelID))) return std::nullopt;
+constexpr double kLongestChange = 30;
+/// The bonus time turns every move left into a special, and sets them all off.
+constexpr double kLongestEnding = 180;
+
+/// Waits for the level's scene, and opens it through the driver if it does not come.
+GameLayer* awaitLevel(int levelID) {
+    const auto isPlaying = [levelID] {
+        const GameLayer* scene = player::find<GameLayer>();
+        return !dynamic_cast<Transition*>(Stage::runningScene()) && scene && scene->getLevel()->getLevelID() == levelID;
+    };
+    if (!player::waitUntil(isPlaying, kLongestChange) && play("level " + std::to_string(levelID))) return nullptr;
     GameLayer* scene = player::find<GameLayer>();
-    for (int turn = 0; scene && turn < turns && player::awaitTurn(*scene); ++turn) player::takeTurn(*scene);
-    frames.next();
-    return residentMegabytes();
+    return scene && player::awaitTurn(*scene) ? scene : nullptr;
 }
 
-/// Resident memory in the first level, the most in any, and in the first again after a session of levels.
+/// The bot plays the level to its end. A win goes on by the success screen's button, as a player would, which
+/// lets the level's pictures go; a loss leaves the play-on offer up.
+std::optional<std::string> playThrough(GameLayer& scene) {
+    const std::optional<bool> won = player::autoplay(scene);
+    if (!won) return "it came to no end";
+    if (!*won) return {};
+    if (!player::waitUntil([] { return player::find(kNextLevel) != nullptr; }, kLongestEnding)) return "no way on";
+    player::tap(*player::find(kNextLevel));
+    return {};
+}
+
+/// Resident memory in the first level, the most in any, and in the first again after a session of levels. Each
+/// level's first frame is drawn, so that its pictures reach the graphics card.
 std::optional<std::string> measureMemory(const std::vector<std::string>&, Figures& figures) {
     game();
     Frames frames(Frames::Output::Pixels);
-    const std::optional<double> first = megabytesInLevel(1, 0, frames);
-    if (!first) return "level 1 did not open";
-    double most = *first;
-    for (int levelID = 1; levelID <= kSessionLevels; ++levelID) {
-        const std::optional<double> megabytes = megabytesInLevel(levelID, kTurnsInEachLevel, frames);
-        if (!megabytes) return "level " + std::to_string(levelID) + " did not open";
-        most = std::max(most, *megabytes);
+    for (int levelID = 1; levelID <= kSessionLevels + 1; ++levelID) {
+        // The last is the first again, opened by the driver.
+        const int played = levelID <= kSessionLevels ? levelID : 1;
+        GameLayer* scene = awaitLevel(played);
+        if (!scene) return engine::formatText("level %d did not open", played);
+        frames.draw();
+        const double megabytes = residentMegabytes();
+        if (levelID == 1) figures["firstLevelMB"] = megabytes;
+        figures["mostMB"] = std::max(figures["mostMB"], megabytes);
+        figures["afterSessionMB"] = megabytes;
+        if (levelID > kSessionLevels) break;
+        if (const auto failure = playThrough(*scene))
+            return engine::formatText("level %d: %s", played, failure->c_str());
     }
-    const std::optional<double> last = megabytesInLevel(1, 0, frames);
-    if (!last) return "level 1 did not open again";
-    figures["firstLevelMB"] = *first;
-    figures["mostMB"] = most;
-    figures["afterSessionMB"] = *last;
     return {};
 }
 
