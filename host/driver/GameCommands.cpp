@@ -12,6 +12,7 @@
 #include "host/common/Numbers.h"
 #include "host/driver/Command.h"
 #include "host/player/BoardPlay.h"
+#include "host/player/Bot.h"
 #include "host/player/LevelPlay.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
@@ -78,11 +79,21 @@ Failure swap(GameLayer& scene, const Invocation& call) {
     return {};
 }
 
-Failure settle(GameLayer& scene, const Invocation&) {
+Failure settleBoard(GameLayer& scene) {
     if (player::settle(*scene.getItemLayer()) && player::awaitTurn(scene)) return {};
     std::string failure = "the board did not come to rest";
     for (const std::string& holder : scene.getItemLayer()->busyHolders()) failure += "; " + holder;
     return failure;
+}
+
+Failure settle(GameLayer& scene, const Invocation&) {
+    return settleBoard(scene);
+}
+
+Failure move(GameLayer& scene, const Invocation&) {
+    if (!player::awaitTurn(scene)) return "the level takes no move";
+    if (!player::playBestMove(*scene.getItemLayer())) return "the board has no move";
+    return settleBoard(scene);
 }
 
 Failure board(GameLayer& scene, const Invocation& call) {
@@ -121,6 +132,7 @@ constexpr Command kCommands[] = {
     {"level", "ID | FILE.json", "passes the levels before it, opens the level and runs until it takes input", level},
     {"swap", "R C R C", "drags one piece onto another", inLevel<swap, 4>},
     {"settle", "", "runs until the board is at rest", inLevel<settle>},
+    {"move", "", "has the bot make one move and waits for the board to rest", inLevel<move>},
     {"autoplay", "", "has a bot play the level, tutorial and all; prints won or lost", inLevel<autoplay>},
     {"board", "", "prints the board as level files write it", inLevel<board>},
     {"state", "", "prints scene, dialog, level, coins, lives, moves and score as JSON", state},

@@ -21,7 +21,7 @@ namespace {
 
 constexpr float kChainRestartSeconds = 0.5f;
 
-constexpr HubAlertOptions kStoreHosting{
+const HubAlertOptions kStoreHosting{
     .hideTopAndBottom = true, .hideSides = true, .restart = HubAlertOptions::Restart::UnlessPurchased, .selling = true};
 
 bool hostsBanner(LayerType type) {
@@ -47,6 +47,7 @@ bool MainLayerBoard::openAlert(AlertBoard* alert, HubAlertOptions options) {
     alert->didDismissCallback = [this, options, selling](AlertBoard*) {
         if (options.selling) showBanner();
         if (options.hideTopAndBottom || options.hideSides) showUILayer(options.hideTopAndBottom, options.hideSides);
+        if (options.closed) options.closed();
         // After a purchase, the dialog that shows the goods runs the chain.
         const bool purchased = selling && selling->isPurchaseSuccess();
         if (options.restart == HubAlertOptions::Restart::Always ||
@@ -124,18 +125,19 @@ void MainLayerBoard::onShowGameStartAlert() {
     showGameStartAlert(DataManager::currentUser()->getCurrentLevel());
 }
 
+bool MainLayerBoard::offersStartVideo() {
+    if (!DataManager::currentUser()->getAdData()->canWatchVideoAd(VideoAdType::StartBooster)) return false;
+    if (AdManager::isAdVideoCached(true)) return true;
+    AdManager::prepareAdVideo();
+    return false;
+}
+
 void MainLayerBoard::showGameStartAlert(Level* level) {
     if (!level) return;
-    UserData* user = DataManager::currentUser();
-    if (user->getLifeCount() < 1) return showLifeStoreAlert(TAPayScene::NoLives);
-
-    bool offerVideo = false;
-    if (user->getAdData()->canWatchVideoAd(VideoAdType::StartBooster)) {
-        offerVideo = AdManager::isAdVideoCached(true);
-        if (!offerVideo) AdManager::prepareAdVideo();
-    }
+    if (DataManager::currentUser()->getLifeCount() < 1) return showLifeStoreAlert(TAPayScene::NoLives);
     // The start dialog leads into the level, or back to a hub whose chain has finished.
-    openAlert(GameStartAlert::createWithLevel(level, offerVideo), {.hideTopAndBottom = true, .hideSides = true});
+    openAlert(GameStartAlert::createWithLevel(level, offersStartVideo()),
+              {.hideTopAndBottom = true, .hideSides = true});
 }
 
 }  // namespace plumvale

@@ -42,7 +42,7 @@ public:
 
     /// True when it showed something: the chain then waits until that has gone.
     virtual bool checkPopup(PopupCheck) { return false; }
-    /// The chain found nothing more.
+    /// The chain has ended: it found nothing more, or a dialog ended it early.
     virtual void onPopupsDone() {}
     /// The hub's entrance has finished. True when the button came or went, and the columns must close up.
     virtual bool refreshOnEntrance() { return false; }

@@ -5,6 +5,8 @@
 #include "hub/HubEntry.h"
 #include "hub/MainLayerBoard.h"
 #include "hub/buttons/MainMenuItem.h"
+#include "hub/buttons/StarChestMenuItem.h"
+#include "hub/map/PlayMenuItem.h"
 #include "hub/top/MainTopCommonPanel.h"
 #include "platform/ads/AdBanner.h"
 #include "ui/Kit.h"
@@ -18,6 +20,8 @@ constexpr float kPanelSlideSeconds = 0.3f;
 /// In units: the top of a column, and the step from one button to the next.
 constexpr double kColumnTopMargin = 20;
 constexpr double kColumnStep = 310;
+/// From the bottom panel's right edge.
+constexpr float kPlayButtonInset = 180;
 
 int columnLimit() {
     const bool hasBanner = AdBanner::isBannerEnabled() && !DataManager::sharedAppInfo()->isAdRemoved();
@@ -103,6 +107,28 @@ void MainLayerBoard::addMenuItem(MainMenuItem* item, HubButtonSlot slot) {
     column.slots.insert(column.slots.begin() + at, slot);
     column.items.insert(column.items.begin() + at, Retained<MainMenuItem>(item));
     column.panel->addMenuItem(item);
+}
+
+MainMenuItem* MainLayerBoard::getMenuItem(HubButtonSlot slot) const {
+    const Column& column = columnOf(traitsOf(slot).column);
+    const auto found = std::ranges::find(column.slots, slot);
+    return found == column.slots.end() ? nullptr : column.items[found - column.slots.begin()].get();
+}
+
+void MainLayerBoard::hideMenuItem(MainMenuItem* item) {
+    if (!item || !item->isVisible()) return;
+    item->setVisible(false);
+    alignMenuItems();
+}
+
+void MainLayerBoard::chestStarActionDone() {
+    if (auto* chest = dynamic_cast<StarChestMenuItem*>(getMenuItem(HubButtonSlot::StarChest))) {
+        chest->runNewStarAction();
+    }
+}
+
+void MainLayerBoard::settleChestStars() {
+    if (auto* chest = dynamic_cast<StarChestMenuItem*>(getMenuItem(HubButtonSlot::StarChest))) chest->settleNewStars();
 }
 
 void MainLayerBoard::alignMenuItems() {
@@ -196,6 +222,24 @@ MainTopCommonPanel* MainLayerBoard::createTopCommonPanel(MainTopCommonPanel::Lay
     topCommonPanel_->setEnergyPanelCallback([this] { energyStoreAction(); });
     topCommonPanel_->setSettingsCallback([this] { settingsAction(); });
     return topCommonPanel_;
+}
+
+// The bottom panel
+
+PlayMenuItem* MainLayerBoard::addPlayMenuItem(Level* level, std::function<void()> action) {
+    PlayMenuItem* button = PlayMenuItem::createWithLevel(level);
+    button->setCallback([action = std::move(action)](MenuItem*) { action(); });
+    button->setPosition(bottomUIPanel_->width() - units(kPlayButtonInset), bottomUIPanel_->height() / 2);
+    button->setRepeatBonuceAction(true);
+    bottomUIPanel_->addMenuItem(button);
+    return button;
+}
+
+Vec2 MainLayerBoard::getBottomButtonRestingPosition(const Node* button) const {
+    if (!button) return {};
+    return {
+        button->toWorld(button->getContentSize().center()).x,
+        bottomUIPanel_->getBottomUIPanelPositionY() + bottomUIPanel_->height() * 0.5f * bottomUIPanel_->getFitScale()};
 }
 
 }  // namespace plumvale

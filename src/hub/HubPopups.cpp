@@ -23,7 +23,7 @@ namespace {
 /// Below it, the store cannot take the player to an update.
 constexpr int kUpdateReminderMinimumSDK = 21;
 
-constexpr HubAlertOptions kChainedAlert{.restart = HubAlertOptions::Restart::Always};
+const HubAlertOptions kChainedAlert{.restart = HubAlertOptions::Restart::Always};
 
 }  // namespace
 
@@ -45,10 +45,14 @@ void MainLayerBoard::checkAutoPopup() {
 }
 
 void MainLayerBoard::finishAutoPopup() {
+    endAutoPopup();
+    checkStartLevel();
+}
+
+void MainLayerBoard::endAutoPopup() {
     enableLayer();
     autoPopupDone_ = true;
     for (const auto& entry : entries_) entry->onPopupsDone();
-    checkStartLevel();
 }
 
 bool MainLayerBoard::runPopupCheck(PopupCheck check) {
@@ -65,8 +69,9 @@ bool MainLayerBoard::runHubCheck(PopupCheck check) {
         case PopupCheck::Rate: return checkRate();
         case PopupCheck::NewVersion: return checkNewVersion();
         case PopupCheck::PersonalizedAds: return checkPersonalizedAds();
+        // The entries' own.
+        default: return false;
     }
-    return false;
 }
 
 bool MainLayerBoard::checkUnlockBooster() {
@@ -111,8 +116,7 @@ bool MainLayerBoard::checkRate() {
     // A shown prompt ends the chain, and the next level's start dialog with it.
     const auto endChain = [this, user] {
         user->clearStartLevelID();
-        enableLayer();
-        autoPopupDone_ = true;
+        endAutoPopup();
         return true;
     };
 

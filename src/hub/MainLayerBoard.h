@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -19,6 +20,7 @@ class HubEntry;
 class IAPTransaction;
 class Level;
 class MainMenuItem;
+class PlayMenuItem;
 class UIPanel;
 enum class IAPProductID;
 enum class HubResume;
@@ -32,6 +34,8 @@ struct HubAlertOptions {
     bool hideSides = false;
     Restart restart = Restart::Never;
     bool selling = false;
+    /// What the feature does once the dialog has gone, after the panels and before the chain.
+    std::function<void()> closed{};
 };
 
 /// The base of every hub screen: panels along the edges with the top bar and two columns of feature buttons, the
@@ -51,6 +55,10 @@ public:
     Vec2 getMenuItemPosition(int index, DirectionType direction) const;
     /// Puts a feature's button into its column. Call `alignMenuItems` afterwards.
     void addMenuItem(MainMenuItem* item, HubButtonSlot slot);
+    /// The button in that slot, or null.
+    MainMenuItem* getMenuItem(HubButtonSlot slot) const;
+    /// Hides the button, and closes the gap in its column.
+    void hideMenuItem(MainMenuItem* item);
 
     float getFitScale() const { return fitScale_; }
     LayerType getLayerType() const { return layerType_; }
@@ -106,6 +114,8 @@ public:
     void onShowGameStartAlert();
     /// Without a life, the life store.
     virtual void showGameStartAlert(Level* level);
+    /// Whether a start dialog may offer a booster for a video; asks for one when none is ready.
+    static bool offersStartVideo();
 
     // Purchases: HubPurchases.cpp
 
@@ -115,6 +125,13 @@ public:
     virtual bool checkPendingTransaction();
     void delayCheckPendingTransaction(float seconds);
     virtual void pendingPurchaseCompletedCallback(IAPProductID id);
+
+    // The stars that a won level flies to the chest, on top of the right column: HubLayout.cpp
+
+    /// One has arrived.
+    void chestStarActionDone();
+    /// Those that were held back for the flight will not come: the level has no button on the map.
+    void settleChestStars();
 
     // Rewards that fly to the counters: HubFlyIns.cpp
 
@@ -153,11 +170,14 @@ public:
     /// One run of the chain.
     virtual void checkAutoPopup();
     bool isAutoPopupDone() const { return autoPopupDone_; }
+    /// Ends the chain before its end: the screen is the player's.
+    void endAutoPopup();
     bool checkUnlockBooster();
     bool checkNewVersion();
     bool checkPersonalizedAds();
     bool checkRate();
-    bool checkStartLevel();
+    /// The start dialog that a screen left for this one to open.
+    virtual bool checkStartLevel();
 
 protected:
     /// Sets what the subclass's constructor and `create` say.
@@ -166,6 +186,11 @@ protected:
     void onEnter() override;
     void onEnterTransitionFinished() override;
     void onExit() override;
+
+    /// The big button at the right of the bottom panel that starts `level`, bouncing to be seen.
+    PlayMenuItem* addPlayMenuItem(Level* level, std::function<void()> action);
+    /// Where a button of the bottom panel rests, even while the panel has slid away; the origin without one.
+    Vec2 getBottomButtonRestingPosition(const Node* button) const;
 
     virtual void createTopUIItems() {}
     virtual void createBottomUIItems() {}

@@ -1,4 +1,4 @@
-#include "HubTest.h"
+#include "support/HubTest.h"
 #include "ui/Kit.h"
 #include "ui/animation/UISpineAnimation.h"
 #include "ui/rewards/RewardNode.h"

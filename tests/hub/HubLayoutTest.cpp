@@ -1,5 +1,5 @@
-#include "HubTest.h"
 #include "hub/buttons/MainMenuItem.h"
+#include "support/HubTest.h"
 #include "ui/Kit.h"
 #include "ui/widgets/UIPanel.h"
 

@@ -1,9 +1,9 @@
-#include "HubTest.h"
 #include "game/dialogs/notices/UnlockBoosterAlert.h"
 #include "game/dialogs/notices/UpdateReminderAlert.h"
 #include "game/dialogs/start/GameStartAlert.h"
 #include "settings/QuitGameAlert.h"
 #include "settings/rating/GoogleRateAlert.h"
+#include "support/HubTest.h"
 #include "ui/Kit.h"
 
 namespace plumvale {

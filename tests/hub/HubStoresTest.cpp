@@ -1,4 +1,3 @@
-#include "HubTest.h"
 #include "core/events/VTEventCenter.h"
 #include "core/values/Boxing.h"
 #include "game/dialogs/start/GameStartAlert.h"
@@ -9,6 +8,7 @@
 #include "store/coins/CoinStoreAlert.h"
 #include "store/lives/LifeStoreAlert.h"
 #include "store/results/PurchaseSuccessLayer.h"
+#include "support/HubTest.h"
 #include "ui/Kit.h"
 #include "ui/widgets/UIPanel.h"
 

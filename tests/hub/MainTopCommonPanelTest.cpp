@@ -1,10 +1,16 @@
 #include "engine/graphics/ProgressView.h"
+#include "host/player/Player.h"
+#include "host/player/SceneSearch.h"
 #include "hub/top/MainTopCommonPanel.h"
 #include "hub/top/TopBarButtons.h"
+#include "merge/MergeConstants.h"
+#include "merge/MergeData.h"
+#include "merge/economy/MergeStoreData.h"
 #include "support/UiTest.h"
 #include "town/TownData.h"
 #include "town/TownLevel.h"
 #include "ui/Kit.h"
+#include "ui/widgets/ReminderNode.h"
 
 namespace plumvale {
 namespace {
@@ -83,6 +89,30 @@ TEST_F(MainTopCommonPanelTest, Looks) {
             place(MainTopCommonPanel::create(1, layout), screen_.get(), {kMid, kTopEdge - 200});
         });
     }
+}
+
+TEST_F(MainTopCommonPanelTest, TheShopAnnouncesANewShelfOnceItIsOpen) {
+    auto* shop = show(MainTopCommonPanel::create(1, Layout::MergeBoard))->getMainShopItem();
+    ASSERT_NE(shop, nullptr);
+    // Before its town level, the shelf has nothing to announce and nothing to wait for.
+    EXPECT_FALSE(shop->isDisplayReminder());
+    EXPECT_FALSE(shop->isUpdatingReminder());
+
+    reachTownLevel(MergeConstant::kStoreItemUnlockLevel);
+    DataManager::currentMergeData()->getStoreData()->didReminder();
+    shop->updateReminder();
+    EXPECT_FALSE(shop->isDisplayReminder());
+    EXPECT_TRUE(shop->isUpdatingReminder());
+
+    // A new shelf shows within the minute, and the asking stops.
+    skip(kSecondsPerDay);
+    player::wait(61);
+    EXPECT_TRUE(shop->isDisplayReminder());
+    EXPECT_FALSE(shop->isUpdatingReminder());
+    shoot("hub-shop");
+    shop->didReminder();
+    EXPECT_FALSE(shop->isDisplayReminder());
+    EXPECT_FALSE(player::find<ReminderNode>());
 }
 
 }  // namespace

@@ -66,19 +66,23 @@ void MainMenuItem::showTimeLabel() {
 
 void MainMenuItem::hiddenTimeLabel() {
     if (timeLabel_) timeLabel_->setVisible(false);
-    unschedule(kTickKey);
+    stopTicking();
 }
 
 void MainMenuItem::startTicking() {
-    // A new schedule replaces the running one, so the next tick is a full second away.
+    // A new schedule replaces the running one.
     schedule(kTickKey, 1, [this] { updateTime(1); });
+}
+
+void MainMenuItem::stopTicking() {
+    unschedule(kTickKey);
 }
 
 void MainMenuItem::updateTime(float) {
     const int seconds = getRemainSeconds();
     if (timeLabel_) timeLabel_->updateTimerLabel(seconds);
     if (seconds > 0) return;
-    unschedule(kTickKey);
+    stopTicking();
     updateMenuItem();
     if (timeFinishedCallback) timeFinishedCallback();
 }
@@ -94,7 +98,7 @@ void MainMenuItem::listenUpdatedLanguage() {
         const bool wasShown = timeLabel_->isVisible();
         removeChild(std::exchange(timeLabel_, nullptr));
         if (wasShown) {
-            unschedule(kTickKey);
+            stopTicking();
             showTimeLabel();
         }
     }

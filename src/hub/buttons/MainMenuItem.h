@@ -57,11 +57,13 @@ public:
     bool isDisplayVideoRemind() const { return displayVideoRemind_; }
 
 protected:
+    /// The one-second update, started anew: its next tick is a full second away.
+    void startTicking();
+    void stopTicking();
+
     TimerLabel* timeLabel_ = nullptr;
 
 private:
-    void startTicking();
-
     LabelExt* titleLabel_ = nullptr;
     std::string titleKey_;
     bool updatingVideoReminder_ = false;

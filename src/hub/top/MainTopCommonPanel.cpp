@@ -44,6 +44,7 @@ bool MainTopCommonPanel::init(float fitScale, Layout layout) {
         case Layout::MergeBoard:
             addPanels({MainPanelType::Energy, MainPanelType::Coins, MainPanelType::Cash}, 240 / s, 240 / s);
             townLevelItem_ = placeButton(MainTownLevelMenuItem::create(), buttonX(120));
+            shopItem_ = placeButton(MainShopMenuItem::create(), width - buttonX(120));
             break;
         case Layout::Town:
             addPanels({MainPanelType::Life, MainPanelType::Coins, MainPanelType::Energy}, 240 / s,
@@ -98,6 +99,10 @@ void MainTopCommonPanel::setPanelCallback(MainPanelType type, MenuCallback callb
 
 void MainTopCommonPanel::setSettingsCallback(MenuCallback callback) {
     if (settingsItem_) settingsItem_->setCallback(std::move(callback));
+}
+
+void MainTopCommonPanel::setShopCallback(MenuCallback callback) {
+    if (shopItem_) shopItem_->setCallback(std::move(callback));
 }
 
 MainBasePanel* MainTopCommonPanel::getMainPanel(MainPanelType type) const {

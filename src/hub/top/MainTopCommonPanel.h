@@ -12,6 +12,7 @@ class Menu;
 namespace plumvale {
 
 class MainSettingsMenuItem;
+class MainShopMenuItem;
 class MainTownLevelMenuItem;
 
 /// The bar across the top of a hub: counters of the player's resources, and the buttons that its layout has. The hub
@@ -39,9 +40,11 @@ public:
     void setEnergyPanelCallback(MenuCallback callback) { setPanelCallback(MainPanelType::Energy, std::move(callback)); }
     void setCashPanelCallback(MenuCallback callback) { setPanelCallback(MainPanelType::Cash, std::move(callback)); }
     void setSettingsCallback(MenuCallback callback);
+    void setShopCallback(MenuCallback callback);
 
     MainBasePanel* getMainPanel(MainPanelType type) const;
     MainSettingsMenuItem* getSettingsItem() const { return settingsItem_; }
+    MainShopMenuItem* getMainShopItem() const { return shopItem_; }
     MainTownLevelMenuItem* getTownLevelItem() const { return townLevelItem_; }
     void updatePanel(MainPanelType type, bool animated);
     void updateTownMenuItem();
@@ -70,6 +73,7 @@ private:
     std::map<MainPanelType, MainBasePanel*> panels_;
     MainTownLevelMenuItem* townLevelItem_ = nullptr;
     MainSettingsMenuItem* settingsItem_ = nullptr;
+    MainShopMenuItem* shopItem_ = nullptr;
 };
 
 }  // namespace plumvale

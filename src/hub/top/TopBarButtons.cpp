@@ -3,6 +3,8 @@
 #include "app/DataManager.h"
 #include "app/user/ProfileData.h"
 #include "app/user/UserData.h"
+#include "merge/MergeData.h"
+#include "merge/economy/MergeStoreData.h"
 #include "town/TownData.h"
 #include "town/TownLevel.h"
 #include "ui-lib/widgets/VTLabelSpriteFrame.h"
@@ -14,6 +16,8 @@ namespace plumvale {
 namespace {
 
 constexpr float kRingFillSeconds = 0.3f;
+constexpr std::string_view kShopCheckKey = "shopReminder";
+constexpr float kShopCheckSeconds = 60;
 constexpr float kFullRing = 100;
 
 }  // namespace
@@ -64,6 +68,50 @@ void MainTownLevelMenuItem::updateMenuItem(bool animated) {
     progress_->setPercentage(from);
     progress_->run(act::tween(kRingFillSeconds, from, progress,
                               [ring = progress_](float percentage) { ring->setPercentage(percentage); }));
+}
+
+// The shop
+
+bool MainShopMenuItem::init() {
+    if (!initWithImage("MergeCommon/button_shop.png", nullptr)) return false;
+    setCascadeOpacity(true);
+    updateReminder();
+    return true;
+}
+
+void MainShopMenuItem::updateReminder() {
+    // A locked shelf has nothing to announce, and nothing to wait for yet.
+    if (!MergeStoreData::isStoreItemActive()) return;
+    const bool fresh = DataManager::currentMergeData()->getStoreData()->checkReminder();
+    if (fresh && !displayReminder_) {
+        displayReminder_ = true;
+        showReminder();
+        stopUpdateReminder();
+    } else if (!fresh && displayReminder_) {
+        displayReminder_ = false;
+        hiddenReminder();
+    }
+    if (!displayReminder_) startUpdateReminder();
+}
+
+void MainShopMenuItem::didReminder() {
+    displayReminder_ = false;
+    hiddenReminder();
+    stopUpdateReminder();
+}
+
+void MainShopMenuItem::startUpdateReminder() {
+    if (std::exchange(updatingReminder_, true)) return;
+    schedule(kShopCheckKey, kShopCheckSeconds, [this] { doUpdatingReminder(); });
+}
+
+void MainShopMenuItem::stopUpdateReminder() {
+    if (!std::exchange(updatingReminder_, false)) return;
+    unschedule(kShopCheckKey);
+}
+
+Vec2 MainShopMenuItem::getReminderPosition() const {
+    return units(185, 160);
 }
 
 }  // namespace plumvale

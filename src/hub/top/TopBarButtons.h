@@ -48,4 +48,30 @@ private:
     ProgressView* progress_ = nullptr;
 };
 
+/// The merge store, with a badge while its shelf has something new. Until then it asks again every minute.
+class MainShopMenuItem : public MenuItemSpriteExt {
+public:
+    static MainShopMenuItem* create() { return build<MainShopMenuItem>(); }
+    bool init();
+
+    void updateReminder();
+    /// The player has looked: the badge goes until the next `updateReminder`.
+    void didReminder();
+    void startUpdateReminder();
+    void stopUpdateReminder();
+    bool isDisplayReminder() const { return displayReminder_; }
+    bool isUpdatingReminder() const { return updatingReminder_; }
+
+protected:
+    Vec2 getReminderPosition() const override;
+    float getReminderScale() const override { return 0.8f; }
+
+private:
+    void doUpdatingReminder() { updateReminder(); }
+
+    ScopedSheet sheet_{kMergeCommonSheet};
+    bool updatingReminder_ = false;
+    bool displayReminder_ = false;
+};
+
 }  // namespace plumvale

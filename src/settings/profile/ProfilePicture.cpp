@@ -42,13 +42,16 @@ void ProfilePicture::updateAvatarSprite(AvatarID id) {
     replacePart(*this, kAvatar, avatarFile(id));
 }
 
-void ProfilePicture::updateFrameSprite(FrameID id) {
-    Node* frame = replacePart(*this, kFrame, frameFile(id));
+Skeleton* ProfilePicture::createFrameSparkle(FrameID id) {
     const auto* effect = std::ranges::find(kFrameEffects, id, &FrameEffect::frame);
-    if (effect == std::end(kFrameEffects)) return;
-    if (Skeleton* sparkle = GameAnimationManager::getInstance()->createSpineAnimationWithType(effect->type)) {
-        place(sparkle, frame)->setAnimation(effect->clip, true);
-    }
+    if (effect == std::end(kFrameEffects)) return nullptr;
+    Skeleton* sparkle = GameAnimationManager::getInstance()->createSpineAnimationWithType(effect->type);
+    if (sparkle) sparkle->setAnimation(effect->clip, true);
+    return sparkle;
+}
+
+void ProfilePicture::updateFrameSprite(FrameID id) {
+    place(createFrameSparkle(id), replacePart(*this, kFrame, frameFile(id)));
 }
 
 }  // namespace plumvale

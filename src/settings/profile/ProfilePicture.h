@@ -4,6 +4,10 @@
 #include "core/Prelude.h"
 #include "engine/scene/Node.h"
 
+namespace engine {
+class Skeleton;
+}
+
 namespace plumvale {
 
 /// An avatar inside its frame, around this node's position. Two of the frames sparkle.
@@ -16,6 +20,8 @@ public:
     void updateFrameSprite(FrameID id);
 
     static std::string avatarFile(AvatarID id, bool locked = false);
+    /// The sparkle of the two frames that have one, already playing; null for the others.
+    static Skeleton* createFrameSparkle(FrameID id);
     static std::string frameFile(FrameID id, bool locked = false);
 };
 

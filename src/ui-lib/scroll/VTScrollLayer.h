@@ -107,6 +107,9 @@ public:
 
     // Touch
 
+    /// How many fingers it follows now.
+    std::size_t getTouchCount() const { return touches_.size(); }
+    bool isTracked(const Touch& touch) const;
     void disableTouch() override;
     void stopAndClearTouches();
     bool onTouchBegan(Touch& touch) override;
@@ -159,7 +162,6 @@ private:
     void scrollDecelerating(float seconds);
     bool brakeBeyondEdge(Axis axis, float seconds);
 
-    bool isTracked(const Touch& touch) const;
     bool isPinching() const { return zoomEnabled_ && touches_.size() == 2; }
     bool isLocked(Axis axis) const;
     void startDragTouch(const Touch& touch) { drag_.emplace(touch); }

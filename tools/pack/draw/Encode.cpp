@@ -29,14 +29,18 @@ std::uint32_t withStraightAlpha(std::uint32_t pixel) {
     return alpha << 24 | channel(16) | channel(8) | channel(0);
 }
 
+constexpr float kPaintingQuality = 84;
+
 /// Lossless at its quickest setting: flat art with hard edges smears under the lossy form, and takes it longer.
-Bytes encodeWebp(Bitmap bitmap) {
+Bytes encodeWebp(Bitmap bitmap, bool lossless = true) {
     for (std::uint32_t& pixel : bitmap.pixels) pixel = withStraightAlpha(pixel);
     WebPConfig config;
     WebPPicture picture;
     WebPMemoryWriter writer;
     WebPMemoryWriterInit(&writer);
-    bool encoded = WebPConfigInit(&config) && WebPConfigLosslessPreset(&config, 0) && WebPPictureInit(&picture);
+    bool encoded = lossless ? WebPConfigInit(&config) && WebPConfigLosslessPreset(&config, 0)
+                            : WebPConfigPreset(&config, WEBP_PRESET_DRAWING, kPaintingQuality);
+    encoded = encoded && WebPPictureInit(&picture);
     if (encoded) {
         picture.use_argb = 1;
         picture.width = picture.argb_stride = bitmap.width;
@@ -63,6 +67,10 @@ Bytes encodeCompressed(const Bitmap& bitmap, const Settings& settings) {
 }
 
 }  // namespace
+
+Output encodePainting(const std::string& path, const Bitmap& bitmap) {
+    return {path, encodeWebp(bitmap, false)};
+}
 
 Output encodePicture(const std::string& path, const Bitmap& bitmap, const Settings& settings) {
     if (path.ends_with(".png")) return {path, encodePng(bitmap)};

@@ -54,5 +54,7 @@ std::string fingerprint(const std::vector<Frame>& frames, const Settings& settin
 
 /// The file form follows from the ending of `path`: ".png", ".webp" or ".pvr.ccz".
 Output encodePicture(const std::string& path, const Bitmap& bitmap, const Settings& settings);
+/// Lossy WebP without alpha, for large soft paintings such as the map, which would be many times larger lossless.
+Output encodePainting(const std::string& path, const Bitmap& bitmap);
 
 }  // namespace pack

@@ -1,4 +1,4 @@
-#include "HubTest.h"
+#include "support/HubTest.h"
 
 #include "engine/scene/Stage.h"
 #include "hub/buttons/MainMenuItem.h"
@@ -59,8 +59,13 @@ TestHub* HubTest::showHub(LayerType from, const std::function<void(TestHub&)>& a
     return hub_;
 }
 
+AlertBoard* HubTest::waitForAlert() const {
+    if (!player::waitUntil([this] { return hub_->hasAlert() && hub_->getAlert()->isEnabled(); }, 5)) return nullptr;
+    return hub_->getAlert();
+}
+
 void HubTest::closeAlert() {
-    ASSERT_TRUE(player::waitUntil([this] { return hub_->hasAlert() && hub_->getAlert()->isEnabled(); }, 5));
+    ASSERT_TRUE(waitForAlert());
     player::pressBack();
     player::wait(1);
 }

@@ -66,6 +66,8 @@ protected:
     TestHub* showHub(LayerType from = LayerType::None, const std::function<void(TestHub&)>& arrange = nullptr);
     /// The chain has run to its end.
     bool chainFinished() const;
+    /// Waits until the hub's dialog takes input. Null when none comes.
+    AlertBoard* waitForAlert() const;
     /// Closes the open dialog with the back key and lets the next one come.
     void closeAlert();
 

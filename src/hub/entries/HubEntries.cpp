@@ -1,0 +1,14 @@
+#include "hub/entries/HubEntries.h"
+
+#include "hub/HubEntry.h"
+
+namespace plumvale {
+
+void addHubEntries() {
+    for (HubEntry::Factory factory : {makePiggyBankEntry, makeSpecialOfferEntry, makeLuckyCouponEntry,
+                                      makeWinStreakEntry, makeUnlimitedLevelsEntry}) {
+        HubEntry::add(std::move(factory));
+    }
+}
+
+}  // namespace plumvale

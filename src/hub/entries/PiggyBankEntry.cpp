@@ -1,0 +1,88 @@
+#include "app/DataManager.h"
+#include "app/user/UserData.h"
+#include "hub/HubEntry.h"
+#include "hub/MainLayerBoard.h"
+#include "hub/buttons/SaleMenuItems.h"
+#include "hub/entries/HubEntries.h"
+#include "liveops/sales/PiggyBankData.h"
+#include "platform/purchases/IAPProductCfg.h"
+#include "store/piggy/PiggyBankAlert.h"
+#include "store/piggy/PiggyBankOpenAlert.h"
+#include "ui/Kit.h"
+
+namespace plumvale {
+namespace {
+
+constexpr float kPendingRecheckSeconds = 1;
+
+/// The bank that stars fill: its button while it is for sale, the bank once a day, and its opening once bought.
+class PiggyBankEntry : public HubEntry {
+public:
+    using HubEntry::HubEntry;
+
+    MainMenuItem* createMenuItem() override {
+        PiggyBankData* bank = piggyBank();
+        if (!bank) return nullptr;
+        bank->checkActive();
+        bank->checkDiscountActive();
+        if (!bank->isActive() || bank->isPurchased()) return nullptr;
+        piggyBankItem_ = PiggyBankMenuItem::create();
+        if (piggyBankItem_) piggyBankItem_->setCallback([this] { piggyBankMenuItemAction(); });
+        return piggyBankItem_;
+    }
+    HubButtonSlot getSlot() const override { return HubButtonSlot::PiggyBank; }
+
+    bool checkPopup(PopupCheck check) override { return check == PopupCheck::PiggyBank && checkPiggyBank(); }
+
+    bool onPendingPurchaseCompleted(IAPProductID id) override {
+        if (!IAPProductCfg::isPiggyBank(id) || !piggyBankItem_) return false;
+        piggyBankItem_->setVisible(false);
+        return true;
+    }
+
+private:
+    static PiggyBankData* piggyBank() { return DataManager::currentUser()->getPiggyBankData(); }
+
+    bool checkPiggyBank() {
+        PiggyBankData* bank = piggyBank();
+        if (!bank) return false;
+        if (bank->canAutoShow()) {
+            bank->didAutoShow();
+            return showPiggyBankAlert();
+        }
+        // Bought while nothing could break it open.
+        return bank->isPurchased() && showPiggyBankOpenAlert();
+    }
+
+    void piggyBankMenuItemAction() {
+        LayerBoard::playEffect(SoundEffect::ButtonClick);
+        showPiggyBankAlert();
+    }
+
+    bool showPiggyBankAlert() {
+        const auto closed = [this] {
+            PiggyBankData* bank = piggyBank();
+            if (!bank->isActive() || bank->isPurchased()) hub_.hideMenuItem(piggyBankItem_);
+        };
+        return hub_.openAlert(PiggyBankAlert::create(TAPiggyBankSource::Hub),
+                              {.hideTopAndBottom = true,
+                               .hideSides = true,
+                               .restart = HubAlertOptions::Restart::UnlessPurchased,
+                               .closed = closed});
+    }
+
+    bool showPiggyBankOpenAlert() {
+        return hub_.openAlert(PiggyBankOpenAlert::create(),
+                              {.closed = [this] { hub_.delayCheckPendingTransaction(kPendingRecheckSeconds); }});
+    }
+
+    PiggyBankMenuItem* piggyBankItem_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<HubEntry> makePiggyBankEntry(MainLayerBoard& hub) {
+    return std::make_unique<PiggyBankEntry>(hub);
+}
+
+}  // namespace plumvale

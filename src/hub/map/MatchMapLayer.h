@@ -1,0 +1,103 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "engine/input/MenuItem.h"
+#include "ui-lib/scroll/VTScrollLayer.h"
+#include "ui/pictures/ScopedSheet.h"
+
+namespace vantor2d {
+class VTScrollMenu;
+}
+
+namespace plumvale {
+
+class Level;
+class LevelMenuItem;
+class PortalMenuItem;
+class ProfileNode;
+class SectionCfg;
+
+/// One section of the level map: its landscape, a stone for each of its levels, a portal at either end, and the
+/// player's avatar over the current level. It drags, flings and zooms; the hub hears of taps through the callbacks.
+class MatchMapLayer : public VTScrollLayer {
+public:
+    /// While a finger is on the map; the host keeps its own buttons still meanwhile.
+    std::function<void()> touchBeganCallback;
+    std::function<void()> touchEndedCallback;
+    std::function<void(Level*)> levelCallback;
+    /// With the id of the section that the portal leads to.
+    std::function<void(int)> portalCallback;
+
+    /// Null for a section without configuration.
+    static MatchMapLayer* create(int sectionID, float zoomScale);
+    MatchMapLayer(int sectionID, float zoomScale);
+    ~MatchMapLayer() override;
+    bool initLayer();
+
+    void setEnabled(bool enabled);
+    /// At once and at the present zoom; nothing for a level without a stone.
+    void scrollLayerToCenter(int levelID);
+    LevelMenuItem* getLevelMenuItem(int levelID) const;
+    /// The stone opens and the avatar walks over to it.
+    void unlockLevelAction(int levelID);
+    /// Where the avatar stands over a level: higher over one with stars. Zero without a stone.
+    Vec2 getProfilePosition(int levelID) const;
+
+    /// Extra buttons that lie on the map itself and are pressed through its own touches.
+    void addMenuItem(MenuItem* item);
+    void removeMenuItem(MenuItem* item);
+    MenuItem* getItemForTouch(const Touch& touch) const;
+
+    void levelMenuItemAction(MenuItem* sender);
+    void portalMenuItemAction(MenuItem* sender);
+
+    SectionCfg* getSection() const { return section_; }
+    PortalMenuItem* getPreviousPortal() const { return previousPortal_; }
+    PortalMenuItem* getNextPortal() const { return nextPortal_; }
+    ProfileNode* getProfileNode() const { return profileNode_; }
+
+    bool onTouchBegan(Touch& touch) override;
+    void onTouchMoved(Touch& touch) override;
+    void onTouchEnded(Touch& touch) override;
+    void onTouchCancelled(Touch& touch) override { onTouchEnded(touch); }
+    void removeChild(Node* child, Cleanup cleanup = Cleanup::Yes) override;
+    void onExit() override;
+
+private:
+    enum class TouchState { Waiting, Pressed };
+
+    /// The art, and the margins by which it reaches past the scrolling area.
+    struct Art {
+        Node* holder;
+        Size size;
+        Vec2 margin;
+    };
+
+    Art layOutTiles() const;
+    Size reachOfStones() const;
+    void addLevelButtons(Vec2 margin);
+    void addProfileMarker();
+    PortalMenuItem* addPortal(int sectionID, Vec2 position);
+    void addComingSoon();
+    bool refusesTouch(const Touch& touch) const;
+    void releasePressedItem();
+
+    ScopedSheet sheet_{"Common/CommonLevel"};
+    TouchState touchState_ = TouchState::Waiting;
+    /// It may be removed while it is pressed.
+    Weak<MenuItem> pressedItem_;
+    Vec2 touchStartPoint_;
+    std::vector<Retained<MenuItem>> touchItems_;
+    Retained<SectionCfg> section_;
+    float zoomScale_;
+    VTScrollMenu* levelMenu_ = nullptr;
+    std::map<int, Retained<LevelMenuItem>> levelButtons_;
+    PortalMenuItem* previousPortal_ = nullptr;
+    PortalMenuItem* nextPortal_ = nullptr;
+    ProfileNode* profileNode_ = nullptr;
+};
+
+}  // namespace plumvale

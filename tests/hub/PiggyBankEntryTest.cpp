@@ -1,0 +1,118 @@
+#include "host/player/Player.h"
+#include "host/player/SceneSearch.h"
+#include "hub/buttons/SaleMenuItems.h"
+#include "hub/entries/HubEntries.h"
+#include "liveops/sales/PiggyBankData.h"
+#include "store/piggy/PiggyBankAlert.h"
+#include "store/piggy/PiggyBankOpenAlert.h"
+#include "support/HubTest.h"
+#include "ui/Kit.h"
+
+namespace plumvale {
+namespace {
+
+class PiggyBankEntryTest : public HubTest {
+protected:
+    void SetUp() override {
+        HubTest::SetUp();
+        HubEntry::add(makePiggyBankEntry);
+    }
+
+    PiggyBankMenuItem* button() const {
+        return dynamic_cast<PiggyBankMenuItem*>(hub_->getMenuItem(HubButtonSlot::PiggyBank));
+    }
+    void showLevelMap() {
+        showHub(LayerType::LevelScene, [](TestHub& hub) { hub.order = {PopupCheck::PiggyBank}; });
+    }
+    /// Taps the pig until it breaks, then claims its coins.
+    static void breakOpen() {
+        ASSERT_TRUE(player::waitUntil([] { return player::find(gameText("PiggyBank.info_7")); }, 5));
+        // A tap during its entrance does not count.
+        player::wait(3);
+        player::tap(View::center());
+        ASSERT_TRUE(player::waitUntil([] { return player::find(gameText("Common.Claim")); }, 5));
+        player::wait(0.5);
+        tap(gameText("Common.Claim"));
+        player::wait(2);
+    }
+};
+
+TEST_F(PiggyBankEntryTest, TheBankHasAButtonWhileItIsForSale) {
+    reachLevel(kPiggyBankUnlockLevel);
+    showHub();
+    EXPECT_EQ(button(), nullptr);
+
+    fillPiggyBank(120);
+    showHub();
+    ASSERT_NE(button(), nullptr);
+    EXPECT_TRUE(button()->getCoinsBg()->isVisible());
+    EXPECT_TRUE(player::find("120"));
+    EXPECT_FALSE(button()->getRepeatRemindAction());
+
+    fillPiggyBank();
+    showHub();
+    EXPECT_FALSE(button()->getCoinsBg()->isVisible());
+    EXPECT_TRUE(button()->getClaimBg()->isVisible());
+    EXPECT_TRUE(player::find(gameText("Common.Open")));
+    EXPECT_TRUE(button()->getRepeatRemindAction());
+}
+
+TEST_F(PiggyBankEntryTest, AFullBankPopsUpOnceAndItsPurchasePaysOnceAndTakesTheButton) {
+    const int saved = fillPiggyBank()->getSavedCoins();
+    setCoins(0);
+    showLevelMap();
+    ASSERT_TRUE(dynamic_cast<PiggyBankAlert*>(waitForAlert()));
+    tap("PiggyBankBuyItem");
+    ASSERT_TRUE(player::waitUntil([] { return player::find<PiggyBankOpenAlert>(); }, 5));
+    EXPECT_FALSE(button()->isVisible());
+    breakOpen();
+    EXPECT_EQ(user()->getCoinCount(), saved);
+    EXPECT_TRUE(player::waitUntil([this] { return chainFinished(); }, 5));
+
+    // The paid bank does not open again: the next, larger one is offered in its place.
+    const int tier = user()->getPiggyBankData()->getPiggyID();
+    showLevelMap();
+    EXPECT_EQ(player::find<PiggyBankOpenAlert>(), nullptr);
+    ASSERT_TRUE(dynamic_cast<PiggyBankAlert*>(waitForAlert()));
+    EXPECT_EQ(user()->getPiggyBankData()->getPiggyID(), tier + 1);
+    EXPECT_TRUE(button()->isVisible());
+    EXPECT_EQ(user()->getCoinCount(), saved);
+}
+
+TEST_F(PiggyBankEntryTest, ABankBoughtWhileNothingCouldOpenItOpensInTheChain) {
+    const int saved = fillPiggyBank()->getSavedCoins();
+    user()->getPiggyBankData()->didAutoShow();
+    user()->getPiggyBankData()->didPurchaseSuccess();
+    setCoins(0);
+    showLevelMap();
+    ASSERT_NE(player::find<PiggyBankOpenAlert>(), nullptr);
+    breakOpen();
+    EXPECT_EQ(user()->getCoinCount(), saved);
+    EXPECT_TRUE(player::waitUntil([this] { return chainFinished(); }, 5));
+}
+
+TEST_F(PiggyBankEntryTest, ItsButtonOpensTheBankAndClosingItRestartsTheChain) {
+    fillPiggyBank(500)->didAutoShow();
+    showLevelMap();
+    ASSERT_TRUE(chainFinished());
+    player::tap(*button());
+    player::wait(1);
+    ASSERT_NE(player::find<PiggyBankAlert>(), nullptr);
+    shoot("hub-piggy-bank");
+    hub_->getAlert()->dismissAlert();
+    player::wait(1.5);
+    EXPECT_TRUE(button()->isVisible());
+    EXPECT_TRUE(chainFinished());
+}
+
+TEST_F(PiggyBankEntryTest, ABankPaidForElsewhereLeavesTheColumn) {
+    fillPiggyBank()->didAutoShow();
+    showLevelMap();
+    leavePending(user()->getPiggyBankData()->getIAPProductID(), "away");
+    ASSERT_TRUE(player::waitUntil([] { return player::find<PiggyBankOpenAlert>(); }, 5));
+    player::wait(0.5);
+    EXPECT_FALSE(button()->isVisible());
+}
+
+}  // namespace
+}  // namespace plumvale

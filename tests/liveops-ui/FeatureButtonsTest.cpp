@@ -1,0 +1,43 @@
+#include "host/player/Player.h"
+#include "host/player/SceneSearch.h"
+#include "hub/buttons/MainMenuItem.h"
+#include "hub/entries/HubEntries.h"
+#include "liveops/bonuses/StarChestData.h"
+#include "liveops/sales/PiggyBankData.h"
+#include "liveops/ui/LiveOpsEntries.h"
+#include "store/offers/LuckyCoupon.h"
+#include "support/HubTest.h"
+#include "ui/Kit.h"
+
+namespace plumvale {
+namespace {
+
+using FeatureButtonsTest = HubTest;
+
+TEST_F(FeatureButtonsTest, EveryOfferStandsInTheRightColumnInItsOrder) {
+    addLiveOpsEntries();
+    addHubEntries();
+    addEntry({.slot = HubButtonSlot::DailyBonus});
+    addEntry({.slot = HubButtonSlot::VideoSpin});
+    startCoupon();
+    luckyCoupon()->didAutoShow();
+    startSpecialOffer();
+    fillPiggyBank()->didAutoShow();
+    user()->getStarChestData()->addNewStars(9);
+
+    shootAtEveryShape("hub-feature-buttons", [this] {
+        showHub(LayerType::LevelMap);
+        player::wait(1);
+    });
+    std::vector<std::string> shown;
+    for (const auto& item : hub_->getMenuItems(DirectionType::Right)) {
+        EXPECT_TRUE(item->isVisible());
+        shown.push_back(player::className(*item));
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"StarChestMenuItem", "PiggyBankMenuItem", "SpecialOfferMenuItem",
+                                               "LuckyCouponMenuItem"}));
+    EXPECT_EQ(hub_->getMenuItems(DirectionType::Left).size(), 2u);
+}
+
+}  // namespace
+}  // namespace plumvale
