@@ -15,10 +15,6 @@
 #include "host/player/SceneSearch.h"
 #include "level/Level.h"
 
-namespace engine {
-void dumpLiveTextures();
-void dumpLiveObjects();
-}  // namespace engine
 namespace bench {
 namespace {
 
@@ -40,11 +36,11 @@ void driverAtPlay(benchmark::State& state, int levelID) {
         const std::optional<bool> won = player::autoplay(*scene);
         if (!won) return state.SkipWithError("the level came to no end");
         const double seconds = realSeconds() - realStart;
-        // The bonus time plays on the level's record, which the next scene of the same level shares.
-        if (*won && !drive(state, "until GameSuccessLayer 60")) break;
         state.SetIterationTime(seconds);
         playSeconds += seconds;
         gameSeconds += engine::Clock::steady() - gameStart;
+        // The bonus time plays on the level's record, which the next scene of the same level shares.
+        if (*won && !drive(state, "until GameSuccessLayer 60")) break;
     }
     state.counters["gameSeconds"] = {gameSeconds, benchmark::Counter::kAvgIterations};
     state.counters["timesRealTime"] = gameSeconds / playSeconds;
