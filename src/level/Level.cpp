@@ -31,6 +31,11 @@ LevelCfg* Level::getLevelCfg() {
 
 void Level::setLevelCfg(LevelCfg* cfg) {
     levelCfg_ = cfg;
+    levelCfgGiven_ = cfg != nullptr;
+}
+
+void Level::releaseFetchedLevelCfg() {
+    if (!levelCfgGiven_) levelCfg_ = nullptr;
 }
 
 VTDictionary* Level::createLevelData() const {

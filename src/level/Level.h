@@ -59,6 +59,9 @@ public:
     virtual LevelCfg* getLevelCfg();
     /// Plays this file in place of the package's.
     void setLevelCfg(LevelCfg* cfg);
+    /// Lets go of a configuration that it fetched, once its scene is gone; the next `getLevelCfg` fetches it again.
+    /// One given by `setLevelCfg` stays.
+    void releaseFetchedLevelCfg();
 
     /// What is saved: the id, the best stars and the best score.
     virtual VTDictionary* createLevelData() const;
@@ -326,6 +329,7 @@ protected:
     int levelID_ = 1;
     /// Where an override of `getLevelCfg` keeps what it fetched.
     Retained<LevelCfg> levelCfg_;
+    bool levelCfgGiven_ = false;
     Retained<LevelStar> levelStar_;
 
 private:

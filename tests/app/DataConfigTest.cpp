@@ -94,6 +94,19 @@ TEST_F(Config, ALevelComesFromItsSectionsPackThenFromTheDevelopersFiles) {
     EXPECT_EQ(config_.getLevelCfg(0), nullptr);
 }
 
+TEST_F(Config, ABuiltLevelLastsOnlyWhileSomethingHoldsIt) {
+    writePack("LevelsConfig_2.bin", R"({"11": {"MovesLimit": 21}})");
+    Retained<LevelCfg> held = config_.getLevelCfg(11);
+    const Weak<LevelCfg> built = held.get();
+    ReleasePool::drain();
+    EXPECT_EQ(config_.getLevelCfg(11), held.get());
+
+    held = nullptr;
+    ReleasePool::drain();
+    EXPECT_EQ(built.get(), nullptr);
+    EXPECT_EQ(config_.getLevelCfg(11)->getMovesLimit(), 21) << "built again from the deciphered pack";
+}
+
 TEST_F(Config, EachKindOfLevelHasItsOwnPack) {
     writePack("LevelsConfig_1.bin", R"({"4": {"MovesLimit": 14}, "5": {"MovesLimit": 15}})");
     writePack("LevelPack_B.bin", R"({"5": {"MovesLimit": 25}})");

@@ -119,10 +119,11 @@ TEST_F(StarChestTest, AClaimJustAfterALateRewardPaysTheVideoOnce) {
 }
 
 TEST_F(StarChestTest, AChestThatIsFillingSaysHowManyStarsOpenIt) {
-    auto* alert = open(StarChestAlert::create());
+    // A closed dialog may already be gone.
+    const Weak<StarChestAlert> alert = open(StarChestAlert::create());
     EXPECT_TRUE(player::find(gameText("StarChest.info_1", chest()->getChestNeedStars())));
     tap(gameText("Common.Continue"));
-    EXPECT_FALSE(alert->isOnStage());
+    EXPECT_TRUE(!alert || !alert->isOnStage());
 }
 
 TEST(StarChestText, MarksTheFirstPlaceOfItsHighlight) {

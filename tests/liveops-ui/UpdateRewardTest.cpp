@@ -26,17 +26,18 @@ protected:
 TEST_F(UpdateRewardTest, TheGiftIsClaimedOnceEvenAcrossAKill) {
     ASSERT_TRUE(isGiftDue());
     int flown = 0;
-    auto* alert = open(UpdateRewardAlert::create());
+    // A closed dialog may already be gone.
+    const Weak<UpdateRewardAlert> alert = open(UpdateRewardAlert::create());
     alert->collectRewardCallback = [&](Vec2, Reward* reward) {
         flown += reward->getType() == RewardType::UnlimitedLives && reward->getCount() == 30;
     };
     player::pressBack();
     player::tap(View::center() + Vec2(0, View::size().height * 0.45f));
     player::wait(1);
-    ASSERT_TRUE(alert->isOnStage()) << "Only Claim closes it";
+    ASSERT_TRUE(alert && alert->isOnStage()) << "Only Claim closes it";
 
     tap(gameText("Common.Claim"));
-    EXPECT_FALSE(alert->isOnStage());
+    EXPECT_TRUE(!alert || !alert->isOnStage());
     EXPECT_EQ(flown, 1);
 
     relaunch();

@@ -42,7 +42,7 @@ LevelCfg* LevelPacks::dreamlandLevel(int level) {
 }
 
 LevelCfg* LevelPacks::Shelf::find(const Source& source) {
-    if (const auto built = levels.find(source.key); built != levels.end()) return built->second;
+    if (const auto built = levels.find(source.key); built != levels.end() && built->second) return built->second;
     VTDictionary* dictionary = findDictionary(source);
     LevelCfg* level = dictionary ? LevelCfg::createWithCfg(dictionary) : nullptr;
     if (!level) return nullptr;

@@ -11,7 +11,8 @@ namespace plumvale {
 class LevelCfg;
 enum class LevelType;
 
-/// The level files. A pack is deciphered when the first of its levels is asked for, and each level is built once.
+/// The level files. A pack is deciphered when the first of its levels is asked for. A level is built once for as long
+/// as something holds it: a long session visits thousands, and a built level weighs a hundred times its dictionary.
 /// A level that no pack holds comes from the developers' plain files, if the package has them; else it is null.
 class LevelPacks {
 public:
@@ -35,7 +36,7 @@ private:
     /// Levels by key: as the packs hold them, and built.
     struct Shelf {
         VTDictionary dictionaries;
-        std::map<std::string, Retained<LevelCfg>> levels;
+        std::map<std::string, Weak<LevelCfg>> levels;
 
         LevelCfg* find(const Source& source);
         VTDictionary* findDictionary(const Source& source);

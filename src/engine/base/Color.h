@@ -23,7 +23,11 @@ struct Color {
         return {times(r, other.r), times(g, other.g), times(b, other.b), times(a, other.a)};
     }
 
-    constexpr Color premultiplied() const { return *this * Color{a, a, a, kOpaque}; }
+    /// Rounded, so that the shaders see what they would have computed themselves.
+    constexpr Color premultiplied() const {
+        constexpr auto times = [](int x, int alpha) { return static_cast<std::uint8_t>((x * alpha + 127) / 255); };
+        return {times(r, a), times(g, a), times(b, a), a};
+    }
 };
 
 constexpr Color lerp(Color from, Color to, float t) {

@@ -50,11 +50,11 @@ void Renderer::drawQuad(const Paint& paint, const Transform& toWorld, const Quad
     }
 
     Vertex* out = append(paint, 6);
-    out[0] = {corner, {quad.topLeft.x, quad.bottomRight.y}, color};
-    out[1] = out[4] = {corner + across, quad.bottomRight, color};
-    out[2] = out[3] = {corner + up, quad.topLeft, color};
-    out[5] = {corner + across + up, {quad.bottomRight.x, quad.topLeft.y}, color};
-    hasTranslucentVertex_ |= color.a != kOpaque;
+    const Color shaded = shadedColor(paint, color);
+    out[0] = {corner, {quad.topLeft.x, quad.bottomRight.y}, shaded};
+    out[1] = out[4] = {corner + across, quad.bottomRight, shaded};
+    out[2] = out[3] = {corner + up, quad.topLeft, shaded};
+    out[5] = {corner + across + up, {quad.bottomRight.x, quad.topLeft.y}, shaded};
 }
 
 void Renderer::drawTriangles(const Paint& paint, const Transform& toWorld, std::span<const Vertex> vertices,
@@ -62,9 +62,7 @@ void Renderer::drawTriangles(const Paint& paint, const Transform& toWorld, std::
     if (vertices.empty()) return;
     Vertex* out = append(paint, vertices.size());
     for (const Vertex& vertex : vertices) {
-        const Color color = vertex.color * tint;
-        *out++ = {toWorld.apply(vertex.position), vertex.texCoord, color};
-        hasTranslucentVertex_ |= color.a != kOpaque;
+        *out++ = {toWorld.apply(vertex.position), vertex.texCoord, shadedColor(paint, vertex.color * tint)};
     }
 }
 
@@ -76,7 +74,21 @@ void Renderer::setScissor(const std::optional<Rect>& scissor) {
     if (device_) device_->setScissor(scissor);
 }
 
-Vertex* Renderer::append(const Paint& paint, std::size_t vertexCount) {
+bool Renderer::addsWithoutAlpha(const Paint& paint) const {
+    return paint.blend == Blend::Additive && !paint.material && !pass_.masks.beingDrawn;
+}
+
+Color Renderer::shadedColor(const Paint& paint, Color straight) {
+    hasTranslucentVertex_ |= straight.a != kOpaque || addsWithoutAlpha(paint);
+    const Color premultiplied = straight.premultiplied();
+    return addsWithoutAlpha(paint) ? premultiplied.withAlpha(0) : premultiplied;
+}
+
+Vertex* Renderer::append(const Paint& requested, std::size_t vertexCount) {
+    // Premultiplied light without alpha adds itself under normal blending, so it joins the batch of normal paint. The
+    // effects that flash and glow alternate the two from one sprite to the next.
+    const Paint paint =
+        addsWithoutAlpha(requested) ? Paint{requested.texture, Blend::Normal, requested.material} : requested;
     const bool joinsBatch = vertexCount_ > 0 && paint == Paint{texture_, blend_, material_} &&
                             (!material_ || material_->revision() == materialRevision_);
     if (!joinsBatch) startBatch(paint);

@@ -110,8 +110,12 @@ private:
         MaskStack masks;
     };
 
+    /// Whether additive paint can be drawn as normal paint, by vertices whose alpha is zero.
+    bool addsWithoutAlpha(const Paint& paint) const;
+    /// A vertex colour as the shaders take it: premultiplied, and without alpha for additive light.
+    Color shadedColor(const Paint& paint, Color straight);
     /// Room for whole triangles at the end of a batch with this paint.
-    Vertex* append(const Paint& paint, std::size_t vertexCount);
+    Vertex* append(const Paint& requested, std::size_t vertexCount);
     void startBatch(const Paint& paint);
     void flush();
     void restoreState();
@@ -125,6 +129,7 @@ private:
     std::vector<Pass> outerPasses_;
     Statistics statistics_;
 
+    /// Their colours are those of `shadedColor`.
     std::vector<Vertex> vertices_;
     std::size_t vertexCount_ = 0;
     Retained<Texture> texture_;

@@ -25,7 +25,7 @@ void main() {
     gl_Position = vec4((u_worldToClip * vec3(a_position, 1.0)).xy, 0.0, 1.0);
     v_position = a_position;
     v_texCoord = a_texCoord;
-    v_color = vec4(a_color.rgb * a_color.a, a_color.a);
+    v_color = a_color;
 })";
 
 // Medium precision cannot tell the texels of a large sheet apart.

@@ -20,6 +20,7 @@
 #include "game/scene/StartBonuses.h"
 #include "game/scene/Tutorial.h"
 #include "level/Level.h"
+#include "level/config/LevelCfg.h"
 #include "level/goals/ScoreUtils.h"
 #include "liveops/missions/Mission.h"
 #include "platform/analytics/TAEventLevel.h"
@@ -70,6 +71,7 @@ GameLayer::GameLayer() = default;
 
 GameLayer::~GameLayer() {
     if (unloadOnDestroy_) GameLayer::unload();
+    if (level_) level_->releaseFetchedLevelCfg();
 }
 
 bool GameLayer::initWithLevel(Level* level, BoosterUseInfo* boosters) {
@@ -77,6 +79,7 @@ bool GameLayer::initWithLevel(Level* level, BoosterUseInfo* boosters) {
     level_ = level;
     levelEvent_ = createLevelEvent(*level, boosters);
     level->reset();
+    levelCfg_ = level->getLevelCfg();
     ScoreUtils::getInstance()->clearCombo();
 
     controls_ = std::make_unique<HudControls>(*this);

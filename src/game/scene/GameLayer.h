@@ -18,6 +18,7 @@ class GameTopHubLayer;
 class HudControls;
 class ItemLayer;
 class Level;
+class LevelCfg;
 class Mission;
 class PlayOn;
 class QuitLevelAlert;
@@ -165,6 +166,8 @@ private:
     void onShuffleElementNodesSuccess();
 
     Retained<Level> level_;
+    /// The level record lets go of its configuration when the scene goes; a retry builds its scene before then.
+    Retained<LevelCfg> levelCfg_;
     Retained<TAEventLevel> levelEvent_;
     ItemLayer* itemLayer_ = nullptr;
     GameTopHubLayer* topHubLayer_ = nullptr;

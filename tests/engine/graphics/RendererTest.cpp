@@ -58,6 +58,26 @@ TEST_F(RendererTest, SpritesOfOneTextureShareADrawCallAndThoseOutOfSightCostNoth
     EXPECT_EQ(shot.count(kGreen), 500 * 16);
 }
 
+TEST_F(RendererTest, AdditiveLightSharesTheDrawCallOfNormalPaintAndStillAdds) {
+    show(Sprite::createWithTexture(solidTexture({480, 480}, kBlue)));
+    Texture* sheet = solidTexture({8, 4}, kRed);
+    sheet->write(4, 0, Image({4, 4}, kGreen));
+    // A flash over each piece, as effects draw them: normal, additive, normal, additive.
+    for (int i = 0; i < 10; ++i) {
+        show(Sprite::createWithFrame(SpriteFrame::createFromArea(sheet, {0, 0, 4, 4})), {i * 10.f, 0});
+        Sprite* flash =
+            show(Sprite::createWithFrame(SpriteFrame::createFromArea(sheet, {4, 0, 4, 4})), {i * 10.f + 2, 0});
+        flash->setBlend(Blend::Additive);
+        flash->setOpacity(128);
+    }
+
+    EXPECT_EQ(drawStatistics().drawCalls, 2);
+    const Screenshot shot;
+    EXPECT_TRUE(shot.shows({1, 1}, kRed));
+    EXPECT_TRUE(shot.shows({3, 1}, {255, 128, 0})) << "over the piece";
+    EXPECT_TRUE(shot.shows({5, 1}, {0, 128, 255})) << "over the background";
+}
+
 TEST_F(RendererTest, ATurnedSpriteWithOnlyACornerInSightIsDrawn) {
     Sprite* sprite = show(Sprite::createWithTexture(solidTexture({100, 100}, kRed)), {-135, 200});
     sprite->setRotation(45);

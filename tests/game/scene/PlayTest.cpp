@@ -2,6 +2,7 @@
 #include "board/views/elements/ElementNode.h"
 #include "core/events/EventNames.h"
 #include "core/events/VTEventCenter.h"
+#include "engine/scene/Stage.h"
 #include "game/LevelExtras.h"
 #include "game/boosters/GameBoosterMenuItem.h"
 #include "game/hud/GoalNode.h"
@@ -10,6 +11,7 @@
 #include "host/player/BoardCheck.h"
 #include "level/boosters/Booster.h"
 #include "level/boosters/BoosterUseInfo.h"
+#include "level/config/LevelCfg.h"
 #include "liveops/Reward.h"
 #include "liveops/bonuses/WinStreakData.h"
 #include "liveops/missions/Mission.h"
@@ -93,6 +95,27 @@ TEST_F(PlayTest, PreBoostersAreSpentAndLeavingBeforeAMoveReturnsOnlyWhatWasPaid)
     EXPECT_EQ(stockOf(StripesAndBomb), 3);
     EXPECT_EQ(stockOf(DoubleButterfly), 0);
     EXPECT_EQ(user()->getLifeCount(), 5);
+}
+
+TEST_F(PlayTest, ALevelLetsGoOfItsPackagedFileWithItsSceneButKeepsAGivenOne) {
+    reachLevel(20);
+    Level* packaged = user()->getLevelWithID(20);
+    play(packaged);
+    const Weak<LevelCfg> packagedFile = packaged->getLevelCfg();
+    player::pressBack();
+    EXPECT_EQ(awaitExit(), "map 20");
+    Stage::step();
+    EXPECT_EQ(packagedFile.get(), nullptr);
+    EXPECT_EQ(packaged->getLevelCfg()->getLevelID(), 20) << "it is fetched again";
+
+    const Retained<Level> given = currentLevelWith(kLongLevel);
+    play(given);
+    const Weak<LevelCfg> givenFile = given->getLevelCfg();
+    player::pressBack();
+    awaitExit();
+    Stage::step();
+    EXPECT_NE(givenFile.get(), nullptr);
+    EXPECT_EQ(given->getLevelCfg(), givenFile.get());
 }
 
 TEST_F(PlayTest, ARainbowThatFindsNoPlainPieceWaitsForOne) {

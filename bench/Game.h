@@ -1,0 +1,33 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "host/common/Options.h"
+#include "host/driver/Driver.h"
+
+namespace plumvale {
+class GameLayer;
+}
+
+namespace bench {
+
+/// The game as the driver plays it: no window, the virtual clock, 720 by 1280, seed 1 and a temporary data folder.
+/// A process launches it once, on first use; a failed launch ends the process.
+host::Driver& game();
+/// Launches it with these options instead; for a process of its own.
+host::Driver& game(const host::Options& options);
+
+/// Runs driver commands, one a line, up to the first that fails.
+host::Failure play(const std::string& script);
+/// The same, where a failure skips the benchmark with its text, and gives false.
+bool drive(benchmark::State& state, const std::string& script);
+
+/// Opens a level by number or file, as the driver's `level` does, and waits until the board takes a swap.
+plumvale::GameLayer* openLevel(benchmark::State& state, const std::string& level);
+
+/// A level file of bench/levels/.
+std::string benchLevel(const std::string& name);
+
+}  // namespace bench

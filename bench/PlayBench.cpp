@@ -1,0 +1,115 @@
+// The driver at play, and what the game holds in memory over a long session.
+#include <benchmark/benchmark.h>
+
+#include "Frames.h"
+#include "FreshProcess.h"
+#include "Game.h"
+#include "Measures.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Stage.h"
+#include "engine/scene/Transition.h"
+#include "engine/system/Clock.h"
+#include "game/scene/GameLayer.h"
+#include "host/player/LevelPlay.h"
+#include "host/player/Player.h"
+#include "host/player/SceneSearch.h"
+#include "level/Level.h"
+
+namespace bench {
+namespace {
+
+using namespace plumvale;
+
+constexpr int kSessionLevels = 200;
+/// The success screen's button, in English.
+constexpr std::string_view kNextLevel = "Next level";
+
+/// The bot plays the level to its end, without drawing; the goal is 200 times real time.
+void driverAtPlay(benchmark::State& state, int levelID) {
+    double gameSeconds = 0;
+    double playSeconds = 0;
+    for (auto _ : state) {
+        GameLayer* scene = openLevel(state, std::to_string(levelID));
+        if (!scene) break;
+        const double gameStart = engine::Clock::steady();
+        const double realStart = realSeconds();
+        const std::optional<bool> won = player::autoplay(*scene);
+        if (!won) return state.SkipWithError("the level came to no end");
+        const double seconds = realSeconds() - realStart;
+        state.SetIterationTime(seconds);
+        playSeconds += seconds;
+        gameSeconds += engine::Clock::steady() - gameStart;
+        // The bonus time plays on the level's record, which the next scene of the same level shares.
+        if (*won && !drive(state, "until GameSuccessLayer 60")) break;
+    }
+    state.counters["gameSeconds"] = {gameSeconds, benchmark::Counter::kAvgIterations};
+    state.counters["timesRealTime"] = gameSeconds / playSeconds;
+}
+
+BENCHMARK_CAPTURE(driverAtPlay, level10, 10)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(driverAtPlay, level45, 45)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(driverAtPlay, level100, 100)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+constexpr double kLongestChange = 30;
+/// The bonus time turns every move left into a special, and sets them all off.
+constexpr double kLongestEnding = 180;
+
+/// Waits for the level's scene, and opens it through the driver if it does not come.
+GameLayer* awaitLevel(int levelID) {
+    const auto isPlaying = [levelID] {
+        const GameLayer* scene = player::find<GameLayer>();
+        return !dynamic_cast<Transition*>(Stage::runningScene()) && scene && scene->getLevel()->getLevelID() == levelID;
+    };
+    if (!player::waitUntil(isPlaying, kLongestChange) && play("level " + std::to_string(levelID))) return nullptr;
+    GameLayer* scene = player::find<GameLayer>();
+    return scene && player::awaitTurn(*scene) ? scene : nullptr;
+}
+
+/// The bot plays the level to its end. A win goes on by the success screen's button, as a player would, which
+/// lets the level's pictures go; a loss leaves the play-on offer up.
+std::optional<std::string> playThrough(GameLayer& scene) {
+    const std::optional<bool> won = player::autoplay(scene);
+    if (!won) return "it came to no end";
+    if (!*won) return {};
+    if (!player::waitUntil([] { return player::find(kNextLevel) != nullptr; }, kLongestEnding)) return "no way on";
+    player::tap(*player::find(kNextLevel));
+    return {};
+}
+
+/// Resident memory in the first level, the most in any, and in the first again after a session of levels. Each
+/// level's first frame is drawn, so that its pictures reach the graphics card.
+std::optional<std::string> measureMemory(const std::vector<std::string>&, Figures& figures) {
+    game();
+    Frames frames(Frames::Output::Pixels);
+    for (int levelID = 1; levelID <= kSessionLevels + 1; ++levelID) {
+        // The last is the first again, opened by the driver.
+        const int played = levelID <= kSessionLevels ? levelID : 1;
+        GameLayer* scene = awaitLevel(played);
+        if (!scene) return engine::formatText("level %d did not open", played);
+        frames.draw();
+        const double megabytes = residentMegabytes();
+        if (levelID == 1) figures["firstLevelMB"] = megabytes;
+        figures["mostMB"] = std::max(figures["mostMB"], megabytes);
+        figures["afterSessionMB"] = megabytes;
+        if (levelID > kSessionLevels) break;
+        if (const auto failure = playThrough(*scene))
+            return engine::formatText("level %d: %s", played, failure->c_str());
+    }
+    return {};
+}
+
+[[maybe_unused]] const bool registered = addFreshMeasurement("memory", measureMemory);
+
+/// The goals are 300 MB in a level, and at most 10 % more after 200 levels.
+void memory(benchmark::State& state) {
+    std::optional<Figures> figures;
+    for (auto _ : state) figures = measureInFreshProcess(state, "memory");
+    if (!figures) return;
+    for (const auto& [figure, value] : *figures) state.counters[figure] = value;
+    state.counters["growthPercent"] = 100 * (figures->at("afterSessionMB") / figures->at("firstLevelMB") - 1);
+}
+
+BENCHMARK(memory)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace bench

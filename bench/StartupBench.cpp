@@ -1,0 +1,112 @@
+// How long a player waits: for the splash to load the game, and for a level scene to be built.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "Frames.h"
+#include "FreshProcess.h"
+#include "Game.h"
+#include "Measures.h"
+#include "app/startup/SplashLayer.h"
+#include "engine/scene/Stage.h"
+#include "game/scene/GameLayer.h"
+#include "host/player/Player.h"
+#include "host/player/SceneSearch.h"
+#include "level/Level.h"
+
+namespace bench {
+namespace {
+
+using namespace plumvale;
+
+/// The splash's own name for the step that loads the saves, the configuration and the services.
+constexpr std::string_view kLoadingStep = "loadGame";
+constexpr double kLongestSplashEntry = 5;
+constexpr int kReturningPlayersLevel = 200;
+
+/// A launch on the given data folder, or on a new one: the seconds of the splash's loading step.
+std::optional<std::string> measureSplash(const std::vector<std::string>& arguments, Figures& figures) {
+    host::Options options;
+    if (!arguments.empty()) options.dataFolder = arguments.front();
+    game(options);
+    const Retained<SplashLayer> splash = player::find<SplashLayer>();
+    if (!splash) return "the game did not open on its splash";
+    const auto isLoading = [&splash] { return splash->isScheduled(kLoadingStep); };
+    if (!player::waitUntil(isLoading, kLongestSplashEntry)) return "the splash never began to load";
+
+    // The step is due in the next frame; any other work of that frame is next to nothing.
+    while (isLoading()) {
+        const double realStart = realSeconds();
+        const double cpuStart = threadCpuSeconds();
+        Stage::step();
+        figures["seconds"] = realSeconds() - realStart;
+        figures["cpuSeconds"] = threadCpuSeconds() - cpuStart;
+    }
+    return {};
+}
+
+/// Saves of a player who has come as far as the level, in the data folder.
+std::optional<std::string> makeReturningPlayer(const std::vector<std::string>& arguments, Figures&) {
+    if (arguments.size() != 2) return "usage: FOLDER LEVEL";
+    host::Options options;
+    options.dataFolder = arguments[0];
+    game(options);
+    return play("level " + arguments[1] + "\nbackground");
+}
+
+[[maybe_unused]] const bool registered =
+    addFreshMeasurement("splash", measureSplash) && addFreshMeasurement("returningPlayer", makeReturningPlayer);
+
+/// The splash's loading step in a game of its own, each time; the goal is 300 ms.
+void splashLoading(benchmark::State& state, bool returning) {
+    std::string folder = (std::filesystem::temp_directory_path() / "plumvale-bench-XXXXXX").string();
+    if (returning && !mkdtemp(folder.data())) return state.SkipWithError("no data folder");
+    if (returning && !measureInFreshProcess(state, "returningPlayer", {folder, std::to_string(kReturningPlayersLevel)}))
+        return;
+
+    double cpuSeconds = 0;
+    for (auto _ : state) {
+        const std::optional<Figures> figures =
+            measureInFreshProcess(state, "splash", returning ? std::vector{folder} : std::vector<std::string>());
+        if (!figures) break;
+        state.SetIterationTime(figures->at("seconds"));
+        cpuSeconds += figures->at("cpuSeconds");
+    }
+    state.counters["cpuMs"] = {1e3 * cpuSeconds, benchmark::Counter::kAvgIterations};
+    if (returning) std::filesystem::remove_all(folder);
+}
+
+BENCHMARK_CAPTURE(splashLoading, newPlayer, false)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(splashLoading, atLevel200, true)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+/// From the level to its scene on stage, HUD and board built, through its first step; the goal is 150 ms. With
+/// `Frames::Output::Pixels` the first frame is drawn too, which decodes and uploads the pictures.
+void levelScene(benchmark::State& state, const std::string& level, Frames::Output output) {
+    const GameLayer* opened = openLevel(state, level);
+    if (!opened) return;
+    const Retained<Level> played = opened->getLevel();
+    Frames frames(output);
+    int drawCalls = 0;
+
+    for (auto _ : state) {
+        // The old scene goes first, as behind the loading page.
+        state.PauseTiming();
+        Stage::replaceScene(Scene::create());
+        Stage::step();
+        state.ResumeTiming();
+
+        Stage::replaceScene(LayerBoard::builtSceneWith(GameLayer::createWithLevel(played.get(), nullptr)));
+        frames.next();
+        drawCalls = frames.statistics().drawCalls;
+    }
+    state.counters["drawCalls"] = drawCalls;
+}
+
+BENCHMARK_CAPTURE(levelScene, level1, "1", Frames::Output::Batches)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(levelScene, level100, "100", Frames::Output::Batches)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(levelScene, cascadeBoard, benchLevel("cascade.json"), Frames::Output::Batches)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(levelScene, level100Drawn, "100", Frames::Output::Pixels)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace bench
