@@ -3,6 +3,7 @@
 #include "engine/graphics/ClipNodes.h"
 #include "engine/graphics/ColorLayer.h"
 #include "engine/graphics/ShapeNode.h"
+#include "game/guide/BubblePlacement.h"
 #include "game/guide/GuidePointers.h"
 #include "game/guide/MaskOutline.h"
 #include "ui-lib/resolution/VTResolutionManager.h"
@@ -74,7 +75,7 @@ void GuideLayer::showCurrentStep() {
     cutHoles(step);
     showPointers(step);
     liftNodes(step);
-    keepBubbleOffArrow();
+    keepBubbleClear(step);
     keepSkipMenuItemOffBubble();
 
     if (!step.getTouchTilePoints().empty()) {
@@ -141,8 +142,7 @@ void GuideLayer::didRepairElementNodes() {
 // ---- What a step shows
 
 void GuideLayer::cutHoles(const GuideStepCfg& step) {
-    const Size tile(tileSizeCallback(), tileSizeCallback());
-    for (const TilePoint cell : step.getMaskTilePoints()) holes_->addRect({positionOf(cell) - tile.center(), tile});
+    for (const TilePoint cell : step.getMaskTilePoints()) holes_->addRect(cellBox(cell));
     for (const Rect& rect : step.getMaskRects()) holes_->addRect({units(rect.origin), units(rect.size)});
     if (step.isHiddenMaskLines()) return;
     addMaskLineAt(step.getMaskLinePoints().empty() ? step.getMaskTilePoints() : step.getMaskLinePoints());
@@ -171,21 +171,44 @@ void GuideLayer::showArrowSpriteAt(Vec2 point) {
     addChild(arrow_ = makeGuideArrow(point), kArrowZOrder);
 }
 
-void GuideLayer::keepBubbleOffArrow() {
-    constexpr float kGap = units(20);
-    // The arrow points down at something just below its tip.
-    constexpr float kTargetDepth = units(150);
-    if (!arrow_) return;
-    const Rect bubble = bubble_->getBoundingBox();
-    Rect pointedAt = guideArrowReach(*arrow_);
-    pointedAt.origin.y -= kTargetDepth;
-    pointedAt.size.height += kTargetDepth;
-    if (!bubble.intersects(pointedAt)) return;
+Rect GuideLayer::cellBox(TilePoint cell) const {
+    const Size tile(tileSizeCallback(), tileSizeCallback());
+    return {positionOf(cell) - tile.center(), tile};
+}
 
-    const float halfHeight = bubble.size.height / 2;
-    const float above = pointedAt.top() + kGap + halfHeight;
-    const bool fitsAbove = above + halfHeight <= height() - CommonUtil::getSafeTopEdge();
-    bubble_->setPositionY(fitsAbove ? above : pointedAt.bottom() - kGap - halfHeight);
+void GuideLayer::keepBubbleClear(const GuideStepCfg& step) {
+    skipMenuItem_->setPosition(skipPosition_);
+    const std::vector<Rect> inSight = keptInSight(step);
+    const BubbleRoom room{
+        .floor = CommonUtil::getSafeBottomEdge(), .ceiling = height() - CommonUtil::getSafeTopEdge(), .gap = units(20)};
+    const Rect board = boardBoxCallback();
+    bubble_->setPositionY(clearHeightFor(bubble_->getBoundingBox(), {inSight, {&board, 1}}, room));
+}
+
+std::vector<Rect> GuideLayer::keptInSight(const GuideStepCfg& step) const {
+    std::vector<Rect> inSight;
+    for (const TilePoints* cells : {&step.getMaskTilePoints(), &step.getTouchTilePoints()}) {
+        for (const TilePoint cell : *cells) inSight.push_back(cellBox(cell));
+    }
+    for (const Rect& rect : step.getMaskRects()) inSight.push_back({units(rect.origin), units(rect.size)});
+    // With the arrows that run out of them, half a cell beyond.
+    for (const TilePoint exit : exitTilePointsCallback()) {
+        const Rect cell = cellBox(exit);
+        const float reach = cell.size.height / 2;
+        inSight.push_back({cell.origin - Vec2(reach, reach), cell.size + Size(2 * reach, 2 * reach)});
+    }
+    if (arrow_) {
+        // The arrow points down at something just below its tip.
+        constexpr float kTargetDepth = units(150);
+        Rect pointedAt = guideArrowReach(*arrow_);
+        pointedAt.origin.y -= kTargetDepth;
+        pointedAt.size.height += kTargetDepth;
+        inSight.push_back(pointedAt);
+    }
+    for (const LiftedNode& lifted : liftedNodes_) inSight.push_back(lifted.node->getWorldBox());
+    // The skip button can make way, but stays where it is when the text finds room elsewhere.
+    inSight.push_back(skipRow_->getWorldBox());
+    return inSight;
 }
 
 void GuideLayer::keepSkipMenuItemOffBubble() {

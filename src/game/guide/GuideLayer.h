@@ -19,6 +19,10 @@ public:
 
     std::function<Vec2(int row, int col)> tilePositionCallback;
     std::function<float()> tileSizeCallback;
+    /// Where drinks leave the board: the text never hides them.
+    std::function<TilePoints()> exitTilePointsCallback;
+    /// The board's cells, which the text leaves in sight where there is room.
+    std::function<Rect()> boardBoxCallback;
     /// What a step may lift above the dark, or null. The layer puts it back.
     std::function<Node*()> maskGoalsBgCallback;
     std::function<Node*()> maskMovesBgCallback;
@@ -65,8 +69,10 @@ private:
     void cutHoles(const GuideStepCfg& step);
     void addMaskLineAt(const TilePoints& tiles);
     void liftNodes(const GuideStepCfg& step);
-    // The steps are placed for a tall screen; on a shorter one the text can fall on the arrow or the skip button.
-    void keepBubbleOffArrow();
+    // The steps are placed for one board on one screen; elsewhere the text could fall on what the step shows.
+    void keepBubbleClear(const GuideStepCfg& step);
+    std::vector<Rect> keptInSight(const GuideStepCfg& step) const;
+    Rect cellBox(TilePoint cell) const;
     void keepSkipMenuItemOffBubble();
     void lift(Node* node, Node* onto);
     void showPointers(const GuideStepCfg& step);

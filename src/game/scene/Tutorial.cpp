@@ -33,6 +33,8 @@ void Tutorial::connect(GuideLayer& guide) {
     ItemLayer* board = scene_.getItemLayer();
     guide.tilePositionCallback = std::bind_front(&ItemLayer::getTilePositionToWorldSpace, board);
     guide.tileSizeCallback = std::bind_front(&ItemLayer::getTileSize, board);
+    guide.exitTilePointsCallback = [this] { return exitTilePoints(); };
+    guide.boardBoxCallback = [this] { return boardBox(); };
     guide.maskGoalsBgCallback = [this] { return scene_.getTopHubLayer()->getGoalsBgSprite(); };
     guide.maskMovesBgCallback = [this] { return scene_.getTopHubLayer()->getMovesBgSprite(); };
     guide.maskAnimalNodeCallback = [this] { return findAnimalNode(); };
@@ -40,6 +42,26 @@ void Tutorial::connect(GuideLayer& guide) {
         return scene_.getBottomHubLayer()->getBoosterMenuItem(type);
     };
     guide.endGuideCallback = [this] { didEndGuide(); };
+}
+
+TilePoints Tutorial::exitTilePoints() const {
+    const Level& level = *scene_.getLevel();
+    TilePoints exits;
+    for (const TilePoint cell : level.getWindowCells()) {
+        if (level.getTileTypeAt(cell.getRow(), cell.getCol()) == TileType::Exit) exits.push_back(cell);
+    }
+    return exits;
+}
+
+Rect Tutorial::boardBox() const {
+    const ItemLayer& board = *scene_.getItemLayer();
+    const Size tile(board.getTileSize(), board.getTileSize());
+    std::optional<Rect> box;
+    for (const TilePoint cell : scene_.getLevel()->getWindowCells()) {
+        const Rect cellBox(board.getTilePositionToWorldSpace(cell.getRow(), cell.getCol()) - tile.center(), tile);
+        box = box ? box->united(cellBox) : cellBox;
+    }
+    return box.value_or(Rect());
 }
 
 Node* Tutorial::findAnimalNode() const {

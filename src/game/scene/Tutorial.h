@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
 #include "level/LevelTypes.h"
 #include "level/grid/TilePoint.h"
 
@@ -36,6 +37,8 @@ public:
 
 private:
     void connect(GuideLayer& guide);
+    TilePoints exitTilePoints() const;
+    Rect boardBox() const;
     Node* findAnimalNode() const;
     void didEndGuide();
 

@@ -1,0 +1,42 @@
+#include "game/guide/BubblePlacement.h"
+
+namespace plumvale {
+namespace {
+
+float coveredArea(const Rect& box, std::span<const Rect> inSight, float gap) {
+    // So that rounding does not count a box a gap away as a sliver inside.
+    const float margin = gap * 0.99f;
+    float area = 0;
+    for (const Rect& rect : inSight) {
+        const Rect cover =
+            box.intersection({rect.origin - Vec2(margin, margin), rect.size + Size(2 * margin, 2 * margin)});
+        area += cover.size.width * cover.size.height;
+    }
+    return area;
+}
+
+}  // namespace
+
+float clearHeightFor(const Rect& box, const BubbleView& view, const BubbleRoom& room) {
+    const float half = box.size.height / 2;
+    const float here = box.center().y;
+    const auto fit = [&](float middle) {
+        return std::clamp(middle, room.floor + half, std::max(room.floor + half, room.ceiling - half));
+    };
+    // The best height, if it is not this one, has an edge on the room's or on a gap round one of the rectangles.
+    std::vector<float> heights{fit(here)};
+    for (const std::span<const Rect> rects : {view.inSight, view.ratherInSight}) {
+        for (const Rect& rect : rects) {
+            heights.push_back(fit(rect.top() + room.gap + half));
+            heights.push_back(fit(rect.bottom() - room.gap - half));
+        }
+    }
+    const auto cost = [&](float middle) {
+        const Rect moved({box.origin.x, middle - half}, box.size);
+        return std::tuple(coveredArea(moved, view.inSight, room.gap), coveredArea(moved, view.ratherInSight, room.gap),
+                          std::abs(middle - here));
+    };
+    return *std::ranges::min_element(heights, {}, cost);
+}
+
+}  // namespace plumvale
