@@ -17,26 +17,32 @@ float coveredArea(const Rect& box, std::span<const Rect> inSight, float gap) {
 
 }  // namespace
 
-float clearHeightFor(const Rect& box, const BubbleView& view, const BubbleRoom& room) {
+BubbleHeight clearHeightFor(const Rect& box, const BubbleView& view, const BubbleRoom& room) {
     const float half = box.size.height / 2;
     const float here = box.center().y;
     const auto fit = [&](float middle) {
         return std::clamp(middle, room.floor + half, std::max(room.floor + half, room.ceiling - half));
     };
+    // Where there is no room for the whole gap, the text may come closer rather than cover something.
+    const float leastGap = room.gap / 20;
     // The best height, if it is not this one, has an edge on the room's or on a gap round one of the rectangles.
     std::vector<float> heights{fit(here)};
-    for (const std::span<const Rect> rects : {view.inSight, view.ratherInSight}) {
+    for (const std::span<const Rect> rects : {view.inSight, view.makesWay, view.ratherInSight}) {
         for (const Rect& rect : rects) {
-            heights.push_back(fit(rect.top() + room.gap + half));
-            heights.push_back(fit(rect.bottom() - room.gap - half));
+            for (const float gap : {room.gap, leastGap}) {
+                heights.push_back(fit(rect.top() + gap + half));
+                heights.push_back(fit(rect.bottom() - gap - half));
+            }
         }
     }
     const auto cost = [&](float middle) {
         const Rect moved({box.origin.x, middle - half}, box.size);
-        return std::tuple(coveredArea(moved, view.inSight, room.gap), coveredArea(moved, view.ratherInSight, room.gap),
+        return std::tuple(coveredArea(moved, view.inSight, leastGap), coveredArea(moved, view.inSight, room.gap),
+                          coveredArea(moved, view.makesWay, room.gap), coveredArea(moved, view.ratherInSight, room.gap),
                           std::abs(middle - here));
     };
-    return *std::ranges::min_element(heights, {}, cost);
+    const float best = *std::ranges::min_element(heights, {}, cost);
+    return {best, std::get<0>(cost(best)) == 0};
 }
 
 }  // namespace plumvale

@@ -14,14 +14,22 @@ struct BubbleRoom {
     float gap = 0;
 };
 
-/// What the text must leave in sight, and what it should rather leave in sight when there is room elsewhere.
+/// What the text must leave in sight, then what can make way for it, then what it should rather leave in sight when
+/// there is room elsewhere.
 struct BubbleView {
     std::span<const Rect> inSight;
+    std::span<const Rect> makesWay;
     std::span<const Rect> ratherInSight;
 };
 
-/// The height for the middle of a box at which it covers least of what must be seen, then least of what should rather
-/// be, and which is nearest to where it stands now.
-float clearHeightFor(const Rect& box, const BubbleView& view, const BubbleRoom& room);
+struct BubbleHeight {
+    float middle = 0;
+    /// It covers nothing that must be seen.
+    bool isClear = false;
+};
+
+/// The height for the middle of a box at which it covers least of what must be seen, then of what can make way, then
+/// of what should rather be seen, and which is nearest to where it stands now.
+BubbleHeight clearHeightFor(const Rect& box, const BubbleView& view, const BubbleRoom& room);
 
 }  // namespace plumvale

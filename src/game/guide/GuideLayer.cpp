@@ -177,12 +177,22 @@ Rect GuideLayer::cellBox(TilePoint cell) const {
 }
 
 void GuideLayer::keepBubbleClear(const GuideStepCfg& step) {
+    // Where it can stand nowhere clear, the text becomes smaller, down to what can still be read.
+    constexpr float kScales[] = {1, 0.92f, 0.84f, 0.76f};
     skipMenuItem_->setPosition(skipPosition_);
     const std::vector<Rect> inSight = keptInSight(step);
+    const Rect skip = skipRow_->getWorldBox();
+    const Rect board = boardBoxCallback();
     const BubbleRoom room{
         .floor = CommonUtil::getSafeBottomEdge(), .ceiling = height() - CommonUtil::getSafeTopEdge(), .gap = units(20)};
-    const Rect board = boardBoxCallback();
-    bubble_->setPositionY(clearHeightFor(bubble_->getBoundingBox(), {inSight, {&board, 1}}, room));
+    const float preferred = bubble_->getPosition().y;
+    for (const float scale : kScales) {
+        bubble_->setScale(scale);
+        bubble_->setPositionY(preferred);
+        const BubbleHeight placed = clearHeightFor(bubble_->getBoundingBox(), {inSight, {&skip, 1}, {&board, 1}}, room);
+        bubble_->setPositionY(placed.middle);
+        if (placed.isClear) return;
+    }
 }
 
 std::vector<Rect> GuideLayer::keptInSight(const GuideStepCfg& step) const {
@@ -206,8 +216,6 @@ std::vector<Rect> GuideLayer::keptInSight(const GuideStepCfg& step) const {
         inSight.push_back(pointedAt);
     }
     for (const LiftedNode& lifted : liftedNodes_) inSight.push_back(lifted.node->getWorldBox());
-    // The skip button can make way, but stays where it is when the text finds room elsewhere.
-    inSight.push_back(skipRow_->getWorldBox());
     return inSight;
 }
 

@@ -20,10 +20,33 @@ class TutorialTest : public LevelSceneTest {
 protected:
     GuideLayer* guide() const { return scene().tutorial().getGuideLayer(); }
 
+    Rect cellBox(TilePoint cell) const {
+        const Size tile(board().getTileSize(), board().getTileSize());
+        return {board().getTilePositionToWorldSpace(cell.getRow(), cell.getCol()) - tile.center(), tile};
+    }
+
+    /// What the step's text must not hide: the cells that it shows, where drinks leave, and the skip button.
+    void expectTextLeavesInSight() const {
+        const GuideStepCfg& step = *guide()->getGuideStep();
+        SCOPED_TRACE(util::Format("step {0}", step.getStepID()));
+        const Rect text = player::find<GuideInfoNode>()->getWorldBox();
+        EXPECT_TRUE(Rect({}, View::size()).contains(text.center()));
+        EXPECT_FALSE(text.intersects(player::find(gameText("Guide.Skip"))->getWorldBox()));
+        TilePoints cells = step.getMaskTilePoints();
+        std::ranges::copy(step.getTouchTilePoints(), std::back_inserter(cells));
+        for (const TilePoint cell : level().getWindowCells()) {
+            if (level().getTileTypeAt(cell.getRow(), cell.getCol()) == TileType::Exit) cells.push_back(cell);
+        }
+        for (const TilePoint cell : cells) EXPECT_FALSE(text.intersects(cellBox(cell))) << cell.toString();
+        for (const Rect& area : step.getMaskRects())
+            EXPECT_FALSE(text.intersects({units(area.origin), units(area.size)}));
+    }
+
     void followToTheEnd(const std::string& shotName) {
         for (int turn = 0; turn < 20 && guide(); ++turn) {
             player::wait(1.2);
             shoot(util::Format("{0}-{1}", shotName, guide()->getGuideStep()->getStepID()));
+            if (!guide()->isBetweenSteps()) expectTextLeavesInSight();
             player::takeTurn(scene());
             settle();
         }
@@ -49,9 +72,10 @@ TEST_F(TutorialTest, OnlyTheShownMoveIsAcceptedUntilItIsSkipped) {
     EXPECT_EQ(level().getConsumeMoves(), 1);
 }
 
-TEST_F(TutorialTest, EveryTutorialCanBeFollowedAndLeavesTheHudAsItWas) {
-    // On the short screen the text and the skip button make way for what the steps show.
-    const std::pair<Size, const char*> windows[] = {{{720, 1280}, "guide"}, {{720, 960}, "guide-short"}};
+TEST_F(TutorialTest, EveryTutorialCanBeFollowedInSightAndLeavesTheHudAsItWas) {
+    // The text and the skip button make way for what the steps show, on every board and screen.
+    const std::pair<Size, const char*> windows[] = {
+        {{720, 1280}, "guide"}, {{720, 1680}, "guide-tall"}, {{720, 960}, "guide-short"}};
     for (int levelID = 1; levelID <= 100; ++levelID) {
         reachLevel(levelID);
         if (!user()->getCurrentLevel()->getLevelCfg()->isGuide()) continue;
