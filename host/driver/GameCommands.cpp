@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "app/DataManager.h"
+#include "app/records/AppPurchase.h"
 #include "app/startup/SplashLayer.h"
 #include "app/user/UserData.h"
 #include "board/ItemLayer.h"
@@ -108,11 +109,13 @@ Failure state(const Invocation& call) {
     const GameLayer* scene = player::find<GameLayer>();
     Level* played = scene ? scene->getLevel() : nullptr;
     call.out << formatText(
-                    R"({"scene": %s, "dialog": %s, "level": %d, "coins": %d, "lives": %d, "moves": %d, "score": %d})",
+                    R"({"scene": %s, "dialog": %s, "level": %d, "coins": %d, "lives": %d, "moves": %d, "score": %d, )"
+                    R"("pending": %d})",
                     quotedClass(Stage::runningScene()->getChildByTag(kSceneLayerTag)).c_str(),
                     quotedClass(player::find<AlertBoard>()).c_str(),
                     played ? played->getLevelID() : user.getCurrentLevelID(), user.getCoinCount(), user.getLifeCount(),
-                    played ? played->getRemainMoves() : 0, played ? played->getScore() : 0)
+                    played ? played->getRemainMoves() : 0, played ? played->getScore() : 0,
+                    DataManager::sharedAppPurchase()->getPendingTransactions()->count())
              << '\n';
     return {};
 }
@@ -123,7 +126,7 @@ constexpr Command kCommands[] = {
     {"settle", "", "runs until the board is at rest", inLevel<settle>},
     {"autoplay", "", "has a bot play the level, tutorial and all; prints won or lost", inLevel<autoplay>},
     {"board", "", "prints the board as level files write it", inLevel<board>},
-    {"state", "", "prints scene, dialog, level, coins, lives, moves and score as JSON", state},
+    {"state", "", "prints scene, dialog, level, coins, lives, moves, score and purchases to credit as JSON", state},
 };
 
 }  // namespace
