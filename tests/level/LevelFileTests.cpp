@@ -141,6 +141,21 @@ TEST(LevelFile, MissingKeysHaveDefaultsAndAShortKeyOfTheWrongKindHidesTheLongOne
     EXPECT_FALSE(LevelCfg::createWithCfg(nullptr));
 }
 
+TEST(LevelFile, PiecesAreOnlyDrawnFromRealColours) {
+    const struct {
+        const char* colors;
+        Colors read;
+    } cases[] = {
+        {"2,9,0,7,2,4", {Blue, Green}},
+        {"x", {Red, Blue, Yellow, Green, Purple}},
+        {"", {Red, Blue, Yellow, Green, Purple}},
+        {"0,7,-1", {Red, Blue, Yellow, Green, Purple}},
+    };
+    for (const auto& [colors, read] : cases) {
+        EXPECT_EQ(parse(std::string(R"({"8": ")") + colors + "\"}")->getItemColors(), read) << colors;
+    }
+}
+
 TEST(LevelFile, TheBoardEndsWithItsLastPlayableRowAndColumn) {
     const std::pair<const char*, TilePoint> cases[] = {
         {R"({})", {0, 9}},
