@@ -12,6 +12,7 @@
 #include "game/scene/GameLayer.h"
 #include "host/common/Numbers.h"
 #include "host/driver/Command.h"
+#include "host/driver/Monkey.h"
 #include "host/player/BoardPlay.h"
 #include "host/player/LevelPlay.h"
 #include "host/player/Player.h"
@@ -120,12 +121,21 @@ Failure state(const Invocation& call) {
     return {};
 }
 
+Failure home(const Invocation& call) {
+    const auto seconds = parseNumber<double>(call.text);
+    if (!seconds || *seconds < 0) return kBadArguments;
+    if (!goHome(*seconds)) return "neither back nor a close button leads to a hub or a level that takes input";
+    return {};
+}
+
 constexpr Command kCommands[] = {
     {"level", "ID | FILE.json", "passes the levels before it, opens the level and runs until it takes input", level},
     {"swap", "R C R C", "drags one piece onto another", inLevel<swap, 4>},
     {"settle", "", "runs until the board is at rest", inLevel<settle>},
     {"autoplay", "", "has a bot play the level, tutorial and all; prints won or lost", inLevel<autoplay>},
     {"board", "", "prints the board as level files write it", inLevel<board>},
+    {"home", "S", "presses back and taps close buttons until a hub or a level takes input, for S seconds at most",
+     home},
     {"state", "", "prints scene, dialog, level, coins, lives, moves, score and purchases to credit as JSON", state},
 };
 

@@ -1,15 +1,23 @@
 #include "host/driver/Monkey.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/input/Input.h"
 #include "engine/input/MenuItem.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/View.h"
+#include "engine/system/Application.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Random.h"
+#include "game/scene/GameLayer.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
+#include "hub/MainLayerBoard.h"
+#include "ui/screen/AlertBoard.h"
 
 using namespace engine;
+using namespace plumvale;
 
 namespace host {
 namespace {
@@ -48,9 +56,34 @@ void typeOrGoBack(Random& random) {
     Input::textFocus() ? Input::typeText(std::to_string(random.next())) : player::pressBack();
 }
 
+/// As a player who answers a call, or puts the phone away for the night. The paused game sees only the date move on,
+/// and the monkey's time is spent on play.
+void leaveForAWhile(Random& random) {
+    constexpr float kShortAbsence = 60;
+    constexpr float kLongestAbsence = 12 * 3600;
+    Application::enterBackground();
+    Clock::shiftWall(random.index(2) == 0 ? random.floatBetween(1, kShortAbsence)
+                                          : random.floatBetween(kShortAbsence, kLongestAbsence));
+    Application::enterForeground();
+}
+
+/// As a player who sets the device's date to win lives, and back.
+void jumpTheClock(Random& random) {
+    constexpr float kLongestJump = 3 * 24 * 3600;
+    Clock::shiftWall(random.floatBetween(-kLongestJump, kLongestJump));
+}
+
 /// A gesture stands here as often as it should come up.
-constexpr void (*kGestures[])(Random&) = {tapAButton, tapAButton, tapAButton, tapAnywhere, tapAnywhere, swipe,
-                                          swipe,      swipe,      swipe,      fling,       pinch,       typeOrGoBack};
+constexpr void (*kGestures[])(Random&) = {
+    tapAButton,  tapAButton, tapAButton, tapAButton,   tapAButton,   tapAButton,     tapAnywhere, tapAnywhere,
+    tapAnywhere, swipe,      swipe,      swipe,        swipe,        swipe,          swipe,       swipe,
+    fling,       fling,      pinch,      typeOrGoBack, typeOrGoBack, leaveForAWhile, jumpTheClock};
+
+bool isCloseButton(const Node& node) {
+    std::string caption = node.caption();
+    std::ranges::transform(caption, caption.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return caption.find("close") != std::string::npos;
+}
 
 }  // namespace
 
@@ -60,6 +93,27 @@ void playLikeAMonkey(double seconds) {
         kGestures[random.index(std::size(kGestures))](random);
         player::wait(random.floatBetween(0, 0.5f));
     }
+}
+
+bool isHome() {
+    if (player::find<AlertBoard>()) return false;
+    if (const auto* hub = player::find<MainLayerBoard>()) return hub->isLayerEnabled() && !hub->hasAlert();
+    const GameLayer* level = player::find<GameLayer>();
+    return level && level->isWaitingForPlayer() && !level->hasAlert();
+}
+
+bool goHome(double seconds) {
+    constexpr double kReaction = 1;
+    bool backNext = true;
+    for (const double end = Clock::steady() + seconds; !isHome(); backNext = !backNext) {
+        if (Clock::steady() > end || Stage::hasEnded()) return false;
+        const auto nodes = player::visibleNodes();
+        const auto close =
+            std::ranges::find_if(nodes.rbegin(), nodes.rend(), [](Node* node) { return isCloseButton(*node); });
+        backNext || close == nodes.rend() ? player::pressBack() : player::tap(**close);
+        player::wait(kReaction);
+    }
+    return true;
 }
 
 }  // namespace host

@@ -156,6 +156,13 @@ TEST(LevelFile, PiecesAreOnlyDrawnFromRealColours) {
     }
 }
 
+TEST(LevelFile, ADiceShowsOneToNinePips) {
+    for (const auto& [pips, shown] : {std::pair{"4", 4}, {"0", 1}, {"-3", 1}, {"12", 9}, {"2147483647", 9}}) {
+        const LevelCfg* cfg = parse(std::string(R"({"c": ["3,3"], "e": ["43,"], "k": {"0,0": {"11": {"1": )") + pips + "}}}}");
+        EXPECT_EQ(dynamic_cast<const DiceDataCfg&>(*cfg->getElementDataCfg(0, 0)).getCount(), shown) << pips;
+    }
+}
+
 TEST(LevelFile, TheBoardEndsWithItsLastPlayableRowAndColumn) {
     const std::pair<const char*, TilePoint> cases[] = {
         {R"({})", {0, 9}},
