@@ -79,10 +79,37 @@ constexpr void (*kGestures[])(Random&) = {
     tapAnywhere, swipe,      swipe,      swipe,        swipe,        swipe,          swipe,       swipe,
     fling,       fling,      pinch,      typeOrGoBack, typeOrGoBack, leaveForAWhile, jumpTheClock};
 
-bool isCloseButton(const Node& node) {
-    std::string caption = node.caption();
-    std::ranges::transform(caption, caption.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    return caption.find("close") != std::string::npos;
+// The ways out of a screen: each gives the button to tap, if that way has one.
+
+Node* pressBack() {
+    player::pressBack();
+    return nullptr;
+}
+
+/// The frontmost picture of a close button.
+Node* closeButton() {
+    const auto isClose = [](const Node* node) {
+        std::string caption = node->caption();
+        std::ranges::transform(caption, caption.begin(), [](unsigned char letter) { return std::tolower(letter); });
+        return caption.find("close") != std::string::npos;
+    };
+    const auto nodes = player::visibleNodes();
+    const auto found = std::ranges::find_if(nodes.rbegin(), nodes.rend(), isClose);
+    return found == nodes.rend() ? nullptr : *found;
+}
+
+/// The button of a dialog that has one alone, as "Claim" or "OK".
+Node* loneButton() {
+    AlertBoard* dialog = player::find<AlertBoard>();
+    if (!dialog) return nullptr;
+    const auto isInDialog = [dialog](const Node* node) {
+        while (node && node != dialog) node = node->getParent();
+        return node != nullptr;
+    };
+    std::vector<MenuItem*> buttons;
+    for (MenuItem* button : player::findAll<MenuItem>())
+        if (isInDialog(button)) buttons.push_back(button);
+    return buttons.size() == 1 ? buttons.front() : nullptr;
 }
 
 }  // namespace
@@ -104,14 +131,15 @@ bool isHome() {
 
 bool goHome(double seconds) {
     constexpr double kReaction = 1;
-    bool backNext = true;
-    for (const double end = Clock::steady() + seconds; !isHome(); backNext = !backNext) {
+    constexpr Node* (*kWaysOut[])() = {pressBack, closeButton, loneButton};
+    for (const double end = Clock::steady() + seconds; !isHome();) {
         if (Clock::steady() > end || Stage::hasEnded()) return false;
-        const auto nodes = player::visibleNodes();
-        const auto close =
-            std::ranges::find_if(nodes.rbegin(), nodes.rend(), [](Node* node) { return isCloseButton(*node); });
-        backNext || close == nodes.rend() ? player::pressBack() : player::tap(**close);
-        player::wait(kReaction);
+        // Each way in turn, so that a dialog that ignores the back key, or has no close button, is still left.
+        for (auto* wayOut : kWaysOut) {
+            if (Node* button = wayOut()) player::tap(*button);
+            player::wait(kReaction);
+            if (isHome()) return true;
+        }
     }
     return true;
 }
