@@ -39,8 +39,8 @@ TEST(FullDisk, PlayGoesOnTheOldSavesStayWholeAndAllIsSavedOnceWritesWork) {
 
     // The disk fills before the journey and empties after it; then the player leaves the game.
     const std::string full = journey.freshCopy("full");
-    const ProgramRun duringPlay =
-        runShell("./plumvale-drive " + journey.optionsFor(full), kSettled + "disk full\n" + Journey::kScript + "state\n");
+    const ProgramRun duringPlay = runShell("./plumvale-drive " + journey.optionsFor(full),
+                                           kSettled + "disk full\n" + Journey::kScript + "state\n");
     ASSERT_EQ(duringPlay.status, 0) << duringPlay.errors;
     EXPECT_EQ(lastProgress(duringPlay.out)->coins, Journey::kCoinsAtTheEnd);
     EXPECT_EQ(lastProgress(duringPlay.out)->level, Journey::kLevel + 1);
@@ -53,7 +53,8 @@ TEST(FullDisk, PlayGoesOnTheOldSavesStayWholeAndAllIsSavedOnceWritesWork) {
     ASSERT_EQ(afterwards.status, 0) << afterwards.errors;
     // Nothing differs from a journey on a disk that never filled.
     const std::string healthy = journey.freshCopy("healthy");
-    ASSERT_EQ(runShell("./plumvale-drive " + journey.optionsFor(healthy), kSettled + Journey::kScript + leaving).status, 0);
+    ASSERT_EQ(runShell("./plumvale-drive " + journey.optionsFor(healthy), kSettled + Journey::kScript + leaving).status,
+              0);
     EXPECT_EQ(differences(savesOf(mended), savesOf(healthy)), std::vector<std::string>());
 
     const std::optional<Progress> next = journey.relaunch(mended);

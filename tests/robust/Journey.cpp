@@ -70,6 +70,14 @@ std::vector<std::string> saveFilesIn(const std::string& data) {
     return files;
 }
 
+std::string backupOf(const std::string& mainPath) {
+    const fs::path path(mainPath);
+    std::string name = path.stem();
+    const std::size_t block = name.find('_');
+    name.insert(block == std::string::npos ? name.size() : block, "bk");
+    return (path.parent_path() / "Backup" / (name + ".bin")).string();
+}
+
 bool isWholeSave(const std::string& path) {
     return VTKeyedArchiver::unarchiveObjectWithFile(path, kGameEncryptKey) ||
            VTKeyedArchiver::unarchiveArrayWithFile(path, kGameEncryptKey);

@@ -50,6 +50,8 @@ std::optional<Progress> lastProgress(const std::string& out);
 
 /// Every save file in the folder, main and backup.
 std::vector<std::string> saveFilesIn(const std::string& data);
+/// The copy of a main save: "Data/Backup/leveldatabk_1.bin" for "Data/leveldata_1.bin".
+std::string backupOf(const std::string& mainPath);
 /// Whether the file is a whole save: the archive key opens it and it holds a record or a list.
 bool isWholeSave(const std::string& path);
 

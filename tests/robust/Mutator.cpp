@@ -7,6 +7,10 @@
 #include <limits>
 #include <vector>
 
+#include "core/BuildSettings.h"
+#include "core/archive/VTKeyedArchiver.h"
+#include "engine/system/Files.h"
+
 namespace plumvale {
 namespace {
 
@@ -89,6 +93,13 @@ std::string Mutator::reshaped(const std::string& json) {
 
 std::string Mutator::anyway(const std::string& json) {
     return random_.index(3) == 0 ? damaged(json) : reshaped(json);
+}
+
+void mutateSave(const std::string& path, Mutator& mutator) {
+    const std::string mutated = mutator.anyway(VTKeyedArchiver::unarchiveStringWithFile(path, kGameEncryptKey));
+    // An archive of nothing cannot be written, but an empty file can.
+    if (!VTKeyedArchiver::archiveStringToFile(mutated, path, kGameEncryptKey))
+        std::ignore = engine::Files::write(path, "");
 }
 
 }  // namespace plumvale

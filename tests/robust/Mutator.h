@@ -27,4 +27,7 @@ private:
     engine::Random random_;
 };
 
+/// Deciphers a save file, changes it `anyway` and enciphers it again.
+void mutateSave(const std::string& path, Mutator& mutator);
+
 }  // namespace plumvale

@@ -4,8 +4,6 @@
 #include <map>
 
 #include "app/save/FileConfig.h"
-#include "core/BuildSettings.h"
-#include "core/archive/VTKeyedArchiver.h"
 #include "engine/system/Files.h"
 #include "level/Level.h"
 #include "merge/MergeData.h"
@@ -20,15 +18,6 @@ namespace {
 
 /// Levels whose results the saves hold, in two files.
 constexpr int kLevelReached = 130;
-
-/// "Data/Backup/leveldatabk_1.bin" for "Data/leveldata_1.bin".
-std::string backupOf(const std::string& mainPath) {
-    const std::filesystem::path path(mainPath);
-    std::string name = path.stem();
-    const std::size_t block = name.find('_');
-    name.insert(block == std::string::npos ? name.size() : block, "bk");
-    return (path.parent_path() / "Backup" / (name + ".bin")).string();
-}
 
 class SaveMutations : public GameTest {
 protected:
@@ -50,13 +39,6 @@ protected:
 
     void restore() const {
         for (const auto& [file, bytes] : originals_) ASSERT_TRUE(Files::write(file, bytes));
-    }
-
-    /// Deciphers the file, changes it and enciphers it again.
-    static void mutate(const std::string& file, Mutator& mutator) {
-        const std::string json = VTKeyedArchiver::unarchiveStringWithFile(file, kGameEncryptKey);
-        ASSERT_TRUE(VTKeyedArchiver::archiveStringToFile(mutator.anyway(json), file, kGameEncryptKey) ||
-                    Files::write(file, std::string_view()));
     }
 
     /// What a launch reads and a session changes and saves.
@@ -85,9 +67,9 @@ TEST_F(SaveMutations, NoDamagedOrStrangeSaveBreaksTheLaunchOrTheNextSave) {
         restore();
         const std::string& file = mains[mutator.random().index(mains.size())];
         SCOPED_TRACE("round " + std::to_string(round) + ", " + file);
-        mutate(file, mutator);
+        mutateSave(file, mutator);
         // Half the time the backup is no way out either.
-        if (mutator.random().index(2) == 0 && originals_.contains(backupOf(file))) mutate(backupOf(file), mutator);
+        if (mutator.random().index(2) == 0 && originals_.contains(backupOf(file))) mutateSave(backupOf(file), mutator);
         relaunch();
         useTheSaves();
         ReleasePool::drain();
