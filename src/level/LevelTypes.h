@@ -145,6 +145,23 @@ enum class LockedType {
     Thread = 9,  ///< Ties a piece to a spool.
 };
 
+/// The layers that a lock can have, each with its own look; none for a kind that does not exist.
+constexpr int mostLockLayers(LockedType type) {
+    constexpr int kThickest = 5;
+    constexpr int kDouble = 2;
+    switch (type) {
+        case LockedType::ToughGrass:
+        case LockedType::Grass: return kThickest;
+        case LockedType::Chain:
+        case LockedType::Ice:
+        case LockedType::CrossChain:
+        case LockedType::Ufo: return kDouble;
+        case LockedType::Thread: return 1;
+        case LockedType::None: break;
+    }
+    return 0;
+}
+
 /// What lies on a tile. The cloud is a top cover: it lies over the element, the others under it.
 enum class CoverType { None = 0, Ice, Carpet, Water, Grass, Cloud = 11 };
 

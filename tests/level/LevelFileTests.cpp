@@ -163,6 +163,23 @@ TEST(LevelFile, ADiceShowsOneToNinePips) {
     }
 }
 
+TEST(LevelFile, ALockIsOneThatExistsWithNoMoreLayersThanItShows) {
+    const struct {
+        const char* cell;
+        LockedType lock;
+        int layers;
+    } cases[] = {
+        {"211000", LockedType::Chain, 2}, {"911000", LockedType::Chain, 2}, {"931000", LockedType::Grass, 5},
+        {"991000", LockedType::Thread, 1}, {"961000", LockedType::None, 0},
+    };
+    for (const auto& [cell, lock, layers] : cases) {
+        const LevelCfg* cfg = parse(std::string(R"({"c": ["3,3"], "e": [")") + cell + ",\"]}");
+        const ElementDataCfg& element = *cfg->getElementDataCfg(0, 0);
+        EXPECT_EQ(element.getLockedType(), lock) << cell;
+        EXPECT_EQ(element.getLockedValue(), layers) << cell;
+    }
+}
+
 TEST(LevelFile, TheBoardEndsWithItsLastPlayableRowAndColumn) {
     const std::pair<const char*, TilePoint> cases[] = {
         {R"({})", {0, 9}},
@@ -210,13 +227,14 @@ TEST(LevelFile, TileCellsWriteBackInTheBarForm) {
 }
 
 TEST(LevelFile, ElementCellsCountTheirDigitsFromTheRight) {
-    const ElementDataCfg* cfg = ElementDataCfg::createWithCfg(0, 0, "123456789|2=7|3=9|x");
+    // Grass, as no other lock has four layers.
+    const ElementDataCfg* cfg = ElementDataCfg::createWithCfg(0, 0, "123436789|2=7|3=9|x");
     EXPECT_EQ((std::vector{toInt(cfg->getDirectionType()), toInt(cfg->getEffectType()), cfg->getLockedValue(),
                            toInt(cfg->getLockedType()), toInt(cfg->getColorValue()), cfg->getElementValue(),
                            toInt(cfg->getElementType())}),
-              (std::vector{2, 3, 4, 5, 6, 7, 89}));
+              (std::vector{2, 3, 4, 3, 6, 7, 89}));
     EXPECT_TRUE(cfg->isCoverBubble());
-    EXPECT_EQ(cfg->getDataCfg(), "123456789|2=7");
+    EXPECT_EQ(cfg->getDataCfg(), "123436789|2=7");
 
     for (const char* cell : {"", "1", "301", "100004000", "51|1=4|2=2", "|1=3"}) {
         EXPECT_EQ(ElementDataCfg::createWithCfg(0, 0, cell)->clone()->getDataCfg(), cell);
