@@ -14,6 +14,7 @@
 #include "host/driver/Command.h"
 #include "host/driver/Monkey.h"
 #include "host/player/BoardPlay.h"
+#include "host/player/Bot.h"
 #include "host/player/LevelPlay.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
@@ -80,11 +81,21 @@ Failure swap(GameLayer& scene, const Invocation& call) {
     return {};
 }
 
-Failure settle(GameLayer& scene, const Invocation&) {
+Failure settleBoard(GameLayer& scene) {
     if (player::settle(*scene.getItemLayer()) && player::awaitTurn(scene)) return {};
     std::string failure = "the board did not come to rest";
     for (const std::string& holder : scene.getItemLayer()->busyHolders()) failure += "; " + holder;
     return failure;
+}
+
+Failure settle(GameLayer& scene, const Invocation&) {
+    return settleBoard(scene);
+}
+
+Failure move(GameLayer& scene, const Invocation&) {
+    if (!player::awaitTurn(scene)) return "the level takes no move";
+    if (!player::playBestMove(*scene.getItemLayer())) return "the board has no move";
+    return settleBoard(scene);
 }
 
 Failure board(GameLayer& scene, const Invocation& call) {
@@ -132,6 +143,7 @@ constexpr Command kCommands[] = {
     {"level", "ID | FILE.json", "passes the levels before it, opens the level and runs until it takes input", level},
     {"swap", "R C R C", "drags one piece onto another", inLevel<swap, 4>},
     {"settle", "", "runs until the board is at rest", inLevel<settle>},
+    {"move", "", "has the bot make one move and waits for the board to rest", inLevel<move>},
     {"autoplay", "", "has a bot play the level, tutorial and all; prints won or lost", inLevel<autoplay>},
     {"board", "", "prints the board as level files write it", inLevel<board>},
     {"home", "S", "presses back and taps close buttons until a hub or a level takes input, for S seconds at most",

@@ -125,18 +125,19 @@ void MainLayerBoard::onShowGameStartAlert() {
     showGameStartAlert(DataManager::currentUser()->getCurrentLevel());
 }
 
+bool MainLayerBoard::offersStartVideo() {
+    if (!DataManager::currentUser()->getAdData()->canWatchVideoAd(VideoAdType::StartBooster)) return false;
+    if (AdManager::isAdVideoCached(true)) return true;
+    AdManager::prepareAdVideo();
+    return false;
+}
+
 void MainLayerBoard::showGameStartAlert(Level* level) {
     if (!level) return;
-    UserData* user = DataManager::currentUser();
-    if (user->getLifeCount() < 1) return showLifeStoreAlert(TAPayScene::NoLives);
-
-    bool offerVideo = false;
-    if (user->getAdData()->canWatchVideoAd(VideoAdType::StartBooster)) {
-        offerVideo = AdManager::isAdVideoCached(true);
-        if (!offerVideo) AdManager::prepareAdVideo();
-    }
+    if (DataManager::currentUser()->getLifeCount() < 1) return showLifeStoreAlert(TAPayScene::NoLives);
     // The start dialog leads into the level, or back to a hub whose chain has finished.
-    openAlert(GameStartAlert::createWithLevel(level, offerVideo), {.hideTopAndBottom = true, .hideSides = true});
+    openAlert(GameStartAlert::createWithLevel(level, offersStartVideo()),
+              {.hideTopAndBottom = true, .hideSides = true});
 }
 
 }  // namespace plumvale

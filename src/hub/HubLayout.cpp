@@ -6,6 +6,7 @@
 #include "hub/MainLayerBoard.h"
 #include "hub/buttons/MainMenuItem.h"
 #include "hub/buttons/StarChestMenuItem.h"
+#include "hub/map/PlayMenuItem.h"
 #include "hub/top/MainTopCommonPanel.h"
 #include "platform/ads/AdBanner.h"
 #include "ui/Kit.h"
@@ -19,6 +20,8 @@ constexpr float kPanelSlideSeconds = 0.3f;
 /// In units: the top of a column, and the step from one button to the next.
 constexpr double kColumnTopMargin = 20;
 constexpr double kColumnStep = 310;
+/// From the bottom panel's right edge.
+constexpr float kPlayButtonInset = 180;
 
 int columnLimit() {
     const bool hasBanner = AdBanner::isBannerEnabled() && !DataManager::sharedAppInfo()->isAdRemoved();
@@ -219,6 +222,24 @@ MainTopCommonPanel* MainLayerBoard::createTopCommonPanel(MainTopCommonPanel::Lay
     topCommonPanel_->setEnergyPanelCallback([this] { energyStoreAction(); });
     topCommonPanel_->setSettingsCallback([this] { settingsAction(); });
     return topCommonPanel_;
+}
+
+// The bottom panel
+
+PlayMenuItem* MainLayerBoard::addPlayMenuItem(Level* level, std::function<void()> action) {
+    PlayMenuItem* button = PlayMenuItem::createWithLevel(level);
+    button->setCallback([action = std::move(action)](MenuItem*) { action(); });
+    button->setPosition(bottomUIPanel_->width() - units(kPlayButtonInset), bottomUIPanel_->height() / 2);
+    button->setRepeatBonuceAction(true);
+    bottomUIPanel_->addMenuItem(button);
+    return button;
+}
+
+Vec2 MainLayerBoard::getBottomButtonRestingPosition(const Node* button) const {
+    if (!button) return {};
+    return {
+        button->toWorld(button->getContentSize().center()).x,
+        bottomUIPanel_->getBottomUIPanelPositionY() + bottomUIPanel_->height() * 0.5f * bottomUIPanel_->getFitScale()};
 }
 
 }  // namespace plumvale

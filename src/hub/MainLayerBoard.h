@@ -20,6 +20,7 @@ class HubEntry;
 class IAPTransaction;
 class Level;
 class MainMenuItem;
+class PlayMenuItem;
 class UIPanel;
 enum class IAPProductID;
 enum class HubResume;
@@ -113,6 +114,8 @@ public:
     void onShowGameStartAlert();
     /// Without a life, the life store.
     virtual void showGameStartAlert(Level* level);
+    /// Whether a start dialog may offer a booster for a video; asks for one when none is ready.
+    static bool offersStartVideo();
 
     // Purchases: HubPurchases.cpp
 
@@ -173,7 +176,8 @@ public:
     bool checkNewVersion();
     bool checkPersonalizedAds();
     bool checkRate();
-    bool checkStartLevel();
+    /// The start dialog that a screen left for this one to open.
+    virtual bool checkStartLevel();
 
 protected:
     /// Sets what the subclass's constructor and `create` say.
@@ -182,6 +186,11 @@ protected:
     void onEnter() override;
     void onEnterTransitionFinished() override;
     void onExit() override;
+
+    /// The big button at the right of the bottom panel that starts `level`, bouncing to be seen.
+    PlayMenuItem* addPlayMenuItem(Level* level, std::function<void()> action);
+    /// Where a button of the bottom panel rests, even while the panel has slid away; the origin without one.
+    Vec2 getBottomButtonRestingPosition(const Node* button) const;
 
     virtual void createTopUIItems() {}
     virtual void createBottomUIItems() {}

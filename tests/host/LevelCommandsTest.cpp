@@ -43,7 +43,7 @@ TEST(Journey, AFirstLaunchPlaysLevelOneAndTheNextGoesOnFromLevelTwo) {
     EXPECT_EQ(first.status, 0) << first.errors;
     EXPECT_TRUE(first.out.starts_with("won\n")) << first.out;
 
-    for (const std::string& state : {first.out, drive("until GameLayer\nstate\n", options).out}) {
+    for (const std::string& state : {first.out, drive("until MainMenuLayer\nstate\n", options).out}) {
         EXPECT_NE(state.find(R"("level": 2, "coins": 0, "lives": 5)"), std::string::npos) << state;
     }
 }

@@ -8,9 +8,12 @@ namespace {
 class PackMaps : public PackTest {
 protected:
     PackMaps() {
+        // The levels that no file draws are derived, and ask for pieces of any colour.
         source("levels/index.json",
                R"({"sections": [3, 7], "default": {"goals": {"red": 5}, "board": [". . .", ". . ."]},
-                                        "goals": {"red": 1}, "legend": {".": ""}})");
+                                        "legend": {".": ""},
+                                        "goals": {"red": 1, "blue": 2, "yellow": 3, "green": 4, "purple": 5,
+                                                  "orange": 6}})");
     }
 
     void themes(int count) {

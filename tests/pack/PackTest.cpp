@@ -4,6 +4,7 @@
 
 #include "engine/graphics/Image.h"
 #include "engine/system/Files.h"
+#include "pack/text/Texts.h"
 
 namespace fs = std::filesystem;
 
@@ -24,6 +25,13 @@ void PackTest::share(const std::string& path) {
 
 void PackTest::removeSource(const std::string& path) {
     fs::remove(folder_.path("content/" + path));
+}
+
+void PackTest::translateTheRest(const std::string& name, const std::string& text) {
+    for (const std::string& language : kLanguages) {
+        const fs::path folder = folder_.path("content/text/" + language);
+        if (!fs::exists(folder) || fs::is_empty(folder)) source("text/" + language + "/" + name, text);
+    }
 }
 
 BuildReport PackTest::build() {

@@ -19,6 +19,8 @@ protected:
     /// Brings in a file or folder of the game's own content.
     void share(const std::string& path);
     void removeSource(const std::string& path);
+    /// Writes text/<language>/name for every language that has no text yet, as the build wants them all.
+    void translateTheRest(const std::string& name, const std::string& text);
 
     /// Builds the package and hands it to the engine at the 1080 definition.
     BuildReport build();

@@ -58,6 +58,7 @@ TEST_F(PackTest, TheEngineLoadsSheetsInEveryTextureForm) {
 TEST_F(PackTest, PicturesLandInTheFoldersOfTheirDefinitionsAndLanguages) {
     source("text/En/a.json", R"({"Game": {"win": "Won"}})");
     source("text/Ru/a.json", R"({"Game": {"win": "Победа"}})");
+    translateTheRest("a.json", R"({"Game": {"win": "Won"}})");
     source("art/a.json", R"({"pictures": {
         "tile.pvr.ccz 170": "rect", "bg.webp 1620x810 fit": "rect", "t-{lang}.png 300x90": "text @Game:win"}})");
     build();
@@ -96,6 +97,7 @@ TEST_F(PackTest, TheEngineSetsTextInTheFonts) {
     source("text/En/a.json", R"({"Booster": {"1.name": "Hammer"}})");
     source("text/Ja/a.json", R"({"Booster": {"1.name": "ハンマー"}})");
     source("text/Hi/a.json", R"({"Booster": {"1.name": "क्षि"}})");
+    translateTheRest("a.json", R"({"Booster": {"1.name": "Hammer"}})");
     source("art/a.json", R"({"fonts": {"Font/N-{lang}.fnt 90 lang=En,Zht,Hi texts=Booster:*.name": "white outline"}})");
     build();
 
@@ -110,16 +112,17 @@ TEST_F(PackTest, TheEngineSetsTextInTheFonts) {
     EXPECT_NEAR(width("锤子", "Fonts/SourceHanSansCN-Bold.otf", 60), 120, 2);
 }
 
-TEST_F(PackTest, TextsAreMergedAndFallBackToEnglish) {
-    source("text/En/a.json", R"({"Game": {"ok": "OK", "level": "Level {0}"}})");
+TEST_F(PackTest, TextsAreMergedAndOnlyTheLanguageNamesComeFromEnglish) {
+    source("text/En/a.json", R"({"Game": {"ok": "OK", "level": "Level {0}"}, "Language": {"Fr": "Français"}})");
     source("text/En/b.json", R"({"Game": {"ok": "OK", "bye": "Bye <&>"}})");
     source("text/Fr/a.json", R"({"Game": {"ok": "Oui", "level": "Niveau {0}"}})");
-    const BuildReport report = build();
+    source("text/Fr/b.json", R"({"Game": {"bye": "Salut <&>"}})");
+    translateTheRest("a.json", R"({"Game": {"ok": "OK", "level": "Level {0}", "bye": "Bye"}})");
+    build();
 
     EXPECT_EQ(PropertyList::read("Text/Game/GameText-Fr.plist"),
-              Value(Value::Map{{"ok", "Oui"}, {"level", "Niveau {0}"}, {"bye", "Bye <&>"}}));
-    ASSERT_EQ(report.warnings.size(), 1u);
-    EXPECT_NE(report.warnings[0].find("Fr 1 (Game:bye)"), std::string::npos) << report.warnings[0];
+              Value(Value::Map{{"ok", "Oui"}, {"level", "Niveau {0}"}, {"bye", "Salut <&>"}}));
+    EXPECT_EQ(PropertyList::read("Text/VTLanguageText/VTLanguageText-Ja.plist"), Value(Value::Map{{"Fr", "Français"}}));
 }
 
 TEST_F(PackTest, ConfigurationIsMergedAndEncrypted) {
@@ -177,7 +180,15 @@ TEST_F(PackTest, EveryBuildGivesTheSameBytesAlsoWhenBuildsShareACache) {
 TEST_F(PackTest, ABadSourceStopsTheBuildWithItsFileAndEntry) {
     source("art/a.json", kTwoSheets);
     source("config/a.json", R"({"Base.bin": {"Shop": {"coins": 50}}})");
-    source("text/En/a.json", R"({"Game": {"k": "#Level# {0}"}, "Guide": {"g": "Swap two"}})");
+    source("text/En/a.json",
+           R"({"Game": {"k": "#Level# {0}", "SpecialOffer.off": "OFF"}, "Guide": {"g": "Swap two"}})");
+    // Chinese alone names a discount by what is left to pay.
+    source("text/Zh/a.json", R"({"Game": {"k": "#关卡# {0}", "SpecialOffer.off": "{0}折"}, "Guide": {"g": "交换"}})");
+    const auto translate = [this] {
+        translateTheRest("a.json",
+                         R"({"Game": {"k": "#Level# {0}", "SpecialOffer.off": "OFF"}, "Guide": {"g": "Zwei"}})");
+    };
+    translate();
     build();
 
     const struct {
@@ -189,6 +200,7 @@ TEST_F(PackTest, ABadSourceStopsTheBuildWithItsFileAndEntry) {
         {"art/z.json", R"({"pictures": {"p.png 9": "rect sise=4"}})", "p.png 9", "option \"sise\""},
         {"art/z.json", R"({"pictures": {"p.png 9": "rect size=n"}})", "p.png 9", "unknown variable \"n\""},
         {"art/z.json", R"({"pictures": {"p.png 9": "text @Game:x"}})", "p.png 9", "unknown text"},
+        {"art/z.json", R"({"pictures": {"p.png 9": "text 'a\u0378'"}})", "p.png 9", "no font has the letter U+0378"},
         {"art/z.json", R"({"pictures": {"p.png 9": "o"}, "shapes": {"o": "o"}})", "p.png 9", "draws itself"},
         {"art/z.json", R"({"pictures": {"p.gif 9": "rect"}})", "p.gif 9", "ends in .png"},
         {"art/z.json", R"({"pictures": {"../p.png 9": "rect"}})", "../p.png 9", "inside the package"},
@@ -198,8 +210,15 @@ TEST_F(PackTest, ABadSourceStopsTheBuildWithItsFileAndEntry) {
         {"art/z.json", R"({"sheets": {"C": {"c.png 9": "rect" "d"}}})", "c.png 9", "broken JSON"},
         {"config/z.json", R"({"Base.bin": {"Shop": {"coins": 60}}})", "coins", "also in config/a.json:1"},
         {"text/En/z.json", R"({"Game": {"k": "Other"}})", "k", "another text in text/En/a.json"},
-        {"text/De/z.json", R"({"Game": {"k": "#Level# {1}"}})", "k", "placeholders"},
-        {"text/De/z.json", R"({"Game": {"k": "#Level {0}"}})", "k", "highlight marks"},
+        {"text/De/a.json", R"({"Game": {"k": "#Level# {1}", "SpecialOffer.off": "AB"}, "Guide": {"g": "Zwei"}})", "k",
+         "placeholders"},
+        {"text/De/a.json", R"({"Game": {"k": "#Level {0}", "SpecialOffer.off": "AB"}, "Guide": {"g": "Zwei"}})", "k",
+         "highlight marks"},
+        {"text/De/a.json", R"({"Game": {"k": "#Level# {0}", "SpecialOffer.off": "{0} AB"}, "Guide": {"g": "Zwei"}})",
+         "SpecialOffer.off", "placeholders"},
+        {"text/En/z.json", R"({"Game": {"new": "New"}})", "new", "no Zh translation in text/Zh/"},
+        {"text/De/a.json", R"({"Game": {"k": "#Level# {0}\u0378", "SpecialOffer.off": "AB"}, "Guide": {"g": "Zwei"}})",
+         "k", "no font has the letter U+0378"},
         {"text/De/z.json", R"({"GuideHighlight": {"g": "zwei"}})", "g", "English has no such key"},
         {"text/En/z.json", R"({"GuideHighlight": {"g": "three"}})", "g", "does not occur"},
     };
@@ -210,6 +229,7 @@ TEST_F(PackTest, ABadSourceStopsTheBuildWithItsFileAndEntry) {
         EXPECT_NE(error.find(entry + ": "), std::string::npos) << error;
         EXPECT_NE(error.find(reason), std::string::npos) << error;
         removeSource(file);
+        translate();
     }
     EXPECT_TRUE(Files::fileExists("A.plist"));
 }

@@ -24,6 +24,12 @@ constexpr Color kBackdrop{96, 150, 110};
 
 UiTest::UiTest() {
     failOnMissingContent();
+    // PLUMVALE_SHOTS_LANGUAGE=de shoots every look in German, to see that no longer text overflows.
+    if (const char* code = std::getenv("PLUMVALE_SHOTS_LANGUAGE")) {
+        const VTLanguageType language = VTLanguageManager::getLanguageFromPlatformLanguage(code);
+        VTLanguageManager::sharedInstance()->addSupportLanguage(language);
+        setLanguage(language);
+    }
     setWindow(kShapes[0].size);
 }
 

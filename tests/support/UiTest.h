@@ -40,7 +40,8 @@ protected:
     /// In pixels. The game is fitted anew, with a new bare screen.
     void setWindow(Size size);
 
-    /// Writes NAME.png into the folder that PLUMVALE_SHOTS names; without one it draws nothing.
+    /// Writes NAME.png into the folder that PLUMVALE_SHOTS names; without one it draws nothing. PLUMVALE_SHOTS_LANGUAGE
+    /// (a device's code, such as de or zh-Hant) sets the game's language first.
     static void shoot(const std::string& name);
     /// At 9:16, 9:21 and 3:4 in turn: runs `arrange` on a bare screen and shoots NAME-9x16 and so on.
     void shootAtEveryShape(const std::string& name, const std::function<void()>& arrange);

@@ -37,6 +37,25 @@ TEST_F(EffectManagers, EveryTypeFindsItsFile) {
     EXPECT_EQ(animations_.createSpineAnimationWithType(SpineAnimationType{7}), nullptr);
 }
 
+TEST_F(EffectManagers, WordsOfPraiseAndTheReshuffleNoticeSpeakThePlayersLanguage) {
+    using enum VTLanguageType;
+    for (const VTLanguageType language : {German, Japanese, Hindi}) {
+        VTLanguageManager::sharedInstance()->addSupportLanguage(language);
+        setLanguage(language);
+        const std::string code = VTLanguageManager::getLanguageCode(language);
+        EXPECT_EQ(skeletonFile(SpineAnimationType::Combo),
+                  "Effect/Effect_Combo_" + code + "/Effect_Combo_" + code + ".json");
+        EXPECT_NE(animations_.createSpineAnimationWithType(SpineAnimationType::Combo), nullptr) << code;
+        animations_.unloadSpineAnimationFileInfo(SpineAnimationType::Combo);
+        EXPECT_NE(animations_.createArmatureWithType(Type::NoMatches, false), nullptr) << code;
+    }
+    // The language changed while the notice was loaded: the one that it replaced is gone.
+    EXPECT_EQ(AnimationCache::findNamed("Effect_NoMatches_De"), nullptr);
+    EXPECT_EQ(AnimationCache::findNamed("Effect_NoMatches_Ja"), nullptr);
+    animations_.unloadArmatureFileInfo(Type::NoMatches);
+    EXPECT_EQ(AnimationCache::findNamed("Effect_NoMatches_Hi"), nullptr);
+}
+
 TEST_F(EffectManagers, AHitPicksTheEffectOfItsStage) {
     EXPECT_EQ(animations_.getLockedAnimationType(LockedType::ToughGrass, 3, false), Type::BreakIcebound3);
     EXPECT_EQ(animations_.getLockedAnimationType(LockedType::ToughGrass, 3, true), Type::BreakIcebound1);

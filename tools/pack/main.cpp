@@ -4,6 +4,7 @@
 #include <map>
 
 #include "core/BuildSettings.h"
+#include "pack/levels/Tuning.h"
 #include "pack/run/Build.h"
 #include "pack/run/Filmstrip.h"
 #include "pack/run/Preview.h"
@@ -13,10 +14,14 @@ namespace {
 constexpr const char* kUsage = R"(usage: pack [--content DIR] [--cache DIR] PACKAGE-DIR
        pack [--content DIR] --preview WORDS OUT.png
        pack [--content DIR] --film WORDS OUT.png
+       pack [--content DIR] --tune RESULTS
+       pack --rates RESULTS
 
 Builds the app package, or draws the frames whose name, sheet or source file contains one of the
 comma-separated WORDS ("icon:WORDS" draws icons). The defaults are content and build/pack-cache.
 --film chooses animations and particles in the same way, and draws a strip of moments for each clip.
+--tune corrects the derived levels in levels/tuning.json by the results of a level soak (scripts/soak),
+and --rates gives the bot's rates in them.
 )";
 
 pack::Settings buildSettings() {
@@ -42,17 +47,23 @@ void build(const std::string& content, const std::string& cache, const std::stri
 }  // namespace
 
 int main(int count, char** words) {
-    std::map<std::string, std::string> options = {
-        {"--content", "content"}, {"--cache", "build/pack-cache"}, {"--preview", ""}, {"--film", ""}};
+    std::map<std::string, std::string> options = {{"--content", "content"}, {"--cache", "build/pack-cache"},
+                                                  {"--preview", ""},        {"--film", ""},
+                                                  {"--tune", ""},           {"--rates", ""}};
     int next = 1;
     for (; next + 1 < count && options.contains(words[next]); next += 2) options[words[next]] = words[next + 1];
-    if (next + 1 != count || words[next][0] == '-') {
+    const bool takesFolder = options["--tune"].empty() && options["--rates"].empty();
+    if (next + takesFolder != count || (takesFolder && words[next][0] == '-')) {
         std::fputs(kUsage, stderr);
         return 2;
     }
 
     try {
-        if (!options["--film"].empty()) {
+        if (!options["--rates"].empty()) {
+            std::fputs(pack::soakSummary(options["--rates"]).c_str(), stdout);
+        } else if (!options["--tune"].empty()) {
+            std::fputs(pack::tuneContent(options["--content"], options["--tune"]).c_str(), stdout);
+        } else if (!options["--film"].empty()) {
             std::printf("pack: %zu strips drawn\n",
                         pack::writeFilmstrips(options["--content"], options["--film"], words[next]));
         } else if (options["--preview"].empty()) {

@@ -1,10 +1,10 @@
 #include "app/startup/Screens.h"
 
-#include "app/DataManager.h"
-#include "app/user/UserData.h"
+#include "app/GameConstants.h"
 #include "game/scene/GameLayer.h"
 #include "hub/entries/HubEntries.h"
-#include "level/Level.h"
+#include "hub/map/MainMenuLayer.h"
+#include "hub/unlimited/UnlimitedLevelsLayer.h"
 #include "liveops/ui/LiveOpsEntries.h"
 #include "store/results/PurchaseResults.h"
 
@@ -13,12 +13,15 @@ namespace plumvale {
 void connectScreens() {
     SceneRouter::add<route::LevelScene>(
         [](const route::LevelScene& to) { return GameLayer::sceneWithLevel(to.level, to.boosters); });
-    // There is no map screen, so whatever leads to it leads to the level that the player has reached.
-    SceneRouter::add<route::LevelMap>([](const route::LevelMap&) {
-        Level* level = DataManager::currentUser()->getCurrentLevel();
-        level->checkBonusReward();
-        return SceneRouter::scene(route::LevelScene{level});
+    SceneRouter::add<route::LevelMap>([](const route::LevelMap& to) {
+        if (to.levelID > 0) return MainMenuLayer::sceneWithLevelID(to.from, to.levelID);
+        if (to.sectionID >= 1 && to.sectionID <= kMaxScctionID) {
+            return MainMenuLayer::sceneWithSectionID(to.from, to.sectionID);
+        }
+        return MainMenuLayer::scene(to.from);
     });
+    SceneRouter::add<route::UnlimitedLevels>(
+        [](const route::UnlimitedLevels&) { return UnlimitedLevelsLayer::scene(); });
     connectPurchaseResultAlerts();
     // The order in which the hubs ask them.
     addLiveOpsEntries();

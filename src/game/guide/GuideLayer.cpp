@@ -21,7 +21,7 @@ constexpr float kShadowFadeSeconds = 0.5f;
 constexpr float kBubbleFadeSeconds = 0.4f;
 /// From what the arrow points at to its middle.
 constexpr Vec2 kArrowOffset = units(0, 180);
-constexpr LabelStyle kSkipStyle{.size = {65, {{lang::Cjk | lang::Vi, 60}, {lang::Th, 80}}}};
+constexpr LabelStyle kSkipStyle{.size = {65, {{lang::Cjk | lang::Vi, 60}, {lang::Th, 80}}}, .fitWidth = 360};
 
 }  // namespace
 

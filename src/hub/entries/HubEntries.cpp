@@ -5,8 +5,8 @@
 namespace plumvale {
 
 void addHubEntries() {
-    for (HubEntry::Factory factory :
-         {makePiggyBankEntry, makeSpecialOfferEntry, makeLuckyCouponEntry, makeWinStreakEntry}) {
+    for (HubEntry::Factory factory : {makePiggyBankEntry, makeSpecialOfferEntry, makeLuckyCouponEntry,
+                                      makeWinStreakEntry, makeUnlimitedLevelsEntry}) {
         HubEntry::add(std::move(factory));
     }
 }

@@ -1,9 +1,13 @@
 #include "ui/effects/EffectFiles.h"
 
 #include "core/text/Format.h"
+#include "ui-lib/text/VTLanguageManager.h"
 
 namespace plumvale {
 namespace {
+
+/// Effects that spell out words are drawn once for each language.
+constexpr bool kPerLanguage = true;
 
 /// The file of `count` types in a row. Where each has its own, "{0}" counts them from 1.
 template <class Type>
@@ -11,13 +15,21 @@ struct FileRow {
     Type first;
     const char* name;
     int count = 1;
+    /// The name ends in "_" and the code of the game's language, as "Effect_Combo_De".
+    bool perLanguage = false;
 };
+
+std::string inCurrentLanguage(const std::string& name) {
+    return name + "_" + VTLanguageManager::getLanguageCode(VTLanguageManager::currentGameLanguage());
+}
 
 template <class Type, std::size_t N>
 std::string findName(const FileRow<Type> (&rows)[N], Type type) {
     for (const FileRow<Type>& row : rows) {
         const int number = static_cast<int>(type) - static_cast<int>(row.first) + 1;
-        if (number >= 1 && number <= row.count) return util::Format(row.name, number);
+        if (number < 1 || number > row.count) continue;
+        const std::string name = util::Format(row.name, number);
+        return row.perLanguage ? inCurrentLanguage(name) : name;
     }
     return {};
 }
@@ -76,7 +88,7 @@ std::string armatureFile(GameAnimationType type) {
         {BonusMoves, "Effect_BonusMoves"},
         {BonusCoins, "Effect_BonusCoins"},
         {CollectCoins, "Effect_CollectCoins"},
-        {NoMatches, "Effect_NoMatches"},
+        {NoMatches, "Effect_NoMatches", 1, kPerLanguage},
         {SkipBonus, "Effect_SkipBonus"},
         {CollectPaw, "Effect_CollectPaw"},
         {GameStar, "Effect_GameStar"},
@@ -116,7 +128,7 @@ std::string skeletonFile(SpineAnimationType type) {
     // Each file is named like its folder.
     static constexpr FileRow<SpineAnimationType> kFolders[] = {
         {Dog, "Effect/DogEffect_1"},
-        {Combo, "Effect/Effect_Combo"},
+        {Combo, "Effect/Effect_Combo", 1, kPerLanguage},
         {Item, "Spine/Effect_Item"},
         {Butterfly, "Spine/Effect_Butterfly"},
         {Bubble, "Spine/Effect_Bubble"},

@@ -39,6 +39,10 @@ Armature* GameAnimationManager::createArmatureWithType(GameAnimationType type, b
     if (file.empty()) return nullptr;
     const std::string name = file.substr(file.rfind('/') + 1);
 
+    // A change of language since the file was loaded asks for another one.
+    if (const auto loaded = armatures_.find(type); loaded != armatures_.end() && loaded->second != file) {
+        unloadArmatureFileInfo(type);
+    }
     // Types share files, so unloading one type may have taken the file of another that still counts as loaded.
     if (!AnimationCache::findNamed(name)) armatures_.erase(type);
     loadArmatureFileInfo(type);
@@ -82,11 +86,11 @@ void GameAnimationManager::purgeAnimationCache() {
 
 void GameAnimationManager::loadArmatureFileInfo(GameAnimationType type) {
     const std::string file = armatureFile(type);
-    if (!file.empty() && armatures_.insert(type).second) ResourceManager::loadArmatureFileInfo(file);
+    if (!file.empty() && armatures_.try_emplace(type, file).second) ResourceManager::loadArmatureFileInfo(file);
 }
 
 void GameAnimationManager::unloadArmatureFileInfo(GameAnimationType type) {
-    if (armatures_.erase(type)) ResourceManager::unloadArmatureFileInfo(armatureFile(type));
+    if (auto entry = armatures_.extract(type)) ResourceManager::unloadArmatureFileInfo(entry.mapped());
 }
 
 void GameAnimationManager::loadSkeletonAnimationFileInfo(SpineAnimationType type) {
@@ -101,7 +105,7 @@ void GameAnimationManager::unloadSpineAnimationFileInfo(SpineAnimationType type)
 }
 
 void GameAnimationManager::purgeCachedData() {
-    while (!armatures_.empty()) unloadArmatureFileInfo(*armatures_.begin());
+    while (!armatures_.empty()) unloadArmatureFileInfo(armatures_.begin()->first);
     while (!skeletons_.empty()) unloadSpineAnimationFileInfo(skeletons_.begin()->first);
 }
 

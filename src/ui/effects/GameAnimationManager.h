@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -46,7 +45,8 @@ public:
     static void removeArmatureWhenFinished(Armature* armature, MovementEvent event, const std::string& movement);
 
 private:
-    std::set<GameAnimationType> armatures_;
+    /// The file that each type has loaded, which a change of language since then does not change.
+    std::map<GameAnimationType, std::string> armatures_;
     std::map<SpineAnimationType, Retained<AnimationData>> skeletons_;
     std::map<SpineAnimationType, std::vector<Retained<Skeleton>>> pools_;
 };

@@ -1,6 +1,9 @@
 #include "pack/draw/Typesetter.h"
 
+#include <cstdio>
+
 #include "engine/base/Utf8.h"
+#include "pack/frame/Phrase.h"
 
 namespace pack {
 namespace {
@@ -90,7 +93,10 @@ hb_font_t* Typesetter::fontWith(char32_t letter, const std::vector<FontSource>& 
         hb_codepoint_t glyph = 0;
         if (hb_font_t* font = open(choice); hb_font_get_nominal_glyph(font, letter, &glyph)) return font;
     }
-    return open(choices.front());
+    // A box in place of a letter is worse than no picture: the player would see it in every copy of the game.
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(letter));
+    throw PhraseError(std::string("no font has the letter ") + code);
 }
 
 TextLine Typesetter::set(const std::string& text, const std::string& language) const {

@@ -34,6 +34,11 @@ int LevelDraft::Cell::elementType() const {
     return std::atoi(element.c_str()) % 100;
 }
 
+bool LevelDraft::Cell::isInBubble() const {
+    constexpr long kBubblePlace = 100000000;
+    return std::atol(element.c_str()) / kBubblePlace % 10 == 1;
+}
+
 int LevelDraft::Cell::capacity() const {
     return numberAfter(element, "|1=");
 }
@@ -114,6 +119,11 @@ Json LevelDraft::levelFile() const {
         add("8", {joined(colors), where});
     }
     return {std::move(file), where};
+}
+
+bool drawsLevels(const std::string& path) {
+    constexpr std::string_view kTables[] = {"levels/index.json", "levels/introductions.json", "levels/tuning.json"};
+    return std::ranges::find(kTables, path) == std::end(kTables);
 }
 
 }  // namespace pack

@@ -21,6 +21,7 @@ public:
         /// One of a tile's parts, by its place between the bars; 0 for one that is left out.
         int tilePart(int place) const;
         int elementType() const;
+        bool isInBubble() const;
         int capacity() const;
     };
     using Grid = std::vector<std::vector<Cell>>;
@@ -46,5 +47,8 @@ private:
     Grid cells_;
     Json::Members goals_;
 };
+
+/// Whether a file under levels/ draws levels, rather than holding a table that all levels share.
+bool drawsLevels(const std::string& path);
 
 }  // namespace pack

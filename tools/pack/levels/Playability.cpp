@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace pack {
@@ -11,10 +12,24 @@ using Cell = LevelDraft::Cell;
 
 constexpr int kFewestColors = 3;
 constexpr int kMysteryBox = 18;
+constexpr int kBubbleSpawner = 21;
+constexpr int kBucket = 25;
+constexpr int kHoneyJar = 40;
+constexpr int kPlantSculpture = 53;
+constexpr int kCarpetCover = 2;
+constexpr int kWaterCover = 3;
+constexpr int kGrassCover = 4;
 constexpr int kDrinkSpawner = 24;
 constexpr int kBigFishBox = 54;
 constexpr int kMostFish = 10;
 constexpr int kGravityPart = 3;
+constexpr int kCoverPart = 1;
+
+// The kind keys of element info, and what they hold.
+constexpr char kSodaInfo[] = "6";
+constexpr char kHoseInfo[] = "9";
+constexpr char kPathOfInfo[] = "1";
+constexpr char kBottlesOfSoda[] = "2";
 
 bool anyCell(const LevelDraft& level, auto test) {
     return std::ranges::any_of(level.cells(), [&test](const auto& row) { return std::ranges::any_of(row, test); });
@@ -59,6 +74,56 @@ int countElements(const LevelDraft& level, int type) {
     return count;
 }
 
+/// The cells of a path through its corner cells, "r,c|r,c|...", each counted once.
+int cellsOnPath(const std::string& corners) {
+    std::set<std::pair<int, int>> cells;
+    std::optional<std::pair<int, int>> last;
+    for (std::size_t start = 0; start <= corners.size();) {
+        const std::size_t end = std::min(corners.find('|', start), corners.size());
+        const std::string corner = corners.substr(start, end - start);
+        start = end + 1;
+        const std::size_t comma = corner.find(',');
+        if (comma == std::string::npos) continue;
+        const std::pair<int, int> cell{std::atoi(corner.c_str()), std::atoi(corner.c_str() + comma + 1)};
+        for (std::pair<int, int> step = last.value_or(cell); step != cell;) {
+            cells.insert(step);
+            step.first += (cell.first > step.first) - (cell.first < step.first);
+            if (step.first == cell.first) step.second += (cell.second > step.second) - (cell.second < step.second);
+        }
+        cells.insert(cell);
+        last = cell;
+    }
+    return static_cast<int>(cells.size());
+}
+
+int partsOf(const std::string& text) {
+    return text.empty() ? 0 : static_cast<int>(std::ranges::count(text, '|')) + 1;
+}
+
+/// A soda of n cells holds 2n - 1 bottles, each of a colour; a hose reaches from its head to at least one more cell.
+void checkPaths(const LevelDraft& level) {
+    const Json more = level.source()["more"];
+    if (more.isNull()) return;
+    for (const auto& [cell, kinds] : more["k"].members()) {
+        if (const Json soda = kinds[kSodaInfo]; !soda.isNull()) {
+            const int cells = cellsOnPath(soda[kPathOfInfo].isNull() ? cell : soda[kPathOfInfo].text());
+            if (partsOf(soda[kBottlesOfSoda].isNull() ? "" : soda[kBottlesOfSoda].text()) < 2 * cells - 1)
+                soda.fail("a soda of " + std::to_string(cells) + " cells needs the colours of " +
+                          std::to_string(2 * cells - 1) + " bottles");
+        }
+        if (const Json hose = kinds[kHoseInfo]; !hose.isNull()) {
+            if (hose[kPathOfInfo].isNull() || cellsOnPath(hose[kPathOfInfo].text()) < 2)
+                hose.fail("a hose needs at least two cells");
+        }
+    }
+}
+
+int countCells(const LevelDraft& level, auto test) {
+    int count = 0;
+    for (const auto& row : level.cells()) count += static_cast<int>(std::ranges::count_if(row, test));
+    return count;
+}
+
 void checkElementGoals(const LevelDraft& level) {
     // Goals that count one for each element of a type: drinks, coconuts, cherries, chests, coloured boxes and crates.
     const std::map<std::string, int> kTypeOfGoal = {{"7", 1}, {"8", 12}, {"12", 15}, {"13", 5}, {"26", 41}, {"35", 11}};
@@ -69,6 +134,36 @@ void checkElementGoals(const LevelDraft& level) {
     for (const auto& [goal, count] : level.goals()) {
         if (kTypeOfGoal.contains(goal) && countElements(level, kTypeOfGoal.at(goal)) < count.integer()) {
             count.fail("the board holds fewer than this goal asks for");
+        }
+    }
+}
+
+/// Goals that count covers and bubbles, unless something on the board makes more of them.
+void checkCoverGoals(const LevelDraft& level) {
+    const Json more = level.source()["more"];
+    const bool hasGenerators = !more.isNull() && !more["9"].isNull();
+    const auto covered = [&level](int kind) {
+        return countCells(level, [kind](const Cell& cell) { return cell.tilePart(kCoverPart) == kind; });
+    };
+    const int bubbles = countCells(level, &Cell::isInBubble);
+    const int playable = countCells(level, [](const Cell& cell) { return !cell.isHole(); });
+    struct Supply {
+        const char* goal;
+        int onBoard;
+        /// What makes more of it as the level goes on.
+        bool grows;
+    };
+    const Supply kSupplies[] = {
+        {"14", covered(kCarpetCover) > 0 || countElements(level, kHoneyJar) > 0 ? playable - covered(kCarpetCover) : 0,
+         false},
+        {"16", bubbles, hasGenerators || countElements(level, kBubbleSpawner) > 0},
+        {"18", covered(kWaterCover), countElements(level, kBucket) > 0},
+        {"32", covered(kGrassCover), countElements(level, kPlantSculpture) > 0},
+    };
+    for (const auto& [goal, count] : level.goals()) {
+        for (const Supply& supply : kSupplies) {
+            if (goal == supply.goal && !supply.grows && supply.onBoard < count.integer())
+                count.fail("the board holds fewer than this goal asks for");
         }
     }
 }
@@ -87,6 +182,8 @@ void checkPlayable(const LevelDraft& level) {
     checkGravity(level);
     checkColorGoals(level);
     checkElementGoals(level);
+    checkCoverGoals(level);
+    checkPaths(level);
 }
 
 }  // namespace pack

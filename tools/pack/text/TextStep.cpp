@@ -2,7 +2,10 @@
 #include <cctype>
 #include <set>
 
+#include "engine/base/Utf8.h"
 #include "engine/system/PropertyList.h"
+#include "pack/draw/Studio.h"
+#include "pack/frame/Phrase.h"
 #include "pack/text/Texts.h"
 
 namespace pack {
@@ -23,17 +26,29 @@ std::pair<std::set<std::string>, std::string> placeholders(const std::string& te
     return {numbered, conversions};
 }
 
-void checkAgainstEnglish(const std::string& key, const Json& text, const Texts::Table& english) {
+void checkAgainstEnglish(const std::string& language, const std::string& key, const Json& text,
+                         const Texts::Table& english) {
     const auto original = english.find(key);
     if (original == english.end()) text.fail("English has no such key");
     // Chinese names a discount by the tenths that are left to pay, so it alone has a number in this text.
-    const bool mayAddNumber = key == "SpecialOffer.off";
+    const bool mayAddNumber = key == "SpecialOffer.off" && (language == "Zh" || language == "Zht");
     if (!mayAddNumber && placeholders(text.text()) != placeholders(original->second.text())) {
         text.fail("the placeholders differ from those of the English text");
     }
     if (std::ranges::count(text.text(), '#') != std::ranges::count(original->second.text(), '#')) {
         text.fail("the highlight marks (#) differ from those of the English text");
     }
+}
+
+/// A player would meet an English text in the middle of their own language, so every English text is translated.
+void checkNothingIsMissing(const std::string& language, const std::string& table, const Texts::Table& english,
+                           const Texts::Table& written) {
+    const auto isMissing = [&](const auto& entry) { return !written.contains(entry.first); };
+    const auto first = std::ranges::find_if(english, isMissing);
+    if (first == english.end()) return;
+    const auto others = std::count_if(std::next(first), english.end(), isMissing);
+    first->second.fail("this text has no " + language + " translation in text/" + language + "/" +
+                       (others > 0 ? " (nor have " + std::to_string(others) + " more of " + table + ")" : ""));
 }
 
 /// A tutorial colours the first place where its highlight occurs, so one that does not occur would be lost silently.
@@ -43,6 +58,17 @@ void checkGuideHighlights(const Texts& texts, const std::string& language) {
         const auto text = guide.find(key);
         if (text == guide.end() || text->second.text().find(highlight.text()) == std::string::npos) {
             highlight.fail("this highlight does not occur in the Guide text of the same key");
+        }
+    }
+}
+
+/// The game sets every text in the fonts of its language, so a letter that none of them has would be a box.
+void checkLetters(const Studio& studio, const std::string& language, const Texts::Table& table,
+                  std::set<char32_t>& checked) {
+    for (const auto& [key, text] : table) {
+        for (const char32_t letter : engine::toUtf32(text.text())) {
+            if (letter < U' ' || !checked.insert(letter).second) continue;
+            blame(text, [&] { studio.textWidth(engine::toUtf8(std::u32string(1, letter)), 1, language); });
         }
     }
 }
@@ -60,23 +86,21 @@ Job tableJob(const std::string& path, const Texts::Table& table) {
 }  // namespace
 
 void planTexts(Plan& plan) {
-    std::string untranslated;
     for (const std::string& language : kLanguages) {
-        std::size_t missing = 0;
-        std::string firstMissing;
+        std::set<char32_t> checkedLetters;
         for (const auto& [table, file] : Texts::tableFiles()) {
             const Texts::Table& english = plan.texts.written(kEnglish, table);
             const Texts::Table& written = plan.texts.written(language, table);
-            for (const auto& [key, text] : written) checkAgainstEnglish(key, text, english);
-            for (const auto& [key, text] : english) {
-                if (!written.contains(key) && missing++ == 0) firstMissing = table + ":" + key;
+            for (const auto& [key, text] : written) checkAgainstEnglish(language, key, text, english);
+            // The shared table names languages that the game does not offer, in scripts that it has no font for.
+            if (!Texts::isShared(table)) {
+                checkNothingIsMissing(language, table, english, written);
+                checkLetters(plan.studio, language, written, checkedLetters);
             }
             plan.jobs.push_back(tableJob(file + "-" + language + ".plist", plan.texts.complete(language, table)));
         }
         checkGuideHighlights(plan.texts, language);
-        if (missing > 0) untranslated += " " + language + " " + std::to_string(missing) + " (" + firstMissing + ")";
     }
-    if (!untranslated.empty()) plan.warnings.push_back("English stands in for missing texts:" + untranslated);
 }
 
 }  // namespace pack

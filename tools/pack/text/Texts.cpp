@@ -23,6 +23,11 @@ const std::map<std::string, std::string>& Texts::tableFiles() {
     return files;
 }
 
+bool Texts::isShared(const std::string& table) {
+    // Each language is listed under its own name, so that a player can find theirs whatever the game is showing.
+    return table == "Language";
+}
+
 Texts::Texts(const Sources& sources) {
     for (const std::string& path : sources.list("text", ".json")) {
         const Json file = sources.readJson(path);

@@ -22,10 +22,12 @@ public:
 
     /// By a table's short name: its file in the package, without the ending.
     static const std::map<std::string, std::string>& tableFiles();
+    /// A table that is the same in every language, so that English stands for all.
+    static bool isShared(const std::string& table);
 
     /// Only what is written in this language.
     const Table& written(const std::string& language, const std::string& table) const;
-    /// With English for what the language lacks.
+    /// With English for what the language lacks, which only a shared table may.
     Table complete(const std::string& language, const std::string& table) const;
 
     /// The texts that "Table:key" names, where a "*" in the key stands for anything. Throws PhraseError if none.

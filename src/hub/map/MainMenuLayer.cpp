@@ -1,0 +1,245 @@
+#include "hub/map/MainMenuLayer.h"
+
+#include "app/DataManager.h"
+#include "app/config/DataConfig.h"
+#include "app/user/UserData.h"
+#include "engine/scene/Layer.h"
+#include "hub/map/MatchMapLayer.h"
+#include "hub/map/PlayMenuItem.h"
+#include "level/config/SectionCfg.h"
+#include "settings/QuitGameAlert.h"
+#include "ui/Kit.h"
+#include "ui/effects/GameAnimationManager.h"
+
+namespace plumvale {
+namespace {
+
+constexpr const char* kCommonLevelSheet = "Common/CommonLevel";
+constexpr const char* kMainMenuSheet = "MainMenuLayer/MainMenuLayer";
+constexpr int kMapZOrder = 1;
+
+/// Checks that the level map asks, in this order; each feature answers its own.
+constexpr PopupCheck kLevelMapPopups[] = {
+    PopupCheck::NewStarLevel,
+    PopupCheck::NewCrown,
+    PopupCheck::VaridAridFinished,
+    PopupCheck::TreasureSeasonMedal,
+    PopupCheck::TreasureSeasonLevelUp,
+    PopupCheck::TreasureSeasonFinished,
+    PopupCheck::UnlockLevel,
+    PopupCheck::UnlockBooster,
+    PopupCheck::MergeGuide,
+    PopupCheck::RaceChallenge,
+    PopupCheck::StarChallenge,
+    PopupCheck::PendingTransaction,
+    PopupCheck::DailyBonus,
+    PopupCheck::Rate,
+    PopupCheck::PiggyBank,
+    PopupCheck::VideoSpin,
+    PopupCheck::NewVersion,
+    PopupCheck::WelcomeBackReward,
+    PopupCheck::SpecialOffer,
+    PopupCheck::HolidaySale,
+    PopupCheck::HolidaySaleFinished,
+    PopupCheck::WeekendSale,
+    PopupCheck::LuckyCoupon,
+    PopupCheck::MergeEnergySale,
+    PopupCheck::MergeEnergySaleFinished,
+    PopupCheck::ChellengeLevels,
+    PopupCheck::UnlimitedLevels,
+    PopupCheck::TreasureSeasonOpen,
+    PopupCheck::EndlessTreasureOpen,
+    PopupCheck::EndlessTreasureFinished,
+    PopupCheck::EndlessSale,
+    PopupCheck::DreamlandOpen,
+    PopupCheck::DreamlandFinished,
+    PopupCheck::WinStreak,
+    PopupCheck::PersonalizedAds,
+    PopupCheck::Submarine,
+    PopupCheck::Mission,
+    PopupCheck::PinataPartyStart,
+    PopupCheck::PinataPartyTimeout,
+};
+
+/// How long the stone of a newly opened level takes before the chain goes on.
+constexpr float kUnlockSeconds = 1.1f;
+
+UserData* user() {
+    return DataManager::currentUser();
+}
+
+Scene* sceneOf(MainMenuLayer* layer) {
+    if (!layer) return Scene::create();
+    layer->setTag(kSceneLayerTag);
+    return LayerBoard::sceneWith(layer);
+}
+
+}  // namespace
+
+Scene* MainMenuLayer::scene(LayerType from) {
+    return sceneWithLevelID(from, user()->getCurrentLevelID());
+}
+
+Scene* MainMenuLayer::sceneWithLevelID(LayerType from, int levelID) {
+    return sceneOf(createWithLevelID(from, levelID));
+}
+
+Scene* MainMenuLayer::sceneWithSectionID(LayerType from, int sectionID) {
+    return sceneOf(createWithSectionID(from, sectionID));
+}
+
+MainMenuLayer* MainMenuLayer::createWithLevelID(LayerType from, int levelID) {
+    auto* layer = make<MainMenuLayer>(from);
+    return layer->initWithLevelID(levelID) ? layer : nullptr;
+}
+
+MainMenuLayer* MainMenuLayer::createWithSectionID(LayerType from, int sectionID) {
+    auto* layer = make<MainMenuLayer>(from);
+    return layer->initWithSectionID(sectionID) ? layer : nullptr;
+}
+
+MainMenuLayer::MainMenuLayer(LayerType from) : MainLayerBoard(LayerType::LevelMap, from) {
+    listenToAppEvents();
+}
+
+MainMenuLayer::~MainMenuLayer() = default;
+
+bool MainMenuLayer::initWithLevelID(int levelID) {
+    centerLevelID_ = levelID >= 1 ? levelID : user()->getCurrentLevelID();
+    return initWithSection(DataConfig::shareInstance()->getSectionCfgWithLevelID(centerLevelID_));
+}
+
+bool MainMenuLayer::initWithSectionID(int sectionID) {
+    SectionCfg* section = DataConfig::shareInstance()->getSectionCfg(sectionID);
+    if (!section) return false;
+    // A section browsed to through a portal opens at its start.
+    const int current = user()->getCurrentLevelID();
+    centerLevelID_ = section->containsLevel(current) ? current : section->getStartLevelID();
+    return initWithSection(section);
+}
+
+bool MainMenuLayer::initWithSection(SectionCfg* section) {
+    if (!section) return false;
+    sectionCfg_ = section;
+    user()->setSectionID(section->getSectionID());
+    user()->setMainLayerType(LayerType::LevelMap);
+    unlockLevelAtEntry_ = user()->getUnlockLevelID();
+    // The first level of a newly entered section is simply there: the player has just walked through the portal.
+    if (unlockLevelAtEntry_ >= 1 && section->getStartLevelID() >= unlockLevelAtEntry_) user()->clearUnlockLevelID();
+    return true;
+}
+
+void MainMenuLayer::load() {
+    for (const char* sheet : {kCommonSheet, kCommonLevelSheet, kMergeCommonSheet, kMainMenuSheet}) holdSheet(sheet);
+    GameAnimationManager* animations = GameAnimationManager::getInstance();
+    animations->loadArmatureFileInfo(GameAnimationType::CurrentLevel);
+    animations->loadArmatureFileInfo(GameAnimationType::MapPortal);
+    if (user()->getUnlockLevel()) animations->loadArmatureFileInfo(GameAnimationType::UnlockLevel);
+}
+
+void MainMenuLayer::loadTextureAsync() {
+    const int id = sectionCfg_->getSectionID();
+    for (int image = 1; image <= sectionCfg_->getMapSize(); ++image) {
+        textureFiles_.push_back(formatText("Map/Section_%d/map_%d_%d.webp", id, id, image));
+    }
+    LayerBoard::loadTextureAsync();
+}
+
+bool MainMenuLayer::createView() {
+    if (!MainLayerBoard::createView()) return false;
+    createMapLayer();
+    if (centerLevelID_ > 0) {
+        mapLayer_->scrollLayerToCenter(centerLevelID_);
+        centerLevelID_ = -1;
+    }
+    alignMenuItems();
+    // The chain of pop-ups enables the map.
+    disableLayer();
+    return true;
+}
+
+void MainMenuLayer::createMapLayer() {
+    mapLayer_ = place(MatchMapLayer::create(sectionCfg_->getSectionID(), getFitScale()), this, Vec2(),
+                      {anchor::kBottomLeft, kMapZOrder});
+    // While a finger is on the map, no button of the hub reacts.
+    mapLayer_->touchBeganCallback = [this] { setUILayerEnabled(false); };
+    mapLayer_->touchEndedCallback = [this] { setUILayerEnabled(true); };
+    mapLayer_->levelCallback = [this](Level* level) { showGameStartAlert(level); };
+    mapLayer_->portalCallback = [this](int sectionID) { openPortal(sectionID); };
+}
+
+void MainMenuLayer::openPortal(int sectionID) {
+    const SectionCfg* section = DataConfig::shareInstance()->getSectionCfg(sectionID);
+    if (!section) return;
+    replaceSceneWithLoading(sceneOf(createWithLevelID(LayerType::LevelMap, section->getStartLevelID())));
+}
+
+void MainMenuLayer::enableLayer() {
+    MainLayerBoard::enableLayer();
+    if (mapLayer_) mapLayer_->setEnabled(true);
+}
+
+void MainMenuLayer::disableLayer() {
+    MainLayerBoard::disableLayer();
+    if (mapLayer_) mapLayer_->setEnabled(false);
+}
+
+void MainMenuLayer::onEnterTransitionFinished() {
+    MainLayerBoard::onEnterTransitionFinished();
+    SoundManager::playMapBackground();
+    showBanner();
+    delayCheckAutoPopup(0.2f);
+}
+
+void MainMenuLayer::onKeyBackClicked() {
+    if (hasAlert()) return;
+    run(act::after(0, [this] {
+        if (!hasAlert()) showAlertInLayer(QuitGameAlert::create(), false, false);
+    }));
+}
+
+// The top bar and the bottom row
+
+void MainMenuLayer::createTopUIItems() {
+    createTopCommonPanel(MainTopCommonPanel::Layout::LevelMap);
+}
+
+void MainMenuLayer::createBottomUIItems() {
+    if (Level* level = user()->getCurrentLevel())
+        playMenuItem_ = addPlayMenuItem(level, [this] { playMenuItemAction(); });
+}
+
+void MainMenuLayer::playMenuItemAction() {
+    playEffect(SoundEffect::ButtonClick);
+    onShowGameStartAlert();
+}
+
+Vec2 MainMenuLayer::getCollectBoosterPosition() const {
+    return getBottomButtonRestingPosition(playMenuItem_);
+}
+
+// The chain
+
+std::span<const PopupCheck> MainMenuLayer::popupOrder() const {
+    return kLevelMapPopups;
+}
+
+bool MainMenuLayer::runPopupCheck(PopupCheck check) {
+    switch (check) {
+        case PopupCheck::NewStarLevel: return checkNewStarLevel();
+        case PopupCheck::UnlockLevel: return checkUnlockLevel();
+        default: return MainLayerBoard::runPopupCheck(check);
+    }
+}
+
+bool MainMenuLayer::checkUnlockLevel() {
+    const int id = user()->getUnlockLevelID();
+    if (!user()->getUnlockLevel()) return false;
+    user()->clearUnlockLevelID();
+    if (!mapLayer_->getLevelMenuItem(id)) return false;
+    mapLayer_->unlockLevelAction(id);
+    delayCheckAutoPopup(kUnlockSeconds);
+    return true;
+}
+
+}  // namespace plumvale

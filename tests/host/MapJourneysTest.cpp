@@ -1,0 +1,224 @@
+// The core loop by touch, through the driver: each run is a launch, and the end of its script a kill.
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <regex>
+
+#include "support/Program.h"
+#include "support/TemporaryFolder.h"
+
+namespace plumvale {
+namespace {
+
+/// Where a node of the tree lies: its lower left corner and its size, in the driver's points.
+struct Box {
+    double x, y, width, height;
+    double midX() const { return x + width / 2; }
+    double midY() const { return y + height / 2; }
+};
+
+/// Every node of the tree printouts named `what`, which may begin with its class: `VTLabelSpriteFrame "2`.
+std::vector<Box> boxesOf(const std::string& out, const std::string& what) {
+    std::vector<Box> boxes;
+    const std::regex line((what.find('"') == std::string::npos ? "\"" : "") + what +
+                          "\" \\[(-?[0-9.]+) (-?[0-9.]+) ([0-9.]+) ([0-9.]+)\\]");
+    for (auto it = std::sregex_iterator(out.begin(), out.end(), line); it != std::sregex_iterator(); ++it) {
+        boxes.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])});
+    }
+    return boxes;
+}
+
+/// The value of a number in the last state line.
+int stateNumber(const std::string& out, const std::string& key) {
+    const std::size_t at = out.rfind("\"" + key + "\": ");
+    return at == std::string::npos ? -1 : std::stoi(out.substr(at + key.size() + 4));
+}
+
+/// Every state line, in order.
+std::vector<std::string> statesOf(const std::string& out) {
+    std::vector<std::string> states;
+    for (std::size_t at = out.find(R"({"scene")"); at != std::string::npos; at = out.find(R"({"scene")", at + 1)) {
+        states.push_back(out.substr(at, out.find('\n', at) - at));
+    }
+    return states;
+}
+
+std::string lastState(const std::string& out) {
+    const std::size_t at = out.rfind("{\"scene\"");
+    return at == std::string::npos ? std::string() : out.substr(at, out.find('\n', at) - at);
+}
+
+/// A player who has no adverts to watch, so that each start dialog has one way to play.
+class MapJourney : public testing::Test {
+protected:
+    ProgramRun launch(const std::string& script) const {
+        return drive(script, "--seed 1 --host " + host_ + " --data " + folder_.path("data"));
+    }
+
+    /// The player's `count`-th return, three hours after the one before, when the hearts have filled up again. The bot
+    /// takes new chances each time, as it would play a lost level differently.
+    ProgramRun comeBack(const std::string& script, int count) const {
+        const std::time_t when = kFirstDay + static_cast<std::time_t>(count) * 3 * 3600;
+        std::tm utc{};
+        gmtime_r(&when, &utc);
+        char time[32];
+        std::strftime(time, sizeof time, "%Y-%m-%dT%H:%M:%SZ", &utc);
+        return drive(script, "--seed " + std::to_string(count + 1) + " --time " + time + " --host " + host_ +
+                                 " --data " + folder_.path("data"));
+    }
+
+    /// 2027-01-03, 00:00 UTC.
+    static constexpr std::time_t kFirstDay = 1798934400;
+
+    const engine::TemporaryFolder folder_;
+    std::string host_ = folder_.write("host.json", R"({"adverts": {"available": false}})");
+};
+
+// The first launch plays level 1; from the stars on to the next level's start dialog the rest is the map's.
+constexpr char kWinLevelOne[] =
+    "until GameLayer\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\n"
+    "until MainMenuLayer\n";
+
+TEST_F(MapJourney, ThreeStarsFlyToTheChestAndTheMapGoesOnToLevelTwo) {
+    std::string script = kWinLevelOne;
+    for (int i = 0; i < 30; ++i) script += "wait 0.1\ntree\n";
+    const ProgramRun first = launch(script + "wait 3\nstate\ntree\n");
+    ASSERT_EQ(first.status, 0) << first.errors;
+    ASSERT_TRUE(first.out.starts_with("won\n"));
+
+    // Three stars gather high above the stone, and three leave it for the top of the right column.
+    const std::vector<Box> flying = boxesOf(first.out, "MainMenuLayer/star.png");
+    EXPECT_TRUE(std::ranges::any_of(flying, [](const Box& star) { return star.midY() > 500; }));
+    EXPECT_TRUE(std::ranges::any_of(flying, [](const Box& star) { return star.midX() > 420 && star.midY() > 550; }))
+        << "no star reached the chest's place";
+    EXPECT_EQ(lastState(first.out),
+              R"({"scene": "MainMenuLayer", "dialog": "GameStartAlert", "level": 2, "coins": 0, "lives": 5, )"
+              R"("moves": 0, "score": 0})");
+
+    const std::string afterFlight = first.out.substr(first.out.rfind("{\"scene\""));
+    EXPECT_EQ(boxesOf(afterFlight, "MainMenuLayer/star.png").size(), 0u) << "every star has landed";
+    EXPECT_EQ(boxesOf(afterFlight, "CommonLevel/star.png").size(), 3u) << "level 1's stone shows its three stars";
+
+    // The marker stands over level 2, on this launch and on the next, which opens the map there.
+    const auto markerOverStone = [](const std::string& out) {
+        const std::vector<Box> marker = boxesOf(out, "Profile/MapFrame/MapFrame_1.webp");
+        if (marker.empty()) return false;
+        return std::ranges::any_of(boxesOf(out, R"(VTLabelSpriteFrame "2)"), [&](const Box& number) {
+            return std::abs(marker.back().midX() - number.midX()) < 30 && marker.back().y > number.y;
+        });
+    };
+    EXPECT_TRUE(markerOverStone(afterFlight)) << afterFlight;
+    const ProgramRun second = launch("until MainMenuLayer\nwait 3\nstate\ntree\n");
+    EXPECT_NE(second.out.find(R"({"scene": "MainMenuLayer", "dialog": null, "level": 2,)"), std::string::npos)
+        << second.out << second.errors;
+    EXPECT_TRUE(markerOverStone(second.out));
+}
+
+TEST_F(MapJourney, WithoutALifeTheLifeStoreOpensAndTheClockRefillsTheHeart) {
+    // Five levels quit after a move cost five lives.
+    const std::string lose =
+        "until GameLayer\nmove\nback\nwait 1\ntap Quit\nwait 2\nback\nuntil MainMenuLayer\nwait 3\n";
+    const std::string replay = "tap PlayMenuItem\nwait 1\ntap Play\n";
+    std::string script = "level 20\n" + lose;
+    for (int i = 1; i < 5; ++i) script += replay + lose;
+    const ProgramRun run = launch(script +
+                                  "state\ntap PlayMenuItem\nwait 1\nstate\nback\nwait 1\n"
+                                  "clock +1800\nwait 1\nstate\ntree\nclock +7200\nwait 1\nstate\ntree\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+
+    const std::vector<std::string> states = statesOf(run.out);
+    ASSERT_EQ(states.size(), 4u);
+    EXPECT_EQ(stateNumber(states[0], "lives"), 0);
+    EXPECT_NE(states[1].find(R"("dialog": "LifeStoreAlert")"), std::string::npos) << states[1];
+    EXPECT_EQ(stateNumber(states[2], "lives"), 1);
+    EXPECT_EQ(stateNumber(states[3], "lives"), 5);
+
+    // The heart of the top bar says as much.
+    const std::size_t refilled = run.out.find(states[3]);
+    const std::string oneLife = run.out.substr(run.out.find(states[2]), refilled);
+    const std::regex heart(R"re("Common/icon_life.png" \[[^\n]*\n *LabelExt "([0-9]+)")re");
+    std::smatch shown;
+    ASSERT_TRUE(std::regex_search(oneLife, shown, heart));
+    EXPECT_EQ(shown[1], "1");
+    const std::string full = run.out.substr(refilled);
+    ASSERT_TRUE(std::regex_search(full, shown, heart));
+    EXPECT_EQ(shown[1], "5");
+    EXPECT_NE(full.find(R"(LabelExt "Full")"), std::string::npos);
+}
+
+TEST_F(MapJourney, APurchaseLeftPendingByAKillIsCreditedOnTheMapOnce) {
+    host_ = folder_.write("host.json", R"({"adverts": {"available": false}, "store": {"purchases": ["pending"]}})");
+    const std::string toMap = "until MainMenuLayer\nwait 3\n";
+    const ProgramRun bought =
+        launch("level 20\nback\n" + toMap + "tap Common/icon_coins_1.png\nwait 1\ntap $1.99\nwait 3\nstate\n");
+    ASSERT_EQ(bought.status, 0) << bought.errors;
+    ASSERT_NE(bought.out.find(R"("dialog": "CoinStoreAlert", "level": 20, "coins": 0,)"), std::string::npos);
+
+    const ProgramRun credited = launch(toMap + "state\n");
+    EXPECT_EQ(lastState(credited.out),
+              R"({"scene": "MainMenuLayer", "dialog": "PurchaseSuccessLayer", "level": 20, "coins": 1000, )"
+              R"("lives": 5, "moves": 0, "score": 0})")
+        << credited.errors;
+    const ProgramRun again = launch(toMap + "state\n");
+    EXPECT_NE(again.out.find(R"("dialog": null, "level": 20, "coins": 1000,)"), std::string::npos) << again.out;
+}
+
+TEST_F(MapJourney, ANewPlayerPlaysThroughLevelThirtyByTouchAlone) {
+    ProgramRun run = comeBack(std::string(kWinLevelOne) + "wait 1\nstate\n", 0);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    int level = stateNumber(run.out, "level");
+    ASSERT_EQ(level, 2);
+
+    // The map opens the next level's start dialog after each win, so a launch plays on until the bot loses or
+    // something stands in the way. A pop-up that met the player on the map is closed with the back key on the next
+    // return, before the play button. A touch anywhere ends the start dialog's tutorial of the boosters.
+    const std::string playNext =
+        "wait 2\ntap 240 700\nwait 1\ntap Play\nuntil GameLayer\nautoplay\n"
+        "until GameSuccessLayer 60\nwait 4\ntap Next level\nuntil MainMenuLayer\nwait 5\nstate\n";
+    bool closeFirst = false;
+    for (int launches = 1; level <= 30 && launches <= 60; ++launches) {
+        std::string script = "until MainMenuLayer 30\nwait 4\nstate\n";
+        script += closeFirst ? "back\nwait 2\ntap PlayMenuItem\n" : "tap PlayMenuItem\n";
+        for (int i = 0; i < 5; ++i) script += playNext;
+        run = comeBack(script, launches);
+        const std::size_t first = run.out.find(R"({"scene")");
+        closeFirst = first != std::string::npos &&
+                     !run.out.substr(first).starts_with(R"({"scene": "MainMenuLayer", "dialog": null)");
+        level = std::max(level, stateNumber(run.out, "level"));
+    }
+    EXPECT_GT(level, 30);
+    const ProgramRun last = comeBack("until MainMenuLayer 30\nwait 4\nstate\n", 61);
+    EXPECT_NE(last.out.find(R"("scene": "MainMenuLayer")"), std::string::npos);
+    EXPECT_EQ(stateNumber(last.out, "level"), level);
+}
+
+TEST_F(MapJourney, PastTheLastLevelTheUnlimitedLevelsOpenAndTheFifthWinBringsTheFirstGift) {
+    // Without the offers, whose pop-ups would stand in the way of the play button.
+    host_ = folder_.write("host.json",
+                          R"({"adverts": {"available": false}, "remoteConfig": {"iap_special_offer_enable": false}})");
+    const std::string playOne =
+        "tap PlayMenuItem\nwait 2\ntap Play\nuntil GameLayer\nautoplay\n"
+        "until GameSuccessLayer 60\nwait 4\ntap Next level\nuntil UnlimitedLevelsLayer\nwait 4\n";
+    std::string script =
+        "level 3050\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nuntil MainMenuLayer\n"
+        "wait 8\nstate\ntap Play\nuntil UnlimitedLevelsLayer\nwait 5\nstate\n";
+    for (int level = 1; level <= 5; ++level) script += playOne + "state\n";
+    const ProgramRun run = launch(script + "wait 3\ntap Claim\nwait 6\nstate\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+
+    const std::vector<std::string> states = statesOf(run.out);
+    ASSERT_EQ(states.size(), 8u);
+    // The map announces the new edition, whose Play leads there.
+    EXPECT_NE(states[0].find(R"("dialog": "UnlimitedLevelOpenAlert")"), std::string::npos) << states[0];
+    for (int won = 1; won < 6; ++won) {
+        EXPECT_TRUE(states[won].starts_with(R"({"scene": "UnlimitedLevelsLayer", "dialog": null,)")) << states[won];
+    }
+    EXPECT_NE(states[6].find(R"("dialog": "ClaimRewardsLayer")"), std::string::npos) << states[6];
+    // The gift's hundred coins are in, the sixth level has opened, and its start dialog comes by itself.
+    EXPECT_NE(states[7].find(R"("dialog": "GameUnlimitedStartAlert")"), std::string::npos) << states[7];
+    EXPECT_EQ(stateNumber(states[7], "coins"), stateNumber(states[6], "coins") + 100);
+}
+
+}  // namespace
+}  // namespace plumvale

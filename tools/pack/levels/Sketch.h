@@ -1,0 +1,94 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/system/Random.h"
+#include "pack/frame/Json.h"
+
+namespace pack {
+
+/// A derived board while it is being laid out, with pieces falling down. Everything placed on it is mirrored about
+/// the middle column, so that a board looks designed rather than scattered.
+class Sketch {
+public:
+    struct Spot {
+        bool hole = false;
+        bool entrance = false;
+        bool exit = false;
+        /// Reserved for a belt: nothing that stays put may stand there.
+        bool belt = false;
+        /// As level files write them; empty for a piece of a drawn colour and a tile without cover.
+        std::string element;
+        std::string cover;
+        std::string topCover;
+
+        bool isFree() const {
+            return !hole && !entrance && !belt && element.empty() && cover.empty() && topCover.empty();
+        }
+    };
+    struct Cell {
+        int row;
+        int col;
+    };
+
+    /// The shape is one of `shapeCount()` families; 0 is a plain rectangle.
+    Sketch(int rows, int cols, int shape);
+    static int shapeCount();
+
+    int rows() const { return rows_; }
+    int cols() const { return cols_; }
+    Spot& at(Cell cell) { return spots_[cell.row * cols_ + cell.col]; }
+    const Spot& at(Cell cell) const { return spots_[cell.row * cols_ + cell.col]; }
+    /// The rows that stay on screen at the end; obstacles stand only there, so that a scroll leaves none behind.
+    int firstPlacedRow() const;
+    int playableCount() const;
+
+    /// The cells of the left half and the middle, each standing for itself and its mirror image.
+    std::vector<Cell> leftCells(auto&& test) const {
+        std::vector<Cell> cells;
+        for (int row = firstPlacedRow(); row < rows_; ++row) {
+            for (int col = 0; col < (cols_ + 1) / 2; ++col) {
+                if (test(Cell{row, col})) cells.push_back({row, col});
+            }
+        }
+        return cells;
+    }
+    Cell mirror(Cell cell) const { return {cell.row, cols_ - 1 - cell.col}; }
+    /// Sets a cell and its mirror image; returns how many cells that was.
+    int set(Cell cell, std::string Spot::*part, const std::string& text);
+    /// On up to `pairs` free cells that pass the test, chosen at random.
+    int scatter(int pairs, std::string Spot::*part, const std::string& text, engine::Random& random, auto&& test);
+    /// The lowest cells of each column above any exit, one row for each text, the lowest first; it stops at a cell
+    /// that is not free.
+    int fillBottom(const std::vector<std::string>& texts, std::string Spot::*part);
+    /// All free cells of a block of rows, up to `reach` columns either side of the middle.
+    int fillBlock(int firstRow, int lastRow, int reach, std::string Spot::*part, const std::string& text);
+    /// The exit tiles under every column, through which drinks leave.
+    void openExits();
+    /// A belt round the inner rectangle, as the corner cells of key "i"; false when the board has no room for one.
+    bool layBelt(Json::Array& corners, const std::string& where);
+    /// Turns the board a quarter to the left, so that pieces fall to the right; only a square board turns.
+    void turnSideways();
+
+    /// The rows of signs and their legend, as a designer writes them.
+    void draw(Json::Array& board, Json::Members& legend, const std::string& where) const;
+
+private:
+    std::string tileText(const Spot& spot) const;
+
+    int rows_;
+    int cols_;
+    std::vector<Spot> spots_;
+    bool sideways_ = false;
+};
+
+int Sketch::scatter(int pairs, std::string Spot::*part, const std::string& text, engine::Random& random, auto&& test) {
+    std::vector<Cell> cells = leftCells([&](Cell cell) { return at(cell).isFree() && test(cell); });
+    random.shuffle(cells);
+    int placed = 0;
+    for (int i = 0; i < pairs && i < std::ssize(cells); ++i) placed += set(cells[i], part, text);
+    return placed;
+}
+
+}  // namespace pack
