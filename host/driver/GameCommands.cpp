@@ -135,8 +135,9 @@ Failure state(const Invocation& call) {
 Failure home(const Invocation& call) {
     const auto seconds = parseNumber<double>(call.text);
     if (!seconds || *seconds < 0) return kBadArguments;
-    if (!goHome(*seconds)) return "neither back nor a close button leads to a hub or a level that takes input";
-    return {};
+    if (goHome(*seconds)) return {};
+    if (Stage::hasEnded()) return "the player has quit the game";
+    return "neither back nor any close, no or lone button leads to a hub or a level that takes input";
 }
 
 constexpr Command kCommands[] = {
@@ -146,7 +147,8 @@ constexpr Command kCommands[] = {
     {"move", "", "has the bot make one move and waits for the board to rest", inLevel<move>},
     {"autoplay", "", "has a bot play the level, tutorial and all; prints won or lost", inLevel<autoplay>},
     {"board", "", "prints the board as level files write it", inLevel<board>},
-    {"home", "S", "presses back and taps close buttons until a hub or a level takes input, for S seconds at most",
+    {"home", "S",
+     "presses back and taps close, no and lone buttons until a hub or a level takes input, for S seconds at most",
      home},
     {"state", "", "prints scene, dialog, level, coins, lives, moves, score and purchases to credit as JSON", state},
 };

@@ -14,6 +14,7 @@
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
 #include "hub/MainLayerBoard.h"
+#include "ui/buttons/AlertMenuItem.h"
 #include "ui/screen/AlertBoard.h"
 
 using namespace engine;
@@ -98,6 +99,11 @@ Node* closeButton() {
     return found == nodes.rend() ? nullptr : *found;
 }
 
+/// The button that says no, as "Cancel" or "Later".
+Node* negativeButton() {
+    return player::find<NegativeAlertMenuItem>();
+}
+
 /// The button of a dialog that has one alone, as "Claim" or "OK".
 Node* loneButton() {
     AlertBoard* dialog = player::find<AlertBoard>();
@@ -131,7 +137,7 @@ bool isHome() {
 
 bool goHome(double seconds) {
     constexpr double kReaction = 1;
-    constexpr Node* (*kWaysOut[])() = {pressBack, closeButton, loneButton};
+    constexpr Node* (*kWaysOut[])() = {pressBack, closeButton, negativeButton, loneButton};
     for (const double end = Clock::steady() + seconds; !isHome();) {
         if (Clock::steady() > end || Stage::hasEnded()) return false;
         // Each way in turn, so that a dialog that ignores the back key, or has no close button, is still left.

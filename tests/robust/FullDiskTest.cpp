@@ -11,7 +11,7 @@ namespace {
 using Contents = std::map<std::string, std::string>;
 
 /// Once the game has loaded its saves, and refreshed their backups.
-const std::string kSettled = "until GameLayer\n";
+const std::string kSettled = "wait 3\n";
 
 /// The save files of a folder by their names in it.
 Contents savesOf(const std::string& data) {

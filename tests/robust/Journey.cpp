@@ -10,7 +10,8 @@
 namespace plumvale {
 namespace fs = std::filesystem;
 
-const std::string Journey::kScript = R"(autoplay
+const std::string Journey::kScript = R"(level 50
+autoplay
 wait 5
 tap $1.99
 until PurchaseSuccessLayer
@@ -20,10 +21,6 @@ wait 4
 autoplay
 wait 5
 tap 900
-wait 3
-autoplay
-wait 5
-tap 1400
 wait 3
 autoplay
 until GameSuccessLayer 60
@@ -46,7 +43,7 @@ std::string Journey::freshCopy(const std::string& name) const {
 }
 
 std::string Journey::optionsFor(const std::string& data) const {
-    return "--data " + data + " --host " + folder_.path("host.json");
+    return "--seed " + std::to_string(kSeed) + " --data " + data + " --host " + folder_.path("host.json");
 }
 
 std::optional<Progress> Journey::relaunch(const std::string& data) const {

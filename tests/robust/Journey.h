@@ -17,16 +17,18 @@ struct Progress {
     int pending = 0;
 };
 
-/// A player at level 50 with no coins, and a journey from there that changes every kind of save: the player loses,
-/// buys the rescue pack, plays on twice for coins and wins. The store says yes without asking.
+/// A player at level 50 with no coins, and a journey from there that changes every kind of save: the player opens the
+/// level, loses, buys the rescue pack, loses again, plays on for coins and wins. The store says yes without asking.
 class Journey {
 public:
-    /// The script of the journey, which launches on the level it stopped at.
+    /// The script of the journey.
     static const std::string kScript;
-    /// What the pack gives, and what is left after each time the player pays to play on.
+    /// What the pack gives, and what is left after the player has paid to play on.
     static constexpr int kCoinsAfterThePack = 2500;
-    static constexpr int kCoinsAtTheEnd = 200;
+    static constexpr int kCoinsAtTheEnd = 1600;
     static constexpr int kLevel = 50;
+    /// The chance that makes the journey go as told.
+    static constexpr int kSeed = 2;
 
     Journey();
 

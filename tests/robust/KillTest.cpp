@@ -43,8 +43,7 @@ TEST(Kills, AtEveryChangeOfAFileTheNextLaunchGoesOnAndKeepsWhatWasPaid) {
     const int paid = orderWritten + 1;
 
     const int stride = settingFromEnvironment("SOAK_KILL_STRIDE", 9);
-    const std::set<int> coinsAfterThePurchase = {Journey::kCoinsAfterThePack, Journey::kCoinsAfterThePack - 900,
-                                                 Journey::kCoinsAtTheEnd};
+    const std::set<int> coinsAfterThePurchase = {Journey::kCoinsAfterThePack, Journey::kCoinsAtTheEnd};
     for (int step = 1; step <= std::ssize(steps); ++step) {
         const bool nearTheOrder = step >= orderWritten && step <= orderWritten + kStepsAfterTheOrder;
         if (step % stride != 0 && !nearTheOrder) continue;
