@@ -158,7 +158,8 @@ TEST(LevelFile, PiecesAreOnlyDrawnFromRealColours) {
 
 TEST(LevelFile, ADiceShowsOneToNinePips) {
     for (const auto& [pips, shown] : {std::pair{"4", 4}, {"0", 1}, {"-3", 1}, {"12", 9}, {"2147483647", 9}}) {
-        const LevelCfg* cfg = parse(std::string(R"({"c": ["3,3"], "e": ["43,"], "k": {"0,0": {"11": {"1": )") + pips + "}}}}");
+        const LevelCfg* cfg =
+            parse(std::string(R"({"c": ["3,3"], "e": ["43,"], "k": {"0,0": {"11": {"1": )") + pips + "}}}}");
         EXPECT_EQ(dynamic_cast<const DiceDataCfg&>(*cfg->getElementDataCfg(0, 0)).getCount(), shown) << pips;
     }
 }
@@ -169,7 +170,7 @@ TEST(LevelFile, ALockIsOneThatExistsWithNoMoreLayersThanItShows) {
         LockedType lock;
         int layers;
     } cases[] = {
-        {"211000", LockedType::Chain, 2}, {"911000", LockedType::Chain, 2}, {"931000", LockedType::Grass, 5},
+        {"211000", LockedType::Chain, 2},  {"911000", LockedType::Chain, 2}, {"931000", LockedType::Grass, 5},
         {"991000", LockedType::Thread, 1}, {"961000", LockedType::None, 0},
     };
     for (const auto& [cell, lock, layers] : cases) {
@@ -177,6 +178,12 @@ TEST(LevelFile, ALockIsOneThatExistsWithNoMoreLayersThanItShows) {
         const ElementDataCfg& element = *cfg->getElementDataCfg(0, 0);
         EXPECT_EQ(element.getLockedType(), lock) << cell;
         EXPECT_EQ(element.getLockedValue(), layers) << cell;
+    }
+}
+
+TEST(LevelFile, IceAndGrassHaveNoMoreLayersThanTheyShow) {
+    for (const auto& [cell, layers] : {std::pair{"3|1_2", 2}, {"3|1_7", 3}, {"3|4_9", 2}, {"3|2_5", 5}, {"4_9_3", 2}}) {
+        EXPECT_EQ(TileDataCfg::createWithCfg(0, 0, cell)->getTileCoverValue(), layers) << cell;
     }
 }
 
