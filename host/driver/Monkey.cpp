@@ -14,6 +14,7 @@
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
 #include "hub/MainLayerBoard.h"
+#include "settings/QuitGameAlert.h"
 #include "ui/buttons/AlertMenuItem.h"
 #include "ui/screen/AlertBoard.h"
 
@@ -54,7 +55,11 @@ void pinch(Random& random) {
 }
 
 void typeOrGoBack(Random& random) {
-    Input::textFocus() ? Input::typeText(std::to_string(random.next())) : player::pressBack();
+    // What the back key opens has time to show, so that a second press does not quit the game unseen.
+    constexpr double kDialogShows = 1;
+    if (Input::textFocus()) return Input::typeText(std::to_string(random.next()));
+    player::pressBack();
+    player::wait(kDialogShows);
 }
 
 /// As a player who answers a call, or puts the phone away for the night. The paused game sees only the date move on,
@@ -123,7 +128,12 @@ Node* loneButton() {
 void playLikeAMonkey(double seconds) {
     Random random(Random::shared().next());
     for (const double end = Clock::steady() + seconds; Clock::steady() < end && !Stage::hasEnded();) {
-        kGestures[random.index(std::size(kGestures))](random);
+        // Quitting would end the run before its time: the monkey always thinks better of it.
+        if (player::find<QuitGameAlert>()) {
+            if (Node* stay = negativeButton()) player::tap(*stay);
+        } else {
+            kGestures[random.index(std::size(kGestures))](random);
+        }
         player::wait(random.floatBetween(0, 0.5f));
     }
 }
