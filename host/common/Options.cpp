@@ -44,6 +44,11 @@ bool readTime(const std::string& text, Options& options) {
     return rest && !*rest;
 }
 
+bool readFatalStep(const std::string& text, Options& options) {
+    options.fatalFileStep = parseNumber<int>(text).value_or(0);
+    return options.fatalFileStep > 0;
+}
+
 template <std::string Options::*member>
 bool readPath(const std::string& text, Options& options) {
     options.*member = text;
@@ -72,6 +77,7 @@ constexpr Option kOptions[] = {
      readPath<&Options::hostFile>},
     {"--seed", "N", "a whole number that seeds all chance", readSeed, true},
     {"--time", "TIME", "when the run starts, such as 2026-12-26T12:00:00Z", readTime, true},
+    {"--kill-at", "STEP", "dies at that change of a file, counted from 1, as by a power cut", readFatalStep, true},
     {"--help", "", "print this help", readFlag<&Options::wantsHelp>},
     {"--version", "", "print the version", readFlag<&Options::wantsVersion>},
 };

@@ -28,6 +28,8 @@ struct Options {
     /// Seconds since 1970; Saturday, 26 December 2026, at noon UTC.
     double time = 1798286400;
     std::string script;
+    /// The change of a file at which the process dies, counted from 1; none when 0.
+    int fatalFileStep = 0;
 };
 
 /// Nothing, after one line on standard error, when an argument is wrong.

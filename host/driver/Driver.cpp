@@ -8,6 +8,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/scene/View.h"
 #include "engine/system/Clock.h"
+#include "engine/system/FileFaults.h"
 #include "engine/system/Random.h"
 #include "host/common/Numbers.h"
 
@@ -44,6 +45,7 @@ Invocation readArguments(std::istream& line, std::ostream& out) {
 }  // namespace
 
 std::unique_ptr<Driver> Driver::launch(const Options& options) {
+    FileFaults::killAt(options.fatalFileStep);
     auto installation = Installation::open(options.dataFolder);
     if (!installation) return nullptr;
     std::unique_ptr<Driver> driver(new Driver(std::move(installation)));

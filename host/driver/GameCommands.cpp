@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "app/DataManager.h"
+#include "app/records/AppPurchase.h"
 #include "app/startup/SplashLayer.h"
 #include "app/user/UserData.h"
 #include "board/ItemLayer.h"
@@ -11,6 +12,7 @@
 #include "game/scene/GameLayer.h"
 #include "host/common/Numbers.h"
 #include "host/driver/Command.h"
+#include "host/driver/Monkey.h"
 #include "host/player/BoardPlay.h"
 #include "host/player/Bot.h"
 #include "host/player/LevelPlay.h"
@@ -119,13 +121,23 @@ Failure state(const Invocation& call) {
     const GameLayer* scene = player::find<GameLayer>();
     Level* played = scene ? scene->getLevel() : nullptr;
     call.out << formatText(
-                    R"({"scene": %s, "dialog": %s, "level": %d, "coins": %d, "lives": %d, "moves": %d, "score": %d})",
+                    R"({"scene": %s, "dialog": %s, "level": %d, "coins": %d, "lives": %d, "moves": %d, "score": %d, )"
+                    R"("pending": %d})",
                     quotedClass(Stage::runningScene()->getChildByTag(kSceneLayerTag)).c_str(),
                     quotedClass(player::find<AlertBoard>()).c_str(),
                     played ? played->getLevelID() : user.getCurrentLevelID(), user.getCoinCount(), user.getLifeCount(),
-                    played ? played->getRemainMoves() : 0, played ? played->getScore() : 0)
+                    played ? played->getRemainMoves() : 0, played ? played->getScore() : 0,
+                    DataManager::sharedAppPurchase()->getPendingTransactions()->count())
              << '\n';
     return {};
+}
+
+Failure home(const Invocation& call) {
+    const auto seconds = parseNumber<double>(call.text);
+    if (!seconds || *seconds < 0) return kBadArguments;
+    if (goHome(*seconds)) return {};
+    if (Stage::hasEnded()) return "the player has quit the game";
+    return "neither back nor any close, no or lone button leads to a hub or a level that takes input";
 }
 
 constexpr Command kCommands[] = {
@@ -135,7 +147,10 @@ constexpr Command kCommands[] = {
     {"move", "", "has the bot make one move and waits for the board to rest", inLevel<move>},
     {"autoplay", "", "has a bot play the level, tutorial and all; prints won or lost", inLevel<autoplay>},
     {"board", "", "prints the board as level files write it", inLevel<board>},
-    {"state", "", "prints scene, dialog, level, coins, lives, moves and score as JSON", state},
+    {"home", "S",
+     "presses back and taps close, no and lone buttons until a hub or a level takes input, for S seconds at most",
+     home},
+    {"state", "", "prints scene, dialog, level, coins, lives, moves, score and purchases to credit as JSON", state},
 };
 
 }  // namespace

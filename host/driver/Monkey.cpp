@@ -1,15 +1,25 @@
 #include "host/driver/Monkey.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/input/Input.h"
 #include "engine/input/MenuItem.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/View.h"
+#include "engine/system/Application.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Random.h"
+#include "game/scene/GameLayer.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
+#include "hub/MainLayerBoard.h"
+#include "settings/QuitGameAlert.h"
+#include "ui/buttons/AlertMenuItem.h"
+#include "ui/screen/AlertBoard.h"
 
 using namespace engine;
+using namespace plumvale;
 
 namespace host {
 namespace {
@@ -45,21 +55,109 @@ void pinch(Random& random) {
 }
 
 void typeOrGoBack(Random& random) {
-    Input::textFocus() ? Input::typeText(std::to_string(random.next())) : player::pressBack();
+    // What the back key opens has time to show, so that a second press does not quit the game unseen.
+    constexpr double kDialogShows = 1;
+    if (Input::textFocus()) return Input::typeText(std::to_string(random.next()));
+    player::pressBack();
+    player::wait(kDialogShows);
+}
+
+/// As a player who answers a call, or puts the phone away for the night. The paused game sees only the date move on,
+/// and the monkey's time is spent on play.
+void leaveForAWhile(Random& random) {
+    constexpr float kShortAbsence = 60;
+    constexpr float kLongestAbsence = 12 * 3600;
+    Application::enterBackground();
+    Clock::shiftWall(random.index(2) == 0 ? random.floatBetween(1, kShortAbsence)
+                                          : random.floatBetween(kShortAbsence, kLongestAbsence));
+    Application::enterForeground();
+}
+
+/// As a player who sets the device's date to win lives, and back.
+void jumpTheClock(Random& random) {
+    constexpr float kLongestJump = 3 * 24 * 3600;
+    Clock::shiftWall(random.floatBetween(-kLongestJump, kLongestJump));
 }
 
 /// A gesture stands here as often as it should come up.
-constexpr void (*kGestures[])(Random&) = {tapAButton, tapAButton, tapAButton, tapAnywhere, tapAnywhere, swipe,
-                                          swipe,      swipe,      swipe,      fling,       pinch,       typeOrGoBack};
+constexpr void (*kGestures[])(Random&) = {
+    tapAButton,  tapAButton, tapAButton, tapAButton,   tapAButton,   tapAButton,     tapAnywhere, tapAnywhere,
+    tapAnywhere, swipe,      swipe,      swipe,        swipe,        swipe,          swipe,       swipe,
+    fling,       fling,      pinch,      typeOrGoBack, typeOrGoBack, leaveForAWhile, jumpTheClock};
+
+// The ways out of a screen: each gives the button to tap, if that way has one.
+
+Node* pressBack() {
+    player::pressBack();
+    return nullptr;
+}
+
+/// The frontmost picture of a close button.
+Node* closeButton() {
+    const auto isClose = [](const Node* node) {
+        std::string caption = node->caption();
+        std::ranges::transform(caption, caption.begin(), [](unsigned char letter) { return std::tolower(letter); });
+        return caption.find("close") != std::string::npos;
+    };
+    const auto nodes = player::visibleNodes();
+    const auto found = std::ranges::find_if(nodes.rbegin(), nodes.rend(), isClose);
+    return found == nodes.rend() ? nullptr : *found;
+}
+
+/// The button that says no, as "Cancel" or "Later".
+Node* negativeButton() {
+    return player::find<NegativeAlertMenuItem>();
+}
+
+/// The button of a dialog that has one alone, as "Claim" or "OK".
+Node* loneButton() {
+    AlertBoard* dialog = player::find<AlertBoard>();
+    if (!dialog) return nullptr;
+    const auto isInDialog = [dialog](const Node* node) {
+        while (node && node != dialog) node = node->getParent();
+        return node != nullptr;
+    };
+    std::vector<MenuItem*> buttons;
+    for (MenuItem* button : player::findAll<MenuItem>())
+        if (isInDialog(button)) buttons.push_back(button);
+    return buttons.size() == 1 ? buttons.front() : nullptr;
+}
 
 }  // namespace
 
 void playLikeAMonkey(double seconds) {
     Random random(Random::shared().next());
     for (const double end = Clock::steady() + seconds; Clock::steady() < end && !Stage::hasEnded();) {
-        kGestures[random.index(std::size(kGestures))](random);
+        // Quitting would end the run before its time: the monkey always thinks better of it.
+        if (player::find<QuitGameAlert>()) {
+            if (Node* stay = negativeButton()) player::tap(*stay);
+        } else {
+            kGestures[random.index(std::size(kGestures))](random);
+        }
         player::wait(random.floatBetween(0, 0.5f));
     }
+}
+
+bool isHome() {
+    if (player::find<AlertBoard>()) return false;
+    if (const auto* hub = player::find<MainLayerBoard>()) return hub->isLayerEnabled() && !hub->hasAlert();
+    const GameLayer* level = player::find<GameLayer>();
+    return level && level->isWaitingForPlayer() && !level->hasAlert();
+}
+
+bool goHome(double seconds) {
+    constexpr double kReaction = 1;
+    constexpr Node* (*kWaysOut[])() = {pressBack, closeButton, negativeButton, loneButton};
+    for (const double end = Clock::steady() + seconds; !isHome();) {
+        if (Clock::steady() > end || Stage::hasEnded()) return false;
+        // Each way in turn, so that a dialog that ignores the back key, or has no close button, is still left.
+        for (auto* wayOut : kWaysOut) {
+            if (Node* button = wayOut()) player::tap(*button);
+            player::wait(kReaction);
+            if (isHome()) return true;
+        }
+    }
+    return true;
 }
 
 }  // namespace host

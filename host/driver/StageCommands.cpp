@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/system/Application.h"
 #include "engine/system/Clock.h"
+#include "engine/system/FileFaults.h"
 #include "host/common/Numbers.h"
 #include "host/driver/Command.h"
 #include "host/driver/Monkey.h"
@@ -81,6 +82,20 @@ Failure shiftClock(const Invocation& call) {
     return {};
 }
 
+Failure disk(const Invocation& call) {
+    if (call.text != "full" && call.text != "works") return kBadArguments;
+    FileFaults::fillDisk(call.text == "full");
+    return {};
+}
+
+Failure fileSteps(const Invocation& call) {
+    if (!call.words.empty()) return kBadArguments;
+    constexpr const char* kChangeNames[] = {"write", "rename", "remove"};
+    for (const FileFaults::Step& step : FileFaults::steps())
+        call.out << kChangeNames[static_cast<int>(step.change)] << ' ' << step.path << '\n';
+    return {};
+}
+
 Failure tree(const Invocation& call) {
     player::printTree(call.out);
     return {};
@@ -103,7 +118,10 @@ constexpr Command kCommands[] = {
     {"background", "", "sends the game to the background", simply<Application::enterBackground>},
     {"foreground", "", "brings it back", simply<Application::enterForeground>},
     {"clock", "+S | -S", "moves the wall clock", shiftClock},
-    {"monkey", "S", "gives random input for S seconds", forSeconds<playLikeAMonkey>},
+    {"monkey", "S", "gives random input, trips to the background and clock jumps for S seconds",
+     forSeconds<playLikeAMonkey>},
+    {"disk", "full | works", "makes every write fail as on a full disk, or work again", disk},
+    {"steps", "", "prints each change of a file so far: write, rename or remove, and the path", fileSteps},
     {"tree", "", "prints the visible nodes with class, text and box", tree},
     {"shot", "FILE.png", "saves a screenshot", shot},
 };

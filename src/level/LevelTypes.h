@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <type_traits>
 #include <vector>
@@ -145,8 +146,36 @@ enum class LockedType {
     Thread = 9,  ///< Ties a piece to a spool.
 };
 
+/// The layers that a lock can have, each with its own look; none for a kind that does not exist.
+constexpr int mostLockLayers(LockedType type) {
+    constexpr int kThickest = 5;
+    constexpr int kDouble = 2;
+    switch (type) {
+        case LockedType::ToughGrass:
+        case LockedType::Grass: return kThickest;
+        case LockedType::Chain:
+        case LockedType::Ice:
+        case LockedType::CrossChain:
+        case LockedType::Ufo: return kDouble;
+        case LockedType::Thread: return 1;
+        case LockedType::None: break;
+    }
+    return 0;
+}
+
 /// What lies on a tile. The cloud is a top cover: it lies over the element, the others under it.
 enum class CoverType { None = 0, Ice, Carpet, Water, Grass, Cloud = 11 };
+
+/// As many layers of a cover as its looks can show; the others keep what a level file gives them.
+constexpr int coverLayersShown(CoverType type, int layers) {
+    constexpr int kIceLooks = 3;
+    constexpr int kGrassLooks = 2;
+    switch (type) {
+        case CoverType::Ice: return std::min(layers, kIceLooks);
+        case CoverType::Grass: return std::min(layers, kGrassLooks);
+        default: return layers;
+    }
+}
 
 /// The overlay that holds an element in place.
 enum class CoveredType { None = 0, Blanket, Louvers, Tarp, Coffer };

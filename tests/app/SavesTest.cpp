@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "app/records/AppData.h"
 #include "app/records/AppInfo.h"
 #include "app/records/AppSettings.h"
@@ -14,6 +16,7 @@
 #include "liveops/ABTestData.h"
 #include "liveops/bonuses/StarChestData.h"
 #include "liveops/modes/ChallengeLevelsData.h"
+#include "liveops/sales/PiggyBankData.h"
 #include "merge/MergeData.h"
 #include "merge/guide/MergeGuideManager.h"
 #include "support/GameTest.h"
@@ -74,6 +77,16 @@ TEST_F(Saves, KeepWhatWasSavedAndLoseTheRest) {
     EXPECT_FALSE(user()->getProfileData()->isFrameLocked(1003));
     EXPECT_TRUE(user()->getProfileData()->isFrameLocked(1004));
     EXPECT_TRUE(user()->getProfileData()->isReminderNewFrame(1003));
+}
+
+TEST_F(Saves, APiggyBankOfATierThatDoesNotExistStartsAgainWithoutOne) {
+    const std::string file = FileConfig::getDataFilePath(FileConfig::kDataFileName_PiggyBank);
+    for (const int tier : {-5, 6, std::numeric_limits<int>::min()}) {
+        const std::string json = R"({"VTCK": "VTC", "VTVK": {"6": )" + std::to_string(tier) + "}}";
+        ASSERT_TRUE(VTKeyedArchiver::archiveStringToFile(json, file, kGameEncryptKey));
+        relaunch();
+        EXPECT_EQ(user()->getPiggyBankData()->getPiggyID(), 0) << tier;
+    }
 }
 
 TEST_F(Saves, ADamagedOrMissingFileFallsBackToItsBackupAndLeavesItAlone) {

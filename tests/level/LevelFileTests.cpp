@@ -141,6 +141,52 @@ TEST(LevelFile, MissingKeysHaveDefaultsAndAShortKeyOfTheWrongKindHidesTheLongOne
     EXPECT_FALSE(LevelCfg::createWithCfg(nullptr));
 }
 
+TEST(LevelFile, PiecesAreOnlyDrawnFromRealColours) {
+    const struct {
+        const char* colors;
+        Colors read;
+    } cases[] = {
+        {"2,9,0,7,2,4", {Blue, Green}},
+        {"x", {Red, Blue, Yellow, Green, Purple}},
+        {"", {Red, Blue, Yellow, Green, Purple}},
+        {"0,7,-1", {Red, Blue, Yellow, Green, Purple}},
+    };
+    for (const auto& [colors, read] : cases) {
+        EXPECT_EQ(parse(std::string(R"({"8": ")") + colors + "\"}")->getItemColors(), read) << colors;
+    }
+}
+
+TEST(LevelFile, ADiceShowsOneToNinePips) {
+    for (const auto& [pips, shown] : {std::pair{"4", 4}, {"0", 1}, {"-3", 1}, {"12", 9}, {"2147483647", 9}}) {
+        const LevelCfg* cfg =
+            parse(std::string(R"({"c": ["3,3"], "e": ["43,"], "k": {"0,0": {"11": {"1": )") + pips + "}}}}");
+        EXPECT_EQ(dynamic_cast<const DiceDataCfg&>(*cfg->getElementDataCfg(0, 0)).getCount(), shown) << pips;
+    }
+}
+
+TEST(LevelFile, ALockIsOneThatExistsWithNoMoreLayersThanItShows) {
+    const struct {
+        const char* cell;
+        LockedType lock;
+        int layers;
+    } cases[] = {
+        {"211000", LockedType::Chain, 2},  {"911000", LockedType::Chain, 2}, {"931000", LockedType::Grass, 5},
+        {"991000", LockedType::Thread, 1}, {"961000", LockedType::None, 0},
+    };
+    for (const auto& [cell, lock, layers] : cases) {
+        const LevelCfg* cfg = parse(std::string(R"({"c": ["3,3"], "e": [")") + cell + ",\"]}");
+        const ElementDataCfg& element = *cfg->getElementDataCfg(0, 0);
+        EXPECT_EQ(element.getLockedType(), lock) << cell;
+        EXPECT_EQ(element.getLockedValue(), layers) << cell;
+    }
+}
+
+TEST(LevelFile, IceAndGrassHaveNoMoreLayersThanTheyShow) {
+    for (const auto& [cell, layers] : {std::pair{"3|1_2", 2}, {"3|1_7", 3}, {"3|4_9", 2}, {"3|2_5", 5}, {"4_9_3", 2}}) {
+        EXPECT_EQ(TileDataCfg::createWithCfg(0, 0, cell)->getTileCoverValue(), layers) << cell;
+    }
+}
+
 TEST(LevelFile, TheBoardEndsWithItsLastPlayableRowAndColumn) {
     const std::pair<const char*, TilePoint> cases[] = {
         {R"({})", {0, 9}},
@@ -188,13 +234,14 @@ TEST(LevelFile, TileCellsWriteBackInTheBarForm) {
 }
 
 TEST(LevelFile, ElementCellsCountTheirDigitsFromTheRight) {
-    const ElementDataCfg* cfg = ElementDataCfg::createWithCfg(0, 0, "123456789|2=7|3=9|x");
+    // Grass, as no other lock has four layers.
+    const ElementDataCfg* cfg = ElementDataCfg::createWithCfg(0, 0, "123436789|2=7|3=9|x");
     EXPECT_EQ((std::vector{toInt(cfg->getDirectionType()), toInt(cfg->getEffectType()), cfg->getLockedValue(),
                            toInt(cfg->getLockedType()), toInt(cfg->getColorValue()), cfg->getElementValue(),
                            toInt(cfg->getElementType())}),
-              (std::vector{2, 3, 4, 5, 6, 7, 89}));
+              (std::vector{2, 3, 4, 3, 6, 7, 89}));
     EXPECT_TRUE(cfg->isCoverBubble());
-    EXPECT_EQ(cfg->getDataCfg(), "123456789|2=7");
+    EXPECT_EQ(cfg->getDataCfg(), "123436789|2=7");
 
     for (const char* cell : {"", "1", "301", "100004000", "51|1=4|2=2", "|1=3"}) {
         EXPECT_EQ(ElementDataCfg::createWithCfg(0, 0, cell)->clone()->getDataCfg(), cell);

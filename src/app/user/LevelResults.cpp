@@ -67,13 +67,23 @@ void LevelResults::saveBlock(int block, int lastID, bool withBackup) {
     }
     if (results.empty()) return;
     const SaveFile file = fileOf(block);
-    if (file.write(results) && withBackup) file.refreshBackup();
+    if (!file.write(results)) {
+        unsavedBlocks_[block] |= withBackup;
+        return;
+    }
+    if (withBackup || unsavedBlocks_[block]) file.refreshBackup();
+    unsavedBlocks_.erase(block);
+}
+
+void LevelResults::saveUnsaved(int lastID) {
+    for (const auto& [block, withBackup] : std::map(unsavedBlocks_)) saveBlock(block, lastID, withBackup);
 }
 
 void LevelResults::erase() {
     for (int block = 1; block <= blockOf(kMaxLevelID); ++block) fileOf(block).remove();
     levels_.clear();
     loadedBlocks_.clear();
+    unsavedBlocks_.clear();
 }
 
 }  // namespace plumvale

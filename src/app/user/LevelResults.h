@@ -25,14 +25,19 @@ public:
 
     /// Replaces the block's levels with what its file holds.
     void loadBlock(int block);
-    /// Writes the block's passed levels up to `lastID`. With none, the file stays as it is.
+    /// Writes the block's passed levels up to `lastID`. With none, the file stays as it is. A block whose write
+    /// fails stays unsaved until a later one works.
     void saveBlock(int block, int lastID, bool withBackup);
+    /// Tries again the blocks whose last write failed.
+    void saveUnsaved(int lastID);
     /// Forgets every result and deletes the files.
     void erase();
 
 private:
     std::map<int, Retained<Level>> levels_;
     std::set<int> loadedBlocks_;
+    /// The blocks that a failed write left unsaved, and whether they want their backup.
+    std::map<int, bool> unsavedBlocks_;
 };
 
 }  // namespace plumvale

@@ -115,6 +115,7 @@ int UserData::getCurrentTownLevel() {
 }
 
 void UserData::saveExtraFiles() {
+    results_.saveUnsaved(currentLevelID_);
     saveLoaded({raceChallenge_, townData_, submarineData_, adData_, winStreakData_, profileData_, endlessTreasureData_,
                 starChallengeData_, missionData_, piggyBankData_, endlessSaleData_});
     purchaseData_->saveExtraFiles();

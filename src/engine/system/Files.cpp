@@ -8,8 +8,10 @@
 #include <cerrno>
 #include <filesystem>
 #include <mutex>
+#include <tuple>
 
 #include "engine/base/Log.h"
+#include "engine/system/FileFaults.h"
 
 namespace engine {
 namespace {
@@ -90,6 +92,31 @@ std::optional<Buffer> readFile(std::string_view name) {
     return Descriptor(Files::resolve(name), O_RDONLY).readAll<Buffer>();
 }
 
+bool writeDraft(const Descriptor& draft, const std::string& path, std::string_view data) {
+    switch (FileFaults::take(FileFaults::Change::Write, path)) {
+        case FileFaults::Verdict::Proceed: return draft.writeAll(data);
+        case FileFaults::Verdict::Fail: return false;
+        case FileFaults::Verdict::Die:
+            std::ignore = draft.writeAll(data.substr(0, data.size() / 2)) && draft.sync();
+            FileFaults::die();
+    }
+    return false;
+}
+
+/// Renames and removals either happen or fail with errno set.
+bool mayChange(FileFaults::Change change, const std::string& path) {
+    switch (FileFaults::take(change, path)) {
+        case FileFaults::Verdict::Proceed: return true;
+        case FileFaults::Verdict::Fail: return false;
+        case FileFaults::Verdict::Die: FileFaults::die();
+    }
+    return false;
+}
+
+bool renameFile(const std::string& fromPath, const std::string& toPath) {
+    return mayChange(FileFaults::Change::Rename, toPath) && ::rename(fromPath.c_str(), toPath.c_str()) == 0;
+}
+
 std::error_code replaceFile(const std::string& path, std::string_view data) {
     // One name for the draft, so that crashes do not litter the folder; hence one writer at a time.
     static std::mutex writing;
@@ -97,7 +124,7 @@ std::error_code replaceFile(const std::string& path, std::string_view data) {
     const std::string draftPath = path + ".tmp";
 
     const Descriptor draft(draftPath, O_WRONLY | O_CREAT | O_TRUNC);
-    if (!draft.isOpen() || !draft.writeAll(data) || !draft.sync() || ::rename(draftPath.c_str(), path.c_str()) != 0) {
+    if (!draft.isOpen() || !writeDraft(draft, path, data) || !draft.sync() || !renameFile(draftPath, path)) {
         const std::error_code error(errno, std::generic_category());
         unlink(draftPath.c_str());
         return error;
@@ -195,13 +222,13 @@ bool Files::copy(std::string_view sourceName, std::string_view targetPath) {
 }
 
 bool Files::rename(std::string_view fromPath, std::string_view toPath) {
-    std::error_code error;
-    fs::rename(fromPath, toPath, error);
-    return !error;
+    return renameFile(std::string(fromPath), std::string(toPath));
 }
 
 bool Files::remove(std::string_view path) {
-    return unlink(std::string(path).c_str()) == 0 || errno == ENOENT;
+    const std::string target(path);
+    if (!fs::exists(statusOf(target))) return true;
+    return (mayChange(FileFaults::Change::Remove, target) && unlink(target.c_str()) == 0) || errno == ENOENT;
 }
 
 bool Files::createFolder(std::string_view path) {

@@ -1,5 +1,7 @@
 #include "level/config/ElementDataCfg.h"
 
+#include <algorithm>
+
 #include "core/values/VTDictionary.h"
 #include "level/config/CfgText.h"
 
@@ -43,8 +45,10 @@ bool ElementDataCfg::initWithCfg(int row, int col, std::string_view cell) {
     init(row, col, typeOfCell(cell), DirectionType{digit(kDirection)});
     setElementValue(digit(kValue));
     setColorValue(ColorValue{digit(kColor)});
-    setLockedType(LockedType{digit(kLockType)});
-    setLockedValue(digit(kLockValue));
+    // A lock that does not exist is none, and one has no more layers than it can show.
+    const LockedType lock{digit(kLockType)};
+    setLockedType(mostLockLayers(lock) > 0 ? lock : LockedType::None);
+    setLockedValue(std::min(digit(kLockValue), mostLockLayers(lock)));
     setEffectType(EffectType{digit(kEffect)});
     setCoverBubble(digit(kBubble) > 0);
 

@@ -117,11 +117,11 @@ private:
     void parseColors() {
         if (const VTString* colors = file_.tryToGetStringValue(kLevelCfgKey_ItemColors)) {
             for (ColorValue color : splitValues<ColorValue>(colors->getString(), ',')) {
-                if (!level_.isInitItemColor(color)) level_.itemColors_.push_back(color);
+                if (isPieceColor(color) && !level_.isInitItemColor(color)) level_.itemColors_.push_back(color);
             }
-        } else {
-            level_.itemColors_.assign(kDefaultItemColors.begin(), kDefaultItemColors.end());
         }
+        // New pieces need a colour to be drawn from.
+        if (level_.itemColors_.empty()) level_.itemColors_.assign(kDefaultItemColors.begin(), kDefaultItemColors.end());
 
         const VTString* dice = file_.tryToGetStringValue(kLevelCfgKey_DiceColor);
         level_.diceColors_ = dice ? splitValues<ColorValue>(dice->getString(), ',') : level_.itemColors_;

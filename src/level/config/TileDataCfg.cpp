@@ -6,14 +6,16 @@ namespace plumvale {
 namespace {
 
 void setCover(Retained<TileCover>& cover, CoverType type, CoverValue value) {
-    if (!cover) cover = TileCover::create(type, value);
+    if (!cover) cover = TileCover::create(type, coverLayersShown(type, value));
     cover->setCoverType(type);
-    cover->setCoverValue(value);
+    cover->setCoverValue(coverLayersShown(type, value));
 }
 
 TileCover* readCover(std::string_view text) {
     const std::vector<int> numbers = splitValues(text, '_');
-    return numbers.size() < 2 ? nullptr : TileCover::create(CoverType{numbers[0]}, numbers[1]);
+    if (numbers.size() < 2) return nullptr;
+    const CoverType type{numbers[0]};
+    return TileCover::create(type, coverLayersShown(type, numbers[1]));
 }
 
 std::string writeCover(const TileCover* cover) {

@@ -117,6 +117,8 @@ void PiggyBankData::code(Fields& fields) {
     discount_.code(fields, kCoderKey_DiscountBeginDate, kCoderKey_DiscountEndDate);
     fields.positive(kCoderKey_DiscountProduct, discountProductID_);
 
+    // A tier that does not exist has no bank to show: the player starts again without one.
+    if (fields.isReading() && (piggyID_ < 0 || piggyID_ > kTopTier)) piggyID_ = 0;
     // Before there were tiers, the one bank was either locked or running.
     if (fields.isReading() && !fields.coder()->decodeBoolForKey(kCoderKey_Locked, true)) {
         piggyID_ = kFirstTier;

@@ -1,11 +1,10 @@
 // The bot plays boards that mix every kind, in a hurry and with boosters, and each must come to rest sound.
 
-#include <cstdlib>
-
 #include "engine/system/Random.h"
 #include "host/player/Bot.h"
 #include "level/grid/TileLists.h"
 #include "support/BoardTest.h"
+#include "support/Soak.h"
 
 namespace plumvale {
 namespace {
@@ -44,11 +43,6 @@ constexpr char kPlacedSetting[] = R"(
     "k": {"2,0": {"6": {"1": "2,0|2,1", "2": "1|2|3"}}, "2,6": {"9": {"1": "2,6|2,8"}}, "4,0": {"2": "4,2"},
           "4,6": {"8": "4,7"}, "5,4": {"3": {"2": 12}}, "5,8": {"4": {"1": 2}}},
     "9": [{"Generators": [{"Type": 2, "Weight": 12}]}])";
-
-int settingFromEnvironment(const char* name, int otherwise) {
-    const char* text = std::getenv(name);
-    return text ? std::atoi(text) : otherwise;
-}
 
 class SoakTest : public BoardTest {
 protected:

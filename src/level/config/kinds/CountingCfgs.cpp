@@ -1,5 +1,7 @@
 #include "level/config/kinds/CountingCfgs.h"
 
+#include <algorithm>
+
 #include "core/values/VTDictionary.h"
 
 namespace plumvale {
@@ -53,7 +55,7 @@ bool DiceDataCfg::init(int row, int col, int count) {
 }
 
 void DiceDataCfg::readInfo(const VTDictionary& info) {
-    count_ = info.tryToGetIntValue(kDiceInfoKey_Count, kDefaultCount);
+    count_ = std::clamp(info.tryToGetIntValue(kDiceInfoKey_Count, kDefaultCount), kFewestPips, kMostPips);
 }
 
 void DiceDataCfg::writeInfo(VTDictionary& info, TilePoint) const {

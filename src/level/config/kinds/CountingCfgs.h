@@ -51,6 +51,9 @@ class DiceDataCfg : public ElementKindCfg<DiceDataCfg, ElementType::Dice> {
 public:
     static constexpr char kDiceInfoKey_Count[] = "1";
     static constexpr int kDefaultCount = 5;
+    /// The faces that a dice can show.
+    static constexpr int kFewestPips = 1;
+    static constexpr int kMostPips = 9;
 
     static DiceDataCfg* create(int row, int col, int count) { return build<DiceDataCfg>(row, col, count); }
     bool init(int row, int col, int count);

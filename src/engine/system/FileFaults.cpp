@@ -1,0 +1,64 @@
+#include "engine/system/FileFaults.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <mutex>
+
+namespace engine {
+namespace {
+
+struct Plan {
+    std::mutex mutex;
+    int fatalStep = 0;
+    bool diskFull = false;
+    std::vector<FileFaults::Step> steps;
+};
+
+Plan& plan() {
+    // Never destroyed: a worker may still write while the process exits.
+    static auto* instance = new Plan;
+    return *instance;
+}
+
+}  // namespace
+
+void FileFaults::killAt(int step) {
+    std::lock_guard lock(plan().mutex);
+    plan().fatalStep = step;
+}
+
+void FileFaults::fillDisk(bool full) {
+    std::lock_guard lock(plan().mutex);
+    plan().diskFull = full;
+}
+
+bool FileFaults::isDiskFull() {
+    std::lock_guard lock(plan().mutex);
+    return plan().diskFull;
+}
+
+std::vector<FileFaults::Step> FileFaults::steps() {
+    std::lock_guard lock(plan().mutex);
+    return plan().steps;
+}
+
+FileFaults::Verdict FileFaults::take(Change change, std::string_view path) {
+    std::lock_guard lock(plan().mutex);
+    plan().steps.push_back({change, std::string(path)});
+    if (std::ssize(plan().steps) == plan().fatalStep) return Verdict::Die;
+    if (change == Change::Write && plan().diskFull) {
+        errno = ENOSPC;
+        return Verdict::Fail;
+    }
+    return Verdict::Proceed;
+}
+
+void FileFaults::die() {
+    // Nothing may run after this: no destructor, no handler, no buffered output.
+    kill(getpid(), SIGKILL);
+    _exit(EXIT_FAILURE);
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#include "robust/Journey.h"
+
+#include <filesystem>
+#include <regex>
+#include <stdexcept>
+
+#include "core/BuildSettings.h"
+#include "core/archive/VTKeyedArchiver.h"
+
+namespace plumvale {
+namespace fs = std::filesystem;
+
+const std::string Journey::kScript = R"(level 50
+autoplay
+wait 5
+tap $1.99
+until PurchaseSuccessLayer
+wait 2
+tap Claim
+wait 4
+autoplay
+wait 5
+tap 900
+wait 3
+autoplay
+until GameSuccessLayer 60
+wait 3
+tap Next level
+wait 3
+)";
+
+Journey::Journey() : seed_(folder_.path("seed")) {
+    folder_.write("host.json", R"({"store": {"purchases": ["completed"]}})");
+    const ProgramRun run = runShell("./plumvale-drive " + optionsFor(seed_), "level " + std::to_string(kLevel) + "\n");
+    if (run.status != 0) throw std::runtime_error("cannot make the player: " + run.errors);
+}
+
+std::string Journey::freshCopy(const std::string& name) const {
+    const std::string copy = folder_.path(name);
+    fs::remove_all(copy);
+    fs::copy(seed_, copy, fs::copy_options::recursive);
+    return copy;
+}
+
+std::string Journey::optionsFor(const std::string& data) const {
+    return "--seed " + std::to_string(kSeed) + " --data " + data + " --host " + folder_.path("host.json");
+}
+
+std::optional<Progress> Journey::relaunch(const std::string& data) const {
+    const ProgramRun run = runShell("./plumvale-drive " + optionsFor(data), "wait 3\nstate\n");
+    if (run.status != 0 || !run.errors.empty()) return std::nullopt;
+    return lastProgress(run.out);
+}
+
+std::optional<Progress> lastProgress(const std::string& out) {
+    static const std::regex state(R"re("level": (\d+), "coins": (\d+).*"pending": (\d+))re");
+    std::optional<Progress> last;
+    for (std::sregex_iterator match(out.begin(), out.end(), state), end; match != end; ++match)
+        last = Progress{std::stoi((*match)[1]), std::stoi((*match)[2]), std::stoi((*match)[3])};
+    return last;
+}
+
+std::vector<std::string> saveFilesIn(const std::string& data) {
+    std::vector<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(data) / "Data"))
+        if (entry.path().extension() == ".bin") files.push_back(entry.path());
+    return files;
+}
+
+std::string backupOf(const std::string& mainPath) {
+    const fs::path path(mainPath);
+    std::string name = path.stem();
+    const std::size_t block = name.find('_');
+    name.insert(block == std::string::npos ? name.size() : block, "bk");
+    return (path.parent_path() / "Backup" / (name + ".bin")).string();
+}
+
+bool isWholeSave(const std::string& path) {
+    return VTKeyedArchiver::unarchiveObjectWithFile(path, kGameEncryptKey) ||
+           VTKeyedArchiver::unarchiveArrayWithFile(path, kGameEncryptKey);
+}
+
+}  // namespace plumvale

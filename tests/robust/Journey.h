@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/Program.h"
+#include "support/TemporaryFolder.h"
+
+namespace plumvale {
+
+/// What `state` prints, as far as these tests look at it.
+struct Progress {
+    int level = 0;
+    int coins = 0;
+    /// Purchases that wait for a screen to credit them.
+    int pending = 0;
+};
+
+/// A player at level 50 with no coins, and a journey from there that changes every kind of save: the player opens the
+/// level, loses, buys the rescue pack, loses again, plays on for coins and wins. The store says yes without asking.
+class Journey {
+public:
+    /// The script of the journey.
+    static const std::string kScript;
+    /// What the pack gives, and what is left after the player has paid to play on.
+    static constexpr int kCoinsAfterThePack = 2500;
+    static constexpr int kCoinsAtTheEnd = 1600;
+    static constexpr int kLevel = 50;
+    /// The chance that makes the journey go as told.
+    static constexpr int kSeed = 2;
+
+    Journey();
+
+    /// A copy of the player as it was before the journey.
+    std::string freshCopy(const std::string& name) const;
+    /// The options of a driver that plays in the folder.
+    std::string optionsFor(const std::string& data) const;
+    /// Launches the game on what the folder holds, lets a purchase that was left pending arrive, and says where the
+    /// player stands. Nothing when the launch printed an error.
+    std::optional<Progress> relaunch(const std::string& data) const;
+
+    const engine::TemporaryFolder& folder() const { return folder_; }
+
+private:
+    engine::TemporaryFolder folder_;
+    std::string seed_;
+};
+
+/// The last `state` line in a driver's output.
+std::optional<Progress> lastProgress(const std::string& out);
+
+/// Every save file in the folder, main and backup.
+std::vector<std::string> saveFilesIn(const std::string& data);
+/// The copy of a main save: "Data/Backup/leveldatabk_1.bin" for "Data/leveldata_1.bin".
+std::string backupOf(const std::string& mainPath);
+/// Whether the file is a whole save: the archive key opens it and it holds a record or a list.
+bool isWholeSave(const std::string& path);
+
+}  // namespace plumvale
