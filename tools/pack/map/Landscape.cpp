@@ -63,7 +63,10 @@ public:
     }
 
 private:
-    double between(double low, double high) { return std::uniform_real_distribution<double>(low, high)(random_); }
+    /// Either way round: a map too small for what it holds gives a range that runs backwards.
+    double between(double low, double high) {
+        return std::uniform_real_distribution<double>(std::min(low, high), std::max(low, high))(random_);
+    }
     double height() const { return path_.height; }
     std::string at(MapPoint point) const { return "at=" + numberText(point.x) + "," + numberText(point.y); }
     void add(const std::string& layer) { layers_.emplace_back(layer, theme_.where()); }

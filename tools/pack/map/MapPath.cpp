@@ -69,7 +69,10 @@ public:
     }
 
 private:
-    double between(double low, double high) { return std::uniform_real_distribution<double>(low, high)(random_); }
+    /// Either way round: a map too small for what it holds gives a range that runs backwards.
+    double between(double low, double high) {
+        return std::uniform_real_distribution<double>(std::min(low, high), std::max(low, high))(random_);
+    }
 
     double width_;
     double sideRoom_;
