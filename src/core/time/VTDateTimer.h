@@ -7,7 +7,7 @@
 namespace vantor2d {
 
 /// A point on the steady clock. Only differences mean anything, and no change of the wall clock affects them.
-/// Wherever another point is passed, null stands for now.
+/// Wherever another point is passed, a null one means the present moment.
 class VTDateTimer : public Object {
 public:
     VTDateTimer();

@@ -1,9 +1,9 @@
 #include "app/DataManager.h"
 #include "app/user/PurchaseData.h"
 #include "app/user/UserData.h"
-#include "hub/HubEntry.h"
 #include "hub/MainLayerBoard.h"
 #include "hub/buttons/SaleMenuItems.h"
+#include "hub/entries/ButtonEntry.h"
 #include "hub/entries/HubEntries.h"
 #include "liveops/sales/LuckyCouponData.h"
 #include "store/offers/LuckyCouponAlert.h"
@@ -15,40 +15,31 @@ namespace {
 constexpr float kChainRestartSeconds = 0.5f;
 
 /// Extra coins on the next coin-store purchase: its button leads to the store, and its notice, once, does too.
-class LuckyCouponEntry : public HubEntry {
+class LuckyCouponEntry : public ButtonEntry<LuckyCouponMenuItem, HubButtonSlot::LuckyCoupon, PopupCheck::LuckyCoupon> {
 public:
-    using HubEntry::HubEntry;
+    using ButtonEntry::ButtonEntry;
 
     MainMenuItem* createMenuItem() override {
         LuckyCouponData* coupon = luckyCoupon();
         if (!coupon) return nullptr;
         coupon->checkActive();
         if (!coupon->isActive()) return nullptr;
-        luckyCouponItem_ = LuckyCouponMenuItem::create();
-        luckyCouponItem_->setCallback([this] { luckyCouponMenuItemAction(); });
+        if (!createButton([this] { hub_.showCoinStoreAlert(TAPayScene::HubCoins); })) return nullptr;
         // Also when a purchase has used the coupon up.
-        luckyCouponItem_->timeFinishedCallback = [this] { hub_.hideMenuItem(luckyCouponItem_); };
-        return luckyCouponItem_;
+        item_->timeFinishedCallback = [this] { hub_.hideMenuItem(item_); };
+        return item_;
     }
-    HubButtonSlot getSlot() const override { return HubButtonSlot::LuckyCoupon; }
-
-    bool checkPopup(PopupCheck check) override { return check == PopupCheck::LuckyCoupon && checkLuckyCoupon(); }
 
 private:
     static LuckyCouponData* luckyCoupon() {
         return DataManager::currentUser()->getPurchaseData()->getLuckyCouponData();
     }
 
-    bool checkLuckyCoupon() {
+    bool checkFeaturePopup() override {
         LuckyCouponData* coupon = luckyCoupon();
         if (!coupon || !coupon->isActive() || !coupon->canAutoShow()) return false;
         coupon->didAutoShow();
         return showLuckyCouponAlert();
-    }
-
-    void luckyCouponMenuItemAction() {
-        LayerBoard::playEffect(SoundEffect::ButtonClick);
-        hub_.showCoinStoreAlert(TAPayScene::HubCoins);
     }
 
     bool showLuckyCouponAlert() {
@@ -64,8 +55,6 @@ private:
         hub_.hiddenUILayer(true, true);
         return true;
     }
-
-    LuckyCouponMenuItem* luckyCouponItem_ = nullptr;
 };
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "app/DataManager.h"
 #include "app/user/UserData.h"
-#include "hub/HubEntry.h"
 #include "hub/MainLayerBoard.h"
 #include "hub/buttons/SaleMenuItems.h"
+#include "hub/entries/ButtonEntry.h"
 #include "hub/entries/HubEntries.h"
 #include "liveops/sales/PiggyBankData.h"
 #include "platform/purchases/IAPProductCfg.h"
@@ -16,9 +16,9 @@ namespace {
 constexpr float kPendingRecheckSeconds = 1;
 
 /// The bank that stars fill: its button while it is for sale, the bank once a day, and its opening once bought.
-class PiggyBankEntry : public HubEntry {
+class PiggyBankEntry : public ButtonEntry<PiggyBankMenuItem, HubButtonSlot::PiggyBank, PopupCheck::PiggyBank> {
 public:
-    using HubEntry::HubEntry;
+    using ButtonEntry::ButtonEntry;
 
     MainMenuItem* createMenuItem() override {
         PiggyBankData* bank = piggyBank();
@@ -26,24 +26,15 @@ public:
         bank->checkActive();
         bank->checkDiscountActive();
         if (!bank->isActive() || bank->isPurchased()) return nullptr;
-        piggyBankItem_ = PiggyBankMenuItem::create();
-        if (piggyBankItem_) piggyBankItem_->setCallback([this] { piggyBankMenuItemAction(); });
-        return piggyBankItem_;
+        return createButton([this] { showPiggyBankAlert(); });
     }
-    HubButtonSlot getSlot() const override { return HubButtonSlot::PiggyBank; }
 
-    bool checkPopup(PopupCheck check) override { return check == PopupCheck::PiggyBank && checkPiggyBank(); }
-
-    bool onPendingPurchaseCompleted(IAPProductID id) override {
-        if (!IAPProductCfg::isPiggyBank(id) || !piggyBankItem_) return false;
-        piggyBankItem_->setVisible(false);
-        return true;
-    }
+    bool onPendingPurchaseCompleted(IAPProductID id) override { return IAPProductCfg::isPiggyBank(id) && hideButton(); }
 
 private:
     static PiggyBankData* piggyBank() { return DataManager::currentUser()->getPiggyBankData(); }
 
-    bool checkPiggyBank() {
+    bool checkFeaturePopup() override {
         PiggyBankData* bank = piggyBank();
         if (!bank) return false;
         if (bank->canAutoShow()) {
@@ -54,15 +45,10 @@ private:
         return bank->isPurchased() && showPiggyBankOpenAlert();
     }
 
-    void piggyBankMenuItemAction() {
-        LayerBoard::playEffect(SoundEffect::ButtonClick);
-        showPiggyBankAlert();
-    }
-
     bool showPiggyBankAlert() {
         const auto closed = [this] {
             PiggyBankData* bank = piggyBank();
-            if (!bank->isActive() || bank->isPurchased()) hub_.hideMenuItem(piggyBankItem_);
+            if (!bank->isActive() || bank->isPurchased()) hub_.hideMenuItem(item_);
         };
         return hub_.openAlert(PiggyBankAlert::create(TAPiggyBankSource::Hub),
                               {.hideTopAndBottom = true,
@@ -75,8 +61,6 @@ private:
         return hub_.openAlert(PiggyBankOpenAlert::create(),
                               {.closed = [this] { hub_.delayCheckPendingTransaction(kPendingRecheckSeconds); }});
     }
-
-    PiggyBankMenuItem* piggyBankItem_ = nullptr;
 };
 
 }  // namespace

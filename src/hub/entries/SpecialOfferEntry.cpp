@@ -1,9 +1,9 @@
 #include "app/DataManager.h"
 #include "app/user/PurchaseData.h"
 #include "app/user/UserData.h"
-#include "hub/HubEntry.h"
 #include "hub/MainLayerBoard.h"
 #include "hub/buttons/SaleMenuItems.h"
+#include "hub/entries/ButtonEntry.h"
 #include "hub/entries/HubEntries.h"
 #include "platform/purchases/IAPProductCfg.h"
 #include "store/offers/SpecialOffer.h"
@@ -16,29 +16,24 @@ namespace {
 constexpr int kSpecialOfferUnlockLevel = 10;
 
 /// The player's bundle of the day: its button while the day lasts, and a reminder once a day.
-class SpecialOfferEntry : public HubEntry {
+class SpecialOfferEntry
+    : public ButtonEntry<SpecialOfferMenuItem, HubButtonSlot::SpecialOffer, PopupCheck::SpecialOffer> {
 public:
-    using HubEntry::HubEntry;
+    using ButtonEntry::ButtonEntry;
 
     MainMenuItem* createMenuItem() override {
         if (runningSpecialOffer() == IAPProductID::None) return nullptr;
-        specialOfferItem_ = SpecialOfferMenuItem::create();
-        specialOfferItem_->setCallback([this] { specialOfferMenuItemAction(); });
-        specialOfferItem_->timeFinishedCallback = [this] { hub_.hideMenuItem(specialOfferItem_); };
-        return specialOfferItem_;
+        if (!createButton([this] { showSpecialOfferAlert(TAPayScene::SpecialOfferButton); })) return nullptr;
+        item_->timeFinishedCallback = [this] { hub_.hideMenuItem(item_); };
+        return item_;
     }
-    HubButtonSlot getSlot() const override { return HubButtonSlot::SpecialOffer; }
-
-    bool checkPopup(PopupCheck check) override { return check == PopupCheck::SpecialOffer && checkSpecialOffer(); }
 
     bool onPendingPurchaseCompleted(IAPProductID id) override {
-        if (!IAPProductCfg::isSpecialOffer(id) || !specialOfferItem_) return false;
-        specialOfferItem_->setVisible(false);
-        return true;
+        return IAPProductCfg::isSpecialOffer(id) && hideButton();
     }
 
 private:
-    bool checkSpecialOffer() {
+    bool checkFeaturePopup() override {
         if (DataManager::currentUser()->getCurrentLevelID() < kSpecialOfferUnlockLevel) return false;
         PurchaseData* purchases = DataManager::currentUser()->getPurchaseData();
         if (!purchases->shouldReminderSpecialOffer()) return false;
@@ -47,18 +42,11 @@ private:
         return showSpecialOfferAlert(atLaunch ? TAPayScene::SpecialOfferAtLaunch : TAPayScene::SpecialOfferPopup);
     }
 
-    void specialOfferMenuItemAction() {
-        LayerBoard::playEffect(SoundEffect::ButtonClick);
-        showSpecialOfferAlert(TAPayScene::SpecialOfferButton);
-    }
-
     bool showSpecialOfferAlert(TAPayScene scene) {
         return hub_.openAlert(
             SpecialOfferAlert::create(scene),
             {.hideTopAndBottom = true, .hideSides = true, .restart = HubAlertOptions::Restart::UnlessPurchased});
     }
-
-    SpecialOfferMenuItem* specialOfferItem_ = nullptr;
 };
 
 }  // namespace

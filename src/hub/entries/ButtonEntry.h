@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+
+#include "hub/HubEntry.h"
+#include "ui/screen/LayerBoard.h"
+
+namespace plumvale {
+
+/// A feature's entry with one button of type `Item` in one slot, and one check in the chain of pop-ups.
+template <class Item, HubButtonSlot kSlot, PopupCheck kCheck>
+class ButtonEntry : public HubEntry {
+public:
+    using HubEntry::HubEntry;
+
+    HubButtonSlot getSlot() const override { return kSlot; }
+    bool checkPopup(PopupCheck check) override { return check == kCheck && checkFeaturePopup(); }
+
+protected:
+    /// True when the feature showed something of its own accord.
+    virtual bool checkFeaturePopup() = 0;
+    /// A tap clicks and then runs `tapped`. Null when the button cannot be made.
+    Item* createButton(std::function<void()> tapped) {
+        item_ = Item::create();
+        if (item_) {
+            item_->setCallback([tapped = std::move(tapped)] {
+                LayerBoard::playEffect(SoundEffect::ButtonClick);
+                tapped();
+            });
+        }
+        return item_;
+    }
+    /// Hides the button once a purchase of the feature has been credited. True when there was one to hide.
+    bool hideButton() {
+        if (!item_) return false;
+        item_->setVisible(false);
+        return true;
+    }
+
+    Item* item_ = nullptr;
+};
+
+}  // namespace plumvale
