@@ -104,22 +104,37 @@ Node* closeButton() {
     return found == nodes.rend() ? nullptr : *found;
 }
 
-/// The button that says no, as "Cancel" or "Later".
-Node* negativeButton() {
-    return player::find<NegativeAlertMenuItem>();
-}
-
-/// The button of a dialog that has one alone, as "Claim" or "OK".
-Node* loneButton() {
-    AlertBoard* dialog = player::find<AlertBoard>();
-    if (!dialog) return nullptr;
-    const auto isInDialog = [dialog](const Node* node) {
-        while (node && node != dialog) node = node->getParent();
+std::vector<MenuItem*> buttonsIn(const Node& dialog) {
+    const auto isInDialog = [&dialog](const Node* node) {
+        while (node && node != &dialog) node = node->getParent();
         return node != nullptr;
     };
     std::vector<MenuItem*> buttons;
     for (MenuItem* button : player::findAll<MenuItem>())
         if (isInDialog(button)) buttons.push_back(button);
+    return buttons;
+}
+
+/// Quitting would end the run before its time: the quit dialog is always answered with "Play On".
+Node* stayInTheGame() {
+    const QuitGameAlert* dialog = player::find<QuitGameAlert>();
+    if (!dialog) return nullptr;
+    const auto buttons = buttonsIn(*dialog);
+    const auto stay = std::ranges::find_if(
+        buttons, [](MenuItem* button) { return dynamic_cast<PositiveAlertMenuItem*>(button) != nullptr; });
+    return stay == buttons.end() ? nullptr : *stay;
+}
+
+/// The button that says no, as "Cancel" or "Later"; on the quit dialog that is "Quit", which is never pressed.
+Node* negativeButton() {
+    return player::find<QuitGameAlert>() ? stayInTheGame() : player::find<NegativeAlertMenuItem>();
+}
+
+/// The button of a dialog that has one alone, as "Claim" or "OK".
+Node* loneButton() {
+    const AlertBoard* dialog = player::find<AlertBoard>();
+    if (!dialog) return nullptr;
+    const auto buttons = buttonsIn(*dialog);
     return buttons.size() == 1 ? buttons.front() : nullptr;
 }
 
@@ -128,12 +143,10 @@ Node* loneButton() {
 void playLikeAMonkey(double seconds) {
     Random random(Random::shared().next());
     for (const double end = Clock::steady() + seconds; Clock::steady() < end && !Stage::hasEnded();) {
-        // Quitting would end the run before its time: the monkey always thinks better of it.
-        if (player::find<QuitGameAlert>()) {
-            if (Node* stay = negativeButton()) player::tap(*stay);
-        } else {
+        if (Node* stay = stayInTheGame())
+            player::tap(*stay);
+        else
             kGestures[random.index(std::size(kGestures))](random);
-        }
         player::wait(random.floatBetween(0, 0.5f));
     }
 }

@@ -10,7 +10,7 @@ namespace {
 class Monkey : public testing::TestWithParam<int> {};
 
 TEST_P(Monkey, NeverCrashesOrLeaksAndLeavesAWayBackToPlay) {
-    // In rounds, as a player who quits the game now and then comes back.
+    // In rounds, as a player whose game is closed now and then and who comes back.
     constexpr int kRounds = 4;
     const int seconds = settingFromEnvironment("SOAK_MONKEY_SECONDS", 120) / kRounds;
     const engine::TemporaryFolder folder;
@@ -22,8 +22,7 @@ TEST_P(Monkey, NeverCrashesOrLeaksAndLeavesAWayBackToPlay) {
     for (int round = 0; round < kRounds; ++round) {
         const ProgramRun run = runShell("./plumvale-drive" + optionsFor(GetParam() + round),
                                         "monkey " + std::to_string(seconds) + "\nhome 120\nstate\n");
-        const bool quit = run.status == 1 && run.errors.find("the player has quit the game") != std::string::npos;
-        EXPECT_TRUE(run.status == 0 || quit) << "round " << round << ": " << run.errors;
+        EXPECT_EQ(run.status, 0) << "round " << round << ": " << run.errors;
     }
     const ProgramRun last = runShell("./plumvale-drive" + optionsFor(GetParam()), "home 120\nstate\n");
     EXPECT_EQ(last.status, 0) << last.errors;
