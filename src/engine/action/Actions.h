@@ -67,7 +67,6 @@ Action* rotateBy(float seconds, float degrees);
 Action* fadeTo(float seconds, int opacity);
 Action* fadeIn(float seconds);
 Action* fadeOut(float seconds);
-Action* tintTo(float seconds, Color color);
 Action* resizeTo(float seconds, Size size);
 /// Hands every value on the way to `apply`.
 Action* tween(float seconds, float from, float to, std::function<void(float)> apply);
