@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/action/Action.h"
-#include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 
 /// The ready-made actions. Times are seconds. "To" actions read their start value when they begin.
