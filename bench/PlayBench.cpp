@@ -39,8 +39,6 @@ void driverAtPlay(benchmark::State& state, int levelID) {
         state.SetIterationTime(seconds);
         playSeconds += seconds;
         gameSeconds += engine::Clock::steady() - gameStart;
-        // The bonus time plays on the level's record, which the next scene of the same level shares.
-        if (*won && !drive(state, "until GameSuccessLayer 60")) break;
     }
     state.counters["gameSeconds"] = {gameSeconds, benchmark::Counter::kAvgIterations};
     state.counters["timesRealTime"] = gameSeconds / playSeconds;
