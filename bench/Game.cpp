@@ -34,12 +34,6 @@ host::Failure play(const std::string& script) {
     return {};
 }
 
-bool drive(benchmark::State& state, const std::string& script) {
-    const host::Failure failure = play(script);
-    if (failure) state.SkipWithError(failure->c_str());
-    return !failure;
-}
-
 host::Failure openLevel(const std::string& level) {
     if (const host::Failure failure = play("level " + level)) return failure;
     const plumvale::GameLayer* scene = player::find<plumvale::GameLayer>();
