@@ -186,7 +186,6 @@ public:
 protected:
     /// Every `addChild` ends here, with the child's z-order and tag already set.
     virtual void attachChild(Node* child);
-    virtual void onDisplayedColorChanged() {}
     /// Draws the children behind, the node itself and the children in front.
     void visitContents(Renderer& renderer, const Transform& toWorld);
 
