@@ -26,6 +26,8 @@ constexpr ElementValue kWaitingFishBox = 2;
 /// The tutorial step that opens on the start board.
 constexpr int kFirstGuideStep = 1;
 
+constexpr TilePoint kSides[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+
 }  // namespace
 
 void Level::initElementDataData(const LevelCfg& cfg) {
@@ -155,7 +157,8 @@ TilePoints Level::guidedSwap(const LevelCfg& cfg) const {
 }
 
 /// The tutorial's first swap must make the match that its text names, from the pieces that the level fixes. A drawn
-/// piece that would join in (a fifth in the row, a square beside it) turns a stripe into a rainbow or a bomb.
+/// piece of the same colour in the match or beside it would make another special: a fifth in the row and a rainbow, or
+/// one beside the row's middle and a colouring.
 bool Level::recolorGuidedSwap(const TilePoints& swap) {
     if (swap.empty()) return false;
     ElementData* first = getElementDataAt(swap.front());
@@ -165,8 +168,15 @@ bool Level::recolorGuidedSwap(const TilePoints& swap) {
     BoardMap<ElementData> matches;
     exchangeElementData(first, second);
     checkMatchingElementDatas(matches, true);
+    BoardMap<ElementData> joining = matches;
+    for (const auto& [key, piece] : matches) {
+        for (TilePoint side : kSides) {
+            ElementData* neighbour = getElementDataAt(piece->getTilePoint() + side);
+            if (piece->isSameMatchValue(neighbour)) joining.putOverArea(neighbour);
+        }
+    }
     exchangeElementData(first, second);
-    return recolor(matches);
+    return recolor(joining);
 }
 
 bool Level::recolor(const BoardMap<ElementData>& pieces) {
