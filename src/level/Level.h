@@ -361,6 +361,9 @@ private:
     void coverElements();
     void checkInitItemDatas(const LevelCfg& cfg);
     bool recolorMatches();
+    bool recolorGuidedSwap(const TilePoints& swap);
+    TilePoints guidedSwap(const LevelCfg& cfg) const;
+    bool recolor(const BoardMap<ElementData>& pieces);
 
     GeneratorType chooseSpawnKind(const TileGenerator& generator) const;
 
