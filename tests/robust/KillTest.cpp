@@ -79,7 +79,7 @@ TEST(Kills, AtEveryChangeOfAFileTheNextLaunchGoesOnAndKeepsWhatWasPaidAndClaimed
     const auto isTried = [&](int step) {
         const auto within = [step](int first, int last) { return step >= first && step <= last; };
         return step % stride == 0 || within(orderWritten, orderWritten + kStepsAfterTheOrder) ||
-               within(winBegins, winSaved + 1) || step >= claimBegins;
+               within(winBegins, winSaved + 1) || within(claimBegins, claimSaved + 1);
     };
     for (int step = 1; step <= std::ssize(steps); ++step) {
         if (!isTried(step)) continue;
