@@ -18,7 +18,6 @@ class GameTopHubLayer;
 class HudControls;
 class ItemLayer;
 class Level;
-class LevelCfg;
 class Mission;
 class PlayOn;
 class QuitLevelAlert;
@@ -144,6 +143,10 @@ protected:
     }
 
 private:
+    /// Stops the scene that still plays the level, if any: from here on the level's board is this scene's.
+    void takeOverLevel();
+    /// Another scene plays the level now; this one stands still until it is gone, and never touches the level again.
+    void stopPlaying();
     Vec2 getTopHubLayerPosition() const;
     Vec2 getBottomHubLayerPosition() const;
     void connectBoard();
@@ -166,8 +169,6 @@ private:
     void onShuffleElementNodesSuccess();
 
     Retained<Level> level_;
-    /// The level record lets go of its configuration when the scene goes; a retry builds its scene before then.
-    Retained<LevelCfg> levelCfg_;
     Retained<TAEventLevel> levelEvent_;
     ItemLayer* itemLayer_ = nullptr;
     GameTopHubLayer* topHubLayer_ = nullptr;
