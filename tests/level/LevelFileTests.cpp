@@ -164,14 +164,15 @@ TEST(LevelFile, ADiceShowsOneToNinePips) {
     }
 }
 
-TEST(LevelFile, ALockIsOneThatExistsWithNoMoreLayersThanItShows) {
+TEST(LevelFile, ALockIsOneThatExistsWithSomeLayersButNoMoreThanItShows) {
     const struct {
         const char* cell;
         LockedType lock;
         int layers;
     } cases[] = {
         {"211000", LockedType::Chain, 2},  {"911000", LockedType::Chain, 2}, {"931000", LockedType::Grass, 5},
-        {"991000", LockedType::Thread, 1}, {"961000", LockedType::None, 0},
+        {"991000", LockedType::Thread, 1}, {"961000", LockedType::None, 0},  {"81000", LockedType::None, 0},
+        {"31000", LockedType::None, 0},
     };
     for (const auto& [cell, lock, layers] : cases) {
         const LevelCfg* cfg = parse(std::string(R"({"c": ["3,3"], "e": [")") + cell + ",\"]}");
