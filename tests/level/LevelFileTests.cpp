@@ -182,6 +182,14 @@ TEST(LevelFile, ALockIsOneThatExistsWithSomeLayersButNoMoreThanItShows) {
     }
 }
 
+TEST(LevelFile, ABarrierHasNoMoreStagesThanItShows) {
+    // Crates, cherries, coconuts and grape jam; then a vacuum, which is no barrier.
+    for (const auto& [cell, stages] :
+         {std::pair{"311", 3}, {"911", 5}, {"615", 5}, {"912", 3}, {"213", 1}, {"723", 7}}) {
+        EXPECT_EQ(ElementDataCfg::createWithCfg(0, 0, cell)->getElementValue(), stages) << cell;
+    }
+}
+
 TEST(LevelFile, IceAndGrassHaveNoMoreLayersThanTheyShow) {
     for (const auto& [cell, layers] : {std::pair{"3|1_2", 2}, {"3|1_7", 3}, {"3|4_9", 2}, {"3|2_5", 5}, {"4_9_3", 2}}) {
         EXPECT_EQ(TileDataCfg::createWithCfg(0, 0, cell)->getTileCoverValue(), layers) << cell;

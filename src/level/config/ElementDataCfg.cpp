@@ -43,7 +43,7 @@ bool ElementDataCfg::initWithCfg(int row, int col, std::string_view cell) {
     const auto digit = [cell](Digit position) { return trimValue(digitsOf(cell), position, 1); };
 
     init(row, col, typeOfCell(cell), DirectionType{digit(kDirection)});
-    setElementValue(digit(kValue));
+    setElementValue(barrierStagesShown(getElementType(), digit(kValue)));
     setColorValue(ColorValue{digit(kColor)});
     // A lock that does not exist or has no layers is none, and one has no more layers than it can show.
     const LockedType lock{digit(kLockType)};
