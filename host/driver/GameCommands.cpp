@@ -20,6 +20,7 @@
 #include "host/player/SceneSearch.h"
 #include "level/Level.h"
 #include "level/config/LevelCfg.h"
+#include "liveops/bonuses/StarChestData.h"
 #include "ui/screen/AlertBoard.h"
 
 using namespace plumvale;
@@ -120,14 +121,16 @@ Failure state(const Invocation& call) {
     const UserData& user = *DataManager::currentUser();
     const GameLayer* scene = player::find<GameLayer>();
     Level* played = scene ? scene->getLevel() : nullptr;
+    const StarChestData* chest = user.getStarChestData();
     call.out << formatText(
                     R"({"scene": %s, "dialog": %s, "level": %d, "coins": %d, "lives": %d, "moves": %d, "score": %d, )"
-                    R"("pending": %d})",
+                    R"("pending": %d, "chest": %d})",
                     quotedClass(Stage::runningScene()->getChildByTag(kSceneLayerTag)).c_str(),
                     quotedClass(player::find<AlertBoard>()).c_str(),
                     played ? played->getLevelID() : user.getCurrentLevelID(), user.getCoinCount(), user.getLifeCount(),
                     played ? played->getRemainMoves() : 0, played ? played->getScore() : 0,
-                    DataManager::sharedAppPurchase()->getPendingTransactions()->count())
+                    DataManager::sharedAppPurchase()->getPendingTransactions()->count(),
+                    chest ? chest->getChestID() : 0)
              << '\n';
     return {};
 }
@@ -150,7 +153,8 @@ constexpr Command kCommands[] = {
     {"home", "S",
      "presses back and taps close, no and lone buttons until a hub or a level takes input, for S seconds at most",
      home},
-    {"state", "", "prints scene, dialog, level, coins, lives, moves, score and purchases to credit as JSON", state},
+    {"state", "",
+     "prints scene, dialog, level, coins, lives, moves, score, purchases to credit and the star chest as JSON", state},
 };
 
 }  // namespace

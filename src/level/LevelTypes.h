@@ -163,6 +163,19 @@ constexpr int mostLockLayers(LockedType type) {
     return 0;
 }
 
+/// As many stages of a barrier as its looks can show; the other kinds keep the value that a level file gives them.
+constexpr int barrierStagesShown(ElementType type, int value) {
+    constexpr int kStacked = 5;
+    constexpr int kWholeNut = 3;
+    switch (type) {
+        case ElementType::Crate:
+        case ElementType::Cherry: return std::min(value, kStacked);
+        case ElementType::Coconut: return std::min(value, kWholeNut);
+        case ElementType::GrapeJam: return std::min(value, 1);
+        default: return value;
+    }
+}
+
 /// What lies on a tile. The cloud is a top cover: it lies over the element, the others under it.
 enum class CoverType { None = 0, Ice, Carpet, Water, Grass, Cloud = 11 };
 

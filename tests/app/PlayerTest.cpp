@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "app/config/DataConfig.h"
 #include "app/user/ProfileData.h"
 #include "core/events/EventNames.h"
@@ -108,6 +110,12 @@ TEST_F(Player, WhatCannotBePaidChangesNothing) {
     EXPECT_TRUE(user()->costCoins(99, TACoinConsume::PlayOn, true));
     EXPECT_EQ(coins.count, 1);
     EXPECT_EQ(journal("coinsChanged"), std::vector<std::string>{"coinsChanged true 4 0 99 99"});
+}
+
+TEST_F(Player, CoinsStopAtTheMostThereAre) {
+    user()->addCoins(std::numeric_limits<int>::max(), TACoinBonus::None, false);
+    user()->addCoins(1, TACoinBonus::None, false);
+    EXPECT_EQ(user()->getCoinCount(), std::numeric_limits<int>::max());
 }
 
 TEST_F(Player, EachRewardReachesItsHolding) {

@@ -1,5 +1,3 @@
-#include <limits>
-
 #include "app/records/AppData.h"
 #include "app/records/AppInfo.h"
 #include "app/records/AppSettings.h"
@@ -81,11 +79,14 @@ TEST_F(Saves, KeepWhatWasSavedAndLoseTheRest) {
 
 TEST_F(Saves, APiggyBankOfATierThatDoesNotExistStartsAgainWithoutOne) {
     const std::string file = FileConfig::getDataFilePath(FileConfig::kDataFileName_PiggyBank);
-    for (const int tier : {-5, 6, std::numeric_limits<int>::min()}) {
-        const std::string json = R"({"VTCK": "VTC", "VTVK": {"6": )" + std::to_string(tier) + "}}";
+    // Tier 6, then state 7; a running bank without a tier is one too.
+    for (const char* bank :
+         {R"("6": -5)", R"("6": 6, "7": 2)", R"("6": -2147483648)", R"("7": 2)", R"("6": "x", "7": 2)"}) {
+        const std::string json = R"({"VTCK": "VTC", "VTVK": {)" + std::string(bank) + "}}";
         ASSERT_TRUE(VTKeyedArchiver::archiveStringToFile(json, file, kGameEncryptKey));
         relaunch();
-        EXPECT_EQ(user()->getPiggyBankData()->getPiggyID(), 0) << tier;
+        EXPECT_EQ(user()->getPiggyBankData()->getPiggyID(), 0) << bank;
+        EXPECT_FALSE(user()->getPiggyBankData()->isActive()) << bank;
     }
 }
 

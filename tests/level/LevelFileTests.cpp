@@ -164,20 +164,29 @@ TEST(LevelFile, ADiceShowsOneToNinePips) {
     }
 }
 
-TEST(LevelFile, ALockIsOneThatExistsWithNoMoreLayersThanItShows) {
+TEST(LevelFile, ALockIsOneThatExistsWithSomeLayersButNoMoreThanItShows) {
     const struct {
         const char* cell;
         LockedType lock;
         int layers;
     } cases[] = {
         {"211000", LockedType::Chain, 2},  {"911000", LockedType::Chain, 2}, {"931000", LockedType::Grass, 5},
-        {"991000", LockedType::Thread, 1}, {"961000", LockedType::None, 0},
+        {"991000", LockedType::Thread, 1}, {"961000", LockedType::None, 0},  {"81000", LockedType::None, 0},
+        {"31000", LockedType::None, 0},
     };
     for (const auto& [cell, lock, layers] : cases) {
         const LevelCfg* cfg = parse(std::string(R"({"c": ["3,3"], "e": [")") + cell + ",\"]}");
         const ElementDataCfg& element = *cfg->getElementDataCfg(0, 0);
         EXPECT_EQ(element.getLockedType(), lock) << cell;
         EXPECT_EQ(element.getLockedValue(), layers) << cell;
+    }
+}
+
+TEST(LevelFile, ABarrierHasNoMoreStagesThanItShows) {
+    // Crates, cherries, coconuts and grape jam; then a vacuum, which is no barrier.
+    for (const auto& [cell, stages] :
+         {std::pair{"311", 3}, {"911", 5}, {"615", 5}, {"912", 3}, {"213", 1}, {"723", 7}}) {
+        EXPECT_EQ(ElementDataCfg::createWithCfg(0, 0, cell)->getElementValue(), stages) << cell;
     }
 }
 

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/archive/VTCoder.h"
 #include "level/boosters/Booster.h"
 #include "level/elements/ElementKinds.h"
 #include "level/elements/PathElements.h"
 #include "level/elements/TargetingElements.h"
+#include "level/goals/LevelGoal.h"
 #include "level/goals/ScoreUtils.h"
 #include "level/overlays/LouversData.h"
 #include "level/overlays/TarpData.h"
@@ -139,6 +142,12 @@ TEST(Paths, TheAnimalFacesItsNextStep) {
     }
     EXPECT_FALSE(path->getAnimalTilePoint());
     EXPECT_EQ(path->getRemainCount(), 0);
+}
+
+TEST(Goals, WhatIsLeftOfTheLargestTargetIsCountedWithoutOverflow) {
+    LevelGoal* goal = LevelGoal::create(LevelGoalCfg::create(GoalType::Crate, std::numeric_limits<int>::max()));
+    goal->collect(-1);
+    EXPECT_EQ(goal->getRemainCount(), std::numeric_limits<int>::max());
 }
 
 TEST(Scores, GrowWithTheSpecialAndTheCombo) {

@@ -15,18 +15,26 @@ struct Progress {
     int coins = 0;
     /// Purchases that wait for a screen to credit them.
     int pending = 0;
+    /// The star chest that the player's stars fill, counted from 1.
+    int chest = 0;
 };
 
-/// A player at level 50 with no coins, and a journey from there that changes every kind of save: the player opens the
-/// level, loses, buys the rescue pack, loses again, plays on for coins and wins. The store says yes without asking.
+/// A player at level 50 with no coins and a star chest one win short of full, and a journey from there that changes
+/// every kind of save: the player opens the level, loses, buys the rescue pack, loses again, plays on for coins and
+/// wins; then on the map opens the chest, watches its video and claims it all. The store says yes without asking.
 class Journey {
 public:
-    /// The script of the journey.
+    /// The script of the journey: up to the chest's Claim button, and the claim.
+    static const std::string kUpToTheClaim;
+    static const std::string kClaim;
     static const std::string kScript;
-    /// What the pack gives, and what is left after the player has paid to play on.
+    /// What the pack gives, what is left after the player has paid to play on, and what the chest and its video add.
     static constexpr int kCoinsAfterThePack = 2500;
-    static constexpr int kCoinsAtTheEnd = 1600;
+    static constexpr int kCoinsAfterTheLevel = 1600;
+    static constexpr int kCoinsAtTheEnd = 1750;
     static constexpr int kLevel = 50;
+    /// The chest that the player opens.
+    static constexpr int kChest = 1;
     /// The chance that makes the journey go as told.
     static constexpr int kSeed = 2;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <set>
 #include <sstream>
@@ -11,7 +12,8 @@ namespace plumvale {
 namespace {
 
 constexpr int kKilled = 128 + SIGKILL;
-/// The steps around the purchase are all tried in the short form too: there, a kill could lose money.
+/// The short form tries these steps after the purchase's order too, and those of the win and the claim: there, a kill
+/// could lose money, give back what was spent or lose a reward.
 constexpr int kStepsAfterTheOrder = 16;
 
 /// The changes of files that the driver's `steps` printed, as "write PATH" and the like.
@@ -25,28 +27,62 @@ std::vector<std::string> fileSteps(const std::string& out) {
     return steps;
 }
 
-int stepOfTheOrder(const std::vector<std::string>& steps) {
-    const auto isOrder = [](const std::string& step) { return step.ends_with(".order"); };
-    return static_cast<int>(std::ranges::find_if(steps, isOrder) - steps.begin()) + 1;
+/// The first step from `from` on that is of that kind, counted from 1; one past the last when none is.
+template <class Predicate>
+int firstStep(const std::vector<std::string>& steps, int from, Predicate isOfTheKind) {
+    const auto found = std::find_if(steps.begin() + from - 1, steps.end(), isOfTheKind);
+    return static_cast<int>(found - steps.begin()) + 1;
 }
 
-TEST(Kills, AtEveryChangeOfAFileTheNextLaunchGoesOnAndKeepsWhatWasPaid) {
+bool isTheOrder(const std::string& step) {
+    return step.ends_with(".order");
+}
+
+bool writesALevelFile(const std::string& step) {
+    return step.starts_with("write ") && step.find("/Data/leveldata_") != std::string::npos;
+}
+
+bool putsTheUserFileInPlace(const std::string& step) {
+    return step.starts_with("rename ") && step.ends_with("/Data/userdata.bin");
+}
+
+TEST(Kills, AtEveryChangeOfAFileTheNextLaunchGoesOnAndKeepsWhatWasPaidAndClaimed) {
     const Journey journey;
-    const ProgramRun whole = runShell("./plumvale-drive " + journey.optionsFor(journey.freshCopy("whole")),
-                                      Journey::kScript + "state\nsteps\n");
+    const auto play = [&](const std::string& script) {
+        return runShell("./plumvale-drive " + journey.optionsFor(journey.freshCopy("whole")), script);
+    };
+    const ProgramRun whole = play(Journey::kScript + "state\nsteps\n");
     ASSERT_EQ(whole.status, 0) << whole.errors;
-    ASSERT_EQ(lastProgress(whole.out)->coins, Journey::kCoinsAtTheEnd) << whole.out;
+    const Progress end = *lastProgress(whole.out);
+    ASSERT_EQ(end.coins, Journey::kCoinsAtTheEnd) << whole.out;
+    ASSERT_EQ(end.chest, Journey::kChest + 1) << whole.out;
     const std::vector<std::string> steps = fileSteps(whole.out);
-    const int orderWritten = stepOfTheOrder(steps);
+    const int orderWritten = firstStep(steps, 1, isTheOrder);
     ASSERT_LT(orderWritten, std::ssize(steps));
     // The store has the money once the order's file is in place.
     const int paid = orderWritten + 1;
 
+    // A win is saved in its level file, then in the user file.
+    const int winBegins = firstStep(steps, paid, writesALevelFile);
+    const int winSaved = firstStep(steps, winBegins, putsTheUserFileInPlace);
+    ASSERT_LT(winSaved, std::ssize(steps));
+
+    // The claim changes nothing before its first step, and has paid once the user file that it wrote is in place.
+    const ProgramRun upToTheClaim = play(Journey::kUpToTheClaim + "steps\n");
+    ASSERT_EQ(upToTheClaim.status, 0) << upToTheClaim.errors;
+    const int claimBegins = static_cast<int>(fileSteps(upToTheClaim.out).size()) + 1;
+    const int claimSaved = firstStep(steps, claimBegins, putsTheUserFileInPlace);
+    ASSERT_LE(claimSaved, std::ssize(steps));
+
     const int stride = settingFromEnvironment("SOAK_KILL_STRIDE", 9);
-    const std::set<int> coinsAfterThePurchase = {Journey::kCoinsAfterThePack, Journey::kCoinsAtTheEnd};
+    const std::set<int> coinsAfterThePurchase = {Journey::kCoinsAfterThePack, Journey::kCoinsAfterTheLevel};
+    const auto isTried = [&](int step) {
+        const auto within = [step](int first, int last) { return step >= first && step <= last; };
+        return step % stride == 0 || within(orderWritten, orderWritten + kStepsAfterTheOrder) ||
+               within(winBegins, winSaved + 1) || within(claimBegins, claimSaved + 1);
+    };
     for (int step = 1; step <= std::ssize(steps); ++step) {
-        const bool nearTheOrder = step >= orderWritten && step <= orderWritten + kStepsAfterTheOrder;
-        if (step % stride != 0 && !nearTheOrder) continue;
+        if (!isTried(step)) continue;
         SCOPED_TRACE("killed at step " + std::to_string(step) + ", " + steps[step - 1]);
 
         const std::string data = journey.freshCopy("killed");
@@ -57,7 +93,18 @@ TEST(Kills, AtEveryChangeOfAFileTheNextLaunchGoesOnAndKeepsWhatWasPaid) {
 
         const std::optional<Progress> next = journey.relaunch(data);
         ASSERT_TRUE(next) << "the next launch failed";
-        EXPECT_TRUE(next->level == Journey::kLevel || next->level == Journey::kLevel + 1) << next->level;
+        const bool claimed = next->chest == Journey::kChest + 1;
+        EXPECT_TRUE(claimed || next->chest == Journey::kChest) << "chest " << next->chest;
+        EXPECT_TRUE(step <= claimSaved || claimed) << "the claim was lost";
+        EXPECT_TRUE(step > claimBegins || !claimed) << "the chest opened by itself";
+
+        if (next->level == Journey::kLevel + 1) {
+            EXPECT_EQ(next->coins, claimed ? Journey::kCoinsAtTheEnd : Journey::kCoinsAfterTheLevel);
+            EXPECT_EQ(next->pending, 0);
+            continue;
+        }
+        EXPECT_EQ(next->level, Journey::kLevel);
+        EXPECT_FALSE(claimed);
         const bool credited = coinsAfterThePurchase.contains(next->coins) && next->pending == 0;
         const bool owed = next->coins == 0 && next->pending == 1;
         const bool unpaid = next->coins == 0 && next->pending == 0;

@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <limits>
+
 #include "app/DataManager.h"
 #include "app/user/ProfileData.h"
 #include "app/user/UserData.h"
@@ -44,7 +47,9 @@ void addMergeItem(MergeTempInventoryData& inventory, Reward* reward, int count, 
 
 void UserData::addCoins(int amount, TACoinBonus source, bool notify) {
     eventCoinsBonus(amount, source);
-    coinCount_ += amount;
+    // A damaged save can hold the most coins there are: more must not wrap them round to a debt.
+    coinCount_ =
+        static_cast<int>(std::min<std::int64_t>(std::int64_t{coinCount_} + amount, std::numeric_limits<int>::max()));
     if (notify) DataManager::notifyCoinsChanged();
 }
 

@@ -72,6 +72,9 @@ void GameLayer::onClearNeedCost() {
 void GameLayer::recordWin() {
     // Before the save: with the mark in it, a kill on the success screen would be charged as a loss.
     onClearNeedCost();
+    // What the play spent goes into the user file before the level file records the win: a kill between the two would
+    // keep the win and give back the coins and boosters that bought it.
+    DataManager::saveUserData();
     level_->updateLevelStatus();
 }
 

@@ -43,12 +43,13 @@ bool ElementDataCfg::initWithCfg(int row, int col, std::string_view cell) {
     const auto digit = [cell](Digit position) { return trimValue(digitsOf(cell), position, 1); };
 
     init(row, col, typeOfCell(cell), DirectionType{digit(kDirection)});
-    setElementValue(digit(kValue));
+    setElementValue(barrierStagesShown(getElementType(), digit(kValue)));
     setColorValue(ColorValue{digit(kColor)});
-    // A lock that does not exist is none, and one has no more layers than it can show.
+    // A lock that does not exist or has no layers is none, and one has no more layers than it can show.
     const LockedType lock{digit(kLockType)};
-    setLockedType(mostLockLayers(lock) > 0 ? lock : LockedType::None);
-    setLockedValue(std::min(digit(kLockValue), mostLockLayers(lock)));
+    const int layers = std::min(digit(kLockValue), mostLockLayers(lock));
+    setLockedType(layers > 0 ? lock : LockedType::None);
+    setLockedValue(layers);
     setEffectType(EffectType{digit(kEffect)});
     setCoverBubble(digit(kBubble) > 0);
 

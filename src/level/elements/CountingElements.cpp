@@ -11,7 +11,8 @@ PlaneData* PlaneData::createWithCfg(const PlaneDataCfg* cfg) {
 
 bool PlaneData::initWithCfg(const PlaneDataCfg* cfg) {
     if (!cfg) return false;
-    setColorValue(cfg->getColorValue());
+    // A plane of no piece's colour could never fill and has no picture: a damaged file's plane is taken for a red one.
+    setColorValue(isPieceColor(cfg->getColorValue()) ? cfg->getColorValue() : kPieceColors.front());
     setPriority(cfg->getPriority());
     targetCount_ = cfgTargetCount_ = cfg->getTargetCount();
     return init(cfg->getRow(), cfg->getCol(), ElementType::Plane, cfg->getDirectionType());

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "level/LevelTypes.h"
 
@@ -31,7 +33,11 @@ public:
     int getTargetCount() const { return cfg_ ? cfg_->getCount() : 0; }
     /// May pass the target.
     int getCollectedCount() const { return collectedCount_; }
-    int getRemainCount() const { return std::max(0, getTargetCount() - collectedCount_); }
+    /// Counted wide: a damaged file's target can be the most that there is.
+    int getRemainCount() const {
+        const std::int64_t left = std::int64_t{getTargetCount()} - collectedCount_;
+        return static_cast<int>(std::clamp<std::int64_t>(left, 0, std::numeric_limits<int>::max()));
+    }
     void collect(int count) { collectedCount_ += count; }
 
 private:

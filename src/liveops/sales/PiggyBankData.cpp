@@ -118,7 +118,10 @@ void PiggyBankData::code(Fields& fields) {
     fields.positive(kCoderKey_DiscountProduct, discountProductID_);
 
     // A tier that does not exist has no bank to show: the player starts again without one.
-    if (fields.isReading() && (piggyID_ < 0 || piggyID_ > kTopTier)) piggyID_ = 0;
+    if (fields.isReading() && (piggyID_ < kFirstTier || piggyID_ > kTopTier)) {
+        piggyID_ = 0;
+        state_ = PiggyBankState::Inactive;
+    }
     // Before there were tiers, the one bank was either locked or running.
     if (fields.isReading() && !fields.coder()->decodeBoolForKey(kCoderKey_Locked, true)) {
         piggyID_ = kFirstTier;

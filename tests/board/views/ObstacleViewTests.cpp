@@ -153,6 +153,14 @@ TEST_F(ObstacleViews, APlanesGaugeFillsAsPiecesLand) {
     }
 }
 
+TEST_F(ObstacleViews, APlaneOfNoPiecesColourIsARedOne) {
+    for (const char* color : {"0", "7", "9"}) {
+        auto* plane = lone<PlaneNode>(util::Format("2000{0}020", color), R"({"3": {"2": 10}})");
+        EXPECT_EQ(plane->getColorValue(), ColorValue::Red) << color;
+        EXPECT_TRUE(picturesOf(plane).contains("Plane/Plane_1_2.png")) << color;
+    }
+}
+
 TEST_F(ObstacleViews, ABalloonTakesEachCoatOnce) {
     auto* balloon = lone<FireBalloonNode>("17");
     balloon->addMatchingColor(ColorValue::Red, 0.4f, true);

@@ -264,6 +264,15 @@ TEST_F(TileViews, AGeneratorHasAnIconForEveryTypeAndTurnsOnceAtATime) {
     EXPECT_EQ(TileEnterNode::create(0, 0, GravityType::Down, {}), nullptr);
 }
 
+TEST_F(TileViews, AGeneratorShowsNoIconForAKindThatDoesNotExist) {
+    TileEnterNode* entrance = show(
+        TileEnterNode::create(0, 0, GravityType::Down, {GeneratorType::None, GeneratorType{99}, GeneratorType::Key}));
+    Pictures icons;
+    for (const std::string& picture : picturesOf(entrance))
+        if (picture.starts_with("TileGeneratorNode/element/")) icons.insert(picture);
+    EXPECT_EQ(icons, Pictures{"TileGeneratorNode/element/33.png"});
+}
+
 TEST_F(TileViews, TheHintOutlinesItsCells) {
     layOutPlain();
     add(MatchAreaNode::createWithTilePoints({{2, 3}, {2, 4}, {3, 4}, {3, 3}}), TileBoardZOrder::Hint);

@@ -28,6 +28,14 @@ Action* wrapAround(const ConveyorTilePoint& last) {
                          act::group(act::scaleTo(kHalf, 1), act::fadeIn(kHalf), act::moveTo(kHalf, start)));
 }
 
+/// A damaged file can leave a belt with a loose end, which carries nothing.
+bool isWhole(const ConveyorDataCfg& belt) {
+    return std::ranges::all_of(belt.getAllTilePoints(), [&belt](const ConveyorTilePoint& cell) {
+        const bool wraps = cell.isLastTile() && !belt.isLoop();
+        return cell.getNextPoint() && (!wraps || (cell.getFrontPoint() && cell.getNextPoint()->getNextPoint()));
+    });
+}
+
 void liftBelt(const ConveyorDataCfg& belt, Carrying& carrying) {
     for (const ConveyorTilePoint& cell : belt.getAllTilePoints()) {
         const TilePoint next = *cell.getNextPoint();
@@ -44,7 +52,7 @@ bool moveConveyorNode(Board& board) {
     Carrying carrying(board);
     for (const ConveyorNode* conveyor : board.conveyorNodes) {
         const ConveyorDataCfg& belt = *conveyor->getConveyorDataCfg();
-        if (std::ranges::all_of(belt.getAllTilePoints(), isClear)) liftBelt(belt, carrying);
+        if (isWhole(belt) && std::ranges::all_of(belt.getAllTilePoints(), isClear)) liftBelt(belt, carrying);
     }
     if (carrying.empty()) return false;
     carrying.setDown(kShiftTime, "conveyors");

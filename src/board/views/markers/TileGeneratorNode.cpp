@@ -17,9 +17,11 @@ constexpr int kSpinTag = 111;
 Node* makeIconRow(const GeneratorTypes& types) {
     NodeList icons;
     for (GeneratorType type : types) {
+        // A kind that does not exist drops a plain piece, and has no icon.
+        if (type <= GeneratorType::None || type > GeneratorType::ChickKnight) continue;
         icons.emplace_back(SpriteExt::create(util::Format("TileGeneratorNode/element/{0}.png", toInt(type))));
     }
-    const float overlap = types.size() == 1 ? 0 : types.size() == 2 ? 8 : 15;
+    const float overlap = icons.size() == 1 ? 0 : icons.size() == 2 ? 8 : 15;
     return GridNode::createWithNodes(units(-overlap), std::move(icons));
 }
 

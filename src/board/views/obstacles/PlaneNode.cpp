@@ -80,10 +80,9 @@ void PlaneNode::showCollectEffect() {
 }
 
 void PlaneNode::startEngine() {
-    const int color = isPieceColor(getColorValue()) ? toInt(getColorValue()) : 1;
     parts_->setVisible(false);
-    takeOff_ = placeArmature(nthOf(GameAnimationType::Plane1, color), contentNode_, kCentered, "ChargeDone", false,
-                             [this](const std::string& movement) {
+    takeOff_ = placeArmature(nthOf(GameAnimationType::Plane1, toInt(getColorValue())), contentNode_, kCentered,
+                             "ChargeDone", false, [this](const std::string& movement) {
                                  if (movement == "ChargeDone") takeOff_->play("Ready", true);
                              });
     if (takeOff_) takeOff_->setRotation(heading());
