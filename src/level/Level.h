@@ -59,9 +59,6 @@ public:
     virtual LevelCfg* getLevelCfg();
     /// Plays this file in place of the package's.
     void setLevelCfg(LevelCfg* cfg);
-    /// Lets go of a configuration that it fetched, once its scene is gone; the next `getLevelCfg` fetches it again.
-    /// One given by `setLevelCfg` stays.
-    void releaseFetchedLevelCfg();
 
     /// What is saved: the id, the best stars and the best score.
     virtual VTDictionary* createLevelData() const;
@@ -364,6 +361,11 @@ private:
 
     GeneratorType chooseSpawnKind(const TileGenerator& generator) const;
 
+    friend class BoardHold;
+    /// Back to a record: no board, and no configuration that it fetched, which the next `getLevelCfg` fetches again.
+    /// One given by `setLevelCfg` stays.
+    void releaseBoard();
+
     LevelDifficulty difficulty();
     bool isCurrentLevel() const;
     void creditNewStars(int stars);
@@ -409,6 +411,7 @@ private:
 
     Retained<MatchMatrixHint> matchMatrixHint_;
     bool infiniteErrorReported_ = false;
+    int boardHolds_ = 0;
 };
 
 }  // namespace plumvale

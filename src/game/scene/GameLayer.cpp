@@ -71,15 +71,14 @@ GameLayer::GameLayer() = default;
 
 GameLayer::~GameLayer() {
     if (unloadOnDestroy_) GameLayer::unload();
-    if (level_) level_->releaseFetchedLevelCfg();
 }
 
 bool GameLayer::initWithLevel(Level* level, BoosterUseInfo* boosters) {
     if (!level || !level->getLevelCfg()) return false;
     level_ = level;
     levelEvent_ = createLevelEvent(*level, boosters);
+    boardHold_.emplace(*level);
     level->reset();
-    levelCfg_ = level->getLevelCfg();
     ScoreUtils::getInstance()->clearCombo();
 
     controls_ = std::make_unique<HudControls>(*this);
@@ -101,7 +100,6 @@ void GameLayer::load() {
 void GameLayer::unload() {
     LayerBoard::unload();
     GameResManager::getInstance()->unloadResources();
-    GameAnimationManager::getInstance()->purgeAnimationCache();
 }
 
 bool GameLayer::createView() {

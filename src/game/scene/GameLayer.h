@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
+#include "level/BoardHold.h"
 #include "level/LevelTypes.h"
 #include "ui/screen/LayerBoard.h"
 
@@ -166,8 +168,7 @@ private:
     void onShuffleElementNodesSuccess();
 
     Retained<Level> level_;
-    /// The level record lets go of its configuration when the scene goes; a retry builds its scene before then.
-    Retained<LevelCfg> levelCfg_;
+    std::optional<BoardHold> boardHold_;
     Retained<TAEventLevel> levelEvent_;
     ItemLayer* itemLayer_ = nullptr;
     GameTopHubLayer* topHubLayer_ = nullptr;

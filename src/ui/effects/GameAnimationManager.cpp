@@ -74,8 +74,11 @@ void GameAnimationManager::addSpineAnimationToCache(Skeleton* skeleton, SpineAni
     }
 }
 
-void GameAnimationManager::purgeAnimationCache() {
+void GameAnimationManager::unloadAll() {
     pools_.clear();
+    // Types share files, and unloading a file twice does no harm.
+    for (const auto& [type, file] : std::exchange(armatures_, {})) ResourceManager::unloadArmatureFileInfo(file);
+    for (const auto& [type, data] : std::exchange(skeletons_, {})) data->dropCachedTexture();
 }
 
 void GameAnimationManager::loadArmatureFileInfo(GameAnimationType type) {

@@ -25,7 +25,8 @@ public:
     Skeleton* createSpineAnimationWithType(SpineAnimationType type);
     /// Offers a finished skeleton for reuse. The caller still takes it out of its parent.
     void addSpineAnimationToCache(Skeleton* skeleton, SpineAnimationType type);
-    void purgeAnimationCache();
+    /// Lets go of every file that it loaded and of the pooled nodes; the next screen loads what it needs again.
+    void unloadAll();
 
     // Unloading a file never harms a node that plays it.
     void loadArmatureFileInfo(GameAnimationType type);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,8 @@ namespace plumvale {
 
 class Level;
 
-/// Loads the sheets and effects that a level's board will need, so that no move waits for a file, and unloads them
-/// with the level scene. Skeletons stay loaded.
+/// Loads the sheets and effects that a level's board will need, so that no move waits for a file. Leaving the level
+/// scenes unloads them, and whatever their views loaded on demand too.
 class GameResManager {
 public:
     /// Files that are loaded and unloaded together.
@@ -27,13 +28,13 @@ public:
     void unloadResources() { loadResources(nullptr); }
 
 private:
-    void loadCommonResources();
-    void unloadCommonResources();
     void loadLevelResources();
-    void unloadLevelResources();
+    void unloadAll();
 
     Retained<Level> level_;
     Resources levelResources_;
+    /// What other screens had loaded by key before the level scenes; the rest leaves with them.
+    std::set<std::string> sheetsBefore_;
 };
 
 }  // namespace plumvale

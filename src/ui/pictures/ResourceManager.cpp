@@ -55,6 +55,14 @@ void ResourceManager::unloadTextureForKey(const std::string& key) {
     dropSheetIfUnused(key);
 }
 
+std::set<std::string> ResourceManager::sheetsLoadedByKey() {
+    std::set<std::string> keys;
+    for (const auto& [key, use] : ledger().sheets) {
+        if (use.wasLoadedByKey) keys.insert(key);
+    }
+    return keys;
+}
+
 void ResourceManager::holdSheet(const std::string& key) {
     ++loadSheet(key).holders;
 }

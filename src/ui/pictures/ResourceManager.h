@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "core/Prelude.h"
@@ -17,6 +18,8 @@ public:
     static void loadTextureForKey(const std::string& key);
     static void unloadTextureForKey(const std::string& key);
     static void unloadWebpTextureForKey(const std::string& key) { unloadTextureForKey(key); }
+    /// The keys of the sheets that are loaded until they are unloaded.
+    static std::set<std::string> sheetsLoadedByKey();
     static void removeTextureForKey(const std::string& file);
     /// The two sheets that are never unloaded.
     static void loadCommonTextures();

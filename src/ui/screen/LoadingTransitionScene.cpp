@@ -2,6 +2,8 @@
 
 #include "engine/action/Actions.h"
 #include "engine/graphics/ColorLayer.h"
+#include "engine/graphics/TextureCache.h"
+#include "ui/animation/UISpineLoader.h"
 #include "ui/layout/Place.h"
 #include "ui/screen/LayerBoard.h"
 #include "ui/screen/LoadingLayer.h"
@@ -11,6 +13,13 @@ namespace {
 
 constexpr float kCurtainSeconds = 0.25f;
 constexpr float kPauseSeconds = 0.1f;
+
+/// Between two screens, what no node shows is what the old one left in the caches: skeletons and pictures that it
+/// loaded on demand. The new screen loads again whatever it needs.
+void releaseUnused() {
+    UISpineLoader::sharedInstance()->unloadUnused();
+    TextureCache::dropUnused();
+}
 
 }  // namespace
 
@@ -42,10 +51,13 @@ void LoadingTransitionScene::showLoadingLayer() {
 
 void LoadingTransitionScene::hideOutScene() {
     if (!outgoingScene()) return;
-    // Removed nodes live to the end of their pool, and the step's own would last until the new screen is built.
-    const ReleasePool pool;
-    outgoingScene()->removeAllChildren();
-    outgoingScene()->setVisible(false);
+    {
+        // Removed nodes live to the end of their pool, and the step's own would last until the new screen is built.
+        const ReleasePool pool;
+        outgoingScene()->removeAllChildren();
+        outgoingScene()->setVisible(false);
+    }
+    releaseUnused();
 }
 
 void LoadingTransitionScene::createInSceneLayer() {
