@@ -90,7 +90,7 @@ TEST_F(EffectManagers, ThePoolIsBoundedAndGoesWithItsFile) {
     EXPECT_EQ(file.get(), nullptr);
 }
 
-TEST_F(EffectManagers, ALevelLoadsWhatItsBoardNeedsAndDropsWhatTheLastOneDidAndLeavingDropsEveryEffect) {
+TEST_F(EffectManagers, ALevelLoadsWhatItsBoardNeedsDropsWhatTheLastOneDidAndLeavesOnlyWhatEveryLevelUses) {
     GameResManager& resources = *GameResManager::getInstance();
     resources.loadResources(levelFromRows({"14 ? 1", "? ? 2"}, R"({"f": {"0,0": "4_1"}})"));
     const SpriteFrame* piece = SheetCache::find("Item/Item_0_1.png");
@@ -114,12 +114,14 @@ TEST_F(EffectManagers, ALevelLoadsWhatItsBoardNeedsAndDropsWhatTheLastOneDidAndL
     ASSERT_NE(animations_.createSpineAnimationWithType(SpineAnimationType::Cloud), nullptr);
 
     resources.unloadResources();
-    EXPECT_EQ(SheetCache::find("Item/Item_0_1.png"), nullptr);
     EXPECT_EQ(SheetCache::find("Pipe/tap.png"), nullptr);
-    EXPECT_FALSE(animations_.isLoaded(SpineAnimationType::Item));
     EXPECT_FALSE(animations_.isLoaded(SpineAnimationType::Cloud));
     EXPECT_FALSE(animations_.isLoaded(GameAnimationType::WinStar));
     EXPECT_EQ(AnimationCache::findNamed("Effect_WinStar"), nullptr);
+    // What every level uses waits for the next one.
+    EXPECT_EQ(SheetCache::find("Item/Item_0_1.png"), piece);
+    EXPECT_TRUE(animations_.isLoaded(SpineAnimationType::Item));
+    EXPECT_TRUE(animations_.isLoaded(GameAnimationType::Bomb));
 }
 
 }  // namespace

@@ -160,12 +160,14 @@ void GameResManager::loadLevelResources() {
 }
 
 void GameResManager::unloadAll() {
+    const Resources common = commonResources();
     // The board's views load the sheets of pieces that only come later, from a generator, by key.
     for (const std::string& sheet : ResourceManager::sheetsLoadedByKey()) {
-        if (!sheetsBefore_.contains(sheet)) ResourceManager::unloadTextureForKey(sheet);
+        if (!sheetsBefore_.contains(sheet) && std::ranges::count(common.sheets, sheet) == 0)
+            ResourceManager::unloadTextureForKey(sheet);
     }
     levelResources_ = {};
-    GameAnimationManager::getInstance()->unloadAll();
+    GameAnimationManager::getInstance()->unloadAllBut(common.armatures, common.skeletons);
 }
 
 }  // namespace plumvale

@@ -10,8 +10,9 @@ namespace plumvale {
 
 class Level;
 
-/// Loads the sheets and effects that a level's board will need, so that no move waits for a file. Leaving the level
-/// scenes unloads them, and whatever their views loaded on demand too.
+/// Loads the sheets and effects that a level's board will need, so that no move waits for a file. Those that every
+/// level uses stay from the first level on, as the player comes back to one after each visit to the map. Leaving the
+/// level scenes unloads the others, and whatever their views loaded on demand too.
 class GameResManager {
 public:
     /// Files that are loaded and unloaded together.
@@ -33,7 +34,7 @@ private:
 
     Retained<Level> level_;
     Resources levelResources_;
-    /// What other screens had loaded by key before the level scenes; the rest leaves with them.
+    /// What other screens had loaded by key before the first level scene.
     std::set<std::string> sheetsBefore_;
 };
 

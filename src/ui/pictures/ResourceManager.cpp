@@ -6,6 +6,7 @@
 #include "engine/animation/AnimationCache.h"
 #include "engine/graphics/SheetCache.h"
 #include "engine/graphics/TextureCache.h"
+#include "ui/animation/UISpineLoader.h"
 
 namespace plumvale {
 namespace {
@@ -95,6 +96,11 @@ void ResourceManager::loadWebpTextureFile(const std::string& file) {
 
 void ResourceManager::unloadWebpTextureFiles() {
     for (const std::string& file : std::exchange(ledger().sceneTextures, {})) TextureCache::drop(file);
+}
+
+void ResourceManager::releaseUnused() {
+    UISpineLoader::sharedInstance()->unloadUnused();
+    TextureCache::dropUnused();
 }
 
 }  // namespace plumvale

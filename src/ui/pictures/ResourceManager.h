@@ -31,6 +31,10 @@ public:
     static void loadWebpTextureFile(const std::string& file);
     static void unloadWebpTextureFiles();
 
+    /// Lets go of the skeletons and pictures that no node shows: what a screen loaded on demand. For the moment
+    /// between two screens, when the old one is gone and the new one is not yet built.
+    static void releaseUnused();
+
 private:
     friend class ScopedSheet;
     static void holdSheet(const std::string& key);

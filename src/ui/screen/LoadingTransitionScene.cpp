@@ -2,9 +2,8 @@
 
 #include "engine/action/Actions.h"
 #include "engine/graphics/ColorLayer.h"
-#include "engine/graphics/TextureCache.h"
-#include "ui/animation/UISpineLoader.h"
 #include "ui/layout/Place.h"
+#include "ui/pictures/ResourceManager.h"
 #include "ui/screen/LayerBoard.h"
 #include "ui/screen/LoadingLayer.h"
 
@@ -13,13 +12,6 @@ namespace {
 
 constexpr float kCurtainSeconds = 0.25f;
 constexpr float kPauseSeconds = 0.1f;
-
-/// Between two screens, what no node shows is what the old one left in the caches: skeletons and pictures that it
-/// loaded on demand. The new screen loads again whatever it needs.
-void releaseUnused() {
-    UISpineLoader::sharedInstance()->unloadUnused();
-    TextureCache::dropUnused();
-}
 
 }  // namespace
 
@@ -57,7 +49,8 @@ void LoadingTransitionScene::hideOutScene() {
         outgoingScene()->removeAllChildren();
         outgoingScene()->setVisible(false);
     }
-    releaseUnused();
+    // The new screen loads again whatever it needs.
+    ResourceManager::releaseUnused();
 }
 
 void LoadingTransitionScene::createInSceneLayer() {
