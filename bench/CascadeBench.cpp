@@ -8,6 +8,7 @@
 #include "engine/graphics/Texture.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/View.h"
+#include "engine/system/Random.h"
 #include "game/scene/GameLayer.h"
 #include "host/player/BoardPlay.h"
 #include "level/Level.h"
@@ -80,6 +81,8 @@ void cascade(benchmark::State& state, Swap swap, Frames::Output output) {
     int mostTriangles = 0;
 
     for (auto _ : state) {
+        // Every iteration, and every run whatever ran before it, refills the board with the same pieces.
+        engine::Random::shared().seed(host::Options().seed);
         GameLayer* scene = openLevel(state, benchLevel("cascade.json"));
         if (!scene) break;
         const Retained<GameLayer> alive = scene;

@@ -34,18 +34,17 @@ host::Failure play(const std::string& script) {
     return {};
 }
 
-bool drive(benchmark::State& state, const std::string& script) {
-    const host::Failure failure = play(script);
-    if (failure) state.SkipWithError(failure->c_str());
-    return !failure;
+host::Failure openLevel(const std::string& level) {
+    if (const host::Failure failure = play("level " + level)) return failure;
+    const plumvale::GameLayer* scene = player::find<plumvale::GameLayer>();
+    if (scene && player::waitUntil([scene] { return scene->isWaitingForPlayer(); }, kLongestStart)) return {};
+    return "level " + level + " never took a swap";
 }
 
 plumvale::GameLayer* openLevel(benchmark::State& state, const std::string& level) {
-    if (!drive(state, "level " + level)) return nullptr;
-    plumvale::GameLayer* scene = player::find<plumvale::GameLayer>();
-    if (scene && player::waitUntil([scene] { return scene->isWaitingForPlayer(); }, kLongestStart)) return scene;
-    state.SkipWithError(("level " + level + " never took a swap").c_str());
-    return nullptr;
+    const host::Failure failure = openLevel(level);
+    if (failure) state.SkipWithError(failure->c_str());
+    return failure ? nullptr : player::find<plumvale::GameLayer>();
 }
 
 std::string benchLevel(const std::string& name) {

@@ -21,10 +21,11 @@ host::Driver& game(const host::Options& options);
 
 /// Runs driver commands, one a line, up to the first that fails.
 host::Failure play(const std::string& script);
-/// The same, where a failure skips the benchmark with its text, and gives false.
-bool drive(benchmark::State& state, const std::string& script);
 
-/// Opens a level by number or file, as the driver's `level` does, and waits until the board takes a swap.
+/// Opens a level by number or file, as the driver's `level` does, and waits until the board takes a swap; the failure
+/// when it does not.
+host::Failure openLevel(const std::string& level);
+/// The same, where a failure skips the benchmark and gives null.
 plumvale::GameLayer* openLevel(benchmark::State& state, const std::string& level);
 
 /// A level file of bench/levels/.

@@ -24,31 +24,55 @@ constexpr int kSessionLevels = 200;
 /// The success screen's button, in English.
 constexpr std::string_view kNextLevel = "Next level";
 
-/// The bot plays the level to its end, without drawing; the goal is 200 times real time.
-void driverAtPlay(benchmark::State& state, int levelID) {
-    double gameSeconds = 0;
-    double playSeconds = 0;
-    for (auto _ : state) {
-        GameLayer* scene = openLevel(state, std::to_string(levelID));
-        if (!scene) break;
+/// Plays of each level, one after another in the same game.
+constexpr int kPlays = 3;
+
+/// The bot plays the level to its end, again and again, in a game of its own: so that what ran before in this process
+/// changes nothing, and the same seed always gives the same scores.
+std::optional<std::string> measurePlay(const std::vector<std::string>& arguments, Figures& figures) {
+    if (arguments.size() != 1) return "usage: LEVEL";
+    game();
+    for (int play = 1; play <= kPlays; ++play) {
+        if (const host::Failure failure = openLevel(arguments[0])) return failure;
+        const Retained<GameLayer> scene = player::find<GameLayer>();
         const double gameStart = engine::Clock::steady();
         const double realStart = realSeconds();
         const std::optional<bool> won = player::autoplay(*scene);
-        if (!won) return state.SkipWithError("the level came to no end");
-        const double seconds = realSeconds() - realStart;
-        state.SetIterationTime(seconds);
-        playSeconds += seconds;
-        gameSeconds += engine::Clock::steady() - gameStart;
-        // The bonus time plays on the level's record, which the next scene of the same level shares.
-        if (*won && !drive(state, "until GameSuccessLayer 60")) break;
+        if (!won) return "the level came to no end";
+        const std::string number = std::to_string(play);
+        figures["seconds" + number] = realSeconds() - realStart;
+        figures["gameSeconds" + number] = engine::Clock::steady() - gameStart;
+        figures["score" + number] = scene->getLevel()->getScore();
+    }
+    return {};
+}
+
+[[maybe_unused]] const bool playRegistered = addFreshMeasurement("play", measurePlay);
+
+/// The driver's pace while the bot plays, without drawing; the goal is 200 times real time. The score, when the goals
+/// are met or the moves gone, shows that a run can be repeated.
+void driverAtPlay(benchmark::State& state, int levelID) {
+    const std::optional<Figures> figures = measureInFreshProcess(state, "play", {std::to_string(levelID)});
+    if (!figures) return;
+    double gameSeconds = 0;
+    double playSeconds = 0;
+    double score = 0;
+    int play = 0;
+    for (auto _ : state) {
+        const std::string number = std::to_string(++play);
+        state.SetIterationTime(figures->at("seconds" + number));
+        playSeconds += figures->at("seconds" + number);
+        gameSeconds += figures->at("gameSeconds" + number);
+        score += figures->at("score" + number);
     }
     state.counters["gameSeconds"] = {gameSeconds, benchmark::Counter::kAvgIterations};
+    state.counters["score"] = {score, benchmark::Counter::kAvgIterations};
     state.counters["timesRealTime"] = gameSeconds / playSeconds;
 }
 
-BENCHMARK_CAPTURE(driverAtPlay, level10, 10)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(driverAtPlay, level45, 45)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(driverAtPlay, level100, 100)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(driverAtPlay, level10, 10)->UseManualTime()->Iterations(kPlays)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(driverAtPlay, level45, 45)->UseManualTime()->Iterations(kPlays)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(driverAtPlay, level100, 100)->UseManualTime()->Iterations(kPlays)->Unit(benchmark::kMillisecond);
 
 constexpr double kLongestChange = 30;
 /// The bonus time turns every move left into a special, and sets them all off.

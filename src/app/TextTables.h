@@ -30,6 +30,5 @@ inline constexpr TextTable boosterText{kBoosterTextFile};
 inline constexpr TextTable mergeText{kMergeTextFile};
 inline constexpr TextTable dateText{kVTDateTextFile};
 inline constexpr TextTable guideText{kGuideTextFile};
-inline constexpr TextTable guideHighlightText{kGuideHighlightTextFile};
 
 }  // namespace plumvale

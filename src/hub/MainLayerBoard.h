@@ -76,7 +76,6 @@ public:
     UIPanel* getRightUIPanel() const { return right_.panel; }
     MainTopCommonPanel* getTopCommonPanel() const { return topCommonPanel_; }
     const std::vector<Retained<MainMenuItem>>& getMenuItems(DirectionType column) const;
-    int getUnlockLevelAtEntry() const { return unlockLevelAtEntry_; }
 
     // Enabling and the panels
 

@@ -59,6 +59,10 @@ public:
     virtual LevelCfg* getLevelCfg();
     /// Plays this file in place of the package's.
     void setLevelCfg(LevelCfg* cfg);
+    /// Back to a record, once the scene that played it is gone: no board, and no configuration that it fetched, which
+    /// the next `getLevelCfg` fetches again. One given by `setLevelCfg` stays. A long session keeps the records of the
+    /// levels that it played, not their boards.
+    void releaseBoard();
 
     /// What is saved: the id, the best stars and the best score.
     virtual VTDictionary* createLevelData() const;
@@ -358,13 +362,11 @@ private:
     void coverElements();
     void checkInitItemDatas(const LevelCfg& cfg);
     bool recolorMatches();
+    bool recolorGuidedSwap(const TilePoints& swap);
+    TilePoints guidedSwap(const LevelCfg& cfg) const;
+    bool recolor(const BoardMap<ElementData>& pieces);
 
     GeneratorType chooseSpawnKind(const TileGenerator& generator) const;
-
-    friend class BoardHold;
-    /// Back to a record: no board, and no configuration that it fetched, which the next `getLevelCfg` fetches again.
-    /// One given by `setLevelCfg` stays.
-    void releaseBoard();
 
     LevelDifficulty difficulty();
     bool isCurrentLevel() const;
@@ -411,7 +413,6 @@ private:
 
     Retained<MatchMatrixHint> matchMatrixHint_;
     bool infiniteErrorReported_ = false;
-    int boardHolds_ = 0;
 };
 
 }  // namespace plumvale

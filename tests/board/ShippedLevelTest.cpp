@@ -135,13 +135,35 @@ TEST_P(ShippedLevelTest, TheBotWinsItWithoutBoosters) {
     EXPECT_EQ(wins, winsNeeded);
 }
 
-TEST_P(ShippedLevelTest, ItStartsAtRestAndTheSwapThatItTeachesIsAMove) {
-    for (int seed = 1; seed <= 5; ++seed) {
+/// The pieces that would match if the two swapped, and those of their colour beside them.
+std::vector<ElementData*> matchAfterSwap(Level& level, TilePoint first, TilePoint second) {
+    BoardMap<ElementData> matches;
+    level.exchangeElementData(level.getElementDataAt(first), level.getElementDataAt(second));
+    level.checkMatchingElementDatas(matches, true);
+    std::vector<ElementData*> pieces;
+    for (const auto& [key, piece] : matches) {
+        pieces.push_back(piece);
+        for (const TilePoint side : {TilePoint(-1, 0), TilePoint(1, 0), TilePoint(0, -1), TilePoint(0, 1)}) {
+            ElementData* neighbour = level.getElementDataAt(piece->getTilePoint() + side);
+            if (piece->isSameMatchValue(neighbour)) pieces.push_back(neighbour);
+        }
+    }
+    level.exchangeElementData(level.getElementDataAt(first), level.getElementDataAt(second));
+    return pieces;
+}
+
+TEST_P(ShippedLevelTest, ItStartsAtRestAndTheSwapThatItTeachesMakesTheMatchThatItShows) {
+    for (int seed = 1; seed <= 8; ++seed) {
         Level* level = start(seed);
         EXPECT_EQ(level->getScore(), 0);
         if (!level->getLevelCfg()->isGuide()) continue;
         const GuideStepCfg* first = DataConfig::shareInstance()->getGuideCfg(GetParam().number)->getGuideStepCfg(1);
         if (const TilePoints& cells = first->getTouchTilePoints(); cells.size() == 2) {
+            // A drawn piece that joined in would make another special than the text promises.
+            for (const ElementData* piece : matchAfterSwap(*level, cells[0], cells[1])) {
+                EXPECT_TRUE(piece->isInitFromCfg())
+                    << "seed " << seed << ": a drawn piece joins at " << piece->getRow() << "," << piece->getCol();
+            }
             move(cells[0], cells[1]);
             EXPECT_EQ(level->getConsumeMoves(), 1);
         }

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <future>
+#include <map>
+#include <set>
+
+#include "engine/system/Files.h"
 #include "support/Program.h"
 #include "support/TemporaryFolder.h"
 
@@ -33,6 +39,51 @@ TEST(LevelCommands, TheBackgroundInTheMiddleOfACascadeChangesNothing) {
     ASSERT_EQ(plain.status, 0) << plain.errors;
     EXPECT_NE(plain.out.find(R"("moves": 8,)"), std::string::npos) << plain.out;
     EXPECT_EQ(playWith("background\nclock +600\nwait 1\nforeground\n").out, plain.out);
+}
+
+std::map<std::string, std::string> filesIn(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::string path = entry.path().string();
+        if (entry.is_regular_file()) files[path.substr(folder.size())] = engine::Files::readText(path).value_or("");
+    }
+    return files;
+}
+
+/// The files that one folder lacks or holds otherwise than the other.
+std::set<std::string> differingFiles(const std::string& one, const std::string& other) {
+    std::vector<std::pair<std::string, std::string>> differing;
+    std::ranges::set_symmetric_difference(filesIn(one), filesIn(other), std::back_inserter(differing));
+    std::set<std::string> paths;
+    for (const auto& [path, contents] : differing) paths.insert(path);
+    return paths;
+}
+
+TEST(LevelCommands, AScriptPlaysAndSavesTheSameInEveryProcess) {
+    // A bonus time, then taps, drags, trips to the background and jumps of the clock on the map and in dialogs. The
+    // saves hold the dates.
+    const std::string script =
+        "level 12\nautoplay\nuntil GameSuccessLayer 60\nstate\nmonkey 120\nstate\ntree\nbackground\n";
+    // Without them a run starts with seed 1 at noon on 26 December 2026, UTC.
+    const std::vector<std::string> options = {"", "", "--seed 1 --time 2026-12-26T12:00:00Z", "--seed 2",
+                                              "--time 2026-12-26T12:00:01Z"};
+    const engine::TemporaryFolder folder;
+    const auto data = [&folder](std::size_t run) { return folder.path("data" + std::to_string(run)); };
+    std::vector<std::future<ProgramRun>> runs;
+    for (std::size_t run = 0; run < options.size(); ++run) {
+        runs.push_back(
+            std::async(std::launch::async, [&, run] { return drive(script, options[run] + " --data " + data(run)); }));
+    }
+
+    const ProgramRun first = runs[0].get();
+    ASSERT_EQ(first.status, 0) << first.errors;
+    for (const std::size_t same : {1, 2}) {
+        EXPECT_EQ(runs[same].get().out, first.out) << options[same];
+        EXPECT_EQ(differingFiles(data(0), data(same)), std::set<std::string>()) << options[same];
+    }
+    EXPECT_NE(runs[3].get().out, first.out) << "the script leaves nothing to chance, and proves nothing";
+    runs[4].wait();
+    EXPECT_NE(differingFiles(data(0), data(4)), std::set<std::string>()) << "the saves hold no time";
 }
 
 TEST(Journey, AFirstLaunchPlaysLevelOneAndTheNextGoesOnFromLevelTwo) {

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "app/config/DataConfig.h"
 #include "core/values/VTDictionary.h"
 #include "engine/system/Random.h"
 #include "level/EveryKey.h"
@@ -221,6 +222,8 @@ TEST(StartBoard, ADamagedFileNeverCrashesAndLeaksNothing) {
     const Retained<VTDictionary> file = dictionaryFromJson(kEveryKeyLevel);
     // With a generator 0, few of the damaged boards are left with one colour, which is slow to give up on.
     file->tryToGetArrayValue(LevelCfg::kLevelCfgKey_TileGenerator)->add(VTDictionary::create());
+    // A level with a tutorial asks for its steps; the table of tutorials lives as long as the process.
+    DataConfig::shareInstance()->getGuideCfg(1);
     const int objectsBefore = Object::liveCount();
     for (int seed = 0; seed < 400; ++seed) {
         ReleasePool pool;

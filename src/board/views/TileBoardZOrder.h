@@ -8,7 +8,6 @@ namespace plumvale {
 enum class TileBoardZOrder {
     // Under the elements
     Background = 10'000,
-    EditorLines = 20'000,
     AnimalPath = 30'000,
     Conveyor = 40'000,
     MovableTile = 50'000,

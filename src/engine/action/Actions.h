@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/action/Action.h"
-#include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 
 /// The ready-made actions. Times are seconds. "To" actions read their start value when they begin.
@@ -67,7 +66,6 @@ Action* rotateBy(float seconds, float degrees);
 Action* fadeTo(float seconds, int opacity);
 Action* fadeIn(float seconds);
 Action* fadeOut(float seconds);
-Action* tintTo(float seconds, Color color);
 Action* resizeTo(float seconds, Size size);
 /// Hands every value on the way to `apply`.
 Action* tween(float seconds, float from, float to, std::function<void(float)> apply);

@@ -24,12 +24,6 @@ struct Opacity {
     static void write(Node& node, float value) { node.setOpacity(static_cast<int>(std::lround(value))); }
 };
 
-struct Tint {
-    using Value = Color;
-    static Color read(const Node& node) { return node.getColor(); }
-    static void write(Node& node, Color value) { node.setColor(value); }
-};
-
 struct Extent {
     using Value = Vec2;
     static Vec2 read(const Node& node) { return {node.width(), node.height()}; }
@@ -120,10 +114,6 @@ Action* fadeIn(float seconds) {
 
 Action* fadeOut(float seconds) {
     return fadeTo(seconds, 0);
-}
-
-Action* tintTo(float seconds, Color color) {
-    return changeTo<Tint>(seconds, color);
 }
 
 Action* resizeTo(float seconds, Size size) {

@@ -29,7 +29,6 @@ public:
     bool isPlaying() const { return !track_.isAtRest(); }
 
     void setTimeScale(float scale) { timeScale_ = scale; }
-    float getTimeScale() const { return timeScale_; }
 
     void setSkin(std::string_view name);
     /// Empty until a skin is set; the file's first one is shown meanwhile.

@@ -20,8 +20,6 @@ public:
     void setAnimation(std::string_view name, bool loop);
     /// Queues a clip for when the one before it ends or comes round. With nothing playing it starts at once.
     void addAnimation(std::string_view name, bool loop);
-    /// Back to the rest pose, with nothing playing.
-    void clearAnimations() { track_.clear(); }
     /// Whenever `to` follows `from`, their poses are blended for that long.
     void setCrossFade(std::string_view from, std::string_view to, float seconds);
 

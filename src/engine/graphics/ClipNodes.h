@@ -12,7 +12,6 @@ public:
     static ScissorClip* create(const Rect& region = {});
 
     void setClippingRegion(const Rect& region) { region_ = region; }
-    const Rect& getClippingRegion() const { return region_; }
     Rect getWorldClippingRegion() const { return toWorldTransform().applyToRect(region_); }
     void setClippingEnabled(bool enabled) { enabled_ = enabled; }
     bool isClippingEnabled() const { return enabled_; }
@@ -34,7 +33,6 @@ public:
     void setStencil(Node* stencil);
     Node* getStencil() const { return stencil_; }
     void setInverted(bool inverted) { rule_.inverted = inverted; }
-    bool isInverted() const { return rule_.inverted; }
     /// From then on only pixels more opaque than this (0..1) count, rather than the stencil's whole rectangles.
     void setAlphaThreshold(float threshold) { rule_.alphaThreshold = threshold; }
 

@@ -15,7 +15,6 @@ public:
 
     /// The part that stretches, in points from the picture's top left corner. Zero stands for the middle third.
     void setCapInsets(const Rect& capInsets) { capInsets_ = capInsets; }
-    const Rect& getCapInsets() const { return capInsets_; }
 
     void setFrame(SpriteFrame* frame) override;
     void draw(Renderer& renderer, const Transform& toWorld) override;

@@ -35,7 +35,6 @@ public:
     bool isFlippedY() const { return flippedY_; }
 
     void setBlend(Blend blend) { blend_ = blend; }
-    Blend getBlend() const { return blend_; }
     /// Null is the plain look.
     void setMaterial(Material* material) { material_ = material; }
     Material* getMaterial() const { return material_; }

@@ -23,7 +23,6 @@ public:
     /// Makes room for a point on each of so many updates a second. At first there is room for the stage's rate.
     void reserveForRate(double updatesPerSecond);
     int pointCount() const { return static_cast<int>(points_.size()); }
-    int maxPointCount() const { return maxPoints_; }
     float minSegment() const { return minSegment_; }
 
     using Node::setPosition;

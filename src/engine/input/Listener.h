@@ -16,7 +16,6 @@ public:
 
     int id() const { return id_; }
     Vec2 location() const { return location_; }
-    Vec2 previousLocation() const { return previous_; }
     Vec2 startLocation() const { return start_; }
     Vec2 delta() const { return location_ - previous_; }
 

@@ -119,7 +119,6 @@ void Node::refreshDisplayedColor() {
     if (displayed == displayedColor_) return;
 
     displayedColor_ = displayed;
-    onDisplayedColorChanged();
     if (cascadesColor_ || cascadesOpacity_) {
         for (const auto& child : children_) child->refreshDisplayedColor();
     }

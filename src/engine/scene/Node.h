@@ -61,7 +61,6 @@ public:
     Vec2 getAnchorPoint() const { return anchor_; }
     /// When set, the position is that of the lower left corner, and the anchor is only the pivot.
     void setIgnoreAnchorForPosition(bool ignore);
-    bool ignoresAnchorForPosition() const { return ignoresAnchor_; }
 
     virtual void setContentSize(Size size);
     virtual Size getContentSize() const { return contentSize_; }
@@ -137,7 +136,6 @@ public:
     /// Starts the action on the next step and returns it. A null action is ignored.
     Action* run(Action* action);
     Action* run(Action* action, int tag);
-    void stopAction(Action* action) { actions_.stop(action); }
     /// Stops the first action with that tag.
     void stopActionByTag(int tag) { actions_.stop(actions_.find(tag)); }
     void stopAllActions() { actions_.stopAll(); }
@@ -188,7 +186,6 @@ public:
 protected:
     /// Every `addChild` ends here, with the child's z-order and tag already set.
     virtual void attachChild(Node* child);
-    virtual void onDisplayedColorChanged() {}
     /// Draws the children behind, the node itself and the children in front.
     void visitContents(Renderer& renderer, const Transform& toWorld);
 

@@ -82,10 +82,6 @@ std::optional<std::int64_t> Clock::fromUtc(std::tm fields) {
     return fromFields(fields, timegm);
 }
 
-int Clock::utcOffset() {
-    return static_cast<int>(toLocal(static_cast<std::int64_t>(wall())).tm_gmtoff);
-}
-
 void Clock::setTimeZone(const std::string& zone) {
     setenv("TZ", zone.c_str(), 1);
     tzset();

@@ -24,8 +24,6 @@ public:
     /// Fields out of range carry over, and `tm_isdst` counts, as for `mktime`. Nothing when there is no such time.
     static std::optional<std::int64_t> fromLocal(std::tm fields);
     static std::optional<std::int64_t> fromUtc(std::tm fields);
-    /// Seconds by which local time is ahead of UTC now.
-    static int utcOffset();
     /// Takes what the TZ variable takes: "Asia/Tokyo" or "CET-1CEST,M3.5.0,M10.5.0/3".
     static void setTimeZone(const std::string& zone);
 

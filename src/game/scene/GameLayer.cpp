@@ -1,5 +1,7 @@
 #include "game/scene/GameLayer.h"
 
+#include <map>
+
 #include "board/ItemLayer.h"
 #include "board/TileBoardLayer.h"
 #include "board/views/elements/ElementNode.h"
@@ -20,7 +22,6 @@
 #include "game/scene/StartBonuses.h"
 #include "game/scene/Tutorial.h"
 #include "level/Level.h"
-#include "level/config/LevelCfg.h"
 #include "level/goals/ScoreUtils.h"
 #include "liveops/missions/Mission.h"
 #include "platform/analytics/TAEventLevel.h"
@@ -55,6 +56,13 @@ Vec2 belowScreen(const Node* bar) {
     return {View::center().x, -2.5f * bar->height()};
 }
 
+/// The scene that plays each level record. A retry builds its scene while the old one still runs under the curtain,
+/// and the record holds the board of one play only.
+std::map<const Level*, GameLayer*>& scenesByLevel() {
+    static std::map<const Level*, GameLayer*> byLevel;
+    return byLevel;
+}
+
 }  // namespace
 
 Scene* GameLayer::sceneWithLevel(Level* level, BoosterUseInfo* boosters) {
@@ -71,13 +79,16 @@ GameLayer::GameLayer() = default;
 
 GameLayer::~GameLayer() {
     if (unloadOnDestroy_) GameLayer::unload();
+    // A scene that has handed its level over leaves the level to the one that plays it.
+    if (std::erase_if(scenesByLevel(), [this](const auto& played) { return played.second == this; }))
+        level_->releaseBoard();
 }
 
 bool GameLayer::initWithLevel(Level* level, BoosterUseInfo* boosters) {
     if (!level || !level->getLevelCfg()) return false;
     level_ = level;
     levelEvent_ = createLevelEvent(*level, boosters);
-    boardHold_.emplace(*level);
+    takeOverLevel();
     level->reset();
     ScoreUtils::getInstance()->clearCombo();
 
@@ -89,6 +100,18 @@ bool GameLayer::initWithLevel(Level* level, BoosterUseInfo* boosters) {
     tutorial_ = std::make_unique<Tutorial>(*this);
     listen(kMissionDidCompleted, [this](VTEvent* event) { showMissionBanner(event->getUserData<Mission>()); });
     return true;
+}
+
+void GameLayer::takeOverLevel() {
+    GameLayer*& player = scenesByLevel()[level_];
+    if (player) player->stopPlaying();
+    player = this;
+}
+
+void GameLayer::stopPlaying() {
+    if (getLayerCreated()) disableGameLayer();
+    // Every step of the board, the units and the HUD is an action or a timer in the scene's tree.
+    cleanup();
 }
 
 void GameLayer::load() {

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
-#include "level/BoardHold.h"
 #include "level/LevelTypes.h"
 #include "ui/screen/LayerBoard.h"
 
@@ -20,7 +18,6 @@ class GameTopHubLayer;
 class HudControls;
 class ItemLayer;
 class Level;
-class LevelCfg;
 class Mission;
 class PlayOn;
 class QuitLevelAlert;
@@ -146,6 +143,10 @@ protected:
     }
 
 private:
+    /// Stops the scene that still plays the level, if any: from here on the level's board is this scene's.
+    void takeOverLevel();
+    /// Another scene plays the level now; this one stands still until it is gone, and never touches the level again.
+    void stopPlaying();
     Vec2 getTopHubLayerPosition() const;
     Vec2 getBottomHubLayerPosition() const;
     void connectBoard();
@@ -168,7 +169,6 @@ private:
     void onShuffleElementNodesSuccess();
 
     Retained<Level> level_;
-    std::optional<BoardHold> boardHold_;
     Retained<TAEventLevel> levelEvent_;
     ItemLayer* itemLayer_ = nullptr;
     GameTopHubLayer* topHubLayer_ = nullptr;

@@ -25,7 +25,6 @@ public:
     void runNewStarAction();
     /// The stars that were held back will not fly after all: the bar shows them at once.
     void settleNewStars();
-    int getNewStarCount() const { return newStarCount_; }
 
     void showProgressLabel();
     void hiddenProgressLabel();

@@ -44,7 +44,6 @@ public:
     void createChestStarAction(Vec2 buttonCentre, int starsShown, int newStars, int index);
 
     MatchMapLayer* getMapLayer() const { return mapLayer_; }
-    PlayMenuItem* getPlayMenuItem() const { return playMenuItem_; }
     SectionCfg* getSectionCfg() const { return sectionCfg_; }
 
 protected:

@@ -60,8 +60,6 @@ public:
     /// The pop when a reward has arrived.
     void runCollectAction(MainPanelType type);
 
-    Layout getLayout() const { return layout_; }
-
 private:
     void addPanels(const MainPanelType (&types)[3], float leftMargin, float rightMargin);
     void addPanel(MainPanelType type, float width, float x, float baseScale);

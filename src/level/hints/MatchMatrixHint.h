@@ -17,7 +17,6 @@ public:
 
     /// Replaces the results.
     void checkMatchHints(const Level* level);
-    const Hints& getMatchHints() const { return matchHints_; }
     int getMatchHintsCount() const { return static_cast<int>(matchHints_.size()); }
     /// Each result in turn, round and round; null when there is none.
     MatchHint* getMatchHint();

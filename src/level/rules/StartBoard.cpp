@@ -1,5 +1,6 @@
 #include "level/Level.h"
 
+#include "app/config/DataConfig.h"
 #include "engine/base/Log.h"
 #include "level/config/LevelCfg.h"
 #include "level/elements/CountingElements.h"
@@ -7,6 +8,7 @@
 #include "level/elements/PathElements.h"
 #include "level/elements/TargetingElements.h"
 #include "level/tiles/TileData.h"
+#include "liveops/guide/GuideCfg.h"
 
 namespace plumvale {
 namespace {
@@ -20,6 +22,11 @@ constexpr int kMaxRebuilds = 500;
 
 /// The full stage of a small fish box, at which it takes a fish.
 constexpr ElementValue kWaitingFishBox = 2;
+
+/// The tutorial step that opens on the start board.
+constexpr int kFirstGuideStep = 1;
+
+constexpr TilePoint kSides[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
 
 }  // namespace
 
@@ -119,9 +126,10 @@ void Level::coverElements() {
 }
 
 void Level::checkInitItemDatas(const LevelCfg& cfg) {
+    const TilePoints swap = guidedSwap(cfg);
     int recolorings = 0;
     for (int rebuilds = 0;; ++rebuilds) {
-        while (recolorings < kMaxRecolorings && recolorMatches()) ++recolorings;
+        while (recolorings < kMaxRecolorings && (recolorMatches() || recolorGuidedSwap(swap))) ++recolorings;
         checkMovable();
         const bool exhausted = recolorings == kMaxRecolorings || rebuilds == kMaxRebuilds;
         if (exhausted) Log::info(getLevelIDString() + " has no start board without a match and with a move");
@@ -136,9 +144,44 @@ void Level::checkInitItemDatas(const LevelCfg& cfg) {
 bool Level::recolorMatches() {
     BoardMap<ElementData> matches;
     checkMatchingElementDatas(matches, true);
+    return recolor(matches);
+}
 
-    bool recolored = false;
+/// The two cells that a tutorial asks the player to swap first, if it does.
+TilePoints Level::guidedSwap(const LevelCfg& cfg) const {
+    if (levelType_ != LevelType::Main || !cfg.isGuide()) return {};
+    const GuideCfg* guide = DataConfig::shareInstance()->getGuideCfg(levelID_);
+    const GuideStepCfg* step = guide ? guide->getGuideStepCfg(kFirstGuideStep) : nullptr;
+    if (!step || step->getTouchTilePoints().size() != 2) return {};
+    return step->getTouchTilePoints();
+}
+
+/// The tutorial's first swap must make the match that its text names, from the pieces that the level fixes. A drawn
+/// piece of the same colour in the match or beside it would make another special: a fifth in the row and a rainbow, or
+/// one beside the row's middle and a colouring.
+bool Level::recolorGuidedSwap(const TilePoints& swap) {
+    if (swap.empty()) return false;
+    ElementData* first = getElementDataAt(swap.front());
+    ElementData* second = getElementDataAt(swap.back());
+    if (!first || !second) return false;
+
+    BoardMap<ElementData> matches;
+    exchangeElementData(first, second);
+    checkMatchingElementDatas(matches, true);
+    BoardMap<ElementData> joining = matches;
     for (const auto& [key, piece] : matches) {
+        for (TilePoint side : kSides) {
+            ElementData* neighbour = getElementDataAt(piece->getTilePoint() + side);
+            if (piece->isSameMatchValue(neighbour)) joining.putOverArea(neighbour);
+        }
+    }
+    exchangeElementData(first, second);
+    return recolor(joining);
+}
+
+bool Level::recolor(const BoardMap<ElementData>& pieces) {
+    bool recolored = false;
+    for (const auto& [key, piece] : pieces) {
         if (piece->isInitFromCfg() || piece->getColorValue() == ColorValue::Unset) continue;
         const bool isDice = piece->getElementType() == ElementType::Dice;
         piece->setColorValue(isDice ? getRandomDiceColor() : getSpawnRandomColorValue(kStartGenerator));

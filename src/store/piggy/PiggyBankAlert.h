@@ -21,7 +21,6 @@ public:
 
     bool createView() override;
     bool onTouchBegan(Touch& touch) override;
-    TAPiggyBankSource getSource() const { return source_; }
 
 protected:
     Node* createBackgroundNode() override;

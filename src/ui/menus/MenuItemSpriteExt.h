@@ -57,9 +57,6 @@ public:
     void setNormalTitle(Node* title) { replaceTitle(normalTitle_, title); }
     void setSelectedTitle(Node* title) { replaceTitle(selectedTitle_, title); }
     void setDisabledTitle(Node* title) { replaceTitle(disabledTitle_, title); }
-    Node* getNormalTitle() const { return normalTitle_; }
-    Node* getSelectedTitle() const { return selectedTitle_; }
-    Node* getDisabledTitle() const { return disabledTitle_; }
     void updateTitlesVisibility();
 
     // Motion, all of it around the original scale
@@ -93,7 +90,6 @@ public:
     void showReminder();
     void showDotReminder();
     void hiddenReminder();
-    ReminderNode* getReminderNode() const { return reminderNode_; }
 
     void selected() override;
     void unselected() override;

@@ -12,12 +12,6 @@
 #include "ui/screen/LoadingTransitionScene.h"
 
 namespace plumvale {
-namespace {
-
-constexpr float kSceneFadeSeconds = 0.5f;
-
-}  // namespace
-
 Scene* LayerBoard::sceneWith(LayerBoard* layer) {
     if (!layer) return nullptr;
     Scene* scene = Scene::create();

@@ -15,9 +15,6 @@ public:
     }
     VTShine(float seconds, const ShineBand& band) : Action(seconds), band_(band) {}
 
-    const ShineBand& getBand() const { return band_; }
-    void setBand(const ShineBand& band) { band_ = band; }
-
 private:
     void onStart() override;
     void onUpdate(float progress) override;

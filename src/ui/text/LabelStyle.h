@@ -67,7 +67,6 @@ struct LabelStyle {
     constexpr LabelStyle boxed(float width, float height) const { return with(&LabelStyle::fitBox, {width, height}); }
     constexpr LabelStyle wrapped(float width) const { return with(&LabelStyle::wrapWidth, width); }
     constexpr LabelStyle aligned(HAlign value) const { return with(&LabelStyle::align, value); }
-    constexpr LabelStyle letterSpaced(PerLanguage value) const { return with(&LabelStyle::letterSpacing, value); }
     constexpr LabelStyle lineSpaced(PerLanguage value) const { return with(&LabelStyle::lineSpacing, value); }
     constexpr LabelStyle arched(float radius) const { return with(&LabelStyle::arcRadius, radius); }
 

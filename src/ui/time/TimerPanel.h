@@ -24,7 +24,6 @@ public:
     bool init(TimerPanelDelegate* delegate);
 
     void updateTimerLabel(int seconds);
-    TimerLabel* getTimerLabel() const { return timerLabel_; }
 
 private:
     UISpineAnimation* clockAnimation_ = nullptr;

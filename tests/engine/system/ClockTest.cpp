@@ -32,12 +32,12 @@ TEST(Clock, TheRealClockIgnoresAdvance) {
 
 TEST(Clock, LocalTimeFollowsTheZoneAndItsSummerTime) {
     Clock::useVirtual(kMidsummerNoon);
-    EXPECT_EQ(Clock::utcOffset(), 0);
+    EXPECT_EQ(Clock::toLocal(kMidsummerNoon).tm_hour, 12);
 
     Clock::setTimeZone("CET-1CEST,M3.5.0,M10.5.0/3");
     std::tm local = Clock::toLocal(kMidsummerNoon);
     EXPECT_EQ(local.tm_hour, 14);
-    EXPECT_EQ(Clock::utcOffset(), 7200);
+    EXPECT_EQ(local.tm_gmtoff, 7200);
     local.tm_mday += 10;  // The 31st of June.
     EXPECT_EQ(Clock::fromLocal(local), kMidsummerNoon + 10 * 86400);
     EXPECT_EQ(Clock::fromUtc(Clock::toUtc(-1)), -1);

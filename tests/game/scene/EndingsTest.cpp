@@ -3,6 +3,7 @@
 #include "board/ItemLayer.h"
 #include "game/dialogs/leave/GameFailAlert.h"
 #include "game/hud/SkipBonusMenuItem.h"
+#include "host/player/BoardCheck.h"
 #include "level/goals/ScoreUtils.h"
 #include "liveops/bonuses/WinStreakData.h"
 #include "liveops/modes/ChallengeLevel.h"
@@ -74,6 +75,20 @@ TEST_F(EndingsTest, SkippingTheBonusTimePaysForTheMovesAndIsSavedAsAWin) {
     user()->checkCostLife();
     EXPECT_EQ(user()->getCurrentLevelID(), 2);
     EXPECT_EQ(user()->getLifeCount(), 5);
+}
+
+TEST_F(EndingsTest, ALevelOpenedAgainDuringItsBonusTimeStartsWhole) {
+    play(R"({"2": 30, "6": {"1": 3}})");
+    Level* won = &level();
+    move();
+    ASSERT_TRUE(player::waitUntil([won] { return won->getRemainMoves() < 25; })) << "No bonus time";
+
+    // The old scene is still on stage while the curtain falls, and both scenes have the one level record.
+    play(won);
+    player::wait(10);
+    EXPECT_EQ(player::boardFaults(board()), std::vector<std::string>());
+    EXPECT_EQ(level().getRemainMoves(), 30);
+    EXPECT_EQ(level().getScore(), 0);
 }
 
 TEST_F(EndingsTest, TheLastMoveMayWin) {
