@@ -13,6 +13,8 @@
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
 #include "level/Level.h"
+#include "ui/effects/GameResManager.h"
+#include "ui/pictures/ResourceManager.h"
 
 namespace bench {
 namespace {
@@ -79,9 +81,13 @@ void splashLoading(benchmark::State& state, bool returning) {
 BENCHMARK_CAPTURE(splashLoading, newPlayer, false)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(splashLoading, atLevel200, true)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
+/// Where the player comes from. A level scene unloads its sheets and effects when it is left for another screen, and
+/// the loading page lets go of what no node shows, so the next level loads them again.
+enum class Coming { FromTheSameLevel, FromAnotherScreen };
+
 /// From the level to its scene on stage, HUD and board built, through its first step; the goal is 150 ms. With
 /// `Frames::Output::Pixels` the first frame is drawn too, which decodes and uploads the pictures.
-void levelScene(benchmark::State& state, const std::string& level, Frames::Output output) {
+void levelScene(benchmark::State& state, const std::string& level, Frames::Output output, Coming coming) {
     const GameLayer* opened = openLevel(state, level);
     if (!opened) return;
     const Retained<Level> played = opened->getLevel();
@@ -93,6 +99,11 @@ void levelScene(benchmark::State& state, const std::string& level, Frames::Outpu
         state.PauseTiming();
         Stage::replaceScene(Scene::create());
         Stage::step();
+        if (coming == Coming::FromAnotherScreen) {
+            ResourceManager::unloadWebpTextureFiles();
+            GameResManager::getInstance()->unloadResources();
+            ResourceManager::releaseUnused();
+        }
         state.ResumeTiming();
 
         Stage::replaceScene(LayerBoard::builtSceneWith(GameLayer::createWithLevel(played.get(), nullptr)));
@@ -102,11 +113,19 @@ void levelScene(benchmark::State& state, const std::string& level, Frames::Outpu
     state.counters["drawCalls"] = drawCalls;
 }
 
-BENCHMARK_CAPTURE(levelScene, level1, "1", Frames::Output::Batches)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(levelScene, level100, "100", Frames::Output::Batches)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(levelScene, cascadeBoard, benchLevel("cascade.json"), Frames::Output::Batches)
+BENCHMARK_CAPTURE(levelScene, level1, "1", Frames::Output::Batches, Coming::FromTheSameLevel)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(levelScene, level100Drawn, "100", Frames::Output::Pixels)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(levelScene, level100, "100", Frames::Output::Batches, Coming::FromTheSameLevel)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(levelScene, cascadeBoard, benchLevel("cascade.json"), Frames::Output::Batches,
+                  Coming::FromTheSameLevel)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(levelScene, level100Drawn, "100", Frames::Output::Pixels, Coming::FromTheSameLevel)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(levelScene, level100FromTheMap, "100", Frames::Output::Batches, Coming::FromAnotherScreen)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(levelScene, level100DrawnFromTheMap, "100", Frames::Output::Pixels, Coming::FromAnotherScreen)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bench

@@ -34,10 +34,6 @@ void Level::setLevelCfg(LevelCfg* cfg) {
     levelCfgGiven_ = cfg != nullptr;
 }
 
-void Level::releaseFetchedLevelCfg() {
-    if (!levelCfgGiven_) levelCfg_ = nullptr;
-}
-
 VTDictionary* Level::createLevelData() const {
     VTDictionary* data = VTDictionary::create();
     data->setValueForKey(levelID_, kCoderKeyLevel_ID);

@@ -59,9 +59,10 @@ public:
     virtual LevelCfg* getLevelCfg();
     /// Plays this file in place of the package's.
     void setLevelCfg(LevelCfg* cfg);
-    /// Lets go of a configuration that it fetched, once its scene is gone; the next `getLevelCfg` fetches it again.
-    /// One given by `setLevelCfg` stays.
-    void releaseFetchedLevelCfg();
+    /// Back to a record, once the scene that played it is gone: no board, and no configuration that it fetched, which
+    /// the next `getLevelCfg` fetches again. One given by `setLevelCfg` stays. A long session keeps the records of the
+    /// levels that it played, not their boards.
+    void releaseBoard();
 
     /// What is saved: the id, the best stars and the best score.
     virtual VTDictionary* createLevelData() const;

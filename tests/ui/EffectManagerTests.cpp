@@ -90,7 +90,7 @@ TEST_F(EffectManagers, ThePoolIsBoundedAndGoesWithItsFile) {
     EXPECT_EQ(file.get(), nullptr);
 }
 
-TEST_F(EffectManagers, ALevelLoadsWhatItsBoardNeedsAndDropsWhatTheLastOneDid) {
+TEST_F(EffectManagers, ALevelLoadsWhatItsBoardNeedsDropsWhatTheLastOneDidAndLeavesOnlyWhatEveryLevelUses) {
     GameResManager& resources = *GameResManager::getInstance();
     resources.loadResources(levelFromRows({"14 ? 1", "? ? 2"}, R"({"f": {"0,0": "4_1"}})"));
     const SpriteFrame* piece = SheetCache::find("Item/Item_0_1.png");
@@ -104,11 +104,24 @@ TEST_F(EffectManagers, ALevelLoadsWhatItsBoardNeedsAndDropsWhatTheLastOneDid) {
     EXPECT_EQ(SheetCache::find("PeachPlatter/peach.png"), nullptr);
     EXPECT_EQ(AnimationCache::findNamed("Effect_Popsicle_2"), nullptr);
     EXPECT_NE(SheetCache::find("Pipe/tap.png"), nullptr);
+    EXPECT_TRUE(animations_.isLoaded(SpineAnimationType::Water));
+
+    resources.loadResources(levelFromRows({"1 2", "3 4"}));
+    EXPECT_FALSE(animations_.isLoaded(SpineAnimationType::Water));
+    EXPECT_TRUE(animations_.isLoaded(SpineAnimationType::Item));
+    // Effects that only a booster or a special needs are loaded when it first goes off.
+    ASSERT_NE(animations_.createArmatureWithType(GameAnimationType::WinStar, false), nullptr);
+    ASSERT_NE(animations_.createSpineAnimationWithType(SpineAnimationType::Cloud), nullptr);
 
     resources.unloadResources();
-    EXPECT_EQ(SheetCache::find("Item/Item_0_1.png"), nullptr);
     EXPECT_EQ(SheetCache::find("Pipe/tap.png"), nullptr);
-    EXPECT_TRUE(animations_.isLoaded(SpineAnimationType::Water));
+    EXPECT_FALSE(animations_.isLoaded(SpineAnimationType::Cloud));
+    EXPECT_FALSE(animations_.isLoaded(GameAnimationType::WinStar));
+    EXPECT_EQ(AnimationCache::findNamed("Effect_WinStar"), nullptr);
+    // What every level uses waits for the next one.
+    EXPECT_EQ(SheetCache::find("Item/Item_0_1.png"), piece);
+    EXPECT_TRUE(animations_.isLoaded(SpineAnimationType::Item));
+    EXPECT_TRUE(animations_.isLoaded(GameAnimationType::Bomb));
 }
 
 }  // namespace

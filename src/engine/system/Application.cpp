@@ -3,6 +3,10 @@
 #include <cctype>
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -18,6 +22,17 @@ State& state() {
     return *instance;
 }
 
+/// Pictures pass through main memory in buffers of megabytes that live for a moment: decoded files, and the textures
+/// of a software rasteriser. Each time such a buffer is freed, glibc raises the size from which it asks the system for
+/// memory, so later ones come from the heap, where the holes that a change of screen leaves are never given back. A
+/// fixed size keeps them out of it, and a long session as small as a short one.
+void keepLargeBuffersOutOfTheHeap() {
+#ifdef __GLIBC__
+    constexpr int kLargeBuffer = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBuffer);
+#endif
+}
+
 }  // namespace
 
 void Application::setDevice(Device device) {
@@ -25,6 +40,7 @@ void Application::setDevice(Device device) {
 }
 
 bool Application::launch(std::unique_ptr<ApplicationDelegate> delegate) {
+    keepLargeBuffersOutOfTheHeap();
     state().delegate = std::move(delegate);
     state().inBackground = false;
     return state().delegate->onLaunch();

@@ -81,7 +81,7 @@ GameLayer::~GameLayer() {
     if (unloadOnDestroy_) GameLayer::unload();
     // A scene that has handed its level over leaves the level to the one that plays it.
     if (std::erase_if(scenesByLevel(), [this](const auto& played) { return played.second == this; }))
-        level_->releaseFetchedLevelCfg();
+        level_->releaseBoard();
 }
 
 bool GameLayer::initWithLevel(Level* level, BoosterUseInfo* boosters) {
@@ -123,7 +123,6 @@ void GameLayer::load() {
 void GameLayer::unload() {
     LayerBoard::unload();
     GameResManager::getInstance()->unloadResources();
-    GameAnimationManager::getInstance()->purgeAnimationCache();
 }
 
 bool GameLayer::createView() {

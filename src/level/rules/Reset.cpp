@@ -1,6 +1,7 @@
 #include "level/Level.h"
 
 #include "level/config/LevelCfg.h"
+#include "level/elements/CountingElements.h"
 #include "level/overlays/BlanketData.h"
 #include "level/overlays/CofferData.h"
 #include "level/overlays/LouversData.h"
@@ -53,6 +54,30 @@ bool Level::resetData() {
     checkTileDataSpreadCarpet();
     checkInitItemDatas(cfg);
     return true;
+}
+
+void Level::releaseBoard() {
+    if (!levelCfgGiven_) levelCfg_ = nullptr;
+    tileMapWidth_ = tileMapHeight_ = 0;
+    scrollRow_ = scrollIndex_ = 0;
+    tileDatas_.clear();
+    walls_ = {};
+    movableTileDatas_.clear();
+    tileGenerators_.clear();
+    animalPathData_ = nullptr;
+    elementDatas_.clear();
+    linkedTilePoints_.clear();
+    planeDatas_.clear();
+    planeTargets_.clear();
+    chemicalShelfDatas_.clear();
+    smallFishBoxes_.clear();
+    elementCounts_.clear();
+    popsicleDatas_.clear();
+    blanketDatas_.clear();
+    tarpDatas_.clear();
+    louversDatas_.clear();
+    cofferDatas_.clear();
+    matchMatrixHint_ = nullptr;
 }
 
 void Level::initTileData(const LevelCfg& cfg) {

@@ -52,6 +52,12 @@ void UISpineLoader::unload(UISpineFileID id) {
     pools_.erase(id);
 }
 
+void UISpineLoader::unloadUnused() {
+    pools_.clear();
+    // A node keeps its file's data.
+    std::erase_if(files_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+}
+
 UISpineAnimation* UISpineLoader::getAnimation(UISpineFileID id) {
     if (const auto pool = pools_.find(id); pool != pools_.end() && !pool->second.empty()) {
         UISpineAnimation* node = pool->second.front();

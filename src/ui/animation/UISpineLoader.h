@@ -19,6 +19,8 @@ public:
     void loadBinary(UISpineFileID id);
     /// Nodes that are still alive play on.
     void unload(UISpineFileID id);
+    /// Lets go of the pooled nodes, and of every file that no node plays.
+    void unloadUnused();
 
     /// A pooled node or a new one; null when the files cannot be read.
     UISpineAnimation* getAnimation(UISpineFileID id);

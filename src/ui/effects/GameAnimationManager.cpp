@@ -27,6 +27,14 @@ Type eitherOfTwo(Type last, Type first, int value) {
     return value == 1 ? last : value == 2 ? first : Type::None;
 }
 
+/// A copy, for a loop that erases from the map.
+template <class Key, class Value>
+std::vector<Key> keysOf(const std::map<Key, Value>& map) {
+    std::vector<Key> keys;
+    for (const auto& [key, value] : map) keys.push_back(key);
+    return keys;
+}
+
 }  // namespace
 
 GameAnimationManager* GameAnimationManager::getInstance() {
@@ -74,8 +82,15 @@ void GameAnimationManager::addSpineAnimationToCache(Skeleton* skeleton, SpineAni
     }
 }
 
-void GameAnimationManager::purgeAnimationCache() {
+void GameAnimationManager::unloadAllBut(std::span<const GameAnimationType> armatures,
+                                        std::span<const SpineAnimationType> skeletons) {
     pools_.clear();
+    for (const GameAnimationType type : keysOf(armatures_)) {
+        if (std::ranges::count(armatures, type) == 0) unloadArmatureFileInfo(type);
+    }
+    for (const SpineAnimationType type : keysOf(skeletons_)) {
+        if (std::ranges::count(skeletons, type) == 0) unloadSpineAnimationFileInfo(type);
+    }
 }
 
 void GameAnimationManager::loadArmatureFileInfo(GameAnimationType type) {

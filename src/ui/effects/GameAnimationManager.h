@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,9 @@ public:
     Skeleton* createSpineAnimationWithType(SpineAnimationType type);
     /// Offers a finished skeleton for reuse. The caller still takes it out of its parent.
     void addSpineAnimationToCache(Skeleton* skeleton, SpineAnimationType type);
-    void purgeAnimationCache();
+    /// Lets go of the pooled nodes and of every file that it loaded but those of the given types; the next screen
+    /// loads what it needs again.
+    void unloadAllBut(std::span<const GameAnimationType> armatures, std::span<const SpineAnimationType> skeletons);
 
     // Unloading a file never harms a node that plays it.
     void loadArmatureFileInfo(GameAnimationType type);

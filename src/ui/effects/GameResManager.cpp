@@ -19,10 +19,6 @@ Resources commonResources() {
             {Spine::Combo, Spine::Item, Spine::Butterfly}};
 }
 
-/// Too rare to load ahead, but they too leave with the level.
-constexpr GameAnimationType kLoadedOnDemand[] = {SuperExplode1, SuperExplode2, BonusMoves,   BonusCoins, CollectCoins,
-                                                 SkipBonus,     Hammer,        Sledgehammer, Swap};
-
 /// What occurs on a level's playable cells.
 struct Census {
     explicit Census(const LevelCfg& cfg) {
@@ -121,13 +117,17 @@ void load(const Resources& resources) {
     for (SpineAnimationType type : resources.skeletons) animations->loadSkeletonAnimationFileInfo(type);
 }
 
-void unload(const Resources& resources, const Resources& kept = {}) {
+/// From one level to the next.
+void unload(const Resources& resources, const Resources& kept) {
+    auto* animations = GameAnimationManager::getInstance();
     for (const std::string& sheet : resources.sheets) {
         if (std::ranges::count(kept.sheets, sheet) == 0) ResourceManager::unloadTextureForKey(sheet);
     }
     for (GameAnimationType type : resources.armatures) {
-        if (std::ranges::count(kept.armatures, type) == 0)
-            GameAnimationManager::getInstance()->unloadArmatureFileInfo(type);
+        if (std::ranges::count(kept.armatures, type) == 0) animations->unloadArmatureFileInfo(type);
+    }
+    for (SpineAnimationType type : resources.skeletons) {
+        if (std::ranges::count(kept.skeletons, type) == 0) animations->unloadSpineAnimationFileInfo(type);
     }
 }
 
@@ -141,24 +141,14 @@ GameResManager* GameResManager::getInstance() {
 void GameResManager::loadResources(Level* level) {
     if (level == level_) return;
     const Retained<Level> previous = std::exchange(level_, level);
-    if (!level) {
-        unloadCommonResources();
-        unloadLevelResources();
-        return;
+    if (!level) return unloadAll();
+    if (!previous) {
+        sheetsBefore_ = ResourceManager::sheetsLoadedByKey();
+        load(commonResources());
     }
-    if (!previous) loadCommonResources();
     // Levels of different modes share their numbers, so the number alone does not tell that the board is the same.
     // Loading what is loaded costs nothing.
     loadLevelResources();
-}
-
-void GameResManager::loadCommonResources() {
-    load(commonResources());
-}
-
-void GameResManager::unloadCommonResources() {
-    unload(commonResources());
-    for (GameAnimationType type : kLoadedOnDemand) GameAnimationManager::getInstance()->unloadArmatureFileInfo(type);
 }
 
 void GameResManager::loadLevelResources() {
@@ -169,8 +159,15 @@ void GameResManager::loadLevelResources() {
     unload(previous, levelResources_);
 }
 
-void GameResManager::unloadLevelResources() {
-    unload(std::exchange(levelResources_, {}));
+void GameResManager::unloadAll() {
+    const Resources common = commonResources();
+    // The board's views load the sheets of pieces that only come later, from a generator, by key.
+    for (const std::string& sheet : ResourceManager::sheetsLoadedByKey()) {
+        if (!sheetsBefore_.contains(sheet) && std::ranges::count(common.sheets, sheet) == 0)
+            ResourceManager::unloadTextureForKey(sheet);
+    }
+    levelResources_ = {};
+    GameAnimationManager::getInstance()->unloadAllBut(common.armatures, common.skeletons);
 }
 
 }  // namespace plumvale

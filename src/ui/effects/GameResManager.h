@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,9 @@ namespace plumvale {
 
 class Level;
 
-/// Loads the sheets and effects that a level's board will need, so that no move waits for a file, and unloads them
-/// with the level scene. Skeletons stay loaded.
+/// Loads the sheets and effects that a level's board will need, so that no move waits for a file. Those that every
+/// level uses stay from the first level on, as the player comes back to one after each visit to the map. Leaving the
+/// level scenes unloads the others, and whatever their views loaded on demand too.
 class GameResManager {
 public:
     /// Files that are loaded and unloaded together.
@@ -27,13 +29,13 @@ public:
     void unloadResources() { loadResources(nullptr); }
 
 private:
-    void loadCommonResources();
-    void unloadCommonResources();
     void loadLevelResources();
-    void unloadLevelResources();
+    void unloadAll();
 
     Retained<Level> level_;
     Resources levelResources_;
+    /// What other screens had loaded by key before the first level scene.
+    std::set<std::string> sheetsBefore_;
 };
 
 }  // namespace plumvale

@@ -6,6 +6,7 @@
 #include "engine/animation/AnimationCache.h"
 #include "engine/graphics/SheetCache.h"
 #include "engine/graphics/TextureCache.h"
+#include "ui/animation/UISpineLoader.h"
 
 namespace plumvale {
 namespace {
@@ -55,6 +56,14 @@ void ResourceManager::unloadTextureForKey(const std::string& key) {
     dropSheetIfUnused(key);
 }
 
+std::set<std::string> ResourceManager::sheetsLoadedByKey() {
+    std::set<std::string> keys;
+    for (const auto& [key, use] : ledger().sheets) {
+        if (use.wasLoadedByKey) keys.insert(key);
+    }
+    return keys;
+}
+
 void ResourceManager::holdSheet(const std::string& key) {
     ++loadSheet(key).holders;
 }
@@ -87,6 +96,11 @@ void ResourceManager::loadWebpTextureFile(const std::string& file) {
 
 void ResourceManager::unloadWebpTextureFiles() {
     for (const std::string& file : std::exchange(ledger().sceneTextures, {})) TextureCache::drop(file);
+}
+
+void ResourceManager::releaseUnused() {
+    UISpineLoader::sharedInstance()->unloadUnused();
+    TextureCache::dropUnused();
 }
 
 }  // namespace plumvale

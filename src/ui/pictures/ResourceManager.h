@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "core/Prelude.h"
@@ -17,6 +18,8 @@ public:
     static void loadTextureForKey(const std::string& key);
     static void unloadTextureForKey(const std::string& key);
     static void unloadWebpTextureForKey(const std::string& key) { unloadTextureForKey(key); }
+    /// The keys of the sheets that are loaded until they are unloaded.
+    static std::set<std::string> sheetsLoadedByKey();
     static void removeTextureForKey(const std::string& file);
     /// The two sheets that are never unloaded.
     static void loadCommonTextures();
@@ -27,6 +30,10 @@ public:
     /// Notes a picture of this scene, to be dropped when the scene is left. It loads nothing.
     static void loadWebpTextureFile(const std::string& file);
     static void unloadWebpTextureFiles();
+
+    /// Lets go of the skeletons and pictures that no node shows: what a screen loaded on demand. For the moment
+    /// between two screens, when the old one is gone and the new one is not yet built.
+    static void releaseUnused();
 
 private:
     friend class ScopedSheet;

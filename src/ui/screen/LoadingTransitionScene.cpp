@@ -3,6 +3,7 @@
 #include "engine/action/Actions.h"
 #include "engine/graphics/ColorLayer.h"
 #include "ui/layout/Place.h"
+#include "ui/pictures/ResourceManager.h"
 #include "ui/screen/LayerBoard.h"
 #include "ui/screen/LoadingLayer.h"
 
@@ -42,10 +43,14 @@ void LoadingTransitionScene::showLoadingLayer() {
 
 void LoadingTransitionScene::hideOutScene() {
     if (!outgoingScene()) return;
-    // Removed nodes live to the end of their pool, and the step's own would last until the new screen is built.
-    const ReleasePool pool;
-    outgoingScene()->removeAllChildren();
-    outgoingScene()->setVisible(false);
+    {
+        // Removed nodes live to the end of their pool, and the step's own would last until the new screen is built.
+        const ReleasePool pool;
+        outgoingScene()->removeAllChildren();
+        outgoingScene()->setVisible(false);
+    }
+    // The new screen loads again whatever it needs.
+    ResourceManager::releaseUnused();
 }
 
 void LoadingTransitionScene::createInSceneLayer() {

@@ -2,6 +2,8 @@
 #include "board/views/elements/ElementNode.h"
 #include "core/events/EventNames.h"
 #include "core/events/VTEventCenter.h"
+#include "engine/graphics/SheetCache.h"
+#include "engine/graphics/TextureCache.h"
 #include "engine/scene/Stage.h"
 #include "game/LevelExtras.h"
 #include "game/boosters/GameBoosterMenuItem.h"
@@ -18,6 +20,8 @@
 #include "platform/analytics/TAEventLevel.h"
 #include "support/LevelSceneTest.h"
 #include "ui/Kit.h"
+#include "ui/animation/UISpineLoader.h"
+#include "ui/effects/GameAnimationManager.h"
 
 namespace plumvale {
 namespace {
@@ -116,6 +120,39 @@ TEST_F(PlayTest, ALevelLetsGoOfItsPackagedFileWithItsSceneButKeepsAGivenOne) {
     Stage::step();
     EXPECT_NE(givenFile.get(), nullptr);
     EXPECT_EQ(given->getLevelCfg(), givenFile.get());
+}
+
+TEST_F(PlayTest, OnceItsSceneIsGoneALevelKeepsNoBoardNoSkeletonAndNoPictureOfItsPlay) {
+    // A birdhouse and a jar bring skeletons of their own, a die its sheet; the goals notice brings its pictures.
+    const std::vector<std::string> rows = {"2 3 4 5 6", "3 4 5 6 2", "1 1 2 1 3", "4 5 1043 3 4", "42 6 122 4 5"};
+    constexpr char kDiceSheet[] = "Element/Dice.plist";
+    constexpr char kBirdhousePicture[] = "Spine/ElementBirdhouse/ElementBirdhouse.png";
+    constexpr char kNoticePicture[] = "AlertBg/LevelGoalsAlertBg_1.webp";
+    const auto visit = [&] {
+        const Retained<Level> record = currentLevelWith(kLongLevel, rows);
+        play(record);
+        const Weak<ElementData> piece = level().getElementDataAt(kFrom);
+        EXPECT_TRUE(UISpineLoader::sharedInstance()->isLoaded(UISpineFileID::Birdhouse));
+        EXPECT_TRUE(GameAnimationManager::getInstance()->isLoaded(SpineAnimationType::Jar));
+        EXPECT_NE(TextureCache::find(kNoticePicture), nullptr);
+        EXPECT_TRUE(SheetCache::isLoaded(kDiceSheet));
+
+        player::pressBack();
+        awaitExit();
+        Stage::step();
+        EXPECT_EQ(piece.get(), nullptr);
+        EXPECT_EQ(record->getTileMapWidth(), 0);
+    };
+    visit();
+    EXPECT_FALSE(UISpineLoader::sharedInstance()->isLoaded(UISpineFileID::Birdhouse));
+    EXPECT_EQ(TextureCache::find(kBirdhousePicture), nullptr);
+    EXPECT_FALSE(GameAnimationManager::getInstance()->isLoaded(SpineAnimationType::Jar));
+    EXPECT_EQ(TextureCache::find(kNoticePicture), nullptr);
+    EXPECT_FALSE(SheetCache::isLoaded(kDiceSheet));
+
+    const int objects = Object::liveCount();
+    visit();
+    EXPECT_EQ(Object::liveCount(), objects);
 }
 
 TEST_F(PlayTest, ARainbowThatFindsNoPlainPieceWaitsForOne) {
