@@ -28,6 +28,13 @@ TEST_F(MoverTest, ABeltCarriesPiecesRoundWithTheirLocksAndMatchesThem) {
     EXPECT_EQ(below(), ". . . 4");
 }
 
+TEST_F(MoverTest, ABeltWhoseCornersDoNotLineUpCarriesNothing) {
+    // Corners on a slant leave a belt of one cell, with nowhere to carry its piece.
+    playBelowIsland({"3 4 5 6"}, R"({"i": [["3,0", "2,1"]]})");
+    makeMove();
+    EXPECT_EQ(below(), "3 4 5 6");
+}
+
 TEST_F(MoverTest, ABeltUnderABlanketStandsStill) {
     playBelowIsland({"3 4 5 6"}, R"({"i": [["2,0", "2,3"]], "g": {"2,0": "9_6_1_1"}})");
     makeMove();
