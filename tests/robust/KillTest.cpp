@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <csignal>
+#include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -46,6 +48,25 @@ bool putsTheUserFileInPlace(const std::string& step) {
     return step.starts_with("rename ") && step.ends_with("/Data/userdata.bin");
 }
 
+/// The bytes of the file, or nothing when there is none.
+std::optional<engine::Bytes> versionIn(const Saves& saves, const std::string& file) {
+    const auto found = saves.find(file);
+    return found == saves.end() ? std::nullopt : std::optional(found->second);
+}
+
+/// Each file that a kill left is, byte for byte, its version before the step that was cut short or after it; a file
+/// that is not there is a version too.
+void expectOldOrNew(const Saves& before, const Saves& killed, const Saves& after) {
+    std::set<std::string> files;
+    for (const Saves* saves : {&before, &killed, &after})
+        for (const auto& entry : *saves) files.insert(entry.first);
+    for (const std::string& file : files) {
+        const auto version = versionIn(killed, file);
+        EXPECT_TRUE(version == versionIn(before, file) || version == versionIn(after, file))
+            << file << (version ? " is neither its old nor its new version" : " is missing");
+    }
+}
+
 TEST(Kills, AtEveryChangeOfAFileTheNextLaunchGoesOnAndKeepsWhatWasPaidAndClaimed) {
     const Journey journey;
     const auto play = [&](const std::string& script) {
@@ -81,17 +102,23 @@ TEST(Kills, AtEveryChangeOfAFileTheNextLaunchGoesOnAndKeepsWhatWasPaidAndClaimed
         return step % stride == 0 || within(orderWritten, orderWritten + kStepsAfterTheOrder) ||
                within(winBegins, winSaved + 1) || within(claimBegins, claimSaved + 1);
     };
-    for (int step = 1; step <= std::ssize(steps); ++step) {
-        if (!isTried(step)) continue;
-        SCOPED_TRACE("killed at step " + std::to_string(step) + ", " + steps[step - 1]);
-
-        const std::string data = journey.freshCopy("killed");
+    // The saves that a kill at each step leaves: at step 0 those before the journey.
+    std::map<int, Saves> savesAfterAKillAt = {{0, savesIn(journey.freshCopy("before"))}};
+    const auto killAt = [&](int step, const std::string& name) {
+        const std::string data = journey.freshCopy(name);
         const ProgramRun killed = runShell(
             "./plumvale-drive --kill-at " + std::to_string(step) + " " + journey.optionsFor(data), Journey::kScript);
-        ASSERT_EQ(killed.status, kKilled) << killed.errors;
-        for (const std::string& file : saveFilesIn(data)) EXPECT_TRUE(isWholeSave(file)) << file;
+        EXPECT_EQ(killed.status, step <= std::ssize(steps) ? kKilled : 0) << "step " << step << killed.errors;
+        savesAfterAKillAt[step] = savesIn(data);
+        return data;
+    };
+    std::vector<int> tried;
+    for (int step = 1; step <= std::ssize(steps); ++step) {
+        if (!isTried(step)) continue;
+        tried.push_back(step);
+        SCOPED_TRACE("killed at step " + std::to_string(step) + ", " + steps[step - 1]);
 
-        const std::optional<Progress> next = journey.relaunch(data);
+        const std::optional<Progress> next = journey.relaunch(killAt(step, "killed"));
         ASSERT_TRUE(next) << "the next launch failed";
         const bool claimed = next->chest == Journey::kChest + 1;
         EXPECT_TRUE(claimed || next->chest == Journey::kChest) << "chest " << next->chest;
@@ -110,6 +137,17 @@ TEST(Kills, AtEveryChangeOfAFileTheNextLaunchGoesOnAndKeepsWhatWasPaidAndClaimed
         const bool unpaid = next->coins == 0 && next->pending == 0;
         EXPECT_TRUE(step > paid ? credited || owed : unpaid)
             << next->coins << " coins, " << next->pending << " pending";
+    }
+
+    // A kill at a step leaves each file as the step before left it, or as the step itself leaves it: as a kill at
+    // the step before or at the next one finds it.
+    const auto savesAt = [&](int step) -> const Saves& {
+        if (!savesAfterAKillAt.contains(step)) killAt(step, "beside");
+        return savesAfterAKillAt.at(step);
+    };
+    for (int step : tried) {
+        SCOPED_TRACE("killed at step " + std::to_string(step) + ", " + steps[step - 1]);
+        expectOldOrNew(savesAt(step - 1), savesAt(step), savesAt(step + 1));
     }
 }
 
