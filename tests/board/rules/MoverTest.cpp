@@ -29,10 +29,13 @@ TEST_F(MoverTest, ABeltCarriesPiecesRoundWithTheirLocksAndMatchesThem) {
 }
 
 TEST_F(MoverTest, ABeltWhoseCornersDoNotLineUpCarriesNothing) {
-    // Corners on a slant leave a belt of one cell, with nowhere to carry its piece.
-    playBelowIsland({"3 4 5 6"}, R"({"i": [["3,0", "2,1"]]})");
-    makeMove();
-    EXPECT_EQ(below(), "3 4 5 6");
+    // Corners on a slant leave an open belt of one cell, with nowhere to carry its piece, and a loop of none.
+    for (const char* belt : {R"(["3,0", "2,1"])", R"(["2,0", "3,1", "2,0"])"}) {
+        SCOPED_TRACE(belt);
+        playBelowIsland({"3 4 5 6"}, std::string(R"({"i": [)") + belt + "]}");
+        makeMove();
+        EXPECT_EQ(below(), "3 4 5 6");
+    }
 }
 
 TEST_F(MoverTest, ABeltUnderABlanketStandsStill) {
