@@ -67,6 +67,35 @@ void expectOldOrNew(const Saves& before, const Saves& killed, const Saves& after
     }
 }
 
+/// Plays the journey killed at a step, each time on a fresh copy of the player, and keeps what each kill left.
+class KilledJourneys {
+public:
+    KilledJourneys(const Journey& journey, int steps)
+        : journey_(journey), steps_(steps), saves_{{0, savesIn(journey.freshCopy("before"))}} {}
+
+    /// Kills the journey at the step in the named folder, and gives the folder's path.
+    std::string at(int step, const std::string& name) {
+        const std::string data = journey_.freshCopy(name);
+        const ProgramRun killed = runShell(
+            "./plumvale-drive --kill-at " + std::to_string(step) + " " + journey_.optionsFor(data), Journey::kScript);
+        // Past its last step, the journey plays to its end.
+        EXPECT_EQ(killed.status, step <= steps_ ? kKilled : 0) << "step " << step << ": " << killed.errors;
+        saves_[step] = savesIn(data);
+        return data;
+    }
+
+    /// The saves that a kill at the step leaves; at step 0, those of the player before the journey.
+    const Saves& savesAt(int step) {
+        if (!saves_.contains(step)) at(step, "beside");
+        return saves_.at(step);
+    }
+
+private:
+    const Journey& journey_;
+    int steps_;
+    std::map<int, Saves> saves_;
+};
+
 TEST(Kills, AtEveryChangeOfAFileTheNextLaunchGoesOnAndKeepsWhatWasPaidAndClaimed) {
     const Journey journey;
     const auto play = [&](const std::string& script) {
@@ -102,23 +131,14 @@ TEST(Kills, AtEveryChangeOfAFileTheNextLaunchGoesOnAndKeepsWhatWasPaidAndClaimed
         return step % stride == 0 || within(orderWritten, orderWritten + kStepsAfterTheOrder) ||
                within(winBegins, winSaved + 1) || within(claimBegins, claimSaved + 1);
     };
-    // The saves that a kill at each step leaves: at step 0 those before the journey.
-    std::map<int, Saves> savesAfterAKillAt = {{0, savesIn(journey.freshCopy("before"))}};
-    const auto killAt = [&](int step, const std::string& name) {
-        const std::string data = journey.freshCopy(name);
-        const ProgramRun killed = runShell(
-            "./plumvale-drive --kill-at " + std::to_string(step) + " " + journey.optionsFor(data), Journey::kScript);
-        EXPECT_EQ(killed.status, step <= std::ssize(steps) ? kKilled : 0) << "step " << step << killed.errors;
-        savesAfterAKillAt[step] = savesIn(data);
-        return data;
-    };
+    KilledJourneys kills(journey, std::ssize(steps));
     std::vector<int> tried;
     for (int step = 1; step <= std::ssize(steps); ++step) {
         if (!isTried(step)) continue;
         tried.push_back(step);
         SCOPED_TRACE("killed at step " + std::to_string(step) + ", " + steps[step - 1]);
 
-        const std::optional<Progress> next = journey.relaunch(killAt(step, "killed"));
+        const std::optional<Progress> next = journey.relaunch(kills.at(step, "killed"));
         ASSERT_TRUE(next) << "the next launch failed";
         const bool claimed = next->chest == Journey::kChest + 1;
         EXPECT_TRUE(claimed || next->chest == Journey::kChest) << "chest " << next->chest;
@@ -139,15 +159,11 @@ TEST(Kills, AtEveryChangeOfAFileTheNextLaunchGoesOnAndKeepsWhatWasPaidAndClaimed
             << next->coins << " coins, " << next->pending << " pending";
     }
 
-    // A kill at a step leaves each file as the step before left it, or as the step itself leaves it: as a kill at
-    // the step before or at the next one finds it.
-    const auto savesAt = [&](int step) -> const Saves& {
-        if (!savesAfterAKillAt.contains(step)) killAt(step, "beside");
-        return savesAfterAKillAt.at(step);
-    };
+    // A file changes in two steps: its draft is written, then renamed over it. A kill at either leaves the file as
+    // it was before, as a kill a step earlier finds it, or as it is after, as a kill a step later finds it.
     for (int step : tried) {
         SCOPED_TRACE("killed at step " + std::to_string(step) + ", " + steps[step - 1]);
-        expectOldOrNew(savesAt(step - 1), savesAt(step), savesAt(step + 1));
+        expectOldOrNew(kills.savesAt(step - 1), kills.savesAt(step), kills.savesAt(step + 1));
     }
 }
 
