@@ -184,6 +184,13 @@ TEST(Boosters, AStockIsGivenOnceNeverOverspentAndSaved) {
     EXPECT_NEAR(loaded->getUnlimitedRemainSeconds(), 1800, 60);
 }
 
+TEST(Boosters, AStockStopsAtTheMostThereCanBe) {
+    Booster* booster = Booster::createWithType(BoosterType::Hammer);
+    booster->addCount(std::numeric_limits<int>::max());
+    booster->addCount(2);
+    EXPECT_EQ(booster->getCount(), std::numeric_limits<int>::max());
+}
+
 TEST(Boosters, APlayOnOfferListsOnlyTheSpecialsThatItGives) {
     const auto* offer = ExtraBoosterCfg::createWithCfg(dictionaryFromJson(R"({"Bomb": 2, "Rainbow": 0})"));
     EXPECT_EQ(offer->getExtraBoosters(), (std::map<ExtraBoosterType, int>{{ExtraBoosterType::Bomb, 2}}));

@@ -109,9 +109,11 @@ std::string backupOf(const std::string& mainPath) {
     return (path.parent_path() / "Backup" / (name + ".bin")).string();
 }
 
-bool isWholeSave(const std::string& path) {
-    return VTKeyedArchiver::unarchiveObjectWithFile(path, kGameEncryptKey) ||
-           VTKeyedArchiver::unarchiveArrayWithFile(path, kGameEncryptKey);
+Saves savesIn(const std::string& data) {
+    Saves saves;
+    for (const std::string& file : saveFilesIn(data))
+        saves[fs::relative(file, data).string()] = *engine::Files::readBytes(file);
+    return saves;
 }
 
 }  // namespace plumvale

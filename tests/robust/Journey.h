@@ -1,9 +1,11 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/system/Files.h"
 #include "support/Program.h"
 #include "support/TemporaryFolder.h"
 
@@ -62,7 +64,8 @@ std::optional<Progress> lastProgress(const std::string& out);
 std::vector<std::string> saveFilesIn(const std::string& data);
 /// The copy of a main save: "Data/Backup/leveldatabk_1.bin" for "Data/leveldata_1.bin".
 std::string backupOf(const std::string& mainPath);
-/// Whether the file is a whole save: the archive key opens it and it holds a record or a list.
-bool isWholeSave(const std::string& path);
+/// The bytes of every save file in the folder, by its path within the folder.
+using Saves = std::map<std::string, engine::Bytes>;
+Saves savesIn(const std::string& data);
 
 }  // namespace plumvale

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <csignal>
+#include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -46,6 +48,54 @@ bool putsTheUserFileInPlace(const std::string& step) {
     return step.starts_with("rename ") && step.ends_with("/Data/userdata.bin");
 }
 
+/// The bytes of the file, or nothing when there is none.
+std::optional<engine::Bytes> versionIn(const Saves& saves, const std::string& file) {
+    const auto found = saves.find(file);
+    return found == saves.end() ? std::nullopt : std::optional(found->second);
+}
+
+/// Each file that a kill left is, byte for byte, its version before the step that was cut short or after it; a file
+/// that is not there is a version too.
+void expectOldOrNew(const Saves& before, const Saves& killed, const Saves& after) {
+    std::set<std::string> files;
+    for (const Saves* saves : {&before, &killed, &after})
+        for (const auto& entry : *saves) files.insert(entry.first);
+    for (const std::string& file : files) {
+        const auto version = versionIn(killed, file);
+        EXPECT_TRUE(version == versionIn(before, file) || version == versionIn(after, file))
+            << file << (version ? " is neither its old nor its new version" : " is missing");
+    }
+}
+
+/// Plays the journey killed at a step, each time on a fresh copy of the player, and keeps what each kill left.
+class KilledJourneys {
+public:
+    KilledJourneys(const Journey& journey, int steps)
+        : journey_(journey), steps_(steps), saves_{{0, savesIn(journey.freshCopy("before"))}} {}
+
+    /// Kills the journey at the step in the named folder, and gives the folder's path.
+    std::string at(int step, const std::string& name) {
+        const std::string data = journey_.freshCopy(name);
+        const ProgramRun killed = runShell(
+            "./plumvale-drive --kill-at " + std::to_string(step) + " " + journey_.optionsFor(data), Journey::kScript);
+        // Past its last step, the journey plays to its end.
+        EXPECT_EQ(killed.status, step <= steps_ ? kKilled : 0) << "step " << step << ": " << killed.errors;
+        saves_[step] = savesIn(data);
+        return data;
+    }
+
+    /// The saves that a kill at the step leaves; at step 0, those of the player before the journey.
+    const Saves& savesAt(int step) {
+        if (!saves_.contains(step)) at(step, "beside");
+        return saves_.at(step);
+    }
+
+private:
+    const Journey& journey_;
+    int steps_;
+    std::map<int, Saves> saves_;
+};
+
 TEST(Kills, AtEveryChangeOfAFileTheNextLaunchGoesOnAndKeepsWhatWasPaidAndClaimed) {
     const Journey journey;
     const auto play = [&](const std::string& script) {
@@ -81,17 +131,14 @@ TEST(Kills, AtEveryChangeOfAFileTheNextLaunchGoesOnAndKeepsWhatWasPaidAndClaimed
         return step % stride == 0 || within(orderWritten, orderWritten + kStepsAfterTheOrder) ||
                within(winBegins, winSaved + 1) || within(claimBegins, claimSaved + 1);
     };
+    KilledJourneys kills(journey, std::ssize(steps));
+    std::vector<int> tried;
     for (int step = 1; step <= std::ssize(steps); ++step) {
         if (!isTried(step)) continue;
+        tried.push_back(step);
         SCOPED_TRACE("killed at step " + std::to_string(step) + ", " + steps[step - 1]);
 
-        const std::string data = journey.freshCopy("killed");
-        const ProgramRun killed = runShell(
-            "./plumvale-drive --kill-at " + std::to_string(step) + " " + journey.optionsFor(data), Journey::kScript);
-        ASSERT_EQ(killed.status, kKilled) << killed.errors;
-        for (const std::string& file : saveFilesIn(data)) EXPECT_TRUE(isWholeSave(file)) << file;
-
-        const std::optional<Progress> next = journey.relaunch(data);
+        const std::optional<Progress> next = journey.relaunch(kills.at(step, "killed"));
         ASSERT_TRUE(next) << "the next launch failed";
         const bool claimed = next->chest == Journey::kChest + 1;
         EXPECT_TRUE(claimed || next->chest == Journey::kChest) << "chest " << next->chest;
@@ -110,6 +157,13 @@ TEST(Kills, AtEveryChangeOfAFileTheNextLaunchGoesOnAndKeepsWhatWasPaidAndClaimed
         const bool unpaid = next->coins == 0 && next->pending == 0;
         EXPECT_TRUE(step > paid ? credited || owed : unpaid)
             << next->coins << " coins, " << next->pending << " pending";
+    }
+
+    // A file changes in two steps: its draft is written, then renamed over it. A kill at either leaves the file as
+    // it was before, as a kill a step earlier finds it, or as it is after, as a kill a step later finds it.
+    for (int step : tried) {
+        SCOPED_TRACE("killed at step " + std::to_string(step) + ", " + steps[step - 1]);
+        expectOldOrNew(kills.savesAt(step - 1), kills.savesAt(step), kills.savesAt(step + 1));
     }
 }
 

@@ -1,5 +1,9 @@
 #include "level/boosters/Booster.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "app/config/DataConfig.h"
 #include "core/archive/VTCoder.h"
 
@@ -30,6 +34,10 @@ void Booster::initWithCoder(VTCoder* coder) {
     locked_ = coder->decodeBoolForKey(kCoderKey_BoosterLocked, true);
     unlimited_.start = coder->decodeDoubleForKey(kCoderKey_UnlimitedStartTime, kNoTime);
     unlimited_.end = coder->decodeDoubleForKey(kCoderKey_UnlimitedEndTime, kNoTime);
+}
+
+void Booster::addCount(int count) {
+    count_ = static_cast<int>(std::min<std::int64_t>(std::int64_t{count_} + count, std::numeric_limits<int>::max()));
 }
 
 BoosterCfg* Booster::getBoosterCfg() const {

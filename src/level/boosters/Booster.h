@@ -28,7 +28,8 @@ public:
     int getPriceForCount(int count) const;
 
     int getCount() const { return count_; }
-    void addCount(int count) { count_ += count; }
+    /// Stops at the most there can be, which a damaged save may already hold.
+    void addCount(int count);
     /// False, and no change, when the player has fewer.
     bool costCount(int count);
 

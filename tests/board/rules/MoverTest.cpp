@@ -28,6 +28,16 @@ TEST_F(MoverTest, ABeltCarriesPiecesRoundWithTheirLocksAndMatchesThem) {
     EXPECT_EQ(below(), ". . . 4");
 }
 
+TEST_F(MoverTest, ABeltWhoseCornersDoNotLineUpCarriesNothing) {
+    // Corners on a slant leave an open belt of one cell, with nowhere to carry its piece, and a loop of none.
+    for (const char* belt : {R"(["3,0", "2,1"])", R"(["2,0", "3,1", "2,0"])"}) {
+        SCOPED_TRACE(belt);
+        playBelowIsland({"3 4 5 6"}, std::string(R"({"i": [)") + belt + "]}");
+        makeMove();
+        EXPECT_EQ(below(), "3 4 5 6");
+    }
+}
+
 TEST_F(MoverTest, ABeltUnderABlanketStandsStill) {
     playBelowIsland({"3 4 5 6"}, R"({"i": [["2,0", "2,3"]], "g": {"2,0": "9_6_1_1"}})");
     makeMove();
