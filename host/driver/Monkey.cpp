@@ -10,13 +10,16 @@
 #include "engine/system/Application.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Random.h"
+#include "game/dialogs/success/SuccessVideoMenuItem.h"
 #include "game/scene/GameLayer.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
 #include "hub/MainLayerBoard.h"
 #include "settings/QuitGameAlert.h"
 #include "ui/buttons/AlertMenuItem.h"
+#include "ui/counters/MainBasePanel.h"
 #include "ui/screen/AlertBoard.h"
+#include "ui/video/VideoMenuItem.h"
 
 using namespace engine;
 using namespace plumvale;
@@ -130,11 +133,18 @@ Node* negativeButton() {
     return player::find<QuitGameAlert>() ? stayInTheGame() : player::find<NegativeAlertMenuItem>();
 }
 
-/// The button of a dialog that has one alone, as "Claim" or "OK".
+/// Whether a button answers its dialog, as the counters at its top, which open the store, and a video offer do not.
+bool answers(const MenuItem* button) {
+    return !dynamic_cast<const MainBasePanel*>(button) && !dynamic_cast<const VideoMenuItem*>(button) &&
+           !dynamic_cast<const SuccessVideoMenuItem*>(button);
+}
+
+/// The button of a dialog that has one alone, as "Claim", "OK" or "Next level".
 Node* loneButton() {
     const AlertBoard* dialog = player::find<AlertBoard>();
     if (!dialog) return nullptr;
-    const auto buttons = buttonsIn(*dialog);
+    auto buttons = buttonsIn(*dialog);
+    std::erase_if(buttons, [](const MenuItem* button) { return !answers(button); });
     return buttons.size() == 1 ? buttons.front() : nullptr;
 }
 

@@ -28,6 +28,14 @@ TEST(LevelCommands, AFreshInstallOpensTheTutorialAndItsWinIsSaved) {
     EXPECT_NE(afterKill.find(R"("lives": 5,)"), std::string::npos) << afterKill;
 }
 
+TEST(LevelCommands, TheWayHomeLeavesAWinByItsOneAnswerPastTheCountersAtTheTop) {
+    const engine::TemporaryFolder folder;
+    const ProgramRun run =
+        drive("level 12\nautoplay\nuntil GameSuccessLayer 60\nwait 3\nhome 30\nstate\n", "--data " + folder.path());
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_NE(run.out.find(R"({"scene": "MainMenuLayer", "dialog": null, "level": 13,)"), std::string::npos) << run.out;
+}
+
 TEST(LevelCommands, TheBackgroundInTheMiddleOfACascadeChangesNothing) {
     const engine::TemporaryFolder folder;
     const std::string file = folder.write("level.json", R"({"2": 9, "4": 7, "6": {"1": 50},

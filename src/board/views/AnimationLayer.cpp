@@ -17,6 +17,8 @@ struct Showing {
     float rotation = 0;
     /// In units.
     float rise = 0;
+    /// A burst at a cell, of which a big clear sets off dozens at once.
+    bool crowds = false;
 };
 
 using enum GameAnimationType;
@@ -29,18 +31,18 @@ constexpr Showing kShowings[] = {
     {Cross, "Effect_Cross"},
     {SuperCross, "Effect_SuperCross"},
     {RainbowTarget, "Effect_RainbowTarget"},
-    {BreakIce, "Effect_BreakIce"},
-    {BreakBox1, "BreakBox_{0}", 5},
-    {BreakIcebound1, "BreakIcebound_{0}", 5},
-    {BreakChain1, "Effect_BreakChain_{0}", 2},
+    {.first = BreakIce, .movement = "Effect_BreakIce", .crowds = true},
+    {.first = BreakBox1, .movement = "BreakBox_{0}", .count = 5, .crowds = true},
+    {.first = BreakIcebound1, .movement = "BreakIcebound_{0}", .count = 5, .crowds = true},
+    {.first = BreakChain1, .movement = "Effect_BreakChain_{0}", .count = 2, .crowds = true},
     {NewEffect, "Effect_NewEffect"},
-    {BreakCoconut1, "Effect_BreakCoconut{0}", 3},
-    {GrapeJam, "BreakGrapeJam"},
-    {Grassplot2, "Effect_Grassplot_2"},
-    {Grassplot3, "Effect_Grassplot_3"},
-    {Grassplot4, "Effect_Grassplot_4"},
-    {Grassplot5, "Effect_Grassplot_5"},
-    {IceLock1, "Effect_IceLock_{0}", 2},
+    {.first = BreakCoconut1, .movement = "Effect_BreakCoconut{0}", .count = 3, .crowds = true},
+    {.first = GrapeJam, .movement = "BreakGrapeJam", .crowds = true},
+    {.first = Grassplot2, .movement = "Effect_Grassplot_2", .crowds = true},
+    {.first = Grassplot3, .movement = "Effect_Grassplot_3", .crowds = true},
+    {.first = Grassplot4, .movement = "Effect_Grassplot_4", .crowds = true},
+    {.first = Grassplot5, .movement = "Effect_Grassplot_5", .crowds = true},
+    {.first = IceLock1, .movement = "Effect_IceLock_{0}", .count = 2, .crowds = true},
     {WindmillExplode, "explode"},
     {TieClear1, "Clear", 5},
     {Hammer, "Effect_Hammer"},
@@ -73,6 +75,7 @@ void AnimationLayer::createGameAnimation(Vec2 position, GameAnimationType type, 
         armature->setScale(showing.scale);
         armature->setRotation(showing.rotation);
         armature->play(util::Format(showing.movement, number));
+        if (showing.crowds) armature->joinCrowd();
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/Crowd.h"
 #include "engine/animation/Rig.h"
 #include "engine/base/Object.h"
 
@@ -29,6 +30,9 @@ public:
     /// Indices of the bones, back to front.
     const std::vector<int>& drawingOrder() const { return drawingOrder_; }
 
+    /// The nodes that play this file as one of many alike effects.
+    Crowd& crowd() { return crowd_; }
+
     /// Takes the sheet's picture out of the texture cache. It is freed with this data.
     void dropCachedTexture() const;
 
@@ -42,6 +46,7 @@ private:
     Rig rig_;
     std::map<std::string, Retained<SpriteFrame>, std::less<>> frames_;
     std::vector<int> drawingOrder_;
+    Crowd crowd_;
 };
 
 }  // namespace engine

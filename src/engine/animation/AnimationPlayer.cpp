@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/SpriteFrame.h"
+#include "engine/scene/Stage.h"
 
 namespace engine {
 namespace {
@@ -92,7 +93,29 @@ void AnimationPlayer::onEnter() {
     scheduleUpdate();
 }
 
+void AnimationPlayer::startClip(const Clip& clip, bool loop) {
+    track_.set(clip, loop);
+    crowdPlace_.reset();
+    drawnInCrowd_.reset();
+}
+
+void AnimationPlayer::joinCrowd() {
+    countedStep_ = Stage::stepCount();
+    crowdPlace_ = data_->crowd().join(countedStep_);
+    drawnInCrowd_.reset();
+}
+
+bool AnimationPlayer::isDrawnInItsCrowd() {
+    if (!crowdPlace_) return true;
+    if (!drawnInCrowd_) drawnInCrowd_ = data_->crowd().shows(*crowdPlace_);
+    return *drawnInCrowd_;
+}
+
 void AnimationPlayer::update(float seconds) {
+    if (crowdPlace_ && isPlaying() && countedStep_ != Stage::stepCount()) {
+        countedStep_ = Stage::stepCount();
+        data_->crowd().count(countedStep_);
+    }
     advance(seconds * timeScale_);
 }
 
@@ -122,6 +145,7 @@ void AnimationPlayer::forEachPicture(const Transform& nodeToTarget, Visitor&& vi
 }
 
 void AnimationPlayer::draw(Renderer& renderer, const Transform& toWorld) {
+    if (!isDrawnInItsCrowd()) return;
     forEachPicture(toWorld, [&](const Picture& picture) {
         const Color color = faded(picture.slot.tint * displayedColor(), picture.bone.opacity);
         const Blend blend = picture.slot.additive ? Blend::Additive : Blend::Normal;

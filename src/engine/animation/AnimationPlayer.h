@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +38,10 @@ public:
     /// Shows another frame on a bone of this node alone, over any skin. Null gives the bone its own frame back.
     void setBoneFrame(std::string_view bone, SpriteFrame* frame);
 
+    /// Makes the clip just played one of many alike effects that start together, such as the bursts of cleared pieces:
+    /// when it starts among more of them than are shown in full, it may play undrawn. Playing again leaves the crowd.
+    void joinCrowd();
+
     /// The upright box around all that is visible at this moment, in the node's own space.
     Rect getPoseBounds() const;
 
@@ -48,6 +54,8 @@ public:
 protected:
     /// For a clip that is to be played: null, and reported, when the file lacks it.
     const Clip* requireClip(std::string_view name) const;
+    /// Replaces whatever plays, and leaves the crowd.
+    void startClip(const Clip& clip, bool loop);
     /// Moves the clip on by that much of its own time.
     virtual void advance(float seconds) = 0;
 
@@ -67,10 +75,16 @@ private:
     template <class Visitor>
     void forEachPicture(const Transform& nodeToTarget, Visitor&& visit) const;
 
+    /// Whether a crowd would let this node be drawn; decided when it is first drawn, so that no burst appears halfway.
+    bool isDrawnInItsCrowd();
+
     Retained<AnimationData> data_;
     const Skin* skin_ = nullptr;
     std::vector<Look> looks_;
     float timeScale_ = 1;
+    std::optional<unsigned> crowdPlace_;
+    std::uint64_t countedStep_ = 0;
+    std::optional<bool> drawnInCrowd_;
 };
 
 }  // namespace engine

@@ -21,7 +21,7 @@ bool Armature::init(AnimationData* data) {
 void Armature::play(std::string_view movement, bool loop) {
     const Clip* clip = requireClip(movement);
     if (!clip) return;
-    track_.set(*clip, loop);
+    startClip(*clip, loop);
     startIsDue_ = true;
     frozen_ = false;
 }

@@ -3,7 +3,7 @@
 namespace engine {
 
 void Skeleton::setAnimation(std::string_view name, bool loop) {
-    if (const Clip* clip = requireClip(name)) track_.set(*clip, loop);
+    if (const Clip* clip = requireClip(name)) startClip(*clip, loop);
 }
 
 void Skeleton::addAnimation(std::string_view name, bool loop) {

@@ -177,6 +177,31 @@ TEST_F(AnimationTest, AnArmatureTellsItsEventsAndItsHandlerMayChainOrRemove) {
     EXPECT_FALSE(robot);
 }
 
+TEST_F(AnimationTest, ACrowdOfAlikeBurstsDrawsAnEvenShareAndNeverOneHalfway) {
+    constexpr int kTrianglesEach = 4;
+    const auto drawn = [] { return drawStatistics().triangles / kTrianglesEach; };
+    const auto burst = [this](bool crowds) {
+        Skeleton* robot = showSkeleton();
+        robot->setAnimation("Turn", false);
+        if (crowds) robot->joinCrowd();
+        return robot;
+    };
+    std::vector<Skeleton*> crowd;
+    for (int i = 0; i < 20; ++i) crowd.push_back(burst(true));
+    burst(false);
+    EXPECT_EQ(drawn(), 7 + 1) << "every third of twenty, and the one outside the crowd";
+    step(1);
+    EXPECT_EQ(drawn(), 7 + 1);
+
+    for (int i = 0; i < 15; ++i) crowd[i]->removeFromParent();
+    step(1);
+    EXPECT_EQ(drawn(), 2 + 1) << "places 15 and 18 were shown, and the others stay hidden";
+    burst(true);
+    EXPECT_EQ(drawn(), 2 + 1 + 1) << "a crowd of six is shown in full";
+    crowd[16]->setAnimation("Turn", false);
+    EXPECT_EQ(drawn(), 2 + 1 + 1 + 1) << "playing again leaves the crowd";
+}
+
 TEST_F(AnimationTest, AnArmatureHasBoundsAndCanBeFrozen) {
     Armature* robot = show(Armature::create(AnimationCache::load("Toys/Robot.json")), {100, 100});
     EXPECT_EQ(robot->getBoundingBox(), Rect(100, 100, 100, 60));

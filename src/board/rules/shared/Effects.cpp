@@ -49,7 +49,9 @@ void createItemSpineAnimation(Board& board, TilePoint cell, ColorValue color) {
     if (!isPieceColor(color)) return;
     Skeleton* burst = playSpineAnimation(board, layerPosition(board, cell), SpineAnimationType::Item, "Effect_Item",
                                          EffectZOrder::Item);
-    if (burst) burst->setSkin(util::Format("Effect_Item_{0}", toInt(color)));
+    if (!burst) return;
+    burst->setSkin(util::Format("Effect_Item_{0}", toInt(color)));
+    burst->joinCrowd();
 }
 
 }  // namespace
