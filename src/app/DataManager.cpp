@@ -68,7 +68,8 @@ void DataManager::load() {
     if (info->updateVersion()) migrateSaves(*lastVersion, *AppInfo::currentAppVersion(), *userData_, *appData_);
 }
 
-/// A run that died between the two saves of a crediting leaves a pending entry whose goods the user file holds.
+/// The user file can hold the goods of an entry that the app file still lists as pending: when the app file went into
+/// the commit before the crediting did, or was left by a version that saved the two files apart.
 void DataManager::dropCreditedPurchases() {
     AppPurchase* purchases = appData_->getAppPurchase();
     for (const auto& [id, transaction] : purchases->getPendingTransactions()->each<IAPTransaction>()) {

@@ -144,9 +144,6 @@ void IAPCallback::handlePendingTransaction(IAPTransaction* pendingTransaction) {
     user->getPurchaseData()->onCompletedPurchase(transaction);
     user->getMergeData()->getEnergySaleData()->onCompletedPurchase(transaction);
 
-    // Goods first, then the user file with the id that says "credited", and only then the app file without its pending
-    // entry: a crash in between must never cost the player a purchase.
-    DataManager::saveExtraUserData();
     DataManager::saveDataManager();
 
     reportPayment(*transaction, isFirstPay, coinsBefore);
