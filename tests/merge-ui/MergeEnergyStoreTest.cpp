@@ -5,7 +5,7 @@
 #include "hub/map/MainMenuLayer.h"
 #include "merge/MergeData.h"
 #include "merge/economy/MergeEnergyData.h"
-#include "merge/ui/MergeHubs.h"
+#include "merge/ui/MergeDialogs.h"
 #include "merge/ui/store/MergeEnergyStoreCells.h"
 #include "store/coins/CoinStoreAlert.h"
 #include "support/UiTest.h"
@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         reachLevel(15);
-        connectMergeToHubs();
+        connectMergeDialogs();
     }
 
     MainMenuLayer* enterMap() {

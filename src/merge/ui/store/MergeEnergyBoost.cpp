@@ -3,6 +3,9 @@
 #include "app/DataManager.h"
 #include "core/events/VTEventCenter.h"
 #include "merge/MergeData.h"
+#include "merge/guide/MergeGuideManager.h"
+#include "merge/ui/MergeScreens.h"
+#include "merge/ui/guide/MergeGuideLayer.h"
 #include "ui/Widgets.h"
 
 namespace plumvale {
@@ -97,10 +100,51 @@ void MergeEnergyBoostAlert::updateView() {
 
 void MergeEnergyBoostAlert::switchMenuItemAction() {
     playEffect(SoundEffect::ButtonClick);
+    if (guideLayer_ && guideLayer_->getMaskEnergyBoostItem() == switchMenuItem_ && liftedSwitch_.putBack()) {
+        guideLayer_->didClickEnergyBoostItem();
+    }
     level_ = nextLevel(level_);
     boostData()->setEnergyBoost(level_);
     VTEventCenter::post(kCustomEvent_UpdateEnergyBoost);
     updateView();
+}
+
+// The tutorial
+
+void MergeEnergyBoostAlert::showActionDone() {
+    AlertBoard::showActionDone();
+    MergeGuideManager* guides = MergeGuideManager::sharedInstance();
+    if (MergeGuideData* guide = guides->checkGuide(MergeGuideID::EnergyBoostDialog)) {
+        showGuideLayer(guide);
+        guides->didFinishGuide(MergeGuideID::EnergyBoostButton);
+    }
+}
+
+void MergeEnergyBoostAlert::showGuideLayer(MergeGuideData* guide) {
+    if (!guide || guideLayer_) return;
+    guideLayer_ = MergeScreens::make(merge_screen::Guide{.data = guide, .scale = 1});
+    if (!guideLayer_) return;
+    setEnabled(false);
+    place(guideLayer_, this, {kMid, 0}, {anchor::kBottom, 20});
+    guideLayer_->setShowShadowLayer(false);
+    guideLayer_->endCallback = [this](MergeGuideID id) { onDidEndGuide(id); };
+    guideLayer_->energyBoostCallback = [this] { onMaskEnergyBoostItem(); };
+    guideLayer_->startGuide();
+}
+
+void MergeEnergyBoostAlert::onMaskEnergyBoostItem() {
+    if (!guideLayer_ || !switchMenuItem_) return;
+    guideLayer_->setMaskEnergyBoostItem(switchMenuItem_);
+    liftedSwitch_.lift(switchMenuItem_, guideLayer_);
+}
+
+void MergeEnergyBoostAlert::onDidEndGuide(MergeGuideID id) {
+    // A later part of the step may end the tutorial while the switch is still up there.
+    liftedSwitch_.putBack();
+    setEnabled(true);
+    if (guideLayer_) guideLayer_->removeFromParent();
+    guideLayer_ = nullptr;
+    MergeGuideManager::sharedInstance()->didFinishGuide(id);
 }
 
 // The button

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "merge/economy/MergeEnergyBoostData.h"
+#include "merge/guide/MergeGuideID.h"
+#include "merge/ui/guide/GuideLift.h"
 #include "ui/menus/MenuItemSpriteExt.h"
 #include "ui/pictures/ScopedPictures.h"
 #include "ui/pictures/ScopedSheet.h"
@@ -11,10 +13,12 @@
 
 namespace plumvale {
 
+class MergeGuideData;
+class MergeGuideLayer;
 class SpriteExt;
 
 /// Where the player chooses how much energy each producer tap spends, for items of higher levels. Each tap on the
-/// switch moves to the next level, stores it and tells the merge board.
+/// switch moves to the next level, stores it and tells the merge board. Its tutorial shows the switch.
 class MergeEnergyBoostAlert : public AlertBoard {
 public:
     static MergeEnergyBoostAlert* create() { return buildAlert<MergeEnergyBoostAlert>(); }
@@ -26,8 +30,16 @@ public:
     void updateInfo();
     void updateView();
 
+    void showGuideLayer(MergeGuideData* guide);
+    void onDidEndGuide(MergeGuideID id);
+    void onMaskEnergyBoostItem();
+    MergeGuideLayer* getGuideLayer() const { return guideLayer_; }
+
     EnergyBoost getLevel() const { return level_; }
     MenuItemSpriteExt* getSwitchMenuItem() const { return switchMenuItem_; }
+
+protected:
+    void showActionDone() override;
 
 private:
     ScopedSheet sheet_{"MergeLayer/Alert/MergeEnergyBoostAlert"};
@@ -37,6 +49,8 @@ private:
     SpriteExt* countSprite_ = nullptr;
     std::vector<SpriteExt*> energySprites_;
     MenuItemSpriteExt* switchMenuItem_ = nullptr;
+    MergeGuideLayer* guideLayer_ = nullptr;
+    GuideLift liftedSwitch_;
 };
 
 /// The merge board's button that shows the boost's level and opens its dialog; the board sets its action.
