@@ -123,7 +123,10 @@ public:
     void energyStoreAction();
     void showLifeStoreAlert(TAPayScene scene);
     void showCoinStoreAlert(TAPayScene scene);
-    virtual void showEnergyStoreAlert() {}
+    /// The merge game's energy store, with the sides out of its way.
+    virtual void showEnergyStoreAlert();
+    /// The energy store belongs to the merge game, so start-up says how it is made.
+    static void setEnergyStoreMaker(std::function<AlertBoard*()> maker);
     void showSettingsAlert();
     virtual void settingsAction();
 

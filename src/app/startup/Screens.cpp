@@ -6,6 +6,7 @@
 #include "hub/map/MainMenuLayer.h"
 #include "hub/unlimited/UnlimitedLevelsLayer.h"
 #include "liveops/ui/LiveOpsEntries.h"
+#include "merge/ui/MergeDialogs.h"
 #include "store/results/PurchaseResults.h"
 
 namespace plumvale {
@@ -23,6 +24,7 @@ void connectScreens() {
     SceneRouter::add<route::UnlimitedLevels>(
         [](const route::UnlimitedLevels&) { return UnlimitedLevelsLayer::scene(); });
     connectPurchaseResultAlerts();
+    connectMergeDialogs();
     // The order in which the hubs ask them.
     addLiveOpsEntries();
     addHubEntries();
