@@ -197,6 +197,8 @@ protected:
     virtual void createRightUIItems() {}
     /// The hub's order of checks; a hub without one is enabled at once.
     virtual std::span<const PopupCheck> popupOrder() const { return {}; }
+    /// The slots whose entries may put their buttons on this hub; a hub without any shows none.
+    virtual std::span<const HubButtonSlot> buttonSlots() const { return {}; }
     /// Its own checks, then those of the hub and of the entries.
     virtual bool runPopupCheck(PopupCheck check);
     /// The top bar in the middle of the top panel, its counters opening the stores and its gear the settings.
