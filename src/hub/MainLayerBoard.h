@@ -250,6 +250,8 @@ private:
     void resumeAfterPopups(HubResume reason);
     void purchaseCompletedCallback(IAPTransaction* transaction);
     void listenToPurchases();
+    /// A mission completed while the hub is on stage shows its banner.
+    void listenToMissions();
     void runBurst(Reward* reward, Vec2 from, float delay, MainPanelType panel);
     void flyBurstIcon(Reward* reward, Vec2 from, int index, MainPanelType panel);
     void didCollectReward(Reward* reward);
