@@ -6,6 +6,8 @@
 #include "hub/map/MainMenuLayer.h"
 #include "hub/unlimited/UnlimitedLevelsLayer.h"
 #include "liveops/ui/LiveOpsEntries.h"
+#include "merge/ui/MergeScreens.h"
+#include "merge/ui/orders/MergeOrderLayer.h"
 #include "store/results/PurchaseResults.h"
 
 namespace plumvale {
@@ -22,6 +24,8 @@ void connectScreens() {
     });
     SceneRouter::add<route::UnlimitedLevels>(
         [](const route::UnlimitedLevels&) { return UnlimitedLevelsLayer::scene(); });
+    MergeScreens::add<merge_screen::OrderBar>(
+        [](const merge_screen::OrderBar& bar) { return MergeOrderLayer::create(bar.page, bar.scale); });
     connectPurchaseResultAlerts();
     // The order in which the hubs ask them.
     addLiveOpsEntries();
