@@ -7,6 +7,8 @@
 #include "hub/unlimited/UnlimitedLevelsLayer.h"
 #include "liveops/ui/LiveOpsEntries.h"
 #include "merge/ui/MergeDialogs.h"
+#include "merge/ui/MergeScreens.h"
+#include "merge/ui/orders/MergeOrderLayer.h"
 #include "store/results/PurchaseResults.h"
 
 namespace plumvale {
@@ -23,6 +25,8 @@ void connectScreens() {
     });
     SceneRouter::add<route::UnlimitedLevels>(
         [](const route::UnlimitedLevels&) { return UnlimitedLevelsLayer::scene(); });
+    MergeScreens::add<merge_screen::OrderBar>(
+        [](const merge_screen::OrderBar& bar) { return MergeOrderLayer::create(bar.page, bar.scale); });
     connectPurchaseResultAlerts();
     connectMergeDialogs();
     // The order in which the hubs ask them.
