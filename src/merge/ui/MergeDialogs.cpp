@@ -4,6 +4,7 @@
 #include "merge/ui/MergeScreens.h"
 #include "merge/ui/store/MergeEnergyBoost.h"
 #include "merge/ui/store/MergeEnergyStoreAlert.h"
+#include "merge/ui/store/MergeStoreAlert.h"
 
 namespace plumvale {
 
@@ -12,6 +13,7 @@ void connectMergeDialogs() {
         [](const merge_screen::EnergyStore&) { return MergeEnergyStoreAlert::create(); });
     MergeScreens::add<merge_screen::EnergyBoost>(
         [](const merge_screen::EnergyBoost&) { return MergeEnergyBoostAlert::create(); });
+    MergeScreens::add<merge_screen::Store>([](const merge_screen::Store&) { return MergeStoreAlert::create(); });
     MainLayerBoard::setEnergyStoreMaker([] { return MergeScreens::make(merge_screen::EnergyStore{}); });
 }
 
