@@ -7,6 +7,7 @@
 #include "hub/unlimited/UnlimitedLevelsLayer.h"
 #include "liveops/ui/LiveOpsEntries.h"
 #include "store/results/PurchaseResults.h"
+#include "town/ui/TownLayer.h"
 
 namespace plumvale {
 
@@ -20,6 +21,8 @@ void connectScreens() {
         }
         return MainMenuLayer::scene(to.from);
     });
+    SceneRouter::add<route::Town>(
+        [](const route::Town& to) { return TownLayer::scene(to.from, to.showBuildingAlert); });
     SceneRouter::add<route::UnlimitedLevels>(
         [](const route::UnlimitedLevels&) { return UnlimitedLevelsLayer::scene(); });
     connectPurchaseResultAlerts();
