@@ -10,6 +10,7 @@
 #include "merge/ui/MergeScreens.h"
 #include "merge/ui/orders/MergeOrderLayer.h"
 #include "store/results/PurchaseResults.h"
+#include "town/ui/TownLayer.h"
 
 namespace plumvale {
 
@@ -23,6 +24,8 @@ void connectScreens() {
         }
         return MainMenuLayer::scene(to.from);
     });
+    SceneRouter::add<route::Town>(
+        [](const route::Town& to) { return TownLayer::scene(to.from, to.showBuildingAlert); });
     SceneRouter::add<route::UnlimitedLevels>(
         [](const route::UnlimitedLevels&) { return UnlimitedLevelsLayer::scene(); });
     MergeScreens::add<merge_screen::OrderBar>(
