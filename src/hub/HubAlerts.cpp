@@ -25,6 +25,11 @@ constexpr float kLeftoversRestartSeconds = 1;
 const HubAlertOptions kStoreHosting{
     .hideTopAndBottom = true, .hideSides = true, .restart = HubAlertOptions::Restart::UnlessPurchased, .selling = true};
 
+std::function<AlertBoard*()>& energyStoreMaker() {
+    static std::function<AlertBoard*()> maker;
+    return maker;
+}
+
 bool hostsBanner(LayerType type) {
     return type == LayerType::LevelMap || type == LayerType::Town;
 }
@@ -108,6 +113,14 @@ void MainLayerBoard::showLifeStoreAlert(TAPayScene scene) {
 
 void MainLayerBoard::showCoinStoreAlert(TAPayScene scene) {
     openAlert(CoinStoreAlert::create(scene), kStoreHosting);
+}
+
+void MainLayerBoard::showEnergyStoreAlert() {
+    if (energyStoreMaker()) openAlert(energyStoreMaker()(), {.hideSides = true});
+}
+
+void MainLayerBoard::setEnergyStoreMaker(std::function<AlertBoard*()> maker) {
+    energyStoreMaker() = std::move(maker);
 }
 
 void MainLayerBoard::settingsAction() {

@@ -123,7 +123,10 @@ public:
     void energyStoreAction();
     void showLifeStoreAlert(TAPayScene scene);
     void showCoinStoreAlert(TAPayScene scene);
-    virtual void showEnergyStoreAlert() {}
+    /// The merge game's energy store, with the sides out of its way.
+    virtual void showEnergyStoreAlert();
+    /// The energy store belongs to the merge game, so start-up says how it is made.
+    static void setEnergyStoreMaker(std::function<AlertBoard*()> maker);
     void showSettingsAlert();
     virtual void settingsAction();
 
@@ -247,6 +250,8 @@ private:
     void resumeAfterPopups(HubResume reason);
     void purchaseCompletedCallback(IAPTransaction* transaction);
     void listenToPurchases();
+    /// A mission completed while the hub is on stage shows its banner.
+    void listenToMissions();
     void runBurst(Reward* reward, Vec2 from, float delay, MainPanelType panel);
     void flyBurstIcon(Reward* reward, Vec2 from, int index, MainPanelType panel);
     void didCollectReward(Reward* reward);
