@@ -37,6 +37,7 @@ int countVisible(const std::vector<Retained<MainMenuItem>>& items) {
 MainLayerBoard::MainLayerBoard(LayerType layerType, LayerType fromLayerType)
     : layerType_(layerType), fromLayerType_(fromLayerType) {
     listenToPurchases();
+    listenToMissions();
 }
 
 MainLayerBoard::~MainLayerBoard() = default;
