@@ -4,13 +4,23 @@
 #include "core/events/VTEvent.h"
 #include "core/time/VTDateOnline.h"
 #include "core/values/VTNumber.h"
+#include "game/LevelExtras.h"
 #include "hub/HubEntry.h"
 #include "hub/MainLayerBoard.h"
+#include "liveops/missions/Mission.h"
 #include "platform/ads/AdManager.h"
 #include "settings/NetworkErrorAlert.h"
 #include "ui/Kit.h"
 
 namespace plumvale {
+
+void MainLayerBoard::becomeMainHub() {
+    UserData* user = DataManager::currentUser();
+    if (user->getMainLayerType() == layerType_) return;
+    user->setMainLayerType(layerType_);
+    // At once: a kill must not send the player back to the other hub.
+    DataManager::saveUserData();
+}
 
 void MainLayerBoard::onEnter() {
     LayerBoard::onEnter();
@@ -44,6 +54,11 @@ void MainLayerBoard::listenToAppEvents() {
         if (const auto* id = event->getUserData<VTNumber>()) onLaunchWithNotification(id->intValue());
     });
     hearsAppEvents_ = true;
+}
+
+void MainLayerBoard::listenToMissions() {
+    listen(kMissionDidCompleted,
+           [this](VTEvent* event) { showMissionBanner(this, event->getUserData<Mission>(), fitScale_); });
 }
 
 void MainLayerBoard::onApplicationWillEnterForeground() {
