@@ -4,6 +4,7 @@
 #include "hub/MainLayerBoard.h"
 #include "merge/ui/MergeScreens.h"
 #include "merge/ui/inventory/MergeInventoryAlert.h"
+#include "merge/ui/pinata/PinataPartyAlert.h"
 #include "merge/ui/pinata/PinataPartyEntry.h"
 #include "merge/ui/pinata/PinataPartyStateAlert.h"
 #include "merge/ui/store/MergeEnergyBoost.h"
@@ -20,6 +21,14 @@ void connectMergeDialogs() {
     MergeScreens::add<merge_screen::Store>([](const merge_screen::Store&) { return MergeStoreAlert::create(); });
     MergeScreens::add<merge_screen::Inventory>(
         [](const merge_screen::Inventory& request) { return MergeInventoryAlert::create(request.guideID); });
+    MergeScreens::add<merge_screen::PinataParty>([](const merge_screen::PinataParty& request) {
+        auto* alert = PinataPartyAlert::create();
+        if (!alert) return alert;
+        alert->nextPinataCallback = request.nextPinata;
+        alert->smashCallback = request.smashed;
+        alert->claimCallback = request.claimed;
+        return alert;
+    });
     MergeScreens::add<merge_screen::PinataPartyState>([](const merge_screen::PinataPartyState& request) {
         auto* alert = PinataPartyStateAlert::create(static_cast<PinataPartyStateAlert::Status>(request.state));
         if (alert && request.closed) {
