@@ -7,6 +7,7 @@
 #include "merge/economy/MergeEnergyData.h"
 #include "merge/pinata/PinataPartyData.h"
 #include "merge/ui/pinata/PinataPartyBatPanel.h"
+#include "merge/ui/pinata/PinataPartyHelpAlert.h"
 #include "merge/ui/pinata/PinataStateMenuItem.h"
 #include "support/Reading.h"
 #include "ui-lib/scroll/VTScrollLayer.h"
@@ -220,6 +221,18 @@ TEST_F(PinataPartyTest, TheStripOpensScrolledToTheCurrentPinata) {
         dialog_->dismiss(false);
         player::wait(1);
     }
+}
+
+TEST_F(PinataPartyTest, TheHelpButtonExplainsTheParty) {
+    startParty({{1, "10:401_15"}});
+    openParty();
+    player::tap(*dialog_->getStripItems()[0]);
+    tap("PinataParty/button_help.png");
+    player::wait(3);
+    EXPECT_NE(player::find<PinataPartyHelpAlert>(), nullptr);
+    EXPECT_EQ(dialog_->getRewardTip(), nullptr);
+    EXPECT_NE(player::find(gameText("PinataPartyHelp.info_2")), nullptr);
+    shoot("pinata-help");
 }
 
 TEST_F(PinataPartyTest, Looks) {

@@ -140,9 +140,7 @@ void PinataPartyAlert::createScrollLayer() {
     scrollLayer_->setDirection(VTScrollLayer::Direction::Horizontal);
     scrollLayer_->setMaxBounceDistanceY(0);
     scrollLayer_->didScrollCallback = [this](VTScrollLayer*) { onScrollLayerDidScroll(); };
-    scrollLayer_->willBeginDraggingCallback = [this](VTScrollLayer* strip) {
-        dragStartOffset_ = strip->getContentOffset();
-    };
+    scrollLayer_->willBeginDraggingCallback = [this](VTScrollLayer*) { onScrollLayerWillBeginDragging(); };
     place(scrollLayer_, this, {kMid, 525});
 
     stripProgress_ = place(ProgressNode::create({.bgFrameName = "PinataParty/progress_2.png",
@@ -350,6 +348,10 @@ void PinataPartyAlert::showRewardTip(int index) {
 
 void PinataPartyAlert::hiddenRewardTip() {
     if (TipNode* tip = std::exchange(rewardTip_, nullptr)) tip->hiddenAction();
+}
+
+void PinataPartyAlert::onScrollLayerWillBeginDragging() {
+    dragStartOffset_ = scrollLayer_->getContentOffset();
 }
 
 void PinataPartyAlert::onScrollLayerDidScroll() {

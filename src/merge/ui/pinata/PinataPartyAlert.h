@@ -71,6 +71,7 @@ private:
     /// Of the container, moved by an offset in units, in the dialog's own space.
     Vec2 aroundMiddle(Vec2 offset) const;
     float stripOffsetFor(int index, float start) const;
+    void onScrollLayerWillBeginDragging();
     void onScrollLayerDidScroll();
 
     ScopedSheet sheet_{"MergeLayer/Alert/PinataParty"};

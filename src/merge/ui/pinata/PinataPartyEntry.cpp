@@ -23,32 +23,32 @@ public:
     using HubEntry::HubEntry;
 
     bool checkPopup(PopupCheck check) override {
-        if (check == PopupCheck::PinataPartyStart) return checkStart();
-        if (check == PopupCheck::PinataPartyTimeout) return checkTimeout();
+        if (check == PopupCheck::PinataPartyStart) return checkPinataPartyStart();
+        if (check == PopupCheck::PinataPartyTimeout) return checkPinataPartyTimeout();
         return false;
     }
 
 private:
-    bool checkStart() {
+    bool checkPinataPartyStart() {
         party()->checkActive();
         if (!party()->canAutoShowStart()) return false;
         party()->didAutoShowStart();
-        return hub_.showPinataPartyStartAlert() || showStart();
+        return hub_.showPinataPartyStartAlert() || showPinataPartyStartAlert();
     }
 
-    bool checkTimeout() {
+    bool checkPinataPartyTimeout() {
         if (!party()->isActive() || !party()->isExpired()) return false;
-        return showTimeout();
+        return showPinataPartyTimeoutAlert();
     }
 
-    bool showStart() {
+    bool showPinataPartyStartAlert() {
         auto* alert = PinataPartyStateAlert::create(PinataPartyStateAlert::Status::Start);
         return show(alert, [this, alert] { startClosed(alert->isDidClickPlay()); });
     }
 
     void startClosed(bool play) {
         if (party()->isExpired()) {
-            showTimeout();
+            showPinataPartyTimeoutAlert();
         } else if (play) {
             hub_.goTo(route::MergeBoard{});
         } else {
@@ -56,7 +56,7 @@ private:
         }
     }
 
-    bool showTimeout() {
+    bool showPinataPartyTimeoutAlert() {
         hub_.onPinataPartyWillFinish();
         return show(PinataPartyStateAlert::create(PinataPartyStateAlert::Status::Timeout), [this] { timeoutClosed(); });
     }
