@@ -57,8 +57,18 @@ TEST_F(TownBuildingLayerTest, ATapOpensTheBuildingUnderItAndAMoveOfFivePointsOpe
     EXPECT_EQ(openedAlert()->getBuildingData(), building(kBakery));
     openedAlert()->dismiss(false);
 
-    press(middle, {0, 5});
+    // The dialog brought its building into view.
+    const Vec2 moved = onScreen(*bakery);
+    press(moved, {0, 5});
     EXPECT_EQ(openedAlert(), nullptr);
+
+    // A touch that the system takes away still opens what it pressed.
+    Input::touchDown(1, moved);
+    player::wait(0.05);
+    Input::cancelTouches();
+    player::wait(0.3);
+    ASSERT_NE(openedAlert(), nullptr);
+    openedAlert()->dismiss(false);
 
     // The build button stands over the picture, and comes first.
     TownBuildingBuildItem* button = map_->getBuildingBuildItem(kBakery);

@@ -176,10 +176,11 @@ void TownBuildingAlert::createSteps() {
     pageLayer_->setDirection(VTScrollPageLayer::Direction::Horizontal);
     pageLayer_->setScrollEnabled(totalSteps_ > 1);
     pageLayer_->setCascadeOpacity(true);
-    pageLayer_->willScrollToPageCallback = [this](VTScrollPageLayer*, int page) { updatePagePoints(page); };
-    pageLayer_->didScrollToPageCallback = [this](VTScrollPageLayer*, int page) {
-        currentPage_ = page;
-        updatePagePoints(page);
+    pageLayer_->willScrollToPageCallback = [this](VTScrollPageLayer* layer, int page) {
+        onScrollPageLayerWillScrollToPage(layer, page);
+    };
+    pageLayer_->didScrollToPageCallback = [this](VTScrollPageLayer* layer, int page) {
+        onScrollPageLayerDidScrollToPage(layer, page);
     };
     place(pageLayer_, this, {kMid, kPagesY});
 
@@ -213,6 +214,15 @@ void TownBuildingAlert::updatePagePoints(int page) {
     for (int index = 0; index < static_cast<int>(pagePoints_.size()); ++index) {
         pagePoints_[index]->setSpriteFrame(util::Format("TownBuildingAlert/progress_{0}.png", index == page ? 1 : 2));
     }
+}
+
+void TownBuildingAlert::onScrollPageLayerWillScrollToPage(VTScrollPageLayer*, int page) {
+    updatePagePoints(page);
+}
+
+void TownBuildingAlert::onScrollPageLayerDidScrollToPage(VTScrollPageLayer*, int page) {
+    currentPage_ = page;
+    updatePagePoints(page);
 }
 
 void TownBuildingAlert::updateRewards() {
