@@ -36,7 +36,8 @@ public:
     HubEntry& operator=(const HubEntry&) = delete;
     virtual ~HubEntry() = default;
 
-    /// The feature's button while the feature applies, and where it stands; the slot is asked only of a button.
+    /// The feature's button while the feature applies, and where it stands. The slot is asked first: a hub that has
+    /// no place for it never asks for the button.
     virtual MainMenuItem* createMenuItem() { return nullptr; }
     virtual HubButtonSlot getSlot() const { return HubButtonSlot::DailyBonus; }
 

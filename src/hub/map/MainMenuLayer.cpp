@@ -253,6 +253,10 @@ std::span<const PopupCheck> MainMenuLayer::popupOrder() const {
     return kLevelMapPopups;
 }
 
+std::span<const HubButtonSlot> MainMenuLayer::buttonSlots() const {
+    return kEveryButtonSlot;
+}
+
 bool MainMenuLayer::runPopupCheck(PopupCheck check) {
     switch (check) {
         case PopupCheck::NewStarLevel: return checkNewStarLevel();
