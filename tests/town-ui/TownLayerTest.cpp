@@ -165,6 +165,17 @@ TEST_F(LockedTownTest, BeforeLevelElevenTheTownButtonOnlyNamesTheLevelThatOpensI
     EXPECT_EQ(dynamic_cast<MainMenuLayer*>(Stage::runningScene()->getChildByTag(kSceneLayerTag)), map);
 }
 
+TEST_F(TownLayerTest, XPFlightLooks) {
+    enter();
+    ASSERT_TRUE(settle());
+    earn(15);
+    map_->showTownBuildingAlert(building(kBakery));
+    player::wait(0.5);
+    player::tap(*player::find(mergeText("TownBuildingAlert.Upgrade")));
+    player::wait(0.45);
+    shoot("town-xp-flight");
+}
+
 TEST_F(TownLayerTest, Looks) {
     shootAtEveryShape("town", [this] {
         enter();
