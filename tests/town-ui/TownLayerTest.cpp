@@ -176,6 +176,17 @@ TEST_F(TownLayerTest, XPFlightLooks) {
     shoot("town-xp-flight");
 }
 
+TEST_F(LockedTownTest, LockedTipLooks) {
+    shootAtEveryShape("town-locked-tip", [this] {
+        auto* map = MainMenuLayer::createWithLevelID(LayerType::None, 1);
+        screen_ = map;
+        Stage::replaceScene(LayerBoard::builtSceneWith(map));
+        ASSERT_TRUE(player::waitUntil([map] { return map->isAutoPopupDone() && !map->hasAlert(); }, 10));
+        player::tap(*player::find("MergeCommon/button_town_locked.png"));
+        player::wait(0.6);
+    });
+}
+
 TEST_F(TownLayerTest, Looks) {
     shootAtEveryShape("town", [this] {
         enter();
