@@ -26,8 +26,8 @@ protected:
         SceneRouter::add<route::LevelMap>([](const route::LevelMap& to) { return MainMenuLayer::scene(to.from); });
     }
 
-    TownLayer* enter(LayerType from = LayerType::None) {
-        town_ = TownLayer::create(from, false);
+    TownLayer* enter(LayerType from = LayerType::None, bool showBuildingAlert = false) {
+        town_ = TownLayer::create(from, showBuildingAlert);
         screen_ = town_;
         Stage::replaceScene(LayerBoard::builtSceneWith(town_));
         player::wait(0.1);
@@ -88,6 +88,22 @@ TEST_F(TownLayerTest, TwoLevelsOfXPGiveTwoLevelUpDialogsInARowAndThenTheOpenedBu
     EXPECT_TRUE(button->isEnabled());
     EXPECT_TRUE(settle());
     EXPECT_TRUE(town_->isLayerEnabled());
+}
+
+TEST_F(TownLayerTest, FromTheMergeBoardTheSuggestedBuildingOpensFirstWhenItCanBeUpgraded) {
+    earn(10);
+    earnLevels(1);
+    enter(LayerType::MergeBoard, true);
+    ASSERT_TRUE(player::waitUntil([] { return player::find<TownBuildingAlert>() != nullptr; }, 2));
+    EXPECT_EQ(player::find<TownBuildingAlert>()->getBuildingData(), town()->getCurrentBuildingData());
+    EXPECT_EQ(levelUpDialogs(), 0) << "before the level-up";
+}
+
+TEST_F(TownLayerTest, FromTheMergeBoardABuildingThatCannotBeUpgradedOpensNothing) {
+    earnLevels(1);
+    enter(LayerType::MergeBoard, true);
+    ASSERT_TRUE(player::waitUntil([] { return levelUpDialogs() == 1; }, 2));
+    EXPECT_EQ(player::find<TownBuildingAlert>(), nullptr);
 }
 
 TEST_F(TownLayerTest, XPArrivingWhileALevelUpDialogIsOpenOpensNoSecond) {
