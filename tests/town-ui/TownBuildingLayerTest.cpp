@@ -5,6 +5,7 @@
 #include "town/ui/TownBuildingBuildItem.h"
 #include "town/ui/TownBuildingNode.h"
 #include "town/ui/TownBuildingRes.h"
+#include "ui-lib/widgets/VTLabelSpriteFrame.h"
 #include "ui/layout/Units.h"
 
 namespace plumvale {
@@ -114,6 +115,20 @@ TEST_F(TownBuildingLayerTest, ABuildingRemovedUnderTheFingerOpensNothingAndTheNe
 
     press(onScreen(*bakery));
     EXPECT_NE(openedAlert(), nullptr) << "the map waits for a new press";
+}
+
+TEST_F(TownBuildingLayerTest, ABuildButtonShowsHowMuchOfTheNextStepThePlayerCanPay) {
+    showMap();
+    TownBuildingBuildItem* button = map_->getBuildingBuildItem(kBakery);
+    for (const auto& [held, shown] : {std::pair{0, "0%"}, std::pair{5, "50%"}, std::pair{10, "100%"}}) {
+        earn(held - cash());
+        button->updateItem();
+        std::string percent;
+        for (const Node* child : button->getChildren()) {
+            if (const auto* label = dynamic_cast<const VTLabelSpriteFrame*>(child)) percent = label->getString();
+        }
+        EXPECT_EQ(percent, shown);
+    }
 }
 
 TEST_F(TownBuildingLayerTest, LockedBuildingsLieUnderCloudsWithTheLevelThatOpensThem) {
