@@ -64,3 +64,32 @@ TEST(DeveloperStart, AChosenDefinitionIsAppliedAgainAtTheNextDeveloperStart) {
 
 }  // namespace
 }  // namespace plumvale
+
+namespace plumvale {
+namespace {
+
+TEST(DeveloperTools, ALanguagePickedHoldsAtOnceAndAfterARestart) {
+    const engine::TemporaryFolder folder;
+    const std::string options = "--developer --data " + folder.path();
+    const ProgramRun picked = drive("until TestLayer\ntap 当前语言 : 英语\nwait 1\ntap 德语\ntree\n", options);
+    ASSERT_EQ(picked.status, 0) << picked.errors;
+    EXPECT_NE(picked.out.find("当前语言: 德语"), std::string::npos) << picked.out;
+    EXPECT_NE(picked.out.find("游戏语言: 德语"), std::string::npos);
+    const ProgramRun again = drive("until TestLayer\ntree\n", options);
+    EXPECT_NE(again.out.find("当前语言 : 德语"), std::string::npos) << again.out;
+}
+
+TEST(DeveloperTools, ASimulatedSizeHoldsUntilTheDeviceIsChosenAgain) {
+    const engine::TemporaryFolder folder;
+    const ProgramRun run = drive(
+        "until TestLayer\ntap 机器分辨率: (720x1280)\nwait 1\ntap 720x1558\nwait 0.2\nback\nwait 1\n"
+        "tree\ntap 机器分辨率: (720x1558)\nwait 1\ntap 当前设备: 720x1280\nwait 0.2\ntree\n",
+        "--developer --data " + folder.path());
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const std::size_t backOnMenu = run.out.find("机器分辨率: (720x1558)");
+    EXPECT_NE(backOnMenu, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("机器分辨率: 720x1280", backOnMenu), std::string::npos) << run.out;
+}
+
+}  // namespace
+}  // namespace plumvale

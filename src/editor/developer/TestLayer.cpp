@@ -5,9 +5,13 @@
 #include "app/records/AppSettings.h"
 #include "core/services/VTSystemMessage.h"
 #include "core/time/VTDateOnline.h"
+#include "editor/developer/TestLanguageLayer.h"
+#include "editor/developer/TestLayout.h"
+#include "editor/developer/TestResolutionLayer.h"
 #include "engine/base/Log.h"
 #include "engine/input/Menu.h"
 #include "engine/scene/Stage.h"
+#include "engine/scene/Transition.h"
 #include "engine/scene/View.h"
 #include "engine/system/Preferences.h"
 #include "ui-lib/resolution/VTResolutionManager.h"
@@ -25,8 +29,7 @@ constexpr char kDefinitionIndexKey[] = "TestDefinitionIndex";
 constexpr float kMenuFontSize = 22;
 constexpr float kTitleBelowTop = 50;
 constexpr float kStartY = 100;
-/// Between the entries of the menu.
-constexpr float kEntryPadding = 5;
+constexpr float kFadeSeconds = 0.5f;
 
 // For the whole process: the definitions that the game can be drawn in, and what the menu has chosen.
 std::vector<VTDefinitionType> definitions;
@@ -54,16 +57,6 @@ std::string languageText(const char* prefix) {
 std::string machineResolutionText() {
     const Size frame = VTResolutionManager::sharedInstance()->getSystemFrameSize();
     return formatText("机器分辨率: (%dx%d)", static_cast<int>(frame.width), static_cast<int>(frame.height));
-}
-
-void alignVertically(Menu& menu) {
-    float height = -kEntryPadding;
-    for (const Node* item : menu.getChildren()) height += item->getContentSize().height + kEntryPadding;
-    float y = height / 2;
-    for (Node* item : menu.getChildren()) {
-        item->setPosition({0, y - item->getContentSize().height / 2});
-        y -= item->getContentSize().height + kEntryPadding;
-    }
 }
 
 /// The merge board and the town need the server's time, and open without it all the same.
@@ -106,8 +99,8 @@ void TestLayer::createLayerForTest() {
     addChild(titleLabel_);
 
     Menu* menu = Menu::create();
-    // Until their tools are built, the language and resolution entries only tell what is in force.
-    languageMenuItem_ = createLabelItem(languageText("当前语言 : "), kMenuFontSize, nullptr);
+    languageMenuItem_ = createLabelItem(languageText("当前语言 : "), kMenuFontSize,
+                                        [this](MenuItem* sender) { languageSelectedAction(sender); });
     menu->addChild(languageMenuItem_);
     std::vector<Retained<MenuItem>> items;
     for (const auto& [tag, text] : definitionOptions())
@@ -115,7 +108,8 @@ void TestLayer::createLayerForTest() {
     definitionToggle_ =
         MenuItemToggle::create(std::move(items), [this](MenuItem* sender) { definitionSelectedAction(sender); });
     menu->addChild(definitionToggle_);
-    resolutionMenuItem_ = createLabelItem(machineResolutionText(), kMenuFontSize, nullptr);
+    resolutionMenuItem_ = createLabelItem(machineResolutionText(), kMenuFontSize,
+                                          [this](MenuItem* sender) { resolutionSelectedAction(sender); });
     menu->addChild(resolutionMenuItem_);
     menu->addChild(createLabelItem("测试工具GM", kMenuFontSize, [this](MenuItem* item) { testToolLayerAction(item); }));
     menu->addChild(createLabelItem("广告测试", kMenuFontSize, [this](MenuItem* item) { testAdsAction(item); }));
@@ -123,7 +117,7 @@ void TestLayer::createLayerForTest() {
         menu->addChild(createLabelItem("合成主界面", kMenuFontSize, [this](MenuItem* item) { testMergeAction(item); }));
     if (SceneRouter::has<route::Town>())
         menu->addChild(createLabelItem("小镇主界面", kMenuFontSize, [this](MenuItem* item) { testTownAction(item); }));
-    alignVertically(*menu);
+    alignInColumns(*menu, 1);
     addChild(menu);
 
     if (definitionChosen) {
@@ -170,6 +164,14 @@ void TestLayer::reload() {
     languageMenuItem_->setNormalImage(createLabel(languageText("当前语言: "), kMenuFontSize));
     // The definitions are found once for the process, so the toggle's items stay as they are.
     resolutionMenuItem_->setNormalImage(createLabel(machineResolutionText(), kMenuFontSize));
+}
+
+void TestLayer::languageSelectedAction(MenuItem*) {
+    Stage::replaceScene(FadeTransition::create(kFadeSeconds, TestLanguageLayer::scene()));
+}
+
+void TestLayer::resolutionSelectedAction(MenuItem*) {
+    Stage::replaceScene(FadeTransition::create(kFadeSeconds, TestResolutionLayer::scene()));
 }
 
 void TestLayer::testToolLayerAction(MenuItem*) {}

@@ -13,6 +13,8 @@ public:
     bool init();
 
     void createLayerForTest();
+    void languageSelectedAction(MenuItem* sender);
+    void resolutionSelectedAction(MenuItem* sender);
     void definitionSelectedAction(MenuItem* sender);
     void testToolLayerAction(MenuItem* sender);
     void testAdsAction(MenuItem* sender);

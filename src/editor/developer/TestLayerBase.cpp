@@ -2,6 +2,8 @@
 
 #include "engine/graphics/ColorLayer.h"
 #include "engine/input/Menu.h"
+#include "engine/scene/Stage.h"
+#include "engine/scene/Transition.h"
 #include "engine/scene/View.h"
 #include "engine/text/EditBox.h"
 #include "ui-lib/resolution/VTResolutionManager.h"
@@ -9,6 +11,7 @@
 #include "ui-lib/text/VTLanguageManager.h"
 #include "ui/layout/GridNode.h"
 #include "ui/lists/DropdownNode.h"
+#include "ui/screen/SceneRouter.h"
 #include "ui/text/LabelExt.h"
 
 namespace plumvale {
@@ -29,6 +32,7 @@ constexpr int kDropdownRows = 5;
 /// Each list opens above the entries after it.
 constexpr int kFirstDropdownZOrder = 500;
 constexpr float kBesideTitle = 10;
+constexpr float kFadeSeconds = 0.5f;
 
 std::string sizeText(Size size) {
     return std::to_string(static_cast<int>(size.width)) + "x" + std::to_string(static_cast<int>(size.height));
@@ -123,6 +127,15 @@ LabelExt* TestLayerBase::createLabel(const std::string& text, float fontSize) {
 
 MenuItemSprite* TestLayerBase::createLabelItem(const std::string& text, float fontSize, MenuCallback callback) {
     return MenuItemSprite::create(createLabel(text, fontSize), nullptr, nullptr, std::move(callback));
+}
+
+LabelExt* TestLayerBase::labelOf(const MenuItem* item) {
+    const auto* sprite = dynamic_cast<const MenuItemSprite*>(item);
+    return sprite ? dynamic_cast<LabelExt*>(sprite->getNormalImage()) : nullptr;
+}
+
+void TestLayerBase::returnToMenu() {
+    Stage::replaceScene(FadeTransition::create(kFadeSeconds, SceneRouter::scene(route::DeveloperMenu{})));
 }
 
 void TestLayerBase::createPlaceholderMenuItem(int count) {

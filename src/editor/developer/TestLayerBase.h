@@ -62,6 +62,10 @@ protected:
     static LabelExt* createLabel(const std::string& text, float fontSize);
     /// A label that can be tapped.
     static MenuItemSprite* createLabelItem(const std::string& text, float fontSize, MenuCallback callback);
+    /// The label of such an item, or null for another kind of item.
+    static LabelExt* labelOf(const MenuItem* item);
+    /// Back to the developer menu.
+    static void returnToMenu();
 
     Menu* baseMenu_ = nullptr;
     MenuItemSprite* backMenuItem_ = nullptr;
