@@ -50,6 +50,8 @@ enum class PopupCheck {
     Mission,
     PinataPartyStart,
     PinataPartyTimeout,
+    // Answered by the merge scene
+    PinataPartyMain,
 };
 
 }  // namespace plumvale

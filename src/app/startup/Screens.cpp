@@ -7,6 +7,7 @@
 #include "hub/unlimited/UnlimitedLevelsLayer.h"
 #include "liveops/ui/LiveOpsEntries.h"
 #include "merge/ui/MergeDialogs.h"
+#include "merge/ui/scene/MergeGameLayer.h"
 #include "store/results/PurchaseResults.h"
 
 namespace plumvale {
@@ -23,6 +24,7 @@ void connectScreens() {
     });
     SceneRouter::add<route::UnlimitedLevels>(
         [](const route::UnlimitedLevels&) { return UnlimitedLevelsLayer::scene(); });
+    SceneRouter::add<route::MergeBoard>([](const route::MergeBoard&) { return MergeGameLayer::scene(); });
     connectPurchaseResultAlerts();
     connectMergeDialogs();
     // The order in which the hubs ask them.

@@ -59,10 +59,16 @@ public:
     static Scene* scene(const Route& route) {
         return makeScene(typeid(Route), &route);
     }
+    /// Whether start-up has added the route, so that a screen can leave by another way until it has.
+    template <class Route>
+    static bool has() {
+        return contains(typeid(Route));
+    }
 
 private:
     static void store(std::type_index type, std::function<Scene*(const void*)> factory);
     static Scene* makeScene(std::type_index type, const void* route);
+    static bool contains(std::type_index type);
 };
 
 }  // namespace plumvale
