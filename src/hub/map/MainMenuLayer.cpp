@@ -4,12 +4,16 @@
 #include "app/config/DataConfig.h"
 #include "app/user/UserData.h"
 #include "engine/scene/Layer.h"
+#include "hub/buttons/NavigationButtons.h"
 #include "hub/map/MatchMapLayer.h"
 #include "hub/map/PlayMenuItem.h"
 #include "level/config/SectionCfg.h"
+#include "merge/MergeConstants.h"
+#include "merge/MergeData.h"
 #include "settings/QuitGameAlert.h"
 #include "ui/Kit.h"
 #include "ui/effects/GameAnimationManager.h"
+#include "ui/widgets/UIPanel.h"
 
 namespace plumvale {
 namespace {
@@ -17,6 +21,11 @@ namespace {
 constexpr const char* kCommonLevelSheet = "Common/CommonLevel";
 constexpr const char* kMainMenuSheet = "MainMenuLayer/MainMenuLayer";
 constexpr int kMapZOrder = 1;
+constexpr int kTipZOrder = 20;
+// In units: the merge button stands left of the play button, and its locked notice rises above the bottom bar.
+constexpr float kSideButtonInset = 180;
+constexpr float kPlayButtonStep = 320;
+constexpr float kLockedTipLift = 450;
 
 /// Checks that the level map asks, in this order; each feature answers its own.
 constexpr PopupCheck kLevelMapPopups[] = {
@@ -205,8 +214,42 @@ void MainMenuLayer::createTopUIItems() {
 }
 
 void MainMenuLayer::createBottomUIItems() {
-    if (Level* level = user()->getCurrentLevel())
+    UIPanel* panel = getBottomUIPanel();
+    float x = panel->width() - units(kSideButtonInset);
+    if (Level* level = user()->getCurrentLevel()) {
         playMenuItem_ = addPlayMenuItem(level, [this] { playMenuItemAction(); });
+        x -= units(kPlayButtonStep);
+    }
+    mergeMenuItem_ = MergeMenuItem::create();
+    mergeMenuItem_->setCallback([this](MenuItem*) { mergeMenuItemAction(); });
+    mergeMenuItem_->setPosition(x, panel->height() / 2);
+    mergeMenuItem_->setRepeatBonuceAction(true);
+    panel->addMenuItem(mergeMenuItem_);
+}
+
+void MainMenuLayer::mergeMenuItemAction() {
+    playEffect(SoundEffect::ButtonClick);
+    if (!DataManager::currentMergeData()->isActive()) {
+        const float y = getBottomUIPanel()->getBottomUIPanelPositionY() + units(kLockedTipLift);
+        return showTipInfo(gameText("Locked.Info", kMergeUnlockLevel + 1), y);
+    }
+    dismissBanner();
+    goTo(route::MergeBoard{});
+}
+
+void MainMenuLayer::showTipInfo(const std::string& text, float y) {
+    constexpr LabelStyle kTipStyle{.size = {80, {{lang::Cjk, 70}, {lang::Th, 90}}},
+                                   .outline = {{64, 64, 64}, 4},
+                                   .shadow = {{0, 0, 0, 153}, 0, -4},
+                                   .wrapWidth = 1400};
+    LabelExt* tip = place(makeText(text, kTipStyle), this, Spot(Vec2{width() / 2, y}), kTipZOrder);
+    tip->setOpacity(0);
+    tip->run(act::sequence(act::group(act::sineOut(act::moveBy(0.8f, {0, units(100)})), act::fadeIn(0.3f)),
+                           act::delay(0.5f), act::sineIn(act::fadeOut(0.2f)), act::removeSelf()));
+}
+
+Vec2 MainMenuLayer::getCollectMergeItemPosition() const {
+    return getBottomButtonRestingPosition(mergeMenuItem_);
 }
 
 void MainMenuLayer::playMenuItemAction() {

@@ -5,6 +5,7 @@
 namespace plumvale {
 
 class LevelMenuItem;
+class MergeMenuItem;
 class MatchMapLayer;
 class PlayMenuItem;
 class SectionCfg;
@@ -36,6 +37,10 @@ public:
     void onKeyBackClicked() override;
 
     void playMenuItemAction();
+    void mergeMenuItemAction();
+    /// A notice that rises from the height `y` and fades.
+    void showTipInfo(const std::string& text, float y);
+    MergeMenuItem* getMergeMenuItem() const { return mergeMenuItem_; }
 
     // The chain's own checks
     bool checkNewStarLevel();
@@ -49,6 +54,7 @@ public:
 protected:
     void onEnterTransitionFinished() override;
     Vec2 getCollectBoosterPosition() const override;
+    Vec2 getCollectMergeItemPosition() const override;
     void createTopUIItems() override;
     void createBottomUIItems() override;
     std::span<const PopupCheck> popupOrder() const override;
@@ -66,6 +72,7 @@ private:
     int centerLevelID_ = -1;
     MatchMapLayer* mapLayer_ = nullptr;
     PlayMenuItem* playMenuItem_ = nullptr;
+    MergeMenuItem* mergeMenuItem_ = nullptr;
 };
 
 }  // namespace plumvale

@@ -10,6 +10,7 @@
 #include "merge/ui/store/MergeEnergyBoost.h"
 #include "ui/Kit.h"
 #include "ui/animation/UISpineLoader.h"
+#include "ui/counters/MainBasePanel.h"
 #include "ui/merge/MergeItemRes.h"
 #include "ui/widgets/UIPanel.h"
 
@@ -78,7 +79,7 @@ MergeGameLayer::MergeGameLayer()
 MergeGameLayer::~MergeGameLayer() = default;
 
 void MergeGameLayer::load() {
-    for (const char* sheet : {"Common/Common", kBoardSheet}) holdSheet(sheet);
+    for (const char* sheet : {"Common/Common", kMergeCommonSheet, kBoardSheet}) holdSheet(sheet);
     MergeItemRes::loadCommonItemRes();
 }
 
