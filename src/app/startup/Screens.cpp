@@ -7,8 +7,11 @@
 #include "hub/unlimited/UnlimitedLevelsLayer.h"
 #include "liveops/ui/LiveOpsEntries.h"
 #include "merge/ui/MergeDialogs.h"
+#include "merge/ui/MergeScreens.h"
+#include "merge/ui/orders/MergeOrderLayer.h"
 #include "merge/ui/scene/MergeGameLayer.h"
 #include "store/results/PurchaseResults.h"
+#include "town/ui/TownLayer.h"
 
 namespace plumvale {
 
@@ -22,9 +25,13 @@ void connectScreens() {
         }
         return MainMenuLayer::scene(to.from);
     });
+    SceneRouter::add<route::Town>(
+        [](const route::Town& to) { return TownLayer::scene(to.from, to.showBuildingAlert); });
     SceneRouter::add<route::UnlimitedLevels>(
         [](const route::UnlimitedLevels&) { return UnlimitedLevelsLayer::scene(); });
     SceneRouter::add<route::MergeBoard>([](const route::MergeBoard&) { return MergeGameLayer::scene(); });
+    MergeScreens::add<merge_screen::OrderBar>(
+        [](const merge_screen::OrderBar& bar) { return MergeOrderLayer::create(bar.page, bar.scale); });
     connectPurchaseResultAlerts();
     connectMergeDialogs();
     // The order in which the hubs ask them.

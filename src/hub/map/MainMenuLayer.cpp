@@ -13,6 +13,7 @@
 #include "settings/QuitGameAlert.h"
 #include "ui/Kit.h"
 #include "ui/effects/GameAnimationManager.h"
+#include "ui/tips/FloatingTip.h"
 #include "ui/widgets/UIPanel.h"
 
 namespace plumvale {
@@ -21,11 +22,6 @@ namespace {
 constexpr const char* kCommonLevelSheet = "Common/CommonLevel";
 constexpr const char* kMainMenuSheet = "MainMenuLayer/MainMenuLayer";
 constexpr int kMapZOrder = 1;
-constexpr int kTipZOrder = 20;
-// In units: the merge button stands left of the play button, and its locked notice rises above the bottom bar.
-constexpr float kSideButtonInset = 180;
-constexpr float kPlayButtonStep = 320;
-constexpr float kLockedTipLift = 450;
 
 /// Checks that the level map asks, in this order; each feature answers its own.
 constexpr PopupCheck kLevelMapPopups[] = {
@@ -69,6 +65,16 @@ constexpr PopupCheck kLevelMapPopups[] = {
     PopupCheck::PinataPartyStart,
     PopupCheck::PinataPartyTimeout,
 };
+
+// The bottom row, in units from the panel's left edge, and how high over it a notice rises.
+constexpr float kTownButtonInset = 180, kTipHeight = 450, kTipRise = 100;
+/// The merge button stands this far from the right edge, left of the play button when there is one.
+constexpr float kMergeButtonInset = 180, kPlayButtonStep = 320;
+constexpr int kTipZOrder = 20;
+constexpr LabelStyle kTipStyle{.size = {80, {{lang::Cjk, 70}, {lang::Th, 90}}},
+                               .outline = {{64, 64, 64}, 4},
+                               .shadow = {{0, 0, 0, 153}, 0, -4},
+                               .wrapWidth = 1400};
 
 /// How long the stone of a newly opened level takes before the chain goes on.
 constexpr float kUnlockSeconds = 1.1f;
@@ -131,7 +137,7 @@ bool MainMenuLayer::initWithSection(SectionCfg* section) {
     if (!section) return false;
     sectionCfg_ = section;
     user()->setSectionID(section->getSectionID());
-    user()->setMainLayerType(LayerType::LevelMap);
+    becomeMainHub();
     unlockLevelAtEntry_ = user()->getUnlockLevelID();
     // The first level of a newly entered section is simply there: the player has just walked through the portal.
     if (unlockLevelAtEntry_ >= 1 && section->getStartLevelID() >= unlockLevelAtEntry_) user()->clearUnlockLevelID();
@@ -215,46 +221,50 @@ void MainMenuLayer::createTopUIItems() {
 
 void MainMenuLayer::createBottomUIItems() {
     UIPanel* panel = getBottomUIPanel();
-    float x = panel->width() - units(kSideButtonInset);
+    townMenuItem_ = TownMapMenuItem::create();
+    townMenuItem_->setCallback([this] { townMapMenuItemAction(); });
+    townMenuItem_->setPosition(units(kTownButtonInset), panel->height() / 2);
+    panel->addMenuItem(townMenuItem_);
+    float mergeX = panel->width() - units(kMergeButtonInset);
     if (Level* level = user()->getCurrentLevel()) {
         playMenuItem_ = addPlayMenuItem(level, [this] { playMenuItemAction(); });
-        x -= units(kPlayButtonStep);
+        mergeX -= units(kPlayButtonStep);
     }
     mergeMenuItem_ = MergeMenuItem::create();
-    mergeMenuItem_->setCallback([this](MenuItem*) { mergeMenuItemAction(); });
-    mergeMenuItem_->setPosition(x, panel->height() / 2);
+    mergeMenuItem_->setCallback([this] { mergeMenuItemAction(); });
+    mergeMenuItem_->setPosition(mergeX, panel->height() / 2);
     mergeMenuItem_->setRepeatBonuceAction(true);
     panel->addMenuItem(mergeMenuItem_);
+}
+
+void MainMenuLayer::playMenuItemAction() {
+    playEffect(SoundEffect::ButtonClick);
+    onShowGameStartAlert();
+}
+
+void MainMenuLayer::townMapMenuItemAction() {
+    playEffect(SoundEffect::ButtonClick);
+    if (DataManager::currentMergeData()->isActive()) return goTo(route::Town{.from = LayerType::LevelMap});
+    showTipInfo(gameText("Locked.Info", kMergeUnlockLevel + 1),
+                getBottomUIPanel()->getPosition().y + units(kTipHeight));
 }
 
 void MainMenuLayer::mergeMenuItemAction() {
     playEffect(SoundEffect::ButtonClick);
     if (!DataManager::currentMergeData()->isActive()) {
-        const float y = getBottomUIPanel()->getBottomUIPanelPositionY() + units(kLockedTipLift);
-        return showTipInfo(gameText("Locked.Info", kMergeUnlockLevel + 1), y);
+        return showTipInfo(gameText("Locked.Info", kMergeUnlockLevel + 1),
+                           getBottomUIPanel()->getPosition().y + units(kTipHeight));
     }
     dismissBanner();
     goTo(route::MergeBoard{});
-}
-
-void MainMenuLayer::showTipInfo(const std::string& text, float y) {
-    constexpr LabelStyle kTipStyle{.size = {80, {{lang::Cjk, 70}, {lang::Th, 90}}},
-                                   .outline = {{64, 64, 64}, 4},
-                                   .shadow = {{0, 0, 0, 153}, 0, -4},
-                                   .wrapWidth = 1400};
-    LabelExt* tip = place(makeText(text, kTipStyle), this, Spot(Vec2{width() / 2, y}), kTipZOrder);
-    tip->setOpacity(0);
-    tip->run(act::sequence(act::group(act::sineOut(act::moveBy(0.8f, {0, units(100)})), act::fadeIn(0.3f)),
-                           act::delay(0.5f), act::sineIn(act::fadeOut(0.2f)), act::removeSelf()));
 }
 
 Vec2 MainMenuLayer::getCollectMergeItemPosition() const {
     return getBottomButtonRestingPosition(mergeMenuItem_);
 }
 
-void MainMenuLayer::playMenuItemAction() {
-    playEffect(SoundEffect::ButtonClick);
-    onShowGameStartAlert();
+void MainMenuLayer::showTipInfo(const std::string& text, float y) {
+    showRisingTip(text, this, {kMid, inUnits(y)}, kTipStyle, kTipRise)->setZOrder(kTipZOrder);
 }
 
 Vec2 MainMenuLayer::getCollectBoosterPosition() const {

@@ -9,6 +9,7 @@ class MergeMenuItem;
 class MatchMapLayer;
 class PlayMenuItem;
 class SectionCfg;
+class TownMapMenuItem;
 
 /// The level map, the player's home: one section of the map, the top bar, the play button and the feature columns.
 /// Beyond the base's chain it shows the stars just won flying onto their level's stone and on to the star chest, and
@@ -37,10 +38,13 @@ public:
     void onKeyBackClicked() override;
 
     void playMenuItemAction();
+    /// Into the town, once the merge game is open; until then, the level that opens it.
+    void townMapMenuItemAction();
+    /// Into the merge game, the same way.
     void mergeMenuItemAction();
-    /// A notice that rises from the height `y` and fades.
-    void showTipInfo(const std::string& text, float y);
     MergeMenuItem* getMergeMenuItem() const { return mergeMenuItem_; }
+    /// A notice that rises over the bottom row; `y` is in points.
+    void showTipInfo(const std::string& text, float y);
 
     // The chain's own checks
     bool checkNewStarLevel();
@@ -72,6 +76,7 @@ private:
     int centerLevelID_ = -1;
     MatchMapLayer* mapLayer_ = nullptr;
     PlayMenuItem* playMenuItem_ = nullptr;
+    TownMapMenuItem* townMenuItem_ = nullptr;
     MergeMenuItem* mergeMenuItem_ = nullptr;
 };
 

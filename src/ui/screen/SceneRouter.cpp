@@ -25,7 +25,7 @@ Scene* SceneRouter::makeScene(std::type_index type, const void* route) {
     return nullptr;
 }
 
-bool SceneRouter::contains(std::type_index type) {
+bool SceneRouter::isAdded(std::type_index type) {
     return factories().contains(type);
 }
 

@@ -54,21 +54,21 @@ public:
         store(typeid(Route), [factory](const void* route) { return factory(*static_cast<const Route*>(route)); });
     }
 
+    template <class Route>
+    static bool has() {
+        return isAdded(typeid(Route));
+    }
+
     /// Null, after a line in the log, for a route that nobody has added.
     template <class Route>
     static Scene* scene(const Route& route) {
         return makeScene(typeid(Route), &route);
     }
-    /// Whether start-up has added the route, so that a screen can leave by another way until it has.
-    template <class Route>
-    static bool has() {
-        return contains(typeid(Route));
-    }
 
 private:
     static void store(std::type_index type, std::function<Scene*(const void*)> factory);
     static Scene* makeScene(std::type_index type, const void* route);
-    static bool contains(std::type_index type);
+    static bool isAdded(std::type_index type);
 };
 
 }  // namespace plumvale
