@@ -1,6 +1,8 @@
 #include "engine/scene/Stage.h"
 #include "host/player/Player.h"
 #include "merge-ui/MergeBoardTest.h"
+#include "merge/ui/MergeScreens.h"
+#include "merge/ui/orders/MergeOrderLayer.h"
 #include "merge/ui/scene/MergeGameLayer.h"
 #include "ui/counters/MainBasePanel.h"
 
@@ -22,6 +24,8 @@ protected:
 };
 
 TEST_F(MergeSceneTest, Looks) {
+    MergeScreens::add<merge_screen::OrderBar>(
+        [](const merge_screen::OrderBar& bar) { return MergeOrderLayer::create(bar.page, bar.scale); });
     shootAtEveryShape("merge-scene", [this] { showScene(); });
 }
 
