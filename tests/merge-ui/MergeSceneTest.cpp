@@ -3,6 +3,8 @@
 #include "merge-ui/MergeBoardTest.h"
 #include "merge/ui/MergeScreens.h"
 #include "merge/ui/orders/MergeOrderLayer.h"
+#include "merge/ui/panel/MergeItemInfoButtons.h"
+#include "merge/ui/panel/MergeItemInfoPanel.h"
 #include "merge/ui/scene/MergeGameLayer.h"
 #include "ui/counters/MainBasePanel.h"
 
@@ -65,6 +67,55 @@ TEST_F(MergeSceneTest, BackLeadsToTheMapAtThePlayersSection) {
     player::pressBack();
     player::wait(1);
     EXPECT_EQ(section, user()->getSectionID());
+}
+
+TEST_F(MergeSceneTest, ASaleIsUndoneFromThePanelAndCannotBeRepeatedMeanwhile) {
+    clearBoard();
+    put("1046|7", 3, 3);
+    MergeItemData* box = put("201|1", 0, 0);
+    box->getBoxData()->unlock();
+    page()->setUnlockingBoxItem(box);
+    showScene();
+    const int cash = merge()->getCashData()->getNumReal();
+    tapTile(3, 3);
+    EXPECT_NE(player::find("+12"), nullptr);
+    player::tap(*player::find<MergeSellButton>());
+    player::wait(0.5);
+    EXPECT_EQ(merge()->getCashData()->getNumReal(), cash + 12);
+    EXPECT_EQ(itemAt(3, 3), "");
+    EXPECT_NE(player::find("-12"), nullptr);
+
+    // The box elsewhere finishes opening, and the panel is asked to redraw: it still offers the undo, not the sale.
+    skip(600);
+    player::wait(0.5);
+    EXPECT_EQ(player::find<MergeSellButton>(), nullptr);
+    player::tap(*player::find<MergeCancelButton>());
+    settle();
+    EXPECT_EQ(merge()->getCashData()->getNumReal(), cash);
+    EXPECT_EQ(itemAt(3, 3), "1046_7");
+    EXPECT_NE(player::find(mergeText("ItemInfoPanel.Info")), nullptr);
+}
+
+TEST_F(MergeSceneTest, ThePanelLooks) {
+    clearBoard();
+    put("1046|7", 3, 3);
+    put("201|1", 0, 0);
+    put("1046|3|6_2", 5, 5);
+    shootAtEveryShape("merge-panel-sell", [this] {
+        showScene();
+        tapTile(3, 3);
+    });
+    shootAtEveryShape("merge-panel-box", [this] {
+        showScene();
+        tapTile(0, 0);
+    });
+    shootAtEveryShape("merge-panel-undo", [this] {
+        put("1046|7", 3, 3);
+        showScene();
+        tapTile(3, 3);
+        player::tap(*player::find<MergeSellButton>());
+        player::wait(0.5);
+    });
 }
 
 }  // namespace

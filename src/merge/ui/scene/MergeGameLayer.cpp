@@ -6,6 +6,7 @@
 #include "merge/ui/MergeScreens.h"
 #include "merge/ui/board/MergeTilePageLayer.h"
 #include "merge/ui/orders/MergeOrderLayer.h"
+#include "merge/ui/panel/MergeItemInfoPanel.h"
 #include "merge/ui/scene/MergeInventoryItem.h"
 #include "merge/ui/store/MergeEnergyBoost.h"
 #include "ui/Kit.h"
@@ -44,6 +45,8 @@ enum ZOrder {
     kUpperBackgroundZ = 2,
     kOrderBarZ = 5,
     kBoardZ = 30,
+    /// In the bottom panel, behind its buttons.
+    kInfoPanelZ = -1,
 };
 
 /// The skeletons that only this screen plays.
@@ -109,6 +112,7 @@ bool MergeGameLayer::createView() {
     if (PinataPartyData* party = DataManager::currentMergeData()->getPinataPartyData()) party->checkActive();
     createBoard();
     createOrderLayer();
+    createItemInfoPanel();
     connectBoard();
     tilePageLayer_->checkOrderItems();
     // The chain of pop-ups enables the screen.
@@ -153,8 +157,22 @@ void MergeGameLayer::createOrderLayer() {
     orderLayer_->onClickPinataPartyPanel = [this] { showPinataPartyMainAlert(); };
 }
 
+void MergeGameLayer::createItemInfoPanel() {
+    UIPanel* bottom = getBottomUIPanel();
+    itemInfoPanel_ = place(MergeItemInfoPanel::create(tilePageData_), bottom, Spot(bottom->center()), kInfoPanelZ);
+    MergeTilePageLayer* board = tilePageLayer_;
+    itemInfoPanel_->deleteCallback = [board](MergeItemNode* node) { board->onDeleteItemNode(node); };
+    itemInfoPanel_->sellCallback = [board](MergeItemNode* node) { board->onSellItemNode(node); };
+    itemInfoPanel_->cancelCallback = [board](MergeItemNode* node) { board->onCancelItemNode(node); };
+    itemInfoPanel_->openCallback = [board](MergeItemNode* node) { board->onOpenItemNode(node); };
+    itemInfoPanel_->infoCallback = [this](MergeItemNode* node) { onShowItemInfo(node); };
+}
+
 void MergeGameLayer::connectBoard() {
     MergeTilePageLayer* board = tilePageLayer_;
+    MergeItemInfoPanel* panel = itemInfoPanel_;
+    board->onUpdateItemInfoPanel = [panel](MergeItemNode* node) { panel->updatePanel(node); };
+    board->onReloadItemInfoPanel = [panel] { panel->reload(); };
     board->onShowCoinStore = [this](TAPayScene scene) { onShowCoinStoreAlert(scene); };
     board->onShowEnergyStore = [this] { showEnergyStoreAction(); };
     board->onCollectItem = [this](Reward* reward, Vec2 from, float delay) { onCollectItemAction(reward, from, delay); };
@@ -249,12 +267,14 @@ void MergeGameLayer::enableLayer() {
     MainLayerBoard::enableLayer();
     enableTouch();
     if (orderLayer_) orderLayer_->enableLayer();
+    if (itemInfoPanel_) itemInfoPanel_->setEnabled(true);
 }
 
 void MergeGameLayer::disableLayer() {
     MainLayerBoard::disableLayer();
     disableTouch();
     if (orderLayer_) orderLayer_->disableLayer();
+    if (itemInfoPanel_) itemInfoPanel_->setEnabled(false);
 }
 
 bool MergeGameLayer::onTouchBegan(Touch& touch) {

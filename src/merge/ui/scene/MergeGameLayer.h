@@ -10,6 +10,7 @@ namespace plumvale {
 
 class MergeEnergyBoostMenuItem;
 class MergeInventoryItem;
+class MergeItemInfoPanel;
 class MergeItemData;
 class MergeItemNode;
 class MergeOrderItem;
@@ -44,6 +45,7 @@ public:
     MergeTilePageLayer* getTilePageLayer() const { return tilePageLayer_; }
     MergeOrderLayer* getOrderLayer() const { return orderLayer_; }
     MergeInventoryItem* getInventoryItem() const { return inventoryItem_; }
+    MergeItemInfoPanel* getItemInfoPanel() const { return itemInfoPanel_; }
 
     // ---- Paying and flying: MergeSceneActions.cpp
 
@@ -103,6 +105,7 @@ private:
     Lines lines() const;
     void createBoard();
     void createOrderLayer();
+    void createItemInfoPanel();
     void connectBoard();
     void onPopupsDone();
     /// False when the dialog cannot be made.
@@ -120,6 +123,7 @@ private:
     Retained<MergeTilePageData> tilePageData_;
     MergeTilePageLayer* tilePageLayer_ = nullptr;
     MergeOrderLayer* orderLayer_ = nullptr;
+    MergeItemInfoPanel* itemInfoPanel_ = nullptr;
     MergeInventoryItem* inventoryItem_ = nullptr;
     MergeEnergyBoostMenuItem* energyBoostItem_ = nullptr;
 };
