@@ -1,3 +1,4 @@
+#include "app/user/AdData.h"
 #include "engine/scene/Stage.h"
 #include "host/player/Player.h"
 #include "merge-ui/MergeBoardTest.h"
@@ -6,7 +7,9 @@
 #include "merge/ui/panel/MergeItemInfoButtons.h"
 #include "merge/ui/panel/MergeItemInfoPanel.h"
 #include "merge/ui/scene/MergeGameLayer.h"
+#include "merge/ui/tip/MergeItemTipPanel.h"
 #include "ui/counters/MainBasePanel.h"
+#include "ui/video/CommonVideoItem.h"
 
 namespace plumvale {
 namespace {
@@ -114,6 +117,74 @@ TEST_F(MergeSceneTest, ThePanelLooks) {
         showScene();
         tapTile(3, 3);
         player::tap(*player::find<MergeSellButton>());
+        player::wait(0.5);
+    });
+}
+
+TEST_F(MergeSceneTest, AnEmptyProducersTipSkipsItsWaitForCoins) {
+    clearBoard();
+    putProducer(518, 4, 0, 4, 3);
+    user()->addReward(Reward::create(RewardType::Coins, 500), false);
+    showScene();
+    tapTile(4, 3);
+    player::wait(0.5);
+    MergeItemTipPanel* tip = scene_->getItemTipPanel();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->getTitle(), mergeText("ItemTipPanel.Skip"));
+    EXPECT_EQ(tip->getCoins(), 150);
+    player::tap(*player::find("150"));
+    player::wait(0.5);
+    EXPECT_EQ(user()->getCoinCount(), 350);
+    EXPECT_EQ(scene_->getItemTipPanel(), nullptr);
+    EXPECT_EQ(page()->getItemData(4, 3)->getCapacity(), 60);
+}
+
+TEST_F(MergeSceneTest, AVideoWatchedForABubbleFreesItThoughItsTipClosedMeanwhile) {
+    reachLevel(60);
+    clearBoard();
+    MergeItemData* bubble = MergeItemData::create(1046, 1);
+    bubble->setBubble(true);
+    bubble->setPos(4, 3);
+    page()->setItemData(bubble);
+    ASSERT_LE(bubble->getBubbleCoins(), 150);
+    java_->configure(R"({"adverts": {"videos": ["completed"]}})");
+    showScene();
+    tapTile(4, 3);
+    player::wait(1);
+    MergeItemTipPanel* tip = scene_->getItemTipPanel();
+    ASSERT_NE(tip, nullptr);
+    ASSERT_TRUE(tip->isVideoShown());
+    player::tap(*player::find<CommonVideoItem>());
+    // A timer ends somewhere else on the board, which closes the tip.
+    scene_->hiddenItemTipPanel();
+    ASSERT_TRUE(player::waitUntil([this] { return scene_->isLayerEnabled(); }, 5));
+    settle();
+    EXPECT_FALSE(page()->getItemData(4, 3)->isItemBubble());
+    EXPECT_EQ(user()->getAdData()->getVideoAdData(VideoAdType::MergeUnlockBubble)->getWatchCount(), 1);
+}
+
+TEST_F(MergeSceneTest, TipsLook) {
+    reachLevel(60);
+    clearBoard();
+    MergeItemData* bubble = MergeItemData::create(1046, 1);
+    bubble->setBubble(true);
+    bubble->setPos(4, 3);
+    page()->setItemData(bubble);
+    putProducer(518, 4, 0, 2, 1);
+    put("1|5", 6, 5);
+    shootAtEveryShape("merge-tip-bubble", [this] {
+        showScene();
+        tapTile(4, 3);
+        player::wait(0.5);
+    });
+    shootAtEveryShape("merge-tip-skip", [this] {
+        showScene();
+        tapTile(2, 1);
+        player::wait(0.5);
+    });
+    shootAtEveryShape("merge-tip-collect", [this] {
+        showScene();
+        tapTile(6, 5);
         player::wait(0.5);
     });
 }

@@ -9,6 +9,7 @@
 #include "merge/ui/panel/MergeItemInfoPanel.h"
 #include "merge/ui/scene/MergeInventoryItem.h"
 #include "merge/ui/store/MergeEnergyBoost.h"
+#include "merge/ui/tip/MergeItemTipPanel.h"
 #include "ui/Kit.h"
 #include "ui/animation/UISpineLoader.h"
 #include "ui/counters/MainBasePanel.h"
@@ -113,6 +114,7 @@ bool MergeGameLayer::createView() {
     createBoard();
     createOrderLayer();
     createItemInfoPanel();
+    createBubbleVideo();
     connectBoard();
     tilePageLayer_->checkOrderItems();
     // The chain of pop-ups enables the screen.
@@ -181,6 +183,8 @@ void MergeGameLayer::connectBoard() {
         onCollectMaxLevelToolItemAction(id, from, delay);
     };
     board->onShowTip = [this](TipType type, Vec2 at) { showTip(type, at); };
+    board->onShowItemTipPanel = [this](MergeItemNode* node) { showItemTipPanel(node); };
+    board->onHiddenItemTipPanel = [this] { hiddenItemTipPanel(); };
     board->onGetInventoryRect = [this] { return onGetInventoryRect(); };
     board->onPushItemToInventory = [this] { onPushItemToInventory(); };
     const auto onButton = [this](void (MergeInventoryItem::*animation)()) {
@@ -268,6 +272,7 @@ void MergeGameLayer::enableLayer() {
     enableTouch();
     if (orderLayer_) orderLayer_->enableLayer();
     if (itemInfoPanel_) itemInfoPanel_->setEnabled(true);
+    if (itemTipPanel_) itemTipPanel_->setEnabled(true);
 }
 
 void MergeGameLayer::disableLayer() {
@@ -275,6 +280,7 @@ void MergeGameLayer::disableLayer() {
     disableTouch();
     if (orderLayer_) orderLayer_->disableLayer();
     if (itemInfoPanel_) itemInfoPanel_->setEnabled(false);
+    if (itemTipPanel_) itemTipPanel_->setEnabled(false);
 }
 
 bool MergeGameLayer::onTouchBegan(Touch& touch) {

@@ -11,6 +11,8 @@ namespace plumvale {
 class MergeEnergyBoostMenuItem;
 class MergeInventoryItem;
 class MergeItemInfoPanel;
+class MergeItemTipPanel;
+class RewardedVideo;
 class MergeItemData;
 class MergeItemNode;
 class MergeOrderItem;
@@ -77,6 +79,11 @@ public:
     void onShowOrderItemInfo(MergeOrderItem* item);
     void onClickBuildingPanel();
     bool onPopTempInventory(MergeItemData* item, Vec2 from);
+    void showItemTipPanel(MergeItemNode* node);
+    void hiddenItemTipPanel();
+    /// For the bubble whose tip started it, whether or not the tip is still open.
+    bool onShowVideoAd(MergeItemNode* bubble);
+    MergeItemTipPanel* getItemTipPanel() const { return itemTipPanel_; }
     void showPinataPartyMainAlert();
     void onPinataPartyWillFinish();
     void onPinataPartyDidFinish();
@@ -106,6 +113,8 @@ private:
     void createBoard();
     void createOrderLayer();
     void createItemInfoPanel();
+    void createBubbleVideo();
+    void onBubbleVideoWatched();
     void connectBoard();
     void onPopupsDone();
     /// False when the dialog cannot be made.
@@ -124,6 +133,9 @@ private:
     MergeTilePageLayer* tilePageLayer_ = nullptr;
     MergeOrderLayer* orderLayer_ = nullptr;
     MergeItemInfoPanel* itemInfoPanel_ = nullptr;
+    MergeItemTipPanel* itemTipPanel_ = nullptr;
+    RewardedVideo* bubbleVideo_ = nullptr;
+    Retained<MergeItemNode> videoBubble_;
     MergeInventoryItem* inventoryItem_ = nullptr;
     MergeEnergyBoostMenuItem* energyBoostItem_ = nullptr;
 };

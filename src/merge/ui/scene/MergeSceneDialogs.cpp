@@ -2,13 +2,16 @@
 #include "hub/top/TopBarButtons.h"
 #include "merge/MergeData.h"
 #include "merge/ui/MergeScreens.h"
+#include "merge/ui/board/MergeItemLayer.h"
 #include "merge/ui/board/MergeTilePageLayer.h"
 #include "merge/ui/orders/MergeLiveOpsPanel.h"
 #include "merge/ui/orders/MergeOrderLayer.h"
 #include "merge/ui/scene/MergeGameLayer.h"
+#include "merge/ui/tip/MergeItemTipPanel.h"
 #include "store/coins/CoinStoreAlert.h"
 #include "ui/Kit.h"
 #include "ui/counters/MainBasePanel.h"
+#include "ui/video/RewardedVideo.h"
 #include "ui/widgets/UIPanel.h"
 
 // The buttons of the merge scene and the dialogs that it opens: the stores, the inventory, an item's info, the town
@@ -19,6 +22,9 @@ namespace {
 
 constexpr float kChainAgain = 0.5f;
 constexpr int kTopPanelZOrder = 20;
+constexpr int kTipPanelZOrder = 40;
+/// Above the item, in units.
+constexpr float kTipPanelLift = 80;
 
 }  // namespace
 
@@ -128,6 +134,55 @@ void MergeGameLayer::openItemInfo(ItemID id, ItemLevel level) {
         info->dismissCallback = [this](AlertBoard*) { orderLayer_->updateTempInventoryPanel(false); };
     }
     tilePageLayer_->clearTileTouch();
+}
+
+// ---- The tip over an item that waits
+
+void MergeGameLayer::showItemTipPanel(MergeItemNode* node) {
+    if (!node || itemTipPanel_) return;
+    MergeItemTipPanel* panel = MergeItemTipPanel::create(node);
+    if (!panel) return;
+    itemTipPanel_ = panel;
+    panel->setFitScale(getFitScale());
+    addChild(panel, kTipPanelZOrder);
+    MergeTilePageLayer* board = tilePageLayer_;
+    panel->onShowVideo = [this, node] { return onShowVideoAd(node); };
+    panel->onTouchOutside = [this] { hiddenItemTipPanel(); };
+    panel->onCoinsSkip = [this, board](MergeItemNode* item) {
+        if (board->onItemDidCoinsSkip(item)) hiddenItemTipPanel();
+    };
+    panel->onCollect = [this, board](MergeItemNode* item) {
+        if (board->collectItem(item)) hiddenItemTipPanel();
+    };
+    panel->showAction(toLocal(node->toWorld(node->center())) + Vec2{0, units(kTipPanelLift)});
+    panel->onUpdateVideoAdStatus();
+}
+
+void MergeGameLayer::hiddenItemTipPanel() {
+    if (!itemTipPanel_) return;
+    std::exchange(itemTipPanel_, nullptr)->hiddenAction();
+}
+
+void MergeGameLayer::createBubbleVideo() {
+    bubbleVideo_ = RewardedVideo::attach(this, VideoAdType::MergeUnlockBubble, [this] { onBubbleVideoWatched(); });
+    // The board counts the video when it frees the bubble.
+    bubbleVideo_->leaveCountingToOwner();
+    bubbleVideo_->updateStatusCallback = [this] {
+        if (itemTipPanel_) itemTipPanel_->onUpdateVideoAdStatus();
+    };
+}
+
+bool MergeGameLayer::onShowVideoAd(MergeItemNode* bubble) {
+    videoBubble_ = bubble;
+    return bubbleVideo_->show();
+}
+
+void MergeGameLayer::onBubbleVideoWatched() {
+    // The tip may have closed meanwhile, as a timer that ends anywhere closes it: the bubble is freed all the same.
+    const Retained<MergeItemNode> bubble = std::exchange(videoBubble_, nullptr);
+    if (!bubble || bubble->getParent() != tilePageLayer_->getItemLayer()) return;
+    if (!tilePageLayer_->onItemDidVideoSkip(bubble)) return;
+    if (itemTipPanel_ && itemTipPanel_->getItemNode() == bubble) hiddenItemTipPanel();
 }
 
 // ---- The orders bar's panels
