@@ -4,6 +4,7 @@
 #include "merge-ui/MergeBoardTest.h"
 #include "merge/ui/MergeScreens.h"
 #include "merge/ui/orders/MergeOrderLayer.h"
+#include "merge/ui/orders/MergeOrderPanel.h"
 #include "merge/ui/panel/MergeItemInfoButtons.h"
 #include "merge/ui/panel/MergeItemInfoPanel.h"
 #include "merge/ui/scene/MergeGameLayer.h"
@@ -142,10 +143,7 @@ TEST_F(MergeSceneTest, AnEmptyProducersTipSkipsItsWaitForCoins) {
 TEST_F(MergeSceneTest, AVideoWatchedForABubbleFreesItThoughItsTipClosedMeanwhile) {
     reachLevel(60);
     clearBoard();
-    MergeItemData* bubble = MergeItemData::create(1046, 1);
-    bubble->setBubble(true);
-    bubble->setPos(4, 3);
-    page()->setItemData(bubble);
+    MergeItemData* bubble = putBubble(1046, 1, 4, 3);
     ASSERT_LE(bubble->getBubbleCoins(), 150);
     java_->configure(R"({"adverts": {"videos": ["completed"]}})");
     showScene();
@@ -166,10 +164,7 @@ TEST_F(MergeSceneTest, AVideoWatchedForABubbleFreesItThoughItsTipClosedMeanwhile
 TEST_F(MergeSceneTest, TipsLook) {
     reachLevel(60);
     clearBoard();
-    MergeItemData* bubble = MergeItemData::create(1046, 1);
-    bubble->setBubble(true);
-    bubble->setPos(4, 3);
-    page()->setItemData(bubble);
+    putBubble(1046, 1, 4, 3);
     putProducer(518, 4, 0, 2, 1);
     put("1|5", 6, 5);
     shootAtEveryShape("merge-tip-bubble", [this] {
@@ -187,6 +182,42 @@ TEST_F(MergeSceneTest, TipsLook) {
         tapTile(6, 5);
         player::wait(0.5);
     });
+}
+
+TEST_F(MergeSceneTest, HandingInAnOrderPaysAtOnceTakesItsItemsAndSaves) {
+    MergeScreens::add<merge_screen::OrderBar>(
+        [](const merge_screen::OrderBar& bar) { return MergeOrderLayer::create(bar.page, bar.scale); });
+    clearBoard();
+    MergeOrderManager* orders = merge()->getOrderManager();
+    if (orders->getOrderDatas().empty()) orders->checkNewOrders();
+    ASSERT_FALSE(orders->getOrderDatas().empty());
+    MergeOrderData* order = orders->getOrderDatas().front();
+    const int orderID = order->getOrderID();
+    int cashReward = 0;
+    for (const auto& reward : order->getOrderRewards()) {
+        if (reward->getRewardType() == OrderRewardType::Cash) cashReward += reward->getRewardCount();
+    }
+    int col = 0;
+    for (const auto& wanted : order->getOrderItems()) {
+        put(std::to_string(wanted->getItemID()) + "|" + std::to_string(wanted->getItemLevel()), 8, col++);
+    }
+    showScene();
+    MergeOrderPanel* card = scene_->getOrderLayer()->getOrderPanel(orderID);
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(card->canSubmitOrder());
+    const int cash = merge()->getCashData()->getNumReal();
+    player::tap(card->getCompleteMenuItemPosition());
+    player::wait(0.1);
+    EXPECT_EQ(merge()->getCashData()->getNumReal(), cash + cashReward);
+    for (int taken = 0; taken < col; ++taken) EXPECT_EQ(itemAt(8, taken), "") << taken;
+    player::wait(2);
+
+    board_ = nullptr;
+    scene_ = nullptr;
+    screen_ = nullptr;
+    relaunch();
+    EXPECT_EQ(merge()->getCashData()->getNumReal(), cash + cashReward);
+    for (const auto& open : merge()->getOrderManager()->getOrderDatas()) EXPECT_NE(open->getOrderID(), orderID);
 }
 
 }  // namespace
