@@ -42,9 +42,11 @@ Json stepFile(std::int64_t number, const Json& step, const LevelDraft& level) {
         {"MaskPoints", {shown.cells, where}},
         // Scattered cells have no one outline.
         {"HiddenMaskLines", {step["touch"].isNull(), where}}};
-    const std::pair<const char*, const char*> kKeys[] = {
-        {"touch", "TouchPoints"}, {"booster", "BoosterType"}, {"goals", "MaskGoals"}, {"moves", "MaskMoves"},
-        {"special", "MaskSpecials"}};
+    const std::pair<const char*, const char*> kKeys[] = {{"touch", "TouchPoints"},
+                                                         {"booster", "BoosterType"},
+                                                         {"goals", "MaskGoals"},
+                                                         {"moves", "MaskMoves"},
+                                                         {"special", "MaskSpecials"}};
     for (const auto& [ours, games] : kKeys) {
         if (!step[ours].isNull()) file.emplace_back(games, step[ours]);
     }
