@@ -1,6 +1,7 @@
 #include "app/startup/GameApplication.h"
 
 #include "app/DataManager.h"
+#include "app/save/SaveStep.h"
 #include "app/startup/Launch.h"
 #include "app/startup/Screens.h"
 #include "app/startup/SplashLayer.h"
@@ -31,7 +32,11 @@ bool GameApplication::onLaunch() {
 void GameApplication::onBackground() {
     Stage::pause();
     DataManager::currentUser()->updateLastPlayingTime();
-    DataManager::saveDataManager();
+    {
+        // The system may end a process in the background at any moment.
+        const SaveStep step;
+        DataManager::saveDataManager();
+    }
     SoundEngine::appResignActive();
     VTEventCenter::post(kCustomEvent_ApplicationDidEnterBackground);
 }

@@ -56,6 +56,8 @@ protected:
     void createTopUIItems() override;
     void createBottomUIItems() override;
     std::span<const PopupCheck> popupOrder() const override;
+    /// The town has room for every feature's button, as the level map has.
+    std::span<const HubButtonSlot> buttonSlots() const override { return kEveryButtonSlot; }
     bool runPopupCheck(PopupCheck check) override;
 
 private:
