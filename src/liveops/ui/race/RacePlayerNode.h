@@ -5,6 +5,7 @@
 #include "core/Prelude.h"
 #include "engine/input/Menu.h"
 #include "engine/scene/Node.h"
+#include "ui/pictures/ScopedSheet.h"
 
 namespace vantor2d {
 class VTLabelSpriteFrame;
@@ -54,6 +55,7 @@ private:
     void medalMenuItemAction(Node* sender);
     void claimMenuItemAction();
 
+    ScopedSheet sheet_{"RaceChallenge/RaceChallenge"};
     const RaceSkin* skin_ = nullptr;
     Retained<RacePlayer> racer_;
     float scale_ = 1;
