@@ -59,9 +59,11 @@ bool RaceBoard::init(float scale) {
 
     // Beneath the buttons, which take their touches first.
     tapMenu_ = place(Menu::create(), this, {0, 0}, anchor::kBottomLeft);
+    tapMenu_->setContentSize(getContentSize());
     auto* tapArea = makeGroup(inUnits(width() / scale), inUnits(height()));
     place(MenuItemSpriteExt::create(tapArea, [this] { boardAction(); }), tapMenu_);
     menu_ = place(Menu::create(), this, {0, 0}, anchor::kBottomLeft);
+    menu_->setContentSize(getContentSize());
 
     switch (race_->getStatus()) {
         case RaceStatus::Racing: createPlayer(); break;

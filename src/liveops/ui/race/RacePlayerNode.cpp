@@ -60,7 +60,9 @@ bool RacePlayerNode::init(RacePlayer* racer, float scale) {
     } else {
         createColumnBackground();
     }
+    // Its buttons are laid out in the node's own bounds.
     menu_ = place(Menu::create(), this, {0, 0}, anchor::kBottomLeft);
+    menu_->setContentSize(getContentSize());
 
     const bool lanes = skin_->lanes;
     const float bottom = lanes || scale_ < 1 ? 0 : inUnits(CommonUtil::getSafeBottomEdge());
