@@ -19,6 +19,8 @@ protected:
     static void clearBoard();
     /// "id|level…" as saves write it, on a tile.
     static MergeItemData* put(std::string_view text, int row, int col);
+    /// An item in a bubble, with its whole life ahead of it.
+    static MergeItemData* putBubble(ItemID id, ItemLevel level, int row, int col);
     /// A producer with so many items left before it recharges.
     static MergeItemData* putProducer(ItemID id, ItemLevel level, int capacity, int row, int col);
 
@@ -28,7 +30,7 @@ protected:
     void dragTile(int fromRow, int fromCol, int toRow, int toCol);
     /// Lets every item action on the board end.
     void settle();
-    MergeItemNode* node(int row, int col) const { return board_->getItemNode(row, col); }
+    MergeItemNode* node(int row, int col) const { return board_->getMergeItemNode(row, col); }
     /// "id_level" of the tile, "" for an empty one.
     static std::string itemAt(int row, int col);
 

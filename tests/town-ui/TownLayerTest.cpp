@@ -6,6 +6,7 @@
 #include "level/Level.h"
 #include "liveops/Reward.h"
 #include "merge/MergeConstants.h"
+#include "merge/ui/scene/MergeGameLayer.h"
 #include "town-ui/TownUiTest.h"
 #include "town/TownConfig.h"
 #include "town/ui/TownBuildingAlert.h"
@@ -24,10 +25,11 @@ protected:
         SceneRouter::add<route::Town>(
             [](const route::Town& to) { return TownLayer::scene(to.from, to.showBuildingAlert); });
         SceneRouter::add<route::LevelMap>([](const route::LevelMap& to) { return MainMenuLayer::scene(to.from); });
+        SceneRouter::add<route::MergeBoard>([](const route::MergeBoard&) { return MergeGameLayer::scene(); });
     }
 
-    TownLayer* enter(LayerType from = LayerType::None) {
-        town_ = TownLayer::create(from, false);
+    TownLayer* enter(LayerType from = LayerType::None, bool showBuildingAlert = false) {
+        town_ = TownLayer::create(from, showBuildingAlert);
         screen_ = town_;
         Stage::replaceScene(LayerBoard::builtSceneWith(town_));
         player::wait(0.1);
@@ -88,6 +90,22 @@ TEST_F(TownLayerTest, TwoLevelsOfXPGiveTwoLevelUpDialogsInARowAndThenTheOpenedBu
     EXPECT_TRUE(button->isEnabled());
     EXPECT_TRUE(settle());
     EXPECT_TRUE(town_->isLayerEnabled());
+}
+
+TEST_F(TownLayerTest, FromTheMergeBoardTheSuggestedBuildingOpensFirstWhenItCanBeUpgraded) {
+    earn(10);
+    earnLevels(1);
+    enter(LayerType::MergeBoard, true);
+    ASSERT_TRUE(player::waitUntil([] { return player::find<TownBuildingAlert>() != nullptr; }, 2));
+    EXPECT_EQ(player::find<TownBuildingAlert>()->getBuildingData(), town()->getCurrentBuildingData());
+    EXPECT_EQ(levelUpDialogs(), 0) << "before the level-up";
+}
+
+TEST_F(TownLayerTest, FromTheMergeBoardABuildingThatCannotBeUpgradedOpensNothing) {
+    earnLevels(1);
+    enter(LayerType::MergeBoard, true);
+    ASSERT_TRUE(player::waitUntil([] { return levelUpDialogs() == 1; }, 2));
+    EXPECT_EQ(player::find<TownBuildingAlert>(), nullptr);
 }
 
 TEST_F(TownLayerTest, XPArrivingWhileALevelUpDialogIsOpenOpensNoSecond) {
@@ -163,6 +181,35 @@ TEST_F(LockedTownTest, BeforeLevelElevenTheTownButtonOnlyNamesTheLevelThatOpensI
     EXPECT_NE(player::find(gameText("Locked.Info", kMergeUnlockLevel + 1)), nullptr);
     player::wait(1);
     EXPECT_EQ(dynamic_cast<MainMenuLayer*>(Stage::runningScene()->getChildByTag(kSceneLayerTag)), map);
+}
+
+TEST_F(TownLayerTest, XPFlightLooks) {
+    enter();
+    ASSERT_TRUE(settle());
+    earn(15);
+    map_->showTownBuildingAlert(building(kBakery));
+    player::wait(0.5);
+    player::tap(*player::find(mergeText("TownBuildingAlert.Upgrade")));
+    player::wait(0.45);
+    shoot("town-xp-flight");
+}
+
+TEST_F(LockedTownTest, LockedTipLooks) {
+    shootAtEveryShape("town-locked-tip", [this] {
+        auto* map = MainMenuLayer::createWithLevelID(LayerType::None, 1);
+        screen_ = map;
+        Stage::replaceScene(LayerBoard::builtSceneWith(map));
+        ASSERT_TRUE(player::waitUntil([map] { return map->isAutoPopupDone() && !map->hasAlert(); }, 10));
+        player::tap(*player::find("MergeCommon/button_town_locked.png"));
+        player::wait(0.6);
+    });
+}
+
+TEST_F(TownLayerTest, TheMergeButtonLeadsToTheMergeBoard) {
+    enter();
+    ASSERT_TRUE(settle());
+    player::tap(*player::find("MergeCommon/button_merge.png"));
+    EXPECT_TRUE(player::waitUntil([] { return player::find<MergeGameLayer>() != nullptr; }, 5));
 }
 
 TEST_F(TownLayerTest, Looks) {

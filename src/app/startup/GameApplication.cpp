@@ -14,8 +14,8 @@
 
 namespace plumvale {
 
-bool launchGame() {
-    return Application::launch(std::make_unique<GameApplication>());
+bool launchGame(bool developer) {
+    return Application::launch(std::make_unique<GameApplication>(developer));
 }
 
 GameApplication::~GameApplication() {
@@ -25,7 +25,7 @@ GameApplication::~GameApplication() {
 bool GameApplication::onLaunch() {
     setUpDisplay();
     connectScreens();
-    Stage::replaceScene(SplashLayer::scene(false));
+    Stage::replaceScene(SplashLayer::scene(developer_));
     return true;
 }
 

@@ -28,7 +28,7 @@ constexpr int kMapZOrder = 1;
 constexpr float kMinMapZoom = 0.8f;
 
 // The bottom row, in units from the panel's edges.
-constexpr float kButtonInset = 180;
+constexpr float kButtonInset = 180, kButtonStep = 320;
 
 // In seconds.
 constexpr float kChainRestart = 0.5f, kNextLevelUpDelay = 0.5f, kAfterUnlock = 1.5f;
@@ -150,7 +150,9 @@ void TownLayer::createBuildingLayer() {
             checkAutoPopup();
         }
     };
-    buildingLayer_->helpCallback = [this] { TownHelpAlert::create()->showInNode(this, AlertBoard::Animation::Scale); };
+    buildingLayer_->helpCallback = [this] {
+        if (TownHelpAlert* help = TownHelpAlert::create()) help->showInNode(this, AlertBoard::Animation::Scale);
+    };
     // While a finger is on the town, no button of the hub reacts.
     buildingLayer_->touchBeganCallback = [this] { setUILayerEnabled(false); };
     buildingLayer_->touchEndedCallback = [this] { setUILayerEnabled(true); };
@@ -197,9 +199,16 @@ void TownLayer::createBottomUIItems() {
     mapMenuItem_->setPosition(units(kButtonInset), middle);
     panel->addMenuItem(mapMenuItem_);
 
+    float mergeX = panel->width() - units(kButtonInset);
     if (Level* level = user()->getCurrentLevel()) {
         playMenuItem_ = addPlayMenuItem(level, [this] { playMenuItemAction(); });
+        mergeX -= units(kButtonStep);
     }
+    mergeMenuItem_ = MergeMenuItem::create();
+    mergeMenuItem_->setCallback([this] { mergeMenuItemAction(); });
+    mergeMenuItem_->setPosition(mergeX, middle);
+    mergeMenuItem_->setRepeatBonuceAction(true);
+    panel->addMenuItem(mergeMenuItem_);
 }
 
 void TownLayer::mapAction() {
@@ -209,6 +218,12 @@ void TownLayer::mapAction() {
     goTo(route::LevelMap{.from = LayerType::Town, .sectionID = known ? section : 0});
 }
 
+void TownLayer::mergeMenuItemAction() {
+    playEffect(SoundEffect::ButtonClick);
+    dismissBanner();
+    goTo(route::MergeBoard{});
+}
+
 void TownLayer::playMenuItemAction() {
     playEffect(SoundEffect::ButtonClick);
     onShowGameStartAlert();
@@ -216,6 +231,10 @@ void TownLayer::playMenuItemAction() {
 
 Vec2 TownLayer::getCollectBoosterPosition() const {
     return getBottomButtonRestingPosition(playMenuItem_);
+}
+
+Vec2 TownLayer::getCollectMergeItemPosition() const {
+    return getBottomButtonRestingPosition(mergeMenuItem_);
 }
 
 // The chain

@@ -11,6 +11,7 @@
 #include "ui/tips/GuideInfoNode.h"
 
 #include "support/LevelSceneTest.h"
+#include "support/Pixels.h"
 #include "ui/Kit.h"
 
 namespace plumvale {
@@ -112,6 +113,85 @@ TEST_F(TutorialTest, AGuideThatIsMissingOrHasNoFirstStepDoesNotHoldUpTheLevel) {
         play(guided);
         move();
         EXPECT_EQ(level().getConsumeMoves(), 1);
+    }
+}
+
+/// A step that points at a cell and has it swapped, and a step to read.
+constexpr char kArrowOnASwap[] = R"(<plist><dict><key>GuideID</key><integer>1</integer><key>Steps</key><dict>
+    <key>1</key><dict><key>StepID</key><integer>1</integer><key>PositionY</key><integer>800</integer>
+        <key>MaskPoints</key><array><string>2,2</string><string>2,3</string></array>
+        <key>TouchPoints</key><array><string>2,3</string><string>2,2</string></array>
+        <key>ArrowTilePoint</key><string>2,2</string></dict>
+    <key>2</key><dict><key>StepID</key><integer>2</integer><key>PositionY</key><integer>-650</integer>
+        <key>MaskGoals</key><true/></dict>
+</dict></dict></plist>)";
+
+TEST_F(TutorialTest, AfterASwapTheArrowBobsOnUntilTheNextStep) {
+    const TemporaryFolder overlay;
+    overlay.write("Config/Guide/Guide_1.plist", kArrowOnASwap);
+    std::vector<std::string> folders = Files::searchPaths();
+    folders.insert(folders.begin(), overlay.path());
+    Files::setSearchPaths(folders);
+    play(R"({"5": true, "6": {"1": 99}})");
+    player::wait(1.2);
+    ASSERT_NE(player::find("GuideNode/arrow.png"), nullptr);
+
+    player::swapCells(board(), kFrom, kTo);
+    ASSERT_TRUE(player::waitUntil([this] { return guide()->isBetweenSteps(); }, 2));
+    const Node* arrow = player::find("GuideNode/arrow.png");
+    ASSERT_NE(arrow, nullptr) << "the arrow stays while the board comes to rest";
+    const float y = arrow->getPosition().y;
+    player::wait(0.4);
+    EXPECT_NE(arrow->getPosition().y, y) << "and bobs";
+    settle();
+    player::wait(1.2);
+    EXPECT_EQ(guide()->getGuideStep()->getStepID(), 2);
+    EXPECT_EQ(player::find("GuideNode/arrow.png"), nullptr) << "the next step has none";
+}
+
+/// How bright the middle of a cell is drawn, from 0 to 255.
+double brightnessOf(const Screenshot& shot, Vec2 middle, float tile) {
+    double sum = 0;
+    int pixels = 0;
+    for (float dx = -tile / 4; dx <= tile / 4; dx += 2) {
+        for (float dy = -tile / 4; dy <= tile / 4; dy += 2) {
+            const Color color = shot.at(middle + Vec2(dx, dy));
+            sum += (color.r + color.g + color.b) / 3.0;
+            ++pixels;
+        }
+    }
+    return sum / pixels;
+}
+
+TEST_F(TutorialTest, TheStepAfterASpecialIsMadeLightsItWhereverItHasFallen) {
+    for (const int levelID : {2, 3, 6}) {
+        SCOPED_TRACE(levelID);
+        reachLevel(levelID);
+        play(user()->getCurrentLevel());
+        player::wait(1.2);
+        player::takeTurn(scene());
+        settle();
+        player::wait(1.2);
+        ASSERT_NE(guide(), nullptr);
+        ASSERT_EQ(guide()->getGuideStep()->getStepID(), 2);
+        TilePoints specials;
+        for (const TilePoint cell : level().getWindowCells()) {
+            if (level().getElementDataAt(cell) && level().getElementDataAt(cell)->isEffect()) specials.push_back(cell);
+        }
+        ASSERT_FALSE(specials.empty());
+        const float tile = board().getTileSize();
+        const auto middleOf = [this](TilePoint cell) {
+            return board().getTilePositionToWorldSpace(cell.getRow(), cell.getCol());
+        };
+        shoot(util::Format("guide-special-{0}", levelID));
+        const Screenshot during;
+        tap(gameText("Guide.Skip"));
+        player::wait(1);
+        const Screenshot after;
+        for (const TilePoint cell : specials) {
+            EXPECT_GT(brightnessOf(during, middleOf(cell), tile), 0.8 * brightnessOf(after, middleOf(cell), tile))
+                << "the special at " << cell.toString() << " is lit";
+        }
     }
 }
 
