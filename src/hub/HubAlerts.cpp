@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "app/DataManager.h"
 #include "app/user/AdData.h"
 #include "app/user/ProfileData.h"
@@ -28,6 +30,16 @@ const HubAlertOptions kStoreHosting{
 std::function<AlertBoard*()>& energyStoreMaker() {
     static std::function<AlertBoard*()> maker;
     return maker;
+}
+
+/// The texts of keys parted by '\n', a line each.
+std::string subtitleOf(std::string_view keys) {
+    std::string text;
+    for (const auto key : std::views::split(keys, '\n')) {
+        if (!text.empty()) text += '\n';
+        text += gameText(std::string_view(key.begin(), key.end()));
+    }
+    return text;
 }
 
 bool hostsBanner(LayerType type) {
@@ -76,7 +88,7 @@ bool MainLayerBoard::claimLeftoverRewards(LeftoverRewards leftovers) {
     if (leftovers.finished) leftovers.finished();
     DataManager::saveUserData();
     ClaimRewardsLayer* layer = ClaimRewardsLayer::create(merged);
-    if (layer && !leftovers.subtitle.empty()) layer->setSubtitle(gameText(leftovers.subtitle));
+    if (layer && !leftovers.subtitle.empty()) layer->setSubtitle(subtitleOf(leftovers.subtitle));
     return openAlert(layer, {.restart = HubAlertOptions::Restart::Always,
                              .closed = std::move(leftovers.closed),
                              .restartSeconds = kLeftoversRestartSeconds});

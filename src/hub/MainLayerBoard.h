@@ -45,7 +45,7 @@ struct HubAlertOptions {
 struct LeftoverRewards {
     RewardList rewards;
     TACoinBonus source;
-    /// A key of the game's texts, shown under the title.
+    /// A key of the game's texts, shown under the title; several keys go on a line each, parted by '\n'.
     std::string subtitle;
     /// Marks them paid in the feature's record. It runs before the save that holds the goods, so that one save holds
     /// both and no kill can pay them twice.
@@ -137,6 +137,16 @@ public:
     /// Whether a start dialog may offer a booster for a video; asks for one when none is ready.
     static bool offersStartVideo();
 
+    // The merge game's pinata party: HubPinataParty.cpp. Its entry shows the party's start and end; the merge board,
+    // which has the bats in sight, shows them its own way.
+
+    /// True when the hub has opened the party's start itself.
+    virtual bool showPinataPartyStartAlert() { return false; }
+    /// Before the end of a party whose time is up: the bats still on the board and in the inventories join the party's.
+    virtual void onPinataPartyWillFinish();
+    /// The party has been closed.
+    virtual void onPinataPartyDidFinish() {}
+
     // Purchases: HubPurchases.cpp
 
     /// Shows what was bought, and then looks for a purchase still waiting.
@@ -224,6 +234,9 @@ protected:
     virtual bool runPopupCheck(PopupCheck check);
     /// The top bar in the middle of the top panel, its counters opening the stores and its gear the settings.
     MainTopCommonPanel* createTopCommonPanel(MainTopCommonPanel::Layout layout);
+
+    /// Levels and the other screens come back to this hub from now on, also after a relaunch.
+    void becomeMainHub();
 
     // App events: HubEvents.cpp. A hub that wants them calls `listenToAppEvents` from its constructor.
     void listenToAppEvents();

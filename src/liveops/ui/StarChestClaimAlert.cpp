@@ -260,7 +260,7 @@ void StarChestClaimAlert::claimMenuItemAction() {
     // A video can end a moment before Claim is tapped, while its card is still to come: it pays all the same, and
     // once.
     if (video_ && video_->isVideoCompleted()) videoCoins();
-    // The video's coins go into the chest's own save: with a save of their own, a kill between the two lost them.
+    // The video's coins are saved with the chest's claim.
     if (videoCoins_) DataManager::currentUser()->claimReward(videoCoins_, TACoinBonus::StarChestVideo, false);
     chest->claimChestReward();
 

@@ -9,8 +9,9 @@ namespace plumvale {
 namespace {
 
 constexpr float kBarY = 84, kIconY = 210;
+/// Wide enough for "Town level" to be read in every language.
 constexpr LabelStyle kUnlockLevelStyle{
-    .size = 50, .color = {255, 248, 236}, .outline = {{137, 73, 59}, 4}, .fitWidth = 200};
+    .size = 50, .color = {255, 248, 236}, .outline = {{137, 73, 59}, 4}, .fitWidth = 280};
 
 // In seconds.
 constexpr float kPopSeconds = 0.3f, kPopFadeSeconds = 0.2f;
@@ -80,7 +81,8 @@ void TownBuildingBuildItem::showBuild() {
     const int progress = building_->getUpgradeProgress();
     build_->bar->setPercentage(static_cast<float>(progress));
     build_->percent->setString(util::Format("{0}%", progress));
-    setEnabled(true);
+    // A hidden button waits for its pop-in.
+    setEnabled(!isHidden_);
 }
 
 void TownBuildingBuildItem::showBuildParts(bool shown) {
@@ -99,6 +101,7 @@ void TownBuildingBuildItem::showLockedParts(bool shown) {
 }
 
 void TownBuildingBuildItem::showAction() {
+    isHidden_ = false;
     setScale(0);
     setOpacity(0);
     stopAllActions();
@@ -113,6 +116,7 @@ void TownBuildingBuildItem::popIn(float delay) {
 }
 
 void TownBuildingBuildItem::hiddenAction() {
+    isHidden_ = true;
     stopAllActions();
     setEnabled(false);
     run(act::sineOut(act::group(act::scaleTo(kHideSeconds, 0), act::fadeOut(kHideFadeSeconds))));

@@ -107,7 +107,7 @@ void TownLayer::load() {
 
 bool TownLayer::createView() {
     if (!MainLayerBoard::createView()) return false;
-    user()->setMainLayerType(LayerType::Town);
+    becomeMainHub();
     createBuildingLayer();
     alignMenuItems();
     // The chain of pop-ups enables the town.
@@ -122,6 +122,7 @@ void TownLayer::createBuildingLayer() {
     buildingLayer_ = place(TownBuildingLayer::create(std::max(getFitScale(), kMinMapZoom)), this, Vec2(),
                            {anchor::kBottomLeft, kMapZOrder});
     if (!buildingLayer_) return;
+    if (const MainTopCommonPanel* bar = getTopCommonPanel()) buildingLayer_->alertCeiling = bar->getWorldBox().bottom();
     buildingLayer_->collectRewardCallback = [this](Reward* reward, Vec2 at) { onCollectUpgradeReward(reward, at); };
     buildingLayer_->buildingAlertShownCallback = [this] {
         disableLayer();
@@ -149,7 +150,9 @@ void TownLayer::createBuildingLayer() {
             checkAutoPopup();
         }
     };
-    buildingLayer_->helpCallback = [this] { TownHelpAlert::create()->showInNode(this, AlertBoard::Animation::Scale); };
+    buildingLayer_->helpCallback = [this] {
+        if (TownHelpAlert* help = TownHelpAlert::create()) help->showInNode(this, AlertBoard::Animation::Scale);
+    };
     // While a finger is on the town, no button of the hub reacts.
     buildingLayer_->touchBeganCallback = [this] { setUILayerEnabled(false); };
     buildingLayer_->touchEndedCallback = [this] { setUILayerEnabled(true); };
