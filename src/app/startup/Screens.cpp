@@ -13,6 +13,7 @@
 #include "liveops/ui/LiveOpsEntries.h"
 #include "merge/ui/MergeDialogs.h"
 #include "merge/ui/MergeScreens.h"
+#include "merge/ui/guide/MergeGuideLayer.h"
 #include "merge/ui/orders/MergeOrderLayer.h"
 #include "merge/ui/scene/MergeGameLayer.h"
 #include "store/results/PurchaseResults.h"
@@ -59,6 +60,8 @@ void connectScreens() {
         return scene ? scene : SceneRouter::scene(route::LevelMap{});
     });
     SceneRouter::add<route::DeveloperMenu>([](const route::DeveloperMenu&) { return TestLayer::scene(); });
+    MergeScreens::add<merge_screen::Guide>(
+        [](const merge_screen::Guide& guide) { return MergeGuideLayer::create(guide.data, guide.scale); });
     MergeScreens::add<merge_screen::OrderBar>(
         [](const merge_screen::OrderBar& bar) { return MergeOrderLayer::create(bar.page, bar.scale); });
     connectPurchaseResultAlerts();
