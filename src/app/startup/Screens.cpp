@@ -13,6 +13,7 @@
 #include "liveops/ui/LiveOpsEntries.h"
 #include "merge/ui/MergeDialogs.h"
 #include "merge/ui/MergeScreens.h"
+#include "merge/ui/guide/MapMergeGuide.h"
 #include "merge/ui/guide/MergeGuideLayer.h"
 #include "merge/ui/orders/MergeOrderLayer.h"
 #include "merge/ui/scene/MergeGameLayer.h"
@@ -67,6 +68,7 @@ void connectScreens() {
     connectPurchaseResultAlerts();
     connectMergeDialogs();
     // The order in which the hubs ask them.
+    HubEntry::add(makeMapMergeGuideEntry);
     addLiveOpsEntries();
     addHubEntries();
 }

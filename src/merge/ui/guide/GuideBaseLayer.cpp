@@ -6,6 +6,7 @@
 #include "game/guide/GuidePointers.h"
 #include "ui/Kit.h"
 #include "ui/layout/GridNode.h"
+#include "ui/layout/Reparent.h"
 
 namespace plumvale {
 namespace {
@@ -49,7 +50,13 @@ void GuideBaseLayer::createSkipMenuItem() {
 }
 
 void GuideBaseLayer::addMenuItem(MenuItemSpriteExt* item) {
-    if (item) menu_->addChild(item);
+    if (!item) return;
+    if (!item->getParent()) return menu_->addChild(item);
+    // On the same spot of the screen, and as large as it was there.
+    const float scale = item->getParent()->toWorldTransform().xAxis.length() * item->getOriginalScale();
+    reparent(item, menu_);
+    item->setOriginalScale(scale);
+    item->setScale(scale);
 }
 
 void GuideBaseLayer::setShowShadowLayer(bool show) {
