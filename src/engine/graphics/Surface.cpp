@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/graphics/RenderTarget.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/View.h"
 
 namespace engine {
@@ -85,6 +86,17 @@ std::optional<Image> Surface::screenshot() {
     return target.readPixels();
 }
 
+std::optional<Image> Surface::picture(Node& node, Size size) {
+    if (!currentSurface) openHidden();
+    if (!currentSurface) return std::nullopt;
+
+    const ReleasePool pool;
+    RenderTarget* target = RenderTarget::create(size);
+    Renderer& renderer = currentSurface->parts_->renderer;
+    target->capture(renderer, [&] { node.visit(renderer, {}); });
+    return target->readPixels();
+}
+
 void Surface::openHidden() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreenDriver, SDL_HINT_OVERRIDE);
     // Nobody reads SDL's events here, so it must not turn SIGTERM into one.
@@ -140,7 +152,8 @@ void Surface::setTitle(const std::string& title) {
 }
 
 void Surface::present() {
-    parts_->renderer.drawStage();
+    const float frameWidth = View::frameSize().width;
+    parts_->renderer.drawStage(0, frameWidth > 0 ? pixelSize().width / frameWidth : 1);
     SDL_GL_SwapWindow(parts_->window.get());
 }
 
