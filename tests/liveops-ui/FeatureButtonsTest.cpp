@@ -18,6 +18,7 @@ TEST_F(FeatureButtonsTest, EveryOfferStandsInTheRightColumnInItsOrder) {
     addLiveOpsEntries();
     addHubEntries();
     addEntry({.slot = HubButtonSlot::VideoSpin});
+    fetchServerTime();
     startCoupon();
     luckyCoupon()->didAutoShow();
     startSpecialOffer();
@@ -35,8 +36,10 @@ TEST_F(FeatureButtonsTest, EveryOfferStandsInTheRightColumnInItsOrder) {
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"StarChestMenuItem", "PiggyBankMenuItem", "SpecialOfferMenuItem",
                                                "LuckyCouponMenuItem"}));
-    ASSERT_EQ(hub_->getMenuItems(DirectionType::Left).size(), 2u);
-    EXPECT_EQ(player::className(*hub_->getMenuItems(DirectionType::Left).front()), "DailyBonusMenuItem");
+    std::vector<std::string> left;
+    for (const auto& item : hub_->getMenuItems(DirectionType::Left)) left.push_back(player::className(*item));
+    // The coupon needs a player past the level of the missions.
+    EXPECT_EQ(left, (std::vector<std::string>{"DailyBonusMenuItem", "MainMenuItem", "MissionItem"}));
 }
 
 }  // namespace

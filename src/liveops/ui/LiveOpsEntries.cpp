@@ -11,6 +11,7 @@ void addLiveOpsEntries() {
     HubEntry::add(makeDailyBonusEntry);
     HubEntry::add(makeStarChestEntry);
     HubEntry::add(makeUpdateRewardEntry);
+    HubEntry::add(makeMissionsEntry);
 }
 
 void addMissionBanner() {

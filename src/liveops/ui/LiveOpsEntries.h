@@ -13,6 +13,7 @@ void addLiveOpsEntries();
 void addMissionBanner();
 
 std::unique_ptr<HubEntry> makeDailyBonusEntry(MainLayerBoard& hub);
+std::unique_ptr<HubEntry> makeMissionsEntry(MainLayerBoard& hub);
 std::unique_ptr<HubEntry> makeStarChestEntry(MainLayerBoard& hub);
 std::unique_ptr<HubEntry> makeUpdateRewardEntry(MainLayerBoard& hub);
 
