@@ -6,7 +6,11 @@
 #include "hub/map/MainMenuLayer.h"
 #include "hub/unlimited/UnlimitedLevelsLayer.h"
 #include "liveops/ui/LiveOpsEntries.h"
+#include "merge/ui/MergeDialogs.h"
+#include "merge/ui/MergeScreens.h"
+#include "merge/ui/orders/MergeOrderLayer.h"
 #include "store/results/PurchaseResults.h"
+#include "town/ui/TownLayer.h"
 
 namespace plumvale {
 
@@ -20,9 +24,14 @@ void connectScreens() {
         }
         return MainMenuLayer::scene(to.from);
     });
+    SceneRouter::add<route::Town>(
+        [](const route::Town& to) { return TownLayer::scene(to.from, to.showBuildingAlert); });
     SceneRouter::add<route::UnlimitedLevels>(
         [](const route::UnlimitedLevels&) { return UnlimitedLevelsLayer::scene(); });
+    MergeScreens::add<merge_screen::OrderBar>(
+        [](const merge_screen::OrderBar& bar) { return MergeOrderLayer::create(bar.page, bar.scale); });
     connectPurchaseResultAlerts();
+    connectMergeDialogs();
     // The order in which the hubs ask them.
     addLiveOpsEntries();
     addHubEntries();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Prelude.h"
 #include "engine/scene/Layer.h"
 
 namespace plumvale {

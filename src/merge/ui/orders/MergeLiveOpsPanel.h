@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "engine/graphics/Sprite.h"
 #include "merge/ui/orders/MergeLiveOpsPanelType.h"
 #include "ui/menus/MenuItemSpriteExt.h"
 
@@ -11,6 +10,7 @@ namespace plumvale {
 class AnimateLabel;
 class MergeTempInventoryData;
 class PinataPartyData;
+class SpriteExt;
 class TimerLabel;
 
 /// A side panel of the orders bar: a button of a fixed size with art of its own. The bar decides when it shows.
@@ -57,8 +57,8 @@ protected:
 
 private:
     Retained<MergeTempInventoryData> tempInventoryData_;
-    Sprite* itemSprite_ = nullptr;
-    Sprite* arrowSprite_ = nullptr;
+    SpriteExt* itemSprite_ = nullptr;
+    SpriteExt* arrowSprite_ = nullptr;
 };
 
 /// The pinata party: the pinata that hangs now, the player's bats and the time left.
@@ -78,7 +78,7 @@ public:
 
 private:
     Retained<PinataPartyData> pinataPartyData_;
-    Sprite* pinataSprite_ = nullptr;
+    SpriteExt* pinataSprite_ = nullptr;
     AnimateLabel* batCountLabel_ = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/Prelude.h"
 #include "engine/scene/Layer.h"
 #include "merge/MergeTypes.h"
 #include "merge/ui/TipType.h"

@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "core/Prelude.h"
 #include "engine/scene/Node.h"
 #include "merge/orders/MergeOrderData.h"
 
