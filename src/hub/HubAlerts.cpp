@@ -34,6 +34,12 @@ bool hostsBanner(LayerType type) {
     return type == LayerType::LevelMap || type == LayerType::Town;
 }
 
+std::string joinedTexts(const std::vector<std::string>& keys) {
+    std::string lines;
+    for (const std::string& key : keys) lines += (lines.empty() ? "" : "\n") + gameText(key);
+    return lines;
+}
+
 }  // namespace
 
 void MainLayerBoard::showAlertInLayer(AlertBoard* alert, bool hideTopAndBottom, bool hideSides) {
@@ -76,7 +82,7 @@ bool MainLayerBoard::claimLeftoverRewards(LeftoverRewards leftovers) {
     if (leftovers.finished) leftovers.finished();
     DataManager::saveUserData();
     ClaimRewardsLayer* layer = ClaimRewardsLayer::create(merged);
-    if (layer && !leftovers.subtitle.empty()) layer->setSubtitle(gameText(leftovers.subtitle));
+    if (layer && !leftovers.subtitle.empty()) layer->setSubtitle(joinedTexts(leftovers.subtitle));
     return openAlert(layer, {.restart = HubAlertOptions::Restart::Always,
                              .closed = std::move(leftovers.closed),
                              .restartSeconds = kLeftoversRestartSeconds});

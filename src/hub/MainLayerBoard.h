@@ -45,8 +45,8 @@ struct HubAlertOptions {
 struct LeftoverRewards {
     RewardList rewards;
     TACoinBonus source;
-    /// A key of the game's texts, shown under the title.
-    std::string subtitle;
+    /// Keys of the game's texts, shown under the title a line each.
+    std::vector<std::string> subtitle;
     /// Marks them paid in the feature's record. It runs before the save that holds the goods, so that one save holds
     /// both and no kill can pay them twice.
     std::function<void()> finished{};

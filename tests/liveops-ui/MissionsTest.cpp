@@ -180,6 +180,7 @@ TEST_F(MissionsTest, AWeekThatEndedPaysWhatWasLeftOnce) {
     EXPECT_GT(paid, 0) << "the login's coins";
     EXPECT_FALSE(data()->isActive());
     player::wait(2);
+    shoot("missions-leftovers");
     tap(gameText("Common.Claim"));
     player::wait(1.5);
     EXPECT_FALSE(button()->isVisible());

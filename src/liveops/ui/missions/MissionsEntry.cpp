@@ -52,17 +52,18 @@ private:
         hub_.delayCheckAutoPopup(kChainRestartSeconds);
     }
 
-    /// Pays what a week that is over left unclaimed. Without the server's time nobody knows that it is over.
+    /// Pays what a week that is over left unclaimed, and hides the button once it has gone. Without the server's time
+    /// nobody knows that it is over.
     bool checkMissionFinished() {
         MissionData* data = missions();
         if (!VTDateOnline::isUpdated() || !data->isExpired()) return false;
         const RewardList owed = data->getUnclimedRewards();
         if (owed.empty()) return false;
-        // Finished in the save that pays, so that a kill can neither lose the rewards nor pay them twice.
-        data->claimUnclaimedRewards();
-        if (!hub_.claimLeftoverRewards(owed, TACoinBonus::Mission)) return false;
-        hub_.hideMenuItem(item_);
-        return true;
+        return hub_.claimLeftoverRewards({.rewards = owed,
+                                          .source = TACoinBonus::Mission,
+                                          .subtitle = {"Mission.finished", "Common.UnclaimedRewards"},
+                                          .finished = [data] { data->claimUnclaimedRewards(); },
+                                          .closed = [this] { hub_.hideMenuItem(item_); }});
     }
 };
 
