@@ -8,7 +8,9 @@ namespace plumvale {
 
 void addLiveOpsEntries() {
     addMissionBanner();
+    // The daily bonus comes back first; the welcome-back gift, after it.
     HubEntry::add(makeDailyBonusEntry);
+    HubEntry::add(makeWelcomeBackEntry);
     HubEntry::add(makeStarChestEntry);
     HubEntry::add(makeUpdateRewardEntry);
     HubEntry::add(makeMissionsEntry);
