@@ -8,6 +8,7 @@
 #include "town/TownBuildingData.h"
 #include "town/TownConfig.h"
 #include "town/TownData.h"
+#include "town/ui/LinedHeading.h"
 #include "ui-lib/scroll/VTScrollMenu.h"
 #include "ui-lib/scroll/VTScrollPageLayer.h"
 #include "ui/Widgets.h"
@@ -161,11 +162,8 @@ bool TownBuildingAlert::createView() {
     }
     createSteps();
     const Rows& rows = totalSteps_ == 1 ? kOneStepRows : kStepsRows;
-    auto* caption =
-        GridNode::create(units(50), SpriteExt::createWithSpriteFrameName("TownBuildingAlert/parting_line.png"),
-                         makeText(mergeText("TownBuildingAlert.Rewards"), kCaptionStyle),
-                         SpriteExt::createWithSpriteFrameName("TownBuildingAlert/parting_line.png"));
-    caption->getChildren().back()->setScaleX(-1);
+    auto* caption = makeLinedHeading(makeText(mergeText("TownBuildingAlert.Rewards"), kCaptionStyle),
+                                     "TownBuildingAlert/parting_line.png", 50);
     place(caption, this, {kMid, rows.caption});
     updateRewards();
     updateUpgradeMenuItem();

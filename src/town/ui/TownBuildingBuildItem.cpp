@@ -80,7 +80,8 @@ void TownBuildingBuildItem::showBuild() {
     const int progress = building_->getUpgradeProgress();
     build_->bar->setPercentage(static_cast<float>(progress));
     build_->percent->setString(util::Format("{0}%", progress));
-    setEnabled(true);
+    // A hidden button waits for its pop-in.
+    setEnabled(!isHidden_);
 }
 
 void TownBuildingBuildItem::showBuildParts(bool shown) {
@@ -99,6 +100,7 @@ void TownBuildingBuildItem::showLockedParts(bool shown) {
 }
 
 void TownBuildingBuildItem::showAction() {
+    isHidden_ = false;
     setScale(0);
     setOpacity(0);
     stopAllActions();
@@ -113,6 +115,7 @@ void TownBuildingBuildItem::popIn(float delay) {
 }
 
 void TownBuildingBuildItem::hiddenAction() {
+    isHidden_ = true;
     stopAllActions();
     setEnabled(false);
     run(act::sineOut(act::group(act::scaleTo(kHideSeconds, 0), act::fadeOut(kHideFadeSeconds))));

@@ -60,6 +60,8 @@ private:
     std::optional<BuildParts> build_;
     std::optional<LockedParts> locked_;
     LabelExt* unlockLevelLabel_ = nullptr;
+    /// Between `hiddenAction` and `showAction`.
+    bool isHidden_ = false;
 };
 
 }  // namespace plumvale

@@ -195,6 +195,18 @@ void TownBuildingLayer::showTownBuildingAlert(TownBuildingData* building) {
     if (buildingAlertShownCallback) buildingAlertShownCallback();
     const Vec2 view = at + Vec2(0, alert->height() / 2 - units(kAlertViewDrop));
     scrollAndZoomContainerPositionToCenter(view, initialZoomScale_, kAlertScrollSeconds);
+    fitUnderCeiling(alert, view);
+}
+
+void TownBuildingLayer::fitUnderCeiling(AlertBoard* alert, Vec2 view) const {
+    if (alertCeiling <= 0) return;
+    // Near the top of the town the map stops scrolling before the dialog is in the middle.
+    const float zoom = std::min(initialZoomScale_, getMaxZoomScale());
+    const float lowest = getContentSize().height - getScrollSize().height * zoom;
+    const float offset = std::clamp(getContentSize().height / 2 - view.y * zoom, std::min(lowest, 0.f), 0.f);
+    const float bottom = offset + alert->getPosition().y * zoom;
+    const float room = alertCeiling - bottom, needed = alert->height() * zoom;
+    if (room < needed && room > 0) alert->setScale(room / needed);
 }
 
 }  // namespace plumvale

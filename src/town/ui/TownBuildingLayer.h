@@ -5,9 +5,11 @@
 
 #include "hub/map/MapTouchLayer.h"
 #include "liveops/Reward.h"
+#include "ui/pictures/ScopedSheet.h"
 
 namespace plumvale {
 
+class AlertBoard;
 class TownBuildingBuildItem;
 class TownBuildingData;
 class TownBuildingLockedNode;
@@ -30,6 +32,8 @@ public:
     std::function<void(Reward*, Vec2 worldPoint)> collectRewardCallback;
     /// Handed to each upgrade dialog, for its help button.
     std::function<void()> helpCallback;
+    /// How high on screen an upgrade dialog may reach, in points: the hub's top bar stays over the map.
+    float alertCeiling = 0;
 
     /// At `zoomScale`, which the map can pinch to half and to twice. Null when it cannot be laid out.
     static TownBuildingLayer* create(float zoomScale);
@@ -65,7 +69,11 @@ private:
     void replaceBuildingNode(TownBuildingData* building);
     void moveBuildItem(TownBuildingData* building);
     void playBuildAnimation(const TownBuildingData& building);
+    /// Shrinks a dialog that would reach past `alertCeiling` once the map has scrolled to `view` at the initial zoom.
+    void fitUnderCeiling(AlertBoard* alert, Vec2 view) const;
 
+    /// The build buttons' pictures.
+    ScopedSheet sheet_{"TownLayer/TownLayer/TownLayer"};
     float initialZoomScale_ = 1;
     std::map<int, Retained<TownBuildingNode>> buildingNodes_;
     std::map<int, Retained<TownBuildingLockedNode>> lockedNodes_;

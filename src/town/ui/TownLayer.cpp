@@ -122,6 +122,7 @@ void TownLayer::createBuildingLayer() {
     buildingLayer_ = place(TownBuildingLayer::create(std::max(getFitScale(), kMinMapZoom)), this, Vec2(),
                            {anchor::kBottomLeft, kMapZOrder});
     if (!buildingLayer_) return;
+    if (const MainTopCommonPanel* bar = getTopCommonPanel()) buildingLayer_->alertCeiling = bar->getWorldBox().bottom();
     buildingLayer_->collectRewardCallback = [this](Reward* reward, Vec2 at) { onCollectUpgradeReward(reward, at); };
     buildingLayer_->buildingAlertShownCallback = [this] {
         disableLayer();

@@ -3,6 +3,7 @@
 #include "app/DataManager.h"
 #include "town/TownConfig.h"
 #include "town/TownData.h"
+#include "town/ui/LinedHeading.h"
 #include "ui-lib/widgets/VTLabelSpriteFrame.h"
 #include "ui/Widgets.h"
 #include "ui/animation/UISpineAnimation.h"
@@ -32,12 +33,6 @@ TownLevel* townLevel() {
     return DataManager::currentTownData()->getTownLevel();
 }
 
-SpriteExt* partingLine(bool mirrored) {
-    SpriteExt* line = SpriteExt::createWithSpriteFrameName("TownLevelUpAlert/parting_line.png");
-    if (mirrored) line->setScaleX(-1);
-    return line;
-}
-
 }  // namespace
 
 TownLevelUpAlert::TownLevelUpAlert() : AlertBoard({.containerSize = kScreen}) {}
@@ -58,8 +53,8 @@ bool TownLevelUpAlert::createView() {
         place(number, title_, {kMid, kNumberY});
     }
 
-    auto* heading = GridNode::create(units(60), partingLine(true), makeLabel("Common.Reward", kRewardTitleStyle),
-                                     partingLine(false));
+    GridNode* heading =
+        makeLinedHeading(makeLabel("Common.Reward", kRewardTitleStyle), "TownLevelUpAlert/parting_line.png", 60);
     heading->setPerfectWidth(units(1260));
     rewardTitle_ = place(heading, this, kCentered);
 
