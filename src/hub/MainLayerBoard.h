@@ -192,6 +192,9 @@ public:
     bool isAutoPopupDone() const { return autoPopupDone_; }
     /// Ends the chain before its end: the screen is the player's.
     void endAutoPopup();
+    /// Once the chain has ended, asks the entries in turn whether something should open now, until one opens it.
+    /// An open complaint about the network goes first; any other open dialog keeps them waiting.
+    void resumeAfterPopups(HubResume reason);
     bool checkUnlockBooster();
     bool checkNewVersion();
     bool checkPersonalizedAds();
@@ -247,7 +250,6 @@ private:
     std::vector<UIPanel*> panels() const;
     void finishAutoPopup();
     bool runHubCheck(PopupCheck check);
-    void resumeAfterPopups(HubResume reason);
     void purchaseCompletedCallback(IAPTransaction* transaction);
     void listenToPurchases();
     /// A mission completed while the hub is on stage shows its banner.

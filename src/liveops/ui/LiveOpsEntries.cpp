@@ -8,6 +8,7 @@ namespace plumvale {
 
 void addLiveOpsEntries() {
     addMissionBanner();
+    HubEntry::add(makeDailyBonusEntry);
     HubEntry::add(makeStarChestEntry);
     HubEntry::add(makeUpdateRewardEntry);
 }
