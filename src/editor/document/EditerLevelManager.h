@@ -3,17 +3,15 @@
 #include <map>
 #include <string>
 
+#include "app/GameConstants.h"
 #include "editor/document/EditerLevelCfg.h"
+#include "liveops/modes/ChallengeLevelsData.h"
 
 namespace plumvale {
 
-/// The shipped levels and challenges: the editor always counts at least these.
-inline constexpr int kMaxLevelID = 3050;
-inline constexpr int kMaxChallengeID = 6;
-inline constexpr int kChallengeLevelCount = 13;
-
 /// The level editor's store of documents. It counts the levels and challenges that the editor's folder and the
-/// package hold, keeps every document that it hands out until told to drop it, and writes them back.
+/// package hold, never fewer than the game ships, keeps every document that it hands out until told to drop it, and
+/// writes them back.
 ///
 /// A level's file is "Level/Level_N.plist" in the data folder, else "ConfigDev/Level/Level_N.plist" in the package;
 /// a challenge's levels are in "ChallengeLevel_C/" below each. A document read from the package is marked so.
