@@ -10,6 +10,7 @@
 #include "engine/system/Application.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Random.h"
+#include "game/dialogs/leave/QuitLevelAlert.h"
 #include "game/dialogs/success/SuccessVideoMenuItem.h"
 #include "game/scene/GameLayer.h"
 #include "host/player/Player.h"
@@ -118,9 +119,10 @@ std::vector<MenuItem*> buttonsIn(const Node& dialog) {
     return buttons;
 }
 
-/// Quitting would end the run before its time: the quit dialog is always answered with "Play On".
-Node* stayInTheGame() {
-    const QuitGameAlert* dialog = player::find<QuitGameAlert>();
+/// The "Play On" of an open dialog of that class, if there is one.
+template <class Dialog>
+Node* playOnIn() {
+    const Dialog* dialog = player::find<Dialog>();
     if (!dialog) return nullptr;
     const auto buttons = buttonsIn(*dialog);
     const auto stay = std::ranges::find_if(
@@ -128,9 +130,17 @@ Node* stayInTheGame() {
     return stay == buttons.end() ? nullptr : *stay;
 }
 
-/// The button that says no, as "Cancel" or "Later"; on the quit dialog that is "Quit", which is never pressed.
+/// Quitting would end the run before its time: the quit dialog is always answered with "Play On".
+Node* stayInTheGame() {
+    return playOnIn<QuitGameAlert>();
+}
+
+/// The button that says no, as "Cancel" or "Later". On the quit dialogs that is "Quit", which is never pressed: the
+/// way home neither ends the run nor loses a level.
 Node* negativeButton() {
-    return player::find<QuitGameAlert>() ? stayInTheGame() : player::find<NegativeAlertMenuItem>();
+    if (player::find<QuitGameAlert>()) return stayInTheGame();
+    if (player::find<QuitLevelAlert>()) return playOnIn<QuitLevelAlert>();
+    return player::find<NegativeAlertMenuItem>();
 }
 
 /// Whether a button answers its dialog, as the counters at its top, which open the store, and a video offer do not.

@@ -24,12 +24,20 @@ public:
     virtual void setEnabled(bool enabled) = 0;
 };
 
-/// The banner that announces a completed mission over the level.
+/// The banner that announces a completed mission, over the level and on the hubs.
 class MissionBannerBase : public Node {
 public:
     /// Slides in, and in the end removes itself.
     virtual void showAction() = 0;
 };
+
+/// Where a screen shows the banner: above everything else, and one at a time.
+constexpr int kMissionBannerZ = 10'000;
+constexpr int kMissionBannerTag = 56789;
+
+/// Shows the banner of a completed mission, made by `LevelExtras::missionBanner`, unless the screen shows one already.
+/// A null mission is ignored.
+void showMissionBanner(Node* screen, Mission* mission, float scale);
 
 /// What the events add to a level's scene and dialogs. Their screens are built on top of these, so start-up says how
 /// each piece is made. A piece without a maker is left out.

@@ -19,10 +19,16 @@
 namespace plumvale {
 namespace {
 
-constexpr float kChainRestartSeconds = 0.5f;
+/// After the leftovers of a feature, the chain gives the counters time to take what flew.
+constexpr float kLeftoversRestartSeconds = 1;
 
 const HubAlertOptions kStoreHosting{
     .hideTopAndBottom = true, .hideSides = true, .restart = HubAlertOptions::Restart::UnlessPurchased, .selling = true};
+
+std::function<AlertBoard*()>& energyStoreMaker() {
+    static std::function<AlertBoard*()> maker;
+    return maker;
+}
 
 bool hostsBanner(LayerType type) {
     return type == LayerType::LevelMap || type == LayerType::Town;
@@ -52,7 +58,7 @@ bool MainLayerBoard::openAlert(AlertBoard* alert, HubAlertOptions options) {
         const bool purchased = selling && selling->isPurchaseSuccess();
         if (options.restart == HubAlertOptions::Restart::Always ||
             (options.restart == HubAlertOptions::Restart::UnlessPurchased && !purchased)) {
-            delayCheckAutoPopup(kChainRestartSeconds);
+            delayCheckAutoPopup(options.restartSeconds);
         }
     };
     alert->showInNode(this, true);
@@ -61,14 +67,19 @@ bool MainLayerBoard::openAlert(AlertBoard* alert, HubAlertOptions options) {
     return true;
 }
 
-bool MainLayerBoard::claimLeftoverRewards(const RewardList& rewards, TACoinBonus source) {
-    const RewardList merged = sortedByType(mergeRewards(rewards));
+bool MainLayerBoard::claimLeftoverRewards(LeftoverRewards leftovers) {
+    const RewardList merged = sortedByType(mergeRewards(leftovers.rewards));
     if (merged.empty()) return false;
-    // Credit before showing: a kill while the dialog is up must not lose them.
-    DataManager::currentUser()->claimRewards(merged, source, true);
+    // Credited before they show, in one save with the feature's own step: a kill while the layer is up must neither
+    // lose them nor pay them again.
+    DataManager::currentUser()->claimRewards(merged, leftovers.source, true);
+    if (leftovers.finished) leftovers.finished();
     DataManager::saveUserData();
-    return openAlert(ClaimRewardsLayer::create(merged),
-                     {.hideTopAndBottom = true, .hideSides = true, .restart = HubAlertOptions::Restart::Always});
+    ClaimRewardsLayer* layer = ClaimRewardsLayer::create(merged);
+    if (layer && !leftovers.subtitle.empty()) layer->setSubtitle(gameText(leftovers.subtitle));
+    return openAlert(layer, {.restart = HubAlertOptions::Restart::Always,
+                             .closed = std::move(leftovers.closed),
+                             .restartSeconds = kLeftoversRestartSeconds});
 }
 
 void MainLayerBoard::showBanner() {
@@ -102,6 +113,14 @@ void MainLayerBoard::showLifeStoreAlert(TAPayScene scene) {
 
 void MainLayerBoard::showCoinStoreAlert(TAPayScene scene) {
     openAlert(CoinStoreAlert::create(scene), kStoreHosting);
+}
+
+void MainLayerBoard::showEnergyStoreAlert() {
+    if (energyStoreMaker()) openAlert(energyStoreMaker()(), {.hideSides = true});
+}
+
+void MainLayerBoard::setEnergyStoreMaker(std::function<AlertBoard*()> maker) {
+    energyStoreMaker() = std::move(maker);
 }
 
 void MainLayerBoard::settingsAction() {

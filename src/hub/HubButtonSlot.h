@@ -30,6 +30,17 @@ enum class HubButtonSlot {
     LuckyCoupon,
 };
 
+/// Every slot in the order of the columns, for a hub with room for every feature, as the level map has.
+constexpr HubButtonSlot kEveryButtonSlot[] = {
+    HubButtonSlot::DailyBonus,      HubButtonSlot::VaridArid,       HubButtonSlot::VideoSpin,
+    HubButtonSlot::TreasureSeason,  HubButtonSlot::Challenge,       HubButtonSlot::Dreamland,
+    HubButtonSlot::RaceChallenge,   HubButtonSlot::Submarine,       HubButtonSlot::Mission,
+    HubButtonSlot::UnlimitedLevels, HubButtonSlot::StarChest,       HubButtonSlot::PiggyBank,
+    HubButtonSlot::SpecialOffer,    HubButtonSlot::HolidaySale,     HubButtonSlot::WeekendSale,
+    HubButtonSlot::MergeEnergySale, HubButtonSlot::EndlessTreasure, HubButtonSlot::EndlessSale,
+    HubButtonSlot::StarChallenge,   HubButtonSlot::LuckyCoupon,
+};
+
 /// When a column holds more buttons than fit, those that give way are hidden, first before second.
 enum class GiveWay { Never, First, Second };
 

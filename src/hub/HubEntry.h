@@ -15,8 +15,9 @@ enum class IAPProductID;
 
 /// Why a hub whose pop-ups have finished looks again at what it could open.
 enum class HubResume {
-    Foreground = 7,  ///< The app came back.
-    ServerTime = 6,  ///< The server's time arrived.
+    DailyBonusClosed = 0,  ///< The daily bonus has gone after the chain had ended.
+    Foreground = 7,        ///< The app came back.
+    ServerTime = 6,        ///< The server's time arrived.
 };
 
 /// What one feature adds to a hub: its button, its checks in the chain of pop-ups, and its answers to the hub's
@@ -36,7 +37,8 @@ public:
     HubEntry& operator=(const HubEntry&) = delete;
     virtual ~HubEntry() = default;
 
-    /// The feature's button while the feature applies, and where it stands; the slot is asked only of a button.
+    /// The feature's button while the feature applies, and where it stands. The slot is asked first: a hub that has
+    /// no place for it never asks for the button.
     virtual MainMenuItem* createMenuItem() { return nullptr; }
     virtual HubButtonSlot getSlot() const { return HubButtonSlot::DailyBonus; }
 

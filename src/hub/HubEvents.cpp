@@ -4,8 +4,10 @@
 #include "core/events/VTEvent.h"
 #include "core/time/VTDateOnline.h"
 #include "core/values/VTNumber.h"
+#include "game/LevelExtras.h"
 #include "hub/HubEntry.h"
 #include "hub/MainLayerBoard.h"
+#include "liveops/missions/Mission.h"
 #include "platform/ads/AdManager.h"
 #include "settings/NetworkErrorAlert.h"
 #include "ui/Kit.h"
@@ -44,6 +46,11 @@ void MainLayerBoard::listenToAppEvents() {
         if (const auto* id = event->getUserData<VTNumber>()) onLaunchWithNotification(id->intValue());
     });
     hearsAppEvents_ = true;
+}
+
+void MainLayerBoard::listenToMissions() {
+    listen(kMissionDidCompleted,
+           [this](VTEvent* event) { showMissionBanner(this, event->getUserData<Mission>(), fitScale_); });
 }
 
 void MainLayerBoard::onApplicationWillEnterForeground() {

@@ -37,6 +37,7 @@ int countVisible(const std::vector<Retained<MainMenuItem>>& items) {
 MainLayerBoard::MainLayerBoard(LayerType layerType, LayerType fromLayerType)
     : layerType_(layerType), fromLayerType_(fromLayerType) {
     listenToPurchases();
+    listenToMissions();
 }
 
 MainLayerBoard::~MainLayerBoard() = default;
@@ -95,7 +96,10 @@ void MainLayerBoard::createPanels() {
 
 void MainLayerBoard::addEntryButtons() {
     entries_ = HubEntry::createFor(*this);
+    const std::span<const HubButtonSlot> shown = buttonSlots();
     for (const auto& entry : entries_) {
+        // The slot is asked first: a feature that has no place here builds nothing.
+        if (std::ranges::find(shown, entry->getSlot()) == shown.end()) continue;
         if (MainMenuItem* item = entry->createMenuItem()) addMenuItem(item, entry->getSlot());
     }
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "app/LayerType.h"
@@ -35,6 +36,21 @@ struct HubAlertOptions {
     Restart restart = Restart::Never;
     bool selling = false;
     /// What the feature does once the dialog has gone, after the panels and before the chain.
+    std::function<void()> closed{};
+    /// How long after the dialog has gone the chain runs again.
+    float restartSeconds = 0.5f;
+};
+
+/// What a feature that has ended left unclaimed, and the steps of the feature around paying it.
+struct LeftoverRewards {
+    RewardList rewards;
+    TACoinBonus source;
+    /// A key of the game's texts, shown under the title.
+    std::string subtitle;
+    /// Marks them paid in the feature's record. It runs before the save that holds the goods, so that one save holds
+    /// both and no kill can pay them twice.
+    std::function<void()> finished{};
+    /// Once the rewards have gone, before the chain runs again: a button to hide.
     std::function<void()> closed{};
 };
 
@@ -93,8 +109,10 @@ public:
     /// The way a hub opens every dialog: it flies the dialog's rewards, shows its purchases, and restores what made
     /// way. False, with nothing changed, when there is no dialog.
     bool openAlert(AlertBoard* alert, HubAlertOptions options);
-    /// Rewards that a feature left unclaimed: merged by type, credited, shown and flown. False when there are none.
-    bool claimLeftoverRewards(const RewardList& rewards, TACoinBonus source);
+    /// Rewards that a feature left unclaimed: merged by type, credited and saved with the feature's finished step,
+    /// then shown and flown; the chain runs again 1 s after they have gone. False, with nothing run, when there are
+    /// none.
+    bool claimLeftoverRewards(LeftoverRewards leftovers);
     bool isAlertShowedInLayer() const { return hasAlert(); }
     /// Only on the level map and the town.
     void showBanner();
@@ -105,7 +123,10 @@ public:
     void energyStoreAction();
     void showLifeStoreAlert(TAPayScene scene);
     void showCoinStoreAlert(TAPayScene scene);
-    virtual void showEnergyStoreAlert() {}
+    /// The merge game's energy store, with the sides out of its way.
+    virtual void showEnergyStoreAlert();
+    /// The energy store belongs to the merge game, so start-up says how it is made.
+    static void setEnergyStoreMaker(std::function<AlertBoard*()> maker);
     void showSettingsAlert();
     virtual void settingsAction();
 
@@ -171,6 +192,9 @@ public:
     bool isAutoPopupDone() const { return autoPopupDone_; }
     /// Ends the chain before its end: the screen is the player's.
     void endAutoPopup();
+    /// Once the chain has ended, asks the entries in turn whether something should open now, until one opens it.
+    /// An open complaint about the network goes first; any other open dialog keeps them waiting.
+    void resumeAfterPopups(HubResume reason);
     bool checkUnlockBooster();
     bool checkNewVersion();
     bool checkPersonalizedAds();
@@ -197,6 +221,8 @@ protected:
     virtual void createRightUIItems() {}
     /// The hub's order of checks; a hub without one is enabled at once.
     virtual std::span<const PopupCheck> popupOrder() const { return {}; }
+    /// The slots whose entries may put their buttons on this hub; a hub without any shows none.
+    virtual std::span<const HubButtonSlot> buttonSlots() const { return {}; }
     /// Its own checks, then those of the hub and of the entries.
     virtual bool runPopupCheck(PopupCheck check);
     /// The top bar in the middle of the top panel, its counters opening the stores and its gear the settings.
@@ -224,9 +250,10 @@ private:
     std::vector<UIPanel*> panels() const;
     void finishAutoPopup();
     bool runHubCheck(PopupCheck check);
-    void resumeAfterPopups(HubResume reason);
     void purchaseCompletedCallback(IAPTransaction* transaction);
     void listenToPurchases();
+    /// A mission completed while the hub is on stage shows its banner.
+    void listenToMissions();
     void runBurst(Reward* reward, Vec2 from, float delay, MainPanelType panel);
     void flyBurstIcon(Reward* reward, Vec2 from, int index, MainPanelType panel);
     void didCollectReward(Reward* reward);

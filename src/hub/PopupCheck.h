@@ -15,6 +15,9 @@ enum class PopupCheck {
     NewStarLevel,
     UnlockLevel,
     MergeGuide,
+    // Answered by the town
+    BuildingOnEntry,  ///< The suggested building's dialog, when the merge board sent the player to it.
+    TownLevelUp,
     // Answered by the unlimited levels
     UnlimitedGift,
     UnlimitedUnlock,

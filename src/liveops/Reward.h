@@ -41,6 +41,8 @@ enum class RewardType {
     ValentineFrame = 1001,
     HarvestFrame = 1002,
     HarvestAvatar = 2001,
+    /// Is added to the pinata party; no record credits it.
+    PinataBat = 10001,
 };
 
 /// One of the six boosters, counted in pieces.

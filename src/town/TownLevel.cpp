@@ -37,14 +37,15 @@ bool TownLevel::canLevelUp() const {
     return cfg && xp_ >= cfg->getXP();
 }
 
-void TownLevel::levelUp() {
-    if (!canLevelUp()) return;
+bool TownLevel::levelUp() {
+    if (!canLevelUp()) return false;
     const TownLevelCfg& finished = *getTownLevelCfg();
     xp_ -= finished.getXP();
     ++level_;
     dataChanged();
     DataManager::currentUser()->claimRewards(finished.getRewards(), TACoinBonus::TownLevel, true);
     TAManager::townLevelUp(TAEventTownLevelUp::create(level_));
+    return true;
 }
 
 void TownLevel::encodeWithCoder(VTCoder* coder) {

@@ -23,8 +23,9 @@ public:
     void addXP(int xp);
 
     bool canLevelUp() const;
-    /// Goes up one level and credits the rewards, for the caller to fly in. Spare XP carries over.
-    void levelUp();
+    /// Goes up one level and credits the rewards, for the caller to fly in. Spare XP carries over. False, with nothing
+    /// changed, while the XP falls short.
+    bool levelUp();
 
     void encodeWithCoder(VTCoder* coder) override;
     void initWithCoder(VTCoder* coder) override;

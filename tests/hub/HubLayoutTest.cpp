@@ -112,6 +112,23 @@ TEST_F(HubLayoutTest, EntriesPutTheirButtonsInSlotOrder) {
               hub->getMenuItems(DirectionType::Right)[1]->getPosition().y);
 }
 
+TEST_F(HubLayoutTest, AHubShowsOnlyTheButtonsOfTheSlotsThatItNames) {
+    using enum HubButtonSlot;
+    for (const HubButtonSlot slot : {DailyBonus, VideoSpin, StarChest, PiggyBank}) addEntry({.slot = slot});
+    showHub(LayerType::None, [](TestHub& hub) { hub.buttons = {PiggyBank, VideoSpin}; });
+    ASSERT_EQ(hub_->getMenuItems(DirectionType::Left).size(), 1u);
+    EXPECT_EQ(hub_->getMenuItems(DirectionType::Left)[0]->getPosition(),
+              hub_->getMenuItemPosition(0, DirectionType::Left));
+    EXPECT_EQ(hub_->getMenuItems(DirectionType::Right).size(), 1u);
+    EXPECT_EQ(hub_->getMenuItem(StarChest), nullptr);
+    EXPECT_NE(hub_->getMenuItem(PiggyBank), nullptr);
+
+    // A hub that names none, as a screen without columns does.
+    showHub(LayerType::None, [](TestHub& hub) { hub.buttons.clear(); });
+    EXPECT_TRUE(hub_->getMenuItems(DirectionType::Left).empty());
+    EXPECT_TRUE(hub_->getMenuItems(DirectionType::Right).empty());
+}
+
 TEST_F(HubLayoutTest, Looks) {
     using enum HubButtonSlot;
     for (const HubButtonSlot slot : {DailyBonus, VideoSpin, StarChest, PiggyBank, LuckyCoupon})

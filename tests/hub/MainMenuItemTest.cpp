@@ -1,6 +1,7 @@
 #include "app/DeviceTime.h"
 #include "hub/buttons/MainMenuItem.h"
 #include "hub/buttons/MapItemTimerLabel.h"
+#include "hub/buttons/MessageMenuItem.h"
 #include "support/UiTest.h"
 #include "ui-lib/widgets/VTLabelSpriteFrame.h"
 #include "ui/Kit.h"
@@ -101,6 +102,15 @@ TEST_F(MainMenuItemTest, ALanguageChangeRemakesTheShownTitleOnly) {
     item->hiddenTitleLabel();
     setLanguage(VTLanguageType::English);
     EXPECT_EQ(item->getTitleLabel(), nullptr);
+}
+
+TEST_F(MainMenuItemTest, AMessageIsALetterInTheBoxOfAButton) {
+    MessageMenuItem* message = show(MessageMenuItem::create());
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->getContentSize(), unitSize(285, 265));
+    EXPECT_EQ(message->getTitleLabel(), nullptr);
+    EXPECT_EQ(message->getTimeLabel(), nullptr);
+    EXPECT_NE(player::find("MainMenuLayer/Button/button_message.png"), nullptr);
 }
 
 TEST_F(MainMenuItemTest, Looks) {

@@ -2,6 +2,9 @@
 #include "app/GameConstants.h"
 #include "app/user/UserData.h"
 #include "engine/scene/Stage.h"
+#include "hub/HubEntry.h"
+#include "hub/buttons/UnlimitedMenuItem.h"
+#include "hub/entries/HubEntries.h"
 #include "hub/map/MainMenuLayer.h"
 #include "hub/map/ProfileNode.h"
 #include "hub/unlimited/UnlimitedLevelsLayer.h"
@@ -19,6 +22,8 @@ class UnlimitedLevelsLayerTest : public UiTest {
 protected:
     UnlimitedLevelsLayerTest() {
         SceneRouter::add<route::LevelMap>([](const route::LevelMap& to) { return MainMenuLayer::scene(to.from); });
+        SceneRouter::add<route::UnlimitedLevels>(
+            [](const route::UnlimitedLevels&) { return UnlimitedLevelsLayer::scene(); });
     }
 
     UnlimitedLevelsLayer* enterHavingWon(int won, int claimed = 0) {
@@ -118,6 +123,28 @@ TEST_F(UnlimitedLevelsLayerTest, WithoutALifeALevelOpensTheLifeStore) {
     DataManager::currentUser()->costLife(DataManager::currentUser()->getLifeCount(), true);
     player::tap(*layer_->getLevelMenuItem(1));
     EXPECT_TRUE(player::waitUntil([] { return player::find("LifeStoreAlert"); }, 5));
+}
+
+TEST_F(UnlimitedLevelsLayerTest, PastTheLastMainLevelTheMapsButtonLeadsThere) {
+    HubEntry::add(makeUnlimitedLevelsEntry);
+    DataManager::currentUser()->unlockAllLevels(kMaxLevelID + 1);
+    ASSERT_TRUE(DataManager::currentUser()->isPassedAllLevels());
+    Retained<MainMenuLayer> map = MainMenuLayer::createWithLevelID(LayerType::None, kMaxLevelID);
+    screen_ = map.get();
+    Stage::replaceScene(LayerBoard::builtSceneWith(map));
+    // The new edition is announced first.
+    ASSERT_TRUE(
+        player::waitUntil([&] { return player::find("UnlimitedLevelOpenAlert") && map->getAlert()->isEnabled(); }, 10));
+    player::pressBack();
+    ASSERT_TRUE(player::waitUntil([&] { return map->isAutoPopupDone() && map->isLayerEnabled(); }, 10));
+
+    auto* button = dynamic_cast<UnlimitedMenuItem*>(map->getMenuItem(HubButtonSlot::UnlimitedLevels));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_EQ(button->getPosition(), map->getMenuItemPosition(0, DirectionType::Left));
+    shoot("hub-unlimited-button");
+    player::tap(*button);
+    EXPECT_TRUE(player::waitUntil([] { return player::find("UnlimitedLevelsLayer"); }, 10));
 }
 
 }  // namespace

@@ -17,7 +17,6 @@ using FeatureButtonsTest = HubTest;
 TEST_F(FeatureButtonsTest, EveryOfferStandsInTheRightColumnInItsOrder) {
     addLiveOpsEntries();
     addHubEntries();
-    addEntry({.slot = HubButtonSlot::DailyBonus});
     addEntry({.slot = HubButtonSlot::VideoSpin});
     startCoupon();
     luckyCoupon()->didAutoShow();
@@ -36,7 +35,8 @@ TEST_F(FeatureButtonsTest, EveryOfferStandsInTheRightColumnInItsOrder) {
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"StarChestMenuItem", "PiggyBankMenuItem", "SpecialOfferMenuItem",
                                                "LuckyCouponMenuItem"}));
-    EXPECT_EQ(hub_->getMenuItems(DirectionType::Left).size(), 2u);
+    ASSERT_EQ(hub_->getMenuItems(DirectionType::Left).size(), 2u);
+    EXPECT_EQ(player::className(*hub_->getMenuItems(DirectionType::Left).front()), "DailyBonusMenuItem");
 }
 
 }  // namespace

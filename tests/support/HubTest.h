@@ -12,12 +12,14 @@
 
 namespace plumvale {
 
-/// A hub with the level map's top bar and a chain of pop-ups of the test's choosing.
+/// A hub with the level map's top bar, and a chain of pop-ups and buttons of the test's choosing.
 class TestHub : public MainLayerBoard {
 public:
     explicit TestHub(LayerType from = LayerType::None);
 
     std::vector<PopupCheck> order;
+    /// Every slot, unless the test names fewer.
+    std::vector<HubButtonSlot> buttons{std::begin(kEveryButtonSlot), std::end(kEveryButtonSlot)};
 
     /// Disabled, as a hub is until its chain has run.
     bool createView() override;
@@ -27,6 +29,7 @@ protected:
     /// As a hub does: the chain starts shortly after the entrance.
     void onEnterTransitionFinished() override;
     std::span<const PopupCheck> popupOrder() const override { return order; }
+    std::span<const HubButtonSlot> buttonSlots() const override { return buttons; }
 };
 
 /// A feature of a test: a button in a slot, and a notice that it shows once for its check.

@@ -6,11 +6,13 @@
 #include "hub/map/MainMenuLayer.h"
 #include "hub/unlimited/UnlimitedLevelsLayer.h"
 #include "liveops/ui/LiveOpsEntries.h"
+#include "merge/ui/MergeDialogs.h"
 #include "merge/ui/MergeScreens.h"
 #include "merge/ui/info/MergeItemCollectionAlert.h"
 #include "merge/ui/info/MergeItemInfoAlert.h"
 #include "merge/ui/orders/MergeOrderLayer.h"
 #include "store/results/PurchaseResults.h"
+#include "town/ui/TownLayer.h"
 
 namespace plumvale {
 
@@ -24,6 +26,8 @@ void connectScreens() {
         }
         return MainMenuLayer::scene(to.from);
     });
+    SceneRouter::add<route::Town>(
+        [](const route::Town& to) { return TownLayer::scene(to.from, to.showBuildingAlert); });
     SceneRouter::add<route::UnlimitedLevels>(
         [](const route::UnlimitedLevels&) { return UnlimitedLevelsLayer::scene(); });
     MergeScreens::add<merge_screen::OrderBar>(
@@ -34,6 +38,7 @@ void connectScreens() {
     MergeScreens::add<merge_screen::ItemCollection>(
         [](const merge_screen::ItemCollection&) { return MergeItemCollectionAlert::create(); });
     connectPurchaseResultAlerts();
+    connectMergeDialogs();
     // The order in which the hubs ask them.
     addLiveOpsEntries();
     addHubEntries();

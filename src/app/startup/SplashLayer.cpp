@@ -72,7 +72,9 @@ Scene* firstScene() {
     UserData* user = DataManager::currentUser();
     const bool isFirstLaunch = DataManager::sharedAppInfo()->isFirstLaunch();
     if (user->getMainLayerType() != LayerType::LevelMap) {
-        return isFirstLaunch ? SceneRouter::scene(route::MergeBoard{}) : SceneRouter::scene(route::Town{});
+        // A build without the merge board starts such a player in the town, so that the choice of screen stands.
+        const bool toBoard = isFirstLaunch && SceneRouter::has<route::MergeBoard>();
+        return toBoard ? SceneRouter::scene(route::MergeBoard{}) : SceneRouter::scene(route::Town{});
     }
 
     Level* level = isFirstLaunch && user->getCurrentLevelID() == 1 ? user->getCurrentLevel() : nullptr;

@@ -64,6 +64,7 @@ public:
     void setSelectedImage(Node* image) { replaceImage(selectedImage_, image); }
     void setDisabledImage(Node* image) { replaceImage(disabledImage_, image); }
     Node* getNormalImage() const { return normalImage_; }
+    Node* getSelectedImage() const { return selectedImage_; }
     Node* getDisabledImage() const { return disabledImage_; }
 
     void setEnabled(bool enabled) override;

@@ -48,6 +48,7 @@ void CollectFlights::book(GoalType goal, int count, int score) {
     scene_.getLevel()->addScore(score);
     scene_.getTopHubLayer()->updateScore(score);
     scene_.getLevel()->collectGoal(goal, count);
+    scene_.onGoalBooked();
 }
 
 void CollectFlights::arriveAfter(float seconds, std::function<void()> arrive) {

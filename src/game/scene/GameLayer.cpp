@@ -32,7 +32,6 @@
 namespace plumvale {
 namespace {
 
-constexpr int kMissionBannerTag = 56789;
 /// How much of each bar shows, beyond the screen's unsafe edge.
 constexpr float kTopHubShown = units(500);
 constexpr float kBottomHubShown = units(112);
@@ -204,13 +203,8 @@ void GameLayer::dismissHubLayer() {
 }
 
 void GameLayer::showMissionBanner(Mission* mission) {
-    if (!mission || getChildByTag(kMissionBannerTag)) return;
     const bool isPad = View::size().height <= TileBoardLayer::kWinSizeHeightForPad;
-    const float scale = isPad ? TileBoardLayer::kTileBoardLayerScaleForPad : 1;
-    if (MissionBannerBase* banner = LevelExtras::shared().missionBanner(mission, scale)) {
-        addChild(banner, scene_order::kMissionBanner, kMissionBannerTag);
-        banner->showAction();
-    }
+    plumvale::showMissionBanner(this, mission, isPad ? TileBoardLayer::kTileBoardLayerScaleForPad : 1);
 }
 
 // ---- The start sequence: the goals, the scroll, the paws, the tutorial, the start bonuses, and then `startGame`.

@@ -91,6 +91,8 @@ public:
     void creditMoves(int moves);
     /// Something that flew to the HUD has arrived.
     void collectActionDone();
+    /// A goal has been booked in the level, before its piece has flown to the HUD.
+    void onGoalBooked();
 
     // ---- The end: GameLayerEndings.cpp
 
@@ -103,6 +105,8 @@ public:
     bool hasEnded() const;
     /// Pauses and asks. Before the first move it leaves at once, and at no cost.
     void showQuitLevelAlert();
+    /// The back key and the settings' quit entry: only while the level is in play and its board at rest.
+    bool mayQuit() const;
 
     void dismissHubLayer();
 

@@ -51,9 +51,13 @@ void GameLayer::endBoosterTouch(Vec2 point) {
     }
 }
 
+bool GameLayer::mayQuit() const {
+    const bool isBusy = !itemLayer_->isAtRest() || itemLayer_->isTouchLocked() || shuffling_ || reshufflePending_;
+    return !isBusy && !isDecided() && !hasEnded();
+}
+
 void GameLayer::onKeyBackClicked() {
-    const bool isBusy = itemLayer_->isTouchLocked() || shuffling_ || reshufflePending_;
-    if (isBusy || isDecided() || hasEnded() || tutorial_->isGuideLevel() || hasAlert()) return;
+    if (!mayQuit() || tutorial_->isGuideLevel() || hasAlert()) return;
     showQuitLevelAlert();
 }
 

@@ -71,6 +71,13 @@ void GameLayer::collectActionDone() {
     checkLevelGoals();
 }
 
+void GameLayer::onGoalBooked() {
+    // The goals are decided when a booking meets them, not when the first piece lands on its counter, up to seconds
+    // later: from then on the moves and the way out belong to the win. A step later, so that a booster that made the
+    // booking is charged first.
+    if (!goalsCompleted_ && level_->checkLevelGoals()) run(act::after(0, [this] { checkLevelGoals(); }));
+}
+
 void GameLayer::creditMoves(int moves) {
     level_->addExtraMoves(moves);
     topHubLayer_->updateMovesLabel();

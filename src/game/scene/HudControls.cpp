@@ -129,7 +129,7 @@ void HudControls::onClickSettingsMenuItem(Node* button) {
 void HudControls::onDidClickMenuItem(GameSettingsNode::MenuItemTag tag) {
     if (scene_.isGamePaused() || !settingsNode_) return;
     if (tag == GameSettingsNode::MenuItemTag::Settings) closePopUps();
-    if (tag == GameSettingsNode::MenuItemTag::Quit) scene_.showQuitLevelAlert();
+    if (tag == GameSettingsNode::MenuItemTag::Quit && scene_.mayQuit()) scene_.showQuitLevelAlert();
 }
 
 }  // namespace plumvale

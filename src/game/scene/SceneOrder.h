@@ -17,6 +17,5 @@ constexpr int kWinStreakIcons = 40;
 constexpr int kWinStreakFront = 50;
 /// Level with the dialog that has just sold them.
 constexpr int kExtraMoves = 2000;
-constexpr int kMissionBanner = 10'000;
 
 }  // namespace plumvale::scene_order

@@ -1,7 +1,8 @@
 #include "app/DataManager.h"
 #include "app/user/UserData.h"
-#include "hub/HubEntry.h"
 #include "hub/MainLayerBoard.h"
+#include "hub/buttons/UnlimitedMenuItem.h"
+#include "hub/entries/ButtonEntry.h"
 #include "hub/entries/HubEntries.h"
 #include "hub/unlimited/UnlimitedLevelOpenAlert.h"
 #include "liveops/modes/UnlimitedLevelsData.h"
@@ -13,21 +14,21 @@ UnlimitedLevelsData& mode() {
     return *DataManager::sharedUnlimitedLevelsData();
 }
 
-/// Past the last main level: each new edition of the unlimited levels is announced once, and the play button leads
-/// there while one is open.
-class UnlimitedLevelsEntry : public HubEntry {
+/// Past the last main level: the button that leads to the unlimited levels while an edition is open, each new
+/// edition announced once, and the play button leading there too.
+class UnlimitedLevelsEntry
+    : public ButtonEntry<UnlimitedMenuItem, HubButtonSlot::UnlimitedLevels, PopupCheck::UnlimitedLevels> {
 public:
-    explicit UnlimitedLevelsEntry(MainLayerBoard& hub) : HubEntry(hub) {
+    explicit UnlimitedLevelsEntry(MainLayerBoard& hub) : ButtonEntry(hub) {
         // The unlimited levels' own screen has just looked.
         if (hub.getFromLayerType() != LayerType::UnlimitedLevels) mode().checkNewLevels();
     }
 
-    bool checkPopup(PopupCheck check) override {
-        if (check != PopupCheck::UnlimitedLevels || !mode().isLevelsEnable() || !mode().shouldAutoPopReminder()) {
-            return false;
-        }
-        mode().didAutoPopReminder();
-        return showUnlimitedOpenAlert();
+    MainMenuItem* createMenuItem() override {
+        if (!mode().isLevelsEnable()) return nullptr;
+        UnlimitedMenuItem* button = createButton([this] { enterUnlimitedLevels(); });
+        if (button) button->timeFinishedCallback = [this] { hub_.hideMenuItem(item_); };
+        return button;
     }
 
     bool onPlay() override {
@@ -36,9 +37,20 @@ public:
     }
 
 private:
+    bool checkFeaturePopup() override {
+        if (!mode().isLevelsEnable() || !mode().shouldAutoPopReminder()) return false;
+        mode().didAutoPopReminder();
+        return showUnlimitedOpenAlert();
+    }
+
+    void enterUnlimitedLevels() {
+        hub_.dismissBanner();
+        hub_.goTo(route::UnlimitedLevels{});
+    }
+
     bool showUnlimitedOpenAlert() {
         UnlimitedLevelOpenAlert* alert = UnlimitedLevelOpenAlert::create();
-        if (alert) alert->playCallback = [this] { hub_.goTo(route::UnlimitedLevels{}); };
+        if (alert) alert->playCallback = [this] { enterUnlimitedLevels(); };
         return hub_.openAlert(
             alert, {.hideTopAndBottom = true, .hideSides = true, .restart = HubAlertOptions::Restart::Always});
     }

@@ -4,12 +4,17 @@
 #include "app/config/DataConfig.h"
 #include "app/user/UserData.h"
 #include "engine/scene/Layer.h"
+#include "hub/buttons/NavigationButtons.h"
 #include "hub/map/MatchMapLayer.h"
 #include "hub/map/PlayMenuItem.h"
 #include "level/config/SectionCfg.h"
+#include "merge/MergeConstants.h"
+#include "merge/MergeData.h"
 #include "settings/QuitGameAlert.h"
 #include "ui/Kit.h"
 #include "ui/effects/GameAnimationManager.h"
+#include "ui/tips/FloatingTip.h"
+#include "ui/widgets/UIPanel.h"
 
 namespace plumvale {
 namespace {
@@ -60,6 +65,14 @@ constexpr PopupCheck kLevelMapPopups[] = {
     PopupCheck::PinataPartyStart,
     PopupCheck::PinataPartyTimeout,
 };
+
+// The bottom row, in units from the panel's left edge, and how high over it a notice rises.
+constexpr float kTownButtonInset = 180, kTipHeight = 450, kTipRise = 100;
+constexpr int kTipZOrder = 20;
+constexpr LabelStyle kTipStyle{.size = {80, {{lang::Cjk, 70}, {lang::Th, 90}}},
+                               .outline = {{64, 64, 64}, 4},
+                               .shadow = {{0, 0, 0, 153}, 0, -4},
+                               .wrapWidth = 1400};
 
 /// How long the stone of a newly opened level takes before the chain goes on.
 constexpr float kUnlockSeconds = 1.1f;
@@ -205,6 +218,11 @@ void MainMenuLayer::createTopUIItems() {
 }
 
 void MainMenuLayer::createBottomUIItems() {
+    UIPanel* panel = getBottomUIPanel();
+    townMenuItem_ = TownMapMenuItem::create();
+    townMenuItem_->setCallback([this] { townMapMenuItemAction(); });
+    townMenuItem_->setPosition(units(kTownButtonInset), panel->height() / 2);
+    panel->addMenuItem(townMenuItem_);
     if (Level* level = user()->getCurrentLevel())
         playMenuItem_ = addPlayMenuItem(level, [this] { playMenuItemAction(); });
 }
@@ -212,6 +230,17 @@ void MainMenuLayer::createBottomUIItems() {
 void MainMenuLayer::playMenuItemAction() {
     playEffect(SoundEffect::ButtonClick);
     onShowGameStartAlert();
+}
+
+void MainMenuLayer::townMapMenuItemAction() {
+    playEffect(SoundEffect::ButtonClick);
+    if (DataManager::currentMergeData()->isActive()) return goTo(route::Town{.from = LayerType::LevelMap});
+    showTipInfo(gameText("Locked.Info", kMergeUnlockLevel + 1),
+                getBottomUIPanel()->getPosition().y + units(kTipHeight));
+}
+
+void MainMenuLayer::showTipInfo(const std::string& text, float y) {
+    showRisingTip(text, this, {kMid, inUnits(y)}, kTipStyle, kTipRise)->setZOrder(kTipZOrder);
 }
 
 Vec2 MainMenuLayer::getCollectBoosterPosition() const {
@@ -222,6 +251,10 @@ Vec2 MainMenuLayer::getCollectBoosterPosition() const {
 
 std::span<const PopupCheck> MainMenuLayer::popupOrder() const {
     return kLevelMapPopups;
+}
+
+std::span<const HubButtonSlot> MainMenuLayer::buttonSlots() const {
+    return kEveryButtonSlot;
 }
 
 bool MainMenuLayer::runPopupCheck(PopupCheck check) {

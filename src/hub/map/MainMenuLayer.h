@@ -8,6 +8,7 @@ class LevelMenuItem;
 class MatchMapLayer;
 class PlayMenuItem;
 class SectionCfg;
+class TownMapMenuItem;
 
 /// The level map, the player's home: one section of the map, the top bar, the play button and the feature columns.
 /// Beyond the base's chain it shows the stars just won flying onto their level's stone and on to the star chest, and
@@ -36,6 +37,10 @@ public:
     void onKeyBackClicked() override;
 
     void playMenuItemAction();
+    /// Into the town, once the merge game is open; until then, the level that opens it.
+    void townMapMenuItemAction();
+    /// A notice that rises over the bottom row; `y` is in points.
+    void showTipInfo(const std::string& text, float y);
 
     // The chain's own checks
     bool checkNewStarLevel();
@@ -52,6 +57,7 @@ protected:
     void createTopUIItems() override;
     void createBottomUIItems() override;
     std::span<const PopupCheck> popupOrder() const override;
+    std::span<const HubButtonSlot> buttonSlots() const override;
     bool runPopupCheck(PopupCheck check) override;
 
 private:
@@ -65,6 +71,7 @@ private:
     int centerLevelID_ = -1;
     MatchMapLayer* mapLayer_ = nullptr;
     PlayMenuItem* playMenuItem_ = nullptr;
+    TownMapMenuItem* townMenuItem_ = nullptr;
 };
 
 }  // namespace plumvale

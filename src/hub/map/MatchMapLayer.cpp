@@ -217,13 +217,7 @@ void MatchMapLayer::addComingSoon() {
 }
 
 void MatchMapLayer::setEnabled(bool enabled) {
-    if (enabled) {
-        enableTouch();
-    } else {
-        // The touches are dropped without ending, so nothing that they pressed may stay pressed.
-        releasePressedItem();
-        disableTouch();
-    }
+    setTouchEnabled(enabled);
     if (!levelMenu_) return;
     if (enabled) {
         levelMenu_->enableTouch();

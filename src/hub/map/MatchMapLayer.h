@@ -4,8 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/input/MenuItem.h"
-#include "ui-lib/scroll/VTScrollLayer.h"
+#include "hub/map/MapTouchLayer.h"
 #include "ui/pictures/ScopedSheet.h"
 
 namespace vantor2d {
@@ -22,11 +21,8 @@ class SectionCfg;
 
 /// One section of the level map: its landscape, a stone for each of its levels, a portal at either end, and the
 /// player's avatar over the current level. It drags, flings and zooms; the hub hears of taps through the callbacks.
-class MatchMapLayer : public VTScrollLayer {
+class MatchMapLayer : public MapTouchLayer {
 public:
-    /// While a finger is on the map; the host keeps its own buttons still meanwhile.
-    std::function<void()> touchBeganCallback;
-    std::function<void()> touchEndedCallback;
     std::function<void(Level*)> levelCallback;
     /// With the id of the section that the portal leads to.
     std::function<void(int)> portalCallback;
@@ -46,11 +42,6 @@ public:
     /// Where the avatar stands over a level: higher over one with stars. Zero without a stone.
     Vec2 getProfilePosition(int levelID) const;
 
-    /// Extra buttons that lie on the map itself and are pressed through its own touches.
-    void addMenuItem(MenuItem* item);
-    void removeMenuItem(MenuItem* item);
-    MenuItem* getItemForTouch(const Touch& touch) const;
-
     void levelMenuItemAction(MenuItem* sender);
     void portalMenuItemAction(MenuItem* sender);
 
@@ -59,16 +50,7 @@ public:
     PortalMenuItem* getNextPortal() const { return nextPortal_; }
     ProfileNode* getProfileNode() const { return profileNode_; }
 
-    bool onTouchBegan(Touch& touch) override;
-    void onTouchMoved(Touch& touch) override;
-    void onTouchEnded(Touch& touch) override;
-    void onTouchCancelled(Touch& touch) override { onTouchEnded(touch); }
-    void removeChild(Node* child, Cleanup cleanup = Cleanup::Yes) override;
-    void onExit() override;
-
 private:
-    enum class TouchState { Waiting, Pressed };
-
     /// The art, and the margins by which it reaches past the scrolling area.
     struct Art {
         Node* holder;
@@ -82,15 +64,8 @@ private:
     void addProfileMarker();
     PortalMenuItem* addPortal(int sectionID, Vec2 position);
     void addComingSoon();
-    bool refusesTouch(const Touch& touch) const;
-    void releasePressedItem();
 
     ScopedSheet sheet_{"Common/CommonLevel"};
-    TouchState touchState_ = TouchState::Waiting;
-    /// It may be removed while it is pressed.
-    Weak<MenuItem> pressedItem_;
-    Vec2 touchStartPoint_;
-    std::vector<Retained<MenuItem>> touchItems_;
     Retained<SectionCfg> section_;
     float zoomScale_;
     VTScrollMenu* levelMenu_ = nullptr;

@@ -8,39 +8,20 @@
 #include "hub/map/LevelMenuItem.h"
 #include "hub/map/MainMenuLayer.h"
 #include "hub/map/MatchMapLayer.h"
+#include "hub/map/NewStars.h"
 #include "level/Level.h"
 #include "ui/Kit.h"
 #include "ui/effects/GameParticleManager.h"
 #include "ui/widgets/UIPanel.h"
 
 namespace plumvale {
+namespace new_stars {
 namespace {
 
-constexpr const char* kStarFrame = "MainMenuLayer/star.png";
-constexpr int kStarZ = 100000, kSparkZ = 9000;
-
-// Above the stone, in units: where the stars appear, how far they rise, and the spread of two or three.
-constexpr float kGatherHeight = 400, kRise = 250, kRiseTop = 310;
 constexpr float kPairSpread = 160, kTripleSpread = 320, kMiddleLift = 100;
 constexpr float kPairTurn = 15, kTripleTurn = 30;
-constexpr float kDropSeconds = 0.15f, kLandSeconds = 0.4f, kLandTurn = 90, kLandScale = 0.25f;
-constexpr float kSparkScale = 0.75f, kSparkLandScale = 0.5f, kSparkStopSeconds = 0.3f;
-constexpr float kStagger = 0.2f, kFadeSeconds = 0.05f;
-/// After the last star has landed.
-constexpr float kChainPause = 0.8f;
 
-// Below the stone, in units, where the stars line up before they leave for the chest.
-constexpr float kQueueDepth = 100, kQueueStep = 120, kPairQueueStep = 80, kHop = 60;
-
-float growSeconds(int index) {
-    return 0.4f + 0.1f * static_cast<float>(index);
-}
-
-/// Where star `index` of `count` gathers, in units from the point above the stone, and how it is turned.
-struct Gathering {
-    Vec2 offset;
-    float turn = 0;
-};
+}  // namespace
 
 Gathering gatheringOf(int count, int index) {
     if (count == 2) return {{index == 0 ? -kPairSpread : kPairSpread, 0}, index == 0 ? -kPairTurn : kPairTurn};
@@ -50,6 +31,27 @@ Gathering gatheringOf(int count, int index) {
     }
     return {};
 }
+
+float growSeconds(int index) {
+    return 0.4f + 0.1f * static_cast<float>(index);
+}
+
+}  // namespace new_stars
+
+namespace {
+
+using namespace new_stars;
+
+// Above the stone, in units: where the stars appear, and how high they go before they drop onto it.
+constexpr float kGatherHeight = 400, kRiseTop = 310;
+constexpr float kDropSeconds = 0.15f, kLandSeconds = 0.4f, kLandTurn = 90, kLandScale = 0.25f;
+constexpr float kSparkLandScale = 0.5f, kSparkStopSeconds = 0.3f;
+constexpr float kFadeSeconds = 0.05f;
+/// After the last star has landed.
+constexpr float kChainPause = 0.8f;
+
+// Below the stone, in units, where the stars line up before they leave for the chest.
+constexpr float kQueueDepth = 100, kQueueStep = 120, kPairQueueStep = 80, kHop = 60;
 
 /// The place in the queue below the stone of the `place`-th of `count` new stars, from 1.
 float queueOffset(int count, int place) {

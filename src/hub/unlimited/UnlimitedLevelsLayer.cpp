@@ -43,6 +43,15 @@ constexpr int kFirstLevelZ = 19;
 constexpr PopupCheck kUnlimitedPopups[] = {PopupCheck::UnlimitedGift, PopupCheck::UnlimitedUnlock,
                                            PopupCheck::RaceChallenge};
 
+/// No star is won here, so the chest stays on the map, and the modes that lead elsewhere do too.
+constexpr HubButtonSlot kUnlimitedButtons[] = {
+    HubButtonSlot::DailyBonus,      HubButtonSlot::VideoSpin,       HubButtonSlot::RaceChallenge,
+    HubButtonSlot::Submarine,       HubButtonSlot::Mission,         HubButtonSlot::PiggyBank,
+    HubButtonSlot::SpecialOffer,    HubButtonSlot::HolidaySale,     HubButtonSlot::WeekendSale,
+    HubButtonSlot::MergeEnergySale, HubButtonSlot::EndlessTreasure, HubButtonSlot::EndlessSale,
+    HubButtonSlot::StarChallenge,   HubButtonSlot::LuckyCoupon,
+};
+
 std::string giftFrame(int gift, bool claimed) {
     if (gift == kGiftCount) return "UnlimitedLevelLayer/giftBox_2.png";
     return claimed ? "UnlimitedLevelLayer/giftBoxOpened.png" : "UnlimitedLevelLayer/giftBox_1.png";
@@ -280,6 +289,10 @@ bool UnlimitedLevelsLayer::checkStartLevel() {
 
 std::span<const PopupCheck> UnlimitedLevelsLayer::popupOrder() const {
     return kUnlimitedPopups;
+}
+
+std::span<const HubButtonSlot> UnlimitedLevelsLayer::buttonSlots() const {
+    return kUnlimitedButtons;
 }
 
 bool UnlimitedLevelsLayer::runPopupCheck(PopupCheck check) {

@@ -50,6 +50,7 @@ protected:
     void createTopUIItems() override;
     void createBottomUIItems() override;
     std::span<const PopupCheck> popupOrder() const override;
+    std::span<const HubButtonSlot> buttonSlots() const override;
     bool runPopupCheck(PopupCheck check) override;
 
 private:

@@ -7,9 +7,12 @@ namespace plumvale {
 class HubEntry;
 class MainLayerBoard;
 
-/// Registers the hub entries of the timed features whose dialogs are here: the star chest and the update's gift.
+/// Registers the hub entries of the timed features whose dialogs are here, and what they add to a level.
 void addLiveOpsEntries();
+/// The banner of a completed mission, over a level and on the hubs.
+void addMissionBanner();
 
+std::unique_ptr<HubEntry> makeDailyBonusEntry(MainLayerBoard& hub);
 std::unique_ptr<HubEntry> makeStarChestEntry(MainLayerBoard& hub);
 std::unique_ptr<HubEntry> makeUpdateRewardEntry(MainLayerBoard& hub);
 

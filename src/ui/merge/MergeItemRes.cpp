@@ -49,6 +49,10 @@ void MergeItemRes::loadItemRes(ItemID id) {
     loadFile(getItemFileID(id));
 }
 
+void MergeItemRes::loadCommonItemRes() {
+    loadFile(kCommonFileID);
+}
+
 void MergeItemRes::unloadItemResCache() {
     for (const int fileID : loadedFileIDs) ResourceManager::unloadWebpTextureForKey(sheetKey(fileID));
     loadedFileIDs.clear();

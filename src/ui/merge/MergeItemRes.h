@@ -13,6 +13,8 @@ public:
     /// The number of the item's sheet; 0 is the common one.
     static int getItemFileID(ItemID id);
     static void loadItemRes(ItemID id);
+    /// The sheet of the items that belong to no producer, and of their decorations.
+    static void loadCommonItemRes();
     static void unloadItemResCache();
 
     /// A stage from 1 on shows how far a multi-tap producer has been tapped.

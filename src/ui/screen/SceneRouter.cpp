@@ -25,4 +25,8 @@ Scene* SceneRouter::makeScene(std::type_index type, const void* route) {
     return nullptr;
 }
 
+bool SceneRouter::isAdded(std::type_index type) {
+    return factories().contains(type);
+}
+
 }  // namespace plumvale

@@ -54,6 +54,11 @@ public:
         store(typeid(Route), [factory](const void* route) { return factory(*static_cast<const Route*>(route)); });
     }
 
+    template <class Route>
+    static bool has() {
+        return isAdded(typeid(Route));
+    }
+
     /// Null, after a line in the log, for a route that nobody has added.
     template <class Route>
     static Scene* scene(const Route& route) {
@@ -63,6 +68,7 @@ public:
 private:
     static void store(std::type_index type, std::function<Scene*(const void*)> factory);
     static Scene* makeScene(std::type_index type, const void* route);
+    static bool isAdded(std::type_index type);
 };
 
 }  // namespace plumvale

@@ -51,6 +51,16 @@ TipNode* TipSlot::get() const {
     return tip_ && tip_->getParent() && !tip_->isHiding() ? tip_.get() : nullptr;
 }
 
+Node* showRisingTip(const std::string& text, Node* parent, Spot spot, const LabelStyle& style, float rise) {
+    constexpr float kRiseSeconds = 0.8f, kFadeInSeconds = 0.3f, kStaySeconds = 0.5f, kFadeOutSeconds = 0.2f;
+    LabelExt* label = place(makeText(text, style), parent, spot, kFloatingTipZOrder);
+    label->setOpacity(0);
+    label->run(
+        act::sequence(act::group(act::sineOut(act::moveBy(kRiseSeconds, units(0, rise))), act::fadeIn(kFadeInSeconds)),
+                      act::delay(kStaySeconds), act::sineIn(act::fadeOut(kFadeOutSeconds)), act::removeSelf()));
+    return label;
+}
+
 Node* showFloatingTip(const std::string& text, Node* parent, Spot spot, const LabelStyle& style) {
     // A dialog hands its children on to its container, so the last notice is sought where the new one has gone.
     LabelExt* label = place(makeText(text, style), parent, spot, kFloatingTipZOrder);

@@ -37,6 +37,9 @@ inline constexpr LabelStyle kFloatingTipStyle{
     .wrapWidth = 1300,
 };
 
+/// A notice that fades in as it rises by `rise` units, stays a moment and fades out. Each call adds one of its own.
+Node* showRisingTip(const std::string& text, Node* parent, Spot spot, const LabelStyle& style, float rise);
+
 /// A short notice that pops up at the spot, rises and fades. It is kept on screen and replaces the parent's last one.
 Node* showFloatingTip(const std::string& text, Node* parent, Spot spot = kCentered,
                       const LabelStyle& style = kFloatingTipStyle);

@@ -44,28 +44,32 @@ bool ProgressNode::init(const ProgressOptions& options) {
     return true;
 }
 
-void ProgressNode::updateProgress(int current, int total, bool animated) {
-    if (total == 0) return;
+float ProgressNode::updateProgress(int current, int total, bool animated) {
+    if (total == 0) return 0;
     total_ = total;
     // The count ends on the value itself: worked back from the fraction, 13 of 22 would come out as 12.
     const int finalValue = animated ? std::max(0, std::min(current, total)) : current;
-    moveTo(std::clamp(static_cast<float>(current) / total, 0.f, 1.f), finalValue, animated);
+    return moveTo(std::clamp(static_cast<float>(current) / total, 0.f, 1.f), finalValue, animated);
 }
 
-void ProgressNode::updateProgress(float fraction, bool animated) {
-    moveTo(fraction, shareOf(total_, fraction), animated);
+float ProgressNode::updateProgress(float fraction, bool animated) {
+    return moveTo(fraction, shareOf(total_, fraction), animated);
 }
 
-void ProgressNode::moveTo(float fraction, int finalValue, bool animated) {
+float ProgressNode::moveTo(float fraction, int finalValue, bool animated) {
     stopActionByTag(kProgressActionTag);
     const float from = std::exchange(progress_, fraction);
-    if (!animated) return show(fraction, finalValue);
+    if (!animated) {
+        show(fraction, finalValue);
+        return 0;
+    }
 
     const float seconds = std::max(std::abs(fraction - from) * kWholeBarSeconds, kShortestSeconds);
     run(act::sequence(
             act::sineInOut(act::tween(seconds, from, fraction, [this](float now) { onProgressChanged(now); })),
             act::call([this, fraction, finalValue] { show(fraction, finalValue); })),
         kProgressActionTag);
+    return seconds;
 }
 
 void ProgressNode::onProgressChanged(float fraction) {

@@ -38,14 +38,14 @@ public:
     static ProgressNode* create(const ProgressOptions& options) { return build<ProgressNode>(options); }
     bool init(const ProgressOptions& options);
 
-    /// A total of zero changes nothing.
-    void updateProgress(int current, int total, bool animated);
-    void updateProgress(float fraction, bool animated);
+    /// A total of zero changes nothing. Both return the seconds that the bar takes, 0 when it jumps.
+    float updateProgress(int current, int total, bool animated);
+    float updateProgress(float fraction, bool animated);
     /// Draws a fraction without remembering it.
     void onProgressChanged(float fraction);
 
 private:
-    void moveTo(float fraction, int finalValue, bool animated);
+    float moveTo(float fraction, int finalValue, bool animated);
     void show(float fraction, int value);
 
     ProgressOptions options_;

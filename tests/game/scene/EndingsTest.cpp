@@ -1,6 +1,7 @@
 #include "app/records/RateData.h"
 #include "app/user/AdData.h"
 #include "board/ItemLayer.h"
+#include "engine/scene/Stage.h"
 #include "game/dialogs/leave/GameFailAlert.h"
 #include "game/hud/SkipBonusMenuItem.h"
 #include "host/player/BoardCheck.h"
@@ -224,17 +225,22 @@ TEST_F(EndingsTest, ABoardThatCannotBeShuffledBringsNoAdvert) {
     EXPECT_TRUE(journal("staticShowInterstitial").empty());
 }
 
-TEST_F(EndingsTest, TheQuitDialogFreezesACascadeAndQuittingCostsALife) {
+TEST_F(EndingsTest, TheWayOutWaitsForTheBoardAndQuittingCostsALife) {
     play(kLongLevel);
     player::swapCells(board(), kFrom, kTo);
-    player::wait(0.4);
+    player::tap(*player::find("GameLayer/button_settings.png"));
+    player::wait(0.2);
+    player::tap(*player::find("GameLayer/SettingsNode/button_quit.png"));
+    player::pressBack();
+    Stage::step();
+    ASSERT_FALSE(board().isAtRest());
+    EXPECT_EQ(player::find("QuitLevelAlert"), nullptr) << "neither the quit entry nor the back key stops a cascade";
+    settle();
+
     pressBack();
     awaitDialog("QuitLevelAlert");
-    EXPECT_FALSE(board().isAtRest());
     pressBack();
-    settle();
     EXPECT_TRUE(scene().isWaitingForPlayer());
-
     tap("GameLayer/button_settings.png");
     tap("GameLayer/SettingsNode/button_quit.png");
     tap("NegativeAlertMenuItem");

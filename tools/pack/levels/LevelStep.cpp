@@ -126,7 +126,8 @@ void planLevels(Plan& plan) {
     const Introductions kinds = Introductions::read(plan.sources);
     const Deriver deriver(index, kinds, tuning);
 
-    // The map step writes the sections themselves, with their pictures.
+    // The map step writes the sections themselves, with their pictures. Each level of the map and of the challenges
+    // is also written alone, as the level editor's working copy of it.
     std::int64_t section = 0;
     for (std::int64_t first = 1; const Json& last : index["sections"].items()) {
         ++section;
@@ -136,6 +137,7 @@ void planLevels(Plan& plan) {
             auto handMade = levels.extract(first);
             pack.emplace_back(key, handMade ? handMade.mapped().levelFile()
                                             : deriver.level(key, first, first, difficultyOfLevel(first)));
+            write("ConfigDev/Level/Level_" + key + ".plist", pack.back().second.members());
         }
         write("Config/Levels/LevelsConfig_" + std::to_string(section) + ".bin", std::move(pack));
     }
@@ -150,8 +152,12 @@ void planLevels(Plan& plan) {
     }
     write("Config/Levels/LevelPack_B.bin", std::move(packB));
     for (int challenge = 1; challenge <= kChallenges; ++challenge) {
-        write("Config/Levels/ChallengeLevelsConfig_" + std::to_string(challenge) + ".bin",
-              challengePack(deriver, challenge));
+        Json::Members pack = challengePack(deriver, challenge);
+        const std::string folder = "ConfigDev/Level/ChallengeLevel_" + std::to_string(challenge) + "/";
+        for (int number = 1; const auto& [key, level] : pack) {
+            write(folder + "Level_" + std::to_string(number++) + ".plist", level.members());
+        }
+        write("Config/Levels/ChallengeLevelsConfig_" + std::to_string(challenge) + ".bin", std::move(pack));
     }
     write("Config/Levels/DreamlandLevelsConfig.bin", dreamLadderPack(deriver));
 }

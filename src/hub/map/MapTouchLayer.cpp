@@ -1,9 +1,8 @@
+#include "hub/map/MapTouchLayer.h"
+
 #include <algorithm>
 
-#include "hub/map/MatchMapLayer.h"
 #include "ui-lib/scroll/VTClipLayer.h"
-
-// The map's own buttons, pressed through the touches that also drag it. The level menu handles the stones itself.
 
 namespace plumvale {
 namespace {
@@ -20,32 +19,45 @@ bool allAncestorsShown(const Node& node) {
 
 }  // namespace
 
-void MatchMapLayer::addMenuItem(MenuItem* item) {
+void MapTouchLayer::addMenuItem(MenuItem* item) {
     if (!item) return;
     touchItems_.emplace_back(item);
     std::ranges::sort(touchItems_, std::greater{}, [](const Retained<MenuItem>& each) { return each->getZOrder(); });
 }
 
-void MatchMapLayer::removeMenuItem(MenuItem* item) {
+void MapTouchLayer::removeMenuItem(MenuItem* item) {
     const auto found = std::ranges::find(touchItems_, item, &Retained<MenuItem>::get);
     if (found == touchItems_.end()) return;
     if (pressedItem_.get() == item) releasePressedItem();
     touchItems_.erase(found);
 }
 
-MenuItem* MatchMapLayer::getItemForTouch(const Touch& touch) const {
+MenuItem* MapTouchLayer::getItemForTouch(const Touch& touch) const {
     for (const Retained<MenuItem>& item : touchItems_) {
-        if (!item->isVisible() || !item->isEnabled()) continue;
-        if (Rect{{}, item->getContentSize()}.contains(item->toLocal(touch.location()))) return item;
+        if (item->isVisible() && item->isEnabled() && isItemHit(*item, touch)) return item;
     }
     return nullptr;
 }
 
-bool MatchMapLayer::refusesTouch(const Touch& touch) const {
+bool MapTouchLayer::isItemHit(const MenuItem& item, const Touch& touch) const {
+    return Rect{{}, item.getContentSize()}.contains(item.toLocal(touch.location()));
+}
+
+void MapTouchLayer::setTouchEnabled(bool enabled) {
+    if (enabled) {
+        enableTouch();
+        return;
+    }
+    // The touches are dropped without ending, so nothing that they pressed may stay pressed.
+    releasePressedItem();
+    disableTouch();
+}
+
+bool MapTouchLayer::refusesTouch(const Touch& touch) const {
     return isClippedAway(*this, touch.location()) || !isVisible() || !isTouchEnabled() || !allAncestorsShown(*this);
 }
 
-bool MatchMapLayer::onTouchBegan(Touch& touch) {
+bool MapTouchLayer::onTouchBegan(Touch& touch) {
     touchStartPoint_ = touch.location();
     if (refusesTouch(touch)) return false;
     const bool isFirst = getTouchCount() == 0;
@@ -62,13 +74,13 @@ bool MatchMapLayer::onTouchBegan(Touch& touch) {
     return true;
 }
 
-void MatchMapLayer::onTouchMoved(Touch& touch) {
+void MapTouchLayer::onTouchMoved(Touch& touch) {
     if (touch.location().distanceTo(touchStartPoint_) >= kPressSlop) releasePressedItem();
     VTScrollLayer::onTouchMoved(touch);
 }
 
-void MatchMapLayer::onTouchEnded(Touch& touch) {
-    const Retained<MatchMapLayer> keepAlive(this);
+void MapTouchLayer::onTouchEnded(Touch& touch) {
+    const Retained<MapTouchLayer> keepAlive(this);
     if (getTouchCount() == 1 && isTracked(touch) && touchEndedCallback) touchEndedCallback();
     if (touchState_ == TouchState::Pressed) {
         const Retained<MenuItem> item = pressedItem_.get();
@@ -83,18 +95,18 @@ void MatchMapLayer::onTouchEnded(Touch& touch) {
     VTScrollLayer::onTouchEnded(touch);
 }
 
-void MatchMapLayer::releasePressedItem() {
+void MapTouchLayer::releasePressedItem() {
     if (MenuItem* item = pressedItem_.get()) item->unselected();
     pressedItem_ = nullptr;
     touchState_ = TouchState::Waiting;
 }
 
-void MatchMapLayer::removeChild(Node* child, Cleanup cleanup) {
+void MapTouchLayer::removeChild(Node* child, Cleanup cleanup) {
     if (child && child == pressedItem_.get()) releasePressedItem();
     VTScrollLayer::removeChild(child, cleanup);
 }
 
-void MatchMapLayer::onExit() {
+void MapTouchLayer::onExit() {
     releasePressedItem();
     VTScrollLayer::onExit();
 }

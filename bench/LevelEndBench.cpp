@@ -1,0 +1,70 @@
+// The end of a won level: the frame that saves the stars, the next level, the events and every file that they change.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+#include "FreshProcess.h"
+#include "Game.h"
+#include "Measures.h"
+#include "engine/scene/Stage.h"
+#include "engine/system/FileFaults.h"
+#include "game/scene/GameLayer.h"
+#include "host/player/LevelPlay.h"
+#include "host/player/SceneSearch.h"
+
+namespace bench {
+namespace {
+
+using namespace plumvale;
+
+/// Levels won one after another in the same game, each for the first time.
+constexpr int kFirstLevel = 10;
+constexpr int kWins = 3;
+/// The bonus time turns every move left into a special, and sets them all off.
+constexpr double kLongestEnding = 180;
+
+bool savesTheUserFile(const engine::FileFaults::Step& step) {
+    return step.change == engine::FileFaults::Change::Rename && step.path.ends_with("/Data/userdata.bin");
+}
+
+/// Steps the stage from the won board to the frame that saves the win, and gives that frame's seconds.
+std::optional<double> secondsOfTheSavingFrame() {
+    for (int frame = 0; frame < kLongestEnding * engine::Stage::kStepsPerSecond; ++frame) {
+        const std::size_t stepsBefore = engine::FileFaults::steps().size();
+        const double start = realSeconds();
+        engine::Stage::step();
+        const double seconds = realSeconds() - start;
+        const std::vector<engine::FileFaults::Step> steps = engine::FileFaults::steps();
+        if (std::any_of(steps.begin() + stepsBefore, steps.end(), savesTheUserFile)) return seconds;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> measureLevelEnd(const std::vector<std::string>&, Figures& figures) {
+    game();
+    for (int win = 1; win <= kWins; ++win) {
+        if (const host::Failure failure = openLevel(std::to_string(kFirstLevel + win - 1))) return failure;
+        const Retained<GameLayer> scene = player::find<GameLayer>();
+        const std::optional<bool> won = player::autoplay(*scene);
+        if (!won || !*won) return "the bot did not win";
+        const std::optional<double> seconds = secondsOfTheSavingFrame();
+        if (!seconds) return "the win was never saved";
+        figures["seconds" + std::to_string(win)] = *seconds;
+    }
+    return {};
+}
+
+[[maybe_unused]] const bool registered = addFreshMeasurement("levelEnd", measureLevelEnd);
+
+/// The frame that saves a first win, in a game of its own; the goal is 30 ms.
+void levelEnd(benchmark::State& state) {
+    const std::optional<Figures> figures = measureInFreshProcess(state, "levelEnd");
+    if (!figures) return;
+    int win = 0;
+    for (auto _ : state) state.SetIterationTime(figures->at("seconds" + std::to_string(++win)));
+}
+
+BENCHMARK(levelEnd)->UseManualTime()->Iterations(kWins)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace bench

@@ -1,0 +1,58 @@
+#include "editor/document/EditerLevelFiles.h"
+
+#include "core/archive/VTPlistHelper.h"
+#include "engine/base/Log.h"
+#include "engine/system/Files.h"
+
+namespace plumvale {
+namespace {
+
+std::string levelFileName(int levelID) {
+    return formatText("Level_%d.plist", levelID);
+}
+
+EditerLevelCfg* documentOf(const EditerLevelPlace& place, const VTDictionary* file) {
+    if (place.challengeID) {
+        return file ? EditerChallengeLevelCfg::createWithCfg(*place.challengeID, file)
+                    : EditerChallengeLevelCfg::createWithLevelID(*place.challengeID, place.levelID);
+    }
+    return file ? EditerLevelCfg::createWithCfg(file) : EditerLevelCfg::createWithLevelID(place.levelID);
+}
+
+}  // namespace
+
+std::string editerLevelFolder() {
+    const std::string folder = Files::writableFolder() + "Level/";
+    Files::createFolder(folder);
+    return folder;
+}
+
+std::string editerChallengeFolder(int challengeID) {
+    const std::string folder = editerLevelFolder() + formatText("ChallengeLevel_%d/", challengeID);
+    Files::createFolder(folder);
+    return folder;
+}
+
+std::string EditerLevelPlace::editerFile() const {
+    return (challengeID ? editerChallengeFolder(*challengeID) : editerLevelFolder()) + levelFileName(levelID);
+}
+
+std::string EditerLevelPlace::bundleFile() const {
+    const std::string folder =
+        challengeID ? formatText("ConfigDev/Level/ChallengeLevel_%d/", *challengeID) : "ConfigDev/Level/";
+    return folder + levelFileName(levelID);
+}
+
+LoadedLevelCfg loadEditerLevelCfg(const EditerLevelPlace& place) {
+    bool fromBundle = false;
+    VTDictionary* file = VTPlistHelper::createDictionaryWithPlist(place.editerFile());
+    if (!file) {
+        file = VTPlistHelper::createDictionaryWithPlist(place.bundleFile());
+        fromBundle = file != nullptr;
+    }
+    EditerLevelCfg* cfg = documentOf(place, file);
+    cfg->setLevelID(place.levelID);
+    return {cfg, fromBundle};
+}
+
+}  // namespace plumvale

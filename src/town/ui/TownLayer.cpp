@@ -1,0 +1,281 @@
+#include "town/ui/TownLayer.h"
+
+#include "app/DataManager.h"
+#include "app/GameConstants.h"
+#include "app/user/UserData.h"
+#include "hub/buttons/NavigationButtons.h"
+#include "hub/map/PlayMenuItem.h"
+#include "merge/MergeData.h"
+#include "merge/economy/MergeCashData.h"
+#include "merge/economy/MergeEnergyData.h"
+#include "merge/pinata/PinataPartyData.h"
+#include "settings/QuitGameAlert.h"
+#include "town/TownData.h"
+#include "town/ui/TownBuildingLayer.h"
+#include "town/ui/TownHelpAlert.h"
+#include "town/ui/TownLevelUpAlert.h"
+#include "ui/Kit.h"
+#include "ui/widgets/UIPanel.h"
+
+namespace plumvale {
+namespace {
+
+constexpr const char* kTownSheet = "TownLayer/TownLayer/TownLayer";
+constexpr const char* kCommonLevelSheet = "Common/CommonLevel";
+constexpr const char* kMainMenuSheet = "MainMenuLayer/MainMenuLayer";
+constexpr int kMapZOrder = 1;
+/// The town is never laid out smaller than this, whatever the screen.
+constexpr float kMinMapZoom = 0.8f;
+
+// The bottom row, in units from the panel's edges.
+constexpr float kButtonInset = 180;
+
+// In seconds.
+constexpr float kChainRestart = 0.5f, kNextLevelUpDelay = 0.5f, kAfterUnlock = 1.5f;
+
+/// The town's own steps, then those that every hub shares.
+constexpr PopupCheck kTownPopups[] = {
+    PopupCheck::BuildingOnEntry,
+    PopupCheck::NewStarLevel,
+    PopupCheck::TownLevelUp,
+    PopupCheck::NewCrown,
+    PopupCheck::VaridAridFinished,
+    PopupCheck::TreasureSeasonMedal,
+    PopupCheck::TreasureSeasonLevelUp,
+    PopupCheck::TreasureSeasonFinished,
+    PopupCheck::UnlockBooster,
+    PopupCheck::RaceChallenge,
+    PopupCheck::StarChallenge,
+    PopupCheck::PendingTransaction,
+    PopupCheck::DailyBonus,
+    PopupCheck::PiggyBank,
+    PopupCheck::VideoSpin,
+    PopupCheck::WelcomeBackReward,
+    PopupCheck::ChellengeLevels,
+    PopupCheck::UnlimitedLevels,
+    PopupCheck::TreasureSeasonOpen,
+    PopupCheck::DreamlandOpen,
+    PopupCheck::DreamlandFinished,
+    PopupCheck::WinStreak,
+    PopupCheck::SpecialOffer,
+    PopupCheck::HolidaySale,
+    PopupCheck::HolidaySaleFinished,
+    PopupCheck::WeekendSale,
+    PopupCheck::LuckyCoupon,
+    PopupCheck::MergeEnergySale,
+    PopupCheck::MergeEnergySaleFinished,
+    PopupCheck::EndlessTreasureOpen,
+    PopupCheck::EndlessTreasureFinished,
+    PopupCheck::EndlessSale,
+    PopupCheck::NewVersion,
+    PopupCheck::PersonalizedAds,
+    PopupCheck::Submarine,
+    PopupCheck::Rate,
+    PopupCheck::Mission,
+    PopupCheck::PinataPartyStart,
+    PopupCheck::PinataPartyTimeout,
+};
+
+UserData* user() {
+    return DataManager::currentUser();
+}
+
+TownData* town() {
+    return DataManager::currentTownData();
+}
+
+}  // namespace
+
+Scene* TownLayer::scene(LayerType from, bool showBuildingAlert) {
+    TownLayer* layer = create(from, showBuildingAlert);
+    layer->setTag(kSceneLayerTag);
+    return LayerBoard::sceneWith(layer);
+}
+
+TownLayer::TownLayer(LayerType from, bool showBuildingAlert)
+    : MainLayerBoard(LayerType::Town, from), showBuildingAlertOnEnter_(showBuildingAlert) {
+    listenToAppEvents();
+}
+
+TownLayer::~TownLayer() = default;
+
+void TownLayer::load() {
+    for (const char* sheet : {kCommonSheet, kCommonLevelSheet, kMergeCommonSheet, kTownSheet, kMainMenuSheet}) {
+        holdSheet(sheet);
+    }
+}
+
+bool TownLayer::createView() {
+    if (!MainLayerBoard::createView()) return false;
+    user()->setMainLayerType(LayerType::Town);
+    createBuildingLayer();
+    alignMenuItems();
+    // The chain of pop-ups enables the town.
+    disableLayer();
+    unlockLevelAtEntry_ = user()->getUnlockLevelID();
+    user()->clearUnlockLevelID();
+    DataManager::currentMergeData()->getPinataPartyData()->checkActive();
+    return true;
+}
+
+void TownLayer::createBuildingLayer() {
+    buildingLayer_ = place(TownBuildingLayer::create(std::max(getFitScale(), kMinMapZoom)), this, Vec2(),
+                           {anchor::kBottomLeft, kMapZOrder});
+    if (!buildingLayer_) return;
+    if (const MainTopCommonPanel* bar = getTopCommonPanel()) buildingLayer_->alertCeiling = bar->getWorldBox().bottom();
+    buildingLayer_->collectRewardCallback = [this](Reward* reward, Vec2 at) { onCollectUpgradeReward(reward, at); };
+    buildingLayer_->buildingAlertShownCallback = [this] {
+        disableLayer();
+        hiddenUILayer(false, true);
+    };
+    buildingLayer_->buildingAlertClosedCallback = [this] {
+        showUILayer(false, true);
+        if (isAutoPopupDone()) {
+            enableLayer();
+        } else {
+            delayCheckAutoPopup(kChainRestart);
+        }
+    };
+    buildingLayer_->upgradeStartedCallback = [this] {
+        disableLayer();
+        isUpgrading_ = true;
+    };
+    buildingLayer_->upgradeFinishedCallback = [this] {
+        isUpgrading_ = false;
+        showUILayer(false, true);
+        if (isAutoPopupDone()) enableLayer();
+        if (town()->getTownLevel()->canLevelUp()) {
+            showTownLevelUpAlert();
+        } else {
+            checkAutoPopup();
+        }
+    };
+    buildingLayer_->helpCallback = [this] { TownHelpAlert::create()->showInNode(this, AlertBoard::Animation::Scale); };
+    // While a finger is on the town, no button of the hub reacts.
+    buildingLayer_->touchBeganCallback = [this] { setUILayerEnabled(false); };
+    buildingLayer_->touchEndedCallback = [this] { setUILayerEnabled(true); };
+}
+
+void TownLayer::enableLayer() {
+    MainLayerBoard::enableLayer();
+    if (buildingLayer_) buildingLayer_->setEnabled(true);
+}
+
+void TownLayer::disableLayer() {
+    MainLayerBoard::disableLayer();
+    if (buildingLayer_) buildingLayer_->setEnabled(false);
+}
+
+void TownLayer::onEnterTransitionFinished() {
+    MainLayerBoard::onEnterTransitionFinished();
+    SoundManager::playMapBackground(true);
+    showBanner();
+    delayCheckAutoPopup(0.2f);
+}
+
+void TownLayer::onKeyBackClicked() {
+    if (hasAlert()) return;
+    run(act::after(0, [this] {
+        if (!hasAlert()) showAlertInLayer(QuitGameAlert::create(), false, false);
+    }));
+}
+
+// The top bar and the bottom row
+
+void TownLayer::createTopUIItems() {
+    MergeData* merge = DataManager::currentMergeData();
+    merge->getEnergyData()->changeToDisplayReal();
+    merge->getCashData()->changeToDisplayReal();
+    createTopCommonPanel(MainTopCommonPanel::Layout::Town);
+}
+
+void TownLayer::createBottomUIItems() {
+    UIPanel* panel = getBottomUIPanel();
+    const float middle = panel->height() / 2;
+    mapMenuItem_ = MatchMapMenuItem::create();
+    mapMenuItem_->setCallback([this] { mapAction(); });
+    mapMenuItem_->setPosition(units(kButtonInset), middle);
+    panel->addMenuItem(mapMenuItem_);
+
+    if (Level* level = user()->getCurrentLevel()) {
+        playMenuItem_ = addPlayMenuItem(level, [this] { playMenuItemAction(); });
+    }
+}
+
+void TownLayer::mapAction() {
+    playEffect(SoundEffect::ButtonClick);
+    const int section = user()->getSectionID();
+    const bool known = section >= 1 && section <= kMaxScctionID;
+    goTo(route::LevelMap{.from = LayerType::Town, .sectionID = known ? section : 0});
+}
+
+void TownLayer::playMenuItemAction() {
+    playEffect(SoundEffect::ButtonClick);
+    onShowGameStartAlert();
+}
+
+Vec2 TownLayer::getCollectBoosterPosition() const {
+    return getBottomButtonRestingPosition(playMenuItem_);
+}
+
+// The chain
+
+std::span<const PopupCheck> TownLayer::popupOrder() const {
+    return kTownPopups;
+}
+
+bool TownLayer::runPopupCheck(PopupCheck check) {
+    switch (check) {
+        case PopupCheck::BuildingOnEntry: return checkUpgradeBuilding();
+        case PopupCheck::NewStarLevel: return checkNewStarLevel();
+        case PopupCheck::TownLevelUp: return checkTownLevelUp();
+        default: return MainLayerBoard::runPopupCheck(check);
+    }
+}
+
+bool TownLayer::checkUpgradeBuilding() {
+    if (!std::exchange(showBuildingAlertOnEnter_, false) || !buildingLayer_) return false;
+    TownBuildingData* building = town()->getCurrentBuildingData();
+    if (!building || !building->canUpgrade()) return false;
+    buildingLayer_->showTownBuildingAlert(building);
+    return true;
+}
+
+bool TownLayer::isLevelUpDue() const {
+    return town()->getTownLevel()->canLevelUp() && !isUpgrading_ && !levelUpAlert_;
+}
+
+bool TownLayer::checkTownLevelUp() {
+    if (!isLevelUpDue()) return false;
+    showTownLevelUpAlert();
+    return true;
+}
+
+void TownLayer::showTownLevelUpAlert() {
+    // XP that arrives while one is open waits for its claim: each level is claimed on a dialog of its own.
+    if (levelUpAlert_) return;
+    TownLevelUpAlert* alert = TownLevelUpAlert::create();
+    if (!alert) return;
+    levelUpAlert_ = alert;
+    alert->setAnimationType(AlertBoard::Animation::Scale);
+    openAlert(alert, {.hideSides = true, .closed = [this] { townLevelUpAlertClosed(); }});
+    disableLayer();
+}
+
+void TownLayer::townLevelUpAlertClosed() {
+    if (MainTopCommonPanel* bar = getTopCommonPanel()) bar->updateTownMenuItem();
+    run(act::after(kNextLevelUpDelay, [this] {
+        if (town()->getTownLevel()->canLevelUp()) {
+            showTownLevelUpAlert();
+        } else {
+            checkUnlockBuilding();
+        }
+    }));
+}
+
+void TownLayer::checkUnlockBuilding() {
+    const bool unlocked = buildingLayer_ && buildingLayer_->checkUnlockBuilding();
+    delayCheckAutoPopup(unlocked ? kAfterUnlock : kChainRestart);
+}
+
+}  // namespace plumvale
