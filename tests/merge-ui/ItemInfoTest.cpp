@@ -6,8 +6,10 @@
 #include "merge/MergeData.h"
 #include "merge/MergeItemCollection.h"
 #include "merge/ui/info/MergeItemInfoAlert.h"
+#include "merge/ui/orders/MergeOrderPanel.h"
 #include "support/UiTest.h"
 #include "ui/layout/Units.h"
+#include "ui/pictures/ScopedSheet.h"
 #include "ui/rewards/ClaimRewardsLayer.h"
 
 namespace plumvale {
@@ -33,11 +35,14 @@ protected:
     }
 
     /// Puts the item on the shelf, which stocks what the open orders ask for.
+    static inline MergeOrderData* order_ = nullptr;
+
     static MergeStoreItem* stock(ItemID id, ItemLevel level) {
         reachTownLevel(MergeConstant::kStoreItemUnlockLevel);
         MergeOrderData* order = MergeOrderData::create(kMergeRandomOrderID + 1, OrderDifficulty::Easy);
         order->addOrderItems(MergeOrderItem::create(id, level));
         merge()->getOrderManager()->addRandomOrder(order);
+        order_ = order;
         merge()->getStoreData()->refreshItems(true);
         return merge()->getStoreData()->getStoreItem(id, level);
     }
@@ -89,6 +94,11 @@ TEST_F(ItemInfoTest, BuyingFromTheChainPutsTheItemWithTheWaitingOnes) {
     const int price = entry->getStoreCoins();
     setCoins(price);
     EventCounter shelfChanged(kCustomEvent_UpdateStoreItems);
+    ScopedSheet orderSheet{"MergeLayer/MergeGameLayer/MergeGameLayer"};
+    ScopedSheet commonSheet{"MergeLayer/MergeCommon/MergeCommon"};
+    MergeOrderPanel* card = show(MergeOrderPanel::create(order_, merge()->getTilePageData()));
+    card->updateOrderStatus();
+    ASSERT_NE(player::find("MergeGameLayer/Order/sellIcon.png"), nullptr);
     open(MergeItemInfoAlert::create(kApples, 2, true));
     ASSERT_EQ(count("MergeItemInfoAlert/button_buy.png"), 1) << "only what the shelf holds";
 
@@ -100,7 +110,8 @@ TEST_F(ItemInfoTest, BuyingFromTheChainPutsTheItemWithTheWaitingOnes) {
               std::pair(kApples, 3));
     EXPECT_NE(player::find<ClaimRewardsLayer>(), nullptr);
     EXPECT_TRUE(entry->isSoldOut());
-    EXPECT_EQ(shelfChanged.count, 1) << "the cards drop their sell badges";
+    EXPECT_EQ(shelfChanged.count, 1);
+    EXPECT_EQ(player::find("MergeGameLayer/Order/sellIcon.png"), nullptr) << "the card dropped its sell badge";
     EXPECT_EQ(count("MergeItemInfoAlert/button_buy.png"), 0);
 }
 
