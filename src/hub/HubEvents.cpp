@@ -14,6 +14,14 @@
 
 namespace plumvale {
 
+void MainLayerBoard::becomeMainHub() {
+    UserData* user = DataManager::currentUser();
+    if (user->getMainLayerType() == layerType_) return;
+    user->setMainLayerType(layerType_);
+    // At once: a kill must not send the player back to the other hub.
+    DataManager::saveUserData();
+}
+
 void MainLayerBoard::onEnter() {
     LayerBoard::onEnter();
     if (hearsAppEvents_) serverTime_ = VTDateOnline::subscribe([this](VTDate*) { onDateOnlineLoadSuccess(); });

@@ -228,6 +228,9 @@ protected:
     /// The top bar in the middle of the top panel, its counters opening the stores and its gear the settings.
     MainTopCommonPanel* createTopCommonPanel(MainTopCommonPanel::Layout layout);
 
+    /// Levels and the other screens come back to this hub from now on, also after a relaunch.
+    void becomeMainHub();
+
     // App events: HubEvents.cpp. A hub that wants them calls `listenToAppEvents` from its constructor.
     void listenToAppEvents();
     void onApplicationWillEnterForeground();

@@ -135,7 +135,7 @@ bool MainMenuLayer::initWithSection(SectionCfg* section) {
     if (!section) return false;
     sectionCfg_ = section;
     user()->setSectionID(section->getSectionID());
-    user()->setMainLayerType(LayerType::LevelMap);
+    becomeMainHub();
     unlockLevelAtEntry_ = user()->getUnlockLevelID();
     // The first level of a newly entered section is simply there: the player has just walked through the portal.
     if (unlockLevelAtEntry_ >= 1 && section->getStartLevelID() >= unlockLevelAtEntry_) user()->clearUnlockLevelID();

@@ -107,7 +107,7 @@ void TownLayer::load() {
 
 bool TownLayer::createView() {
     if (!MainLayerBoard::createView()) return false;
-    user()->setMainLayerType(LayerType::Town);
+    becomeMainHub();
     createBuildingLayer();
     alignMenuItems();
     // The chain of pop-ups enables the town.
