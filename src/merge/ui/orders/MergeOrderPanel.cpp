@@ -23,14 +23,15 @@ constexpr float kFigureHiddenY = -200;
 constexpr float kFigureMoveSeconds = 0.45f;
 constexpr float kRewardLineHeight = 80;
 
-/// The complete buttons on show, which pulse in step.
-std::vector<Retained<UISpineAnimation>>& submitAnimations() {
-    static std::vector<Retained<UISpineAnimation>> animations;
+/// The complete buttons on show, which pulse in step. Their cards take them out; the list keeps none alive, so that
+/// nothing of a scene outlives it.
+std::vector<Weak<UISpineAnimation>>& submitAnimations() {
+    static std::vector<Weak<UISpineAnimation>> animations;
     return animations;
 }
 
-void forgetSubmitAnimation(UISpineAnimation* animation) {
-    std::erase_if(submitAnimations(), [animation](const auto& kept) { return kept.get() == animation; });
+void forgetSubmitAnimation(const UISpineAnimation* animation) {
+    std::erase_if(submitAnimations(), [animation](const auto& kept) { return !kept || kept.get() == animation; });
 }
 
 /// Where item `index` of `count` stands across the card, from its middle. Orders ask for one to three items; more
@@ -170,6 +171,7 @@ void MergeOrderPanel::showComplete() {
         createCompleteMenuItem();
     }
     if (submitAnimation_) {
+        forgetSubmitAnimation(nullptr);
         if (!submitAnimations().empty()) {
             submitAnimation_->setCurrentTrackProgress(submitAnimations().front()->getCurrentTrackProgress());
         }
