@@ -8,6 +8,8 @@
 #include "liveops/ui/LiveOpsEntries.h"
 #include "merge/ui/MergeDialogs.h"
 #include "merge/ui/MergeScreens.h"
+#include "merge/ui/info/MergeItemCollectionAlert.h"
+#include "merge/ui/info/MergeItemInfoAlert.h"
 #include "merge/ui/orders/MergeOrderLayer.h"
 #include "store/results/PurchaseResults.h"
 #include "town/ui/TownLayer.h"
@@ -30,6 +32,11 @@ void connectScreens() {
         [](const route::UnlimitedLevels&) { return UnlimitedLevelsLayer::scene(); });
     MergeScreens::add<merge_screen::OrderBar>(
         [](const merge_screen::OrderBar& bar) { return MergeOrderLayer::create(bar.page, bar.scale); });
+    MergeScreens::add<merge_screen::ItemInfo>([](const merge_screen::ItemInfo& item) {
+        return MergeItemInfoAlert::create(item.id, item.level, item.buyingEnabled);
+    });
+    MergeScreens::add<merge_screen::ItemCollection>(
+        [](const merge_screen::ItemCollection&) { return MergeItemCollectionAlert::create(); });
     connectPurchaseResultAlerts();
     connectMergeDialogs();
     // The order in which the hubs ask them.
