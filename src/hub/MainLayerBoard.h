@@ -137,6 +137,16 @@ public:
     /// Whether a start dialog may offer a booster for a video; asks for one when none is ready.
     static bool offersStartVideo();
 
+    // The merge game's pinata party: HubPinataParty.cpp. Its entry shows the party's start and end; the merge board,
+    // which has the bats in sight, shows them its own way.
+
+    /// True when the hub has opened the party's start itself.
+    virtual bool showPinataPartyStartAlert() { return false; }
+    /// Before the end of a party whose time is up: the bats still on the board and in the inventories join the party's.
+    virtual void onPinataPartyWillFinish();
+    /// The party has been closed.
+    virtual void onPinataPartyDidFinish() {}
+
     // Purchases: HubPurchases.cpp
 
     /// Shows what was bought, and then looks for a purchase still waiting.
