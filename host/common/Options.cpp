@@ -78,6 +78,7 @@ constexpr Option kOptions[] = {
     {"--seed", "N", "a whole number that seeds all chance; 1 if not given", readSeed, true},
     {"--time", "TIME", "when the run starts, such as 2026-12-26T12:00:00Z, which it is if not given", readTime, true},
     {"--kill-at", "STEP", "dies at that change of a file, counted from 1, as by a power cut", readFatalStep, true},
+    {"--developer", "", "start at the developer menu", readFlag<&Options::developer>},
     {"--help", "", "print this help", readFlag<&Options::wantsHelp>},
     {"--version", "", "print the version", readFlag<&Options::wantsVersion>},
 };

@@ -20,6 +20,8 @@ struct Options {
     std::optional<engine::PixelSize> size;
     std::string language;
     std::string hostFile;
+    /// Starts at the developer menu in place of the game.
+    bool developer = false;
     bool wantsHelp = false;
     bool wantsVersion = false;
 

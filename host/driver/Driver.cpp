@@ -56,7 +56,7 @@ std::unique_ptr<Driver> Driver::launch(const Options& options) {
     View::setFrameSize({size.width, size.height});
     driver->javaSide_ =
         JavaSide::start(Attendance::Nobody, options.hostFile, options.language.empty() ? "en" : options.language);
-    if (!driver->javaSide_ || !plumvale::launchGame()) return nullptr;
+    if (!driver->javaSide_ || !plumvale::launchGame(options.developer)) return nullptr;
     Stage::step();
     return driver;
 }

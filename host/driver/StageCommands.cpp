@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <optional>
+#include <utility>
 
 #include "engine/graphics/Surface.h"
 #include "engine/input/Input.h"
@@ -90,9 +92,12 @@ Failure disk(const Invocation& call) {
 
 Failure fileSteps(const Invocation& call) {
     if (!call.words.empty()) return kBadArguments;
-    constexpr const char* kChangeNames[] = {"write", "rename", "remove"};
-    for (const FileFaults::Step& step : FileFaults::steps())
+    constexpr const char* kChangeNames[] = {"write", "rename", "remove", "sync"};
+    std::optional<std::uint64_t> hostCall;
+    for (const FileFaults::Step& step : FileFaults::steps()) {
+        if (std::exchange(hostCall, step.call) != step.call) call.out << "call " << step.call << '\n';
         call.out << kChangeNames[static_cast<int>(step.change)] << ' ' << step.path << '\n';
+    }
     return {};
 }
 
@@ -121,7 +126,8 @@ constexpr Command kCommands[] = {
     {"monkey", "S", "gives random input, trips to the background and clock jumps for S seconds",
      forSeconds<playLikeAMonkey>},
     {"disk", "full | works", "makes every write fail as on a full disk, or work again", disk},
-    {"steps", "", "prints each change of a file so far: write, rename or remove, and the path", fileSteps},
+    {"steps", "", "prints each change of a file so far, by host call: write, rename, remove or sync, and the path",
+     fileSteps},
     {"tree", "", "prints the visible nodes with class, text and box", tree},
     {"shot", "FILE.png", "saves a screenshot", shot},
 };

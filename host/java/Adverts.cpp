@@ -48,7 +48,10 @@ void Adverts::start() {
 void Adverts::offerVideos() {
     context_.offer(kJavaClass, "staticIsAdVideoCached", [this](bool) { return videoIsCached_ && isAvailable(); });
     context_.offer(kJavaClass, "staticIsLoadingAdVideo", [this] { return videoIsLoading_; });
-    context_.offer(kJavaClass, "staticPrepareAdVideo", [this](bool) { cacheVideo(); });
+    context_.offer(kJavaClass, "staticPrepareAdVideo", [this](bool muted) {
+        context_.note("staticPrepareAdVideo", {muted});
+        cacheVideo();
+    });
     context_.offer(kJavaClass, "staticShowAdVideo", [this](bool, bool) { return showVideo(); });
 }
 

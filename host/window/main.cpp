@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
                                           options->language.empty() ? desktopLocale() : options->language);
     if (!javaSide) return EXIT_FAILURE;
     Audio::openDevice();
-    if (!plumvale::launchGame()) return EXIT_FAILURE;
+    if (!plumvale::launchGame(options->developer)) return EXIT_FAILURE;
 
     runLoop(*surface);
 

@@ -3,12 +3,12 @@
 #include "app/records/AppData.h"
 #include "app/records/AppInfo.h"
 #include "app/records/AppPurchase.h"
+#include "app/save/Commit.h"
 #include "app/save/FileConfig.h"
 #include "app/save/Migrations.h"
 #include "app/user/UserData.h"
 #include "core/events/VTEventCenter.h"
 #include "core/values/VTVersion.h"
-#include "engine/system/Files.h"
 #include "merge/MergeItemCollection.h"
 #include "merge/guide/MergeGuideManager.h"
 #include "platform/purchases/IAPTransaction.h"
@@ -45,6 +45,7 @@ DataManager* DataManager::sharedInstance() {
 }
 
 void DataManager::unload() {
+    SaveStep::discard();
     MergeGuideManager::unload();
     MergeItemCollection::unload();
     delete std::exchange(instance, nullptr);
@@ -52,6 +53,8 @@ void DataManager::unload() {
 
 void DataManager::load() {
     checkDataDirectory();
+    finishCommits();
+    const SaveStep::Group group;
     appData_ = make<AppData>();
     userData_ = make<UserData>();
     // Only a file that has just proved readable becomes the backup. Saving never touches these two backups.
@@ -65,7 +68,8 @@ void DataManager::load() {
     if (info->updateVersion()) migrateSaves(*lastVersion, *AppInfo::currentAppVersion(), *userData_, *appData_);
 }
 
-/// A run that died between the two saves of a crediting leaves a pending entry whose goods the user file holds.
+/// The user file can hold the goods of an entry that the app file still lists as pending: when the app file went into
+/// the commit before the crediting did, or was left by a version that saved the two files apart.
 void DataManager::dropCreditedPurchases() {
     AppPurchase* purchases = appData_->getAppPurchase();
     for (const auto& [id, transaction] : purchases->getPendingTransactions()->each<IAPTransaction>()) {
@@ -125,6 +129,7 @@ void DataManager::saveAppData() {
 
 void DataManager::applicationLaunched() {
     if (!instance) return;
+    const SaveStep::Group group;
     instance->appData_->applicationLaunched();
     instance->appDataSave();
 }
@@ -154,23 +159,28 @@ void DataManager::notifyEnergyChanged() {
 }
 
 void DataManager::save() {
+    const SaveStep::Group group;
     userDataSave();
     appDataSave();
 }
 
 void DataManager::userDataSave() {
-    if (userFile().write(*userData_)) appData_->getAppPurchase()->didSaveCredits();
+    const SaveStep::Group group;
+    const Retained<AppPurchase> purchases = appData_->getAppPurchase();
+    userFile().write(*userData_, [purchases, credits = purchases->saveCredits()] { purchases->keepCredits(*credits); });
     extraUserDataSave();
 }
 
 void DataManager::extraUserDataSave() {
+    const SaveStep::Group group;
     userData_->saveExtraFiles();
 }
 
 void DataManager::appDataSave() {
     const SaveFile file = appFile();
-    if (!appData_->isCoderNeed() && Files::fileExists(file.mainPath)) return;
-    if (file.write(*appData_)) appData_->didSave();
+    if (!appData_->isCoderNeed() && file.hasMainFile()) return;
+    appData_->didSave();
+    file.write(*appData_, [app = appData_] { app->dataChanged(); });
 }
 
 }  // namespace plumvale

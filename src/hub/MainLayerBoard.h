@@ -45,8 +45,8 @@ struct HubAlertOptions {
 struct LeftoverRewards {
     RewardList rewards;
     TACoinBonus source;
-    /// Keys of the game's texts, shown under the title a line each.
-    std::vector<std::string> subtitle;
+    /// A key of the game's texts, shown under the title; several keys go on a line each, parted by '\n'.
+    std::string subtitle;
     /// Marks them paid in the feature's record. It runs before the save that holds the goods, so that one save holds
     /// both and no kill can pay them twice.
     std::function<void()> finished{};
@@ -136,6 +136,16 @@ public:
     virtual void showGameStartAlert(Level* level);
     /// Whether a start dialog may offer a booster for a video; asks for one when none is ready.
     static bool offersStartVideo();
+
+    // The merge game's pinata party: HubPinataParty.cpp. Its entry shows the party's start and end; the merge board,
+    // which has the bats in sight, shows them its own way.
+
+    /// True when the hub has opened the party's start itself.
+    virtual bool showPinataPartyStartAlert() { return false; }
+    /// Before the end of a party whose time is up: the bats still on the board and in the inventories join the party's.
+    virtual void onPinataPartyWillFinish();
+    /// The party has been closed.
+    virtual void onPinataPartyDidFinish() {}
 
     // Purchases: HubPurchases.cpp
 

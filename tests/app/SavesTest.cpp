@@ -155,7 +155,8 @@ TEST_F(Saves, AChangeOutlivesAFailedWrite) {
         const UnwritableFile adverts(FileConfig::getDataFilePath(FileConfig::kDataFileName_VideoAdData));
         const LogCapture log;
         DataManager::saveDataManager();
-        EXPECT_EQ(std::ranges::count_if(log.errors, [](auto& line) { return line.starts_with("Could not save"); }), 2);
+        // One commit, which fails as a whole.
+        EXPECT_EQ(std::ranges::count_if(log.errors, [](auto& line) { return line.starts_with("Could not save"); }), 1);
     }
     DataManager::saveDataManager();
     relaunch();

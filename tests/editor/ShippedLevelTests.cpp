@@ -34,3 +34,46 @@ TEST_F(ShippedLevels, OpenInTheEditorAsTheGamePlaysThem) {
 
 }  // namespace
 }  // namespace plumvale
+
+namespace plumvale {
+namespace {
+
+/// Every cell as the game reads it: its tile, its element, its walls and what lies over it.
+std::vector<std::string> cellsOf(const LevelCfg& level) {
+    std::vector<std::string> cells;
+    for (TilePoint cell : rectanglePoints({0, 0}, level.getTileMapHeight(), level.getTileMapWidth())) {
+        const int row = cell.getRow();
+        const int col = cell.getCol();
+        const TileDataCfg* tile = level.getTileDataCfgAt(row, col);
+        const ElementDataCfg* element = level.getElementDataCfg(row, col);
+        std::string text = (tile ? tile->createCfgString() : "-") + "/" + (element ? element->getDataCfg() : "-");
+        for (TileDirection edge : {TileDirection::Up, TileDirection::Left}) {
+            const TileWallCfg* wall = level.getTileWallCfg(edge, row, col);
+            text += wall ? "/wall" + std::to_string(toInt(wall->getWallType())) + std::to_string(wall->getWallValue())
+                         : "/";
+        }
+        for (bool covered : {level.getBlanketDataCfg(row, col) != nullptr, level.getTarpDataCfg(row, col) != nullptr,
+                             level.getCofferDataCfg(row, col) != nullptr, level.getLouversDataCfg(row, col) != nullptr,
+                             level.getPopsicleDataAt(row, col) != nullptr})
+            text += covered ? "+" : ".";
+        cells.push_back(text);
+    }
+    return cells;
+}
+
+TEST_F(ShippedLevels, SavedByTheEditorPlayTheSameBoard) {
+    EditerLevelManager* store = EditerLevelManager::getInstance();
+    for (int levelID = 1; levelID <= 100; ++levelID) {
+        const ReleasePool pool;
+        LevelCfg* played = DataConfig::shareInstance()->getLevelCfg(levelID);
+        VTDictionary* written = store->getLevelCfg(levelID)->createLevelCfgDic();
+        const LevelCfg* read = LevelCfg::createWithCfg(written);
+        EXPECT_EQ(cellsOf(*read), cellsOf(*played)) << levelID;
+        EXPECT_EQ(read->getMovesLimit(), played->getMovesLimit()) << levelID;
+        // The counts of the goals follow the board, which a designer's level may ask for less of.
+        for (const auto& [type, goal] : played->getLevelGoalCfgs()) EXPECT_TRUE(read->getLevelGoalCfg(type)) << levelID;
+    }
+}
+
+}  // namespace
+}  // namespace plumvale

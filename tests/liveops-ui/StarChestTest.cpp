@@ -118,6 +118,24 @@ TEST_F(StarChestTest, AClaimJustAfterALateRewardPaysTheVideoOnce) {
     EXPECT_NEAR(user()->getUnlimitedLifeRemainSeconds(), 15 * 60, 10) << "The chest's lives are paid once";
 }
 
+TEST_F(StarChestTest, AWatchedVideoPaysAFewFramesLaterAndAnAbandonedOneAsksForNoOther) {
+    java_->configure(R"({"adverts": {"videos": ["skipped"]}})");
+    AdManager::prepareAdVideo();
+    const Retained<StarChestClaimAlert> alert = openChest();
+    const std::size_t asked = journal("staticPrepareAdVideo").size();
+    player::tap(*player::find(gameText("Common.FreeCoins")));
+    // Nothing more comes in by itself.
+    java_->configure(R"({"adverts": {"available": false}})");
+    player::wait(1);
+    EXPECT_EQ(journal("staticPrepareAdVideo").size(), asked) << "the chest asks for no video after one closed early";
+
+    VTEventCenter::post(kAdVideoCallbackEventCompleted);
+    player::wait(0.25);
+    EXPECT_EQ(alert->getRewards().size(), 2u);
+    player::wait(0.1);
+    EXPECT_EQ(alert->getRewards().size(), 3u) << "0.3 s after the video";
+}
+
 TEST_F(StarChestTest, AChestThatIsFillingSaysHowManyStarsOpenIt) {
     // A closed dialog may already be gone.
     const Weak<StarChestAlert> alert = open(StarChestAlert::create());

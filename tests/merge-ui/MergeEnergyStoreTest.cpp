@@ -1,14 +1,11 @@
 #include "merge/ui/store/MergeEnergyStoreAlert.h"
 
+#include "MergeDialogTest.h"
 #include "core/events/VTEventCenter.h"
-#include "engine/scene/Stage.h"
-#include "hub/map/MainMenuLayer.h"
 #include "merge/MergeData.h"
 #include "merge/economy/MergeEnergyData.h"
-#include "merge/ui/MergeDialogs.h"
 #include "merge/ui/store/MergeEnergyStoreCells.h"
 #include "store/coins/CoinStoreAlert.h"
-#include "support/UiTest.h"
 #include "ui/rewards/ClaimRewardsLayer.h"
 #include "ui/text/AnimateLabel.h"
 #include "ui/video/CommonVideoItem.h"
@@ -17,34 +14,12 @@
 namespace plumvale {
 namespace {
 
-/// On the level map, past the level that opens the merge game, as start-up leaves it.
-class MergeEnergyStoreTest : public UiTest {
+class MergeEnergyStoreTest : public MergeMapTest {
 protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        reachLevel(15);
-        connectMergeDialogs();
-    }
-
-    MainMenuLayer* enterMap() {
-        map_ = MainMenuLayer::createWithLevelID(LayerType::None, user()->getCurrentLevelID());
-        screen_ = map_.get();
-        Stage::replaceScene(LayerBoard::builtSceneWith(map_));
-        const bool settled = player::waitUntil(
-            [this] {
-                if (map_->hasAlert() && map_->getAlert()->isEnabled()) player::pressBack();
-                return map_->isAutoPopupDone() && map_->isLayerEnabled() && !map_->hasAlert();
-            },
-            20);
-        EXPECT_TRUE(settled);
-        return map_;
-    }
-
     /// By the map's energy counter.
     MergeEnergyStoreAlert* openStore() {
         player::tap(*map_->getTopCommonPanel()->getMainPanel(MainPanelType::Energy));
-        EXPECT_TRUE(player::waitUntil([this] { return map_->hasAlert() && map_->getAlert()->isEnabled(); }, 3));
-        return dynamic_cast<MergeEnergyStoreAlert*>(map_->getAlert());
+        return dynamic_cast<MergeEnergyStoreAlert*>(waitForAlert());
     }
 
     int shownEnergy() const {
@@ -55,19 +30,6 @@ protected:
         return -1;
     }
     static int energy() { return DataManager::currentMergeData()->getEnergyData()->getNumReal(); }
-    static void setCoins(int coins) {
-        user()->costCoins(user()->getCoinCount(), TACoinConsume::None, false);
-        user()->addCoins(coins, TACoinBonus::None, true);
-    }
-    /// Waits for the pop-up of what was bought and claims it.
-    static void claim() {
-        ASSERT_TRUE(player::waitUntil([] { return player::find(gameText("Common.Claim")) != nullptr; }, 5));
-        player::wait(1);
-        tap(gameText("Common.Claim"));
-        player::wait(2);
-    }
-
-    Retained<MainMenuLayer> map_;
 };
 
 TEST_F(MergeEnergyStoreTest, TheMapsEnergyCounterOpensTheThreeDealsWithTheSidesOutOfTheWay) {
@@ -106,7 +68,7 @@ TEST_F(MergeEnergyStoreTest, AVideoPaysOnceAndTheRefillSurvivesAKill) {
     player::tap(*watch);
     player::wait(1);
     EXPECT_EQ(energy(), before + 10);
-    claim();
+    claimShownRewards();
     VTEventCenter::post(kAdVideoCallbackEventCompleted);
     player::wait(1);
     EXPECT_EQ(energy(), before + 10) << "a completion reported twice";
@@ -135,10 +97,10 @@ TEST_F(MergeEnergyStoreTest, TooFewCoinsOpenTheCoinStoreAndSpendNothing) {
     setCoins(6000);
     player::tap(*store->getCoinCell(1)->getButton());
     player::wait(1);
-    claim();
+    claimShownRewards();
     player::tap(*store->getCoinCell(0)->getButton());
     player::wait(1);
-    claim();
+    claimShownRewards();
     EXPECT_EQ(user()->getCoinCount(), 0);
     EXPECT_EQ(energy(), before + 320);
 

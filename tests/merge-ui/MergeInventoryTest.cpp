@@ -1,5 +1,6 @@
 #include "merge/ui/inventory/MergeInventoryAlert.h"
 
+#include "MergeDialogTest.h"
 #include "engine/input/Input.h"
 #include "merge/MergeData.h"
 #include "merge/items/MergeItemData.h"
@@ -26,10 +27,6 @@ protected:
 
     static MergeInventoryData* inventory() { return DataManager::currentMergeData()->getInventoryData(); }
     static MergeTilePageData* page() { return DataManager::currentMergeData()->getTilePageData(); }
-    static void setCoins(int coins) {
-        user()->costCoins(user()->getCoinCount(), TACoinConsume::None, false);
-        user()->addCoins(coins, TACoinBonus::None, true);
-    }
     static void store(std::initializer_list<ItemLevel> levels) {
         for (const ItemLevel level : levels) ASSERT_TRUE(inventory()->pushItem(MergeItemData::create(kChain, level)));
     }

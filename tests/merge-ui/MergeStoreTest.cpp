@@ -1,5 +1,6 @@
 #include "merge/ui/store/MergeStoreAlert.h"
 
+#include "MergeDialogTest.h"
 #include "app/user/AdData.h"
 #include "merge/MergeData.h"
 #include "merge/economy/MergeEnergyData.h"
@@ -23,10 +24,6 @@ protected:
     static MergeData* merge() { return DataManager::currentMergeData(); }
     static MergeStoreData* storeData() { return merge()->getStoreData(); }
     static int energy() { return merge()->getEnergyData()->getNumReal(); }
-    static void setCoins(int coins) {
-        user()->costCoins(user()->getCoinCount(), TACoinConsume::None, false);
-        user()->addCoins(coins, TACoinBonus::None, true);
-    }
     MergeStoreAlert* openStore() {
         MergeStoreAlert* store = open(MergeStoreAlert::create());
         player::wait(0.5);
@@ -38,12 +35,6 @@ protected:
             [] { return player::find<CoinStoreAlert>() && player::find<CoinStoreAlert>()->isEnabled(); }, 3));
         player::pressBack();
         ASSERT_TRUE(player::waitUntil([] { return !player::find<CoinStoreAlert>(); }, 3));
-    }
-    static void claim() {
-        ASSERT_TRUE(player::waitUntil([] { return player::find<ClaimRewardsLayer>() != nullptr; }, 5));
-        player::wait(1);
-        tap(gameText("Common.Claim"));
-        player::wait(1);
     }
     /// Scrolled into sight first.
     static void tapInStore(MergeStoreAlert* store, Node& button) {
@@ -82,7 +73,7 @@ TEST_F(MergeStoreTest, EnergyForCoinsWaitsForTheNextSaveAndTooFewOpenTheCoinStor
     tapInStore(store, *store->getEnergyPanel()->getEnergyCell(1)->getCoinItem());
     EXPECT_EQ(user()->getCoinCount(), 0);
     EXPECT_EQ(energy(), before + 100);
-    claim();
+    claimShownRewards();
     relaunch();
     EXPECT_EQ(energy(), before) << "saved with the player's next save, not at once";
 }
@@ -94,7 +85,7 @@ TEST_F(MergeStoreTest, TheEnergyVideoPaysOnceAndSavesAtOnce) {
     tapInStore(store, *store->getEnergyPanel()->getAdEnergyCell()->getVideoItem());
     player::wait(1);
     EXPECT_EQ(energy(), before + 10);
-    claim();
+    claimShownRewards();
     EXPECT_EQ(user()->getAdData()->getVideoAdData(VideoAdType::MergeStoreEnergy)->getWatchCount(), 1);
     relaunch();
     EXPECT_EQ(energy(), before + 10);
@@ -112,7 +103,7 @@ TEST_F(MergeStoreTest, AnItemBoughtGoesToTheTemporaryInventoryAndTheLastUnitShow
     const int price = item->getStoreCoins();
 
     tapInStore(store, *cell->getCoinItem());
-    claim();
+    claimShownRewards();
     EXPECT_EQ(user()->getCoinCount(), 100000 - price);
     EXPECT_TRUE(item->isSoldOut());
     EXPECT_EQ(textOf(cell), "0/1 " + mergeText("MergeStore.SoldOut"));

@@ -94,8 +94,10 @@ TEST_F(Purchases, PayExactlyOnceWhicheverSaveIsLost) {
             EXPECT_EQ(creditPending(), 1);
             DataManager::saveAppData();
         }
+        // The goods and the forgotten entry were one commit, which failed; the app file that was saved alone after it
+        // still lists the entry.
         relaunch();
-        EXPECT_EQ(creditPending(), file == files[0] ? 1 : 0);
+        EXPECT_EQ(creditPending(), 1);
         EXPECT_EQ(user()->getCoinCount(), before + coinsOf(Coins1));
     }
 }

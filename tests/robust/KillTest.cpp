@@ -1,77 +1,46 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <csignal>
 #include <map>
 #include <optional>
 #include <set>
-#include <sstream>
 
+#include "robust/FileSteps.h"
 #include "robust/Journey.h"
-#include "support/Soak.h"
 
 namespace plumvale {
 namespace {
 
 constexpr int kKilled = 128 + SIGKILL;
-/// The short form tries these steps after the purchase's order too, and those of the win and the claim: there, a kill
-/// could lose money, give back what was spent or lose a reward.
-constexpr int kStepsAfterTheOrder = 16;
+/// The kills are shared out among this many tests, which CTest runs side by side: each takes every step of every
+/// that many-th step of the game.
+constexpr int kShares = 4;
 
-/// The changes of files that the driver's `steps` printed, as "write PATH" and the like.
-std::vector<std::string> fileSteps(const std::string& out) {
-    std::vector<std::string> steps;
-    std::istringstream lines(out);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.starts_with("write ") || line.starts_with("rename ") || line.starts_with("remove "))
-            steps.push_back(line);
-    }
-    return steps;
-}
-
-/// The first step from `from` on that is of that kind, counted from 1; one past the last when none is.
+/// The first step from `from` on whose change passes the test, counted from 1; one past the last when none does.
 template <class Predicate>
-int firstStep(const std::vector<std::string>& steps, int from, Predicate isOfTheKind) {
-    const auto found = std::find_if(steps.begin() + from - 1, steps.end(), isOfTheKind);
+int firstStep(const std::vector<FileStep>& steps, int from, Predicate passes) {
+    const auto found =
+        std::find_if(steps.begin() + from - 1, steps.end(), [&](const FileStep& step) { return passes(step.change); });
     return static_cast<int>(found - steps.begin()) + 1;
 }
 
-bool isTheOrder(const std::string& step) {
-    return step.ends_with(".order");
+/// The step of the game that holds the file step.
+GameStep gameStepOf(const std::vector<GameStep>& gameSteps, int step) {
+    return *std::ranges::find_if(gameSteps, [step](const GameStep& s) { return s.last >= step; });
 }
 
-bool writesALevelFile(const std::string& step) {
-    return step.starts_with("write ") && step.find("/Data/leveldata_") != std::string::npos;
+bool putsTheOrderInPlace(const std::string& change) {
+    return change.starts_with("rename ") && change.ends_with(".order");
 }
 
-bool putsTheUserFileInPlace(const std::string& step) {
-    return step.starts_with("rename ") && step.ends_with("/Data/userdata.bin");
-}
-
-/// The bytes of the file, or nothing when there is none.
-std::optional<engine::Bytes> versionIn(const Saves& saves, const std::string& file) {
-    const auto found = saves.find(file);
-    return found == saves.end() ? std::nullopt : std::optional(found->second);
-}
-
-/// Each file that a kill left is, byte for byte, its version before the step that was cut short or after it; a file
-/// that is not there is a version too.
-void expectOldOrNew(const Saves& before, const Saves& killed, const Saves& after) {
-    std::set<std::string> files;
-    for (const Saves* saves : {&before, &killed, &after})
-        for (const auto& entry : *saves) files.insert(entry.first);
-    for (const std::string& file : files) {
-        const auto version = versionIn(killed, file);
-        EXPECT_TRUE(version == versionIn(before, file) || version == versionIn(after, file))
-            << file << (version ? " is neither its old nor its new version" : " is missing");
-    }
+bool putsALevelFileInPlace(const std::string& change) {
+    return change.starts_with("rename ") && change.find("/Data/leveldata_") != std::string::npos;
 }
 
 /// Plays the journey killed at a step, each time on a fresh copy of the player, and keeps what each kill left.
 class KilledJourneys {
 public:
-    KilledJourneys(const Journey& journey, int steps)
-        : journey_(journey), steps_(steps), saves_{{0, savesIn(journey.freshCopy("before"))}} {}
+    KilledJourneys(const Journey& journey, int steps) : journey_(journey), steps_(steps) {}
 
     /// Kills the journey at the step in the named folder, and gives the folder's path.
     std::string at(int step, const std::string& name) {
@@ -80,23 +49,25 @@ public:
             "./plumvale-drive --kill-at " + std::to_string(step) + " " + journey_.optionsFor(data), Journey::kScript);
         // Past its last step, the journey plays to its end.
         EXPECT_EQ(killed.status, step <= steps_ ? kKilled : 0) << "step " << step << ": " << killed.errors;
-        saves_[step] = savesIn(data);
+        recovered_[step] = recoveredSaves(data);
         return data;
     }
 
-    /// The saves that a kill at the step leaves; at step 0, those of the player before the journey.
-    const Saves& savesAt(int step) {
-        if (!saves_.contains(step)) at(step, "beside");
-        return saves_.at(step);
+    /// The saves that the next launch finds after a kill at the step.
+    const engine::FolderContents& recoveredAt(int step) {
+        if (!recovered_.contains(step)) at(step, "beside");
+        return recovered_.at(step);
     }
 
 private:
     const Journey& journey_;
     int steps_;
-    std::map<int, Saves> saves_;
+    std::map<int, engine::FolderContents> recovered_;
 };
 
-TEST(Kills, AtEveryChangeOfAFileTheNextLaunchGoesOnAndKeepsWhatWasPaidAndClaimed) {
+class Kills : public testing::TestWithParam<int> {};
+
+TEST_P(Kills, AtEveryChangeOfAFileTheSavesAreAllAsBeforeOrAllAsAfterItsStepAndNothingIsPaidTwiceOrLost) {
     const Journey journey;
     const auto play = [&](const std::string& script) {
         return runShell("./plumvale-drive " + journey.optionsFor(journey.freshCopy("whole")), script);
@@ -106,46 +77,39 @@ TEST(Kills, AtEveryChangeOfAFileTheNextLaunchGoesOnAndKeepsWhatWasPaidAndClaimed
     const Progress end = *lastProgress(whole.out);
     ASSERT_EQ(end.coins, Journey::kCoinsAtTheEnd) << whole.out;
     ASSERT_EQ(end.chest, Journey::kChest + 1) << whole.out;
-    const std::vector<std::string> steps = fileSteps(whole.out);
-    const int orderWritten = firstStep(steps, 1, isTheOrder);
-    ASSERT_LT(orderWritten, std::ssize(steps));
+    const std::vector<FileStep> steps = fileStepsIn(whole.out);
+    const std::vector<GameStep> gameSteps = gameStepsOf(steps);
+
     // The store has the money once the order's file is in place.
-    const int paid = orderWritten + 1;
-
-    // A win is saved in its level file, then in the user file.
-    const int winBegins = firstStep(steps, paid, writesALevelFile);
-    const int winSaved = firstStep(steps, winBegins, putsTheUserFileInPlace);
-    ASSERT_LT(winSaved, std::ssize(steps));
-
-    // The claim changes nothing before its first step, and has paid once the user file that it wrote is in place.
+    const int paid = firstStep(steps, 1, putsTheOrderInPlace);
+    ASSERT_LT(paid, std::ssize(steps));
+    // The win, its level file and the user file, is one step of the game.
+    const GameStep win = gameStepOf(gameSteps, firstStep(steps, paid, putsALevelFileInPlace));
+    // The claim is the first step of the game after the Claim button has been reached.
     const ProgramRun upToTheClaim = play(Journey::kUpToTheClaim + "steps\n");
     ASSERT_EQ(upToTheClaim.status, 0) << upToTheClaim.errors;
-    const int claimBegins = static_cast<int>(fileSteps(upToTheClaim.out).size()) + 1;
-    const int claimSaved = firstStep(steps, claimBegins, putsTheUserFileInPlace);
-    ASSERT_LE(claimSaved, std::ssize(steps));
+    const int claimBegins = static_cast<int>(fileStepsIn(upToTheClaim.out).size()) + 1;
+    ASSERT_LE(claimBegins, std::ssize(steps));
+    const GameStep claim = gameStepOf(gameSteps, claimBegins);
 
-    const int stride = settingFromEnvironment("SOAK_KILL_STRIDE", 9);
     const std::set<int> coinsAfterThePurchase = {Journey::kCoinsAfterThePack, Journey::kCoinsAfterTheLevel};
-    const auto isTried = [&](int step) {
-        const auto within = [step](int first, int last) { return step >= first && step <= last; };
-        return step % stride == 0 || within(orderWritten, orderWritten + kStepsAfterTheOrder) ||
-               within(winBegins, winSaved + 1) || within(claimBegins, claimSaved + 1);
-    };
     KilledJourneys kills(journey, std::ssize(steps));
     std::vector<int> tried;
-    for (int step = 1; step <= std::ssize(steps); ++step) {
-        if (!isTried(step)) continue;
-        tried.push_back(step);
-        SCOPED_TRACE("killed at step " + std::to_string(step) + ", " + steps[step - 1]);
-
+    for (int share = GetParam(); share < std::ssize(gameSteps); share += kShares) {
+        for (int step = gameSteps[share].first; step <= gameSteps[share].last; ++step) tried.push_back(step);
+    }
+    for (int step : tried) {
+        SCOPED_TRACE("killed at step " + std::to_string(step) + ", " + steps[step - 1].change);
         const std::optional<Progress> next = journey.relaunch(kills.at(step, "killed"));
         ASSERT_TRUE(next) << "the next launch failed";
         const bool claimed = next->chest == Journey::kChest + 1;
         EXPECT_TRUE(claimed || next->chest == Journey::kChest) << "chest " << next->chest;
-        EXPECT_TRUE(step <= claimSaved || claimed) << "the claim was lost";
-        EXPECT_TRUE(step > claimBegins || !claimed) << "the chest opened by itself";
+        EXPECT_TRUE(step <= claim.last || claimed) << "the claim was lost";
+        EXPECT_TRUE(step > claim.first || !claimed) << "the chest opened by itself";
 
+        EXPECT_TRUE(step <= win.last || next->level == Journey::kLevel + 1) << "the win was lost";
         if (next->level == Journey::kLevel + 1) {
+            EXPECT_GT(step, win.first) << "the level was won by itself";
             EXPECT_EQ(next->coins, claimed ? Journey::kCoinsAtTheEnd : Journey::kCoinsAfterTheLevel);
             EXPECT_EQ(next->pending, 0);
             continue;
@@ -159,13 +123,12 @@ TEST(Kills, AtEveryChangeOfAFileTheNextLaunchGoesOnAndKeepsWhatWasPaidAndClaimed
             << next->coins << " coins, " << next->pending << " pending";
     }
 
-    // A file changes in two steps: its draft is written, then renamed over it. A kill at either leaves the file as
-    // it was before, as a kill a step earlier finds it, or as it is after, as a kill a step later finds it.
-    for (int step : tried) {
-        SCOPED_TRACE("killed at step " + std::to_string(step) + ", " + steps[step - 1]);
-        expectOldOrNew(kills.savesAt(step - 1), kills.savesAt(step), kills.savesAt(step + 1));
-    }
+    const std::vector<int> mixed = killsThatMixedSaves(
+        gameSteps, tried, [&](int step) -> const auto& { return kills.recoveredAt(step); });
+    EXPECT_EQ(mixed, std::vector<int>()) << "these kills left some saves old and some new";
 }
+
+INSTANTIATE_TEST_SUITE_P(Shares, Kills, testing::Range(0, kShares));
 
 }  // namespace
 }  // namespace plumvale

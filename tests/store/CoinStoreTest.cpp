@@ -11,6 +11,8 @@
 #include "store/coins/CouponMarks.h"
 #include "store/coins/ProductCells.h"
 #include "store/offers/LuckyCoupon.h"
+#include "store/offers/SpecialOffer.h"
+#include "store/offers/SpecialOfferAlert.h"
 #include "store/results/PurchaseAlert.h"
 #include "store/results/PurchaseSuccessLayer.h"
 #include "support/StoreTest.h"
@@ -199,6 +201,28 @@ TEST_F(CoinStoreTest, WithoutVideosTheRowWaits) {
     player::wait(3);
     ASSERT_TRUE(player::find("FreeCoinsCell"));
     EXPECT_FALSE(player::find(gameText("Common.Free")));
+}
+
+TEST_F(CoinStoreTest, TheSpecialOffersRowTakesItsBadgeFromTheOfferAndItsDialogFromTheConfiguration) {
+    startSpecialOffer();
+    const IAPProductID offer = runningSpecialOffer();
+    const std::map<IAPProductID, int> badges = {{IAPProductID::SpecialOffer1, 90},
+                                                {IAPProductID::SpecialOffer2, 70},
+                                                {IAPProductID::SpecialOffer3, 50},
+                                                {IAPProductID::SpecialOffer4, 40}};
+    ASSERT_TRUE(badges.contains(offer));
+    // A configuration that has the offer at another discount.
+    VTDictionary* changed = VTDictionary::create();
+    changed->setValueForKey(static_cast<int>(offer), "ID");
+    changed->setValueForKey(15, "Discount");
+    changed->setValueForKey(5000, "Coins");
+    findProduct(offer)->setProductCfg(IAPProductCfg::create(changed));
+
+    openStore();
+    EXPECT_TRUE(player::find(std::to_string(badges.at(offer)) + "%"));
+    EXPECT_FALSE(player::find("15%"));
+    open(SpecialOfferAlert::create(TAPayScene::HubCoins));
+    EXPECT_TRUE(player::find("15%"));
 }
 
 TEST_F(CoinStoreTest, LessThanAnHourIsShownInMinutes) {

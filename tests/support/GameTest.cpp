@@ -91,17 +91,13 @@ std::vector<std::string> GameTest::journal(const std::string& start) const {
 EventCounter::EventCounter(std::string_view name)
     : subscription_(VTEventCenter::subscribe(name, [this] { ++count; })) {}
 
-// A folder in the file's place stops even a test that runs as root.
-UnwritableFile::UnwritableFile(std::string path) : path_(std::move(path)), contents_(Files::readText(path_)) {
-    Files::remove(path_);
-    Files::createFolder(path_);
+// A folder in the draft's place stops even a test that runs as root, before anything has changed.
+UnwritableFile::UnwritableFile(std::string path) : draft_(std::move(path) + Files::kDraftSuffix) {
+    EXPECT_TRUE(Files::createFolder(draft_));
 }
 
 UnwritableFile::~UnwritableFile() {
-    Files::removeFolder(path_);
-    if (contents_) {
-        EXPECT_TRUE(Files::write(path_, *contents_));
-    }
+    Files::removeFolder(draft_);
 }
 
 }  // namespace plumvale

@@ -70,8 +70,7 @@ public:
     ~UnwritableFile();
 
 private:
-    std::string path_;
-    std::optional<std::string> contents_;
+    std::string draft_;
 };
 
 }  // namespace plumvale

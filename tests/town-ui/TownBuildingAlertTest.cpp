@@ -160,6 +160,18 @@ TEST_F(TownBuildingAlertTest, AFinishedBuildingShowsOnlyItsNote) {
     EXPECT_NEAR(alert->height(), units(1200), 1);
 }
 
+TEST_F(TownBuildingAlertTest, LevelChangeLooks) {
+    earn(22);
+    openOnMap();
+    tapUpgrade();
+    player::wait(1.1);
+    tapUpgrade();
+    player::wait(1);
+    shoot("town-level-change-1s");
+    player::wait(1);
+    shoot("town-level-change-2s");
+}
+
 TEST_F(TownBuildingAlertTest, Looks) {
     earn(4);
     shootAtEveryShape("town-building", [this] { openOnMap(); });

@@ -5,6 +5,7 @@
 #include "town/ui/TownBuildingBuildItem.h"
 #include "town/ui/TownBuildingNode.h"
 #include "town/ui/TownBuildingRes.h"
+#include "ui-lib/widgets/VTLabelSpriteFrame.h"
 #include "ui/layout/Units.h"
 
 namespace plumvale {
@@ -57,8 +58,18 @@ TEST_F(TownBuildingLayerTest, ATapOpensTheBuildingUnderItAndAMoveOfFivePointsOpe
     EXPECT_EQ(openedAlert()->getBuildingData(), building(kBakery));
     openedAlert()->dismiss(false);
 
-    press(middle, {0, 5});
+    // The dialog brought its building into view.
+    const Vec2 moved = onScreen(*bakery);
+    press(moved, {0, 5});
     EXPECT_EQ(openedAlert(), nullptr);
+
+    // A touch that the system takes away still opens what it pressed.
+    Input::touchDown(1, moved);
+    player::wait(0.05);
+    Input::cancelTouches();
+    player::wait(0.3);
+    ASSERT_NE(openedAlert(), nullptr);
+    openedAlert()->dismiss(false);
 
     // The build button stands over the picture, and comes first.
     TownBuildingBuildItem* button = map_->getBuildingBuildItem(kBakery);
@@ -104,6 +115,20 @@ TEST_F(TownBuildingLayerTest, ABuildingRemovedUnderTheFingerOpensNothingAndTheNe
 
     press(onScreen(*bakery));
     EXPECT_NE(openedAlert(), nullptr) << "the map waits for a new press";
+}
+
+TEST_F(TownBuildingLayerTest, ABuildButtonShowsHowMuchOfTheNextStepThePlayerCanPay) {
+    showMap();
+    TownBuildingBuildItem* button = map_->getBuildingBuildItem(kBakery);
+    for (const auto& [held, shown] : {std::pair{0, "0%"}, std::pair{5, "50%"}, std::pair{10, "100%"}}) {
+        earn(held - cash());
+        button->updateItem();
+        std::string percent;
+        for (const Node* child : button->getChildren()) {
+            if (const auto* label = dynamic_cast<const VTLabelSpriteFrame*>(child)) percent = label->getString();
+        }
+        EXPECT_EQ(percent, shown);
+    }
 }
 
 TEST_F(TownBuildingLayerTest, LockedBuildingsLieUnderCloudsWithTheLevelThatOpensThem) {

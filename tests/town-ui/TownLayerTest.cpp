@@ -26,8 +26,8 @@ protected:
         SceneRouter::add<route::LevelMap>([](const route::LevelMap& to) { return MainMenuLayer::scene(to.from); });
     }
 
-    TownLayer* enter(LayerType from = LayerType::None) {
-        town_ = TownLayer::create(from, false);
+    TownLayer* enter(LayerType from = LayerType::None, bool showBuildingAlert = false) {
+        town_ = TownLayer::create(from, showBuildingAlert);
         screen_ = town_;
         Stage::replaceScene(LayerBoard::builtSceneWith(town_));
         player::wait(0.1);
@@ -88,6 +88,22 @@ TEST_F(TownLayerTest, TwoLevelsOfXPGiveTwoLevelUpDialogsInARowAndThenTheOpenedBu
     EXPECT_TRUE(button->isEnabled());
     EXPECT_TRUE(settle());
     EXPECT_TRUE(town_->isLayerEnabled());
+}
+
+TEST_F(TownLayerTest, FromTheMergeBoardTheSuggestedBuildingOpensFirstWhenItCanBeUpgraded) {
+    earn(10);
+    earnLevels(1);
+    enter(LayerType::MergeBoard, true);
+    ASSERT_TRUE(player::waitUntil([] { return player::find<TownBuildingAlert>() != nullptr; }, 2));
+    EXPECT_EQ(player::find<TownBuildingAlert>()->getBuildingData(), town()->getCurrentBuildingData());
+    EXPECT_EQ(levelUpDialogs(), 0) << "before the level-up";
+}
+
+TEST_F(TownLayerTest, FromTheMergeBoardABuildingThatCannotBeUpgradedOpensNothing) {
+    earnLevels(1);
+    enter(LayerType::MergeBoard, true);
+    ASSERT_TRUE(player::waitUntil([] { return levelUpDialogs() == 1; }, 2));
+    EXPECT_EQ(player::find<TownBuildingAlert>(), nullptr);
 }
 
 TEST_F(TownLayerTest, XPArrivingWhileALevelUpDialogIsOpenOpensNoSecond) {
@@ -163,6 +179,28 @@ TEST_F(LockedTownTest, BeforeLevelElevenTheTownButtonOnlyNamesTheLevelThatOpensI
     EXPECT_NE(player::find(gameText("Locked.Info", kMergeUnlockLevel + 1)), nullptr);
     player::wait(1);
     EXPECT_EQ(dynamic_cast<MainMenuLayer*>(Stage::runningScene()->getChildByTag(kSceneLayerTag)), map);
+}
+
+TEST_F(TownLayerTest, XPFlightLooks) {
+    enter();
+    ASSERT_TRUE(settle());
+    earn(15);
+    map_->showTownBuildingAlert(building(kBakery));
+    player::wait(0.5);
+    player::tap(*player::find(mergeText("TownBuildingAlert.Upgrade")));
+    player::wait(0.45);
+    shoot("town-xp-flight");
+}
+
+TEST_F(LockedTownTest, LockedTipLooks) {
+    shootAtEveryShape("town-locked-tip", [this] {
+        auto* map = MainMenuLayer::createWithLevelID(LayerType::None, 1);
+        screen_ = map;
+        Stage::replaceScene(LayerBoard::builtSceneWith(map));
+        ASSERT_TRUE(player::waitUntil([map] { return map->isAutoPopupDone() && !map->hasAlert(); }, 10));
+        player::tap(*player::find("MergeCommon/button_town_locked.png"));
+        player::wait(0.6);
+    });
 }
 
 TEST_F(TownLayerTest, Looks) {

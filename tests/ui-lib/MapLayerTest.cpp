@@ -48,6 +48,18 @@ TEST_F(MapLayerTest, KeepsAWindowOfPagesAndBringsRecentOnesBackFromItsCache) {
     EXPECT_TRUE(map_->getPage(19)->isDisplayed());
 }
 
+TEST_F(MapLayerTest, OfTwoCachedPagesAsFarFromTheViewTheLaterMakesRoom) {
+    map_->showInNode(scene_, {});
+    // Up to page 15, then back to page 11: when page 18 leaves, pages 5 and 17 are as far from the view, and 17 goes.
+    for (const float page : {15, 11}) {
+        map_->setContentOffset({0, -page * 400}, false);
+        player::wait(0.1);
+    }
+    map_->setContentOffset({0, -5 * 400}, false);
+    EXPECT_TRUE(map_->getPage(5)->isLoaded()) << "at once, from the cache";
+    EXPECT_FALSE(map_->getPage(7)->isLoaded()) << "from its file, later";
+}
+
 TEST_F(MapLayerTest, StopsOnePointShortOfAPageThatIsNotReady) {
     Files::remove(package_.path("2.png"));
     map_->showInNode(scene_, {});

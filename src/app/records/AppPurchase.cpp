@@ -80,9 +80,17 @@ void AppPurchase::beginCrediting(IAPTransaction* transaction) {
     removePending(transaction);
 }
 
-void AppPurchase::didSaveCredits() {
-    if (unsavedCredits_.empty()) return;
+Retained<VTDictionary> AppPurchase::saveCredits() {
+    const Retained<VTDictionary> credits = make<VTDictionary>(&unsavedCredits_);
+    if (unsavedCredits_.empty()) return credits;
     unsavedCredits_.clear();
+    dataChanged();
+    return credits;
+}
+
+void AppPurchase::keepCredits(const VTDictionary& credits) {
+    if (credits.empty()) return;
+    unsavedCredits_.set(&credits);
     dataChanged();
 }
 

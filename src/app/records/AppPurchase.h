@@ -32,10 +32,12 @@ public:
     IAPTransaction* findPending(const std::function<bool(IAPProductCfg*)>& canHandle);
     void didClaimPiggyBankReward();
 
-    /// Takes a transaction that is being credited out of the pending set. Saves go on listing it as pending until
-    /// `didSaveCredits` says that its goods are on disk.
+    /// Takes a transaction that is being credited out of the pending set. Saves go on listing it as pending until the
+    /// user file with its goods goes into a commit, which takes the credits with `saveCredits`, and a commit that
+    /// fails gives them back: so the app file never drops the entry in a commit before the one that holds the goods.
     void beginCrediting(IAPTransaction* transaction);
-    void didSaveCredits();
+    Retained<VTDictionary> saveCredits();
+    void keepCredits(const VTDictionary& credits);
 
     bool isEmpty() const { return purchased_.empty() && pending_.empty() && unsavedCredits_.empty(); }
 

@@ -22,6 +22,10 @@ std::string FileConfig::getBackupDirectory() {
     return getDataDirectory() + "Backup/";
 }
 
+std::string FileConfig::getCommitListPath() {
+    return getDataDirectory() + "commit.list";
+}
+
 std::string FileConfig::getDataFilePath(const std::string& name) {
     return getDataDirectory() + name + ".bin";
 }

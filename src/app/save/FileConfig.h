@@ -27,6 +27,8 @@ public:
 
     static std::string getDataDirectory();
     static std::string getBackupDirectory();
+    /// The changes of a commit that is being written, so that a crash cannot leave it half done.
+    static std::string getCommitListPath();
 
     static std::string getDataFilePath(const std::string& name);
     static std::string getDataFilePathForBackup(const std::string& name);

@@ -18,10 +18,13 @@ void TrackedRecord::didSave() {
 
 bool FileRecord::save() {
     if (!isCoderNeed()) return true;
-    if (!file_.write(*this)) return false;
-    file_.refreshBackup();
-    didSave();
-    return true;
+    {
+        const SaveStep::Group group;
+        didSave();
+        file_.write(*this, [record = Retained<FileRecord>(this)] { record->dataChanged(); });
+        file_.refreshBackup();
+    }
+    return !isCoderNeed();
 }
 
 void saveLoaded(std::initializer_list<FileRecord*> records) {

@@ -9,8 +9,8 @@
 
 namespace plumvale {
 
-/// A record that knows whether it differs from what is on disk. It stays changed until a write has succeeded, so
-/// `encodeWithCoder` must never clear the flag: the write that follows may fail.
+/// A record that knows whether it differs from what is on disk. Its writer clears the flag when it gives the record to
+/// a commit, and sets it again if the commit fails; `encodeWithCoder` must never touch it.
 class TrackedRecord : public VTCoding {
 public:
     /// Whether this record or one of its parts has changed.
@@ -43,7 +43,8 @@ class FileRecord : public TrackedRecord {
 public:
     /// Decodes the main file, or else the backup. False, with the record as it was, when neither reads.
     bool load() { return file_.load(*this); }
-    /// Writes the file and its backup if anything has changed. False when the write failed; the next save tries again.
+    /// Writes the file and its backup, in the commit of the step under way, if anything has changed. False when the
+    /// commit has already failed: the record stays changed, and the next save tries again.
     bool save();
 
 protected:

@@ -4,23 +4,31 @@
 #include "core/BuildSettings.h"
 #include "core/archive/VTCoding.h"
 #include "core/archive/VTKeyedArchiver.h"
+#include "core/values/VTData.h"
 #include "engine/base/Log.h"
 #include "engine/system/Files.h"
 
 namespace plumvale {
 namespace {
 
+/// The file's bytes as the step under way leaves them, or null.
+VTData* contentsOf(const std::string& path) {
+    const std::optional<std::string> contents = SaveStep::read(path);
+    return contents ? VTData::create(*contents) : nullptr;
+}
+
 template <class Read>
 auto* readWithFallback(const SaveFile& file, SaveFile::OnRead onRead, Read read) {
-    auto* content = read(file.mainPath);
-    if (!content) return read(file.backupPath);
+    auto* content = read(contentsOf(file.mainPath));
+    if (!content) return read(contentsOf(file.backupPath));
     if (onRead == SaveFile::OnRead::RefreshBackup) file.refreshBackup();
     return content;
 }
 
-bool reportWrite(bool written, const std::string& path) {
-    if (!written) Log::error("Could not save " + path);
-    return written;
+void writeArchive(const VTData* archive, const std::string& path, SaveStep::OnFailure onFailure) {
+    if (archive && !archive->empty()) return SaveStep::write(path, archive->asString(), std::move(onFailure));
+    Log::error("Could not encode " + path);
+    if (onFailure) onFailure();
 }
 
 }  // namespace
@@ -30,41 +38,46 @@ SaveFile SaveFile::named(const std::string& name) {
 }
 
 bool SaveFile::load(VTCoding& record, OnRead onRead) const {
-    VTCoder* coder = readWithFallback(*this, onRead, [](const std::string& path) {
-        return VTKeyedArchiver::unarchiveObjectWithFile(path, kGameEncryptKey);
+    VTCoder* coder = readWithFallback(*this, onRead, [](VTData* data) {
+        return data ? VTKeyedArchiver::unarchiveObjectWithData(data, kGameEncryptKey) : nullptr;
     });
     if (coder) record.initWithCoder(coder);
     return coder != nullptr;
 }
 
 VTArray* SaveFile::loadArray(OnRead onRead) const {
-    return readWithFallback(*this, onRead, [](const std::string& path) {
-        return VTKeyedArchiver::unarchiveArrayWithFile(path, kGameEncryptKey);
+    return readWithFallback(*this, onRead, [](VTData* data) {
+        return data ? VTKeyedArchiver::unarchiveArrayWithData(data, kGameEncryptKey) : nullptr;
     });
 }
 
-bool SaveFile::write(VTCoding& record) const {
+void SaveFile::write(VTCoding& record, SaveStep::OnFailure onFailure) const {
     createFolders();
-    return reportWrite(VTKeyedArchiver::archiveObjectToFile(&record, mainPath, kGameEncryptKey), mainPath);
+    writeArchive(VTKeyedArchiver::archiveObjectToData(&record, kGameEncryptKey), mainPath, std::move(onFailure));
 }
 
-bool SaveFile::write(VTArray& array) const {
+void SaveFile::write(VTArray& array, SaveStep::OnFailure onFailure) const {
     createFolders();
-    return reportWrite(VTKeyedArchiver::archiveArrayToFile(&array, mainPath, kGameEncryptKey), mainPath);
+    writeArchive(VTKeyedArchiver::archiveArrayToData(&array, kGameEncryptKey), mainPath, std::move(onFailure));
 }
 
 void SaveFile::refreshBackup() const {
     createFolders();
-    reportWrite(Files::copy(mainPath, backupPath), backupPath);
+    if (const std::optional<std::string> contents = SaveStep::read(mainPath)) SaveStep::write(backupPath, *contents);
 }
 
 bool SaveFile::exists() const {
-    return Files::fileExists(mainPath) || Files::fileExists(backupPath);
+    return hasMainFile() || SaveStep::exists(backupPath);
+}
+
+bool SaveFile::hasMainFile() const {
+    return SaveStep::exists(mainPath);
 }
 
 void SaveFile::remove() const {
-    Files::remove(mainPath);
-    Files::remove(backupPath);
+    const SaveStep::Group group;
+    SaveStep::remove(mainPath);
+    SaveStep::remove(backupPath);
 }
 
 void SaveFile::createFolders() {

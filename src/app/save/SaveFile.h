@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/save/SaveStep.h"
 #include "core/Prelude.h"
 
 namespace vantor2d {
@@ -12,7 +13,8 @@ class VTCoding;
 
 namespace plumvale {
 
-/// An encrypted save file and its backup copy. Failed writes are logged and leave the old file as it was.
+/// An encrypted save file and its backup copy. Writes go into the commit of the step under way (`SaveStep`), and reads
+/// see what the step has written.
 struct SaveFile {
     std::string mainPath;
     std::string backupPath;
@@ -28,12 +30,15 @@ struct SaveFile {
     /// The same for a plain array. Null when neither file reads.
     VTArray* loadArray(OnRead onRead) const;
 
-    /// Both write the main file alone.
-    [[nodiscard]] bool write(VTCoding& record) const;
-    [[nodiscard]] bool write(VTArray& array) const;
+    /// Both encode now and write the main file alone. `onFailure` runs if the commit fails, or at once if the record
+    /// cannot be encoded: the writer then stays changed.
+    void write(VTCoding& record, SaveStep::OnFailure onFailure = {}) const;
+    void write(VTArray& array, SaveStep::OnFailure onFailure = {}) const;
+    /// Gives the backup what the main file holds, in the same commit.
     void refreshBackup() const;
 
     bool exists() const;
+    bool hasMainFile() const;
     void remove() const;
 
     static void createFolders();

@@ -1,6 +1,7 @@
 #include "app/startup/GameApplication.h"
 
 #include "app/DataManager.h"
+#include "app/save/SaveStep.h"
 #include "app/startup/Launch.h"
 #include "app/startup/Screens.h"
 #include "app/startup/SplashLayer.h"
@@ -13,8 +14,8 @@
 
 namespace plumvale {
 
-bool launchGame() {
-    return Application::launch(std::make_unique<GameApplication>());
+bool launchGame(bool developer) {
+    return Application::launch(std::make_unique<GameApplication>(developer));
 }
 
 GameApplication::~GameApplication() {
@@ -24,14 +25,18 @@ GameApplication::~GameApplication() {
 bool GameApplication::onLaunch() {
     setUpDisplay();
     connectScreens();
-    Stage::replaceScene(SplashLayer::scene(false));
+    Stage::replaceScene(SplashLayer::scene(developer_));
     return true;
 }
 
 void GameApplication::onBackground() {
     Stage::pause();
     DataManager::currentUser()->updateLastPlayingTime();
-    DataManager::saveDataManager();
+    {
+        // The system may end a process in the background at any moment.
+        const SaveStep step;
+        DataManager::saveDataManager();
+    }
     SoundEngine::appResignActive();
     VTEventCenter::post(kCustomEvent_ApplicationDidEnterBackground);
 }

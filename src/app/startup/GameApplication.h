@@ -9,11 +9,16 @@ namespace plumvale {
 /// screen.
 class GameApplication : public ApplicationDelegate {
 public:
+    /// A developer start shows the developer menu in place of the game.
+    explicit GameApplication(bool developer) : developer_(developer) {}
     ~GameApplication() override;
 
     bool onLaunch() override;
     void onBackground() override;
     void onForeground() override;
+
+private:
+    bool developer_;
 };
 
 }  // namespace plumvale

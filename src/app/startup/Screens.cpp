@@ -1,10 +1,15 @@
 #include "app/startup/Screens.h"
 
+#include "app/DataManager.h"
 #include "app/GameConstants.h"
+#include "app/records/AppInfo.h"
+#include "app/user/UserData.h"
+#include "editor/developer/TestLayer.h"
 #include "game/scene/GameLayer.h"
 #include "hub/entries/HubEntries.h"
 #include "hub/map/MainMenuLayer.h"
 #include "hub/unlimited/UnlimitedLevelsLayer.h"
+#include "level/Level.h"
 #include "liveops/ui/LiveOpsEntries.h"
 #include "merge/ui/MergeDialogs.h"
 #include "merge/ui/MergeScreens.h"
@@ -13,6 +18,25 @@
 #include "town/ui/TownLayer.h"
 
 namespace plumvale {
+namespace {
+
+/// Null when the player's main screen is one that this build does not have.
+Scene* firstScene() {
+    UserData* user = DataManager::currentUser();
+    const bool isFirstLaunch = DataManager::sharedAppInfo()->isFirstLaunch();
+    if (user->getMainLayerType() != LayerType::LevelMap) {
+        // A build without the merge board starts such a player in the town, so that the choice of screen stands.
+        const bool toBoard = isFirstLaunch && SceneRouter::has<route::MergeBoard>();
+        return toBoard ? SceneRouter::scene(route::MergeBoard{}) : SceneRouter::scene(route::Town{});
+    }
+
+    Level* level = isFirstLaunch && user->getCurrentLevelID() == 1 ? user->getCurrentLevel() : nullptr;
+    if (!level || level->isPassed()) return SceneRouter::scene(route::LevelMap{});
+    level->checkBonusReward();
+    return SceneRouter::scene(route::LevelScene{level});
+}
+
+}  // namespace
 
 void connectScreens() {
     SceneRouter::add<route::LevelScene>(
@@ -28,6 +52,11 @@ void connectScreens() {
         [](const route::Town& to) { return TownLayer::scene(to.from, to.showBuildingAlert); });
     SceneRouter::add<route::UnlimitedLevels>(
         [](const route::UnlimitedLevels&) { return UnlimitedLevelsLayer::scene(); });
+    SceneRouter::add<route::FirstScene>([](const route::FirstScene&) {
+        Scene* scene = firstScene();
+        return scene ? scene : SceneRouter::scene(route::LevelMap{});
+    });
+    SceneRouter::add<route::DeveloperMenu>([](const route::DeveloperMenu&) { return TestLayer::scene(); });
     MergeScreens::add<merge_screen::OrderBar>(
         [](const merge_screen::OrderBar& bar) { return MergeOrderLayer::create(bar.page, bar.scale); });
     connectPurchaseResultAlerts();

@@ -67,22 +67,6 @@ void startServices() {
                          user->getCurrentLevelID(), currentTownLevel(), user->getCoinCount());
 }
 
-/// Null when the player's main screen is one that this build does not have.
-Scene* firstScene() {
-    UserData* user = DataManager::currentUser();
-    const bool isFirstLaunch = DataManager::sharedAppInfo()->isFirstLaunch();
-    if (user->getMainLayerType() != LayerType::LevelMap) {
-        // A build without the merge board starts such a player in the town, so that the choice of screen stands.
-        const bool toBoard = isFirstLaunch && SceneRouter::has<route::MergeBoard>();
-        return toBoard ? SceneRouter::scene(route::MergeBoard{}) : SceneRouter::scene(route::Town{});
-    }
-
-    Level* level = isFirstLaunch && user->getCurrentLevelID() == 1 ? user->getCurrentLevel() : nullptr;
-    if (!level || level->isPassed()) return SceneRouter::scene(route::LevelMap{});
-    level->checkBonusReward();
-    return SceneRouter::scene(route::LevelScene{level});
-}
-
 }  // namespace
 
 Scene* SplashLayer::scene(bool debug) {
@@ -143,8 +127,7 @@ void SplashLayer::checkUserGroup() {
 
 void SplashLayer::enterGame() {
     if (debug_) return Stage::replaceScene(FadeTransition::create(0.5f, SceneRouter::scene(route::DeveloperMenu{})));
-    Scene* scene = firstScene();
-    Stage::replaceScene(LoadingTransitionScene::create(scene ? scene : SceneRouter::scene(route::LevelMap{})));
+    Stage::replaceScene(LoadingTransitionScene::create(SceneRouter::scene(route::FirstScene{})));
 }
 
 }  // namespace plumvale

@@ -3,6 +3,7 @@
 #include "app/GameConstants.h"
 #include "app/save/FileConfig.h"
 #include "app/save/SaveFile.h"
+#include "app/save/SaveStep.h"
 #include "core/values/VTDictionary.h"
 #include "level/Level.h"
 
@@ -67,12 +68,11 @@ void LevelResults::saveBlock(int block, int lastID, bool withBackup) {
     }
     if (results.empty()) return;
     const SaveFile file = fileOf(block);
-    if (!file.write(results)) {
-        unsavedBlocks_[block] |= withBackup;
-        return;
-    }
-    if (withBackup || unsavedBlocks_[block]) file.refreshBackup();
-    unsavedBlocks_.erase(block);
+    const SaveStep::Group group;
+    const auto unsaved = unsavedBlocks_.extract(block);
+    const bool refreshesBackup = withBackup || (unsaved && unsaved.mapped());
+    file.write(results, [this, block, refreshesBackup] { unsavedBlocks_[block] |= refreshesBackup; });
+    if (refreshesBackup) file.refreshBackup();
 }
 
 void LevelResults::saveUnsaved(int lastID) {

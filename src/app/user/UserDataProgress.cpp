@@ -1,5 +1,6 @@
 #include "app/DataManager.h"
 #include "app/records/RateData.h"
+#include "app/save/SaveStep.h"
 #include "app/user/UserData.h"
 #include "core/values/VTRandom.h"
 #include "level/Level.h"
@@ -68,6 +69,7 @@ void UserData::saveLevelDataWithLevelID(int id) {
 }
 
 void UserData::saveAllLevelData() {
+    const SaveStep::Group group;
     for (int block = getLevelFileIndex(currentLevelID_); block >= 1; --block) saveLevelDataWithIndex(block, true);
 }
 

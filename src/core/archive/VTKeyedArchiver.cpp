@@ -7,9 +7,13 @@
 namespace vantor2d {
 namespace {
 
+VTData* enciphered(VTData* data, std::string_view key) {
+    if (data) VTEncryptRC4::encrypt(data, key);
+    return data;
+}
+
 bool writeArchive(VTData* data, std::string_view path, std::string_view key) {
-    VTEncryptRC4::encrypt(data, key);
-    return data && data->writeToFile(path);
+    return enciphered(data, key) && data->writeToFile(path);
 }
 
 VTJsonObject* parseArchive(VTData* data, std::string_view key) {
@@ -27,6 +31,14 @@ T* report(T* result, bool* ok) {
 
 bool VTKeyedArchiver::archiveObjectToFile(VTCoding* record, std::string_view path, std::string_view key) {
     return archiveDictionaryToFile(VTCoder::getEncodeObjectDictionary(record), path, key);
+}
+
+VTData* VTKeyedArchiver::archiveObjectToData(VTCoding* record, std::string_view key) {
+    return enciphered(VTJson::writeData(VTCoder::getEncodeObjectDictionary(record)), key);
+}
+
+VTData* VTKeyedArchiver::archiveArrayToData(const VTArray* array, std::string_view key) {
+    return enciphered(VTJson::writeData(array), key);
 }
 
 bool VTKeyedArchiver::archiveDictionaryToFile(const VTDictionary* dictionary, std::string_view path,

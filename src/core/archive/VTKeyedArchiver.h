@@ -22,6 +22,9 @@ public:
     static bool archiveDictionaryToFile(const VTDictionary* dictionary, std::string_view path, std::string_view key);
     static bool archiveArrayToFile(const VTArray* array, std::string_view path, std::string_view key);
     static bool archiveStringToFile(std::string_view text, std::string_view path, std::string_view key);
+    /// What the two above would write, or null.
+    static VTData* archiveObjectToData(VTCoding* record, std::string_view key);
+    static VTData* archiveArrayToData(const VTArray* array, std::string_view key);
 
     static VTCoder* unarchiveObjectWithFile(std::string_view path, std::string_view key, bool* ok = nullptr);
     static VTDictionary* unarchiveDictionaryWithFile(std::string_view path, std::string_view key, bool* ok = nullptr);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/base/HostCall.h"
 #include "engine/input/Listener.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Transition.h"
@@ -61,6 +62,7 @@ void cancelTouch(int id) {
 }  // namespace
 
 void Input::touchDown(int id, Vec2 point) {
+    const HostCall call;
     cancelTouch(id);
     auto listeners = listenersOfScene<TouchListener>();
     std::stable_sort(listeners.begin(), listeners.end(),
@@ -76,6 +78,7 @@ void Input::touchDown(int id, Vec2 point) {
 }
 
 void Input::touchMove(int id, Vec2 point) {
+    const HostCall call;
     const auto down = fingers().find(id);
     if (down == fingers().end()) return;
     const Finger finger = down->second;
@@ -84,6 +87,7 @@ void Input::touchMove(int id, Vec2 point) {
 }
 
 void Input::touchUp(int id, Vec2 point) {
+    const HostCall call;
     const auto lifted = fingers().extract(id);
     if (!lifted) return;
     lifted.mapped().touch->moveTo(point);
@@ -91,19 +95,23 @@ void Input::touchUp(int id, Vec2 point) {
 }
 
 void Input::cancelTouches() {
+    const HostCall call;
     while (!fingers().empty()) cancelTouch(fingers().begin()->first);
 }
 
 void Input::backKey() {
+    const HostCall call;
     if (focus) return editKey(EditKey::Escape);
     for (const auto& listener : listenersOfScene<KeyListener>()) tell(*listener, listener->onBack);
 }
 
 void Input::typeText(std::string_view utf8) {
+    const HostCall call;
     if (focus) focus->onText(utf8);
 }
 
 void Input::editKey(EditKey key) {
+    const HostCall call;
     if (focus) focus->onEditKey(key);
 }
 

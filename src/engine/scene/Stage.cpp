@@ -1,6 +1,7 @@
 #include "engine/scene/Stage.h"
 
 #include "engine/base/EngineThread.h"
+#include "engine/base/HostCall.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneStack.h"
 #include "engine/scene/Scheduler.h"
@@ -42,13 +43,16 @@ Scene* Stage::runningScene() {
 
 void Stage::step() {
     if (Clock::isVirtual()) EngineThread::waitForBackgroundWork();
-    Clock::advance(kStepSeconds);
-    EngineThread::runPosted();
-    if (!paused && !overlay()) {
-        ++steps;
-        ActionList::stepAll();
-        Scheduler::step();
-        SceneStack::shared().applyChange();
+    {
+        const HostCall call;
+        Clock::advance(kStepSeconds);
+        EngineThread::runPosted();
+        if (!paused && !overlay()) {
+            ++steps;
+            ActionList::stepAll();
+            Scheduler::step();
+            SceneStack::shared().applyChange();
+        }
     }
     ReleasePool::drain();
 }

@@ -6,12 +6,15 @@
 #include <cerrno>
 #include <mutex>
 
+#include "engine/base/HostCall.h"
+
 namespace engine {
 namespace {
 
 struct Plan {
     std::mutex mutex;
     int fatalStep = 0;
+    std::function<bool(const FileFaults::Step&)> isFatal;
     bool diskFull = false;
     std::vector<FileFaults::Step> steps;
 };
@@ -27,6 +30,11 @@ Plan& plan() {
 void FileFaults::killAt(int step) {
     std::lock_guard lock(plan().mutex);
     plan().fatalStep = step;
+}
+
+void FileFaults::killWhen(std::function<bool(const Step&)> isFatal) {
+    std::lock_guard lock(plan().mutex);
+    plan().isFatal = std::move(isFatal);
 }
 
 void FileFaults::fillDisk(bool full) {
@@ -46,8 +54,8 @@ std::vector<FileFaults::Step> FileFaults::steps() {
 
 FileFaults::Verdict FileFaults::take(Change change, std::string_view path) {
     std::lock_guard lock(plan().mutex);
-    plan().steps.push_back({change, std::string(path)});
-    if (std::ssize(plan().steps) == plan().fatalStep) return Verdict::Die;
+    const Step& step = plan().steps.emplace_back(change, std::string(path), HostCall::number());
+    if (std::ssize(plan().steps) == plan().fatalStep || (plan().isFatal && plan().isFatal(step))) return Verdict::Die;
     if (change == Change::Write && plan().diskFull) {
         errno = ENOSPC;
         return Verdict::Fail;

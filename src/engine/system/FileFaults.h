@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,18 +10,22 @@ namespace engine {
 
 /// Makes the file layer misbehave on purpose, so that tests can prove what a crash or a full disk leaves behind.
 /// Every change that `Files` makes is a step, counted from 1 in each process: a draft written, a file renamed or
-/// removed. Safe from any thread.
+/// removed, a folder synced. Safe from any thread.
 class FileFaults {
 public:
-    enum class Change { Write, Rename, Remove };
+    enum class Change { Write, Rename, Remove, Sync };
     struct Step {
         Change change;
         std::string path;
+        /// The host's call into the game that made the change (`HostCall::number`); 0 between calls.
+        std::uint64_t call = 0;
     };
 
-    /// The process dies at that step, as by a power cut: a write has put half its draft on disk; a rename or a
-    /// removal has not happened.
+    /// The process dies at that step, as by a power cut: a write has put half its draft on disk; a rename, a
+    /// removal or a sync has not happened.
     static void killAt(int step);
+    /// The same at the first step from now on that the test picks.
+    static void killWhen(std::function<bool(const Step&)> isFatal);
     /// While full, every write fails as on a full disk. Renames and removals still work.
     static void fillDisk(bool full);
     static bool isDiskFull();

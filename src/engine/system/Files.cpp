@@ -92,7 +92,7 @@ std::optional<Buffer> readFile(std::string_view name) {
     return Descriptor(Files::resolve(name), O_RDONLY).readAll<Buffer>();
 }
 
-bool writeDraft(const Descriptor& draft, const std::string& path, std::string_view data) {
+bool writeAll(const Descriptor& draft, const std::string& path, std::string_view data) {
     switch (FileFaults::take(FileFaults::Change::Write, path)) {
         case FileFaults::Verdict::Proceed: return draft.writeAll(data);
         case FileFaults::Verdict::Fail: return false;
@@ -103,7 +103,7 @@ bool writeDraft(const Descriptor& draft, const std::string& path, std::string_vi
     return false;
 }
 
-/// Renames and removals either happen or fail with errno set.
+/// Renames, removals and syncs either happen or fail with errno set.
 bool mayChange(FileFaults::Change change, const std::string& path) {
     switch (FileFaults::take(change, path)) {
         case FileFaults::Verdict::Proceed: return true;
@@ -117,20 +117,29 @@ bool renameFile(const std::string& fromPath, const std::string& toPath) {
     return mayChange(FileFaults::Change::Rename, toPath) && ::rename(fromPath.c_str(), toPath.c_str()) == 0;
 }
 
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
+
+std::error_code writeSynced(const std::string& path, std::string_view data) {
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!file.isOpen() || !writeAll(file, path, data) || !file.sync()) return lastError();
+    return {};
+}
+
 std::error_code replaceFile(const std::string& path, std::string_view data) {
     // One name for the draft, so that crashes do not litter the folder; hence one writer at a time.
     static std::mutex writing;
     std::lock_guard lock(writing);
-    const std::string draftPath = path + ".tmp";
+    const std::string draftPath = path + Files::kDraftSuffix;
 
-    const Descriptor draft(draftPath, O_WRONLY | O_CREAT | O_TRUNC);
-    if (!draft.isOpen() || !writeDraft(draft, path, data) || !draft.sync() || !renameFile(draftPath, path)) {
-        const std::error_code error(errno, std::generic_category());
+    std::error_code error = writeSynced(draftPath, data);
+    if (!error && !renameFile(draftPath, path)) error = lastError();
+    if (error) {
         unlink(draftPath.c_str());
         return error;
     }
-    // The new name lasts only once the folder is on disk too. Not every file system can promise that.
-    Descriptor(Files::folderOf(path) + ".", O_RDONLY | O_DIRECTORY).sync();
+    std::ignore = Files::syncFolder(Files::folderOf(path));
     return {};
 }
 
@@ -219,6 +228,18 @@ bool Files::write(std::string_view path, std::span<const std::uint8_t> bytes) {
 bool Files::copy(std::string_view sourceName, std::string_view targetPath) {
     const auto contents = readText(sourceName);
     return contents && write(targetPath, *contents);
+}
+
+bool Files::writeDraft(std::string_view path, std::string_view data) {
+    const std::error_code error = writeSynced(std::string(path), data);
+    if (error) Log::error("cannot write " + std::string(path) + ": " + error.message());
+    return !error;
+}
+
+bool Files::syncFolder(std::string_view path) {
+    const std::string folder(path.empty() ? "." : path);
+    // The new names in it last only once it is on disk too. Not every file system can promise that.
+    return mayChange(FileFaults::Change::Sync, folder) && Descriptor(folder, O_RDONLY | O_DIRECTORY).sync();
 }
 
 bool Files::rename(std::string_view fromPath, std::string_view toPath) {

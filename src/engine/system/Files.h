@@ -39,6 +39,13 @@ public:
     /// The folder must exist. A failure is logged.
     [[nodiscard]] static bool write(std::string_view path, std::string_view text);
     [[nodiscard]] static bool write(std::string_view path, std::span<const std::uint8_t> bytes);
+    /// A draft's name: the file's, and this.
+    static constexpr char kDraftSuffix[] = ".tmp";
+    /// Writes the file where it stands and syncs it. A crash can leave it half written: it is for drafts that a
+    /// rename puts in place.
+    [[nodiscard]] static bool writeDraft(std::string_view path, std::string_view data);
+    /// Makes the renames and removals in the folder last.
+    static bool syncFolder(std::string_view path);
     /// Replaces the target as `write` does.
     [[nodiscard]] static bool copy(std::string_view sourceName, std::string_view targetPath);
     [[nodiscard]] static bool rename(std::string_view fromPath, std::string_view toPath);

@@ -90,9 +90,16 @@ void GuideLayer::showNextStep() {
     showCurrentStep();
 }
 
-void GuideLayer::showNextStepAtRest() {
+void GuideLayer::showNextStepAtRest(Arrow arrow) {
     if (!guideData_->nextStep()) return endGuide();
+    // After a swap it still points where the move was made, until the next step shows; a booster takes it away.
+    Node* kept = std::exchange(arrow_, nullptr);
     cleanMask();
+    if (arrow == Arrow::KeepsBobbing) {
+        arrow_ = kept;
+    } else {
+        removeChild(kept);
+    }
     setStepVisible(false);
     waiting_ = Waiting::ForRepair;
 }
@@ -128,7 +135,7 @@ bool GuideLayer::onTouchBegan(Touch&) {
 }
 
 void GuideLayer::didExchangeElementNodes() {
-    if (waiting_ == Waiting::ForSwap) showNextStepAtRest();
+    if (waiting_ == Waiting::ForSwap) showNextStepAtRest(Arrow::KeepsBobbing);
 }
 
 void GuideLayer::didClickBoosterMenuItem(BoosterType type) {

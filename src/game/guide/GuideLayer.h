@@ -43,7 +43,7 @@ public:
 
     bool onTouchBegan(Touch&) override;
     void didExchangeElementNodes();
-    void didUseBooster() { showNextStepAtRest(); }
+    void didUseBooster() { showNextStepAtRest(Arrow::Hides); }
     void didClickBoosterMenuItem(BoosterType type);
     void didRepairElementNodes();
 
@@ -62,7 +62,9 @@ private:
 
     void showCurrentStep();
     void showNextStep();
-    void showNextStepAtRest();
+    /// What the arrow of a step does while the board comes to rest after its move.
+    enum class Arrow { KeepsBobbing, Hides };
+    void showNextStepAtRest(Arrow arrow);
     void setStepVisible(bool visible);
 
     Vec2 positionOf(TilePoint cell) const { return tilePositionCallback(cell.getRow(), cell.getCol()); }

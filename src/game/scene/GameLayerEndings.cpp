@@ -72,8 +72,7 @@ void GameLayer::onClearNeedCost() {
 void GameLayer::recordWin() {
     // Before the save: with the mark in it, a kill on the success screen would be charged as a loss.
     onClearNeedCost();
-    // What the play spent goes into the user file before the level file records the win: a kill between the two would
-    // keep the win and give back the coins and boosters that bought it.
+    // What the play spent is saved even when the win changes nothing else; with the win's files, in one commit.
     DataManager::saveUserData();
     level_->updateLevelStatus();
 }

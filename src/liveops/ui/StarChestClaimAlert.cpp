@@ -38,6 +38,8 @@ constexpr float kDropSeconds = 0.2f;
 constexpr float kCardFirstDelay = 0.15f;
 constexpr float kCardStep = 0.75f;
 constexpr float kVideoCardDelay = 0.1f;
+/// From the end of the video to its card.
+constexpr float kVideoRewardDelay = 0.3f;
 constexpr float kRelaySeconds = 0.3f;
 constexpr float kAfterVideoCoins = 0.5f;
 constexpr float kCardOutStep = 0.08f;
@@ -214,6 +216,8 @@ void StarChestClaimAlert::createVideoMenuItem(float delay) {
     video_ = RewardedVideo::attach(
         this, VideoAdType::None, [this] { adVideoDidCompleted(); },
         [this](bool enabled) { setButtonsEnabled(enabled); });
+    video_->rewardDelay = kVideoRewardDelay;
+    video_->preparesAfterAbandon = false;
     videoMenuItem_ = place(video_->drive(VideoMenuItem::create(gameText("Common.FreeCoins"), nullptr)), buttonMenu_,
                            {kMid, kMid + kVideoButtonY});
     popInButton(videoMenuItem_, delay);
@@ -256,7 +260,7 @@ void StarChestClaimAlert::claimMenuItemAction() {
     // A video can end a moment before Claim is tapped, while its card is still to come: it pays all the same, and
     // once.
     if (video_ && video_->isVideoCompleted()) videoCoins();
-    // The video's coins go into the chest's own save: with a save of their own, a kill between the two lost them.
+    // The video's coins are saved with the chest's claim.
     if (videoCoins_) DataManager::currentUser()->claimReward(videoCoins_, TACoinBonus::StarChestVideo, false);
     chest->claimChestReward();
 

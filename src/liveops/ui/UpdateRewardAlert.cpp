@@ -39,9 +39,8 @@ void UpdateRewardAlert::claimMenuItemAction() {
     Reward* reward = Reward::create(RewardType::UnlimitedLives, kUpdateRewardMinutes);
     DataManager::sharedAppInfo()->didClaimUpdateReward();
     DataManager::currentUser()->addReward(reward, false);
-    // Both, the gift before the mark that it was given: a kill in between must never repeat it, nor lose it.
-    DataManager::saveUserData();
-    DataManager::saveAppData();
+    // The gift and the mark that it was given, in one commit: a kill must never repeat it, nor lose it.
+    DataManager::saveDataManager();
 
     if (collectRewardCallback)
         collectRewardCallback(getLayerContainer()->toWorld(kRewardIconSpot.in(getContentSize())), reward);

@@ -2,8 +2,8 @@
 
 namespace plumvale {
 
-/// Adds the makers of the merge game's stores and event dialogs to `MergeScreens`, and gives every hub the energy
-/// store behind its energy counter.
+/// Adds the makers of the merge game's stores and event dialogs to `MergeScreens`, gives every hub the energy store
+/// behind its energy counter, and registers the pinata party's hub entry.
 void connectMergeDialogs();
 
 }  // namespace plumvale

@@ -74,9 +74,9 @@ struct PinataParty {
     std::function<void()> claimed{};
 };
 
-/// The party's start or its finish.
+/// The party's start, or its end with every pinata broken or with its time up.
 struct PinataPartyState {
-    enum class State { Start = 1, Finish = 2 };
+    enum class State { Start = 1, Finish = 2, Timeout = 3 };
 
     using Made = AlertBoard;
     State state = State::Start;

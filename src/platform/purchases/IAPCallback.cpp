@@ -3,6 +3,7 @@
 #include "app/DataManager.h"
 #include "app/records/AppInfo.h"
 #include "app/records/AppPurchase.h"
+#include "app/save/SaveStep.h"
 #include "app/user/PurchaseData.h"
 #include "app/user/UserData.h"
 #include "core/events/VTEventCenter.h"
@@ -103,8 +104,12 @@ void IAPCallback::purchaseCompleted(IAPTransaction* transaction) {
 }
 
 void IAPCallback::orderCompleted(const std::vector<Retained<IAPTransaction>>& transactions) {
-    for (IAPTransaction* transaction : transactions) addPending(*transaction);
-    DataManager::saveAppData();
+    {
+        // The store forgets the order once this returns.
+        const SaveStep step;
+        for (IAPTransaction* transaction : transactions) addPending(*transaction);
+        DataManager::saveAppData();
+    }
     for (IAPTransaction* transaction : transactions)
         VTEventCenter::post(kIAPCallbackEventPurchaseCompleted, transaction);
 }
@@ -129,6 +134,8 @@ void IAPCallback::handlePendingTransaction(IAPTransaction* pendingTransaction) {
     const bool isFirstPay = !user->getPurchaseData()->isPaid();
     const int coinsBefore = user->getCoinCount();
 
+    // The goods and the forgotten entry, in one commit.
+    const SaveStep step;
     DataManager::sharedAppPurchase()->beginCrediting(transaction);
     transaction->setIsPending(false);
     DataManager::sharedAppInfo()->setIsAdRemoved(true);
@@ -137,9 +144,6 @@ void IAPCallback::handlePendingTransaction(IAPTransaction* pendingTransaction) {
     user->getPurchaseData()->onCompletedPurchase(transaction);
     user->getMergeData()->getEnergySaleData()->onCompletedPurchase(transaction);
 
-    // Goods first, then the user file with the id that says "credited", and only then the app file without its pending
-    // entry: a crash in between must never cost the player a purchase.
-    DataManager::saveExtraUserData();
     DataManager::saveDataManager();
 
     reportPayment(*transaction, isFirstPay, coinsBefore);

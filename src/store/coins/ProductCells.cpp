@@ -30,6 +30,18 @@ constexpr float kTitleWidth = 820;
 constexpr IAPProductID kPopularBundle = IAPProductID::Bundle3;
 constexpr IAPProductID kBestValueBundle = IAPProductID::Bundle6;
 
+/// The store's row shows the discount that each offer is known by, whatever the configuration says; the offer's own
+/// dialog reads the configuration.
+int specialOfferBadge(const IAPProduct* product) {
+    switch (product ? product->getProductID() : IAPProductID::None) {
+        case IAPProductID::SpecialOffer1: return 90;
+        case IAPProductID::SpecialOffer2: return 70;
+        case IAPProductID::SpecialOffer3: return 50;
+        case IAPProductID::SpecialOffer4: return 40;
+        default: return 0;
+    }
+}
+
 }  // namespace
 
 // ProductTableCell
@@ -152,7 +164,7 @@ void SpecialOfferProductTableCell::createContent() {
     addUnlimitedLives();
     // Four look better as a square than as three over one.
     addBoosters(boostersOf(product_).size() == 4 ? 2 : 3, true);
-    place(DiscountNode::create(discountOf(product_)), contentNode_, {100, 720});
+    place(DiscountNode::create(specialOfferBadge(product_)), contentNode_, {100, 720});
     addCountdown();
 }
 

@@ -31,6 +31,10 @@ struct Rows {
 };
 constexpr Rows kOneStepRows{820, 630, 330}, kStepsRows{760, 580, 300};
 
+const Rows& rowsFor(int steps) {
+    return steps == 1 ? kOneStepRows : kStepsRows;
+}
+
 constexpr LabelStyle kNameStyle{
     .size = 100, .typeface = Typeface::Balanced, .outline = {{25, 91, 174}, 6}, .fitWidth = 950};
 constexpr LabelStyle kLevelStyle{.size = 60,
@@ -161,10 +165,9 @@ bool TownBuildingAlert::createView() {
         return true;
     }
     createSteps();
-    const Rows& rows = totalSteps_ == 1 ? kOneStepRows : kStepsRows;
     auto* caption = makeLinedHeading(makeText(mergeText("TownBuildingAlert.Rewards"), kCaptionStyle),
                                      "TownBuildingAlert/parting_line.png", 50);
-    place(caption, this, {kMid, rows.caption});
+    place(caption, this, {kMid, rowsFor(totalSteps_).caption});
     updateRewards();
     updateUpgradeMenuItem();
     return true;
@@ -176,10 +179,11 @@ void TownBuildingAlert::createSteps() {
     pageLayer_->setDirection(VTScrollPageLayer::Direction::Horizontal);
     pageLayer_->setScrollEnabled(totalSteps_ > 1);
     pageLayer_->setCascadeOpacity(true);
-    pageLayer_->willScrollToPageCallback = [this](VTScrollPageLayer*, int page) { updatePagePoints(page); };
-    pageLayer_->didScrollToPageCallback = [this](VTScrollPageLayer*, int page) {
-        currentPage_ = page;
-        updatePagePoints(page);
+    pageLayer_->willScrollToPageCallback = [this](VTScrollPageLayer* layer, int page) {
+        onScrollPageLayerWillScrollToPage(layer, page);
+    };
+    pageLayer_->didScrollToPageCallback = [this](VTScrollPageLayer* layer, int page) {
+        onScrollPageLayerDidScrollToPage(layer, page);
     };
     place(pageLayer_, this, {kMid, kPagesY});
 
@@ -215,6 +219,15 @@ void TownBuildingAlert::updatePagePoints(int page) {
     }
 }
 
+void TownBuildingAlert::onScrollPageLayerWillScrollToPage(VTScrollPageLayer*, int page) {
+    updatePagePoints(page);
+}
+
+void TownBuildingAlert::onScrollPageLayerDidScrollToPage(VTScrollPageLayer*, int page) {
+    currentPage_ = page;
+    updatePagePoints(page);
+}
+
 void TownBuildingAlert::updateRewards() {
     if (rewardsRow_) rewardsRow_->removeFromParent();
     rewardNodes_.clear();
@@ -225,15 +238,14 @@ void TownBuildingAlert::updateRewards() {
         rewardNodes_.emplace_back(icon);
         icons.push_back(icon);
     }
-    rewardsRow_ = place(GridNode::createWithNodes(units(50), icons), this,
-                        {kMid, (totalSteps_ == 1 ? kOneStepRows : kStepsRows).rewards});
+    rewardsRow_ = place(GridNode::createWithNodes(units(50), icons), this, {kMid, rowsFor(totalSteps_).rewards});
 }
 
 void TownBuildingAlert::updateUpgradeMenuItem() {
     if (!upgradeMenuItem_) {
         upgradeMenuItem_ = MenuItemSpriteExt::create("Common/buttonBg_1_1.png", "Common/buttonBg_1_2.png",
                                                      [this] { upgradeAction(); });
-        place(upgradeMenuItem_, menu_, {kMid, (totalSteps_ == 1 ? kOneStepRows : kStepsRows).button});
+        place(upgradeMenuItem_, menu_, {kMid, rowsFor(totalSteps_).button});
         const float lift = perLanguage(
             15, {{lang::Zh | lang::Zht | lang::Ja | lang::Ko | lang::Vi, 5}, {lang::Th, 10}, {lang::Hi, 0}});
         upgradeTitle_ = place(makeText(mergeText("TownBuildingAlert.Upgrade"), kUpgradeStyle), upgradeMenuItem_,

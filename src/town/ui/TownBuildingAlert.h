@@ -61,6 +61,8 @@ public:
 
     void upgradeAction();
     void helpAction();
+    void onScrollPageLayerWillScrollToPage(VTScrollPageLayer* layer, int page);
+    void onScrollPageLayerDidScrollToPage(VTScrollPageLayer* layer, int page);
     virtual TownBuildingData* getBuildingData() const { return building_; }
     virtual bool isMajorUpgrade() const { return majorUpgrade_; }
     int getCurrentPage() const { return currentPage_; }

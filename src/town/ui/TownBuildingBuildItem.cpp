@@ -9,8 +9,9 @@ namespace plumvale {
 namespace {
 
 constexpr float kBarY = 84, kIconY = 210;
+/// Wide enough for "Town level" to be read in every language.
 constexpr LabelStyle kUnlockLevelStyle{
-    .size = 50, .color = {255, 248, 236}, .outline = {{137, 73, 59}, 4}, .fitWidth = 200};
+    .size = 50, .color = {255, 248, 236}, .outline = {{137, 73, 59}, 4}, .fitWidth = 280};
 
 // In seconds.
 constexpr float kPopSeconds = 0.3f, kPopFadeSeconds = 0.2f;

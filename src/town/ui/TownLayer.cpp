@@ -150,7 +150,9 @@ void TownLayer::createBuildingLayer() {
             checkAutoPopup();
         }
     };
-    buildingLayer_->helpCallback = [this] { TownHelpAlert::create()->showInNode(this, AlertBoard::Animation::Scale); };
+    buildingLayer_->helpCallback = [this] {
+        if (TownHelpAlert* help = TownHelpAlert::create()) help->showInNode(this, AlertBoard::Animation::Scale);
+    };
     // While a finger is on the town, no button of the hub reacts.
     buildingLayer_->touchBeganCallback = [this] { setUILayerEnabled(false); };
     buildingLayer_->touchEndedCallback = [this] { setUILayerEnabled(true); };

@@ -144,13 +144,20 @@ void VTMapLayer::unloadPage(int index) {
 void VTMapLayer::keepInCache(const VTMapPage& page) {
     const int room = kMostPagesInMemory - numberOfCache_;
     if (room <= 0 || !page.isLoaded()) return;
-    while (std::ssize(cachedPages_) >= room) {
-        cachedPages_.erase(std::ranges::max_element(
-            cachedPages_, {}, [this](const auto& entry) { return distanceToDisplay(entry.first); }));
-    }
+    while (std::ssize(cachedPages_) >= room) cachedPages_.erase(farthestCachedPage());
     auto* copy = make<VTMapPage>();
     copy->createCache(&page);
     cachedPages_[page.getPageIndex()] = copy;
+}
+
+std::map<int, Retained<VTMapPage>>::iterator VTMapLayer::farthestCachedPage() {
+    // In whole points; of two as far, the later goes.
+    const auto distance = [this](const auto& entry) { return static_cast<int>(distanceToDisplay(entry->first)); };
+    auto farthest = cachedPages_.begin();
+    for (auto entry = cachedPages_.begin(); entry != cachedPages_.end(); ++entry) {
+        if (distance(entry) >= distance(farthest)) farthest = entry;
+    }
+    return farthest;
 }
 
 void VTMapLayer::checkDisplayPage(int index) {

@@ -60,6 +60,8 @@ private:
     void loadPage(int index);
     void unloadPage(int index);
     void keepInCache(const VTMapPage& page);
+    /// The first to make room in the cache.
+    std::map<int, Retained<VTMapPage>>::iterator farthestCachedPage();
     void checkDisplayPage(int index);
     void display(VTMapPage& page);
     void didLoadPageImage(const VTMapPage* page) { checkDisplayPage(page->getPageIndex()); }

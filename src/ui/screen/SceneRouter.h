@@ -41,6 +41,8 @@ struct Dreamland {};
 struct EndlessTreasure {};
 struct TreasureSeason {};
 struct DeveloperMenu {};
+/// Where the splash leads a player: the level map, the first level, the merge board or the town.
+struct FirstScene {};
 
 }  // namespace route
 

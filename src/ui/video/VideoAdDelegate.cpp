@@ -11,7 +11,6 @@ constexpr float kSafetySeconds = 5;
 constexpr int kSafetyActionTag = 2000;
 // The game needs a few frames to settle after an advert has given the screen back.
 constexpr float kEventDelay = 0.1f;
-constexpr float kRewardDelay = 0.2f;
 
 /// Takes a copy, so that the callback may replace itself.
 void notify(std::function<void()> callback) {
@@ -61,21 +60,25 @@ void VideoAdDelegate::adVideoDidCache() {
 }
 
 void VideoAdDelegate::adVideoDidShowFailed() {
-    if (!ownsVideo()) return;
-    run(act::after(kEventDelay, [this] {
-        enableMenuForVideoAd();
-        updateVideoAdStatus(true);
-    }));
+    giveBackAfterVideo(true);
 }
 
 void VideoAdDelegate::adVideoDidDismiss() {
-    // Closing a video before its end leaves things as a failure does.
-    if (!isVideoCompleted_) adVideoDidShowFailed();
+    // Closing a video before its end leaves things as a failure does, but for the new video.
+    if (!isVideoCompleted_) giveBackAfterVideo(preparesAfterAbandon);
+}
+
+void VideoAdDelegate::giveBackAfterVideo(bool prepare) {
+    if (!ownsVideo()) return;
+    run(act::after(kEventDelay, [this, prepare] {
+        enableMenuForVideoAd();
+        updateVideoAdStatus(prepare);
+    }));
 }
 
 void VideoAdDelegate::adVideoCompleted() {
     if (!ownsVideo() || std::exchange(isVideoCompleted_, true)) return;
-    run(act::after(kRewardDelay, [this] { adVideoDidCompleted(); }));
+    run(act::after(rewardDelay, [this] { adVideoDidCompleted(); }));
 }
 
 void VideoAdDelegate::adVideoDidCompleted() {

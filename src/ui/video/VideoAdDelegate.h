@@ -17,6 +17,10 @@ public:
     std::function<void()> updateStatusCallback;
     /// The video was watched to its end. The menus have just been unlocked.
     std::function<void()> completedCallback;
+    /// From the end of a video to its reward, while the game settles after the advert.
+    float rewardDelay = 0.2f;
+    /// Whether a video closed before its end has another one asked for at once.
+    bool preparesAfterAbandon = true;
 
     static VideoAdDelegate* create() { return make<VideoAdDelegate>(); }
     VideoAdDelegate();
@@ -45,6 +49,8 @@ private:
     void adVideoDidCache();
     void adVideoDidShowFailed();
     void adVideoDidDismiss();
+    /// Unlocks the menus a moment after a video that paid nothing, and refreshes the button.
+    void giveBackAfterVideo(bool prepare);
     void adVideoCompleted();
 
     SubscriptionGroup events_;

@@ -1,3 +1,6 @@
+#include "board/views/TilePositionUtil.h"
+#include "board/views/elements/ElementNode.h"
+#include "engine/scene/Stage.h"
 #include "level/elements/TargetingElements.h"
 #include "level/tiles/AnimalPathData.h"
 #include "support/BoardTest.h"
@@ -26,6 +29,43 @@ TEST_F(MoverTest, ABeltCarriesPiecesRoundWithTheirLocksAndMatchesThem) {
     playBelowIsland({"3 3 4 3"}, R"({"i": [["2,0", "2,3"]]})");
     makeMove();
     EXPECT_EQ(below(), ". . . 4");
+}
+
+TEST_F(MoverTest, APieceOffTheEndOfABeltComesBackFromBehindItsStart) {
+    struct Case {
+        const char* belt;
+        TilePoint last;
+        TilePoint first;
+        /// Where it appears, in tiles from the first tile.
+        Vec2 entry;
+    };
+    // A belt that rises brings it in from a whole tile below; the others from a quarter.
+    const Case cases[] = {
+        {R"(["4,0", "2,0"])", {2, 0}, {4, 0}, {0, -1}},
+        {R"(["2,0", "4,0"])", {4, 0}, {2, 0}, {0, 0.25f}},
+        {R"(["2,3", "2,0"])", {2, 0}, {2, 3}, {0.25f, 0}},
+        {R"(["2,0", "2,3"])", {2, 3}, {2, 0}, {-0.25f, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.belt);
+        playBelowIsland({"3 4 5 6", "4 5 6 3", "5 6 3 4"}, std::string(R"({"i": [)") + c.belt + "]}");
+        const Retained<ElementNode> piece = board_->getElementNode(c.last);
+        const Vec2 first = TilePositionUtil::getTilePosition(c.first);
+        swap({0, 3}, {0, 2});
+        // The farthest from the first tile that it is seen on the way in, when it is placed to grow from there.
+        Vec2 farthest = first;
+        while (!board_->isAtRest()) {
+            Stage::step();
+            if (piece->getScale() < 0.5f && (piece->getPosition() - first).length() < tileSize() * 1.5f) {
+                farthest = piece->getPosition();
+                break;
+            }
+        }
+        settle();
+        EXPECT_EQ(board_->getElementNode(c.first), piece.get());
+        EXPECT_NEAR((farthest.x - first.x) / tileSize(), c.entry.x, 0.15);
+        EXPECT_NEAR((farthest.y - first.y) / tileSize(), c.entry.y, 0.15);
+    }
 }
 
 TEST_F(MoverTest, ABeltWhoseCornersDoNotLineUpCarriesNothing) {

@@ -115,6 +115,39 @@ TEST_F(TutorialTest, AGuideThatIsMissingOrHasNoFirstStepDoesNotHoldUpTheLevel) {
     }
 }
 
+/// A step that points at a cell and has it swapped, and a step to read.
+constexpr char kArrowOnASwap[] = R"(<plist><dict><key>GuideID</key><integer>1</integer><key>Steps</key><dict>
+    <key>1</key><dict><key>StepID</key><integer>1</integer><key>PositionY</key><integer>800</integer>
+        <key>MaskPoints</key><array><string>2,2</string><string>2,3</string></array>
+        <key>TouchPoints</key><array><string>2,3</string><string>2,2</string></array>
+        <key>ArrowTilePoint</key><string>2,2</string></dict>
+    <key>2</key><dict><key>StepID</key><integer>2</integer><key>PositionY</key><integer>-650</integer>
+        <key>MaskGoals</key><true/></dict>
+</dict></dict></plist>)";
+
+TEST_F(TutorialTest, AfterASwapTheArrowBobsOnUntilTheNextStep) {
+    const TemporaryFolder overlay;
+    overlay.write("Config/Guide/Guide_1.plist", kArrowOnASwap);
+    std::vector<std::string> folders = Files::searchPaths();
+    folders.insert(folders.begin(), overlay.path());
+    Files::setSearchPaths(folders);
+    play(R"({"5": true, "6": {"1": 99}})");
+    player::wait(1.2);
+    ASSERT_NE(player::find("GuideNode/arrow.png"), nullptr);
+
+    player::swapCells(board(), kFrom, kTo);
+    ASSERT_TRUE(player::waitUntil([this] { return guide()->isBetweenSteps(); }, 2));
+    const Node* arrow = player::find("GuideNode/arrow.png");
+    ASSERT_NE(arrow, nullptr) << "the arrow stays while the board comes to rest";
+    const float y = arrow->getPosition().y;
+    player::wait(0.4);
+    EXPECT_NE(arrow->getPosition().y, y) << "and bobs";
+    settle();
+    player::wait(1.2);
+    EXPECT_EQ(guide()->getGuideStep()->getStepID(), 2);
+    EXPECT_EQ(player::find("GuideNode/arrow.png"), nullptr) << "the next step has none";
+}
+
 TEST_F(TutorialTest, OnAShortScreenTheTextLeavesTheSkipButtonAndTheBoosterToTapInSight) {
     setWindow({720, 960});
     for (int levelID = 1; levelID <= 30; ++levelID) {

@@ -17,6 +17,13 @@ Vec2 overhang(TilePoint from, TilePoint to) {
     return screenStep(straightDirection(from, to)) * (tileSize() / 4);
 }
 
+/// Where a piece that comes back onto a belt first shows: behind its first tile, a quarter of a tile back, but a whole
+/// tile below one whose belt rises.
+Vec2 entryOffset(TilePoint first, TilePoint next) {
+    const TileDirection way = straightDirection(first, next);
+    return way == TileDirection::Up ? screenStep(way) * -tileSize() : -overhang(first, next);
+}
+
 /// Off the end of an open belt, and back in at its start.
 Action* wrapAround(const ConveyorTilePoint& last) {
     constexpr float kHalf = kStepTime / 2;
@@ -24,7 +31,7 @@ Action* wrapAround(const ConveyorTilePoint& last) {
     const Vec2 exit = TilePositionUtil::getTilePosition(last) + overhang(*last.getFrontPoint(), last);
     const Vec2 start = TilePositionUtil::getTilePosition(first);
     return act::sequence(act::group(act::scaleTo(kHalf, 0), act::fadeOut(kHalf), act::moveTo(kHalf, exit)),
-                         act::place(start - overhang(first, *first.getNextPoint())),
+                         act::place(start + entryOffset(first, *first.getNextPoint())),
                          act::group(act::scaleTo(kHalf, 1), act::fadeIn(kHalf), act::moveTo(kHalf, start)));
 }
 

@@ -102,7 +102,7 @@ private:
         if (hub_.hasAlert() || !record || !record->checkFinished()) return false;
         return hub_.claimLeftoverRewards({.rewards = record->getUnclimedRewards(),
                                           .source = TACoinBonus::VaridArid,
-                                          .subtitle = {"VaridAridFinished.info"},
+                                          .subtitle = "VaridAridFinished.info",
                                           .finished = [record] { record->setFinished(); },
                                           .closed = [this] { hub_.hideMenuItem(varidAridItem_); }});
     }

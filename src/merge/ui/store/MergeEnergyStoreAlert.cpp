@@ -53,7 +53,10 @@ void MergeEnergyStoreAlert::createTitle() {
 }
 
 void MergeEnergyStoreAlert::createCells() {
-    const auto setDialogEnabled = [this](bool enabled) { setEnabled(enabled && !isDidDismiss()); };
+    const auto setDialogEnabled = [this](bool enabled) {
+        if (enabled) return onEnableMenuForVideoAd();
+        onDisableMenuForVideoAd();
+    };
     videoCell_ = MergeEnergyStoreAdCell::create(MergeStoreData::getVideoEnergyCount(), setDialogEnabled);
     videoCell_->refillCallback = [this](Vec2 from, int amount) { onRefillEnergy(from, amount); };
     cells_.push_back(videoCell_);
@@ -69,6 +72,14 @@ void MergeEnergyStoreAlert::createCells() {
         place(cell, this, {kMid, y});
         y -= kRowStep;
     }
+}
+
+void MergeEnergyStoreAlert::onEnableMenuForVideoAd() {
+    setEnabled(!isDidDismiss());
+}
+
+void MergeEnergyStoreAlert::onDisableMenuForVideoAd() {
+    setEnabled(false);
 }
 
 void MergeEnergyStoreAlert::setEnabled(bool enabled) {

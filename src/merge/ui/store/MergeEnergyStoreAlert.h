@@ -26,6 +26,9 @@ public:
     /// With too few coins, the coin store instead.
     void onCoinsRefillEnergy(Vec2 from, int amount, int coins);
     void onShowClaimReward(Reward* reward);
+    /// The whole dialog, around a video.
+    void onEnableMenuForVideoAd();
+    void onDisableMenuForVideoAd();
 
     MergeEnergyStoreAdCell* getVideoCell() const { return videoCell_; }
     /// The dearer deal second.

@@ -74,9 +74,13 @@ bool MergeStoreEnergyCell::initCell(int offer, PurchaseCallback callback) {
     if (offer == 0) {
         createVideoItem();
     } else {
-        createCoinItem([this] { purchaseCallback_(coins_, energy_); }, coins_);
+        createCoinItem([this] { purchaseAction(); }, coins_);
     }
     return true;
+}
+
+void MergeStoreEnergyCell::purchaseAction() {
+    if (purchaseCallback_) purchaseCallback_(coins_, energy_);
 }
 
 Vec2 MergeStoreEnergyCell::getEnergyIconPosition() const {
@@ -92,17 +96,10 @@ MergeStoreItemCell* MergeStoreItemCell::create() {
 
 bool MergeStoreItemCell::initCell() {
     if (!MergeStoreCell::initCell()) return false;
-    infoItem_ = MenuItemSpriteExt::create("MergeStoreAlert/button_help.png", withClick([this] {
-                                              if (infoCallback && storeItem_)
-                                                  infoCallback(storeItem_->getItemID(), storeItem_->getItemLevel());
-                                          }),
+    infoItem_ = MenuItemSpriteExt::create("MergeStoreAlert/button_help.png", withClick([this] { infoAction(); }),
                                           unitSize(110, 110));
     place(infoItem_, menu_, {430, 530});
-    createCoinItem(
-        [this] {
-            if (purchaseCallback) purchaseCallback(this);
-        },
-        0);
+    createCoinItem([this] { purchaseAction(); }, 0);
     itemSprite_ = place(SpriteExt::create(), this, {kMid, 390});
     countLabel_ = place(VTLabelSpriteFrame::create({}, "MergeStoreAlert/ItemNumber/"), this, {kMid, 225});
     countLabel_->setCharacterOffset(units(-2, 0));
@@ -111,6 +108,14 @@ bool MergeStoreItemCell::initCell() {
         place(Scale9SpriteExt::createStretched("MergeStoreAlert/labelBg.png", unitSize(404, 120)), this, kButtonSpot);
     place(makeText(mergeText("MergeStore.SoldOut"), kSoldOutStyle), soldOutBadge_);
     return true;
+}
+
+void MergeStoreItemCell::infoAction() {
+    if (infoCallback && storeItem_) infoCallback(storeItem_->getItemID(), storeItem_->getItemLevel());
+}
+
+void MergeStoreItemCell::purchaseAction() {
+    if (purchaseCallback) purchaseCallback(this);
 }
 
 void MergeStoreItemCell::reloadCell(MergeStoreItem* item) {

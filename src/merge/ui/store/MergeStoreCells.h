@@ -50,6 +50,8 @@ public:
     Vec2 getEnergyIconPosition() const;
 
 private:
+    void purchaseAction();
+
     PurchaseCallback purchaseCallback_;
     int energy_ = 0;
     int coins_ = 0;
@@ -71,6 +73,9 @@ public:
     MenuItemSpriteExt* getInfoItem() const { return infoItem_; }
 
 private:
+    void infoAction();
+    void purchaseAction();
+
     Retained<MergeStoreItem> storeItem_;
     SpriteExt* itemSprite_ = nullptr;
     VTLabelSpriteFrame* countLabel_ = nullptr;

@@ -1,0 +1,105 @@
+#include "app/save/SaveStep.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "app/save/Commit.h"
+#include "core/Prelude.h"
+#include "engine/base/HostCall.h"
+#include "engine/base/Log.h"
+#include "engine/system/Files.h"
+
+namespace plumvale {
+namespace {
+
+struct Gathered {
+    int openSteps = 0;
+    int openGroups = 0;
+    bool awaitsTheCall = false;
+    /// In the order in which their files were first changed.
+    std::vector<FileChange> changes;
+    std::vector<SaveStep::OnFailure> onFailure;
+};
+
+Gathered& gathered() {
+    static auto* instance = new Gathered;
+    return *instance;
+}
+
+FileChange* changeOf(const std::string& path) {
+    auto& changes = gathered().changes;
+    const auto found = std::ranges::find(changes, path, &FileChange::path);
+    return found == changes.end() ? nullptr : &*found;
+}
+
+void change(const std::string& path, std::optional<std::string> contents, SaveStep::OnFailure onFailure) {
+    const SaveStep::Group group;
+    if (FileChange* earlier = changeOf(path)) {
+        earlier->contents = std::move(contents);
+    } else {
+        gathered().changes.push_back({path, std::move(contents)});
+    }
+    if (onFailure) gathered().onFailure.push_back(std::move(onFailure));
+}
+
+void commitGathered() {
+    const std::vector<FileChange> changes = std::exchange(gathered().changes, {});
+    const std::vector<SaveStep::OnFailure> onFailure = std::exchange(gathered().onFailure, {});
+    if (commitChanges(changes)) return;
+    Log::error("Could not save " + std::to_string(changes.size()) + " files; the next save writes them again");
+    for (const SaveStep::OnFailure& keepChanged : onFailure) keepChanged();
+}
+
+void commitAtTheCallsEnd() {
+    gathered().awaitsTheCall = false;
+    // A step that began before the call and outlasts it commits at its own end.
+    if (gathered().openSteps == 0) commitGathered();
+}
+
+}  // namespace
+
+SaveStep::SaveStep() {
+    ++gathered().openSteps;
+}
+
+SaveStep::~SaveStep() {
+    if (--gathered().openSteps == 0) commitGathered();
+}
+
+SaveStep::Group::Group() {
+    ++gathered().openGroups;
+}
+
+SaveStep::Group::~Group() {
+    if (--gathered().openGroups > 0 || gathered().openSteps > 0 || gathered().changes.empty()) return;
+    if (!engine::HostCall::isUnderWay()) {
+        commitGathered();
+    } else if (!std::exchange(gathered().awaitsTheCall, true)) {
+        engine::HostCall::atEnd(commitAtTheCallsEnd);
+    }
+}
+
+void SaveStep::write(const std::string& path, std::string contents, OnFailure onFailure) {
+    change(path, std::move(contents), std::move(onFailure));
+}
+
+void SaveStep::remove(const std::string& path) {
+    if (changeOf(path) || Files::fileExists(path)) change(path, std::nullopt, {});
+}
+
+std::optional<std::string> SaveStep::read(const std::string& path) {
+    if (const FileChange* pending = changeOf(path)) return pending->contents;
+    return Files::readText(path);
+}
+
+bool SaveStep::exists(const std::string& path) {
+    if (const FileChange* pending = changeOf(path)) return pending->contents.has_value();
+    return Files::fileExists(path);
+}
+
+void SaveStep::discard() {
+    gathered().changes.clear();
+    gathered().onFailure.clear();
+}
+
+}  // namespace plumvale

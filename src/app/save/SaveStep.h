@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace plumvale {
+
+/// A step of the game, as far as its saves go: whatever is saved while one lasts is written as one commit
+/// (`commitChanges`), so that a crash leaves every file as it was before the step or every file as it is after it.
+/// A call of the host into the game (a step of the stage, a touch) is a step, which ends with the call: what a frame
+/// or a touch saves is one commit. Code ends a step earlier with this scope, where something outside the game must not
+/// go on until the saves are on disk; the outermost scope commits, at its end, everything saved so far.
+/// Engine thread only.
+///
+///     const SaveStep step;  // the store forgets the order once this returns
+///     purchases->addPending(transaction);
+///     DataManager::saveAppData();
+class SaveStep {
+public:
+    SaveStep();
+    SaveStep(const SaveStep&) = delete;
+    SaveStep& operator=(const SaveStep&) = delete;
+    ~SaveStep();
+
+    /// Holds the saves that are made while it lives together, in the step under way; between calls and outside any
+    /// `SaveStep`, it is a step of its own, which ends with it. Every writer holds one.
+    class Group {
+    public:
+        Group();
+        Group(const Group&) = delete;
+        Group& operator=(const Group&) = delete;
+        ~Group();
+    };
+
+    /// Runs when the commit that holds a change has failed, so that whoever made it stays changed for the next.
+    using OnFailure = std::function<void()>;
+
+    /// Gives the file these contents, or takes it away, in the step's commit. A later change of the same file in the
+    /// step replaces the earlier one.
+    static void write(const std::string& path, std::string contents, OnFailure onFailure = {});
+    static void remove(const std::string& path);
+
+    /// What the file will hold once the step's commit is made: what the step gave it, or else what is on disk.
+    /// Nothing when it will not exist.
+    static std::optional<std::string> read(const std::string& path);
+    static bool exists(const std::string& path);
+
+    /// Forgets what has gathered and not been written, as the end of the process does.
+    static void discard();
+};
+
+}  // namespace plumvale

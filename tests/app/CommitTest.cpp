@@ -1,0 +1,155 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "app/records/AppSettings.h"
+#include "app/save/Commit.h"
+#include "app/save/FileConfig.h"
+#include "app/save/SaveStep.h"
+#include "app/user/ProfileData.h"
+#include "engine/system/FileFaults.h"
+#include "engine/system/Files.h"
+#include "level/Level.h"
+#include "level/goals/LevelStar.h"
+#include "support/FolderContents.h"
+#include "support/GameTest.h"
+
+namespace plumvale {
+namespace {
+
+using engine::FileFaults;
+
+constexpr int kCoinsWon = 120;
+
+/// How a process that was told to save ended.
+enum class Ending { Killed, Finished };
+
+/// A player whose next save changes the user file, the app file, a level file and a feature file, and their copies.
+class Commit : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        reachLevel(3);
+        before_ = contentsOf(FileConfig::getDataDirectory());
+    }
+
+    /// One step of the game that changes every kind of save.
+    static void winAndSave() {
+        const SaveStep step;
+        user()->addCoins(kCoinsWon, TACoinBonus::None, false);
+        user()->getCurrentLevel()->getLevelStar()->setStar(2);
+        user()->unlockNextLevel();
+        user()->saveLevelDataWithLevelID(3);
+        user()->getProfileData()->setUserName("Ada");
+        DataManager::sharedAppSettings()->setIsHintOn(false);
+        DataManager::saveDataManager();
+    }
+
+    /// Saves in a process of its own, which dies at the step of the save that the test picks, counted from 1.
+    static Ending saveKilledAt(std::function<bool(int, const FileFaults::Step&)> isFatal) {
+        const pid_t child = fork();
+        if (child == 0) {
+            FileFaults::killWhen(
+                [isFatal, number = 0](const FileFaults::Step& step) mutable { return isFatal(++number, step); });
+            winAndSave();
+            _exit(EXIT_SUCCESS);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL ? Ending::Killed : Ending::Finished;
+    }
+
+    static Ending saveKilledAtStep(int fatal) {
+        return saveKilledAt([fatal](int number, const FileFaults::Step&) { return number == fatal; });
+    }
+
+    static engine::FolderContents saves() { return contentsOf(FileConfig::getDataDirectory()); }
+    void restoreTheSavesBefore() const { restoreFolder(FileConfig::getDataDirectory(), before_); }
+
+    static void expectTheWin(int coins = kCoinsWon) {
+        EXPECT_EQ(user()->getCoinCount(), coins);
+        EXPECT_EQ(user()->getCurrentLevelID(), 4);
+        EXPECT_EQ(user()->getProfileData()->getUserName(), "Ada");
+        EXPECT_FALSE(DataManager::sharedAppSettings()->getIsHintOn());
+    }
+
+    engine::FolderContents before_;
+};
+
+bool isADraft(const std::string& name) {
+    return name.ends_with(Files::kDraftSuffix) || name.ends_with("commit.list");
+}
+
+TEST_F(Commit, KilledAtAnyStepTheNextLaunchFindsEveryFileAsBeforeOrEveryFileAsAfter) {
+    ASSERT_EQ(saveKilledAtStep(0), Ending::Finished);
+    const engine::FolderContents after = saves();
+    ASSERT_NE(after, before_);
+    restoreTheSavesBefore();
+
+    // Each kill, from the first step on, until the save outruns it.
+    std::vector<bool> madeIt;
+    for (int fatal = 1; saveKilledAtStep(fatal) == Ending::Killed; ++fatal) {
+        SCOPED_TRACE("killed at step " + std::to_string(fatal));
+        finishCommits();
+        const engine::FolderContents found = saves();
+        EXPECT_TRUE(found == before_ || found == after) << "some files old, some new, or a draft left";
+        madeIt.push_back(found == after);
+        restoreTheSavesBefore();
+    }
+
+    // The steps of the save, as this process takes them.
+    const std::size_t earlier = FileFaults::steps().size();
+    winAndSave();
+    std::vector<FileFaults::Step> steps = FileFaults::steps();
+    steps.erase(steps.begin(), steps.begin() + earlier);
+    ASSERT_EQ(madeIt.size(), steps.size());
+    const auto commitPoint = std::ranges::find_if(steps, [](const FileFaults::Step& step) {
+        return step.change == FileFaults::Change::Rename && step.path == FileConfig::getCommitListPath();
+    });
+    ASSERT_NE(commitPoint, steps.end());
+    const std::size_t madeFrom = commitPoint - steps.begin() + 1;
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        EXPECT_EQ(madeIt[step], step >= madeFrom) << "killed at " << steps[step].path;
+    }
+}
+
+TEST_F(Commit, AKillBetweenTheListAndTheRenamesIsFinishedByTheNextLaunch) {
+    const auto renamesASave = [](int, const FileFaults::Step& step) {
+        return step.change == FileFaults::Change::Rename && step.path.ends_with(".bin");
+    };
+    ASSERT_EQ(saveKilledAt(renamesASave), Ending::Killed);
+    ASSERT_TRUE(Files::fileExists(FileConfig::getCommitListPath()));
+
+    relaunch();
+    expectTheWin();
+    for (const auto& [name, contents] : saves()) EXPECT_FALSE(isADraft(name)) << name;
+}
+
+TEST_F(Commit, AKillHalfwayThroughADraftLeavesTheOldSavesAndTheNextLaunchRemovesEveryStrayDraft) {
+    const auto writesTheSecondDraft = [drafts = 0](int, const FileFaults::Step& step) mutable {
+        return step.change == FileFaults::Change::Write && ++drafts == 2;
+    };
+    ASSERT_EQ(saveKilledAt(writesTheSecondDraft), Ending::Killed);
+    // Left by a crash in the middle of another file's write.
+    dataFolder_.write("Data/Backup/profiledatabk.bin.tmp", "half a draft");
+
+    relaunch();
+    EXPECT_EQ(user()->getCoinCount(), 0);
+    EXPECT_EQ(user()->getCurrentLevelID(), 3);
+    EXPECT_NE(user()->getProfileData()->getUserName(), "Ada");
+    for (const auto& [name, contents] : saves()) EXPECT_FALSE(isADraft(name)) << name;
+}
+
+TEST_F(Commit, AFullDiskLeavesTheOldSavesWholeAndTheNextCommitWritesAllThatChangedMeanwhile) {
+    FileFaults::fillDisk(true);
+    winAndSave();
+    EXPECT_EQ(saves(), before_);
+
+    FileFaults::fillDisk(false);
+    user()->addCoins(1, TACoinBonus::None, false);
+    DataManager::saveDataManager();
+    relaunch();
+    expectTheWin(kCoinsWon + 1);
+}
+
+}  // namespace
+}  // namespace plumvale

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "support/Program.h"
+#include "support/TemporaryFolder.h"
+
+namespace plumvale {
+namespace {
+
+/// The scene that `state` printed last.
+std::string sceneOf(const std::string& out) {
+    const std::size_t at = out.rfind("\"scene\": \"");
+    return at == std::string::npos ? "" : out.substr(at + 10, out.find('"', at + 10) - at - 10);
+}
+
+int countLines(const std::string& out, const std::string& part) {
+    std::istringstream lines(out);
+    int count = 0;
+    for (std::string line; std::getline(lines, line);) count += line.find(part) != std::string::npos;
+    return count;
+}
+
+TEST(DeveloperStart, TheMenuFollowsTheSplashAndStartsTheGameWhereTheSplashWould) {
+    const engine::TemporaryFolder folder;
+    const ProgramRun menu = drive("until TestLayer\ntree\n", "--developer --data " + folder.path("menu"));
+    ASSERT_EQ(menu.status, 0) << menu.errors;
+    for (const char* entry : {"选择语言分辨率测试", "当前语言 : ", "清晰度: 自动", "机器分辨率: (720x1280)",
+                              "测试工具GM", "广告测试", "开始游戏", "机器语言: ", "游戏语言: ", "适配分辨率: "})
+        EXPECT_NE(menu.out.find(entry), std::string::npos) << entry;
+
+    const std::string start = "until TestLayer\ntap 开始游戏\nwait 3\nstate\n";
+    const ProgramRun started = drive(start, "--developer --data " + folder.path("developer"));
+    const ProgramRun played = drive("wait 5\nstate\n", "--data " + folder.path("player"));
+    ASSERT_EQ(started.status, 0) << started.errors;
+    EXPECT_EQ(sceneOf(started.out), "GameLayer") << "a first launch plays the first level";
+    EXPECT_EQ(sceneOf(played.out), "GameLayer");
+    EXPECT_EQ(played.out.find("TestLayer"), std::string::npos);
+
+    const ProgramRun later = drive(start, "--developer --data " + folder.path("developer"));
+    EXPECT_EQ(sceneOf(later.out), "MainMenuLayer") << later.errors;
+}
+
+TEST(DeveloperStart, TheBackKeySavesAndQuitsOnce) {
+    const engine::TemporaryFolder folder;
+    const auto userSaves = [&folder](const std::string& name, const std::string& keys) {
+        const ProgramRun run = drive("until TestLayer\n" + keys + "steps\n", "--developer --data " + folder.path(name));
+        EXPECT_EQ(run.status, 0) << run.errors;
+        return countLines(run.out, "write " + folder.path(name) + "/Data/userdata.bin");
+    };
+    const int launched = userSaves("none", "");
+    EXPECT_EQ(userSaves("once", "back\nwait 1\n"), launched + 1);
+    EXPECT_EQ(userSaves("twice", "back\nwait 1\nback\nwait 1\n"), launched + 1);
+}
+
+TEST(DeveloperStart, AChosenDefinitionIsAppliedAgainAtTheNextDeveloperStart) {
+    const engine::TemporaryFolder folder;
+    const std::string options = "--developer --data " + folder.path();
+    ASSERT_EQ(drive("until TestLayer\ntap 清晰度: 自动\nwait 1\n", options).status, 0);
+    const ProgramRun next = drive("until TestLayer\ntree\n", options);
+    EXPECT_NE(next.out.find("清晰度: 720P"), std::string::npos) << next.out;
+    EXPECT_NE(next.out.find("当前语言: "), std::string::npos) << "the menu was fitted again";
+}
+
+}  // namespace
+}  // namespace plumvale
+
+namespace plumvale {
+namespace {
+
+TEST(DeveloperTools, ALanguagePickedHoldsAtOnceAndAfterARestart) {
+    const engine::TemporaryFolder folder;
+    const std::string options = "--developer --data " + folder.path();
+    const ProgramRun picked = drive("until TestLayer\ntap 当前语言 : 英语\nwait 1\ntap 德语\ntree\n", options);
+    ASSERT_EQ(picked.status, 0) << picked.errors;
+    EXPECT_NE(picked.out.find("当前语言: 德语"), std::string::npos) << picked.out;
+    EXPECT_NE(picked.out.find("游戏语言: 德语"), std::string::npos);
+    const ProgramRun again = drive("until TestLayer\ntree\n", options);
+    EXPECT_NE(again.out.find("当前语言 : 德语"), std::string::npos) << again.out;
+}
+
+TEST(DeveloperTools, ASimulatedSizeHoldsUntilTheDeviceIsChosenAgain) {
+    const engine::TemporaryFolder folder;
+    const ProgramRun run = drive(
+        "until TestLayer\ntap 机器分辨率: (720x1280)\nwait 1\ntap 720x1558\nwait 0.2\nback\nwait 1\n"
+        "tree\ntap 机器分辨率: (720x1558)\nwait 1\ntap 当前设备: 720x1280\nwait 0.2\ntree\n",
+        "--developer --data " + folder.path());
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const std::size_t backOnMenu = run.out.find("机器分辨率: (720x1558)");
+    EXPECT_NE(backOnMenu, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("机器分辨率: 720x1280", backOnMenu), std::string::npos) << run.out;
+}
+
+}  // namespace
+}  // namespace plumvale

@@ -1,0 +1,57 @@
+#include "robust/FileSteps.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+
+#include "app/save/Commit.h"
+#include "engine/system/Files.h"
+#include "support/TemporaryFolder.h"
+
+namespace plumvale {
+
+std::vector<FileStep> fileStepsIn(const std::string& out) {
+    std::vector<FileStep> steps;
+    std::uint64_t call = 0;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("call ")) call = std::stoull(line.substr(5));
+        for (const char* change : {"write ", "rename ", "remove ", "sync "}) {
+            if (line.starts_with(change)) steps.push_back({line, call});
+        }
+    }
+    return steps;
+}
+
+std::vector<GameStep> gameStepsOf(const std::vector<FileStep>& steps) {
+    std::vector<GameStep> gameSteps;
+    for (int step = 1; step <= std::ssize(steps); ++step) {
+        if (step == 1 || steps[step - 1].call != steps[step - 2].call) gameSteps.push_back({step, step});
+        gameSteps.back().last = step;
+    }
+    return gameSteps;
+}
+
+engine::FolderContents recoveredSaves(const std::string& data) {
+    const engine::TemporaryFolder copy;
+    std::filesystem::copy(data, copy.path(), std::filesystem::copy_options::recursive);
+    const std::string writable = engine::Files::writableFolder();
+    engine::Files::setWritableFolder(copy.path());
+    finishCommits();
+    engine::Files::setWritableFolder(writable);
+    return engine::contentsOf(copy.path("Data"));
+}
+
+std::vector<int> killsThatMixedSaves(const std::vector<GameStep>& gameSteps, const std::vector<int>& kills,
+                                     const Recovered& recovered) {
+    std::vector<int> mixed;
+    for (int kill : kills) {
+        const auto step = std::ranges::find_if(gameSteps, [kill](const GameStep& s) { return s.last >= kill; });
+        if (step == gameSteps.end()) continue;
+        const engine::FolderContents& found = recovered(kill);
+        if (found != recovered(step->first) && found != recovered(step->last + 1)) mixed.push_back(kill);
+    }
+    return mixed;
+}
+
+}  // namespace plumvale
