@@ -14,6 +14,7 @@
 #include "merge/ui/MergeDialogs.h"
 #include "merge/ui/MergeScreens.h"
 #include "merge/ui/orders/MergeOrderLayer.h"
+#include "merge/ui/scene/MergeGameLayer.h"
 #include "store/results/PurchaseResults.h"
 #include "town/ui/TownLayer.h"
 
@@ -57,6 +58,7 @@ void connectScreens() {
         return scene ? scene : SceneRouter::scene(route::LevelMap{});
     });
     SceneRouter::add<route::DeveloperMenu>([](const route::DeveloperMenu&) { return TestLayer::scene(); });
+    SceneRouter::add<route::MergeBoard>([](const route::MergeBoard&) { return MergeGameLayer::scene(); });
     MergeScreens::add<merge_screen::OrderBar>(
         [](const merge_screen::OrderBar& bar) { return MergeOrderLayer::create(bar.page, bar.scale); });
     connectPurchaseResultAlerts();

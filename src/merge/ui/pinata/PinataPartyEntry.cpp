@@ -49,7 +49,7 @@ private:
     void startClosed(bool play) {
         if (party()->isExpired()) {
             showPinataPartyTimeoutAlert();
-        } else if (play) {
+        } else if (play && SceneRouter::has<route::MergeBoard>()) {
             hub_.goTo(route::MergeBoard{});
         } else {
             hub_.delayCheckAutoPopup(kChainRestartSeconds);
