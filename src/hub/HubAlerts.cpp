@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "app/DataManager.h"
 #include "app/user/AdData.h"
 #include "app/user/ProfileData.h"
@@ -30,14 +32,18 @@ std::function<AlertBoard*()>& energyStoreMaker() {
     return maker;
 }
 
-bool hostsBanner(LayerType type) {
-    return type == LayerType::LevelMap || type == LayerType::Town;
+/// The texts of keys parted by '\n', a line each.
+std::string subtitleOf(std::string_view keys) {
+    std::string text;
+    for (const auto key : std::views::split(keys, '\n')) {
+        if (!text.empty()) text += '\n';
+        text += gameText(std::string_view(key.begin(), key.end()));
+    }
+    return text;
 }
 
-std::string joinedTexts(const std::vector<std::string>& keys) {
-    std::string lines;
-    for (const std::string& key : keys) lines += (lines.empty() ? "" : "\n") + gameText(key);
-    return lines;
+bool hostsBanner(LayerType type) {
+    return type == LayerType::LevelMap || type == LayerType::Town;
 }
 
 }  // namespace
@@ -82,7 +88,7 @@ bool MainLayerBoard::claimLeftoverRewards(LeftoverRewards leftovers) {
     if (leftovers.finished) leftovers.finished();
     DataManager::saveUserData();
     ClaimRewardsLayer* layer = ClaimRewardsLayer::create(merged);
-    if (layer && !leftovers.subtitle.empty()) layer->setSubtitle(joinedTexts(leftovers.subtitle));
+    if (layer && !leftovers.subtitle.empty()) layer->setSubtitle(subtitleOf(leftovers.subtitle));
     return openAlert(layer, {.restart = HubAlertOptions::Restart::Always,
                              .closed = std::move(leftovers.closed),
                              .restartSeconds = kLeftoversRestartSeconds});

@@ -45,8 +45,8 @@ struct HubAlertOptions {
 struct LeftoverRewards {
     RewardList rewards;
     TACoinBonus source;
-    /// Keys of the game's texts, shown under the title a line each.
-    std::vector<std::string> subtitle;
+    /// A key of the game's texts, shown under the title; several keys go on a line each, parted by '\n'.
+    std::string subtitle;
     /// Marks them paid in the feature's record. It runs before the save that holds the goods, so that one save holds
     /// both and no kill can pay them twice.
     std::function<void()> finished{};
@@ -231,8 +231,11 @@ protected:
     virtual void createRightUIItems() {}
     /// The hub's order of checks; a hub without one is enabled at once.
     virtual std::span<const PopupCheck> popupOrder() const { return {}; }
-    /// The slots whose entries may put their buttons on this hub; a hub without any shows none.
+    /// The slots whose entries may put their buttons on this hub, in the order of their columns; a hub without any
+    /// shows none.
     virtual std::span<const HubButtonSlot> buttonSlots() const { return {}; }
+    /// The column of a slot's button; a hub may move one to the other side.
+    virtual DirectionType columnFor(HubButtonSlot slot) const;
     /// Its own checks, then those of the hub and of the entries.
     virtual bool runPopupCheck(PopupCheck check);
     /// The top bar in the middle of the top panel, its counters opening the stores and its gear the settings.
@@ -259,6 +262,7 @@ private:
     void createPanels();
     void addEntryButtons();
     Column& columnOf(DirectionType direction);
+    int rankOf(HubButtonSlot slot) const;
     const Column& columnOf(DirectionType direction) const;
     std::vector<UIPanel*> panels() const;
     void finishAutoPopup();

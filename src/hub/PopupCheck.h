@@ -53,6 +53,8 @@ enum class PopupCheck {
     Mission,
     PinataPartyStart,
     PinataPartyTimeout,
+    // Answered by the merge scene
+    PinataPartyMain,
 };
 
 }  // namespace plumvale

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "engine/system/Files.h"
 #include "support/Program.h"
 #include "support/TemporaryFolder.h"
 
@@ -89,6 +90,32 @@ TEST(DeveloperTools, ASimulatedSizeHoldsUntilTheDeviceIsChosenAgain) {
     const std::size_t backOnMenu = run.out.find("机器分辨率: (720x1558)");
     EXPECT_NE(backOnMenu, std::string::npos) << run.out;
     EXPECT_NE(run.out.find("机器分辨率: 720x1280", backOnMenu), std::string::npos) << run.out;
+}
+
+}  // namespace
+}  // namespace plumvale
+
+namespace plumvale {
+namespace {
+
+TEST(DeveloperTools, TheGuideTesterWritesEveryBubbleInEachDefinitionAndSaysWhenItIsDone) {
+    const engine::TemporaryFolder folder;
+    const ProgramRun run = drive("until TestLayer\ntap 关卡引导测试\nwait 1\ntap 测试全部分辨率\nwait 3\n",
+                                 "--developer --data " + folder.path());
+    ASSERT_EQ(run.status, 0) << run.errors;
+    std::vector<std::string> sets;
+    for (const char* definition : {"720P", "1080P"}) {
+        std::string names;
+        for (const std::string& file : engine::Files::list(folder.path("TestLevelGuide/") + definition + "/English"))
+            names += file.substr(file.rfind('/') + 1) + " ";
+        sets.push_back(names);
+    }
+    EXPECT_EQ(sets[0], sets[1]);
+    for (const char* bubble : {"Guide_1_1.png", "Guide_1_3.png", "Guide_19_1.png", "Guide_24_1.png"})
+        EXPECT_NE(sets[0].find(bubble), std::string::npos) << bubble;
+    EXPECT_EQ(engine::Files::list(folder.path("TestLevelGuide/720P")).size(), 1u) << "in the language in force";
+    const std::string log = engine::Files::readText(folder.path("host.log")).value_or("");
+    EXPECT_NE(log.find("showAlert 测试完毕 关卡引导测试完毕"), std::string::npos) << log;
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ public:
         if (check != PopupCheck::EndlessTreasureFinished || std::exchange(paid_, true)) return false;
         return hub_.claimLeftoverRewards({.rewards = rewards_,
                                           .source = TACoinBonus::EndlessTreasure,
-                                          .subtitle = {"Common.UnclaimedRewards"},
+                                          .subtitle = "Common.UnclaimedRewards",
                                           .finished = [] { chest()->addNewStars(1); },
                                           .closed =
                                               [this] {

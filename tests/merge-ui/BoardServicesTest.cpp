@@ -62,10 +62,7 @@ TEST_F(BoardServicesTest, AnUndoOntoATakenTileOfAFullBoardSendsTheNewcomerToTheT
 }
 
 TEST_F(BoardServicesTest, ABubbleIsFreedForCoinsAndCountsAgain) {
-    MergeItemData* bubble = MergeItemData::create(1046, 3);
-    bubble->setBubble(true);
-    bubble->setPos(3, 3);
-    page()->setItemData(bubble);
+    MergeItemData* bubble = putBubble(1046, 3, 3, 3);
     user()->addReward(Reward::create(RewardType::Coins, 5000), false);
     openBoard();
     const int coins = user()->getCoinCount();
@@ -80,10 +77,7 @@ TEST_F(BoardServicesTest, ABubbleIsFreedForCoinsAndCountsAgain) {
 }
 
 TEST_F(BoardServicesTest, ABubbleWhoseTimeIsUpTurnsIntoCashOrEnergyUnlessSelected) {
-    MergeItemData* bubble = MergeItemData::create(1046, 3);
-    bubble->setBubble(true);
-    bubble->setPos(3, 3);
-    page()->setItemData(bubble);
+    putBubble(1046, 3, 3, 3);
     put("1046|1", 0, 0);
     openBoard();
     tapTile(3, 3);

@@ -34,10 +34,7 @@ TEST_F(ItemNodeTest, ARechargedProducerPostsItsTileOnce) {
 }
 
 TEST_F(ItemNodeTest, ABubbleCountsDownAndShowsNoMaxBadge) {
-    MergeItemData* bubble = MergeItemData::create(1047, 7);
-    bubble->setBubble(true);
-    bubble->setPos(2, 2);
-    page()->setItemData(bubble);
+    putBubble(1047, 7, 2, 2);
     openBoard();
     skip(kMergeBubbleDuration - 1.5);
     player::wait(0.1);
@@ -132,10 +129,7 @@ TEST_F(ItemNodeTest, EveryDecorationLooks) {
     put("1|5", 0, 4);
     put("2001|1|7_3", 0, 5);
     put("2003|1", 0, 6);
-    MergeItemData* bubble = MergeItemData::create(1046, 4);
-    bubble->setBubble(true);
-    bubble->setPos(1, 0);
-    page()->setItemData(bubble);
+    putBubble(1046, 4, 1, 0);
     put("1046|8", 1, 1);
     put("1047|3|6_1", 1, 2);
     for (int n = 0; n < 4; ++n) put("1046|3|6_2", 1, 3 + n);

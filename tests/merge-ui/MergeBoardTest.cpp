@@ -20,6 +20,15 @@ MergeItemData* MergeBoardTest::put(std::string_view text, int row, int col) {
     return item;
 }
 
+MergeItemData* MergeBoardTest::putBubble(ItemID id, ItemLevel level, int row, int col) {
+    MergeItemData* bubble = MergeItemData::create(id, level);
+    bubble->setBubble(true);
+    page()->removeItemData(row, col);
+    bubble->setPos(row, col);
+    page()->setItemData(bubble);
+    return bubble;
+}
+
 MergeItemData* MergeBoardTest::putProducer(ItemID id, ItemLevel level, int capacity, int row, int col) {
     MergeItemData* item = put(util::Format("{0}|{1}", id, level), row, col);
     // Used as a player would use it, so that its recharge runs from the first item.

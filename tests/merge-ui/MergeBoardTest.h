@@ -19,6 +19,8 @@ protected:
     static void clearBoard();
     /// "id|level…" as saves write it, on a tile.
     static MergeItemData* put(std::string_view text, int row, int col);
+    /// An item in a bubble, with its whole life ahead of it.
+    static MergeItemData* putBubble(ItemID id, ItemLevel level, int row, int col);
     /// A producer with so many items left before it recharges.
     static MergeItemData* putProducer(ItemID id, ItemLevel level, int capacity, int row, int col);
 

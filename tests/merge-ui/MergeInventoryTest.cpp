@@ -2,6 +2,7 @@
 
 #include "MergeDialogTest.h"
 #include "engine/input/Input.h"
+#include "merge/MergeConfig.h"
 #include "merge/MergeData.h"
 #include "merge/items/MergeItemData.h"
 #include "merge/storage/MergeInventoryData.h"
@@ -150,7 +151,7 @@ TEST_F(MergeInventoryTest, TheProducerShelfOpensAtTownLevelThirtyAndExpandsWhenP
     openInventory();
     ASSERT_EQ(dialog_->getProduceListStatus(), MergeInventoryAlert::ProduceListStatus::Collapsed);
     EXPECT_EQ(dialog_->getItemRowOffset(), 2);
-    // Places 10 and on open later: the row of place 10 shows.
+    // Places 10 and on open later: the row of place 10 shows, from place 9.
     auto* shelf = player::find<MergeInventoryProduceCell>();
     ASSERT_NE(shelf, nullptr);
     EXPECT_FALSE(shelf->getNode(0)->isLocked());
@@ -162,6 +163,27 @@ TEST_F(MergeInventoryTest, TheProducerShelfOpensAtTownLevelThirtyAndExpandsWhenP
     player::wait(1);
     EXPECT_EQ(dialog_->getProduceListStatus(), MergeInventoryAlert::ProduceListStatus::Expanded);
     EXPECT_GT(dialog_->getItemRowOffset(), 2);
+}
+
+TEST_F(MergeInventoryTest, AStoredProducerGoesBackOntoTheBoardFromItsShelf) {
+    reachTownLevel(30);
+    // Collapsed, the shelf shows the row of place 10, the first still locked: places 9 to 12.
+    const ItemID producer = MergeConfig::shareInstance()->getInventoryItemID(9);
+    inventory()->pushProduceItem(
+        MergeItemData::create(producer, MergeConfig::shareInstance()->getItemMaxLevel(producer)));
+    const MergeTilePos* first = page()->getEmptyTilePos();
+    const int row = first->getRow(), col = first->getCol();
+    openInventory();
+    auto* shelf = player::find<MergeInventoryProduceCell>();
+    ASSERT_NE(shelf, nullptr);
+    MergeInventoryProduceNode* place = shelf->getNode(0);
+    ASSERT_TRUE(place->getItemButton()->isEnabled());
+
+    player::tap(*place->getItemButton());
+    ASSERT_NE(page()->getItemData(row, col), nullptr);
+    EXPECT_EQ(page()->getItemData(row, col)->getItemID(), producer);
+    EXPECT_FALSE(inventory()->checkProduceItem(producer));
+    EXPECT_FALSE(place->getItemButton()->isEnabled()) << "its place stays, empty";
 }
 
 TEST_F(MergeInventoryTest, Looks) {

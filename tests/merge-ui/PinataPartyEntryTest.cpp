@@ -7,6 +7,7 @@
 #include "merge/ui/pinata/PinataPartyLooks.h"
 #include "merge/ui/pinata/PinataPartyStateAlert.h"
 #include "ui/rewards/ClaimRewardsLayer.h"
+#include "ui/screen/SceneRouter.h"
 
 namespace plumvale {
 namespace {
@@ -43,6 +44,20 @@ TEST_F(PinataPartyEntryTest, TheStartShowsOnceOnTheMapInTheChain) {
     DataManager::saveUserData();
     enterMap();
     EXPECT_EQ(player::find<PinataPartyStateAlert>(), nullptr) << "once a party";
+}
+
+TEST_F(PinataPartyEntryTest, PlayLeadsToTheMergeBoard) {
+    int boards = 0;
+    SceneRouter::add<route::MergeBoard>([&](const route::MergeBoard&) {
+        ++boards;
+        return Scene::create();
+    });
+    reachTownLevel(9);
+    enterMap(false);
+    ASSERT_NE(waitForState(), nullptr);
+    tap(gameText("Common.Play"));
+    player::wait(1);
+    EXPECT_EQ(boards, 1);
 }
 
 TEST_F(PinataPartyEntryTest, AfterItsTimeTheEndPaysWhatTheBatsLeftStillReach) {

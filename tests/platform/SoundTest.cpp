@@ -48,7 +48,7 @@ TEST_F(Sound, QuickRepeatsAreDropped) {
         }
         return played;
     };
-    EXPECT_EQ(pattern(SoundEffect::Match3, 0), "x---");
+    EXPECT_EQ(pattern(SoundEffect::ButtonClick, 0), "xxxx") << "only what comes later is held back";
     EXPECT_EQ(pattern(SoundEffect::Match2, 0.15), "x-x-");
     EXPECT_EQ(pattern(SoundEffect::Coins, 0.06), "xxxx");
     EXPECT_EQ(pattern(SoundEffect::Match1, -1), "xxxx");

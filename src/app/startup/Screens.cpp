@@ -16,6 +16,7 @@
 #include "merge/ui/info/MergeItemCollectionAlert.h"
 #include "merge/ui/info/MergeItemInfoAlert.h"
 #include "merge/ui/orders/MergeOrderLayer.h"
+#include "merge/ui/scene/MergeGameLayer.h"
 #include "store/results/PurchaseResults.h"
 #include "town/ui/TownLayer.h"
 
@@ -59,6 +60,7 @@ void connectScreens() {
         return scene ? scene : SceneRouter::scene(route::LevelMap{});
     });
     SceneRouter::add<route::DeveloperMenu>([](const route::DeveloperMenu&) { return TestLayer::scene(); });
+    SceneRouter::add<route::MergeBoard>([](const route::MergeBoard&) { return MergeGameLayer::scene(); });
     MergeScreens::add<merge_screen::OrderBar>(
         [](const merge_screen::OrderBar& bar) { return MergeOrderLayer::create(bar.page, bar.scale); });
     MergeScreens::add<merge_screen::ItemInfo>([](const merge_screen::ItemInfo& item) {

@@ -5,8 +5,10 @@
 #include "app/records/AppSettings.h"
 #include "core/services/VTSystemMessage.h"
 #include "core/time/VTDateOnline.h"
+#include "editor/developer/Definitions.h"
 #include "editor/developer/TestLanguageLayer.h"
 #include "editor/developer/TestLayout.h"
+#include "editor/developer/TestLevelGuide.h"
 #include "editor/developer/TestResolutionLayer.h"
 #include "engine/base/Log.h"
 #include "engine/input/Menu.h"
@@ -17,7 +19,6 @@
 #include "ui-lib/resolution/VTResolutionManager.h"
 #include "ui-lib/services/VTAppHelper.h"
 #include "ui-lib/text/VTLanguageManager.h"
-#include "ui/screen/DisplaySetup.h"
 #include "ui/screen/LoadingTransitionScene.h"
 #include "ui/screen/SceneRouter.h"
 #include "ui/text/LabelExt.h"
@@ -35,20 +36,6 @@ constexpr float kFadeSeconds = 0.5f;
 std::vector<VTDefinitionType> definitions;
 bool definitionChosen = false;
 bool exiting = false;
-
-void findDefinitions() {
-    if (!definitions.empty()) return;
-    for (const VTResolution* resolution : VTResolutionManager::getDefaultSupportResolutions()) {
-        const VTDefinitionType definition = VTResolution::getDefinition(resolution->getResolutionType());
-        if (std::ranges::count(definitions, definition) == 0) definitions.push_back(definition);
-    }
-}
-
-/// The sharpest resolution of a definition.
-void addSharpest(VTResolutionManager::Resolutions& resolutions, VTDefinitionType definition) {
-    const std::vector<VTResolutionType> types = VTResolution::getResolutions(definition);
-    if (!types.empty()) resolutions.emplace_back(VTResolution::create(types.back()));
-}
 
 std::string languageText(const char* prefix) {
     return prefix + VTLanguageManager::getLanguageNameCN(VTLanguageManager::currentGameLanguage());
@@ -78,7 +65,7 @@ bool TestLayer::init() {
     const VTLanguageType saved = DataManager::sharedAppSettings()->getLanguageSetting();
     if (saved != VTLanguageType{}) VTLanguageManager::sharedInstance()->setCurrentGameLanguage(saved);
     if (!TestLayerBase::init()) return false;
-    findDefinitions();
+    if (definitions.empty()) definitions = gameDefinitions();
     createLayerForTest();
     return true;
 }
@@ -117,6 +104,8 @@ void TestLayer::createLayerForTest() {
         menu->addChild(createLabelItem("合成主界面", kMenuFontSize, [this](MenuItem* item) { testMergeAction(item); }));
     if (SceneRouter::has<route::Town>())
         menu->addChild(createLabelItem("小镇主界面", kMenuFontSize, [this](MenuItem* item) { testTownAction(item); }));
+    menu->addChild(
+        createLabelItem("关卡引导测试", kMenuFontSize, [this](MenuItem* item) { testLevelGuideAction(item); }));
     alignInColumns(*menu, 1);
     addChild(menu);
 
@@ -146,15 +135,8 @@ void TestLayer::definitionSelectedAction(MenuItem*) {
 
 void TestLayer::applyDefinition(int item) {
     definitionChosen = item > 0;
-    VTResolutionManager::Resolutions resolutions;
-    if (item > 0) {
-        if (item > std::ssize(definitions)) return;
-        addSharpest(resolutions, definitions[item - 1]);
-    } else {
-        for (VTDefinitionType definition : definitions) addSharpest(resolutions, definition);
-    }
-    VTResolutionManager::sharedInstance()->setSupportResolutions(std::move(resolutions));
-    fitResolution();
+    if (item > std::ssize(definitions)) return;
+    useDefinitions(item > 0 ? std::vector{definitions[item - 1]} : definitions);
     reload();
 }
 
@@ -172,6 +154,10 @@ void TestLayer::languageSelectedAction(MenuItem*) {
 
 void TestLayer::resolutionSelectedAction(MenuItem*) {
     Stage::replaceScene(FadeTransition::create(kFadeSeconds, TestResolutionLayer::scene()));
+}
+
+void TestLayer::testLevelGuideAction(MenuItem*) {
+    Stage::replaceScene(FadeTransition::create(kFadeSeconds, TestLevelGuide::scene()));
 }
 
 void TestLayer::testToolLayerAction(MenuItem*) {}

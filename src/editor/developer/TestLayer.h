@@ -20,6 +20,7 @@ public:
     void testAdsAction(MenuItem* sender);
     void testMergeAction(MenuItem* sender);
     void testTownAction(MenuItem* sender);
+    void testLevelGuideAction(MenuItem* sender);
     void testMergeEditerAction(MenuItem* sender);
     void backAction(MenuItem* sender) override;
     void enterGameAction(MenuItem* sender);

@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/graphics/RenderTarget.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/View.h"
 
 namespace engine {
@@ -83,6 +84,17 @@ std::optional<Image> Surface::screenshot() {
     RenderTarget target(View::size(), {static_cast<int>(frame.width), static_cast<int>(frame.height)});
     currentSurface->parts_->renderer.drawStage(target.framebuffer());
     return target.readPixels();
+}
+
+std::optional<Image> Surface::picture(Node& node, Size size) {
+    if (!currentSurface) openHidden();
+    if (!currentSurface) return std::nullopt;
+
+    const ReleasePool pool;
+    RenderTarget* target = RenderTarget::create(size);
+    Renderer& renderer = currentSurface->parts_->renderer;
+    target->capture(renderer, [&] { node.visit(renderer, {}); });
+    return target->readPixels();
 }
 
 void Surface::openHidden() {

@@ -4,9 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/Geometry.h"
 #include "engine/graphics/Image.h"
 
 namespace engine {
+
+class Node;
 
 /// The graphics context and the window that it draws to. A process opens at most one, and textures die with it.
 class Surface {
@@ -21,6 +24,8 @@ public:
     /// The stage as it looks now, at the view's frame size. Without a window, the first call opens a hidden surface for
     /// the rest of the process. Nothing, after one log line, when that fails.
     static std::optional<Image> screenshot();
+    /// A node alone, drawn from its parent's origin over a clear picture of that size in points, as `screenshot` does.
+    static std::optional<Image> picture(Node& node, Size size);
 
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;

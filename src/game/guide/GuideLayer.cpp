@@ -148,8 +148,15 @@ void GuideLayer::didRepairElementNodes() {
 
 // ---- What a step shows
 
+TilePoints GuideLayer::litCells(const GuideStepCfg& step) const {
+    TilePoints cells = step.getMaskTilePoints();
+    // A special that the step before made may have fallen since, or gone in the cascade.
+    if (step.isMaskSpecials()) std::ranges::copy(specialTilePointsCallback(), std::back_inserter(cells));
+    return cells;
+}
+
 void GuideLayer::cutHoles(const GuideStepCfg& step) {
-    for (const TilePoint cell : step.getMaskTilePoints()) holes_->addRect(cellBox(cell));
+    for (const TilePoint cell : litCells(step)) holes_->addRect(cellBox(cell));
     for (const Rect& rect : step.getMaskRects()) holes_->addRect({units(rect.origin), units(rect.size)});
     if (step.isHiddenMaskLines()) return;
     addMaskLineAt(step.getMaskLinePoints().empty() ? step.getMaskTilePoints() : step.getMaskLinePoints());
@@ -204,8 +211,8 @@ void GuideLayer::keepBubbleClear(const GuideStepCfg& step) {
 
 std::vector<Rect> GuideLayer::keptInSight(const GuideStepCfg& step) const {
     std::vector<Rect> inSight;
-    for (const TilePoints* cells : {&step.getMaskTilePoints(), &step.getTouchTilePoints()}) {
-        for (const TilePoint cell : *cells) inSight.push_back(cellBox(cell));
+    for (const TilePoints& cells : {litCells(step), step.getTouchTilePoints()}) {
+        for (const TilePoint cell : cells) inSight.push_back(cellBox(cell));
     }
     for (const Rect& rect : step.getMaskRects()) inSight.push_back({units(rect.origin), units(rect.size)});
     // With the arrows that run out of them, half a cell beyond.

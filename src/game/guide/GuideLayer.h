@@ -21,6 +21,8 @@ public:
     std::function<float()> tileSizeCallback;
     /// Where drinks leave the board: the text never hides them.
     std::function<TilePoints()> exitTilePointsCallback;
+    /// The cells that hold special pieces now.
+    std::function<TilePoints()> specialTilePointsCallback;
     /// The board's cells, which the text leaves in sight where there is room.
     std::function<Rect()> boardBoxCallback;
     /// What a step may lift above the dark, or null. The layer puts it back.
@@ -68,6 +70,8 @@ private:
     void setStepVisible(bool visible);
 
     Vec2 positionOf(TilePoint cell) const { return tilePositionCallback(cell.getRow(), cell.getCol()); }
+    /// The cells that the step leaves uncovered.
+    TilePoints litCells(const GuideStepCfg& step) const;
     void cutHoles(const GuideStepCfg& step);
     void addMaskLineAt(const TilePoints& tiles);
     void liftNodes(const GuideStepCfg& step);

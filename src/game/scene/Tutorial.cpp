@@ -34,6 +34,7 @@ void Tutorial::connect(GuideLayer& guide) {
     guide.tilePositionCallback = std::bind_front(&ItemLayer::getTilePositionToWorldSpace, board);
     guide.tileSizeCallback = std::bind_front(&ItemLayer::getTileSize, board);
     guide.exitTilePointsCallback = [this] { return exitTilePoints(); };
+    guide.specialTilePointsCallback = [this] { return specialTilePoints(); };
     guide.boardBoxCallback = [this] { return boardBox(); };
     guide.maskGoalsBgCallback = [this] { return scene_.getTopHubLayer()->getGoalsBgSprite(); };
     guide.maskMovesBgCallback = [this] { return scene_.getTopHubLayer()->getMovesBgSprite(); };
@@ -51,6 +52,16 @@ TilePoints Tutorial::exitTilePoints() const {
         if (level.getTileTypeAt(cell.getRow(), cell.getCol()) == TileType::Exit) exits.push_back(cell);
     }
     return exits;
+}
+
+TilePoints Tutorial::specialTilePoints() const {
+    const Level& level = *scene_.getLevel();
+    TilePoints specials;
+    for (const TilePoint cell : level.getWindowCells()) {
+        const ElementData* piece = level.getElementDataAt(cell);
+        if (piece && piece->isEffect()) specials.push_back(cell);
+    }
+    return specials;
 }
 
 Rect Tutorial::boardBox() const {

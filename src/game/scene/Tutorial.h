@@ -38,6 +38,7 @@ public:
 private:
     void connect(GuideLayer& guide);
     TilePoints exitTilePoints() const;
+    TilePoints specialTilePoints() const;
     Rect boardBox() const;
     Node* findAnimalNode() const;
     void didEndGuide();

@@ -44,6 +44,59 @@ Vec2 TownMapMenuItem::getReminderPosition() const {
     return units(250, 270);
 }
 
+// The merge game
+
+bool MergeMenuItem::initMenuItem() {
+    const bool isOpen = DataManager::currentMergeData()->isActive();
+    if (!initWithImage(isOpen ? "MergeCommon/button_merge.png" : "MergeCommon/button_merge_locked.png", nullptr)) {
+        return false;
+    }
+    if (!isOpen) {
+        createLockedLabel();
+        listen(kCustomEvent_UpdatedLanguage, [this] {
+            if (!DataManager::currentMergeData()->isActive()) createLockedLabel();
+        });
+    }
+    updateEnergyReminder();
+    listen(kCustomEvent_UpdateMergeEnergy, [this] { updateEnergyReminder(); });
+    return true;
+}
+
+void MergeMenuItem::createLockedLabel() {
+    removeChild(std::exchange(lockedLabel_, nullptr));
+    // In points, as the label's own raise is.
+    const float lift = perLanguage(1, {{lang::Chinese | lang::Ja | lang::Vi | lang::Th, 0}, {lang::Hi, -2}});
+    lockedLabel_ = place(makeLabel("Common.Level", kLockedStyle, kMergeUnlockLevel + 1), this,
+                         Vec2(width() / 2, units(50) + lift));
+}
+
+void MergeMenuItem::updateEnergyReminder() {
+    MergeData* merge = DataManager::currentMergeData();
+    if (merge->isActive() && merge->getEnergyData()->isFullReal()) {
+        showEnergyReminder();
+    } else {
+        hiddenEnergyReminder();
+    }
+}
+
+void MergeMenuItem::showEnergyReminder() {
+    if (energyReminder_) {
+        energyReminder_->setVisible(true);
+        return;
+    }
+    energyReminder_ = place("Common/Reminder/bg.png", this, {220, 230});
+    energyReminder_->setCascadeOpacity(true);
+    place("Common/Reminder/Number/energy.png", energyReminder_);
+}
+
+void MergeMenuItem::hiddenEnergyReminder() {
+    if (energyReminder_) energyReminder_->setVisible(false);
+}
+
+bool MergeMenuItem::isEnergyReminderShown() const {
+    return energyReminder_ && energyReminder_->isVisible();
+}
+
 // The balloon
 
 bool BalloonVideoAdMenuItem::init() {

@@ -26,6 +26,25 @@ private:
     LabelExt* lockedLabel_ = nullptr;
 };
 
+/// The way into the merge game, locked with the level that opens it until then. While its energy is full, a plate
+/// with a bolt says that producers are waiting.
+class MergeMenuItem : public Listening<MenuItemSpriteExt> {
+public:
+    static MergeMenuItem* create() { return build<MergeMenuItem>(); }
+    bool init() { return initMenuItem(); }
+    bool initMenuItem();
+    void createLockedLabel();
+    void updateEnergyReminder();
+    void showEnergyReminder();
+    void hiddenEnergyReminder();
+    bool isEnergyReminderShown() const;
+
+private:
+    ScopedSheet sheet_{kMergeCommonSheet};
+    LabelExt* lockedLabel_ = nullptr;
+    Node* energyReminder_ = nullptr;
+};
+
 /// The balloon that offers a video for a gift. The hub flies it across the screen.
 class BalloonVideoAdMenuItem : public MenuItemSpriteExt {
 public:

@@ -68,6 +68,8 @@ constexpr PopupCheck kLevelMapPopups[] = {
 
 // The bottom row, in units from the panel's left edge, and how high over it a notice rises.
 constexpr float kTownButtonInset = 180, kTipHeight = 450, kTipRise = 100;
+/// The merge button stands this far from the right edge, left of the play button when there is one.
+constexpr float kMergeButtonInset = 180, kPlayButtonStep = 320;
 constexpr int kTipZOrder = 20;
 constexpr LabelStyle kTipStyle{.size = {80, {{lang::Cjk, 70}, {lang::Th, 90}}},
                                .outline = {{64, 64, 64}, 4},
@@ -223,8 +225,16 @@ void MainMenuLayer::createBottomUIItems() {
     townMenuItem_->setCallback([this] { townMapMenuItemAction(); });
     townMenuItem_->setPosition(units(kTownButtonInset), panel->height() / 2);
     panel->addMenuItem(townMenuItem_);
-    if (Level* level = user()->getCurrentLevel())
+    float mergeX = panel->width() - units(kMergeButtonInset);
+    if (Level* level = user()->getCurrentLevel()) {
         playMenuItem_ = addPlayMenuItem(level, [this] { playMenuItemAction(); });
+        mergeX -= units(kPlayButtonStep);
+    }
+    mergeMenuItem_ = MergeMenuItem::create();
+    mergeMenuItem_->setCallback([this] { mergeMenuItemAction(); });
+    mergeMenuItem_->setPosition(mergeX, panel->height() / 2);
+    mergeMenuItem_->setRepeatBonuceAction(true);
+    panel->addMenuItem(mergeMenuItem_);
 }
 
 void MainMenuLayer::playMenuItemAction() {
@@ -237,6 +247,20 @@ void MainMenuLayer::townMapMenuItemAction() {
     if (DataManager::currentMergeData()->isActive()) return goTo(route::Town{.from = LayerType::LevelMap});
     showTipInfo(gameText("Locked.Info", kMergeUnlockLevel + 1),
                 getBottomUIPanel()->getPosition().y + units(kTipHeight));
+}
+
+void MainMenuLayer::mergeMenuItemAction() {
+    playEffect(SoundEffect::ButtonClick);
+    if (!DataManager::currentMergeData()->isActive()) {
+        return showTipInfo(gameText("Locked.Info", kMergeUnlockLevel + 1),
+                           getBottomUIPanel()->getPosition().y + units(kTipHeight));
+    }
+    dismissBanner();
+    goTo(route::MergeBoard{});
+}
+
+Vec2 MainMenuLayer::getCollectMergeItemPosition() const {
+    return getBottomButtonRestingPosition(mergeMenuItem_);
 }
 
 void MainMenuLayer::showTipInfo(const std::string& text, float y) {

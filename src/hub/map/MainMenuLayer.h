@@ -5,6 +5,7 @@
 namespace plumvale {
 
 class LevelMenuItem;
+class MergeMenuItem;
 class MatchMapLayer;
 class PlayMenuItem;
 class SectionCfg;
@@ -39,6 +40,9 @@ public:
     void playMenuItemAction();
     /// Into the town, once the merge game is open; until then, the level that opens it.
     void townMapMenuItemAction();
+    /// Into the merge game, the same way.
+    void mergeMenuItemAction();
+    MergeMenuItem* getMergeMenuItem() const { return mergeMenuItem_; }
     /// A notice that rises over the bottom row; `y` is in points.
     void showTipInfo(const std::string& text, float y);
 
@@ -54,6 +58,7 @@ public:
 protected:
     void onEnterTransitionFinished() override;
     Vec2 getCollectBoosterPosition() const override;
+    Vec2 getCollectMergeItemPosition() const override;
     void createTopUIItems() override;
     void createBottomUIItems() override;
     std::span<const PopupCheck> popupOrder() const override;
@@ -72,6 +77,7 @@ private:
     MatchMapLayer* mapLayer_ = nullptr;
     PlayMenuItem* playMenuItem_ = nullptr;
     TownMapMenuItem* townMenuItem_ = nullptr;
+    MergeMenuItem* mergeMenuItem_ = nullptr;
 };
 
 }  // namespace plumvale

@@ -36,6 +36,7 @@ GuideStepCfg::GuideStepCfg(int guideID, const VTDictionary& cfg)
       maskGoals_(cfg.tryToGetBoolValue("MaskGoals")),
       maskMoves_(cfg.tryToGetBoolValue("MaskMoves")),
       maskAnimal_(cfg.tryToGetBoolValue("MaskAnimal")),
+      maskSpecials_(cfg.tryToGetBoolValue("MaskSpecials")),
       hiddenMaskLines_(cfg.tryToGetBoolValue("HiddenMaskLines")) {}
 
 std::string GuideStepCfg::getGuideContentKey() const {

@@ -39,6 +39,8 @@ public:
     bool isMaskGoals() const { return maskGoals_; }
     bool isMaskMoves() const { return maskMoves_; }
     bool isMaskAnimal() const { return maskAnimal_; }
+    /// The special pieces on the board stay uncovered too, wherever the step before has left them.
+    bool isMaskSpecials() const { return maskSpecials_; }
     bool isHiddenMaskLines() const { return hiddenMaskLines_; }
 
 private:
@@ -55,6 +57,7 @@ private:
     bool maskGoals_;
     bool maskMoves_;
     bool maskAnimal_;
+    bool maskSpecials_;
     bool hiddenMaskLines_;
 };
 

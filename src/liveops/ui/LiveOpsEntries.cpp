@@ -14,6 +14,7 @@ void addLiveOpsEntries() {
     HubEntry::add(makeStarChestEntry);
     HubEntry::add(makeUpdateRewardEntry);
     HubEntry::add(makeMissionsEntry);
+    HubEntry::add(makeVaridAridEntry);
 }
 
 void addMissionBanner() {

@@ -16,6 +16,7 @@ std::unique_ptr<HubEntry> makeDailyBonusEntry(MainLayerBoard& hub);
 std::unique_ptr<HubEntry> makeMissionsEntry(MainLayerBoard& hub);
 std::unique_ptr<HubEntry> makeStarChestEntry(MainLayerBoard& hub);
 std::unique_ptr<HubEntry> makeUpdateRewardEntry(MainLayerBoard& hub);
+std::unique_ptr<HubEntry> makeVaridAridEntry(MainLayerBoard& hub);
 std::unique_ptr<HubEntry> makeWelcomeBackEntry(MainLayerBoard& hub);
 
 }  // namespace plumvale

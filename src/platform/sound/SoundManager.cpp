@@ -95,23 +95,29 @@ const Sound* findSound(SoundEffect effect) {
     return sound == std::end(kSounds) ? nullptr : sound;
 }
 
-/// Lets something happen only if enough time has passed since it last did.
+/// Lets something happen only if enough time has passed since it last did. Time that has run backwards lets it pass:
+/// the clock was set back.
 class RepeatLimit {
 public:
+    /// What asks again at the very instant of its last time passes too when `sameInstantPasses`.
+    explicit RepeatLimit(bool sameInstantPasses = true) : sameInstantPasses_(sameInstantPasses) {}
+
     bool tryPass(double gap) {
         const double now = deviceNow();
-        // Time that has run backwards lets it pass: the clock was set back.
-        if (last_ <= now && now - last_ < gap) return false;
+        const bool isLater = sameInstantPasses_ ? last_ < now : last_ <= now;
+        if (isLater && now - last_ < gap) return false;
         last_ = now;
         return true;
     }
 
 private:
+    bool sameInstantPasses_;
     double last_ = kNoTime;
 };
 
+/// A sound holds back only the repeats that come later than it, not those asked for at the same instant.
 std::map<SoundEffect, RepeatLimit> effectLimits;
-RepeatLimit vibrationLimit;
+RepeatLimit vibrationLimit(false);
 
 /// Plays the step-th of a run of rising sounds, or the last one for a step beyond the run.
 void playStep(SoundEffect first, SoundEffect last, int step) {

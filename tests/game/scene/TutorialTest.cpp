@@ -11,6 +11,7 @@
 #include "ui/tips/GuideInfoNode.h"
 
 #include "support/LevelSceneTest.h"
+#include "support/Pixels.h"
 #include "ui/Kit.h"
 
 namespace plumvale {
@@ -146,6 +147,52 @@ TEST_F(TutorialTest, AfterASwapTheArrowBobsOnUntilTheNextStep) {
     player::wait(1.2);
     EXPECT_EQ(guide()->getGuideStep()->getStepID(), 2);
     EXPECT_EQ(player::find("GuideNode/arrow.png"), nullptr) << "the next step has none";
+}
+
+/// How bright the middle of a cell is drawn, from 0 to 255.
+double brightnessOf(const Screenshot& shot, Vec2 middle, float tile) {
+    double sum = 0;
+    int pixels = 0;
+    for (float dx = -tile / 4; dx <= tile / 4; dx += 2) {
+        for (float dy = -tile / 4; dy <= tile / 4; dy += 2) {
+            const Color color = shot.at(middle + Vec2(dx, dy));
+            sum += (color.r + color.g + color.b) / 3.0;
+            ++pixels;
+        }
+    }
+    return sum / pixels;
+}
+
+TEST_F(TutorialTest, TheStepAfterASpecialIsMadeLightsItWhereverItHasFallen) {
+    for (const int levelID : {2, 3, 6}) {
+        SCOPED_TRACE(levelID);
+        reachLevel(levelID);
+        play(user()->getCurrentLevel());
+        player::wait(1.2);
+        player::takeTurn(scene());
+        settle();
+        player::wait(1.2);
+        ASSERT_NE(guide(), nullptr);
+        ASSERT_EQ(guide()->getGuideStep()->getStepID(), 2);
+        TilePoints specials;
+        for (const TilePoint cell : level().getWindowCells()) {
+            if (level().getElementDataAt(cell) && level().getElementDataAt(cell)->isEffect()) specials.push_back(cell);
+        }
+        ASSERT_FALSE(specials.empty());
+        const float tile = board().getTileSize();
+        const auto middleOf = [this](TilePoint cell) {
+            return board().getTilePositionToWorldSpace(cell.getRow(), cell.getCol());
+        };
+        shoot(util::Format("guide-special-{0}", levelID));
+        const Screenshot during;
+        tap(gameText("Guide.Skip"));
+        player::wait(1);
+        const Screenshot after;
+        for (const TilePoint cell : specials) {
+            EXPECT_GT(brightnessOf(during, middleOf(cell), tile), 0.8 * brightnessOf(after, middleOf(cell), tile))
+                << "the special at " << cell.toString() << " is lit";
+        }
+    }
 }
 
 TEST_F(TutorialTest, OnAShortScreenTheTextLeavesTheSkipButtonAndTheBoosterToTapInSight) {

@@ -3,14 +3,18 @@
 #include "app/user/UserData.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/View.h"
+#include "host/player/Player.h"
+#include "hub/buttons/NavigationButtons.h"
 #include "hub/map/LevelMenuItem.h"
 #include "hub/map/MainMenuLayer.h"
 #include "hub/map/MatchMapLayer.h"
 #include "hub/map/PortalMenuItem.h"
 #include "level/Level.h"
 #include "level/config/SectionCfg.h"
+#include "merge/MergeConstants.h"
 #include "support/UiTest.h"
 #include "ui/screen/AlertBoard.h"
+#include "ui/screen/SceneRouter.h"
 
 namespace plumvale {
 namespace {
@@ -143,6 +147,30 @@ TEST_F(MainMenuLayerTest, PortalsLeadThroughEverySectionAndBack) {
     EXPECT_EQ(map->getMapLayer()->getNextPortal(), nullptr) << "the last section leads nowhere";
     ASSERT_TRUE(walkThroughPortal(map, false));
     EXPECT_EQ(user().getSectionID(), kMaxScctionID - 1);
+}
+
+TEST_F(MainMenuLayerTest, TheMergeButtonSaysWhenItOpensAndThenLeadsToTheBoard) {
+    int opened = 0;
+    SceneRouter::add<route::MergeBoard>([&](const route::MergeBoard&) {
+        ++opened;
+        return Scene::create();
+    });
+    reachLevel(kMergeUnlockLevel);
+    enter(MainMenuLayer::createWithLevelID(LayerType::None, kMergeUnlockLevel));
+    ASSERT_TRUE(player::waitUntil([this] { return map_->isAutoPopupDone(); }, 10));
+    ASSERT_NE(player::find("MergeCommon/button_merge_locked.png"), nullptr);
+    player::tap(*map_->getMergeMenuItem());
+    player::wait(0.3);
+    EXPECT_NE(player::find(gameText("Locked.Info", kMergeUnlockLevel + 1)), nullptr);
+    EXPECT_EQ(opened, 0);
+
+    reachLevel(kMergeUnlockLevel + 1);
+    enter(MainMenuLayer::createWithLevelID(LayerType::None, kMergeUnlockLevel + 1));
+    ASSERT_TRUE(player::waitUntil([this] { return map_->isAutoPopupDone() && map_->isLayerEnabled(); }, 10));
+    ASSERT_NE(player::find("MergeCommon/button_merge.png"), nullptr);
+    player::tap(*map_->getMergeMenuItem());
+    player::wait(1);
+    EXPECT_EQ(opened, 1);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ Highlight highlight(const LevelDraft& level, const Json& signs) {
 }
 
 Json stepFile(std::int64_t number, const Json& step, const LevelDraft& level) {
-    step.allowOnly({"show", "touch", "booster", "goals", "moves"});
+    step.allowOnly({"show", "touch", "booster", "goals", "moves", "special"});
     const std::string& where = step.where();
     Highlight shown = highlight(level, step["show"]);
     for (const Json& cell : step["touch"].items()) shown.cells.push_back(cell);
@@ -42,8 +42,11 @@ Json stepFile(std::int64_t number, const Json& step, const LevelDraft& level) {
         {"MaskPoints", {shown.cells, where}},
         // Scattered cells have no one outline.
         {"HiddenMaskLines", {step["touch"].isNull(), where}}};
-    const std::pair<const char*, const char*> kKeys[] = {
-        {"touch", "TouchPoints"}, {"booster", "BoosterType"}, {"goals", "MaskGoals"}, {"moves", "MaskMoves"}};
+    const std::pair<const char*, const char*> kKeys[] = {{"touch", "TouchPoints"},
+                                                         {"booster", "BoosterType"},
+                                                         {"goals", "MaskGoals"},
+                                                         {"moves", "MaskMoves"},
+                                                         {"special", "MaskSpecials"}};
     for (const auto& [ours, games] : kKeys) {
         if (!step[ours].isNull()) file.emplace_back(games, step[ours]);
     }

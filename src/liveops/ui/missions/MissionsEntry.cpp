@@ -61,7 +61,7 @@ private:
         if (owed.empty()) return false;
         return hub_.claimLeftoverRewards({.rewards = owed,
                                           .source = TACoinBonus::Mission,
-                                          .subtitle = {"Mission.finished", "Common.UnclaimedRewards"},
+                                          .subtitle = "Mission.finished\nCommon.UnclaimedRewards",
                                           .finished = [data] { data->claimUnclaimedRewards(); },
                                           .closed = [this] { hub_.hideMenuItem(item_); }});
     }

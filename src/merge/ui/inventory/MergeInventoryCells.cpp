@@ -45,6 +45,10 @@ MergeInventoryProduceNode* MergeInventoryProduceCell::getNode(int position) cons
     return found != nodes_.end() ? found->second.get() : nullptr;
 }
 
+void MergeInventoryProduceCell::showItemInfo(ItemID id, ItemLevel level) {
+    if (infoCallback) infoCallback(id, level);
+}
+
 void MergeInventoryProduceCell::reload(int row) {
     row_ = row;
     const MergeConfig* config = MergeConfig::shareInstance();
@@ -52,9 +56,7 @@ void MergeInventoryProduceCell::reload(int row) {
         MergeInventoryProduceNode* node = getNode(position);
         if (!node) {
             node = place(MergeInventoryProduceNode::create(), this, {columnOf(position), 140});
-            node->infoCallback = [this](ItemID id, ItemLevel level) {
-                if (infoCallback) infoCallback(id, level);
-            };
+            node->infoCallback = [this](ItemID id, ItemLevel level) { showItemInfo(id, level); };
             node->tapCallback = [this](MergeInventoryBaseNode* tapped) {
                 auto* producer = static_cast<MergeInventoryProduceNode*>(tapped);
                 if (produceCallback && produceCallback(producer->getItemID(), tipPointOf(producer))) {
@@ -81,9 +83,7 @@ bool MergeInventoryItemCell::init(int row) {
           anchor::kBottomLeft);
     for (int position = 0; position < kItemCountPerRow; ++position) {
         auto* node = place(MergeInventoryItemNode::create(), this, {columnOf(position), 150});
-        node->infoCallback = [this](ItemID id, ItemLevel level) {
-            if (infoCallback) infoCallback(id, level);
-        };
+        node->infoCallback = [this](ItemID id, ItemLevel level) { showItemInfo(id, level); };
         node->slotTapCallback = [this, node](int slot) {
             if (popCallback && popCallback(slot, tipPointOf(node))) reload(row_);
         };
@@ -94,6 +94,10 @@ bool MergeInventoryItemCell::init(int row) {
     }
     reload(row);
     return true;
+}
+
+void MergeInventoryItemCell::showItemInfo(ItemID id, ItemLevel level) {
+    if (infoCallback) infoCallback(id, level);
 }
 
 void MergeInventoryItemCell::reload(int row) {

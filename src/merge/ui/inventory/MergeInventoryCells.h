@@ -32,6 +32,8 @@ public:
     MergeInventoryProduceNode* getNode(int position) const;
 
 private:
+    void showItemInfo(ItemID id, ItemLevel level);
+
     std::map<int, Retained<MergeInventoryProduceNode>> nodes_;
     int row_ = 0;
 };
@@ -50,6 +52,8 @@ public:
     MergeInventoryItemNode* getNode(int position) const { return nodes_.at(position); }
 
 private:
+    void showItemInfo(ItemID id, ItemLevel level);
+
     std::vector<Retained<MergeInventoryItemNode>> nodes_;
     int row_ = 0;
 };

@@ -49,7 +49,7 @@ private:
     void startClosed(bool play) {
         if (party()->isExpired()) {
             showPinataPartyTimeoutAlert();
-        } else if (play) {
+        } else if (play && SceneRouter::has<route::MergeBoard>()) {
             hub_.goTo(route::MergeBoard{});
         } else {
             hub_.delayCheckAutoPopup(kChainRestartSeconds);
@@ -68,7 +68,7 @@ private:
         };
         const bool paid = hub_.claimLeftoverRewards({.rewards = party()->getUnclimedRewards(),
                                                      .source = TACoinBonus::PinataParty,
-                                                     .subtitle = {"PinataParty.finished", "Common.UnclaimedRewards"},
+                                                     .subtitle = "PinataParty.finished\nCommon.UnclaimedRewards",
                                                      .finished = finish});
         if (paid) return;
         finish();

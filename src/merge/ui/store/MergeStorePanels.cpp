@@ -120,9 +120,7 @@ bool MergeStoreItemPanel::initPanel() {
     for (int index = 0; index < kOffersPerPanel; ++index) {
         auto* cell = MergeStoreItemCell::create();
         cell->purchaseCallback = [this](MergeStoreItemCell* bought) { purchaseStoreItem(bought); };
-        cell->infoCallback = [this](ItemID id, ItemLevel level) {
-            if (infoCallback) infoCallback(id, level);
-        };
+        cell->infoCallback = [this](ItemID id, ItemLevel level) { showItemInfo(id, level); };
         cells_.push_back(place(cell, this, offerSpot(index)));
     }
     reloadItemCells();
@@ -196,6 +194,10 @@ void MergeStoreItemPanel::reloadItemCells() {
         cell->setVisible(item != nullptr);
         if (item) cell->reloadCell(item);
     }
+}
+
+void MergeStoreItemPanel::showItemInfo(ItemID id, ItemLevel level) {
+    if (infoCallback) infoCallback(id, level);
 }
 
 void MergeStoreItemPanel::refreshAction() {

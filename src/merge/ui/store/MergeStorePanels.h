@@ -85,6 +85,7 @@ public:
     void refreshItems(bool force);
     void reloadItemCells();
     void purchaseStoreItem(MergeStoreItemCell* cell);
+    void showItemInfo(ItemID id, ItemLevel level);
 
     MergeStoreItemCell* getItemCell(int index) const { return cells_.at(index); }
     MenuItemSpriteExt* getRefreshItem() const { return refreshItem_; }
