@@ -34,5 +34,19 @@ TEST(WayHomeFromAQuitDialog, PlaysOn) {
         << run.out;
 }
 
+TEST(MakingWay, LeavesThePopUpsInFrontOfADialogAndStopsAtIt) {
+    // Back on the map after a win, the daily bonus comes before the next level's start dialog.
+    const ProgramRun run = drive(
+        "level 20\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nuntil MainMenuLayer\n"
+        "until DailyBonusLayer\nreach GameStartAlert\nstate\nback\nreach PlayMenuItem\nstate\n"
+        "reach GameSuccessLayer 5\n");
+    EXPECT_NE(run.out.find(R"({"scene": "MainMenuLayer", "dialog": "GameStartAlert", "level": 21,)"), std::string::npos)
+        << run.out;
+    // A node of the hub is in front once the hub takes input.
+    EXPECT_NE(run.out.find(R"({"scene": "MainMenuLayer", "dialog": null, "level": 21,)"), std::string::npos) << run.out;
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.errors.find("no GameSuccessLayer came to the front"), std::string::npos) << run.errors;
+}
+
 }  // namespace
 }  // namespace plumvale
