@@ -160,7 +160,8 @@ constexpr Command kCommands[] = {
     {"autoplay", "", "has a bot play the level, tutorial and all; prints won or lost", inLevel<autoplay>},
     {"board", "", "prints the board as level files write it", inLevel<board>},
     {"home", "S",
-     "presses back and taps close, no and lone buttons until a hub or a level takes input, for S seconds at most",
+     "presses back, taps close, no and lone buttons and dialogs without any until a hub or a level takes input, for "
+     "S seconds at most",
      home},
     {"reach", "CLASS [S]",
      "leaves the dialogs in front of a node of that class, as home does, until one is in front, for 30 s at most",

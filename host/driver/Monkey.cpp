@@ -159,6 +159,14 @@ Node* loneButton() {
     return buttons.size() == 1 ? buttons.front() : nullptr;
 }
 
+/// A dialog without buttons goes on at a tap, as a gift that says "Tap to continue" or a piggy bank that breaks open.
+Node* tapToContinue() {
+    const AlertBoard* dialog = player::find<AlertBoard>();
+    if (!dialog || !buttonsIn(*dialog).empty()) return nullptr;
+    player::tap(View::size().at({0.5f, 0.5f}));
+    return nullptr;
+}
+
 }  // namespace
 
 void playLikeAMonkey(double seconds) {
@@ -188,7 +196,7 @@ constexpr double kReaction = 1;
 /// has no close button, is still left. False when that has not happened within the time.
 template <class Arrived>
 bool leaveUntil(double seconds, Arrived arrived) {
-    constexpr Node* (*kWaysOut[])() = {pressBack, closeButton, negativeButton, loneButton};
+    constexpr Node* (*kWaysOut[])() = {pressBack, closeButton, negativeButton, loneButton, tapToContinue};
     for (const double end = Clock::steady() + seconds; !arrived();) {
         if (Clock::steady() > end || Stage::hasEnded()) return false;
         for (auto* wayOut : kWaysOut) {

@@ -34,6 +34,27 @@ TEST(WayHomeFromAQuitDialog, PlaysOn) {
         << run.out;
 }
 
+TEST(WayHomeFromAGift, TakesAGiftThatGoesOnAtATap) {
+    const engine::TemporaryFolder folder;
+    const std::string data = " --data " + folder.path("data");
+    // The player leaves the game on the map, which records the day of the launch.
+    const ProgramRun away = drive("level 40\nback\nuntil MainMenuLayer\nhome 30\nbackground\nwait 1\n", data);
+    ASSERT_EQ(away.status, 0) << away.errors;
+
+    // Back after a week, the map greets the player with a gift that has no buttons.
+    const ProgramRun back = drive("until MainMenuLayer\nreach WelcomeBackAlert 60\nwait 2\nstate\nhome 30\nstate\n",
+                                  "--time 2027-01-03T12:00:00Z" + data);
+    ASSERT_EQ(back.status, 0) << back.errors;
+    const std::size_t gift = back.out.find(R"("dialog": "WelcomeBackAlert")");
+    ASSERT_NE(gift, std::string::npos) << back.out;
+    const auto coinsIn = [](const std::string& state) {
+        return std::stoi(state.substr(state.find(R"("coins": )") + 9));
+    };
+    const std::string home = back.out.substr(back.out.find('\n', gift));
+    EXPECT_NE(home.find(R"("dialog": null)"), std::string::npos) << home;
+    EXPECT_EQ(coinsIn(home), coinsIn(back.out.substr(gift)) + 500) << "the gift's coins, once";
+}
+
 TEST(MakingWay, LeavesThePopUpsInFrontOfADialogAndStopsAtIt) {
     // Back on the map after a win, the daily bonus comes before the next level's start dialog.
     const ProgramRun run = drive(
