@@ -95,6 +95,8 @@ TEST_F(MissionsTest, AFinishedMissionPaysOnceAndItsMedalsFlyToTheBar) {
     player::tap(*login);
     EXPECT_EQ(user()->getCoinCount(), coins + 30);
     EXPECT_TRUE(player::find(gameText("MissionAlert.claimedTip")));
+    player::wait(0.5);
+    shoot("missions-claimed-tip");
     relaunch();
     EXPECT_EQ(user()->getCoinCount(), coins + 30);
     EXPECT_TRUE(mission(1, MissionID::Login)->isClaimed());

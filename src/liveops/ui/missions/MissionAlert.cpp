@@ -228,7 +228,8 @@ void MissionAlert::showClaimedTip() {
     }
     claimedTipLabel_->setVisible(true);
     claimedTipLabel_->stopAllActions();
-    claimedTipLabel_->setPosition({width() / 2, height() / 2 - units(400)});
+    const Size content = getLayerContainer()->getContentSize();
+    claimedTipLabel_->setPosition({content.width / 2, content.height / 2 - units(400)});
     claimedTipLabel_->setOpacity(0);
     claimedTipLabel_->run(
         act::sequence(act::group(act::sineOut(act::moveBy(kClaimedRiseSeconds, units(0, kClaimedRise))),
