@@ -16,9 +16,11 @@
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
 #include "hub/MainLayerBoard.h"
+#include "merge/ui/guide/GuideBaseLayer.h"
 #include "settings/QuitGameAlert.h"
 #include "ui/buttons/AlertMenuItem.h"
 #include "ui/counters/MainBasePanel.h"
+#include "ui/menus/MenuItemSpriteExt.h"
 #include "ui/screen/AlertBoard.h"
 #include "ui/video/VideoMenuItem.h"
 
@@ -167,6 +169,13 @@ Node* tapToContinue() {
     return nullptr;
 }
 
+/// The button of a tutorial that waits for any tap.
+Node* tutorialContinue() {
+    const GuideBaseLayer* guide = player::find<GuideBaseLayer>();
+    MenuItemSpriteExt* button = guide ? guide->getTapToContinueItem() : nullptr;
+    return button && button->isEnabled() ? button : nullptr;
+}
+
 }  // namespace
 
 void playLikeAMonkey(double seconds) {
@@ -196,13 +205,18 @@ constexpr double kReaction = 1;
 /// has no close button, is still left. False when that has not happened within the time.
 template <class Arrived>
 bool leaveUntil(double seconds, Arrived arrived) {
-    constexpr Node* (*kWaysOut[])() = {pressBack, closeButton, negativeButton, loneButton, tapToContinue};
+    constexpr Node* (*kWaysOut[])() = {pressBack,  closeButton,      negativeButton,
+                                       loneButton, tutorialContinue, tapToContinue};
     for (const double end = Clock::steady() + seconds; !arrived();) {
         if (Clock::steady() > end || Stage::hasEnded()) return false;
         for (auto* wayOut : kWaysOut) {
+            const Node* front = player::find<AlertBoard>();
             if (Node* button = wayOut()) player::tap(*button);
             player::wait(kReaction);
             if (arrived()) return true;
+            // Once the dialog has gone, the next may well go at the back key too. A dialog that the back key itself
+            // opened, as the one that asks whether to quit, is answered by the ways after it.
+            if (front && player::find<AlertBoard>() != front) break;
         }
     }
     return true;
