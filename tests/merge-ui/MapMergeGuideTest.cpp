@@ -60,6 +60,15 @@ TEST_F(MapMergeGuideTest, ATutorialThatEndsWhileTheButtonIsLiftedPutsItBackFirst
     EXPECT_TRUE(button->isShown());
 }
 
+TEST_F(MapMergeGuideTest, ATapElsewhereLetsTheMapGoOn) {
+    enterMap();
+    player::tap(map_->center());
+    EXPECT_TRUE(player::waitUntil([this] { return map_->isAutoPopupDone() && map_->isLayerEnabled(); }, 10));
+    EXPECT_EQ(player::find<MergeGuideLayer>(), nullptr);
+    EXPECT_EQ(boardsOpened_, 0);
+    EXPECT_EQ(map_->getMergeMenuItem()->getParent()->getParent(), map_->getBottomUIPanel());
+}
+
 TEST_F(MapMergeGuideTest, Looks) {
     shootAtEveryShape("merge-map-guide", [this] { enterMap(); });
 }

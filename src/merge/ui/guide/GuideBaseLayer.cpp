@@ -14,6 +14,8 @@ namespace {
 enum ZOrder { kShadowZOrder = 1, kMenuZOrder = 1, kBubbleZOrder = 3, kHandZOrder = 4, kArrowZOrder = 5 };
 
 constexpr int kShadowOpacity = 165;
+/// A menu asks its items in their order, so that what the tutorial lifted keeps its own taps.
+constexpr int kAfterLiftedZOrder = 1;
 constexpr float kShadowFade = 0.5f;
 constexpr float kBubblePop = 0.5f;
 constexpr LabelStyle kSkipStyle{.size = {65, {{lang::Cjk | lang::Vi, 60}, {lang::Th, 80}}}, .fitWidth = 360};
@@ -186,7 +188,7 @@ void GuideBaseLayer::showTapToContinue() {
     tapToContinueItem_ =
         MenuItemSpriteExt::create(Node::create(getContentSize() * 2), [this] { tapToContinueAction(); });
     tapToContinueItem_->setPosition(center());
-    menu_->addChild(tapToContinueItem_);
+    menu_->addChild(tapToContinueItem_, kAfterLiftedZOrder);
 }
 
 void GuideBaseLayer::hiddenTapToContinue() {
