@@ -54,6 +54,8 @@ public:
 
     virtual MergeGuideData* getGuideData() const;
     /// In points. The bubble's base height is the host's board.
+    virtual float getGuideInfoPositionX() const { return guideInfoPositionX_; }
+    virtual float getGuideInfoPositionY() const { return guideInfoPositionY_; }
     virtual void setGuideInfoPositionX(float x);
     virtual void setGuideInfoPositionY(float y);
 

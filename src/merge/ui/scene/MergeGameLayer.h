@@ -98,6 +98,10 @@ public:
     void checkGuide();
     void onGuideToolsItem();
     void onDidEndGuide(MergeGuideID id);
+    /// The guide's questions: a tile's centre on screen, the item on it, and the inventory button.
+    Vec2 onGetMergeTilePosition(int row, int col) const;
+    MergeItemNode* onGetMergeItemNode(int row, int col) const;
+    Node* onGetInventoryItem() const;
     MergeGuideLayer* getGuideLayer() const { return guideLayer_; }
     bool isGuiding() const { return guideLayer_ != nullptr; }
 

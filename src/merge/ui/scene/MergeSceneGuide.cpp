@@ -58,14 +58,25 @@ void MergeGameLayer::showGuideLayer(MergeGuideData* data) {
     addChild(guide, kGuideZOrder);
     guide->setGuideInfoPositionX(width() / 2);
     guide->setGuideInfoPositionY(tilePageLayer_->getPosition().y);
-    MergeTilePageLayer* board = tilePageLayer_;
-    guide->tilePositionCallback = [board](int row, int col) { return board->getTileWorldPosition(row, col); };
-    guide->itemNodeCallback = [board](int row, int col) { return board->getMergeItemNode(row, col); };
+    guide->tilePositionCallback = [this](int row, int col) { return onGetMergeTilePosition(row, col); };
+    guide->itemNodeCallback = [this](int row, int col) { return onGetMergeItemNode(row, col); };
     guide->endCallback = [this](MergeGuideID id) { onDidEndGuide(id); };
-    guide->inventoryNodeCallback = [this]() -> Node* { return inventoryItem_; };
+    guide->inventoryNodeCallback = [this] { return onGetInventoryItem(); };
     connectGuide();
     guide->startGuide();
-    board->stopHint();
+    tilePageLayer_->stopHint();
+}
+
+Vec2 MergeGameLayer::onGetMergeTilePosition(int row, int col) const {
+    return tilePageLayer_->getTileWorldPosition(row, col);
+}
+
+MergeItemNode* MergeGameLayer::onGetMergeItemNode(int row, int col) const {
+    return tilePageLayer_->getMergeItemNode(row, col);
+}
+
+Node* MergeGameLayer::onGetInventoryItem() const {
+    return inventoryItem_;
 }
 
 void MergeGameLayer::connectGuide() {
