@@ -172,7 +172,8 @@ TEST_F(MapJourney, ANewPlayerPlaysThroughLevelThirtyByTouchAlone) {
 
     // The map opens the next level's start dialog after each win, so a launch plays on until the bot loses or
     // something stands in the way. A pop-up that met the player on the map is closed with the back key on the next
-    // return, before the play button. A touch anywhere ends the start dialog's tutorial of the boosters.
+    // return, before the play button. A touch anywhere ends the start dialog's tutorial of the boosters, and at
+    // level 11 lets the map go on past its tutorial of the merge game.
     const std::string playNext =
         "wait 2\ntap 240 700\nwait 1\ntap Play\nuntil GameLayer\nautoplay\n"
         "until GameSuccessLayer 60\nwait 4\ntap Next level\nuntil MainMenuLayer\nwait 5\nstate\n";
