@@ -160,7 +160,7 @@ Failure home(const Invocation& call) {
     if (!seconds || *seconds < 0) return kBadArguments;
     if (goHome(*seconds)) return {};
     if (Stage::hasEnded()) return "the player has quit the game";
-    return "neither back nor any close, no or lone button leads to a hub or a level that takes input";
+    return "neither back nor any close, no or lone button nor a tutorial leads to a hub or a level that takes input";
 }
 
 Failure guide(const Invocation& call) {
@@ -196,7 +196,8 @@ constexpr Command kCommands[] = {
     {"board", "", "prints the board as level files write it", inLevel<board>},
     {"merge", "", "prints the merge board, one row a line: each tile's item as the save writes it", mergeBoard},
     {"home", "S",
-     "presses back and taps close, no and lone buttons until a hub or a level takes input, for S seconds at most",
+     "presses back, taps close, no and lone buttons and taps on through a tutorial until a hub or a level takes "
+     "input, for S seconds at most",
      home},
     {"guide", "S",
      "follows the merge tutorials, tapping what a step lifts or points at, dragging where its hand drags and tapping "
