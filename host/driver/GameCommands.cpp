@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Transition.h"
+#include "engine/system/Clock.h"
 #include "game/scene/GameLayer.h"
 #include "host/common/Numbers.h"
 #include "host/driver/Command.h"
@@ -18,6 +19,7 @@
 #include "host/player/LevelPlay.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
+#include "host/player/TutorialPlay.h"
 #include "level/Level.h"
 #include "level/config/LevelCfg.h"
 #include "liveops/bonuses/StarChestData.h"
@@ -158,7 +160,31 @@ Failure home(const Invocation& call) {
     if (!seconds || *seconds < 0) return kBadArguments;
     if (goHome(*seconds)) return {};
     if (Stage::hasEnded()) return "the player has quit the game";
-    return "neither back nor any close, no or lone button leads to a hub or a level that takes input";
+    return "neither back nor any close, no or lone button nor a tutorial leads to a hub or a level that takes input";
+}
+
+Failure guide(const Invocation& call) {
+    const auto seconds = parseNumber<double>(call.text);
+    if (!seconds || *seconds < 0) return kBadArguments;
+    // Each step is shown before it is done, and a screen that a step opened has its own tutorial at the end of its
+    // pop-ups.
+    constexpr double kReaction = 1;
+    constexpr double kPatience = 0.25;
+    awaitScreen();
+    for (const double end = Clock::steady() + *seconds;;) {
+        if (Stage::hasEnded()) return "the player has quit the game";
+        if (Clock::steady() > end) {
+            return player::isInTutorial() ? "the tutorial goes on past its time, or asks for nothing a player can do"
+                                          : "no hub or level takes input";
+        }
+        if (player::playTutorialStep(player::TutorialWay::Follow)) {
+            player::wait(kReaction);
+        } else if (isHome()) {
+            return {};
+        } else {
+            player::wait(kPatience);
+        }
+    }
 }
 
 Failure reach(const Invocation& call) {
@@ -179,12 +205,16 @@ constexpr Command kCommands[] = {
     {"board", "", "prints the board as level files write it", inLevel<board>},
     {"merge", "", "prints the merge board, one row a line: each tile's item as the save writes it", mergeBoard},
     {"home", "S",
-     "presses back, taps close, no and lone buttons and dialogs without any until a hub or a level takes input, for "
-     "S seconds at most",
+     "presses back, taps close, no and lone buttons and dialogs without any, and taps on through a tutorial, until a "
+     "hub or a level takes input, for S seconds at most",
      home},
     {"reach", "CLASS [S]",
      "leaves the dialogs in front of a node of that class, as home does, until one is in front, for 30 s at most",
      reach},
+    {"guide", "S",
+     "follows the merge tutorials, tapping what a step lifts or points at, dragging where its hand drags and tapping "
+     "on where it waits, until none shows and a hub or a level takes input, for S seconds at most",
+     guide},
     {"state", "",
      "prints scene, dialog, level, coins, lives, moves, score, purchases to credit, the star chest, merge energy and "
      "cash as JSON",

@@ -15,12 +15,11 @@
 #include "game/scene/GameLayer.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
+#include "host/player/TutorialPlay.h"
 #include "hub/MainLayerBoard.h"
-#include "merge/ui/guide/GuideBaseLayer.h"
 #include "settings/QuitGameAlert.h"
 #include "ui/buttons/AlertMenuItem.h"
 #include "ui/counters/MainBasePanel.h"
-#include "ui/menus/MenuItemSpriteExt.h"
 #include "ui/screen/AlertBoard.h"
 #include "ui/video/VideoMenuItem.h"
 
@@ -85,11 +84,17 @@ void jumpTheClock(Random& random) {
     Clock::shiftWall(random.floatBetween(-kLongestJump, kLongestJump));
 }
 
+/// Blind touches would seldom do what a tutorial's step asks, and the screens past it would go unseen.
+void followATutorial(Random& random) {
+    if (!player::playTutorialStep(player::TutorialWay::Follow)) tapAButton(random);
+}
+
 /// A gesture stands here as often as it should come up.
-constexpr void (*kGestures[])(Random&) = {
-    tapAButton,  tapAButton, tapAButton, tapAButton,   tapAButton,   tapAButton,     tapAnywhere, tapAnywhere,
-    tapAnywhere, swipe,      swipe,      swipe,        swipe,        swipe,          swipe,       swipe,
-    fling,       fling,      pinch,      typeOrGoBack, typeOrGoBack, leaveForAWhile, jumpTheClock};
+constexpr void (*kGestures[])(Random&) = {tapAButton, tapAButton,   tapAButton,   tapAButton,      tapAButton,
+                                          tapAButton, tapAnywhere,  tapAnywhere,  tapAnywhere,     swipe,
+                                          swipe,      swipe,        swipe,        swipe,           swipe,
+                                          swipe,      fling,        fling,        followATutorial, followATutorial,
+                                          pinch,      typeOrGoBack, typeOrGoBack, leaveForAWhile,  jumpTheClock};
 
 // The ways out of a screen: each gives the button to tap, if that way has one.
 
@@ -169,11 +174,10 @@ Node* tapToContinue() {
     return nullptr;
 }
 
-/// The button of a tutorial that waits for any tap.
-Node* tutorialContinue() {
-    const GuideBaseLayer* guide = player::find<GuideBaseLayer>();
-    MenuItemSpriteExt* button = guide ? guide->getTapToContinueItem() : nullptr;
-    return button && button->isEnabled() ? button : nullptr;
+/// A tutorial's step is gone through where it is: a tap on where it waits for any, else what it shows.
+Node* throughTheTutorial() {
+    player::playTutorialStep(player::TutorialWay::GoOn);
+    return nullptr;
 }
 
 }  // namespace
@@ -190,7 +194,7 @@ void playLikeAMonkey(double seconds) {
 }
 
 bool isHome() {
-    if (player::find<AlertBoard>()) return false;
+    if (player::find<AlertBoard>() || player::isInTutorial()) return false;
     if (const auto* hub = player::find<MainLayerBoard>()) return hub->isLayerEnabled() && !hub->hasAlert();
     const GameLayer* level = player::find<GameLayer>();
     return level && level->isWaitingForPlayer() && !level->hasAlert();
@@ -205,8 +209,8 @@ constexpr double kReaction = 1;
 /// has no close button, is still left. False when that has not happened within the time.
 template <class Arrived>
 bool leaveUntil(double seconds, Arrived arrived) {
-    constexpr Node* (*kWaysOut[])() = {pressBack,  closeButton,      negativeButton,
-                                       loneButton, tutorialContinue, tapToContinue};
+    constexpr Node* (*kWaysOut[])() = {pressBack,  closeButton,        negativeButton,
+                                       loneButton, throughTheTutorial, tapToContinue};
     for (const double end = Clock::steady() + seconds; !arrived();) {
         if (Clock::steady() > end || Stage::hasEnded()) return false;
         for (auto* wayOut : kWaysOut) {

@@ -173,7 +173,8 @@ TEST_F(MapJourney, ANewPlayerPlaysThroughLevelThirtyByTouchAlone) {
     ASSERT_EQ(level, 2);
 
     // The map opens the next level's start dialog after each win, so a launch plays on until the bot loses. The player
-    // closes whatever else pops up on the map first. A touch anywhere ends the start dialog's tutorial of the boosters.
+    // closes whatever else pops up on the map first, and at level 11 goes on past the map's tutorial of the merge game.
+    // A touch anywhere ends the start dialog's tutorial of the boosters.
     const std::string playNext =
         "reach GameStartAlert 30\nwait 1\ntap 240 700\nwait 1\ntap Play\nuntil GameLayer\nautoplay\n"
         "until GameSuccessLayer 60\nwait 4\ntap Next level\nuntil MainMenuLayer\nwait 5\nstate\n";

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "support/Program.h"
 #include "support/TemporaryFolder.h"
 
@@ -12,6 +14,23 @@ class MergeJourney : public testing::Test {
 protected:
     ProgramRun launch(const std::string& script) const {
         return drive(script, "--seed 1 --host " + host_ + " --data " + folder_.path("data"));
+    }
+
+    /// The value of a number in the state line that starts there.
+    static int stateNumberAt(const std::string& out, std::size_t line, const std::string& key) {
+        const std::size_t at = out.find("\"" + key + "\": ", line);
+        return at == std::string::npos ? -1 : std::stoi(out.substr(at + key.size() + 4));
+    }
+
+    /// A tile of a `merge` printout.
+    static std::string tileOf(const std::string& board, int row, int col) {
+        std::istringstream rows(board);
+        std::string line;
+        for (int skipped = 0; skipped <= row; ++skipped) std::getline(rows, line);
+        std::istringstream tiles(line);
+        std::string tile;
+        for (int skipped = 0; skipped <= col; ++skipped) std::getline(tiles, tile, ',');
+        return tile;
     }
 
     static bool isIn(const ProgramRun& run, const std::string& scene) {
@@ -49,6 +68,34 @@ TEST_F(MergeJourney, TheMapsButtonOpensTheBoardOnItsTutorialAndAKillMeanwhileLos
         "home 30\ntap MergeCommon/button_merge.png\nuntil MergeGameLayer 10\nuntil MergeGuideLayer 5\nmerge\nstate\n");
     ASSERT_EQ(relaunched.status, 0) << relaunched.errors;
     EXPECT_EQ(lastBoard(relaunched.out), board);
+}
+
+TEST_F(MergeJourney, APlayerWhoFollowsTheTutorialsFromTheMapLearnsTheBoardAndGoesHome) {
+    // Level 10 won, the map points out the merge game at 11; its button opens the board on the board's own tutorial.
+    const ProgramRun taught = launch(
+        "level 10\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nuntil MergeGuideLayer 30\n"
+        "guide 90\nstate\nmerge\nback\nhome 30\nstate\n");
+    ASSERT_EQ(taught.status, 0) << taught.errors;
+    ASSERT_TRUE(taught.out.starts_with("won\n"));
+    const std::size_t onBoard = taught.out.find(R"({"scene": "MergeGameLayer", "dialog": null, "level": 11,)");
+    ASSERT_NE(onBoard, std::string::npos) << taught.out;
+    // The two free fruit merged into one of level 2, and the orchard's two taps cost their energy.
+    const std::string board = taught.out.substr(taught.out.find('\n', onBoard) + 1);
+    EXPECT_EQ(tileOf(board, 4, 2), "1046|2") << board;
+    EXPECT_EQ(tileOf(board, 5, 2), "") << board;
+    EXPECT_EQ(stateNumberAt(taught.out, onBoard, "energy"), 98);
+    // Back on the map, level 11's start dialog waits for the player, and the way home closes it.
+    EXPECT_NE(taught.out.rfind(R"({"scene": "MainMenuLayer", "dialog": null, "level": 11, "coins": 0, "lives": 5,)"),
+              std::string::npos)
+        << taught.out;
+
+    // Both tutorials are done: neither the map nor the board shows one again.
+    const ProgramRun again = launch(
+        "until MainMenuLayer 30\nwait 6\ntree\ntap MergeCommon/button_merge.png\nuntil MergeGameLayer 10\nwait 6\n"
+        "tree\nstate\n");
+    ASSERT_EQ(again.status, 0) << again.errors;
+    EXPECT_TRUE(isIn(again, "MergeGameLayer")) << again.out;
+    EXPECT_EQ(again.out.find("MergeGuideLayer"), std::string::npos) << again.out;
 }
 
 TEST_F(MergeJourney, APlayerOfTheMergeFirstGroupStartsOnTheBoard) {

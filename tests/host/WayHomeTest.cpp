@@ -9,7 +9,8 @@ namespace {
 /// The way home is the way a player who wants to go on takes: it never loses a level that it finds in play.
 class WayHome : public testing::TestWithParam<int> {};
 
-/// Levels of the package, each with other goals, that the bot wins.
+/// Levels of the package, each with other goals, that the bot wins. From the win of level 10 on, the map points out the
+/// merge game first; the way home taps on past it and stays on the map.
 constexpr int kWonLevels[] = {10, 15, 20, 33, 40, 46, 50, 56, 70, 75, 85, 90};
 
 TEST_P(WayHome, FromTheMomentTheGoalsAreMetKeepsTheWinAndItsLives) {

@@ -56,6 +56,37 @@ TEST_F(MergeGuideTest, ANewPlayerFinishesTheFirstTutorialByDoingWhatItShows) {
     EXPECT_FALSE(MergeGuideManager::sharedInstance()->checkGuide(MergeGuideID::FirstMerges));
 }
 
+TEST_F(MergeGuideTest, EachStepAsksWhatItsHandShowsAndNothingBetweenSteps) {
+    showScene();
+    const auto ask = [this] { return scene_->getGuideLayer()->getStepAsk(); };
+    const auto isAt = [](Vec2 point, Vec2 tile) { return (point - tile).length() < 1; };
+    MergeGuideLayer::StepAsk drag = ask();
+    ASSERT_TRUE(drag.stroke);
+    EXPECT_TRUE(isAt(drag.stroke->from, tileCenter(5, 2)));
+    EXPECT_TRUE(isAt(drag.stroke->to, tileCenter(4, 2)));
+    EXPECT_FALSE(drag.anyTap);
+
+    dragTile(5, 2, 4, 2);
+    player::wait(0.1);
+    EXPECT_FALSE(ask().stroke);
+    EXPECT_FALSE(ask().anyTap);
+    player::wait(1);
+    MergeGuideLayer::StepAsk tap = ask();
+    ASSERT_TRUE(tap.stroke);
+    EXPECT_TRUE(isAt(tap.stroke->from, tileCenter(4, 3)));
+    EXPECT_EQ(tap.stroke->to, tap.stroke->from);
+
+    // The first tap selects the orchard, and the step waits for two of its fruit.
+    for (int taps = 0; taps < 3; ++taps) {
+        ASSERT_TRUE(ask().stroke) << "after " << taps << " taps";
+        tapTile(4, 3);
+        player::wait(0.3);
+    }
+    player::wait(1);
+    EXPECT_FALSE(ask().stroke);
+    EXPECT_TRUE(ask().anyTap);
+}
+
 TEST_F(MergeGuideTest, AStepWhoseItemIsMissingEndsTheTutorialAtOnce) {
     clearBoard();
     showScene();

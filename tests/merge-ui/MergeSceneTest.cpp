@@ -11,6 +11,7 @@
 #include "merge/ui/scene/MergeInventoryItem.h"
 #include "merge/ui/tip/MergeItemTipPanel.h"
 #include "ui/counters/MainBasePanel.h"
+#include "ui/screen/AlertBoard.h"
 #include "ui/video/CommonVideoItem.h"
 
 namespace plumvale {
@@ -49,6 +50,15 @@ TEST_F(MergeSceneTest, TheBoardTakesTouchesOnceTheChainHasRun) {
     tapTile(4, 3);
     player::wait(0.3);
     EXPECT_NE(player::find(mergeText("MergeTip.Recharging")), nullptr);
+}
+
+TEST_F(MergeSceneTest, ALevelThePlayerAskedToStartWaitsForTheMap) {
+    // Tapped "Next level", then the merge button on the way.
+    user()->setStartLevelID(user()->getCurrentLevelID());
+    showScene();
+    ASSERT_TRUE(scene_->isAutoPopupDone());
+    EXPECT_EQ(player::find<AlertBoard>(), nullptr);
+    EXPECT_EQ(user()->getStartLevelID(), user()->getCurrentLevelID());
 }
 
 TEST_F(MergeSceneTest, APinataPartyWhoseDialogCannotBeMadeLeavesTheBoardPlayable) {

@@ -109,11 +109,13 @@ void GuideBaseLayer::showHandSpriteAt(Vec2 from, Vec2 to) {
     if (hand_) hand_->removeFromParent();
     hand_ = makeGuideHand(from, to, scale_);
     addChild(hand_, kHandZOrder);
+    handStroke_ = HandStroke{from, to};
 }
 
 void GuideBaseLayer::showHandDoubleClick(Vec2 point) {
     hand_->setVisible(true);
     hand_->stopAllActions();
+    handStroke_ = HandStroke{point, point};
     const Vec2 off = Vec2{25, -40} * scale_;
     hand_->setPosition(point + off);
     hand_->setScale(1.05f * scale_);
@@ -129,6 +131,7 @@ void GuideBaseLayer::showHandDoubleClick(Vec2 point) {
 }
 
 void GuideBaseLayer::hiddenHandSprite() {
+    handStroke_.reset();
     if (!hand_) return;
     hand_->stopAllActions();
     hand_->setVisible(false);

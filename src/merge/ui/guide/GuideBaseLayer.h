@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/Prelude.h"
@@ -46,11 +47,19 @@ public:
     void fadeInShadowLayer();
     void fadeOutShadowLayer();
 
+    /// Where the hand shows the player to touch, in the overlay's space; `to` is `from` for a tap.
+    struct HandStroke {
+        Vec2 from;
+        Vec2 to;
+    };
+
     /// A hand that drags from one point to the other, over and over.
     void showHandSpriteAt(Vec2 from, Vec2 to);
     /// A hand that taps the point, over and over.
     void showHandDoubleClick(Vec2 point);
     void hiddenHandSprite();
+    /// Empty while the hand is hidden.
+    std::optional<HandStroke> getHandStroke() const { return handStroke_; }
     void showArrowSpriteAt(Vec2 point);
     void hiddenArrowSprite();
 
@@ -89,6 +98,7 @@ private:
     GuideInfoNode* guideInfoNode_ = nullptr;
     bool guideInfoShown_ = false;
     Node* hand_ = nullptr;
+    std::optional<HandStroke> handStroke_;
     Node* arrow_ = nullptr;
     MenuItemSpriteExt* skipMenuItem_ = nullptr;
     MenuItemSpriteExt* tapToContinueItem_ = nullptr;

@@ -232,6 +232,31 @@ bool MergeGuideLayer::isCanCollectItem(MergeItemData* item) const {
            guideData_->getGuideID() == MergeGuideID::WholeTool && step->getStep() == 1;
 }
 
+// ---- What the step asks
+
+MergeGuideLayer::StepAsk MergeGuideLayer::getStepAsk() const {
+    // A step is on show from its text's coming in until the player has done what it asked.
+    if (!guideData_ || !guideData_->currentStepCfg() || !isGuideInfoShown()) return {};
+    StepAsk ask;
+    const MenuItemSpriteExt* goOn = getTapToContinueItem();
+    ask.anyTap = goOn && goOn->isEnabled();
+    if (const std::optional<HandStroke> hand = getHandStroke()) {
+        ask.stroke = HandStroke{toWorld(hand->from), toWorld(hand->to)};
+    } else if (maskMergeItem_ && isLifted(*maskMergeItem_)) {
+        // The map's button stands above the shadow without a hand; once its host has taken it back it asks nothing.
+        const Vec2 button = maskMergeItem_->getWorldBox().center();
+        ask.stroke = HandStroke{button, button};
+    }
+    return ask;
+}
+
+bool MergeGuideLayer::isLifted(const Node& element) const {
+    for (const Node* node = &element; node; node = node->getParent()) {
+        if (node == this) return true;
+    }
+    return false;
+}
+
 // ---- What the player did
 
 void MergeGuideLayer::didMergeItem() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "merge/guide/MergeGuideID.h"
 #include "merge/ui/guide/GuideBaseLayer.h"
@@ -65,6 +66,16 @@ public:
     virtual bool canTouchEndedAtInventory() const;
     virtual bool isCanCollectItem(MergeItemData* item) const;
 
+    /// What the step on show asks of a player who follows it, in world space.
+    struct StepAsk {
+        /// Where the hand or a lifted button points: a tap where `from` and `to` meet, else a drag. Empty when the
+        /// step points at nothing, and between steps.
+        std::optional<HandStroke> stroke;
+        /// Whether a tap anywhere goes on.
+        bool anyTap = false;
+    };
+    virtual StepAsk getStepAsk() const;
+
     // What the player did.
 
     virtual void didMergeItem();
@@ -111,6 +122,8 @@ private:
     void tearDownStep();
     void nextStepAfter(float seconds);
     void clearStepTiles();
+    /// Whether the element stands in the overlay.
+    bool isLifted(const Node& element) const;
     /// A hole around a tile, in the overlay's space.
     Rect tileRect(int row, int col) const;
     float tileSize() const;

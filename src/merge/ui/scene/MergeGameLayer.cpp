@@ -307,6 +307,10 @@ std::span<const PopupCheck> MergeGameLayer::popupOrder() const {
     return kMergePopups;
 }
 
+bool MergeGameLayer::checkStartLevel() {
+    return true;
+}
+
 bool MergeGameLayer::runPopupCheck(PopupCheck check) {
     if (check != PopupCheck::PinataPartyMain) return MainLayerBoard::runPopupCheck(check);
     PinataPartyData* party = DataManager::currentMergeData()->getPinataPartyData();

@@ -114,6 +114,8 @@ protected:
     void createBottomUIItems() override;
     std::span<const PopupCheck> popupOrder() const override;
     bool runPopupCheck(PopupCheck check) override;
+    /// A level that the player asked to start waits for the map, whose chain opens its dialog.
+    bool checkStartLevel() override;
 
     bool onTouchBegan(Touch& touch) override;
     void onTouchMoved(Touch& touch) override;
