@@ -89,10 +89,11 @@ TEST_F(MergeJourney, APlayerWhoFollowsTheTutorialsFromTheMapLearnsTheBoardAndGoe
               std::string::npos)
         << taught.out;
 
-    // Both tutorials are done: neither the map nor the board shows one again.
+    // Both tutorials are done: neither the map nor the board shows one again. The day's bonus, which the kill at the
+    // end of the first launch left unseen, is closed on the way.
     const ProgramRun again = launch(
-        "until MainMenuLayer 30\nwait 6\ntree\ntap MergeCommon/button_merge.png\nuntil MergeGameLayer 10\nwait 6\n"
-        "tree\nstate\n");
+        "until MainMenuLayer 30\nwait 6\ntree\nhome 30\ntree\ntap MergeCommon/button_merge.png\n"
+        "until MergeGameLayer 10\nwait 6\ntree\nstate\n");
     ASSERT_EQ(again.status, 0) << again.errors;
     EXPECT_TRUE(isIn(again, "MergeGameLayer")) << again.out;
     EXPECT_EQ(again.out.find("MergeGuideLayer"), std::string::npos) << again.out;
