@@ -6,6 +6,7 @@
 #include "level/Level.h"
 #include "liveops/Reward.h"
 #include "merge/MergeConstants.h"
+#include "merge/ui/info/MergeItemCollectionAlert.h"
 #include "merge/ui/scene/MergeGameLayer.h"
 #include "town-ui/TownUiTest.h"
 #include "town/TownConfig.h"
@@ -210,6 +211,17 @@ TEST_F(TownLayerTest, TheMergeButtonLeadsToTheMergeBoard) {
     ASSERT_TRUE(settle());
     player::tap(*player::find("MergeCommon/button_merge.png"));
     EXPECT_TRUE(player::waitUntil([] { return player::find<MergeGameLayer>() != nullptr; }, 5));
+}
+
+TEST_F(TownLayerTest, TheAlbumsButtonShowsFromItsTownLevelAndOpensTheAlbum) {
+    enter();
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(player::find("MergeCommon/button_collection.png"), nullptr);
+    reachTownLevel(MergeConstant::kItemCollectionUnlockLevel);
+    enter();
+    ASSERT_TRUE(settle());
+    player::tap(*player::find("MergeCommon/button_collection.png"));
+    EXPECT_TRUE(player::waitUntil([] { return player::find<MergeItemCollectionAlert>() != nullptr; }, 3));
 }
 
 TEST_F(TownLayerTest, Looks) {

@@ -6,9 +6,11 @@
 #include "hub/buttons/NavigationButtons.h"
 #include "hub/map/PlayMenuItem.h"
 #include "merge/MergeData.h"
+#include "merge/MergeItemCollection.h"
 #include "merge/economy/MergeCashData.h"
 #include "merge/economy/MergeEnergyData.h"
 #include "merge/pinata/PinataPartyData.h"
+#include "merge/ui/info/MergeItemCollectionAlert.h"
 #include "settings/QuitGameAlert.h"
 #include "town/TownData.h"
 #include "town/ui/TownBuildingLayer.h"
@@ -199,6 +201,12 @@ void TownLayer::createBottomUIItems() {
     mapMenuItem_->setPosition(units(kButtonInset), middle);
     panel->addMenuItem(mapMenuItem_);
 
+    collectionMenuItem_ = MergeCollectionMenuItem::create();
+    collectionMenuItem_->setCallback([this] { mergeItemCollectionAction(); });
+    collectionMenuItem_->setPosition(units(kButtonInset + kButtonStep), middle);
+    collectionMenuItem_->setVisible(MergeItemCollection::isActive());
+    panel->addMenuItem(collectionMenuItem_);
+
     float mergeX = panel->width() - units(kButtonInset);
     if (Level* level = user()->getCurrentLevel()) {
         playMenuItem_ = addPlayMenuItem(level, [this] { playMenuItemAction(); });
@@ -216,6 +224,17 @@ void TownLayer::mapAction() {
     const int section = user()->getSectionID();
     const bool known = section >= 1 && section <= kMaxScctionID;
     goTo(route::LevelMap{.from = LayerType::Town, .sectionID = known ? section : 0});
+}
+
+void TownLayer::mergeItemCollectionAction() {
+    playEffect(SoundEffect::ButtonClick);
+    MergeItemCollectionAlert* album = MergeItemCollectionAlert::create();
+    if (!album) return;
+    album->collectRewardCallback = [this](Vec2 from, Reward* reward) {
+        collectionMenuItem_->checkReminder();
+        collectRewardAction(from, reward);
+    };
+    showAlertInLayer(album, false, true);
 }
 
 void TownLayer::mergeMenuItemAction() {
@@ -283,6 +302,11 @@ void TownLayer::showTownLevelUpAlert() {
 
 void TownLayer::townLevelUpAlertClosed() {
     if (MainTopCommonPanel* bar = getTopCommonPanel()) bar->updateTownMenuItem();
+    // The album opens at a town level.
+    if (!collectionMenuItem_->isVisible() && MergeItemCollection::isActive()) {
+        collectionMenuItem_->checkReminder();
+        collectionMenuItem_->setVisible(true);
+    }
     run(act::after(kNextLevelUpDelay, [this] {
         if (town()->getTownLevel()->canLevelUp()) {
             showTownLevelUpAlert();

@@ -5,6 +5,7 @@
 namespace plumvale {
 
 class MatchMapMenuItem;
+class MergeCollectionMenuItem;
 class MergeMenuItem;
 class PlayMenuItem;
 class TownBuildingLayer;
@@ -48,6 +49,7 @@ public:
     void mapAction();
     void playMenuItemAction();
     void mergeMenuItemAction();
+    void mergeItemCollectionAction();
 
     TownBuildingLayer* getBuildingLayer() const { return buildingLayer_; }
     bool isUpgrading() const { return isUpgrading_; }
@@ -73,6 +75,7 @@ private:
 
     MergeMenuItem* mergeMenuItem_ = nullptr;
     MatchMapMenuItem* mapMenuItem_ = nullptr;
+    MergeCollectionMenuItem* collectionMenuItem_ = nullptr;
     PlayMenuItem* playMenuItem_ = nullptr;
     TownBuildingLayer* buildingLayer_ = nullptr;
     Weak<TownLevelUpAlert> levelUpAlert_;
