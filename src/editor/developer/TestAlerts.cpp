@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <map>
+#include <tuple>
 
 #include "app/DataManager.h"
 #include "app/GameConstants.h"
@@ -66,6 +67,7 @@
 #include "town/ui/TownBuildingAlert.h"
 #include "town/ui/TownHelpAlert.h"
 #include "town/ui/TownLevelUpAlert.h"
+#include "ui/rewards/ClaimRewardsLayer.h"
 
 namespace plumvale {
 namespace {
@@ -104,15 +106,18 @@ std::map<int, Opener> makeRows() {
     const auto level = [](LevelDifficulty difficulty) { return sampleLevel(difficulty); };
 
     // The level's own dialogs.
-    rows[15] = [level]() -> AlertBoard* { return GameSuccessLayer::createWithLevel(level(D::Normal), false); };
-    rows[17] = [level]() -> AlertBoard* { return GameSuccessLayer::createWithLevel(level(D::Normal), true); };
-    rows[11] = [level]() -> AlertBoard* { return GameStartAlert::createWithLevel(level(D::Normal), false); };
-    rows[12] = [level]() -> AlertBoard* { return GameStartAlert::createWithLevel(level(D::Normal), true); };
-    for (const auto& [tag, difficulty] : {std::pair{13, D::Hard}, {14, D::SuperHard}}) {
-        rows[tag] = [level, difficulty]() -> AlertBoard* {
-            return GameStartAlert::createWithLevel(level(difficulty), difficulty, false);
+    for (const auto& [tag, stars, video] : {std::tuple{15, 3, false}, {16, 0, false}, {17, 3, true}}) {
+        rows[tag] = [level, stars, video]() -> AlertBoard* {
+            Level* won = level(D::Normal);
+            if (!won) return nullptr;
+            won->getLevelStar()->setStar(stars);
+            return GameSuccessLayer::createWithLevel(won, video);
         };
     }
+    rows[12] = [level]() -> AlertBoard* { return GameStartAlert::createWithLevel(level(D::Normal), true); };
+    addByDifficulty(rows, 11, 13, 14, [](Level* sample, D difficulty) -> AlertBoard* {
+        return GameStartAlert::createWithLevel(sample, difficulty, false);
+    });
     rows[19] = [level]() -> AlertBoard* { return GameFailAlert::createWithLevel(level(D::Normal), true); };
     addByDifficulty(rows, 18, 20, 21,
                     [](Level* sample, D) -> AlertBoard* { return GameFailAlert::createWithLevel(sample, false); });
@@ -165,6 +170,8 @@ std::map<int, Opener> makeRows() {
     rows[163] = [] { return PinataPartyStateAlert::create(PinataPartyStateAlert::Status::Start); };
     rows[164] = [] { return PinataPartyStateAlert::create(PinataPartyStateAlert::Status::Finish); };
     rows[165] = [] { return PinataPartyStateAlert::create(PinataPartyStateAlert::Status::Timeout); };
+    // The party hands over what the pinata held as every presentation of goods does.
+    rows[166] = [] { return ClaimRewardsLayer::create(TestGameAlert::getTestRewards(3)); };
 
     // Settings, prompts and the hub's pop-ups.
     rows[1] = [] { return SettingsAlert::create(); };

@@ -5,6 +5,7 @@
 #include "core/services/VTSystemAlert.h"
 #include "core/values/VTNumber.h"
 #include "editor/developer/Definitions.h"
+#include "engine/action/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Surface.h"
 #include "engine/input/Menu.h"
@@ -42,6 +43,9 @@ constexpr float kSectionBarHeight = 100;
 constexpr float kSectionFontSize = 70;
 constexpr float kSectionGap = 20;
 constexpr Color kGrey{128, 128, 128};
+/// A dialog has come in before all it holds has: the stars of the success screen land up to a second later. A notice
+/// that closes itself stays a second longer.
+constexpr float kSettleSeconds = 1;
 constexpr int kMostRewardCount = 1000;
 constexpr int kLeastRewardCount = 10;
 
@@ -370,8 +374,11 @@ bool TestGameAlert::showTestAlert(TestAlertTag tag, bool forRun) {
     if (forRun) {
         alertUnderTest_ = alert;
         tagUnderTest_ = tag;
+        captured_ = false;
         alert->didShowCallback = [this](AlertBoard* shown) { onAlertDidShow(shown); };
         alert->didDismissCallback = [this](AlertBoard* gone) { onAlertDidDismiss(gone); };
+        // A notice that closes itself is kept as it starts to go.
+        alert->dismissCallback = [this](AlertBoard*) { captureAlertUnderTest(); };
     }
     alert->showInNode(this);
     return true;
@@ -430,6 +437,11 @@ std::string TestGameAlert::captureFolder() {
 
 void TestGameAlert::onAlertDidShow(AlertBoard* alert) {
     if (!alert || alert != alertUnderTest_.get()) return;
+    run(act::after(kSettleSeconds, [this] { captureAlertUnderTest(); }));
+}
+
+void TestGameAlert::captureAlertUnderTest() {
+    if (!alertUnderTest_ || std::exchange(captured_, true)) return;
     const auto label = labels_.find(tagUnderTest_);
     const std::string path =
         captureFolder() +

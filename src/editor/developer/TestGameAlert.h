@@ -53,6 +53,7 @@ public:
     void startTestNextLanguage() { run_.nextLanguage(); }
     /// Opens the next entry of the run that has a dialog, or goes on to the next language.
     void startTestNextAlert();
+    /// Keeps a picture of the dialog under test once what it holds has come in, then dismisses it.
     void onAlertDidShow(AlertBoard* alert);
     void saveAlertDone(const std::string& path);
     void onAlertDidDismiss(AlertBoard* alert);
@@ -67,6 +68,7 @@ public:
 
 private:
     void selectLanguage(int index);
+    void captureAlertUnderTest();
     void addRunButtons(float top);
     void addSectionBar(float top);
     /// The folder of the capture in the definition and language in force, made when missing.
@@ -85,6 +87,7 @@ private:
     Retained<AlertBoard> alertUnderTest_;
     /// A dialog's own tag says where it stands among the dialogs.
     TestAlertTag tagUnderTest_ = TestAlertTag::None;
+    bool captured_ = false;
     std::vector<TestAlertTag> alertQueue_;
     TestRun run_;
     int section_ = 1;
