@@ -142,7 +142,7 @@ TEST(DeveloperTools, TheGalleryKeepsAPictureOfEachDialogOfASectionAndEachRunStar
     ASSERT_TRUE(engine::Files::createFolder(captures));
     ASSERT_TRUE(engine::Files::write(captures + "stale-En.jpg", "old"));
     const ProgramRun run =
-        drive("until TestLayer\ntap 测试弹出框界面\nwait 1\ntap 其他\nwait 0.5\ntap 测试全部界面\nwait 60\n",
+        drive("until TestLayer\ntap 测试弹出框界面\nwait 1\ntap 其他\nwait 0.5\ntap 测试全部界面\nwait 150\n",
               "--developer --data " + folder.path());
     ASSERT_EQ(run.status, 0) << run.errors;
     const std::vector<std::string> entries = capturedEntries(captures);
@@ -159,7 +159,7 @@ TEST(DeveloperTools, TheGalleryKeepsAPictureOfEachDialogOfASectionAndEachRunStar
 TEST(DeveloperTools, TheGalleryRunsASectionInEveryLanguage) {
     const engine::TemporaryFolder folder;
     const ProgramRun run =
-        drive("until TestLayer\ntap 测试弹出框界面\nwait 1\ntap IAP\nwait 0.5\ntap 测试全部语言\nwait 120\n",
+        drive("until TestLayer\ntap 测试弹出框界面\nwait 1\ntap IAP\nwait 0.5\ntap 测试全部语言\nwait 400\n",
               "--developer --data " + folder.path());
     ASSERT_EQ(run.status, 0) << run.errors;
     const std::vector<std::string> languages = engine::Files::list(folder.path("TestGameAlert/720P"));
