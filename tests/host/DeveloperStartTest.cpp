@@ -28,7 +28,8 @@ TEST(DeveloperStart, TheMenuFollowsTheSplashAndStartsTheGameWhereTheSplashWould)
     const ProgramRun menu = drive("until TestLayer\ntree\n", "--developer --data " + folder.path("menu"));
     ASSERT_EQ(menu.status, 0) << menu.errors;
     for (const char* entry : {"选择语言分辨率测试", "当前语言 : ", "清晰度: 自动", "机器分辨率: (720x1280)",
-                              "测试工具GM", "广告测试", "开始游戏", "机器语言: ", "游戏语言: ", "适配分辨率: "})
+                              "测试工具GM", "广告测试", "测试弹出框界面", "合成主界面", "小镇主界面", "关卡引导测试",
+                              "开始游戏", "机器语言: ", "游戏语言: ", "适配分辨率: "})
         EXPECT_NE(menu.out.find(entry), std::string::npos) << entry;
 
     const std::string start = "until TestLayer\ntap 开始游戏\nwait 3\nstate\n";
@@ -141,10 +142,11 @@ TEST(DeveloperTools, TheGalleryKeepsAPictureOfEachDialogOfASectionAndEachRunStar
     const std::string captures = folder.path("TestGameAlert/720P/English/");
     ASSERT_TRUE(engine::Files::createFolder(captures));
     ASSERT_TRUE(engine::Files::write(captures + "stale-En.jpg", "old"));
-    const ProgramRun run =
-        drive("until TestLayer\ntap 测试弹出框界面\nwait 1\ntap 其他\nwait 0.5\ntap 测试全部界面\nwait 150\n",
-              "--developer --data " + folder.path());
-    ASSERT_EQ(run.status, 0) << run.errors;
+    const ProgramRun run = drive(
+        "until TestLayer\ntap 测试弹出框界面\nwait 1\ntap 其他\nwait 0.5\ntap 测试全部界面\nwait 150\ntap 返回\nwait "
+        "1\nstate\n",
+        "--developer --data " + folder.path());
+    ASSERT_EQ(run.status, 0) << run.errors << "; back leads to the menu";
     const std::vector<std::string> entries = capturedEntries(captures);
     EXPECT_EQ(entries.size(), 25u) << "the dialogs of the section, less those that a run leaves out";
     for (const char* shown : {"设置", "退出游戏", "购买道具", "充值成功1", "连胜活动"})
