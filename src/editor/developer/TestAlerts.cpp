@@ -22,6 +22,7 @@
 #include "game/dialogs/start/VideoFreeBoosterAlert.h"
 #include "game/dialogs/streak/WinStreakAlert.h"
 #include "game/dialogs/success/GameSuccessLayer.h"
+#include "hub/unlimited/UnlimitedLevelOpenAlert.h"
 #include "level/Level.h"
 #include "level/config/LevelCfg.h"
 #include "liveops/ui/StarChestAlert.h"
@@ -203,6 +204,8 @@ std::map<int, Opener> makeRows() {
     rows[52] = [] { return StarChestAlert::create(); };
     rows[53] = [] { return StarChestClaimAlert::create(); };
     rows[130] = [] { return WinStreakAlert::create(); };
+    // The unlimited levels, whose every fifth level hands over a chest.
+    rows[99] = [] { return UnlimitedLevelOpenAlert::create(); };
     return rows;
 }
 
