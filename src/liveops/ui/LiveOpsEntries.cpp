@@ -3,11 +3,13 @@
 #include "game/LevelExtras.h"
 #include "hub/HubEntry.h"
 #include "liveops/ui/missions/MissionCompletedPanel.h"
+#include "liveops/ui/race/RaceEntries.h"
 
 namespace plumvale {
 
 void addLiveOpsEntries() {
     addMissionBanner();
+    addRaceEntries();
     HubEntry::add(makeStarChestEntry);
     HubEntry::add(makeUpdateRewardEntry);
 }
