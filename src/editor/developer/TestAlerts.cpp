@@ -25,9 +25,13 @@
 #include "hub/unlimited/UnlimitedLevelOpenAlert.h"
 #include "level/Level.h"
 #include "level/config/LevelCfg.h"
+#include "liveops/FeatureIds.h"
+#include "liveops/race/RaceChallenge.h"
 #include "liveops/ui/StarChestAlert.h"
 #include "liveops/ui/StarChestClaimAlert.h"
 #include "liveops/ui/UpdateRewardAlert.h"
+#include "liveops/ui/race/RaceHelpAlert.h"
+#include "liveops/ui/race/RaceInfoAlert.h"
 #include "merge/MergeConstants.h"
 #include "merge/items/MergeItemData.h"
 #include "merge/ui/inventory/MergeInventoryAlert.h"
@@ -77,6 +81,7 @@ using D = LevelDifficulty;
 using Opener = std::function<AlertBoard*()>;
 
 constexpr int kSampleCoins = 1200;
+constexpr int kSampleLostPlace = 4;
 constexpr ItemID kSampleMergeItem = 101;
 constexpr ItemLevel kSampleMergeLevel = 3;
 
@@ -173,6 +178,15 @@ std::map<int, Opener> makeRows() {
     rows[165] = [] { return PinataPartyStateAlert::create(PinataPartyStateAlert::Status::Timeout); };
     // The party hands over what the pinata held as every presentation of goods does.
     rows[166] = [] { return ClaimRewardsLayer::create(TestGameAlert::getTestRewards(3)); };
+
+    // The races, each in boats and in balloons: before the first round, after a lost one, once over, and the help.
+    for (const auto& [type, open, lost, over, help] :
+         {std::tuple{RaceType::Boat, 135, 139, 140, 141}, {RaceType::Balloon, 143, 145, 146, 147}}) {
+        rows[open] = [type] { return RaceInfoAlert::create(type, RaceStatus::Open, 1, 0); };
+        rows[lost] = [type] { return RaceInfoAlert::create(type, RaceStatus::Lost, 2, kSampleLostPlace); };
+        rows[over] = [type] { return RaceInfoAlert::create(type, RaceStatus::Over, 3, 0); };
+        rows[help] = [type] { return RaceHelpAlert::create(type); };
+    }
 
     // Settings, prompts and the hub's pop-ups.
     rows[1] = [] { return SettingsAlert::create(); };
