@@ -4,6 +4,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/system/Files.h"
 #include "engine/system/Preferences.h"
+#include "settings/AboutAlert.h"
 #include "support/UiTest.h"
 #include "ui-lib/resolution/VTResolutionManager.h"
 #include "ui-lib/scroll/VTScrollLayer.h"
@@ -87,6 +88,17 @@ TEST_F(Gallery, ARunPassesOverWhatItLeavesOutAndWhatHasNoDialogAndEndsWithItsMes
     gallery->testAllLanguageAction(nullptr);
     EXPECT_EQ(endMessages().size(), 2u);
     EXPECT_FALSE(Files::fileExists(stale)) << "a run starts from an empty folder";
+}
+
+TEST_F(Gallery, ATappedEntryOpensItsDialogAsATestAndAnEntryWithoutOneOpensNothing) {
+    Preferences::setInt("TestAlertSection", 9);
+    openGallery();
+    tap("每日奖励");
+    EXPECT_FALSE(player::find<AlertBoard>());
+    tap("关于游戏");
+    auto* about = player::find<AboutAlert>();
+    ASSERT_TRUE(about);
+    EXPECT_TRUE(about->isTestAlert());
 }
 
 TEST_F(Gallery, ADialogThatIsNotUnderTestMovesNoRun) {
