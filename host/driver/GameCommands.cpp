@@ -161,6 +161,15 @@ Failure home(const Invocation& call) {
     return "neither back nor any close, no or lone button leads to a hub or a level that takes input";
 }
 
+Failure reach(const Invocation& call) {
+    constexpr double kLongestWait = 30;
+    const auto seconds = call.words.size() == 2 ? parseNumber<double>(call.words[1]) : kLongestWait;
+    if (call.words.empty() || call.words.size() > 2 || !seconds || *seconds < 0) return kBadArguments;
+    if (makeWayTo(call.words[0], *seconds)) return {};
+    if (Stage::hasEnded()) return "the player has quit the game";
+    return "no " + call.words[0] + " came to the front";
+}
+
 constexpr Command kCommands[] = {
     {"level", "ID | FILE.json", "passes the levels before it, opens the level and runs until it takes input", level},
     {"swap", "R C R C", "drags one piece onto another", inLevel<swap, 4>},
@@ -170,8 +179,12 @@ constexpr Command kCommands[] = {
     {"board", "", "prints the board as level files write it", inLevel<board>},
     {"merge", "", "prints the merge board, one row a line: each tile's item as the save writes it", mergeBoard},
     {"home", "S",
-     "presses back and taps close, no and lone buttons until a hub or a level takes input, for S seconds at most",
+     "presses back, taps close, no and lone buttons and dialogs without any until a hub or a level takes input, for "
+     "S seconds at most",
      home},
+    {"reach", "CLASS [S]",
+     "leaves the dialogs in front of a node of that class, as home does, until one is in front, for 30 s at most",
+     reach},
     {"state", "",
      "prints scene, dialog, level, coins, lives, moves, score, purchases to credit, the star chest, merge energy and "
      "cash as JSON",

@@ -110,14 +110,15 @@ Node* closeButton() {
     return found == nodes.rend() ? nullptr : *found;
 }
 
+bool isWithin(const Node* node, const Node& ancestor) {
+    while (node && node != &ancestor) node = node->getParent();
+    return node != nullptr;
+}
+
 std::vector<MenuItem*> buttonsIn(const Node& dialog) {
-    const auto isInDialog = [&dialog](const Node* node) {
-        while (node && node != &dialog) node = node->getParent();
-        return node != nullptr;
-    };
     std::vector<MenuItem*> buttons;
     for (MenuItem* button : player::findAll<MenuItem>())
-        if (isInDialog(button)) buttons.push_back(button);
+        if (isWithin(button, dialog)) buttons.push_back(button);
     return buttons;
 }
 
@@ -160,6 +161,14 @@ Node* loneButton() {
     return buttons.size() == 1 ? buttons.front() : nullptr;
 }
 
+/// A dialog without buttons goes on at a tap, as a gift that says "Tap to continue" or a piggy bank that breaks open.
+Node* tapToContinue() {
+    const AlertBoard* dialog = player::find<AlertBoard>();
+    if (!dialog || !buttonsIn(*dialog).empty()) return nullptr;
+    player::tap(View::size().at({0.5f, 0.5f}));
+    return nullptr;
+}
+
 /// The button of a tutorial that waits for any tap.
 Node* tutorialContinue() {
     const GuideBaseLayer* guide = player::find<GuideBaseLayer>();
@@ -187,17 +196,51 @@ bool isHome() {
     return level && level->isWaitingForPlayer() && !level->hasAlert();
 }
 
-bool goHome(double seconds) {
-    constexpr double kReaction = 1;
-    constexpr Node* (*kWaysOut[])() = {pressBack, closeButton, negativeButton, loneButton, tutorialContinue};
-    for (const double end = Clock::steady() + seconds; !isHome();) {
+namespace {
+
+/// How long a player looks at what a tap has done before the next.
+constexpr double kReaction = 1;
+
+/// Takes the ways out of the frontmost screen in turn, until `arrived`, so that a dialog that ignores the back key, or
+/// has no close button, is still left. False when that has not happened within the time.
+template <class Arrived>
+bool leaveUntil(double seconds, Arrived arrived) {
+    constexpr Node* (*kWaysOut[])() = {pressBack,  closeButton,      negativeButton,
+                                       loneButton, tutorialContinue, tapToContinue};
+    for (const double end = Clock::steady() + seconds; !arrived();) {
         if (Clock::steady() > end || Stage::hasEnded()) return false;
-        // Each way in turn, so that a dialog that ignores the back key, or has no close button, is still left.
         for (auto* wayOut : kWaysOut) {
+            const Node* front = player::find<AlertBoard>();
             if (Node* button = wayOut()) player::tap(*button);
             player::wait(kReaction);
-            if (isHome()) return true;
+            if (arrived()) return true;
+            // Once the dialog has gone, the next may well go at the back key too. A dialog that the back key itself
+            // opened, as the one that asks whether to quit, is answered by the ways after it.
+            if (front && player::find<AlertBoard>() != front) break;
         }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool goHome(double seconds) {
+    return leaveUntil(seconds, isHome);
+}
+
+bool makeWayTo(std::string_view what, double seconds) {
+    const auto isInFront = [what] {
+        const Node* wanted = player::find(what);
+        const AlertBoard* front = player::find<AlertBoard>();
+        return wanted && (front ? isWithin(wanted, *front) : isHome());
+    };
+    const auto isClear = [&] { return isInFront() || !player::find<AlertBoard>(); };
+    // A dialog that stands in front of it is left; one that is still to come, or a screen that takes no input yet, is
+    // waited for.
+    constexpr double kLook = 0.1;
+    for (const double end = Clock::steady() + seconds; !isInFront(); player::wait(kLook)) {
+        if (Clock::steady() > end || Stage::hasEnded()) return false;
+        if (!leaveUntil(end - Clock::steady(), isClear)) return false;
     }
     return true;
 }

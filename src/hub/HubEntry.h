@@ -17,8 +17,9 @@ enum class IAPProductID;
 
 /// Why a hub whose pop-ups have finished looks again at what it could open.
 enum class HubResume {
-    Foreground = 7,  ///< The app came back.
-    ServerTime = 6,  ///< The server's time arrived.
+    DailyBonusClosed = 0,  ///< The daily bonus has gone after the chain had ended.
+    Foreground = 7,        ///< The app came back.
+    ServerTime = 6,        ///< The server's time arrived.
 };
 
 /// What one feature adds to a hub: its button, its checks in the chain of pop-ups, and its answers to the hub's

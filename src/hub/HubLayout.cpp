@@ -104,17 +104,30 @@ void MainLayerBoard::addEntryButtons() {
     }
 }
 
+DirectionType MainLayerBoard::columnFor(HubButtonSlot slot) const {
+    return traitsOf(slot).column;
+}
+
+int MainLayerBoard::rankOf(HubButtonSlot slot) const {
+    // In the order in which the hub names its slots; one that it does not name comes after them.
+    const std::span<const HubButtonSlot> shown = buttonSlots();
+    const auto found = std::ranges::find(shown, slot);
+    return found == shown.end() ? static_cast<int>(shown.size()) + static_cast<int>(slot) : found - shown.begin();
+}
+
 void MainLayerBoard::addMenuItem(MainMenuItem* item, HubButtonSlot slot) {
     if (!item) return;
-    Column& column = columnOf(traitsOf(slot).column);
-    const auto at = std::ranges::upper_bound(column.slots, slot) - column.slots.begin();
+    Column& column = columnOf(columnFor(slot));
+    const auto at = std::ranges::upper_bound(column.slots, rankOf(slot), {},
+                                             [this](HubButtonSlot standing) { return rankOf(standing); }) -
+                    column.slots.begin();
     column.slots.insert(column.slots.begin() + at, slot);
     column.items.insert(column.items.begin() + at, Retained<MainMenuItem>(item));
     column.panel->addMenuItem(item);
 }
 
 MainMenuItem* MainLayerBoard::getMenuItem(HubButtonSlot slot) const {
-    const Column& column = columnOf(traitsOf(slot).column);
+    const Column& column = columnOf(columnFor(slot));
     const auto found = std::ranges::find(column.slots, slot);
     return found == column.slots.end() ? nullptr : column.items[found - column.slots.begin()].get();
 }

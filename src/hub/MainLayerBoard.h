@@ -205,6 +205,9 @@ public:
     bool isAutoPopupDone() const { return autoPopupDone_; }
     /// Ends the chain before its end: the screen is the player's.
     void endAutoPopup();
+    /// Once the chain has ended, asks the entries in turn whether something should open now, until one opens it.
+    /// An open complaint about the network goes first; any other open dialog keeps them waiting.
+    void resumeAfterPopups(HubResume reason);
     bool checkUnlockBooster();
     bool checkNewVersion();
     bool checkPersonalizedAds();
@@ -231,8 +234,11 @@ protected:
     virtual void createRightUIItems() {}
     /// The hub's order of checks; a hub without one is enabled at once.
     virtual std::span<const PopupCheck> popupOrder() const { return {}; }
-    /// The slots whose entries may put their buttons on this hub; a hub without any shows none.
+    /// The slots whose entries may put their buttons on this hub, in the order of their columns; a hub without any
+    /// shows none.
     virtual std::span<const HubButtonSlot> buttonSlots() const { return {}; }
+    /// The column of a slot's button; a hub may move one to the other side.
+    virtual DirectionType columnFor(HubButtonSlot slot) const;
     /// Its own checks, then those of the hub and of the entries.
     virtual bool runPopupCheck(PopupCheck check);
     /// The top bar in the middle of the top panel, its counters opening the stores and its gear the settings.
@@ -259,11 +265,11 @@ private:
     void createPanels();
     void addEntryButtons();
     Column& columnOf(DirectionType direction);
+    int rankOf(HubButtonSlot slot) const;
     const Column& columnOf(DirectionType direction) const;
     std::vector<UIPanel*> panels() const;
     void finishAutoPopup();
     bool runHubCheck(PopupCheck check);
-    void resumeAfterPopups(HubResume reason);
     void purchaseCompletedCallback(IAPTransaction* transaction);
     void listenToPurchases();
     /// A mission completed while the hub is on stage shows its banner.

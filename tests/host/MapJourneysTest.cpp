@@ -52,8 +52,8 @@ std::string lastState(const std::string& out) {
 /// A player who has no adverts to watch, so that each start dialog has one way to play.
 class MapJourney : public testing::Test {
 protected:
-    ProgramRun launch(const std::string& script) const {
-        return drive(script, "--seed 1 --host " + host_ + " --data " + folder_.path("data"));
+    ProgramRun launch(const std::string& script, int seed = 1) const {
+        return drive(script, "--seed " + std::to_string(seed) + " --host " + host_ + " --data " + folder_.path("data"));
     }
 
     /// The player's `count`-th return, three hours after the one before, when the hearts have filled up again. The bot
@@ -109,16 +109,17 @@ TEST_F(MapJourney, ThreeStarsFlyToTheChestAndTheMapGoesOnToLevelTwo) {
         });
     };
     EXPECT_TRUE(markerOverStone(afterFlight)) << afterFlight;
-    const ProgramRun second = launch("until MainMenuLayer\nwait 3\nstate\ntree\n");
+    // From the second launch on, the map greets the player with its pop-ups, which the player closes.
+    const ProgramRun second = launch("until MainMenuLayer\nhome 30\nstate\ntree\n");
     EXPECT_NE(second.out.find(R"({"scene": "MainMenuLayer", "dialog": null, "level": 2,)"), std::string::npos)
         << second.out << second.errors;
     EXPECT_TRUE(markerOverStone(second.out));
 }
 
 TEST_F(MapJourney, WithoutALifeTheLifeStoreOpensAndTheClockRefillsTheHeart) {
-    // Five levels quit after a move cost five lives.
+    // Five levels quit after a move cost five lives. Back on the map, the player closes what pops up.
     const std::string lose =
-        "until GameLayer\nmove\nback\nwait 1\ntap Quit\nwait 2\nback\nuntil MainMenuLayer\nwait 3\n";
+        "until GameLayer\nmove\nback\nwait 1\ntap Quit\nwait 2\nback\nuntil MainMenuLayer\nhome 30\n";
     const std::string replay = "tap PlayMenuItem\nwait 1\ntap Play\n";
     std::string script = "level 20\n" + lose;
     for (int i = 1; i < 5; ++i) script += replay + lose;
@@ -149,13 +150,14 @@ TEST_F(MapJourney, WithoutALifeTheLifeStoreOpensAndTheClockRefillsTheHeart) {
 
 TEST_F(MapJourney, APurchaseLeftPendingByAKillIsCreditedOnTheMapOnce) {
     host_ = folder_.write("host.json", R"({"adverts": {"available": false}, "store": {"purchases": ["pending"]}})");
-    const std::string toMap = "until MainMenuLayer\nwait 3\n";
+    // The player closes the map's other pop-ups; the one that credits a purchase comes before them.
+    const std::string toMap = "until MainMenuLayer\nhome 30\n";
     const ProgramRun bought =
         launch("level 20\nback\n" + toMap + "tap Common/icon_coins_1.png\nwait 1\ntap $1.99\nwait 3\nstate\n");
     ASSERT_EQ(bought.status, 0) << bought.errors;
     ASSERT_NE(bought.out.find(R"("dialog": "CoinStoreAlert", "level": 20, "coins": 0,)"), std::string::npos);
 
-    const ProgramRun credited = launch(toMap + "state\n");
+    const ProgramRun credited = launch("until MainMenuLayer\nwait 3\nstate\n");
     EXPECT_EQ(lastState(credited.out),
               R"({"scene": "MainMenuLayer", "dialog": "PurchaseSuccessLayer", "level": 20, "coins": 1000, )"
               R"("lives": 5, "moves": 0, "score": 0, "pending": 0, "chest": 1, "energy": 100, "cash": 0})")
@@ -170,21 +172,15 @@ TEST_F(MapJourney, ANewPlayerPlaysThroughLevelThirtyByTouchAlone) {
     int level = stateNumber(run.out, "level");
     ASSERT_EQ(level, 2);
 
-    // The map opens the next level's start dialog after each win, so a launch plays on until the bot loses or
-    // something stands in the way. A pop-up that met the player on the map is closed with the back key on the next
-    // return, before the play button. A touch anywhere ends the start dialog's tutorial of the boosters.
+    // The map opens the next level's start dialog after each win, so a launch plays on until the bot loses. The player
+    // closes whatever else pops up on the map first. A touch anywhere ends the start dialog's tutorial of the boosters.
     const std::string playNext =
-        "wait 2\ntap 240 700\nwait 1\ntap Play\nuntil GameLayer\nautoplay\n"
+        "reach GameStartAlert 30\nwait 1\ntap 240 700\nwait 1\ntap Play\nuntil GameLayer\nautoplay\n"
         "until GameSuccessLayer 60\nwait 4\ntap Next level\nuntil MainMenuLayer\nwait 5\nstate\n";
-    bool closeFirst = false;
     for (int launches = 1; level <= 30 && launches <= 60; ++launches) {
-        std::string script = "until MainMenuLayer 30\nwait 4\nstate\n";
-        script += closeFirst ? "back\nwait 2\ntap PlayMenuItem\n" : "tap PlayMenuItem\n";
+        std::string script = "until MainMenuLayer 30\nhome 30\nstate\ntap PlayMenuItem\n";
         for (int i = 0; i < 5; ++i) script += playNext;
         run = comeBack(script, launches);
-        const std::size_t first = run.out.find(R"({"scene")");
-        closeFirst = first != std::string::npos &&
-                     !run.out.substr(first).starts_with(R"({"scene": "MainMenuLayer", "dialog": null)");
         level = std::max(level, stateNumber(run.out, "level"));
     }
     EXPECT_GT(level, 30);
@@ -202,9 +198,11 @@ TEST_F(MapJourney, PastTheLastLevelTheUnlimitedLevelsOpenAndTheFifthWinBringsThe
         "until GameSuccessLayer 60\nwait 4\ntap Next level\nuntil UnlimitedLevelsLayer\nwait 4\n";
     std::string script =
         "level 3050\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nuntil MainMenuLayer\n"
-        "wait 8\nstate\ntap Play\nuntil UnlimitedLevelsLayer\nwait 5\nstate\n";
+        "reach UnlimitedLevelOpenAlert\nwait 1\nstate\ntap Play\nuntil UnlimitedLevelsLayer\nwait 5\nstate\n";
     for (int level = 1; level <= 5; ++level) script += playOne + "state\n";
-    const ProgramRun run = launch(script + "wait 3\ntap Claim\nwait 6\nstate\n");
+    // The chance under which the bot wins all six levels.
+    constexpr int kSeed = 2;
+    const ProgramRun run = launch(script + "wait 3\ntap Claim\nwait 6\nstate\n", kSeed);
     ASSERT_EQ(run.status, 0) << run.errors;
 
     const std::vector<std::string> states = statesOf(run.out);

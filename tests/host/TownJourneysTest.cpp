@@ -35,7 +35,7 @@ TEST_F(TownJourney, UntilTheMapIsOpenedAgainLevelsAndLaunchesComeBackToTheTown) 
     EXPECT_TRUE(isIn(played, "TownLayer")) << played.out << played.errors;
 
     const ProgramRun back =
-        launch("until TownLayer 20\nwait 3\ntap MergeCommon/button_map.png\nuntil MainMenuLayer 10\n");
+        launch("until TownLayer 20\nhome 30\ntap MergeCommon/button_map.png\nuntil MainMenuLayer 10\n");
     EXPECT_TRUE(isIn(back, "MainMenuLayer")) << back.out << back.errors;
     EXPECT_TRUE(isIn(launch("until MainMenuLayer 20\n"), "MainMenuLayer")) << "the map is the main screen again";
 }

@@ -34,5 +34,40 @@ TEST(WayHomeFromAQuitDialog, PlaysOn) {
         << run.out;
 }
 
+TEST(WayHomeFromAGift, TakesAGiftThatGoesOnAtATap) {
+    const engine::TemporaryFolder folder;
+    const std::string data = " --data " + folder.path("data");
+    // The player leaves the game on the map, which records the day of the launch.
+    const ProgramRun away = drive("level 40\nback\nuntil MainMenuLayer\nhome 30\nbackground\nwait 1\n", data);
+    ASSERT_EQ(away.status, 0) << away.errors;
+
+    // Back after a week, the map greets the player with a gift that has no buttons.
+    const ProgramRun back = drive("until MainMenuLayer\nreach WelcomeBackAlert 60\nwait 2\nstate\nhome 30\nstate\n",
+                                  "--time 2027-01-03T12:00:00Z" + data);
+    ASSERT_EQ(back.status, 0) << back.errors;
+    const std::size_t gift = back.out.find(R"("dialog": "WelcomeBackAlert")");
+    ASSERT_NE(gift, std::string::npos) << back.out;
+    const auto coinsIn = [](const std::string& state) {
+        return std::stoi(state.substr(state.find(R"("coins": )") + 9));
+    };
+    const std::string home = back.out.substr(back.out.find('\n', gift));
+    EXPECT_NE(home.find(R"("dialog": null)"), std::string::npos) << home;
+    EXPECT_EQ(coinsIn(home), coinsIn(back.out.substr(gift)) + 500) << "the gift's coins, once";
+}
+
+TEST(MakingWay, LeavesThePopUpsInFrontOfADialogAndStopsAtIt) {
+    // Back on the map after a win, the daily bonus comes before the next level's start dialog.
+    const ProgramRun run = drive(
+        "level 20\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nuntil MainMenuLayer\n"
+        "until DailyBonusLayer\nreach GameStartAlert\nstate\nback\nreach PlayMenuItem\nstate\n"
+        "reach GameSuccessLayer 5\n");
+    EXPECT_NE(run.out.find(R"({"scene": "MainMenuLayer", "dialog": "GameStartAlert", "level": 21,)"), std::string::npos)
+        << run.out;
+    // A node of the hub is in front once the hub takes input.
+    EXPECT_NE(run.out.find(R"({"scene": "MainMenuLayer", "dialog": null, "level": 21,)"), std::string::npos) << run.out;
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.errors.find("no GameSuccessLayer came to the front"), std::string::npos) << run.errors;
+}
+
 }  // namespace
 }  // namespace plumvale

@@ -11,6 +11,7 @@
 #include "level/Level.h"
 #include "liveops/modes/UnlimitedLevelsData.h"
 #include "store/lives/LifeStoreAlert.h"
+#include "support/HubTest.h"
 #include "support/UiTest.h"
 #include "ui/time/TimerLabel.h"
 #include "ui/tips/TipNode.h"
@@ -156,6 +157,22 @@ TEST_F(UnlimitedLevelsLayerTest, PastTheLastMainLevelTheMapsButtonLeadsThere) {
     shoot("hub-unlimited-button");
     player::tap(*button);
     EXPECT_TRUE(player::waitUntil([] { return player::find("UnlimitedLevelsLayer"); }, 10));
+}
+
+TEST_F(UnlimitedLevelsLayerTest, TheDailyBonusStandsOnTheLeftAndTheMissionsLastOnTheRight) {
+    for (const HubButtonSlot slot : {HubButtonSlot::Mission, HubButtonSlot::StarChallenge, HubButtonSlot::DailyBonus,
+                                     HubButtonSlot::LuckyCoupon, HubButtonSlot::StarChest}) {
+        HubEntry::add(
+            [slot](MainLayerBoard& hub) { return std::make_unique<TestEntry>(hub, TestEntry::Setup{.slot = slot}); });
+    }
+    enterHavingWon(0);
+    const auto& left = layer_->getMenuItems(DirectionType::Left);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left.front().get(), layer_->getMenuItem(HubButtonSlot::DailyBonus));
+    EXPECT_EQ(layer_->getMenuItems(DirectionType::Right).size(), 3u) << "the chest stays on the map";
+    EXPECT_EQ(layer_->getMenuItems(DirectionType::Right).back().get(), layer_->getMenuItem(HubButtonSlot::Mission));
+    EXPECT_EQ(layer_->getMenuItems(DirectionType::Right).front().get(),
+              layer_->getMenuItem(HubButtonSlot::LuckyCoupon));
 }
 
 TEST_F(UnlimitedLevelsLayerTest, WhileNewMainLevelsCloseAnEditionItsButtonCountsDownAndGoes) {

@@ -17,8 +17,8 @@ using FeatureButtonsTest = HubTest;
 TEST_F(FeatureButtonsTest, EveryOfferStandsInTheRightColumnInItsOrder) {
     addLiveOpsEntries();
     addHubEntries();
-    addEntry({.slot = HubButtonSlot::DailyBonus});
     addEntry({.slot = HubButtonSlot::VideoSpin});
+    fetchServerTime();
     startCoupon();
     luckyCoupon()->didAutoShow();
     startSpecialOffer();
@@ -36,7 +36,11 @@ TEST_F(FeatureButtonsTest, EveryOfferStandsInTheRightColumnInItsOrder) {
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"StarChestMenuItem", "PiggyBankMenuItem", "SpecialOfferMenuItem",
                                                "LuckyCouponMenuItem"}));
-    EXPECT_EQ(hub_->getMenuItems(DirectionType::Left).size(), 2u);
+    std::vector<std::string> left;
+    for (const auto& item : hub_->getMenuItems(DirectionType::Left)) left.push_back(player::className(*item));
+    // A new save runs the crown rush; the coupon needs a player past the level of the missions.
+    EXPECT_EQ(left,
+              (std::vector<std::string>{"DailyBonusMenuItem", "VaridAridMenuItem", "MainMenuItem", "MissionItem"}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "liveops/ui/LiveOpsEntries.h"
 #include "liveops/ui/missions/MissionCompletedPanel.h"
 #include "support/HubTest.h"
+#include "support/LevelSceneTest.h"
 #include "ui-lib/widgets/VTLabelSpriteFrame.h"
 #include "ui/Kit.h"
 
@@ -78,6 +79,31 @@ TEST_F(MissionBannerTest, Looks) {
         showMissionBanner(screen_, stars, 1);
         player::wait(0.4);
     });
+}
+
+/// The same week, over a level that takes long to win.
+class MissionBannerInLevelTest : public LevelSceneTest {
+protected:
+    void SetUp() override {
+        LevelSceneTest::SetUp();
+        addMissionBanner();
+        reachLevel(71);
+        fetchServerTime();
+        user()->getMissionData()->checkActive();
+    }
+};
+
+TEST_F(MissionBannerInLevelTest, AMissionDoneInALevelShowsItsBannerThere) {
+    play(R"({"2": 20, "6": {"1": 99}})");
+    Mission* stars = user()->getMissionData()->getMissionGroup(1)->getMissionByID(MissionID::Stars);
+    stars->collect(stars->getTarget());
+    auto* banner = dynamic_cast<MissionCompletedPanel*>(scene().getChildByTag(kMissionBannerTag));
+    ASSERT_NE(banner, nullptr);
+    EXPECT_FLOAT_EQ(banner->getScale(), 1) << "on a tall window";
+    player::wait(0.8);
+    shoot("level-mission-banner");
+    player::wait(2.5);
+    EXPECT_EQ(scene().getChildByTag(kMissionBannerTag), nullptr);
 }
 
 }  // namespace

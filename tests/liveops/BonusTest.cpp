@@ -51,6 +51,7 @@ TEST_F(DailyBonus, AMissedDayRestartsTheCycleButNotTheMonth) {
 }
 
 TEST_F(DailyBonus, CyclesAndMonthsComeRound) {
+    configure(R"({"MonthlyBonusReward": []})");
     fetchServerTime();
     for (int day = 0; day < 31; ++day) {
         claimAndWait(kDay);
@@ -58,6 +59,25 @@ TEST_F(DailyBonus, CyclesAndMonthsComeRound) {
         EXPECT_EQ(bonus()->getMonthlyBonusDay(), day % 30 + 1);
     }
     EXPECT_EQ(coins(), 50);
+}
+
+TEST_F(DailyBonus, AMonthsGiftIsPaidInTheSaveOfTheClaimThatReachesIt) {
+    configure(R"({"MonthlyBonusReward": [{"Day": 8, "Coins": 1000}, {"Day": 15, "Coins": 20000},
+                                         {"Day": 22, "Coins": 300000}, {"Day": 30, "Coins": 4000000}]})");
+    fetchServerTime();
+    // Only the first day of a week pays coins.
+    for (int day = 1; day < 8; ++day) claimAndWait(kDay);
+    EXPECT_EQ(coins(), 10);
+    claimAndWait(0);
+    // Killed before the gift's own dialog could show it.
+    relaunch();
+    EXPECT_EQ(coins(), 1000 + 20);
+
+    for (int day = 9; day <= 31; ++day) {
+        skip(kDay);
+        claimAndWait(0);
+    }
+    EXPECT_EQ(coins(), 4'321'000 + 50) << "each gift once";
 }
 
 TEST_F(DailyBonus, PopsUpOnceWhileAGiftWaits) {

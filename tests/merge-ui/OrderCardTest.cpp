@@ -116,6 +116,29 @@ TEST_F(OrderCardTest, RewardsStackFromTheBottomOfTheirColumn) {
     EXPECT_NEAR(inUnits(column->height()), 240, 0.5);
 }
 
+TEST_F(OrderCardTest, ThreeItemsStandCloserAndSmallerAndMoreStillFitTheCard) {
+    for (const int count : {3, 5}) {
+        MergeOrderData* order = MergeOrderData::create(kMergeRandomOrderID + count, OrderDifficulty::Easy);
+        for (int i = 0; i < count; ++i) order->addOrderItems(MergeOrderItem::create(1046, i + 1));
+        MergeOrderPanel* card = show(MergeOrderPanel::create(order, page()));
+        std::vector<const MergeOrderItemNode*> nodes;
+        for (const MergeOrderItemNode* node : player::findAll<MergeOrderItemNode>()) nodes.push_back(node);
+        ASSERT_EQ(nodes.size(), static_cast<std::size_t>(count));
+        std::ranges::sort(nodes, {}, [](const Node* node) { return node->getPosition().x; });
+        const float width = inUnits(nodes.front()->width());
+        if (count == 3) {
+            EXPECT_NEAR(width, 180 * 0.675, 0.5);
+            EXPECT_NEAR(inUnits(nodes[1]->getPosition().x - nodes[0]->getPosition().x), 150, 0.5);
+        }
+        for (std::size_t i = 1; i < nodes.size(); ++i) {
+            EXPECT_GE(inUnits(nodes[i]->getPosition().x - nodes[i - 1]->getPosition().x), width - 0.5) << "no overlap";
+        }
+        EXPECT_GE(inUnits(nodes.front()->getPosition().x) - width / 2, 0);
+        EXPECT_LE(inUnits(nodes.back()->getPosition().x) + width / 2, inUnits(card->width()));
+        card->removeFromParent();
+    }
+}
+
 TEST_F(OrderCardTest, ACustomerOutsideTheCastIsReplacedByOneWhoIsNotWaiting) {
     MergeOrderData* order = openOrder({{1046, 1}});
     order->setOrderRoleID(kMaxRoleID + 1);

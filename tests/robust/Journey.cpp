@@ -10,7 +10,9 @@
 namespace plumvale {
 namespace fs = std::filesystem;
 
-const std::string Journey::kUpToTheClaim = R"(level 50
+const std::string Journey::kUpToTheClaim = R"(until MainMenuLayer
+home 30
+level 50
 autoplay
 wait 5
 tap $1.99
@@ -73,7 +75,7 @@ std::string Journey::optionsFor(const std::string& data) const {
 }
 
 std::optional<Progress> Journey::relaunch(const std::string& data) const {
-    const ProgramRun run = runShell("./plumvale-drive " + optionsFor(data), "wait 3\nstate\n");
+    const ProgramRun run = runShell("./plumvale-drive " + optionsFor(data), "wait 3\nhome 30\nstate\n");
     if (run.status != 0 || !run.errors.empty()) return std::nullopt;
     return lastProgress(run.out);
 }

@@ -37,9 +37,9 @@ struct JourneyPlan {
 };
 
 /// The first journey: a player at level 50 with no coins and a star chest one win short of full, and a journey from
-/// there that changes every kind of save: the player opens the level, loses, buys the rescue pack, loses again, plays
-/// on for coins and wins; then on the map opens the chest, watches its video and claims it all. The store says yes
-/// without asking.
+/// there that changes every kind of save: the player closes the map's pop-ups, opens the level, loses, buys the rescue
+/// pack, loses again, plays on for coins and wins; then on the map opens the chest, watches its video and claims it
+/// all. The store says yes without asking.
 class Journey {
 public:
     /// The script of the journey: up to the chest's Claim button, and the claim.
@@ -53,11 +53,12 @@ public:
     /// What the pack gives, what is left after the player has paid to play on, and what the chest and its video add.
     static constexpr int kCoinsAfterThePack = 2500;
     static constexpr int kCoinsAfterTheLevel = 1600;
-    static constexpr int kCoinsAtTheEnd = 1750;
+    static constexpr int kCoinsAtTheEnd = 1740;
     static constexpr int kLevel = 50;
     /// The chest that the player opens.
     static constexpr int kChest = 1;
-    /// The chance that makes the journey go as told.
+    /// The chance that makes the journey go as told. The pop-ups draw from it too, such as the daily bonus its gifts
+    /// when it first shows: a new one that does may need another seed.
     static constexpr int kSeed = 2;
     /// What the first chest needs, as the game's configuration says.
     static constexpr int kFirstChestStars = 15;
@@ -72,8 +73,9 @@ public:
     std::string freshCopy(const std::string& name) const;
     /// The options of a driver that plays in the folder.
     std::string optionsFor(const std::string& data) const;
-    /// Launches the game on what the folder holds, lets a purchase that was left pending arrive, and says where the
-    /// player stands. Nothing when the launch printed an error.
+    /// Launches the game on what the folder holds, lets a purchase that was left pending arrive, goes home through
+    /// whatever the hub opens, as a player would, and says where the player stands. Nothing when the launch printed an
+    /// error or found no way home.
     std::optional<Progress> relaunch(const std::string& data) const;
 
     const engine::TemporaryFolder& folder() const { return folder_; }

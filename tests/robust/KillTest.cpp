@@ -146,16 +146,17 @@ TEST_P(Kills, OfAPurchaseAWinAndAChestTheSavesAreAllAsBeforeOrAllAsAfterItsStepA
 }
 
 /// The second journey: a player at level 30 whose piggy bank holds 3000 coins and whose star chest is one win short of
-/// full, on the first launch of a new version. The player buys the piggy bank and breaks it open, takes the update
-/// gift, closes the win streak's notice, wins the level, which adds to the streak and fills the chest, and claims the
-/// chest.
+/// full, on the first launch of a new version. The player closes the daily bonus, buys the piggy bank and breaks it
+/// open, takes the update gift, closes the win streak's notice, wins the level, which adds to the streak and fills the
+/// chest, and claims the chest.
 namespace features {
 
 constexpr int kLevel = 30;
 constexpr int kBankedCoins = 3000;
 constexpr int kChestCoins = 70;
 constexpr int kChest = 1;
-const std::string kUpToTheGift = R"(wait 6
+const std::string kUpToTheGift = R"(reach PiggyBankAlert
+wait 2
 tap $1.99
 wait 4
 tap 240 400
@@ -200,8 +201,8 @@ TEST_P(Kills, OfTheFeatureClaimsTheSavesAreAllAsBeforeOrAllAsAfterItsStepAndNoth
         expectClaimedOnce(next.level == features::kLevel + 1, step, win, "the win");
         const int coins = features::kBankedCoins + (claimed ? features::kChestCoins : 0);
         const bool credited = next.coins == coins && next.pending == 0;
-        // A bank that was paid for and not yet broken open comes back, to be broken open for its coins.
-        const bool owed = next.coins == 0 && (next.pending == 1 || next.dialog == "PiggyBankOpenAlert");
+        // A bank that was paid for and not yet broken open comes back, and the player breaks it open on the way home.
+        const bool owed = next.coins == 0 && next.pending == 1;
         const bool unpaid = next.coins == 0 && next.pending == 0;
         EXPECT_TRUE(step > paid ? credited || owed : unpaid)
             << next.coins << " coins, " << next.pending << " pending, " << next.dialog;
@@ -216,14 +217,14 @@ const std::string kPlayOne =
     "tap PlayMenuItem\nwait 2\ntap Play\nuntil GameLayer\nautoplay\n"
     "until GameSuccessLayer 60\nwait 4\ntap Next level\nuntil UnlimitedLevelsLayer\nwait 4\n";
 const std::string kUpToTheGift =
-    "wait 8\ntap UnlimitedMenuItem\nuntil UnlimitedLevelsLayer\nwait 5\n" + kPlayOne + "wait 3\n";
+    "home 30\ntap UnlimitedMenuItem\nuntil UnlimitedLevelsLayer\nwait 5\n" + kPlayOne + "wait 3\n";
 const std::string kScript = kUpToTheGift + "tap Claim\nwait 6\n";
 
 JourneyPlan plan() {
     // The map announces the new edition, whose Play leads there.
     std::string seed =
         "level 3050\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nuntil MainMenuLayer\n"
-        "wait 8\ntap Play\nuntil UnlimitedLevelsLayer\nwait 5\n";
+        "reach UnlimitedLevelOpenAlert\nwait 1\ntap Play\nuntil UnlimitedLevelsLayer\nwait 5\n";
     for (int won = 1; won <= 4; ++won) seed += kPlayOne;
     // Without the offers, whose pop-ups would stand in the way of the play button.
     const std::string host =

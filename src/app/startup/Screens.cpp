@@ -15,6 +15,8 @@
 #include "merge/ui/MergeScreens.h"
 #include "merge/ui/guide/MapMergeGuide.h"
 #include "merge/ui/guide/MergeGuideLayer.h"
+#include "merge/ui/info/MergeItemCollectionAlert.h"
+#include "merge/ui/info/MergeItemInfoAlert.h"
 #include "merge/ui/orders/MergeOrderLayer.h"
 #include "merge/ui/scene/MergeGameLayer.h"
 #include "store/results/PurchaseResults.h"
@@ -63,6 +65,11 @@ void connectScreens() {
         [](const merge_screen::Guide& guide) { return MergeGuideLayer::create(guide.data, guide.scale); });
     MergeScreens::add<merge_screen::OrderBar>(
         [](const merge_screen::OrderBar& bar) { return MergeOrderLayer::create(bar.page, bar.scale); });
+    MergeScreens::add<merge_screen::ItemInfo>([](const merge_screen::ItemInfo& item) {
+        return MergeItemInfoAlert::create(item.id, item.level, item.buyingEnabled);
+    });
+    MergeScreens::add<merge_screen::ItemCollection>(
+        [](const merge_screen::ItemCollection&) { return MergeItemCollectionAlert::create(); });
     connectPurchaseResultAlerts();
     connectMergeDialogs();
     // The order in which the hubs ask them.

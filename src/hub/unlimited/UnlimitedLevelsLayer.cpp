@@ -43,13 +43,14 @@ constexpr int kFirstLevelZ = 19;
 constexpr PopupCheck kUnlimitedPopups[] = {PopupCheck::UnlimitedGift, PopupCheck::UnlimitedUnlock,
                                            PopupCheck::RaceChallenge};
 
-/// No star is won here, so the chest stays on the map, and the modes that lead elsewhere do too.
+/// No star is won here, so the chest stays on the map, and the modes that lead elsewhere do too. The missions stand
+/// last on the right.
 constexpr HubButtonSlot kUnlimitedButtons[] = {
-    HubButtonSlot::DailyBonus,      HubButtonSlot::VideoSpin,       HubButtonSlot::RaceChallenge,
-    HubButtonSlot::Submarine,       HubButtonSlot::Mission,         HubButtonSlot::PiggyBank,
-    HubButtonSlot::SpecialOffer,    HubButtonSlot::HolidaySale,     HubButtonSlot::WeekendSale,
-    HubButtonSlot::MergeEnergySale, HubButtonSlot::EndlessTreasure, HubButtonSlot::EndlessSale,
-    HubButtonSlot::StarChallenge,   HubButtonSlot::LuckyCoupon,
+    HubButtonSlot::DailyBonus,      HubButtonSlot::VideoSpin,   HubButtonSlot::RaceChallenge,
+    HubButtonSlot::Submarine,       HubButtonSlot::PiggyBank,   HubButtonSlot::SpecialOffer,
+    HubButtonSlot::HolidaySale,     HubButtonSlot::WeekendSale, HubButtonSlot::MergeEnergySale,
+    HubButtonSlot::EndlessTreasure, HubButtonSlot::EndlessSale, HubButtonSlot::LuckyCoupon,
+    HubButtonSlot::StarChallenge,   HubButtonSlot::Mission,
 };
 
 std::string giftFrame(int gift, bool claimed) {
@@ -292,6 +293,10 @@ std::span<const PopupCheck> UnlimitedLevelsLayer::popupOrder() const {
 
 std::span<const HubButtonSlot> UnlimitedLevelsLayer::buttonSlots() const {
     return kUnlimitedButtons;
+}
+
+DirectionType UnlimitedLevelsLayer::columnFor(HubButtonSlot slot) const {
+    return slot == HubButtonSlot::Mission ? DirectionType::Right : MainLayerBoard::columnFor(slot);
 }
 
 bool UnlimitedLevelsLayer::runPopupCheck(PopupCheck check) {

@@ -51,6 +51,7 @@ protected:
     void createBottomUIItems() override;
     std::span<const PopupCheck> popupOrder() const override;
     std::span<const HubButtonSlot> buttonSlots() const override;
+    DirectionType columnFor(HubButtonSlot slot) const override;
     bool runPopupCheck(PopupCheck check) override;
 
 private:

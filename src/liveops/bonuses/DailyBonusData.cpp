@@ -101,14 +101,20 @@ void DailyBonusData::claimReward() {
     updateDailyBonusNextTime();
     autoPopped_ = false;
     ++index_;
-    ++monthlyDay_;
+    // The month's gift is paid with the day that reaches it, in the same save: a kill before its own dialog has
+    // shown it must not lose it.
+    if (isMonthlyGiftDay(++monthlyDay_)) claimMonthlyBonusReward(monthlyDay_);
     DataManager::saveUserData();
+}
+
+bool DailyBonusData::isMonthlyGiftDay(int claims) {
+    return claims == kMonthlyGift_Day1 || claims == kMonthlyGift_Day2 || claims == kMonthlyGift_Day3 ||
+           claims == kMonthlyGift_Day4;
 }
 
 void DailyBonusData::claimMonthlyBonusReward(int day) {
     DataManager::currentUser()->claimRewards(toRewardList(DataConfig::shareInstance()->getMonthlyBonusReward(day)),
                                              TACoinBonus::DailyBonus, false);
-    DataManager::saveUserData();
 }
 
 bool DailyBonusData::checkAutoPop() {

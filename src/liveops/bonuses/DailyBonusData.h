@@ -28,9 +28,11 @@ public:
     int getDailyBonusID() const { return bonusID_; }
     RewardCounts getDailyBonusReward(int day);
 
-    /// Both pay and save. The caller knows that the gift is due.
+    /// Pays today's gift, and the month's gift on the claim that reaches it, and saves. The caller knows that the
+    /// gift is due.
     void claimReward();
-    void claimMonthlyBonusReward(int day);
+    /// True on the claims of a month that bring a gift.
+    static bool isMonthlyGiftDay(int claims);
 
     /// Once in a run of the app, while a gift waits.
     bool checkAutoPop();
@@ -38,6 +40,8 @@ public:
 
 private:
     void code(Fields& fields) override;
+    /// Pays without saving.
+    void claimMonthlyBonusReward(int day);
     void initDailyBonusReward();
     void updateDailyBonusNextTime();
 

@@ -37,6 +37,8 @@ public:
     RewardList getVaridAridReward(int step) const;
     bool isClaimedReward(int step) const;
     bool canClaimReward() const { return !unclaimedSteps().empty(); }
+    /// The steps reached and not yet claimed.
+    int getUnclaimedStepCount() const { return static_cast<int>(unclaimedSteps().size()); }
     /// Pays a reached step once, and saves.
     void claimedReward(int step);
     RewardList getUnclimedRewards() const;

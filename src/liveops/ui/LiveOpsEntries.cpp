@@ -9,9 +9,14 @@ namespace plumvale {
 
 void addLiveOpsEntries() {
     addMissionBanner();
+    // The daily bonus comes back first; the welcome-back gift, after it.
+    HubEntry::add(makeDailyBonusEntry);
+    HubEntry::add(makeWelcomeBackEntry);
     addRaceEntries();
     HubEntry::add(makeStarChestEntry);
     HubEntry::add(makeUpdateRewardEntry);
+    HubEntry::add(makeMissionsEntry);
+    HubEntry::add(makeVaridAridEntry);
 }
 
 void addMissionBanner() {

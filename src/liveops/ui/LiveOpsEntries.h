@@ -12,7 +12,11 @@ void addLiveOpsEntries();
 /// The banner of a completed mission, over a level and on the hubs.
 void addMissionBanner();
 
+std::unique_ptr<HubEntry> makeDailyBonusEntry(MainLayerBoard& hub);
+std::unique_ptr<HubEntry> makeMissionsEntry(MainLayerBoard& hub);
 std::unique_ptr<HubEntry> makeStarChestEntry(MainLayerBoard& hub);
 std::unique_ptr<HubEntry> makeUpdateRewardEntry(MainLayerBoard& hub);
+std::unique_ptr<HubEntry> makeVaridAridEntry(MainLayerBoard& hub);
+std::unique_ptr<HubEntry> makeWelcomeBackEntry(MainLayerBoard& hub);
 
 }  // namespace plumvale

@@ -73,6 +73,12 @@ Skeleton* GameAnimationManager::createSpineAnimationWithType(SpineAnimationType 
     return isLoaded(type) ? Skeleton::create(skeletons_.at(type)) : nullptr;
 }
 
+Skeleton* GameAnimationManager::createMonthlyBonusSpineAnimation(int box) {
+    Skeleton* skeleton = createSpineAnimationWithType(SpineAnimationType::MonthlyBonus);
+    if (skeleton) skeleton->setSkin("Box_" + std::to_string(box));
+    return skeleton;
+}
+
 void GameAnimationManager::addSpineAnimationToCache(Skeleton* skeleton, SpineAnimationType type) {
     // A node that outlived its file would keep the file's texture in memory.
     if (!skeleton || !isLoaded(type)) return;

@@ -24,6 +24,8 @@ public:
     Armature* createArmatureWithType(GameAnimationType type, bool removeWhenFinished);
     /// A pooled node comes back as it was left: set its skin and its animation.
     Skeleton* createSpineAnimationWithType(SpineAnimationType type);
+    /// The box of monthly gift `box`, 1 to 4, wearing its skin and playing nothing yet.
+    Skeleton* createMonthlyBonusSpineAnimation(int box);
     /// Offers a finished skeleton for reuse. The caller still takes it out of its parent.
     void addSpineAnimationToCache(Skeleton* skeleton, SpineAnimationType type);
     /// Lets go of the pooled nodes and of every file that it loaded but those of the given types; the next screen

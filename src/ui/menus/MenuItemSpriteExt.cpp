@@ -236,6 +236,10 @@ void MenuItemSpriteExt::hiddenReminder() {
     if (reminderNode_) reminderNode_->setVisible(false);
 }
 
+void MenuItemSpriteExt::moveReminder() {
+    if (reminderNode_) reminderNode_->setPosition(getReminderPosition());
+}
+
 void MenuItemSpriteExt::attachReminder(ReminderNode* reminder) {
     reminderNode_ = place(reminder, this, getReminderPosition(), kReminderZOrder);
     reminderNode_->setScale(getReminderScale());

@@ -90,6 +90,8 @@ public:
     void showReminder();
     void showDotReminder();
     void hiddenReminder();
+    /// Null until a badge has been shown.
+    ReminderNode* getReminderNode() const { return reminderNode_; }
 
     void selected() override;
     void unselected() override;
@@ -99,6 +101,8 @@ public:
 protected:
     virtual Vec2 getReminderPosition() const { return {width(), height()}; }
     virtual float getReminderScale() const { return 1; }
+    /// After `getReminderPosition` has changed.
+    void moveReminder();
 
 private:
     void replaceTitle(Retained<Node>& slot, Node* title);

@@ -10,7 +10,6 @@ namespace {
 using namespace lang;
 
 constexpr int kPageHeight = 3100;
-constexpr float kReadyAfter = 1;
 constexpr LabelStyle kTextStyle = kOnShadowStyle.sized({70, {{Cjk | Hi, 60}, {Th, 80}}});
 
 Node* makeStep(Node* illustration, const std::string& text) {
@@ -31,19 +30,13 @@ LabelExt* makeHelpTitle(const std::string& text) {
     return title;
 }
 
-HelpAlert::HelpAlert() : AlertBoard({.perfectHeight = kPageHeight}) {}
+HelpAlert::HelpAlert() : TapToCloseAlert({.perfectHeight = kPageHeight}) {}
 
 Node* HelpAlert::createBackgroundNode() {
     return Node::create({View::size().width, units(kPageHeight)});
 }
 
-bool HelpAlert::createView() {
-    if (!AlertBoard::createView()) return false;
-    setAnimationType(Animation::None);
-    return true;
-}
-
-void HelpAlert::runShowAlertAction(Animation) {
+void HelpAlert::stageEntrance() {
     float delay = 0;
     const auto popIn = [&](Node* node, float y, float pause) {
         if (node) NodeUtil::runShowAction(place(node, this, {kMid, kMid + y}), delay);
@@ -59,24 +52,6 @@ void HelpAlert::runShowAlertAction(Animation) {
     popIn(SpriteExt::create("Common/help_arrow.png"), -530, 0.05f);
     popIn(makeStep(getTipNode_3(), getInfoString_3()), -840, 0.1f);
     popIn(makeLabel("TapToContinue", kOnShadowStyle.sized({80, {{Th, 100}}})), -1200, 0);
-
-    showShadowLayer(false);
-    run(act::after(kReadyAfter, [this] { showActionDone(); }));
-}
-
-void HelpAlert::showActionDone() {
-    AlertBoard::showActionDone();
-    isReadyToClose_ = true;
-}
-
-bool HelpAlert::onTouchBegan(Touch&) {
-    // After the back key it is fading already, and stopping that would leave it on screen for good.
-    if (std::exchange(isReadyToClose_, false) && !isDidDismiss()) dismiss(true);
-    return true;
-}
-
-void HelpAlert::runDismissAlertAction(Animation, bool) {
-    fadeAway();
 }
 
 }  // namespace plumvale

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/screen/AlertBoard.h"
 #include "ui/text/LabelStyle.h"
+#include "ui/tips/TapToCloseAlert.h"
 
 namespace plumvale {
 
@@ -9,14 +9,10 @@ namespace plumvale {
 inline constexpr LabelStyle kOnShadowStyle{.outline = {{214, 85, 40}, 2}, .shadow = {{198, 87, 48}, 0, -2}};
 
 /// Explains a feature in three illustrated steps, which pop in one after another. Then a tap closes it.
-class HelpAlert : public AlertBoard {
+class HelpAlert : public TapToCloseAlert {
 public:
     static HelpAlert* create() { return buildAlert<HelpAlert>(); }
     HelpAlert();
-
-    bool createView() override;
-    bool onTouchBegan(Touch& touch) override;
-    void dismissAlert() override { dismiss(true); }
 
 protected:
     // What a feature supplies. An illustration has about 550 x 450 units.
@@ -29,14 +25,7 @@ protected:
     virtual Node* getTipNode_3() { return nullptr; }
 
     Node* createBackgroundNode() override;
-    bool isShowCloseMenuItem() const override { return false; }
-    bool isTouchOutsideToClose() const override { return false; }
-    void runShowAlertAction(Animation animation) override;
-    void runDismissAlertAction(Animation animation, bool callDone) override;
-    void showActionDone() override;
-
-private:
-    bool isReadyToClose_ = false;
+    void stageEntrance() override;
 };
 
 /// A heading in the large picture font of help pages, whose letters are those of the texts that it was packed with.

@@ -22,6 +22,7 @@ public:
 
     /// Also switches to the number style.
     void setNum(int number, bool animated);
+    int getNum() const { return number_; }
     void setStyle(Style style);
     Style getStyle() const { return style_; }
     void updateDisplay(bool animated);

@@ -1,6 +1,7 @@
 #include "merge/ui/orders/MergeLiveOpsPanel.h"
 
 #include <algorithm>
+#include <array>
 
 #include "app/DataManager.h"
 #include "merge/MergeData.h"
@@ -15,6 +16,25 @@ namespace plumvale {
 namespace {
 
 constexpr std::string_view kTimerKey = "liveOpsTimer";
+
+/// What sets the panels apart at first sight. Sizes are in units.
+struct PanelRow {
+    MergeLiveOpsPanelType type;
+    Size size;
+    /// Centred; the party's plate hangs under its rope instead.
+    std::string_view backdrop;
+};
+
+constexpr std::array kPanelRows{
+    PanelRow{MergeLiveOpsPanelType::Building, {310, 320}, "MergeGameLayer/buildingBg.png"},
+    PanelRow{MergeLiveOpsPanelType::TempInventory, {310, 320}, "MergeGameLayer/tempInventoryBg.png"},
+    PanelRow{MergeLiveOpsPanelType::PinataParty, {500, 600}, ""},
+};
+
+const PanelRow* rowOf(MergeLiveOpsPanelType type) {
+    const auto row = std::ranges::find(kPanelRows, type, &PanelRow::type);
+    return row != kPanelRows.end() ? &*row : nullptr;
+}
 
 /// Waves to be seen now and then.
 Action* wiggle() {
@@ -48,14 +68,17 @@ Panel* buildPanel(MergeLiveOpsPanel::TapCallback tap) {
 
 // The base
 
-bool MergeLiveOpsPanel::initPanel(MergeLiveOpsPanelType type, Size size, TapCallback tap) {
+bool MergeLiveOpsPanel::initPanel(MergeLiveOpsPanelType type, TapCallback tap) {
+    const PanelRow* row = rowOf(type);
+    if (!row) return false;
     panelType_ = type;
-    if (!initWithImage(makeGroup(size.width, size.height), [this, tap](MenuItem*) {
+    if (!initWithImage(makeGroup(row->size.width, row->size.height), [this, tap](MenuItem*) {
             if (tap) tap(this);
         })) {
         return false;
     }
     setCascadeOpacity(true);
+    if (!row->backdrop.empty()) place(std::string(row->backdrop), this);
     return true;
 }
 
@@ -73,8 +96,7 @@ MergeBuildingPanel* MergeBuildingPanel::create(TapCallback tap) {
 }
 
 bool MergeBuildingPanel::initPanel(TapCallback tap) {
-    if (!MergeLiveOpsPanel::initPanel(MergeLiveOpsPanelType::Building, {310, 320}, std::move(tap))) return false;
-    place("MergeGameLayer/buildingBg.png", this);
+    if (!MergeLiveOpsPanel::initPanel(MergeLiveOpsPanelType::Building, std::move(tap))) return false;
     SpriteExt* icon = place("MergeGameLayer/buildingIcon.png", this, {215, 70}, Vec2{0.85f, 0.1f});
     icon->setRotation(-5);
     icon->run(wiggle());
@@ -98,10 +120,7 @@ MergeTempInventoryPanel::MergeTempInventoryPanel()
 MergeTempInventoryPanel::~MergeTempInventoryPanel() = default;
 
 bool MergeTempInventoryPanel::initPanel(TapCallback tap) {
-    if (!MergeLiveOpsPanel::initPanel(MergeLiveOpsPanelType::TempInventory, {310, 320}, std::move(tap))) {
-        return false;
-    }
-    place("MergeGameLayer/tempInventoryBg.png", this);
+    if (!MergeLiveOpsPanel::initPanel(MergeLiveOpsPanelType::TempInventory, std::move(tap))) return false;
     arrowSprite_ = place("MergeGameLayer/arrow.png", this, {260, 50});
     arrowSprite_->run(bob(40, 60));
     updatePanel();
@@ -146,7 +165,7 @@ MergePinataPartyPanel::MergePinataPartyPanel()
 MergePinataPartyPanel::~MergePinataPartyPanel() = default;
 
 bool MergePinataPartyPanel::initPanel(TapCallback tap) {
-    if (!MergeLiveOpsPanel::initPanel(MergeLiveOpsPanelType::PinataParty, {500, 600}, std::move(tap))) return false;
+    if (!MergeLiveOpsPanel::initPanel(MergeLiveOpsPanelType::PinataParty, std::move(tap))) return false;
     setZoomActionEnable(false);
 
     SpriteExt* rope = place("MergeGameLayer/PinataParty/line.png", this, {kMid, 1070}, anchor::kTop);

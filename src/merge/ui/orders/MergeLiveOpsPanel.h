@@ -21,8 +21,8 @@ public:
 
     /// Redraws what it shows.
     virtual void updatePanel() {}
-    /// `size` in units.
-    virtual bool initPanel(MergeLiveOpsPanelType type, Size size, TapCallback tap);
+    /// A button of the type's size, on its backdrop.
+    virtual bool initPanel(MergeLiveOpsPanelType type, TapCallback tap);
     virtual void createTimer() {}
     virtual void updateTimeLabel(float elapsed);
     virtual int getRemainSeconds() const { return 0; }

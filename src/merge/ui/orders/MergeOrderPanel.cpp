@@ -23,21 +23,27 @@ constexpr float kFigureHiddenY = -200;
 constexpr float kFigureMoveSeconds = 0.45f;
 constexpr float kRewardLineHeight = 80;
 
-/// The complete buttons on show, which pulse in step.
-std::vector<Retained<UISpineAnimation>>& submitAnimations() {
-    static std::vector<Retained<UISpineAnimation>> animations;
+/// The complete buttons on show, which pulse in step. Their cards take them out; the list keeps none alive, so that
+/// nothing of a scene outlives it.
+std::vector<Weak<UISpineAnimation>>& submitAnimations() {
+    static std::vector<Weak<UISpineAnimation>> animations;
     return animations;
 }
 
-void forgetSubmitAnimation(UISpineAnimation* animation) {
-    std::erase_if(submitAnimations(), [animation](const auto& kept) { return kept.get() == animation; });
+void forgetSubmitAnimation(const UISpineAnimation* animation) {
+    std::erase_if(submitAnimations(), [animation](const auto& kept) { return !kept || kept.get() == animation; });
 }
 
-/// Where item `index` of `count` stands across the card, from its middle.
+/// Where item `index` of `count` stands across the card, from its middle. Orders ask for one to three items; more
+/// share the width of three.
 float itemOffsetX(int index, int count) {
-    const float spacing = count >= 3 ? 150 : 210;
-    const float shift = count == 1 ? 0 : count == 2 ? index - 0.5f : index - 1.0f;
-    return shift * spacing;
+    const float spacing = count <= 2 ? 210 : count == 3 ? 150 : 300.f / (count - 1);
+    return (index - (count - 1) / 2.f) * spacing;
+}
+
+float itemScaleOf(int count) {
+    const float scale = kMergeOrderItemScale * (count >= 3 ? kMergeOrderItemScaleExt : 1);
+    return count > 3 ? scale * 3 / count : scale;
 }
 
 }  // namespace
@@ -82,7 +88,7 @@ void MergeOrderPanel::createRoleAnimation() {
 void MergeOrderPanel::createItemNodes() {
     const OrderItems& items = orderData_->getOrderItems();
     const int count = static_cast<int>(items.size());
-    const float scale = kMergeOrderItemScale * (count >= 3 ? kMergeOrderItemScaleExt : 1);
+    const float scale = itemScaleOf(count);
     for (int i = 0; i < count; ++i) {
         MergeOrderItemNode* node = MergeOrderItemNode::create(items[i], scale);
         node->setCallback([this](MenuItem* sender) { orderItemAction(sender); });
@@ -165,6 +171,7 @@ void MergeOrderPanel::showComplete() {
         createCompleteMenuItem();
     }
     if (submitAnimation_) {
+        forgetSubmitAnimation(nullptr);
         if (!submitAnimations().empty()) {
             submitAnimation_->setCurrentTrackProgress(submitAnimations().front()->getCurrentTrackProgress());
         }

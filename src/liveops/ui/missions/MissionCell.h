@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+
+#include "core/Prelude.h"
+#include "engine/scene/Node.h"
+
+namespace plumvale {
+
+class Mission;
+class MenuItemSpriteExt;
+class ProgressNode;
+class Reward;
+
+/// One mission of a day: its progress while it runs, Claim once it is done, and a tick once it is claimed. The whole
+/// cell is one button; the dialog decides what a tap does.
+class MissionCell : public Node {
+public:
+    std::function<void(MissionCell*)> clickCallback;
+
+    static MissionCell* create(Mission* mission, int index) { return build<MissionCell>(mission, index); }
+    bool init(Mission* mission, int index);
+
+    virtual int getIndex() const { return cellIndex_; }
+    virtual Mission* getMission() const { return cellMission_; }
+
+    void menuItemAction();
+    void showCollectCell();
+    void showClaimCell();
+    void showClaimedCell();
+
+    /// The places of the medals and of the reward, in the cell.
+    Vec2 getMedalPosition() const;
+    Vec2 getRewardPosition() const;
+    bool isClaimedShown() const;
+
+private:
+    Node* createMedalNode(int medals) const;
+    Node* createRewardNode(Reward* reward) const;
+    Node* createFace(const std::string& background);
+    Node* addLockMark(Node* face) const;
+
+    Retained<Mission> cellMission_;
+    int cellIndex_ = 0;
+    MenuItemSpriteExt* cellItem_ = nullptr;
+    Node* collectLayer_ = nullptr;
+    ProgressNode* progressNode_ = nullptr;
+    Node* collectLockMark_ = nullptr;
+    Node* claimLayer_ = nullptr;
+    Node* claimLockMark_ = nullptr;
+    Node* claimedLayer_ = nullptr;
+};
+
+}  // namespace plumvale

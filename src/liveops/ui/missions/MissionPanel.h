@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "core/Prelude.h"
+#include "engine/scene/Node.h"
+#include "ui/menus/RadioMenuItem.h"
+
+namespace plumvale {
+
+class MissionCell;
+class MissionGroup;
+
+/// The tab of one day of the week, with a badge of the missions that wait to be claimed on it.
+class MissionTabNode : public RadioMenuItem {
+public:
+    static MissionTabNode* create(MissionGroup* group, MenuCallback callback) {
+        return build<MissionTabNode>(group, std::move(callback));
+    }
+    bool init(MissionGroup* group, MenuCallback callback);
+
+    void switchMenuItem(bool on) override;
+    void updateReminder(int count);
+    MissionGroup* getGroup() const { return dayGroup_; }
+
+protected:
+    Vec2 getReminderPosition() const override;
+    float getReminderScale() const override { return 0.85f; }
+
+private:
+    Retained<MissionGroup> dayGroup_;
+};
+
+/// The missions of one day, one cell under the other.
+class MissionPanel : public Node {
+public:
+    /// The tapped cell, and the day of the panel.
+    std::function<void(MissionCell*, int day)> clickCallback;
+
+    static MissionPanel* create(MissionGroup* group) { return build<MissionPanel>(group); }
+    bool init(MissionGroup* group);
+
+    void clickCellAction(MissionCell* cell);
+    /// The cells pop in one after another.
+    void runShowCellsAction();
+    const std::vector<Retained<MissionCell>>& getCells() const { return missionCells_; }
+
+private:
+    Retained<MissionGroup> dayGroup_;
+    std::vector<Retained<MissionCell>> missionCells_;
+};
+
+}  // namespace plumvale

@@ -1,0 +1,223 @@
+#include "host/player/Player.h"
+#include "host/player/SceneSearch.h"
+#include "hub/buttons/MissionItem.h"
+#include "liveops/missions/MissionData.h"
+#include "liveops/ui/LiveOpsEntries.h"
+#include "liveops/ui/missions/MissionAlert.h"
+#include "liveops/ui/missions/MissionBoxNode.h"
+#include "liveops/ui/missions/MissionCell.h"
+#include "liveops/ui/missions/MissionHelpAlert.h"
+#include "liveops/ui/missions/MissionPanel.h"
+#include "support/HubTest.h"
+#include "ui/Kit.h"
+#include "ui/rewards/ClaimRewardsLayer.h"
+#include "ui/time/TimerLabel.h"
+#include "ui/tips/TipNode.h"
+#include "ui/widgets/ReminderNode.h"
+
+namespace plumvale {
+namespace {
+
+constexpr int kDay = kSecondsPerDay;
+
+/// The package's week of missions, opened on its first day for a player at level 71. Its first day holds a login (30
+/// coins), three levels, eight stars and twenty merges, each worth five medals; the first box opens at 50.
+class MissionsTest : public HubTest {
+protected:
+    void SetUp() override {
+        HubTest::SetUp();
+        HubEntry::add(makeMissionsEntry);
+        java_->configure(R"({"adverts": {"available": false}})");
+        reachLevel(71);
+        fetchServerTime();
+        data()->checkActive();
+        ASSERT_TRUE(data()->isActive());
+    }
+
+    static MissionData* data() { return user()->getMissionData(); }
+    static Mission* mission(int day, MissionID id) { return data()->getMissionGroup(day)->getMissionByID(id); }
+    /// Lets days of the week go by; their missions open.
+    static void nextDays(int days) {
+        skip(days * kDay);
+        data()->unlockMissionGroup();
+    }
+
+    MissionItem* button() const { return dynamic_cast<MissionItem*>(hub_->getMenuItem(HubButtonSlot::Mission)); }
+    MissionAlert* dialog() const { return dynamic_cast<MissionAlert*>(hub_->getAlert()); }
+    void openByHand() {
+        showHub();
+        ASSERT_NE(button(), nullptr);
+        player::tap(*button());
+        ASSERT_NE(waitForAlert(), nullptr);
+        ASSERT_NE(dialog(), nullptr);
+        player::wait(0.6);
+    }
+    MissionCell* cell(int day, MissionID id) const {
+        for (const auto& cell : dialog()->getPanel(day)->getCells()) {
+            if (cell->getMission()->getMissionID() == id) return cell;
+        }
+        return nullptr;
+    }
+    int badge(int day) const {
+        const ReminderNode* reminder = dialog()->getTab(day)->getReminderNode();
+        return reminder && reminder->isVisible() ? reminder->getNum() : 0;
+    }
+};
+
+TEST_F(MissionsTest, OpensOnTodaysTabWithBadgesOnTheDaysBefore) {
+    mission(1, MissionID::LevelsWon)->collect(3);
+    nextDays(2);
+    openByHand();
+    EXPECT_EQ(dialog()->getCurrentDay(), 3);
+    EXPECT_TRUE(dialog()->getTab(3)->isOn());
+    // The login of today counts on every day, and finishes the first day's.
+    EXPECT_EQ(badge(1), 2);
+    EXPECT_EQ(badge(2), 0);
+    EXPECT_EQ(badge(4), 0) << "a day still locked shows nothing";
+    EXPECT_EQ(button()->getReminderNode()->getNum(), 2);
+    shoot("missions-day-3");
+}
+
+TEST_F(MissionsTest, AFinishedMissionPaysOnceAndItsMedalsFlyToTheBar) {
+    openByHand();
+    MissionCell* login = cell(1, MissionID::Login);
+    ASSERT_TRUE(login->getMission()->isCanClaim());
+    const int coins = user()->getCoinCount();
+    player::tap(*login);
+    EXPECT_EQ(user()->getCoinCount(), coins + 30);
+    EXPECT_TRUE(login->isClaimedShown());
+    EXPECT_EQ(badge(1), 0);
+    EXPECT_EQ(data()->getMedals(), 5);
+    player::wait(1);
+    EXPECT_EQ(data()->getMedals(), 5);
+
+    // Again: only the message that it was claimed.
+    player::tap(*login);
+    EXPECT_EQ(user()->getCoinCount(), coins + 30);
+    EXPECT_TRUE(player::find(gameText("MissionAlert.claimedTip")));
+    player::wait(0.5);
+    shoot("missions-claimed-tip");
+    relaunch();
+    EXPECT_EQ(user()->getCoinCount(), coins + 30);
+    EXPECT_TRUE(mission(1, MissionID::Login)->isClaimed());
+}
+
+TEST_F(MissionsTest, ADoneMissionOfALaterDayWaitsForItsDay) {
+    data()->collect(MissionID::LevelsWon, 7);
+    openByHand();
+    player::tap(*dialog()->getTab(2));
+    ASSERT_EQ(dialog()->getCurrentDay(), 2);
+    player::wait(0.6);
+    MissionCell* levels = cell(2, MissionID::LevelsWon);
+    player::tap(*levels);
+    ASSERT_NE(dialog()->getLockedTip(), nullptr);
+    EXPECT_FALSE(levels->isClaimedShown());
+    EXPECT_FALSE(levels->getMission()->isClaimed());
+    player::wait(0.4);
+    shoot("missions-locked-tip");
+    player::tap(*levels);
+    EXPECT_EQ(dialog()->getLockedTip(), nullptr) << "a second tap closes it";
+}
+
+TEST_F(MissionsTest, TheMedalsThatReachABoxOpenIt) {
+    // Everything of the first two days is done; all but the hard level are claimed: 40 medals.
+    data()->collect(MissionID::Login, 2);
+    data()->collect(MissionID::LevelsWon, 7);
+    data()->collect(MissionID::HardLevelsWon, 1);
+    data()->collect(MissionID::Stars, 18);
+    data()->collect(MissionID::Merges, 20);
+    data()->collect(MissionID::MergeOrders, 2);
+    nextDays(1);
+    for (const MissionID id : {MissionID::Login, MissionID::LevelsWon, MissionID::Stars, MissionID::Merges}) {
+        data()->cliamMission(1, id);
+    }
+    for (const MissionID id : {MissionID::Login, MissionID::LevelsWon, MissionID::Stars, MissionID::MergeOrders}) {
+        data()->cliamMission(2, id);
+    }
+    ASSERT_EQ(data()->getMedals(), 40);
+
+    openByHand();
+    MissionBoxNode* box = dialog()->getBox(1);
+    EXPECT_EQ(box->getState(), MissionBoxNode::State::Counting);
+    player::tap(*box);
+    ASSERT_NE(dialog()->getBoxRewardTip(), nullptr);
+    EXPECT_TRUE(player::find(gameText("MissionAlert.rewardTip", 50)));
+    player::tap(*box);
+    EXPECT_EQ(dialog()->getBoxRewardTip(), nullptr) << "a second tap closes it";
+
+    player::tap(*cell(2, MissionID::HardLevelsWon));
+    EXPECT_EQ(box->getState(), MissionBoxNode::State::Counting) << "until the first medal lands";
+    player::wait(1);
+    ASSERT_EQ(box->getState(), MissionBoxNode::State::Claimable);
+    shoot("missions-box-ready");
+
+    const int coins = user()->getCoinCount();
+    player::tap(*box);
+    ASSERT_TRUE(player::waitUntil([] { return player::find<ClaimRewardsLayer>(); }, 3));
+    player::wait(2.5);
+    shoot("missions-box-open");
+    tap(gameText("Common.Claim"));
+    EXPECT_EQ(user()->getCoinCount(), coins + 100);
+    EXPECT_TRUE(data()->isCliamedBox(1));
+    player::wait(1);
+    EXPECT_EQ(box->getState(), MissionBoxNode::State::Claimed);
+    player::tap(*box);
+    player::wait(0.5);
+    EXPECT_FALSE(player::find<ClaimRewardsLayer>()) << "an opened box does nothing";
+}
+
+TEST_F(MissionsTest, AWeekThatEndedPaysWhatWasLeftOnce) {
+    mission(1, MissionID::LevelsWon)->collect(3);
+    nextDays(8);
+    ASSERT_TRUE(data()->isActive()) << "it owes rewards";
+    const int coins = user()->getCoinCount();
+    showHub(LayerType::LevelScene, [](TestHub& hub) { hub.order = {PopupCheck::Mission}; });
+    ASSERT_NE(waitForAlert(), nullptr);
+    ASSERT_NE(dialog(), nullptr);
+    EXPECT_EQ(dialog()->getTimerLabel()->isVisible(), true);
+    closeAlert();
+    ASSERT_TRUE(player::waitUntil([this] { return dynamic_cast<ClaimRewardsLayer*>(hub_->getAlert()); }, 3));
+    // Paid before it shows: a kill now loses nothing and pays nothing twice.
+    const int paid = user()->getCoinCount() - coins;
+    EXPECT_GT(paid, 0) << "the login's coins";
+    EXPECT_FALSE(data()->isActive());
+    player::wait(2);
+    shoot("missions-leftovers");
+    tap(gameText("Common.Claim"));
+    player::wait(1.5);
+    EXPECT_FALSE(button()->isVisible());
+
+    relaunch();
+    showHub(LayerType::LevelScene, [](TestHub& hub) { hub.order = {PopupCheck::Mission}; });
+    player::wait(1);
+    EXPECT_FALSE(hub_->hasAlert());
+    EXPECT_EQ(user()->getCoinCount(), coins + paid);
+    EXPECT_EQ(button(), nullptr);
+}
+
+TEST_F(MissionsTest, OpensByItselfOnceADay) {
+    showHub(LayerType::LevelScene, [](TestHub& hub) { hub.order = {PopupCheck::Mission}; });
+    ASSERT_NE(waitForAlert(), nullptr);
+    closeAlert();
+    EXPECT_TRUE(chainFinished());
+    showHub(LayerType::LevelScene, [](TestHub& hub) { hub.order = {PopupCheck::Mission}; });
+    player::wait(1);
+    EXPECT_FALSE(hub_->hasAlert());
+}
+
+TEST_F(MissionsTest, Looks) {
+    mission(1, MissionID::Stars)->collect(5);
+    mission(1, MissionID::LevelsWon)->collect(3);
+    nextDays(1);
+    shootAtEveryShape("missions", [this] {
+        open(MissionAlert::create());
+        player::wait(0.8);
+    });
+    shootAtEveryShape("missions-help", [this] {
+        open(MissionHelpAlert::create());
+        player::wait(1.5);
+    });
+}
+
+}  // namespace
+}  // namespace plumvale
