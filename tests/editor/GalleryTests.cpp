@@ -93,7 +93,7 @@ TEST_F(Gallery, ARunPassesOverWhatItLeavesOutAndWhatHasNoDialogAndEndsWithItsMes
 TEST_F(Gallery, ATappedEntryOpensItsDialogAsATestAndAnEntryWithoutOneOpensNothing) {
     Preferences::setInt("TestAlertSection", 9);
     openGallery();
-    tap("每日奖励");
+    tap("任务完成提醒");
     EXPECT_FALSE(player::find<AlertBoard>());
     tap("关于游戏");
     auto* about = player::find<AboutAlert>();

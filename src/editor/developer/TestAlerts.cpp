@@ -30,10 +30,16 @@
 #include "liveops/ui/StarChestAlert.h"
 #include "liveops/ui/StarChestClaimAlert.h"
 #include "liveops/ui/UpdateRewardAlert.h"
+#include "liveops/ui/dailybonus/DailyBonusLayer.h"
+#include "liveops/ui/missions/MissionAlert.h"
+#include "liveops/ui/missions/MissionHelpAlert.h"
 #include "liveops/ui/race/RaceHelpAlert.h"
 #include "liveops/ui/race/RaceInfoAlert.h"
+#include "liveops/ui/welcomeback/WelcomeBackAlert.h"
 #include "merge/MergeConstants.h"
 #include "merge/items/MergeItemData.h"
+#include "merge/ui/info/MergeItemCollectionAlert.h"
+#include "merge/ui/info/MergeItemInfoAlert.h"
 #include "merge/ui/inventory/MergeInventoryAlert.h"
 #include "merge/ui/pinata/PinataPartyAlert.h"
 #include "merge/ui/pinata/PinataPartyHelpAlert.h"
@@ -152,6 +158,7 @@ std::map<int, Opener> makeRows() {
     rows[148] = [] { return LuckyCouponAlert::create(); };
 
     // The merge game and the town.
+    rows[149] = [] { return MergeItemCollectionAlert::create(); };
     rows[150] = [] { return MergeInventoryAlert::create(); };
     rows[151] = [] { return MergeEnergyStoreAlert::create(); };
     rows[152] = [] { return MergeStoreAlert::create(); };
@@ -164,6 +171,7 @@ std::map<int, Opener> makeRows() {
         return building ? TownBuildingAlert::create(building) : nullptr;
     };
     const auto sampleItem = [] { return MergeItemData::create(kSampleMergeItem, kSampleMergeLevel); };
+    rows[153] = [] { return MergeItemInfoAlert::create(kSampleMergeItem, kSampleMergeLevel, false); };
     rows[158] = [sampleItem] {
         return UseRainbowItemAlert::create(MergeItemData::create(item_id::kRainbow, 1), sampleItem());
     };
@@ -218,6 +226,10 @@ std::map<int, Opener> makeRows() {
     rows[52] = [] { return StarChestAlert::create(); };
     rows[53] = [] { return StarChestClaimAlert::create(); };
     rows[130] = [] { return WinStreakAlert::create(); };
+    rows[45] = [] { return DailyBonusLayer::create(DailyBonusSource::Button); };
+    rows[58] = [] { return WelcomeBackAlert::create(); };
+    rows[172] = [] { return MissionAlert::create(); };
+    rows[173] = [] { return MissionHelpAlert::create(); };
     // The unlimited levels, whose every fifth level hands over a chest.
     rows[99] = [] { return UnlimitedLevelOpenAlert::create(); };
     return rows;
