@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "engine/graphics/Image.h"
 #include "engine/system/Files.h"
 #include "support/Program.h"
 #include "support/TemporaryFolder.h"
@@ -27,7 +28,8 @@ TEST(DeveloperStart, TheMenuFollowsTheSplashAndStartsTheGameWhereTheSplashWould)
     const ProgramRun menu = drive("until TestLayer\ntree\n", "--developer --data " + folder.path("menu"));
     ASSERT_EQ(menu.status, 0) << menu.errors;
     for (const char* entry : {"选择语言分辨率测试", "当前语言 : ", "清晰度: 自动", "机器分辨率: (720x1280)",
-                              "测试工具GM", "广告测试", "开始游戏", "机器语言: ", "游戏语言: ", "适配分辨率: "})
+                              "测试工具GM", "广告测试", "测试弹出框界面", "合成主界面", "小镇主界面", "关卡引导测试",
+                              "开始游戏", "机器语言: ", "游戏语言: ", "适配分辨率: "})
         EXPECT_NE(menu.out.find(entry), std::string::npos) << entry;
 
     const std::string start = "until TestLayer\ntap 开始游戏\nwait 3\nstate\n";
@@ -116,6 +118,57 @@ TEST(DeveloperTools, TheGuideTesterWritesEveryBubbleInEachDefinitionAndSaysWhenI
     EXPECT_EQ(engine::Files::list(folder.path("TestLevelGuide/720P")).size(), 1u) << "in the language in force";
     const std::string log = engine::Files::readText(folder.path("host.log")).value_or("");
     EXPECT_NE(log.find("showAlert 测试完毕 关卡引导测试完毕"), std::string::npos) << log;
+}
+
+}  // namespace
+}  // namespace plumvale
+
+namespace plumvale {
+namespace {
+
+/// The entries of the folder's captures, without the language code: "设置" for "设置-En.jpg".
+std::vector<std::string> capturedEntries(const std::string& folder) {
+    std::vector<std::string> entries;
+    for (const std::string& file : engine::Files::list(folder)) {
+        const std::string name = file.substr(file.rfind('/') + 1);
+        EXPECT_TRUE(name.ends_with(".jpg")) << name;
+        entries.push_back(name.substr(0, name.rfind('-')));
+    }
+    return entries;
+}
+
+TEST(DeveloperTools, TheGalleryKeepsAPictureOfEachDialogOfASectionAndEachRunStartsAfresh) {
+    const engine::TemporaryFolder folder;
+    const std::string captures = folder.path("TestGameAlert/720P/English/");
+    ASSERT_TRUE(engine::Files::createFolder(captures));
+    ASSERT_TRUE(engine::Files::write(captures + "stale-En.jpg", "old"));
+    const ProgramRun run = drive(
+        "until TestLayer\ntap 测试弹出框界面\nwait 1\ntap 其他\nwait 0.5\ntap 测试全部界面\nwait 150\ntap 返回\nwait "
+        "1\nstate\n",
+        "--developer --data " + folder.path());
+    ASSERT_EQ(run.status, 0) << run.errors << "; back leads to the menu";
+    const std::vector<std::string> entries = capturedEntries(captures);
+    EXPECT_EQ(entries.size(), 30u) << "the dialogs of the section, less those that a run leaves out";
+    for (const char* shown : {"设置", "退出游戏", "购买道具", "充值成功1", "每日奖励"})
+        EXPECT_EQ(std::ranges::count(entries, shown), 1) << shown;
+    for (const char* passed : {"免费视频道具", "星星宝箱领取", "任务完成提醒", "stale"})
+        EXPECT_EQ(std::ranges::count(entries, passed), 0) << passed;
+    EXPECT_EQ(engine::Image::measure(captures + "设置-En.jpg"), (engine::PixelSize{720, 1280}));
+    const std::string log = engine::Files::readText(folder.path("host.log")).value_or("");
+    EXPECT_NE(log.find("showAlert 测试完毕 弹出框界面测试完毕"), std::string::npos) << log;
+}
+
+TEST(DeveloperTools, TheGalleryRunsASectionInEveryLanguage) {
+    const engine::TemporaryFolder folder;
+    const ProgramRun run =
+        drive("until TestLayer\ntap 测试弹出框界面\nwait 1\ntap IAP\nwait 0.5\ntap 测试全部语言\nwait 400\n",
+              "--developer --data " + folder.path());
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const std::vector<std::string> languages = engine::Files::list(folder.path("TestGameAlert/720P"));
+    ASSERT_EQ(languages.size(), 16u);
+    const std::vector<std::string> english = capturedEntries(folder.path("TestGameAlert/720P/English"));
+    EXPECT_EQ(std::ranges::count(english, "生命商店"), 1);
+    for (const std::string& language : languages) EXPECT_EQ(capturedEntries(language), english) << language;
 }
 
 }  // namespace

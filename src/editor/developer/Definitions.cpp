@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/Prelude.h"
+#include "engine/base/Log.h"
 #include "ui-lib/resolution/VTResolutionManager.h"
 #include "ui/screen/DisplaySetup.h"
 
@@ -24,6 +26,10 @@ void useDefinitions(const std::vector<VTDefinitionType>& definitions) {
     }
     VTResolutionManager::sharedInstance()->setSupportResolutions(std::move(resolutions));
     fitResolution();
+}
+
+std::string definitionText(VTDefinitionType definition) {
+    return formatText("%dP", static_cast<int>(VTResolution::getPortraitWidth(definition)));
 }
 
 }  // namespace plumvale

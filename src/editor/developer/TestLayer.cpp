@@ -6,6 +6,7 @@
 #include "core/services/VTSystemMessage.h"
 #include "core/time/VTDateOnline.h"
 #include "editor/developer/Definitions.h"
+#include "editor/developer/TestGameAlert.h"
 #include "editor/developer/TestLanguageLayer.h"
 #include "editor/developer/TestLayout.h"
 #include "editor/developer/TestLevelGuide.h"
@@ -73,7 +74,7 @@ bool TestLayer::init() {
 TestOptions TestLayer::definitionOptions() const {
     TestOptions options{{0, "清晰度: 自动"}};
     for (int k = 1; k <= std::ssize(definitions); ++k) {
-        options[k] = formatText("清晰度: %dP", static_cast<int>(VTResolution::getPortraitWidth(definitions[k - 1])));
+        options[k] = "清晰度: " + definitionText(definitions[k - 1]);
     }
     return options;
 }
@@ -100,6 +101,8 @@ void TestLayer::createLayerForTest() {
     menu->addChild(resolutionMenuItem_);
     menu->addChild(createLabelItem("测试工具GM", kMenuFontSize, [this](MenuItem* item) { testToolLayerAction(item); }));
     menu->addChild(createLabelItem("广告测试", kMenuFontSize, [this](MenuItem* item) { testAdsAction(item); }));
+    menu->addChild(
+        createLabelItem("测试弹出框界面", kMenuFontSize, [this](MenuItem* item) { testGameAlertAction(item); }));
     if (SceneRouter::has<route::MergeBoard>())
         menu->addChild(createLabelItem("合成主界面", kMenuFontSize, [this](MenuItem* item) { testMergeAction(item); }));
     if (SceneRouter::has<route::Town>())
@@ -158,6 +161,10 @@ void TestLayer::resolutionSelectedAction(MenuItem*) {
 
 void TestLayer::testLevelGuideAction(MenuItem*) {
     Stage::replaceScene(FadeTransition::create(kFadeSeconds, TestLevelGuide::scene()));
+}
+
+void TestLayer::testGameAlertAction(MenuItem*) {
+    Stage::replaceScene(FadeTransition::create(kFadeSeconds, TestGameAlert::scene()));
 }
 
 void TestLayer::testToolLayerAction(MenuItem*) {}

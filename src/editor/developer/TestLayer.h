@@ -18,6 +18,7 @@ public:
     void definitionSelectedAction(MenuItem* sender);
     void testToolLayerAction(MenuItem* sender);
     void testAdsAction(MenuItem* sender);
+    void testGameAlertAction(MenuItem* sender);
     void testMergeAction(MenuItem* sender);
     void testTownAction(MenuItem* sender);
     void testLevelGuideAction(MenuItem* sender);

@@ -1,9 +1,7 @@
 #include "editor/developer/TestLevelGuide.h"
 
-#include "app/DataManager.h"
 #include "app/GameConstants.h"
 #include "app/config/DataConfig.h"
-#include "app/records/AppSettings.h"
 #include "core/services/VTSystemAlert.h"
 #include "editor/developer/Definitions.h"
 #include "engine/action/Actions.h"
@@ -35,16 +33,10 @@ constexpr float kPauseBetweenPairs = 1;
 std::string captureFolder() {
     std::string folder = Files::writableFolder() + "TestLevelGuide/";
     const VTDefinitionType definition = VTResolutionManager::sharedInstance()->getDefinition();
-    folder += formatText("%dP/", static_cast<int>(VTResolution::getPortraitWidth(definition)));
+    folder += definitionText(definition) + "/";
     folder += VTLanguageManager::getLanguageName(VTLanguageManager::currentGameLanguage()) + "/";
     Files::createFolder(folder);
     return folder;
-}
-
-template <class T>
-int placeOf(const std::vector<T>& list, T value) {
-    const auto found = std::ranges::find(list, value);
-    return found == list.end() ? -1 : static_cast<int>(found - list.begin());
 }
 
 }  // namespace
@@ -73,11 +65,21 @@ bool TestLevelGuide::init() {
 
     definitions_ = gameDefinitions();
     std::vector<std::string> definitionNames;
-    for (VTDefinitionType definition : definitions_)
-        definitionNames.push_back(formatText("%dP", static_cast<int>(VTResolution::getPortraitWidth(definition))));
+    for (VTDefinitionType definition : definitions_) definitionNames.push_back(definitionText(definition));
     definitionToggle_ = addToggle("当前分辨率:", top - 2 * kRowStep, definitionNames,
                                   [this](MenuItem* sender) { definitionSelectedAction(sender); });
     definitionToggle_->setSelectedIndex(placeOf(definitions_, VTResolutionManager::sharedInstance()->getDefinition()));
+
+    run_.definitionApplied = [this](VTDefinitionType definition) {
+        reload();
+        if (const int place = placeOf(definitions_, definition); place >= 0) definitionToggle_->setSelectedIndex(place);
+    };
+    run_.languageApplied = [this](VTLanguageType language) {
+        reload();
+        if (const int place = placeOf(languages_, language); place >= 0) languageToggle_->setSelectedIndex(place);
+    };
+    run_.testPair = [this] { startTestLevelGuide(); };
+    run_.finished = [] { VTSystemAlert::create("测试完毕", "关卡引导测试完毕")->show(); };
 
     const std::pair<const char*, void (TestLevelGuide::*)(MenuItem*)> buttons[] = {
         {"测试全部分辨率", &TestLevelGuide::testAllResolutionAction},
@@ -110,51 +112,21 @@ MenuItemToggle* TestLevelGuide::addToggle(const std::string& title, float y, con
 
 void TestLevelGuide::selectLanguageAction(MenuItem*) {
     const int place = languageToggle_->getSelectedIndex();
-    if (place >= 0 && place < std::ssize(languages_)) useLanguage(languages_[place]);
-}
-
-void TestLevelGuide::useLanguage(VTLanguageType language) {
-    VTLanguageManager::sharedInstance()->setCurrentGameLanguage(language);
-    DataManager::sharedAppSettings()->setLanguageSetting(language);
+    if (place < 0 || place >= std::ssize(languages_)) return;
+    TestRun::useLanguage(languages_[place]);
     reload();
 }
 
 void TestLevelGuide::definitionSelectedAction(MenuItem*) {
     const int place = definitionToggle_->getSelectedIndex();
     if (place < 0 || place >= std::ssize(definitions_)) return;
-    useDefinitions({definitions_[place]});
+    TestRun::useDefinition(definitions_[place]);
     reload();
 }
 
 void TestLevelGuide::testAllLevelGuide(bool allDefinitions, bool allLanguages) {
-    definitionRunIndex_ = languageRunIndex_ = 0;
-    definitionRun_ =
-        allDefinitions ? definitions_ : std::vector{VTResolutionManager::sharedInstance()->getDefinition()};
-    languageRun_ = allLanguages ? languages_ : std::vector{VTLanguageManager::currentGameLanguage()};
-    startTestNextDefinition();
-}
-
-void TestLevelGuide::startTestNextDefinition() {
-    if (definitionRunIndex_ >= definitionRun_.size()) {
-        VTSystemAlert::create("测试完毕", "关卡引导测试完毕")->show();
-        return;
-    }
-    const VTDefinitionType definition = definitionRun_[definitionRunIndex_++];
-    useDefinitions({definition});
-    reload();
-    if (const int place = placeOf(definitions_, definition); place >= 0) definitionToggle_->setSelectedIndex(place);
-    startTestNextLanguage();
-}
-
-void TestLevelGuide::startTestNextLanguage() {
-    if (languageRunIndex_ >= languageRun_.size()) {
-        languageRunIndex_ = 0;
-        return startTestNextDefinition();
-    }
-    const VTLanguageType language = languageRun_[languageRunIndex_++];
-    useLanguage(language);
-    if (const int place = placeOf(languages_, language); place >= 0) languageToggle_->setSelectedIndex(place);
-    startTestLevelGuide();
+    run_.start(allDefinitions ? definitions_ : std::vector{VTResolutionManager::sharedInstance()->getDefinition()},
+               allLanguages ? languages_ : std::vector{VTLanguageManager::currentGameLanguage()});
 }
 
 void TestLevelGuide::startTestLevelGuide() {

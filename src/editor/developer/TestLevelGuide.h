@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/developer/TestLayerBase.h"
+#include "editor/developer/TestRun.h"
 #include "ui-lib/resolution/VTResolution.h"
 #include "ui-lib/text/VTLanguageManager.h"
 
@@ -20,15 +21,14 @@ public:
     void testAllLanguageAction(MenuItem*) { testAllLevelGuide(false, true); }
     void testAllAction(MenuItem*) { testAllLevelGuide(true, true); }
     void testAllLevelGuide(bool allDefinitions, bool allLanguages);
-    void startTestNextDefinition();
-    void startTestNextLanguage();
+    void startTestNextDefinition() { run_.nextDefinition(); }
+    void startTestNextLanguage() { run_.nextLanguage(); }
     /// Every bubble of the language and definition in force, then the next pair a second later.
     void startTestLevelGuide();
     static void testGuide(int levelID, int step);
     void backAction(MenuItem* sender) override;
 
 private:
-    void useLanguage(VTLanguageType language);
     MenuItemToggle* addToggle(const std::string& title, float y, const std::vector<std::string>& items,
                               MenuCallback callback);
 
@@ -37,10 +37,7 @@ private:
     std::vector<VTLanguageType> languages_;
     MenuItemToggle* definitionToggle_ = nullptr;
     MenuItemToggle* languageToggle_ = nullptr;
-    std::vector<VTDefinitionType> definitionRun_;
-    std::vector<VTLanguageType> languageRun_;
-    std::size_t definitionRunIndex_ = 0;
-    std::size_t languageRunIndex_ = 0;
+    TestRun run_;
 };
 
 }  // namespace plumvale

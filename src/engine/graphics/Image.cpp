@@ -170,6 +170,17 @@ bool Image::savePng(const std::string& path) const {
     return false;
 }
 
+bool Image::saveJpeg(const std::string& path, int quality) const {
+    prepareCodecs();
+    // Premultiplied colours are already the picture laid over black, which is what a format without alpha shows.
+    std::vector<Color> copy(pixels_);
+    const SdlSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(copy.data(), width(), height(), 8 * kBytesPerPixel,
+                                                                width() * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32));
+    if (surface && IMG_SaveJPG(surface.get(), path.c_str(), std::clamp(quality, 1, 100)) == 0) return true;
+    Log::error("Cannot write " + path + ": " + SDL_GetError());
+    return false;
+}
+
 bool Image::isOpaque() const {
     return std::ranges::all_of(pixels_, [](Color pixel) { return pixel.a == kOpaque; });
 }

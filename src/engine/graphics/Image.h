@@ -42,6 +42,8 @@ public:
     /// The bytes of a compressed texture (docs/file-forms.md).
     std::string encodeCompressed(const TextureKey& key = {}) const;
     [[nodiscard]] bool savePng(const std::string& path) const;
+    /// A JPEG has no alpha: what is see-through comes out as over black. Quality runs from 1 to 100.
+    [[nodiscard]] bool saveJpeg(const std::string& path, int quality = 90) const;
 
     PixelSize size() const { return size_; }
     int width() const { return size_.width; }

@@ -1,6 +1,5 @@
 #include "engine/graphics/Image.h"
 
-#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 #include <webp/encode.h>
 
@@ -34,11 +33,7 @@ protected:
         const auto length = WebPEncodeLosslessRGBA(&straight.front().r, kSize.width, kSize.height, pitch, &webp);
         folder_.write("a.webp", {reinterpret_cast<char*>(webp), length});
         WebPFree(webp);
-
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), kSize.width, kSize.height, 32, pitch,
-                                                                  SDL_PIXELFORMAT_RGBA32);
-        IMG_SaveJPG(surface, folder_.path("a.jpg").c_str(), 100);
-        SDL_FreeSurface(surface);
+        EXPECT_TRUE(picture_.saveJpeg(folder_.path("a.jpg"), 100));
 
         Files::setPackageRoot(folder_.path());
         Image::setTextureKey(kKey);
@@ -56,12 +51,13 @@ TEST_F(ImageTest, LosslessFormsComeBackPremultipliedWithTheTopRowFirst) {
     }
 }
 
-TEST_F(ImageTest, JpegIsOpaqueAndNearlyRight) {
+TEST_F(ImageTest, JpegIsOpaqueAndNearlyRightWithWhatIsSeeThroughLaidOverBlack) {
     EXPECT_EQ(Image::measure("a.jpg"), kSize);
     const Image image = Image::load("a.jpg").value();
     EXPECT_TRUE(image.isOpaque());
     EXPECT_NEAR(image.at(1, 1).r, kTop.r, 4);
-    EXPECT_NEAR(image.at(1, 14).b, kBottom.b, 4);
+    EXPECT_NEAR(image.at(1, 14).b, kBottom.premultiplied().b, 4);
+    EXPECT_NEAR(image.at(1, 14).r, 0, 4);
 }
 
 TEST_F(ImageTest, AFileCutShortAnywhereIsRefusedWithOneLine) {
@@ -103,9 +99,14 @@ TEST_F(ImageTest, TheWrongKeyShowsWithoutDecoding) {
 }
 
 TEST_F(ImageTest, AFailedSaveIsReported) {
+    {
+        const LogCapture log;
+        EXPECT_FALSE(picture_.savePng(folder_.path("no/such/folder.png")));
+        EXPECT_TRUE(log.hasOneErrorAbout("folder.png"));
+    }
     const LogCapture log;
-    EXPECT_FALSE(picture_.savePng(folder_.path("no/such/folder.png")));
-    EXPECT_TRUE(log.hasOneErrorAbout("folder.png"));
+    EXPECT_FALSE(picture_.saveJpeg(folder_.path("no/such/folder.jpg")));
+    EXPECT_TRUE(log.hasOneErrorAbout("folder.jpg"));
 }
 
 }  // namespace

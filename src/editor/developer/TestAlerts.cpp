@@ -1,0 +1,246 @@
+// The dialog behind each entry of the alert gallery, opened with sample data. A feature that adds a dialog adds its
+// row here; an entry without one opens nothing, and a run passes it over.
+
+#include <functional>
+#include <map>
+#include <tuple>
+
+#include "app/DataManager.h"
+#include "app/GameConstants.h"
+#include "app/config/DataConfig.h"
+#include "app/user/UserData.h"
+#include "editor/developer/TestGameAlert.h"
+#include "engine/system/Random.h"
+#include "game/boosters/BuyBoosterAlert.h"
+#include "game/dialogs/leave/GameFailAlert.h"
+#include "game/dialogs/leave/QuitLevelAlert.h"
+#include "game/dialogs/notices/LevelCompletedAlert.h"
+#include "game/dialogs/notices/UnlockBoosterAlert.h"
+#include "game/dialogs/notices/UpdateReminderAlert.h"
+#include "game/dialogs/playon/PlayOnAlert.h"
+#include "game/dialogs/start/GameStartAlert.h"
+#include "game/dialogs/start/VideoFreeBoosterAlert.h"
+#include "game/dialogs/streak/WinStreakAlert.h"
+#include "game/dialogs/success/GameSuccessLayer.h"
+#include "hub/unlimited/UnlimitedLevelOpenAlert.h"
+#include "level/Level.h"
+#include "level/config/LevelCfg.h"
+#include "liveops/FeatureIds.h"
+#include "liveops/race/RaceChallenge.h"
+#include "liveops/ui/StarChestAlert.h"
+#include "liveops/ui/StarChestClaimAlert.h"
+#include "liveops/ui/UpdateRewardAlert.h"
+#include "liveops/ui/dailybonus/DailyBonusLayer.h"
+#include "liveops/ui/missions/MissionAlert.h"
+#include "liveops/ui/missions/MissionHelpAlert.h"
+#include "liveops/ui/race/RaceHelpAlert.h"
+#include "liveops/ui/race/RaceInfoAlert.h"
+#include "liveops/ui/welcomeback/WelcomeBackAlert.h"
+#include "merge/MergeConstants.h"
+#include "merge/items/MergeItemData.h"
+#include "merge/ui/info/MergeItemCollectionAlert.h"
+#include "merge/ui/info/MergeItemInfoAlert.h"
+#include "merge/ui/inventory/MergeInventoryAlert.h"
+#include "merge/ui/pinata/PinataPartyAlert.h"
+#include "merge/ui/pinata/PinataPartyHelpAlert.h"
+#include "merge/ui/pinata/PinataPartyStateAlert.h"
+#include "merge/ui/store/MergeEnergyBoost.h"
+#include "merge/ui/store/MergeEnergyStoreAlert.h"
+#include "merge/ui/store/MergeStoreAlert.h"
+#include "merge/ui/tools/UseItemAlerts.h"
+#include "platform/ads/AdIds.h"
+#include "platform/analytics/TAIds.h"
+#include "platform/purchases/IAPIds.h"
+#include "settings/AboutAlert.h"
+#include "settings/LanguagesAlert.h"
+#include "settings/NetworkErrorAlert.h"
+#include "settings/QuitGameAlert.h"
+#include "settings/SettingsAlert.h"
+#include "settings/consent/ATTPersonalizedAdsAlert.h"
+#include "settings/consent/PersonalizedAdsAlert.h"
+#include "settings/consent/PrivacyConsentAlert.h"
+#include "settings/profile/EditProfileAlert.h"
+#include "settings/rating/GoogleFeedbackAlert.h"
+#include "settings/rating/GoogleRateAlert.h"
+#include "settings/rating/RateAlert.h"
+#include "store/coins/ClaimRewardVideoAlert.h"
+#include "store/coins/CoinStoreAlert.h"
+#include "store/lives/LifeStoreAlert.h"
+#include "store/offers/LuckyCouponAlert.h"
+#include "store/offers/SpecialOfferAlert.h"
+#include "store/piggy/PiggyBankAlert.h"
+#include "store/piggy/PiggyBankCollectCoinsAlert.h"
+#include "store/piggy/PiggyBankHelpAlert.h"
+#include "store/piggy/PiggyBankOpenAlert.h"
+#include "store/results/PurchaseAlert.h"
+#include "store/results/PurchaseSuccessLayer.h"
+#include "town/TownData.h"
+#include "town/ui/TownBuildingAlert.h"
+#include "town/ui/TownHelpAlert.h"
+#include "town/ui/TownLevelUpAlert.h"
+#include "ui/rewards/ClaimRewardsLayer.h"
+
+namespace plumvale {
+namespace {
+
+using D = LevelDifficulty;
+using Opener = std::function<AlertBoard*()>;
+
+constexpr int kSampleCoins = 1200;
+constexpr int kSampleLostPlace = 4;
+constexpr ItemID kSampleMergeItem = 101;
+constexpr ItemLevel kSampleMergeLevel = 3;
+
+/// The first shipped level of that difficulty, made afresh; null when the package has none.
+Level* sampleLevel(LevelDifficulty difficulty) {
+    static std::map<LevelDifficulty, int> found;
+    int& levelID = found[difficulty];
+    for (int id = std::max(levelID, 1); levelID == 0 && id <= kMaxLevelID; ++id) {
+        const LevelCfg* cfg = DataConfig::shareInstance()->getLevelCfg(id);
+        if (cfg && cfg->getLevelDifficulty() == difficulty) levelID = id;
+    }
+    return levelID > 0 ? Level::createWithLevelID(levelID) : nullptr;
+}
+
+/// A dialog that is made from a level of each difficulty, for three entries.
+template <class Make>
+void addByDifficulty(std::map<int, Opener>& rows, int normal, int hard, int superHard, Make make) {
+    for (const auto& [tag, difficulty] : {std::pair{normal, D::Normal}, {hard, D::Hard}, {superHard, D::SuperHard}}) {
+        rows[tag] = [make, difficulty] {
+            Level* level = sampleLevel(difficulty);
+            return level ? make(level, difficulty) : nullptr;
+        };
+    }
+}
+
+std::map<int, Opener> makeRows() {
+    std::map<int, Opener> rows;
+    const auto level = [](LevelDifficulty difficulty) { return sampleLevel(difficulty); };
+
+    // The level's own dialogs.
+    for (const auto& [tag, stars, video] : {std::tuple{15, 3, false}, {16, 0, false}, {17, 3, true}}) {
+        rows[tag] = [level, stars, video]() -> AlertBoard* {
+            Level* won = level(D::Normal);
+            if (!won) return nullptr;
+            won->getLevelStar()->setStar(stars);
+            return GameSuccessLayer::createWithLevel(won, video);
+        };
+    }
+    rows[12] = [level]() -> AlertBoard* { return GameStartAlert::createWithLevel(level(D::Normal), true); };
+    addByDifficulty(rows, 11, 13, 14, [](Level* sample, D difficulty) -> AlertBoard* {
+        return GameStartAlert::createWithLevel(sample, difficulty, false);
+    });
+    rows[19] = [level]() -> AlertBoard* { return GameFailAlert::createWithLevel(level(D::Normal), true); };
+    addByDifficulty(rows, 18, 20, 21,
+                    [](Level* sample, D) -> AlertBoard* { return GameFailAlert::createWithLevel(sample, false); });
+    addByDifficulty(rows, 22, 23, 24,
+                    [](Level*, D difficulty) -> AlertBoard* { return LevelCompletedAlert::create(difficulty); });
+    addByDifficulty(rows, 37, 38, 39,
+                    [](Level* sample, D) -> AlertBoard* { return QuitLevelAlert::createWithLevel(sample); });
+    addByDifficulty(rows, 27, 28, 29, [](Level* sample, D) -> AlertBoard* {
+        return PlayOnAlert::createWithLevel(sample, 1, PlayOnVideoType::Chain);
+    });
+    addByDifficulty(rows, 33, 34, 35, [](Level* sample, D) -> AlertBoard* {
+        return PlayOnAlert::createWithLevel(sample, 1, PlayOnVideoType::None);
+    });
+    rows[36] = [level]() -> AlertBoard* {
+        return PlayOnAlert::createWithLevel(level(D::Normal), 1, PlayOnVideoType::Single);
+    };
+
+    // The stores.
+    rows[9] = [] { return LifeStoreAlert::create(TAPayScene::HubLives); };
+    rows[10] = [] { return CoinStoreAlert::create(TAPayScene::HubCoins); };
+    rows[62] = [] { return PiggyBankAlert::create(); };
+    rows[71] = [] { return PiggyBankOpenAlert::create(); };
+    rows[72] = [] { return PiggyBankHelpAlert::create(); };
+    rows[73] = [] { return PiggyBankCollectCoinsAlert::createWithLevel(kSampleCoins); };
+    rows[51] = [] { return SpecialOfferAlert::create(TAPayScene::SpecialOfferButton); };
+    rows[148] = [] { return LuckyCouponAlert::create(); };
+
+    // The merge game and the town.
+    rows[149] = [] { return MergeItemCollectionAlert::create(); };
+    rows[150] = [] { return MergeInventoryAlert::create(); };
+    rows[151] = [] { return MergeEnergyStoreAlert::create(); };
+    rows[152] = [] { return MergeStoreAlert::create(); };
+    rows[157] = [] { return MergeEnergyBoostAlert::create(); };
+    rows[167] = [] { return TownLevelUpAlert::create(); };
+    rows[168] = [] { return TownHelpAlert::create(); };
+    rows[169] = []() -> AlertBoard* {
+        TownBuildingData* building = DataManager::currentUser()->getTownData()->getBuildingData(
+            Random::shared().intBetween(1, kTownMaxMainBuildingID));
+        return building ? TownBuildingAlert::create(building) : nullptr;
+    };
+    const auto sampleItem = [] { return MergeItemData::create(kSampleMergeItem, kSampleMergeLevel); };
+    rows[153] = [] { return MergeItemInfoAlert::create(kSampleMergeItem, kSampleMergeLevel, false); };
+    rows[158] = [sampleItem] {
+        return UseRainbowItemAlert::create(MergeItemData::create(item_id::kRainbow, 1), sampleItem());
+    };
+    rows[159] = [sampleItem] {
+        return UseScissorsItemAlert::create(MergeItemData::create(item_id::kScissors, 1), sampleItem());
+    };
+    rows[160] = [] { return UseChoiceItemAlert::create(MergeItemData::create(item_id::kBasicChoice, 1)); };
+    rows[161] = [] { return PinataPartyAlert::create(); };
+    rows[162] = [] { return PinataPartyHelpAlert::create(); };
+    rows[163] = [] { return PinataPartyStateAlert::create(PinataPartyStateAlert::Status::Start); };
+    rows[164] = [] { return PinataPartyStateAlert::create(PinataPartyStateAlert::Status::Finish); };
+    rows[165] = [] { return PinataPartyStateAlert::create(PinataPartyStateAlert::Status::Timeout); };
+    // The party hands over what the pinata held as every presentation of goods does.
+    rows[166] = [] { return ClaimRewardsLayer::create(TestGameAlert::getTestRewards(3)); };
+
+    // The races, each in boats and in balloons: before the first round, after a lost one, once over, and the help.
+    for (const auto& [type, open, lost, over, help] :
+         {std::tuple{RaceType::Boat, 135, 139, 140, 141}, {RaceType::Balloon, 143, 145, 146, 147}}) {
+        rows[open] = [type] { return RaceInfoAlert::create(type, RaceStatus::Open, 1, 0); };
+        rows[lost] = [type] { return RaceInfoAlert::create(type, RaceStatus::Lost, 2, kSampleLostPlace); };
+        rows[over] = [type] { return RaceInfoAlert::create(type, RaceStatus::Over, 3, 0); };
+        rows[help] = [type] { return RaceHelpAlert::create(type); };
+    }
+
+    // Settings, prompts and the hub's pop-ups.
+    rows[1] = [] { return SettingsAlert::create(); };
+    rows[2] = [] { return LanguagesAlert::create(); };
+    rows[3] = [] { return AboutAlert::create(); };
+    rows[6] = [] { return ATTPersonalizedAdsAlert::create(ATTDisplayScene::Hub); };
+    rows[4] = [] { return PersonalizedAdsAlert::create(PersonalizedAdsAlert::PersonalizedAdsType::Explanation); };
+    rows[5] = [] { return PersonalizedAdsAlert::create(PersonalizedAdsAlert::PersonalizedAdsType::Invitation); };
+    rows[7] = [] { return EditProfileAlert::create(EditProfileAlert::ProfileType::Avatar); };
+    rows[8] = [] { return EditProfileAlert::create(EditProfileAlert::ProfileType::Frame); };
+    rows[48] = [] { return RateAlert::create(RateSource::Map, false); };
+    rows[49] = [] { return RateAlert::create(RateSource::Map, true); };
+    rows[60] = [] { return GoogleRateAlert::create(RateSource::Map); };
+    rows[61] = [] { return GoogleFeedbackAlert::create(RateSource::Map); };
+    rows[41] = [] { return PurchaseSuccessLayer::create(TestGameAlert::getTestRewards(3)); };
+    rows[42] = [] { return PurchaseAlert::createWithProductID(IAPProductID::Bundle1, true); };
+    rows[43] = [] { return PurchaseAlert::createWithProductID(IAPProductID::Coins1, false); };
+    rows[44] = [] { return PrivacyConsentAlert::create(); };
+    rows[54] = [] { return UpdateReminderAlert::create(); };
+    rows[55] = [] { return UpdateRewardAlert::create(); };
+    rows[47] = [] { return NetworkErrorAlert::create(); };
+    rows[40] = [] { return QuitGameAlert::create(); };
+    rows[50] = [] { return VideoFreeBoosterAlert::create(BoosterType::Hammer); };
+    rows[25] = [] { return UnlockBoosterAlert::createWithType(BoosterType::Rainbow); };
+    rows[26] = [level]() -> AlertBoard* {
+        return BuyBoosterAlert::createWithType(BoosterType::Hammer, level(D::Normal));
+    };
+    rows[129] = [] { return ClaimRewardVideoAlert::create(TestGameAlert::getTestRewards(2)); };
+    rows[52] = [] { return StarChestAlert::create(); };
+    rows[53] = [] { return StarChestClaimAlert::create(); };
+    rows[130] = [] { return WinStreakAlert::create(); };
+    rows[45] = [] { return DailyBonusLayer::create(DailyBonusSource::Button); };
+    rows[58] = [] { return WelcomeBackAlert::create(); };
+    rows[172] = [] { return MissionAlert::create(); };
+    rows[173] = [] { return MissionHelpAlert::create(); };
+    // The unlimited levels, whose every fifth level hands over a chest.
+    rows[99] = [] { return UnlimitedLevelOpenAlert::create(); };
+    return rows;
+}
+
+}  // namespace
+
+AlertBoard* openTestAlert(TestGameAlert::TestAlertTag tag) {
+    static const std::map<int, Opener> rows = makeRows();
+    const auto row = rows.find(static_cast<int>(tag));
+    return row == rows.end() ? nullptr : row->second();
+}
+
+}  // namespace plumvale

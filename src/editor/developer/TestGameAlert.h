@@ -1,0 +1,102 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "editor/developer/TestLayerBase.h"
+#include "editor/developer/TestRun.h"
+#include "liveops/Reward.h"
+
+namespace vantor2d {
+class VTScrollLayer;
+}
+
+namespace plumvale {
+
+class AlertBoard;
+
+/// The game's dialogs by feature, each opened with sample data on a tap. A run opens every entry of the section in
+/// the definitions and languages that it asks for, and keeps a JPEG of each dialog as it stands once it has come in:
+/// "TestGameAlert/720P/English/设置-en.jpg" in the data folder. A message tells when it is done.
+class TestGameAlert : public TestLayerBase {
+public:
+    /// The numbers of the entries; they name the dialogs by feature. A number that no entry uses opens nothing.
+    enum class TestAlertTag : int {
+        None = 0,
+        FreeVideoBooster = 50,
+        StarChestClaim = 53,
+        PiggyBankOpen = 71,
+        SeasonPassMain = 110,
+        Unused = 115,
+        EndlessTreasureEvent = 126,
+    };
+
+    static Scene* scene();
+    static TestGameAlert* create() { return build<TestGameAlert>(); }
+    ~TestGameAlert() override;
+    bool init();
+
+    void updateSectionMenu();
+    void createMenuItem(const std::string& label, TestAlertTag tag);
+    void menuItemAction(MenuItem* sender);
+    /// Opens the entry's dialog on this screen, or nothing when it has no dialog here or its dialog cannot be made.
+    /// Answers whether one is showing. A dialog of a run reports to `onAlertDidShow` and `onAlertDidDismiss`.
+    bool showTestAlert(TestAlertTag tag, bool forRun);
+    void sectionMenuItemAction(MenuItem* sender);
+    void definitionSelectedAction(MenuItem* sender);
+    void testAllAlertsAction(MenuItem*) { testAllAlertAction(false, false); }
+    void testAllResolutionAction(MenuItem*) { testAllAlertAction(true, false); }
+    void testAllLanguageAction(MenuItem*) { testAllAlertAction(false, true); }
+    void testAllAction(MenuItem*) { testAllAlertAction(true, true); }
+    void testAllAlertAction(bool allDefinitions, bool allLanguages);
+    void startTestNextDefinition() { run_.nextDefinition(); }
+    void startTestNextLanguage() { run_.nextLanguage(); }
+    /// Opens the next entry of the run that has a dialog, or goes on to the next language.
+    void startTestNextAlert();
+    /// Keeps a picture of the dialog under test once what it holds has come in, then dismisses it.
+    void onAlertDidShow(AlertBoard* alert);
+    void saveAlertDone(const std::string& path);
+    void onAlertDidDismiss(AlertBoard* alert);
+    /// As many as asked, or 1 to 11 drawn for 0 or less; each of another kind, with 10 to 1000 of it.
+    static RewardList getTestRewards(int count);
+    void backAction(MenuItem* sender) override;
+
+    int getSection() const { return section_; }
+    const std::vector<TestAlertTag>& getCurrentTags() const { return currentTags_; }
+    const std::vector<TestAlertTag>& getRunTags() const { return alertQueue_; }
+    AlertBoard* getAlertUnderTest() const { return alertUnderTest_.get(); }
+
+private:
+    void selectLanguage(int index);
+    void captureAlertUnderTest();
+    void addRunButtons(float top);
+    void addSectionBar(float top);
+    /// The folder of the capture in the definition and language in force, made when missing.
+    static std::string captureFolder();
+
+    VTScrollMenu* listMenu_ = nullptr;
+    Menu* topMenu_ = nullptr;
+    VTScrollLayer* sectionBar_ = nullptr;
+    VTScrollMenu* sectionMenu_ = nullptr;
+    VTScrollLayer* listLayer_ = nullptr;
+    std::vector<VTDefinitionType> definitions_;
+    std::vector<VTLanguageType> languages_;
+    std::vector<TestAlertTag> currentTags_;
+    MenuItemToggle* definitionToggle_ = nullptr;
+    DropdownNode* languageList_ = nullptr;
+    Retained<AlertBoard> alertUnderTest_;
+    /// A dialog's own tag says where it stands among the dialogs.
+    TestAlertTag tagUnderTest_ = TestAlertTag::None;
+    bool captured_ = false;
+    std::vector<TestAlertTag> alertQueue_;
+    TestRun run_;
+    int section_ = 1;
+    std::size_t alertIndex_ = 0;
+    std::map<TestAlertTag, std::string> labels_;
+};
+
+/// The dialog that an entry stands for, made with sample data but not shown; null when the entry has none here.
+/// Each dialog that a feature adds has its row in this table.
+AlertBoard* openTestAlert(TestGameAlert::TestAlertTag tag);
+
+}  // namespace plumvale

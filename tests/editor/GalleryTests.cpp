@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "editor/developer/TestGameAlert.h"
+#include "engine/scene/Stage.h"
+#include "engine/system/Files.h"
+#include "engine/system/Preferences.h"
+#include "settings/AboutAlert.h"
+#include "support/UiTest.h"
+#include "ui-lib/resolution/VTResolutionManager.h"
+#include "ui-lib/scroll/VTScrollLayer.h"
+
+namespace plumvale {
+namespace {
+
+using Tag = TestGameAlert::TestAlertTag;
+
+class Gallery : public UiTest {
+protected:
+    static TestGameAlert* openGallery() {
+        Stage::replaceScene(TestGameAlert::scene());
+        player::wait(0.5);
+        return player::find<TestGameAlert>();
+    }
+
+    static std::vector<int> numbers(const std::vector<Tag>& tags) {
+        std::vector<int> result;
+        for (Tag tag : tags) result.push_back(static_cast<int>(tag));
+        return result;
+    }
+
+    /// The scroll layer that holds the node.
+    static VTScrollLayer* scrollerOf(Node* node) {
+        while (node && !dynamic_cast<VTScrollLayer*>(node)) node = node->getParent();
+        return static_cast<VTScrollLayer*>(node);
+    }
+
+    std::vector<std::string> endMessages() const { return journal("showAlert 测试完毕"); }
+};
+
+TEST_F(Gallery, ItOpensOnTheLastChosenSectionAndRebuildsOnlyForAnother) {
+    TestGameAlert* gallery = openGallery();
+    ASSERT_TRUE(gallery);
+    EXPECT_EQ(numbers(gallery->getCurrentTags()), (std::vector{131, 132, 133}));
+
+    // Three entries fit: the list stands still, its first row 15 below its top.
+    const VTScrollLayer* list = scrollerOf(player::find("无尽促销_1"));
+    ASSERT_TRUE(list);
+    EXPECT_FALSE(list->isTouchEnabled());
+    const Node* first = player::find("无尽促销_1")->getParent();
+    EXPECT_FLOAT_EQ(first->getPosition().y, list->getContentSize().height - 15);
+    EXPECT_LT(first->getPosition().x, player::find("无尽促销_2")->getParent()->getPosition().x) << "two columns";
+
+    tap("IAP");
+    EXPECT_EQ(gallery->getSection(), 3);
+    EXPECT_EQ(gallery->getCurrentTags().size(), 53u);
+    EXPECT_TRUE(list->isTouchEnabled()) << "53 entries scroll";
+    EXPECT_FLOAT_EQ(list->getContentOffset().y, list->getContentSize().height - list->getScrollSize().height)
+        << "from the top";
+    EXPECT_EQ(Preferences::getInt("TestAlertSection"), 3);
+    const Node* lives = player::find("生命商店");
+    tap("IAP");
+    EXPECT_EQ(player::find("生命商店"), lives) << "the section shown is not built again";
+
+    EXPECT_EQ(openGallery()->getSection(), 3);
+}
+
+TEST_F(Gallery, ARunPassesOverWhatItLeavesOutAndWhatHasNoDialogAndEndsWithItsMessage) {
+    Preferences::setInt("TestAlertSection", 9);
+    TestGameAlert* gallery = openGallery();
+    gallery->testAllAlertAction(false, false);
+    const std::vector<int> run = numbers(gallery->getRunTags());
+    for (int skipped : {50, 53}) {
+        EXPECT_EQ(std::ranges::count(run, skipped), 0) << skipped;
+        EXPECT_EQ(std::ranges::count(numbers(gallery->getCurrentTags()), skipped), 1) << skipped << " stays listed";
+    }
+    EXPECT_EQ(run.size(), 36u);
+    ASSERT_TRUE(gallery->getAlertUnderTest()) << "the first entry with a dialog is open";
+    EXPECT_TRUE(gallery->getAlertUnderTest()->isTestAlert());
+    player::wait(120);
+    EXPECT_FALSE(gallery->getAlertUnderTest());
+    EXPECT_EQ(endMessages(), std::vector<std::string>{"showAlert 测试完毕 弹出框界面测试完毕"});
+
+    // No entry of the challenge section has a dialog yet: every language passes at once, and nothing waits.
+    const std::string stale = Files::writableFolder() + "TestGameAlert/720P/English/old.jpg";
+    ASSERT_TRUE(Files::createFolder(Files::writableFolder() + "TestGameAlert/720P/English/"));
+    ASSERT_TRUE(Files::write(stale, "old"));
+    tap("副本");
+    gallery->testAllLanguageAction(nullptr);
+    EXPECT_EQ(endMessages().size(), 2u);
+    EXPECT_FALSE(Files::fileExists(stale)) << "a run starts from an empty folder";
+}
+
+TEST_F(Gallery, ATappedEntryOpensItsDialogAsATestAndAnEntryWithoutOneOpensNothing) {
+    Preferences::setInt("TestAlertSection", 9);
+    openGallery();
+    tap("任务完成提醒");
+    EXPECT_FALSE(player::find<AlertBoard>());
+    tap("关于游戏");
+    auto* about = player::find<AboutAlert>();
+    ASSERT_TRUE(about);
+    EXPECT_TRUE(about->isTestAlert());
+}
+
+TEST_F(Gallery, ADialogThatIsNotUnderTestMovesNoRun) {
+    Preferences::setInt("TestAlertSection", 9);
+    TestGameAlert* gallery = openGallery();
+    gallery->testAllAlertAction(false, false);
+    AlertBoard* underTest = gallery->getAlertUnderTest();
+    ASSERT_TRUE(underTest);
+    AlertBoard* stranger = openTestAlert(Tag{3});
+    gallery->onAlertDidDismiss(stranger);
+    gallery->onAlertDidShow(stranger);
+    EXPECT_EQ(gallery->getAlertUnderTest(), underTest);
+}
+
+TEST_F(Gallery, SampleRewardsAreOfOneKindEachInTheirOrderAndAsManyAsThereAreKinds) {
+    const RewardList three = TestGameAlert::getTestRewards(3);
+    ASSERT_EQ(three.size(), 3u);
+    const RewardType order[] = {RewardType::Coins, RewardType::UnlimitedLives, RewardType::Booster1};
+    for (std::size_t k = 0; k < three.size(); ++k) {
+        EXPECT_EQ(three[k]->getType(), order[k]);
+        EXPECT_GE(three[k]->getCount(), 10);
+        EXPECT_LE(three[k]->getCount(), 1000);
+    }
+    EXPECT_EQ(TestGameAlert::getTestRewards(20).size(), 11u);
+    EXPECT_EQ(TestGameAlert::getTestRewards(20).back()->getType(), RewardType::UnlimitedBooster3);
+    for (int draw = 0; draw < 20; ++draw) {
+        const std::size_t drawn = TestGameAlert::getTestRewards(0).size();
+        EXPECT_GE(drawn, 1u);
+        EXPECT_LE(drawn, 11u);
+    }
+}
+
+}  // namespace
+}  // namespace plumvale
