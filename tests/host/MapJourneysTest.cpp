@@ -202,22 +202,24 @@ TEST_F(MapJourney, PastTheLastLevelTheUnlimitedLevelsOpenAndTheFifthWinBringsThe
         "until GameSuccessLayer 60\nwait 4\ntap Next level\nuntil UnlimitedLevelsLayer\nwait 4\n";
     std::string script =
         "level 3050\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nuntil MainMenuLayer\n"
-        "wait 8\nstate\ntap Play\nuntil UnlimitedLevelsLayer\nwait 5\nstate\n";
+        "wait 8\nstate\ntap Common/button_close_1.png\nwait 3\nstate\ntap Play\nuntil UnlimitedLevelsLayer\nwait 5\n"
+        "state\n";
     for (int level = 1; level <= 5; ++level) script += playOne + "state\n";
     const ProgramRun run = launch(script + "wait 3\ntap Claim\nwait 6\nstate\n");
     ASSERT_EQ(run.status, 0) << run.errors;
 
     const std::vector<std::string> states = statesOf(run.out);
-    ASSERT_EQ(states.size(), 8u);
-    // The map announces the new edition, whose Play leads there.
-    EXPECT_NE(states[0].find(R"("dialog": "UnlimitedLevelOpenAlert")"), std::string::npos) << states[0];
-    for (int won = 1; won < 6; ++won) {
+    ASSERT_EQ(states.size(), 9u);
+    // The map announces the challenge, which the player closes, and then the new edition, whose Play leads there.
+    EXPECT_NE(states[0].find(R"("dialog": "EventPosterAlert")"), std::string::npos) << states[0];
+    EXPECT_NE(states[1].find(R"("dialog": "UnlimitedLevelOpenAlert")"), std::string::npos) << states[1];
+    for (int won = 2; won < 7; ++won) {
         EXPECT_TRUE(states[won].starts_with(R"({"scene": "UnlimitedLevelsLayer", "dialog": null,)")) << states[won];
     }
-    EXPECT_NE(states[6].find(R"("dialog": "ClaimRewardsLayer")"), std::string::npos) << states[6];
+    EXPECT_NE(states[7].find(R"("dialog": "ClaimRewardsLayer")"), std::string::npos) << states[7];
     // The gift's hundred coins are in, the sixth level has opened, and its start dialog comes by itself.
-    EXPECT_NE(states[7].find(R"("dialog": "GameUnlimitedStartAlert")"), std::string::npos) << states[7];
-    EXPECT_EQ(stateNumber(states[7], "coins"), stateNumber(states[6], "coins") + 100);
+    EXPECT_NE(states[8].find(R"("dialog": "GameUnlimitedStartAlert")"), std::string::npos) << states[8];
+    EXPECT_EQ(stateNumber(states[8], "coins"), stateNumber(states[7], "coins") + 100);
 }
 
 }  // namespace

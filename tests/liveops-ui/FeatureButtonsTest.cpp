@@ -36,7 +36,10 @@ TEST_F(FeatureButtonsTest, EveryOfferStandsInTheRightColumnInItsOrder) {
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"StarChestMenuItem", "PiggyBankMenuItem", "SpecialOfferMenuItem",
                                                "LuckyCouponMenuItem"}));
-    EXPECT_EQ(hub_->getMenuItems(DirectionType::Left).size(), 2u);
+    // The coupon's level is one at which the challenge shows its preview, below the two others.
+    const auto& left = hub_->getMenuItems(DirectionType::Left);
+    ASSERT_EQ(left.size(), 3u);
+    EXPECT_EQ(player::className(*left.back()), "ChallengeMenuItem");
 }
 
 }  // namespace

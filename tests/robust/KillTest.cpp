@@ -220,10 +220,10 @@ const std::string kUpToTheGift =
 const std::string kScript = kUpToTheGift + "tap Claim\nwait 6\n";
 
 JourneyPlan plan() {
-    // The map announces the new edition, whose Play leads there.
+    // The map announces the challenge, which the player closes, and then the new edition, whose Play leads there.
     std::string seed =
         "level 3050\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nuntil MainMenuLayer\n"
-        "wait 8\ntap Play\nuntil UnlimitedLevelsLayer\nwait 5\n";
+        "wait 8\ntap Common/button_close_1.png\nwait 3\ntap Play\nuntil UnlimitedLevelsLayer\nwait 5\n";
     for (int won = 1; won <= 4; ++won) seed += kPlayOne;
     // Without the offers, whose pop-ups would stand in the way of the play button.
     const std::string host =

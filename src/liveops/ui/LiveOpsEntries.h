@@ -11,8 +11,11 @@ class MainLayerBoard;
 void addLiveOpsEntries();
 /// The banner of a completed mission, over a level and on the hubs.
 void addMissionBanner();
+/// The challenge's button and announcement on the hubs, and its progress in the level dialogs.
+void addChallengeLevels();
 
 std::unique_ptr<HubEntry> makeStarChestEntry(MainLayerBoard& hub);
 std::unique_ptr<HubEntry> makeUpdateRewardEntry(MainLayerBoard& hub);
+std::unique_ptr<HubEntry> makeChallengeLevelsEntry(MainLayerBoard& hub);
 
 }  // namespace plumvale
