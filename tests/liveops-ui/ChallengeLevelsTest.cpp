@@ -13,8 +13,10 @@
 #include "liveops/ui/EventEnergyAlert.h"
 #include "liveops/ui/EventEnergyMenuItem.h"
 #include "liveops/ui/EventPosterAlert.h"
+#include "liveops/ui/LiveOpsEntries.h"
 #include "liveops/ui/challenge/ChallengeLevelsLayer.h"
 #include "liveops/ui/challenge/ChallengeProgressNode.h"
+#include "liveops/ui/challenge/FantasyForestAlert.h"
 #include "support/Levels.h"
 #include "support/UiTest.h"
 #include "ui/buttons/CommonItems.h"
@@ -32,6 +34,7 @@ protected:
         SceneRouter::add<route::ChallengeLevels>(
             [](const route::ChallengeLevels& to) { return ChallengeLevelsLayer::scene(to.levelID); });
         java_->configure(R"({"adverts": {"available": false}})");
+        addChallengeLevels();
         reachLevel(kChallengeLevelsUnlockLevel + 1);
         mode().checkNewChallengeLevels();
     }
@@ -237,6 +240,36 @@ TEST_F(ChallengeLevelsTest, TheProgressStripFillsUpToItsLevelWithTicksBeforeAndA
         EXPECT_EQ(countOn(*strip, "ChallengeLevelMenuItem/cross.png"), 1) << c.levelID;
         strip->removeFromParent();
     }
+}
+
+TEST_F(ChallengeLevelsTest, EveryStateAndDialogFitsEveryShape) {
+    mode().costEnergy(1, true);
+    shootAtEveryShape("challenge-stage-2", [this] {
+        enter(6, 0, 1);
+        player::wait(1);
+    });
+    shootAtEveryShape("challenge-unlock", [this] {
+        enter(7, 7, 1);
+        ASSERT_TRUE(player::waitUntil([] { return player::find("GameStartAlert"); }, 3));
+        player::wait(0.5);
+    });
+    shootAtEveryShape("challenge-energy", [this] {
+        enter(7, 0, 1);
+        player::wait(1);
+        player::tap(*layer_->getEnergyMenuItem());
+        ASSERT_TRUE(dialogReady());
+    });
+    shootAtEveryShape("challenge-chest", [this] {
+        enter(9, 9, 1);
+        ASSERT_TRUE(player::waitUntil([] { return player::find("ClaimRewardsLayer"); }, 6));
+        ASSERT_TRUE(dialogReady());
+    });
+    for (const auto type : {FantasyForestAlert::AlertType::Locked, FantasyForestAlert::AlertType::Start,
+                            FantasyForestAlert::AlertType::NextStage, FantasyForestAlert::AlertType::Finished}) {
+        shootAtEveryShape("challenge-poster-" + std::to_string(static_cast<int>(type)),
+                          [&] { open(FantasyForestAlert::create(type)); });
+    }
+    shootAtEveryShape("challenge-quit-node", [this] { show(ChallengeQuitNode::createWithLevelID(6)); });
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ constexpr float kButtonWidth = 1000;
 constexpr LabelStyle kCountStyle{
     .size = 200, .typeface = Typeface::Latin, .outline = {{188, 15, 15}, 6}, .shadow = {{169, 11, 11}, 0, -4}};
 constexpr LabelStyle kExplanationStyle =
-    kInfoStyle.sized({80, {{Ru, 70}, {It | Ja | Ko | Tr, 75}, {Th, 90}}}).lineSpaced(-2).boxed(650, 420);
+    kInfoStyle.sized({80, {{Ru, 70}, {It | Ja | Ko | Tr, 75}, {Th, 90}}}).lineSpaced(-2).boxed(650, 260);
 
 }  // namespace
 
@@ -41,7 +41,7 @@ bool EventEnergyAlert::createView() {
     setAnimationType(Animation::Scale);
     updateAlertTitleLabel(gameText(mode_.titleKey));
     createEnergyIcon();
-    place(makeLabel(mode_.infoKey, kExplanationStyle), this, {1050, 1170});
+    place(makeLabel(mode_.infoKey, kExplanationStyle), this, {1050, 1190});
     refillTimeLabel_ =
         place(VTLabelSpriteFrame::create("00:00", std::string(mode_.alertFrames) + "TimeNumber/"), this, {1050, 970});
     createButtons();
@@ -64,10 +64,10 @@ void EventEnergyAlert::createButtons() {
     place(videoMenuItem_, menu_, {kMid, 550});
     refillMenuItem_ = place(makeCoinsButton(mode_.price, kButtonWidth, [this](MenuItem*) { refillMenuItemAction(); }),
                             menu_, {kMid, 250});
-    // Each offers one point.
+    // Each offers one point, shown at its right end, clear of the button's own icon and title.
     for (MenuItemSpriteExt* button :
          {static_cast<MenuItemSpriteExt*>(videoMenuItem_), static_cast<MenuItemSpriteExt*>(refillMenuItem_)}) {
-        SpriteExt* energy = place(std::string(mode_.alertFrames) + "energy_2.png", button, {170, kMid}, 5);
+        SpriteExt* energy = place(std::string(mode_.alertFrames) + "energy_2.png", button, {kRightEdge - 130, kMid}, 5);
         place(makeText("+1", kCountStyle.sized(90)), energy, {kMid, kMid});
     }
 }

@@ -35,7 +35,7 @@ constexpr float kProfileOverTreasure = 220, kProfileOverLevel = 250, kPreviewLif
 /// In units from the top bar's middle.
 constexpr float kCoinsX = -520, kTimeX = 560;
 constexpr Vec2 kExitButton{180, 190};
-constexpr TimerOptions kTimeOptions{.fontSize = 80, .perfectWidth = 300};
+constexpr float kTimeFontSize = 80, kTimeWidth = 290;
 constexpr float kClockOffset = 230, kClockScale = 0.8f;
 
 /// The piggy bank's button shows only once the bank is full, and the sales, which the player may want meanwhile.
@@ -300,7 +300,8 @@ void ChallengeLevelsLayer::createTopUIItems() {
     panel->addMenuItem(energyMenuItem_);
 
     SpriteExt* timeBg = place(std::string(kFrames) + "coinsBg.png", panel, middle + Vec2(units(kTimeX), 0));
-    place(makeClockCountdown([] { return std::max(data().getChallengeRemainSeconds(), 0); }, kTimeOptions, kClockOffset,
+    place(makeClockCountdown([] { return std::max(data().getChallengeRemainSeconds(), 0); },
+                             TimerOptions{.fontSize = kTimeFontSize, .perfectWidth = units(kTimeWidth)}, kClockOffset,
                              kClockScale),
           timeBg, {270, 90});
 }
