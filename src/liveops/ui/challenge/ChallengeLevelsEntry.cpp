@@ -39,6 +39,8 @@ private:
     bool checkFeaturePopup() override {
         if (!mode() || !mode()->isActive() || !mode()->shouldAutoPopReminder()) return false;
         mode()->didAutoPopReminder();
+        // So that a kill while it shows does not announce the edition again.
+        DataManager::saveUserData();
         return showChallengeStartAlert();
     }
 
