@@ -9,6 +9,7 @@
 #include "hub/map/ProfileNode.h"
 #include "level/boosters/Booster.h"
 #include "liveops/modes/ChallengeLevelsData.h"
+#include "liveops/ui/EnergyOfferMenuItem.h"
 #include "liveops/ui/EventCoinsMenuItem.h"
 #include "liveops/ui/EventEnergyAlert.h"
 #include "liveops/ui/EventEnergyMenuItem.h"
@@ -19,7 +20,6 @@
 #include "liveops/ui/challenge/FantasyForestAlert.h"
 #include "support/Levels.h"
 #include "support/UiTest.h"
-#include "ui/buttons/CommonItems.h"
 #include "ui/pictures/SpriteExt.h"
 #include "ui/text/LabelExt.h"
 

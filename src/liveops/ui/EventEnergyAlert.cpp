@@ -3,11 +3,10 @@
 #include "app/DataManager.h"
 #include "app/user/UserData.h"
 #include "liveops/common/EnergyMeter.h"
+#include "liveops/ui/EnergyOfferMenuItem.h"
 #include "store/coins/CoinStoreAlert.h"
 #include "ui-lib/widgets/VTLabelSpriteFrame.h"
 #include "ui/Widgets.h"
-#include "ui/buttons/CommonItems.h"
-#include "ui/video/CommonVideoItem.h"
 #include "ui/video/RewardedVideo.h"
 
 namespace plumvale {
@@ -17,7 +16,6 @@ using namespace lang;
 
 constexpr const char* kBackground = "AlertBg/AlertBg_15.webp";
 constexpr std::string_view kTick = "refillTick";
-constexpr float kButtonWidth = 1000;
 
 constexpr LabelStyle kCountStyle{
     .size = 200, .typeface = Typeface::Latin, .outline = {{188, 15, 15}, 6}, .shadow = {{169, 11, 11}, 0, -4}};
@@ -57,19 +55,23 @@ void EventEnergyAlert::createEnergyIcon() {
 
 void EventEnergyAlert::createButtons() {
     video_ = RewardedVideo::attach(this, mode_.placement, [this] { adVideoDidCompleted(); });
-    videoMenuItem_ = video_->drive(CommonVideoItem::createBlueBig(nullptr, kButtonWidth), [this] {
-        EnergyMeter* meter = mode_.meter();
-        return meter && !meter->isEnergyFull();
-    });
-    place(videoMenuItem_, menu_, {kMid, 550});
-    refillMenuItem_ = place(makeCoinsButton(mode_.price, kButtonWidth, [this](MenuItem*) { refillMenuItemAction(); }),
-                            menu_, {kMid, 250});
-    // Each offers one point, shown at its right end, clear of the button's own icon and title.
-    for (MenuItemSpriteExt* button :
-         {static_cast<MenuItemSpriteExt*>(videoMenuItem_), static_cast<MenuItemSpriteExt*>(refillMenuItem_)}) {
-        SpriteExt* energy = place(std::string(mode_.alertFrames) + "energy_2.png", button, {kRightEdge - 130, kMid}, 5);
-        place(makeText("+1", kCountStyle.sized(90)), energy, {kMid, kMid});
+    videoMenuItem_ = place(EnergyVideoMenuItem::create(mode_), menu_, {kMid, 550});
+    video_->updateStatusCallback = [this] { updateVideoMenuItem(); };
+    video_->startOnTap(videoMenuItem_);
+    refillMenuItem_ = place(EnergyRefillMenuItem::create(mode_), menu_, {kMid, 250});
+    refillMenuItem_->setCallback([this](MenuItem*) { refillMenuItemAction(); });
+}
+
+void EventEnergyAlert::updateVideoMenuItem() {
+    EnergyMeter* meter = mode_.meter();
+    // At the cap, or with today's videos watched, there is nothing to offer.
+    if (!meter || meter->isEnergyFull() || video_->secondsUntilAllowed() > 0) {
+        videoMenuItem_->setLoading(false);
+        return videoMenuItem_->setEnabled(false);
     }
+    const bool ready = RewardedVideo::isReady();
+    videoMenuItem_->setLoading(!ready);
+    videoMenuItem_->setEnabled(ready);
 }
 
 void EventEnergyAlert::updateVideoStatus() {

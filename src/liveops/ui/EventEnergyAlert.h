@@ -10,8 +10,8 @@ class VTLabelSpriteFrame;
 
 namespace plumvale {
 
-class CommonCoinsItem;
-class CommonVideoItem;
+class EnergyRefillMenuItem;
+class EnergyVideoMenuItem;
 class LabelExt;
 class RewardedVideo;
 
@@ -30,13 +30,14 @@ public:
 
     /// Settles the meter and brings every part in line with it.
     void updateVideoStatus();
-    CommonCoinsItem* getRefillMenuItem() const { return refillMenuItem_; }
-    CommonVideoItem* getVideoMenuItem() const { return videoMenuItem_; }
+    EnergyRefillMenuItem* getRefillMenuItem() const { return refillMenuItem_; }
+    EnergyVideoMenuItem* getVideoMenuItem() const { return videoMenuItem_; }
 
 private:
     void createEnergyIcon();
     void createButtons();
     void updateRefillTimeLabel();
+    void updateVideoMenuItem();
     void refillMenuItemAction();
     void adVideoDidCompleted();
     void showCoinStore();
@@ -46,8 +47,8 @@ private:
     TAPayScene payScene_;
     LabelExt* energyLabel_ = nullptr;
     VTLabelSpriteFrame* refillTimeLabel_ = nullptr;
-    CommonCoinsItem* refillMenuItem_ = nullptr;
-    CommonVideoItem* videoMenuItem_ = nullptr;
+    EnergyRefillMenuItem* refillMenuItem_ = nullptr;
+    EnergyVideoMenuItem* videoMenuItem_ = nullptr;
     RewardedVideo* video_ = nullptr;
     int shownCount_ = -1;
 };
