@@ -166,9 +166,15 @@ bool MainLayerBoard::offersStartVideo() {
 void MainLayerBoard::showGameStartAlert(Level* level) {
     if (!level) return;
     if (DataManager::currentUser()->getLifeCount() < 1) return showLifeStoreAlert(TAPayScene::NoLives);
+    openGameStartAlert(GameStartAlert::createWithLevel(level, offersStartVideo()));
+}
+
+bool MainLayerBoard::openGameStartAlert(GameStartAlert* alert) {
+    if (!alert) return false;
     // The start dialog leads into the level, or back to a hub whose chain has finished.
-    openAlert(GameStartAlert::createWithLevel(level, offersStartVideo()),
-              {.hideTopAndBottom = true, .hideSides = true});
+    HubAlertOptions options{.hideTopAndBottom = true, .hideSides = true};
+    for (const auto& entry : entries_) entry->prepareStartAlert(*alert, options);
+    return openAlert(alert, std::move(options));
 }
 
 }  // namespace plumvale

@@ -9,8 +9,10 @@
 
 namespace plumvale {
 
+class GameStartAlert;
 class MainLayerBoard;
 class MainMenuItem;
+struct HubAlertOptions;
 enum class IAPProductID;
 
 /// Why a hub whose pop-ups have finished looks again at what it could open.
@@ -51,6 +53,9 @@ public:
     virtual bool onPendingPurchaseCompleted(IAPProductID) { return false; }
     /// With the chain finished and no dialog open. True when it opened something.
     virtual bool onResume(HubResume) { return false; }
+    /// A level's start dialog is about to open: the feature may answer what it shows, and ask the panels and the
+    /// banner to make way.
+    virtual void prepareStartAlert(GameStartAlert&, HubAlertOptions&) {}
     /// The play button was tapped. True when the entry opened something in place of the level start.
     virtual bool onPlay() { return false; }
     /// The app was opened from a notification.

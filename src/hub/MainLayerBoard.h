@@ -17,6 +17,7 @@
 namespace plumvale {
 
 class AlertBoard;
+class GameStartAlert;
 class HubEntry;
 class IAPTransaction;
 class Level;
@@ -136,6 +137,8 @@ public:
     virtual void showGameStartAlert(Level* level);
     /// Whether a start dialog may offer a booster for a video; asks for one when none is ready.
     static bool offersStartVideo();
+    /// With what the entries add to it.
+    bool openGameStartAlert(GameStartAlert* alert);
 
     // The merge game's pinata party: HubPinataParty.cpp. Its entry shows the party's start and end; the merge board,
     // which has the bats in sight, shows them its own way.

@@ -35,23 +35,20 @@ protected:
     std::string host_ = folder_.write("host.json", R"({"adverts": {"available": false}})");
 };
 
-TEST_F(MergeJourney, TheMapsButtonOpensTheBoardThatLeavingTheGameSavesAndBackLeadsHome) {
+TEST_F(MergeJourney, TheMapsButtonOpensTheBoardOnItsTutorialAndAKillMeanwhileLosesNothing) {
     const ProgramRun opened = launch(
         "level 12\nautoplay\nwait 5\nhome 60\ntap MergeCommon/button_merge.png\nuntil MergeGameLayer 10\nwait 2\n"
-        "tap MergeItem/518/1.png\nwait 1\ntap MergeItem/518/1.png\nwait 2\nmerge\nstate\nbackground\n");
+        "until MergeGuideLayer 5\nmerge\nstate\n");
     ASSERT_EQ(opened.status, 0) << opened.errors;
     ASSERT_TRUE(isIn(opened, "MergeGameLayer")) << opened.out;
     const std::string board = lastBoard(opened.out);
     ASSERT_FALSE(board.empty());
 
-    const ProgramRun relaunched = launch("home 30\nwait 1\nmerge\nstate\n");
+    // The tutorial starts again, on the board as it was.
+    const ProgramRun relaunched = launch(
+        "home 30\ntap MergeCommon/button_merge.png\nuntil MergeGameLayer 10\nuntil MergeGuideLayer 5\nmerge\nstate\n");
     ASSERT_EQ(relaunched.status, 0) << relaunched.errors;
-    EXPECT_EQ(lastBoard(relaunched.out), board) << "leaving the game saved the tap";
-
-    const ProgramRun back = launch(
-        "home 30\ntap MergeCommon/button_merge.png\nuntil MergeGameLayer 10\nwait 2\nback\nuntil MainMenuLayer 10\n"
-        "state\n");
-    EXPECT_TRUE(isIn(back, "MainMenuLayer")) << back.out << back.errors;
+    EXPECT_EQ(lastBoard(relaunched.out), board);
 }
 
 TEST_F(MergeJourney, APlayerOfTheMergeFirstGroupStartsOnTheBoard) {

@@ -16,7 +16,7 @@ namespace {
 constexpr int kKilled = 128 + SIGKILL;
 /// The kills are shared out among this many tests, which CTest runs side by side: each takes every step of every
 /// that many-th step of the game.
-constexpr int kShares = 4;
+constexpr int kShares = 6;
 
 bool putsTheOrderInPlace(const std::string& change) {
     return change.starts_with("rename ") && change.ends_with(".order");

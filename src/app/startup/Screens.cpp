@@ -14,6 +14,8 @@
 #include "liveops/ui/challenge/ChallengeLevelsLayer.h"
 #include "merge/ui/MergeDialogs.h"
 #include "merge/ui/MergeScreens.h"
+#include "merge/ui/guide/MapMergeGuide.h"
+#include "merge/ui/guide/MergeGuideLayer.h"
 #include "merge/ui/orders/MergeOrderLayer.h"
 #include "merge/ui/scene/MergeGameLayer.h"
 #include "store/results/PurchaseResults.h"
@@ -60,11 +62,14 @@ void connectScreens() {
         return scene ? scene : SceneRouter::scene(route::LevelMap{});
     });
     SceneRouter::add<route::DeveloperMenu>([](const route::DeveloperMenu&) { return TestLayer::scene(); });
+    MergeScreens::add<merge_screen::Guide>(
+        [](const merge_screen::Guide& guide) { return MergeGuideLayer::create(guide.data, guide.scale); });
     MergeScreens::add<merge_screen::OrderBar>(
         [](const merge_screen::OrderBar& bar) { return MergeOrderLayer::create(bar.page, bar.scale); });
     connectPurchaseResultAlerts();
     connectMergeDialogs();
     // The order in which the hubs ask them.
+    HubEntry::add(makeMapMergeGuideEntry);
     addLiveOpsEntries();
     addHubEntries();
 }

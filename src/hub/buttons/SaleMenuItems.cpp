@@ -10,17 +10,12 @@
 #include "ui-lib/text/VTLocalizedFile.h"
 #include "ui-lib/widgets/VTLabelSpriteFrame.h"
 #include "ui/Kit.h"
-#include "ui/text/LabelColors.h"
 
 namespace plumvale {
 namespace {
 
 /// In units.
 constexpr float kLabelWidth = 220;
-
-constexpr LabelStyle kClaimStyle{.size = {60, {{lang::Cjk, 50}, {lang::Th, 70}}},
-                                 .outline = {kGreenItemTitleOutlineColor, 4},
-                                 .fitWidth = kLabelWidth};
 
 PiggyBankData* piggyBank() {
     return DataManager::currentUser()->getPiggyBankData();
@@ -66,15 +61,11 @@ void PiggyBankMenuItem::updateMenuItem() {
 }
 
 void PiggyBankMenuItem::showClaim() {
-    if (!claimBg_) {
-        claimBg_ = place("MainMenuLayer/RaceButton/claimBg.png", this, {kMid, 70});
-        createClaimLabel();
-    }
-    claimBg_->setVisible(true);
+    claim_.show(this);
 }
 
 void PiggyBankMenuItem::hiddenClaim() {
-    if (claimBg_) claimBg_->setVisible(false);
+    claim_.hide();
 }
 
 void PiggyBankMenuItem::showCoins() {
@@ -86,10 +77,7 @@ void PiggyBankMenuItem::hiddenCoins() {
 }
 
 void PiggyBankMenuItem::createClaimLabel() {
-    if (!claimBg_) return;
-    claimBg_->removeChild(std::exchange(claimLabel_, nullptr));
-    const float lift = perLanguage(0, {{lang::Hi, -8}});
-    claimLabel_ = place(makeLabel("Common.Open", kClaimStyle), claimBg_, {kMid, kMid + lift});
+    claim_.relabel();
 }
 
 // The special offer

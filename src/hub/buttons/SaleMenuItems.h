@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hub/buttons/ClaimPlate.h"
 #include "hub/buttons/MainMenuItem.h"
 #include "ui/pictures/ScopedSheet.h"
 
@@ -13,6 +14,9 @@ namespace plumvale {
 
 class LuckyCouponData;
 class SpriteExt;
+
+/// Its Hindi word sits high in the plate.
+constexpr float kPiggyClaimHindiLift = 8;
 
 /// The piggy bank of the player's tier, with the coins that it held when the hub was built, or Open once it is full.
 class PiggyBankMenuItem : public MainMenuItem {
@@ -31,13 +35,12 @@ public:
     void createClaimLabel();
 
     SpriteExt* getCoinsBg() const { return coinsBg_; }
-    SpriteExt* getClaimBg() const { return claimBg_; }
+    SpriteExt* getClaimBg() const { return claim_.background(); }
 
 private:
     ScopedSheet sheet_{"MainMenuLayer/MainMenuLayer"};
     SpriteExt* coinsBg_ = nullptr;
-    SpriteExt* claimBg_ = nullptr;
-    LabelExt* claimLabel_ = nullptr;
+    ClaimPlate claim_{"Common.Open", kPiggyClaimHindiLift};
 };
 
 /// The special offer of the day, with a sale sign and a clock of its own digits. The hub hides it when the clock

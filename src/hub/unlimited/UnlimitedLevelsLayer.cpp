@@ -275,8 +275,7 @@ Vec2 UnlimitedLevelsLayer::getCollectBoosterPosition() const {
 void UnlimitedLevelsLayer::showGameStartAlert(Level* level) {
     if (!level) return;
     if (DataManager::currentUser()->getLifeCount() < 1) return showLifeStoreAlert(TAPayScene::UnlimitedNoLives);
-    openAlert(GameUnlimitedStartAlert::createWithLevel(level, offersStartVideo()),
-              {.hideTopAndBottom = true, .hideSides = true});
+    openGameStartAlert(GameUnlimitedStartAlert::createWithLevel(level, offersStartVideo()));
 }
 
 bool UnlimitedLevelsLayer::checkStartLevel() {

@@ -4,11 +4,13 @@
 #include "hub/HubEntry.h"
 #include "liveops/ui/challenge/ChallengeProgressNode.h"
 #include "liveops/ui/missions/MissionCompletedPanel.h"
+#include "liveops/ui/race/RaceEntries.h"
 
 namespace plumvale {
 
 void addLiveOpsEntries() {
     addMissionBanner();
+    addRaceEntries();
     HubEntry::add(makeStarChestEntry);
     HubEntry::add(makeUpdateRewardEntry);
     addChallengeLevels();

@@ -28,6 +28,7 @@ public:
     void setEnabled(bool enabled) override;
     void dismissAlert() override;
     bool onTouchBegan(Touch&) override;
+    bool hasRaceBoard() const { return raceBoard_ != nullptr; }
 
 protected:
     /// Everything between the title and the buttons.

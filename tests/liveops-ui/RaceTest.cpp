@@ -1,0 +1,135 @@
+#include <cmath>
+
+#include "app/config/DataConfig.h"
+#include "core/json/VTJson.h"
+#include "host/player/Player.h"
+#include "host/player/SceneSearch.h"
+#include "hub/buttons/MainMenuItem.h"
+#include "liveops/race/RaceChallenge.h"
+#include "liveops/ui/race/RaceChallengeAlert.h"
+#include "liveops/ui/race/RaceEntries.h"
+#include "liveops/ui/race/RaceInfoAlert.h"
+#include "liveops/ui/race/RacePlayerNode.h"
+#include "support/HubTest.h"
+#include "ui/Kit.h"
+
+namespace plumvale {
+namespace {
+
+constexpr double kWeek = 7 * kSecondsPerDay;
+
+class RaceTest : public HubTest {
+protected:
+    void SetUp() override {
+        HubTest::SetUp();
+        addRaceEntries();
+        addEntry({.check = PopupCheck::UnlockBooster, .shown = &shown_, .name = "after"});
+        reachLevel(kRaceUnlockLevel + 1);
+    }
+
+    static RaceChallenge* race() { return user()->getRaceChallenge(); }
+
+    static void start(RaceType type) {
+        race()->activeNewRace(deviceNow(), RaceChallenge::getEventEndTime(), type);
+        race()->joinNextRace();
+    }
+
+    /// The player passes the round's levels before anyone can.
+    static void winRound() {
+        for (int i = race()->getRaceRound()->getGoalLevels(); i > 0; --i) race()->levelCompleted(false);
+        race()->checkRaceStatus();
+        ASSERT_EQ(race()->getStatus(), RaceStatus::Won);
+    }
+
+    void showMap() {
+        showHub(LayerType::LevelScene, [](TestHub& hub) {
+            hub.order = {PopupCheck::RaceChallenge, PopupCheck::UnlockBooster};
+        });
+    }
+
+    static void configure(std::string_view json) {
+        DataConfig::shareInstance()->parseBaseConfig(VTJson::parseJson(json)->dictionaryValue());
+    }
+    /// The boat race's rounds, without their boxes.
+    static void payNothing() {
+        configure(R"({"RaceChallengeCfg_1": [{"Round": 1, "Levels": 8}, {"Round": 2, "Levels": 8}]})");
+    }
+
+    std::vector<std::string> shown_;
+};
+
+TEST_F(RaceTest, AWonPlaceThatTheRoundPaysNothingForIsClaimedAndTheNextRoundIsOffered) {
+    payNothing();
+    start(RaceType::Boat);
+    winRound();
+    showHub(LayerType::LevelScene, [](TestHub& hub) { hub.order = {}; });
+    hub_->showGameStartAlert(user()->getCurrentLevel());
+    ASSERT_NE(waitForAlert(), nullptr);
+    tap(gameText("Common.Claim"));
+    player::wait(2);
+    EXPECT_EQ(race()->getStatus(), RaceStatus::Open);
+    EXPECT_NE(player::find<RaceInfoAlert>(), nullptr) << "the next round is offered";
+}
+
+TEST_F(RaceTest, ClosingTheStartDialogOfARaceThatHasEndedMeanwhileLetsTheChainGoOn) {
+    race()->checkActive();
+    ASSERT_TRUE(race()->canAutoShow());
+    showMap();
+    ASSERT_NE(dynamic_cast<RaceInfoAlert*>(waitForAlert()), nullptr);
+    skip(kWeek);
+    closeAlert();
+    EXPECT_EQ(race()->getStatus(), RaceStatus::Over);
+    EXPECT_EQ(shown_, std::vector<std::string>{"after"});
+    EXPECT_FALSE(hub_->getMenuItem(HubButtonSlot::RaceChallenge)->isVisible());
+}
+
+TEST_F(RaceTest, NoRaceDialogOpensWhenTheRaceHasEndedWithoutARound) {
+    race()->checkActive();
+    skip(kWeek);
+    EXPECT_EQ(RaceChallengeAlert::create(), nullptr);
+    EXPECT_EQ(race()->getRaceRound(), nullptr);
+}
+
+TEST_F(RaceTest, ARacerOfARoundWithoutAGoalStandsAtTheStart) {
+    start(RaceType::Boat);
+    const Retained racer = make<RacePlayer>(RaceType::Boat, 1, RacePlayer::PlayerType::Simulated);
+    ASSERT_EQ(racer->getGoalLevels(), 0);
+    RacePlayerNode* node = show(RacePlayerNode::create(racer, 1));
+    ASSERT_NE(node, nullptr);
+    const Vec2 start = node->getPlayerEndPos(0);
+    EXPECT_TRUE(std::isfinite(node->getPlayerEndPos(3).x));
+    EXPECT_EQ(node->getPlayerEndPos(3), start);
+}
+
+struct InfoCase {
+    RaceType type;
+    RaceStatus status;
+    int ranking;
+    const char* info;
+    const char* button;
+};
+
+TEST_F(RaceTest, TheInfoDialogSaysWhatComesNextByStatusAndPlace) {
+    const InfoCase cases[] = {
+        {RaceType::Boat, RaceStatus::Open, 3, "BoatRace.Info4", "Common.Play"},
+        {RaceType::Balloon, RaceStatus::Open, 1, "BalloonRace.Info2", "Common.Play"},
+        {RaceType::Boat, RaceStatus::Lost, 4, "BoatRace.Info5", "Common.Retry"},
+        {RaceType::Balloon, RaceStatus::Over, 0, "BalloonRace.Info6", "Common.Finished"},
+    };
+    for (const InfoCase& shown : cases) {
+        RaceInfoAlert* alert = open(RaceInfoAlert::create(shown.type, shown.status, 1, shown.ranking));
+        EXPECT_NE(player::find(gameText(shown.info)), nullptr) << shown.info;
+        EXPECT_NE(player::find(gameText(shown.button)), nullptr) << shown.button;
+        alert->dismiss(false);
+        player::wait(0.5);
+    }
+}
+
+TEST_F(RaceTest, BeforeAnyRoundTheGoalIsTheConfiguredOneOrFifteen) {
+    configure(R"({"RaceChallengeCfg_2": []})");
+    open(RaceInfoAlert::create(RaceType::Balloon, RaceStatus::Open, 1, 0));
+    EXPECT_NE(player::find(gameText("BalloonRace.Info1", 15)), nullptr);
+}
+
+}  // namespace
+}  // namespace plumvale
