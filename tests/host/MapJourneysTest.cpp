@@ -225,9 +225,11 @@ TEST_F(MapJourney, PastTheLastLevelTheUnlimitedLevelsOpenAndTheFifthWinBringsThe
 TEST_F(MapJourney, AtLevelOneHundredAndOneTheChallengeIsAnnouncedOnceAndALostLevelCostsEnergyUntilItComesBack) {
     host_ = folder_.write("host.json",
                           R"({"adverts": {"available": false}, "remoteConfig": {"iap_special_offer_enable": false}})");
-    // Given up after a move, the level counts as lost: one energy goes, and the stage starts again.
+    // The race, announced first, is closed. Given up after a move, the level counts as lost: one energy goes, and the
+    // stage starts again.
     const ProgramRun first = launch(
-        "level 101\nback\nwait 8\nstate\ntree\ntap Play\nuntil ChallengeLevelsLayer\nwait 3\nstate\ntap 1\nwait 2\n"
+        "level 101\nback\nwait 8\ntap Common/button_close_6.png\nwait 3\nstate\ntree\ntap Play\nuntil "
+        "ChallengeLevelsLayer\nwait 3\nstate\ntap 1\nwait 2\n"
         "state\ntap Play\nuntil ChallengeGameLayer\nwait 3\nmove\nback\nwait 2\ntap Quit\nuntil ChallengeLevelsLayer\n"
         "wait 3\nstate\ntree\n");
     ASSERT_EQ(first.status, 0) << first.errors;

@@ -25,7 +25,8 @@ class ChallengeLevelsEntry
     : public ButtonEntry<ChallengeMenuItem, HubButtonSlot::Challenge, PopupCheck::ChellengeLevels> {
 public:
     explicit ChallengeLevelsEntry(MainLayerBoard& hub) : ButtonEntry(hub) {
-        if (mode()) mode()->checkNewChallengeLevels();
+        // The challenge's own screen plays the edition it was entered for.
+        if (mode() && hub.getLayerType() != LayerType::ChallengeLevels) mode()->checkNewChallengeLevels();
     }
 
     MainMenuItem* createMenuItem() override {
