@@ -281,21 +281,12 @@ void ChallengeLevelsLayer::createTopUIItems() {
     const Vec2 middle{size.width / 2, size.height / 2};
 
     coinsMenuItem_ = EventCoinsMenuItem::create(kFrames);
-    coinsMenuItem_->setCallback([this](MenuItem*) {
-        playEffect(SoundEffect::ButtonClick);
-        CoinStoreAlert* store = CoinStoreAlert::create(TAPayScene::ChallengeCoins);
-        if (!store) return;
-        store->didDismissCallback = [this] { coinsMenuItem_->updateVideoReminder(); };
-        openAlert(store, {});
-    });
+    coinsMenuItem_->setCallback([this](MenuItem*) { coinsMenuItemAction(); });
     coinsMenuItem_->setPosition(middle + Vec2(units(kCoinsX), 0));
     panel->addMenuItem(coinsMenuItem_);
 
     energyMenuItem_ = EventEnergyMenuItem::create(kChallengeEnergyMode);
-    energyMenuItem_->setCallback([this](MenuItem*) {
-        playEffect(SoundEffect::ButtonClick);
-        openAlert(EventEnergyAlert::create(kChallengeEnergyMode, TAPayScene::ChallengeEnergy), {});
-    });
+    energyMenuItem_->setCallback([this](MenuItem*) { energyMenuItemAction(); });
     energyMenuItem_->setPosition(middle);
     panel->addMenuItem(energyMenuItem_);
 
@@ -309,12 +300,27 @@ void ChallengeLevelsLayer::createTopUIItems() {
 void ChallengeLevelsLayer::createBottomUIItems() {
     auto* exit = make<MenuItemSpriteExt>();
     exit->initWithImage(std::string(kFrames) + "button_exit.png", nullptr);
-    exit->setCallback([this](MenuItem*) {
-        playEffect(SoundEffect::ButtonClick);
-        replaceMainMenuScene();
-    });
+    exit->setCallback([this](MenuItem*) { exitMenuItemAction(); });
     exit->setPosition(units(kExitButton));
     getBottomUIPanel()->addMenuItem(exit);
+}
+
+void ChallengeLevelsLayer::coinsMenuItemAction() {
+    playEffect(SoundEffect::ButtonClick);
+    CoinStoreAlert* store = CoinStoreAlert::create(TAPayScene::ChallengeCoins);
+    if (!store) return;
+    store->didDismissCallback = [this] { coinsMenuItem_->updateVideoReminder(); };
+    openAlert(store, {});
+}
+
+void ChallengeLevelsLayer::energyMenuItemAction() {
+    playEffect(SoundEffect::ButtonClick);
+    openAlert(EventEnergyAlert::create(kChallengeEnergyMode, TAPayScene::ChallengeEnergy), {});
+}
+
+void ChallengeLevelsLayer::exitMenuItemAction() {
+    playEffect(SoundEffect::ButtonClick);
+    replaceMainMenuScene();
 }
 
 std::span<const HubButtonSlot> ChallengeLevelsLayer::buttonSlots() const {

@@ -65,6 +65,9 @@ private:
     void createProfileNode();
     void levelMenuItemAction(MenuItem* sender);
     void treasureMenuItemAction();
+    void coinsMenuItemAction();
+    void energyMenuItemAction();
+    void exitMenuItemAction();
     void showRewardPreview();
     void hideRewardPreview();
     void unlockLevelActionDone();
