@@ -221,7 +221,7 @@ const std::string kUpToTheGift =
 const std::string kScript = kUpToTheGift + "tap Claim\nwait 6\n";
 
 JourneyPlan plan() {
-    // The map announces the new edition, whose Play leads there.
+    // The map announces the challenge, which the player closes, and then the new edition, whose Play leads there.
     std::string seed =
         "level 3050\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nuntil MainMenuLayer\n"
         "reach UnlimitedLevelOpenAlert\nwait 1\ntap Play\nuntil UnlimitedLevelsLayer\nwait 5\n";
