@@ -207,26 +207,25 @@ TEST_F(MapJourney, PastTheLastLevelTheUnlimitedLevelsOpenAndTheFifthWinBringsThe
     ASSERT_EQ(run.status, 0) << run.errors;
 
     const std::vector<std::string> states = statesOf(run.out);
-    ASSERT_EQ(states.size(), 9u);
-    // The map announces the challenge, which the player closes, and then the new edition, whose Play leads there.
-    EXPECT_NE(states[0].find(R"("dialog": "EventPosterAlert")"), std::string::npos) << states[0];
-    EXPECT_NE(states[1].find(R"("dialog": "UnlimitedLevelOpenAlert")"), std::string::npos) << states[1];
-    for (int won = 2; won < 7; ++won) {
+    ASSERT_EQ(states.size(), 8u);
+    // The map announces the new edition, whose Play leads there.
+    EXPECT_NE(states[0].find(R"("dialog": "UnlimitedLevelOpenAlert")"), std::string::npos) << states[0];
+    for (int won = 1; won < 6; ++won) {
         EXPECT_TRUE(states[won].starts_with(R"({"scene": "UnlimitedLevelsLayer", "dialog": null,)")) << states[won];
     }
-    EXPECT_NE(states[7].find(R"("dialog": "ClaimRewardsLayer")"), std::string::npos) << states[7];
+    EXPECT_NE(states[6].find(R"("dialog": "ClaimRewardsLayer")"), std::string::npos) << states[6];
     // The gift's hundred coins are in, the sixth level has opened, and its start dialog comes by itself.
-    EXPECT_NE(states[8].find(R"("dialog": "GameUnlimitedStartAlert")"), std::string::npos) << states[8];
-    EXPECT_EQ(stateNumber(states[8], "coins"), stateNumber(states[7], "coins") + 100);
+    EXPECT_NE(states[7].find(R"("dialog": "GameUnlimitedStartAlert")"), std::string::npos) << states[7];
+    EXPECT_EQ(stateNumber(states[7], "coins"), stateNumber(states[6], "coins") + 100);
 }
 
 TEST_F(MapJourney, AtLevelOneHundredAndOneTheChallengeIsAnnouncedOnceAndALostLevelCostsEnergyUntilItComesBack) {
     host_ = folder_.write("host.json",
                           R"({"adverts": {"available": false}, "remoteConfig": {"iap_special_offer_enable": false}})");
-    // The race, announced first, is closed. Given up after a move, the level counts as lost: one energy goes, and the
-    // stage starts again.
+    // What the map shows before it (the day's bonus, the race) is closed. Given up after a move, the level counts as
+    // lost: one energy goes, and the stage starts again.
     const ProgramRun first = launch(
-        "level 101\nback\nwait 8\ntap Common/button_close_6.png\nwait 3\nstate\ntree\ntap Play\nuntil "
+        "level 101\nback\nreach EventPosterAlert 30\nwait 1\nstate\ntree\ntap Play\nuntil "
         "ChallengeLevelsLayer\nwait 3\nstate\ntap 1\nwait 2\n"
         "state\ntap Play\nuntil ChallengeGameLayer\nwait 3\nmove\nback\nwait 2\ntap Quit\nuntil ChallengeLevelsLayer\n"
         "wait 3\nstate\ntree\n");

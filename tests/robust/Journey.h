@@ -34,6 +34,8 @@ struct JourneyPlan {
     std::string script;
     /// Changes the made player's saves.
     std::function<void(const std::string& data)> prepare;
+    /// The chance under which this journey goes as told, where it is not the journeys' own.
+    std::optional<int> chance{};
 };
 
 /// The first journey: a player at level 50 with no coins and a star chest one win short of full, and a journey from

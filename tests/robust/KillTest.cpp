@@ -268,7 +268,8 @@ JourneyPlan plan() {
     }
     const std::string host =
         R"({"adverts": {"available": false}, "remoteConfig": {"iap_special_offer_enable": false}})";
-    return {seed, host, host, kScript, {}};
+    // The bot wins the five levels under this chance.
+    return {seed, host, host, kScript, {}, 1};
 }
 
 }  // namespace race
