@@ -2,7 +2,9 @@
 
 #include "core/text/Format.h"
 #include "engine/input/Listener.h"
+#include "engine/scene/Stage.h"
 #include "host/player/Player.h"
+#include "merge/ui/scene/MergeGameLayer.h"
 
 namespace plumvale {
 
@@ -73,6 +75,15 @@ void MergeBoardTest::settle() {
 std::string MergeBoardTest::itemAt(int row, int col) {
     const MergeItemData* item = page()->getItemData(row, col);
     return item ? util::Format("{0}_{1}", item->getItemID(), item->getItemLevel()) : "";
+}
+
+MergeGameLayer* MergeSceneFixture::showScene(double seconds) {
+    scene_ = MergeGameLayer::create();
+    screen_ = scene_.get();
+    Stage::replaceScene(LayerBoard::builtSceneWith(scene_));
+    player::wait(seconds);
+    board_ = scene_->getTilePageLayer();
+    return scene_;
 }
 
 }  // namespace plumvale

@@ -37,4 +37,15 @@ protected:
     Retained<MergeTilePageLayer> board_;
 };
 
+class MergeGameLayer;
+
+/// The whole merge screen over the player's own page.
+class MergeSceneFixture : public MergeBoardTest {
+protected:
+    /// Shown, and given `seconds` for its chain of pop-ups.
+    MergeGameLayer* showScene(double seconds = 1);
+
+    Retained<MergeGameLayer> scene_;
+};
+
 }  // namespace plumvale

@@ -1,6 +1,9 @@
 #include "merge/ui/store/MergeEnergyBoost.h"
 
 #include "merge/MergeData.h"
+#include "merge/guide/MergeGuideManager.h"
+#include "merge/ui/MergeScreens.h"
+#include "merge/ui/guide/MergeGuideLayer.h"
 #include "support/UiTest.h"
 #include "ui/pictures/ScopedSheet.h"
 
@@ -39,6 +42,67 @@ TEST_F(MergeEnergyBoostTest, EachTapMovesToTheNextLevelAndTheBoardsButtonFollows
     DataManager::saveUserData();
     relaunch();
     EXPECT_EQ(boost()->getEnergyBoost(), EnergyBoost::Quadruple);
+}
+
+class MergeEnergyBoostGuideTest : public MergeEnergyBoostTest {
+protected:
+    void SetUp() override {
+        MergeEnergyBoostTest::SetUp();
+        reachTownLevel(MergeConstant::kEnergyBoostUnlockLevel);
+        MergeScreens::add<merge_screen::Guide>(
+            [](const merge_screen::Guide& guide) { return MergeGuideLayer::create(guide.data, guide.scale); });
+    }
+
+    /// The dialog once its show has ended and its tutorial runs, with the switch lifted above it.
+    MergeEnergyBoostAlert* openWithGuide() {
+        if (!screen_) showBareScreen();
+        MergeEnergyBoostAlert* dialog = MergeEnergyBoostAlert::create();
+        dialog->showInNode(screen_);
+        EXPECT_TRUE(player::waitUntil([dialog] { return dialog->getGuideLayer() != nullptr; }, 5));
+        player::wait(1);
+        return dialog;
+    }
+
+    static bool isInside(const Node* node, const Node* ancestor) {
+        for (; node; node = node->getParent()) {
+            if (node == ancestor) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(MergeEnergyBoostGuideTest, ItsTutorialLiftsTheSwitchAndATapOnItBringsItHomeAndSwitches) {
+    MergeEnergyBoostAlert* dialog = openWithGuide();
+    MergeGuideLayer* guide = dialog->getGuideLayer();
+    ASSERT_TRUE(guide);
+    const Retained<MenuItemSpriteExt> button = dialog->getSwitchMenuItem();
+    EXPECT_TRUE(isInside(button, guide));
+    // The button's own tutorial is done once the dialog's has begun.
+    EXPECT_TRUE(MergeGuideManager::sharedInstance()->isGuideFinished(MergeGuideID::EnergyBoostButton));
+
+    player::tap(*button);
+    EXPECT_EQ(boost()->getEnergyBoost(), EnergyBoost::Double);
+    EXPECT_FALSE(isInside(button, guide));
+    EXPECT_TRUE(isInside(button, dialog));
+    player::wait(0.5);
+    player::tap(dialog->center());
+    player::wait(0.5);
+    EXPECT_FALSE(dialog->getGuideLayer());
+    EXPECT_TRUE(MergeGuideManager::sharedInstance()->isGuideFinished(MergeGuideID::EnergyBoostDialog));
+    player::tap(*button);
+    EXPECT_EQ(boost()->getEnergyBoost(), EnergyBoost::Quadruple);
+}
+
+TEST_F(MergeEnergyBoostGuideTest, ATutorialThatEndsWhileTheSwitchIsLiftedPutsItBackFirst) {
+    MergeEnergyBoostAlert* dialog = openWithGuide();
+    ASSERT_TRUE(dialog->getGuideLayer());
+    const Retained<MenuItemSpriteExt> button = dialog->getSwitchMenuItem();
+    dialog->getGuideLayer()->endGuide();
+    EXPECT_FALSE(dialog->getGuideLayer());
+    EXPECT_TRUE(isInside(button, dialog));
+    EXPECT_TRUE(button->isOnStage());
+    player::tap(*button);
+    EXPECT_EQ(boost()->getEnergyBoost(), EnergyBoost::Double);
 }
 
 TEST_F(MergeEnergyBoostTest, Looks) {

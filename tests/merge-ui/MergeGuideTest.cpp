@@ -10,24 +10,13 @@
 namespace plumvale {
 namespace {
 
-class MergeGuideTest : public MergeBoardTest {
+class MergeGuideTest : public MergeSceneFixture {
 protected:
     void SetUp() override {
         MergeBoardTest::SetUp();
         MergeScreens::add<merge_screen::Guide>(
             [](const merge_screen::Guide& guide) { return MergeGuideLayer::create(guide.data, guide.scale); });
     }
-
-    MergeGameLayer* showScene() {
-        scene_ = MergeGameLayer::create();
-        screen_ = scene_.get();
-        Stage::replaceScene(LayerBoard::builtSceneWith(scene_));
-        player::wait(1);
-        board_ = scene_->getTilePageLayer();
-        return scene_;
-    }
-
-    Retained<MergeGameLayer> scene_;
 };
 
 TEST_F(MergeGuideTest, ANewPlayerFinishesTheFirstTutorialByDoingWhatItShows) {

@@ -17,18 +17,9 @@
 namespace plumvale {
 namespace {
 
-class MergeSceneTest : public MergeBoardTest {
+class MergeSceneTest : public MergeSceneFixture {
 protected:
-    MergeGameLayer* showScene() {
-        scene_ = MergeGameLayer::create();
-        screen_ = scene_.get();
-        Stage::replaceScene(LayerBoard::builtSceneWith(scene_));
-        player::wait(0.6);
-        board_ = scene_->getTilePageLayer();
-        return scene_;
-    }
-
-    Retained<MergeGameLayer> scene_;
+    MergeGameLayer* showScene() { return MergeSceneFixture::showScene(0.6); }
 };
 
 TEST_F(MergeSceneTest, Looks) {

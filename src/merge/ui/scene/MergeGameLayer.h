@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <functional>
 
 #include "hub/MainLayerBoard.h"
 #include "merge/guide/MergeGuideID.h"
 #include "merge/storage/MergeTilePageData.h"
 #include "merge/ui/TipType.h"
+#include "merge/ui/guide/GuideLift.h"
 
 namespace plumvale {
 
@@ -105,6 +107,30 @@ public:
     MergeGuideLayer* getGuideLayer() const { return guideLayer_; }
     bool isGuiding() const { return guideLayer_ != nullptr; }
 
+    // ---- What a tutorial lifts above its shadow: MergeSceneLifts.cpp
+
+    enum class GuideElement {
+        OrderCard,
+        BuildingPanel,
+        TempInventoryPanel,
+        InventoryButton,
+        ShopButton,
+        EnergyBoostButton,
+        Count,
+    };
+    /// Lifts the element when it stands where it may be lifted, and tells the tutorial.
+    void onMaskElement(GuideElement element, int orderID = 0);
+    void onMaskOrderPanel(int orderID) { onMaskElement(GuideElement::OrderCard, orderID); }
+    void onMaskBuildingPanel() { onMaskElement(GuideElement::BuildingPanel); }
+    void onMaskTempInventoryPanel() { onMaskElement(GuideElement::TempInventoryPanel); }
+    void onMaskInventoryItem() { onMaskElement(GuideElement::InventoryButton); }
+    void onMaskShopItem() { onMaskElement(GuideElement::ShopButton); }
+    void onMaskEnergyBoostItem() { onMaskElement(GuideElement::EnergyBoostButton); }
+    /// A tap on an element while a tutorial runs: when the tutorial lifted this very one, it goes home and the tutorial
+    /// is told. Whether the tap may go on; always without a tutorial.
+    bool onClearMaskElement(GuideElement element, const Node* tapped);
+    MergeEnergyBoostMenuItem* getEnergyBoostItem() const { return energyBoostItem_; }
+
 protected:
     void onEnterTransitionFinished() override;
     float getPerfectLayerHeight() const override;
@@ -136,6 +162,8 @@ private:
     void onBubbleVideoWatched();
     void connectBoard();
     void connectGuide();
+    void connectGuideLifts();
+    void putBackGuideElements();
     /// Every input of the screen but the board.
     void setControlsEnabled(bool enabled);
     void onPopupsDone();
@@ -147,6 +175,8 @@ private:
     static float flightTime(Vec2 from, Vec2 to, float shortest, float longest);
     Vec2 tempInventoryPoint() const;
     void openItemInfo(ItemID id, ItemLevel level);
+    /// The tutorial of a wishing card, scissors or rainbow just taken out of the waiting items, when it is due.
+    void showToolGuide(const MergeItemData& item);
     /// The counters of the top bar, with their plus signs only when the store is not up.
     void refreshStoreCounters(bool canBuy);
 
@@ -158,6 +188,7 @@ private:
     MergeItemTipPanel* itemTipPanel_ = nullptr;
     RewardedVideo* bubbleVideo_ = nullptr;
     MergeGuideLayer* guideLayer_ = nullptr;
+    std::array<GuideLift, static_cast<std::size_t>(GuideElement::Count)> guideLifts_;
     Retained<MergeItemNode> videoBubble_;
     MergeInventoryItem* inventoryItem_ = nullptr;
     MergeEnergyBoostMenuItem* energyBoostItem_ = nullptr;

@@ -4,8 +4,10 @@
 #include "liveops/missions/MissionData.h"
 #include "merge/MergeConfig.h"
 #include "merge/MergeData.h"
+#include "merge/guide/MergeGuideManager.h"
 #include "merge/ui/board/MergeTilePageLayer.h"
 #include "merge/ui/board/TipTexts.h"
+#include "merge/ui/guide/MergeGuideLayer.h"
 #include "merge/ui/orders/MergeLiveOpsPanel.h"
 #include "merge/ui/orders/MergeOrderContainer.h"
 #include "merge/ui/orders/MergeOrderLayer.h"
@@ -80,6 +82,7 @@ void MergeGameLayer::onSubmitOrder(MergeOrderPanel* panel) {
     if (!panel || !panel->canSubmitOrder()) return;
     const ItemNodes picked = tilePageLayer_->checkSubmitOrder(panel);
     if (picked.size() < panel->getOrderItems().size()) return;
+    if (!onClearMaskElement(GuideElement::OrderCard, panel)) return;
 
     RewardList rewards;
     for (const auto& paid : OrderRewards(panel->getOrderRewards())) {
@@ -94,6 +97,9 @@ void MergeGameLayer::onSubmitOrder(MergeOrderPanel* panel) {
     for (Reward* reward : rewards) user->addReward(reward, true);
     orderLayer_->updateBuildingPanel(false);
     orderLayer_->updateTempInventoryPanel(false);
+    MergeGuideManager* guides = MergeGuideManager::sharedInstance();
+    // The town's tutorial points at the building panel, which leads the bar.
+    if (guides->checkGuide(MergeGuideID::FirstBuilding)) orderLayer_->getOrderContainer()->setContentOffset({}, false);
 
     const Vec2 from = panel->toWorld({panel->width() / 2, units(kCardRewardY)});
     for (Reward* reward : rewards) {
@@ -110,6 +116,7 @@ void MergeGameLayer::onSubmitOrder(MergeOrderPanel* panel) {
     orderLayer_->didSubmitedOrder(panel);
     orderLayer_->updateOrderStatus();
     tilePageLayer_->checkOrderItems();
+    if (!guideLayer_) showGuideLayer(guides->checkGuide(MergeGuideID::FirstBuilding));
 }
 
 // ---- Flights
@@ -222,6 +229,7 @@ void MergeGameLayer::onCollectMaxLevelToolItemAction(ItemID id, Vec2 from, float
                             }),
                             act::sineOut(act::scaleTo(0.2f, 0)), act::removeSelf()));
     if (orderLayer_) orderLayer_->updateBuildingPanel(false);
+    if (guideLayer_) guideLayer_->didCollectToolsItem();
 }
 
 // ---- Notices over the board
@@ -229,7 +237,10 @@ void MergeGameLayer::onCollectMaxLevelToolItemAction(ItemID id, Vec2 from, float
 void MergeGameLayer::showTip(TipType type, Vec2 at) {
     const std::string text = mergeText(tipTextKey(type));
     if (text.empty()) return;
-    if (type == TipType::BoardFull) playEffect(SoundEffect::MergeBoardFull);
+    if (type == TipType::BoardFull) {
+        playEffect(SoundEffect::MergeBoardFull);
+        if (!guideLayer_) showGuideLayer(MergeGuideManager::sharedInstance()->checkGuide(MergeGuideID::Inventory));
+    }
     const auto* lucky = std::ranges::find(kLuckyTips, type, &TipColors::type);
     const TipColors& colors = lucky == std::end(kLuckyTips) ? kPlainTip : *lucky;
     const float f = getFitScale();
@@ -269,6 +280,7 @@ Rect MergeGameLayer::onGetInventoryRect() const {
 }
 
 void MergeGameLayer::onPushItemToInventory() {
+    if (guideLayer_) guideLayer_->didPushItemToInventory();
     if (inventoryItem_) inventoryItem_->playStoreAnimtion();
 }
 

@@ -1,6 +1,8 @@
 #include "app/DataManager.h"
 #include "hub/top/TopBarButtons.h"
 #include "merge/MergeData.h"
+#include "merge/guide/MergeGuideData.h"
+#include "merge/guide/MergeGuideManager.h"
 #include "merge/ui/MergeScreens.h"
 #include "merge/ui/board/MergeItemLayer.h"
 #include "merge/ui/board/MergeTilePageLayer.h"
@@ -8,6 +10,8 @@
 #include "merge/ui/orders/MergeLiveOpsPanel.h"
 #include "merge/ui/orders/MergeOrderLayer.h"
 #include "merge/ui/scene/MergeGameLayer.h"
+#include "merge/ui/scene/MergeInventoryItem.h"
+#include "merge/ui/store/MergeEnergyBoost.h"
 #include "merge/ui/tip/MergeItemTipPanel.h"
 #include "store/coins/CoinStoreAlert.h"
 #include "ui/Kit.h"
@@ -26,6 +30,27 @@ constexpr int kTopPanelZOrder = 20;
 constexpr int kTipPanelZOrder = 40;
 /// Above the item, in units.
 constexpr float kTipPanelLift = 80;
+
+/// The tutorial that the inventory runs when its button was tapped in another.
+struct InventoryGuide {
+    MergeGuideID running;
+    MergeGuideID inside;
+};
+constexpr InventoryGuide kInventoryGuides[] = {
+    {MergeGuideID::WholeTool, MergeGuideID::ToolsInventory},
+    {MergeGuideID::ProduceInventoryButton, MergeGuideID::ProduceInventoryDialog},
+};
+
+/// The tutorial of a tool that comes out of the waiting items, the first kind that fits.
+struct ToolGuide {
+    bool (MergeItemData::*is)() const;
+    MergeGuideID guide;
+};
+const ToolGuide kToolGuides[] = {
+    {&MergeItemData::isItemChoice, MergeGuideID::Choice},
+    {&MergeItemData::isItemScissors, MergeGuideID::Scissors},
+    {&MergeItemData::isItemRainbow, MergeGuideID::Rainbow},
+};
 
 }  // namespace
 
@@ -65,6 +90,7 @@ void MergeGameLayer::onShowCoinStoreAlert(TAPayScene scene) {
 void MergeGameLayer::shopMenuItemAction() {
     playEffect(SoundEffect::ButtonClick);
     MainTopCommonPanel* bar = getTopCommonPanel();
+    if (!onClearMaskElement(GuideElement::ShopButton, bar->getMainShopItem())) return;
     if (MainShopMenuItem* shop = bar->getMainShopItem()) shop->didReminder();
     AlertBoard* store = MergeScreens::make(merge_screen::Store{});
     if (openSceneAlert(store)) {
@@ -106,6 +132,7 @@ void MergeGameLayer::refreshStoreCounters(bool canBuy) {
 
 void MergeGameLayer::showEnergyBoostAction() {
     playEffect(SoundEffect::ButtonClick);
+    if (!onClearMaskElement(GuideElement::EnergyBoostButton, energyBoostItem_)) return;
     openSceneAlert(MergeScreens::make(merge_screen::EnergyBoost{}));
     tilePageLayer_->clearTileTouch();
 }
@@ -114,7 +141,12 @@ void MergeGameLayer::showEnergyBoostAction() {
 
 void MergeGameLayer::inventoryAction() {
     playEffect(SoundEffect::ButtonClick);
-    openSceneAlert(MergeScreens::make(merge_screen::Inventory{}), [this] {
+    // The tutorial that lifted the button goes on inside the inventory; the tap ends it here.
+    const MergeGuideID running = guideLayer_ ? guideLayer_->getGuideData()->getGuideID() : MergeGuideID::None;
+    if (!onClearMaskElement(GuideElement::InventoryButton, inventoryItem_)) return;
+    const auto* follows = std::ranges::find(kInventoryGuides, running, &InventoryGuide::running);
+    const MergeGuideID inside = follows == std::end(kInventoryGuides) ? MergeGuideID::None : follows->inside;
+    openSceneAlert(MergeScreens::make(merge_screen::Inventory{.guideID = inside}), [this] {
         tilePageLayer_->popItemFromInventory();
         tilePageLayer_->restartHint();
     });
@@ -191,6 +223,7 @@ void MergeGameLayer::onBubbleVideoWatched() {
 // ---- The orders bar's panels
 
 void MergeGameLayer::onClickBuildingPanel() {
+    if (!onClearMaskElement(GuideElement::BuildingPanel, orderLayer_->getBuildingPanel())) return;
     // Until the town has a screen, its building panel leads nowhere.
     if (!SceneRouter::has<route::Town>()) return;
     disableLayer();
@@ -198,8 +231,20 @@ void MergeGameLayer::onClickBuildingPanel() {
 }
 
 bool MergeGameLayer::onPopTempInventory(MergeItemData* item, Vec2 from) {
+    if (!onClearMaskElement(GuideElement::TempInventoryPanel, orderLayer_->getTempInventoryPanel())) return false;
     tilePageLayer_->onPopTempInventory(item, from);
+    if (item && !guideLayer_) showToolGuide(*item);
     return true;
+}
+
+void MergeGameLayer::showToolGuide(const MergeItemData& item) {
+    const auto* tool = std::ranges::find_if(kToolGuides, [&item](const ToolGuide& row) { return (item.*row.is)(); });
+    if (tool == std::end(kToolGuides)) return;
+    MergeGuideData* guide = MergeGuideManager::sharedInstance()->checkGuide(tool->guide);
+    MergeItemNode* node = tilePageLayer_->getMergeItemNode(item.getRow(), item.getCol());
+    if (!guide || !node) return;
+    tilePageLayer_->selectItemNode(node);
+    showGuideLayer(guide);
 }
 
 // ---- The pinata party

@@ -63,6 +63,7 @@ void MergeGameLayer::showGuideLayer(MergeGuideData* data) {
     guide->endCallback = [this](MergeGuideID id) { onDidEndGuide(id); };
     guide->inventoryNodeCallback = [this] { return onGetInventoryItem(); };
     connectGuide();
+    connectGuideLifts();
     guide->startGuide();
     tilePageLayer_->stopHint();
 }
@@ -105,6 +106,7 @@ void MergeGameLayer::onGuideToolsItem() {
 }
 
 void MergeGameLayer::onDidEndGuide(MergeGuideID id) {
+    putBackGuideElements();
     setControlsEnabled(true);
     if (guideLayer_) std::exchange(guideLayer_, nullptr)->removeFromParent();
     MergeGuideManager::sharedInstance()->didFinishGuide(id);
