@@ -5,6 +5,7 @@
 #include "merge/ui/MergeScreens.h"
 #include "merge/ui/guide/MergeGuideLayer.h"
 #include "support/UiTest.h"
+#include "ui-lib/text/VTLanguageManager.h"
 #include "ui/pictures/ScopedSheet.h"
 
 namespace plumvale {
@@ -103,6 +104,20 @@ TEST_F(MergeEnergyBoostGuideTest, ATutorialThatEndsWhileTheSwitchIsLiftedPutsItB
     EXPECT_TRUE(button->isOnStage());
     player::tap(*button);
     EXPECT_EQ(boost()->getEnergyBoost(), EnergyBoost::Double);
+}
+
+TEST_F(MergeEnergyBoostGuideTest, Looks) {
+    for (const VTLanguageType language :
+         {VTLanguageType::English, VTLanguageType::German, VTLanguageType::Thai, VTLanguageType::Hindi}) {
+        setLanguage(language);
+        const std::string code = VTLanguageManager::getLanguageCode(language);
+        shootAtEveryShape("merge-energy-boost-guide-1-" + code, [this] { openWithGuide(); });
+        shootAtEveryShape("merge-energy-boost-guide-2-" + code, [this] {
+            MergeEnergyBoostAlert* dialog = openWithGuide();
+            player::tap(*dialog->getSwitchMenuItem());
+            player::wait(2);
+        });
+    }
 }
 
 TEST_F(MergeEnergyBoostTest, Looks) {

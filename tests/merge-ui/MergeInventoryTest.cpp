@@ -1,17 +1,22 @@
 #include "merge/ui/inventory/MergeInventoryAlert.h"
 
 #include "MergeDialogTest.h"
+#include "core/text/Format.h"
 #include "engine/input/Input.h"
 #include "merge/MergeConfig.h"
 #include "merge/MergeData.h"
+#include "merge/guide/MergeGuideManager.h"
 #include "merge/items/MergeItemData.h"
 #include "merge/storage/MergeInventoryData.h"
 #include "merge/storage/MergeTilePageData.h"
+#include "merge/ui/MergeScreens.h"
+#include "merge/ui/guide/MergeGuideLayer.h"
 #include "merge/ui/inventory/MergeInventoryCells.h"
 #include "merge/ui/inventory/MergeInventoryNodes.h"
 #include "store/coins/CoinStoreAlert.h"
 #include "support/Reading.h"
 #include "support/UiTest.h"
+#include "ui-lib/text/VTLanguageManager.h"
 #include "ui/menus/MenuItemSpriteExt.h"
 
 namespace plumvale {
@@ -198,6 +203,31 @@ TEST_F(MergeInventoryTest, Looks) {
     dialog_->updateProduceListStatus(MergeInventoryAlert::ProduceListStatus::Expanded);
     player::wait(0.5);
     shoot("merge-inventory-expanded");
+}
+
+/// The tutorials that the inventory runs when the board's lead into it: of whole tools, and of the producers' shelf.
+TEST_F(MergeInventoryTest, ItsTutorialsLook) {
+    MergeScreens::add<merge_screen::Guide>(
+        [](const merge_screen::Guide& guide) { return MergeGuideLayer::create(guide.data, guide.scale); });
+    reachTownLevel(30);
+    MergeGuideManager::sharedInstance()->didFinishGuide(MergeGuideID::WholeTool);
+    store({1, 3});
+    Retained<MergeInventoryAlert> shown;
+    for (const VTLanguageType language :
+         {VTLanguageType::English, VTLanguageType::German, VTLanguageType::Thai, VTLanguageType::Hindi}) {
+        setLanguage(language);
+        for (const MergeGuideID guide : {MergeGuideID::ToolsInventory, MergeGuideID::ProduceInventoryDialog}) {
+            shootAtEveryShape(util::Format("merge-inventory-guide-{0}-{1}", static_cast<int>(guide),
+                                           VTLanguageManager::getLanguageCode(language)),
+                              [this, guide, &shown] {
+                                  if (shown) shown->removeFromParent();
+                                  shown = MergeInventoryAlert::create(guide);
+                                  shown->showInNode(screen_);
+                                  player::wait(2.5);
+                                  EXPECT_TRUE(shown->getGuideLayer()) << static_cast<int>(guide);
+                              });
+        }
+    }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "core/text/Format.h"
 #include "engine/scene/Stage.h"
 #include "host/player/Player.h"
 #include "hub/top/MainTopCommonPanel.h"
@@ -16,6 +17,7 @@
 #include "merge/ui/scene/MergeGameLayer.h"
 #include "merge/ui/scene/MergeInventoryItem.h"
 #include "ui-lib/scroll/VTScrollMenu.h"
+#include "ui-lib/text/VTLanguageManager.h"
 #include "ui/widgets/UIPanel.h"
 
 // The merge screen's side of its tutorials: what a step lifts above the shadow goes home when the player taps it, or
@@ -172,6 +174,47 @@ TEST_F(SceneGuideLiftTest, ScissorsTakenFromTheWaitingItemsAreSelectedAndExplain
     player::wait(1);
     EXPECT_FALSE(scene_->isGuiding());
     EXPECT_TRUE(MergeGuideManager::sharedInstance()->isGuideFinished(MergeGuideID::Scissors));
+}
+
+/// Each of the screen's tutorials, started on a board that gives every step its target, in four languages.
+TEST_F(SceneGuideLiftTest, TheLaterTutorialsLook) {
+    using enum MergeGuideID;
+    reachTownLevel(MergeConstant::kProduceInventoryUnlockLevel);
+    finish({FirstMerges, FirstBuilding, TempInventory, Store, EnergyBoostButton, ProduceInventoryButton});
+    put("518|1", 4, 3);
+    put("1046|2", 6, 1);
+    put("101|5", 5, 5);
+    put(std::to_string(item_id::kScissors) + "|1", 6, 4);
+    put(std::to_string(item_id::kRainbow) + "|1", 3, 4);
+    put(std::to_string(item_id::kBasicChoice) + "|1", 7, 2);
+    merge()->getTempInventoryData()->addItem(1046, 3, 2);
+    merge()->getCashData()->reward(kBakeryFirstStep, true);
+    struct Look {
+        MergeGuideID guide;
+        /// The tile of the item that the step is about, if any.
+        int row = -1;
+        int col = -1;
+    };
+    const Look looks[] = {
+        {FirstBuilding},   {TempInventory},          {Inventory},     {Store},          {EnergyBoostButton},
+        {WholeTool, 5, 5}, {ProduceInventoryButton}, {Rainbow, 3, 4}, {Scissors, 6, 4}, {Choice, 7, 2}};
+    for (const VTLanguageType language :
+         {VTLanguageType::English, VTLanguageType::German, VTLanguageType::Thai, VTLanguageType::Hindi}) {
+        setLanguage(language);
+        for (const Look& look : looks) {
+            SCOPED_TRACE(static_cast<int>(look.guide));
+            shootAtEveryShape(util::Format("merge-guide-{0}-{1}", static_cast<int>(look.guide),
+                                           VTLanguageManager::getLanguageCode(language)),
+                              [this, &look] {
+                                  showScene();
+                                  if (look.row >= 0) board_->selectItemNode(node(look.row, look.col));
+                                  scene_->showGuideLayer(MergeGuideData::createWithID(look.guide));
+                                  // The text has typed itself out and the hand stands on its target.
+                                  player::wait(2.3);
+                                  EXPECT_EQ(running(), look.guide);
+                              });
+        }
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "engine/graphics/ClipNodes.h"
 #include "engine/graphics/ColorLayer.h"
 #include "engine/graphics/ShapeNode.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/scene/Stage.h"
 #include "game/guide/GuidePointers.h"
 #include "ui/Kit.h"
 #include "ui/layout/GridNode.h"
@@ -116,7 +118,19 @@ void GuideBaseLayer::showHandDoubleClick(Vec2 point) {
     hand_->setVisible(true);
     hand_->stopAllActions();
     handStroke_ = HandStroke{point, point};
-    const Vec2 off = Vec2{25, -40} * scale_;
+    // The finger is the picture's top left corner. By the right edge the hand comes from the left, and by the bottom
+    // from above, so that it shows.
+    const Size hand = hand_->getContentSize() * scale_;
+    const Vec2 onScreen = toWorld(point);
+    const Scene* screen = Stage::runningScene();
+    const bool fromLeft = screen && onScreen.x + hand.width > screen->width();
+    const bool fromAbove = onScreen.y - hand.height < 0;
+    if (auto* picture = dynamic_cast<Sprite*>(hand_)) {
+        picture->setFlippedX(fromLeft);
+        picture->setFlippedY(fromAbove);
+    }
+    hand_->setAnchorPoint({fromLeft ? 1.0f : 0.0f, fromAbove ? 0.0f : 1.0f});
+    const Vec2 off = Vec2{fromLeft ? -25.0f : 25.0f, fromAbove ? 40.0f : -40.0f} * scale_;
     hand_->setPosition(point + off);
     hand_->setScale(1.05f * scale_);
     hand_->setOpacity(0);

@@ -37,6 +37,8 @@ public:
     ~MergeInventoryAlert() override;
 
     bool createView() override;
+    /// Null unless a tutorial runs over the dialog.
+    MergeGuideLayer* getGuideLayer() const { return guideLayer_; }
 
     int tableLayerNumberOfRows(VTTableLayer*) override { return static_cast<int>(rows_.size()); }
     VTTableLayerCell* tableLayerCellForRow(VTTableLayer* table, int row) override;

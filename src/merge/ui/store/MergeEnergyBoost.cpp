@@ -127,6 +127,8 @@ void MergeEnergyBoostAlert::showGuideLayer(MergeGuideData* guide) {
     setEnabled(false);
     place(guideLayer_, this, {kMid, 0}, {anchor::kBottom, 20});
     guideLayer_->setShowShadowLayer(false);
+    // The text stands over the dialog's middle, as the tutorial's host on the board puts it.
+    guideLayer_->setGuideInfoPositionX(guideLayer_->width() / 2);
     guideLayer_->endCallback = [this](MergeGuideID id) { onDidEndGuide(id); };
     guideLayer_->energyBoostCallback = [this] { onMaskEnergyBoostItem(); };
     guideLayer_->startGuide();
