@@ -99,6 +99,21 @@ TEST_F(MergeJourney, APlayerWhoFollowsTheTutorialsFromTheMapLearnsTheBoardAndGoe
     EXPECT_EQ(again.out.find("MergeGuideLayer"), std::string::npos) << again.out;
 }
 
+TEST_F(MergeJourney, AKillRightAfterTheFirstTutorialKeepsWhatItTaught) {
+    const ProgramRun taught = launch(
+        "level 10\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nuntil MergeGuideLayer 30\nguide 90\n");
+    ASSERT_EQ(taught.status, 0) << taught.errors;
+
+    const ProgramRun again = launch(
+        "until MainMenuLayer 30\nhome 30\ntap MergeCommon/button_merge.png\nuntil MergeGameLayer 10\nwait 2\n"
+        "merge\nstate\n");
+    ASSERT_EQ(again.status, 0) << again.errors;
+    const std::string board = lastBoard(again.out);
+    EXPECT_EQ(tileOf(board, 4, 2), "1046|2") << again.out;
+    EXPECT_EQ(tileOf(board, 5, 2), "") << again.out;
+    EXPECT_EQ(again.out.find("MergeGuideLayer"), std::string::npos) << again.out;
+}
+
 TEST_F(MergeJourney, APlayerOfTheMergeFirstGroupStartsOnTheBoard) {
     host_ = folder_.write("group.json", R"({"adverts": {"available": false}, "device": {"userGroup": 3}})");
     const ProgramRun first = launch("until MergeGameLayer 20\nwait 2\nstate\n");

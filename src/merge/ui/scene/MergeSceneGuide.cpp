@@ -1,3 +1,4 @@
+#include "app/DataManager.h"
 #include "merge/guide/MergeGuideData.h"
 #include "merge/guide/MergeGuideManager.h"
 #include "merge/ui/MergeScreens.h"
@@ -109,6 +110,8 @@ void MergeGameLayer::onDidEndGuide(MergeGuideID id) {
     putBackGuideElements();
     setControlsEnabled(true);
     if (guideLayer_) std::exchange(guideLayer_, nullptr)->removeFromParent();
+    // What the player did in it is kept with the tutorial's end, so that a kill cannot leave it done but undone.
+    DataManager::saveExtraUserData();
     MergeGuideManager::sharedInstance()->didFinishGuide(id);
     tilePageLayer_->startHint();
 }
