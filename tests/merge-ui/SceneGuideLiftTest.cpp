@@ -176,6 +176,53 @@ TEST_F(SceneGuideLiftTest, ScissorsTakenFromTheWaitingItemsAreSelectedAndExplain
     EXPECT_TRUE(MergeGuideManager::sharedInstance()->isGuideFinished(MergeGuideID::Scissors));
 }
 
+TEST_F(SceneGuideLiftTest, TheWaitingItemsTutorialBringsOneOntoTheBoardThenLetsTheBoardGo) {
+    finish({MergeGuideID::FirstMerges});
+    merge()->getTempInventoryData()->addItem(1046, 3, 1);
+    showScene();
+    ASSERT_EQ(running(), MergeGuideID::TempInventory);
+    MergeTempInventoryPanel* waiting = scene_->getOrderLayer()->getTempInventoryPanel();
+    ASSERT_TRUE(isLifted(waiting));
+    // Nothing else takes a tap meanwhile.
+    player::tap(*scene_->getInventoryItem());
+    EXPECT_EQ(running(), MergeGuideID::TempInventory);
+
+    player::tap(waiting->toWorld(waiting->center()));
+    settle();
+    EXPECT_EQ(waiting->getParent(), scene_->getOrderLayer()->getMenu());
+    EXPECT_TRUE(merge()->getTempInventoryData()->isEmpty());
+    ASSERT_TRUE(scene_->getGuideLayer()->getStepAsk().anyTap);
+    player::tap(screen_->center());
+    player::wait(1);
+    EXPECT_FALSE(scene_->isGuiding());
+    EXPECT_TRUE(scene_->isLayerEnabled());
+}
+
+TEST_F(SceneGuideLiftTest, AWholeToolIsCollectedAndTheInventoryButtonLeadsToWhereItWent) {
+    reachTownLevel(MergeConstant::kInventoryUnlockLevel);
+    finish({MergeGuideID::FirstMerges});
+    put("101|4", 5, 5);
+    put("101|4", 5, 6);
+    showScene();
+    ASSERT_FALSE(scene_->isGuiding());
+    dragTile(5, 6, 5, 5);
+    settle();
+    ASSERT_EQ(running(), MergeGuideID::WholeTool);
+    tapTile(5, 5);
+    settle();
+    EXPECT_EQ(itemAt(5, 5), "");
+    EXPECT_EQ(merge()->getInventoryData()->getToolCount(101), 1);
+    player::wait(1);
+    MergeInventoryItem* button = scene_->getInventoryItem();
+    ASSERT_TRUE(isLifted(button));
+    player::tap(*button);
+    EXPECT_FALSE(scene_->isGuiding());
+    ASSERT_TRUE(player::waitUntil([this] { return openInventory() != nullptr; }, 1));
+    MergeInventoryAlert* inventory = openInventory();
+    ASSERT_TRUE(player::waitUntil([inventory] { return inventory->getGuideLayer() != nullptr; }, 3));
+    EXPECT_EQ(inventory->getGuideLayer()->getGuideData()->getGuideID(), MergeGuideID::ToolsInventory);
+}
+
 /// Each of the screen's tutorials, started on a board that gives every step its target, in four languages.
 TEST_F(SceneGuideLiftTest, TheLaterTutorialsLook) {
     using enum MergeGuideID;
