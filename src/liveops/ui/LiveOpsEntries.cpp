@@ -3,6 +3,8 @@
 #include "game/LevelExtras.h"
 #include "hub/HubEntry.h"
 #include "liveops/ui/challenge/ChallengeProgressNode.h"
+#include "liveops/ui/dreamland/DreamlandGameLayer.h"
+#include "liveops/ui/dreamland/DreamlandQuitNode.h"
 #include "liveops/ui/missions/MissionCompletedPanel.h"
 #include "liveops/ui/race/RaceEntries.h"
 
@@ -19,6 +21,7 @@ void addLiveOpsEntries() {
     HubEntry::add(makeMissionsEntry);
     HubEntry::add(makeVaridAridEntry);
     addChallengeLevels();
+    addDreamland();
 }
 
 void addChallengeLevels() {
@@ -28,6 +31,13 @@ void addChallengeLevels() {
         return ChallengeProgressNode::create(levelID, aboutToLose, aboutToLose);
     };
     extras.challengeQuitNode = [](int levelID) -> Node* { return ChallengeQuitNode::createWithLevelID(levelID); };
+}
+
+void addDreamland() {
+    HubEntry::add(makeDreamlandEntry);
+    LevelExtras& extras = LevelExtras::shared();
+    extras.dreamlandGameLayer = []() -> GameLayer* { return make<DreamlandGameLayer>(); };
+    extras.dreamlandQuitNode = []() -> Node* { return DreamlandQuitNode::create(); };
 }
 
 void addMissionBanner() {
