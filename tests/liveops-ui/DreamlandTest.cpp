@@ -367,5 +367,73 @@ TEST_F(DreamlandTest, AFlippedStepHasItsNumberAndGiftOnItsOtherSide) {
     }
 }
 
+TEST_F(DreamlandTest, EveryStateAndDialogFitsEveryShape) {
+    ladder().costEnergy(1, true);
+    shootAtEveryShape("dreamland-fresh", [this] {
+        ladder().reset();
+        enter(1);
+        player::wait(1);
+    });
+    shootAtEveryShape("dreamland-run", [this] {
+        ladder().reset();
+        ladder().addReward(Reward::create(RewardType::Booster1, 2));
+        enter(6);
+        player::wait(1);
+    });
+    shootAtEveryShape("dreamland-chests", [this] {
+        ladder().reset();
+        enter(5, true);
+        player::wait(0.6);
+    });
+    shootAtEveryShape("dreamland-chest-opened", [this] {
+        ladder().reset();
+        enter(8, true);
+        player::wait(0.5);
+        player::tap(*chests()[1]);
+        player::wait(0.9);
+    });
+    shootAtEveryShape("dreamland-jackpot", [this] {
+        ladder().reset();
+        enter(kDreamlandLevelCount + 1);
+        player::wait(0.5);
+    });
+    shootAtEveryShape("dreamland-top", [this] {
+        ladder().reset();
+        ladder().markJackpotClaimed();
+        enter(kDreamlandLevelCount + 1);
+        player::wait(1);
+        layer_->showJackpotPreview();
+        player::wait(0.5);
+    });
+    shootAtEveryShape("dreamland-start", [this] {
+        ladder().reset();
+        enter(1);
+        player::wait(1);
+        player::tap(*layer_->getLevelMenuItem(1));
+        ASSERT_TRUE(dialogReady());
+    });
+    shootAtEveryShape("dreamland-energy", [this] {
+        ladder().reset();
+        enter(1);
+        player::wait(1);
+        player::tap(*layer_->getEnergyPanel());
+        ASSERT_TRUE(dialogReady());
+    });
+    shootAtEveryShape("dreamland-claim", [this] {
+        ladder().reset();
+        enter(4);
+        player::wait(1);
+        tap(gameText("DreamlandLayer.GiveUp"));
+        ASSERT_TRUE(dialogReady());
+    });
+    shootAtEveryShape("dreamland-help", [this] {
+        ladder().reset();
+        enter(1);
+        player::wait(1);
+        layer_->openAlert(DreamlandHelpAlert::create(), {});
+        player::wait(1.5);
+    });
+}
+
 }  // namespace
 }  // namespace plumvale

@@ -2,13 +2,22 @@
 
 #include "core/text/Format.h"
 #include "ui/Kit.h"
+#include "ui/text/PerLanguage.h"
 
 namespace plumvale {
 namespace {
 
+using namespace lang;
+
 constexpr float kShineScale = 4;
+constexpr LabelStyle kStepTextStyle{
+    .size = {70, {{Ja | Ko, 65}, {Th, 90}}}, .outline = {{156, 67, 28}, 4}, .wrapWidth = 1280, .lineSpacing = -15};
 
 }  // namespace
+
+LabelStyle DreamlandHelpAlert::getInfoStyle() const {
+    return kStepTextStyle.wrapped(perLanguage(1280, {{Ko | Th, 1500}}));
+}
 
 Node* DreamlandHelpAlert::createTip(int step) {
     Node* picture = pictures_.show(util::Format("DreamlandLayer/DreamlandHelpAlert/DreamlandHelp_{0}.webp", step));

@@ -17,6 +17,7 @@ protected:
     Node* getTipNode_1() override { return createTip(1); }
     Node* getTipNode_2() override { return createTip(2); }
     Node* getTipNode_3() override { return createTip(3); }
+    LabelStyle getInfoStyle() const override;
 
 private:
     /// The step's picture over a glow.
