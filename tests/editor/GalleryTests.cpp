@@ -80,14 +80,27 @@ TEST_F(Gallery, ARunPassesOverWhatItLeavesOutAndWhatHasNoDialogAndEndsWithItsMes
     EXPECT_FALSE(gallery->getAlertUnderTest());
     EXPECT_EQ(endMessages(), std::vector<std::string>{"showAlert 测试完毕 弹出框界面测试完毕"});
 
-    // No entry of the challenge section has a dialog yet: every language passes at once, and nothing waits.
+    // No entry of the season pass's section has a dialog yet: every language passes at once, and nothing waits.
     const std::string stale = Files::writableFolder() + "TestGameAlert/720P/English/old.jpg";
     ASSERT_TRUE(Files::createFolder(Files::writableFolder() + "TestGameAlert/720P/English/"));
     ASSERT_TRUE(Files::write(stale, "old"));
-    tap("副本");
+    tap("战令");
     gallery->testAllLanguageAction(nullptr);
     EXPECT_EQ(endMessages().size(), 2u);
     EXPECT_FALSE(Files::fileExists(stale)) << "a run starts from an empty folder";
+}
+
+TEST_F(Gallery, EveryEntryOfTheChallengeAndTheDreamLadderOpensItsDialog) {
+    reachLevel(151);
+    TestGameAlert* gallery = openGallery();
+    for (const auto& [section, entries] : {std::pair{"副本", 8u}, {"梦境", 10u}}) {
+        tap(section);
+        gallery->testAllAlertAction(false, false);
+        EXPECT_EQ(gallery->getRunTags().size(), entries) << section;
+        player::wait(120);
+        EXPECT_FALSE(gallery->getAlertUnderTest()) << section;
+    }
+    EXPECT_EQ(endMessages().size(), 2u);
 }
 
 TEST_F(Gallery, ATappedEntryOpensItsDialogAsATestAndAnEntryWithoutOneOpensNothing) {
