@@ -16,11 +16,15 @@
 #include "liveops/ui/dreamland/DreamlandClaimRewardAlert.h"
 #include "liveops/ui/dreamland/DreamlandHelpAlert.h"
 #include "liveops/ui/dreamland/DreamlandLayer.h"
+#include "liveops/ui/dreamland/DreamlandLevelFailAlert.h"
 #include "liveops/ui/dreamland/DreamlandLevelStartAlert.h"
+#include "liveops/ui/dreamland/DreamlandPosters.h"
+#include "liveops/ui/dreamland/DreamlandQuitNode.h"
 #include "liveops/ui/dreamland/DreamlandRewardPanel.h"
 #include "support/Levels.h"
 #include "support/UiTest.h"
 #include "ui-lib/map/VTMapLayer.h"
+#include "ui/layout/Place.h"
 #include "ui/pictures/SpriteExt.h"
 #include "ui/rewards/RewardNode.h"
 
@@ -425,6 +429,33 @@ TEST_F(DreamlandTest, EveryStateAndDialogFitsEveryShape) {
         player::wait(1);
         tap(gameText("DreamlandLayer.GiveUp"));
         ASSERT_TRUE(dialogReady());
+    });
+    shootAtEveryShape("dreamland-retry", [this] {
+        ladder().reset();
+        ladder().addReward(Reward::create(RewardType::Booster1, 2));
+        enter(5);
+        player::wait(1);
+        layer_->openAlert(DreamlandLevelFailAlert::create(ladder().getLevelWithID(5)), {});
+        ASSERT_TRUE(dialogReady());
+    });
+    shootAtEveryShape("dreamland-open", [this] {
+        enter(1);
+        player::wait(1);
+        layer_->openAlert(DreamlandOpenAlert::create(), {});
+        ASSERT_TRUE(dialogReady());
+    });
+    shootAtEveryShape("dreamland-locked", [this] {
+        enter(1);
+        player::wait(1);
+        layer_->openAlert(DreamlandLockedAlert::create(), {});
+        ASSERT_TRUE(dialogReady());
+    });
+    shootAtEveryShape("dreamland-quit-node", [this] {
+        ladder().reset();
+        ladder().addReward(Reward::create(RewardType::Booster1, 2));
+        enter(5);
+        player::wait(1);
+        place(DreamlandQuitNode::create(), layer_.get(), kCentered, 5000);
     });
     shootAtEveryShape("dreamland-help", [this] {
         ladder().reset();
