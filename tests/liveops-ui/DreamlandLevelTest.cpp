@@ -145,5 +145,23 @@ TEST_F(DreamlandLevelTest, KilledInTheMiddleOfAStepTheRunIsLostAndTheNextPaysAga
     EXPECT_FALSE(ladder().isDidCostEnergy());
 }
 
+TEST_F(DreamlandLevelTest, KilledAtTheRetryTheRunIsLostAndKilledAfterPayingItTheRetryIsKeptAndPaidOnce) {
+    loseStep(5);
+    awaitDialog("DreamlandLevelFailAlert");
+    relaunch();
+    EXPECT_EQ(ladder().getCurrentLevelID(), 1) << "closing the game is no way out of a lost step";
+    EXPECT_TRUE(ladder().getRewards().empty());
+
+    setCoins(1000);
+    loseStep(5);
+    awaitDialog("DreamlandLevelFailAlert");
+    tap(gameText("Common.Retry"));
+    relaunch();
+    EXPECT_EQ(coins(), 0);
+    EXPECT_EQ(ladder().getCurrentLevelID(), 5);
+    EXPECT_FALSE(ladder().isLevelFailed());
+    EXPECT_EQ(ladder().getRewardCount(RewardType::Coins), 300);
+}
+
 }  // namespace
 }  // namespace plumvale

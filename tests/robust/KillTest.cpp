@@ -289,6 +289,44 @@ TEST_P(Kills, OfARaceBoxTheSavesAreAllAsBeforeOrAllAsAfterItsStepAndItIsPaidOnce
     });
 }
 
+/// The fifth: a player at level 151 who has won the dream ladder's first step and taken its chest gives the run up
+/// and claims the pot.
+namespace dreamland {
+
+constexpr int kPotCoins = 100;
+const std::string kUpToTheClaim =
+    "wait 8\nhome 30\ntap DreamlandMenuItem\nwait 4\ntap Give up\nwait 2\ntap Claim\nwait 2\n";
+const std::string kScript = kUpToTheClaim + "tap Claim\nwait 4\n";
+
+JourneyPlan plan() {
+    // The challenge's announcement is closed, the ladder's leads there, and its help is closed with a tap.
+    const std::string seed =
+        "level 151\nback\nreach EventPosterAlert 30\nwait 1\ntap Common/button_close_1.png\nwait 2\ntap Play\nwait 3\n"
+        "tap 240 300\nwait 1\ntap 1\nwait 2\ntap Play\nuntil DreamlandGameLayer\nautoplay\n"
+        "until GameSuccessLayer 120\nwait 4\ntap Next level\nuntil DreamlandLayer\nwait 3\ntap 240 426\nwait 4\n";
+    const std::string host =
+        R"({"adverts": {"available": false}, "remoteConfig": {"iap_special_offer_enable": false}})";
+    // The bot wins the step, and the chest holds coins, under this chance.
+    return {seed, host, host, kScript, {}, 1};
+}
+
+}  // namespace dreamland
+
+TEST_P(Kills, OfTheDreamLaddersPotTheSavesAreAllAsBeforeOrAllAsAfterItsStepAndItIsPaidOnce) {
+    const Journey journey(dreamland::plan());
+    const std::optional<Progress> start = journey.relaunch(journey.freshCopy("start"));
+    ASSERT_TRUE(start);
+    KilledJourney kills(journey);
+    ASSERT_EQ(kills.end().coins, start->coins + dreamland::kPotCoins);
+    const GameStep claim = kills.gameStepAfter(dreamland::kUpToTheClaim);
+
+    kills.killShare(GetParam(), [&](int step, const Progress& next) {
+        const bool claimed = next.coins == start->coins + dreamland::kPotCoins;
+        EXPECT_TRUE(claimed || next.coins == start->coins) << next.coins << " coins";
+        expectClaimedOnce(claimed, step, claim, "the pot");
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Shares, Kills, testing::Range(0, kShares));
 
 }  // namespace
