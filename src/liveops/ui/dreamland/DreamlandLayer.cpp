@@ -196,6 +196,11 @@ void DreamlandLayer::flyCostEnergy(Vec2 point, float scale) {
 
 // The jackpot's preview
 
+void DreamlandLayer::jackpotMenuItemAction() {
+    playEffect(SoundEffect::ButtonClick);
+    showJackpotPreview();
+}
+
 void DreamlandLayer::showJackpotPreview() {
     if (jackpotTipNode_) return hideJackpotPreview();
     if (!jackpotItem_) return;

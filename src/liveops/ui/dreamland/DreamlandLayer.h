@@ -65,6 +65,7 @@ private:
     void createJackpotItem();
     void createRewardPanel();
     void levelMenuItemAction(MenuItem* sender);
+    void jackpotMenuItemAction();
     void coinsMenuItemAction();
     void energyMenuItemAction();
     void exitMenuItemAction();
