@@ -11,12 +11,14 @@ using namespace lang;
 
 constexpr float kShineScale = 4;
 constexpr LabelStyle kStepTextStyle{
-    .size = {70, {{Ja | Ko, 65}, {Th, 90}}}, .outline = {{156, 67, 28}, 4}, .wrapWidth = 1280, .lineSpacing = -15};
+    .size = {70, {{Ja | Ko, 65}, {Th, 90}}}, .outline = {{156, 67, 28}, 4}, .lineSpacing = -15};
+/// Two lines at most, so that the last stays clear of the tap line.
+constexpr float kInfoHeight = 150;
 
 }  // namespace
 
 LabelStyle DreamlandHelpAlert::getInfoStyle() const {
-    return kStepTextStyle.wrapped(perLanguage(1280, {{Ko | Th, 1500}}));
+    return kStepTextStyle.boxed(perLanguage(1280, {{Ko | Th, 1500}}), kInfoHeight);
 }
 
 Node* DreamlandHelpAlert::createTip(int step) {
