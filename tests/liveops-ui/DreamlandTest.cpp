@@ -27,6 +27,7 @@
 #include "ui/layout/Place.h"
 #include "ui/pictures/SpriteExt.h"
 #include "ui/rewards/RewardNode.h"
+#include "ui/tips/TipNode.h"
 
 namespace plumvale {
 namespace {
@@ -369,6 +370,24 @@ TEST_F(DreamlandTest, AFlippedStepHasItsNumberAndGiftOnItsOtherSide) {
         EXPECT_FALSE(button->isEnabled());
         button->removeFromParent();
     }
+}
+
+TEST_F(DreamlandTest, TheJackpotShowsWhatItHoldsOnTheMapAndASecondTapHidesIt) {
+    enter(9);
+    player::wait(1);
+    player::tap(*layer_->getJackpotItem());
+    player::wait(0.5);
+    TipNode* tip = layer_->getJackpotTip();
+    ASSERT_NE(tip, nullptr);
+    // It scrolls with the map.
+    const float before = tip->toWorld({}).y;
+    VTMapLayer* map = layer_->getMapLayer();
+    map->setContentOffset(map->getContentOffset() + Vec2(0, 50), false);
+    EXPECT_NEAR(tip->toWorld({}).y, before + 50, 1);
+    player::tap(*layer_->getJackpotItem());
+    player::wait(1);
+    EXPECT_EQ(layer_->getJackpotTip(), nullptr);
+    EXPECT_FALSE(player::find("TipNode"));
 }
 
 TEST_F(DreamlandTest, EveryStateAndDialogFitsEveryShape) {
