@@ -12,6 +12,7 @@
 #include "level/Level.h"
 #include "liveops/ui/LiveOpsEntries.h"
 #include "liveops/ui/challenge/ChallengeLevelsLayer.h"
+#include "liveops/ui/season/TreasureSeasonMainLayer.h"
 #include "merge/ui/MergeDialogs.h"
 #include "merge/ui/MergeScreens.h"
 #include "merge/ui/guide/MapMergeGuide.h"
@@ -59,6 +60,8 @@ void connectScreens() {
     SceneRouter::add<route::UnlimitedLevels>(
         [](const route::UnlimitedLevels&) { return UnlimitedLevelsLayer::scene(); });
     SceneRouter::add<route::MergeBoard>([](const route::MergeBoard&) { return MergeGameLayer::scene(); });
+    SceneRouter::add<route::TreasureSeason>(
+        [](const route::TreasureSeason&) { return TreasureSeasonMainLayer::scene(); });
     SceneRouter::add<route::FirstScene>([](const route::FirstScene&) {
         Scene* scene = firstScene();
         return scene ? scene : SceneRouter::scene(route::LevelMap{});

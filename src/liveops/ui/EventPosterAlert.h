@@ -17,6 +17,7 @@ struct PosterRow {
     bool buttonEnabled;
     /// The close button and the back key; a poster without them is left only by its button.
     bool closable;
+    const char* backgroundFile = "AlertBg/AlertBg_9.webp";
 };
 
 /// An event's poster: its picture, a line and one button. The button runs `buttonCallback`, which in most rows leaves

@@ -18,6 +18,7 @@ void addLiveOpsEntries() {
     HubEntry::add(makeUpdateRewardEntry);
     HubEntry::add(makeMissionsEntry);
     HubEntry::add(makeVaridAridEntry);
+    HubEntry::add(makeTreasureSeasonEntry);
     addChallengeLevels();
 }
 

@@ -21,5 +21,6 @@ std::unique_ptr<HubEntry> makeUpdateRewardEntry(MainLayerBoard& hub);
 std::unique_ptr<HubEntry> makeVaridAridEntry(MainLayerBoard& hub);
 std::unique_ptr<HubEntry> makeWelcomeBackEntry(MainLayerBoard& hub);
 std::unique_ptr<HubEntry> makeChallengeLevelsEntry(MainLayerBoard& hub);
+std::unique_ptr<HubEntry> makeTreasureSeasonEntry(MainLayerBoard& hub);
 
 }  // namespace plumvale
