@@ -1,4 +1,5 @@
 #include "app/config/DataConfig.h"
+#include "engine/scene/Stage.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
 #include "hub/buttons/TreasureSeasonMenuItem.h"
@@ -6,7 +7,9 @@
 #include "liveops/ui/EventPosterAlert.h"
 #include "liveops/ui/LiveOpsEntries.h"
 #include "liveops/ui/season/TreasureSeasonActivateAlert.h"
+#include "liveops/ui/season/TreasureSeasonAlerts.h"
 #include "liveops/ui/season/TreasureSeasonCells.h"
+#include "liveops/ui/season/TreasureSeasonHelpAlert.h"
 #include "liveops/ui/season/TreasureSeasonMainLayer.h"
 #include "support/HubTest.h"
 #include "support/Levels.h"
@@ -275,18 +278,94 @@ TEST_F(SeasonPassTest, ASeasonOverPaysWhatItLeftOnce) {
     EXPECT_EQ(user()->getCoinCount(), coins + 50);
 }
 
-TEST_F(SeasonPassTest, Looks) {
+TEST_F(SeasonPassTest, TheListFlingsToItsLastLevelAndBack) {
     openSeason();
-    season()->addNewMedal(6);
-    season()->clearNewMedalCount();
-    season()->onLevelUp();
-    season()->onLevelUp();
-    season()->onLevelUp();
-    shootAtEveryShape("season", [this] {
-        showLevelMap();
-        player::tap(*button());
+    showLevelMap();
+    player::tap(*button());
+    ASSERT_NE(waitForScreen(), nullptr);
+    const Vec2 middle = screen()->getTable()->toWorld(screen()->getTable()->center());
+    const auto flingUntil = [&](Vec2 by, int level) {
+        for (int fling = 0; fling < 5 && !screen()->getVisibleRewardCell(level); ++fling) {
+            player::drag(middle, middle + by);
+            player::wait(2);
+        }
+        return screen()->getVisibleRewardCell(level) != nullptr;
+    };
+    EXPECT_TRUE(flingUntil(units(0, 1200), kTreasureSeasonMaxLevelID));
+    EXPECT_EQ(screen()->getVisibleRewardCell(0), nullptr);
+    player::wait(1);
+    shoot("season-flung");
+    EXPECT_TRUE(flingUntil(units(0, -1200), 0));
+}
+
+/// The season's screen with a card's bubble, and each of its dialogs, as sample data has them.
+class SeasonPassLooks : public SeasonPassTest {
+protected:
+    void SetUp() override {
+        SeasonPassTest::SetUp();
+        openSeason();
+        season()->addNewMedal(6);
+        season()->clearNewMedalCount();
+        for (int level = 1; level <= 3; ++level) season()->onLevelUp();
+    }
+
+    void showScreen() {
+        Stage::pushScene(TreasureSeasonMainLayer::scene());
         ASSERT_NE(waitForScreen(), nullptr);
-    });
+    }
+    void showTip() {
+        showScreen();
+        player::tap(*card(4, false));
+        player::wait(0.5);
+    }
+    void showLeftovers() {
+        ClaimRewardsLayer* leftovers = ClaimRewardsLayer::create(season()->getRewards(5, false));
+        leftovers->setSubtitle(gameText("TreasureSeason.finished"));
+        open(leftovers);
+    }
+    void showHelp() {
+        open(TreasureSeasonHelpAlert::create());
+        player::wait(0.6);
+    }
+
+    struct Shot {
+        const char* name;
+        void (SeasonPassLooks::*show)();
+    };
+    void showLocked() { open(TreasureSeasonLockedAlert::create()); }
+    void showOpen() { open(TreasureSeasonOpenAlert::create()); }
+    void showTicket() { open(TreasureSeasonActivateAlert::create()); }
+    void showMedals() { open(TreasureSeasonMedalHelpAlert::create()); }
+
+    static constexpr Shot kShots[] = {
+        {"season", &SeasonPassLooks::showScreen},        {"season-tip", &SeasonPassLooks::showTip},
+        {"season-locked", &SeasonPassLooks::showLocked}, {"season-open", &SeasonPassLooks::showOpen},
+        {"season-ticket", &SeasonPassLooks::showTicket}, {"season-help", &SeasonPassLooks::showHelp},
+        {"season-medals", &SeasonPassLooks::showMedals}, {"season-leftovers", &SeasonPassLooks::showLeftovers},
+    };
+};
+
+TEST_F(SeasonPassLooks, InEveryShape) {
+    for (const Shot& shot : kShots) {
+        SCOPED_TRACE(shot.name);
+        shootAtEveryShape(shot.name, [this, &shot] { (this->*shot.show)(); });
+    }
+}
+
+TEST_F(SeasonPassLooks, InEveryScript) {
+    constexpr std::pair<VTLanguageType, const char*> kLanguages[] = {
+        {VTLanguageType::German, "De"},   {VTLanguageType::Russian, "Ru"}, {VTLanguageType::SimpleChinese, "Zh"},
+        {VTLanguageType::Japanese, "Ja"}, {VTLanguageType::Thai, "Th"},    {VTLanguageType::Hindi, "Hi"},
+    };
+    for (const auto& [language, code] : kLanguages) {
+        setLanguage(language);
+        for (const Shot& shot : kShots) {
+            SCOPED_TRACE(std::string(shot.name) + " " + code);
+            showBareScreen();
+            (this->*shot.show)();
+            shoot(std::string(shot.name) + "-" + code);
+        }
+    }
 }
 
 }  // namespace

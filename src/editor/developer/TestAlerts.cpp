@@ -36,8 +36,8 @@
 #include "liveops/ui/race/RaceHelpAlert.h"
 #include "liveops/ui/race/RaceInfoAlert.h"
 #include "liveops/ui/season/TreasureSeasonActivateAlert.h"
+#include "liveops/ui/season/TreasureSeasonAlerts.h"
 #include "liveops/ui/season/TreasureSeasonHelpAlert.h"
-#include "liveops/ui/season/TreasureSeasonNotices.h"
 #include "liveops/ui/welcomeback/WelcomeBackAlert.h"
 #include "merge/MergeConstants.h"
 #include "merge/items/MergeItemData.h"
@@ -234,8 +234,8 @@ std::map<int, Opener> makeRows() {
     rows[172] = [] { return MissionAlert::create(); };
     rows[173] = [] { return MissionHelpAlert::create(); };
     // The season pass; its screen is a scene of its own, not a dialog.
-    rows[108] = [] { return TreasureSeasonNotices::createOpenAlert(); };
-    rows[109] = [] { return TreasureSeasonNotices::createLockedAlert(); };
+    rows[108] = [] { return TreasureSeasonOpenAlert::create(); };
+    rows[109] = [] { return TreasureSeasonLockedAlert::create(); };
     rows[111] = [] { return TreasureSeasonActivateAlert::create(); };
     rows[112] = [] { return TreasureSeasonHelpAlert::create(); };
     rows[113] = [] { return TreasureSeasonMedalHelpAlert::create(); };

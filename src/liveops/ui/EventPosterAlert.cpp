@@ -52,6 +52,7 @@ void EventPosterAlert::onKeyBackClicked() {
 void EventPosterAlert::menuItemAction() {
     playEffect(SoundEffect::ButtonClick);
     setEnabled(false);
+    buttonTapped_ = true;
     if (buttonCallback) buttonCallback();
     if (!row_.buttonEnabled || isTestAlert()) dismiss(true);
 }

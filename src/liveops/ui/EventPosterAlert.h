@@ -34,6 +34,8 @@ public:
     void unload() override;
     void onKeyBackClicked() override;
     MenuItemSpriteExt* getButton() const { return button_; }
+    /// Whether it was left through its button, for the opener once it has gone.
+    bool isDidClickOpenMenuItem() const { return buttonTapped_; }
 
 protected:
     bool isShowCloseMenuItem() const override { return row_.closable; }
@@ -43,6 +45,7 @@ private:
 
     const PosterRow& row_;
     MenuItemSpriteExt* button_ = nullptr;
+    bool buttonTapped_ = false;
 };
 
 }  // namespace plumvale

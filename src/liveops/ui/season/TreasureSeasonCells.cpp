@@ -90,16 +90,28 @@ bool TreasureSeasonTopCell::init(std::string identifier, std::function<void()> f
 bool TreasureSeasonRewardCell::init(int level, std::string identifier) {
     if (level < 0 || !TreasureSeasonTableCell::init(std::move(identifier))) return false;
     levelID_ = level;
+    initView();
+    return true;
+}
+
+void TreasureSeasonRewardCell::initView() {
     setContentSize({View::size().width, units(kRewardTableCellHeight)});
     menu_->setContentSize(getContentSize());
-    freeCard_ = place(TreasureSeasonRewardCellMenuItem::createWithLevelID(level, false), menu_,
-                      {kMid - kCardOffset, kMid}, kCardZ);
-    goldenCard_ = place(TreasureSeasonRewardCellMenuItem::createWithLevelID(level, true), menu_,
-                        {kMid + kCardOffset, kMid}, kCardZ);
+    createItem();
     createLevel();
-    place("TreasureSeasonLayer/splitLine_1.png", this, {kMid, 0}, kSplitLineZ);
+    createSplitLine();
     createLockSplitLine();
-    return true;
+}
+
+void TreasureSeasonRewardCell::createItem() {
+    freeCard_ = place(TreasureSeasonRewardCellMenuItem::createWithLevelID(levelID_, false), menu_,
+                      {kMid - kCardOffset, kMid}, kCardZ);
+    goldenCard_ = place(TreasureSeasonRewardCellMenuItem::createWithLevelID(levelID_, true), menu_,
+                        {kMid + kCardOffset, kMid}, kCardZ);
+}
+
+void TreasureSeasonRewardCell::createSplitLine() {
+    place("TreasureSeasonLayer/splitLine_1.png", this, {kMid, 0}, kSplitLineZ);
 }
 
 void TreasureSeasonRewardCell::createLevel() {

@@ -118,7 +118,10 @@ public:
     bool isLockLineShown() const;
 
 private:
+    void initView();
+    void createItem();
     void createLevel();
+    void createSplitLine();
     void createLockSplitLine();
 
     int levelID_ = -1;

@@ -109,9 +109,7 @@ void TreasureSeasonMainLayer::showBubble(Node* content, Size bubbleSize, Vec2 co
     tipNode_->setAnchorPoint(anchor::kBottom);
     addChild(tipNode_, kTipZ);
 
-    Scale9SpriteExt* bubble =
-        Scale9SpriteExt::createWithSpriteFrameName("TreasureSeasonLayer/previewBg.png", {70, 70, 70, 70});
-    bubble->setPreferredSize(bubbleSize);
+    Scale9SpriteExt* bubble = Scale9SpriteExt::createStretched("TreasureSeasonLayer/previewBg.png", bubbleSize);
     tipNode_->setContentSize(bubbleSize);
     place(bubble, tipNode_, {kMid, 0}, anchor::kBottom);
     place(content, bubble)->setPosition(bubble->center() + contentOffset);

@@ -10,7 +10,7 @@
 #include "liveops/events/TreasureSeasonData.h"
 #include "liveops/ui/ButtonArrival.h"
 #include "liveops/ui/LiveOpsEntries.h"
-#include "liveops/ui/season/TreasureSeasonNotices.h"
+#include "liveops/ui/season/TreasureSeasonAlerts.h"
 #include "ui/Kit.h"
 #include "ui/effects/PlayArmature.h"
 
@@ -104,7 +104,7 @@ private:
     }
 
     void showTreasureSeasonLockedAlert() {
-        hub_.openAlert(TreasureSeasonNotices::createLockedAlert(), {.hideTopAndBottom = true, .hideSides = true});
+        hub_.openAlert(TreasureSeasonLockedAlert::create(), {.hideTopAndBottom = true, .hideSides = true});
     }
 
     bool checkTreasureSeasonOpen() {
@@ -118,15 +118,11 @@ private:
 
     /// False when the notice could not be made, so that the chain goes on.
     bool showTreasureSeasonOpenAlert() {
-        EventPosterAlert* notice = TreasureSeasonNotices::createOpenAlert();
+        EventPosterAlert* notice = TreasureSeasonOpenAlert::create();
         if (!notice) return false;
-        auto opened = std::make_shared<bool>(false);
-        notice->buttonCallback = [notice, opened] {
-            *opened = true;
-            notice->dismissAlert();
-        };
-        return hub_.openAlert(notice, {.hideTopAndBottom = true, .hideSides = true, .closed = [this, opened] {
-                                           if (*opened && openFromNotice()) return;
+        notice->buttonCallback = [notice] { notice->dismissAlert(); };
+        return hub_.openAlert(notice, {.hideTopAndBottom = true, .hideSides = true, .closed = [this, notice] {
+                                           if (notice->isDidClickOpenMenuItem() && openFromNotice()) return;
                                            hub_.delayCheckAutoPopup(0.5f);
                                        }});
     }

@@ -6,7 +6,6 @@
 #include "liveops/events/TreasureSeasonData.h"
 #include "liveops/ui/season/TreasureSeasonCells.h"
 #include "liveops/ui/season/TreasureSeasonHelpAlert.h"
-#include "ui-lib/resolution/VTResolutionManager.h"
 #include "ui/Kit.h"
 #include "ui/animation/UISpineLoader.h"
 #include "ui/effects/PlayArmature.h"
@@ -44,11 +43,14 @@ constexpr LabelStyle kSeasonTitleStyle{.size = {105, {{Chinese | Ja | Ko, 95}, {
                                        .outline = {{205, 71, 5}, 4},
                                        .shadow = {{205, 71, 5}, 4, -4},
                                        .fitWidth = 800};
-constexpr LabelStyle kActivateStyle = kGreenButtonStyle.sized({90, {{Chinese | Ja | Ko, 85}, {Th, 100}}}).fitted(400);
+constexpr LabelStyle kActivateStyle = kGreenButtonStyle.sized({90, {{Chinese | Ja | Ko, 85}, {Th, 100}}}).fitted(330);
 constexpr LabelStyle kActivatedStyle{.size = {90, {{Chinese | Ja | Ko, 85}, {Th, 100}}},
                                      .outline = {{203, 100, 0}, 4},
                                      .shadow = {{203, 100, 0}, 0, -4},
                                      .fitWidth = 300};
+
+/// Beside the ticket that the button's face shows on its left.
+constexpr Spot kBuyTitleSpot{kMid + 60, 110};
 
 Node* withTitle(const std::string& frame, Node* title, Spot spot) {
     SpriteExt* face = SpriteExt::createWithSpriteFrameName(frame);
@@ -63,9 +65,9 @@ Node* withTitle(const std::string& frame, Node* title, Spot spot) {
 
 bool GoldCardMenuItem::init(MenuCallback callback) {
     Node* normal = withTitle("TreasureSeasonLayer/button_buy_1.png",
-                             makeLabel("TreasureSeason.activate", kActivateStyle), {kMid, 110});
+                             makeLabel("TreasureSeason.activate", kActivateStyle), kBuyTitleSpot);
     Node* pressed = withTitle("TreasureSeasonLayer/button_buy_2.png",
-                              makeLabel("TreasureSeason.activate", kActivateStyle), {kMid, 110});
+                              makeLabel("TreasureSeason.activate", kActivateStyle), kBuyTitleSpot);
     Node* disabled = withTitle("TreasureSeasonLayer/button_buy_3.png",
                                makeLabel("TreasureSeason.activated", kActivatedStyle), {kMid + 55, 110});
     place("TreasureSeasonLayer/check.png", disabled, {80, 110})->setScale(0.7f);
@@ -139,21 +141,19 @@ bool TreasureSeasonMainLayer::createView() {
 }
 
 void TreasureSeasonMainLayer::createMainBg() {
-    const float fit = VTResolutionManager::getFitBackgroundNodeScale();
     const float height = inUnits(getContentSize().height);
-    Node* upper = NodeUtil::createBackgroundNode(kUpperBg, Rect{0, 400, 436, 100},
-                                                 unitSize(1472, (height - 860 + topLift_) / fit), true);
+    // Both panels stretch from their middles, so that they reach the bottom of any screen.
+    Node* upper = NodeUtil::createBackgroundNode(kUpperBg, unitSize(1472, height - 860 + topLift_), true);
     place(upper, this, {kMid, fromTop(860)}, {anchor::kTop, kUpperBgZ});
     Armature* shine = playArmature(GameAnimationType::GoldenTicket, "Effect_GoldenTicket", true);
     place(shine, upper, {kMid + 340, kMid - 600});
 
     Scale9SpriteExt* batten =
-        Scale9SpriteExt::createWithSpriteFrameName("TreasureSeasonLayer/batten.png", {30, 80, 4, 18});
+        Scale9SpriteExt::createWithSpriteFrameName("TreasureSeasonLayer/batten.png", {units(30, 80), unitSize(4, 18)});
     batten->setPreferredSize(unitSize(64, height - 1000 + topLift_));
     place(batten, this, {kMid, 0}, {anchor::kBottom, kBattenZ});
 
-    Node* lower = NodeUtil::createBackgroundNode(kLowerBg, Rect{0, 400, 480, 100},
-                                                 unitSize(1620, (height - 710 + topLift_) / fit), true);
+    Node* lower = NodeUtil::createBackgroundNode(kLowerBg, unitSize(1620, height - 710 + topLift_), true);
     place(lower, this, {kMid, fromTop(710)}, {anchor::kTop, kLowerBgZ});
 }
 

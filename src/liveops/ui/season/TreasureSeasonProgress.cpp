@@ -43,7 +43,8 @@ void TreasureSeasonMainLayer::createProgress() {
     progressItem_ = MenuItemSpriteExt::create(progressBg_, [this](MenuItem*) { progressMenuItemAction(); });
     place(progressItem_, topMenu_, {kMid - 380, fromTop(1055)});
 
-    progress_ = Scale9SpriteExt::createWithSpriteFrameName("TreasureSeasonLayer/progress.png", {40, 0, 8, kBarHeight});
+    progress_ = Scale9SpriteExt::createWithSpriteFrameName("TreasureSeasonLayer/progress.png",
+                                                           {units(40, 0), unitSize(8, kBarHeight)});
     place(progress_, progressBg_, {0, kMid}, {anchor::kLeft, kProgressZ});
     place("TreasureSeasonLayer/medal.png", progressBg_, {0, kMid}, kMedalZ);
     levelBadge_ = place("TreasureSeasonLayer/levelBg.png", progressBg_, {kRightEdge, kMid}, kBadgeZ);

@@ -1,4 +1,4 @@
-#include "liveops/ui/season/TreasureSeasonNotices.h"
+#include "liveops/ui/season/TreasureSeasonAlerts.h"
 
 #include "app/DataManager.h"
 #include "app/user/UserData.h"
@@ -17,11 +17,11 @@ constexpr PosterRow kOpen{kTitle, kPoster, "TreasureSeason.info_1", 0, "Common.C
 
 }  // namespace
 
-EventPosterAlert* TreasureSeasonNotices::createLockedAlert() {
+EventPosterAlert* TreasureSeasonLockedAlert::create() {
     return EventPosterAlert::create(kLocked);
 }
 
-EventPosterAlert* TreasureSeasonNotices::createOpenAlert() {
+EventPosterAlert* TreasureSeasonOpenAlert::create() {
     // Its Continue leads to the season's screen, which a season whose levels are missing does not have.
     const TreasureSeasonData* season = DataManager::currentUser()->getTreasureSeasonData();
     if (season && season->getSeasonID() > 0 && !season->getTreasureSeasonCfg()) return nullptr;
