@@ -278,6 +278,25 @@ TEST_F(SeasonPassTest, ASeasonOverPaysWhatItLeftOnce) {
     EXPECT_EQ(user()->getCoinCount(), coins + 50);
 }
 
+TEST_F(SeasonPassTest, BackFromItsScreenAfterItsTimeTheHubPaysWhatTheSeasonLeft) {
+    openSeason();
+    showLevelMap({PopupCheck::TreasureSeasonFinished});
+    ASSERT_TRUE(player::waitUntil([this] { return chainFinished(); }, 5));
+    player::tap(*button());
+    ASSERT_NE(waitForScreen(), nullptr);
+    skip(season()->getRemainSeconds() + 1);
+    player::wait(1.5);
+    EXPECT_NE(screen(), nullptr) << "the screen works on after its time";
+    const int coins = user()->getCoinCount();
+    player::pressBack();
+    ASSERT_NE(waitForClaim(), nullptr);
+    EXPECT_EQ(user()->getCoinCount(), coins + 50);
+    EXPECT_TRUE(season()->isFinished());
+    tap(gameText("Common.Claim"));
+    ASSERT_TRUE(player::waitUntil([this] { return !hub_->hasAlert(); }, 3));
+    EXPECT_FALSE(button()->isVisible());
+}
+
 TEST_F(SeasonPassTest, TheListFlingsToItsLastLevelAndBack) {
     openSeason();
     showLevelMap();
