@@ -36,21 +36,7 @@ class TreasureSeasonEntry : public HubEntry {
 public:
     using HubEntry::HubEntry;
 
-    MainMenuItem* createMenuItem() override {
-        TreasureSeasonData* record = season();
-        if (!record) return nullptr;
-        record->checkNew();
-        const bool previewed =
-            currentLevel() >= kTreasureSeasonPreviewLevel && currentLevel() <= kTreasureSeasonUnlockLevel;
-        if (!record->isActive() && !previewed) return nullptr;
-        item_ = TreasureSeasonMenuItem::create();
-        if (!item_) return nullptr;
-        item_->setCallback(withClick([this] { treasureSeasonAction(); }));
-        item_->timeFinishedCallback = [this] { timeFinished(); };
-        // The new medals have yet to land on it.
-        if (record->getNewMedalCount() > 0) item_->setRepeatRemindAction(false);
-        return item_;
-    }
+    MainMenuItem* createMenuItem() override { return createTreasureSeasonItem(); }
     HubButtonSlot getSlot() const override { return HubButtonSlot::TreasureSeason; }
 
     bool checkPopup(PopupCheck check) override {
@@ -66,11 +52,11 @@ public:
     /// Back from the season's screen: its cards may have been claimed, or its time run out meanwhile.
     bool refreshOnEntrance() override {
         bool buttonGone = false;
-        if (item_ && item_->isVisible() && currentLevel() > kTreasureSeasonUnlockLevel) {
+        if (treasureSeasonItem_ && treasureSeasonItem_->isVisible() && currentLevel() > kTreasureSeasonUnlockLevel) {
             if (season()->isActive()) {
-                item_->updateMenuItem();
+                treasureSeasonItem_->updateMenuItem();
             } else {
-                hub_.hideMenuItem(item_);
+                hub_.hideMenuItem(treasureSeasonItem_);
                 buttonGone = true;
             }
         }
@@ -79,10 +65,26 @@ public:
     }
 
 private:
+    TreasureSeasonMenuItem* createTreasureSeasonItem() {
+        TreasureSeasonData* record = season();
+        if (!record) return nullptr;
+        record->checkNew();
+        const bool previewed =
+            currentLevel() >= kTreasureSeasonPreviewLevel && currentLevel() <= kTreasureSeasonUnlockLevel;
+        if (!record->isActive() && !previewed) return nullptr;
+        treasureSeasonItem_ = TreasureSeasonMenuItem::create();
+        if (!treasureSeasonItem_) return nullptr;
+        treasureSeasonItem_->setCallback(withClick([this] { treasureSeasonAction(); }));
+        treasureSeasonItem_->timeFinishedCallback = [this] { timeFinished(); };
+        // The new medals have yet to land on it.
+        if (record->getNewMedalCount() > 0) treasureSeasonItem_->setRepeatRemindAction(false);
+        return treasureSeasonItem_;
+    }
+
     void treasureSeasonAction() {
         if (season()->isActive()) {
-            item_->stopActionByTag(kMenuItemZoomActionTag);
-            item_->setScale(item_->getOriginalScale());
+            treasureSeasonItem_->stopActionByTag(kMenuItemZoomActionTag);
+            treasureSeasonItem_->setScale(treasureSeasonItem_->getOriginalScale());
             showTreasureSeasonMainLayer();
         } else if (currentLevel() <= kTreasureSeasonUnlockLevel) {
             showTreasureSeasonLockedAlert();
@@ -91,7 +93,7 @@ private:
 
     void timeFinished() {
         if (season()->isActive()) return;
-        hub_.hideMenuItem(item_);
+        hub_.hideMenuItem(treasureSeasonItem_);
         if (hub_.isAutoPopupDone()) checkTreasureSeasonFinished();
     }
 
@@ -141,7 +143,7 @@ private:
         if (!record->isActive() || record->getNewMedalCount() <= 0) return false;
         const int medals = record->getNewMedalCount();
         record->clearNewMedalCount();
-        if (!item_) return false;
+        if (!treasureSeasonItem_) return false;
 
         Armature* effect = playArmatureOnce(GameAnimationType::NewMedal, "Effect_NewMedal");
         if (effect) {
@@ -149,7 +151,7 @@ private:
                 util::Format("MainMenuLayer/NewNumber/+{0}.png", std::max(std::min(medals, kMostMedalsShown), 1));
             effect->setBoneFrame("+1", SheetCache::find(number));
         }
-        landOnButton(hub_, item_, effect);
+        landOnButton(hub_, treasureSeasonItem_, effect);
         hub_.delayCheckAutoPopup(kAfterMedalsSeconds);
         return true;
     }
@@ -166,10 +168,10 @@ private:
     }
 
     void hideButton() {
-        if (item_ && !season()->isActive()) hub_.hideMenuItem(item_);
+        if (treasureSeasonItem_ && !season()->isActive()) hub_.hideMenuItem(treasureSeasonItem_);
     }
 
-    TreasureSeasonMenuItem* item_ = nullptr;
+    TreasureSeasonMenuItem* treasureSeasonItem_ = nullptr;
 };
 
 }  // namespace
