@@ -14,6 +14,7 @@
 #include "support/HubTest.h"
 #include "support/Levels.h"
 #include "ui/Kit.h"
+#include "ui/pictures/ScopedSheet.h"
 #include "ui/rewards/ClaimRewardsLayer.h"
 #include "ui/widgets/ReminderNode.h"
 
@@ -134,6 +135,8 @@ TEST_F(SeasonPassTest, NewMedalsLandOnTheButtonAndTheScreenLevelsUpByItself) {
     season()->addNewMedal(3);
     showLevelMap({PopupCheck::TreasureSeasonMedal, PopupCheck::TreasureSeasonLevelUp});
     EXPECT_EQ(season()->getNewMedalCount(), 0);
+    player::wait(0.4);
+    shoot("season-new-medals");
     ASSERT_TRUE(player::waitUntil([] { return screen() != nullptr; }, 5));
     EXPECT_FALSE(screen()->isLayerEnabled()) << "while it levels up";
     player::wait(0.8);
@@ -315,6 +318,41 @@ TEST_F(SeasonPassTest, TheListFlingsToItsLastLevelAndBack) {
     player::wait(1);
     shoot("season-flung");
     EXPECT_TRUE(flingUntil(units(0, -1200), 0));
+}
+
+/// A card's face follows what it holds, and the lock line lies under the last level reached, never under the last.
+TEST_F(SeasonPassTest, EachRowShowsItsLevelsCards) {
+    openSeason();
+    season()->addNewMedal(1);
+    season()->clearNewMedalCount();
+    season()->onLevelUp();
+    struct Row {
+        int level;
+        const char* goldenFrame;
+        bool lockLine;
+    };
+    constexpr Row kRows[] = {
+        {0, "TreasureSeasonLayer/card_gold_3.png", false},  // the ticket's own bonus
+        {1, "TreasureSeasonLayer/card_gold.png", true},     // one reward
+        {5, "TreasureSeasonLayer/card_gold_2.png", false},  // several
+        {6, "TreasureSeasonLayer/card_gold_2.png", false},  // one, of extra moves
+        {20, "TreasureSeasonLayer/card_gold_2.png", false},
+    };
+    // The screen holds the sheet that its rows draw from.
+    const ScopedSheet sheet{"Alert/TreasureSeason/TreasureSeasonLayer"};
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.level);
+        TreasureSeasonRewardCell* cell = show(TreasureSeasonRewardCell::createWithLevelID(row.level, "Row"));
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->getCard(true)->getCardFrame(), row.goldenFrame);
+        EXPECT_EQ(cell->getCard(false)->getCardFrame(), "TreasureSeasonLayer/card_silver.png");
+        EXPECT_EQ(cell->isLockLineShown(), row.lockLine);
+        cell->showLock();
+        player::wait(1.5);
+        EXPECT_EQ(cell->isLockLineShown(), row.level != kTreasureSeasonMaxLevelID);
+    }
+    EXPECT_EQ(TreasureSeasonRewardCell::createWithLevelID(-1, "Row"), nullptr);
+    EXPECT_TRUE(player::find("TreasureSeasonLayer/treasureBox_3.png")) << "the golden box of the last level";
 }
 
 /// The season's screen with a card's bubble, and each of its dialogs, as sample data has them.

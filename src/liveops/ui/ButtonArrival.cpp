@@ -9,7 +9,8 @@ namespace plumvale {
 namespace {
 
 constexpr float kEffectRightOfButton = 40;
-constexpr int kEffectZ = 19;
+/// Over the side panels, which stand at 20: below them the button would hide it.
+constexpr int kEffectZ = 21;
 constexpr float kPulseDelay = 0.75f;
 
 }  // namespace
