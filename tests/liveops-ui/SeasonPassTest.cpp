@@ -11,6 +11,7 @@
 #include "liveops/ui/season/TreasureSeasonCells.h"
 #include "liveops/ui/season/TreasureSeasonHelpAlert.h"
 #include "liveops/ui/season/TreasureSeasonMainLayer.h"
+#include "settings/NetworkErrorAlert.h"
 #include "support/HubTest.h"
 #include "support/Levels.h"
 #include "ui/Kit.h"
@@ -237,6 +238,36 @@ TEST_F(SeasonPassTest, TheGoldenTicketShowsItsResultThenTheBonusAndUnlocksTheGol
     ASSERT_NE(waitForClaim(), nullptr);
     tap(gameText("Common.Claim"));
     EXPECT_EQ(user()->getCoinCount(), coins + 200 + 300);
+}
+
+TEST_F(SeasonPassTest, ATicketPaidForWhileNoScreenCouldTakeItCompletesOnceItsDialogHasAppeared) {
+    openSeason();
+    leavePending(IAPProductID::GoldenTicket, "paid");
+    showLevelMap();
+    player::tap(*button());
+    ASSERT_NE(waitForScreen(), nullptr);
+    player::tap(*screen()->getGoldCardMenuItem());
+    ASSERT_TRUE(player::waitUntil([] { return player::find(gameText("Purchase.successful")); }, 5));
+    EXPECT_TRUE(season()->isBuyGoldenTicket());
+    player::wait(1);
+    EXPECT_FALSE(player::find<TreasureSeasonActivateAlert>()) << "it closed itself";
+    tap(gameText("Common.OK"));
+    EXPECT_NE(waitForClaim(), nullptr) << "then the ticket's bonus";
+}
+
+TEST_F(SeasonPassTest, OfflineTheTicketSaysSoAndStartsNoPurchase) {
+    openSeason();
+    showLevelMap();
+    player::tap(*button());
+    ASSERT_NE(waitForScreen(), nullptr);
+    player::tap(*screen()->getGoldCardMenuItem());
+    ASSERT_TRUE(player::waitUntil([] { return player::find<TreasureSeasonActivateAlert>(); }, 3));
+    player::wait(0.6);
+    java_->configure(R"({"device": {"online": false}})");
+    player::tap(*player::find<TreasureSeasonActivateAlert>()->getBuyMenuItem());
+    ASSERT_TRUE(player::waitUntil([] { return player::find<NetworkErrorAlert>(); }, 3));
+    EXPECT_EQ(lastPayScene(), TAPayScene::None);
+    EXPECT_FALSE(season()->isBuyGoldenTicket());
 }
 
 /// What the golden ticket's pictures promise is what its track holds.
