@@ -438,6 +438,14 @@ TEST_F(SeasonPassLooks, InEveryShape) {
         SCOPED_TRACE(shot.name);
         shootAtEveryShape(shot.name, [this, &shot] { (this->*shot.show)(); });
     }
+    // And the phones between 9:16 and 9:21.
+    setWindow({720, 1560});
+    for (const Shot& shot : kShots) {
+        SCOPED_TRACE(shot.name);
+        showBareScreen();
+        (this->*shot.show)();
+        shoot(std::string(shot.name) + "-9x19.5");
+    }
 }
 
 TEST_F(SeasonPassLooks, InEveryScript) {
