@@ -149,6 +149,7 @@ TEST_F(SeasonPassTest, NewMedalsLandOnTheButtonAndTheScreenLevelsUpByItself) {
         ASSERT_NE(card(level, false), nullptr) << level;
         EXPECT_TRUE(card(level, false)->isCollectButtonShown()) << level;
         EXPECT_TRUE(card(level, true)->isGoldLockShown()) << level;
+        EXPECT_TRUE(card(level, true)->isCollectButtonShown()) << "a reached golden card offers the ticket: " << level;
     }
     EXPECT_FALSE(card(3, false)->isCollectButtonShown());
     EXPECT_TRUE(screen()->getVisibleRewardCell(2)->isLockLineShown());
@@ -268,6 +269,29 @@ TEST_F(SeasonPassTest, OfflineTheTicketSaysSoAndStartsNoPurchase) {
     ASSERT_TRUE(player::waitUntil([] { return player::find<NetworkErrorAlert>(); }, 3));
     EXPECT_EQ(lastPayScene(), TAPayScene::None);
     EXPECT_FALSE(season()->isBuyGoldenTicket());
+}
+
+TEST_F(SeasonPassTest, TheBackKeyClosesItsHelpBeforeItAndTheGoldenHeaderOffersTheTicketUntilItIsBought) {
+    openSeason();
+    showLevelMap();
+    player::tap(*button());
+    ASSERT_NE(waitForScreen(), nullptr);
+    tap("TreasureSeasonLayer/button_help_1.png");
+    ASSERT_TRUE(player::waitUntil([] { return player::find<TreasureSeasonHelpAlert>(); }, 2));
+    player::wait(1.2);
+    player::pressBack();
+    player::wait(1);
+    EXPECT_FALSE(player::find<TreasureSeasonHelpAlert>());
+    ASSERT_NE(screen(), nullptr) << "the key went to the help";
+
+    tap(gameText("GoldenTicket.title"));
+    ASSERT_TRUE(player::waitUntil([] { return player::find<TreasureSeasonActivateAlert>(); }, 2));
+    player::pressBack();
+    player::wait(1);
+    season()->didPurchaseSuccess();
+    tap(gameText("GoldenTicket.title"));
+    EXPECT_TRUE(player::waitUntil([] { return player::find<TreasureSeasonHelpAlert>(); }, 2)) << "once it is bought";
+    EXPECT_FALSE(player::find<TreasureSeasonActivateAlert>());
 }
 
 /// What the golden ticket's pictures promise is what its track holds.
