@@ -36,14 +36,7 @@ bool TreasureSeasonMenuItem::initMenuItem() {
 
 void TreasureSeasonMenuItem::updateMenuItem() {
     if (isPreviewNow()) return;
-    const int waiting = season()->getUnclimedRewardCount();
-    if (waiting >= 1) {
-        showReminder(waiting);
-    } else {
-        hiddenReminder();
-    }
-    setRepeatRemindAction(waiting > 0);
-    showTimeLabel();
+    showClaimsWaiting(season()->getUnclimedRewardCount());
 }
 
 int TreasureSeasonMenuItem::getRemainSeconds() const {

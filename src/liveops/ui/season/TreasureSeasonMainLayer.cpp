@@ -299,23 +299,26 @@ bool TreasureSeasonMainLayer::onTouchBegan(Touch&) {
 
 void TreasureSeasonMainLayer::enableLayer() {
     LayerBoard::enableLayer();
-    if (!table_) return;
     enableKeyboard();
-    topMenu_->setEnabled(true);
-    table_->enableTouch();
-    for (const auto& [row, cell] : table_->getVisibleCells()) {
-        if (auto* reward = dynamic_cast<TreasureSeasonRewardCell*>(cell.get())) reward->setEnabled(true);
-    }
+    setPartsEnabled(true);
 }
 
 void TreasureSeasonMainLayer::disableLayer() {
     LayerBoard::disableLayer();
-    if (!table_) return;
     disableKeyboard();
-    topMenu_->setEnabled(false);
-    table_->disableTouch();
+    setPartsEnabled(false);
+}
+
+void TreasureSeasonMainLayer::setPartsEnabled(bool enabled) {
+    if (!table_) return;
+    topMenu_->setEnabled(enabled);
+    if (enabled) {
+        table_->enableTouch();
+    } else {
+        table_->disableTouch();
+    }
     for (const auto& [row, cell] : table_->getVisibleCells()) {
-        if (auto* reward = dynamic_cast<TreasureSeasonRewardCell*>(cell.get())) reward->setEnabled(false);
+        if (auto* reward = dynamic_cast<TreasureSeasonRewardCell*>(cell.get())) reward->setEnabled(enabled);
     }
 }
 

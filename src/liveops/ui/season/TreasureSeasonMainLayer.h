@@ -80,6 +80,8 @@ private:
     void closeMenuItemAction();
     void helpMenuItemAction();
     void showOnScreen(AlertBoard* alert);
+    /// Its own menu, the table's touch and the visible cards.
+    void setPartsEnabled(bool enabled);
     float fromTop(float units) const;
 
     // The medal bar and the level-ups: TreasureSeasonProgress.cpp
