@@ -457,6 +457,24 @@ protected:
     };
 };
 
+TEST_F(SeasonPassLooks, ACardOfSeveralRewardsOpensItsBox) {
+    season()->addNewMedal(6);
+    season()->clearNewMedalCount();
+    while (season()->onLevelUp()) {
+    }
+    ASSERT_GE(season()->getLevelID(), 5);
+    showScreen();
+    screen()->setScrollContentOffserWithLevel(5, false);
+    const int coins = user()->getCoinCount();
+    player::tap(*card(5, false));
+    ASSERT_NE(waitForClaim(), nullptr);
+    player::wait(1);
+    shoot("season-box");
+    tap(gameText("Common.Claim"));
+    EXPECT_EQ(user()->getCoinCount(), coins + 80);
+    EXPECT_TRUE(season()->isClaimReward(5, false));
+}
+
 TEST_F(SeasonPassLooks, InEveryShape) {
     for (const Shot& shot : kShots) {
         SCOPED_TRACE(shot.name);
