@@ -13,6 +13,7 @@
 #include "liveops/ui/LiveOpsEntries.h"
 #include "liveops/ui/challenge/ChallengeLevelsLayer.h"
 #include "liveops/ui/dreamland/DreamlandLayer.h"
+#include "liveops/ui/season/TreasureSeasonMainLayer.h"
 #include "merge/ui/MergeDialogs.h"
 #include "merge/ui/MergeScreens.h"
 #include "merge/ui/guide/MapMergeGuide.h"
@@ -61,6 +62,8 @@ void connectScreens() {
     SceneRouter::add<route::UnlimitedLevels>(
         [](const route::UnlimitedLevels&) { return UnlimitedLevelsLayer::scene(); });
     SceneRouter::add<route::MergeBoard>([](const route::MergeBoard&) { return MergeGameLayer::scene(); });
+    SceneRouter::add<route::TreasureSeason>(
+        [](const route::TreasureSeason&) { return TreasureSeasonMainLayer::scene(); });
     SceneRouter::add<route::FirstScene>([](const route::FirstScene&) {
         Scene* scene = firstScene();
         return scene ? scene : SceneRouter::scene(route::LevelMap{});

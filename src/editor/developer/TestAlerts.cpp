@@ -47,6 +47,9 @@
 #include "liveops/ui/missions/MissionHelpAlert.h"
 #include "liveops/ui/race/RaceHelpAlert.h"
 #include "liveops/ui/race/RaceInfoAlert.h"
+#include "liveops/ui/season/TreasureSeasonActivateAlert.h"
+#include "liveops/ui/season/TreasureSeasonAlerts.h"
+#include "liveops/ui/season/TreasureSeasonHelpAlert.h"
 #include "liveops/ui/welcomeback/WelcomeBackAlert.h"
 #include "merge/MergeConstants.h"
 #include "merge/items/MergeItemData.h"
@@ -301,6 +304,17 @@ std::map<int, Opener> makeRows() {
     rows[58] = [] { return WelcomeBackAlert::create(); };
     rows[172] = [] { return MissionAlert::create(); };
     rows[173] = [] { return MissionHelpAlert::create(); };
+    // The season pass; its screen is a scene of its own, not a dialog.
+    rows[108] = [] { return TreasureSeasonOpenAlert::create(); };
+    rows[109] = [] { return TreasureSeasonLockedAlert::create(); };
+    rows[111] = [] { return TreasureSeasonActivateAlert::create(); };
+    rows[112] = [] { return TreasureSeasonHelpAlert::create(); };
+    rows[113] = [] { return TreasureSeasonMedalHelpAlert::create(); };
+    rows[114] = []() -> AlertBoard* {
+        ClaimRewardsLayer* leftovers = ClaimRewardsLayer::create(TestGameAlert::getTestRewards(3));
+        if (leftovers) leftovers->setSubtitle(gameText("TreasureSeason.finished"));
+        return leftovers;
+    };
     // The unlimited levels, whose every fifth level hands over a chest.
     rows[99] = [] { return UnlimitedLevelOpenAlert::create(); };
     return rows;

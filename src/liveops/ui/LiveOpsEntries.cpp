@@ -20,6 +20,7 @@ void addLiveOpsEntries() {
     HubEntry::add(makeUpdateRewardEntry);
     HubEntry::add(makeMissionsEntry);
     HubEntry::add(makeVaridAridEntry);
+    HubEntry::add(makeTreasureSeasonEntry);
     addChallengeLevels();
     addDreamland();
 }

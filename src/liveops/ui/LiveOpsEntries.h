@@ -24,5 +24,6 @@ std::unique_ptr<HubEntry> makeVaridAridEntry(MainLayerBoard& hub);
 std::unique_ptr<HubEntry> makeWelcomeBackEntry(MainLayerBoard& hub);
 std::unique_ptr<HubEntry> makeChallengeLevelsEntry(MainLayerBoard& hub);
 std::unique_ptr<HubEntry> makeDreamlandEntry(MainLayerBoard& hub);
+std::unique_ptr<HubEntry> makeTreasureSeasonEntry(MainLayerBoard& hub);
 
 }  // namespace plumvale
