@@ -14,6 +14,9 @@ namespace {
 
 using Tag = TestGameAlert::TestAlertTag;
 
+/// Long enough for every language of a section of three dialogs, each shown and captured.
+constexpr float kWholeLanguageRun = 600;
+
 class Gallery : public UiTest {
 protected:
     static TestGameAlert* openGallery() {
@@ -80,12 +83,13 @@ TEST_F(Gallery, ARunPassesOverWhatItLeavesOutAndWhatHasNoDialogAndEndsWithItsMes
     EXPECT_FALSE(gallery->getAlertUnderTest());
     EXPECT_EQ(endMessages(), std::vector<std::string>{"showAlert 测试完毕 弹出框界面测试完毕"});
 
-    // No entry of the season pass's section has a dialog yet: every language passes at once, and nothing waits.
+    // A run over every language of the smallest section ends with its own message.
     const std::string stale = Files::writableFolder() + "TestGameAlert/720P/English/old.jpg";
     ASSERT_TRUE(Files::createFolder(Files::writableFolder() + "TestGameAlert/720P/English/"));
     ASSERT_TRUE(Files::write(stale, "old"));
-    tap("战令");
+    tap("新版本");
     gallery->testAllLanguageAction(nullptr);
+    player::wait(kWholeLanguageRun);
     EXPECT_EQ(endMessages().size(), 2u);
     EXPECT_FALSE(Files::fileExists(stale)) << "a run starts from an empty folder";
 }

@@ -262,10 +262,11 @@ TEST_F(MapJourney, AtLevelOneHundredAndOneTheChallengeIsAnnouncedOnceAndALostLev
 TEST_F(MapJourney, AtLevelOneHundredAndFiftyOneTheLadderIsAnnouncedAndExplainedOnceAndARunCostsOneEnergy) {
     host_ = folder_.write("host.json",
                           R"({"adverts": {"available": false}, "remoteConfig": {"iap_special_offer_enable": false}})");
-    // The challenge's announcement comes first and is closed. Step 1 costs the run's energy at Play, and the level
-    // opens after its flight; given up after a move, the run is over and the next one pays again.
+    // The challenge's announcement comes first and is closed, then the season's. Step 1 costs the run's energy at Play,
+    // and the level opens after its flight; given up after a move, the run is over and the next one pays again.
     const ProgramRun first = launch(
-        "level 151\nback\nreach EventPosterAlert 30\nwait 1\ntap Common/button_close_1.png\nwait 2\nstate\ntree\n"
+        "level 151\nback\nreach EventPosterAlert 30\nwait 1\ntap Common/button_close_1.png\nwait 2\n"
+        "tap Common/button_close_1.png\nwait 2\nstate\ntree\n"
         "tap Play\nwait 3\nstate\nwait 1\ntap 240 300\nwait 1\nstate\ntap 1\nwait 2\nstate\ntap Play\nwait 0.5\n"
         "state\nuntil DreamlandGameLayer\nwait 3\nstate\nmove\nback\nwait 2\ntap Quit\nuntil DreamlandLayer\nwait 3\n"
         "state\ntree\n");

@@ -299,9 +299,11 @@ const std::string kUpToTheClaim =
 const std::string kScript = kUpToTheClaim + "tap Claim\nwait 4\n";
 
 JourneyPlan plan() {
-    // The challenge's announcement is closed, the ladder's leads there, and its help is closed with a tap.
+    // The challenge's and the season's announcements are closed, the ladder's leads there, and its help is closed
+    // with a tap.
     const std::string seed =
-        "level 151\nback\nreach EventPosterAlert 30\nwait 1\ntap Common/button_close_1.png\nwait 2\ntap Play\nwait 3\n"
+        "level 151\nback\nreach EventPosterAlert 30\nwait 1\ntap Common/button_close_1.png\nwait 2\n"
+        "tap Common/button_close_1.png\nwait 2\ntap Play\nwait 3\n"
         "tap 240 300\nwait 1\ntap 1\nwait 2\ntap Play\nuntil DreamlandGameLayer\nautoplay\n"
         "until GameSuccessLayer 120\nwait 4\ntap Next level\nuntil DreamlandLayer\nwait 3\ntap 240 426\nwait 4\n";
     const std::string host =
