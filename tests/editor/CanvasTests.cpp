@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "board/views/TilePositionUtil.h"
 #include "editor/Documents.h"
 #include "editor/canvas/CanvasDrawings.h"
 #include "editor/canvas/EditerTileBgLayer.h"
@@ -18,8 +19,21 @@ protected:
     LevelEditerLayer* open(EditerLevelCfg* cfg) {
         Stage::replaceScene(LevelEditerLayer::sceneWithLevelCfg(cfg));
         player::wait(0.5);
-        return player::find<LevelEditerLayer>();
+        canvas_ = player::find<LevelEditerLayer>();
+        return canvas_;
     }
+    /// Where a cell of the board is on the screen.
+    Vec2 at(TilePoint cell) const {
+        return canvas_->getBoardLayer()->getContainer()->toWorld(TilePositionUtil::getTilePosition(cell));
+    }
+    void tapCell(TilePoint cell) const { player::tap(at(cell)); }
+    void drag(TilePoint from, TilePoint to) const {
+        player::drag(at(from), at(to), 0.5);
+        player::wait(0.1);
+    }
+    EditerLevelCfg* level() const { return canvas_->getLevelCfg(); }
+
+    LevelEditerLayer* canvas_ = nullptr;
 };
 
 int countEntrances(const LevelCfg& cfg) {
@@ -66,6 +80,35 @@ TEST_F(Canvas, TheGridHasALineAlongEveryRowAndColumnEdge) {
     level->setTileMapHeight(12);
     canvas->getBoardLayer()->updateTileMap(cols, 12);
     EXPECT_EQ(canvas->getBoardLayer()->getGridLineNode()->vertices().size(), perLine * (13 + cols + 1));
+}
+
+TEST_F(Canvas, ADragWithTheTileToolLaysEachCellItCrossesAndNothingOffTheBoard) {
+    open(EditerLevelManager::getInstance()->createNewLevelCfg());
+    tap("空");
+    drag({4, 1}, {4, 7});
+    for (int col = 1; col <= 7; ++col) EXPECT_FALSE(level()->getTileDataCfgAt(4, col)) << col;
+    EXPECT_TRUE(level()->getTileDataCfgAt(4, 8));
+    EXPECT_EQ(canvas_->drawings().elementNodes.find(4, 3), nullptr) << "a hole shows no piece";
+
+    tap("普通");
+    const int rows = level()->getTileMapHeight();
+    drag({4, 2}, {rows + 1, 2});
+    ASSERT_TRUE(level()->getTileDataCfgAt(4, 2));
+    level()->setTileMapHeight(rows + 1);
+    EXPECT_FALSE(level()->getTileDataCfgAt(rows, 2)) << "the drag left the board there";
+    shoot("canvas-tiles");
+}
+
+TEST_F(Canvas, ARefusedTouchEndsSoThatTheNextOneIsHeard) {
+    open(EditerLevelManager::getInstance()->createNewLevelCfg());
+    tap("空");
+    tapCell({5, 5});
+    tap("特殊");
+    tap("移动\n格子");
+    tapCell({3, 3});  // a tiled cell: no moving tile starts there
+    tapCell({5, 5});
+    EXPECT_FALSE(level()->getTileDataCfgAt(5, 5)) << "the way of a moving tile starts on the empty cell";
+    shoot("canvas-special");
 }
 
 }  // namespace
