@@ -122,5 +122,50 @@ TEST(CanvasEdits, APathWhoseEndCannotHoldTheChestIsNotStored) {
     EXPECT_FALSE(e.edits.addAnimalPath({{1, 1}})) << "one point is no path";
 }
 
+TEST(CanvasEdits, ATarpDraggedPastTheBoardKeepsOnlyItsCellsOnTheBoard) {
+    Editing e(plainBoard(9));
+    e.tools.tarpFlag = 0;
+    e.edits.createNewTarpDataCfg({7, 7}, {10, 11});
+    const TarpDataCfg* tarp = e.level->getTarpDataCfg(7, 7);
+    ASSERT_TRUE(tarp);
+    EXPECT_EQ(tarp->getTilePoints().size(), 4U);
+    for (const auto& [key, cell] : tarp->getTilePoints()) EXPECT_TRUE(e.level->isOnBoard(cell.getRow(), cell.getCol()));
+}
+
+TEST(CanvasEdits, ATapTogglesOneTargetAndADragOnlyAddsTiledCells) {
+    Editing e(plainBoard(9));
+    e.level->getEditerTileDataCfg(4, 4)->setTileType(TileType::None);
+    struct Step {
+        TilePoint from, to;
+        std::size_t added, removed;
+    };
+    for (const Step& step : {Step{{2, 2}, {2, 2}, 1, 0}, Step{{2, 2}, {2, 2}, 0, 1}, Step{{3, 3}, {4, 4}, 3, 0},
+                             Step{{3, 3}, {4, 4}, 0, 0}}) {
+        const TargetChanges changes = e.edits.addTargetPoints(TargetList::PaintDefault, step.from, step.to, nullptr);
+        EXPECT_EQ(changes.added.size(), step.added);
+        EXPECT_EQ(changes.removed.size(), step.removed);
+    }
+    EXPECT_EQ(e.level->getPaintDefaultTargetPoints().size(), 3U) << "the hole is no target";
+    EXPECT_TRUE(e.edits.addTargetPoints(TargetList::Paint, {1, 1}, {1, 1}, nullptr).added.empty())
+        << "a paint's own targets need the paint";
+}
+
+TEST(CanvasEdits, ABowknotChainRunsAlongARowAColumnOrAnExactDiagonal) {
+    struct Case {
+        TilePoint from, to;
+        std::size_t bowknots;
+    };
+    for (const Case& c :
+         {Case{{1, 1}, {1, 4}, 4}, Case{{1, 1}, {4, 4}, 4}, Case{{4, 1}, {1, 4}, 4}, Case{{1, 1}, {3, 2}, 0}}) {
+        Editing e(plainBoard(9));
+        e.edits.createNewBowknotCfg(c.from, c.to);
+        const auto bowknots = e.level->getElementDataCfgs(Bowknot);
+        EXPECT_EQ(bowknots.size(), c.bowknots);
+        std::size_t links = 0;
+        for (const ElementDataCfg* bowknot : bowknots) links += bowknot->getLinkedTilePoints().size();
+        EXPECT_EQ(links, c.bowknots == 0 ? 0 : c.bowknots - 1) << "each tied to the one before";
+    }
+}
+
 }  // namespace
 }  // namespace plumvale

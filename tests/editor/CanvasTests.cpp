@@ -111,5 +111,20 @@ TEST_F(Canvas, ARefusedTouchEndsSoThatTheNextOneIsHeard) {
     shoot("canvas-special");
 }
 
+TEST_F(Canvas, ASpoolTiedAcrossAWallLeavesTheWallOnTheBoard) {
+    EditerLevelCfg* cfg = EditerLevelManager::getInstance()->createNewLevelCfg();
+    ASSERT_TRUE(cfg->setTileWallCfg(TileDirection::Right, 3, 3, WallType::Rope, 2));
+    open(cfg);
+    ASSERT_TRUE(canvas_->drawings().leftWallNodes.find(3, 4));
+    tap("元素3");
+    tap("Item/Spool.png");
+    drag({3, 3}, {3, 4});
+    EXPECT_EQ(level()->getElementDataCfg(3, 3)->getElementType(), ElementType::Spool);
+    EXPECT_EQ(level()->getElementDataCfg(3, 4)->getLockedType(), LockedType::Thread);
+    EXPECT_TRUE(canvas_->drawings().spoolLines.contains(tileKey(3, 3)));
+    EXPECT_TRUE(canvas_->drawings().leftWallNodes.find(3, 4)) << "the level keeps the wall, and so does the board";
+    shoot("canvas-element3");
+}
+
 }  // namespace
 }  // namespace plumvale
