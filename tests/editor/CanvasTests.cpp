@@ -9,6 +9,7 @@
 #include "editor/document/EditerLevelManager.h"
 #include "engine/graphics/LineNode.h"
 #include "engine/scene/Stage.h"
+#include "engine/system/FileFaults.h"
 #include "support/UiTest.h"
 
 namespace plumvale {
@@ -124,6 +125,44 @@ TEST_F(Canvas, ASpoolTiedAcrossAWallLeavesTheWallOnTheBoard) {
     EXPECT_TRUE(canvas_->drawings().spoolLines.contains(tileKey(3, 3)));
     EXPECT_TRUE(canvas_->drawings().leftWallNodes.find(3, 4)) << "the level keeps the wall, and so does the board";
     shoot("canvas-element3");
+}
+
+TEST_F(Canvas, AFailedSaveKeepsTheCanvasAndItsEditsAndSaysSo) {
+    EditerLevelCfg* cfg = EditerLevelManager::getInstance()->getLevelCfg(40);
+    open(cfg);
+    tap("空");
+    tapCell({4, 4});
+    FileFaults::fillDisk(true);
+    tap("试玩");
+    player::wait(0.5);
+    FileFaults::fillDisk(false);
+    EXPECT_EQ(player::find<LevelEditerLayer>(), canvas_) << "still on the canvas";
+    EXPECT_EQ(EditerLevelManager::getInstance()->getLevelCfg(40), cfg) << "the document is still the open one";
+    EXPECT_FALSE(cfg->getTileDataCfgAt(4, 4));
+    ASSERT_FALSE(journal("showAlert").empty());
+    EXPECT_NE(journal("showAlert").back().find("无法试玩"), std::string::npos);
+}
+
+TEST_F(Canvas, AddingAndDeletingRowsRedrawsEveryRowForTheNewHeight) {
+    EditerLevelCfg* cfg = EditerLevelManager::getInstance()->createNewLevelCfg();
+    cfg->getEditerTileDataCfg(3, 3)->setTopTileCover(CoverType::Cloud, 1);
+    cfg->getEditerTileDataCfg(cfg->getTileMapHeight() - 1, 5)->setTileType(TileType::Entrance);
+    open(cfg);
+    const int rows = cfg->getTileMapHeight();
+    tap("增加一行");
+    ASSERT_EQ(cfg->getTileMapHeight(), rows + 1);
+    const Node* cloud = canvas_->drawings().topCoverNodes.find(3, 3);
+    ASSERT_TRUE(cloud);
+    EXPECT_EQ(cloud->getPosition(), TilePositionUtil::getTilePosition(3, 3)) << "the cloud follows its row";
+    EXPECT_TRUE(canvas_->getBoardLayer()->getEntryLabels().contains(tileKey(rows - 1, 5)));
+    shoot("canvas-tall");
+
+    cfg->getEditerTileDataCfg(rows, 2)->setTileType(TileType::Entrance);
+    canvas_->drawings().updateFeatureNodeAt(rows, 2);
+    tap("删除一行");
+    ASSERT_EQ(cfg->getTileMapHeight(), rows);
+    EXPECT_FALSE(canvas_->getBoardLayer()->getEntryLabels().contains(tileKey(rows, 2))) << "the mark went with its row";
+    EXPECT_EQ(canvas_->drawings().topCoverNodes.find(3, 3)->getPosition(), TilePositionUtil::getTilePosition(3, 3));
 }
 
 }  // namespace
