@@ -165,5 +165,27 @@ TEST_F(Canvas, AddingAndDeletingRowsRedrawsEveryRowForTheNewHeight) {
     EXPECT_EQ(canvas_->drawings().topCoverNodes.find(3, 3)->getPosition(), TilePositionUtil::getTilePosition(3, 3));
 }
 
+TEST_F(Canvas, EachCategoryButtonShowsItsOwnPaletteAlone) {
+    open(EditerLevelManager::getInstance()->getLevelCfg(212));
+    using enum CanvasCategory;
+    const std::pair<const char*, CanvasCategory> buttons[] = {
+        {"玻璃", Cover},     {"元素1", Element1}, {"元素2", Element2}, {"元素3", Element3}, {"元素4", Element4},
+        {"元素5", Element5}, {"特效", Effect},    {"棒冰", Popsicle},  {"锁", Lock},        {"传送门", Portal},
+        {"寻路", Path},      {"风向", Gravity},   {"墙", Wall},        {"特殊", Special},   {"地形", Tile}};
+    for (const auto& [title, category] : buttons) {
+        tap(title);
+        EXPECT_EQ(canvas_->getMapType(), category) << title;
+        for (const auto& [other, shown] : buttons) {
+            const Node* palette = canvas_->getCategoryMenu(shown);
+            ASSERT_TRUE(palette) << other;
+            EXPECT_EQ(palette->isVisible(), shown == category) << title << " shows " << other;
+        }
+        shoot(std::string("canvas-") + title);
+    }
+    tap("规则");
+    EXPECT_EQ(canvas_->getMapType(), Rule);
+    EXPECT_FALSE(canvas_->getCategoryMenu(Rule)) << "the rules have no palette";
+}
+
 }  // namespace
 }  // namespace plumvale

@@ -88,10 +88,11 @@ float LevelEditerLayer::rowY(float aboveBottom) const {
 void LevelEditerLayer::buildCategoryMenus() {
     createTileTypeMenu();
     createTileCoverMenu();
-    for (CanvasCategory category : {CanvasCategory::Element1, CanvasCategory::Element2, CanvasCategory::Element3,
-                                    CanvasCategory::Element4, CanvasCategory::Element5}) {
-        createElementTypeMenu(category);
-    }
+    createElementTypeMenu_1();
+    createElementTypeMenu_2();
+    createElementTypeMenu_3();
+    createElementTypeMenu_4();
+    createElementTypeMenu_5();
     createEffectTypeMenu();
     createPopsicleMenu();
     createLockedTypeMenu();

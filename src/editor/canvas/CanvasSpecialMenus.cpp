@@ -76,17 +76,18 @@ void LevelEditerLayer::createSpecialOptionMenus(Node* container) {
               bind(tools_.blanketFlag), y);
 
     Node* tarp = optionContainer(Special::Tarp);
-    VTRadioMenu* ropeSides = optionRow(tarp, {{1, "上", 230}, {4, "下", 260}, {2, "左", 290}, {8, "右", 320}},
-                                       bind(tools_.tarpRopeDirection), y);
-    VTRadioMenu* ropeLevels = optionRow(tarp, {{0, "空", 350}, {1, "Lv1", 385}, {2, "Lv2", 420}, {3, "Lv3", 455}},
-                                        bind(tools_.tarpRopeValue), y);
-    ropeSides->setVisible(false);
-    ropeLevels->setVisible(false);
+    tarpRopeDirectionMenu = optionRow(tarp, {{1, "上", 230}, {4, "下", 260}, {2, "左", 290}, {8, "右", 320}},
+                                      bind(tools_.tarpRopeDirection), y);
+    tarpRopeValueMenu = optionRow(tarp, {{0, "空", 350}, {1, "Lv1", 385}, {2, "Lv2", 420}, {3, "Lv3", 455}},
+                                  bind(tools_.tarpRopeValue), y);
+    tarpRopeDirectionMenu->setVisible(false);
+    tarpRopeValueMenu->setVisible(false);
+    // The rope's side and level show only while ropes are tied.
     optionRow(tarp, {{0, "增加", 30}, {1, "删除", 70}, {2, "删除\n整个", 110}, {3, "绳索", 150}}, bind(tools_.tarpFlag),
-              y, [this, ropeSides, ropeLevels](int) {
+              y, [this](int) {
                   const bool ropes = tools_.tarpFlag == kTarpRopeMode;
-                  ropeSides->setVisible(ropes);
-                  ropeLevels->setVisible(ropes);
+                  tarpRopeDirectionMenu->setVisible(ropes);
+                  tarpRopeValueMenu->setVisible(ropes);
               });
 
     optionRow(optionContainer(Special::Louvers), {{0, "一级", 50}, {1, "二级", 100}, {2, "删除", 150}},

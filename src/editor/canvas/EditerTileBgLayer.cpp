@@ -22,7 +22,7 @@ bool EditerTileBgLayer::init(LevelCfg* cfg) {
         number->setAnchorPoint({1, 0.5f});
         number->setPosition(TilePositionUtil::getTilePosition(row, -1) + Vec2(kRowNumberShift * tileSize(), 0));
         addChild(number, kRowNumberZ);
-        rowNumberLabels_.put(tileKey(row, 0), number);
+        rowNumberLabels.put(tileKey(row, 0), number);
     }
     return true;
 }

@@ -12,10 +12,10 @@ public:
     bool init(LevelCfg* cfg) override;
 
     /// Under the key of the row's first cell.
-    const BoardMap<Node>& getRowNumberLabels() const { return rowNumberLabels_; }
+    const BoardMap<Node>& getRowNumberLabels() const { return rowNumberLabels; }
 
 private:
-    BoardMap<Node> rowNumberLabels_;
+    BoardMap<Node> rowNumberLabels;
 };
 
 }  // namespace plumvale

@@ -40,22 +40,22 @@ void EditerTileBoardLayer::updateTileMap(int cols, int rows) {
 }
 
 void EditerTileBoardLayer::updateTileLine() {
-    if (!gridLineNode_) {
-        gridLineNode_ = LineNode::create();
-        gridLineNode_->setLineWidth(2);
-        addNodeToContainer(gridLineNode_, TileBoardZOrder::Grid);
+    if (!gridLineNode) {
+        gridLineNode = LineNode::create();
+        gridLineNode->setLineWidth(2);
+        addNodeToContainer(gridLineNode, TileBoardZOrder::Grid);
     }
-    gridLineNode_->clear();
+    gridLineNode->clear();
     const int rows = tileMapHeight_;
     const int cols = tileMapWidth_;
     // The last line of each way runs along the far side of the last cell, the near side of the one beyond.
     for (int row = 0; row <= rows; ++row) {
         const Vec2 right = topLeftCorner(row, cols - 1) + Vec2(tileSize(), 0);
-        gridLineNode_->drawSegment(topLeftCorner(row, 0), right, kGridRadius, color::kWhite);
+        gridLineNode->drawSegment(topLeftCorner(row, 0), right, kGridRadius, color::kWhite);
     }
     for (int col = 0; col <= cols; ++col) {
         const Vec2 bottom = topLeftCorner(rows - 1, col) - Vec2(0, tileSize());
-        gridLineNode_->drawSegment(topLeftCorner(0, col), bottom, kGridRadius, color::kWhite);
+        gridLineNode->drawSegment(topLeftCorner(0, col), bottom, kGridRadius, color::kWhite);
     }
 }
 
@@ -68,8 +68,8 @@ void EditerTileBoardLayer::updateTileBg(LevelCfg* cfg, int row, int col) {
 void EditerTileBoardLayer::updateTileEnterInfo(LevelCfg* cfg, int row, int col) {
     if (!cfg) return;
     const int key = tileKey(row, col);
-    if (Node* old = entryLabels_.find(key)) old->removeFromParent();
-    entryLabels_.erase(key);
+    if (Node* old = entryLabels.find(key)) old->removeFromParent();
+    entryLabels.erase(key);
 
     const TileDataCfg* tile = cfg->getTileDataCfgAt(row, col);
     if (!tile || tile->getTileType() != TileType::Entrance) return;
@@ -78,7 +78,7 @@ void EditerTileBoardLayer::updateTileEnterInfo(LevelCfg* cfg, int row, int col) 
     Node* label = canvasLabel(text, kEntryFontSize, kEntryColor);
     addNodeToContainer(label, TileBoardZOrder::Top,
                        TilePositionUtil::getTilePosition(row, col) + Vec2(0, tileSize() / 4));
-    entryLabels_.put(key, label);
+    entryLabels.put(key, label);
 }
 
 }  // namespace plumvale

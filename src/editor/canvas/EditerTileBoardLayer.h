@@ -26,16 +26,16 @@ public:
 
     int getTileMapWidth() const { return tileMapWidth_; }
     int getTileMapHeight() const { return tileMapHeight_; }
-    const BoardMap<Node>& getEntryLabels() const { return entryLabels_; }
-    LineNode* getGridLineNode() const { return gridLineNode_; }
+    const BoardMap<Node>& getEntryLabels() const { return entryLabels; }
+    LineNode* getGridLineNode() const { return gridLineNode; }
     TileBgLayer* getTileBgLayer() const { return tileBgLayer_; }
 
 protected:
     TileBgLayer* createTileBgLayer(LevelCfg* cfg) override;
 
 private:
-    Retained<LineNode> gridLineNode_;
-    BoardMap<Node> entryLabels_;
+    Retained<LineNode> gridLineNode;
+    BoardMap<Node> entryLabels;
 };
 
 }  // namespace plumvale
