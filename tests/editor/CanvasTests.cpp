@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "board/views/TilePositionUtil.h"
 #include "editor/Documents.h"
 #include "editor/canvas/CanvasDrawings.h"
 #include "editor/canvas/EditerTileBgLayer.h"
@@ -8,6 +9,7 @@
 #include "editor/document/EditerLevelManager.h"
 #include "engine/graphics/LineNode.h"
 #include "engine/scene/Stage.h"
+#include "engine/system/FileFaults.h"
 #include "support/UiTest.h"
 
 namespace plumvale {
@@ -18,8 +20,21 @@ protected:
     LevelEditerLayer* open(EditerLevelCfg* cfg) {
         Stage::replaceScene(LevelEditerLayer::sceneWithLevelCfg(cfg));
         player::wait(0.5);
-        return player::find<LevelEditerLayer>();
+        canvas_ = player::find<LevelEditerLayer>();
+        return canvas_;
     }
+    /// Where a cell of the board is on the screen.
+    Vec2 at(TilePoint cell) const {
+        return canvas_->getBoardLayer()->getContainer()->toWorld(TilePositionUtil::getTilePosition(cell));
+    }
+    void tapCell(TilePoint cell) const { player::tap(at(cell)); }
+    void drag(TilePoint from, TilePoint to) const {
+        player::drag(at(from), at(to), 0.5);
+        player::wait(0.1);
+    }
+    EditerLevelCfg* level() const { return canvas_->getLevelCfg(); }
+
+    LevelEditerLayer* canvas_ = nullptr;
 };
 
 int countEntrances(const LevelCfg& cfg) {
@@ -66,6 +81,88 @@ TEST_F(Canvas, TheGridHasALineAlongEveryRowAndColumnEdge) {
     level->setTileMapHeight(12);
     canvas->getBoardLayer()->updateTileMap(cols, 12);
     EXPECT_EQ(canvas->getBoardLayer()->getGridLineNode()->vertices().size(), perLine * (13 + cols + 1));
+}
+
+TEST_F(Canvas, ADragWithTheTileToolLaysEachCellItCrossesAndNothingOffTheBoard) {
+    open(EditerLevelManager::getInstance()->createNewLevelCfg());
+    tap("空");
+    drag({4, 1}, {4, 7});
+    for (int col = 1; col <= 7; ++col) EXPECT_FALSE(level()->getTileDataCfgAt(4, col)) << col;
+    EXPECT_TRUE(level()->getTileDataCfgAt(4, 8));
+    EXPECT_EQ(canvas_->drawings().elementNodes.find(4, 3), nullptr) << "a hole shows no piece";
+
+    tap("普通");
+    const int rows = level()->getTileMapHeight();
+    drag({4, 2}, {rows + 1, 2});
+    ASSERT_TRUE(level()->getTileDataCfgAt(4, 2));
+    level()->setTileMapHeight(rows + 1);
+    EXPECT_FALSE(level()->getTileDataCfgAt(rows, 2)) << "the drag left the board there";
+    shoot("canvas-tiles");
+}
+
+TEST_F(Canvas, ARefusedTouchEndsSoThatTheNextOneIsHeard) {
+    open(EditerLevelManager::getInstance()->createNewLevelCfg());
+    tap("空");
+    tapCell({5, 5});
+    tap("特殊");
+    tap("移动\n格子");
+    tapCell({3, 3});  // a tiled cell: no moving tile starts there
+    tapCell({5, 5});
+    EXPECT_FALSE(level()->getTileDataCfgAt(5, 5)) << "the way of a moving tile starts on the empty cell";
+    shoot("canvas-special");
+}
+
+TEST_F(Canvas, ASpoolTiedAcrossAWallLeavesTheWallOnTheBoard) {
+    EditerLevelCfg* cfg = EditerLevelManager::getInstance()->createNewLevelCfg();
+    ASSERT_TRUE(cfg->setTileWallCfg(TileDirection::Right, 3, 3, WallType::Rope, 2));
+    open(cfg);
+    ASSERT_TRUE(canvas_->drawings().leftWallNodes.find(3, 4));
+    tap("元素3");
+    tap("Item/Spool.png");
+    drag({3, 3}, {3, 4});
+    EXPECT_EQ(level()->getElementDataCfg(3, 3)->getElementType(), ElementType::Spool);
+    EXPECT_EQ(level()->getElementDataCfg(3, 4)->getLockedType(), LockedType::Thread);
+    EXPECT_TRUE(canvas_->drawings().spoolLines.contains(tileKey(3, 3)));
+    EXPECT_TRUE(canvas_->drawings().leftWallNodes.find(3, 4)) << "the level keeps the wall, and so does the board";
+    shoot("canvas-element3");
+}
+
+TEST_F(Canvas, AFailedSaveKeepsTheCanvasAndItsEditsAndSaysSo) {
+    EditerLevelCfg* cfg = EditerLevelManager::getInstance()->getLevelCfg(40);
+    open(cfg);
+    tap("空");
+    tapCell({4, 4});
+    FileFaults::fillDisk(true);
+    tap("试玩");
+    player::wait(0.5);
+    FileFaults::fillDisk(false);
+    EXPECT_EQ(player::find<LevelEditerLayer>(), canvas_) << "still on the canvas";
+    EXPECT_EQ(EditerLevelManager::getInstance()->getLevelCfg(40), cfg) << "the document is still the open one";
+    EXPECT_FALSE(cfg->getTileDataCfgAt(4, 4));
+    ASSERT_FALSE(journal("showAlert").empty());
+    EXPECT_NE(journal("showAlert").back().find("无法试玩"), std::string::npos);
+}
+
+TEST_F(Canvas, AddingAndDeletingRowsRedrawsEveryRowForTheNewHeight) {
+    EditerLevelCfg* cfg = EditerLevelManager::getInstance()->createNewLevelCfg();
+    cfg->getEditerTileDataCfg(3, 3)->setTopTileCover(CoverType::Cloud, 1);
+    cfg->getEditerTileDataCfg(cfg->getTileMapHeight() - 1, 5)->setTileType(TileType::Entrance);
+    open(cfg);
+    const int rows = cfg->getTileMapHeight();
+    tap("增加一行");
+    ASSERT_EQ(cfg->getTileMapHeight(), rows + 1);
+    const Node* cloud = canvas_->drawings().topCoverNodes.find(3, 3);
+    ASSERT_TRUE(cloud);
+    EXPECT_EQ(cloud->getPosition(), TilePositionUtil::getTilePosition(3, 3)) << "the cloud follows its row";
+    EXPECT_TRUE(canvas_->getBoardLayer()->getEntryLabels().contains(tileKey(rows - 1, 5)));
+    shoot("canvas-tall");
+
+    cfg->getEditerTileDataCfg(rows, 2)->setTileType(TileType::Entrance);
+    canvas_->drawings().updateFeatureNodeAt(rows, 2);
+    tap("删除一行");
+    ASSERT_EQ(cfg->getTileMapHeight(), rows);
+    EXPECT_FALSE(canvas_->getBoardLayer()->getEntryLabels().contains(tileKey(rows, 2))) << "the mark went with its row";
+    EXPECT_EQ(canvas_->drawings().topCoverNodes.find(3, 3)->getPosition(), TilePositionUtil::getTilePosition(3, 3));
 }
 
 }  // namespace

@@ -10,8 +10,21 @@ namespace plumvale {
 
 class EditerLevelCfg;
 class ElementDataCfg;
+class BlanketDataCfg;
+class CofferDataCfg;
+class EditerCofferDataCfg;
+class EditerTarpDataCfg;
 class MovableTileCfg;
 class PortalData;
+
+/// The lists of cells that a drag fills.
+enum class TargetList { Paint, Popper, PaintDefault, PopperDefault, UfoUnreachable };
+
+/// The cells that a target command put into its list or took out of it.
+struct TargetChanges {
+    TilePoints added;
+    TilePoints removed;
+};
 
 /// The canvas's edits of the document, with the tools' choices, and nothing of the screen: each changes the document
 /// and notes in `redraw` what the board must draw again. The canvas applies the notes and empties them.
@@ -22,6 +35,21 @@ public:
     CanvasRedraw& redraw() { return redraw_; }
     /// What has been noted since the last call.
     CanvasRedraw takeRedraw() { return std::exchange(redraw_, {}); }
+
+    // ---- Drags from one cell to another (CanvasAreaCommands.cpp)
+
+    void createNewBowknotCfg(TilePoint start, TilePoint end);
+    void createNewSpoolCfg(TilePoint start, TilePoint end);
+    /// A tap toggles its cell; a drag adds every tiled cell of its rectangle.
+    TargetChanges addTargetPoints(TargetList list, TilePoint start, TilePoint end, ElementDataCfg* selected);
+    void createNewTarpDataCfg(TilePoint start, TilePoint end);
+    void createNewLouversDataCfg(TilePoint start, TilePoint end);
+    void addCofferDataCfg(TilePoint start, TilePoint end);
+    void deleteCofferDataCfg(TilePoint start, TilePoint end);
+    /// The new blanket, or null when the level refuses it.
+    BlanketDataCfg* createNewBlanketDataCfg(TilePoint start, TilePoint end);
+    /// An element of four cells, or a drink spawn's two, with its top left at the cell.
+    void createNewElementData(int row, int col, ElementType kind);
 
     // ---- Elements (CanvasElementEdits.cpp)
 
@@ -85,7 +113,7 @@ public:
     /// Its tile and element go: a moving tile brings its own ground.
     void clearCellForMovableTile(TilePoint cell);
 
-    // ---- Elements (CanvasElementEdits.cpp)
+    // ---- Placing elements (CanvasElementEdits.cpp)
 
     /// Places the kind with the tool's values, or changes the element there, as the kind's row says.
     void setElementTypeAt(TilePoint cell, ElementType kind);
@@ -102,6 +130,15 @@ private:
     void clearRowCell(TilePoint cell);
     void removeCoveringAreas(TilePoint cell, bool always);
     void placePlane(TilePoint cell);
+    void addToTarp(EditerTarpDataCfg* own, TilePoint start, TilePoints cells);
+    void removeFromTarp(EditerTarpDataCfg* own, const TilePoints& cells);
+    /// The cells of the rectangle that lie on the board.
+    TilePoints boardCells(TilePoint start, TilePoint end) const;
+    void dropCoffer(const CofferDataCfg* coffer);
+    void storeCoffer(EditerCofferDataCfg* coffer);
+
+    static constexpr int kTarpAdd = 0;
+    static constexpr int kTarpDelete = 1;
     void unlinkBowknot(const ElementDataCfg& bowknot);
     void renumberPlanes(const ElementDataCfg& plane);
     void releaseSpool(const ElementDataCfg& spool);

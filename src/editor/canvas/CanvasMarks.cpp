@@ -13,6 +13,7 @@ namespace {
 constexpr std::uint8_t kFamilyAlpha = 128;
 constexpr std::uint8_t kGeneralAlpha = 50;
 constexpr int kUfoTargetsFlag = 7;
+constexpr int kDefaultTargetsFlag = 7;
 
 }  // namespace
 
@@ -34,6 +35,18 @@ void LevelEditerLayer::showUfoMarks() {
     targetMarks_->clear();
     if (tools_.selectedLockType != toInt(LockedType::Ufo) || tools_.ufoFlag != kUfoTargetsFlag) return;
     for (const auto& [key, cell] : levelCfg->getUfoUnreachablePoints()) targetMarks_->add(cell);
+}
+
+void LevelEditerLayer::showDefaultTargetMarks() {
+    const bool paint = mapType == CanvasCategory::Element3 &&
+                       tools_.selectedElementType3 == toInt(ElementType::Paint) &&
+                       tools_.paintFlag == kDefaultTargetsFlag;
+    const bool popper = mapType == CanvasCategory::Element4 &&
+                        tools_.selectedElementType4 == toInt(ElementType::Popper) &&
+                        tools_.popperFlag == kDefaultTargetsFlag;
+    if (paint) targetMarks_->add(levelCfg->getPaintDefaultTargetPoints());
+    if (popper) targetMarks_->add(levelCfg->getPopperDefaultTargetPoints());
+    if (mapType == CanvasCategory::Lock) showUfoMarks();
 }
 
 void LevelEditerLayer::selectElementDataCfg(ElementDataCfg* element) {

@@ -256,3 +256,34 @@ bool LevelEditerLayer::movableTileBegan(TilePoint cell) {
 }
 
 }  // namespace plumvale
+
+namespace plumvale {
+
+void LevelEditerLayer::specialEnded(TilePoint start, TilePoint end) {
+    switch (static_cast<Special>(tools_.selectedSpecialType)) {
+        case Special::Tarp: edits_->createNewTarpDataCfg(start, end); break;
+        case Special::Louvers: edits_->createNewLouversDataCfg(start, end); break;
+        case Special::Coffer:
+            if (tools_.cofferFlag == kAdd) edits_->addCofferDataCfg(start, end);
+            if (tools_.cofferFlag == kDelete) edits_->deleteCofferDataCfg(start, end);
+            break;
+        default: break;
+    }
+}
+
+void LevelEditerLayer::stretchBlanket(TilePoint corner) {
+    const TilePoint start = *blanketStartPoint;
+    const float width = tileSize() * static_cast<float>(std::abs(corner.getCol() - start.getCol()) + 1);
+    const float height = tileSize() * static_cast<float>(std::abs(corner.getRow() - start.getRow()) + 1);
+    blanketDragNode->setContentSize({width, height});
+    const Vec2 middle = (TilePositionUtil::getTilePosition(start) + TilePositionUtil::getTilePosition(corner)) / 2;
+    blanketDragNode->setPosition(middle - Vec2(width, height) / 2);
+}
+
+void LevelEditerLayer::dropBlanket(TilePoint end) {
+    if (tools_.selectedSpecialType != toInt(Special::Blanket) || tools_.blanketFlag != kAdd) return;
+    // Its dialog comes with the blankets' own palette; until then the blanket keeps what it was made with.
+    edits_->createNewBlanketDataCfg(*blanketStartPoint, end);
+}
+
+}  // namespace plumvale

@@ -33,7 +33,15 @@ struct CanvasTouchActions {
     static bool none(LevelEditerLayer&, TilePoint) { return true; }
     static void tileType(LevelEditerLayer& canvas, TilePoint cell) { canvas.edits().setTileTypeAt(cell); }
     static void cover(LevelEditerLayer& canvas, TilePoint cell);
-    static void element(LevelEditerLayer& canvas, TilePoint cell);
+    static bool elementBegan(LevelEditerLayer& canvas, TilePoint cell) { return canvas.elementBegan(cell); }
+    static void element(LevelEditerLayer& canvas, TilePoint cell) { canvas.elementCell(cell); }
+    static void elementEnded(LevelEditerLayer& canvas, TilePoint start, TilePoint end) {
+        canvas.elementEnded(start, end);
+    }
+    static void lockEnded(LevelEditerLayer& canvas, TilePoint start, TilePoint end);
+    static void specialEnded(LevelEditerLayer& canvas, TilePoint start, TilePoint end) {
+        canvas.specialEnded(start, end);
+    }
     static bool popsicle(LevelEditerLayer& canvas, TilePoint cell);
     static bool lockBegan(LevelEditerLayer& canvas, TilePoint cell);
     static void lock(LevelEditerLayer& canvas, TilePoint cell);
@@ -67,20 +75,20 @@ constexpr int kAddPointSegments = 10;
 constexpr CanvasTouchActions kTouchActions[] = {
     {Tile, Actions::none, Actions::tileType, nullptr},
     {Cover, Actions::none, Actions::cover, nullptr},
-    {Element1, Actions::none, Actions::element, nullptr},
-    {Element2, Actions::none, Actions::element, nullptr},
-    {Element3, Actions::none, Actions::element, nullptr},
-    {Element4, Actions::none, Actions::element, nullptr},
-    {Element5, Actions::none, Actions::element, nullptr},
+    {Element1, Actions::elementBegan, Actions::element, Actions::elementEnded},
+    {Element2, Actions::elementBegan, Actions::element, Actions::elementEnded},
+    {Element3, Actions::elementBegan, Actions::element, Actions::elementEnded},
+    {Element4, Actions::elementBegan, Actions::element, Actions::elementEnded},
+    {Element5, Actions::elementBegan, Actions::element, Actions::elementEnded},
     {Popsicle, Actions::popsicle, nullptr, nullptr},
-    {Lock, Actions::lockBegan, Actions::lock, nullptr},
+    {Lock, Actions::lockBegan, Actions::lock, Actions::lockEnded},
     {Effect, Actions::none, Actions::effect, nullptr},
     {Portal, Actions::portalBegan, nullptr, Actions::portalEnded},
     {Rule, Actions::none, nullptr, nullptr},
     {Path, Actions::path, nullptr, nullptr},
     {Gravity, Actions::gravity, nullptr, nullptr},
     {Wall, Actions::wall, nullptr, nullptr},
-    {Special, Actions::special, nullptr, nullptr},
+    {Special, Actions::special, nullptr, Actions::specialEnded},
 };
 
 }  // namespace
@@ -132,6 +140,7 @@ void LevelEditerLayer::onTouchMoved(Touch& touch) {
     for (Node* preview : {draggedPopsicleNode.get(), draggedElementNode.get()}) {
         if (preview) preview->setPosition(touch.location());
     }
+    if (blanketStartPoint && blanketDragNode) stretchBlanket(cellAt(touch.location()));
     didTouch(touch);
 }
 
@@ -141,6 +150,8 @@ void LevelEditerLayer::onTouchEnded(Touch& touch) {
     const CanvasTouchActions* actions = CanvasTouchActions::of(mapType);
     if (dragStartPoint && actions && actions->ended) actions->ended(*this, *dragStartPoint, end);
     if (draggedPopsicleNode) dropPopsicle();
+    if (draggedElementNode) dropElement();
+    if (blanketStartPoint && blanketDragNode) dropBlanket(end);
     redrawEdits();
     dropDragState();
 }
@@ -228,10 +239,10 @@ void CanvasTouchActions::cover(LevelEditerLayer& canvas, TilePoint cell) {
     edits.setTileCoverAt(cell.getRow(), cell.getCol(), type, value);
 }
 
-void CanvasTouchActions::element(LevelEditerLayer& canvas, TilePoint cell) {
-    const int* selected = canvas.tools_.selectedElementType(canvas.mapType);
-    if (!selected) return;
-    canvas.edits().setElementTypeAt(cell, static_cast<ElementType>(*selected));
+void CanvasTouchActions::lockEnded(LevelEditerLayer& canvas, TilePoint start, TilePoint end) {
+    if (canvas.tools_.selectedLockType == toInt(LockedType::Ufo) && canvas.tools_.ufoFlag == 7) {
+        canvas.markTargets(TargetList::UfoUnreachable, start, end);
+    }
 }
 
 bool CanvasTouchActions::popsicle(LevelEditerLayer& canvas, TilePoint cell) {

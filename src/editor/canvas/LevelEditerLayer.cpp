@@ -223,6 +223,7 @@ void LevelEditerLayer::showValueMenus() {
         case CanvasCategory::Special: show(specialMenus, tools_.selectedSpecialType); break;
         default: break;
     }
+    showDefaultTargetMarks();
     const int* selected = tools_.selectedElementType(mapType);
     if (!selected) return;
     if (*selected == 0) {

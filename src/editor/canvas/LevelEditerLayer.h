@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Prelude.h"
+#include "editor/canvas/CanvasEdits.h"
 #include "editor/canvas/EditerToolState.h"
 #include "editor/canvas/PendingPath.h"
 #include "engine/input/MenuItem.h"
@@ -23,7 +24,6 @@ class Touch;
 namespace plumvale {
 
 class CanvasDrawings;
-class CanvasEdits;
 class EditerLevelCfg;
 class EditerTileBoardLayer;
 class ElementDataCfg;
@@ -160,12 +160,29 @@ private:
     /// A picture that follows the finger until the touch ends.
     void showPreview(Node* node, Vec2 location);
     bool specialBegan(TilePoint cell);
+    void specialEnded(TilePoint start, TilePoint end);
+
+    // Element categories (CanvasElementTouches.cpp)
+    ElementType selectedKind() const;
+    bool elementBegan(TilePoint cell);
+    void elementCell(TilePoint cell);
+    void elementEnded(TilePoint start, TilePoint end);
+    void chemicalShelfBegan(TilePoint cell, ElementDataCfg* element);
+    void markTargets(TargetList list, TilePoint start, TilePoint end);
+    void showElementPreview(TilePoint cell, ElementType kind, int value);
+    void dropElement();
+    void dropBlanket(TilePoint end);
+    void stretchBlanket(TilePoint corner);
+    void editDrinkSpawnTargets(TilePoint cell);
+    void editListedTargets(TilePoint cell, ElementType kind, TargetMarks& marks, bool adding);
     bool conveyorBegan(TilePoint cell);
     bool movableTileBegan(TilePoint cell);
 
     // Marks
     void createTargetMarks();
     void showUfoMarks();
+    /// The default targets of paint and popper, and the cells no UFO reaches, while their tools edit them.
+    void showDefaultTargetMarks();
     void removeTargetMarks();
 
     /// A colour palette after the info screen may have removed colours.
