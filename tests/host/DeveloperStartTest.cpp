@@ -29,7 +29,7 @@ TEST(DeveloperStart, TheMenuFollowsTheSplashAndStartsTheGameWhereTheSplashWould)
     ASSERT_EQ(menu.status, 0) << menu.errors;
     for (const char* entry : {"选择语言分辨率测试", "当前语言 : ", "清晰度: 自动", "机器分辨率: (720x1280)",
                               "测试工具GM", "广告测试", "测试弹出框界面", "合成主界面", "小镇主界面", "关卡引导测试",
-                              "开始游戏", "机器语言: ", "游戏语言: ", "适配分辨率: "})
+                              "关卡编辑器", "副本编辑器", "开始游戏", "机器语言: ", "游戏语言: ", "适配分辨率: "})
         EXPECT_NE(menu.out.find(entry), std::string::npos) << entry;
 
     const std::string start = "until TestLayer\ntap 开始游戏\nwait 3\nstate\n";
