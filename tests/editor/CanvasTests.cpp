@@ -37,6 +37,11 @@ protected:
     LevelEditerLayer* canvas_ = nullptr;
 };
 
+bool isTiled(const LevelCfg* cfg, int row, int col) {
+    const TileDataCfg* tile = cfg->getTileDataCfgAt(row, col);
+    return tile && tile->isPlayable();
+}
+
 int countEntrances(const LevelCfg& cfg) {
     int entrances = 0;
     for (int row = 0; row < cfg.getTileMapHeight(); ++row) {
@@ -185,6 +190,42 @@ TEST_F(Canvas, EachCategoryButtonShowsItsOwnPaletteAlone) {
     tap("规则");
     EXPECT_EQ(canvas_->getMapType(), Rule);
     EXPECT_FALSE(canvas_->getCategoryMenu(Rule)) << "the rules have no palette";
+}
+
+TEST_F(Canvas, PlayingSavesTheEditsHomeDropsThemAndResetEmptiesTheBoard) {
+    EditerLevelManager* store = EditerLevelManager::getInstance();
+    const int id = store->totalLevelCount() + 1;
+    Stage::replaceScene(LevelEditerLayer::sceneWithLevelID(id));
+    player::wait(0.5);
+    canvas_ = player::find<LevelEditerLayer>();
+    tap("空");
+    tapCell({4, 4});
+    ASSERT_FALSE(isTiled(level(), 4, 4));
+    tap("试玩");
+    player::wait(3);
+    ASSERT_FALSE(player::find<LevelEditerLayer>()) << "the play-test replaced the canvas";
+    EXPECT_FALSE(isTiled(store->getLevelCfg(id), 4, 4)) << "read back from the file";
+    player::pressBack();
+    player::wait(3);
+    canvas_ = player::find<LevelEditerLayer>();
+    ASSERT_TRUE(canvas_) << "the play-test returns to the canvas";
+    EXPECT_FALSE(isTiled(level(), 4, 4));
+
+    tapCell({5, 5});
+    tap("主页");
+    player::wait(1);
+    EXPECT_FALSE(player::find<LevelEditerLayer>());
+    EXPECT_TRUE(isTiled(store->getLevelCfg(id), 5, 5)) << "home drops what was not played";
+
+    Stage::replaceScene(LevelEditerLayer::sceneWithLevelID(id));
+    player::wait(0.5);
+    canvas_ = player::find<LevelEditerLayer>();
+    tap("重置");
+    EXPECT_TRUE(isTiled(level(), 4, 4)) << "a new board";
+    EXPECT_EQ(level()->getTileMapWidth(), kMaxTileWidth);
+    EXPECT_TRUE(level()->getConveyorDataCfgs().empty());
+    store->reloadLevelCfg(id);
+    EXPECT_FALSE(isTiled(store->getLevelCfg(id), 4, 4)) << "the file stays until the next play";
 }
 
 }  // namespace

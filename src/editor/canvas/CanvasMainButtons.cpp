@@ -6,13 +6,19 @@
 #include "editor/document/EditerLevel.h"
 #include "editor/document/EditerLevelCfg.h"
 #include "editor/document/EditerLevelManager.h"
+#include "editor/screens/AllLevelsEditerLayer.h"
+#include "editor/screens/ChallengesLevelsEditerLayer.h"
+#include "editor/screens/EditerGameLayer.h"
 #include "editor/screens/LevelInfoEditerLayer.h"
 #include "engine/scene/Stage.h"
+#include "engine/scene/Transition.h"
 #include "level/config/kinds/DrinkSpawnDataCfg.h"
+#include "ui/screen/LoadingTransitionScene.h"
 
 namespace plumvale {
 namespace {
 
+constexpr float kFadeSeconds = 0.5f;
 constexpr char kSaveFailedTitle[] = "无法试玩";
 constexpr char kSaveFailedText[] = "关卡文件没有写成，改动还在，请再试一次";
 constexpr char kNoLevelText[] = "关卡文件写好了，但读不出来，无法试玩";
@@ -64,16 +70,23 @@ Level* LevelEditerLayer::saveForPlayTest() {
 }
 
 void LevelEditerLayer::mainMenuItemAction(MenuItem*) {
+    // Nothing is saved: what was not played is dropped with the cache.
     EditerLevelManager* manager = EditerLevelManager::getInstance();
+    Scene* list = nullptr;
     if (const auto* challenge = dynamic_cast<const EditerChallengeLevelCfg*>(levelCfg.get())) {
         manager->reloadChallengeLevelCfg(challenge->getChallengeID(), levelCfg->getLevelID());
+        list = ChallengesLevelsEditerLayer::scene(challenge->getChallengeID());
     } else {
         manager->reloadLevelCfg(levelCfg->getLevelID());
+        list = AllLevelsEditerLayer::scene(levelCfg->getLevelID());
     }
+    Stage::replaceScene(FadeTransition::create(kFadeSeconds, list));
 }
 
 void LevelEditerLayer::playMenuItemAction(MenuItem*) {
-    saveForPlayTest();
+    if (Level* level = saveForPlayTest()) {
+        Stage::replaceScene(LoadingTransitionScene::create(EditerGameLayer::sceneWithLevel(level, false)));
+    }
 }
 
 void LevelEditerLayer::infoMenuItemAction(MenuItem*) {
