@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/views/TilePositionUtil.h"
+#include "board/views/elements/ElementRes.h"
 #include "editor/Documents.h"
 #include "editor/canvas/CanvasDrawings.h"
 #include "editor/canvas/EditerTileBgLayer.h"
@@ -226,6 +227,41 @@ TEST_F(Canvas, PlayingSavesTheEditsHomeDropsThemAndResetEmptiesTheBoard) {
     EXPECT_TRUE(level()->getConveyorDataCfgs().empty());
     store->reloadLevelCfg(id);
     EXPECT_FALSE(isTiled(store->getLevelCfg(id), 4, 4)) << "the file stays until the next play";
+}
+
+TEST_F(Canvas, WhatEachToolDrawsIsInTheFileThatThePlayTestWrites) {
+    EditerLevelManager* store = EditerLevelManager::getInstance();
+    const int id = store->totalLevelCount() + 1;
+    Stage::replaceScene(LevelEditerLayer::sceneWithLevelID(id));
+    player::wait(0.5);
+    canvas_ = player::find<LevelEditerLayer>();
+    tap("玻璃");
+    drag({3, 1}, {3, 3});
+    tap("锁");
+    tap("Item/Locked_1_1.png");
+    tapCell({4, 4});
+    tap("特效");
+    tap(ElementRes::getEffectElementFrameName(EffectType::Bomb, ColorValue::Red));
+    tapCell({5, 5});
+    tap("风向");
+    tap("向左");
+    tapCell({6, 6});
+    tap("传送门");
+    drag({8, 1}, {8, 6});
+    shoot("canvas-tools");
+    tap("试玩");
+    player::wait(3);
+    ASSERT_FALSE(player::find<LevelEditerLayer>());
+
+    const EditerLevelCfg* saved = store->getLevelCfg(id);
+    ASSERT_NE(saved, level());
+    for (int col = 1; col <= 3; ++col) EXPECT_EQ(saved->getTileDataCfgAt(3, col)->getTileCoverType(), CoverType::Ice);
+    EXPECT_EQ(saved->getElementDataCfg(4, 4)->getLockedType(), LockedType::Chain);
+    EXPECT_EQ(saved->getElementDataCfg(5, 5)->getEffectType(), EffectType::Bomb);
+    for (int col = 0; col <= 6; ++col) EXPECT_EQ(saved->getTileGravityType(6, col), GravityType::Left) << col;
+    ASSERT_EQ(saved->getPortalDataCfgs().size(), 1U);
+    EXPECT_EQ(saved->getPortalDataCfgs().front()->getEnterPoint(), (TilePoint{8, 1}));
+    EXPECT_EQ(saved->getPortalDataCfgs().front()->getExitPoint(), (TilePoint{8, 6}));
 }
 
 }  // namespace
