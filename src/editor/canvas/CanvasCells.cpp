@@ -9,6 +9,7 @@
 #include "core/text/Format.h"
 #include "editor/canvas/CanvasDrawings.h"
 #include "editor/canvas/CanvasText.h"
+#include "editor/canvas/ElementKindRows.h"
 #include "level/config/kinds/MysteryBoxDataCfg.h"
 #include "level/config/kinds/PathElementCfgs.h"
 #include "level/config/kinds/TargetingCfgs.h"
@@ -82,6 +83,12 @@ void addCentreLabel(Node* node, const std::string& text, Color color, int z = kS
     addLabel(node, text, color, Vec2(node->getContentSize().width, node->getContentSize().height) / 2, z);
 }
 
+/// The kind's name, green in the middle, while a grass lock hides what it is.
+void addHiddenName(Node* node, const ElementDataCfg* cfg) {
+    const ElementKindRow* row = kindRowOf(cfg->getElementType());
+    if (row && row->hiddenName && hidesPiece(cfg->getLockedType())) addCentreLabel(node, row->hiddenName, kGreen);
+}
+
 /// "随机" low in the cell: the colour is drawn when the level starts.
 void addRandomLabel(Node* node) {
     addLabel(node, "随机", color::kWhite, Vec2(0.5f, 0.25f) * tileSize(), kMarkZ);
@@ -118,13 +125,13 @@ TileNode* plainPiece(const ElementDataCfg* cfg) {
 }
 
 /// Paws and windmills: a colour to be drawn shows as red, with the mark.
-TileNode* colouredPiece(const ElementDataCfg* cfg, const char* name) {
+TileNode* colouredPiece(const ElementDataCfg* cfg) {
     CanvasCellNode* cell = CanvasCellNode::create(cfg);
     const bool random = cfg->getColorValue() == ColorValue::Unset;
     place(gameView(cfg, random ? ColorValue::Red : cfg->getColorValue()), cell);
     if (random) addRandomLabel(cell);
     CanvasDrawings::addLockedSprite(cell, cfg);
-    if (hidesPiece(cfg->getLockedType())) addCentreLabel(cell, name, kGreen);
+    addHiddenName(cell, cfg);
     return cell;
 }
 
@@ -141,7 +148,7 @@ TileNode* dice(const ElementDataCfg* cfg) {
     if (!view) return nullptr;
     if (random) addRandomLabel(view);
     CanvasDrawings::addLockedSprite(view, cfg);
-    if (hidesPiece(cfg->getLockedType())) addCentreLabel(view, "骰子", kGreen);
+    addHiddenName(view, cfg);
     return view;
 }
 
@@ -200,8 +207,8 @@ TileNode* CanvasDrawings::createTileNode(const ElementDataCfg* cfg) {
     if (!cfg) return nullptr;
     switch (cfg->getElementType()) {
         case ElementType::Item: return plainPiece(cfg);
-        case ElementType::Paw: return colouredPiece(cfg, "脚印");
-        case ElementType::Windmill: return colouredPiece(cfg, "风车");
+        case ElementType::Paw:
+        case ElementType::Windmill: return colouredPiece(cfg);
         case ElementType::Jar: return jar(cfg);
         case ElementType::Dice: return dice(cfg);
         case ElementType::Animal:

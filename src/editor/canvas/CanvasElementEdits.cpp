@@ -1,5 +1,5 @@
 #include "editor/canvas/CanvasEdits.h"
-#include "editor/canvas/ElementPlacement.h"
+#include "editor/canvas/ElementKindRows.h"
 #include "editor/canvas/PaletteIcons.h"
 #include "editor/document/EditerLevelCfg.h"
 #include "level/config/kinds/CountingCfgs.h"
@@ -38,9 +38,7 @@ void CanvasEdits::setElementTypeAt(TilePoint cell, ElementType kind) {
         (current->getElementType() == ElementType::Animal || current->getElementType() == ElementType::Chest)) {
         return;
     }
-    if (kind == ElementType::Plane) return placePlane(cell);
-    if (kind == ElementType::DrinkSpawner) return createNewDrinkSpawnData(row, col);
-    const ElementPlacement* rule = placementOf(kind);
+    const ElementKindRow* rule = kindRowOf(kind);
     if (!rule) return;
     const bool large = current && current->getTileAreaVector().size() > 1;
     if ((rule->offPath || large) && isOnPath(level_, cell)) return;
@@ -49,20 +47,23 @@ void CanvasEdits::setElementTypeAt(TilePoint cell, ElementType kind) {
         return;
     }
 
-    if (rule->clears & ElementPlacement::kCoverAndPopsicle) {
+    if (rule->clears & ElementKindRow::kCoverAndPopsicle) {
         tile->setTileCover(CoverType::None, 0);
         redraw_.covers.insert(cell);
         removePopsicleAt(cell);
     }
-    if (rule->clears & ElementPlacement::kTopCover) {
+    if (rule->clears & ElementKindRow::kTopCover) {
         tile->setTopTileCover(CoverType::None, 0);
         redraw_.topCovers.insert(cell);
     }
-    if ((rule->clears & ElementPlacement::kWaterCover) && tile->getTileCoverType() == CoverType::Water) {
+    if ((rule->clears & ElementKindRow::kWaterCover) && tile->getTileCoverType() == CoverType::Water) {
         tile->setTileCover(CoverType::None, 0);
         redraw_.covers.insert(cell);
     }
 
+    if (kind == ElementType::Plane) return placePlane(cell);
+    if (kind == ElementType::DrinkSpawner) return createNewDrinkSpawnData(row, col);
+    if (!rule->make) return;
     if (current && rule->inPlace && rule->inPlace(*current, tools_)) {
         if (kind == ElementType::Item && current->getColorValue() == ColorValue::None) {
             clearSpoolLock(row, col);

@@ -19,6 +19,9 @@ namespace {
 constexpr float kOptionRowY = 75;
 constexpr int kSimulatedMoves = 100;
 constexpr float kSmallBoxWidth = 50;
+// The boxes take one digit for a moving tile's speed and three for a coffer's keys.
+constexpr int kMostSpeed = 9;
+constexpr int kMostKeys = 999;
 
 enum class Special { Blanket = 0, Tarp, Louvers, Conveyor, MovableTile, Bubble, Coffer };
 
@@ -104,16 +107,16 @@ void LevelEditerLayer::createSpecialOptionMenus(Node* container) {
               [this](int) { clearAddPoints(); });
     addButton(movable, "完成", 250, y, [this](MenuItem*) { addMovableTileDone(); });
     addButton(movable, "取消", 300, y, [this](MenuItem*) { clearAddPoints(); });
-    movableTileSpeedEditBox = createNumberBox(movable, {400, y}, kSmallBoxWidth, {1, [] { return 9; }},
-                                              tools_.movableTileSpeed, blockTouches);
+    movableTileSpeedEditBox = createNumberBox(movable, {400, y}, kSmallBoxWidth, {1, [] { return kMostSpeed; }},
+                                              tools_.movableTileSpeed, blockTouches, {"移动速度", "速度"});
 
     optionRow(optionContainer(Special::Bubble), {{0, "增加", 50}, {1, "删除", 100}}, bind(tools_.bubbleFlag), y);
 
     Node* coffer = optionContainer(Special::Coffer);
     optionRow(coffer, {{0, "增加", 25}, {1, "删除", 65}, {2, "删除\n整个", 105}, {3, "锁", 145}},
               bind(tools_.cofferFlag), y);
-    cofferCollectEditBox = createNumberBox(coffer, {345, y}, kSmallBoxWidth, {1, [] { return 999; }},
-                                           tools_.cofferCollectCount, blockTouches);
+    cofferCollectEditBox = createNumberBox(coffer, {345, y}, kSmallBoxWidth, {1, [] { return kMostKeys; }},
+                                           tools_.cofferCollectCount, blockTouches, {"收集", "数量"});
 }
 
 void LevelEditerLayer::addConveyorDone() {

@@ -3,6 +3,7 @@
 #include "board/views/elements/ElementNode.h"
 #include "board/views/tiles/CoverNode.h"
 #include "core/text/Format.h"
+#include "editor/canvas/ElementKindRows.h"
 #include "editor/canvas/PaletteItems.h"
 #include "level/config/ElementDataCfg.h"
 #include "level/config/kinds/CountingCfgs.h"
@@ -14,45 +15,9 @@
 namespace plumvale {
 namespace {
 
-constexpr float kLargeIconScale = 0.5f;
-
-/// How a kind row draws a kind: a picture of its own, or its view with some values, at some scale.
-struct KindIcon {
-    ElementType kind;
-    const char* frame = nullptr;
-    int value = 1;
-    DirectionType direction = DirectionType::None;
-    float scale = 1;
-};
-
 using enum ElementType;
-constexpr KindIcon kKindIcons[] = {
-    {PeachPlatter, nullptr, 1, DirectionType::None, kLargeIconScale},
-    {Bowknot, nullptr, 5},
-    {Plane, nullptr, 1, DirectionType::Up},
-    {Vacuum, nullptr, 1, DirectionType::Up},
-    {DrinkSpawner, nullptr, 1, DirectionType::None, kLargeIconScale},
-    {Pinata, nullptr, 3},
-    {Firecracker, nullptr, 2, DirectionType::Up},
-    {Soda, "Goals/22.png"},
-    {Watch, "Item/Watch/bg.png"},
-    {Spool, "Item/Spool.png"},
-    {BoomBox, nullptr, 3, DirectionType::None, kLargeIconScale},
-    {Hose, "Goals/24.png"},
-    {CrackerBox, nullptr, 3},
-    {ColoredBox, "ColoredBox/1_1.png"},
-    {DoughnutPlatter, nullptr, 1, DirectionType::None, kLargeIconScale},
-    {ChemicalShelf, nullptr, 1, DirectionType::None, kLargeIconScale},
-    {PlantSculpture, nullptr, 1, DirectionType::None, kLargeIconScale},
-    {BigFishBox, nullptr, 1, DirectionType::None, kLargeIconScale},
-};
 
-KindIcon iconOf(ElementType kind) {
-    for (const KindIcon& icon : kKindIcons) {
-        if (icon.kind == kind) return icon;
-    }
-    return {kind};
-}
+constexpr float kLargeIconScale = 0.5f;
 
 MenuItem* viewItem(ElementDataCfg* cfg, float scale) {
     ElementNode* view = ElementNode::createWithData(createElementData(*cfg));
@@ -73,7 +38,8 @@ ElementDataCfg* createKindCfg(int row, int col, ElementType kind) {
 }
 
 MenuItem* createMenuItemWithElementType(ElementType kind) {
-    const KindIcon icon = iconOf(kind);
+    const ElementKindRow* row = kindRowOf(kind);
+    const ElementKindRow::Icon icon = row ? row->icon : ElementKindRow::Icon{};
     if (icon.frame) return frameItem(icon.frame);
     ElementDataCfg* cfg = createKindCfg(0, 0, kind);
     cfg->setColorValue(ColorValue::Red);

@@ -20,6 +20,7 @@ constexpr float kTitleWidth = 50;
 constexpr float kBoxHeight = 30;
 constexpr float kBoxFontSize = 15;
 constexpr float kUnblockSeconds = 0.2f;
+constexpr float kTitleGap = 4;
 constexpr char kBoxBackground[] = "EditerRes/editBg.png";
 
 Node* square() {
@@ -104,12 +105,19 @@ int leadingNumber(const std::string& text) {
 }
 
 EditBox* createNumberBox(Node* parent, Vec2 position, float width, NumberRange range, int& member,
-                         std::function<void(bool editing)> blockTouches) {
+                         std::function<void(bool editing)> blockTouches, const NumberBoxText& text) {
     EditBox* box = EditBox::create({width, kBoxHeight}, kBoxFontSize, kBoxBackground);
     box->setAccepts(EditBox::Accepts::Number);
     box->setString(std::to_string(member));
+    box->setPlaceholder(text.placeholder);
     box->setPosition(position);
     parent->addChild(box);
+    if (!text.title.empty()) {
+        LabelExt* title = canvasLabel(text.title, kBoxFontSize);
+        title->setAnchorPoint({1, 0.5f});
+        title->setPosition(position - Vec2(width / 2 + kTitleGap, 0));
+        parent->addChild(title);
+    }
     int* bound = &member;
     box->onEditingBegan = [blockTouches](EditBox*) {
         if (blockTouches) blockTouches(true);

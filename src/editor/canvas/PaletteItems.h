@@ -67,8 +67,13 @@ struct NumberRange {
     /// Nothing for no upper limit; a function for one that follows the document.
     std::function<int()> high;
 };
+/// A title, when given, stands left of the box; the placeholder shows while it is empty.
+struct NumberBoxText {
+    std::string title;
+    std::string placeholder;
+};
 EditBox* createNumberBox(Node* parent, Vec2 position, float width, NumberRange range, int& member,
-                         std::function<void(bool editing)> blockTouches);
+                         std::function<void(bool editing)> blockTouches, const NumberBoxText& text = {});
 
 /// The integer at the start of a text; 0 when there is none.
 int leadingNumber(const std::string& text);

@@ -1,4 +1,4 @@
-#include "editor/canvas/ElementPlacement.h"
+#include "editor/canvas/ElementKindRows.h"
 
 #include "editor/canvas/PaletteIcons.h"
 #include "editor/document/EditerLevelCfg.h"
@@ -9,7 +9,10 @@ namespace plumvale {
 namespace {
 
 using enum ElementType;
-using P = ElementPlacement;
+using P = ElementKindRow;
+using Icon = ElementKindRow::Icon;
+
+constexpr float kLargeIconScale = 0.5f;
 
 ElementDataCfg* kindWith(int row, int col, ElementType kind, int value, ColorValue color = ColorValue::Unset) {
     ElementDataCfg* cfg = createKindCfg(row, col, kind);
@@ -72,17 +75,17 @@ ElementDataCfg* thrower(int row, int col, ElementType kind, int value, ColorValu
     return cfg;
 }
 
-const std::vector<ElementPlacement>& placements() {
-    static const std::vector<ElementPlacement> rows = {
+const std::vector<ElementKindRow>& kindRows() {
+    static const std::vector<ElementKindRow> rows = {
         {Item, P::kNothing, false, true, recolour(Item, &EditerToolState::itemColor),
          coloured(Item, &EditerToolState::itemColor)},
         {Drink, P::kNothing, false, true, keepSameKind(Drink), fixedValue(Drink, 1)},
         {Paw, P::kNothing, false, true, recolour(Paw, &EditerToolState::pawColor),
-         coloured(Paw, &EditerToolState::pawColor)},
+         coloured(Paw, &EditerToolState::pawColor), Icon{}, "脚印"},
         {Animal, P::kCoverAndPopsicle | P::kTopCover, false, true, nullptr, fixedValue(Animal, 1)},
         {Chest, P::kCoverAndPopsicle | P::kTopCover, false, true, nullptr, fixedValue(Chest, 1)},
         {Windmill, P::kNothing, false, true, recolour(Windmill, &EditerToolState::windmillColor),
-         coloured(Windmill, &EditerToolState::windmillColor)},
+         coloured(Windmill, &EditerToolState::windmillColor), Icon{}, "风车"},
         {Crate, P::kWaterCover, false, true, sameKindValue(Crate, &EditerToolState::crateValue),
          valued(Crate, &EditerToolState::crateValue)},
         {Coconut, P::kNothing, false, true, sameKindValue(Coconut, &EditerToolState::coconutValue),
@@ -106,7 +109,7 @@ const std::vector<ElementPlacement>& placements() {
              return box;
          }},
         {Bowknot, P::kTopCover, true, true, sameKindValue(Bowknot, &EditerToolState::bowknotValue),
-         valued(Bowknot, &EditerToolState::bowknotValue)},
+         valued(Bowknot, &EditerToolState::bowknotValue), Icon{nullptr, 5}},
         {BubbleSpawner, P::kCoverAndPopsicle, true, true, keepSameKind(BubbleSpawner), fixedValue(BubbleSpawner, 1)},
         {Jar, P::kNothing, false, true,
          [](ElementDataCfg& current, const EditerToolState& tools) {
@@ -127,7 +130,8 @@ const std::vector<ElementPlacement>& placements() {
              ElementDataCfg* cfg = kindWith(row, col, Vacuum, 1);
              cfg->setDirectionType(static_cast<DirectionType>(tools.vacuumDirection));
              return cfg;
-         }},
+         },
+         Icon{nullptr, 1, DirectionType::Up}},
         {Bucket, P::kNothing, false, true, sameKindValue(Bucket, &EditerToolState::bucketValue),
          valued(Bucket, &EditerToolState::bucketValue)},
         {FlowerBud, P::kNothing, true, true, nullptr,
@@ -136,7 +140,7 @@ const std::vector<ElementPlacement>& placements() {
                              static_cast<ColorValue>(tools.flowerValue));
          }},
         {Pinata, P::kNothing, false, true, sameKindValue(Pinata, &EditerToolState::pinataValue),
-         valued(Pinata, &EditerToolState::pinataValue)},
+         valued(Pinata, &EditerToolState::pinataValue), Icon{nullptr, 3}},
         {Candy, P::kNothing, false, true, nullptr, fixedValue(Candy, 1)},
         {Rabbit, P::kNothing, false, true, sameKindValue(Rabbit, &EditerToolState::rabbitValue),
          valued(Rabbit, &EditerToolState::rabbitValue)},
@@ -151,17 +155,20 @@ const std::vector<ElementPlacement>& placements() {
              ElementDataCfg* cfg = kindWith(row, col, Firecracker, tools.firecrackerLevel);
              cfg->setDirectionType(static_cast<DirectionType>(tools.firecrackerDirection));
              return cfg;
-         }},
+         },
+         Icon{nullptr, 2, DirectionType::Up}},
         {Watch, P::kNothing, false, true, nullptr,
          [](int row, int col, const EditerToolState& tools, EditerLevelCfg&) -> ElementDataCfg* {
              return WatchDataCfg::create(row, col, tools.watchMoves);
-         }},
-        {Spool, P::kNothing, false, false, keepSameKind(Spool), fixedValue(Spool, 1)},
+         },
+         Icon{"Item/Watch/bg.png"}},
+        {Spool, P::kNothing, false, false, keepSameKind(Spool), fixedValue(Spool, 1), Icon{"Item/Spool.png"}},
         {CrackerBox, P::kNothing, true, true, nullptr,
          [](int row, int col, const EditerToolState& tools, EditerLevelCfg&) {
              return kindWith(row, col, CrackerBox, tools.crackerBoxValue,
                              tools.crackerBoxStatus ? ColorValue::Green : ColorValue::Red);
-         }},
+         },
+         Icon{nullptr, 3}},
         {MagicOrb, P::kCoverAndPopsicle, true, false, nullptr, fixedValue(MagicOrb, 1)},
         {Paint, P::kNothing, false, true,
          [](ElementDataCfg& current, const EditerToolState& tools) {
@@ -187,14 +194,16 @@ const std::vector<ElementPlacement>& placements() {
          [](int row, int col, const EditerToolState& tools, EditerLevelCfg&) {
              return kindWith(row, col, ColoredBox, tools.coloredBoxValue,
                              static_cast<ColorValue>(tools.coloredBoxColor));
-         }},
+         },
+         Icon{"ColoredBox/1_1.png"}},
         {Birdhouse, P::kNothing, true, false, nullptr, fixedValue(Birdhouse, 1)},
         {Dice, P::kNothing, false, true, nullptr,
          [](int row, int col, const EditerToolState& tools, EditerLevelCfg&) -> ElementDataCfg* {
              DiceDataCfg* dice = DiceDataCfg::create(row, col, tools.diceCount);
              dice->setColorValue(static_cast<ColorValue>(tools.diceColor));
              return dice;
-         }},
+         },
+         Icon{}, "骰子"},
         {FireworkBox, P::kNothing, false, true, nullptr,
          [](int row, int col, const EditerToolState& tools, EditerLevelCfg&) {
              ElementDataCfg* cfg = kindWith(row, col, FireworkBox, tools.fireworkBoxValue);
@@ -223,14 +232,33 @@ const std::vector<ElementPlacement>& placements() {
              return cfg;
          }},
         {ChickKnight, P::kNothing, false, true, nullptr, valued(ChickKnight, &EditerToolState::chickKnightValue)},
+        // Placed by a drag, by a path of taps or by a tool of their own.
+        {Plane, P::kNothing, true, false, nullptr, nullptr, Icon{nullptr, 1, DirectionType::Up}},
+        {DrinkSpawner, P::kTopCover, false, false, nullptr, nullptr,
+         Icon{nullptr, 1, DirectionType::None, kLargeIconScale}},
+        {PeachPlatter, P::kTopCover, false, true, nullptr, nullptr,
+         Icon{nullptr, 1, DirectionType::None, kLargeIconScale}},
+        {Soda, P::kNothing, false, true, nullptr, nullptr, Icon{"Goals/22.png"}},
+        {BoomBox, P::kTopCover, false, true, nullptr, nullptr, Icon{nullptr, 3, DirectionType::None, kLargeIconScale}},
+        {Hose, P::kNothing, false, true, nullptr, nullptr, Icon{"Goals/24.png"}},
+        {DoughnutPlatter, P::kTopCover, false, true, nullptr, nullptr,
+         Icon{nullptr, 1, DirectionType::None, kLargeIconScale}},
+        {ChemicalShelf, P::kNothing, false, true, nullptr, nullptr,
+         Icon{nullptr, 1, DirectionType::None, kLargeIconScale}},
+        {PlantSculpture, P::kNothing, false, true, nullptr, nullptr,
+         Icon{nullptr, 1, DirectionType::None, kLargeIconScale}},
+        {BigFishBox, P::kNothing, false, true, nullptr, nullptr,
+         Icon{nullptr, 1, DirectionType::None, kLargeIconScale}},
+        {Flower, P::kNothing, true, true, nullptr, nullptr},
+        {Popcorn, P::kNothing, false, true, nullptr, nullptr},
     };
     return rows;
 }
 
 }  // namespace
 
-const ElementPlacement* placementOf(ElementType kind) {
-    for (const ElementPlacement& row : placements()) {
+const ElementKindRow* kindRowOf(ElementType kind) {
+    for (const ElementKindRow& row : kindRows()) {
         if (row.kind == kind) return &row;
     }
     return nullptr;
