@@ -167,5 +167,41 @@ TEST(CanvasEdits, ABowknotChainRunsAlongARowAColumnOrAnExactDiagonal) {
     }
 }
 
+TEST(CanvasEdits, APortalNeedsTwoCellsAndAnEndThatTakesPiecesIn) {
+    Editing e(plainBoard(9));
+    e.level->getEditerTileDataCfg(5, 5)->setTileType(TileType::None);
+    ASSERT_TRUE(e.level->setTileWallCfg(TileDirection::Down, 2, 2, WallType::Rope, 1));
+    ASSERT_TRUE(e.edits.createPortal({2, 2}, {6, 6}));
+    EXPECT_FALSE(e.level->getTileWallCfg(TileDirection::Down, 2, 2)) << "pieces fall out of the entry";
+    struct Case {
+        TilePoint from, to;
+        const char* why;
+    };
+    for (const Case& c :
+         {Case{{3, 3}, {3, 3}, "one cell"}, Case{{3, 3}, {5, 5}, "a hole"}, Case{{3, 3}, {0, 4}, "an entrance"},
+          Case{{3, 3}, {6, 6}, "a cell that a portal reaches"}, Case{{2, 2}, {7, 7}, "a cell that a portal leaves"}}) {
+        EXPECT_FALSE(e.edits.createPortal(c.from, c.to)) << c.why;
+    }
+    EXPECT_EQ(e.level->getPortalDataCfgs().size(), 1U);
+    e.edits.deletePortalData(e.level->getPortalDataCfgs().front());
+    EXPECT_TRUE(e.level->getPortalDataCfgs().empty());
+    EXPECT_FALSE(e.level->getTileDataCfgAt(2, 2)->getExitPortalData());
+}
+
+TEST(CanvasEdits, AnElementOfFourCellsClearsItsBlockAndTheWallsInsideIt) {
+    Editing e(plainBoard(9));
+    ASSERT_TRUE(e.level->setTileWallCfg(TileDirection::Right, 3, 3, WallType::Rope, 1));
+    e.tools.boomBoxValue = 2;
+    e.edits.createNewElementData(3, 3, BoomBox);
+    const ElementDataCfg* box = e.level->getElementDataCfg(4, 4);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->getElementType(), BoomBox);
+    EXPECT_EQ(box->getTilePoint(), (TilePoint{3, 3}));
+    EXPECT_EQ(box->getElementValue(), 2);
+    EXPECT_FALSE(e.level->getTileWallCfg(TileDirection::Right, 3, 3));
+    e.edits.createNewElementData(0, 0, Crate);
+    EXPECT_EQ(e.level->getElementDataCfg(0, 0)->getElementType(), Item) << "only the kinds of four cells";
+}
+
 }  // namespace
 }  // namespace plumvale

@@ -106,6 +106,20 @@ TEST_F(Canvas, ADragWithTheTileToolLaysEachCellItCrossesAndNothingOffTheBoard) {
     shoot("canvas-tiles");
 }
 
+TEST_F(Canvas, GravityAndWallsAreSetOnTheCellWhereTheTouchBeganOnly) {
+    open(EditerLevelManager::getInstance()->createNewLevelCfg());
+    tap("风向");
+    tap("自动");  // now by hand: the flow ahead keeps its own
+    tap("向上");
+    drag({5, 1}, {5, 6});
+    EXPECT_EQ(level()->getTileGravityType(5, 1), GravityType::Up);
+    for (int col = 2; col <= 6; ++col) EXPECT_EQ(level()->getTileGravityType(5, col), GravityType::Down) << col;
+    EXPECT_EQ(level()->getTileGravityType(4, 1), GravityType::Down);
+    tap("隐藏");  // the arrows, which a level that only falls down starts without
+    EXPECT_TRUE(canvas_->drawings().gravityDrawNode->isVisible());
+    shoot("canvas-gravity");
+}
+
 TEST_F(Canvas, ARefusedTouchEndsSoThatTheNextOneIsHeard) {
     open(EditerLevelManager::getInstance()->createNewLevelCfg());
     tap("空");
