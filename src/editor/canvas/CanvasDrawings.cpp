@@ -1,5 +1,6 @@
 #include "editor/canvas/CanvasDrawings.h"
 
+#include "board/views/LinkLines.h"
 #include "board/views/TilePositionUtil.h"
 #include "board/views/elements/ElementNode.h"
 #include "board/views/markers/TileMarkers.h"
@@ -34,6 +35,7 @@ namespace plumvale {
 namespace {
 
 using Z = TileBoardZOrder;
+using enum TileDirection;
 
 constexpr std::uint8_t kHalfClear = 128;
 constexpr std::uint8_t kOpaque = 255;
@@ -313,38 +315,18 @@ void CanvasDrawings::updateElementLayer() {
 
 // ---- Links between pieces
 
-namespace {
-
-/// How the line to one neighbour is turned and where it sits.
-struct LinePose {
-    TileDirection direction;
-    float rotation;
-    Vec2 scale = {1, 1};
-    float drop = 0;
-};
-
-using enum TileDirection;
-constexpr Vec2 kShort{1, 0.65f};
-constexpr Vec2 kMirrored{-1, 1};
-constexpr LinePose kBowknotPoses[] = {{Right, 90, kShort}, {Left, 90, kShort}, {Up, 0, kShort}, {Down, 0, kShort},
-                                      {UpRight, 45},       {DownRight, -45},   {UpLeft, -45},   {DownLeft, 45}};
-constexpr LinePose kSpoolPoses[] = {
-    {Right, 70, kMirrored, 5}, {Left, -70, {1, 1}, 5},     {Up, -35, kMirrored}, {Down, -135},
-    {UpRight, 0, kMirrored},   {DownRight, 90, kMirrored}, {UpLeft, 0},          {DownLeft, -90}};
-
-}  // namespace
-
 void CanvasDrawings::drawLines(CanvasLineMap& lines, bool spool, const TilePoints& points, int row, int col) {
     removeLines(lines, row, col);
     const TilePoint self(row, col);
     std::vector<Retained<Node>> made;
-    for (const LinePose& pose : spool ? std::span(kSpoolPoses) : std::span(kBowknotPoses)) {
+    using namespace link_lines;
+    for (const LinkLinePose& pose : spool ? std::span(kThreadPoses) : std::span(kRibbonPoses)) {
         const TilePoint other = self.neighbor(pose.direction);
         if (!containsPoint(points, other)) continue;
-        Node* line = SpriteExt::create(spool ? "Item/SpoolRope.png" : "Item/tie_line.png");
+        Node* line = SpriteExt::create(spool ? kThreadFrame : kRibbonFrame);
         line->setRotation(pose.rotation);
         line->setScale(pose.scale);
-        boardLayer_->addNodeToContainer(line, Z::Element, edgeMiddle(self, pose.direction) - Vec2(0, pose.drop));
+        boardLayer_->addNodeToContainer(line, Z::Element, linkLinePosition(self, pose));
         made.emplace_back(line);
     }
     if (!made.empty()) lines[tileKey(row, col)] = std::move(made);
