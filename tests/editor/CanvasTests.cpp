@@ -12,6 +12,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/system/FileFaults.h"
 #include "support/UiTest.h"
+#include "ui/menus/VTRadioMenu.h"
 
 namespace plumvale {
 namespace {
@@ -276,6 +277,33 @@ TEST_F(Canvas, WhatEachToolDrawsIsInTheFileThatThePlayTestWrites) {
     ASSERT_EQ(saved->getPortalDataCfgs().size(), 1U);
     EXPECT_EQ(saved->getPortalDataCfgs().front()->getEnterPoint(), (TilePoint{8, 1}));
     EXPECT_EQ(saved->getPortalDataCfgs().front()->getExitPoint(), (TilePoint{8, 6}));
+}
+
+TEST_F(Canvas, ColoursTakenAwayOnTheInfoScreenLeaveTheBoardAndTheColourRows) {
+    EditerLevelCfg* cfg = EditerLevelManager::getInstance()->createNewLevelCfg();
+    cfg->getElementDataCfg(2, 2)->setColorValue(ColorValue::Red);
+    cfg->getElementDataCfg(2, 3)->setColorValue(ColorValue::Blue);
+    open(cfg);
+    tap("基础信息");
+    player::wait(0.5);
+    ASSERT_FALSE(player::find<LevelEditerLayer>()) << "the info screen is over the canvas";
+    cfg->removeInitItemColor(ColorValue::Red);
+    Stage::popScene();
+    player::wait(0.5);
+    ASSERT_EQ(player::find<LevelEditerLayer>(), canvas_);
+    EXPECT_EQ(cfg->getElementDataCfg(2, 2)->getColorValue(), ColorValue::Unset) << "a red piece has no colour left";
+    EXPECT_EQ(cfg->getElementDataCfg(2, 3)->getColorValue(), ColorValue::Blue);
+    tap("元素1");
+    const Node* red = nullptr;
+    for (Node* row : canvas_->getChildren()) {
+        if (auto* menu = dynamic_cast<VTRadioMenu*>(row); menu && menu->isVisible()) {
+            for (Node* item : menu->getChildren()) {
+                if (item->getTag() == toInt(ColorValue::Red) && item->getPosition().y < at({8, 0}).y) red = item;
+            }
+        }
+    }
+    ASSERT_TRUE(red) << "the colour row of the plain piece";
+    EXPECT_FALSE(static_cast<const MenuItem*>(red)->isEnabled());
 }
 
 }  // namespace
