@@ -306,5 +306,26 @@ TEST_F(Canvas, ColoursTakenAwayOnTheInfoScreenLeaveTheBoardAndTheColourRows) {
     EXPECT_FALSE(static_cast<const MenuItem*>(red)->isEnabled());
 }
 
+TEST_F(Canvas, ATallBoardScrollsUnderTheFingerWhileScrollingIsOn) {
+    EditerLevelCfg* cfg = EditerLevelManager::getInstance()->createNewLevelCfg();
+    open(cfg);
+    for (int i = 0; i < 4; ++i) tap("增加一行");
+    ASSERT_GT(cfg->getTileMapHeight(), kMaxTileHeight);
+    EditerTileBoardLayer* board = canvas_->getBoardLayer();
+    const Vec2 before = board->getScrollContentOffset();
+    tap("开启滚动");
+    EXPECT_TRUE(canvas_->isScrollEnabled());
+    // The bottom rows show first; a finger drawn down brings the top ones.
+    player::drag(at({8, 4}), at({8, 4}) - Vec2(0, 3 * tileSize()), 0.5);
+    player::wait(0.5);
+    EXPECT_NE(board->getScrollContentOffset(), before);
+    // A cell scrolled into view is edited where it is.
+    tap("关闭滚动");
+    tap("空");
+    const TilePoint bottom{cfg->getTileMapHeight() - 1, 4};
+    tapCell(bottom);
+    EXPECT_FALSE(isTiled(cfg, bottom.getRow(), bottom.getCol()));
+}
+
 }  // namespace
 }  // namespace plumvale
