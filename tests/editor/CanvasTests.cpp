@@ -327,5 +327,39 @@ TEST_F(Canvas, ATallBoardScrollsUnderTheFingerWhileScrollingIsOn) {
     EXPECT_FALSE(isTiled(cfg, bottom.getRow(), bottom.getCol()));
 }
 
+TEST_F(Canvas, ABeltIsLaidWhenItsLoopClosesOnItsFirstCorner) {
+    open(EditerLevelManager::getInstance()->createNewLevelCfg());
+    tap("特殊");
+    tap("传送\n带");
+    for (TilePoint corner : {TilePoint{2, 2}, TilePoint{2, 5}, TilePoint{5, 5}, TilePoint{5, 2}}) tapCell(corner);
+    EXPECT_TRUE(level()->getConveyorDataCfgs().empty()) << "still being drawn";
+    tapCell({2, 2});
+    ASSERT_EQ(level()->getConveyorDataCfgs().size(), 1U);
+    EXPECT_TRUE(level()->getConveyorDataCfgs().front()->isLoop());
+    EXPECT_EQ(canvas_->drawings().conveyorNodes.size(), 1U);
+    shoot("canvas-conveyor");
+}
+
+TEST_F(Canvas, AMovingTileOfOneCellOrOnAnotherOnesWayIsRefusedWithAMessage) {
+    open(EditerLevelManager::getInstance()->createNewLevelCfg());
+    tap("空");
+    drag({3, 1}, {3, 6});
+    tap("特殊");
+    tap("移动\n格子");
+    tapCell({3, 1});
+    tap("完成");
+    EXPECT_NE(journal("showAlert").back().find("只有一格"), std::string::npos);
+    tapCell({3, 4});
+    tap("完成");
+    ASSERT_EQ(level()->getMovableTileCfgs().records().size(), 1U);
+    EXPECT_TRUE(isTiled(level(), 3, 1)) << "the moving tile brings its ground";
+
+    tapCell({3, 5});
+    tapCell({3, 2});
+    tap("完成");
+    EXPECT_NE(journal("showAlert").back().find("有交集"), std::string::npos);
+    EXPECT_EQ(level()->getMovableTileCfgs().records().size(), 1U);
+}
+
 }  // namespace
 }  // namespace plumvale
