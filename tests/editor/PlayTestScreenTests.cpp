@@ -144,7 +144,14 @@ TEST_F(PlayTestScreen, ASnapshootRunPhotographsEachLevelOfTheSectionAndPlaysTheL
         EXPECT_TRUE(name.starts_with(std::to_string(levelID++) + "_(")) << name;
         EXPECT_TRUE(name.ends_with(").jpg")) << name;
     }
-    EXPECT_EQ(Image::measure(Files::writableFolder() + "LevelSnapshoot/" + shots[0])->width, 720);
+    const std::optional<Image> first = Image::load(Files::writableFolder() + "LevelSnapshoot/" + shots[0]);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->size(), (PixelSize{720, 1280}));
+    const auto dark =
+        std::ranges::count_if(first->pixels(), [](Color pixel) { return pixel.r + pixel.g + pixel.b < 30; });
+    EXPECT_LT(dark, std::ssize(first->pixels()) / 4) << "the board and the bars, over the background";
+    if (const char* folder = std::getenv("PLUMVALE_SHOTS"))
+        std::ignore = first->savePng(folder + std::string("/snapshoot.png"));
 
     // A shot by hand, on the last level too, neither goes on nor starts the level again.
     tap("关卡截图");

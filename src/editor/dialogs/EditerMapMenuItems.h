@@ -13,14 +13,14 @@ template <class Button>
 class EditerDraggable : public Button {
 public:
     EditerDraggable() {
-        touchListener_ = this->addTouchListener();
-        touchListener_->swallows = true;
+        touchListener = this->addTouchListener();
+        touchListener->swallows = true;
         // Ahead of the scene's own handlers, the map's menus among them.
-        touchListener_->priority = kTouchPriority;
-        touchListener_->onBegan = [this](Touch& touch) { return onTouchBegan(touch); };
-        touchListener_->onMoved = [this](Touch& touch) { onTouchMoved(touch); };
-        touchListener_->onEnded = [this](Touch& touch) { onTouchEnded(touch); };
-        touchListener_->onCancelled = [this](Touch& touch) { onTouchCancelled(touch); };
+        touchListener->priority = kTouchPriority;
+        touchListener->onBegan = [this](Touch& touch) { return onTouchBegan(touch); };
+        touchListener->onMoved = [this](Touch& touch) { onTouchMoved(touch); };
+        touchListener->onEnded = [this](Touch& touch) { onTouchEnded(touch); };
+        touchListener->onCancelled = [this](Touch& touch) { onTouchCancelled(touch); };
     }
 
     /// Claims a touch that lands on the button.
@@ -35,12 +35,12 @@ public:
     virtual void onTouchEnded(Touch&) {}
     virtual void onTouchCancelled(Touch&) {}
 
-    TouchListener* getTouchListener() const { return touchListener_; }
+    TouchListener* getTouchListener() const { return touchListener; }
 
 private:
     static constexpr int kTouchPriority = -1000;
 
-    TouchListener* touchListener_ = nullptr;
+    TouchListener* touchListener = nullptr;
 };
 
 class EditerPortalMenuItem : public EditerDraggable<PortalMenuItem> {

@@ -66,9 +66,9 @@ bool EditAllLevelsCellButton::init(EditerLevelCfg* cfg) {
 }
 
 void EditAllLevelsCellButton::reload(EditerLevelCfg* cfg) {
-    if (loaded_ && cfg == levelCfg_) return;
-    loaded_ = true;
-    levelCfg_ = cfg;
+    if (loaded && cfg == levelCfg) return;
+    loaded = true;
+    levelCfg = cfg;
     const LevelButtonLook look = cfg ? lookOf(*cfg) : LevelButtonLook{};
     LabelExt* label = makeListLabel(look.text, listFontSize());
     label->setTextColor(look.color);
@@ -91,18 +91,18 @@ bool EditAllLevelsCell::init(EditerLevelCfg* cfg1, EditerLevelCfg* cfg2, EditerL
     const float width = View::size().width;
     const float y = VTResNumber::createFloatValue(kButtonsRise, kResolution480x854) / 2;
     const std::array cfgs{cfg1, cfg2, cfg3};
-    for (int i = 0; i < std::ssize(buttons_); ++i) {
-        buttons_[i] = EditAllLevelsCellButton::create(cfgs[i]);
-        buttons_[i]->setPosition({width * static_cast<float>(2 * i + 1) / 6, y});
-        menu->addChild(buttons_[i]);
+    for (int i = 0; i < std::ssize(buttons); ++i) {
+        buttons[i] = EditAllLevelsCellButton::create(cfgs[i]);
+        buttons[i]->setPosition({width * static_cast<float>(2 * i + 1) / 6, y});
+        menu->addChild(buttons[i]);
     }
     return true;
 }
 
 void EditAllLevelsCell::reload(EditerLevelCfg* cfg1, EditerLevelCfg* cfg2, EditerLevelCfg* cfg3) {
-    buttons_[0]->reload(cfg1);
-    buttons_[1]->reload(cfg2);
-    buttons_[2]->reload(cfg3);
+    buttons[0]->reload(cfg1);
+    buttons[1]->reload(cfg2);
+    buttons[2]->reload(cfg3);
 }
 
 // ---- The list
@@ -115,34 +115,33 @@ Scene* AllLevelsEditerLayer::scene(int levelID) {
 
 AllLevelsEditerLayer* AllLevelsEditerLayer::create(int levelID) {
     auto* layer = make<AllLevelsEditerLayer>();
-    layer->initialLevelID_ = levelID;
+    layer->initialLevelID = levelID;
     return layer->init() ? layer : nullptr;
 }
 
 bool AllLevelsEditerLayer::init() {
     if (!TestLayerBase::init()) return false;
-    fontSize_ = listFontSize();
-    lineHeight_ = listLineHeight();
-    openLevelID_ = levels().totalLevelCount();
-    const float titleY = listTitleY(lineHeight_);
+    fontSize = listFontSize();
+    lineHeight = listLineHeight();
+    openLevelID = levels().totalLevelCount();
+    const float titleY = listTitleY(lineHeight);
     createHeader(titleY);
 
-    sectionBar_.emplace(lineHeight_, fontSize_, kBarSpacing,
-                        [this](MenuItem* sender) { sectionMenuItemAction(sender); });
-    sectionBar_->addTo(*this, titleY - 2 * lineHeight_);
-    if (initialLevelID_ > 0) currentSection_ = (initialLevelID_ - 1) / kLevelsPerSection + 1;
+    sectionBar.emplace(lineHeight, fontSize, kBarSpacing, [this](MenuItem* sender) { sectionMenuItemAction(sender); });
+    sectionBar->addTo(*this, titleY - 2 * lineHeight);
+    if (initialLevelID > 0) currentSection = (initialLevelID - 1) / kLevelsPerSection + 1;
     updateSectionScrollLayer();
 
     createTable(titleY);
-    if (initialLevelID_ > 0) scrollToInitialLevel();
+    if (initialLevelID > 0) scrollToInitialLevel();
     return true;
 }
 
 void AllLevelsEditerLayer::createHeader(float titleY) {
-    totalLabel_ = makeListLabel("", fontSize_);
-    totalLabel_->setAnchorPoint({0, 0.5f});
-    totalLabel_->setPosition({listMargin(), titleY});
-    addChild(totalLabel_);
+    totalLabel = makeListLabel("", fontSize);
+    totalLabel->setAnchorPoint({0, 0.5f});
+    totalLabel->setPosition({listMargin(), titleY});
+    addChild(totalLabel);
     updateTitle();
 
     placeHeaderButtons(*baseMenu_, titleY,
@@ -150,62 +149,62 @@ void AllLevelsEditerLayer::createHeader(float titleY) {
                         {"重新加载", [this](MenuItem* sender) { reloadAction(sender); }},
                         {"自动截图", [this](MenuItem* sender) { levelSnapshootAction(sender); }}});
 
-    EditBox* box = createEditBox("关卡", openLevelID_, kOpenBoxWidth, kOpenBoxTag);
-    Node* row = GridNode::create(kOpenRowSpacing, makeListLabel("打开关卡", fontSize_), box);
+    EditBox* box = createEditBox("关卡", openLevelID, kOpenBoxWidth, kOpenBoxTag);
+    Node* row = GridNode::create(kOpenRowSpacing, makeListLabel("打开关卡", fontSize), box);
     MenuItemSprite* open =
         MenuItemSprite::create(row, nullptr, nullptr, [this](MenuItem* sender) { openLevelAction(sender); });
     open->setAnchorPoint({0, 0.5f});
-    open->setPosition({listMargin(), titleY - lineHeight_});
+    open->setPosition({listMargin(), titleY - lineHeight});
     baseMenu_->addChild(open);
 }
 
 void AllLevelsEditerLayer::createTable(float titleY) {
-    const float tableTop = titleY - 2.5f * lineHeight_;
+    const float tableTop = titleY - 2.5f * lineHeight;
     const float backTop = backMenuItem_->getPosition().y + backMenuItem_->height();
-    const float rows = std::max(1.f, std::floor((tableTop - backTop) / lineHeight_));
-    levelTable_ = VTTableLayer::create({View::size().width, lineHeight_ * rows}, this);
-    levelTable_->setRowHeight(lineHeight_);
-    levelTable_->setAnchorPoint({0.5f, 1});
-    levelTable_->setPosition({View::size().width / 2, tableTop});
-    addChild(levelTable_);
+    const float rows = std::max(1.f, std::floor((tableTop - backTop) / lineHeight));
+    levelTable = VTTableLayer::create({View::size().width, lineHeight * rows}, this);
+    levelTable->setRowHeight(lineHeight);
+    levelTable->setAnchorPoint({0.5f, 1});
+    levelTable->setPosition({View::size().width / 2, tableTop});
+    addChild(levelTable);
 }
 
 // Brings the row of the level near the middle of the table.
 void AllLevelsEditerLayer::scrollToInitialLevel() {
-    levelTable_->reloadData();
-    const int inSection = initialLevelID_ - kLevelsPerSection * (currentSection_ - 1);
-    const float visible = levelTable_->getBoundSize().height;
-    float depth = static_cast<float>(inSection / kLevelsPerRow) * lineHeight_ - lineHeight_ / 2;
+    levelTable->reloadData();
+    const int inSection = initialLevelID - kLevelsPerSection * (currentSection - 1);
+    const float visible = levelTable->getBoundSize().height;
+    float depth = static_cast<float>(inSection / kLevelsPerRow) * lineHeight - lineHeight / 2;
     if (depth <= visible / 2) depth = visible / 2;
-    const float content = levelTable_->getScrollSize().height;
-    levelTable_->setContentOffset({0, std::min(0.f, visible / 2 - (content - depth))}, false);
+    const float content = levelTable->getScrollSize().height;
+    levelTable->setContentOffset({0, std::min(0.f, visible / 2 - (content - depth))}, false);
 }
 
 void AllLevelsEditerLayer::updateTitle() {
-    totalLabel_->setString(formatText("总关数(%d)", levels().totalLevelCount()));
+    totalLabel->setString(formatText("总关数(%d)", levels().totalLevelCount()));
 }
 
 void AllLevelsEditerLayer::updateSectionScrollLayer() {
     const int sections = sectionCount();
-    currentSection_ = std::min(currentSection_, sections);
+    currentSection = std::min(currentSection, sections);
     std::vector<std::string> texts;
     for (int k = 1; k <= sections; ++k) {
         texts.push_back(formatText("%d-%d", kLevelsPerSection * k - (kLevelsPerSection - 1), kLevelsPerSection * k));
     }
-    sectionBar_->rebuild(texts, currentSection_);
+    sectionBar->rebuild(texts, currentSection);
 }
 
 // ---- The table
 
 int AllLevelsEditerLayer::tableLayerNumberOfRows(VTTableLayer*) {
     const int shown =
-        std::min(levels().totalLevelCount() - kLevelsPerSection * (currentSection_ - 1), kLevelsPerSection);
+        std::min(levels().totalLevelCount() - kLevelsPerSection * (currentSection - 1), kLevelsPerSection);
     return (std::max(shown, 0) + kLevelsPerRow - 1) / kLevelsPerRow;
 }
 
 VTTableLayerCell* AllLevelsEditerLayer::tableLayerCellForRow(VTTableLayer* table, int row) {
-    const int base = kLevelsPerSection * (currentSection_ - 1) + kLevelsPerRow * row;
-    const int sectionEnd = kLevelsPerSection * currentSection_;
+    const int base = kLevelsPerSection * (currentSection - 1) + kLevelsPerRow * row;
+    const int sectionEnd = kLevelsPerSection * currentSection;
     std::array<EditerLevelCfg*, kLevelsPerRow> cfgs{};
     for (int i = 0; i < kLevelsPerRow; ++i) {
         const int levelID = base + i + 1;
@@ -226,9 +225,9 @@ VTTableLayerCell* AllLevelsEditerLayer::tableLayerCellForRow(VTTableLayer* table
 // ---- Actions
 
 void AllLevelsEditerLayer::sectionMenuItemAction(MenuItem* sender) {
-    if (!sectionBar_->choose(sender)) return;
-    currentSection_ = sender->getTag();
-    levelTable_->reloadData();
+    if (!sectionBar->choose(sender)) return;
+    currentSection = sender->getTag();
+    levelTable->reloadData();
 }
 
 void AllLevelsEditerLayer::levelAction(MenuItem* sender) {
@@ -241,27 +240,27 @@ void AllLevelsEditerLayer::createNewLevelAction(MenuItem*) {
 }
 
 void AllLevelsEditerLayer::openLevelAction(MenuItem*) {
-    if (EditerLevelCfg* cfg = levels().getLevelCfg(openLevelID_)) openCanvas(cfg);
+    if (EditerLevelCfg* cfg = levels().getLevelCfg(openLevelID)) openCanvas(cfg);
 }
 
 void AllLevelsEditerLayer::editBoxReturn(EditBox* box) {
     if (box->getTag() != kOpenBoxTag) return;
     const int total = levels().totalLevelCount();
     const std::int64_t typed = typedNumber(box->getString());
-    openLevelID_ = total < 1 ? total : static_cast<int>(std::clamp<std::int64_t>(typed, 1, total));
-    box->setString(std::to_string(openLevelID_));
+    openLevelID = total < 1 ? total : static_cast<int>(std::clamp<std::int64_t>(typed, 1, total));
+    box->setString(std::to_string(openLevelID));
 }
 
 void AllLevelsEditerLayer::reloadAction(MenuItem*) {
     levels().reloadAllLevelCfgs();
     updateTitle();
     updateSectionScrollLayer();
-    levelTable_->reloadData();
+    levelTable->reloadData();
 }
 
 void AllLevelsEditerLayer::levelSnapshootAction(MenuItem*) {
-    const int start = kLevelsPerSection * (currentSection_ - 1) + 1;
-    const int end = std::min(kLevelsPerSection * currentSection_, levels().totalLevelCount());
+    const int start = kLevelsPerSection * (currentSection - 1) + 1;
+    const int end = std::min(kLevelsPerSection * currentSection, levels().totalLevelCount());
     levels().setSnapshootStartID(start);
     levels().setSnapshootEndID(end);
     if (!levels().getLevelCfg(start)) return;

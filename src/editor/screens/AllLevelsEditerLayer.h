@@ -21,11 +21,11 @@ public:
     bool init(EditerLevelCfg* cfg);
     /// Nothing when it is the level shown already.
     void reload(EditerLevelCfg* cfg);
-    EditerLevelCfg* getLevelCfg() const { return levelCfg_; }
+    EditerLevelCfg* getLevelCfg() const { return levelCfg; }
 
 private:
-    Retained<EditerLevelCfg> levelCfg_;
-    bool loaded_ = false;
+    Retained<EditerLevelCfg> levelCfg;
+    bool loaded = false;
 };
 
 /// A row of three levels.
@@ -37,12 +37,12 @@ public:
     bool init(EditerLevelCfg* cfg1, EditerLevelCfg* cfg2, EditerLevelCfg* cfg3);
     void reload(EditerLevelCfg* cfg1, EditerLevelCfg* cfg2, EditerLevelCfg* cfg3);
 
-    EditAllLevelsCellButton* button1() const { return buttons_[0]; }
-    EditAllLevelsCellButton* button2() const { return buttons_[1]; }
-    EditAllLevelsCellButton* button3() const { return buttons_[2]; }
+    EditAllLevelsCellButton* button1() const { return buttons[0]; }
+    EditAllLevelsCellButton* button2() const { return buttons[1]; }
+    EditAllLevelsCellButton* button3() const { return buttons[2]; }
 
 private:
-    std::array<EditAllLevelsCellButton*, 3> buttons_{};
+    std::array<EditAllLevelsCellButton*, 3> buttons{};
 };
 
 /// The editor's list of the main levels, in sections of 100, three to a row: new, open by number, reload, and a
@@ -70,10 +70,10 @@ public:
     void levelAction(MenuItem* sender);
     void updateSectionScrollLayer();
 
-    int getCurrentSection() const { return currentSection_; }
-    int getOpenLevelID() const { return openLevelID_; }
-    VTTableLayer* getLevelTable() const { return levelTable_; }
-    const SectionBar& getSectionBar() const { return *sectionBar_; }
+    int getCurrentSection() const { return currentSection; }
+    int getOpenLevelID() const { return openLevelID; }
+    VTTableLayer* getLevelTable() const { return levelTable; }
+    const SectionBar& getSectionBar() const { return *sectionBar; }
 
 private:
     void createHeader(float titleY);
@@ -81,14 +81,14 @@ private:
     void scrollToInitialLevel();
     void updateTitle();
 
-    int initialLevelID_ = 0;
-    int currentSection_ = 1;
-    int openLevelID_ = kMaxLevelID;
-    float fontSize_ = 0;
-    float lineHeight_ = 0;
-    LabelExt* totalLabel_ = nullptr;
-    std::optional<SectionBar> sectionBar_;
-    VTTableLayer* levelTable_ = nullptr;
+    int initialLevelID = 0;
+    int currentSection = 1;
+    int openLevelID = kMaxLevelID;
+    float fontSize = 0;
+    float lineHeight = 0;
+    LabelExt* totalLabel = nullptr;
+    std::optional<SectionBar> sectionBar;
+    VTTableLayer* levelTable = nullptr;
 };
 
 }  // namespace plumvale

@@ -31,7 +31,7 @@ EditChallengeLevelButton* EditChallengeLevelButton::create(EditerChallengeLevelC
 }
 
 bool EditChallengeLevelButton::init(EditerChallengeLevelCfg* cfg) {
-    levelCfg_ = cfg;
+    levelCfg = cfg;
     // Challenge levels show no difficulty.
     const LevelButtonLook look = cfg ? markedLook(*cfg, {formatText("关卡%d", cfg->getLevelID())}) : LevelButtonLook{};
     LabelExt* label = makeListLabel(look.text, listFontSize());
@@ -49,64 +49,64 @@ Scene* ChallengesLevelsEditerLayer::scene(int challenge) {
 
 ChallengesLevelsEditerLayer* ChallengesLevelsEditerLayer::create(int challenge) {
     auto* layer = make<ChallengesLevelsEditerLayer>();
-    layer->currentChallenge_ = challenge;
+    layer->currentChallenge = challenge;
     return layer->init() ? layer : nullptr;
 }
 
 bool ChallengesLevelsEditerLayer::init() {
     if (!TestLayerBase::init()) return false;
-    fontSize_ = listFontSize();
-    lineHeight_ = listLineHeight();
-    const float titleY = listTitleY(lineHeight_);
+    fontSize = listFontSize();
+    lineHeight = listLineHeight();
+    const float titleY = listTitleY(lineHeight);
 
-    titleLabel_ = makeListLabel("副本关卡", fontSize_);
-    titleLabel_->setAnchorPoint({0, 0.5f});
-    titleLabel_->setPosition({listMargin(), titleY});
-    addChild(titleLabel_);
+    titleLabel = makeListLabel("副本关卡", fontSize);
+    titleLabel->setAnchorPoint({0, 0.5f});
+    titleLabel->setPosition({listMargin(), titleY});
+    addChild(titleLabel);
     placeHeaderButtons(*baseMenu_, titleY,
                        {{"新建副本", [this](MenuItem* sender) { createNewChallengeAction(sender); }},
                         {"重新加载", [this](MenuItem* sender) { reloadAction(sender); }}});
 
-    challengeBar_.emplace(lineHeight_, fontSize_, kBarSpacing,
-                          [this](MenuItem* sender) { sectionMenuItemAction(sender); });
-    challengeBar_->addTo(*this, titleY - 2 * lineHeight_);
+    challengeBar.emplace(lineHeight, fontSize, kBarSpacing,
+                         [this](MenuItem* sender) { sectionMenuItemAction(sender); });
+    challengeBar->addTo(*this, titleY - 2 * lineHeight);
     updateSectionScrollLayer();
 
-    levelButtonMenu_ = Menu::create();
-    levelButtonMenu_->setPosition({0, 0});
-    addChild(levelButtonMenu_);
+    levelButtonMenu = Menu::create();
+    levelButtonMenu->setPosition({0, 0});
+    addChild(levelButtonMenu);
     updateChallengeLevelButtons();
     return true;
 }
 
 void ChallengesLevelsEditerLayer::updateSectionScrollLayer() {
     const int count = levels().totalChallengeCount();
-    currentChallenge_ = std::min(currentChallenge_, count);
+    currentChallenge = std::min(currentChallenge, count);
     std::vector<std::string> texts;
     for (int k = 1; k <= count; ++k) texts.push_back(formatText("副本_%d", k));
-    challengeBar_->rebuild(texts, currentChallenge_);
+    challengeBar->rebuild(texts, currentChallenge);
 }
 
 void ChallengesLevelsEditerLayer::updateChallengeLevelButtons() {
-    levelButtonMenu_->removeAllChildren();
+    levelButtonMenu->removeAllChildren();
     const Size window = View::size();
     for (int i = 1; i <= kChallengeLevelCount; ++i) {
         EditChallengeLevelButton* button =
-            EditChallengeLevelButton::create(levels().getChallengeLevelCfg(currentChallenge_, i));
+            EditChallengeLevelButton::create(levels().getChallengeLevelCfg(currentChallenge, i));
         const int column = (i - 1) % kButtonsPerRow;
         const int row = (i - 1) / kButtonsPerRow;
         button->setPosition({window.width / 6 * static_cast<float>(2 * column + 1),
                              window.height - kFirstRowBelowTop - kRowSpacing * static_cast<float>(row)});
         button->setCallback([this](MenuItem* sender) { levelAction(sender); });
-        levelButtonMenu_->addChild(button);
+        levelButtonMenu->addChild(button);
     }
 }
 
 // ---- Actions
 
 void ChallengesLevelsEditerLayer::sectionMenuItemAction(MenuItem* sender) {
-    if (!challengeBar_->choose(sender)) return;
-    currentChallenge_ = sender->getTag();
+    if (!challengeBar->choose(sender)) return;
+    currentChallenge = sender->getTag();
     updateChallengeLevelButtons();
 }
 
@@ -117,14 +117,14 @@ void ChallengesLevelsEditerLayer::levelAction(MenuItem* sender) {
 
 void ChallengesLevelsEditerLayer::createNewChallengeAction(MenuItem*) {
     levels().createNewChallenge();
-    currentChallenge_ = levels().totalChallengeCount();
+    currentChallenge = levels().totalChallengeCount();
     updateSectionScrollLayer();
     updateChallengeLevelButtons();
 }
 
 void ChallengesLevelsEditerLayer::reloadAction(MenuItem*) {
     levels().reloadAllChallengeLevelCfgs();
-    currentChallenge_ = std::min(currentChallenge_, levels().totalChallengeCount());
+    currentChallenge = std::min(currentChallenge, levels().totalChallengeCount());
     updateSectionScrollLayer();
     updateChallengeLevelButtons();
 }

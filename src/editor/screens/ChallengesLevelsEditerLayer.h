@@ -14,10 +14,10 @@ class EditChallengeLevelButton : public MenuItemSprite {
 public:
     static EditChallengeLevelButton* create(EditerChallengeLevelCfg* cfg);
     bool init(EditerChallengeLevelCfg* cfg);
-    EditerChallengeLevelCfg* getLevelCfg() const { return levelCfg_; }
+    EditerChallengeLevelCfg* getLevelCfg() const { return levelCfg; }
 
 private:
-    Retained<EditerChallengeLevelCfg> levelCfg_;
+    Retained<EditerChallengeLevelCfg> levelCfg;
 };
 
 /// The editor's list of the challenges: a bar of challenges and the thirteen levels of the one chosen, three to a row.
@@ -37,17 +37,17 @@ public:
     void updateSectionScrollLayer();
     void updateChallengeLevelButtons();
 
-    int getCurrentChallenge() const { return currentChallenge_; }
-    Menu* getLevelButtonMenu() const { return levelButtonMenu_; }
-    const SectionBar& getChallengeBar() const { return *challengeBar_; }
+    int getCurrentChallenge() const { return currentChallenge; }
+    Menu* getLevelButtonMenu() const { return levelButtonMenu; }
+    const SectionBar& getChallengeBar() const { return *challengeBar; }
 
 private:
-    int currentChallenge_ = 1;
-    float fontSize_ = 0;
-    float lineHeight_ = 0;
-    LabelExt* titleLabel_ = nullptr;
-    Menu* levelButtonMenu_ = nullptr;
-    std::optional<SectionBar> challengeBar_;
+    int currentChallenge = 1;
+    float fontSize = 0;
+    float lineHeight = 0;
+    LabelExt* titleLabel = nullptr;
+    Menu* levelButtonMenu = nullptr;
+    std::optional<SectionBar> challengeBar;
 };
 
 }  // namespace plumvale

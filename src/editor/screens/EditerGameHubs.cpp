@@ -39,17 +39,17 @@ EditerGameTopHubLayer* EditerGameTopHubLayer::createWithLevel(Level* level) {
 
 bool EditerGameTopHubLayer::initWithLevel(Level* level) {
     if (!GameTopHubLayer::initWithLevel(level)) return false;
-    scoreLabel_ = LabelExt::createWithSystemFont("0", kFontName, kScoreFontSize);
-    scoreLabel_->setAnchorPoint({1, 0});
-    scoreLabel_->setPosition(
+    scoreLabel = LabelExt::createWithSystemFont("0", kFontName, kScoreFontSize);
+    scoreLabel->setAnchorPoint({1, 0});
+    scoreLabel->setPosition(
         {width() - kScoreFromRight, -VTResNumber::createFloatValue(kScoreBelowBar, kResolution1620x2880)});
-    addChild(scoreLabel_);
+    addChild(scoreLabel);
     return true;
 }
 
 void EditerGameTopHubLayer::updateScore(int gained) {
     GameTopHubLayer::updateScore(gained);
-    scoreLabel_->setString(std::to_string(score_));
+    scoreLabel->setString(std::to_string(score_));
 }
 
 // ---- The bottom bar

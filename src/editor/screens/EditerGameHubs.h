@@ -22,10 +22,10 @@ public:
     bool initWithLevel(Level* level) override;
     void updateScore(int gained) override;
 
-    LabelExt* getScoreLabel() const { return scoreLabel_; }
+    LabelExt* getScoreLabel() const { return scoreLabel; }
 
 private:
-    LabelExt* scoreLabel_ = nullptr;
+    LabelExt* scoreLabel = nullptr;
 };
 
 /// The play-test's bottom bar: every booster open, and three buttons of the developer's at the right.

@@ -41,7 +41,7 @@ Scene* EditerGameLayer::sceneWithLevel(Level* level, bool snapshotMode) {
 
 EditerGameLayer* EditerGameLayer::createWithLevel(Level* level, bool snapshotMode) {
     auto* layer = make<EditerGameLayer>();
-    layer->snapshotMode_ = snapshotMode;
+    layer->snapshotMode = snapshotMode;
     return layer->initWithLevel(level, nullptr) ? layer : nullptr;
 }
 
@@ -51,7 +51,7 @@ void EditerGameLayer::onEnterTransitionFinished() {
     // Not the level scene's own start, which would open the goals at once.
     LayerBoard::onEnterTransitionFinished();
     SoundManager::playGameBackground(true);
-    if (snapshotMode_) {
+    if (snapshotMode) {
         run(act::after(kSnapshootDelay, [this] { takeSnapshoot([this] { continueSnapshootRun(); }); }));
     } else {
         run(act::after(kGoalsAlertDelay, [this] { showLevelGoalsAlert(); }));
@@ -98,7 +98,7 @@ void EditerGameLayer::takeSnapshoot(const std::function<void()>& then) {
 
 void EditerGameLayer::continueSnapshootRun() {
     if (Level* next = nextSnapshootLevel(getLevel()->getLevelID())) {
-        return replaceSceneWithLoading(sceneWithLevel(next, snapshotMode_));
+        return replaceSceneWithLoading(sceneWithLevel(next, snapshotMode));
     }
     run(act::after(kGoalsAlertDelay, [this] { showLevelGoalsAlert(); }));
 }

@@ -23,7 +23,7 @@ public:
     void gameFail() override;
     void checkPiggyBankCollectCoins() override { gameSuccess(); }
 
-    bool isSnapshotMode() const { return snapshotMode_; }
+    bool isSnapshotMode() const { return snapshotMode; }
     /// "LevelSnapshoot/N_(batches)_(vertices).jpg" of the whole screen; play goes on.
     void saveLevelSnapshoot();
     void settingsMenuItemAction(Node*) { returnToCanvas(); }
@@ -49,7 +49,7 @@ private:
     bool isChallengeLevel() const;
     void returnToCanvas();
 
-    bool snapshotMode_ = false;
+    bool snapshotMode = false;
 };
 
 }  // namespace plumvale

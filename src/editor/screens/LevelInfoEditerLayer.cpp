@@ -115,43 +115,43 @@ LevelInfoEditerLayer* LevelInfoEditerLayer::createWithLevelCfg(EditerLevelCfg* c
 
 bool LevelInfoEditerLayer::initWithLevelCfg(EditerLevelCfg* cfg) {
     if (!cfg) return false;
-    levelCfg_ = cfg;
+    levelCfg = cfg;
     // The counts that follow from the board may have changed on the canvas since the screen was last open.
     cfg->updateLevelGoals();
-    safeBottomEdge_ = VTResolutionManager::getSafeBottomEdge();
-    safeTopEdge_ = VTResolutionManager::getSafeTopEdge();
-    for (const char* sheet : {"Element/Item", "GameLayer/Goals"}) sheets_.emplace_back(sheet);
+    safeBottomEdge = VTResolutionManager::getSafeBottomEdge();
+    safeTopEdge = VTResolutionManager::getSafeTopEdge();
+    for (const char* sheet : {"Element/Item", "GameLayer/Goals"}) sheets.emplace_back(sheet);
 
     const Size window = View::size();
-    menu_ = Menu::create();
-    menu_->setPosition({0, 0});
-    addChild(menu_);
+    menu = Menu::create();
+    menu->setPosition({0, 0});
+    addChild(menu);
     LabelExt* title = makeLabel(formatText("Level_%d", cfg->getLevelID()), kButtonFontSize);
     title->setAnchorPoint({0, 1});
-    title->setPosition({0, window.height - safeTopEdge_});
+    title->setPosition({0, window.height - safeTopEdge});
     addChild(title);
     MenuItemSprite* done = makeTextButton("完成", [this](MenuItem* sender) { doneMenuItemAction(sender); });
     done->setAnchorPoint({1, 1});
-    done->setPosition({window.width, window.height - safeTopEdge_});
-    menu_->addChild(done);
+    done->setPosition({window.width, window.height - safeTopEdge});
+    menu->addChild(done);
 
-    lineIndex_ = kMovesLine;
+    lineIndex = kMovesLine;
     createEditBox("步数:", "步数", cfg->getMovesLimit(), EditBoxTag::Moves, 0, 50);
-    lineIndex_ = kColorsLine;
+    lineIndex = kColorsLine;
     createColorToggles();
-    lineIndex_ = kGoalsLine;
+    lineIndex = kGoalsLine;
     createTitleLabel("关卡目标:", 0);
     updateGoals();
-    lineIndex_ = kGoalTypesLine;
+    lineIndex = kGoalTypesLine;
     createGoalToggles();
-    lineIndex_ = kStarsLine;
+    lineIndex = kStarsLine;
     createStarScoreBoxes();
-    lineIndex_ = kGuideLine;
+    lineIndex = kGuideLine;
     createGuideToggle();
-    lineIndex_ = kSeedLine;
+    lineIndex = kSeedLine;
     createEditBox("随机种子:", "随机种子", static_cast<std::int64_t>(cfg->getRandomSeed()), EditBoxTag::RandomSeed, 0,
                   150);
-    lineIndex_ = kDifficultyLine;
+    lineIndex = kDifficultyLine;
     createDifficultyMenu();
     return true;
 }
@@ -159,8 +159,8 @@ bool LevelInfoEditerLayer::initWithLevelCfg(EditerLevelCfg* cfg) {
 // ---- Building
 
 float LevelInfoEditerLayer::getLinePositionY(int line) const {
-    if (line < 0) line = lineIndex_;
-    return View::size().height - safeTopEdge_ - kFirstLineBelowTop - kLineHeight * static_cast<float>(line);
+    if (line < 0) line = lineIndex;
+    return View::size().height - safeTopEdge - kFirstLineBelowTop - kLineHeight * static_cast<float>(line);
 }
 
 Node* LevelInfoEditerLayer::createTitleLabel(const std::string& text, float x) {
@@ -204,7 +204,7 @@ MenuItemToggle* LevelInfoEditerLayer::createCheckToggle(const std::string& frame
     toggle->setScale(kToggleScale);
     toggle->setTag(tag);
     toggle->setSelectedIndex(checked ? 1 : 0);
-    menu_->addChild(toggle);
+    menu->addChild(toggle);
     return toggle;
 }
 
@@ -212,9 +212,9 @@ void LevelInfoEditerLayer::createColorToggles() {
     createTitleLabel("元素种类:", 0);
     for (int i = 0; i < std::ssize(kItemColors); ++i) {
         const ColorValue color = kItemColors[i];
-        MenuItemToggle* toggle = createCheckToggle(ElementRes::getNormalElementFrameName(color),
-                                                   static_cast<int>(color), levelCfg_->isInitItemColor(color),
-                                                   [this](MenuItem* sender) { chooseItemColors(sender); });
+        MenuItemToggle* toggle =
+            createCheckToggle(ElementRes::getNormalElementFrameName(color), static_cast<int>(color),
+                              levelCfg->isInitItemColor(color), [this](MenuItem* sender) { chooseItemColors(sender); });
         toggle->setPosition({kTogglesX + kToggleSpacing * static_cast<float>(i), getLinePositionY(-1)});
     }
 }
@@ -225,7 +225,7 @@ void LevelInfoEditerLayer::createGoalToggles() {
     for (int i = 0; i < std::ssize(goals); ++i) {
         const GoalType goal = goals[i];
         MenuItemToggle* toggle = createCheckToggle(ElementRes::getGoalFrameName(goal), static_cast<int>(goal),
-                                                   levelCfg_->getLevelGoalCfg(goal) != nullptr,
+                                                   levelCfg->getLevelGoalCfg(goal) != nullptr,
                                                    [this](MenuItem* sender) { chooseGoals(sender); });
         toggle->setPosition({kTogglesX + kToggleSpacing * static_cast<float>(i % kGoalTogglesPerLine),
                              getLinePositionY(kGoalTypesLine + i / kGoalTogglesPerLine)});
@@ -243,7 +243,7 @@ void LevelInfoEditerLayer::createStarScoreBoxes() {
                                       {"二星分数:", "二星分数", EditBoxTag::TwoStarScore, 160},
                                       {"三星分数:", "三星分数", EditBoxTag::ThreeStarScore, 320}};
     for (int stars = 1; const StarBox& star : kStarBoxes) {
-        createEditBox(star.title, star.placeholder, levelCfg_->getStarScore(stars++), star.tag, star.x, 70);
+        createEditBox(star.title, star.placeholder, levelCfg->getStarScore(stars++), star.tag, star.x, 70);
     }
 }
 
@@ -252,9 +252,9 @@ void LevelInfoEditerLayer::createGuideToggle() {
     std::vector<Retained<MenuItem>> states{makeTextButton("是", nullptr), makeTextButton("否", nullptr)};
     MenuItemToggle* toggle =
         MenuItemToggle::create(std::move(states), [this](MenuItem* sender) { setGuideFlag(sender); });
-    toggle->setSelectedIndex(levelCfg_->isGuide() ? 0 : 1);
+    toggle->setSelectedIndex(levelCfg->isGuide() ? 0 : 1);
     toggle->setPosition({kTogglesX, getLinePositionY(-1)});
-    menu_->addChild(toggle);
+    menu->addChild(toggle);
 }
 
 void LevelInfoEditerLayer::createDifficultyMenu() {
@@ -284,7 +284,7 @@ void LevelInfoEditerLayer::createDifficultyMenu() {
         item->setScale(kDifficultyScale);
         item->setPosition({kTogglesX + kDifficultySpacing * static_cast<float>(j++), getLinePositionY(-1)});
         item->setTag(static_cast<int>(choice.difficulty));
-        if (choice.difficulty == levelCfg_->getLevelDifficulty()) current = item;
+        if (choice.difficulty == levelCfg->getLevelDifficulty()) current = item;
         items.push_back(item);
     }
     VTRadioMenu* radio = VTRadioMenu::createWithArray(items);
@@ -297,25 +297,25 @@ void LevelInfoEditerLayer::createDifficultyMenu() {
 
 void LevelInfoEditerLayer::updateGoals() {
     std::vector<GoalType> goals;
-    for (const auto& [goal, cfg] : levelCfg_->getLevelGoalCfgs()) goals.push_back(goal);
+    for (const auto& [goal, cfg] : levelCfg->getLevelGoalCfgs()) goals.push_back(goal);
     std::ranges::sort(goals);
     const float y = getLinePositionY(kGoalsLine);
     for (int d = 0; d < std::ssize(goals); ++d) {
         const GoalType goal = goals[d];
         const float x = kTogglesX + kGoalSpacing * static_cast<float>(d);
-        Retained<Node>& icon = goalIconNodes_[goal];
+        Retained<Node>& icon = goalIconNodes[goal];
         if (!icon) {
             icon = Sprite::createWithFrameName(ElementRes::getGoalFrameName(goal));
             icon->setScale(kToggleScale);
             addChild(icon);
         }
         icon->setPosition({x, y});
-        Retained<EditBox>& box = goalCountBoxes_[goal];
+        Retained<EditBox>& box = goalCountBoxes[goal];
         if (!box) {
-            const int saved = lineIndex_;
-            lineIndex_ = kGoalsLine;
-            box = createEditBox("数量", levelCfg_->getLevelGoalCfg(goal)->getCount(), EditBoxTag::GoalCount, 0, 50);
-            lineIndex_ = saved;
+            const int saved = lineIndex;
+            lineIndex = kGoalsLine;
+            box = createEditBox("数量", levelCfg->getLevelGoalCfg(goal)->getCount(), EditBoxTag::GoalCount, 0, 50);
+            lineIndex = saved;
             if (isCountedFromBoard(goal)) box->setEnabled(false);
         }
         box->setPosition({x + kGoalBoxBesideIcon, y});
@@ -323,13 +323,13 @@ void LevelInfoEditerLayer::updateGoals() {
 }
 
 void LevelInfoEditerLayer::removeGoal(GoalType goal) {
-    if (const auto icon = goalIconNodes_.extract(goal)) icon.mapped()->removeFromParent();
-    if (const auto box = goalCountBoxes_.extract(goal)) box.mapped()->removeFromParent();
+    if (const auto icon = goalIconNodes.extract(goal)) icon.mapped()->removeFromParent();
+    if (const auto box = goalCountBoxes.extract(goal)) box.mapped()->removeFromParent();
 }
 
 EditBox* LevelInfoEditerLayer::getGoalCountBox(GoalType goal) const {
-    const auto found = goalCountBoxes_.find(goal);
-    return found == goalCountBoxes_.end() ? nullptr : found->second.get();
+    const auto found = goalCountBoxes.find(goal);
+    return found == goalCountBoxes.end() ? nullptr : found->second.get();
 }
 
 // ---- Actions
@@ -339,15 +339,15 @@ void LevelInfoEditerLayer::chooseGoals(MenuItem* sender) {
     if (!toggle) return;
     const auto goal = static_cast<GoalType>(toggle->getTag());
     if (toggle->getSelectedIndex() == 1) {
-        if (std::ssize(levelCfg_->getLevelGoalCfgs()) >= kMostGoals) {
+        if (std::ssize(levelCfg->getLevelGoalCfgs()) >= kMostGoals) {
             VTSystemAlert::create("目标种类最多2种", "关卡目标种类最多2种, 请合理配置关卡目标！~！~")->show();
             toggle->setSelectedIndex(0);
             return;
         }
-        levelCfg_->setLevelGoalCount(goal, 0);
-        levelCfg_->updateLevelGoals();
+        levelCfg->setLevelGoalCount(goal, 0);
+        levelCfg->updateLevelGoals();
     } else {
-        levelCfg_->deleteLevelGoalCount(goal);
+        levelCfg->deleteLevelGoalCount(goal);
         removeGoal(goal);
     }
     updateGoals();
@@ -358,18 +358,18 @@ void LevelInfoEditerLayer::chooseItemColors(MenuItem* sender) {
     if (!toggle) return;
     const auto color = static_cast<ColorValue>(toggle->getTag());
     if (toggle->getSelectedIndex() == 1) {
-        levelCfg_->addInitItemColor(color);
+        levelCfg->addInitItemColor(color);
     } else {
-        levelCfg_->removeInitItemColor(color);
+        levelCfg->removeInitItemColor(color);
     }
 }
 
 void LevelInfoEditerLayer::setGuideFlag(MenuItem*) {
-    levelCfg_->setGuide(!levelCfg_->isGuide());
+    levelCfg->setGuide(!levelCfg->isGuide());
 }
 
 void LevelInfoEditerLayer::setLevelDifficulty(MenuItem* sender) {
-    if (sender) levelCfg_->setLevelDifficulty(static_cast<LevelDifficulty>(sender->getTag()));
+    if (sender) levelCfg->setLevelDifficulty(static_cast<LevelDifficulty>(sender->getTag()));
 }
 
 void LevelInfoEditerLayer::editBoxReturn(EditBox* box) {
@@ -379,26 +379,26 @@ void LevelInfoEditerLayer::editBoxReturn(EditBox* box) {
     const std::int64_t value = rule->tag == EditBoxTag::RandomSeed ? typed : clampedInt(typed);
     const int number = static_cast<int>(value);
     switch (rule->tag) {
-        case EditBoxTag::Moves: levelCfg_->setMovesLimit(number); break;
+        case EditBoxTag::Moves: levelCfg->setMovesLimit(number); break;
         case EditBoxTag::GoalCount: {
             const auto owner =
-                std::ranges::find(goalCountBoxes_, box, [](const auto& entry) { return entry.second.get(); });
-            if (owner == goalCountBoxes_.end()) return;
-            levelCfg_->setLevelGoalCount(owner->first, number);
+                std::ranges::find(goalCountBoxes, box, [](const auto& entry) { return entry.second.get(); });
+            if (owner == goalCountBoxes.end()) return;
+            levelCfg->setLevelGoalCount(owner->first, number);
             break;
         }
-        case EditBoxTag::OneStarScore: levelCfg_->setLevelStarScore(1, number); break;
-        case EditBoxTag::TwoStarScore: levelCfg_->setLevelStarScore(2, number); break;
-        case EditBoxTag::ThreeStarScore: levelCfg_->setLevelStarScore(3, number); break;
-        case EditBoxTag::RandomSeed: levelCfg_->setRandomSeed(value); break;
+        case EditBoxTag::OneStarScore: levelCfg->setLevelStarScore(1, number); break;
+        case EditBoxTag::TwoStarScore: levelCfg->setLevelStarScore(2, number); break;
+        case EditBoxTag::ThreeStarScore: levelCfg->setLevelStarScore(3, number); break;
+        case EditBoxTag::RandomSeed: levelCfg->setRandomSeed(value); break;
     }
     box->setString(std::to_string(value));
 }
 
 void LevelInfoEditerLayer::doneMenuItemAction(MenuItem*) {
-    const int one = levelCfg_->getStarScore(1);
-    const int two = levelCfg_->getStarScore(2);
-    const int three = levelCfg_->getStarScore(3);
+    const int one = levelCfg->getStarScore(1);
+    const int two = levelCfg->getStarScore(2);
+    const int three = levelCfg->getStarScore(3);
     if (0 < one && one < two && two < three) return Stage::popScene();
     VTSystemAlert::create("星星分数配置错误", "星星分数配置错误, 请修正")->show();
 }

@@ -63,14 +63,14 @@ private:
     void updateGoals();
     void removeGoal(GoalType goal);
 
-    Retained<EditerLevelCfg> levelCfg_;
-    int lineIndex_ = 0;
-    float safeBottomEdge_ = 0;
-    float safeTopEdge_ = 0;
-    Menu* menu_ = nullptr;
-    std::map<GoalType, Retained<Node>> goalIconNodes_;
-    std::map<GoalType, Retained<EditBox>> goalCountBoxes_;
-    std::vector<ScopedSheet> sheets_;
+    Retained<EditerLevelCfg> levelCfg;
+    int lineIndex = 0;
+    float safeBottomEdge = 0;
+    float safeTopEdge = 0;
+    Menu* menu = nullptr;
+    std::map<GoalType, Retained<Node>> goalIconNodes;
+    std::map<GoalType, Retained<EditBox>> goalCountBoxes;
+    std::vector<ScopedSheet> sheets;
 };
 
 }  // namespace plumvale
