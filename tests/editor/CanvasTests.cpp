@@ -7,6 +7,7 @@
 #include "editor/canvas/EditerTileBgLayer.h"
 #include "editor/canvas/EditerTileBoardLayer.h"
 #include "editor/canvas/LevelEditerLayer.h"
+#include "editor/canvas/TargetMarks.h"
 #include "editor/document/EditerLevelManager.h"
 #include "engine/graphics/LineNode.h"
 #include "engine/scene/Stage.h"
@@ -359,6 +360,32 @@ TEST_F(Canvas, AMovingTileOfOneCellOrOnAnotherOnesWayIsRefusedWithAMessage) {
     tap("完成");
     EXPECT_NE(journal("showAlert").back().find("有交集"), std::string::npos);
     EXPECT_EQ(level()->getMovableTileCfgs().records().size(), 1U);
+}
+
+TEST_F(Canvas, TheCellsNoUfoReachesAreDraggedOutAndMarkedWhileTheirToolIsOn) {
+    open(EditerLevelManager::getInstance()->createNewLevelCfg());
+    tap("锁");
+    tap("Item/Locked_8_1.png");
+    tap("禁止移\n动点位");
+    drag({2, 2}, {3, 3});
+    EXPECT_EQ(level()->getUfoUnreachablePoints().size(), 4U);
+    EXPECT_EQ(canvas_->targetPointNodes().size(), 4U);
+    EXPECT_EQ(level()->getElementDataCfg(2, 2)->getLockedType(), LockedType::None) << "no piece was locked";
+    const Node* mark = canvas_->targetPointNodes().at({2, 2});
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(mark->getPosition() + Vec2(mark->getContentSize().width, mark->getContentSize().height) / 2,
+              TilePositionUtil::getTilePosition(2, 2))
+        << "on its cell";
+    shoot("canvas-ufo");
+
+    tap("地形");
+    EXPECT_EQ(canvas_->targetPointNodes().size(), 0U);
+    tap("锁");
+    EXPECT_EQ(canvas_->targetPointNodes().size(), 4U) << "shown again with their tool";
+    tap("Item/Locked_8_2.png");
+    EXPECT_EQ(canvas_->targetPointNodes().size(), 0U) << "a UFO value leaves the marks";
+    tapCell({5, 5});
+    EXPECT_EQ(level()->getElementDataCfg(5, 5)->getLockedType(), LockedType::Ufo);
 }
 
 }  // namespace

@@ -71,6 +71,12 @@ constexpr Color kDragLineColor{255, 0, 0};
 constexpr Color kAddPointColor{0, 255, 0};
 constexpr float kAddPointRadius = 5;
 constexpr int kAddPointSegments = 10;
+constexpr int kUfoTargetsFlag = 7;
+
+/// The lock tool marks the cells that no UFO may reach, rather than locking pieces.
+bool editsUfoTargets(const EditerToolState& tools) {
+    return tools.selectedLockType == toInt(LockedType::Ufo) && tools.ufoFlag == kUfoTargetsFlag;
+}
 
 constexpr CanvasTouchActions kTouchActions[] = {
     {Tile, Actions::none, Actions::tileType, nullptr},
@@ -240,13 +246,12 @@ void CanvasTouchActions::cover(LevelEditerLayer& canvas, TilePoint cell) {
 }
 
 void CanvasTouchActions::lockEnded(LevelEditerLayer& canvas, TilePoint start, TilePoint end) {
-    if (canvas.tools_.selectedLockType == toInt(LockedType::Ufo) && canvas.tools_.ufoFlag == 7) {
+    if (editsUfoTargets(canvas.tools_)) {
         canvas.markTargets(TargetList::UfoUnreachable, start, end);
     }
 }
 
 bool CanvasTouchActions::popsicle(LevelEditerLayer& canvas, TilePoint cell) {
-    EditerLevelCfg& level = *canvas.levelCfg;
     if (!canvas.tools_.addPopsicleFlag) {
         canvas.edits().removePopsicleAt(cell);
         return true;
@@ -256,7 +261,6 @@ bool CanvasTouchActions::popsicle(LevelEditerLayer& canvas, TilePoint cell) {
                              static_cast<DirectionType>(canvas.tools_.popsicleDirection));
     PopsicleNode* preview = popsicle ? PopsicleNode::createWithData(popsicle) : nullptr;
     if (!preview) return true;
-    (void)level;
     canvas.draggedPopsicle = popsicle;
     canvas.draggedPopsicleNode = preview;
     canvas.showPreview(preview, canvas.activeTouch->location());
@@ -264,14 +268,14 @@ bool CanvasTouchActions::popsicle(LevelEditerLayer& canvas, TilePoint cell) {
 }
 
 bool CanvasTouchActions::lockBegan(LevelEditerLayer& canvas, TilePoint cell) {
-    if (canvas.tools_.selectedLockType == toInt(LockedType::Ufo) && canvas.tools_.ufoFlag == 7) {
+    if (editsUfoTargets(canvas.tools_)) {
         canvas.dragStartPoint = cell;
     }
     return true;
 }
 
 void CanvasTouchActions::lock(LevelEditerLayer& canvas, TilePoint cell) {
-    if (canvas.tools_.selectedLockType == toInt(LockedType::Ufo) && canvas.tools_.ufoFlag == 7) return;
+    if (editsUfoTargets(canvas.tools_)) return;
     canvas.edits().setLockedTypeAt(cell);
 }
 
