@@ -388,5 +388,35 @@ TEST_F(Canvas, TheCellsNoUfoReachesAreDraggedOutAndMarkedWhileTheirToolIsOn) {
     EXPECT_EQ(level()->getElementDataCfg(5, 5)->getLockedType(), LockedType::Ufo);
 }
 
+TEST_F(Canvas, DragsLayBlanketsLouversAndPopsiclesWhereTheFingerWent) {
+    open(EditerLevelManager::getInstance()->createNewLevelCfg());
+    tap("特殊");
+    drag({2, 2}, {4, 5});
+    const BlanketDataCfg* blanket = level()->getBlanketDataCfg(3, 3);
+    ASSERT_TRUE(blanket);
+    EXPECT_EQ(blanket->getTilePoint(), (TilePoint{2, 2}));
+    EXPECT_EQ(blanket->getRowCount(), 3);
+    EXPECT_EQ(blanket->getColCount(), 4);
+
+    tap("窗帘");
+    drag({7, 6}, {7, 4});
+    const LouversDataCfg* louvers = level()->getLouversDataCfg(7, 5);
+    ASSERT_TRUE(louvers);
+    EXPECT_EQ(louvers->getTilePoint(), (TilePoint{7, 6}));
+    EXPECT_EQ(louvers->getDirectionType(), DirectionType::Left);
+
+    tap("棒冰");
+    tap("2x2");
+    // Let go on the corner that four cells share, and the popsicle lies on those four.
+    const Node* board = canvas_->getBoardLayer()->getContainer();
+    const Vec2 corner = board->toWorld(TilePositionUtil::getTilePosition(6, 7) + Vec2(-1, 1) * (tileSize() / 2));
+    player::drag(at({1, 7}), corner, 0.5);
+    player::wait(0.1);
+    const PopsicleData* popsicle = level()->getPopsicleDataAt(6, 7);
+    ASSERT_TRUE(popsicle);
+    EXPECT_EQ(popsicle->getTilePoint(), (TilePoint{5, 6}));
+    shoot("canvas-areas");
+}
+
 }  // namespace
 }  // namespace plumvale

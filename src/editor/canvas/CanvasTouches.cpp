@@ -181,11 +181,13 @@ void LevelEditerLayer::dropDragState() {
     touchedTileKeys.clear();
 }
 
-/// The cell under the top left quarter of a preview of so many rows and columns.
+/// The top left cell of a preview of so many rows and columns: under the middle of its top left tile.
 TilePoint LevelEditerLayer::topLeftUnder(const Node& preview, int rows, int cols) const {
-    const Vec2 at = preview.getPosition();
+    // In the board's own units, which the board's scale and scrolling leave out of the window's.
+    const Vec2 at = boardLayer->getContainer()->toLocal(toWorld(preview.getPosition()));
     const float half = tileSize() / 2;
-    return cellAt(at + Vec2(-half * static_cast<float>(cols) + half, half * static_cast<float>(rows) - half));
+    return TilePositionUtil::getTilePoint(
+        at + Vec2(-half * static_cast<float>(cols) + half, half * static_cast<float>(rows) - half));
 }
 
 void LevelEditerLayer::dropPopsicle() {
