@@ -418,5 +418,28 @@ TEST_F(Canvas, DragsLayBlanketsLouversAndPopsiclesWhereTheFingerWent) {
     shoot("canvas-areas");
 }
 
+TEST_F(Canvas, ShippedLevelsWithObjectsOverSeveralCellsAreDrawnWithThem) {
+    EditerLevelManager* store = EditerLevelManager::getInstance();
+    struct Case {
+        int level;
+        const BoardMap<Node>& (*drawings)(const CanvasDrawings&);
+    };
+    const Case cases[] = {{76, [](const CanvasDrawings& d) -> const BoardMap<Node>& { return d.tarpNodes; }},
+                          {83, [](const CanvasDrawings& d) -> const BoardMap<Node>& { return d.cofferNodes; }},
+                          {77, [](const CanvasDrawings& d) -> const BoardMap<Node>& { return d.blanketNodes; }},
+                          {74, [](const CanvasDrawings& d) -> const BoardMap<Node>& { return d.louversNodes; }},
+                          {84, [](const CanvasDrawings& d) -> const BoardMap<Node>& { return d.movableTileNodes; }}};
+    for (const Case& c : cases) {
+        open(store->getLevelCfg(c.level));
+        EXPECT_FALSE(c.drawings(canvas_->drawings()).empty()) << c.level;
+        shoot("canvas-level-" + std::to_string(c.level));
+    }
+    open(store->getLevelCfg(1004));
+    EXPECT_FALSE(canvas_->drawings().conveyorNodes.empty());
+    open(store->getLevelCfg(43));
+    EXPECT_TRUE(canvas_->drawings().animalPathNode);
+    shoot("canvas-level-43");
+}
+
 }  // namespace
 }  // namespace plumvale
