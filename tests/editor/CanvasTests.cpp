@@ -12,6 +12,7 @@
 #include "engine/graphics/LineNode.h"
 #include "engine/scene/Stage.h"
 #include "engine/system/FileFaults.h"
+#include "level/config/kinds/DrinkSpawnDataCfg.h"
 #include "support/UiTest.h"
 #include "ui/menus/VTRadioMenu.h"
 
@@ -439,6 +440,29 @@ TEST_F(Canvas, ShippedLevelsWithObjectsOverSeveralCellsAreDrawnWithThem) {
     open(store->getLevelCfg(43));
     EXPECT_TRUE(canvas_->drawings().animalPathNode);
     shoot("canvas-level-43");
+}
+
+TEST_F(Canvas, ADrinkSpawnsTargetsAreTappedOnAndOffAfterItIsChosen) {
+    open(EditerLevelManager::getInstance()->createNewLevelCfg());
+    tap("元素2");
+    EditerToolState& tools = canvas_->tools();
+    tools.selectedElementType2 = toInt(ElementType::DrinkSpawner);
+    tapCell({3, 3});
+    const auto* spawn = dynamic_cast<const DrinkSpawnDataCfg*>(level()->getElementDataCfg(4, 3));
+    ASSERT_TRUE(spawn) << "two cells high";
+
+    tools.drinkSpawnFlag = 3;
+    tools.drinkSpawnTargetIndex = 2;
+    tapCell({6, 6});
+    EXPECT_TRUE(spawn->getTargetPoints(2).empty()) << "nothing is chosen yet";
+    tapCell({4, 3});
+    EXPECT_EQ(canvas_->getSelectedElementCfg(), spawn);
+    tapCell({6, 6});
+    EXPECT_EQ(spawn->getTargetPoints(2), (TilePoints{{6, 6}}));
+    EXPECT_TRUE(canvas_->drinkSpawnTargetNodes().contains({6, 6}));
+    tapCell({6, 6});
+    EXPECT_TRUE(spawn->getTargetPoints(2).empty());
+    EXPECT_FALSE(canvas_->drinkSpawnTargetNodes().contains({6, 6}));
 }
 
 }  // namespace
