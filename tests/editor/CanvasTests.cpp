@@ -465,5 +465,26 @@ TEST_F(Canvas, ADrinkSpawnsTargetsAreTappedOnAndOffAfterItIsChosen) {
     EXPECT_FALSE(canvas_->drinkSpawnTargetNodes().contains({6, 6}));
 }
 
+TEST_F(Canvas, HidingCoversLetsThePiecesUnderCloudsAndGrassShow) {
+    EditerLevelCfg* cfg = EditerLevelManager::getInstance()->createNewLevelCfg();
+    cfg->getEditerTileDataCfg(3, 3)->setTopTileCover(CoverType::Cloud, 1);
+    ASSERT_TRUE(cfg->getElementDataCfg(5, 5)->setLocked(LockedType::Grass, 1));
+    ASSERT_TRUE(cfg->getElementDataCfg(6, 6)->setLocked(LockedType::Chain, 1));
+    open(cfg);
+    const auto opacities = [this] {
+        const CanvasDrawings& d = canvas_->drawings();
+        return std::array<int, 3>{d.topCoverNodes.find(3, 3)->getOpacity(),
+                                  d.elementNodes.find(5, 5)->getChildByTag(999)->getOpacity(),
+                                  d.elementNodes.find(6, 6)->getChildByTag(999)->getOpacity()};
+    };
+    EXPECT_EQ(opacities(), (std::array<int, 3>{255, 255, 255}));
+    tap("显示");
+    EXPECT_EQ(opacities(), (std::array<int, 3>{128, 128, 255})) << "a chain hides nothing";
+    canvas_->drawings().updateTopCoverNode(3, 3);
+    EXPECT_EQ(opacities()[0], 128) << "drawn again, as it is shown now";
+    tap("隐藏");
+    EXPECT_EQ(opacities(), (std::array<int, 3>{255, 255, 255}));
+}
+
 }  // namespace
 }  // namespace plumvale
