@@ -7,10 +7,12 @@
 #include "editor/canvas/EditerTileBgLayer.h"
 #include "editor/canvas/EditerTileBoardLayer.h"
 #include "editor/canvas/LevelEditerLayer.h"
+#include "editor/canvas/TargetMarks.h"
 #include "editor/document/EditerLevelManager.h"
 #include "engine/graphics/LineNode.h"
 #include "engine/scene/Stage.h"
 #include "engine/system/FileFaults.h"
+#include "level/config/kinds/DrinkSpawnDataCfg.h"
 #include "support/UiTest.h"
 #include "ui/menus/VTRadioMenu.h"
 
@@ -359,6 +361,129 @@ TEST_F(Canvas, AMovingTileOfOneCellOrOnAnotherOnesWayIsRefusedWithAMessage) {
     tap("完成");
     EXPECT_NE(journal("showAlert").back().find("有交集"), std::string::npos);
     EXPECT_EQ(level()->getMovableTileCfgs().records().size(), 1U);
+}
+
+TEST_F(Canvas, TheCellsNoUfoReachesAreDraggedOutAndMarkedWhileTheirToolIsOn) {
+    open(EditerLevelManager::getInstance()->createNewLevelCfg());
+    tap("锁");
+    tap("Item/Locked_8_1.png");
+    tap("禁止移\n动点位");
+    drag({2, 2}, {3, 3});
+    EXPECT_EQ(level()->getUfoUnreachablePoints().size(), 4U);
+    EXPECT_EQ(canvas_->targetPointNodes().size(), 4U);
+    EXPECT_EQ(level()->getElementDataCfg(2, 2)->getLockedType(), LockedType::None) << "no piece was locked";
+    const Node* mark = canvas_->targetPointNodes().at({2, 2});
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(mark->getPosition() + Vec2(mark->getContentSize().width, mark->getContentSize().height) / 2,
+              TilePositionUtil::getTilePosition(2, 2))
+        << "on its cell";
+    shoot("canvas-ufo");
+
+    tap("地形");
+    EXPECT_EQ(canvas_->targetPointNodes().size(), 0U);
+    tap("锁");
+    EXPECT_EQ(canvas_->targetPointNodes().size(), 4U) << "shown again with their tool";
+    tap("Item/Locked_8_2.png");
+    EXPECT_EQ(canvas_->targetPointNodes().size(), 0U) << "a UFO value leaves the marks";
+    tapCell({5, 5});
+    EXPECT_EQ(level()->getElementDataCfg(5, 5)->getLockedType(), LockedType::Ufo);
+}
+
+TEST_F(Canvas, DragsLayBlanketsLouversAndPopsiclesWhereTheFingerWent) {
+    open(EditerLevelManager::getInstance()->createNewLevelCfg());
+    tap("特殊");
+    drag({2, 2}, {4, 5});
+    const BlanketDataCfg* blanket = level()->getBlanketDataCfg(3, 3);
+    ASSERT_TRUE(blanket);
+    EXPECT_EQ(blanket->getTilePoint(), (TilePoint{2, 2}));
+    EXPECT_EQ(blanket->getRowCount(), 3);
+    EXPECT_EQ(blanket->getColCount(), 4);
+
+    tap("窗帘");
+    drag({7, 6}, {7, 4});
+    const LouversDataCfg* louvers = level()->getLouversDataCfg(7, 5);
+    ASSERT_TRUE(louvers);
+    EXPECT_EQ(louvers->getTilePoint(), (TilePoint{7, 6}));
+    EXPECT_EQ(louvers->getDirectionType(), DirectionType::Left);
+
+    tap("棒冰");
+    tap("2x2");
+    // Let go on the corner that four cells share, and the popsicle lies on those four.
+    const Node* board = canvas_->getBoardLayer()->getContainer();
+    const Vec2 corner = board->toWorld(TilePositionUtil::getTilePosition(6, 7) + Vec2(-1, 1) * (tileSize() / 2));
+    player::drag(at({1, 7}), corner, 0.5);
+    player::wait(0.1);
+    const PopsicleData* popsicle = level()->getPopsicleDataAt(6, 7);
+    ASSERT_TRUE(popsicle);
+    EXPECT_EQ(popsicle->getTilePoint(), (TilePoint{5, 6}));
+    shoot("canvas-areas");
+}
+
+TEST_F(Canvas, ShippedLevelsWithObjectsOverSeveralCellsAreDrawnWithThem) {
+    EditerLevelManager* store = EditerLevelManager::getInstance();
+    struct Case {
+        int level;
+        const BoardMap<Node>& (*drawings)(const CanvasDrawings&);
+    };
+    const Case cases[] = {{76, [](const CanvasDrawings& d) -> const BoardMap<Node>& { return d.tarpNodes; }},
+                          {83, [](const CanvasDrawings& d) -> const BoardMap<Node>& { return d.cofferNodes; }},
+                          {77, [](const CanvasDrawings& d) -> const BoardMap<Node>& { return d.blanketNodes; }},
+                          {74, [](const CanvasDrawings& d) -> const BoardMap<Node>& { return d.louversNodes; }},
+                          {84, [](const CanvasDrawings& d) -> const BoardMap<Node>& { return d.movableTileNodes; }}};
+    for (const Case& c : cases) {
+        open(store->getLevelCfg(c.level));
+        EXPECT_FALSE(c.drawings(canvas_->drawings()).empty()) << c.level;
+        shoot("canvas-level-" + std::to_string(c.level));
+    }
+    open(store->getLevelCfg(1004));
+    EXPECT_FALSE(canvas_->drawings().conveyorNodes.empty());
+    open(store->getLevelCfg(43));
+    EXPECT_TRUE(canvas_->drawings().animalPathNode);
+    shoot("canvas-level-43");
+}
+
+TEST_F(Canvas, ADrinkSpawnsTargetsAreTappedOnAndOffAfterItIsChosen) {
+    open(EditerLevelManager::getInstance()->createNewLevelCfg());
+    tap("元素2");
+    EditerToolState& tools = canvas_->tools();
+    tools.selectedElementType2 = toInt(ElementType::DrinkSpawner);
+    tapCell({3, 3});
+    const auto* spawn = dynamic_cast<const DrinkSpawnDataCfg*>(level()->getElementDataCfg(4, 3));
+    ASSERT_TRUE(spawn) << "two cells high";
+
+    tools.drinkSpawnFlag = 3;
+    tools.drinkSpawnTargetIndex = 2;
+    tapCell({6, 6});
+    EXPECT_TRUE(spawn->getTargetPoints(2).empty()) << "nothing is chosen yet";
+    tapCell({4, 3});
+    EXPECT_EQ(canvas_->getSelectedElementCfg(), spawn);
+    tapCell({6, 6});
+    EXPECT_EQ(spawn->getTargetPoints(2), (TilePoints{{6, 6}}));
+    EXPECT_TRUE(canvas_->drinkSpawnTargetNodes().contains({6, 6}));
+    tapCell({6, 6});
+    EXPECT_TRUE(spawn->getTargetPoints(2).empty());
+    EXPECT_FALSE(canvas_->drinkSpawnTargetNodes().contains({6, 6}));
+}
+
+TEST_F(Canvas, HidingCoversLetsThePiecesUnderCloudsAndGrassShow) {
+    EditerLevelCfg* cfg = EditerLevelManager::getInstance()->createNewLevelCfg();
+    cfg->getEditerTileDataCfg(3, 3)->setTopTileCover(CoverType::Cloud, 1);
+    ASSERT_TRUE(cfg->getElementDataCfg(5, 5)->setLocked(LockedType::Grass, 1));
+    ASSERT_TRUE(cfg->getElementDataCfg(6, 6)->setLocked(LockedType::Chain, 1));
+    open(cfg);
+    const auto opacities = [this] {
+        const CanvasDrawings& d = canvas_->drawings();
+        return std::array<int, 3>{d.topCoverNodes.find(3, 3)->getOpacity(),
+                                  d.elementNodes.find(5, 5)->getChildByTag(999)->getOpacity(),
+                                  d.elementNodes.find(6, 6)->getChildByTag(999)->getOpacity()};
+    };
+    EXPECT_EQ(opacities(), (std::array<int, 3>{255, 255, 255}));
+    tap("显示");
+    EXPECT_EQ(opacities(), (std::array<int, 3>{128, 128, 255})) << "a chain hides nothing";
+    canvas_->drawings().updateTopCoverNode(3, 3);
+    EXPECT_EQ(opacities()[0], 128) << "drawn again, as it is shown now";
+    tap("隐藏");
+    EXPECT_EQ(opacities(), (std::array<int, 3>{255, 255, 255}));
 }
 
 }  // namespace

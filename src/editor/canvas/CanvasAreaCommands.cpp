@@ -1,6 +1,7 @@
 // What a drag from one cell to another makes: chains of bowknots, a spool's hold, target areas, tarps, louvers,
 // coffers, blankets and the elements of four cells dropped from a preview.
 
+#include "editor/canvas/BoardLookups.h"
 #include "editor/canvas/CanvasEdits.h"
 #include "editor/canvas/PaletteIcons.h"
 #include "editor/document/EditerLevelCfg.h"
@@ -30,20 +31,6 @@ TilePoints lineOf(TilePoint a, TilePoint b) {
     TilePoints line;
     for (int i = 0; i <= rows; ++i) line.emplace_back(together ? top + i : bottom - i, left + i);
     return line;
-}
-
-bool onConveyor(const LevelCfg& level, TilePoint cell) {
-    for (const ConveyorDataCfg* belt : level.getConveyorDataCfgs()) {
-        for (TilePoint point : belt->getAllTilePoints()) {
-            if (point == cell) return true;
-        }
-    }
-    return false;
-}
-
-bool onAnimalPath(const LevelCfg& level, TilePoint cell) {
-    const AnimalPathDataCfg* path = level.getAnimalPathDataCfg();
-    return path && containsPoint(path->getAllTilePoints(), cell);
 }
 
 /// How one target list is read and changed.

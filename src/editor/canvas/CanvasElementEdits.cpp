@@ -1,3 +1,4 @@
+#include "editor/canvas/BoardLookups.h"
 #include "editor/canvas/CanvasEdits.h"
 #include "editor/canvas/ElementKindRows.h"
 #include "editor/canvas/PaletteIcons.h"
@@ -20,12 +21,6 @@ std::vector<TilePoint> neighboursOf(int row, int col) {
     return around;
 }
 
-/// The kinds that the animal must not meet on its way.
-bool isOnPath(const LevelCfg& level, TilePoint cell) {
-    const AnimalPathDataCfg* path = level.getAnimalPathDataCfg();
-    return path && containsPoint(path->getAllTilePoints(), cell);
-}
-
 }  // namespace
 
 void CanvasEdits::setElementTypeAt(TilePoint cell, ElementType kind) {
@@ -41,7 +36,7 @@ void CanvasEdits::setElementTypeAt(TilePoint cell, ElementType kind) {
     const ElementKindRow* rule = kindRowOf(kind);
     if (!rule) return;
     const bool large = current && current->getTileAreaVector().size() > 1;
-    if ((rule->offPath || large) && isOnPath(level_, cell)) return;
+    if ((rule->offPath || large) && onAnimalPath(level_, cell)) return;
     if ((kind == ElementType::Birdhouse || kind == ElementType::Popper) &&
         (tile->getTopTileCoverType() == CoverType::Cloud || level_.getLouversDataCfg(row, col))) {
         return;

@@ -175,8 +175,9 @@ bool LevelEditerLayer::specialBegan(TilePoint cell) {
             if (t.blanketFlag == kAdd) {
                 if (!blanketDragNode) {
                     blanketDragNode = ColorLayer::create(kBlanketDragColor, {tileSize(), tileSize()});
-                    boardLayer->addNodeToContainer(blanketDragNode, TileBoardZOrder::Top,
-                                                   TilePositionUtil::getTilePosition(cell));
+                    blanketDragNode->setPosition(TilePositionUtil::getTilePosition(cell) -
+                                                 Vec2(tileSize(), tileSize()) / 2);
+                    boardLayer->addNodeToContainer(blanketDragNode, TileBoardZOrder::Top);
                 }
                 blanketStartPoint = cell;
             } else if (t.blanketFlag == kDelete) {

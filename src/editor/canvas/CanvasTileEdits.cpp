@@ -1,6 +1,7 @@
 // The board's tiles and what lies on them: tile types, covers, locks, effects and rows.
 
 #include "core/services/VTSystemMessage.h"
+#include "editor/canvas/BoardLookups.h"
 #include "editor/canvas/CanvasEdits.h"
 #include "editor/document/EditerLevelCfg.h"
 #include "level/config/kinds/DrinkSpawnDataCfg.h"
@@ -26,27 +27,6 @@ TileDirection inSide(GravityType gravity) {
 
 bool isOneOf(ElementType type, std::initializer_list<ElementType> kinds) {
     return std::ranges::find(kinds, type) != kinds.end();
-}
-
-bool onMovableWay(const LevelCfg& level, TilePoint cell) {
-    for (const MovableTileCfg* tile : level.getMovableTileCfgs().records()) {
-        if (containsPoint(tile->getAllTilePoints(), cell)) return true;
-    }
-    return false;
-}
-
-bool onConveyor(const LevelCfg& level, TilePoint cell) {
-    for (const ConveyorDataCfg* belt : level.getConveyorDataCfgs()) {
-        for (TilePoint point : belt->getAllTilePoints()) {
-            if (point == cell) return true;
-        }
-    }
-    return false;
-}
-
-bool onAnimalPath(const LevelCfg& level, TilePoint cell) {
-    const AnimalPathDataCfg* path = level.getAnimalPathDataCfg();
-    return path && containsPoint(path->getAllTilePoints(), cell);
 }
 
 }  // namespace

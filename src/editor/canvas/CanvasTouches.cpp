@@ -71,6 +71,12 @@ constexpr Color kDragLineColor{255, 0, 0};
 constexpr Color kAddPointColor{0, 255, 0};
 constexpr float kAddPointRadius = 5;
 constexpr int kAddPointSegments = 10;
+constexpr int kUfoTargetsFlag = 7;
+
+/// The lock tool marks the cells that no UFO may reach, rather than locking pieces.
+bool editsUfoTargets(const EditerToolState& tools) {
+    return tools.selectedLockType == toInt(LockedType::Ufo) && tools.ufoFlag == kUfoTargetsFlag;
+}
 
 constexpr CanvasTouchActions kTouchActions[] = {
     {Tile, Actions::none, Actions::tileType, nullptr},
@@ -175,11 +181,13 @@ void LevelEditerLayer::dropDragState() {
     touchedTileKeys.clear();
 }
 
-/// The cell under the top left quarter of a preview of so many rows and columns.
+/// The top left cell of a preview of so many rows and columns: under the middle of its top left tile.
 TilePoint LevelEditerLayer::topLeftUnder(const Node& preview, int rows, int cols) const {
-    const Vec2 at = preview.getPosition();
+    // In the board's own units, which the board's scale and scrolling leave out of the window's.
+    const Vec2 at = boardLayer->getContainer()->toLocal(toWorld(preview.getPosition()));
     const float half = tileSize() / 2;
-    return cellAt(at + Vec2(-half * static_cast<float>(cols) + half, half * static_cast<float>(rows) - half));
+    return TilePositionUtil::getTilePoint(
+        at + Vec2(-half * static_cast<float>(cols) + half, half * static_cast<float>(rows) - half));
 }
 
 void LevelEditerLayer::dropPopsicle() {
@@ -240,13 +248,12 @@ void CanvasTouchActions::cover(LevelEditerLayer& canvas, TilePoint cell) {
 }
 
 void CanvasTouchActions::lockEnded(LevelEditerLayer& canvas, TilePoint start, TilePoint end) {
-    if (canvas.tools_.selectedLockType == toInt(LockedType::Ufo) && canvas.tools_.ufoFlag == 7) {
+    if (editsUfoTargets(canvas.tools_)) {
         canvas.markTargets(TargetList::UfoUnreachable, start, end);
     }
 }
 
 bool CanvasTouchActions::popsicle(LevelEditerLayer& canvas, TilePoint cell) {
-    EditerLevelCfg& level = *canvas.levelCfg;
     if (!canvas.tools_.addPopsicleFlag) {
         canvas.edits().removePopsicleAt(cell);
         return true;
@@ -256,7 +263,6 @@ bool CanvasTouchActions::popsicle(LevelEditerLayer& canvas, TilePoint cell) {
                              static_cast<DirectionType>(canvas.tools_.popsicleDirection));
     PopsicleNode* preview = popsicle ? PopsicleNode::createWithData(popsicle) : nullptr;
     if (!preview) return true;
-    (void)level;
     canvas.draggedPopsicle = popsicle;
     canvas.draggedPopsicleNode = preview;
     canvas.showPreview(preview, canvas.activeTouch->location());
@@ -264,14 +270,14 @@ bool CanvasTouchActions::popsicle(LevelEditerLayer& canvas, TilePoint cell) {
 }
 
 bool CanvasTouchActions::lockBegan(LevelEditerLayer& canvas, TilePoint cell) {
-    if (canvas.tools_.selectedLockType == toInt(LockedType::Ufo) && canvas.tools_.ufoFlag == 7) {
+    if (editsUfoTargets(canvas.tools_)) {
         canvas.dragStartPoint = cell;
     }
     return true;
 }
 
 void CanvasTouchActions::lock(LevelEditerLayer& canvas, TilePoint cell) {
-    if (canvas.tools_.selectedLockType == toInt(LockedType::Ufo) && canvas.tools_.ufoFlag == 7) return;
+    if (editsUfoTargets(canvas.tools_)) return;
     canvas.edits().setLockedTypeAt(cell);
 }
 

@@ -168,6 +168,8 @@ void LevelEditerLayer::createBoard() {
     boardLayer->setPosition(View::center());
     // The board with its margins is wider than a phone held upright; the row numbers must stay on the screen.
     boardLayer->setScale(std::min(boardLayer->getScale(), View::size().width / boardLayer->getContentSize().width));
+    // A piece dragged over the board has the size of the board's pieces.
+    elementNodeScale = boardLayer->getScale();
     addChild(boardLayer);
     applyScrolling();
 

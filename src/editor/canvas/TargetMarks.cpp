@@ -10,7 +10,9 @@ void TargetMarks::add(TilePoint cell) {
     const int key = cell.getTilePointKey();
     if (marks_.contains(key)) return;
     ColorLayer* mark = ColorLayer::create(Color{255, 0, 0, alpha_}, {tileSize(), tileSize()});
-    board_->addNodeToContainer(mark, TileBoardZOrder::Element, TilePositionUtil::getTilePosition(cell));
+    // A colour layer stands on its lower left corner.
+    mark->setPosition(TilePositionUtil::getTilePosition(cell) - Vec2(tileSize(), tileSize()) / 2);
+    board_->addNodeToContainer(mark, TileBoardZOrder::Element);
     marks_.put(key, mark);
 }
 

@@ -22,6 +22,8 @@ public:
     void clear();
 
     bool contains(TilePoint cell) const { return marks_.contains(cell.getTilePointKey()); }
+    /// Null for a cell without a mark.
+    Node* at(TilePoint cell) const { return marks_.find(cell.getTilePointKey()); }
     std::size_t size() const { return marks_.size(); }
 
 private:
