@@ -5,7 +5,9 @@
 #include "app/startup/SplashLayer.h"
 #include "app/user/UserData.h"
 #include "board/ItemLayer.h"
+#include "core/archive/VTPlistHelper.h"
 #include "core/json/VTJson.h"
+#include "editor/document/EditerLevelFiles.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Transition.h"
@@ -41,8 +43,18 @@ void awaitScreen() {
     std::ignore = player::waitUntil(isSettled, kLongestSplash);
 }
 
+/// A level file as the game ships it (JSON) or as the editor writes it (a property list).
 LevelCfg* readLevelFile(const std::string& path) {
-    const VTJsonObject* root = VTJson::parseFile(std::filesystem::absolute(path).string());
+    const std::string full = std::filesystem::absolute(path).string();
+    if (std::filesystem::path(path).extension() == ".plist") {
+        VTDictionary* root = VTPlistHelper::createDictionaryWithPlist(full);
+        if (!root) return nullptr;
+        // The package's copies for the editor are named by their level, and do not say it.
+        if (!root->objectForKey(LevelCfg::kLevelCfgKey_LevelID))
+            root->setValueForKey(levelNumberOfFile(path), LevelCfg::kLevelCfgKey_LevelID);
+        return LevelCfg::createWithCfg(root);
+    }
+    const VTJsonObject* root = VTJson::parseFile(full);
     return root && root->isDictionary() ? LevelCfg::createWithCfg(root->dictionaryValue()) : nullptr;
 }
 
@@ -197,7 +209,8 @@ Failure reach(const Invocation& call) {
 }
 
 constexpr Command kCommands[] = {
-    {"level", "ID | FILE.json", "passes the levels before it, opens the level and runs until it takes input", level},
+    {"level", "ID | FILE.json | FILE.plist",
+     "passes the levels before it, opens the level and runs until it takes input", level},
     {"swap", "R C R C", "drags one piece onto another", inLevel<swap, 4>},
     {"settle", "", "runs until the board is at rest", inLevel<settle>},
     {"move", "", "has the bot make one move and waits for the board to rest", inLevel<move>},

@@ -147,6 +147,8 @@ protected:
         unloadOnDestroy_ = true;
         goTo(route);
     }
+    /// The same through a fade, to a scene that the mode makes itself.
+    void replaceSceneWithFade(Scene* scene);
 
 private:
     /// Stops the scene that still plays the level, if any: from here on the level's board is this scene's.
