@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "editor/Documents.h"
+#include "editor/canvas/LevelEditerLayer.h"
 #include "editor/developer/TestLayer.h"
 #include "editor/document/EditerLevel.h"
+#include "editor/document/EditerLevelManager.h"
 #include "editor/screens/AllLevelsEditerLayer.h"
 #include "editor/screens/ChallengesLevelsEditerLayer.h"
 #include "editor/screens/EditerGameLayer.h"
@@ -26,7 +28,8 @@ protected:
         for (const Label* label : player::findAll<Label>()) {
             const Font* own = Font::find(label->getFontName());
             for (char32_t letter : toUtf32(label->getString())) {
-                if ((own && own->has(letter)) || Font::fallbackFor(letter)) continue;
+                // A line break is no letter.
+                if (letter < U' ' || (own && own->has(letter)) || Font::fallbackFor(letter)) continue;
                 undrawn.push_back(label->getString());
             }
         }
@@ -50,6 +53,13 @@ TEST_F(EditorLetters, ThePackageDrawsEveryLetterOfTheEditorsLabels) {
     Stage::pushScene(LevelInfoEditerLayer::sceneWithLevelCfg(documentFromRows({"1 2 3", "2 3 1", "3 1 2"})));
     player::wait(1);
     EXPECT_EQ(undrawnLetters(), std::vector<std::string>{});
+    // The canvas, with the palette of each tool category in turn.
+    show(LevelEditerLayer::sceneWithLevelCfg(EditerLevelManager::getInstance()->getLevelCfg(12)));
+    for (const char* category : {"地形", "玻璃", "元素1", "元素2", "元素3", "元素4", "元素5", "特效", "棒冰", "锁",
+                                 "传送门", "规则", "寻路", "风向", "墙", "特殊"}) {
+        tap(category);
+        EXPECT_EQ(undrawnLetters(), std::vector<std::string>{}) << category;
+    }
     show(LoadingTransitionScene::create(EditerGameLayer::sceneWithLevel(EditerLevel::createWithLevelID(12), false)));
     player::wait(3);
     ASSERT_TRUE(player::find<EditerGameLayer>());

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/DataManager.h"
+#include "board/ItemLayer.h"
 #include "editor/document/EditerLevel.h"
 #include "editor/document/EditerLevelManager.h"
 #include "editor/screens/AllLevelsEditerLayer.h"
@@ -115,6 +116,13 @@ TEST_F(PlayTestScreen, TheDeveloperAddsSpecialsAtAnyTimeAndReadsTheSeedOfTheDeal
     player::wait(2);
     ASSERT_TRUE(player::awaitTurn(*scene));
     EXPECT_EQ(changedCells(before, player::boardText(*scene->getItemLayer())), 3);
+    const std::string three = player::boardText(*scene->getItemLayer());
+    scene->usePreBooster(2);
+    player::wait(2);
+    ASSERT_TRUE(player::awaitTurn(*scene));
+    EXPECT_EQ(changedCells(three, player::boardText(*scene->getItemLayer())), 1) << "a rainbow piece";
+    scene->usePreBooster(3);
+    EXPECT_TRUE(scene->getItemLayer()->isUseDoubleButterfly());
 
     for (BoosterType type : {BoosterType::Hammer, BoosterType::Sledgehammer, BoosterType::Swap}) {
         EXPECT_TRUE(user()->isBoosterLocked(type));

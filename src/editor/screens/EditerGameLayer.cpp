@@ -15,7 +15,6 @@
 #include "level/Level.h"
 #include "level/rules/ElementRandom.h"
 #include "ui/Kit.h"
-#include "ui/screen/LoadingTransitionScene.h"
 
 namespace plumvale {
 namespace {
