@@ -12,7 +12,9 @@
 #include "engine/graphics/LineNode.h"
 #include "engine/scene/Stage.h"
 #include "engine/system/FileFaults.h"
+#include "engine/system/Random.h"
 #include "level/config/kinds/DrinkSpawnDataCfg.h"
+#include "level/config/kinds/MysteryBoxDataCfg.h"
 #include "support/UiTest.h"
 #include "ui/menus/VTRadioMenu.h"
 
@@ -484,6 +486,16 @@ TEST_F(Canvas, HidingCoversLetsThePiecesUnderCloudsAndGrassShow) {
     EXPECT_EQ(opacities()[0], 128) << "drawn again, as it is shown now";
     tap("隐藏");
     EXPECT_EQ(opacities(), (std::array<int, 3>{255, 255, 255}));
+}
+
+TEST_F(Canvas, DrawingAMysteryBoxTakesNothingFromTheGamesChance) {
+    Retained<MysteryBoxDataCfg> box = MysteryBoxDataCfg::create(2, 2);
+    box->setRewardWeight(MysteryBoxRewardType::Row, 10);
+    Random::shared().seed(5);
+    const std::uint32_t next = Random::shared().next();
+    Random::shared().seed(5);
+    ASSERT_TRUE(CanvasDrawings::createTileNode(box));
+    EXPECT_EQ(Random::shared().next(), next);
 }
 
 }  // namespace

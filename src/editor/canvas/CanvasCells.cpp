@@ -192,8 +192,11 @@ void addCountLabel(ElementNode* view, const ElementDataCfg* cfg) {
             break;
         case ElementType::Cherry: addCentreLabel(view, "樱桃", kBlue); break;
         case ElementType::MysteryBox:
+            // A box whose rewards all weigh nothing gives none. Asked without a draw, which would take from the
+            // game's chance.
             if (const auto* box = dynamic_cast<const MysteryBoxDataCfg*>(cfg);
-                box && box->getRandomRewardType() == MysteryBoxRewardType{}) {
+                box &&
+                std::ranges::all_of(box->getRewardWeights(), [](const auto& reward) { return reward.second <= 0; })) {
                 addCentreLabel(view, "无", kRed);
             }
             break;

@@ -183,8 +183,7 @@ void CanvasDrawings::updateTileTypeLayer() {
     boardLayer_->initTileBgLayer(levelCfg_);
     removeAll(featureNodes);
     // A mark may stand on a cell that is no entrance any more, or on a row that has gone.
-    for (Node* label : boardLayer_->getEntryLabels().records()) label->removeFromParent();
-    const_cast<BoardMap<Node>&>(boardLayer_->getEntryLabels()).clear();
+    boardLayer_->removeAllEntryLabels();
     forEachCell(&CanvasDrawings::updateFeatureNodeAt);
 }
 

@@ -38,7 +38,7 @@ bool isKind(const ElementDataCfg* element, ElementType kind) {
 }  // namespace
 
 ElementType LevelEditerLayer::selectedKind() const {
-    const int* selected = const_cast<EditerToolState&>(tools_).selectedElementType(mapType);
+    const int* selected = tools_.selectedElementType(mapType);
     return selected ? static_cast<ElementType>(*selected) : Item;
 }
 

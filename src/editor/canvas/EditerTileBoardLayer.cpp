@@ -65,6 +65,11 @@ void EditerTileBoardLayer::updateTileBg(LevelCfg* cfg, int row, int col) {
     updateTileEnterInfo(cfg, row, col);
 }
 
+void EditerTileBoardLayer::removeAllEntryLabels() {
+    for (Node* label : entryLabels.records()) label->removeFromParent();
+    entryLabels.clear();
+}
+
 void EditerTileBoardLayer::updateTileEnterInfo(LevelCfg* cfg, int row, int col) {
     if (!cfg) return;
     const int key = tileKey(row, col);

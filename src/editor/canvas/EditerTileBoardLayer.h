@@ -23,6 +23,7 @@ public:
     void updateTileBg(LevelCfg* cfg, int row, int col);
     /// Null leaves the mark as it is.
     void updateTileEnterInfo(LevelCfg* cfg, int row, int col);
+    void removeAllEntryLabels();
 
     int getTileMapWidth() const { return tileMapWidth_; }
     int getTileMapHeight() const { return tileMapHeight_; }

@@ -151,6 +151,9 @@ struct EditerToolState {
 
     /// The selection of an element category (2 to 6); null for any other.
     int* selectedElementType(CanvasCategory category);
+    const int* selectedElementType(CanvasCategory category) const {
+        return const_cast<EditerToolState*>(this)->selectedElementType(category);
+    }
 };
 
 }  // namespace plumvale
