@@ -39,9 +39,9 @@ TEST_F(FeatureButtonsTest, EveryOfferStandsInTheRightColumnInItsOrder) {
     std::vector<std::string> left;
     for (const auto& item : hub_->getMenuItems(DirectionType::Left)) left.push_back(player::className(*item));
     // A new save runs the crown rush; the coupon needs a player past the level of the missions, at which the challenge
-    // shows its preview.
+    // shows its preview and the day's submarine tower runs.
     EXPECT_EQ(left, (std::vector<std::string>{"DailyBonusMenuItem", "VaridAridMenuItem", "MainMenuItem",
-                                              "ChallengeMenuItem", "MissionItem"}));
+                                              "ChallengeMenuItem", "SubmarineItem", "MissionItem"}));
 }
 
 }  // namespace

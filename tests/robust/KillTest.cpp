@@ -289,6 +289,41 @@ TEST_P(Kills, OfARaceBoxTheSavesAreAllAsBeforeOrAllAsAfterItsStepAndItIsPaidOnce
     });
 }
 
+/// The fifth: a player past level 31 watches a video in the day's submarine tower, which pays its first stage.
+namespace submarine {
+
+constexpr int kStageCoins = 10;
+const std::string kUpToTheVideo = "home 30\ntap SubmarineItem\nwait 2\ntap Claim\n";
+const std::string kScript = kUpToTheVideo + "wait 4\ntap Claim\nwait 3\n";
+
+JourneyPlan plan() {
+    // The tower opens by itself after the level, and the player closes it.
+    const std::string seed =
+        "level 31\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nreach SubmarineLayer 60\nback\nwait "
+        "2\n";
+    const std::string host =
+        R"({"adverts": {"videos": ["completed"]}, "remoteConfig": {"iap_special_offer_enable": false}})";
+    return {seed, host, host, kScript, {}};
+}
+
+}  // namespace submarine
+
+TEST_P(Kills, OfASubmarineStageTheSavesAreAllAsBeforeOrAllAsAfterItsStepAndItIsPaidOnce) {
+    const Journey journey(submarine::plan());
+    const std::optional<Progress> start = journey.relaunch(journey.freshCopy("start"));
+    ASSERT_TRUE(start);
+    KilledJourney kills(journey);
+    ASSERT_EQ(kills.end().coins, start->coins + submarine::kStageCoins);
+    // The stage and its coins are the first save after the video starts.
+    const GameStep stage = kills.gameStepAfter(submarine::kUpToTheVideo);
+
+    kills.killShare(GetParam(), [&](int step, const Progress& next) {
+        const bool paid = next.coins == start->coins + submarine::kStageCoins;
+        EXPECT_TRUE(paid || next.coins == start->coins) << next.coins << " coins";
+        expectClaimedOnce(paid, step, stage, "the stage");
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Shares, Kills, testing::Range(0, kShares));
 
 }  // namespace

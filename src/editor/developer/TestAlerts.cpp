@@ -31,6 +31,7 @@
 #include "liveops/ui/StarChestClaimAlert.h"
 #include "liveops/ui/UpdateRewardAlert.h"
 #include "liveops/ui/dailybonus/DailyBonusLayer.h"
+#include "liveops/ui/events/SubmarineLayer.h"
 #include "liveops/ui/missions/MissionAlert.h"
 #include "liveops/ui/missions/MissionHelpAlert.h"
 #include "liveops/ui/race/RaceHelpAlert.h"
@@ -195,6 +196,9 @@ std::map<int, Opener> makeRows() {
         rows[over] = [type] { return RaceInfoAlert::create(type, RaceStatus::Over, 3, 0); };
         rows[help] = [type] { return RaceHelpAlert::create(type); };
     }
+
+    // The event modes.
+    rows[170] = [] { return SubmarineLayer::create(); };
 
     // Settings, prompts and the hub's pop-ups.
     rows[1] = [] { return SettingsAlert::create(); };

@@ -3,6 +3,7 @@
 #include "game/LevelExtras.h"
 #include "hub/HubEntry.h"
 #include "liveops/ui/challenge/ChallengeProgressNode.h"
+#include "liveops/ui/events/EventEntries.h"
 #include "liveops/ui/missions/MissionCompletedPanel.h"
 #include "liveops/ui/race/RaceEntries.h"
 
@@ -18,6 +19,7 @@ void addLiveOpsEntries() {
     HubEntry::add(makeUpdateRewardEntry);
     HubEntry::add(makeMissionsEntry);
     HubEntry::add(makeVaridAridEntry);
+    HubEntry::add(makeSubmarineEntry);
     addChallengeLevels();
 }
 
