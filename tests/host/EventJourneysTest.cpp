@@ -55,5 +55,28 @@ TEST_F(EventJourney, TheSubmarineComesByItselfOnceADayAndEachWatchedVideoPaysOne
     EXPECT_NE(states[4].find(R"("dialog": null)"), std::string::npos) << states[4];
 }
 
+TEST_F(EventJourney, TheStarChallengeIsBoughtAndTheStarsOfTheNextWinsReachAStageThatPaysOnce) {
+    const ProgramRun run = launch(
+        // After level 91 the week's challenge opens by itself; before buying, its ladder only shows the way.
+        "level 91\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nreach StarChallengeAlert "
+        "60\nstate\nwait 1\n"
+        "tap $2.99\nwait 4\nstate\ntap OK\nwait 2\nback\nwait 2\nhome 30\n"
+        // Two wins bring the stars of the first stage to the button.
+        "level 92\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nuntil MainMenuLayer\nwait 3\nhome 30\n"
+        "level 93\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nuntil MainMenuLayer\ntree\n"
+        "wait 3\nhome 30\ntap StarChallengeItem\nwait 2\ntap Claim\nwait 2\nstate\nback\nwait 2\nhome 30\n"
+        "tap StarChallengeItem\nwait 2\nstate\n",
+        R"({"adverts": {"available": false}, "remoteConfig": {"iap_special_offer_enable": false}})");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const std::vector<std::string> states = statesOf(run.out);
+    ASSERT_EQ(states.size(), 4u) << run.out;
+    EXPECT_NE(states[0].find(R"("dialog": "StarChallengeAlert")"), std::string::npos) << states[0];
+    EXPECT_NE(states[1].find(R"("dialog": "PurchaseAlert")"), std::string::npos) << states[1];
+    EXPECT_NE(run.out.find("StarChallengeItem ["), std::string::npos);
+    EXPECT_NE(states[2].find(R"("coins": 480)"), std::string::npos) << states[2];
+    // Opened again, the claimed stage pays nothing more.
+    EXPECT_NE(states[3].find(R"("coins": 480)"), std::string::npos) << states[3];
+}
+
 }  // namespace
 }  // namespace plumvale

@@ -324,6 +324,41 @@ TEST_P(Kills, OfASubmarineStageTheSavesAreAllAsBeforeOrAllAsAfterItsStepAndItIsP
     });
 }
 
+/// The sixth: a player who has bought the star challenge and won the stars of its first stage claims it.
+namespace stars {
+
+constexpr int kStageCoins = 480;
+const std::string kUpToTheStage = "home 30\ntap StarChallengeItem\nwait 2\n";
+const std::string kScript = kUpToTheStage + "tap Claim\nwait 2\n";
+
+JourneyPlan plan() {
+    const std::string seed =
+        "level 91\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nreach StarChallengeAlert 60\nwait 1\n"
+        "tap $2.99\nwait 4\ntap OK\nwait 2\nback\nwait 2\nhome 30\n"
+        "level 92\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nuntil MainMenuLayer\nwait 3\nhome 30\n"
+        "level 93\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nuntil MainMenuLayer\nwait 4\n";
+    const std::string host =
+        R"({"adverts": {"available": false}, "remoteConfig": {"iap_special_offer_enable": false}})";
+    return {seed, host, host, kScript, {}};
+}
+
+}  // namespace stars
+
+TEST_P(Kills, OfAStarChallengeStageTheSavesAreAllAsBeforeOrAllAsAfterItsStepAndItIsPaidOnce) {
+    const Journey journey(stars::plan());
+    const std::optional<Progress> start = journey.relaunch(journey.freshCopy("start"));
+    ASSERT_TRUE(start);
+    KilledJourney kills(journey);
+    ASSERT_EQ(kills.end().coins, start->coins + stars::kStageCoins);
+    const GameStep stage = kills.gameStepAfter(stars::kUpToTheStage);
+
+    kills.killShare(GetParam(), [&](int step, const Progress& next) {
+        const bool paid = next.coins == start->coins + stars::kStageCoins;
+        EXPECT_TRUE(paid || next.coins == start->coins) << next.coins << " coins";
+        expectClaimedOnce(paid, step, stage, "the stage");
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Shares, Kills, testing::Range(0, kShares));
 
 }  // namespace

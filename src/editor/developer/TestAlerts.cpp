@@ -31,6 +31,7 @@
 #include "liveops/ui/StarChestClaimAlert.h"
 #include "liveops/ui/UpdateRewardAlert.h"
 #include "liveops/ui/dailybonus/DailyBonusLayer.h"
+#include "liveops/ui/events/StarChallengeAlert.h"
 #include "liveops/ui/events/SubmarineLayer.h"
 #include "liveops/ui/missions/MissionAlert.h"
 #include "liveops/ui/missions/MissionHelpAlert.h"
@@ -199,6 +200,7 @@ std::map<int, Opener> makeRows() {
 
     // The event modes.
     rows[170] = [] { return SubmarineLayer::create(); };
+    rows[171] = [] { return StarChallengeAlert::create(); };
 
     // Settings, prompts and the hub's pop-ups.
     rows[1] = [] { return SettingsAlert::create(); };

@@ -20,6 +20,7 @@ void addLiveOpsEntries() {
     HubEntry::add(makeMissionsEntry);
     HubEntry::add(makeVaridAridEntry);
     HubEntry::add(makeSubmarineEntry);
+    HubEntry::add(makeStarChallengeEntry);
     addChallengeLevels();
 }
 

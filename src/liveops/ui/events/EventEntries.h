@@ -9,5 +9,6 @@ class MainLayerBoard;
 
 /// The event modes of the side columns.
 std::unique_ptr<HubEntry> makeSubmarineEntry(MainLayerBoard& hub);
+std::unique_ptr<HubEntry> makeStarChallengeEntry(MainLayerBoard& hub);
 
 }  // namespace plumvale
