@@ -78,5 +78,39 @@ TEST_F(EventJourney, TheStarChallengeIsBoughtAndTheStarsOfTheNextWinsReachAStage
     EXPECT_NE(states[3].find(R"("coins": 480)"), std::string::npos) << states[3];
 }
 
+TEST_F(EventJourney, TheTreasureComesOncePerEditionItsStepsAreTakenInTurnAndWhatIsLeftIsOfferedAtTheEnd) {
+    // Whatever the test of the endless sale would choose, this player has the treasure.
+    const std::string host = R"({"adverts": {"available": false}, "remoteConfig": {"ab_test_endless_sale": 0}})";
+    // The current step always stands in the first place, at the top on the left.
+    const std::string takeStep = "tap 123 553\nwait 2\n";
+    const ProgramRun run = launch(
+        "level 46\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nuntil DailyBonusLayer\nwait 2\nback\n"
+        "until PiggyBankAlert\nwait 2\nback\nuntil EndlessTreasureLayer 30\nwait 1\nstate\n" +
+            takeStep + takeStep + "state\n" + takeStep + "wait 2\nstate\ntap OK\nwait 3\nstate\n" +
+            // Left and entered again, the screen comes only by its button.
+            "back\nwait 2\nhome 30\nstate\ntap EndlessTreasuerMenuItem\nwait 2\nstate\n",
+        host);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const std::vector<std::string> states = statesOf(run.out);
+    ASSERT_EQ(states.size(), 6u) << run.out;
+    EXPECT_NE(states[0].find(R"("scene": "EndlessTreasureLayer")"), std::string::npos) << states[0];
+    EXPECT_NE(states[1].find(R"("coins": 30)"), std::string::npos) << "the free steps: " << states[1];
+    EXPECT_NE(states[2].find(R"("dialog": "PurchaseAlert")"), std::string::npos) << states[2];
+    EXPECT_NE(states[3].find(R"("coins": 1030)"), std::string::npos) << "the bought step, then paid: " << states[3];
+    EXPECT_NE(states[4].find(R"("scene": "MainMenuLayer")"), std::string::npos) << states[4];
+    EXPECT_NE(states[5].find(R"("scene": "EndlessTreasureLayer")"), std::string::npos) << states[5];
+
+    // Six days on the edition is over: the free steps up to the next paid one are offered once.
+    const ProgramRun later = drive(
+        "until MainMenuLayer\nreach ClaimRewardsLayer 60\nwait 1\ntree\nstate\n"
+        "tap Claim\nwait 3\nhome 30\nstate\n",
+        "--seed 2 --time 2027-01-01T12:00:00Z --host " + folder_.path("host.json") + " --data " + folder_.path("data"));
+    ASSERT_EQ(later.status, 0) << later.errors;
+    EXPECT_NE(later.out.find("The mysterious treasure is over"), std::string::npos) << later.out;
+    const std::vector<std::string> after = statesOf(later.out);
+    ASSERT_EQ(after.size(), 2u) << later.out;
+    EXPECT_EQ(later.out.find("EndlessTreasuerMenuItem ["), std::string::npos) << "its button has gone";
+}
+
 }  // namespace
 }  // namespace plumvale

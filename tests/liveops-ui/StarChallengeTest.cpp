@@ -120,6 +120,8 @@ TEST_F(StarChallengeTest, BeforeTheLadderIsBoughtAReachedStageExplainsItselfInAB
     tapStage(1);
     TipNode* tip = alert->getTipNode();
     ASSERT_NE(tip, nullptr);
+    player::wait(0.5);
+    shoot("star-challenge-tip");
     tapStage(1);
     EXPECT_EQ(alert->getTipNode(), tip) << "a second tap keeps the bubble";
     tapStage(2);

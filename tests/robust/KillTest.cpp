@@ -359,6 +359,39 @@ TEST_P(Kills, OfAStarChallengeStageTheSavesAreAllAsBeforeOrAllAsAfterItsStepAndI
     });
 }
 
+/// The seventh: a player on the mysterious treasure's first edition takes its first free step.
+namespace treasure {
+
+constexpr int kStepCoins = 30;
+const std::string kUpToTheStep = "home 30\ntap EndlessTreasuerMenuItem\nwait 2\n";
+// The current step stands in the first place, at the top on the left.
+const std::string kScript = kUpToTheStep + "tap 123 553\nwait 2\n";
+
+JourneyPlan plan() {
+    const std::string seed =
+        "level 46\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nuntil DailyBonusLayer\nwait 2\nback\n"
+        "until PiggyBankAlert\nwait 2\nback\nuntil EndlessTreasureLayer 30\nwait 1\nback\nwait 2\n";
+    const std::string host = R"({"adverts": {"available": false}, "remoteConfig": {"ab_test_endless_sale": 0}})";
+    return {seed, host, host, kScript, {}};
+}
+
+}  // namespace treasure
+
+TEST_P(Kills, OfATreasureStepTheSavesAreAllAsBeforeOrAllAsAfterItsStepAndItIsPaidOnce) {
+    const Journey journey(treasure::plan());
+    const std::optional<Progress> start = journey.relaunch(journey.freshCopy("start"));
+    ASSERT_TRUE(start);
+    KilledJourney kills(journey);
+    ASSERT_EQ(kills.end().coins, start->coins + treasure::kStepCoins);
+    const GameStep step = kills.gameStepAfter(treasure::kUpToTheStep);
+
+    kills.killShare(GetParam(), [&](int killed, const Progress& next) {
+        const bool paid = next.coins == start->coins + treasure::kStepCoins;
+        EXPECT_TRUE(paid || next.coins == start->coins) << next.coins << " coins";
+        expectClaimedOnce(paid, killed, step, "the step");
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Shares, Kills, testing::Range(0, kShares));
 
 }  // namespace

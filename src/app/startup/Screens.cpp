@@ -12,6 +12,7 @@
 #include "level/Level.h"
 #include "liveops/ui/LiveOpsEntries.h"
 #include "liveops/ui/challenge/ChallengeLevelsLayer.h"
+#include "liveops/ui/events/EndlessTreasureLayer.h"
 #include "merge/ui/MergeDialogs.h"
 #include "merge/ui/MergeScreens.h"
 #include "merge/ui/guide/MapMergeGuide.h"
@@ -58,6 +59,8 @@ void connectScreens() {
         [](const route::ChallengeLevels& to) { return ChallengeLevelsLayer::scene(to.levelID); });
     SceneRouter::add<route::UnlimitedLevels>(
         [](const route::UnlimitedLevels&) { return UnlimitedLevelsLayer::scene(); });
+    SceneRouter::add<route::EndlessTreasure>(
+        [](const route::EndlessTreasure&) { return EndlessTreasureLayer::scene(); });
     SceneRouter::add<route::MergeBoard>([](const route::MergeBoard&) { return MergeGameLayer::scene(); });
     SceneRouter::add<route::FirstScene>([](const route::FirstScene&) {
         Scene* scene = firstScene();

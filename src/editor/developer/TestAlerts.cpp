@@ -201,6 +201,11 @@ std::map<int, Opener> makeRows() {
     // The event modes.
     rows[170] = [] { return SubmarineLayer::create(); };
     rows[171] = [] { return StarChallengeAlert::create(); };
+    rows[127] = [] {
+        ClaimRewardsLayer* leftovers = ClaimRewardsLayer::create(TestGameAlert::getTestRewards(3));
+        if (leftovers) leftovers->setSubtitle(gameText("MysteriousTreasure.finished"));
+        return leftovers;
+    };
 
     // Settings, prompts and the hub's pop-ups.
     rows[1] = [] { return SettingsAlert::create(); };

@@ -21,6 +21,7 @@ void addLiveOpsEntries() {
     HubEntry::add(makeVaridAridEntry);
     HubEntry::add(makeSubmarineEntry);
     HubEntry::add(makeStarChallengeEntry);
+    HubEntry::add(makeEndlessTreasureEntry);
     addChallengeLevels();
 }
 

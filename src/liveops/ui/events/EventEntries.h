@@ -10,5 +10,6 @@ class MainLayerBoard;
 /// The event modes of the side columns.
 std::unique_ptr<HubEntry> makeSubmarineEntry(MainLayerBoard& hub);
 std::unique_ptr<HubEntry> makeStarChallengeEntry(MainLayerBoard& hub);
+std::unique_ptr<HubEntry> makeEndlessTreasureEntry(MainLayerBoard& hub);
 
 }  // namespace plumvale
