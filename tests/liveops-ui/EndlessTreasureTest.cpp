@@ -197,6 +197,8 @@ TEST_F(EndlessTreasureTest, TheScreenComesByItselfOncePerEditionAndWhatIsLeftIsO
     ASSERT_NE(waitForAlert(), nullptr);
     EXPECT_NE(player::find<ClaimRewardsLayer>(), nullptr);
     EXPECT_GT(user()->getCoinCount(), coins) << "credited as they show";
+    player::wait(2);
+    shoot("endless-treasure-leftovers");
     closeAlert();
     showHub(LayerType::LevelScene, [](TestHub& hub) { hub.order = {PopupCheck::EndlessTreasureFinished}; });
     player::wait(2);

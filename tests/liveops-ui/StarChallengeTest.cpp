@@ -200,6 +200,7 @@ TEST_F(StarChallengeTest, ABoughtChallengeThatEndsOwingCoinsPaysThemInOneClaimWh
     EXPECT_EQ(user()->getCoinCount(), coins + kStage1Coins + kStage2Coins + kStage3Coins) << "credited as it shows";
     EXPECT_EQ(challenge()->getUnclaimedCoins(), 0);
     player::wait(2);
+    shoot("star-challenge-leftovers");
     tap(gameText("Common.Claim"));
     player::wait(3);
     EXPECT_EQ(player::find<ClaimRewardsLayer>(), nullptr);
