@@ -101,6 +101,17 @@ TEST_F(EndlessTreasureTest, NearTheEndTheLastWindowStaysAndShowsTheStepsTaken) {
     EXPECT_TRUE(nodeOf(48)->isLocked());
 }
 
+TEST_F(EndlessTreasureTest, TakingTheLastStepEndsTheEditionAndItsButtonGoesOnTheWayBack) {
+    claimUpTo(EndlessTreasureData::kStepCount);
+    openScreen();
+    tapButtonOf(EndlessTreasureData::kStepCount);
+    player::wait(1);
+    EXPECT_FALSE(treasure()->isEnable());
+    player::pressBack();
+    player::wait(2);
+    EXPECT_FALSE(hub_->getMenuItem(HubButtonSlot::EndlessTreasure)->isVisible());
+}
+
 TEST_F(EndlessTreasureTest, AFreeStepPaysOnceSavesAndTheChainMovesOn) {
     openScreen();
     const int coins = user()->getCoinCount();

@@ -29,6 +29,13 @@ public:
         return button;
     }
 
+    /// Back from its screen: an edition taken to its last step has gone.
+    bool refreshOnEntrance() override {
+        if (!item_ || !item_->isVisible() || treasure()->isEnable()) return false;
+        item_->setVisible(false);
+        return true;
+    }
+
     bool checkPopup(PopupCheck check) override {
         if (check == PopupCheck::EndlessTreasureFinished) return checkEndlessTreasureFinished();
         return ButtonEntry::checkPopup(check);
