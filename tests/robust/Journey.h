@@ -59,13 +59,15 @@ public:
     /// does.
     static constexpr int kCoinsAfterThePack = 2500;
     static constexpr int kCoinsAfterTheLevel = 1600;
-    static constexpr int kCoinsAtTheEnd = 1730;
+    static constexpr int kCoinsAtTheEnd = 1750;
     static constexpr int kLevel = 50;
     /// The chest that the player opens.
     static constexpr int kChest = 1;
     /// The chance that makes the journey go as told. The pop-ups draw from it too, such as the daily bonus its gifts
     /// when it first shows: a new one that does may need another seed.
     static constexpr int kSeed = 2;
+    /// The chance of the first journey, whose player at level 50 also meets the mysterious treasure.
+    static constexpr int kTreasureSeed = 12;
     /// What the first chest needs, as the game's configuration says.
     static constexpr int kFirstChestStars = 15;
 

@@ -43,6 +43,8 @@
 #include "liveops/ui/dreamland/DreamlandLevelFailAlert.h"
 #include "liveops/ui/dreamland/DreamlandLevelStartAlert.h"
 #include "liveops/ui/dreamland/DreamlandPosters.h"
+#include "liveops/ui/events/StarChallengeAlert.h"
+#include "liveops/ui/events/SubmarineLayer.h"
 #include "liveops/ui/missions/MissionAlert.h"
 #include "liveops/ui/missions/MissionHelpAlert.h"
 #include "liveops/ui/race/RaceHelpAlert.h"
@@ -269,6 +271,15 @@ std::map<int, Opener> makeRows() {
         rows[over] = [type] { return RaceInfoAlert::create(type, RaceStatus::Over, 3, 0); };
         rows[help] = [type] { return RaceHelpAlert::create(type); };
     }
+
+    // The event modes.
+    rows[170] = [] { return SubmarineLayer::create(); };
+    rows[171] = [] { return StarChallengeAlert::create(); };
+    rows[127] = [] {
+        ClaimRewardsLayer* leftovers = ClaimRewardsLayer::create(TestGameAlert::getTestRewards(3));
+        if (leftovers) leftovers->setSubtitle(gameText("MysteriousTreasure.finished"));
+        return leftovers;
+    };
 
     // Settings, prompts and the hub's pop-ups.
     rows[1] = [] { return SettingsAlert::create(); };
