@@ -2,6 +2,7 @@
 
 #include "store/Goods.h"
 #include "store/Purchase.h"
+#include "store/sales/LockedInfo.h"
 #include "ui/Widgets.h"
 
 namespace plumvale {
@@ -110,11 +111,7 @@ void SpecialSaleAlert_Base::onDidPurchaseProduct(IAPProduct* product) {
 }
 
 void SpecialSaleAlert_Base::showLockedInfo(std::string_view textKey) {
-    if (lockedInfoLabel_) lockedInfoLabel_->removeFromParent();
-    lockedInfoLabel_ = place(makeLabel(textKey, kLockedInfoStyle), this, {kMid, kMid - 400}, kLockedInfoZOrder);
-    lockedInfoLabel_->setOpacity(0);
-    lockedInfoLabel_->run(act::sequence(act::group(act::sineOut(act::moveBy(0.8f, units(0, 200))), act::fadeIn(0.3f)),
-                                        act::delay(0.5f), act::sineIn(act::fadeOut(0.2f)), act::hide()));
+    floatLockedInfo(this, lockedInfoLabel_, textKey, kLockedInfoStyle, kLockedInfoZOrder);
 }
 
 }  // namespace plumvale
