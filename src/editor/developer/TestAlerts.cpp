@@ -74,6 +74,7 @@
 #include "store/piggy/PiggyBankOpenAlert.h"
 #include "store/results/PurchaseAlert.h"
 #include "store/results/PurchaseSuccessLayer.h"
+#include "store/sales/EndlessSaleAlert.h"
 #include "town/TownData.h"
 #include "town/ui/TownBuildingAlert.h"
 #include "town/ui/TownHelpAlert.h"
@@ -156,6 +157,16 @@ std::map<int, Opener> makeRows() {
     rows[73] = [] { return PiggyBankCollectCoinsAlert::createWithLevel(kSampleCoins); };
     rows[51] = [] { return SpecialOfferAlert::create(TAPayScene::SpecialOfferButton); };
     rows[148] = [] { return LuckyCouponAlert::create(); };
+    // An edition other than the running one starts over, as a new week would.
+    for (const auto& [tag, type, id] : {std::tuple{131, EndlessSaleType::SixCells, EndlessSaleID::SixCells},
+                                        {132, EndlessSaleType::ThreeCells, EndlessSaleID::ThreeCells},
+                                        {133, EndlessSaleType::ThreeCells, EndlessSaleID::ThreeCellsMay}}) {
+        rows[tag] = [type, id] {
+            EndlessSaleData* sale = DataManager::currentUser()->getEndlessSaleData();
+            if (!sale->isActive() || sale->getEndlessSaleID() != id) sale->active(type, id);
+            return EndlessSaleAlert::create();
+        };
+    }
 
     // The merge game and the town.
     rows[149] = [] { return MergeItemCollectionAlert::create(); };
