@@ -46,8 +46,8 @@ void SpecialSaleAlert_Base::createTitle() {
     for (const auto& [picture, spot, placement, scale] : skin_.decorations) {
         place(makeSalePicture(picture, pictures_), this, spot, placement)->setScale(scale);
     }
-    for (const auto& [key, style, spot, lift, zOrder] : skin_.texts) {
-        place(makeLabel(key, style), this, {spot.x, spot.y + lift.current()}, zOrder);
+    for (const auto& [key, style, spot, lift, zOrder, table] : skin_.texts) {
+        place(makeText(table(key), style), this, {spot.x, spot.y + lift.current()}, zOrder);
     }
 }
 
