@@ -1,0 +1,59 @@
+#include "store/sales/HolidaySaleAlert.h"
+#include "store/sales/HolidaySaleSkins.h"
+
+namespace plumvale {
+namespace {
+
+/// The layout of each holiday sale that stands on one.
+enum class HolidayLayout { Own, BuyAll, SamePrice, OnePlusOne, OnePlusTwo };
+
+HolidayLayout layoutOf(HolidaySaleID id) {
+    switch (id) {
+        using enum HolidaySaleID;
+        case SaintPatrick:
+        case FathersDay:
+        case Cowboy:
+        case FifthAnniversary:
+        case Autumn:
+        case Halloween2:
+        case BlackFriday:
+        case NewYear2:
+        case LunarNewYear:
+        case Valentine2:
+        case SaintPatrick2: return HolidayLayout::BuyAll;
+        case FourthOfJuly:
+        case Valentine3: return HolidayLayout::SamePrice;
+        case Summer:
+        case Spring: return HolidayLayout::OnePlusOne;
+        case MothersDay:
+        case Christmas2:
+        case Easter2: return HolidayLayout::OnePlusTwo;
+        default: return HolidayLayout::Own;
+    }
+}
+
+IAPAlert* createLayoutSale(HolidaySaleID id, const HolidaySaleData& sale) {
+    switch (layoutOf(id)) {
+        case HolidayLayout::BuyAll:
+            return buildAlert<HolidaySaleAlert_BuyAll>(id, sale.getProductIDs(), holidaySaleSkin(id));
+        case HolidayLayout::SamePrice:
+            return buildAlert<HolidaySaleAlert_SamePrice>(id, sale.getProductIDs(), holidaySaleSkin(id));
+        case HolidayLayout::OnePlusOne:
+            return buildAlert<HolidaySaleAlert_1X1>(id, sale.getFirstProductID(), holidaySaleSkin(id));
+        case HolidayLayout::OnePlusTwo:
+            return buildAlert<HolidaySaleAlert_1X2>(id, sale.getFirstProductID(), holidaySaleSkin(id));
+        case HolidayLayout::Own: break;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+IAPAlert* HolidaySaleAlert::create() {
+    const HolidaySaleData* sale = currentHolidaySale();
+    if (!sale) return nullptr;
+    const HolidaySaleID id = sale->getHolidaySaleID();
+    return createLayoutSale(id, *sale);
+}
+
+}  // namespace plumvale
