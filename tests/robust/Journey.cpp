@@ -51,8 +51,15 @@ void setChestStars(const std::string& data, int stars) {
 JourneyPlan Journey::purchaseAndChest() {
     const std::string store = R"({"store": {"purchases": ["completed"]}})";
     // One star short: whatever the win gives fills the chest.
-    return {"level " + std::to_string(kLevel) + "\n", store, store, kScript,
-            [](const std::string& data) { setChestStars(data, kFirstChestStars - 1); }};
+    // The map asks which endless offer the player gets before the level, which draws from the chance: under this one
+    // the bot still loses twice and then wins.
+    constexpr int kLosesTwiceThenWins = 12;
+    return {"level " + std::to_string(kLevel) + "\n",
+            store,
+            store,
+            kScript,
+            [](const std::string& data) { setChestStars(data, kFirstChestStars - 1); },
+            kLosesTwiceThenWins};
 }
 
 Journey::Journey(JourneyPlan plan) : plan_(std::move(plan)), seed_(folder_.path("seed")) {

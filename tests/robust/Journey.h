@@ -55,7 +55,7 @@ public:
     /// What the pack gives, what is left after the player has paid to play on, and what the chest and its video add.
     static constexpr int kCoinsAfterThePack = 2500;
     static constexpr int kCoinsAfterTheLevel = 1600;
-    static constexpr int kCoinsAtTheEnd = 1740;
+    static constexpr int kCoinsAtTheEnd = 1750;
     static constexpr int kLevel = 50;
     /// The chest that the player opens.
     static constexpr int kChest = 1;

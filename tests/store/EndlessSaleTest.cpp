@@ -1,13 +1,7 @@
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include "app/save/FileConfig.h"
-#include "engine/system/FileFaults.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
 #include "liveops/sales/EndlessSaleData.h"
 #include "store/sales/EndlessSaleAlert.h"
-#include "support/FolderContents.h"
 #include "support/StoreTest.h"
 #include "ui/Widgets.h"
 
@@ -172,33 +166,14 @@ TEST_F(EndlessSaleTest, AKillAtAnyStepOfAClaimLeavesTheCellPaidAndTakenOrNeither
     DataManager::saveUserData();
     player::wait(1);
     const int coins = user()->getCoinCount();
-    const engine::FolderContents before = engine::contentsOf(FileConfig::getDataDirectory());
-
-    int kills = 0;
-    for (int fatal = 1;; ++fatal) {
-        engine::restoreFolder(FileConfig::getDataDirectory(), before);
-        relaunch();
-        showBareScreen();
-        const EndlessSaleBaseAlert* alert = open(EndlessSaleAlert::create());
-        const int done = static_cast<int>(engine::FileFaults::steps().size());
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            engine::FileFaults::killAt(done + fatal);
-            takeCurrentCell(alert);
-            _exit(EXIT_SUCCESS);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        if (!WIFSIGNALED(status)) break;
-        ++kills;
-
-        SCOPED_TRACE("killed at step " + std::to_string(fatal));
-        relaunch();
-        const bool isTaken = sale()->getIndex() == 2;
-        EXPECT_EQ(user()->getCoinCount(), isTaken ? coins + coinsOfCells(1, 1) : coins);
-        EXPECT_EQ(sale()->getReward(1)->isClaimed(), isTaken);
-    }
+    const EndlessSaleBaseAlert* alert = nullptr;
+    const int kills =
+        killAtEachFileStep([&] { alert = open(EndlessSaleAlert::create()); }, [&] { takeCurrentCell(alert); },
+                           [&] {
+                               const bool isTaken = sale()->getIndex() == 2;
+                               EXPECT_EQ(user()->getCoinCount(), isTaken ? coins + coinsOfCells(1, 1) : coins);
+                               EXPECT_EQ(sale()->getReward(1)->isClaimed(), isTaken);
+                           });
     EXPECT_GT(kills, 0) << "the claim saved nothing";
 }
 

@@ -70,11 +70,14 @@ struct SaleCardSkin {
 };
 
 struct SaleDialogSkin {
+    /// How a decoration calls for attention: the title's icons jump one after another, from the left.
+    enum class Flourish { None, TitleWave, PlusPulse };
     struct Decoration {
         std::string picture;
         Spot spot;
         Placement placement{};
         float scale = 1;
+        Flourish flourish = Flourish::None;
     };
     struct Text {
         std::string key;

@@ -4,6 +4,7 @@
 #include "store/Purchase.h"
 #include "store/sales/LockedInfo.h"
 #include "ui/Widgets.h"
+#include "ui/motion/SaleFlourishes.h"
 
 namespace plumvale {
 namespace {
@@ -43,8 +44,12 @@ bool SpecialSaleAlert_Base::createView() {
 }
 
 void SpecialSaleAlert_Base::createTitle() {
-    for (const auto& [picture, spot, placement, scale] : skin_.decorations) {
-        place(makeSalePicture(picture, pictures_), this, spot, placement)->setScale(scale);
+    int wavePlace = 0;
+    for (const auto& [picture, spot, placement, scale, flourish] : skin_.decorations) {
+        Node* decoration = place(makeSalePicture(picture, pictures_), this, spot, placement);
+        decoration->setScale(scale);
+        if (flourish == SaleDialogSkin::Flourish::TitleWave) runTitleWave(decoration, ++wavePlace);
+        if (flourish == SaleDialogSkin::Flourish::PlusPulse) runPlusPulse(decoration);
     }
     for (const auto& [key, style, spot, lift, zOrder, table] : skin_.texts) {
         place(makeText(table(key), style), this, {spot.x, spot.y + lift.current()}, zOrder);
