@@ -77,5 +77,17 @@ TEST_F(EndlessSaleEntryTest, CellsBoughtAndNotTakenWhenTimeIsUpPayOnceAndTheButt
     EXPECT_FALSE(sale()->isActive());
 }
 
+TEST_F(EndlessSaleEntryTest, ButtonsLook) {
+    for (const auto& [type, id] : {std::pair{EndlessSaleType::SixCells, EndlessSaleID::SixCells},
+                                   {EndlessSaleType::ThreeCells, EndlessSaleID::ThreeCells},
+                                   {EndlessSaleType::ThreeCells, EndlessSaleID::ThreeCellsMay}}) {
+        shootAtEveryShape("hub-endless-sale-" + std::to_string(static_cast<int>(id)), [&] {
+            sale()->active(type, id);
+            sale()->didAutoShow();
+            showMap();
+        });
+    }
+}
+
 }  // namespace
 }  // namespace plumvale

@@ -112,5 +112,17 @@ TEST_F(MergeEnergySaleEntryTest, CopiesLeftWhenTheHourIsUpPayOnceOnTheMapAndTheB
     EXPECT_FALSE(sale()->hasUnclaimedRewards());
 }
 
+TEST_F(MergeEnergySaleEntryTest, ButtonsLook) {
+    for (const auto& [type, name] : {std::pair{EnergySaleType::BuyAll, "hub-energy-sale-1"},
+                                     {EnergySaleType::OnePlusOne, "hub-energy-sale-2"},
+                                     {EnergySaleType::OnePlusTwo, "hub-energy-sale-3"}}) {
+        shootAtEveryShape(name, [&] {
+            sale()->activeSale(type);
+            sale()->didAutoShow();
+            showMap();
+        });
+    }
+}
+
 }  // namespace
 }  // namespace plumvale

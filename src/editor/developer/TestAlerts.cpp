@@ -37,6 +37,7 @@
 #include "liveops/ui/race/RaceInfoAlert.h"
 #include "liveops/ui/welcomeback/WelcomeBackAlert.h"
 #include "merge/MergeConstants.h"
+#include "merge/MergeData.h"
 #include "merge/items/MergeItemData.h"
 #include "merge/ui/info/MergeItemCollectionAlert.h"
 #include "merge/ui/info/MergeItemInfoAlert.h"
@@ -75,6 +76,7 @@
 #include "store/results/PurchaseAlert.h"
 #include "store/results/PurchaseSuccessLayer.h"
 #include "store/sales/EndlessSaleAlert.h"
+#include "store/sales/EnergySaleAlert.h"
 #include "town/TownData.h"
 #include "town/ui/TownBuildingAlert.h"
 #include "town/ui/TownHelpAlert.h"
@@ -174,6 +176,16 @@ std::map<int, Opener> makeRows() {
     rows[151] = [] { return MergeEnergyStoreAlert::create(); };
     rows[152] = [] { return MergeStoreAlert::create(); };
     rows[157] = [] { return MergeEnergyBoostAlert::create(); };
+    // A kind other than the last sale's starts a new hour of it.
+    for (const auto& [tag, type] : {std::pair{154, EnergySaleType::BuyAll},
+                                    {155, EnergySaleType::OnePlusOne},
+                                    {156, EnergySaleType::OnePlusTwo}}) {
+        rows[tag] = [type] {
+            MergeEnergySaleData* sale = DataManager::currentMergeData()->getEnergySaleData();
+            if (!sale->isActive() || sale->getEnergySaleType() != type) sale->activeSale(type);
+            return EnergySaleAlert::create();
+        };
+    }
     rows[167] = [] { return TownLevelUpAlert::create(); };
     rows[168] = [] { return TownHelpAlert::create(); };
     rows[169] = []() -> AlertBoard* {
