@@ -41,6 +41,7 @@ Spot themedColumnSlot(int slot) {
 }
 
 const EndlessSaleLook kLooks[] = {
+    // EndlessSaleAlert_1
     {
         .saleID = EndlessSaleID::SixCells,
         .payScene = TAPayScene::EndlessSale1,
@@ -74,6 +75,7 @@ const EndlessSaleLook kLooks[] = {
                  .lockedBackground = "Alert/EndlessSaleAlert/EndlessSaleBg_1_4.webp"},
         .cellPosition = snakeSlot,
     },
+    // EndlessSaleAlert_2
     {
         .saleID = EndlessSaleID::ThreeCells,
         .payScene = TAPayScene::EndlessSale2,
@@ -106,6 +108,7 @@ const EndlessSaleLook kLooks[] = {
                  .background = "Alert/EndlessSaleAlert/EndlessSaleBg_2_2.webp"},
         .cellPosition = columnSlot,
     },
+    // EndlessSaleAlert_3
     {
         .saleID = EndlessSaleID::ThreeCellsMay,
         .payScene = TAPayScene::EndlessSale3,

@@ -42,7 +42,7 @@ constexpr LabelStyle infoStyle(float size, Color ink, float width) {
     return {.size = size, .outline = {ink, 5}, .shadow = {ink, 0, -4}, .fitWidth = width};
 }
 
-// All three packs
+// All three packs: EnergySaleAlert_1 and EnergySaleCell_1
 
 SaleDialogSkin buyAllSkin() {
     constexpr Color kTitleInk{44, 43, 165};
@@ -92,7 +92,7 @@ SaleDialogSkin buyAllSkin() {
     };
 }
 
-// One pack and a free copy
+// One pack and a free copy: EnergySaleAlert_2 and EnergySaleCell_2
 
 SaleDialogSkin onePlusOneSkin() {
     const LabelStyle title = LabelStyle{.size = {130, {{Vi | Hi, 124}}},
@@ -143,7 +143,7 @@ SaleDialogSkin onePlusOneSkin() {
     };
 }
 
-// One pack and two free copies
+// One pack and two free copies: EnergySaleAlert_3 and EnergySaleCell_3
 
 SaleDialogSkin onePlusTwoSkin() {
     const LabelStyle title = LabelStyle{.size = {130, {{Chinese | Ja | Ko | Vi, 125}, {Th, 140}}},
