@@ -1,3 +1,4 @@
+#include "store/sales/GiftSaleSkins.h"
 #include "store/sales/HolidaySaleAlert.h"
 #include "store/sales/HolidaySaleSkins.h"
 
@@ -37,6 +38,9 @@ IAPAlert* createLayoutSale(HolidaySaleID id, const HolidaySaleData& sale) {
         case HolidayLayout::BuyAll:
             return buildAlert<HolidaySaleAlert_BuyAll>(id, sale.getProductIDs(), holidaySaleSkin(id));
         case HolidayLayout::SamePrice:
+            if (std::optional<SamePriceBadge> badge = samePriceBadge(id)) {
+                return buildAlert<SamePriceSaleAlert>(id, sale.getProductIDs(), holidaySaleSkin(id), *badge);
+            }
             return buildAlert<HolidaySaleAlert_SamePrice>(id, sale.getProductIDs(), holidaySaleSkin(id));
         case HolidayLayout::OnePlusOne:
             return buildAlert<HolidaySaleAlert_1X1>(id, sale.getFirstProductID(), holidaySaleSkin(id));

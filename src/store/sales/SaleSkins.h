@@ -42,6 +42,13 @@ struct SaleCardSkin {
     };
     /// A column of the other goods, from `y` upwards. Those that the product lacks leave no gap.
     struct Goods {
+        /// Where the column starts and how far apart its lines stand when it holds so many; a negative step goes down.
+        struct Spacing {
+            int lines;
+            float y;
+            float step;
+        };
+
         std::function<Node*(int card, RewardType type, int count)> makeItem{};
         PerLanguage x = 0;
         float y = 0;
@@ -49,6 +56,7 @@ struct SaleCardSkin {
         Vec2 anchorPoint = anchor::kLeft;
         std::vector<RewardType> types{RewardType::Booster6, RewardType::Booster5, RewardType::Booster4,
                                       RewardType::UnlimitedLives};
+        std::vector<Spacing> spacings{};
     };
     struct Badge {
         DiscountOptions options{};

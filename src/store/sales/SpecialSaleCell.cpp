@@ -70,11 +70,15 @@ void SpecialSaleCell::createCoins(const SaleCardSkin::Coins& coins) {
 }
 
 void SpecialSaleCell::createGoods(const SaleCardSkin::Goods& goods) {
-    float y = goods.y;
+    const int lines = static_cast<int>(
+        std::ranges::count_if(goods.types, [this](RewardType type) { return getRewardCount(type) >= 1; }));
+    const auto spacing = std::ranges::find(goods.spacings, lines, &SaleCardSkin::Goods::Spacing::lines);
+    float y = spacing == goods.spacings.end() ? goods.y : spacing->y;
+    const float step = spacing == goods.spacings.end() ? goods.step : spacing->step;
     for (RewardType type : goods.types) {
         if (getRewardCount(type) < 1) continue;
         place(goods.makeItem(index_, type, getRewardCount(type)), this, {goods.x.current(), y}, goods.anchorPoint);
-        y += goods.step;
+        y += step;
     }
 }
 
