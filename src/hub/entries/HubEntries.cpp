@@ -6,7 +6,7 @@ namespace plumvale {
 
 void addHubEntries() {
     for (HubEntry::Factory factory : {makePiggyBankEntry, makeSpecialOfferEntry, makeLuckyCouponEntry,
-                                      makeWinStreakEntry, makeUnlimitedLevelsEntry}) {
+                                      makeHolidaySaleEntry, makeWinStreakEntry, makeUnlimitedLevelsEntry}) {
         HubEntry::add(std::move(factory));
     }
 }
