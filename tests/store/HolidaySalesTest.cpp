@@ -1,6 +1,11 @@
+#include "app/DeviceTime.h"
+#include "core/values/VTArray.h"
+#include "core/values/VTNumber.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
 #include "store/Purchase.h"
+#include "store/sales/EarlyHolidaySaleAlert.h"
+#include "store/sales/EasterSaleAlert.h"
 #include "store/sales/HolidayRewardItem.h"
 #include "store/sales/HolidaySaleAlert.h"
 #include "support/StoreTest.h"
@@ -35,6 +40,73 @@ protected:
         return found;
     }
 };
+
+TEST_F(HolidaySalesTest, TheOldestSalesSellTheirBundleWithTheirSceneAndClose) {
+    for (int id = 1; id <= 4; ++id) {
+        showBareScreen();
+        const HolidaySaleData* record = startSale(HolidaySaleID{id});
+        const IAPProductID product = record->getFirstProductID();
+        setCoins(0);
+        Retained<IAPAlert> sale = open(HolidaySaleAlert::create());
+        ASSERT_TRUE(dynamic_cast<EarlyHolidaySaleAlert*>(sale.get())) << id;
+        buy(product);
+        EXPECT_EQ(lastPayScene(), TAPayScene{200 + id});
+        EXPECT_TRUE(sale->isPurchaseSuccess()) << id;
+        EXPECT_FALSE(screen_->hasAlert()) << id;
+        EXPECT_EQ(user()->getCoinCount(), rewardCountOf(findProduct(product), RewardType::Coins)) << id;
+        shootAtEveryShape(util::Format("holiday-sale-{0}", id), [this] { open(HolidaySaleAlert::create()); });
+    }
+}
+
+TEST_F(HolidaySalesTest, EastersTwoBundlesSellOnceEach) {
+    startSale(HolidaySaleID::Easter);
+    Retained<EasterSaleAlert> sale = dynamic_cast<EasterSaleAlert*>(open(HolidaySaleAlert::create()));
+    ASSERT_TRUE(sale);
+    buy(IAPProductID::EasterSaleSmall);
+    EXPECT_TRUE(sale->isPurchaseSuccess());
+
+    showBareScreen();
+    sale = dynamic_cast<EasterSaleAlert*>(open(HolidaySaleAlert::create()));
+    shootAtEveryShape("holiday-sale-5", [this] { open(HolidaySaleAlert::create()); });
+    showBareScreen();
+    sale = dynamic_cast<EasterSaleAlert*>(open(HolidaySaleAlert::create()));
+    EXPECT_FALSE(sale->getBuyItem(1)->isEnabled());
+    EXPECT_TRUE(player::find(gameText("EasterSale.bought")));
+    EXPECT_TRUE(sale->getBuyItem(2)->isEnabled());
+    const int coins = user()->getCoinCount();
+    player::tap(*sale->getBuyItem(1));
+    player::wait(2);
+    EXPECT_EQ(user()->getCoinCount(), coins) << "bought already";
+    EXPECT_TRUE(screen_->hasAlert());
+    buy(IAPProductID::EasterSaleLarge);
+    EXPECT_EQ(lastPayScene(), TAPayScene{205});
+    EXPECT_TRUE(sale->isPurchaseSuccess());
+    EXPECT_FALSE(screen_->hasAlert());
+
+    showBareScreen();
+    sale = dynamic_cast<EasterSaleAlert*>(open(HolidaySaleAlert::create()));
+    EXPECT_FALSE(sale->getBuyItem(1)->isEnabled());
+    EXPECT_FALSE(sale->getBuyItem(2)->isEnabled());
+}
+
+TEST_F(HolidaySalesTest, AnOldSaleWhoseProductTheStoreLacksOpensNoDialog) {
+    VTArray* products = VTArray::create();
+    products->add(VTNumber::create(9999));
+    currentHolidaySale()->initWithCoder(HolidaySaleID::NewYear, deviceNow() + kSecondsPerDay, products, 0);
+    EXPECT_EQ(HolidaySaleAlert::create(), nullptr);
+}
+
+TEST_F(HolidaySalesTest, HalloweensClockComesToRestAtZeroAndTheDialogSellsOn) {
+    HolidaySaleData* record = startSale(HolidaySaleID::Halloween);
+    auto* sale = dynamic_cast<EarlyHolidaySaleAlert*>(open(HolidaySaleAlert::create()));
+    ASSERT_TRUE(sale);
+    skip(record->getRemainSeconds() + 1);
+    player::wait(2);
+    EXPECT_TRUE(player::find(gameText("Common.Finished")));
+    shoot("holiday-sale-4-finished");
+    buy(record->getFirstProductID());
+    EXPECT_TRUE(sale->isPurchaseSuccess());
+}
 
 TEST_F(HolidaySalesTest, EachGiftPaysTheProductOnceMoreAfterThePurchase) {
     HolidaySaleData* record = startSale(HolidaySaleID::Christmas2);

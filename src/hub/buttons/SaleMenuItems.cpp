@@ -100,7 +100,8 @@ std::optional<SaleButtonLook> holidaySaleLook(HolidaySaleID id) {
 }
 
 std::optional<SaleButtonLook> weekendSaleLook(const WeekendSaleData& sale) {
-    if (sale.getWeekendSaleType() == WeekendSaleType::None) return std::nullopt;
+    // Every sale that opens sells one product; the other kinds live on only in old saves.
+    if (sale.getWeekendSaleType() != WeekendSaleType::Single) return std::nullopt;
     SaleButtonLook look{util::Format("MainMenuLayer/WeekendSale/{0}_{1}.png",
                                      static_cast<int>(sale.getWeekendSaleType()), sale.getWeekendSaleID())};
     constexpr int kOwnClockDesign = 3;

@@ -6,8 +6,8 @@ namespace plumvale {
 
 void addHubEntries() {
     for (HubEntry::Factory factory :
-         {makePiggyBankEntry, makeSpecialOfferEntry, makeLuckyCouponEntry, makeWinStreakEntry, makeUnlimitedLevelsEntry,
-          makeEndlessSaleEntry, makeMergeEnergySaleEntry}) {
+         {makePiggyBankEntry, makeSpecialOfferEntry, makeLuckyCouponEntry, makeHolidaySaleEntry, makeEndlessSaleEntry,
+          makeMergeEnergySaleEntry, makeWinStreakEntry, makeUnlimitedLevelsEntry}) {
         HubEntry::add(std::move(factory));
     }
 }

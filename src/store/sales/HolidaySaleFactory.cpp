@@ -1,3 +1,5 @@
+#include "store/sales/EarlyHolidaySaleAlert.h"
+#include "store/sales/EasterSaleAlert.h"
 #include "store/sales/GiftSaleSkins.h"
 #include "store/sales/HolidaySaleAlert.h"
 #include "store/sales/HolidaySaleSkins.h"
@@ -57,7 +59,14 @@ IAPAlert* HolidaySaleAlert::create() {
     const HolidaySaleData* sale = currentHolidaySale();
     if (!sale) return nullptr;
     const HolidaySaleID id = sale->getHolidaySaleID();
-    return createLayoutSale(id, *sale);
+    switch (id) {
+        case HolidaySaleID::Christmas:
+        case HolidaySaleID::NewYear:
+        case HolidaySaleID::Valentine:
+        case HolidaySaleID::Halloween: return EarlyHolidaySaleAlert::create(id);
+        case HolidaySaleID::Easter: return EasterSaleAlert::create();
+        default: return createLayoutSale(id, *sale);
+    }
 }
 
 }  // namespace plumvale
