@@ -11,8 +11,9 @@ namespace {
 
 using Status = SpecialSaleCell::Status;
 
-constexpr HolidaySaleID kOwnLooks[] = {HolidaySaleID::FourthOfJuly, HolidaySaleID::Summer, HolidaySaleID::Spring,
-                                       HolidaySaleID::MothersDay};
+constexpr HolidaySaleID kOwnLooks[] = {
+    HolidaySaleID::FourthOfJuly, HolidaySaleID::Valentine3, HolidaySaleID::Summer, HolidaySaleID::Spring,
+    HolidaySaleID::MothersDay,   HolidaySaleID::Christmas2, HolidaySaleID::Easter2};
 
 class HolidayGiftSalesTest : public StoreTest {
 protected:
@@ -50,15 +51,18 @@ protected:
 };
 
 TEST_F(HolidayGiftSalesTest, SamePriceCardsPastTheFirstSayHowMuchMoreTheyHoldWhateverTheirDiscount) {
-    const SpecialSaleAlert_Base* sale = openSale(HolidaySaleID::FourthOfJuly);
-    ASSERT_NE(dynamic_cast<const SamePriceSaleAlert*>(sale), nullptr);
-    const auto& cards = sale->getCells();
-    ASSERT_EQ(cards.size(), 3u);
-    const std::string more = gameText("Common.More");
-    EXPECT_EQ(textsOn(cards[0]), std::vector<std::string>{});
-    EXPECT_EQ(textsOn(cards[1]), (std::vector<std::string>{"100%", more}));
-    EXPECT_EQ(textsOn(cards[2]), (std::vector<std::string>{"200%", more}));
-    EXPECT_NE(cards[1]->getDiscount(), 100);
+    for (HolidaySaleID id : {HolidaySaleID::FourthOfJuly, HolidaySaleID::Valentine3}) {
+        showBareScreen();
+        const SpecialSaleAlert_Base* sale = openSale(id);
+        ASSERT_NE(dynamic_cast<const SamePriceSaleAlert*>(sale), nullptr);
+        const auto& cards = sale->getCells();
+        ASSERT_EQ(cards.size(), 3u);
+        const std::string more = gameText("Common.More");
+        EXPECT_EQ(textsOn(cards[0]), std::vector<std::string>{});
+        EXPECT_EQ(textsOn(cards[1]), (std::vector<std::string>{"100%", more}));
+        EXPECT_EQ(textsOn(cards[2]), (std::vector<std::string>{"200%", more}));
+        EXPECT_NE(cards[1]->getDiscount(), 100);
+    }
 }
 
 TEST_F(HolidayGiftSalesTest, EachSellsWithItsOwnPayScene) {

@@ -116,6 +116,38 @@ SamePriceBadge fourthOfJulyBadge() {
         .rotation = -12};
 }
 
+SaleDialogSkin valentine3Skin() {
+    const LabelStyle title =
+        LabelStyle{.size = 100, .outline = {{165, 6, 32}, 4}, .shadow = {{165, 6, 32}, 0, -4}, .fitWidth = 1100}.arched(
+            5000);
+    return {
+        .frame = {.backgroundFile = "Alert/HolidaySale/ValentineSaleAlertBg_3.webp",
+                  .perfectHeight = 3200,
+                  .closeFile = "ValentineSaleAlert/button_close_3.png",
+                  .closePosition = {1540, 2300}},
+        .sheets = {"Alert/HolidaySale/ValentineSaleAlert", kSharedSheet},
+        .decorations = {{.picture = "ValentineSaleAlert/frame_3.png", .spot = {260, 2270}, .placement = anchor::kTop}},
+        .texts = {{.key = "ValentineSale.title", .style = title, .spot = {kMid, 2550}, .lift = {0, {{Hi, -15}}}}},
+        .timer = {{.spot = {kMid, kTopEdge - 415}}},
+        .cards = {.spacing = 460, .y = 150},
+        .card = {.picture = "Alert/HolidaySale/ValentineSaleCellBg_{0}.webp",
+                 .button = {.width = 415, .y = 140, .scale = 0.95f},
+                 .coins = {{.picture = "HolidaySaleAlert/coins_{0}.png", .spot = {kMid, kTopEdge - 420}}},
+                 .goods = tintedLines({114, 56, 232}, {100, {{Chinese | Ja | Ko | Vi | Th | Hi, 70}, {Tr, 80}}},
+                                      kLivesLast, 335, 165)},
+    };
+}
+
+SamePriceBadge valentine3Badge() {
+    constexpr Color kInk{140, 0, 170};
+    const LabelStyle style{.color = {250, 255, 109}, .outline = {kInk, 2}, .shadow = {kInk, 0, -2}};
+    return {.picture = "ValentineSaleAlert/discountBg_2.png",
+            .spot = {65, kTopEdge - 90},
+            .percent = {style.sized(73).inFace(Typeface::Latin).fitted(180), {135, 150}},
+            .word = {style.sized(55).fitted(130), {145, 90}},
+            .rotation = -10};
+}
+
 // One pack and a free copy
 
 SaleDialogSkin summerSkin() {
@@ -226,6 +258,87 @@ SaleDialogSkin mothersDaySkin() {
     };
 }
 
+SaleDialogSkin christmas2Skin() {
+    /// The lines of the paid card and of the free ones have digits of their own.
+    constexpr HolidayRewardItem::RewardLabelType kPaidDigits = 11;
+    constexpr HolidayRewardItem::RewardLabelType kFreeDigits = 12;
+    SaleCardSkin::Goods lines{.makeItem = [](int card, RewardType type, int count) -> Node* {
+                                  return HolidayRewardItem::createWithLabelType(type, count,
+                                                                                card == 1 ? kPaidDigits : kFreeDigits);
+                              },
+                              .x = {100, {{Chinese | Ja | Ko | Vi | Th | Hi, 75}, {Tr, 85}}},
+                              .y = 300,
+                              .step = 155,
+                              .types = kLivesLast,
+                              .spacings = {{3, 320, 200}}};
+    return {
+        .frame = {.backgroundFile = "Alert/HolidaySale/ChristmasSale2AlertBg.webp",
+                  .perfectHeight = 3200,
+                  .closeFile = "ChristmasSale2Alert/button_close.png",
+                  .closePosition = {1490, 2360}},
+        .sheets = {kSharedSheet, "Alert/HolidaySale/ChristmasSale2Alert"},
+        .decorations = joined(
+            titleWave({"ChristmasSale2Alert/title_1.png", "ChristmasSale2Alert/title_2.png",
+                       "ChristmasSale2Alert/title_3.png"},
+                      {Spot{kMid - 165, kTopEdge - 220}, Spot{kMid, kTopEdge - 220}, Spot{kMid + 165, kTopEdge - 220}},
+                      anchor::kBottom),
+            plusSign("ChristmasSale2Alert/icon_add.png", {kMid - 240, 890}),
+            plusSign("ChristmasSale2Alert/icon_add.png", {kMid + 240, 890})),
+        .texts = {{.key = "ChristmasSale.title",
+                   .style = {.size = 120,
+                             .color = {255, 234, 0},
+                             .outline = {{207, 68, 19}, 6},
+                             .shadow = {{207, 68, 19}, 0, -4},
+                             .fitWidth = 980},
+                   .spot = {kMid, 2415},
+                   .lift = {0, {{Hi, -10}}}},
+                  {.key = "SpecialOffer.Info4",
+                   .style = {.size = 80, .color = {255, 249, 196}, .outline = {{141, 0, 0}, 5}, .fitWidth = 960},
+                   .spot = {kMid, 2165}}},
+        .timer = {{.label = TimerOptions{.fontSize = 75, .textColor = color::kWhite, .perfectWidth = units(290)},
+                   .labelSpot = {kMid + 40, 100},
+                   .clockSpot = Spot{kMid - 180, 100},
+                   .clockScale = 0.65f}},
+        .cards = {.spacing = 475, .y = 230},
+        // The cards stand on the dialog's picture.
+        .card = {.size = {455, 1325},
+                 .button = {.width = 465, .y = 110, .scale = 0.85f},
+                 .coins = {{.picture = "HolidaySaleAlert/coins_2.png", .spot = {kMid, kTopEdge - 340}}},
+                 .goods = lines},
+    };
+}
+
+SaleDialogSkin easter2Skin() {
+    const LabelStyle title =
+        LabelStyle{.size = 135, .color = {255, 250, 0}, .outline = {{172, 38, 44}, 8}, .fitWidth = 920}.arched(
+            {3000, {{Ru, 3500}}});
+    return {
+        .frame = {.backgroundFile = "Alert/HolidaySale/EasterSale2AlertBg.webp",
+                  .perfectHeight = 3200,
+                  .closeFile = "EasterSaleAlert/button_close.png",
+                  .closePosition = {1440, 2360}},
+        // Its own sheet shares the frames' prefix with the first Easter sale's.
+        .sheets = {kSharedSheet, "Alert/HolidaySale/EasterSaleAlert"},
+        .decorations = joined(
+            titleWave({"EasterSaleAlert/title_1.png", "EasterSaleAlert/title_2.png", "EasterSaleAlert/title_3.png"},
+                      {Spot{kMid - 140, kTopEdge - 370}, Spot{kMid, kTopEdge - 370}, Spot{kMid + 140, kTopEdge - 370}}),
+            plusSign("EasterSaleAlert/icon_add.png", {kMid - 235, 910}),
+            plusSign("EasterSaleAlert/icon_add.png", {kMid + 235, 910})),
+        .texts = {{.key = "EasterSale.title", .style = title, .spot = {kMid, 2540}, .lift = {0, {{Hi, -25}}}},
+                  {.key = "SpecialOffer.Info4",
+                   .style = LabelStyle{.size = 66}.fitted(1000),
+                   .spot = {kMid, 1770},
+                   .lift = {0, {{Vi, -5}, {Hi, -10}}}}},
+        .timer = {{.spot = {kMid + 20, 75}, .scale = 0.9f}},
+        .cards = {.spacing = 475, .y = 170},
+        .card = {.picture = "Alert/HolidaySale/EasterSale2CellBg_{0}.webp",
+                 .button = {.width = 410, .y = 110},
+                 .coins = {{.picture = "HolidaySaleAlert/coins_2.png", .spot = {kMid, 1120}}},
+                 .goods = tintedLines({179, 73, 12}, {100, {{Chinese | Ja | Ko | Th | Hi, 70}, {Vi, 75}, {Tr, 85}}},
+                                      kLivesFirst, 870, -200, {{4, 870, -170}})},
+    };
+}
+
 }  // namespace
 
 std::optional<SaleDialogSkin> samePriceOrGiftSkin(HolidaySaleID id) {
@@ -235,12 +348,16 @@ std::optional<SaleDialogSkin> samePriceOrGiftSkin(HolidaySaleID id) {
         case Summer: return summerSkin();
         case Spring: return springSkin();
         case MothersDay: return mothersDaySkin();
+        case Valentine3: return valentine3Skin();
+        case Christmas2: return christmas2Skin();
+        case Easter2: return easter2Skin();
         default: return std::nullopt;
     }
 }
 
 std::optional<SamePriceBadge> samePriceBadge(HolidaySaleID id) {
     if (id == HolidaySaleID::FourthOfJuly) return fourthOfJulyBadge();
+    if (id == HolidaySaleID::Valentine3) return valentine3Badge();
     return std::nullopt;
 }
 

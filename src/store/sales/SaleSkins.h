@@ -69,6 +69,8 @@ struct SaleCardSkin {
 
     /// It gives the card its size.
     std::string picture{};
+    /// The size of a card without a picture, which stands on the dialog's.
+    Size size{};
     Button button{};
     std::optional<Coins> coins{};
     /// Other goods shown the same way, such as the merge game's energy.

@@ -42,7 +42,7 @@ int SpecialSaleCell::getRewardCount(RewardType type) const {
 // The picture
 
 void SpecialSaleCell::createBackgroundNode() {
-    if (skin_.picture.empty()) return;
+    if (skin_.picture.empty()) return setContentSize(units(skin_.size));
     Node* picture = makeSalePicture(util::Format(skin_.picture, index_), pictures_);
     setContentSize(picture->getContentSize());
     place(picture, this);
