@@ -15,6 +15,10 @@ constexpr HolidaySaleID kOwnLooks[] = {
     HolidaySaleID::FourthOfJuly, HolidaySaleID::Valentine3, HolidaySaleID::Summer, HolidaySaleID::Spring,
     HolidaySaleID::MothersDay,   HolidaySaleID::Christmas2, HolidaySaleID::Easter2};
 
+constexpr HolidaySaleID kOwnBuyAllLooks[] = {
+    HolidaySaleID::Autumn,       HolidaySaleID::Halloween2, HolidaySaleID::BlackFriday,  HolidaySaleID::NewYear2,
+    HolidaySaleID::LunarNewYear, HolidaySaleID::Valentine2, HolidaySaleID::SaintPatrick2};
+
 class HolidayGiftSalesTest : public StoreTest {
 protected:
     static HolidaySaleData* startSale(HolidaySaleID id) {
@@ -74,6 +78,25 @@ TEST_F(HolidayGiftSalesTest, EachSellsWithItsOwnPayScene) {
         buyFirstCard(sale);
         EXPECT_EQ(lastPayScene(), holidayPayScene(id)) << static_cast<int>(id);
         EXPECT_TRUE(screen_->hasAlert()) << "it stays open and shows the goods";
+    }
+}
+
+TEST_F(HolidayGiftSalesTest, BuyAllSalesSellTheBundleWithTheirPaySceneAndClose) {
+    for (HolidaySaleID id : kOwnBuyAllLooks) {
+        showBareScreen();
+        const IAPProductID all = startSale(id)->getProductIDs().back();
+        const Retained<SpecialSaleAlert_Base> sale = openSale(id);
+        ASSERT_NE(dynamic_cast<SpecialSaleAlert_BuyAll*>(sale.get()), nullptr) << static_cast<int>(id);
+        buy(all);
+        EXPECT_EQ(lastPayScene(), holidayPayScene(id)) << static_cast<int>(id);
+        EXPECT_TRUE(sale->isPurchaseSuccess());
+        EXPECT_FALSE(screen_->hasAlert());
+    }
+}
+
+TEST_F(HolidayGiftSalesTest, BuyAllLooks) {
+    for (HolidaySaleID id : kOwnBuyAllLooks) {
+        shootAtEveryShape("holiday-" + std::to_string(static_cast<int>(id)), [this, id] { openSale(id); });
     }
 }
 

@@ -1,5 +1,6 @@
 #include "store/sales/HolidaySaleSkins.h"
 
+#include "store/sales/BuyAllSaleSkins.h"
 #include "store/sales/GiftSaleSkins.h"
 #include "store/sales/HolidayRewardItem.h"
 #include "ui/Kit.h"
@@ -40,6 +41,7 @@ SaleDialogSkin layoutSkin(int cards, float cardsY) {
 
 SaleDialogSkin holidaySaleSkin(HolidaySaleID id) {
     if (std::optional<SaleDialogSkin> own = samePriceOrGiftSkin(id)) return *own;
+    if (std::optional<SaleDialogSkin> own = buyAllSaleSkin(id)) return *own;
     switch (id) {
         using enum HolidaySaleID;
         case Summer:
