@@ -44,6 +44,9 @@ struct BadgeLook {
 // clang-format off
 constexpr BadgeLook kBadges[] = {
     //                             picture                                    sizes   number      word        Thai number  Thai word   Chinese     text             outline              shadow                     width rotation  at
+    {HolidaySaleID::FathersDay,    "FathersDaySaleAlert/discountBg.png",       82, 60, {130, 170}, {145, 110}, {150, 125}, {120, 175}, {145, 140}, color::kWhite,   {172, 0, 0},     4, {172, 0, 47},  {0, -1}, 160, -20, {130, 50}},
+    {HolidaySaleID::Cowboy,        "HolidaySaleAlert/CowboyTheme_discountBg.png", 70, 50, {165, 130}, {140, 80}, {150, 90}, {165, 145}, {155, 110}, color::kWhite,  {0, 66, 133},    4, {0, 66, 133},  {0, -1}, 155,  23, {125, 250}},
+    {HolidaySaleID::FifthAnniversary, "FifthAnniversaryOfferAlert/discountBg.png", 75, 60, {110, 145}, {120, 80}, {120, 100}, {105, 160}, {110, 120}, {255, 247, 31}, {202, 95, 0}, 4, {182, 64, 0}, {0, -1}, 155, -15, {50, 120}},
     {HolidaySaleID::Autumn,        "HolidaySaleAlert/discountBg_1.png",        70, 55, {110, 150}, {120, 90},  {120, 100}, {110, 160}, {},         color::kWhite,   {136, 5, 45},    4, color::kWhite, {},      155, -10, {50, 120}},
     {HolidaySaleID::Halloween2,    "HalloweenSale2Alert/discountBg.png",       70, 55, {110, 150}, {120, 90},  {120, 100}, {110, 160}, {},         color::kWhite,   {136, 5, 45},    4, color::kWhite, {},      155, -10, {50, 120}},
     {HolidaySaleID::BlackFriday,   "BlackFridaySaleAlert/discountBg.png",      75, 60, {114, 150}, {114, 85},  {114, 100}, {114, 160}, {},         {255, 252, 231}, {136, 0, 0},     4, color::kWhite, {},      140,   0, {80, 80}},
@@ -85,6 +88,118 @@ Timer platedTimer(const std::string& plate, Spot spot, float clockX, float clock
 }
 
 constexpr LabelStyle kInfo1{.size = 75, .outline = {{57, 11, 0}, 4}, .fitWidth = 1350};
+
+SaleDialogSkin fathersDaySkin() {
+    // Gold digits on the last card, the others' white.
+    const auto line = [](int card, RewardType type, int count) -> Node* {
+        return HolidayRewardItem::createWithLabelType(type, count, card == 3 ? 2 : 4);
+    };
+    return {
+        .frame = {.backgroundFile = "Alert/HolidaySale/FathersDaySaleAlertBg.webp",
+                  .perfectHeight = 3100,
+                  .closeFile = "FathersDaySaleAlert/button_close.png",
+                  .closePosition = {1490, 1990}},
+        .sheets = {"Alert/HolidaySale/FathersDaySaleAlert", kSharedSheet},
+        .decorations = {{"FathersDaySaleAlert/sprite_gold_left.png", {190, 130}, anchor::kBottom},
+                        {"FathersDaySaleAlert/sprite_gold_right.png", {1430, 130}, anchor::kBottom},
+                        {"FathersDaySaleAlert/icon_time.png", {700, 1885}}},
+        .texts =
+            {{.key = "FatherDaySale.title",
+              .style = {.size = 108,
+                        .gradient = {{243, 255, 108}, {255, 200, 34}},
+                        .outline = {{182, 69, 0}, 4},
+                        .shadow = {{144, 55, 0}, 0, -4},
+                        .fitWidth = 950},
+              .spot = {kMid + 130, 2010},
+              .lift = {0, {{Hi, -20}}}},
+             {.key = "SpecialOffer.Info1",
+              .style = {.size = 66, .outline = {{46, 0, 94}, 4}, .shadow = {{10, 0, 17, 100}, 0, -4}, .fitWidth = 1020},
+              .spot = {kMid, 1770}}},
+        .timer = {{.label = TimerOptions{.fontSize = 50,
+                                         .textColor = color::kWhite,
+                                         .outlineColor = {221, 37, 189},
+                                         .outlineSize = 4,
+                                         .perfectWidth = units(220)},
+                   .labelSpot = {855, 1885}}},
+        .cards = {.spacing = 440, .y = 185},
+        .card = {.picture = "Alert/HolidaySale/FathersDaySaleCellBg_{0}.webp",
+                 .button = {.width = 425, .y = 135, .scale = 0.9f},
+                 .coins = {{.picture = "HolidaySaleAlert/coins_{0}.png", .spot = {kMid, kTopEdge - 330}}},
+                 .goods = {{.makeItem = line, .x = linesX(100, 75, 75, 85), .y = 365, .step = 165}},
+                 .badge = badgeOf(HolidaySaleID::FathersDay)},
+        .buyAllY = 50,
+    };
+}
+
+SaleDialogSkin cowboySkin() {
+    // The picture lies under everything; the title stands on it, 250 above its bottom edge.
+    constexpr float kPictureY = 2580;
+    constexpr float kPictureHeight = 820;
+    return {
+        .frame = {.containerSize = {1620, 3090},
+                  .perfectHeight = 3200,
+                  .closeFile = "HolidaySaleAlert/CowboyTheme_close.png",
+                  .closePosition = {1515, 2820}},
+        .sheets = {kSharedSheet},
+        .decorations = {{"Alert/HolidaySale/CowboyThemeSaleAlertBg.webp", {kMid, kPictureY}}},
+        .texts = {{.key = "SummerSale.title",
+                   .style = {.size = 120,
+                             .gradient = {{255, 255, 238}, {255, 253, 97}},
+                             .outline = {{178, 0, 76}, 5},
+                             .shadow = {{178, 0, 76}, 0, -5},
+                             .fitWidth = 1150},
+                   .spot = {kMid, kPictureY - kPictureHeight / 2 + 250},
+                   .lift = {0, {{Hi, -20}}}},
+                  {.key = "SpecialOffer.Info1", .style = kInfo1.sized({75, {{Th, 85}}}), .spot = {kMid, 2180}}},
+        .timer = {{.spot = {kMid + 25, 2300}, .scale = 0.8f}},
+        .cards = {.spacing = 520, .y = 500},
+        .card = {.picture = "Alert/HolidaySale/CowboyThemeSaleCellBg_{0}.webp",
+                 .button = {.width = 490, .y = 110, .scale = 0.85f},
+                 .coins = {{.picture = "HolidaySaleAlert/coins_{0}.png",
+                            .spot = {kMid, kTopEdge - 580},
+                            .dropPerCard = 30}},
+                 .goods = tintedLines({174, 57, 0}, linesX(100, 70, 80, 85), 300, 155),
+                 .badge = badgeOf(HolidaySaleID::Cowboy)},
+        .buyAllY = 330,
+    };
+}
+
+SaleDialogSkin fifthAnniversarySkin() {
+    constexpr Color kCardInks[] = {{32, 109, 188}, {143, 44, 138}, {162, 68, 14}};
+    const auto line = [kCardInks](int card, RewardType type, int count) -> Node* {
+        return HolidayRewardItem::create(type, count, kCardInks[card - 1]);
+    };
+    return {
+        .frame = {.backgroundFile = "Alert/HolidaySale/FifthAnniversaryOfferAlertBg.webp",
+                  .perfectHeight = 3200,
+                  .offset = units(0, 50),
+                  .closeFile = "FifthAnniversaryOfferAlert/button_close.png",
+                  .closePosition = {1520, 1910}},
+        .sheets = {"Alert/HolidaySale/FifthAnniversaryOfferAlert", kSharedSheet},
+        .texts = {{.key = "AnniversarySale.title",
+                   .style = {.size = 117,
+                             .gradient = {{253, 255, 105}, {250, 209, 0}},
+                             .outline = {{202, 0, 95}, 5},
+                             .shadow = {{144, 0, 47}, 0, -5},
+                             .fitWidth = 1150},
+                   .spot = {kMid, 1940},
+                   .lift = {0, {{Hi, -20}}}},
+                  {.key = "SpecialOffer.Info1",
+                   .style = LabelStyle{.size = {72, {{Th, 85}}}}.fitted(1250),
+                   .spot = {kMid, 1690},
+                   .lift = {0, {{Hi, -10}}}}},
+        .timer = {{.spot = {kMid, 1795}}},
+        .cards = {.spacing = 460, .y = 190},
+        .card = {.picture = "Alert/HolidaySale/FifthAnniversaryOfferCellBg_{0}.webp",
+                 .button = {.width = 450, .y = 110, .scale = 0.9f},
+                 .coins = {{.picture = "HolidaySaleAlert/coins_{0}.png",
+                            .spot = {kMid, kTopEdge - 340},
+                            .dropPerCard = 20}},
+                 .goods = {{.makeItem = line, .x = linesX(90, 55, 65, 70), .y = 300, .step = 155}},
+                 .badge = badgeOf(HolidaySaleID::FifthAnniversary)},
+        .buyAllY = 30,
+    };
+}
 
 SaleDialogSkin autumnSkin() {
     return {
@@ -333,6 +448,9 @@ SaleDialogSkin saintPatrick2Skin() {
 std::optional<SaleDialogSkin> buyAllSaleSkin(HolidaySaleID id) {
     switch (id) {
         using enum HolidaySaleID;
+        case FathersDay: return fathersDaySkin();
+        case Cowboy: return cowboySkin();
+        case FifthAnniversary: return fifthAnniversarySkin();
         case Autumn: return autumnSkin();
         case Halloween2: return halloween2Skin();
         case BlackFriday: return blackFridaySkin();

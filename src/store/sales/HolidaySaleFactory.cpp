@@ -1,5 +1,6 @@
 #include "store/sales/EarlyHolidaySaleAlert.h"
 #include "store/sales/EasterSaleAlert.h"
+#include "store/sales/FifthAnniversaryOfferAlert.h"
 #include "store/sales/GiftSaleSkins.h"
 #include "store/sales/HolidaySaleAlert.h"
 #include "store/sales/HolidaySaleSkins.h"
@@ -38,6 +39,9 @@ HolidayLayout layoutOf(HolidaySaleID id) {
 IAPAlert* createLayoutSale(HolidaySaleID id, const HolidaySaleData& sale) {
     switch (layoutOf(id)) {
         case HolidayLayout::BuyAll:
+            if (id == HolidaySaleID::FifthAnniversary) {
+                return buildAlert<FifthAnniversaryOfferAlert>(id, sale.getProductIDs(), holidaySaleSkin(id));
+            }
             return buildAlert<HolidaySaleAlert_BuyAll>(id, sale.getProductIDs(), holidaySaleSkin(id));
         case HolidayLayout::SamePrice:
             if (std::optional<SamePriceBadge> badge = samePriceBadge(id)) {
