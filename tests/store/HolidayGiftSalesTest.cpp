@@ -15,11 +15,11 @@ constexpr HolidaySaleID kOwnLooks[] = {
     HolidaySaleID::FourthOfJuly, HolidaySaleID::Valentine3, HolidaySaleID::Summer, HolidaySaleID::Spring,
     HolidaySaleID::MothersDay,   HolidaySaleID::Christmas2, HolidaySaleID::Easter2};
 
-constexpr HolidaySaleID kOwnBuyAllLooks[] = {HolidaySaleID::FathersDay,       HolidaySaleID::Cowboy,
-                                             HolidaySaleID::FifthAnniversary, HolidaySaleID::Autumn,
-                                             HolidaySaleID::Halloween2,       HolidaySaleID::BlackFriday,
-                                             HolidaySaleID::NewYear2,         HolidaySaleID::LunarNewYear,
-                                             HolidaySaleID::Valentine2,       HolidaySaleID::SaintPatrick2};
+constexpr HolidaySaleID kOwnBuyAllLooks[] = {
+    HolidaySaleID::SaintPatrick,     HolidaySaleID::FathersDay,   HolidaySaleID::Cowboy,
+    HolidaySaleID::FifthAnniversary, HolidaySaleID::Autumn,       HolidaySaleID::Halloween2,
+    HolidaySaleID::BlackFriday,      HolidaySaleID::NewYear2,     HolidaySaleID::LunarNewYear,
+    HolidaySaleID::Valentine2,       HolidaySaleID::SaintPatrick2};
 
 class HolidayGiftSalesTest : public StoreTest {
 protected:

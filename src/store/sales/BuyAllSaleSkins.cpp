@@ -44,6 +44,7 @@ struct BadgeLook {
 // clang-format off
 constexpr BadgeLook kBadges[] = {
     //                             picture                                    sizes   number      word        Thai number  Thai word   Chinese     text             outline              shadow                     width rotation  at
+    {HolidaySaleID::SaintPatrick,  "SaintPatrickSaleAlert/discountBg.png",     75, 60, {120, 155}, {130, 95},  {135, 100}, {115, 160}, {},         color::kWhite,   {172, 0, 0},     4, {172, 0, 47},  {0, -1}, 155,  -5, {80, 55}},
     {HolidaySaleID::FathersDay,    "FathersDaySaleAlert/discountBg.png",       82, 60, {130, 170}, {145, 110}, {150, 125}, {120, 175}, {145, 140}, color::kWhite,   {172, 0, 0},     4, {172, 0, 47},  {0, -1}, 160, -20, {130, 50}},
     {HolidaySaleID::Cowboy,        "HolidaySaleAlert/CowboyTheme_discountBg.png", 70, 50, {165, 130}, {140, 80}, {150, 90}, {165, 145}, {155, 110}, color::kWhite,  {0, 66, 133},    4, {0, 66, 133},  {0, -1}, 155,  23, {125, 250}},
     {HolidaySaleID::FifthAnniversary, "FifthAnniversaryOfferAlert/discountBg.png", 75, 60, {110, 145}, {120, 80}, {120, 100}, {105, 160}, {110, 120}, {255, 247, 31}, {202, 95, 0}, 4, {182, 64, 0}, {0, -1}, 155, -15, {50, 120}},
@@ -88,6 +89,28 @@ Timer platedTimer(const std::string& plate, Spot spot, float clockX, float clock
 }
 
 constexpr LabelStyle kInfo1{.size = 75, .outline = {{57, 11, 0}, 4}, .fitWidth = 1350};
+
+/// Its title, info and side pictures are the dialog's own.
+SaleDialogSkin saintPatrickSkin() {
+    const auto line = [](int card, RewardType type, int count) -> Node* {
+        return HolidayRewardItem::create(type, count, card == 3 ? Color{174, 57, 0} : Color{20, 136, 25});
+    };
+    return {
+        .frame = {.containerSize = {1620, 3090},
+                  .perfectHeight = 3000,
+                  .closeFile = "SaintPatrickSaleAlert/button_close_1.png",
+                  .closePosition = {1540, 2260}},
+        .sheets = {"Alert/HolidaySale/SaintPatrickSaleAlert", kSharedSheet},
+        .timer = {{.spot = {kMid, 2245}}},
+        .cards = {.spacing = 485, .y = 610},
+        .card = {.picture = "Alert/HolidaySale/SaintPatrickCell_{0}.webp",
+                 .button = {.width = 460, .y = 110, .scale = 0.9f},
+                 .coins = {{.picture = "HolidaySaleAlert/coins_{0}.png", .spot = {kMid, kTopEdge - 330}}},
+                 .goods = {{.makeItem = line, .x = linesX(100, 75, 80, 85), .y = 315, .step = 165}},
+                 .badge = badgeOf(HolidaySaleID::SaintPatrick)},
+        .buyAllY = 420,
+    };
+}
 
 SaleDialogSkin fathersDaySkin() {
     // Gold digits on the last card, the others' white.
@@ -448,6 +471,7 @@ SaleDialogSkin saintPatrick2Skin() {
 std::optional<SaleDialogSkin> buyAllSaleSkin(HolidaySaleID id) {
     switch (id) {
         using enum HolidaySaleID;
+        case SaintPatrick: return saintPatrickSkin();
         case FathersDay: return fathersDaySkin();
         case Cowboy: return cowboySkin();
         case FifthAnniversary: return fifthAnniversarySkin();

@@ -4,6 +4,7 @@
 #include "store/sales/GiftSaleSkins.h"
 #include "store/sales/HolidaySaleAlert.h"
 #include "store/sales/HolidaySaleSkins.h"
+#include "store/sales/SaintPatrickSaleAlert.h"
 
 namespace plumvale {
 namespace {
@@ -39,6 +40,9 @@ HolidayLayout layoutOf(HolidaySaleID id) {
 IAPAlert* createLayoutSale(HolidaySaleID id, const HolidaySaleData& sale) {
     switch (layoutOf(id)) {
         case HolidayLayout::BuyAll:
+            if (id == HolidaySaleID::SaintPatrick) {
+                return buildAlert<SaintPatrickSaleAlert>(id, sale.getProductIDs(), holidaySaleSkin(id));
+            }
             if (id == HolidaySaleID::FifthAnniversary) {
                 return buildAlert<FifthAnniversaryOfferAlert>(id, sale.getProductIDs(), holidaySaleSkin(id));
             }
