@@ -26,7 +26,7 @@ protected:
     }
     static void tapCard(const SpecialSaleAlert_Base* sale, int index) {
         const SpecialSaleCell* card = sale->getCells()[index - 1];
-        player::tap(card->toWorld({card->width() / 2, units(100)}));
+        player::tap(card->toWorld(card->getButtonPosition()));
         player::wait(1);
     }
     static void claim() {
@@ -138,6 +138,21 @@ TEST_F(HolidaySalesTest, EachGiftPaysTheProductOnceMoreAfterThePurchase) {
     EXPECT_FALSE(record->hasUnclaimedRewards());
     EXPECT_TRUE(sale->isClaimedReward());
     EXPECT_FALSE(sale->isPurchaseSuccess());
+}
+
+TEST_F(HolidaySalesTest, SamePriceCardsAreBoughtInTurnAndTheDialogShowsTheGoodsItself) {
+    HolidaySaleData* record = startSale(HolidaySaleID::FourthOfJuly);
+    auto* sale = dynamic_cast<SpecialSaleAlert_Base*>(open(HolidaySaleAlert::create()));
+    ASSERT_TRUE(sale);
+    EXPECT_EQ(statuses(sale), (std::vector{Status::Buy, Status::Locked, Status::Locked}));
+    tapCard(sale, 3);
+    EXPECT_TRUE(player::find(gameText("SpecialOffer.Tip2")));
+    tapCard(sale, 1);
+    claim();
+    EXPECT_EQ(lastPayScene(), TAPayScene{209});
+    EXPECT_EQ(record->getPurchasedCount(), 1);
+    EXPECT_EQ(statuses(sale), (std::vector{Status::Completed, Status::Buy, Status::Locked}));
+    EXPECT_TRUE(screen_->hasAlert());
 }
 
 TEST_F(HolidaySalesTest, ALineReadsLivesInHoursOrInMinutesAndOtherGoodsByTheirCount) {

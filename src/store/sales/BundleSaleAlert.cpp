@@ -31,6 +31,13 @@ Status giftCardStatus(const BundleSale* sale, const IAPProduct* product, int ind
     return gift && canClaim(*sale, gift) ? Status::FreeUnlocked : Status::Completed;
 }
 
+Status inTurnCardStatus(const BundleSale* sale, int index) {
+    if (!sale) return Status::None;
+    const int bought = sale->getPurchasedCount();
+    if (index <= bought) return Status::Completed;
+    return index == bought + 1 ? Status::Buy : Status::Locked;
+}
+
 void claimGift(BundleSale* sale, int index, int gifts, const RewardList& rewards) {
     const int gift = giftOf(index, gifts);
     if (!sale || !gift || !canClaim(*sale, gift)) return;

@@ -37,6 +37,9 @@ SpecialSaleCell::Status giftCardStatus(const BundleSale* sale, const IAPProduct*
 /// Takes the gift in the record and credits it, in one save.
 void claimGift(BundleSale* sale, int index, int gifts, const RewardList& rewards);
 
+/// Cards bought strictly in turn: those before the next are ticked, those after it locked.
+SpecialSaleCell::Status inTurnCardStatus(const BundleSale* sale, int index);
+
 /// `SpecialSaleAlert_1X1` or `SpecialSaleAlert_1X2`, bound to its record.
 template <class Layout>
 class BundleGiftSaleAlert : public BundleSaleAlert<Layout> {

@@ -60,6 +60,9 @@ public:
 class HolidaySaleAlert_SamePrice : public HolidayLayoutAlert<BundleSaleAlert<SpecialSaleAlert_SamePrice>> {
 public:
     using HolidayLayoutAlert::HolidayLayoutAlert;
+
+protected:
+    SpecialSaleCell::Status getCellStatus(int index) override { return inTurnCardStatus(getSaleData(), index); }
 };
 
 class HolidaySaleAlert_1X1 : public HolidayLayoutAlert<BundleGiftSaleAlert<SpecialSaleAlert_1X1>> {
