@@ -33,10 +33,4 @@ void SamePriceSaleCell::createDiscountNode() {
     place(makeLabel("Common.More", word), plate, badge_.word.spot)->setRotation(badge_.rotation);
 }
 
-SpecialSaleCell::Status SamePriceSaleAlert::getCellStatus(int index) {
-    const int bought = getSaleData() ? getSaleData()->getPurchasedCount() : 0;
-    if (index <= bought) return Status::Completed;
-    return index == bought + 1 ? Status::Buy : Status::Locked;
-}
-
 }  // namespace plumvale

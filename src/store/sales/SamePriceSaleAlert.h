@@ -49,8 +49,6 @@ public:
         : HolidaySaleAlert_SamePrice(id, productIDs, std::move(skin)), badge_(std::move(badge)) {}
 
 protected:
-    /// Done while at least so many are bought, then the next one, then locked.
-    Status getCellStatus(int index) override;
     SpecialSaleCell* createCell(int index, IAPProduct* product) override {
         return placeCell(SamePriceSaleCell::create(index, product, skin_.card, badge_));
     }
