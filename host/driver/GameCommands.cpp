@@ -126,17 +126,17 @@ Failure state(const Invocation& call) {
     Level* played = scene ? scene->getLevel() : nullptr;
     const StarChestData* chest = user.getStarChestData();
     const MergeData* merge = DataManager::currentMergeData();
-    call.out << formatText(
-                    R"({"scene": %s, "dialog": %s, "level": %d, "coins": %d, "lives": %d, "moves": %d, "score": %d, )"
-                    R"("pending": %d, "chest": %d, "energy": %d, "cash": %d})",
-                    quotedClass(Stage::runningScene()->getChildByTag(kSceneLayerTag)).c_str(),
-                    quotedClass(player::find<AlertBoard>()).c_str(),
-                    played ? played->getLevelID() : user.getCurrentLevelID(), user.getCoinCount(), user.getLifeCount(),
-                    played ? played->getRemainMoves() : 0, played ? played->getScore() : 0,
-                    DataManager::sharedAppPurchase()->getPendingTransactions()->count(),
-                    chest ? chest->getChestID() : 0, merge->getEnergyData()->getNumReal(),
-                    merge->getCashData()->getNumReal())
-             << '\n';
+    call.out
+        << formatText(
+               R"({"scene": %s, "dialog": %s, "level": %d, "coins": %d, "lives": %d, "maxLives": %d, "moves": %d, )"
+               R"("score": %d, "pending": %d, "chest": %d, "energy": %d, "cash": %d})",
+               quotedClass(Stage::runningScene()->getChildByTag(kSceneLayerTag)).c_str(),
+               quotedClass(player::find<AlertBoard>()).c_str(),
+               played ? played->getLevelID() : user.getCurrentLevelID(), user.getCoinCount(), user.getLifeCount(),
+               user.getMaxLifeCount(), played ? played->getRemainMoves() : 0, played ? played->getScore() : 0,
+               DataManager::sharedAppPurchase()->getPendingTransactions()->count(), chest ? chest->getChestID() : 0,
+               merge->getEnergyData()->getNumReal(), merge->getCashData()->getNumReal())
+        << '\n';
     return {};
 }
 
@@ -216,7 +216,8 @@ constexpr Command kCommands[] = {
      "on where it waits, until none shows and a hub or a level takes input, for S seconds at most",
      guide},
     {"state", "",
-     "prints scene, dialog, level, coins, lives, moves, score, purchases to credit, the star chest, merge energy and "
+     "prints scene, dialog, level, coins, lives and their most, moves, score, purchases to credit, the star chest, "
+     "merge energy and "
      "cash as JSON",
      state},
 };

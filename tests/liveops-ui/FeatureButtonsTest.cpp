@@ -34,14 +34,15 @@ TEST_F(FeatureButtonsTest, EveryOfferStandsInTheRightColumnInItsOrder) {
         EXPECT_TRUE(item->isVisible());
         shown.push_back(player::className(*item));
     }
+    // The clock stands in the Christmas sale's days.
     EXPECT_EQ(shown, (std::vector<std::string>{"StarChestMenuItem", "PiggyBankMenuItem", "SpecialOfferMenuItem",
-                                               "LuckyCouponMenuItem"}));
+                                               "HolidaySaleItem", "LuckyCouponMenuItem"}));
     std::vector<std::string> left;
     for (const auto& item : hub_->getMenuItems(DirectionType::Left)) left.push_back(player::className(*item));
-    // A new save runs the crown rush; the coupon needs a player past the level of the missions, at which the challenge
-    // shows its preview.
+    // A new save runs the crown rush; the coupon needs a player past the level of the missions, at which a season
+    // pass runs and the challenge shows its preview.
     EXPECT_EQ(left, (std::vector<std::string>{"DailyBonusMenuItem", "VaridAridMenuItem", "MainMenuItem",
-                                              "ChallengeMenuItem", "MissionItem"}));
+                                              "TreasureSeasonMenuItem", "ChallengeMenuItem", "MissionItem"}));
 }
 
 }  // namespace

@@ -22,6 +22,8 @@ struct Progress {
     int pending = 0;
     /// The star chest that the player's stars fill, counted from 1.
     int chest = 0;
+    /// Lives that the player can hold: more with the season's golden ticket.
+    int maxLives = 0;
 };
 
 /// Where a journey begins, and how it goes.
@@ -53,9 +55,11 @@ public:
     static const std::string kClaim;
     static const std::string kScript;
     /// What the pack gives, what is left after the player has paid to play on, and what the chest and its video add.
+    /// The win's medals open the season's screen on the way back, and its light draws from the chance before the chest
+    /// does.
     static constexpr int kCoinsAfterThePack = 2500;
     static constexpr int kCoinsAfterTheLevel = 1600;
-    static constexpr int kCoinsAtTheEnd = 1750;
+    static constexpr int kCoinsAtTheEnd = 1740;
     static constexpr int kLevel = 50;
     /// The chest that the player opens.
     static constexpr int kChest = 1;

@@ -128,6 +128,8 @@ protected:
     void endLevel(TALevelEndStatus status);
     /// Charges the player for a loss, and shows what follows.
     virtual void concludeAttempt(const LevelEnding& ending);
+    /// From `concludeAttempt`: this ending passes without its sound.
+    void silenceEnding() { endingSilenced_ = true; }
     void showGameSuccessLayer();
     void showGameFailAlert();
 
@@ -196,6 +198,7 @@ private:
     /// The reshuffle waits for the combo banner.
     bool reshufflePending_ = false;
     bool unloadOnDestroy_ = false;
+    bool endingSilenced_ = false;
 };
 
 }  // namespace plumvale

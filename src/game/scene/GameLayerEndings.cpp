@@ -120,8 +120,9 @@ void GameLayer::endLevel(TALevelEndStatus status) {
     TAManager::levelEnd(levelEvent_, user().getCoinCount(), user().getCurrentLevelID());
 
     onClearNeedCost();
+    endingSilenced_ = false;
     concludeAttempt(ending);
-    if (ending.sound != SoundEffect::None) playEffect(ending.sound);
+    if (ending.sound != SoundEffect::None && !endingSilenced_) playEffect(ending.sound);
 }
 
 void GameLayer::concludeAttempt(const LevelEnding& ending) {
