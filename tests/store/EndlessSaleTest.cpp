@@ -1,3 +1,5 @@
+#include "core/time/VTDate.h"
+#include "engine/system/Clock.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
 #include "liveops/sales/EndlessSaleData.h"
@@ -96,6 +98,10 @@ TEST_F(EndlessSaleTest, EveryChainIsPlayedToItsEndInOneOpeningAndEachCellPaysOnc
     setCoins(0);
     for (const Edition& edition : kEditions) {
         showBareScreen();
+        // The spring edition runs in the days it was made for.
+        if (edition.id == EndlessSaleID::ThreeCellsMay) {
+            engine::Clock::shiftWall(*VTDate::create(2025, 5, 10, 12, 0, 0) - VTDate());
+        }
         start(edition);
         const int coins = user()->getCoinCount() + coinsOfCells(1, sale()->getMaxIndex());
         const Retained<EndlessSaleBaseAlert> alert = open(EndlessSaleAlert::create());
