@@ -51,14 +51,14 @@ void setChestStars(const std::string& data, int stars) {
 JourneyPlan Journey::purchaseAndChest() {
     const std::string store = R"({"store": {"purchases": ["completed"]}})";
     // One star short: whatever the win gives fills the chest.
-    // The mysterious treasure of a player past level 45 draws its test group, and under this chance the bot still loses
-    // twice before it wins.
+    // The mysterious treasure of a player past level 45 draws its test group and the map asks which endless offer the
+    // player gets, both from the chance: under this one the bot still loses twice before it wins.
     return {"level " + std::to_string(kLevel) + "\n",
             store,
             store,
             kScript,
             [](const std::string& data) { setChestStars(data, kFirstChestStars - 1); },
-            kTreasureSeed};
+            kLosesTwiceThenWins};
 }
 
 Journey::Journey(JourneyPlan plan) : plan_(std::move(plan)), seed_(folder_.path("seed")) {

@@ -66,8 +66,9 @@ public:
     /// The chance that makes the journey go as told. The pop-ups draw from it too, such as the daily bonus its gifts
     /// when it first shows: a new one that does may need another seed.
     static constexpr int kSeed = 2;
-    /// The chance of the first journey, whose player at level 50 also meets the mysterious treasure.
-    static constexpr int kTreasureSeed = 12;
+    /// The chance of the first journey, whose player at level 50 also meets the mysterious treasure and the endless
+    /// offer.
+    static constexpr int kLosesTwiceThenWins = 12;
     /// What the first chest needs, as the game's configuration says.
     static constexpr int kFirstChestStars = 15;
 

@@ -54,6 +54,7 @@
 #include "liveops/ui/season/TreasureSeasonHelpAlert.h"
 #include "liveops/ui/welcomeback/WelcomeBackAlert.h"
 #include "merge/MergeConstants.h"
+#include "merge/MergeData.h"
 #include "merge/items/MergeItemData.h"
 #include "merge/ui/info/MergeItemCollectionAlert.h"
 #include "merge/ui/info/MergeItemInfoAlert.h"
@@ -91,6 +92,8 @@
 #include "store/piggy/PiggyBankOpenAlert.h"
 #include "store/results/PurchaseAlert.h"
 #include "store/results/PurchaseSuccessLayer.h"
+#include "store/sales/EndlessSaleAlert.h"
+#include "store/sales/EnergySaleAlert.h"
 #include "town/TownData.h"
 #include "town/ui/TownBuildingAlert.h"
 #include "town/ui/TownHelpAlert.h"
@@ -230,6 +233,16 @@ std::map<int, Opener> makeRows() {
     rows[73] = [] { return PiggyBankCollectCoinsAlert::createWithLevel(kSampleCoins); };
     rows[51] = [] { return SpecialOfferAlert::create(TAPayScene::SpecialOfferButton); };
     rows[148] = [] { return LuckyCouponAlert::create(); };
+    // An edition other than the running one starts over, as a new week would.
+    for (const auto& [tag, type, id] : {std::tuple{131, EndlessSaleType::SixCells, EndlessSaleID::SixCells},
+                                        {132, EndlessSaleType::ThreeCells, EndlessSaleID::ThreeCells},
+                                        {133, EndlessSaleType::ThreeCells, EndlessSaleID::ThreeCellsMay}}) {
+        rows[tag] = [type, id] {
+            EndlessSaleData* sale = DataManager::currentUser()->getEndlessSaleData();
+            if (!sale->isActive() || sale->getEndlessSaleID() != id) sale->active(type, id);
+            return EndlessSaleAlert::create();
+        };
+    }
 
     // The merge game and the town.
     rows[149] = [] { return MergeItemCollectionAlert::create(); };
@@ -237,6 +250,16 @@ std::map<int, Opener> makeRows() {
     rows[151] = [] { return MergeEnergyStoreAlert::create(); };
     rows[152] = [] { return MergeStoreAlert::create(); };
     rows[157] = [] { return MergeEnergyBoostAlert::create(); };
+    // A kind other than the last sale's starts a new hour of it.
+    for (const auto& [tag, type] : {std::pair{154, EnergySaleType::BuyAll},
+                                    {155, EnergySaleType::OnePlusOne},
+                                    {156, EnergySaleType::OnePlusTwo}}) {
+        rows[tag] = [type] {
+            MergeEnergySaleData* sale = DataManager::currentMergeData()->getEnergySaleData();
+            if (!sale->isActive() || sale->getEnergySaleType() != type) sale->activeSale(type);
+            return EnergySaleAlert::create();
+        };
+    }
     rows[167] = [] { return TownLevelUpAlert::create(); };
     rows[168] = [] { return TownHelpAlert::create(); };
     rows[169] = []() -> AlertBoard* {
