@@ -62,6 +62,8 @@ public:
     /// The chance that makes the journey go as told. The pop-ups draw from it too, such as the daily bonus its gifts
     /// when it first shows: a new one that does may need another seed.
     static constexpr int kSeed = 2;
+    /// A Monday: the journeys are about saves, and a weekend sale would draw its design from their chance.
+    static constexpr char kFirstDay[] = "2026-12-28T12:00:00Z";
     /// What the first chest needs, as the game's configuration says.
     static constexpr int kFirstChestStars = 15;
 

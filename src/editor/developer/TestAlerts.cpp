@@ -6,8 +6,10 @@
 #include <tuple>
 
 #include "app/DataManager.h"
+#include "app/DeviceTime.h"
 #include "app/GameConstants.h"
 #include "app/config/DataConfig.h"
+#include "app/user/PurchaseData.h"
 #include "app/user/UserData.h"
 #include "editor/developer/TestGameAlert.h"
 #include "engine/system/Random.h"
@@ -74,6 +76,8 @@
 #include "store/piggy/PiggyBankOpenAlert.h"
 #include "store/results/PurchaseAlert.h"
 #include "store/results/PurchaseSuccessLayer.h"
+#include "store/sales/HolidaySaleAlert.h"
+#include "store/sales/WeekendSaleAlert.h"
 #include "town/TownData.h"
 #include "town/ui/TownBuildingAlert.h"
 #include "town/ui/TownHelpAlert.h"
@@ -156,6 +160,30 @@ std::map<int, Opener> makeRows() {
     rows[73] = [] { return PiggyBankCollectCoinsAlert::createWithLevel(kSampleCoins); };
     rows[51] = [] { return SpecialOfferAlert::create(TAPayScene::SpecialOfferButton); };
     rows[148] = [] { return LuckyCouponAlert::create(); };
+
+    // The dated sales, each started for the player as its calendar would start it.
+    constexpr int kBeforeFirstHoliday = 73;
+    constexpr int kLastHoliday = 23;
+    for (int id = 1; id <= kLastHoliday; ++id) {
+        rows[kBeforeFirstHoliday + id] = [id] {
+            currentHolidaySale()->activeHolidaySale(HolidaySaleID{id});
+            return HolidaySaleAlert::create();
+        };
+    }
+    rows[97] = [] {
+        ClaimRewardsLayer* layer = ClaimRewardsLayer::create(TestGameAlert::getTestRewards(3));
+        layer->setSubtitle(gameText("HolidaySale.finished"));
+        return layer;
+    };
+    constexpr int kBeforeFirstWeekend = 174;
+    for (int design = 1; design <= WeekendSaleData::kDesignCount; ++design) {
+        rows[kBeforeFirstWeekend + design] = [design]() -> AlertBoard* {
+            const double now = deviceNow();
+            DataManager::currentUser()->getPurchaseData()->getWeekendSaleData()->activeSale(
+                WeekendSaleType::Single, design, now, now + kSecondsPerDay);
+            return WeekendSaleAlert::create();
+        };
+    }
 
     // The merge game and the town.
     rows[149] = [] { return MergeItemCollectionAlert::create(); };

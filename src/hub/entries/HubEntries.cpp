@@ -5,8 +5,9 @@
 namespace plumvale {
 
 void addHubEntries() {
-    for (HubEntry::Factory factory : {makePiggyBankEntry, makeSpecialOfferEntry, makeLuckyCouponEntry,
-                                      makeHolidaySaleEntry, makeWinStreakEntry, makeUnlimitedLevelsEntry}) {
+    for (HubEntry::Factory factory :
+         {makePiggyBankEntry, makeSpecialOfferEntry, makeLuckyCouponEntry, makeHolidaySaleEntry, makeWeekendSaleEntry,
+          makeWinStreakEntry, makeUnlimitedLevelsEntry}) {
         HubEntry::add(std::move(factory));
     }
 }
