@@ -163,7 +163,7 @@ TEST(DeveloperTools, TheGalleryKeepsAPictureOfEachDialogOfASectionAndEachRunStar
 TEST(DeveloperTools, TheGalleryRunsASectionInEveryLanguage) {
     const engine::TemporaryFolder folder;
     const ProgramRun run =
-        drive("until TestLayer\ntap 测试弹出框界面\nwait 1\ntap IAP\nwait 0.5\ntap 测试全部语言\nwait 400\n",
+        drive("until TestLayer\ntap 测试弹出框界面\nwait 1\ntap IAP\nwait 0.5\ntap 测试全部语言\nwait 1200\n",
               "--developer --data " + folder.path());
     ASSERT_EQ(run.status, 0) << run.errors;
     const std::vector<std::string> languages = engine::Files::list(folder.path("TestGameAlert/720P"));

@@ -77,8 +77,8 @@ std::string Journey::freshCopy(const std::string& name) const {
 }
 
 std::string Journey::optionsFor(const std::string& data) const {
-    return "--seed " + std::to_string(plan_.chance.value_or(kSeed)) + " --data " + data + " --host " +
-           folder_.path("host.json");
+    return "--seed " + std::to_string(plan_.chance.value_or(kSeed)) + " --time " + kFirstDay + " --data " + data +
+           " --host " + folder_.path("host.json");
 }
 
 std::optional<Progress> Journey::relaunch(const std::string& data) const {

@@ -69,6 +69,8 @@ public:
     /// The chance of the first journey, whose player at level 50 also meets the mysterious treasure and the endless
     /// offer.
     static constexpr int kLosesTwiceThenWins = 12;
+    /// A Monday: the journeys are about saves, and a weekend sale would draw its design from their chance.
+    static constexpr char kFirstDay[] = "2026-12-28T12:00:00Z";
     /// What the first chest needs, as the game's configuration says.
     static constexpr int kFirstChestStars = 15;
 

@@ -140,6 +140,32 @@ TEST_F(HolidaySalesTest, EachGiftPaysTheProductOnceMoreAfterThePurchase) {
     EXPECT_FALSE(sale->isPurchaseSuccess());
 }
 
+TEST_F(HolidaySalesTest, AGiftTakenBeforeAKillIsNeitherLostNorPaidAgain) {
+    HolidaySaleData* record = startSale(HolidaySaleID::Summer);
+    const IAPProductID product = record->getFirstProductID();
+    const int coins = rewardCountOf(findProduct(product), RewardType::Coins);
+    setCoins(0);
+    auto* sale = dynamic_cast<SpecialSaleAlert_Base*>(open(HolidaySaleAlert::create()));
+    ASSERT_TRUE(sale);
+    buy(product);
+    claim();
+
+    // Killed with the gift waiting: it waits on.
+    relaunch();
+    ASSERT_TRUE(currentHolidaySale()->canClaimFreeReward_1());
+    EXPECT_EQ(user()->getCoinCount(), coins);
+    showBareScreen();
+    sale = dynamic_cast<SpecialSaleAlert_Base*>(open(HolidaySaleAlert::create()));
+    EXPECT_EQ(statuses(sale), (std::vector{Status::Completed, Status::FreeUnlocked}));
+    tapCard(sale, 2);
+    claim();
+
+    // Killed once it is taken: the gift and its mark came in one save.
+    relaunch();
+    EXPECT_FALSE(currentHolidaySale()->canClaimFreeReward_1());
+    EXPECT_EQ(user()->getCoinCount(), 2 * coins);
+}
+
 TEST_F(HolidaySalesTest, SamePriceCardsAreBoughtInTurnAndTheDialogShowsTheGoodsItself) {
     HolidaySaleData* record = startSale(HolidaySaleID::FourthOfJuly);
     auto* sale = dynamic_cast<SpecialSaleAlert_Base*>(open(HolidaySaleAlert::create()));

@@ -6,8 +6,10 @@
 #include <tuple>
 
 #include "app/DataManager.h"
+#include "app/DeviceTime.h"
 #include "app/GameConstants.h"
 #include "app/config/DataConfig.h"
+#include "app/user/PurchaseData.h"
 #include "app/user/UserData.h"
 #include "editor/developer/TestGameAlert.h"
 #include "engine/system/Random.h"
@@ -94,6 +96,8 @@
 #include "store/results/PurchaseSuccessLayer.h"
 #include "store/sales/EndlessSaleAlert.h"
 #include "store/sales/EnergySaleAlert.h"
+#include "store/sales/HolidaySaleAlert.h"
+#include "store/sales/WeekendSaleAlert.h"
 #include "town/TownData.h"
 #include "town/ui/TownBuildingAlert.h"
 #include "town/ui/TownHelpAlert.h"
@@ -241,6 +245,30 @@ std::map<int, Opener> makeRows() {
             EndlessSaleData* sale = DataManager::currentUser()->getEndlessSaleData();
             if (!sale->isActive() || sale->getEndlessSaleID() != id) sale->active(type, id);
             return EndlessSaleAlert::create();
+        };
+    }
+
+    // The dated sales, each started for the player as its calendar would start it.
+    constexpr int kBeforeFirstHoliday = 73;
+    constexpr int kLastHoliday = 23;
+    for (int id = 1; id <= kLastHoliday; ++id) {
+        rows[kBeforeFirstHoliday + id] = [id] {
+            currentHolidaySale()->activeHolidaySale(HolidaySaleID{id});
+            return HolidaySaleAlert::create();
+        };
+    }
+    rows[97] = [] {
+        ClaimRewardsLayer* layer = ClaimRewardsLayer::create(TestGameAlert::getTestRewards(3));
+        layer->setSubtitle(gameText("HolidaySale.finished"));
+        return layer;
+    };
+    constexpr int kBeforeFirstWeekend = 174;
+    for (int design = 1; design <= WeekendSaleData::kDesignCount; ++design) {
+        rows[kBeforeFirstWeekend + design] = [design]() -> AlertBoard* {
+            const double now = deviceNow();
+            DataManager::currentUser()->getPurchaseData()->getWeekendSaleData()->activeSale(
+                WeekendSaleType::Single, design, now, now + kSecondsPerDay);
+            return WeekendSaleAlert::create();
         };
     }
 

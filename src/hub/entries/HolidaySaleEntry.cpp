@@ -31,7 +31,7 @@ public:
     }
 
     bool onPendingPurchaseCompleted(IAPProductID id) override {
-        return IAPProductCfg::isHolidaySale(id) && !currentHolidaySale()->isActive() && hideHolidaySaleItem();
+        return IAPProductCfg::isHolidaySale(id) && !currentHolidaySale()->isActive() && hideMenuItem();
     }
 
 private:
@@ -46,7 +46,7 @@ private:
     bool showHolidaySaleAlert() {
         IAPAlert* alert = HolidaySaleAlert::create();
         const auto closed = [this, alert] {
-            if (!currentHolidaySale()->isActive()) hideHolidaySaleItem();
+            if (!currentHolidaySale()->isActive()) hideMenuItem();
             // After a purchase, the goods' dialog runs the chain.
             if (alert->isPurchaseSuccess()) return;
             if (!hub_.isAutoPopupDone()) return hub_.delayCheckAutoPopup(kChainRestartSeconds);
@@ -63,13 +63,7 @@ private:
                                           .source = TACoinBonus::Purchase,
                                           .subtitle = "HolidaySale.finished",
                                           .finished = [sale] { sale->claimUnclaimedRewards(); },
-                                          .closed = [this] { hideHolidaySaleItem(); }});
-    }
-
-    bool hideHolidaySaleItem() {
-        if (!item_) return false;
-        hub_.hideMenuItem(item_);
-        return true;
+                                          .closed = [this] { hideMenuItem(); }});
     }
 };
 

@@ -6,8 +6,8 @@ namespace plumvale {
 
 void addHubEntries() {
     for (HubEntry::Factory factory :
-         {makePiggyBankEntry, makeSpecialOfferEntry, makeLuckyCouponEntry, makeHolidaySaleEntry, makeEndlessSaleEntry,
-          makeMergeEnergySaleEntry, makeWinStreakEntry, makeUnlimitedLevelsEntry}) {
+         {makePiggyBankEntry, makeSpecialOfferEntry, makeLuckyCouponEntry, makeHolidaySaleEntry, makeWeekendSaleEntry,
+          makeEndlessSaleEntry, makeMergeEnergySaleEntry, makeWinStreakEntry, makeUnlimitedLevelsEntry}) {
         HubEntry::add(std::move(factory));
     }
 }

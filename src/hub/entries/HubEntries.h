@@ -15,6 +15,7 @@ std::unique_ptr<HubEntry> makePiggyBankEntry(MainLayerBoard& hub);
 std::unique_ptr<HubEntry> makeSpecialOfferEntry(MainLayerBoard& hub);
 std::unique_ptr<HubEntry> makeLuckyCouponEntry(MainLayerBoard& hub);
 std::unique_ptr<HubEntry> makeHolidaySaleEntry(MainLayerBoard& hub);
+std::unique_ptr<HubEntry> makeWeekendSaleEntry(MainLayerBoard& hub);
 std::unique_ptr<HubEntry> makeWinStreakEntry(MainLayerBoard& hub);
 std::unique_ptr<HubEntry> makeUnlimitedLevelsEntry(MainLayerBoard& hub);
 std::unique_ptr<HubEntry> makeEndlessSaleEntry(MainLayerBoard& hub);
