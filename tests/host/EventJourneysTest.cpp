@@ -84,8 +84,9 @@ TEST_F(EventJourney, TheTreasureComesOncePerEditionItsStepsAreTakenInTurnAndWhat
     // The current step always stands in the first place, at the top on the left.
     const std::string takeStep = "tap 123 553\nwait 2\n";
     const ProgramRun run = launch(
-        "level 46\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nuntil DailyBonusLayer\nwait 2\nback\n"
-        "until PiggyBankAlert\nwait 2\nback\nuntil EndlessTreasureLayer 30\nwait 1\nstate\n" +
+        // Back on the map the player leaves the pop-ups up to the season's notice, after which the treasure comes.
+        "level 46\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nreach EventPosterAlert 30\n"
+        "wait 2\nback\nuntil EndlessTreasureLayer 30\nwait 1\nstate\n" +
             takeStep + takeStep + "state\n" + takeStep + "wait 2\nstate\ntap OK\nwait 3\nstate\n" +
             // Left and entered again, the screen comes only by its button.
             "back\nwait 2\nhome 30\nstate\ntap EndlessTreasuerMenuItem\nwait 2\nstate\n",

@@ -34,10 +34,11 @@ TEST_F(FeatureButtonsTest, EveryOfferStandsInTheRightColumnInItsOrder) {
         EXPECT_TRUE(item->isVisible());
         shown.push_back(player::className(*item));
     }
-    // The coupon's player is past the level from which the mysterious treasure opens, and the clock stands in the
-    // Christmas sale's days.
+    // The coupon's player is past the level from which the mysterious treasure opens, and the clock stands on a
+    // Saturday in the Christmas sale's days.
     EXPECT_EQ(shown, (std::vector<std::string>{"StarChestMenuItem", "PiggyBankMenuItem", "SpecialOfferMenuItem",
-                                               "EndlessTreasuerMenuItem", "HolidaySaleItem", "LuckyCouponMenuItem"}));
+                                               "HolidaySaleItem", "WeekendSaleItem", "EndlessTreasuerMenuItem",
+                                               "LuckyCouponMenuItem"}));
     std::vector<std::string> left;
     for (const auto& item : hub_->getMenuItems(DirectionType::Left)) left.push_back(player::className(*item));
     // A new save runs the crown rush; the coupon needs a player past the level of the missions, at which a season

@@ -59,7 +59,9 @@ public:
     /// does.
     static constexpr int kCoinsAfterThePack = 2500;
     static constexpr int kCoinsAfterTheLevel = 1600;
-    static constexpr int kCoinsAtTheEnd = 1750;
+    /// Under the first journey's chance, with the treasure, the endless offer and the Monday's pop-ups drawing before
+    /// it, the chest and its video add 140 coins.
+    static constexpr int kCoinsAtTheEnd = 1740;
     static constexpr int kLevel = 50;
     /// The chest that the player opens.
     static constexpr int kChest = 1;

@@ -462,9 +462,9 @@ const std::string kUpToTheStep = "home 30\ntap EndlessTreasuerMenuItem\nwait 2\n
 const std::string kScript = kUpToTheStep + "tap 123 553\nwait 2\n";
 
 JourneyPlan plan() {
+    // The win brings the map's pop-ups, the treasure's screen among them, which the player leaves as they come.
     const std::string seed =
-        "level 46\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nuntil DailyBonusLayer\nwait 2\nback\n"
-        "until PiggyBankAlert\nwait 2\nback\nuntil EndlessTreasureLayer 30\nwait 1\nback\nwait 2\n";
+        "level 46\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nwait 3\nhome 30\nwait 2\n";
     const std::string host = R"({"adverts": {"available": false}, "remoteConfig": {"ab_test_endless_sale": 0}})";
     return {seed, host, host, kScript, {}};
 }
