@@ -29,6 +29,11 @@ RewardList boostersOf(const IAPProduct* product) {
     return boosters;
 }
 
+LivesAmount livesAmountOf(int minutes) {
+    if (minutes < kMinutesPerHour) return {minutes, false};
+    return {minutes / kMinutesPerHour, true};
+}
+
 Node* GoodsArt::icon(RewardType type) const {
     Node* sprite = SpriteExt::create(util::Format("{0}Reward/icon_{1}.png", prefix, static_cast<int>(type)));
     sprite->setCascadeOpacity(true);
@@ -40,9 +45,9 @@ Node* GoodsArt::amount(RewardType type, int count) const {
     const std::string digits = std::string(prefix) + "RewardNumber/";
     if (!isTimedReward(type)) return makeDigits("x" + std::to_string(count), digits, kOverlap);
 
-    const bool inHours = count >= kMinutesPerHour;
-    Node* number = makeDigits(std::to_string(inHours ? count / kMinutesPerHour : count), digits, kOverlap);
-    GridNode* row = GridNode::create(0, number, makeTimeUnit(digits + (inHours ? "hour" : "minute")));
+    const LivesAmount lives = livesAmountOf(count);
+    Node* number = makeDigits(std::to_string(lives.number), digits, kOverlap);
+    GridNode* row = GridNode::create(0, number, makeTimeUnit(digits + std::string(lives.unitStem())));
     row->setVAlignment(GridNode::VAlignment::Bottom);
     return row;
 }

@@ -26,6 +26,19 @@ constexpr int bundleNumberOf(IAPProductID id) {
     return static_cast<int>(id) - static_cast<int>(IAPProductID::Bundle1) + 1;
 }
 
+/// Unlimited lives as the offers read them: whole hours, rounded down, or the minutes while shorter than an hour, so
+/// that half an hour never reads as thirty hours or as none.
+struct LivesAmount {
+    int number = 0;
+    bool inHours = false;
+
+    /// "Hours.Short" or "Minutes.Short", of the date texts.
+    std::string_view unitKey() const { return inHours ? "Hours.Short" : "Minutes.Short"; }
+    /// The stem of the sign's picture below a digit set's prefix.
+    std::string_view unitStem() const { return inHours ? "hour" : "minute"; }
+};
+LivesAmount livesAmountOf(int minutes);
+
 /// The icons and digits for goods that a sheet has below its frame prefix, such as "CoinStoreLayer/".
 struct GoodsArt {
     const char* prefix;

@@ -1,36 +1,18 @@
 #include "store/IAPAlert.h"
 
-#include "app/DataManager.h"
-#include "app/records/AppPurchase.h"
-#include "core/events/VTEvent.h"
 #include "engine/action/Actions.h"
-#include "platform/purchases/IAPCallback.h"
-#include "platform/purchases/IAPManager.h"
 #include "store/results/PurchaseAlert.h"
 #include "store/results/PurchaseResults.h"
 
 namespace plumvale {
-namespace {
 
-/// Shorter than the hub's, so that a dialog that can show a purchase gets it first.
-constexpr float kAnswerDelay = 0.1f;
-
-}  // namespace
-
-IAPAlert::IAPAlert(AlertOptions options) : AlertBoard(std::move(options)) {
-    purchaseEvents_.add(kIAPCallbackEventPurchaseFailed, [this](VTEvent* event) {
-        if (const Retained<IAPProduct> product = event->getUserData<IAPProduct>()) {
-            run(act::after(kAnswerDelay, [this, product] { purchaseFailed(product); }));
-        }
-    });
-    purchaseEvents_.add(kIAPCallbackEventPurchaseCompleted, [this](VTEvent* event) {
-        if (const Retained<IAPTransaction> transaction = event->getUserData<IAPTransaction>()) {
-            run(act::after(kAnswerDelay, [this, transaction] { purchaseCompleted(transaction); }));
-        }
-    });
-    purchaseEvents_.add(kIAPCallbackEventUpdateAllPricesCompleted,
-                        [this] { run(act::call([this] { updateProductPrice(); })); });
-}
+IAPAlert::IAPAlert(AlertOptions options)
+    : AlertBoard(std::move(options)),
+      purchaseEvents_(*this,
+                      {.takes = [this](IAPProductCfg* cfg) { return !isPurchaseSuccess() && isCanHandleProduct(cfg); },
+                       .credited = [this](IAPTransaction* transaction) { completePurchase(transaction); },
+                       .failed = [this](IAPProduct* product) { purchaseFailed(product); },
+                       .pricesUpdated = [this] { updateProductPrice(); }}) {}
 
 void IAPAlert::onEnter() {
     AlertBoard::onEnter();
@@ -40,19 +22,6 @@ void IAPAlert::onEnter() {
 void IAPAlert::onExit() {
     removeIAPPurchaseListener();
     AlertBoard::onExit();
-}
-
-void IAPAlert::addIAPPurchaseListener() {
-    purchaseEvents_.setActive(true);
-    IAPManager* store = IAPManager::sharedInstance();
-    if (!store->isPricesUpdated()) store->updateAllPrices();
-}
-
-void IAPAlert::purchaseCompleted(IAPTransaction* transaction) {
-    IAPProductCfg* cfg = transaction->getProductCfg();
-    if (!cfg || !transaction->isPending() || isPurchaseSuccess() || !isCanHandleProduct(cfg)) return;
-    IAPCallback::handlePendingTransaction(transaction);
-    completePurchase(transaction);
 }
 
 void IAPAlert::purchaseFailed(IAPProduct* product) {
@@ -73,10 +42,8 @@ void IAPAlert::didPurchaseCompleted() {
 
 void IAPAlert::checkPendingTransaction() {
     IAPTransaction* transaction =
-        DataManager::sharedAppPurchase()->findPending([this](IAPProductCfg* cfg) { return isCanHandleProduct(cfg); });
-    if (!transaction) return;
-    IAPCallback::handlePendingTransaction(transaction);
-    didPendingPurchaseCompleted(transaction);
+        PurchaseListening::creditPending([this](IAPProductCfg* cfg) { return isCanHandleProduct(cfg); });
+    if (transaction) didPendingPurchaseCompleted(transaction);
 }
 
 void IAPAlert::didPendingPurchaseCompleted(IAPTransaction* transaction) {

@@ -4,6 +4,7 @@
 
 #include "platform/analytics/TAIds.h"
 #include "platform/purchases/IAPTransaction.h"
+#include "store/PurchaseListening.h"
 #include "ui/screen/AlertBoard.h"
 
 namespace plumvale {
@@ -18,7 +19,7 @@ public:
     explicit IAPAlert(AlertOptions options = {});
 
     /// Off and on again around a selling dialog on top of this one, so that only the upper one answers.
-    void addIAPPurchaseListener();
+    void addIAPPurchaseListener() { purchaseEvents_.setActive(true); }
     void removeIAPPurchaseListener() { purchaseEvents_.setActive(false); }
 
     /// Hands out one purchase that was paid for earlier. For a subclass's `showActionDone`.
@@ -44,10 +45,9 @@ protected:
     void completePurchase(IAPTransaction* transaction);
 
 private:
-    void purchaseCompleted(IAPTransaction* transaction);
     void purchaseFailed(IAPProduct* product);
 
-    SubscriptionGroup purchaseEvents_;
+    PurchaseListening purchaseEvents_;
     Retained<IAPTransaction> purchasedTransaction_;
 };
 

@@ -150,8 +150,8 @@ TEST(DeveloperTools, TheGalleryKeepsAPictureOfEachDialogOfASectionAndEachRunStar
         "--developer --data " + folder.path());
     ASSERT_EQ(run.status, 0) << run.errors << "; back leads to the menu";
     const std::vector<std::string> entries = capturedEntries(captures);
-    EXPECT_EQ(entries.size(), 30u) << "the dialogs of the section, less those that a run leaves out";
-    for (const char* shown : {"设置", "退出游戏", "购买道具", "充值成功1", "每日奖励"})
+    EXPECT_EQ(entries.size(), 31u) << "the dialogs of the section, less those that a run leaves out";
+    for (const char* shown : {"设置", "退出游戏", "购买道具", "充值成功1", "每日奖励", "潜水艇视频广告"})
         EXPECT_EQ(std::ranges::count(entries, shown), 1) << shown;
     for (const char* passed : {"免费视频道具", "星星宝箱领取", "任务完成提醒", "stale"})
         EXPECT_EQ(std::ranges::count(entries, passed), 0) << passed;
@@ -163,7 +163,7 @@ TEST(DeveloperTools, TheGalleryKeepsAPictureOfEachDialogOfASectionAndEachRunStar
 TEST(DeveloperTools, TheGalleryRunsASectionInEveryLanguage) {
     const engine::TemporaryFolder folder;
     const ProgramRun run =
-        drive("until TestLayer\ntap 测试弹出框界面\nwait 1\ntap IAP\nwait 0.5\ntap 测试全部语言\nwait 400\n",
+        drive("until TestLayer\ntap 测试弹出框界面\nwait 1\ntap IAP\nwait 0.5\ntap 测试全部语言\nwait 1200\n",
               "--developer --data " + folder.path());
     ASSERT_EQ(run.status, 0) << run.errors;
     const std::vector<std::string> languages = engine::Files::list(folder.path("TestGameAlert/720P"));

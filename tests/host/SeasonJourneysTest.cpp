@@ -23,7 +23,8 @@ bool shows(const std::string& state, const std::string& scene, const std::string
 class SeasonJourney : public testing::Test {
 protected:
     ProgramRun launch(const std::string& script) const {
-        return drive(script, "--seed 1 --host " + host_ + " --data " + folder_.path("data"));
+        // The chance under which the bot wins levels 45 and 46 after the map's pop-ups on the default day.
+        return drive(script, "--seed 2 --host " + host_ + " --data " + folder_.path("data"));
     }
 
     const engine::TemporaryFolder folder_;
@@ -41,7 +42,9 @@ TEST_F(SeasonJourney, ThePreviewSaysWhenItOpensThenASeasonIsAnnouncedOnceAndAWin
     // The first win past level 40 opens a season, which the map announces; its Continue leads to the screen.
     const ProgramRun opened = launch(
         "level 45\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nreach EventPosterAlert 30\nwait 1\n"
-        "state\ntap Continue\nuntil TreasureSeasonMainLayer 10\nwait 3\nstate\nback\nwait 2\nstate\n");
+        "state\ntap Continue\nuntil TreasureSeasonMainLayer 10\nwait 3\nstate\n"
+        // Back on the map, the player closes what else it offers on the way to the next level.
+        "back\nwait 2\nreach GameStartAlert 30\nstate\n");
     ASSERT_EQ(opened.status, 0) << opened.errors;
     std::vector<std::string> states = statesOf(opened.out);
     ASSERT_EQ(states.size(), 3u);

@@ -34,14 +34,18 @@ TEST_F(FeatureButtonsTest, EveryOfferStandsInTheRightColumnInItsOrder) {
         EXPECT_TRUE(item->isVisible());
         shown.push_back(player::className(*item));
     }
+    // The coupon's player is past the level from which the mysterious treasure opens, and the clock stands on a
+    // Saturday in the Christmas sale's days.
     EXPECT_EQ(shown, (std::vector<std::string>{"StarChestMenuItem", "PiggyBankMenuItem", "SpecialOfferMenuItem",
+                                               "HolidaySaleItem", "WeekendSaleItem", "EndlessTreasuerMenuItem",
                                                "LuckyCouponMenuItem"}));
     std::vector<std::string> left;
     for (const auto& item : hub_->getMenuItems(DirectionType::Left)) left.push_back(player::className(*item));
     // A new save runs the crown rush; the coupon needs a player past the level of the missions, at which a season
-    // pass runs and the challenge shows its preview.
+    // pass runs, the challenge shows its preview and the day's submarine tower runs.
     EXPECT_EQ(left, (std::vector<std::string>{"DailyBonusMenuItem", "VaridAridMenuItem", "MainMenuItem",
-                                              "TreasureSeasonMenuItem", "ChallengeMenuItem", "MissionItem"}));
+                                              "TreasureSeasonMenuItem", "ChallengeMenuItem", "SubmarineItem",
+                                              "MissionItem"}));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include "engine/scene/Stage.h"
 #include "host/player/Player.h"
 #include "merge-ui/MergeBoardTest.h"
+#include "merge/economy/MergeEnergyData.h"
+#include "merge/economy/MergeEnergySaleData.h"
 #include "merge/ui/MergeScreens.h"
 #include "merge/ui/orders/MergeOrderLayer.h"
 #include "merge/ui/orders/MergeOrderPanel.h"
@@ -9,7 +11,9 @@
 #include "merge/ui/panel/MergeItemInfoPanel.h"
 #include "merge/ui/scene/MergeGameLayer.h"
 #include "merge/ui/scene/MergeInventoryItem.h"
+#include "merge/ui/store/MergeEnergyStoreAlert.h"
 #include "merge/ui/tip/MergeItemTipPanel.h"
+#include "store/sales/SaleLayouts.h"
 #include "ui/counters/MainBasePanel.h"
 #include "ui/screen/AlertBoard.h"
 #include "ui/video/CommonVideoItem.h"
@@ -41,6 +45,28 @@ TEST_F(MergeSceneTest, TheBoardTakesTouchesOnceTheChainHasRun) {
     tapTile(4, 3);
     player::wait(0.3);
     EXPECT_NE(player::find(mergeText("MergeTip.Recharging")), nullptr);
+}
+
+TEST_F(MergeSceneTest, OutOfEnergyTheHoursSaleComesFirstAndTheStoreWhenItIsDeclined) {
+    fetchRemoteConfig();
+    MergeScreens::add<merge_screen::EnergyStore>(
+        [](const merge_screen::EnergyStore&) { return MergeEnergyStoreAlert::create(); });
+    clearBoard();
+    putProducer(518, 4, 3, 4, 3);
+    showScene();
+    MergeEnergyData* energy = merge()->getEnergyData();
+    energy->use(energy->getNumReal());
+    // The first tap picks the producer, the second asks it for energy that is not there.
+    tapTile(4, 3);
+    tapTile(4, 3);
+    player::wait(1);
+    auto* sale = dynamic_cast<SpecialSaleAlert_Base*>(scene_->getAlert());
+    ASSERT_NE(sale, nullptr);
+    EXPECT_TRUE(merge()->getEnergySaleData()->isActive());
+
+    player::pressBack();
+    player::wait(1);
+    EXPECT_NE(dynamic_cast<MergeEnergyStoreAlert*>(scene_->getAlert()), nullptr);
 }
 
 TEST_F(MergeSceneTest, ALevelThePlayerAskedToStartWaitsForTheMap) {

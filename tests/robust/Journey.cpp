@@ -51,8 +51,14 @@ void setChestStars(const std::string& data, int stars) {
 JourneyPlan Journey::purchaseAndChest() {
     const std::string store = R"({"store": {"purchases": ["completed"]}})";
     // One star short: whatever the win gives fills the chest.
-    return {"level " + std::to_string(kLevel) + "\n", store, store, kScript,
-            [](const std::string& data) { setChestStars(data, kFirstChestStars - 1); }};
+    // The mysterious treasure of a player past level 45 draws its test group and the map asks which endless offer the
+    // player gets, both from the chance: under this one the bot still loses twice before it wins.
+    return {"level " + std::to_string(kLevel) + "\n",
+            store,
+            store,
+            kScript,
+            [](const std::string& data) { setChestStars(data, kFirstChestStars - 1); },
+            kLosesTwiceThenWins};
 }
 
 Journey::Journey(JourneyPlan plan) : plan_(std::move(plan)), seed_(folder_.path("seed")) {
@@ -71,8 +77,8 @@ std::string Journey::freshCopy(const std::string& name) const {
 }
 
 std::string Journey::optionsFor(const std::string& data) const {
-    return "--seed " + std::to_string(plan_.chance.value_or(kSeed)) + " --data " + data + " --host " +
-           folder_.path("host.json");
+    return "--seed " + std::to_string(plan_.chance.value_or(kSeed)) + " --time " + kFirstDay + " --data " + data +
+           " --host " + folder_.path("host.json");
 }
 
 std::optional<Progress> Journey::relaunch(const std::string& data) const {

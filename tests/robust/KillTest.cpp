@@ -383,6 +383,109 @@ TEST_P(Kills, OfTheGoldenTicketAndTheSeasonsCardsTheSavesAreAllAsBeforeOrAllAsAf
     });
 }
 
+/// The seventh: a player past level 31 watches a video in the day's submarine tower, which pays its first stage.
+namespace submarine {
+
+constexpr int kStageCoins = 10;
+const std::string kUpToTheVideo = "home 30\ntap SubmarineItem\nwait 2\ntap Claim\n";
+const std::string kScript = kUpToTheVideo + "wait 4\ntap Claim\nwait 3\n";
+
+JourneyPlan plan() {
+    // The tower opens by itself after the level, and the player closes it.
+    const std::string seed =
+        "level 31\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nreach SubmarineLayer 60\nback\nwait "
+        "2\n";
+    const std::string host =
+        R"({"adverts": {"videos": ["completed"]}, "remoteConfig": {"iap_special_offer_enable": false}})";
+    return {seed, host, host, kScript, {}};
+}
+
+}  // namespace submarine
+
+TEST_P(Kills, OfASubmarineStageTheSavesAreAllAsBeforeOrAllAsAfterItsStepAndItIsPaidOnce) {
+    const Journey journey(submarine::plan());
+    const std::optional<Progress> start = journey.relaunch(journey.freshCopy("start"));
+    ASSERT_TRUE(start);
+    KilledJourney kills(journey);
+    ASSERT_EQ(kills.end().coins, start->coins + submarine::kStageCoins);
+    // The stage and its coins are the first save after the video starts.
+    const GameStep stage = kills.gameStepAfter(submarine::kUpToTheVideo);
+
+    kills.killShare(GetParam(), [&](int step, const Progress& next) {
+        const bool paid = next.coins == start->coins + submarine::kStageCoins;
+        EXPECT_TRUE(paid || next.coins == start->coins) << next.coins << " coins";
+        expectClaimedOnce(paid, step, stage, "the stage");
+    });
+}
+
+/// The eighth: a player who has bought the star challenge and won the stars of its first stage claims it.
+namespace stars {
+
+constexpr int kStageCoins = 480;
+const std::string kUpToTheStage = "home 30\ntap StarChallengeItem\nwait 2\n";
+const std::string kScript = kUpToTheStage + "tap Claim\nwait 2\n";
+
+JourneyPlan plan() {
+    const std::string seed =
+        "level 91\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nreach StarChallengeAlert 60\nwait 1\n"
+        "tap $2.99\nwait 4\ntap OK\nwait 2\nback\nwait 2\nhome 30\n"
+        "level 92\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nuntil MainMenuLayer\nwait 3\nhome 30\n"
+        "level 93\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nuntil MainMenuLayer\nwait 4\n";
+    const std::string host =
+        R"({"adverts": {"available": false}, "remoteConfig": {"iap_special_offer_enable": false}})";
+    return {seed, host, host, kScript, {}};
+}
+
+}  // namespace stars
+
+TEST_P(Kills, OfAStarChallengeStageTheSavesAreAllAsBeforeOrAllAsAfterItsStepAndItIsPaidOnce) {
+    const Journey journey(stars::plan());
+    const std::optional<Progress> start = journey.relaunch(journey.freshCopy("start"));
+    ASSERT_TRUE(start);
+    KilledJourney kills(journey);
+    ASSERT_EQ(kills.end().coins, start->coins + stars::kStageCoins);
+    const GameStep stage = kills.gameStepAfter(stars::kUpToTheStage);
+
+    kills.killShare(GetParam(), [&](int step, const Progress& next) {
+        const bool paid = next.coins == start->coins + stars::kStageCoins;
+        EXPECT_TRUE(paid || next.coins == start->coins) << next.coins << " coins";
+        expectClaimedOnce(paid, step, stage, "the stage");
+    });
+}
+
+/// The ninth: a player on the mysterious treasure's first edition takes its first free step.
+namespace treasure {
+
+constexpr int kStepCoins = 30;
+const std::string kUpToTheStep = "home 30\ntap EndlessTreasuerMenuItem\nwait 2\n";
+// The current step stands in the first place, at the top on the left.
+const std::string kScript = kUpToTheStep + "tap 123 553\nwait 2\n";
+
+JourneyPlan plan() {
+    // The win brings the map's pop-ups, the treasure's screen among them, which the player leaves as they come.
+    const std::string seed =
+        "level 46\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nwait 3\nhome 30\nwait 2\n";
+    const std::string host = R"({"adverts": {"available": false}, "remoteConfig": {"ab_test_endless_sale": 0}})";
+    return {seed, host, host, kScript, {}};
+}
+
+}  // namespace treasure
+
+TEST_P(Kills, OfATreasureStepTheSavesAreAllAsBeforeOrAllAsAfterItsStepAndItIsPaidOnce) {
+    const Journey journey(treasure::plan());
+    const std::optional<Progress> start = journey.relaunch(journey.freshCopy("start"));
+    ASSERT_TRUE(start);
+    KilledJourney kills(journey);
+    ASSERT_EQ(kills.end().coins, start->coins + treasure::kStepCoins);
+    const GameStep step = kills.gameStepAfter(treasure::kUpToTheStep);
+
+    kills.killShare(GetParam(), [&](int killed, const Progress& next) {
+        const bool paid = next.coins == start->coins + treasure::kStepCoins;
+        EXPECT_TRUE(paid || next.coins == start->coins) << next.coins << " coins";
+        expectClaimedOnce(paid, killed, step, "the step");
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Shares, Kills, testing::Range(0, kShares));
 
 }  // namespace

@@ -1,5 +1,12 @@
 #include "support/StoreTest.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "app/save/FileConfig.h"
+#include "engine/system/FileFaults.h"
+#include "support/FolderContents.h"
+
 #include "host/player/Player.h"
 #include "liveops/sales/PiggyBankData.h"
 #include "platform/ads/AdManager.h"
@@ -61,6 +68,30 @@ void StoreTest::startCoupon() {
     user()->getPurchaseData()->onCompletedPurchase(IAPTransaction::create("earlier", IAPProductID::UnlimitedLives2HR));
     luckyCoupon()->checkActive();
     ASSERT_EQ(luckyCoupon()->getCouponType(), LuckyCouponType::Plus50);
+}
+
+int StoreTest::killAtEachFileStep(const std::function<void()>& arrange, const std::function<void()>& act,
+                                  const std::function<void()>& check) {
+    const engine::FolderContents before = engine::contentsOf(FileConfig::getDataDirectory());
+    for (int fatal = 1;; ++fatal) {
+        engine::restoreFolder(FileConfig::getDataDirectory(), before);
+        relaunch();
+        showBareScreen();
+        arrange();
+        const int done = static_cast<int>(engine::FileFaults::steps().size());
+        const pid_t child = fork();
+        if (child == 0) {
+            engine::FileFaults::killAt(done + fatal);
+            act();
+            _exit(EXIT_SUCCESS);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (child < 0 || !WIFSIGNALED(status)) return fatal - 1;
+        SCOPED_TRACE("killed at step " + std::to_string(fatal));
+        relaunch();
+        check();
+    }
 }
 
 }  // namespace plumvale

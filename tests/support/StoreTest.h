@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/analytics/TAIds.h"
 #include "platform/purchases/IAPIds.h"
 #include "support/UiTest.h"
@@ -28,6 +30,13 @@ protected:
     static void startSpecialOffer();
     /// The coupon of 50 percent.
     static void startCoupon();
+
+    /// Runs `act` in a process of its own that dies at its first file step, then at its second and so on, until one
+    /// run outruns the kill. Each starts from the data folder as it is now, on a relaunched game and a bare screen
+    /// where `arrange` has run. After each kill the game is relaunched from what it left, and `check` looks at it.
+    /// Gives the number of kills.
+    int killAtEachFileStep(const std::function<void()>& arrange, const std::function<void()>& act,
+                           const std::function<void()>& check);
 };
 
 }  // namespace plumvale

@@ -105,15 +105,17 @@ TEST_F(LabelTest, OnlyTheMarkedLettersAreHighlightedAndOnlyForThatText) {
     EXPECT_EQ(Screenshot().count(kRed), 0);
 }
 
-TEST_F(LabelTest, AnArchedTextDropsAtItsEndsHoweverOftenItIsFitted) {
-    LabelExt* label = makeText("", LabelStyle().arched(600));
-    label->setString("HHHHHHH");
-    const Vec2 first = label->letter(0)->getPosition();
-    EXPECT_LT(first.y, label->letter(3)->getPosition().y - 3);
-    EXPECT_LT(label->letter(0)->getRotation(), -5);
-    EXPECT_GT(label->letter(6)->getRotation(), 5);
-    label->setPerfectWidth(1000);
-    EXPECT_TRUE(near(label->letter(0)->getPosition(), first));
+TEST_F(LabelTest, AnArchedTextBendsItsEndsItsWayHoweverOftenItIsFitted) {
+    for (const auto& [direction, side] : {std::pair{ArcDirection::Rainbow, 1.f}, {ArcDirection::Smile, -1.f}}) {
+        LabelExt* label = makeText("", LabelStyle().arched(600, direction));
+        label->setString("HHHHHHH");
+        const Vec2 first = label->letter(0)->getPosition();
+        EXPECT_LT(first.y * side, (label->letter(3)->getPosition().y - 3 * side) * side);
+        EXPECT_LT(label->letter(0)->getRotation() * side, -5);
+        EXPECT_GT(label->letter(6)->getRotation() * side, 5);
+        label->setPerfectWidth(1000);
+        EXPECT_TRUE(near(label->letter(0)->getPosition(), first));
+    }
 }
 
 TEST_F(LabelTest, TheTypewriterShowsLettersInTurnAndReportsOnceEvenForOneLetter) {

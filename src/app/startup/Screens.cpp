@@ -13,6 +13,7 @@
 #include "liveops/ui/LiveOpsEntries.h"
 #include "liveops/ui/challenge/ChallengeLevelsLayer.h"
 #include "liveops/ui/dreamland/DreamlandLayer.h"
+#include "liveops/ui/events/EndlessTreasureLayer.h"
 #include "liveops/ui/season/TreasureSeasonMainLayer.h"
 #include "merge/ui/MergeDialogs.h"
 #include "merge/ui/MergeScreens.h"
@@ -61,6 +62,8 @@ void connectScreens() {
     SceneRouter::add<route::Dreamland>([](const route::Dreamland&) { return DreamlandLayer::scene(); });
     SceneRouter::add<route::UnlimitedLevels>(
         [](const route::UnlimitedLevels&) { return UnlimitedLevelsLayer::scene(); });
+    SceneRouter::add<route::EndlessTreasure>(
+        [](const route::EndlessTreasure&) { return EndlessTreasureLayer::scene(); });
     SceneRouter::add<route::MergeBoard>([](const route::MergeBoard&) { return MergeGameLayer::scene(); });
     SceneRouter::add<route::TreasureSeason>(
         [](const route::TreasureSeason&) { return TreasureSeasonMainLayer::scene(); });

@@ -6,8 +6,10 @@
 #include <tuple>
 
 #include "app/DataManager.h"
+#include "app/DeviceTime.h"
 #include "app/GameConstants.h"
 #include "app/config/DataConfig.h"
+#include "app/user/PurchaseData.h"
 #include "app/user/UserData.h"
 #include "editor/developer/TestGameAlert.h"
 #include "engine/system/Random.h"
@@ -43,6 +45,8 @@
 #include "liveops/ui/dreamland/DreamlandLevelFailAlert.h"
 #include "liveops/ui/dreamland/DreamlandLevelStartAlert.h"
 #include "liveops/ui/dreamland/DreamlandPosters.h"
+#include "liveops/ui/events/StarChallengeAlert.h"
+#include "liveops/ui/events/SubmarineLayer.h"
 #include "liveops/ui/missions/MissionAlert.h"
 #include "liveops/ui/missions/MissionHelpAlert.h"
 #include "liveops/ui/race/RaceHelpAlert.h"
@@ -52,6 +56,7 @@
 #include "liveops/ui/season/TreasureSeasonHelpAlert.h"
 #include "liveops/ui/welcomeback/WelcomeBackAlert.h"
 #include "merge/MergeConstants.h"
+#include "merge/MergeData.h"
 #include "merge/items/MergeItemData.h"
 #include "merge/ui/info/MergeItemCollectionAlert.h"
 #include "merge/ui/info/MergeItemInfoAlert.h"
@@ -89,6 +94,10 @@
 #include "store/piggy/PiggyBankOpenAlert.h"
 #include "store/results/PurchaseAlert.h"
 #include "store/results/PurchaseSuccessLayer.h"
+#include "store/sales/EndlessSaleAlert.h"
+#include "store/sales/EnergySaleAlert.h"
+#include "store/sales/HolidaySaleAlert.h"
+#include "store/sales/WeekendSaleAlert.h"
 #include "town/TownData.h"
 #include "town/ui/TownBuildingAlert.h"
 #include "town/ui/TownHelpAlert.h"
@@ -228,6 +237,40 @@ std::map<int, Opener> makeRows() {
     rows[73] = [] { return PiggyBankCollectCoinsAlert::createWithLevel(kSampleCoins); };
     rows[51] = [] { return SpecialOfferAlert::create(TAPayScene::SpecialOfferButton); };
     rows[148] = [] { return LuckyCouponAlert::create(); };
+    // An edition other than the running one starts over, as a new week would.
+    for (const auto& [tag, type, id] : {std::tuple{131, EndlessSaleType::SixCells, EndlessSaleID::SixCells},
+                                        {132, EndlessSaleType::ThreeCells, EndlessSaleID::ThreeCells},
+                                        {133, EndlessSaleType::ThreeCells, EndlessSaleID::ThreeCellsMay}}) {
+        rows[tag] = [type, id] {
+            EndlessSaleData* sale = DataManager::currentUser()->getEndlessSaleData();
+            if (!sale->isActive() || sale->getEndlessSaleID() != id) sale->active(type, id);
+            return EndlessSaleAlert::create();
+        };
+    }
+
+    // The dated sales, each started for the player as its calendar would start it.
+    constexpr int kBeforeFirstHoliday = 73;
+    constexpr int kLastHoliday = 23;
+    for (int id = 1; id <= kLastHoliday; ++id) {
+        rows[kBeforeFirstHoliday + id] = [id] {
+            currentHolidaySale()->activeHolidaySale(HolidaySaleID{id});
+            return HolidaySaleAlert::create();
+        };
+    }
+    rows[97] = [] {
+        ClaimRewardsLayer* layer = ClaimRewardsLayer::create(TestGameAlert::getTestRewards(3));
+        layer->setSubtitle(gameText("HolidaySale.finished"));
+        return layer;
+    };
+    constexpr int kBeforeFirstWeekend = 174;
+    for (int design = 1; design <= WeekendSaleData::kDesignCount; ++design) {
+        rows[kBeforeFirstWeekend + design] = [design]() -> AlertBoard* {
+            const double now = deviceNow();
+            DataManager::currentUser()->getPurchaseData()->getWeekendSaleData()->activeSale(
+                WeekendSaleType::Single, design, now, now + kSecondsPerDay);
+            return WeekendSaleAlert::create();
+        };
+    }
 
     // The merge game and the town.
     rows[149] = [] { return MergeItemCollectionAlert::create(); };
@@ -235,6 +278,16 @@ std::map<int, Opener> makeRows() {
     rows[151] = [] { return MergeEnergyStoreAlert::create(); };
     rows[152] = [] { return MergeStoreAlert::create(); };
     rows[157] = [] { return MergeEnergyBoostAlert::create(); };
+    // A kind other than the last sale's starts a new hour of it.
+    for (const auto& [tag, type] : {std::pair{154, EnergySaleType::BuyAll},
+                                    {155, EnergySaleType::OnePlusOne},
+                                    {156, EnergySaleType::OnePlusTwo}}) {
+        rows[tag] = [type] {
+            MergeEnergySaleData* sale = DataManager::currentMergeData()->getEnergySaleData();
+            if (!sale->isActive() || sale->getEnergySaleType() != type) sale->activeSale(type);
+            return EnergySaleAlert::create();
+        };
+    }
     rows[167] = [] { return TownLevelUpAlert::create(); };
     rows[168] = [] { return TownHelpAlert::create(); };
     rows[169] = []() -> AlertBoard* {
@@ -269,6 +322,15 @@ std::map<int, Opener> makeRows() {
         rows[over] = [type] { return RaceInfoAlert::create(type, RaceStatus::Over, 3, 0); };
         rows[help] = [type] { return RaceHelpAlert::create(type); };
     }
+
+    // The event modes.
+    rows[170] = [] { return SubmarineLayer::create(); };
+    rows[171] = [] { return StarChallengeAlert::create(); };
+    rows[127] = [] {
+        ClaimRewardsLayer* leftovers = ClaimRewardsLayer::create(TestGameAlert::getTestRewards(3));
+        if (leftovers) leftovers->setSubtitle(gameText("MysteriousTreasure.finished"));
+        return leftovers;
+    };
 
     // Settings, prompts and the hub's pop-ups.
     rows[1] = [] { return SettingsAlert::create(); };

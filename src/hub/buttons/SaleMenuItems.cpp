@@ -4,12 +4,18 @@
 #include "app/user/PurchaseData.h"
 #include "app/user/UserData.h"
 #include "engine/graphics/SheetCache.h"
+#include "liveops/sales/EndlessSaleData.h"
+#include "liveops/sales/HolidaySaleData.h"
 #include "liveops/sales/LuckyCouponData.h"
 #include "liveops/sales/PiggyBankData.h"
+#include "liveops/sales/WeekendSaleData.h"
+#include "merge/MergeData.h"
+#include "merge/economy/MergeEnergySaleData.h"
 #include "store/offers/SpecialOffer.h"
 #include "ui-lib/text/VTLocalizedFile.h"
 #include "ui-lib/widgets/VTLabelSpriteFrame.h"
 #include "ui/Kit.h"
+#include "ui/motion/SaleFlourishes.h"
 
 namespace plumvale {
 namespace {
@@ -27,7 +33,184 @@ std::string saleSignFrame(LanguageSet ownSigns) {
     return VTLocalizedFile::sharedInstance()->getLocalizedFile("MainMenuLayer/SpecialOffer/sale.png", false);
 }
 
+/// The sales' countdowns fit this width, and their own sit at the top of the button.
+constexpr int kOwnCountdownZOrder = 9;
+
+/// The seconds that a sale's record has left, read each time; the button keeps the record.
+template <class Record>
+std::function<int()> secondsLeftOf(Record* record) {
+    return [record = Retained<Record>(record)] { return record ? record->getRemainSeconds() : 0; };
+}
+
+// The looks of the sales' buttons
+
+using Countdown = SaleButtonLook::Countdown;
+using Wave = SaleButtonLook::Wave;
+
+constexpr TimerOptions kOwnCountdown{.fontSize = 60, .textColor = color::kWhite, .offsetY1 = 1, .offsetY2 = 1};
+
+std::optional<SaleButtonLook> holidaySaleLook(HolidaySaleID id) {
+    const auto button = [](std::string name) { return "MainMenuLayer/Button/button_" + name + ".png"; };
+    switch (id) {
+        using enum HolidaySaleID;
+        case Christmas: return SaleButtonLook{button("christmas")};
+        case NewYear: return SaleButtonLook{button("newYearSale")};
+        case Valentine: return SaleButtonLook{button("valentine")};
+        // The second Halloween sale wears the first one's picture.
+        case Halloween:
+        case Halloween2: return SaleButtonLook{button("halloween")};
+        case Easter: return SaleButtonLook{button("easter")};
+        case SaintPatrick: return SaleButtonLook{button("saintPatrick")};
+        case MothersDay: return SaleButtonLook{button("mothersDaySale")};
+        case FathersDay:  // FathersDaySaleMenuItem
+            return SaleButtonLook{
+                button("fathersDaySale"),
+                Countdown{
+                    {.fontSize = 60, .textColor = {252, 237, 255}, .outlineColor = {117, 19, 216}, .outlineSize = 2},
+                    55}};
+        case FourthOfJuly: return SaleButtonLook{button("fourthOfJulySale")};
+        case Summer: return SaleButtonLook{button("summerSale")};
+        case Cowboy: return SaleButtonLook{button("cowboyThemeSale")};
+        case FifthAnniversary: return SaleButtonLook{button("fifthAnniversary")};
+        case Autumn: return SaleButtonLook{button("autumnSale")};
+        case BlackFriday:  // BlackFridayMenuItem
+            return SaleButtonLook{button("blackFridaySale"),
+                                  Countdown{{.fontSize = 60, .textColor = color::kWhite}, 63}};
+        case Christmas2: return SaleButtonLook{button("christmas2")};
+        case NewYear2: return SaleButtonLook{button("newYearSale2")};
+        case LunarNewYear:  // LunarNewYearSaleMenuItem
+            return SaleButtonLook{
+                button("lunarNewYear"),
+                Countdown{{.fontSize = 60, .textColor = color::kWhite, .outlineColor = {159, 22, 0}, .outlineSize = 4},
+                          68}};
+        case Valentine2: return SaleButtonLook{button("valentine_2")};
+        case Valentine3: return SaleButtonLook{button("valentine_3")};
+        case Spring:  // SpringSaleMenuItem
+            return SaleButtonLook{
+                .picture = "MainMenuLayer/SpringSale/button_spring.png",
+                .wave = Wave{{"MainMenuLayer/SpringSale/icon_1.png", "MainMenuLayer/SpringSale/icon_add.png",
+                              "MainMenuLayer/SpringSale/icon_1.png"},
+                             {-62, 0, 58},
+                             165}};
+        case SaintPatrick2: return SaleButtonLook{button("saintPatrick2")};
+        case Easter2: return SaleButtonLook{button("easter2")};
+        case None: break;
+    }
+    return std::nullopt;
+}
+
+std::optional<SaleButtonLook> weekendSaleLook(const WeekendSaleData& sale) {
+    // Every sale that opens sells one product; the other kinds live on only in old saves.
+    if (sale.getWeekendSaleType() != WeekendSaleType::Single) return std::nullopt;
+    SaleButtonLook look{util::Format("MainMenuLayer/WeekendSale/{0}_{1}.png",
+                                     static_cast<int>(sale.getWeekendSaleType()), sale.getWeekendSaleID())};
+    constexpr int kOwnClockDesign = 3;
+    if (sale.getWeekendSaleType() == WeekendSaleType::Single && sale.getWeekendSaleID() == kOwnClockDesign) {
+        // WeekendSaleItem_3
+        TimerOptions options = kOwnCountdown;
+        options.outlineColor = {25, 102, 197};
+        options.outlineSize = 2;
+        look.countdown = Countdown{options, 70, kOwnCountdownZOrder};
+    }
+    return look;
+}
+
+std::optional<SaleButtonLook> endlessSaleLook(EndlessSaleID id) {
+    const auto button = [](int n) { return util::Format("MainMenuLayer/EndlessSale/button_endlessSale_{0}.png", n); };
+    switch (id) {
+        case EndlessSaleID::SixCells: return SaleButtonLook{button(1)};
+        case EndlessSaleID::ThreeCells: return SaleButtonLook{button(2)};
+        case EndlessSaleID::ThreeCellsMay: {  // EndlessSaleItem_3
+            TimerOptions options = kOwnCountdown;
+            options.outlineColor = {193, 26, 72};
+            options.outlineSize = 3;
+            return SaleButtonLook{button(3), Countdown{options, 65}};
+        }
+        case EndlessSaleID::None: break;
+    }
+    return std::nullopt;
+}
+
+std::optional<SaleButtonLook> energySaleLook(EnergySaleType type) {
+    switch (type) {
+        case EnergySaleType::BuyAll:  // MergeEnergySaleItem3X
+            return SaleButtonLook{"MainMenuLayer/Button/button_mergeEnergySale.png"};
+        case EnergySaleType::OnePlusOne:  // MergeEnergySaleItem1X1
+            return SaleButtonLook{
+                .picture = "MainMenuLayer/MergeHuntSale/button_mergeHuntSale.png",
+                .wave = Wave{{"MainMenuLayer/MergeHuntSale/icon_1.png", "MainMenuLayer/MergeHuntSale/icon_2.png",
+                              "MainMenuLayer/MergeHuntSale/icon_1.png"},
+                             {-73, 0, 73},
+                             170}};
+        case EnergySaleType::OnePlusTwo:  // MergeEnergySaleItem1X2
+            return SaleButtonLook{
+                "MainMenuLayer/MergeSnowSale/button_mergeSnowSale.png",
+                Countdown{{.fontSize = 60,
+                           .textColor = {10, 113, 229},
+                           .outlineColor = {135, 254, 255},
+                           .outlineSize = 2,
+                           .offsetY1 = 1,
+                           .offsetY2 = 1},
+                          70,
+                          kOwnCountdownZOrder},
+                Wave{{"MainMenuLayer/MergeSnowSale/icon_1.png", "MainMenuLayer/MergeSnowSale/icon_2.png",
+                      "MainMenuLayer/MergeSnowSale/icon_3.png"},
+                     {-70, 0, 70},
+                     170,
+                     10}};
+        case EnergySaleType::None: break;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+// The dated sales
+
+bool SaleMenuItem::initMenuItem() {
+    if (!initWithImage(look_.picture, nullptr)) return false;
+    if (look_.wave) {
+        const Wave& wave = *look_.wave;
+        for (std::size_t i = 0; i < wave.pictures.size(); ++i) {
+            SpriteExt* icon = place(wave.pictures[i], this, {kMid + wave.x[i], wave.y}, wave.zOrder);
+            runTitleWave(icon, static_cast<int>(i) + 1);
+        }
+    }
+    showTimeLabel();
+    return true;
+}
+
+void SaleMenuItem::initTimerLabel() {
+    if (!look_.countdown || timeLabel_) return MainMenuItem::initTimerLabel();
+    const Countdown& countdown = *look_.countdown;
+    timeLabel_ = place(TimerLabel::create(countdown.options), this, {kMid, countdown.y}, countdown.zOrder);
+    timeLabel_->setPerfectWidth(units(kLabelWidth));
+}
+
+HolidaySaleItem* HolidaySaleItem::create() {
+    HolidaySaleData* sale = DataManager::currentUser()->getPurchaseData()->getHolidaySaleData();
+    if (!sale) return nullptr;
+    return createSaleItem<HolidaySaleItem>(holidaySaleLook(sale->getHolidaySaleID()), secondsLeftOf(sale));
+}
+
+WeekendSaleItem* WeekendSaleItem::create() {
+    WeekendSaleData* sale = DataManager::currentUser()->getPurchaseData()->getWeekendSaleData();
+    if (!sale) return nullptr;
+    return createSaleItem<WeekendSaleItem>(weekendSaleLook(*sale), secondsLeftOf(sale));
+}
+
+EndlessSaleItem* EndlessSaleItem::create() {
+    EndlessSaleData* sale = DataManager::currentUser()->getEndlessSaleData();
+    if (!sale) return nullptr;
+    return createSaleItem<EndlessSaleItem>(endlessSaleLook(sale->getEndlessSaleID()), secondsLeftOf(sale));
+}
+
+MergeEnergySaleItem* MergeEnergySaleItem::create() {
+    MergeData* merge = DataManager::currentMergeData();
+    MergeEnergySaleData* sale = merge ? merge->getEnergySaleData() : nullptr;
+    if (!sale) return nullptr;
+    return createSaleItem<MergeEnergySaleItem>(energySaleLook(sale->getEnergySaleType()), secondsLeftOf(sale));
+}
 
 // The piggy bank
 

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "hub/HubEntry.h"
+#include "hub/MainLayerBoard.h"
 #include "ui/screen/LayerBoard.h"
 
 namespace plumvale {
@@ -34,6 +35,13 @@ protected:
     bool hideButton() {
         if (!item_) return false;
         item_->setVisible(false);
+        return true;
+    }
+
+    /// Hides the button and closes up its column. True when there was one to hide.
+    bool hideMenuItem() {
+        if (!item_) return false;
+        hub_.hideMenuItem(item_);
         return true;
     }
 

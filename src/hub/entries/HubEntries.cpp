@@ -5,8 +5,9 @@
 namespace plumvale {
 
 void addHubEntries() {
-    for (HubEntry::Factory factory : {makePiggyBankEntry, makeSpecialOfferEntry, makeLuckyCouponEntry,
-                                      makeWinStreakEntry, makeUnlimitedLevelsEntry}) {
+    for (HubEntry::Factory factory :
+         {makePiggyBankEntry, makeSpecialOfferEntry, makeLuckyCouponEntry, makeHolidaySaleEntry, makeWeekendSaleEntry,
+          makeEndlessSaleEntry, makeMergeEnergySaleEntry, makeWinStreakEntry, makeUnlimitedLevelsEntry}) {
         HubEntry::add(std::move(factory));
     }
 }

@@ -81,7 +81,9 @@ EndlessTreasureReward* EndlessTreasureData::getReward(int id) const {
 
 void EndlessTreasureData::didPurchased() {
     EndlessTreasureReward* step = getCurrentReward();
-    if (!isEnable() || !step || step->isFree()) return;
+    // A screen left open sells past the end of the time, and what it sells must be had: only a closed edition ignores
+    // a purchase.
+    if (finished_ || !step || step->isFree()) return;
     step->didPurchased();
     dataChanged();
 }

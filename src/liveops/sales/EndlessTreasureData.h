@@ -38,7 +38,8 @@ public:
     /// The last step on the screen.
     EndlessTreasureReward* getLastReward() const { return getReward(rewardID_ + kVisibleSteps - 1); }
 
-    /// One of the chain's products has been bought: it pays for the current step of a running edition.
+    /// One of the chain's products has been bought: it pays for the current step of an edition not yet closed, also
+    /// once its time has run out.
     void didPurchased();
     void claimReward();
     /// What the player could have taken without paying more. Nothing for one who hardly began.

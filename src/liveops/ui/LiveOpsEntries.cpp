@@ -5,6 +5,7 @@
 #include "liveops/ui/challenge/ChallengeProgressNode.h"
 #include "liveops/ui/dreamland/DreamlandGameLayer.h"
 #include "liveops/ui/dreamland/DreamlandQuitNode.h"
+#include "liveops/ui/events/EventEntries.h"
 #include "liveops/ui/missions/MissionCompletedPanel.h"
 #include "liveops/ui/race/RaceEntries.h"
 
@@ -21,6 +22,9 @@ void addLiveOpsEntries() {
     HubEntry::add(makeMissionsEntry);
     HubEntry::add(makeVaridAridEntry);
     HubEntry::add(makeTreasureSeasonEntry);
+    HubEntry::add(makeSubmarineEntry);
+    HubEntry::add(makeStarChallengeEntry);
+    HubEntry::add(makeEndlessTreasureEntry);
     addChallengeLevels();
     addDreamland();
 }

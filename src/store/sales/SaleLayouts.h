@@ -71,6 +71,7 @@ protected:
 
     /// Credits the gift and notes that it was taken. The first gift is card 2.
     virtual void onDidClaimFreeReward(int /*index*/, const RewardList&) {}
+    int getGiftCount() const { return gifts_; }
 
 private:
     void onDidFreeMenuItem(const SpecialSaleCell& cell);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/TextTables.h"
 #include "liveops/Reward.h"
 #include "ui/layout/Place.h"
 #include "ui/screen/AlertBoard.h"
@@ -24,7 +25,7 @@ struct SaleCardSkin {
         float y = 0;
         float scale = 1;
     };
-    /// A heap of coins with its amount below it.
+    /// A picture of one kind of goods with its amount below it: a heap of coins, unless it says otherwise.
     struct Coins {
         std::string picture{};
         Spot spot = kCentered;
@@ -33,9 +34,21 @@ struct SaleCardSkin {
         float dropPerCard = 0;
         float scale = 1;
         float amountGap = 50;
+        RewardType type = RewardType::Coins;
+        /// A digit set for the amount. Empty is the large white digits of coins.
+        std::string digits{};
+        /// The amount stands there on the card, rather than under the picture.
+        std::optional<Spot> amountSpot{};
     };
     /// A column of the other goods, from `y` upwards. Those that the product lacks leave no gap.
     struct Goods {
+        /// Where the column starts and how far apart its lines stand when it holds so many; a negative step goes down.
+        struct Spacing {
+            int lines;
+            float y;
+            float step;
+        };
+
         std::function<Node*(int card, RewardType type, int count)> makeItem{};
         PerLanguage x = 0;
         float y = 0;
@@ -43,37 +56,47 @@ struct SaleCardSkin {
         Vec2 anchorPoint = anchor::kLeft;
         std::vector<RewardType> types{RewardType::Booster6, RewardType::Booster5, RewardType::Booster4,
                                       RewardType::UnlimitedLives};
+        std::vector<Spacing> spacings{};
     };
     struct Badge {
         DiscountOptions options{};
         Spot spot = kCentered;
         /// Thai says "off" first. Unless these are given, the two positions change places.
         std::optional<std::pair<Vec2, Vec2>> thaiPositions{};
+        /// The outline of each card's badge, from the first; the options' serves the cards past the list's end.
+        std::vector<Color> cardOutlines{};
     };
 
     /// It gives the card its size.
     std::string picture{};
+    /// The size of a card without a picture, which stands on the dialog's.
+    Size size{};
     Button button{};
     std::optional<Coins> coins{};
+    /// Other goods shown the same way, such as the merge game's energy.
+    std::vector<Coins> moreGoods{};
     std::optional<Goods> goods{};
     std::optional<Badge> badge{};
 };
 
 struct SaleDialogSkin {
+    /// How a decoration calls for attention: the title's icons jump one after another, from the left.
+    enum class Flourish { None, TitleWave, PlusPulse };
     struct Decoration {
         std::string picture;
         Spot spot;
         Placement placement{};
         float scale = 1;
+        Flourish flourish = Flourish::None;
     };
     struct Text {
-        /// Of the game's table.
         std::string key;
         LabelStyle style;
         Spot spot;
         /// Added to the spot's height.
         PerLanguage lift = 0;
         int zOrder = 0;
+        TextTable table = gameText;
     };
     /// The standard panel, unless a `label` is given.
     struct Timer {

@@ -2,7 +2,9 @@
 
 #include "store/Goods.h"
 #include "store/Purchase.h"
+#include "store/sales/LockedInfo.h"
 #include "ui/Widgets.h"
+#include "ui/motion/SaleFlourishes.h"
 
 namespace plumvale {
 namespace {
@@ -42,11 +44,15 @@ bool SpecialSaleAlert_Base::createView() {
 }
 
 void SpecialSaleAlert_Base::createTitle() {
-    for (const auto& [picture, spot, placement, scale] : skin_.decorations) {
-        place(makeSalePicture(picture, pictures_), this, spot, placement)->setScale(scale);
+    int wavePlace = 0;
+    for (const auto& [picture, spot, placement, scale, flourish] : skin_.decorations) {
+        Node* decoration = place(makeSalePicture(picture, pictures_), this, spot, placement);
+        decoration->setScale(scale);
+        if (flourish == SaleDialogSkin::Flourish::TitleWave) runTitleWave(decoration, ++wavePlace);
+        if (flourish == SaleDialogSkin::Flourish::PlusPulse) runPlusPulse(decoration);
     }
-    for (const auto& [key, style, spot, lift, zOrder] : skin_.texts) {
-        place(makeLabel(key, style), this, {spot.x, spot.y + lift.current()}, zOrder);
+    for (const auto& [key, style, spot, lift, zOrder, table] : skin_.texts) {
+        place(makeText(table(key), style), this, {spot.x, spot.y + lift.current()}, zOrder);
     }
 }
 
@@ -110,11 +116,7 @@ void SpecialSaleAlert_Base::onDidPurchaseProduct(IAPProduct* product) {
 }
 
 void SpecialSaleAlert_Base::showLockedInfo(std::string_view textKey) {
-    if (lockedInfoLabel_) lockedInfoLabel_->removeFromParent();
-    lockedInfoLabel_ = place(makeLabel(textKey, kLockedInfoStyle), this, {kMid, kMid - 400}, kLockedInfoZOrder);
-    lockedInfoLabel_->setOpacity(0);
-    lockedInfoLabel_->run(act::sequence(act::group(act::sineOut(act::moveBy(0.8f, units(0, 200))), act::fadeIn(0.3f)),
-                                        act::delay(0.5f), act::sineIn(act::fadeOut(0.2f)), act::hide()));
+    floatLockedInfo(this, lockedInfoLabel_, textKey, kLockedInfoStyle, kLockedInfoZOrder);
 }
 
 }  // namespace plumvale

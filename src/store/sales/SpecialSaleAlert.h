@@ -29,6 +29,10 @@ protected:
     SpecialSaleAlert_Base(TAPayScene payScene, std::vector<Retained<IAPProduct>> products, SaleDialogSkin skin);
 
     virtual int getRemainSeconds() { return 0; }
+    /// The product of a card, from 1; null when the store lacks it.
+    IAPProduct* getProduct(int index) const {
+        return index >= 1 && index <= std::ssize(products_) ? products_[index - 1].get() : nullptr;
+    }
     virtual Status getCellStatus(int /*index*/) { return Status::Buy; }
 
     // Each draws what the skin says.

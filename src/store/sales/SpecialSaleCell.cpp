@@ -3,6 +3,7 @@
 #include "core/text/Format.h"
 #include "store/Goods.h"
 #include "store/Purchase.h"
+#include "ui-lib/widgets/VTLabelSpriteFrame.h"
 #include "ui/Widgets.h"
 
 namespace plumvale {
@@ -41,7 +42,7 @@ int SpecialSaleCell::getRewardCount(RewardType type) const {
 // The picture
 
 void SpecialSaleCell::createBackgroundNode() {
-    if (skin_.picture.empty()) return;
+    if (skin_.picture.empty()) return setContentSize(units(skin_.size));
     Node* picture = makeSalePicture(util::Format(skin_.picture, index_), pictures_);
     setContentSize(picture->getContentSize());
     place(picture, this);
@@ -49,6 +50,7 @@ void SpecialSaleCell::createBackgroundNode() {
 
 void SpecialSaleCell::createRewards() {
     if (skin_.coins) createCoins(*skin_.coins);
+    for (const SaleCardSkin::Coins& goods : skin_.moreGoods) createCoins(goods);
     if (skin_.goods) createGoods(*skin_.goods);
 }
 
@@ -56,21 +58,35 @@ void SpecialSaleCell::createCoins(const SaleCardSkin::Coins& coins) {
     Node* heap = makeSalePicture(util::Format(coins.picture, index_), pictures_);
     place(heap, this, {coins.spot.x, coins.spot.y - coins.dropPerCard * index_}, coins.anchorPoint)
         ->setScale(coins.scale);
-    place(makeCoinsAmount(getRewardCount(RewardType::Coins)), heap, {kMid, -coins.amountGap});
+    const int count = getRewardCount(coins.type);
+    Node* amount = coins.digits.empty()
+                       ? makeCoinsAmount(count)
+                       : VTLabelSpriteFrame::create(std::to_string(count), util::Format(coins.digits, index_));
+    if (coins.amountSpot) {
+        place(amount, this, *coins.amountSpot);
+    } else {
+        place(amount, heap, {kMid, -coins.amountGap});
+    }
 }
 
 void SpecialSaleCell::createGoods(const SaleCardSkin::Goods& goods) {
-    float y = goods.y;
+    const int lines = static_cast<int>(
+        std::ranges::count_if(goods.types, [this](RewardType type) { return getRewardCount(type) >= 1; }));
+    const auto spacing = std::ranges::find(goods.spacings, lines, &SaleCardSkin::Goods::Spacing::lines);
+    float y = spacing == goods.spacings.end() ? goods.y : spacing->y;
+    const float step = spacing == goods.spacings.end() ? goods.step : spacing->step;
     for (RewardType type : goods.types) {
         if (getRewardCount(type) < 1) continue;
         place(goods.makeItem(index_, type, getRewardCount(type)), this, {goods.x.current(), y}, goods.anchorPoint);
-        y += goods.step;
+        y += step;
     }
 }
 
 void SpecialSaleCell::createDiscountNode() {
     if (!skin_.badge) return;
     DiscountOptions options = skin_.badge->options;
+    const std::vector<Color>& outlines = skin_.badge->cardOutlines;
+    if (index_ <= std::ssize(outlines)) options.outlineColor = outlines[index_ - 1];
     if (lang::Th.isCurrent()) {
         std::tie(options.position1, options.position2) =
             skin_.badge->thaiPositions.value_or(std::pair(options.position2, options.position1));

@@ -38,6 +38,8 @@ public:
     Status getStatus() const { return status_; }
     int getDiscount() const;
     int getRewardCount(RewardType type) const;
+    /// Where its button stands, in points of the card.
+    Vec2 getButtonPosition() const { return {width() / 2, units(skin_.button.y)}; }
 
 protected:
     // Each draws what the skin says.

@@ -95,7 +95,7 @@ void LabelExt::setStyle(const LabelStyle& style) {
     setFillMaterial(nullptr);
     if (style.gradient.top != color::kClear) enableVerticalGradient(style.gradient.top, style.gradient.bottom);
 
-    arc_ = {units(std::abs(style.arcRadius)), 1, style.arcRadius > 0 ? ArcDirection::Rainbow : ArcDirection::Smile};
+    arc_ = {units(style.arcRadius.current()), 1, style.arcDirection};
     // A limit of zero, unlike none, takes back what an earlier style shrank.
     perfectWidth_ = style.fitWidth > 0 ? units(style.fitWidth) : std::min(perfectWidth_, 0.f);
     perfectDimension_ = units(style.fitBox);

@@ -5,6 +5,7 @@
 
 #include "app/TextTables.h"
 #include "engine/text/TextFormat.h"
+#include "ui/layout/NodeUtil.h"
 #include "ui/text/LabelColors.h"
 #include "ui/text/PerLanguage.h"
 
@@ -52,8 +53,9 @@ struct LabelStyle {
     HAlign align = HAlign::Center;
     PerLanguage letterSpacing = 0;
     PerLanguage lineSpacing = 0;
-    /// Bends the text like a rainbow; a negative radius, like a smile.
-    float arcRadius = 0;
+    /// Bends the text along a circle of this radius; none at zero.
+    PerLanguage arcRadius = 0;
+    ArcDirection arcDirection = ArcDirection::Rainbow;
 
     constexpr LabelStyle sized(PerLanguage value) const { return with(&LabelStyle::size, value); }
     constexpr LabelStyle inFace(Typeface value) const { return with(&LabelStyle::typeface, value); }
@@ -68,7 +70,9 @@ struct LabelStyle {
     constexpr LabelStyle wrapped(float width) const { return with(&LabelStyle::wrapWidth, width); }
     constexpr LabelStyle aligned(HAlign value) const { return with(&LabelStyle::align, value); }
     constexpr LabelStyle lineSpaced(PerLanguage value) const { return with(&LabelStyle::lineSpacing, value); }
-    constexpr LabelStyle arched(float radius) const { return with(&LabelStyle::arcRadius, radius); }
+    constexpr LabelStyle arched(PerLanguage radius, ArcDirection direction = ArcDirection::Rainbow) const {
+        return with(&LabelStyle::arcRadius, radius).with(&LabelStyle::arcDirection, direction);
+    }
 
 private:
     template <class T>

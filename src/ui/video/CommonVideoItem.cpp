@@ -42,8 +42,10 @@ CommonVideoItem* CommonVideoItem::createGreenSmall(MenuCallback callback, float 
     return create(std::move(callback), optionsOf(button_frames::kGreenSmall, kGreen, kSmall, width));
 }
 
-CommonVideoItem* CommonVideoItem::createGreenBig(MenuCallback callback, float width) {
-    return create(std::move(callback), optionsOf(button_frames::kGreenBig, kGreen, kBig, width));
+CommonVideoItem* CommonVideoItem::createGreenBig(MenuCallback callback, float width, std::string title) {
+    VideoItemOptions options = optionsOf(button_frames::kGreenBig, kGreen, kBig, width);
+    options.title = std::move(title);
+    return create(std::move(callback), std::move(options));
 }
 
 CommonVideoItem* CommonVideoItem::createBlueSmall(MenuCallback callback, float width) {

@@ -39,7 +39,8 @@ public:
         return build<CommonVideoItem>(std::move(callback), std::move(options));
     }
     static CommonVideoItem* createGreenSmall(MenuCallback callback, float width);
-    static CommonVideoItem* createGreenBig(MenuCallback callback, float width);
+    /// An empty title stands for "Free".
+    static CommonVideoItem* createGreenBig(MenuCallback callback, float width, std::string title = {});
     static CommonVideoItem* createBlueSmall(MenuCallback callback, float width);
     static CommonVideoItem* createBlueBig(MenuCallback callback, float width);
     bool init(MenuCallback callback, VideoItemOptions options);

@@ -27,7 +27,8 @@ bool DiscountNode::init(int percentage, const DiscountOptions& options) {
     };
     if (lang::Chinese.isCurrent()) {
         const int tenthsToPay = (100 - percentage) / 10;
-        addLabel(gameText("SpecialOffer.off", tenthsToPay), getLabelFontSize_1(), Typeface::Balanced,
+        addLabel(gameText("SpecialOffer.off", tenthsToPay),
+                 options.fontSizeZh ? options.fontSizeZh : getLabelFontSize_1(), Typeface::Balanced,
                  getLabelPosition_zh());
     } else {
         addLabel(std::to_string(percentage) + "%", getLabelFontSize_1(), Typeface::Latin, getLabelPosition_1());

@@ -19,8 +19,9 @@ struct DiscountOptions {
     int fontSize2 = 60;
     Vec2 position1{120, 170};
     Vec2 position2{145, 95};
-    /// Of the single Chinese label; zero is the centre.
+    /// Of the single Chinese label; zero is the centre, and a size of zero is `fontSize1`.
     Vec2 positionZh{};
+    int fontSizeZh = 0;
     Color textColor = color::kWhite;
     Color outlineColor{174, 0, 0};
     int outlineWidth = 4;

@@ -1,6 +1,7 @@
 #include "app/DataManager.h"
 #include "hub/top/TopBarButtons.h"
 #include "merge/MergeData.h"
+#include "merge/economy/MergeEnergySaleData.h"
 #include "merge/guide/MergeGuideData.h"
 #include "merge/guide/MergeGuideManager.h"
 #include "merge/ui/MergeScreens.h"
@@ -14,6 +15,7 @@
 #include "merge/ui/store/MergeEnergyBoost.h"
 #include "merge/ui/tip/MergeItemTipPanel.h"
 #include "store/coins/CoinStoreAlert.h"
+#include "store/sales/EnergySaleAlert.h"
 #include "ui/Kit.h"
 #include "ui/counters/MainBasePanel.h"
 #include "ui/video/RewardedVideo.h"
@@ -72,9 +74,14 @@ void MergeGameLayer::onShowMergeEnergyStoreAlert() {
 
 void MergeGameLayer::showEnergyStoreAction() {
     if (guideLayer_) guideLayer_->endGuide();
-    if (DataManager::currentMergeData()->getEnergySaleData()->checkActive()) DataManager::saveExtraUserData();
-    // The energy sale's dialog belongs to the sales; until it is made here, the store opens at once.
-    onShowMergeEnergyStoreAlert();
+    MergeEnergySaleData* sale = DataManager::currentMergeData()->getEnergySaleData();
+    if (sale->checkActive()) DataManager::saveExtraUserData();
+    SpecialSaleAlert_Base* offer = sale->isActive() ? EnergySaleAlert::create() : nullptr;
+    if (!offer) return onShowMergeEnergyStoreAlert();
+    // The sale comes first; a player who declines it gets the store.
+    openSceneAlert(offer, [this, offer] {
+        if (!offer->isPurchaseSuccess() && !offer->isClaimedReward()) onShowMergeEnergyStoreAlert();
+    });
 }
 
 void MergeGameLayer::coinPanelAction() {

@@ -1,0 +1,57 @@
+#include "store/PurchaseListening.h"
+
+#include "app/DataManager.h"
+#include "app/records/AppPurchase.h"
+#include "core/events/EventNames.h"
+#include "core/events/VTEvent.h"
+#include "engine/action/Actions.h"
+#include "platform/purchases/IAPCallback.h"
+#include "platform/purchases/IAPManager.h"
+#include "platform/purchases/IAPProductCfg.h"
+#include "platform/purchases/IAPTransaction.h"
+
+namespace plumvale {
+namespace {
+
+/// Shorter than the hub's, so that a screen that can show a purchase gets it first.
+constexpr float kAnswerDelay = 0.1f;
+
+}  // namespace
+
+PurchaseListening::PurchaseListening(Node& owner, Answers answers) : answers_(std::move(answers)) {
+    events_.add(kIAPCallbackEventPurchaseFailed, [this, &owner](VTEvent* event) {
+        if (const Retained<IAPProduct> product = event->getUserData<IAPProduct>()) {
+            owner.run(act::after(kAnswerDelay, [this, product] { answers_.failed(product); }));
+        }
+    });
+    events_.add(kIAPCallbackEventPurchaseCompleted, [this, &owner](VTEvent* event) {
+        if (const Retained<IAPTransaction> transaction = event->getUserData<IAPTransaction>()) {
+            owner.run(act::after(kAnswerDelay, [this, transaction] { completed(transaction); }));
+        }
+    });
+    events_.add(kIAPCallbackEventUpdateAllPricesCompleted, [this, &owner] {
+        if (answers_.pricesUpdated) owner.run(act::call([this] { answers_.pricesUpdated(); }));
+    });
+}
+
+void PurchaseListening::setActive(bool active) {
+    events_.setActive(active);
+    if (!active) return;
+    IAPManager* store = IAPManager::sharedInstance();
+    if (!store->isPricesUpdated()) store->updateAllPrices();
+}
+
+void PurchaseListening::completed(IAPTransaction* transaction) const {
+    IAPProductCfg* cfg = transaction->getProductCfg();
+    if (!cfg || !transaction->isPending() || !answers_.takes(cfg)) return;
+    IAPCallback::handlePendingTransaction(transaction);
+    answers_.credited(transaction);
+}
+
+IAPTransaction* PurchaseListening::creditPending(const std::function<bool(IAPProductCfg*)>& takes) {
+    IAPTransaction* transaction = DataManager::sharedAppPurchase()->findPending(takes);
+    if (transaction) IAPCallback::handlePendingTransaction(transaction);
+    return transaction;
+}
+
+}  // namespace plumvale

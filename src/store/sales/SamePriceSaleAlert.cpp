@@ -1,0 +1,36 @@
+#include "store/sales/SamePriceSaleAlert.h"
+
+#include "core/text/Format.h"
+#include "ui/Kit.h"
+
+namespace plumvale {
+namespace {
+
+/// How much more each card past the first holds than the first.
+constexpr int kMorePerCard = 100;
+
+}  // namespace
+
+bool SamePriceSaleCell::init(int index, IAPProduct* product, SaleCardSkin skin, SamePriceBadge badge) {
+    // Before the base's, which draws the badge.
+    badge_ = std::move(badge);
+    return SpecialSaleCell::init(index, product, std::move(skin));
+}
+
+void SamePriceSaleCell::createDiscountNode() {
+    if (getIndex() < 2) return;
+    SpriteExt* plate = place(util::Format(badge_.picture, getIndex() - 1), this, badge_.spot);
+    plate->setCascadeOpacity(true);
+    LabelStyle percent = badge_.percent.style;
+    LabelStyle word = badge_.word.style;
+    if (getIndex() - 2 < std::ssize(badge_.cardOutlines)) {
+        const Color ink = badge_.cardOutlines[getIndex() - 2];
+        percent = percent.outlined(ink, percent.outline.width);
+        word = word.outlined(ink, word.outline.width);
+    }
+    const std::string amount = std::to_string(kMorePerCard * (getIndex() - 1)) + "%";
+    place(makeText(amount, percent), plate, badge_.percent.spot)->setRotation(badge_.rotation);
+    place(makeLabel("Common.More", word), plate, badge_.word.spot)->setRotation(badge_.rotation);
+}
+
+}  // namespace plumvale

@@ -1,0 +1,207 @@
+#include "app/DeviceTime.h"
+#include "core/values/VTArray.h"
+#include "core/values/VTNumber.h"
+#include "host/player/Player.h"
+#include "host/player/SceneSearch.h"
+#include "store/Purchase.h"
+#include "store/sales/EarlyHolidaySaleAlert.h"
+#include "store/sales/EasterSaleAlert.h"
+#include "store/sales/HolidayRewardItem.h"
+#include "store/sales/HolidaySaleAlert.h"
+#include "support/StoreTest.h"
+#include "ui/Widgets.h"
+#include "ui/pictures/ScopedSheet.h"
+
+namespace plumvale {
+namespace {
+
+using Status = SpecialSaleCell::Status;
+
+class HolidaySalesTest : public StoreTest {
+protected:
+    static HolidaySaleData* startSale(HolidaySaleID id) {
+        HolidaySaleData* sale = currentHolidaySale();
+        sale->activeHolidaySale(id);
+        return sale;
+    }
+    static void tapCard(const SpecialSaleAlert_Base* sale, int index) {
+        const SpecialSaleCell* card = sale->getCells()[index - 1];
+        player::tap(card->toWorld(card->getButtonPosition()));
+        player::wait(1);
+    }
+    static void claim() {
+        player::wait(2);
+        tap(gameText("Common.Claim"));
+        player::wait(2);
+    }
+    static std::vector<Status> statuses(const SpecialSaleAlert_Base* sale) {
+        std::vector<Status> found;
+        for (const SpecialSaleCell* card : sale->getCells()) found.push_back(card->getStatus());
+        return found;
+    }
+};
+
+TEST_F(HolidaySalesTest, TheOldestSalesSellTheirBundleWithTheirSceneAndClose) {
+    for (int id = 1; id <= 4; ++id) {
+        showBareScreen();
+        const HolidaySaleData* record = startSale(HolidaySaleID{id});
+        const IAPProductID product = record->getFirstProductID();
+        setCoins(0);
+        Retained<IAPAlert> sale = open(HolidaySaleAlert::create());
+        ASSERT_TRUE(dynamic_cast<EarlyHolidaySaleAlert*>(sale.get())) << id;
+        buy(product);
+        EXPECT_EQ(lastPayScene(), TAPayScene{200 + id});
+        EXPECT_TRUE(sale->isPurchaseSuccess()) << id;
+        EXPECT_FALSE(screen_->hasAlert()) << id;
+        EXPECT_EQ(user()->getCoinCount(), rewardCountOf(findProduct(product), RewardType::Coins)) << id;
+        shootAtEveryShape(util::Format("holiday-sale-{0}", id), [this] { open(HolidaySaleAlert::create()); });
+    }
+}
+
+TEST_F(HolidaySalesTest, EastersTwoBundlesSellOnceEach) {
+    startSale(HolidaySaleID::Easter);
+    Retained<EasterSaleAlert> sale = dynamic_cast<EasterSaleAlert*>(open(HolidaySaleAlert::create()));
+    ASSERT_TRUE(sale);
+    buy(IAPProductID::EasterSaleSmall);
+    EXPECT_TRUE(sale->isPurchaseSuccess());
+
+    showBareScreen();
+    sale = dynamic_cast<EasterSaleAlert*>(open(HolidaySaleAlert::create()));
+    shootAtEveryShape("holiday-sale-5", [this] { open(HolidaySaleAlert::create()); });
+    showBareScreen();
+    sale = dynamic_cast<EasterSaleAlert*>(open(HolidaySaleAlert::create()));
+    EXPECT_FALSE(sale->getBuyItem(1)->isEnabled());
+    EXPECT_TRUE(player::find(gameText("EasterSale.bought")));
+    EXPECT_TRUE(sale->getBuyItem(2)->isEnabled());
+    const int coins = user()->getCoinCount();
+    player::tap(*sale->getBuyItem(1));
+    player::wait(2);
+    EXPECT_EQ(user()->getCoinCount(), coins) << "bought already";
+    EXPECT_TRUE(screen_->hasAlert());
+    buy(IAPProductID::EasterSaleLarge);
+    EXPECT_EQ(lastPayScene(), TAPayScene{205});
+    EXPECT_TRUE(sale->isPurchaseSuccess());
+    EXPECT_FALSE(screen_->hasAlert());
+
+    showBareScreen();
+    sale = dynamic_cast<EasterSaleAlert*>(open(HolidaySaleAlert::create()));
+    EXPECT_FALSE(sale->getBuyItem(1)->isEnabled());
+    EXPECT_FALSE(sale->getBuyItem(2)->isEnabled());
+}
+
+TEST_F(HolidaySalesTest, AnOldSaleWhoseProductTheStoreLacksOpensNoDialog) {
+    VTArray* products = VTArray::create();
+    products->add(VTNumber::create(9999));
+    currentHolidaySale()->initWithCoder(HolidaySaleID::NewYear, deviceNow() + kSecondsPerDay, products, 0);
+    EXPECT_EQ(HolidaySaleAlert::create(), nullptr);
+}
+
+TEST_F(HolidaySalesTest, HalloweensClockComesToRestAtZeroAndTheDialogSellsOn) {
+    HolidaySaleData* record = startSale(HolidaySaleID::Halloween);
+    auto* sale = dynamic_cast<EarlyHolidaySaleAlert*>(open(HolidaySaleAlert::create()));
+    ASSERT_TRUE(sale);
+    skip(record->getRemainSeconds() + 1);
+    player::wait(2);
+    EXPECT_TRUE(player::find(gameText("Common.Finished")));
+    shoot("holiday-sale-4-finished");
+    buy(record->getFirstProductID());
+    EXPECT_TRUE(sale->isPurchaseSuccess());
+}
+
+TEST_F(HolidaySalesTest, EachGiftPaysTheProductOnceMoreAfterThePurchase) {
+    HolidaySaleData* record = startSale(HolidaySaleID::Christmas2);
+    const IAPProductID product = record->getFirstProductID();
+    const int coins = rewardCountOf(findProduct(product), RewardType::Coins);
+    ASSERT_GT(coins, 0);
+    setCoins(0);
+
+    auto* sale = dynamic_cast<SpecialSaleAlert_Base*>(open(HolidaySaleAlert::create()));
+    ASSERT_TRUE(sale);
+    shoot("holiday-one-plus-two");
+    EXPECT_EQ(statuses(sale), (std::vector{Status::Buy, Status::FreeLocked, Status::FreeLocked}));
+    tapCard(sale, 3);
+    EXPECT_TRUE(player::find(gameText("SpecialOffer.Tip1")));
+
+    buy(product);
+    claim();
+    EXPECT_EQ(lastPayScene(), TAPayScene{216});
+    EXPECT_EQ(statuses(sale), (std::vector{Status::Completed, Status::FreeUnlocked, Status::FreeUnlocked}));
+
+    tapCard(sale, 3);
+    claim();
+    EXPECT_EQ(statuses(sale), (std::vector{Status::Completed, Status::FreeUnlocked, Status::Completed}));
+    tapCard(sale, 3);
+    EXPECT_FALSE(sale->hasAlert());
+    tapCard(sale, 2);
+    claim();
+    EXPECT_EQ(user()->getCoinCount(), 3 * coins);
+    EXPECT_FALSE(record->hasUnclaimedRewards());
+    EXPECT_TRUE(sale->isClaimedReward());
+    EXPECT_FALSE(sale->isPurchaseSuccess());
+}
+
+TEST_F(HolidaySalesTest, AGiftTakenBeforeAKillIsNeitherLostNorPaidAgain) {
+    HolidaySaleData* record = startSale(HolidaySaleID::Summer);
+    const IAPProductID product = record->getFirstProductID();
+    const int coins = rewardCountOf(findProduct(product), RewardType::Coins);
+    setCoins(0);
+    auto* sale = dynamic_cast<SpecialSaleAlert_Base*>(open(HolidaySaleAlert::create()));
+    ASSERT_TRUE(sale);
+    buy(product);
+    claim();
+
+    // Killed with the gift waiting: it waits on.
+    relaunch();
+    ASSERT_TRUE(currentHolidaySale()->canClaimFreeReward_1());
+    EXPECT_EQ(user()->getCoinCount(), coins);
+    showBareScreen();
+    sale = dynamic_cast<SpecialSaleAlert_Base*>(open(HolidaySaleAlert::create()));
+    EXPECT_EQ(statuses(sale), (std::vector{Status::Completed, Status::FreeUnlocked}));
+    tapCard(sale, 2);
+    claim();
+
+    // Killed once it is taken: the gift and its mark came in one save.
+    relaunch();
+    EXPECT_FALSE(currentHolidaySale()->canClaimFreeReward_1());
+    EXPECT_EQ(user()->getCoinCount(), 2 * coins);
+}
+
+TEST_F(HolidaySalesTest, SamePriceCardsAreBoughtInTurnAndTheDialogShowsTheGoodsItself) {
+    HolidaySaleData* record = startSale(HolidaySaleID::FourthOfJuly);
+    auto* sale = dynamic_cast<SpecialSaleAlert_Base*>(open(HolidaySaleAlert::create()));
+    ASSERT_TRUE(sale);
+    EXPECT_EQ(statuses(sale), (std::vector{Status::Buy, Status::Locked, Status::Locked}));
+    tapCard(sale, 3);
+    EXPECT_TRUE(player::find(gameText("SpecialOffer.Tip2")));
+    tapCard(sale, 1);
+    claim();
+    EXPECT_EQ(lastPayScene(), TAPayScene{209});
+    EXPECT_EQ(record->getPurchasedCount(), 1);
+    EXPECT_EQ(statuses(sale), (std::vector{Status::Completed, Status::Buy, Status::Locked}));
+    EXPECT_TRUE(screen_->hasAlert());
+}
+
+TEST_F(HolidaySalesTest, ALineReadsLivesInHoursOrInMinutesAndOtherGoodsByTheirCount) {
+    struct Case {
+        RewardType type;
+        int count;
+        const char* digits;
+        const char* sign;
+    };
+    const ScopedSheet sheet{"Alert/HolidaySale/HolidaySaleAlert"};
+    for (const auto& [type, count, digits, sign] : {
+             Case{RewardType::UnlimitedLives, 120, "2", "HolidaySaleAlert/Hour_4/hour-En.png"},
+             Case{RewardType::UnlimitedLives, 30, "30", "HolidaySaleAlert/Hour_4/minute-En.png"},
+             Case{RewardType::Booster5, 5, "x5", nullptr},
+         }) {
+        showBareScreen();
+        show(HolidayRewardItem::createWithLabelType(type, count, 4));
+        EXPECT_TRUE(player::find(digits)) << count;
+        if (sign) {
+            EXPECT_TRUE(player::find(sign)) << count;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace plumvale
