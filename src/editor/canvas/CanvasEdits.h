@@ -15,6 +15,7 @@ class CofferDataCfg;
 class EditerCofferDataCfg;
 class EditerTarpDataCfg;
 class MovableTileCfg;
+class PathElementCfg;
 class PortalData;
 
 /// The lists of cells that a drag fills.
@@ -95,6 +96,9 @@ public:
     bool removeConveyorAt(TilePoint cell);
     /// A belt of at least two corners, with nothing left on its way that a belt cannot carry.
     void addConveyor(const TilePoints& corners);
+    /// Lays a soda or a hose drawn cell by cell: it takes its cells from their top covers and elements, and a soda the
+    /// walls along its way, and gets its first colours. False, with nothing changed, for a way of fewer than two cells.
+    bool addPathElement(PathElementCfg* path);
     /// A moving tile, and a plain tile under it at its start.
     void addMovableTile(int speed, const TilePoints& corners);
 

@@ -262,6 +262,7 @@ void LevelEditerLayer::resetMenuItemAction(MenuItem*) {
     dropElementSelection();
     removeTargetMarks();
     levelCfg->clearPopperDefaultTargetPoints();
+    popperDefaultTargetPoints.clear();
     drawings_->removeAllLines();
     clearAddPoints();
 }

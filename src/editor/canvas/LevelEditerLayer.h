@@ -30,6 +30,8 @@ class ElementDataCfg;
 class Level;
 class PopsicleData;
 class TargetMarks;
+class PinataDataCfg;
+class ThrowerDataCfg;
 class VTRadioMenu;
 struct CanvasTouchActions;
 
@@ -144,6 +146,45 @@ private:
     /// One kind row, from the table of each category's kinds.
     void createElementTypeMenu(CanvasCategory category);
     void createItemColorMenu();
+    // Value palettes of the element kinds (palettes/ElementValuePalettes.cpp)
+    void createElementValuePalettes(CanvasCategory category, Node* categoryContainer);
+    /// The container of a kind's palette, in the category's map; null when the kind has one already.
+    Node* createKindContainer(CanvasCategory category, ElementType kind, Node* categoryContainer);
+    void keepColorRow(ElementType kind, VTRadioMenu* row);
+    // Editing modes of the kinds edited in several steps (palettes/ElementModePalettes.cpp)
+    void createElementModePalettes(CanvasCategory category, Node* categoryContainer);
+    void createModeControls(ElementType kind, Node* container);
+    void createPinataValueMenu(Node* categoryContainer);
+    // Paint and popper (palettes/TargetModePalettes.cpp)
+    void createPaintMenu(Node* categoryContainer);
+    void createPopperMenu(Node* categoryContainer);
+    /// "设置\n默认" and "使用\n默认" of the kind's copy list.
+    Node* createTargetCopyButtons(Node* container, ElementType kind, std::pair<float, float> x);
+    /// Paint and popper share one mode machine: leaving the default targets takes their marks away, entering them or
+    /// placing drops the selection, and each mode shows its controls.
+    void changeTargetMode(ElementType kind, int mode);
+    void showTargetModeControls(ElementType kind);
+    ThrowerDataCfg* selectedThrower(ElementType kind) const;
+    /// The picked element's targets become the kind's copy list, if it has any.
+    void copyTargetPoints(ElementType kind);
+    /// The copy list, if not empty, replaces the picked element's targets.
+    void applyTargetPoints(ElementType kind);
+    /// The selected element when it is a pinata.
+    PinataDataCfg* selectedPinata() const;
+    /// "设置\n默认": the selected pinata's targets become those that new pinatas get.
+    void setPinataSetDefaultPoints();
+    /// "使用\n默认": the selected pinata aims at those instead of its own.
+    void setPinataUseDefaultPoints();
+    /// The controls of the kind's mode: shown in the modes that use them, hidden in the others.
+    void showModeControls(ElementType kind);
+    void modeChanged(ElementType kind);
+    bool keepsMysteryBoxSelection() const;
+    void mysteryBoxEditerTypeChanged();
+    /// The marks of the drink list chosen: the spare list, or a list of the selected drink spawn.
+    void showDrinkSpawnTargets();
+    void loadDrinkSpawnTargetPoints();
+    /// "完成" of a soda or a hose: lays the one drawn, if it is long enough, and drops the drawing.
+    void addPathElementDone(ElementType kind);
     void createEffectTypeMenu();
     void createPopsicleMenu();
     void createLockedTypeMenu();
@@ -234,6 +275,15 @@ private:
     // The default targets of the kinds that have them.
     TilePoints drinkSpawnTargetPoints;
     TilePoints pinataDefaultTargetPoints;
+    // Copy lists of the paint's and the popper's targets; the canvas alone keeps them.
+    TilePoints paintDefaultTargetPoints;
+    TilePoints popperDefaultTargetPoints;
+    /// The controls of a kind's place mode, and its copy list's buttons.
+    struct TargetModeControls {
+        Node* placing = nullptr;
+        Node* copying = nullptr;
+    };
+    TargetModeControls paintControls_, popperControls_;
     Retained<Node> selectionSprite;
 
     // Palettes: the container of each category, and the value menus of a category's types, by type.
@@ -253,6 +303,12 @@ private:
     EditBox* scrollRowsEditBox = nullptr;
     EditBox* movableTileSpeedEditBox = nullptr;
     EditBox* cofferCollectEditBox = nullptr;
+    VTRadioMenu* drinkSpawnTargetMenu = nullptr;
+    VTRadioMenu* mysteryBoxValueMenu = nullptr;
+    VTRadioMenu* mysteryBoxTargetMenu = nullptr;
+    EditBox* drinkSpawnCountEditBox = nullptr;
+    EditBox* chemicalShelfCollectEditBox = nullptr;
+    EditBox* chemicalShelfPriorityEditBox = nullptr;
     VTRadioMenu* tarpRopeDirectionMenu = nullptr;
     VTRadioMenu* tarpRopeValueMenu = nullptr;
 };

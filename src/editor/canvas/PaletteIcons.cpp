@@ -62,10 +62,11 @@ MenuItem* createMenuItem(ElementType kind, ColorValue color) {
     if ((piece || kind == Dice) && color == ColorValue::Unset) return createMenuItemWithTitle("随机");
     if (piece && color == ColorValue::None) return createMenuItemWithTitle("空");
     if (kind == ColoredBox) return frameItem(util::Format("ColoredBox/{0}_1.png", toInt(color)));
-    if (!piece && kind != Paint && kind != Dice) return nullptr;
+    if (!piece && kind != Paint && kind != Dice && kind != Plane) return nullptr;
     ElementDataCfg* cfg = createKindCfg(0, 0, kind);
     cfg->setColorValue(color);
     cfg->setElementValue(1);
+    if (auto* plane = dynamic_cast<PlaneDataCfg*>(cfg)) plane->setDirectionType(DirectionType::Up);
     return viewItem(cfg, 1);
 }
 
