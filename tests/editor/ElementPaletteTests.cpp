@@ -93,6 +93,7 @@ TEST_F(ElementPalettes, WhatEachPaletteChoosesIsWhatTheNextPlacementStoresInTheF
         {"元素2", Bucket, 2, {3, 1}, 2, DirectionType::None},
         {"元素2", Vacuum, 3, {3, 2}, -1, DirectionType::Down},
         {"元素2", Rabbit, 1, {3, 3}, 1, DirectionType::None},
+        {"元素2", FlowerBud, 3, {3, 4}, -1, DirectionType::None},  // the bloomed one of colour 4
         {"元素3", HoneyJar, 2, {4, 1}, 2, DirectionType::None},
         {"元素3", CrackerBox, 1, {4, 2}, 1, DirectionType::None},
         {"元素4", Mirror, 2, {5, 1}, 2, DirectionType::None},
@@ -119,7 +120,7 @@ TEST_F(ElementPalettes, WhatEachPaletteChoosesIsWhatTheNextPlacementStoresInTheF
     for (const Placement& placement : placements) {
         const ElementDataCfg* element = saved->getElementDataCfg(placement.cell.getRow(), placement.cell.getCol());
         ASSERT_TRUE(element) << toInt(placement.kind);
-        EXPECT_EQ(element->getElementType(), placement.kind);
+        EXPECT_EQ(element->getElementType(), placement.kind == FlowerBud ? Flower : placement.kind);
         if (placement.value >= 0) {
             EXPECT_EQ(element->getElementValue(), placement.value) << toInt(placement.kind);
         }
@@ -128,6 +129,7 @@ TEST_F(ElementPalettes, WhatEachPaletteChoosesIsWhatTheNextPlacementStoresInTheF
         }
     }
     EXPECT_EQ(saved->getElementDataCfg(2, 4)->getElementValue(), 2) << "a second-level firecracker";
+    EXPECT_EQ(saved->getElementDataCfg(3, 4)->getColorValue(), ColorValue{4});
     EXPECT_EQ(saved->getElementDataCfg(2, 4)->getDirectionType(), DirectionType::Right) << "the direction stays";
 }
 
@@ -412,6 +414,81 @@ TEST_F(ElementPalettes, PopperDefaultTargetsShowWhenTheKindIsPickedAgainAndComeB
     ASSERT_TRUE(saved);
     EXPECT_EQ(targetsOf(*saved, {4, 4}), (TilePoints{{6, 6}}));
     EXPECT_EQ(saved->getPopperDefaultTargetPoints(), (TilePoints{{1, 1}, {1, 2}}));
+}
+
+TEST_F(ElementPalettes, TheColourRowsOfTheKindsFollowTheLevelsColoursWhenTheInfoScreenCloses) {
+    const int red = toInt(ColorValue::Red);
+    openNewLevel();
+    tap("元素1");
+    tapKind(ElementType::Paw);
+    tapValue(red);
+    tap("基础信息");
+    player::wait(0.5);
+    level()->removeInitItemColor(ColorValue::Red);
+    Stage::popScene();
+    player::wait(0.5);
+    ASSERT_EQ(player::find<LevelEditerLayer>(), canvas_);
+
+    EXPECT_EQ(canvas_->tools().pawColor, toInt(ColorValue::Unset)) << "a paw of a colour gone becomes random";
+    const struct {
+        const char* category;
+        ElementType kind;
+    } rows[] = {{"元素1", ElementType::Paw},
+                {"元素1", ElementType::ItemSpawner},
+                {"元素2", ElementType::Plane},
+                {"元素3", ElementType::ColoredBox}};
+    for (const auto& row : rows) {
+        tap(row.category);
+        tapKind(row.kind);
+        const MenuItem* item = itemTagged(red, kKindRowTop, kValueRowTop);
+        ASSERT_TRUE(item) << toInt(row.kind);
+        EXPECT_FALSE(item->isEnabled()) << toInt(row.kind);
+        const MenuItem* blue = itemTagged(toInt(ColorValue::Blue), kKindRowTop, kValueRowTop);
+        ASSERT_TRUE(blue);
+        EXPECT_TRUE(blue->isEnabled()) << toInt(row.kind);
+    }
+}
+
+TEST_F(ElementPalettes, EveryKindWithValuesOrModesShowsItsPaletteAndTheOthersShowNone) {
+    const auto valueRowShown = [] {
+        for (VTRadioMenu* row : player::findAll<VTRadioMenu>()) {
+            for (Node* child : row->getChildren()) {
+                if (child->getPosition().y >= kKindRowTop && child->getPosition().y < kValueRowTop) return true;
+            }
+        }
+        return false;
+    };
+    using enum ElementType;
+    const struct {
+        const char* category;
+        std::vector<ElementType> with;
+        std::vector<ElementType> without;
+    } categories[] = {
+        {"元素1",
+         {Paw, Windmill, Crate, Coconut, Cherry, ItemSpawner, Firecracker},
+         {Drink, GrapeJam, PeachPlatter, FireBalloon}},
+        {"元素2",
+         {Bowknot, Plane, Jar, Vacuum, DrinkSpawner, Bucket, FlowerBud, Pinata, Rabbit},
+         {BubbleSpawner, Candy}},
+        {"元素3", {MysteryBox, Soda, Watch, Spool, BoomBox, Hose, CrackerBox, Paint, HoneyJar, ColoredBox}, {MagicOrb}},
+        {"元素4",
+         {Dice, FireworkBox, Mirror, Popper, DoughnutPlatter, Key, ChemicalShelf, ChemicalBeaker, PlantSculpture},
+         {Birdhouse}},
+        {"元素5", {BigFishBox, SmallFishBox, ChickKnight}, {}},
+    };
+    openNewLevel();
+    for (const auto& category : categories) {
+        tap(category.category);
+        for (ElementType kind : category.with) {
+            tapKind(kind);
+            EXPECT_TRUE(valueRowShown()) << toInt(kind);
+            shoot(std::string("palette-kind-") + std::to_string(toInt(kind)));
+        }
+        for (ElementType kind : category.without) {
+            tapKind(kind);
+            EXPECT_FALSE(valueRowShown()) << toInt(kind);
+        }
+    }
 }
 
 }  // namespace

@@ -151,6 +151,7 @@ private:
     /// The container of a kind's palette, in the category's map; null when the kind has one already.
     Node* createKindContainer(CanvasCategory category, ElementType kind, Node* categoryContainer);
     void keepColorRow(ElementType kind, VTRadioMenu* row);
+    void createFlowerMenu(Node* categoryContainer);
     // Editing modes of the kinds edited in several steps (palettes/ElementModePalettes.cpp)
     void createElementModePalettes(CanvasCategory category, Node* categoryContainer);
     void createModeControls(ElementType kind, Node* container);

@@ -197,6 +197,7 @@ Node* LevelEditerLayer::createKindContainer(CanvasCategory category, ElementType
 }
 
 void LevelEditerLayer::createElementValuePalettes(CanvasCategory category, Node* categoryContainer) {
+    if (category == CanvasCategory::Element2) createFlowerMenu(categoryContainer);
     const float y = rowY(kValueRowY);
     const auto blockTouches = [this](bool editing) { editBoxEditing = editing; };
     for (const ValuePalette& palette : valuePalettes()) {
@@ -230,6 +231,39 @@ void LevelEditerLayer::createElementValuePalettes(CanvasCategory category, Node*
             createPlacedRow(container, titles.choices, bindMember(tools_.*titles.member), y);
         }
     }
+}
+
+void LevelEditerLayer::createFlowerMenu(Node* categoryContainer) {
+    Node* container = createKindContainer(CanvasCategory::Element2, ElementType::FlowerBud, categoryContainer);
+    if (!container) return;
+    // A bud or a flower, in two colours: each position names both.
+    struct Flower {
+        ElementType kind;
+        ColorValue color;
+    };
+    static constexpr Flower kFlowers[] = {{ElementType::FlowerBud, ColorValue{1}},
+                                          {ElementType::Flower, ColorValue{1}},
+                                          {ElementType::FlowerBud, ColorValue{4}},
+                                          {ElementType::Flower, ColorValue{4}}};
+    std::vector<PaletteChoice> choices;
+    for (int i = 0; i < static_cast<int>(std::size(kFlowers)); ++i) {
+        choices.push_back({i, createMenuItem(kFlowers[i].kind, kFlowers[i].color)});
+    }
+    const RowBinding binding{[this] {
+                                 for (int i = 0; i < static_cast<int>(std::size(kFlowers)); ++i) {
+                                     if (toInt(kFlowers[i].kind) == tools_.flowerElementType &&
+                                         toInt(kFlowers[i].color) == tools_.flowerValue) {
+                                         return i;
+                                     }
+                                 }
+                                 return kNoTag;
+                             },
+                             [this](int tag) {
+                                 if (tag < 0 || tag >= static_cast<int>(std::size(kFlowers))) return;
+                                 tools_.flowerElementType = toInt(kFlowers[tag].kind);
+                                 tools_.flowerValue = toInt(kFlowers[tag].color);
+                             }};
+    createRadioRow(container, choices, {kRowStartX, kStep, rowY(kValueRowY)}, binding);
 }
 
 void LevelEditerLayer::keepColorRow(ElementType kind, VTRadioMenu* row) {
