@@ -64,6 +64,9 @@ public:
 
     // ---- Tiles, covers, locks and effects (CanvasTileEdits.cpp)
 
+    /// The mark and the rule's number of every entrance again, after the rules were edited.
+    void redrawEntrances();
+
     /// Lays, changes or takes away the tile with the tool's tile type. False, after a message, on a moving tile's way.
     bool setTileTypeAt(TilePoint cell);
     void setTileCoverAt(int row, int col, CoverType type, int value);

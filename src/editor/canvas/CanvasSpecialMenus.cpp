@@ -249,8 +249,8 @@ void LevelEditerLayer::stretchBlanket(TilePoint corner) {
 
 void LevelEditerLayer::dropBlanket(TilePoint end) {
     if (tools_.selectedSpecialType != toInt(Special::Blanket) || tools_.blanketFlag != kAdd) return;
-    // Its dialog comes with the blankets' own palette; until then the blanket keeps what it was made with.
-    edits_->createNewBlanketDataCfg(*blanketStartPoint, end);
+    redrawEdits();
+    if (BlanketDataCfg* blanket = edits_->createNewBlanketDataCfg(*blanketStartPoint, end)) openBlanketAlert(blanket);
 }
 
 }  // namespace plumvale

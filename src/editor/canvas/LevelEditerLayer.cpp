@@ -49,7 +49,7 @@ constexpr CategoryButton kCategoryButtons[] = {
 
 constexpr const char* kCanvasTextures[] = {"Common/Common", "GameLayer/Goals"};
 constexpr const char* kCanvasSheets[] = {"Element/Item", "Element/TileGeneratorNode", "Element/MysteryBox",
-                                         "Element/Soda", "Element/ColoredBox"};
+                                         "Element/Soda", "Element/ColoredBox",        "Element/Blanket"};
 
 MenuItemSprite* textButton(const std::string& title, MenuCallback callback) {
     return MenuItemSprite::create(canvasLabel(title, kFontSize), nullptr, nullptr, std::move(callback));

@@ -14,6 +14,10 @@
 #include "engine/scene/Layer.h"
 #include "level/grid/BoardMap.h"
 
+namespace vantor2d {
+class VTAlertBase;
+}
+
 namespace engine {
 class EditBox;
 class LineNode;
@@ -23,6 +27,7 @@ class Touch;
 
 namespace plumvale {
 
+class BlanketDataCfg;
 class CanvasDrawings;
 class EditerLevelCfg;
 class EditerTileBoardLayer;
@@ -107,6 +112,14 @@ public:
     void addPathDone();
     void addConveyorDone();
     void addMovableTileDone();
+
+    // ---- Object dialogs (CanvasDialogs.cpp)
+    /// The dialog of the rules, on an entrance. False elsewhere.
+    bool openTileGeneratorAlert(TilePoint cell);
+    /// The dialog of what the blanket collects.
+    void openBlanketAlert(BlanketDataCfg* blanket);
+    /// Draws again what a closed dialog may have changed.
+    void onAlertDidDismiss(VTAlertBase* alert);
 
     // ---- Target marks (CanvasMarks.cpp)
     void selectElementDataCfg(ElementDataCfg* element);
