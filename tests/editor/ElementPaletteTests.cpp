@@ -491,5 +491,22 @@ TEST_F(ElementPalettes, EveryKindWithValuesOrModesShowsItsPaletteAndTheOthersSho
     }
 }
 
+TEST_F(ElementPalettes, SpoolsLinkByADragAndTheDeleteModeReleasesAPieceOrTakesTheSpool) {
+    openNewLevel();
+    tap("元素3");
+    tapKind(ElementType::Spool);
+    drag({3, 3}, {3, 4});
+    drag({3, 3}, {4, 3});
+    ASSERT_EQ(level()->getElementDataCfg(3, 4)->getLockedType(), LockedType::Thread);
+    ASSERT_EQ(level()->getElementDataCfg(4, 3)->getLockedType(), LockedType::Thread);
+    tap("删除");
+    tapCell({3, 4});
+    EXPECT_EQ(level()->getElementDataCfg(3, 4)->getLockedType(), LockedType::None) << "the piece is released";
+    EXPECT_EQ(level()->getElementDataCfg(3, 3)->getElementType(), ElementType::Spool) << "the spool stays";
+    tapCell({3, 3});
+    EXPECT_NE(level()->getElementDataCfg(3, 3)->getElementType(), ElementType::Spool);
+    EXPECT_EQ(level()->getElementDataCfg(4, 3)->getLockedType(), LockedType::None) << "its other piece goes free too";
+}
+
 }  // namespace
 }  // namespace plumvale
