@@ -508,5 +508,21 @@ TEST_F(ElementPalettes, SpoolsLinkByADragAndTheDeleteModeReleasesAPieceOrTakesTh
     EXPECT_EQ(level()->getElementDataCfg(4, 3)->getLockedType(), LockedType::None) << "its other piece goes free too";
 }
 
+TEST_F(ElementPalettes, TheChemicalShelfShowsTheBoxOfWhatEachModeSets) {
+    const struct {
+        const char* mode;
+        bool capacity;
+        bool priority;
+    } modes[] = {{"删除", false, false}, {"数量", true, false}, {"优先\n级", false, true}, {"增加", true, false}};
+    openNewLevel();
+    tap("元素4");
+    tapKind(ElementType::ChemicalShelf);
+    for (const auto& mode : modes) {
+        tap(mode.mode);
+        EXPECT_EQ(player::find("收集") != nullptr, mode.capacity) << mode.mode;
+        EXPECT_EQ(player::find("优先级") != nullptr, mode.priority) << mode.mode;
+    }
+}
+
 }  // namespace
 }  // namespace plumvale

@@ -42,6 +42,7 @@ struct ModePalette {
 
 constexpr int kAddMode = 0;
 constexpr int kEditMode = 3;
+constexpr int kShelfPriorityMode = 4;
 /// The pinata's "编辑" shares the row of its values.
 constexpr int kPinataEditTag = 100;
 constexpr float kPinataEditX = 170;
@@ -219,9 +220,10 @@ void LevelEditerLayer::showModeControls(ElementType kind) {
             show(mysteryBoxTargetMenu, tools_.mysteryBoxFlag == kEditMode);
             break;
         case ElementType::ChemicalShelf: {
-            const bool priority = tools_.chemicalShelfFlag == 4;
-            show(chemicalShelfPriorityEditBox, priority);
-            show(chemicalShelfCollectEditBox, !priority);
+            // The capacity is for placing and for setting it; the priority for its own mode; deleting needs neither.
+            const int mode = tools_.chemicalShelfFlag;
+            show(chemicalShelfCollectEditBox, mode == kAddMode || mode == kEditMode);
+            show(chemicalShelfPriorityEditBox, mode == kShelfPriorityMode);
             break;
         }
         default: break;
