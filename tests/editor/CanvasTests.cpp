@@ -400,6 +400,7 @@ TEST_F(Canvas, DragsLayBlanketsLouversAndPopsiclesWhereTheFingerWent) {
     EXPECT_EQ(blanket->getTilePoint(), (TilePoint{2, 2}));
     EXPECT_EQ(blanket->getRowCount(), 3);
     EXPECT_EQ(blanket->getColCount(), 4);
+    tap("关闭");
 
     tap("窗帘");
     drag({7, 6}, {7, 4});

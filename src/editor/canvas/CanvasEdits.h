@@ -15,6 +15,7 @@ class CofferDataCfg;
 class EditerCofferDataCfg;
 class EditerTarpDataCfg;
 class MovableTileCfg;
+class PathElementCfg;
 class PortalData;
 
 /// The lists of cells that a drag fills.
@@ -63,6 +64,9 @@ public:
 
     // ---- Tiles, covers, locks and effects (CanvasTileEdits.cpp)
 
+    /// The mark and the rule's number of every entrance again, after the rules were edited.
+    void redrawEntrances();
+
     /// Lays, changes or takes away the tile with the tool's tile type. False, after a message, on a moving tile's way.
     bool setTileTypeAt(TilePoint cell);
     void setTileCoverAt(int row, int col, CoverType type, int value);
@@ -95,6 +99,9 @@ public:
     bool removeConveyorAt(TilePoint cell);
     /// A belt of at least two corners, with nothing left on its way that a belt cannot carry.
     void addConveyor(const TilePoints& corners);
+    /// Lays a soda or a hose drawn cell by cell: it takes its cells from their top covers and elements, and a soda the
+    /// walls along its way, and gets its first colours. False, with nothing changed, for a way of fewer than two cells.
+    bool addPathElement(PathElementCfg* path);
     /// A moving tile, and a plain tile under it at its start.
     void addMovableTile(int speed, const TilePoints& corners);
 

@@ -249,8 +249,7 @@ void LevelEditerLayer::editDrinkSpawnTargets(TilePoint cell) {
     const int list = tools_.drinkSpawnTargetIndex;
     if (auto* spawn = dynamic_cast<DrinkSpawnDataCfg*>(element)) {
         selectElementDataCfg(spawn);
-        drinkSpawnMarks_->clear();
-        drinkSpawnMarks_->add(list == 0 ? drinkSpawnTargetPoints : spawn->getTargetPoints(list));
+        showDrinkSpawnTargets();
         return;
     }
     auto* selected = dynamic_cast<DrinkSpawnDataCfg*>(selectedElementCfg.get());

@@ -2,6 +2,7 @@
 
 #include "editor/canvas/CanvasEdits.h"
 #include "editor/document/EditerLevelCfg.h"
+#include "level/config/kinds/PathElementCfgs.h"
 
 namespace plumvale {
 namespace {
@@ -225,6 +226,41 @@ void CanvasEdits::addMovableTile(int speed, const TilePoints& corners) {
     redraw_.element(start);
     redraw_.movableTiles.insert(start);
     redraw_.gravity = true;
+}
+
+bool CanvasEdits::addPathElement(PathElementCfg* path) {
+    if (!path || path->getTilePoints().size() < 2) return false;
+    auto* soda = dynamic_cast<SodaDataCfg*>(path);
+    if (soda) {
+        // A soda flows along its way, so no wall may stand between two of its cells.
+        const TilePoints& corners = path->getTilePoints();
+        for (std::size_t i = 1; i < corners.size(); ++i) {
+            const TilePoint a = corners[i - 1];
+            const TilePoint b = corners[i];
+            if (a.getRow() == b.getRow()) {
+                for (int col = std::min(a.getCol(), b.getCol()); col < std::max(a.getCol(), b.getCol()); ++col) {
+                    removeWall(Right, {a.getRow(), col});
+                }
+            } else if (a.getCol() == b.getCol()) {
+                for (int row = std::min(a.getRow(), b.getRow()); row < std::max(a.getRow(), b.getRow()); ++row) {
+                    removeWall(Down, {row, a.getCol()});
+                }
+            }
+        }
+    }
+    for (const TilePoint cell : path->getAllTilePoints()) {
+        if (TileDataCfg* tile = level_.getTileDataCfgAt(cell.getRow(), cell.getCol());
+            tile && tile->hasTopTileCover()) {
+            tile->setTopTileCover(CoverType::None, 0);
+            redraw_.topCovers.insert(cell);
+        }
+        clearElementDataCfg(cell.getRow(), cell.getCol());
+        redraw_.element(cell);
+    }
+    if (soda) soda->initSodaColors();
+    level_.setElementDataCfg(path);
+    redraw_.element(path->getTilePoint());
+    return true;
 }
 
 }  // namespace plumvale

@@ -44,23 +44,9 @@ std::vector<PaletteChoice> titles(std::initializer_list<std::pair<int, const cha
     return choices;
 }
 
-Menu* buttonMenu(Node* parent) {
-    Menu* menu = Menu::create();
-    menu->setPosition({0, 0});
-    parent->addChild(menu);
-    return menu;
-}
-
 void addButton(Menu* menu, MenuItem* item, Vec2 position) {
     item->setPosition(position);
     menu->addChild(item);
-}
-
-Node* hiddenContainer(Node* parent) {
-    Node* container = Node::create();
-    container->setVisible(false);
-    parent->addChild(container);
-    return container;
 }
 
 MenuItem* wallItem(LevelCfg* level, int tag) {
@@ -108,7 +94,7 @@ void LevelEditerLayer::createTileTypeMenu() {
     if (!container) return;
     createRadioRow(container, titles({{0, "空"}, {1, "入口"}, {2, "出口"}, {3, "普通"}}),
                    {kTitleRowStartX, kNarrowStep, rowY(kSingleRowY)}, tools_.selectedTileType);
-    Menu* buttons = buttonMenu(container);
+    Menu* buttons = createButtonMenu(container);
     addButton(buttons, createTextToggle("显示", "隐藏", isHiddenCover(), [this](MenuItem*) { setHiddenCover(); }),
               {250, rowY(kSingleRowY)});
     addButton(buttons, createMenuItemWithTitle("增加一行", [this](MenuItem*) { addRowMenuItemAction(); }),
@@ -147,14 +133,14 @@ void LevelEditerLayer::createTileCoverMenu() {
     for (const CoverRow& row : rows) types.push_back({toInt(row.type), createCoverItem(row.type, 1)});
     createRadioRow(container, types, {kTitleRowStartX, kNarrowStep, rowY(kTypeRowY)}, tools_.selectedCoverType,
                    [this](int previous) { switchValueRows(coverValueMenus, previous, tools_.selectedCoverType); });
-    Menu* buttons = buttonMenu(container);
+    Menu* buttons = createButtonMenu(container);
     addButton(buttons, createMenuItemWithTitle("全屏铺", [this](MenuItem*) { autoAddCoverAction(); }),
               {330, rowY(kTypeRowY)});
     addButton(buttons, createMenuItemWithTitle("全部清除", [this](MenuItem*) { autoClearCoverAction(); }),
               {410, rowY(kTypeRowY)});
 
     for (const CoverRow& row : rows) {
-        Node* values = hiddenContainer(container);
+        Node* values = createEmptyContainer(container);
         std::vector<PaletteChoice> choices;
         for (int value : row.values) choices.push_back({value, createCoverItem(row.type, value)});
         createRadioRow(values, choices, {kRowStartX, kNarrowStep, rowY(kValueRowY)}, *row.member);
@@ -195,8 +181,16 @@ void LevelEditerLayer::createElementTypeMenu(CanvasCategory category) {
                    [this, values, &selected](int previous) {
                        switchValueRows(*values, previous, selected);
                        if (itemColorMenu) itemColorMenu->setVisible(selected == 0);
+                       // What was picked or drawn for the kind before goes with it.
+                       dropElementSelection();
+                       removeTargetMarks();
+                       clearAddPoints();
+                       showDefaultTargetMarks();
                    });
     if (category == CanvasCategory::Element1) createItemColorMenu();
+    createElementValuePalettes(category, container);
+    createElementModePalettes(category, container);
+    switchValueRows(*values, -1, selected);
 }
 
 void LevelEditerLayer::createItemColorMenu() {
@@ -233,7 +227,7 @@ void LevelEditerLayer::createPopsicleMenu() {
     Node* container = createCategoryContainer(CanvasCategory::Popsicle);
     if (!container) return;
     createModeRow(container, tools_.addPopsicleFlag, nullptr);
-    Menu* buttons = buttonMenu(container);
+    Menu* buttons = createButtonMenu(container);
     addButton(buttons, createTextToggle("向上", "向左", false, [this](MenuItem*) { stepPopsicleDirection(); }),
               {150, rowY(kSingleRowY)});
     createRadioRow(container, titles({{1, "1x2"}, {2, "2x3"}, {3, "3x4"}, {4, "2x2"}, {5, "3x3"}, {6, "4x4"}}),
@@ -262,7 +256,7 @@ void LevelEditerLayer::createLockedTypeMenu() {
                        showUfoMarks();
                    });
     for (const LockRow& row : rows) {
-        Node* values = hiddenContainer(container);
+        Node* values = createEmptyContainer(container);
         std::vector<PaletteChoice> choices;
         for (int value : row.values) choices.push_back({value, createLockItem(row.type, value)});
         if (row.type == LockedType::Ufo) {
@@ -300,7 +294,7 @@ void LevelEditerLayer::createPathMenu() {
     createModeRow(container, tools_.addPathFlag, [this] {
         if (!tools_.addPathFlag) clearAddPoints();
     });
-    Menu* buttons = buttonMenu(container);
+    Menu* buttons = createButtonMenu(container);
     addButton(buttons, createMenuItemWithTitle("完成", [this](MenuItem*) { addPathDone(); }), {150, rowY(kSingleRowY)});
 }
 
@@ -309,7 +303,7 @@ void LevelEditerLayer::createGravityMenu() {
     if (!container) return;
     createRadioRow(container, titles({{-1, "无"}, {0, "向下"}, {1, "向左"}, {2, "向上"}, {3, "向右"}}),
                    {kTitleRowStartX, kWideStep, rowY(kSingleRowY)}, tools_.selectedGravityType);
-    Menu* buttons = buttonMenu(container);
+    Menu* buttons = createButtonMenu(container);
     addButton(buttons,
               createTextToggle("自动", "手动", !tools_.autoGravityFlag,
                                [this](MenuItem*) { tools_.autoGravityFlag = !tools_.autoGravityFlag; }),

@@ -25,96 +25,58 @@ constexpr int kMostKeys = 999;
 
 enum class Special { Blanket = 0, Tarp, Louvers, Conveyor, MovableTile, Bubble, Coffer };
 
-struct Option {
-    int tag;
-    const char* title;
-    float x;
-};
-
-std::vector<PaletteChoice> optionItems(std::initializer_list<Option> options) {
-    std::vector<PaletteChoice> choices;
-    for (const Option& option : options) choices.push_back({option.tag, createMenuItemWithTitle(option.title)});
-    return choices;
-}
-
-/// Options stand at x positions of their own, not at even steps.
-VTRadioMenu* optionRow(Node* parent, std::initializer_list<Option> options, const RowBinding& member, float y,
-                       std::function<void(int)> then = nullptr) {
-    VTRadioMenu* row = createRadioRow(parent, optionItems(options), {0, 0, y}, member, std::move(then));
-    auto children = row->getChildren();
-    std::size_t i = 0;
-    for (const Option& option : options) children[i++]->setPositionX(option.x);
-    return row;
-}
-
-template <class Member>
-RowBinding bind(Member& member) {
-    Member* bound = &member;
-    return {[bound] { return static_cast<int>(*bound); }, [bound](int tag) { *bound = static_cast<Member>(tag); }};
-}
-
-void addButton(Node* parent, const char* title, float x, float y, MenuCallback callback) {
-    Menu* menu = Menu::create();
-    menu->setPosition({0, 0});
-    parent->addChild(menu);
-    MenuItem* item = createMenuItemWithTitle(title, std::move(callback));
-    item->setPosition({x, y});
-    menu->addChild(item);
-}
-
 }  // namespace
 
 void LevelEditerLayer::createSpecialOptionMenus(Node* container) {
     const float y = rowY(kOptionRowY);
     const auto optionContainer = [&](Special type) {
-        Node* node = Node::create();
-        node->setVisible(false);
-        container->addChild(node);
+        Node* node = createEmptyContainer(container);
         specialMenus.put(toInt(type), node);
         return node;
     };
     const auto blockTouches = [this](bool editing) { editBoxEditing = editing; };
 
-    optionRow(optionContainer(Special::Blanket), {{0, "增加", 50}, {1, "删除", 100}, {2, "编辑", 150}},
-              bind(tools_.blanketFlag), y);
+    createPlacedRow(optionContainer(Special::Blanket), {{0, "增加", 50}, {1, "删除", 100}, {2, "编辑", 150}},
+                    bindMember(tools_.blanketFlag), y);
 
     Node* tarp = optionContainer(Special::Tarp);
-    tarpRopeDirectionMenu = optionRow(tarp, {{1, "上", 230}, {4, "下", 260}, {2, "左", 290}, {8, "右", 320}},
-                                      bind(tools_.tarpRopeDirection), y);
-    tarpRopeValueMenu = optionRow(tarp, {{0, "空", 350}, {1, "Lv1", 385}, {2, "Lv2", 420}, {3, "Lv3", 455}},
-                                  bind(tools_.tarpRopeValue), y);
+    tarpRopeDirectionMenu = createPlacedRow(tarp, {{1, "上", 230}, {4, "下", 260}, {2, "左", 290}, {8, "右", 320}},
+                                            bindMember(tools_.tarpRopeDirection), y);
+    tarpRopeValueMenu = createPlacedRow(tarp, {{0, "空", 350}, {1, "Lv1", 385}, {2, "Lv2", 420}, {3, "Lv3", 455}},
+                                        bindMember(tools_.tarpRopeValue), y);
     tarpRopeDirectionMenu->setVisible(false);
     tarpRopeValueMenu->setVisible(false);
     // The rope's side and level show only while ropes are tied.
-    optionRow(tarp, {{0, "增加", 30}, {1, "删除", 70}, {2, "删除\n整个", 110}, {3, "绳索", 150}}, bind(tools_.tarpFlag),
-              y, [this](int) {
-                  const bool ropes = tools_.tarpFlag == kTarpRopeMode;
-                  tarpRopeDirectionMenu->setVisible(ropes);
-                  tarpRopeValueMenu->setVisible(ropes);
-              });
+    createPlacedRow(tarp, {{0, "增加", 30}, {1, "删除", 70}, {2, "删除\n整个", 110}, {3, "绳索", 150}},
+                    bindMember(tools_.tarpFlag), y, [this](int) {
+                        const bool ropes = tools_.tarpFlag == kTarpRopeMode;
+                        tarpRopeDirectionMenu->setVisible(ropes);
+                        tarpRopeValueMenu->setVisible(ropes);
+                    });
 
-    optionRow(optionContainer(Special::Louvers), {{0, "一级", 50}, {1, "二级", 100}, {2, "删除", 150}},
-              bind(tools_.louversFlag), y);
+    createPlacedRow(optionContainer(Special::Louvers), {{0, "一级", 50}, {1, "二级", 100}, {2, "删除", 150}},
+                    bindMember(tools_.louversFlag), y);
 
     Node* conveyor = optionContainer(Special::Conveyor);
-    optionRow(conveyor, {{1, "增加", 50}, {0, "删除", 100}}, bind(tools_.addConveyorFlag), y,
-              [this](int) { clearAddPoints(); });
-    addButton(conveyor, "完成", 200, y, [this](MenuItem*) { addConveyorDone(); });
-    addButton(conveyor, "取消", 250, y, [this](MenuItem*) { clearAddPoints(); });
+    createPlacedRow(conveyor, {{1, "增加", 50}, {0, "删除", 100}}, bindMember(tools_.addConveyorFlag), y,
+                    [this](int) { clearAddPoints(); });
+    addTitleButton(conveyor, "完成", {200, y}, [this](MenuItem*) { addConveyorDone(); });
+    addTitleButton(conveyor, "取消", {250, y}, [this](MenuItem*) { clearAddPoints(); });
 
     Node* movable = optionContainer(Special::MovableTile);
-    optionRow(movable, {{0, "增加", 50}, {1, "删除", 100}, {5, "查看", 150}}, bind(tools_.movableTileFlag), y,
-              [this](int) { clearAddPoints(); });
-    addButton(movable, "完成", 250, y, [this](MenuItem*) { addMovableTileDone(); });
-    addButton(movable, "取消", 300, y, [this](MenuItem*) { clearAddPoints(); });
+    createPlacedRow(movable, {{0, "增加", 50}, {1, "删除", 100}, {5, "查看", 150}}, bindMember(tools_.movableTileFlag),
+                    y, [this](int) { clearAddPoints(); });
+    addTitleButton(movable, "完成", {250, y}, [this](MenuItem*) { addMovableTileDone(); });
+    addTitleButton(movable, "取消", {300, y}, [this](MenuItem*) { clearAddPoints(); });
     movableTileSpeedEditBox = createNumberBox(movable, {400, y}, kSmallBoxWidth, {1, [] { return kMostSpeed; }},
                                               tools_.movableTileSpeed, blockTouches, {"移动速度", "速度"});
 
-    optionRow(optionContainer(Special::Bubble), {{0, "增加", 50}, {1, "删除", 100}}, bind(tools_.bubbleFlag), y);
+    createPlacedRow(optionContainer(Special::Bubble), {{0, "增加", 50}, {1, "删除", 100}},
+                    bindMember(tools_.bubbleFlag), y);
 
     Node* coffer = optionContainer(Special::Coffer);
-    optionRow(coffer, {{0, "增加", 25}, {1, "删除", 65}, {2, "删除\n整个", 105}, {3, "锁", 145}},
-              bind(tools_.cofferFlag), y);
+    createPlacedRow(coffer, {{0, "增加", 25}, {1, "删除", 65}, {2, "删除\n整个", 105}, {3, "锁", 145}},
+                    bindMember(tools_.cofferFlag), y);
     cofferCollectEditBox = createNumberBox(coffer, {345, y}, kSmallBoxWidth, {1, [] { return kMostKeys; }},
                                            tools_.cofferCollectCount, blockTouches, {"收集", "数量"});
 }
@@ -287,8 +249,8 @@ void LevelEditerLayer::stretchBlanket(TilePoint corner) {
 
 void LevelEditerLayer::dropBlanket(TilePoint end) {
     if (tools_.selectedSpecialType != toInt(Special::Blanket) || tools_.blanketFlag != kAdd) return;
-    // Its dialog comes with the blankets' own palette; until then the blanket keeps what it was made with.
-    edits_->createNewBlanketDataCfg(*blanketStartPoint, end);
+    redrawEdits();
+    if (BlanketDataCfg* blanket = edits_->createNewBlanketDataCfg(*blanketStartPoint, end)) openBlanketAlert(blanket);
 }
 
 }  // namespace plumvale

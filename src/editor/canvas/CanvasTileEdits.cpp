@@ -341,4 +341,15 @@ void CanvasEdits::clearRowCell(TilePoint cell) {
     removeCoveringAreas(cell, true);
 }
 
+void CanvasEdits::redrawEntrances() {
+    for (int row = 0; row < level_.getTileMapHeight(); ++row) {
+        for (int col = 0; col < level_.getTileMapWidth(); ++col) {
+            const TileDataCfg* tile = level_.getTileDataCfgAt(row, col);
+            if (!tile || tile->getTileType() != TileType::Entrance) continue;
+            redraw_.tileBgs.emplace(row, col);
+            redraw_.features.emplace(row, col);
+        }
+    }
+}
+
 }  // namespace plumvale

@@ -51,6 +51,10 @@ struct CanvasTouchActions {
         canvas.edits().createPortal(start, end);
     }
     static bool path(LevelEditerLayer& canvas, TilePoint cell);
+    static bool rule(LevelEditerLayer& canvas, TilePoint cell) {
+        canvas.openTileGeneratorAlert(cell);
+        return false;
+    }
     static bool gravity(LevelEditerLayer& canvas, TilePoint cell) {
         canvas.edits().setGravityTypeAt(cell);
         return false;
@@ -90,7 +94,7 @@ constexpr CanvasTouchActions kTouchActions[] = {
     {Lock, Actions::lockBegan, Actions::lock, Actions::lockEnded},
     {Effect, Actions::none, Actions::effect, nullptr},
     {Portal, Actions::portalBegan, nullptr, Actions::portalEnded},
-    {Rule, Actions::none, nullptr, nullptr},
+    {Rule, Actions::rule, nullptr, nullptr},
     {Path, Actions::path, nullptr, nullptr},
     {Gravity, Actions::gravity, nullptr, nullptr},
     {Wall, Actions::wall, nullptr, nullptr},

@@ -49,7 +49,7 @@ constexpr CategoryButton kCategoryButtons[] = {
 
 constexpr const char* kCanvasTextures[] = {"Common/Common", "GameLayer/Goals"};
 constexpr const char* kCanvasSheets[] = {"Element/Item", "Element/TileGeneratorNode", "Element/MysteryBox",
-                                         "Element/Soda", "Element/ColoredBox"};
+                                         "Element/Soda", "Element/ColoredBox",        "Element/Blanket"};
 
 MenuItemSprite* textButton(const std::string& title, MenuCallback callback) {
     return MenuItemSprite::create(canvasLabel(title, kFontSize), nullptr, nullptr, std::move(callback));
@@ -262,6 +262,7 @@ void LevelEditerLayer::resetMenuItemAction(MenuItem*) {
     dropElementSelection();
     removeTargetMarks();
     levelCfg->clearPopperDefaultTargetPoints();
+    popperDefaultTargetPoints.clear();
     drawings_->removeAllLines();
     clearAddPoints();
 }

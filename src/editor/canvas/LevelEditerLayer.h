@@ -14,6 +14,10 @@
 #include "engine/scene/Layer.h"
 #include "level/grid/BoardMap.h"
 
+namespace vantor2d {
+class VTAlertBase;
+}
+
 namespace engine {
 class EditBox;
 class LineNode;
@@ -23,6 +27,7 @@ class Touch;
 
 namespace plumvale {
 
+class BlanketDataCfg;
 class CanvasDrawings;
 class EditerLevelCfg;
 class EditerTileBoardLayer;
@@ -30,6 +35,8 @@ class ElementDataCfg;
 class Level;
 class PopsicleData;
 class TargetMarks;
+class PinataDataCfg;
+class ThrowerDataCfg;
 class VTRadioMenu;
 struct CanvasTouchActions;
 
@@ -106,6 +113,14 @@ public:
     void addConveyorDone();
     void addMovableTileDone();
 
+    // ---- Object dialogs (CanvasDialogs.cpp)
+    /// The dialog of the rules, on an entrance. False elsewhere.
+    bool openTileGeneratorAlert(TilePoint cell);
+    /// The dialog of what the blanket collects.
+    void openBlanketAlert(BlanketDataCfg* blanket);
+    /// Draws again what a closed dialog may have changed.
+    void onAlertDidDismiss(VTAlertBase* alert);
+
     // ---- Target marks (CanvasMarks.cpp)
     void selectElementDataCfg(ElementDataCfg* element);
     void unselectElementDataCfg() { dropElementSelection(); }
@@ -144,6 +159,46 @@ private:
     /// One kind row, from the table of each category's kinds.
     void createElementTypeMenu(CanvasCategory category);
     void createItemColorMenu();
+    // Value palettes of the element kinds (palettes/ElementValuePalettes.cpp)
+    void createElementValuePalettes(CanvasCategory category, Node* categoryContainer);
+    /// The container of a kind's palette, in the category's map; null when the kind has one already.
+    Node* createKindContainer(CanvasCategory category, ElementType kind, Node* categoryContainer);
+    void keepColorRow(ElementType kind, VTRadioMenu* row);
+    void createFlowerMenu(Node* categoryContainer);
+    // Editing modes of the kinds edited in several steps (palettes/ElementModePalettes.cpp)
+    void createElementModePalettes(CanvasCategory category, Node* categoryContainer);
+    void createModeControls(ElementType kind, Node* container);
+    void createPinataValueMenu(Node* categoryContainer);
+    // Paint and popper (palettes/TargetModePalettes.cpp)
+    void createPaintMenu(Node* categoryContainer);
+    void createPopperMenu(Node* categoryContainer);
+    /// "设置\n默认" and "使用\n默认" of the kind's copy list.
+    Node* createTargetCopyButtons(Node* container, ElementType kind, std::pair<float, float> x);
+    /// Paint and popper share one mode machine: leaving the default targets takes their marks away, entering them or
+    /// placing drops the selection, and each mode shows its controls.
+    void changeTargetMode(ElementType kind, int mode);
+    void showTargetModeControls(ElementType kind);
+    ThrowerDataCfg* selectedThrower(ElementType kind) const;
+    /// The picked element's targets become the kind's copy list, if it has any.
+    void copyTargetPoints(ElementType kind);
+    /// The copy list, if not empty, replaces the picked element's targets.
+    void applyTargetPoints(ElementType kind);
+    /// The selected element when it is a pinata.
+    PinataDataCfg* selectedPinata() const;
+    /// "设置\n默认": the selected pinata's targets become those that new pinatas get.
+    void setPinataSetDefaultPoints();
+    /// "使用\n默认": the selected pinata aims at those instead of its own.
+    void setPinataUseDefaultPoints();
+    /// The controls of the kind's mode: shown in the modes that use them, hidden in the others.
+    void showModeControls(ElementType kind);
+    void modeChanged(ElementType kind);
+    bool keepsMysteryBoxSelection() const;
+    void mysteryBoxEditerTypeChanged();
+    /// The marks of the drink list chosen: the spare list, or a list of the selected drink spawn.
+    void showDrinkSpawnTargets();
+    void loadDrinkSpawnTargetPoints();
+    /// "完成" of a soda or a hose: lays the one drawn, if it is long enough, and drops the drawing.
+    void addPathElementDone(ElementType kind);
     void createEffectTypeMenu();
     void createPopsicleMenu();
     void createLockedTypeMenu();
@@ -234,6 +289,15 @@ private:
     // The default targets of the kinds that have them.
     TilePoints drinkSpawnTargetPoints;
     TilePoints pinataDefaultTargetPoints;
+    // Copy lists of the paint's and the popper's targets; the canvas alone keeps them.
+    TilePoints paintDefaultTargetPoints;
+    TilePoints popperDefaultTargetPoints;
+    /// The controls of a kind's place mode, and its copy list's buttons.
+    struct TargetModeControls {
+        Node* placing = nullptr;
+        Node* copying = nullptr;
+    };
+    TargetModeControls paintControls_, popperControls_;
     Retained<Node> selectionSprite;
 
     // Palettes: the container of each category, and the value menus of a category's types, by type.
@@ -253,6 +317,12 @@ private:
     EditBox* scrollRowsEditBox = nullptr;
     EditBox* movableTileSpeedEditBox = nullptr;
     EditBox* cofferCollectEditBox = nullptr;
+    VTRadioMenu* drinkSpawnTargetMenu = nullptr;
+    VTRadioMenu* mysteryBoxValueMenu = nullptr;
+    VTRadioMenu* mysteryBoxTargetMenu = nullptr;
+    EditBox* drinkSpawnCountEditBox = nullptr;
+    EditBox* chemicalShelfCollectEditBox = nullptr;
+    EditBox* chemicalShelfPriorityEditBox = nullptr;
     VTRadioMenu* tarpRopeDirectionMenu = nullptr;
     VTRadioMenu* tarpRopeValueMenu = nullptr;
 };

@@ -52,9 +52,16 @@ MenuItem* createMenuItemWithElementType(ElementType kind) {
 
 MenuItem* createMenuItem(ElementType kind, int value) {
     ElementDataCfg* cfg = createKindCfg(0, 0, kind);
-    cfg->setElementValue(value);
+    // A big fish box's value is how many fish it holds, a watch's the moves it gives.
+    if (kind == BigFishBox) {
+        cfg->setCapacity(value);
+    } else if (kind == Watch) {
+        cfg = WatchDataCfg::create(0, 0, value);
+    } else {
+        cfg->setElementValue(value);
+    }
     cfg->setColorValue(ColorValue::Red);
-    return viewItem(cfg, kind == BoomBox || kind == PlantSculpture ? kLargeIconScale : 1);
+    return viewItem(cfg, kind == BoomBox || kind == PlantSculpture || kind == BigFishBox ? kLargeIconScale : 1);
 }
 
 MenuItem* createMenuItem(ElementType kind, ColorValue color) {
@@ -62,10 +69,12 @@ MenuItem* createMenuItem(ElementType kind, ColorValue color) {
     if ((piece || kind == Dice) && color == ColorValue::Unset) return createMenuItemWithTitle("随机");
     if (piece && color == ColorValue::None) return createMenuItemWithTitle("空");
     if (kind == ColoredBox) return frameItem(util::Format("ColoredBox/{0}_1.png", toInt(color)));
-    if (!piece && kind != Paint && kind != Dice) return nullptr;
+    const bool pictured = kind == Paint || kind == Dice || kind == Plane || kind == FlowerBud || kind == Flower;
+    if (!piece && !pictured) return nullptr;
     ElementDataCfg* cfg = createKindCfg(0, 0, kind);
     cfg->setColorValue(color);
     cfg->setElementValue(1);
+    if (auto* plane = dynamic_cast<PlaneDataCfg*>(cfg)) plane->setDirectionType(DirectionType::Up);
     return viewItem(cfg, 1);
 }
 

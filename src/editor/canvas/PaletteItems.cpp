@@ -5,6 +5,7 @@
 #include "board/views/TilePositionUtil.h"
 #include "editor/canvas/CanvasText.h"
 #include "engine/action/Actions.h"
+#include "engine/input/Menu.h"
 #include "engine/text/EditBox.h"
 #include "ui/menus/VTRadioMenu.h"
 #include "ui/pictures/SpriteExt.h"
@@ -88,11 +89,16 @@ VTRadioMenu* createRadioRow(Node* parent, const std::vector<PaletteChoice>& choi
 
 MenuItemToggle* createTextToggle(const std::string& first, const std::string& second, bool showSecond,
                                  MenuCallback callback) {
-    const auto label = [](const std::string& text) {
-        return MenuItemSprite::create(canvasLabel(text, kTitleFontSize), nullptr, nullptr, nullptr);
-    };
-    MenuItemToggle* toggle = MenuItemToggle::create({label(first), label(second)}, std::move(callback));
-    toggle->setSelectedIndex(showSecond ? 1 : 0);
+    return createTextToggle({first, second}, showSecond ? 1 : 0, std::move(callback));
+}
+
+MenuItemToggle* createTextToggle(const std::vector<std::string>& labels, int shown, MenuCallback callback) {
+    std::vector<Retained<MenuItem>> items;
+    for (const std::string& text : labels) {
+        items.push_back(MenuItemSprite::create(canvasLabel(text, kTitleFontSize), nullptr, nullptr, nullptr));
+    }
+    MenuItemToggle* toggle = MenuItemToggle::create(items, std::move(callback));
+    toggle->setSelectedIndex(shown >= 0 && shown < static_cast<int>(labels.size()) ? shown : 0);
     return toggle;
 }
 
@@ -114,9 +120,14 @@ EditBox* createNumberBox(Node* parent, Vec2 position, float width, NumberRange r
     parent->addChild(box);
     if (!text.title.empty()) {
         LabelExt* title = canvasLabel(text.title, kBoxFontSize);
-        title->setAnchorPoint({1, 0.5f});
-        title->setPosition(position - Vec2(width / 2 + kTitleGap, 0));
-        parent->addChild(title);
+        // The title is the box's own, so that it shows and hides with it.
+        if (text.place == NumberBoxText::Title::Above) {
+            title->setPosition({width / 2, kBoxHeight + title->getContentSize().height / 2});
+        } else {
+            title->setAnchorPoint({1, 0.5f});
+            title->setPosition({-kTitleGap, kBoxHeight / 2});
+        }
+        box->addChild(title);
     }
     int* bound = &member;
     box->onEditingBegan = [blockTouches](EditBox*) {
@@ -130,6 +141,36 @@ EditBox* createNumberBox(Node* parent, Vec2 position, float width, NumberRange r
         if (blockTouches) edited->run(act::after(kUnblockSeconds, [blockTouches] { blockTouches(false); }));
     };
     return box;
+}
+
+VTRadioMenu* createPlacedRow(Node* parent, const std::vector<PlacedChoice>& choices, const RowBinding& member, float y,
+                             std::function<void(int previous)> then) {
+    std::vector<PaletteChoice> items;
+    for (const PlacedChoice& choice : choices) items.push_back({choice.tag, createMenuItemWithTitle(choice.title)});
+    VTRadioMenu* row = createRadioRow(parent, items, {0, 0, y}, member, std::move(then));
+    for (std::size_t i = 0; i < choices.size(); ++i) items[i].item->setPositionX(choices[i].x);
+    return row;
+}
+
+Node* createEmptyContainer(Node* parent) {
+    Node* container = Node::create();
+    container->setVisible(false);
+    parent->addChild(container);
+    return container;
+}
+
+Menu* createButtonMenu(Node* parent) {
+    Menu* menu = Menu::create();
+    menu->setPosition({0, 0});
+    parent->addChild(menu);
+    return menu;
+}
+
+MenuItem* addTitleButton(Node* parent, const char* title, Vec2 position, MenuCallback callback) {
+    MenuItem* item = createMenuItemWithTitle(title, std::move(callback));
+    item->setPosition(position);
+    createButtonMenu(parent)->addChild(item);
+    return item;
 }
 
 }  // namespace plumvale

@@ -9,7 +9,8 @@
 
 namespace engine {
 class EditBox;
-}
+class Menu;
+}  // namespace engine
 
 namespace plumvale {
 
@@ -47,18 +48,40 @@ struct RowBinding {
 VTRadioMenu* createRadioRow(Node* parent, const std::vector<PaletteChoice>& choices, const RowLayout& layout,
                             const RowBinding& member, std::function<void(int previous)> then = nullptr);
 
+/// A member of any type that a tag converts to.
+template <class Member>
+RowBinding bindMember(Member& member) {
+    Member* bound = &member;
+    return {[bound] { return static_cast<int>(*bound); }, [bound](int tag) { *bound = static_cast<Member>(tag); }};
+}
+
 template <class Member>
 VTRadioMenu* createRadioRow(Node* parent, const std::vector<PaletteChoice>& choices, const RowLayout& layout,
                             Member& member, std::function<void(int previous)> then = nullptr) {
-    Member* bound = &member;
-    const RowBinding binding{[bound] { return static_cast<int>(*bound); },
-                             [bound](int tag) { *bound = static_cast<Member>(tag); }};
-    return createRadioRow(parent, choices, layout, binding, std::move(then));
+    return createRadioRow(parent, choices, layout, bindMember(member), std::move(then));
 }
+
+/// A text choice at a position of its own, not at an even step.
+struct PlacedChoice {
+    int tag;
+    const char* title;
+    float x;
+};
+VTRadioMenu* createPlacedRow(Node* parent, const std::vector<PlacedChoice>& choices, const RowBinding& member, float y,
+                             std::function<void(int previous)> then = nullptr);
+
+/// The container of one palette: an empty hidden node at the parent's origin.
+Node* createEmptyContainer(Node* parent);
+/// A plain menu at the parent's origin, for buttons and toggles.
+Menu* createButtonMenu(Node* parent);
+/// A text button that acts at once, in a menu of its own.
+MenuItem* addTitleButton(Node* parent, const char* title, Vec2 position, MenuCallback callback);
 
 /// A toggle of two labels; each tap shows the other one and runs the callback. `second` shows the second at first.
 MenuItemToggle* createTextToggle(const std::string& first, const std::string& second, bool showSecond,
                                  MenuCallback callback);
+/// A toggle of any number of labels, showing the one at `shown` first (the first when out of range).
+MenuItemToggle* createTextToggle(const std::vector<std::string>& labels, int shown, MenuCallback callback);
 
 /// A box of numbers for `member`: what is typed is clamped, stored and shown again as stored. While one is edited the
 /// canvas ignores the board, and for a moment after, so that the tap that ends the typing edits nothing.
@@ -67,10 +90,13 @@ struct NumberRange {
     /// Nothing for no upper limit; a function for one that follows the document.
     std::function<int()> high;
 };
-/// A title, when given, stands left of the box; the placeholder shows while it is empty.
+/// A title, when given, stands by the box; the placeholder shows while it is empty.
 struct NumberBoxText {
+    /// Where the title stands: left of the box, or centred just above it where a row leaves no room beside it.
+    enum class Title { Left, Above };
     std::string title;
     std::string placeholder;
+    Title place = Title::Left;
 };
 EditBox* createNumberBox(Node* parent, Vec2 position, float width, NumberRange range, int& member,
                          std::function<void(bool editing)> blockTouches, const NumberBoxText& text = {});
