@@ -6,14 +6,20 @@
 #include "editor/canvas/EditerTileBoardLayer.h"
 #include "editor/canvas/LevelEditerLayer.h"
 #include "editor/dialogs/EditerBlanketInfoAlert.h"
+#include "editor/dialogs/EditerColorAlerts.h"
 #include "editor/dialogs/EditerGeneratorDirectionAlert.h"
+#include "editor/dialogs/EditerMysteryBoxInfoAlert.h"
 #include "editor/dialogs/InitialElementsEditerAlert.h"
 #include "editor/dialogs/TileGeneratorEditerAlert.h"
 #include "editor/document/EditerAreaCfgs.h"
 #include "editor/document/EditerLevelManager.h"
 #include "engine/scene/Stage.h"
 #include "engine/text/EditBox.h"
+#include "level/config/kinds/DoughnutPlatterDataCfg.h"
+#include "level/config/kinds/MysteryBoxDataCfg.h"
+#include "level/config/kinds/PathElementCfgs.h"
 #include "support/UiTest.h"
+#include "ui/menus/VTRadioMenu.h"
 
 namespace plumvale {
 namespace {
@@ -235,6 +241,135 @@ TEST_F(BlanketDialog, ADraggedBlanketTakesATypeNoOtherHasAndACountAndIsDrawnSoWh
     EXPECT_NE(second->getBlanketType(), BlanketType::Blue) << "the first blanket's type is taken";
     tap(frameOf(BlanketType::Green));
     EXPECT_EQ(second->getBlanketType(), BlanketType::Green);
+    tap("关闭");
+
+    tap("编辑");
+    player::tap(at({3, 3}));
+    player::wait(0.5);
+    EditerBlanketInfoAlert* edited = player::find<EditerBlanketInfoAlert>();
+    ASSERT_TRUE(edited) << "a touch on a blanket in its edit mode opens its dialog";
+    EXPECT_EQ(edited->getBlanketDataCfg(), first);
+    tap("关闭");
+}
+
+TEST_F(BlanketDialog, AMysteryBoxStoresWhatItsDialogShowsAndTheLevelsDefaultFollowsItsMark) {
+    using R = MysteryBoxRewardType;
+    EditerLevelCfg* level = canvas_->getLevelCfg();
+    MysteryBoxDataCfg* box = MysteryBoxDataCfg::create(3, 3);
+    level->setElementDataCfg(box);
+    canvas_->openMysteryBoxAlert(box);
+    player::wait(0.5);
+    EditerMysteryBoxInfoAlert* dialog = player::find<EditerMysteryBoxInfoAlert>();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->getRewardWeightBox(R::Row)->getString(), "0");
+    EXPECT_EQ(dialog->getRewardValueBox(R::Dice)->getString(), "1");
+    EXPECT_FALSE(dialog->getRewardValueBox(R::Row)) << "a stripe has no strength";
+    EXPECT_EQ(dialog->getTargetCountBox()->getString(), "1");
+
+    struct Typed {
+        EditBox* box;
+        const char* text;
+        const char* kept;
+    };
+    const Typed cases[] = {
+        {dialog->getRewardWeightBox(R::Row), "-3", "0"}, {dialog->getRewardWeightBox(R::Bomb), "40", "40"},
+        {dialog->getRewardValueBox(R::Dice), "9", "6"},  {dialog->getRewardValueBox(R::IceLock), "5", "2"},
+        {dialog->getTargetCountBox(), "0", "1"},
+    };
+    for (const Typed& typed : cases) {
+        GeneratorDialog::type(typed.box, typed.text);
+        EXPECT_EQ(typed.box->getString(), typed.kept) << typed.text;
+    }
+    EXPECT_EQ(box->getRewardWeight(R::Bomb), 40);
+    EXPECT_EQ(box->getRewardValue(R::Dice), 6);
+    tap("否");
+    EXPECT_TRUE(box->isDefaultCfg());
+    shoot("mystery-box-dialog");
+    tap("关闭");
+    player::wait(0.5);
+    EXPECT_EQ(level->getDefaultMysteryBoxDataCfg(), box) << "the marked box becomes the level's default";
+
+    canvas_->openMysteryBoxAlert(box);
+    player::wait(0.5);
+    tap("是");
+    tap("关闭");
+    player::wait(0.5);
+    EXPECT_FALSE(level->getDefaultMysteryBoxDataCfg()) << "and stops being it when the mark goes";
+}
+
+TEST_F(BlanketDialog, TheColourDialogsStoreEachTapAtOnce) {
+    EditerLevelCfg* level = canvas_->getLevelCfg();
+    const ColorValue first = level->getInitItemColors().front();
+    const bool hadFirst = level->containDiceColor(first);
+    canvas_->openDiceColorAlert();
+    player::wait(0.5);
+    ASSERT_TRUE(player::find<EditerDiceColorAlert>());
+    shoot("dice-colour-dialog");
+    const auto diceToggle = [first] {
+        for (MenuItemToggle* toggle : player::findAll<MenuItemToggle>()) {
+            if (toggle->getTag() == toInt(first)) return toggle;
+        }
+        return static_cast<MenuItemToggle*>(nullptr);
+    };
+    ASSERT_TRUE(diceToggle());
+    player::tap(*diceToggle());
+    EXPECT_NE(level->containDiceColor(first), hadFirst);
+    player::tap(*diceToggle());
+    EXPECT_EQ(level->containDiceColor(first), hadFirst) << "two taps leave the dice as they were";
+    tap("关闭");
+    player::wait(0.5);
+
+    SodaDataCfg* soda = SodaDataCfg::create(4, 2);
+    soda->addTilePoint({4, 2}, {{4, 2}, {4, 3}});
+    soda->initSodaColors();
+    ASSERT_GE(soda->getSodaColors().size(), 2u);
+    soda->setSodaColor(0, ColorValue::Blue);
+    canvas_->openSodaColorAlert(soda);
+    player::wait(0.5);
+    EditerSodaColorAlert* sodaDialog = player::find<EditerSodaColorAlert>();
+    ASSERT_TRUE(sodaDialog);
+    const auto cans = [] {
+        std::vector<MenuItem*> found;
+        for (MenuItem* item : player::findAll<MenuItem>()) {
+            if (item->getParent() && !dynamic_cast<VTRadioMenu*>(item->getParent()) && item->getChildByTag(999)) {
+                found.push_back(item);
+            }
+        }
+        return found;
+    };
+    ASSERT_EQ(cans().size(), soda->getSodaColors().size());
+    player::tap(*cans()[0]);
+    EXPECT_EQ(soda->getSodaColors()[0], ColorValue::Unset) << "before a colour is chosen a can takes colour 0";
+    tap("Soda/3.png");
+    player::tap(*cans()[1]);
+    EXPECT_EQ(soda->getSodaColors()[1], ColorValue::Yellow);
+    shoot("soda-colour-dialog");
+    tap("关闭");
+    player::wait(0.5);
+
+    DoughnutPlatterDataCfg* platter = DoughnutPlatterDataCfg::create(6, 6);
+    platter->setColorValueByIndex(ColorValue::Blue, 1);
+    canvas_->openDoughnutColorAlert(platter);
+    player::wait(0.5);
+    const EditerDoughnutColorAlert* doughnuts = player::find<EditerDoughnutColorAlert>();
+    ASSERT_TRUE(doughnuts);
+    shoot("doughnut-colour-dialog");
+    const auto itemTagged = [doughnuts](int tag) {
+        for (VTRadioMenu* row : player::findAll<VTRadioMenu>()) {
+            Node* item = row->getChildByTag(tag);
+            for (Node* above = row; item && above; above = above->getParent()) {
+                if (above == doughnuts) return static_cast<MenuItem*>(item);
+            }
+        }
+        return static_cast<MenuItem*>(nullptr);
+    };
+    MenuItem* secondBlue = itemTagged(10 + toInt(ColorValue::Blue));
+    ASSERT_TRUE(secondBlue);
+    EXPECT_EQ(static_cast<VTRadioMenu*>(secondBlue->getParent())->getCurrentMenuItem(), secondBlue);
+    player::tap(*itemTagged(10));
+    EXPECT_EQ(platter->getColorValues()[1], ColorValue::Unset) << "随机 in the second row";
+    player::tap(*itemTagged(30 + toInt(first)));
+    EXPECT_EQ(platter->getColorValues()[3], first);
     tap("关闭");
 }
 

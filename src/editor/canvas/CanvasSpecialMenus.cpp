@@ -125,6 +125,7 @@ constexpr int kDelete = 1;
 constexpr int kDeleteWhole = 2;
 constexpr int kTarpRopes = 3;
 constexpr int kLouversDelete = 2;
+constexpr int kBlanketEdit = 2;
 constexpr int kCofferLock = 3;
 constexpr int kMovableTileView = 5;
 
@@ -144,6 +145,10 @@ bool LevelEditerLayer::specialBegan(TilePoint cell) {
                 blanketStartPoint = cell;
             } else if (t.blanketFlag == kDelete) {
                 edits_->removeBlanketAt(cell);
+            } else if (t.blanketFlag == kBlanketEdit) {
+                if (BlanketDataCfg* blanket = levelCfg->getBlanketDataCfg(cell.getRow(), cell.getCol())) {
+                    openBlanketAlert(blanket);
+                }
             }
             return true;
         case Special::Tarp:

@@ -29,11 +29,14 @@ namespace plumvale {
 
 class BlanketDataCfg;
 class CanvasDrawings;
+class DoughnutPlatterDataCfg;
 class EditerLevelCfg;
 class EditerTileBoardLayer;
 class ElementDataCfg;
 class Level;
+class MysteryBoxDataCfg;
 class PopsicleData;
+class SodaDataCfg;
 class TargetMarks;
 class PinataDataCfg;
 class ThrowerDataCfg;
@@ -118,6 +121,12 @@ public:
     bool openTileGeneratorAlert(TilePoint cell);
     /// The dialog of what the blanket collects.
     void openBlanketAlert(BlanketDataCfg* blanket);
+    /// The dialog of the box's rewards, its target count and its default mark.
+    void openMysteryBoxAlert(MysteryBoxDataCfg* box);
+    /// The colours of the level's dice, of a soda's cans, of a platter's doughnuts.
+    void openDiceColorAlert();
+    void openSodaColorAlert(SodaDataCfg* soda);
+    void openDoughnutColorAlert(DoughnutPlatterDataCfg* platter);
     /// Draws again what a closed dialog may have changed.
     void onAlertDidDismiss(VTAlertBase* alert);
 
@@ -211,6 +220,8 @@ private:
     void createModeRow(Node* container, bool& flag, std::function<void()> flipped);
     static void switchValueRows(const BoardMap<Node>& rows, int previous, int now);
     void stepPopsicleDirection();
+    /// Shows a dialog over the canvas, which draws again what it changed when it closes.
+    void showObjectAlert(VTAlertBase* alert);
     void unblockTouchesSoon();
 
     // Touches

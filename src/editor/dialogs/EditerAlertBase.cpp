@@ -31,9 +31,9 @@ Node* EditerAlertBase::getBGNode() {
 }
 
 Size EditerAlertBase::size() const {
-    if (sheet_.inPoints) return {sheet_.width, sheet_.height};
     const Size window = View::size();
-    return {window.width * sheet_.width, window.height * sheet_.height};
+    return {sheet_.pointsWide ? sheet_.width : window.width * sheet_.width,
+            sheet_.pointsHigh ? sheet_.height : window.height * sheet_.height};
 }
 
 LabelExt* EditerAlertBase::addLabel(const std::string& text, Vec2 position, Vec2 anchor) {
@@ -45,7 +45,7 @@ LabelExt* EditerAlertBase::addLabel(const std::string& text, Vec2 position, Vec2
 }
 
 MenuItem* EditerAlertBase::addTextButton(const std::string& title, Vec2 position, Vec2 anchor, MenuCallback callback) {
-    MenuItem* item = MenuItemSprite::create(dialogLabel(title), nullptr, nullptr, std::move(callback));
+    MenuItem* item = dialogTextItem(title, std::move(callback));
     item->setAnchorPoint(anchor);
     item->setPosition(position);
     menu_->addChild(item);
@@ -84,8 +84,28 @@ Node* createSelectedSquare() {
     return node;
 }
 
+Node* addCheckMark(Node* picture) {
+    if (SpriteExt* check = SpriteExt::createWithSpriteFrameName("Goals/check.png")) {
+        check->setPosition({picture->width() * 0.75f, picture->height() * 0.25f});
+        picture->addChild(check);
+    }
+    return picture;
+}
+
 LabelExt* dialogLabel(const std::string& text) {
     return canvasLabel(text, kFontSize, color::kBlack);
+}
+
+MenuItem* dialogTextItem(const std::string& text, MenuCallback callback) {
+    return MenuItemSprite::create(dialogLabel(text), nullptr, nullptr, std::move(callback));
+}
+
+MenuItemToggle* dialogTextToggle(const std::string& first, const std::string& second, bool showSecond,
+                                 MenuCallback callback) {
+    MenuItemToggle* toggle =
+        MenuItemToggle::create({dialogTextItem(first), dialogTextItem(second)}, std::move(callback));
+    toggle->setSelectedIndex(showSecond ? 1 : 0);
+    return toggle;
 }
 
 }  // namespace plumvale

@@ -20,11 +20,12 @@ class LabelExt;
 /// fixed Chinese in black, in the system font.
 class EditerAlertBase : public VTAlertBase {
 public:
-    /// The sheet's size: a share of the window, or points.
+    /// The sheet's size: each side a share of the window's, or in points.
     struct Sheet {
         float width;
         float height;
-        bool inPoints = false;
+        bool pointsWide = false;
+        bool pointsHigh = false;
     };
 
     explicit EditerAlertBase(Sheet sheet) : sheet_(sheet) {}
@@ -57,7 +58,14 @@ private:
 Node* createTileSquare();
 /// The selection frame at the centre of a tile square.
 Node* createSelectedSquare();
+/// Ticks a picture at its lower right, as a chosen toggle shows it. Returns the picture.
+Node* addCheckMark(Node* picture);
 /// A text in black, in the dialogs' font.
 LabelExt* dialogLabel(const std::string& text);
+/// A button of that text.
+MenuItem* dialogTextItem(const std::string& text, MenuCallback callback = nullptr);
+/// Two texts that take turns at each tap, before the callback runs; the second shows first when asked.
+MenuItemToggle* dialogTextToggle(const std::string& first, const std::string& second, bool showSecond,
+                                 MenuCallback callback);
 
 }  // namespace plumvale

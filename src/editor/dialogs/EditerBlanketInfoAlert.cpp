@@ -22,12 +22,7 @@ constexpr Color kTakenTint{128, 128, 128};
 Node* typeIcon(BlanketType type, bool checked) {
     SpriteExt* icon = SpriteExt::createWithSpriteFrameName(BlanketNode::getBlanketTypeSpriteFrame(type));
     if (!icon) return createTileSquare();
-    if (!checked) return icon;
-    if (SpriteExt* check = SpriteExt::createWithSpriteFrameName("Goals/check.png")) {
-        check->setPosition({icon->width() * 0.75f, icon->height() * 0.25f});
-        icon->addChild(check);
-    }
-    return icon;
+    return checked ? addCheckMark(icon) : icon;
 }
 
 }  // namespace

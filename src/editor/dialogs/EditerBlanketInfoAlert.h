@@ -17,7 +17,7 @@ public:
     static EditerBlanketInfoAlert* createWithLevelCfg(EditerLevelCfg* levelCfg, EditerBlanketDataCfg* blanket) {
         return build<EditerBlanketInfoAlert>(levelCfg, blanket);
     }
-    EditerBlanketInfoAlert() : EditerAlertBase({400, 200, true}) {}
+    EditerBlanketInfoAlert() : EditerAlertBase({400, 200, true, true}) {}
     bool init(EditerLevelCfg* levelCfg, EditerBlanketDataCfg* blanket) { return initWithLevelCfg(levelCfg, blanket); }
     bool initWithLevelCfg(EditerLevelCfg* levelCfg, EditerBlanketDataCfg* blanket);
 

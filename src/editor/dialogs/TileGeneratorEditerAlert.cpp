@@ -185,12 +185,8 @@ void TileGeneratorEditerAlert::showTileGeneratorCfgInfo() {
     Menu* controls = Menu::create();
     controls->setPosition({0, 0});
     infoNode->addChild(controls);
-    const auto text = [](const std::string& title) {
-        return MenuItemSprite::create(dialogLabel(title), nullptr, nullptr, nullptr);
-    };
-    MenuItemToggle* shown =
-        MenuItemToggle::create({text("显示"), text("隐藏")}, [this](MenuItem* sender) { setGeneratorVisable(sender); });
-    shown->setSelectedIndex(currentGeneratorCfg->isVisible() ? 0 : 1);
+    MenuItemToggle* shown = dialogTextToggle("显示", "隐藏", !currentGeneratorCfg->isVisible(),
+                                             [this](MenuItem* sender) { setGeneratorVisable(sender); });
     shown->setAnchorPoint({0, 0.5f});
     shown->setPosition({120, h - 440});
     controls->addChild(shown);
@@ -199,8 +195,7 @@ void TileGeneratorEditerAlert::showTileGeneratorCfgInfo() {
     sequence->setAnchorPoint({0, 0.5f});
     sequence->setPosition({0, h - 460});
     infoNode->addChild(sequence);
-    MenuItem* edit = text("编辑");
-    edit->setCallback([this](MenuItem* sender) { eidterInitialElementsAction(sender); });
+    MenuItem* edit = dialogTextItem("编辑", [this](MenuItem* sender) { eidterInitialElementsAction(sender); });
     edit->setAnchorPoint({0, 0.5f});
     edit->setPosition({120, h - 460});
     controls->addChild(edit);
@@ -238,10 +233,7 @@ void TileGeneratorEditerAlert::addTypeGrid() {
         Node* off = getTileGeneratorTypeElementNode(row.type);
         Node* on = getTileGeneratorTypeElementNode(row.type);
         if (!off || !on) continue;
-        if (SpriteExt* check = SpriteExt::createWithSpriteFrameName("Goals/check.png")) {
-            check->setPosition({on->width() * 0.75f, on->height() * 0.25f});
-            on->addChild(check);
-        }
+        addCheckMark(on);
         MenuItemToggle* toggle = MenuItemToggle::create({MenuItemSprite::create(off, nullptr, nullptr, nullptr),
                                                          MenuItemSprite::create(on, nullptr, nullptr, nullptr)},
                                                         [this](MenuItem* sender) { chooseSpawnType(sender); });
@@ -336,8 +328,7 @@ void TileGeneratorEditerAlert::addGeneratorRow(GeneratorType type, float y) {
         Menu* menu = Menu::create();
         menu->setPosition({0, 0});
         generatorRowsNode->addChild(menu);
-        MenuItem* direction = MenuItemSprite::create(dialogLabel("方向"), nullptr, nullptr,
-                                                     [this](MenuItem* sender) { eidterGeneratorDirection(sender); });
+        MenuItem* direction = dialogTextItem("方向", [this](MenuItem* sender) { eidterGeneratorDirection(sender); });
         direction->setAnchorPoint({0.5f, 0.5f});
         direction->setPosition({kDirectionX, y});
         direction->setTag(toInt(type));
