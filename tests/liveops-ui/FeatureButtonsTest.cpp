@@ -18,7 +18,6 @@ TEST_F(FeatureButtonsTest, EveryOfferStandsInTheRightColumnInItsOrder) {
     addLiveOpsEntries();
     addHubEntries();
     addEntry({.slot = HubButtonSlot::DailyBonus});
-    addEntry({.slot = HubButtonSlot::VideoSpin});
     startCoupon();
     luckyCoupon()->didAutoShow();
     startSpecialOffer();

@@ -10,6 +10,7 @@ void addLiveOpsEntries() {
     addMissionBanner();
     HubEntry::add(makeStarChestEntry);
     HubEntry::add(makeUpdateRewardEntry);
+    HubEntry::add(makeVideoSpinEntry);
 }
 
 void addMissionBanner() {

@@ -14,5 +14,6 @@ void addMissionBanner();
 
 std::unique_ptr<HubEntry> makeStarChestEntry(MainLayerBoard& hub);
 std::unique_ptr<HubEntry> makeUpdateRewardEntry(MainLayerBoard& hub);
+std::unique_ptr<HubEntry> makeVideoSpinEntry(MainLayerBoard& hub);
 
 }  // namespace plumvale
