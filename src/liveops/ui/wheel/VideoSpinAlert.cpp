@@ -61,7 +61,7 @@ constexpr LabelStyle kCountdownLabel{
 constexpr LabelStyle kInfoLabel{.size = {85, {{Cjk, 90}, {Th, 100}, {Ru | De, 78}}},
                                 .color = {255, 242, 233},
                                 .shadow = {{163, 46, 0}, 0, -6},
-                                .wrapWidth = 1500};
+                                .fitBox = {1500, 250}};
 constexpr LabelStyle kClaimLabel =
     kGreenButtonStyle.outlined(kGreenItemTitleShadowColor, 4).sized({130, {{Cjk | Vi, 120}}}).fitted(660);
 constexpr PerLanguage kClaimLift{15, {{Cjk | Vi, 10}}};
