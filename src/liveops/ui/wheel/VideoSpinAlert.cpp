@@ -10,6 +10,7 @@
 #include "engine/animation/ParticleEmitter.h"
 #include "engine/graphics/ColorLayer.h"
 #include "liveops/ui/wheel/LuckyWheel.h"
+#include "liveops/ui/wheel/PaidSpinAlert.h"
 #include "liveops/ui/wheel/SpinMenuItem.h"
 #include "platform/ads/AdManager.h"
 #include "ui-lib/resolution/VTResolutionManager.h"
@@ -172,6 +173,14 @@ void VideoSpinAlert::showActionDone() {
 
 void VideoSpinAlert::setEnabled(bool enabled) {
     AlertBoard::setEnabled(enabled && !isDidDismiss());
+}
+
+void VideoSpinAlert::showPaidSpinAction() {
+    playEffect(SoundEffect::ButtonClick);
+    PaidSpinAlert* paid = PaidSpinAlert::create();
+    if (!paid) return;
+    paid->collectRewardCallback = collectRewardCallback;
+    pushAlert(paid);
 }
 
 void VideoSpinAlert::onTouchEnded(Touch& touch) {

@@ -33,6 +33,8 @@ public:
 
     bool createView() override;
     void setEnabled(bool enabled) override;
+    /// Pushes the wheel sold by the spin over this one.
+    void showPaidSpinAction();
     void onTouchEnded(Touch& touch) override;
 
     LuckyWheel* getWheel() const { return wheel_; }
