@@ -10,6 +10,7 @@
 #include "platform/ads/AdManager.h"
 #include "support/UiTest.h"
 #include "ui/Kit.h"
+#include "ui/tips/TipNode.h"
 
 namespace plumvale {
 namespace {
@@ -248,6 +249,22 @@ TEST_F(VideoSpinAlertTest, TheRoundsLastVideoUndoesItsMarkWhenAbandoned) {
     player::wait(1);
     EXPECT_FALSE(counter()->isJackpotVideoAd());
     EXPECT_EQ(counter()->getJackpotProgress(), 4);
+}
+
+TEST_F(VideoSpinAlertTest, TheJackpotButtonTogglesItsTipWhichOpensByItselfAtTheRoundsStart) {
+    openWheel();
+    const auto tipShown = [] {
+        const TipNode* tip = player::find<TipNode>();
+        return tip && !tip->isHiding();
+    };
+    EXPECT_TRUE(tipShown());
+    tap("VideoSpinAlert/icon_jackpot.png");
+    EXPECT_FALSE(tipShown());
+    tap("VideoSpinAlert/icon_jackpot.png");
+    EXPECT_TRUE(tipShown());
+    player::tap(View::center());
+    player::wait(1);
+    EXPECT_FALSE(tipShown()) << "a touch anywhere closes it";
 }
 
 TEST_F(VideoSpinAlertTest, KeepsItsButtonsOnScreenInEveryShapeAndLanguage) {

@@ -11,6 +11,7 @@ void addLiveOpsEntries() {
     HubEntry::add(makeStarChestEntry);
     HubEntry::add(makeUpdateRewardEntry);
     HubEntry::add(makeVideoSpinEntry);
+    HubEntry::add(makeBalloonEntry);
 }
 
 void addMissionBanner() {

@@ -15,5 +15,6 @@ void addMissionBanner();
 std::unique_ptr<HubEntry> makeStarChestEntry(MainLayerBoard& hub);
 std::unique_ptr<HubEntry> makeUpdateRewardEntry(MainLayerBoard& hub);
 std::unique_ptr<HubEntry> makeVideoSpinEntry(MainLayerBoard& hub);
+std::unique_ptr<HubEntry> makeBalloonEntry(MainLayerBoard& hub);
 
 }  // namespace plumvale

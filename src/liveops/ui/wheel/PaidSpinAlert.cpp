@@ -195,15 +195,13 @@ void PaidSpinAlert::spinActionDone(int segment) {
 // The jackpot's tip
 
 void PaidSpinAlert::jackpotMenuItemAction() {
-    // The touch that hit the button has just closed the open tip.
-    if (lastJackpotTip_ && lastJackpotTip_->getParent()) return;
+    if (jackpotTip_.isShownOrGoing()) return jackpotTip_.hide();
     showJackpotRewardInfo();
 }
 
 void PaidSpinAlert::showJackpotRewardInfo() {
     if (jackpotTip_.get() || !jackpotButton_) return;
     TipNode* tip = TipNode::createWithRewards(testGetJackpotRewards(), {}, DirectionType::Down);
-    lastJackpotTip_ = tip;
     jackpotTip_.show(tip, this, getLayerContainer()->toLocal(NodeUtil::convertToWorldSpace(jackpotButton_)));
 }
 

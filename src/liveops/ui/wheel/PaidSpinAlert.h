@@ -60,7 +60,6 @@ private:
     Menu* jackpotMenu_ = nullptr;
     CommonIAPItem* buyButton_ = nullptr;
     TipSlot jackpotTip_;
-    Weak<TipNode> lastJackpotTip_;
 };
 
 }  // namespace plumvale

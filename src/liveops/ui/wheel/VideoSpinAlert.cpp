@@ -492,15 +492,13 @@ void VideoSpinAlert::showJackpotRewardNodes() {
 // Tips
 
 void VideoSpinAlert::jackpotMenuItemAction() {
-    // The touch that hit the button has just closed the open tip.
-    if (lastJackpotTip_ && lastJackpotTip_->getParent()) return;
+    if (jackpotTip_.isShownOrGoing()) return jackpotTip_.hide();
     showJackpotRewardInfo();
 }
 
 void VideoSpinAlert::showJackpotRewardInfo() {
     if (jackpotTip_.get() || !jackpotButton_) return;
     TipNode* tip = TipNode::createWithRewards(counter_->getJackpotRewards(), {}, DirectionType::Down);
-    lastJackpotTip_ = tip;
     const Vec2 above = jackpotButton_->getPosition() + units(0, kJackpotTipAbove);
     jackpotTip_.show(tip, this, above);
 }

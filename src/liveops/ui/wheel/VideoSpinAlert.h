@@ -105,7 +105,6 @@ private:
     Node* claimLayer_ = nullptr;
     Menu* claimMenu_ = nullptr;
     TipSlot jackpotTip_;
-    Weak<TipNode> lastJackpotTip_;
     TipSlot consentHint_;
 
     std::string infoKey_;
