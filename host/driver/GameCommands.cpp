@@ -21,6 +21,7 @@
 #include "level/Level.h"
 #include "level/config/LevelCfg.h"
 #include "liveops/bonuses/StarChestData.h"
+#include "merge/MergeData.h"
 #include "ui/screen/AlertBoard.h"
 
 using namespace plumvale;
@@ -122,16 +123,33 @@ Failure state(const Invocation& call) {
     const GameLayer* scene = player::find<GameLayer>();
     Level* played = scene ? scene->getLevel() : nullptr;
     const StarChestData* chest = user.getStarChestData();
+    const MergeData* merge = DataManager::currentMergeData();
     call.out << formatText(
                     R"({"scene": %s, "dialog": %s, "level": %d, "coins": %d, "lives": %d, "moves": %d, "score": %d, )"
-                    R"("pending": %d, "chest": %d})",
+                    R"("pending": %d, "chest": %d, "energy": %d, "cash": %d})",
                     quotedClass(Stage::runningScene()->getChildByTag(kSceneLayerTag)).c_str(),
                     quotedClass(player::find<AlertBoard>()).c_str(),
                     played ? played->getLevelID() : user.getCurrentLevelID(), user.getCoinCount(), user.getLifeCount(),
                     played ? played->getRemainMoves() : 0, played ? played->getScore() : 0,
                     DataManager::sharedAppPurchase()->getPendingTransactions()->count(),
-                    chest ? chest->getChestID() : 0)
+                    chest ? chest->getChestID() : 0, merge->getEnergyData()->getNumReal(),
+                    merge->getCashData()->getNumReal())
              << '\n';
+    return {};
+}
+
+/// One row a line, each tile's item as the save writes it, an empty tile as nothing.
+Failure mergeBoard(const Invocation& call) {
+    if (!call.words.empty()) return kBadArguments;
+    awaitScreen();
+    const MergeTilePageData* page = DataManager::currentMergeData()->getTilePageData();
+    for (int row = 0; row < kMergeMaxTileHeight; ++row) {
+        for (int col = 0; col < kMergeMaxTileWidth; ++col) {
+            if (col > 0) call.out << ',';
+            if (const MergeItemData* item = page->getItemData(row, col)) call.out << item->getDataString();
+        }
+        call.out << '\n';
+    }
     return {};
 }
 
@@ -150,11 +168,14 @@ constexpr Command kCommands[] = {
     {"move", "", "has the bot make one move and waits for the board to rest", inLevel<move>},
     {"autoplay", "", "has a bot play the level, tutorial and all; prints won or lost", inLevel<autoplay>},
     {"board", "", "prints the board as level files write it", inLevel<board>},
+    {"merge", "", "prints the merge board, one row a line: each tile's item as the save writes it", mergeBoard},
     {"home", "S",
      "presses back and taps close, no and lone buttons until a hub or a level takes input, for S seconds at most",
      home},
     {"state", "",
-     "prints scene, dialog, level, coins, lives, moves, score, purchases to credit and the star chest as JSON", state},
+     "prints scene, dialog, level, coins, lives, moves, score, purchases to credit, the star chest, merge energy and "
+     "cash as JSON",
+     state},
 };
 
 }  // namespace

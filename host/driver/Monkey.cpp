@@ -16,9 +16,11 @@
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
 #include "hub/MainLayerBoard.h"
+#include "merge/ui/guide/GuideBaseLayer.h"
 #include "settings/QuitGameAlert.h"
 #include "ui/buttons/AlertMenuItem.h"
 #include "ui/counters/MainBasePanel.h"
+#include "ui/menus/MenuItemSpriteExt.h"
 #include "ui/screen/AlertBoard.h"
 #include "ui/video/VideoMenuItem.h"
 
@@ -158,6 +160,13 @@ Node* loneButton() {
     return buttons.size() == 1 ? buttons.front() : nullptr;
 }
 
+/// The button of a tutorial that waits for any tap.
+Node* tutorialContinue() {
+    const GuideBaseLayer* guide = player::find<GuideBaseLayer>();
+    MenuItemSpriteExt* button = guide ? guide->getTapToContinueItem() : nullptr;
+    return button && button->isEnabled() ? button : nullptr;
+}
+
 }  // namespace
 
 void playLikeAMonkey(double seconds) {
@@ -180,7 +189,7 @@ bool isHome() {
 
 bool goHome(double seconds) {
     constexpr double kReaction = 1;
-    constexpr Node* (*kWaysOut[])() = {pressBack, closeButton, negativeButton, loneButton};
+    constexpr Node* (*kWaysOut[])() = {pressBack, closeButton, negativeButton, loneButton, tutorialContinue};
     for (const double end = Clock::steady() + seconds; !isHome();) {
         if (Clock::steady() > end || Stage::hasEnded()) return false;
         // Each way in turn, so that a dialog that ignores the back key, or has no close button, is still left.

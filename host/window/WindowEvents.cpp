@@ -49,11 +49,17 @@ bool WindowEvents::pump() {
     return true;
 }
 
+Size deviceFrameFor(PixelSize window) {
+    // Narrower, the game takes the phone for a low-end one, and leaves out outlines, particles and flashes.
+    constexpr float kFullLookWidth = 720;
+    const Size pixels(static_cast<float>(window.width), static_cast<float>(window.height));
+    if (pixels.width <= 0 || pixels.width >= kFullLookWidth) return pixels;
+    return pixels * (kFullLookWidth / pixels.width);
+}
+
 void WindowEvents::handleWindow(const SDL_WindowEvent& event) {
     switch (event.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-            View::setFrameSize({surface_.pixelSize().width, surface_.pixelSize().height});
-            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: View::setFrameSize(deviceFrameFor(surface_.pixelSize())); break;
         case SDL_WINDOWEVENT_MINIMIZED:
             mouseIsDown_ = false;
             Input::cancelTouches();

@@ -3,12 +3,17 @@
 #include <SDL_events.h>
 
 #include "engine/base/Geometry.h"
+#include "engine/graphics/Image.h"
 
 namespace engine {
 class Surface;
 }
 
 namespace host {
+
+/// The frame that the game is told of for a window of that many pixels: the window's shape, but at least as wide as the
+/// phones that the game gives its full look, and the window shows it scaled.
+engine::Size deviceFrameFor(engine::PixelSize window);
 
 /// Turns what happens to the window into what happens to a phone: the mouse is a finger, the wheel pinches, Escape is
 /// the back key, and minimising goes to the background.

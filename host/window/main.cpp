@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
     const auto surface = Surface::openWindow(plumvale::kProductName, options->size ? *options->size : fittingSize());
     if (!surface) return EXIT_FAILURE;
 
-    View::setFrameSize({surface->pixelSize().width, surface->pixelSize().height});
+    View::setFrameSize(deviceFrameFor(surface->pixelSize()));
     const auto javaSide = JavaSide::start(Attendance::Player, options->hostFile,
                                           options->language.empty() ? desktopLocale() : options->language);
     if (!javaSide) return EXIT_FAILURE;

@@ -139,6 +139,16 @@ TEST_F(Commit, AKillHalfwayThroughADraftLeavesTheOldSavesAndTheNextLaunchRemoves
     for (const auto& [name, contents] : saves()) EXPECT_FALSE(isADraft(name)) << name;
 }
 
+TEST_F(Commit, ALeftListChangesNothingBesideTheSaves) {
+    const std::string outside = dataFolder_.write("host.json", "the host's");
+    dataFolder_.write("host.json.tmp", "a draft that is not the game's");
+    dataFolder_.write("Data/commit.list", "replace ../host.json\nremove ../host.json\nremove Backup/../../host.json\n");
+
+    relaunch();
+    EXPECT_EQ(Files::readText(outside), "the host's");
+    EXPECT_FALSE(Files::fileExists(FileConfig::getCommitListPath()));
+}
+
 TEST_F(Commit, AFullDiskLeavesTheOldSavesWholeAndTheNextCommitWritesAllThatChangedMeanwhile) {
     FileFaults::fillDisk(true);
     winAndSave();

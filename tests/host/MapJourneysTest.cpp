@@ -94,7 +94,7 @@ TEST_F(MapJourney, ThreeStarsFlyToTheChestAndTheMapGoesOnToLevelTwo) {
         << "no star reached the chest's place";
     EXPECT_EQ(lastState(first.out),
               R"({"scene": "MainMenuLayer", "dialog": "GameStartAlert", "level": 2, "coins": 0, "lives": 5, )"
-              R"("moves": 0, "score": 0, "pending": 0, "chest": 1})");
+              R"("moves": 0, "score": 0, "pending": 0, "chest": 1, "energy": 100, "cash": 0})");
 
     const std::string afterFlight = first.out.substr(first.out.rfind("{\"scene\""));
     EXPECT_EQ(boxesOf(afterFlight, "MainMenuLayer/star.png").size(), 0u) << "every star has landed";
@@ -158,7 +158,7 @@ TEST_F(MapJourney, APurchaseLeftPendingByAKillIsCreditedOnTheMapOnce) {
     const ProgramRun credited = launch(toMap + "state\n");
     EXPECT_EQ(lastState(credited.out),
               R"({"scene": "MainMenuLayer", "dialog": "PurchaseSuccessLayer", "level": 20, "coins": 1000, )"
-              R"("lives": 5, "moves": 0, "score": 0, "pending": 0, "chest": 1})")
+              R"("lives": 5, "moves": 0, "score": 0, "pending": 0, "chest": 1, "energy": 100, "cash": 0})")
         << credited.errors;
     const ProgramRun again = launch(toMap + "state\n");
     EXPECT_NE(again.out.find(R"("dialog": null, "level": 20, "coins": 1000,)"), std::string::npos) << again.out;

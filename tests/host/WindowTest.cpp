@@ -10,6 +10,7 @@
 #include "support/Program.h"
 #include "support/StageTest.h"
 #include "support/TemporaryFolder.h"
+#include "ui-lib/resolution/VTResolutionManager.h"
 
 namespace plumvale {
 namespace {
@@ -22,7 +23,7 @@ protected:
     void SetUp() override {
         const std::string number = folder_.path("display");
         const ProgramRun run =
-            runShell("Xvfb -displayfd 3 -noreset -screen 0 360x640x24 3>" + number + " >/dev/null 2>&1 & echo $!");
+            runShell("Xvfb -displayfd 3 -noreset -screen 0 720x1280x24 3>" + number + " >/dev/null 2>&1 & echo $!");
         server_ = std::stoi(run.out);
         ASSERT_TRUE(eventually([&] { return Files::readText(number).value_or("").ends_with('\n'); }));
         setenv("DISPLAY", (":" + std::to_string(std::stoi(*Files::readText(number)))).c_str(), true);
@@ -47,25 +48,48 @@ private:
     pid_t server_ = 0;
 };
 
-TEST_F(WindowTest, AMouseClickIsATouch) {
-    const auto surface = Surface::openWindow("Click", {360, 640});
-    ASSERT_TRUE(surface);
-    View::setFrameSize({360, 640});
+/// Where a click at that point of the window lands in the game.
+std::optional<Vec2> touchAfterClickAt(Surface& surface, const std::string& title, Vec2 inWindow, Node& listening) {
     std::optional<Vec2> touched;
-    TouchListener* listener = show(make<Node>())->addTouchListener();
+    TouchListener* listener = listening.addTouchListener();
     listener->onBegan = [](Touch&) { return true; };
     listener->onEnded = [&touched](Touch& touch) { touched = touch.location(); };
-
-    host::WindowEvents events(*surface);
+    host::WindowEvents events(surface);
+    const std::string click = "xdotool search --name " + title + " mousemove --window %1 " +
+                              std::to_string(static_cast<int>(inWindow.x)) + " " +
+                              std::to_string(static_cast<int>(inWindow.y)) + " click 1";
     // The first click may only give the window the focus.
-    ASSERT_TRUE(eventually([&] {
-        runShell("xdotool mousemove 90 160 click 1");
+    for (int tries = 0; tries < 300 && !touched; ++tries) {
+        runShell(click);
         events.pump();
         Stage::step();
-        surface->present();
-        return touched.has_value();
-    }));
-    EXPECT_TRUE(near(*touched, {View::size().width / 4, View::size().height * 3 / 4}, 3));
+        surface.present();
+    }
+    return touched;
+}
+
+TEST_F(WindowTest, AClickIsATouchWhereverTheFrameIsDrawnToTheWindow) {
+    struct Case {
+        PixelSize window;
+        Size frame;
+    };
+    // A window narrower than a phone of the full look is told that it is one, and shows it scaled down.
+    for (const Case& c :
+         {Case{{720, 1280}, {720, 1280}}, Case{{360, 640}, {720, 1280}}, Case{{518, 921}, {720, 1280}}}) {
+        SCOPED_TRACE(c.window.width);
+        const std::string title = "Click" + std::to_string(c.window.width);
+        const auto surface = Surface::openWindow(title, c.window);
+        ASSERT_TRUE(surface);
+        View::setFrameSize(host::deviceFrameFor(surface->pixelSize()));
+        EXPECT_NEAR(View::frameSize().width, c.frame.width, 0.5f);
+        EXPECT_NEAR(View::frameSize().height, c.frame.height, 2);
+        EXPECT_FALSE(VTResolutionManager::sharedInstance()->isPoorDevice());
+
+        const std::optional<Vec2> touched = touchAfterClickAt(
+            *surface, title, Vec2(c.window.width / 4.f, c.window.height * 0.25f), *show(make<Node>()));
+        ASSERT_TRUE(touched.has_value());
+        EXPECT_TRUE(near(*touched, {View::size().width / 4, View::size().height * 3 / 4}, 3)) << *touched;
+    }
 }
 
 TEST_F(WindowTest, TheGameSavesAndEndsCleanlyWhenItIsToldTo) {

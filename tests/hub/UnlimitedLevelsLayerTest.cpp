@@ -8,9 +8,11 @@
 #include "hub/map/MainMenuLayer.h"
 #include "hub/map/ProfileNode.h"
 #include "hub/unlimited/UnlimitedLevelsLayer.h"
+#include "level/Level.h"
 #include "liveops/modes/UnlimitedLevelsData.h"
 #include "store/lives/LifeStoreAlert.h"
 #include "support/UiTest.h"
+#include "ui/time/TimerLabel.h"
 #include "ui/tips/TipNode.h"
 
 namespace plumvale {
@@ -57,7 +59,22 @@ protected:
             20);
     }
 
+    /// The level map past the last main level, once its chain has run.
+    MainMenuLayer* enterMap() {
+        map_ = MainMenuLayer::createWithLevelID(LayerType::None, kMaxLevelID);
+        screen_ = map_.get();
+        Stage::replaceScene(LayerBoard::builtSceneWith(map_));
+        // The new edition is announced first.
+        const auto closeAnnouncement = [this] {
+            if (player::find("UnlimitedLevelOpenAlert") && map_->getAlert()->isEnabled()) player::pressBack();
+            return map_->isAutoPopupDone() && map_->isLayerEnabled();
+        };
+        EXPECT_TRUE(player::waitUntil(closeAnnouncement, 10));
+        return map_.get();
+    }
+
     Retained<UnlimitedLevelsLayer> layer_;
+    Retained<MainMenuLayer> map_;
 };
 
 TEST_F(UnlimitedLevelsLayerTest, AWonLevelOpensTheNextStoneAndTheAvatarWalksThereWithoutAStartDialog) {
@@ -129,22 +146,37 @@ TEST_F(UnlimitedLevelsLayerTest, PastTheLastMainLevelTheMapsButtonLeadsThere) {
     HubEntry::add(makeUnlimitedLevelsEntry);
     DataManager::currentUser()->unlockAllLevels(kMaxLevelID + 1);
     ASSERT_TRUE(DataManager::currentUser()->isPassedAllLevels());
-    Retained<MainMenuLayer> map = MainMenuLayer::createWithLevelID(LayerType::None, kMaxLevelID);
-    screen_ = map.get();
-    Stage::replaceScene(LayerBoard::builtSceneWith(map));
-    // The new edition is announced first.
-    ASSERT_TRUE(
-        player::waitUntil([&] { return player::find("UnlimitedLevelOpenAlert") && map->getAlert()->isEnabled(); }, 10));
-    player::pressBack();
-    ASSERT_TRUE(player::waitUntil([&] { return map->isAutoPopupDone() && map->isLayerEnabled(); }, 10));
+    MainMenuLayer* map = enterMap();
 
     auto* button = dynamic_cast<UnlimitedMenuItem*>(map->getMenuItem(HubButtonSlot::UnlimitedLevels));
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->isVisible());
     EXPECT_EQ(button->getPosition(), map->getMenuItemPosition(0, DirectionType::Left));
+    EXPECT_EQ(button->getTimeLabel(), nullptr) << "an open edition has no end";
     shoot("hub-unlimited-button");
     player::tap(*button);
     EXPECT_TRUE(player::waitUntil([] { return player::find("UnlimitedLevelsLayer"); }, 10));
+}
+
+TEST_F(UnlimitedLevelsLayerTest, WhileNewMainLevelsCloseAnEditionItsButtonCountsDownAndGoes) {
+    HubEntry::add(makeUnlimitedLevelsEntry);
+    DataManager::currentUser()->unlockAllLevels(kMaxLevelID + 1);
+    mode().checkNewLevels();
+    // As an update that brings new main levels leaves the last one unwon.
+    DataManager::currentUser()->getLevelWithID(kMaxLevelID)->getLevelStar()->setStar(0);
+    MainMenuLayer* map = enterMap();
+    ASSERT_EQ(mode().getStatus(), UnlimitedStatus::Closing);
+
+    MainMenuItem* button = map->getMenuItem(HubButtonSlot::UnlimitedLevels);
+    ASSERT_NE(button, nullptr);
+    EXPECT_NE(player::find("MainMenuLayer/Button/button_unlimited2.png"), nullptr);
+    ASSERT_NE(button->getTimeLabel(), nullptr);
+    EXPECT_TRUE(button->getTimeLabel()->isVisible());
+    shoot("hub-unlimited-button-closing");
+
+    skip(mode().getRemainSeconds() + 1);
+    player::wait(1.5);
+    EXPECT_FALSE(button->isVisible()) << "the edition is over";
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <random>
+
 #include "host/player/Player.h"
 #include "merge-ui/MergeBoardTest.h"
 #include "merge/ui/board/MergeItemLayer.h"
@@ -183,6 +185,43 @@ TEST_F(BoardTouchTest, ACollectedCoinPaysOnceThoughTheGameIsKilledAtOnce) {
     relaunch();
     EXPECT_EQ(user()->getCoinCount(), coins + 12);
     EXPECT_EQ(itemAt(2, 2), "");
+}
+
+TEST_F(BoardTouchTest, RandomPlayKeepsTheBoardAndItsPageInStep) {
+    putProducer(kOrchard, 1, 30, 4, 3);
+    for (const auto& [row, col] : {std::pair{0, 0}, std::pair{8, 6}, std::pair{2, 5}}) put("1046|1", row, col);
+    put("2001|1", 6, 1);
+    put("2002|1|7_2", 6, 2);
+    put("201|1", 7, 4);
+    put("1|2", 1, 1);
+    openBoard();
+    std::mt19937 random(7);
+    const auto tile = [&] { return std::pair{static_cast<int>(random() % 9), static_cast<int>(random() % 7)}; };
+    for (int move = 0; move < 120; ++move) {
+        const auto [fromRow, fromCol] = tile();
+        const auto [toRow, toCol] = tile();
+        if (random() % 3 == 0) {
+            tapTile(fromRow, fromCol);
+            tapTile(fromRow, fromCol);
+        } else {
+            dragTile(fromRow, fromCol, toRow, toCol);
+        }
+        // A dialog of a tool answers no or yes.
+        if (screen_->hasAlert()) player::pressBack();
+        player::wait(0.3);
+    }
+    settle();
+    for (int row = 0; row < kMergeMaxTileHeight; ++row) {
+        for (int col = 0; col < kMergeMaxTileWidth; ++col) {
+            const MergeItemData* item = page()->getItemData(row, col);
+            MergeItemNode* shown = node(row, col);
+            ASSERT_EQ(item != nullptr, shown != nullptr) << row << "," << col;
+            if (!item) continue;
+            EXPECT_EQ(shown->getItemData(), item) << row << "," << col;
+            EXPECT_EQ(shown->getParent(), board_->getItemLayer()) << row << "," << col;
+            EXPECT_TRUE(shown->getPosition().distanceTo(shown->getTilePosition()) < 0.5f) << row << "," << col;
+        }
+    }
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ protected:
     void dragTile(int fromRow, int fromCol, int toRow, int toCol);
     /// Lets every item action on the board end.
     void settle();
-    MergeItemNode* node(int row, int col) const { return board_->getItemNode(row, col); }
+    MergeItemNode* node(int row, int col) const { return board_->getMergeItemNode(row, col); }
     /// "id_level" of the tile, "" for an empty one.
     static std::string itemAt(int row, int col);
 

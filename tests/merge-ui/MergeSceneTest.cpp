@@ -8,6 +8,7 @@
 #include "merge/ui/panel/MergeItemInfoButtons.h"
 #include "merge/ui/panel/MergeItemInfoPanel.h"
 #include "merge/ui/scene/MergeGameLayer.h"
+#include "merge/ui/scene/MergeInventoryItem.h"
 #include "merge/ui/tip/MergeItemTipPanel.h"
 #include "ui/counters/MainBasePanel.h"
 #include "ui/video/CommonVideoItem.h"
@@ -218,6 +219,25 @@ TEST_F(MergeSceneTest, HandingInAnOrderPaysAtOnceTakesItsItemsAndSaves) {
     relaunch();
     EXPECT_EQ(merge()->getCashData()->getNumReal(), cash + cashReward);
     for (const auto& open : merge()->getOrderManager()->getOrderDatas()) EXPECT_NE(open->getOrderID(), orderID);
+}
+
+TEST_F(MergeSceneTest, AnItemDroppedOnTheInventoryButtonIsPutAway) {
+    reachTownLevel(MergeConstant::kInventoryUnlockLevel);
+    clearBoard();
+    put("1046|4", 2, 2);
+    put("1046|3|6_1", 3, 3);
+    showScene();
+    MergeInventoryItem* button = scene_->getInventoryItem();
+    ASSERT_TRUE(button->isVisible());
+    const Vec2 target = button->toWorld(button->center());
+    player::drag(tileCenter(2, 2), target, 0.4, 0.05);
+    settle();
+    EXPECT_EQ(itemAt(2, 2), "");
+    EXPECT_EQ(merge()->getInventoryData()->getItemCount(1046, 4), 1);
+    // A locked item cannot be put away, and goes back to its tile.
+    player::drag(tileCenter(3, 3), target, 0.4, 0.05);
+    settle();
+    EXPECT_EQ(itemAt(3, 3), "1046_3");
 }
 
 }  // namespace

@@ -23,48 +23,42 @@ wait 5
 tap 900
 wait 3
 autoplay
-until GameSuccessLayer 60
-wait 3
-tap Next level
-wait 3
-home 30
-tap StarChestMenuItem
-until StarChestClaimAlert
-wait 2
-tap Open
-wait 4
-tap Free coins
-wait 6
-)";
+)" + std::string(kToTheOpenChest) + "tap Free coins\nwait 6\n";
 const std::string Journey::kClaim = "tap Claim\nwait 3\n";
 const std::string Journey::kScript = kUpToTheClaim + kClaim;
 
-namespace {
-
-/// What the first chest needs, as the game's configuration says.
-constexpr int kFirstChestStars = 15;
-
-/// Gives the player's star chest that many stars. The chest is record 17 of the user file, its stars field 2.
-void setChestStars(const std::string& data, int stars) {
-    const std::string file = data + "/Data/userdata.bin";
+void editSave(const std::string& file, const std::function<void(std::string& json)>& edit) {
     bool read = false;
-    std::string user = VTKeyedArchiver::unarchiveStringWithFile(file, kGameEncryptKey, &read);
-    static const std::regex chest(R"re("17":\{"VTCK":"VTC","VTVK":\{"1":1,"2":(\d+))re");
-    std::smatch found;
-    if (!read || !std::regex_search(user, found, chest)) throw std::runtime_error("no star chest in " + file);
-    user.replace(found.position(1), found.length(1), std::to_string(stars));
-    if (!VTKeyedArchiver::archiveStringToFile(user, file, kGameEncryptKey))
+    std::string json = VTKeyedArchiver::unarchiveStringWithFile(file, kGameEncryptKey, &read);
+    if (!read) throw std::runtime_error("cannot read " + file);
+    edit(json);
+    if (!VTKeyedArchiver::archiveStringToFile(json, file, kGameEncryptKey))
         throw std::runtime_error("cannot write " + file);
 }
 
-}  // namespace
+/// The chest is record 17 of the user file, its stars field 2.
+void setChestStars(const std::string& data, int stars) {
+    editSave(data + "/Data/userdata.bin", [&](std::string& user) {
+        static const std::regex chest(R"re("17":\{"VTCK":"VTC","VTVK":\{"1":1,"2":(\d+))re");
+        std::smatch found;
+        if (!std::regex_search(user, found, chest)) throw std::runtime_error("no star chest in the user file");
+        user.replace(found.position(1), found.length(1), std::to_string(stars));
+    });
+}
 
-Journey::Journey() : seed_(folder_.path("seed")) {
-    folder_.write("host.json", R"({"store": {"purchases": ["completed"]}})");
-    const ProgramRun run = runShell("./plumvale-drive " + optionsFor(seed_), "level " + std::to_string(kLevel) + "\n");
-    if (run.status != 0) throw std::runtime_error("cannot make the player: " + run.errors);
+JourneyPlan Journey::purchaseAndChest() {
+    const std::string store = R"({"store": {"purchases": ["completed"]}})";
     // One star short: whatever the win gives fills the chest.
-    setChestStars(seed_, kFirstChestStars - 1);
+    return {"level " + std::to_string(kLevel) + "\n", store, store, kScript,
+            [](const std::string& data) { setChestStars(data, kFirstChestStars - 1); }};
+}
+
+Journey::Journey(JourneyPlan plan) : plan_(std::move(plan)), seed_(folder_.path("seed")) {
+    folder_.write("host.json", plan_.seedHost);
+    const ProgramRun run = runShell("./plumvale-drive " + optionsFor(seed_), plan_.seedScript);
+    if (run.status != 0) throw std::runtime_error("cannot make the player: " + run.errors);
+    folder_.write("host.json", plan_.host);
+    if (plan_.prepare) plan_.prepare(seed_);
 }
 
 std::string Journey::freshCopy(const std::string& name) const {
@@ -85,11 +79,12 @@ std::optional<Progress> Journey::relaunch(const std::string& data) const {
 }
 
 std::optional<Progress> lastProgress(const std::string& out) {
-    static const std::regex state(R"re("level": (\d+), "coins": (\d+).*"pending": (\d+), "chest": (\d+))re");
+    static const std::regex state(
+        R"re("dialog": "?(\w+)"?, "level": (\d+), "coins": (\d+).*"pending": (\d+), "chest": (\d+))re");
     std::optional<Progress> last;
     for (std::sregex_iterator match(out.begin(), out.end(), state), end; match != end; ++match) {
         const auto number = [&](int group) { return std::stoi((*match)[group]); };
-        last = Progress{number(1), number(2), number(3), number(4)};
+        last = Progress{(*match)[1], number(2), number(3), number(4), number(5)};
     }
     return last;
 }

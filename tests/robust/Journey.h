@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -13,6 +14,8 @@ namespace plumvale {
 
 /// What `state` prints, as far as these tests look at it.
 struct Progress {
+    /// The dialog on top, or "null".
+    std::string dialog;
     int level = 0;
     int coins = 0;
     /// Purchases that wait for a screen to credit them.
@@ -21,13 +24,30 @@ struct Progress {
     int chest = 0;
 };
 
-/// A player at level 50 with no coins and a star chest one win short of full, and a journey from there that changes
-/// every kind of save: the player opens the level, loses, buys the rescue pack, loses again, plays on for coins and
-/// wins; then on the map opens the chest, watches its video and claims it all. The store says yes without asking.
+/// Where a journey begins, and how it goes.
+struct JourneyPlan {
+    /// What makes the player, from a new installation, with the host's settings for that run.
+    std::string seedScript;
+    std::string seedHost;
+    /// The host's settings for the journey and the launches after it.
+    std::string host;
+    std::string script;
+    /// Changes the made player's saves.
+    std::function<void(const std::string& data)> prepare;
+};
+
+/// The first journey: a player at level 50 with no coins and a star chest one win short of full, and a journey from
+/// there that changes every kind of save: the player opens the level, loses, buys the rescue pack, loses again, plays
+/// on for coins and wins; then on the map opens the chest, watches its video and claims it all. The store says yes
+/// without asking.
 class Journey {
 public:
     /// The script of the journey: up to the chest's Claim button, and the claim.
     static const std::string kUpToTheClaim;
+    /// From a level that the bot wins to the star chest, opened on the map.
+    static constexpr char kToTheOpenChest[] =
+        "until GameSuccessLayer 60\nwait 3\ntap Next level\nwait 3\nhome 30\ntap StarChestMenuItem\n"
+        "until StarChestClaimAlert\nwait 2\ntap Open\nwait 4\n";
     static const std::string kClaim;
     static const std::string kScript;
     /// What the pack gives, what is left after the player has paid to play on, and what the chest and its video add.
@@ -39,8 +59,14 @@ public:
     static constexpr int kChest = 1;
     /// The chance that makes the journey go as told.
     static constexpr int kSeed = 2;
+    /// What the first chest needs, as the game's configuration says.
+    static constexpr int kFirstChestStars = 15;
 
-    Journey();
+    static JourneyPlan purchaseAndChest();
+    /// The player that the plan makes, in a folder of its own.
+    explicit Journey(JourneyPlan plan = purchaseAndChest());
+
+    const std::string& script() const { return plan_.script; }
 
     /// A copy of the player as it was before the journey.
     std::string freshCopy(const std::string& name) const;
@@ -53,9 +79,15 @@ public:
     const engine::TemporaryFolder& folder() const { return folder_; }
 
 private:
+    JourneyPlan plan_;
     engine::TemporaryFolder folder_;
     std::string seed_;
 };
+
+/// Gives the player's star chest that many stars.
+void setChestStars(const std::string& data, int stars);
+/// Changes the JSON that a save file holds.
+void editSave(const std::string& file, const std::function<void(std::string& json)>& edit);
 
 /// The last `state` line in a driver's output.
 std::optional<Progress> lastProgress(const std::string& out);

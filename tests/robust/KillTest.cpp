@@ -5,6 +5,8 @@
 #include <optional>
 #include <set>
 
+#include "core/BuildSettings.h"
+#include "core/archive/VTKeyedArchiver.h"
 #include "robust/FileSteps.h"
 #include "robust/Journey.h"
 
@@ -14,20 +16,7 @@ namespace {
 constexpr int kKilled = 128 + SIGKILL;
 /// The kills are shared out among this many tests, which CTest runs side by side: each takes every step of every
 /// that many-th step of the game.
-constexpr int kShares = 4;
-
-/// The first step from `from` on whose change passes the test, counted from 1; one past the last when none does.
-template <class Predicate>
-int firstStep(const std::vector<FileStep>& steps, int from, Predicate passes) {
-    const auto found =
-        std::find_if(steps.begin() + from - 1, steps.end(), [&](const FileStep& step) { return passes(step.change); });
-    return static_cast<int>(found - steps.begin()) + 1;
-}
-
-/// The step of the game that holds the file step.
-GameStep gameStepOf(const std::vector<GameStep>& gameSteps, int step) {
-    return *std::ranges::find_if(gameSteps, [step](const GameStep& s) { return s.last >= step; });
-}
+constexpr int kShares = 6;
 
 bool putsTheOrderInPlace(const std::string& change) {
     return change.starts_with("rename ") && change.ends_with(".order");
@@ -37,95 +26,226 @@ bool putsALevelFileInPlace(const std::string& change) {
     return change.starts_with("rename ") && change.find("/Data/leveldata_") != std::string::npos;
 }
 
-/// Plays the journey killed at a step, each time on a fresh copy of the player, and keeps what each kill left.
-class KilledJourneys {
+/// A journey played whole, and then killed at each step of its share of the game's steps, each time on a fresh copy of
+/// the player.
+class KilledJourney {
 public:
-    KilledJourneys(const Journey& journey, int steps) : journey_(journey), steps_(steps) {}
+    explicit KilledJourney(const Journey& journey) : journey_(journey) {
+        const ProgramRun whole = play(journey.script() + "state\nsteps\n");
+        EXPECT_EQ(whole.status, 0) << whole.errors;
+        end_ = lastProgress(whole.out).value_or(Progress());
+        steps_ = fileStepsIn(whole.out);
+        gameSteps_ = gameStepsOf(steps_);
+    }
+
+    const Progress& end() const { return end_; }
+    int stepCount() const { return static_cast<int>(steps_.size()); }
+
+    /// The first step from `from` on whose change passes the test, counted from 1; one past the last when none does.
+    template <class Predicate>
+    int firstStep(int from, Predicate passes) const {
+        const auto found = std::find_if(steps_.begin() + from - 1, steps_.end(),
+                                        [&](const FileStep& step) { return passes(step.change); });
+        return static_cast<int>(found - steps_.begin()) + 1;
+    }
+
+    /// The step of the game that holds the file step.
+    GameStep gameStepOf(int step) const {
+        return *std::ranges::find_if(gameSteps_, [step](const GameStep& s) { return s.last >= step; });
+    }
+
+    /// The step of the game that begins once the journey has played this far.
+    GameStep gameStepAfter(const std::string& script) const {
+        const ProgramRun upTo = play(script + "steps\n");
+        EXPECT_EQ(upTo.status, 0) << upTo.errors;
+        return gameStepOf(std::min(static_cast<int>(fileStepsIn(upTo.out).size()) + 1, stepCount()));
+    }
+
+    /// Kills the journey at each step of its share, and hands the step and what the next launch found to `check`; then
+    /// expects that no kill left some saves old and some new.
+    void killShare(int share, const std::function<void(int step, const Progress& next)>& check) {
+        std::vector<int> tried;
+        for (int each = share; each < std::ssize(gameSteps_); each += kShares) {
+            for (int step = gameSteps_[each].first; step <= gameSteps_[each].last; ++step) tried.push_back(step);
+        }
+        for (int step : tried) {
+            SCOPED_TRACE("killed at step " + std::to_string(step) + ", " + steps_[step - 1].change);
+            const std::optional<Progress> next = journey_.relaunch(killAt(step, "killed"));
+            ASSERT_TRUE(next) << "the next launch failed";
+            check(step, *next);
+        }
+        const Recovered recoveredAt = [this](int step) -> const engine::FolderContents& {
+            if (!recovered_.contains(step)) killAt(step, "beside");
+            return recovered_.at(step);
+        };
+        EXPECT_EQ(killsThatMixedSaves(gameSteps_, tried, recoveredAt), std::vector<int>())
+            << "these kills left some saves old and some new";
+    }
+
+private:
+    ProgramRun play(const std::string& script) const {
+        return runShell("./plumvale-drive " + journey_.optionsFor(journey_.freshCopy("whole")), script);
+    }
 
     /// Kills the journey at the step in the named folder, and gives the folder's path.
-    std::string at(int step, const std::string& name) {
+    std::string killAt(int step, const std::string& name) {
         const std::string data = journey_.freshCopy(name);
         const ProgramRun killed = runShell(
-            "./plumvale-drive --kill-at " + std::to_string(step) + " " + journey_.optionsFor(data), Journey::kScript);
+            "./plumvale-drive --kill-at " + std::to_string(step) + " " + journey_.optionsFor(data), journey_.script());
         // Past its last step, the journey plays to its end.
-        EXPECT_EQ(killed.status, step <= steps_ ? kKilled : 0) << "step " << step << ": " << killed.errors;
+        EXPECT_EQ(killed.status, step <= stepCount() ? kKilled : 0) << "step " << step << ": " << killed.errors;
         recovered_[step] = recoveredSaves(data);
         return data;
     }
 
-    /// The saves that the next launch finds after a kill at the step.
-    const engine::FolderContents& recoveredAt(int step) {
-        if (!recovered_.contains(step)) at(step, "beside");
-        return recovered_.at(step);
-    }
-
-private:
     const Journey& journey_;
-    int steps_;
+    Progress end_;
+    std::vector<FileStep> steps_;
+    std::vector<GameStep> gameSteps_;
     std::map<int, engine::FolderContents> recovered_;
 };
 
+/// A claim that a kill may cut short, but that never happens before its step nor is lost after it.
+void expectClaimedOnce(bool claimed, int step, const GameStep& claim, const std::string& what) {
+    EXPECT_TRUE(step <= claim.last || claimed) << what << " was lost";
+    EXPECT_TRUE(step > claim.first || !claimed) << what << " came by itself";
+}
+
 class Kills : public testing::TestWithParam<int> {};
 
-TEST_P(Kills, AtEveryChangeOfAFileTheSavesAreAllAsBeforeOrAllAsAfterItsStepAndNothingIsPaidTwiceOrLost) {
+TEST_P(Kills, OfAPurchaseAWinAndAChestTheSavesAreAllAsBeforeOrAllAsAfterItsStepAndNothingIsPaidTwiceOrLost) {
     const Journey journey;
-    const auto play = [&](const std::string& script) {
-        return runShell("./plumvale-drive " + journey.optionsFor(journey.freshCopy("whole")), script);
-    };
-    const ProgramRun whole = play(Journey::kScript + "state\nsteps\n");
-    ASSERT_EQ(whole.status, 0) << whole.errors;
-    const Progress end = *lastProgress(whole.out);
-    ASSERT_EQ(end.coins, Journey::kCoinsAtTheEnd) << whole.out;
-    ASSERT_EQ(end.chest, Journey::kChest + 1) << whole.out;
-    const std::vector<FileStep> steps = fileStepsIn(whole.out);
-    const std::vector<GameStep> gameSteps = gameStepsOf(steps);
-
+    KilledJourney kills(journey);
+    ASSERT_EQ(kills.end().coins, Journey::kCoinsAtTheEnd);
+    ASSERT_EQ(kills.end().chest, Journey::kChest + 1);
     // The store has the money once the order's file is in place.
-    const int paid = firstStep(steps, 1, putsTheOrderInPlace);
-    ASSERT_LT(paid, std::ssize(steps));
-    // The win, its level file and the user file, is one step of the game.
-    const GameStep win = gameStepOf(gameSteps, firstStep(steps, paid, putsALevelFileInPlace));
-    // The claim is the first step of the game after the Claim button has been reached.
-    const ProgramRun upToTheClaim = play(Journey::kUpToTheClaim + "steps\n");
-    ASSERT_EQ(upToTheClaim.status, 0) << upToTheClaim.errors;
-    const int claimBegins = static_cast<int>(fileStepsIn(upToTheClaim.out).size()) + 1;
-    ASSERT_LE(claimBegins, std::ssize(steps));
-    const GameStep claim = gameStepOf(gameSteps, claimBegins);
+    const int paid = kills.firstStep(1, putsTheOrderInPlace);
+    ASSERT_LT(paid, kills.stepCount());
+    // The win, with its level file and the user file, is one step of the game.
+    const GameStep win = kills.gameStepOf(kills.firstStep(paid, putsALevelFileInPlace));
+    const GameStep claim = kills.gameStepAfter(Journey::kUpToTheClaim);
 
     const std::set<int> coinsAfterThePurchase = {Journey::kCoinsAfterThePack, Journey::kCoinsAfterTheLevel};
-    KilledJourneys kills(journey, std::ssize(steps));
-    std::vector<int> tried;
-    for (int share = GetParam(); share < std::ssize(gameSteps); share += kShares) {
-        for (int step = gameSteps[share].first; step <= gameSteps[share].last; ++step) tried.push_back(step);
-    }
-    for (int step : tried) {
-        SCOPED_TRACE("killed at step " + std::to_string(step) + ", " + steps[step - 1].change);
-        const std::optional<Progress> next = journey.relaunch(kills.at(step, "killed"));
-        ASSERT_TRUE(next) << "the next launch failed";
-        const bool claimed = next->chest == Journey::kChest + 1;
-        EXPECT_TRUE(claimed || next->chest == Journey::kChest) << "chest " << next->chest;
-        EXPECT_TRUE(step <= claim.last || claimed) << "the claim was lost";
-        EXPECT_TRUE(step > claim.first || !claimed) << "the chest opened by itself";
-
-        EXPECT_TRUE(step <= win.last || next->level == Journey::kLevel + 1) << "the win was lost";
-        if (next->level == Journey::kLevel + 1) {
-            EXPECT_GT(step, win.first) << "the level was won by itself";
-            EXPECT_EQ(next->coins, claimed ? Journey::kCoinsAtTheEnd : Journey::kCoinsAfterTheLevel);
-            EXPECT_EQ(next->pending, 0);
-            continue;
+    kills.killShare(GetParam(), [&](int step, const Progress& next) {
+        const bool claimed = next.chest == Journey::kChest + 1;
+        EXPECT_TRUE(claimed || next.chest == Journey::kChest) << "chest " << next.chest;
+        expectClaimedOnce(claimed, step, claim, "the chest");
+        const bool won = next.level == Journey::kLevel + 1;
+        expectClaimedOnce(won, step, win, "the win");
+        if (won) {
+            EXPECT_EQ(next.coins, claimed ? Journey::kCoinsAtTheEnd : Journey::kCoinsAfterTheLevel);
+            EXPECT_EQ(next.pending, 0);
+            return;
         }
-        EXPECT_EQ(next->level, Journey::kLevel);
-        EXPECT_FALSE(claimed);
-        const bool credited = coinsAfterThePurchase.contains(next->coins) && next->pending == 0;
-        const bool owed = next->coins == 0 && next->pending == 1;
-        const bool unpaid = next->coins == 0 && next->pending == 0;
-        EXPECT_TRUE(step > paid ? credited || owed : unpaid)
-            << next->coins << " coins, " << next->pending << " pending";
-    }
+        EXPECT_EQ(next.level, Journey::kLevel);
+        const bool credited = coinsAfterThePurchase.contains(next.coins) && next.pending == 0;
+        const bool owed = next.coins == 0 && next.pending == 1;
+        const bool unpaid = next.coins == 0 && next.pending == 0;
+        EXPECT_TRUE(step > paid ? credited || owed : unpaid) << next.coins << " coins, " << next.pending << " pending";
+    });
+}
 
-    const std::vector<int> mixed = killsThatMixedSaves(
-        gameSteps, tried, [&](int step) -> const auto& { return kills.recoveredAt(step); });
-    EXPECT_EQ(mixed, std::vector<int>()) << "these kills left some saves old and some new";
+/// The second journey: a player at level 30 whose piggy bank holds 3000 coins and whose star chest is one win short of
+/// full, on the first launch of a new version. The player buys the piggy bank and breaks it open, takes the update
+/// gift, closes the win streak's notice, wins the level, which adds to the streak and fills the chest, and claims the
+/// chest.
+namespace features {
+
+constexpr int kLevel = 30;
+constexpr int kBankedCoins = 3000;
+constexpr int kChestCoins = 70;
+constexpr int kChest = 1;
+const std::string kUpToTheGift = R"(wait 6
+tap $1.99
+wait 4
+tap 240 400
+wait 4
+tap Claim
+wait 4
+)";
+const std::string kUpToTheChest =
+    kUpToTheGift + "tap Claim\nwait 4\nhome 30\nlevel 30\nautoplay\n" + Journey::kToTheOpenChest;
+const std::string kScript = kUpToTheChest + "tap Claim\nwait 3\n";
+
+JourneyPlan plan() {
+    const auto host = [](const char* version) {
+        return std::string(R"({"store": {"purchases": ["completed"]}, "device": {"version": ")") + version + "\"}}";
+    };
+    return {"level " + std::to_string(kLevel) + "\n", host("2.10.0"), host("2.11.0"), kScript,
+            [](const std::string& data) {
+                setChestStars(data, Journey::kFirstChestStars - 1);
+                // The first bank, running and full enough to be opened.
+                const std::string bank =
+                    R"({"VTCK":"VTC","VTVK":{"1":)" + std::to_string(kBankedCoins) + R"(,"6":1,"7":2,"8":1}})";
+                VTKeyedArchiver::archiveStringToFile(bank, data + "/Data/piggybankdata.bin", kGameEncryptKey);
+            }};
+}
+
+}  // namespace features
+
+TEST_P(Kills, OfTheFeatureClaimsTheSavesAreAllAsBeforeOrAllAsAfterItsStepAndNothingIsPaidTwiceOrLost) {
+    const Journey journey(features::plan());
+    KilledJourney kills(journey);
+    ASSERT_EQ(kills.end().coins, features::kBankedCoins + features::kChestCoins);
+    ASSERT_EQ(kills.end().level, features::kLevel + 1);
+    ASSERT_EQ(kills.end().chest, features::kChest + 1);
+    const int paid = kills.firstStep(1, putsTheOrderInPlace);
+    ASSERT_LT(paid, kills.stepCount());
+    const GameStep win = kills.gameStepOf(kills.firstStep(paid, putsALevelFileInPlace));
+    const GameStep claim = kills.gameStepAfter(features::kUpToTheChest);
+
+    kills.killShare(GetParam(), [&](int step, const Progress& next) {
+        const bool claimed = next.chest == features::kChest + 1;
+        expectClaimedOnce(claimed, step, claim, "the chest");
+        expectClaimedOnce(next.level == features::kLevel + 1, step, win, "the win");
+        const int coins = features::kBankedCoins + (claimed ? features::kChestCoins : 0);
+        const bool credited = next.coins == coins && next.pending == 0;
+        // A bank that was paid for and not yet broken open comes back, to be broken open for its coins.
+        const bool owed = next.coins == 0 && (next.pending == 1 || next.dialog == "PiggyBankOpenAlert");
+        const bool unpaid = next.coins == 0 && next.pending == 0;
+        EXPECT_TRUE(step > paid ? credited || owed : unpaid)
+            << next.coins << " coins, " << next.pending << " pending, " << next.dialog;
+    });
+}
+
+/// The third: a player past the last level who has won four of the unlimited levels wins the fifth and claims its gift.
+namespace unlimited {
+
+constexpr int kGiftCoins = 100;
+const std::string kPlayOne =
+    "tap PlayMenuItem\nwait 2\ntap Play\nuntil GameLayer\nautoplay\n"
+    "until GameSuccessLayer 60\nwait 4\ntap Next level\nuntil UnlimitedLevelsLayer\nwait 4\n";
+const std::string kUpToTheGift =
+    "wait 8\ntap UnlimitedMenuItem\nuntil UnlimitedLevelsLayer\nwait 5\n" + kPlayOne + "wait 3\n";
+const std::string kScript = kUpToTheGift + "tap Claim\nwait 6\n";
+
+JourneyPlan plan() {
+    // The map announces the new edition, whose Play leads there.
+    std::string seed =
+        "level 3050\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nuntil MainMenuLayer\n"
+        "wait 8\ntap Play\nuntil UnlimitedLevelsLayer\nwait 5\n";
+    for (int won = 1; won <= 4; ++won) seed += kPlayOne;
+    // Without the offers, whose pop-ups would stand in the way of the play button.
+    const std::string host =
+        R"({"adverts": {"available": false}, "remoteConfig": {"iap_special_offer_enable": false}})";
+    return {seed, host, host, kScript, {}};
+}
+
+}  // namespace unlimited
+
+TEST_P(Kills, OfTheUnlimitedLevelsGiftTheSavesAreAllAsBeforeOrAllAsAfterItsStepAndItIsPaidOnce) {
+    const Journey journey(unlimited::plan());
+    const std::optional<Progress> start = journey.relaunch(journey.freshCopy("start"));
+    ASSERT_TRUE(start);
+    KilledJourney kills(journey);
+    ASSERT_EQ(kills.end().coins, start->coins + unlimited::kGiftCoins);
+    const GameStep gift = kills.gameStepAfter(unlimited::kUpToTheGift);
+
+    kills.killShare(GetParam(), [&](int step, const Progress& next) {
+        const bool claimed = next.coins == start->coins + unlimited::kGiftCoins;
+        EXPECT_TRUE(claimed || next.coins == start->coins) << next.coins << " coins";
+        expectClaimedOnce(claimed, step, gift, "the gift");
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Shares, Kills, testing::Range(0, kShares));

@@ -6,6 +6,7 @@
 #include "level/Level.h"
 #include "liveops/Reward.h"
 #include "merge/MergeConstants.h"
+#include "merge/ui/scene/MergeGameLayer.h"
 #include "town-ui/TownUiTest.h"
 #include "town/TownConfig.h"
 #include "town/ui/TownBuildingAlert.h"
@@ -24,6 +25,7 @@ protected:
         SceneRouter::add<route::Town>(
             [](const route::Town& to) { return TownLayer::scene(to.from, to.showBuildingAlert); });
         SceneRouter::add<route::LevelMap>([](const route::LevelMap& to) { return MainMenuLayer::scene(to.from); });
+        SceneRouter::add<route::MergeBoard>([](const route::MergeBoard&) { return MergeGameLayer::scene(); });
     }
 
     TownLayer* enter(LayerType from = LayerType::None, bool showBuildingAlert = false) {
@@ -201,6 +203,13 @@ TEST_F(LockedTownTest, LockedTipLooks) {
         player::tap(*player::find("MergeCommon/button_town_locked.png"));
         player::wait(0.6);
     });
+}
+
+TEST_F(TownLayerTest, TheMergeButtonLeadsToTheMergeBoard) {
+    enter();
+    ASSERT_TRUE(settle());
+    player::tap(*player::find("MergeCommon/button_merge.png"));
+    EXPECT_TRUE(player::waitUntil([] { return player::find<MergeGameLayer>() != nullptr; }, 5));
 }
 
 TEST_F(TownLayerTest, Looks) {

@@ -60,6 +60,21 @@ TEST_F(MapLayerTest, OfTwoCachedPagesAsFarFromTheViewTheLaterMakesRoom) {
     EXPECT_FALSE(map_->getPage(7)->isLoaded()) << "from its file, later";
 }
 
+TEST_F(MapLayerTest, DistancesFromTheViewAreComparedInWholePoints) {
+    // Pages a quarter point higher than the view. Back near page 10, when page 17 leaves, pages 4 and 16 are 2001
+    // whole points away, and 16 goes, though 4 is three quarters of a point farther.
+    std::vector<std::string> images;
+    for (int page = 0; page < map_->getNumberOfPage(); ++page) images.push_back(formatText("%d.png", page));
+    map_ = VTMapLayer::create(images, 100, {400, 400}, {400, 400.25f}, {});
+    map_->showInNode(scene_, {});
+    for (const float offset : {14 * 400.25f, 10 * 400.25f + 0.5f}) {
+        map_->setContentOffset({0, -offset}, false);
+        player::wait(0.1);
+    }
+    map_->setContentOffset({0, -4 * 400.25f}, false);
+    EXPECT_TRUE(map_->getPage(4)->isLoaded()) << "at once, from the cache";
+}
+
 TEST_F(MapLayerTest, StopsOnePointShortOfAPageThatIsNotReady) {
     Files::remove(package_.path("2.png"));
     map_->showInNode(scene_, {});

@@ -13,6 +13,8 @@
 #include "liveops/ui/LiveOpsEntries.h"
 #include "merge/ui/MergeDialogs.h"
 #include "merge/ui/MergeScreens.h"
+#include "merge/ui/guide/MapMergeGuide.h"
+#include "merge/ui/guide/MergeGuideLayer.h"
 #include "merge/ui/orders/MergeOrderLayer.h"
 #include "merge/ui/scene/MergeGameLayer.h"
 #include "store/results/PurchaseResults.h"
@@ -26,9 +28,7 @@ Scene* firstScene() {
     UserData* user = DataManager::currentUser();
     const bool isFirstLaunch = DataManager::sharedAppInfo()->isFirstLaunch();
     if (user->getMainLayerType() != LayerType::LevelMap) {
-        // A build without the merge board starts such a player in the town, so that the choice of screen stands.
-        const bool toBoard = isFirstLaunch && SceneRouter::has<route::MergeBoard>();
-        return toBoard ? SceneRouter::scene(route::MergeBoard{}) : SceneRouter::scene(route::Town{});
+        return isFirstLaunch ? SceneRouter::scene(route::MergeBoard{}) : SceneRouter::scene(route::Town{});
     }
 
     Level* level = isFirstLaunch && user->getCurrentLevelID() == 1 ? user->getCurrentLevel() : nullptr;
@@ -53,17 +53,20 @@ void connectScreens() {
         [](const route::Town& to) { return TownLayer::scene(to.from, to.showBuildingAlert); });
     SceneRouter::add<route::UnlimitedLevels>(
         [](const route::UnlimitedLevels&) { return UnlimitedLevelsLayer::scene(); });
+    SceneRouter::add<route::MergeBoard>([](const route::MergeBoard&) { return MergeGameLayer::scene(); });
     SceneRouter::add<route::FirstScene>([](const route::FirstScene&) {
         Scene* scene = firstScene();
         return scene ? scene : SceneRouter::scene(route::LevelMap{});
     });
     SceneRouter::add<route::DeveloperMenu>([](const route::DeveloperMenu&) { return TestLayer::scene(); });
-    SceneRouter::add<route::MergeBoard>([](const route::MergeBoard&) { return MergeGameLayer::scene(); });
+    MergeScreens::add<merge_screen::Guide>(
+        [](const merge_screen::Guide& guide) { return MergeGuideLayer::create(guide.data, guide.scale); });
     MergeScreens::add<merge_screen::OrderBar>(
         [](const merge_screen::OrderBar& bar) { return MergeOrderLayer::create(bar.page, bar.scale); });
     connectPurchaseResultAlerts();
     connectMergeDialogs();
     // The order in which the hubs ask them.
+    HubEntry::add(makeMapMergeGuideEntry);
     addLiveOpsEntries();
     addHubEntries();
 }

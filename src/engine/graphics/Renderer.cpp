@@ -14,8 +14,9 @@ Renderer::Renderer(Output output) : device_(output == Output::Pixels ? std::make
 
 Renderer::~Renderer() = default;
 
-void Renderer::drawStage(unsigned framebuffer) {
-    begin({{{}, View::size()}, View::viewport(), framebuffer}, color::kBlack);
+void Renderer::drawStage(unsigned framebuffer, float frameToBuffer) {
+    const Rect frame = View::viewport();
+    begin({{{}, View::size()}, {frame.origin * frameToBuffer, frame.size * frameToBuffer}, framebuffer}, color::kBlack);
     Stage::visit(*this);
     end();
 }

@@ -61,8 +61,9 @@ public:
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer();
 
-    /// Draws the running scene into the view's viewport of a buffer, over black.
-    void drawStage(unsigned framebuffer = 0);
+    /// Draws the running scene into the view's viewport of a buffer, over black. With `frameToBuffer`, the buffer is
+    /// that many of its pixels to one of the view's frame, as a window that shows a larger frame scaled down.
+    void drawStage(unsigned framebuffer = 0, float frameToBuffer = 1);
 
     /// Clears a canvas and directs all drawing to it until the matching `end`. Passes nest, each with its own clipping.
     void begin(const Canvas& canvas, Color background);

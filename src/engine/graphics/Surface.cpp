@@ -152,7 +152,8 @@ void Surface::setTitle(const std::string& title) {
 }
 
 void Surface::present() {
-    parts_->renderer.drawStage();
+    const float frameWidth = View::frameSize().width;
+    parts_->renderer.drawStage(0, frameWidth > 0 ? pixelSize().width / frameWidth : 1);
     SDL_GL_SwapWindow(parts_->window.get());
 }
 

@@ -35,7 +35,7 @@ public:
     PixelSize pixelSize() const;
     void setTitle(const std::string& title);
 
-    /// Draws the stage and shows it.
+    /// Draws the stage and shows it, the view's frame scaled to the window's pixels.
     void present();
 
 private:

@@ -9,15 +9,15 @@ constexpr Vec2 kBob = units(0, 50);
 
 }  // namespace
 
-Node* makeGuideHand(Vec2 from, Vec2 to) {
-    constexpr Vec2 kLifted = units(20, -20);
+Node* makeGuideHand(Vec2 from, Vec2 to, float scale) {
+    const Vec2 kLifted = units(20, -20) * scale;
     Node* hand = SpriteExt::create("GuideNode/hand.png");
     hand->setAnchorPoint(anchor::kTopLeft);
     hand->setOpacity(0);
-    Action* press = act::sineOut(act::group(act::scaleTo(0.3f, 1), act::fadeIn(0.3f), act::moveTo(0.3f, from)));
+    Action* press = act::sineOut(act::group(act::scaleTo(0.3f, scale), act::fadeIn(0.3f), act::moveTo(0.3f, from)));
     Action* lift =
-        act::sineIn(act::group(act::scaleTo(0.3f, 1.1f), act::fadeOut(0.3f), act::moveTo(0.3f, to + kLifted)));
-    hand->setScale(1.1f);
+        act::sineIn(act::group(act::scaleTo(0.3f, 1.1f * scale), act::fadeOut(0.3f), act::moveTo(0.3f, to + kLifted)));
+    hand->setScale(1.1f * scale);
     hand->run(act::forever(
         act::sequence(act::place(from + kLifted), press, act::sineInOut(act::moveTo(1, to)), lift, act::delay(0.5f))));
     return hand;

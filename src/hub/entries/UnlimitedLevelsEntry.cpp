@@ -26,7 +26,7 @@ public:
 
     MainMenuItem* createMenuItem() override {
         if (!mode().isLevelsEnable()) return nullptr;
-        UnlimitedMenuItem* button = createButton([this] { enterUnlimitedLevels(); });
+        UnlimitedMenuItem* button = createButton([this] { unlimitedLevelsAction(); });
         if (button) button->timeFinishedCallback = [this] { hub_.hideMenuItem(item_); };
         return button;
     }
@@ -43,14 +43,14 @@ private:
         return showUnlimitedOpenAlert();
     }
 
-    void enterUnlimitedLevels() {
+    void unlimitedLevelsAction() {
         hub_.dismissBanner();
         hub_.goTo(route::UnlimitedLevels{});
     }
 
     bool showUnlimitedOpenAlert() {
         UnlimitedLevelOpenAlert* alert = UnlimitedLevelOpenAlert::create();
-        if (alert) alert->playCallback = [this] { enterUnlimitedLevels(); };
+        if (alert) alert->playCallback = [this] { unlimitedLevelsAction(); };
         return hub_.openAlert(
             alert, {.hideTopAndBottom = true, .hideSides = true, .restart = HubAlertOptions::Restart::Always});
     }

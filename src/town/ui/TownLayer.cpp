@@ -28,7 +28,7 @@ constexpr int kMapZOrder = 1;
 constexpr float kMinMapZoom = 0.8f;
 
 // The bottom row, in units from the panel's edges.
-constexpr float kButtonInset = 180;
+constexpr float kButtonInset = 180, kButtonStep = 320;
 
 // In seconds.
 constexpr float kChainRestart = 0.5f, kNextLevelUpDelay = 0.5f, kAfterUnlock = 1.5f;
@@ -199,9 +199,16 @@ void TownLayer::createBottomUIItems() {
     mapMenuItem_->setPosition(units(kButtonInset), middle);
     panel->addMenuItem(mapMenuItem_);
 
+    float mergeX = panel->width() - units(kButtonInset);
     if (Level* level = user()->getCurrentLevel()) {
         playMenuItem_ = addPlayMenuItem(level, [this] { playMenuItemAction(); });
+        mergeX -= units(kButtonStep);
     }
+    mergeMenuItem_ = MergeMenuItem::create();
+    mergeMenuItem_->setCallback([this] { mergeMenuItemAction(); });
+    mergeMenuItem_->setPosition(mergeX, middle);
+    mergeMenuItem_->setRepeatBonuceAction(true);
+    panel->addMenuItem(mergeMenuItem_);
 }
 
 void TownLayer::mapAction() {
@@ -211,6 +218,12 @@ void TownLayer::mapAction() {
     goTo(route::LevelMap{.from = LayerType::Town, .sectionID = known ? section : 0});
 }
 
+void TownLayer::mergeMenuItemAction() {
+    playEffect(SoundEffect::ButtonClick);
+    dismissBanner();
+    goTo(route::MergeBoard{});
+}
+
 void TownLayer::playMenuItemAction() {
     playEffect(SoundEffect::ButtonClick);
     onShowGameStartAlert();
@@ -218,6 +231,10 @@ void TownLayer::playMenuItemAction() {
 
 Vec2 TownLayer::getCollectBoosterPosition() const {
     return getBottomButtonRestingPosition(playMenuItem_);
+}
+
+Vec2 TownLayer::getCollectMergeItemPosition() const {
+    return getBottomButtonRestingPosition(mergeMenuItem_);
 }
 
 // The chain

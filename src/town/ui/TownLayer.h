@@ -5,6 +5,7 @@
 namespace plumvale {
 
 class MatchMapMenuItem;
+class MergeMenuItem;
 class PlayMenuItem;
 class TownBuildingLayer;
 class TownLevelUpAlert;
@@ -46,6 +47,7 @@ public:
 
     void mapAction();
     void playMenuItemAction();
+    void mergeMenuItemAction();
 
     TownBuildingLayer* getBuildingLayer() const { return buildingLayer_; }
     bool isUpgrading() const { return isUpgrading_; }
@@ -53,6 +55,7 @@ public:
 protected:
     void onEnterTransitionFinished() override;
     Vec2 getCollectBoosterPosition() const override;
+    Vec2 getCollectMergeItemPosition() const override;
     void createTopUIItems() override;
     void createBottomUIItems() override;
     std::span<const PopupCheck> popupOrder() const override;
@@ -68,6 +71,7 @@ private:
     float flyStarToChest(int count, int index);
     void townLevelUpAlertClosed();
 
+    MergeMenuItem* mergeMenuItem_ = nullptr;
     MatchMapMenuItem* mapMenuItem_ = nullptr;
     PlayMenuItem* playMenuItem_ = nullptr;
     TownBuildingLayer* buildingLayer_ = nullptr;

@@ -36,7 +36,7 @@ public:
     MergeTilePageData* getTilePageData() const { return tilePageData_; }
     MergeItemLayer* getItemLayer() const { return itemLayer_; }
     MergeTileLayer* getTileLayer() const { return tileLayer_; }
-    MergeItemNode* getItemNode(int row, int col) const { return itemLayer_->getItemNode(row, col); }
+    MergeItemNode* getMergeItemNode(int row, int col) const { return itemLayer_->getItemNode(row, col); }
     MergeItemNode* getSelectedItemNode() const { return selectedItemNode_; }
     MergeItemNode* getHintItemNode() const { return hintItemNode_; }
     const ItemNodes& getCheckedItemNodes() const { return checkedItemNodes_; }

@@ -10,6 +10,7 @@ namespace plumvale {
 class MenuItemSpriteExt;
 class MergeBuildingPanel;
 class MergeGuideData;
+class MergeGuideStepCfg;
 class MergeItemData;
 class MergeItemNode;
 class MergeMenuItem;
@@ -52,6 +53,8 @@ public:
 
     virtual MergeGuideData* getGuideData() const;
     /// In points. The bubble's base height is the host's board.
+    virtual float getGuideInfoPositionX() const { return guideInfoPositionX_; }
+    virtual float getGuideInfoPositionY() const { return guideInfoPositionY_; }
     virtual void setGuideInfoPositionX(float x);
     virtual void setGuideInfoPositionY(float y);
 
@@ -91,6 +94,37 @@ public:
     virtual void setMaskMergeItem(MergeMenuItem* item);
     virtual MenuItemSpriteExt* getMaskEnergyBoostItem() const;
     virtual void setMaskEnergyBoostItem(MenuItemSpriteExt* item);
+
+    void tapToContinueAction() override;
+    /// The next step, or the end of the guide when there is none.
+    void showNextGuideStep();
+    /// On screen; (0, 0) for a null tile.
+    Vec2 getMergeTilePosition(int row, int col) const;
+    MergeItemNode* getMergeItemNode(int row, int col) const;
+
+private:
+    /// False when the step's target is missing, which ends the guide.
+    bool applyBoardDrag(MergeGuideStepCfg& step);
+    bool applyBoardFull(MergeGuideStepCfg& step);
+    bool applySelectedItem(MergeGuideStepCfg& step);
+    void placeStepText(MergeGuideStepCfg& step);
+    void tearDownStep();
+    void nextStepAfter(float seconds);
+    void clearStepTiles();
+    /// A hole around a tile, in the overlay's space.
+    Rect tileRect(int row, int col) const;
+    float tileSize() const;
+
+    Retained<MergeGuideData> guideData_;
+    float guideInfoPositionX_ = 0;
+    float guideInfoPositionY_ = 0;
+    Retained<MergeOrderPanel> maskOrderPanel_;
+    Retained<MergeBuildingPanel> maskBuildingPanel_;
+    Retained<MergeTempInventoryPanel> maskTempInventoryPanel_;
+    Retained<MenuItemSpriteExt> maskInventoryItem_;
+    Retained<MenuItemSpriteExt> maskShopItem_;
+    Retained<MergeMenuItem> maskMergeItem_;
+    Retained<MenuItemSpriteExt> maskEnergyBoostItem_;
 };
 
 }  // namespace plumvale

@@ -211,7 +211,8 @@ void MergeItemInfoPanel::showTitle() {
     titleLabel_->setString(hasLevels ? name + " " + mergeText("ItemInfoPanel.Level", item->getItemLevel()) : name);
     const float width = std::clamp(inUnits(titleLabel_->width()) + 200, kTitleMinWidth, kTitleMaxWidth);
     titleBackground_->setPreferredSize(unitSize(width, kTitleHeight));
-    titleLabel_->setPerfectWidth(units(width - 150));
+    // Clear of the info button at its end.
+    titleLabel_->setPerfectWidth(units(width - 170));
     titleLabel_->setPositionY(titleBackground_->height() / 2);
     infoButton_->setPosition(units(width - 70, kTitleY));
 }

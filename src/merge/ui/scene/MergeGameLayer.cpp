@@ -184,6 +184,7 @@ void MergeGameLayer::connectBoard() {
     };
     board->onShowTip = [this](TipType type, Vec2 at) { showTip(type, at); };
     board->onShowItemTipPanel = [this](MergeItemNode* node) { showItemTipPanel(node); };
+    board->onGuideToolsItem = [this] { onGuideToolsItem(); };
     board->onHiddenItemTipPanel = [this] { hiddenItemTipPanel(); };
     board->onGetInventoryRect = [this] { return onGetInventoryRect(); };
     board->onPushItemToInventory = [this] { onPushItemToInventory(); };
@@ -248,7 +249,7 @@ void MergeGameLayer::backAction() {
 }
 
 void MergeGameLayer::onKeyBackClicked() {
-    if (hasAlert()) return;
+    if (hasAlert() || isGuiding()) return;
     replaceMainMenuScene();
 }
 
@@ -325,6 +326,7 @@ void MergeGameLayer::checkAutoPopup() {
 
 void MergeGameLayer::onPopupsDone() {
     tilePageLayer_->startHint();
+    checkGuide();
 }
 
 }  // namespace plumvale

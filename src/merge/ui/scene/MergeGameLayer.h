@@ -3,12 +3,15 @@
 #include <functional>
 
 #include "hub/MainLayerBoard.h"
+#include "merge/guide/MergeGuideID.h"
 #include "merge/storage/MergeTilePageData.h"
 #include "merge/ui/TipType.h"
 
 namespace plumvale {
 
 class MergeEnergyBoostMenuItem;
+class MergeGuideData;
+class MergeGuideLayer;
 class MergeInventoryItem;
 class MergeItemInfoPanel;
 class MergeItemTipPanel;
@@ -88,6 +91,20 @@ public:
     void onPinataPartyWillFinish();
     void onPinataPartyDidFinish();
 
+    // ---- The tutorial: MergeSceneGuide.cpp
+
+    void showGuideLayer(MergeGuideData* data);
+    /// The chain's tutorials: the first that is due runs.
+    void checkGuide();
+    void onGuideToolsItem();
+    void onDidEndGuide(MergeGuideID id);
+    /// The guide's questions: a tile's centre on screen, the item on it, and the inventory button.
+    Vec2 onGetMergeTilePosition(int row, int col) const;
+    MergeItemNode* onGetMergeItemNode(int row, int col) const;
+    Node* onGetInventoryItem() const;
+    MergeGuideLayer* getGuideLayer() const { return guideLayer_; }
+    bool isGuiding() const { return guideLayer_ != nullptr; }
+
 protected:
     void onEnterTransitionFinished() override;
     float getPerfectLayerHeight() const override;
@@ -116,6 +133,9 @@ private:
     void createBubbleVideo();
     void onBubbleVideoWatched();
     void connectBoard();
+    void connectGuide();
+    /// Every input of the screen but the board.
+    void setControlsEnabled(bool enabled);
     void onPopupsDone();
     /// False when the dialog cannot be made.
     bool openPinataPartyMain();
@@ -135,6 +155,7 @@ private:
     MergeItemInfoPanel* itemInfoPanel_ = nullptr;
     MergeItemTipPanel* itemTipPanel_ = nullptr;
     RewardedVideo* bubbleVideo_ = nullptr;
+    MergeGuideLayer* guideLayer_ = nullptr;
     Retained<MergeItemNode> videoBubble_;
     MergeInventoryItem* inventoryItem_ = nullptr;
     MergeEnergyBoostMenuItem* energyBoostItem_ = nullptr;

@@ -4,6 +4,7 @@
 #include "merge/ui/MergeScreens.h"
 #include "merge/ui/board/MergeItemLayer.h"
 #include "merge/ui/board/MergeTilePageLayer.h"
+#include "merge/ui/guide/MergeGuideLayer.h"
 #include "merge/ui/orders/MergeLiveOpsPanel.h"
 #include "merge/ui/orders/MergeOrderLayer.h"
 #include "merge/ui/scene/MergeGameLayer.h"
@@ -45,6 +46,7 @@ void MergeGameLayer::onShowMergeEnergyStoreAlert() {
 }
 
 void MergeGameLayer::showEnergyStoreAction() {
+    if (guideLayer_) guideLayer_->endGuide();
     if (DataManager::currentMergeData()->getEnergySaleData()->checkActive()) DataManager::saveExtraUserData();
     // The energy sale's dialog belongs to the sales; until it is made here, the store opens at once.
     onShowMergeEnergyStoreAlert();
@@ -128,6 +130,7 @@ void MergeGameLayer::onShowOrderItemInfo(MergeOrderItem* item) {
 }
 
 void MergeGameLayer::openItemInfo(ItemID id, ItemLevel level) {
+    if (isGuiding()) return;
     AlertBoard* info = MergeScreens::make(merge_screen::ItemInfo{.id = id, .level = level, .buyingEnabled = true});
     // What was bought in it waits in the temporary inventory.
     if (openSceneAlert(info) && orderLayer_) {
