@@ -199,16 +199,19 @@ void MainLayerBoard::enableLayer() {
     LayerBoard::enableLayer();
     for (UIPanel* panel : panels()) panel->setEnabled(true);
     if (topCommonPanel_) topCommonPanel_->setEnabled(true);
+    if (balloonMenu_) balloonMenu_->setEnabled(true);
 }
 
 void MainLayerBoard::disableLayer() {
     LayerBoard::disableLayer();
     for (UIPanel* panel : panels()) panel->setEnabled(false);
     if (topCommonPanel_) topCommonPanel_->setEnabled(false);
+    if (balloonMenu_) balloonMenu_->setEnabled(false);
 }
 
 void MainLayerBoard::setUILayerEnabled(bool enabled) {
     if (!isLayerEnabled()) return;
+    // Not the balloon: on a map it flies among the stones, which a finger on the map reaches too.
     for (UIPanel* panel : panels()) panel->setEnabled(enabled);
 }
 

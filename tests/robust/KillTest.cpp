@@ -169,8 +169,10 @@ const std::string kUpToTheChest =
 const std::string kScript = kUpToTheChest + "tap Claim\nwait 3\n";
 
 JourneyPlan plan() {
+    // No video is ready, so that no offer of one, nor the lucky wheel, comes between the bank, the gift and the chest.
     const auto host = [](const char* version) {
-        return std::string(R"({"store": {"purchases": ["completed"]}, "device": {"version": ")") + version + "\"}}";
+        return std::string(R"({"adverts": {"available": false}, "store": {"purchases": ["completed"]}, )") +
+               R"("device": {"version": ")" + version + "\"}}";
     };
     return {"level " + std::to_string(kLevel) + "\n", host("2.10.0"), host("2.11.0"), kScript,
             [](const std::string& data) {

@@ -17,6 +17,8 @@ void addLiveOpsEntries() {
     HubEntry::add(makeUpdateRewardEntry);
     HubEntry::add(makeMissionsEntry);
     HubEntry::add(makeVaridAridEntry);
+    HubEntry::add(makeVideoSpinEntry);
+    HubEntry::add(makeBalloonEntry);
 }
 
 void addMissionBanner() {

@@ -18,5 +18,7 @@ std::unique_ptr<HubEntry> makeStarChestEntry(MainLayerBoard& hub);
 std::unique_ptr<HubEntry> makeUpdateRewardEntry(MainLayerBoard& hub);
 std::unique_ptr<HubEntry> makeVaridAridEntry(MainLayerBoard& hub);
 std::unique_ptr<HubEntry> makeWelcomeBackEntry(MainLayerBoard& hub);
+std::unique_ptr<HubEntry> makeVideoSpinEntry(MainLayerBoard& hub);
+std::unique_ptr<HubEntry> makeBalloonEntry(MainLayerBoard& hub);
 
 }  // namespace plumvale

@@ -1,0 +1,133 @@
+#include "app/user/AdData.h"
+#include "app/user/VideoAdData.h"
+#include "engine/system/Files.h"
+#include "host/player/Player.h"
+#include "host/player/SceneSearch.h"
+#include "hub/buttons/NavigationButtons.h"
+#include "liveops/ui/LiveOpsEntries.h"
+#include "liveops/ui/balloon/BalloonVideoAlert.h"
+#include "platform/ads/AdManager.h"
+#include "support/HubTest.h"
+#include "support/TemporaryFolder.h"
+#include "ui/Kit.h"
+#include "ui/rewards/RewardNode.h"
+
+namespace plumvale {
+namespace {
+
+VideoAdData* balloonCounter() {
+    return DataManager::currentUser()->getAdData()->getVideoAdData(VideoAdType::Balloon);
+}
+
+class BalloonGiftTest : public HubTest {
+protected:
+    void SetUp() override {
+        HubTest::SetUp();
+        reachLevel(30);
+        AdManager::prepareAdVideo();
+        player::wait(1);
+    }
+
+    BalloonVideoAlert* openGift() {
+        alert_ = open(BalloonVideoAlert::create());
+        alert_->collectRewardCallback = [this](Vec2, Reward* reward) { flown_.push_back(reward); };
+        return alert_;
+    }
+    /// Up to the moment when the gift has begun to open.
+    void watchVideo() {
+        java_->configure(R"({"adverts": {"videos": ["completed"]}})");
+        player::tap(*player::find(gameText("Common.Open")));
+        player::wait(0.8);
+    }
+    static int balloonsOnStage() {
+        int flying = 0;
+        for (const BalloonVideoAdMenuItem* balloon : player::findAll<BalloonVideoAdMenuItem>()) {
+            flying += balloon->isVisible() ? 1 : 0;
+        }
+        return flying;
+    }
+
+    BalloonVideoAlert* alert_ = nullptr;
+    RewardList flown_;
+};
+
+TEST_F(BalloonGiftTest, AWatchedVideoOpensTheGiftAndItsClaimPaysAndSavesOnce) {
+    const int coins = user()->getCoinCount();
+    openGift();
+    watchVideo();
+    EXPECT_EQ(alert_->getShownReward(), nullptr) << "the gift is still opening";
+    player::wait(2);
+    const Retained<Reward> reward = alert_->getShownReward();
+    ASSERT_NE(reward, nullptr);
+    shoot("balloon-gift-opened");
+    player::pressBack();
+    player::wait(0.5);
+    EXPECT_TRUE(alert_->isOnStage()) << "the gift waits to be claimed";
+
+    tap(gameText("Common.Claim"));
+    player::wait(1);
+    ASSERT_EQ(flown_.size(), 1u);
+    EXPECT_EQ(flown_[0], reward);
+    relaunch();
+    EXPECT_EQ(balloonCounter()->getWatchCount(), 1) << "the video's count is saved with its gift";
+    if (reward->getType() == RewardType::Coins) {
+        EXPECT_EQ(user()->getCoinCount(), coins + reward->getCount());
+    }
+}
+
+TEST_F(BalloonGiftTest, WithoutItsOpeningTheGiftShowsAtOnce) {
+    // A broken skeleton ahead of the package's.
+    Log::setMissingContentWatcher(nullptr);
+    TemporaryFolder overlay;
+    overlay.write("Spine/BalloonVideoAdReward/BalloonVideoAdReward.skel", "broken");
+    overlay.write("Spine/BalloonVideoAdReward/BalloonVideoAdReward.json", "broken");
+    std::vector<std::string> paths = Files::searchPaths();
+    paths.insert(paths.begin(), overlay.path());
+    Files::setSearchPaths(paths);
+
+    openGift();
+    watchVideo();
+    ASSERT_NE(alert_->getShownReward(), nullptr);
+    player::wait(1);
+    tap(gameText("Common.Claim"));
+    player::wait(1);
+    EXPECT_FALSE(alert_->isOnStage());
+    EXPECT_EQ(flown_.size(), 1u);
+}
+
+TEST_F(BalloonGiftTest, TheBalloonFliesOnceTheChainHasEndedAndWaitsAMinuteAfterAGift) {
+    HubEntry::add(makeBalloonEntry);
+    showHub(LayerType::LevelScene, [](TestHub& hub) { hub.order = {PopupCheck::UnlockBooster}; });
+    player::wait(1);
+    ASSERT_TRUE(chainFinished());
+    ASSERT_EQ(balloonsOnStage(), 1);
+    shoot("balloon-flying");
+
+    tap("BalloonVideoAdMenuItem");
+    alert_ = dynamic_cast<BalloonVideoAlert*>(waitForAlert());
+    ASSERT_NE(alert_, nullptr);
+    EXPECT_EQ(balloonsOnStage(), 0);
+    watchVideo();
+    player::wait(2);
+    tap(gameText("Common.Claim"));
+    player::wait(30);
+    EXPECT_EQ(balloonsOnStage(), 0) << "the next balloon waits a minute after a gift";
+    player::wait(32);
+    EXPECT_EQ(balloonsOnStage(), 1);
+}
+
+TEST_F(BalloonGiftTest, ShowsInEveryShapeAndLanguage) {
+    for (const VTLanguageType language :
+         {VTLanguageType::English, VTLanguageType::German, VTLanguageType::Russian, VTLanguageType::SimpleChinese,
+          VTLanguageType::Japanese, VTLanguageType::Thai, VTLanguageType::Hindi}) {
+        setLanguage(language);
+        shootAtEveryShape("balloon-gift-" + std::to_string(static_cast<int>(language)), [this] {
+            openGift();
+            EXPECT_NE(player::find(gameText("BalloonVideoAd.info")), nullptr);
+            EXPECT_NE(player::find(gameText("Common.Open")), nullptr);
+        });
+    }
+}
+
+}  // namespace
+}  // namespace plumvale
