@@ -1,6 +1,5 @@
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
-#include "hub/buttons/MainMenuItem.h"
 #include "hub/entries/HubEntries.h"
 #include "liveops/bonuses/StarChestData.h"
 #include "liveops/sales/PiggyBankData.h"
@@ -38,8 +37,8 @@ TEST_F(FeatureButtonsTest, EveryOfferStandsInTheRightColumnInItsOrder) {
     std::vector<std::string> left;
     for (const auto& item : hub_->getMenuItems(DirectionType::Left)) left.push_back(player::className(*item));
     // A new save runs the crown rush; the coupon needs a player past the level of the missions.
-    EXPECT_EQ(left,
-              (std::vector<std::string>{"DailyBonusMenuItem", "VaridAridMenuItem", "VideoSpinMenuItem", "MissionItem"}));
+    EXPECT_EQ(left, (std::vector<std::string>{"DailyBonusMenuItem", "VaridAridMenuItem", "VideoSpinMenuItem",
+                                              "MissionItem"}));
 }
 
 }  // namespace
