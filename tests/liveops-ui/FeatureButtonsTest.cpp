@@ -1,5 +1,6 @@
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
+#include "hub/buttons/MainMenuItem.h"
 #include "hub/entries/HubEntries.h"
 #include "liveops/bonuses/StarChestData.h"
 #include "liveops/sales/PiggyBankData.h"
