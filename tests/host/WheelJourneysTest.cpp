@@ -28,8 +28,8 @@ protected:
     const engine::TemporaryFolder folder_;
 };
 
-// Level 20 passed and left: the map's chain opens the wheel by itself, as a video is ready.
-constexpr char kToTheMap[] = "level 20\nback\nwait 6\nstate\n";
+// Level 20 passed and left: the map's chain opens the wheel by itself, as a video is ready, after the day's bonus.
+constexpr char kToTheMap[] = "level 20\nback\nreach VideoSpinAlert 30\nstate\n";
 constexpr char kSpinAndClaim[] = "tap Watch\nwait 9\ntap Claim\nwait 2\n";
 
 TEST_F(WheelJourney, FiveVideosFromTheMapPayTheJackpotOnceAndAKillKeepsWhatWasClaimed) {
