@@ -28,8 +28,9 @@ protected:
     const engine::TemporaryFolder folder_;
 };
 
-// Level 20 passed and left: the map's chain opens the wheel by itself, as a video is ready, after the day's bonus.
-constexpr char kToTheMap[] = "level 20\nback\nreach VideoSpinAlert 30\nstate\n";
+// Level 20 passed and left: the map's chain opens the wheel by itself, as a video is ready, after the day's bonus. The
+// wheel takes no tap while it slides in, so the player waits for it to settle before tapping Watch.
+constexpr char kToTheMap[] = "level 20\nback\nreach VideoSpinAlert 30\nwait 1\nstate\n";
 constexpr char kSpinAndClaim[] = "tap Watch\nwait 9\ntap Claim\nwait 2\n";
 
 TEST_F(WheelJourney, FiveVideosFromTheMapPayTheJackpotOnceAndAKillKeepsWhatWasClaimed) {
