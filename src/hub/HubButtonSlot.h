@@ -41,6 +41,16 @@ constexpr HubButtonSlot kEveryButtonSlot[] = {
     HubButtonSlot::StarChallenge,   HubButtonSlot::LuckyCoupon,
 };
 
+/// The town's: every slot but the challenge levels' and the dream ladder's, which stand on the level map only.
+constexpr HubButtonSlot kTownButtonSlot[] = {
+    HubButtonSlot::DailyBonus,     HubButtonSlot::VaridArid,       HubButtonSlot::VideoSpin,
+    HubButtonSlot::TreasureSeason, HubButtonSlot::RaceChallenge,   HubButtonSlot::Submarine,
+    HubButtonSlot::Mission,        HubButtonSlot::UnlimitedLevels, HubButtonSlot::StarChest,
+    HubButtonSlot::PiggyBank,      HubButtonSlot::SpecialOffer,    HubButtonSlot::HolidaySale,
+    HubButtonSlot::WeekendSale,    HubButtonSlot::MergeEnergySale, HubButtonSlot::EndlessTreasure,
+    HubButtonSlot::EndlessSale,    HubButtonSlot::StarChallenge,   HubButtonSlot::LuckyCoupon,
+};
+
 /// When a column holds more buttons than fit, those that give way are hidden, first before second.
 enum class GiveWay { Never, First, Second };
 

@@ -219,5 +219,44 @@ TEST_F(MapJourney, PastTheLastLevelTheUnlimitedLevelsOpenAndTheFifthWinBringsThe
     EXPECT_EQ(stateNumber(states[7], "coins"), stateNumber(states[6], "coins") + 100);
 }
 
+TEST_F(MapJourney, AtLevelOneHundredAndOneTheChallengeIsAnnouncedOnceAndALostLevelCostsEnergyUntilItComesBack) {
+    host_ = folder_.write("host.json",
+                          R"({"adverts": {"available": false}, "remoteConfig": {"iap_special_offer_enable": false}})");
+    // What the map shows before it (the day's bonus, the race) is closed. Given up after a move, the level counts as
+    // lost: one energy goes, and the stage starts again.
+    const ProgramRun first = launch(
+        "level 101\nback\nreach EventPosterAlert 30\nwait 1\nstate\ntree\ntap Play\nuntil "
+        "ChallengeLevelsLayer\nwait 3\nstate\ntap 1\nwait 2\n"
+        "state\ntap Play\nuntil ChallengeGameLayer\nwait 3\nmove\nback\nwait 2\ntap Quit\nuntil ChallengeLevelsLayer\n"
+        "wait 3\nstate\ntree\n");
+    ASSERT_EQ(first.status, 0) << first.errors;
+    const std::vector<std::string> states = statesOf(first.out);
+    ASSERT_EQ(states.size(), 4u);
+    EXPECT_NE(states[0].find(R"("dialog": "EventPosterAlert")"), std::string::npos) << states[0];
+    EXPECT_NE(first.out.find("SpriteExt \"MainMenuLayer/Button/button_challenge_1.png\""), std::string::npos);
+    EXPECT_NE(first.out.find("LabelExt \"d\""), std::string::npos) << "four days less a moment";
+    EXPECT_TRUE(states[1].starts_with(R"({"scene": "ChallengeLevelsLayer", "dialog": null,)")) << states[1];
+    EXPECT_NE(states[2].find(R"("dialog": "GameStartAlert")"), std::string::npos) << states[2];
+    EXPECT_TRUE(states[3].starts_with(R"({"scene": "ChallengeLevelsLayer", "dialog": null,)")) << states[3];
+    const std::string afterLoss = first.out.substr(first.out.rfind("Scene ["));
+    EXPECT_EQ(boxesOf(afterLoss, "ChallengeLevelsLayer/energy_1.png").size(), 2u);
+    EXPECT_EQ(boxesOf(afterLoss, "ChallengeLevelsLayer/energy_2.png").size(), 1u);
+
+    // Killed there and back ten minutes later: the point is still spent, and the edition is not announced again.
+    const auto relaunchAt = [this](const std::string& time, int seed) {
+        return drive("wait 8\nstate\nhome 20\ntap ChallengeMenuItem\nuntil ChallengeLevelsLayer\nwait 3\ntree\n",
+                     "--seed " + std::to_string(seed) + " --time 2026-12-26T" + time + "Z --host " + host_ +
+                         " --data " + folder_.path("data"));
+    };
+    const ProgramRun soon = relaunchAt("12:10:00", 2);
+    ASSERT_EQ(soon.status, 0) << soon.errors;
+    EXPECT_EQ(soon.out.find("EventPosterAlert"), std::string::npos) << soon.out;
+    EXPECT_EQ(boxesOf(soon.out, "ChallengeLevelsLayer/energy_1.png").size(), 2u);
+    // Half an hour after the loss, the game closed meanwhile, the point is back.
+    const ProgramRun later = relaunchAt("12:40:00", 3);
+    ASSERT_EQ(later.status, 0) << later.errors;
+    EXPECT_EQ(boxesOf(later.out, "ChallengeLevelsLayer/energy_1.png").size(), 3u);
+}
+
 }  // namespace
 }  // namespace plumvale

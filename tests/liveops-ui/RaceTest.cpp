@@ -10,6 +10,7 @@
 #include "liveops/ui/race/RaceEntries.h"
 #include "liveops/ui/race/RaceInfoAlert.h"
 #include "liveops/ui/race/RacePlayerNode.h"
+#include "liveops/ui/race/RaceQuitNode.h"
 #include "support/HubTest.h"
 #include "ui/Kit.h"
 
@@ -99,6 +100,19 @@ TEST_F(RaceTest, ARacerOfARoundWithoutAGoalStandsAtTheStart) {
     const Vec2 start = node->getPlayerEndPos(0);
     EXPECT_TRUE(std::isfinite(node->getPlayerEndPos(3).x));
     EXPECT_EQ(node->getPlayerEndPos(3), start);
+}
+
+TEST_F(RaceTest, TheQuitWarningShowsTheBoatOnlyInABoatRace) {
+    for (const auto& [type, picture] : {std::pair{RaceType::Boat, "RaceChallenge/BoatRaceQuitIcon.webp"},
+                                        {RaceType::Balloon, "RaceChallenge/BalloonRaceQuitIcon.webp"},
+                                        {RaceType::None, "RaceChallenge/BalloonRaceQuitIcon.webp"}}) {
+        showBareScreen();
+        race()->activeNewRace(deviceNow(), RaceChallenge::getEventEndTime(), type);
+        show(RaceQuitNode::create());
+        shoot("race-quit");
+        EXPECT_NE(player::find(picture), nullptr) << picture;
+        EXPECT_NE(player::find(gameText("RaceChallenge.Info11")), nullptr);
+    }
 }
 
 struct InfoCase {

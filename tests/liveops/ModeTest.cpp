@@ -205,6 +205,23 @@ TEST_F(Challenge, AFailureCostsEnergyAndFallsBackToTheCheckpoint) {
     EXPECT_FALSE(mode()->levelDidFailed());
 }
 
+TEST_F(Challenge, AStageStaysShownUntilItsChestIsClaimed) {
+    struct Case {
+        int current;
+        int claimed;
+        int stage;
+        int dueGift;
+    };
+    const Case cases[] = {{1, 0, 1, 0}, {3, 0, 1, 0}, {4, 0, 1, 1},  {4, 1, 2, 0}, {8, 1, 2, 0},
+                          {9, 1, 2, 2}, {9, 2, 3, 0}, {14, 2, 3, 3}, {14, 3, 3, 0}};
+    for (const Case& c : cases) {
+        winUpTo(c.current);
+        for (int gift = 1; gift <= c.claimed; ++gift) mode()->cliamReward(gift);
+        EXPECT_EQ(mode()->getShownStage(), c.stage) << c.current << " " << c.claimed;
+        EXPECT_EQ(mode()->getDueGift(), c.dueGift) << c.current << " " << c.claimed;
+    }
+}
+
 TEST_F(Challenge, AnAbandonedLevelCountsAsFailedWhenTheGameWasLeft) {
     winUpTo(7);
     abandonLevelFor(40 * 60);

@@ -190,7 +190,14 @@ TEST_F(MergeInventoryTest, Looks) {
     store({1, 3, 5});
     shootAtEveryShape("merge-inventory", [this] { open(MergeInventoryAlert::create()); });
     reachTownLevel(30);
+    const ItemID producer = MergeConfig::shareInstance()->getInventoryItemID(2);
+    inventory()->pushProduceItem(
+        MergeItemData::create(producer, MergeConfig::shareInstance()->getItemMaxLevel(producer)));
     shootAtEveryShape("merge-inventory-shelf", [this] { open(MergeInventoryAlert::create()); });
+    dialog_ = open(MergeInventoryAlert::create());
+    dialog_->updateProduceListStatus(MergeInventoryAlert::ProduceListStatus::Expanded);
+    player::wait(0.5);
+    shoot("merge-inventory-expanded");
 }
 
 }  // namespace

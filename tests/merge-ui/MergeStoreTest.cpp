@@ -36,13 +36,16 @@ protected:
         player::pressBack();
         ASSERT_TRUE(player::waitUntil([] { return !player::find<CoinStoreAlert>(); }, 3));
     }
-    /// Scrolled into sight first.
-    static void tapInStore(MergeStoreAlert* store, Node& button) {
+    static void scrollTo(MergeStoreAlert* store, Node& button) {
         VTScrollLayer* scroll = store->getScrollLayer();
         const Vec2 onScreen = button.toWorld(button.center());
         const float middle = scroll->toWorld(scroll->center()).y;
         const float offset = std::clamp(scroll->getContentOffset().y + middle - onScreen.y, scroll->minOffsetY(), 0.f);
         scroll->setContentOffset({0, offset}, false);
+    }
+    /// Scrolled into sight first.
+    static void tapInStore(MergeStoreAlert* store, Node& button) {
+        scrollTo(store, button);
         player::tap(button);
         player::wait(0.5);
     }
@@ -132,7 +135,13 @@ TEST_F(MergeStoreTest, TheShelfIsRenewedForCoinsOrAVideoFiveTimesADay) {
     EXPECT_NE(player::find<CoinStoreAlert>(), nullptr);
     closeCoinStore();
 
-    for (int video = 1; video <= 5; ++video) {
+    scrollTo(store, *shelf->getVideoRefreshItem());
+    player::tap(*shelf->getVideoRefreshItem());
+    EXPECT_FALSE(shelf->getRefreshItem()->getParent()->isVisible()) << "while the video plays";
+    EXPECT_FALSE(store->isEnabled());
+    player::wait(2);
+    EXPECT_TRUE(shelf->getRefreshItem()->getParent()->isVisible());
+    for (int video = 2; video <= 5; ++video) {
         ASSERT_TRUE(shelf->getVideoRefreshItem()->isEnabled()) << video;
         tapInStore(store, *shelf->getVideoRefreshItem());
         player::wait(2);

@@ -51,8 +51,7 @@ void OrderBarTest::handIn(MergeOrderPanel* card) {
 
 MergeOrderLayer* OrderBarTest::showBar(float scale) {
     if (bar_) bar_->removeFromParent();
-    bar_ = MergeOrderLayer::create(page(), scale);
-    place(bar_, screen_, {kMid, 1300}, anchor::kBottom);
+    bar_ = place(MergeOrderLayer::create(page(), scale), screen_, {kMid, 1300}, anchor::kBottom);
     bar_->onSubmitOrder = [this](MergeOrderPanel* card) { submitted_.push_back(card); };
     bar_->onCreateNewOrder = [this] { ++newOrders_; };
     bar_->onShowTip = [this](TipType tip, Vec2) { tips_.push_back(tip); };

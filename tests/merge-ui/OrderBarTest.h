@@ -33,7 +33,8 @@ protected:
     /// Hands the card in as the scene does, once the board's items have gone to it.
     void handIn(MergeOrderPanel* card);
 
-    MergeOrderLayer* bar_ = nullptr;
+    /// Weak: a shot at every shape builds the screen anew, and the bar goes with the old one.
+    Weak<MergeOrderLayer> bar_;
     std::vector<MergeOrderPanel*> submitted_;
     std::vector<MergeItemData*> popped_;
     std::vector<TipType> tips_;

@@ -56,12 +56,13 @@ protected:
 };
 
 TEST_F(OrdersOverBoardTest, AMergeThatMakesTheSecondCopyReadiesTheCardAndTheHandInEmptiesThoseTiles) {
-    MergeOrderData* order = openOrder({{1046, 2}, {1046, 2}});
+    // The order goes with its hand-in, so the test keeps its number.
+    const int orderID = openOrder({{1046, 2}, {1046, 2}})->getOrderID();
     put("1046|2", 8, 0);
     put("1046|1", 8, 5);
     put("1046|1", 8, 6);
     openBoardAndBar();
-    MergeOrderPanel* card = bar_->getOrderPanel(order->getOrderID());
+    MergeOrderPanel* card = bar_->getOrderPanel(orderID);
     ASSERT_NE(card, nullptr);
     EXPECT_FALSE(card->canSubmitOrder());
 
@@ -76,7 +77,7 @@ TEST_F(OrdersOverBoardTest, AMergeThatMakesTheSecondCopyReadiesTheCardAndTheHand
     EXPECT_TRUE(bar_->isOrderActioning());
     player::wait(1.4);
     EXPECT_FALSE(bar_->isOrderActioning());
-    EXPECT_EQ(bar_->getOrderPanel(order->getOrderID()), nullptr);
+    EXPECT_EQ(bar_->getOrderPanel(orderID), nullptr);
 }
 
 TEST_F(OrdersOverBoardTest, Looks) {

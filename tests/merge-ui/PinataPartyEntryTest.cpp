@@ -85,6 +85,8 @@ TEST_F(PinataPartyEntryTest, AfterItsTimeTheEndPaysWhatTheBatsLeftStillReach) {
     player::pressBack();
     ASSERT_TRUE(player::waitUntil([] { return player::find<ClaimRewardsLayer>() != nullptr; }, 5));
     EXPECT_EQ(energy(), before + 15) << "credited before it shows";
+    EXPECT_EQ(player::find<ClaimRewardsLayer>()->getSubtitle(),
+              gameText("PinataParty.finished") + "\n" + gameText("Common.UnclaimedRewards"));
     EXPECT_FALSE(party()->isActive());
     claimShownRewards();
     EXPECT_TRUE(player::waitUntil([this] { return map_->isAutoPopupDone() && map_->isLayerEnabled(); }, 10));

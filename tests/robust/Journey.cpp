@@ -52,7 +52,7 @@ JourneyPlan Journey::purchaseAndChest() {
     const std::string store = R"({"store": {"purchases": ["completed"]}})";
     // One star short: whatever the win gives fills the chest.
     return {"level " + std::to_string(kLevel) + "\n", store, store, kScript,
-            [](const std::string& data) { setChestStars(data, kFirstChestStars - 1); }};
+            [](const std::string& data) { setChestStars(data, kFirstChestStars - 1); }, kPurchaseAndChestChance};
 }
 
 Journey::Journey(JourneyPlan plan) : plan_(std::move(plan)), seed_(folder_.path("seed")) {
@@ -71,7 +71,8 @@ std::string Journey::freshCopy(const std::string& name) const {
 }
 
 std::string Journey::optionsFor(const std::string& data) const {
-    return "--seed " + std::to_string(kSeed) + " --data " + data + " --host " + folder_.path("host.json");
+    return "--seed " + std::to_string(plan_.chance.value_or(kSeed)) + " --data " + data + " --host " +
+           folder_.path("host.json");
 }
 
 std::optional<Progress> Journey::relaunch(const std::string& data) const {

@@ -34,6 +34,8 @@ struct JourneyPlan {
     std::string script;
     /// Changes the made player's saves.
     std::function<void(const std::string& data)> prepare;
+    /// The chance under which this journey goes as told, where it is not the journeys' own.
+    std::optional<int> chance{};
 };
 
 /// The first journey: a player at level 50 with no coins and a star chest one win short of full, and a journey from
@@ -53,13 +55,16 @@ public:
     /// What the pack gives, what is left after the player has paid to play on, and what the chest and its video add.
     static constexpr int kCoinsAfterThePack = 2500;
     static constexpr int kCoinsAfterTheLevel = 1600;
-    static constexpr int kCoinsAtTheEnd = 1740;
+    static constexpr int kCoinsAtTheEnd = 1730;
     static constexpr int kLevel = 50;
     /// The chest that the player opens.
     static constexpr int kChest = 1;
     /// The chance that makes the journey go as told. The pop-ups draw from it too, such as the daily bonus its gifts
     /// when it first shows: a new one that does may need another seed.
     static constexpr int kSeed = 2;
+    /// The first journey's own: under it the lucky wheel, which opens on the map before the level, leaves the bot the
+    /// two losses and the win that the journey needs, and the chest draws 65 coins.
+    static constexpr int kPurchaseAndChestChance = 60;
     /// What the first chest needs, as the game's configuration says.
     static constexpr int kFirstChestStars = 15;
 

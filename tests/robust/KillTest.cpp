@@ -223,7 +223,7 @@ const std::string kUpToTheGift =
 const std::string kScript = kUpToTheGift + "tap Claim\nwait 6\n";
 
 JourneyPlan plan() {
-    // The map announces the new edition, whose Play leads there.
+    // The map announces the challenge, which the player closes, and then the new edition, whose Play leads there.
     std::string seed =
         "level 3050\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nuntil MainMenuLayer\n"
         "reach UnlimitedLevelOpenAlert\nwait 1\ntap Play\nuntil UnlimitedLevelsLayer\nwait 5\n";
@@ -248,6 +248,46 @@ TEST_P(Kills, OfTheUnlimitedLevelsGiftTheSavesAreAllAsBeforeOrAllAsAfterItsStepA
         const bool claimed = next.coins == start->coins + unlimited::kGiftCoins;
         EXPECT_TRUE(claimed || next.coins == start->coins) << next.coins << " coins";
         expectClaimedOnce(claimed, step, gift, "the gift");
+    });
+}
+
+/// The fourth: a player who has won the first round of a balloon race claims its box from the race's dialog.
+namespace race {
+
+constexpr int kBoxCoins = 200;
+// The player's banner stands over the first column.
+const std::string kUpToTheBox = "wait 8\nhome 30\nwait 2\ntap RaceChallengeMenuItem\nwait 4\ntap 47 415\nwait 4\n";
+const std::string kScript = kUpToTheBox + "tap Claim\nwait 4\n";
+
+JourneyPlan plan() {
+    std::string seed =
+        "level 80\nautoplay\nuntil GameSuccessLayer 60\nwait 4\nhome 60\nwait 3\n"
+        "tap RaceChallengeMenuItem\nwait 2\ntap Play\nwait 3\nhome 30\n";
+    for (int won = 1; won <= 5; ++won) {
+        seed +=
+            "tap PlayMenuItem\nwait 2\ntap Play\nuntil GameLayer\nautoplay\nuntil GameSuccessLayer 120\nwait 4\n"
+            "home 60\nwait 3\n";
+    }
+    const std::string host =
+        R"({"adverts": {"available": false}, "remoteConfig": {"iap_special_offer_enable": false}})";
+    // The bot wins the five levels under this chance.
+    return {seed, host, host, kScript, {}, 1};
+}
+
+}  // namespace race
+
+TEST_P(Kills, OfARaceBoxTheSavesAreAllAsBeforeOrAllAsAfterItsStepAndItIsPaidOnce) {
+    const Journey journey(race::plan());
+    const std::optional<Progress> start = journey.relaunch(journey.freshCopy("start"));
+    ASSERT_TRUE(start);
+    KilledJourney kills(journey);
+    ASSERT_EQ(kills.end().coins, start->coins + race::kBoxCoins);
+    const GameStep box = kills.gameStepAfter(race::kUpToTheBox);
+
+    kills.killShare(GetParam(), [&](int step, const Progress& next) {
+        const bool claimed = next.coins == start->coins + race::kBoxCoins;
+        EXPECT_TRUE(claimed || next.coins == start->coins) << next.coins << " coins";
+        expectClaimedOnce(claimed, step, box, "the box");
     });
 }
 

@@ -137,7 +137,8 @@ TEST_F(TownBuildingAlertTest, AFootprintThatTheFenceTableLacksRaisesNoFencesAndT
 }
 
 TEST_F(TownBuildingAlertTest, ATapBesideTheBubbleClosesItAndADragThatEndsOnItDoesNot) {
-    TownBuildingAlert* alert = openOnMap();
+    // Weak: a dialog that has gone is freed.
+    const Weak<TownBuildingAlert> alert = openOnMap();
     const Rect box = alert->getBackgroundNode()->getWorldBox();
     const Vec2 beside{box.center().x, box.bottom() - 60};
     player::drag(beside, box.center(), 0.2);
@@ -148,7 +149,7 @@ TEST_F(TownBuildingAlertTest, ATapBesideTheBubbleClosesItAndADragThatEndsOnItDoe
     EXPECT_FALSE(alert->isDidDismiss());
     player::tap(beside);
     player::wait(0.5);
-    EXPECT_TRUE(alert->isDidDismiss());
+    EXPECT_TRUE(!alert || alert->isDidDismiss());
     EXPECT_TRUE(map_->getBuildingBuildItem(kBakery)->isVisible());
 }
 

@@ -11,6 +11,7 @@
 #include "hub/unlimited/UnlimitedLevelsLayer.h"
 #include "level/Level.h"
 #include "liveops/ui/LiveOpsEntries.h"
+#include "liveops/ui/challenge/ChallengeLevelsLayer.h"
 #include "merge/ui/MergeDialogs.h"
 #include "merge/ui/MergeScreens.h"
 #include "merge/ui/guide/MapMergeGuide.h"
@@ -53,6 +54,8 @@ void connectScreens() {
     });
     SceneRouter::add<route::Town>(
         [](const route::Town& to) { return TownLayer::scene(to.from, to.showBuildingAlert); });
+    SceneRouter::add<route::ChallengeLevels>(
+        [](const route::ChallengeLevels& to) { return ChallengeLevelsLayer::scene(to.levelID); });
     SceneRouter::add<route::UnlimitedLevels>(
         [](const route::UnlimitedLevels&) { return UnlimitedLevelsLayer::scene(); });
     SceneRouter::add<route::MergeBoard>([](const route::MergeBoard&) { return MergeGameLayer::scene(); });

@@ -33,6 +33,8 @@ void ChallengeGameLayer::onClearNeedCost() {
 void ChallengeGameLayer::concludeAttempt(const LevelEnding& ending) {
     if (ending.isWin()) return exitGameLayerScene(getLevel()->getLevelID() + 1);
     challenge().levelDidFailed();
+    // The energy is spent for good: a kill on the way back must not return it.
+    DataManager::saveUserData();
     exitGameLayerScene(kThisLevel);
 }
 

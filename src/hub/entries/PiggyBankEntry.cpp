@@ -26,6 +26,8 @@ public:
         bank->checkActive();
         bank->checkDiscountActive();
         if (!bank->isActive() || bank->isPurchased()) return nullptr;
+        // The challenge's screen has room only for a bank that is ready to be broken.
+        if (hub_.getLayerType() == LayerType::ChallengeLevels && !bank->isFull()) return nullptr;
         return createButton([this] { showPiggyBankAlert(); });
     }
 

@@ -5,6 +5,7 @@
 #include "app/user/UserData.h"
 #include "engine/scene/Layer.h"
 #include "game/dialogs/start/GameUnlimitedStartAlert.h"
+#include "hub/HubRoute.h"
 #include "hub/map/PlayMenuItem.h"
 #include "hub/map/ProfileNode.h"
 #include "liveops/modes/UnlimitedLevel.h"
@@ -234,9 +235,7 @@ void UnlimitedLevelsLayer::onKeyBackClicked() {
 
 void UnlimitedLevelsLayer::replaceMainMenuScene() {
     disableLayer();
-    UserData* user = DataManager::currentUser();
-    if (user->getMainLayerType() == LayerType::Town) return goTo(route::Town{.from = LayerType::UnlimitedLevels});
-    goTo(route::LevelMap{.from = LayerType::UnlimitedLevels, .sectionID = user->getSectionID()});
+    goBackToHub(*this, LayerType::UnlimitedLevels);
 }
 
 void UnlimitedLevelsLayer::onEnterTransitionFinished() {

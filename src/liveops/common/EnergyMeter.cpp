@@ -43,6 +43,13 @@ int EnergyMeter::getEnergyRefillRemainSeconds() const {
     return std::max(wholeSeconds(nextPoint - deviceNow()), 0);
 }
 
+bool EnergyMeter::buyEnergy(const std::function<bool()>& pay) {
+    updateEnergyRefillTime();
+    if (isEnergyFull() || !pay()) return false;
+    addEnergy(1, true);
+    return true;
+}
+
 void EnergyMeter::fillEnergy() {
     energyCount_ = maxCount_;
     energyRefillTime_ = kNoTime;

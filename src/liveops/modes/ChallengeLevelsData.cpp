@@ -73,6 +73,18 @@ ChallengeLevel* ChallengeLevelsData::getLevelWithID(int index) {
     return level;
 }
 
+int ChallengeLevelsData::getShownStage() const {
+    const int stage = challengeStageOf(currentLevelID_);
+    const bool justReached = stage > 1 && currentLevelID_ == kFirstLevelOfStage[stage - 1];
+    return justReached && !isGiftClaimed(stage - 1) ? stage - 1 : stage;
+}
+
+int ChallengeLevelsData::getDueGift() const {
+    const int stage = getShownStage();
+    const int end = stage == kChallengeStageCount ? kChallengeLevelCount + 1 : kFirstLevelOfStage[stage];
+    return currentLevelID_ == end && !isGiftClaimed(stage) ? stage : 0;
+}
+
 bool ChallengeLevelsData::levelDidFailed() {
     returnToCheckpoint();
     return costEnergy(1, true);

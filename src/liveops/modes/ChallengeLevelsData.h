@@ -3,12 +3,12 @@
 #include "liveops/common/EnergyMeter.h"
 #include "liveops/common/GiftTable.h"
 #include "liveops/common/TimeWindow.h"
+#include "liveops/modes/ChallengeStages.h"
 
 namespace plumvale {
 
 class ChallengeLevel;
 
-constexpr int kChallengeLevelCount = 13;
 /// After this challenge comes the first again.
 constexpr int kMaxChallengeID = 6;
 constexpr int kChallengeEnergyMaxCount = 3;
@@ -43,6 +43,11 @@ public:
     void levelDidFinished() { ++currentLevelID_; }
     /// False when there was no energy to take.
     bool levelDidFailed();
+
+    /// The stage whose map the screen shows: the one just finished while its chest is still shut.
+    int getShownStage() const;
+    /// The gift whose stage is won and that is not claimed yet; 0 for none.
+    int getDueGift() const;
 
     /// Only marks the gift: the screen that shows it pays and saves.
     void cliamReward(int gift) { markGiftClaimed(gift); }

@@ -2,6 +2,7 @@
 
 #include "game/LevelExtras.h"
 #include "hub/HubEntry.h"
+#include "liveops/ui/challenge/ChallengeProgressNode.h"
 #include "liveops/ui/missions/MissionCompletedPanel.h"
 #include "liveops/ui/race/RaceEntries.h"
 
@@ -19,6 +20,16 @@ void addLiveOpsEntries() {
     HubEntry::add(makeVaridAridEntry);
     HubEntry::add(makeVideoSpinEntry);
     HubEntry::add(makeBalloonEntry);
+    addChallengeLevels();
+}
+
+void addChallengeLevels() {
+    HubEntry::add(makeChallengeLevelsEntry);
+    LevelExtras& extras = LevelExtras::shared();
+    extras.challengeProgress = [](int levelID, bool aboutToLose) -> Node* {
+        return ChallengeProgressNode::create(levelID, aboutToLose, aboutToLose);
+    };
+    extras.challengeQuitNode = [](int levelID) -> Node* { return ChallengeQuitNode::createWithLevelID(levelID); };
 }
 
 void addMissionBanner() {

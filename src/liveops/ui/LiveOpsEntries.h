@@ -11,6 +11,8 @@ class MainLayerBoard;
 void addLiveOpsEntries();
 /// The banner of a completed mission, over a level and on the hubs.
 void addMissionBanner();
+/// The challenge's button and announcement on the hubs, and its progress in the level dialogs.
+void addChallengeLevels();
 
 std::unique_ptr<HubEntry> makeDailyBonusEntry(MainLayerBoard& hub);
 std::unique_ptr<HubEntry> makeMissionsEntry(MainLayerBoard& hub);
@@ -20,5 +22,6 @@ std::unique_ptr<HubEntry> makeVaridAridEntry(MainLayerBoard& hub);
 std::unique_ptr<HubEntry> makeWelcomeBackEntry(MainLayerBoard& hub);
 std::unique_ptr<HubEntry> makeVideoSpinEntry(MainLayerBoard& hub);
 std::unique_ptr<HubEntry> makeBalloonEntry(MainLayerBoard& hub);
+std::unique_ptr<HubEntry> makeChallengeLevelsEntry(MainLayerBoard& hub);
 
 }  // namespace plumvale

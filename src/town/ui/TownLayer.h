@@ -62,7 +62,7 @@ protected:
     void createBottomUIItems() override;
     std::span<const PopupCheck> popupOrder() const override;
     /// The town has room for every feature's button, as the level map has.
-    std::span<const HubButtonSlot> buttonSlots() const override { return kEveryButtonSlot; }
+    std::span<const HubButtonSlot> buttonSlots() const override { return kTownButtonSlot; }
     bool runPopupCheck(PopupCheck check) override;
 
 private:

@@ -46,6 +46,12 @@ void CoinStoreMenuItem::setAddIconShown(bool shown) {
     updateVideoReminder();
 }
 
+Vec2 CoinStoreMenuItem::getCoinIconPosition(bool world) const {
+    if (!coinIconSprite_) return {};
+    const Vec2 local = coinIconSprite_->getPosition();
+    return world ? coinIconSprite_->getParent()->toWorld(local) : local;
+}
+
 // The badge
 
 bool CoinStoreMenuItem::isVideoReminderOffered() const {

@@ -21,6 +21,8 @@ public:
     void hiddenAddIconSprite() { setAddIconShown(false); }
 
     bool canWatchVideoAd() const override;
+    /// Where coins fly to: in world space, or else in the counter's own.
+    Vec2 getCoinIconPosition(bool world) const;
 
 protected:
     bool isVideoReminderOffered() const override;

@@ -8,7 +8,7 @@ namespace {
 
 /// The menus come back after this even if the advert never reports.
 constexpr float kSafetySeconds = 5;
-constexpr int kSafetyActionTag = 2000;
+constexpr int kVideoMenuEnbaleActionTag = 1001;
 // The game needs a few frames to settle after an advert has given the screen back.
 constexpr float kEventDelay = 0.1f;
 
@@ -31,7 +31,7 @@ bool VideoAdDelegate::showVideoAd() {
     isWaitingForCache_ = false;
     isVideoCompleted_ = false;
     if (AdManager::showAdVideo(true)) {
-        run(act::after(kSafetySeconds, [this] { enableMenuForVideoAd(); }), kSafetyActionTag);
+        run(act::after(kSafetySeconds, [this] { enableMenuForVideoAd(); }), kVideoMenuEnbaleActionTag);
         return true;
     }
     enableMenuForVideoAd();
@@ -46,12 +46,12 @@ void VideoAdDelegate::updateVideoAdStatus(bool prepareIfMissing) {
 }
 
 void VideoAdDelegate::enableMenuForVideoAd() {
-    stopActionByTag(kSafetyActionTag);
+    stopActionByTag(kVideoMenuEnbaleActionTag);
     notify(enableMenuCallback);
 }
 
 void VideoAdDelegate::disableMenuForVideoAd() {
-    stopActionByTag(kSafetyActionTag);
+    stopActionByTag(kVideoMenuEnbaleActionTag);
     notify(disableMenuCallback);
 }
 

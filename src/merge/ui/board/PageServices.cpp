@@ -245,7 +245,7 @@ void MergeTilePageLayer::onPopTempInventory(MergeItemData* item, Vec2 screenPoin
         delayShowTip(TipType::NewItem, item->getRow(), item->getCol(), time);
     }
     run(act::after(time, [this, kept = Retained<MergeItemNode>(node)] { checkMaxLevelItem(kept); }));
-    // The producer's level is recorded now, so its orders must be asked for now: later, a kill could lose them.
+    // The producer's level is recorded at this moment, so its orders are asked at once: later, a kill could lose them.
     if (firstMainProducer) tell(onUnlockProduceItem, id);
     tilePageData_->dataChanged();
 }

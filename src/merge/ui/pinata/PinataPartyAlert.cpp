@@ -316,14 +316,7 @@ void PinataPartyAlert::runSmashLabelAction(int hits, bool critical) {
 // Messages and the rewards bubble
 
 void PinataPartyAlert::showTipInfo(const std::string& text) {
-    if (!infoLabel_) infoLabel_ = place(makeText({}, kTipStyle), this, kCentered, 20);
-    infoLabel_->setString(text);
-    infoLabel_->setVisible(true);
-    infoLabel_->stopAllActions();
-    place(infoLabel_, this, {kMid, kMid - 400});
-    infoLabel_->setOpacity(0);
-    infoLabel_->run(act::sequence(act::group(act::sineOut(act::moveBy(0.8f, units(0, 200))), act::fadeIn(0.3f)),
-                                  act::delay(0.5f), act::sineIn(act::fadeOut(0.2f)), act::hide()));
+    showFloatingTip(text, this, {kMid, kMid - 400}, kTipStyle);
 }
 
 void PinataPartyAlert::onPinataStateMenuItemAction(PinataStateMenuItem* item) {

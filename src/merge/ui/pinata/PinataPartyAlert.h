@@ -14,7 +14,6 @@ class VTScrollMenu;
 
 namespace plumvale {
 
-class LabelExt;
 class PinataPartyBatPanel;
 class PinataPartyClock;
 class PinataPartyData;
@@ -84,7 +83,6 @@ private:
     VTScrollLayer* scrollLayer_ = nullptr;
     VTScrollMenu* stripMenu_ = nullptr;
     ProgressNode* stripProgress_ = nullptr;
-    LabelExt* infoLabel_ = nullptr;
     TipNode* rewardTip_ = nullptr;
     std::vector<PinataStateMenuItem*> stripItems_;
     Node* pinataHolder_ = nullptr;
