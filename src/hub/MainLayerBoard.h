@@ -302,6 +302,12 @@ private:
     Subscription serverTime_;
 
 protected:
+    /// The balloon's menu in a map that scrolls, where it flies over what lies below `zOrder` and scrolls with it.
+    Menu* createBalloonMenuIn(Node* map, int zOrder);
+    /// A flight across the whole of a map that scrolls, with the balloon's menu in it, at the screen's middle height:
+    /// towards the side where more of the map lies out of view.
+    std::pair<Vec2, Vec2> flightAcrossMap(float mapWidth) const;
+
     Menu* balloonMenu_ = nullptr;
 };
 

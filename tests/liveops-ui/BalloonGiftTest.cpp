@@ -1,5 +1,7 @@
 #include "app/user/AdData.h"
 #include "app/user/VideoAdData.h"
+#include "engine/scene/Stage.h"
+#include "engine/scene/View.h"
 #include "engine/system/Files.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
@@ -9,6 +11,9 @@
 #include "platform/ads/AdManager.h"
 #include "support/HubTest.h"
 #include "support/TemporaryFolder.h"
+#include "town/ui/TownBuildingAlert.h"
+#include "town/ui/TownBuildingLayer.h"
+#include "town/ui/TownLayer.h"
 #include "ui/Kit.h"
 #include "ui/rewards/RewardNode.h"
 
@@ -47,8 +52,21 @@ protected:
         return flying;
     }
 
+    /// The town, once its chain has ended and the balloon has set off over it.
+    BalloonVideoAdMenuItem* flyOverTheTown() {
+        HubEntry::add(makeBalloonEntry);
+        town_ = TownLayer::create(LayerType::None, false);
+        screen_ = town_;
+        Stage::replaceScene(LayerBoard::builtSceneWith(town_));
+        if (!player::waitUntil([this] { return town_->isAutoPopupDone() && balloonsOnStage() == 1; }, 10)) {
+            return nullptr;
+        }
+        return player::find<BalloonVideoAdMenuItem>();
+    }
+
     BalloonVideoAlert* alert_ = nullptr;
     RewardList flown_;
+    Retained<TownLayer> town_;
 };
 
 TEST_F(BalloonGiftTest, AWatchedVideoOpensTheGiftAndItsClaimPaysAndSavesOnce) {
@@ -114,6 +132,42 @@ TEST_F(BalloonGiftTest, TheBalloonFliesOnceTheChainHasEndedAndWaitsAMinuteAfterA
     EXPECT_EQ(balloonsOnStage(), 0) << "the next balloon waits a minute after a gift";
     player::wait(32);
     EXPECT_EQ(balloonsOnStage(), 1);
+}
+
+TEST_F(BalloonGiftTest, OverTheTownItSetsOffBesideTheScreenTowardsMoreOfTheTownAndItsTapOpensTheGiftAlone) {
+    BalloonVideoAdMenuItem* balloon = flyOverTheTown();
+    ASSERT_NE(balloon, nullptr);
+    const TownBuildingLayer* map = town_->getBuildingLayer();
+    EXPECT_EQ(balloon->getParent()->getParent(), map->getContainer()) << "it scrolls and zooms with the town";
+
+    const float townWidth = map->getScrollSize().width;
+    const float screenLeft = map->convertToContainerNodeSpace({0, 0}).x;
+    const float screenRight = map->convertToContainerNodeSpace({View::size().width, 0}).x;
+    const float start = balloon->getPosition().x;
+    const bool eastwards = screenLeft <= townWidth - screenRight;
+    EXPECT_TRUE(eastwards ? start < screenLeft : start > screenRight) << start;
+    player::wait(1);
+    EXPECT_EQ(balloon->getPosition().x > start, eastwards);
+    ASSERT_TRUE(player::waitUntil(
+        [balloon] {
+            const float x = balloon->toWorld(balloon->getContentSize().center()).x;
+            return x > View::size().width / 4 && x < View::size().width * 3 / 4;
+        },
+        60));
+    shoot("balloon-over-the-town");
+
+    player::tap(*balloon);
+    EXPECT_TRUE(player::waitUntil([] { return player::find<BalloonVideoAlert>() != nullptr; }, 2));
+    EXPECT_EQ(player::find<TownBuildingAlert>(), nullptr);
+    EXPECT_EQ(balloonsOnStage(), 0);
+}
+
+TEST_F(BalloonGiftTest, OverTheTownItFliesOnToTheFarEndOfTheTown) {
+    const BalloonVideoAdMenuItem* balloon = flyOverTheTown();
+    ASSERT_NE(balloon, nullptr);
+    ASSERT_TRUE(player::waitUntil([balloon] { return !balloon->isVisible(); }, 600));
+    const float end = balloon->getPosition().x;
+    EXPECT_TRUE(end < 0 || end > town_->getBuildingLayer()->getScrollSize().width) << end;
 }
 
 TEST_F(BalloonGiftTest, ShowsInEveryShapeAndLanguage) {

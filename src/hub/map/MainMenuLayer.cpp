@@ -1,7 +1,5 @@
 #include "hub/map/MainMenuLayer.h"
 
-#include "ui-lib/scroll/VTScrollMenu.h"
-
 #include "app/DataManager.h"
 #include "app/config/DataConfig.h"
 #include "app/user/UserData.h"
@@ -206,23 +204,12 @@ void MainMenuLayer::disableLayer() {
 Menu* MainMenuLayer::createBalloonMenu() {
     // Over the map's stones and avatar.
     constexpr int kBalloonZ = 400;
-    if (balloonMenu_ || !mapLayer_) return balloonMenu_;
-    balloonMenu_ = VTScrollMenu::create();
-    balloonMenu_->setAnchorPoint(anchor::kBottomLeft);
-    balloonMenu_->setPosition({});
-    mapLayer_->addChild(balloonMenu_, kBalloonZ);
-    return balloonMenu_;
+    return createBalloonMenuIn(mapLayer_, kBalloonZ);
 }
 
 std::pair<Vec2, Vec2> MainMenuLayer::getBalloonFlyPosition() const {
-    constexpr float kMargin = units(300);
     if (!balloonMenu_ || !mapLayer_) return MainLayerBoard::getBalloonFlyPosition();
-    const Size window = View::size();
-    const Vec2 left = balloonMenu_->toLocal({0, window.height / 2});
-    const Vec2 right = balloonMenu_->toLocal({window.width, window.height / 2});
-    const float mapWidth = mapLayer_->getScrollSize().width;
-    if (left.x <= mapWidth - right.x) return {{left.x - kMargin, left.y}, {mapWidth + kMargin, left.y}};
-    return {{right.x + kMargin, left.y}, {-kMargin, left.y}};
+    return flightAcrossMap(mapLayer_->getScrollSize().width);
 }
 
 void MainMenuLayer::onEnterTransitionFinished() {
