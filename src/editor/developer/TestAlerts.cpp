@@ -30,12 +30,15 @@
 #include "liveops/ui/StarChestAlert.h"
 #include "liveops/ui/StarChestClaimAlert.h"
 #include "liveops/ui/UpdateRewardAlert.h"
+#include "liveops/ui/balloon/BalloonVideoAlert.h"
 #include "liveops/ui/dailybonus/DailyBonusLayer.h"
 #include "liveops/ui/missions/MissionAlert.h"
 #include "liveops/ui/missions/MissionHelpAlert.h"
 #include "liveops/ui/race/RaceHelpAlert.h"
 #include "liveops/ui/race/RaceInfoAlert.h"
 #include "liveops/ui/welcomeback/WelcomeBackAlert.h"
+#include "liveops/ui/wheel/PaidSpinAlert.h"
+#include "liveops/ui/wheel/VideoSpinAlert.h"
 #include "merge/MergeConstants.h"
 #include "merge/items/MergeItemData.h"
 #include "merge/ui/info/MergeItemCollectionAlert.h"
@@ -156,6 +159,7 @@ std::map<int, Opener> makeRows() {
     rows[73] = [] { return PiggyBankCollectCoinsAlert::createWithLevel(kSampleCoins); };
     rows[51] = [] { return SpecialOfferAlert::create(TAPayScene::SpecialOfferButton); };
     rows[148] = [] { return LuckyCouponAlert::create(); };
+    rows[98] = [] { return PaidSpinAlert::create(); };
 
     // The merge game and the town.
     rows[149] = [] { return MergeItemCollectionAlert::create(); };
@@ -223,6 +227,8 @@ std::map<int, Opener> makeRows() {
         return BuyBoosterAlert::createWithType(BoosterType::Hammer, level(D::Normal));
     };
     rows[129] = [] { return ClaimRewardVideoAlert::create(TestGameAlert::getTestRewards(2)); };
+    rows[128] = [] { return BalloonVideoAlert::create(); };
+    rows[59] = [] { return VideoSpinAlert::create(); };
     rows[52] = [] { return StarChestAlert::create(); };
     rows[53] = [] { return StarChestClaimAlert::create(); };
     rows[130] = [] { return WinStreakAlert::create(); };
