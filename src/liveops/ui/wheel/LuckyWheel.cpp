@@ -17,17 +17,9 @@ Vec2 onCircle(Vec2 centre, float degrees, float radius) {
     return centre + Vec2{radius * std::sin(radians), radius * std::cos(radians)};
 }
 
-std::string lightFrame(const WheelLights& lights, int frame) {
-    return lights.framePrefix + std::to_string(frame) + ".png";
-}
-
-/// Lamps of frame 1 start dark and those of frame 2 lit, so that each lights while its neighbours rest.
-void blink(SpriteExt* light, const WheelLights& lights, int frame) {
-    const std::string first = lightFrame(lights, kLightFrames + 1 - frame);
-    const std::string second = lightFrame(lights, frame);
-    auto show = [light](const std::string& name) { return act::call([light, name] { light->setSpriteFrame(name); }); };
-    light->run(
-        act::forever(act::sequence(show(first), act::delay(kLightSeconds), show(second), act::delay(kLightSeconds))));
+/// A lamp's tag is its first frame's number, counted from 1.
+int firstFrameOf(int lamp) {
+    return lamp % kLightFrames + 1;
 }
 
 }  // namespace
@@ -78,19 +70,29 @@ void LuckyWheel::update(float seconds) {
     setRotation(startRotation_ + spin_->angleAt(elapsed_));
 }
 
-std::vector<SpriteExt*> addWheelLights(Node* parent, const WheelLights& lights) {
+std::vector<SpriteExt*> initLightSprites(Node* parent, const WheelLights& lights) {
     std::vector<SpriteExt*> lamps;
     for (int i = lights.first; i <= lights.last; ++i) {
-        const int frame = i % kLightFrames + 1;
         const float degrees = kWheelSegmentDegrees * static_cast<float>(i) + kLightOffsetDegrees;
-        SpriteExt* lamp = SpriteExt::create(lightFrame(lights, frame));
-        lamp->setTag(frame);
+        SpriteExt* lamp = SpriteExt::create(lights.frames[firstFrameOf(i) - 1]);
+        lamp->setTag(firstFrameOf(i));
         lamp->setRotation(degrees);
         place(lamp, parent, onCircle(lights.centre, degrees, units(lights.radius)), lights.anchorPoint);
-        blink(lamp, lights, frame);
         lamps.push_back(lamp);
     }
+    startLightAnimation(lamps, lights);
     return lamps;
+}
+
+void startLightAnimation(const std::vector<SpriteExt*>& lamps, const WheelLights& lights) {
+    for (SpriteExt* lamp : lamps) {
+        // Lamps of frame 1 start dark and those of frame 2 lit, so that each lights while its neighbours rest.
+        const std::string lit = lights.frames[lamp->getTag() - 1];
+        const std::string dark = lights.frames[kLightFrames - lamp->getTag()];
+        auto show = [lamp](const std::string& name) { return act::call([lamp, name] { lamp->setSpriteFrame(name); }); };
+        lamp->run(
+            act::forever(act::sequence(show(dark), act::delay(kLightSeconds), show(lit), act::delay(kLightSeconds))));
+    }
 }
 
 }  // namespace plumvale

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -48,8 +49,8 @@ private:
 /// The lamps around a wheel: lamp i stands at 45·i + 22.5 degrees, turned to face outward, and neighbours blink in
 /// turn, from the moment they are made.
 struct WheelLights {
-    /// The frame of lamp i is the prefix, (i mod 2) + 1 and ".png".
-    std::string framePrefix;
+    /// Lamp i shows frame i mod 2 first, and the two take turns.
+    std::array<const char*, 2> frames;
     int first = 0;
     int last = kWheelSegmentCount - 1;
     /// In units.
@@ -59,6 +60,9 @@ struct WheelLights {
     Vec2 anchorPoint{0.5f, 0.5f};
 };
 
-std::vector<SpriteExt*> addWheelLights(Node* parent, const WheelLights& lights);
+/// Makes the lamps in `parent` and starts their blinking.
+std::vector<SpriteExt*> initLightSprites(Node* parent, const WheelLights& lights);
+/// Neighbours blink in turn, each frame for 0.7 s, for as long as the lamps live.
+void startLightAnimation(const std::vector<SpriteExt*>& lamps, const WheelLights& lights);
 
 }  // namespace plumvale

@@ -106,11 +106,11 @@ void PaidSpinAlert::createWheel() {
     pictures_.add(kWheelFile);
     Node* frame = place(pictures_.show(kFrameFile), this, {kMid, kFrameY});
     if (frame) {
-        addWheelLights(frame, {.framePrefix = "PaidSpinAlert/light_",
-                               .first = 1,
-                               .last = 6,
-                               .radius = kLightRadius,
-                               .centre = Spot{kMid, kLightCentreY}.in(frame->getContentSize())});
+        initLightSprites(frame, {.frames = {"PaidSpinAlert/light_1.png", "PaidSpinAlert/light_2.png"},
+                                 .first = 1,
+                                 .last = 6,
+                                 .radius = kLightRadius,
+                                 .centre = Spot{kMid, kLightCentreY}.in(frame->getContentSize())});
     }
     place("PaidSpinAlert/pointer.png", this, {kMid, kPointerY});
     if (!wheel_) return;

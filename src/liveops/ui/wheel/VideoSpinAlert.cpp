@@ -88,8 +88,7 @@ int VideoSpinAlert::progressPercentage(int progress) {
 VideoSpinAlert::VideoSpinAlert() {
     listen(kAdConsentCallbackEventUMPDidObtain,
            [this] { run(act::after(kEventDelay, [this] { consentUMPDidObtain(); })); });
-    listen(kAdConsentCallbackEventUMPUpdateAlertDidCache,
-           [this] { run(act::after(kConsentCheckDelay, [this] { checkDisplayUMPConsent(); })); });
+    listen(kAdConsentCallbackEventUMPUpdateAlertDidCache, [this] { onUMPUpdateAlertDidCache(); });
 }
 
 Node* VideoSpinAlert::createBackgroundNode() {
@@ -143,10 +142,10 @@ void VideoSpinAlert::createBoard() {
     updateJackpotProgress(false);
     place("VideoSpinAlert/progress-1.png", board_, kProgressSpot);
 
-    addWheelLights(board_, {.framePrefix = "VideoSpinAlert/light-",
-                            .radius = kLightRadius,
-                            .centre = wheelSpot.in(board_->getContentSize()),
-                            .anchorPoint = kLightAnchor});
+    initLightSprites(board_, {.frames = {"VideoSpinAlert/light-1.png", "VideoSpinAlert/light-2.png"},
+                              .radius = kLightRadius,
+                              .centre = wheelSpot.in(board_->getContentSize()),
+                              .anchorPoint = kLightAnchor});
 
     const Vec2 corner = board_->getPosition() - Vec2(board_->width(), board_->height()) / 2;
     jackpotButton_ = place(makeIconButton("VideoSpinAlert/icon_jackpot.png", [this] { jackpotMenuItemAction(); }),
@@ -518,11 +517,19 @@ void VideoSpinAlert::showAdConsentBubble() {
     place(makeLabel("VideoSpin.updateConsentsTip", kConsentText), hint, {kMid, 365});
     Menu* menu = place(Menu::create(), hint, {0, 0}, anchor::kBottomLeft);
     menu->setContentSize(hint->getContentSize());
-    auto* update = makeButton({"Common/buttonBg_10_1.png", "Common/buttonBg_10_1.png", "Common/buttonBg_10_2.png"}, 590,
-                              makeLabel("AboutUs.UpdateConsents2", kConsentButtonText),
-                              [] { AdManager::showUMPConsentOptionsAlert(); });
+    auto* update =
+        makeButton({"Common/buttonBg_10_1.png", "Common/buttonBg_10_1.png", "Common/buttonBg_10_2.png"}, 590,
+                   makeLabel("AboutUs.UpdateConsents2", kConsentButtonText), [this] { updateConsentsAction(); });
     place(update, menu, {kMid, 145});
     consentHint_.show(hint, this, {kMid, kMid + kConsentY});
+}
+
+void VideoSpinAlert::updateConsentsAction() {
+    AdManager::showUMPConsentOptionsAlert();
+}
+
+void VideoSpinAlert::onUMPUpdateAlertDidCache() {
+    run(act::after(kConsentCheckDelay, [this] { checkDisplayUMPConsent(); }));
 }
 
 void VideoSpinAlert::hideAdConsentBubble() {

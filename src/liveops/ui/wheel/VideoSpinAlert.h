@@ -86,6 +86,10 @@ private:
     void showJackpotRewardInfo();
     void checkDisplayUMPConsent();
     void showAdConsentBubble();
+    /// The hint's button: the consent options form.
+    void updateConsentsAction();
+    /// The form can be shown again: the hint, if it is due, a moment later.
+    void onUMPUpdateAlertDidCache();
     void hideAdConsentBubble();
     void consentUMPDidObtain();
 
