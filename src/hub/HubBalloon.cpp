@@ -18,8 +18,9 @@ Menu* MainLayerBoard::createBalloonMenu() {
 
 Menu* MainLayerBoard::createBalloonMenuIn(Node* map, int zOrder) {
     if (balloonMenu_ || !map) return balloonMenu_;
-    // Drags that start on the balloon still move the map.
     balloonMenu_ = VTScrollMenu::create();
+    // A tap on the balloon is for the balloon alone, not for a level or a building that it flies over.
+    balloonMenu_->setSwallowTouch(true);
     balloonMenu_->setAnchorPoint(anchor::kBottomLeft);
     balloonMenu_->setPosition({});
     map->addChild(balloonMenu_, zOrder);

@@ -211,8 +211,10 @@ void MainLayerBoard::disableLayer() {
 
 void MainLayerBoard::setUILayerEnabled(bool enabled) {
     if (!isLayerEnabled()) return;
-    // Not the balloon: on a map it flies among the stones, which a finger on the map reaches too.
     for (UIPanel* panel : panels()) panel->setEnabled(enabled);
+    if (topCommonPanel_) topCommonPanel_->setEnabled(enabled);
+    // A finger that lands on the balloon is the balloon's alone, so it never reaches the map and disables it.
+    if (balloonMenu_) balloonMenu_->setEnabled(enabled);
 }
 
 void MainLayerBoard::showUILayer(bool topAndBottom, bool sides) {

@@ -1,17 +1,22 @@
 #include "app/user/AdData.h"
 #include "app/user/VideoAdData.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/View.h"
 #include "engine/system/Files.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
 #include "hub/buttons/NavigationButtons.h"
+#include "hub/map/LevelMenuItem.h"
+#include "hub/map/MainMenuLayer.h"
+#include "hub/map/MatchMapLayer.h"
 #include "liveops/ui/LiveOpsEntries.h"
 #include "liveops/ui/balloon/BalloonVideoAlert.h"
 #include "platform/ads/AdManager.h"
 #include "support/HubTest.h"
 #include "support/TemporaryFolder.h"
 #include "town/ui/TownBuildingAlert.h"
+#include "town/ui/TownBuildingBuildItem.h"
 #include "town/ui/TownBuildingLayer.h"
 #include "town/ui/TownLayer.h"
 #include "ui/Kit.h"
@@ -52,21 +57,39 @@ protected:
         return flying;
     }
 
-    /// The town, once its chain has ended and the balloon has set off over it.
-    BalloonVideoAdMenuItem* flyOverTheTown() {
-        HubEntry::add(makeBalloonEntry);
-        town_ = TownLayer::create(LayerType::None, false);
-        screen_ = town_;
-        Stage::replaceScene(LayerBoard::builtSceneWith(town_));
-        if (!player::waitUntil([this] { return town_->isAutoPopupDone() && balloonsOnStage() == 1; }, 10)) {
+    /// The hub, once its chain has ended and the balloon has set off over it.
+    BalloonVideoAdMenuItem* flyOver(MainLayerBoard* hub) {
+        if (!std::exchange(balloonAdded_, true)) HubEntry::add(makeBalloonEntry);
+        screen_ = hub;
+        Stage::replaceScene(LayerBoard::builtSceneWith(hub));
+        if (!player::waitUntil([hub] { return hub->isAutoPopupDone() && balloonsOnStage() == 1; }, 10)) {
             return nullptr;
         }
         return player::find<BalloonVideoAdMenuItem>();
+    }
+    BalloonVideoAdMenuItem* flyOverTheTown() {
+        town_ = TownLayer::create(LayerType::None, false);
+        return flyOver(town_);
+    }
+    /// Until it is in the middle half of the screen.
+    static bool waitUntilOnScreen(const BalloonVideoAdMenuItem* balloon) {
+        return player::waitUntil(
+            [balloon] {
+                const float x = balloon->getWorldBox().center().x;
+                return x > View::size().width / 4 && x < View::size().width * 3 / 4;
+            },
+            60);
+    }
+    /// Puts the balloon where the button is on screen and taps it there: the gift opens, and the button does nothing.
+    static void tapBalloonOver(BalloonVideoAdMenuItem* balloon, const MenuItem& button) {
+        balloon->setPosition(balloon->getParent()->toLocal(button.toWorld(button.getContentSize().center())));
+        player::tap(*balloon);
     }
 
     BalloonVideoAlert* alert_ = nullptr;
     RewardList flown_;
     Retained<TownLayer> town_;
+    bool balloonAdded_ = false;
 };
 
 TEST_F(BalloonGiftTest, AWatchedVideoOpensTheGiftAndItsClaimPaysAndSavesOnce) {
@@ -148,18 +171,52 @@ TEST_F(BalloonGiftTest, OverTheTownItSetsOffBesideTheScreenTowardsMoreOfTheTownA
     EXPECT_TRUE(eastwards ? start < screenLeft : start > screenRight) << start;
     player::wait(1);
     EXPECT_EQ(balloon->getPosition().x > start, eastwards);
-    ASSERT_TRUE(player::waitUntil(
-        [balloon] {
-            const float x = balloon->toWorld(balloon->getContentSize().center()).x;
-            return x > View::size().width / 4 && x < View::size().width * 3 / 4;
-        },
-        60));
+    ASSERT_TRUE(waitUntilOnScreen(balloon));
     shoot("balloon-over-the-town");
 
     player::tap(*balloon);
     EXPECT_TRUE(player::waitUntil([] { return player::find<BalloonVideoAlert>() != nullptr; }, 2));
     EXPECT_EQ(player::find<TownBuildingAlert>(), nullptr);
     EXPECT_EQ(balloonsOnStage(), 0);
+}
+
+TEST_F(BalloonGiftTest, ATapOnTheBalloonOpensNothingThatItFliesOver) {
+    BalloonVideoAdMenuItem* balloon = flyOverTheTown();
+    ASSERT_NE(balloon, nullptr);
+    const TownBuildingBuildItem* build = town_->getBuildingLayer()->getBuildingBuildItem(1);
+    ASSERT_NE(build, nullptr);
+    tapBalloonOver(balloon, *build);
+    EXPECT_TRUE(player::waitUntil([] { return player::find<BalloonVideoAlert>() != nullptr; }, 2));
+    player::wait(1);
+    EXPECT_EQ(player::find<TownBuildingAlert>(), nullptr) << "the build button under it";
+
+    auto* map = MainMenuLayer::createWithLevelID(LayerType::None, user()->getCurrentLevelID());
+    balloon = flyOver(map);
+    ASSERT_NE(balloon, nullptr);
+    const LevelMenuItem* stone = map->getMapLayer()->getLevelMenuItem(user()->getCurrentLevelID());
+    ASSERT_NE(stone, nullptr);
+    tapBalloonOver(balloon, *stone);
+    EXPECT_TRUE(player::waitUntil([] { return player::find<BalloonVideoAlert>() != nullptr; }, 2));
+    player::wait(1);
+    EXPECT_EQ(player::find<AlertBoard>(), player::find<BalloonVideoAlert>()) << "the level's stone under it";
+}
+
+TEST_F(BalloonGiftTest, WhileAFingerIsOnTheTownTheBalloonTakesNoTap) {
+    BalloonVideoAdMenuItem* balloon = flyOverTheTown();
+    ASSERT_NE(balloon, nullptr);
+    ASSERT_TRUE(waitUntilOnScreen(balloon));
+    // Well below the balloon, on the town.
+    const Vec2 elsewhere{balloon->getWorldBox().center().x, View::size().height / 5};
+    constexpr int kOtherFinger = 7;
+    Input::touchDown(kOtherFinger, elsewhere);
+    Stage::step();
+    player::tap(*balloon);
+    Input::touchUp(kOtherFinger, elsewhere);
+    player::wait(1);
+    EXPECT_EQ(player::find<BalloonVideoAlert>(), nullptr);
+
+    player::tap(*balloon);
+    EXPECT_TRUE(player::waitUntil([] { return player::find<BalloonVideoAlert>() != nullptr; }, 2));
 }
 
 TEST_F(BalloonGiftTest, OverTheTownItFliesOnToTheFarEndOfTheTown) {
