@@ -20,6 +20,16 @@ constexpr float kDiskY = 190;
 constexpr float kTitlePlateY = 72;
 constexpr Vec2 kPointerAnchor{0.5f, 0.41f};
 
+/// The picture of a wheel with its pointer and a plate for the title. Null when the button's picture is missing;
+/// otherwise the disc, which may turn.
+SpriteExt* initSpinFace(MainMenuItem& button) {
+    if (!button.initWithImage("MainMenuLayer/Button/button_spin.png", nullptr)) return nullptr;
+    SpriteExt* disk = place(SpriteExt::create("MainMenuLayer/Button/button_spinDisk.png"), &button, {kMid, kDiskY});
+    place("MainMenuLayer/Button/button_spinPointer.png", &button, {kMid, kDiskY}, kPointerAnchor);
+    place("MainMenuLayer/Button/button_titleBg.png", &button, {kMid, kTitlePlateY});
+    return disk;
+}
+
 }  // namespace
 
 VideoSpinMenuItem::VideoSpinMenuItem() {
@@ -31,12 +41,16 @@ VideoSpinMenuItem::VideoSpinMenuItem() {
 
 bool VideoSpinMenuItem::initMenuItem() {
     spinVideoAdData_ = DataManager::currentUser()->getAdData()->getSpinVideoAdData();
-    if (!initWithImage("MainMenuLayer/Button/button_spin.png", nullptr)) return false;
-    diskSprite_ = place(SpriteExt::create("MainMenuLayer/Button/button_spinDisk.png"), this, {kMid, kDiskY});
-    place("MainMenuLayer/Button/button_spinPointer.png", this, {kMid, kDiskY}, kPointerAnchor);
-    place("MainMenuLayer/Button/button_titleBg.png", this, {kMid, kTitlePlateY});
+    diskSprite_ = initSpinFace(*this);
+    if (!diskSprite_) return false;
     setRepeatDiskAction(true);
     updateMenuItem();
+    return true;
+}
+
+bool PaidSpineMenuItem::initMenuItem() {
+    if (!initSpinFace(*this)) return false;
+    showTitleLabel("MainMenuItem.spin");
     return true;
 }
 

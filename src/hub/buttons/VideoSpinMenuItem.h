@@ -31,4 +31,16 @@ private:
     bool repeatDiskAction_ = false;
 };
 
+/// The paid lucky wheel's button: the wheel's face, standing still, under its title, with no action of its own. No hub
+/// has a place for it, since the paid wheel's product is also the first piggy bank's.
+class PaidSpineMenuItem : public MainMenuItem {
+public:
+    static PaidSpineMenuItem* create() { return createItem<PaidSpineMenuItem>(); }
+
+    bool initMenuItem() override;
+
+private:
+    ScopedSheet sheet_{"MainMenuLayer/MainMenuLayer"};
+};
+
 }  // namespace plumvale
