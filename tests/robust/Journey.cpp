@@ -51,8 +51,12 @@ void setChestStars(const std::string& data, int stars) {
 JourneyPlan Journey::purchaseAndChest() {
     const std::string store = R"({"store": {"purchases": ["completed"]}})";
     // One star short: whatever the win gives fills the chest.
-    return {"level " + std::to_string(kLevel) + "\n", store, store, kScript,
-            [](const std::string& data) { setChestStars(data, kFirstChestStars - 1); }, kPurchaseAndChestChance};
+    return {"level " + std::to_string(kLevel) + "\n",
+            store,
+            store,
+            kScript,
+            [](const std::string& data) { setChestStars(data, kFirstChestStars - 1); },
+            kPurchaseAndChestChance};
 }
 
 Journey::Journey(JourneyPlan plan) : plan_(std::move(plan)), seed_(folder_.path("seed")) {
