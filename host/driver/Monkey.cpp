@@ -215,6 +215,23 @@ namespace {
 /// How long a player looks at what a tap has done before the next.
 constexpr double kReaction = 1;
 
+/// The dialog in front when a way out was taken. It is held weakly: a dialog that has gone may leave its memory to
+/// the next, which is not the same dialog.
+class FrontDialog {
+public:
+    FrontDialog() : dialog_(player::find<AlertBoard>()), shown_(dialog_.get()) {}
+
+    /// Whether a dialog was in front and has gone, or another has come before it.
+    bool hasGone() const {
+        const AlertBoard* dialog = dialog_.get();
+        return shown_ && (!dialog || player::find<AlertBoard>() != dialog);
+    }
+
+private:
+    Weak<const AlertBoard> dialog_;
+    bool shown_;
+};
+
 /// Takes the ways out of the frontmost screen in turn, until `arrived`, so that a dialog that ignores the back key, or
 /// has no close button, is still left. False when that has not happened within the time.
 template <class Arrived>
@@ -224,13 +241,13 @@ bool leaveUntil(double seconds, Arrived arrived) {
     for (const double end = Clock::steady() + seconds; !arrived();) {
         if (Clock::steady() > end || Stage::hasEnded()) return false;
         for (auto* wayOut : kWaysOut) {
-            const Node* front = player::find<AlertBoard>();
+            const FrontDialog front;
             if (Node* button = wayOut()) player::tap(*button);
             player::wait(kReaction);
             if (arrived()) return true;
             // Once the dialog has gone, the next may well go at the back key too. A dialog that the back key itself
             // opened, as the one that asks whether to quit, is answered by the ways after it.
-            if (front && player::find<AlertBoard>() != front) break;
+            if (front.hasGone()) break;
         }
     }
     return true;
