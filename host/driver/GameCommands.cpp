@@ -5,7 +5,9 @@
 #include "app/startup/SplashLayer.h"
 #include "app/user/UserData.h"
 #include "board/ItemLayer.h"
+#include "core/archive/VTPlistHelper.h"
 #include "core/json/VTJson.h"
+#include "editor/document/EditerLevelFiles.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Transition.h"
@@ -41,8 +43,18 @@ void awaitScreen() {
     std::ignore = player::waitUntil(isSettled, kLongestSplash);
 }
 
+/// A level file as the game ships it (JSON) or as the editor writes it (a property list).
 LevelCfg* readLevelFile(const std::string& path) {
-    const VTJsonObject* root = VTJson::parseFile(std::filesystem::absolute(path).string());
+    const std::string full = std::filesystem::absolute(path).string();
+    if (std::filesystem::path(path).extension() == ".plist") {
+        VTDictionary* root = VTPlistHelper::createDictionaryWithPlist(full);
+        if (!root) return nullptr;
+        // The package's copies for the editor are named by their level, and do not say it.
+        if (!root->objectForKey(LevelCfg::kLevelCfgKey_LevelID))
+            root->setValueForKey(levelNumberOfFile(path), LevelCfg::kLevelCfgKey_LevelID);
+        return LevelCfg::createWithCfg(root);
+    }
+    const VTJsonObject* root = VTJson::parseFile(full);
     return root && root->isDictionary() ? LevelCfg::createWithCfg(root->dictionaryValue()) : nullptr;
 }
 
@@ -126,17 +138,17 @@ Failure state(const Invocation& call) {
     Level* played = scene ? scene->getLevel() : nullptr;
     const StarChestData* chest = user.getStarChestData();
     const MergeData* merge = DataManager::currentMergeData();
-    call.out << formatText(
-                    R"({"scene": %s, "dialog": %s, "level": %d, "coins": %d, "lives": %d, "moves": %d, "score": %d, )"
-                    R"("pending": %d, "chest": %d, "energy": %d, "cash": %d})",
-                    quotedClass(Stage::runningScene()->getChildByTag(kSceneLayerTag)).c_str(),
-                    quotedClass(player::find<AlertBoard>()).c_str(),
-                    played ? played->getLevelID() : user.getCurrentLevelID(), user.getCoinCount(), user.getLifeCount(),
-                    played ? played->getRemainMoves() : 0, played ? played->getScore() : 0,
-                    DataManager::sharedAppPurchase()->getPendingTransactions()->count(),
-                    chest ? chest->getChestID() : 0, merge->getEnergyData()->getNumReal(),
-                    merge->getCashData()->getNumReal())
-             << '\n';
+    call.out
+        << formatText(
+               R"({"scene": %s, "dialog": %s, "level": %d, "coins": %d, "lives": %d, "maxLives": %d, "moves": %d, )"
+               R"("score": %d, "pending": %d, "chest": %d, "energy": %d, "cash": %d})",
+               quotedClass(Stage::runningScene()->getChildByTag(kSceneLayerTag)).c_str(),
+               quotedClass(player::find<AlertBoard>()).c_str(),
+               played ? played->getLevelID() : user.getCurrentLevelID(), user.getCoinCount(), user.getLifeCount(),
+               user.getMaxLifeCount(), played ? played->getRemainMoves() : 0, played ? played->getScore() : 0,
+               DataManager::sharedAppPurchase()->getPendingTransactions()->count(), chest ? chest->getChestID() : 0,
+               merge->getEnergyData()->getNumReal(), merge->getCashData()->getNumReal())
+        << '\n';
     return {};
 }
 
@@ -197,7 +209,8 @@ Failure reach(const Invocation& call) {
 }
 
 constexpr Command kCommands[] = {
-    {"level", "ID | FILE.json", "passes the levels before it, opens the level and runs until it takes input", level},
+    {"level", "ID | FILE.json | FILE.plist",
+     "passes the levels before it, opens the level and runs until it takes input", level},
     {"swap", "R C R C", "drags one piece onto another", inLevel<swap, 4>},
     {"settle", "", "runs until the board is at rest", inLevel<settle>},
     {"move", "", "has the bot make one move and waits for the board to rest", inLevel<move>},
@@ -216,7 +229,8 @@ constexpr Command kCommands[] = {
      "on where it waits, until none shows and a hub or a level takes input, for S seconds at most",
      guide},
     {"state", "",
-     "prints scene, dialog, level, coins, lives, moves, score, purchases to credit, the star chest, merge energy and "
+     "prints scene, dialog, level, coins, lives and their most, moves, score, purchases to credit, the star chest, "
+     "merge energy and "
      "cash as JSON",
      state},
 };

@@ -2,6 +2,7 @@
 
 #include "board/rules/Rules.h"
 #include "board/rules/tiles/Covers.h"
+#include "board/views/LinkLines.h"
 #include "board/views/markers/TileMarkers.h"
 #include "board/views/obstacles/AnimalNode.h"
 #include "board/views/overlays/BlanketNode.h"
@@ -31,24 +32,7 @@ Vec2 edgePosition(TilePoint cell, TileDirection direction) {
     return TilePositionUtil::getTilePosition(cell) + screenStep(direction) * (tileSize() / 2);
 }
 
-/// How the line of a link is turned to reach one neighbour.
-struct LinePose {
-    TileDirection direction;
-    float rotation;
-    Vec2 scale = {1, 1};
-    float drop = 0;
-};
-
 using enum TileDirection;
-
-constexpr Vec2 kShort{1, 0.65};
-constexpr LinePose kRibbonPoses[] = {{Right, 90, kShort}, {Left, 90, kShort}, {Up, 0, kShort}, {Down, 0, kShort},
-                                     {UpRight, 45},       {DownRight, -45},   {UpLeft, -45},   {DownLeft, 45}};
-
-constexpr Vec2 kMirrored{-1, 1};
-constexpr LinePose kThreadPoses[] = {
-    {Right, 70, kMirrored, 5}, {Left, -70, {1, 1}, 5},     {Up, -35, kMirrored}, {Down, -135},
-    {UpRight, 0, kMirrored},   {DownRight, 90, kMirrored}, {UpLeft, 0},          {DownLeft, -90}};
 
 class BoardSetUp {
 public:
@@ -64,8 +48,8 @@ public:
         initTarpNodes();
         initLouversNodes();
         initConveyorNode();
-        initLines(ElementType::Bowknot, "Item/tie_line.png", kRibbonPoses, board_.bowknotLines);
-        initLines(ElementType::Spool, "Item/SpoolRope.png", kThreadPoses, board_.spoolLines);
+        initLines(ElementType::Bowknot, link_lines::kRibbonFrame, link_lines::kRibbonPoses, board_.bowknotLines);
+        initLines(ElementType::Spool, link_lines::kThreadFrame, link_lines::kThreadPoses, board_.spoolLines);
         initMovableTileNodes();
         initCofferNodes();
     }
@@ -216,18 +200,17 @@ private:
         }
     }
 
-    void initLines(ElementType type, const char* frame, std::span<const LinePose> poses, LineMap& lines) {
+    void initLines(ElementType type, const char* frame, std::span<const LinkLinePose> poses, LineMap& lines) {
         for (const auto& [key, node] : board_.getElementNodes()) {
             if (node->getElementType() != type) continue;
-            for (const LinePose& pose : poses) {
+            for (const LinkLinePose& pose : poses) {
                 const TilePoint other = node->getTilePoint().neighbor(pose.direction);
                 if (!node->getElementData()->containLinkedTilePoint(other.getRow(), other.getCol())) continue;
                 Node* line = SpriteExt::create(frame);
                 line->setRotation(pose.rotation);
                 line->setScale(pose.scale);
                 line->setTag(other.getTilePointKey());
-                view_.addNodeToContainer(line, Z::Element,
-                                         edgePosition(node->getTilePoint(), pose.direction) - Vec2(0, pose.drop));
+                view_.addNodeToContainer(line, Z::Element, linkLinePosition(node->getTilePoint(), pose));
                 lines[key].push_back(line);
             }
         }

@@ -14,6 +14,9 @@ namespace {
 
 using Tag = TestGameAlert::TestAlertTag;
 
+/// Long enough for every language of a section of three dialogs, each shown and captured.
+constexpr float kWholeLanguageRun = 600;
+
 class Gallery : public UiTest {
 protected:
     static TestGameAlert* openGallery() {
@@ -80,14 +83,28 @@ TEST_F(Gallery, ARunPassesOverWhatItLeavesOutAndWhatHasNoDialogAndEndsWithItsMes
     EXPECT_FALSE(gallery->getAlertUnderTest());
     EXPECT_EQ(endMessages(), std::vector<std::string>{"showAlert 测试完毕 弹出框界面测试完毕"});
 
-    // No entry of the challenge section has a dialog yet: every language passes at once, and nothing waits.
+    // A run over every language of the smallest section ends with its own message.
     const std::string stale = Files::writableFolder() + "TestGameAlert/720P/English/old.jpg";
     ASSERT_TRUE(Files::createFolder(Files::writableFolder() + "TestGameAlert/720P/English/"));
     ASSERT_TRUE(Files::write(stale, "old"));
-    tap("副本");
+    tap("新版本");
     gallery->testAllLanguageAction(nullptr);
+    player::wait(kWholeLanguageRun);
     EXPECT_EQ(endMessages().size(), 2u);
     EXPECT_FALSE(Files::fileExists(stale)) << "a run starts from an empty folder";
+}
+
+TEST_F(Gallery, EveryEntryOfTheChallengeAndTheDreamLadderOpensItsDialog) {
+    reachLevel(151);
+    TestGameAlert* gallery = openGallery();
+    for (const auto& [section, entries] : {std::pair{"副本", 8u}, {"梦境", 10u}}) {
+        tap(section);
+        gallery->testAllAlertAction(false, false);
+        EXPECT_EQ(gallery->getRunTags().size(), entries) << section;
+        player::wait(120);
+        EXPECT_FALSE(gallery->getAlertUnderTest()) << section;
+    }
+    EXPECT_EQ(endMessages().size(), 2u);
 }
 
 TEST_F(Gallery, ATappedEntryOpensItsDialogAsATestAndAnEntryWithoutOneOpensNothing) {

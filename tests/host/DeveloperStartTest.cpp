@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "core/archive/VTPlistHelper.h"
+#include "editor/document/EditerLevelCfg.h"
 #include "engine/graphics/Image.h"
 #include "engine/system/Files.h"
 #include "support/Program.h"
@@ -29,7 +31,7 @@ TEST(DeveloperStart, TheMenuFollowsTheSplashAndStartsTheGameWhereTheSplashWould)
     ASSERT_EQ(menu.status, 0) << menu.errors;
     for (const char* entry : {"选择语言分辨率测试", "当前语言 : ", "清晰度: 自动", "机器分辨率: (720x1280)",
                               "测试工具GM", "广告测试", "测试弹出框界面", "合成主界面", "小镇主界面", "关卡引导测试",
-                              "开始游戏", "机器语言: ", "游戏语言: ", "适配分辨率: "})
+                              "关卡编辑器", "副本编辑器", "开始游戏", "机器语言: ", "游戏语言: ", "适配分辨率: "})
         EXPECT_NE(menu.out.find(entry), std::string::npos) << entry;
 
     const std::string start = "until TestLayer\ntap 开始游戏\nwait 3\nstate\n";
@@ -169,6 +171,35 @@ TEST(DeveloperTools, TheGalleryRunsASectionInEveryLanguage) {
     const std::vector<std::string> english = capturedEntries(folder.path("TestGameAlert/720P/English"));
     EXPECT_EQ(std::ranges::count(english, "生命商店"), 1);
     for (const std::string& language : languages) EXPECT_EQ(capturedEntries(language), english) << language;
+}
+
+}  // namespace
+}  // namespace plumvale
+
+namespace plumvale {
+namespace {
+
+TEST(DeveloperTools, TheLevelEditorChangesALevelByTouchAndPlaysWhatItDrew) {
+    const engine::TemporaryFolder folder;
+    // From the developer menu to level 31's canvas, where a drag along row 5 with the bowknot tool ties five bowknots.
+    const ProgramRun run = drive(
+        "until TestLayer\ntap 关卡编辑器\nwait 1\ntap 关卡31\nwait 1\ntap 元素2\nwait 0.3\n"
+        "drag 120 400 300 400\nwait 0.5\ntap 试玩\nwait 4\nstate\n",
+        "--developer --data " + folder.path());
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(sceneOf(run.out), "EditerGameLayer");
+
+    Retained<VTDictionary> file = VTPlistHelper::newDictionaryWithPlist(folder.path("Level/Level_31.plist"));
+    ASSERT_TRUE(file);
+    Retained<EditerLevelCfg> saved = EditerLevelCfg::createWithCfg(file);
+    std::size_t links = 0;
+    std::size_t inRow = 0;
+    for (const ElementDataCfg* bowknot : saved->getElementDataCfgs(ElementType::Bowknot)) {
+        links += bowknot->getLinkedTilePoints().size();
+        inRow += bowknot->getRow() == 5;
+    }
+    EXPECT_EQ(inRow, 5U);
+    EXPECT_EQ(links, 4U) << "each tied to the one before";
 }
 
 }  // namespace

@@ -49,6 +49,17 @@ TEST(LevelCommands, TheBackgroundInTheMiddleOfACascadeChangesNothing) {
     EXPECT_EQ(playWith("background\nclock +600\nwait 1\nforeground\n").out, plain.out);
 }
 
+TEST(LevelCommands, TheLevelEditorsFileOfALevelPlaysAsTheGamesOwn) {
+    const engine::TemporaryFolder folder;
+    // The package's copy for the editor, in the property list that the editor writes; beside the driver.
+    const std::string editorFile = "package/ConfigDev/Level/Level_12.plist";
+    const ProgramRun own = drive("level 12\nboard\n", "--data " + folder.path("own"));
+    const ProgramRun edited = drive("level " + editorFile + "\nboard\n", "--data " + folder.path("edited"));
+    ASSERT_EQ(edited.status, 0) << edited.errors;
+    EXPECT_GT(own.out.size(), 20u);
+    EXPECT_EQ(edited.out, own.out);
+}
+
 std::map<std::string, std::string> filesIn(const std::string& folder) {
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {

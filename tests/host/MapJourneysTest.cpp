@@ -94,7 +94,7 @@ TEST_F(MapJourney, ThreeStarsFlyToTheChestAndTheMapGoesOnToLevelTwo) {
         << "no star reached the chest's place";
     EXPECT_EQ(lastState(first.out),
               R"({"scene": "MainMenuLayer", "dialog": "GameStartAlert", "level": 2, "coins": 0, "lives": 5, )"
-              R"("moves": 0, "score": 0, "pending": 0, "chest": 1, "energy": 100, "cash": 0})");
+              R"("maxLives": 5, "moves": 0, "score": 0, "pending": 0, "chest": 1, "energy": 100, "cash": 0})");
 
     const std::string afterFlight = first.out.substr(first.out.rfind("{\"scene\""));
     EXPECT_EQ(boxesOf(afterFlight, "MainMenuLayer/star.png").size(), 0u) << "every star has landed";
@@ -158,9 +158,10 @@ TEST_F(MapJourney, APurchaseLeftPendingByAKillIsCreditedOnTheMapOnce) {
     ASSERT_NE(bought.out.find(R"("dialog": "CoinStoreAlert", "level": 20, "coins": 0,)"), std::string::npos);
 
     const ProgramRun credited = launch("until MainMenuLayer\nwait 3\nstate\n");
-    EXPECT_EQ(lastState(credited.out),
-              R"({"scene": "MainMenuLayer", "dialog": "PurchaseSuccessLayer", "level": 20, "coins": 1000, )"
-              R"("lives": 5, "moves": 0, "score": 0, "pending": 0, "chest": 1, "energy": 100, "cash": 0})")
+    EXPECT_EQ(
+        lastState(credited.out),
+        R"({"scene": "MainMenuLayer", "dialog": "PurchaseSuccessLayer", "level": 20, "coins": 1000, )"
+        R"("lives": 5, "maxLives": 5, "moves": 0, "score": 0, "pending": 0, "chest": 1, "energy": 100, "cash": 0})")
         << credited.errors;
     const ProgramRun again = launch(toMap + "state\n");
     EXPECT_NE(again.out.find(R"("dialog": null, "level": 20, "coins": 1000,)"), std::string::npos) << again.out;
@@ -256,6 +257,51 @@ TEST_F(MapJourney, AtLevelOneHundredAndOneTheChallengeIsAnnouncedOnceAndALostLev
     const ProgramRun later = relaunchAt("12:40:00", 3);
     ASSERT_EQ(later.status, 0) << later.errors;
     EXPECT_EQ(boxesOf(later.out, "ChallengeLevelsLayer/energy_1.png").size(), 3u);
+}
+
+TEST_F(MapJourney, AtLevelOneHundredAndFiftyOneTheLadderIsAnnouncedAndExplainedOnceAndARunCostsOneEnergy) {
+    host_ = folder_.write("host.json",
+                          R"({"adverts": {"available": false}, "remoteConfig": {"iap_special_offer_enable": false}})");
+    // The challenge's announcement comes first and is closed, then the season's. Step 1 costs the run's energy at Play,
+    // and the level opens after its flight; given up after a move, the run is over and the next one pays again.
+    const ProgramRun first = launch(
+        "level 151\nback\nreach EventPosterAlert 30\nwait 1\ntap Common/button_close_1.png\nwait 2\n"
+        "tap Common/button_close_1.png\nwait 2\nstate\ntree\n"
+        "tap Play\nwait 3\nstate\nwait 1\ntap 240 300\nwait 1\nstate\ntap 1\nwait 2\nstate\ntap Play\nwait 0.5\n"
+        "state\nuntil DreamlandGameLayer\nwait 3\nstate\nmove\nback\nwait 2\ntap Quit\nuntil DreamlandLayer\nwait 3\n"
+        "state\ntree\n");
+    ASSERT_EQ(first.status, 0) << first.errors;
+    const std::vector<std::string> states = statesOf(first.out);
+    ASSERT_EQ(states.size(), 7u);
+    EXPECT_NE(states[0].find(R"("dialog": "EventPosterAlert")"), std::string::npos) << states[0];
+    EXPECT_NE(first.out.find("SpriteExt \"DreamlandLayer/DreamlandPoster.webp\""), std::string::npos);
+    EXPECT_NE(first.out.find("SpriteExt \"MainMenuLayer/Button/button_dreamland_1.png\""), std::string::npos);
+    EXPECT_TRUE(states[1].starts_with(R"({"scene": "DreamlandLayer", "dialog": "DreamlandHelpAlert",)")) << states[1];
+    EXPECT_TRUE(states[2].starts_with(R"({"scene": "DreamlandLayer", "dialog": null,)")) << states[2];
+    EXPECT_NE(states[3].find(R"("dialog": "DreamlandLevelStartAlert")"), std::string::npos) << states[3];
+    EXPECT_NE(states[4].find(R"("dialog": "DreamlandLevelStartAlert")"), std::string::npos) << "not yet: " << states[4];
+    EXPECT_TRUE(states[5].starts_with(R"({"scene": "DreamlandGameLayer",)")) << states[5];
+    EXPECT_TRUE(states[6].starts_with(R"({"scene": "DreamlandLayer", "dialog": null,)")) << states[6];
+    const std::string afterLoss = first.out.substr(first.out.rfind("Scene ["));
+    EXPECT_EQ(boxesOf(afterLoss, "DreamlandLayer/icon_energy_1.png").size(), 2u);
+    EXPECT_EQ(boxesOf(afterLoss, "DreamlandLayer/icon_energy_2.png").size(), 1u);
+    EXPECT_EQ(boxesOf(afterLoss, "DreamlandLayer/giftBg.png").size(), 1u) << "step 1 is current again";
+
+    // Killed there and back later: the energy is still spent, nothing is announced or explained again; eight hours
+    // after the run began, the game closed meanwhile, it is back.
+    const auto relaunchAt = [this](const std::string& time, int seed) {
+        return drive("wait 8\nstate\nhome 20\ntap DreamlandMenuItem\nwait 4\nstate\ntree\n",
+                     "--seed " + std::to_string(seed) + " --time 2026-12-26T" + time + "Z --host " + host_ +
+                         " --data " + folder_.path("data"));
+    };
+    const ProgramRun soon = relaunchAt("13:00:00", 2);
+    ASSERT_EQ(soon.status, 0) << soon.errors;
+    EXPECT_EQ(soon.out.find("DreamlandPoster"), std::string::npos) << soon.out;
+    EXPECT_TRUE(lastState(soon.out).starts_with(R"({"scene": "DreamlandLayer", "dialog": null,)")) << soon.out;
+    EXPECT_EQ(boxesOf(soon.out, "DreamlandLayer/icon_energy_1.png").size(), 2u);
+    const ProgramRun later = relaunchAt("20:05:00", 3);
+    ASSERT_EQ(later.status, 0) << later.errors;
+    EXPECT_EQ(boxesOf(later.out, "DreamlandLayer/icon_energy_1.png").size(), 3u);
 }
 
 }  // namespace

@@ -37,10 +37,10 @@ TEST_F(FeatureButtonsTest, EveryOfferStandsInTheRightColumnInItsOrder) {
                                                "LuckyCouponMenuItem"}));
     std::vector<std::string> left;
     for (const auto& item : hub_->getMenuItems(DirectionType::Left)) left.push_back(player::className(*item));
-    // A new save runs the crown rush; the coupon needs a player past the level of the missions, at which the challenge
-    // shows its preview.
+    // A new save runs the crown rush; the coupon needs a player past the level of the missions, at which a season
+    // pass runs and the challenge shows its preview.
     EXPECT_EQ(left, (std::vector<std::string>{"DailyBonusMenuItem", "VaridAridMenuItem", "VideoSpinMenuItem",
-                                              "ChallengeMenuItem", "MissionItem"}));
+                                              "TreasureSeasonMenuItem", "ChallengeMenuItem", "MissionItem"}));
 }
 
 }  // namespace

@@ -87,11 +87,12 @@ std::optional<Progress> Journey::relaunch(const std::string& data) const {
 
 std::optional<Progress> lastProgress(const std::string& out) {
     static const std::regex state(
-        R"re("dialog": "?(\w+)"?, "level": (\d+), "coins": (\d+).*"pending": (\d+), "chest": (\d+))re");
+        R"re("dialog": "?(\w+)"?, "level": (\d+), "coins": (\d+), "lives": \d+, "maxLives": (\d+))re"
+        R"re(.*"pending": (\d+), "chest": (\d+))re");
     std::optional<Progress> last;
     for (std::sregex_iterator match(out.begin(), out.end(), state), end; match != end; ++match) {
         const auto number = [&](int group) { return std::stoi((*match)[group]); };
-        last = Progress{(*match)[1], number(2), number(3), number(4), number(5)};
+        last = Progress{(*match)[1], number(2), number(3), number(5), number(6), number(4)};
     }
     return last;
 }

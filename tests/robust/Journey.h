@@ -22,6 +22,8 @@ struct Progress {
     int pending = 0;
     /// The star chest that the player's stars fill, counted from 1.
     int chest = 0;
+    /// Lives that the player can hold: more with the season's golden ticket.
+    int maxLives = 0;
 };
 
 /// Where a journey begins, and how it goes.
@@ -53,6 +55,8 @@ public:
     static const std::string kClaim;
     static const std::string kScript;
     /// What the pack gives, what is left after the player has paid to play on, and what the chest and its video add.
+    /// The win's medals open the season's screen on the way back, and its light draws from the chance before the chest
+    /// does.
     static constexpr int kCoinsAfterThePack = 2500;
     static constexpr int kCoinsAfterTheLevel = 1600;
     static constexpr int kCoinsAtTheEnd = 1730;
@@ -64,7 +68,7 @@ public:
     static constexpr int kSeed = 2;
     /// The first journey's own: under it the lucky wheel, which opens on the map before the level, leaves the bot the
     /// two losses and the win that the journey needs, and the chest draws 65 coins.
-    static constexpr int kPurchaseAndChestChance = 60;
+    static constexpr int kPurchaseAndChestChance = 24;
     /// What the first chest needs, as the game's configuration says.
     static constexpr int kFirstChestStars = 15;
 

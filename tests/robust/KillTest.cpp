@@ -299,6 +299,100 @@ TEST_P(Kills, OfARaceBoxTheSavesAreAllAsBeforeOrAllAsAfterItsStepAndItIsPaidOnce
     });
 }
 
+/// The fifth: a player at level 151 who has won the dream ladder's first step and taken its chest gives the run up
+/// and claims the pot.
+namespace dreamland {
+
+constexpr int kPotCoins = 100;
+const std::string kUpToTheClaim =
+    "wait 8\nhome 30\ntap DreamlandMenuItem\nwait 4\ntap Give up\nwait 2\ntap Claim\nwait 2\n";
+const std::string kScript = kUpToTheClaim + "tap Claim\nwait 4\n";
+
+JourneyPlan plan() {
+    // The challenge's and the season's announcements are closed, the ladder's leads there, and its help is closed
+    // with a tap.
+    const std::string seed =
+        "level 151\nback\nreach EventPosterAlert 30\nwait 1\ntap Common/button_close_1.png\nwait 2\n"
+        "tap Common/button_close_1.png\nwait 2\ntap Play\nwait 3\n"
+        "tap 240 300\nwait 1\ntap 1\nwait 2\ntap Play\nuntil DreamlandGameLayer\nautoplay\n"
+        "until GameSuccessLayer 120\nwait 4\ntap Next level\nuntil DreamlandLayer\nwait 3\ntap 240 426\nwait 4\n";
+    const std::string host =
+        R"({"adverts": {"available": false}, "remoteConfig": {"iap_special_offer_enable": false}})";
+    // The bot wins the step, and the chest holds coins, under this chance.
+    return {seed, host, host, kScript, {}, 1};
+}
+
+}  // namespace dreamland
+
+TEST_P(Kills, OfTheDreamLaddersPotTheSavesAreAllAsBeforeOrAllAsAfterItsStepAndItIsPaidOnce) {
+    const Journey journey(dreamland::plan());
+    const std::optional<Progress> start = journey.relaunch(journey.freshCopy("start"));
+    ASSERT_TRUE(start);
+    KilledJourney kills(journey);
+    ASSERT_EQ(kills.end().coins, start->coins + dreamland::kPotCoins);
+    const GameStep claim = kills.gameStepAfter(dreamland::kUpToTheClaim);
+
+    kills.killShare(GetParam(), [&](int step, const Progress& next) {
+        const bool claimed = next.coins == start->coins + dreamland::kPotCoins;
+        EXPECT_TRUE(claimed || next.coins == start->coins) << next.coins << " coins";
+        expectClaimedOnce(claimed, step, claim, "the pot");
+    });
+}
+
+/// The sixth: a player who has just passed level 40, and so has a season pass, buys its golden ticket on its screen,
+/// claims the bonus that comes with it, and then the free card of the first row.
+namespace season {
+
+constexpr int kBonusCoins = 200;
+constexpr int kCardCoins = 50;
+constexpr int kUsualLives = 5;
+constexpr int kGoldenTicketLives = 8;
+const std::string kUpToTheTicket =
+    "wait 8\nhome 30\nwait 2\ntap TreasureSeasonMenuItem\nwait 4\ntap GoldCardMenuItem\nwait 2\n";
+const std::string kUpToTheBonus = kUpToTheTicket + "tap $7.99\nwait 4\ntap OK\nwait 4\n";
+// The free card of the first row is the only one with a Claim button, and then the claim's own.
+const std::string kUpToTheCard = kUpToTheBonus + "tap Claim\nwait 4\ntap Claim\nwait 4\n";
+const std::string kScript = kUpToTheCard + "tap Claim\nwait 3\n";
+
+JourneyPlan plan() {
+    const std::string host = R"({"adverts": {"available": false}, "store": {"purchases": ["completed"]}})";
+    // The bot wins level 45 under this chance; the season opens on the way back to the map.
+    return {"level 45\nautoplay\nuntil GameSuccessLayer 60\nwait 4\nhome 60\nwait 3\n", host, host, kScript, {}, 1};
+}
+
+}  // namespace season
+
+TEST_P(Kills, OfTheGoldenTicketAndTheSeasonsCardsTheSavesAreAllAsBeforeOrAllAsAfterItsStepAndEachIsPaidOnce) {
+    const Journey journey(season::plan());
+    const std::optional<Progress> start = journey.relaunch(journey.freshCopy("start"));
+    ASSERT_TRUE(start);
+    ASSERT_EQ(start->maxLives, season::kUsualLives);
+    KilledJourney kills(journey);
+    ASSERT_EQ(kills.end().coins, start->coins + season::kBonusCoins + season::kCardCoins);
+    ASSERT_EQ(kills.end().maxLives, season::kGoldenTicketLives);
+    const int paid = kills.firstStep(1, putsTheOrderInPlace);
+    ASSERT_LT(paid, kills.stepCount());
+    const GameStep bonus = kills.gameStepAfter(season::kUpToTheBonus);
+    const GameStep card = kills.gameStepAfter(season::kUpToTheCard);
+
+    kills.killShare(GetParam(), [&](int step, const Progress& next) {
+        const int won = next.coins - start->coins;
+        const bool bonusPaid = won == season::kBonusCoins || won == season::kBonusCoins + season::kCardCoins;
+        const bool cardPaid = won == season::kCardCoins || won == season::kBonusCoins + season::kCardCoins;
+        EXPECT_TRUE(won == 0 || bonusPaid || cardPaid) << won << " coins won";
+        expectClaimedOnce(bonusPaid, step, bonus, "the ticket's bonus");
+        expectClaimedOnce(cardPaid, step, card, "the free card");
+        const bool ticket = next.maxLives == season::kGoldenTicketLives;
+        EXPECT_TRUE(ticket || next.maxLives == season::kUsualLives) << next.maxLives << " lives at most";
+        if (step <= paid) {
+            EXPECT_FALSE(ticket) << "a ticket that was not paid for";
+            EXPECT_EQ(next.pending, 0);
+        } else {
+            EXPECT_TRUE(ticket || next.pending == 1) << "the ticket was paid for and lost";
+        }
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Shares, Kills, testing::Range(0, kShares));
 
 }  // namespace

@@ -26,6 +26,7 @@ LevelSceneTest::LevelSceneTest() {
     SceneRouter::add<route::ChallengeLevels>(
         [=](const auto& to) { return bare(util::Format("challenge {0}", to.levelID)); });
     SceneRouter::add<route::UnlimitedLevels>([=](const auto&) { return bare("unlimited"); });
+    SceneRouter::add<route::Dreamland>([=](const auto&) { return bare("dreamland"); });
     SceneRouter::add<route::LevelScene>(
         [](const auto& to) { return GameLayer::sceneWithLevel(to.level, to.boosters); });
 }

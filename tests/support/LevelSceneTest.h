@@ -41,7 +41,7 @@ protected:
     void tapBooster(BoosterType type);
     /// Fails the test unless a dialog of that class comes to take input.
     static void awaitDialog(std::string_view className);
-    /// The screen that the scene leaves for, such as "map 2", "town", "challenge -1" or "unlimited".
+    /// The screen that the scene leaves for, such as "map 2", "town", "challenge -1", "unlimited" or "dreamland".
     std::string awaitExit();
 
 private:

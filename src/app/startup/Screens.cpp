@@ -12,6 +12,8 @@
 #include "level/Level.h"
 #include "liveops/ui/LiveOpsEntries.h"
 #include "liveops/ui/challenge/ChallengeLevelsLayer.h"
+#include "liveops/ui/dreamland/DreamlandLayer.h"
+#include "liveops/ui/season/TreasureSeasonMainLayer.h"
 #include "merge/ui/MergeDialogs.h"
 #include "merge/ui/MergeScreens.h"
 #include "merge/ui/guide/MapMergeGuide.h"
@@ -56,9 +58,12 @@ void connectScreens() {
         [](const route::Town& to) { return TownLayer::scene(to.from, to.showBuildingAlert); });
     SceneRouter::add<route::ChallengeLevels>(
         [](const route::ChallengeLevels& to) { return ChallengeLevelsLayer::scene(to.levelID); });
+    SceneRouter::add<route::Dreamland>([](const route::Dreamland&) { return DreamlandLayer::scene(); });
     SceneRouter::add<route::UnlimitedLevels>(
         [](const route::UnlimitedLevels&) { return UnlimitedLevelsLayer::scene(); });
     SceneRouter::add<route::MergeBoard>([](const route::MergeBoard&) { return MergeGameLayer::scene(); });
+    SceneRouter::add<route::TreasureSeason>(
+        [](const route::TreasureSeason&) { return TreasureSeasonMainLayer::scene(); });
     SceneRouter::add<route::FirstScene>([](const route::FirstScene&) {
         Scene* scene = firstScene();
         return scene ? scene : SceneRouter::scene(route::LevelMap{});

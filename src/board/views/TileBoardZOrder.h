@@ -8,6 +8,7 @@ namespace plumvale {
 enum class TileBoardZOrder {
     // Under the elements
     Background = 10'000,
+    Grid = 20'000,  ///< The editor's lines between the cells.
     AnimalPath = 30'000,
     Conveyor = 40'000,
     MovableTile = 50'000,

@@ -26,16 +26,31 @@
 #include "level/Level.h"
 #include "level/config/LevelCfg.h"
 #include "liveops/FeatureIds.h"
+#include "liveops/modes/ChallengeLevel.h"
+#include "liveops/modes/ChallengeLevelsData.h"
+#include "liveops/modes/DreamlandData.h"
+#include "liveops/modes/DreamlandLevel.h"
 #include "liveops/race/RaceChallenge.h"
+#include "liveops/ui/EventEnergyAlert.h"
 #include "liveops/ui/StarChestAlert.h"
 #include "liveops/ui/StarChestClaimAlert.h"
 #include "liveops/ui/UpdateRewardAlert.h"
 #include "liveops/ui/balloon/BalloonVideoAlert.h"
+#include "liveops/ui/challenge/ChallengeLevelsLayer.h"
+#include "liveops/ui/challenge/FantasyForestAlert.h"
 #include "liveops/ui/dailybonus/DailyBonusLayer.h"
+#include "liveops/ui/dreamland/DreamlandClaimRewardAlert.h"
+#include "liveops/ui/dreamland/DreamlandHelpAlert.h"
+#include "liveops/ui/dreamland/DreamlandLevelFailAlert.h"
+#include "liveops/ui/dreamland/DreamlandLevelStartAlert.h"
+#include "liveops/ui/dreamland/DreamlandPosters.h"
 #include "liveops/ui/missions/MissionAlert.h"
 #include "liveops/ui/missions/MissionHelpAlert.h"
 #include "liveops/ui/race/RaceHelpAlert.h"
 #include "liveops/ui/race/RaceInfoAlert.h"
+#include "liveops/ui/season/TreasureSeasonActivateAlert.h"
+#include "liveops/ui/season/TreasureSeasonAlerts.h"
+#include "liveops/ui/season/TreasureSeasonHelpAlert.h"
 #include "liveops/ui/welcomeback/WelcomeBackAlert.h"
 #include "liveops/ui/wheel/PaidSpinAlert.h"
 #include "liveops/ui/wheel/VideoSpinAlert.h"
@@ -91,6 +106,7 @@ using Opener = std::function<AlertBoard*()>;
 
 constexpr int kSampleCoins = 1200;
 constexpr int kSampleLostPlace = 4;
+constexpr int kSampleDreamlandStep = 4;
 constexpr ItemID kSampleMergeItem = 101;
 constexpr ItemLevel kSampleMergeLevel = 3;
 
@@ -114,6 +130,62 @@ void addByDifficulty(std::map<int, Opener>& rows, int normal, int hard, int supe
             return level ? make(level, difficulty) : nullptr;
         };
     }
+}
+
+/// The challenge levels' and the dream ladder's dialogs, on the player's own records.
+void addEventModes(std::map<int, Opener>& rows) {
+    const auto challenge = []() -> Level* {
+        ChallengeLevelsData* mode = DataManager::currentUser()->getChallengeLevelsData();
+        return mode ? mode->getLevelWithID(1) : nullptr;
+    };
+    rows[100] = [] { return EventEnergyAlert::create(kChallengeEnergyMode, TAPayScene::ChallengeEnergy); };
+    rows[101] = [challenge]() -> AlertBoard* {
+        Level* level = challenge();
+        return level ? GameStartAlert::createWithLevel(level, false) : nullptr;
+    };
+    rows[102] = [challenge]() -> AlertBoard* {
+        Level* level = challenge();
+        return level ? PlayOnAlert::createWithLevel(level, 1, PlayOnVideoType::None) : nullptr;
+    };
+    rows[103] = [challenge]() -> AlertBoard* {
+        Level* level = challenge();
+        return level ? QuitLevelAlert::createWithLevel(level) : nullptr;
+    };
+    rows[104] = [] { return FantasyForestAlert::create(FantasyForestAlert::AlertType::Start); };
+    rows[105] = [] { return FantasyForestAlert::create(FantasyForestAlert::AlertType::Locked); };
+    rows[106] = [] { return ClaimRewardsLayer::create(challengeStageRewards(1)); };
+    rows[107] = [] { return FantasyForestAlert::create(FantasyForestAlert::AlertType::Finished); };
+
+    const auto step = [](int number) -> DreamlandLevel* {
+        DreamlandData* ladder = DataManager::currentUser()->getDreamlandData();
+        return ladder ? ladder->getLevelWithID(number) : nullptr;
+    };
+    rows[116] = [] { return EventEnergyAlert::create(kDreamlandEnergyMode, TAPayScene::DreamlandEnergy); };
+    rows[117] = [] { return DreamlandHelpAlert::create(); };
+    rows[118] = [] { return DreamlandClaimRewardAlert::create(); };
+    rows[119] = [step]() -> AlertBoard* {
+        DreamlandLevel* level = step(kSampleDreamlandStep);
+        return level ? DreamlandLevelFailAlert::create(level) : nullptr;
+    };
+    rows[120] = [step]() -> AlertBoard* {
+        DreamlandLevel* level = step(1);
+        return level ? DreamlandLevelStartAlert::create(level) : nullptr;
+    };
+    rows[121] = [] { return DreamlandOpenAlert::create(); };
+    rows[122] = [step]() -> AlertBoard* {
+        DreamlandLevel* level = step(kSampleDreamlandStep);
+        return level ? PlayOnAlert::createWithLevel(level, 1, PlayOnVideoType::None) : nullptr;
+    };
+    rows[123] = [step]() -> AlertBoard* {
+        DreamlandLevel* level = step(kSampleDreamlandStep);
+        return level ? QuitLevelAlert::createWithLevel(level) : nullptr;
+    };
+    rows[124] = [] {
+        ClaimRewardsLayer* layer = ClaimRewardsLayer::create(TestGameAlert::getTestRewards(3));
+        layer->setSubtitle(gameText("DreamlandFinished.info"));
+        return layer;
+    };
+    rows[125] = [] { return DreamlandLockedAlert::create(); };
 }
 
 std::map<int, Opener> makeRows() {
@@ -191,6 +263,8 @@ std::map<int, Opener> makeRows() {
     // The party hands over what the pinata held as every presentation of goods does.
     rows[166] = [] { return ClaimRewardsLayer::create(TestGameAlert::getTestRewards(3)); };
 
+    addEventModes(rows);
+
     // The races, each in boats and in balloons: before the first round, after a lost one, once over, and the help.
     for (const auto& [type, open, lost, over, help] :
          {std::tuple{RaceType::Boat, 135, 139, 140, 141}, {RaceType::Balloon, 143, 145, 146, 147}}) {
@@ -236,6 +310,17 @@ std::map<int, Opener> makeRows() {
     rows[58] = [] { return WelcomeBackAlert::create(); };
     rows[172] = [] { return MissionAlert::create(); };
     rows[173] = [] { return MissionHelpAlert::create(); };
+    // The season pass; its screen is a scene of its own, not a dialog.
+    rows[108] = [] { return TreasureSeasonOpenAlert::create(); };
+    rows[109] = [] { return TreasureSeasonLockedAlert::create(); };
+    rows[111] = [] { return TreasureSeasonActivateAlert::create(); };
+    rows[112] = [] { return TreasureSeasonHelpAlert::create(); };
+    rows[113] = [] { return TreasureSeasonMedalHelpAlert::create(); };
+    rows[114] = []() -> AlertBoard* {
+        ClaimRewardsLayer* leftovers = ClaimRewardsLayer::create(TestGameAlert::getTestRewards(3));
+        if (leftovers) leftovers->setSubtitle(gameText("TreasureSeason.finished"));
+        return leftovers;
+    };
     // The unlimited levels, whose every fifth level hands over a chest.
     rows[99] = [] { return UnlimitedLevelOpenAlert::create(); };
     return rows;

@@ -11,6 +11,8 @@
 #include "editor/developer/TestLayout.h"
 #include "editor/developer/TestLevelGuide.h"
 #include "editor/developer/TestResolutionLayer.h"
+#include "editor/screens/AllLevelsEditerLayer.h"
+#include "editor/screens/ChallengesLevelsEditerLayer.h"
 #include "engine/base/Log.h"
 #include "engine/input/Menu.h"
 #include "engine/scene/Stage.h"
@@ -109,6 +111,9 @@ void TestLayer::createLayerForTest() {
         menu->addChild(createLabelItem("小镇主界面", kMenuFontSize, [this](MenuItem* item) { testTownAction(item); }));
     menu->addChild(
         createLabelItem("关卡引导测试", kMenuFontSize, [this](MenuItem* item) { testLevelGuideAction(item); }));
+    menu->addChild(createLabelItem("关卡编辑器", kMenuFontSize, [this](MenuItem* item) { levelEditAction(item); }));
+    menu->addChild(
+        createLabelItem("副本编辑器", kMenuFontSize, [this](MenuItem* item) { challengeLevelEditAction(item); }));
     alignInColumns(*menu, 1);
     addChild(menu);
 
@@ -165,6 +170,16 @@ void TestLayer::testLevelGuideAction(MenuItem*) {
 
 void TestLayer::testGameAlertAction(MenuItem*) {
     Stage::replaceScene(FadeTransition::create(kFadeSeconds, TestGameAlert::scene()));
+}
+
+void TestLayer::levelEditAction(MenuItem*) {
+    DataConfig::shareInstance()->initConfig();
+    Stage::replaceScene(FadeTransition::create(kFadeSeconds, AllLevelsEditerLayer::scene(-1)));
+}
+
+void TestLayer::challengeLevelEditAction(MenuItem*) {
+    DataConfig::shareInstance()->initConfig();
+    Stage::replaceScene(FadeTransition::create(kFadeSeconds, ChallengesLevelsEditerLayer::scene(1)));
 }
 
 void TestLayer::testToolLayerAction(MenuItem*) {}

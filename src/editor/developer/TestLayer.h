@@ -23,6 +23,8 @@ public:
     void testTownAction(MenuItem* sender);
     void testLevelGuideAction(MenuItem* sender);
     void testMergeEditerAction(MenuItem* sender);
+    void levelEditAction(MenuItem* sender);
+    void challengeLevelEditAction(MenuItem* sender);
     void backAction(MenuItem* sender) override;
     void enterGameAction(MenuItem* sender);
     void exitGame();

@@ -1,5 +1,7 @@
 #include "editor/document/EditerLevelFiles.h"
 
+#include <charconv>
+
 #include "core/archive/VTPlistHelper.h"
 #include "engine/base/Log.h"
 #include "engine/system/Files.h"
@@ -53,6 +55,19 @@ LoadedLevelCfg loadEditerLevelCfg(const EditerLevelPlace& place) {
     EditerLevelCfg* cfg = documentOf(place, file);
     cfg->setLevelID(place.levelID);
     return {cfg, fromBundle};
+}
+
+int levelNumberOfFile(std::string_view path) {
+    if (path.ends_with('/')) return 0;
+    const std::string_view name = path.substr(path.rfind('/') + 1);
+    const std::size_t start = name.find("Level_");
+    if (name.size() < std::string_view(".plist").size() || start == std::string_view::npos ||
+        name.rfind(".plist") == std::string_view::npos)
+        return 0;
+    int number = 0;
+    const std::string_view digits = name.substr(start + std::string_view("Level_").size());
+    std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    return number;
 }
 
 }  // namespace plumvale

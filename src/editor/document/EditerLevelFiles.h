@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "editor/document/EditerLevelCfg.h"
 
@@ -23,6 +24,10 @@ struct EditerLevelPlace {
 std::string editerLevelFolder();
 /// "Level/ChallengeLevel_N" below the data folder, made when it is missing.
 std::string editerChallengeFolder(int challengeID);
+
+/// The number of a level file, read from the file's own name: "Level_12.plist" is 12. A folder's path may hold
+/// "Level_" too, so it is never looked at. 0 for another name.
+int levelNumberOfFile(std::string_view path);
 
 struct LoadedLevelCfg {
     EditerLevelCfg* cfg;

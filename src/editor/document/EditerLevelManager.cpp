@@ -1,7 +1,5 @@
 #include "editor/document/EditerLevelManager.h"
 
-#include <charconv>
-
 #include "core/archive/VTPlistHelper.h"
 #include "editor/document/EditerLevelFiles.h"
 #include "engine/base/Log.h"
@@ -11,21 +9,6 @@ namespace plumvale {
 namespace {
 
 constexpr char kBundleFolder[] = "ConfigDev/Level";
-
-/// The number of a level file, read from the file's own name: "Level_12.plist" is 12. A folder's path may hold
-/// "Level_" too, so it is never looked at.
-int levelNumberOf(std::string_view path) {
-    if (path.ends_with('/')) return 0;
-    const std::string_view name = path.substr(path.rfind('/') + 1);
-    const std::size_t start = name.find("Level_");
-    if (name.size() < std::string_view(".plist").size() || start == std::string_view::npos ||
-        name.rfind(".plist") == std::string_view::npos)
-        return 0;
-    int number = 0;
-    const std::string_view digits = name.substr(start + std::string_view("Level_").size());
-    std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    return number;
-}
 
 }  // namespace
 
@@ -44,7 +27,7 @@ void EditerLevelManager::checkTotalLevelCount() {
     std::vector<std::string> entries = Files::list(editerLevelFolder());
     const std::vector<std::string> bundled = Files::list(kBundleFolder);
     entries.insert(entries.end(), bundled.begin(), bundled.end());
-    for (const std::string& entry : entries) totalLevelCount_ = std::max(totalLevelCount_, levelNumberOf(entry));
+    for (const std::string& entry : entries) totalLevelCount_ = std::max(totalLevelCount_, levelNumberOfFile(entry));
 }
 
 void EditerLevelManager::checkTotalChallengeCount() {

@@ -115,6 +115,7 @@ void Renderer::flush() {
     if (device_) device_->draw({texture_, blend_, material_}, {vertices_.data(), vertexCount_}, !hasTranslucentVertex_);
     ++statistics_.drawCalls;
     statistics_.triangles += static_cast<int>(vertexCount_ / 3);
+    statistics_.vertices += static_cast<int>(vertexCount_);
 
     vertexCount_ = 0;
     hasTranslucentVertex_ = false;

@@ -53,6 +53,7 @@ public:
     struct Statistics {
         int drawCalls = 0;
         int triangles = 0;
+        int vertices = 0;
         int culledQuads = 0;
     };
 

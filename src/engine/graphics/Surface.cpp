@@ -97,6 +97,10 @@ std::optional<Image> Surface::picture(Node& node, Size size) {
     return target->readPixels();
 }
 
+Renderer::Statistics Surface::lastFrameStatistics() {
+    return currentSurface ? currentSurface->parts_->renderer.statistics() : Renderer::Statistics{};
+}
+
 void Surface::openHidden() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreenDriver, SDL_HINT_OVERRIDE);
     // Nobody reads SDL's events here, so it must not turn SIGTERM into one.

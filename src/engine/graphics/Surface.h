@@ -6,6 +6,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/graphics/Image.h"
+#include "engine/graphics/Renderer.h"
 
 namespace engine {
 
@@ -26,6 +27,8 @@ public:
     static std::optional<Image> screenshot();
     /// A node alone, drawn from its parent's origin over a clear picture of that size in points, as `screenshot` does.
     static std::optional<Image> picture(Node& node, Size size);
+    /// Of the last frame, picture or screenshot drawn; nothing before the first.
+    static Renderer::Statistics lastFrameStatistics();
 
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;

@@ -56,7 +56,7 @@ bool EditBox::init(Size size, float fontSize, const std::string& backgroundFile)
 void EditBox::listenForTouches() {
     TouchListener* tap = addTouchListener();
     tap->swallows = true;
-    tap->onBegan = [this](Touch& touch) { return isHitBy(touch.location()); };
+    tap->onBegan = [this](Touch& touch) { return enabled_ && isHitBy(touch.location()); };
     tap->onEnded = [this](Touch& touch) {
         if (isHitBy(touch.location())) beginEditing();
     };
@@ -83,6 +83,12 @@ void EditBox::setPlaceholder(const std::string& placeholder) {
 void EditBox::setTextColor(Color color) {
     label_->setTextColor(color);
     caret_->setColor(color);
+}
+
+void EditBox::setEnabled(bool enabled) {
+    if (!enabled) endEditing();
+    enabled_ = enabled;
+    refresh();
 }
 
 void EditBox::beginEditing() {
@@ -131,7 +137,7 @@ bool EditBox::canAppend(char32_t letter, std::size_t length) const {
 
 void EditBox::refresh() {
     label_->setString(text_.empty() ? placeholder_ : text_);
-    label_->setOpacity(text_.empty() ? kPlaceholderOpacity : kOpaque);
+    label_->setOpacity(text_.empty() || !enabled_ ? kPlaceholderOpacity : kOpaque);
     const float textWidth = text_.empty() ? 0 : label_->textEnd();
 
     // A long text slides left while it is edited, to keep its end in view.

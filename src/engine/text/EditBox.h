@@ -37,6 +37,10 @@ public:
     /// In code points; zero is no limit.
     void setMaxLength(int length) { maxLength_ = length; }
 
+    /// A disabled box shows its text dimmed and is not edited by a tap, which passes through it.
+    void setEnabled(bool enabled);
+    bool isEnabled() const { return enabled_; }
+
     void beginEditing();
     void endEditing();
     bool isEditing() const { return editing_; }
@@ -61,6 +65,7 @@ private:
     Accepts accepts_ = Accepts::Anything;
     int maxLength_ = 0;
     bool editing_ = false;
+    bool enabled_ = true;
     Retained<Node> field_;
     Retained<Label> label_;
     Retained<Node> caret_;

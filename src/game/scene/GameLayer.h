@@ -128,6 +128,8 @@ protected:
     void endLevel(TALevelEndStatus status);
     /// Charges the player for a loss, and shows what follows.
     virtual void concludeAttempt(const LevelEnding& ending);
+    /// From `concludeAttempt`: this ending passes without its sound.
+    void silenceEnding() { endingSilenced_ = true; }
     void showGameSuccessLayer();
     void showGameFailAlert();
 
@@ -145,6 +147,8 @@ protected:
         unloadOnDestroy_ = true;
         goTo(route);
     }
+    /// The same through a fade, to a scene that the mode makes itself.
+    void replaceSceneWithFade(Scene* scene);
 
 private:
     /// Stops the scene that still plays the level, if any: from here on the level's board is this scene's.
@@ -196,6 +200,7 @@ private:
     /// The reshuffle waits for the combo banner.
     bool reshufflePending_ = false;
     bool unloadOnDestroy_ = false;
+    bool endingSilenced_ = false;
 };
 
 }  // namespace plumvale

@@ -3,6 +3,8 @@
 #include "app/records/RateData.h"
 #include "app/user/AdData.h"
 #include "app/user/UserData.h"
+#include "engine/scene/Stage.h"
+#include "engine/scene/Transition.h"
 #include "game/dialogs/leave/GameFailAlert.h"
 #include "game/dialogs/leave/QuitLevelAlert.h"
 #include "game/dialogs/success/GameSuccessLayer.h"
@@ -22,6 +24,8 @@
 
 namespace plumvale {
 namespace {
+
+constexpr float kLeavingFadeSeconds = 0.5f;
 
 UserData& user() {
     return *DataManager::currentUser();
@@ -120,8 +124,9 @@ void GameLayer::endLevel(TALevelEndStatus status) {
     TAManager::levelEnd(levelEvent_, user().getCoinCount(), user().getCurrentLevelID());
 
     onClearNeedCost();
+    endingSilenced_ = false;
     concludeAttempt(ending);
-    if (ending.sound != SoundEffect::None) playEffect(ending.sound);
+    if (ending.sound != SoundEffect::None && !endingSilenced_) playEffect(ending.sound);
 }
 
 void GameLayer::concludeAttempt(const LevelEnding& ending) {
@@ -186,6 +191,12 @@ void GameLayer::onGameSuccessLayerDidNext(GameSuccessLayer*) {
     if (level_->getLevelType() != LevelType::Main || unlockedID < 1) return exitGameLayerScene(kThisLevel);
     user().setStartLevelID(unlockedID);
     exitGameLayerScene(level_->getLevelID() + 1);
+}
+
+void GameLayer::replaceSceneWithFade(Scene* scene) {
+    disableGameLayer();
+    unloadOnDestroy_ = true;
+    Stage::replaceScene(FadeTransition::create(kLeavingFadeSeconds, scene));
 }
 
 void GameLayer::exitGameLayerScene(int levelID) {

@@ -109,4 +109,14 @@ void MainMenuItem::drawVideoReminder(bool shown) {
     setRepeatRemindAction(shown);
 }
 
+void MainMenuItem::showClaimsWaiting(int waiting) {
+    if (waiting >= 1) {
+        showReminder(waiting);
+    } else {
+        hiddenReminder();
+    }
+    setRepeatRemindAction(waiting > 0);
+    showTimeLabel();
+}
+
 }  // namespace plumvale

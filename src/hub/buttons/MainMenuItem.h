@@ -46,6 +46,8 @@ public:
     TimerLabel* getTimeLabel() const { return timeLabel_; }
 
 protected:
+    /// A badge with the rewards that wait to be claimed, and a wobble while there are any, over the countdown.
+    void showClaimsWaiting(int waiting);
     /// The badge also swings the button.
     void drawVideoReminder(bool shown) override;
     /// The one-second update, started anew: its next tick is a full second away.

@@ -24,14 +24,7 @@ void VaridAridMenuItem::updateMenuItem() {
     const VaridAridData* record = crownRush();
     if (!record) return;
     // Each reached step is counted, not only whether there is one.
-    const int waiting = record->getUnclaimedStepCount();
-    if (waiting >= 1) {
-        showReminder(waiting);
-    } else {
-        hiddenReminder();
-    }
-    setRepeatRemindAction(waiting > 0);
-    showTimeLabel();
+    showClaimsWaiting(record->getUnclaimedStepCount());
 }
 
 int VaridAridMenuItem::getRemainSeconds() const {

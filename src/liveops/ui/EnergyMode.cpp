@@ -4,6 +4,7 @@
 #include "app/user/UserData.h"
 #include "core/events/EventNames.h"
 #include "liveops/modes/ChallengeLevelsData.h"
+#include "liveops/modes/DreamlandData.h"
 
 namespace plumvale {
 
@@ -12,6 +13,7 @@ const EnergyMode kChallengeEnergyMode{
     .buttonFrames = "ChallengeLevelsLayer/",
     .alertSheet = "ChallengeLevels/ChallengeEnergyAlert",
     .alertFrames = "ChallengeEnergyAlert/",
+    .pointFrames = "energy_",
     .titleKey = "ChallengeEnergy.title",
     .infoKey = "ChallengeEnergy.info",
     .price = kChallengeEnergyRefillCoins,
@@ -19,6 +21,21 @@ const EnergyMode kChallengeEnergyMode{
     .placement = VideoAdType::EventEnergy,
     .changedEvent = kCustomEvent_ChallengeEnergy,
     .meter = []() -> EnergyMeter* { return DataManager::currentUser()->getChallengeLevelsData(); },
+};
+
+const EnergyMode kDreamlandEnergyMode{
+    .buttonSheet = "DreamlandLayer/DreamlandLayer",
+    .buttonFrames = "DreamlandLayer/",
+    .alertSheet = "DreamlandLayer/DreamlandEnergyAlert",
+    .alertFrames = "DreamlandEnergyAlert/",
+    .pointFrames = "icon_energy_",
+    .titleKey = "DreamlandEnergy.title",
+    .infoKey = "DreamlandEnergy.info",
+    .price = kDreamlandEnergyRefillCoins,
+    .coinReason = TACoinConsume::DreamlandEnergy,
+    .placement = VideoAdType::DreamlandEnergy,
+    .changedEvent = kCustomEvent_DreamlandEnergy,
+    .meter = []() -> EnergyMeter* { return DataManager::currentUser()->getDreamlandData(); },
 };
 
 }  // namespace plumvale

@@ -18,6 +18,8 @@ struct EnergyMode {
     const char* buttonFrames;
     const char* alertSheet;
     const char* alertFrames;
+    /// The start of the button's frames of a full and an empty point, which end in 1 and 2.
+    const char* pointFrames;
     const char* titleKey;
     const char* infoKey;
     int price;
@@ -29,5 +31,6 @@ struct EnergyMode {
 };
 
 extern const EnergyMode kChallengeEnergyMode;
+extern const EnergyMode kDreamlandEnergyMode;
 
 }  // namespace plumvale

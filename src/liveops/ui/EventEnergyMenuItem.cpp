@@ -22,8 +22,7 @@ bool EventEnergyMenuItem::init() {
     if (!initWithImage(std::string(mode_.buttonFrames) + "energyBg.png", nullptr)) return false;
     setCascadeOpacity(true);
     for (const int side : {-1, 0, 1}) {
-        energyIcons_.push_back(
-            place(std::string(mode_.buttonFrames) + "energy_1.png", this, {kMid + side * kIconSpacing, kIconY}));
+        energyIcons_.push_back(place(pointFrame(true), this, {kMid + side * kIconSpacing, kIconY}));
     }
     updateMenuItem();
     return true;
@@ -50,9 +49,19 @@ void EventEnergyMenuItem::updateTimeLabel() {
     if (count == shownCount_) return;
     shownCount_ = count;
     for (int point = 1; point <= static_cast<int>(energyIcons_.size()); ++point) {
-        energyIcons_[point - 1]->setSpriteFrame(std::string(mode_.buttonFrames) +
-                                                (count >= point ? "energy_1.png" : "energy_2.png"));
+        energyIcons_[point - 1]->setSpriteFrame(pointFrame(count >= point));
     }
+}
+
+std::string EventEnergyMenuItem::pointFrame(bool full) const {
+    return formatText("%s%s%d.png", mode_.buttonFrames, mode_.pointFrames, full ? 1 : 2);
+}
+
+Vec2 EventEnergyMenuItem::getCostEnergyPosition() const {
+    const EnergyMeter* meter = mode_.meter();
+    const int count = meter ? meter->getEnergyCount() : 0;
+    const SpriteExt* icon = energyIcons_[std::clamp<int>(count, 0, std::ssize(energyIcons_) - 1)];
+    return toWorld(icon->getPosition());
 }
 
 void EventEnergyMenuItem::showTimeLabel() {

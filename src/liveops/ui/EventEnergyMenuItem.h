@@ -24,11 +24,14 @@ public:
     /// Settles the meter and shows it; ticks every second while it is filling.
     void updateMenuItem();
     int getShownCount() const { return shownCount_; }
+    /// In the world: the light of the point just spent, or the last one while the meter is full.
+    Vec2 getCostEnergyPosition() const;
 
 private:
     void updateTimeLabel();
     void showTimeLabel();
     void hiddenTimeLabel();
+    std::string pointFrame(bool full) const;
 
     const EnergyMode& mode_;
     ScopedSheet sheet_;

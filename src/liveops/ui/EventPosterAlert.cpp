@@ -7,14 +7,14 @@
 namespace plumvale {
 namespace {
 
-constexpr const char* kBackground = "AlertBg/AlertBg_9.webp";
 /// In units from the dialog's bottom.
 constexpr float kPosterY = 1100, kTextY = 540, kTextWidth = 1300, kButtonY = 220;
 constexpr float kButtonScale = 0.9f;
 
 }  // namespace
 
-EventPosterAlert::EventPosterAlert(const PosterRow& row) : AlertBoard({.backgroundFile = kBackground}), row_(row) {}
+EventPosterAlert::EventPosterAlert(const PosterRow& row)
+    : AlertBoard({.backgroundFile = row.backgroundFile}), row_(row) {}
 
 void EventPosterAlert::load() {
     AlertBoard::load();
@@ -23,7 +23,7 @@ void EventPosterAlert::load() {
 
 void EventPosterAlert::unload() {
     ResourceManager::removeTextureForKey(row_.posterFile);
-    ResourceManager::removeTextureForKey(kBackground);
+    ResourceManager::removeTextureForKey(row_.backgroundFile);
     AlertBoard::unload();
 }
 
@@ -52,6 +52,7 @@ void EventPosterAlert::onKeyBackClicked() {
 void EventPosterAlert::menuItemAction() {
     playEffect(SoundEffect::ButtonClick);
     setEnabled(false);
+    buttonTapped_ = true;
     if (buttonCallback) buttonCallback();
     if (!row_.buttonEnabled || isTestAlert()) dismiss(true);
 }

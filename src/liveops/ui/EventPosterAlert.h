@@ -17,6 +17,7 @@ struct PosterRow {
     bool buttonEnabled;
     /// The close button and the back key; a poster without them is left only by its button.
     bool closable;
+    const char* backgroundFile = "AlertBg/AlertBg_9.webp";
 };
 
 /// An event's poster: its picture, a line and one button. The button runs `buttonCallback`, which in most rows leaves
@@ -33,6 +34,8 @@ public:
     void unload() override;
     void onKeyBackClicked() override;
     MenuItemSpriteExt* getButton() const { return button_; }
+    /// Whether it was left through its button, for the opener once it has gone.
+    bool isDidClickOpenMenuItem() const { return buttonTapped_; }
 
 protected:
     bool isShowCloseMenuItem() const override { return row_.closable; }
@@ -42,6 +45,7 @@ private:
 
     const PosterRow& row_;
     MenuItemSpriteExt* button_ = nullptr;
+    bool buttonTapped_ = false;
 };
 
 }  // namespace plumvale

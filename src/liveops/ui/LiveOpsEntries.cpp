@@ -3,6 +3,8 @@
 #include "game/LevelExtras.h"
 #include "hub/HubEntry.h"
 #include "liveops/ui/challenge/ChallengeProgressNode.h"
+#include "liveops/ui/dreamland/DreamlandGameLayer.h"
+#include "liveops/ui/dreamland/DreamlandQuitNode.h"
 #include "liveops/ui/missions/MissionCompletedPanel.h"
 #include "liveops/ui/race/RaceEntries.h"
 
@@ -20,7 +22,9 @@ void addLiveOpsEntries() {
     HubEntry::add(makeVaridAridEntry);
     HubEntry::add(makeVideoSpinEntry);
     HubEntry::add(makeBalloonEntry);
+    HubEntry::add(makeTreasureSeasonEntry);
     addChallengeLevels();
+    addDreamland();
 }
 
 void addChallengeLevels() {
@@ -30,6 +34,13 @@ void addChallengeLevels() {
         return ChallengeProgressNode::create(levelID, aboutToLose, aboutToLose);
     };
     extras.challengeQuitNode = [](int levelID) -> Node* { return ChallengeQuitNode::createWithLevelID(levelID); };
+}
+
+void addDreamland() {
+    HubEntry::add(makeDreamlandEntry);
+    LevelExtras& extras = LevelExtras::shared();
+    extras.dreamlandGameLayer = []() -> GameLayer* { return make<DreamlandGameLayer>(); };
+    extras.dreamlandQuitNode = []() -> Node* { return DreamlandQuitNode::create(); };
 }
 
 void addMissionBanner() {

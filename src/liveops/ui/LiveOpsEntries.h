@@ -13,6 +13,8 @@ void addLiveOpsEntries();
 void addMissionBanner();
 /// The challenge's button and announcement on the hubs, and its progress in the level dialogs.
 void addChallengeLevels();
+/// The dream ladder's button, announcement and leftover pot on the hubs, its level scene and its loss panel.
+void addDreamland();
 
 std::unique_ptr<HubEntry> makeDailyBonusEntry(MainLayerBoard& hub);
 std::unique_ptr<HubEntry> makeMissionsEntry(MainLayerBoard& hub);
@@ -23,5 +25,7 @@ std::unique_ptr<HubEntry> makeWelcomeBackEntry(MainLayerBoard& hub);
 std::unique_ptr<HubEntry> makeVideoSpinEntry(MainLayerBoard& hub);
 std::unique_ptr<HubEntry> makeBalloonEntry(MainLayerBoard& hub);
 std::unique_ptr<HubEntry> makeChallengeLevelsEntry(MainLayerBoard& hub);
+std::unique_ptr<HubEntry> makeDreamlandEntry(MainLayerBoard& hub);
+std::unique_ptr<HubEntry> makeTreasureSeasonEntry(MainLayerBoard& hub);
 
 }  // namespace plumvale

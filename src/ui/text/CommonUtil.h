@@ -21,6 +21,9 @@ public:
     static float getSafeBottomEdge();
 
     static std::string replaceSubstring(std::string text, std::string_view from, std::string_view to);
+
+    /// The phone's pasteboard is reached only on iOS; on Android the developer types the text by hand.
+    static void copyTextToPasteboard(std::string_view) {}
 };
 
 /// `count` decimal digits of the value, leaving out the `low` last: (123456, 2, 3) gives 234.

@@ -12,10 +12,10 @@ using namespace lang;
 constexpr int kPageHeight = 3100;
 constexpr LabelStyle kTextStyle = kOnShadowStyle.sized({70, {{Cjk | Hi, 60}, {Th, 80}}});
 
-Node* makeStep(Node* illustration, const std::string& text) {
+Node* makeStep(Node* illustration, const std::string& text, const LabelStyle& style) {
     Node* step = makeGroup(550, 450);
     place(illustration, step);
-    place(makeText(text, kTextStyle.fitted(1200)), step, {kMid, -20});
+    place(makeText(text, style), step, {kMid, -20});
     return step;
 }
 
@@ -28,6 +28,10 @@ LabelExt* makeHelpTitle(const std::string& text) {
         title->setPerfectWidth(units(1000));
     }
     return title;
+}
+
+LabelStyle HelpAlert::getInfoStyle() const {
+    return kTextStyle.fitted(1200);
 }
 
 HelpAlert::HelpAlert() : TapToCloseAlert({.perfectHeight = kPageHeight}) {}
@@ -46,11 +50,11 @@ void HelpAlert::stageEntrance() {
     if (const std::string subtitle = getSubtitleString(); !subtitle.empty()) {
         popIn(makeText(subtitle, kTextStyle.lineSpaced(-10).boxed(1500, 300)), 950, 0.1f);
     }
-    popIn(makeStep(getTipNode_1(), getInfoString_1()), 560, 0.05f);
+    popIn(makeStep(getTipNode_1(), getInfoString_1(), getInfoStyle()), 560, 0.05f);
     popIn(SpriteExt::create("Common/help_arrow.png"), 170, 0.05f);
-    popIn(makeStep(getTipNode_2(), getInfoString_2()), -140, 0.05f);
+    popIn(makeStep(getTipNode_2(), getInfoString_2(), getInfoStyle()), -140, 0.05f);
     popIn(SpriteExt::create("Common/help_arrow.png"), -530, 0.05f);
-    popIn(makeStep(getTipNode_3(), getInfoString_3()), -840, 0.1f);
+    popIn(makeStep(getTipNode_3(), getInfoString_3(), getInfoStyle()), -840, 0.1f);
     popIn(makeLabel("TapToContinue", kOnShadowStyle.sized({80, {{Th, 100}}})), -1200, 0);
 }
 

@@ -23,6 +23,8 @@ protected:
     virtual Node* getTipNode_1() { return nullptr; }
     virtual Node* getTipNode_2() { return nullptr; }
     virtual Node* getTipNode_3() { return nullptr; }
+    /// Of the line under each illustration.
+    virtual LabelStyle getInfoStyle() const;
 
     Node* createBackgroundNode() override;
     void stageEntrance() override;

@@ -53,6 +53,7 @@ TEST_F(RendererTest, SpritesOfOneTextureShareADrawCallAndThoseOutOfSightCostNoth
 
     EXPECT_EQ(drawStatistics().drawCalls, 1);
     EXPECT_EQ(drawStatistics().culledQuads, 1);
+    EXPECT_EQ(drawStatistics().vertices, 1000 * 6) << "two triangles to a sprite";
     const Screenshot shot;
     EXPECT_EQ(shot.count(kRed), 500 * 16);
     EXPECT_EQ(shot.count(kGreen), 500 * 16);

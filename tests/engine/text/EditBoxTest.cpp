@@ -76,6 +76,20 @@ TEST_F(EditBoxTest, ReportsTheEndOnceHoweverItComes) {
     EXPECT_FALSE(Input::textFocus());
 }
 
+TEST_F(EditBoxTest, ADisabledBoxIsNotEdited) {
+    tap(kOnBox);
+    box_->setEnabled(false);
+    EXPECT_FALSE(box_->isEditing()) << "disabling ends the editing under way";
+    EXPECT_EQ(ended_, 1);
+    tap(kOnBox);
+    Input::typeText("7");
+    EXPECT_FALSE(box_->isEditing());
+    EXPECT_EQ(box_->getString(), "");
+    box_->setEnabled(true);
+    tap(kOnBox);
+    EXPECT_TRUE(box_->isEditing());
+}
+
 TEST_F(EditBoxTest, ALongTextStaysInsideAndShowsItsEnd) {
     box_->setTextColor(kRed);
     box_->setString(std::string(40, ' ') + "MMM");

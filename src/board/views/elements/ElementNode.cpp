@@ -4,6 +4,7 @@
 #include "board/views/elements/ElementLockedNode.h"
 #include "core/text/Format.h"
 #include "engine/action/Actions.h"
+#include "engine/animation/AnimationPlayer.h"
 #include "ui/pictures/SpriteExt.h"
 
 namespace plumvale {
@@ -101,6 +102,13 @@ float ElementNode::runBreakLockedAction() {
 float ElementNode::runBreakBarrierAction() {
     stopGestures();
     return 0;
+}
+
+void ElementNode::holdStill() {
+    forEachInTree(*this, [](Node& node) {
+        node.stopAllActions();
+        if (auto* player = dynamic_cast<AnimationPlayer*>(&node)) player->setTimeScale(0);
+    });
 }
 
 }  // namespace plumvale

@@ -84,6 +84,9 @@ public:
     /// Redraws it from its record.
     virtual void updateElementNode(bool /*animated*/) {}
 
+    /// Stops every action and animation of the view where it stands: the editor's still picture.
+    void holdStill();
+
     void selected();
     void unselected();
     void showBubbleSprite();

@@ -61,6 +61,8 @@ public:
     void didCollect();
     void runWaitingExplode() { play("WaitingExplode", true); }
     void runSuperExplode();
+    /// The editor's picture of it.
+    void setAsTest() { holdStill(); }
 
 private:
     Retained<VTLabelSpriteFrame> countLabel_;

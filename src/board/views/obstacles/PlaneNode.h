@@ -24,6 +24,8 @@ public:
     void collect(int count);
     /// Nothing before it is full.
     void runExplodeAction();
+    /// The editor's picture of it.
+    void setAsTest() { holdStill(); }
 
 private:
     const PlaneData& plane() const;

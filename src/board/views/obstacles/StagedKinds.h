@@ -91,6 +91,8 @@ public:
     void runFlyFishInAction();
     /// In world space.
     Vec2 getFishInPosition() const;
+    /// The editor's picture of it.
+    void setAsTest() { holdStill(); }
 
 private:
     static constexpr ElementValue kWithFish = 1;

@@ -5,28 +5,22 @@
 #include "liveops/modes/ChallengeLevelsData.h"
 
 namespace plumvale {
+namespace {
 
-bool ChallengeMenuItem::initMenuItem() {
-    UserData* user = DataManager::currentUser();
-    ChallengeLevelsData* mode = user->getChallengeLevelsData();
-    preview_ = !(mode && mode->isActive()) && user->getCurrentLevelID() <= kChallengeLevelsUnlockLevel;
-    if (!initWithImage(
-            preview_ ? "MainMenuLayer/Button/button_challenge_2.png" : "MainMenuLayer/Button/button_challenge_1.png",
-            nullptr)) {
-        return false;
-    }
-    if (preview_) {
-        hiddenTitleLabel();
-        hiddenTimeLabel();
-    } else {
-        showTimeLabel();
-    }
-    return true;
+ChallengeLevelsData* mode() {
+    return DataManager::currentUser()->getChallengeLevelsData();
 }
 
-int ChallengeMenuItem::getRemainSeconds() const {
-    ChallengeLevelsData* mode = DataManager::currentUser()->getChallengeLevelsData();
-    return mode ? std::max(mode->getChallengeRemainSeconds(), 0) : 0;
-}
+const EventModeButton kChallengeButton{
+    .picture = "MainMenuLayer/Button/button_challenge_1.png",
+    .previewPicture = "MainMenuLayer/Button/button_challenge_2.png",
+    .unlockLevel = kChallengeLevelsUnlockLevel,
+    .isActive = [] { return mode() && mode()->isActive(); },
+    .remainSeconds = [] { return mode() ? mode()->getChallengeRemainSeconds() : 0; },
+};
+
+}  // namespace
+
+ChallengeMenuItem::ChallengeMenuItem() : EventModeMenuItem(kChallengeButton) {}
 
 }  // namespace plumvale

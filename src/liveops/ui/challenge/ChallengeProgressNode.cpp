@@ -48,13 +48,8 @@ bool ChallengeProgressNode::init(int levelID, bool showCheckMarks, bool showCros
 }
 
 bool ChallengeQuitNode::init(int levelID) {
-    setCascadeOpacity(true);
-    Node* background = NodeUtil::createBackgroundNode("ChallengeLevels/ChallengeOutOfMovesBg.webp", true);
-    setContentSize(background->getContentSize() * background->getScale());
-    place(background, this, {0, 0}, anchor::kBottomLeft);
-    place(makeLabel("ChallengeLevels.info_2", kInfoStyle.sized(75).wrapped(1050)), this, {kMid, 540});
-    place(ChallengeProgressNode::create(levelID, true, true), this, {kMid, 300});
-    return true;
+    return EventLossPanel::init("ChallengeLevels.info_2", kInfoStyle.sized(75).wrapped(1050),
+                                ChallengeProgressNode::create(levelID, true, true), 300);
 }
 
 }  // namespace plumvale

@@ -2,6 +2,7 @@
 
 #include "core/Prelude.h"
 #include "engine/scene/Node.h"
+#include "liveops/ui/EventLossPanel.h"
 #include "ui/pictures/ScopedSheet.h"
 
 namespace plumvale {
@@ -20,7 +21,8 @@ private:
 };
 
 /// What giving up a challenge level would lose: the way back to the stage's first level.
-class ChallengeQuitNode : public Node {
+/// What giving up a challenge level would lose: the way back to the stage's first level.
+class ChallengeQuitNode : public EventLossPanel {
 public:
     static ChallengeQuitNode* createWithLevelID(int levelID) { return build<ChallengeQuitNode>(levelID); }
     bool init(int levelID);

@@ -4,6 +4,7 @@
 #include "hub/MainLayerBoard.h"
 #include "hub/buttons/VaridAridMenuItem.h"
 #include "liveops/events/VaridAridData.h"
+#include "liveops/ui/ButtonArrival.h"
 #include "liveops/ui/LiveOpsEntries.h"
 #include "liveops/ui/crownrush/VaridAridAlert.h"
 #include "ui/Kit.h"
@@ -12,9 +13,6 @@
 namespace plumvale {
 namespace {
 
-constexpr float kEffectRightOfButton = 40;
-constexpr int kEffectZ = 19;
-constexpr float kPulseDelay = 0.75f;
 constexpr float kCollectEnoughDelay = 0.8f;
 
 VaridAridData* crownRush() {
@@ -53,20 +51,7 @@ private:
         record->clearNewCrownCount();
         if (!varidAridItem_) return false;
 
-        if (Armature* crown = playArmatureOnce(GameAnimationType::NewCrown, "Effect_NewCrown")) {
-            const Vec2 beside =
-                varidAridItem_->getParent()->toWorld(varidAridItem_->getPosition() + units(kEffectRightOfButton, 0));
-            hub_.addChild(crown, kEffectZ);
-            crown->setPosition(hub_.toLocal(beside));
-            crown->setScale(hub_.getFitScale());
-        }
-        MainMenuItem* button = varidAridItem_;
-        const float base = button->getOriginalScale();
-        button->run(act::sequence(
-            act::delay(kPulseDelay),
-            act::sineInOut(act::sequence(act::scaleTo(0.2f, base * 1.2f), act::scaleTo(0.15f, base * 0.9f),
-                                         act::scaleTo(0.15f, base * 1.05f), act::scaleTo(0.15f, base))),
-            act::call([button] { button->updateMenuItem(); })));
+        landOnButton(hub_, varidAridItem_, playArmatureOnce(GameAnimationType::NewCrown, "Effect_NewCrown"));
         hub_.run(act::after(kCollectEnoughDelay, [this] { checkVaridAridCollectEnough(); }));
         return true;
     }
