@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/input/Input.h"
+#include "engine/input/Menu.h"
 #include "engine/input/MenuItem.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/View.h"
@@ -157,12 +158,21 @@ bool answers(const MenuItem* button) {
            !dynamic_cast<const SuccessVideoMenuItem*>(button);
 }
 
-/// The button of a dialog that has one alone, as "Claim", "OK" or "Next level".
+/// Whether a tap would reach the button: a dialog that waits for one answer, as a wheel's "Claim" over its spent
+/// "Watch", locks its other buttons, whose pictures still show.
+bool takesTaps(const MenuItem* button) {
+    if (!button->isEnabled()) return false;
+    for (const Node* node = button->getParent(); node; node = node->getParent())
+        if (const auto* menu = dynamic_cast<const Menu*>(node)) return menu->isEnabled();
+    return true;
+}
+
+/// The button of a dialog that has one alone to tap, as "Claim", "OK" or "Next level".
 Node* loneButton() {
     const AlertBoard* dialog = player::find<AlertBoard>();
     if (!dialog) return nullptr;
     auto buttons = buttonsIn(*dialog);
-    std::erase_if(buttons, [](const MenuItem* button) { return !answers(button); });
+    std::erase_if(buttons, [](const MenuItem* button) { return !answers(button) || !takesTaps(button); });
     return buttons.size() == 1 ? buttons.front() : nullptr;
 }
 

@@ -199,17 +199,22 @@ void MainLayerBoard::enableLayer() {
     LayerBoard::enableLayer();
     for (UIPanel* panel : panels()) panel->setEnabled(true);
     if (topCommonPanel_) topCommonPanel_->setEnabled(true);
+    if (balloonMenu_) balloonMenu_->setEnabled(true);
 }
 
 void MainLayerBoard::disableLayer() {
     LayerBoard::disableLayer();
     for (UIPanel* panel : panels()) panel->setEnabled(false);
     if (topCommonPanel_) topCommonPanel_->setEnabled(false);
+    if (balloonMenu_) balloonMenu_->setEnabled(false);
 }
 
 void MainLayerBoard::setUILayerEnabled(bool enabled) {
     if (!isLayerEnabled()) return;
     for (UIPanel* panel : panels()) panel->setEnabled(enabled);
+    if (topCommonPanel_) topCommonPanel_->setEnabled(enabled);
+    // A finger that lands on the balloon is the balloon's alone, so it never reaches the map and disables it.
+    if (balloonMenu_) balloonMenu_->setEnabled(enabled);
 }
 
 void MainLayerBoard::showUILayer(bool topAndBottom, bool sides) {

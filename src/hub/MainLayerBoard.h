@@ -215,6 +215,13 @@ public:
     /// The start dialog that a screen left for this one to open.
     virtual bool checkStartLevel();
 
+    // The balloon of the video gift: HubBalloon.cpp
+
+    /// The container that the balloon flies in, made on first asking: over the hub, or in a map that scrolls.
+    virtual Menu* createBalloonMenu();
+    /// Where a flight across the screen starts and where it ends, at half its height in the container's space.
+    virtual std::pair<Vec2, Vec2> getBalloonFlyPosition() const;
+
 protected:
     /// Sets what the subclass's constructor and `create` say.
     MainLayerBoard(LayerType layerType, LayerType fromLayerType);
@@ -293,6 +300,15 @@ private:
     std::vector<std::unique_ptr<HubEntry>> entries_;
     bool hearsAppEvents_ = false;
     Subscription serverTime_;
+
+protected:
+    /// The balloon's menu in a map that scrolls, where it flies over what lies below `zOrder` and scrolls with it.
+    Menu* createBalloonMenuIn(Node* map, int zOrder);
+    /// A flight across the whole of a map that scrolls, with the balloon's menu in it, at the screen's middle height:
+    /// towards the side where more of the map lies out of view.
+    std::pair<Vec2, Vec2> flightAcrossMap(float mapWidth) const;
+
+    Menu* balloonMenu_ = nullptr;
 };
 
 }  // namespace plumvale

@@ -1,5 +1,8 @@
 #include "app/records/AppInfo.h"
+#include "app/save/FileConfig.h"
 #include "app/user/AdData.h"
+#include "core/BuildSettings.h"
+#include "core/archive/VTKeyedArchiver.h"
 #include "core/events/VTEventCenter.h"
 #include "engine/system/Clock.h"
 #include "liveops/Reward.h"
@@ -99,6 +102,15 @@ TEST_F(AdCounters, AJackpotRoundCanBeFinishedPastTheLimitAndKeepsItsPrize) {
     for (int video = 0; video < 3; ++video) ads()->videoDidCompleted(VideoAdType::Spin);
     spin->didClaimJackpotReward();
     EXPECT_EQ(spin->getVideoAdsRemainCount(), 0);
+}
+
+TEST_F(AdCounters, ACounterFirstAskedForAfterASaveReachesTheFileWithTheNext) {
+    DataManager::saveUserData();
+    ads()->getVideoAdData(VideoAdType::MergeUnlockBubble);
+    DataManager::saveUserData();
+    const std::string saved = VTKeyedArchiver::unarchiveStringWithFile(
+        FileConfig::getDataFilePath(FileConfig::kDataFileName_VideoAdData), kGameEncryptKey);
+    EXPECT_NE(saved.find(R"("17":)"), std::string::npos) << saved;
 }
 
 TEST_F(AdCounters, APlayOnChainCountsAsOneVideo) {

@@ -56,6 +56,20 @@ TEST(WayHomeFromAGift, TakesAGiftThatGoesOnAtATap) {
     EXPECT_EQ(coinsIn(home), coinsIn(back.out.substr(gift)) + 500) << "the gift's coins, once";
 }
 
+TEST(WayHomeFromASpunWheel, TakesThePrizeWithTheOneButtonThatTakesATap) {
+    const engine::TemporaryFolder folder;
+    // While the prize shows, the wheel's close button and its spent Watch stand locked behind Claim.
+    const ProgramRun run =
+        drive("level 20\nback\nreach VideoSpinAlert 30\nwait 1\ntap Watch\nwait 9\nstate\nhome 30\nstate\n",
+              "--seed 1 --data " + folder.path("data"));
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const std::size_t home = run.out.find('\n', run.out.find(R"("dialog": "VideoSpinAlert")"));
+    ASSERT_NE(home, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(R"({"scene": "MainMenuLayer", "dialog": null, "level": 20, "coins": 20,)", home),
+              std::string::npos)
+        << run.out;
+}
+
 TEST(MakingWay, LeavesThePopUpsInFrontOfADialogAndStopsAtIt) {
     // Back on the map after a win, the daily bonus comes before the next level's start dialog.
     const ProgramRun run = drive(

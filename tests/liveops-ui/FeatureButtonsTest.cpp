@@ -17,7 +17,6 @@ using FeatureButtonsTest = HubTest;
 TEST_F(FeatureButtonsTest, EveryOfferStandsInTheRightColumnInItsOrder) {
     addLiveOpsEntries();
     addHubEntries();
-    addEntry({.slot = HubButtonSlot::VideoSpin});
     fetchServerTime();
     startCoupon();
     luckyCoupon()->didAutoShow();
@@ -43,7 +42,7 @@ TEST_F(FeatureButtonsTest, EveryOfferStandsInTheRightColumnInItsOrder) {
     for (const auto& item : hub_->getMenuItems(DirectionType::Left)) left.push_back(player::className(*item));
     // A new save runs the crown rush; the coupon needs a player past the level of the missions, at which a season
     // pass runs, the challenge shows its preview and the day's submarine tower runs.
-    EXPECT_EQ(left, (std::vector<std::string>{"DailyBonusMenuItem", "VaridAridMenuItem", "MainMenuItem",
+    EXPECT_EQ(left, (std::vector<std::string>{"DailyBonusMenuItem", "VaridAridMenuItem", "VideoSpinMenuItem",
                                               "TreasureSeasonMenuItem", "ChallengeMenuItem", "SubmarineItem",
                                               "MissionItem"}));
 }

@@ -147,8 +147,8 @@ TEST_P(Kills, OfAPurchaseAWinAndAChestTheSavesAreAllAsBeforeOrAllAsAfterItsStepA
 
 /// The second journey: a player at level 30 whose piggy bank holds 3000 coins and whose star chest is one win short of
 /// full, on the first launch of a new version. The player closes the daily bonus, buys the piggy bank and breaks it
-/// open, takes the update gift, closes the win streak's notice, wins the level, which adds to the streak and fills the
-/// chest, and claims the chest.
+/// open, closes the lucky wheel that opens next, takes the update gift, closes the win streak's notice, wins the level,
+/// which adds to the streak and fills the chest, and claims the chest.
 namespace features {
 
 constexpr int kLevel = 30;
@@ -163,23 +163,33 @@ tap 240 400
 wait 4
 tap Claim
 wait 4
+reach UpdateRewardAlert
+wait 2
 )";
 const std::string kUpToTheChest =
     kUpToTheGift + "tap Claim\nwait 4\nhome 30\nlevel 30\nautoplay\n" + Journey::kToTheOpenChest;
 const std::string kScript = kUpToTheChest + "tap Claim\nwait 3\n";
 
+/// Under it the bot wins the level after the lucky wheel, which opens by itself once the bank is broken, has been
+/// closed.
+constexpr int kChance = 3;
+
 JourneyPlan plan() {
     const auto host = [](const char* version) {
         return std::string(R"({"store": {"purchases": ["completed"]}, "device": {"version": ")") + version + "\"}}";
     };
-    return {"level " + std::to_string(kLevel) + "\n", host("2.10.0"), host("2.11.0"), kScript,
+    return {"level " + std::to_string(kLevel) + "\n",
+            host("2.10.0"),
+            host("2.11.0"),
+            kScript,
             [](const std::string& data) {
                 setChestStars(data, Journey::kFirstChestStars - 1);
                 // The first bank, running and full enough to be opened.
                 const std::string bank =
                     R"({"VTCK":"VTC","VTVK":{"1":)" + std::to_string(kBankedCoins) + R"(,"6":1,"7":2,"8":1}})";
                 VTKeyedArchiver::archiveStringToFile(bank, data + "/Data/piggybankdata.bin", kGameEncryptKey);
-            }};
+            },
+            kChance};
 }
 
 }  // namespace features

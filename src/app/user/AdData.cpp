@@ -48,6 +48,13 @@ void AdData::setAdEnabled(bool enabled) {
 }
 
 VideoAdData* AdData::getVideoAdData(VideoAdType type) {
+    // A new counter is new content of the file, though it holds nothing yet: unmarked, it would reach the file only
+    // with a later change, and what the file holds would hang on which saves failed before.
+    if (!videoAdDatas_.contains(type)) dataChanged();
+    return counterOf(type);
+}
+
+VideoAdData* AdData::counterOf(VideoAdType type) {
     Retained<VideoAdData>& counter = videoAdDatas_[type];
     if (!counter) counter = makeCounter(type);
     return counter;
@@ -115,14 +122,14 @@ void AdData::initWithCoder(VTCoder* coder) {
 
     if (const VTDictionary* counters = coder->decodeDictionaryForKey(kCoderKey_Counters)) {
         for (const auto& [key, saved] : counters->each<VTCoder>()) {
-            getVideoAdData(static_cast<VideoAdType>(VTString::intValue(key)))->initWithCoder(saved);
+            counterOf(static_cast<VideoAdType>(VTString::intValue(key)))->initWithCoder(saved);
         }
         return;
     }
     // Old saves hold each counter at the top level.
     for (const VideoPlacement& placement : kVideoPlacements) {
         VTCoder* saved = coder->decodeObjectForKey(keyOf(placement.type));
-        if (saved) getVideoAdData(placement.type)->initWithCoder(saved);
+        if (saved) counterOf(placement.type)->initWithCoder(saved);
     }
 }
 

@@ -43,6 +43,9 @@ public:
     void initWithCoder(VTCoder* coder) override;
 
 private:
+    /// The placement's counter, made if there is none yet.
+    VideoAdData* counterOf(VideoAdType type);
+
     std::vector<TrackedRecord*> trackedParts() const override;
 
     bool adEnabled_ = false;

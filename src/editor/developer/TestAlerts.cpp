@@ -37,6 +37,7 @@
 #include "liveops/ui/StarChestAlert.h"
 #include "liveops/ui/StarChestClaimAlert.h"
 #include "liveops/ui/UpdateRewardAlert.h"
+#include "liveops/ui/balloon/BalloonVideoAlert.h"
 #include "liveops/ui/challenge/ChallengeLevelsLayer.h"
 #include "liveops/ui/challenge/FantasyForestAlert.h"
 #include "liveops/ui/dailybonus/DailyBonusLayer.h"
@@ -55,6 +56,8 @@
 #include "liveops/ui/season/TreasureSeasonAlerts.h"
 #include "liveops/ui/season/TreasureSeasonHelpAlert.h"
 #include "liveops/ui/welcomeback/WelcomeBackAlert.h"
+#include "liveops/ui/wheel/PaidSpinAlert.h"
+#include "liveops/ui/wheel/VideoSpinAlert.h"
 #include "merge/MergeConstants.h"
 #include "merge/MergeData.h"
 #include "merge/items/MergeItemData.h"
@@ -271,6 +274,7 @@ std::map<int, Opener> makeRows() {
             return WeekendSaleAlert::create();
         };
     }
+    rows[98] = [] { return PaidSpinAlert::create(); };
 
     // The merge game and the town.
     rows[149] = [] { return MergeItemCollectionAlert::create(); };
@@ -359,6 +363,8 @@ std::map<int, Opener> makeRows() {
         return BuyBoosterAlert::createWithType(BoosterType::Hammer, level(D::Normal));
     };
     rows[129] = [] { return ClaimRewardVideoAlert::create(TestGameAlert::getTestRewards(2)); };
+    rows[128] = [] { return BalloonVideoAlert::create(); };
+    rows[59] = [] { return VideoSpinAlert::create(); };
     rows[52] = [] { return StarChestAlert::create(); };
     rows[53] = [] { return StarChestClaimAlert::create(); };
     rows[130] = [] { return WinStreakAlert::create(); };

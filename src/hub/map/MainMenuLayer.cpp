@@ -199,6 +199,19 @@ void MainMenuLayer::disableLayer() {
     if (mapLayer_) mapLayer_->setEnabled(false);
 }
 
+// The balloon of the video gift
+
+Menu* MainMenuLayer::createBalloonMenu() {
+    // Over the map's stones and avatar.
+    constexpr int kBalloonZ = 400;
+    return createBalloonMenuIn(mapLayer_, kBalloonZ);
+}
+
+std::pair<Vec2, Vec2> MainMenuLayer::getBalloonFlyPosition() const {
+    if (!balloonMenu_ || !mapLayer_) return MainLayerBoard::getBalloonFlyPosition();
+    return flightAcrossMap(mapLayer_->getScrollSize().width);
+}
+
 void MainMenuLayer::onEnterTransitionFinished() {
     MainLayerBoard::onEnterTransitionFinished();
     SoundManager::playMapBackground();

@@ -21,6 +21,8 @@ void addLiveOpsEntries() {
     HubEntry::add(makeUpdateRewardEntry);
     HubEntry::add(makeMissionsEntry);
     HubEntry::add(makeVaridAridEntry);
+    HubEntry::add(makeVideoSpinEntry);
+    HubEntry::add(makeBalloonEntry);
     HubEntry::add(makeTreasureSeasonEntry);
     HubEntry::add(makeSubmarineEntry);
     HubEntry::add(makeStarChallengeEntry);

@@ -22,6 +22,8 @@ std::unique_ptr<HubEntry> makeStarChestEntry(MainLayerBoard& hub);
 std::unique_ptr<HubEntry> makeUpdateRewardEntry(MainLayerBoard& hub);
 std::unique_ptr<HubEntry> makeVaridAridEntry(MainLayerBoard& hub);
 std::unique_ptr<HubEntry> makeWelcomeBackEntry(MainLayerBoard& hub);
+std::unique_ptr<HubEntry> makeVideoSpinEntry(MainLayerBoard& hub);
+std::unique_ptr<HubEntry> makeBalloonEntry(MainLayerBoard& hub);
 std::unique_ptr<HubEntry> makeChallengeLevelsEntry(MainLayerBoard& hub);
 std::unique_ptr<HubEntry> makeDreamlandEntry(MainLayerBoard& hub);
 std::unique_ptr<HubEntry> makeTreasureSeasonEntry(MainLayerBoard& hub);

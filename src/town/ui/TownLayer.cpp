@@ -26,6 +26,8 @@ constexpr const char* kTownSheet = "TownLayer/TownLayer/TownLayer";
 constexpr const char* kCommonLevelSheet = "Common/CommonLevel";
 constexpr const char* kMainMenuSheet = "MainMenuLayer/MainMenuLayer";
 constexpr int kMapZOrder = 1;
+/// Over everything on the town's map.
+constexpr int kBalloonZOrder = 50000;
 /// The town is never laid out smaller than this, whatever the screen.
 constexpr float kMinMapZoom = 0.8f;
 
@@ -158,6 +160,15 @@ void TownLayer::createBuildingLayer() {
     // While a finger is on the town, no button of the hub reacts.
     buildingLayer_->touchBeganCallback = [this] { setUILayerEnabled(false); };
     buildingLayer_->touchEndedCallback = [this] { setUILayerEnabled(true); };
+}
+
+Menu* TownLayer::createBalloonMenu() {
+    return createBalloonMenuIn(buildingLayer_, kBalloonZOrder);
+}
+
+std::pair<Vec2, Vec2> TownLayer::getBalloonFlyPosition() const {
+    if (!balloonMenu_ || !buildingLayer_) return MainLayerBoard::getBalloonFlyPosition();
+    return flightAcrossMap(buildingLayer_->getScrollSize().width);
 }
 
 void TownLayer::enableLayer() {

@@ -24,6 +24,8 @@ public:
     void hide();
     /// Null when none is open.
     TipNode* get() const;
+    /// Also while the bubble goes, as it does at the touch that taps its own control: that tap is to close it.
+    bool isShownOrGoing() const { return tip_ && tip_->getParent(); }
 
 private:
     Weak<TipNode> tip_;

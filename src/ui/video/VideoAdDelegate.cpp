@@ -71,6 +71,7 @@ void VideoAdDelegate::adVideoDidDismiss() {
 void VideoAdDelegate::giveBackAfterVideo(bool prepare) {
     if (!ownsVideo()) return;
     run(act::after(kEventDelay, [this, prepare] {
+        notify(abandonedCallback);
         enableMenuForVideoAd();
         updateVideoAdStatus(prepare);
     }));

@@ -17,6 +17,8 @@ public:
     std::function<void()> updateStatusCallback;
     /// The video was watched to its end. The menus have just been unlocked.
     std::function<void()> completedCallback;
+    /// A video that this delegate started failed or was closed before its end.
+    std::function<void()> abandonedCallback;
     /// From the end of a video to its reward, while the game settles after the advert.
     float rewardDelay = 0.2f;
     /// Whether a video closed before its end has another one asked for at once.
