@@ -58,10 +58,11 @@ TEST(WayHomeFromAGift, TakesAGiftThatGoesOnAtATap) {
 
 TEST(WayHomeFromASpunWheel, TakesThePrizeWithTheOneButtonThatTakesATap) {
     const engine::TemporaryFolder folder;
-    // While the prize shows, the wheel's close button and its spent Watch stand locked behind Claim.
+    // While the prize shows, the wheel's close button and its spent Watch stand locked behind Claim. The sales that
+    // open on the way draw from the chance: under this one the wheel stops on 20 coins.
     const ProgramRun run =
         drive("level 20\nback\nreach VideoSpinAlert 30\nwait 1\ntap Watch\nwait 9\nstate\nhome 30\nstate\n",
-              "--seed 1 --data " + folder.path("data"));
+              "--seed 7 --data " + folder.path("data"));
     ASSERT_EQ(run.status, 0) << run.errors;
     const std::size_t home = run.out.find('\n', run.out.find(R"("dialog": "VideoSpinAlert")"));
     ASSERT_NE(home, std::string::npos) << run.out;

@@ -51,8 +51,9 @@ void setChestStars(const std::string& data, int stars) {
 JourneyPlan Journey::purchaseAndChest() {
     const std::string store = R"({"store": {"purchases": ["completed"]}})";
     // One star short: whatever the win gives fills the chest.
-    // The mysterious treasure of a player past level 45 draws its test group and the map asks which endless offer the
-    // player gets, both from the chance: under this one the bot still loses twice before it wins.
+    // The mysterious treasure of a player past level 45 draws its test group, the map asks which endless offer the
+    // player gets and the lucky wheel opens, all drawing from the chance: under this one the bot still loses twice
+    // before it wins.
     return {"level " + std::to_string(kLevel) + "\n",
             store,
             store,

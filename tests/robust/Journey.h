@@ -59,18 +59,18 @@ public:
     /// does.
     static constexpr int kCoinsAfterThePack = 2500;
     static constexpr int kCoinsAfterTheLevel = 1600;
-    /// Under the first journey's chance, with the treasure, the endless offer and the Monday's pop-ups drawing before
-    /// it, the chest and its video add 140 coins.
-    static constexpr int kCoinsAtTheEnd = 1740;
+    /// Under the first journey's chance, with the treasure, the endless offer, the lucky wheel and the Monday's pop-ups
+    /// drawing before it, the chest and its video add 120 coins.
+    static constexpr int kCoinsAtTheEnd = 1720;
     static constexpr int kLevel = 50;
     /// The chest that the player opens.
     static constexpr int kChest = 1;
     /// The chance that makes the journey go as told. The pop-ups draw from it too, such as the daily bonus its gifts
     /// when it first shows: a new one that does may need another seed.
     static constexpr int kSeed = 2;
-    /// The chance of the first journey, whose player at level 50 also meets the mysterious treasure and the endless
-    /// offer.
-    static constexpr int kLosesTwiceThenWins = 12;
+    /// The chance of the first journey, whose player at level 50 also meets the mysterious treasure, the endless offer
+    /// and the lucky wheel.
+    static constexpr int kLosesTwiceThenWins = 16;
     /// A Monday: the journeys are about saves, and a weekend sale would draw its design from their chance.
     static constexpr char kFirstDay[] = "2026-12-28T12:00:00Z";
     /// What the first chest needs, as the game's configuration says.
