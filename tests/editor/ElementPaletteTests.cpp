@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "board/views/TilePositionUtil.h"
+#include "editor/canvas/CanvasDrawings.h"
 #include "editor/canvas/EditerTileBoardLayer.h"
 #include "editor/canvas/LevelEditerLayer.h"
 #include "editor/canvas/TargetMarks.h"
+#include "editor/dialogs/EditerColorAlerts.h"
+#include "editor/dialogs/EditerMysteryBoxInfoAlert.h"
 #include "editor/document/EditerLevelManager.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Stage.h"
+#include "engine/text/EditBox.h"
+#include "level/config/kinds/DoughnutPlatterDataCfg.h"
 #include "level/config/kinds/DrinkSpawnDataCfg.h"
 #include "level/config/kinds/MysteryBoxDataCfg.h"
 #include "level/config/kinds/PathElementCfgs.h"
@@ -292,6 +298,103 @@ TEST_F(ElementPalettes, AMysteryBoxKeepsItsSelectionWhileItsTargetsAreEditedAndL
     const auto* box = dynamic_cast<const MysteryBoxDataCfg*>(saved->getElementDataCfg(4, 4));
     ASSERT_TRUE(box);
     EXPECT_EQ(box->getTargetPoints(), (TilePoints{{1, 1}}));
+}
+
+TEST_F(ElementPalettes, EachObjectDialogOpensFromItsModeAndWhatItSetsIsDrawnAndComesBackFromTheFile) {
+    openNewLevel();
+    const auto elementNode = [this](TilePoint cell) {
+        return canvas_->drawings().elementNodes.find(cell.getRow(), cell.getCol());
+    };
+    // Closes the open dialog and checks that the element it edited is drawn anew.
+    const auto closeAndSeeRedrawn = [&](TilePoint cell) {
+        const Node* before = elementNode(cell);
+        tap("关闭");
+        player::wait(0.5);
+        EXPECT_TRUE(elementNode(cell));
+        EXPECT_NE(elementNode(cell), before) << "drawn again when its dialog closes";
+    };
+
+    tap("元素3");
+    tapKind(ElementType::MysteryBox);
+    tapCell({4, 4});
+    tap("编辑");
+    tap("概率");
+    tapCell({4, 4});
+    player::wait(0.5);
+    auto* boxDialog = player::find<EditerMysteryBoxInfoAlert>();
+    ASSERT_TRUE(boxDialog) << "a touch on a box with 概率 opens its rewards";
+    EditBox* bombs = boxDialog->getRewardWeightBox(MysteryBoxRewardType::Bomb);
+    ASSERT_TRUE(bombs);
+    player::tap(*bombs);
+    Input::typeText("40");
+    Input::editKey(EditKey::Enter);
+    player::wait(0.1);
+    closeAndSeeRedrawn({4, 4});
+
+    tapKind(ElementType::Soda);
+    for (TilePoint corner : {TilePoint{2, 1}, TilePoint{2, 3}}) tapCell(corner);
+    tap("完成");
+    tap("编辑");
+    tapCell({2, 2});
+    player::wait(0.5);
+    ASSERT_TRUE(player::find<EditerSodaColorAlert>()) << "a touch on any cell of a soda in 编辑 opens its cans";
+    std::vector<MenuItem*> cans;
+    for (MenuItem* item : player::findAll<MenuItem>()) {
+        if (!dynamic_cast<VTRadioMenu*>(item->getParent()) && item->getChildByTag(999)) cans.push_back(item);
+    }
+    ASSERT_GE(cans.size(), 2U);
+    tap("Soda/3.png");
+    player::tap(*cans[1]);
+    closeAndSeeRedrawn({2, 1});
+
+    tap("元素4");
+    tapKind(ElementType::DoughnutPlatter);
+    tapCell({6, 2});
+    tap("设置");
+    tapCell({6, 2});
+    player::wait(0.5);
+    const auto* doughnuts = player::find<EditerDoughnutColorAlert>();
+    ASSERT_TRUE(doughnuts) << "a touch on a platter in 设置 opens its doughnuts";
+    const ColorValue first = level()->getInitItemColors().front();
+    MenuItem* lastDoughnut = nullptr;
+    for (VTRadioMenu* row : player::findAll<VTRadioMenu>()) {
+        Node* item = row->getChildByTag(30 + toInt(first));
+        for (Node* above = row; item && above && !lastDoughnut; above = above->getParent()) {
+            if (above == doughnuts) lastDoughnut = static_cast<MenuItem*>(item);
+        }
+    }
+    ASSERT_TRUE(lastDoughnut);
+    player::tap(*lastDoughnut);
+    closeAndSeeRedrawn({6, 2});
+
+    tapKind(ElementType::Dice);
+    const bool hadFirst = level()->containDiceColor(first);
+    tap("编辑");
+    player::wait(0.5);
+    ASSERT_TRUE(player::find<EditerDiceColorAlert>()) << "the dice palette's 编辑 opens the level's dice colours";
+    shoot("dice-colours-from-palette");
+    for (MenuItemToggle* toggle : player::findAll<MenuItemToggle>()) {
+        if (toggle->getTag() == toInt(first)) player::tap(*toggle);
+    }
+    tap("关闭");
+    player::wait(0.5);
+    EXPECT_NE(level()->containDiceColor(first), hadFirst);
+    MenuItem* diceItem = itemTagged(toInt(first), kKindRowTop, kValueRowTop);
+    ASSERT_TRUE(diceItem);
+    EXPECT_EQ(diceItem->isEnabled(), !hadFirst) << "the dice row follows the dice colours";
+
+    const EditerLevelCfg* saved = playAndReadBack();
+    ASSERT_TRUE(saved);
+    const auto* box = dynamic_cast<const MysteryBoxDataCfg*>(saved->getElementDataCfg(4, 4));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->getRewardWeight(MysteryBoxRewardType::Bomb), 40);
+    const auto* soda = dynamic_cast<const SodaDataCfg*>(saved->getElementDataCfg(2, 1));
+    ASSERT_TRUE(soda);
+    EXPECT_EQ(soda->getSodaColors().at(1), ColorValue::Yellow);
+    const auto* platter = dynamic_cast<const DoughnutPlatterDataCfg*>(saved->getElementDataCfg(6, 2));
+    ASSERT_TRUE(platter);
+    EXPECT_EQ(platter->getColorValues()[3], first);
+    EXPECT_NE(saved->containDiceColor(first), hadFirst);
 }
 
 TEST_F(ElementPalettes, PinataTargetsSetByTapsBecomeTheDefaultsThatNewPinatasTakeAndComeBackFromTheFile) {

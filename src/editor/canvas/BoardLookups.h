@@ -3,9 +3,16 @@
 #include "level/config/LevelCfg.h"
 #include "level/grid/TileLists.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace plumvale {
 
 // What runs through a cell of a level, for the canvas's edits.
+
+inline bool isOneOf(ElementType type, std::initializer_list<ElementType> kinds) {
+    return std::ranges::find(kinds, type) != kinds.end();
+}
 
 inline bool onAnimalPath(const LevelCfg& level, TilePoint cell) {
     const AnimalPathDataCfg* path = level.getAnimalPathDataCfg();

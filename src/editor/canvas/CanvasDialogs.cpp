@@ -38,6 +38,10 @@ void LevelEditerLayer::openDiceColorAlert() {
     if (EditerDiceColorAlert* alert = EditerDiceColorAlert::createWithCfg(levelCfg)) showObjectAlert(alert);
 }
 
+void LevelEditerLayer::setDiceColorCfg(MenuItem* /*sender*/) {
+    openDiceColorAlert();
+}
+
 void LevelEditerLayer::openSodaColorAlert(SodaDataCfg* soda) {
     if (EditerSodaColorAlert* alert = EditerSodaColorAlert::createWithCfg(soda)) showObjectAlert(alert);
 }

@@ -10,7 +10,10 @@
 #include "editor/canvas/TargetMarks.h"
 #include "editor/document/EditerLevelCfg.h"
 #include "engine/input/Listener.h"
+#include "level/config/kinds/DoughnutPlatterDataCfg.h"
 #include "level/config/kinds/DrinkSpawnDataCfg.h"
+#include "level/config/kinds/MysteryBoxDataCfg.h"
+#include "level/config/kinds/PathElementCfgs.h"
 #include "level/config/kinds/TargetingCfgs.h"
 #include "level/elements/ElementData.h"
 #include "level/elements/ElementKinds.h"
@@ -24,10 +27,13 @@ using enum ElementType;
 constexpr int kAddMode = 0;
 constexpr int kDeleteMode = 1;
 constexpr int kEditMode = 3;
+constexpr int kSettingMode = 3;
 constexpr int kCapacityMode = 3;
 constexpr int kPriorityMode = 4;
 constexpr int kTargetsMode = 6;
 constexpr int kDefaultTargetsMode = 7;
+// The mystery box's editors in its edit mode.
+constexpr int kRewardsType = 0;
 constexpr int kAddTargetsType = 1;
 constexpr int kDeleteTargetsType = 2;
 
@@ -64,7 +70,10 @@ bool LevelEditerLayer::elementBegan(TilePoint cell) {
             if (t.pinataEditFlag) editListedTargets(cell, Pinata, *pinataMarks_, true);
             break;
         case MysteryBox:
-            if (t.mysteryBoxFlag == kEditMode && t.mysteryBoxEditerType != 0) {
+            if (t.mysteryBoxFlag != kEditMode) break;
+            if (t.mysteryBoxEditerType == kRewardsType) {
+                if (auto* box = dynamic_cast<MysteryBoxDataCfg*>(element)) openMysteryBoxAlert(box);
+            } else {
                 editListedTargets(cell, MysteryBox, *mysteryBoxMarks_, t.mysteryBoxEditerType == kAddTargetsType);
             }
             break;
@@ -72,7 +81,9 @@ bool LevelEditerLayer::elementBegan(TilePoint cell) {
         case Hose: {
             const ElementType kind = selectedKind();
             const int flag = kind == Soda ? t.addSodaFlag : t.hoseFlag;
-            if (flag == kDeleteMode && isKind(element, kind)) {
+            if (kind == Soda && flag == kEditMode) {
+                if (auto* soda = dynamic_cast<SodaDataCfg*>(element)) openSodaColorAlert(soda);
+            } else if (flag == kDeleteMode && isKind(element, kind)) {
                 for (TilePoint part : element->getTileAreaVector())
                     edits_->resetElementDataCfg(part.getRow(), part.getCol());
             } else if (flag == kAddMode) {
@@ -110,6 +121,9 @@ bool LevelEditerLayer::elementBegan(TilePoint cell) {
             if (t.doughnutFlag == kAddMode) showElementPreview(cell, DoughnutPlatter, 1);
             if (t.doughnutFlag == kDeleteMode && isKind(element, DoughnutPlatter))
                 edits_->resetElementDataCfg(row, col);
+            if (t.doughnutFlag == kSettingMode) {
+                if (auto* platter = dynamic_cast<DoughnutPlatterDataCfg*>(element)) openDoughnutColorAlert(platter);
+            }
             break;
         case ChemicalShelf: chemicalShelfBegan(cell, element); break;
         case PlantSculpture: showElementPreview(cell, PlantSculpture, t.plantSculptureValue); break;

@@ -1,5 +1,6 @@
 // How pieces flow: gravity, walls, portals and the animal's path, and what stands in their way.
 
+#include "editor/canvas/BoardLookups.h"
 #include "editor/canvas/CanvasEdits.h"
 #include "editor/document/EditerLevelCfg.h"
 #include "level/config/kinds/PathElementCfgs.h"
@@ -9,10 +10,6 @@ namespace {
 
 using enum TileDirection;
 using enum ElementType;
-
-bool isOneOf(ElementType type, std::initializer_list<ElementType> kinds) {
-    return std::ranges::find(kinds, type) != kinds.end();
-}
 
 /// The side of `to` that faces `from`, for two cells side by side.
 TileDirection sideFacing(TilePoint to, TilePoint from) {

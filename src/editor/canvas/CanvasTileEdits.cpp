@@ -25,10 +25,6 @@ TileDirection inSide(GravityType gravity) {
     return gravity >= GravityType::Down && gravity <= GravityType::Right ? sides[toInt(gravity)] : None;
 }
 
-bool isOneOf(ElementType type, std::initializer_list<ElementType> kinds) {
-    return std::ranges::find(kinds, type) != kinds.end();
-}
-
 }  // namespace
 
 int CanvasEdits::coverValueOf(CoverType type) const {

@@ -125,6 +125,8 @@ public:
     void openMysteryBoxAlert(MysteryBoxDataCfg* box);
     /// The colours of the level's dice, of a soda's cans, of a platter's doughnuts.
     void openDiceColorAlert();
+    /// The dice palette's "编辑": which of the level's colours a dice may take.
+    void setDiceColorCfg(MenuItem* sender);
     void openSodaColorAlert(SodaDataCfg* soda);
     void openDoughnutColorAlert(DoughnutPlatterDataCfg* platter);
     /// Draws again what a closed dialog may have changed.

@@ -49,6 +49,13 @@ struct ValueBox {
     NumberBoxText text;
 };
 
+/// A text button that opens something of the canvas's own.
+struct ValueButton {
+    float x = 0;
+    const char* title = "";
+    void (LevelEditerLayer::*action)(MenuItem* sender) = nullptr;
+};
+
 /// A row of text choices at positions of their own.
 struct ValueTitles {
     int EditerToolState::*member = nullptr;
@@ -70,6 +77,7 @@ struct ValuePalette {
     std::vector<ValueToggle> toggles;
     std::vector<ValueBox> boxes;
     std::vector<ValueTitles> titleRows;
+    std::vector<ValueButton> buttons;
 };
 
 std::vector<int> range(int first, int last) {
@@ -141,7 +149,8 @@ const std::vector<ValuePalette>& valuePalettes() {
          .items = V::Colors,
          .values = range(0, 6),
          .member = &S::diceColor,
-         .boxes = {{450, kNumberBoxWidth, &S::diceCount, 1, 6, 1, {"数量", "数量", NumberBoxText::Title::Above}}}},
+         .boxes = {{450, kNumberBoxWidth, &S::diceCount, 1, 6, 1, {"数量", "数量", NumberBoxText::Title::Above}}},
+         .buttons = {{350, "编辑", &LevelEditerLayer::setDiceColorCfg}}},
         {.category = C::Element4,
          .kind = FireworkBox,
          .items = V::Values,
@@ -229,6 +238,10 @@ void LevelEditerLayer::createElementValuePalettes(CanvasCategory category, Node*
         }
         for (const ValueTitles& titles : palette.titleRows) {
             createPlacedRow(container, titles.choices, bindMember(tools_.*titles.member), y);
+        }
+        for (const ValueButton& button : palette.buttons) {
+            addTitleButton(container, button.title, {button.x, y},
+                           [this, action = button.action](MenuItem* sender) { (this->*action)(sender); });
         }
     }
 }
