@@ -268,12 +268,14 @@ TEST_F(Canvas, WhatEachToolDrawsIsInTheFileThatThePlayTestWrites) {
     tap("传送门");
     drag({8, 1}, {8, 6});
     shoot("canvas-tools");
+    // Kept beyond the canvas, which the play-test replaces.
+    const Retained<EditerLevelCfg> edited = level();
     tap("试玩");
     player::wait(3);
     ASSERT_FALSE(player::find<LevelEditerLayer>());
 
     const EditerLevelCfg* saved = store->getLevelCfg(id);
-    ASSERT_NE(saved, level());
+    ASSERT_NE(saved, edited.get());
     for (int col = 1; col <= 3; ++col) EXPECT_EQ(saved->getTileDataCfgAt(3, col)->getTileCoverType(), CoverType::Ice);
     EXPECT_EQ(saved->getElementDataCfg(4, 4)->getLockedType(), LockedType::Chain);
     EXPECT_EQ(saved->getElementDataCfg(5, 5)->getEffectType(), EffectType::Bomb);

@@ -86,7 +86,8 @@ protected:
         player::tap(*balloon);
     }
 
-    BalloonVideoAlert* alert_ = nullptr;
+    /// Watched weakly: a claimed gift closes and is freed.
+    Weak<BalloonVideoAlert> alert_;
     RewardList flown_;
     Retained<TownLayer> town_;
     bool balloonAdded_ = false;
@@ -132,7 +133,7 @@ TEST_F(BalloonGiftTest, WithoutItsOpeningTheGiftShowsAtOnce) {
     player::wait(1);
     tap(gameText("Common.Claim"));
     player::wait(1);
-    EXPECT_FALSE(alert_->isOnStage());
+    EXPECT_FALSE(alert_ && alert_->isOnStage());
     EXPECT_EQ(flown_.size(), 1u);
 }
 

@@ -98,7 +98,8 @@ TEST_F(HolidaySalesTest, AnOldSaleWhoseProductTheStoreLacksOpensNoDialog) {
 
 TEST_F(HolidaySalesTest, HalloweensClockComesToRestAtZeroAndTheDialogSellsOn) {
     HolidaySaleData* record = startSale(HolidaySaleID::Halloween);
-    auto* sale = dynamic_cast<EarlyHolidaySaleAlert*>(open(HolidaySaleAlert::create()));
+    // Kept: the dialog closes after the purchase.
+    const Retained<EarlyHolidaySaleAlert> sale(dynamic_cast<EarlyHolidaySaleAlert*>(open(HolidaySaleAlert::create())));
     ASSERT_TRUE(sale);
     skip(record->getRemainSeconds() + 1);
     player::wait(2);
