@@ -41,65 +41,82 @@ struct Row {
     std::vector<int> bySection;
 };
 
-}  // namespace
+/// What the derived main levels of each section use.
+struct Census {
+    std::vector<Row> rows;
+    /// By section: its last level, its derived levels, and the kinds that it may draw on.
+    std::vector<std::int64_t> lasts;
+    std::vector<std::int64_t> derived;
+    std::vector<std::int64_t> known;
 
-KindsTable kindsTable(const Sources& sources) {
-    const Json index = sources.readJson(kIndexFile);
+    /// A section whose derived levels are fewer than the kinds cannot hold them all.
+    bool holdsAll(std::size_t section) const { return derived[section] >= known[section]; }
+};
+
+Census takeCensus(const Sources& sources) {
     const Json introductionsFile = sources.readJson(kIntroductionsFile);
     const Introductions introductions = Introductions::parse(introductionsFile);
     const TuningTable tuning = TuningTable::read(sources);
-
-    std::vector<std::int64_t> lasts;
-    for (const Json& last : index["sections"].items()) lasts.push_back(last.integer());
-    std::vector<Row> rows;
+    Census census;
+    std::vector<std::int64_t>& lasts = census.lasts;
+    const Json sections = sources.readJson(kIndexFile)["sections"];
+    for (const Json& last : sections.items()) lasts.push_back(last.integer());
+    census.derived.resize(lasts.size());
+    census.known.resize(lasts.size());
     std::map<std::string, std::size_t> rowOf;
     for (const auto& [section, kinds] : introductionsFile.members()) {
         for (const auto& [key, level] : kinds.members()) {
-            rowOf[section + "/" + key] = rows.size();
-            rows.push_back({section + "/" + key, level.integer(), std::vector<int>(lasts.size())});
+            rowOf[section + "/" + key] = census.rows.size();
+            census.rows.push_back({section + "/" + key, level.integer(), std::vector<int>(lasts.size())});
         }
     }
-    for (std::size_t section = 0, number = kHandMadeLevels + 1; section < lasts.size(); ++section) {
-        for (; static_cast<std::int64_t>(number) <= lasts[section]; ++number) {
-            const auto level = static_cast<std::int64_t>(number);
+    for (std::size_t section = 0; section < lasts.size(); ++section) {
+        const std::int64_t first = std::max(section == 0 ? 1 : lasts[section - 1] + 1, kHandMadeLevels + 1);
+        census.derived[section] = std::max<std::int64_t>(0, lasts[section] - first + 1);
+        for (const Ingredient& ingredient : ingredients())
+            census.known[section] += introductions.knows(ingredient.kind, lasts[section]);
+        for (std::int64_t number = first; number <= lasts[section]; ++number) {
             const LevelRecipe recipe =
-                tuning.recipe(std::to_string(level), level, static_cast<int>(level), difficultyOfLevel(level));
+                tuning.recipe(std::to_string(number), number, static_cast<int>(number), difficultyOfLevel(number));
             for (const std::string& kind : deriveLevel(recipe, introductions).kinds) {
-                if (rowOf.contains(kind)) ++rows[rowOf.at(kind)].bySection[section];
+                if (rowOf.contains(kind)) ++census.rows[rowOf.at(kind)].bySection[section];
             }
         }
     }
+    return census;
+}
 
-    // How many kinds each section may draw on.
-    std::vector<std::int64_t> knownAt(lasts.size());
-    for (std::size_t section = 0; section < lasts.size(); ++section) {
-        for (const Ingredient& ingredient : ingredients())
-            knownAt[section] += introductions.knows(ingredient.kind, lasts[section]);
-    }
+}  // namespace
+
+KindsTable kindsTable(const Sources& sources) {
+    const Census census = takeCensus(sources);
+    const std::size_t sections = census.derived.size();
     std::ostringstream table;
     table << "| Kind | Introduced |";
-    for (std::size_t section = 1; section < lasts.size(); ++section) table << ' ' << section + 1 << " |";
+    for (std::size_t section = 1; section < sections; ++section) table << ' ' << section + 1 << " |";
     table << "\n|---|---|";
-    for (std::size_t section = 1; section < lasts.size(); ++section) table << "---|";
+    for (std::size_t section = 1; section < sections; ++section) table << "---|";
     table << '\n';
     std::string lacking;
     int gaps = 0;
-    for (const Row& row : rows) {
+    for (const Row& row : census.rows) {
         table << "| " << nameOf(row.kind) << " | " << row.introduced << " |";
-        for (std::size_t section = 1; section < lasts.size(); ++section) {
+        for (std::size_t section = 1; section < sections; ++section) {
             table << ' ' << row.bySection[section] << " |";
-            // A section whose derived levels are fewer than the kinds cannot hold them all.
-            const bool isLater = lasts[section - 1] >= row.introduced &&
-                                 lasts[section] - std::max(lasts[section - 1], kHandMadeLevels) >= knownAt[section];
-            if (isLater && row.bySection[section] == 0 && ++gaps)
+            // The kind was introduced before the section began.
+            const bool isLater = census.lasts[section - 1] >= row.introduced;
+            if (isLater && census.holdsAll(section) && row.bySection[section] == 0 && ++gaps)
                 lacking += "- " + nameOf(row.kind) + " in section " + std::to_string(section + 1) + "\n";
         }
         table << '\n';
     }
-    const std::string note =
-        "\nSection 2 holds only the 50 derived levels past the hand-made ones, fewer than the kinds, so the kinds "
-        "whose "
-        "turn comes later wait for section 3.\n";
+    std::string note;
+    for (std::size_t section = 1; section < sections; ++section) {
+        if (census.holdsAll(section)) continue;
+        note += "\nSection " + std::to_string(section + 1) + " holds only " + std::to_string(census.derived[section]) +
+                " derived levels, fewer than its " + std::to_string(census.known[section]) +
+                " kinds, so those whose turn comes later wait for the next section.\n";
+    }
     return {table.str() + note + (lacking.empty() ? "" : "\nNot in every later section:\n\n" + lacking), gaps};
 }
 
