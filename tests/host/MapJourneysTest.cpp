@@ -203,7 +203,7 @@ TEST_F(MapJourney, PastTheLastLevelTheUnlimitedLevelsOpenAndTheFifthWinBringsThe
         "reach UnlimitedLevelOpenAlert\nwait 1\nstate\ntap Play\nuntil UnlimitedLevelsLayer\nwait 5\nstate\n";
     for (int level = 1; level <= 5; ++level) script += playOne + "state\n";
     // The chance under which the bot wins all six levels.
-    constexpr int kSeed = 2;
+    constexpr int kSeed = 4;
     const ProgramRun run = launch(script + "wait 3\ntap Claim\nwait 6\nstate\n", kSeed);
     ASSERT_EQ(run.status, 0) << run.errors;
 

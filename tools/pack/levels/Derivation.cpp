@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
-#include "pack/levels/Sketch.h"
+#include "pack/levels/Composition.h"
 
 namespace pack {
 namespace {
@@ -29,172 +30,10 @@ constexpr double kSpareMoves = 3;
 constexpr int kStarScores[] = {100, 250, 450};
 constexpr int kStarStep = 100;
 
-/// A level as it is being composed.
-struct Composition {
-    const LevelRecipe& recipe;
-    Random random;
-    Sketch sketch;
-    /// From 0 at the end of the hand-made levels to 1 at the last level: how much it asks for.
-    double progress;
-    std::string colors;
-    Json::Members goals;
-    Json::Members more;
-    /// The moves that a fair player needs.
-    double work = 0;
-
-    int between(int low, int high) { return random.intBetween(low, high); }
-    bool chance(double odds) { return random.unit() < odds; }
-    /// Grows from `low` to `high` with the progress, give or take one.
-    int growing(int low, int high) {
-        return low + static_cast<int>(std::lround((high - low) * progress)) + between(-1, 1);
-    }
-    void addGoal(const char* name, int count, double movesEach) {
-        if (count <= 0) return;
-        goals.emplace_back(name, Json(std::int64_t{count}, where()));
-        work += count * movesEach;
-    }
-    std::string where() const { return "level " + recipe.key + " (derived)"; }
-};
-
-/// Stronger things come later.
-int strengthOf(Composition& level, int most) {
-    return std::clamp(1 + static_cast<int>(level.progress * most + level.random.unit() * 1.5), 1, most);
-}
-
-/// Things that are scattered over the board, each of which counts once towards its goal.
-struct Scattered {
-    const char* goal;
-    /// "{s}" stands for its strength and "{c}" for a colour of the level.
-    const char* cell;
-    int strongest;
-    int fewestPairs;
-    int mostPairs;
-    /// What each stage past the first adds to its moves.
-    double movesEachStage;
-};
-
-enum class Role { Goal, Hindrance };
-/// How it gets on with others: carpet spreads over the tiles of matches, drinks need exits below them, and chains and
-/// clouds leave the tile be.
-enum class Way { Plain, Spreads, FallsOut, KeepsTile };
-
-struct Ingredient {
-    KindKey kind;
-    Role role;
-    Way way;
-    void (*lay)(Composition&, const Ingredient&);
-    /// The moves that a player spends on each thing that it lays: on each crate's stage, each drink that leaves a
-    /// board nine rows high, each cell to cover.
-    double movesEach;
-    Scattered scattered{};
-};
-
-std::string filledIn(std::string text, const std::string& mark, const std::string& value) {
-    for (std::size_t at; (at = text.find(mark)) != std::string::npos;) text.replace(at, mark.size(), value);
-    return text;
-}
-
-// What a level asks for. Each lays its things on the board and adds the goal that counts them.
-
-void layCrates(Composition& level, const Ingredient& ingredient) {
-    const int strength = strengthOf(level, 3);
-    int stages = 0;
-    int crates = 0;
-    if (level.chance(0.6)) {
-        // The lowest row is the strongest.
-        std::vector<std::string> rows;
-        for (int depth = std::max(1, level.growing(1, 3)); depth > 0; --depth) {
-            rows.push_back(std::to_string(std::max(1, strength - static_cast<int>(rows.size()))) + "11");
-        }
-        crates = level.sketch.fillBottom(rows, &Spot::element);
-        stages = crates * (strength + std::max(1, strength - static_cast<int>(rows.size()) + 1)) / 2;
-    } else {
-        const int lowest = level.sketch.rows() / 2;
-        crates = level.sketch.scatter(level.growing(4, 9), &Spot::element, std::to_string(strength) + "11",
-                                      level.random, [lowest](Cell cell) { return cell.row >= lowest; });
-        stages = crates * strength;
-    }
-    level.addGoal("crate", crates, 0);
-    level.work += stages * ingredient.movesEach;
-}
-
-void layScattered(Composition& level, const Ingredient& ingredient) {
-    const Scattered& thing = ingredient.scattered;
-    const int strength = strengthOf(level, thing.strongest);
-    const std::string color(1, level.colors[level.random.index(level.colors.size())]);
-    const std::string cell = filledIn(filledIn(thing.cell, "{s}", std::to_string(strength)), "{c}", color);
-    const int count = level.sketch.scatter(std::max(1, level.growing(thing.fewestPairs, thing.mostPairs)),
-                                           &Spot::element, cell, level.random, [](Cell cell) { return cell.row > 1; });
-    level.addGoal(thing.goal, count, ingredient.movesEach + thing.movesEachStage * (strength - 1));
-}
-
-void layDrinks(Composition& level, const Ingredient& ingredient) {
-    Sketch& sketch = level.sketch;
-    sketch.openExits();
-    // On the second cell of a column, under its entrance.
-    std::vector<Cell> tops = sketch.leftCells([&sketch](Cell cell) {
-        return cell.row > 0 && sketch.at({cell.row - 1, cell.col}).entrance && sketch.at(cell).isFree() &&
-               !sketch.at(cell).exit;
-    });
-    level.random.shuffle(tops);
-    int drinks = 0;
-    for (int pairs = level.growing(1, 2); pairs > 0 && !tops.empty(); --pairs, tops.pop_back())
-        drinks += sketch.set(tops.back(), &Spot::element, "1");
-    level.addGoal("drink", drinks, ingredient.movesEach * sketch.rows() / kWindowRows);
-}
-
-void layCarpet(Composition& level, const Ingredient& ingredient) {
-    Sketch& sketch = level.sketch;
-    const int row = sketch.firstPlacedRow() + kWindowRows / 2 + level.between(-1, 1);
-    const int carpet = sketch.fillBlock(row, row + 1, level.between(0, 1), &Spot::cover, "2_1");
-    if (carpet > 0) level.addGoal("carpet", sketch.playableCount() - carpet, ingredient.movesEach);
-}
-
-void layWater(Composition& level, const Ingredient& ingredient) {
-    Sketch& sketch = level.sketch;
-    const int lowest = sketch.rows() - 1;
-    const int count = sketch.fillBlock(lowest - level.growing(0, 2), lowest, level.between(1, 3), &Spot::cover, "3_1");
-    level.addGoal("water", count, ingredient.movesEach);
-}
-
-void layGrass(Composition& level, const Ingredient& ingredient) {
-    Sketch& sketch = level.sketch;
-    const int layers = strengthOf(level, 2);
-    const int first = sketch.firstPlacedRow() + level.between(2, 4);
-    const int count = sketch.fillBlock(first, first + level.growing(0, 2), level.between(1, 4), &Spot::cover,
-                                       "4_" + std::to_string(layers));
-    level.addGoal("grass", count, ingredient.movesEach * layers);
-}
-
-// What stands in the way.
-
-void layChains(Composition& level, const Ingredient& ingredient) {
-    const int strength = strengthOf(level, 2);
-    level.work += ingredient.movesEach * level.sketch.scatter(level.growing(2, 5), &Spot::element,
-                                                              std::to_string(strength) + "10000", level.random,
-                                                              [](Cell cell) { return cell.row > 0; });
-}
-
-void layIceLocks(Composition& level, const Ingredient& ingredient) {
-    const int strength = strengthOf(level, 2);
-    const std::string ice = std::to_string(strength) + "40000";
-    level.work +=
-        ingredient.movesEach * (level.chance(0.5) ? level.sketch.fillBottom({ice, ice}, &Spot::element)
-                                                  : level.sketch.scatter(level.growing(2, 5), &Spot::element, ice,
-                                                                         level.random, [](Cell) { return true; }));
-}
-
-void layGrapeJam(Composition& level, const Ingredient& ingredient) {
-    const int lowest = level.sketch.rows() - 2;
-    level.work +=
-        ingredient.movesEach * level.sketch.scatter(level.growing(1, 3), &Spot::element, "113", level.random,
-                                                    [lowest](Cell cell) { return cell.row >= lowest && cell.col < 2; });
-}
-
-void layClouds(Composition& level, const Ingredient& ingredient) {
-    const int row = level.sketch.firstPlacedRow() + level.between(2, 4);
-    level.work += ingredient.movesEach * level.sketch.fillBlock(row, row, level.between(1, 3), &Spot::topCover, "11_1");
-}
+/// Each stretch of this many main levels leans on a few kinds of its own.
+constexpr std::int64_t kStretch = 150;
+constexpr int kKindsOfAStretch = 3;
+constexpr int kMostGoals = 3;
 
 void askForColors(Composition& level, int count) {
     std::string wanted = level.colors;
@@ -206,39 +45,26 @@ void askForColors(Composition& level, int count) {
     }
 }
 
-constexpr Ingredient kIngredients[] = {
-    // In the way                                                     moves each
-    {{"locks", "1"}, Role::Hindrance, Way::KeepsTile, layChains, 0.3},
-    {{"locks", "4"}, Role::Hindrance, Way::Plain, layIceLocks, 0.35},
-    {{"elements", "13"}, Role::Hindrance, Way::Plain, layGrapeJam, 0.5},
-    {{"covers", "11"}, Role::Hindrance, Way::KeepsTile, layClouds, 0.3},
-    // To collect
-    {{"elements", "11"}, Role::Goal, Way::Plain, layCrates, 0.55},
-    {{"elements", "1"}, Role::Goal, Way::FallsOut, layDrinks, 4.75},
-    {{"covers", "2"}, Role::Goal, Way::Spreads, layCarpet, 0.4},
-    {{"covers", "3"}, Role::Goal, Way::Plain, layWater, 1.1},
-    {{"covers", "4"}, Role::Goal, Way::Plain, layGrass, 0.7},
-    //                                                                   goal       cell    most  pairs  each stage
-    {{"elements", "12"}, Role::Goal, Way::Plain, layScattered, 0.9, {"coconut", "{s}12", 2, 3, 6, 0.5}},
-    {{"locks", "bubble"}, Role::Goal, Way::Plain, layScattered, 0.55, {"bubble", "100000000", 1, 5, 10, 0}},
-    {{"elements", "15"}, Role::Goal, Way::Plain, layScattered, 1.0, {"cherry", "{s}15", 2, 3, 5, 0.4}},
-    {{"elements", "22"}, Role::Goal, Way::Plain, layScattered, 2.4, {"jar", "7{s}22", 3, 2, 4, 0.6}},
-    {{"elements", "26"}, Role::Goal, Way::Plain, layScattered, 1.2, {"flower", "{c}026", 1, 3, 5, 0}},
-    {{"elements", "17"}, Role::Goal, Way::Plain, layScattered, 5.0, {"balloon", "17", 1, 1, 3, 0}},
-    {{"elements", "30"}, Role::Goal, Way::Plain, layScattered, 2.0, {"rabbit", "{s}30", 2, 2, 4, 0.5}},
-};
-
 bool goTogether(const Ingredient& ingredient, const std::vector<const Ingredient*>& chosen, bool hasBelt,
                 bool isSideways) {
+    if (std::ranges::find(chosen, &ingredient) != chosen.end()) return false;
     const bool hasSpreading =
         std::ranges::any_of(chosen, [](const Ingredient* other) { return other->way == Way::Spreads; });
+    // A board with a belt or turned sideways keeps its shape.
+    if (ingredient.role == Role::Board && (hasBelt || isSideways)) return false;
     switch (ingredient.way) {
         case Way::Spreads: return !hasBelt && chosen.empty();
-        case Way::FallsOut: return !isSideways && !hasSpreading;
+        case Way::FallsOut:
+        case Way::FallsIn:
+        case Way::Upright: return !isSideways && !hasSpreading;
         case Way::KeepsTile: return true;
         case Way::Plain: return !hasSpreading;
     }
     return false;
+}
+
+std::string nameOf(KindKey kind) {
+    return std::string(kind.section) + "/" + kind.key;
 }
 
 std::string chooseColors(Composition& level) {
@@ -281,38 +107,86 @@ struct Layout {
     bool isSideways = false;
 };
 
-Layout layoutFor(const LevelRecipe& recipe, Random& random, const Introductions& kinds) {
-    if (kinds.knows({"features", "gravity"}, recipe.stage) && random.unit() < 0.1)
+/// A plain board is an upright rectangle that fits the screen.
+Layout layoutFor(const LevelRecipe& recipe, Random& random, const Introductions& kinds, bool mayTurn, bool isPlain) {
+    if (kinds.knows({"features", "gravity"}, recipe.stage) && random.unit() < 0.1 && mayTurn && !isPlain)
         return {.sketch = {kWindowRows, kWindowRows, 0}, .isSideways = true};
-    const bool isTall = kinds.knows({"features", "scroll"}, recipe.stage) && random.unit() < 0.12;
+    const bool isTall = kinds.knows({"features", "scroll"}, recipe.stage) && random.unit() < 0.12 && !isPlain;
     const int cols = random.unit() < 0.7 ? kWidestBoard : random.intBetween(kWidestBoard - 2, kWidestBoard - 1);
     const int rows = isTall ? random.intBetween(kWindowRows + 2, kWindowRows + 5) : random.intBetween(7, kWindowRows);
     // Three is prime to the number of shapes, so that neighbours never share one.
-    return {.sketch = {rows, cols, recipe.place * 3 % Sketch::shapeCount()}, .isTall = isTall};
+    return {.sketch = {rows, cols, isPlain ? 0 : recipe.place * 3 % Sketch::shapeCount()}, .isTall = isTall};
 }
 
-/// Chooses what it asks for and what stands in the way, and lays them out.
-void compose(Composition& level, const Introductions& kinds, bool hasBelt, bool isSideways) {
-    std::vector<const Ingredient*> goals;
-    std::vector<const Ingredient*> hindrances;
-    for (const Ingredient& ingredient : kIngredients) {
-        if (kinds.knows(ingredient.kind, level.recipe.stage))
-            (ingredient.role == Role::Goal ? goals : hindrances).push_back(&ingredient);
+/// The kinds that a derived level may draw on, in the order of the table of ingredients.
+std::vector<const Ingredient*> knownIngredients(const Introductions& kinds, std::int64_t stage) {
+    std::vector<const Ingredient*> known;
+    for (const Ingredient& ingredient : ingredients()) {
+        if (kinds.knows(ingredient.kind, stage)) known.push_back(&ingredient);
     }
+    return known;
+}
+
+/// The few kinds that the levels of a stretch lean on; every level of it draws them alike.
+std::vector<const Ingredient*> kindsOfTheStretch(std::vector<const Ingredient*> known, std::int64_t stage) {
+    Random random(static_cast<std::uint32_t>(stage / kStretch) * 2654435761u + 1);
+    random.shuffle(known);
+    known.resize(std::min<std::size_t>(known.size(), kKindsOfAStretch));
+    return known;
+}
+
+/// The kind whose turn it is: the levels walk through all known kinds with a stride that is prime to their number,
+/// so that each comes back within as many levels as there are kinds, and neighbours are far apart in the table.
+const Ingredient* kindOfTheTurn(const std::vector<const Ingredient*>& known, int place) {
+    if (known.empty()) return nullptr;
+    std::size_t stride = 7;
+    while (std::gcd(stride, known.size()) != 1) ++stride;
+    return known[static_cast<std::size_t>(place) * stride % known.size()];
+}
+
+/// Chooses what it asks for and what stands in the way, and lays them out: the kind whose turn it is, one of the
+/// stretch's own and, later on, a third.
+void compose(Composition& level, const Ingredient* turn, bool hasBelt, bool isSideways) {
+    const std::vector<const Ingredient*> known = knownIngredients(level.introductions, level.recipe.stage);
+    const std::vector<const Ingredient*> stretch = kindsOfTheStretch(known, level.recipe.stage);
     std::vector<const Ingredient*> chosen;
-    const auto pick = [&](std::vector<const Ingredient*>& from) {
-        std::erase_if(from, [&](const Ingredient* each) { return !goTogether(*each, chosen, hasBelt, isSideways); });
-        if (from.empty()) return;
-        const Ingredient* ingredient = from[level.random.index(from.size())];
-        std::erase(from, ingredient);
-        chosen.push_back(ingredient);
-        ingredient->lay(level, *ingredient);
+    const auto add = [&](const Ingredient* ingredient) {
+        if (ingredient && goTogether(*ingredient, chosen, hasBelt, isSideways)) chosen.push_back(ingredient);
     };
-    // A level asks for pieces of colour, for one kind of thing or for two.
-    const int things = goals.empty() || level.chance(0.2) ? 0 : level.chance(0.3 + 0.3 * level.progress) ? 2 : 1;
-    for (int i = 0; i < things; ++i) pick(goals);
-    if (level.chance(0.35 + 0.4 * level.progress)) pick(hindrances);
-    if (level.goals.empty() || level.chance(0.25)) askForColors(level, level.goals.empty() ? level.between(1, 2) : 1);
+    const auto pick = [&](const std::vector<const Ingredient*>& from, auto&& test) {
+        std::vector<const Ingredient*> fitting;
+        for (const Ingredient* each : from) {
+            if (test(*each) && goTogether(*each, chosen, hasBelt, isSideways)) fitting.push_back(each);
+        }
+        if (!fitting.empty()) chosen.push_back(fitting[level.random.index(fitting.size())]);
+    };
+    const auto isGoal = [](const Ingredient& each) { return each.role == Role::Goal; };
+    const auto isAny = [](const Ingredient&) { return true; };
+
+    add(turn);
+    pick(stretch, isAny);
+    // A level that has nothing to collect yet asks for a thing, more often than for colours.
+    if (std::ranges::none_of(chosen, [&](const Ingredient* each) { return isGoal(*each); }) && level.chance(0.7))
+        pick(known, isGoal);
+    if (level.chance(0.2 + 0.3 * level.progress)) pick(known, isAny);
+
+    // What reshapes the board comes first, drinks before what could stand on their exits, and the kind whose turn
+    // it is before the others can take its room.
+    std::ranges::stable_sort(chosen, {}, [turn](const Ingredient* each) {
+        return each->role == Role::Board ? 0 : each->way == Way::FallsOut ? 1 : each == turn ? 2 : 3;
+    });
+    for (const Ingredient* ingredient : chosen) {
+        if (ingredient->role == Role::Goal && std::ssize(level.goals) >= kMostGoals) continue;
+        const std::size_t before = level.footprint();
+        ingredient->lay(level, *ingredient);
+        // One that found no room leaves no trace.
+        if (level.footprint() == before) continue;
+        level.used.insert(nameOf(ingredient->kind));
+        for (const KindKey also : ingredient->also) {
+            if (also.section) level.used.insert(nameOf(also));
+        }
+    }
+    if (level.goals.empty() || level.chance(0.2)) askForColors(level, level.goals.empty() ? level.between(1, 2) : 1);
 }
 
 int movesFor(const Composition& level, bool isTall) {
@@ -322,33 +196,41 @@ int movesFor(const Composition& level, bool isTall) {
     return recipe.moves.value_or(std::clamp(static_cast<int>(std::lround(moves)), kFewestMoves, kMostMoves));
 }
 
-}  // namespace
+/// A level, and the kind whose turn it was.
+struct Attempt {
+    DerivedLevel level;
+    const Ingredient* turn;
+};
 
-Difficulty difficultyOfLevel(std::int64_t number) {
-    if (number % kSuperHardRhythm == 0) return Difficulty::SuperHard;
-    if (number % kHardRhythm == 0) return Difficulty::Hard;
-    return Difficulty::Normal;
-}
-
-Json deriveLevel(const LevelRecipe& recipe, const Introductions& kinds) {
+/// On a board of a plain shape when `isPlain`.
+Attempt derive(const LevelRecipe& recipe, const Introductions& kinds, bool isPlain) {
     Random random(recipe.seed);
-    Layout layout = layoutFor(recipe, random, kinds);
+    const Ingredient* turn = kindOfTheTurn(knownIngredients(kinds, recipe.stage), recipe.place);
+    // The board takes no turn or belt that the kind whose turn it is cannot live with.
+    const bool keepsShape = turn && turn->role == Role::Board;
+    const bool staysUpright =
+        turn && turn->way != Way::Plain && turn->way != Way::KeepsTile && turn->way != Way::Spreads;
+    Layout layout = layoutFor(recipe, random, kinds, !keepsShape && !staysUpright, isPlain);
     Composition level{.recipe = recipe,
+                      .introductions = kinds,
                       .random = Random(random.next()),
                       .sketch = std::move(layout.sketch),
                       .progress = std::clamp((recipe.stage - 100) / double(kLastLevel - 100), 0.0, 1.0)};
     level.colors = chooseColors(level);
     const std::string where = level.where();
 
-    bool hasBelt = !layout.isSideways && !layout.isTall && kinds.knows({"features", "conveyors"}, recipe.stage) &&
-                   level.chance(kBeltOdds);
+    bool hasBelt = !isPlain && !keepsShape && !(turn && turn->way == Way::Spreads) && !layout.isSideways &&
+                   !layout.isTall && kinds.knows({"features", "conveyors"}, recipe.stage) && level.chance(kBeltOdds);
     if (hasBelt) {
         Json::Array belt;
         hasBelt = level.sketch.layBelt(belt, where);
         if (hasBelt) level.more.emplace_back("i", Json(Json::Array{{std::move(belt), where}}, where));
     }
     if (layout.isTall) level.more.emplace_back("10", Json(std::to_string(level.sketch.rows() - kWindowRows), where));
-    compose(level, kinds, hasBelt, layout.isSideways);
+    if (hasBelt) level.used.insert("features/conveyors");
+    if (layout.isTall) level.used.insert("features/scroll");
+    if (layout.isSideways) level.used.insert("features/gravity");
+    compose(level, turn, hasBelt, layout.isSideways);
     if (layout.isSideways) level.sketch.turnSideways();
     const int movesLimit = movesFor(level, layout.isTall);
 
@@ -365,8 +247,31 @@ Json deriveLevel(const LevelRecipe& recipe, const Introductions& kinds) {
     };
     if (recipe.difficulty != Difficulty::Normal)
         source.emplace_back("difficulty", Json(std::int64_t{static_cast<int>(recipe.difficulty)}, where));
+    for (auto& [key, members] : level.byCell) level.more.emplace_back(key, Json(std::move(members), where));
+    for (auto& [key, items] : level.lists) level.more.emplace_back(key, Json(std::move(items), where));
+    if (!level.walls.empty()) {
+        Json::Members walls;
+        for (const auto& [cell, wall] : level.walls) walls.emplace_back(cell, Json(wall, where));
+        level.more.emplace_back("b", Json(std::move(walls), where));
+    }
     if (!level.more.empty()) source.emplace_back("more", Json(std::move(level.more), where));
-    return {std::move(source), where};
+    return {{{std::move(source), where}, std::move(level.used)}, turn};
+}
+
+}  // namespace
+
+Difficulty difficultyOfLevel(std::int64_t number) {
+    if (number % kSuperHardRhythm == 0) return Difficulty::SuperHard;
+    if (number % kHardRhythm == 0) return Difficulty::Hard;
+    return Difficulty::Normal;
+}
+
+DerivedLevel deriveLevel(const LevelRecipe& recipe, const Introductions& kinds) {
+    Attempt attempt = derive(recipe, kinds, false);
+    // A kind whose turn it is may find no room on a board of some shapes, or beside a belt: then the board is plain.
+    if (attempt.turn && !attempt.level.kinds.contains(nameOf(attempt.turn->kind)))
+        return derive(recipe, kinds, true).level;
+    return std::move(attempt.level);
 }
 
 }  // namespace pack

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "pack/frame/Json.h"
@@ -34,7 +35,13 @@ struct LevelRecipe {
 /// The difficulty of a main level: every fifth is hard and every thirtieth super hard.
 Difficulty difficultyOfLevel(std::int64_t number);
 
-/// A level in the form that a designer draws (docs/content.md), ready for `LevelDraft`.
-Json deriveLevel(const LevelRecipe& recipe, const Introductions& kinds);
+struct DerivedLevel {
+    /// In the form that a designer draws (docs/content.md), ready for `LevelDraft`.
+    Json source;
+    /// The kinds that it uses, as the introductions name them: "elements/11", "features/portals".
+    std::set<std::string> kinds;
+};
+
+DerivedLevel deriveLevel(const LevelRecipe& recipe, const Introductions& kinds);
 
 }  // namespace pack

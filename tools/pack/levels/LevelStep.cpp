@@ -58,7 +58,9 @@ public:
     Deriver(const Json& index, const Introductions& kinds, const TuningTable& tuning)
         : index_(index), kinds_(kinds), tuning_(tuning) {}
 
-    Json level(LevelRecipe recipe) const { return playableLevel(deriveLevel(recipe, kinds_), index_).levelFile(); }
+    Json level(LevelRecipe recipe) const {
+        return playableLevel(deriveLevel(recipe, kinds_).source, index_).levelFile();
+    }
     Json level(const std::string& key, std::int64_t stage, std::int64_t place, Difficulty difficulty,
                double moveFactor = 1) const {
         LevelRecipe recipe = tuning_.recipe(key, stage, static_cast<int>(place), difficulty);

@@ -79,6 +79,25 @@ int Sketch::playableCount() const {
     return static_cast<int>(std::ranges::count(spots_, false, &Spot::hole));
 }
 
+bool Sketch::isFreeBlock(Cell topLeft, int rows, int cols) const {
+    for (int row = topLeft.row; row < topLeft.row + rows; ++row) {
+        for (int col = topLeft.col; col < topLeft.col + cols; ++col) {
+            if (!isInside({row, col}) || !at({row, col}).isFree()) return false;
+        }
+    }
+    return true;
+}
+
+void Sketch::take(Cell topLeft, int rows, int cols) {
+    for (int row = topLeft.row; row < topLeft.row + rows; ++row) {
+        for (int col = topLeft.col; col < topLeft.col + cols; ++col) at({row, col}).taken = true;
+    }
+}
+
+int Sketch::markedCount() const {
+    return static_cast<int>(std::ranges::count_if(spots_, [](const Spot& spot) { return !spot.isFree(); }));
+}
+
 int Sketch::set(Cell cell, std::string Spot::*part, const std::string& text) {
     at(cell).*part = text;
     const Cell other = mirror(cell);
@@ -161,7 +180,7 @@ std::string Sketch::tileText(const Spot& spot) const {
     std::vector<std::string> parts = {spot.entrance ? "1"
                                       : spot.exit   ? "2"
                                                     : "3",
-                                      spot.cover, spot.topCover, sideways_ ? kGravityRight : ""};
+                                      spot.cover, spot.topCover, sideways_ ? kGravityRight : "", spot.generator};
     while (parts.back().empty()) parts.pop_back();
     std::string text;
     for (const std::string& part : parts) text += (text.empty() ? "" : "|") + part;

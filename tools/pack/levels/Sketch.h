@@ -18,13 +18,18 @@ public:
         bool exit = false;
         /// Reserved for a belt: nothing that stays put may stand there.
         bool belt = false;
+        /// Held by a large element, a path or a block that covers it: it stays a piece of a drawn colour.
+        bool taken = false;
         /// As level files write them; empty for a piece of a drawn colour and a tile without cover.
         std::string element;
         std::string cover;
         std::string topCover;
+        /// The id of the generator that feeds an entrance.
+        std::string generator;
 
         bool isFree() const {
-            return !hole && !entrance && !belt && element.empty() && cover.empty() && topCover.empty();
+            return !hole && !entrance && !exit && !belt && !taken && element.empty() && cover.empty() &&
+                   topCover.empty();
         }
     };
     struct Cell {
@@ -43,6 +48,8 @@ public:
     /// The rows that stay on screen at the end; obstacles stand only there, so that a scroll leaves none behind.
     int firstPlacedRow() const;
     int playableCount() const;
+    /// The cells that hold anything but a plain piece, or are no plain tile.
+    int markedCount() const;
 
     /// The cells of the left half and the middle, each standing for itself and its mirror image.
     std::vector<Cell> leftCells(auto&& test) const {
@@ -58,7 +65,17 @@ public:
     /// Sets a cell and its mirror image; returns how many cells that was.
     int set(Cell cell, std::string Spot::*part, const std::string& text);
     /// On up to `pairs` free cells that pass the test, chosen at random.
-    int scatter(int pairs, std::string Spot::*part, const std::string& text, engine::Random& random, auto&& test);
+    int scatter(int pairs, std::string Spot::*part, const std::string& text, engine::Random& random, auto&& test) {
+        return static_cast<int>(scatterCells(pairs, part, text, random, test).size());
+    }
+    /// The same, giving the cells that it set, mirror images included.
+    std::vector<Cell> scatterCells(int pairs, std::string Spot::*part, const std::string& text, engine::Random& random,
+                                   auto&& test);
+    bool isInside(Cell cell) const { return cell.row >= 0 && cell.row < rows_ && cell.col >= 0 && cell.col < cols_; }
+    /// Whether every cell of the block is inside and free.
+    bool isFreeBlock(Cell topLeft, int rows, int cols) const;
+    /// Marks the cells of a block as taken.
+    void take(Cell topLeft, int rows, int cols);
     /// The lowest cells of each column above any exit, one row for each text, the lowest first; it stops at a cell
     /// that is not free.
     int fillBottom(const std::vector<std::string>& texts, std::string Spot::*part);
@@ -83,11 +100,18 @@ private:
     bool sideways_ = false;
 };
 
-int Sketch::scatter(int pairs, std::string Spot::*part, const std::string& text, engine::Random& random, auto&& test) {
+std::vector<Sketch::Cell> Sketch::scatterCells(int pairs, std::string Spot::*part, const std::string& text,
+                                               engine::Random& random, auto&& test) {
     std::vector<Cell> cells = leftCells([&](Cell cell) { return at(cell).isFree() && test(cell); });
     random.shuffle(cells);
-    int placed = 0;
-    for (int i = 0; i < pairs && i < std::ssize(cells); ++i) placed += set(cells[i], part, text);
+    std::vector<Cell> placed;
+    for (int i = 0, picked = 0; i < std::ssize(cells) && picked < pairs; ++i) {
+        // A cell that an earlier one took, as its mirror image or its block, is passed over.
+        if (!at(cells[i]).isFree() || !test(cells[i])) continue;
+        ++picked;
+        placed.push_back(cells[i]);
+        if (set(cells[i], part, text) == 2) placed.push_back(mirror(cells[i]));
+    }
     return placed;
 }
 
