@@ -318,8 +318,8 @@ JourneyPlan plan() {
         "until GameSuccessLayer 120\nwait 4\ntap Next level\nuntil DreamlandLayer\nwait 3\ntap 240 426\nwait 4\n";
     const std::string host =
         R"({"adverts": {"available": false}, "remoteConfig": {"iap_special_offer_enable": false}})";
-    // The bot wins the step, and the chest holds coins, under this chance.
-    return {seed, host, host, kScript, {}, 1};
+    // The bot wins the step, and the chest holds 100 coins, under this chance.
+    return {seed, host, host, kScript, {}, 4};
 }
 
 }  // namespace dreamland
