@@ -12,6 +12,7 @@
 #include "liveops/common/RewardLists.h"
 #include "platform/ads/AdBanner.h"
 #include "platform/ads/AdManager.h"
+#include "settings/QuitGameAlert.h"
 #include "settings/SettingsAlert.h"
 #include "store/coins/CoinStoreAlert.h"
 #include "store/lives/LifeStoreAlert.h"
@@ -100,6 +101,13 @@ void MainLayerBoard::showBanner() {
 
 void MainLayerBoard::dismissBanner() {
     if (hostsBanner(layerType_)) AdBanner::dismissBanner();
+}
+
+void MainLayerBoard::offerToQuit() {
+    if (hasAlert()) return;
+    run(act::after(0, [this] {
+        if (!hasAlert()) showAlertInLayer(QuitGameAlert::create(), false, false);
+    }));
 }
 
 // Stores and settings

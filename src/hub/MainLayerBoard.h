@@ -118,6 +118,8 @@ public:
     /// Only on the level map and the town.
     void showBanner();
     void dismissBanner();
+    /// The back key on a hub that the game ends from: the quit dialog, unless a dialog is up.
+    void offerToQuit();
 
     void lifeStoreAction();
     void coinStoreAction();

@@ -5,49 +5,12 @@
 #include <ctime>
 #include <regex>
 
+#include "support/DriverOutput.h"
 #include "support/Program.h"
 #include "support/TemporaryFolder.h"
 
 namespace plumvale {
 namespace {
-
-/// Where a node of the tree lies: its lower left corner and its size, in the driver's points.
-struct Box {
-    double x, y, width, height;
-    double midX() const { return x + width / 2; }
-    double midY() const { return y + height / 2; }
-};
-
-/// Every node of the tree printouts named `what`, which may begin with its class: `VTLabelSpriteFrame "2`.
-std::vector<Box> boxesOf(const std::string& out, const std::string& what) {
-    std::vector<Box> boxes;
-    const std::regex line((what.find('"') == std::string::npos ? "\"" : "") + what +
-                          "\" \\[(-?[0-9.]+) (-?[0-9.]+) ([0-9.]+) ([0-9.]+)\\]");
-    for (auto it = std::sregex_iterator(out.begin(), out.end(), line); it != std::sregex_iterator(); ++it) {
-        boxes.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])});
-    }
-    return boxes;
-}
-
-/// The value of a number in the last state line.
-int stateNumber(const std::string& out, const std::string& key) {
-    const std::size_t at = out.rfind("\"" + key + "\": ");
-    return at == std::string::npos ? -1 : std::stoi(out.substr(at + key.size() + 4));
-}
-
-/// Every state line, in order.
-std::vector<std::string> statesOf(const std::string& out) {
-    std::vector<std::string> states;
-    for (std::size_t at = out.find(R"({"scene")"); at != std::string::npos; at = out.find(R"({"scene")", at + 1)) {
-        states.push_back(out.substr(at, out.find('\n', at) - at));
-    }
-    return states;
-}
-
-std::string lastState(const std::string& out) {
-    const std::size_t at = out.rfind("{\"scene\"");
-    return at == std::string::npos ? std::string() : out.substr(at, out.find('\n', at) - at);
-}
 
 /// A player who has no adverts to watch, so that each start dialog has one way to play.
 class MapJourney : public testing::Test {

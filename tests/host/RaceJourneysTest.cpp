@@ -5,19 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "support/DriverOutput.h"
 #include "support/Program.h"
 #include "support/TemporaryFolder.h"
 
 namespace plumvale {
 namespace {
-
-std::vector<std::string> statesOf(const std::string& out) {
-    std::vector<std::string> states;
-    for (std::size_t at = out.find(R"({"scene")"); at != std::string::npos; at = out.find(R"({"scene")", at + 1)) {
-        states.push_back(out.substr(at, out.find('\n', at) - at));
-    }
-    return states;
-}
 
 std::size_t count(const std::string& out, const std::string& what) {
     std::size_t found = 0;

@@ -3,17 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "support/DriverOutput.h"
 #include "support/Program.h"
 #include "support/TemporaryFolder.h"
 
 namespace plumvale {
 namespace {
-
-/// The value of a number in the last state line.
-int stateNumber(const std::string& out, const std::string& key) {
-    const std::size_t at = out.rfind("\"" + key + "\": ");
-    return at == std::string::npos ? -1 : std::stoi(out.substr(at + key.size() + 4));
-}
 
 bool hasDialog(const std::string& out, const std::string& dialog) {
     return out.find("\"dialog\": \"" + dialog + "\"") != std::string::npos;

@@ -10,7 +10,6 @@
 #include "level/config/SectionCfg.h"
 #include "merge/MergeConstants.h"
 #include "merge/MergeData.h"
-#include "settings/QuitGameAlert.h"
 #include "ui/Kit.h"
 #include "ui/effects/GameAnimationManager.h"
 #include "ui/tips/FloatingTip.h"
@@ -220,10 +219,7 @@ void MainMenuLayer::onEnterTransitionFinished() {
 }
 
 void MainMenuLayer::onKeyBackClicked() {
-    if (hasAlert()) return;
-    run(act::after(0, [this] {
-        if (!hasAlert()) showAlertInLayer(QuitGameAlert::create(), false, false);
-    }));
+    offerToQuit();
 }
 
 // The top bar and the bottom row

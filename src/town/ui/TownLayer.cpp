@@ -11,7 +11,6 @@
 #include "merge/economy/MergeEnergyData.h"
 #include "merge/pinata/PinataPartyData.h"
 #include "merge/ui/info/MergeItemCollectionAlert.h"
-#include "settings/QuitGameAlert.h"
 #include "town/TownData.h"
 #include "town/ui/TownBuildingLayer.h"
 #include "town/ui/TownHelpAlert.h"
@@ -189,10 +188,7 @@ void TownLayer::onEnterTransitionFinished() {
 }
 
 void TownLayer::onKeyBackClicked() {
-    if (hasAlert()) return;
-    run(act::after(0, [this] {
-        if (!hasAlert()) showAlertInLayer(QuitGameAlert::create(), false, false);
-    }));
+    offerToQuit();
 }
 
 // The top bar and the bottom row
