@@ -99,8 +99,12 @@ bool Driver::runScript(std::istream& script, std::ostream& out) {
 
 void Driver::printCommands(std::ostream& out) {
     out << "\nCommands, one a line. Points count from the lower left corner of a window that is 480 wide.\n\n";
+    const auto usageOf = [](const Command& command) { return formatText("%s %s", command.name, command.arguments); };
+    // The helps stand in one column, two spaces right of the longest usage.
+    std::size_t width = 0;
+    for (const Command& command : allCommands()) width = std::max(width, usageOf(command).size());
     for (const Command& command : allCommands()) {
-        out << formatText("  %-24s%s\n", formatText("%s %s", command.name, command.arguments).c_str(), command.help);
+        out << formatText("  %-*s  %s\n", static_cast<int>(width), usageOf(command).c_str(), command.help);
     }
 }
 
