@@ -11,14 +11,6 @@
 namespace plumvale {
 namespace {
 
-std::vector<std::string> statesOf(const std::string& out) {
-    std::vector<std::string> states;
-    for (std::size_t at = out.find(R"({"scene")"); at != std::string::npos; at = out.find(R"({"scene")", at + 1)) {
-        states.push_back(out.substr(at, out.find('\n', at) - at));
-    }
-    return states;
-}
-
 class EventJourney : public testing::Test {
 protected:
     ProgramRun launch(const std::string& script, const std::string& host) const {

@@ -35,15 +35,6 @@ int stateNumber(const std::string& out, const std::string& key) {
     return at == std::string::npos ? -1 : std::stoi(out.substr(at + key.size() + 4));
 }
 
-/// Every state line, in order.
-std::vector<std::string> statesOf(const std::string& out) {
-    std::vector<std::string> states;
-    for (std::size_t at = out.find(R"({"scene")"); at != std::string::npos; at = out.find(R"({"scene")", at + 1)) {
-        states.push_back(out.substr(at, out.find('\n', at) - at));
-    }
-    return states;
-}
-
 std::string lastState(const std::string& out) {
     const std::size_t at = out.rfind("{\"scene\"");
     return at == std::string::npos ? std::string() : out.substr(at, out.find('\n', at) - at);

@@ -8,14 +8,6 @@
 namespace plumvale {
 namespace {
 
-std::vector<std::string> statesOf(const std::string& out) {
-    std::vector<std::string> states;
-    for (std::size_t at = out.find(R"({"scene")"); at != std::string::npos; at = out.find(R"({"scene")", at + 1)) {
-        states.push_back(out.substr(at, out.find('\n', at) - at));
-    }
-    return states;
-}
-
 bool shows(const std::string& state, const std::string& scene, const std::string& dialog) {
     return state.starts_with(R"({"scene": ")" + scene + R"(", "dialog": )" + dialog + ",");
 }

@@ -20,4 +20,12 @@ ProgramRun runShell(const std::string& command, const std::string& input) {
             engine::Files::readText(streams.path("errors")).value_or("")};
 }
 
+std::vector<std::string> statesOf(const std::string& out) {
+    std::vector<std::string> states;
+    for (std::size_t at = out.find(R"({"scene")"); at != std::string::npos; at = out.find(R"({"scene")", at + 1)) {
+        states.push_back(out.substr(at, out.find('\n', at) - at));
+    }
+    return states;
+}
+
 }  // namespace plumvale

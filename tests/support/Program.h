@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace plumvale {
 
@@ -18,5 +19,8 @@ ProgramRun runShell(const std::string& command, const std::string& input = {});
 inline ProgramRun drive(const std::string& script, const std::string& options = {}) {
     return runShell("./plumvale-drive " + options, script);
 }
+
+/// Every line that the driver's `state` printed, in order.
+std::vector<std::string> statesOf(const std::string& out);
 
 }  // namespace plumvale
