@@ -14,12 +14,6 @@
 namespace plumvale {
 namespace {
 
-std::size_t count(const std::string& text, const std::string& what) {
-    std::size_t found = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++found;
-    return found;
-}
-
 bool shows(const std::string& state, const std::string& dialog) {
     return state.find(R"("dialog": )" + dialog + ",") != std::string::npos;
 }
@@ -94,6 +88,16 @@ protected:
     /// What the host wrote during the last launch.
     std::string hostLog() const { return engine::Files::readText(folder_.path("data/host.log")).value_or(""); }
     void setHost(const std::string& json) { folder_.write("host.json", json); }
+    /// Launched again that evening, the player has the coins, the sale's button stays away and nothing is paid again.
+    void expectKeptAtTheNextLaunch(const std::string& button, int coins) const {
+        const ProgramRun again = launch("until MainMenuLayer\nhome 30\nstate\ntree\n", kThatEvening);
+        ASSERT_EQ(again.status, 0) << again.errors;
+        const std::vector<std::string> states = statesOf(again.out);
+        ASSERT_EQ(states.size(), 1u) << again.out;
+        EXPECT_EQ(coinsIn(states[0]), coins) << states[0];
+        EXPECT_EQ(lastTree(again.out).find(button + " ["), std::string::npos) << button;
+        EXPECT_EQ(hostLog().find("pay "), std::string::npos) << "nothing is credited twice";
+    }
 
     const engine::TemporaryFolder folder_;
     const std::string host_ =
@@ -116,15 +120,10 @@ TEST_F(SaleJourney, TheChristmasSaleIsBoughtFromItsButtonAndPaysOnceAndItsButton
     EXPECT_EQ(coinsIn(states[3]), kBundleCoins) << states[3];
     EXPECT_EQ(lastTree(run.out).find("HolidaySaleItem ["), std::string::npos) << "a bought single sale is over";
     const std::string log = hostLog();
-    EXPECT_EQ(count(log, "pay "), 1u) << log;
-    EXPECT_EQ(count(log, "pay plumvale.holiday_single_1 "), 1u) << log;
+    EXPECT_EQ(occurrences(log, "pay "), 1u) << log;
+    EXPECT_EQ(occurrences(log, "pay plumvale.holiday_single_1 "), 1u) << log;
 
-    const ProgramRun again = launch("until MainMenuLayer\nhome 30\nstate\ntree\n", kThatEvening);
-    ASSERT_EQ(again.status, 0) << again.errors;
-    ASSERT_EQ(statesOf(again.out).size(), 1u) << again.out;
-    EXPECT_EQ(coinsIn(statesOf(again.out)[0]), kBundleCoins);
-    EXPECT_EQ(lastTree(again.out).find("HolidaySaleItem ["), std::string::npos);
-    EXPECT_EQ(hostLog().find("pay "), std::string::npos) << "nothing is credited twice";
+    expectKeptAtTheNextLaunch("HolidaySaleItem", kBundleCoins);
 }
 
 TEST_F(SaleJourney, AWeekendSaleForAPlayerWhoNeverPaidIsDeclinedThenBoughtOnceFromItsButton) {
@@ -149,15 +148,10 @@ TEST_F(SaleJourney, AWeekendSaleForAPlayerWhoNeverPaidIsDeclinedThenBoughtOnceFr
     EXPECT_EQ(coinsIn(states[4]), kNewcomersBundleCoins) << states[4];
     EXPECT_EQ(lastTree(run.out).find("WeekendSaleItem ["), std::string::npos) << "the bought sale is over";
     const std::string log = hostLog();
-    EXPECT_EQ(count(log, "pay "), 1u) << log;
-    EXPECT_EQ(count(log, "pay plumvale.weekend_1 "), 1u) << "the newcomer's bundle, 2001: " << log;
+    EXPECT_EQ(occurrences(log, "pay "), 1u) << log;
+    EXPECT_EQ(occurrences(log, "pay plumvale.weekend_1 "), 1u) << "the newcomer's bundle, 2001: " << log;
 
-    const ProgramRun again = launch("until MainMenuLayer\nhome 30\nstate\ntree\n", kThatEvening);
-    ASSERT_EQ(again.status, 0) << again.errors;
-    ASSERT_EQ(statesOf(again.out).size(), 1u) << again.out;
-    EXPECT_EQ(coinsIn(statesOf(again.out)[0]), kNewcomersBundleCoins);
-    EXPECT_EQ(lastTree(again.out).find("WeekendSaleItem ["), std::string::npos);
-    EXPECT_EQ(hostLog().find("pay "), std::string::npos);
+    expectKeptAtTheNextLaunch("WeekendSaleItem", kNewcomersBundleCoins);
 }
 
 /// Waits for the chain to open the endless sale, plays it through without closing it, and goes home.
@@ -176,7 +170,7 @@ void expectPlayedThrough(const ProgramRun& run, const EndlessChain& chain, const
     EXPECT_EQ(coinsIn(states[1]) - coinsIn(states[0]), chain.coins) << states[1];
     EXPECT_EQ(coinsIn(states[2]), coinsIn(states[1])) << states[2];
     EXPECT_EQ(lastTree(run.out).find("EndlessSaleItem"), std::string::npos) << "the finished sale's button goes";
-    EXPECT_EQ(count(log, "pay plumvale.endless_"), static_cast<std::size_t>(kEndlessProducts)) << log;
+    EXPECT_EQ(occurrences(log, "pay plumvale.endless_"), static_cast<std::size_t>(kEndlessProducts)) << log;
 }
 
 class EndlessSaleJourney : public SaleJourney {

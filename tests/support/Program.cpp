@@ -20,6 +20,12 @@ ProgramRun runShell(const std::string& command, const std::string& input) {
             engine::Files::readText(streams.path("errors")).value_or("")};
 }
 
+std::size_t occurrences(const std::string& text, const std::string& what) {
+    std::size_t found = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++found;
+    return found;
+}
+
 std::vector<std::string> statesOf(const std::string& out) {
     std::vector<std::string> states;
     for (std::size_t at = out.find(R"({"scene")"); at != std::string::npos; at = out.find(R"({"scene")", at + 1)) {

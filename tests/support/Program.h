@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ inline ProgramRun drive(const std::string& script, const std::string& options = 
     return runShell("./plumvale-drive " + options, script);
 }
 
+/// How often `what` stands in the text.
+std::size_t occurrences(const std::string& text, const std::string& what);
 /// Every line that the driver's `state` printed, in order.
 std::vector<std::string> statesOf(const std::string& out);
 
