@@ -12,12 +12,6 @@
 namespace plumvale {
 namespace {
 
-std::size_t count(const std::string& out, const std::string& what) {
-    std::size_t found = 0;
-    for (std::size_t at = out.find(what); at != std::string::npos; at = out.find(what, at + 1)) ++found;
-    return found;
-}
-
 class RaceJourney : public testing::Test {
 protected:
     ProgramRun launch(const std::string& script) const {
@@ -42,10 +36,10 @@ TEST_F(RaceJourney, TheButtonStartsTheRaceTheStartDialogShowsItAndAfterItsEndItI
     EXPECT_NE(run.out.find("RaceChallengeMenuItem ["), std::string::npos);
     EXPECT_NE(states[0].find(R"("dialog": "RaceInfoAlert")"), std::string::npos) << states[0];
     EXPECT_NE(states[1].find(R"("dialog": "RaceChallengeAlert")"), std::string::npos) << states[1];
-    EXPECT_EQ(count(run.out, "RacePlayerNode ["), 5u);
+    EXPECT_EQ(occurrences(run.out, "RacePlayerNode ["), 5u);
     // The level's start dialog stands over the standings of the round just joined.
     EXPECT_NE(states[2].find(R"("dialog": "GameStartAlert")"), std::string::npos) << states[2];
-    EXPECT_EQ(count(run.out, "RaceBoard/cellBg_"), 5u);
+    EXPECT_EQ(occurrences(run.out, "RaceBoard/cellBg_"), 5u);
 
     // On Monday the window has closed: the race is over, and its button goes.
     const ProgramRun monday =

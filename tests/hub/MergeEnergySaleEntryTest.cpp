@@ -55,6 +55,18 @@ TEST_F(MergeEnergySaleEntryTest, TheChainOpensTheSaleOnceAndTheButtonCountsToZer
     EXPECT_NE(openFromButton(), nullptr) << "an hour that is up still sells while its dialog is open";
 }
 
+TEST_F(MergeEnergySaleEntryTest, ASaleOfAKindThatThisVersionCannotShowLetsTheChainGoOn) {
+    std::vector<std::string> shown;
+    addEntry({.hasButton = false, .check = PopupCheck::Rate, .shown = &shown, .name = "next"});
+    // As a later version may save it: a running hour of a fourth kind, for which there is no dialog.
+    constexpr auto kLaterKind = static_cast<EnergySaleType>(4);
+    sale()->activeSale(kLaterKind);
+    ASSERT_TRUE(sale()->canAutoShow());
+    showHub(LayerType::LevelScene, [](TestHub& hub) { hub.order = {PopupCheck::MergeEnergySale, PopupCheck::Rate}; });
+    EXPECT_TRUE(player::waitUntil([&] { return !shown.empty(); }, 3)) << "the chain waits for a dialog that never came";
+    EXPECT_EQ(button(), nullptr);
+}
+
 TEST_F(MergeEnergySaleEntryTest, ThePacksBoughtFromTheButtonCloseTheSale) {
     sale()->activeSale(EnergySaleType::BuyAll);
     const IAPProductID first = sale()->getFirstProductID();

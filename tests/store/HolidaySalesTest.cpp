@@ -1,4 +1,7 @@
 #include "app/DeviceTime.h"
+#include "app/config/ConfigFiles.h"
+#include "app/config/ConfigKeys.h"
+#include "app/config/DataConfig.h"
 #include "core/values/VTArray.h"
 #include "core/values/VTNumber.h"
 #include "host/player/Player.h"
@@ -87,6 +90,38 @@ TEST_F(HolidaySalesTest, EastersTwoBundlesSellOnceEach) {
     sale = dynamic_cast<EasterSaleAlert*>(open(HolidaySaleAlert::create()));
     EXPECT_FALSE(sale->getBuyItem(1)->isEnabled());
     EXPECT_FALSE(sale->getBuyItem(2)->isEnabled());
+}
+
+/// A configuration whose store lacks the Easter sale's large bundle.
+class EasterSaleWithoutItsLargeBundleTest : public HolidaySalesTest {
+protected:
+    void arrangeConfiguration() override {
+        VTArray* kept = VTArray::create();
+        VTArray* rows = readConfigArchive("Config/BaseConfig.bin")->get<VTArray>(kConfigKey_IAP);
+        for (VTDictionary* row : rows->each<VTDictionary>()) {
+            if (row->tryToGetIntValue("ID") != static_cast<int>(IAPProductID::EasterSaleLarge)) kept->add(row);
+        }
+        DataConfig::shareInstance()->parseIAPConfig(kept);
+    }
+};
+
+TEST_F(EasterSaleWithoutItsLargeBundleTest, ItsButtonShowsNoPriceAndNoTagStandsStillAndSellsNothing) {
+    ASSERT_EQ(findProduct(IAPProductID::EasterSaleLarge), nullptr);
+    startSale(HolidaySaleID::Easter);
+    const Retained<EasterSaleAlert> sale = dynamic_cast<EasterSaleAlert*>(open(HolidaySaleAlert::create()));
+    ASSERT_TRUE(sale);
+    const EasterSaleItem* lacking = sale->getBuyItem(2);
+    EXPECT_EQ(lacking->getPriceLabel()->getString(), "");
+    EXPECT_FALSE(lacking->getRepeatBonuceAction());
+    EXPECT_EQ(player::findAll<DiscountNode>().size(), 1u) << "only the small bundle tells of its discount";
+    shoot("holiday-sale-5-without-large-bundle");
+
+    player::tap(*lacking);
+    player::wait(2);
+    EXPECT_EQ(lastPayScene(), TAPayScene::None);
+    EXPECT_EQ(screen_->getAlert(), sale.get());
+    buy(IAPProductID::EasterSaleSmall);
+    EXPECT_TRUE(sale->isPurchaseSuccess()) << "the other bundle sells as ever";
 }
 
 TEST_F(HolidaySalesTest, AnOldSaleWhoseProductTheStoreLacksOpensNoDialog) {

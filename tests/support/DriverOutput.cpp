@@ -18,6 +18,12 @@ std::vector<Box> boxesOf(const std::string& out, const std::string& what) {
     return boxes;
 }
 
+std::size_t occurrences(const std::string& text, const std::string& what) {
+    std::size_t found = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++found;
+    return found;
+}
+
 int stateNumber(const std::string& out, const std::string& key) {
     const std::size_t at = out.rfind("\"" + key + "\": ");
     return at == std::string::npos ? -1 : std::stoi(out.substr(at + key.size() + 4));

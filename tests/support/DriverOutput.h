@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@ struct Box {
 
 /// Every node of the tree printouts named `what`, which may begin with its class: `VTLabelSpriteFrame "2`.
 std::vector<Box> boxesOf(const std::string& out, const std::string& what);
+
+/// How often `what` stands in the text.
+std::size_t occurrences(const std::string& text, const std::string& what);
 
 /// The value of a number in the last state line, or -1 when none has it.
 int stateNumber(const std::string& out, const std::string& key);

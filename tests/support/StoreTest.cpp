@@ -21,6 +21,7 @@ namespace plumvale {
 
 void StoreTest::SetUp() {
     UiTest::SetUp();
+    arrangeConfiguration();
     connectPurchaseResultAlerts();
     IAPManager::sharedInstance()->init();
     AdManager::init();

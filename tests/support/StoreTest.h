@@ -14,6 +14,8 @@ class PiggyBankData;
 class StoreTest : public UiTest {
 protected:
     void SetUp() override;
+    /// Runs after the launch, before the store reads its products from the configuration.
+    virtual void arrangeConfiguration() {}
 
     /// How the host's store ends the next purchases: `R"("cancelled", "completed")"`.
     void scriptPurchases(const std::string& outcomes);

@@ -43,6 +43,7 @@ const std::vector<RewardType> kCoinsFirst{Coins, Booster4, Booster5, Booster6, U
 EarlyHolidaySaleLook christmasLook() {  // ChristmasSaleAlert
     return {.sheet = "Alert/HolidaySale/HolidaySaleAlert",
             .background = "Alert/HolidaySale/ChristmasSaleAlertBg.webp",
+            .preloadsBackground = true,
             .titlePicture = "Alert/HolidaySale/ChristmasSaleTitle/ChristmasSaleTitle.webp",
             .titleY = 1435,
             .closeFrame = "HolidaySaleAlert/Christmas_close.png",
@@ -164,6 +165,7 @@ EarlyHolidaySaleAlert::EarlyHolidaySaleAlert(HolidaySaleID id, EarlyHolidaySaleL
 void EarlyHolidaySaleAlert::load() {
     HolidaySaleAlert::load();
     holdSheet(look_.sheet);
+    if (look_.preloadsBackground) pictures_.preload(look_.background);
 }
 
 IAPProduct* EarlyHolidaySaleAlert::chooseProduct() const {

@@ -20,6 +20,8 @@ struct EarlyHolidaySaleLook {
 
     std::string sheet;
     std::string background;
+    /// Loaded with the sheet, before the dialog is built.
+    bool preloadsBackground = false;
     /// Shown in the player's language.
     std::string titlePicture;
     float titleY = 0;

@@ -19,7 +19,10 @@ void showIf(Node* node, bool shown) {
 
 void shrinkAway(Node* button) {
     if (!button || !button->isVisible()) return;
-    button->run(act::group(act::sineOut(act::scaleTo(kShrinkSeconds, 0)), act::sineOut(act::fadeOut(kFadeSeconds))));
+    // Gone once shrunk, so that nothing finds a button of a cell that has been claimed.
+    button->run(act::sequence(
+        act::group(act::sineOut(act::scaleTo(kShrinkSeconds, 0)), act::sineOut(act::fadeOut(kFadeSeconds))),
+        act::hide()));
 }
 
 }  // namespace

@@ -20,6 +20,8 @@ public:
     Node* show(const std::string& file);
     /// For a picture that something else shows, such as a dialog's background.
     void add(const std::string& file) { files_.insert(file); }
+    /// Loads the picture into the texture cache now, so that what shows it later finds it there.
+    void preload(const std::string& file);
 
 private:
     std::set<std::string> files_;
