@@ -249,57 +249,64 @@ std::string savedLevel(const std::string& data, const std::string& out) {
     return text;
 }
 
-TEST(EditorJourney, ALevelOfTheFirstTwoElementRowsAndItsEntranceRulesPlaysAsDrawn) {
-    const engine::TemporaryFolder folder;
-    const std::string data = folder.path("data");
-    const ProgramRun run = drive(firstTwoRows(), "--developer --data " + data);
-    ASSERT_EQ(run.status, 0) << run.errors << run.out;
-    expectPlayedAsDrawn(kFirstTwoRowsPlayed, boardAfterState(run.out));
-    const auto swapped = cellsOf(lastBoard(run.out));
-    ASSERT_EQ(swapped.size(), 9u) << run.out;
-    EXPECT_EQ(swapped[1][0], "212") << "the entrance drops its rule's first elements first";
-    EXPECT_EQ(swapped[2][0], "212");
+/// A level drawn by a script in a process of its own, whose play-test board is compared with what was drawn.
+struct DrawnLevel {
+    ProgramRun run;
+    std::string saved;
 
-    const std::string saved = savedLevel(data, run.out);
-    EXPECT_NE(saved.find("<key>9</key><array><dict><key>SpawnID</key><string>0</string>"), std::string::npos)
-        << "the default rule that the dialog made: " << saved;
-    EXPECT_NE(saved.find("<key>Directions</key><string>2,8</string><key>Type</key><integer>21</integer><key>Value</key>"
-                         "<integer>2</integer><key>Weight</key><integer>30</integer></dict></array><key>"
-                         "InitialElements</key><string>212,212</string><key>SpawnID</key><string>1</string><key>"
-                         "Visable</key><false/>"),
-              std::string::npos)
-        << saved;
-    EXPECT_NE(saved.find("<string>1||||1,1,1,1,1,1,1,1,1</string>"), std::string::npos) << "the first entrance's rule";
-}
-
-TEST(EditorJourney, ALevelOfTheLastThreeElementRowsWithItsObjectsDialogsPlaysAsDrawn) {
-    const engine::TemporaryFolder folder;
-    const std::string data = folder.path("data");
-    const ProgramRun run = drive(lastThreeRows(), "--developer --data " + data);
-    ASSERT_EQ(run.status, 0) << run.errors << run.out;
-    expectPlayedAsDrawn(kLastThreeRowsPlayed, boardAfterState(run.out));
-    // What the dialogs set shows in the play-test.
-    const std::string played = run.out.substr(run.out.find("{\"scene\""));
-    for (const char* frame : {"Soda/3.png", "DoughnutPlatter/Doughnut_3.png", "Blanket/Type/3.png"}) {
-        EXPECT_NE(played.find(std::string("\"") + frame + "\""), std::string::npos) << frame;
+    DrawnLevel(const std::string& script, const char* drawn) {
+        const engine::TemporaryFolder folder;
+        const std::string data = folder.path("data");
+        run = drive(script, "--developer --data " + data);
+        EXPECT_EQ(run.status, 0) << run.errors << run.out;
+        expectPlayedAsDrawn(drawn, boardAfterState(run.out));
+        saved = savedLevel(data, run.out);
     }
-
-    const std::string saved = savedLevel(data, run.out);
-    const auto count = [&saved](const std::string& part) {
+    /// How often the file holds that text.
+    int count(const std::string& part) const {
         int found = 0;
         for (std::size_t at = saved.find(part); at != std::string::npos; at = saved.find(part, at + 1)) ++found;
         return found;
-    };
+    }
+};
+
+TEST(EditorJourney, ALevelOfTheFirstTwoElementRowsAndItsEntranceRulesPlaysAsDrawn) {
+    const DrawnLevel level(firstTwoRows(), kFirstTwoRowsPlayed);
+    const auto swapped = cellsOf(lastBoard(level.run.out));
+    ASSERT_EQ(swapped.size(), 9u) << level.run.out;
+    EXPECT_EQ(swapped[1][0], "212") << "the entrance drops its rule's first elements first";
+    EXPECT_EQ(swapped[2][0], "212");
+
+    EXPECT_EQ(level.count("<key>9</key><array><dict><key>SpawnID</key><string>0</string>"), 1)
+        << "the default rule that the dialog made: " << level.saved;
+    EXPECT_EQ(
+        level.count("<key>Directions</key><string>2,8</string><key>Type</key><integer>21</integer><key>Value</key>"
+                    "<integer>2</integer><key>Weight</key><integer>30</integer></dict></array><key>"
+                    "InitialElements</key><string>212,212</string><key>SpawnID</key><string>1</string><key>"
+                    "Visable</key><false/>"),
+        1)
+        << level.saved;
+    EXPECT_EQ(level.count("<string>1||||1,1,1,1,1,1,1,1,1</string>"), 1) << "the first entrance's rule";
+}
+
+TEST(EditorJourney, ALevelOfTheLastThreeElementRowsWithItsObjectsDialogsPlaysAsDrawn) {
+    const DrawnLevel level(lastThreeRows(), kLastThreeRowsPlayed);
+    // What the dialogs set shows in the play-test.
+    const std::string played = level.run.out.substr(level.run.out.find("{\"scene\""));
+    for (const char* frame : {"Soda/3.png", "DoughnutPlatter/Doughnut_3.png", "Blanket/Type/3.png"}) {
+        EXPECT_NE(played.find(std::string("\"") + frame + "\""), std::string::npos) << frame;
+    }
     // A box's rewards are its "2", each a kind ("4"), weight ("5") and strength ("6"); "7" marks the default.
-    EXPECT_EQ(count("<key>2</key><array><dict><key>4</key><integer>3</integer><key>5</key><integer>40</integer>"), 2)
-        << "the second box is a copy of the default: " << saved;
-    EXPECT_EQ(count("<key>7</key><true/>"), 1) << "and is not the default itself";
-    EXPECT_EQ(count("<string>3|0|0|0|0</string>"), 1) << "the soda's cans";
-    EXPECT_EQ(count("<array><string>0</string><string>3</string><string>0</string><string>0</string></array>"), 1)
+    EXPECT_EQ(level.count("<key>2</key><array><dict><key>4</key><integer>3</integer><key>5</key><integer>40</integer>"),
+              2)
+        << "the second box is a copy of the default: " << level.saved;
+    EXPECT_EQ(level.count("<key>7</key><true/>"), 1) << "and is not the default itself";
+    EXPECT_EQ(level.count("<string>3|0|0|0|0</string>"), 1) << "the soda's cans";
+    EXPECT_EQ(level.count("<array><string>0</string><string>3</string><string>0</string><string>0</string></array>"), 1)
         << "the doughnuts";
-    EXPECT_EQ(count("<key>10</key><dict><key>2</key><integer>7</integer></dict>"), 1) << "the paint spawns 7";
-    EXPECT_EQ(count("<string>12_3_3_2</string>"), 1) << "the blanket: 12 to collect of type 3, 3 wide, 2 high";
-    EXPECT_EQ(count("<key>o</key><string>2</string>"), 1) << "the dice's colours";
+    EXPECT_EQ(level.count("<key>10</key><dict><key>2</key><integer>7</integer></dict>"), 1) << "the paint spawns 7";
+    EXPECT_EQ(level.count("<string>12_3_3_2</string>"), 1) << "the blanket: 12 to collect of type 3, 3 wide, 2 high";
+    EXPECT_EQ(level.count("<key>o</key><string>2</string>"), 1) << "the dice's colours";
 }
 
 }  // namespace
