@@ -157,7 +157,9 @@ std::string lastThreeRows() {
            kind(2) + cell(1, 2) + cell(1, 4) + "tap 完成\n" + valueAt(150) + cell(1, 3) +
            "wait 0.5\ntap Soda/3.png\nbeside 易拉罐颜色: -27.5 -60\ntap 关闭\nwait 0.5\n" +
            // A watch of 3 moves, a spool holding its neighbour, a boom box, a hose, a closed cracker box, a paint of
-           // colour 4 at the first level that spawns 7, a honey jar and a coloured box.
+           // colour 4 at the first level that spawns 7 (its box holds "3", so "35" is typed and kept as 7; a tap on
+           // the empty band above the board ends the typing, and the board waits a moment before it takes touches
+           // again), a honey jar and a coloured box.
            kind(3) + valueAt(145) + cell(2, 0) + kind(4) + line(2, 2, 2, 3) + kind(5) + value(1) + square(3, 0) +
            kind(6) + cell(3, 3) + cell(3, 5) + "tap 完成\n" + kind(7) + value(1) + "tap 开\n" + cell(2, 4) + kind(8) +
            cell(2, 5) + kind(9) + value(3) + "tap 3级\ntap 445 75\ntype 5\ntap 240 700\nwait 0.5\n" + cell(2, 6) +
