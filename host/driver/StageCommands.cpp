@@ -66,6 +66,20 @@ Failure tap(const Invocation& call) {
     return {};
 }
 
+/// For a box or a button that has no name of its own but stands at a known distance from one that has.
+Failure beside(const Invocation& call) {
+    const std::size_t count = call.words.size();
+    const auto dx = count >= 3 ? parseNumber<double>(call.words[count - 2]) : std::nullopt;
+    const auto dy = count >= 3 ? parseNumber<double>(call.words[count - 1]) : std::nullopt;
+    if (!dx || !dy) return kBadArguments;
+    std::string what = call.words[0];
+    for (std::size_t i = 1; i + 2 < count; ++i) what += ' ' + call.words[i];
+    const Node* node = player::find(what);
+    if (!node) return "nothing visible is called " + what;
+    player::tap(node->getWorldBox().center() + Vec2(static_cast<float>(*dx), static_cast<float>(*dy)));
+    return {};
+}
+
 Failure drag(const Invocation& call) {
     if (!call.hasNumbers(4)) return kBadArguments;
     player::drag(pointAt(call, 0), pointAt(call, 2));
@@ -117,6 +131,7 @@ constexpr Command kCommands[] = {
     {"wait", "S", "lets S seconds pass", forSeconds<player::wait>},
     {"until", "CLASS [S]", "runs until a node of that class is visible, for 30 s at most", until},
     {"tap", "X Y | WHAT", "taps a point, or a visible node by its class, text or frame name", tap},
+    {"beside", "WHAT DX DY", "taps the point DX, DY away from the middle of a visible node named as for tap", beside},
     {"drag", "X Y X Y", "drags from one point to another", drag},
     {"type", "TEXT", "types into the active edit box", type},
     {"back", "", "presses the back key", simply<player::pressBack>},

@@ -328,6 +328,17 @@ TEST_F(BlanketDialog, TheColourDialogsStoreEachTapAtOnce) {
     player::wait(0.5);
     EditerSodaColorAlert* sodaDialog = player::find<EditerSodaColorAlert>();
     ASSERT_TRUE(sodaDialog);
+    const auto randomCanSays = [] {
+        for (VTRadioMenu* palette : player::findAll<VTRadioMenu>()) {
+            const Node* grey = palette->getChildByTag(toInt(ColorValue::Unset));
+            if (!grey || !dynamic_cast<EditerSodaColorAlert*>(palette->getParent()->getParent())) continue;
+            for (const Node* child : grey->getChildren()) {
+                if (child->caption() == "随机") return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(randomCanSays()) << "the grey can is the one that the game colours";
     const auto cans = [] {
         std::vector<MenuItem*> found;
         for (MenuItem* item : player::findAll<MenuItem>()) {

@@ -23,6 +23,7 @@ constexpr int kCansPerRow = 10;
 constexpr int kDoughnutCount = 4;
 constexpr int kDoughnutTagStep = 10;
 constexpr float kRandomFontSize = 20;
+constexpr float kCaptionFontSize = 14;
 constexpr ColorValue kDiceColors[] = {ColorValue::Red,   ColorValue::Blue,   ColorValue::Yellow,
                                       ColorValue::Green, ColorValue::Purple, ColorValue::Orange};
 constexpr int kColorCount = 7;
@@ -36,6 +37,15 @@ MenuItem* colorItem(Node* face) {
 
 SpriteExt* sodaCan(ColorValue color) {
     return SpriteExt::createWithSpriteFrameName(util::Format("Soda/{0}.png", toInt(color)));
+}
+
+/// The can without a colour is a grey one that the game colours at random, as the doughnuts' "随机" says in words.
+void captionRandomCan(MenuItem& item) {
+    LabelExt* caption = canvasLabel("随机", kCaptionFontSize, color::kBlack);
+    // On the foot of the can, so that it reads as the can's and not as the row below.
+    caption->setAnchorPoint({0.5f, 0});
+    caption->setPosition({tileSize() / 2, 0});
+    item.addChild(caption, kFaceZ + 1);
 }
 
 Menu* addMenu(Node* container) {
@@ -108,6 +118,7 @@ bool EditerSodaColorAlert::init(SodaDataCfg* soda) {
         item->setPosition({150 + kColorStep * static_cast<float>(c), h - 30});
         item->setTag(c);
         item->setCallback([this](MenuItem* sender) { setColor(sender); });
+        if (color == ColorValue::Unset) captionRandomCan(*item);
         palette->addChild(item);
         if (color == currentSodaColor) palette->setCurrentMenuItem(item);
     }
