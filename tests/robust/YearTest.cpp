@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -103,6 +104,12 @@ TEST(Year, OfPlayNothingCrashesHangsOrTrapsThePlayerAndTheCoinsAreAllAccountedFo
         for (const Session& session : sessionsOf(day, chance)) {
             std::ofstream(hostFile) << hostSettings(chance);
             ++sessions;
+            // A kept player keeps what it was before the last session too, so that the session can be played again.
+            if (kept && std::filesystem::exists(kept)) {
+                std::filesystem::remove_all(std::string(kept) + ".before");
+                std::filesystem::copy(kept, std::string(kept) + ".before", std::filesystem::copy_options::recursive);
+                std::filesystem::copy_file(hostFile, std::string(kept) + ".before/host.json");
+            }
             if (!player.play(session, chance)) break;
         }
     }
