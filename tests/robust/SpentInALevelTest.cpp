@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "robust/Journey.h"
+
+namespace plumvale {
+namespace {
+
+/// Up to the first journey's play-on: the player buys the pack, loses again and pays coins for more moves.
+constexpr char kUpToThePlayOn[] = R"(until MainMenuLayer
+home 30
+level 50
+autoplay
+wait 5
+tap $1.99
+until PurchaseSuccessLayer
+wait 2
+tap Claim
+wait 4
+autoplay
+wait 5
+tap 900
+wait 3
+state
+)";
+
+TEST(SpentInALevel, TheCoinsForMoreMovesStaySpentWhenTheGameIsKilledDuringThem) {
+    const Journey journey;
+    const std::string data = journey.freshCopy("killed");
+    const ProgramRun played = runShell("./plumvale-drive " + journey.optionsFor(data), kUpToThePlayOn);
+    ASSERT_EQ(played.status, 0) << played.errors;
+    const std::optional<Progress> playing = lastProgress(played.out);
+    ASSERT_TRUE(playing);
+    ASSERT_EQ(playing->coins, Journey::kCoinsAfterTheLevel) << "the pack's coins less the moves'";
+
+    // The end of the script is the kill, in the middle of the moves bought.
+    const std::optional<Progress> next = journey.relaunch(data);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->coins, Journey::kCoinsAfterTheLevel);
+}
+
+}  // namespace
+}  // namespace plumvale
