@@ -1,6 +1,7 @@
 #include "robust/YearPlayer.h"
 
 #include <algorithm>
+#include <optional>
 #include <regex>
 
 #include "engine/system/Files.h"
@@ -47,12 +48,26 @@ std::vector<std::string> buttonLabels(const std::vector<TreeNode>& dialog) {
     return labels;
 }
 
-bool has(const std::vector<TreeNode>& tree, const std::string& what) {
-    return std::ranges::any_of(tree, [&](const TreeNode& node) { return node.className == what || node.text == what; });
-}
-
 std::string point(double x, double y) {
     return std::to_string(x) + " " + std::to_string(y);
+}
+
+/// The middle of the label with that text that stands under no node of the class to avoid, as a point to tap.
+std::optional<std::string> pointOfLabel(const std::vector<TreeNode>& dialog, const std::string& text,
+                                        const std::string& avoid) {
+    std::vector<const TreeNode*> ancestors;
+    for (const TreeNode& node : dialog) {
+        while (!ancestors.empty() && ancestors.back()->depth >= node.depth) ancestors.pop_back();
+        const bool avoided =
+            std::ranges::any_of(ancestors, [&](const TreeNode* above) { return above->className == avoid; });
+        if (node.text == text && !avoided) return point(node.x + node.width / 2, node.y + node.height / 2);
+        ancestors.push_back(&node);
+    }
+    return std::nullopt;
+}
+
+bool has(const std::vector<TreeNode>& tree, const std::string& what) {
+    return std::ranges::any_of(tree, [&](const TreeNode& node) { return node.className == what || node.text == what; });
 }
 
 }  // namespace
@@ -174,10 +189,11 @@ void YearPlayer::playNextLevel() {
     if (!onAHub() || !has(tree(), "PlayMenuItem")) return;
     if (!ask("tap PlayMenuItem") || !ask("wait 2")) return;
     const std::vector<TreeNode> start = subtreeOf(tree(), "GameStartAlert");
-    if (has(start, "Play")) {
+    // The Play that starts the level at once, beside the one that first shows a video for a booster.
+    if (const auto play = pointOfLabel(start, "Play", "VideoBoosterMenuItem")) {
         // The level that brings the boosters before a level shows them first, and waits for one to be chosen.
         if (has(start, "PreBoosterGuide") && (!ask("tap PreBoosterMenuItem") || !ask("wait 1"))) return;
-        if (!ask("tap Play") || !ask("wait 3")) return;
+        if (!ask("tap " + *play) || !ask("wait 3")) return;
     } else {
         answerPopups();
     }
