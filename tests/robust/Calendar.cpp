@@ -1,7 +1,6 @@
 #include "robust/Calendar.h"
 
 #include <algorithm>
-#include <span>
 
 #include "platform/analytics/TAIds.h"
 
@@ -130,13 +129,6 @@ void Calendar::paid(const Moment& moment, int scene, int action) {
         return;
     }
     rows_["scene " + std::to_string(scene)].paid.insert(moment.day);
-}
-
-std::set<std::string> Calendar::featuresSeen() const {
-    std::set<std::string> seen;
-    for (const auto& [name, row] : rows_)
-        if (!row.open.empty()) seen.insert(name);
-    return seen;
 }
 
 void Calendar::print(std::ostream& out) const {

@@ -33,8 +33,6 @@ public:
     /// A table: for each feature, the days on which it opened, paid and closed.
     void print(std::ostream& out) const;
     const std::vector<std::string>& faults() const { return faults_; }
-    /// The features whose buttons the year has seen.
-    std::set<std::string> featuresSeen() const;
 
 private:
     struct Row {

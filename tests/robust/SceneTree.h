@@ -17,16 +17,13 @@ std::vector<TreeNode> readTree(const std::string& out);
 /// The nodes under the first node of that class, itself not among them; none when there is none.
 std::vector<TreeNode> subtreeOf(const std::vector<TreeNode>& tree, const std::string& className);
 
-/// The fields of a `state` line.
+/// The fields of a `state` line that the year's player reads.
 struct StateLine {
     std::string scene;
     std::string dialog;
     int level = 0;
     int coins = 0;
-    int lives = 0;
     int moves = 0;
-    int energy = 0;
-    int cash = 0;
 };
 StateLine readState(const std::string& line);
 
