@@ -5,28 +5,12 @@
 namespace plumvale {
 namespace {
 
-/// Up to the first journey's play-on: the player buys the pack, loses again and pays coins for more moves.
-constexpr char kUpToThePlayOn[] = R"(until MainMenuLayer
-home 30
-level 50
-autoplay
-wait 5
-tap $1.99
-until PurchaseSuccessLayer
-wait 2
-tap Claim
-wait 4
-autoplay
-wait 5
-tap 900
-wait 3
-state
-)";
-
+/// The first journey's player buys the pack, loses again and pays coins for more moves.
 TEST(SpentInALevel, TheCoinsForMoreMovesStaySpentWhenTheGameIsKilledDuringThem) {
     const Journey journey;
     const std::string data = journey.freshCopy("killed");
-    const ProgramRun played = runShell("./plumvale-drive " + journey.optionsFor(data), kUpToThePlayOn);
+    const ProgramRun played =
+        runShell("./plumvale-drive " + journey.optionsFor(data), Journey::kUpToThePlayOn + "state\n");
     ASSERT_EQ(played.status, 0) << played.errors;
     const std::optional<Progress> playing = lastProgress(played.out);
     ASSERT_TRUE(playing);
