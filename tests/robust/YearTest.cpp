@@ -79,7 +79,7 @@ std::set<int> daysAway(std::mt19937& chance) {
 }
 
 TEST(Year, OfPlayNothingCrashesHangsOrTrapsThePlayerAndTheCoinsAreAllAccountedFor) {
-    const int days = settingFromEnvironment("SOAK_YEAR_DAYS", 14);
+    const int days = settingFromEnvironment("SOAK_YEAR_DAYS", 28);
     // The calendar is the game's, in the driver's local time.
     setenv("TZ", "UTC", 1);
     const engine::TemporaryFolder folder;
