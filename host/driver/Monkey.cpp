@@ -20,6 +20,7 @@
 #include "hub/MainLayerBoard.h"
 #include "settings/QuitGameAlert.h"
 #include "ui/buttons/AlertMenuItem.h"
+#include "ui/counters/CoinStoreMenuItem.h"
 #include "ui/counters/MainBasePanel.h"
 #include "ui/screen/AlertBoard.h"
 #include "ui/video/VideoMenuItem.h"
@@ -152,10 +153,11 @@ Node* negativeButton() {
     return player::find<NegativeAlertMenuItem>();
 }
 
-/// Whether a button answers its dialog, as the counters at its top, which open the store, and a video offer do not.
+/// Whether a button answers its dialog, as the counters at its top or in its corner, which open the store, and a video
+/// offer do not.
 bool answers(const MenuItem* button) {
-    return !dynamic_cast<const MainBasePanel*>(button) && !dynamic_cast<const VideoMenuItem*>(button) &&
-           !dynamic_cast<const SuccessVideoMenuItem*>(button);
+    return !dynamic_cast<const MainBasePanel*>(button) && !dynamic_cast<const CoinStoreMenuItem*>(button) &&
+           !dynamic_cast<const VideoMenuItem*>(button) && !dynamic_cast<const SuccessVideoMenuItem*>(button);
 }
 
 /// Whether a tap would reach the button: a dialog that waits for one answer, as a wheel's "Claim" over its spent

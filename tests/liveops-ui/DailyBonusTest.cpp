@@ -233,6 +233,9 @@ TEST_F(DailyBonusTest, TheClaimThatReachesAGiftOpensItsBoxAndPaysItOnce) {
     player::wait(1);
     EXPECT_EQ(dialog()->getMonthlyRewardNodes().size(), DataConfig::shareInstance()->getMonthlyBonusReward(8).size());
     shoot("daily-bonus-monthly-gift");
+    // Under the gift, the bar's next gift takes no tap: the gift's Claim is the one way on.
+    player::tap(*dialog()->getGiftBar()->getGiftButton(15));
+    EXPECT_EQ(dialog()->getGiftBar()->getPreviewGiftDay(), 0);
     tap(gameText("Common.Claim"));
     player::wait(1);
     EXPECT_FALSE(hub_->hasAlert());

@@ -10,7 +10,7 @@
 namespace plumvale {
 namespace fs = std::filesystem;
 
-const std::string Journey::kUpToTheClaim = R"(until MainMenuLayer
+const std::string Journey::kUpToThePlayOn = R"(until MainMenuLayer
 home 30
 level 50
 autoplay
@@ -24,8 +24,9 @@ autoplay
 wait 5
 tap 900
 wait 3
-autoplay
-)" + std::string(kToTheOpenChest) + "tap Free coins\nwait 6\n";
+)";
+const std::string Journey::kUpToTheClaim =
+    kUpToThePlayOn + "autoplay\n" + std::string(kToTheOpenChest) + "tap Free coins\nwait 6\n";
 const std::string Journey::kClaim = "tap Claim\nwait 3\n";
 const std::string Journey::kScript = kUpToTheClaim + kClaim;
 

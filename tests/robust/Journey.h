@@ -46,7 +46,9 @@ struct JourneyPlan {
 /// all. The store says yes without asking.
 class Journey {
 public:
-    /// The script of the journey: up to the chest's Claim button, and the claim.
+    /// The script of the journey: up to the moves bought with coins after the second loss, up to the chest's Claim
+    /// button, and the claim.
+    static const std::string kUpToThePlayOn;
     static const std::string kUpToTheClaim;
     /// From a level that the bot wins to the star chest, opened on the map.
     static constexpr char kToTheOpenChest[] =

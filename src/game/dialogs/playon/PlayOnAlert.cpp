@@ -120,6 +120,8 @@ void PlayOnAlert::playOn(const Report& callback, Arguments... arguments) {
 
 void PlayOnAlert::coinsPlayOnAction() {
     if (user()->costCoins(coinsPrice_, spendingCodes(Spending::PlayOn, level_).reason, true)) {
+        // Saved at once: a kill during the moves bought must not give the coins back.
+        DataManager::saveUserData();
         playOn(coinsPlayOnCallback, extraMoves_, coinsPrice_, extraBoosters_);
     } else {
         showCoinStore();

@@ -124,6 +124,11 @@ bool DailyBonusLayer::onTouchBegan(Touch& touch) {
     return AlertBoard::onTouchBegan(touch);
 }
 
+void DailyBonusLayer::setEnabled(bool enabled) {
+    AlertBoard::setEnabled(enabled);
+    if (giftBar_) giftBar_->setGiftsEnabled(enabled);
+}
+
 DailyBonusCell* DailyBonusLayer::getCell(int day) const {
     const auto found = cells_.find(day);
     return found == cells_.end() ? nullptr : found->second.get();

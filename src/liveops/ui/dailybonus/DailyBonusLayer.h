@@ -38,6 +38,8 @@ public:
 
     bool createView() override;
     bool onTouchBegan(Touch& touch) override;
+    /// The gifts on the bar go with the rest: the month's gift, which shows over them, has its Claim alone to tap.
+    void setEnabled(bool enabled) override;
 
     void claimMenuItemAction();
     void claimDailyRewardAction(int day);

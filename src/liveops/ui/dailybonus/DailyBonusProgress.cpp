@@ -111,6 +111,10 @@ void DailyBonusProgress::updateGiftState() {
     }
 }
 
+void DailyBonusProgress::setGiftsEnabled(bool enabled) {
+    menu_->setEnabled(enabled);
+}
+
 void DailyBonusProgress::onGiftTouch(MenuItem* gift) {
     showRewardPreview(gift->getTag());
 }

@@ -33,6 +33,8 @@ public:
     void onGiftTouch(MenuItem* gift);
     void showRewardPreview(int giftDay);
     void hideRewardPreview();
+    /// Whether the gifts answer a tap: not while the dialog is busy with a claim.
+    void setGiftsEnabled(bool enabled);
     /// The gift's box, which takes the gift's place on the bar; null without its skeleton.
     Skeleton* getGiftAnimation(int giftDay);
     /// The end of the fill, in the parent's space.

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace plumvale {
+
+/// Where the player stood when the hub was looked at.
+struct Moment {
+    /// Counted from the first day of the year of play.
+    int day = 0;
+    /// 0 for Sunday, as the calendar counts.
+    int weekday = 0;
+    int level = 0;
+};
+
+/// What opened when: each feature's days with its button on the level map, its dialogs shown, and the days on which
+/// it paid coins. Each observation is checked against the feature's window, and a breach is kept with its day.
+class Calendar {
+public:
+    /// The classes of the features' buttons on the level map.
+    static std::vector<std::string> featureButtons();
+
+    /// The feature buttons among the classes that the level map shows.
+    void sawHub(const Moment& moment, const std::set<std::string>& classes);
+    void sawDialog(const Moment& moment, const std::string& className);
+    /// Coins paid from analytics' scene, by the player's action of that number: one action may pay several.
+    void paid(const Moment& moment, int scene, int action);
+
+    /// A table: for each feature, the days on which it opened, paid and closed.
+    void print(std::ostream& out) const;
+    const std::vector<std::string>& faults() const { return faults_; }
+
+private:
+    struct Row {
+        /// Days with its button, days on which it came and went, and days on which it paid.
+        std::set<int> open, opened, closed, paid;
+        /// The actions that paid, by day.
+        std::map<int, std::set<int>> paymentsOn;
+        bool wasOpen = false;
+    };
+    void fault(const Moment& moment, const std::string& feature, const std::string& what);
+
+    std::map<std::string, Row> rows_;
+    std::map<std::string, std::set<int>> dialogs_;
+    std::vector<std::string> faults_;
+};
+
+}  // namespace plumvale

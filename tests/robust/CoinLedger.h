@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace plumvale {
+
+/// A change of the player's coins as analytics heard of it.
+struct CoinChange {
+    bool spent = false;
+    /// Where they were spent or came from, as analytics numbers it.
+    int scene = 0;
+    int coins = 0;
+    /// The balance before, as the game reported it.
+    int before = 0;
+};
+
+/// What a host log says of the coins: the balance at the launch and each change since, in order.
+struct CoinLog {
+    std::optional<int> atLaunch;
+    std::vector<CoinChange> changes;
+};
+CoinLog readCoinLog(const std::string& hostLog);
+
+/// The coins that the analytics log accounts for, followed through a year of launches. Each change must start from
+/// the balance that the ones before it left, and the game's own count must equal the balance whenever it is looked at.
+class CoinLedger {
+public:
+    explicit CoinLedger(int start) : balance_(start), start_(start) {}
+
+    /// A new launch, whose log is read from its start. It must begin where the last one ended.
+    void launched();
+    /// Takes the changes that the log holds beyond those taken, and compares the game's count with the balance. Gives
+    /// the changes taken.
+    std::vector<CoinChange> check(const std::string& hostLog, int gameCoins, const std::string& where);
+
+    int balance() const { return balance_; }
+    int start() const { return start_; }
+    /// Coins earned and spent over the year, by analytics' scene.
+    const std::map<int, int>& earned() const { return earned_; }
+    const std::map<int, int>& spent() const { return spent_; }
+    /// Every disagreement, each naming where it was found.
+    const std::vector<std::string>& faults() const { return faults_; }
+
+private:
+    int balance_;
+    int start_;
+    std::size_t taken_ = 0;
+    bool launchTaken_ = false;
+    std::map<int, int> earned_, spent_;
+    std::vector<std::string> faults_;
+};
+
+}  // namespace plumvale

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "robust/Calendar.h"
+#include "robust/CoinLedger.h"
+#include "robust/Conversation.h"
+#include "robust/SceneTree.h"
+
+namespace plumvale {
+
+/// One launch of the game.
+struct Session {
+    Moment moment;
+    /// The wall clock at the launch, as the driver's `--time` takes it.
+    std::string time;
+    int seed = 0;
+    int levels = 0;
+};
+
+/// A player who comes back day after day: answers each pop-up by taking its offer or declining it, opens the level
+/// map's buttons and plays what they lead to, and plays a few levels. Every command is checked against the coin ledger,
+/// and what the map shows goes into the calendar.
+class YearPlayer {
+public:
+    YearPlayer(std::string data, std::string hostFile, double watchdogSeconds, CoinLedger& ledger, Calendar& calendar);
+
+    /// Where each command and the state after it are written, when somebody wants to follow the year.
+    void followIn(std::ostream* diary) { diary_ = diary; }
+
+    /// Plays one launch, to its end by a kill. False once something has gone wrong, which `faults` names.
+    bool play(const Session& session, std::mt19937& draws);
+    const std::vector<std::string>& faults() const { return faults_; }
+
+private:
+    bool ask(const std::string& command);
+    std::vector<TreeNode> tree();
+    bool chance(double probability);
+    bool inPlayableLevel() const;
+    bool onAHub() const;
+
+    void answerPopups();
+    void playLevel();
+    void playNextLevel();
+    void tour();
+    void openButton(const std::string& button);
+    void playScreen();
+    void playMerge();
+    void playTown();
+    void fault(const std::string& what);
+
+    std::string data_;
+    std::string hostFile_;
+    double watchdog_;
+    CoinLedger& ledger_;
+    Calendar& calendar_;
+    std::vector<std::string> faults_;
+    std::ostream* diary_ = nullptr;
+
+    // What the session under way has come to.
+    Session session_;
+    std::mt19937* chance_ = nullptr;
+    std::unique_ptr<Conversation> run_;
+    Answer answer_;
+    StateLine state_;
+    bool over_ = false;
+    /// Commands asked over the year.
+    int actions_ = 0;
+};
+
+}  // namespace plumvale
