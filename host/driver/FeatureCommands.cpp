@@ -62,6 +62,7 @@ Failure liveops(const Invocation& call) {
         {"spins", adverts->getVideoAdData(VideoAdType::Spin)->getWatchCount()},
         {"balloons", adverts->getVideoAdData(VideoAdType::Balloon)->getWatchCount()},
         {"lastLaunch", static_cast<long long>(user.getLastLaunchTime())},
+        {"welcomeBack", user.checkWelcomeBackReward()},
     };
     // Flags print as 0 and 1, so that every value reads as a number.
     const char* separator = "{";
@@ -77,7 +78,9 @@ constexpr Command kCommands[] = {
     {"liveops", "",
      "prints the daily bonus's claims, whether one waits and the month's count; the crowns, the crown steps claimed "
      "and whether the rush is over; the season, its level, medals, whether a level-up waits and the cards claimed; "
-     "the missions' medals and missions claimed; the wheel's and the balloon's videos today and the last launch, "
+     "the missions' medals and missions claimed; the wheel's and the balloon's videos today; the last launch and "
+     "whether "
+     "a welcome back waits, "
      "as JSON",
      liveops},
 };

@@ -6,7 +6,6 @@
 #include <iostream>
 
 #include "support/NewPlayerJourney.h"
-#include "support/Soak.h"
 #include "support/TemporaryFolder.h"
 
 namespace plumvale {
@@ -14,14 +13,12 @@ namespace {
 
 TEST(NewPlayerJourneyTest, FromANewSaveToLevelSeventyFiveEachFeatureOpensWhereItsPartPutsItPaysOnceAndCanBeLeft) {
     const engine::TemporaryFolder folder;
-    // The whole journey, and the week away after it, with the soak; the first days here.
-    const int days = settingFromEnvironment("SOAK_JOURNEY_DAYS", NewPlayerJourney::kShortDays);
-    NewPlayerJourney journey(folder.path("data"), folder.write("host.json", NewPlayerJourney::kHost), days);
+    NewPlayerJourney journey(folder.path("data"), folder.write("host.json", NewPlayerJourney::kHost));
     while (journey.playNext()) {
     }
     std::cout << journey.calendar();
     EXPECT_EQ(journey.unmet(), std::vector<std::string>());
-    EXPECT_GE(journey.now().last["level"], NewPlayerJourney::targetLevel(days - 1));
+    EXPECT_GE(journey.now().last["level"], NewPlayerJourney::kLastLevel);
 }
 
 }  // namespace

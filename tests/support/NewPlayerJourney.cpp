@@ -15,7 +15,7 @@ constexpr int kFirstMinute = 8 * 60;
 constexpr int kMinutesBetween = 40;
 constexpr int kLaunchesPerDay = 20;
 /// The current level that the player reaches by the end of each day.
-constexpr int kTargets[NewPlayerJourney::kDays] = {11, 21, 31, 41, 51, 61, 71, 73, 74, 75};
+constexpr int kTargets[NewPlayerJourney::kDays] = {11, 21, 31, 41, 51, 61, 71, 73, 74, NewPlayerJourney::kLastLevel};
 
 const std::string kLookedAt = kLook;
 const std::string kToTheMap = "until MainMenuLayer 30\n";
@@ -48,7 +48,14 @@ constexpr char kSeasonOpened[] = "the first win past level 40 announces the seas
 constexpr char kLevelUp[] = "the season's medals fill a level, and its screen opens by itself";
 constexpr char kCardClaimed[] = "the season's screen pays a card";
 constexpr char kCrownsFull[] = "the seventieth crown opens the crown rush by itself, which pays a step";
+constexpr char kWelcomeBack[] = "a week away, the welcome back pays its gift at a tap";
 constexpr char kMissionsOpen[] = "past level 70 the missions open by themselves, and pay a finished mission";
+
+/// The season's screen from its button, and a look at it.
+const std::string kToTheSeason =
+    "home 30\ntap TreasureSeasonMenuItem\nuntil TreasureSeasonMainLayer 10\nwait 4\n" + kLookedAt;
+/// The daily bonus as it opens by itself, and its Claim, with a look at each.
+const std::string kClaimTheDay = "reach DailyBonusLayer 30\nwait 2\n" + kLookedAt + "tap Claim\nwait 4\n" + kLookedAt;
 
 bool shows(const Look& look, const std::string& dialog) {
     return look.dialog == dialog;
@@ -96,8 +103,7 @@ const std::vector<Meeting>& meetings() {
                  return now.launchesToday == 0 && now.last["bonusClaims"] == kBeforeMonthlyGift;
              },
          // The gift's Claim stands over the day's.
-         .script = "reach DailyBonusLayer 30\nwait 2\n" + kLookedAt + "tap Claim\nwait 4\n" + kLookedAt +
-                   "tap 240 204\nwait 4\n" + kLookedAt,
+         .script = kClaimTheDay + "tap 240 204\nwait 4\n" + kLookedAt,
          .looks = 3,
          .check =
              [](const Look&, const std::vector<Look>& looks, const std::string&) {
@@ -118,7 +124,7 @@ const std::vector<Meeting>& meetings() {
                  return !now.met.empty() && now.last["bonusClaims"] != kBeforeMonthlyGift &&
                         (now.launchesToday == 0 || now.last["bonusReady"] == 1);
              },
-         .script = "reach DailyBonusLayer 30\nwait 2\n" + kLookedAt + "tap Claim\nwait 4\n" + kLookedAt,
+         .script = kClaimTheDay,
          .looks = 2,
          .check =
              [](const Look&, const std::vector<Look>& looks, const std::string&) {
@@ -128,7 +134,7 @@ const std::vector<Meeting>& meetings() {
                  EXPECT_FALSE(shows(looks[1], "DailyBonusLayer")) << "the claim closes the dialog";
                  return true;
              }},
-        {.name = "a week away, the welcome back pays its gift at a tap",
+        {.name = kWelcomeBack,
          .byDay = 17,
          .due =
              [](const JourneyDay& now) {
@@ -142,6 +148,18 @@ const std::vector<Meeting>& meetings() {
                  EXPECT_GT(looks[1]["coins"], looks[0]["coins"]);
                  EXPECT_GT(looks[1]["lastLaunch"], looks[0]["lastLaunch"]) << "the absence is over";
                  EXPECT_FALSE(shows(looks[1], "WelcomeBackAlert"));
+                 return true;
+             }},
+        {.name = "after a restart the welcome back pays no more",
+         .byDay = 17,
+         .due = [](const JourneyDay& now) { return now.met.contains(kWelcomeBack); },
+         .script = "wait 6\n" + kLookedAt + "home 30\n" + kLookedAt,
+         .looks = 2,
+         .check =
+             [](const Look& before, const std::vector<Look>& looks, const std::string&) {
+                 EXPECT_FALSE(shows(looks[0], "WelcomeBackAlert"));
+                 EXPECT_EQ(looks[0]["welcomeBack"], 0);
+                 EXPECT_EQ(looks[1]["coins"], before["coins"]);
                  return true;
              }},
         {.name = "the missions open by themselves the next day, on its tab, and pay its login",
@@ -211,8 +229,7 @@ const std::vector<Meeting>& meetings() {
         {.name = kCardClaimed,
          .byDay = 4,
          .due = [](const JourneyDay& now) { return now.met.contains(kLevelUp); },
-         .script = "home 30\ntap TreasureSeasonMenuItem\nuntil TreasureSeasonMainLayer 10\nwait 4\n" + kLookedAt +
-                   "tap 132 470\nwait 4\ntap Claim\nwait 4\n" + kLookedAt + "home 30\n" + kLookedAt,
+         .script = kToTheSeason + "tap 132 470\nwait 4\ntap Claim\nwait 4\n" + kLookedAt + "home 30\n" + kLookedAt,
          .looks = 3,
          .check =
              [](const Look&, const std::vector<Look>& looks, const std::string&) {
@@ -224,8 +241,7 @@ const std::vector<Meeting>& meetings() {
         {.name = "after a restart the card is still paid, and offered no more",
          .byDay = 4,
          .due = [](const JourneyDay& now) { return now.met.contains(kCardClaimed); },
-         .script = "home 30\ntap TreasureSeasonMenuItem\nuntil TreasureSeasonMainLayer 10\nwait 4\n" + kLookedAt +
-                   "home 30\n",
+         .script = kToTheSeason + "home 30\n",
          .looks = 1,
          .check =
              [](const Look& before, const std::vector<Look>& looks, const std::string&) {
@@ -348,10 +364,6 @@ std::string Launch::time() const {
     return text;
 }
 
-int NewPlayerJourney::targetLevel(int day) {
-    return kTargets[std::min(day, kDays - 1)];
-}
-
 NewPlayerJourney::NewPlayerJourney(std::string data, std::string host, int days)
     : data_(std::move(data)), host_(std::move(host)), days_(days) {}
 
@@ -373,8 +385,9 @@ Launch NewPlayerJourney::plan() const {
             if (launches_.empty()) break;
         }
     }
+    // A launch that meets a feature before a level plays none, so that a kill in it finds nothing but the feature.
     const int level = static_cast<int>(now_.last["level"]);
-    if (!launches_.empty() && now_.day < kDays && level < kTargets[now_.day]) {
+    if (launch.meetings.empty() && now_.day < kDays && level < kTargets[now_.day]) {
         launch.level = level;
         script += kStartLevel;
         std::string afterWin;
@@ -403,8 +416,7 @@ std::vector<std::string> NewPlayerJourney::unmet() const {
 
 bool NewPlayerJourney::playNext(const std::function<void(const Launch&)>& before) {
     while (now_.day < days_) {
-        const bool dayDone =
-            now_.launchesToday >= kLaunchesPerDay || (now_.day >= kDays ? now_.launchesToday > 0 : false);
+        const bool dayDone = now_.launchesToday >= kLaunchesPerDay;
         Launch launch = plan();
         if (!dayDone && (launch.level > 0 || !launch.meetings.empty())) {
             if (before) before(launch);

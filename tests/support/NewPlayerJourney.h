@@ -56,7 +56,8 @@ struct Meeting {
     std::string key(int day) const { return often == Often::Daily ? name + ("@" + std::to_string(day)) : name; }
 };
 
-/// One launch: when, under which chance, what the player meets and does.
+/// One launch: when, under which chance, what the player meets and does: the features that open before a level, or a
+/// level and those that open after its win.
 struct Launch {
     int day = 0;
     /// Minutes after midnight, UTC.
@@ -76,8 +77,9 @@ struct Launch {
 /// tenth day.
 class NewPlayerJourney {
 public:
-    /// Plays in the data folder, with the host's settings in that file, for that many days; 17 adds the week away.
-    NewPlayerJourney(std::string data, std::string host, int days);
+    /// Plays in the data folder, with the host's settings in that file, for that many days; past the tenth, the week
+    /// away and the return.
+    NewPlayerJourney(std::string data, std::string host, int days = kAllDays);
 
     /// Plays the next launch; false when the journey is over. `before` is called with each launch before it runs.
     bool playNext(const std::function<void(const Launch&)>& before = {});
@@ -95,14 +97,14 @@ public:
     /// The days of the journey proper, and the day of the return after a week away.
     static constexpr int kDays = 10;
     static constexpr int kReturnDay = 17;
-    /// The days that the test suite plays.
-    static constexpr int kShortDays = 3;
+    /// The ten days and the return.
+    static constexpr int kAllDays = kReturnDay + 1;
     /// The host's settings: the start dialog and the lost level's offer have no video of their own, so that Play is one
     /// button; the wheel and the balloon have theirs.
     static constexpr char kHost[] =
         R"({"remoteConfig": {"video_ads_start_booster_count": 0, "video_ads_fail_booster_count": 0}})";
-    /// The current level that the player has reached by the end of a day.
-    static int targetLevel(int day);
+    /// The current level on the tenth day.
+    static constexpr int kLastLevel = 75;
     /// The chance of the journey: under it the bot wins the levels after which a feature opens at the first try, and
     /// keeps to the pace. Each launch adds its number.
     static constexpr int kNewPlayerChance = 1;
