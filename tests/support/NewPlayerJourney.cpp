@@ -364,8 +364,8 @@ std::string Launch::time() const {
     return text;
 }
 
-NewPlayerJourney::NewPlayerJourney(std::string data, std::string host, int days)
-    : data_(std::move(data)), host_(std::move(host)), days_(days) {}
+NewPlayerJourney::NewPlayerJourney(std::string data, std::string host)
+    : data_(std::move(data)), host_(std::move(host)) {}
 
 std::string NewPlayerJourney::optionsFor(const Launch& launch, const std::string& data) const {
     return "--seed " + std::to_string(launch.seed) + " --time " + launch.time() + " --host " + host_ + " --data " +
@@ -409,13 +409,13 @@ std::vector<std::string> NewPlayerJourney::unmet() const {
     for (const Meeting& meeting : meetings()) {
         const bool met =
             std::ranges::any_of(now_.met, [&](const std::string& key) { return key.starts_with(meeting.name); });
-        if (meeting.byDay < days_ && !met) names.push_back(meeting.name);
+        if (!met) names.push_back(meeting.name);
     }
     return names;
 }
 
 bool NewPlayerJourney::playNext(const std::function<void(const Launch&)>& before) {
-    while (now_.day < days_) {
+    while (now_.day < kAllDays) {
         const bool dayDone = now_.launchesToday >= kLaunchesPerDay;
         Launch launch = plan();
         if (!dayDone && (launch.level > 0 || !launch.meetings.empty())) {
@@ -425,7 +425,7 @@ bool NewPlayerJourney::playNext(const std::function<void(const Launch&)>& before
             return true;
         }
         // The player is away until the next day, or until the return after a week.
-        now_.day = now_.day + 1 == kDays && days_ > kDays ? kReturnDay : now_.day + 1;
+        now_.day = now_.day + 1 == kDays ? kReturnDay : now_.day + 1;
         now_.launchesToday = 0;
     }
     return false;
@@ -450,6 +450,9 @@ void NewPlayerJourney::record(const Launch& launch) {
             meeting->check(before, {looks.begin() + at, looks.begin() + at + meeting->looks}, lastRun_.out);
         at += meeting->looks;
         if (!happened) continue;
+        if (meeting->often == Meeting::Often::Once) {
+            EXPECT_LE(launch.day, meeting->byDay) << "it came late";
+        }
         now_.met.insert(meeting->key(launch.day));
         calendar_ += "day " + std::to_string(launch.day) + ", " + launch.time().substr(11, 5) + ", level " +
                      std::to_string(looks.empty() ? 0 : looks.front()["level"]) + ": " + meeting->name + "\n";

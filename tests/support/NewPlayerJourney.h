@@ -43,7 +43,7 @@ struct Meeting {
     enum class Often { Once, Daily };
 
     const char* name;
-    /// The day of the journey by which the player has met it.
+    /// The day of the journey by which the player meets it first.
     int byDay = 0;
     When when = When::BeforeLevel;
     Often often = Often::Once;
@@ -77,9 +77,8 @@ struct Launch {
 /// tenth day.
 class NewPlayerJourney {
 public:
-    /// Plays in the data folder, with the host's settings in that file, for that many days; past the tenth, the week
-    /// away and the return.
-    NewPlayerJourney(std::string data, std::string host, int days = kAllDays);
+    /// Plays in the data folder, with the host's settings in that file.
+    NewPlayerJourney(std::string data, std::string host);
 
     /// Plays the next launch; false when the journey is over. `before` is called with each launch before it runs.
     bool playNext(const std::function<void(const Launch&)>& before = {});
@@ -105,8 +104,8 @@ public:
         R"({"remoteConfig": {"video_ads_start_booster_count": 0, "video_ads_fail_booster_count": 0}})";
     /// The current level on the tenth day.
     static constexpr int kLastLevel = 75;
-    /// The chance of the journey: under it the bot wins the levels after which a feature opens at the first try, and
-    /// keeps to the pace. Each launch adds its number.
+    /// The chance of the journey: under it the bot keeps to the pace, and wins its seventieth level within the crown
+    /// rush's week. Each launch adds its number.
     static constexpr int kNewPlayerChance = 1;
 
 private:
@@ -115,7 +114,6 @@ private:
 
     std::string data_;
     std::string host_;
-    int days_;
     std::vector<Launch> launches_;
     ProgramRun lastRun_;
     JourneyDay now_;
