@@ -376,13 +376,13 @@ Launch NewPlayerJourney::plan() const {
     Launch launch{.day = now_.day,
                   .minute = kFirstMinute + now_.launchesToday * kMinutesBetween,
                   .seed = kNewPlayerChance + static_cast<int>(launches_.size())};
+    // The first launch opens on level 1.
     std::string script = launches_.empty() ? "" : kToTheMap;
     for (const Meeting& meeting : meetings()) {
         if (meeting.when == Meeting::When::BeforeLevel && !now_.met.contains(meeting.key(now_.day)) &&
             meeting.due(now_)) {
             launch.meetings.push_back(&meeting);
             script += meeting.script;
-            if (launches_.empty()) break;
         }
     }
     // A launch that meets a feature before a level plays none, so that a kill in it finds nothing but the feature.
@@ -446,16 +446,16 @@ void NewPlayerJourney::record(const Launch& launch) {
             ADD_FAILURE() << "it did not come to its end: " << lastRun_.errors;
             break;
         }
-        const bool happened =
-            meeting->check(before, {looks.begin() + at, looks.begin() + at + meeting->looks}, lastRun_.out);
+        const std::vector<Look> itsLooks(looks.begin() + at, looks.begin() + at + meeting->looks);
         at += meeting->looks;
+        const bool happened = meeting->check(before, itsLooks, lastRun_.out);
         if (!happened) continue;
         if (meeting->often == Meeting::Often::Once) {
             EXPECT_LE(launch.day, meeting->byDay) << "it came late";
         }
         now_.met.insert(meeting->key(launch.day));
         calendar_ += "day " + std::to_string(launch.day) + ", " + launch.time().substr(11, 5) + ", level " +
-                     std::to_string(looks.empty() ? 0 : looks.front()["level"]) + ": " + meeting->name + "\n";
+                     std::to_string(itsLooks.front()["level"]) + ": " + meeting->name + "\n";
     }
     if (!lost && !lastRun_.errors.empty()) ADD_FAILURE() << launch.time() << ": " << lastRun_.errors;
     if (!looks.empty()) now_.last = looks.back();
