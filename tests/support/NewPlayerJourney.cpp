@@ -162,7 +162,7 @@ const std::vector<Meeting>& meetings() {
                  EXPECT_EQ(looks[1]["coins"], before["coins"]);
                  return true;
              }},
-        {.name = "the missions open by themselves the next day, on its tab, and pay its login",
+        {.name = "the missions open by themselves the next day, and pay its login once",
          .byDay = 7,
          .often = Often::Daily,
          .due =
