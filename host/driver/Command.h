@@ -37,5 +37,7 @@ inline const std::string kBadArguments = "bad arguments";
 std::span<const Command> stageCommands();
 /// Opening and playing levels, and the player's state.
 std::span<const Command> gameCommands();
+/// What the timed features have paid and what they offer.
+std::span<const Command> featureCommands();
 
 }  // namespace host

@@ -21,7 +21,7 @@ constexpr PixelSize kDefaultSize{720, 1280};
 
 std::vector<Command> allCommands() {
     std::vector<Command> commands;
-    for (const auto& group : {stageCommands(), gameCommands()})
+    for (const auto& group : {stageCommands(), gameCommands(), featureCommands()})
         commands.insert(commands.end(), group.begin(), group.end());
     return commands;
 }

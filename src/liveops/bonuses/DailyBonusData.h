@@ -25,6 +25,8 @@ public:
     /// The day of the cycle to claim next; 8 once the seventh has been claimed.
     int getDailyBonusIndex() const { return index_; }
     int getMonthlyBonusDay() const { return monthlyDay_; }
+    /// Every day ever claimed.
+    int getClaimCount() const { return claimCount_; }
     int getDailyBonusID() const { return bonusID_; }
     RewardCounts getDailyBonusReward(int day);
 

@@ -1,0 +1,147 @@
+// A new player's first ten days and the return after a week away, killed as by a power cut at the changes of files of
+// each launch: the next launch finds every feature either paid as before the kill or still offering what it had not yet
+// paid.
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "support/NewPlayerJourney.h"
+#include "support/Soak.h"
+#include "support/TemporaryFolder.h"
+
+namespace plumvale {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kKilled = 128 + SIGKILL;
+/// The launches are shared out among this many tests, which CTest runs side by side.
+constexpr int kShares = 6;
+/// Of each launch, the test suite kills every this many-th change of a file; the soak every one.
+constexpr int kStride = 20;
+/// The next launch comes this long after the one that was killed.
+constexpr int kMinutesToTheNext = 20;
+
+/// What a feature has paid, or the level: the numbers of a look that a kill must neither lose nor raise twice. The
+/// lives are not among them, as a level that a kill cut short is lost.
+constexpr const char* kCounters[] = {"level",      "coins",    "bonusClaims", "bonusReady", "monthly", "crowns",
+                                     "crownSteps", "rushOver", "seasonLevel", "medals",     "cards",   "missionMedals",
+                                     "missions",   "spins",    "balloons",    "welcomeBack"};
+
+using Counters = std::map<std::string, long long>;
+
+Counters countersOf(const Look& look) {
+    Counters counters;
+    for (const char* name : kCounters) counters[name] = look[name];
+    return counters;
+}
+
+std::string textOf(const Counters& counters) {
+    std::string text;
+    for (const auto& [name, value] : counters) text += name + "=" + std::to_string(value) + " ";
+    return text;
+}
+
+/// The journey, played whole, with a copy of the player as each launch found it, and one at the end, and the looks that
+/// each launch printed.
+class PlayedJourney {
+public:
+    PlayedJourney() : journey_(folder_.path("data"), folder_.write("host.json", NewPlayerJourney::kHost)) {
+        while (journey_.playNext([this](const Launch&) { keepPlayer(); }))
+            looks_.push_back(looksIn(journey_.lastRun().out));
+        keepPlayer();
+    }
+
+    const NewPlayerJourney& journey() const { return journey_; }
+    int launchCount() const { return static_cast<int>(journey_.launches().size()); }
+    const std::vector<Look>& looksOf(int launch) const { return looks_[launch]; }
+
+    /// A copy of the player before the launch, in a folder of that name.
+    std::string copyBefore(int launch, const std::string& name) const {
+        const std::string copy = folder_.path(name);
+        fs::remove_all(copy);
+        fs::copy(players_[launch], copy, fs::copy_options::recursive);
+        return copy;
+    }
+
+    /// Launches the game on the player in the folder a while after the launch, lets the hub open what it opens, and
+    /// says what the player holds. Nothing when that launch failed.
+    std::optional<Counters> nextLaunchFinds(int launch, const std::string& data) const {
+        Launch next = journey_.launches()[launch];
+        next.minute += kMinutesToTheNext;
+        const ProgramRun run = drive("wait 6\n" + std::string(kLook), journey_.optionsFor(next, data));
+        const std::vector<Look> looks = looksIn(run.out);
+        if (run.status != 0 || looks.empty()) return std::nullopt;
+        return countersOf(looks.back());
+    }
+
+    /// Plays the launch on a copy of the player before it, killed at the change of a file, and gives the folder.
+    /// Nothing when the launch ended before it.
+    std::optional<std::string> killAt(int launch, int step) const {
+        const Launch& played = journey_.launches()[launch];
+        const std::string data = copyBefore(launch, "killed");
+        const ProgramRun run =
+            runShell("./plumvale-drive --kill-at " + std::to_string(step) + " " + journey_.optionsFor(played, data),
+                     played.script);
+        if (run.status != kKilled) return std::nullopt;
+        return data;
+    }
+
+private:
+    void keepPlayer() {
+        const std::string copy = folder_.path("player-" + std::to_string(players_.size()));
+        fs::create_directories(copy);
+        if (fs::exists(folder_.path("data"))) fs::copy(folder_.path("data"), copy, fs::copy_options::recursive);
+        players_.push_back(copy);
+    }
+
+    const engine::TemporaryFolder folder_;
+    NewPlayerJourney journey_;
+    std::vector<std::string> players_;
+    std::vector<std::vector<Look>> looks_;
+};
+
+class NewPlayerKills : public testing::TestWithParam<int> {};
+
+TEST_P(NewPlayerKills, AKillAnywhereInTheTenDaysLosesNothingThatWasPaidAndPaysNothingTwice) {
+    const PlayedJourney played;
+    const int stride = settingFromEnvironment("SOAK_KILL_STRIDE", kStride);
+    ASSERT_GT(played.launchCount(), 0);
+
+    for (int launch = GetParam(); launch < played.launchCount(); launch += kShares) {
+        const Launch& killed = played.journey().launches()[launch];
+        SCOPED_TRACE("launch " + std::to_string(launch) + " at " + killed.time());
+        const std::optional<Counters> before = played.nextLaunchFinds(launch, played.copyBefore(launch, "before"));
+        const std::optional<Counters> after = played.nextLaunchFinds(launch, played.copyBefore(launch + 1, "after"));
+        ASSERT_TRUE(before && after) << "the player cannot be launched";
+        // What a launch that meets features printed: a kill between two of its looks leaves one or the other.
+        std::vector<Counters> uncut = {*before, *after};
+        for (const Look& look : played.looksOf(launch)) uncut.push_back(countersOf(look));
+
+        for (int step = 1 + launch % stride;; step += stride) {
+            SCOPED_TRACE("killed at its step " + std::to_string(step));
+            const std::optional<std::string> data = played.killAt(launch, step);
+            if (!data) break;
+            const std::optional<Counters> found = played.nextLaunchFinds(launch, *data);
+            ASSERT_TRUE(found) << "the next launch failed";
+            for (const char* name : kCounters) {
+                const auto [least, most] = std::minmax(before->at(name), after->at(name));
+                EXPECT_TRUE(found->at(name) >= least && found->at(name) <= most)
+                    << name << " " << found->at(name) << " lies outside " << least << " to " << most;
+            }
+            // A level played moves several counters in several steps; features alone, from one look to the next.
+            if (killed.level == 0) {
+                EXPECT_TRUE(std::ranges::find(uncut, *found) != uncut.end())
+                    << "no uncut launch holds " << textOf(*found) << "\nbefore " << textOf(*before) << "\nafter "
+                    << textOf(*after);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shares, NewPlayerKills, testing::Range(0, kShares));
+
+}  // namespace
+}  // namespace plumvale
