@@ -146,6 +146,7 @@ TEST(LevelTuning, ASoakRunMovesEachLevelTowardsTheRateOfItsDifficulty) {
         {{"d", Difficulty::Hard, 20, 0, 10}, {}, 28, 0},                                  // never won
         {{"e", Difficulty::Hard, 40, 0, 10}, {.seed = 2, .moves = 40}, std::nullopt, 3},  // not even with all moves
         {{"f", Difficulty::Normal, 11, 10, 10}, {}, 10, 0},                               // never below ten
+        {{"g", Difficulty::Hard, 30, 6, 10}, {}, 28, 0},                                  // a little too easy
     };
     TuningTable table;
     std::vector<SoakResult> results;
@@ -153,7 +154,7 @@ TEST(LevelTuning, ASoakRunMovesEachLevelTowardsTheRateOfItsDifficulty) {
         if (each.before.seed || each.before.moves) table.correct(each.result.key, each.before);
         results.push_back(each.result);
     }
-    EXPECT_EQ(tune(table, results), (std::vector<std::string>{"b", "c", "d", "e", "f"}));
+    EXPECT_EQ(tune(table, results), (std::vector<std::string>{"b", "c", "d", "e", "f", "g"}));
     for (const Case& each : cases) {
         const auto found = table.corrections().find(each.result.key);
         const TuningTable::Correction after =
