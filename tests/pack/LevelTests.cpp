@@ -26,6 +26,8 @@ TEST_F(PackLevels, ALevelThatCannotBePlayedStopsTheBuild) {
         {R"("goals": {"hose": 1}, "board": ["h . .", ". . ."], "legend": {"h": "36"},
             "more": {"k": {"0,0": {"9": {"1": "0,0"}}}})",
          "hose needs at least two cells"},
+        {R"("goals": {"red": 5}, "board": [". . .", ". # ."], "more": {"j": [{"Speed": 1, "Points": ["1,0", "1,2"]}]})",
+         "a movable tile travels over holes"},
         {R"("goals": {"plums": 5}, "board": [". ."])", "no goal \"plums\""},
         {R"("goals": {"red": 5}, "board": [". ?"])", "'?' is in no legend"},
         {R"("goals": {"red": 5}, "board": [". .", "."])", "not as long"},
@@ -38,11 +40,12 @@ TEST_F(PackLevels, ALevelThatCannotBePlayedStopsTheBuild) {
     }
 }
 
-TEST_F(PackLevels, ASodaWithABottleForEachPlaceAndALongHoseArePlayed) {
+TEST_F(PackLevels, ASodaWithABottleForEachPlaceALongHoseAndATileThatMovesOverHolesArePlayed) {
     share("levels/index.json");
-    source("levels/mine.json", R"({"7": {"goals": {"soda": 1, "hose": 1}, "board": ["S . .", "h . ."],
+    source("levels/mine.json", R"({"7": {"goals": {"soda": 1, "hose": 1}, "board": ["S . .", "h . .", ". # #"],
         "legend": {"S": "32", "h": "36"},
-        "more": {"k": {"0,0": {"6": {"1": "0,0|0,2", "2": "1|2|3|4|5"}}, "1,0": {"9": {"1": "1,0|1,1"}}}}}})");
+        "more": {"k": {"0,0": {"6": {"1": "0,0|0,2", "2": "1|2|3|4|5"}}, "1,0": {"9": {"1": "1,0|1,1"}}},
+                 "j": [{"Speed": 1, "Points": ["2,0", "2,2"]}]}}})");
     EXPECT_EQ(buildError(), "");
 }
 
