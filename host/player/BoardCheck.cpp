@@ -59,6 +59,10 @@ private:
         if (!data) return;
 
         expect(containsPoint(data->getTileAreaVector(), cell_), "holds a record that is elsewhere");
+        if (data->getTilePoint() == cell_) {
+            expect((tile && tile->hasTopTileCover()) == (data->getTopCoverType() != CoverType::None),
+                   "does not wear the cloud over it");
+        }
         expect(data->isStatusMatchable(true) && data->getActioningDeleyTime() == 0, "is not idle");
         if (data->isEmpty()) return;
         expect(node && node->getElementData() == data, "has no view of its record");

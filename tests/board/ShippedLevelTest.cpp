@@ -14,6 +14,7 @@
 #include "liveops/modes/ChallengeLevelsData.h"
 #include "liveops/modes/DreamlandLevel.h"
 #include "support/BoardTest.h"
+#include "support/Watchdog.h"
 
 namespace plumvale {
 namespace {
@@ -32,6 +33,8 @@ constexpr int kDreamTierLevels = 6;
 constexpr char kSoakFolder[] = "PLUMVALE_LEVEL_SOAK";
 constexpr int kSoakTries = 10;
 constexpr int kMostTries = 20;
+/// Far more than the slowest level takes in any build: a level that runs longer hangs, and ends its process.
+constexpr double kSoakLevelSeconds = 900;
 
 /// A level as the game finds it: on the map, in pack B, in a challenge or on the dream ladder.
 struct ShippedLevel {
@@ -118,9 +121,16 @@ protected:
 
     bool botWins(int seed) {
         Level* level = start(seed);
-        while (level->getRemainMoves() > 0 && !level->checkLevelGoals() && !HasFailure() &&
-               player::playBestMove(*board_)) {
+        while (level->getRemainMoves() > 0 && !level->checkLevelGoals() && !HasFailure()) {
+            const int played = level->getConsumeMoves();
+            if (!player::playBestMove(*board_)) break;
             settle();
+            // The bot plays only moves that the hints offer; one that swings back would be offered again and again.
+            if (level->getConsumeMoves() == played && !HasFailure()) {
+                ADD_FAILURE() << GetParam().key() << ", seed " << seed
+                              << ": the board refuses the move that it offers\n"
+                              << text();
+            }
         }
         return level->checkLevelGoals();
     }
@@ -177,10 +187,11 @@ INSTANTIATE_TEST_SUITE_P(Derived, ShippedLevelTest, testing::ValuesIn(derivedSam
 
 /// Plays one level ten times and adds a line to the folder's results: its key, difficulty, moves, wins, tries, the wins
 /// that reached three stars and the mean score of a win, before the bonus time. A level that it never wins gets ten
-/// more tries before it fails.
+/// more tries before it fails, and one that runs for a quarter of an hour ends the process with a line that names it.
 using LevelSoak = ShippedLevelTest;
 
 TEST_P(LevelSoak, TheBotWinsItAtItsRate) {
+    const Watchdog watchdog("level " + GetParam().key(), kSoakLevelSeconds);
     int wins = 0;
     int threeStars = 0;
     int scores = 0;

@@ -26,6 +26,8 @@ TEST_F(PackLevels, ALevelThatCannotBePlayedStopsTheBuild) {
         {R"("goals": {"hose": 1}, "board": ["h . .", ". . ."], "legend": {"h": "36"},
             "more": {"k": {"0,0": {"9": {"1": "0,0"}}}})",
          "hose needs at least two cells"},
+        {R"("goals": {"red": 5}, "board": [". . .", ". # ."], "more": {"j": [{"Speed": 1, "Points": ["1,0", "1,2"]}]})",
+         "a movable tile travels over holes"},
         {R"("goals": {"plums": 5}, "board": [". ."])", "no goal \"plums\""},
         {R"("goals": {"red": 5}, "board": [". ?"])", "'?' is in no legend"},
         {R"("goals": {"red": 5}, "board": [". .", "."])", "not as long"},
@@ -38,11 +40,12 @@ TEST_F(PackLevels, ALevelThatCannotBePlayedStopsTheBuild) {
     }
 }
 
-TEST_F(PackLevels, ASodaWithABottleForEachPlaceAndALongHoseArePlayed) {
+TEST_F(PackLevels, ASodaWithABottleForEachPlaceALongHoseAndATileThatMovesOverHolesArePlayed) {
     share("levels/index.json");
-    source("levels/mine.json", R"({"7": {"goals": {"soda": 1, "hose": 1}, "board": ["S . .", "h . ."],
+    source("levels/mine.json", R"({"7": {"goals": {"soda": 1, "hose": 1}, "board": ["S . .", "h . .", ". # #"],
         "legend": {"S": "32", "h": "36"},
-        "more": {"k": {"0,0": {"6": {"1": "0,0|0,2", "2": "1|2|3|4|5"}}, "1,0": {"9": {"1": "1,0|1,1"}}}}}})");
+        "more": {"k": {"0,0": {"6": {"1": "0,0|0,2", "2": "1|2|3|4|5"}}, "1,0": {"9": {"1": "1,0|1,1"}}},
+                 "j": [{"Speed": 1, "Points": ["2,0", "2,2"]}]}}})");
     EXPECT_EQ(buildError(), "");
 }
 
@@ -146,6 +149,7 @@ TEST(LevelTuning, ASoakRunMovesEachLevelTowardsTheRateOfItsDifficulty) {
         {{"d", Difficulty::Hard, 20, 0, 10}, {}, 28, 0},                                  // never won
         {{"e", Difficulty::Hard, 40, 0, 10}, {.seed = 2, .moves = 40}, std::nullopt, 3},  // not even with all moves
         {{"f", Difficulty::Normal, 11, 10, 10}, {}, 10, 0},                               // never below ten
+        {{"g", Difficulty::Hard, 30, 6, 10}, {}, 28, 0},                                  // a little too easy
     };
     TuningTable table;
     std::vector<SoakResult> results;
@@ -153,7 +157,7 @@ TEST(LevelTuning, ASoakRunMovesEachLevelTowardsTheRateOfItsDifficulty) {
         if (each.before.seed || each.before.moves) table.correct(each.result.key, each.before);
         results.push_back(each.result);
     }
-    EXPECT_EQ(tune(table, results), (std::vector<std::string>{"b", "c", "d", "e", "f"}));
+    EXPECT_EQ(tune(table, results), (std::vector<std::string>{"b", "c", "d", "e", "f", "g"}));
     for (const Case& each : cases) {
         const auto found = table.corrections().find(each.result.key);
         const TuningTable::Correction after =

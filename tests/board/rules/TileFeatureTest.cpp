@@ -1,5 +1,6 @@
 #include "board/rules/specials/Explosions.h"
 #include "board/views/overlays/BlanketNode.h"
+#include "host/player/BoardCheck.h"
 #include "level/tiles/TileData.h"
 #include "level/tiles/TileWall.h"
 #include "support/BoardTest.h"
@@ -80,6 +81,16 @@ TEST_F(TileFeatureTest, ACloudHidesAMatchUntilItsLastLayerIsGone) {
     EXPECT_EQ(colors(), "1 1 1");
     hammer({0, 1});
     EXPECT_EQ(colors(), ". . .");
+}
+
+TEST_F(TileFeatureTest, ACellThatAPieceFallsOutOfStaysUnderItsCloudAndOffersNoMove) {
+    // The blue piece falls, and the hammer's blow takes one layer of the cloud. A swap of the red piece into the cell
+    // would line up three reds, but under the cloud.
+    playSealed({"1 2 1 1", "3 6 4 5"}, "{}", {{{0, 1}, "3||11_2"}});
+    hammer({1, 1});
+    ASSERT_TRUE(at({0, 1})->isEmpty());
+    EXPECT_TRUE(at({0, 1})->isCovered());
+    EXPECT_FALSE(player::hasPossibleMove(*board_));
 }
 
 TEST_F(TileFeatureTest, DoubleLouversOpenOneCellForEverySecondHit) {

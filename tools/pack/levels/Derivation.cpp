@@ -112,7 +112,9 @@ Layout layoutFor(const LevelRecipe& recipe, Random& random, const Introductions&
     if (kinds.knows({"features", "gravity"}, recipe.stage) && random.unit() < 0.1 && mayTurn && !isPlain)
         return {.sketch = {kWindowRows, kWindowRows, 0}, .isSideways = true};
     const bool isTall = kinds.knows({"features", "scroll"}, recipe.stage) && random.unit() < 0.12 && !isPlain;
-    const int cols = random.unit() < 0.7 ? kWidestBoard : random.intBetween(kWidestBoard - 2, kWidestBoard - 1);
+    int cols = random.unit() < 0.7 ? kWidestBoard : random.intBetween(kWidestBoard - 2, kWidestBoard - 1);
+    // A tall board scrolls in a window as wide as the widest board, where a narrower one would stand off the middle.
+    if (isTall) cols = kWidestBoard;
     const int rows = isTall ? random.intBetween(kWindowRows + 2, kWindowRows + 5) : random.intBetween(7, kWindowRows);
     // Three is prime to the number of shapes, so that neighbours never share one.
     return {.sketch = {rows, cols, isPlain ? 0 : recipe.place * 3 % Sketch::shapeCount()}, .isTall = isTall};

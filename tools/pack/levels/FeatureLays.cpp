@@ -48,6 +48,34 @@ int rowWithEdges(Composition& level, int length) {
     return rows.empty() ? -1 : rows[level.random.index(rows.size())];
 }
 
+/// The inner cells of the blocks from each edge, `length` long, on a row and below it.
+std::vector<Cell> cellsUnderPath(const Sketch& sketch, int row, int length) {
+    std::vector<Cell> cells;
+    for (int below = row; below < sketch.rows(); ++below) {
+        for (int col = 1; col < length; ++col) {
+            cells.push_back({below, col});
+            cells.push_back(sketch.mirror({below, col}));
+        }
+    }
+    return cells;
+}
+
+/// The lowest row in the lower half where both blocks, from each edge `length` long, are free and have nothing below
+/// their inner cells but free cells or holes; -1 if there is none. Pieces could not reach those cells past the holes
+/// that a movable tile travels over, so they become holes too.
+int lowestRowOverHoles(const Sketch& sketch, int length) {
+    const auto fits = [&sketch, length](int row) {
+        if (!sketch.isFreeBlock({row, 0}, 1, length) || !sketch.isFreeBlock({row, sketch.cols() - length}, 1, length))
+            return false;
+        return std::ranges::all_of(cellsUnderPath(sketch, row, length),
+                                   [&sketch](Cell cell) { return sketch.at(cell).hole || sketch.at(cell).isFree(); });
+    };
+    for (int row = sketch.rows() - 1; row >= std::max(sketch.firstPlacedRow() + 2, sketch.rows() / 2); --row) {
+        if (fits(row)) return row;
+    }
+    return -1;
+}
+
 /// The top left of a free block in the middle of the lower half, at least `below` rows under the top of the screen; a
 /// row of -1 if there is none.
 Cell middleCorner(Composition& level, int rows, int width, int below = 2) {
@@ -141,11 +169,13 @@ void blanket(Composition& level, const Ingredient& ingredient) {
 }
 
 void movableTiles(Composition& level, const Ingredient&) {
-    // A tile on each side that slides to the middle and back, in a low row.
+    // A tile on each side of a low row that slides to the middle and back, over holes: it carries its own tile, and
+    // would bury one that it came to.
     Sketch& sketch = level.sketch;
     const int length = (sketch.cols() - 1) / 2;
-    const int row = rowWithEdges(level, length);
+    const int row = lowestRowOverHoles(sketch, length);
     if (row < 0) return;
+    for (const Cell cell : cellsUnderPath(sketch, row, length)) sketch.at(cell).hole = true;
     for (const auto& [from, to] : {std::pair{0, length - 1}, {sketch.cols() - 1, sketch.cols() - length}}) {
         level.lists["j"].emplace_back(
             Json::Members{
@@ -154,8 +184,8 @@ void movableTiles(Composition& level, const Ingredient&) {
                  Json(Json::Array{level.text(cellName({row, from})), level.text(cellName({row, to}))}, level.where())}},
             level.where());
     }
-    sketch.take({row, 0}, 1, length);
-    sketch.take({row, sketch.cols() - length}, 1, length);
+    sketch.take({row, 0}, 1, 1);
+    sketch.take({row, sketch.cols() - 1}, 1, 1);
 }
 
 void coffer(Composition& level, const Ingredient& ingredient) {

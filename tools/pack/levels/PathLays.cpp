@@ -16,21 +16,38 @@ std::vector<int> freeRows(const Sketch& sketch, int first, int last) {
     return rows;
 }
 
-/// A thing with its head at the outer end of a run of cells, on both sides of a row; gives the corners of each.
-std::vector<std::pair<Cell, Cell>> layRuns(Composition& level, const std::string& head, int length) {
-    Sketch& sketch = level.sketch;
-    length = std::min(length, (sketch.cols() - 1) / 2);
+/// Whether pieces still pass down beside a run that ends before `col`: one that reached a hole or the gap between
+/// two towers would cut the cells below it off from the entrances.
+bool leavesAWayDown(const Sketch& sketch, int row, int col) {
+    return !sketch.at({row, col}).hole && (row + 1 == sketch.rows() || !sketch.at({row + 1, col}).hole);
+}
+
+/// The rows where a run `length` long from each edge is free and leaves a way down beside it.
+std::vector<int> rowsForRuns(const Sketch& sketch, int length) {
     std::vector<int> rows = freeRows(sketch, 0, length - 1);
-    std::erase_if(rows, [&](int row) { return !sketch.isFreeBlock({row, sketch.cols() - length}, 1, length); });
-    if (length < 2 || rows.empty()) return {};
-    const int row = rows[level.random.index(rows.size())];
-    const Cell left{row, 0};
-    const Cell right{row, sketch.cols() - 1};
-    sketch.take({row, 0}, 1, length);
-    sketch.take({row, sketch.cols() - length}, 1, length);
-    sketch.at(left).element = head;
-    sketch.at(right).element = head;
-    return {{left, {row, length - 1}}, {right, {row, sketch.cols() - length}}};
+    std::erase_if(rows, [&](int row) {
+        return !sketch.isFreeBlock({row, sketch.cols() - length}, 1, length) || !leavesAWayDown(sketch, row, length);
+    });
+    return rows;
+}
+
+/// A thing with its head at the outer end of a run of cells, on both sides of a row, as long as it may be up to
+/// `longest`; gives the corners of each.
+std::vector<std::pair<Cell, Cell>> layRuns(Composition& level, const std::string& head, int longest) {
+    Sketch& sketch = level.sketch;
+    for (int length = std::min(longest, (sketch.cols() - 1) / 2); length >= 2; --length) {
+        const std::vector<int> rows = rowsForRuns(sketch, length);
+        if (rows.empty()) continue;
+        const int row = rows[level.random.index(rows.size())];
+        const Cell left{row, 0};
+        const Cell right{row, sketch.cols() - 1};
+        sketch.take({row, 0}, 1, length);
+        sketch.take({row, sketch.cols() - length}, 1, length);
+        sketch.at(left).element = head;
+        sketch.at(right).element = head;
+        return {{left, {row, length - 1}}, {right, {row, sketch.cols() - length}}};
+    }
+    return {};
 }
 
 std::string pathText(std::pair<Cell, Cell> run) {

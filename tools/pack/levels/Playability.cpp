@@ -74,8 +74,8 @@ int countElements(const LevelDraft& level, int type) {
     return count;
 }
 
-/// The cells of a path through its corner cells, "r,c|r,c|...", each counted once.
-int cellsOnPath(const std::string& corners) {
+/// The cells of a path through its corner cells, "r,c|r,c|...".
+std::set<std::pair<int, int>> cellsOnPath(const std::string& corners) {
     std::set<std::pair<int, int>> cells;
     std::optional<std::pair<int, int>> last;
     for (std::size_t start = 0; start <= corners.size();) {
@@ -93,7 +93,7 @@ int cellsOnPath(const std::string& corners) {
         cells.insert(cell);
         last = cell;
     }
-    return static_cast<int>(cells.size());
+    return cells;
 }
 
 int partsOf(const std::string& text) {
@@ -106,14 +106,33 @@ void checkPaths(const LevelDraft& level) {
     if (more.isNull()) return;
     for (const auto& [cell, kinds] : more["k"].members()) {
         if (const Json soda = kinds[kSodaInfo]; !soda.isNull()) {
-            const int cells = cellsOnPath(soda[kPathOfInfo].isNull() ? cell : soda[kPathOfInfo].text());
+            const int cells =
+                static_cast<int>(cellsOnPath(soda[kPathOfInfo].isNull() ? cell : soda[kPathOfInfo].text()).size());
             if (partsOf(soda[kBottlesOfSoda].isNull() ? "" : soda[kBottlesOfSoda].text()) < 2 * cells - 1)
                 soda.fail("a soda of " + std::to_string(cells) + " cells needs the colours of " +
                           std::to_string(2 * cells - 1) + " bottles");
         }
         if (const Json hose = kinds[kHoseInfo]; !hose.isNull()) {
-            if (hose[kPathOfInfo].isNull() || cellsOnPath(hose[kPathOfInfo].text()) < 2)
+            if (hose[kPathOfInfo].isNull() || cellsOnPath(hose[kPathOfInfo].text()).size() < 2)
                 hose.fail("a hose needs at least two cells");
+        }
+    }
+}
+
+/// A movable tile carries its own tile, and so travels over holes: it would bury a tile that it came to.
+void checkMovableTiles(const LevelDraft& level) {
+    const Json more = level.source()["more"];
+    if (more.isNull() || more["j"].isNull()) return;
+    for (const Json& tile : more["j"].items()) {
+        const Json::Array& points = tile["Points"].items();
+        std::string corners;
+        for (const Json& point : points) corners += (corners.empty() ? "" : "|") + point.text();
+        for (const auto& [row, col] : cellsOnPath(corners)) {
+            const bool isStart = points.front().text() == std::to_string(row) + "," + std::to_string(col);
+            const bool onBoard = row >= 0 && static_cast<std::size_t>(row) < level.cells().size() && col >= 0 &&
+                                 static_cast<std::size_t>(col) < level.cells()[row].size();
+            if (!isStart && onBoard && !level.cells()[row][col].isHole())
+                tile.fail("a movable tile travels over holes, past the cell that it starts on");
         }
     }
 }
@@ -186,6 +205,7 @@ void checkPlayable(const LevelDraft& level) {
     checkElementGoals(level);
     checkCoverGoals(level);
     checkPaths(level);
+    checkMovableTiles(level);
 }
 
 }  // namespace pack

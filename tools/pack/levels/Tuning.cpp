@@ -12,8 +12,10 @@ namespace pack {
 namespace {
 
 constexpr char kTableFile[] = "levels/tuning.json";
-/// How far a win rate may stray from its target before the moves change.
-constexpr double kLeeway = 0.2;
+/// How far a win rate may stray from its target before the moves change. Ten tries measure a rate to within about
+/// 0.15, so a level inside the band is often tuned again in the next round; a band as wide as 0.2 left whole
+/// difficulties 10 to 15 points above their targets, since a level was only pulled back to its edge.
+constexpr double kLeeway = 0.1;
 /// A level that the bot never wins gets this many times its moves, and another seed once that is too many.
 constexpr double kRescue = 1.4;
 

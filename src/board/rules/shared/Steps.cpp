@@ -194,6 +194,12 @@ void exchangeElements(Board& board, ElementData* first, ElementData* second) {
     for (ElementNode* node : nodes) {
         if (node) board.setElementNode(node);
     }
+    // A piece takes the cloud when it lands, but an empty cell never lands. Left under a cloud by a piece that fell
+    // out, it is hidden as the start board hides one: else hints offer a swap into it that the cloud then spoils, and a
+    // board with no other move is never shuffled.
+    for (ElementData* data : {first, second}) {
+        if (data->isEmpty()) adoptTopCover(board, data);
+    }
 }
 
 void adoptTopCover(Board& board, ElementData* data) {

@@ -99,7 +99,8 @@ void createLockedSprite(Board& board, ElementNode* node);
 
 // ---- Moving
 
-/// The two trade cells in the level and the registry; nothing moves on screen. Either record may have no view.
+/// The two trade cells in the level and the registry; nothing moves on screen. Either record may have no view. An empty
+/// cell takes the cloud of the cell that it comes to.
 void exchangeElements(Board& board, ElementData* first, ElementData* second);
 /// Brings the record in line with the cloud, or the lack of one, over the cell that it has come to.
 void adoptTopCover(Board& board, ElementData* data);
