@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "engine/base/Log.h"
+#include "host/common/Installation.h"
 #include "host/common/Numbers.h"
 #include "host/common/Version.h"
 
@@ -93,13 +94,18 @@ const Option* findOption(std::string_view name, Program program) {
 }
 
 void printHelp(Program program) {
-    std::puts(program == Program::Game
-                  ? "Usage: plumvale [options]\n\n"
-                    "Plays Plumvale in a window. The mouse is a finger, the wheel pinches, Escape goes back.\n"
-                    "Saves live in $XDG_DATA_HOME/plumvale.\n"
-                  : "Usage: plumvale-drive [options] [SCRIPT]\n\n"
-                    "Runs Plumvale without a window on a virtual clock, by commands from SCRIPT or standard input.\n"
-                    "Without --data it plays a fresh installation and keeps nothing.\n");
+    if (program == Program::Game) {
+        std::printf(
+            "Usage: plumvale [options]\n\n"
+            "Plays Plumvale in a window. The mouse is a finger, the wheel pinches, Escape goes back.\n"
+            "Without --data the saves live in %s.\n\n",
+            Installation::defaultDataFolder().c_str());
+    } else {
+        std::puts(
+            "Usage: plumvale-drive [options] [SCRIPT]\n\n"
+            "Runs Plumvale without a window on a virtual clock, by commands from SCRIPT or standard input.\n"
+            "Without --data it plays a fresh installation and keeps nothing.\n");
+    }
     for (const Option& option : kOptions) {
         if (!isOffered(option, program)) continue;
         std::printf("  %-18s%s\n", (std::string(option.name) + " " + std::string(option.value)).c_str(), option.help);

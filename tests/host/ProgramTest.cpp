@@ -40,7 +40,9 @@ TEST(Programs, WhatCannotWorkGetsOneClearLineAndAFailingExit) {
 }
 
 TEST(Programs, HelpAndVersionNeedNoDisplay) {
-    EXPECT_TRUE(runShell("env -u DISPLAY ./plumvale --help").out.starts_with("Usage: plumvale"));
+    const std::string help = runShell("env -u DISPLAY -u XDG_DATA_HOME HOME=/home/newcomer ./plumvale --help").out;
+    EXPECT_TRUE(help.starts_with("Usage: plumvale")) << help;
+    EXPECT_NE(help.find("the saves live in /home/newcomer/.local/share/plumvale."), std::string::npos) << help;
     EXPECT_TRUE(runShell("env -u DISPLAY ./plumvale --version").out.starts_with("Plumvale 2."));
 }
 

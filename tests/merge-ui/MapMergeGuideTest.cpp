@@ -41,7 +41,11 @@ protected:
 TEST_F(MapMergeGuideTest, AtTheLevelThatOpensItTheMergeButtonIsLiftedAndLeadsToTheBoard) {
     enterMap();
     MergeMenuItem* button = map_->getMergeMenuItem();
-    ASSERT_NE(player::find<MergeGuideLayer>()->getMaskMergeItem(), nullptr);
+    const MergeGuideLayer* guide = player::find<MergeGuideLayer>();
+    ASSERT_NE(guide->getMaskMergeItem(), nullptr);
+    const auto hand = guide->getHandStroke();
+    ASSERT_TRUE(hand) << "the text says to tap here: the hand shows where";
+    EXPECT_TRUE(button->getWorldBox().contains(guide->toWorld(hand->from)));
     player::tap(*button);
     player::wait(1);
     EXPECT_EQ(boardsOpened_, 1);

@@ -48,6 +48,8 @@ private:
     void onClearMaskMergeItem() {
         MergeMenuItem* button = map_.getMergeMenuItem();
         if (!lift_.putBack() || !button) return;
+        // Back below the shadow, the button is no longer what the hand shows.
+        if (guide_) guide_->hiddenHandSprite();
         button->setOriginalScale(1);
         button->setRepeatBonuceAction(true);
         button->setCallback([this] { map_.mergeMenuItemAction(); });

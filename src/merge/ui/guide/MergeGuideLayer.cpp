@@ -113,6 +113,8 @@ void MergeGuideLayer::showNextGuideStep() {
     if (step->isGuideMerge()) {
         if (mergeButtonCallback) mergeButtonCallback();
         if (!maskMergeItem_) return endGuide();
+        // The text says "Tap here": the hand shows where.
+        showHandDoubleClick(toLocal(maskMergeItem_->getWorldBox().center()));
     }
     if (step->has(MergeGuideFlag::TapToContinue)) showTapToContinue();
     placeStepText(*step);
@@ -242,19 +244,8 @@ MergeGuideLayer::StepAsk MergeGuideLayer::getStepAsk() const {
     ask.anyTap = goOn && goOn->isEnabled();
     if (const std::optional<HandStroke> hand = getHandStroke()) {
         ask.stroke = HandStroke{toWorld(hand->from), toWorld(hand->to)};
-    } else if (maskMergeItem_ && isLifted(*maskMergeItem_)) {
-        // The map's button stands above the shadow without a hand; once its host has taken it back it asks nothing.
-        const Vec2 button = maskMergeItem_->getWorldBox().center();
-        ask.stroke = HandStroke{button, button};
     }
     return ask;
-}
-
-bool MergeGuideLayer::isLifted(const Node& element) const {
-    for (const Node* node = &element; node; node = node->getParent()) {
-        if (node == this) return true;
-    }
-    return false;
 }
 
 // ---- What the player did

@@ -122,8 +122,6 @@ private:
     void tearDownStep();
     void nextStepAfter(float seconds);
     void clearStepTiles();
-    /// Whether the element stands in the overlay.
-    bool isLifted(const Node& element) const;
     /// A hole around a tile, in the overlay's space.
     Rect tileRect(int row, int col) const;
     float tileSize() const;
