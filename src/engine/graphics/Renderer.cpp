@@ -113,11 +113,11 @@ void Renderer::commit(const Paint& requested, const Rect& bounds) {
     const Paint paint =
         addsWithoutAlpha(requested) ? Paint{requested.texture, Blend::Normal, requested.material} : requested;
     const std::optional<std::size_t> joined = batchToJoin(paint, bounds);
-    if (!joined) startBatch(paint, bounds);
+    if (!joined) startBatch(paint);
     const std::size_t index = joined.value_or(batches_.size() - 1);
 
     Batch& batch = batches_[index];
-    batch.bounds = batch.bounds.united(bounds);
+    batch.coverage.add(bounds);
     batch.vertexCount += vertexCount_ - reservedFrom_;
     batch.hasTranslucentVertex |= reservedTranslucent_;
     if (!pieces_.empty() && pieces_.back().batch == index) {
@@ -139,12 +139,12 @@ std::optional<std::size_t> Renderer::batchToJoin(const Paint& paint, const Rect&
     for (std::size_t index = batches_.size(); index-- > oldest;) {
         const Batch& batch = batches_[index];
         if (batch.paint == paint) return index;
-        if (batch.paint.material || batch.bounds.intersects(bounds)) return std::nullopt;
+        if (batch.paint.material || batch.coverage.overlaps(bounds)) return std::nullopt;
     }
     return std::nullopt;
 }
 
-void Renderer::startBatch(const Paint& paint, const Rect& bounds) {
+void Renderer::startBatch(const Paint& paint) {
     // A material ends what came before it, and its uniforms go to the card now, because they may have changed by the
     // time that its batch is drawn.
     if (paint.material || (!batches_.empty() && batches_.back().paint.material)) {
@@ -156,8 +156,7 @@ void Renderer::startBatch(const Paint& paint, const Rect& bounds) {
         reservedFrom_ = 0;
         vertexCount_ = reserved;
     }
-    batches_.push_back(
-        {.paint = paint, .materialRevision = paint.material ? paint.material->revision() : 0, .bounds = bounds});
+    batches_.push_back({.paint = paint, .materialRevision = paint.material ? paint.material->revision() : 0});
     if (paint.texture) painted_.emplace_back(paint.texture);
     if (paint.material) painted_.emplace_back(paint.material);
     if (device_ && paint.material) device_->useShaderFor(paint, pass_.masks);

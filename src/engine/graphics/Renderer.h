@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/Object.h"
+#include "engine/graphics/Coverage.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Paint.h"
 
@@ -119,7 +120,7 @@ private:
         Paint paint;
         /// Of a material, when the batch began: its uniforms went to the card then.
         unsigned materialRevision = 0;
-        Rect bounds;
+        Coverage coverage;
         std::size_t vertexCount = 0;
         bool hasTranslucentVertex = false;
     };
@@ -140,7 +141,7 @@ private:
     void commit(const Paint& requested, const Rect& bounds);
     /// The batch that a draw of this paint over those bounds may join, if any.
     std::optional<std::size_t> batchToJoin(const Paint& paint, const Rect& bounds) const;
-    void startBatch(const Paint& paint, const Rect& bounds);
+    void startBatch(const Paint& paint);
     /// Draws every batch, in order.
     void flush();
     void restoreState();

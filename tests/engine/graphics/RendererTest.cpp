@@ -101,6 +101,19 @@ TEST_F(RendererTest, ButtonsAndTheirTextsShareADrawCallEachButWhatOverlapsKeepsI
     EXPECT_TRUE(shot.shows({9, 103}, kRed)) << "the second plate over the text";
 }
 
+TEST_F(RendererTest, TextsInTwoCornersDoNotHideTheMiddleFromTheBatchBelowThem) {
+    Texture* plates = solidTexture({8, 8}, kRed);
+    Texture* letters = solidTexture({8, 8}, kGreen);
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(400, 400)}) {
+        show(Sprite::createWithTexture(plates), corner);
+        show(Sprite::createWithTexture(letters), corner + Vec2(2, 2));
+    }
+    // In the middle, and touching the second text's edge.
+    show(Sprite::createWithTexture(plates), {200, 200});
+    show(Sprite::createWithTexture(plates), {410, 402});
+    EXPECT_EQ(drawStatistics().drawCalls, 2);
+}
+
 TEST_F(RendererTest, ATurnedSpriteWithOnlyACornerInSightIsDrawn) {
     Sprite* sprite = show(Sprite::createWithTexture(solidTexture({100, 100}, kRed)), {-135, 200});
     sprite->setRotation(45);
