@@ -6,6 +6,7 @@
 #include "engine/base/EngineThread.h"
 #include "engine/graphics/RenderTarget.h"
 #include "engine/graphics/Surface.h"
+#include "engine/graphics/TextureCache.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Transition.h"
 #include "engine/scene/View.h"
@@ -26,6 +27,8 @@ Renderer::Output openSurfaceFor(Frames::Output output) {
 
 Frames::Frames(Output output) : output_(output), renderer_(openSurfaceFor(output)) {
     if (output_ == Output::Batches) return;
+    // As the window does.
+    TextureCache::setDecodingAhead(true);
     const Size frame = View::frameSize();
     target_ =
         make<RenderTarget>(View::size(), PixelSize{static_cast<int>(frame.width), static_cast<int>(frame.height)});

@@ -72,6 +72,7 @@ Texture::Texture(PixelSize size, std::string path)
     : pixelSize_(size), path_(std::move(path)), format_(formatOfNewTextures) {}
 
 Texture::~Texture() {
+    if (decoding_) PictureDecoder::drop(*decoding_);
     if (handle_ && Surface::current()) glDeleteTextures(1, &handle_);
 }
 
@@ -81,6 +82,10 @@ Size Texture::size() const {
 
 void Texture::write(int x, int y, Image patch) {
     pending_.push_back({x, y, std::move(patch)});
+}
+
+void Texture::decodeAhead() {
+    if (!handle_ && !path_.empty() && !decoding_) decoding_ = PictureDecoder::decode(path_);
 }
 
 void Texture::bind() {
@@ -100,7 +105,13 @@ Image Texture::takeFirstImage() {
         return image;
     }
     // The file may have changed or gone since it was measured.
-    auto image = path_.empty() ? std::nullopt : Image::load(path_);
+    std::optional<Image> image;
+    if (decoding_) {
+        image = PictureDecoder::take(*decoding_);
+        decoding_.reset();
+    } else if (!path_.empty()) {
+        image = Image::load(path_);
+    }
     return image && image->size() == pixelSize_ ? std::move(*image) : Image(pixelSize_);
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Object.h"
 #include "engine/graphics/Image.h"
+#include "engine/graphics/PictureDecoder.h"
 
 namespace engine {
 
@@ -47,6 +49,8 @@ public:
 
     /// Replaces the pixels whose top left corner is at (x, y). The patch must lie inside the texture.
     void write(int x, int y, Image patch);
+    /// Has the `PictureDecoder` decode its file now, for the first `bind`.
+    void decodeAhead();
 
     /// Makes this the current texture, uploading what is due. Needs a graphics context.
     void bind();
@@ -70,6 +74,7 @@ private:
     std::string path_;
     PixelFormat format_;
     std::vector<Patch> pending_;
+    std::shared_ptr<PictureDecoder::Request> decoding_;
     unsigned handle_ = 0;
     bool opaque_ = false;
 };
