@@ -14,6 +14,7 @@
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
 #include "level/Level.h"
+#include "ui/screen/SceneRouter.h"
 
 namespace bench {
 namespace {
@@ -134,6 +135,45 @@ void memory(benchmark::State& state) {
 }
 
 BENCHMARK(memory)->Iterations(1)->Unit(benchmark::kSecond);
+
+constexpr int kVisits = 200;
+/// Far enough for the merge board and the town to be open.
+constexpr int kVisitorsLevel = 120;
+
+/// Resident memory after the first visit to the merge board and the town, the most, and after 200 visits to each.
+/// Each screen's first frame is drawn, so that its pictures reach the graphics card.
+std::optional<std::string> measureVisits(const std::vector<std::string>&, Figures& figures) {
+    game();
+    if (const host::Failure failure = play("level " + std::to_string(kVisitorsLevel))) return failure;
+    if (const host::Failure failure = enterScreen(SceneRouter::scene(route::LevelMap{}), true)) return failure;
+    Frames frames(Frames::Output::Pixels);
+    for (int visit = 1; visit <= kVisits; ++visit) {
+        for (const bool town : {false, true}) {
+            Scene* screen = town ? SceneRouter::scene(route::Town{}) : SceneRouter::scene(route::MergeBoard{});
+            if (const host::Failure failure = enterScreen(screen, true))
+                return engine::formatText("visit %d to the %s: %s", visit, town ? "town" : "board", failure->c_str());
+            frames.draw();
+        }
+        const double megabytes = residentMegabytes();
+        if (visit == 1) figures["firstVisitMB"] = megabytes;
+        figures["mostMB"] = std::max(figures["mostMB"], megabytes);
+        figures["afterVisitsMB"] = megabytes;
+    }
+    return {};
+}
+
+[[maybe_unused]] const bool visitsRegistered = addFreshMeasurement("visits", measureVisits);
+
+/// The goal is at most 10 % more after 200 visits to each than after the first.
+void visits(benchmark::State& state) {
+    std::optional<Figures> figures;
+    for (auto _ : state) figures = measureInFreshProcess(state, "visits");
+    if (!figures) return;
+    for (const auto& [figure, value] : *figures) state.counters[figure] = value;
+    state.counters["growthPercent"] = 100 * (figures->at("afterVisitsMB") / figures->at("firstVisitMB") - 1);
+}
+
+BENCHMARK(visits)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace bench

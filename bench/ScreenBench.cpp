@@ -12,7 +12,6 @@
 #include "app/user/UserData.h"
 #include "editor/canvas/LevelEditerLayer.h"
 #include "engine/scene/Stage.h"
-#include "engine/scene/Transition.h"
 #include "engine/scene/View.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
@@ -24,7 +23,6 @@
 #include "store/sales/HolidaySaleAlert.h"
 #include "ui/screen/AlertBoard.h"
 #include "ui/screen/LayerBoard.h"
-#include "ui/screen/LoadingTransitionScene.h"
 #include "ui/screen/SceneRouter.h"
 
 namespace bench {
@@ -34,8 +32,6 @@ using namespace plumvale;
 
 /// Far enough for every hub and feature to be open.
 constexpr int kPlayersLevel = 120;
-constexpr double kLongestEntry = 10;
-constexpr double kHomeSeconds = 60;
 /// What a screen with nothing to do is given to show its idle animations.
 constexpr double kIdleSeconds = 2;
 constexpr double kFlingSeconds = 0.08;
@@ -154,20 +150,9 @@ const Screen* screenNamed(std::string_view name) {
     return nullptr;
 }
 
-/// Through the loading page, as a hub's button does, and past the pop-ups that greet the player.
 host::Failure enter(const Screen& screen) {
     screen.prepare();
-    Scene* scene = screen.scene();
-    if (!scene) return std::string("no scene");
-    Stage::replaceScene(LoadingTransitionScene::create(scene));
-    Stage::step();
-    const auto isShown = [] { return !dynamic_cast<Transition*>(Stage::runningScene()); };
-    if (!player::waitUntil(isShown, kLongestEntry)) return std::string("the loading page never lifted");
-    if (!screen.isHub) {
-        player::wait(kIdleSeconds);
-        return {};
-    }
-    return play("home " + std::to_string(kHomeSeconds));
+    return enterScreen(screen.scene(), screen.isHub);
 }
 
 /// Entered and busy, with each frame drawn.
