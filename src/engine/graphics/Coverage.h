@@ -35,7 +35,7 @@ public:
     }
 
 private:
-    static constexpr int kMostRects = 4;
+    static constexpr int kMostRects = 8;
 
     static float areaOf(const Rect& rect) { return rect.size.width * rect.size.height; }
     static float growth(const Rect& rect, const Rect& added) { return areaOf(rect.united(added)) - areaOf(rect); }
