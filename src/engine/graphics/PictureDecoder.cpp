@@ -101,6 +101,11 @@ std::optional<Image> PictureDecoder::take(Request& request) {
     return std::exchange(request.image, std::nullopt);
 }
 
+bool PictureDecoder::isDecoded(Request& request) {
+    const std::lock_guard lock(queue().mutex);
+    return request.state == State::Decoded;
+}
+
 void PictureDecoder::drop(Request& request) {
     const std::lock_guard lock(queue().mutex);
     takeOutOfQueue(request);

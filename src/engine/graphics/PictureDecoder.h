@@ -18,6 +18,8 @@ public:
     /// The picture, once: at once when it is decoded, after a wait when it is under way, and decoded on this thread
     /// when its turn has not yet come. Nothing when the file is missing or malformed.
     static std::optional<Image> take(Request& request);
+    /// Whether `take` would give the picture without a wait.
+    static bool isDecoded(Request& request);
     /// Takes a request that nobody wants any more out of the queue.
     static void drop(Request& request);
 };

@@ -1,6 +1,7 @@
 #include "engine/graphics/Renderer.h"
 
 #include "engine/graphics/Device.h"
+#include "engine/graphics/Texture.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/View.h"
 
@@ -31,6 +32,7 @@ void Renderer::drawStage(unsigned framebuffer, float frameToBuffer) {
     begin({{{}, View::size()}, {frame.origin * frameToBuffer, frame.size * frameToBuffer}, framebuffer}, color::kBlack);
     Stage::visit(*this);
     end();
+    if (device_) Texture::uploadOneAhead();
 }
 
 void Renderer::begin(const Canvas& canvas, Color background) {

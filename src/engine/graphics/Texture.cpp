@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+#include <deque>
 #include <utility>
 
 #include "engine/graphics/Surface.h"
@@ -12,6 +14,12 @@ namespace engine {
 namespace {
 
 PixelFormat formatOfNewTextures = PixelFormat::Rgba8888;
+
+/// In the order in which they were prepared.
+std::deque<Weak<Texture>>& preparedTextures() {
+    static std::deque<Weak<Texture>> textures;
+    return textures;
+}
 
 /// An image's pixels as the card takes them in some format.
 class PackedPixels {
@@ -84,8 +92,26 @@ void Texture::write(int x, int y, Image patch) {
     pending_.push_back({x, y, std::move(patch)});
 }
 
-void Texture::decodeAhead() {
-    if (!handle_ && !path_.empty() && !decoding_) decoding_ = PictureDecoder::decode(path_);
+void Texture::prepareAhead() {
+    if (handle_) return;
+    if (!path_.empty() && !decoding_) decoding_ = PictureDecoder::decode(path_);
+    preparedTextures().emplace_back(this);
+}
+
+void Texture::uploadOneAhead() {
+    std::deque<Weak<Texture>>& prepared = preparedTextures();
+    std::erase_if(prepared, [](const Weak<Texture>& texture) { return !texture || texture->handle_; });
+    const auto ready =
+        std::ranges::find_if(prepared, [](const Weak<Texture>& texture) { return texture->hasPictureAtHand(); });
+    if (ready == prepared.end()) return;
+    const Retained<Texture> texture = ready->get();
+    prepared.erase(ready);
+    texture->bind();
+}
+
+bool Texture::hasPictureAtHand() const {
+    if (decoding_) return PictureDecoder::isDecoded(*decoding_);
+    return !pending_.empty() && pending_.front().image.size() == pixelSize_;
 }
 
 void Texture::bind() {

@@ -49,8 +49,12 @@ public:
 
     /// Replaces the pixels whose top left corner is at (x, y). The patch must lie inside the texture.
     void write(int x, int y, Image patch);
-    /// Has the `PictureDecoder` decode its file now, for the first `bind`.
-    void decodeAhead();
+    /// Readies it to be drawn: has the `PictureDecoder` decode its file now, and uploads it after a later frame, before
+    /// it is first drawn, so that the frame that first shows it pays for neither.
+    void prepareAhead();
+    /// Uploads the oldest texture that was prepared ahead, is not drawn yet and has its picture at hand. Needs a
+    /// graphics context; the renderer calls it after each frame.
+    static void uploadOneAhead();
 
     /// Makes this the current texture, uploading what is due. Needs a graphics context.
     void bind();
@@ -66,6 +70,8 @@ private:
         Image image;
     };
 
+    /// Whether its first `bind` would not have to wait for a picture.
+    bool hasPictureAtHand() const;
     Image takeFirstImage();
     void allocate(const Image& image);
     void upload(const Patch& patch);

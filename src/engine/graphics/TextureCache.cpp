@@ -76,7 +76,7 @@ Texture* TextureCache::load(const std::string& file) {
     Texture* texture = Texture::createFromFile(path);
     if (!texture) return nullptr;
     textures()[path] = texture;
-    if (decodesAhead) texture->decodeAhead();
+    if (decodesAhead) texture->prepareAhead();
     return texture;
 }
 
@@ -93,6 +93,10 @@ void TextureCache::loadAsync(const std::string& file, Completion done) {
 
 void TextureCache::setDecodingAhead(bool on) {
     decodesAhead = on;
+}
+
+bool TextureCache::isDecodingAhead() {
+    return decodesAhead;
 }
 
 Texture* TextureCache::find(const std::string& file) {

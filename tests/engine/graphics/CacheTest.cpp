@@ -149,6 +149,19 @@ TEST_F(CacheTest, PicturesDecodedAheadShowAsTheirFilesAndOnesLetGoAreNeverWaited
     EXPECT_EQ(shot.count(kGreen), 4 * 64);
 }
 
+TEST_F(CacheTest, PicturesPreparedAheadReachTheCardOneAFrameBeforeTheyAreShown) {
+    const Retained<Texture> first = Texture::create(Image({8, 8}, kRed));
+    const Retained<Texture> second = Texture::create(Image({8, 8}, kGreen));
+    first->prepareAhead();
+    second->prepareAhead();
+    // Whether a texture hides what is behind it is known once it is on the card.
+    const Screenshot before;
+    EXPECT_TRUE(first->isOpaque());
+    EXPECT_FALSE(second->isOpaque());
+    const Screenshot after;
+    EXPECT_TRUE(second->isOpaque());
+}
+
 class BackgroundLoadTest : public CacheTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(BackgroundLoadTest, EveryRequestIsAnsweredOnceOnALaterStep) {
