@@ -47,10 +47,7 @@ std::optional<std::string> measureJourney(const std::vector<std::string>&, Figur
 /// In a game of its own. The goal: no frame over 16.7 ms of CPU, first uses included, but where the loading page
 /// covers a change of screen, whose goal is 100 ms.
 void firstHour(benchmark::State& state) {
-    std::optional<Figures> figures;
-    for (auto _ : state) figures = measureInFreshProcess(state, "journey");
-    if (!figures) return;
-    for (const auto& [figure, value] : *figures) state.counters[figure] = value;
+    showFreshMeasurement(state, "journey");
 }
 
 BENCHMARK(firstHour)->Iterations(1)->Unit(benchmark::kSecond);

@@ -127,10 +127,8 @@ std::optional<std::string> measureMemory(const std::vector<std::string>&, Figure
 
 /// The goals are 300 MB in a level, and at most 10 % more after 200 levels.
 void memory(benchmark::State& state) {
-    std::optional<Figures> figures;
-    for (auto _ : state) figures = measureInFreshProcess(state, "memory");
+    const std::optional<Figures> figures = showFreshMeasurement(state, "memory");
     if (!figures) return;
-    for (const auto& [figure, value] : *figures) state.counters[figure] = value;
     state.counters["growthPercent"] = 100 * (figures->at("afterSessionMB") / figures->at("firstLevelMB") - 1);
 }
 
@@ -166,10 +164,8 @@ std::optional<std::string> measureVisits(const std::vector<std::string>&, Figure
 
 /// The goal is at most 10 % more after 200 visits to each than after the first.
 void visits(benchmark::State& state) {
-    std::optional<Figures> figures;
-    for (auto _ : state) figures = measureInFreshProcess(state, "visits");
+    const std::optional<Figures> figures = showFreshMeasurement(state, "visits");
     if (!figures) return;
-    for (const auto& [figure, value] : *figures) state.counters[figure] = value;
     state.counters["growthPercent"] = 100 * (figures->at("afterVisitsMB") / figures->at("firstVisitMB") - 1);
 }
 

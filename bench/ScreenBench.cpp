@@ -220,10 +220,7 @@ std::optional<std::string> measureScreen(const std::vector<std::string>& argumen
 /// Each in a game of its own. The goals: an entry's longest frame at most 100 ms; when busy, a p99 of 2 ms of CPU
 /// and 40 draw calls, and with pixels at most three times the bare quads; no frame of first use over 16.7 ms of CPU.
 void screen(benchmark::State& state, std::string_view name) {
-    std::optional<Figures> figures;
-    for (auto _ : state) figures = measureInFreshProcess(state, "screen", {std::string(name)});
-    if (!figures) return;
-    for (const auto& [figure, value] : *figures) state.counters[figure] = value;
+    showFreshMeasurement(state, "screen", {std::string(name)});
 }
 
 [[maybe_unused]] const bool benchmarksRegistered = [] {

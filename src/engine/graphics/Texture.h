@@ -27,7 +27,8 @@ private:
 };
 
 /// A picture on the graphics card. It knows its size from the start but is decoded and uploaded only when it is first
-/// drawn, so a game that runs without drawing never pays for pixels. No copy stays in main memory afterwards.
+/// drawn, or earlier when prepared ahead, so a game that runs without drawing never pays for pixels. No copy stays in
+/// main memory afterwards.
 class Texture : public Object {
 public:
     static Texture* create(Image image);
