@@ -29,12 +29,17 @@ std::optional<std::string> measureJourney(const std::vector<std::string>&, Figur
 
     double longest = 0;
     double longestCovered = 0;
+    std::size_t longestFrame = 0;
     int overBudget = 0;
-    for (const FrameCost& cost : recorder.costs()) {
+    for (std::size_t frame = 0; frame < recorder.costs().size(); ++frame) {
+        const FrameCost& cost = recorder.costs()[frame];
+        if (!cost.covered && cost.cpuSeconds > longest) longestFrame = frame;
         double& longestOfItsKind = cost.covered ? longestCovered : longest;
         longestOfItsKind = std::max(longestOfItsKind, cost.cpuSeconds);
         if (!cost.covered && cost.cpuSeconds > kFrameBudgetSeconds) ++overBudget;
     }
+    // Which frame, so that a run of the journey's script can be stopped there and looked at.
+    figures["longestAtFrame"] = static_cast<double>(longestFrame);
     figures["frames"] = static_cast<double>(recorder.costs().size());
     figures["longestCpuMs"] = 1e3 * longest;
     figures["longestCoveredCpuMs"] = 1e3 * longestCovered;
