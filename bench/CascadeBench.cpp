@@ -1,13 +1,11 @@
 // The busiest moves of a level: a swap of specials that sets off the board, with the HUD counting all that it takes.
 #include <benchmark/benchmark.h>
 
+#include "BareQuads.h"
 #include "Frames.h"
 #include "Game.h"
 #include "Measures.h"
-#include "engine/graphics/Sprite.h"
-#include "engine/graphics/Texture.h"
 #include "engine/scene/Stage.h"
-#include "engine/scene/View.h"
 #include "engine/system/Random.h"
 #include "game/scene/GameLayer.h"
 #include "host/player/BoardPlay.h"
@@ -20,9 +18,6 @@ using namespace plumvale;
 
 /// Far longer than the longest cascade, in frames.
 constexpr int kMostFrames = 120 * Stage::kStepsPerSecond;
-constexpr int kBoardSide = 9;
-constexpr int kBareQuadLayers = 3;
-constexpr int kBareQuadFrames = 120;
 
 /// Swaps on the board of levels/cascade.json, which sets specials and covers around a rainbow in the middle.
 struct Swap {
@@ -35,40 +30,6 @@ constexpr Swap kRainbowAndStripe{{4, 4}, {5, 4}};
 
 bool isOver(const GameLayer& scene) {
     return scene.isWaitingForPlayer() || scene.hasEnded() || scene.getLevel()->checkLevelGoals();
-}
-
-/// What a phone draws at least: a background and three layers of 81 quads, one picture to a layer, as the tiles,
-/// pieces and covers of a full board would be.
-Scene* bareQuads() {
-    Scene* scene = Scene::create();
-    const Size view = View::size();
-    Sprite* background = Sprite::createWithTexture(Texture::create(Image({64, 64}, {90, 140, 200})));
-    background->setScale({view.width / background->width(), view.height / background->height()});
-    background->setPosition(View::center());
-    scene->addChild(background);
-
-    const float side = view.width / kBoardSide;
-    for (int layer = 0; layer < kBareQuadLayers; ++layer) {
-        Texture* picture = Texture::create(Image({80, 80}, Color{255, 200, 120}.withAlpha(160)));
-        for (int cell = 0; cell < kBoardSide * kBoardSide; ++cell) {
-            Sprite* quad = Sprite::createWithTexture(picture);
-            quad->setScale(side / quad->width());
-            quad->setPosition({side * (0.5f + cell % kBoardSide), view.height / 4 + side * (0.5f + cell / kBoardSide)});
-            scene->addChild(quad);
-        }
-    }
-    return scene;
-}
-
-/// The median frame of the bare quads, on top of whatever runs.
-double bareQuadsFrameSeconds(Frames& frames) {
-    Stage::pushScene(bareQuads());
-    Stage::step();
-    std::vector<double> seconds;
-    for (int frame = 0; frame < kBareQuadFrames; ++frame) seconds.push_back(frames.draw());
-    Stage::popScene();
-    Stage::step();
-    return percentile(seconds, 0.5);
 }
 
 /// Every frame from the finger's lift to the next turn, each iteration on the same board. The goals are a p99 of at

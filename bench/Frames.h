@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/graphics/Renderer.h"
 
@@ -41,5 +42,37 @@ private:
     engine::Renderer renderer_;
     engine::Retained<engine::RenderTarget> target_;
 };
+
+/// What one frame cost.
+struct FrameCost {
+    /// This thread's CPU: the game's work, and what the graphics driver does on this thread for it.
+    double cpuSeconds = 0;
+    /// Real seconds, with the software rasteriser's threads.
+    double seconds = 0;
+    int drawCalls = 0;
+    /// Whether a change of screen was under way, behind the loading page.
+    bool covered = false;
+};
+
+/// While it lives, every step of the stage is drawn as a frame and timed, whoever makes the step: the driver's
+/// commands, the player's touches. It rides on the work that is posted to each step, and so draws what the step before
+/// made, as the window draws between two steps.
+class FrameRecorder {
+public:
+    explicit FrameRecorder(Frames& frames);
+    FrameRecorder(const FrameRecorder&) = delete;
+    FrameRecorder& operator=(const FrameRecorder&) = delete;
+    ~FrameRecorder();
+
+    const std::vector<FrameCost>& costs() const;
+
+private:
+    struct Log;
+    std::shared_ptr<Log> log_;
+};
+
+/// The value of a figure at that share (0 to 1) of the frames.
+double percentileOf(const std::vector<FrameCost>& costs, double FrameCost::*figure, double share);
+int mostDrawCalls(const std::vector<FrameCost>& costs);
 
 }  // namespace bench

@@ -69,6 +69,15 @@ std::optional<Figures> measureInFreshProcess(benchmark::State& state, const std:
     return std::nullopt;
 }
 
+std::optional<Figures> showFreshMeasurement(benchmark::State& state, const std::string& name,
+                                            const std::vector<std::string>& arguments) {
+    std::optional<Figures> figures;
+    for (auto _ : state) figures = measureInFreshProcess(state, name, arguments);
+    if (!figures) return std::nullopt;
+    for (const auto& [figure, value] : *figures) state.counters[figure] = value;
+    return figures;
+}
+
 std::optional<int> takeFreshMeasurement(int argc, char** argv) {
     if (argc < 3 || argv[1] != kFreshOption) return std::nullopt;
     const auto measurement = measurements().find(argv[2]);

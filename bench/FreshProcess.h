@@ -22,6 +22,10 @@ bool addFreshMeasurement(const std::string& name, Measurement measurement);
 std::optional<Figures> measureInFreshProcess(benchmark::State& state, const std::string& name,
                                              const std::vector<std::string>& arguments = {});
 
+/// Takes the measurement in a fresh process at each iteration, and shows the figures of the last as counters.
+std::optional<Figures> showFreshMeasurement(benchmark::State& state, const std::string& name,
+                                            const std::vector<std::string>& arguments = {});
+
 /// The part of `main` that serves the call above: takes the measurement that the command line names, prints its
 /// figures and gives the exit status. Nothing when the command line names none.
 std::optional<int> takeFreshMeasurement(int argc, char** argv);

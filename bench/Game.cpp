@@ -3,15 +3,22 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "engine/scene/Stage.h"
+#include "engine/scene/Transition.h"
 #include "game/scene/GameLayer.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
+#include "ui/screen/LoadingTransitionScene.h"
 
 namespace bench {
 namespace {
 
 /// The goals notice and the start bonuses take a few seconds before the board is free.
 constexpr double kLongestStart = 30;
+constexpr double kLongestEntry = 10;
+constexpr double kHomeSeconds = 60;
+/// What a screen that is not a hub is given for its entrance.
+constexpr double kEntranceSeconds = 2;
 
 }  // namespace
 
@@ -45,6 +52,17 @@ plumvale::GameLayer* openLevel(benchmark::State& state, const std::string& level
     const host::Failure failure = openLevel(level);
     if (failure) state.SkipWithError(failure->c_str());
     return failure ? nullptr : player::find<plumvale::GameLayer>();
+}
+
+host::Failure enterScreen(engine::Scene* scene, bool isHub) {
+    if (!scene) return std::string("no scene");
+    engine::Stage::replaceScene(plumvale::LoadingTransitionScene::create(scene));
+    engine::Stage::step();
+    const auto isShown = [] { return !dynamic_cast<engine::Transition*>(engine::Stage::runningScene()); };
+    if (!player::waitUntil(isShown, kLongestEntry)) return std::string("the loading page never lifted");
+    if (isHub) return play("home " + std::to_string(kHomeSeconds));
+    player::wait(kEntranceSeconds);
+    return {};
 }
 
 std::string benchLevel(const std::string& name) {

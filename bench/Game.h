@@ -7,6 +7,10 @@
 #include "host/common/Options.h"
 #include "host/driver/Driver.h"
 
+namespace engine {
+class Scene;
+}
+
 namespace plumvale {
 class GameLayer;
 }
@@ -27,6 +31,10 @@ host::Failure play(const std::string& script);
 host::Failure openLevel(const std::string& level);
 /// The same, where a failure skips the benchmark and gives null.
 plumvale::GameLayer* openLevel(benchmark::State& state, const std::string& level);
+
+/// Enters the screen through the loading page, as a hub's button does, and waits until the page has lifted. A hub is
+/// then given the time to greet the player and is left past its pop-ups, as the driver's `home` leaves them.
+host::Failure enterScreen(engine::Scene* scene, bool isHub);
 
 /// A level file of bench/levels/.
 std::string benchLevel(const std::string& name);

@@ -14,6 +14,7 @@
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
 #include "level/Level.h"
+#include "ui/screen/SceneRouter.h"
 
 namespace bench {
 namespace {
@@ -100,6 +101,20 @@ std::optional<std::string> playThrough(GameLayer& scene) {
     return {};
 }
 
+/// Resident memory now, as the first figure of a session, the most so far and the last.
+void noteMemory(Figures& figures, bool isFirst) {
+    const double megabytes = residentMegabytes();
+    if (isFirst) figures["firstMB"] = megabytes;
+    figures["mostMB"] = std::max(figures["mostMB"], megabytes);
+    figures["lastMB"] = megabytes;
+}
+
+/// Shows, as well, how much more the game held at the end than after the first level or visit.
+void memoryGrowth(benchmark::State& state, const std::string& measurement) {
+    const std::optional<Figures> figures = showFreshMeasurement(state, measurement);
+    if (figures) state.counters["growthPercent"] = 100 * (figures->at("lastMB") / figures->at("firstMB") - 1);
+}
+
 /// Resident memory in the first level, the most in any, and in the first again after a session of levels. Each
 /// level's first frame is drawn, so that its pictures reach the graphics card.
 std::optional<std::string> measureMemory(const std::vector<std::string>&, Figures& figures) {
@@ -111,10 +126,7 @@ std::optional<std::string> measureMemory(const std::vector<std::string>&, Figure
         GameLayer* scene = awaitLevel(played);
         if (!scene) return engine::formatText("level %d did not open", played);
         frames.draw();
-        const double megabytes = residentMegabytes();
-        if (levelID == 1) figures["firstLevelMB"] = megabytes;
-        figures["mostMB"] = std::max(figures["mostMB"], megabytes);
-        figures["afterSessionMB"] = megabytes;
+        noteMemory(figures, levelID == 1);
         if (levelID > kSessionLevels) break;
         if (const auto failure = playThrough(*scene))
             return engine::formatText("level %d: %s", played, failure->c_str());
@@ -125,15 +137,35 @@ std::optional<std::string> measureMemory(const std::vector<std::string>&, Figure
 [[maybe_unused]] const bool registered = addFreshMeasurement("memory", measureMemory);
 
 /// The goals are 300 MB in a level, and at most 10 % more after 200 levels.
-void memory(benchmark::State& state) {
-    std::optional<Figures> figures;
-    for (auto _ : state) figures = measureInFreshProcess(state, "memory");
-    if (!figures) return;
-    for (const auto& [figure, value] : *figures) state.counters[figure] = value;
-    state.counters["growthPercent"] = 100 * (figures->at("afterSessionMB") / figures->at("firstLevelMB") - 1);
+BENCHMARK_CAPTURE(memoryGrowth, memory, "memory")->Iterations(1)->Unit(benchmark::kSecond);
+
+constexpr int kVisits = 200;
+/// Far enough for the merge board and the town to be open.
+constexpr int kVisitorsLevel = 120;
+
+/// Resident memory after the first visit to the merge board and the town, the most, and after 200 visits to each.
+/// Each screen's first frame is drawn, so that its pictures reach the graphics card.
+std::optional<std::string> measureVisits(const std::vector<std::string>&, Figures& figures) {
+    game();
+    if (const host::Failure failure = play("level " + std::to_string(kVisitorsLevel))) return failure;
+    if (const host::Failure failure = enterScreen(SceneRouter::scene(route::LevelMap{}), true)) return failure;
+    Frames frames(Frames::Output::Pixels);
+    for (int visit = 1; visit <= kVisits; ++visit) {
+        for (const bool town : {false, true}) {
+            Scene* screen = town ? SceneRouter::scene(route::Town{}) : SceneRouter::scene(route::MergeBoard{});
+            if (const host::Failure failure = enterScreen(screen, true))
+                return engine::formatText("visit %d to the %s: %s", visit, town ? "town" : "board", failure->c_str());
+            frames.draw();
+        }
+        noteMemory(figures, visit == 1);
+    }
+    return {};
 }
 
-BENCHMARK(memory)->Iterations(1)->Unit(benchmark::kSecond);
+[[maybe_unused]] const bool visitsRegistered = addFreshMeasurement("visits", measureVisits);
+
+/// The goal is at most 10 % more after 200 visits to each than after the first.
+BENCHMARK_CAPTURE(memoryGrowth, visits, "visits")->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace bench

@@ -8,6 +8,7 @@
 #include "app/startup/Launch.h"
 #include "engine/audio/Audio.h"
 #include "engine/graphics/Surface.h"
+#include "engine/graphics/TextureCache.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/View.h"
 #include "engine/system/Application.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
     if (!surface) return EXIT_FAILURE;
 
     View::setFrameSize(deviceFrameFor(surface->pixelSize()));
+    TextureCache::setDecodingAhead(true);
     const auto javaSide = JavaSide::start(Attendance::Player, options->hostFile,
                                           options->language.empty() ? desktopLocale() : options->language);
     if (!javaSide) return EXIT_FAILURE;

@@ -12,7 +12,8 @@ class Texture;
 
 enum class Blend { Normal, Additive };
 
-/// What triangles are filled with. Neighbours in drawing order that have equal paints share one draw call.
+/// What triangles are filled with. Draws of equal paints share one draw call when they follow each other, or when
+/// nothing drawn between them overlaps the later one.
 struct Paint {
     /// Null is plain white, so that the vertex colours show.
     Texture* texture = nullptr;

@@ -1,10 +1,23 @@
 #include "engine/graphics/Renderer.h"
 
 #include "engine/graphics/Device.h"
+#include "engine/graphics/Texture.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/View.h"
 
 namespace engine {
+namespace {
+
+/// How far back a draw looks for a batch of its paint. The look costs a comparison of rectangles for each batch passed.
+constexpr std::size_t kMostBatchesPassed = 24;
+
+Rect boundsOf(std::span<const Vertex> vertices) {
+    Rect bounds = Rect::spanning(vertices.front().position, vertices.front().position);
+    for (const Vertex& vertex : vertices) bounds = bounds.united(Rect::spanning(vertex.position, vertex.position));
+    return bounds;
+}
+
+}  // namespace
 
 Renderer::Renderer(Output output) : device_(output == Output::Pixels ? std::make_unique<Device>() : nullptr) {
     // So that a renderer without output can be used with no pass begun.
@@ -19,6 +32,7 @@ void Renderer::drawStage(unsigned framebuffer, float frameToBuffer) {
     begin({{{}, View::size()}, {frame.origin * frameToBuffer, frame.size * frameToBuffer}, framebuffer}, color::kBlack);
     Stage::visit(*this);
     end();
+    if (device_) Texture::uploadOneAhead();
 }
 
 void Renderer::begin(const Canvas& canvas, Color background) {
@@ -50,21 +64,24 @@ void Renderer::drawQuad(const Paint& paint, const Transform& toWorld, const Quad
         return;
     }
 
-    Vertex* out = append(paint, 6);
+    Vertex* out = reserve(6);
     const Color shaded = shadedColor(paint, color);
     out[0] = {corner, {quad.topLeft.x, quad.bottomRight.y}, shaded};
     out[1] = out[4] = {corner + across, quad.bottomRight, shaded};
     out[2] = out[3] = {corner + up, quad.topLeft, shaded};
     out[5] = {corner + across + up, {quad.bottomRight.x, quad.topLeft.y}, shaded};
+    commit(paint, {corner + (across + up) / 2 - extent.center(), extent});
 }
 
 void Renderer::drawTriangles(const Paint& paint, const Transform& toWorld, std::span<const Vertex> vertices,
                              Color tint) {
     if (vertices.empty()) return;
-    Vertex* out = append(paint, vertices.size());
+    Vertex* const first = reserve(vertices.size());
+    Vertex* out = first;
     for (const Vertex& vertex : vertices) {
         *out++ = {toWorld.apply(vertex.position), vertex.texCoord, shadedColor(paint, vertex.color * tint)};
     }
+    commit(paint, boundsOf({first, vertices.size()}));
 }
 
 void Renderer::setScissor(const std::optional<Rect>& scissor) {
@@ -80,47 +97,104 @@ bool Renderer::addsWithoutAlpha(const Paint& paint) const {
 }
 
 Color Renderer::shadedColor(const Paint& paint, Color straight) {
-    hasTranslucentVertex_ |= straight.a != kOpaque || addsWithoutAlpha(paint);
+    reservedTranslucent_ |= straight.a != kOpaque || addsWithoutAlpha(paint);
     const Color premultiplied = straight.premultiplied();
     return addsWithoutAlpha(paint) ? premultiplied.withAlpha(0) : premultiplied;
 }
 
-Vertex* Renderer::append(const Paint& requested, std::size_t vertexCount) {
+Vertex* Renderer::reserve(std::size_t vertexCount) {
+    reservedFrom_ = std::exchange(vertexCount_, vertexCount_ + vertexCount);
+    reservedTranslucent_ = false;
+    if (vertexCount_ > vertices_.size()) vertices_.resize(2 * vertexCount_);
+    return &vertices_[reservedFrom_];
+}
+
+void Renderer::commit(const Paint& requested, const Rect& bounds) {
     // Premultiplied light without alpha adds itself under normal blending, so it joins the batch of normal paint. The
     // effects that flash and glow alternate the two from one sprite to the next.
     const Paint paint =
         addsWithoutAlpha(requested) ? Paint{requested.texture, Blend::Normal, requested.material} : requested;
-    const bool joinsBatch = vertexCount_ > 0 && paint == Paint{texture_, blend_, material_} &&
-                            (!material_ || material_->revision() == materialRevision_);
-    if (!joinsBatch) startBatch(paint);
+    const std::optional<std::size_t> joined = batchToJoin(paint, bounds);
+    if (!joined) startBatch(paint);
+    const std::size_t index = joined.value_or(batches_.size() - 1);
 
-    const std::size_t start = std::exchange(vertexCount_, vertexCount_ + vertexCount);
-    if (vertexCount_ > vertices_.size()) vertices_.resize(2 * vertexCount_);
-    return &vertices_[start];
+    Batch& batch = batches_[index];
+    batch.coverage.add(bounds);
+    batch.vertexCount += vertexCount_ - reservedFrom_;
+    batch.hasTranslucentVertex |= reservedTranslucent_;
+    if (!pieces_.empty() && pieces_.back().batch == index) {
+        pieces_.back().count += vertexCount_ - reservedFrom_;
+    } else {
+        pieces_.push_back({index, reservedFrom_, vertexCount_ - reservedFrom_});
+    }
+}
+
+std::optional<std::size_t> Renderer::batchToJoin(const Paint& paint, const Rect& bounds) const {
+    if (batches_.empty()) return std::nullopt;
+    const Batch& last = batches_.back();
+    if (paint.material || last.paint.material) {
+        // A material's uniforms went to the card with its batch, so it is drawn where it stands.
+        const bool same = paint == last.paint && paint.material->revision() == last.materialRevision;
+        return same ? std::optional(batches_.size() - 1) : std::nullopt;
+    }
+    const std::size_t oldest = batches_.size() > kMostBatchesPassed ? batches_.size() - kMostBatchesPassed : 0;
+    for (std::size_t index = batches_.size(); index-- > oldest;) {
+        const Batch& batch = batches_[index];
+        if (batch.paint == paint) return index;
+        if (batch.paint.material || batch.coverage.overlaps(bounds)) return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 void Renderer::startBatch(const Paint& paint) {
-    flush();
-    texture_ = paint.texture;
-    blend_ = paint.blend;
-    material_ = paint.material;
-    materialRevision_ = material_ ? material_->revision() : 0;
-    // Uniforms go to the card now, because the material may have changed by the time that the batch is drawn. The
-    // texture is bound then, because more may yet be written to it.
-    if (device_) device_->useShaderFor(paint, pass_.masks);
+    // A material ends what came before it, and its uniforms go to the card now, because they may have changed by the
+    // time that its batch is drawn.
+    if (paint.material || (!batches_.empty() && batches_.back().paint.material)) {
+        const std::size_t reserved = vertexCount_ - reservedFrom_;
+        vertexCount_ = reservedFrom_;
+        flush();
+        // The vertices of this draw move to the front.
+        std::copy_n(vertices_.begin() + static_cast<std::ptrdiff_t>(reservedFrom_), reserved, vertices_.begin());
+        reservedFrom_ = 0;
+        vertexCount_ = reserved;
+    }
+    batches_.push_back({.paint = paint, .materialRevision = paint.material ? paint.material->revision() : 0});
+    if (paint.texture) painted_.emplace_back(paint.texture);
+    if (paint.material) painted_.emplace_back(paint.material);
+    if (device_ && paint.material) device_->useShaderFor(paint, pass_.masks);
 }
 
 void Renderer::flush() {
     if (vertexCount_ == 0) return;
-    if (device_) device_->draw({texture_, blend_, material_}, {vertices_.data(), vertexCount_}, !hasTranslucentVertex_);
-    ++statistics_.drawCalls;
-    statistics_.triangles += static_cast<int>(vertexCount_ / 3);
-    statistics_.vertices += static_cast<int>(vertexCount_);
+    // Each batch's vertices, in the order in which they were drawn, follow those of the batch before.
+    batchStarts_.assign(batches_.size() + 1, 0);
+    for (std::size_t index = 0; index < batches_.size(); ++index)
+        batchStarts_[index + 1] = batchStarts_[index] + batches_[index].vertexCount;
+    if (batchedVertices_.size() < vertexCount_) batchedVertices_.resize(vertices_.size());
+    for (const Piece& piece : pieces_) {
+        const auto from = vertices_.begin() + static_cast<std::ptrdiff_t>(piece.first);
+        std::copy_n(from, piece.count,
+                    batchedVertices_.begin() + static_cast<std::ptrdiff_t>(batchStarts_[piece.batch]));
+        batchStarts_[piece.batch] += piece.count;
+    }
+
+    std::size_t start = 0;
+    for (const Batch& batch : batches_) {
+        if (device_) {
+            if (!batch.paint.material) device_->useShaderFor(batch.paint, pass_.masks);
+            device_->draw(batch.paint, {batchedVertices_.data() + start, batch.vertexCount},
+                          !batch.hasTranslucentVertex);
+        }
+        start += batch.vertexCount;
+        ++statistics_.drawCalls;
+        statistics_.triangles += static_cast<int>(batch.vertexCount / 3);
+        statistics_.vertices += static_cast<int>(batch.vertexCount);
+    }
 
     vertexCount_ = 0;
-    hasTranslucentVertex_ = false;
-    texture_ = nullptr;
-    material_ = nullptr;
+    batches_.clear();
+    pieces_.clear();
+    painted_.clear();
 }
 
 void Renderer::restoreState() {

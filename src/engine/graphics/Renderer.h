@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <span>
 #include <vector>
 
 #include "engine/base/Object.h"
+#include "engine/graphics/Coverage.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Paint.h"
 
@@ -112,13 +114,35 @@ private:
         MaskStack masks;
     };
 
+    /// Draws that share a paint and one draw call. Those of a later draw may join an earlier batch when they overlap
+    /// nothing that was drawn between the two, which leaves every pixel as drawing in order would.
+    struct Batch {
+        Paint paint;
+        /// Of a material, when the batch began: its uniforms went to the card then.
+        unsigned materialRevision = 0;
+        Coverage coverage;
+        std::size_t vertexCount = 0;
+        bool hasTranslucentVertex = false;
+    };
+    /// One draw's vertices, in the order of drawing.
+    struct Piece {
+        std::size_t batch;
+        std::size_t first;
+        std::size_t count;
+    };
+
     /// Whether additive paint can be drawn as normal paint, by vertices whose alpha is zero.
     bool addsWithoutAlpha(const Paint& paint) const;
     /// A vertex colour as the shaders take it: premultiplied, and without alpha for additive light.
     Color shadedColor(const Paint& paint, Color straight);
-    /// Room for whole triangles at the end of a batch with this paint.
-    Vertex* append(const Paint& requested, std::size_t vertexCount);
+    /// Room for whole triangles after all that waits to be drawn.
+    Vertex* reserve(std::size_t vertexCount);
+    /// Hands the vertices last reserved to a batch of this paint; they cover `bounds` in world points.
+    void commit(const Paint& requested, const Rect& bounds);
+    /// The batch that a draw of this paint over those bounds may join, if any.
+    std::optional<std::size_t> batchToJoin(const Paint& paint, const Rect& bounds) const;
     void startBatch(const Paint& paint);
+    /// Draws every batch, in order.
     void flush();
     void restoreState();
 
@@ -131,14 +155,19 @@ private:
     std::vector<Pass> outerPasses_;
     Statistics statistics_;
 
-    /// Their colours are those of `shadedColor`.
+    /// In the order of drawing; their colours are those of `shadedColor`.
     std::vector<Vertex> vertices_;
     std::size_t vertexCount_ = 0;
-    Retained<Texture> texture_;
-    Retained<Material> material_;
-    unsigned materialRevision_ = 0;
-    Blend blend_ = Blend::Normal;
-    bool hasTranslucentVertex_ = false;
+    /// Where the vertices last reserved begin, and whether any is translucent.
+    std::size_t reservedFrom_ = 0;
+    bool reservedTranslucent_ = false;
+    std::vector<Batch> batches_;
+    std::vector<Piece> pieces_;
+    /// The vertices of one batch after another, as they go to the card.
+    std::vector<Vertex> batchedVertices_;
+    std::vector<std::size_t> batchStarts_;
+    /// The textures and materials of the batches, kept until they are drawn.
+    std::vector<Retained<Object>> painted_;
 };
 
 /// Confines drawing to a world rectangle, inside whatever confines it already, for as long as it exists.

@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+#include <deque>
 #include <utility>
 
 #include "engine/graphics/Surface.h"
@@ -12,6 +14,12 @@ namespace engine {
 namespace {
 
 PixelFormat formatOfNewTextures = PixelFormat::Rgba8888;
+
+/// In the order in which they were prepared.
+std::deque<Weak<Texture>>& preparedTextures() {
+    static std::deque<Weak<Texture>> textures;
+    return textures;
+}
 
 /// An image's pixels as the card takes them in some format.
 class PackedPixels {
@@ -72,6 +80,7 @@ Texture::Texture(PixelSize size, std::string path)
     : pixelSize_(size), path_(std::move(path)), format_(formatOfNewTextures) {}
 
 Texture::~Texture() {
+    if (decoding_) PictureDecoder::drop(*decoding_);
     if (handle_ && Surface::current()) glDeleteTextures(1, &handle_);
 }
 
@@ -81,6 +90,28 @@ Size Texture::size() const {
 
 void Texture::write(int x, int y, Image patch) {
     pending_.push_back({x, y, std::move(patch)});
+}
+
+void Texture::prepareAhead() {
+    if (handle_) return;
+    if (!path_.empty() && !decoding_) decoding_ = PictureDecoder::decode(path_);
+    preparedTextures().emplace_back(this);
+}
+
+void Texture::uploadOneAhead() {
+    std::deque<Weak<Texture>>& prepared = preparedTextures();
+    std::erase_if(prepared, [](const Weak<Texture>& texture) { return !texture || texture->handle_; });
+    const auto ready =
+        std::ranges::find_if(prepared, [](const Weak<Texture>& texture) { return texture->hasPictureAtHand(); });
+    if (ready == prepared.end()) return;
+    const Retained<Texture> texture = ready->get();
+    prepared.erase(ready);
+    texture->bind();
+}
+
+bool Texture::hasPictureAtHand() const {
+    if (decoding_) return PictureDecoder::isDecoded(*decoding_);
+    return !pending_.empty() && pending_.front().image.size() == pixelSize_;
 }
 
 void Texture::bind() {
@@ -100,7 +131,13 @@ Image Texture::takeFirstImage() {
         return image;
     }
     // The file may have changed or gone since it was measured.
-    auto image = path_.empty() ? std::nullopt : Image::load(path_);
+    std::optional<Image> image;
+    if (decoding_) {
+        image = PictureDecoder::take(*decoding_);
+        decoding_.reset();
+    } else if (!path_.empty()) {
+        image = Image::load(path_);
+    }
     return image && image->size() == pixelSize_ ? std::move(*image) : Image(pixelSize_);
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Object.h"
 #include "engine/graphics/Image.h"
+#include "engine/graphics/PictureDecoder.h"
 
 namespace engine {
 
@@ -25,7 +27,8 @@ private:
 };
 
 /// A picture on the graphics card. It knows its size from the start but is decoded and uploaded only when it is first
-/// drawn, so a game that runs without drawing never pays for pixels. No copy stays in main memory afterwards.
+/// drawn, or earlier when prepared ahead, so a game that runs without drawing never pays for pixels. No copy stays in
+/// main memory afterwards.
 class Texture : public Object {
 public:
     static Texture* create(Image image);
@@ -47,6 +50,12 @@ public:
 
     /// Replaces the pixels whose top left corner is at (x, y). The patch must lie inside the texture.
     void write(int x, int y, Image patch);
+    /// Readies it to be drawn: has the `PictureDecoder` decode its file now, and uploads it after a later frame, before
+    /// it is first drawn, so that the frame that first shows it pays for neither.
+    void prepareAhead();
+    /// Uploads the oldest texture that was prepared ahead, is not drawn yet and has its picture at hand. Needs a
+    /// graphics context; the renderer calls it after each frame.
+    static void uploadOneAhead();
 
     /// Makes this the current texture, uploading what is due. Needs a graphics context.
     void bind();
@@ -62,6 +71,8 @@ private:
         Image image;
     };
 
+    /// Whether its first `bind` would not have to wait for a picture.
+    bool hasPictureAtHand() const;
     Image takeFirstImage();
     void allocate(const Image& image);
     void upload(const Patch& patch);
@@ -70,6 +81,7 @@ private:
     std::string path_;
     PixelFormat format_;
     std::vector<Patch> pending_;
+    std::shared_ptr<PictureDecoder::Request> decoding_;
     unsigned handle_ = 0;
     bool opaque_ = false;
 };

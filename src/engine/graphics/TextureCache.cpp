@@ -14,6 +14,8 @@ namespace {
 
 using Completion = std::function<void(Texture*)>;
 
+bool decodesAhead = false;
+
 struct BackgroundLoad {
     std::vector<Completion> completions;
     std::jthread decoder;
@@ -72,7 +74,9 @@ Texture* TextureCache::load(const std::string& file) {
     }
     if (Texture* texture = cached(path)) return texture;
     Texture* texture = Texture::createFromFile(path);
-    if (texture) textures()[path] = texture;
+    if (!texture) return nullptr;
+    textures()[path] = texture;
+    if (decodesAhead) texture->prepareAhead();
     return texture;
 }
 
@@ -85,6 +89,14 @@ void TextureCache::loadAsync(const std::string& file, Completion done) {
     } else {
         EngineThread::post([texture = Retained(load(file)), done = std::move(done)] { complete(done, texture); });
     }
+}
+
+void TextureCache::setDecodingAhead(bool on) {
+    decodesAhead = on;
+}
+
+bool TextureCache::isDecodingAhead() {
+    return decodesAhead;
 }
 
 Texture* TextureCache::find(const std::string& file) {

@@ -18,6 +18,11 @@ public:
     /// Only what is already loaded.
     static Texture* find(const std::string& file);
 
+    /// While on, as in the window, a texture that is loaded from a file is prepared ahead (`Texture::prepareAhead`), so
+    /// that the frame that first draws it does not wait for it.
+    static void setDecodingAhead(bool on);
+    static bool isDecodingAhead();
+
     static void drop(const std::string& file);
     /// Drops the textures that nothing else holds.
     static void dropUnused();

@@ -20,7 +20,11 @@ void VTMapPage::loadAsync() {
 
 void VTMapPage::didLoadImage(VTImage image) {
     isLoading_ = false;
-    image_ = std::move(image);
+    if (image) {
+        sprite_ = Sprite::createWithTexture(Texture::create(*image));
+        // Uploaded before the page comes into sight, where the window draws.
+        if (TextureCache::isDecodingAhead()) sprite_->getTexture()->prepareAhead();
+    }
     if (loadedCallback) loadedCallback(this);
 }
 
@@ -32,14 +36,11 @@ void VTMapPage::unload() {
     cancelLoading();
     if (sprite_) sprite_->removeFromParent();
     sprite_ = nullptr;
-    image_ = nullptr;
 }
 
 bool VTMapPage::showInMap(Node* map, Size pageSize) {
     if (!map || !isLoaded()) return false;
     if (isDisplayed()) return true;
-    if (!sprite_) sprite_ = Sprite::createWithTexture(Texture::create(*std::exchange(image_, nullptr)));
-    if (!sprite_) return false;
 
     sprite_->setScale(scale_);
     sprite_->setAnchorPoint(anchor::kBottom);
@@ -51,7 +52,6 @@ bool VTMapPage::showInMap(Node* map, Size pageSize) {
 bool VTMapPage::loadFromCache(const VTMapPage* other) {
     if (!other || !other->isLoaded()) return false;
     sprite_ = other->sprite_;
-    image_ = other->image_;
     return true;
 }
 

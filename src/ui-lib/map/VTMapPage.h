@@ -8,7 +8,7 @@
 
 namespace vantor2d {
 
-/// One picture of a `VTMapLayer`, and whatever of it is in memory: nothing, the decoded image, or its sprite.
+/// One picture of a `VTMapLayer`, and whatever of it is in memory: nothing, or its sprite.
 class VTMapPage : public Object {
 public:
     /// Runs when a background load has delivered.
@@ -19,7 +19,7 @@ public:
 
     int getPageIndex() const { return pageIndex_; }
     const std::string& getTextureFile() const { return textureFile_; }
-    bool isLoaded() const { return sprite_ || image_; }
+    bool isLoaded() const { return sprite_ != nullptr; }
     bool isLoading() const { return isLoading_; }
     bool isDisplayed() const { return sprite_ && sprite_->getParent(); }
 
@@ -41,7 +41,6 @@ private:
     int pageIndex_;
     float scale_;
     Retained<Sprite> sprite_;
-    VTImage image_;
     bool isLoading_ = false;
 };
 

@@ -128,6 +128,40 @@ TEST_F(CacheTest, AFileThatGoesBadBeforeItsFirstDrawShowsNothingAndIsNamedOnce) 
     EXPECT_TRUE(log.hasOneErrorAbout("Red.pvr.ccz"));
 }
 
+TEST_F(CacheTest, PicturesDecodedAheadShowAsTheirFilesAndOnesLetGoAreNeverWaitedFor) {
+    TextureCache::setDecodingAhead(true);
+    constexpr int kPictures = 12;
+    for (int index = 0; index < kPictures; ++index) {
+        const std::string file = "Art/" + std::to_string(index) + ".pvr.ccz";
+        package_.write(file, Image({8, 8}, index % 2 ? kRed : kGreen).encodeCompressed());
+        // Every third is let go before it is ever drawn.
+        if (index % 3 == 0) {
+            TextureCache::load(file);
+            TextureCache::drop(file);
+        } else {
+            show(Sprite::createWithFile(file), {index * 10.f, 0});
+        }
+    }
+    EXPECT_FALSE(Surface::current()) << "loading needs no graphics context";
+
+    const Screenshot shot;
+    EXPECT_EQ(shot.count(kRed), 4 * 64);
+    EXPECT_EQ(shot.count(kGreen), 4 * 64);
+}
+
+TEST_F(CacheTest, PicturesPreparedAheadReachTheCardOneAFrameBeforeTheyAreShown) {
+    const Retained<Texture> first = Texture::create(Image({8, 8}, kRed));
+    const Retained<Texture> second = Texture::create(Image({8, 8}, kGreen));
+    first->prepareAhead();
+    second->prepareAhead();
+    // Whether a texture hides what is behind it is known once it is on the card.
+    const Screenshot before;
+    EXPECT_TRUE(first->isOpaque());
+    EXPECT_FALSE(second->isOpaque());
+    const Screenshot after;
+    EXPECT_TRUE(second->isOpaque());
+}
+
 class BackgroundLoadTest : public CacheTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(BackgroundLoadTest, EveryRequestIsAnsweredOnceOnALaterStep) {

@@ -79,6 +79,41 @@ TEST_F(RendererTest, AdditiveLightSharesTheDrawCallOfNormalPaintAndStillAdds) {
     EXPECT_TRUE(shot.shows({5, 1}, {0, 128, 255})) << "over the background";
 }
 
+TEST_F(RendererTest, ButtonsAndTheirTextsShareADrawCallEachButWhatOverlapsKeepsItsOrder) {
+    Texture* plates = solidTexture({8, 8}, kRed);
+    Texture* letters = solidTexture({4, 4}, kGreen);
+    // A row of plates, each with its text on it.
+    for (int i = 0; i < 10; ++i) {
+        show(Sprite::createWithTexture(plates), {i * 20.f, 0});
+        show(Sprite::createWithTexture(letters), {i * 20.f + 2, 2});
+    }
+    EXPECT_EQ(drawStatistics().drawCalls, 2);
+
+    // A plate, a text on it, and a plate over the text: the first two join the batches above, the last may not.
+    show(Sprite::createWithTexture(plates), {0, 100});
+    show(Sprite::createWithTexture(letters), {6, 102});
+    show(Sprite::createWithTexture(plates), {8, 100});
+    EXPECT_EQ(drawStatistics().drawCalls, 3);
+
+    const Screenshot shot;
+    EXPECT_EQ(shot.count(kGreen, {0, 0, 200, 10}), 10 * 16);
+    EXPECT_TRUE(shot.shows({7, 103}, kGreen)) << "the text over the first plate";
+    EXPECT_TRUE(shot.shows({9, 103}, kRed)) << "the second plate over the text";
+}
+
+TEST_F(RendererTest, TextsInTwoCornersDoNotHideTheMiddleFromTheBatchBelowThem) {
+    Texture* plates = solidTexture({8, 8}, kRed);
+    Texture* letters = solidTexture({8, 8}, kGreen);
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(400, 400)}) {
+        show(Sprite::createWithTexture(plates), corner);
+        show(Sprite::createWithTexture(letters), corner + Vec2(2, 2));
+    }
+    // In the middle, and touching the second text's edge.
+    show(Sprite::createWithTexture(plates), {200, 200});
+    show(Sprite::createWithTexture(plates), {410, 402});
+    EXPECT_EQ(drawStatistics().drawCalls, 2);
+}
+
 TEST_F(RendererTest, ATurnedSpriteWithOnlyACornerInSightIsDrawn) {
     Sprite* sprite = show(Sprite::createWithTexture(solidTexture({100, 100}, kRed)), {-135, 200});
     sprite->setRotation(45);

@@ -1,0 +1,61 @@
+// A new player's first hour, drawn frame by frame as in the window: every picture, effect and text is met for the
+// first time somewhere in it.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+#include "Frames.h"
+#include "FreshProcess.h"
+#include "Game.h"
+
+namespace bench {
+namespace {
+
+/// A frame of a phone that shows 60 a second.
+constexpr double kFrameBudgetSeconds = 1.0 / 60;
+
+/// The first levels, the one that opens the merge game, its tutorial, the board and the town, and the map again.
+constexpr std::string_view kJourney =
+    "level 1\nautoplay\nlevel 2\nautoplay\nlevel 3\nautoplay\nlevel 5\nautoplay\nlevel 8\nautoplay\n"
+    "level 10\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nuntil MergeGuideLayer 30\nguide 90\n"
+    "back\nhome 30\ntap MergeCommon/button_town.png\nuntil TownLayer 10\nhome 30\nwait 3\n"
+    "tap MergeCommon/button_map.png\nuntil MainMenuLayer 10\nhome 30\nwait 3\n";
+
+std::optional<std::string> measureJourney(const std::vector<std::string>&, Figures& figures) {
+    game();
+    Frames frames(Frames::Output::Pixels);
+    const FrameRecorder recorder(frames);
+    if (const host::Failure failure = play(std::string(kJourney))) return failure;
+
+    double longest = 0;
+    double longestCovered = 0;
+    std::size_t longestFrame = 0;
+    int overBudget = 0;
+    for (std::size_t frame = 0; frame < recorder.costs().size(); ++frame) {
+        const FrameCost& cost = recorder.costs()[frame];
+        if (!cost.covered && cost.cpuSeconds > longest) longestFrame = frame;
+        double& longestOfItsKind = cost.covered ? longestCovered : longest;
+        longestOfItsKind = std::max(longestOfItsKind, cost.cpuSeconds);
+        if (!cost.covered && cost.cpuSeconds > kFrameBudgetSeconds) ++overBudget;
+    }
+    // Which frame, so that a run of the journey's script can be stopped there and looked at.
+    figures["longestAtFrame"] = static_cast<double>(longestFrame);
+    figures["frames"] = static_cast<double>(recorder.costs().size());
+    figures["longestCpuMs"] = 1e3 * longest;
+    figures["longestCoveredCpuMs"] = 1e3 * longestCovered;
+    figures["framesOver16.7ms"] = overBudget;
+    return {};
+}
+
+[[maybe_unused]] const bool registered = addFreshMeasurement("journey", measureJourney);
+
+/// In a game of its own. The goal: no frame over 16.7 ms of CPU, first uses included, but where the loading page
+/// covers a change of screen, whose goal is 100 ms.
+void firstHour(benchmark::State& state) {
+    showFreshMeasurement(state, "journey");
+}
+
+BENCHMARK(firstHour)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace bench
