@@ -239,7 +239,8 @@ JourneyPlan plan() {
     // Without the offers, whose pop-ups would stand in the way of the play button.
     const std::string host =
         R"({"adverts": {"available": false}, "remoteConfig": {"iap_special_offer_enable": false}})";
-    return {seed, host, host, kScript, {}};
+    // The bot wins the fifth level under this chance.
+    return {seed, host, host, kScript, {}, 4};
 }
 
 }  // namespace unlimited
@@ -319,7 +320,7 @@ JourneyPlan plan() {
     const std::string host =
         R"({"adverts": {"available": false}, "remoteConfig": {"iap_special_offer_enable": false}})";
     // The bot wins the step, and the chest holds 100 coins, under this chance.
-    return {seed, host, host, kScript, {}, 4};
+    return {seed, host, host, kScript, {}, 5};
 }
 
 }  // namespace dreamland
