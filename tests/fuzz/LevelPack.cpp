@@ -15,14 +15,20 @@ namespace {
 
 using namespace plumvale;
 
-/// More than a pack's first section holds. A few of them are started, as the map's start dialog does.
-constexpr int kLevelsAsked = 40;
-constexpr int kLevelsStarted = 3;
+/// The levels asked for, from the first that the shipped pack holds. The game reads the pack again for each level that
+/// it lacks, so a few do. Some are started, as the map's start dialog does.
+constexpr int kLevelsAsked = 8;
+constexpr int kLevelsStarted = 2;
 
 enum class Pack { Main, PackB, Challenge, Dreamland, Count };
-constexpr const char* kPackFiles[] = {"Config/Levels/LevelsConfig_1.bin", "Config/Levels/LevelPack_B.bin",
-                                      "Config/Levels/ChallengeLevelsConfig_1.bin",
-                                      "Config/Levels/DreamlandLevelsConfig.bin"};
+struct PackFile {
+    const char* name;
+    int firstLevel;
+};
+constexpr PackFile kPackFiles[] = {{"Config/Levels/LevelsConfig_1.bin", 1},
+                                   {"Config/Levels/LevelPack_B.bin", 101},
+                                   {"Config/Levels/ChallengeLevelsConfig_1.bin", 1},
+                                   {"Config/Levels/DreamlandLevelsConfig.bin", 101}};
 
 LevelCfg* levelOf(LevelPacks& packs, Pack pack, int level) {
     switch (pack) {
@@ -51,13 +57,14 @@ std::string overlay() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string folder = overlay();
     const auto [chosen, text] = fuzz::chooseFrom(static_cast<std::size_t>(Pack::Count), fuzz::textOf(data, size));
-    const std::string file = folder + kPackFiles[chosen];
+    const PackFile& pack = kPackFiles[chosen];
+    const std::string file = folder + pack.name;
     std::filesystem::create_directories(std::filesystem::path(file).parent_path());
     if (!engine::Files::write(file, fuzz::enciphered(text))) return 0;
 
     LevelPacks packs;
     int started = 0;
-    for (int id = 1; id <= kLevelsAsked; ++id) {
+    for (int id = pack.firstLevel; id < pack.firstLevel + kLevelsAsked; ++id) {
         LevelCfg* cfg = levelOf(packs, static_cast<Pack>(chosen), id);
         if (!cfg || started++ >= kLevelsStarted) continue;
         Level* level = Level::createWithLevelID(std::clamp(cfg->getLevelID(), 1, kMaxLevelID));
