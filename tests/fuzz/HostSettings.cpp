@@ -4,6 +4,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/system/Files.h"
 #include "fuzz/Input.h"
+#include "fuzz/Saves.h"
 #include "host/java/JavaSide.h"
 #include "support/EveryJavaCall.h"
 
@@ -25,5 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!java) return 0;
     makeEveryJavaCall();
     for (int step = 0; step < kStepsAfterTheCalls; ++step) engine::Stage::step();
+    // What the calls have bought and saved would pile up from input to input.
+    fuzz::eraseTheSaves();
     return 0;
 }

@@ -105,9 +105,15 @@ const std::array<PathOf, 21> kFeatureFiles{pathOf<FileConfig::kDataFileName_Town
                                            FileConfig::getHolidaySaleFilePath,
                                            FileConfig::getPlayOnOfferFilePath};
 
+void eraseTheSaves() {
+    DataManager::unload();
+    engine::ReleasePool::drain();
+    std::filesystem::remove_all(FileConfig::getDataDirectory());
+}
+
 void installSave(const std::string& path, std::string_view text) {
     startTheServices();
-    std::filesystem::remove_all(FileConfig::getDataDirectory());
+    eraseTheSaves();
     std::filesystem::create_directories(FileConfig::getBackupDirectory());
     std::ignore = engine::Files::write(path, enciphered(text));
 }

@@ -14,6 +14,9 @@ extern const std::array<PathOf, 21> kFeatureFiles;
 /// The files of level results that a session reads: those of levels 1 to 300.
 inline constexpr int kLevelBlocks = 3;
 
+/// Kills the game if it runs, and empties the data folder, as for a fresh installation.
+void eraseTheSaves();
+
 /// Makes the data folder a fresh installation's with one save file, at `path`, whose deciphered text is `text`.
 void installSave(const std::string& path, std::string_view text);
 
