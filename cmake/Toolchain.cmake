@@ -11,12 +11,17 @@ set(CMAKE_CXX_FLAGS_DEV "-O0 -g1")
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 set(CMAKE_CXX_FLAGS_ASAN
     "-Og -g1 -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS")
+# The fuzz targets alone link the fuzzing engine (tests/fuzz/); every other object only records what it reaches.
+set(CMAKE_CXX_FLAGS_FUZZ "-O1 -g1 -fno-omit-frame-pointer -fsanitize=fuzzer-no-link,address,undefined \
+-fno-sanitize-recover=all -fsanitize-ignorelist=${CMAKE_CURRENT_LIST_DIR}/FuzzIgnore.txt -D_GLIBCXX_ASSERTIONS")
 
 # Programs are position independent too, so that they can share the layers' precompiled header.
 add_compile_options(-fPIC -fno-semantic-interposition -pthread -Wall -Wextra -Werror -Wno-missing-field-initializers)
 # GCC 12 reports overlaps and overflows that are not there in inlined std::string and std::vector code.
-add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread -Wno-array-bounds
-                    -Wno-maybe-uninitialized)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread -Wno-array-bounds
+                        -Wno-maybe-uninitialized)
+endif()
 add_link_options(-pthread)
 
 # Thin archives only name their objects, which keeps relinking quick.
@@ -44,7 +49,7 @@ file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
 add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
 target_precompile_headers(precompiled PRIVATE ${STANDARD_HEADERS})
 
-if(CMAKE_BUILD_TYPE STREQUAL "Asan")
+if(CMAKE_BUILD_TYPE MATCHES "^(Asan|Fuzz)$")
     add_library(leak-checks OBJECT ${CMAKE_CURRENT_LIST_DIR}/LeakChecks.cpp)
     link_libraries(leak-checks)
 endif()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -30,6 +31,10 @@ public:
 
     // One number for a chain and a level.
     static constexpr int getItemIndex(ItemID id, ItemLevel level) { return id * kIndexStride + level; }
+    /// Whether the chain and level make an index that gives them back. A save may hold any numbers.
+    static constexpr bool hasItemIndex(ItemID id, ItemLevel level) {
+        return id >= 0 && id < std::numeric_limits<int>::max() / kIndexStride && level >= 0 && level < kIndexStride;
+    }
     static constexpr ItemID getItemID(int index) { return index / kIndexStride; }
     static constexpr ItemLevel getItemLevel(int index) { return index % kIndexStride; }
 

@@ -112,7 +112,8 @@ void MergeItemCollection::code(Fields& fields) {
 
     clear();
     for (const auto& entry : splitEntries(text, '#', '|', 3)) {
-        setItemCollection(entry[0], entry[1], static_cast<CollectionStatus>(entry[2]));
+        if (MergeConfig::hasItemIndex(entry[0], entry[1]))
+            setItemCollection(entry[0], entry[1], static_cast<CollectionStatus>(entry[2]));
     }
 }
 

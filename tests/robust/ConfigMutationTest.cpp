@@ -3,8 +3,7 @@
 #include "app/config/ConfigFiles.h"
 #include "app/config/DataConfig.h"
 #include "core/json/VTJson.h"
-#include "level/Level.h"
-#include "liveops/FeatureIds.h"
+#include "fuzz/ConfigReads.h"
 #include "robust/Mutator.h"
 #include "support/GameTest.h"
 #include "support/Levels.h"
@@ -12,35 +11,6 @@
 
 namespace plumvale {
 namespace {
-
-/// More than any table of the configuration has rows.
-constexpr int kHighestID = 40;
-
-/// Asks the configuration for everything that its tables hold, as the screens do.
-void readEverything(DataConfig& config) {
-    for (int id = -1; id <= kHighestID; ++id) {
-        config.getExtraBoosterCfg(id);
-        config.getDailyBonusCfg(id);
-        config.getMonthlyBonusReward(id);
-        config.getStarChestCfg(id);
-        config.getStarChestRewardCfg(id);
-        config.getVaridAridCfg(id);
-        config.getWinStreakCfg(id);
-        config.getVideoSpinReward(id);
-        config.getPiggyBankCfg(id);
-        config.getTreasureSeasonCfg(id);
-        config.getMissionGroupCfg(id);
-        config.getMissionBoxCfg(id);
-        config.getPinataPartyCfg(id);
-        config.getStarChallengeCfg(id);
-        config.getTownLevelCfg(id);
-        config.getTownBuildingCfg(id);
-        for (RaceType race : {RaceType::Boat, RaceType::Balloon}) config.getRaceRoundCfg(race, id);
-    }
-    config.getJackpotRewards();
-    for (const IAPProductCfg* product : config.getAllIAPProductCfgArray()) ASSERT_NE(product, nullptr);
-    for (int levelID : {1, 2, 50, 1000, kMaxLevelID}) Level::createWithLevelID(levelID)->reset();
-}
 
 class ConfigMutations : public GameTest {};
 
@@ -53,7 +23,7 @@ TEST_F(ConfigMutations, NoStrangeConfigurationBreaksItsReaders) {
         SCOPED_TRACE("round " + std::to_string(round));
         const VTJsonObject* root = VTJson::parseJson(mutator.anyway(shipped));
         if (root && root->isDictionary()) config.parseBaseConfig(root->dictionaryValue());
-        readEverything(config);
+        EXPECT_TRUE(fuzz::readEverything(config));
         config.parseBaseConfig(VTJson::parseJson(shipped)->dictionaryValue());
         ReleasePool::drain();
     }

@@ -115,14 +115,15 @@ void VTEventCenter::sweep(std::string_view name) {
     // Dropped only after the walk, because what a callback has captured may change the table as it goes.
     Listeners dropped;
     for (auto& [listName, list] : listsNamed(name)) {
-        const auto gone = std::ranges::stable_partition(list, &VTEventListener::isListening);
-        dropped.insert(dropped.end(), gone.begin(), gone.end());
-        list.erase(gone.begin(), gone.end());
+        const auto gone = std::stable_partition(
+            list.begin(), list.end(), [](const VTEventListener* listener) { return listener->isListening(); });
+        dropped.insert(dropped.end(), gone, list.end());
+        list.erase(gone, list.end());
     }
 }
 
-std::ranges::subrange<VTEventCenter::Table::iterator> VTEventCenter::listsNamed(std::string_view name) {
-    if (name.empty()) return listeners_;
+VTEventCenter::Lists VTEventCenter::listsNamed(std::string_view name) {
+    if (name.empty()) return {listeners_.begin(), listeners_.end()};
     const auto [first, last] = listeners_.equal_range(name);
     return {first, last};
 }

@@ -55,7 +55,14 @@ private:
     void silence(std::string_view name, const Object* target);
     /// Drops the listeners that are silenced or whose target is gone.
     void sweep(std::string_view name);
-    std::ranges::subrange<Table::iterator> listsNamed(std::string_view name);
+    /// A pair of iterators, which clang 14 compiles where it cannot compile a `std::ranges::subrange`.
+    struct Lists {
+        Table::iterator first;
+        Table::iterator last;
+        Table::iterator begin() const { return first; }
+        Table::iterator end() const { return last; }
+    };
+    Lists listsNamed(std::string_view name);
 
     // Recursive, because dropping a callback can destroy an object that then removes its own listeners.
     std::recursive_mutex mutex_;

@@ -106,7 +106,7 @@ void Surface::openHidden() {
     // Nobody reads SDL's events here, so it must not turn SIGTERM into one.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Never closed, and not touched once the process is exiting: by then the graphics driver is taking itself apart.
-    [[gnu::used]] static Surface* hidden;
+    [[gnu::used, maybe_unused]] static Surface* hidden;
     hidden = open("", {1, 1}, false).release();
     std::atexit([] { currentSurface = nullptr; });
 }

@@ -54,7 +54,7 @@ std::vector<FileFaults::Step> FileFaults::steps() {
 
 FileFaults::Verdict FileFaults::take(Change change, std::string_view path) {
     std::lock_guard lock(plan().mutex);
-    const Step& step = plan().steps.emplace_back(change, std::string(path), HostCall::number());
+    const Step& step = plan().steps.emplace_back(Step{change, std::string(path), HostCall::number()});
     if (std::ssize(plan().steps) == plan().fatalStep || (plan().isFatal && plan().isFatal(step))) return Verdict::Die;
     if (change == Change::Write && plan().diskFull) {
         errno = ENOSPC;

@@ -44,7 +44,7 @@ const std::vector<std::string>& fallbackPaths() {
         std::erase_if(paths, [](const std::string& path) {
             return Files::extension(path) != ".ttf" && Files::extension(path) != ".otf";
         });
-        std::ranges::stable_partition(paths, [](std::string_view path) {
+        std::stable_partition(paths.begin(), paths.end(), [](std::string_view path) {
             return path.substr(Files::folderOf(path).size()).starts_with(kPreferredFallback);
         });
     }

@@ -187,10 +187,10 @@ void MergeItemData::setOptionsItems(const ItemList& options) {
 }
 
 ItemList extractItems(ItemList& items, ItemID id) {
-    const auto taken =
-        std::ranges::stable_partition(items, [id](const MergeItemData* item) { return item->getItemID() != id; });
-    ItemList extracted(taken.begin(), taken.end());
-    items.erase(taken.begin(), taken.end());
+    const auto taken = std::stable_partition(items.begin(), items.end(),
+                                             [id](const MergeItemData* item) { return item->getItemID() != id; });
+    ItemList extracted(taken, items.end());
+    items.erase(taken, items.end());
     return extracted;
 }
 

@@ -30,7 +30,8 @@ public:
     static MergeItemData* create(std::string_view text) { return build<MergeItemData>(text); }
     bool init(ItemID id, ItemLevel level, ItemLockedLevel lock);
 
-    // The text form: MergeItemText.cpp
+    // The text form: MergeItemText.cpp. False for a chain and level that make no index, which only a damaged save
+    // holds.
     bool init(std::string_view text);
     MergeItemString getDataString() const;
 

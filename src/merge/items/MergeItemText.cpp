@@ -1,5 +1,6 @@
 #include "core/text/Format.h"
 #include "liveops/common/Fields.h"
+#include "merge/MergeConfig.h"
 #include "merge/TextFields.h"
 #include "merge/items/MergeItemData.h"
 
@@ -22,8 +23,10 @@ std::string writeOption(const MergeItemData* option) {
 
 ItemList readOptions(std::string_view text) {
     ItemList options;
-    for (const auto& fields : splitEntries(text, '#', '-', 2))
-        options.push_back(MergeItemData::create(fields[0], fields[1]));
+    for (const auto& fields : splitEntries(text, '#', '-', 2)) {
+        if (MergeConfig::hasItemIndex(fields[0], fields[1]))
+            options.push_back(MergeItemData::create(fields[0], fields[1]));
+    }
     return options;
 }
 
@@ -38,7 +41,7 @@ bool MergeItemData::init(std::string_view text) {
         const std::vector<std::string> section = splitText(parts[index], '_');
         if (section.size() >= 2) readSection(section[0], section[1]);
     }
-    return true;
+    return MergeConfig::hasItemIndex(itemID_, itemLevel_);
 }
 
 void MergeItemData::readSection(std::string_view key, std::string_view data) {
@@ -77,7 +80,7 @@ void codeItems(Fields& fields, std::string_view key, ItemList& items) {
     if (!fields.isReading()) return;
     items.clear();
     for (const std::string& field : splitText(text, ',')) {
-        if (!field.empty()) items.push_back(MergeItemData::create(field));
+        if (MergeItemData* item = field.empty() ? nullptr : MergeItemData::create(field)) items.push_back(item);
     }
 }
 

@@ -74,7 +74,7 @@ std::string MergeTilePageData::writeRow(int row) const {
 void MergeTilePageData::readRow(int row, std::string_view text) {
     int col = 0;
     for (const std::string& field : splitText(text, ',')) {
-        if (!field.empty()) place(MergeItemData::create(field), row, col);
+        if (MergeItemData* item = field.empty() ? nullptr : MergeItemData::create(field)) place(item, row, col);
         ++col;
     }
 }

@@ -57,6 +57,16 @@ struct LabelStyle {
     PerLanguage arcRadius = 0;
     ArcDirection arcDirection = ArcDirection::Rainbow;
 
+private:
+    // Defined before its users, or clang 14 finds no definition when it evaluates them.
+    template <class T>
+    constexpr LabelStyle with(T LabelStyle::*field, std::type_identity_t<T> value) const {
+        LabelStyle changed = *this;
+        changed.*field = value;
+        return changed;
+    }
+
+public:
     constexpr LabelStyle sized(PerLanguage value) const { return with(&LabelStyle::size, value); }
     constexpr LabelStyle inFace(Typeface value) const { return with(&LabelStyle::typeface, value); }
     constexpr LabelStyle colored(Color value) const { return with(&LabelStyle::color, value); }
@@ -72,14 +82,6 @@ struct LabelStyle {
     constexpr LabelStyle lineSpaced(PerLanguage value) const { return with(&LabelStyle::lineSpacing, value); }
     constexpr LabelStyle arched(PerLanguage radius, ArcDirection direction = ArcDirection::Rainbow) const {
         return with(&LabelStyle::arcRadius, radius).with(&LabelStyle::arcDirection, direction);
-    }
-
-private:
-    template <class T>
-    constexpr LabelStyle with(T LabelStyle::*field, std::type_identity_t<T> value) const {
-        LabelStyle changed = *this;
-        changed.*field = value;
-        return changed;
     }
 };
 

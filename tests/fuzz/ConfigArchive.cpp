@@ -1,0 +1,24 @@
+// The configuration archive of the rules and rewards of every feature, asked for all that its tables hold. The shipped
+// one is back in place after each input.
+
+#include "app/config/ConfigFiles.h"
+#include "app/config/DataConfig.h"
+#include "core/BuildSettings.h"
+#include "core/archive/VTKeyedArchiver.h"
+#include "core/values/VTData.h"
+#include "fuzz/ConfigReads.h"
+#include "fuzz/Input.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace plumvale;
+    fuzz::useThePackage();
+    DataConfig& config = *DataConfig::shareInstance();
+    VTData* archive = VTData::create(fuzz::enciphered(fuzz::textOf(data, size)));
+    if (VTDictionary* root = VTKeyedArchiver::unarchiveDictionaryWithData(archive, kGameEncryptKey)) {
+        config.parseBaseConfig(root);
+        fuzz::readEverything(config);
+        config.parseBaseConfig(readConfigArchive("Config/BaseConfig.bin"));
+    }
+    engine::ReleasePool::drain();
+    return 0;
+}
