@@ -43,7 +43,6 @@ public:
     TownBuildingNode* getBuildingNode(int buildingID) const;
     TownBuildingBuildItem* getBuildingBuildItem(int buildingID) const;
     TownBuildingLockedNode* getLockedNode(int buildingID) const;
-    float getInitialZoomScale() const { return initialZoomScale_; }
 
     void showBuildingBuildItems();
     void hiddenBuildingBuildItems();
