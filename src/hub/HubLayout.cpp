@@ -6,6 +6,7 @@
 #include "hub/MainLayerBoard.h"
 #include "hub/buttons/MainMenuItem.h"
 #include "hub/buttons/StarChestMenuItem.h"
+#include "hub/map/MapTouchLayer.h"
 #include "hub/map/PlayMenuItem.h"
 #include "hub/top/MainTopCommonPanel.h"
 #include "platform/ads/AdBanner.h"
@@ -200,6 +201,7 @@ void MainLayerBoard::enableLayer() {
     for (UIPanel* panel : panels()) panel->setEnabled(true);
     if (topCommonPanel_) topCommonPanel_->setEnabled(true);
     if (balloonMenu_) balloonMenu_->setEnabled(true);
+    if (scrollingMap_) scrollingMap_->setEnabled(true);
 }
 
 void MainLayerBoard::disableLayer() {
@@ -207,6 +209,7 @@ void MainLayerBoard::disableLayer() {
     for (UIPanel* panel : panels()) panel->setEnabled(false);
     if (topCommonPanel_) topCommonPanel_->setEnabled(false);
     if (balloonMenu_) balloonMenu_->setEnabled(false);
+    if (scrollingMap_) scrollingMap_->setEnabled(false);
 }
 
 void MainLayerBoard::setUILayerEnabled(bool enabled) {

@@ -22,6 +22,7 @@ class HubEntry;
 class IAPTransaction;
 class Level;
 class MainMenuItem;
+class MapTouchLayer;
 class PlayMenuItem;
 class UIPanel;
 enum class IAPProductID;
@@ -219,10 +220,12 @@ public:
 
     // The balloon of the video gift: HubBalloon.cpp
 
-    /// The container that the balloon flies in, made on first asking: over the hub, or in a map that scrolls.
-    virtual Menu* createBalloonMenu();
-    /// Where a flight across the screen starts and where it ends, at half its height in the container's space.
-    virtual std::pair<Vec2, Vec2> getBalloonFlyPosition() const;
+    /// The container that the balloon flies in, made on first asking: over the hub, or in its map that scrolls,
+    /// where it flies over what lies below the map's balloon z-order and scrolls with it.
+    Menu* createBalloonMenu();
+    /// Where a flight starts and where it ends, in the container's space: across the screen at half its height; in a
+    /// map, across the whole map at the screen's middle height, towards the side where more of it lies out of view.
+    std::pair<Vec2, Vec2> getBalloonFlyPosition() const;
 
 protected:
     /// Sets what the subclass's constructor and `create` say.
@@ -255,6 +258,9 @@ protected:
 
     /// Levels and the other screens come back to this hub from now on, also after a relaunch.
     void becomeMainHub();
+    /// The hub lies over `map`, which scrolls: the map is enabled with the hub, the hub's buttons keep still while a
+    /// finger is on it, and the balloon flies in it over what lies below `balloonZOrder`.
+    void hostScrollingMap(MapTouchLayer* map, int balloonZOrder);
 
     // App events: HubEvents.cpp. A hub that wants them calls `listenToAppEvents` from its constructor.
     void listenToAppEvents();
@@ -302,14 +308,8 @@ private:
     std::vector<std::unique_ptr<HubEntry>> entries_;
     bool hearsAppEvents_ = false;
     Subscription serverTime_;
-
-protected:
-    /// The balloon's menu in a map that scrolls, where it flies over what lies below `zOrder` and scrolls with it.
-    Menu* createBalloonMenuIn(Node* map, int zOrder);
-    /// A flight across the whole of a map that scrolls, with the balloon's menu in it, at the screen's middle height:
-    /// towards the side where more of the map lies out of view.
-    std::pair<Vec2, Vec2> flightAcrossMap(float mapWidth) const;
-
+    MapTouchLayer* scrollingMap_ = nullptr;
+    int balloonZOrder_ = 0;
     Menu* balloonMenu_ = nullptr;
 };
 

@@ -2,16 +2,16 @@
 #include "core/text/Format.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
+#include "liveops-ui/EntryTest.h"
 #include "liveops/modes/ChallengeLevelsData.h"
 #include "liveops/ui/EventPosterAlert.h"
 #include "liveops/ui/LiveOpsEntries.h"
 #include "liveops/ui/challenge/ChallengeMenuItem.h"
-#include "support/HubTest.h"
 
 namespace plumvale {
 namespace {
 
-class ChallengeEntryTest : public HubTest {
+class ChallengeEntryTest : public EntryTest {
 protected:
     void SetUp() override {
         HubTest::SetUp();
@@ -38,13 +38,7 @@ TEST_F(ChallengeEntryTest, BeforeItUnlocksTheButtonIsAPreviewThatOpensTheLockedP
     ASSERT_NE(button(), nullptr);
     EXPECT_TRUE(button()->isPreview());
     EXPECT_TRUE(chainFinished()) << "nothing to announce yet";
-    player::tap(*button());
-    auto* poster = dynamic_cast<EventPosterAlert*>(waitForAlert());
-    ASSERT_NE(poster, nullptr);
-    EXPECT_FALSE(poster->getButton()->isEnabled());
-    EXPECT_TRUE(player::find(util::Format(gameText("ChallengeLevels.info_5"), kChallengeLevelsUnlockLevel)));
-    closeAlert();
-    EXPECT_FALSE(hub_->hasAlert());
+    expectLockedPoster(*button(), util::Format(gameText("ChallengeLevels.info_5"), kChallengeLevelsUnlockLevel));
 }
 
 TEST_F(ChallengeEntryTest, AnEditionIsAnnouncedOnceAndItsButtonGoesWithItsClock) {
@@ -60,11 +54,7 @@ TEST_F(ChallengeEntryTest, AnEditionIsAnnouncedOnceAndItsButtonGoesWithItsClock)
     EXPECT_TRUE(player::waitUntil([this] { return chainFinished(); }, 5));
     EXPECT_FALSE(hub_->hasAlert()) << "once an edition";
 
-    skip(button()->getRemainSeconds() - 5);
-    player::wait(1);
-    EXPECT_TRUE(button()->isVisible());
-    player::wait(6);
-    EXPECT_FALSE(button()->isVisible());
+    expectButtonGoesWithClock(*button());
 }
 
 }  // namespace

@@ -2,16 +2,16 @@
 #include "core/text/Format.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
+#include "liveops-ui/EntryTest.h"
 #include "liveops/modes/DreamlandData.h"
 #include "liveops/ui/EventPosterAlert.h"
 #include "liveops/ui/LiveOpsEntries.h"
 #include "liveops/ui/dreamland/DreamlandMenuItem.h"
-#include "support/HubTest.h"
 
 namespace plumvale {
 namespace {
 
-class DreamlandEntryTest : public HubTest {
+class DreamlandEntryTest : public EntryTest {
 protected:
     void SetUp() override {
         HubTest::SetUp();
@@ -41,13 +41,7 @@ TEST_F(DreamlandEntryTest, BeforeItUnlocksTheButtonIsAPreviewThatOpensTheLockedP
     ASSERT_NE(button(), nullptr);
     EXPECT_TRUE(button()->isPreview());
     EXPECT_TRUE(chainFinished()) << "nothing to announce yet";
-    player::tap(*button());
-    auto* poster = dynamic_cast<EventPosterAlert*>(waitForAlert());
-    ASSERT_NE(poster, nullptr);
-    EXPECT_FALSE(poster->getButton()->isEnabled());
-    EXPECT_TRUE(player::find(util::Format(gameText("DreamlandLocked.info"), kDreamlandLevelsUnlockLevel)));
-    closeAlert();
-    EXPECT_FALSE(hub_->hasAlert());
+    expectLockedPoster(*button(), util::Format(gameText("DreamlandLocked.info"), kDreamlandLevelsUnlockLevel));
 }
 
 TEST_F(DreamlandEntryTest, AnEditionIsAnnouncedOnceEvenAcrossAKillAndItsButtonGoesWithItsClock) {
@@ -63,11 +57,7 @@ TEST_F(DreamlandEntryTest, AnEditionIsAnnouncedOnceEvenAcrossAKillAndItsButtonGo
     EXPECT_TRUE(player::waitUntil([this] { return chainFinished(); }, 5));
     EXPECT_FALSE(hub_->hasAlert()) << "once an edition";
 
-    skip(button()->getRemainSeconds() - 5);
-    player::wait(1);
-    EXPECT_TRUE(button()->isVisible());
-    player::wait(6);
-    EXPECT_FALSE(button()->isVisible());
+    expectButtonGoesWithClock(*button());
 }
 
 TEST_F(DreamlandEntryTest, APotLeftAtTheEditionsEndIsPaidOnceOnTheMapAndNotAgainAfterAKill) {

@@ -128,6 +128,15 @@ protected:
         tap(gameText("Common.Claim"));
         player::wait(1.5);
     }
+    /// Four videos of a round watched, spun and claimed, each after the last one's cool-down.
+    void spinTheRoundButItsLastVideo() {
+        for (int video = 1; video <= 4; ++video) {
+            watchAndSpin();
+            claim();
+            skip(300);
+            player::wait(1.5);
+        }
+    }
     int flownCoins() const {
         int coins = 0;
         for (const Reward* reward : flown_) coins += reward->getType() == RewardType::Coins ? reward->getCount() : 0;
@@ -194,12 +203,7 @@ TEST_F(VideoSpinAlertTest, AClaimedSpinIsCountedInTheSameSaveAsItsPrize) {
 
 TEST_F(VideoSpinAlertTest, TheFifthSpinIsSavedWithTheJackpot) {
     openWheel();
-    for (int video = 1; video <= 4; ++video) {
-        watchAndSpin();
-        claim();
-        skip(300);
-        player::wait(1.5);
-    }
+    spinTheRoundButItsLastVideo();
     const int coinsAfterFour = user()->getCoinCount();
     watchAndSpin();
     claim();
@@ -237,12 +241,7 @@ TEST_F(VideoSpinAlertTest, AnAbandonedVideoCountsNothing) {
 
 TEST_F(VideoSpinAlertTest, TheRoundsLastVideoUndoesItsMarkWhenAbandoned) {
     openWheel();
-    for (int video = 1; video <= 4; ++video) {
-        watchAndSpin();
-        claim();
-        skip(300);
-        player::wait(1.5);
-    }
+    spinTheRoundButItsLastVideo();
     java_->configure(R"({"adverts": {"videos": ["skipped"]}})");
     player::tap(*player::find<SpinMenuItem>());
     EXPECT_TRUE(counter()->isJackpotVideoAd()) << "the round's last video counts on the day it started";

@@ -3,6 +3,7 @@
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
 #include "hub/buttons/TreasureSeasonMenuItem.h"
+#include "liveops-ui/EntryTest.h"
 #include "liveops/events/TreasureSeasonData.h"
 #include "liveops/ui/EventPosterAlert.h"
 #include "liveops/ui/LiveOpsEntries.h"
@@ -12,7 +13,6 @@
 #include "liveops/ui/season/TreasureSeasonHelpAlert.h"
 #include "liveops/ui/season/TreasureSeasonMainLayer.h"
 #include "settings/NetworkErrorAlert.h"
-#include "support/HubTest.h"
 #include "support/Levels.h"
 #include "ui/Kit.h"
 #include "ui/pictures/ScopedSheet.h"
@@ -24,7 +24,7 @@ namespace {
 
 /// The season pass of the shipped configuration: level 1 costs one medal and pays 15 minutes of unlimited lives on
 /// the free card and 300 coins on the golden one; level 2 costs two more.
-class SeasonPassTest : public HubTest {
+class SeasonPassTest : public EntryTest {
 protected:
     void SetUp() override {
         HubTest::SetUp();
@@ -78,14 +78,7 @@ TEST_F(SeasonPassTest, BeforeItUnlocksItsPreviewOpensTheLockedNotice) {
     showLevelMap();
     ASSERT_NE(button(), nullptr);
     EXPECT_TRUE(button()->isPreview());
-    player::tap(*button());
-    auto* notice = dynamic_cast<EventPosterAlert*>(waitForAlert());
-    ASSERT_NE(notice, nullptr);
-    EXPECT_FALSE(notice->getButton()->isEnabled());
-    EXPECT_TRUE(player::find(gameText("TreasureSeason.info_2", kTreasureSeasonUnlockLevel)));
-    shoot("season-locked");
-    closeAlert();
-    EXPECT_FALSE(hub_->hasAlert());
+    expectLockedPoster(*button(), gameText("TreasureSeason.info_2", kTreasureSeasonUnlockLevel), "season-locked");
 }
 
 TEST_F(SeasonPassTest, ASeasonIsAnnouncedOnceAndItsContinueOpensTheScreen) {

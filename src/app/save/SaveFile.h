@@ -7,7 +7,6 @@
 
 namespace vantor2d {
 class VTArray;
-class VTCoder;
 class VTCoding;
 }  // namespace vantor2d
 

@@ -21,7 +21,6 @@ class VTAlertBase;
 namespace engine {
 class EditBox;
 class LineNode;
-class Sprite;
 class Touch;
 }  // namespace engine
 

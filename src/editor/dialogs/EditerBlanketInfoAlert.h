@@ -7,7 +7,6 @@ namespace plumvale {
 
 class EditerBlanketDataCfg;
 class EditerLevelCfg;
-class VTRadioMenu;
 
 /// What a blanket collects ("收集目标", one of ten types, none that another blanket of the level has) and how many
 /// ("收集数量").

@@ -35,8 +35,6 @@ public:
     virtual void onTouchEnded(Touch&) {}
     virtual void onTouchCancelled(Touch&) {}
 
-    TouchListener* getTouchListener() const { return touchListener; }
-
 private:
     static constexpr int kTouchPriority = -1000;
 

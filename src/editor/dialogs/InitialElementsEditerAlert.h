@@ -25,8 +25,6 @@ public:
     void chooseAction(MenuItem* sender);
     void addElementNode(const ElementDataCfg* cfg);
 
-    const ElementDataCfg* getChosenCfg() const { return chosenCfg; }
-
 private:
     void createCandidates();
 

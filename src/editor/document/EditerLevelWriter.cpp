@@ -67,12 +67,6 @@ bool canGiveReward(const MysteryBoxDataCfg& box) {
     return total > 0;
 }
 
-template <class T>
-std::string joinSorted(std::vector<T> values) {
-    std::ranges::sort(values);
-    return joinValues(values, ',');
-}
-
 }  // namespace
 
 /// One pass over the document, in the order in which the keys are written.

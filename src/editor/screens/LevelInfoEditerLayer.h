@@ -14,13 +14,11 @@
 namespace engine {
 class EditBox;
 class Menu;
-class Sprite;
 }  // namespace engine
 
 namespace plumvale {
 
 class EditerLevelCfg;
-class VTRadioMenu;
 
 /// What the board does not show of a level: moves, colours, goals, star scores, the tutorial flag, the seed and the
 /// difficulty. Pushed over the canvas; every change goes into the document at once, and only "完成" leaves, once the

@@ -14,8 +14,6 @@ class VTScrollMenu;
 
 namespace plumvale {
 
-class LabelExt;
-
 /// The row of labels at the top of the editor's lists that picks a section of levels or a challenge: a bar as wide as
 /// the window that scrolls sideways, its labels tagged from 1, the current one white.
 class SectionBar {

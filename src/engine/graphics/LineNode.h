@@ -11,7 +11,6 @@ public:
 
     /// The width of lines, circles and curves, in points.
     void setLineWidth(float width) { lineWidth_ = width; }
-    float getLineWidth() const { return lineWidth_; }
 
     /// A stroke `radius` thick on either side of the line, rounded at both ends.
     void drawSegment(Vec2 from, Vec2 to, float radius, Color color);

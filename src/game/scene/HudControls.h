@@ -3,10 +3,6 @@
 #include "game/hud/GameSettingsNode.h"
 #include "level/LevelTypes.h"
 
-namespace engine {
-class Menu;
-}
-
 namespace plumvale {
 
 class BoosterLockedNode;

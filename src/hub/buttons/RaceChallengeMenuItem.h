@@ -30,8 +30,6 @@ public:
     void collectActionDone();
     void updateRanking();
 
-    SpriteExt* getRankingBg() const { return rankingBg_; }
-    SpriteExt* getTimerBg() const { return timerBg_; }
     SpriteExt* getClaimBg() const { return claim_.background(); }
 
 private:

@@ -20,7 +20,6 @@ public:
     bool canWatchVideoAd() const override;
 
     void setRepeatDiskAction(bool on);
-    SpriteExt* getDiskSprite() const { return diskSprite_; }
 
 private:
     void runDiskAction();

@@ -21,6 +21,8 @@ namespace {
 constexpr const char* kCommonLevelSheet = "Common/CommonLevel";
 constexpr const char* kMainMenuSheet = "MainMenuLayer/MainMenuLayer";
 constexpr int kMapZOrder = 1;
+/// Over the map's stones and avatar.
+constexpr int kBalloonZOrder = 400;
 
 /// Checks that the level map asks, in this order; each feature answers its own.
 constexpr PopupCheck kLevelMapPopups[] = {
@@ -175,9 +177,7 @@ bool MainMenuLayer::createView() {
 void MainMenuLayer::createMapLayer() {
     mapLayer_ = place(MatchMapLayer::create(sectionCfg_->getSectionID(), getFitScale()), this, Vec2(),
                       {anchor::kBottomLeft, kMapZOrder});
-    // While a finger is on the map, no button of the hub reacts.
-    mapLayer_->touchBeganCallback = [this] { setUILayerEnabled(false); };
-    mapLayer_->touchEndedCallback = [this] { setUILayerEnabled(true); };
+    hostScrollingMap(mapLayer_, kBalloonZOrder);
     mapLayer_->levelCallback = [this](Level* level) { showGameStartAlert(level); };
     mapLayer_->portalCallback = [this](int sectionID) { openPortal(sectionID); };
 }
@@ -186,29 +186,6 @@ void MainMenuLayer::openPortal(int sectionID) {
     const SectionCfg* section = DataConfig::shareInstance()->getSectionCfg(sectionID);
     if (!section) return;
     replaceSceneWithLoading(sceneOf(createWithLevelID(LayerType::LevelMap, section->getStartLevelID())));
-}
-
-void MainMenuLayer::enableLayer() {
-    MainLayerBoard::enableLayer();
-    if (mapLayer_) mapLayer_->setEnabled(true);
-}
-
-void MainMenuLayer::disableLayer() {
-    MainLayerBoard::disableLayer();
-    if (mapLayer_) mapLayer_->setEnabled(false);
-}
-
-// The balloon of the video gift
-
-Menu* MainMenuLayer::createBalloonMenu() {
-    // Over the map's stones and avatar.
-    constexpr int kBalloonZ = 400;
-    return createBalloonMenuIn(mapLayer_, kBalloonZ);
-}
-
-std::pair<Vec2, Vec2> MainMenuLayer::getBalloonFlyPosition() const {
-    if (!balloonMenu_ || !mapLayer_) return MainLayerBoard::getBalloonFlyPosition();
-    return flightAcrossMap(mapLayer_->getScrollSize().width);
 }
 
 void MainMenuLayer::onEnterTransitionFinished() {

@@ -33,13 +33,7 @@ public:
     void load() override;
     void loadTextureAsync() override;
     bool createView() override;
-    void enableLayer() override;
-    void disableLayer() override;
     void onKeyBackClicked() override;
-    /// In the map, so that the balloon scrolls with it.
-    Menu* createBalloonMenu() override;
-    /// Towards the end of the map with more of it out of view, from past the other end.
-    std::pair<Vec2, Vec2> getBalloonFlyPosition() const override;
 
     void playMenuItemAction();
     /// Into the town, once the merge game is open; until then, the level that opens it.

@@ -23,6 +23,8 @@ public:
     MenuItem* getItemForTouch(const Touch& touch) const;
     /// Turns dragging and pressing on or off; a press under way is let go without activating.
     void setTouchEnabled(bool enabled);
+    /// With the hub that it lies in: dragging and pressing, and whatever else of its own takes touches.
+    virtual void setEnabled(bool enabled) { setTouchEnabled(enabled); }
 
     bool onTouchBegan(Touch& touch) override;
     void onTouchMoved(Touch& touch) override;

@@ -33,7 +33,7 @@ public:
     ~MatchMapLayer() override;
     bool initLayer();
 
-    void setEnabled(bool enabled);
+    void setEnabled(bool enabled) override;
     /// At once and at the present zoom; nothing for a level without a stone.
     void scrollLayerToCenter(int levelID);
     LevelMenuItem* getLevelMenuItem(int levelID) const;

@@ -11,7 +11,6 @@ public:
     static WinStreakCfg* createWithCfg(const VTDictionary* cfg) { return cfg ? make<WinStreakCfg>(*cfg) : nullptr; }
 
     int getID() const { return id_; }
-    const std::vector<int>& getBoosters() const { return boosters_; }
 
 private:
     int id_;

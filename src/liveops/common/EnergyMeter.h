@@ -19,7 +19,6 @@ public:
     void updateEnergyRefillTime();
     /// Until the next single point.
     int getEnergyRefillRemainSeconds() const;
-    int getMaxEnergyCount() const { return maxCount_; }
     bool isEnergyFull() const { return energyCount_ >= maxCount_; }
     /// Sells one point: the points that came back meanwhile are added first, so that a full meter is never paid for.
     /// `pay` takes the price and says whether it could; false when nothing was bought.

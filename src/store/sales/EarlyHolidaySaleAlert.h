@@ -55,8 +55,6 @@ public:
     bool createView() override;
     bool isShowCloseMenuItem() const override { return false; }
 
-    UISpineAnimation* getIdleAnimation() const { return idleAnimation_; }
-
 private:
     IAPProduct* chooseProduct() const;
     void createTitle();

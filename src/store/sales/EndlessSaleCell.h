@@ -13,7 +13,6 @@
 namespace plumvale {
 
 class CommonIAPItem;
-class GridNode;
 class RewardNode;
 class StoreFreeItem;
 class StoreLockedIAPItem;

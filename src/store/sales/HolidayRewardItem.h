@@ -29,8 +29,6 @@ public:
     /// In units; the count fits 160 unless told otherwise.
     void setLabelPreferredWidth(float width);
 
-    GridNode* getLabelNode() const { return labelNode_; }
-
 private:
     static constexpr RewardLabelType kTintedLabelType = 10;
 

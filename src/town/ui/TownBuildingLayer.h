@@ -43,7 +43,6 @@ public:
     TownBuildingNode* getBuildingNode(int buildingID) const;
     TownBuildingBuildItem* getBuildingBuildItem(int buildingID) const;
     TownBuildingLockedNode* getLockedNode(int buildingID) const;
-    float getInitialZoomScale() const { return initialZoomScale_; }
 
     void showBuildingBuildItems();
     void hiddenBuildingBuildItems();
@@ -56,7 +55,6 @@ public:
     void buildingAction(MenuItem* sender);
     /// What the dialog reports after each step: `majorUpgrade` when the building has reached its next level.
     void didUpgradeBuilding(TownBuildingData* building, bool majorUpgrade);
-    void setEnabled(bool enabled) { setTouchEnabled(enabled); }
 
 protected:
     bool isItemHit(const MenuItem& item, const Touch& touch) const override;

@@ -156,28 +156,8 @@ void TownLayer::createBuildingLayer() {
     buildingLayer_->helpCallback = [this] {
         if (TownHelpAlert* help = TownHelpAlert::create()) help->showInNode(this, AlertBoard::Animation::Scale);
     };
-    // While a finger is on the town, no button of the hub reacts.
-    buildingLayer_->touchBeganCallback = [this] { setUILayerEnabled(false); };
-    buildingLayer_->touchEndedCallback = [this] { setUILayerEnabled(true); };
-}
-
-Menu* TownLayer::createBalloonMenu() {
-    return createBalloonMenuIn(buildingLayer_, kBalloonZOrder);
-}
-
-std::pair<Vec2, Vec2> TownLayer::getBalloonFlyPosition() const {
-    if (!balloonMenu_ || !buildingLayer_) return MainLayerBoard::getBalloonFlyPosition();
-    return flightAcrossMap(buildingLayer_->getScrollSize().width);
-}
-
-void TownLayer::enableLayer() {
-    MainLayerBoard::enableLayer();
-    if (buildingLayer_) buildingLayer_->setEnabled(true);
-}
-
-void TownLayer::disableLayer() {
-    MainLayerBoard::disableLayer();
-    if (buildingLayer_) buildingLayer_->setEnabled(false);
+    // Over its buildings and clouds, so that the balloon scrolls and zooms with the town.
+    hostScrollingMap(buildingLayer_, kBalloonZOrder);
 }
 
 void TownLayer::onEnterTransitionFinished() {

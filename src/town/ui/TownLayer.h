@@ -26,13 +26,7 @@ public:
 
     void load() override;
     bool createView() override;
-    void enableLayer() override;
-    void disableLayer() override;
     void onKeyBackClicked() override;
-    /// In the town's map, over its buildings and clouds, so that the balloon scrolls and zooms with it.
-    Menu* createBalloonMenu() override;
-    /// Across the whole town, towards the side with more of it out of view.
-    std::pair<Vec2, Vec2> getBalloonFlyPosition() const override;
 
     /// The town is the main hub itself.
     void replaceMainMenuScene() { disableLayer(); }

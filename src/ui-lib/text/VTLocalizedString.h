@@ -10,7 +10,6 @@
 
 namespace vantor2d {
 
-class VTDictionary;
 class VTString;
 
 inline constexpr const char* kVTLocalizedDefaultPlist = "Text/VTLocalizedText/VTLocalizedText.plist";

@@ -6,7 +6,6 @@
 namespace plumvale {
 
 class GridNode;
-class SpriteExt;
 
 inline constexpr const char* kRewardNodeSheet = "Common/RewardNode";
 

@@ -8,8 +8,6 @@
 
 namespace plumvale {
 
-class GridNode;
-
 struct TimerOptions {
     /// In units, as is the outline, which is drawn only when positive.
     float fontSize = 75;

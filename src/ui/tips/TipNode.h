@@ -9,7 +9,6 @@
 namespace plumvale {
 
 class LabelExt;
-class RewardRow;
 class Scale9SpriteExt;
 class SpriteExt;
 

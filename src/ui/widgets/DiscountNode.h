@@ -7,8 +7,6 @@
 
 namespace plumvale {
 
-class LabelExt;
-
 /// Lengths are in units. The defaults are the red badge of the store.
 struct DiscountOptions {
     /// Empty is no picture; the badge then has `backgroundSize`.

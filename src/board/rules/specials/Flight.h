@@ -7,7 +7,6 @@
 
 namespace engine {
 class Action;
-class Node;
 }  // namespace engine
 
 namespace plumvale {

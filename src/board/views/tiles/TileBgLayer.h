@@ -31,10 +31,6 @@ public:
     void removeTileBgNode(int row, int col) { removeFrom(bgNodes_, row, col); }
     void removeTileBgBorders(int row, int col) { removeFrom(borderNodes_, row, col); }
 
-    /// By tile key.
-    const BoardMap<Node>& getTileBgNodes() const { return bgNodes_; }
-    const BoardMap<Node>& getTileBgBorders() const { return borderNodes_; }
-
 private:
     template <class Board>
     bool layOut(const Board* board);

@@ -17,7 +17,6 @@ constexpr float kValueRowY = 75;
 constexpr float kRowStartX = 25;
 constexpr float kStep = 40;
 constexpr float kNumberBoxWidth = 50;
-constexpr float kNarrowNumberBoxWidth = 40;
 /// A tag that no value of a palette takes.
 constexpr int kNoTag = -1000;
 

@@ -40,7 +40,6 @@ public:
     ChallengeLevelMenuItem* getLevelMenuItem(int levelID) const;
     MenuItemSpriteExt* getTreasureMenuItem() const { return treasureMenuItem_; }
     EventEnergyMenuItem* getEnergyMenuItem() const { return energyMenuItem_; }
-    EventCoinsMenuItem* getCoinsMenuItem() const { return coinsMenuItem_; }
     ProfileNode* getProfileNode() const { return profileNode_; }
     /// Over the level's button; the origin when the stage has none.
     Vec2 getProfilePosition(int levelID) const;

@@ -35,7 +35,6 @@ public:
 
     /// In the list's space, the Claim of a step, null once claimed.
     MenuItemSpriteExt* getClaimMenuItem(int step) const;
-    VTScrollLayer* getListLayer() const { return listLayer_; }
     float getProgressPercentage() const;
 
 protected:

@@ -42,7 +42,6 @@ public:
     MenuItemSpriteExt* getJackpotItem() const { return jackpotItem_; }
     DreamlandRewardPanel* getRewardPanel() const { return rewardPanel_; }
     EventEnergyMenuItem* getEnergyPanel() const { return energyPanel_; }
-    EventCoinsMenuItem* getCoinsPanel() const { return coinsPanel_; }
     vantor2d::VTMapLayer* getMapLayer() const { return mapLayer_; }
     /// While the chests are offered.
     Menu* getRewardChoiceMenu() const { return rewardChoiceMenu_; }

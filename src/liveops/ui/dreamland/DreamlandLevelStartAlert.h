@@ -22,7 +22,6 @@ public:
     void unload() override;
     bool createView() override;
     bool isCostEnergy() const { return costEnergy_; }
-    SpriteExt* getEnergyIcon() const { return energyIcon_; }
 
 protected:
     void showActionDone() override;

@@ -40,7 +40,6 @@ public:
     /// In the chain's container.
     Vec2 getTreasureNodePosition(int place) const;
     const std::vector<Retained<TreasureNode>>& getTreasureNodes() const { return treasureNodes_; }
-    Node* getTreasureContainer() const { return treasureContainer_; }
     LabelExt* getLockedInfoLabel() const { return lockedInfoLabel_; }
 
     void claimTreasureReward(TreasureNode* node);

@@ -14,7 +14,6 @@ namespace plumvale {
 class CommonVideoItem;
 class RewardedVideo;
 class SubmarineData;
-class TimerLabel;
 class TowerNode;
 
 /// The submarine tower of the day: each video watched to its end takes the submarine a storey up the tower and pays
@@ -66,7 +65,6 @@ private:
     Node* scrollBgNode_ = nullptr;
     TowerNode* towerNode_ = nullptr;
     CommonVideoItem* videoMenuItem_ = nullptr;
-    Node* videoCountdown_ = nullptr;
     RewardedVideo* video_ = nullptr;
 };
 

@@ -27,7 +27,6 @@ public:
     float getTowerScrollHeight() const { return towerScrollHeight_; }
     float getTowerBoundHeight() const { return towerBoundHeight_; }
     TowerProgressNode* getTowerProgressNode() const { return towerProgressNode_; }
-    UISpineAnimation* getSubmarine() const { return submarineAnimation_; }
     SpriteExt* getCoinsTip() const { return coinsTip_; }
 
     /// The centre of a storey; 0 out of range.

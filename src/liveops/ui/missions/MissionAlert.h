@@ -58,7 +58,6 @@ public:
     MissionTabNode* getTab(int day) const;
     MissionPanel* getPanel(int day) const;
     MissionBoxNode* getBox(int index) const;
-    ProgressNode* getMedalProgress() const { return medalProgress_; }
     TimerLabel* getTimerLabel() const { return timerLabel_; }
     TipNode* getLockedTip() const { return lockedTip_; }
     TipNode* getBoxRewardTip() const { return boxRewardTip_; }

@@ -22,7 +22,6 @@ public:
 
     void switchMenuItem(bool on) override;
     void updateReminder(int count);
-    MissionGroup* getGroup() const { return dayGroup_; }
 
 protected:
     Vec2 getReminderPosition() const override;

@@ -8,7 +8,6 @@
 
 namespace plumvale {
 
-class MenuItemSpriteExt;
 class RacePlayer;
 class SpriteExt;
 

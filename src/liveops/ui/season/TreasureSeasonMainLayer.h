@@ -58,7 +58,6 @@ public:
 
     VTTableLayer* getTable() const { return table_; }
     GoldCardMenuItem* getGoldCardMenuItem() const { return goldCardItem_; }
-    MenuItemSpriteExt* getProgressMenuItem() const { return progressItem_; }
     /// The row of a level while it is in view.
     TreasureSeasonRewardCell* getVisibleRewardCell(int level) const;
     /// The medal count as the bar shows it, "3/5".
@@ -119,7 +118,6 @@ private:
     Retained<TreasureSeasonCfg> seasonCfg_;
     Menu* topMenu_ = nullptr;
     MapItemTimerLabel* timerLabel_ = nullptr;
-    MenuItemSpriteExt* progressItem_ = nullptr;
     Node* progressBg_ = nullptr;
     Scale9SpriteExt* progress_ = nullptr;
     SpriteExt* levelBadge_ = nullptr;

@@ -40,8 +40,8 @@ float ratioOf(int medals, int needed) {
 void TreasureSeasonMainLayer::createProgress() {
     progressBg_ = SpriteExt::createWithSpriteFrameName("TreasureSeasonLayer/progressBg.png");
     progressBg_->setCascadeOpacity(true);
-    progressItem_ = MenuItemSpriteExt::create(progressBg_, [this](MenuItem*) { progressMenuItemAction(); });
-    place(progressItem_, topMenu_, {kMid - 380, fromTop(1055)});
+    place(MenuItemSpriteExt::create(progressBg_, [this](MenuItem*) { progressMenuItemAction(); }), topMenu_,
+          {kMid - 380, fromTop(1055)});
 
     progress_ = Scale9SpriteExt::createWithSpriteFrameName("TreasureSeasonLayer/progress.png",
                                                            {units(40, 0), unitSize(8, kBarHeight)});

@@ -13,7 +13,6 @@ namespace plumvale {
 class CommonIAPItem;
 class IAPProduct;
 class LuckyWheel;
-class SpriteExt;
 
 /// A lucky wheel sold by the spin: each purchase of its product turns it once, to one of seven rewards or to the
 /// jackpot on segment 0. It stays open for the next purchase.

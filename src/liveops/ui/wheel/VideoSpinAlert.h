@@ -15,8 +15,6 @@ class RewardNode;
 class RewardedVideo;
 class SpinMenuItem;
 class SpinVideoAdData;
-class SpriteExt;
-class TipNode;
 
 /// The wheel that a rewarded video spins. Claim pays the segment and counts the video; the fifth claim of a round
 /// also wins the jackpot. Videos are limited each day, and spaced by a cool-down.

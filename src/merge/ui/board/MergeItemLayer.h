@@ -48,7 +48,6 @@ public:
     void showCheckedBg(int row, int col);
     void hiddenCheckedBg(int row, int col);
     void hiddenAllCheckedBg();
-    bool hasCheckedBg(int row, int col) const { return checkedBgs_.contains(MergeTilePos::getKey(row, col)); }
 
 private:
     Retained<MergeTilePageData> page_;

@@ -113,7 +113,6 @@ public:
     void stopHintAction();
     void showHintAnimation();
     void hiddenHintAnimation();
-    bool isHintShown() const { return hintShown_; }
 
     Node* getOverlayNode() const { return overlayNode_; }
     Node* getIconNode() const { return iconNode_; }

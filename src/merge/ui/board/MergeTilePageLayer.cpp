@@ -46,7 +46,7 @@ bool MergeTilePageLayer::init(MergeTilePageData* page) {
     setIgnoreAnchorForPosition(false);
     setCascadeOpacity(true);
     setContentSize(MergeTileUtil::getTilePageContentSize());
-    tileLayer_ = place(make<MergeTileLayer>(), this, Spot(center()), kTileLayerZOrder);
+    place(make<MergeTileLayer>(), this, Spot(center()), kTileLayerZOrder);
     itemLayer_ = place(make<MergeItemLayer>(page), this, Spot(center()), kItemLayerZOrder);
 
     listen(kCustomEvent_ItemChargeFinished, onTile(this, &MergeTilePageLayer::onItemChargeFinished));

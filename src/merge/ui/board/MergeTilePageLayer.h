@@ -16,7 +16,6 @@ class MergeHint;
 class MergeMatrixHint;
 class MergeOrderManager;
 class MergeOrderPanel;
-class MergeTileLayer;
 class MergeTileTouch;
 
 using ItemNodes = std::vector<Retained<MergeItemNode>>;
@@ -35,14 +34,10 @@ public:
 
     MergeTilePageData* getTilePageData() const { return tilePageData_; }
     MergeItemLayer* getItemLayer() const { return itemLayer_; }
-    MergeTileLayer* getTileLayer() const { return tileLayer_; }
     MergeItemNode* getMergeItemNode(int row, int col) const { return itemLayer_->getItemNode(row, col); }
     MergeItemNode* getSelectedItemNode() const { return selectedItemNode_; }
-    MergeItemNode* getHintItemNode() const { return hintItemNode_; }
-    const ItemNodes& getCheckedItemNodes() const { return checkedItemNodes_; }
     MergeHint* getMergeHint() const { return mergeHint_; }
     bool isItemActioning() const { return !actioningItemNodes_.empty(); }
-    bool hasTileTouch() const { return tileTouch_ != nullptr; }
     MergeTilePos* getTilePos(Vec2 boardPoint) const { return MergeTileUtil::getTilePos(boardPoint); }
     /// The centre of a tile, on the screen.
     Vec2 getTileWorldPosition(int row, int col) const;
@@ -194,7 +189,6 @@ private:
     Retained<MergeMatrixHint> matrixHint_;
     Retained<MergeHint> mergeHint_;
     bool needCheckHint_ = true;
-    Retained<MergeTileLayer> tileLayer_;
     Retained<MergeItemLayer> itemLayer_;
     Retained<MergeTileTouch> tileTouch_;
     Retained<MergeItemNode> selectedItemNode_;

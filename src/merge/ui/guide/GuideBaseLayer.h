@@ -79,8 +79,6 @@ public:
     virtual void tapToContinueAction() {}
     void skipMenuItemAction();
 
-    Node* getHandSprite() const { return hand_; }
-    Node* getArrowSprite() const { return arrow_; }
     ColorLayer* getShadowLayer() const { return shadowLayer_; }
     ShapeNode* getStencil() const { return stencil_; }
     MenuItemSpriteExt* getTapToContinueItem() const { return tapToContinueItem_; }

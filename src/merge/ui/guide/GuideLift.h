@@ -19,7 +19,6 @@ public:
     /// Into its own parent, on the spot where it stands and at the scale it had there; false when nothing is lifted.
     bool putBack();
     bool isLifted() const { return element_ != nullptr; }
-    Node* getLifted() const { return element_; }
 
 private:
     void remember(Node* element);

@@ -46,7 +46,6 @@ constexpr LabelStyle kTipStyle{.size = 100, .color = {99, 242, 255}, .outline = 
 constexpr float kPullToExpand = 100;
 /// The space of the header, the first row of the shelf and the arrow.
 constexpr float kCollapsedShelf = kProduceCellHeight + kHeaderCellHeight + 100;
-constexpr float kBoardTileSize = 216;
 
 int rowsFor(int count) {
     return (count + kItemCountPerRow - 1) / kItemCountPerRow;

@@ -31,7 +31,6 @@ public:
     ItemID getItemID() const { return itemID_; }
     ItemLevel getItemLevel() const { return itemLevel_; }
     MenuItemSpriteExt* getItemButton() const { return itemButton_; }
-    MenuItemSpriteExt* getInfoButton() const { return infoButton_; }
 
     void onExit() override;
 

@@ -41,9 +41,6 @@ public:
     void updatePanel(MergeItemNode* node);
     void reload();
     void setEnabled(bool enabled);
-    MergeItemNode* getSelectedNode() const { return selectedNode_; }
-    /// What the undo would bring back, or null.
-    MergeItemNode* getRemovedNode() const { return removedNode_; }
 
     void showInfo1(std::string_view key);
     void showTitle();

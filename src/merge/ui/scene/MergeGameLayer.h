@@ -52,7 +52,6 @@ public:
     MergeTilePageLayer* getTilePageLayer() const { return tilePageLayer_; }
     MergeOrderLayer* getOrderLayer() const { return orderLayer_; }
     MergeInventoryItem* getInventoryItem() const { return inventoryItem_; }
-    MergeItemInfoPanel* getItemInfoPanel() const { return itemInfoPanel_; }
 
     // ---- Paying and flying: MergeSceneActions.cpp
 

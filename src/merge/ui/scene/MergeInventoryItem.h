@@ -18,7 +18,6 @@ public:
     void hiddenHintAnimation();
     void showItemHintAnimation();
     void hiddenItemHintAnimation();
-    bool isShowHint() const { return isShowHint_; }
 
 private:
     Retained<UISpineAnimation> iconAnimation_;

@@ -96,9 +96,9 @@ MergeStoreItemCell* MergeStoreItemCell::create() {
 
 bool MergeStoreItemCell::initCell() {
     if (!MergeStoreCell::initCell()) return false;
-    infoItem_ = MenuItemSpriteExt::create("MergeStoreAlert/button_help.png", withClick([this] { infoAction(); }),
-                                          unitSize(110, 110));
-    place(infoItem_, menu_, {430, 530});
+    place(MenuItemSpriteExt::create("MergeStoreAlert/button_help.png", withClick([this] { infoAction(); }),
+                                    unitSize(110, 110)),
+          menu_, {430, 530});
     createCoinItem([this] { purchaseAction(); }, 0);
     itemSprite_ = place(SpriteExt::create(), this, {kMid, 390});
     countLabel_ = place(VTLabelSpriteFrame::create({}, "MergeStoreAlert/ItemNumber/"), this, {kMid, 225});

@@ -70,7 +70,6 @@ public:
     void reloadCell(MergeStoreItem* item);
     void updateCount();
     MergeStoreItem* getStoreItem() const { return storeItem_; }
-    MenuItemSpriteExt* getInfoItem() const { return infoItem_; }
 
 private:
     void infoAction();
@@ -80,7 +79,6 @@ private:
     SpriteExt* itemSprite_ = nullptr;
     VTLabelSpriteFrame* countLabel_ = nullptr;
     Node* soldOutBadge_ = nullptr;
-    MenuItemSpriteExt* infoItem_ = nullptr;
 };
 
 /// The button that renews the shelf for a video. It shows only whether one can be watched.

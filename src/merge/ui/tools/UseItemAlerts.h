@@ -86,7 +86,6 @@ public:
     bool createView() override;
     void confirmMenuItemAction() override;
     void optionItemAction(Node* sender);
-    MergeItemData* getChosenOption() const { return chosenOption_; }
 
 private:
     ItemList options_;
