@@ -1,0 +1,273 @@
+#include "robust/KillJourneys.h"
+
+#include "core/BuildSettings.h"
+#include "core/archive/VTKeyedArchiver.h"
+
+namespace plumvale {
+
+Counts countsOf(const Progress& progress) {
+    return {progress.coins, progress.level, progress.chest, progress.maxLives, progress.energy, progress.cash};
+}
+
+std::string describe(const Counts& counts) {
+    return std::to_string(counts.coins) + " coins, level " + std::to_string(counts.level) + ", chest " +
+           std::to_string(counts.chest) + ", " + std::to_string(counts.maxLives) + " lives at most, " +
+           std::to_string(counts.energy) + " energy, " + std::to_string(counts.cash) + " cash";
+}
+
+namespace {
+
+/// A player at level 30 whose piggy bank holds 3000 coins and whose star chest is one win short of
+/// full, on the first launch of a new version. The player closes the daily bonus, buys the piggy bank and breaks it
+/// open, closes the lucky wheel that opens next, takes the update gift, closes the win streak's notice, wins the level,
+/// which adds to the streak and fills the chest, and claims the chest.
+namespace features {
+
+constexpr int kLevel = 30;
+constexpr int kBankedCoins = 3000;
+constexpr int kChestCoins = 70;
+const std::string kUpToTheGift = R"(reach PiggyBankAlert
+wait 2
+tap $1.99
+wait 4
+tap 240 400
+wait 4
+tap Claim
+wait 4
+reach UpdateRewardAlert
+wait 2
+)";
+const std::string kUpToTheChest =
+    kUpToTheGift + "tap Claim\nwait 4\nhome 30\nlevel 30\nautoplay\n" + Journey::kToTheOpenChest;
+const std::string kScript = kUpToTheChest + "tap Claim\nwait 3\n";
+
+/// Under it the bot wins the level after the lucky wheel, which opens by itself once the bank is broken, has been
+/// closed.
+constexpr int kChance = 3;
+
+JourneyPlan plan() {
+    const auto host = [](const char* version) {
+        return std::string(R"({"store": {"purchases": ["completed"]}, "device": {"version": ")") + version + "\"}}";
+    };
+    return {"level " + std::to_string(kLevel) + "\n",
+            host("2.10.0"),
+            host("2.11.0"),
+            kScript,
+            [](const std::string& data) {
+                setChestStars(data, Journey::kFirstChestStars - 1);
+                // The first bank, running and full enough to be opened.
+                const std::string bank =
+                    R"({"VTCK":"VTC","VTVK":{"1":)" + std::to_string(kBankedCoins) + R"(,"6":1,"7":2,"8":1}})";
+                VTKeyedArchiver::archiveStringToFile(bank, data + "/Data/piggybankdata.bin", kGameEncryptKey);
+            },
+            kChance};
+}
+
+}  // namespace features
+
+/// A player past the last level who has won four of the unlimited levels wins the fifth and claims its gift.
+namespace unlimited {
+
+constexpr int kGiftCoins = 100;
+const std::string kPlayOne =
+    "tap PlayMenuItem\nwait 2\ntap Play\nuntil GameLayer\nautoplay\n"
+    "until GameSuccessLayer 60\nwait 4\ntap Next level\nuntil UnlimitedLevelsLayer\nwait 4\n";
+const std::string kUpToTheGift =
+    "home 30\ntap UnlimitedMenuItem\nuntil UnlimitedLevelsLayer\nwait 5\n" + kPlayOne + "wait 3\n";
+const std::string kScript = kUpToTheGift + "tap Claim\nwait 6\n";
+
+JourneyPlan plan() {
+    // The map announces the challenge, which the player closes, and then the new edition, whose Play leads there.
+    std::string seed =
+        "level 3050\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nuntil MainMenuLayer\n"
+        "reach UnlimitedLevelOpenAlert\nwait 1\ntap Play\nuntil UnlimitedLevelsLayer\nwait 5\n";
+    for (int won = 1; won <= 4; ++won) seed += kPlayOne;
+    // Without the offers, whose pop-ups would stand in the way of the play button.
+    const std::string host =
+        R"({"adverts": {"available": false}, "remoteConfig": {"iap_special_offer_enable": false}})";
+    return {seed, host, host, kScript, {}};
+}
+
+}  // namespace unlimited
+
+/// A player who has won the first round of a balloon race claims its box from the race's dialog.
+namespace race {
+
+constexpr int kBoxCoins = 200;
+// The player's banner stands over the first column.
+const std::string kUpToTheBox = "wait 8\nhome 30\nwait 2\ntap RaceChallengeMenuItem\nwait 4\ntap 47 415\nwait 4\n";
+const std::string kScript = kUpToTheBox + "tap Claim\nwait 4\n";
+
+JourneyPlan plan() {
+    std::string seed =
+        "level 80\nautoplay\nuntil GameSuccessLayer 60\nwait 4\nhome 60\nwait 3\n"
+        "tap RaceChallengeMenuItem\nwait 2\ntap Play\nwait 3\nhome 30\n";
+    for (int won = 1; won <= 5; ++won) {
+        seed +=
+            "tap PlayMenuItem\nwait 2\ntap Play\nuntil GameLayer\nautoplay\nuntil GameSuccessLayer 120\nwait 4\n"
+            "home 60\nwait 3\n";
+    }
+    const std::string host =
+        R"({"adverts": {"available": false}, "remoteConfig": {"iap_special_offer_enable": false}})";
+    // The bot wins the five levels under this chance.
+    return {seed, host, host, kScript, {}, 1};
+}
+
+}  // namespace race
+
+/// A player at level 151 who has won the dream ladder's first step and taken its chest gives the run up
+/// and claims the pot.
+namespace dreamland {
+
+constexpr int kPotCoins = 100;
+const std::string kUpToTheClaim =
+    "wait 8\nhome 30\ntap DreamlandMenuItem\nwait 4\ntap Give up\nwait 2\ntap Claim\nwait 2\n";
+const std::string kScript = kUpToTheClaim + "tap Claim\nwait 4\n";
+
+JourneyPlan plan() {
+    // The challenge's and the season's announcements are closed, the ladder's leads there, and its help is closed
+    // with a tap.
+    const std::string seed =
+        "level 151\nback\nreach EventPosterAlert 30\nwait 1\ntap Common/button_close_1.png\nwait 2\n"
+        "tap Common/button_close_1.png\nwait 2\ntap Play\nwait 3\n"
+        "tap 240 300\nwait 1\ntap 1\nwait 2\ntap Play\nuntil DreamlandGameLayer\nautoplay\n"
+        "until GameSuccessLayer 120\nwait 4\ntap Next level\nuntil DreamlandLayer\nwait 3\ntap 240 426\nwait 4\n";
+    const std::string host =
+        R"({"adverts": {"available": false}, "remoteConfig": {"iap_special_offer_enable": false}})";
+    // The bot wins the step, and the chest holds 100 coins, under this chance.
+    return {seed, host, host, kScript, {}, 4};
+}
+
+}  // namespace dreamland
+
+/// A player who has just passed level 40, and so has a season pass, buys its golden ticket on its screen,
+/// claims the bonus that comes with it, and then the free card of the first row.
+namespace season {
+
+constexpr int kBonusCoins = 200;
+constexpr int kCardCoins = 50;
+constexpr int kUsualLives = 5;
+constexpr int kGoldenTicketLives = 8;
+const std::string kUpToTheTicket =
+    "wait 8\nhome 30\nwait 2\ntap TreasureSeasonMenuItem\nwait 4\ntap GoldCardMenuItem\nwait 2\n";
+const std::string kUpToTheBonus = kUpToTheTicket + "tap $7.99\nwait 4\ntap OK\nwait 4\n";
+// The free card of the first row is the only one with a Claim button, and then the claim's own.
+const std::string kUpToTheCard = kUpToTheBonus + "tap Claim\nwait 4\ntap Claim\nwait 4\n";
+const std::string kScript = kUpToTheCard + "tap Claim\nwait 3\n";
+
+JourneyPlan plan() {
+    const std::string host = R"({"adverts": {"available": false}, "store": {"purchases": ["completed"]}})";
+    // The bot wins level 45 under this chance; the season opens on the way back to the map.
+    return {"level 45\nautoplay\nuntil GameSuccessLayer 60\nwait 4\nhome 60\nwait 3\n", host, host, kScript, {}, 1};
+}
+
+}  // namespace season
+
+/// A player past level 31 watches a video in the day's submarine tower, which pays its first stage.
+namespace submarine {
+
+constexpr int kStageCoins = 10;
+const std::string kUpToTheVideo = "home 30\ntap SubmarineItem\nwait 2\ntap Claim\n";
+const std::string kScript = kUpToTheVideo + "wait 4\ntap Claim\nwait 3\n";
+
+JourneyPlan plan() {
+    // The tower opens by itself after the level, and the player closes it.
+    const std::string seed =
+        "level 31\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nreach SubmarineLayer 60\nback\nwait "
+        "2\n";
+    const std::string host =
+        R"({"adverts": {"videos": ["completed"]}, "remoteConfig": {"iap_special_offer_enable": false}})";
+    return {seed, host, host, kScript, {}};
+}
+
+}  // namespace submarine
+
+/// A player who has bought the star challenge and won the stars of its first stage claims it.
+namespace stars {
+
+constexpr int kStageCoins = 480;
+const std::string kUpToTheStage = "home 30\ntap StarChallengeItem\nwait 2\n";
+const std::string kScript = kUpToTheStage + "tap Claim\nwait 2\n";
+
+JourneyPlan plan() {
+    const std::string seed =
+        "level 91\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nreach StarChallengeAlert 60\nwait 1\n"
+        "tap $2.99\nwait 4\ntap OK\nwait 2\nback\nwait 2\nhome 30\n"
+        "level 92\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nuntil MainMenuLayer\nwait 3\nhome 30\n"
+        "level 93\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nuntil MainMenuLayer\nwait 4\n";
+    const std::string host =
+        R"({"adverts": {"available": false}, "remoteConfig": {"iap_special_offer_enable": false}})";
+    return {seed, host, host, kScript, {}};
+}
+
+}  // namespace stars
+
+/// A player on the mysterious treasure's first edition takes its first free step.
+namespace treasure {
+
+constexpr int kStepCoins = 30;
+const std::string kUpToTheStep = "home 30\ntap EndlessTreasuerMenuItem\nwait 2\n";
+// The current step stands in the first place, at the top on the left.
+const std::string kScript = kUpToTheStep + "tap 123 553\nwait 2\n";
+
+JourneyPlan plan() {
+    // The win brings the map's pop-ups, the treasure's screen among them, which the player leaves as they come.
+    const std::string seed =
+        "level 46\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nwait 3\nhome 30\nwait 2\n";
+    const std::string host = R"({"adverts": {"available": false}, "remoteConfig": {"ab_test_endless_sale": 0}})";
+    return {seed, host, host, kScript, {}};
+}
+
+}  // namespace treasure
+
+}  // namespace
+
+const std::vector<KillJourney>& killJourneys() {
+    using enum PaidBy;
+    static const std::vector<KillJourney> journeys = {
+        {"PackWinAndChest",
+         Journey::purchaseAndChest,
+         {{"the rescue pack", "", TheStore, {.coins = Journey::kCoinsAfterThePack}},
+          {"the play on",
+           Journey::kUpToThePlayOn,
+           TheTouch,
+           {.coins = Journey::kCoinsAfterTheLevel - Journey::kCoinsAfterThePack}},
+          {"the win", Journey::kUpToThePlayOn, TheWin, {.level = 1, .energy = 10}},
+          {"the chest",
+           Journey::kUpToTheClaim,
+           TheTouch,
+           {.coins = Journey::kCoinsAtTheEnd - Journey::kCoinsAfterTheLevel, .chest = 1}}}},
+        {"PiggyBankWinAndChest",
+         features::plan,
+         {{"the piggy bank", "", TheStore, {.coins = features::kBankedCoins}},
+          {"the win", features::kUpToTheGift, TheWin, {.level = 1, .energy = 15}},
+          {"the chest", features::kUpToTheChest, TheTouch, {.coins = features::kChestCoins, .chest = 1}}}},
+        {"UnlimitedLevelsGift",
+         unlimited::plan,
+         {{"the gift", unlimited::kUpToTheGift, TheTouch, {.coins = unlimited::kGiftCoins}}}},
+        {"RaceBox", race::plan, {{"the box", race::kUpToTheBox, TheTouch, {.coins = race::kBoxCoins}}}},
+        {"DreamLadderPot",
+         dreamland::plan,
+         {{"the pot", dreamland::kUpToTheClaim, TheTouch, {.coins = dreamland::kPotCoins}}}},
+        {"GoldenTicketAndSeasonCards",
+         season::plan,
+         {{"the golden ticket",
+           season::kUpToTheTicket,
+           TheStore,
+           {.maxLives = season::kGoldenTicketLives - season::kUsualLives}},
+          {"the ticket's bonus", season::kUpToTheBonus, TheTouch, {.coins = season::kBonusCoins}},
+          {"the free card", season::kUpToTheCard, TheTouch, {.coins = season::kCardCoins}}}},
+        {"SubmarineStage",
+         submarine::plan,
+         {{"the stage", submarine::kUpToTheVideo, TheTouch, {.coins = submarine::kStageCoins}}}},
+        {"StarChallengeStage",
+         stars::plan,
+         {{"the stage", stars::kUpToTheStage, TheTouch, {.coins = stars::kStageCoins}}}},
+        {"TreasureStep",
+         treasure::plan,
+         {{"the step", treasure::kUpToTheStep, TheTouch, {.coins = treasure::kStepCoins}}}},
+    };
+    return journeys;
+}
+
+}  // namespace plumvale
