@@ -10,7 +10,7 @@
 namespace plumvale {
 namespace fs = std::filesystem;
 
-const std::string Journey::kUpToTheClaim = R"(until MainMenuLayer
+const std::string Journey::kUpToThePlayOn = R"(until MainMenuLayer
 home 30
 level 50
 autoplay
@@ -22,10 +22,9 @@ tap Claim
 wait 4
 autoplay
 wait 5
-tap 900
-wait 3
-autoplay
-)" + std::string(kToTheOpenChest) + "tap Free coins\nwait 6\n";
+)";
+const std::string Journey::kUpToTheClaim =
+    kUpToThePlayOn + "tap 900\nwait 3\nautoplay\n" + kToTheOpenChest + "tap Free coins\nwait 6\n";
 const std::string Journey::kClaim = "tap Claim\nwait 3\n";
 const std::string Journey::kScript = kUpToTheClaim + kClaim;
 
@@ -91,11 +90,11 @@ std::optional<Progress> Journey::relaunch(const std::string& data) const {
 std::optional<Progress> lastProgress(const std::string& out) {
     static const std::regex state(
         R"re("dialog": "?(\w+)"?, "level": (\d+), "coins": (\d+), "lives": \d+, "maxLives": (\d+))re"
-        R"re(.*"pending": (\d+), "chest": (\d+))re");
+        R"re(.*"pending": (\d+), "chest": (\d+), "energy": (\d+), "cash": (\d+))re");
     std::optional<Progress> last;
     for (std::sregex_iterator match(out.begin(), out.end(), state), end; match != end; ++match) {
         const auto number = [&](int group) { return std::stoi((*match)[group]); };
-        last = Progress{(*match)[1], number(2), number(3), number(5), number(6), number(4)};
+        last = Progress{(*match)[1], number(2), number(3), number(5), number(6), number(4), number(7), number(8)};
     }
     return last;
 }

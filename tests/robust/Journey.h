@@ -24,6 +24,9 @@ struct Progress {
     int chest = 0;
     /// Lives that the player can hold: more with the season's golden ticket.
     int maxLives = 0;
+    /// The merge game's energy and cash.
+    int energy = 0;
+    int cash = 0;
 };
 
 /// Where a journey begins, and how it goes.
@@ -46,7 +49,8 @@ struct JourneyPlan {
 /// all. The store says yes without asking.
 class Journey {
 public:
-    /// The script of the journey: up to the chest's Claim button, and the claim.
+    /// The script of the journey: up to the coins that play on, up to the chest's Claim button, and the claim.
+    static const std::string kUpToThePlayOn;
     static const std::string kUpToTheClaim;
     /// From a level that the bot wins to the star chest, opened on the map.
     static constexpr char kToTheOpenChest[] =

@@ -69,11 +69,13 @@ JourneyPlan plan() {
 namespace unlimited {
 
 constexpr int kGiftCoins = 100;
-const std::string kPlayOne =
-    "tap PlayMenuItem\nwait 2\ntap Play\nuntil GameLayer\nautoplay\n"
-    "until GameSuccessLayer 60\nwait 4\ntap Next level\nuntil UnlimitedLevelsLayer\nwait 4\n";
-const std::string kUpToTheGift =
-    "home 30\ntap UnlimitedMenuItem\nuntil UnlimitedLevelsLayer\nwait 5\n" + kPlayOne + "wait 3\n";
+constexpr int kWinEnergy = 5;
+const std::string kToTheLevel = "tap PlayMenuItem\nwait 2\ntap Play\nuntil GameLayer\n";
+const std::string kWinIt =
+    "autoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nuntil UnlimitedLevelsLayer\nwait 4\n";
+const std::string kPlayOne = kToTheLevel + kWinIt;
+const std::string kUpToTheWin = "home 30\ntap UnlimitedMenuItem\nuntil UnlimitedLevelsLayer\nwait 5\n" + kToTheLevel;
+const std::string kUpToTheGift = kUpToTheWin + kWinIt + "wait 3\n";
 const std::string kScript = kUpToTheGift + "tap Claim\nwait 6\n";
 
 JourneyPlan plan() {
@@ -220,6 +222,46 @@ JourneyPlan plan() {
 
 }  // namespace treasure
 
+/// A player at level 20 claims the day's bonus, spins the lucky wheel for a video and claims its prize.
+namespace daily {
+
+constexpr int kBonusCoins = 40;
+constexpr int kPrizeCoins = 50;
+const std::string kUpToTheBonus = "wait 8\n";
+const std::string kUpToThePrize = kUpToTheBonus + "tap Claim\nwait 4\ntap SpinMenuItem\nwait 10\n";
+const std::string kScript = kUpToThePrize + "tap Claim\nwait 4\n";
+
+JourneyPlan plan() {
+    const std::string host =
+        R"({"adverts": {"videos": ["completed"]}, "remoteConfig": {"iap_special_offer_enable": false}})";
+    // The day's gifts and the wheel's prize come to coins under this chance.
+    return {"level 20\n", host, host, kScript, {}, 3};
+}
+
+}  // namespace daily
+
+/// A player at level 20 buys the store's first pack of coins and its first bundle, each time from the coins on the top
+/// bar, and then takes its free coins for a video.
+namespace store {
+
+constexpr int kPackCoins = 1000;
+constexpr int kBundleCoins = 1200;
+constexpr int kFreeCoins = 30;
+const std::string kToTheStore = "tap Common/icon_coins_1.png\nwait 1\n";
+const std::string kUpToThePack = "wait 8\nhome 30\n" + kToTheStore;
+const std::string kUpToTheBundle = kUpToThePack + "tap $1.99\nwait 4\ntap Claim\nwait 4\n" + kToTheStore;
+const std::string kUpToTheFreeCoins =
+    kUpToTheBundle + "tap $2.99\nwait 4\ntap Claim\nwait 4\n" + kToTheStore + "tap CommonVideoItem\nwait 6\n";
+const std::string kScript = kUpToTheFreeCoins + "tap Claim\nwait 4\n";
+
+JourneyPlan plan() {
+    const std::string host = R"({"adverts": {"videos": ["completed"]}, "store": {"purchases": ["completed"]},
+                                 "remoteConfig": {"iap_special_offer_enable": false}})";
+    return {"level 20\n", host, host, kScript, {}};
+}
+
+}  // namespace store
+
 }  // namespace
 
 const std::vector<KillJourney>& killJourneys() {
@@ -244,7 +286,8 @@ const std::vector<KillJourney>& killJourneys() {
           {"the chest", features::kUpToTheChest, TheTouch, {.coins = features::kChestCoins, .chest = 1}}}},
         {"UnlimitedLevelsGift",
          unlimited::plan,
-         {{"the gift", unlimited::kUpToTheGift, TheTouch, {.coins = unlimited::kGiftCoins}}}},
+         {{"the win", unlimited::kUpToTheWin, TheWin, {.energy = unlimited::kWinEnergy}, "/Data/userdata.bin"},
+          {"the gift", unlimited::kUpToTheGift, TheTouch, {.coins = unlimited::kGiftCoins}}}},
         {"RaceBox", race::plan, {{"the box", race::kUpToTheBox, TheTouch, {.coins = race::kBoxCoins}}}},
         {"DreamLadderPot",
          dreamland::plan,
@@ -266,6 +309,15 @@ const std::vector<KillJourney>& killJourneys() {
         {"TreasureStep",
          treasure::plan,
          {{"the step", treasure::kUpToTheStep, TheTouch, {.coins = treasure::kStepCoins}}}},
+        {"DailyBonusAndLuckyWheel",
+         daily::plan,
+         {{"the day's bonus", daily::kUpToTheBonus, TheTouch, {.coins = daily::kBonusCoins}},
+          {"the wheel's prize", daily::kUpToThePrize, TheTouch, {.coins = daily::kPrizeCoins}}}},
+        {"StorePackBundleAndFreeCoins",
+         store::plan,
+         {{"the pack", store::kUpToThePack, TheStore, {.coins = store::kPackCoins}},
+          {"the bundle", store::kUpToTheBundle, TheStore, {.coins = store::kBundleCoins}},
+          {"the free coins", store::kUpToTheFreeCoins, TheTouch, {.coins = store::kFreeCoins}}}},
     };
     return journeys;
 }

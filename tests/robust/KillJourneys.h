@@ -27,7 +27,7 @@ struct Counts {
 Counts countsOf(const Progress& progress);
 std::string describe(const Counts& counts);
 
-/// How a claim is paid: in the step of the game that the touch makes, with the first level file put in place, or by the
+/// How a claim is paid: in the step of the game that the touch makes, with the first save of the win's file, or by the
 /// store once its order is in place, and until a screen credits it, as a purchase that waits.
 enum class PaidBy { TheTouch, TheWin, TheStore };
 
@@ -38,6 +38,8 @@ struct Claim {
     std::string upTo;
     PaidBy paidBy;
     Counts gives;
+    /// The file that a win puts in place, within the data folder: a main level's block, the user file for the others.
+    const char* winsFile = "/Data/leveldata_";
 };
 
 /// A journey and everything that it claims and buys.

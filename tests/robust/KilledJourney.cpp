@@ -16,10 +16,6 @@ bool putsTheOrderInPlace(const std::string& change) {
     return change.starts_with("rename ") && change.ends_with(".order");
 }
 
-bool putsALevelFileInPlace(const std::string& change) {
-    return change.starts_with("rename ") && change.find("/Data/leveldata_") != std::string::npos;
-}
-
 KilledJourney::KilledJourney(const Journey& journey) : journey_(journey) {
     const ProgramRun whole = play(journey.script() + "state\nsteps\n");
     EXPECT_EQ(whole.status, 0) << whole.errors;

@@ -50,6 +50,5 @@ private:
 };
 
 bool putsTheOrderInPlace(const std::string& change);
-bool putsALevelFileInPlace(const std::string& change);
 
 }  // namespace plumvale
