@@ -77,8 +77,8 @@ std::string Journey::freshCopy(const std::string& name) const {
 }
 
 std::string Journey::optionsFor(const std::string& data) const {
-    return "--seed " + std::to_string(plan_.chance.value_or(kSeed)) + " --time " + kFirstDay + " --data " + data +
-           " --host " + folder_.path("host.json");
+    return "--seed " + std::to_string(plan_.chance.value_or(kSeed)) + " --time " + plan_.firstDay.value_or(kFirstDay) +
+           " --data " + data + " --host " + folder_.path("host.json");
 }
 
 std::optional<Progress> Journey::relaunch(const std::string& data) const {
@@ -90,11 +90,12 @@ std::optional<Progress> Journey::relaunch(const std::string& data) const {
 std::optional<Progress> lastProgress(const std::string& out) {
     static const std::regex state(
         R"re("dialog": "?(\w+)"?, "level": (\d+), "coins": (\d+), "lives": \d+, "maxLives": (\d+))re"
-        R"re(.*"pending": (\d+), "chest": (\d+), "energy": (\d+), "cash": (\d+))re");
+        R"re(.*"pending": (\d+), "owed": (\d+), "chest": (\d+), "energy": (\d+), "cash": (\d+))re");
     std::optional<Progress> last;
     for (std::sregex_iterator match(out.begin(), out.end(), state), end; match != end; ++match) {
         const auto number = [&](int group) { return std::stoi((*match)[group]); };
-        last = Progress{(*match)[1], number(2), number(3), number(5), number(6), number(4), number(7), number(8)};
+        last = Progress{(*match)[1], number(2), number(3), number(5), number(6),
+                        number(7),   number(4), number(8), number(9)};
     }
     return last;
 }

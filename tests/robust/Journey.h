@@ -18,8 +18,9 @@ struct Progress {
     std::string dialog;
     int level = 0;
     int coins = 0;
-    /// Purchases that wait for a screen to credit them.
+    /// Purchases that wait for a screen to credit them, and steps of chained offers paid for and not yet claimed.
     int pending = 0;
+    int owed = 0;
     /// The star chest that the player's stars fill, counted from 1.
     int chest = 0;
     /// Lives that the player can hold: more with the season's golden ticket.
@@ -41,6 +42,8 @@ struct JourneyPlan {
     std::function<void(const std::string& data)> prepare;
     /// The chance under which this journey goes as told, where it is not the journeys' own.
     std::optional<int> chance{};
+    /// When it begins, where that is not the journeys' own day.
+    std::optional<std::string> firstDay{};
 };
 
 /// The first journey: a player at level 50 with no coins and a star chest one win short of full, and a journey from

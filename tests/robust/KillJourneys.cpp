@@ -262,6 +262,41 @@ JourneyPlan plan() {
 
 }  // namespace store
 
+/// On a Saturday of the new year, a player at level 30 buys the weekend sale and the second pack of the New Year sale.
+namespace sales {
+
+constexpr int kWeekendCoins = 1800;
+constexpr int kNewYearCoins = 2000;
+const std::string kUpToTheWeekendSale = "wait 8\nhome 60\ntap WeekendSaleItem\nwait 3\n";
+const std::string kUpToTheNewYearSale =
+    kUpToTheWeekendSale + "tap $1.99\nwait 4\ntap Claim\nwait 4\ntap HolidaySaleItem\nwait 3\n";
+const std::string kScript = kUpToTheNewYearSale + "tap $2.99\nwait 4\ntap Claim\nwait 4\n";
+
+JourneyPlan plan() {
+    const std::string host = R"({"adverts": {"available": false}, "store": {"purchases": ["completed"]}})";
+    return {"level 30\n", host, host, kScript, {}, {}, "2027-01-02T12:00:00Z"};
+}
+
+}  // namespace sales
+
+/// A player at level 50 of the endless sale's group claims its first free cell, taps on the next ones and buys the
+/// first that is paid for.
+namespace endless {
+
+constexpr int kFreeCoins = 30;
+constexpr int kPaidCoins = 1000;
+const std::string kUpToTheFreeCell = "wait 8\nreach EndlessSaleAlert 60\nwait 2\n";
+const std::string kUpToThePaidCell = kUpToTheFreeCell + "tap Free\nwait 3\ntap Free\nwait 3\ntap Free\nwait 3\n";
+const std::string kScript = kUpToThePaidCell + "tap $0.99\nwait 4\ntap OK\nwait 4\n";
+
+JourneyPlan plan() {
+    const std::string host = R"({"adverts": {"available": false}, "store": {"purchases": ["completed"]},
+                                 "remoteConfig": {"ab_test_endless_sale": 2}})";
+    return {"level 50\n", host, host, kScript, {}};
+}
+
+}  // namespace endless
+
 }  // namespace
 
 const std::vector<KillJourney>& killJourneys() {
@@ -318,6 +353,14 @@ const std::vector<KillJourney>& killJourneys() {
          {{"the pack", store::kUpToThePack, TheStore, {.coins = store::kPackCoins}},
           {"the bundle", store::kUpToTheBundle, TheStore, {.coins = store::kBundleCoins}},
           {"the free coins", store::kUpToTheFreeCoins, TheTouch, {.coins = store::kFreeCoins}}}},
+        {"WeekendAndNewYearSales",
+         sales::plan,
+         {{"the weekend sale", sales::kUpToTheWeekendSale, TheStore, {.coins = sales::kWeekendCoins}},
+          {"the New Year sale's pack", sales::kUpToTheNewYearSale, TheStore, {.coins = sales::kNewYearCoins}}}},
+        {"EndlessSaleCells",
+         endless::plan,
+         {{"the free cell", endless::kUpToTheFreeCell, TheTouch, {.coins = endless::kFreeCoins}},
+          {"the paid cell", endless::kUpToThePaidCell, TheStore, {.coins = endless::kPaidCoins}}}},
     };
     return journeys;
 }

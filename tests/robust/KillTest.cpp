@@ -10,7 +10,8 @@ namespace plumvale {
 namespace {
 
 /// Where a claim stands after a kill: never paid at or before `after`, paid for certain past `until`, and either in
-/// between. A purchase that the store has taken and no screen has credited yet waits as pending instead.
+/// between. A purchase that the store has taken and no screen has credited yet waits instead, as pending or as a step
+/// of a chained offer that its screen still offers.
 struct ClaimWindow {
     int after = 0;
     int until = 0;
@@ -52,7 +53,7 @@ bool addsUp(const std::vector<Claim>& claims, const std::vector<ClaimWindow>& wi
             if (paid) counts = counts + claims[each].gives;
             if (!paid && windows[each].waits && step > windows[each].after) ++pending;
         }
-        if (counts == countsOf(next) && pending == next.pending) return true;
+        if (counts == countsOf(next) && pending == next.pending + next.owed) return true;
     }
     return false;
 }
@@ -64,12 +65,12 @@ TEST_P(Kills, LeaveTheSavesAllAsBeforeOrAllAsAfterTheirStepAndPayEachClaimAndPur
     const Journey journey(killed.plan());
     const std::optional<Progress> start = journey.relaunch(journey.freshCopy("start"));
     ASSERT_TRUE(start);
-    ASSERT_EQ(start->pending, 0);
+    ASSERT_EQ(start->pending + start->owed, 0);
     KilledJourney kills(journey);
     Counts everything = countsOf(*start);
     for (const Claim& claim : killed.claims) everything = everything + claim.gives;
     ASSERT_EQ(describe(countsOf(kills.end())), describe(everything));
-    ASSERT_EQ(kills.end().pending, 0);
+    ASSERT_EQ(kills.end().pending + kills.end().owed, 0);
 
     std::vector<ClaimWindow> windows;
     std::vector<int> always;
@@ -82,7 +83,8 @@ TEST_P(Kills, LeaveTheSavesAllAsBeforeOrAllAsAfterTheirStepAndPayEachClaimAndPur
     const int stride = settingFromEnvironment("SOAK_KILL_STRIDE", 1);
     kills.killShare(share, stride, always, [&](int step, const Progress& next) {
         EXPECT_TRUE(addsUp(killed.claims, windows, step, *start, next))
-            << describe(countsOf(next)) << ", " << next.pending << " pending, " << next.dialog;
+            << describe(countsOf(next)) << ", " << next.pending << " pending, " << next.owed << " owed, "
+            << next.dialog;
     });
 }
 
