@@ -241,21 +241,25 @@ JourneyPlan plan() {
 }  // namespace daily
 
 /// A player at level 20 buys the store's first pack of coins and its first bundle, each time from the coins on the top
-/// bar, and then takes its free coins for a video.
+/// bar, takes its free coins for a video, and then the energy store's free energy for another.
 namespace store {
 
 constexpr int kPackCoins = 1000;
 constexpr int kBundleCoins = 1200;
 constexpr int kFreeCoins = 30;
+constexpr int kFreeEnergy = 10;
 const std::string kToTheStore = "tap Common/icon_coins_1.png\nwait 1\n";
 const std::string kUpToThePack = "wait 8\nhome 30\n" + kToTheStore;
 const std::string kUpToTheBundle = kUpToThePack + "tap $1.99\nwait 4\ntap Claim\nwait 4\n" + kToTheStore;
 const std::string kUpToTheFreeCoins =
     kUpToTheBundle + "tap $2.99\nwait 4\ntap Claim\nwait 4\n" + kToTheStore + "tap CommonVideoItem\nwait 6\n";
-const std::string kScript = kUpToTheFreeCoins + "tap Claim\nwait 4\n";
+const std::string kUpToTheFreeEnergy =
+    kUpToTheFreeCoins + "tap Claim\nwait 4\nback\nwait 2\ntap MainEnergyPanel\nwait 3\n";
+const std::string kScript = kUpToTheFreeEnergy + "tap CommonVideoItem\nwait 6\ntap Claim\nwait 4\n";
 
 JourneyPlan plan() {
-    const std::string host = R"({"adverts": {"videos": ["completed"]}, "store": {"purchases": ["completed"]},
+    const std::string host =
+        R"({"adverts": {"videos": ["completed", "completed"]}, "store": {"purchases": ["completed"]},
                                  "remoteConfig": {"iap_special_offer_enable": false}})";
     return {"level 20\n", host, host, kScript, {}};
 }
@@ -348,11 +352,12 @@ const std::vector<KillJourney>& killJourneys() {
          daily::plan,
          {{"the day's bonus", daily::kUpToTheBonus, TheTouch, {.coins = daily::kBonusCoins}},
           {"the wheel's prize", daily::kUpToThePrize, TheTouch, {.coins = daily::kPrizeCoins}}}},
-        {"StorePackBundleAndFreeCoins",
+        {"StorePackBundleFreeCoinsAndEnergy",
          store::plan,
          {{"the pack", store::kUpToThePack, TheStore, {.coins = store::kPackCoins}},
           {"the bundle", store::kUpToTheBundle, TheStore, {.coins = store::kBundleCoins}},
-          {"the free coins", store::kUpToTheFreeCoins, TheTouch, {.coins = store::kFreeCoins}}}},
+          {"the free coins", store::kUpToTheFreeCoins, TheTouch, {.coins = store::kFreeCoins}},
+          {"the free energy", store::kUpToTheFreeEnergy, TheTouch, {.energy = store::kFreeEnergy}}}},
         {"WeekendAndNewYearSales",
          sales::plan,
          {{"the weekend sale", sales::kUpToTheWeekendSale, TheStore, {.coins = sales::kWeekendCoins}},
