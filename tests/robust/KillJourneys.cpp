@@ -301,6 +301,23 @@ JourneyPlan plan() {
 
 }  // namespace endless
 
+/// A player at level 12 wins it, which brings the first special offer, and buys the offer.
+namespace offer {
+
+constexpr int kWinEnergy = 5;
+constexpr int kOfferCoins = 5000;
+const std::string kUpToTheWin = "wait 8\nhome 30\nlevel 12\n";
+const std::string kUpToTheOffer =
+    kUpToTheWin + "autoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nreach SpecialOfferAlert 60\nwait 2\n";
+const std::string kScript = kUpToTheOffer + "tap $1.99\nwait 4\ntap Claim\nwait 4\n";
+
+JourneyPlan plan() {
+    const std::string host = R"({"adverts": {"available": false}, "store": {"purchases": ["completed"]}})";
+    return {"level 12\n", host, host, kScript, {}};
+}
+
+}  // namespace offer
+
 }  // namespace
 
 const std::vector<KillJourney>& killJourneys() {
@@ -366,6 +383,10 @@ const std::vector<KillJourney>& killJourneys() {
          endless::plan,
          {{"the free cell", endless::kUpToTheFreeCell, TheTouch, {.coins = endless::kFreeCoins}},
           {"the paid cell", endless::kUpToThePaidCell, TheStore, {.coins = endless::kPaidCoins}}}},
+        {"WinAndSpecialOffer",
+         offer::plan,
+         {{"the win", offer::kUpToTheWin, TheWin, {.level = 1, .energy = offer::kWinEnergy}},
+          {"the special offer", offer::kUpToTheOffer, TheStore, {.coins = offer::kOfferCoins}}}},
     };
     return journeys;
 }
