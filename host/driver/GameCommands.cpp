@@ -23,6 +23,7 @@
 #include "host/player/SceneSearch.h"
 #include "host/player/TutorialPlay.h"
 #include "level/Level.h"
+#include "level/boosters/Booster.h"
 #include "level/config/LevelCfg.h"
 #include "liveops/bonuses/StarChestData.h"
 #include "liveops/sales/EndlessSaleData.h"
@@ -140,6 +141,14 @@ int owedSteps(UserData& user) {
     return (sale ? owed(sale->getCurrentReward()) : 0) + (treasure ? owed(treasure->getCurrentReward()) : 0);
 }
 
+/// The boosters that the player holds, of every kind, without those that run for a time.
+int boostersHeld(UserData& user) {
+    int held = 0;
+    for (int type = static_cast<int>(BoosterType::StripesAndBomb); type <= static_cast<int>(BoosterType::Swap); ++type)
+        held += user.getBoosterWithType(static_cast<BoosterType>(type))->getCount();
+    return held;
+}
+
 Failure state(const Invocation& call) {
     if (!call.words.empty()) return kBadArguments;
     awaitScreen();
@@ -151,12 +160,12 @@ Failure state(const Invocation& call) {
     call.out
         << formatText(
                R"({"scene": %s, "dialog": %s, "level": %d, "coins": %d, "lives": %d, "maxLives": %d, "moves": %d, )"
-               R"("score": %d, "pending": %d, "owed": %d, "chest": %d, "energy": %d, "cash": %d})",
+               R"("score": %d, "pending": %d, "owed": %d, "boosters": %d, "chest": %d, "energy": %d, "cash": %d})",
                quotedClass(Stage::runningScene()->getChildByTag(kSceneLayerTag)).c_str(),
                quotedClass(player::find<AlertBoard>()).c_str(),
                played ? played->getLevelID() : user.getCurrentLevelID(), user.getCoinCount(), user.getLifeCount(),
                user.getMaxLifeCount(), played ? played->getRemainMoves() : 0, played ? played->getScore() : 0,
-               DataManager::sharedAppPurchase()->getPendingTransactions()->count(), owedSteps(user),
+               DataManager::sharedAppPurchase()->getPendingTransactions()->count(), owedSteps(user), boostersHeld(user),
                chest ? chest->getChestID() : 0, merge->getEnergyData()->getNumReal(),
                merge->getCashData()->getNumReal())
         << '\n';

@@ -21,6 +21,8 @@ struct Progress {
     /// Purchases that wait for a screen to credit them, and steps of chained offers paid for and not yet claimed.
     int pending = 0;
     int owed = 0;
+    /// Boosters held, of every kind.
+    int boosters = 0;
     /// The star chest that the player's stars fill, counted from 1.
     int chest = 0;
     /// Lives that the player can hold: more with the season's golden ticket.

@@ -6,13 +6,15 @@
 namespace plumvale {
 
 Counts countsOf(const Progress& progress) {
-    return {progress.coins, progress.level, progress.chest, progress.maxLives, progress.energy, progress.cash};
+    return {progress.coins,  progress.level, progress.chest,   progress.maxLives,
+            progress.energy, progress.cash,  progress.boosters};
 }
 
 std::string describe(const Counts& counts) {
     return std::to_string(counts.coins) + " coins, level " + std::to_string(counts.level) + ", chest " +
            std::to_string(counts.chest) + ", " + std::to_string(counts.maxLives) + " lives at most, " +
-           std::to_string(counts.energy) + " energy, " + std::to_string(counts.cash) + " cash";
+           std::to_string(counts.energy) + " energy, " + std::to_string(counts.cash) + " cash, " +
+           std::to_string(counts.boosters) + " boosters";
 }
 
 namespace {
@@ -318,6 +320,21 @@ JourneyPlan plan() {
 
 }  // namespace offer
 
+/// On a Saturday, a player at level 30 taps the balloon that flies over the map, watches its video and claims its gift.
+namespace balloon {
+
+constexpr int kGiftBoosters = 1;
+const std::string kUpToTheGift =
+    "wait 8\nhome 60\nwait 6\ntap BalloonVideoAdMenuItem\nwait 3\ntap VideoMenuItem\nwait 6\n";
+const std::string kScript = kUpToTheGift + "tap Claim\nwait 4\n";
+
+JourneyPlan plan() {
+    const std::string host = R"({"adverts": {"videos": ["completed"]}, "store": {"purchases": ["completed"]}})";
+    return {"level 30\n", host, host, kScript, {}, {}, "2027-01-02T12:00:00Z"};
+}
+
+}  // namespace balloon
+
 }  // namespace
 
 const std::vector<KillJourney>& killJourneys() {
@@ -325,7 +342,7 @@ const std::vector<KillJourney>& killJourneys() {
     static const std::vector<KillJourney> journeys = {
         {"PackWinAndChest",
          Journey::purchaseAndChest,
-         {{"the rescue pack", "", TheStore, {.coins = Journey::kCoinsAfterThePack}},
+         {{"the rescue pack", "", TheStore, {.coins = Journey::kCoinsAfterThePack, .boosters = 2}},
           {"the play on",
            Journey::kUpToThePlayOn,
            TheTouch,
@@ -343,8 +360,8 @@ const std::vector<KillJourney>& killJourneys() {
         {"UnlimitedLevelsGift",
          unlimited::plan,
          {{"the win", unlimited::kUpToTheWin, TheWin, {.energy = unlimited::kWinEnergy}, "/Data/userdata.bin"},
-          {"the gift", unlimited::kUpToTheGift, TheTouch, {.coins = unlimited::kGiftCoins}}}},
-        {"RaceBox", race::plan, {{"the box", race::kUpToTheBox, TheTouch, {.coins = race::kBoxCoins}}}},
+          {"the gift", unlimited::kUpToTheGift, TheTouch, {.coins = unlimited::kGiftCoins, .boosters = 1}}}},
+        {"RaceBox", race::plan, {{"the box", race::kUpToTheBox, TheTouch, {.coins = race::kBoxCoins, .boosters = 1}}}},
         {"DreamLadderPot",
          dreamland::plan,
          {{"the pot", dreamland::kUpToTheClaim, TheTouch, {.coins = dreamland::kPotCoins}}}},
@@ -372,21 +389,27 @@ const std::vector<KillJourney>& killJourneys() {
         {"StorePackBundleFreeCoinsAndEnergy",
          store::plan,
          {{"the pack", store::kUpToThePack, TheStore, {.coins = store::kPackCoins}},
-          {"the bundle", store::kUpToTheBundle, TheStore, {.coins = store::kBundleCoins}},
+          {"the bundle", store::kUpToTheBundle, TheStore, {.coins = store::kBundleCoins, .boosters = 3}},
           {"the free coins", store::kUpToTheFreeCoins, TheTouch, {.coins = store::kFreeCoins}},
           {"the free energy", store::kUpToTheFreeEnergy, TheTouch, {.energy = store::kFreeEnergy}}}},
         {"WeekendAndNewYearSales",
          sales::plan,
-         {{"the weekend sale", sales::kUpToTheWeekendSale, TheStore, {.coins = sales::kWeekendCoins}},
-          {"the New Year sale's pack", sales::kUpToTheNewYearSale, TheStore, {.coins = sales::kNewYearCoins}}}},
+         {{"the weekend sale", sales::kUpToTheWeekendSale, TheStore, {.coins = sales::kWeekendCoins, .boosters = 3}},
+          {"the New Year sale's pack",
+           sales::kUpToTheNewYearSale,
+           TheStore,
+           {.coins = sales::kNewYearCoins, .boosters = 2}}}},
         {"EndlessSaleCells",
          endless::plan,
          {{"the free cell", endless::kUpToTheFreeCell, TheTouch, {.coins = endless::kFreeCoins}},
-          {"the paid cell", endless::kUpToThePaidCell, TheStore, {.coins = endless::kPaidCoins}}}},
+          {"the paid cell", endless::kUpToThePaidCell, TheStore, {.coins = endless::kPaidCoins, .boosters = 1}}}},
         {"WinAndSpecialOffer",
          offer::plan,
          {{"the win", offer::kUpToTheWin, TheWin, {.level = 1, .energy = offer::kWinEnergy}},
-          {"the special offer", offer::kUpToTheOffer, TheStore, {.coins = offer::kOfferCoins}}}},
+          {"the special offer", offer::kUpToTheOffer, TheStore, {.coins = offer::kOfferCoins, .boosters = 6}}}},
+        {"BalloonGift",
+         balloon::plan,
+         {{"the balloon's gift", balloon::kUpToTheGift, TheTouch, {.boosters = balloon::kGiftBoosters}}}},
     };
     return journeys;
 }

@@ -16,10 +16,11 @@ struct Counts {
     int maxLives = 0;
     int energy = 0;
     int cash = 0;
+    int boosters = 0;
 
     Counts operator+(const Counts& other) const {
-        return {coins + other.coins,       level + other.level,   chest + other.chest,
-                maxLives + other.maxLives, energy + other.energy, cash + other.cash};
+        return {coins + other.coins,   level + other.level, chest + other.chest,      maxLives + other.maxLives,
+                energy + other.energy, cash + other.cash,   boosters + other.boosters};
     }
     bool operator==(const Counts&) const = default;
 };

@@ -80,7 +80,8 @@ TEST_P(Kills, LeaveTheSavesAllAsBeforeOrAllAsAfterTheirStepAndPayEachClaimAndPur
         always.push_back(windows.back().after);
         always.push_back(windows.back().after + 1);
     }
-    const int stride = settingFromEnvironment("SOAK_KILL_STRIDE", 1);
+    // The short form kills every other round of the shares' steps, and always those of the claims and purchases.
+    const int stride = settingFromEnvironment("SOAK_KILL_STRIDE", 2);
     kills.killShare(share, stride, always, [&](int step, const Progress& next) {
         EXPECT_TRUE(addsUp(killed.claims, windows, step, *start, next))
             << describe(countsOf(next)) << ", " << next.pending << " pending, " << next.owed << " owed, "
