@@ -19,6 +19,18 @@ std::string describe(const Counts& counts) {
 
 namespace {
 
+/// Without adverts and the offers that would stand in a journey's way, and without adverts where the store says yes.
+constexpr char kQuiet[] = R"({"adverts": {"available": false}, "remoteConfig": {"iap_special_offer_enable": false}})";
+constexpr char kBuying[] = R"({"adverts": {"available": false}, "store": {"purchases": ["completed"]}})";
+/// A Saturday of the new year, with the weekend sale, the New Year sale and the balloon.
+constexpr char kNewYearsSaturday[] = "2027-01-02T12:00:00Z";
+
+/// A journey whose player is made, and plays, under the same host's settings.
+JourneyPlan planOf(std::string seed, const std::string& host, std::string script, std::optional<int> chance = {},
+                   std::optional<std::string> firstDay = {}) {
+    return {std::move(seed), host, host, std::move(script), {}, chance, std::move(firstDay)};
+}
+
 /// A player at level 30 whose piggy bank holds 3000 coins and whose star chest is one win short of
 /// full, on the first launch of a new version. The player closes the daily bonus, buys the piggy bank and breaks it
 /// open, closes the lucky wheel that opens next, takes the update gift, closes the win streak's notice, wins the level,
@@ -87,9 +99,7 @@ JourneyPlan plan() {
         "reach UnlimitedLevelOpenAlert\nwait 1\ntap Play\nuntil UnlimitedLevelsLayer\nwait 5\n";
     for (int won = 1; won <= 4; ++won) seed += kPlayOne;
     // Without the offers, whose pop-ups would stand in the way of the play button.
-    const std::string host =
-        R"({"adverts": {"available": false}, "remoteConfig": {"iap_special_offer_enable": false}})";
-    return {seed, host, host, kScript, {}};
+    return planOf(seed, kQuiet, kScript);
 }
 
 }  // namespace unlimited
@@ -111,10 +121,8 @@ JourneyPlan plan() {
             "tap PlayMenuItem\nwait 2\ntap Play\nuntil GameLayer\nautoplay\nuntil GameSuccessLayer 120\nwait 4\n"
             "home 60\nwait 3\n";
     }
-    const std::string host =
-        R"({"adverts": {"available": false}, "remoteConfig": {"iap_special_offer_enable": false}})";
     // The bot wins the five levels under this chance.
-    return {seed, host, host, kScript, {}, 1};
+    return planOf(seed, kQuiet, kScript, 1);
 }
 
 }  // namespace race
@@ -136,10 +144,8 @@ JourneyPlan plan() {
         "tap Common/button_close_1.png\nwait 2\ntap Play\nwait 3\n"
         "tap 240 300\nwait 1\ntap 1\nwait 2\ntap Play\nuntil DreamlandGameLayer\nautoplay\n"
         "until GameSuccessLayer 120\nwait 4\ntap Next level\nuntil DreamlandLayer\nwait 3\ntap 240 426\nwait 4\n";
-    const std::string host =
-        R"({"adverts": {"available": false}, "remoteConfig": {"iap_special_offer_enable": false}})";
     // The bot wins the step, and the chest holds 100 coins, under this chance.
-    return {seed, host, host, kScript, {}, 4};
+    return planOf(seed, kQuiet, kScript, 4);
 }
 
 }  // namespace dreamland
@@ -160,9 +166,8 @@ const std::string kUpToTheCard = kUpToTheBonus + "tap Claim\nwait 4\ntap Claim\n
 const std::string kScript = kUpToTheCard + "tap Claim\nwait 3\n";
 
 JourneyPlan plan() {
-    const std::string host = R"({"adverts": {"available": false}, "store": {"purchases": ["completed"]}})";
     // The bot wins level 45 under this chance; the season opens on the way back to the map.
-    return {"level 45\nautoplay\nuntil GameSuccessLayer 60\nwait 4\nhome 60\nwait 3\n", host, host, kScript, {}, 1};
+    return planOf("level 45\nautoplay\nuntil GameSuccessLayer 60\nwait 4\nhome 60\nwait 3\n", kBuying, kScript, 1);
 }
 
 }  // namespace season
@@ -181,7 +186,7 @@ JourneyPlan plan() {
         "2\n";
     const std::string host =
         R"({"adverts": {"videos": ["completed"]}, "remoteConfig": {"iap_special_offer_enable": false}})";
-    return {seed, host, host, kScript, {}};
+    return planOf(seed, host, kScript);
 }
 
 }  // namespace submarine
@@ -199,9 +204,7 @@ JourneyPlan plan() {
         "tap $2.99\nwait 4\ntap OK\nwait 2\nback\nwait 2\nhome 30\n"
         "level 92\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nuntil MainMenuLayer\nwait 3\nhome 30\n"
         "level 93\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nuntil MainMenuLayer\nwait 4\n";
-    const std::string host =
-        R"({"adverts": {"available": false}, "remoteConfig": {"iap_special_offer_enable": false}})";
-    return {seed, host, host, kScript, {}};
+    return planOf(seed, kQuiet, kScript);
 }
 
 }  // namespace stars
@@ -219,7 +222,7 @@ JourneyPlan plan() {
     const std::string seed =
         "level 46\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nwait 3\nhome 30\nwait 2\n";
     const std::string host = R"({"adverts": {"available": false}, "remoteConfig": {"ab_test_endless_sale": 0}})";
-    return {seed, host, host, kScript, {}};
+    return planOf(seed, host, kScript);
 }
 
 }  // namespace treasure
@@ -237,7 +240,7 @@ JourneyPlan plan() {
     const std::string host =
         R"({"adverts": {"videos": ["completed"]}, "remoteConfig": {"iap_special_offer_enable": false}})";
     // The day's gifts and the wheel's prize come to coins under this chance.
-    return {"level 20\n", host, host, kScript, {}, 3};
+    return planOf("level 20\n", host, kScript, 3);
 }
 
 }  // namespace daily
@@ -263,7 +266,7 @@ JourneyPlan plan() {
     const std::string host =
         R"({"adverts": {"videos": ["completed", "completed"]}, "store": {"purchases": ["completed"]},
                                  "remoteConfig": {"iap_special_offer_enable": false}})";
-    return {"level 20\n", host, host, kScript, {}};
+    return planOf("level 20\n", host, kScript);
 }
 
 }  // namespace store
@@ -279,8 +282,7 @@ const std::string kUpToTheNewYearSale =
 const std::string kScript = kUpToTheNewYearSale + "tap $2.99\nwait 4\ntap Claim\nwait 4\n";
 
 JourneyPlan plan() {
-    const std::string host = R"({"adverts": {"available": false}, "store": {"purchases": ["completed"]}})";
-    return {"level 30\n", host, host, kScript, {}, {}, "2027-01-02T12:00:00Z"};
+    return planOf("level 30\n", kBuying, kScript, {}, kNewYearsSaturday);
 }
 
 }  // namespace sales
@@ -298,7 +300,7 @@ const std::string kScript = kUpToThePaidCell + "tap $0.99\nwait 4\ntap OK\nwait 
 JourneyPlan plan() {
     const std::string host = R"({"adverts": {"available": false}, "store": {"purchases": ["completed"]},
                                  "remoteConfig": {"ab_test_endless_sale": 2}})";
-    return {"level 50\n", host, host, kScript, {}};
+    return planOf("level 50\n", host, kScript);
 }
 
 }  // namespace endless
@@ -314,8 +316,7 @@ const std::string kUpToTheOffer =
 const std::string kScript = kUpToTheOffer + "tap $1.99\nwait 4\ntap Claim\nwait 4\n";
 
 JourneyPlan plan() {
-    const std::string host = R"({"adverts": {"available": false}, "store": {"purchases": ["completed"]}})";
-    return {"level 12\n", host, host, kScript, {}};
+    return planOf("level 12\n", kBuying, kScript);
 }
 
 }  // namespace offer
@@ -330,7 +331,7 @@ const std::string kScript = kUpToTheGift + "tap Claim\nwait 4\n";
 
 JourneyPlan plan() {
     const std::string host = R"({"adverts": {"videos": ["completed"]}, "store": {"purchases": ["completed"]}})";
-    return {"level 30\n", host, host, kScript, {}, {}, "2027-01-02T12:00:00Z"};
+    return planOf("level 30\n", host, kScript, {}, kNewYearsSaturday);
 }
 
 }  // namespace balloon
