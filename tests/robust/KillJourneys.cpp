@@ -336,6 +336,19 @@ JourneyPlan plan() {
 
 }  // namespace balloon
 
+/// A player at level 80, on the first day of the week's missions, claims the mission of logging in.
+namespace missions {
+
+constexpr int kLoginCoins = 30;
+const std::string kUpToTheMission = "wait 8\nhome 60\ntap MissionItem\nwait 3\n";
+const std::string kScript = kUpToTheMission + "tap Claim\nwait 4\n";
+
+JourneyPlan plan() {
+    return planOf("level 80\n", kQuiet, kScript);
+}
+
+}  // namespace missions
+
 }  // namespace
 
 const std::vector<KillJourney>& killJourneys() {
@@ -411,6 +424,9 @@ const std::vector<KillJourney>& killJourneys() {
         {"BalloonGift",
          balloon::plan,
          {{"the balloon's gift", balloon::kUpToTheGift, TheTouch, {.boosters = balloon::kGiftBoosters}}}},
+        {"MissionClaim",
+         missions::plan,
+         {{"the login mission", missions::kUpToTheMission, TheTouch, {.coins = missions::kLoginCoins}}}},
     };
     return journeys;
 }
