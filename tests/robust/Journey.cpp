@@ -63,7 +63,8 @@ JourneyPlan Journey::purchaseAndChest() {
 
 Journey::Journey(JourneyPlan plan) : plan_(std::move(plan)), seed_(folder_.path("seed")) {
     folder_.write("host.json", plan_.seedHost);
-    const ProgramRun run = runShell("./plumvale-drive " + optionsFor(seed_), plan_.seedScript);
+    const std::string seedDay = plan_.seedDay.value_or(plan_.firstDay.value_or(kFirstDay));
+    const ProgramRun run = runShell("./plumvale-drive " + optionsFor(seed_, seedDay), plan_.seedScript);
     if (run.status != 0) throw std::runtime_error("cannot make the player: " + run.errors);
     folder_.write("host.json", plan_.host);
     if (plan_.prepare) plan_.prepare(seed_);
@@ -77,8 +78,12 @@ std::string Journey::freshCopy(const std::string& name) const {
 }
 
 std::string Journey::optionsFor(const std::string& data) const {
-    return "--seed " + std::to_string(plan_.chance.value_or(kSeed)) + " --time " + plan_.firstDay.value_or(kFirstDay) +
-           " --data " + data + " --host " + folder_.path("host.json");
+    return optionsFor(data, plan_.firstDay.value_or(kFirstDay));
+}
+
+std::string Journey::optionsFor(const std::string& data, const std::string& day) const {
+    return "--seed " + std::to_string(plan_.chance.value_or(kSeed)) + " --time " + day + " --data " + data +
+           " --host " + folder_.path("host.json");
 }
 
 std::optional<Progress> Journey::relaunch(const std::string& data) const {

@@ -44,8 +44,9 @@ struct JourneyPlan {
     std::function<void(const std::string& data)> prepare;
     /// The chance under which this journey goes as told, where it is not the journeys' own.
     std::optional<int> chance{};
-    /// When it begins, where that is not the journeys' own day.
+    /// When it begins, where that is not the journeys' own day, and when the player is made, where that is earlier.
     std::optional<std::string> firstDay{};
+    std::optional<std::string> seedDay{};
 };
 
 /// The first journey: a player at level 50 with no coins and a star chest one win short of full, and a journey from
@@ -93,8 +94,9 @@ public:
 
     /// A copy of the player as it was before the journey.
     std::string freshCopy(const std::string& name) const;
-    /// The options of a driver that plays in the folder.
+    /// The options of a driver that plays in the folder, on the journey's day or on another.
     std::string optionsFor(const std::string& data) const;
+    std::string optionsFor(const std::string& data, const std::string& day) const;
     /// Launches the game on what the folder holds, lets a purchase that was left pending arrive, goes home through
     /// whatever the hub opens, as a player would, and says where the player stands. Nothing when the launch printed an
     /// error or found no way home.

@@ -349,6 +349,23 @@ JourneyPlan plan() {
 
 }  // namespace missions
 
+/// A player at level 50 comes back after eight days: the week's crown rush has ended with its first step unclaimed,
+/// and the game welcomes the player back. The player claims the day's bonus. The crown rush's leftovers and the
+/// welcome, which each launch takes on its way home, are in what the first launch finds and never paid again.
+namespace away {
+
+constexpr int kBonusCoins = 30;
+const std::string kUpToTheBonus = "wait 8\nreach DailyBonusLayer 60\nwait 2\n";
+const std::string kScript = kUpToTheBonus + "tap Claim\nwait 4\nhome 60\n";
+
+JourneyPlan plan() {
+    JourneyPlan plan = planOf("level 50\n", kBuying, kScript, {}, "2027-01-05T12:00:00Z");
+    plan.seedDay = Journey::kFirstDay;
+    return plan;
+}
+
+}  // namespace away
+
 }  // namespace
 
 const std::vector<KillJourney>& killJourneys() {
@@ -427,6 +444,7 @@ const std::vector<KillJourney>& killJourneys() {
         {"MissionClaim",
          missions::plan,
          {{"the login mission", missions::kUpToTheMission, TheTouch, {.coins = missions::kLoginCoins}}}},
+        {"AWeekAway", away::plan, {{"the day's bonus", away::kUpToTheBonus, TheTouch, {.coins = away::kBonusCoins}}}},
     };
     return journeys;
 }
