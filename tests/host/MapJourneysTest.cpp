@@ -162,7 +162,7 @@ TEST_F(MapJourney, APurchaseLeftPendingByAKillIsCreditedOnTheMapOnce) {
     EXPECT_EQ(
         lastState(credited.out),
         R"({"scene": "MainMenuLayer", "dialog": "PurchaseSuccessLayer", "level": 20, "coins": 1000, )"
-        R"("lives": 5, "maxLives": 5, "moves": 0, "score": 0, "pending": 0, "owed": 0, "boosters": 0, "chest": 1, "energy": 100, "cash": 0})")
+        R"("lives": 5, "maxLives": 5, "moves": 0, "score": 0, "pending": 0, "owed": 0, "boosters": 18, "chest": 1, "energy": 100, "cash": 0})")
         << credited.errors;
     const ProgramRun again = launch(toMap + "state\n");
     EXPECT_NE(again.out.find(R"("dialog": null, "level": 20, "coins": 1000,)"), std::string::npos) << again.out;
