@@ -23,8 +23,11 @@
 #include "host/player/SceneSearch.h"
 #include "host/player/TutorialPlay.h"
 #include "level/Level.h"
+#include "level/boosters/Booster.h"
 #include "level/config/LevelCfg.h"
 #include "liveops/bonuses/StarChestData.h"
+#include "liveops/sales/EndlessSaleData.h"
+#include "liveops/sales/EndlessTreasureData.h"
 #include "merge/MergeData.h"
 #include "ui/screen/AlertBoard.h"
 
@@ -130,10 +133,26 @@ std::string quotedClass(const Node* node) {
     return node ? '"' + player::className(*node) + '"' : "null";
 }
 
+/// The steps of chained offers that were paid for and wait on their screens to be claimed.
+int owedSteps(UserData& user) {
+    const auto owed = [](const OfferStep* step) { return step && step->isPurchased() && !step->isClaimed() ? 1 : 0; };
+    const EndlessSaleData* sale = user.getEndlessSaleData();
+    const EndlessTreasureData* treasure = user.getEndlessTreasureData();
+    return (sale ? owed(sale->getCurrentReward()) : 0) + (treasure ? owed(treasure->getCurrentReward()) : 0);
+}
+
+/// The boosters that the player holds, of every kind, without those that run for a time.
+int boostersHeld(UserData& user) {
+    int held = 0;
+    for (int type = static_cast<int>(BoosterType::StripesAndBomb); type <= static_cast<int>(BoosterType::Swap); ++type)
+        held += user.getBoosterWithType(static_cast<BoosterType>(type))->getCount();
+    return held;
+}
+
 Failure state(const Invocation& call) {
     if (!call.words.empty()) return kBadArguments;
     awaitScreen();
-    const UserData& user = *DataManager::currentUser();
+    UserData& user = *DataManager::currentUser();
     const GameLayer* scene = player::find<GameLayer>();
     Level* played = scene ? scene->getLevel() : nullptr;
     const StarChestData* chest = user.getStarChestData();
@@ -141,13 +160,14 @@ Failure state(const Invocation& call) {
     call.out
         << formatText(
                R"({"scene": %s, "dialog": %s, "level": %d, "coins": %d, "lives": %d, "maxLives": %d, "moves": %d, )"
-               R"("score": %d, "pending": %d, "chest": %d, "energy": %d, "cash": %d})",
+               R"("score": %d, "pending": %d, "owed": %d, "boosters": %d, "chest": %d, "energy": %d, "cash": %d})",
                quotedClass(Stage::runningScene()->getChildByTag(kSceneLayerTag)).c_str(),
                quotedClass(player::find<AlertBoard>()).c_str(),
                played ? played->getLevelID() : user.getCurrentLevelID(), user.getCoinCount(), user.getLifeCount(),
                user.getMaxLifeCount(), played ? played->getRemainMoves() : 0, played ? played->getScore() : 0,
-               DataManager::sharedAppPurchase()->getPendingTransactions()->count(), chest ? chest->getChestID() : 0,
-               merge->getEnergyData()->getNumReal(), merge->getCashData()->getNumReal())
+               DataManager::sharedAppPurchase()->getPendingTransactions()->count(), owedSteps(user), boostersHeld(user),
+               chest ? chest->getChestID() : 0, merge->getEnergyData()->getNumReal(),
+               merge->getCashData()->getNumReal())
         << '\n';
     return {};
 }

@@ -55,9 +55,10 @@ TEST_F(MapJourney, ThreeStarsFlyToTheChestAndTheMapGoesOnToLevelTwo) {
     EXPECT_TRUE(std::ranges::any_of(flying, [](const Box& star) { return star.midY() > 500; }));
     EXPECT_TRUE(std::ranges::any_of(flying, [](const Box& star) { return star.midX() > 420 && star.midY() > 550; }))
         << "no star reached the chest's place";
-    EXPECT_EQ(lastState(first.out),
-              R"({"scene": "MainMenuLayer", "dialog": "GameStartAlert", "level": 2, "coins": 0, "lives": 5, )"
-              R"("maxLives": 5, "moves": 0, "score": 0, "pending": 0, "chest": 1, "energy": 100, "cash": 0})");
+    EXPECT_EQ(
+        lastState(first.out),
+        R"({"scene": "MainMenuLayer", "dialog": "GameStartAlert", "level": 2, "coins": 0, "lives": 5, )"
+        R"("maxLives": 5, "moves": 0, "score": 0, "pending": 0, "owed": 0, "boosters": 0, "chest": 1, "energy": 100, "cash": 0})");
 
     const std::string afterFlight = first.out.substr(first.out.rfind("{\"scene\""));
     EXPECT_EQ(boxesOf(afterFlight, "MainMenuLayer/star.png").size(), 0u) << "every star has landed";
@@ -124,7 +125,7 @@ TEST_F(MapJourney, APurchaseLeftPendingByAKillIsCreditedOnTheMapOnce) {
     EXPECT_EQ(
         lastState(credited.out),
         R"({"scene": "MainMenuLayer", "dialog": "PurchaseSuccessLayer", "level": 20, "coins": 1000, )"
-        R"("lives": 5, "maxLives": 5, "moves": 0, "score": 0, "pending": 0, "chest": 1, "energy": 100, "cash": 0})")
+        R"("lives": 5, "maxLives": 5, "moves": 0, "score": 0, "pending": 0, "owed": 0, "boosters": 18, "chest": 1, "energy": 100, "cash": 0})")
         << credited.errors;
     const ProgramRun again = launch(toMap + "state\n");
     EXPECT_NE(again.out.find(R"("dialog": null, "level": 20, "coins": 1000,)"), std::string::npos) << again.out;

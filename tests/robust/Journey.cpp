@@ -22,11 +22,9 @@ tap Claim
 wait 4
 autoplay
 wait 5
-tap 900
-wait 3
 )";
 const std::string Journey::kUpToTheClaim =
-    kUpToThePlayOn + "autoplay\n" + std::string(kToTheOpenChest) + "tap Free coins\nwait 6\n";
+    kUpToThePlayOn + "tap 900\nwait 3\nautoplay\n" + kToTheOpenChest + "tap Free coins\nwait 6\n";
 const std::string Journey::kClaim = "tap Claim\nwait 3\n";
 const std::string Journey::kScript = kUpToTheClaim + kClaim;
 
@@ -65,7 +63,8 @@ JourneyPlan Journey::purchaseAndChest() {
 
 Journey::Journey(JourneyPlan plan) : plan_(std::move(plan)), seed_(folder_.path("seed")) {
     folder_.write("host.json", plan_.seedHost);
-    const ProgramRun run = runShell("./plumvale-drive " + optionsFor(seed_), plan_.seedScript);
+    const std::string seedDay = plan_.seedDay.value_or(plan_.firstDay.value_or(kFirstDay));
+    const ProgramRun run = runShell("./plumvale-drive " + optionsFor(seed_, seedDay), plan_.seedScript);
     if (run.status != 0) throw std::runtime_error("cannot make the player: " + run.errors);
     folder_.write("host.json", plan_.host);
     if (plan_.prepare) plan_.prepare(seed_);
@@ -79,7 +78,11 @@ std::string Journey::freshCopy(const std::string& name) const {
 }
 
 std::string Journey::optionsFor(const std::string& data) const {
-    return "--seed " + std::to_string(plan_.chance.value_or(kSeed)) + " --time " + kFirstDay + " --data " + data +
+    return optionsFor(data, plan_.firstDay.value_or(kFirstDay));
+}
+
+std::string Journey::optionsFor(const std::string& data, const std::string& day) const {
+    return "--seed " + std::to_string(plan_.chance.value_or(kSeed)) + " --time " + day + " --data " + data +
            " --host " + folder_.path("host.json");
 }
 
@@ -92,11 +95,12 @@ std::optional<Progress> Journey::relaunch(const std::string& data) const {
 std::optional<Progress> lastProgress(const std::string& out) {
     static const std::regex state(
         R"re("dialog": "?(\w+)"?, "level": (\d+), "coins": (\d+), "lives": \d+, "maxLives": (\d+))re"
-        R"re(.*"pending": (\d+), "chest": (\d+))re");
+        R"re(.*"pending": (\d+), "owed": (\d+), "boosters": (\d+), "chest": (\d+), "energy": (\d+), "cash": (\d+))re");
     std::optional<Progress> last;
     for (std::sregex_iterator match(out.begin(), out.end(), state), end; match != end; ++match) {
         const auto number = [&](int group) { return std::stoi((*match)[group]); };
-        last = Progress{(*match)[1], number(2), number(3), number(5), number(6), number(4)};
+        last = Progress{(*match)[1], number(2), number(3), number(5), number(6),
+                        number(7),   number(8), number(4), number(9), number(10)};
     }
     return last;
 }

@@ -18,12 +18,18 @@ struct Progress {
     std::string dialog;
     int level = 0;
     int coins = 0;
-    /// Purchases that wait for a screen to credit them.
+    /// Purchases that wait for a screen to credit them, and steps of chained offers paid for and not yet claimed.
     int pending = 0;
+    int owed = 0;
+    /// Boosters held, of every kind.
+    int boosters = 0;
     /// The star chest that the player's stars fill, counted from 1.
     int chest = 0;
     /// Lives that the player can hold: more with the season's golden ticket.
     int maxLives = 0;
+    /// The merge game's energy and cash.
+    int energy = 0;
+    int cash = 0;
 };
 
 /// Where a journey begins, and how it goes.
@@ -38,6 +44,9 @@ struct JourneyPlan {
     std::function<void(const std::string& data)> prepare;
     /// The chance under which this journey goes as told, where it is not the journeys' own.
     std::optional<int> chance{};
+    /// When it begins, where that is not the journeys' own day, and when the player is made, where that is earlier.
+    std::optional<std::string> firstDay{};
+    std::optional<std::string> seedDay{};
 };
 
 /// The first journey: a player at level 50 with no coins and a star chest one win short of full, and a journey from
@@ -46,8 +55,7 @@ struct JourneyPlan {
 /// all. The store says yes without asking.
 class Journey {
 public:
-    /// The script of the journey: up to the moves bought with coins after the second loss, up to the chest's Claim
-    /// button, and the claim.
+    /// The script of the journey: up to the coins that play on, up to the chest's Claim button, and the claim.
     static const std::string kUpToThePlayOn;
     static const std::string kUpToTheClaim;
     /// From a level that the bot wins to the star chest, opened on the map.
@@ -86,8 +94,9 @@ public:
 
     /// A copy of the player as it was before the journey.
     std::string freshCopy(const std::string& name) const;
-    /// The options of a driver that plays in the folder.
+    /// The options of a driver that plays in the folder, on the journey's day or on another.
     std::string optionsFor(const std::string& data) const;
+    std::string optionsFor(const std::string& data, const std::string& day) const;
     /// Launches the game on what the folder holds, lets a purchase that was left pending arrive, goes home through
     /// whatever the hub opens, as a player would, and says where the player stands. Nothing when the launch printed an
     /// error or found no way home.

@@ -10,7 +10,7 @@ TEST(SpentInALevel, TheCoinsForMoreMovesStaySpentWhenTheGameIsKilledDuringThem) 
     const Journey journey;
     const std::string data = journey.freshCopy("killed");
     const ProgramRun played =
-        runShell("./plumvale-drive " + journey.optionsFor(data), Journey::kUpToThePlayOn + "state\n");
+        runShell("./plumvale-drive " + journey.optionsFor(data), Journey::kUpToThePlayOn + "tap 900\nwait 3\nstate\n");
     ASSERT_EQ(played.status, 0) << played.errors;
     const std::optional<Progress> playing = lastProgress(played.out);
     ASSERT_TRUE(playing);

@@ -21,6 +21,7 @@ class Level;
 class Mission;
 class PlayOn;
 class QuitLevelAlert;
+class Reward;
 class StartBonuses;
 class TAEventLevel;
 class Tutorial;
@@ -96,7 +97,7 @@ public:
 
     // ---- The end: GameLayerEndings.cpp
 
-    /// Rates and saves a won level.
+    /// Rates and saves a won level, with the coins and energy that it pays.
     void recordWin();
     /// The step between the bonus time and `gameSuccess`.
     virtual void checkPiggyBankCollectCoins();
@@ -178,6 +179,8 @@ private:
 
     Retained<Level> level_;
     Retained<TAEventLevel> levelEvent_;
+    /// The energy that the win credited, held back from the counter until the success screen flies it there.
+    Retained<Reward> winEnergy_;
     ItemLayer* itemLayer_ = nullptr;
     GameTopHubLayer* topHubLayer_ = nullptr;
     GameBottomHubLayer* bottomHubLayer_ = nullptr;

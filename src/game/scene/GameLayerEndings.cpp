@@ -76,6 +76,9 @@ void GameLayer::onClearNeedCost() {
 void GameLayer::recordWin() {
     // Before the save: with the mark in it, a kill on the success screen would be charged as a loss.
     onClearNeedCost();
+    // What the level pays is the player's with the win, in its save. A challenge level ends without the success screen,
+    // and pays nothing of its own.
+    if (level_->getLevelType() != LevelType::Challenge) winEnergy_ = creditWinBonus(*level_);
     // What the play spent is saved even when the win changes nothing else; with the win's files, in one commit.
     DataManager::saveUserData();
     level_->updateLevelStatus();
@@ -144,7 +147,7 @@ void GameLayer::showGameSuccessLayer() {
     if (!isReviewLevel(*level_) && !(isMainLevel && isRatingPromptDue())) user().getAdData()->showInterstitialAds();
 
     const bool offerVideo = !level_->checkBonusCoins() && canOfferVideo(VideoAdType::GameSuccess);
-    if (GameSuccessLayer* screen = GameSuccessLayer::createWithLevel(level_, offerVideo)) {
+    if (GameSuccessLayer* screen = GameSuccessLayer::createWithLevel(level_, offerVideo, winEnergy_)) {
         screen->nextCallback = [this](GameSuccessLayer* sender) { onGameSuccessLayerDidNext(sender); };
         screen->showInNode(this);
     }

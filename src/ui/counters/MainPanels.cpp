@@ -31,6 +31,10 @@ void MainCoinPanel::updatePanel(bool animated) {
     updateVideoReminder();
 }
 
+void MainCoinPanel::showCount(int coins) {
+    numberLabel_->updateLabelNumber(coins, false);
+}
+
 bool MainCoinPanel::canWatchVideoAd() const {
     return canWatchFreeCoinsVideo();
 }

@@ -20,6 +20,8 @@ public:
     bool init(float width, bool videoReminder);
 
     void updatePanel(bool animated) override;
+    /// Shows a balance other than the player's, such as the one before coins that are still flying here.
+    void showCount(int coins);
 
 private:
     const char* getIconSpriteFrameName() const override { return "Common/icon_coins_1.png"; }

@@ -21,9 +21,10 @@ protected:
         return level;
     }
 
-    /// Lets its whole timeline run.
+    /// Credits the win as the scene does, and lets the screen's whole timeline run.
     void celebrate(Level* level, bool offerVideo) {
-        open(GameSuccessLayer::createWithLevel(level, offerVideo))->nextCallback = [this] { ++nexts_; };
+        const Retained<Reward> energy = creditWinBonus(*level);
+        open(GameSuccessLayer::createWithLevel(level, offerVideo, energy))->nextCallback = [this] { ++nexts_; };
         player::wait(3);
     }
 

@@ -54,8 +54,19 @@ Counter* addCounter(Counter* counter, Node* bar, float x) {
 
 }  // namespace
 
-GameSuccessLayer::GameSuccessLayer(Level* level, bool offerVideo)
-    : AlertBoard({.perfectHeight = 3050, .shadowOpacity = 0}), level_(level), offerVideo_(offerVideo) {}
+Retained<Reward> creditWinBonus(Level& level) {
+    if (level.getBonusCoins() > 0) creditCoins(level.getBonusCoins(), TACoinBonus::LevelBonus);
+    if (level.getBonusEnergy() <= 0) return nullptr;
+    Retained<Reward> energy = Reward::create(RewardType::MergeEnergy, level.getBonusEnergy());
+    DataManager::currentUser()->addReward(energy, true);
+    return energy;
+}
+
+GameSuccessLayer::GameSuccessLayer(Level* level, bool offerVideo, Reward* energy)
+    : AlertBoard({.perfectHeight = 3050, .shadowOpacity = 0}),
+      level_(level),
+      offerVideo_(offerVideo),
+      energyReward_(energy) {}
 
 GameSuccessLayer::~GameSuccessLayer() = default;
 
@@ -126,6 +137,8 @@ void GameSuccessLayer::createTopUIPanel() {
     addChildInLayer(bar, kTopPanelZOrder);
 
     coinPanel_ = addCounter(MainCoinPanel::create(units(450), false), bar, -330);
+    // The win has credited the level's coins, which the counter shows once they have flown there.
+    coinPanel_->showCount(std::max(DataManager::currentUser()->getCoinCount() - level_->getBonusCoins(), 0));
     if (DataManager::currentMergeData()->isActive()) {
         energyPanel_ = addCounter(MainEnergyPanel::create(units(450)), bar, 330);
     }
@@ -159,12 +172,7 @@ bool GameSuccessLayer::hasRewardsToCollect() const {
 }
 
 void GameSuccessLayer::showRewards() {
-    // The level has credited its crowns and medals itself. The counters catch up when the icons have flown.
-    if (level_->getBonusCoins() > 0) creditCoins(level_->getBonusCoins(), TACoinBonus::LevelBonus);
-    if (level_->getBonusEnergy() > 0) {
-        energyReward_ = Reward::create(RewardType::MergeEnergy, level_->getBonusEnergy());
-        DataManager::currentUser()->addReward(energyReward_, true);
-    }
+    // The win has credited all of them, with its save. The counters catch up when the icons have flown.
     layOutRewards();
     NodeUtil::runShowAction(rewards_);
 }
@@ -242,7 +250,7 @@ void GameSuccessLayer::runCollectCoinsAction() {
 void GameSuccessLayer::runCollectEnergyAction() {
     if (!energyPanel_) return;
     rewards_->flyEnergy(this, energyPanel_->getIconPosition(), [this] {
-        DataManager::currentMergeData()->getEnergyData()->finishDisplayRewardTemp(energyReward_);
+        if (energyReward_) DataManager::currentMergeData()->getEnergyData()->finishDisplayRewardTemp(energyReward_);
         energyPanel_->updatePanel(true);
     });
 }

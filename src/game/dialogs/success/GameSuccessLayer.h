@@ -5,6 +5,7 @@
 namespace plumvale {
 
 class Level;
+class Reward;
 class MainCoinPanel;
 class MainEnergyPanel;
 class RewardedVideo;
@@ -16,16 +17,22 @@ enum class NewFeatureID;
 /// What a video pays, before the bar's multiple.
 constexpr int kGameSuccessVideoCoins = 30;
 
-/// The screen after a won level. It credits the level's coins and energy as it shows them, may offer more coins for a
-/// video, and stays up after `nextCallback` until the scene is replaced. It never saves.
+/// Credits what a won level pays, its bonus coins and its energy, the energy's display held back until the success
+/// screen flies it to the counter; gives the energy's reward, or nothing.
+Retained<Reward> creditWinBonus(Level& level);
+
+/// The screen after a won level. It shows the coins and energy that the win has credited and flies them to the
+/// counters, may offer more coins for a video, and stays up after `nextCallback` until the scene is replaced. It never
+/// saves.
 class GameSuccessLayer : public AlertBoard {
 public:
     SenderCallback<GameSuccessLayer> nextCallback;
 
-    static GameSuccessLayer* createWithLevel(Level* level, bool offerVideo) {
-        return buildAlert<GameSuccessLayer>(level, offerVideo);
+    /// `energy` is the reward that the win credited with its display held back, if any.
+    static GameSuccessLayer* createWithLevel(Level* level, bool offerVideo, Reward* energy = nullptr) {
+        return buildAlert<GameSuccessLayer>(level, offerVideo, energy);
     }
-    GameSuccessLayer(Level* level, bool offerVideo);
+    GameSuccessLayer(Level* level, bool offerVideo, Reward* energy);
     ~GameSuccessLayer() override;
 
     bool createView() override;
@@ -69,7 +76,7 @@ private:
     MainCoinPanel* coinPanel_ = nullptr;
     MainEnergyPanel* energyPanel_ = nullptr;
     SuccessRewards* rewards_ = nullptr;
-    /// Credited, but held back from the counter until its icons arrive there.
+    /// Credited by the win, but held back from the counter until its icons arrive there.
     Retained<Reward> energyReward_;
 
     RewardedVideo* video_ = nullptr;

@@ -1,0 +1,453 @@
+#include "robust/KillJourneys.h"
+
+#include "core/BuildSettings.h"
+#include "core/archive/VTKeyedArchiver.h"
+
+namespace plumvale {
+
+Counts countsOf(const Progress& progress) {
+    return {progress.coins,  progress.level, progress.chest,   progress.maxLives,
+            progress.energy, progress.cash,  progress.boosters};
+}
+
+std::string describe(const Counts& counts) {
+    return std::to_string(counts.coins) + " coins, level " + std::to_string(counts.level) + ", chest " +
+           std::to_string(counts.chest) + ", " + std::to_string(counts.maxLives) + " lives at most, " +
+           std::to_string(counts.energy) + " energy, " + std::to_string(counts.cash) + " cash, " +
+           std::to_string(counts.boosters) + " boosters";
+}
+
+namespace {
+
+/// Without adverts and the offers that would stand in a journey's way, and without adverts where the store says yes.
+constexpr char kQuiet[] = R"({"adverts": {"available": false}, "remoteConfig": {"iap_special_offer_enable": false}})";
+constexpr char kBuying[] = R"({"adverts": {"available": false}, "store": {"purchases": ["completed"]}})";
+/// A Saturday of the new year, with the weekend sale, the New Year sale and the balloon.
+constexpr char kNewYearsSaturday[] = "2027-01-02T12:00:00Z";
+
+/// A journey whose player is made, and plays, under the same host's settings.
+JourneyPlan planOf(std::string seed, const std::string& host, std::string script, std::optional<int> chance = {},
+                   std::optional<std::string> firstDay = {}) {
+    return {std::move(seed), host, host, std::move(script), {}, chance, std::move(firstDay)};
+}
+
+/// A player at level 30 whose piggy bank holds 3000 coins and whose star chest is one win short of
+/// full, on the first launch of a new version. The player closes the daily bonus, buys the piggy bank and breaks it
+/// open, closes the lucky wheel that opens next, takes the update gift, closes the win streak's notice, wins the level,
+/// which adds to the streak and fills the chest, and claims the chest.
+namespace features {
+
+constexpr int kLevel = 30;
+constexpr int kBankedCoins = 3000;
+constexpr int kChestCoins = 70;
+const std::string kUpToTheGift = R"(reach PiggyBankAlert
+wait 2
+tap $1.99
+wait 4
+tap 240 400
+wait 4
+tap Claim
+wait 4
+reach UpdateRewardAlert
+wait 2
+)";
+const std::string kUpToTheChest =
+    kUpToTheGift + "tap Claim\nwait 4\nhome 30\nlevel 30\nautoplay\n" + Journey::kToTheOpenChest;
+const std::string kScript = kUpToTheChest + "tap Claim\nwait 3\n";
+
+/// Under it the bot wins the level after the lucky wheel, which opens by itself once the bank is broken, has been
+/// closed.
+constexpr int kChance = 3;
+
+JourneyPlan plan() {
+    const auto host = [](const char* version) {
+        return std::string(R"({"store": {"purchases": ["completed"]}, "device": {"version": ")") + version + "\"}}";
+    };
+    return {"level " + std::to_string(kLevel) + "\n",
+            host("2.10.0"),
+            host("2.11.0"),
+            kScript,
+            [](const std::string& data) {
+                setChestStars(data, Journey::kFirstChestStars - 1);
+                // The first bank, running and full enough to be opened.
+                const std::string bank =
+                    R"({"VTCK":"VTC","VTVK":{"1":)" + std::to_string(kBankedCoins) + R"(,"6":1,"7":2,"8":1}})";
+                VTKeyedArchiver::archiveStringToFile(bank, data + "/Data/piggybankdata.bin", kGameEncryptKey);
+            },
+            kChance};
+}
+
+}  // namespace features
+
+/// A player past the last level who has won four of the unlimited levels wins the fifth and claims its gift.
+namespace unlimited {
+
+constexpr int kGiftCoins = 100;
+constexpr int kWinEnergy = 5;
+const std::string kToTheLevel = "tap PlayMenuItem\nwait 2\ntap Play\nuntil GameLayer\n";
+const std::string kWinIt =
+    "autoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nuntil UnlimitedLevelsLayer\nwait 4\n";
+const std::string kPlayOne = kToTheLevel + kWinIt;
+const std::string kUpToTheWin = "home 30\ntap UnlimitedMenuItem\nuntil UnlimitedLevelsLayer\nwait 5\n" + kToTheLevel;
+const std::string kUpToTheGift = kUpToTheWin + kWinIt + "wait 3\n";
+const std::string kScript = kUpToTheGift + "tap Claim\nwait 6\n";
+
+JourneyPlan plan() {
+    // The map announces the challenge, which the player closes, and then the new edition, whose Play leads there.
+    std::string seed =
+        "level 3050\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nuntil MainMenuLayer\n"
+        "reach UnlimitedLevelOpenAlert\nwait 1\ntap Play\nuntil UnlimitedLevelsLayer\nwait 5\n";
+    for (int won = 1; won <= 4; ++won) seed += kPlayOne;
+    // Without the offers, whose pop-ups would stand in the way of the play button.
+    // The bot wins the fifth level under this chance.
+    return planOf(seed, kQuiet, kScript, 4);
+}
+
+}  // namespace unlimited
+
+/// A player who has won the first round of a balloon race claims its box from the race's dialog.
+namespace race {
+
+constexpr int kBoxCoins = 200;
+// The player's banner stands over the first column.
+const std::string kUpToTheBox = "wait 8\nhome 30\nwait 2\ntap RaceChallengeMenuItem\nwait 4\ntap 47 415\nwait 4\n";
+const std::string kScript = kUpToTheBox + "tap Claim\nwait 4\n";
+
+JourneyPlan plan() {
+    std::string seed =
+        "level 80\nautoplay\nuntil GameSuccessLayer 60\nwait 4\nhome 60\nwait 3\n"
+        "tap RaceChallengeMenuItem\nwait 2\ntap Play\nwait 3\nhome 30\n";
+    for (int won = 1; won <= 5; ++won) {
+        seed +=
+            "tap PlayMenuItem\nwait 2\ntap Play\nuntil GameLayer\nautoplay\nuntil GameSuccessLayer 120\nwait 4\n"
+            "home 60\nwait 3\n";
+    }
+    // The bot wins the five levels under this chance.
+    return planOf(seed, kQuiet, kScript, 1);
+}
+
+}  // namespace race
+
+/// A player at level 151 who has won the dream ladder's first step and taken its chest gives the run up
+/// and claims the pot.
+namespace dreamland {
+
+constexpr int kPotCoins = 100;
+const std::string kUpToTheClaim =
+    "wait 8\nhome 30\ntap DreamlandMenuItem\nwait 4\ntap Give up\nwait 2\ntap Claim\nwait 2\n";
+const std::string kScript = kUpToTheClaim + "tap Claim\nwait 4\n";
+
+JourneyPlan plan() {
+    // The challenge's and the season's announcements are closed, the ladder's leads there, and its help is closed
+    // with a tap.
+    const std::string seed =
+        "level 151\nback\nreach EventPosterAlert 30\nwait 1\ntap Common/button_close_1.png\nwait 2\n"
+        "tap Common/button_close_1.png\nwait 2\ntap Play\nwait 3\n"
+        "tap 240 300\nwait 1\ntap 1\nwait 2\ntap Play\nuntil DreamlandGameLayer\nautoplay\n"
+        "until GameSuccessLayer 120\nwait 4\ntap Next level\nuntil DreamlandLayer\nwait 3\ntap 240 426\nwait 4\n";
+    // The bot wins the step, and the chest holds 100 coins, under this chance.
+    return planOf(seed, kQuiet, kScript, 5);
+}
+
+}  // namespace dreamland
+
+/// A player who has just passed level 40, and so has a season pass, buys its golden ticket on its screen,
+/// claims the bonus that comes with it, and then the free card of the first row.
+namespace season {
+
+constexpr int kBonusCoins = 200;
+constexpr int kCardCoins = 50;
+constexpr int kUsualLives = 5;
+constexpr int kGoldenTicketLives = 8;
+const std::string kUpToTheTicket =
+    "wait 8\nhome 30\nwait 2\ntap TreasureSeasonMenuItem\nwait 4\ntap GoldCardMenuItem\nwait 2\n";
+const std::string kUpToTheBonus = kUpToTheTicket + "tap $7.99\nwait 4\ntap OK\nwait 4\n";
+// The free card of the first row is the only one with a Claim button, and then the claim's own.
+const std::string kUpToTheCard = kUpToTheBonus + "tap Claim\nwait 4\ntap Claim\nwait 4\n";
+const std::string kScript = kUpToTheCard + "tap Claim\nwait 3\n";
+
+JourneyPlan plan() {
+    // The bot wins level 45 under this chance; the season opens on the way back to the map.
+    return planOf("level 45\nautoplay\nuntil GameSuccessLayer 60\nwait 4\nhome 60\nwait 3\n", kBuying, kScript, 1);
+}
+
+}  // namespace season
+
+/// A player past level 31 watches a video in the day's submarine tower, which pays its first stage.
+namespace submarine {
+
+constexpr int kStageCoins = 10;
+const std::string kUpToTheVideo = "home 30\ntap SubmarineItem\nwait 2\ntap Claim\n";
+const std::string kScript = kUpToTheVideo + "wait 4\ntap Claim\nwait 3\n";
+
+JourneyPlan plan() {
+    // The tower opens by itself after the level, and the player closes it.
+    const std::string seed =
+        "level 31\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nreach SubmarineLayer 60\nback\nwait "
+        "2\n";
+    const std::string host =
+        R"({"adverts": {"videos": ["completed"]}, "remoteConfig": {"iap_special_offer_enable": false}})";
+    return planOf(seed, host, kScript);
+}
+
+}  // namespace submarine
+
+/// A player who has bought the star challenge and won the stars of its first stage claims it.
+namespace stars {
+
+constexpr int kStageCoins = 480;
+const std::string kUpToTheStage = "home 30\ntap StarChallengeItem\nwait 2\n";
+const std::string kScript = kUpToTheStage + "tap Claim\nwait 2\n";
+
+JourneyPlan plan() {
+    const std::string seed =
+        "level 91\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nreach StarChallengeAlert 60\nwait 1\n"
+        "tap $2.99\nwait 4\ntap OK\nwait 2\nback\nwait 2\nhome 30\n"
+        "level 92\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nuntil MainMenuLayer\nwait 3\nhome 30\n"
+        "level 93\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nuntil MainMenuLayer\nwait 4\n";
+    return planOf(seed, kQuiet, kScript);
+}
+
+}  // namespace stars
+
+/// A player on the mysterious treasure's first edition takes its first free step.
+namespace treasure {
+
+constexpr int kStepCoins = 30;
+const std::string kUpToTheStep = "home 30\ntap EndlessTreasuerMenuItem\nwait 2\n";
+// The current step stands in the first place, at the top on the left.
+const std::string kScript = kUpToTheStep + "tap 123 553\nwait 2\n";
+
+JourneyPlan plan() {
+    // The win brings the map's pop-ups, the treasure's screen among them, which the player leaves as they come.
+    const std::string seed =
+        "level 46\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nwait 3\nhome 30\nwait 2\n";
+    const std::string host = R"({"adverts": {"available": false}, "remoteConfig": {"ab_test_endless_sale": 0}})";
+    return planOf(seed, host, kScript);
+}
+
+}  // namespace treasure
+
+/// A player at level 20 claims the day's bonus, spins the lucky wheel for a video and claims its prize.
+namespace daily {
+
+constexpr int kBonusCoins = 40;
+constexpr int kPrizeCoins = 50;
+const std::string kUpToTheBonus = "wait 8\n";
+const std::string kUpToThePrize = kUpToTheBonus + "tap Claim\nwait 4\ntap SpinMenuItem\nwait 10\n";
+const std::string kScript = kUpToThePrize + "tap Claim\nwait 4\n";
+
+JourneyPlan plan() {
+    const std::string host =
+        R"({"adverts": {"videos": ["completed"]}, "remoteConfig": {"iap_special_offer_enable": false}})";
+    // The day's gifts and the wheel's prize come to coins under this chance.
+    return planOf("level 20\n", host, kScript, 3);
+}
+
+}  // namespace daily
+
+/// A player at level 20 buys the store's first pack of coins and its first bundle, each time from the coins on the top
+/// bar, takes its free coins for a video, and then the energy store's free energy for another.
+namespace store {
+
+constexpr int kPackCoins = 1000;
+constexpr int kBundleCoins = 1200;
+constexpr int kFreeCoins = 30;
+constexpr int kFreeEnergy = 10;
+const std::string kToTheStore = "tap Common/icon_coins_1.png\nwait 1\n";
+const std::string kUpToThePack = "wait 8\nhome 30\n" + kToTheStore;
+const std::string kUpToTheBundle = kUpToThePack + "tap $1.99\nwait 4\ntap Claim\nwait 4\n" + kToTheStore;
+const std::string kUpToTheFreeCoins =
+    kUpToTheBundle + "tap $2.99\nwait 4\ntap Claim\nwait 4\n" + kToTheStore + "tap CommonVideoItem\nwait 6\n";
+const std::string kUpToTheFreeEnergy =
+    kUpToTheFreeCoins + "tap Claim\nwait 4\nback\nwait 2\ntap MainEnergyPanel\nwait 3\n";
+const std::string kScript = kUpToTheFreeEnergy + "tap CommonVideoItem\nwait 6\ntap Claim\nwait 4\n";
+
+JourneyPlan plan() {
+    const std::string host =
+        R"({"adverts": {"videos": ["completed", "completed"]}, "store": {"purchases": ["completed"]},
+                                 "remoteConfig": {"iap_special_offer_enable": false}})";
+    return planOf("level 20\n", host, kScript);
+}
+
+}  // namespace store
+
+/// On a Saturday of the new year, a player at level 30 buys the weekend sale and the second pack of the New Year sale.
+namespace sales {
+
+constexpr int kWeekendCoins = 1800;
+constexpr int kNewYearCoins = 2000;
+const std::string kUpToTheWeekendSale = "wait 8\nhome 60\ntap WeekendSaleItem\nwait 3\n";
+const std::string kUpToTheNewYearSale =
+    kUpToTheWeekendSale + "tap $1.99\nwait 4\ntap Claim\nwait 4\ntap HolidaySaleItem\nwait 3\n";
+const std::string kScript = kUpToTheNewYearSale + "tap $2.99\nwait 4\ntap Claim\nwait 4\n";
+
+JourneyPlan plan() {
+    return planOf("level 30\n", kBuying, kScript, {}, kNewYearsSaturday);
+}
+
+}  // namespace sales
+
+/// A player at level 50 of the endless sale's group claims its first free cell, taps on the next ones and buys the
+/// first that is paid for.
+namespace endless {
+
+constexpr int kFreeCoins = 30;
+constexpr int kPaidCoins = 1000;
+const std::string kUpToTheFreeCell = "wait 8\nreach EndlessSaleAlert 60\nwait 2\n";
+const std::string kUpToThePaidCell = kUpToTheFreeCell + "tap Free\nwait 3\ntap Free\nwait 3\ntap Free\nwait 3\n";
+const std::string kScript = kUpToThePaidCell + "tap $0.99\nwait 4\ntap OK\nwait 4\n";
+
+JourneyPlan plan() {
+    const std::string host = R"({"adverts": {"available": false}, "store": {"purchases": ["completed"]},
+                                 "remoteConfig": {"ab_test_endless_sale": 2}})";
+    return planOf("level 50\n", host, kScript);
+}
+
+}  // namespace endless
+
+/// A player at level 12 wins it, which brings the first special offer, and buys the offer.
+namespace offer {
+
+constexpr int kWinEnergy = 5;
+constexpr int kOfferCoins = 5000;
+const std::string kUpToTheWin = "wait 8\nhome 30\nlevel 12\n";
+const std::string kUpToTheOffer =
+    kUpToTheWin + "autoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nreach SpecialOfferAlert 60\nwait 2\n";
+const std::string kScript = kUpToTheOffer + "tap $1.99\nwait 4\ntap Claim\nwait 4\n";
+
+JourneyPlan plan() {
+    return planOf("level 12\n", kBuying, kScript);
+}
+
+}  // namespace offer
+
+/// On a Saturday, a player at level 30 taps the balloon that flies over the map, watches its video and claims its gift.
+namespace balloon {
+
+constexpr int kGiftBoosters = 1;
+const std::string kUpToTheGift =
+    "wait 8\nhome 60\nwait 6\ntap BalloonVideoAdMenuItem\nwait 3\ntap VideoMenuItem\nwait 6\n";
+const std::string kScript = kUpToTheGift + "tap Claim\nwait 4\n";
+
+JourneyPlan plan() {
+    const std::string host = R"({"adverts": {"videos": ["completed"]}, "store": {"purchases": ["completed"]}})";
+    return planOf("level 30\n", host, kScript, {}, kNewYearsSaturday);
+}
+
+}  // namespace balloon
+
+/// A player at level 80, on the first day of the week's missions, claims the mission of logging in.
+namespace missions {
+
+constexpr int kLoginCoins = 30;
+const std::string kUpToTheMission = "wait 8\nhome 60\ntap MissionItem\nwait 3\n";
+const std::string kScript = kUpToTheMission + "tap Claim\nwait 4\n";
+
+JourneyPlan plan() {
+    return planOf("level 80\n", kQuiet, kScript);
+}
+
+}  // namespace missions
+
+/// A player at level 50 comes back after eight days: the week's crown rush has ended with its first step unclaimed,
+/// and the game welcomes the player back. The player claims the day's bonus. The crown rush's leftovers and the
+/// welcome, which each launch takes on its way home, are in what the first launch finds and never paid again.
+namespace away {
+
+constexpr int kBonusCoins = 30;
+const std::string kUpToTheBonus = "wait 8\nreach DailyBonusLayer 60\nwait 2\n";
+const std::string kScript = kUpToTheBonus + "tap Claim\nwait 4\nhome 60\n";
+
+JourneyPlan plan() {
+    JourneyPlan plan = planOf("level 50\n", kBuying, kScript, {}, "2027-01-05T12:00:00Z");
+    plan.seedDay = Journey::kFirstDay;
+    return plan;
+}
+
+}  // namespace away
+
+}  // namespace
+
+const std::vector<KillJourney>& killJourneys() {
+    using enum PaidBy;
+    static const std::vector<KillJourney> journeys = {
+        {"PackWinAndChest",
+         Journey::purchaseAndChest,
+         {{"the rescue pack", "", TheStore, {.coins = Journey::kCoinsAfterThePack, .boosters = 2}},
+          {"the play on",
+           Journey::kUpToThePlayOn,
+           TheTouch,
+           {.coins = Journey::kCoinsAfterTheLevel - Journey::kCoinsAfterThePack}},
+          {"the win", Journey::kUpToThePlayOn, TheWin, {.level = 1, .energy = 10}},
+          {"the chest",
+           Journey::kUpToTheClaim,
+           TheTouch,
+           {.coins = Journey::kCoinsAtTheEnd - Journey::kCoinsAfterTheLevel, .chest = 1}}}},
+        {"PiggyBankWinAndChest",
+         features::plan,
+         {{"the piggy bank", "", TheStore, {.coins = features::kBankedCoins}},
+          {"the win", features::kUpToTheGift, TheWin, {.level = 1, .energy = 15}},
+          {"the chest", features::kUpToTheChest, TheTouch, {.coins = features::kChestCoins, .chest = 1}}}},
+        {"UnlimitedLevelsGift",
+         unlimited::plan,
+         {{"the win", unlimited::kUpToTheWin, TheWin, {.energy = unlimited::kWinEnergy}, "/Data/userdata.bin"},
+          {"the gift", unlimited::kUpToTheGift, TheTouch, {.coins = unlimited::kGiftCoins, .boosters = 1}}}},
+        {"RaceBox", race::plan, {{"the box", race::kUpToTheBox, TheTouch, {.coins = race::kBoxCoins, .boosters = 1}}}},
+        {"DreamLadderPot",
+         dreamland::plan,
+         {{"the pot", dreamland::kUpToTheClaim, TheTouch, {.coins = dreamland::kPotCoins}}}},
+        {"GoldenTicketAndSeasonCards",
+         season::plan,
+         {{"the golden ticket",
+           season::kUpToTheTicket,
+           TheStore,
+           {.maxLives = season::kGoldenTicketLives - season::kUsualLives}},
+          {"the ticket's bonus", season::kUpToTheBonus, TheTouch, {.coins = season::kBonusCoins}},
+          {"the free card", season::kUpToTheCard, TheTouch, {.coins = season::kCardCoins}}}},
+        {"SubmarineStage",
+         submarine::plan,
+         {{"the stage", submarine::kUpToTheVideo, TheTouch, {.coins = submarine::kStageCoins}}}},
+        {"StarChallengeStage",
+         stars::plan,
+         {{"the stage", stars::kUpToTheStage, TheTouch, {.coins = stars::kStageCoins}}}},
+        {"TreasureStep",
+         treasure::plan,
+         {{"the step", treasure::kUpToTheStep, TheTouch, {.coins = treasure::kStepCoins}}}},
+        {"DailyBonusAndLuckyWheel",
+         daily::plan,
+         {{"the day's bonus", daily::kUpToTheBonus, TheTouch, {.coins = daily::kBonusCoins}},
+          {"the wheel's prize", daily::kUpToThePrize, TheTouch, {.coins = daily::kPrizeCoins}}}},
+        {"StorePackBundleFreeCoinsAndEnergy",
+         store::plan,
+         {{"the pack", store::kUpToThePack, TheStore, {.coins = store::kPackCoins}},
+          {"the bundle", store::kUpToTheBundle, TheStore, {.coins = store::kBundleCoins, .boosters = 3}},
+          {"the free coins", store::kUpToTheFreeCoins, TheTouch, {.coins = store::kFreeCoins}},
+          {"the free energy", store::kUpToTheFreeEnergy, TheTouch, {.energy = store::kFreeEnergy}}}},
+        {"WeekendAndNewYearSales",
+         sales::plan,
+         {{"the weekend sale", sales::kUpToTheWeekendSale, TheStore, {.coins = sales::kWeekendCoins, .boosters = 3}},
+          {"the New Year sale's pack",
+           sales::kUpToTheNewYearSale,
+           TheStore,
+           {.coins = sales::kNewYearCoins, .boosters = 2}}}},
+        {"EndlessSaleCells",
+         endless::plan,
+         {{"the free cell", endless::kUpToTheFreeCell, TheTouch, {.coins = endless::kFreeCoins}},
+          {"the paid cell", endless::kUpToThePaidCell, TheStore, {.coins = endless::kPaidCoins, .boosters = 1}}}},
+        {"WinAndSpecialOffer",
+         offer::plan,
+         {{"the win", offer::kUpToTheWin, TheWin, {.level = 1, .energy = offer::kWinEnergy}},
+          {"the special offer", offer::kUpToTheOffer, TheStore, {.coins = offer::kOfferCoins, .boosters = 6}}}},
+        {"BalloonGift",
+         balloon::plan,
+         {{"the balloon's gift", balloon::kUpToTheGift, TheTouch, {.boosters = balloon::kGiftBoosters}}}},
+        {"MissionClaim",
+         missions::plan,
+         {{"the login mission", missions::kUpToTheMission, TheTouch, {.coins = missions::kLoginCoins}}}},
+        {"AWeekAway", away::plan, {{"the day's bonus", away::kUpToTheBonus, TheTouch, {.coins = away::kBonusCoins}}}},
+    };
+    return journeys;
+}
+
+}  // namespace plumvale

@@ -1,0 +1,83 @@
+#include "robust/KilledJourney.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+
+namespace plumvale {
+namespace {
+
+constexpr int kKilled = 128 + SIGKILL;
+
+}  // namespace
+
+bool putsTheOrderInPlace(const std::string& change) {
+    return change.starts_with("rename ") && change.ends_with(".order");
+}
+
+KilledJourney::KilledJourney(const Journey& journey) : journey_(journey) {
+    const ProgramRun whole = play(journey.script() + "state\nsteps\n");
+    EXPECT_EQ(whole.status, 0) << whole.errors;
+    end_ = lastProgress(whole.out).value_or(Progress());
+    steps_ = fileStepsIn(whole.out);
+    gameSteps_ = gameStepsOf(steps_);
+}
+
+int KilledJourney::firstStep(int from, const std::function<bool(const std::string& change)>& passes) const {
+    const auto found = std::find_if(steps_.begin() + std::min(from - 1, stepCount()), steps_.end(),
+                                    [&](const FileStep& step) { return passes(step.change); });
+    return static_cast<int>(found - steps_.begin()) + 1;
+}
+
+int KilledJourney::stepAfter(const std::string& script) const {
+    if (script.empty()) return 1;
+    const ProgramRun upTo = play(script + "steps\n");
+    EXPECT_EQ(upTo.status, 0) << upTo.errors;
+    return static_cast<int>(fileStepsIn(upTo.out).size()) + 1;
+}
+
+GameStep KilledJourney::gameStepOf(int step) const {
+    const auto found = std::ranges::find_if(gameSteps_, [step](const GameStep& s) { return s.last >= step; });
+    return found == gameSteps_.end() ? GameStep{stepCount() + 1, stepCount() + 1} : *found;
+}
+
+void KilledJourney::killShare(int share, int stride, const std::vector<int>& always,
+                              const std::function<void(int step, const Progress& next)>& check) {
+    const auto holdsOneOfAlways = [&](const GameStep& gameStep) {
+        return std::ranges::any_of(always, [&](int step) { return gameStep.first <= step && step <= gameStep.last; });
+    };
+    std::vector<int> tried;
+    for (int each = share; each < std::ssize(gameSteps_); each += kShares) {
+        if ((each / kShares) % stride != 0 && !holdsOneOfAlways(gameSteps_[each])) continue;
+        for (int step = gameSteps_[each].first; step <= gameSteps_[each].last; ++step) tried.push_back(step);
+    }
+    for (int step : tried) {
+        SCOPED_TRACE("killed at step " + std::to_string(step) + ", " + steps_[step - 1].change);
+        const std::optional<Progress> next = journey_.relaunch(killAt(step, "killed"));
+        ASSERT_TRUE(next) << "the next launch failed";
+        check(step, *next);
+    }
+    const Recovered recoveredAt = [this](int step) -> const engine::FolderContents& {
+        if (!recovered_.contains(step)) killAt(step, "beside");
+        return recovered_.at(step);
+    };
+    EXPECT_EQ(killsThatMixedSaves(gameSteps_, tried, recoveredAt), std::vector<int>())
+        << "these kills left some saves old and some new";
+}
+
+ProgramRun KilledJourney::play(const std::string& script) const {
+    return runShell("./plumvale-drive " + journey_.optionsFor(journey_.freshCopy("whole")), script);
+}
+
+std::string KilledJourney::killAt(int step, const std::string& name) {
+    const std::string data = journey_.freshCopy(name);
+    const ProgramRun killed = runShell(
+        "./plumvale-drive --kill-at " + std::to_string(step) + " " + journey_.optionsFor(data), journey_.script());
+    // Past its last step, the journey plays to its end.
+    EXPECT_EQ(killed.status, step <= stepCount() ? kKilled : 0) << "step " << step << ": " << killed.errors;
+    recovered_[step] = recoveredSaves(data);
+    return data;
+}
+
+}  // namespace plumvale

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "robust/FileSteps.h"
+#include "robust/Journey.h"
+
+namespace plumvale {
+
+/// A journey played whole, and then killed at each step of its share of the game's steps, each time on a fresh copy of
+/// the player.
+class KilledJourney {
+public:
+    /// The kills are shared out among this many tests, which CTest runs side by side: each takes every step of every
+    /// that many-th step of the game, or with a stride of N, of every N-th of those and of those that `killShare` is
+    /// told always to take.
+    static constexpr int kShares = 6;
+
+    explicit KilledJourney(const Journey& journey);
+
+    const Progress& end() const { return end_; }
+    int stepCount() const { return static_cast<int>(steps_.size()); }
+
+    /// The first step from `from` on whose change passes the test, counted from 1; one past the last when none does.
+    int firstStep(int from, const std::function<bool(const std::string& change)>& passes) const;
+    /// The step that comes first once the journey has played this far.
+    int stepAfter(const std::string& script) const;
+    /// The step of the game that holds the file step.
+    GameStep gameStepOf(int step) const;
+
+    /// Kills the journey at each step of its share, and hands the step and what the next launch found to `check`; then
+    /// expects that no kill left some saves old and some new. The steps of the game that hold one of `always` are
+    /// killed whatever the stride.
+    void killShare(int share, int stride, const std::vector<int>& always,
+                   const std::function<void(int step, const Progress& next)>& check);
+
+private:
+    ProgramRun play(const std::string& script) const;
+    /// Kills the journey at the step in the named folder, and gives the folder's path.
+    std::string killAt(int step, const std::string& name);
+
+    const Journey& journey_;
+    Progress end_;
+    std::vector<FileStep> steps_;
+    std::vector<GameStep> gameSteps_;
+    std::map<int, engine::FolderContents> recovered_;
+};
+
+bool putsTheOrderInPlace(const std::string& change);
+
+}  // namespace plumvale
