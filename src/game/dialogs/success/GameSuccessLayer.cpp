@@ -43,6 +43,8 @@ void popInAndBreathe(MenuItemSpriteExt* button) {
 
 void creditCoins(int coins, TACoinBonus source) {
     DataManager::currentUser()->claimReward(Reward::create(RewardType::Coins, coins), source, true);
+    // Saved at once: the win was saved before these were paid, and nothing on the way to the map saves again.
+    DataManager::saveUserData();
 }
 
 template <class Counter>
