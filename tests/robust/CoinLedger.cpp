@@ -22,11 +22,11 @@ CoinLog readCoinLog(const std::string& hostLog) {
                 log.levelAtLaunch = level;
             }
         } else if (method == "levelEnd" || method == "pay") {
-            // The balance stands among the fields, as the last but four of a level's end and the last but two of a
+            // The balance stands among the fields, as the last but five of a level's end and the last but two of a
             // purchase, whose product's name may hold spaces.
             std::vector<std::string> fields;
             for (std::string field; words >> field;) fields.push_back(field);
-            const std::size_t fromEnd = method == "pay" ? 3 : 5;
+            const std::size_t fromEnd = method == "pay" ? 3 : 6;
             if (fields.size() >= fromEnd) log.changes.push_back({.before = std::stoi(fields[fields.size() - fromEnd])});
         } else if (method == "coinsChanged") {
             // coinsChanged SPENT SPENT_SCENE EARNED_SCENE COINS BEFORE
