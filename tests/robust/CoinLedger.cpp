@@ -21,13 +21,13 @@ CoinLog readCoinLog(const std::string& hostLog) {
                 log.atLaunch = coins;
                 log.levelAtLaunch = level;
             }
-        } else if (method == "levelEnd" || method == "pay") {
-            // The balance stands among the fields, as the last but five of a level's end and the last but two of a
-            // purchase, whose product's name may hold spaces.
+        } else if (method == "levelEnd") {
+            // The balance is the last field but five. A purchase reports one too, but from before its coins.
             std::vector<std::string> fields;
             for (std::string field; words >> field;) fields.push_back(field);
-            const std::size_t fromEnd = method == "pay" ? 3 : 6;
-            if (fields.size() >= fromEnd) log.changes.push_back({.before = std::stoi(fields[fields.size() - fromEnd])});
+            constexpr std::size_t kFromTheEnd = 6;
+            if (fields.size() >= kFromTheEnd)
+                log.changes.push_back({.before = std::stoi(fields[fields.size() - kFromTheEnd])});
         } else if (method == "coinsChanged") {
             // coinsChanged SPENT SPENT_SCENE EARNED_SCENE COINS BEFORE
             std::string spent;
@@ -68,7 +68,7 @@ std::vector<CoinChange> CoinLedger::check(const std::string& hostLog, int gameCo
         const CoinChange& change = log.changes[taken_];
         if (change.before != balance_) {
             const std::string what = change.coins == 0
-                                         ? "an end of a level or a purchase reported "
+                                         ? "the end of a level reported "
                                          : "a change of " + std::to_string(change.coins) + " coins (scene " +
                                                std::to_string(change.scene) + ") began from ";
             faults_.push_back(where + ": " + what + std::to_string(change.before) + " where the log makes " +

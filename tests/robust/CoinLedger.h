@@ -8,7 +8,7 @@
 namespace plumvale {
 
 /// A change of the player's coins as analytics heard of it. An event that only reports the balance, as the end of a
-/// level and a purchase do, is a change of no coins.
+/// level does, is a change of no coins.
 struct CoinChange {
     bool spent = false;
     /// Where they were spent or came from, as analytics numbers it.
