@@ -55,7 +55,9 @@ struct ShippedLevel {
     }
 
     Level* create() const {
-        if (pack == Pack::B) DataManager::currentUser()->getABTestData()->resetABTestLevel(ABTestLevel::B);
+        // A player in group B plays pack B in place of the main levels that it replaces, so each pack names its group.
+        DataManager::currentUser()->getABTestData()->resetABTestLevel(pack == Pack::B ? ABTestLevel::B
+                                                                                      : ABTestLevel::A);
         switch (pack) {
             case Pack::Main:
             case Pack::B: return Level::createWithLevelID(number);

@@ -14,8 +14,9 @@ constexpr int kMostPopups = 12;
 /// The most rounds of one level: the bot's play, then more moves bought.
 constexpr int kMostRounds = 3;
 constexpr int kMergeActions = 8;
-/// Seconds from a win to its success screen, at most.
+/// Seconds from a win to its success screen, at most, and those that the player watches before it skips the rest.
 constexpr int kLongestBonusTime = 60;
+constexpr int kWatchesTheBonusTime = 15;
 constexpr double kTakesTheOffer = 0.5;
 constexpr double kOpensAButton = 0.6;
 constexpr double kGoesToTheMap = 0.7;
@@ -23,8 +24,9 @@ constexpr char kLevelScene[] = "GameLayer";
 constexpr char kLevelMap[] = "MainMenuLayer";
 constexpr char kTown[] = "TownLayer";
 constexpr char kNoDialog[] = "null";
-/// What shows over the board as the bonus time begins.
+/// What shows over the board as the bonus time begins, and the button that skips it.
 constexpr char kWinBanner[] = "LevelCompletedAlert";
+constexpr char kSkipsTheBonusTime[] = "SkipBonusMenuItem";
 
 /// Labels of buttons that decline, leave or end the game: a player who takes an offer taps none of these.
 const std::regex kDeclines(R"re(^(Quit|Exit|No|Close|Cancel|Later|No thanks|Give up|Leave|Settings|\s*)$)re",
@@ -99,7 +101,7 @@ bool YearPlayer::ask(const std::string& command) {
     state_ = readState(answer_.state);
     if (diary_) *diary_ << command << '\n' << (command == "tree" ? "" : answer_.out) << answer_.state << '\n';
     const std::string where = "day " + std::to_string(session_.moment.day) + ", after '" + command + "'";
-    for (const CoinChange& change : ledger_.check(data_ + "/host.log", state_.coins, where)) {
+    for (const CoinChange& change : ledger_.check(data_ + "/host.log", state_.coins, state_.level, where)) {
         if (!change.spent)
             calendar_.paid({session_.moment.day, session_.moment.weekday, state_.level}, change.scene, actions_);
     }
@@ -170,6 +172,9 @@ void YearPlayer::playLevel() {
                 return state_.scene == kLevelScene && (state_.dialog == kNoDialog || state_.dialog == kWinBanner);
             };
             for (int waited = 0; waited < kLongestBonusTime && playsOn() && ask("wait 1"); ++waited) {
+                // Cascades can make specials for a long while: a player taps to see the result.
+                if (waited >= kWatchesTheBonusTime && has(tree(), kSkipsTheBonusTime))
+                    ask(std::string("tap ") + kSkipsTheBonusTime);
             }
             if (ask("wait 2")) answerPopups();
             return;

@@ -65,6 +65,8 @@ void BuyBoosterAlert::buyMenuItemAction(Pack pack) {
     UserData* user = DataManager::currentUser();
     if (user->costCoins(pack.price, codes.reason, true)) {
         user->addBooster(type_, pack.count, true);
+        // Saved at once: a kill during the level must not give the coins back for a booster already used.
+        DataManager::saveUserData();
         costCoins_ = pack.price;
         dismissAlert();
     } else if (AlertBoard* store = CoinStoreAlert::create(codes.storeScene, level_)) {

@@ -221,6 +221,8 @@ void GameSuccessLayer::adVideoDidCompleted() {
 
     level_->addBonusCoins(videoCoins_);
     creditCoins(videoCoins_, TACoinBonus::LevelVideo);
+    // Saved at once: the win was saved before the video paid, and nothing on the way to the map saves again.
+    DataManager::saveUserData();
     layOutRewards();
 }
 
