@@ -13,6 +13,8 @@ struct Start {
     int seed;
     const char* player;
     const char* toTheHub;
+    /// The chance under which the first script makes the player.
+    int makerSeed = 1;
 };
 
 // The unlimited levels open once the last level is won and their announcement is taken up.
@@ -28,7 +30,8 @@ const Start kStarts[] = {
     {"Town", 12, "level 30\n", "home 120\ntap MergeCommon/button_town.png\nuntil TownLayer 10\n"},
     {"ChallengeLevels", 101, "level 151\n", "home 120\ntap ChallengeMenuItem\nuntil ChallengeLevelsLayer 10\n"},
     {"DreamLadder", 151, "level 151\n", "home 120\ntap DreamlandMenuItem\nuntil DreamlandLayer 10\n"},
-    {"UnlimitedLevels", 3050, kPastTheLastLevel, "home 120\ntap UnlimitedMenuItem\nuntil UnlimitedLevelsLayer 10\n"},
+    // The bot wins the last level under the maker's chance.
+    {"UnlimitedLevels", 3050, kPastTheLastLevel, "home 120\ntap UnlimitedMenuItem\nuntil UnlimitedLevelsLayer 10\n", 4},
 };
 
 /// Plays like a monkey from a hub, then looks for the way back to play. Later rounds start wherever the launch opens.
@@ -42,7 +45,7 @@ TEST_P(Monkey, NeverCrashesOrLeaksAndLeavesAWayBackToPlay) {
     const auto optionsFor = [&](int seed) {
         return " --seed " + std::to_string(seed) + " --data " + folder.path("data");
     };
-    const ProgramRun made = runShell("./plumvale-drive" + optionsFor(1), GetParam().player);
+    const ProgramRun made = runShell("./plumvale-drive" + optionsFor(GetParam().makerSeed), GetParam().player);
     ASSERT_EQ(made.status, 0) << made.errors;
 
     const int firstSeed = GetParam().seed;
