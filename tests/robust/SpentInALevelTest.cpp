@@ -8,12 +8,15 @@
 namespace plumvale {
 namespace {
 
+/// The first journey's answer to its second loss: more moves for 900 coins.
+constexpr char kPlayOnWithCoins[] = "tap 900\nwait 3\n";
+
 /// The first journey's player buys the pack, loses again and pays coins for more moves.
 TEST(SpentInALevel, TheCoinsForMoreMovesStaySpentWhenTheGameIsKilledDuringThem) {
     const Journey journey;
     const std::string data = journey.freshCopy("killed");
-    const ProgramRun played =
-        runShell("./plumvale-drive " + journey.optionsFor(data), Journey::kUpToThePlayOn + "tap 900\nwait 3\nstate\n");
+    const ProgramRun played = runShell("./plumvale-drive " + journey.optionsFor(data),
+                                       Journey::kUpToThePlayOn + kPlayOnWithCoins + "state\n");
     ASSERT_EQ(played.status, 0) << played.errors;
     const std::optional<Progress> playing = lastProgress(played.out);
     ASSERT_TRUE(playing);
@@ -49,8 +52,8 @@ TEST(SpentInALevel, TheCoinsForABoosterBoughtDuringALevelStaySpentWhenTheGameIsK
     };
     const Journey journey(plan);
     const std::string data = journey.freshCopy("killed");
-    const ProgramRun played =
-        runShell("./plumvale-drive " + journey.optionsFor(data), Journey::kUpToThePlayOn + kBuyOneSwap + "state\n");
+    const ProgramRun played = runShell("./plumvale-drive " + journey.optionsFor(data),
+                                       Journey::kUpToThePlayOn + kPlayOnWithCoins + kBuyOneSwap + "state\n");
     ASSERT_EQ(played.status, 0) << played.errors;
     const std::optional<Progress> playing = lastProgress(played.out);
     ASSERT_TRUE(playing);
