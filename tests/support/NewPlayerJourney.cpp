@@ -61,6 +61,14 @@ bool shows(const Look& look, const std::string& dialog) {
     return look.dialog == dialog;
 }
 
+/// What most features do at their first meeting: their dialog is in front at the first look, the next look has paid
+/// one of `counter`, and the last has left the dialog.
+void expectOpensPaysOnceAndGoes(const std::vector<Look>& looks, const std::string& dialog, const std::string& counter) {
+    EXPECT_TRUE(shows(looks.front(), dialog)) << looks.front().dialog;
+    EXPECT_EQ(looks[1][counter], looks.front()[counter] + 1) << counter << " is paid once";
+    EXPECT_FALSE(shows(looks.back(), dialog)) << dialog << " can be left";
+}
+
 const std::vector<Meeting>& meetings() {
     using When = Meeting::When;
     using Often = Meeting::Often;
@@ -128,10 +136,8 @@ const std::vector<Meeting>& meetings() {
          .looks = 2,
          .check =
              [](const Look&, const std::vector<Look>& looks, const std::string&) {
-                 EXPECT_TRUE(shows(looks[0], "DailyBonusLayer")) << looks[0].dialog;
-                 EXPECT_EQ(looks[1]["bonusClaims"], looks[0]["bonusClaims"] + 1) << "the day is paid once";
+                 expectOpensPaysOnceAndGoes(looks, "DailyBonusLayer", "bonusClaims");
                  EXPECT_EQ(looks[1]["bonusReady"], 0);
-                 EXPECT_FALSE(shows(looks[1], "DailyBonusLayer")) << "the claim closes the dialog";
                  return true;
              }},
         {.name = kWelcomeBack,
@@ -174,12 +180,10 @@ const std::vector<Meeting>& meetings() {
          .looks = 3,
          .check =
              [](const Look& before, const std::vector<Look>& looks, const std::string& out) {
-                 EXPECT_TRUE(shows(looks[0], "MissionAlert")) << looks[0].dialog;
+                 expectOpensPaysOnceAndGoes(looks, "MissionAlert", "missions");
                  EXPECT_EQ(looks[0]["missions"], before["missions"]) << "what was claimed stays claimed";
                  EXPECT_NE(out.find("Days to log in"), std::string::npos);
-                 EXPECT_EQ(looks[1]["missions"], looks[0]["missions"] + 1);
                  EXPECT_GT(looks[1]["missionMedals"], looks[0]["missionMedals"]);
-                 EXPECT_FALSE(shows(looks[2], "MissionAlert")) << "it can be left";
                  return true;
              }},
         {.name = "the crown rush's first step, from its button",
@@ -219,9 +223,7 @@ const std::vector<Meeting>& meetings() {
          .looks = 2,
          .check =
              [](const Look&, const std::vector<Look>& looks, const std::string&) {
-                 EXPECT_TRUE(shows(looks[0], "BalloonVideoAlert")) << looks[0].dialog;
-                 EXPECT_EQ(looks[1]["balloons"], looks[0]["balloons"] + 1);
-                 EXPECT_FALSE(shows(looks[1], "BalloonVideoAlert")) << "the claim closes it";
+                 expectOpensPaysOnceAndGoes(looks, "BalloonVideoAlert", "balloons");
                  return true;
              }},
         // The screen opens on the level reached, whose free card stands at the table's top on the left, and shows its
@@ -258,9 +260,7 @@ const std::vector<Meeting>& meetings() {
          .looks = 3,
          .check =
              [](const Look&, const std::vector<Look>& looks, const std::string&) {
-                 EXPECT_TRUE(shows(looks[0], "VideoSpinAlert")) << looks[0].dialog;
-                 EXPECT_EQ(looks[1]["spins"], looks[0]["spins"] + 1);
-                 EXPECT_FALSE(shows(looks[2], "VideoSpinAlert")) << "the wheel can be left";
+                 expectOpensPaysOnceAndGoes(looks, "VideoSpinAlert", "spins");
                  return true;
              }},
         {.name = kSeasonOpened,
@@ -301,11 +301,9 @@ const std::vector<Meeting>& meetings() {
          .looks = 3,
          .check =
              [](const Look&, const std::vector<Look>& looks, const std::string&) {
-                 EXPECT_TRUE(shows(looks[0], "VaridAridAlert")) << looks[0].dialog;
+                 expectOpensPaysOnceAndGoes(looks, "VaridAridAlert", "crownSteps");
                  EXPECT_EQ(looks[0]["crowns"], kCrownsLevel);
-                 EXPECT_EQ(looks[1]["crownSteps"], looks[0]["crownSteps"] + 1);
                  EXPECT_GT(looks[1]["coins"], looks[0]["coins"]);
-                 EXPECT_FALSE(shows(looks[2], "VaridAridAlert")) << "it can be left";
                  return true;
              }},
         {.name = kMissionsOpen,
@@ -317,12 +315,10 @@ const std::vector<Meeting>& meetings() {
          .looks = 3,
          .check =
              [](const Look&, const std::vector<Look>& looks, const std::string& out) {
-                 EXPECT_TRUE(shows(looks[0], "MissionAlert")) << looks[0].dialog;
+                 expectOpensPaysOnceAndGoes(looks, "MissionAlert", "missions");
                  EXPECT_EQ(looks[0]["level"], kCrownsLevel + 1);
                  EXPECT_NE(out.find("Days to log in"), std::string::npos);
-                 EXPECT_EQ(looks[1]["missions"], looks[0]["missions"] + 1) << "the login is paid once";
                  EXPECT_GT(looks[1]["missionMedals"], looks[0]["missionMedals"]);
-                 EXPECT_FALSE(shows(looks[2], "MissionAlert")) << "it can be left";
                  return true;
              }},
     };
