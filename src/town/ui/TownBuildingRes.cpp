@@ -25,6 +25,10 @@ std::string getBuildingResFile(int id, int level) {
     return util::Format("TownLayer/Webp/Buildings/Building_{0}/{1}.webp", id, level);
 }
 
+std::string getBuildingSheet(int level) {
+    return util::Format("TownLayer/Buildings/Buildings_{0}", level);
+}
+
 Vec2 getBuildingPosition(const TownBuildingData* building) {
     return building ? getBuildingPosition(building->getBuildingID(), building->getBuildingLevel()) : Vec2();
 }
