@@ -45,6 +45,7 @@ TownBuildingLayer* TownBuildingLayer::create(float zoomScale) {
 
 bool TownBuildingLayer::initLayer(float zoomScale) {
     initialZoomScale_ = zoomScale;
+    for (std::string& key : TownBuildingRes::getGroundSheets()) groundSheets_.emplace_back(std::move(key));
     auto* tiles = Node::create();
     const Size art = [&] {
         Vec2 at;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "hub/map/MapTouchLayer.h"
 #include "liveops/Reward.h"
@@ -73,7 +74,7 @@ private:
 
     /// The build buttons' pictures, the ground and the decorations on it.
     ScopedSheet sheet_{"TownLayer/TownLayer/TownLayer"};
-    ScopedSheet groundSheet_{TownBuildingRes::kGroundSheet};
+    std::vector<ScopedSheet> groundSheets_;
     ScopedSheet propsSheet_{TownBuildingRes::kPropsSheet};
     float initialZoomScale_ = 1;
     std::map<int, Retained<TownBuildingNode>> buildingNodes_;

@@ -10,12 +10,20 @@ namespace plumvale::TownBuildingRes {
 namespace {
 
 constexpr float kMapMargin = 200;
+constexpr int kGroundSheetCount = 3;
 
 const TownBuildingLevelCfg* levelCfg(int id, int level) {
     return DataConfig::shareInstance()->getTownBuildingLevelCfg(id, level);
 }
 
 }  // namespace
+
+std::vector<std::string> getGroundSheets() {
+    std::vector<std::string> keys;
+    for (int part = 1; part <= kGroundSheetCount; ++part)
+        keys.push_back(util::Format("TownLayer/Map/TownGround_{0}", part));
+    return keys;
+}
 
 Vec2 mapMargin() {
     return units(kMapMargin, kMapMargin);

@@ -15,9 +15,10 @@ class TownBuildingData;
 /// Points are in the map's container, which starts `mapMargin()` below and left of the art.
 namespace TownBuildingRes {
 
-/// The sheets of the ground's tiles, and of the decorations and clouds that lie on it.
-inline constexpr const char* kGroundSheet = "TownLayer/Map/TownGround";
+/// The sheet of the decorations and clouds that lie on the ground.
 inline constexpr const char* kPropsSheet = "TownLayer/Map/TownProps";
+/// The sheets of the ground's tiles.
+std::vector<std::string> getGroundSheets();
 
 /// By which the art reaches past the map's scrolling area on every side, in points.
 Vec2 mapMargin();
