@@ -62,7 +62,6 @@ protected:
     bool isItemHit(const MenuItem& item, const Touch& touch) const override;
 
 private:
-    Size layOutTiles();
     void createBuildings();
     void createDecorations();
     void addBuilding(TownBuildingData* building);
