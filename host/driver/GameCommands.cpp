@@ -26,9 +26,13 @@
 #include "level/boosters/Booster.h"
 #include "level/config/LevelCfg.h"
 #include "liveops/bonuses/StarChestData.h"
+#include "liveops/events/StarChallengeData.h"
 #include "liveops/sales/EndlessSaleData.h"
 #include "liveops/sales/EndlessTreasureData.h"
 #include "merge/MergeData.h"
+#include "merge/storage/MergeInventoryData.h"
+#include "merge/storage/MergeTempInventoryData.h"
+#include "merge/storage/MergeTilePageData.h"
 #include "ui/screen/AlertBoard.h"
 
 using namespace plumvale;
@@ -149,6 +153,13 @@ int boostersHeld(UserData& user) {
     return held;
 }
 
+/// The merge game's items: on the board, in the inventory and waiting beside the board.
+int mergeItemsHeld(MergeData& merge) {
+    return static_cast<int>(merge.getTilePageData()->getItemDatas().size() +
+                            merge.getInventoryData()->getItemDatas().size()) +
+           merge.getTempInventoryData()->getItemCount();
+}
+
 Failure state(const Invocation& call) {
     if (!call.words.empty()) return kBadArguments;
     awaitScreen();
@@ -156,18 +167,19 @@ Failure state(const Invocation& call) {
     const GameLayer* scene = player::find<GameLayer>();
     Level* played = scene ? scene->getLevel() : nullptr;
     const StarChestData* chest = user.getStarChestData();
-    const MergeData* merge = DataManager::currentMergeData();
+    MergeData* merge = DataManager::currentMergeData();
     call.out
         << formatText(
                R"({"scene": %s, "dialog": %s, "level": %d, "coins": %d, "lives": %d, "maxLives": %d, "moves": %d, )"
-               R"("score": %d, "pending": %d, "owed": %d, "boosters": %d, "chest": %d, "energy": %d, "cash": %d})",
+               R"("score": %d, "pending": %d, "owed": %d, "boosters": %d, "chest": %d, "energy": %d, "cash": %d, )"
+               R"("items": %d, "starChallengeBought": %d})",
                quotedClass(Stage::runningScene()->getChildByTag(kSceneLayerTag)).c_str(),
                quotedClass(player::find<AlertBoard>()).c_str(),
                played ? played->getLevelID() : user.getCurrentLevelID(), user.getCoinCount(), user.getLifeCount(),
                user.getMaxLifeCount(), played ? played->getRemainMoves() : 0, played ? played->getScore() : 0,
                DataManager::sharedAppPurchase()->getPendingTransactions()->count(), owedSteps(user), boostersHeld(user),
                chest ? chest->getChestID() : 0, merge->getEnergyData()->getNumReal(),
-               merge->getCashData()->getNumReal())
+               merge->getCashData()->getNumReal(), mergeItemsHeld(*merge), user.getStarChallengeData()->isPurchased())
         << '\n';
     return {};
 }
@@ -251,7 +263,8 @@ constexpr Command kCommands[] = {
     {"state", "",
      "prints scene, dialog, level, coins, lives and their most, moves, score, purchases to credit, the star chest, "
      "merge energy and "
-     "cash as JSON",
+     "cash, "
+     "the merge items held and whether the star challenge is bought, as JSON",
      state},
 };
 

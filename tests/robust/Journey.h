@@ -30,6 +30,10 @@ struct Progress {
     /// The merge game's energy and cash.
     int energy = 0;
     int cash = 0;
+    /// The merge game's items, on the board and in its inventories.
+    int items = 0;
+    /// Whether the star challenge has been bought.
+    int starChallengeBought = 0;
 };
 
 /// Where a journey begins, and how it goes.

@@ -1,20 +1,24 @@
 #include "robust/KillJourneys.h"
 
+#include <regex>
+#include <stdexcept>
+
 #include "core/BuildSettings.h"
 #include "core/archive/VTKeyedArchiver.h"
 
 namespace plumvale {
 
 Counts countsOf(const Progress& progress) {
-    return {progress.coins,  progress.level, progress.chest,   progress.maxLives,
-            progress.energy, progress.cash,  progress.boosters};
+    return {progress.coins, progress.level,    progress.chest, progress.maxLives,           progress.energy,
+            progress.cash,  progress.boosters, progress.items, progress.starChallengeBought};
 }
 
 std::string describe(const Counts& counts) {
     return std::to_string(counts.coins) + " coins, level " + std::to_string(counts.level) + ", chest " +
            std::to_string(counts.chest) + ", " + std::to_string(counts.maxLives) + " lives at most, " +
            std::to_string(counts.energy) + " energy, " + std::to_string(counts.cash) + " cash, " +
-           std::to_string(counts.boosters) + " boosters";
+           std::to_string(counts.boosters) + " boosters, " + std::to_string(counts.items) + " merge items" +
+           (counts.starChallengeBought != 0 ? ", the star challenge bought" : "");
 }
 
 namespace {
@@ -22,6 +26,8 @@ namespace {
 /// Without adverts and the offers that would stand in a journey's way, and without adverts where the store says yes.
 constexpr char kQuiet[] = R"({"adverts": {"available": false}, "remoteConfig": {"iap_special_offer_enable": false}})";
 constexpr char kBuying[] = R"({"adverts": {"available": false}, "store": {"purchases": ["completed"]}})";
+constexpr char kQuietBuying[] = R"({"adverts": {"available": false}, "store": {"purchases": ["completed"]},
+                                    "remoteConfig": {"iap_special_offer_enable": false}})";
 /// A Saturday of the new year, with the weekend sale, the New Year sale and the balloon.
 constexpr char kNewYearsSaturday[] = "2027-01-02T12:00:00Z";
 
@@ -192,20 +198,25 @@ JourneyPlan plan() {
 
 }  // namespace submarine
 
-/// A player who has bought the star challenge and won the stars of its first stage claims it.
+/// A player who has won the stars of the star challenge's first stage without buying it buys it on its screen and
+/// claims the stage.
 namespace stars {
 
 constexpr int kStageCoins = 480;
-const std::string kUpToTheStage = "home 30\ntap StarChallengeItem\nwait 2\n";
+const std::string kUpToThePurchase = "home 30\ntap StarChallengeItem\nwait 2\n";
+const std::string kUpToTheStage = kUpToThePurchase + "tap $2.99\nwait 4\ntap OK\nwait 2\n";
 const std::string kScript = kUpToTheStage + "tap Claim\nwait 2\n";
 
 JourneyPlan plan() {
+    // The challenge opens after level 91, and the player closes it.
     const std::string seed =
         "level 91\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nreach StarChallengeAlert 60\nwait 1\n"
-        "tap $2.99\nwait 4\ntap OK\nwait 2\nback\nwait 2\nhome 30\n"
+        "back\nwait 2\nhome 30\n"
         "level 92\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nuntil MainMenuLayer\nwait 3\nhome 30\n"
         "level 93\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nuntil MainMenuLayer\nwait 4\n";
-    return planOf(seed, kQuiet, kScript);
+    JourneyPlan plan = planOf(seed, kQuiet, kScript);
+    plan.host = kQuietBuying;
+    return plan;
 }
 
 }  // namespace stars
@@ -243,6 +254,33 @@ JourneyPlan plan() {
     // The day's gifts and the wheel's prize come to coins under this chance.
     return planOf("level 20\n", host, kScript, 3);
 }
+
+/// The same player on the day that brings the month's first gift, which the day's claim pays with it.
+namespace monthly {
+
+constexpr int kGiftDay = 8;
+constexpr int kBonusAndGiftCoins = 40 + 150;
+constexpr int kGiftBoosters = 1;
+const std::string kScript = kUpToTheBonus + "tap Claim\nwait 6\ntap Claim\nwait 4\n";
+
+/// The daily bonus is record 13 of the user file, the month's claims its field 7.
+void setMonthlyClaims(const std::string& data, int claims) {
+    editSave(data + "/Data/userdata.bin", [&](std::string& user) {
+        static const std::regex bonus(R"re("13":\{"VTCK":"VTC","VTVK":\{[^}]*"7":(\d+))re");
+        std::smatch found;
+        if (!std::regex_search(user, found, bonus)) throw std::runtime_error("no daily bonus in the user file");
+        user.replace(found.position(1), found.length(1), std::to_string(claims));
+    });
+}
+
+JourneyPlan plan() {
+    JourneyPlan plan = daily::plan();
+    plan.script = kScript;
+    plan.prepare = [](const std::string& data) { setMonthlyClaims(data, kGiftDay - 1); };
+    return plan;
+}
+
+}  // namespace monthly
 
 }  // namespace daily
 
@@ -337,18 +375,56 @@ JourneyPlan plan() {
 
 }  // namespace balloon
 
-/// A player at level 80, on the first day of the week's missions, claims the mission of logging in.
+/// A player at level 80, on the first day of the week's missions and five medals short of the first box, claims the
+/// mission of logging in, which gives five, and opens the box.
 namespace missions {
 
 constexpr int kLoginCoins = 30;
+constexpr int kLoginMedals = 5;
+constexpr int kFirstBoxMedals = 50;
+constexpr int kBoxCoins = 100;
 const std::string kUpToTheMission = "wait 8\nhome 60\ntap MissionItem\nwait 3\n";
-const std::string kScript = kUpToTheMission + "tap Claim\nwait 4\n";
+// The first box stands on the left above the missions, and opens a dialog with its own Claim.
+const std::string kUpToTheBox = kUpToTheMission + "tap Claim\nwait 4\ntap 133 645\nwait 3\n";
+const std::string kScript = kUpToTheBox + "tap Claim\nwait 4\n";
+
+/// The medals are field 6 of the missions' file.
+void setMedals(const std::string& data, int medals) {
+    editSave(data + "/Data/missiondata.bin", [&](std::string& record) {
+        static const std::regex field(R"re("6":(\d+))re");
+        std::smatch found;
+        if (!std::regex_search(record, found, field)) throw std::runtime_error("no medals in the missions' file");
+        record.replace(found.position(1), found.length(1), std::to_string(medals));
+    });
+}
 
 JourneyPlan plan() {
-    return planOf("level 80\n", kQuiet, kScript);
+    // The week's missions are made when the player first sees them.
+    JourneyPlan plan = planOf(
+        "level 80\nback\nuntil MainMenuLayer 30\nwait 8\nhome 60\ntap MissionItem\nwait 3\nhome 30\n"
+        "wait 2\n",
+        kQuiet, kScript);
+    plan.prepare = [](const std::string& data) { setMedals(data, kFirstBoxMedals - kLoginMedals); };
+    return plan;
 }
 
 }  // namespace missions
+
+/// A player at level 50 claims the crown rush's first two steps, which the crowns of the levels won have reached.
+namespace crowns {
+
+constexpr int kFirstStepCoins = 100;
+constexpr int kSecondStepCoins = 100;
+const std::string kUpToTheFirstStep = "wait 8\nhome 60\ntap VaridAridMenuItem\nwait 3\n";
+// The steps' Claim buttons stand on the right, the first at the bottom.
+const std::string kUpToTheSecondStep = kUpToTheFirstStep + "tap 416 73\nwait 2\n";
+const std::string kScript = kUpToTheSecondStep + "tap 416 187\nwait 2\n";
+
+JourneyPlan plan() {
+    return planOf("level 50\n", kQuiet, kScript);
+}
+
+}  // namespace crowns
 
 /// A player at level 50 comes back after eight days: the week's crown rush has ended with its first step unclaimed,
 /// and the game welcomes the player back. The player claims the day's bonus. The crown rush's leftovers and the
@@ -366,6 +442,26 @@ JourneyPlan plan() {
 }
 
 }  // namespace away
+
+/// A player who has followed the merge game's first tutorial opens the board from the map and hands in the first
+/// order.
+namespace orders {
+
+constexpr int kOrderCash = 4;
+// The first order's card stands on the left of the bar, its hand-in button at its bottom left.
+const std::string kUpToTheOrder =
+    "wait 8\nhome 30\ntap MergeCommon/button_merge.png\nuntil MergeGameLayer 10\nwait 2\n";
+const std::string kScript = kUpToTheOrder + "tap 38 693\nwait 3\n";
+
+JourneyPlan plan() {
+    // The bot wins level 10 under this chance, and the map leads to the board's tutorial.
+    return planOf(
+        "level 10\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nuntil MergeGuideLayer 30\n"
+        "guide 90\nwait 2\n",
+        kQuiet, kScript, 1);
+}
+
+}  // namespace orders
 
 }  // namespace
 
@@ -408,9 +504,10 @@ const std::vector<KillJourney>& killJourneys() {
         {"SubmarineStage",
          submarine::plan,
          {{"the stage", submarine::kUpToTheVideo, TheTouch, {.coins = submarine::kStageCoins}}}},
-        {"StarChallengeStage",
+        {"StarChallengePurchaseAndStage",
          stars::plan,
-         {{"the stage", stars::kUpToTheStage, TheTouch, {.coins = stars::kStageCoins}}}},
+         {{"the star challenge", stars::kUpToThePurchase, TheStore, {.starChallengeBought = 1}},
+          {"the stage", stars::kUpToTheStage, TheTouch, {.coins = stars::kStageCoins}}}},
         {"TreasureStep",
          treasure::plan,
          {{"the step", treasure::kUpToTheStep, TheTouch, {.coins = treasure::kStepCoins}}}},
@@ -418,6 +515,12 @@ const std::vector<KillJourney>& killJourneys() {
          daily::plan,
          {{"the day's bonus", daily::kUpToTheBonus, TheTouch, {.coins = daily::kBonusCoins}},
           {"the wheel's prize", daily::kUpToThePrize, TheTouch, {.coins = daily::kPrizeCoins}}}},
+        {"MonthlyGift",
+         daily::monthly::plan,
+         {{"the day's bonus and the month's gift",
+           daily::kUpToTheBonus,
+           TheTouch,
+           {.coins = daily::monthly::kBonusAndGiftCoins, .boosters = daily::monthly::kGiftBoosters}}}},
         {"StorePackBundleFreeCoinsAndEnergy",
          store::plan,
          {{"the pack", store::kUpToThePack, TheStore, {.coins = store::kPackCoins}},
@@ -442,9 +545,20 @@ const std::vector<KillJourney>& killJourneys() {
         {"BalloonGift",
          balloon::plan,
          {{"the balloon's gift", balloon::kUpToTheGift, TheTouch, {.boosters = balloon::kGiftBoosters}}}},
-        {"MissionClaim",
+        {"MissionAndBox",
          missions::plan,
-         {{"the login mission", missions::kUpToTheMission, TheTouch, {.coins = missions::kLoginCoins}}}},
+         {{"the login mission", missions::kUpToTheMission, TheTouch, {.coins = missions::kLoginCoins}},
+          {"the first box", missions::kUpToTheBox, TheTouch, {.coins = missions::kBoxCoins, .boosters = 1}}}},
+        {"CrownRushSteps",
+         crowns::plan,
+         {{"the first step", crowns::kUpToTheFirstStep, TheTouch, {.coins = crowns::kFirstStepCoins}},
+          {"the second step",
+           crowns::kUpToTheSecondStep,
+           TheTouch,
+           {.coins = crowns::kSecondStepCoins, .boosters = 1}}}},
+        {"MergeOrder",
+         orders::plan,
+         {{"the order", orders::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},
         {"AWeekAway", away::plan, {{"the day's bonus", away::kUpToTheBonus, TheTouch, {.coins = away::kBonusCoins}}}},
     };
     return journeys;
