@@ -33,6 +33,8 @@
 #include "merge/storage/MergeInventoryData.h"
 #include "merge/storage/MergeTempInventoryData.h"
 #include "merge/storage/MergeTilePageData.h"
+#include "town/TownData.h"
+#include "town/TownLevel.h"
 #include "ui/screen/AlertBoard.h"
 
 using namespace plumvale;
@@ -153,11 +155,12 @@ int boostersHeld(UserData& user) {
     return held;
 }
 
-/// The merge game's items: on the board, in the inventory and waiting beside the board.
+/// The merge game's items: on the board, in the inventory and waiting beside the board, in flight or landed.
 int mergeItemsHeld(MergeData& merge) {
+    const MergeTempInventoryData& waiting = *merge.getTempInventoryData();
     return static_cast<int>(merge.getTilePageData()->getItemDatas().size() +
                             merge.getInventoryData()->getItemDatas().size()) +
-           merge.getTempInventoryData()->getItemCount();
+           waiting.getItemCount() + waiting.getFlyingItemCount();
 }
 
 Failure state(const Invocation& call) {
@@ -168,18 +171,20 @@ Failure state(const Invocation& call) {
     Level* played = scene ? scene->getLevel() : nullptr;
     const StarChestData* chest = user.getStarChestData();
     MergeData* merge = DataManager::currentMergeData();
+    const TownLevel* town = DataManager::currentTownData()->getTownLevel();
     call.out
         << formatText(
                R"({"scene": %s, "dialog": %s, "level": %d, "coins": %d, "lives": %d, "maxLives": %d, "moves": %d, )"
                R"("score": %d, "pending": %d, "owed": %d, "boosters": %d, "chest": %d, "energy": %d, "cash": %d, )"
-               R"("items": %d, "starChallengeBought": %d})",
+               R"("items": %d, "townLevel": %d, "townXP": %lld, "starChallengeBought": %d})",
                quotedClass(Stage::runningScene()->getChildByTag(kSceneLayerTag)).c_str(),
                quotedClass(player::find<AlertBoard>()).c_str(),
                played ? played->getLevelID() : user.getCurrentLevelID(), user.getCoinCount(), user.getLifeCount(),
                user.getMaxLifeCount(), played ? played->getRemainMoves() : 0, played ? played->getScore() : 0,
                DataManager::sharedAppPurchase()->getPendingTransactions()->count(), owedSteps(user), boostersHeld(user),
                chest ? chest->getChestID() : 0, merge->getEnergyData()->getNumReal(),
-               merge->getCashData()->getNumReal(), mergeItemsHeld(*merge), user.getStarChallengeData()->isPurchased())
+               merge->getCashData()->getNumReal(), mergeItemsHeld(*merge), town->getLevel(),
+               static_cast<long long>(town->getTotalXP()), user.getStarChallengeData()->isPurchased())
         << '\n';
     return {};
 }
@@ -264,7 +269,7 @@ constexpr Command kCommands[] = {
      "prints scene, dialog, level, coins, lives and their most, moves, score, purchases to credit, the star chest, "
      "merge energy and "
      "cash, "
-     "the merge items held and whether the star challenge is bought, as JSON",
+     "the merge items held, the town's level and experience and whether the star challenge is bought, as JSON",
      state},
 };
 

@@ -32,6 +32,9 @@ struct Progress {
     int cash = 0;
     /// The merge game's items, on the board and in its inventories.
     int items = 0;
+    /// The town's level and all the experience it has gained.
+    int townLevel = 0;
+    int townXP = 0;
     /// Whether the star challenge has been bought.
     int starChallengeBought = 0;
 };

@@ -9,16 +9,26 @@
 namespace plumvale {
 
 Counts countsOf(const Progress& progress) {
-    return {progress.coins, progress.level,    progress.chest, progress.maxLives,           progress.energy,
-            progress.cash,  progress.boosters, progress.items, progress.starChallengeBought};
+    return {progress.coins,
+            progress.level,
+            progress.chest,
+            progress.maxLives,
+            progress.energy,
+            progress.cash,
+            progress.boosters,
+            progress.items,
+            progress.townLevel,
+            progress.townXP,
+            progress.starChallengeBought};
 }
 
 std::string describe(const Counts& counts) {
     return std::to_string(counts.coins) + " coins, level " + std::to_string(counts.level) + ", chest " +
            std::to_string(counts.chest) + ", " + std::to_string(counts.maxLives) + " lives at most, " +
            std::to_string(counts.energy) + " energy, " + std::to_string(counts.cash) + " cash, " +
-           std::to_string(counts.boosters) + " boosters, " + std::to_string(counts.items) + " merge items" +
-           (counts.starChallengeBought != 0 ? ", the star challenge bought" : "");
+           std::to_string(counts.boosters) + " boosters, " + std::to_string(counts.items) +
+           " merge items, town level " + std::to_string(counts.townLevel) + " with " + std::to_string(counts.townXP) +
+           " experience" + (counts.starChallengeBought != 0 ? ", the star challenge bought" : "");
 }
 
 namespace {
@@ -452,16 +462,55 @@ constexpr int kOrderCash = 4;
 const std::string kUpToTheOrder =
     "wait 8\nhome 30\ntap MergeCommon/button_merge.png\nuntil MergeGameLayer 10\nwait 2\n";
 const std::string kScript = kUpToTheOrder + "tap 38 693\nwait 3\n";
+/// The bot wins level 10 under this chance, and the map leads to the board's tutorial.
+const std::string kSeed =
+    "level 10\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nuntil MergeGuideLayer 30\n"
+    "guide 90\nwait 2\n";
+constexpr int kChance = 1;
 
 JourneyPlan plan() {
-    // The bot wins level 10 under this chance, and the map leads to the board's tutorial.
-    return planOf(
-        "level 10\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nuntil MergeGuideLayer 30\n"
-        "guide 90\nwait 2\n",
-        kQuiet, kScript, 1);
+    return planOf(kSeed, kQuiet, kScript, kChance);
 }
 
 }  // namespace orders
+
+/// The same player, with the cash of many orders, builds the bakery's first two steps in the town, which raise the
+/// town's level, and claims the new level's reward. Each step pays experience and an item for the board.
+namespace town {
+
+constexpr int kCash = 500;
+constexpr int kFirstStepCash = 10;
+constexpr int kFirstStepXP = 5;
+constexpr int kSecondStepCash = 12;
+constexpr int kSecondStepXP = 6;
+constexpr int kLevelCoins = 20;
+constexpr int kLevelEnergy = 15;
+// The bakery's sign stands in the middle of the town as it opens.
+const std::string kUpToTheFirstStep =
+    "wait 8\nhome 30\ntap MergeCommon/button_town.png\nuntil TownLayer 10\nwait 3\ntap 240 517\nwait 2\n";
+const std::string kUpToTheSecondStep = kUpToTheFirstStep + "tap Upgrade\nwait 4\n";
+// The second step closes the bakery's dialog, and the town's new level opens its own. A launch that finds the level
+// reached opens it too, and the way home claims it: the level is owed from the second step on.
+const std::string kScript = kUpToTheSecondStep + "tap Upgrade\nwait 6\ntap Claim\nwait 4\n";
+
+/// The merge game's cash is record 4 of its file.
+void setCash(const std::string& data, int cash) {
+    editSave(data + "/Data/mergedata.bin", [&](std::string& merge) {
+        static const std::regex none(R"re("4":\{"VTCK":"VTC","VTVK":\{\}\})re");
+        std::smatch found;
+        if (!std::regex_search(merge, found, none)) throw std::runtime_error("the merge game already has cash");
+        merge.replace(found.position(), found.length(),
+                      R"("4":{"VTCK":"VTC","VTVK":{"1":)" + std::to_string(cash) + "}}");
+    });
+}
+
+JourneyPlan plan() {
+    JourneyPlan plan = planOf(orders::kSeed, kQuiet, kScript, orders::kChance);
+    plan.prepare = [](const std::string& data) { setCash(data, kCash); };
+    return plan;
+}
+
+}  // namespace town
 
 }  // namespace
 
@@ -559,6 +608,20 @@ const std::vector<KillJourney>& killJourneys() {
         {"MergeOrder",
          orders::plan,
          {{"the order", orders::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},
+        {"TownStepsAndLevel",
+         town::plan,
+         {{"the first step",
+           town::kUpToTheFirstStep,
+           TheTouch,
+           {.cash = -town::kFirstStepCash, .items = 1, .townXP = town::kFirstStepXP}},
+          {"the second step",
+           town::kUpToTheSecondStep,
+           TheTouch,
+           {.cash = -town::kSecondStepCash, .items = 1, .townXP = town::kSecondStepXP}},
+          {"the town's level",
+           town::kUpToTheSecondStep,
+           TheTouch,
+           {.coins = town::kLevelCoins, .energy = town::kLevelEnergy, .townLevel = 1}}}},
         {"AWeekAway", away::plan, {{"the day's bonus", away::kUpToTheBonus, TheTouch, {.coins = away::kBonusCoins}}}},
     };
     return journeys;
