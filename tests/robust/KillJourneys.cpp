@@ -292,6 +292,37 @@ JourneyPlan plan() {
 
 }  // namespace monthly
 
+/// The same player, who has watched four of the wheel's videos this morning, spins it once more and claims the prize,
+/// which brings the jackpot, and then the jackpot.
+namespace jackpot {
+
+constexpr int kVideosWatched = 4;
+constexpr int kPrizeAndJackpotCoins = 50 + 200;
+constexpr int kJackpotBoosters = 1;
+/// The wheel opens by itself once the day's bonus is claimed.
+const std::string kUpToTheJackpot = kUpToTheBonus + "tap Claim\nwait 4\ntap SpinMenuItem\nwait 10\ntap Claim\nwait 6\n";
+const std::string kScript = kUpToTheJackpot + "tap Claim\nwait 4\n";
+
+/// The wheel's videos are record 5 of the adverts' file: when the last was watched, and how many today.
+void setWheelVideos(const std::string& data, double lastWatched, int count) {
+    const std::string adverts = R"({"VTCK":"VTC","VTVK":{"c":{"5":{"VTCK":"VTC","VTVK":{"2":)" +
+                                std::to_string(lastWatched) + R"(,"3":)" + std::to_string(count) + "}}}}}";
+    if (!VTKeyedArchiver::archiveStringToFile(adverts, data + "/Data/videoaddata.bin", kGameEncryptKey))
+        throw std::runtime_error("cannot write the adverts' file");
+}
+
+JourneyPlan plan() {
+    const std::string host =
+        R"({"adverts": {"videos": ["completed"]}, "remoteConfig": {"iap_special_offer_enable": false}})";
+    // Ten minutes before the journey's noon, on its day, so that the wheel's cool-down is over.
+    constexpr double kLastWatched = 1798459200 - 600;
+    JourneyPlan plan = planOf("level 20\n", host, kScript, 3);
+    plan.prepare = [](const std::string& data) { setWheelVideos(data, kLastWatched, kVideosWatched); };
+    return plan;
+}
+
+}  // namespace jackpot
+
 }  // namespace daily
 
 /// A player at level 20 buys the store's first pack of coins and its first bundle, each time from the coins on the top
@@ -570,6 +601,14 @@ const std::vector<KillJourney>& killJourneys() {
            daily::kUpToTheBonus,
            TheTouch,
            {.coins = daily::monthly::kBonusAndGiftCoins, .boosters = daily::monthly::kGiftBoosters}}}},
+        {"LuckyWheelJackpot",
+         daily::jackpot::plan,
+         {{"the day's bonus", daily::kUpToTheBonus, TheTouch, {.coins = daily::kBonusCoins}},
+          // The prize is saved with the jackpot that it brings, so that a load cannot forget the jackpot.
+          {"the wheel's prize and its jackpot",
+           daily::jackpot::kUpToTheJackpot,
+           TheTouch,
+           {.coins = daily::jackpot::kPrizeAndJackpotCoins, .boosters = daily::jackpot::kJackpotBoosters}}}},
         {"StorePackBundleFreeCoinsAndEnergy",
          store::plan,
          {{"the pack", store::kUpToThePack, TheStore, {.coins = store::kPackCoins}},
