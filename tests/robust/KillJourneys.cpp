@@ -484,6 +484,23 @@ JourneyPlan plan() {
 
 }  // namespace away
 
+/// The same player, who claimed a daily bonus on the day the season opened, and so saved it, comes back three weeks
+/// later: the season has ended with its first free card unclaimed, and the crown rush with its steps. The leftovers of
+/// both and the welcome, which each launch takes on its way home, are in what the first launch finds and never paid
+/// again. The player claims the day's bonus, which a new cycle has made a gift that the counts do not see.
+namespace season_over {
+
+const std::string kScript = away::kScript;
+
+JourneyPlan plan() {
+    JourneyPlan plan = planOf("level 50\nback\nuntil MainMenuLayer 30\n" + away::kUpToTheBonus + "tap Claim\nwait 4\n",
+                              kBuying, kScript, {}, "2027-01-18T12:00:00Z");
+    plan.seedDay = Journey::kFirstDay;
+    return plan;
+}
+
+}  // namespace season_over
+
 /// A player who has followed the merge game's first tutorial opens the board from the map and hands in the first
 /// order.
 namespace orders {
@@ -662,6 +679,7 @@ const std::vector<KillJourney>& killJourneys() {
            TheTouch,
            {.coins = town::kLevelCoins, .energy = town::kLevelEnergy, .townLevel = 1}}}},
         {"AWeekAway", away::plan, {{"the day's bonus", away::kUpToTheBonus, TheTouch, {.coins = away::kBonusCoins}}}},
+        {"ThreeWeeksAwayAfterTheSeason", season_over::plan, {}},
     };
     return journeys;
 }
