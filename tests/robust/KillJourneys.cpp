@@ -365,6 +365,37 @@ JourneyPlan plan() {
     return planOf("level 30\n", kBuying, kScript, {}, kNewYearsSaturday);
 }
 
+/// In the week before Christmas, a Monday, the same player buys the Christmas sale's one pack.
+namespace christmas {
+
+constexpr int kCoins = 2200;
+constexpr int kBoosters = 3;
+const std::string kUpToThePack = "wait 8\nhome 60\ntap HolidaySaleItem\nwait 3\n";
+const std::string kScript = kUpToThePack + "tap $1.99\nwait 4\ntap Claim\nwait 4\n";
+
+JourneyPlan plan() {
+    return planOf("level 30\n", kBuying, kScript, {}, "2026-12-21T12:00:00Z");
+}
+
+}  // namespace christmas
+
+/// In the week of Easter, the same player buys both packs of the Easter sale, opening it again for the second.
+namespace easter {
+
+constexpr int kSmallCoins = 3000;
+constexpr int kLargeCoins = 11000;
+constexpr int kLargeBoosters = 12;
+const std::string kUpToTheSmallPack = christmas::kUpToThePack;
+const std::string kUpToTheLargePack =
+    kUpToTheSmallPack + "tap $2.99\nwait 4\ntap Claim\nwait 4\ntap HolidaySaleItem\nwait 3\n";
+const std::string kScript = kUpToTheLargePack + "tap $9.99\nwait 4\ntap Claim\nwait 4\n";
+
+JourneyPlan plan() {
+    return planOf("level 30\n", kBuying, kScript, {}, "2027-03-23T12:00:00Z");
+}
+
+}  // namespace easter
+
 }  // namespace sales
 
 /// A player at level 50 of the endless sale's group claims its first free cell, taps on the next ones and buys the
@@ -639,6 +670,22 @@ const std::vector<KillJourney>& killJourneys() {
            sales::kUpToTheNewYearSale,
            TheStore,
            {.coins = sales::kNewYearCoins, .boosters = 2}}}},
+        {"ChristmasSale",
+         sales::christmas::plan,
+         {{"the Christmas sale's pack",
+           sales::christmas::kUpToThePack,
+           TheStore,
+           {.coins = sales::christmas::kCoins, .boosters = sales::christmas::kBoosters}}}},
+        {"EasterSalePacks",
+         sales::easter::plan,
+         {{"the Easter sale's small pack",
+           sales::easter::kUpToTheSmallPack,
+           TheStore,
+           {.coins = sales::easter::kSmallCoins}},
+          {"the Easter sale's large pack",
+           sales::easter::kUpToTheLargePack,
+           TheStore,
+           {.coins = sales::easter::kLargeCoins, .boosters = sales::easter::kLargeBoosters}}}},
         {"EndlessSaleCells",
          endless::plan,
          {{"the free cell", endless::kUpToTheFreeCell, TheTouch, {.coins = endless::kFreeCoins}},
