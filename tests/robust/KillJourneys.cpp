@@ -591,6 +591,36 @@ JourneyPlan plan() {
 
 }  // namespace town
 
+/// The same player, whose merge energy has run out, taps the board's producer, which opens the merge game's energy
+/// sale, and buys its first pack.
+namespace energy_sale {
+
+constexpr int kCoins = 700;
+constexpr int kEnergy = 150;
+// The producer stands in the middle of the board: the first tap picks it, the second asks it for an item.
+const std::string kUpToThePack = orders::kUpToTheOrder + "tap 240 348\nwait 1\ntap 240 348\nwait 3\n";
+const std::string kScript = kUpToThePack + "tap $1.99\nwait 4\ntap Claim\nwait 4\n";
+
+/// The merge game's energy is record 3 of its file.
+void setEnergy(const std::string& data, int energy) {
+    editSave(data + "/Data/mergedata.bin", [&](std::string& merge) {
+        static const std::regex held(R"re("3":\{"VTCK":"VTC","VTVK":\{"1":(\d+))re");
+        std::smatch found;
+        if (!std::regex_search(merge, found, held))
+            throw std::runtime_error("no merge energy in the merge game's file");
+        merge.replace(found.position(1), found.length(1), std::to_string(energy));
+    });
+}
+
+JourneyPlan plan() {
+    // With the offers, which the sale is.
+    JourneyPlan plan = planOf(orders::kSeed, kBuying, kScript, orders::kChance);
+    plan.prepare = [](const std::string& data) { setEnergy(data, 0); };
+    return plan;
+}
+
+}  // namespace energy_sale
+
 }  // namespace
 
 const std::vector<KillJourney>& killJourneys() {
@@ -711,6 +741,12 @@ const std::vector<KillJourney>& killJourneys() {
         {"MergeOrder",
          orders::plan,
          {{"the order", orders::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},
+        {"MergeEnergySale",
+         energy_sale::plan,
+         {{"the energy sale's pack",
+           energy_sale::kUpToThePack,
+           TheStore,
+           {.coins = energy_sale::kCoins, .energy = energy_sale::kEnergy}}}},
         {"TownStepsAndLevel",
          town::plan,
          {{"the first step",
