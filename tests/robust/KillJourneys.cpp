@@ -498,6 +498,38 @@ JourneyPlan plan() {
 
 }  // namespace crowns
 
+/// A player past level 101 who has won the challenge levels' first stage opens the challenge, whose stage chest opens
+/// by itself, and claims it.
+namespace challenge {
+
+constexpr int kChestCoins = 100;
+constexpr int kChestBoosters = 1;
+constexpr int kFirstLevelOfTheSecondStage = 4;
+const std::string kUpToTheChest = "wait 8\nhome 30\ntap ChallengeMenuItem\nuntil ChallengeLevelsLayer\nwait 3\n";
+const std::string kScript = kUpToTheChest + "tap Claim\nwait 3\n";
+
+/// The challenge levels are record 100 of the user file, the level that the player is on its field 6.
+void setChallengeLevel(const std::string& data, int level) {
+    editSave(data + "/Data/userdata.bin", [&](std::string& user) {
+        static const std::regex challenge(R"re("100":\{"VTCK":"VTC","VTVK":\{[^}]*"6":(\d+))re");
+        std::smatch found;
+        if (!std::regex_search(user, found, challenge)) throw std::runtime_error("no challenge in the user file");
+        user.replace(found.position(1), found.length(1), std::to_string(level));
+    });
+}
+
+JourneyPlan plan() {
+    // The map announces the challenge, whose Play leads there, which makes its record.
+    JourneyPlan plan = planOf(
+        "level 101\nback\nreach EventPosterAlert 30\nwait 1\ntap Play\nuntil ChallengeLevelsLayer\nwait 3\nhome 30\n"
+        "wait 2\n",
+        kQuiet, kScript);
+    plan.prepare = [](const std::string& data) { setChallengeLevel(data, kFirstLevelOfTheSecondStage); };
+    return plan;
+}
+
+}  // namespace challenge
+
 /// A player at level 50 comes back after eight days: the week's crown rush has ended with its first step unclaimed,
 /// and the game welcomes the player back. The player claims the day's bonus. The crown rush's leftovers and the
 /// welcome, which each launch takes on its way home, are in what the first launch finds and never paid again.
@@ -761,6 +793,12 @@ const std::vector<KillJourney>& killJourneys() {
            town::kUpToTheSecondStep,
            TheTouch,
            {.coins = town::kLevelCoins, .energy = town::kLevelEnergy, .townLevel = 1}}}},
+        {"ChallengeStageChest",
+         challenge::plan,
+         {{"the first stage's chest",
+           challenge::kUpToTheChest,
+           TheTouch,
+           {.coins = challenge::kChestCoins, .boosters = challenge::kChestBoosters}}}},
         {"AWeekAway", away::plan, {{"the day's bonus", away::kUpToTheBonus, TheTouch, {.coins = away::kBonusCoins}}}},
         {"ThreeWeeksAwayAfterTheSeason", season_over::plan, {}},
     };
