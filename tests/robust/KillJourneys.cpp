@@ -623,6 +623,37 @@ JourneyPlan plan() {
 
 }  // namespace town
 
+/// The same player finds a coin, an energy and a cash item of level 3 on the board, and collects each: a first tap
+/// picks it, a second collects it.
+namespace currency_items {
+
+constexpr int kCoins = 12;
+constexpr int kEnergy = 12;
+constexpr int kCash = 8;
+// The three stand in the board's sixth row, to the left of its middle.
+const std::string kUpToTheCoins = orders::kUpToTheOrder + "tap 183 291\nwait 1\n";
+const std::string kUpToTheEnergy = kUpToTheCoins + "tap 183 291\nwait 3\ntap 240 291\nwait 1\n";
+const std::string kUpToTheCash = kUpToTheEnergy + "tap 240 291\nwait 3\ntap 297 291\nwait 1\n";
+const std::string kScript = kUpToTheCash + "tap 297 291\nwait 3\n";
+
+/// The board is record 1 of the merge game's file, its rows those of field 2.
+void placeCurrencyItems(const std::string& data) {
+    editSave(data + "/Data/mergedata.bin", [&](std::string& merge) {
+        const std::string empty = R"("5":"1046|3|6_2,1046|2|6_1,,,,)";
+        const std::size_t row = merge.find(empty);
+        if (row == std::string::npos) throw std::runtime_error("the board's sixth row is not as the tutorial left it");
+        merge.replace(row, empty.size(), R"("5":"1046|3|6_2,1046|2|6_1,1|3,2|3,3|3,)");
+    });
+}
+
+JourneyPlan plan() {
+    JourneyPlan plan = planOf(orders::kSeed, kQuiet, kScript, orders::kChance);
+    plan.prepare = placeCurrencyItems;
+    return plan;
+}
+
+}  // namespace currency_items
+
 /// The same player, whose merge energy has run out, taps the board's producer, which opens the merge game's energy
 /// sale, and buys its first pack.
 namespace energy_sale {
@@ -773,6 +804,11 @@ const std::vector<KillJourney>& killJourneys() {
         {"MergeOrder",
          orders::plan,
          {{"the order", orders::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},
+        {"MergeCurrencyItems",
+         currency_items::plan,
+         {{"the coins", currency_items::kUpToTheCoins, TheTouch, {.coins = currency_items::kCoins, .items = -1}},
+          {"the energy", currency_items::kUpToTheEnergy, TheTouch, {.energy = currency_items::kEnergy, .items = -1}},
+          {"the cash", currency_items::kUpToTheCash, TheTouch, {.cash = currency_items::kCash, .items = -1}}}},
         {"MergeEnergySale",
          energy_sale::plan,
          {{"the energy sale's pack",
