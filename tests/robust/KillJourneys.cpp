@@ -654,6 +654,37 @@ JourneyPlan plan() {
 
 }  // namespace currency_items
 
+/// The same player, with 5000 coins, buys 100 energy for 2000 in the energy store that the board's energy counter
+/// opens and as much again in the merge store, and then hands in the first order.
+namespace energy_for_coins {
+
+constexpr int kCoins = 5000;
+constexpr int kPackCoins = 2000;
+constexpr int kPackEnergy = 100;
+const std::string kUpToTheEnergyStore = orders::kUpToTheOrder + "tap MainEnergyPanel\nwait 3\n";
+const std::string kUpToTheMergeStore =
+    kUpToTheEnergyStore + "tap 2000\nwait 3\ntap Claim\nwait 3\nhome 10\ntap MainShopMenuItem\nwait 3\n";
+const std::string kUpToTheOrder = kUpToTheMergeStore + "tap 2000\nwait 3\ntap Claim\nwait 3\nhome 10\nwait 1\n";
+const std::string kScript = kUpToTheOrder + "tap 38 693\nwait 3\n";
+
+/// The coins are field 1 of the user file.
+void setCoins(const std::string& data, int coins) {
+    editSave(data + "/Data/userdata.bin", [&](std::string& user) {
+        static const std::regex held(R"re(^\{"VTCK":"VTC","VTVK":\{"1":(\d+))re");
+        std::smatch found;
+        if (!std::regex_search(user, found, held)) throw std::runtime_error("no coins in the user file");
+        user.replace(found.position(1), found.length(1), std::to_string(coins));
+    });
+}
+
+JourneyPlan plan() {
+    JourneyPlan plan = planOf(orders::kSeed, kQuiet, kScript, orders::kChance);
+    plan.prepare = [](const std::string& data) { setCoins(data, kCoins); };
+    return plan;
+}
+
+}  // namespace energy_for_coins
+
 /// The same player, whose merge energy has run out, taps the board's producer, which opens the merge game's energy
 /// sale, and buys its first pack.
 namespace energy_sale {
@@ -809,6 +840,17 @@ const std::vector<KillJourney>& killJourneys() {
          {{"the coins", currency_items::kUpToTheCoins, TheTouch, {.coins = currency_items::kCoins, .items = -1}},
           {"the energy", currency_items::kUpToTheEnergy, TheTouch, {.energy = currency_items::kEnergy, .items = -1}},
           {"the cash", currency_items::kUpToTheCash, TheTouch, {.cash = currency_items::kCash, .items = -1}}}},
+        {"MergeEnergyForCoins",
+         energy_for_coins::plan,
+         {{"the energy store's pack",
+           energy_for_coins::kUpToTheEnergyStore,
+           TheTouch,
+           {.coins = -energy_for_coins::kPackCoins, .energy = energy_for_coins::kPackEnergy}},
+          {"the merge store's pack",
+           energy_for_coins::kUpToTheMergeStore,
+           TheTouch,
+           {.coins = -energy_for_coins::kPackCoins, .energy = energy_for_coins::kPackEnergy}},
+          {"the order", energy_for_coins::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},
         {"MergeEnergySale",
          energy_sale::plan,
          {{"the energy sale's pack",
