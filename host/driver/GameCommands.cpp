@@ -30,6 +30,7 @@
 #include "liveops/sales/EndlessSaleData.h"
 #include "liveops/sales/EndlessTreasureData.h"
 #include "merge/MergeData.h"
+#include "merge/MergeItemCollection.h"
 #include "merge/storage/MergeInventoryData.h"
 #include "merge/storage/MergeTempInventoryData.h"
 #include "merge/storage/MergeTilePageData.h"
@@ -176,7 +177,7 @@ Failure state(const Invocation& call) {
         << formatText(
                R"({"scene": %s, "dialog": %s, "level": %d, "coins": %d, "lives": %d, "maxLives": %d, "moves": %d, )"
                R"("score": %d, "pending": %d, "owed": %d, "boosters": %d, "chest": %d, "energy": %d, "cash": %d, )"
-               R"("items": %d, "townLevel": %d, "townXP": %lld, "starChallengeBought": %d})",
+               R"("items": %d, "townLevel": %d, "townXP": %lld, "albumClaimed": %d, "starChallengeBought": %d})",
                quotedClass(Stage::runningScene()->getChildByTag(kSceneLayerTag)).c_str(),
                quotedClass(player::find<AlertBoard>()).c_str(),
                played ? played->getLevelID() : user.getCurrentLevelID(), user.getCoinCount(), user.getLifeCount(),
@@ -184,7 +185,8 @@ Failure state(const Invocation& call) {
                DataManager::sharedAppPurchase()->getPendingTransactions()->count(), owedSteps(user), boostersHeld(user),
                chest ? chest->getChestID() : 0, merge->getEnergyData()->getNumReal(),
                merge->getCashData()->getNumReal(), mergeItemsHeld(*merge), town->getLevel(),
-               static_cast<long long>(town->getTotalXP()), user.getStarChallengeData()->isPurchased())
+               static_cast<long long>(town->getTotalXP()), MergeItemCollection::sharedInstance()->getClaimedCount(),
+               user.getStarChallengeData()->isPurchased())
         << '\n';
     return {};
 }
@@ -269,7 +271,8 @@ constexpr Command kCommands[] = {
      "prints scene, dialog, level, coins, lives and their most, moves, score, purchases to credit, the star chest, "
      "merge energy and "
      "cash, "
-     "the merge items held, the town's level and experience and whether the star challenge is bought, as JSON",
+     "the merge items held, the town's level and experience, the album's entries claimed and whether the star "
+     "challenge is bought, as JSON",
      state},
 };
 

@@ -35,6 +35,8 @@ struct Progress {
     /// The town's level and all the experience it has gained.
     int townLevel = 0;
     int townXP = 0;
+    /// The entries of the merge game's album whose reward has been claimed.
+    int albumClaimed = 0;
     /// Whether the star challenge has been bought.
     int starChallengeBought = 0;
 };

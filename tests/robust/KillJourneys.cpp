@@ -9,17 +9,9 @@
 namespace plumvale {
 
 Counts countsOf(const Progress& progress) {
-    return {progress.coins,
-            progress.level,
-            progress.chest,
-            progress.maxLives,
-            progress.energy,
-            progress.cash,
-            progress.boosters,
-            progress.items,
-            progress.townLevel,
-            progress.townXP,
-            progress.starChallengeBought};
+    return {progress.coins,     progress.level,  progress.chest,        progress.maxLives,
+            progress.energy,    progress.cash,   progress.boosters,     progress.items,
+            progress.townLevel, progress.townXP, progress.albumClaimed, progress.starChallengeBought};
 }
 
 std::string describe(const Counts& counts) {
@@ -28,7 +20,8 @@ std::string describe(const Counts& counts) {
            std::to_string(counts.energy) + " energy, " + std::to_string(counts.cash) + " cash, " +
            std::to_string(counts.boosters) + " boosters, " + std::to_string(counts.items) +
            " merge items, town level " + std::to_string(counts.townLevel) + " with " + std::to_string(counts.townXP) +
-           " experience" + (counts.starChallengeBought != 0 ? ", the star challenge bought" : "");
+           " experience, " + std::to_string(counts.albumClaimed) + " album entries claimed" +
+           (counts.starChallengeBought != 0 ? ", the star challenge bought" : "");
 }
 
 namespace {
@@ -685,6 +678,37 @@ JourneyPlan plan() {
 
 }  // namespace energy_for_coins
 
+/// The same player, whose town has reached level 4 and so opened the album, claims the reward of the plum orchard's
+/// first item, which the board holds, and then hands in the first order on the board.
+namespace album {
+
+constexpr int kAlbumLevel = 4;
+constexpr int kEntryCoins = 5;
+// The album's first entry stands at the top on the left.
+const std::string kUpToTheEntry =
+    "wait 8\nhome 30\ntap MergeCommon/button_town.png\nuntil TownLayer 10\nwait 3\nhome 10\n"
+    "tap MergeCommon/button_collection.png\nwait 3\n";
+const std::string kUpToTheOrder =
+    kUpToTheEntry +
+    "tap 92 621\nwait 2\nhome 10\ntap MergeCommon/button_merge.png\nuntil MergeGameLayer 10\n"
+    "wait 2\n";
+const std::string kScript = kUpToTheOrder + "tap 38 693\nwait 3\n";
+
+/// The town's file holds its level in field 1 of record 1; a file without buildings starts them anew.
+void setTownLevel(const std::string& data, int level) {
+    const std::string town = R"({"VTCK":"VTC","VTVK":{"1":{"VTCK":"VTC","VTVK":{"1":)" + std::to_string(level) + "}}}}";
+    if (!VTKeyedArchiver::archiveStringToFile(town, data + "/Data/towndata.bin", kGameEncryptKey))
+        throw std::runtime_error("cannot write the town's file");
+}
+
+JourneyPlan plan() {
+    JourneyPlan plan = planOf(orders::kSeed, kQuiet, kScript, orders::kChance);
+    plan.prepare = [](const std::string& data) { setTownLevel(data, kAlbumLevel); };
+    return plan;
+}
+
+}  // namespace album
+
 /// The same player, whose merge energy has run out, taps the board's producer, which opens the merge game's energy
 /// sale, and buys its first pack.
 namespace energy_sale {
@@ -851,6 +875,10 @@ const std::vector<KillJourney>& killJourneys() {
            TheTouch,
            {.coins = -energy_for_coins::kPackCoins, .energy = energy_for_coins::kPackEnergy}},
           {"the order", energy_for_coins::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},
+        {"AlbumEntryAndOrder",
+         album::plan,
+         {{"the album's entry", album::kUpToTheEntry, TheTouch, {.coins = album::kEntryCoins, .albumClaimed = 1}},
+          {"the order", album::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},
         {"MergeEnergySale",
          energy_sale::plan,
          {{"the energy sale's pack",

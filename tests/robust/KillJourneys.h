@@ -20,6 +20,7 @@ struct Counts {
     int items = 0;
     int townLevel = 0;
     int townXP = 0;
+    int albumClaimed = 0;
     int starChallengeBought = 0;
 
     Counts operator+(const Counts& other) const {
@@ -33,6 +34,7 @@ struct Counts {
                 items + other.items,
                 townLevel + other.townLevel,
                 townXP + other.townXP,
+                albumClaimed + other.albumClaimed,
                 starChallengeBought + other.starChallengeBought};
     }
     bool operator==(const Counts&) const = default;
