@@ -389,6 +389,22 @@ JourneyPlan plan() {
 
 }  // namespace easter
 
+/// In the spring sale's week the same player buys its pack, which unlocks a free copy, and claims the copy.
+namespace spring {
+
+constexpr int kCoins = 1100;
+constexpr int kBoosters = 3;
+const std::string kUpToThePack = christmas::kUpToThePack;
+// The free copy's button opens the rewards, which their own Claim pays.
+const std::string kUpToTheGift = kUpToThePack + "tap $1.99\nwait 4\ntap Claim\nwait 4\ntap Free\nwait 4\n";
+const std::string kScript = kUpToTheGift + "tap Claim\nwait 4\n";
+
+JourneyPlan plan() {
+    return planOf("level 30\n", kBuying, kScript, {}, "2027-04-26T12:00:00Z");
+}
+
+}  // namespace spring
+
 }  // namespace sales
 
 /// A player at level 50 of the endless sale's group claims its first free cell, taps on the next ones and buys the
@@ -845,6 +861,16 @@ const std::vector<KillJourney>& killJourneys() {
         {"BalloonGift",
          balloon::plan,
          {{"the balloon's gift", balloon::kUpToTheGift, TheTouch, {.boosters = balloon::kGiftBoosters}}}},
+        {"SpringSaleAndItsFreeCopy",
+         sales::spring::plan,
+         {{"the spring sale's pack",
+           sales::spring::kUpToThePack,
+           TheStore,
+           {.coins = sales::spring::kCoins, .boosters = sales::spring::kBoosters}},
+          {"its free copy",
+           sales::spring::kUpToTheGift,
+           TheTouch,
+           {.coins = sales::spring::kCoins, .boosters = sales::spring::kBoosters}}}},
         {"MissionAndBox",
          missions::plan,
          {{"the login mission", missions::kUpToTheMission, TheTouch, {.coins = missions::kLoginCoins}},
