@@ -37,14 +37,23 @@ void editSave(const std::string& file, const std::function<void(std::string& jso
         throw std::runtime_error("cannot write " + file);
 }
 
+void setSavedNumber(const std::string& file, const std::string& pattern, int value) {
+    editSave(file, [&](std::string& json) {
+        std::smatch found;
+        if (!std::regex_search(json, found, std::regex(pattern)))
+            throw std::runtime_error(pattern + " is not in " + file);
+        json.replace(found.position(1), found.length(1), std::to_string(value));
+    });
+}
+
+void writeSave(const std::string& file, const std::string& json) {
+    if (!VTKeyedArchiver::archiveStringToFile(json, file, kGameEncryptKey))
+        throw std::runtime_error("cannot write " + file);
+}
+
 /// The chest is record 17 of the user file, its stars field 2.
 void setChestStars(const std::string& data, int stars) {
-    editSave(data + "/Data/userdata.bin", [&](std::string& user) {
-        static const std::regex chest(R"re("17":\{"VTCK":"VTC","VTVK":\{"1":1,"2":(\d+))re");
-        std::smatch found;
-        if (!std::regex_search(user, found, chest)) throw std::runtime_error("no star chest in the user file");
-        user.replace(found.position(1), found.length(1), std::to_string(stars));
-    });
+    setSavedNumber(data + "/Data/userdata.bin", R"re("17":\{"VTCK":"VTC","VTVK":\{"1":1,"2":(\d+))re", stars);
 }
 
 JourneyPlan Journey::purchaseAndChest() {

@@ -123,6 +123,10 @@ private:
 void setChestStars(const std::string& data, int stars);
 /// Changes the JSON that a save file holds.
 void editSave(const std::string& file, const std::function<void(std::string& json)>& edit);
+/// Sets the number that the pattern's first group finds in the JSON of a save file.
+void setSavedNumber(const std::string& file, const std::string& pattern, int value);
+/// Writes a save file that holds the JSON.
+void writeSave(const std::string& file, const std::string& json);
 
 /// The last `state` line in a driver's output.
 std::optional<Progress> lastProgress(const std::string& out);

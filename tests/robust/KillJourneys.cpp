@@ -1,10 +1,6 @@
 #include "robust/KillJourneys.h"
 
-#include <regex>
 #include <stdexcept>
-
-#include "core/BuildSettings.h"
-#include "core/archive/VTKeyedArchiver.h"
 
 namespace plumvale {
 
@@ -33,6 +29,15 @@ constexpr char kQuietBuying[] = R"({"adverts": {"available": false}, "store": {"
                                     "remoteConfig": {"iap_special_offer_enable": false}})";
 /// A Saturday of the new year, with the weekend sale, the New Year sale and the balloon.
 constexpr char kNewYearsSaturday[] = "2027-01-02T12:00:00Z";
+
+/// Replaces what a save file holds, as the journeys' players made it, with something else.
+void replaceInSave(const std::string& file, const std::string& was, const std::string& becomes) {
+    editSave(file, [&](std::string& json) {
+        const std::size_t at = json.find(was);
+        if (at == std::string::npos) throw std::runtime_error(was + " is not in " + file);
+        json.replace(at, was.size(), becomes);
+    });
+}
 
 /// A journey whose player is made, and plays, under the same host's settings.
 JourneyPlan planOf(std::string seed, const std::string& host, std::string script, std::optional<int> chance = {},
@@ -81,7 +86,7 @@ JourneyPlan plan() {
                 // The first bank, running and full enough to be opened.
                 const std::string bank =
                     R"({"VTCK":"VTC","VTVK":{"1":)" + std::to_string(kBankedCoins) + R"(,"6":1,"7":2,"8":1}})";
-                VTKeyedArchiver::archiveStringToFile(bank, data + "/Data/piggybankdata.bin", kGameEncryptKey);
+                writeSave(data + "/Data/piggybankdata.bin", bank);
             },
             kChance};
 }
@@ -268,12 +273,7 @@ const std::string kScript = kUpToTheBonus + "tap Claim\nwait 6\ntap Claim\nwait 
 
 /// The daily bonus is record 13 of the user file, the month's claims its field 7.
 void setMonthlyClaims(const std::string& data, int claims) {
-    editSave(data + "/Data/userdata.bin", [&](std::string& user) {
-        static const std::regex bonus(R"re("13":\{"VTCK":"VTC","VTVK":\{[^}]*"7":(\d+))re");
-        std::smatch found;
-        if (!std::regex_search(user, found, bonus)) throw std::runtime_error("no daily bonus in the user file");
-        user.replace(found.position(1), found.length(1), std::to_string(claims));
-    });
+    setSavedNumber(data + "/Data/userdata.bin", R"re("13":\{"VTCK":"VTC","VTVK":\{[^}]*"7":(\d+))re", claims);
 }
 
 JourneyPlan plan() {
@@ -298,10 +298,9 @@ const std::string kScript = kUpToTheJackpot + "tap Claim\nwait 4\n";
 
 /// The wheel's videos are record 5 of the adverts' file: when the last was watched, and how many today.
 void setWheelVideos(const std::string& data, double lastWatched, int count) {
-    const std::string adverts = R"({"VTCK":"VTC","VTVK":{"c":{"5":{"VTCK":"VTC","VTVK":{"2":)" +
-                                std::to_string(lastWatched) + R"(,"3":)" + std::to_string(count) + "}}}}}";
-    if (!VTKeyedArchiver::archiveStringToFile(adverts, data + "/Data/videoaddata.bin", kGameEncryptKey))
-        throw std::runtime_error("cannot write the adverts' file");
+    writeSave(data + "/Data/videoaddata.bin", R"({"VTCK":"VTC","VTVK":{"c":{"5":{"VTCK":"VTC","VTVK":{"2":)" +
+                                                  std::to_string(lastWatched) + R"(,"3":)" + std::to_string(count) +
+                                                  "}}}}}");
 }
 
 JourneyPlan plan() {
@@ -471,12 +470,7 @@ const std::string kScript = kUpToTheBox + "tap Claim\nwait 4\n";
 
 /// The medals are field 6 of the missions' file.
 void setMedals(const std::string& data, int medals) {
-    editSave(data + "/Data/missiondata.bin", [&](std::string& record) {
-        static const std::regex field(R"re("6":(\d+))re");
-        std::smatch found;
-        if (!std::regex_search(record, found, field)) throw std::runtime_error("no medals in the missions' file");
-        record.replace(found.position(1), found.length(1), std::to_string(medals));
-    });
+    setSavedNumber(data + "/Data/missiondata.bin", R"re("6":(\d+))re", medals);
 }
 
 JourneyPlan plan() {
@@ -519,12 +513,7 @@ const std::string kScript = kUpToTheChest + "tap Claim\nwait 3\n";
 
 /// The challenge levels are record 100 of the user file, the level that the player is on its field 6.
 void setChallengeLevel(const std::string& data, int level) {
-    editSave(data + "/Data/userdata.bin", [&](std::string& user) {
-        static const std::regex challenge(R"re("100":\{"VTCK":"VTC","VTVK":\{[^}]*"6":(\d+))re");
-        std::smatch found;
-        if (!std::regex_search(user, found, challenge)) throw std::runtime_error("no challenge in the user file");
-        user.replace(found.position(1), found.length(1), std::to_string(level));
-    });
+    setSavedNumber(data + "/Data/userdata.bin", R"re("100":\{"VTCK":"VTC","VTVK":\{[^}]*"6":(\d+))re", level);
 }
 
 JourneyPlan plan() {
@@ -615,13 +604,8 @@ const std::string kScript = kUpToTheSecondStep + "tap Upgrade\nwait 6\ntap Claim
 
 /// The merge game's cash is record 4 of its file.
 void setCash(const std::string& data, int cash) {
-    editSave(data + "/Data/mergedata.bin", [&](std::string& merge) {
-        static const std::regex none(R"re("4":\{"VTCK":"VTC","VTVK":\{\}\})re");
-        std::smatch found;
-        if (!std::regex_search(merge, found, none)) throw std::runtime_error("the merge game already has cash");
-        merge.replace(found.position(), found.length(),
-                      R"("4":{"VTCK":"VTC","VTVK":{"1":)" + std::to_string(cash) + "}}");
-    });
+    replaceInSave(data + "/Data/mergedata.bin", R"("4":{"VTCK":"VTC","VTVK":{}})",
+                  R"("4":{"VTCK":"VTC","VTVK":{"1":)" + std::to_string(cash) + "}}");
 }
 
 JourneyPlan plan() {
@@ -647,12 +631,8 @@ const std::string kScript = kUpToTheCash + "tap 297 291\nwait 3\n";
 
 /// The board is record 1 of the merge game's file, its rows those of field 2.
 void placeCurrencyItems(const std::string& data) {
-    editSave(data + "/Data/mergedata.bin", [&](std::string& merge) {
-        const std::string empty = R"("5":"1046|3|6_2,1046|2|6_1,,,,)";
-        const std::size_t row = merge.find(empty);
-        if (row == std::string::npos) throw std::runtime_error("the board's sixth row is not as the tutorial left it");
-        merge.replace(row, empty.size(), R"("5":"1046|3|6_2,1046|2|6_1,1|3,2|3,3|3,)");
-    });
+    replaceInSave(data + "/Data/mergedata.bin", R"("5":"1046|3|6_2,1046|2|6_1,,,,)",
+                  R"("5":"1046|3|6_2,1046|2|6_1,1|3,2|3,3|3,)");
 }
 
 JourneyPlan plan() {
@@ -678,12 +658,7 @@ const std::string kScript = kUpToTheOrder + "tap 38 693\nwait 3\n";
 
 /// The coins are field 1 of the user file.
 void setCoins(const std::string& data, int coins) {
-    editSave(data + "/Data/userdata.bin", [&](std::string& user) {
-        static const std::regex held(R"re(^\{"VTCK":"VTC","VTVK":\{"1":(\d+))re");
-        std::smatch found;
-        if (!std::regex_search(user, found, held)) throw std::runtime_error("no coins in the user file");
-        user.replace(found.position(1), found.length(1), std::to_string(coins));
-    });
+    setSavedNumber(data + "/Data/userdata.bin", R"re(^\{"VTCK":"VTC","VTVK":\{"1":(\d+))re", coins);
 }
 
 JourneyPlan plan() {
@@ -712,9 +687,8 @@ const std::string kScript = kUpToTheOrder + "tap 38 693\nwait 3\n";
 
 /// The town's file holds its level in field 1 of record 1; a file without buildings starts them anew.
 void setTownLevel(const std::string& data, int level) {
-    const std::string town = R"({"VTCK":"VTC","VTVK":{"1":{"VTCK":"VTC","VTVK":{"1":)" + std::to_string(level) + "}}}}";
-    if (!VTKeyedArchiver::archiveStringToFile(town, data + "/Data/towndata.bin", kGameEncryptKey))
-        throw std::runtime_error("cannot write the town's file");
+    writeSave(data + "/Data/towndata.bin",
+              R"({"VTCK":"VTC","VTVK":{"1":{"VTCK":"VTC","VTVK":{"1":)" + std::to_string(level) + "}}}}");
 }
 
 JourneyPlan plan() {
@@ -737,13 +711,7 @@ const std::string kScript = kUpToThePack + "tap $1.99\nwait 4\ntap Claim\nwait 4
 
 /// The merge game's energy is record 3 of its file.
 void setEnergy(const std::string& data, int energy) {
-    editSave(data + "/Data/mergedata.bin", [&](std::string& merge) {
-        static const std::regex held(R"re("3":\{"VTCK":"VTC","VTVK":\{"1":(\d+))re");
-        std::smatch found;
-        if (!std::regex_search(merge, found, held))
-            throw std::runtime_error("no merge energy in the merge game's file");
-        merge.replace(found.position(1), found.length(1), std::to_string(energy));
-    });
+    setSavedNumber(data + "/Data/mergedata.bin", R"re("3":\{"VTCK":"VTC","VTVK":\{"1":(\d+))re", energy);
 }
 
 JourneyPlan plan() {
