@@ -269,10 +269,8 @@ constexpr Command kCommands[] = {
      guide},
     {"state", "",
      "prints scene, dialog, level, coins, lives and their most, moves, score, purchases to credit, the star chest, "
-     "merge energy and "
-     "cash, "
-     "the merge items held, the town's level and experience, the album's entries claimed and whether the star "
-     "challenge is bought, as JSON",
+     "merge energy and cash, the merge items held, the town's level and experience, the album's entries claimed and "
+     "whether the star challenge is bought, as JSON",
      state},
 };
 
