@@ -699,6 +699,27 @@ JourneyPlan plan() {
 
 }  // namespace album
 
+/// The same player watches the energy store's video, and then the merge store's, each of which pays its energy as it
+/// ends.
+namespace energy_videos {
+
+constexpr int kEnergy = 10;
+const std::string kUpToTheEnergyStoreVideo = energy_for_coins::kUpToTheEnergyStore;
+const std::string kUpToTheMergeStoreVideo = kUpToTheEnergyStoreVideo +
+                                            "tap CommonVideoItem\nwait 6\ntap Claim\nwait 3\nhome 10\n"
+                                            "tap MainShopMenuItem\nwait 3\n";
+const std::string kScript = kUpToTheMergeStoreVideo + "tap CommonVideoItem\nwait 6\ntap Claim\nwait 3\n";
+
+JourneyPlan plan() {
+    const std::string host = R"({"adverts": {"videos": ["completed", "completed"]},
+                                 "remoteConfig": {"iap_special_offer_enable": false}})";
+    JourneyPlan plan = planOf(orders::kSeed, kQuiet, kScript, orders::kChance);
+    plan.host = host;
+    return plan;
+}
+
+}  // namespace energy_videos
+
 /// The same player, whose merge energy has run out, taps the board's producer, which opens the merge game's energy
 /// sale, and buys its first pack.
 namespace energy_sale {
@@ -873,6 +894,16 @@ const std::vector<KillJourney>& killJourneys() {
          album::plan,
          {{"the album's entry", album::kUpToTheEntry, TheTouch, {.coins = album::kEntryCoins, .albumClaimed = 1}},
           {"the order", album::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},
+        {"MergeEnergyVideos",
+         energy_videos::plan,
+         {{"the energy store's video",
+           energy_videos::kUpToTheEnergyStoreVideo,
+           TheTouch,
+           {.energy = energy_videos::kEnergy}},
+          {"the merge store's video",
+           energy_videos::kUpToTheMergeStoreVideo,
+           TheTouch,
+           {.energy = energy_videos::kEnergy}}}},
         {"MergeEnergySale",
          energy_sale::plan,
          {{"the energy sale's pack",
