@@ -78,9 +78,9 @@ std::string MergeTiles::pointOf(const Tile& tile) const {
     return std::to_string(std::lround(x)) + " " + std::to_string(std::lround(y));
 }
 
-std::optional<std::pair<Tile, Tile>> MergeTiles::pair() const {
+std::optional<std::pair<Tile, Tile>> MergeTiles::pair(const std::set<std::string>& skipped) const {
     for (auto from = tiles_.begin(); from != tiles_.end(); ++from) {
-        if (!from->free || from->item.empty()) continue;
+        if (!from->free || from->item.empty() || skipped.contains(from->item)) continue;
         for (auto onto = from + 1; onto != tiles_.end(); ++onto)
             if (onto->free && onto->item == from->item) return std::pair{*from, *onto};
         for (const Tile& onto : locked_)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,8 +30,8 @@ public:
 
     /// The middle of the tile, as a point to tap.
     std::string pointOf(const Tile& tile) const;
-    /// Two free items alike, or a free one and a locked one alike, which a drag merges.
-    std::optional<std::pair<Tile, Tile>> pair() const;
+    /// Two free items alike, or a free one and a locked one alike, which a drag merges, but for the items to skip.
+    std::optional<std::pair<Tile, Tile>> pair(const std::set<std::string>& skipped) const;
     std::vector<Tile> readyProducers() const;
     /// The free item of the lowest level, which a player who needs room sells first.
     std::optional<Tile> lowestFree() const;

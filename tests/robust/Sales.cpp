@@ -49,7 +49,7 @@ const std::vector<Kind>& kinds() {
          "year's first day or after its last"},
         {"holiday sale, buy all", regex("HolidaySaleAlert_BuyAll"), regex(R"(.*\.holiday_all_.*)")},
         {"Saint Patrick's sale", regex("SaintPatrickSaleAlert"), regex(R"(.*\.holiday_all_.*)")},
-        {"holiday sale, same price", regex("(HolidaySaleAlert_|)SamePrice(Sale)?Alert"),
+        {"holiday sale, same price", regex("HolidaySaleAlert_SamePrice|SamePriceSaleAlert"),
          regex(R"(.*\.holiday_same_.*)")},
         {"holiday sale, one plus one", regex("HolidaySaleAlert_1X1"), regex(R"(.*\.holiday_double_\d)")},
         {"holiday sale, one plus two", regex("HolidaySaleAlert_1X2"), regex(R"(.*\.holiday_triple_\d)")},

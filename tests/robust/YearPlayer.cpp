@@ -15,8 +15,8 @@ constexpr int kMostPopups = 12;
 constexpr int kMostRounds = 3;
 constexpr int kMergeActions = 8;
 /// The most moves of a keen player's visit to the board, and the waits for its producers to recharge.
-constexpr int kMostKeenMoves = 400;
-constexpr int kMostRechargeWaits = 30;
+constexpr int kMostKeenMoves = 1500;
+constexpr int kMostRechargeWaits = 60;
 constexpr int kRechargeWaitSeconds = 30;
 /// Seconds from a win to its success screen, at most, and those that the player watches before it skips the rest.
 constexpr int kLongestBonusTime = 60;
@@ -33,11 +33,16 @@ constexpr char kMergeMap[] = "MergeMenuItem";
 constexpr char kMergeTutorial[] = "MergeGuideLayer";
 /// The spine on an order card that can be handed in.
 constexpr char kHandIn[] = "MergeOrderSubmit";
-constexpr char kSells[] = "MergeSellButton";
+/// What the strip under the board offers for the selected item: to sell it for cash, or to remove one worth nothing.
+constexpr const char* kMakesRoom[] = {"MergeSellButton", "MergeGameLayer/ItemInfo/button_delete.png"};
+/// The board's way back to the map, whose saves keep what was done on the board.
+constexpr char kLeavesTheBoard[] = "MergeGameLayer/button_back.png";
 /// The map's counters, which open the coin store and the life store, and the button of a running coupon.
 constexpr char kCoinStore[] = "MainCoinPanel";
 constexpr char kLifeStore[] = "MainLifePanel";
 constexpr char kCoupon[] = "LuckyCouponMenuItem";
+/// The buttons of the features' own screens that open what they sell: the season pass's golden ticket.
+constexpr const char* kSellingButtons[] = {"GoldCardMenuItem"};
 constexpr char kNoDialog[] = "null";
 /// What shows over the board as the bonus time begins, and the button that skips it.
 constexpr char kWinBanner[] = "LevelCompletedAlert";
@@ -130,7 +135,9 @@ bool YearPlayer::ask(const std::string& command) {
             calendar_.paid({session_.moment.day, session_.moment.weekday, state_.level}, change.scene, actions_);
     }
     const std::optional<int> energyGained = looked_ ? std::optional<int>(state_.energy - before.energy) : std::nullopt;
-    sales_.check(data_ + "/host.log", looked_ ? before.dialog : kNoDialog, energyGained, where);
+    // What was bought, was bought in the dialog in front, or on the screen itself.
+    const std::string& seller = before.dialog == kNoDialog ? before.scene : before.dialog;
+    sales_.check(data_ + "/host.log", looked_ ? seller : kNoDialog, energyGained, where);
     looked_ = true;
     return true;
 }
@@ -277,10 +284,33 @@ void YearPlayer::openButton(const std::string& button) {
 
 /// Whatever the button led to: a level, the merge board, the town, a feature's screen or dialogs.
 void YearPlayer::playScreen() {
-    if (state_.scene == kMergeScene) session_.keen ? playMergeUntilTheEnergyRunsOut() : playMerge();
+    if (state_.scene == kMergeScene) {
+        session_.keen ? playMergeUntilTheEnergyRunsOut() : playMerge();
+        answerPopups();
+        if (state_.scene == kMergeScene && has(tree(), kLeavesTheBoard) && ask(std::string("tap ") + kLeavesTheBoard))
+            ask("wait 2");
+    }
     if (state_.scene == kTown) playTown();
     answerPopups();
     if (inPlayableLevel()) playLevel();
+    buyOnScreen();
+}
+
+/// A feature's own screen that sells: its prices, or the button that opens its offer.
+void YearPlayer::buyOnScreen() {
+    if (over_ || state_.dialog != kNoDialog || onAHub() || state_.scene == kLevelScene || state_.scene == kMergeScene)
+        return;
+    const std::vector<TreeNode> screen = tree();
+    sales_.sawDialog({session_.moment.day, session_.moment.weekday, state_.level}, state_.scene, screen);
+    const std::vector<std::string> choices = prices(buttonLabels(screen));
+    std::string button;
+    if (!choices.empty() && sales_.wants(state_.scene, screen)) {
+        button = choices[std::uniform_int_distribution<std::size_t>(0, choices.size() - 1)(*chance_)];
+    } else {
+        for (const char* selling : kSellingButtons)
+            if (has(screen, selling) && chance(kTakesTheOffer)) button = selling;
+    }
+    if (!button.empty() && ask("tap " + button) && ask("wait 2")) answerPopups();
 }
 
 /// Taps the buildings' signs in view, which build with the cash that the merge board earns.
@@ -299,6 +329,7 @@ void YearPlayer::playTown() {
 
 /// A few moves on the board, each followed by what it shows.
 void YearPlayer::playMerge() {
+    unmergeable_.clear();
     for (int action = 0; action < kMergeActions && !over_ && state_.scene == kMergeScene; ++action) {
         if (!mergeMove(false)) return;
         ask("wait 1");
@@ -310,6 +341,7 @@ void YearPlayer::playMerge() {
 /// the tap that finds no energy opens the energy sale, or the energy store, and the visit ends with it.
 void YearPlayer::playMergeUntilTheEnergyRunsOut() {
     session_.keen = false;
+    unmergeable_.clear();
     int waits = 0;
     for (int move = 0; move < kMostKeenMoves && !over_ && state_.scene == kMergeScene; ++move) {
         if (state_.dialog != kNoDialog) return answerPopups();
@@ -318,11 +350,17 @@ void YearPlayer::playMergeUntilTheEnergyRunsOut() {
     }
 }
 
-/// Sells the board's least item, where the strip under the board offers to.
+/// Sells or removes the board's least item, as the strip under the board offers.
 bool YearPlayer::makeRoom(const MergeTiles& board) {
     const std::optional<Tile> item = board.lowestFree();
-    if (!item || !ask("tap " + board.pointOf(*item)) || !ask("wait 0.3") || !has(tree(), kSells)) return false;
-    return ask(std::string("tap ") + kSells) && ask("wait 0.5");
+    // A tap on the item that is selected already takes the selection off.
+    for (int tap = 0; tap < 2 && item; ++tap) {
+        if (!ask("tap " + board.pointOf(*item)) || !ask("wait 0.3")) return false;
+        const std::vector<TreeNode> strip = tree();
+        for (const char* button : kMakesRoom)
+            if (has(strip, button)) return ask(std::string("tap ") + button) && ask("wait 0.5");
+    }
+    return false;
 }
 
 bool YearPlayer::mergeMove(bool keen) {
@@ -334,11 +372,18 @@ bool YearPlayer::mergeMove(bool keen) {
     const auto handIn =
         std::ranges::find_if(screen, [](const TreeNode& node) { return node.text.starts_with(kHandIn); });
     if (handIn != screen.end()) return ask("tap " + point(handIn->x, handIn->y)) && ask("wait 2");
-    const std::optional<std::pair<Tile, Tile>> pair = board.pair();
+    const std::optional<std::pair<Tile, Tile>> pair = board.pair(unmergeable_);
     const std::vector<Tile> producers = board.readyProducers();
     const bool produces = board.hasEmptyTile() && !producers.empty();
-    if (pair && (keen || !produces || chance(kTakesTheOffer)))
-        return ask("drag " + board.pointOf(pair->first) + " " + board.pointOf(pair->second)) && ask("wait 0.5");
+    if (pair && (keen || !produces || chance(kTakesTheOffer))) {
+        const std::string before = answer_.out;
+        if (!ask("drag " + board.pointOf(pair->first) + " " + board.pointOf(pair->second)) || !ask("wait 0.5") ||
+            !ask("merge"))
+            return false;
+        // Items alike at their chain's last level, or a locked one that takes no merge, stay as they were.
+        if (answer_.out == before) unmergeable_.insert(pair->first.item);
+        return true;
+    }
     if (!produces) return keen && makeRoom(board);
     // Two taps in a row make an item.
     const std::string at =

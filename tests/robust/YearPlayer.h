@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,7 @@ private:
     void tour();
     void openButton(const std::string& button);
     void playScreen();
+    void buyOnScreen();
     void playMerge();
     void playMergeUntilTheEnergyRunsOut();
     /// One move on the board: a merge, a hand-in, a producer's tap. False when none can be made.
@@ -83,6 +85,8 @@ private:
     bool over_ = false;
     /// The state has been read since the launch.
     bool looked_ = false;
+    /// The items that a drag onto their like did not merge, on this visit to the board.
+    std::set<std::string> unmergeable_;
     /// Commands asked over the year.
     int actions_ = 0;
 };
