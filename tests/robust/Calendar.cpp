@@ -70,8 +70,10 @@ bool inWindow(Window window, const Moment& moment) {
     return true;
 }
 
+}  // namespace
+
 /// "3-9, 17" for the days 3 to 9 and 17.
-std::string ranges(const std::set<int>& days) {
+std::string dayRanges(const std::set<int>& days) {
     std::string text;
     for (auto day = days.begin(); day != days.end();) {
         const int first = *day;
@@ -82,8 +84,6 @@ std::string ranges(const std::set<int>& days) {
     }
     return text.empty() ? "-" : text;
 }
-
-}  // namespace
 
 std::vector<std::string> Calendar::featureButtons() {
     std::vector<std::string> buttons;
@@ -134,11 +134,11 @@ void Calendar::paid(const Moment& moment, int scene, int action) {
 void Calendar::print(std::ostream& out) const {
     out << "feature | on the map | opened | paid coins | closed\n";
     for (const auto& [name, row] : rows_) {
-        out << name << " | " << ranges(row.open) << " | " << ranges(row.opened) << " | " << ranges(row.paid) << " | "
-            << ranges(row.closed) << '\n';
+        out << name << " | " << dayRanges(row.open) << " | " << dayRanges(row.opened) << " | " << dayRanges(row.paid)
+            << " | " << dayRanges(row.closed) << '\n';
     }
     out << "\ndialog | days shown\n";
-    for (const auto& [name, days] : dialogs_) out << name << " | " << ranges(days) << '\n';
+    for (const auto& [name, days] : dialogs_) out << name << " | " << dayRanges(days) << '\n';
 }
 
 }  // namespace plumvale

@@ -17,6 +17,9 @@ struct Moment {
     int level = 0;
 };
 
+/// "3-9, 17" for the days 3 to 9 and 17, "-" for none.
+std::string dayRanges(const std::set<int>& days);
+
 /// What opened when: each feature's days with its button on the level map, its dialogs shown, and the days on which
 /// it paid coins. Each observation is checked against the feature's window, and a breach is kept with its day.
 class Calendar {

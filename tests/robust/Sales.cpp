@@ -118,19 +118,6 @@ bool isPaid(StoreOutcome outcome) {
     return outcome != StoreOutcome::Cancelled && outcome != StoreOutcome::Failed;
 }
 
-/// "3-9, 17" for the days 3 to 9 and 17.
-std::string ranges(const std::set<int>& days) {
-    std::string text;
-    for (auto day = days.begin(); day != days.end();) {
-        const int first = *day;
-        int last = first;
-        while (++day != days.end() && *day == last + 1) ++last;
-        if (!text.empty()) text += ", ";
-        text += std::to_string(first) + (last > first ? "-" + std::to_string(last) : "");
-    }
-    return text.empty() ? "-" : text;
-}
-
 /// pay PRODUCT NAME... FIRST PRICE LEVEL TYPE SCENE LEVEL_ID PAY_SCENE COINS_BEFORE COINS TRANSACTION
 struct Pay {
     std::string product;
@@ -274,10 +261,10 @@ void Sales::print(std::ostream& out) const {
     for (StoreOutcome outcome : outcomes()) out << " | " << nameOf(outcome);
     out << '\n';
     for (const auto& [name, row] : rows_) {
-        out << name << " | " << ranges(row.offered);
+        out << name << " | " << dayRanges(row.offered);
         for (StoreOutcome outcome : outcomes()) {
             const auto days = row.bought.find(outcome);
-            out << " | " << (days == row.bought.end() ? "-" : ranges(days->second));
+            out << " | " << (days == row.bought.end() ? "-" : dayRanges(days->second));
         }
         out << '\n';
     }

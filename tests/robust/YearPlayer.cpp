@@ -15,8 +15,8 @@ constexpr int kMostPopups = 12;
 constexpr int kMostRounds = 3;
 constexpr int kMergeActions = 8;
 /// The most moves of a keen player's visit to the board, and the waits for its producers to recharge.
-constexpr int kMostKeenMoves = 1500;
-constexpr int kMostRechargeWaits = 60;
+constexpr int kMostKeenMoves = 2500;
+constexpr int kMostRechargeWaits = 100;
 constexpr int kRechargeWaitSeconds = 30;
 /// Seconds from a win to its success screen, at most, and those that the player watches before it skips the rest.
 constexpr int kLongestBonusTime = 60;
@@ -35,6 +35,8 @@ constexpr char kMergeTutorial[] = "MergeGuideLayer";
 constexpr char kHandIn[] = "MergeOrderSubmit";
 /// What the strip under the board offers for the selected item: to sell it for cash, or to remove one worth nothing.
 constexpr const char* kMakesRoom[] = {"MergeSellButton", "MergeGameLayer/ItemInfo/button_delete.png"};
+/// What a producer's tap without energy opens: the energy sale, or the energy store.
+const std::regex kOutOfEnergy("EnergySaleAlert.*|MergeEnergyStoreAlert");
 /// The board's way back to the map, whose saves keep what was done on the board.
 constexpr char kLeavesTheBoard[] = "MergeGameLayer/button_back.png";
 /// The map's counters, which open the coin store and the life store, and the button of a running coupon.
@@ -53,8 +55,8 @@ const std::regex kDeclines(R"re(^(Quit|Exit|No|Close|Cancel|Later|No thanks|Give
                            std::regex::icase);
 
 /// The labels of the buttons of a dialog's nodes: texts under a node whose class names a button or a menu item.
-std::vector<std::string> buttonLabels(const std::vector<TreeNode>& dialog) {
-    std::vector<std::string> labels;
+std::vector<TreeNode> buttonLabels(const std::vector<TreeNode>& dialog) {
+    std::vector<TreeNode> labels;
     std::vector<const TreeNode*> ancestors;
     for (const TreeNode& node : dialog) {
         while (!ancestors.empty() && ancestors.back()->depth >= node.depth) ancestors.pop_back();
@@ -64,21 +66,27 @@ std::vector<std::string> buttonLabels(const std::vector<TreeNode>& dialog) {
         });
         // Frame names are paths; a label is not.
         const bool isLabel = !node.text.empty() && node.text.find('/') == std::string::npos;
-        if (inButton && isLabel && !std::regex_match(node.text, kDeclines)) labels.push_back(node.text);
+        if (inButton && isLabel && !std::regex_match(node.text, kDeclines)) labels.push_back(node);
         ancestors.push_back(&node);
     }
     return labels;
 }
 
-std::vector<std::string> prices(const std::vector<std::string>& labels) {
-    std::vector<std::string> prices;
-    std::ranges::copy_if(labels, std::back_inserter(prices),
-                         [](const std::string& label) { return label.starts_with('$'); });
-    return prices;
-}
-
 std::string point(double x, double y) {
     return std::to_string(x) + " " + std::to_string(y);
+}
+
+/// What taps the buttons: a label by its text, or, for prices, which steps of a sale may share, by its place.
+std::vector<std::string> taps(const std::vector<TreeNode>& labels, bool prices) {
+    std::vector<std::string> taps;
+    for (const TreeNode& label : labels) {
+        if (!prices) {
+            taps.push_back(label.text);
+        } else if (label.text.starts_with('$')) {
+            taps.push_back(point(label.x + label.width / 2, label.y + label.height / 2));
+        }
+    }
+    return taps;
 }
 
 /// The middle of the label with that text that stands under no node of the class to avoid, as a point to tap.
@@ -189,11 +197,11 @@ void YearPlayer::answerPopups() {
         calendar_.sawDialog(moment, dialog);
         const std::vector<TreeNode> offer = subtreeOf(tree(), dialog);
         sales_.sawDialog(moment, dialog, offer);
-        const std::vector<std::string> labels = buttonLabels(offer);
+        const std::vector<TreeNode> labels = buttonLabels(offer);
         // A price that buys what the year has not yet bought with the store's next answer, or any button.
-        std::vector<std::string> choices = prices(labels);
+        std::vector<std::string> choices = taps(labels, true);
         if (choices.empty() || !sales_.wants(dialog, offer))
-            choices = chance(kTakesTheOffer) ? labels : std::vector<std::string>{};
+            choices = chance(kTakesTheOffer) ? taps(labels, false) : std::vector<std::string>{};
         if (!choices.empty()) {
             const std::string& label =
                 choices[std::uniform_int_distribution<std::size_t>(0, choices.size() - 1)(*chance_)];
@@ -302,7 +310,7 @@ void YearPlayer::buyOnScreen() {
         return;
     const std::vector<TreeNode> screen = tree();
     sales_.sawDialog({session_.moment.day, session_.moment.weekday, state_.level}, state_.scene, screen);
-    const std::vector<std::string> choices = prices(buttonLabels(screen));
+    const std::vector<std::string> choices = taps(buttonLabels(screen), true);
     std::string button;
     if (!choices.empty() && sales_.wants(state_.scene, screen)) {
         button = choices[std::uniform_int_distribution<std::size_t>(0, choices.size() - 1)(*chance_)];
@@ -344,7 +352,13 @@ void YearPlayer::playMergeUntilTheEnergyRunsOut() {
     unmergeable_.clear();
     int waits = 0;
     for (int move = 0; move < kMostKeenMoves && !over_ && state_.scene == kMergeScene; ++move) {
-        if (state_.dialog != kNoDialog) return answerPopups();
+        if (state_.dialog != kNoDialog) {
+            // What a tap without energy opens ends the visit; the board's other dialogs do not.
+            const bool outOfEnergy = std::regex_match(state_.dialog, kOutOfEnergy);
+            answerPopups();
+            if (outOfEnergy) return;
+            continue;
+        }
         if (mergeMove(true)) continue;
         if (++waits > kMostRechargeWaits || !ask("wait " + std::to_string(kRechargeWaitSeconds))) return;
     }

@@ -24,9 +24,9 @@ constexpr std::time_t kDay = 24 * 3600;
 constexpr double kWatchdogSeconds = 600;
 
 const char* const kVideoOutcomes[] = {"completed", "completed", "completed", "skipped", "failed"};
-/// Once a week the player plays the merge board until its energy runs out, on the day of the week of this day.
-constexpr int kKeenEvery = 7;
-constexpr int kKeenDay = 3;
+/// Every three weeks the player plays the merge board until its energy runs out, from the 11th day on.
+constexpr int kKeenEvery = 21;
+constexpr int kKeenDay = 10;
 /// The hours at which the player may open the game.
 constexpr int kHours[] = {8, 12, 18, 22};
 
