@@ -58,14 +58,15 @@ const Feature kFeatures[] = {
 constexpr int kSaturday = 6;
 constexpr int kFriday = 5;
 constexpr int kSunday = 0;
-constexpr int kFirstWeek = 7;
+constexpr int kFirstWeek = 7 * 24 * 60;
 
-bool inWindow(Window window, const Moment& moment) {
+/// Whether the moment is in the window, for a player who first launched the game at that minute.
+bool inWindow(Window window, const Moment& moment, int firstMinute) {
     switch (window) {
         case Window::Always: return true;
         case Window::Weekend:
             return moment.weekday == kFriday || moment.weekday == kSaturday || moment.weekday == kSunday;
-        case Window::FirstWeek: return moment.day < kFirstWeek;
+        case Window::FirstWeek: return moment.minute - firstMinute < kFirstWeek;
     }
     return true;
 }
@@ -98,6 +99,7 @@ void Calendar::fault(const Moment& moment, const std::string& feature, const std
 }
 
 void Calendar::sawHub(const Moment& moment, const std::set<std::string>& classes) {
+    if (!firstMinute_) firstMinute_ = moment.minute;
     for (const Feature& feature : kFeatures) {
         if (!feature.button) continue;
         Row& row = rows_[feature.name];
@@ -109,7 +111,7 @@ void Calendar::sawHub(const Moment& moment, const std::set<std::string>& classes
         row.open.insert(moment.day);
         if (moment.level < feature.fromLevel)
             fault(moment, feature.name, "showed before level " + std::to_string(feature.fromLevel));
-        if (!inWindow(feature.window, moment)) fault(moment, feature.name, "showed outside its window");
+        if (!inWindow(feature.window, moment, *firstMinute_)) fault(moment, feature.name, "showed outside its window");
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -15,6 +16,8 @@ struct Moment {
     /// 0 for Sunday, as the calendar counts.
     int weekday = 0;
     int level = 0;
+    /// Counted from the start of the first day.
+    int minute = 0;
 };
 
 /// "3-9, 17" for the days 3 to 9 and 17, "-" for none.
@@ -50,6 +53,8 @@ private:
     std::map<std::string, Row> rows_;
     std::map<std::string, std::set<int>> dialogs_;
     std::vector<std::string> faults_;
+    /// When the first hub was seen: the first week runs from the first launch.
+    std::optional<int> firstMinute_;
 };
 
 }  // namespace plumvale

@@ -25,6 +25,8 @@ struct Kind {
     /// Bought when the coupon raised the coins of a product of the coin store.
     bool byCoupon = false;
     const char* unreachable = nullptr;
+    /// Offered only to a player who has never paid: it can meet the outcomes that leave it unpaid, then one other.
+    bool beforeAnyPayment = false;
 };
 
 const std::vector<Kind>& kinds() {
@@ -41,14 +43,16 @@ const std::vector<Kind>& kinds() {
         {"special offer", regex("SpecialOfferAlert"), regex(R"(.*\.special_offer_\d)"), promotions,
          "PlayOnSpecialOfferNode"},
         {"piggy bank", regex("PiggyBank.*Alert"), regex(R"(.*\.piggy_bank_.*)"), promotions, "PlayOnPiggyBankNode"},
-        {"play-on offer", none, regex(R"(.*\.play_on_offer)"), regex("PlayOnAlert.*"), "PlayOnOfferNode"},
+        {"play-on offer", none, regex(R"(.*\.play_on_offer)"), regex("PlayOnAlert.*"), "PlayOnOfferNode", false, false,
+         nullptr, true},
         {"weekend sale", regex("WeekendSaleAlert.*"), regex(R"(.*\.weekend_\d)")},
         {"holiday sale, single", regex("EarlyHolidaySaleAlert"), regex(R"(.*\.holiday_(single_)?\d)"), none, nullptr,
          false, false,
          "its holidays, Christmas, New Year, Valentine's Day and Halloween in their first design, fall before the "
          "year's first day or after its last"},
         {"holiday sale, buy all", regex("HolidaySaleAlert_BuyAll"), regex(R"(.*\.holiday_all_.*)")},
-        {"Saint Patrick's sale", regex("SaintPatrickSaleAlert"), regex(R"(.*\.holiday_all_.*)")},
+        {"Saint Patrick's sale", regex("SaintPatrickSaleAlert"), regex(R"(.*\.holiday_all_.*)"), none, nullptr, false,
+         false, "its own dialog is that of 2028 and 2030: the year's Saint Patrick's Day has the buy-all one"},
         {"holiday sale, same price", regex("HolidaySaleAlert_SamePrice|SamePriceSaleAlert"),
          regex(R"(.*\.holiday_same_.*)")},
         {"holiday sale, one plus one", regex("HolidaySaleAlert_1X1"), regex(R"(.*\.holiday_double_\d)")},
@@ -114,9 +118,13 @@ std::string kindOf(const std::string& product, const std::string& dialog) {
     return sells ? sells->name : "other, " + product + " in " + dialog;
 }
 
-bool isPaid(StoreOutcome outcome) {
-    return outcome != StoreOutcome::Cancelled && outcome != StoreOutcome::Failed;
+/// The offer that only a player who has never paid gets.
+const Kind& offeredBeforeAnyPayment() {
+    return *std::ranges::find_if(kinds(), &Kind::beforeAnyPayment);
 }
+
+/// The player holds its payments back for the offer that only a player who has never paid gets, for so many days.
+constexpr int kHoldsPaymentsFor = 14;
 
 /// pay PRODUCT NAME... FIRST PRICE LEVEL TYPE SCENE LEVEL_ID PAY_SCENE COINS_BEFORE COINS TRANSACTION
 struct Pay {
@@ -170,10 +178,33 @@ void Sales::sawDialog(const Moment& moment, const std::string& dialog, const std
     }
 }
 
+bool Sales::isPaid(StoreOutcome outcome) {
+    return outcome != StoreOutcome::Cancelled && outcome != StoreOutcome::Failed;
+}
+
+bool Sales::holdsPayments() const {
+    if (moment_.day >= kHoldsPaymentsFor) return false;
+    const auto row = rows_.find(offeredBeforeAnyPayment().name);
+    return row == rows_.end() ||
+           !std::ranges::any_of(row->second.bought, [](const auto& outcome) { return isPaid(outcome.first); });
+}
+
+bool Sales::sells(const std::string& dialog, const std::vector<TreeNode>& shown) const {
+    return !offeredIn(dialog, shown).empty();
+}
+
 bool Sales::wants(const std::string& dialog, const std::vector<TreeNode>& shown) const {
+    const StoreOutcome next = nextOutcome();
     return std::ranges::any_of(offeredIn(dialog, shown), [&](const auto& offered) {
         const auto row = rows_.find(offered.second);
-        return row == rows_.end() || !row->second.bought.contains(nextOutcome());
+        const auto met = [&](StoreOutcome outcome) {
+            return row != rows_.end() && row->second.bought.contains(outcome);
+        };
+        if (offered.first == offeredBeforeAnyPayment().name) {
+            // Its one payment comes after the outcomes that leave it unpaid.
+            return !met(next) && (!isPaid(next) || (met(StoreOutcome::Cancelled) && met(StoreOutcome::Failed)));
+        }
+        return !met(next) && !(isPaid(next) && holdsPayments());
     });
 }
 

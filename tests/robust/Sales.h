@@ -23,6 +23,8 @@ class Sales {
 public:
     static std::vector<StoreOutcome> outcomes();
     static std::string nameOf(StoreOutcome outcome);
+    /// Whether the store took the money.
+    static bool isPaid(StoreOutcome outcome);
 
     /// A new launch, whose log is read from its start and whose store answers its purchases in this order, then
     /// completes them.
@@ -31,6 +33,11 @@ public:
     void sawDialog(const Moment& moment, const std::string& dialog, const std::vector<TreeNode>& shown);
     /// The outcome that the store gives the next purchase of this launch.
     StoreOutcome nextOutcome() const;
+    /// Whether the player, early in the year, pays nothing until it has met the offer that only those who have never
+    /// paid get.
+    bool holdsPayments() const;
+    /// Whether this dialog offers any kind of sale.
+    bool sells(const std::string& dialog, const std::vector<TreeNode>& shown) const;
     /// Whether a purchase in this dialog would be one of a kind that has not yet met the store's next outcome.
     bool wants(const std::string& dialog, const std::vector<TreeNode>& shown) const;
 

@@ -139,8 +139,7 @@ bool YearPlayer::ask(const std::string& command) {
     if (diary_) *diary_ << command << '\n' << (command == "tree" ? "" : answer_.out) << answer_.state << '\n';
     const std::string where = "day " + std::to_string(session_.moment.day) + ", after '" + command + "'";
     for (const CoinChange& change : ledger_.check(data_ + "/host.log", state_.coins, state_.level, where)) {
-        if (!change.spent)
-            calendar_.paid({session_.moment.day, session_.moment.weekday, state_.level}, change.scene, actions_);
+        if (!change.spent) calendar_.paid(now(), change.scene, actions_);
     }
     const std::optional<int> energyGained = looked_ ? std::optional<int>(state_.energy - before.energy) : std::nullopt;
     // What was bought, was bought in the dialog in front, or on the screen itself.
@@ -153,6 +152,10 @@ bool YearPlayer::ask(const std::string& command) {
 std::vector<TreeNode> YearPlayer::tree() {
     if (!ask("tree")) return {};
     return readTree(answer_.out);
+}
+
+Moment YearPlayer::now() const {
+    return {session_.moment.day, session_.moment.weekday, state_.level, session_.moment.minute};
 }
 
 bool YearPlayer::chance(double probability) {
@@ -193,15 +196,19 @@ void YearPlayer::answerPopups() {
     for (int shown = 0; shown < kMostPopups && !over_; ++shown) {
         if (state_.dialog == kNoDialog) return;
         const std::string dialog = state_.dialog;
-        const Moment moment{session_.moment.day, session_.moment.weekday, state_.level};
+        const Moment moment = now();
         calendar_.sawDialog(moment, dialog);
         const std::vector<TreeNode> offer = subtreeOf(tree(), dialog);
         sales_.sawDialog(moment, dialog, offer);
         const std::vector<TreeNode> labels = buttonLabels(offer);
         // A price that buys what the year has not yet bought with the store's next answer, or any button.
         std::vector<std::string> choices = taps(labels, true);
-        if (choices.empty() || !sales_.wants(dialog, offer))
+        if (choices.empty() || !sales_.wants(dialog, offer)) {
             choices = chance(kTakesTheOffer) ? taps(labels, false) : std::vector<std::string>{};
+            // Any button of a sale may buy, as its discount's badge does.
+            if (sales_.holdsPayments() && Sales::isPaid(sales_.nextOutcome()) && sales_.sells(dialog, offer))
+                choices.clear();
+        }
         if (!choices.empty()) {
             const std::string& label =
                 choices[std::uniform_int_distribution<std::size_t>(0, choices.size() - 1)(*chance_)];
@@ -271,7 +278,7 @@ void YearPlayer::tour() {
     std::vector<TreeNode> map = tree();
     std::set<std::string> classes;
     for (const TreeNode& node : map) classes.insert(node.className);
-    calendar_.sawHub({session_.moment.day, session_.moment.weekday, state_.level}, classes);
+    calendar_.sawHub(now(), classes);
 
     std::vector<std::string> buttons = Calendar::featureButtons();
     std::ranges::shuffle(buttons, *chance_);
@@ -309,7 +316,7 @@ void YearPlayer::buyOnScreen() {
     if (over_ || state_.dialog != kNoDialog || onAHub() || state_.scene == kLevelScene || state_.scene == kMergeScene)
         return;
     const std::vector<TreeNode> screen = tree();
-    sales_.sawDialog({session_.moment.day, session_.moment.weekday, state_.level}, state_.scene, screen);
+    sales_.sawDialog(now(), state_.scene, screen);
     const std::vector<std::string> choices = taps(buttonLabels(screen), true);
     std::string button;
     if (!choices.empty() && sales_.wants(state_.scene, screen)) {

@@ -49,6 +49,8 @@ private:
     bool ask(const std::string& command);
     std::vector<TreeNode> tree();
     bool chance(double probability);
+    /// Where the player stands, at the launch's time.
+    Moment now() const;
     bool inPlayableLevel() const;
     bool onAHub() const;
 

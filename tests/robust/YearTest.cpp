@@ -73,7 +73,8 @@ std::vector<Session> sessionsOf(int day, std::mt19937& chance) {
         gmtime_r(&when, &utc);
         char time[32];
         std::strftime(time, sizeof time, "%Y-%m-%dT%H:%M:%SZ", &utc);
-        sessions.push_back({{day, utc.tm_wday, 0}, time, between(1, 1 << 20, chance), between(2, 4, chance)});
+        const int minute = static_cast<int>((when - kFirstDay) / 60);
+        sessions.push_back({{day, utc.tm_wday, 0, minute}, time, between(1, 1 << 20, chance), between(2, 4, chance)});
         sessions.back().store = storeOutcomes(chance);
     }
     sessions.front().keen = day % kKeenEvery == kKeenDay;
