@@ -64,9 +64,12 @@ std::vector<TreeNode> buttonLabels(const std::vector<TreeNode>& dialog) {
             return above->className.find("Item") != std::string::npos ||
                    above->className.find("Button") != std::string::npos;
         });
+        // A step of a sale that waits for the one before it shows its price on a locked button, which takes no tap.
+        const bool locked = std::ranges::any_of(
+            ancestors, [](const TreeNode* above) { return above->className.find("Locked") != std::string::npos; });
         // Frame names are paths; a label is not.
         const bool isLabel = !node.text.empty() && node.text.find('/') == std::string::npos;
-        if (inButton && isLabel && !std::regex_match(node.text, kDeclines)) labels.push_back(node);
+        if (inButton && !locked && isLabel && !std::regex_match(node.text, kDeclines)) labels.push_back(node);
         ancestors.push_back(&node);
     }
     return labels;
