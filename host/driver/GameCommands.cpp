@@ -31,6 +31,7 @@
 #include "liveops/sales/EndlessTreasureData.h"
 #include "merge/MergeData.h"
 #include "merge/MergeItemCollection.h"
+#include "merge/economy/MergeStoreData.h"
 #include "merge/storage/MergeInventoryData.h"
 #include "merge/storage/MergeTempInventoryData.h"
 #include "merge/storage/MergeTilePageData.h"
@@ -164,6 +165,14 @@ int mergeItemsHeld(MergeData& merge) {
            waiting.getItemCount() + waiting.getFlyingItemCount();
 }
 
+/// What the merge store's shelf still has to sell, of all its offers.
+int shelfStock(const MergeData& merge) {
+    int stock = 0;
+    for (int index = 0; const MergeStoreItem* offer = merge.getStoreData()->getStoreItem(index); ++index)
+        stock += offer->getRemainCount();
+    return stock;
+}
+
 Failure state(const Invocation& call) {
     if (!call.words.empty()) return kBadArguments;
     awaitScreen();
@@ -177,7 +186,8 @@ Failure state(const Invocation& call) {
         << formatText(
                R"({"scene": %s, "dialog": %s, "level": %d, "coins": %d, "lives": %d, "maxLives": %d, "moves": %d, )"
                R"("score": %d, "pending": %d, "owed": %d, "boosters": %d, "chest": %d, "energy": %d, "cash": %d, )"
-               R"("items": %d, "townLevel": %d, "townXP": %lld, "albumClaimed": %d, "starChallengeBought": %d})",
+               R"("items": %d, "townLevel": %d, "townXP": %lld, "albumClaimed": %d, "starChallengeBought": %d, )"
+               R"("shelf": %d})",
                quotedClass(Stage::runningScene()->getChildByTag(kSceneLayerTag)).c_str(),
                quotedClass(player::find<AlertBoard>()).c_str(),
                played ? played->getLevelID() : user.getCurrentLevelID(), user.getCoinCount(), user.getLifeCount(),
@@ -186,7 +196,7 @@ Failure state(const Invocation& call) {
                chest ? chest->getChestID() : 0, merge->getEnergyData()->getNumReal(),
                merge->getCashData()->getNumReal(), mergeItemsHeld(*merge), town->getLevel(),
                static_cast<long long>(town->getTotalXP()), MergeItemCollection::sharedInstance()->getClaimedCount(),
-               user.getStarChallengeData()->isPurchased())
+               user.getStarChallengeData()->isPurchased(), shelfStock(*merge))
         << '\n';
     return {};
 }
@@ -269,8 +279,8 @@ constexpr Command kCommands[] = {
      guide},
     {"state", "",
      "prints scene, dialog, level, coins, lives and their most, moves, score, purchases to credit, the star chest, "
-     "merge energy and cash, the merge items held, the town's level and experience, the album's entries claimed and "
-     "whether the star challenge is bought, as JSON",
+     "merge energy and cash, the merge items held, the town's level and experience, the album's entries claimed, "
+     "whether the star challenge is bought and what the merge store's shelf still sells, as JSON",
      state},
 };
 

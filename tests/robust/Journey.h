@@ -39,6 +39,8 @@ struct Progress {
     int albumClaimed = 0;
     /// Whether the star challenge has been bought.
     int starChallengeBought = 0;
+    /// What the merge store's shelf still sells.
+    int shelf = 0;
 };
 
 /// Where a journey begins, and how it goes.

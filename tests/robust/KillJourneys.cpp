@@ -7,7 +7,8 @@ namespace plumvale {
 Counts countsOf(const Progress& progress) {
     return {progress.coins,     progress.level,  progress.chest,        progress.maxLives,
             progress.energy,    progress.cash,   progress.boosters,     progress.items,
-            progress.townLevel, progress.townXP, progress.albumClaimed, progress.starChallengeBought};
+            progress.townLevel, progress.townXP, progress.albumClaimed, progress.starChallengeBought,
+            progress.shelf};
 }
 
 std::string describe(const Counts& counts) {
@@ -17,7 +18,8 @@ std::string describe(const Counts& counts) {
            std::to_string(counts.boosters) + " boosters, " + std::to_string(counts.items) +
            " merge items, town level " + std::to_string(counts.townLevel) + " with " + std::to_string(counts.townXP) +
            " experience, " + std::to_string(counts.albumClaimed) + " album entries claimed" +
-           (counts.starChallengeBought != 0 ? ", the star challenge bought" : "");
+           (counts.starChallengeBought != 0 ? ", the star challenge bought" : "") + ", " +
+           std::to_string(counts.shelf) + " on the merge store's shelf";
 }
 
 namespace {
@@ -744,6 +746,56 @@ JourneyPlan plan() {
 
 }  // namespace energy_sale
 
+/// The same player, whose town has reached level 6 and so stocked the merge store's shelf, and who has 5000 coins,
+/// opens the store, which stocks the shelf, buys a plum from it, renews the shelf for coins and hands in the first
+/// order, which now stands beside the waiting plum.
+namespace shelf {
+
+constexpr int kShelfLevel = 6;
+constexpr int kStock = 3;
+constexpr int kPlumCoins = 40;
+constexpr int kRenewalCoins = 500;
+// The first order's hand-in button, with the waiting items' panel on its left.
+const std::string kHandIn = "tap 120 694\nwait 3\n";
+const std::string kUpToTheShelf = orders::kUpToTheOrder + "tap MainShopMenuItem\nwait 3\n";
+// The shelf stands below the energy; its renewal button at the bottom once it is scrolled up.
+const std::string kUpToTheRenewal = kUpToTheShelf + "tap 40\nwait 3\ntap Claim\nwait 3\ndrag 240 150 240 600\nwait 2\n";
+const std::string kUpToTheOrder = kUpToTheRenewal + "tap 500\nwait 3\nhome 10\nwait 1\n";
+const std::string kScript = kUpToTheOrder + kHandIn;
+
+void prepare(const std::string& data) {
+    album::setTownLevel(data, kShelfLevel);
+    energy_for_coins::setCoins(data, energy_for_coins::kCoins);
+}
+
+JourneyPlan plan() {
+    JourneyPlan plan = planOf(orders::kSeed, kQuiet, kScript, orders::kChance);
+    plan.prepare = prepare;
+    return plan;
+}
+
+/// The same player closes the store once it has stocked the shelf, picks a plum on the board, opens its info and buys
+/// one there, which the shelf sells, and then hands in the first order.
+namespace info {
+
+const std::string kUpToThePlum = kUpToTheShelf +
+                                 "home 10\nwait 1\ntap 297 407\nwait 1\ntap MergeGameLayer/ItemInfo/icon_info.png\n"
+                                 "wait 2\n";
+const std::string kUpToTheOrder = kUpToThePlum +
+                                  "tap MergeItemInfoAlert/button_buy.png\nwait 3\ntap Claim\nwait 3\n"
+                                  "home 10\nwait 1\n";
+const std::string kScript = kUpToTheOrder + kHandIn;
+
+JourneyPlan plan() {
+    JourneyPlan plan = shelf::plan();
+    plan.script = kScript;
+    return plan;
+}
+
+}  // namespace info
+
+}  // namespace shelf
+
 }  // namespace
 
 const std::vector<KillJourney>& killJourneys() {
@@ -910,6 +962,21 @@ const std::vector<KillJourney>& killJourneys() {
            energy_sale::kUpToThePack,
            TheStore,
            {.coins = energy_sale::kCoins, .energy = energy_sale::kEnergy}}}},
+        {"MergeStoreShelf",
+         shelf::plan,
+         {{"the stock and the plum",
+           shelf::kUpToTheShelf,
+           TheTouch,
+           {.coins = -shelf::kPlumCoins, .items = 1, .shelf = shelf::kStock - 1}},
+          {"the renewal", shelf::kUpToTheRenewal, TheTouch, {.coins = -shelf::kRenewalCoins, .shelf = 1}},
+          {"the order", shelf::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},
+        {"MergeItemInfoPurchase",
+         shelf::info::plan,
+         {{"the stock and the plum",
+           shelf::info::kUpToThePlum,
+           TheTouch,
+           {.coins = -shelf::kPlumCoins, .items = 1, .shelf = shelf::kStock - 1}},
+          {"the order", shelf::info::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},
         {"TownStepsAndLevel",
          town::plan,
          {{"the first step",

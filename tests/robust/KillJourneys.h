@@ -22,6 +22,7 @@ struct Counts {
     int townXP = 0;
     int albumClaimed = 0;
     int starChallengeBought = 0;
+    int shelf = 0;
 
     Counts operator+(const Counts& other) const {
         return {coins + other.coins,
@@ -35,7 +36,8 @@ struct Counts {
                 townLevel + other.townLevel,
                 townXP + other.townXP,
                 albumClaimed + other.albumClaimed,
-                starChallengeBought + other.starChallengeBought};
+                starChallengeBought + other.starChallengeBought,
+                shelf + other.shelf};
     }
     bool operator==(const Counts&) const = default;
 };
