@@ -173,6 +173,14 @@ int shelfStock(const MergeData& merge) {
     return stock;
 }
 
+/// What the board's producers can still make before they wait for their charges.
+int producerCharges(MergeData& merge) {
+    int charges = 0;
+    for (const auto& [tile, item] : merge.getTilePageData()->getItemDatas())
+        if (item->isItemProduce()) charges += item->getCapacity();
+    return charges;
+}
+
 Failure state(const Invocation& call) {
     if (!call.words.empty()) return kBadArguments;
     awaitScreen();
@@ -187,7 +195,7 @@ Failure state(const Invocation& call) {
                R"({"scene": %s, "dialog": %s, "level": %d, "coins": %d, "lives": %d, "maxLives": %d, "moves": %d, )"
                R"("score": %d, "pending": %d, "owed": %d, "boosters": %d, "chest": %d, "energy": %d, "cash": %d, )"
                R"("items": %d, "townLevel": %d, "townXP": %lld, "albumClaimed": %d, "starChallengeBought": %d, )"
-               R"("shelf": %d})",
+               R"("shelf": %d, "charges": %d})",
                quotedClass(Stage::runningScene()->getChildByTag(kSceneLayerTag)).c_str(),
                quotedClass(player::find<AlertBoard>()).c_str(),
                played ? played->getLevelID() : user.getCurrentLevelID(), user.getCoinCount(), user.getLifeCount(),
@@ -196,7 +204,7 @@ Failure state(const Invocation& call) {
                chest ? chest->getChestID() : 0, merge->getEnergyData()->getNumReal(),
                merge->getCashData()->getNumReal(), mergeItemsHeld(*merge), town->getLevel(),
                static_cast<long long>(town->getTotalXP()), MergeItemCollection::sharedInstance()->getClaimedCount(),
-               user.getStarChallengeData()->isPurchased(), shelfStock(*merge))
+               user.getStarChallengeData()->isPurchased(), shelfStock(*merge), producerCharges(*merge))
         << '\n';
     return {};
 }
@@ -280,7 +288,8 @@ constexpr Command kCommands[] = {
     {"state", "",
      "prints scene, dialog, level, coins, lives and their most, moves, score, purchases to credit, the star chest, "
      "merge energy and cash, the merge items held, the town's level and experience, the album's entries claimed, "
-     "whether the star challenge is bought and what the merge store's shelf still sells, as JSON",
+     "whether the star challenge is bought, what the merge store's shelf still sells and what the board's producers "
+     "can still make before they wait, as JSON",
      state},
 };
 

@@ -41,6 +41,8 @@ struct Progress {
     int starChallengeBought = 0;
     /// What the merge store's shelf still sells.
     int shelf = 0;
+    /// What the merge board's producers can still make before they wait.
+    int charges = 0;
 };
 
 /// Where a journey begins, and how it goes.

@@ -8,7 +8,7 @@ Counts countsOf(const Progress& progress) {
     return {progress.coins,     progress.level,  progress.chest,        progress.maxLives,
             progress.energy,    progress.cash,   progress.boosters,     progress.items,
             progress.townLevel, progress.townXP, progress.albumClaimed, progress.starChallengeBought,
-            progress.shelf};
+            progress.shelf,     progress.charges};
 }
 
 std::string describe(const Counts& counts) {
@@ -19,7 +19,8 @@ std::string describe(const Counts& counts) {
            " merge items, town level " + std::to_string(counts.townLevel) + " with " + std::to_string(counts.townXP) +
            " experience, " + std::to_string(counts.albumClaimed) + " album entries claimed" +
            (counts.starChallengeBought != 0 ? ", the star challenge bought" : "") + ", " +
-           std::to_string(counts.shelf) + " on the merge store's shelf";
+           std::to_string(counts.shelf) + " on the merge store's shelf, " + std::to_string(counts.charges) +
+           " charges in the board's producers";
 }
 
 namespace {
@@ -796,6 +797,55 @@ JourneyPlan plan() {
 
 }  // namespace shelf
 
+/// The same player finds two boards of level 3 on the board, picks them and sells them for cash, and then hands in the
+/// first order.
+namespace sale {
+
+constexpr int kCash = 2;
+// The boards stand in the board's sixth row, left of its middle; the panel's Sell button at the bottom on the right.
+const std::string kUpToTheSale = orders::kUpToTheOrder + "tap 183 291\nwait 1\n";
+const std::string kUpToTheOrder = kUpToTheSale + "tap 350 35\nwait 2\n";
+const std::string kScript = kUpToTheOrder + "tap 38 693\nwait 3\n";
+
+void placeBoards(const std::string& data) {
+    replaceInSave(data + "/Data/mergedata.bin", R"("5":"1046|3|6_2,1046|2|6_1,,,,)",
+                  R"("5":"1046|3|6_2,1046|2|6_1,101|3,,,)");
+}
+
+JourneyPlan plan() {
+    JourneyPlan plan = planOf(orders::kSeed, kQuiet, kScript, orders::kChance);
+    plan.prepare = placeBoards;
+    return plan;
+}
+
+}  // namespace sale
+
+/// The same player, with 1000 coins, finds the orchard sack in the middle of the board empty, skips its wait for coins,
+/// which fills it, and hands in the first order.
+namespace skip {
+
+constexpr int kCoins = 1000;
+constexpr int kSkipCoins = 50;
+constexpr int kSackCharges = 30;
+// The first tap picks the sack, which shows the skip's bubble above it.
+const std::string kUpToTheSkip = orders::kUpToTheOrder + "tap 240 348\nwait 1\n";
+const std::string kUpToTheOrder = kUpToTheSkip + "tap 50\nwait 2\n";
+const std::string kScript = kUpToTheOrder + "tap 38 693\nwait 3\n";
+
+/// The sack is the producer of the board's fifth row, its charges field 1 of its part 3.
+void emptyTheSack(const std::string& data) {
+    replaceInSave(data + "/Data/mergedata.bin", "518|1|3_1=28#", "518|1|3_1=0#");
+    energy_for_coins::setCoins(data, kCoins);
+}
+
+JourneyPlan plan() {
+    JourneyPlan plan = planOf(orders::kSeed, kQuiet, kScript, orders::kChance);
+    plan.prepare = emptyTheSack;
+    return plan;
+}
+
+}  // namespace skip
+
 }  // namespace
 
 const std::vector<KillJourney>& killJourneys() {
@@ -977,6 +1027,14 @@ const std::vector<KillJourney>& killJourneys() {
            TheTouch,
            {.coins = -shelf::kPlumCoins, .items = 1, .shelf = shelf::kStock - 1}},
           {"the order", shelf::info::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},
+        {"MergeSale",
+         sale::plan,
+         {{"the sale", sale::kUpToTheSale, TheTouch, {.cash = sale::kCash, .items = -1}},
+          {"the order", sale::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},
+        {"MergeTimerSkip",
+         skip::plan,
+         {{"the skip", skip::kUpToTheSkip, TheTouch, {.coins = -skip::kSkipCoins, .charges = skip::kSackCharges}},
+          {"the order", skip::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},
         {"TownStepsAndLevel",
          town::plan,
          {{"the first step",

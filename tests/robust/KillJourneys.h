@@ -23,6 +23,7 @@ struct Counts {
     int albumClaimed = 0;
     int starChallengeBought = 0;
     int shelf = 0;
+    int charges = 0;
 
     Counts operator+(const Counts& other) const {
         return {coins + other.coins,
@@ -37,7 +38,8 @@ struct Counts {
                 townXP + other.townXP,
                 albumClaimed + other.albumClaimed,
                 starChallengeBought + other.starChallengeBought,
-                shelf + other.shelf};
+                shelf + other.shelf,
+                charges + other.charges};
     }
     bool operator==(const Counts&) const = default;
 };
