@@ -846,6 +846,28 @@ JourneyPlan plan() {
 
 }  // namespace skip
 
+/// The same player finds a coin chest on the board, taps it twice for two of its coins, and hands in the first order.
+namespace box {
+
+// The chest stands in the board's sixth row, left of its middle: the first tap picks it, each tap after drops a coin.
+const std::string kUpToTheFirstCoin = orders::kUpToTheOrder + "tap 183 291\nwait 1\n";
+const std::string kUpToTheSecondCoin = kUpToTheFirstCoin + "tap 183 291\nwait 2\n";
+const std::string kUpToTheOrder = kUpToTheSecondCoin + "tap 183 291\nwait 2\n";
+const std::string kScript = kUpToTheOrder + "tap 38 693\nwait 3\n";
+
+void placeTheChest(const std::string& data) {
+    replaceInSave(data + "/Data/mergedata.bin", R"("5":"1046|3|6_2,1046|2|6_1,,,,)",
+                  R"("5":"1046|3|6_2,1046|2|6_1,2006|1,,,)");
+}
+
+JourneyPlan plan() {
+    JourneyPlan plan = planOf(orders::kSeed, kQuiet, kScript, orders::kChance);
+    plan.prepare = placeTheChest;
+    return plan;
+}
+
+}  // namespace box
+
 }  // namespace
 
 const std::vector<KillJourney>& killJourneys() {
@@ -1035,6 +1057,11 @@ const std::vector<KillJourney>& killJourneys() {
          skip::plan,
          {{"the skip", skip::kUpToTheSkip, TheTouch, {.coins = -skip::kSkipCoins, .charges = skip::kSackCharges}},
           {"the order", skip::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},
+        {"MergeChestDrops",
+         box::plan,
+         {{"the first coin", box::kUpToTheFirstCoin, TheTouch, {.items = 1}},
+          {"the second coin", box::kUpToTheSecondCoin, TheTouch, {.items = 1}},
+          {"the order", box::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},
         {"TownStepsAndLevel",
          town::plan,
          {{"the first step",
