@@ -32,6 +32,8 @@
 #include "merge/MergeData.h"
 #include "merge/MergeItemCollection.h"
 #include "merge/economy/MergeStoreData.h"
+#include "merge/items/MergeBoxData.h"
+#include "merge/pinata/PinataPartyData.h"
 #include "merge/storage/MergeInventoryData.h"
 #include "merge/storage/MergeTempInventoryData.h"
 #include "merge/storage/MergeTilePageData.h"
@@ -173,12 +175,27 @@ int shelfStock(const MergeData& merge) {
     return stock;
 }
 
-/// What the board's producers can still make before they wait for their charges.
+/// What the board's producers can still make before they wait for their charges, and its open boxes before they are
+/// empty.
 int producerCharges(MergeData& merge) {
     int charges = 0;
-    for (const auto& [tile, item] : merge.getTilePageData()->getItemDatas())
-        if (item->isItemProduce()) charges += item->getCapacity();
+    for (const auto& [tile, item] : merge.getTilePageData()->getItemDatas()) {
+        const bool open = item->isItemBox() && !item->getBoxData()->isLocked();
+        if (item->isItemProduce() || open) charges += item->getCapacity();
+    }
     return charges;
+}
+
+/// The pinata party's bats, and the pinata that they hit, counted from 1: none without a party.
+struct Party {
+    int bats = 0;
+    int pinata = 0;
+};
+
+Party pinataParty(MergeData& merge) {
+    PinataPartyData* party = merge.getPinataPartyData();
+    if (!party->isActive()) return {};
+    return {party->getBatCount(), party->getIndex()};
 }
 
 Failure state(const Invocation& call) {
@@ -190,12 +207,13 @@ Failure state(const Invocation& call) {
     const StarChestData* chest = user.getStarChestData();
     MergeData* merge = DataManager::currentMergeData();
     const TownLevel* town = DataManager::currentTownData()->getTownLevel();
+    const Party party = pinataParty(*merge);
     call.out
         << formatText(
                R"({"scene": %s, "dialog": %s, "level": %d, "coins": %d, "lives": %d, "maxLives": %d, "moves": %d, )"
                R"("score": %d, "pending": %d, "owed": %d, "boosters": %d, "chest": %d, "energy": %d, "cash": %d, )"
                R"("items": %d, "townLevel": %d, "townXP": %lld, "albumClaimed": %d, "starChallengeBought": %d, )"
-               R"("shelf": %d, "charges": %d})",
+               R"("shelf": %d, "charges": %d, "bats": %d, "pinata": %d})",
                quotedClass(Stage::runningScene()->getChildByTag(kSceneLayerTag)).c_str(),
                quotedClass(player::find<AlertBoard>()).c_str(),
                played ? played->getLevelID() : user.getCurrentLevelID(), user.getCoinCount(), user.getLifeCount(),
@@ -204,7 +222,8 @@ Failure state(const Invocation& call) {
                chest ? chest->getChestID() : 0, merge->getEnergyData()->getNumReal(),
                merge->getCashData()->getNumReal(), mergeItemsHeld(*merge), town->getLevel(),
                static_cast<long long>(town->getTotalXP()), MergeItemCollection::sharedInstance()->getClaimedCount(),
-               user.getStarChallengeData()->isPurchased(), shelfStock(*merge), producerCharges(*merge))
+               user.getStarChallengeData()->isPurchased(), shelfStock(*merge), producerCharges(*merge), party.bats,
+               party.pinata)
         << '\n';
     return {};
 }
@@ -243,8 +262,11 @@ Failure guide(const Invocation& call) {
     for (const double end = Clock::steady() + *seconds;;) {
         if (Stage::hasEnded()) return "the player has quit the game";
         if (Clock::steady() > end) {
-            return player::isInTutorial() ? "the tutorial goes on past its time, or asks for nothing a player can do"
-                                          : "no hub or level takes input";
+            if (player::isInTutorial())
+                return "the tutorial goes on past its time, or asks for nothing a player can do";
+            // A tutorial may end in the dialog that its last step opened, as the store's does; `home` leaves it.
+            return player::find<AlertBoard>() ? "a dialog stands in front, which guide leaves open"
+                                              : "no hub or level takes input";
         }
         if (player::playTutorialStep(player::TutorialWay::Follow)) {
             player::wait(kReaction);
@@ -288,8 +310,8 @@ constexpr Command kCommands[] = {
     {"state", "",
      "prints scene, dialog, level, coins, lives and their most, moves, score, purchases to credit, the star chest, "
      "merge energy and cash, the merge items held, the town's level and experience, the album's entries claimed, "
-     "whether the star challenge is bought, what the merge store's shelf still sells and what the board's producers "
-     "can still make before they wait, as JSON",
+     "whether the star challenge is bought, what the merge store's shelf still sells, what the board's producers "
+     "and open boxes can still make before they wait, and the pinata party's bats and pinata, as JSON",
      state},
 };
 

@@ -41,8 +41,11 @@ struct Progress {
     int starChallengeBought = 0;
     /// What the merge store's shelf still sells.
     int shelf = 0;
-    /// What the merge board's producers can still make before they wait.
+    /// What the merge board's producers and open boxes can still make before they wait.
     int charges = 0;
+    /// The pinata party's bats, and the pinata that they hit, counted from 1: none without a party.
+    int bats = 0;
+    int pinata = 0;
 };
 
 /// Where a journey begins, and how it goes.

@@ -24,6 +24,8 @@ struct Counts {
     int starChallengeBought = 0;
     int shelf = 0;
     int charges = 0;
+    int bats = 0;
+    int pinata = 0;
 
     Counts operator+(const Counts& other) const {
         return {coins + other.coins,
@@ -39,7 +41,9 @@ struct Counts {
                 albumClaimed + other.albumClaimed,
                 starChallengeBought + other.starChallengeBought,
                 shelf + other.shelf,
-                charges + other.charges};
+                charges + other.charges,
+                bats + other.bats,
+                pinata + other.pinata};
     }
     bool operator==(const Counts&) const = default;
 };
