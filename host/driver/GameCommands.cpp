@@ -213,7 +213,7 @@ Failure state(const Invocation& call) {
                R"({"scene": %s, "dialog": %s, "level": %d, "coins": %d, "lives": %d, "maxLives": %d, "moves": %d, )"
                R"("score": %d, "pending": %d, "owed": %d, "boosters": %d, "chest": %d, "energy": %d, "cash": %d, )"
                R"("items": %d, "townLevel": %d, "townXP": %lld, "albumClaimed": %d, "starChallengeBought": %d, )"
-               R"("shelf": %d, "charges": %d, "bats": %d, "pinata": %d})",
+               R"("shelf": %d, "charges": %d, "bats": %d, "pinata": %d, "slots": %d})",
                quotedClass(Stage::runningScene()->getChildByTag(kSceneLayerTag)).c_str(),
                quotedClass(player::find<AlertBoard>()).c_str(),
                played ? played->getLevelID() : user.getCurrentLevelID(), user.getCoinCount(), user.getLifeCount(),
@@ -223,7 +223,7 @@ Failure state(const Invocation& call) {
                merge->getCashData()->getNumReal(), mergeItemsHeld(*merge), town->getLevel(),
                static_cast<long long>(town->getTotalXP()), MergeItemCollection::sharedInstance()->getClaimedCount(),
                user.getStarChallengeData()->isPurchased(), shelfStock(*merge), producerCharges(*merge), party.bats,
-               party.pinata)
+               party.pinata, merge->getInventoryData()->getCapacity())
         << '\n';
     return {};
 }
@@ -311,7 +311,8 @@ constexpr Command kCommands[] = {
      "prints scene, dialog, level, coins, lives and their most, moves, score, purchases to credit, the star chest, "
      "merge energy and cash, the merge items held, the town's level and experience, the album's entries claimed, "
      "whether the star challenge is bought, what the merge store's shelf still sells, what the board's producers "
-     "and open boxes can still make before they wait, and the pinata party's bats and pinata, as JSON",
+     "and open boxes can still make before they wait, the pinata party's bats and pinata, and the inventory's "
+     "slots, as JSON",
      state},
 };
 

@@ -46,6 +46,8 @@ struct Progress {
     /// The pinata party's bats, and the pinata that they hit, counted from 1: none without a party.
     int bats = 0;
     int pinata = 0;
+    /// The slots of the merge game's inventory.
+    int slots = 0;
 };
 
 /// Where a journey begins, and how it goes.

@@ -8,7 +8,8 @@ Counts countsOf(const Progress& progress) {
     return {progress.coins,     progress.level,   progress.chest,        progress.maxLives,
             progress.energy,    progress.cash,    progress.boosters,     progress.items,
             progress.townLevel, progress.townXP,  progress.albumClaimed, progress.starChallengeBought,
-            progress.shelf,     progress.charges, progress.bats,         progress.pinata};
+            progress.shelf,     progress.charges, progress.bats,         progress.pinata,
+            progress.slots};
 }
 
 std::string describe(const Counts& counts) {
@@ -21,7 +22,8 @@ std::string describe(const Counts& counts) {
            (counts.starChallengeBought != 0 ? ", the star challenge bought" : "") + ", " +
            std::to_string(counts.shelf) + " on the merge store's shelf, " + std::to_string(counts.charges) +
            " charges in the board's producers and open boxes, " + std::to_string(counts.bats) +
-           " pinata bats on pinata " + std::to_string(counts.pinata);
+           " pinata bats on pinata " + std::to_string(counts.pinata) + ", " + std::to_string(counts.slots) +
+           " slots in the inventory";
 }
 
 namespace {
@@ -912,6 +914,29 @@ JourneyPlan plan() {
 
 }  // namespace energy_box
 
+/// The same player, whose town has reached level 5 and so opened the inventory, and who has 1000 coins, opens the
+/// inventory, buys its seventh slot for coins and hands in the first order.
+namespace slot {
+
+constexpr int kInventoryLevel = 5;
+constexpr int kCoins = 1000;
+constexpr int kSlotCoins = 500;
+// The inventory's button stands at the bottom on the right.
+const std::string kUpToTheSlot = orders::kUpToTheOrder + "tap 437 43\nwait 2\n";
+const std::string kUpToTheOrder = kUpToTheSlot + "tap 500\nwait 2\nhome 10\nwait 1\n";
+const std::string kScript = kUpToTheOrder + orders::kHandIn;
+
+JourneyPlan plan() {
+    JourneyPlan plan = planOf(orders::kSeed, kQuiet, kScript, orders::kChance);
+    plan.prepare = [](const std::string& data) {
+        album::setTownLevel(data, kInventoryLevel);
+        energy_for_coins::setCoins(data, kCoins);
+    };
+    return plan;
+}
+
+}  // namespace slot
+
 /// On the Thursday that opens the pinata party, the same player, whose town has reached level 9, opens the board,
 /// where the party's dialog opens, and smashes the first pinata with the bats that the party gives until it breaks;
 /// then closes the dialog, follows the store's tutorial there and back, hands in the first order, which pays a bat
@@ -1185,6 +1210,10 @@ const std::vector<KillJourney>& killJourneys() {
            {.coins = -energy_box::kSkipCoins, .charges = energy_box::kCapacity}},
           {"the energy item", energy_box::kUpToTheItem, TheTouch, {.items = 1, .charges = -1}},
           {"the order", energy_box::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},
+        {"MergeInventorySlot",
+         slot::plan,
+         {{"the slot", slot::kUpToTheSlot, TheTouch, {.coins = -slot::kSlotCoins, .slots = 1}},
+          {"the order", slot::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},
         {"PinataPartySmashesAndBat",
          pinata::plan,
          {{"the smashes and the pinata that they break",

@@ -26,6 +26,7 @@ struct Counts {
     int charges = 0;
     int bats = 0;
     int pinata = 0;
+    int slots = 0;
 
     Counts operator+(const Counts& other) const {
         return {coins + other.coins,
@@ -43,7 +44,8 @@ struct Counts {
                 shelf + other.shelf,
                 charges + other.charges,
                 bats + other.bats,
-                pinata + other.pinata};
+                pinata + other.pinata,
+                slots + other.slots};
     }
     bool operator==(const Counts&) const = default;
 };
