@@ -186,6 +186,12 @@ int producerCharges(MergeData& merge) {
     return charges;
 }
 
+/// The items on the board that are bubbles, which burst unless they are bought.
+int bubbles(MergeData& merge) {
+    return static_cast<int>(std::ranges::count_if(merge.getTilePageData()->getItemDatas(),
+                                                  [](const auto& entry) { return entry.second->isItemBubble(); }));
+}
+
 /// The pinata party's bats, and the pinata that they hit, counted from 1: none without a party.
 struct Party {
     int bats = 0;
@@ -213,7 +219,7 @@ Failure state(const Invocation& call) {
                R"({"scene": %s, "dialog": %s, "level": %d, "coins": %d, "lives": %d, "maxLives": %d, "moves": %d, )"
                R"("score": %d, "pending": %d, "owed": %d, "boosters": %d, "chest": %d, "energy": %d, "cash": %d, )"
                R"("items": %d, "townLevel": %d, "townXP": %lld, "albumClaimed": %d, "starChallengeBought": %d, )"
-               R"("shelf": %d, "charges": %d, "bats": %d, "pinata": %d, "slots": %d})",
+               R"("shelf": %d, "charges": %d, "bats": %d, "pinata": %d, "slots": %d, "bubbles": %d})",
                quotedClass(Stage::runningScene()->getChildByTag(kSceneLayerTag)).c_str(),
                quotedClass(player::find<AlertBoard>()).c_str(),
                played ? played->getLevelID() : user.getCurrentLevelID(), user.getCoinCount(), user.getLifeCount(),
@@ -223,7 +229,7 @@ Failure state(const Invocation& call) {
                merge->getCashData()->getNumReal(), mergeItemsHeld(*merge), town->getLevel(),
                static_cast<long long>(town->getTotalXP()), MergeItemCollection::sharedInstance()->getClaimedCount(),
                user.getStarChallengeData()->isPurchased(), shelfStock(*merge), producerCharges(*merge), party.bats,
-               party.pinata, merge->getInventoryData()->getCapacity())
+               party.pinata, merge->getInventoryData()->getCapacity(), bubbles(*merge))
         << '\n';
     return {};
 }
@@ -311,8 +317,8 @@ constexpr Command kCommands[] = {
      "prints scene, dialog, level, coins, lives and their most, moves, score, purchases to credit, the star chest, "
      "merge energy and cash, the merge items held, the town's level and experience, the album's entries claimed, "
      "whether the star challenge is bought, what the merge store's shelf still sells, what the board's producers "
-     "and open boxes can still make before they wait, the pinata party's bats and pinata, and the inventory's "
-     "slots, as JSON",
+     "and open boxes can still make before they wait, the pinata party's bats and pinata, the inventory's "
+     "slots and the board's bubbles, as JSON",
      state},
 };
 

@@ -48,6 +48,8 @@ struct Progress {
     int pinata = 0;
     /// The slots of the merge game's inventory.
     int slots = 0;
+    /// The items on the merge board that are bubbles.
+    int bubbles = 0;
 };
 
 /// Where a journey begins, and how it goes.
@@ -101,6 +103,9 @@ public:
     static constexpr int kLosesTwiceThenWins = 16;
     /// A Monday: the journeys are about saves, and a weekend sale would draw its design from their chance.
     static constexpr char kFirstDay[] = "2026-12-28T12:00:00Z";
+    /// Its noon, in seconds since 1970.
+    static constexpr long long kNoon = 1798459200;
+    static constexpr long long kDay = 24 * 60 * 60;
     /// What the first chest needs, as the game's configuration says.
     static constexpr int kFirstChestStars = 15;
 

@@ -9,7 +9,7 @@ Counts countsOf(const Progress& progress) {
             progress.energy,    progress.cash,    progress.boosters,     progress.items,
             progress.townLevel, progress.townXP,  progress.albumClaimed, progress.starChallengeBought,
             progress.shelf,     progress.charges, progress.bats,         progress.pinata,
-            progress.slots};
+            progress.slots,     progress.bubbles};
 }
 
 std::string describe(const Counts& counts) {
@@ -23,7 +23,7 @@ std::string describe(const Counts& counts) {
            std::to_string(counts.shelf) + " on the merge store's shelf, " + std::to_string(counts.charges) +
            " charges in the board's producers and open boxes, " + std::to_string(counts.bats) +
            " pinata bats on pinata " + std::to_string(counts.pinata) + ", " + std::to_string(counts.slots) +
-           " slots in the inventory";
+           " slots in the inventory, " + std::to_string(counts.bubbles) + " bubbles on the board";
 }
 
 namespace {
@@ -313,7 +313,7 @@ JourneyPlan plan() {
     const std::string host =
         R"({"adverts": {"videos": ["completed"]}, "remoteConfig": {"iap_special_offer_enable": false}})";
     // Ten minutes before the journey's noon, on its day, so that the wheel's cool-down is over.
-    constexpr double kLastWatched = 1798459200 - 600;
+    constexpr double kLastWatched = Journey::kNoon - 600;
     JourneyPlan plan = planOf("level 20\n", host, kScript, 3);
     plan.prepare = [](const std::string& data) { setWheelVideos(data, kLastWatched, kVideosWatched); };
     return plan;
@@ -914,6 +914,33 @@ JourneyPlan plan() {
 
 }  // namespace energy_box
 
+/// The same player, with 1000 coins, finds a peach and a daisy in bubbles on the board as the journey begins, pops the
+/// peach for a video and the daisy for coins, and hands in the first order.
+namespace bubbles {
+
+constexpr int kCoins = 1000;
+constexpr int kDaisyCoins = 232;
+// A bubble lives for a minute from when it appeared: at the journey's noon, and again at every launch after it, which
+// begins then too.
+const std::string kBubbled = "|5_#1=" + std::to_string(Journey::kNoon);
+// The peach stands first, the daisy beside it; the first tap picks each, which shows what its bubble costs.
+const std::string kUpToTheVideo = orders::kUpToTheOrder + orders::kPickTheFirstFound + "tap Free\nwait 6\n";
+const std::string kUpToTheCoins = kUpToTheVideo + "tap 240 291\nwait 1\n";
+const std::string kUpToTheOrder = kUpToTheCoins + "tap 232\nwait 2\n";
+const std::string kScript = kUpToTheOrder + orders::kHandIn;
+
+JourneyPlan plan() {
+    JourneyPlan plan = orders::withItems(kScript, {"1046|3" + kBubbled, "1047|3" + kBubbled});
+    plan.host = R"({"adverts": {"videos": ["completed"]}, "remoteConfig": {"iap_special_offer_enable": false}})";
+    plan.prepare = [placeTheBubbles = plan.prepare](const std::string& data) {
+        placeTheBubbles(data);
+        energy_for_coins::setCoins(data, kCoins);
+    };
+    return plan;
+}
+
+}  // namespace bubbles
+
 /// The same player, whose town has reached level 5 and so opened the inventory, and who has 1000 coins, opens the
 /// inventory, buys its seventh slot for coins and hands in the first order.
 namespace slot {
@@ -983,7 +1010,10 @@ constexpr char kMonday[] = "2027-01-04T12:00:00Z";
 /// The party of that Thursday, to the end of the Sunday, on its first pinata, with the first two of the configuration:
 /// its window is fields 1 and 2 of the party's file, its bats field 6, its pinata field 7 and the pinatas field 9.
 std::string party() {
-    return R"({"VTCK":"VTC","VTVK":{"1":1798675200.0,"2":1799020800.0,"6":)" + std::to_string(kBats) +
+    constexpr long long kThursday = Journey::kNoon + 2 * Journey::kDay + Journey::kDay / 2;
+    constexpr long long kAfterSunday = kThursday + 4 * Journey::kDay;
+    return R"({"VTCK":"VTC","VTVK":{"1":)" + std::to_string(kThursday) + R"(,"2":)" + std::to_string(kAfterSunday) +
+           R"(,"6":)" + std::to_string(kBats) +
            R"(,"7":1,"9":[{"VTCK":"VTC","VTVK":{"1":1,"2":20,"3":[{"VTCK":"VTC","VTVK":{"1":401,"2":15}}]}},)"
            R"({"VTCK":"VTC","VTVK":{"1":2,"2":40,"3":[{"VTCK":"VTC","VTVK":{"1":1,"2":50}},)"
            R"({"VTCK":"VTC","VTVK":{"1":401,"2":20}}]}}],"c":9}})";
@@ -1210,6 +1240,11 @@ const std::vector<KillJourney>& killJourneys() {
            {.coins = -energy_box::kSkipCoins, .charges = energy_box::kCapacity}},
           {"the energy item", energy_box::kUpToTheItem, TheTouch, {.items = 1, .charges = -1}},
           {"the order", energy_box::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},
+        {"MergeBubbles",
+         bubbles::plan,
+         {{"the peach's bubble", bubbles::kUpToTheVideo, TheTouch, {.bubbles = -1}},
+          {"the daisy's bubble", bubbles::kUpToTheCoins, TheTouch, {.coins = -bubbles::kDaisyCoins, .bubbles = -1}},
+          {"the order", bubbles::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},
         {"MergeInventorySlot",
          slot::plan,
          {{"the slot", slot::kUpToTheSlot, TheTouch, {.coins = -slot::kSlotCoins, .slots = 1}},

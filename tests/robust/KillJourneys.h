@@ -27,6 +27,7 @@ struct Counts {
     int bats = 0;
     int pinata = 0;
     int slots = 0;
+    int bubbles = 0;
 
     Counts operator+(const Counts& other) const {
         return {coins + other.coins,
@@ -45,7 +46,8 @@ struct Counts {
                 charges + other.charges,
                 bats + other.bats,
                 pinata + other.pinata,
-                slots + other.slots};
+                slots + other.slots,
+                bubbles + other.bubbles};
     }
     bool operator==(const Counts&) const = default;
 };
