@@ -814,6 +814,23 @@ JourneyPlan plan() {
 
 }  // namespace info
 
+/// The same player, where adverts play, buys the plum and renews the shelf for a video instead, which is saved with the
+/// video's count at the next save: the hand-in of the first order.
+namespace video {
+
+// The renewal's video button stands beside its coins.
+const std::string kUpToTheOrder = kUpToTheRenewal + "tap 423 68\nwait 6\nhome 10\nwait 1\n";
+const std::string kScript = kUpToTheOrder + kHandIn;
+
+JourneyPlan plan() {
+    JourneyPlan plan = shelf::plan();
+    plan.script = kScript;
+    plan.host = R"({"adverts": {"videos": ["completed"]}, "remoteConfig": {"iap_special_offer_enable": false}})";
+    return plan;
+}
+
+}  // namespace video
+
 }  // namespace shelf
 
 /// The same player finds two boards of level 3 on the board, picks them and sells them for cash, and then hands in the
@@ -1215,6 +1232,14 @@ const std::vector<KillJourney>& killJourneys() {
            TheTouch,
            {.coins = -shelf::kPlumCoins, .items = 1, .shelf = shelf::kStock - 1}},
           {"the order", shelf::info::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},
+        {"MergeStoreShelfRenewedForAVideo",
+         shelf::video::plan,
+         {{"the stock and the plum",
+           shelf::kUpToTheShelf,
+           TheTouch,
+           {.coins = -shelf::kPlumCoins, .items = 1, .shelf = shelf::kStock - 1}},
+          {"the renewal", shelf::kUpToTheRenewal, TheTouch, {.shelf = 1}},
+          {"the order", shelf::video::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},
         {"MergeSale",
          sale::plan,
          {{"the sale", sale::kUpToTheSale, TheTouch, {.cash = sale::kCash, .items = -1}},
