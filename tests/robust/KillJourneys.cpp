@@ -31,6 +31,9 @@ namespace {
 /// Without adverts and the offers that would stand in a journey's way, and without adverts where the store says yes.
 constexpr char kQuiet[] = R"({"adverts": {"available": false}, "remoteConfig": {"iap_special_offer_enable": false}})";
 constexpr char kBuying[] = R"({"adverts": {"available": false}, "store": {"purchases": ["completed"]}})";
+/// With adverts, of which one video plays to its end, and without the offers.
+constexpr char kOneVideo[] =
+    R"({"adverts": {"videos": ["completed"]}, "remoteConfig": {"iap_special_offer_enable": false}})";
 constexpr char kQuietBuying[] = R"({"adverts": {"available": false}, "store": {"purchases": ["completed"]},
                                     "remoteConfig": {"iap_special_offer_enable": false}})";
 /// A Saturday of the new year, with the weekend sale, the New Year sale and the balloon.
@@ -205,9 +208,7 @@ JourneyPlan plan() {
     const std::string seed =
         "level 31\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nreach SubmarineLayer 60\nback\nwait "
         "2\n";
-    const std::string host =
-        R"({"adverts": {"videos": ["completed"]}, "remoteConfig": {"iap_special_offer_enable": false}})";
-    return planOf(seed, host, kScript);
+    return planOf(seed, kOneVideo, kScript);
 }
 
 }  // namespace submarine
@@ -263,10 +264,8 @@ const std::string kUpToThePrize = kUpToTheBonus + "tap Claim\nwait 4\ntap SpinMe
 const std::string kScript = kUpToThePrize + "tap Claim\nwait 4\n";
 
 JourneyPlan plan() {
-    const std::string host =
-        R"({"adverts": {"videos": ["completed"]}, "remoteConfig": {"iap_special_offer_enable": false}})";
     // The day's gifts and the wheel's prize come to coins under this chance.
-    return planOf("level 20\n", host, kScript, 3);
+    return planOf("level 20\n", kOneVideo, kScript, 3);
 }
 
 /// The same player on the day that brings the month's first gift, which the day's claim pays with it.
@@ -310,11 +309,9 @@ void setWheelVideos(const std::string& data, double lastWatched, int count) {
 }
 
 JourneyPlan plan() {
-    const std::string host =
-        R"({"adverts": {"videos": ["completed"]}, "remoteConfig": {"iap_special_offer_enable": false}})";
     // Ten minutes before the journey's noon, on its day, so that the wheel's cool-down is over.
     constexpr double kLastWatched = Journey::kNoon - 600;
-    JourneyPlan plan = planOf("level 20\n", host, kScript, 3);
+    JourneyPlan plan = planOf("level 20\n", kOneVideo, kScript, 3);
     plan.prepare = [](const std::string& data) { setWheelVideos(data, kLastWatched, kVideosWatched); };
     return plan;
 }
@@ -689,6 +686,15 @@ JourneyPlan plan() {
     return plan;
 }
 
+/// The plan, whose player also has that many coins.
+JourneyPlan withCoins(JourneyPlan plan, int coins) {
+    plan.prepare = [prepare = std::move(plan.prepare), coins](const std::string& data) {
+        if (prepare) prepare(data);
+        setCoins(data, coins);
+    };
+    return plan;
+}
+
 }  // namespace energy_for_coins
 
 /// The same player, whose town has reached level 4 and so opened the album, claims the reward of the plum orchard's
@@ -825,7 +831,7 @@ const std::string kScript = kUpToTheOrder + kHandIn;
 JourneyPlan plan() {
     JourneyPlan plan = shelf::plan();
     plan.script = kScript;
-    plan.host = R"({"adverts": {"videos": ["completed"]}, "remoteConfig": {"iap_special_offer_enable": false}})";
+    plan.host = kOneVideo;
     return plan;
 }
 
@@ -921,12 +927,7 @@ const std::string kUpToTheOrder = kUpToTheItem + orders::kUseTheFirstFound;
 const std::string kScript = kUpToTheOrder + orders::kHandIn;
 
 JourneyPlan plan() {
-    JourneyPlan plan = orders::withItems(kScript, {"203|1"});
-    plan.prepare = [placeTheBox = plan.prepare](const std::string& data) {
-        placeTheBox(data);
-        energy_for_coins::setCoins(data, kCoins);
-    };
-    return plan;
+    return energy_for_coins::withCoins(orders::withItems(kScript, {"203|1"}), kCoins);
 }
 
 }  // namespace energy_box
@@ -947,12 +948,9 @@ const std::string kUpToTheOrder = kUpToTheCoins + "tap 232\nwait 2\n";
 const std::string kScript = kUpToTheOrder + orders::kHandIn;
 
 JourneyPlan plan() {
-    JourneyPlan plan = orders::withItems(kScript, {"1046|3" + kBubbled, "1047|3" + kBubbled});
-    plan.host = R"({"adverts": {"videos": ["completed"]}, "remoteConfig": {"iap_special_offer_enable": false}})";
-    plan.prepare = [placeTheBubbles = plan.prepare](const std::string& data) {
-        placeTheBubbles(data);
-        energy_for_coins::setCoins(data, kCoins);
-    };
+    JourneyPlan plan =
+        energy_for_coins::withCoins(orders::withItems(kScript, {"1046|3" + kBubbled, "1047|3" + kBubbled}), kCoins);
+    plan.host = kOneVideo;
     return plan;
 }
 
