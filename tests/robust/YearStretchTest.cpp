@@ -1,0 +1,119 @@
+// Short stretches of the year's player on the dates of the sales that a year from its first day cannot meet, each from
+// a player made at a level where the sale opens.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iostream>
+
+#include "robust/Journey.h"
+#include "robust/YearSessions.h"
+#include "support/Program.h"
+#include "support/TemporaryFolder.h"
+
+namespace plumvale {
+namespace {
+
+using enum StoreOutcome;
+
+struct Stretch {
+    const char* name;
+    /// The kind of sale, as `Sales` names it, in which alone the stretch buys.
+    const char* kind;
+    /// Its first day, inside the sale's window; the player is made on the morning of that day.
+    const char* firstDay;
+    int level;
+    /// The most days that it plays, which the sale's window holds.
+    int days;
+    /// What the store answers, in this order, until the kind has met each.
+    std::vector<StoreOutcome> outcomes;
+    /// The chance that its sessions draw from.
+    unsigned chance = 1;
+};
+
+/// Under this chance the first session draws the A/B group of the endless treasure, not that of the endless sale.
+constexpr unsigned kDrawsTheEndlessTreasure = 1;
+/// Under this one the bot loses level 30 in the first session.
+constexpr unsigned kLosesLevel30AtOnce = 3;
+
+const Stretch kStretches[] = {
+    // The first design of New Year's, which comes back three days after the year's last.
+    {"SinglePackHolidaySale", "holiday sale, single", "2027-12-30", 30, 4, {Failed, Cancelled, Pending}},
+    {"SaintPatricksOwnSaleOf2028", "Saint Patrick's sale", "2028-03-12", 30, 4, {Cancelled, Failed, Completed}},
+    {"SaintPatricksOwnSaleOf2030", "Saint Patrick's sale", "2030-03-13", 30, 4, {Cancelled, Redelivered}},
+    {"FifthAnniversarySale", "fifth anniversary sale", "2030-09-03", 30, 4, {Failed, Cancelled, Completed}},
+    // Only a player who has never paid meets it, when a level is lost.
+    {"PlayOnOffer", "play-on offer", "2027-03-01", 30, 4, {Cancelled, Failed, Completed}, kLosesLevel30AtOnce},
+    {"EndlessTreasure",
+     "endless treasure",
+     "2027-03-01",
+     50,
+     4,
+     {Completed, Cancelled, Pending, Failed, Redelivered},
+     kDrawsTheEndlessTreasure},
+};
+
+void PrintTo(const Stretch& stretch, std::ostream* out) {
+    *out << stretch.name;
+}
+
+class YearStretch : public testing::TestWithParam<Stretch> {};
+
+/// What the store has still to answer in the kind, in the stretch's order.
+std::vector<StoreOutcome> stillToMeet(const Stretch& stretch, const Sales& sales) {
+    const std::set<StoreOutcome> met = sales.outcomesMet(stretch.kind);
+    std::vector<StoreOutcome> left;
+    for (StoreOutcome outcome : stretch.outcomes)
+        if (!met.contains(outcome)) left.push_back(outcome);
+    return left;
+}
+
+std::string namesOf(const std::vector<StoreOutcome>& outcomes) {
+    std::string names;
+    for (StoreOutcome outcome : outcomes) names += (names.empty() ? "" : ", ") + Sales::nameOf(outcome);
+    return names;
+}
+
+TEST_P(YearStretch, BuysInTheSaleThatTheYearsDatesMissWithEachOutcome) {
+    const Stretch& stretch = GetParam();
+    setenv("TZ", "UTC", 1);
+    const engine::TemporaryFolder folder;
+    const std::string data = folder.path("data"), hostFile = folder.path("host.json");
+    const ProgramRun made = drive("level " + std::to_string(stretch.level) + "\nstate\n",
+                                  "--data " + data + " --time " + stretch.firstDay + "T07:00:00Z");
+    ASSERT_EQ(made.status, 0) << made.errors;
+    const std::optional<Progress> start = lastProgress(made.out);
+    ASSERT_TRUE(start);
+
+    std::mt19937 chance(stretch.chance);
+    CoinLedger ledger(start->coins);
+    Calendar calendar;
+    Sales sales;
+    sales.buyOnlyIn(stretch.kind);
+    YearPlayer player(data, hostFile, kYearWatchdogSeconds, ledger, calendar, sales);
+    const int first = dayOfPlay(stretch.firstDay);
+    int sessions = 0, day = first;
+    for (; day < first + stretch.days && player.faults().empty() && !stillToMeet(stretch, sales).empty(); ++day) {
+        for (Session& session : sessionsOf(day, chance)) {
+            session.store = stillToMeet(stretch, sales);
+            if (session.store.empty()) break;
+            std::ofstream(hostFile) << hostSettings(session.store, chance);
+            ++sessions;
+            if (!player.play(session, chance)) break;
+        }
+    }
+
+    sales.finish();
+    std::cout << yearReport(std::string("a stretch from ") + stretch.firstDay + " for the " + stretch.kind, player,
+                            ledger, calendar, sales, sessions, day - first)
+              << '\n';
+    EXPECT_EQ(yearFaults(player, ledger, calendar, sales), "");
+    EXPECT_EQ(namesOf(stillToMeet(stretch, sales)), "")
+        << "the " << stretch.kind << " did not meet these outcomes of the store in " << stretch.days << " days";
+}
+
+INSTANTIATE_TEST_SUITE_P(Year, YearStretch, testing::ValuesIn(kStretches),
+                         [](const testing::TestParamInfo<Stretch>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace plumvale
