@@ -265,6 +265,7 @@ void Sales::check(const std::string& hostLog, const std::string& dialog, std::op
             const std::string kind = kindOf(product, dialog);
             const auto named = namedAs_.find(kind);
             Purchase purchase{named == namedAs_.end() ? kind : named->second, product, outcome, moment_.day};
+            if (only_ && kind != *only_) faults_.push_back(where + ": " + product + " was bought outside " + *only_);
             coinsCredited = 0;
             if (isPaid(outcome)) {
                 owed_.push_back(purchase);

@@ -333,6 +333,8 @@ void YearPlayer::playScreen() {
         if (state_.scene == kMergeScene && has(tree(), kLeavesTheBoard) && ask(std::string("tap ") + kLeavesTheBoard))
             ask("wait 2");
     }
+    // What the button opened comes first: the town's signs stand behind it.
+    answerPopups();
     if (state_.scene == kTown) playTown();
     answerPopups();
     if (inPlayableLevel()) playLevel();
@@ -369,6 +371,8 @@ void YearPlayer::buyOnScreen() {
 
 /// Taps the buildings' signs in view, which build with the cash that the merge board earns.
 void YearPlayer::playTown() {
+    // A tap on a sign behind a dialog would land on the dialog.
+    if (state_.dialog != kNoDialog) return;
     constexpr double kScreenWidth = 480, kScreenHeight = 853;
     std::vector<TreeNode> signs;
     for (const TreeNode& node : tree()) {
@@ -384,6 +388,8 @@ void YearPlayer::playTown() {
 /// A few moves on the board, each followed by what it shows.
 void YearPlayer::playMerge() {
     unmergeable_.clear();
+    // The board's items stand behind what opened with it.
+    answerPopups();
     for (int action = 0; action < kMergeActions && !over_ && state_.scene == kMergeScene; ++action) {
         if (!mergeMove(false)) return;
         ask("wait 1");

@@ -89,6 +89,14 @@ std::set<int> daysAway(std::mt19937& chance) {
     return away;
 }
 
+std::unique_ptr<std::ofstream> keepDiary(YearPlayer& player) {
+    const char* file = std::getenv("SOAK_YEAR_DIARY");
+    if (!file) return nullptr;
+    auto diary = std::make_unique<std::ofstream>(file);
+    player.followIn(diary.get());
+    return diary;
+}
+
 std::string yearReport(const std::string& title, const YearPlayer& player, const CoinLedger& ledger,
                        const Calendar& calendar, const Sales& sales, int sessions, int days) {
     std::ostringstream table;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <ctime>
+#include <fstream>
+#include <memory>
 #include <random>
 #include <set>
 #include <string>
@@ -27,6 +29,9 @@ std::vector<Session> sessionsOf(int day, std::mt19937& chance);
 /// Once a week the player stays away for two to four days. Drawn for a whole year, so that a shorter run plays the
 /// first days of the long one.
 std::set<int> daysAway(std::mt19937& chance);
+
+/// Where the player writes every command and state, when SOAK_YEAR_DIARY names a file; nothing otherwise.
+std::unique_ptr<std::ofstream> keepDiary(YearPlayer& player);
 
 /// What a run of the year's player comes to: the calendar, the sales, the level and the coins, as tables; written
 /// after what the file that SOAK_YEAR_CALENDAR names holds, where it names one.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
@@ -23,12 +24,15 @@ struct Stretch {
     /// Its first day, inside the sale's window; the player is made on the morning of that day.
     const char* firstDay;
     int level;
-    /// The most days that it plays, which the sale's window holds.
+    /// The days from the first to the one after the sale's end, where it opens on the first. The short form plays
+    /// until the kind has met each outcome, the soak's all of them.
     int days;
     /// What the store answers, in this order, until the kind has met each.
     std::vector<StoreOutcome> outcomes;
     /// The chance that its sessions draw from.
     unsigned chance = 1;
+    /// The feature of the calendar whose button must have come and gone when all the days are played.
+    const char* button = "holiday sale";
 };
 
 /// Under this chance the first session draws the A/B group of the endless treasure, not that of the endless sale.
@@ -36,21 +40,46 @@ constexpr unsigned kDrawsTheEndlessTreasure = 1;
 /// Under this one the bot loses level 30 in the first session.
 constexpr unsigned kLosesLevel30AtOnce = 3;
 
+/// A holiday sale runs a week from the launch that opens it, and the endless treasure's edition five days.
+constexpr int kToTheHolidaySalesEnd = 9;
+constexpr int kToTheTreasuresEnd = 7;
+
 const Stretch kStretches[] = {
     // The first design of New Year's, which comes back three days after the year's last.
-    {"SinglePackHolidaySale", "holiday sale, single", "2027-12-30", 30, 4, {Failed, Cancelled, Pending}},
-    {"SaintPatricksOwnSaleOf2028", "Saint Patrick's sale", "2028-03-12", 30, 4, {Cancelled, Failed, Completed}},
-    {"SaintPatricksOwnSaleOf2030", "Saint Patrick's sale", "2030-03-13", 30, 4, {Cancelled, Redelivered}},
-    {"FifthAnniversarySale", "fifth anniversary sale", "2030-09-03", 30, 4, {Failed, Cancelled, Completed}},
-    // Only a player who has never paid meets it, when a level is lost.
-    {"PlayOnOffer", "play-on offer", "2027-03-01", 30, 4, {Cancelled, Failed, Completed}, kLosesLevel30AtOnce},
+    {"SinglePackHolidaySale",
+     "holiday sale, single",
+     "2027-12-30",
+     30,
+     kToTheHolidaySalesEnd,
+     {Failed, Cancelled, Pending}},
+    {"SaintPatricksOwnSaleOf2028",
+     "Saint Patrick's sale",
+     "2028-03-12",
+     30,
+     kToTheHolidaySalesEnd,
+     {Cancelled, Failed, Completed}},
+    {"SaintPatricksOwnSaleOf2030",
+     "Saint Patrick's sale",
+     "2030-03-13",
+     30,
+     kToTheHolidaySalesEnd,
+     {Cancelled, Redelivered}},
+    {"FifthAnniversarySale",
+     "fifth anniversary sale",
+     "2030-09-03",
+     30,
+     kToTheHolidaySalesEnd,
+     {Failed, Cancelled, Completed}},
+    // Only a player who has never paid meets it, when a level is lost, and it has no button.
+    {"PlayOnOffer", "play-on offer", "2027-03-01", 30, 4, {Cancelled, Failed, Completed}, kLosesLevel30AtOnce, nullptr},
     {"EndlessTreasure",
      "endless treasure",
      "2027-03-01",
      50,
-     4,
+     kToTheTreasuresEnd,
      {Completed, Cancelled, Pending, Failed, Redelivered},
-     kDrawsTheEndlessTreasure},
+     kDrawsTheEndlessTreasure,
+     "endless treasure"},
 };
 
 void PrintTo(const Stretch& stretch, std::ostream* out) {
@@ -91,12 +120,15 @@ TEST_P(YearStretch, BuysInTheSaleThatTheYearsDatesMissWithEachOutcome) {
     Sales sales;
     sales.buyOnlyIn(stretch.kind);
     YearPlayer player(data, hostFile, kYearWatchdogSeconds, ledger, calendar, sales);
+    const std::unique_ptr<std::ofstream> diary = keepDiary(player);
+    // The soak plays on to the sale's end.
+    const bool toTheEnd = std::getenv("SOAK_YEAR_DAYS");
     const int first = dayOfPlay(stretch.firstDay);
     int sessions = 0, day = first;
-    for (; day < first + stretch.days && player.faults().empty() && !stillToMeet(stretch, sales).empty(); ++day) {
+    for (; day < first + stretch.days && player.faults().empty(); ++day) {
+        if (!toTheEnd && stillToMeet(stretch, sales).empty()) break;
         for (Session& session : sessionsOf(day, chance)) {
             session.store = stillToMeet(stretch, sales);
-            if (session.store.empty()) break;
             std::ofstream(hostFile) << hostSettings(session.store, chance);
             ++sessions;
             if (!player.play(session, chance)) break;
@@ -110,6 +142,10 @@ TEST_P(YearStretch, BuysInTheSaleThatTheYearsDatesMissWithEachOutcome) {
     EXPECT_EQ(yearFaults(player, ledger, calendar, sales), "");
     EXPECT_EQ(namesOf(stillToMeet(stretch, sales)), "")
         << "the " << stretch.kind << " did not meet these outcomes of the store in " << stretch.days << " days";
+    if (toTheEnd && stretch.button) {
+        EXPECT_TRUE(calendar.cameAndWent(stretch.button))
+            << "the " << stretch.button << "'s button did not come and go";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Year, YearStretch, testing::ValuesIn(kStretches),

@@ -31,11 +31,7 @@ TEST(Year, OfPlayNothingCrashesHangsOrTrapsThePlayerAndTheCoinsAreAllAccountedFo
     // A folder named in the environment keeps the player for a look after the run.
     const char* kept = std::getenv("SOAK_YEAR_DATA");
     YearPlayer player(kept ? kept : folder.path("data"), hostFile, kYearWatchdogSeconds, ledger, calendar, sales);
-    std::ofstream diary;
-    if (const char* file = std::getenv("SOAK_YEAR_DIARY")) {
-        diary.open(file);
-        player.followIn(&diary);
-    }
+    const std::unique_ptr<std::ofstream> diary = keepDiary(player);
 
     const std::set<int> away = daysAway(chance);
     int sessions = 0;
