@@ -215,7 +215,9 @@ bool Sales::wants(const std::string& dialog, const std::vector<TreeNode>& shown)
 }
 
 bool Sales::leavesAlone(const std::string& dialog, const std::vector<TreeNode>& shown) const {
-    return sells(dialog, shown) && (only_ || (holdsPayments() && isPaid(nextOutcome())));
+    const auto offered = offeredIn(dialog, shown);
+    if (only_) return std::ranges::any_of(offered, [&](const auto& kind) { return kind.first != *only_; });
+    return !offered.empty() && holdsPayments() && isPaid(nextOutcome());
 }
 
 std::vector<TreeNode> Sales::pricedPart(const std::string& dialog, const std::vector<TreeNode>& shown) const {

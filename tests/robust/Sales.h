@@ -41,7 +41,7 @@ public:
     /// Whether a purchase in this dialog would be one of a kind that has not yet met the store's next outcome.
     bool wants(const std::string& dialog, const std::vector<TreeNode>& shown) const;
     /// Whether the player leaves the buttons of this dialog alone, but for the prices that it wants: one that could buy
-    /// what the player holds back, or in a stretch any sale.
+    /// what the player holds back, or in a stretch one that offers another kind.
     bool leavesAlone(const std::string& dialog, const std::vector<TreeNode>& shown) const;
     /// What of the dialog holds the prices that the player may want: in a stretch only those of its kind.
     std::vector<TreeNode> pricedPart(const std::string& dialog, const std::vector<TreeNode>& shown) const;

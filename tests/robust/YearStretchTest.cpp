@@ -35,51 +35,70 @@ struct Stretch {
     const char* button = "holiday sale";
 };
 
-/// Under this chance the first session draws the A/B group of the endless treasure, not that of the endless sale.
+/// Under these chances the first session draws the A/B group of the endless treasure, or that of the endless sale:
+/// the year meets the one that its own draw gives.
 constexpr unsigned kDrawsTheEndlessTreasure = 1;
+constexpr unsigned kDrawsTheEndlessSale = 3;
 /// Under this one the bot loses level 30 in the first session.
 constexpr unsigned kLosesLevel30AtOnce = 3;
 
-/// A holiday sale runs a week from the launch that opens it, and the endless treasure's edition five days.
+/// A holiday sale runs a week from the launch that opens it, the endless treasure's edition five days, and the endless
+/// sale to the end of the Sunday after it opens.
 constexpr int kToTheHolidaySalesEnd = 9;
 constexpr int kToTheTreasuresEnd = 7;
+constexpr int kToTheEndlessSalesEnd = 8;
 
 const Stretch kStretches[] = {
     // The first design of New Year's, which comes back three days after the year's last.
-    {"SinglePackHolidaySale",
-     "holiday sale, single",
-     "2027-12-30",
-     30,
-     kToTheHolidaySalesEnd,
-     {Failed, Cancelled, Pending}},
-    {"SaintPatricksOwnSaleOf2028",
-     "Saint Patrick's sale",
-     "2028-03-12",
-     30,
-     kToTheHolidaySalesEnd,
-     {Cancelled, Failed, Completed}},
-    {"SaintPatricksOwnSaleOf2030",
-     "Saint Patrick's sale",
-     "2030-03-13",
-     30,
-     kToTheHolidaySalesEnd,
-     {Cancelled, Redelivered}},
-    {"FifthAnniversarySale",
-     "fifth anniversary sale",
-     "2030-09-03",
-     30,
-     kToTheHolidaySalesEnd,
-     {Failed, Cancelled, Completed}},
-    // Only a player who has never paid meets it, when a level is lost, and it has no button.
-    {"PlayOnOffer", "play-on offer", "2027-03-01", 30, 4, {Cancelled, Failed, Completed}, kLosesLevel30AtOnce, nullptr},
-    {"EndlessTreasure",
-     "endless treasure",
-     "2027-03-01",
-     50,
-     kToTheTreasuresEnd,
-     {Completed, Cancelled, Pending, Failed, Redelivered},
-     kDrawsTheEndlessTreasure,
-     "endless treasure"},
+    {.name = "SinglePackHolidaySale",
+     .kind = "holiday sale, single",
+     .firstDay = "2027-12-30",
+     .level = 30,
+     .days = kToTheHolidaySalesEnd,
+     .outcomes = {Failed, Cancelled, Pending}},
+    {.name = "SaintPatricksOwnSaleOf2028",
+     .kind = "Saint Patrick's sale",
+     .firstDay = "2028-03-12",
+     .level = 30,
+     .days = kToTheHolidaySalesEnd,
+     .outcomes = {Cancelled, Failed, Completed}},
+    {.name = "SaintPatricksOwnSaleOf2030",
+     .kind = "Saint Patrick's sale",
+     .firstDay = "2030-03-13",
+     .level = 30,
+     .days = kToTheHolidaySalesEnd,
+     .outcomes = {Cancelled, Redelivered}},
+    {.name = "FifthAnniversarySale",
+     .kind = "fifth anniversary sale",
+     .firstDay = "2030-09-03",
+     .level = 30,
+     .days = kToTheHolidaySalesEnd,
+     .outcomes = {Failed, Cancelled, Completed}},
+    // Only a player who has never paid meets it, on a level lost; it has no button.
+    {.name = "PlayOnOffer",
+     .kind = "play-on offer",
+     .firstDay = "2027-03-01",
+     .level = 30,
+     .days = 4,
+     .outcomes = {Cancelled, Failed, Completed},
+     .chance = kLosesLevel30AtOnce,
+     .button = nullptr},
+    {.name = "EndlessTreasure",
+     .kind = "endless treasure",
+     .firstDay = "2027-03-01",
+     .level = 50,
+     .days = kToTheTreasuresEnd,
+     .outcomes = {Completed, Cancelled, Pending, Failed, Redelivered},
+     .chance = kDrawsTheEndlessTreasure,
+     .button = "endless treasure"},
+    {.name = "EndlessSale",
+     .kind = "endless sale",
+     .firstDay = "2027-03-01",
+     .level = 50,
+     .days = kToTheEndlessSalesEnd,
+     .outcomes = {Pending, Failed, Redelivered, Cancelled, Completed},
+     .chance = kDrawsTheEndlessSale,
+     .button = "endless sale"},
 };
 
 void PrintTo(const Stretch& stretch, std::ostream* out) {

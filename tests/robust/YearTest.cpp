@@ -14,8 +14,10 @@
 namespace plumvale {
 namespace {
 
-/// The chance that the year's choices draw from: the sessions' times, the bot's seeds, each offer taken or not.
-constexpr unsigned kYearSeed = 34;
+/// The chance that the year's choices draw from: the sessions' times, the bot's seeds, each offer taken or not. Under
+/// this one the year buys in every kind of sale but those that its stretches meet and the endless sale, whose A/B group
+/// it does not draw.
+constexpr unsigned kYearSeed = 35;
 
 TEST(Year, OfPlayNothingCrashesHangsOrTrapsThePlayerAndTheCoinsAreAllAccountedFor) {
     const int days = settingFromEnvironment("SOAK_YEAR_DAYS", 28);
