@@ -135,7 +135,7 @@ void Calendar::paid(const Moment& moment, int scene, int action) {
 
 bool Calendar::cameAndWent(const std::string& feature) const {
     const auto row = rows_.find(feature);
-    return row != rows_.end() && !row->second.opened.empty() && !row->second.wasOpen;
+    return row != rows_.end() && !row->second.opened.empty() && !row->second.closed.empty();
 }
 
 void Calendar::print(std::ostream& out) const {
