@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <iostream>
 
 #include "Frames.h"
 #include "FreshProcess.h"
@@ -13,6 +14,7 @@ namespace {
 
 /// A frame of a phone that shows 60 a second.
 constexpr double kFrameBudgetSeconds = 1.0 / 60;
+constexpr std::size_t kLongestShown = 8;
 
 /// The first levels, the one that opens the merge game, its tutorial, the board and the town, and the map again.
 constexpr std::string_view kJourney =
@@ -38,7 +40,9 @@ std::optional<std::string> measureJourney(const std::vector<std::string>&, Figur
         longestOfItsKind = std::max(longestOfItsKind, cost.cpuSeconds);
         if (!cost.covered && cost.cpuSeconds > kFrameBudgetSeconds) ++overBudget;
     }
-    // Which frame, so that a run of the journey's script can be stopped there and looked at.
+    // Which frames, so that a run of the journey's script can be stopped there and looked at. Standard output is the
+    // figures'.
+    printLongest(std::cerr, recorder.costs(), kLongestShown);
     figures["longestAtFrame"] = static_cast<double>(longestFrame);
     figures["frames"] = static_cast<double>(recorder.costs().size());
     figures["longestCpuMs"] = 1e3 * longest;

@@ -1,6 +1,7 @@
 // Every hub and feature screen: how long its entry keeps the player behind the loading page, and its busiest frames.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "BareQuads.h"
@@ -183,8 +184,13 @@ double longestCovered(const std::vector<FrameCost>& costs, double FrameCost::*fi
     return longest;
 }
 
-double longest(const std::vector<FrameCost>& costs, double FrameCost::*figure) {
-    return percentileOf(costs, figure, 1);
+/// Past the loading page, the first frames of the entry show the screen's pictures for the first time as well.
+double longestFirstUse(const Visit& visit) {
+    double longest = percentileOf(visit.busy, &FrameCost::cpuSeconds, 1);
+    for (const FrameCost& cost : visit.entry) {
+        if (!cost.covered) longest = std::max(longest, cost.cpuSeconds);
+    }
+    return longest;
 }
 
 /// The player of a long game, on the map, then the screen twice: first with pixels, which decodes its pictures for
@@ -209,7 +215,7 @@ std::optional<std::string> measureScreen(const std::vector<std::string>& argumen
     figures["entryMs"] = 1e3 * longestCovered(drawn->entry, &FrameCost::seconds);
     figures["p99CpuMs"] = 1e3 * percentileOf(batched->busy, &FrameCost::cpuSeconds, 0.99);
     figures["drawCalls"] = mostDrawCalls(batched->busy);
-    figures["firstUseCpuMs"] = 1e3 * longest(drawn->busy, &FrameCost::cpuSeconds);
+    figures["firstUseCpuMs"] = 1e3 * longestFirstUse(*drawn);
     figures["bareQuadsMs"] = 1e3 * bareQuadsSeconds;
     figures["p99PerBareQuads"] = percentileOf(drawn->busy, &FrameCost::seconds, 0.99) / bareQuadsSeconds;
     return {};
