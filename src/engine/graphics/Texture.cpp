@@ -112,7 +112,8 @@ void Texture::uploadOneAhead() {
         std::ranges::find_if(prepared, [](const Weak<Texture>& texture) { return texture->hasPictureAtHand(); });
     if (ready == prepared.end()) return;
     const Retained<Texture> texture = ready->get();
-    if (!texture->handle_) texture->allocate(texture->takeFirstImage(), kPixelsSentAheadInAFrame);
+    // Room for a picture that goes up in bands takes a frame of its own.
+    if (!texture->handle_) return texture->allocate(texture->takeFirstImage(), kPixelsSentAheadInAFrame);
     const std::size_t rows =
         kPixelsSentAheadInAFrame / static_cast<std::size_t>(std::max(1, texture->pixelSize_.width));
     texture->sendRows(std::max<int>(1, static_cast<int>(rows)));
