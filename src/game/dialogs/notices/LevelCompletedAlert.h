@@ -13,6 +13,9 @@ public:
         return buildAlert<LevelCompletedAlert>(difficulty);
     }
     explicit LevelCompletedAlert(LevelDifficulty difficulty) : difficulty_(difficulty) {}
+    /// Reads its skeletons, which would take the frame that shows it past its time: the level's scene calls it as it
+    /// loads, behind the loading page, which lets them go again.
+    static void loadAhead();
 
     bool createView() override;
     using AlertBoard::dismiss;
