@@ -8,7 +8,6 @@
 #include "core/events/VTEvent.h"
 #include "engine/graphics/Texture.h"
 #include "game/LevelExtras.h"
-#include "game/dialogs/notices/LevelCompletedAlert.h"
 #include "game/dialogs/notices/LevelGoalsAlert.h"
 #include "game/hud/GameBottomHubLayer.h"
 #include "game/hud/GameTopHubLayer.h"
@@ -118,7 +117,6 @@ void GameLayer::load() {
     for (const char* sheet : {kCommonSheet, "GameLayer/Goals", "GameLayer/GameLayer"}) holdSheet(sheet);
     GameAnimationManager::getInstance()->loadArmatureFileInfo(GameAnimationType::PreBooster);
     GameResManager::getInstance()->loadResources(level_);
-    LevelCompletedAlert::loadAhead();
 }
 
 void GameLayer::unload() {
