@@ -30,6 +30,26 @@ struct Progress {
     /// The merge game's energy and cash.
     int energy = 0;
     int cash = 0;
+    /// The merge game's items, on the board and in its inventories.
+    int items = 0;
+    /// The town's level and all the experience it has gained.
+    int townLevel = 0;
+    int townXP = 0;
+    /// The entries of the merge game's album whose reward has been claimed.
+    int albumClaimed = 0;
+    /// Whether the star challenge has been bought.
+    int starChallengeBought = 0;
+    /// What the merge store's shelf still sells.
+    int shelf = 0;
+    /// What the merge board's producers and open boxes can still make before they wait.
+    int charges = 0;
+    /// The pinata party's bats, and the pinata that they hit, counted from 1: none without a party.
+    int bats = 0;
+    int pinata = 0;
+    /// The slots of the merge game's inventory.
+    int slots = 0;
+    /// The items on the merge board that are bubbles.
+    int bubbles = 0;
 };
 
 /// Where a journey begins, and how it goes.
@@ -83,6 +103,9 @@ public:
     static constexpr int kLosesTwiceThenWins = 16;
     /// A Monday: the journeys are about saves, and a weekend sale would draw its design from their chance.
     static constexpr char kFirstDay[] = "2026-12-28T12:00:00Z";
+    /// Its noon, in seconds since 1970.
+    static constexpr long long kNoon = 1798459200;
+    static constexpr long long kDay = 24 * 60 * 60;
     /// What the first chest needs, as the game's configuration says.
     static constexpr int kFirstChestStars = 15;
 
@@ -114,6 +137,10 @@ private:
 void setChestStars(const std::string& data, int stars);
 /// Changes the JSON that a save file holds.
 void editSave(const std::string& file, const std::function<void(std::string& json)>& edit);
+/// Sets the number that the pattern's first group finds in the JSON of a save file.
+void setSavedNumber(const std::string& file, const std::string& pattern, int value);
+/// Writes a save file that holds the JSON.
+void writeSave(const std::string& file, const std::string& json);
 
 /// The last `state` line in a driver's output.
 std::optional<Progress> lastProgress(const std::string& out);

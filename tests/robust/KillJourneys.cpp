@@ -1,20 +1,29 @@
 #include "robust/KillJourneys.h"
 
-#include "core/BuildSettings.h"
-#include "core/archive/VTKeyedArchiver.h"
+#include <stdexcept>
 
 namespace plumvale {
 
 Counts countsOf(const Progress& progress) {
-    return {progress.coins,  progress.level, progress.chest,   progress.maxLives,
-            progress.energy, progress.cash,  progress.boosters};
+    return {progress.coins,     progress.level,   progress.chest,        progress.maxLives,
+            progress.energy,    progress.cash,    progress.boosters,     progress.items,
+            progress.townLevel, progress.townXP,  progress.albumClaimed, progress.starChallengeBought,
+            progress.shelf,     progress.charges, progress.bats,         progress.pinata,
+            progress.slots,     progress.bubbles};
 }
 
 std::string describe(const Counts& counts) {
     return std::to_string(counts.coins) + " coins, level " + std::to_string(counts.level) + ", chest " +
            std::to_string(counts.chest) + ", " + std::to_string(counts.maxLives) + " lives at most, " +
            std::to_string(counts.energy) + " energy, " + std::to_string(counts.cash) + " cash, " +
-           std::to_string(counts.boosters) + " boosters";
+           std::to_string(counts.boosters) + " boosters, " + std::to_string(counts.items) +
+           " merge items, town level " + std::to_string(counts.townLevel) + " with " + std::to_string(counts.townXP) +
+           " experience, " + std::to_string(counts.albumClaimed) + " album entries claimed" +
+           (counts.starChallengeBought != 0 ? ", the star challenge bought" : "") + ", " +
+           std::to_string(counts.shelf) + " on the merge store's shelf, " + std::to_string(counts.charges) +
+           " charges in the board's producers and open boxes, " + std::to_string(counts.bats) +
+           " pinata bats on pinata " + std::to_string(counts.pinata) + ", " + std::to_string(counts.slots) +
+           " slots in the inventory, " + std::to_string(counts.bubbles) + " bubbles on the board";
 }
 
 namespace {
@@ -22,8 +31,22 @@ namespace {
 /// Without adverts and the offers that would stand in a journey's way, and without adverts where the store says yes.
 constexpr char kQuiet[] = R"({"adverts": {"available": false}, "remoteConfig": {"iap_special_offer_enable": false}})";
 constexpr char kBuying[] = R"({"adverts": {"available": false}, "store": {"purchases": ["completed"]}})";
+/// With adverts, of which one video plays to its end, and without the offers.
+constexpr char kOneVideo[] =
+    R"({"adverts": {"videos": ["completed"]}, "remoteConfig": {"iap_special_offer_enable": false}})";
+constexpr char kQuietBuying[] = R"({"adverts": {"available": false}, "store": {"purchases": ["completed"]},
+                                    "remoteConfig": {"iap_special_offer_enable": false}})";
 /// A Saturday of the new year, with the weekend sale, the New Year sale and the balloon.
 constexpr char kNewYearsSaturday[] = "2027-01-02T12:00:00Z";
+
+/// Replaces what a save file holds, as the journeys' players made it, with something else.
+void replaceInSave(const std::string& file, const std::string& was, const std::string& becomes) {
+    editSave(file, [&](std::string& json) {
+        const std::size_t at = json.find(was);
+        if (at == std::string::npos) throw std::runtime_error(was + " is not in " + file);
+        json.replace(at, was.size(), becomes);
+    });
+}
 
 /// A journey whose player is made, and plays, under the same host's settings.
 JourneyPlan planOf(std::string seed, const std::string& host, std::string script, std::optional<int> chance = {},
@@ -72,7 +95,7 @@ JourneyPlan plan() {
                 // The first bank, running and full enough to be opened.
                 const std::string bank =
                     R"({"VTCK":"VTC","VTVK":{"1":)" + std::to_string(kBankedCoins) + R"(,"6":1,"7":2,"8":1}})";
-                VTKeyedArchiver::archiveStringToFile(bank, data + "/Data/piggybankdata.bin", kGameEncryptKey);
+                writeSave(data + "/Data/piggybankdata.bin", bank);
             },
             kChance};
 }
@@ -185,27 +208,30 @@ JourneyPlan plan() {
     const std::string seed =
         "level 31\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nreach SubmarineLayer 60\nback\nwait "
         "2\n";
-    const std::string host =
-        R"({"adverts": {"videos": ["completed"]}, "remoteConfig": {"iap_special_offer_enable": false}})";
-    return planOf(seed, host, kScript);
+    return planOf(seed, kOneVideo, kScript);
 }
 
 }  // namespace submarine
 
-/// A player who has bought the star challenge and won the stars of its first stage claims it.
+/// A player who has won the stars of the star challenge's first stage without buying it buys it on its screen and
+/// claims the stage.
 namespace stars {
 
 constexpr int kStageCoins = 480;
-const std::string kUpToTheStage = "home 30\ntap StarChallengeItem\nwait 2\n";
+const std::string kUpToThePurchase = "home 30\ntap StarChallengeItem\nwait 2\n";
+const std::string kUpToTheStage = kUpToThePurchase + "tap $2.99\nwait 4\ntap OK\nwait 2\n";
 const std::string kScript = kUpToTheStage + "tap Claim\nwait 2\n";
 
 JourneyPlan plan() {
+    // The challenge opens after level 91, and the player closes it.
     const std::string seed =
         "level 91\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nreach StarChallengeAlert 60\nwait 1\n"
-        "tap $2.99\nwait 4\ntap OK\nwait 2\nback\nwait 2\nhome 30\n"
+        "back\nwait 2\nhome 30\n"
         "level 92\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nuntil MainMenuLayer\nwait 3\nhome 30\n"
         "level 93\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nuntil MainMenuLayer\nwait 4\n";
-    return planOf(seed, kQuiet, kScript);
+    JourneyPlan plan = planOf(seed, kQuiet, kScript);
+    plan.host = kQuietBuying;
+    return plan;
 }
 
 }  // namespace stars
@@ -238,11 +264,59 @@ const std::string kUpToThePrize = kUpToTheBonus + "tap Claim\nwait 4\ntap SpinMe
 const std::string kScript = kUpToThePrize + "tap Claim\nwait 4\n";
 
 JourneyPlan plan() {
-    const std::string host =
-        R"({"adverts": {"videos": ["completed"]}, "remoteConfig": {"iap_special_offer_enable": false}})";
     // The day's gifts and the wheel's prize come to coins under this chance.
-    return planOf("level 20\n", host, kScript, 3);
+    return planOf("level 20\n", kOneVideo, kScript, 3);
 }
+
+/// The same player on the day that brings the month's first gift, which the day's claim pays with it.
+namespace monthly {
+
+constexpr int kGiftDay = 8;
+constexpr int kBonusAndGiftCoins = 40 + 150;
+constexpr int kGiftBoosters = 1;
+const std::string kScript = kUpToTheBonus + "tap Claim\nwait 6\ntap Claim\nwait 4\n";
+
+/// The daily bonus is record 13 of the user file, the month's claims its field 7.
+void setMonthlyClaims(const std::string& data, int claims) {
+    setSavedNumber(data + "/Data/userdata.bin", R"re("13":\{"VTCK":"VTC","VTVK":\{[^}]*"7":(\d+))re", claims);
+}
+
+JourneyPlan plan() {
+    JourneyPlan plan = daily::plan();
+    plan.script = kScript;
+    plan.prepare = [](const std::string& data) { setMonthlyClaims(data, kGiftDay - 1); };
+    return plan;
+}
+
+}  // namespace monthly
+
+/// The same player, who has watched four of the wheel's videos this morning, spins it once more and claims the prize,
+/// which brings the jackpot, and then the jackpot.
+namespace jackpot {
+
+constexpr int kVideosWatched = 4;
+constexpr int kPrizeAndJackpotCoins = 50 + 200;
+constexpr int kJackpotBoosters = 1;
+/// The wheel opens by itself once the day's bonus is claimed.
+const std::string kUpToTheJackpot = kUpToTheBonus + "tap Claim\nwait 4\ntap SpinMenuItem\nwait 10\ntap Claim\nwait 6\n";
+const std::string kScript = kUpToTheJackpot + "tap Claim\nwait 4\n";
+
+/// The wheel's videos are record 5 of the adverts' file: when the last was watched, and how many today.
+void setWheelVideos(const std::string& data, double lastWatched, int count) {
+    writeSave(data + "/Data/videoaddata.bin", R"({"VTCK":"VTC","VTVK":{"c":{"5":{"VTCK":"VTC","VTVK":{"2":)" +
+                                                  std::to_string(lastWatched) + R"(,"3":)" + std::to_string(count) +
+                                                  "}}}}}");
+}
+
+JourneyPlan plan() {
+    // Ten minutes before the journey's noon, on its day, so that the wheel's cool-down is over.
+    constexpr double kLastWatched = Journey::kNoon - 600;
+    JourneyPlan plan = planOf("level 20\n", kOneVideo, kScript, 3);
+    plan.prepare = [](const std::string& data) { setWheelVideos(data, kLastWatched, kVideosWatched); };
+    return plan;
+}
+
+}  // namespace jackpot
 
 }  // namespace daily
 
@@ -285,6 +359,53 @@ const std::string kScript = kUpToTheNewYearSale + "tap $2.99\nwait 4\ntap Claim\
 JourneyPlan plan() {
     return planOf("level 30\n", kBuying, kScript, {}, kNewYearsSaturday);
 }
+
+/// In the week before Christmas, a Monday, the same player buys the Christmas sale's one pack.
+namespace christmas {
+
+constexpr int kCoins = 2200;
+constexpr int kBoosters = 3;
+const std::string kUpToThePack = "wait 8\nhome 60\ntap HolidaySaleItem\nwait 3\n";
+const std::string kScript = kUpToThePack + "tap $1.99\nwait 4\ntap Claim\nwait 4\n";
+
+JourneyPlan plan() {
+    return planOf("level 30\n", kBuying, kScript, {}, "2026-12-21T12:00:00Z");
+}
+
+}  // namespace christmas
+
+/// In the week of Easter, the same player buys both packs of the Easter sale, opening it again for the second.
+namespace easter {
+
+constexpr int kSmallCoins = 3000;
+constexpr int kLargeCoins = 11000;
+constexpr int kLargeBoosters = 12;
+const std::string kUpToTheSmallPack = christmas::kUpToThePack;
+const std::string kUpToTheLargePack =
+    kUpToTheSmallPack + "tap $2.99\nwait 4\ntap Claim\nwait 4\ntap HolidaySaleItem\nwait 3\n";
+const std::string kScript = kUpToTheLargePack + "tap $9.99\nwait 4\ntap Claim\nwait 4\n";
+
+JourneyPlan plan() {
+    return planOf("level 30\n", kBuying, kScript, {}, "2027-03-23T12:00:00Z");
+}
+
+}  // namespace easter
+
+/// In the spring sale's week the same player buys its pack, which unlocks a free copy, and claims the copy.
+namespace spring {
+
+constexpr int kCoins = 1100;
+constexpr int kBoosters = 3;
+const std::string kUpToThePack = christmas::kUpToThePack;
+// The free copy's button opens the rewards, which their own Claim pays.
+const std::string kUpToTheGift = kUpToThePack + "tap $1.99\nwait 4\ntap Claim\nwait 4\ntap Free\nwait 4\n";
+const std::string kScript = kUpToTheGift + "tap Claim\nwait 4\n";
+
+JourneyPlan plan() {
+    return planOf("level 30\n", kBuying, kScript, {}, "2027-04-26T12:00:00Z");
+}
+
+}  // namespace spring
 
 }  // namespace sales
 
@@ -337,18 +458,78 @@ JourneyPlan plan() {
 
 }  // namespace balloon
 
-/// A player at level 80, on the first day of the week's missions, claims the mission of logging in.
+/// A player at level 80, on the first day of the week's missions and five medals short of the first box, claims the
+/// mission of logging in, which gives five, and opens the box.
 namespace missions {
 
 constexpr int kLoginCoins = 30;
+constexpr int kLoginMedals = 5;
+constexpr int kFirstBoxMedals = 50;
+constexpr int kBoxCoins = 100;
 const std::string kUpToTheMission = "wait 8\nhome 60\ntap MissionItem\nwait 3\n";
-const std::string kScript = kUpToTheMission + "tap Claim\nwait 4\n";
+// The first box stands on the left above the missions, and opens a dialog with its own Claim.
+const std::string kUpToTheBox = kUpToTheMission + "tap Claim\nwait 4\ntap 133 645\nwait 3\n";
+const std::string kScript = kUpToTheBox + "tap Claim\nwait 4\n";
+
+/// The medals are field 6 of the missions' file.
+void setMedals(const std::string& data, int medals) {
+    setSavedNumber(data + "/Data/missiondata.bin", R"re("6":(\d+))re", medals);
+}
 
 JourneyPlan plan() {
-    return planOf("level 80\n", kQuiet, kScript);
+    // The week's missions are made when the player first sees them.
+    JourneyPlan plan = planOf(
+        "level 80\nback\nuntil MainMenuLayer 30\nwait 8\nhome 60\ntap MissionItem\nwait 3\nhome 30\n"
+        "wait 2\n",
+        kQuiet, kScript);
+    plan.prepare = [](const std::string& data) { setMedals(data, kFirstBoxMedals - kLoginMedals); };
+    return plan;
 }
 
 }  // namespace missions
+
+/// A player at level 50 claims the crown rush's first two steps, which the crowns of the levels won have reached.
+namespace crowns {
+
+constexpr int kFirstStepCoins = 100;
+constexpr int kSecondStepCoins = 100;
+const std::string kUpToTheFirstStep = "wait 8\nhome 60\ntap VaridAridMenuItem\nwait 3\n";
+// The steps' Claim buttons stand on the right, the first at the bottom.
+const std::string kUpToTheSecondStep = kUpToTheFirstStep + "tap 416 73\nwait 2\n";
+const std::string kScript = kUpToTheSecondStep + "tap 416 187\nwait 2\n";
+
+JourneyPlan plan() {
+    return planOf("level 50\n", kQuiet, kScript);
+}
+
+}  // namespace crowns
+
+/// A player past level 101 who has won the challenge levels' first stage opens the challenge, whose stage chest opens
+/// by itself, and claims it.
+namespace challenge {
+
+constexpr int kChestCoins = 100;
+constexpr int kChestBoosters = 1;
+constexpr int kFirstLevelOfTheSecondStage = 4;
+const std::string kUpToTheChest = "wait 8\nhome 30\ntap ChallengeMenuItem\nuntil ChallengeLevelsLayer\nwait 3\n";
+const std::string kScript = kUpToTheChest + "tap Claim\nwait 3\n";
+
+/// The challenge levels are record 100 of the user file, the level that the player is on its field 6.
+void setChallengeLevel(const std::string& data, int level) {
+    setSavedNumber(data + "/Data/userdata.bin", R"re("100":\{"VTCK":"VTC","VTVK":\{[^}]*"6":(\d+))re", level);
+}
+
+JourneyPlan plan() {
+    // The map announces the challenge, whose Play leads there, which makes its record.
+    JourneyPlan plan = planOf(
+        "level 101\nback\nreach EventPosterAlert 30\nwait 1\ntap Play\nuntil ChallengeLevelsLayer\nwait 3\nhome 30\n"
+        "wait 2\n",
+        kQuiet, kScript);
+    plan.prepare = [](const std::string& data) { setChallengeLevel(data, kFirstLevelOfTheSecondStage); };
+    return plan;
+}
+
+}  // namespace challenge
 
 /// A player at level 50 comes back after eight days: the week's crown rush has ended with its first step unclaimed,
 /// and the game welcomes the player back. The player claims the day's bonus. The crown rush's leftovers and the
@@ -366,6 +547,507 @@ JourneyPlan plan() {
 }
 
 }  // namespace away
+
+/// The same player, who claimed a daily bonus on the day the season opened, and so saved it, comes back three weeks
+/// later: the season has ended with its first free card unclaimed, and the crown rush with its steps. The leftovers of
+/// both and the welcome, which each launch takes on its way home, are in what the first launch finds and never paid
+/// again. The player claims the day's bonus, which a new cycle has made a gift that the counts do not see.
+namespace season_over {
+
+const std::string kScript = away::kScript;
+
+JourneyPlan plan() {
+    JourneyPlan plan = planOf("level 50\nback\nuntil MainMenuLayer 30\n" + away::kUpToTheBonus + "tap Claim\nwait 4\n",
+                              kBuying, kScript, {}, "2027-01-18T12:00:00Z");
+    plan.seedDay = Journey::kFirstDay;
+    return plan;
+}
+
+}  // namespace season_over
+
+/// A player who has followed the merge game's first tutorial opens the board from the map and hands in the first
+/// order.
+namespace orders {
+
+constexpr int kOrderCash = 4;
+// The first order's card stands on the left of the bar, its hand-in button at its bottom left.
+const std::string kUpToTheOrder =
+    "wait 8\nhome 30\ntap MergeCommon/button_merge.png\nuntil MergeGameLayer 10\nwait 2\n";
+const std::string kHandIn = "tap 38 693\nwait 3\n";
+const std::string kScript = kUpToTheOrder + kHandIn;
+/// Picks what the player finds on the first of the tiles where the journeys put it, and then uses it.
+const std::string kPickTheFirstFound = "tap 183 291\nwait 1\n";
+const std::string kUseTheFirstFound = "tap 183 291\nwait 2\n";
+/// The bot wins level 10 under this chance, and the map leads to the board's tutorial.
+const std::string kSeed =
+    "level 10\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nuntil MergeGuideLayer 30\n"
+    "guide 90\nwait 2\n";
+constexpr int kChance = 1;
+
+JourneyPlan plan() {
+    return planOf(kSeed, kQuiet, kScript, kChance);
+}
+
+/// The empty tiles of the board's sixth row, left of its middle, where the journeys put what the player finds.
+const std::string kSixthRow = R"("5":"1046|3|6_2,1046|2|6_1,)";
+constexpr int kEmptyTiles = 3;
+
+/// Puts the items on those tiles, from the left. The board is record 1 of the merge game's file, its rows those of
+/// field 2.
+void placeInTheSixthRow(const std::string& data, const std::vector<std::string>& items) {
+    std::string row = kSixthRow;
+    for (const std::string& item : items) row += item + ",";
+    row.append(kEmptyTiles - items.size(), ',');
+    replaceInSave(data + "/Data/mergedata.bin", kSixthRow + std::string(kEmptyTiles, ','), row);
+}
+
+/// A plan of a journey on the board on which the player finds the items.
+JourneyPlan withItems(std::string script, std::vector<std::string> items) {
+    JourneyPlan plan = planOf(kSeed, kQuiet, std::move(script), kChance);
+    plan.prepare = [items = std::move(items)](const std::string& data) { placeInTheSixthRow(data, items); };
+    return plan;
+}
+
+}  // namespace orders
+
+/// The same player, with the cash of many orders, builds the bakery's first two steps in the town, which raise the
+/// town's level, and claims the new level's reward. Each step pays experience and an item for the board.
+namespace town {
+
+constexpr int kCash = 500;
+constexpr int kFirstStepCash = 10;
+constexpr int kFirstStepXP = 5;
+constexpr int kSecondStepCash = 12;
+constexpr int kSecondStepXP = 6;
+constexpr int kLevelCoins = 20;
+constexpr int kLevelEnergy = 15;
+// The bakery's sign stands in the middle of the town as it opens.
+const std::string kUpToTheFirstStep =
+    "wait 8\nhome 30\ntap MergeCommon/button_town.png\nuntil TownLayer 10\nwait 3\ntap 240 517\nwait 2\n";
+const std::string kUpToTheSecondStep = kUpToTheFirstStep + "tap Upgrade\nwait 4\n";
+// The second step closes the bakery's dialog, and the town's new level opens its own. A launch that finds the level
+// reached opens it too, and the way home claims it: the level is owed from the second step on.
+const std::string kScript = kUpToTheSecondStep + "tap Upgrade\nwait 6\ntap Claim\nwait 4\n";
+
+/// The merge game's cash is record 4 of its file.
+void setCash(const std::string& data, int cash) {
+    replaceInSave(data + "/Data/mergedata.bin", R"("4":{"VTCK":"VTC","VTVK":{}})",
+                  R"("4":{"VTCK":"VTC","VTVK":{"1":)" + std::to_string(cash) + "}}");
+}
+
+JourneyPlan plan() {
+    JourneyPlan plan = planOf(orders::kSeed, kQuiet, kScript, orders::kChance);
+    plan.prepare = [](const std::string& data) { setCash(data, kCash); };
+    return plan;
+}
+
+}  // namespace town
+
+/// The same player finds a coin, an energy and a cash item of level 3 on the board, and collects each: a first tap
+/// picks it, a second collects it.
+namespace currency_items {
+
+constexpr int kCoins = 12;
+constexpr int kEnergy = 12;
+constexpr int kCash = 8;
+// The three stand in the board's sixth row, to the left of its middle.
+const std::string kUpToTheCoins = orders::kUpToTheOrder + orders::kPickTheFirstFound;
+const std::string kUpToTheEnergy = kUpToTheCoins + "tap 183 291\nwait 3\ntap 240 291\nwait 1\n";
+const std::string kUpToTheCash = kUpToTheEnergy + "tap 240 291\nwait 3\ntap 297 291\nwait 1\n";
+const std::string kScript = kUpToTheCash + "tap 297 291\nwait 3\n";
+
+JourneyPlan plan() {
+    return orders::withItems(kScript, {"1|3", "2|3", "3|3"});
+}
+
+}  // namespace currency_items
+
+/// The same player, with 5000 coins, buys 100 energy for 2000 in the energy store that the board's energy counter
+/// opens and as much again in the merge store, and then hands in the first order.
+namespace energy_for_coins {
+
+constexpr int kCoins = 5000;
+constexpr int kPackCoins = 2000;
+constexpr int kPackEnergy = 100;
+const std::string kUpToTheEnergyStore = orders::kUpToTheOrder + "tap MainEnergyPanel\nwait 3\n";
+const std::string kUpToTheMergeStore =
+    kUpToTheEnergyStore + "tap 2000\nwait 3\ntap Claim\nwait 3\nhome 10\ntap MainShopMenuItem\nwait 3\n";
+const std::string kUpToTheOrder = kUpToTheMergeStore + "tap 2000\nwait 3\ntap Claim\nwait 3\nhome 10\nwait 1\n";
+const std::string kScript = kUpToTheOrder + orders::kHandIn;
+
+/// The coins are field 1 of the user file.
+void setCoins(const std::string& data, int coins) {
+    setSavedNumber(data + "/Data/userdata.bin", R"re(^\{"VTCK":"VTC","VTVK":\{"1":(\d+))re", coins);
+}
+
+JourneyPlan plan() {
+    JourneyPlan plan = planOf(orders::kSeed, kQuiet, kScript, orders::kChance);
+    plan.prepare = [](const std::string& data) { setCoins(data, kCoins); };
+    return plan;
+}
+
+/// The plan, whose player also has that many coins.
+JourneyPlan withCoins(JourneyPlan plan, int coins) {
+    plan.prepare = [prepare = std::move(plan.prepare), coins](const std::string& data) {
+        if (prepare) prepare(data);
+        setCoins(data, coins);
+    };
+    return plan;
+}
+
+}  // namespace energy_for_coins
+
+/// The same player, whose town has reached level 4 and so opened the album, claims the reward of the plum orchard's
+/// first item, which the board holds, and then hands in the first order on the board.
+namespace album {
+
+constexpr int kAlbumLevel = 4;
+constexpr int kEntryCoins = 5;
+// The album's first entry stands at the top on the left.
+const std::string kUpToTheEntry =
+    "wait 8\nhome 30\ntap MergeCommon/button_town.png\nuntil TownLayer 10\nwait 3\nhome 10\n"
+    "tap MergeCommon/button_collection.png\nwait 3\n";
+const std::string kUpToTheOrder =
+    kUpToTheEntry +
+    "tap 92 621\nwait 2\nhome 10\ntap MergeCommon/button_merge.png\nuntil MergeGameLayer 10\n"
+    "wait 2\n";
+const std::string kScript = kUpToTheOrder + orders::kHandIn;
+
+/// The town's file holds its level in field 1 of record 1; a file without buildings starts them anew.
+void setTownLevel(const std::string& data, int level) {
+    writeSave(data + "/Data/towndata.bin",
+              R"({"VTCK":"VTC","VTVK":{"1":{"VTCK":"VTC","VTVK":{"1":)" + std::to_string(level) + "}}}}");
+}
+
+JourneyPlan plan() {
+    JourneyPlan plan = planOf(orders::kSeed, kQuiet, kScript, orders::kChance);
+    plan.prepare = [](const std::string& data) { setTownLevel(data, kAlbumLevel); };
+    return plan;
+}
+
+}  // namespace album
+
+/// The same player watches the energy store's video, and then the merge store's, each of which pays its energy as it
+/// ends.
+namespace energy_videos {
+
+constexpr int kEnergy = 10;
+const std::string kUpToTheEnergyStoreVideo = energy_for_coins::kUpToTheEnergyStore;
+const std::string kUpToTheMergeStoreVideo = kUpToTheEnergyStoreVideo +
+                                            "tap CommonVideoItem\nwait 6\ntap Claim\nwait 3\nhome 10\n"
+                                            "tap MainShopMenuItem\nwait 3\n";
+const std::string kScript = kUpToTheMergeStoreVideo + "tap CommonVideoItem\nwait 6\ntap Claim\nwait 3\n";
+
+JourneyPlan plan() {
+    const std::string host = R"({"adverts": {"videos": ["completed", "completed"]},
+                                 "remoteConfig": {"iap_special_offer_enable": false}})";
+    JourneyPlan plan = planOf(orders::kSeed, kQuiet, kScript, orders::kChance);
+    plan.host = host;
+    return plan;
+}
+
+}  // namespace energy_videos
+
+/// The same player, whose merge energy has run out, taps the board's producer, which opens the merge game's energy
+/// sale, and buys its first pack.
+namespace energy_sale {
+
+constexpr int kCoins = 700;
+constexpr int kEnergy = 150;
+// The producer stands in the middle of the board: the first tap picks it, the second asks it for an item.
+const std::string kUpToThePack = orders::kUpToTheOrder + "tap 240 348\nwait 1\ntap 240 348\nwait 3\n";
+const std::string kScript = kUpToThePack + "tap $1.99\nwait 4\ntap Claim\nwait 4\n";
+
+/// The merge game's energy is record 3 of its file.
+void setEnergy(const std::string& data, int energy) {
+    setSavedNumber(data + "/Data/mergedata.bin", R"re("3":\{"VTCK":"VTC","VTVK":\{"1":(\d+))re", energy);
+}
+
+JourneyPlan plan() {
+    // With the offers, which the sale is.
+    JourneyPlan plan = planOf(orders::kSeed, kBuying, kScript, orders::kChance);
+    plan.prepare = [](const std::string& data) { setEnergy(data, 0); };
+    return plan;
+}
+
+}  // namespace energy_sale
+
+/// The same player, whose town has reached level 6 and so stocked the merge store's shelf, and who has 5000 coins,
+/// opens the store, which stocks the shelf, buys a plum from it, renews the shelf for coins and hands in the first
+/// order, which now stands beside the waiting plum.
+namespace shelf {
+
+constexpr int kShelfLevel = 6;
+constexpr int kStock = 3;
+constexpr int kPlumCoins = 40;
+constexpr int kRenewalCoins = 500;
+// The first order's hand-in button, with the waiting items' panel on its left.
+const std::string kHandIn = "tap 120 694\nwait 3\n";
+const std::string kUpToTheShelf = orders::kUpToTheOrder + "tap MainShopMenuItem\nwait 3\n";
+// The shelf stands below the energy; its renewal button at the bottom once it is scrolled up.
+const std::string kUpToTheRenewal = kUpToTheShelf + "tap 40\nwait 3\ntap Claim\nwait 3\ndrag 240 150 240 600\nwait 2\n";
+const std::string kUpToTheOrder = kUpToTheRenewal + "tap 500\nwait 3\nhome 10\nwait 1\n";
+const std::string kScript = kUpToTheOrder + kHandIn;
+
+void prepare(const std::string& data) {
+    album::setTownLevel(data, kShelfLevel);
+    energy_for_coins::setCoins(data, energy_for_coins::kCoins);
+}
+
+JourneyPlan plan() {
+    JourneyPlan plan = planOf(orders::kSeed, kQuiet, kScript, orders::kChance);
+    plan.prepare = prepare;
+    return plan;
+}
+
+/// The same player closes the store once it has stocked the shelf, picks a plum on the board, opens its info and buys
+/// one there, which the shelf sells, and then hands in the first order.
+namespace info {
+
+const std::string kUpToThePlum = kUpToTheShelf +
+                                 "home 10\nwait 1\ntap 297 407\nwait 1\ntap MergeGameLayer/ItemInfo/icon_info.png\n"
+                                 "wait 2\n";
+const std::string kUpToTheOrder = kUpToThePlum +
+                                  "tap MergeItemInfoAlert/button_buy.png\nwait 3\ntap Claim\nwait 3\n"
+                                  "home 10\nwait 1\n";
+const std::string kScript = kUpToTheOrder + kHandIn;
+
+JourneyPlan plan() {
+    JourneyPlan plan = shelf::plan();
+    plan.script = kScript;
+    return plan;
+}
+
+}  // namespace info
+
+/// The same player, where adverts play, buys the plum and renews the shelf for a video instead, which is saved with the
+/// video's count at the next save: the hand-in of the first order.
+namespace video {
+
+// The renewal's video button stands beside its coins.
+const std::string kUpToTheOrder = kUpToTheRenewal + "tap 423 68\nwait 6\nhome 10\nwait 1\n";
+const std::string kScript = kUpToTheOrder + kHandIn;
+
+JourneyPlan plan() {
+    JourneyPlan plan = shelf::plan();
+    plan.script = kScript;
+    plan.host = kOneVideo;
+    return plan;
+}
+
+}  // namespace video
+
+}  // namespace shelf
+
+/// The same player finds two boards of level 3 on the board, picks them and sells them for cash, and then hands in the
+/// first order.
+namespace sale {
+
+constexpr int kCash = 2;
+// The boards stand in the board's sixth row, left of its middle; the panel's Sell button at the bottom on the right.
+const std::string kUpToTheSale = orders::kUpToTheOrder + orders::kPickTheFirstFound;
+const std::string kUpToTheOrder = kUpToTheSale + "tap 350 35\nwait 2\n";
+const std::string kScript = kUpToTheOrder + orders::kHandIn;
+
+JourneyPlan plan() {
+    return orders::withItems(kScript, {"101|3"});
+}
+
+}  // namespace sale
+
+/// The same player, with 1000 coins, finds the orchard sack in the middle of the board empty, skips its wait for coins,
+/// which fills it, and hands in the first order.
+namespace skip {
+
+constexpr int kCoins = 1000;
+constexpr int kSkipCoins = 50;
+constexpr int kSackCharges = 30;
+// The first tap picks the sack, which shows the skip's bubble above it.
+const std::string kUpToTheSkip = orders::kUpToTheOrder + "tap 240 348\nwait 1\n";
+const std::string kUpToTheOrder = kUpToTheSkip + "tap 50\nwait 2\n";
+const std::string kScript = kUpToTheOrder + orders::kHandIn;
+
+/// The sack is the producer of the board's fifth row, its charges field 1 of its part 3.
+void emptyTheSack(const std::string& data) {
+    replaceInSave(data + "/Data/mergedata.bin", "518|1|3_1=28#", "518|1|3_1=0#");
+    energy_for_coins::setCoins(data, kCoins);
+}
+
+JourneyPlan plan() {
+    JourneyPlan plan = planOf(orders::kSeed, kQuiet, kScript, orders::kChance);
+    plan.prepare = emptyTheSack;
+    return plan;
+}
+
+}  // namespace skip
+
+/// The same player finds a coin chest on the board, taps it twice for two of its coins, and hands in the first order.
+namespace box {
+
+// The chest stands in the board's sixth row, left of its middle: the first tap picks it, each tap after drops a coin.
+const std::string kUpToTheFirstCoin = orders::kUpToTheOrder + orders::kPickTheFirstFound;
+const std::string kUpToTheSecondCoin = kUpToTheFirstCoin + orders::kUseTheFirstFound;
+const std::string kUpToTheOrder = kUpToTheSecondCoin + orders::kUseTheFirstFound;
+const std::string kScript = kUpToTheOrder + orders::kHandIn;
+
+JourneyPlan plan() {
+    return orders::withItems(kScript, {"2006|1"});
+}
+
+}  // namespace box
+
+/// The same player finds a wishing card on the board, picks the first of the items that it offers, a plum, and hands
+/// in the first order. The board holds as many items with the card as with the plum.
+namespace wishing_card {
+
+// The card stands in the board's sixth row, left of its middle: the first tap picks it, the second shows what it
+// offers, the first on the left.
+const std::string kUpToTheCard = orders::kUpToTheOrder + orders::kPickTheFirstFound + orders::kUseTheFirstFound;
+const std::string kUpToTheOrder = kUpToTheCard + "tap 131 393\nwait 1\ntap OK\nwait 2\n";
+const std::string kScript = kUpToTheOrder + orders::kHandIn;
+
+JourneyPlan plan() {
+    return orders::withItems(kScript, {"2003|1"});
+}
+
+}  // namespace wishing_card
+
+/// The same player, with 1000 coins, finds a locked energy box on the board, starts opening it, skips the wait for
+/// coins, takes an energy item out of it and hands in the first order.
+namespace energy_box {
+
+constexpr int kCoins = 1000;
+constexpr int kSkipCoins = 150;
+constexpr int kCapacity = 10;
+// The box stands in the board's sixth row, left of its middle: the first tap picks it, the second starts opening it,
+// which shows the skip's bubble above it, and once it is open each tap takes an item out.
+const std::string kUpToTheSkip = orders::kUpToTheOrder + orders::kPickTheFirstFound + orders::kUseTheFirstFound;
+const std::string kUpToTheItem = kUpToTheSkip + "tap 150\nwait 2\n";
+const std::string kUpToTheOrder = kUpToTheItem + orders::kUseTheFirstFound;
+const std::string kScript = kUpToTheOrder + orders::kHandIn;
+
+JourneyPlan plan() {
+    return energy_for_coins::withCoins(orders::withItems(kScript, {"203|1"}), kCoins);
+}
+
+}  // namespace energy_box
+
+/// The same player, with 1000 coins, finds a peach and a daisy in bubbles on the board as the journey begins, pops the
+/// peach for a video and the daisy for coins, and hands in the first order.
+namespace bubbles {
+
+constexpr int kCoins = 1000;
+constexpr int kDaisyCoins = 232;
+// A bubble lives for a minute from when it appeared: at the journey's noon, and again at every launch after it, which
+// begins then too.
+const std::string kBubbled = "|5_#1=" + std::to_string(Journey::kNoon);
+// The peach stands first, the daisy beside it; the first tap picks each, which shows what its bubble costs.
+const std::string kUpToTheVideo = orders::kUpToTheOrder + orders::kPickTheFirstFound + "tap Free\nwait 6\n";
+const std::string kUpToTheCoins = kUpToTheVideo + "tap 240 291\nwait 1\n";
+const std::string kUpToTheOrder = kUpToTheCoins + "tap 232\nwait 2\n";
+const std::string kScript = kUpToTheOrder + orders::kHandIn;
+
+JourneyPlan plan() {
+    JourneyPlan plan =
+        energy_for_coins::withCoins(orders::withItems(kScript, {"1046|3" + kBubbled, "1047|3" + kBubbled}), kCoins);
+    plan.host = kOneVideo;
+    return plan;
+}
+
+}  // namespace bubbles
+
+/// The same player, whose town has reached level 5 and so opened the inventory, and who has 1000 coins, opens the
+/// inventory, buys its seventh slot for coins and hands in the first order.
+namespace slot {
+
+constexpr int kInventoryLevel = 5;
+constexpr int kCoins = 1000;
+constexpr int kSlotCoins = 500;
+// The inventory's button stands at the bottom on the right.
+const std::string kUpToTheSlot = orders::kUpToTheOrder + "tap 437 43\nwait 2\n";
+const std::string kUpToTheOrder = kUpToTheSlot + "tap 500\nwait 2\nhome 10\nwait 1\n";
+const std::string kScript = kUpToTheOrder + orders::kHandIn;
+
+JourneyPlan plan() {
+    JourneyPlan plan = planOf(orders::kSeed, kQuiet, kScript, orders::kChance);
+    plan.prepare = [](const std::string& data) {
+        album::setTownLevel(data, kInventoryLevel);
+        energy_for_coins::setCoins(data, kCoins);
+    };
+    return plan;
+}
+
+}  // namespace slot
+
+/// On the Thursday that opens the pinata party, the same player, whose town has reached level 9, opens the board,
+/// where the party's dialog opens, and smashes the first pinata with the bats that the party gives until it breaks;
+/// then closes the dialog, follows the store's tutorial there and back, hands in the first order, which pays a bat
+/// that waits beside the board, puts the bat on the board and collects it.
+namespace pinata {
+
+constexpr int kPartyLevel = 9;
+constexpr int kSmashes = 11;
+constexpr int kBrokenEnergy = 15;
+constexpr int kStock = 12;
+constexpr int kOrderBats = 1;
+constexpr char kThursday[] = "2026-12-31T12:00:00Z";
+
+std::string smashes() {
+    std::string script;
+    for (int smash = 1; smash <= kSmashes; ++smash) script += "tap Smash!\nwait 1\n";
+    return script;
+}
+
+const std::string kUpToTheSmashes = orders::kUpToTheOrder;
+// The party's panel and its bats stand left of the orders, whose first hand-in button is further to the right.
+const std::string kUpToTheOrder =
+    kUpToTheSmashes + smashes() + "wait 2\ntap Claim\nwait 3\ntap PinataParty/button_close.png\nwait 2\nhome 30\n";
+// The waiting items' panel stands on the left, and the bat comes out of it onto the board's fourth row.
+const std::string kUpToTheBat = kUpToTheOrder + "tap 169 694\nwait 3\ntap 40 673\nwait 3\ntap 183 405\nwait 1\n";
+const std::string kScript = kUpToTheBat + "tap 183 405\nwait 3\n";
+
+JourneyPlan plan() {
+    JourneyPlan plan = planOf(orders::kSeed, kQuiet, kScript, orders::kChance, kThursday);
+    plan.seedDay = Journey::kFirstDay;
+    plan.prepare = [](const std::string& data) { album::setTownLevel(data, kPartyLevel); };
+    return plan;
+}
+
+}  // namespace pinata
+
+/// The same player comes back on the Monday after the party with 57 bats, and a bat of level 2 on the board: on the
+/// way home the map turns the bat into three more and pays what the 60 would still have broken, the first two
+/// pinatas, which the first launch finds and no launch pays again.
+namespace pinata_over {
+
+constexpr int kBats = 57;
+constexpr char kMonday[] = "2027-01-04T12:00:00Z";
+/// The party of that Thursday, to the end of the Sunday, on its first pinata, with the first two of the configuration:
+/// its window is fields 1 and 2 of the party's file, its bats field 6, its pinata field 7 and the pinatas field 9.
+std::string party() {
+    constexpr long long kThursday = Journey::kNoon + 2 * Journey::kDay + Journey::kDay / 2;
+    constexpr long long kAfterSunday = kThursday + 4 * Journey::kDay;
+    return R"({"VTCK":"VTC","VTVK":{"1":)" + std::to_string(kThursday) + R"(,"2":)" + std::to_string(kAfterSunday) +
+           R"(,"6":)" + std::to_string(kBats) +
+           R"(,"7":1,"9":[{"VTCK":"VTC","VTVK":{"1":1,"2":20,"3":[{"VTCK":"VTC","VTVK":{"1":401,"2":15}}]}},)"
+           R"({"VTCK":"VTC","VTVK":{"1":2,"2":40,"3":[{"VTCK":"VTC","VTVK":{"1":1,"2":50}},)"
+           R"({"VTCK":"VTC","VTVK":{"1":401,"2":20}}]}}],"c":9}})";
+}
+const std::string kScript = "wait 8\nhome 60\n";
+
+JourneyPlan plan() {
+    JourneyPlan plan = orders::withItems(kScript, {"3001|2"});
+    plan.firstDay = kMonday;
+    plan.seedDay = Journey::kFirstDay;
+    plan.prepare = [placeTheBat = plan.prepare](const std::string& data) {
+        placeTheBat(data);
+        album::setTownLevel(data, pinata::kPartyLevel);
+        writeSave(data + "/Data/pinatapartydata.bin", party());
+    };
+    return plan;
+}
+
+}  // namespace pinata_over
 
 }  // namespace
 
@@ -408,9 +1090,10 @@ const std::vector<KillJourney>& killJourneys() {
         {"SubmarineStage",
          submarine::plan,
          {{"the stage", submarine::kUpToTheVideo, TheTouch, {.coins = submarine::kStageCoins}}}},
-        {"StarChallengeStage",
+        {"StarChallengePurchaseAndStage",
          stars::plan,
-         {{"the stage", stars::kUpToTheStage, TheTouch, {.coins = stars::kStageCoins}}}},
+         {{"the star challenge", stars::kUpToThePurchase, TheStore, {.starChallengeBought = 1}},
+          {"the stage", stars::kUpToTheStage, TheTouch, {.coins = stars::kStageCoins}}}},
         {"TreasureStep",
          treasure::plan,
          {{"the step", treasure::kUpToTheStep, TheTouch, {.coins = treasure::kStepCoins}}}},
@@ -418,6 +1101,20 @@ const std::vector<KillJourney>& killJourneys() {
          daily::plan,
          {{"the day's bonus", daily::kUpToTheBonus, TheTouch, {.coins = daily::kBonusCoins}},
           {"the wheel's prize", daily::kUpToThePrize, TheTouch, {.coins = daily::kPrizeCoins}}}},
+        {"MonthlyGift",
+         daily::monthly::plan,
+         {{"the day's bonus and the month's gift",
+           daily::kUpToTheBonus,
+           TheTouch,
+           {.coins = daily::monthly::kBonusAndGiftCoins, .boosters = daily::monthly::kGiftBoosters}}}},
+        {"LuckyWheelJackpot",
+         daily::jackpot::plan,
+         {{"the day's bonus", daily::kUpToTheBonus, TheTouch, {.coins = daily::kBonusCoins}},
+          // The prize is saved with the jackpot that it brings, so that a load cannot forget the jackpot.
+          {"the wheel's prize and its jackpot",
+           daily::jackpot::kUpToTheJackpot,
+           TheTouch,
+           {.coins = daily::jackpot::kPrizeAndJackpotCoins, .boosters = daily::jackpot::kJackpotBoosters}}}},
         {"StorePackBundleFreeCoinsAndEnergy",
          store::plan,
          {{"the pack", store::kUpToThePack, TheStore, {.coins = store::kPackCoins}},
@@ -431,6 +1128,22 @@ const std::vector<KillJourney>& killJourneys() {
            sales::kUpToTheNewYearSale,
            TheStore,
            {.coins = sales::kNewYearCoins, .boosters = 2}}}},
+        {"ChristmasSale",
+         sales::christmas::plan,
+         {{"the Christmas sale's pack",
+           sales::christmas::kUpToThePack,
+           TheStore,
+           {.coins = sales::christmas::kCoins, .boosters = sales::christmas::kBoosters}}}},
+        {"EasterSalePacks",
+         sales::easter::plan,
+         {{"the Easter sale's small pack",
+           sales::easter::kUpToTheSmallPack,
+           TheStore,
+           {.coins = sales::easter::kSmallCoins}},
+          {"the Easter sale's large pack",
+           sales::easter::kUpToTheLargePack,
+           TheStore,
+           {.coins = sales::easter::kLargeCoins, .boosters = sales::easter::kLargeBoosters}}}},
         {"EndlessSaleCells",
          endless::plan,
          {{"the free cell", endless::kUpToTheFreeCell, TheTouch, {.coins = endless::kFreeCoins}},
@@ -442,10 +1155,155 @@ const std::vector<KillJourney>& killJourneys() {
         {"BalloonGift",
          balloon::plan,
          {{"the balloon's gift", balloon::kUpToTheGift, TheTouch, {.boosters = balloon::kGiftBoosters}}}},
-        {"MissionClaim",
+        {"SpringSaleAndItsFreeCopy",
+         sales::spring::plan,
+         {{"the spring sale's pack",
+           sales::spring::kUpToThePack,
+           TheStore,
+           {.coins = sales::spring::kCoins, .boosters = sales::spring::kBoosters}},
+          {"its free copy",
+           sales::spring::kUpToTheGift,
+           TheTouch,
+           {.coins = sales::spring::kCoins, .boosters = sales::spring::kBoosters}}}},
+        {"MissionAndBox",
          missions::plan,
-         {{"the login mission", missions::kUpToTheMission, TheTouch, {.coins = missions::kLoginCoins}}}},
+         {{"the login mission", missions::kUpToTheMission, TheTouch, {.coins = missions::kLoginCoins}},
+          {"the first box", missions::kUpToTheBox, TheTouch, {.coins = missions::kBoxCoins, .boosters = 1}}}},
+        {"CrownRushSteps",
+         crowns::plan,
+         {{"the first step", crowns::kUpToTheFirstStep, TheTouch, {.coins = crowns::kFirstStepCoins}},
+          {"the second step",
+           crowns::kUpToTheSecondStep,
+           TheTouch,
+           {.coins = crowns::kSecondStepCoins, .boosters = 1}}}},
+        {"MergeOrder",
+         orders::plan,
+         {{"the order", orders::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},
+        {"MergeCurrencyItems",
+         currency_items::plan,
+         {{"the coins", currency_items::kUpToTheCoins, TheTouch, {.coins = currency_items::kCoins, .items = -1}},
+          {"the energy", currency_items::kUpToTheEnergy, TheTouch, {.energy = currency_items::kEnergy, .items = -1}},
+          {"the cash", currency_items::kUpToTheCash, TheTouch, {.cash = currency_items::kCash, .items = -1}}}},
+        {"MergeEnergyForCoins",
+         energy_for_coins::plan,
+         {{"the energy store's pack",
+           energy_for_coins::kUpToTheEnergyStore,
+           TheTouch,
+           {.coins = -energy_for_coins::kPackCoins, .energy = energy_for_coins::kPackEnergy}},
+          {"the merge store's pack",
+           energy_for_coins::kUpToTheMergeStore,
+           TheTouch,
+           {.coins = -energy_for_coins::kPackCoins, .energy = energy_for_coins::kPackEnergy}},
+          {"the order", energy_for_coins::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},
+        {"AlbumEntryAndOrder",
+         album::plan,
+         {{"the album's entry", album::kUpToTheEntry, TheTouch, {.coins = album::kEntryCoins, .albumClaimed = 1}},
+          {"the order", album::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},
+        {"MergeEnergyVideos",
+         energy_videos::plan,
+         {{"the energy store's video",
+           energy_videos::kUpToTheEnergyStoreVideo,
+           TheTouch,
+           {.energy = energy_videos::kEnergy}},
+          {"the merge store's video",
+           energy_videos::kUpToTheMergeStoreVideo,
+           TheTouch,
+           {.energy = energy_videos::kEnergy}}}},
+        {"MergeEnergySale",
+         energy_sale::plan,
+         {{"the energy sale's pack",
+           energy_sale::kUpToThePack,
+           TheStore,
+           {.coins = energy_sale::kCoins, .energy = energy_sale::kEnergy}}}},
+        {"MergeStoreShelf",
+         shelf::plan,
+         {{"the stock and the plum",
+           shelf::kUpToTheShelf,
+           TheTouch,
+           {.coins = -shelf::kPlumCoins, .items = 1, .shelf = shelf::kStock - 1}},
+          {"the renewal", shelf::kUpToTheRenewal, TheTouch, {.coins = -shelf::kRenewalCoins, .shelf = 1}},
+          {"the order", shelf::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},
+        {"MergeItemInfoPurchase",
+         shelf::info::plan,
+         {{"the stock and the plum",
+           shelf::info::kUpToThePlum,
+           TheTouch,
+           {.coins = -shelf::kPlumCoins, .items = 1, .shelf = shelf::kStock - 1}},
+          {"the order", shelf::info::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},
+        {"MergeStoreShelfRenewedForAVideo",
+         shelf::video::plan,
+         {{"the stock and the plum",
+           shelf::kUpToTheShelf,
+           TheTouch,
+           {.coins = -shelf::kPlumCoins, .items = 1, .shelf = shelf::kStock - 1}},
+          {"the renewal", shelf::kUpToTheRenewal, TheTouch, {.shelf = 1}},
+          {"the order", shelf::video::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},
+        {"MergeSale",
+         sale::plan,
+         {{"the sale", sale::kUpToTheSale, TheTouch, {.cash = sale::kCash, .items = -1}},
+          {"the order", sale::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},
+        {"MergeTimerSkip",
+         skip::plan,
+         {{"the skip", skip::kUpToTheSkip, TheTouch, {.coins = -skip::kSkipCoins, .charges = skip::kSackCharges}},
+          {"the order", skip::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},
+        {"MergeChestDrops",
+         box::plan,
+         {{"the first coin", box::kUpToTheFirstCoin, TheTouch, {.items = 1, .charges = -1}},
+          {"the second coin", box::kUpToTheSecondCoin, TheTouch, {.items = 1, .charges = -1}},
+          {"the order", box::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},
+        {"MergeWishingCard",
+         wishing_card::plan,
+         {{"the card's plum", wishing_card::kUpToTheCard, TheTouch, {}},
+          {"the order", wishing_card::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},
+        {"MergeEnergyBox",
+         energy_box::plan,
+         {{"the skip",
+           energy_box::kUpToTheSkip,
+           TheTouch,
+           {.coins = -energy_box::kSkipCoins, .charges = energy_box::kCapacity}},
+          {"the energy item", energy_box::kUpToTheItem, TheTouch, {.items = 1, .charges = -1}},
+          {"the order", energy_box::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},
+        {"MergeBubbles",
+         bubbles::plan,
+         {{"the peach's bubble", bubbles::kUpToTheVideo, TheTouch, {.bubbles = -1}},
+          {"the daisy's bubble", bubbles::kUpToTheCoins, TheTouch, {.coins = -bubbles::kDaisyCoins, .bubbles = -1}},
+          {"the order", bubbles::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},
+        {"MergeInventorySlot",
+         slot::plan,
+         {{"the slot", slot::kUpToTheSlot, TheTouch, {.coins = -slot::kSlotCoins, .slots = 1}},
+          {"the order", slot::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},
+        {"PinataPartySmashesAndBat",
+         pinata::plan,
+         {{"the smashes and the pinata that they break",
+           pinata::kUpToTheSmashes,
+           TheTouch,
+           {.energy = pinata::kBrokenEnergy, .bats = -pinata::kSmashes, .pinata = 1}},
+          // The order's bat waits beside the board, and the store's shelf, stocked on the way, is saved with it.
+          {"the order", pinata::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .shelf = pinata::kStock}},
+          {"the bat", pinata::kUpToTheBat, TheTouch, {.items = -1, .bats = pinata::kOrderBats}}}},
+        {"PinataPartyOver", pinata_over::plan, {}},
+        {"TownStepsAndLevel",
+         town::plan,
+         {{"the first step",
+           town::kUpToTheFirstStep,
+           TheTouch,
+           {.cash = -town::kFirstStepCash, .items = 1, .townXP = town::kFirstStepXP}},
+          {"the second step",
+           town::kUpToTheSecondStep,
+           TheTouch,
+           {.cash = -town::kSecondStepCash, .items = 1, .townXP = town::kSecondStepXP}},
+          {"the town's level",
+           town::kUpToTheSecondStep,
+           TheTouch,
+           {.coins = town::kLevelCoins, .energy = town::kLevelEnergy, .townLevel = 1}}}},
+        {"ChallengeStageChest",
+         challenge::plan,
+         {{"the first stage's chest",
+           challenge::kUpToTheChest,
+           TheTouch,
+           {.coins = challenge::kChestCoins, .boosters = challenge::kChestBoosters}}}},
         {"AWeekAway", away::plan, {{"the day's bonus", away::kUpToTheBonus, TheTouch, {.coins = away::kBonusCoins}}}},
+        {"ThreeWeeksAwayAfterTheSeason", season_over::plan, {}},
     };
     return journeys;
 }
