@@ -8,6 +8,7 @@
 #include "Frames.h"
 #include "FreshProcess.h"
 #include "Game.h"
+#include "engine/graphics/TextureCache.h"
 
 namespace bench {
 namespace {
@@ -24,6 +25,8 @@ constexpr std::string_view kJourney =
     "tap MergeCommon/button_map.png\nuntil MainMenuLayer 10\nhome 30\nwait 3\n";
 
 std::optional<std::string> measureJourney(const std::vector<std::string>&, Figures& figures) {
+    // From the launch, as the window does: the sheets that the game loads at once are decoded ahead too.
+    engine::TextureCache::setDecodingAhead(true);
     game();
     Frames frames(Frames::Output::Pixels);
     const FrameRecorder recorder(frames);
