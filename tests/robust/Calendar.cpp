@@ -1,6 +1,7 @@
 #include "robust/Calendar.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "platform/analytics/TAIds.h"
 
@@ -161,9 +162,11 @@ void Calendar::print(std::ostream& out) const {
         out << name << " | " << dayRanges(row.open) << " | " << dayRanges(row.opened) << " | " << dayRanges(row.paid)
             << " | " << dayRanges(row.closed) << '\n';
     }
-    out << "\nmode | levels played | won | rewards paid | coins\n";
+    const auto playedOrPaid = [](const Row& row) { return row.mode.played > 0 || row.mode.payments > 0; };
+    if (std::ranges::any_of(rows_ | std::views::values, playedOrPaid))
+        out << "\nmode | levels played | won | rewards paid | coins\n";
     for (const auto& [name, row] : rows_) {
-        if (row.mode.played > 0 || row.mode.payments > 0)
+        if (playedOrPaid(row))
             out << name << " | " << row.mode.played << " | " << row.mode.won << " | " << row.mode.payments << " | "
                 << row.mode.coins << '\n';
     }

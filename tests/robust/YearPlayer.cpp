@@ -32,6 +32,36 @@ constexpr char kLeavesTheSuccess[] = "Next level";
 constexpr double kGivesTheLadderUp = 0.3;
 /// Seconds from a mode's Play to its level, which may open after a flight, at most.
 constexpr int kLongestWayIntoALevel = 30;
+constexpr char kLevelMap[] = "MainMenuLayer";
+constexpr char kTown[] = "TownLayer";
+constexpr char kMergeScene[] = "MergeGameLayer";
+constexpr char kMergeMap[] = "MergeMenuItem";
+constexpr char kMergeTutorial[] = "MergeGuideLayer";
+/// The spine on an order card that can be handed in.
+constexpr char kHandIn[] = "MergeOrderSubmit";
+/// What the strip under the board offers for the selected item: to sell it for cash, or to remove one worth nothing.
+constexpr const char* kMakesRoom[] = {"MergeSellButton", "MergeGameLayer/ItemInfo/button_delete.png"};
+/// What a producer's tap without energy opens: the energy sale, or the energy store.
+const std::regex kOutOfEnergy("EnergySaleAlert.*|MergeEnergyStoreAlert");
+/// The board's way back to the map, whose saves keep what was done on the board.
+constexpr char kLeavesTheBoard[] = "MergeGameLayer/button_back.png";
+/// The map's counters, which open the coin store and the life store, and the button of a running coupon.
+constexpr char kCoinStore[] = "MainCoinPanel";
+constexpr char kLifeStore[] = "MainLifePanel";
+constexpr char kCoupon[] = "LuckyCouponMenuItem";
+/// The buttons of the features' own screens that open what they sell: the season pass's golden ticket.
+constexpr const char* kSellingButtons[] = {"GoldCardMenuItem"};
+constexpr char kNoDialog[] = "null";
+/// What shows over the board as the bonus time begins, and the button that skips it.
+constexpr char kWinBanner[] = "LevelCompletedAlert";
+constexpr char kSkipsTheBonusTime[] = "SkipBonusMenuItem";
+
+/// What a step that waits for the one before it shows on its button.
+constexpr char kPadlock[] = "/lock.png";
+/// The button of a step that a feature's screen gives for nothing.
+constexpr char kFreeStep[] = "Free";
+/// The most steps that one visit to a feature's screen takes.
+constexpr int kMostStepsOnAScreen = 12;
 
 /// A mode whose levels are played from its own screen, each in a game layer that shows the mode's own level number.
 struct Mode {
@@ -68,36 +98,6 @@ const Mode* modeInLevel(const std::string& scene) {
 bool isLevelScene(const std::string& scene) {
     return scene == kLevelScene || modeInLevel(scene);
 }
-constexpr char kLevelMap[] = "MainMenuLayer";
-constexpr char kTown[] = "TownLayer";
-constexpr char kMergeScene[] = "MergeGameLayer";
-constexpr char kMergeMap[] = "MergeMenuItem";
-constexpr char kMergeTutorial[] = "MergeGuideLayer";
-/// The spine on an order card that can be handed in.
-constexpr char kHandIn[] = "MergeOrderSubmit";
-/// What the strip under the board offers for the selected item: to sell it for cash, or to remove one worth nothing.
-constexpr const char* kMakesRoom[] = {"MergeSellButton", "MergeGameLayer/ItemInfo/button_delete.png"};
-/// What a producer's tap without energy opens: the energy sale, or the energy store.
-const std::regex kOutOfEnergy("EnergySaleAlert.*|MergeEnergyStoreAlert");
-/// The board's way back to the map, whose saves keep what was done on the board.
-constexpr char kLeavesTheBoard[] = "MergeGameLayer/button_back.png";
-/// The map's counters, which open the coin store and the life store, and the button of a running coupon.
-constexpr char kCoinStore[] = "MainCoinPanel";
-constexpr char kLifeStore[] = "MainLifePanel";
-constexpr char kCoupon[] = "LuckyCouponMenuItem";
-/// The buttons of the features' own screens that open what they sell: the season pass's golden ticket.
-constexpr const char* kSellingButtons[] = {"GoldCardMenuItem"};
-constexpr char kNoDialog[] = "null";
-/// What shows over the board as the bonus time begins, and the button that skips it.
-constexpr char kWinBanner[] = "LevelCompletedAlert";
-constexpr char kSkipsTheBonusTime[] = "SkipBonusMenuItem";
-
-/// What a step that waits for the one before it shows on its button.
-constexpr char kPadlock[] = "/lock.png";
-/// The button of a step that a feature's screen gives for nothing.
-constexpr char kFreeStep[] = "Free";
-/// The most steps that one visit to a feature's screen takes.
-constexpr int kMostStepsOnAScreen = 12;
 
 /// Labels of buttons that decline, leave or end the game: a player who takes an offer taps none of these.
 const std::regex kDeclines(R"re(^(Quit|Exit|No|Close|Cancel|Later|No thanks|Give up|Leave|Settings|\s*)$)re",
@@ -445,7 +445,8 @@ void YearPlayer::playMode() {
     // Without the energy for a level, the tap opens the energy's offer in place of the level's start.
     if (!play) return answerPopups();
     if (!ask("tap " + *play)) return;
-    for (int waited = 0; waited < kLongestWayIntoALevel && state_.scene != mode->scene && ask("wait 1");) ++waited;
+    for (int waited = 0; waited < kLongestWayIntoALevel && state_.scene != mode->scene; ++waited)
+        if (!ask("wait 1")) return;
     if (!inPlayableLevel()) return answerPopups();
     playLevel();
     answerPopups();
