@@ -1,6 +1,7 @@
 #include "robust/Calendar.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "platform/analytics/TAIds.h"
 
@@ -20,6 +21,8 @@ struct Feature {
     std::vector<TACoinBonus> scenes;
     /// Pays coins on one day at most once.
     bool oncePerDay = false;
+    /// Pays only for levels won in it, at most once for each: a stage's chest, a run's pot.
+    bool paysForWins = false;
 };
 
 using enum TACoinBonus;
@@ -43,8 +46,8 @@ const Feature kFeatures[] = {
     {"submarine tower", "SubmarineItem", 31, Window::Always, {Submarine}},
     {"star challenge", "StarChallengeItem", 91, Window::Always, {StarChallenge}},
     {"endless treasure", "EndlessTreasuerMenuItem", 46, Window::Always, {EndlessTreasureOpening, EndlessTreasure}},
-    {"challenge levels", "ChallengeMenuItem", 70, Window::Always, {ChallengeChest}},
-    {"dream ladder", "DreamlandMenuItem", 120, Window::Always, {Dreamland}},
+    {"challenge levels", "ChallengeMenuItem", 70, Window::Always, {ChallengeChest}, false, true},
+    {"dream ladder", "DreamlandMenuItem", 120, Window::Always, {Dreamland}, false, true},
     {"balloon gift", "BalloonVideoAdMenuItem", 0, Window::Always, {Balloon}},
     {"merge board", "MergeMenuItem", 0, Window::Always, {MergeItem, MergeCollection}},
     {"town", "TownMapMenuItem", 0, Window::Always, {TownLevel}},
@@ -119,18 +122,33 @@ void Calendar::sawDialog(const Moment& moment, const std::string& className) {
     dialogs_[className].insert(moment.day);
 }
 
-void Calendar::paid(const Moment& moment, int scene, int action) {
+void Calendar::paid(const Moment& moment, int scene, int coins, int action) {
     for (const Feature& feature : kFeatures) {
         if (std::ranges::find(feature.scenes, static_cast<TACoinBonus>(scene)) == feature.scenes.end()) continue;
         Row& row = rows_[feature.name];
         row.paid.insert(moment.day);
         // What a feature leaves unclaimed may pay once it has closed.
         std::set<int>& actions = row.paymentsOn[moment.day];
-        actions.insert(action);
+        const bool newAction = actions.insert(action).second;
         if (feature.oncePerDay && actions.size() == 2) fault(moment, feature.name, "paid twice in a day");
+        row.mode.coins += coins;
+        // What one action pays is one reward, however many changes of coins it makes.
+        if (feature.paysForWins && newAction && ++row.mode.payments > row.mode.won)
+            fault(moment, feature.name, "paid more rewards than levels won in it");
         return;
     }
     rows_["scene " + std::to_string(scene)].paid.insert(moment.day);
+}
+
+void Calendar::playedInMode(const std::string& feature, bool won) {
+    Row& row = rows_[feature];
+    ++row.mode.played;
+    if (won) ++row.mode.won;
+}
+
+ModeLevels Calendar::modeLevels(const std::string& feature) const {
+    const auto row = rows_.find(feature);
+    return row == rows_.end() ? ModeLevels{} : row->second.mode;
 }
 
 bool Calendar::cameAndWent(const std::string& feature) const {
@@ -143,6 +161,14 @@ void Calendar::print(std::ostream& out) const {
     for (const auto& [name, row] : rows_) {
         out << name << " | " << dayRanges(row.open) << " | " << dayRanges(row.opened) << " | " << dayRanges(row.paid)
             << " | " << dayRanges(row.closed) << '\n';
+    }
+    const auto playedOrPaid = [](const Row& row) { return row.mode.played > 0 || row.mode.payments > 0; };
+    if (std::ranges::any_of(rows_ | std::views::values, playedOrPaid))
+        out << "\nmode | levels played | won | rewards paid | coins\n";
+    for (const auto& [name, row] : rows_) {
+        if (playedOrPaid(row))
+            out << name << " | " << row.mode.played << " | " << row.mode.won << " | " << row.mode.payments << " | "
+                << row.mode.coins << '\n';
     }
     out << "\ndialog | days shown\n";
     for (const auto& [name, days] : dialogs_) out << name << " | " << dayRanges(days) << '\n';

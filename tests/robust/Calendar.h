@@ -23,6 +23,11 @@ struct Moment {
 /// "3-9, 17" for the days 3 to 9 and 17, "-" for none.
 std::string dayRanges(const std::set<int>& days);
 
+/// What a mode that plays its own levels came to: its levels played and won, and the rewards that it paid for them.
+struct ModeLevels {
+    int played = 0, won = 0, payments = 0, coins = 0;
+};
+
 /// What opened when: each feature's days with its button on the level map, its dialogs shown, and the days on which
 /// it paid coins. Each observation is checked against the feature's window, and a breach is kept with its day.
 class Calendar {
@@ -34,8 +39,11 @@ public:
     void sawHub(const Moment& moment, const std::set<std::string>& classes);
     void sawDialog(const Moment& moment, const std::string& className);
     /// Coins paid from analytics' scene, by the player's action of that number: one action may pay several.
-    void paid(const Moment& moment, int scene, int action);
+    void paid(const Moment& moment, int scene, int coins, int action);
+    /// A level of a mode that plays its own levels, such as the challenge levels, played to its end.
+    void playedInMode(const std::string& feature, bool won);
 
+    ModeLevels modeLevels(const std::string& feature) const;
     /// Whether the feature's button came onto the map and later went from it, as a sale that has ended does.
     bool cameAndWent(const std::string& feature) const;
 
@@ -50,6 +58,7 @@ private:
         /// The actions that paid, by day.
         std::map<int, std::set<int>> paymentsOn;
         bool wasOpen = false;
+        ModeLevels mode;
     };
     void fault(const Moment& moment, const std::string& feature, const std::string& what);
 

@@ -26,6 +26,12 @@ constexpr double kOpensAButton = 0.6;
 constexpr double kGoesToTheMap = 0.7;
 constexpr double kOpensAStore = 0.2;
 constexpr char kLevelScene[] = "GameLayer";
+constexpr double kPlaysAModeLevel = 0.5;
+constexpr char kSuccessScreen[] = "GameSuccessLayer";
+constexpr char kLeavesTheSuccess[] = "Next level";
+constexpr double kGivesTheLadderUp = 0.3;
+/// Seconds from a mode's Play to its level, which may open after a flight, at most.
+constexpr int kLongestWayIntoALevel = 30;
 constexpr char kLevelMap[] = "MainMenuLayer";
 constexpr char kTown[] = "TownLayer";
 constexpr char kMergeScene[] = "MergeGameLayer";
@@ -57,6 +63,42 @@ constexpr char kFreeStep[] = "Free";
 /// The most steps that one visit to a feature's screen takes.
 constexpr int kMostStepsOnAScreen = 12;
 
+/// A mode whose levels are played from its own screen, each in a game layer that shows the mode's own level number.
+struct Mode {
+    const char* feature;
+    const char* screen;
+    const char* levelButton;
+    /// The frame that marks the button of the level to play, the only one that takes a tap.
+    const char* current;
+    const char* startDialog;
+    const char* scene;
+    /// The screen's button that ends a run and pays what it has gathered; none where stages pay as they are won.
+    const char* givesUp;
+    /// What the screen shows over each of the prizes of which a won level has the player open one, which takes no
+    /// back; none where a win pays no such choice.
+    const char* prize;
+};
+const Mode kModes[] = {
+    {"challenge levels", "ChallengeLevelsLayer", "ChallengeLevelMenuItem", "/levelBg_2.png", "GameStartAlert",
+     "ChallengeGameLayer", nullptr, nullptr},
+    {"dream ladder", "DreamlandLayer", "DreamlandLevelMenuItem", "/button_level_2.png", "DreamlandLevelStartAlert",
+     "DreamlandGameLayer", "Give up", "Effect_DreamlandReward:"},
+};
+
+const Mode* modeOnScreen(const std::string& scene) {
+    const auto mode = std::ranges::find(kModes, scene, &Mode::screen);
+    return mode == std::end(kModes) ? nullptr : &*mode;
+}
+
+const Mode* modeInLevel(const std::string& scene) {
+    const auto mode = std::ranges::find(kModes, scene, &Mode::scene);
+    return mode == std::end(kModes) ? nullptr : &*mode;
+}
+
+bool isLevelScene(const std::string& scene) {
+    return scene == kLevelScene || modeInLevel(scene);
+}
+
 /// Labels of buttons that decline, leave or end the game: a player who takes an offer taps none of these.
 const std::regex kDeclines(R"re(^(Quit|Exit|No|Close|Cancel|Later|No thanks|Give up|Leave|Settings|\s*)$)re",
                            std::regex::icase);
@@ -65,11 +107,19 @@ bool isButton(const TreeNode& node) {
     return node.className.find("Item") != std::string::npos || node.className.find("Button") != std::string::npos;
 }
 
-/// Whether a node under the button, whose nodes follow it deeper, shows a padlock.
-bool holdsAPadlock(const std::vector<TreeNode>& dialog, std::size_t button) {
+/// Whether a node under the button, whose nodes follow it deeper, shows that frame.
+bool holds(const std::vector<TreeNode>& dialog, std::size_t button, const std::string& frame) {
     for (std::size_t at = button + 1; at < dialog.size() && dialog[at].depth > dialog[button].depth; ++at)
-        if (dialog[at].text.ends_with(kPadlock)) return true;
+        if (dialog[at].text.ends_with(frame)) return true;
     return false;
+}
+
+/// The first button of that class that shows the frame.
+std::optional<std::size_t> buttonShowing(const std::vector<TreeNode>& screen, const std::string& className,
+                                         const std::string& frame) {
+    for (std::size_t at = 0; at < screen.size(); ++at)
+        if (screen[at].className == className && holds(screen, at, frame)) return at;
+    return std::nullopt;
 }
 
 /// The labels of the buttons of a dialog's nodes: texts under a node whose class names a button or a menu item.
@@ -85,7 +135,7 @@ std::vector<TreeNode> buttonLabels(const std::vector<TreeNode>& dialog) {
         // under a node that says so, or one that shows a padlock.
         const bool locked = std::ranges::any_of(ancestors, [&](std::size_t above) {
             return dialog[above].className.find("Locked") != std::string::npos ||
-                   (isButton(dialog[above]) && holdsAPadlock(dialog, above));
+                   (isButton(dialog[above]) && holds(dialog, above, kPadlock));
         });
         // Frame names are paths; a label is not.
         const bool isLabel = !node.text.empty() && node.text.find('/') == std::string::npos;
@@ -163,10 +213,12 @@ bool YearPlayer::ask(const std::string& command) {
     answer_ = *answer;
     const StateLine before = state_;
     state_ = readState(answer_.state);
+    // A mode's level shows its own number, which is not the player's level.
+    if (!modeInLevel(state_.scene)) level_ = state_.level;
     if (diary_) *diary_ << command << '\n' << (command == "tree" ? "" : answer_.out) << answer_.state << '\n';
     const std::string where = "day " + std::to_string(session_.moment.day) + ", after '" + command + "'";
-    for (const CoinChange& change : ledger_.check(data_ + "/host.log", state_.coins, state_.level, where)) {
-        if (!change.spent) calendar_.paid(now(), change.scene, actions_);
+    for (const CoinChange& change : ledger_.check(data_ + "/host.log", state_.coins, level_, where)) {
+        if (!change.spent) calendar_.paid(now(), change.scene, change.coins, actions_);
     }
     const std::optional<int> energyGained = looked_ ? std::optional<int>(state_.energy - before.energy) : std::nullopt;
     // What was bought, was bought in the dialog in front, or on the screen itself.
@@ -182,7 +234,7 @@ std::vector<TreeNode> YearPlayer::tree() {
 }
 
 Moment YearPlayer::now() const {
-    return {session_.moment.day, session_.moment.weekday, state_.level, session_.moment.minute};
+    return {session_.moment.day, session_.moment.weekday, level_, session_.moment.minute};
 }
 
 bool YearPlayer::chance(double probability) {
@@ -190,7 +242,7 @@ bool YearPlayer::chance(double probability) {
 }
 
 bool YearPlayer::inPlayableLevel() const {
-    return state_.scene == kLevelScene && state_.dialog == kNoDialog && state_.moves > 0;
+    return isLevelScene(state_.scene) && state_.dialog == kNoDialog && state_.moves > 0;
 }
 
 bool YearPlayer::play(const Session& session, std::mt19937& draws) {
@@ -209,6 +261,7 @@ bool YearPlayer::play(const Session& session, std::mt19937& draws) {
     }
     if (ask("wait 3")) answerPopups();
     // A feature may show its own screen by itself.
+    playMode();
     buyOnScreen();
     if (inPlayableLevel()) playLevel();
     if (!over_ && (session.keen || chance(kOpensAButton))) tour();
@@ -244,18 +297,44 @@ void YearPlayer::answerPopups() {
             continue;
         }
         if (!ask("back") || !ask("wait 1")) return;
+        // A mode's success screen takes no back: its one way on leads to the mode's screen.
+        if (state_.dialog == kSuccessScreen && modeInLevel(state_.scene)) {
+            if (!ask(std::string("tap ") + kLeavesTheSuccess) || !ask("wait 3")) return;
+            continue;
+        }
         if (state_.dialog == dialog) break;
     }
     ask("home 60");
 }
 
 void YearPlayer::playLevel() {
+    // A mode's level counts for the mode however the player came to it.
+    const Mode* mode = modeInLevel(state_.scene);
+    const bool won = playRounds();
+    if (!mode) return;
+    calendar_.playedInMode(mode->feature, won);
+    choosePrize();
+}
+
+/// A mode's screen that shows the prizes of a won level waits for one to be opened.
+void YearPlayer::choosePrize() {
+    const Mode* mode = modeOnScreen(state_.scene);
+    if (!mode || !mode->prize || state_.dialog != kNoDialog) return;
+    std::vector<TreeNode> prizes;
+    for (const TreeNode& node : tree())
+        if (node.text.starts_with(mode->prize)) prizes.push_back(node);
+    if (prizes.empty()) return;
+    const TreeNode& prize = prizes[std::uniform_int_distribution<std::size_t>(0, prizes.size() - 1)(*chance_)];
+    if (ask("tap " + middleOf(prize)) && ask("wait 4")) answerPopups();
+}
+
+bool YearPlayer::playRounds() {
     for (int round = 0; round < kMostRounds && inPlayableLevel(); ++round) {
-        if (!ask("autoplay")) return;
+        if (!ask("autoplay")) return false;
         // A won level plays its bonus time before its end shows: a success screen, or the map.
         if (answer_.out.starts_with("won")) {
             const auto playsOn = [this] {
-                return state_.scene == kLevelScene && (state_.dialog == kNoDialog || state_.dialog == kWinBanner);
+                return isLevelScene(state_.scene) && (state_.dialog == kNoDialog || state_.dialog == kWinBanner);
             };
             for (int waited = 0; waited < kLongestBonusTime && playsOn() && ask("wait 1"); ++waited) {
                 // Cascades can make specials for a long while: a player taps to see the result.
@@ -263,11 +342,12 @@ void YearPlayer::playLevel() {
                     ask(std::string("tap ") + kSkipsTheBonusTime);
             }
             if (ask("wait 2")) answerPopups();
-            return;
+            return true;
         }
-        if (!ask("wait 3")) return;
+        if (!ask("wait 3")) return false;
         answerPopups();
     }
+    return false;
 }
 
 bool YearPlayer::onAHub() const {
@@ -276,7 +356,10 @@ bool YearPlayer::onAHub() const {
 
 void YearPlayer::playNextLevel() {
     if (!ask("home 60")) return;
-    if (state_.scene == kLevelScene) return playLevel();
+    if (isLevelScene(state_.scene)) {
+        playLevel();
+        return;
+    }
     if (!onAHub() || !has(tree(), "PlayMenuItem")) return;
     if (!ask("tap PlayMenuItem") || !ask("wait 2")) return;
     const std::vector<TreeNode> start = subtreeOf(tree(), "GameStartAlert");
@@ -338,14 +421,42 @@ void YearPlayer::playScreen() {
     if (state_.scene == kTown) playTown();
     answerPopups();
     if (inPlayableLevel()) playLevel();
+    playMode();
     buyOnScreen();
+}
+
+/// On a mode's screen, now and then its next level, and on the dream ladder, now and then the run given up for its
+/// pot.
+void YearPlayer::playMode() {
+    const Mode* mode = modeOnScreen(state_.scene);
+    if (!mode) return;
+    choosePrize();
+    if (state_.dialog != kNoDialog) return;
+    if (mode->givesUp && has(tree(), mode->givesUp) && chance(kGivesTheLadderUp)) {
+        if (ask(std::string("tap ") + mode->givesUp) && ask("wait 2")) answerPopups();
+        return;
+    }
+    if (!chance(kPlaysAModeLevel)) return;
+    const std::vector<TreeNode> screen = tree();
+    const std::optional<std::size_t> level = buttonShowing(screen, mode->levelButton, mode->current);
+    if (!level || !ask("tap " + middleOf(screen[*level])) || !ask("wait 2")) return;
+    const std::optional<std::string> play =
+        pointOfLabel(subtreeOf(tree(), mode->startDialog), "Play", "VideoBoosterMenuItem");
+    // Without the energy for a level, the tap opens the energy's offer in place of the level's start.
+    if (!play) return answerPopups();
+    if (!ask("tap " + *play)) return;
+    for (int waited = 0; waited < kLongestWayIntoALevel && state_.scene != mode->scene; ++waited)
+        if (!ask("wait 1")) return;
+    if (!inPlayableLevel()) return answerPopups();
+    playLevel();
+    answerPopups();
 }
 
 /// A feature's own screen that sells: its steps in turn, those given for nothing and those priced that the year wants,
 /// or else the button that opens its offer.
 void YearPlayer::buyOnScreen() {
     for (int step = 0; step < kMostStepsOnAScreen; ++step) {
-        if (over_ || state_.dialog != kNoDialog || onAHub() || state_.scene == kLevelScene ||
+        if (over_ || state_.dialog != kNoDialog || onAHub() || isLevelScene(state_.scene) ||
             state_.scene == kMergeScene)
             return;
         const std::vector<TreeNode> screen = tree();

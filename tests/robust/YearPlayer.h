@@ -42,8 +42,8 @@ public:
     /// Plays one launch, to its end by a kill. False once something has gone wrong, which `faults` names.
     bool play(const Session& session, std::mt19937& draws);
     const std::vector<std::string>& faults() const { return faults_; }
-    /// The level that the game showed last.
-    int level() const { return state_.level; }
+    /// The player's level that the game showed last: a mode's level shows the mode's own number.
+    int level() const { return level_; }
 
 private:
     bool ask(const std::string& command);
@@ -56,11 +56,15 @@ private:
 
     void answerPopups();
     void playLevel();
+    /// The bot's play of the level in front, then more moves bought; true when it was won.
+    bool playRounds();
     void playNextLevel();
     void tour();
     void openButton(const std::string& button);
     void playScreen();
     void buyOnScreen();
+    void playMode();
+    void choosePrize();
     void playMerge();
     void playMergeUntilTheEnergyRunsOut();
     /// One move on the board: a merge, a hand-in, a producer's tap. False when none can be made.
@@ -84,6 +88,7 @@ private:
     std::unique_ptr<Conversation> run_;
     Answer answer_;
     StateLine state_;
+    int level_ = 0;
     bool over_ = false;
     /// The state has been read since the launch.
     bool looked_ = false;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -164,6 +165,57 @@ TEST_P(YearStretch, BuysInTheSaleThatTheYearsDatesMissWithEachOutcome) {
     if (toTheEnd && stretch.button) {
         EXPECT_TRUE(calendar.cameAndWent(stretch.button))
             << "the " << stretch.button << "'s button did not come and go";
+    }
+}
+
+/// The modes that play their own levels from their own screens, and the first level at which both are open.
+constexpr const char* kModes[] = {"challenge levels", "dream ladder"};
+constexpr int kBothModesOpen = 151;
+/// The days within which the player has played, won and been paid in each mode.
+constexpr int kMostModeDays = 14;
+/// Under this chance the player wins a challenge stage, and a step of the dream ladder whose run it then gives up.
+constexpr unsigned kPaysInEachMode = 2;
+
+bool eachModePaid(const Calendar& calendar) {
+    return std::ranges::all_of(kModes, [&](const char* mode) { return calendar.modeLevels(mode).payments > 0; });
+}
+
+TEST(Year, ModesLevelsArePlayedFromTheirScreensAndTheirRewardsPayOnceForWhatWasWon) {
+    setenv("TZ", "UTC", 1);
+    const engine::TemporaryFolder folder;
+    const std::string data = folder.path("data"), hostFile = folder.path("host.json");
+    const char* firstDay = "2027-01-04";
+    const ProgramRun made = drive("level " + std::to_string(kBothModesOpen) + "\nstate\n",
+                                  "--data " + data + " --time " + firstDay + "T07:00:00Z");
+    ASSERT_EQ(made.status, 0) << made.errors;
+    const std::optional<Progress> start = lastProgress(made.out);
+    ASSERT_TRUE(start);
+
+    std::mt19937 chance(kPaysInEachMode);
+    CoinLedger ledger(start->coins);
+    Calendar calendar;
+    Sales sales;
+    YearPlayer player(data, hostFile, kYearWatchdogSeconds, ledger, calendar, sales);
+    const std::unique_ptr<std::ofstream> diary = keepDiary(player);
+    const int first = dayOfPlay(firstDay);
+    int sessions = 0, day = first;
+    for (; day < first + kMostModeDays && player.faults().empty() && !eachModePaid(calendar); ++day) {
+        for (const Session& session : sessionsOf(day, chance)) {
+            std::ofstream(hostFile) << hostSettings(session.store, chance);
+            ++sessions;
+            if (!player.play(session, chance)) break;
+        }
+    }
+
+    sales.finish();
+    std::cout << yearReport(std::string("the modes from ") + firstDay, player, ledger, calendar, sales, sessions,
+                            day - first)
+              << '\n';
+    EXPECT_EQ(yearFaults(player, ledger, calendar, sales), "");
+    for (const char* mode : kModes) {
+        const ModeLevels levels = calendar.modeLevels(mode);
+        EXPECT_GT(levels.won, 0) << "the " << mode << " won none of " << levels.played << " levels";
+        EXPECT_GT(levels.coins, 0) << "the " << mode << " paid nothing in " << kMostModeDays << " days";
     }
 }
 
