@@ -44,8 +44,11 @@ std::string hostSettings(std::mt19937& chance) {
         for (int i = 0; i < 6; ++i) text += std::string(i ? ", " : "") + '"' + pick(outcomes, chance) + '"';
         return "[" + text + "]";
     };
-    return R"({"store": {"purchases": )" + list(kStoreOutcomes) + R"(}, "adverts": {"videos": )" +
-           list(kVideoOutcomes) + "}}";
+    // The adverts' answers are drawn first, as the year's seed was measured: the order of the operands of `+` is the
+    // compiler's choice.
+    const std::string videos = list(kVideoOutcomes);
+    const std::string purchases = list(kStoreOutcomes);
+    return R"({"store": {"purchases": )" + purchases + R"(}, "adverts": {"videos": )" + videos + "}}";
 }
 
 /// The day's sessions, at their hours: one to three a day.
