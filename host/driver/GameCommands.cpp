@@ -26,9 +26,16 @@
 #include "level/boosters/Booster.h"
 #include "level/config/LevelCfg.h"
 #include "liveops/bonuses/StarChestData.h"
+#include "liveops/events/StarChallengeData.h"
 #include "liveops/sales/EndlessSaleData.h"
 #include "liveops/sales/EndlessTreasureData.h"
 #include "merge/MergeData.h"
+#include "merge/MergeItemCollection.h"
+#include "merge/storage/MergeInventoryData.h"
+#include "merge/storage/MergeTempInventoryData.h"
+#include "merge/storage/MergeTilePageData.h"
+#include "town/TownData.h"
+#include "town/TownLevel.h"
 #include "ui/screen/AlertBoard.h"
 
 using namespace plumvale;
@@ -149,6 +156,14 @@ int boostersHeld(UserData& user) {
     return held;
 }
 
+/// The merge game's items: on the board, in the inventory and waiting beside the board, in flight or landed.
+int mergeItemsHeld(MergeData& merge) {
+    const MergeTempInventoryData& waiting = *merge.getTempInventoryData();
+    return static_cast<int>(merge.getTilePageData()->getItemDatas().size() +
+                            merge.getInventoryData()->getItemDatas().size()) +
+           waiting.getItemCount() + waiting.getFlyingItemCount();
+}
+
 Failure state(const Invocation& call) {
     if (!call.words.empty()) return kBadArguments;
     awaitScreen();
@@ -156,18 +171,22 @@ Failure state(const Invocation& call) {
     const GameLayer* scene = player::find<GameLayer>();
     Level* played = scene ? scene->getLevel() : nullptr;
     const StarChestData* chest = user.getStarChestData();
-    const MergeData* merge = DataManager::currentMergeData();
+    MergeData* merge = DataManager::currentMergeData();
+    const TownLevel* town = DataManager::currentTownData()->getTownLevel();
     call.out
         << formatText(
                R"({"scene": %s, "dialog": %s, "level": %d, "coins": %d, "lives": %d, "maxLives": %d, "moves": %d, )"
-               R"("score": %d, "pending": %d, "owed": %d, "boosters": %d, "chest": %d, "energy": %d, "cash": %d})",
+               R"("score": %d, "pending": %d, "owed": %d, "boosters": %d, "chest": %d, "energy": %d, "cash": %d, )"
+               R"("items": %d, "townLevel": %d, "townXP": %lld, "albumClaimed": %d, "starChallengeBought": %d})",
                quotedClass(Stage::runningScene()->getChildByTag(kSceneLayerTag)).c_str(),
                quotedClass(player::find<AlertBoard>()).c_str(),
                played ? played->getLevelID() : user.getCurrentLevelID(), user.getCoinCount(), user.getLifeCount(),
                user.getMaxLifeCount(), played ? played->getRemainMoves() : 0, played ? played->getScore() : 0,
                DataManager::sharedAppPurchase()->getPendingTransactions()->count(), owedSteps(user), boostersHeld(user),
                chest ? chest->getChestID() : 0, merge->getEnergyData()->getNumReal(),
-               merge->getCashData()->getNumReal())
+               merge->getCashData()->getNumReal(), mergeItemsHeld(*merge), town->getLevel(),
+               static_cast<long long>(town->getTotalXP()), MergeItemCollection::sharedInstance()->getClaimedCount(),
+               user.getStarChallengeData()->isPurchased())
         << '\n';
     return {};
 }
@@ -250,8 +269,8 @@ constexpr Command kCommands[] = {
      guide},
     {"state", "",
      "prints scene, dialog, level, coins, lives and their most, moves, score, purchases to credit, the star chest, "
-     "merge energy and "
-     "cash as JSON",
+     "merge energy and cash, the merge items held, the town's level and experience, the album's entries claimed and "
+     "whether the star challenge is bought, as JSON",
      state},
 };
 

@@ -1,5 +1,8 @@
 #include "merge/MergeItemCollection.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "core/text/Format.h"
 #include "liveops/common/Lookup.h"
 #include "merge/MergeConfig.h"
@@ -82,6 +85,10 @@ bool MergeItemCollection::checkItemCollection(ItemID id, ItemLevel level, Collec
         checkItemCollection(producer->getItemID(), producer->getItemLevel(), CollectionStatus::Seen);
     }
     return true;
+}
+
+int MergeItemCollection::getClaimedCount() const {
+    return static_cast<int>(std::ranges::count(statuses_ | std::views::values, CollectionStatus::Claimed));
 }
 
 bool MergeItemCollection::checkUnclaimedReward(ItemCategoryID category) const {

@@ -45,6 +45,8 @@ public:
     int getUnclaimedRewardCount() const;
     void markUnclaimedReward(ItemID id);
     void clearUnclaimedReward(ItemID id);
+    /// The entries whose reward has been claimed.
+    int getClaimedCount() const;
 
 private:
     void code(Fields& fields) override;

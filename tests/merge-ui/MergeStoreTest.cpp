@@ -62,7 +62,7 @@ TEST_F(MergeStoreTest, BelowTownLevelSixOnlyEnergyIsForSale) {
     }
 }
 
-TEST_F(MergeStoreTest, EnergyForCoinsWaitsForTheNextSaveAndTooFewOpenTheCoinStore) {
+TEST_F(MergeStoreTest, EnergyForCoinsIsSavedWithTheCoinsAtOnceAndTooFewOpenTheCoinStore) {
     reachTownLevel(5);
     setCoins(1999);
     const int before = energy();
@@ -78,7 +78,8 @@ TEST_F(MergeStoreTest, EnergyForCoinsWaitsForTheNextSaveAndTooFewOpenTheCoinStor
     EXPECT_EQ(energy(), before + 100);
     claimShownRewards();
     relaunch();
-    EXPECT_EQ(energy(), before) << "saved with the player's next save, not at once";
+    EXPECT_EQ(energy(), before + 100);
+    EXPECT_EQ(user()->getCoinCount(), 0);
 }
 
 TEST_F(MergeStoreTest, TheEnergyVideoPaysOnceAndSavesAtOnce) {

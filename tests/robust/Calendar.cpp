@@ -58,20 +58,23 @@ const Feature kFeatures[] = {
 constexpr int kSaturday = 6;
 constexpr int kFriday = 5;
 constexpr int kSunday = 0;
-constexpr int kFirstWeek = 7;
+constexpr int kFirstWeek = 7 * 24 * 60;
 
-bool inWindow(Window window, const Moment& moment) {
+/// Whether the moment is in the window, for a player who first launched the game at that minute.
+bool inWindow(Window window, const Moment& moment, int firstMinute) {
     switch (window) {
         case Window::Always: return true;
         case Window::Weekend:
             return moment.weekday == kFriday || moment.weekday == kSaturday || moment.weekday == kSunday;
-        case Window::FirstWeek: return moment.day < kFirstWeek;
+        case Window::FirstWeek: return moment.minute - firstMinute < kFirstWeek;
     }
     return true;
 }
 
+}  // namespace
+
 /// "3-9, 17" for the days 3 to 9 and 17.
-std::string ranges(const std::set<int>& days) {
+std::string dayRanges(const std::set<int>& days) {
     std::string text;
     for (auto day = days.begin(); day != days.end();) {
         const int first = *day;
@@ -82,8 +85,6 @@ std::string ranges(const std::set<int>& days) {
     }
     return text.empty() ? "-" : text;
 }
-
-}  // namespace
 
 std::vector<std::string> Calendar::featureButtons() {
     std::vector<std::string> buttons;
@@ -98,6 +99,7 @@ void Calendar::fault(const Moment& moment, const std::string& feature, const std
 }
 
 void Calendar::sawHub(const Moment& moment, const std::set<std::string>& classes) {
+    if (!firstMinute_) firstMinute_ = moment.minute;
     for (const Feature& feature : kFeatures) {
         if (!feature.button) continue;
         Row& row = rows_[feature.name];
@@ -109,7 +111,7 @@ void Calendar::sawHub(const Moment& moment, const std::set<std::string>& classes
         row.open.insert(moment.day);
         if (moment.level < feature.fromLevel)
             fault(moment, feature.name, "showed before level " + std::to_string(feature.fromLevel));
-        if (!inWindow(feature.window, moment)) fault(moment, feature.name, "showed outside its window");
+        if (!inWindow(feature.window, moment, *firstMinute_)) fault(moment, feature.name, "showed outside its window");
     }
 }
 
@@ -134,11 +136,11 @@ void Calendar::paid(const Moment& moment, int scene, int action) {
 void Calendar::print(std::ostream& out) const {
     out << "feature | on the map | opened | paid coins | closed\n";
     for (const auto& [name, row] : rows_) {
-        out << name << " | " << ranges(row.open) << " | " << ranges(row.opened) << " | " << ranges(row.paid) << " | "
-            << ranges(row.closed) << '\n';
+        out << name << " | " << dayRanges(row.open) << " | " << dayRanges(row.opened) << " | " << dayRanges(row.paid)
+            << " | " << dayRanges(row.closed) << '\n';
     }
     out << "\ndialog | days shown\n";
-    for (const auto& [name, days] : dialogs_) out << name << " | " << ranges(days) << '\n';
+    for (const auto& [name, days] : dialogs_) out << name << " | " << dayRanges(days) << '\n';
 }
 
 }  // namespace plumvale

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -15,7 +16,12 @@ struct Moment {
     /// 0 for Sunday, as the calendar counts.
     int weekday = 0;
     int level = 0;
+    /// Counted from the start of the first day.
+    int minute = 0;
 };
+
+/// "3-9, 17" for the days 3 to 9 and 17, "-" for none.
+std::string dayRanges(const std::set<int>& days);
 
 /// What opened when: each feature's days with its button on the level map, its dialogs shown, and the days on which
 /// it paid coins. Each observation is checked against the feature's window, and a breach is kept with its day.
@@ -47,6 +53,8 @@ private:
     std::map<std::string, Row> rows_;
     std::map<std::string, std::set<int>> dialogs_;
     std::vector<std::string> faults_;
+    /// When the first hub was seen: the first week runs from the first launch.
+    std::optional<int> firstMinute_;
 };
 
 }  // namespace plumvale

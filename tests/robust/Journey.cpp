@@ -37,14 +37,23 @@ void editSave(const std::string& file, const std::function<void(std::string& jso
         throw std::runtime_error("cannot write " + file);
 }
 
+void setSavedNumber(const std::string& file, const std::string& pattern, int value) {
+    editSave(file, [&](std::string& json) {
+        std::smatch found;
+        if (!std::regex_search(json, found, std::regex(pattern)))
+            throw std::runtime_error(pattern + " is not in " + file);
+        json.replace(found.position(1), found.length(1), std::to_string(value));
+    });
+}
+
+void writeSave(const std::string& file, const std::string& json) {
+    if (!VTKeyedArchiver::archiveStringToFile(json, file, kGameEncryptKey))
+        throw std::runtime_error("cannot write " + file);
+}
+
 /// The chest is record 17 of the user file, its stars field 2.
 void setChestStars(const std::string& data, int stars) {
-    editSave(data + "/Data/userdata.bin", [&](std::string& user) {
-        static const std::regex chest(R"re("17":\{"VTCK":"VTC","VTVK":\{"1":1,"2":(\d+))re");
-        std::smatch found;
-        if (!std::regex_search(user, found, chest)) throw std::runtime_error("no star chest in the user file");
-        user.replace(found.position(1), found.length(1), std::to_string(stars));
-    });
+    setSavedNumber(data + "/Data/userdata.bin", R"re("17":\{"VTCK":"VTC","VTVK":\{"1":1,"2":(\d+))re", stars);
 }
 
 JourneyPlan Journey::purchaseAndChest() {
@@ -95,12 +104,14 @@ std::optional<Progress> Journey::relaunch(const std::string& data) const {
 std::optional<Progress> lastProgress(const std::string& out) {
     static const std::regex state(
         R"re("dialog": "?(\w+)"?, "level": (\d+), "coins": (\d+), "lives": \d+, "maxLives": (\d+))re"
-        R"re(.*"pending": (\d+), "owed": (\d+), "boosters": (\d+), "chest": (\d+), "energy": (\d+), "cash": (\d+))re");
+        R"re(.*"pending": (\d+), "owed": (\d+), "boosters": (\d+), "chest": (\d+), "energy": (\d+), "cash": (\d+))re"
+        R"re(, "items": (\d+), "townLevel": (\d+), "townXP": (\d+), "albumClaimed": (\d+))re"
+        R"re(, "starChallengeBought": (\d+))re");
     std::optional<Progress> last;
     for (std::sregex_iterator match(out.begin(), out.end(), state), end; match != end; ++match) {
         const auto number = [&](int group) { return std::stoi((*match)[group]); };
-        last = Progress{(*match)[1], number(2), number(3), number(5), number(6),
-                        number(7),   number(8), number(4), number(9), number(10)};
+        last = Progress{(*match)[1], number(2),  number(3),  number(5),  number(6),  number(7),  number(8), number(4),
+                        number(9),   number(10), number(11), number(12), number(13), number(14), number(15)};
     }
     return last;
 }

@@ -30,6 +30,15 @@ struct Progress {
     /// The merge game's energy and cash.
     int energy = 0;
     int cash = 0;
+    /// The merge game's items, on the board and in its inventories.
+    int items = 0;
+    /// The town's level and all the experience it has gained.
+    int townLevel = 0;
+    int townXP = 0;
+    /// The entries of the merge game's album whose reward has been claimed.
+    int albumClaimed = 0;
+    /// Whether the star challenge has been bought.
+    int starChallengeBought = 0;
 };
 
 /// Where a journey begins, and how it goes.
@@ -114,6 +123,10 @@ private:
 void setChestStars(const std::string& data, int stars);
 /// Changes the JSON that a save file holds.
 void editSave(const std::string& file, const std::function<void(std::string& json)>& edit);
+/// Sets the number that the pattern's first group finds in the JSON of a save file.
+void setSavedNumber(const std::string& file, const std::string& pattern, int value);
+/// Writes a save file that holds the JSON.
+void writeSave(const std::string& file, const std::string& json);
 
 /// The last `state` line in a driver's output.
 std::optional<Progress> lastProgress(const std::string& out);

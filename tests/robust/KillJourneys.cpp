@@ -1,20 +1,23 @@
 #include "robust/KillJourneys.h"
 
-#include "core/BuildSettings.h"
-#include "core/archive/VTKeyedArchiver.h"
+#include <stdexcept>
 
 namespace plumvale {
 
 Counts countsOf(const Progress& progress) {
-    return {progress.coins,  progress.level, progress.chest,   progress.maxLives,
-            progress.energy, progress.cash,  progress.boosters};
+    return {progress.coins,     progress.level,  progress.chest,        progress.maxLives,
+            progress.energy,    progress.cash,   progress.boosters,     progress.items,
+            progress.townLevel, progress.townXP, progress.albumClaimed, progress.starChallengeBought};
 }
 
 std::string describe(const Counts& counts) {
     return std::to_string(counts.coins) + " coins, level " + std::to_string(counts.level) + ", chest " +
            std::to_string(counts.chest) + ", " + std::to_string(counts.maxLives) + " lives at most, " +
            std::to_string(counts.energy) + " energy, " + std::to_string(counts.cash) + " cash, " +
-           std::to_string(counts.boosters) + " boosters";
+           std::to_string(counts.boosters) + " boosters, " + std::to_string(counts.items) +
+           " merge items, town level " + std::to_string(counts.townLevel) + " with " + std::to_string(counts.townXP) +
+           " experience, " + std::to_string(counts.albumClaimed) + " album entries claimed" +
+           (counts.starChallengeBought != 0 ? ", the star challenge bought" : "");
 }
 
 namespace {
@@ -22,8 +25,19 @@ namespace {
 /// Without adverts and the offers that would stand in a journey's way, and without adverts where the store says yes.
 constexpr char kQuiet[] = R"({"adverts": {"available": false}, "remoteConfig": {"iap_special_offer_enable": false}})";
 constexpr char kBuying[] = R"({"adverts": {"available": false}, "store": {"purchases": ["completed"]}})";
+constexpr char kQuietBuying[] = R"({"adverts": {"available": false}, "store": {"purchases": ["completed"]},
+                                    "remoteConfig": {"iap_special_offer_enable": false}})";
 /// A Saturday of the new year, with the weekend sale, the New Year sale and the balloon.
 constexpr char kNewYearsSaturday[] = "2027-01-02T12:00:00Z";
+
+/// Replaces what a save file holds, as the journeys' players made it, with something else.
+void replaceInSave(const std::string& file, const std::string& was, const std::string& becomes) {
+    editSave(file, [&](std::string& json) {
+        const std::size_t at = json.find(was);
+        if (at == std::string::npos) throw std::runtime_error(was + " is not in " + file);
+        json.replace(at, was.size(), becomes);
+    });
+}
 
 /// A journey whose player is made, and plays, under the same host's settings.
 JourneyPlan planOf(std::string seed, const std::string& host, std::string script, std::optional<int> chance = {},
@@ -72,7 +86,7 @@ JourneyPlan plan() {
                 // The first bank, running and full enough to be opened.
                 const std::string bank =
                     R"({"VTCK":"VTC","VTVK":{"1":)" + std::to_string(kBankedCoins) + R"(,"6":1,"7":2,"8":1}})";
-                VTKeyedArchiver::archiveStringToFile(bank, data + "/Data/piggybankdata.bin", kGameEncryptKey);
+                writeSave(data + "/Data/piggybankdata.bin", bank);
             },
             kChance};
 }
@@ -192,20 +206,25 @@ JourneyPlan plan() {
 
 }  // namespace submarine
 
-/// A player who has bought the star challenge and won the stars of its first stage claims it.
+/// A player who has won the stars of the star challenge's first stage without buying it buys it on its screen and
+/// claims the stage.
 namespace stars {
 
 constexpr int kStageCoins = 480;
-const std::string kUpToTheStage = "home 30\ntap StarChallengeItem\nwait 2\n";
+const std::string kUpToThePurchase = "home 30\ntap StarChallengeItem\nwait 2\n";
+const std::string kUpToTheStage = kUpToThePurchase + "tap $2.99\nwait 4\ntap OK\nwait 2\n";
 const std::string kScript = kUpToTheStage + "tap Claim\nwait 2\n";
 
 JourneyPlan plan() {
+    // The challenge opens after level 91, and the player closes it.
     const std::string seed =
         "level 91\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nreach StarChallengeAlert 60\nwait 1\n"
-        "tap $2.99\nwait 4\ntap OK\nwait 2\nback\nwait 2\nhome 30\n"
+        "back\nwait 2\nhome 30\n"
         "level 92\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nuntil MainMenuLayer\nwait 3\nhome 30\n"
         "level 93\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nuntil MainMenuLayer\nwait 4\n";
-    return planOf(seed, kQuiet, kScript);
+    JourneyPlan plan = planOf(seed, kQuiet, kScript);
+    plan.host = kQuietBuying;
+    return plan;
 }
 
 }  // namespace stars
@@ -243,6 +262,58 @@ JourneyPlan plan() {
     // The day's gifts and the wheel's prize come to coins under this chance.
     return planOf("level 20\n", host, kScript, 3);
 }
+
+/// The same player on the day that brings the month's first gift, which the day's claim pays with it.
+namespace monthly {
+
+constexpr int kGiftDay = 8;
+constexpr int kBonusAndGiftCoins = 40 + 150;
+constexpr int kGiftBoosters = 1;
+const std::string kScript = kUpToTheBonus + "tap Claim\nwait 6\ntap Claim\nwait 4\n";
+
+/// The daily bonus is record 13 of the user file, the month's claims its field 7.
+void setMonthlyClaims(const std::string& data, int claims) {
+    setSavedNumber(data + "/Data/userdata.bin", R"re("13":\{"VTCK":"VTC","VTVK":\{[^}]*"7":(\d+))re", claims);
+}
+
+JourneyPlan plan() {
+    JourneyPlan plan = daily::plan();
+    plan.script = kScript;
+    plan.prepare = [](const std::string& data) { setMonthlyClaims(data, kGiftDay - 1); };
+    return plan;
+}
+
+}  // namespace monthly
+
+/// The same player, who has watched four of the wheel's videos this morning, spins it once more and claims the prize,
+/// which brings the jackpot, and then the jackpot.
+namespace jackpot {
+
+constexpr int kVideosWatched = 4;
+constexpr int kPrizeAndJackpotCoins = 50 + 200;
+constexpr int kJackpotBoosters = 1;
+/// The wheel opens by itself once the day's bonus is claimed.
+const std::string kUpToTheJackpot = kUpToTheBonus + "tap Claim\nwait 4\ntap SpinMenuItem\nwait 10\ntap Claim\nwait 6\n";
+const std::string kScript = kUpToTheJackpot + "tap Claim\nwait 4\n";
+
+/// The wheel's videos are record 5 of the adverts' file: when the last was watched, and how many today.
+void setWheelVideos(const std::string& data, double lastWatched, int count) {
+    writeSave(data + "/Data/videoaddata.bin", R"({"VTCK":"VTC","VTVK":{"c":{"5":{"VTCK":"VTC","VTVK":{"2":)" +
+                                                  std::to_string(lastWatched) + R"(,"3":)" + std::to_string(count) +
+                                                  "}}}}}");
+}
+
+JourneyPlan plan() {
+    const std::string host =
+        R"({"adverts": {"videos": ["completed"]}, "remoteConfig": {"iap_special_offer_enable": false}})";
+    // Ten minutes before the journey's noon, on its day, so that the wheel's cool-down is over.
+    constexpr double kLastWatched = 1798459200 - 600;
+    JourneyPlan plan = planOf("level 20\n", host, kScript, 3);
+    plan.prepare = [](const std::string& data) { setWheelVideos(data, kLastWatched, kVideosWatched); };
+    return plan;
+}
+
+}  // namespace jackpot
 
 }  // namespace daily
 
@@ -285,6 +356,53 @@ const std::string kScript = kUpToTheNewYearSale + "tap $2.99\nwait 4\ntap Claim\
 JourneyPlan plan() {
     return planOf("level 30\n", kBuying, kScript, {}, kNewYearsSaturday);
 }
+
+/// In the week before Christmas, a Monday, the same player buys the Christmas sale's one pack.
+namespace christmas {
+
+constexpr int kCoins = 2200;
+constexpr int kBoosters = 3;
+const std::string kUpToThePack = "wait 8\nhome 60\ntap HolidaySaleItem\nwait 3\n";
+const std::string kScript = kUpToThePack + "tap $1.99\nwait 4\ntap Claim\nwait 4\n";
+
+JourneyPlan plan() {
+    return planOf("level 30\n", kBuying, kScript, {}, "2026-12-21T12:00:00Z");
+}
+
+}  // namespace christmas
+
+/// In the week of Easter, the same player buys both packs of the Easter sale, opening it again for the second.
+namespace easter {
+
+constexpr int kSmallCoins = 3000;
+constexpr int kLargeCoins = 11000;
+constexpr int kLargeBoosters = 12;
+const std::string kUpToTheSmallPack = christmas::kUpToThePack;
+const std::string kUpToTheLargePack =
+    kUpToTheSmallPack + "tap $2.99\nwait 4\ntap Claim\nwait 4\ntap HolidaySaleItem\nwait 3\n";
+const std::string kScript = kUpToTheLargePack + "tap $9.99\nwait 4\ntap Claim\nwait 4\n";
+
+JourneyPlan plan() {
+    return planOf("level 30\n", kBuying, kScript, {}, "2027-03-23T12:00:00Z");
+}
+
+}  // namespace easter
+
+/// In the spring sale's week the same player buys its pack, which unlocks a free copy, and claims the copy.
+namespace spring {
+
+constexpr int kCoins = 1100;
+constexpr int kBoosters = 3;
+const std::string kUpToThePack = christmas::kUpToThePack;
+// The free copy's button opens the rewards, which their own Claim pays.
+const std::string kUpToTheGift = kUpToThePack + "tap $1.99\nwait 4\ntap Claim\nwait 4\ntap Free\nwait 4\n";
+const std::string kScript = kUpToTheGift + "tap Claim\nwait 4\n";
+
+JourneyPlan plan() {
+    return planOf("level 30\n", kBuying, kScript, {}, "2027-04-26T12:00:00Z");
+}
+
+}  // namespace spring
 
 }  // namespace sales
 
@@ -337,18 +455,78 @@ JourneyPlan plan() {
 
 }  // namespace balloon
 
-/// A player at level 80, on the first day of the week's missions, claims the mission of logging in.
+/// A player at level 80, on the first day of the week's missions and five medals short of the first box, claims the
+/// mission of logging in, which gives five, and opens the box.
 namespace missions {
 
 constexpr int kLoginCoins = 30;
+constexpr int kLoginMedals = 5;
+constexpr int kFirstBoxMedals = 50;
+constexpr int kBoxCoins = 100;
 const std::string kUpToTheMission = "wait 8\nhome 60\ntap MissionItem\nwait 3\n";
-const std::string kScript = kUpToTheMission + "tap Claim\nwait 4\n";
+// The first box stands on the left above the missions, and opens a dialog with its own Claim.
+const std::string kUpToTheBox = kUpToTheMission + "tap Claim\nwait 4\ntap 133 645\nwait 3\n";
+const std::string kScript = kUpToTheBox + "tap Claim\nwait 4\n";
+
+/// The medals are field 6 of the missions' file.
+void setMedals(const std::string& data, int medals) {
+    setSavedNumber(data + "/Data/missiondata.bin", R"re("6":(\d+))re", medals);
+}
 
 JourneyPlan plan() {
-    return planOf("level 80\n", kQuiet, kScript);
+    // The week's missions are made when the player first sees them.
+    JourneyPlan plan = planOf(
+        "level 80\nback\nuntil MainMenuLayer 30\nwait 8\nhome 60\ntap MissionItem\nwait 3\nhome 30\n"
+        "wait 2\n",
+        kQuiet, kScript);
+    plan.prepare = [](const std::string& data) { setMedals(data, kFirstBoxMedals - kLoginMedals); };
+    return plan;
 }
 
 }  // namespace missions
+
+/// A player at level 50 claims the crown rush's first two steps, which the crowns of the levels won have reached.
+namespace crowns {
+
+constexpr int kFirstStepCoins = 100;
+constexpr int kSecondStepCoins = 100;
+const std::string kUpToTheFirstStep = "wait 8\nhome 60\ntap VaridAridMenuItem\nwait 3\n";
+// The steps' Claim buttons stand on the right, the first at the bottom.
+const std::string kUpToTheSecondStep = kUpToTheFirstStep + "tap 416 73\nwait 2\n";
+const std::string kScript = kUpToTheSecondStep + "tap 416 187\nwait 2\n";
+
+JourneyPlan plan() {
+    return planOf("level 50\n", kQuiet, kScript);
+}
+
+}  // namespace crowns
+
+/// A player past level 101 who has won the challenge levels' first stage opens the challenge, whose stage chest opens
+/// by itself, and claims it.
+namespace challenge {
+
+constexpr int kChestCoins = 100;
+constexpr int kChestBoosters = 1;
+constexpr int kFirstLevelOfTheSecondStage = 4;
+const std::string kUpToTheChest = "wait 8\nhome 30\ntap ChallengeMenuItem\nuntil ChallengeLevelsLayer\nwait 3\n";
+const std::string kScript = kUpToTheChest + "tap Claim\nwait 3\n";
+
+/// The challenge levels are record 100 of the user file, the level that the player is on its field 6.
+void setChallengeLevel(const std::string& data, int level) {
+    setSavedNumber(data + "/Data/userdata.bin", R"re("100":\{"VTCK":"VTC","VTVK":\{[^}]*"6":(\d+))re", level);
+}
+
+JourneyPlan plan() {
+    // The map announces the challenge, whose Play leads there, which makes its record.
+    JourneyPlan plan = planOf(
+        "level 101\nback\nreach EventPosterAlert 30\nwait 1\ntap Play\nuntil ChallengeLevelsLayer\nwait 3\nhome 30\n"
+        "wait 2\n",
+        kQuiet, kScript);
+    plan.prepare = [](const std::string& data) { setChallengeLevel(data, kFirstLevelOfTheSecondStage); };
+    return plan;
+}
+
+}  // namespace challenge
 
 /// A player at level 50 comes back after eight days: the week's crown rush has ended with its first step unclaimed,
 /// and the game welcomes the player back. The player claims the day's bonus. The crown rush's leftovers and the
@@ -366,6 +544,205 @@ JourneyPlan plan() {
 }
 
 }  // namespace away
+
+/// The same player, who claimed a daily bonus on the day the season opened, and so saved it, comes back three weeks
+/// later: the season has ended with its first free card unclaimed, and the crown rush with its steps. The leftovers of
+/// both and the welcome, which each launch takes on its way home, are in what the first launch finds and never paid
+/// again. The player claims the day's bonus, which a new cycle has made a gift that the counts do not see.
+namespace season_over {
+
+const std::string kScript = away::kScript;
+
+JourneyPlan plan() {
+    JourneyPlan plan = planOf("level 50\nback\nuntil MainMenuLayer 30\n" + away::kUpToTheBonus + "tap Claim\nwait 4\n",
+                              kBuying, kScript, {}, "2027-01-18T12:00:00Z");
+    plan.seedDay = Journey::kFirstDay;
+    return plan;
+}
+
+}  // namespace season_over
+
+/// A player who has followed the merge game's first tutorial opens the board from the map and hands in the first
+/// order.
+namespace orders {
+
+constexpr int kOrderCash = 4;
+// The first order's card stands on the left of the bar, its hand-in button at its bottom left.
+const std::string kUpToTheOrder =
+    "wait 8\nhome 30\ntap MergeCommon/button_merge.png\nuntil MergeGameLayer 10\nwait 2\n";
+const std::string kScript = kUpToTheOrder + "tap 38 693\nwait 3\n";
+/// The bot wins level 10 under this chance, and the map leads to the board's tutorial.
+const std::string kSeed =
+    "level 10\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nuntil MergeGuideLayer 30\n"
+    "guide 90\nwait 2\n";
+constexpr int kChance = 1;
+
+JourneyPlan plan() {
+    return planOf(kSeed, kQuiet, kScript, kChance);
+}
+
+}  // namespace orders
+
+/// The same player, with the cash of many orders, builds the bakery's first two steps in the town, which raise the
+/// town's level, and claims the new level's reward. Each step pays experience and an item for the board.
+namespace town {
+
+constexpr int kCash = 500;
+constexpr int kFirstStepCash = 10;
+constexpr int kFirstStepXP = 5;
+constexpr int kSecondStepCash = 12;
+constexpr int kSecondStepXP = 6;
+constexpr int kLevelCoins = 20;
+constexpr int kLevelEnergy = 15;
+// The bakery's sign stands in the middle of the town as it opens.
+const std::string kUpToTheFirstStep =
+    "wait 8\nhome 30\ntap MergeCommon/button_town.png\nuntil TownLayer 10\nwait 3\ntap 240 517\nwait 2\n";
+const std::string kUpToTheSecondStep = kUpToTheFirstStep + "tap Upgrade\nwait 4\n";
+// The second step closes the bakery's dialog, and the town's new level opens its own. A launch that finds the level
+// reached opens it too, and the way home claims it: the level is owed from the second step on.
+const std::string kScript = kUpToTheSecondStep + "tap Upgrade\nwait 6\ntap Claim\nwait 4\n";
+
+/// The merge game's cash is record 4 of its file.
+void setCash(const std::string& data, int cash) {
+    replaceInSave(data + "/Data/mergedata.bin", R"("4":{"VTCK":"VTC","VTVK":{}})",
+                  R"("4":{"VTCK":"VTC","VTVK":{"1":)" + std::to_string(cash) + "}}");
+}
+
+JourneyPlan plan() {
+    JourneyPlan plan = planOf(orders::kSeed, kQuiet, kScript, orders::kChance);
+    plan.prepare = [](const std::string& data) { setCash(data, kCash); };
+    return plan;
+}
+
+}  // namespace town
+
+/// The same player finds a coin, an energy and a cash item of level 3 on the board, and collects each: a first tap
+/// picks it, a second collects it.
+namespace currency_items {
+
+constexpr int kCoins = 12;
+constexpr int kEnergy = 12;
+constexpr int kCash = 8;
+// The three stand in the board's sixth row, to the left of its middle.
+const std::string kUpToTheCoins = orders::kUpToTheOrder + "tap 183 291\nwait 1\n";
+const std::string kUpToTheEnergy = kUpToTheCoins + "tap 183 291\nwait 3\ntap 240 291\nwait 1\n";
+const std::string kUpToTheCash = kUpToTheEnergy + "tap 240 291\nwait 3\ntap 297 291\nwait 1\n";
+const std::string kScript = kUpToTheCash + "tap 297 291\nwait 3\n";
+
+/// The board is record 1 of the merge game's file, its rows those of field 2.
+void placeCurrencyItems(const std::string& data) {
+    replaceInSave(data + "/Data/mergedata.bin", R"("5":"1046|3|6_2,1046|2|6_1,,,,)",
+                  R"("5":"1046|3|6_2,1046|2|6_1,1|3,2|3,3|3,)");
+}
+
+JourneyPlan plan() {
+    JourneyPlan plan = planOf(orders::kSeed, kQuiet, kScript, orders::kChance);
+    plan.prepare = placeCurrencyItems;
+    return plan;
+}
+
+}  // namespace currency_items
+
+/// The same player, with 5000 coins, buys 100 energy for 2000 in the energy store that the board's energy counter
+/// opens and as much again in the merge store, and then hands in the first order.
+namespace energy_for_coins {
+
+constexpr int kCoins = 5000;
+constexpr int kPackCoins = 2000;
+constexpr int kPackEnergy = 100;
+const std::string kUpToTheEnergyStore = orders::kUpToTheOrder + "tap MainEnergyPanel\nwait 3\n";
+const std::string kUpToTheMergeStore =
+    kUpToTheEnergyStore + "tap 2000\nwait 3\ntap Claim\nwait 3\nhome 10\ntap MainShopMenuItem\nwait 3\n";
+const std::string kUpToTheOrder = kUpToTheMergeStore + "tap 2000\nwait 3\ntap Claim\nwait 3\nhome 10\nwait 1\n";
+const std::string kScript = kUpToTheOrder + "tap 38 693\nwait 3\n";
+
+/// The coins are field 1 of the user file.
+void setCoins(const std::string& data, int coins) {
+    setSavedNumber(data + "/Data/userdata.bin", R"re(^\{"VTCK":"VTC","VTVK":\{"1":(\d+))re", coins);
+}
+
+JourneyPlan plan() {
+    JourneyPlan plan = planOf(orders::kSeed, kQuiet, kScript, orders::kChance);
+    plan.prepare = [](const std::string& data) { setCoins(data, kCoins); };
+    return plan;
+}
+
+}  // namespace energy_for_coins
+
+/// The same player, whose town has reached level 4 and so opened the album, claims the reward of the plum orchard's
+/// first item, which the board holds, and then hands in the first order on the board.
+namespace album {
+
+constexpr int kAlbumLevel = 4;
+constexpr int kEntryCoins = 5;
+// The album's first entry stands at the top on the left.
+const std::string kUpToTheEntry =
+    "wait 8\nhome 30\ntap MergeCommon/button_town.png\nuntil TownLayer 10\nwait 3\nhome 10\n"
+    "tap MergeCommon/button_collection.png\nwait 3\n";
+const std::string kUpToTheOrder =
+    kUpToTheEntry +
+    "tap 92 621\nwait 2\nhome 10\ntap MergeCommon/button_merge.png\nuntil MergeGameLayer 10\n"
+    "wait 2\n";
+const std::string kScript = kUpToTheOrder + "tap 38 693\nwait 3\n";
+
+/// The town's file holds its level in field 1 of record 1; a file without buildings starts them anew.
+void setTownLevel(const std::string& data, int level) {
+    writeSave(data + "/Data/towndata.bin",
+              R"({"VTCK":"VTC","VTVK":{"1":{"VTCK":"VTC","VTVK":{"1":)" + std::to_string(level) + "}}}}");
+}
+
+JourneyPlan plan() {
+    JourneyPlan plan = planOf(orders::kSeed, kQuiet, kScript, orders::kChance);
+    plan.prepare = [](const std::string& data) { setTownLevel(data, kAlbumLevel); };
+    return plan;
+}
+
+}  // namespace album
+
+/// The same player watches the energy store's video, and then the merge store's, each of which pays its energy as it
+/// ends.
+namespace energy_videos {
+
+constexpr int kEnergy = 10;
+const std::string kUpToTheEnergyStoreVideo = energy_for_coins::kUpToTheEnergyStore;
+const std::string kUpToTheMergeStoreVideo = kUpToTheEnergyStoreVideo +
+                                            "tap CommonVideoItem\nwait 6\ntap Claim\nwait 3\nhome 10\n"
+                                            "tap MainShopMenuItem\nwait 3\n";
+const std::string kScript = kUpToTheMergeStoreVideo + "tap CommonVideoItem\nwait 6\ntap Claim\nwait 3\n";
+
+JourneyPlan plan() {
+    const std::string host = R"({"adverts": {"videos": ["completed", "completed"]},
+                                 "remoteConfig": {"iap_special_offer_enable": false}})";
+    JourneyPlan plan = planOf(orders::kSeed, kQuiet, kScript, orders::kChance);
+    plan.host = host;
+    return plan;
+}
+
+}  // namespace energy_videos
+
+/// The same player, whose merge energy has run out, taps the board's producer, which opens the merge game's energy
+/// sale, and buys its first pack.
+namespace energy_sale {
+
+constexpr int kCoins = 700;
+constexpr int kEnergy = 150;
+// The producer stands in the middle of the board: the first tap picks it, the second asks it for an item.
+const std::string kUpToThePack = orders::kUpToTheOrder + "tap 240 348\nwait 1\ntap 240 348\nwait 3\n";
+const std::string kScript = kUpToThePack + "tap $1.99\nwait 4\ntap Claim\nwait 4\n";
+
+/// The merge game's energy is record 3 of its file.
+void setEnergy(const std::string& data, int energy) {
+    setSavedNumber(data + "/Data/mergedata.bin", R"re("3":\{"VTCK":"VTC","VTVK":\{"1":(\d+))re", energy);
+}
+
+JourneyPlan plan() {
+    // With the offers, which the sale is.
+    JourneyPlan plan = planOf(orders::kSeed, kBuying, kScript, orders::kChance);
+    plan.prepare = [](const std::string& data) { setEnergy(data, 0); };
+    return plan;
+}
+
+}  // namespace energy_sale
 
 }  // namespace
 
@@ -408,9 +785,10 @@ const std::vector<KillJourney>& killJourneys() {
         {"SubmarineStage",
          submarine::plan,
          {{"the stage", submarine::kUpToTheVideo, TheTouch, {.coins = submarine::kStageCoins}}}},
-        {"StarChallengeStage",
+        {"StarChallengePurchaseAndStage",
          stars::plan,
-         {{"the stage", stars::kUpToTheStage, TheTouch, {.coins = stars::kStageCoins}}}},
+         {{"the star challenge", stars::kUpToThePurchase, TheStore, {.starChallengeBought = 1}},
+          {"the stage", stars::kUpToTheStage, TheTouch, {.coins = stars::kStageCoins}}}},
         {"TreasureStep",
          treasure::plan,
          {{"the step", treasure::kUpToTheStep, TheTouch, {.coins = treasure::kStepCoins}}}},
@@ -418,6 +796,20 @@ const std::vector<KillJourney>& killJourneys() {
          daily::plan,
          {{"the day's bonus", daily::kUpToTheBonus, TheTouch, {.coins = daily::kBonusCoins}},
           {"the wheel's prize", daily::kUpToThePrize, TheTouch, {.coins = daily::kPrizeCoins}}}},
+        {"MonthlyGift",
+         daily::monthly::plan,
+         {{"the day's bonus and the month's gift",
+           daily::kUpToTheBonus,
+           TheTouch,
+           {.coins = daily::monthly::kBonusAndGiftCoins, .boosters = daily::monthly::kGiftBoosters}}}},
+        {"LuckyWheelJackpot",
+         daily::jackpot::plan,
+         {{"the day's bonus", daily::kUpToTheBonus, TheTouch, {.coins = daily::kBonusCoins}},
+          // The prize is saved with the jackpot that it brings, so that a load cannot forget the jackpot.
+          {"the wheel's prize and its jackpot",
+           daily::jackpot::kUpToTheJackpot,
+           TheTouch,
+           {.coins = daily::jackpot::kPrizeAndJackpotCoins, .boosters = daily::jackpot::kJackpotBoosters}}}},
         {"StorePackBundleFreeCoinsAndEnergy",
          store::plan,
          {{"the pack", store::kUpToThePack, TheStore, {.coins = store::kPackCoins}},
@@ -431,6 +823,22 @@ const std::vector<KillJourney>& killJourneys() {
            sales::kUpToTheNewYearSale,
            TheStore,
            {.coins = sales::kNewYearCoins, .boosters = 2}}}},
+        {"ChristmasSale",
+         sales::christmas::plan,
+         {{"the Christmas sale's pack",
+           sales::christmas::kUpToThePack,
+           TheStore,
+           {.coins = sales::christmas::kCoins, .boosters = sales::christmas::kBoosters}}}},
+        {"EasterSalePacks",
+         sales::easter::plan,
+         {{"the Easter sale's small pack",
+           sales::easter::kUpToTheSmallPack,
+           TheStore,
+           {.coins = sales::easter::kSmallCoins}},
+          {"the Easter sale's large pack",
+           sales::easter::kUpToTheLargePack,
+           TheStore,
+           {.coins = sales::easter::kLargeCoins, .boosters = sales::easter::kLargeBoosters}}}},
         {"EndlessSaleCells",
          endless::plan,
          {{"the free cell", endless::kUpToTheFreeCell, TheTouch, {.coins = endless::kFreeCoins}},
@@ -442,10 +850,88 @@ const std::vector<KillJourney>& killJourneys() {
         {"BalloonGift",
          balloon::plan,
          {{"the balloon's gift", balloon::kUpToTheGift, TheTouch, {.boosters = balloon::kGiftBoosters}}}},
-        {"MissionClaim",
+        {"SpringSaleAndItsFreeCopy",
+         sales::spring::plan,
+         {{"the spring sale's pack",
+           sales::spring::kUpToThePack,
+           TheStore,
+           {.coins = sales::spring::kCoins, .boosters = sales::spring::kBoosters}},
+          {"its free copy",
+           sales::spring::kUpToTheGift,
+           TheTouch,
+           {.coins = sales::spring::kCoins, .boosters = sales::spring::kBoosters}}}},
+        {"MissionAndBox",
          missions::plan,
-         {{"the login mission", missions::kUpToTheMission, TheTouch, {.coins = missions::kLoginCoins}}}},
+         {{"the login mission", missions::kUpToTheMission, TheTouch, {.coins = missions::kLoginCoins}},
+          {"the first box", missions::kUpToTheBox, TheTouch, {.coins = missions::kBoxCoins, .boosters = 1}}}},
+        {"CrownRushSteps",
+         crowns::plan,
+         {{"the first step", crowns::kUpToTheFirstStep, TheTouch, {.coins = crowns::kFirstStepCoins}},
+          {"the second step",
+           crowns::kUpToTheSecondStep,
+           TheTouch,
+           {.coins = crowns::kSecondStepCoins, .boosters = 1}}}},
+        {"MergeOrder",
+         orders::plan,
+         {{"the order", orders::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},
+        {"MergeCurrencyItems",
+         currency_items::plan,
+         {{"the coins", currency_items::kUpToTheCoins, TheTouch, {.coins = currency_items::kCoins, .items = -1}},
+          {"the energy", currency_items::kUpToTheEnergy, TheTouch, {.energy = currency_items::kEnergy, .items = -1}},
+          {"the cash", currency_items::kUpToTheCash, TheTouch, {.cash = currency_items::kCash, .items = -1}}}},
+        {"MergeEnergyForCoins",
+         energy_for_coins::plan,
+         {{"the energy store's pack",
+           energy_for_coins::kUpToTheEnergyStore,
+           TheTouch,
+           {.coins = -energy_for_coins::kPackCoins, .energy = energy_for_coins::kPackEnergy}},
+          {"the merge store's pack",
+           energy_for_coins::kUpToTheMergeStore,
+           TheTouch,
+           {.coins = -energy_for_coins::kPackCoins, .energy = energy_for_coins::kPackEnergy}},
+          {"the order", energy_for_coins::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},
+        {"AlbumEntryAndOrder",
+         album::plan,
+         {{"the album's entry", album::kUpToTheEntry, TheTouch, {.coins = album::kEntryCoins, .albumClaimed = 1}},
+          {"the order", album::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},
+        {"MergeEnergyVideos",
+         energy_videos::plan,
+         {{"the energy store's video",
+           energy_videos::kUpToTheEnergyStoreVideo,
+           TheTouch,
+           {.energy = energy_videos::kEnergy}},
+          {"the merge store's video",
+           energy_videos::kUpToTheMergeStoreVideo,
+           TheTouch,
+           {.energy = energy_videos::kEnergy}}}},
+        {"MergeEnergySale",
+         energy_sale::plan,
+         {{"the energy sale's pack",
+           energy_sale::kUpToThePack,
+           TheStore,
+           {.coins = energy_sale::kCoins, .energy = energy_sale::kEnergy}}}},
+        {"TownStepsAndLevel",
+         town::plan,
+         {{"the first step",
+           town::kUpToTheFirstStep,
+           TheTouch,
+           {.cash = -town::kFirstStepCash, .items = 1, .townXP = town::kFirstStepXP}},
+          {"the second step",
+           town::kUpToTheSecondStep,
+           TheTouch,
+           {.cash = -town::kSecondStepCash, .items = 1, .townXP = town::kSecondStepXP}},
+          {"the town's level",
+           town::kUpToTheSecondStep,
+           TheTouch,
+           {.coins = town::kLevelCoins, .energy = town::kLevelEnergy, .townLevel = 1}}}},
+        {"ChallengeStageChest",
+         challenge::plan,
+         {{"the first stage's chest",
+           challenge::kUpToTheChest,
+           TheTouch,
+           {.coins = challenge::kChestCoins, .boosters = challenge::kChestBoosters}}}},
         {"AWeekAway", away::plan, {{"the day's bonus", away::kUpToTheBonus, TheTouch, {.coins = away::kBonusCoins}}}},
+        {"ThreeWeeksAwayAfterTheSeason", season_over::plan, {}},
     };
     return journeys;
 }

@@ -17,10 +17,25 @@ struct Counts {
     int energy = 0;
     int cash = 0;
     int boosters = 0;
+    int items = 0;
+    int townLevel = 0;
+    int townXP = 0;
+    int albumClaimed = 0;
+    int starChallengeBought = 0;
 
     Counts operator+(const Counts& other) const {
-        return {coins + other.coins,   level + other.level, chest + other.chest,      maxLives + other.maxLives,
-                energy + other.energy, cash + other.cash,   boosters + other.boosters};
+        return {coins + other.coins,
+                level + other.level,
+                chest + other.chest,
+                maxLives + other.maxLives,
+                energy + other.energy,
+                cash + other.cash,
+                boosters + other.boosters,
+                items + other.items,
+                townLevel + other.townLevel,
+                townXP + other.townXP,
+                albumClaimed + other.albumClaimed,
+                starChallengeBought + other.starChallengeBought};
     }
     bool operator==(const Counts&) const = default;
 };

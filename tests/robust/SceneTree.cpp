@@ -38,7 +38,7 @@ StateLine readState(const std::string& line) {
         const std::string value = text(key);
         return value.empty() ? 0 : std::stoi(value);
     };
-    return {text("scene"), text("dialog"), number("level"), number("coins"), number("moves")};
+    return {text("scene"), text("dialog"), number("level"), number("coins"), number("moves"), number("energy")};
 }
 
 }  // namespace plumvale

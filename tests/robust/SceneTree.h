@@ -24,6 +24,8 @@ struct StateLine {
     int level = 0;
     int coins = 0;
     int moves = 0;
+    /// The merge game's.
+    int energy = 0;
 };
 StateLine readState(const std::string& line);
 

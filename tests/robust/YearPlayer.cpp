@@ -14,15 +14,37 @@ constexpr int kMostPopups = 12;
 /// The most rounds of one level: the bot's play, then more moves bought.
 constexpr int kMostRounds = 3;
 constexpr int kMergeActions = 8;
+/// The most moves of a keen player's visit to the board, and the waits for its producers to recharge.
+constexpr int kMostKeenMoves = 2500;
+constexpr int kMostRechargeWaits = 100;
+constexpr int kRechargeWaitSeconds = 30;
 /// Seconds from a win to its success screen, at most, and those that the player watches before it skips the rest.
 constexpr int kLongestBonusTime = 60;
 constexpr int kWatchesTheBonusTime = 15;
 constexpr double kTakesTheOffer = 0.5;
 constexpr double kOpensAButton = 0.6;
 constexpr double kGoesToTheMap = 0.7;
+constexpr double kOpensAStore = 0.2;
 constexpr char kLevelScene[] = "GameLayer";
 constexpr char kLevelMap[] = "MainMenuLayer";
 constexpr char kTown[] = "TownLayer";
+constexpr char kMergeScene[] = "MergeGameLayer";
+constexpr char kMergeMap[] = "MergeMenuItem";
+constexpr char kMergeTutorial[] = "MergeGuideLayer";
+/// The spine on an order card that can be handed in.
+constexpr char kHandIn[] = "MergeOrderSubmit";
+/// What the strip under the board offers for the selected item: to sell it for cash, or to remove one worth nothing.
+constexpr const char* kMakesRoom[] = {"MergeSellButton", "MergeGameLayer/ItemInfo/button_delete.png"};
+/// What a producer's tap without energy opens: the energy sale, or the energy store.
+const std::regex kOutOfEnergy("EnergySaleAlert.*|MergeEnergyStoreAlert");
+/// The board's way back to the map, whose saves keep what was done on the board.
+constexpr char kLeavesTheBoard[] = "MergeGameLayer/button_back.png";
+/// The map's counters, which open the coin store and the life store, and the button of a running coupon.
+constexpr char kCoinStore[] = "MainCoinPanel";
+constexpr char kLifeStore[] = "MainLifePanel";
+constexpr char kCoupon[] = "LuckyCouponMenuItem";
+/// The buttons of the features' own screens that open what they sell: the season pass's golden ticket.
+constexpr const char* kSellingButtons[] = {"GoldCardMenuItem"};
 constexpr char kNoDialog[] = "null";
 /// What shows over the board as the bonus time begins, and the button that skips it.
 constexpr char kWinBanner[] = "LevelCompletedAlert";
@@ -33,8 +55,8 @@ const std::regex kDeclines(R"re(^(Quit|Exit|No|Close|Cancel|Later|No thanks|Give
                            std::regex::icase);
 
 /// The labels of the buttons of a dialog's nodes: texts under a node whose class names a button or a menu item.
-std::vector<std::string> buttonLabels(const std::vector<TreeNode>& dialog) {
-    std::vector<std::string> labels;
+std::vector<TreeNode> buttonLabels(const std::vector<TreeNode>& dialog) {
+    std::vector<TreeNode> labels;
     std::vector<const TreeNode*> ancestors;
     for (const TreeNode& node : dialog) {
         while (!ancestors.empty() && ancestors.back()->depth >= node.depth) ancestors.pop_back();
@@ -42,9 +64,12 @@ std::vector<std::string> buttonLabels(const std::vector<TreeNode>& dialog) {
             return above->className.find("Item") != std::string::npos ||
                    above->className.find("Button") != std::string::npos;
         });
+        // A step of a sale that waits for the one before it shows its price on a locked button, which takes no tap.
+        const bool locked = std::ranges::any_of(
+            ancestors, [](const TreeNode* above) { return above->className.find("Locked") != std::string::npos; });
         // Frame names are paths; a label is not.
         const bool isLabel = !node.text.empty() && node.text.find('/') == std::string::npos;
-        if (inButton && isLabel && !std::regex_match(node.text, kDeclines)) labels.push_back(node.text);
+        if (inButton && !locked && isLabel && !std::regex_match(node.text, kDeclines)) labels.push_back(node);
         ancestors.push_back(&node);
     }
     return labels;
@@ -52,6 +77,19 @@ std::vector<std::string> buttonLabels(const std::vector<TreeNode>& dialog) {
 
 std::string point(double x, double y) {
     return std::to_string(x) + " " + std::to_string(y);
+}
+
+/// What taps the buttons: a label by its text, or, for prices, which steps of a sale may share, by its place.
+std::vector<std::string> taps(const std::vector<TreeNode>& labels, bool prices) {
+    std::vector<std::string> taps;
+    for (const TreeNode& label : labels) {
+        if (!prices) {
+            taps.push_back(label.text);
+        } else if (label.text.starts_with('$')) {
+            taps.push_back(point(label.x + label.width / 2, label.y + label.height / 2));
+        }
+    }
+    return taps;
 }
 
 /// The middle of the label with that text that stands under no node of the class to avoid, as a point to tap.
@@ -75,12 +113,13 @@ bool has(const std::vector<TreeNode>& tree, const std::string& what) {
 }  // namespace
 
 YearPlayer::YearPlayer(std::string data, std::string hostFile, double watchdogSeconds, CoinLedger& ledger,
-                       Calendar& calendar)
+                       Calendar& calendar, Sales& sales)
     : data_(std::move(data)),
       hostFile_(std::move(hostFile)),
       watchdog_(watchdogSeconds),
       ledger_(ledger),
-      calendar_(calendar) {}
+      calendar_(calendar),
+      sales_(sales) {}
 
 void YearPlayer::fault(const std::string& what) {
     faults_.push_back("day " + std::to_string(session_.moment.day) + " (" + session_.time + "): " + what);
@@ -98,19 +137,28 @@ bool YearPlayer::ask(const std::string& command) {
         return false;
     }
     answer_ = *answer;
+    const StateLine before = state_;
     state_ = readState(answer_.state);
     if (diary_) *diary_ << command << '\n' << (command == "tree" ? "" : answer_.out) << answer_.state << '\n';
     const std::string where = "day " + std::to_string(session_.moment.day) + ", after '" + command + "'";
     for (const CoinChange& change : ledger_.check(data_ + "/host.log", state_.coins, state_.level, where)) {
-        if (!change.spent)
-            calendar_.paid({session_.moment.day, session_.moment.weekday, state_.level}, change.scene, actions_);
+        if (!change.spent) calendar_.paid(now(), change.scene, actions_);
     }
+    const std::optional<int> energyGained = looked_ ? std::optional<int>(state_.energy - before.energy) : std::nullopt;
+    // What was bought, was bought in the dialog in front, or on the screen itself.
+    const std::string& seller = before.dialog == kNoDialog ? before.scene : before.dialog;
+    sales_.check(data_ + "/host.log", looked_ ? seller : kNoDialog, energyGained, where);
+    looked_ = true;
     return true;
 }
 
 std::vector<TreeNode> YearPlayer::tree() {
     if (!ask("tree")) return {};
     return readTree(answer_.out);
+}
+
+Moment YearPlayer::now() const {
+    return {session_.moment.day, session_.moment.weekday, state_.level, session_.moment.minute};
 }
 
 bool YearPlayer::chance(double probability) {
@@ -125,17 +173,19 @@ bool YearPlayer::play(const Session& session, std::mt19937& draws) {
     session_ = session;
     chance_ = &draws;
     over_ = false;
+    looked_ = false;
     run_ = std::make_unique<Conversation>(std::vector<std::string>{"--seed", std::to_string(session.seed), "--time",
                                                                    session.time, "--data", data_, "--host", hostFile_},
                                           watchdog_);
     ledger_.launched();
+    sales_.launched(session.moment, session.store);
     if (diary_) {
         *diary_ << "== day " << session.moment.day << ": --seed " << session.seed << " --time " << session.time << "\n"
                 << engine::Files::readText(hostFile_).value_or("") << '\n';
     }
     if (ask("wait 3")) answerPopups();
     if (inPlayableLevel()) playLevel();
-    if (!over_ && chance(kOpensAButton)) tour();
+    if (!over_ && (session.keen || chance(kOpensAButton))) tour();
     for (int level = 0; level < session.levels && !over_; ++level) playNextLevel();
     // However the session went, the way home leads to a hub, or to a level that waits for a move.
     ask("home 60");
@@ -149,11 +199,22 @@ void YearPlayer::answerPopups() {
     for (int shown = 0; shown < kMostPopups && !over_; ++shown) {
         if (state_.dialog == kNoDialog) return;
         const std::string dialog = state_.dialog;
-        calendar_.sawDialog({session_.moment.day, session_.moment.weekday, state_.level}, dialog);
-        const std::vector<std::string> labels = buttonLabels(subtreeOf(tree(), dialog));
-        if (!labels.empty() && chance(kTakesTheOffer)) {
+        const Moment moment = now();
+        calendar_.sawDialog(moment, dialog);
+        const std::vector<TreeNode> offer = subtreeOf(tree(), dialog);
+        sales_.sawDialog(moment, dialog, offer);
+        const std::vector<TreeNode> labels = buttonLabels(offer);
+        // A price that buys what the year has not yet bought with the store's next answer, or any button.
+        std::vector<std::string> choices = taps(labels, true);
+        if (choices.empty() || !sales_.wants(dialog, offer)) {
+            choices = chance(kTakesTheOffer) ? taps(labels, false) : std::vector<std::string>{};
+            // Any button of a sale may buy, as its discount's badge does.
+            if (sales_.holdsPayments() && Sales::isPaid(sales_.nextOutcome()) && sales_.sells(dialog, offer))
+                choices.clear();
+        }
+        if (!choices.empty()) {
             const std::string& label =
-                labels[std::uniform_int_distribution<std::size_t>(0, labels.size() - 1)(*chance_)];
+                choices[std::uniform_int_distribution<std::size_t>(0, choices.size() - 1)(*chance_)];
             if (!ask("tap " + label) || !ask("wait 2")) return;
             continue;
         }
@@ -209,6 +270,8 @@ void YearPlayer::playNextLevel() {
 /// player would go there now and then.
 void YearPlayer::tour() {
     if (!ask("home 60")) return;
+    // A keen player comes for the merge board first, from either hub.
+    if (session_.keen && has(tree(), kMergeMap)) openButton(kMergeMap);
     if (state_.scene == kTown && chance(kGoesToTheMap) && has(tree(), "MatchMapMenuItem")) {
         if (!ask("tap MatchMapMenuItem") || !ask("wait 2")) return;
         answerPopups();
@@ -218,7 +281,7 @@ void YearPlayer::tour() {
     std::vector<TreeNode> map = tree();
     std::set<std::string> classes;
     for (const TreeNode& node : map) classes.insert(node.className);
-    calendar_.sawHub({session_.moment.day, session_.moment.weekday, state_.level}, classes);
+    calendar_.sawHub(now(), classes);
 
     std::vector<std::string> buttons = Calendar::featureButtons();
     std::ranges::shuffle(buttons, *chance_);
@@ -226,6 +289,9 @@ void YearPlayer::tour() {
         if (over_) return;
         if (classes.contains(button) && chance(kOpensAButton)) openButton(button);
     }
+    // One who holds a coupon comes for the coin store.
+    if (!over_ && (classes.contains(kCoupon) || chance(kOpensAStore))) openButton(kCoinStore);
+    if (!over_ && chance(kOpensAStore)) openButton(kLifeStore);
 }
 
 void YearPlayer::openButton(const std::string& button) {
@@ -236,10 +302,33 @@ void YearPlayer::openButton(const std::string& button) {
 
 /// Whatever the button led to: a level, the merge board, the town, a feature's screen or dialogs.
 void YearPlayer::playScreen() {
-    if (state_.scene.find("Merge") != std::string::npos) playMerge();
+    if (state_.scene == kMergeScene) {
+        session_.keen ? playMergeUntilTheEnergyRunsOut() : playMerge();
+        answerPopups();
+        if (state_.scene == kMergeScene && has(tree(), kLeavesTheBoard) && ask(std::string("tap ") + kLeavesTheBoard))
+            ask("wait 2");
+    }
     if (state_.scene == kTown) playTown();
     answerPopups();
     if (inPlayableLevel()) playLevel();
+    buyOnScreen();
+}
+
+/// A feature's own screen that sells: its prices, or the button that opens its offer.
+void YearPlayer::buyOnScreen() {
+    if (over_ || state_.dialog != kNoDialog || onAHub() || state_.scene == kLevelScene || state_.scene == kMergeScene)
+        return;
+    const std::vector<TreeNode> screen = tree();
+    sales_.sawDialog(now(), state_.scene, screen);
+    const std::vector<std::string> choices = taps(buttonLabels(screen), true);
+    std::string button;
+    if (!choices.empty() && sales_.wants(state_.scene, screen)) {
+        button = choices[std::uniform_int_distribution<std::size_t>(0, choices.size() - 1)(*chance_)];
+    } else {
+        for (const char* selling : kSellingButtons)
+            if (has(screen, selling) && chance(kTakesTheOffer)) button = selling;
+    }
+    if (!button.empty() && ask("tap " + button) && ask("wait 2")) answerPopups();
 }
 
 /// Taps the buildings' signs in view, which build with the cash that the merge board earns.
@@ -256,31 +345,74 @@ void YearPlayer::playTown() {
     if (ask("tap " + point(sign.x + sign.width / 2, sign.y + sign.height / 2)) && ask("wait 2")) answerPopups();
 }
 
-/// Merges two items alike where the board has them, and otherwise taps an item, as a producer is tapped.
+/// A few moves on the board, each followed by what it shows.
 void YearPlayer::playMerge() {
-    for (int action = 0; action < kMergeActions && !over_; ++action) {
-        std::map<std::string, std::vector<TreeNode>> alike;
-        const std::vector<TreeNode> board = tree();
-        for (auto node = board.begin(); node != board.end(); ++node) {
-            if (node->className == "MergeItemNode" && node + 1 != board.end()) alike[(node + 1)->text].push_back(*node);
-        }
-        if (alike.empty()) return;
-        const auto pair = std::ranges::find_if(alike, [](const auto& kind) { return kind.second.size() > 1; });
-        if (pair != alike.end() && chance(kTakesTheOffer)) {
-            const TreeNode& from = pair->second[0];
-            const TreeNode& onto = pair->second[1];
-            ask("drag " + point(from.x + from.width / 2, from.y + from.height / 2) + " " +
-                point(onto.x + onto.width / 2, onto.y + onto.height / 2));
-        } else {
-            auto kind = alike.begin();
-            std::advance(kind, std::uniform_int_distribution<std::size_t>(0, alike.size() - 1)(*chance_));
-            const TreeNode& item = kind->second.front();
-            const std::string at = point(item.x + item.width / 2, item.y + item.height / 2);
-            ask("tap " + at) && ask("tap " + at);
-        }
+    unmergeable_.clear();
+    for (int action = 0; action < kMergeActions && !over_ && state_.scene == kMergeScene; ++action) {
+        if (!mergeMove(false)) return;
         ask("wait 1");
         answerPopups();
     }
+}
+
+/// Taps the producers until the energy is spent, merging and handing in to make room, and waits for them to recharge;
+/// the tap that finds no energy opens the energy sale, or the energy store, and the visit ends with it.
+void YearPlayer::playMergeUntilTheEnergyRunsOut() {
+    session_.keen = false;
+    unmergeable_.clear();
+    int waits = 0;
+    for (int move = 0; move < kMostKeenMoves && !over_ && state_.scene == kMergeScene; ++move) {
+        if (state_.dialog != kNoDialog) {
+            // What a tap without energy opens ends the visit; the board's other dialogs do not.
+            const bool outOfEnergy = std::regex_match(state_.dialog, kOutOfEnergy);
+            answerPopups();
+            if (outOfEnergy) return;
+            continue;
+        }
+        if (mergeMove(true)) continue;
+        if (++waits > kMostRechargeWaits || !ask("wait " + std::to_string(kRechargeWaitSeconds))) return;
+    }
+}
+
+/// Sells or removes the board's least item, as the strip under the board offers.
+bool YearPlayer::makeRoom(const MergeTiles& board) {
+    const std::optional<Tile> item = board.lowestFree();
+    // A tap on the item that is selected already takes the selection off.
+    for (int tap = 0; tap < 2 && item; ++tap) {
+        if (!ask("tap " + board.pointOf(*item)) || !ask("wait 0.3")) return false;
+        const std::vector<TreeNode> strip = tree();
+        for (const char* button : kMakesRoom)
+            if (has(strip, button)) return ask(std::string("tap ") + button) && ask("wait 0.5");
+    }
+    return false;
+}
+
+bool YearPlayer::mergeMove(bool keen) {
+    const std::vector<TreeNode> screen = tree();
+    // A tutorial's steps can lead to the town and its dialogs: `home` goes through them all.
+    if (has(screen, kMergeTutorial)) return ask("home 60");
+    if (!ask("merge")) return false;
+    const MergeTiles board(answer_.out, screen);
+    const auto handIn =
+        std::ranges::find_if(screen, [](const TreeNode& node) { return node.text.starts_with(kHandIn); });
+    if (handIn != screen.end()) return ask("tap " + point(handIn->x, handIn->y)) && ask("wait 2");
+    const std::optional<std::pair<Tile, Tile>> pair = board.pair(unmergeable_);
+    const std::vector<Tile> producers = board.readyProducers();
+    const bool produces = board.hasEmptyTile() && !producers.empty();
+    if (pair && (keen || !produces || chance(kTakesTheOffer))) {
+        const std::string before = answer_.out;
+        if (!ask("drag " + board.pointOf(pair->first) + " " + board.pointOf(pair->second)) || !ask("wait 0.5") ||
+            !ask("merge"))
+            return false;
+        // Items alike at their chain's last level, or a locked one that takes no merge, stay as they were.
+        if (answer_.out == before) unmergeable_.insert(pair->first.item);
+        return true;
+    }
+    if (!produces) return keen && makeRoom(board);
+    // Two taps in a row make an item.
+    const std::string at =
+        board.pointOf(producers[std::uniform_int_distribution<std::size_t>(0, producers.size() - 1)(*chance_)]);
+    return ask("tap " + at) && ask("tap " + at) && ask("wait 0.3");
 }
 
 }  // namespace plumvale

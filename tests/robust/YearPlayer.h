@@ -2,12 +2,15 @@
 
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "robust/Calendar.h"
 #include "robust/CoinLedger.h"
 #include "robust/Conversation.h"
+#include "robust/MergeTiles.h"
+#include "robust/Sales.h"
 #include "robust/SceneTree.h"
 
 namespace plumvale {
@@ -19,14 +22,19 @@ struct Session {
     std::string time;
     int seed = 0;
     int levels = 0;
+    /// How the store answers the launch's purchases, in order.
+    std::vector<StoreOutcome> store;
+    /// Plays the merge board until its energy runs out, as a keen player does.
+    bool keen = false;
 };
 
 /// A player who comes back day after day: answers each pop-up by taking its offer or declining it, opens the level
 /// map's buttons and plays what they lead to, and plays a few levels. Every command is checked against the coin ledger,
-/// and what the map shows goes into the calendar.
+/// and what the map shows goes into the calendar. A sale that has not yet met the store's next outcome it buys.
 class YearPlayer {
 public:
-    YearPlayer(std::string data, std::string hostFile, double watchdogSeconds, CoinLedger& ledger, Calendar& calendar);
+    YearPlayer(std::string data, std::string hostFile, double watchdogSeconds, CoinLedger& ledger, Calendar& calendar,
+               Sales& sales);
 
     /// Where each command and the state after it are written, when somebody wants to follow the year.
     void followIn(std::ostream* diary) { diary_ = diary; }
@@ -34,11 +42,15 @@ public:
     /// Plays one launch, to its end by a kill. False once something has gone wrong, which `faults` names.
     bool play(const Session& session, std::mt19937& draws);
     const std::vector<std::string>& faults() const { return faults_; }
+    /// The level that the game showed last.
+    int level() const { return state_.level; }
 
 private:
     bool ask(const std::string& command);
     std::vector<TreeNode> tree();
     bool chance(double probability);
+    /// Where the player stands, at the launch's time.
+    Moment now() const;
     bool inPlayableLevel() const;
     bool onAHub() const;
 
@@ -48,7 +60,12 @@ private:
     void tour();
     void openButton(const std::string& button);
     void playScreen();
+    void buyOnScreen();
     void playMerge();
+    void playMergeUntilTheEnergyRunsOut();
+    /// One move on the board: a merge, a hand-in, a producer's tap. False when none can be made.
+    bool mergeMove(bool keen);
+    bool makeRoom(const MergeTiles& board);
     void playTown();
     void fault(const std::string& what);
 
@@ -57,6 +74,7 @@ private:
     double watchdog_;
     CoinLedger& ledger_;
     Calendar& calendar_;
+    Sales& sales_;
     std::vector<std::string> faults_;
     std::ostream* diary_ = nullptr;
 
@@ -67,6 +85,10 @@ private:
     Answer answer_;
     StateLine state_;
     bool over_ = false;
+    /// The state has been read since the launch.
+    bool looked_ = false;
+    /// The items that a drag onto their like did not merge, on this visit to the board.
+    std::set<std::string> unmergeable_;
     /// Commands asked over the year.
     int actions_ = 0;
 };

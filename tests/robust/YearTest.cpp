@@ -23,8 +23,10 @@ constexpr std::time_t kDay = 24 * 3600;
 /// A command that takes this long in real time has hung.
 constexpr double kWatchdogSeconds = 600;
 
-const char* const kStoreOutcomes[] = {"completed", "completed", "cancelled", "failed", "pending", "redelivered"};
 const char* const kVideoOutcomes[] = {"completed", "completed", "completed", "skipped", "failed"};
+/// Every three weeks the player plays the merge board until its energy runs out, from the 11th day on.
+constexpr int kKeenEvery = 21;
+constexpr int kKeenDay = 10;
 /// The hours at which the player may open the game.
 constexpr int kHours[] = {8, 12, 18, 22};
 
@@ -37,18 +39,25 @@ int between(int low, int high, std::mt19937& chance) {
     return std::uniform_int_distribution<int>(low, high)(chance);
 }
 
+/// Every answer of the store once, in any order, then one more.
+std::vector<StoreOutcome> storeOutcomes(std::mt19937& chance) {
+    std::vector<StoreOutcome> outcomes = Sales::outcomes();
+    std::ranges::shuffle(outcomes, chance);
+    outcomes.push_back(outcomes[std::uniform_int_distribution<std::size_t>(0, outcomes.size() - 1)(chance)]);
+    return outcomes;
+}
+
 /// What the store and the adverts answer in one session, in the host's settings.
-std::string hostSettings(std::mt19937& chance) {
-    const auto list = [&](const auto& outcomes) {
+std::string hostSettings(const std::vector<StoreOutcome>& store, std::mt19937& chance) {
+    const auto list = [](const std::vector<std::string>& outcomes) {
         std::string text;
-        for (int i = 0; i < 6; ++i) text += std::string(i ? ", " : "") + '"' + pick(outcomes, chance) + '"';
+        for (const std::string& outcome : outcomes) text += std::string(text.empty() ? "" : ", ") + '"' + outcome + '"';
         return "[" + text + "]";
     };
-    // The adverts' answers are drawn first, as the year's seed was measured: the order of the operands of `+` is the
-    // compiler's choice.
-    const std::string videos = list(kVideoOutcomes);
-    const std::string purchases = list(kStoreOutcomes);
-    return R"({"store": {"purchases": )" + purchases + R"(}, "adverts": {"videos": )" + videos + "}}";
+    std::vector<std::string> purchases, videos;
+    for (StoreOutcome outcome : store) purchases.push_back(Sales::nameOf(outcome));
+    for (int i = 0; i < 6; ++i) videos.push_back(pick(kVideoOutcomes, chance));
+    return R"({"store": {"purchases": )" + list(purchases) + R"(}, "adverts": {"videos": )" + list(videos) + "}}";
 }
 
 /// The day's sessions, at their hours: one to three a day.
@@ -64,8 +73,11 @@ std::vector<Session> sessionsOf(int day, std::mt19937& chance) {
         gmtime_r(&when, &utc);
         char time[32];
         std::strftime(time, sizeof time, "%Y-%m-%dT%H:%M:%SZ", &utc);
-        sessions.push_back({{day, utc.tm_wday, 0}, time, between(1, 1 << 20, chance), between(2, 4, chance)});
+        const int minute = static_cast<int>((when - kFirstDay) / 60);
+        sessions.push_back({{day, utc.tm_wday, 0, minute}, time, between(1, 1 << 20, chance), between(2, 4, chance)});
+        sessions.back().store = storeOutcomes(chance);
     }
+    sessions.front().keen = day % kKeenEvery == kKeenDay;
     return sessions;
 }
 
@@ -91,9 +103,10 @@ TEST(Year, OfPlayNothingCrashesHangsOrTrapsThePlayerAndTheCoinsAreAllAccountedFo
     // A new player has no coins.
     CoinLedger ledger(0);
     Calendar calendar;
+    Sales sales;
     // A folder named in the environment keeps the player for a look after the run.
     const char* kept = std::getenv("SOAK_YEAR_DATA");
-    YearPlayer player(kept ? kept : folder.path("data"), hostFile, kWatchdogSeconds, ledger, calendar);
+    YearPlayer player(kept ? kept : folder.path("data"), hostFile, kWatchdogSeconds, ledger, calendar, sales);
     std::ofstream diary;
     if (const char* file = std::getenv("SOAK_YEAR_DIARY")) {
         diary.open(file);
@@ -105,7 +118,7 @@ TEST(Year, OfPlayNothingCrashesHangsOrTrapsThePlayerAndTheCoinsAreAllAccountedFo
     for (int day = 0; day < days && player.faults().empty(); ++day) {
         if (away.contains(day)) continue;
         for (const Session& session : sessionsOf(day, chance)) {
-            std::ofstream(hostFile) << hostSettings(chance);
+            std::ofstream(hostFile) << hostSettings(session.store, chance);
             ++sessions;
             // A kept player keeps what it was before the last session too, so that the session can be played again.
             if (kept && std::filesystem::exists(kept)) {
@@ -117,11 +130,15 @@ TEST(Year, OfPlayNothingCrashesHangsOrTrapsThePlayerAndTheCoinsAreAllAccountedFo
         }
     }
 
+    sales.finish();
     std::ostringstream table;
     calendar.print(table);
+    table << '\n';
+    sales.print(table);
     table << "\n"
-          << sessions << " sessions over " << days << " days; coins from " << ledger.start() << " to "
-          << ledger.balance() << "\nearned by scene:";
+          << sessions << " sessions over " << days << " days, " << sales.purchases() << " purchases asked; level "
+          << player.level() << " reached; coins from " << ledger.start() << " to " << ledger.balance()
+          << "\nearned by scene:";
     for (const auto& [scene, coins] : ledger.earned()) table << ' ' << scene << ':' << coins;
     table << "\nspent by scene:";
     for (const auto& [scene, coins] : ledger.spent()) table << ' ' << scene << ':' << coins;
@@ -136,6 +153,7 @@ TEST(Year, OfPlayNothingCrashesHangsOrTrapsThePlayerAndTheCoinsAreAllAccountedFo
     EXPECT_EQ(joined(player.faults()), "");
     EXPECT_EQ(joined(ledger.faults()), "");
     EXPECT_EQ(joined(calendar.faults()), "");
+    EXPECT_EQ(joined(sales.faults()), "");
 }
 
 }  // namespace

@@ -73,6 +73,13 @@ void MergeTempInventoryData::clearTempRewards() {
     while (!tempRewards_.empty()) clearTempReward(tempRewards_.front());
 }
 
+int MergeTempInventoryData::getFlyingItemCount() const {
+    int count = 0;
+    for (const Reward* reward : tempRewards_)
+        if (reward->getType() == RewardType::MergeItem) count += reward->getCount();
+    return count;
+}
+
 void MergeTempInventoryData::code(Fields& fields) {
     codeItems(fields, kCoderKey_ItemDatas, items_);
     std::string flying = writeItemRewards(tempRewards_);

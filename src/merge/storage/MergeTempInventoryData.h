@@ -32,6 +32,8 @@ public:
     void addTempReward(Reward* reward);
     void clearTempReward(Reward* reward);
     void clearTempRewards();
+    /// The items that the rewards in flight will add to the pile.
+    int getFlyingItemCount() const;
 
 private:
     void code(Fields& fields) override;

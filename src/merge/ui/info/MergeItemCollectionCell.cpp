@@ -201,11 +201,12 @@ void MergeItemCollectionCell::onClaimRewardAction(Object* sender) {
     const ItemID id = entry->getItemID();
     const ItemLevel level = entry->getItemLevel();
     if (!MergeItemCollection::sharedInstance()->checkItemCollection(id, level, CollectionStatus::Claimed)) return;
-    // Saved with the player's next save, as is the album.
     Reward* reward = Reward::create(RewardType::Coins, kMergeItemCollectionCoins);
     UserData* user = DataManager::currentUser();
     user->eventCoinsBonus(kMergeItemCollectionCoins, TACoinBonus::MergeCollection);
     user->addReward(reward, true);
+    // Saved with the album at once: the board's next save writes the album without the user file.
+    DataManager::saveUserData();
     entry->reload(id, level, CollectionStatus::Claimed);
     if (claimCallback) claimCallback(NodeUtil::convertToWorldSpace(entry), reward, chain_);
 }

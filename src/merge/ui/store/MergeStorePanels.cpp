@@ -96,8 +96,9 @@ void MergeStoreEnergyPanel::setEnabled(bool enabled) {
 void MergeStoreEnergyPanel::purchaseEnergy(int coins, int energy) {
     if (!payCallback(coins, TACoinConsume::MergeStoreEnergy, TAPayScene::MergeStoreEnergy)) return;
     Reward* reward = Reward::create(RewardType::MergeEnergy, energy);
-    // The next save of the player's records takes it.
     user()->addReward(reward, true);
+    // Saved with the coins at once: the board's next save writes the energy without the user file.
+    DataManager::saveUserData();
     claimCallback(reward);
 }
 
