@@ -11,6 +11,7 @@
 #include "app/DataManager.h"
 #include "app/user/UserData.h"
 #include "editor/canvas/LevelEditerLayer.h"
+#include "engine/graphics/TextureCache.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/View.h"
 #include "host/player/Player.h"
@@ -192,6 +193,9 @@ double longest(const std::vector<FrameCost>& costs, double FrameCost::*figure) {
 std::optional<std::string> measureScreen(const std::vector<std::string>& arguments, Figures& figures) {
     const Screen* screen = arguments.size() == 1 ? screenNamed(arguments[0]) : nullptr;
     if (!screen) return "usage: SCREEN";
+    // From the launch, as the window does: the sheets that the game loads at once are then decoded ahead too, rather
+    // than by the first frame of a screen that shows one of them.
+    engine::TextureCache::setDecodingAhead(true);
     game();
     if (const host::Failure failure = play("level " + std::to_string(kPlayersLevel))) return failure;
     if (const host::Failure failure = enter(*screenNamed("levelMap"))) return "the map: " + *failure;

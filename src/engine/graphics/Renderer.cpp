@@ -137,13 +137,18 @@ std::optional<std::size_t> Renderer::batchToJoin(const Paint& paint, const Rect&
         const bool same = paint == last.paint && paint.material->revision() == last.materialRevision;
         return same ? std::optional(batches_.size() - 1) : std::nullopt;
     }
+    // The earliest batch of its paint that nothing drawn since overlaps. A draw that sinks as far as it may leaves room
+    // for what lies on it to sink after it: a column of buttons, each a picture with a label on it, takes two batches
+    // even where one button's badge had to start a batch of pictures of its own.
+    std::optional<std::size_t> earliest;
     const std::size_t oldest = batches_.size() > kMostBatchesPassed ? batches_.size() - kMostBatchesPassed : 0;
     for (std::size_t index = batches_.size(); index-- > oldest;) {
         const Batch& batch = batches_[index];
-        if (batch.paint == paint) return index;
-        if (batch.paint.material || batch.coverage.overlaps(bounds)) return std::nullopt;
+        if (batch.paint.material) break;
+        if (batch.paint == paint) earliest = index;
+        if (batch.coverage.overlaps(bounds)) break;
     }
-    return std::nullopt;
+    return earliest;
 }
 
 void Renderer::startBatch(const Paint& paint) {

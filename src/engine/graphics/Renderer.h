@@ -139,7 +139,7 @@ private:
     Vertex* reserve(std::size_t vertexCount);
     /// Hands the vertices last reserved to a batch of this paint; they cover `bounds` in world points.
     void commit(const Paint& requested, const Rect& bounds);
-    /// The batch that a draw of this paint over those bounds may join, if any.
+    /// The earliest batch that a draw of this paint over those bounds may join, if any.
     std::optional<std::size_t> batchToJoin(const Paint& paint, const Rect& bounds) const;
     void startBatch(const Paint& paint);
     /// Draws every batch, in order.

@@ -2,6 +2,7 @@
 
 #include "core/events/Subscription.h"
 #include "hub/buttons/MainMenuItem.h"
+#include "ui/pictures/ResourceManager.h"
 #include "ui/pictures/ScopedSheet.h"
 
 namespace plumvale {
@@ -20,7 +21,7 @@ public:
     void onExit() override;
 
 private:
-    ScopedSheet sheet_{"MainMenuLayer/MainMenuLayer"};
+    ScopedSheet sheet_{kMergeCommonSheet};
     Subscription serverTime_;
 };
 

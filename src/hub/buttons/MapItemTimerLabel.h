@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/pictures/ResourceManager.h"
 #include "ui/pictures/ScopedSheet.h"
 #include "ui/time/TimerLabel.h"
 
@@ -18,7 +19,7 @@ protected:
     Node* createFinishedLabel() override;
 
 private:
-    ScopedSheet sheet_{"MainMenuLayer/MainMenuLayer"};
+    ScopedSheet sheet_{kMergeCommonSheet};
 };
 
 }  // namespace plumvale

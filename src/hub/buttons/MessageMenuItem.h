@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hub/buttons/MainMenuItem.h"
+#include "ui/pictures/ResourceManager.h"
 #include "ui/pictures/ScopedSheet.h"
 
 namespace plumvale {
@@ -13,7 +14,7 @@ public:
     bool initMenuItem() override;
 
 private:
-    ScopedSheet sheet_{"MainMenuLayer/MainMenuLayer"};
+    ScopedSheet sheet_{kMergeCommonSheet};
 };
 
 }  // namespace plumvale

@@ -3,6 +3,7 @@
 #include "hub/buttons/ClaimPlate.h"
 #include "hub/buttons/MainMenuItem.h"
 #include "liveops/race/RaceChallenge.h"
+#include "ui/pictures/ResourceManager.h"
 #include "ui/pictures/ScopedSheet.h"
 
 namespace vantor2d {
@@ -37,7 +38,7 @@ private:
     void showTimer();
     void hiddenTimer();
 
-    ScopedSheet sheet_{"MainMenuLayer/MainMenuLayer"};
+    ScopedSheet sheet_{kMergeCommonSheet};
     Retained<RaceChallenge> race_;
     RaceStatus lastStatus_ = RaceStatus::None;
     SpriteExt* timerBg_ = nullptr;

@@ -5,6 +5,7 @@
 
 #include "hub/buttons/ClaimPlate.h"
 #include "hub/buttons/MainMenuItem.h"
+#include "ui/pictures/ResourceManager.h"
 #include "ui/pictures/ScopedSheet.h"
 #include "ui/time/TimerLabel.h"
 
@@ -42,7 +43,7 @@ public:
     SpriteExt* getClaimBg() const { return claim_.background(); }
 
 private:
-    ScopedSheet sheet_{"MainMenuLayer/MainMenuLayer"};
+    ScopedSheet sheet_{kMergeCommonSheet};
     SpriteExt* coinsBg_ = nullptr;
     ClaimPlate claim_{"Common.Open", kPiggyClaimHindiLift};
 };
@@ -62,7 +63,7 @@ public:
     SpriteExt* getSaleSprite() const { return saleSprite_; }
 
 private:
-    ScopedSheet sheet_{"MainMenuLayer/MainMenuLayer"};
+    ScopedSheet sheet_{kMergeCommonSheet};
     VTLabelSpriteFrame* saleTimeLabel_ = nullptr;
     SpriteExt* saleSprite_ = nullptr;
 };
@@ -79,7 +80,7 @@ public:
     VTLabelSpriteFrame* getRateLabel() const { return rateLabel_; }
 
 private:
-    ScopedSheet sheet_{"MainMenuLayer/MainMenuLayer"};
+    ScopedSheet sheet_{kMergeCommonSheet};
     Retained<LuckyCouponData> couponData_;
     VTLabelSpriteFrame* rateLabel_ = nullptr;
 };
@@ -129,7 +130,7 @@ protected:
     }
 
 private:
-    ScopedSheet sheet_{"MainMenuLayer/MainMenuLayer"};
+    ScopedSheet sheet_{kMergeCommonSheet};
     SaleButtonLook look_;
     std::function<int()> remainSeconds_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hub/buttons/MainMenuItem.h"
+#include "ui/pictures/ResourceManager.h"
 #include "ui/pictures/ScopedSheet.h"
 
 namespace engine {
@@ -41,7 +42,7 @@ public:
     Armature* getChestArmature() const { return chestArmature_; }
 
 private:
-    ScopedSheet sheet_{"MainMenuLayer/MainMenuLayer"};
+    ScopedSheet sheet_{kMergeCommonSheet};
     SpriteExt* progressBg_ = nullptr;
     Scale9SpriteExt* progressBar_ = nullptr;
     SpriteExt* starSprite_ = nullptr;

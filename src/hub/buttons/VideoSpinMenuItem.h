@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hub/buttons/MainMenuItem.h"
+#include "ui/pictures/ResourceManager.h"
 #include "ui/pictures/ScopedSheet.h"
 
 namespace plumvale {
@@ -24,7 +25,7 @@ public:
 private:
     void runDiskAction();
 
-    ScopedSheet sheet_{"MainMenuLayer/MainMenuLayer"};
+    ScopedSheet sheet_{kMergeCommonSheet};
     Retained<SpinVideoAdData> spinVideoAdData_;
     SpriteExt* diskSprite_ = nullptr;
     bool repeatDiskAction_ = false;
@@ -39,7 +40,7 @@ public:
     bool initMenuItem() override;
 
 private:
-    ScopedSheet sheet_{"MainMenuLayer/MainMenuLayer"};
+    ScopedSheet sheet_{kMergeCommonSheet};
 };
 
 }  // namespace plumvale

@@ -19,7 +19,6 @@ namespace plumvale {
 namespace {
 
 constexpr const char* kCommonLevelSheet = "Common/CommonLevel";
-constexpr const char* kMainMenuSheet = "MainMenuLayer/MainMenuLayer";
 constexpr int kMapZOrder = 1;
 /// Over the map's stones and avatar.
 constexpr int kBalloonZOrder = 400;
@@ -146,7 +145,7 @@ bool MainMenuLayer::initWithSection(SectionCfg* section) {
 }
 
 void MainMenuLayer::load() {
-    for (const char* sheet : {kCommonSheet, kCommonLevelSheet, kMergeCommonSheet, kMainMenuSheet}) holdSheet(sheet);
+    for (const char* sheet : {kCommonSheet, kCommonLevelSheet, kMergeCommonSheet}) holdSheet(sheet);
     GameAnimationManager* animations = GameAnimationManager::getInstance();
     animations->loadArmatureFileInfo(GameAnimationType::CurrentLevel);
     animations->loadArmatureFileInfo(GameAnimationType::MapPortal);

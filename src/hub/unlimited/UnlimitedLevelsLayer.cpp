@@ -23,7 +23,6 @@ namespace {
 
 constexpr const char* kCommonLevelSheet = "Common/CommonLevel";
 constexpr const char* kUnlimitedSheet = "UnlimitedLevels/UnlimitedLevelLayer";
-constexpr const char* kMainMenuSheet = "MainMenuLayer/MainMenuLayer";
 constexpr const char* kMapFile = "Config/Unlimited/UnlimitedMap.plist";
 constexpr int kMapPages = 3;
 constexpr int kLevelsPerGift = 5;
@@ -78,7 +77,7 @@ UnlimitedLevelsData& UnlimitedLevelsLayer::data() {
 }
 
 void UnlimitedLevelsLayer::load() {
-    for (const char* sheet : {kCommonSheet, kCommonLevelSheet, kUnlimitedSheet, kMainMenuSheet}) holdSheet(sheet);
+    for (const char* sheet : {kCommonSheet, kCommonLevelSheet, kUnlimitedSheet, kMergeCommonSheet}) holdSheet(sheet);
     GameAnimationManager::getInstance()->loadArmatureFileInfo(GameAnimationType::CurrentLevel);
     GameAnimationManager::getInstance()->loadArmatureFileInfo(GameAnimationType::UnlockLevel);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hub/buttons/MainMenuItem.h"
+#include "ui/pictures/ResourceManager.h"
 #include "ui/pictures/ScopedSheet.h"
 
 namespace plumvale {
@@ -30,7 +31,7 @@ public:
 
 private:
     const EventModeButton& row_;
-    ScopedSheet sheet_{"MainMenuLayer/MainMenuLayer"};
+    ScopedSheet sheet_{kMergeCommonSheet};
     bool preview_ = false;
 };
 

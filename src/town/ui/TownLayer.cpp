@@ -23,7 +23,6 @@ namespace {
 
 constexpr const char* kTownSheet = "TownLayer/TownLayer/TownLayer";
 constexpr const char* kCommonLevelSheet = "Common/CommonLevel";
-constexpr const char* kMainMenuSheet = "MainMenuLayer/MainMenuLayer";
 constexpr int kMapZOrder = 1;
 /// Over everything on the town's map.
 constexpr int kBalloonZOrder = 50000;
@@ -103,9 +102,7 @@ TownLayer::TownLayer(LayerType from, bool showBuildingAlert)
 TownLayer::~TownLayer() = default;
 
 void TownLayer::load() {
-    for (const char* sheet : {kCommonSheet, kCommonLevelSheet, kMergeCommonSheet, kTownSheet, kMainMenuSheet}) {
-        holdSheet(sheet);
-    }
+    for (const char* sheet : {kCommonSheet, kCommonLevelSheet, kMergeCommonSheet, kTownSheet}) holdSheet(sheet);
 }
 
 bool TownLayer::createView() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/pictures/ResourceManager.h"
 #include "ui/pictures/ScopedSheet.h"
 #include "ui/video/VideoReminderItem.h"
 
@@ -7,9 +8,6 @@ namespace plumvale {
 
 class AnimateLabel;
 class SpriteExt;
-
-/// The sheet of the "MergeCommon/" frames.
-inline constexpr const char* kMergeCommonSheet = "MergeLayer/MergeCommon/MergeCommon";
 
 enum class MainPanelType { None = 0, Coins = 1, Energy = 2, Life = 3, Cash = 4 };
 

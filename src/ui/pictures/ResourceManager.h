@@ -9,6 +9,8 @@
 namespace plumvale {
 
 inline constexpr const char* kCommonSheet = "Common/Common";
+/// The hubs' sheet: their top bars, their feature buttons and the frames that the merge game's screens share.
+inline constexpr const char* kMergeCommonSheet = "MergeLayer/MergeCommon/MergeCommon";
 
 /// Loads and drops sheets, armatures and a scene's large pictures. A key is a package path without its extension.
 /// Whatever has an owner should rather be held by a `ScopedSheet`.

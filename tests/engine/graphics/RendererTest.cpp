@@ -101,6 +101,26 @@ TEST_F(RendererTest, ButtonsAndTheirTextsShareADrawCallEachButWhatOverlapsKeepsI
     EXPECT_TRUE(shot.shows({9, 103}, kRed)) << "the second plate over the text";
 }
 
+TEST_F(RendererTest, AButtonAfterABadgeThatStartedABatchSinksWithItsTextIntoTheFirstBatches) {
+    Texture* plates = solidTexture({8, 8}, kRed);
+    Texture* letters = solidTexture({4, 4}, kGreen);
+    show(Sprite::createWithTexture(plates));
+    show(Sprite::createWithTexture(letters), {2, 2});
+    // A figure of its own texture with a badge over it: the badge must come after the figure.
+    show(Sprite::createWithTexture(solidTexture({8, 8}, kBlue)), {0, 100});
+    show(Sprite::createWithTexture(plates), {4, 104});
+    // Another button, apart from all of them.
+    show(Sprite::createWithTexture(plates), {200, 0});
+    show(Sprite::createWithTexture(letters), {202, 2});
+
+    EXPECT_EQ(drawStatistics().drawCalls, 4);
+    const Screenshot shot;
+    EXPECT_EQ(shot.count(kGreen), 2 * 16);
+    EXPECT_TRUE(shot.shows({203, 3}, kGreen)) << "the second text over its plate";
+    EXPECT_TRUE(shot.shows({10, 106}, kRed)) << "the badge over the figure";
+    EXPECT_TRUE(shot.shows({1, 101}, kBlue));
+}
+
 TEST_F(RendererTest, TextsInTwoCornersDoNotHideTheMiddleFromTheBatchBelowThem) {
     Texture* plates = solidTexture({8, 8}, kRed);
     Texture* letters = solidTexture({8, 8}, kGreen);

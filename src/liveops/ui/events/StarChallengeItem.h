@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hub/buttons/MainMenuItem.h"
+#include "ui/pictures/ResourceManager.h"
 #include "ui/pictures/ScopedSheet.h"
 
 namespace plumvale {
@@ -26,7 +27,7 @@ public:
 private:
     void collectStarsDone();
 
-    ScopedSheet sheet_{"MainMenuLayer/MainMenuLayer"};
+    ScopedSheet sheet_{kMergeCommonSheet};
     Retained<StarChallengeData> challengeData_;
     UISpineAnimation* itemAnimation_ = nullptr;
 };

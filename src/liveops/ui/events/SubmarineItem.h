@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hub/buttons/MainMenuItem.h"
+#include "ui/pictures/ResourceManager.h"
 #include "ui/pictures/ScopedSheet.h"
 
 namespace plumvale {
@@ -20,7 +21,7 @@ public:
     bool canWatchVideoAd() const override;
 
 private:
-    ScopedSheet sheet_{"MainMenuLayer/MainMenuLayer"};
+    ScopedSheet sheet_{kMergeCommonSheet};
     Retained<SubmarineData> submarineData_;
 };
 
