@@ -31,6 +31,9 @@
 #include "liveops/sales/EndlessTreasureData.h"
 #include "merge/MergeData.h"
 #include "merge/MergeItemCollection.h"
+#include "merge/economy/MergeStoreData.h"
+#include "merge/items/MergeBoxData.h"
+#include "merge/pinata/PinataPartyData.h"
 #include "merge/storage/MergeInventoryData.h"
 #include "merge/storage/MergeTempInventoryData.h"
 #include "merge/storage/MergeTilePageData.h"
@@ -164,6 +167,43 @@ int mergeItemsHeld(MergeData& merge) {
            waiting.getItemCount() + waiting.getFlyingItemCount();
 }
 
+/// What the merge store's shelf still has to sell, of all its offers.
+int shelfStock(const MergeData& merge) {
+    int stock = 0;
+    for (int index = 0; const MergeStoreItem* offer = merge.getStoreData()->getStoreItem(index); ++index)
+        stock += offer->getRemainCount();
+    return stock;
+}
+
+/// What the board's producers can still make before they wait for their charges, and its open boxes before they are
+/// empty.
+int producerCharges(MergeData& merge) {
+    int charges = 0;
+    for (const auto& [tile, item] : merge.getTilePageData()->getItemDatas()) {
+        const bool open = item->isItemBox() && !item->getBoxData()->isLocked();
+        if (item->isItemProduce() || open) charges += item->getCapacity();
+    }
+    return charges;
+}
+
+/// The items on the board that are bubbles, which burst unless they are bought.
+int bubbles(MergeData& merge) {
+    return static_cast<int>(std::ranges::count_if(merge.getTilePageData()->getItemDatas(),
+                                                  [](const auto& entry) { return entry.second->isItemBubble(); }));
+}
+
+/// The pinata party's bats, and the pinata that they hit, counted from 1: none without a party.
+struct Party {
+    int bats = 0;
+    int pinata = 0;
+};
+
+Party pinataParty(MergeData& merge) {
+    PinataPartyData* party = merge.getPinataPartyData();
+    if (!party->isActive()) return {};
+    return {party->getBatCount(), party->getIndex()};
+}
+
 Failure state(const Invocation& call) {
     if (!call.words.empty()) return kBadArguments;
     awaitScreen();
@@ -173,11 +213,13 @@ Failure state(const Invocation& call) {
     const StarChestData* chest = user.getStarChestData();
     MergeData* merge = DataManager::currentMergeData();
     const TownLevel* town = DataManager::currentTownData()->getTownLevel();
+    const Party party = pinataParty(*merge);
     call.out
         << formatText(
                R"({"scene": %s, "dialog": %s, "level": %d, "coins": %d, "lives": %d, "maxLives": %d, "moves": %d, )"
                R"("score": %d, "pending": %d, "owed": %d, "boosters": %d, "chest": %d, "energy": %d, "cash": %d, )"
-               R"("items": %d, "townLevel": %d, "townXP": %lld, "albumClaimed": %d, "starChallengeBought": %d})",
+               R"("items": %d, "townLevel": %d, "townXP": %lld, "albumClaimed": %d, "starChallengeBought": %d, )"
+               R"("shelf": %d, "charges": %d, "bats": %d, "pinata": %d, "slots": %d, "bubbles": %d})",
                quotedClass(Stage::runningScene()->getChildByTag(kSceneLayerTag)).c_str(),
                quotedClass(player::find<AlertBoard>()).c_str(),
                played ? played->getLevelID() : user.getCurrentLevelID(), user.getCoinCount(), user.getLifeCount(),
@@ -186,7 +228,8 @@ Failure state(const Invocation& call) {
                chest ? chest->getChestID() : 0, merge->getEnergyData()->getNumReal(),
                merge->getCashData()->getNumReal(), mergeItemsHeld(*merge), town->getLevel(),
                static_cast<long long>(town->getTotalXP()), MergeItemCollection::sharedInstance()->getClaimedCount(),
-               user.getStarChallengeData()->isPurchased())
+               user.getStarChallengeData()->isPurchased(), shelfStock(*merge), producerCharges(*merge), party.bats,
+               party.pinata, merge->getInventoryData()->getCapacity(), bubbles(*merge))
         << '\n';
     return {};
 }
@@ -225,8 +268,11 @@ Failure guide(const Invocation& call) {
     for (const double end = Clock::steady() + *seconds;;) {
         if (Stage::hasEnded()) return "the player has quit the game";
         if (Clock::steady() > end) {
-            return player::isInTutorial() ? "the tutorial goes on past its time, or asks for nothing a player can do"
-                                          : "no hub or level takes input";
+            if (player::isInTutorial())
+                return "the tutorial goes on past its time, or asks for nothing a player can do";
+            // A tutorial may end in the dialog that its last step opened, as the store's does; `home` leaves it.
+            return player::find<AlertBoard>() ? "a dialog stands in front, which guide leaves open"
+                                              : "no hub or level takes input";
         }
         if (player::playTutorialStep(player::TutorialWay::Follow)) {
             player::wait(kReaction);
@@ -269,8 +315,10 @@ constexpr Command kCommands[] = {
      guide},
     {"state", "",
      "prints scene, dialog, level, coins, lives and their most, moves, score, purchases to credit, the star chest, "
-     "merge energy and cash, the merge items held, the town's level and experience, the album's entries claimed and "
-     "whether the star challenge is bought, as JSON",
+     "merge energy and cash, the merge items held, the town's level and experience, the album's entries claimed, "
+     "whether the star challenge is bought, what the merge store's shelf still sells, what the board's producers "
+     "and open boxes can still make before they wait, the pinata party's bats and pinata, the inventory's "
+     "slots and the board's bubbles, as JSON",
      state},
 };
 

@@ -106,12 +106,14 @@ std::optional<Progress> lastProgress(const std::string& out) {
         R"re("dialog": "?(\w+)"?, "level": (\d+), "coins": (\d+), "lives": \d+, "maxLives": (\d+))re"
         R"re(.*"pending": (\d+), "owed": (\d+), "boosters": (\d+), "chest": (\d+), "energy": (\d+), "cash": (\d+))re"
         R"re(, "items": (\d+), "townLevel": (\d+), "townXP": (\d+), "albumClaimed": (\d+))re"
-        R"re(, "starChallengeBought": (\d+))re");
+        R"re(, "starChallengeBought": (\d+), "shelf": (\d+), "charges": (\d+), "bats": (\d+), "pinata": (\d+))re"
+        R"re(, "slots": (\d+), "bubbles": (\d+))re");
     std::optional<Progress> last;
     for (std::sregex_iterator match(out.begin(), out.end(), state), end; match != end; ++match) {
         const auto number = [&](int group) { return std::stoi((*match)[group]); };
-        last = Progress{(*match)[1], number(2),  number(3),  number(5),  number(6),  number(7),  number(8), number(4),
-                        number(9),   number(10), number(11), number(12), number(13), number(14), number(15)};
+        last = Progress{(*match)[1], number(2),  number(3),  number(5),  number(6),  number(7),  number(8),
+                        number(4),   number(9),  number(10), number(11), number(12), number(13), number(14),
+                        number(15),  number(16), number(17), number(18), number(19), number(20), number(21)};
     }
     return last;
 }

@@ -39,6 +39,17 @@ struct Progress {
     int albumClaimed = 0;
     /// Whether the star challenge has been bought.
     int starChallengeBought = 0;
+    /// What the merge store's shelf still sells.
+    int shelf = 0;
+    /// What the merge board's producers and open boxes can still make before they wait.
+    int charges = 0;
+    /// The pinata party's bats, and the pinata that they hit, counted from 1: none without a party.
+    int bats = 0;
+    int pinata = 0;
+    /// The slots of the merge game's inventory.
+    int slots = 0;
+    /// The items on the merge board that are bubbles.
+    int bubbles = 0;
 };
 
 /// Where a journey begins, and how it goes.
@@ -92,6 +103,9 @@ public:
     static constexpr int kLosesTwiceThenWins = 16;
     /// A Monday: the journeys are about saves, and a weekend sale would draw its design from their chance.
     static constexpr char kFirstDay[] = "2026-12-28T12:00:00Z";
+    /// Its noon, in seconds since 1970.
+    static constexpr long long kNoon = 1798459200;
+    static constexpr long long kDay = 24 * 60 * 60;
     /// What the first chest needs, as the game's configuration says.
     static constexpr int kFirstChestStars = 15;
 

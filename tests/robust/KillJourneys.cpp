@@ -5,9 +5,11 @@
 namespace plumvale {
 
 Counts countsOf(const Progress& progress) {
-    return {progress.coins,     progress.level,  progress.chest,        progress.maxLives,
-            progress.energy,    progress.cash,   progress.boosters,     progress.items,
-            progress.townLevel, progress.townXP, progress.albumClaimed, progress.starChallengeBought};
+    return {progress.coins,     progress.level,   progress.chest,        progress.maxLives,
+            progress.energy,    progress.cash,    progress.boosters,     progress.items,
+            progress.townLevel, progress.townXP,  progress.albumClaimed, progress.starChallengeBought,
+            progress.shelf,     progress.charges, progress.bats,         progress.pinata,
+            progress.slots,     progress.bubbles};
 }
 
 std::string describe(const Counts& counts) {
@@ -17,7 +19,11 @@ std::string describe(const Counts& counts) {
            std::to_string(counts.boosters) + " boosters, " + std::to_string(counts.items) +
            " merge items, town level " + std::to_string(counts.townLevel) + " with " + std::to_string(counts.townXP) +
            " experience, " + std::to_string(counts.albumClaimed) + " album entries claimed" +
-           (counts.starChallengeBought != 0 ? ", the star challenge bought" : "");
+           (counts.starChallengeBought != 0 ? ", the star challenge bought" : "") + ", " +
+           std::to_string(counts.shelf) + " on the merge store's shelf, " + std::to_string(counts.charges) +
+           " charges in the board's producers and open boxes, " + std::to_string(counts.bats) +
+           " pinata bats on pinata " + std::to_string(counts.pinata) + ", " + std::to_string(counts.slots) +
+           " slots in the inventory, " + std::to_string(counts.bubbles) + " bubbles on the board";
 }
 
 namespace {
@@ -25,6 +31,9 @@ namespace {
 /// Without adverts and the offers that would stand in a journey's way, and without adverts where the store says yes.
 constexpr char kQuiet[] = R"({"adverts": {"available": false}, "remoteConfig": {"iap_special_offer_enable": false}})";
 constexpr char kBuying[] = R"({"adverts": {"available": false}, "store": {"purchases": ["completed"]}})";
+/// With adverts, of which one video plays to its end, and without the offers.
+constexpr char kOneVideo[] =
+    R"({"adverts": {"videos": ["completed"]}, "remoteConfig": {"iap_special_offer_enable": false}})";
 constexpr char kQuietBuying[] = R"({"adverts": {"available": false}, "store": {"purchases": ["completed"]},
                                     "remoteConfig": {"iap_special_offer_enable": false}})";
 /// A Saturday of the new year, with the weekend sale, the New Year sale and the balloon.
@@ -199,9 +208,7 @@ JourneyPlan plan() {
     const std::string seed =
         "level 31\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nreach SubmarineLayer 60\nback\nwait "
         "2\n";
-    const std::string host =
-        R"({"adverts": {"videos": ["completed"]}, "remoteConfig": {"iap_special_offer_enable": false}})";
-    return planOf(seed, host, kScript);
+    return planOf(seed, kOneVideo, kScript);
 }
 
 }  // namespace submarine
@@ -257,10 +264,8 @@ const std::string kUpToThePrize = kUpToTheBonus + "tap Claim\nwait 4\ntap SpinMe
 const std::string kScript = kUpToThePrize + "tap Claim\nwait 4\n";
 
 JourneyPlan plan() {
-    const std::string host =
-        R"({"adverts": {"videos": ["completed"]}, "remoteConfig": {"iap_special_offer_enable": false}})";
     // The day's gifts and the wheel's prize come to coins under this chance.
-    return planOf("level 20\n", host, kScript, 3);
+    return planOf("level 20\n", kOneVideo, kScript, 3);
 }
 
 /// The same player on the day that brings the month's first gift, which the day's claim pays with it.
@@ -304,11 +309,9 @@ void setWheelVideos(const std::string& data, double lastWatched, int count) {
 }
 
 JourneyPlan plan() {
-    const std::string host =
-        R"({"adverts": {"videos": ["completed"]}, "remoteConfig": {"iap_special_offer_enable": false}})";
     // Ten minutes before the journey's noon, on its day, so that the wheel's cool-down is over.
-    constexpr double kLastWatched = 1798459200 - 600;
-    JourneyPlan plan = planOf("level 20\n", host, kScript, 3);
+    constexpr double kLastWatched = Journey::kNoon - 600;
+    JourneyPlan plan = planOf("level 20\n", kOneVideo, kScript, 3);
     plan.prepare = [](const std::string& data) { setWheelVideos(data, kLastWatched, kVideosWatched); };
     return plan;
 }
@@ -570,7 +573,11 @@ constexpr int kOrderCash = 4;
 // The first order's card stands on the left of the bar, its hand-in button at its bottom left.
 const std::string kUpToTheOrder =
     "wait 8\nhome 30\ntap MergeCommon/button_merge.png\nuntil MergeGameLayer 10\nwait 2\n";
-const std::string kScript = kUpToTheOrder + "tap 38 693\nwait 3\n";
+const std::string kHandIn = "tap 38 693\nwait 3\n";
+const std::string kScript = kUpToTheOrder + kHandIn;
+/// Picks what the player finds on the first of the tiles where the journeys put it, and then uses it.
+const std::string kPickTheFirstFound = "tap 183 291\nwait 1\n";
+const std::string kUseTheFirstFound = "tap 183 291\nwait 2\n";
 /// The bot wins level 10 under this chance, and the map leads to the board's tutorial.
 const std::string kSeed =
     "level 10\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nuntil MergeGuideLayer 30\n"
@@ -579,6 +586,26 @@ constexpr int kChance = 1;
 
 JourneyPlan plan() {
     return planOf(kSeed, kQuiet, kScript, kChance);
+}
+
+/// The empty tiles of the board's sixth row, left of its middle, where the journeys put what the player finds.
+const std::string kSixthRow = R"("5":"1046|3|6_2,1046|2|6_1,)";
+constexpr int kEmptyTiles = 3;
+
+/// Puts the items on those tiles, from the left. The board is record 1 of the merge game's file, its rows those of
+/// field 2.
+void placeInTheSixthRow(const std::string& data, const std::vector<std::string>& items) {
+    std::string row = kSixthRow;
+    for (const std::string& item : items) row += item + ",";
+    row.append(kEmptyTiles - items.size(), ',');
+    replaceInSave(data + "/Data/mergedata.bin", kSixthRow + std::string(kEmptyTiles, ','), row);
+}
+
+/// A plan of a journey on the board on which the player finds the items.
+JourneyPlan withItems(std::string script, std::vector<std::string> items) {
+    JourneyPlan plan = planOf(kSeed, kQuiet, std::move(script), kChance);
+    plan.prepare = [items = std::move(items)](const std::string& data) { placeInTheSixthRow(data, items); };
+    return plan;
 }
 
 }  // namespace orders
@@ -624,21 +651,13 @@ constexpr int kCoins = 12;
 constexpr int kEnergy = 12;
 constexpr int kCash = 8;
 // The three stand in the board's sixth row, to the left of its middle.
-const std::string kUpToTheCoins = orders::kUpToTheOrder + "tap 183 291\nwait 1\n";
+const std::string kUpToTheCoins = orders::kUpToTheOrder + orders::kPickTheFirstFound;
 const std::string kUpToTheEnergy = kUpToTheCoins + "tap 183 291\nwait 3\ntap 240 291\nwait 1\n";
 const std::string kUpToTheCash = kUpToTheEnergy + "tap 240 291\nwait 3\ntap 297 291\nwait 1\n";
 const std::string kScript = kUpToTheCash + "tap 297 291\nwait 3\n";
 
-/// The board is record 1 of the merge game's file, its rows those of field 2.
-void placeCurrencyItems(const std::string& data) {
-    replaceInSave(data + "/Data/mergedata.bin", R"("5":"1046|3|6_2,1046|2|6_1,,,,)",
-                  R"("5":"1046|3|6_2,1046|2|6_1,1|3,2|3,3|3,)");
-}
-
 JourneyPlan plan() {
-    JourneyPlan plan = planOf(orders::kSeed, kQuiet, kScript, orders::kChance);
-    plan.prepare = placeCurrencyItems;
-    return plan;
+    return orders::withItems(kScript, {"1|3", "2|3", "3|3"});
 }
 
 }  // namespace currency_items
@@ -654,7 +673,7 @@ const std::string kUpToTheEnergyStore = orders::kUpToTheOrder + "tap MainEnergyP
 const std::string kUpToTheMergeStore =
     kUpToTheEnergyStore + "tap 2000\nwait 3\ntap Claim\nwait 3\nhome 10\ntap MainShopMenuItem\nwait 3\n";
 const std::string kUpToTheOrder = kUpToTheMergeStore + "tap 2000\nwait 3\ntap Claim\nwait 3\nhome 10\nwait 1\n";
-const std::string kScript = kUpToTheOrder + "tap 38 693\nwait 3\n";
+const std::string kScript = kUpToTheOrder + orders::kHandIn;
 
 /// The coins are field 1 of the user file.
 void setCoins(const std::string& data, int coins) {
@@ -664,6 +683,15 @@ void setCoins(const std::string& data, int coins) {
 JourneyPlan plan() {
     JourneyPlan plan = planOf(orders::kSeed, kQuiet, kScript, orders::kChance);
     plan.prepare = [](const std::string& data) { setCoins(data, kCoins); };
+    return plan;
+}
+
+/// The plan, whose player also has that many coins.
+JourneyPlan withCoins(JourneyPlan plan, int coins) {
+    plan.prepare = [prepare = std::move(plan.prepare), coins](const std::string& data) {
+        if (prepare) prepare(data);
+        setCoins(data, coins);
+    };
     return plan;
 }
 
@@ -683,7 +711,7 @@ const std::string kUpToTheOrder =
     kUpToTheEntry +
     "tap 92 621\nwait 2\nhome 10\ntap MergeCommon/button_merge.png\nuntil MergeGameLayer 10\n"
     "wait 2\n";
-const std::string kScript = kUpToTheOrder + "tap 38 693\nwait 3\n";
+const std::string kScript = kUpToTheOrder + orders::kHandIn;
 
 /// The town's file holds its level in field 1 of record 1; a file without buildings starts them anew.
 void setTownLevel(const std::string& data, int level) {
@@ -743,6 +771,283 @@ JourneyPlan plan() {
 }
 
 }  // namespace energy_sale
+
+/// The same player, whose town has reached level 6 and so stocked the merge store's shelf, and who has 5000 coins,
+/// opens the store, which stocks the shelf, buys a plum from it, renews the shelf for coins and hands in the first
+/// order, which now stands beside the waiting plum.
+namespace shelf {
+
+constexpr int kShelfLevel = 6;
+constexpr int kStock = 3;
+constexpr int kPlumCoins = 40;
+constexpr int kRenewalCoins = 500;
+// The first order's hand-in button, with the waiting items' panel on its left.
+const std::string kHandIn = "tap 120 694\nwait 3\n";
+const std::string kUpToTheShelf = orders::kUpToTheOrder + "tap MainShopMenuItem\nwait 3\n";
+// The shelf stands below the energy; its renewal button at the bottom once it is scrolled up.
+const std::string kUpToTheRenewal = kUpToTheShelf + "tap 40\nwait 3\ntap Claim\nwait 3\ndrag 240 150 240 600\nwait 2\n";
+const std::string kUpToTheOrder = kUpToTheRenewal + "tap 500\nwait 3\nhome 10\nwait 1\n";
+const std::string kScript = kUpToTheOrder + kHandIn;
+
+void prepare(const std::string& data) {
+    album::setTownLevel(data, kShelfLevel);
+    energy_for_coins::setCoins(data, energy_for_coins::kCoins);
+}
+
+JourneyPlan plan() {
+    JourneyPlan plan = planOf(orders::kSeed, kQuiet, kScript, orders::kChance);
+    plan.prepare = prepare;
+    return plan;
+}
+
+/// The same player closes the store once it has stocked the shelf, picks a plum on the board, opens its info and buys
+/// one there, which the shelf sells, and then hands in the first order.
+namespace info {
+
+const std::string kUpToThePlum = kUpToTheShelf +
+                                 "home 10\nwait 1\ntap 297 407\nwait 1\ntap MergeGameLayer/ItemInfo/icon_info.png\n"
+                                 "wait 2\n";
+const std::string kUpToTheOrder = kUpToThePlum +
+                                  "tap MergeItemInfoAlert/button_buy.png\nwait 3\ntap Claim\nwait 3\n"
+                                  "home 10\nwait 1\n";
+const std::string kScript = kUpToTheOrder + kHandIn;
+
+JourneyPlan plan() {
+    JourneyPlan plan = shelf::plan();
+    plan.script = kScript;
+    return plan;
+}
+
+}  // namespace info
+
+/// The same player, where adverts play, buys the plum and renews the shelf for a video instead, which is saved with the
+/// video's count at the next save: the hand-in of the first order.
+namespace video {
+
+// The renewal's video button stands beside its coins.
+const std::string kUpToTheOrder = kUpToTheRenewal + "tap 423 68\nwait 6\nhome 10\nwait 1\n";
+const std::string kScript = kUpToTheOrder + kHandIn;
+
+JourneyPlan plan() {
+    JourneyPlan plan = shelf::plan();
+    plan.script = kScript;
+    plan.host = kOneVideo;
+    return plan;
+}
+
+}  // namespace video
+
+}  // namespace shelf
+
+/// The same player finds two boards of level 3 on the board, picks them and sells them for cash, and then hands in the
+/// first order.
+namespace sale {
+
+constexpr int kCash = 2;
+// The boards stand in the board's sixth row, left of its middle; the panel's Sell button at the bottom on the right.
+const std::string kUpToTheSale = orders::kUpToTheOrder + orders::kPickTheFirstFound;
+const std::string kUpToTheOrder = kUpToTheSale + "tap 350 35\nwait 2\n";
+const std::string kScript = kUpToTheOrder + orders::kHandIn;
+
+JourneyPlan plan() {
+    return orders::withItems(kScript, {"101|3"});
+}
+
+}  // namespace sale
+
+/// The same player, with 1000 coins, finds the orchard sack in the middle of the board empty, skips its wait for coins,
+/// which fills it, and hands in the first order.
+namespace skip {
+
+constexpr int kCoins = 1000;
+constexpr int kSkipCoins = 50;
+constexpr int kSackCharges = 30;
+// The first tap picks the sack, which shows the skip's bubble above it.
+const std::string kUpToTheSkip = orders::kUpToTheOrder + "tap 240 348\nwait 1\n";
+const std::string kUpToTheOrder = kUpToTheSkip + "tap 50\nwait 2\n";
+const std::string kScript = kUpToTheOrder + orders::kHandIn;
+
+/// The sack is the producer of the board's fifth row, its charges field 1 of its part 3.
+void emptyTheSack(const std::string& data) {
+    replaceInSave(data + "/Data/mergedata.bin", "518|1|3_1=28#", "518|1|3_1=0#");
+    energy_for_coins::setCoins(data, kCoins);
+}
+
+JourneyPlan plan() {
+    JourneyPlan plan = planOf(orders::kSeed, kQuiet, kScript, orders::kChance);
+    plan.prepare = emptyTheSack;
+    return plan;
+}
+
+}  // namespace skip
+
+/// The same player finds a coin chest on the board, taps it twice for two of its coins, and hands in the first order.
+namespace box {
+
+// The chest stands in the board's sixth row, left of its middle: the first tap picks it, each tap after drops a coin.
+const std::string kUpToTheFirstCoin = orders::kUpToTheOrder + orders::kPickTheFirstFound;
+const std::string kUpToTheSecondCoin = kUpToTheFirstCoin + orders::kUseTheFirstFound;
+const std::string kUpToTheOrder = kUpToTheSecondCoin + orders::kUseTheFirstFound;
+const std::string kScript = kUpToTheOrder + orders::kHandIn;
+
+JourneyPlan plan() {
+    return orders::withItems(kScript, {"2006|1"});
+}
+
+}  // namespace box
+
+/// The same player finds a wishing card on the board, picks the first of the items that it offers, a plum, and hands
+/// in the first order. The board holds as many items with the card as with the plum.
+namespace wishing_card {
+
+// The card stands in the board's sixth row, left of its middle: the first tap picks it, the second shows what it
+// offers, the first on the left.
+const std::string kUpToTheCard = orders::kUpToTheOrder + orders::kPickTheFirstFound + orders::kUseTheFirstFound;
+const std::string kUpToTheOrder = kUpToTheCard + "tap 131 393\nwait 1\ntap OK\nwait 2\n";
+const std::string kScript = kUpToTheOrder + orders::kHandIn;
+
+JourneyPlan plan() {
+    return orders::withItems(kScript, {"2003|1"});
+}
+
+}  // namespace wishing_card
+
+/// The same player, with 1000 coins, finds a locked energy box on the board, starts opening it, skips the wait for
+/// coins, takes an energy item out of it and hands in the first order.
+namespace energy_box {
+
+constexpr int kCoins = 1000;
+constexpr int kSkipCoins = 150;
+constexpr int kCapacity = 10;
+// The box stands in the board's sixth row, left of its middle: the first tap picks it, the second starts opening it,
+// which shows the skip's bubble above it, and once it is open each tap takes an item out.
+const std::string kUpToTheSkip = orders::kUpToTheOrder + orders::kPickTheFirstFound + orders::kUseTheFirstFound;
+const std::string kUpToTheItem = kUpToTheSkip + "tap 150\nwait 2\n";
+const std::string kUpToTheOrder = kUpToTheItem + orders::kUseTheFirstFound;
+const std::string kScript = kUpToTheOrder + orders::kHandIn;
+
+JourneyPlan plan() {
+    return energy_for_coins::withCoins(orders::withItems(kScript, {"203|1"}), kCoins);
+}
+
+}  // namespace energy_box
+
+/// The same player, with 1000 coins, finds a peach and a daisy in bubbles on the board as the journey begins, pops the
+/// peach for a video and the daisy for coins, and hands in the first order.
+namespace bubbles {
+
+constexpr int kCoins = 1000;
+constexpr int kDaisyCoins = 232;
+// A bubble lives for a minute from when it appeared: at the journey's noon, and again at every launch after it, which
+// begins then too.
+const std::string kBubbled = "|5_#1=" + std::to_string(Journey::kNoon);
+// The peach stands first, the daisy beside it; the first tap picks each, which shows what its bubble costs.
+const std::string kUpToTheVideo = orders::kUpToTheOrder + orders::kPickTheFirstFound + "tap Free\nwait 6\n";
+const std::string kUpToTheCoins = kUpToTheVideo + "tap 240 291\nwait 1\n";
+const std::string kUpToTheOrder = kUpToTheCoins + "tap 232\nwait 2\n";
+const std::string kScript = kUpToTheOrder + orders::kHandIn;
+
+JourneyPlan plan() {
+    JourneyPlan plan =
+        energy_for_coins::withCoins(orders::withItems(kScript, {"1046|3" + kBubbled, "1047|3" + kBubbled}), kCoins);
+    plan.host = kOneVideo;
+    return plan;
+}
+
+}  // namespace bubbles
+
+/// The same player, whose town has reached level 5 and so opened the inventory, and who has 1000 coins, opens the
+/// inventory, buys its seventh slot for coins and hands in the first order.
+namespace slot {
+
+constexpr int kInventoryLevel = 5;
+constexpr int kCoins = 1000;
+constexpr int kSlotCoins = 500;
+// The inventory's button stands at the bottom on the right.
+const std::string kUpToTheSlot = orders::kUpToTheOrder + "tap 437 43\nwait 2\n";
+const std::string kUpToTheOrder = kUpToTheSlot + "tap 500\nwait 2\nhome 10\nwait 1\n";
+const std::string kScript = kUpToTheOrder + orders::kHandIn;
+
+JourneyPlan plan() {
+    JourneyPlan plan = planOf(orders::kSeed, kQuiet, kScript, orders::kChance);
+    plan.prepare = [](const std::string& data) {
+        album::setTownLevel(data, kInventoryLevel);
+        energy_for_coins::setCoins(data, kCoins);
+    };
+    return plan;
+}
+
+}  // namespace slot
+
+/// On the Thursday that opens the pinata party, the same player, whose town has reached level 9, opens the board,
+/// where the party's dialog opens, and smashes the first pinata with the bats that the party gives until it breaks;
+/// then closes the dialog, follows the store's tutorial there and back, hands in the first order, which pays a bat
+/// that waits beside the board, puts the bat on the board and collects it.
+namespace pinata {
+
+constexpr int kPartyLevel = 9;
+constexpr int kSmashes = 11;
+constexpr int kBrokenEnergy = 15;
+constexpr int kStock = 12;
+constexpr int kOrderBats = 1;
+constexpr char kThursday[] = "2026-12-31T12:00:00Z";
+
+std::string smashes() {
+    std::string script;
+    for (int smash = 1; smash <= kSmashes; ++smash) script += "tap Smash!\nwait 1\n";
+    return script;
+}
+
+const std::string kUpToTheSmashes = orders::kUpToTheOrder;
+// The party's panel and its bats stand left of the orders, whose first hand-in button is further to the right.
+const std::string kUpToTheOrder =
+    kUpToTheSmashes + smashes() + "wait 2\ntap Claim\nwait 3\ntap PinataParty/button_close.png\nwait 2\nhome 30\n";
+// The waiting items' panel stands on the left, and the bat comes out of it onto the board's fourth row.
+const std::string kUpToTheBat = kUpToTheOrder + "tap 169 694\nwait 3\ntap 40 673\nwait 3\ntap 183 405\nwait 1\n";
+const std::string kScript = kUpToTheBat + "tap 183 405\nwait 3\n";
+
+JourneyPlan plan() {
+    JourneyPlan plan = planOf(orders::kSeed, kQuiet, kScript, orders::kChance, kThursday);
+    plan.seedDay = Journey::kFirstDay;
+    plan.prepare = [](const std::string& data) { album::setTownLevel(data, kPartyLevel); };
+    return plan;
+}
+
+}  // namespace pinata
+
+/// The same player comes back on the Monday after the party with 57 bats, and a bat of level 2 on the board: on the
+/// way home the map turns the bat into three more and pays what the 60 would still have broken, the first two
+/// pinatas, which the first launch finds and no launch pays again.
+namespace pinata_over {
+
+constexpr int kBats = 57;
+constexpr char kMonday[] = "2027-01-04T12:00:00Z";
+/// The party of that Thursday, to the end of the Sunday, on its first pinata, with the first two of the configuration:
+/// its window is fields 1 and 2 of the party's file, its bats field 6, its pinata field 7 and the pinatas field 9.
+std::string party() {
+    constexpr long long kThursday = Journey::kNoon + 2 * Journey::kDay + Journey::kDay / 2;
+    constexpr long long kAfterSunday = kThursday + 4 * Journey::kDay;
+    return R"({"VTCK":"VTC","VTVK":{"1":)" + std::to_string(kThursday) + R"(,"2":)" + std::to_string(kAfterSunday) +
+           R"(,"6":)" + std::to_string(kBats) +
+           R"(,"7":1,"9":[{"VTCK":"VTC","VTVK":{"1":1,"2":20,"3":[{"VTCK":"VTC","VTVK":{"1":401,"2":15}}]}},)"
+           R"({"VTCK":"VTC","VTVK":{"1":2,"2":40,"3":[{"VTCK":"VTC","VTVK":{"1":1,"2":50}},)"
+           R"({"VTCK":"VTC","VTVK":{"1":401,"2":20}}]}}],"c":9}})";
+}
+const std::string kScript = "wait 8\nhome 60\n";
+
+JourneyPlan plan() {
+    JourneyPlan plan = orders::withItems(kScript, {"3001|2"});
+    plan.firstDay = kMonday;
+    plan.seedDay = Journey::kFirstDay;
+    plan.prepare = [placeTheBat = plan.prepare](const std::string& data) {
+        placeTheBat(data);
+        album::setTownLevel(data, pinata::kPartyLevel);
+        writeSave(data + "/Data/pinatapartydata.bin", party());
+    };
+    return plan;
+}
+
+}  // namespace pinata_over
 
 }  // namespace
 
@@ -910,6 +1215,73 @@ const std::vector<KillJourney>& killJourneys() {
            energy_sale::kUpToThePack,
            TheStore,
            {.coins = energy_sale::kCoins, .energy = energy_sale::kEnergy}}}},
+        {"MergeStoreShelf",
+         shelf::plan,
+         {{"the stock and the plum",
+           shelf::kUpToTheShelf,
+           TheTouch,
+           {.coins = -shelf::kPlumCoins, .items = 1, .shelf = shelf::kStock - 1}},
+          {"the renewal", shelf::kUpToTheRenewal, TheTouch, {.coins = -shelf::kRenewalCoins, .shelf = 1}},
+          {"the order", shelf::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},
+        {"MergeItemInfoPurchase",
+         shelf::info::plan,
+         {{"the stock and the plum",
+           shelf::info::kUpToThePlum,
+           TheTouch,
+           {.coins = -shelf::kPlumCoins, .items = 1, .shelf = shelf::kStock - 1}},
+          {"the order", shelf::info::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},
+        {"MergeStoreShelfRenewedForAVideo",
+         shelf::video::plan,
+         {{"the stock and the plum",
+           shelf::kUpToTheShelf,
+           TheTouch,
+           {.coins = -shelf::kPlumCoins, .items = 1, .shelf = shelf::kStock - 1}},
+          {"the renewal", shelf::kUpToTheRenewal, TheTouch, {.shelf = 1}},
+          {"the order", shelf::video::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},
+        {"MergeSale",
+         sale::plan,
+         {{"the sale", sale::kUpToTheSale, TheTouch, {.cash = sale::kCash, .items = -1}},
+          {"the order", sale::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},
+        {"MergeTimerSkip",
+         skip::plan,
+         {{"the skip", skip::kUpToTheSkip, TheTouch, {.coins = -skip::kSkipCoins, .charges = skip::kSackCharges}},
+          {"the order", skip::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},
+        {"MergeChestDrops",
+         box::plan,
+         {{"the first coin", box::kUpToTheFirstCoin, TheTouch, {.items = 1, .charges = -1}},
+          {"the second coin", box::kUpToTheSecondCoin, TheTouch, {.items = 1, .charges = -1}},
+          {"the order", box::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},
+        {"MergeWishingCard",
+         wishing_card::plan,
+         {{"the card's plum", wishing_card::kUpToTheCard, TheTouch, {}},
+          {"the order", wishing_card::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},
+        {"MergeEnergyBox",
+         energy_box::plan,
+         {{"the skip",
+           energy_box::kUpToTheSkip,
+           TheTouch,
+           {.coins = -energy_box::kSkipCoins, .charges = energy_box::kCapacity}},
+          {"the energy item", energy_box::kUpToTheItem, TheTouch, {.items = 1, .charges = -1}},
+          {"the order", energy_box::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},
+        {"MergeBubbles",
+         bubbles::plan,
+         {{"the peach's bubble", bubbles::kUpToTheVideo, TheTouch, {.bubbles = -1}},
+          {"the daisy's bubble", bubbles::kUpToTheCoins, TheTouch, {.coins = -bubbles::kDaisyCoins, .bubbles = -1}},
+          {"the order", bubbles::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},
+        {"MergeInventorySlot",
+         slot::plan,
+         {{"the slot", slot::kUpToTheSlot, TheTouch, {.coins = -slot::kSlotCoins, .slots = 1}},
+          {"the order", slot::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},
+        {"PinataPartySmashesAndBat",
+         pinata::plan,
+         {{"the smashes and the pinata that they break",
+           pinata::kUpToTheSmashes,
+           TheTouch,
+           {.energy = pinata::kBrokenEnergy, .bats = -pinata::kSmashes, .pinata = 1}},
+          // The order's bat waits beside the board, and the store's shelf, stocked on the way, is saved with it.
+          {"the order", pinata::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .shelf = pinata::kStock}},
+          {"the bat", pinata::kUpToTheBat, TheTouch, {.items = -1, .bats = pinata::kOrderBats}}}},
+        {"PinataPartyOver", pinata_over::plan, {}},
         {"TownStepsAndLevel",
          town::plan,
          {{"the first step",

@@ -22,6 +22,12 @@ struct Counts {
     int townXP = 0;
     int albumClaimed = 0;
     int starChallengeBought = 0;
+    int shelf = 0;
+    int charges = 0;
+    int bats = 0;
+    int pinata = 0;
+    int slots = 0;
+    int bubbles = 0;
 
     Counts operator+(const Counts& other) const {
         return {coins + other.coins,
@@ -35,7 +41,13 @@ struct Counts {
                 townLevel + other.townLevel,
                 townXP + other.townXP,
                 albumClaimed + other.albumClaimed,
-                starChallengeBought + other.starChallengeBought};
+                starChallengeBought + other.starChallengeBought,
+                shelf + other.shelf,
+                charges + other.charges,
+                bats + other.bats,
+                pinata + other.pinata,
+                slots + other.slots,
+                bubbles + other.bubbles};
     }
     bool operator==(const Counts&) const = default;
 };

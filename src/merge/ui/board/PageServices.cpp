@@ -157,20 +157,22 @@ bool MergeTilePageLayer::spendCoinsForSkip(MergeItemNode* node, int price, TACoi
         tell(onShowCoinStore, payScene);
         return false;
     }
-    if (node->getItemData()->isItemBubble()) {
-        unlockBubbleItem(node);
-        return true;
-    }
-    stopHint();
-    needCheckHint_ = true;
     MergeItemData* item = node->getItemData();
-    if (item->isItemBox()) {
-        item->getBoxData()->accelerate();
+    if (item->isItemBubble()) {
+        unlockBubbleItem(node);
     } else {
-        item->getProduceData()->accelerate();
+        stopHint();
+        needCheckHint_ = true;
+        if (item->isItemBox()) {
+            item->getBoxData()->accelerate();
+        } else {
+            item->getProduceData()->accelerate();
+        }
+        startItemAction(node, node->runAccelerateAction(), ItemStatus::InAction);
+        tilePageData_->dataChanged();
     }
-    startItemAction(node, node->runAccelerateAction(), ItemStatus::InAction);
-    tilePageData_->dataChanged();
+    // Saved with the coins at once: the board's next save writes what they bought without the user file.
+    DataManager::saveUserData();
     return true;
 }
 

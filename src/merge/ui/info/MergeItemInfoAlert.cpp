@@ -345,10 +345,11 @@ void MergeItemInfoAlert::buyMenuItemAction(Object* sender) {
     if (!payCoinsOrOpenStore(this, entry->getStoreCoins(), TACoinConsume::MergeStoreItem, TAPayScene::MergeStoreItem)) {
         return;
     }
-    // Saved with the player's next save, as are the coins.
     Reward* reward = Reward::create(RewardType::MergeItem, 1, id, level);
     DataManager::currentUser()->addReward(reward, false);
     entry->didPurchase();
+    // Saved with the coins at once: the board's next save writes the item and the shelf without the user file.
+    DataManager::saveUserData();
     ClaimRewardsLayer* claim = ClaimRewardsLayer::create(reward);
     claim->collectRewardCallback = collectRewardCallback;
     claim->showInNode(this);

@@ -202,9 +202,10 @@ void MergeStoreItemPanel::showItemInfo(ItemID id, ItemLevel level) {
 }
 
 void MergeStoreItemPanel::refreshAction() {
-    if (payCallback(kStoreRefreshCoins, TACoinConsume::MergeStoreRefresh, TAPayScene::MergeStoreRefresh)) {
-        refreshItems(true);
-    }
+    if (!payCallback(kStoreRefreshCoins, TACoinConsume::MergeStoreRefresh, TAPayScene::MergeStoreRefresh)) return;
+    refreshItems(true);
+    // Saved with the coins at once: the board's next save writes the new shelf without the user file.
+    DataManager::saveUserData();
 }
 
 void MergeStoreItemPanel::purchaseStoreItem(MergeStoreItemCell* cell) {
