@@ -2,14 +2,20 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+#include <numeric>
+
 #include "Measures.h"
+#include "ProfiledFrames.h"
 #include "engine/base/EngineThread.h"
+#include "engine/base/Log.h"
 #include "engine/graphics/RenderTarget.h"
 #include "engine/graphics/Surface.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Transition.h"
 #include "engine/scene/View.h"
+#include "host/player/SceneSearch.h"
 
 using namespace engine;
 
@@ -21,6 +27,14 @@ Renderer::Output openSurfaceFor(Frames::Output output) {
     if (output == Frames::Output::Batches) return Renderer::Output::None;
     if (!Surface::current()) std::ignore = Surface::screenshot();
     return Renderer::Output::Pixels;
+}
+
+std::string sceneName() {
+    const Scene* scene = Stage::runningScene();
+    if (!scene || scene->ownChildren().empty()) return scene ? player::className(*scene) : "none";
+    const std::string first = player::className(*scene->ownChildren().front());
+    const std::string front = player::className(*scene->ownChildren().back());
+    return first == front ? first : first + " > " + front;
 }
 
 }  // namespace
@@ -65,6 +79,7 @@ struct FrameRecorder::Log {
     double lastCpuSeconds = threadCpuSeconds();
     double lastSeconds = realSeconds();
     bool recording = true;
+    ProfiledFrames profiled;
 
     static void recordNextStep(const std::shared_ptr<Log>& log) {
         EngineThread::post([log] {
@@ -76,14 +91,15 @@ struct FrameRecorder::Log {
 
     void record() {
         frames.draw();
-        const double cpuSeconds = threadCpuSeconds();
-        const double seconds = realSeconds();
-        costs.push_back({.cpuSeconds = cpuSeconds - lastCpuSeconds,
-                         .seconds = seconds - lastSeconds,
+        costs.push_back({.cpuSeconds = threadCpuSeconds() - lastCpuSeconds,
+                         .seconds = realSeconds() - lastSeconds,
                          .drawCalls = frames.statistics().drawCalls,
-                         .covered = dynamic_cast<Transition*>(Stage::runningScene()) != nullptr});
-        lastCpuSeconds = cpuSeconds;
-        lastSeconds = seconds;
+                         .covered = dynamic_cast<Transition*>(Stage::runningScene()) != nullptr,
+                         .scene = sceneName()});
+        profiled.ended(costs.size() - 1);
+        // What the recording itself costs is left out of the next frame.
+        lastCpuSeconds = threadCpuSeconds();
+        lastSeconds = realSeconds();
     }
 };
 
@@ -109,6 +125,20 @@ int mostDrawCalls(const std::vector<FrameCost>& costs) {
     int most = 0;
     for (const FrameCost& cost : costs) most = std::max(most, cost.drawCalls);
     return most;
+}
+
+void printLongest(std::ostream& out, const std::vector<FrameCost>& costs, std::size_t count) {
+    std::vector<std::size_t> frames(costs.size());
+    std::iota(frames.begin(), frames.end(), 0);
+    std::erase_if(frames, [&](std::size_t frame) { return costs[frame].covered; });
+    const auto longerFirst = [&](std::size_t a, std::size_t b) { return costs[a].cpuSeconds > costs[b].cpuSeconds; };
+    const auto shown = frames.begin() + static_cast<std::ptrdiff_t>(std::min(count, frames.size()));
+    std::partial_sort(frames.begin(), shown, frames.end(), longerFirst);
+    for (auto frame = frames.begin(); frame != shown; ++frame) {
+        const FrameCost& cost = costs[*frame];
+        out << formatText("frame %zu: %.1f ms of CPU, %.1f ms, %d draw calls, %s\n", *frame, 1e3 * cost.cpuSeconds,
+                          1e3 * cost.seconds, cost.drawCalls, cost.scene.c_str());
+    }
 }
 
 }  // namespace bench

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "engine/graphics/Renderer.h"
@@ -52,6 +54,8 @@ struct FrameCost {
     int drawCalls = 0;
     /// Whether a change of screen was under way, behind the loading page.
     bool covered = false;
+    /// The classes of the running scene's first and frontmost layers, as "GameLayer > GameSuccessLayer".
+    std::string scene;
 };
 
 /// While it lives, every step of the stage is drawn as a frame and timed, whoever makes the step: the driver's
@@ -74,5 +78,8 @@ private:
 /// The value of a figure at that share (0 to 1) of the frames.
 double percentileOf(const std::vector<FrameCost>& costs, double FrameCost::*figure, double share);
 int mostDrawCalls(const std::vector<FrameCost>& costs);
+/// The longest frames outside the loading page, longest first, one a line: their number, what they cost and their
+/// scene, so that a run of the same script can be stopped there or profiled over them (`ProfiledFrames`).
+void printLongest(std::ostream& out, const std::vector<FrameCost>& costs, std::size_t count);
 
 }  // namespace bench

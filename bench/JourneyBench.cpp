@@ -3,16 +3,19 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <iostream>
 
 #include "Frames.h"
 #include "FreshProcess.h"
 #include "Game.h"
+#include "engine/graphics/TextureCache.h"
 
 namespace bench {
 namespace {
 
 /// A frame of a phone that shows 60 a second.
 constexpr double kFrameBudgetSeconds = 1.0 / 60;
+constexpr std::size_t kLongestShown = 8;
 
 /// The first levels, the one that opens the merge game, its tutorial, the board and the town, and the map again.
 constexpr std::string_view kJourney =
@@ -22,6 +25,8 @@ constexpr std::string_view kJourney =
     "tap MergeCommon/button_map.png\nuntil MainMenuLayer 10\nhome 30\nwait 3\n";
 
 std::optional<std::string> measureJourney(const std::vector<std::string>&, Figures& figures) {
+    // From the launch, as the window does: the sheets that the game loads at once are decoded ahead too.
+    engine::TextureCache::setDecodingAhead(true);
     game();
     Frames frames(Frames::Output::Pixels);
     const FrameRecorder recorder(frames);
@@ -38,7 +43,9 @@ std::optional<std::string> measureJourney(const std::vector<std::string>&, Figur
         longestOfItsKind = std::max(longestOfItsKind, cost.cpuSeconds);
         if (!cost.covered && cost.cpuSeconds > kFrameBudgetSeconds) ++overBudget;
     }
-    // Which frame, so that a run of the journey's script can be stopped there and looked at.
+    // Which frames, so that a run of the journey's script can be stopped there and looked at. Standard output is the
+    // figures'.
+    printLongest(std::cerr, recorder.costs(), kLongestShown);
     figures["longestAtFrame"] = static_cast<double>(longestFrame);
     figures["frames"] = static_cast<double>(recorder.costs().size());
     figures["longestCpuMs"] = 1e3 * longest;

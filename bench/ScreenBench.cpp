@@ -1,7 +1,10 @@
 // Every hub and feature screen: how long its entry keeps the player behind the loading page, and its busiest frames.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <functional>
+#include <iostream>
+#include <iterator>
 
 #include "BareQuads.h"
 #include "Frames.h"
@@ -38,6 +41,7 @@ constexpr double kIdleSeconds = 2;
 constexpr double kFlingSeconds = 0.08;
 constexpr double kCoastSeconds = 1.5;
 constexpr int kFlings = 3;
+constexpr std::size_t kLongestShown = 3;
 
 void nothing() {}
 
@@ -184,8 +188,12 @@ double longestCovered(const std::vector<FrameCost>& costs, double FrameCost::*fi
     return longest;
 }
 
-double longest(const std::vector<FrameCost>& costs, double FrameCost::*figure) {
-    return percentileOf(costs, figure, 1);
+/// Past the loading page, the first frames of the entry show the screen's pictures for the first time as well.
+std::vector<FrameCost> firstUse(const Visit& visit) {
+    std::vector<FrameCost> frames;
+    std::ranges::copy_if(visit.entry, std::back_inserter(frames), [](const FrameCost& cost) { return !cost.covered; });
+    std::ranges::copy(visit.busy, std::back_inserter(frames));
+    return frames;
 }
 
 /// The player of a long game, on the map, then the screen twice: first with pixels, which decodes its pictures for
@@ -209,11 +217,13 @@ std::optional<std::string> measureScreen(const std::vector<std::string>& argumen
     const std::optional<Visit> batched = visit(*screen, batches, failure);
     if (!batched) return failure;
 
+    // Which frames, so that the screen's script can be stopped there. Standard output is the figures'.
+    printLongest(std::cerr, firstUse(*drawn), kLongestShown);
     figures["entryCpuMs"] = 1e3 * longestCovered(drawn->entry, &FrameCost::cpuSeconds);
     figures["entryMs"] = 1e3 * longestCovered(drawn->entry, &FrameCost::seconds);
     figures["p99CpuMs"] = 1e3 * percentileOf(batched->busy, &FrameCost::cpuSeconds, 0.99);
     figures["drawCalls"] = mostDrawCalls(batched->busy);
-    figures["firstUseCpuMs"] = 1e3 * longest(drawn->busy, &FrameCost::cpuSeconds);
+    figures["firstUseCpuMs"] = 1e3 * percentileOf(firstUse(*drawn), &FrameCost::cpuSeconds, 1);
     figures["bareQuadsMs"] = 1e3 * bareQuadsSeconds;
     figures["p99PerBareQuads"] = percentileOf(drawn->busy, &FrameCost::seconds, 0.99) / bareQuadsSeconds;
     return {};

@@ -1,6 +1,8 @@
 // How long a player waits: for the splash to load the game, and for a level scene to be built.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 
 #include "Frames.h"
@@ -21,29 +23,41 @@ namespace {
 
 using namespace plumvale;
 
-/// The splash's own name for the step that loads the saves, the configuration and the services.
-constexpr std::string_view kLoadingStep = "loadGame";
+/// The splash's own names for its steps: the one that reads the configuration, then the one that loads the saves and
+/// the services.
+constexpr std::array<std::string_view, 2> kLoadingSteps = {"readConfiguration", "loadGame"};
 constexpr double kLongestSplashEntry = 5;
 constexpr int kReturningPlayersLevel = 200;
 
-/// A launch on the given data folder, or on a new one: the seconds of the splash's loading step.
+/// A launch on the given data folder, or on a new one: the seconds of the splash's loading steps together, and the
+/// longest step's CPU.
 std::optional<std::string> measureSplash(const std::vector<std::string>& arguments, Figures& figures) {
     host::Options options;
     if (!arguments.empty()) options.dataFolder = arguments.front();
     game(options);
     const Retained<SplashLayer> splash = player::find<SplashLayer>();
     if (!splash) return "the game did not open on its splash";
-    const auto isLoading = [&splash] { return splash->isScheduled(kLoadingStep); };
+    const auto isLoading = [&splash] {
+        return std::ranges::any_of(kLoadingSteps, [&](std::string_view step) { return splash->isScheduled(step); });
+    };
     if (!player::waitUntil(isLoading, kLongestSplashEntry)) return "the splash never began to load";
 
-    // The step is due in the next frame; any other work of that frame is next to nothing.
+    // The steps are due in the next frames; any other work of those frames is next to nothing.
+    double seconds = 0;
+    double cpuSeconds = 0;
+    double longestStepCpuSeconds = 0;
     while (isLoading()) {
         const double realStart = realSeconds();
         const double cpuStart = threadCpuSeconds();
         Stage::step();
-        figures["seconds"] = realSeconds() - realStart;
-        figures["cpuSeconds"] = threadCpuSeconds() - cpuStart;
+        seconds += realSeconds() - realStart;
+        const double stepCpuSeconds = threadCpuSeconds() - cpuStart;
+        cpuSeconds += stepCpuSeconds;
+        longestStepCpuSeconds = std::max(longestStepCpuSeconds, stepCpuSeconds);
     }
+    figures["seconds"] = seconds;
+    figures["cpuSeconds"] = cpuSeconds;
+    figures["longestStepCpuSeconds"] = longestStepCpuSeconds;
     return {};
 }
 
@@ -59,7 +73,7 @@ std::optional<std::string> makeReturningPlayer(const std::vector<std::string>& a
 [[maybe_unused]] const bool registered =
     addFreshMeasurement("splash", measureSplash) && addFreshMeasurement("returningPlayer", makeReturningPlayer);
 
-/// The splash's loading step in a game of its own, each time; the goal is 300 ms.
+/// The splash's loading steps in a game of its own, each time; the goal is 300 ms, and a step's CPU within a frame.
 void splashLoading(benchmark::State& state, bool returning) {
     std::string folder = (std::filesystem::temp_directory_path() / "plumvale-bench-XXXXXX").string();
     if (returning && !mkdtemp(folder.data())) return state.SkipWithError("no data folder");
@@ -67,14 +81,17 @@ void splashLoading(benchmark::State& state, bool returning) {
         return;
 
     double cpuSeconds = 0;
+    double longestStepCpuSeconds = 0;
     for (auto _ : state) {
         const std::optional<Figures> figures =
             measureInFreshProcess(state, "splash", returning ? std::vector{folder} : std::vector<std::string>());
         if (!figures) break;
         state.SetIterationTime(figures->at("seconds"));
         cpuSeconds += figures->at("cpuSeconds");
+        longestStepCpuSeconds = std::max(longestStepCpuSeconds, figures->at("longestStepCpuSeconds"));
     }
     state.counters["cpuMs"] = {1e3 * cpuSeconds, benchmark::Counter::kAvgIterations};
+    state.counters["longestStepCpuMs"] = 1e3 * longestStepCpuSeconds;
     if (returning) std::filesystem::remove_all(folder);
 }
 

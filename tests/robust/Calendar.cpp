@@ -133,6 +133,11 @@ void Calendar::paid(const Moment& moment, int scene, int action) {
     rows_["scene " + std::to_string(scene)].paid.insert(moment.day);
 }
 
+bool Calendar::cameAndWent(const std::string& feature) const {
+    const auto row = rows_.find(feature);
+    return row != rows_.end() && !row->second.opened.empty() && !row->second.closed.empty();
+}
+
 void Calendar::print(std::ostream& out) const {
     out << "feature | on the map | opened | paid coins | closed\n";
     for (const auto& [name, row] : rows_) {

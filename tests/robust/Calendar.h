@@ -36,6 +36,9 @@ public:
     /// Coins paid from analytics' scene, by the player's action of that number: one action may pay several.
     void paid(const Moment& moment, int scene, int action);
 
+    /// Whether the feature's button came onto the map and later went from it, as a sale that has ended does.
+    bool cameAndWent(const std::string& feature) const;
+
     /// A table: for each feature, the days on which it opened, paid and closed.
     void print(std::ostream& out) const;
     const std::vector<std::string>& faults() const { return faults_; }

@@ -11,7 +11,7 @@ namespace plumvale {
 namespace {
 
 /// A kind of sale: the dialogs that offer it, the store's products that it sells, and why a year from a new
-/// installation cannot buy in it, where it cannot.
+/// installation may not buy in it, where it may not.
 struct Kind {
     const char* name;
     /// Its own dialogs, which offer it by a price.
@@ -44,24 +44,28 @@ const std::vector<Kind>& kinds() {
          "PlayOnSpecialOfferNode"},
         {"piggy bank", regex("PiggyBank.*Alert"), regex(R"(.*\.piggy_bank_.*)"), promotions, "PlayOnPiggyBankNode"},
         {"play-on offer", none, regex(R"(.*\.play_on_offer)"), regex("PlayOnAlert.*"), "PlayOnOfferNode", false, false,
-         nullptr, true},
+         "only a player who has never paid gets it, on a level lost: a stretch of its own buys in it", true},
         {"weekend sale", regex("WeekendSaleAlert.*"), regex(R"(.*\.weekend_\d)")},
         {"holiday sale, single", regex("EarlyHolidaySaleAlert"), regex(R"(.*\.holiday_(single_)?\d)"), none, nullptr,
          false, false,
          "its holidays, Christmas, New Year, Valentine's Day and Halloween in their first design, fall before the "
-         "year's first day or after its last"},
+         "year's first day or after its last: a stretch of its own buys in it"},
         {"holiday sale, buy all", regex("HolidaySaleAlert_BuyAll"), regex(R"(.*\.holiday_all_.*)")},
         {"Saint Patrick's sale", regex("SaintPatrickSaleAlert"), regex(R"(.*\.holiday_all_.*)"), none, nullptr, false,
-         false, "its own dialog is that of 2028 and 2030: the year's Saint Patrick's Day has the buy-all one"},
+         false,
+         "its own dialog is that of 2028 and 2030: the year's Saint Patrick's Day has the buy-all one; a stretch in "
+         "each buys in it"},
         {"holiday sale, same price", regex("HolidaySaleAlert_SamePrice|SamePriceSaleAlert"),
          regex(R"(.*\.holiday_same_.*)")},
         {"holiday sale, one plus one", regex("HolidaySaleAlert_1X1"), regex(R"(.*\.holiday_double_\d)")},
         {"holiday sale, one plus two", regex("HolidaySaleAlert_1X2"), regex(R"(.*\.holiday_triple_\d)")},
         {"Easter sale", regex("EasterSaleAlert"), regex(R"(.*\.easter_\d)")},
         {"fifth anniversary sale", regex("FifthAnniversaryOfferAlert"), regex(R"(.*\.holiday_all_.*)"), none, nullptr,
-         false, false, "its only date is in September 2030"},
-        {"endless sale", regex("EndlessSaleAlert"), regex(R"(.*\.endless_\d)")},
-        {"endless treasure", regex("EndlessTreasureLayer"), regex(R"(.*\.endless_\d)")},
+         false, false, "its only date is in September 2030: a stretch of its own buys in it"},
+        {"endless sale", regex("EndlessSaleAlert"), regex(R"(.*\.endless_\d)"), none, nullptr, false, false,
+         "a player whose first draw gave it the endless treasure never gets it: a stretch of its own buys in it"},
+        {"endless treasure", regex("EndlessTreasureLayer"), regex(R"(.*\.endless_\d)"), none, nullptr, false, false,
+         "a player whose first draw gave it the endless sale never gets it: a stretch of its own buys in it"},
         {"season pass's golden ticket", regex("TreasureSeason.*"), regex(R"(.*\.golden_ticket)")},
         {"star challenge", regex("StarChallengeAlert"), regex(R"(.*\.star_challenge_\d)")},
         {"merge energy sale, buy all", regex("EnergySaleAlert_BuyAll"), regex(R"(.*\.energy_\d)")},
@@ -194,8 +198,11 @@ bool Sales::sells(const std::string& dialog, const std::vector<TreeNode>& shown)
 }
 
 bool Sales::wants(const std::string& dialog, const std::vector<TreeNode>& shown) const {
+    // A stretch meets the outcomes of its script and no more.
+    if (only_ && asked_ >= script_.size()) return false;
     const StoreOutcome next = nextOutcome();
     return std::ranges::any_of(offeredIn(dialog, shown), [&](const auto& offered) {
+        if (only_ && offered.first != *only_) return false;
         const auto row = rows_.find(offered.second);
         const auto met = [&](StoreOutcome outcome) {
             return row != rows_.end() && row->second.bought.contains(outcome);
@@ -206,6 +213,29 @@ bool Sales::wants(const std::string& dialog, const std::vector<TreeNode>& shown)
         }
         return !met(next) && !(isPaid(next) && holdsPayments());
     });
+}
+
+bool Sales::leavesAlone(const std::string& dialog, const std::vector<TreeNode>& shown) const {
+    const auto offered = offeredIn(dialog, shown);
+    if (only_) return std::ranges::any_of(offered, [&](const auto& kind) { return kind.first != *only_; });
+    return !offered.empty() && holdsPayments() && isPaid(nextOutcome());
+}
+
+std::vector<TreeNode> Sales::pricedPart(const std::string& dialog, const std::vector<TreeNode>& shown) const {
+    if (!only_) return shown;
+    const auto kind = std::ranges::find_if(kinds(), [&](const Kind& kind) { return kind.name == *only_; });
+    if (kind == kinds().end()) return {};
+    if (std::regex_match(dialog, kind->dialog)) return shown;
+    return kind->node && std::regex_match(dialog, kind->strip) ? subtreeOf(shown, kind->node) : std::vector<TreeNode>{};
+}
+
+std::set<StoreOutcome> Sales::outcomesMet(const std::string& kind) const {
+    std::set<StoreOutcome> met;
+    for (const auto& [name, row] : rows_) {
+        if (!name.starts_with(kind)) continue;
+        for (const auto& [outcome, days] : row.bought) met.insert(outcome);
+    }
+    return met;
 }
 
 void Sales::check(const std::string& hostLog, const std::string& dialog, std::optional<int> energyGained,
@@ -238,6 +268,7 @@ void Sales::check(const std::string& hostLog, const std::string& dialog, std::op
             const std::string kind = kindOf(product, dialog);
             const auto named = namedAs_.find(kind);
             Purchase purchase{named == namedAs_.end() ? kind : named->second, product, outcome, moment_.day};
+            if (only_ && kind != *only_) faults_.push_back(where + ": " + product + " was bought outside " + *only_);
             coinsCredited = 0;
             if (isPaid(outcome)) {
                 owed_.push_back(purchase);

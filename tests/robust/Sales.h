@@ -40,6 +40,16 @@ public:
     bool sells(const std::string& dialog, const std::vector<TreeNode>& shown) const;
     /// Whether a purchase in this dialog would be one of a kind that has not yet met the store's next outcome.
     bool wants(const std::string& dialog, const std::vector<TreeNode>& shown) const;
+    /// Whether the player leaves the buttons of this dialog alone, but for the prices that it wants: one that could buy
+    /// what the player holds back, or in a stretch one that offers another kind.
+    bool leavesAlone(const std::string& dialog, const std::vector<TreeNode>& shown) const;
+    /// What of the dialog holds the prices that the player may want: in a stretch only those of its kind.
+    std::vector<TreeNode> pricedPart(const std::string& dialog, const std::vector<TreeNode>& shown) const;
+
+    /// From now on the player buys in this kind alone, as a stretch of the year that meets it on its dates does.
+    void buyOnlyIn(std::string kind) { only_ = std::move(kind); }
+    /// The outcomes with which the kind has been bought.
+    std::set<StoreOutcome> outcomesMet(const std::string& kind) const;
 
     /// Takes what the log holds beyond what was taken: the purchases asked in the dialog that stood in front, and the
     /// credits. The merge energy that the command gained, where it is known, tells whether an energy pack paid its
@@ -84,6 +94,8 @@ private:
     std::vector<std::string> energyCredits_;
     std::vector<std::string> faults_;
     int purchases_ = 0;
+    /// The only kind in which a stretch buys.
+    std::optional<std::string> only_;
 };
 
 }  // namespace plumvale

@@ -50,33 +50,57 @@ constexpr char kNoDialog[] = "null";
 constexpr char kWinBanner[] = "LevelCompletedAlert";
 constexpr char kSkipsTheBonusTime[] = "SkipBonusMenuItem";
 
+/// What a step that waits for the one before it shows on its button.
+constexpr char kPadlock[] = "/lock.png";
+/// The button of a step that a feature's screen gives for nothing.
+constexpr char kFreeStep[] = "Free";
+/// The most steps that one visit to a feature's screen takes.
+constexpr int kMostStepsOnAScreen = 12;
+
 /// Labels of buttons that decline, leave or end the game: a player who takes an offer taps none of these.
 const std::regex kDeclines(R"re(^(Quit|Exit|No|Close|Cancel|Later|No thanks|Give up|Leave|Settings|\s*)$)re",
                            std::regex::icase);
 
+bool isButton(const TreeNode& node) {
+    return node.className.find("Item") != std::string::npos || node.className.find("Button") != std::string::npos;
+}
+
+/// Whether a node under the button, whose nodes follow it deeper, shows a padlock.
+bool holdsAPadlock(const std::vector<TreeNode>& dialog, std::size_t button) {
+    for (std::size_t at = button + 1; at < dialog.size() && dialog[at].depth > dialog[button].depth; ++at)
+        if (dialog[at].text.ends_with(kPadlock)) return true;
+    return false;
+}
+
 /// The labels of the buttons of a dialog's nodes: texts under a node whose class names a button or a menu item.
 std::vector<TreeNode> buttonLabels(const std::vector<TreeNode>& dialog) {
     std::vector<TreeNode> labels;
-    std::vector<const TreeNode*> ancestors;
-    for (const TreeNode& node : dialog) {
-        while (!ancestors.empty() && ancestors.back()->depth >= node.depth) ancestors.pop_back();
-        const bool inButton = std::ranges::any_of(ancestors, [](const TreeNode* above) {
-            return above->className.find("Item") != std::string::npos ||
-                   above->className.find("Button") != std::string::npos;
+    std::vector<std::size_t> ancestors;
+    for (std::size_t at = 0; at < dialog.size(); ++at) {
+        const TreeNode& node = dialog[at];
+        while (!ancestors.empty() && dialog[ancestors.back()].depth >= node.depth) ancestors.pop_back();
+        const bool inButton =
+            std::ranges::any_of(ancestors, [&](std::size_t above) { return isButton(dialog[above]); });
+        // A step of a sale that waits for the one before it shows its price on a locked button, which takes no tap: one
+        // under a node that says so, or one that shows a padlock.
+        const bool locked = std::ranges::any_of(ancestors, [&](std::size_t above) {
+            return dialog[above].className.find("Locked") != std::string::npos ||
+                   (isButton(dialog[above]) && holdsAPadlock(dialog, above));
         });
-        // A step of a sale that waits for the one before it shows its price on a locked button, which takes no tap.
-        const bool locked = std::ranges::any_of(
-            ancestors, [](const TreeNode* above) { return above->className.find("Locked") != std::string::npos; });
         // Frame names are paths; a label is not.
         const bool isLabel = !node.text.empty() && node.text.find('/') == std::string::npos;
         if (inButton && !locked && isLabel && !std::regex_match(node.text, kDeclines)) labels.push_back(node);
-        ancestors.push_back(&node);
+        ancestors.push_back(at);
     }
     return labels;
 }
 
 std::string point(double x, double y) {
     return std::to_string(x) + " " + std::to_string(y);
+}
+
+std::string middleOf(const TreeNode& node) {
+    return point(node.x + node.width / 2, node.y + node.height / 2);
 }
 
 /// What taps the buttons: a label by its text, or, for prices, which steps of a sale may share, by its place.
@@ -86,7 +110,7 @@ std::vector<std::string> taps(const std::vector<TreeNode>& labels, bool prices) 
         if (!prices) {
             taps.push_back(label.text);
         } else if (label.text.starts_with('$')) {
-            taps.push_back(point(label.x + label.width / 2, label.y + label.height / 2));
+            taps.push_back(middleOf(label));
         }
     }
     return taps;
@@ -100,7 +124,7 @@ std::optional<std::string> pointOfLabel(const std::vector<TreeNode>& dialog, con
         while (!ancestors.empty() && ancestors.back()->depth >= node.depth) ancestors.pop_back();
         const bool avoided =
             std::ranges::any_of(ancestors, [&](const TreeNode* above) { return above->className == avoid; });
-        if (node.text == text && !avoided) return point(node.x + node.width / 2, node.y + node.height / 2);
+        if (node.text == text && !avoided) return middleOf(node);
         ancestors.push_back(&node);
     }
     return std::nullopt;
@@ -184,6 +208,8 @@ bool YearPlayer::play(const Session& session, std::mt19937& draws) {
                 << engine::Files::readText(hostFile_).value_or("") << '\n';
     }
     if (ask("wait 3")) answerPopups();
+    // A feature may show its own screen by itself.
+    buyOnScreen();
     if (inPlayableLevel()) playLevel();
     if (!over_ && (session.keen || chance(kOpensAButton))) tour();
     for (int level = 0; level < session.levels && !over_; ++level) playNextLevel();
@@ -205,12 +231,11 @@ void YearPlayer::answerPopups() {
         sales_.sawDialog(moment, dialog, offer);
         const std::vector<TreeNode> labels = buttonLabels(offer);
         // A price that buys what the year has not yet bought with the store's next answer, or any button.
-        std::vector<std::string> choices = taps(labels, true);
+        std::vector<std::string> choices = taps(buttonLabels(sales_.pricedPart(dialog, offer)), true);
         if (choices.empty() || !sales_.wants(dialog, offer)) {
             choices = chance(kTakesTheOffer) ? taps(labels, false) : std::vector<std::string>{};
             // Any button of a sale may buy, as its discount's badge does.
-            if (sales_.holdsPayments() && Sales::isPaid(sales_.nextOutcome()) && sales_.sells(dialog, offer))
-                choices.clear();
+            if (sales_.leavesAlone(dialog, offer)) choices.clear();
         }
         if (!choices.empty()) {
             const std::string& label =
@@ -308,31 +333,46 @@ void YearPlayer::playScreen() {
         if (state_.scene == kMergeScene && has(tree(), kLeavesTheBoard) && ask(std::string("tap ") + kLeavesTheBoard))
             ask("wait 2");
     }
+    // What the button opened comes first: the town's signs stand behind it.
+    answerPopups();
     if (state_.scene == kTown) playTown();
     answerPopups();
     if (inPlayableLevel()) playLevel();
     buyOnScreen();
 }
 
-/// A feature's own screen that sells: its prices, or the button that opens its offer.
+/// A feature's own screen that sells: its steps in turn, those given for nothing and those priced that the year wants,
+/// or else the button that opens its offer.
 void YearPlayer::buyOnScreen() {
-    if (over_ || state_.dialog != kNoDialog || onAHub() || state_.scene == kLevelScene || state_.scene == kMergeScene)
-        return;
-    const std::vector<TreeNode> screen = tree();
-    sales_.sawDialog(now(), state_.scene, screen);
-    const std::vector<std::string> choices = taps(buttonLabels(screen), true);
-    std::string button;
-    if (!choices.empty() && sales_.wants(state_.scene, screen)) {
-        button = choices[std::uniform_int_distribution<std::size_t>(0, choices.size() - 1)(*chance_)];
-    } else {
-        for (const char* selling : kSellingButtons)
-            if (has(screen, selling) && chance(kTakesTheOffer)) button = selling;
+    for (int step = 0; step < kMostStepsOnAScreen; ++step) {
+        if (over_ || state_.dialog != kNoDialog || onAHub() || state_.scene == kLevelScene ||
+            state_.scene == kMergeScene)
+            return;
+        const std::vector<TreeNode> screen = tree();
+        sales_.sawDialog(now(), state_.scene, screen);
+        const std::vector<TreeNode> labels = buttonLabels(screen);
+        const auto free = std::ranges::find(labels, kFreeStep, &TreeNode::text);
+        const std::vector<std::string> prices = taps(labels, true);
+        std::string button;
+        if (free != labels.end() && sales_.sells(state_.scene, screen)) {
+            button = middleOf(*free);
+        } else if (!prices.empty() && sales_.wants(state_.scene, screen)) {
+            button = prices[std::uniform_int_distribution<std::size_t>(0, prices.size() - 1)(*chance_)];
+        } else {
+            for (const char* selling : kSellingButtons)
+                if (has(screen, selling) && chance(kTakesTheOffer)) button = selling;
+            if (!button.empty() && ask("tap " + button) && ask("wait 2")) answerPopups();
+            return;
+        }
+        if (!ask("tap " + button) || !ask("wait 2")) return;
+        answerPopups();
     }
-    if (!button.empty() && ask("tap " + button) && ask("wait 2")) answerPopups();
 }
 
 /// Taps the buildings' signs in view, which build with the cash that the merge board earns.
 void YearPlayer::playTown() {
+    // A tap on a sign behind a dialog would land on the dialog.
+    if (state_.dialog != kNoDialog) return;
     constexpr double kScreenWidth = 480, kScreenHeight = 853;
     std::vector<TreeNode> signs;
     for (const TreeNode& node : tree()) {
@@ -342,12 +382,14 @@ void YearPlayer::playTown() {
     }
     if (signs.empty()) return;
     const TreeNode& sign = signs[std::uniform_int_distribution<std::size_t>(0, signs.size() - 1)(*chance_)];
-    if (ask("tap " + point(sign.x + sign.width / 2, sign.y + sign.height / 2)) && ask("wait 2")) answerPopups();
+    if (ask("tap " + middleOf(sign)) && ask("wait 2")) answerPopups();
 }
 
 /// A few moves on the board, each followed by what it shows.
 void YearPlayer::playMerge() {
     unmergeable_.clear();
+    // The board's items stand behind what opened with it.
+    answerPopups();
     for (int action = 0; action < kMergeActions && !over_ && state_.scene == kMergeScene; ++action) {
         if (!mergeMove(false)) return;
         ask("wait 1");

@@ -33,6 +33,15 @@ namespace {
 
 constexpr const char* kLogoFile = "Logo/Logo.png";
 constexpr double kLeastSeconds = 1;
+constexpr std::string_view kReadingStep = "readConfiguration";
+constexpr std::string_view kLoadingStep = "loadGame";
+
+/// Needs no save and writes nothing, so it takes a frame of its own ahead of the one that loads the game, which would
+/// be too long for a frame with both.
+void readConfiguration() {
+    DataConfig::shareInstance();
+    MergeConfig::shareInstance();
+}
 
 void loadPlayer() {
     DataManager::sharedInstance();
@@ -90,11 +99,14 @@ bool SplashLayer::init(bool debug) {
 
 void SplashLayer::onEnterTransitionFinished() {
     Layer::onEnterTransitionFinished();
-    scheduleOnce("loadGame", 0.01f, [this] { loadGame(); });
+    scheduleOnce(kReadingStep, 0.01f, [this] {
+        const double start = Clock::steady();
+        readConfiguration();
+        scheduleOnce(kLoadingStep, 0, [this, start] { loadGame(start); });
+    });
 }
 
-void SplashLayer::loadGame() {
-    const double start = Clock::steady();
+void SplashLayer::loadGame(double start) {
     loadPlayer();
     SoundManager::preloadSoundEffects();
     applyLanguageSetting();

@@ -19,7 +19,8 @@ public:
     void onEnterTransitionFinished() override;
 
 private:
-    void loadGame();
+    /// The splash shows for at least a second from `start`, when it began to read.
+    void loadGame(double start);
     static void checkUserGroup();
     void enterGame();
 

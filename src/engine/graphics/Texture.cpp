@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <deque>
+#include <limits>
+#include <span>
 #include <utility>
 
 #include "engine/graphics/Surface.h"
@@ -21,15 +23,20 @@ std::deque<Weak<Texture>>& preparedTextures() {
     return textures;
 }
 
-/// An image's pixels as the card takes them in some format.
+/// What a texture prepared ahead sends to the card after one frame. A bigger picture goes up in bands of rows over
+/// the next frames, which do not show it yet, so that none of them pays for all of it: a full screen's background
+/// costs a software rasteriser some 10 ms.
+constexpr std::size_t kPixelsSentAheadInAFrame = 256 * 1024;
+
+/// Pixels as the card takes them in some format.
 class PackedPixels {
 public:
-    PackedPixels(const Image& image, PixelFormat pixelFormat) : data(image.pixels().data()) {
+    PackedPixels(std::span<const Color> pixels, PixelFormat pixelFormat) : data(pixels.data()) {
         if (pixelFormat == PixelFormat::Rgba8888) return;
         const bool is565 = pixelFormat == PixelFormat::Rgb565;
-        packed_.resize(image.pixels().size() * (is565 ? 2 : 3));
+        packed_.resize(pixels.size() * (is565 ? 2 : 3));
         std::uint8_t* out = packed_.data();
-        for (const Color pixel : image.pixels()) {
+        for (const Color pixel : pixels) {
             if (is565) {
                 const int bits = pixel.r >> 3 << 11 | pixel.g >> 2 << 5 | pixel.b >> 3;
                 *out++ = static_cast<std::uint8_t>(bits);
@@ -100,16 +107,24 @@ void Texture::prepareAhead() {
 
 void Texture::uploadOneAhead() {
     std::deque<Weak<Texture>>& prepared = preparedTextures();
-    std::erase_if(prepared, [](const Weak<Texture>& texture) { return !texture || texture->handle_; });
+    std::erase_if(prepared, [](const Weak<Texture>& texture) { return !texture || texture->isOnCard(); });
     const auto ready =
         std::ranges::find_if(prepared, [](const Weak<Texture>& texture) { return texture->hasPictureAtHand(); });
     if (ready == prepared.end()) return;
     const Retained<Texture> texture = ready->get();
-    prepared.erase(ready);
-    texture->bind();
+    // Room for a picture that goes up in bands takes a frame of its own.
+    if (!texture->handle_) return texture->allocate(texture->takeFirstImage(), kPixelsSentAheadInAFrame);
+    const std::size_t rows =
+        kPixelsSentAheadInAFrame / static_cast<std::size_t>(std::max(1, texture->pixelSize_.width));
+    texture->sendRows(std::max<int>(1, static_cast<int>(rows)));
+}
+
+bool Texture::isOnCard() const {
+    return handle_ && unsent_.pixels().empty();
 }
 
 bool Texture::hasPictureAtHand() const {
+    if (handle_) return true;
     if (decoding_) return PictureDecoder::isDecoded(*decoding_);
     return !pending_.empty() && pending_.front().image.size() == pixelSize_;
 }
@@ -118,8 +133,9 @@ void Texture::bind() {
     if (handle_) {
         glBindTexture(GL_TEXTURE_2D, handle_);
     } else {
-        allocate(takeFirstImage());
+        allocate(takeFirstImage(), std::numeric_limits<std::size_t>::max());
     }
+    sendRows(unsent_.height());
     for (const Patch& patch : pending_) upload(patch);
     pending_.clear();
 }
@@ -141,7 +157,7 @@ Image Texture::takeFirstImage() {
     return image && image->size() == pixelSize_ ? std::move(*image) : Image(pixelSize_);
 }
 
-void Texture::allocate(const Image& image) {
+void Texture::allocate(Image image, std::size_t mostPixelsAtOnce) {
     opaque_ = image.isOpaque();
     if (!opaque_) format_ = PixelFormat::Rgba8888;
 
@@ -151,14 +167,29 @@ void Texture::allocate(const Image& image) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const PackedPixels pixels(image, format_);
+    const bool atOnce = image.pixels().size() <= mostPixelsAtOnce;
+    const PackedPixels pixels(atOnce ? image.pixels() : std::span<const Color>(), format_);
+    // In bands, the card is given room now and the rows later.
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(pixels.format), image.width(), image.height(), 0, pixels.format,
-                 pixels.type, pixels.data);
+                 pixels.type, atOnce ? pixels.data : nullptr);
+    if (!atOnce) unsent_ = std::move(image);
+    rowsSent_ = 0;
+}
+
+void Texture::sendRows(int rows) {
+    if (unsent_.pixels().empty()) return;
+    glBindTexture(GL_TEXTURE_2D, handle_);
+    rows = std::min(rows, unsent_.height() - rowsSent_);
+    const auto width = static_cast<std::size_t>(unsent_.width());
+    const PackedPixels pixels(unsent_.pixels().subspan(rowsSent_ * width, rows * width), format_);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rowsSent_, unsent_.width(), rows, pixels.format, pixels.type, pixels.data);
+    rowsSent_ += rows;
+    if (rowsSent_ == unsent_.height()) unsent_ = Image();
 }
 
 void Texture::upload(const Patch& patch) {
     opaque_ = opaque_ && patch.image.isOpaque();
-    const PackedPixels pixels(patch.image, format_);
+    const PackedPixels pixels(patch.image.pixels(), format_);
     glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.image.width(), patch.image.height(), pixels.format,
                     pixels.type, pixels.data);
 }

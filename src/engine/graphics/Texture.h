@@ -50,11 +50,12 @@ public:
 
     /// Replaces the pixels whose top left corner is at (x, y). The patch must lie inside the texture.
     void write(int x, int y, Image patch);
-    /// Readies it to be drawn: has the `PictureDecoder` decode its file now, and uploads it after a later frame, before
+    /// Readies it to be drawn: has the `PictureDecoder` decode its file now, and uploads it after later frames, before
     /// it is first drawn, so that the frame that first shows it pays for neither.
     void prepareAhead();
-    /// Uploads the oldest texture that was prepared ahead, is not drawn yet and has its picture at hand. Needs a
-    /// graphics context; the renderer calls it after each frame.
+    /// Uploads the oldest texture that was prepared ahead, is not drawn yet and has its picture at hand, or a band of
+    /// its rows when it is big: the rest follows after the next frames, or at once when it is drawn. Needs a graphics
+    /// context; the renderer calls it after each frame.
     static void uploadOneAhead();
 
     /// Makes this the current texture, uploading what is due. Needs a graphics context.
@@ -73,8 +74,14 @@ private:
 
     /// Whether its first `bind` would not have to wait for a picture.
     bool hasPictureAtHand() const;
+    /// Whether its whole first picture is on the card.
+    bool isOnCard() const;
     Image takeFirstImage();
-    void allocate(const Image& image);
+    /// Gives it room on the card, with the picture when it has at most that many pixels, else keeps the picture for
+    /// `sendRows`.
+    void allocate(Image image, std::size_t mostPixelsAtOnce);
+    /// Sends the next rows of a picture that goes up in bands.
+    void sendRows(int rows);
     void upload(const Patch& patch);
 
     PixelSize pixelSize_;
@@ -82,6 +89,9 @@ private:
     PixelFormat format_;
     std::vector<Patch> pending_;
     std::shared_ptr<PictureDecoder::Request> decoding_;
+    /// The first picture, while it goes up in bands, and how many of its rows have gone.
+    Image unsent_;
+    int rowsSent_ = 0;
     unsigned handle_ = 0;
     bool opaque_ = false;
 };

@@ -4,6 +4,7 @@
 #include "board/views/elements/ElementNode.h"
 #include "core/values/VTRandom.h"
 #include "game/dialogs/notices/LevelCompletedAlert.h"
+#include "game/dialogs/success/Celebration.h"
 #include "game/hud/GameTopHubLayer.h"
 #include "game/hud/MeteorEffectNode.h"
 #include "game/hud/SkipBonusMenuItem.h"
@@ -45,6 +46,8 @@ void BonusTime::startBonusTime() {
     if (!banner) return onBannerDidDismiss();
     banner->didDismissCallback = [this] { onBannerDidDismiss(); };
     banner->showInNode(&scene_);
+    // The success screen follows.
+    celebration::loadBgAhead();
 }
 
 void BonusTime::addBaseBonusCoins() {

@@ -1,4 +1,5 @@
 #include "board/ItemLayer.h"
+#include "game/dialogs/notices/LevelCompletedAlert.h"
 #include "game/hud/GameTopHubLayer.h"
 #include "game/scene/BonusTime.h"
 #include "game/scene/CollectFlights.h"
@@ -105,6 +106,8 @@ void GameLayer::checkLevelGoals() {
     }
 
     stopPlay();
+    // The banner's skeletons are read while the board comes to rest, ahead of the frame that shows it.
+    if (goalsCompleted_ && !wasDecided) LevelCompletedAlert::loadAhead();
     // Each of these runs the check again when it is over.
     if (!itemLayer_->isAtRest() || flights_->isFlying() || comboBanner_->isShowing()) return;
     tutorial_->skip();

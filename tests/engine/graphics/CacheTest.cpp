@@ -162,6 +162,33 @@ TEST_F(CacheTest, PicturesPreparedAheadReachTheCardOneAFrameBeforeTheyAreShown) 
     EXPECT_TRUE(second->isOpaque());
 }
 
+TEST_F(CacheTest, ABigPicturePreparedAheadShowsWholeWhetherItsBandsHaveAllGoneUpOrNot) {
+    // Stripes of 300 rows, which the bands of rows that go up after each frame cut across.
+    constexpr std::array kStripes = {kRed, kGreen, kBlue, kYellow};
+    constexpr int kWidth = 600;
+    constexpr int kStripeRows = 300;
+    Image picture({kWidth, kStripeRows * static_cast<int>(kStripes.size())});
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < kWidth; ++x) picture.at(x, y) = kStripes[y / kStripeRows];
+    }
+
+    for (const int framesBeforeShown : {0, 1, 2, 6}) {
+        SCOPED_TRACE(framesBeforeShown);
+        const Retained<Texture> texture = Texture::create(picture);
+        texture->prepareAhead();
+        for (int frame = 0; frame < framesBeforeShown; ++frame) std::ignore = Screenshot();
+        // At two fifths, each stripe is 120 rows on screen, the top one highest.
+        Sprite* sprite = show(Sprite::createWithTexture(texture));
+        sprite->setScale(0.4f);
+        const Screenshot shot;
+        for (std::size_t stripe = 0; stripe < kStripes.size(); ++stripe) {
+            const float top = 480 - 120.f * static_cast<float>(stripe);
+            EXPECT_EQ(shot.count(kStripes[stripe], {10, top - 110, 220, 100}), 220 * 100) << "stripe " << stripe;
+        }
+        sprite->removeFromParent();
+    }
+}
+
 class BackgroundLoadTest : public CacheTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(BackgroundLoadTest, EveryRequestIsAnsweredOnceOnALaterStep) {

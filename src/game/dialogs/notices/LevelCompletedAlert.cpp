@@ -33,6 +33,12 @@ UISpineFileID titleFile(VTLanguageType language) {
 
 }  // namespace
 
+void LevelCompletedAlert::loadAhead() {
+    UISpineLoader* loader = UISpineLoader::sharedInstance();
+    loader->load(UISpineFileID::LevelCompleteRole);
+    loader->load(titleFile(VTLanguageManager::currentGameLanguage()));
+}
+
 Node* LevelCompletedAlert::createBackgroundNode() {
     return Node::create(View::size());
 }

@@ -1,6 +1,7 @@
 #include "game/dialogs/success/Celebration.h"
 
 #include "core/values/VTRandom.h"
+#include "engine/graphics/TextureCache.h"
 #include "ui-lib/text/VTLocalizedFile.h"
 #include "ui/Widgets.h"
 #include "ui/effects/GameAnimationManager.h"
@@ -22,6 +23,7 @@ constexpr int kStarBurstZOrder = 15;
 constexpr int kTitleZOrder = 16;
 
 constexpr Spot kRoleSpot{kMid, kMid + 400};
+constexpr const char* kBgFile = "Alert/GameSuccessLayer/GameSuccessLayerBg.webp";
 
 /// Drops the picture from the cache when the scene is left.
 std::string scenePicture(std::string file) {
@@ -70,8 +72,12 @@ void launchRocket(AlertBoard* screen) {
 
 }  // namespace
 
+void loadBgAhead() {
+    TextureCache::load(scenePicture(kBgFile));
+}
+
 void createBg(AlertBoard* screen) {
-    Node* picture = SpriteExt::create(scenePicture("Alert/GameSuccessLayer/GameSuccessLayerBg.webp"));
+    Node* picture = SpriteExt::create(scenePicture(kBgFile));
     if (picture->width() > 0) picture->setScale(screen->width() / picture->width());
     screen->addChildInLayer(place(picture, screen), kBackgroundZOrder);
 }

@@ -8,6 +8,8 @@ class AlertBoard;
 /// that is given, around its middle.
 namespace celebration {
 
+/// Readies the background a few seconds before the screen shows it: it is too big for one frame to load and draw.
+void loadBgAhead();
 void createBg(AlertBoard* screen);
 void createShine(AlertBoard* screen);
 /// The puppy over its ribbon, with or without the sockets for three stars.
