@@ -1,9 +1,8 @@
-#include <ranges>
-
 #include "app/DataManager.h"
 #include "app/user/AdData.h"
 #include "app/user/ProfileData.h"
 #include "app/user/UserData.h"
+#include "core/values/VTString.h"
 #include "game/dialogs/start/GameStartAlert.h"
 #include "hub/HubEntry.h"
 #include "hub/MainLayerBoard.h"
@@ -36,9 +35,9 @@ std::function<AlertBoard*()>& energyStoreMaker() {
 /// The texts of keys parted by '\n', a line each.
 std::string subtitleOf(std::string_view keys) {
     std::string text;
-    for (const auto key : std::views::split(keys, '\n')) {
+    for (const std::string& key : VTString::componentsSeparatedByStringV(keys, "\n")) {
         if (!text.empty()) text += '\n';
-        text += gameText(std::string_view(key.begin(), key.end()));
+        text += gameText(key);
     }
     return text;
 }

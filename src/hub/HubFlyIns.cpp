@@ -110,8 +110,9 @@ void MainLayerBoard::flyBurstIcon(Reward* reward, Vec2 from, int index, MainPane
     const Vec2 target = panel == MainPanelType::Coins    ? getCollectCoinPosition()
                         : panel == MainPanelType::Energy ? getCollectEnergyPosition()
                                                          : getCollectCashPosition();
-    const Vec2 scatter =
-        start + units(VTRandom::randomFloatBetween(-50, 50), VTRandom::randomFloatBetween(-50, 0)) * fitScale_;
+    // A draw to a statement, as the order of a call's arguments is the compiler's choice.
+    const float down = VTRandom::randomFloatBetween(-50, 0);
+    const Vec2 scatter = start + units(VTRandom::randomFloatBetween(-50, 50), down) * fitScale_;
     const float speed = static_cast<float>(VTRandom::randomIntBetween(kBurstSlowest, kBurstFastest));
     const float seconds = std::clamp(inUnits(scatter.distanceTo(target)) / speed, kBurstShortest, kBurstLongest);
 

@@ -1,7 +1,6 @@
 #include "merge/MergeItemCollection.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "core/text/Format.h"
 #include "liveops/common/Lookup.h"
@@ -88,7 +87,8 @@ bool MergeItemCollection::checkItemCollection(ItemID id, ItemLevel level, Collec
 }
 
 int MergeItemCollection::getClaimedCount() const {
-    return static_cast<int>(std::ranges::count(statuses_ | std::views::values, CollectionStatus::Claimed));
+    return static_cast<int>(
+        std::ranges::count_if(statuses_, [](const auto& entry) { return entry.second == CollectionStatus::Claimed; }));
 }
 
 bool MergeItemCollection::checkUnclaimedReward(ItemCategoryID category) const {

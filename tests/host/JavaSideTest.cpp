@@ -99,7 +99,7 @@ TEST_F(JavaSideTest, AVideoCoversTheGameWhileItsTimeStandsStill) {
                                       {kAdVideoCallbackEventCompleted, "completed "},
                                       {kAdVideoCallbackEventDidDismiss, "dismissed "},
                                       {kAdVideoCallbackEventDidCache, "cached "}}) {
-        subscriptions.push_back(VTEventCenter::subscribe(event, [&story, word] { story += word; }));
+        subscriptions.push_back(VTEventCenter::subscribe(event, [&story, word = word] { story += word; }));
     }
     scene_->run(act::after(1, [&] { story += "tick "; }));
     ASSERT_TRUE(AdManager::showAdVideo(true));

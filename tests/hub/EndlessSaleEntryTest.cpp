@@ -81,7 +81,7 @@ TEST_F(EndlessSaleEntryTest, ButtonsLook) {
     for (const auto& [type, id] : {std::pair{EndlessSaleType::SixCells, EndlessSaleID::SixCells},
                                    {EndlessSaleType::ThreeCells, EndlessSaleID::ThreeCells},
                                    {EndlessSaleType::ThreeCells, EndlessSaleID::ThreeCellsMay}}) {
-        shootAtEveryShape("hub-endless-sale-" + std::to_string(static_cast<int>(id)), [&] {
+        shootAtEveryShape("hub-endless-sale-" + std::to_string(static_cast<int>(id)), [&, type = type, id = id] {
             sale()->active(type, id);
             sale()->didAutoShow();
             showMap();

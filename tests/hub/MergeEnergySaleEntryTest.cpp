@@ -128,7 +128,7 @@ TEST_F(MergeEnergySaleEntryTest, ButtonsLook) {
     for (const auto& [type, name] : {std::pair{EnergySaleType::BuyAll, "hub-energy-sale-1"},
                                      {EnergySaleType::OnePlusOne, "hub-energy-sale-2"},
                                      {EnergySaleType::OnePlusTwo, "hub-energy-sale-3"}}) {
-        shootAtEveryShape(name, [&] {
+        shootAtEveryShape(name, [&, type = type] {
             sale()->activeSale(type);
             sale()->didAutoShow();
             showMap();

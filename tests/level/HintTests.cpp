@@ -67,7 +67,7 @@ TEST(Hints, TheOutlineRunsClockwiseFromAnyStart) {
     const TilePoints expected = {{0, 0}, {0, 1}, {0, 2}, {1, 2}, {2, 2}, {3, 2}, {3, 1}, {2, 1}, {2, 0}, {1, 0}};
     for (int start = 0; start < 50; ++start) {
         TilePoints outline = hint->calculateMatchingArea();
-        std::ranges::rotate(outline, std::ranges::min_element(outline));
+        std::rotate(outline.begin(), std::ranges::min_element(outline), outline.end());
         ASSERT_EQ(outline, expected);
     }
 }

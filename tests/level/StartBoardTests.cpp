@@ -210,7 +210,11 @@ private:
     std::string garbled(std::string text) {
         constexpr const char* kScraps[] = {
             ",", "|", "_", "-", "#", "=", "0", "7", "32", "36", "999", "2147483647", "99999999999999999999", "\xff"};
-        while (oneIn(3)) text.insert(random_.index(text.size() + 1), kScraps[random_.index(std::size(kScraps))]);
+        while (oneIn(3)) {
+            // The scrap first: the order of a call's arguments is the compiler's choice.
+            const char* scrap = kScraps[random_.index(std::size(kScraps))];
+            text.insert(random_.index(text.size() + 1), scrap);
+        }
         if (oneIn(8)) text.resize(random_.index(text.size() + 1));
         return text;
     }

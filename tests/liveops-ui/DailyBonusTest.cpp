@@ -23,9 +23,6 @@
 namespace plumvale {
 namespace {
 
-constexpr int kDay = kSecondsPerDay;
-constexpr int kHour = kSecondsPerHour;
-
 /// A player at level 20, with the server's time. The game starts at noon.
 class DailyBonusTest : public HubTest {
 protected:

@@ -69,7 +69,7 @@ TEST_F(ItemNodeTest, UnlockingACoveredItemTakesTwoSteps) {
     EXPECT_FALSE(covered->getIconNode()->isVisible());
     covered->runUnlockAction(0);
     EXPECT_TRUE(covered->getIconNode()->isVisible());
-    EXPECT_EQ(covered->getIconSprite()->getColor(), Color(200, 200, 200));
+    EXPECT_EQ(covered->getIconSprite()->getColor(), (Color{200, 200, 200}));
     EXPECT_NE(player::find("MergeItem/locked_1.png"), nullptr);
     covered->runUnlockAction(0);
     EXPECT_EQ(covered->getIconSprite()->getColor(), color::kWhite);

@@ -61,7 +61,8 @@ bool addsUp(const std::vector<Claim>& claims, const std::vector<ClaimWindow>& wi
 class Kills : public testing::TestWithParam<std::tuple<KillJourney, int>> {};
 
 TEST_P(Kills, LeaveTheSavesAllAsBeforeOrAllAsAfterTheirStepAndPayEachClaimAndPurchaseOnceOrStillOfferIt) {
-    const auto& [killed, share] = GetParam();
+    const KillJourney& killed = std::get<0>(GetParam());
+    const int share = std::get<1>(GetParam());
     const Journey journey(killed.plan());
     const std::optional<Progress> start = journey.relaunch(journey.freshCopy("start"));
     ASSERT_TRUE(start);

@@ -23,7 +23,8 @@ constexpr int kMostChanges = 3;
 void collect(Value& value, std::vector<Value*>& values) {
     values.push_back(&value);
     if (value.IsObject()) {
-        for (auto& member : value.GetObject()) collect(member.value, values);
+        // By index: under C++20, comparing two of rapidjson's mutable member iterators is ambiguous.
+        for (rapidjson::SizeType i = 0; i < value.MemberCount(); ++i) collect(value.MemberBegin()[i].value, values);
     } else if (value.IsArray()) {
         for (Value& element : value.GetArray()) collect(element, values);
     }

@@ -174,7 +174,7 @@ TEST_F(SettingsTest, EveryDialogHasItsPicturesAndClosesOnTheBackKey) {
         {"feedback", [] { return GoogleFeedbackAlert::create(GoogleFeedbackSource::Map); }},
     };
     for (const auto& [name, create] : dialogs) {
-        shootAtEveryShape(name, [&] { open(create()); });
+        shootAtEveryShape(name, [&, &create = create] { open(create()); });
         player::pressBack();
         player::wait(1);
         EXPECT_FALSE(screen_->hasAlert()) << name;

@@ -140,7 +140,7 @@ TEST_F(EnergySaleTest, Looks) {
     for (const auto& [type, name] : {std::pair{EnergySaleType::BuyAll, "energy-sale-1"},
                                      {EnergySaleType::OnePlusOne, "energy-sale-2"},
                                      {EnergySaleType::OnePlusTwo, "energy-sale-3"}}) {
-        shootAtEveryShape(name, [this, type] {
+        shootAtEveryShape(name, [this, type = type] {
             start(type);
             open(EnergySaleAlert::create());
         });

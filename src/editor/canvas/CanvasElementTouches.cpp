@@ -32,10 +32,8 @@ constexpr int kCapacityMode = 3;
 constexpr int kPriorityMode = 4;
 constexpr int kTargetsMode = 6;
 constexpr int kDefaultTargetsMode = 7;
-// The mystery box's editors in its edit mode.
-constexpr int kRewardsType = 0;
-constexpr int kAddTargetsType = 1;
-constexpr int kDeleteTargetsType = 2;
+// The mystery box's editors in its edit mode, in the order of their buttons.
+enum MysteryBoxEditor { kRewardsType, kAddTargetsType, kDeleteTargetsType };
 
 bool isKind(const ElementDataCfg* element, ElementType kind) {
     return element && element->getElementType() == kind;

@@ -134,7 +134,7 @@ Level* sampleLevel(LevelDifficulty difficulty) {
 template <class Make>
 void addByDifficulty(std::map<int, Opener>& rows, int normal, int hard, int superHard, Make make) {
     for (const auto& [tag, difficulty] : {std::pair{normal, D::Normal}, {hard, D::Hard}, {superHard, D::SuperHard}}) {
-        rows[tag] = [make, difficulty] {
+        rows[tag] = [make, difficulty = difficulty] {
             Level* level = sampleLevel(difficulty);
             return level ? make(level, difficulty) : nullptr;
         };
@@ -203,7 +203,7 @@ std::map<int, Opener> makeRows() {
 
     // The level's own dialogs.
     for (const auto& [tag, stars, video] : {std::tuple{15, 3, false}, {16, 0, false}, {17, 3, true}}) {
-        rows[tag] = [level, stars, video]() -> AlertBoard* {
+        rows[tag] = [level, stars = stars, video = video]() -> AlertBoard* {
             Level* won = level(D::Normal);
             if (!won) return nullptr;
             won->getLevelStar()->setStar(stars);
@@ -244,7 +244,7 @@ std::map<int, Opener> makeRows() {
     for (const auto& [tag, type, id] : {std::tuple{131, EndlessSaleType::SixCells, EndlessSaleID::SixCells},
                                         {132, EndlessSaleType::ThreeCells, EndlessSaleID::ThreeCells},
                                         {133, EndlessSaleType::ThreeCells, EndlessSaleID::ThreeCellsMay}}) {
-        rows[tag] = [type, id] {
+        rows[tag] = [type = type, id = id] {
             EndlessSaleData* sale = DataManager::currentUser()->getEndlessSaleData();
             if (!sale->isActive() || sale->getEndlessSaleID() != id) sale->active(type, id);
             return EndlessSaleAlert::create();
@@ -286,7 +286,7 @@ std::map<int, Opener> makeRows() {
     for (const auto& [tag, type] : {std::pair{154, EnergySaleType::BuyAll},
                                     {155, EnergySaleType::OnePlusOne},
                                     {156, EnergySaleType::OnePlusTwo}}) {
-        rows[tag] = [type] {
+        rows[tag] = [type = type] {
             MergeEnergySaleData* sale = DataManager::currentMergeData()->getEnergySaleData();
             if (!sale->isActive() || sale->getEnergySaleType() != type) sale->activeSale(type);
             return EnergySaleAlert::create();
@@ -321,10 +321,10 @@ std::map<int, Opener> makeRows() {
     // The races, each in boats and in balloons: before the first round, after a lost one, once over, and the help.
     for (const auto& [type, open, lost, over, help] :
          {std::tuple{RaceType::Boat, 135, 139, 140, 141}, {RaceType::Balloon, 143, 145, 146, 147}}) {
-        rows[open] = [type] { return RaceInfoAlert::create(type, RaceStatus::Open, 1, 0); };
-        rows[lost] = [type] { return RaceInfoAlert::create(type, RaceStatus::Lost, 2, kSampleLostPlace); };
-        rows[over] = [type] { return RaceInfoAlert::create(type, RaceStatus::Over, 3, 0); };
-        rows[help] = [type] { return RaceHelpAlert::create(type); };
+        rows[open] = [type = type] { return RaceInfoAlert::create(type, RaceStatus::Open, 1, 0); };
+        rows[lost] = [type = type] { return RaceInfoAlert::create(type, RaceStatus::Lost, 2, kSampleLostPlace); };
+        rows[over] = [type = type] { return RaceInfoAlert::create(type, RaceStatus::Over, 3, 0); };
+        rows[help] = [type = type] { return RaceHelpAlert::create(type); };
     }
 
     // The event modes.

@@ -290,8 +290,8 @@ void TestGameAlert::addRunButtons(float top) {
         {"测试全部语言", &TestGameAlert::testAllLanguageAction},
         {"测试全部语言及分辨率", &TestGameAlert::testAllAction}};
     for (int row = 1; const auto& [text, action] : buttons) {
-        MenuItem* button =
-            createLabelItem(text, kItemFontSize, [this, action](MenuItem* sender) { (this->*action)(sender); });
+        MenuItem* button = createLabelItem(text, kItemFontSize,
+                                           [this, action = action](MenuItem* sender) { (this->*action)(sender); });
         button->setAnchorPoint({1, 0.5f});
         button->setPosition({View::size().width, top - 25.f * row++});
         topMenu_->addChild(button);

@@ -86,8 +86,8 @@ bool TestLevelGuide::init() {
         {"测试全部语言", &TestLevelGuide::testAllLanguageAction},
         {"测试全部语言及分辨率", &TestLevelGuide::testAllAction}};
     for (int row = 1; const auto& [text, action] : buttons) {
-        MenuItem* button =
-            createLabelItem(text, kTitleFontSize, [this, action](MenuItem* sender) { (this->*action)(sender); });
+        MenuItem* button = createLabelItem(text, kTitleFontSize,
+                                           [this, action = action](MenuItem* sender) { (this->*action)(sender); });
         button->setAnchorPoint({1, 0.5f});
         button->setPosition({View::size().width, top - kRowStep * row++});
         controlMenu_->addChild(button);

@@ -49,7 +49,7 @@ bool TestResolutionLayer::init() {
         const std::vector<VTResolutionType> types = VTResolution::getResolutions(definition);
         for (int i = 0; i < std::ssize(types); ++i) {
             const Size size = VTResolution::create(types[i])->getResolutionSize();
-            addSizeItem(*column, sizeText(size), size, [this, definition](MenuItem* sender) {
+            addSizeItem(*column, sizeText(size), size, [this, definition = definition](MenuItem* sender) {
                 useResolutionOf(definition, sender);
             })->setTag(i);
         }

@@ -25,6 +25,7 @@ public:
     bool init(EditerLevelCfg* levelCfg);
 
     virtual EditerLevelCfg* getLevelCfg() const { return levelCfg; }
+    using EditerAlertBase::setColor;
     void setColor(MenuItem* sender);
 
 private:
@@ -39,6 +40,7 @@ public:
     bool init(SodaDataCfg* soda);
 
     virtual SodaDataCfg* getSodaDataCfg() const { return sodaDataCfg; }
+    using EditerAlertBase::setColor;
     void setColor(MenuItem* sender);
     void setSodaColor(MenuItem* sender);
 
@@ -58,6 +60,7 @@ public:
     bool init(DoughnutPlatterDataCfg* platter, const std::vector<ColorValue>& colors);
 
     virtual DoughnutPlatterDataCfg* getDoughnutPlatterDataCfg() const { return doughnutPlatterDataCfg; }
+    using EditerAlertBase::setColor;
     void setColor(MenuItem* sender);
 
 private:

@@ -101,8 +101,9 @@ void TownLayer::createCollectXPAnimation(Vec2 point, int index, Reward* reward) 
     icon->hiddenCount();
     icon->setScale(fit);
 
-    const Vec2 spread =
-        point + units(VTRandom::randomFloatBetween(-100, 100), VTRandom::randomFloatBetween(-100, 0)) * fit;
+    // A draw to a statement, as the order of a call's arguments is the compiler's choice.
+    const float down = VTRandom::randomFloatBetween(-100, 0);
+    const Vec2 spread = point + units(VTRandom::randomFloatBetween(-100, 100), down) * fit;
     const Vec2 target = toLocal(getTopCommonPanel()->getTownLevelPosition(true));
     const float speed = static_cast<float>(VTRandom::randomIntBetween(kMinSpeed, kMaxSpeed));
     const float flight =

@@ -14,14 +14,17 @@ constexpr float kEaseRate = 1.1f;
 constexpr float kFadeSeconds = 0.3f;
 constexpr float kLingerSeconds = 0.3f;
 
-/// The curve bends up from both ends, to the left or the right at the start.
+/// The curve bends up from both ends, to the left or the right at the start. A draw to a statement, as the order of a
+/// call's arguments is the compiler's choice.
 Vec2 startBend() {
     const float sideways = VTRandom::randomFloatBetween(50, 100);
-    return units(VTRandom::randomBool() ? sideways : -sideways, VTRandom::randomFloatBetween(50, 100));
+    const float up = VTRandom::randomFloatBetween(50, 100);
+    return units(VTRandom::randomBool() ? sideways : -sideways, up);
 }
 
 Vec2 endBend() {
-    return units(VTRandom::randomFloatBetween(-50, 50), VTRandom::randomFloatBetween(50, 100));
+    const float up = VTRandom::randomFloatBetween(50, 100);
+    return units(VTRandom::randomFloatBetween(-50, 50), up);
 }
 
 }  // namespace

@@ -85,8 +85,10 @@ private:
         player::wait(dice_.unit());
         if (!board_->isShuffling() && dice_.intBetween(0, 3) == 0) player::playBestMove(*board_);
         if (!board_->isShuffling() && dice_.intBetween(0, 3) == 0) {
-            board_->useBoosterAt(dice_.intBetween(0, 8), dice_.intBetween(0, 8),
-                                 dice_.intBetween(0, 1) ? BoosterType::Hammer : BoosterType::Sledgehammer);
+            // Drawn from the last argument back, as the seeds were measured; a call's own order is the compiler's.
+            const BoosterType booster = dice_.intBetween(0, 1) ? BoosterType::Hammer : BoosterType::Sledgehammer;
+            const int col = dice_.intBetween(0, 8);
+            board_->useBoosterAt(dice_.intBetween(0, 8), col, booster);
         }
         settle();
     }

@@ -101,7 +101,9 @@ std::optional<Drawing> AnimationRow::drawPart(const Json& layers, std::optional<
 
 void AnimationRow::addParts(Figure& figure, const Variables& variables) const {
     const Json parts = member("parts");
-    for (const auto& [text, layers] : parts.members()) {
+    for (const auto& part : parts.members()) {
+        const std::string& text = part.first;
+        const Json& layers = part.second;
         blame(layers, [&] {
             for (RowKey& key : RowKey::expand(text, variables, Figure::kPartSettings)) {
                 const std::optional<Extent> size = takeExtent(key.rest);
@@ -121,7 +123,9 @@ std::vector<ClipDraft> AnimationRow::directClips(Figure& figure, const std::stri
     Choreographer choreographer(figure, library_, color);
     std::vector<ClipDraft> drafts;
     std::set<std::string> names;
-    for (const auto& [text, source] : hasOneClip ? Json::Members{{rig_.name, clips}} : clips.members()) {
+    for (const auto& clip : hasOneClip ? Json::Members{{rig_.name, clips}} : clips.members()) {
+        const std::string& text = clip.first;
+        const Json& source = clip.second;
         blame(source, [&] {
             for (const RowKey& key : RowKey::expand(text, variables)) {
                 requireAllTaken(key.rest, "a clip's key");

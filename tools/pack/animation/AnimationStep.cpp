@@ -9,7 +9,9 @@ void planAnimations(Plan& plan) {
     std::vector<std::pair<Json, RowKey>> rows;
     for (const std::string& path : plan.sources.list("animations", ".json")) {
         const Json file = plan.sources.readJson(path);
-        for (const auto& [text, source] : file.members()) {
+        for (const auto& row : file.members()) {
+            const std::string& text = row.first;
+            const Json& source = row.second;
             for (RowKey& key : blame(source, [&] { return RowKey::expand(text, {}, AnimationRow::kSettings); })) {
                 rows.emplace_back(source, std::move(key));
             }
@@ -18,7 +20,8 @@ void planAnimations(Plan& plan) {
 
     std::vector<Job> jobs(rows.size());
     parallelFor(rows.size(), [&](std::size_t index) {
-        const auto& [source, key] = rows[index];
+        const Json& source = rows[index].first;
+        const RowKey& key = rows[index].second;
         const auto row = blame(source, [&] { return std::make_shared<AnimationRow>(plan, library, source, key); });
         jobs[index] = {source, row->fingerprint(), [row] { return row->write(); }};
     });

@@ -92,7 +92,9 @@ void planParticles(Plan& plan) {
     const MotionLibrary library(plan);
     for (const std::string& path : plan.sources.list("particles", ".json")) {
         const Json file = plan.sources.readJson(path);
-        for (const auto& [text, source] : file.members()) {
+        for (const auto& row : file.members()) {
+            const std::string& text = row.first;
+            const Json& source = row.second;
             blame(source, [&] {
                 for (const RowKey& key : RowKey::expand(text))
                     plan.jobs.push_back(particleJob(plan, library, source, key));

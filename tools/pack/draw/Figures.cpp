@@ -25,7 +25,7 @@ void inkOutline(Line& line, Layer& layer, std::function<void(cairo_t*)> trace) {
 }
 
 void rect(Line& line, Layer& layer) {
-    const auto [width, height] = layer.size;
+    const double width = layer.size.width, height = layer.size.height;
     const double side = std::min(width, height);
     const std::vector<std::string> written = split(line.takeOption("r").value_or(Line::Term{"r", "0"}).value, ',');
     if (written.size() != 1 && written.size() != 4) throw PhraseError("r takes one radius, or four from the top left");

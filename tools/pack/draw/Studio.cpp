@@ -42,7 +42,7 @@ void takeInset(Line& line, Layer& layer) {
     if (!option) return;
     const std::vector<std::string> values = split(option->value, ',');
     if (values.size() == 3 || values.size() > 4) throw PhraseError("inset takes all, or x,y, or left,top,right,bottom");
-    const auto [width, height] = layer.size;
+    const double width = layer.size.width, height = layer.size.height;
     const auto side = [&](std::size_t index, double whole) {
         return line.number(values[index % values.size()], values.size() == 1 ? std::min(width, height) : whole);
     };

@@ -42,7 +42,10 @@ const std::map<std::string, std::string>& Icons::bodies() const {
     std::string text = sources_.read(kIconFile);
     rapidjson::Document set;
     if (set.ParseInsitu(text.data()).HasParseError()) throw SourceError(std::string(kIconFile) + ": broken JSON");
-    for (const auto& icon : set["icons"].GetObject()) bodies_[icon.name.GetString()] = icon.value["body"].GetString();
+    // Read through a const view: rapidjson compares a mutable iterator only with a const one, which C++20 finds
+    // ambiguous with the comparison reversed.
+    const rapidjson::Value& icons = set["icons"];
+    for (const auto& icon : icons.GetObject()) bodies_[icon.name.GetString()] = icon.value["body"].GetString();
     return bodies_;
 }
 

@@ -46,11 +46,11 @@ std::vector<RowKey> RowKey::expand(std::string_view key, const Variables& variab
                                    const std::vector<std::string_view>& settings) {
     Phrase phrase = Phrase::parse(key);
     if (phrase.words.empty()) throw PhraseError("\"" + std::string(key) + "\" lacks a name");
-    const auto loops = std::ranges::stable_partition(phrase.options, [&](const Phrase::Option& option) {
-        return std::ranges::find(settings, option.first) != settings.end();
-    });
-    std::vector<Variables> turns = expandLoops({loops.begin(), loops.end()}, variables);
-    phrase.options.erase(loops.begin(), loops.end());
+    const auto loops = std::stable_partition(
+        phrase.options.begin(), phrase.options.end(),
+        [&](const Phrase::Option& option) { return std::ranges::find(settings, option.first) != settings.end(); });
+    std::vector<Variables> turns = expandLoops({loops, phrase.options.end()}, variables);
+    phrase.options.erase(loops, phrase.options.end());
 
     std::vector<RowKey> keys;
     for (Variables& turn : turns) {

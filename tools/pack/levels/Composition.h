@@ -39,6 +39,8 @@ struct Composition {
     double work = 0;
 
     bool knows(KindKey kind) const { return introductions.knows(kind, recipe.stage); }
+    // The operands of a call or of `+` come in an order that the compiler chooses: give each draw a statement of its
+    // own, so that a seed makes the same level with every compiler.
     int between(int low, int high) { return random.intBetween(low, high); }
     bool chance(double odds) { return random.unit() < odds; }
     /// Grows from `low` to `high` with the progress, give or take one, but never below `low`.

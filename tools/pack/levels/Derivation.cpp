@@ -39,7 +39,8 @@ void askForColors(Composition& level, int count) {
     std::string wanted = level.colors;
     level.random.shuffle(wanted);
     for (int i = 0; i < count && i < std::ssize(wanted); ++i) {
-        const int pieces = level.growing(18, 40) + level.between(0, 2) * 5;
+        const int least = level.growing(18, 40);
+        const int pieces = least + level.between(0, 2) * 5;
         // With fewer colours, more of each come.
         level.addGoal(kColorNames[wanted[i] - '1'], pieces, (level.colors.size() + 0.4) / 16.0);
     }

@@ -99,7 +99,9 @@ void large(Composition& level, const Ingredient& ingredient) {
     const Scattered& thing = ingredient.scattered;
     const int strength = level.strength(thing.strongest);
     std::vector<Cell> laid;
-    layLarge(level, filledIn(level, thing.cell, strength), level.between(thing.fewestPairs, thing.mostPairs), &laid);
+    // Before the cell's colour, as the shipped levels were drawn; so are the reaches below.
+    const int pairs = level.between(thing.fewestPairs, thing.mostPairs);
+    layLarge(level, filledIn(level, thing.cell, strength), pairs, &laid);
     countLaid(level, ingredient, laid, strength);
 }
 
@@ -133,7 +135,8 @@ void honey(Composition& level, const Ingredient& ingredient) {
 void water(Composition& level, const Ingredient& ingredient) {
     Sketch& sketch = level.sketch;
     const int lowest = sketch.rows() - 1;
-    const int count = sketch.fillBlock(lowest - level.growing(0, 2), lowest, level.between(1, 3), &Spot::cover, "3_1");
+    const int reach = level.between(1, 3);
+    const int count = sketch.fillBlock(lowest - level.growing(0, 2), lowest, reach, &Spot::cover, "3_1");
     level.addGoal("water", count, ingredient.movesEach);
 }
 
@@ -147,8 +150,9 @@ void grass(Composition& level, const Ingredient& ingredient) {
     Sketch& sketch = level.sketch;
     const int layers = level.strength(2);
     const int first = sketch.firstPlacedRow() + level.between(2, 4);
-    const int count = sketch.fillBlock(first, first + level.growing(0, 2), level.between(1, 4), &Spot::cover,
-                                       "4_" + std::to_string(layers));
+    const int reach = level.between(1, 4);
+    const int count =
+        sketch.fillBlock(first, first + level.growing(0, 2), reach, &Spot::cover, "4_" + std::to_string(layers));
     level.addGoal("grass", count, ingredient.movesEach * layers);
 }
 

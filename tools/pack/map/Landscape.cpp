@@ -94,9 +94,12 @@ private:
         for (int i = 0; i < kPatches; ++i) {
             const double size = between(500, 1300);
             const std::string tone = i % 2 ? "+16/50" : "-12/45";
-            add("oval " + ground + tone + " size=" + numberText(size) + "," + numberText(size * between(0.45, 0.7)) +
-                " " + at({between(0, width_), between(0, height())}) + " turn=" + numberText(between(-30, 30)) +
-                " blur=60");
+            // A draw to a statement, since a call's operands come in the compiler's order; this is the shipped maps'.
+            const double turn = between(-30, 30);
+            const MapPoint centre{between(0, width_), between(0, height())};
+            const double depth = size * between(0.45, 0.7);
+            add("oval " + ground + tone + " size=" + numberText(size) + "," + numberText(depth) + " " + at(centre) +
+                " turn=" + numberText(turn) + " blur=60");
         }
     }
 

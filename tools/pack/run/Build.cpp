@@ -47,8 +47,8 @@ std::size_t runMissing(const std::vector<KeyedJob>& jobs, const Cache& cache, co
     std::mutex progressMutex;
     std::size_t done = 0;
     parallelFor(missing.size(), [&](std::size_t index) {
-        const auto& [job, key] = *missing[index];
-        blame(job.source, [&] { cache.fill(key, job.run); });
+        const KeyedJob& keyed = *missing[index];
+        blame(keyed.job.source, [&] { cache.fill(keyed.key, keyed.job.run); });
         const std::scoped_lock lock(progressMutex);
         if (request.onProgress) request.onProgress(++done, missing.size());
     });

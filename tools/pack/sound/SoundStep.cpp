@@ -59,7 +59,9 @@ void planSounds(Plan& plan) {
             rows.insert(rows.end(), sounds.members().begin(), sounds.members().end());
         }
     }
-    for (const auto& [text, source] : rows) {
+    for (const auto& row : rows) {
+        const std::string& text = row.first;
+        const Json& source = row.second;
         blame(source, [&] {
             for (const RowKey& key : RowKey::expand(text, {}, kSettings))
                 plan.jobs.push_back(soundJob(source, key, voices));

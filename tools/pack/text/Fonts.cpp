@@ -46,7 +46,9 @@ std::vector<FontSource> fontsFor(const std::string& language) {
 }
 
 void planFonts(Plan& plan) {
-    for (const auto& [path, font] : kPackageFonts) {
+    for (const auto& entry : kPackageFonts) {
+        const std::string& path = entry.first;
+        const FontSource& font = entry.second;
         const Json source(path, font.path);
         if (!plan.sources.has(font.path)) source.fail("this font is not installed; run scripts/setup");
         plan.jobs.push_back({source, path, [&sources = plan.sources, &path, &font] {

@@ -219,8 +219,9 @@ void MergeTilePageLayer::createOptionItems(MergeItemData* choice) {
         }
     }
     while (std::ssize(options) < kChoiceOptionCount) {
-        options.emplace_back(MergeItemData::create(VTRandom::randomIntBetween(item_id::kCoin, item_id::kCash),
-                                                   VTRandom::randomIntBetween(3, 4)));
+        // The level is drawn first: the order of a call's arguments is the compiler's choice.
+        const ItemLevel level = VTRandom::randomIntBetween(3, 4);
+        options.emplace_back(MergeItemData::create(VTRandom::randomIntBetween(item_id::kCoin, item_id::kCash), level));
     }
     choice->setOptionsItems(options);
     tilePageData_->dataChanged();

@@ -95,6 +95,7 @@ private:
 class MergeInventoryToolNode : public MergeInventoryBaseNode {
 public:
     static MergeInventoryToolNode* create(ItemID id, ItemLevel level);
+    using MergeInventoryBaseNode::initNode;
     bool initNode(ItemID id, ItemLevel level);
 
 protected:

@@ -37,6 +37,7 @@ protected:
 class MergeBuildingPanel : public MergeLiveOpsPanel {
 public:
     static MergeBuildingPanel* create(TapCallback tap);
+    using MergeLiveOpsPanel::initPanel;
     virtual bool initPanel(TapCallback tap);
 
 protected:
@@ -49,6 +50,7 @@ public:
     static MergeTempInventoryPanel* create(TapCallback tap);
     MergeTempInventoryPanel();
     ~MergeTempInventoryPanel() override;
+    using MergeLiveOpsPanel::initPanel;
     virtual bool initPanel(TapCallback tap);
     void updatePanel() override;
 
@@ -67,6 +69,7 @@ public:
     static MergePinataPartyPanel* create(TapCallback tap);
     MergePinataPartyPanel();
     ~MergePinataPartyPanel() override;
+    using MergeLiveOpsPanel::initPanel;
     virtual bool initPanel(TapCallback tap);
     void updatePanel() override;
     void createTimer() override;

@@ -241,14 +241,14 @@ void MergeItemInfoPanel::hiddenInfo2() {
     infoLabel_->setVisible(false);
 }
 
-LabelExt* MergeItemInfoPanel::caption(LabelExt*& label, std::string_view key) {
+LabelExt* MergeItemInfoPanel::showCaption(LabelExt*& label, std::string_view key) {
     if (!label) label = place(makeText(mergeText(key), kCaptionStyle), this, {kButtonX, captionY()});
     label->setVisible(true);
     return label;
 }
 
 void MergeItemInfoPanel::showOpen() {
-    caption(openCaption_, "ItemInfoPanel.Open");
+    showCaption(openCaption_, "ItemInfoPanel.Open");
     hiddenOpen();
     openButton_ = place(MenuItemSpriteExt::create("MergeGameLayer/ItemInfo/buttonBg_2.png", [this] { openAction(); }),
                         menu_, {kButtonX, kButtonY});
@@ -269,7 +269,7 @@ void MergeItemInfoPanel::hiddenOpen() {
 }
 
 void MergeItemInfoPanel::showSell() {
-    caption(sellCaption_, "ItemInfoPanel.Sell");
+    showCaption(sellCaption_, "ItemInfoPanel.Sell");
     if (!sellButton_)
         sellButton_ = place(MergeSellButton::create([this] { sellAction(); }), menu_, {kButtonX, kButtonY});
     sellButton_->setVisible(true);
@@ -282,7 +282,7 @@ void MergeItemInfoPanel::hiddenSell() {
 }
 
 void MergeItemInfoPanel::showDelete() {
-    caption(deleteCaption_, "ItemInfoPanel.Delete");
+    showCaption(deleteCaption_, "ItemInfoPanel.Delete");
     if (!deleteButton_) {
         deleteButton_ =
             place(MenuItemSpriteExt::create("MergeGameLayer/ItemInfo/button_delete.png", [this] { deleteAction(); }),

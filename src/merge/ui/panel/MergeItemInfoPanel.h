@@ -67,7 +67,7 @@ private:
     /// The panel's buttons act only on an item at rest on the board.
     MergeItemNode* actionableNode() const;
     void removeWith(const ItemCallback& callback);
-    LabelExt* caption(LabelExt*& label, std::string_view key);
+    LabelExt* showCaption(LabelExt*& label, std::string_view key);
     bool isAnyButtonShown() const;
 
     Retained<MergeTilePageData> page_;

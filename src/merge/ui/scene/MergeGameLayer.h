@@ -89,8 +89,8 @@ public:
     bool onShowVideoAd(MergeItemNode* bubble);
     MergeItemTipPanel* getItemTipPanel() const { return itemTipPanel_; }
     void showPinataPartyMainAlert();
-    void onPinataPartyWillFinish();
-    void onPinataPartyDidFinish();
+    void onPinataPartyWillFinish() override;
+    void onPinataPartyDidFinish() override;
 
     // ---- The tutorial: MergeSceneGuide.cpp
 

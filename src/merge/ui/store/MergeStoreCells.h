@@ -42,6 +42,7 @@ public:
     using PurchaseCallback = std::function<void(int coins, int energy)>;
 
     static MergeStoreEnergyCell* create(int offer, PurchaseCallback callback);
+    using MergeStoreCell::initCell;
     bool initCell(int offer, PurchaseCallback callback);
 
     int getEnergy() const { return energy_; }
