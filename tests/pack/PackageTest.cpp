@@ -164,6 +164,7 @@ TEST_F(PackTest, OnlyWhatChangedIsRedoneAndNothingStaleStays) {
 
 TEST_F(PackTest, EveryBuildGivesTheSameBytesAlsoWhenBuildsShareACache) {
     source("art/a.json", kTwoSheets);
+    source("sounds/a.json", R"({"voices": {"hum": "tones=1:1:0"}, "sounds": {"beep.ogg": "hum A4*9"}})");
     build();
 
     const auto buildInto = [&](const char* package) {

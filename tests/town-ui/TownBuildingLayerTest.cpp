@@ -1,3 +1,4 @@
+#include "core/text/Format.h"
 #include "engine/input/Input.h"
 #include "engine/scene/View.h"
 #include "town-ui/TownUiTest.h"
@@ -7,6 +8,7 @@
 #include "town/ui/TownBuildingRes.h"
 #include "ui-lib/widgets/VTLabelSpriteFrame.h"
 #include "ui/layout/Units.h"
+#include "ui/pictures/SpriteExt.h"
 
 namespace plumvale {
 namespace {
@@ -154,6 +156,20 @@ TEST_F(TownBuildingLayerTest, AnOpenedBuildingLosesItsCloudsAndItsButtonTakesTap
     EXPECT_TRUE(button->isEnabled());
     EXPECT_TRUE(map_->getBuildingNode(kHenhouse)->isEnabled());
     EXPECT_FALSE(map_->checkUnlockBuilding()) << "nothing more to open";
+}
+
+TEST_F(TownBuildingLayerTest, EveryLevelOfEveryBuildingShowsItsPictureFromTheSheetOfThatLevel) {
+    for (int id : TownData::getBuildingIDs()) {
+        for (int level = 1; level <= building(id)->getMaxLevel(); ++level) {
+            SCOPED_TRACE(util::Format("building {0} at level {1}", id, level));
+            auto* node = TownBuildingNode::create(TownBuildingData::create(id, level, 1), [](MenuItem*) {});
+            ASSERT_NE(node, nullptr);
+            const auto* picture = dynamic_cast<const SpriteExt*>(node->getChildren().front().get());
+            ASSERT_NE(picture, nullptr);
+            ASSERT_NE(picture->getTexture(), nullptr);
+            EXPECT_TRUE(picture->getTexture()->path().ends_with(TownBuildingRes::getBuildingSheet(level) + ".webp"));
+        }
+    }
 }
 
 }  // namespace

@@ -45,13 +45,13 @@ TownBuildingLayer* TownBuildingLayer::create(float zoomScale) {
 
 bool TownBuildingLayer::initLayer(float zoomScale) {
     initialZoomScale_ = zoomScale;
+    for (std::string& key : TownBuildingRes::getGroundSheets()) groundSheets_.emplace_back(std::move(key));
     auto* tiles = Node::create();
     const Size art = [&] {
         Vec2 at;
         float rowHeight = 0;
         Size size;
         for (int index = 1; index <= kTileRows * kTileColumns; ++index) {
-            ResourceManager::loadWebpTextureFile(tileFile(index));
             SpriteExt* tile = place(tileFile(index), tiles, at, anchor::kBottomLeft);
             const Size tileSize = tile->getContentSize();
             if (index % kTileColumns == 1) rowHeight = tileSize.height;
@@ -117,7 +117,6 @@ void TownBuildingLayer::createDecorations() {
     const Vec2 margin = TownBuildingRes::mapMargin();
     for (const TownExResCfg* decoration : DataConfig::shareInstance()->getTownExResCfgs()) {
         const std::string file = util::Format("TownLayer/Webp/Map/Ex/{0}.webp", decoration->getExResID());
-        ResourceManager::loadWebpTextureFile(file);
         place(NodeUtil::createBackgroundNode(file, true), this, units(decoration->getPosition()) - margin,
               decoration->getZOrder() + kBuildingZ);
     }

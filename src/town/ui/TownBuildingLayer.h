@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "hub/map/MapTouchLayer.h"
 #include "liveops/Reward.h"
+#include "town/ui/TownBuildingRes.h"
 #include "ui/pictures/ScopedSheet.h"
 
 namespace plumvale {
@@ -60,7 +62,6 @@ protected:
     bool isItemHit(const MenuItem& item, const Touch& touch) const override;
 
 private:
-    Size layOutTiles();
     void createBuildings();
     void createDecorations();
     void addBuilding(TownBuildingData* building);
@@ -70,8 +71,10 @@ private:
     /// Shrinks a dialog that would reach past `alertCeiling` once the map has scrolled to `view` at the initial zoom.
     void fitUnderCeiling(AlertBoard* alert, Vec2 view) const;
 
-    /// The build buttons' pictures.
+    /// The build buttons' pictures, the ground and the decorations on it.
     ScopedSheet sheet_{"TownLayer/TownLayer/TownLayer"};
+    std::vector<ScopedSheet> groundSheets_;
+    ScopedSheet propsSheet_{TownBuildingRes::kPropsSheet};
     float initialZoomScale_ = 1;
     std::map<int, Retained<TownBuildingNode>> buildingNodes_;
     std::map<int, Retained<TownBuildingLockedNode>> lockedNodes_;

@@ -44,9 +44,8 @@ bool TownBuildingNode::initWithCallback(TownBuildingData* building, MenuCallback
 void TownBuildingNode::updateBuilding() {
     removeChild(std::exchange(picture_, nullptr));
     const int id = building_->getBuildingID(), level = building_->getBuildingLevel();
-    const std::string file = TownBuildingRes::getBuildingResFile(id, level);
-    ResourceManager::loadWebpTextureFile(file);
-    picture_ = place(file, this, Vec2(), anchor::kBottomLeft);
+    sheet_ = ScopedSheet(TownBuildingRes::getBuildingSheet(level));
+    picture_ = place(TownBuildingRes::getBuildingResFile(id, level), this, Vec2(), anchor::kBottomLeft);
     const float scale = VTResolutionManager::getFitBackgroundNodeScale();
     picture_->setScale(scale);
     setContentSize(picture_->getContentSize() * scale);
@@ -74,7 +73,6 @@ bool TownBuildingLockedNode::init(TownBuildingData* building) {
     setCascadeOpacity(true);
     for (Vec2 point :
          TownBuildingRes::getBuildingLockedPoints(building->getBuildingID(), building->getBuildingLevel())) {
-        ResourceManager::loadWebpTextureFile(kCloudFile);
         place(NodeUtil::createBackgroundNode(kCloudFile, true), this, point);
     }
     setEnabled(false);

@@ -4,6 +4,8 @@
 
 #include "core/Prelude.h"
 #include "engine/input/MenuItem.h"
+#include "town/ui/TownBuildingRes.h"
+#include "ui/pictures/ScopedSheet.h"
 
 namespace plumvale {
 
@@ -28,6 +30,7 @@ private:
     Retained<TownBuildingData> building_;
     std::vector<Vec2> outline_;
     SpriteExt* picture_ = nullptr;
+    ScopedSheet sheet_{""};
 };
 
 /// The clouds over a building that the town's level has not opened yet. It takes no touch.
@@ -43,6 +46,7 @@ public:
 
 private:
     Retained<TownBuildingData> building_;
+    ScopedSheet sheet_{TownBuildingRes::kPropsSheet};
 };
 
 /// Even-odd: whether the point lies inside the polygon. An edge that runs at the point's height never counts.

@@ -10,6 +10,7 @@ namespace plumvale::TownBuildingRes {
 namespace {
 
 constexpr float kMapMargin = 200;
+constexpr int kGroundSheetCount = 3;
 
 const TownBuildingLevelCfg* levelCfg(int id, int level) {
     return DataConfig::shareInstance()->getTownBuildingLevelCfg(id, level);
@@ -17,12 +18,23 @@ const TownBuildingLevelCfg* levelCfg(int id, int level) {
 
 }  // namespace
 
+std::vector<std::string> getGroundSheets() {
+    std::vector<std::string> keys;
+    for (int part = 1; part <= kGroundSheetCount; ++part)
+        keys.push_back(util::Format("TownLayer/Map/TownGround_{0}", part));
+    return keys;
+}
+
 Vec2 mapMargin() {
     return units(kMapMargin, kMapMargin);
 }
 
 std::string getBuildingResFile(int id, int level) {
     return util::Format("TownLayer/Webp/Buildings/Building_{0}/{1}.webp", id, level);
+}
+
+std::string getBuildingSheet(int level) {
+    return util::Format("TownLayer/Buildings/Buildings_{0}", level);
 }
 
 Vec2 getBuildingPosition(const TownBuildingData* building) {

@@ -15,10 +15,17 @@ class TownBuildingData;
 /// Points are in the map's container, which starts `mapMargin()` below and left of the art.
 namespace TownBuildingRes {
 
+/// The sheet of the decorations and clouds that lie on the ground.
+inline constexpr const char* kPropsSheet = "TownLayer/Map/TownProps";
+/// The sheets of the ground's tiles.
+std::vector<std::string> getGroundSheets();
+
 /// By which the art reaches past the map's scrolling area on every side, in points.
 Vec2 mapMargin();
 
+/// The frame of a building at a level, which the sheet of that level holds.
 std::string getBuildingResFile(int id, int level);
+std::string getBuildingSheet(int level);
 Vec2 getBuildingPosition(const TownBuildingData* building);
 Vec2 getBuildingPosition(int id, int level);
 int getBuildingZOrder(int id, int level);

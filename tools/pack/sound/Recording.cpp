@@ -11,11 +11,14 @@
 #include <numeric>
 
 #include "pack/frame/Phrase.h"
+#include "pack/sound/OggPages.h"
 
 namespace pack {
 namespace {
 
 constexpr std::size_t kChannels = 2;
+/// Every sound is a stream of its own, so one number serves them all.
+constexpr std::uint32_t kOggStreamSerial = 1;
 /// Lossy coding moves peaks by a decibel or so, and several effects sound at once.
 constexpr double kHighestPeak = 0.7;
 /// As a share of the peak: 54 decibels below it.
@@ -176,6 +179,7 @@ Bytes Recording::encode(std::string_view path) const {
             throw PhraseError(sf_strerror(encoder.get()));
     }
     encoder.reset();
+    if ((form.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_OGG) renumberOggStream(file.bytes, kOggStreamSerial);
     return std::move(file.bytes);
 }
 
