@@ -12,8 +12,19 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 set(CMAKE_CXX_FLAGS_ASAN
     "-Og -g1 -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS")
 # The fuzz targets alone link the fuzzing engine (tests/fuzz/); every other object only records what it reaches.
+# Neither the build nor the compiler cache reads the lists that the flags name, so the flags carry their digest too.
+set(fuzz_lists ${CMAKE_CURRENT_LIST_DIR}/FuzzIgnore.txt ${CMAKE_CURRENT_LIST_DIR}/FuzzCoverageIgnore.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${fuzz_lists})
+set(fuzz_lists_digest "")
+foreach(list IN LISTS fuzz_lists)
+    file(SHA1 ${list} digest)
+    string(APPEND fuzz_lists_digest ${digest})
+endforeach()
+string(SHA1 fuzz_lists_digest ${fuzz_lists_digest})
 set(CMAKE_CXX_FLAGS_FUZZ "-O1 -g1 -fno-omit-frame-pointer -fsanitize=fuzzer-no-link,address,undefined \
--fno-sanitize-recover=all -fsanitize-ignorelist=${CMAKE_CURRENT_LIST_DIR}/FuzzIgnore.txt -D_GLIBCXX_ASSERTIONS")
+-fno-sanitize-recover=all -fsanitize-ignorelist=${CMAKE_CURRENT_LIST_DIR}/FuzzIgnore.txt \
+-fsanitize-coverage-ignorelist=${CMAKE_CURRENT_LIST_DIR}/FuzzCoverageIgnore.txt -D_GLIBCXX_ASSERTIONS \
+-DPLUMVALE_FUZZ_LISTS=${fuzz_lists_digest}")
 
 # Programs are position independent too, so that they can share the layers' precompiled header.
 add_compile_options(-fPIC -fno-semantic-interposition -pthread -Wall -Wextra -Werror -Wno-missing-field-initializers)

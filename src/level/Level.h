@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "level/elements/ElementData.h"
@@ -365,6 +367,12 @@ private:
     bool recolorGuidedSwap(const TilePoints& swap);
     TilePoints guidedSwap(const LevelCfg& cfg) const;
     bool recolor(const BoardMap<ElementData>& pieces);
+    /// Whether every draw gives one colour, so that a board built again would be the same board.
+    bool drawsOneBoard();
+    /// The colour that every draw of a start piece, or of a dice, gives, if there is only one.
+    std::optional<ColorValue> soleDrawnColor(bool dice);
+    /// The colours that a piece is drawn from where no generator says: the level's, or else the defaults.
+    std::span<const ColorValue> itemColors();
 
     GeneratorType chooseSpawnKind(const TileGenerator& generator) const;
 

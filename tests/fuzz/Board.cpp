@@ -42,13 +42,14 @@ engine::Layer& screen() {
 void playOnABoard(LevelCfg* file) {
     engine::Layer& layer = screen();
     layer.removeAllChildren();
-    GameResManager::getInstance()->unloadResources();
     if (!file) return;
 
     // The stage's steps drain the release pool.
     const engine::Retained<Level> level = Level::createWithLevelID(1);
     level->setLevelCfg(file);
     level->reset();
+    // The last board's pictures and animations stay loaded, as they do while the next level's scene comes in: the new
+    // board loads what it lacks and lets go of what it does not use.
     GameResManager::getInstance()->loadResources(level);
     ItemLayer* board = ItemLayer::createWithLevel(level);
     board->collectActionCallback = [&level = *level](engine::Node* picture, GoalType goal, int count) {

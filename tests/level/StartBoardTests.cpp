@@ -42,6 +42,9 @@ TEST(StartBoard, SeededDrawsKeepTheLowBitsAndRejectWhatIsOutOfRange) {
     EXPECT_EQ(&random.source(), &Random::shared());
 }
 
+/// The range of a draw that tells whether two sources have drawn alike.
+constexpr int kDrawn = 1'000'000;
+
 /// The rules of a match, written out on their own so that they check the game's.
 bool hasMatch(const std::vector<ColorValue>& colors, int size) {
     const auto at = [&](int row, int col) {
@@ -84,6 +87,20 @@ TEST(StartBoard, ABoardThatCannotBeFairStillStarts) {
     const Level* fixed = levelFromRows({"1 1 1", "2 3 4"});
     EXPECT_EQ(boardColors(*fixed), "1 1 1 / 2 3 4");
     EXPECT_EQ(fixed->getMatchHintsCount(), 0);
+}
+
+TEST(StartBoard, ALevelOfOneColourDrawsEachPieceOnce) {
+    // No draw could break the match, nor give a board built again any other colours.
+    for (const char* rows : {"? ? ?", "? #"}) {
+        Level* level = levelFromRows({rows}, R"({"4": 5, "9": [{"ColorWeight": "6-5"}]})");
+        ElementRandom& random = *ElementRandom::getInstance();
+        const int next = random.randomIntBetween(1, kDrawn);
+        random.resetRandomSeed(5);
+        for (TilePoint cell : level->getBoardCells()) {
+            if (level->getElementDataAt(cell)) random.randomIntBetween(1, 5);
+        }
+        EXPECT_EQ(random.randomIntBetween(1, kDrawn), next) << rows;
+    }
 }
 
 TEST(StartBoard, ColoursComeFromGeneratorZeroOrElseTheLevelOrElseTheDefaults) {

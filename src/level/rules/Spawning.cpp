@@ -99,9 +99,13 @@ GeneratorType Level::chooseSpawnKind(const TileGenerator& generator) const {
     return GeneratorType::Item;
 }
 
+std::span<const ColorValue> Level::itemColors() {
+    if (const LevelCfg* cfg = getLevelCfg(); cfg && !cfg->getItemColors().empty()) return cfg->getItemColors();
+    return LevelCfg::kDefaultItemColors;
+}
+
 ColorValue Level::getRandomColorValue() {
-    std::span<const ColorValue> colors = LevelCfg::kDefaultItemColors;
-    if (const LevelCfg* cfg = getLevelCfg(); cfg && !cfg->getItemColors().empty()) colors = cfg->getItemColors();
+    const std::span<const ColorValue> colors = itemColors();
     return colors[ElementRandom::getInstance()->source().index(colors.size())];
 }
 

@@ -1,5 +1,9 @@
 #include "level/Level.h"
 
+#include <algorithm>
+#include <optional>
+#include <span>
+
 #include "app/config/DataConfig.h"
 #include "engine/base/Log.h"
 #include "level/config/LevelCfg.h"
@@ -8,6 +12,7 @@
 #include "level/elements/PathElements.h"
 #include "level/elements/TargetingElements.h"
 #include "level/tiles/TileData.h"
+#include "level/tiles/TileGenerator.h"
 #include "liveops/guide/GuideCfg.h"
 
 namespace plumvale {
@@ -27,6 +32,23 @@ constexpr ElementValue kWaitingFishBox = 2;
 constexpr int kFirstGuideStep = 1;
 
 constexpr TilePoint kSides[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+
+/// The colour that every draw from these gives, if they hold no other.
+std::optional<ColorValue> soleColor(std::span<const ColorValue> colors) {
+    if (colors.empty() || std::ranges::count(colors, colors.front()) != std::ssize(colors)) return std::nullopt;
+    return colors.front();
+}
+
+/// The colour that every draw by these weights gives, if it is the only one with a weight.
+std::optional<ColorValue> soleColor(const ColorWeights& weights) {
+    std::optional<ColorValue> sole;
+    for (const auto& [color, weight] : weights) {
+        if (weight == 0) continue;
+        if (weight < 0 || sole) return std::nullopt;
+        sole = color;
+    }
+    return sole;
+}
 
 }  // namespace
 
@@ -131,7 +153,8 @@ void Level::checkInitItemDatas(const LevelCfg& cfg) {
     for (int rebuilds = 0;; ++rebuilds) {
         while (recolorings < kMaxRecolorings && (recolorMatches() || recolorGuidedSwap(swap))) ++recolorings;
         checkMovable();
-        const bool exhausted = recolorings == kMaxRecolorings || rebuilds == kMaxRebuilds;
+        const bool sameAgain = getMatchHintsCount() == 0 && drawsOneBoard();
+        const bool exhausted = recolorings == kMaxRecolorings || rebuilds == kMaxRebuilds || sameAgain;
         if (exhausted) Log::info(getLevelIDString() + " has no start board without a match and with a move");
         if (exhausted || getMatchHintsCount() > 0) return;
 
@@ -180,14 +203,31 @@ bool Level::recolorGuidedSwap(const TilePoints& swap) {
 }
 
 bool Level::recolor(const BoardMap<ElementData>& pieces) {
+    // A piece that every draw would give the colour it has keeps it: no draw could break its match, and a level of one
+    // colour would otherwise draw until the search gives up.
+    const std::optional<ColorValue> drawn[] = {soleDrawnColor(false), soleDrawnColor(true)};
     bool recolored = false;
     for (const auto& [key, piece] : pieces) {
         if (piece->isInitFromCfg() || piece->getColorValue() == ColorValue::Unset) continue;
         const bool isDice = piece->getElementType() == ElementType::Dice;
+        if (drawn[isDice] == piece->getColorValue()) continue;
         piece->setColorValue(isDice ? getRandomDiceColor() : getSpawnRandomColorValue(kStartGenerator));
         recolored = true;
     }
     return recolored;
+}
+
+bool Level::drawsOneBoard() {
+    const bool hasDice = std::ranges::any_of(
+        elementDatas_, [](const auto& entry) { return entry.second->getElementType() == ElementType::Dice; });
+    return soleDrawnColor(false) && (!hasDice || soleDrawnColor(true));
+}
+
+std::optional<ColorValue> Level::soleDrawnColor(bool dice) {
+    const LevelCfg* cfg = getLevelCfg();
+    if (dice && cfg && !cfg->getDiceColors().empty()) return soleColor(cfg->getDiceColors());
+    const TileGenerator* generator = dice ? nullptr : getTileGeneratorWithID(kStartGenerator);
+    return generator ? soleColor(generator->getColorWeights()) : soleColor(itemColors());
 }
 
 }  // namespace plumvale
