@@ -48,8 +48,10 @@ struct MatchMatrixHint::Tiers {
     Hints colorSwaps;
 
     Hints ranked() const {
-        Hints hints =
-            interleaved(shuffled(colorCombinations, combinations), shuffled(makingColorSpecial, makingSpecial));
+        // The making tiers are shuffled first, a shuffle to a statement: the order of a call's arguments is the
+        // compiler's choice.
+        const Hints making = shuffled(makingColorSpecial, makingSpecial);
+        Hints hints = interleaved(shuffled(colorCombinations, combinations), making);
         if (hints.empty()) hints = shuffled(firingSpecial, plain);
         if (hints.empty()) hints = shuffled(colorSwaps);
         return hints;
