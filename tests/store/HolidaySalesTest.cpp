@@ -32,11 +32,6 @@ protected:
         player::tap(card->toWorld(card->getButtonPosition()));
         player::wait(1);
     }
-    static void claim() {
-        player::wait(2);
-        tap(gameText("Common.Claim"));
-        player::wait(2);
-    }
     static std::vector<Status> statuses(const SpecialSaleAlert_Base* sale) {
         std::vector<Status> found;
         for (const SpecialSaleCell* card : sale->getCells()) found.push_back(card->getStatus());
@@ -159,17 +154,17 @@ TEST_F(HolidaySalesTest, EachGiftPaysTheProductOnceMoreAfterThePurchase) {
     EXPECT_TRUE(player::find(gameText("SpecialOffer.Tip1")));
 
     buy(product);
-    claim();
+    claimPurchase();
     EXPECT_EQ(lastPayScene(), TAPayScene{216});
     EXPECT_EQ(statuses(sale), (std::vector{Status::Completed, Status::FreeUnlocked, Status::FreeUnlocked}));
 
     tapCard(sale, 3);
-    claim();
+    claimPurchase();
     EXPECT_EQ(statuses(sale), (std::vector{Status::Completed, Status::FreeUnlocked, Status::Completed}));
     tapCard(sale, 3);
     EXPECT_FALSE(sale->hasAlert());
     tapCard(sale, 2);
-    claim();
+    claimPurchase();
     EXPECT_EQ(user()->getCoinCount(), 3 * coins);
     EXPECT_FALSE(record->hasUnclaimedRewards());
     EXPECT_TRUE(sale->isClaimedReward());
@@ -184,7 +179,7 @@ TEST_F(HolidaySalesTest, AGiftTakenBeforeAKillIsNeitherLostNorPaidAgain) {
     auto* sale = dynamic_cast<SpecialSaleAlert_Base*>(open(HolidaySaleAlert::create()));
     ASSERT_TRUE(sale);
     buy(product);
-    claim();
+    claimPurchase();
 
     // Killed with the gift waiting: it waits on.
     relaunch();
@@ -194,7 +189,7 @@ TEST_F(HolidaySalesTest, AGiftTakenBeforeAKillIsNeitherLostNorPaidAgain) {
     sale = dynamic_cast<SpecialSaleAlert_Base*>(open(HolidaySaleAlert::create()));
     EXPECT_EQ(statuses(sale), (std::vector{Status::Completed, Status::FreeUnlocked}));
     tapCard(sale, 2);
-    claim();
+    claimPurchase();
 
     // Killed once it is taken: the gift and its mark came in one save.
     relaunch();
@@ -210,7 +205,7 @@ TEST_F(HolidaySalesTest, SamePriceCardsAreBoughtInTurnAndTheDialogShowsTheGoodsI
     tapCard(sale, 3);
     EXPECT_TRUE(player::find(gameText("SpecialOffer.Tip2")));
     tapCard(sale, 1);
-    claim();
+    claimPurchase();
     EXPECT_EQ(lastPayScene(), TAPayScene{209});
     EXPECT_EQ(record->getPurchasedCount(), 1);
     EXPECT_EQ(statuses(sale), (std::vector{Status::Completed, Status::Buy, Status::Locked}));

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "app/TextTables.h"
 #include "app/save/FileConfig.h"
 #include "engine/system/FileFaults.h"
 #include "support/FolderContents.h"
@@ -34,6 +35,12 @@ void StoreTest::scriptPurchases(const std::string& outcomes) {
 
 void StoreTest::buy(IAPProductID id) {
     tap(priceOf(findProduct(id)));
+    player::wait(2);
+}
+
+void StoreTest::claimPurchase() {
+    player::wait(2);
+    tap(gameText("Common.Claim"));
     player::wait(2);
 }
 

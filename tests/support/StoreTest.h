@@ -21,6 +21,8 @@ protected:
     void scriptPurchases(const std::string& outcomes);
     /// Taps the product's price, and waits for the store's answer and the dialog that follows.
     static void buy(IAPProductID id);
+    /// Once the purchase's rewards have come in and their button works, claims them and lets them go.
+    static void claimPurchase();
     /// A purchase that was paid for while nothing could show it.
     static void leavePending(IAPProductID id, const std::string& transactionID);
     /// Of the last purchase that was started; `None` before the first.
