@@ -36,10 +36,6 @@ protected:
             hub.order = {PopupCheck::HolidaySale, PopupCheck::HolidaySaleFinished};
         });
     }
-    static HolidaySaleData* startSale(HolidaySaleID id) {
-        currentHolidaySale()->activeHolidaySale(id);
-        return currentHolidaySale();
-    }
 };
 
 /// Whether the dialog is of the family that sells the sale, and whether it stays open after a purchase.
@@ -125,7 +121,7 @@ TEST_F(HolidaySaleEntryTest, EachHolidayOfTheCalendarOpensItsOwnSaleInItsPeriodA
 
 TEST_F(HolidaySaleEntryTest, TheChainOpensTheSaleOnceADayFromLevelTenAndItsButtonAnyTime) {
     reachLevel(9);
-    const HolidaySaleData* sale = startSale(HolidaySaleID::NewYear2);
+    const HolidaySaleData* sale = startHolidaySale(HolidaySaleID::NewYear2);
     showLevelMap();
     EXPECT_TRUE(chainFinished());
     ASSERT_NE(button(), nullptr);
@@ -152,7 +148,7 @@ TEST_F(HolidaySaleEntryTest, TheChainOpensTheSaleOnceADayFromLevelTenAndItsButto
 }
 
 TEST_F(HolidaySaleEntryTest, GiftsLeftWhenTheSaleEndsArePaidOnceOnTheMapAndTheButtonGoes) {
-    const HolidaySaleData* sale = startSale(HolidaySaleID::Christmas2);
+    const HolidaySaleData* sale = startHolidaySale(HolidaySaleID::Christmas2);
     const int coins = rewardCountOf(findProduct(sale->getFirstProductID()), RewardType::Coins);
     showHub();
     player::tap(*button());

@@ -22,11 +22,6 @@ using Status = SpecialSaleCell::Status;
 
 class HolidaySalesTest : public StoreTest {
 protected:
-    static HolidaySaleData* startSale(HolidaySaleID id) {
-        HolidaySaleData* sale = currentHolidaySale();
-        sale->activeHolidaySale(id);
-        return sale;
-    }
     static void tapCard(const SpecialSaleAlert_Base* sale, int index) {
         const SpecialSaleCell* card = sale->getCells()[index - 1];
         player::tap(card->toWorld(card->getButtonPosition()));
@@ -42,7 +37,7 @@ protected:
 TEST_F(HolidaySalesTest, TheOldestSalesSellTheirBundleWithTheirSceneAndClose) {
     for (int id = 1; id <= 4; ++id) {
         showBareScreen();
-        const HolidaySaleData* record = startSale(HolidaySaleID{id});
+        const HolidaySaleData* record = startHolidaySale(HolidaySaleID{id});
         const IAPProductID product = record->getFirstProductID();
         setCoins(0);
         Retained<IAPAlert> sale = open(HolidaySaleAlert::create());
@@ -57,7 +52,7 @@ TEST_F(HolidaySalesTest, TheOldestSalesSellTheirBundleWithTheirSceneAndClose) {
 }
 
 TEST_F(HolidaySalesTest, EastersTwoBundlesSellOnceEach) {
-    startSale(HolidaySaleID::Easter);
+    startHolidaySale(HolidaySaleID::Easter);
     Retained<EasterSaleAlert> sale = dynamic_cast<EasterSaleAlert*>(open(HolidaySaleAlert::create()));
     ASSERT_TRUE(sale);
     buy(IAPProductID::EasterSaleSmall);
@@ -102,7 +97,7 @@ protected:
 
 TEST_F(EasterSaleWithoutItsLargeBundleTest, ItsButtonShowsNoPriceAndNoTagStandsStillAndSellsNothing) {
     ASSERT_EQ(findProduct(IAPProductID::EasterSaleLarge), nullptr);
-    startSale(HolidaySaleID::Easter);
+    startHolidaySale(HolidaySaleID::Easter);
     const Retained<EasterSaleAlert> sale = dynamic_cast<EasterSaleAlert*>(open(HolidaySaleAlert::create()));
     ASSERT_TRUE(sale);
     const EasterSaleItem* lacking = sale->getBuyItem(2);
@@ -127,7 +122,7 @@ TEST_F(HolidaySalesTest, AnOldSaleWhoseProductTheStoreLacksOpensNoDialog) {
 }
 
 TEST_F(HolidaySalesTest, HalloweensClockComesToRestAtZeroAndTheDialogSellsOn) {
-    HolidaySaleData* record = startSale(HolidaySaleID::Halloween);
+    HolidaySaleData* record = startHolidaySale(HolidaySaleID::Halloween);
     // Kept: the dialog closes after the purchase.
     const Retained<EarlyHolidaySaleAlert> sale(dynamic_cast<EarlyHolidaySaleAlert*>(open(HolidaySaleAlert::create())));
     ASSERT_TRUE(sale);
@@ -140,7 +135,7 @@ TEST_F(HolidaySalesTest, HalloweensClockComesToRestAtZeroAndTheDialogSellsOn) {
 }
 
 TEST_F(HolidaySalesTest, EachGiftPaysTheProductOnceMoreAfterThePurchase) {
-    HolidaySaleData* record = startSale(HolidaySaleID::Christmas2);
+    HolidaySaleData* record = startHolidaySale(HolidaySaleID::Christmas2);
     const IAPProductID product = record->getFirstProductID();
     const int coins = rewardCountOf(findProduct(product), RewardType::Coins);
     ASSERT_GT(coins, 0);
@@ -172,7 +167,7 @@ TEST_F(HolidaySalesTest, EachGiftPaysTheProductOnceMoreAfterThePurchase) {
 }
 
 TEST_F(HolidaySalesTest, AGiftTakenBeforeAKillIsNeitherLostNorPaidAgain) {
-    HolidaySaleData* record = startSale(HolidaySaleID::Summer);
+    HolidaySaleData* record = startHolidaySale(HolidaySaleID::Summer);
     const IAPProductID product = record->getFirstProductID();
     const int coins = rewardCountOf(findProduct(product), RewardType::Coins);
     setCoins(0);
@@ -198,7 +193,7 @@ TEST_F(HolidaySalesTest, AGiftTakenBeforeAKillIsNeitherLostNorPaidAgain) {
 }
 
 TEST_F(HolidaySalesTest, SamePriceCardsAreBoughtInTurnAndTheDialogShowsTheGoodsItself) {
-    HolidaySaleData* record = startSale(HolidaySaleID::FourthOfJuly);
+    HolidaySaleData* record = startHolidaySale(HolidaySaleID::FourthOfJuly);
     auto* sale = dynamic_cast<SpecialSaleAlert_Base*>(open(HolidaySaleAlert::create()));
     ASSERT_TRUE(sale);
     EXPECT_EQ(statuses(sale), (std::vector{Status::Buy, Status::Locked, Status::Locked}));

@@ -17,6 +17,7 @@
 #include "store/Purchase.h"
 #include "store/offers/LuckyCoupon.h"
 #include "store/results/PurchaseResults.h"
+#include "store/sales/HolidaySaleAlert.h"
 
 namespace plumvale {
 
@@ -76,6 +77,12 @@ void StoreTest::startCoupon() {
     user()->getPurchaseData()->onCompletedPurchase(IAPTransaction::create("earlier", IAPProductID::UnlimitedLives2HR));
     luckyCoupon()->checkActive();
     ASSERT_EQ(luckyCoupon()->getCouponType(), LuckyCouponType::Plus50);
+}
+
+HolidaySaleData* StoreTest::startHolidaySale(HolidaySaleID id) {
+    HolidaySaleData* sale = currentHolidaySale();
+    sale->activeHolidaySale(id);
+    return sale;
 }
 
 int StoreTest::killAtEachFileStep(const std::function<void()>& arrange, const std::function<void()>& act,

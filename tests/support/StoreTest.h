@@ -8,7 +8,9 @@
 
 namespace plumvale {
 
+class HolidaySaleData;
 class PiggyBankData;
+enum class HolidaySaleID;
 
 /// A `UiTest` with the store running, for whatever sells.
 class StoreTest : public UiTest {
@@ -34,6 +36,7 @@ protected:
     static void startSpecialOffer();
     /// The coupon of 50 percent.
     static void startCoupon();
+    static HolidaySaleData* startHolidaySale(HolidaySaleID id);
 
     /// Runs `act` in a process of its own that dies at its first file step, then at its second and so on, until one
     /// run outruns the kill. Each starts from the data folder as it is now, on a relaunched game and a bare screen
