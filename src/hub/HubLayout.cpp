@@ -5,6 +5,7 @@
 #include "hub/HubEntry.h"
 #include "hub/MainLayerBoard.h"
 #include "hub/buttons/MainMenuItem.h"
+#include "hub/buttons/NavigationButtons.h"
 #include "hub/buttons/StarChestMenuItem.h"
 #include "hub/map/MapTouchLayer.h"
 #include "hub/map/PlayMenuItem.h"
@@ -21,8 +22,9 @@ constexpr float kPanelSlideSeconds = 0.3f;
 /// In units: the top of a column, and the step from one button to the next.
 constexpr double kColumnTopMargin = 20;
 constexpr double kColumnStep = 310;
-/// From the bottom panel's right edge.
+/// From the bottom panel's right edge, and from the play button to the merge game's.
 constexpr float kPlayButtonInset = 180;
+constexpr float kMergeButtonStep = 320;
 
 int columnLimit() {
     const bool hasBanner = AdBanner::isBannerEnabled() && !DataManager::sharedAppInfo()->isAdRemoved();
@@ -251,13 +253,35 @@ MainTopCommonPanel* MainLayerBoard::createTopCommonPanel(MainTopCommonPanel::Lay
 
 // The bottom panel
 
-PlayMenuItem* MainLayerBoard::addPlayMenuItem(Level* level, std::function<void()> action) {
-    PlayMenuItem* button = PlayMenuItem::createWithLevel(level);
-    button->setCallback([action = std::move(action)](MenuItem*) { action(); });
-    button->setPosition(bottomUIPanel_->width() - units(kPlayButtonInset), bottomUIPanel_->height() / 2);
-    button->setRepeatBonuceAction(true);
-    bottomUIPanel_->addMenuItem(button);
-    return button;
+void MainLayerBoard::addPlayMenuItem(Level* level, std::function<void()> action) {
+    playMenuItem_ = PlayMenuItem::createWithLevel(level);
+    playMenuItem_->setCallback([action = std::move(action)](MenuItem*) { action(); });
+    playMenuItem_->setPosition(bottomUIPanel_->width() - units(kPlayButtonInset), bottomUIPanel_->height() / 2);
+    playMenuItem_->setRepeatBonuceAction(true);
+    bottomUIPanel_->addMenuItem(playMenuItem_);
+}
+
+void MainLayerBoard::addMergeMenuItem(std::function<void()> action) {
+    const float besidePlay = playMenuItem_ ? units(kMergeButtonStep) : 0;
+    mergeMenuItem_ = MergeMenuItem::create();
+    mergeMenuItem_->setCallback(std::move(action));
+    mergeMenuItem_->setPosition(bottomUIPanel_->width() - units(kPlayButtonInset) - besidePlay,
+                                bottomUIPanel_->height() / 2);
+    mergeMenuItem_->setRepeatBonuceAction(true);
+    bottomUIPanel_->addMenuItem(mergeMenuItem_);
+}
+
+void MainLayerBoard::playMenuItemAction() {
+    playEffect(SoundEffect::ButtonClick);
+    onShowGameStartAlert();
+}
+
+Vec2 MainLayerBoard::getCollectBoosterPosition() const {
+    return getBottomButtonRestingPosition(playMenuItem_);
+}
+
+Vec2 MainLayerBoard::getCollectMergeItemPosition() const {
+    return getBottomButtonRestingPosition(mergeMenuItem_);
 }
 
 Vec2 MainLayerBoard::getBottomButtonRestingPosition(const Node* button) const {

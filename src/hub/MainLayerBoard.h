@@ -23,6 +23,7 @@ class IAPTransaction;
 class Level;
 class MainMenuItem;
 class MapTouchLayer;
+class MergeMenuItem;
 class PlayMenuItem;
 class UIPanel;
 enum class IAPProductID;
@@ -93,6 +94,8 @@ public:
     UIPanel* getLeftUIPanel() const { return left_.panel; }
     UIPanel* getRightUIPanel() const { return right_.panel; }
     MainTopCommonPanel* getTopCommonPanel() const { return topCommonPanel_; }
+    /// Null where the hub has none.
+    MergeMenuItem* getMergeMenuItem() const { return mergeMenuItem_; }
     const std::vector<Retained<MainMenuItem>>& getMenuItems(DirectionType column) const;
 
     // Enabling and the panels
@@ -189,8 +192,9 @@ public:
     virtual Vec2 getCollectLifePosition() const;
     virtual Vec2 getCollectEnergyPosition() const;
     virtual Vec2 getCollectCashPosition() const;
-    virtual Vec2 getCollectBoosterPosition() const { return {}; }
-    virtual Vec2 getCollectMergeItemPosition() const { return {}; }
+    /// At the play button and the merge game's button, where the hub has them; the origin where it has not.
+    virtual Vec2 getCollectBoosterPosition() const;
+    virtual Vec2 getCollectMergeItemPosition() const;
     virtual float getCollectCoinScale() const;
     virtual float getCollectLifeScale() const;
     virtual float getCollectEnergyScale() const;
@@ -236,7 +240,11 @@ protected:
     void onExit() override;
 
     /// The big button at the right of the bottom panel that starts `level`, bouncing to be seen.
-    PlayMenuItem* addPlayMenuItem(Level* level, std::function<void()> action);
+    void addPlayMenuItem(Level* level, std::function<void()> action);
+    /// The merge game's button, bouncing too: left of the play button, or in its place where there is none.
+    void addMergeMenuItem(std::function<void()> action);
+    /// The play button's click, which opens the start of the player's level.
+    void playMenuItemAction();
     /// Where a button of the bottom panel rests, even while the panel has slid away; the origin without one.
     Vec2 getBottomButtonRestingPosition(const Node* button) const;
 
@@ -301,6 +309,8 @@ private:
     LayerType fromLayerType_;
     UIPanel* topUIPanel_ = nullptr;
     UIPanel* bottomUIPanel_ = nullptr;
+    PlayMenuItem* playMenuItem_ = nullptr;
+    MergeMenuItem* mergeMenuItem_ = nullptr;
     Column left_;
     Column right_;
     bool autoPopupDone_ = false;

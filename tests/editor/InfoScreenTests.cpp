@@ -3,7 +3,6 @@
 #include "editor/Documents.h"
 #include "editor/screens/LevelInfoEditerLayer.h"
 #include "engine/base/Log.h"
-#include "engine/input/Input.h"
 #include "engine/scene/Stage.h"
 #include "engine/text/EditBox.h"
 #include "host/player/SceneSearch.h"
@@ -29,14 +28,6 @@ protected:
             if (box->getTag() == static_cast<int>(tag)) return box;
         }
         return nullptr;
-    }
-
-    static void type(EditBox* box, const std::string& text) {
-        ASSERT_TRUE(box);
-        player::tap(*box);
-        for (int i = 0; i < 30; ++i) Input::editKey(EditKey::Backspace);
-        Input::typeText(text);
-        Input::editKey(EditKey::Enter);
     }
 
     /// The toggle that shows the picture, apart from the goal icons beside the count boxes.
@@ -84,7 +75,7 @@ TEST_F(InfoScreen, TypedNumbersAreHeldToTheirBoundsAndGoIntoTheLevelAtOnce) {
         {Tag::RandomSeed, "123456789012", "123456789012", seed},
     };
     for (const Case& test : cases) {
-        type(box(test.tag), test.typed);
+        retype(box(test.tag), test.typed);
         EXPECT_EQ(box(test.tag)->getString(), test.shown) << test.typed;
         EXPECT_EQ(std::to_string(test.stored(*cfg_)), test.shown) << test.typed;
     }
@@ -117,7 +108,7 @@ TEST_F(InfoScreen, ALevelTakesTwoGoalsAtMostAndTheBoardFillsInTheCountsItGives) 
     EXPECT_LT(screen->getGoalCountBox(GoalType::Red)->getPosition().x, drinks->getPosition().x) << "by goal type";
 
     shoot("info-screen");
-    type(screen->getGoalCountBox(GoalType::Red), "-4");
+    retype(screen->getGoalCountBox(GoalType::Red), "-4");
     EXPECT_EQ(cfg->getLevelGoalCfg(GoalType::Red)->getCount(), 0);
 }
 
@@ -149,9 +140,9 @@ TEST_F(InfoScreen, DoneLeavesOnlyWhenTheStarScoresRise) {
         {100, 100, 300, false}, {0, 200, 300, false}, {300, 200, 100, false}, {100, 200, 300, true}};
     openInfo(documentFromRows({"1 2 3", "2 3 1", "3 1 2"}));
     for (int shown = 0; const Case& test : kCases) {
-        type(box(Tag::OneStarScore), std::to_string(test.one));
-        type(box(Tag::TwoStarScore), std::to_string(test.two));
-        type(box(Tag::ThreeStarScore), std::to_string(test.three));
+        retype(box(Tag::OneStarScore), std::to_string(test.one));
+        retype(box(Tag::TwoStarScore), std::to_string(test.two));
+        retype(box(Tag::ThreeStarScore), std::to_string(test.three));
         tap("完成");
         player::wait(0.2);
         if (!test.leaves) ++shown;

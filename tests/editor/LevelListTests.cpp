@@ -4,7 +4,6 @@
 #include "editor/screens/AllLevelsEditerLayer.h"
 #include "editor/screens/ChallengesLevelsEditerLayer.h"
 #include "engine/base/Log.h"
-#include "engine/input/Input.h"
 #include "engine/scene/Stage.h"
 #include "engine/system/Files.h"
 #include "engine/text/EditBox.h"
@@ -42,15 +41,6 @@ protected:
 
     static Color sectionColor(const SectionBar& bar, int tag) {
         return labelOf(bar.getMenu()->getChildByTag(tag))->getTextColor();
-    }
-
-    static void type(const std::string& text) {
-        EditBox* box = player::find<EditBox>();
-        ASSERT_TRUE(box);
-        player::tap(*box);
-        for (int i = 0; i < 10; ++i) Input::editKey(EditKey::Backspace);
-        Input::typeText(text);
-        Input::editKey(EditKey::Enter);
     }
 };
 
@@ -125,7 +115,7 @@ TEST_F(LevelList, TheOpenBoxHoldsItsNumberToTheLevelsThatExist) {
     EXPECT_EQ(list->getOpenLevelID(), 3050);
     const std::pair<std::string, int> cases[] = {{"0", 1}, {"-3", 1}, {"", 1}, {"99999", 3050}, {"42", 42}};
     for (const auto& [typed, kept] : cases) {
-        type(typed);
+        retype(player::find<EditBox>(), typed);
         EXPECT_EQ(list->getOpenLevelID(), kept) << typed;
         EXPECT_EQ(player::find<EditBox>()->getString(), std::to_string(kept)) << typed;
     }

@@ -62,17 +62,6 @@ protected:
         return label ? label->caption() : "";
     }
 
-public:
-    static void type(EditBox* box, const std::string& text) {
-        ASSERT_TRUE(box);
-        player::tap(*box);
-        for (int i = 0; i < 10; ++i) Input::editKey(EditKey::Backspace);
-        Input::typeText(text);
-        Input::editKey(EditKey::Enter);
-        player::wait(0.1);
-    }
-
-protected:
     static MenuItemToggle* typeToggle(G type) {
         for (MenuItemToggle* toggle : player::findAll<MenuItemToggle>()) {
             if (toggle->getTag() == toInt(type) && toggle->getScale() < 0.7f) return toggle;
@@ -126,7 +115,7 @@ TEST_F(GeneratorDialog, KindsNumbersDirectionsAndFirstDropsAreStoredAsShownAndKe
     tap("增加");
     TileGeneratorEditerAlert* dialog = player::find<TileGeneratorEditerAlert>();
     EditerTileGeneratorCfg* rule = dialog->getCurrentGeneratorCfg();
-    type(dialog->getColorWeightBox(level()->getInitItemColors().front()), "25");
+    retype(dialog->getColorWeightBox(level()->getInitItemColors().front()), "25");
     EXPECT_EQ(rule->getColorSpawnWeight(level()->getInitItemColors().front()), 25);
 
     for (const G kind : {G::Firecracker, G::Watch, G::Jar}) player::tap(*typeToggle(kind));
@@ -151,7 +140,7 @@ TEST_F(GeneratorDialog, KindsNumbersDirectionsAndFirstDropsAreStoredAsShownAndKe
     };
     for (const Typed& typed : cases) {
         EditBox* box = dialog->getGeneratorBox(typed.column, typed.type);
-        type(box, typed.text);
+        retype(box, typed.text);
         EXPECT_EQ(box->getString(), std::to_string(typed.kept)) << typed.text;
     }
     EXPECT_EQ(rule->getGeneratorValue(G::Jar), 3) << "the dialog caps a jar below the document's bound";
@@ -222,10 +211,10 @@ TEST_F(BlanketDialog, ADraggedBlanketTakesATypeNoOtherHasAndACountAndIsDrawnSoWh
     tap(frameOf(BlanketType::Blue));
     EXPECT_EQ(first->getBlanketType(), BlanketType::Blue);
     EditBox* count = player::find<EditBox>();
-    GeneratorDialog::type(count, "-3");
+    retype(count, "-3");
     EXPECT_EQ(count->getString(), "0");
     EXPECT_EQ(first->getTargetCount(), 0);
-    GeneratorDialog::type(count, "12");
+    retype(count, "12");
     EXPECT_EQ(first->getTargetCount(), 12);
     shoot("blanket-dialog");
     const Node* before = canvas_->drawings().blanketNodes.find(2, 2);
@@ -277,7 +266,7 @@ TEST_F(BlanketDialog, AMysteryBoxStoresWhatItsDialogShowsAndTheLevelsDefaultFoll
         {dialog->getTargetCountBox(), "0", "1"},
     };
     for (const Typed& typed : cases) {
-        GeneratorDialog::type(typed.box, typed.text);
+        retype(typed.box, typed.text);
         EXPECT_EQ(typed.box->getString(), typed.kept) << typed.text;
     }
     EXPECT_EQ(box->getRewardWeight(R::Bomb), 40);

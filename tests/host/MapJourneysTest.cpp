@@ -23,12 +23,8 @@ protected:
     /// takes new chances each time, as it would play a lost level differently.
     ProgramRun comeBack(const std::string& script, int count) const {
         const std::time_t when = kFirstDay + static_cast<std::time_t>(count) * 3 * 3600;
-        std::tm utc{};
-        gmtime_r(&when, &utc);
-        char time[32];
-        std::strftime(time, sizeof time, "%Y-%m-%dT%H:%M:%SZ", &utc);
-        return drive(script, "--seed " + std::to_string(count + 1) + " --time " + time + " --host " + host_ +
-                                 " --data " + folder_.path("data"));
+        return drive(script, "--seed " + std::to_string(count + 1) + " --time " + driverTime(when) + " --host " +
+                                 host_ + " --data " + folder_.path("data"));
     }
 
     /// 2027-01-03, 00:00 UTC.

@@ -36,16 +36,6 @@ protected:
             hub.order = {PopupCheck::HolidaySale, PopupCheck::HolidaySaleFinished};
         });
     }
-    static HolidaySaleData* startSale(HolidaySaleID id) {
-        currentHolidaySale()->activeHolidaySale(id);
-        return currentHolidaySale();
-    }
-    static void claim() {
-        // Its button works once it has come in.
-        player::wait(2);
-        tap(gameText("Common.Claim"));
-        player::wait(2);
-    }
 };
 
 /// Whether the dialog is of the family that sells the sale, and whether it stays open after a purchase.
@@ -115,12 +105,12 @@ TEST_F(HolidaySaleEntryTest, EachHolidayOfTheCalendarOpensItsOwnSaleInItsPeriodA
         EXPECT_EQ(lastPayScene(), TAPayScene{200 + static_cast<int>(id)});
         ASSERT_TRUE(player::waitUntil([] { return player::find<PurchaseSuccessLayer>(); }, 5));
         EXPECT_EQ(hub_->getAlert() == sale, family.staysOpen);
-        claim();
+        claimPurchase();
         // A player takes the gifts that the purchase opened, or the sale would wait for them past its week.
         for (const SpecialSaleCell* card : layoutCards(sale)) {
             if (card->getStatus() != SpecialSaleCell::Status::FreeUnlocked) continue;
             player::tap(card->toWorld(card->getButtonPosition()));
-            claim();
+            claimPurchase();
         }
         if (family.staysOpen) closeAlert();
         EXPECT_TRUE(player::waitUntil([this] { return chainFinished() && !hub_->hasAlert(); }, 5));
@@ -131,7 +121,7 @@ TEST_F(HolidaySaleEntryTest, EachHolidayOfTheCalendarOpensItsOwnSaleInItsPeriodA
 
 TEST_F(HolidaySaleEntryTest, TheChainOpensTheSaleOnceADayFromLevelTenAndItsButtonAnyTime) {
     reachLevel(9);
-    const HolidaySaleData* sale = startSale(HolidaySaleID::NewYear2);
+    const HolidaySaleData* sale = startHolidaySale(HolidaySaleID::NewYear2);
     showLevelMap();
     EXPECT_TRUE(chainFinished());
     ASSERT_NE(button(), nullptr);
@@ -152,20 +142,20 @@ TEST_F(HolidaySaleEntryTest, TheChainOpensTheSaleOnceADayFromLevelTenAndItsButto
     EXPECT_EQ(lastPayScene(), TAPayScene{217});
     ASSERT_TRUE(player::waitUntil([] { return player::find<PurchaseSuccessLayer>(); }, 5));
     EXPECT_FALSE(button()->isVisible()) << "any purchase ends a buy-all sale";
-    claim();
+    claimPurchase();
     EXPECT_TRUE(player::waitUntil([this] { return chainFinished(); }, 5));
     EXPECT_GT(user()->getCoinCount(), 0);
 }
 
 TEST_F(HolidaySaleEntryTest, GiftsLeftWhenTheSaleEndsArePaidOnceOnTheMapAndTheButtonGoes) {
-    const HolidaySaleData* sale = startSale(HolidaySaleID::Christmas2);
+    const HolidaySaleData* sale = startHolidaySale(HolidaySaleID::Christmas2);
     const int coins = rewardCountOf(findProduct(sale->getFirstProductID()), RewardType::Coins);
     showHub();
     player::tap(*button());
     ASSERT_TRUE(waitForAlert());
     setCoins(0);
     buy(sale->getFirstProductID());
-    claim();
+    claimPurchase();
     closeAlert();
     ASSERT_EQ(user()->getCoinCount(), coins);
 
@@ -179,7 +169,7 @@ TEST_F(HolidaySaleEntryTest, GiftsLeftWhenTheSaleEndsArePaidOnceOnTheMapAndTheBu
     EXPECT_TRUE(player::find(gameText("HolidaySale.finished")));
     EXPECT_EQ(user()->getCoinCount(), 3 * coins) << "paid before they show";
     shoot("hub-holiday-sale-finished");
-    claim();
+    claimPurchase();
     EXPECT_TRUE(player::waitUntil([this] { return chainFinished(); }, 5));
     EXPECT_FALSE(button()->isVisible());
 

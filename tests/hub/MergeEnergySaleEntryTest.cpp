@@ -31,11 +31,6 @@ protected:
         player::tap(button()->toWorld(button()->center()));
         return dynamic_cast<SpecialSaleAlert_Base*>(waitForAlert());
     }
-    static void claim() {
-        player::wait(2);
-        tap(gameText("Common.Claim"));
-        player::wait(2);
-    }
 };
 
 TEST_F(MergeEnergySaleEntryTest, TheChainOpensTheSaleOnceAndTheButtonCountsToZeroAndStays) {
@@ -87,11 +82,11 @@ TEST_F(MergeEnergySaleEntryTest, AGiftSaleFromTheButtonGivesItsCopiesAndStaysOpe
     showMap();
     SpecialSaleAlert_Base* alert = openFromButton();
     buy(pack);
-    claim();
+    claimPurchase();
     for (int card : {2, 3}) {
         const SpecialSaleCell* cell = alert->getCells()[card - 1];
         player::tap(cell->toWorld({cell->width() / 2, units(110)}));
-        claim();
+        claimPurchase();
     }
     EXPECT_EQ(hub_->getAlert(), alert);
     EXPECT_EQ(user()->getCoinCount(), 3 * rewardCountOf(findProduct(pack), RewardType::Coins));
@@ -104,7 +99,7 @@ TEST_F(MergeEnergySaleEntryTest, CopiesLeftWhenTheHourIsUpPayOnceOnTheMapAndTheB
     showMap();
     openFromButton();
     buy(pack);
-    claim();
+    claimPurchase();
     closeAlert();
     setCoins(0);
     skip(sale()->getRemainSeconds() + 1);

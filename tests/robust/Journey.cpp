@@ -101,6 +101,41 @@ std::optional<Progress> Journey::relaunch(const std::string& data) const {
     return lastProgress(run.out);
 }
 
+Counts Counts::operator+(const Counts& other) const {
+    return {coins + other.coins,
+            level + other.level,
+            chest + other.chest,
+            maxLives + other.maxLives,
+            energy + other.energy,
+            cash + other.cash,
+            boosters + other.boosters,
+            items + other.items,
+            townLevel + other.townLevel,
+            townXP + other.townXP,
+            albumClaimed + other.albumClaimed,
+            starChallengeBought + other.starChallengeBought,
+            shelf + other.shelf,
+            charges + other.charges,
+            bats + other.bats,
+            pinata + other.pinata,
+            slots + other.slots,
+            bubbles + other.bubbles};
+}
+
+std::string describe(const Counts& counts) {
+    return std::to_string(counts.coins) + " coins, level " + std::to_string(counts.level) + ", chest " +
+           std::to_string(counts.chest) + ", " + std::to_string(counts.maxLives) + " lives at most, " +
+           std::to_string(counts.energy) + " energy, " + std::to_string(counts.cash) + " cash, " +
+           std::to_string(counts.boosters) + " boosters, " + std::to_string(counts.items) +
+           " merge items, town level " + std::to_string(counts.townLevel) + " with " + std::to_string(counts.townXP) +
+           " experience, " + std::to_string(counts.albumClaimed) + " album entries claimed" +
+           (counts.starChallengeBought != 0 ? ", the star challenge bought" : "") + ", " +
+           std::to_string(counts.shelf) + " on the merge store's shelf, " + std::to_string(counts.charges) +
+           " charges in the board's producers and open boxes, " + std::to_string(counts.bats) +
+           " pinata bats on pinata " + std::to_string(counts.pinata) + ", " + std::to_string(counts.slots) +
+           " slots in the inventory, " + std::to_string(counts.bubbles) + " bubbles on the board";
+}
+
 std::optional<Progress> lastProgress(const std::string& out) {
     static const std::regex state(
         R"re("dialog": "?(\w+)"?, "level": (\d+), "coins": (\d+), "lives": \d+, "maxLives": (\d+))re"
@@ -111,9 +146,10 @@ std::optional<Progress> lastProgress(const std::string& out) {
     std::optional<Progress> last;
     for (std::sregex_iterator match(out.begin(), out.end(), state), end; match != end; ++match) {
         const auto number = [&](int group) { return std::stoi((*match)[group]); };
-        last = Progress{(*match)[1], number(2),  number(3),  number(5),  number(6),  number(7),  number(8),
-                        number(4),   number(9),  number(10), number(11), number(12), number(13), number(14),
-                        number(15),  number(16), number(17), number(18), number(19), number(20), number(21)};
+        const Counts counts{number(3),  number(2),  number(8),  number(4),  number(9),  number(10),
+                            number(7),  number(11), number(12), number(13), number(14), number(15),
+                            number(16), number(17), number(18), number(19), number(20), number(21)};
+        last = Progress{counts, (*match)[1], number(5), number(6)};
     }
     return last;
 }

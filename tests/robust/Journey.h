@@ -12,17 +12,10 @@
 
 namespace plumvale {
 
-/// What `state` prints, as far as these tests look at it.
-struct Progress {
-    /// The dialog on top, or "null".
-    std::string dialog;
-    int level = 0;
+/// What `state` counts that a claim or a purchase changes.
+struct Counts {
     int coins = 0;
-    /// Purchases that wait for a screen to credit them, and steps of chained offers paid for and not yet claimed.
-    int pending = 0;
-    int owed = 0;
-    /// Boosters held, of every kind.
-    int boosters = 0;
+    int level = 0;
     /// The star chest that the player's stars fill, counted from 1.
     int chest = 0;
     /// Lives that the player can hold: more with the season's golden ticket.
@@ -30,6 +23,8 @@ struct Progress {
     /// The merge game's energy and cash.
     int energy = 0;
     int cash = 0;
+    /// Boosters held, of every kind.
+    int boosters = 0;
     /// The merge game's items, on the board and in its inventories.
     int items = 0;
     /// The town's level and all the experience it has gained.
@@ -50,6 +45,20 @@ struct Progress {
     int slots = 0;
     /// The items on the merge board that are bubbles.
     int bubbles = 0;
+
+    Counts operator+(const Counts& other) const;
+    bool operator==(const Counts&) const = default;
+};
+
+std::string describe(const Counts& counts);
+
+/// What `state` prints, as far as these tests look at it.
+struct Progress : Counts {
+    /// The dialog on top, or "null".
+    std::string dialog;
+    /// Purchases that wait for a screen to credit them, and steps of chained offers paid for and not yet claimed.
+    int pending = 0;
+    int owed = 0;
 };
 
 /// Where a journey begins, and how it goes.

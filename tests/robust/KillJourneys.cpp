@@ -3,29 +3,6 @@
 #include <stdexcept>
 
 namespace plumvale {
-
-Counts countsOf(const Progress& progress) {
-    return {progress.coins,     progress.level,   progress.chest,        progress.maxLives,
-            progress.energy,    progress.cash,    progress.boosters,     progress.items,
-            progress.townLevel, progress.townXP,  progress.albumClaimed, progress.starChallengeBought,
-            progress.shelf,     progress.charges, progress.bats,         progress.pinata,
-            progress.slots,     progress.bubbles};
-}
-
-std::string describe(const Counts& counts) {
-    return std::to_string(counts.coins) + " coins, level " + std::to_string(counts.level) + ", chest " +
-           std::to_string(counts.chest) + ", " + std::to_string(counts.maxLives) + " lives at most, " +
-           std::to_string(counts.energy) + " energy, " + std::to_string(counts.cash) + " cash, " +
-           std::to_string(counts.boosters) + " boosters, " + std::to_string(counts.items) +
-           " merge items, town level " + std::to_string(counts.townLevel) + " with " + std::to_string(counts.townXP) +
-           " experience, " + std::to_string(counts.albumClaimed) + " album entries claimed" +
-           (counts.starChallengeBought != 0 ? ", the star challenge bought" : "") + ", " +
-           std::to_string(counts.shelf) + " on the merge store's shelf, " + std::to_string(counts.charges) +
-           " charges in the board's producers and open boxes, " + std::to_string(counts.bats) +
-           " pinata bats on pinata " + std::to_string(counts.pinata) + ", " + std::to_string(counts.slots) +
-           " slots in the inventory, " + std::to_string(counts.bubbles) + " bubbles on the board";
-}
-
 namespace {
 
 /// Without adverts and the offers that would stand in a journey's way, and without adverts where the store says yes.

@@ -44,7 +44,7 @@ bool addsUp(const std::vector<Claim>& claims, const std::vector<ClaimWindow>& wi
     for (std::size_t each = 0; each < claims.size(); ++each)
         if (step > windows[each].after && step <= windows[each].until) open.push_back(each);
     for (unsigned chosen = 0; chosen < 1u << open.size(); ++chosen) {
-        Counts counts = countsOf(start);
+        Counts counts = start;
         int pending = 0;
         for (std::size_t each = 0; each < claims.size(); ++each) {
             const auto place = std::ranges::find(open, each);
@@ -53,7 +53,7 @@ bool addsUp(const std::vector<Claim>& claims, const std::vector<ClaimWindow>& wi
             if (paid) counts = counts + claims[each].gives;
             if (!paid && windows[each].waits && step > windows[each].after) ++pending;
         }
-        if (counts == countsOf(next) && pending == next.pending + next.owed) return true;
+        if (counts == next && pending == next.pending + next.owed) return true;
     }
     return false;
 }
@@ -68,9 +68,9 @@ TEST_P(Kills, LeaveTheSavesAllAsBeforeOrAllAsAfterTheirStepAndPayEachClaimAndPur
     ASSERT_TRUE(start);
     ASSERT_EQ(start->pending + start->owed, 0);
     KilledJourney kills(journey);
-    Counts everything = countsOf(*start);
+    Counts everything = *start;
     for (const Claim& claim : killed.claims) everything = everything + claim.gives;
-    ASSERT_EQ(describe(countsOf(kills.end())), describe(everything));
+    ASSERT_EQ(describe(kills.end()), describe(everything));
     ASSERT_EQ(kills.end().pending + kills.end().owed, 0);
 
     std::vector<ClaimWindow> windows;
@@ -85,8 +85,7 @@ TEST_P(Kills, LeaveTheSavesAllAsBeforeOrAllAsAfterTheirStepAndPayEachClaimAndPur
     const int stride = settingFromEnvironment("SOAK_KILL_STRIDE", 2);
     kills.killShare(share, stride, always, [&](int step, const Progress& next) {
         EXPECT_TRUE(addsUp(killed.claims, windows, step, *start, next))
-            << describe(countsOf(next)) << ", " << next.pending << " pending, " << next.owed << " owed, "
-            << next.dialog;
+            << describe(next) << ", " << next.pending << " pending, " << next.owed << " owed, " << next.dialog;
     });
 }
 

@@ -6,6 +6,8 @@
 #include <iomanip>
 #include <sstream>
 
+#include "support/Program.h"
+
 namespace plumvale {
 namespace {
 
@@ -69,10 +71,9 @@ std::vector<Session> sessionsOf(int day, std::mt19937& chance) {
         const std::time_t when = kYearsFirstDay + day * kDay + hour * 3600 + between(0, 59, chance) * 60;
         std::tm utc{};
         gmtime_r(&when, &utc);
-        char time[32];
-        std::strftime(time, sizeof time, "%Y-%m-%dT%H:%M:%SZ", &utc);
         const int minute = static_cast<int>((when - kYearsFirstDay) / 60);
-        sessions.push_back({{day, utc.tm_wday, 0, minute}, time, between(1, 1 << 20, chance), between(2, 4, chance)});
+        sessions.push_back(
+            {{day, utc.tm_wday, 0, minute}, driverTime(when), between(1, 1 << 20, chance), between(2, 4, chance)});
         sessions.back().store = storeOutcomes(chance);
     }
     sessions.front().keen = day % kKeenEvery == kKeenDay;

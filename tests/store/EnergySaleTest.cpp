@@ -28,11 +28,6 @@ protected:
         player::tap(card->toWorld({card->width() / 2, units(buttonY)}));
         player::wait(1);
     }
-    static void claim() {
-        player::wait(2);
-        tap(gameText("Common.Claim"));
-        player::wait(2);
-    }
     static std::vector<Status> statuses(const SpecialSaleAlert_Base* alert) {
         std::vector<Status> found;
         for (const SpecialSaleCell* card : alert->getCells()) found.push_back(card->getStatus());
@@ -81,11 +76,11 @@ TEST_F(EnergySaleTest, OnePackGivesItsFreeCopyOnceAndTheDialogStaysOpen) {
     EXPECT_NE(player::find(gameText("SpecialOffer.Tip2")), nullptr);
 
     buy(pack);
-    claim();
+    claimPurchase();
     EXPECT_EQ(lastPayScene(), TAPayScene::EnergySaleOnePlusOne);
     EXPECT_EQ(statuses(alert), (std::vector{Status::Completed, Status::FreeUnlocked}));
     tapCard(alert, 2, 145);
-    claim();
+    claimPurchase();
     tapCard(alert, 2, 145);
     EXPECT_FALSE(alert->hasAlert()) << "the copy is gone";
     EXPECT_EQ(statuses(alert), (std::vector{Status::Completed, Status::Completed}));
@@ -103,10 +98,10 @@ TEST_F(EnergySaleTest, TwoFreeCopiesAreTakenInAnyOrder) {
     tapCard(alert, 3, 110);
     EXPECT_NE(player::find(gameText("SpecialOffer.Tip1")), nullptr);
     buy(pack);
-    claim();
+    claimPurchase();
     EXPECT_EQ(lastPayScene(), TAPayScene::EnergySaleOnePlusTwo);
     tapCard(alert, 3, 110);
-    claim();
+    claimPurchase();
     EXPECT_EQ(statuses(alert), (std::vector{Status::Completed, Status::FreeUnlocked, Status::Completed}));
     EXPECT_TRUE(sale()->canClaimFreeReward_1());
     EXPECT_FALSE(sale()->canClaimFreeReward_2());
@@ -116,7 +111,7 @@ TEST_F(EnergySaleTest, AKillAtAnyStepOfAGiftLeavesItPaidAndTakenOrNeither) {
     const IAPProductID pack = start(EnergySaleType::OnePlusOne)->getFirstProductID();
     open(EnergySaleAlert::create());
     buy(pack);
-    claim();
+    claimPurchase();
     setCoins(0);
     DataManager::saveUserData();
     player::wait(1);

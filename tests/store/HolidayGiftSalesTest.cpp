@@ -23,11 +23,6 @@ constexpr HolidaySaleID kOwnBuyAllLooks[] = {
 
 class HolidayGiftSalesTest : public StoreTest {
 protected:
-    static HolidaySaleData* startSale(HolidaySaleID id) {
-        HolidaySaleData* sale = currentHolidaySale();
-        sale->activeHolidaySale(id);
-        return sale;
-    }
     static bool isOn(const Node* node, const Node* card) {
         for (; node; node = node->getParent()) {
             if (node == card) return true;
@@ -51,7 +46,7 @@ protected:
         player::wait(2);
     }
     SpecialSaleAlert_Base* openSale(HolidaySaleID id) {
-        startSale(id);
+        startHolidaySale(id);
         return open(dynamic_cast<SpecialSaleAlert_Base*>(HolidaySaleAlert::create()));
     }
 };
@@ -86,7 +81,7 @@ TEST_F(HolidayGiftSalesTest, EachSellsWithItsOwnPayScene) {
 TEST_F(HolidayGiftSalesTest, BuyAllSalesSellTheBundleWithTheirPaySceneAndClose) {
     for (HolidaySaleID id : kOwnBuyAllLooks) {
         showBareScreen();
-        const IAPProductID all = startSale(id)->getProductIDs().back();
+        const IAPProductID all = startHolidaySale(id)->getProductIDs().back();
         const Retained<SpecialSaleAlert_Base> sale = openSale(id);
         ASSERT_NE(dynamic_cast<SpecialSaleAlert_BuyAll*>(sale.get()), nullptr) << static_cast<int>(id);
         buy(all);

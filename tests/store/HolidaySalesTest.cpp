@@ -22,20 +22,10 @@ using Status = SpecialSaleCell::Status;
 
 class HolidaySalesTest : public StoreTest {
 protected:
-    static HolidaySaleData* startSale(HolidaySaleID id) {
-        HolidaySaleData* sale = currentHolidaySale();
-        sale->activeHolidaySale(id);
-        return sale;
-    }
     static void tapCard(const SpecialSaleAlert_Base* sale, int index) {
         const SpecialSaleCell* card = sale->getCells()[index - 1];
         player::tap(card->toWorld(card->getButtonPosition()));
         player::wait(1);
-    }
-    static void claim() {
-        player::wait(2);
-        tap(gameText("Common.Claim"));
-        player::wait(2);
     }
     static std::vector<Status> statuses(const SpecialSaleAlert_Base* sale) {
         std::vector<Status> found;
@@ -47,7 +37,7 @@ protected:
 TEST_F(HolidaySalesTest, TheOldestSalesSellTheirBundleWithTheirSceneAndClose) {
     for (int id = 1; id <= 4; ++id) {
         showBareScreen();
-        const HolidaySaleData* record = startSale(HolidaySaleID{id});
+        const HolidaySaleData* record = startHolidaySale(HolidaySaleID{id});
         const IAPProductID product = record->getFirstProductID();
         setCoins(0);
         Retained<IAPAlert> sale = open(HolidaySaleAlert::create());
@@ -62,7 +52,7 @@ TEST_F(HolidaySalesTest, TheOldestSalesSellTheirBundleWithTheirSceneAndClose) {
 }
 
 TEST_F(HolidaySalesTest, EastersTwoBundlesSellOnceEach) {
-    startSale(HolidaySaleID::Easter);
+    startHolidaySale(HolidaySaleID::Easter);
     Retained<EasterSaleAlert> sale = dynamic_cast<EasterSaleAlert*>(open(HolidaySaleAlert::create()));
     ASSERT_TRUE(sale);
     buy(IAPProductID::EasterSaleSmall);
@@ -107,7 +97,7 @@ protected:
 
 TEST_F(EasterSaleWithoutItsLargeBundleTest, ItsButtonShowsNoPriceAndNoTagStandsStillAndSellsNothing) {
     ASSERT_EQ(findProduct(IAPProductID::EasterSaleLarge), nullptr);
-    startSale(HolidaySaleID::Easter);
+    startHolidaySale(HolidaySaleID::Easter);
     const Retained<EasterSaleAlert> sale = dynamic_cast<EasterSaleAlert*>(open(HolidaySaleAlert::create()));
     ASSERT_TRUE(sale);
     const EasterSaleItem* lacking = sale->getBuyItem(2);
@@ -132,7 +122,7 @@ TEST_F(HolidaySalesTest, AnOldSaleWhoseProductTheStoreLacksOpensNoDialog) {
 }
 
 TEST_F(HolidaySalesTest, HalloweensClockComesToRestAtZeroAndTheDialogSellsOn) {
-    HolidaySaleData* record = startSale(HolidaySaleID::Halloween);
+    HolidaySaleData* record = startHolidaySale(HolidaySaleID::Halloween);
     // Kept: the dialog closes after the purchase.
     const Retained<EarlyHolidaySaleAlert> sale(dynamic_cast<EarlyHolidaySaleAlert*>(open(HolidaySaleAlert::create())));
     ASSERT_TRUE(sale);
@@ -145,7 +135,7 @@ TEST_F(HolidaySalesTest, HalloweensClockComesToRestAtZeroAndTheDialogSellsOn) {
 }
 
 TEST_F(HolidaySalesTest, EachGiftPaysTheProductOnceMoreAfterThePurchase) {
-    HolidaySaleData* record = startSale(HolidaySaleID::Christmas2);
+    HolidaySaleData* record = startHolidaySale(HolidaySaleID::Christmas2);
     const IAPProductID product = record->getFirstProductID();
     const int coins = rewardCountOf(findProduct(product), RewardType::Coins);
     ASSERT_GT(coins, 0);
@@ -159,17 +149,17 @@ TEST_F(HolidaySalesTest, EachGiftPaysTheProductOnceMoreAfterThePurchase) {
     EXPECT_TRUE(player::find(gameText("SpecialOffer.Tip1")));
 
     buy(product);
-    claim();
+    claimPurchase();
     EXPECT_EQ(lastPayScene(), TAPayScene{216});
     EXPECT_EQ(statuses(sale), (std::vector{Status::Completed, Status::FreeUnlocked, Status::FreeUnlocked}));
 
     tapCard(sale, 3);
-    claim();
+    claimPurchase();
     EXPECT_EQ(statuses(sale), (std::vector{Status::Completed, Status::FreeUnlocked, Status::Completed}));
     tapCard(sale, 3);
     EXPECT_FALSE(sale->hasAlert());
     tapCard(sale, 2);
-    claim();
+    claimPurchase();
     EXPECT_EQ(user()->getCoinCount(), 3 * coins);
     EXPECT_FALSE(record->hasUnclaimedRewards());
     EXPECT_TRUE(sale->isClaimedReward());
@@ -177,14 +167,14 @@ TEST_F(HolidaySalesTest, EachGiftPaysTheProductOnceMoreAfterThePurchase) {
 }
 
 TEST_F(HolidaySalesTest, AGiftTakenBeforeAKillIsNeitherLostNorPaidAgain) {
-    HolidaySaleData* record = startSale(HolidaySaleID::Summer);
+    HolidaySaleData* record = startHolidaySale(HolidaySaleID::Summer);
     const IAPProductID product = record->getFirstProductID();
     const int coins = rewardCountOf(findProduct(product), RewardType::Coins);
     setCoins(0);
     auto* sale = dynamic_cast<SpecialSaleAlert_Base*>(open(HolidaySaleAlert::create()));
     ASSERT_TRUE(sale);
     buy(product);
-    claim();
+    claimPurchase();
 
     // Killed with the gift waiting: it waits on.
     relaunch();
@@ -194,7 +184,7 @@ TEST_F(HolidaySalesTest, AGiftTakenBeforeAKillIsNeitherLostNorPaidAgain) {
     sale = dynamic_cast<SpecialSaleAlert_Base*>(open(HolidaySaleAlert::create()));
     EXPECT_EQ(statuses(sale), (std::vector{Status::Completed, Status::FreeUnlocked}));
     tapCard(sale, 2);
-    claim();
+    claimPurchase();
 
     // Killed once it is taken: the gift and its mark came in one save.
     relaunch();
@@ -203,14 +193,14 @@ TEST_F(HolidaySalesTest, AGiftTakenBeforeAKillIsNeitherLostNorPaidAgain) {
 }
 
 TEST_F(HolidaySalesTest, SamePriceCardsAreBoughtInTurnAndTheDialogShowsTheGoodsItself) {
-    HolidaySaleData* record = startSale(HolidaySaleID::FourthOfJuly);
+    HolidaySaleData* record = startHolidaySale(HolidaySaleID::FourthOfJuly);
     auto* sale = dynamic_cast<SpecialSaleAlert_Base*>(open(HolidaySaleAlert::create()));
     ASSERT_TRUE(sale);
     EXPECT_EQ(statuses(sale), (std::vector{Status::Buy, Status::Locked, Status::Locked}));
     tapCard(sale, 3);
     EXPECT_TRUE(player::find(gameText("SpecialOffer.Tip2")));
     tapCard(sale, 1);
-    claim();
+    claimPurchase();
     EXPECT_EQ(lastPayScene(), TAPayScene{209});
     EXPECT_EQ(record->getPurchasedCount(), 1);
     EXPECT_EQ(statuses(sale), (std::vector{Status::Completed, Status::Buy, Status::Locked}));

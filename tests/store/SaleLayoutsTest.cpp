@@ -75,10 +75,6 @@ protected:
         player::tap(card->toWorld({card->width() / 2, units(plainSkin().card.button.y)}));
         player::wait(1);
     }
-    static void claim() {
-        player::wait(2);
-        tap(gameText("Common.Claim"));
-    }
 };
 
 TEST_F(SaleLayoutsTest, GiftsOpenWithThePurchase) {
@@ -88,9 +84,9 @@ TEST_F(SaleLayoutsTest, GiftsOpenWithThePurchase) {
     EXPECT_TRUE(player::find(gameText("SpecialOffer.Tip1")));
 
     tapCard(sale, 1);
-    claim();
+    claimPurchase();
     tapCard(sale, 2);
-    claim();
+    claimPurchase();
     tapCard(sale, 2);
     EXPECT_FALSE(sale->hasAlert());
     EXPECT_EQ(sale->taken, std::multiset{2});
@@ -101,12 +97,12 @@ TEST_F(SaleLayoutsTest, GiftsOpenWithThePurchase) {
 TEST_F(SaleLayoutsTest, SamePriceCardsAreBoughtInTurn) {
     leavePending(SamePriceSale::kFirst, "paid");
     SamePriceSale* sale = open(buildAlert<SamePriceSale>());
-    claim();
+    claimPurchase();
     tapCard(sale, 3);
     EXPECT_TRUE(player::find(gameText("SpecialOffer.Tip2")));
 
     tapCard(sale, 2);
-    claim();
+    claimPurchase();
     EXPECT_EQ(sale->statusOf(2), Status::Completed);
     EXPECT_EQ(sale->statusOf(3), Status::Buy);
     EXPECT_FALSE(sale->isPurchaseSuccess());

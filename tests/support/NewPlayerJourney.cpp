@@ -352,12 +352,7 @@ std::vector<Look> looksIn(const std::string& out) {
 }
 
 std::string Launch::time() const {
-    const std::time_t when = kFirstDay + static_cast<std::time_t>(day) * 86400 + minute * 60;
-    std::tm utc{};
-    gmtime_r(&when, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-    return text;
+    return driverTime(kFirstDay + static_cast<std::time_t>(day) * 86400 + minute * 60);
 }
 
 NewPlayerJourney::NewPlayerJourney(std::string data, std::string host)

@@ -20,4 +20,12 @@ ProgramRun runShell(const std::string& command, const std::string& input) {
             engine::Files::readText(streams.path("errors")).value_or("")};
 }
 
+std::string driverTime(std::time_t secondsSince1970) {
+    std::tm utc{};
+    gmtime_r(&secondsSince1970, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
+}
+
 }  // namespace plumvale

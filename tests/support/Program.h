@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ctime>
 #include <string>
 
 namespace plumvale {
@@ -13,6 +14,9 @@ struct ProgramRun {
 
 /// Runs a shell command in the folder of the test programs, which also holds `plumvale` and `plumvale-drive`.
 ProgramRun runShell(const std::string& command, const std::string& input = {});
+
+/// The moment as the driver's `--time` takes it: "2026-12-26T12:00:00Z".
+std::string driverTime(std::time_t secondsSince1970);
 
 /// Plays a script in a process of its own.
 inline ProgramRun drive(const std::string& script, const std::string& options = {}) {

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "app/TextTables.h"
 #include "app/save/FileConfig.h"
 #include "engine/system/FileFaults.h"
 #include "support/FolderContents.h"
@@ -16,6 +17,7 @@
 #include "store/Purchase.h"
 #include "store/offers/LuckyCoupon.h"
 #include "store/results/PurchaseResults.h"
+#include "store/sales/HolidaySaleAlert.h"
 
 namespace plumvale {
 
@@ -34,6 +36,12 @@ void StoreTest::scriptPurchases(const std::string& outcomes) {
 
 void StoreTest::buy(IAPProductID id) {
     tap(priceOf(findProduct(id)));
+    player::wait(2);
+}
+
+void StoreTest::claimPurchase() {
+    player::wait(2);
+    tap(gameText("Common.Claim"));
     player::wait(2);
 }
 
@@ -69,6 +77,12 @@ void StoreTest::startCoupon() {
     user()->getPurchaseData()->onCompletedPurchase(IAPTransaction::create("earlier", IAPProductID::UnlimitedLives2HR));
     luckyCoupon()->checkActive();
     ASSERT_EQ(luckyCoupon()->getCouponType(), LuckyCouponType::Plus50);
+}
+
+HolidaySaleData* StoreTest::startHolidaySale(HolidaySaleID id) {
+    HolidaySaleData* sale = currentHolidaySale();
+    sale->activeHolidaySale(id);
+    return sale;
 }
 
 int StoreTest::killAtEachFileStep(const std::function<void()>& arrange, const std::function<void()>& act,

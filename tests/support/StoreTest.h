@@ -8,7 +8,9 @@
 
 namespace plumvale {
 
+class HolidaySaleData;
 class PiggyBankData;
+enum class HolidaySaleID;
 
 /// A `UiTest` with the store running, for whatever sells.
 class StoreTest : public UiTest {
@@ -21,6 +23,8 @@ protected:
     void scriptPurchases(const std::string& outcomes);
     /// Taps the product's price, and waits for the store's answer and the dialog that follows.
     static void buy(IAPProductID id);
+    /// Once the purchase's rewards have come in and their button works, claims them and lets them go.
+    static void claimPurchase();
     /// A purchase that was paid for while nothing could show it.
     static void leavePending(IAPProductID id, const std::string& transactionID);
     /// Of the last purchase that was started; `None` before the first.
@@ -32,6 +36,7 @@ protected:
     static void startSpecialOffer();
     /// The coupon of 50 percent.
     static void startCoupon();
+    static HolidaySaleData* startHolidaySale(HolidaySaleID id);
 
     /// Runs `act` in a process of its own that dies at its first file step, then at its second and so on, until one
     /// run outruns the kill. Each starts from the data folder as it is now, on a relaunched game and a bare screen

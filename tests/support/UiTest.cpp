@@ -5,8 +5,10 @@
 #include "core/events/VTEventCenter.h"
 #include "engine/graphics/ColorLayer.h"
 #include "engine/graphics/Surface.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Stage.h"
 #include "engine/system/Files.h"
+#include "engine/text/EditBox.h"
 #include "ui/Kit.h"
 #include "ui/screen/DisplaySetup.h"
 
@@ -73,6 +75,16 @@ void UiTest::tap(std::string_view what) {
     ASSERT_NE(node, nullptr) << "Nothing on screen is called " << what;
     player::tap(*node);
     player::wait(1);
+}
+
+void UiTest::retype(EditBox* box, const std::string& text) {
+    ASSERT_NE(box, nullptr);
+    player::tap(*box);
+    // A character takes a byte at the least.
+    for (std::size_t left = box->getString().size(); left > 0; --left) Input::editKey(EditKey::Backspace);
+    Input::typeText(text);
+    Input::editKey(EditKey::Enter);
+    player::wait(0.1);
 }
 
 void UiTest::setLanguage(VTLanguageType language) {

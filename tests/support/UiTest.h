@@ -7,6 +7,10 @@
 #include "ui-lib/text/VTLanguageManager.h"
 #include "ui/screen/AlertBoard.h"
 
+namespace engine {
+class EditBox;
+}
+
 namespace plumvale {
 
 /// A fresh game with a bare, enabled screen on stage, in a window of 720 x 1280. Drive it with `player::`.
@@ -30,6 +34,8 @@ protected:
     }
     /// Taps a visible node by its class, text or frame name, and lets the second pass in which dialogs come and go.
     static void tap(std::string_view what);
+    /// Replaces what the box holds with the text, as the player's keyboard would, and confirms it.
+    static void retype(EditBox* box, const std::string& text);
 
     /// As it is from the start.
     static void failOnMissingContent();

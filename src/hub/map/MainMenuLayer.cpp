@@ -6,7 +6,6 @@
 #include "engine/scene/Layer.h"
 #include "hub/buttons/NavigationButtons.h"
 #include "hub/map/MatchMapLayer.h"
-#include "hub/map/PlayMenuItem.h"
 #include "level/config/SectionCfg.h"
 #include "merge/MergeConstants.h"
 #include "merge/MergeData.h"
@@ -68,8 +67,6 @@ constexpr PopupCheck kLevelMapPopups[] = {
 
 // The bottom row, in units from the panel's left edge, and how high over it a notice rises.
 constexpr float kTownButtonInset = 180, kTipHeight = 450, kTipRise = 100;
-/// The merge button stands this far from the right edge, left of the play button when there is one.
-constexpr float kMergeButtonInset = 180, kPlayButtonStep = 320;
 constexpr int kTipZOrder = 20;
 constexpr LabelStyle kTipStyle{.size = {80, {{lang::Cjk, 70}, {lang::Th, 90}}},
                                .outline = {{64, 64, 64}, 4},
@@ -210,21 +207,8 @@ void MainMenuLayer::createBottomUIItems() {
     townMenuItem_->setCallback([this] { townMapMenuItemAction(); });
     townMenuItem_->setPosition(units(kTownButtonInset), panel->height() / 2);
     panel->addMenuItem(townMenuItem_);
-    float mergeX = panel->width() - units(kMergeButtonInset);
-    if (Level* level = user()->getCurrentLevel()) {
-        playMenuItem_ = addPlayMenuItem(level, [this] { playMenuItemAction(); });
-        mergeX -= units(kPlayButtonStep);
-    }
-    mergeMenuItem_ = MergeMenuItem::create();
-    mergeMenuItem_->setCallback([this] { mergeMenuItemAction(); });
-    mergeMenuItem_->setPosition(mergeX, panel->height() / 2);
-    mergeMenuItem_->setRepeatBonuceAction(true);
-    panel->addMenuItem(mergeMenuItem_);
-}
-
-void MainMenuLayer::playMenuItemAction() {
-    playEffect(SoundEffect::ButtonClick);
-    onShowGameStartAlert();
+    if (Level* level = user()->getCurrentLevel()) addPlayMenuItem(level, [this] { playMenuItemAction(); });
+    addMergeMenuItem([this] { mergeMenuItemAction(); });
 }
 
 void MainMenuLayer::townMapMenuItemAction() {
@@ -244,16 +228,8 @@ void MainMenuLayer::mergeMenuItemAction() {
     goTo(route::MergeBoard{});
 }
 
-Vec2 MainMenuLayer::getCollectMergeItemPosition() const {
-    return getBottomButtonRestingPosition(mergeMenuItem_);
-}
-
 void MainMenuLayer::showTipInfo(const std::string& text, float y) {
     showRisingTip(text, this, {kMid, inUnits(y)}, kTipStyle, kTipRise)->setZOrder(kTipZOrder);
-}
-
-Vec2 MainMenuLayer::getCollectBoosterPosition() const {
-    return getBottomButtonRestingPosition(playMenuItem_);
 }
 
 // The chain

@@ -5,9 +5,7 @@
 namespace plumvale {
 
 class LevelMenuItem;
-class MergeMenuItem;
 class MatchMapLayer;
-class PlayMenuItem;
 class SectionCfg;
 class TownMapMenuItem;
 
@@ -35,12 +33,10 @@ public:
     bool createView() override;
     void onKeyBackClicked() override;
 
-    void playMenuItemAction();
     /// Into the town, once the merge game is open; until then, the level that opens it.
     void townMapMenuItemAction();
     /// Into the merge game, the same way.
     void mergeMenuItemAction();
-    MergeMenuItem* getMergeMenuItem() const { return mergeMenuItem_; }
     /// A notice that rises over the bottom row; `y` is in points.
     void showTipInfo(const std::string& text, float y);
 
@@ -55,8 +51,6 @@ public:
 
 protected:
     void onEnterTransitionFinished() override;
-    Vec2 getCollectBoosterPosition() const override;
-    Vec2 getCollectMergeItemPosition() const override;
     void createTopUIItems() override;
     void createBottomUIItems() override;
     std::span<const PopupCheck> popupOrder() const override;
@@ -73,9 +67,7 @@ private:
     Retained<SectionCfg> sectionCfg_;
     int centerLevelID_ = -1;
     MatchMapLayer* mapLayer_ = nullptr;
-    PlayMenuItem* playMenuItem_ = nullptr;
     TownMapMenuItem* townMenuItem_ = nullptr;
-    MergeMenuItem* mergeMenuItem_ = nullptr;
 };
 
 }  // namespace plumvale

@@ -6,7 +6,6 @@
 #include "engine/scene/Layer.h"
 #include "game/dialogs/start/GameUnlimitedStartAlert.h"
 #include "hub/HubRoute.h"
-#include "hub/map/PlayMenuItem.h"
 #include "hub/map/ProfileNode.h"
 #include "liveops/modes/UnlimitedLevel.h"
 #include "liveops/modes/UnlimitedLevelsCfg.h"
@@ -251,7 +250,7 @@ void UnlimitedLevelsLayer::createTopUIItems() {
 
 void UnlimitedLevelsLayer::createBottomUIItems() {
     if (Level* level = data().getCurrentLevel()) {
-        playMenuItem_ = addPlayMenuItem(level, [this] {
+        addPlayMenuItem(level, [this] {
             playEffect(SoundEffect::ButtonClick);
             showGameStartAlert(data().getCurrentLevel());
         });
@@ -264,10 +263,6 @@ void UnlimitedLevelsLayer::createBottomUIItems() {
     });
     exit->setPosition(units(kExitButton));
     getBottomUIPanel()->addMenuItem(exit);
-}
-
-Vec2 UnlimitedLevelsLayer::getCollectBoosterPosition() const {
-    return getBottomButtonRestingPosition(playMenuItem_);
 }
 
 // The level start

@@ -12,7 +12,6 @@ class VTScrollMenu;
 
 namespace plumvale {
 
-class PlayMenuItem;
 class ProfileNode;
 class TipNode;
 class UnlimitedLevelsData;
@@ -46,7 +45,6 @@ public:
 
 protected:
     void onEnterTransitionFinished() override;
-    Vec2 getCollectBoosterPosition() const override;
     void createTopUIItems() override;
     void createBottomUIItems() override;
     std::span<const PopupCheck> popupOrder() const override;
@@ -77,7 +75,6 @@ private:
     ProfileNode* profileNode_ = nullptr;
     /// It removes itself when it has gone.
     Weak<TipNode> rewardTip_;
-    PlayMenuItem* playMenuItem_ = nullptr;
     bool unlockPending_ = false;
     bool startPending_ = false;
 };

@@ -191,16 +191,8 @@ void TownLayer::createBottomUIItems() {
     collectionMenuItem_->setVisible(MergeItemCollection::isActive());
     panel->addMenuItem(collectionMenuItem_);
 
-    float mergeX = panel->width() - units(kButtonInset);
-    if (Level* level = user()->getCurrentLevel()) {
-        playMenuItem_ = addPlayMenuItem(level, [this] { playMenuItemAction(); });
-        mergeX -= units(kButtonStep);
-    }
-    mergeMenuItem_ = MergeMenuItem::create();
-    mergeMenuItem_->setCallback([this] { mergeMenuItemAction(); });
-    mergeMenuItem_->setPosition(mergeX, middle);
-    mergeMenuItem_->setRepeatBonuceAction(true);
-    panel->addMenuItem(mergeMenuItem_);
+    if (Level* level = user()->getCurrentLevel()) addPlayMenuItem(level, [this] { playMenuItemAction(); });
+    addMergeMenuItem([this] { mergeMenuItemAction(); });
 }
 
 void TownLayer::mapAction() {
@@ -225,19 +217,6 @@ void TownLayer::mergeMenuItemAction() {
     playEffect(SoundEffect::ButtonClick);
     dismissBanner();
     goTo(route::MergeBoard{});
-}
-
-void TownLayer::playMenuItemAction() {
-    playEffect(SoundEffect::ButtonClick);
-    onShowGameStartAlert();
-}
-
-Vec2 TownLayer::getCollectBoosterPosition() const {
-    return getBottomButtonRestingPosition(playMenuItem_);
-}
-
-Vec2 TownLayer::getCollectMergeItemPosition() const {
-    return getBottomButtonRestingPosition(mergeMenuItem_);
 }
 
 // The chain

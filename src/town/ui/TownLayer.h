@@ -6,8 +6,6 @@ namespace plumvale {
 
 class MatchMapMenuItem;
 class MergeCollectionMenuItem;
-class MergeMenuItem;
-class PlayMenuItem;
 class TownBuildingLayer;
 class TownLevelUpAlert;
 
@@ -45,7 +43,6 @@ public:
     void createCollectXPAnimation(Vec2 point, int index, Reward* reward);
 
     void mapAction();
-    void playMenuItemAction();
     void mergeMenuItemAction();
     void mergeItemCollectionAction();
 
@@ -54,8 +51,6 @@ public:
 
 protected:
     void onEnterTransitionFinished() override;
-    Vec2 getCollectBoosterPosition() const override;
-    Vec2 getCollectMergeItemPosition() const override;
     void createTopUIItems() override;
     void createBottomUIItems() override;
     std::span<const PopupCheck> popupOrder() const override;
@@ -71,10 +66,8 @@ private:
     float flyStarToChest(int count, int index);
     void townLevelUpAlertClosed();
 
-    MergeMenuItem* mergeMenuItem_ = nullptr;
     MatchMapMenuItem* mapMenuItem_ = nullptr;
     MergeCollectionMenuItem* collectionMenuItem_ = nullptr;
-    PlayMenuItem* playMenuItem_ = nullptr;
     TownBuildingLayer* buildingLayer_ = nullptr;
     Weak<TownLevelUpAlert> levelUpAlert_;
     bool isUpgrading_ = false;
