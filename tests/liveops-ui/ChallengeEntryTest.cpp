@@ -22,7 +22,6 @@ protected:
     ChallengeMenuItem* button() const {
         return dynamic_cast<ChallengeMenuItem*>(hub_->getMenuItem(HubButtonSlot::Challenge));
     }
-    static ChallengeLevelsData* mode() { return user()->getChallengeLevelsData(); }
     void showLevelMap() {
         showHub(LayerType::LevelScene, [](TestHub& hub) { hub.order = {PopupCheck::ChellengeLevels}; });
     }

@@ -102,8 +102,6 @@ public:
     /// drawing before it, the chest and its video add 120 coins.
     static constexpr int kCoinsAtTheEnd = 1720;
     static constexpr int kLevel = 50;
-    /// The chest that the player opens.
-    static constexpr int kChest = 1;
     /// The chance that makes the journey go as told. The pop-ups draw from it too, such as the daily bonus its gifts
     /// when it first shows: a new one that does may need another seed.
     static constexpr int kSeed = 2;

@@ -104,10 +104,6 @@ std::optional<Tile> MergeTiles::lowestFree() const {
     return lowest;
 }
 
-bool MergeTiles::hasProducer() const {
-    return std::ranges::any_of(tiles_, &Tile::producer);
-}
-
 bool MergeTiles::hasEmptyTile() const {
     return std::ranges::any_of(tiles_, [](const Tile& tile) { return tile.item.empty(); });
 }

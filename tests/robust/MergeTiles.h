@@ -35,7 +35,6 @@ public:
     std::vector<Tile> readyProducers() const;
     /// The free item of the lowest level, which a player who needs room sells first.
     std::optional<Tile> lowestFree() const;
-    bool hasProducer() const;
     bool hasEmptyTile() const;
 
 private:

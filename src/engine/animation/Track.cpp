@@ -33,11 +33,6 @@ void Track::add(const Clip& clip, bool loop) {
     }
 }
 
-void Track::clear() {
-    queue_.clear();
-    begin({});
-}
-
 void Track::seek(float time) {
     if (!current_.clip) return;
     current_.time = std::max(time, 0.f);

@@ -28,7 +28,6 @@ public:
     void set(const Clip& clip, bool loop);
     /// Queues a clip for when the one before it ends or comes round. With nothing playing it starts at once.
     void add(const Clip& clip, bool loop);
-    void clear();
     void seek(float time);
     void setCrossFade(const Clip& from, const Clip& to, float seconds);
 

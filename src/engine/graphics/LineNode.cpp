@@ -29,12 +29,6 @@ void LineNode::drawSegment(Vec2 from, Vec2 to, float radius, Color color) {
     drawSolidCircle(to, radius, kCapSegments, color);
 }
 
-void LineNode::drawCircle(Vec2 centre, float radius, int segments, Color color) {
-    for (int i = 0; i < segments; ++i) {
-        drawLine(onCircle(centre, radius, i, segments), onCircle(centre, radius, i + 1, segments), color);
-    }
-}
-
 void LineNode::drawSolidCircle(Vec2 centre, float radius, int segments, Color color) {
     if (radius <= 0 || segments < 3) return;
     std::vector<Vec2> corners;

@@ -16,7 +16,6 @@ public:
     void drawSegment(Vec2 from, Vec2 to, float radius, Color color);
     /// A stroke of the line width, with square ends.
     void drawLine(Vec2 from, Vec2 to, Color color) { addLine(from, to, lineWidth_, color); }
-    void drawCircle(Vec2 centre, float radius, int segments, Color color);
     void drawSolidCircle(Vec2 centre, float radius, int segments, Color color);
     /// From `origin` towards `control`, bending to end at `destination`, in so many straight pieces.
     void drawQuadBezier(Vec2 origin, Vec2 control, Vec2 destination, int segments, Color color);

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "engine/graphics/Renderer.h"
-#include "engine/graphics/SheetCache.h"
 #include "engine/graphics/TextureCache.h"
 
 namespace engine {
@@ -35,10 +34,6 @@ std::array<Band, 3> bandsOf(float pictureLength, float centerStart, float center
 
 NineSlice* NineSlice::createWithFile(const std::string& file, const Rect& capInsets) {
     return createWithFrame(SpriteFrame::create(TextureCache::load(file), file), capInsets);
-}
-
-NineSlice* NineSlice::createWithFrameName(std::string_view name, const Rect& capInsets) {
-    return createWithFrame(SheetCache::require(name), capInsets);
 }
 
 NineSlice* NineSlice::createWithFrame(SpriteFrame* frame, const Rect& capInsets) {

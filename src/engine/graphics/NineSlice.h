@@ -10,7 +10,6 @@ class NineSlice : public Sprite {
 public:
     /// Null when there is nothing to show, as for a sprite.
     static NineSlice* createWithFile(const std::string& file, const Rect& capInsets = {});
-    static NineSlice* createWithFrameName(std::string_view name, const Rect& capInsets = {});
     static NineSlice* createWithFrame(SpriteFrame* frame, const Rect& capInsets = {});
 
     /// The part that stretches, in points from the picture's top left corner. Zero stands for the middle third.

@@ -115,10 +115,6 @@ Material* Material::create(Shader* shader) {
     return shader ? make<Material>(shader) : nullptr;
 }
 
-void Material::set(std::string_view uniform, int value) {
-    store(uniform, Type::Int, std::array{static_cast<float>(value)});
-}
-
 void Material::set(std::string_view uniform, float value) {
     store(uniform, Type::Float, std::array{value});
 }
@@ -139,11 +135,6 @@ void Material::set(std::string_view uniform, const Transform& value) {
     store(uniform, Type::Mat3, columnsOf(value));
 }
 
-std::span<const float> Material::values(std::string_view uniform) const {
-    const auto found = std::ranges::find(uniforms_, uniform, &Uniform::name);
-    return found == uniforms_.end() ? std::span<const float>() : found->values;
-}
-
 void Material::store(std::string_view name, Type type, std::span<const float> values) {
     auto uniform = std::ranges::find(uniforms_, name, &Uniform::name);
     if (uniform == uniforms_.end()) uniform = uniforms_.insert(uniform, {std::string(name), type, {}});
@@ -158,7 +149,6 @@ void Material::use(const Transform& worldToClip) {
     for (const auto& [name, type, values] : uniforms_) {
         const GLint location = shader_->uniformLocation(name.c_str());
         switch (type) {
-            case Type::Int: glUniform1i(location, static_cast<GLint>(values.front())); break;
             case Type::Float: glUniform1fv(location, 1, values.data()); break;
             case Type::Vec2: glUniform2fv(location, 1, values.data()); break;
             case Type::Vec3: glUniform3fv(location, 1, values.data()); break;

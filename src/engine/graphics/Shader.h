@@ -52,7 +52,6 @@ public:
 
     Shader* shader() const { return shader_; }
 
-    void set(std::string_view uniform, int value);
     void set(std::string_view uniform, float value);
     void set(std::string_view uniform, Vec2 value);
     void set(std::string_view uniform, float x, float y, float z);
@@ -61,8 +60,6 @@ public:
     /// A mat3: `(u_toLocal * vec3(v_position, 1.0)).xy`.
     void set(std::string_view uniform, const Transform& value);
 
-    /// The numbers last set for a uniform; none if it never was.
-    std::span<const float> values(std::string_view uniform) const;
     /// Grows with every change, which is how the renderer knows to end a batch.
     unsigned revision() const { return revision_; }
 
@@ -70,7 +67,7 @@ public:
     void use(const Transform& worldToClip);
 
 private:
-    enum class Type { Int, Float, Vec2, Vec3, Vec4, Mat3 };
+    enum class Type { Float, Vec2, Vec3, Vec4, Mat3 };
 
     struct Uniform {
         std::string name;

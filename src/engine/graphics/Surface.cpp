@@ -151,10 +151,6 @@ PixelSize Surface::pixelSize() const {
     return size;
 }
 
-void Surface::setTitle(const std::string& title) {
-    SDL_SetWindowTitle(parts_->window.get(), title.c_str());
-}
-
 void Surface::present() {
     const float frameWidth = View::frameSize().width;
     parts_->renderer.drawStage(0, frameWidth > 0 ? pixelSize().width / frameWidth : 1);

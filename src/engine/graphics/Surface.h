@@ -36,7 +36,6 @@ public:
 
     bool isOnScreen() const;
     PixelSize pixelSize() const;
-    void setTitle(const std::string& title);
 
     /// Draws the stage and shows it, the view's frame scaled to the window's pixels.
     void present();

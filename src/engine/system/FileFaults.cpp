@@ -42,11 +42,6 @@ void FileFaults::fillDisk(bool full) {
     plan().diskFull = full;
 }
 
-bool FileFaults::isDiskFull() {
-    std::lock_guard lock(plan().mutex);
-    return plan().diskFull;
-}
-
 std::vector<FileFaults::Step> FileFaults::steps() {
     std::lock_guard lock(plan().mutex);
     return plan().steps;

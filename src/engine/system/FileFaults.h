@@ -28,7 +28,6 @@ public:
     static void killWhen(std::function<bool(const Step&)> isFatal);
     /// While full, every write fails as on a full disk. Renames and removals still work.
     static void fillDisk(bool full);
-    static bool isDiskFull();
 
     /// The steps of this process so far.
     static std::vector<Step> steps();

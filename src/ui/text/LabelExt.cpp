@@ -191,12 +191,6 @@ void LabelExt::setOriginalScale(float scale) {
     updatePerfectSize();
 }
 
-void LabelExt::setOriginalFontSize(float size) {
-    originalFontSize_ = size;
-    setFontSize(size);
-    updatePerfectSize();
-}
-
 void LabelExt::setLetterKerning(float spacing) {
     setLetterSpacing(spacing);
     updatePerfectSize();

@@ -45,9 +45,8 @@ public:
     /// Wraps at the box's width and shrinks the font to its height. Without a height, the same as a perfect width.
     void setPerfectDimension(Size box);
     void updatePerfectSize();
-    /// The scale and the font size that fitting starts from. `setFontSize` lasts only until the next text.
+    /// The scale that fitting starts from. A font size set with `setFontSize` lasts only until the next text.
     void setOriginalScale(float scale);
-    void setOriginalFontSize(float size);
 
     // Looks
 

@@ -61,12 +61,6 @@ constexpr float kSparkleScale = 0.5f;
 
 }  // namespace
 
-RewardList BalloonVideoAlert::rewardTable() {
-    RewardList rewards;
-    for (const GiftRow& row : kGifts) rewards.emplace_back(Reward::create(row.type, row.count));
-    return rewards;
-}
-
 BalloonVideoAlert::BalloonVideoAlert() : AlertBoard({.perfectHeight = 3200}) {}
 
 Node* BalloonVideoAlert::createBackgroundNode() {

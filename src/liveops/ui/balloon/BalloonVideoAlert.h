@@ -14,9 +14,6 @@ class VideoMenuItem;
 /// The gift that the flying balloon brings: a video opens it, and Claim pays one of nine rewards, drawn at random.
 class BalloonVideoAlert : public AlertBoard {
 public:
-    /// Each with the same chance.
-    static RewardList rewardTable();
-
     static BalloonVideoAlert* create() { return buildAlert<BalloonVideoAlert>(); }
     BalloonVideoAlert();
 

@@ -108,15 +108,9 @@ bool UseRainbowItemAlert::createView() {
     const ItemID id = targetItemData_->getItemID();
     const ItemLevel level = targetItemData_->getItemLevel();
     constexpr float kRowY = 570;
-    place(createItemNode(itemData_->getItemID(), itemData_->getItemLevel()), this, {kMid - 2 * kRowStep, kRowY});
-    place("UseItemAlert/+.png", this, {kMid - kRowStep, kRowY});
-    place(createItemNode(id, level), this, {kMid, kRowY});
-    place("UseItemAlert/arrow.png", this, {kMid + kRowStep, kRowY});
+    createUseRow(targetItemData_, kRowY);
     place(createItemNode(id, level + 1), this, {kMid + 2 * kRowStep, kRowY});
-    place(makePositiveButton("Common.OK", [this] { confirmMenuItemAction(); }), menu_,
-          {kMid + kButtonSpread, kButtonsY});
-    place(makeNegativeButton("Common.Cancel", [this] { cancelMenuItemAction(); }), menu_,
-          {kMid - kButtonSpread, kButtonsY});
+    createAnswerButtons();
     return built;
 }
 
@@ -131,15 +125,9 @@ bool UseScissorsItemAlert::createView() {
     const ItemID id = targetItemData_->getItemID();
     const ItemLevel level = targetItemData_->getItemLevel();
     constexpr float kRowY = 670;
-    place(createItemNode(itemData_->getItemID(), itemData_->getItemLevel()), this, {kMid - 2 * kRowStep, kRowY});
-    place("UseItemAlert/+.png", this, {kMid - kRowStep, kRowY});
-    place(createItemNode(id, level), this, {kMid, kRowY});
-    place("UseItemAlert/arrow.png", this, {kMid + kRowStep, kRowY});
+    createUseRow(targetItemData_, kRowY);
     for (const float y : {820, 520}) place(createItemNode(id, level - 1), this, {kMid + 2 * kRowStep, y});
-    place(makePositiveButton("Common.OK", [this] { confirmMenuItemAction(); }), menu_,
-          {kMid + kButtonSpread, kButtonsY});
-    place(makeNegativeButton("Common.Cancel", [this] { cancelMenuItemAction(); }), menu_,
-          {kMid - kButtonSpread, kButtonsY});
+    createAnswerButtons();
     return built;
 }
 
