@@ -78,6 +78,7 @@ struct FrameRecorder::Log {
     std::vector<FrameCost> costs;
     double lastCpuSeconds = threadCpuSeconds();
     double lastSeconds = realSeconds();
+    double lastWaitSeconds = EngineThread::secondsWaitedForBackgroundWork();
     bool recording = true;
     ProfiledFrames profiled;
 
@@ -91,15 +92,19 @@ struct FrameRecorder::Log {
 
     void record() {
         frames.draw();
+        const auto* transition = dynamic_cast<const Transition*>(Stage::runningScene());
         costs.push_back({.cpuSeconds = threadCpuSeconds() - lastCpuSeconds,
                          .seconds = realSeconds() - lastSeconds,
+                         .waitSeconds = EngineThread::secondsWaitedForBackgroundWork() - lastWaitSeconds,
                          .drawCalls = frames.statistics().drawCalls,
-                         .covered = dynamic_cast<Transition*>(Stage::runningScene()) != nullptr,
+                         .covered = transition != nullptr,
+                         .showsNewScreen = transition && transition->incomingScene()->isVisible(),
                          .scene = sceneName()});
         profiled.ended(costs.size() - 1);
         // What the recording itself costs is left out of the next frame.
         lastCpuSeconds = threadCpuSeconds();
         lastSeconds = realSeconds();
+        lastWaitSeconds = EngineThread::secondsWaitedForBackgroundWork();
     }
 };
 

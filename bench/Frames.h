@@ -51,9 +51,14 @@ struct FrameCost {
     double cpuSeconds = 0;
     /// Real seconds, with the software rasteriser's threads.
     double seconds = 0;
+    /// Of those, what the virtual clock waited for work on other threads, such as decoding pictures, where the window
+    /// would have drawn on.
+    double waitSeconds = 0;
     int drawCalls = 0;
     /// Whether a change of screen was under way, behind the loading page.
     bool covered = false;
+    /// Whether the new screen was drawn behind the change, under the page that lifts.
+    bool showsNewScreen = false;
     /// The classes of the running scene's first and frontmost layers, as "GameLayer > GameSuccessLayer".
     std::string scene;
 };

@@ -42,6 +42,7 @@ constexpr double kFlingSeconds = 0.08;
 constexpr double kCoastSeconds = 1.5;
 constexpr int kFlings = 3;
 constexpr std::size_t kLongestShown = 3;
+constexpr int kSettlingFrames = 120;
 
 void nothing() {}
 
@@ -180,6 +181,12 @@ std::optional<Visit> visit(const Screen& screen, Frames& frames, host::Failure& 
     return visit;
 }
 
+/// The frame that builds the new screen and first draws it, as the loading page begins to lift.
+double firstFrameOf(const std::vector<FrameCost>& entry, double FrameCost::*figure) {
+    const auto first = std::ranges::find_if(entry, [](const FrameCost& cost) { return cost.showsNewScreen; });
+    return first == entry.end() ? 0 : (*first).*figure;
+}
+
 double longestCovered(const std::vector<FrameCost>& costs, double FrameCost::*figure) {
     double longest = 0;
     for (const FrameCost& cost : costs) {
@@ -210,6 +217,8 @@ std::optional<std::string> measureScreen(const std::vector<std::string>& argumen
 
     host::Failure failure;
     Frames pixels(Frames::Output::Pixels);
+    // The window would have drawn the map all along, and so sent its pictures to the card; here it was only stepped.
+    for (int frame = 0; frame < kSettlingFrames; ++frame) pixels.next();
     const double bareQuadsSeconds = bareQuadsFrameSeconds(pixels);
     const std::optional<Visit> drawn = visit(*screen, pixels, failure);
     if (!drawn) return failure;
@@ -221,6 +230,8 @@ std::optional<std::string> measureScreen(const std::vector<std::string>& argumen
     printLongest(std::cerr, firstUse(*drawn), kLongestShown);
     figures["entryCpuMs"] = 1e3 * longestCovered(drawn->entry, &FrameCost::cpuSeconds);
     figures["entryMs"] = 1e3 * longestCovered(drawn->entry, &FrameCost::seconds);
+    figures["entryWaitMs"] = 1e3 * longestCovered(drawn->entry, &FrameCost::waitSeconds);
+    figures["firstFrameMs"] = 1e3 * firstFrameOf(drawn->entry, &FrameCost::seconds);
     figures["p99CpuMs"] = 1e3 * percentileOf(batched->busy, &FrameCost::cpuSeconds, 0.99);
     figures["drawCalls"] = mostDrawCalls(batched->busy);
     figures["firstUseCpuMs"] = 1e3 * percentileOf(firstUse(*drawn), &FrameCost::cpuSeconds, 1);
@@ -231,7 +242,8 @@ std::optional<std::string> measureScreen(const std::vector<std::string>& argumen
 
 [[maybe_unused]] const bool registered = addFreshMeasurement("screen", measureScreen);
 
-/// Each in a game of its own. The goals: an entry's longest frame at most 100 ms; when busy, a p99 of 2 ms of CPU
+/// Each in a game of its own. The goals: an entry's longest frame, and the one that first shows the screen
+/// (`firstFrameMs`), at most 100 ms; when busy, a p99 of 2 ms of CPU
 /// and 40 draw calls, and with pixels at most three times the bare quads; no frame of first use over 16.7 ms of CPU.
 void screen(benchmark::State& state, std::string_view name) {
     showFreshMeasurement(state, "screen", {std::string(name)});

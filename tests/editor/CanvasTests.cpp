@@ -190,20 +190,28 @@ TEST_F(Canvas, AddingAndDeletingRowsRedrawsEveryRowForTheNewHeight) {
     EXPECT_EQ(canvas_->drawings().topCoverNodes.find(3, 3)->getPosition(), TilePositionUtil::getTilePosition(3, 3));
 }
 
-TEST_F(Canvas, EachCategoryButtonShowsItsOwnPaletteAlone) {
+TEST_F(Canvas, EachCategoryButtonShowsItsOwnPaletteAloneBuiltWhenFirstPicked) {
     open(EditerLevelManager::getInstance()->getLevelCfg(212));
     using enum CanvasCategory;
     const std::pair<const char*, CanvasCategory> buttons[] = {
         {"玻璃", Cover},     {"元素1", Element1}, {"元素2", Element2}, {"元素3", Element3}, {"元素4", Element4},
         {"元素5", Element5}, {"特效", Effect},    {"棒冰", Popsicle},  {"锁", Lock},        {"传送门", Portal},
         {"寻路", Path},      {"风向", Gravity},   {"墙", Wall},        {"特殊", Special},   {"地形", Tile}};
-    for (const auto& [title, category] : buttons) {
+    ASSERT_TRUE(canvas_->getCategoryMenu(Tile));
+    EXPECT_FALSE(canvas_->getCategoryMenu(Element1)) << "built when first picked";
+    for (std::size_t picked = 0; picked < std::size(buttons); ++picked) {
+        const auto& [title, category] = buttons[picked];
         tap(title);
         EXPECT_EQ(canvas_->getMapType(), category) << title;
-        for (const auto& [other, shown] : buttons) {
+        for (std::size_t each = 0; each < std::size(buttons); ++each) {
+            const auto& [other, shown] = buttons[each];
             const Node* palette = canvas_->getCategoryMenu(shown);
-            ASSERT_TRUE(palette) << other;
-            EXPECT_EQ(palette->isVisible(), shown == category) << title << " shows " << other;
+            // The first category's palettes come with the canvas.
+            const bool built = each <= picked || shown == Tile;
+            ASSERT_EQ(palette != nullptr, built) << title << " built " << other;
+            if (palette) {
+                EXPECT_EQ(palette->isVisible(), shown == category) << title << " shows " << other;
+            }
         }
         shoot(std::string("canvas-") + title);
     }

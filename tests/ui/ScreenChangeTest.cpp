@@ -77,6 +77,15 @@ TEST_F(ScreenChangeTest, TheNewScreenIsBuiltBehindTheLoadingPageOnceTheOldOneIsG
     EXPECT_EQ(player::find<LoadingLayer>(), nullptr);
 }
 
+TEST_F(ScreenChangeTest, ASheetThatBothScreensShowIsNotLoadedAgain) {
+    travel(route::Town{});
+    const Weak<Texture> sheet = TextureCache::find(std::string(kSheet) + ".pvr.ccz");
+    ASSERT_TRUE(sheet);
+    travel(route::Town{});
+    EXPECT_TRUE(sheet);
+    EXPECT_EQ(TextureCache::find(std::string(kSheet) + ".pvr.ccz"), sheet.get());
+}
+
 TEST_F(ScreenChangeTest, AHundredRoundTripsLeaveNothingBehind) {
     const auto roundTrip = [] {
         travel(route::Town{});

@@ -71,22 +71,26 @@ float LevelEditerLayer::rowY(float aboveBottom) const {
     return safeBottomEdge + aboveBottom;
 }
 
-void LevelEditerLayer::buildCategoryMenus() {
-    createTileTypeMenu();
-    createTileCoverMenu();
-    createElementTypeMenu_1();
-    createElementTypeMenu_2();
-    createElementTypeMenu_3();
-    createElementTypeMenu_4();
-    createElementTypeMenu_5();
-    createEffectTypeMenu();
-    createPopsicleMenu();
-    createLockedTypeMenu();
-    createPortalMenu();
-    createPathMenu();
-    createGravityMenu();
-    createWallMenu();
-    createSpecialMenu();
+void LevelEditerLayer::buildCategoryMenu(CanvasCategory category) {
+    using enum CanvasCategory;
+    switch (category) {
+        case Tile: return createTileTypeMenu();
+        case Cover: return createTileCoverMenu();
+        case Element1:
+        case Element2:
+        case Element3:
+        case Element4:
+        case Element5: return createElementTypeMenu(category);
+        case Effect: return createEffectTypeMenu();
+        case Popsicle: return createPopsicleMenu();
+        case Lock: return createLockedTypeMenu();
+        case Portal: return createPortalMenu();
+        case Path: return createPathMenu();
+        case Gravity: return createGravityMenu();
+        case Wall: return createWallMenu();
+        case Special: return createSpecialMenu();
+        default: return;
+    }
 }
 
 void LevelEditerLayer::createTileTypeMenu() {
@@ -187,7 +191,8 @@ void LevelEditerLayer::createElementTypeMenu(CanvasCategory category) {
                        clearAddPoints();
                        showDefaultTargetMarks();
                    });
-    if (category == CanvasCategory::Element1) createItemColorMenu();
+    // The plain piece of every element category shows this row.
+    createItemColorMenu();
     createElementValuePalettes(category, container);
     createElementModePalettes(category, container);
     switchValueRows(*values, -1, selected);

@@ -101,7 +101,7 @@ bool LevelEditerLayer::initWithLevelCfg(EditerLevelCfg* cfg) {
     createCategoryButtons();
     createBoard();
     drawings_->setShowGravityDrawNode(anyGravityButDown(*cfg));
-    buildCategoryMenus();
+    buildCategoryMenu(mapType);
     drawings_->refreshAll();
     return true;
 }
@@ -206,6 +206,12 @@ void LevelEditerLayer::setMapType(MenuItem* sender) {
     if (sender) {
         if (Node* old = categoryMenus.find(toInt(mapType))) old->setVisible(false);
         mapType = static_cast<CanvasCategory>(sender->getTag());
+        if (!categoryMenus.contains(toInt(mapType))) {
+            buildCategoryMenu(mapType);
+            // As the canvas did for its first category when it came in.
+            syncColorMenus();
+            updateDiceColor();
+        }
         if (Node* now = categoryMenus.find(toInt(mapType))) now->setVisible(true);
     }
     if (itemColorMenu) itemColorMenu->setVisible(false);

@@ -6,6 +6,7 @@
 #include "level/config/kinds/MysteryBoxDataCfg.h"
 #include "ui-lib/scroll/VTScrollLayer.h"
 #include "ui-lib/values/VTResValues.h"
+#include "ui/pictures/ResourceManager.h"
 #include "ui/pictures/SpriteExt.h"
 
 namespace plumvale {
@@ -79,6 +80,8 @@ EditBox* EditerMysteryBoxInfoAlert::getRewardValueBox(MysteryBoxRewardType type)
 bool EditerMysteryBoxInfoAlert::initWithCfg(MysteryBoxDataCfg* box) {
     if (!box || !EditerAlertBase::init()) return false;
     mysteryBoxCfg = box;
+    // The dice's picture; the canvas loads the pieces' sheet.
+    ResourceManager::loadTextureForKey("Element/Dice");
     const float w = size().width;
     const float h = size().height;
     addLabel("类型:", {kLabelsX, h - 30}, {0.5f, 0.5f});

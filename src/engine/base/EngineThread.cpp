@@ -1,6 +1,7 @@
 #include "engine/base/EngineThread.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -15,6 +16,8 @@ struct Mailbox {
     std::condition_variable backgroundDone;
     std::vector<std::function<void()>> posted;
     int backgroundWork = 0;
+    /// Only the engine thread waits.
+    std::chrono::steady_clock::duration waited{};
 };
 
 Mailbox& mailbox() {
@@ -46,8 +49,16 @@ void EngineThread::runPosted() {
 }
 
 void EngineThread::waitForBackgroundWork() {
-    std::unique_lock lock(mailbox().mutex);
-    mailbox().backgroundDone.wait(lock, [] { return mailbox().backgroundWork == 0; });
+    const auto start = std::chrono::steady_clock::now();
+    {
+        std::unique_lock lock(mailbox().mutex);
+        mailbox().backgroundDone.wait(lock, [] { return mailbox().backgroundWork == 0; });
+    }
+    mailbox().waited += std::chrono::steady_clock::now() - start;
+}
+
+double EngineThread::secondsWaitedForBackgroundWork() {
+    return std::chrono::duration<double>(mailbox().waited).count();
 }
 
 BackgroundWork::BackgroundWork() {

@@ -16,6 +16,9 @@ public:
 
     /// Blocks until no `BackgroundWork` exists.
     static void waitForBackgroundWork();
+    /// The real seconds that `waitForBackgroundWork` has blocked, in all: what a virtual clock costs, which the window
+    /// never spends.
+    static double secondsWaitedForBackgroundWork();
 };
 
 /// Marks work under way on another thread. On the virtual clock the next step waits until all of it is done, so that a

@@ -82,6 +82,14 @@ void ResourceManager::loadCommonTextures() {
     loadTextureForKey("GameLayer/TileBg/TileBg");
 }
 
+std::vector<ScopedSheet> ResourceManager::holdSheetsInUse() {
+    std::vector<std::string> keys;
+    for (const auto& [key, use] : ledger().sheets) {
+        if (use.holders > 0) keys.push_back(key);
+    }
+    return {keys.begin(), keys.end()};
+}
+
 void ResourceManager::loadArmatureFileInfo(const std::string& name) {
     AnimationCache::load(armatureFile(name));
 }

@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/Prelude.h"
 #include "ui/pictures/ScopedSheet.h"
@@ -32,6 +33,9 @@ public:
     /// Notes a picture of this scene, to be dropped when the scene is left. It loads nothing.
     static void loadWebpTextureFile(const std::string& file);
     static void unloadWebpTextureFiles();
+
+    /// A hold on every sheet that is held now: while they live, what lets go of a sheet leaves it loaded.
+    static std::vector<ScopedSheet> holdSheetsInUse();
 
     /// Lets go of the skeletons and pictures that no node shows: what a screen loaded on demand. For the moment
     /// between two screens, when the old one is gone and the new one is not yet built.

@@ -27,7 +27,7 @@ void LoadingTransitionScene::onEnter() {
     Transition::onEnter();
     curtain_->run(act::sequence(act::fadeIn(kCurtainSeconds), act::call([this] { showLoadingLayer(); }),
                                 act::fadeOut(kCurtainSeconds), act::delay(kPauseSeconds),
-                                act::call([this] { hideOutScene(); }), act::call([this] { createInSceneLayer(); })));
+                                act::call([this] { changeScreens(); }), act::call([this] { showInScene(); })));
 }
 
 void LoadingTransitionScene::onExit() {
@@ -39,6 +39,16 @@ void LoadingTransitionScene::onExit() {
 
 void LoadingTransitionScene::showLoadingLayer() {
     if (loadingLayer_) loadingLayer_->setVisible(true);
+}
+
+void LoadingTransitionScene::changeScreens() {
+    // Kept until the new screen is built, so that a sheet that both show is not decoded and sent to the card again.
+    const std::vector<ScopedSheet> shown = ResourceManager::holdSheetsInUse();
+    hideOutScene();
+    if (auto* layer = incomingScene()->childByTag<LayerBoard>(kSceneLayerTag)) {
+        layer->load();
+        layer->createView();
+    }
 }
 
 void LoadingTransitionScene::hideOutScene() {
@@ -53,11 +63,7 @@ void LoadingTransitionScene::hideOutScene() {
     ResourceManager::releaseUnused();
 }
 
-void LoadingTransitionScene::createInSceneLayer() {
-    if (auto* layer = incomingScene()->childByTag<LayerBoard>(kSceneLayerTag)) {
-        layer->load();
-        layer->createView();
-    }
+void LoadingTransitionScene::showInScene() {
     incomingScene()->setVisible(true);
     if (loadingLayer_) loadingLayer_->dismiss();
     run(act::after(LoadingLayer::kDismissSeconds, [this] { finish(); }));

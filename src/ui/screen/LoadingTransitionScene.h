@@ -8,7 +8,7 @@ namespace plumvale {
 class LoadingLayer;
 
 /// Covers a change of screen with the loading page. Behind it the old screen is emptied first and the new one built
-/// afterwards, so the two are never in memory together.
+/// afterwards, so the two are never in memory together; but a sheet that both show stays.
 class LoadingTransitionScene : public Transition {
 public:
     /// Null without a scene.
@@ -20,8 +20,9 @@ public:
 
 private:
     void showLoadingLayer();
+    void changeScreens();
     void hideOutScene();
-    void createInSceneLayer();
+    void showInScene();
 
     Node* curtain_ = nullptr;
     LoadingLayer* loadingLayer_ = nullptr;
