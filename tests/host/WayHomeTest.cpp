@@ -16,7 +16,7 @@ constexpr int kWonLevels[] = {10, 15, 20, 33, 40, 46, 50, 56, 70, 75, 85, 90};
 TEST_P(WayHome, FromTheMomentTheGoalsAreMetKeepsTheWinAndItsLives) {
     const int level = GetParam();
     // The bot stops as soon as the goals are booked, while the last pieces still fly to their counters.
-    const ProgramRun run = drive("level " + std::to_string(level) + "\nautoplay\nhome 60\nstate\n");
+    const ProgramRun run = drive("level " + std::to_string(level) + "\nautoplay\nhome 90\nstate\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     EXPECT_TRUE(run.out.starts_with("won\n")) << run.out;
     const std::string home = R"({"scene": "MainMenuLayer", "dialog": null, "level": )" + std::to_string(level + 1) +

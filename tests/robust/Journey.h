@@ -99,8 +99,8 @@ public:
     static constexpr int kCoinsAfterThePack = 2500;
     static constexpr int kCoinsAfterTheLevel = 1600;
     /// Under the first journey's chance, with the treasure, the endless offer, the lucky wheel and the Monday's pop-ups
-    /// drawing before it, the chest and its video add 120 coins.
-    static constexpr int kCoinsAtTheEnd = 1720;
+    /// drawing before it, the chest and its video add 110 coins.
+    static constexpr int kCoinsAtTheEnd = 1710;
     static constexpr int kLevel = 50;
     /// The chance that makes the journey go as told. The pop-ups draw from it too, such as the daily bonus its gifts
     /// when it first shows: a new one that does may need another seed.

@@ -1,6 +1,7 @@
 #include "engine/graphics/SheetCache.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/scene/Stage.h"
+#include "engine/scene/Transition.h"
 #include "support/LogCapture.h"
 #include "support/UiTest.h"
 #include "ui/Kit.h"
@@ -25,7 +26,10 @@ public:
     BusyScreen() { ++alive; }
     ~BusyScreen() override { --alive; }
 
-    void load() override { holdSheet(kSheet); }
+    void load() override {
+        holdSheet(kSheet);
+        preloadPicture(kPicture);
+    }
 
     bool createView() override {
         LayerBoard::createView();
@@ -67,7 +71,14 @@ TEST_F(ScreenChangeTest, TheNewScreenIsBuiltBehindTheLoadingPageOnceTheOldOneIsG
     current()->goTo(route::Town{});
     player::wait(0.55);
     EXPECT_NE(player::find("Loading..."), nullptr);
-    EXPECT_EQ(BusyScreen::alive, 2);
+    EXPECT_EQ(BusyScreen::alive, 1) << "the old screen went as the page came in";
+    const auto* change = dynamic_cast<Transition*>(Stage::runningScene());
+    ASSERT_NE(change, nullptr);
+    const auto* coming = change->incomingScene()->childByTag<LayerBoard>(kSceneLayerTag);
+    ASSERT_NE(coming, nullptr);
+    EXPECT_FALSE(coming->getLayerCreated());
+    EXPECT_TRUE(isLoaded(kSheet)) << "its pictures load while the page shows";
+    EXPECT_NE(TextureCache::find(kPicture), nullptr);
 
     player::wait(0.55);
     auto* arrived = dynamic_cast<BusyScreen*>(current());

@@ -3,6 +3,7 @@
 #include "engine/graphics/Device.h"
 #include "engine/graphics/Texture.h"
 #include "engine/scene/Stage.h"
+#include "engine/scene/Transition.h"
 #include "engine/scene/View.h"
 
 namespace engine {
@@ -10,6 +11,9 @@ namespace {
 
 /// How far back a draw looks for a batch of its paint. The look costs a comparison of rectangles for each batch passed.
 constexpr std::size_t kMostBatchesPassed = 24;
+/// What a frame behind a transition sends ahead, in the uploads of an ordinary frame: a software rasteriser takes 5
+/// to 12 ms for a million pixels.
+constexpr int kUploadsAheadBehindTransitions = 4;
 
 Rect boundsOf(std::span<const Vertex> vertices) {
     Rect bounds = Rect::spanning(vertices.front().position, vertices.front().position);
@@ -32,7 +36,10 @@ void Renderer::drawStage(unsigned framebuffer, float frameToBuffer) {
     begin({{{}, View::size()}, {frame.origin * frameToBuffer, frame.size * frameToBuffer}, framebuffer}, color::kBlack);
     Stage::visit(*this);
     end();
-    if (device_) Texture::uploadOneAhead();
+    if (!device_) return;
+    // Behind a change of screen nobody plays and little moves, so the new screen's pictures go up faster.
+    const bool changing = dynamic_cast<const Transition*>(Stage::runningScene()) != nullptr;
+    for (int upload = 0; upload < (changing ? kUploadsAheadBehindTransitions : 1); ++upload) Texture::uploadOneAhead();
 }
 
 void Renderer::begin(const Canvas& canvas, Color background) {

@@ -55,7 +55,7 @@ public:
     void prepareAhead();
     /// Uploads the oldest texture that was prepared ahead, is not drawn yet and has its picture at hand, or a band of
     /// its rows when it is big: the rest follows after the next frames, or at once when it is drawn. Needs a graphics
-    /// context; the renderer calls it after each frame.
+    /// context; the renderer calls it after each frame, and several times after a frame behind a transition.
     static void uploadOneAhead();
 
     /// Makes this the current texture, uploading what is due. Needs a graphics context.

@@ -143,6 +143,7 @@ bool MainMenuLayer::initWithSection(SectionCfg* section) {
 
 void MainMenuLayer::load() {
     for (const char* sheet : {kCommonSheet, kCommonLevelSheet, kMergeCommonSheet}) holdSheet(sheet);
+    for (const std::string& file : MatchMapLayer::tileFiles(*sectionCfg_)) MatchMapLayer::loadTile(file);
     GameAnimationManager* animations = GameAnimationManager::getInstance();
     animations->loadArmatureFileInfo(GameAnimationType::CurrentLevel);
     animations->loadArmatureFileInfo(GameAnimationType::MapPortal);
@@ -150,10 +151,7 @@ void MainMenuLayer::load() {
 }
 
 void MainMenuLayer::loadTextureAsync() {
-    const int id = sectionCfg_->getSectionID();
-    for (int image = 1; image <= sectionCfg_->getMapSize(); ++image) {
-        textureFiles_.push_back(formatText("Map/Section_%d/map_%d_%d.webp", id, id, image));
-    }
+    for (std::string& file : MatchMapLayer::tileFiles(*sectionCfg_)) textureFiles_.push_back(std::move(file));
     LayerBoard::loadTextureAsync();
 }
 

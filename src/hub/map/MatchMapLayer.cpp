@@ -5,6 +5,7 @@
 #include "app/config/DataConfig.h"
 #include "app/user/UserData.h"
 #include "engine/graphics/Texture.h"
+#include "engine/graphics/TextureCache.h"
 #include "hub/map/LevelMenuItem.h"
 #include "hub/map/PortalMenuItem.h"
 #include "hub/map/ProfileNode.h"
@@ -107,28 +108,39 @@ bool MatchMapLayer::initLayer() {
     return true;
 }
 
+std::vector<std::string> MatchMapLayer::tileFiles(const SectionCfg& section) {
+    const int id = section.getSectionID();
+    std::vector<std::string> files;
+    for (int index = 1; index <= section.getMapSize(); ++index)
+        files.push_back(formatText("Map/Section_%d/map_%d_%d.webp", id, id, index));
+    return files;
+}
+
+void MatchMapLayer::loadTile(const std::string& file) {
+    // The landscape has no holes: without an alpha channel it takes less memory, and half again on a poor device.
+    const ScopedPixelFormat opaque(VTResolutionManager::sharedInstance()->isPoorDevice() ? PixelFormat::Rgb565
+                                                                                         : PixelFormat::Rgb888);
+    ResourceManager::loadWebpTextureFile(file);
+    TextureCache::load(file);
+}
+
 MatchMapLayer::Art MatchMapLayer::layOutTiles() const {
     Node* holder = Node::create();
     Size size;
-    {
-        // The landscape has no holes: without an alpha channel it takes less memory, and half again on a poor device.
-        const ScopedPixelFormat opaque(VTResolutionManager::sharedInstance()->isPoorDevice() ? PixelFormat::Rgb565
-                                                                                             : PixelFormat::Rgb888);
-        const int id = section_->getSectionID();
-        Vec2 cursor;
-        // Two columns, filled left to right and bottom to top.
-        for (int index = 0; index < section_->getMapSize(); ++index) {
-            const std::string file = formatText("Map/Section_%d/map_%d_%d.webp", id, id, index + 1);
-            ResourceManager::loadWebpTextureFile(file);
-            SpriteExt* tile = SpriteExt::create(file);
-            tile->setAnchorPoint(anchor::kBottomLeft);
-            tile->setPosition(cursor);
-            holder->addChild(tile);
-            if (index < 2) size.width += tile->width();
-            if (index % 2 == 0) size.height += tile->height();
-            cursor.x += tile->width();
-            if (index % 2 == 1) cursor = {0, size.height};
-        }
+    Vec2 cursor;
+    int index = 0;
+    // Two columns, filled left to right and bottom to top.
+    for (const std::string& file : tileFiles(*section_)) {
+        loadTile(file);
+        SpriteExt* tile = SpriteExt::create(file);
+        tile->setAnchorPoint(anchor::kBottomLeft);
+        tile->setPosition(cursor);
+        holder->addChild(tile);
+        if (index < 2) size.width += tile->width();
+        if (index % 2 == 0) size.height += tile->height();
+        cursor.x += tile->width();
+        if (index % 2 == 1) cursor = {0, size.height};
+        ++index;
     }
     // A section without pictures still shows its stones, on a bare map just large enough for them.
     const float scale = size.width > 0 ? units(kArtWidth) / size.width : 1;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "hub/map/MapTouchLayer.h"
@@ -29,6 +30,10 @@ public:
 
     /// Null for a section without configuration.
     static MatchMapLayer* create(int sectionID, float zoomScale);
+    /// The pictures of a section's landscape, bottom to top. A tile loads as the map shows it, and leaves the texture
+    /// cache with the map's scene; the hub loads them before it builds the map.
+    static std::vector<std::string> tileFiles(const SectionCfg& section);
+    static void loadTile(const std::string& file);
     MatchMapLayer(int sectionID, float zoomScale);
     ~MatchMapLayer() override;
     bool initLayer();

@@ -52,6 +52,11 @@ constexpr HubButtonSlot kUnlimitedButtons[] = {
     HubButtonSlot::StarChallenge,   HubButtonSlot::Mission,
 };
 
+/// The map's pictures, as its description names them.
+std::string pageFile(int page) {
+    return formatText("UnlimitedLevels/UnlimitedLevelBg_%d.webp", page);
+}
+
 std::string giftFrame(int gift, bool claimed) {
     if (gift == kGiftCount) return "UnlimitedLevelLayer/giftBox_2.png";
     return claimed ? "UnlimitedLevelLayer/giftBoxOpened.png" : "UnlimitedLevelLayer/giftBox_1.png";
@@ -79,13 +84,12 @@ void UnlimitedLevelsLayer::load() {
     for (const char* sheet : {kCommonSheet, kCommonLevelSheet, kUnlimitedSheet, kMergeCommonSheet}) holdSheet(sheet);
     GameAnimationManager::getInstance()->loadArmatureFileInfo(GameAnimationType::CurrentLevel);
     GameAnimationManager::getInstance()->loadArmatureFileInfo(GameAnimationType::UnlockLevel);
+    for (int page = 1; page <= kMapPages; ++page) preloadPicture(pageFile(page));
 }
 
 void UnlimitedLevelsLayer::unload() {
     MainLayerBoard::unload();
-    for (int page = 1; page <= kMapPages; ++page) {
-        ResourceManager::removeTextureForKey(formatText("UnlimitedLevels/UnlimitedLevelBg_%d.webp", page));
-    }
+    for (int page = 1; page <= kMapPages; ++page) ResourceManager::removeTextureForKey(pageFile(page));
 }
 
 bool UnlimitedLevelsLayer::createView() {

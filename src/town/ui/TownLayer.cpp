@@ -1,5 +1,7 @@
 #include "town/ui/TownLayer.h"
 
+#include <set>
+
 #include "app/DataManager.h"
 #include "app/GameConstants.h"
 #include "app/user/UserData.h"
@@ -11,8 +13,10 @@
 #include "merge/economy/MergeEnergyData.h"
 #include "merge/pinata/PinataPartyData.h"
 #include "merge/ui/info/MergeItemCollectionAlert.h"
+#include "town/TownBuildingData.h"
 #include "town/TownData.h"
 #include "town/ui/TownBuildingLayer.h"
+#include "town/ui/TownBuildingRes.h"
 #include "town/ui/TownHelpAlert.h"
 #include "town/ui/TownLevelUpAlert.h"
 #include "ui/Kit.h"
@@ -102,12 +106,23 @@ TownLayer::TownLayer(LayerType from, bool showBuildingAlert)
 TownLayer::~TownLayer() = default;
 
 void TownLayer::load() {
+    // Its save is written while the loading page comes in, not in the frame that first shows the town.
+    becomeMainHub();
     for (const char* sheet : {kCommonSheet, kCommonLevelSheet, kMergeCommonSheet, kTownSheet}) holdSheet(sheet);
+    // What the town's first frame shows: its ground, its decorations and its buildings as they stand.
+    for (const std::string& sheet : TownBuildingRes::getGroundSheets()) holdSheet(sheet);
+    holdSheet(TownBuildingRes::kPropsSheet);
+    TownData* town = DataManager::currentTownData();
+    std::set<std::string> buildingSheets;
+    for (int id : TownData::getBuildingIDs()) {
+        if (const TownBuildingData* building = town->getBuildingData(id))
+            buildingSheets.insert(TownBuildingRes::getBuildingSheet(building->getBuildingLevel()));
+    }
+    for (const std::string& sheet : buildingSheets) holdSheet(sheet);
 }
 
 bool TownLayer::createView() {
     if (!MainLayerBoard::createView()) return false;
-    becomeMainHub();
     createBuildingLayer();
     alignMenuItems();
     // The chain of pop-ups enables the town.

@@ -27,6 +27,10 @@ Scene* LayerBoard::builtSceneWith(LayerBoard* layer) {
     return scene;
 }
 
+void LayerBoard::preloadPicture(const std::string& file) {
+    TextureCache::load(file);
+}
+
 bool LayerBoard::createView() {
     if (std::exchange(layerCreated_, true)) return true;
     setCascadeOpacity(true);

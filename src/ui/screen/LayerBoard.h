@@ -81,6 +81,10 @@ public:
 protected:
     /// Loads a sheet and keeps it for as long as the layer lives; for `load`.
     void holdSheet(const std::string& key) { sheets_.emplace_back(key); }
+    /// Loads a picture that the first frame shows, so that the loading page has the time to decode it and send it to
+    /// the card; for `load`. It stays in the texture cache until whoever shows it lets go of it, or else until the
+    /// next change of screen.
+    static void preloadPicture(const std::string& file);
 
     /// Has the layer's size, so that `place` measures buttons like everything else.
     Menu* menu_ = nullptr;

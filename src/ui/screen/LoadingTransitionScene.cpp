@@ -25,9 +25,11 @@ bool LoadingTransitionScene::init(Scene* incoming) {
 
 void LoadingTransitionScene::onEnter() {
     Transition::onEnter();
+    // The old screen goes as soon as the page covers it, and the new one loads then, so that its sheets are decoded
+    // and sent to the card while the page comes in; it is built once the page is up.
     curtain_->run(act::sequence(act::fadeIn(kCurtainSeconds), act::call([this] { showLoadingLayer(); }),
-                                act::fadeOut(kCurtainSeconds), act::delay(kPauseSeconds),
-                                act::call([this] { changeScreens(); }), act::call([this] { showInScene(); })));
+                                act::call([this] { changeScreens(); }), act::fadeOut(kCurtainSeconds),
+                                act::delay(kPauseSeconds), act::call([this] { createInSceneLayer(); })));
 }
 
 void LoadingTransitionScene::onExit() {
@@ -42,13 +44,10 @@ void LoadingTransitionScene::showLoadingLayer() {
 }
 
 void LoadingTransitionScene::changeScreens() {
-    // Kept until the new screen is built, so that a sheet that both show is not decoded and sent to the card again.
+    // Kept until the new screen has loaded, so that a sheet that both show is not decoded and sent to the card again.
     const std::vector<ScopedSheet> shown = ResourceManager::holdSheetsInUse();
     hideOutScene();
-    if (auto* layer = incomingScene()->childByTag<LayerBoard>(kSceneLayerTag)) {
-        layer->load();
-        layer->createView();
-    }
+    if (auto* layer = incomingScene()->childByTag<LayerBoard>(kSceneLayerTag)) layer->load();
 }
 
 void LoadingTransitionScene::hideOutScene() {
@@ -63,7 +62,8 @@ void LoadingTransitionScene::hideOutScene() {
     ResourceManager::releaseUnused();
 }
 
-void LoadingTransitionScene::showInScene() {
+void LoadingTransitionScene::createInSceneLayer() {
+    if (auto* layer = incomingScene()->childByTag<LayerBoard>(kSceneLayerTag)) layer->createView();
     incomingScene()->setVisible(true);
     if (loadingLayer_) loadingLayer_->dismiss();
     run(act::after(LoadingLayer::kDismissSeconds, [this] { finish(); }));

@@ -7,8 +7,8 @@ namespace plumvale {
 
 class LoadingLayer;
 
-/// Covers a change of screen with the loading page. Behind it the old screen is emptied first and the new one built
-/// afterwards, so the two are never in memory together; but a sheet that both show stays.
+/// Covers a change of screen with the loading page. Behind it the old screen is emptied first and the new one loaded
+/// and built afterwards, so the two are never in memory together; but a sheet that both show stays.
 class LoadingTransitionScene : public Transition {
 public:
     /// Null without a scene.
@@ -22,7 +22,7 @@ private:
     void showLoadingLayer();
     void changeScreens();
     void hideOutScene();
-    void showInScene();
+    void createInSceneLayer();
 
     Node* curtain_ = nullptr;
     LoadingLayer* loadingLayer_ = nullptr;

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/base/EngineThread.h"
 #include "engine/graphics/SheetCache.h"
@@ -6,6 +8,7 @@
 #include "engine/graphics/Surface.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/scene/Stage.h"
+#include "engine/scene/Transition.h"
 #include "engine/scene/View.h"
 #include "engine/system/Files.h"
 #include "engine/system/PropertyList.h"
@@ -160,6 +163,24 @@ TEST_F(CacheTest, PicturesPreparedAheadReachTheCardOneAFrameBeforeTheyAreShown) 
     EXPECT_FALSE(second->isOpaque());
     const Screenshot after;
     EXPECT_TRUE(second->isOpaque());
+}
+
+TEST_F(CacheTest, AFrameBehindATransitionSendsFourPicturesAheadWhereAnotherSendsOne) {
+    for (const bool changingScreens : {false, true}) {
+        SCOPED_TRACE(changingScreens);
+        if (changingScreens) {
+            Stage::replaceScene(FadeTransition::create(1, Scene::create()));
+            Stage::step();
+        }
+        std::vector<Retained<Texture>> textures;
+        for (int index = 0; index < 5; ++index) {
+            textures.emplace_back(Texture::create(Image({8, 8}, kRed)));
+            textures.back()->prepareAhead();
+        }
+        std::ignore = Screenshot();
+        const auto sent = std::ranges::count_if(textures, [](const auto& texture) { return texture->isOpaque(); });
+        EXPECT_EQ(sent, changingScreens ? 4 : 1);
+    }
 }
 
 TEST_F(CacheTest, ABigPicturePreparedAheadShowsWholeWhetherItsBandsHaveAllGoneUpOrNot) {

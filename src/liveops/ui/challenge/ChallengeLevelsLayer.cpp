@@ -74,8 +74,9 @@ ChallengeLevelsData& ChallengeLevelsLayer::data() {
 }
 
 void ChallengeLevelsLayer::load() {
-    for (const char* sheet : {kCommonSheet, kButtonSheet, kScreenSheet}) holdSheet(sheet);
+    for (const char* sheet : {kCommonSheet, kMergeCommonSheet, kButtonSheet, kScreenSheet}) holdSheet(sheet);
     GameAnimationManager::getInstance()->loadArmatureFileInfo(GameAnimationType::UnlockLevel);
+    preloadPicture(challengeBackgroundFile(data().getShownStage()));
 }
 
 void ChallengeLevelsLayer::unload() {

@@ -51,6 +51,7 @@ DreamlandLayer::~DreamlandLayer() = default;
 
 void DreamlandLayer::load() {
     for (const char* sheet : {kCommonSheet, kScreenSheet}) holdSheet(sheet);
+    preloadPicture(kMapFile);
 }
 
 void DreamlandLayer::unload() {

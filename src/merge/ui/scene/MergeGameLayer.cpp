@@ -84,6 +84,7 @@ MergeGameLayer::~MergeGameLayer() = default;
 
 void MergeGameLayer::load() {
     for (const char* sheet : {"Common/Common", kMergeCommonSheet, kBoardSheet}) holdSheet(sheet);
+    for (const char* background : {kUpperBackground, kLowerBackground}) preloadPicture(background);
     MergeItemRes::loadCommonItemRes();
 }
 
