@@ -68,15 +68,15 @@ void MainLayerBoard::collectRewardAction(Vec2 from, Reward* reward) {
 // Bursts of icons
 
 void MainLayerBoard::runCollectCoinsAction(Reward* reward, Vec2 from, float delay) {
-    runBurst(reward, from, delay, MainPanelType::Coins);
+    runBurst(reward, from, delay, &MainLayerBoard::createCollectCoinsAction);
 }
 
 void MainLayerBoard::runCollectEnergyAction(Reward* reward, Vec2 from, float delay) {
-    runBurst(reward, from, delay, MainPanelType::Energy);
+    runBurst(reward, from, delay, &MainLayerBoard::createCollectEnergyAction);
 }
 
 void MainLayerBoard::runCollectCashAction(Reward* reward, Vec2 from, float delay) {
-    runBurst(reward, from, delay, MainPanelType::Cash);
+    runBurst(reward, from, delay, &MainLayerBoard::createCollectCashAction);
 }
 
 void MainLayerBoard::createCollectCoinsAction(Reward* reward, Vec2 from, int index) {
@@ -91,12 +91,12 @@ void MainLayerBoard::createCollectCashAction(Reward* reward, Vec2 from, int inde
     flyBurstIcon(reward, from, index, MainPanelType::Cash);
 }
 
-void MainLayerBoard::runBurst(Reward* reward, Vec2 from, float delay, MainPanelType panel) {
+void MainLayerBoard::runBurst(Reward* reward, Vec2 from, float delay, CreateBurstIcon create) {
     if (!reward) return;
     const Retained<Reward> kept = reward;
     act::List steps{act::delay(delay)};
     for (int i = 0; i < burstSize(reward->getCount()); ++i) {
-        steps.push_back(act::call([this, kept, from, i, panel] { flyBurstIcon(kept, from, i, panel); }));
+        steps.push_back(act::call([this, kept, from, i, create] { (this->*create)(kept, from, i); }));
         steps.push_back(act::delay(kBurstStepSeconds));
     }
     run(act::sequence(steps));

@@ -297,7 +297,9 @@ private:
     void listenToPurchases();
     /// A mission completed while the hub is on stage shows its banner.
     void listenToMissions();
-    void runBurst(Reward* reward, Vec2 from, float delay, MainPanelType panel);
+    using CreateBurstIcon = void (MainLayerBoard::*)(Reward* reward, Vec2 from, int index);
+    /// Flies the icons of a burst one after another, each made by `create`.
+    void runBurst(Reward* reward, Vec2 from, float delay, CreateBurstIcon create);
     void flyBurstIcon(Reward* reward, Vec2 from, int index, MainPanelType panel);
     void didCollectReward(Reward* reward);
     /// The seconds that the flight takes.
