@@ -6,6 +6,7 @@
 #include "game/guide/MaskOutline.h"
 #include "game/hud/GameBottomHubLayer.h"
 #include "game/hud/GameTopHubLayer.h"
+#include "game/scene/HudControls.h"
 #include "game/scene/Tutorial.h"
 #include "level/boosters/Booster.h"
 #include "ui/tips/GuideInfoNode.h"
@@ -164,7 +165,7 @@ double brightnessOf(const Screenshot& shot, Vec2 middle, float tile) {
 }
 
 TEST_F(TutorialTest, TheStepAfterASpecialIsMadeLightsItWhereverItHasFallen) {
-    for (const int levelID : {2, 3, 6}) {
+    for (const int levelID : {2, 3}) {
         SCOPED_TRACE(levelID);
         reachLevel(levelID);
         play(user()->getCurrentLevel());
@@ -195,6 +196,30 @@ TEST_F(TutorialTest, TheStepAfterASpecialIsMadeLightsItWhereverItHasFallen) {
     }
 }
 
+TEST_F(TutorialTest, TheRainbowIsExplainedWithTheSwapThatMakesItSoThatItsFirstSwapIsPlayed) {
+    // A step that waits for a tap takes the touch that ends it: one that asked for the rainbow's swap would eat it.
+    reachLevel(6);
+    play(user()->getCurrentLevel());
+    player::wait(1.2);
+    player::takeTurn(scene());
+    settle();
+    const TilePoints cells = level().getWindowCells();
+    const auto rainbow = std::ranges::find_if(cells, [this](TilePoint cell) {
+        const ElementData* piece = level().getElementDataAt(cell);
+        return piece && piece->isEffectRainbow();
+    });
+    ASSERT_NE(rainbow, cells.end());
+    const Weak<ElementData> made = level().getElementDataAt(*rainbow);
+    const TilePoint above = *rainbow + TilePoint{-1, 0};
+    ASSERT_NE(level().getElementDataAt(above), nullptr);
+
+    player::swapCells(board(), *rainbow, above);
+    settle();
+    EXPECT_EQ(guide(), nullptr);
+    EXPECT_EQ(level().getConsumeMoves(), 2);
+    EXPECT_EQ(made.get(), nullptr) << "the rainbow went off";
+}
+
 TEST_F(TutorialTest, OnAShortScreenTheTextLeavesTheSkipButtonAndTheBoosterToTapInSight) {
     setWindow({720, 960});
     for (int levelID = 1; levelID <= 30; ++levelID) {
@@ -215,6 +240,21 @@ TEST_F(TutorialTest, OnAShortScreenTheTextLeavesTheSkipButtonAndTheBoosterToTapI
         ASSERT_NE(lifted, buttons.end());
         EXPECT_FALSE(text.intersects((*lifted)->getWorldBox()));
     }
+}
+
+TEST_F(TutorialTest, ABoosterStaysFreeThroughoutItsUnlockLevelAndItsButtonSaysSo) {
+    reachLevel(14);
+    play(user()->getCurrentLevel());
+    followToTheEnd("guide-free-14");
+    const Booster& stock = *user()->getBoosterWithType(BoosterType::Sledgehammer);
+    ASSERT_EQ(stock.getCount(), 3);
+
+    tapBooster(BoosterType::Sledgehammer);
+    player::tapCell(board(), {4, 4});
+    settle();
+    EXPECT_EQ(scene().controls().getSelectedBoosterType(), BoosterType::None) << "it was used";
+    EXPECT_EQ(stock.getCount(), 3);
+    EXPECT_NE(player::find(gameText("Common.Free")), nullptr);
 }
 
 TEST_F(TutorialTest, Looks) {
