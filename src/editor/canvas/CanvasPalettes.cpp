@@ -76,11 +76,11 @@ void LevelEditerLayer::buildCategoryMenu(CanvasCategory category) {
     switch (category) {
         case Tile: return createTileTypeMenu();
         case Cover: return createTileCoverMenu();
-        case Element1:
-        case Element2:
-        case Element3:
-        case Element4:
-        case Element5: return createElementTypeMenu(category);
+        case Element1: return createElementTypeMenu_1();
+        case Element2: return createElementTypeMenu_2();
+        case Element3: return createElementTypeMenu_3();
+        case Element4: return createElementTypeMenu_4();
+        case Element5: return createElementTypeMenu_5();
         case Effect: return createEffectTypeMenu();
         case Popsicle: return createPopsicleMenu();
         case Lock: return createLockedTypeMenu();

@@ -163,6 +163,11 @@ private:
     float rowY(float aboveBottom) const;
     void createTileTypeMenu();
     void createTileCoverMenu();
+    void createElementTypeMenu_1() { createElementTypeMenu(CanvasCategory::Element1); }
+    void createElementTypeMenu_2() { createElementTypeMenu(CanvasCategory::Element2); }
+    void createElementTypeMenu_3() { createElementTypeMenu(CanvasCategory::Element3); }
+    void createElementTypeMenu_4() { createElementTypeMenu(CanvasCategory::Element4); }
+    void createElementTypeMenu_5() { createElementTypeMenu(CanvasCategory::Element5); }
     /// One kind row, from the table of each category's kinds.
     void createElementTypeMenu(CanvasCategory category);
     void createItemColorMenu();
