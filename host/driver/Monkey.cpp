@@ -19,7 +19,9 @@
 #include "host/player/TutorialPlay.h"
 #include "hub/MainLayerBoard.h"
 #include "settings/QuitGameAlert.h"
+#include "store/piggy/PiggyBankBuyItem.h"
 #include "ui/buttons/AlertMenuItem.h"
+#include "ui/buttons/StoreItems.h"
 #include "ui/counters/CoinStoreMenuItem.h"
 #include "ui/counters/MainBasePanel.h"
 #include "ui/screen/AlertBoard.h"
@@ -153,11 +155,14 @@ Node* negativeButton() {
     return player::find<NegativeAlertMenuItem>();
 }
 
-/// Whether a button answers its dialog, as the counters at its top or in its corner, which open the store, and a video
-/// offer do not.
+/// Whether a button answers its dialog, as the counters at its top or in its corner, which open the store, a video
+/// offer and a price do not: a bundle on sale under the play-on dialog stands beside the one way on that its videos
+/// have earned.
 bool answers(const MenuItem* button) {
     return !dynamic_cast<const MainBasePanel*>(button) && !dynamic_cast<const CoinStoreMenuItem*>(button) &&
-           !dynamic_cast<const VideoMenuItem*>(button) && !dynamic_cast<const SuccessVideoMenuItem*>(button);
+           !dynamic_cast<const VideoMenuItem*>(button) && !dynamic_cast<const SuccessVideoMenuItem*>(button) &&
+           !dynamic_cast<const CommonIAPItem*>(button) && !dynamic_cast<const StoreLockedIAPItem*>(button) &&
+           !dynamic_cast<const PiggyBankBuyItem*>(button);
 }
 
 /// Whether a tap would reach the button: a dialog that waits for one answer, as a wheel's "Claim" over its spent

@@ -9,21 +9,30 @@
 namespace plumvale {
 namespace {
 
-class WayHomeInADialog : public LevelDialogTest {};
+/// With the bundle that a player who has run out of moves is offered once a day still on sale under the dialog, or
+/// after its ten minutes.
+class WayHomeInADialog : public LevelDialogTest, public testing::WithParamInterface<bool> {};
 
-TEST_F(WayHomeInADialog, TakesThePlayOnThatAVideoHasEarnedAndLeavesTheCoinCounterInTheCorner) {
+TEST_P(WayHomeInADialog, TakesThePlayOnThatAVideoHasEarnedAndLeavesTheCoinCounterAndThePricesAlone) {
+    const bool bundleOnSale = GetParam();
     startAdverts();
-    // The bundle that a player who has run out of moves is offered once a day has had its ten minutes.
     user()->getPurchaseData()->getPlayOnOfferData()->checkActive();
-    player::wait(11 * 60);
+    if (!bundleOnSale) player::wait(11 * 60);
     auto* dialog = open(PlayOnAlert::createWithLevel(makeLevel(30), 1, PlayOnVideoType::Chain));
     int movesWon = 0;
     dialog->videoPlayOnCallback = [&](int moves, ExtraBoosterType) { movesWon = moves; };
+    int movesBought = 0;
+    dialog->iapPlayOnCallback = [&](int moves, ExtraBoosterType) { movesBought = moves; };
     watch("VideoMenuItem");
+    ASSERT_EQ(sees("IAPPromotionLayer/+5Moves.png"), bundleOnSale);
     // Without a hub or a level the way home never arrives; what matters is the button it took.
     std::ignore = host::goHome(5);
     EXPECT_EQ(movesWon, PlayOnAlert::kVideoSteps[0].moves);
+    EXPECT_EQ(movesBought, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Bundle, WayHomeInADialog, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "OnSale" : "Over"; });
 
 }  // namespace
 }  // namespace plumvale
