@@ -49,6 +49,29 @@ protected:
     }
 };
 
+// Earlier versions left the saves under these names: a file that moved would make every player a new one.
+TEST(SaveFiles, LieWhereEarlierVersionsWroteThem) {
+    const std::pair<std::string, const char*> files[] = {
+        {FileConfig::getUserDataFilePath(), "Data/userdata.bin"},
+        {FileConfig::getUserDataFilePathForBackup(), "Data/Backup/userdatabk.bin"},
+        {FileConfig::getAppDataFilePath(), "Data/appdata.bin"},
+        {FileConfig::getAppDataFilePathForBackup(), "Data/Backup/appdatabk.bin"},
+        {FileConfig::getUserLevelsFilePath(12), "Data/leveldata_12.bin"},
+        {FileConfig::getUserLevelsFilePathForBackup(12), "Data/Backup/leveldatabk_12.bin"},
+        {FileConfig::getRaceChallengeFilePath(), "Data/racechallenge.bin"},
+        {FileConfig::getRaceChallengeFilePathBackup(), "Data/Backup/racechallengebk.bin"},
+        {FileConfig::getLuckyCouponFilePath(), "Data/luckycoupondata.bin"},
+        {FileConfig::getLuckyCouponFilePathForBackup(), "Data/Backup/luckycoupondatabk.bin"},
+        {FileConfig::getHolidaySaleFilePath(), "Data/holidaysaledata.bin"},
+        {FileConfig::getHolidaySaleFilePathForBackup(), "Data/Backup/holidaysaledatabk.bin"},
+        {FileConfig::getPlayOnOfferFilePath(), "Data/playonofferdata.bin"},
+        {FileConfig::getPlayOnOfferFilePathForBackup(), "Data/Backup/playonofferdatabk.bin"},
+        {FileConfig::getDataFilePath(FileConfig::kDataFileName_Merge), "Data/mergedata.bin"},
+        {FileConfig::getDataFilePathForBackup(FileConfig::kDataFileName_Merge), "Data/Backup/mergedatabk.bin"},
+    };
+    for (const auto& [path, relative] : files) EXPECT_EQ(path, Files::writableFolder() + relative);
+}
+
 TEST_F(Saves, KeepWhatWasSavedAndLoseTheRest) {
     EXPECT_TRUE(DataManager::sharedAppInfo()->isFirstLaunch());
     user()->addCoins(120, TACoinBonus::None, false);

@@ -26,7 +26,7 @@ public:
         }
         const std::string path = Files::resolve(file);
         const auto [entry, isNew] = waiting_.try_emplace(path);
-        Waiters& waiters = entry->second;
+        VTCallbacks& waiters = entry->second;
         if (!target || find(waiters, target) == waiters.end()) waiters.push_back({target, std::move(callback)});
         if (isNew) startLoad(path);
     }
@@ -34,10 +34,10 @@ public:
     void withdraw(std::string_view file, const Object* target) {
         const auto entry = waiting_.find(Files::resolve(file));
         if (!target || entry == waiting_.end()) return;
-        Waiters& waiters = entry->second;
+        VTCallbacks& waiters = entry->second;
         if (const auto waiter = find(waiters, target); waiter != waiters.end()) {
             // Let go only once the list is whole again: the target's destructor may withdraw from it too.
-            const Waiter withdrawn = std::move(*waiter);
+            const VTCallback withdrawn = std::move(*waiter);
             waiters.erase(waiter);
         }
     }
@@ -46,25 +46,26 @@ public:
     void deliver(const std::string& path, const Result& result) {
         const auto entry = waiting_.extract(path);
         if (!entry) return;
-        for (const Waiter& waiter : entry.mapped()) {
+        for (const VTCallback& waiter : entry.mapped()) {
             if (waiter.callback) waiter.callback(result);
         }
     }
 
 private:
-    struct Waiter {
+    /// One target waiting for one file.
+    struct VTCallback {
         Retained<Object> target;
         Callback callback;
     };
 
-    using Waiters = std::vector<Waiter>;
+    using VTCallbacks = std::vector<VTCallback>;
 
-    static auto find(Waiters& waiters, const Object* target) {
-        return std::ranges::find_if(waiters, [&](const Waiter& waiter) { return waiter.target == target; });
+    static auto find(VTCallbacks& waiters, const Object* target) {
+        return std::ranges::find_if(waiters, [&](const VTCallback& waiter) { return waiter.target == target; });
     }
 
     // By full path. An entry stays while its load runs, also when everybody has withdrawn.
-    std::map<std::string, Waiters> waiting_;
+    std::map<std::string, VTCallbacks> waiting_;
 };
 
 }  // namespace vantor2d

@@ -27,7 +27,7 @@ public:
     /// Listeners whose target is gone go too.
     void remove(const Object* target) {
         // Walk the old list: what a dropped callback has captured may come back here as it goes.
-        for (Listener& listener : std::exchange(listeners_, {})) {
+        for (VTDateListener& listener : std::exchange(listeners_, {})) {
             if (listener.target && listener.target != target) listeners_.push_back(std::move(listener));
         }
     }
@@ -36,18 +36,19 @@ public:
 
     /// Calls those who were listening when it began, so a callback may add and remove freely.
     void notify(auto... arguments) const {
-        for (const Listener& listener : std::vector(listeners_)) {
+        for (const VTDateListener& listener : std::vector(listeners_)) {
             if (listener.target) listener.callback(arguments...);
         }
     }
 
 private:
-    struct Listener {
+    /// One callback of a target.
+    struct VTDateListener {
         Weak<const Object> target;
         Callback callback;
     };
 
-    std::vector<Listener> listeners_;
+    std::vector<VTDateListener> listeners_;
 };
 
 VTDateOnline::Endpoints configuredEndpoints() {
@@ -71,10 +72,10 @@ std::optional<double> readTimestamp(const std::string& body) {
 
 class VTDateOnline::Service {
 public:
-    bool isUpdating() const { return isUpdating_; }
-    bool isUpdated() const { return receipt_.has_value(); }
+    bool isUpdatingInternal() const { return isUpdating_; }
+    bool isUpdatedInternal() const { return receipt_.has_value(); }
 
-    void update(float timeout) {
+    void updateServerTimeInternal(float timeout) {
         if (isUpdating_) return;
         isUpdating_ = true;
         timeout_ = timeout;
@@ -83,7 +84,7 @@ public:
         checkNextRequest();
     }
 
-    VTDate currentDate() const {
+    VTDate serverDateInternal() const {
         if (!receipt_) {
             Log::info("Warning: server date is not updated! return local date.");
             return {};
@@ -121,11 +122,17 @@ private:
     }
 
     void requestServerTimeCompleted(const HttpResponse& response) {
-        const std::optional<double> seconds = response.succeeded ? readTimestamp(response.body) : std::nullopt;
-        if (!seconds) return checkNextRequest();
+        if (!response.succeeded || !didLoadServerTimeResponse(response.body)) checkNextRequest();
+    }
+
+    /// False when the reply holds no time.
+    bool didLoadServerTimeResponse(const std::string& body) {
+        const std::optional<double> seconds = readTimestamp(body);
+        if (!seconds) return false;
         receipt_ = Receipt{VTDate::fromSecondsSince1970(*seconds), VTDate(), VTDateBoot().getSeconds()};
         successListeners.notify(make<VTDate>(receipt_->serverDate));
         isUpdating_ = false;
+        return true;
     }
 
     bool isUpdating_ = false;
@@ -141,7 +148,7 @@ VTDateOnline::Service& VTDateOnline::sharedInstance() {
 }
 
 void VTDateOnline::updateServerTime(float timeout) {
-    sharedInstance().update(timeout);
+    sharedInstance().updateServerTimeInternal(timeout);
 }
 
 void VTDateOnline::updateServerTimeIfNeeded() {
@@ -149,15 +156,15 @@ void VTDateOnline::updateServerTimeIfNeeded() {
 }
 
 bool VTDateOnline::isUpdating() {
-    return sharedInstance().isUpdating();
+    return sharedInstance().isUpdatingInternal();
 }
 
 bool VTDateOnline::isUpdated() {
-    return sharedInstance().isUpdated();
+    return sharedInstance().isUpdatedInternal();
 }
 
 VTDate* VTDateOnline::serverDate() {
-    return make<VTDate>(sharedInstance().currentDate());
+    return make<VTDate>(sharedInstance().serverDateInternal());
 }
 
 Subscription VTDateOnline::subscribe(SuccessCallback callback) {
