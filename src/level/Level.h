@@ -245,12 +245,16 @@ public:
     /// Each possible move in turn, best first; null when there is none.
     MatchHint* getMatchHint();
 
+    // Whether a piece of that colour, moved to the cell that way, would make that shape; `pieces` takes the others.
+    bool checkNormalMatchable(int row, int col, ColorValue color, MatchDirection move, ElementList& pieces) const;
     bool checkRowColEffectMatchable(int row, int col, ColorValue color, MatchDirection move, ElementList& pieces) const;
     bool checkBombEffectMatchable(int row, int col, ColorValue color, MatchDirection move, ElementList& pieces) const;
     bool checkRainbowEffectMatchable(int row, int col, ColorValue color, MatchDirection move,
                                      ElementList& pieces) const;
     bool checkButterflyEffectMatchable(int row, int col, ColorValue color, MatchDirection move,
                                        ElementList& pieces) const;
+    bool checkColoringEffectMatchable(int row, int col, ColorValue color, MatchDirection move,
+                                      ElementList& pieces) const;
 
     // ---- Spawning
 

@@ -83,6 +83,35 @@ TEST(Hints, ShapeProbesTurnWithTheMove) {
     EXPECT_FALSE(level->checkRainbowEffectMatchable(2, 1, ColorValue::Red, MatchDirection::Right, pieces));
     EXPECT_TRUE(level->checkButterflyEffectMatchable(2, 1, ColorValue::Red, MatchDirection::Up, pieces));
     EXPECT_EQ(pieces.back()->getTilePoint(), TilePoint(2, 0));
+    EXPECT_TRUE(level->checkNormalMatchable(2, 1, ColorValue::Red, MatchDirection::Up, pieces));
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_EQ(pieces[0]->getTilePoint(), TilePoint(1, 1));
+    EXPECT_EQ(pieces[1]->getTilePoint(), TilePoint(0, 1));
+    EXPECT_FALSE(level->checkNormalMatchable(2, 1, ColorValue::Red, MatchDirection::None, pieces));
+}
+
+TEST(Hints, AColouringNeedsItsFiveInTheOrderOfTheProbe) {
+    struct Case {
+        std::vector<std::string> rows;
+        MatchDirection move;
+        std::size_t found;
+    };
+    const Case kCases[] = {
+        {{"2 2 1 2 2", "2 2 1 2 2", "1 1 3 1 1"}, MatchDirection::Up, 6},
+        {{"2 2 2 2 2", "2 2 1 2 2", "1 1 3 1 1"}, MatchDirection::Up, 5},
+        // Five of the six are there, but the probe stops at the first that is not.
+        {{"2 2 1 2 2", "2 2 1 2 2", "1 1 3 2 1"}, MatchDirection::Up, 0},
+        {{"2 2 1 2 2", "2 2 1 2 2", "1 1 3 1 1"}, MatchDirection::Left, 0},
+    };
+    for (const Case& test : kCases) {
+        SCOPED_TRACE(test.rows.back() + " " + std::to_string(toInt(test.move)));
+        const Level* level = levelFromRows(test.rows);
+        // Whatever the list held before goes.
+        ElementList pieces;
+        pieces.emplace_back(level->getElementDataAt({0, 0}));
+        EXPECT_EQ(level->checkColoringEffectMatchable(2, 2, ColorValue::Red, test.move, pieces), test.found > 0);
+        EXPECT_EQ(pieces.size(), test.found);
+    }
 }
 
 }  // namespace

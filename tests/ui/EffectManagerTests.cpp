@@ -112,8 +112,12 @@ TEST_F(EffectManagers, ALevelLoadsWhatItsBoardNeedsDropsWhatTheLastOneDidAndLeav
     // Effects that only a booster or a special needs are loaded when it first goes off.
     ASSERT_NE(animations_.createArmatureWithType(GameAnimationType::WinStar, false), nullptr);
     ASSERT_NE(animations_.createSpineAnimationWithType(SpineAnimationType::Cloud), nullptr);
+    const Retained<Skeleton> pooled = animations_.createSpineAnimationWithType(SpineAnimationType::Item);
+    animations_.addSpineAnimationToCache(pooled, SpineAnimationType::Item);
 
     resources.unloadResources();
+    // The file stays for the next level, but not the nodes that this one left in its pool.
+    EXPECT_NE(animations_.createSpineAnimationWithType(SpineAnimationType::Item), pooled.get());
     EXPECT_EQ(SheetCache::find("Pipe/tap.png"), nullptr);
     EXPECT_FALSE(animations_.isLoaded(SpineAnimationType::Cloud));
     EXPECT_FALSE(animations_.isLoaded(GameAnimationType::WinStar));

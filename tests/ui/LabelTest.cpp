@@ -132,10 +132,61 @@ TEST_F(LabelTest, TheTypewriterShowsLettersInTurnAndReportsOnceEvenForOneLetter)
     }
 }
 
+TEST_F(LabelTest, ALetterOperationReachesItsLetterAndIgnoresOnesBeyondTheText) {
+    LabelAnimated* label = show(LabelAnimated::create("Plums", {}));
+    const NodeList& letters = label->ownChildren();
+    label->setCharScale(5, 2);
+    label->setCharOpacity(5, 0);
+    label->setCharRotation(5, 30);
+    label->runActionOnSpriteAtIndex(5, act::fadeOut(0.1f));
+    label->setCharOpacity(1, 127.9f);
+    label->setAllCharsRotation(15);
+    label->runActionOnSpriteAtIndex(0, act::scaleTo(0.1f, 2));
+    player::wait(0.3);
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(letters[i]->getScaleX(), i == 0 ? 2 : 1);
+        EXPECT_EQ(letters[i]->getOpacity(), i == 1 ? 127 : kOpaque);
+        EXPECT_EQ(letters[i]->getRotation(), 15);
+    }
+
+    int reports = 0;
+    label->runActionOnAllSprites([] { return act::fadeTo(0.2f, 0); }, true, [&] { ++reports; });
+    player::wait(0.5);
+    EXPECT_EQ(reports, 1);
+    ASSERT_EQ(letters.size(), 4u);
+    EXPECT_EQ(std::ranges::count(letters, 0, &Node::getOpacity), 4);
+}
+
+TEST_F(LabelTest, TheRainbowTurnsRedFirstAndEndsWhite) {
+    LabelAnimated* label = show(LabelAnimated::create("ab", {}));
+    const Node* first = label->ownChildren().front();
+    label->animateRainbow(0.2f);
+    player::wait(0.1);
+    EXPECT_LT(first->getColor().g, 200);
+    player::wait(2);
+    EXPECT_EQ(first->getColor(), color::kWhite);
+    EXPECT_EQ(label->ownChildren().back()->getColor(), color::kWhite);
+}
+
+TEST_F(LabelTest, AFlightPastLeavesTheScreenToTheRightWithoutTheFirstLetter) {
+    LabelAnimated* label = show(LabelAnimated::create("Plums", {}));
+    label->flyPastAndRemove();
+    player::wait(0.2);
+    EXPECT_LT(label->ownChildren().front()->getWorldBox().right(), 0);
+    player::wait(3);
+    ASSERT_EQ(label->ownChildren().size(), 4u);
+    for (const Node* letter : label->ownChildren()) EXPECT_GT(letter->getWorldBox().left(), View::size().width);
+}
+
 TEST_F(LabelTest, EveryEntranceEndsWithTheLettersAtHome) {
     const std::function<void(LabelAnimated&)> kEntrances[] = {
         [](auto& label) { label.animateInSwell(0.5f); },
+        [](auto& label) { label.animateInFlyInFromLeft(0.5f); },
         [](auto& label) { label.animateInFlyInFromRight(0.5f); },
+        [](auto& label) { label.animateInFlyInFromTop(0.5f); },
+        [](auto& label) { label.animateInFlyInFromBottom(0.5f); },
+        [](auto& label) { label.animateRainbow(0.5f); },
         [](auto& label) { label.animateInDropFromTop(0.5f); },
         [](auto& label) { label.animateJump(0.5f, 20, 0.3f); },
         [](auto& label) { label.animateStretchElastic(0.2f, 0.5f, 0.3f); },

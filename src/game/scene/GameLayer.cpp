@@ -154,15 +154,21 @@ void GameLayer::connectBoard() {
     board.collectActionCallback = std::bind_front(&CollectFlights::onRunCollectAction, flights_.get());
     board.collectPopsicleActionCallback = std::bind_front(&CollectFlights::onRunCollectPopsicleAction, flights_.get());
     board.didRepairCallback = [this] { onDidRepairElementNodes(); };
-    board.comboEffectCallback = [this](int combo) {
-        if (!isDecided()) comboBanner_->showComboEffect(combo);
-    };
+    board.comboEffectCallback = [this](int combo) { onShowComboEffect(combo); };
     board.didExchangeCallback = [this](bool freeSwap) { onDidExchangeElementNodes(freeSwap); };
     board.shuffleSuccessCallback = [this] { onShuffleElementNodesSuccess(); };
     board.shuffleFailCallback = [this] { onShuffleElementNodesFail(); };
     board.didUseBoosterCallback = std::bind_front(&HudControls::onDidUseBooster, controls_.get());
-    board.didUpdateScoreCallback = [this](int points) { topHubLayer_->updateScore(points); };
+    board.didUpdateScoreCallback = [this](int points) { onDidUpdateScore(points); };
     board.effectBonusCoinsCallback = std::bind_front(&BonusTime::onAddEffectBonusCoins, bonusTime_.get());
+}
+
+void GameLayer::onShowComboEffect(int combo) {
+    if (!isDecided()) comboBanner_->showComboEffect(combo);
+}
+
+void GameLayer::onDidUpdateScore(int points) {
+    topHubLayer_->updateScore(points);
 }
 
 // ---- The HUD

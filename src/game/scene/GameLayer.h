@@ -168,6 +168,9 @@ private:
 
     void onDidRepairElementNodes();
     void onDidExchangeElementNodes(bool freeSwap);
+    /// Once the level is decided, no banner covers what comes next.
+    void onShowComboEffect(int combo);
+    void onDidUpdateScore(int points);
     void onComboBannerFinished();
     bool isDecided() const { return goalsCompleted_ || movesOut_; }
     void stopPlay();

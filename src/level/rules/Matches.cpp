@@ -77,6 +77,11 @@ MatchHint* Level::getMatchHint() {
     return matchMatrixHint_ ? matchMatrixHint_->getMatchHint() : nullptr;
 }
 
+bool Level::checkNormalMatchable(int row, int col, ColorValue color, MatchDirection move, ElementList& pieces) const {
+    ShapeProbe probe(*this, {row, col}, color, move, pieces);
+    return probe.findAny({{{0, -1}, {0, -2}}, {{0, 1}, {0, 2}}, {{-1, 0}, {-2, 0}}, {{0, -1}, {0, 1}}});
+}
+
 bool Level::checkRowColEffectMatchable(int row, int col, ColorValue color, MatchDirection move,
                                        ElementList& pieces) const {
     ShapeProbe probe(*this, {row, col}, color, move, pieces);
@@ -106,6 +111,20 @@ bool Level::checkButterflyEffectMatchable(int row, int col, ColorValue color, Ma
         if (!probe.add({0, 2 * side})) probe.add({0, -side});
         return true;
     }
+    return false;
+}
+
+bool Level::checkColoringEffectMatchable(int row, int col, ColorValue color, MatchDirection move,
+                                         ElementList& pieces) const {
+    constexpr std::size_t kEnough = 5;
+    ShapeProbe probe(*this, {row, col}, color, move, pieces);
+    pieces.clear();
+    // A line of five across, and the first of the two ahead; the second ahead comes along.
+    for (TilePoint offset : {TilePoint{0, -1}, {0, -2}, {0, 1}, {0, 2}, {-1, 0}, {-2, 0}}) {
+        if (!probe.add(offset)) break;
+    }
+    if (pieces.size() >= kEnough) return true;
+    pieces.clear();
     return false;
 }
 

@@ -90,7 +90,6 @@ void GameAnimationManager::addSpineAnimationToCache(Skeleton* skeleton, SpineAni
 
 void GameAnimationManager::unloadAllBut(std::span<const GameAnimationType> armatures,
                                         std::span<const SpineAnimationType> skeletons) {
-    pools_.clear();
     for (const GameAnimationType type : keysOf(armatures_)) {
         if (std::ranges::count(armatures, type) == 0) unloadArmatureFileInfo(type);
     }

@@ -28,8 +28,9 @@ public:
     Skeleton* createMonthlyBonusSpineAnimation(int box);
     /// Offers a finished skeleton for reuse. The caller still takes it out of its parent.
     void addSpineAnimationToCache(Skeleton* skeleton, SpineAnimationType type);
-    /// Lets go of the pooled nodes and of every file that it loaded but those of the given types; the next screen
-    /// loads what it needs again.
+    /// Lets go of the pooled nodes; their files stay loaded.
+    void purgeAnimationCache() { pools_.clear(); }
+    /// Unloads every file that it loaded but those of the given types; the next screen loads what it needs again.
     void unloadAllBut(std::span<const GameAnimationType> armatures, std::span<const SpineAnimationType> skeletons);
 
     // Unloading a file never harms a node that plays it.

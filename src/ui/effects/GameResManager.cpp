@@ -141,14 +141,16 @@ GameResManager* GameResManager::getInstance() {
 void GameResManager::loadResources(Level* level) {
     if (level == level_) return;
     const Retained<Level> previous = std::exchange(level_, level);
-    if (!level) return unloadAll();
-    if (!previous) {
-        sheetsBefore_ = ResourceManager::sheetsLoadedByKey();
-        load(commonResources());
-    }
+    if (!level) return unloadLevelResources();
+    if (!previous) loadCommonResources();
     // Levels of different modes share their numbers, so the number alone does not tell that the board is the same.
     // Loading what is loaded costs nothing.
     loadLevelResources();
+}
+
+void GameResManager::loadCommonResources() {
+    sheetsBefore_ = ResourceManager::sheetsLoadedByKey();
+    load(commonResources());
 }
 
 void GameResManager::loadLevelResources() {
@@ -159,7 +161,7 @@ void GameResManager::loadLevelResources() {
     unload(previous, levelResources_);
 }
 
-void GameResManager::unloadAll() {
+void GameResManager::unloadLevelResources() {
     const Resources common = commonResources();
     // The board's views load the sheets of pieces that only come later, from a generator, by key.
     for (const std::string& sheet : ResourceManager::sheetsLoadedByKey()) {
@@ -167,7 +169,9 @@ void GameResManager::unloadAll() {
             ResourceManager::unloadTextureForKey(sheet);
     }
     levelResources_ = {};
-    GameAnimationManager::getInstance()->unloadAllBut(common.armatures, common.skeletons);
+    GameAnimationManager& animations = *GameAnimationManager::getInstance();
+    animations.purgeAnimationCache();
+    animations.unloadAllBut(common.armatures, common.skeletons);
 }
 
 }  // namespace plumvale

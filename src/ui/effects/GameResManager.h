@@ -29,8 +29,10 @@ public:
     void unloadResources() { loadResources(nullptr); }
 
 private:
+    void loadCommonResources();
     void loadLevelResources();
-    void unloadAll();
+    /// The level's own set, what the board's views loaded on demand, and the pooled skeletons. The common set stays.
+    void unloadLevelResources();
 
     Retained<Level> level_;
     Resources levelResources_;

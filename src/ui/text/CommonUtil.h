@@ -7,11 +7,14 @@
 
 namespace plumvale {
 
+/// The digit pictures draw it as a narrow gap.
+inline constexpr std::string_view kThousandsSeparator = " ";
+
 /// Numbers and times as counters and clocks show them, and the screen's safe edges.
 class CommonUtil {
 public:
     /// In groups of three digits: "12 500".
-    static std::string numberFormatting(int value, std::string_view separator = " ");
+    static std::string numberFormatting(int value, std::string_view separator = kThousandsSeparator);
     /// "01:02:03"; in the short form, "02:03" below an hour.
     static std::string secondsFormatting(int seconds, bool shortForm);
     static void timerNormalize(int seconds, int& days, int& hours, int& minutes, int& secs);

@@ -77,16 +77,44 @@ Node* LabelAnimated::letterAt(int index) const {
     return index >= 0 && index < std::ssize(ownChildren()) ? ownChildren()[index].get() : nullptr;
 }
 
+void LabelAnimated::setCharScale(int index, float scale) {
+    if (Node* letter = letterAt(index)) letter->setScale(scale);
+}
+
+void LabelAnimated::setCharOpacity(int index, float opacity) {
+    if (Node* letter = letterAt(index)) letter->setOpacity(std::clamp(static_cast<int>(opacity), 0, kOpaque));
+}
+
+void LabelAnimated::setCharRotation(int index, float degrees) {
+    if (Node* letter = letterAt(index)) letter->setRotation(degrees);
+}
+
 void LabelAnimated::setAllCharsScale(float scale) {
     for (Node* letter : ownChildren()) letter->setScale(scale);
+}
+
+void LabelAnimated::setAllCharsOpacity(float opacity) {
+    for (int i = 0; i < std::ssize(ownChildren()); ++i) setCharOpacity(i, opacity);
+}
+
+void LabelAnimated::setAllCharsRotation(float degrees) {
+    for (Node* letter : ownChildren()) letter->setRotation(degrees);
 }
 
 void LabelAnimated::offsetAllCharsPositionBy(Vec2 offset) {
     for (Node* letter : ownChildren()) letter->setPosition(letter->getPosition() + offset);
 }
 
+void LabelAnimated::runActionOnSpriteAtIndex(int index, Action* action) {
+    if (Node* letter = letterAt(index)) letter->run(action);
+}
+
 void LabelAnimated::stopActionsOnAllSprites() {
     for (Node* letter : ownChildren()) letter->stopAllActions();
+}
+
+void LabelAnimated::runActionOnAllSprites(const ActionMaker& action, bool remove, Completion completion) {
+    stagger(ownChildren(), action, 0, remove, completion);
 }
 
 void LabelAnimated::runActionOnAllSpritesSequentially(const ActionMaker& action, float spread, bool remove,
@@ -122,23 +150,69 @@ LabelAnimated::ActionMaker LabelAnimated::displace(Vec2 offset, Action* (*easing
     return [=] { return easing(act::moveBy(1, -offset)); };
 }
 
+void LabelAnimated::animateInFlyInFromLeft(float spread) {
+    runActionOnAllSpritesSequentially(displace({-screenSize().width, 0}, act::exponentialOut), spread);
+}
+
 void LabelAnimated::animateInFlyInFromRight(float spread) {
     runActionOnAllSpritesSequentiallyReverse(displace({screenSize().width, 0}, act::exponentialOut), spread);
+}
+
+void LabelAnimated::animateInFlyInFromTop(float spread) {
+    runActionOnAllSpritesSequentially(displace({0, screenSize().height}, act::exponentialOut), spread);
+}
+
+void LabelAnimated::animateInFlyInFromBottom(float spread) {
+    runActionOnAllSpritesSequentially(displace({0, -screenSize().height}, act::exponentialOut), spread);
 }
 
 void LabelAnimated::animateInDropFromTop(float spread) {
     runActionOnAllSpritesSequentially(displace({0, screenSize().height}, act::bounceOut), spread);
 }
 
-void LabelAnimated::animateJump(float spread, float height, float jumpSeconds) {
-    runActionOnAllSpritesSequentially([=] { return act::jumpBy(jumpSeconds, {}, height); }, spread);
+void LabelAnimated::animateRainbow(float spread) {
+    constexpr Color kRainbow[] = {{255, 0, 0}, {255, 153, 51}, {255, 255, 0},  {0, 255, 0},
+                                  {0, 0, 255}, {102, 0, 204},  {255, 51, 255}, {255, 255, 255}};
+    constexpr float kStepSeconds = 0.2f;
+    const int last = static_cast<int>(ownChildren().size()) - 1;
+    for (int i = 0; i <= last; ++i) {
+        Node* letter = letterAt(i);
+        act::List steps;
+        steps.emplace_back(act::delay(i == 0 ? 0 : spread * i / last));
+        Color from = letter->getColor();
+        for (const Color to : kRainbow) {
+            // The action goes with the letter, so the letter outlives it.
+            steps.emplace_back(
+                act::tween(kStepSeconds, 0, 1, [letter, from, to](float t) { letter->setColor(lerp(from, to, t)); }));
+            from = to;
+        }
+        letter->run(act::sequence(std::move(steps)));
+    }
 }
 
-void LabelAnimated::animateStretchElastic(float squeezeSeconds, float releaseSeconds, float factor) {
+void LabelAnimated::flyPastAndRemove() {
+    const float across = screenSize().width;
+    const float pause = across * 0.05f;
+    const float leg = across - pause / 2;
+    offsetAllCharsPositionBy({-across, 0});
+    runActionOnAllSpritesSequentiallyReverse(
+        [=] {
+            return act::sequence(act::exponentialInOut(act::moveBy(0.5f, {leg, 0})),
+                                 act::group(act::moveBy(0.9f, {pause, 0}), swell(0.45f)),
+                                 act::exponentialInOut(act::moveBy(0.5f, {leg, 0})));
+        },
+        0.7f, true);
+}
+
+void LabelAnimated::animateJump(float spread, float height, float jumpTime) {
+    runActionOnAllSpritesSequentially([=] { return act::jumpBy(jumpTime, {}, height); }, spread);
+}
+
+void LabelAnimated::animateStretchElastic(float squeezeTime, float releaseTime, float factor) {
     for (Node* letter : ownChildren()) {
         const Vec2 home = letter->getPosition();
-        letter->run(act::sequence(act::moveTo(squeezeSeconds, {(home.x - width() / 4) * factor, home.y}),
-                                  act::elasticOut(act::moveTo(releaseSeconds, home))));
+        letter->run(act::sequence(act::moveTo(squeezeTime, {(home.x - width() / 4) * factor, home.y}),
+                                  act::elasticOut(act::moveTo(releaseTime, home))));
     }
 }
 

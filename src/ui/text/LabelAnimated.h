@@ -26,12 +26,21 @@ public:
 
     // Blanks are no letters.
 
+    // A letter is counted from 0; one beyond the last is ignored. Opacity runs from 0 to 255.
+
+    void setCharScale(int index, float scale);
+    void setCharOpacity(int index, float opacity);
+    void setCharRotation(int index, float degrees);
     void setAllCharsScale(float scale);
+    void setAllCharsOpacity(float opacity);
+    void setAllCharsRotation(float degrees);
     void offsetAllCharsPositionBy(Vec2 offset);
+    void runActionOnSpriteAtIndex(int index, Action* action);
     void stopActionsOnAllSprites();
 
     // The letter that starts last calls the completion, and with `remove` it then removes itself.
 
+    void runActionOnAllSprites(const ActionMaker& action, bool remove = false, Completion completion = {});
     void runActionOnAllSpritesSequentially(const ActionMaker& action, float spread, bool remove = false,
                                            Completion completion = {});
     void runActionOnAllSpritesSequentiallyReverse(const ActionMaker& action, float spread, bool remove = false,
@@ -40,10 +49,18 @@ public:
     void animateInTypeWriter(float spread, bool remove = false, Completion completion = {});
     void animateInSwell(float spread);
     void animateSwell(float spread);
+    void animateInFlyInFromLeft(float spread);
     void animateInFlyInFromRight(float spread);
+    void animateInFlyInFromTop(float spread);
+    void animateInFlyInFromBottom(float spread);
     void animateInDropFromTop(float spread);
-    void animateJump(float spread, float height, float jumpSeconds);
-    void animateStretchElastic(float squeezeSeconds, float releaseSeconds, float factor);
+    /// Each letter runs through the colours of the rainbow and ends white.
+    void animateRainbow(float spread);
+    /// The letters come in from the left, swell in the middle of the screen and go on out to the right, where they
+    /// stay. The first letter, the last to leave, then removes itself.
+    void flyPastAndRemove();
+    void animateJump(float spread, float height, float jumpTime);
+    void animateStretchElastic(float squeezeTime, float releaseTime, float factor);
     void animateInRevealFromLeft(float seconds);
     void animateInSpin(float seconds, int turns);
     void animateInVortex(float seconds, int loops) { animateInVortex(false, true, seconds, loops); }

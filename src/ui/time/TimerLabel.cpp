@@ -40,11 +40,11 @@ void TimerLabel::updateTimerLabel(int seconds) {
     if (seconds <= 0) {
         showFinished();
     } else if (seconds <= kSecondsPerDay) {
-        showClock(seconds);
+        showFromatNode_3(seconds);
     } else if (days < kDaysWithHours && hours != 0) {
-        showDaysAndHours(days, hours);
+        showFromatNode_2(days, hours);
     } else {
-        showDays(days);
+        showFromatNode_1(days);
     }
 }
 
@@ -55,17 +55,17 @@ void TimerLabel::setPerfectWidth(float width) {
 
 // Formats
 
-void TimerLabel::showDays(int days) {
+void TimerLabel::showFromatNode_1(int days) {
     showRow(Format::Days, {std::to_string(days), dateText(days < 2 ? "Day" : "Days")}, options_.offsetY1);
 }
 
-void TimerLabel::showDaysAndHours(int days, int hours) {
+void TimerLabel::showFromatNode_2(int days, int hours) {
     showRow(Format::DaysAndHours,
             {std::to_string(days), dateText("Days.Short"), std::to_string(hours), dateText("Hours.Short")},
             options_.offsetY2);
 }
 
-void TimerLabel::showClock(int seconds) {
+void TimerLabel::showFromatNode_3(int seconds) {
     // Made with its widest text, so that the label keeps its size while it counts.
     if (format_ != Format::Clock) replaceFace(Format::Clock, createTimeLabel_3("00:00:00"), options_.offsetY3);
     setText(face_, CommonUtil::secondsFormatting(seconds, true));

@@ -55,9 +55,10 @@ protected:
 private:
     enum class Format { None, Days, DaysAndHours, Clock, Finished, NoNetwork };
 
-    void showDays(int days);
-    void showDaysAndHours(int days, int hours);
-    void showClock(int seconds);
+    // Days, days and hours, and the clock.
+    void showFromatNode_1(int days);
+    void showFromatNode_2(int days, int hours);
+    void showFromatNode_3(int seconds);
     void showRow(Format format, const std::vector<std::string>& texts, float offsetY);
     void replaceFace(Format format, Node* face, float offsetY);
     void hide(Format format);
