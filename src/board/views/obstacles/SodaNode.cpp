@@ -109,18 +109,18 @@ void SodaNode::addBottles() {
     int zOrder = kFirstBottleZ;
     for (int i = 0; i < std::ssize(cells); ++i) {
         const Vec2 position = centerOf(cells[i]) + units(0, kBottleLift);
-        addBottle(position, zOrder);
+        createSodaAnimation(position, zOrder);
         if (i + 1 == std::ssize(cells)) break;
 
         // Lower bottles stand in front.
         const Vec2 step = screenStep(wayAlong(i, i + 1));
         const int descent = -static_cast<int>(step.y);
-        addBottle(position + step * (tileSize() / 2), zOrder + descent);
+        createSodaAnimation(position + step * (tileSize() / 2), zOrder + descent);
         zOrder += 2 * descent;
     }
 }
 
-void SodaNode::addBottle(Vec2 position, int zOrder) {
+void SodaNode::createSodaAnimation(Vec2 position, int zOrder) {
     // A level file may also list fewer, which leaves the far end of the tray empty.
     const std::vector<ColorValue>& colors = getSodaData()->getSodaColors();
     if (bottles_.size() >= colors.size()) return;

@@ -36,7 +36,8 @@ public:
 private:
     void addTray();
     void addBottles();
-    void addBottle(Vec2 position, int zOrder);
+    /// The next bottle of the record, which shows its colour only at the front or in the editor.
+    void createSodaAnimation(Vec2 position, int zOrder);
     void updateLights(bool animated);
 
     std::deque<Retained<Sprite>> bottles_;
