@@ -44,7 +44,7 @@ bool BuyBoosterAlert::createView() {
     coins->hiddenAddIconSprite();
     coins->setScale(alertContainerScale());
     addChildInLayer(coins, kOverMenuZOrder);
-    coinCounter_ = coins;
+    coinStoreMenuItem_ = coins;
     return true;
 }
 
@@ -76,12 +76,12 @@ void BuyBoosterAlert::buyMenuItemAction(Pack pack) {
 
 void BuyBoosterAlert::runShowAlertAction(Animation animation) {
     AlertBoard::runShowAlertAction(animation);
-    kCorner.slideIn(coinCounter_);
+    kCorner.slideIn(coinStoreMenuItem_);
 }
 
 void BuyBoosterAlert::runDismissAlertAction(Animation animation, bool callDone) {
     AlertBoard::runDismissAlertAction(animation, callDone);
-    kCorner.slideOut(coinCounter_);
+    kCorner.slideOut(coinStoreMenuItem_);
 }
 
 }  // namespace plumvale

@@ -35,7 +35,7 @@ private:
     ScopedSheet sheet_{"Alert/BuyBoosterAlert"};
     BoosterType type_;
     Retained<Level> level_;
-    Node* coinCounter_ = nullptr;
+    Node* coinStoreMenuItem_ = nullptr;
     int costCoins_ = 0;
 };
 

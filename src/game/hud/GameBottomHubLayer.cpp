@@ -45,8 +45,12 @@ GameBoosterMenuItem* GameBottomHubLayer::createBoosterMenuItem(BoosterType type,
     return GameBoosterMenuItem::createWithType(type, guide);
 }
 
-void GameBottomHubLayer::setEnabled(bool enabled) {
-    menu_->setEnabled(enabled);
+void GameBottomHubLayer::enable() {
+    menu_->setEnabled(true);
+}
+
+void GameBottomHubLayer::unable() {
+    menu_->setEnabled(false);
 }
 
 GameBoosterMenuItem* GameBottomHubLayer::getBoosterMenuItem(BoosterType type) const {

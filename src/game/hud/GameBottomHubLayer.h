@@ -24,7 +24,8 @@ public:
 
     Level* getLevel() const { return level_; }
     Menu* getMenu() const { return menu_; }
-    void setEnabled(bool enabled);
+    void enable();
+    void unable();
     /// Null for another type, and while the button has been taken out of the bar.
     GameBoosterMenuItem* getBoosterMenuItem(BoosterType type) const;
 

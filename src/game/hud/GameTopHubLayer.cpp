@@ -90,8 +90,12 @@ void GameTopHubLayer::createMovesPanel(const HubTheme& theme) {
     place(movesLabel_, movesBgSprite_, {340, y});
 }
 
-void GameTopHubLayer::setEnabled(bool enabled) {
-    menu_->setEnabled(enabled);
+void GameTopHubLayer::enable() {
+    menu_->setEnabled(true);
+}
+
+void GameTopHubLayer::unable() {
+    menu_->setEnabled(false);
 }
 
 GoalNode* GameTopHubLayer::findGoalNode(GoalType goal) const {

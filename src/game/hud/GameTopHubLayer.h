@@ -30,7 +30,8 @@ public:
     virtual bool initWithLevel(Level* level);
 
     Level* getLevel() const { return level_; }
-    void setEnabled(bool enabled);
+    void enable();
+    void unable();
 
     Node* getGoalsBgSprite() const { return goalsBgSprite_; }
     Node* getMovesBgSprite() const { return movesBgSprite_; }

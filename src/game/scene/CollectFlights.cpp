@@ -30,7 +30,7 @@ Action* takeOff() {
 void CollectFlights::onRunCollectAction(Node* node, GoalType goal, int count) {
     const bool flies = node != nullptr;
     const float seconds = flies ? flyPiece(node, goal) : 0;
-    if (goal == GoalType::Moves) return arriveAfter(seconds, [this, count] { scene_.creditMoves(count); });
+    if (goal == GoalType::Moves) return arriveAfter(seconds, [this, count] { scene_.didCollectMoves(count); });
 
     book(goal, count, ScoreUtils::getGoalScore(goal, count));
     arriveAfter(seconds, [=, this] { scene_.getTopHubLayer()->didCollectGoal(goal, count, flies); });

@@ -88,8 +88,8 @@ public:
     /// Stops play once the goals are met or the moves are gone and, when all is still, starts the bonus time or offers
     /// more moves. Lets play go on if neither holds any longer.
     void checkLevelGoals();
-    /// From a watch, a pre-booster or a play-on.
-    void creditMoves(int moves);
+    /// Moves have reached the counter: from a watch, a pre-booster or a play-on.
+    void didCollectMoves(int moves);
     /// Something that flew to the HUD has arrived.
     void collectActionDone();
     /// A goal has been booked in the level, before its piece has flown to the HUD.

@@ -62,8 +62,13 @@ void GameLayer::onKeyBackClicked() {
 }
 
 void GameLayer::setHubLayersEnabled(bool enabled) {
-    topHubLayer_->setEnabled(enabled);
-    bottomHubLayer_->setEnabled(enabled);
+    if (enabled) {
+        topHubLayer_->enable();
+        bottomHubLayer_->enable();
+    } else {
+        topHubLayer_->unable();
+        bottomHubLayer_->unable();
+    }
 }
 
 void GameLayer::pauseGameLayer() {

@@ -79,7 +79,7 @@ void GameLayer::onGoalBooked() {
     if (!goalsCompleted_ && level_->checkLevelGoals()) run(act::after(0, [this] { checkLevelGoals(); }));
 }
 
-void GameLayer::creditMoves(int moves) {
+void GameLayer::didCollectMoves(int moves) {
     level_->addExtraMoves(moves);
     topHubLayer_->updateMovesLabel();
     checkLevelGoals();

@@ -32,7 +32,7 @@ void HudControls::closePopUps() {
 // ---- Boosters
 
 BoosterType HudControls::getSelectedBoosterType() const {
-    return selectedButton_ ? selectedButton_->getBoosterType() : BoosterType::None;
+    return selectedBoosterMenuItem_ ? selectedBoosterMenuItem_->getBoosterType() : BoosterType::None;
 }
 
 void HudControls::onClickBoosterMenuItem(GameBoosterMenuItem* button) {
@@ -74,7 +74,7 @@ void HudControls::select(GameBoosterMenuItem* button) {
     scene_.tutorial().didClickBoosterMenuItem(type);
     if (!scene_.tutorial().isGuideLevel()) explain(type);
 
-    selectedButton_ = button;
+    selectedBoosterMenuItem_ = button;
     button->setEnabled(false);
     button->resetScale();
     reparent(button, &scene_, scene_order::kSelectedBooster);
@@ -95,7 +95,7 @@ void HudControls::explain(BoosterType type) {
 }
 
 void HudControls::resetSelectedBoosterMenuItem() {
-    GameBoosterMenuItem* button = std::exchange(selectedButton_, nullptr);
+    GameBoosterMenuItem* button = std::exchange(selectedBoosterMenuItem_, nullptr);
     if (!button) return;
     scene_.removeChild(std::exchange(explanation_, nullptr));
     button->hiiddenBoosterReadyAction();
@@ -109,8 +109,9 @@ void HudControls::resetSelectedBoosterMenuItem() {
 }
 
 void HudControls::onDidUseBooster(BoosterType type) {
-    if (selectedButton_ && !selectedButton_->isFree()) DataManager::currentUser()->costBooster(type, 1, true);
-    recordBoosterUse(*scene_.getLevelEvent(), type, selectedButton_ && selectedButton_->isGuide());
+    if (selectedBoosterMenuItem_ && !selectedBoosterMenuItem_->isFree())
+        DataManager::currentUser()->costBooster(type, 1, true);
+    recordBoosterUse(*scene_.getLevelEvent(), type, selectedBoosterMenuItem_ && selectedBoosterMenuItem_->isGuide());
     resetSelectedBoosterMenuItem();
     scene_.tutorial().didUseBooster();
 }

@@ -26,7 +26,7 @@ public:
     BoosterType getSelectedBoosterType() const;
     bool isSwapSelected() const { return getSelectedBoosterType() == BoosterType::Swap; }
     /// Either of the two that strike the tile under the finger.
-    bool isHammerSelected() const { return selectedButton_ && !isSwapSelected(); }
+    bool isHammerSelected() const { return selectedBoosterMenuItem_ && !isSwapSelected(); }
 
 private:
     void showLockedTip(GameBoosterMenuItem* button);
@@ -38,7 +38,7 @@ private:
     GameLayer& scene_;
     GameSettingsNode* settingsNode_ = nullptr;
     BoosterLockedNode* boosterLockedNode_ = nullptr;
-    GameBoosterMenuItem* selectedButton_ = nullptr;
+    GameBoosterMenuItem* selectedBoosterMenuItem_ = nullptr;
     /// The dimming layer and the booster's description.
     Node* explanation_ = nullptr;
 };

@@ -139,7 +139,7 @@ void PlayOn::addMoves(int moves, float delay) {
 
 void PlayOn::addMovesDone(int moves) {
     isOffering_ = false;
-    scene_.creditMoves(moves);
+    scene_.didCollectMoves(moves);
 }
 
 }  // namespace plumvale

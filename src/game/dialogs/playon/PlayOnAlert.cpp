@@ -71,9 +71,9 @@ bool PlayOnAlert::createView() {
         // The chain counts its videos itself, each under a name of its own.
         const VideoAdType placement = videoType_ == PlayOnVideoType::Chain ? VideoAdType::None : VideoAdType::Moves;
         video_ = RewardedVideo::attach(this, placement, [this] { adVideoDidCompleted(); });
-        createTwoOffers();
+        createMenuItem_2();
     } else {
-        createSingleOffer();
+        createMenuItem_1();
     }
     createCornerCounter();
 
@@ -161,7 +161,7 @@ void PlayOnAlert::adVideoDidCompleted() {
         counter->videoWatchCompleted(step.scene);
     }
     warnings_.remove();
-    if (!hasVideoChain()) createVideoChain();
+    if (!hasVideoChain()) createMenuItem_3();
     updateVideoCell();
     video_->refresh();
 }

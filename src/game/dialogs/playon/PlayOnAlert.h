@@ -74,10 +74,11 @@ private:
     void adVideoDidCompleted();
     void videoPlayOnAction();
 
-    // In PlayOnLayouts.cpp
-    void createSingleOffer();
-    void createTwoOffers();
-    void createVideoChain();
+    // In PlayOnLayouts.cpp: one offer; coins beside a video; the chain of videos, which replaces the video offer once
+    // its first video has been watched.
+    void createMenuItem_1();
+    void createMenuItem_2();
+    void createMenuItem_3();
     void updateVideoCell();
     void createOfferCell(float x, Node* picture);
     LabelExt* createInfoLabel(const std::string& text, float y);

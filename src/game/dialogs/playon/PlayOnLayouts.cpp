@@ -75,7 +75,7 @@ LabelExt* PlayOnAlert::createInfoLabel(const std::string& text, float y) {
 
 // One offer
 
-void PlayOnAlert::createSingleOffer() {
+void PlayOnAlert::createMenuItem_1() {
     constexpr Spot kPictureSpot{kMid, 700};
     constexpr Spot kButtonSpot{kMid, 220};
     place(NodeUtil::createBackgroundNode("AlertBg/PlayOnAlertShine.webp"), this);
@@ -96,7 +96,7 @@ void PlayOnAlert::createSingleOffer() {
 
 // Coins or a video
 
-void PlayOnAlert::createTwoOffers() {
+void PlayOnAlert::createMenuItem_2() {
     constexpr float kButtonY = 265;
     offerNode_ = place(makeGroup(inUnits(width()), inUnits(height())), this);
 
@@ -123,7 +123,7 @@ void PlayOnAlert::createOfferCell(float x, Node* picture) {
 
 // The chain
 
-void PlayOnAlert::createVideoChain() {
+void PlayOnAlert::createMenuItem_3() {
     offerNode_->setVisible(false);
     coinsMenuItem_->setVisible(false);
     closeMenuItem_->setVisible(false);

@@ -164,14 +164,14 @@ void GameStartAlert::startGuideBooster() {
     const auto isUnlockedHere = [this](BoosterType type) { return preBoostersNode_->isGuideBooster(type); };
     if (std::ranges::none_of(kPreBoosterTypes, isUnlockedHere)) return;
 
-    guide_ = place(make<PreBoosterGuide>(preBoostersNode_), this, kCentered, kOverlayZOrder);
-    guide_->start(level_->getLevelID());
+    guideLayer_ = place(make<PreBoosterGuide>(preBoostersNode_), this, kCentered, kOverlayZOrder);
+    guideLayer_->start(level_->getLevelID());
     setEnabled(false);
 }
 
 bool GameStartAlert::onTouchBegan(Touch&) {
-    if (guide_) {
-        std::exchange(guide_, nullptr)->finish();
+    if (guideLayer_) {
+        std::exchange(guideLayer_, nullptr)->finish();
         setEnabled(true);
     }
     return true;

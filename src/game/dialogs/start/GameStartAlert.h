@@ -62,7 +62,7 @@ private:
     ScopedSheet goalsSheet_{kGoalsSheet};
     WinStreakNode* winStreakNode_ = nullptr;
     RaceBoardBase* raceBoard_ = nullptr;
-    PreBoosterGuide* guide_ = nullptr;
+    PreBoosterGuide* guideLayer_ = nullptr;
     bool offerVideo_;
     bool guideStarted_ = false;
 };
