@@ -11,7 +11,7 @@ IAPAlert::IAPAlert(AlertOptions options)
       purchaseEvents_(*this,
                       {.takes = [this](IAPProductCfg* cfg) { return !isPurchaseSuccess() && isCanHandleProduct(cfg); },
                        .credited = [this](IAPTransaction* transaction) { completePurchase(transaction); },
-                       .failed = [this](IAPProduct* product) { purchaseFailed(product); },
+                       .failed = [this](IAPProduct* product) { purchaseFailedCallback(product); },
                        .pricesUpdated = [this] { updateProductPrice(); }}) {}
 
 void IAPAlert::onEnter() {
@@ -24,7 +24,7 @@ void IAPAlert::onExit() {
     AlertBoard::onExit();
 }
 
-void IAPAlert::purchaseFailed(IAPProduct* product) {
+void IAPAlert::purchaseFailedCallback(IAPProduct* product) {
     if (!isPurchaseSuccess()) PurchaseAlert::createWithProductID(product->getProductID(), false)->showInNode(this);
 }
 

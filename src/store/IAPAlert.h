@@ -45,7 +45,7 @@ protected:
     void completePurchase(IAPTransaction* transaction);
 
 private:
-    void purchaseFailed(IAPProduct* product);
+    void purchaseFailedCallback(IAPProduct* product);
 
     PurchaseListening purchaseEvents_;
     Retained<IAPTransaction> purchasedTransaction_;

@@ -10,6 +10,7 @@
 #include "hub/unlimited/UnlimitedLevelsLayer.h"
 #include "level/Level.h"
 #include "liveops/modes/UnlimitedLevelsData.h"
+#include "liveops/sales/PiggyBankData.h"
 #include "store/lives/LifeStoreAlert.h"
 #include "support/HubTest.h"
 #include "support/UiTest.h"
@@ -173,6 +174,18 @@ TEST_F(UnlimitedLevelsLayerTest, TheDailyBonusStandsOnTheLeftAndTheMissionsLastO
     EXPECT_EQ(layer_->getMenuItems(DirectionType::Right).back().get(), layer_->getMenuItem(HubButtonSlot::Mission));
     EXPECT_EQ(layer_->getMenuItems(DirectionType::Right).front().get(),
               layer_->getMenuItem(HubButtonSlot::LuckyCoupon));
+}
+
+TEST_F(UnlimitedLevelsLayerTest, ThePiggyBankStandsHereOnlyOnceItIsFull) {
+    HubEntry::add(makePiggyBankEntry);
+    PiggyBankData* bank = DataManager::currentUser()->getPiggyBankData();
+    for (const bool full : {false, true}) {
+        if (full) bank->addCoins(bank->getMaxCoins());
+        enterHavingWon(0);
+        ASSERT_TRUE(bank->isActive());
+        EXPECT_EQ(layer_->getMenuItem(HubButtonSlot::PiggyBank) != nullptr, full) << (full ? "full" : "filling");
+    }
+    shoot("unlimited-levels-full-piggy-bank");
 }
 
 TEST_F(UnlimitedLevelsLayerTest, WhileNewMainLevelsCloseAnEditionItsButtonCountsDownAndGoes) {

@@ -53,11 +53,11 @@ private:
         EndlessSaleData* sale = endlessSale();
         sale->checkFinished();
         if (!sale->isActive()) hub_.hideMenuItem(item_);
-        if (!claimLeftovers()) hub_.delayCheckAutoPopup(kChainRestartSeconds);
+        if (!checkEndlessSaleFinished()) hub_.delayCheckAutoPopup(kChainRestartSeconds);
     }
 
     /// What a sale whose time is up has bought and not taken.
-    bool claimLeftovers() {
+    bool checkEndlessSaleFinished() {
         EndlessSaleData* sale = endlessSale();
         if (!sale->isActive() || !sale->isExpired()) return false;
         return hub_.claimLeftoverRewards({.rewards = sale->getUnclaimedRewards(),

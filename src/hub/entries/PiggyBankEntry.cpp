@@ -26,8 +26,11 @@ public:
         bank->checkActive();
         bank->checkDiscountActive();
         if (!bank->isActive() || bank->isPurchased()) return nullptr;
-        // The challenge's screen has room only for a bank that is ready to be broken.
-        if (hub_.getLayerType() == LayerType::ChallengeLevels && !bank->isFull()) return nullptr;
+        // The challenge's and the unlimited levels' screens have room only for a bank that is ready to be broken.
+        const LayerType here = hub_.getLayerType();
+        if ((here == LayerType::ChallengeLevels || here == LayerType::UnlimitedLevels) && !bank->isFull()) {
+            return nullptr;
+        }
         return createButton([this] { showPiggyBankAlert(); });
     }
 

@@ -23,7 +23,7 @@ PurchaseSuccessLayer* PurchaseSuccessLayer::createIAPTransaction(IAPTransaction*
 void PurchaseSuccessLayer::showTitle() {
     const std::string file = VTLocalizedFile::sharedInstance()->getLocalizedFile(
         "Alert/PurchaseAlert/PurchaseSuccessful/PurchaseSuccessful.webp", true);
-    NodeUtil::runShowAction(place(pictures_.show(file), this, {kMid, kMid + rewardsHeight_ / 2 + 300}), 0.1f);
+    NodeUtil::runShowAction(place(pictures_.show(file), this, {kMid, getTitlePositionY()}), 0.1f);
 }
 
 void PurchaseSuccessLayer::showInfo() {

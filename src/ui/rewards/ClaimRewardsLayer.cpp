@@ -91,8 +91,11 @@ void ClaimRewardsLayer::showRewards() {
 }
 
 void ClaimRewardsLayer::showTitle() {
-    const float lift = rewardsHeight_ / 2 + (subtitle_.empty() ? 300 : 550);
-    NodeUtil::runShowAction(place(makeRewardTitle(), this, {kMid, kMid + lift}), 0.1f);
+    NodeUtil::runShowAction(place(makeRewardTitle(), this, {kMid, getTitlePositionY()}), 0.1f);
+}
+
+Coordinate ClaimRewardsLayer::getTitlePositionY() const {
+    return kMid + rewardsHeight_ / 2 + (subtitle_.empty() ? 300 : 550);
 }
 
 void ClaimRewardsLayer::showSubtitle() {

@@ -2,6 +2,7 @@
 
 #include "engine/input/MenuItem.h"
 #include "ui/animation/UISpineAnimation.h"
+#include "ui/layout/Place.h"
 #include "ui/rewards/RewardNode.h"
 #include "ui/screen/AlertBoard.h"
 
@@ -46,6 +47,8 @@ protected:
     virtual void showTitle();
     virtual void showSubtitle();
     virtual void showInfo() {}
+    /// Where the title stands, above the rewards and the subtitle if there is one.
+    Coordinate getTitlePositionY() const;
     LabelExt* createInfoLabel(const std::string& text) const;
 
     RewardList rewards_;

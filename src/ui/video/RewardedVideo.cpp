@@ -45,7 +45,7 @@ RewardedVideo* RewardedVideo::attach(Node* owner, VideoAdType placement, Callbac
 }
 
 RewardedVideo::RewardedVideo(VideoAdType placement, Callback reward) : placement_(placement) {
-    completedCallback = std::move(reward);
+    videoCompletedCallback = std::move(reward);
 }
 
 void RewardedVideo::onEnter() {

@@ -84,7 +84,7 @@ void VideoAdDelegate::adVideoCompleted() {
 
 void VideoAdDelegate::adVideoDidCompleted() {
     enableMenuForVideoAd();
-    notify(completedCallback);
+    notify(videoCompletedCallback);
 }
 
 }  // namespace plumvale

@@ -16,7 +16,7 @@ public:
     std::function<void()> disableMenuCallback;
     std::function<void()> updateStatusCallback;
     /// The video was watched to its end. The menus have just been unlocked.
-    std::function<void()> completedCallback;
+    std::function<void()> videoCompletedCallback;
     /// A video that this delegate started failed or was closed before its end.
     std::function<void()> abandonedCallback;
     /// From the end of a video to its reward, while the game settles after the advert.

@@ -98,7 +98,7 @@ TEST_F(RewardedVideoTest, ADialogOnTopIsPaidAloneForItsVideo) {
 
 TEST_F(RewardedVideoTest, ADelegateThatWasNeverToldToStopListeningHearsNothingOnceItIsGone) {
     auto* delegate = show(VideoAdDelegate::create());
-    delegate->completedCallback = [this] { ++paid_; };
+    delegate->videoCompletedCallback = [this] { ++paid_; };
     delegate->addVideoAdListener();
     const Weak<VideoAdDelegate> watched = delegate;
     delegate->removeFromParent();

@@ -38,7 +38,7 @@ private:
     void checkBalloonVideo() {
         if (!DataManager::currentUser()->getAdData()->isVideoActive(VideoAdType::Balloon)) return;
         balloonCounter()->checkResetVideoAdsCount();
-        menu_ = hub_.createBalloonMenu();
+        balloonMenu_ = hub_.createBalloonMenu();
         startChecks();
     }
 
@@ -48,7 +48,7 @@ private:
     }
 
     void scheduleCheckBalloonVideo() {
-        if (balloon_ && balloon_->getActionByTag(kFlightTag)) return;
+        if (balloonVideoItem_ && balloonVideoItem_->getActionByTag(kFlightTag)) return;
         if (dynamic_cast<BalloonVideoAlert*>(hub_.getAlert())) return;
         VideoAdData* counter = balloonCounter();
         if (counter->getVideoAdsRemainCount() < 1) {
@@ -60,19 +60,19 @@ private:
             AdManager::prepareAdVideo();
             return;
         }
-        if (menu_) fly();
+        if (balloonMenu_) fly();
     }
 
     void fly() {
-        if (!balloon_) {
-            balloon_ = place(BalloonVideoAdMenuItem::create(), menu_);
-            balloon_->setCallback(withClick([this] { balloonVideoAdMenuItem(); }));
+        if (!balloonVideoItem_) {
+            balloonVideoItem_ = place(BalloonVideoAdMenuItem::create(), balloonMenu_);
+            balloonVideoItem_->setCallback(withClick([this] { balloonVideoAdMenuItem(); }));
         }
         const auto [from, to] = hub_.getBalloonFlyPosition();
-        balloon_->setPosition(from);
-        balloon_->setVisible(true);
+        balloonVideoItem_->setPosition(from);
+        balloonVideoItem_->setVisible(true);
         const float seconds = from.distanceTo(to) / units(kFlightSpeed);
-        balloon_->run(act::sequence(act::moveTo(seconds, to), act::delay(0), act::hide()), kFlightTag);
+        balloonVideoItem_->run(act::sequence(act::moveTo(seconds, to), act::delay(0), act::hide()), kFlightTag);
     }
 
     void balloonVideoAdMenuItem() {
@@ -81,8 +81,8 @@ private:
                                    const bool watched = alert && alert->isVideoAdCompleted();
                                    resumeChecks(watched);
                                }});
-        balloon_->stopActionByTag(kFlightTag);
-        balloon_->setVisible(false);
+        balloonVideoItem_->stopActionByTag(kFlightTag);
+        balloonVideoItem_->setVisible(false);
         hub_.unschedule(kCheckKey);
     }
 
@@ -94,8 +94,8 @@ private:
         }
     }
 
-    Menu* menu_ = nullptr;
-    BalloonVideoAdMenuItem* balloon_ = nullptr;
+    Menu* balloonMenu_ = nullptr;
+    BalloonVideoAdMenuItem* balloonVideoItem_ = nullptr;
 };
 
 }  // namespace

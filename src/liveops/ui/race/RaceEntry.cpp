@@ -41,9 +41,9 @@ public:
         if (!event) return nullptr;
         event->checkActive();
         if (!event->isActive()) return nullptr;
-        button_ = RaceChallengeMenuItem::create();
-        button_->setCallback([this] { raceChallengeAction(); });
-        return button_;
+        raceChallengeItem_ = RaceChallengeMenuItem::create();
+        raceChallengeItem_->setCallback([this] { raceChallengeAction(); });
+        return raceChallengeItem_;
     }
     HubButtonSlot getSlot() const override { return HubButtonSlot::RaceChallenge; }
 
@@ -81,8 +81,8 @@ private:
         }
         event->checkLevelProgress();
         event->checkRaceStatus();
-        if (RacePlayer* you = playerRacer(); you && !you->isSynedItem() && button_) {
-            const float seconds = button_->synProgress();
+        if (RacePlayer* you = playerRacer(); you && !you->isSynedItem() && raceChallengeItem_) {
+            const float seconds = raceChallengeItem_->synProgress();
             you->synItem();
             event->save();
             hub_.delayCheckAutoPopup(seconds);
@@ -162,7 +162,7 @@ private:
 
     void finishRace() {
         race()->didFinished();
-        if (button_) hub_.hideMenuItem(button_);
+        if (raceChallengeItem_) hub_.hideMenuItem(raceChallengeItem_);
     }
 
     void raceDidClaim(int ranking, Vec2 position, float scale) {
@@ -192,7 +192,7 @@ private:
 
     void raceRewardDidClose() {
         if (race()->getStatus() == RaceStatus::Over) {
-            if (button_) hub_.hideMenuItem(button_);
+            if (raceChallengeItem_) hub_.hideMenuItem(raceChallengeItem_);
         } else {
             updateButton();
         }
@@ -211,10 +211,10 @@ private:
     }
 
     void updateButton() {
-        if (button_) button_->updateMenuItem();
+        if (raceChallengeItem_) raceChallengeItem_->updateMenuItem();
     }
 
-    RaceChallengeMenuItem* button_ = nullptr;
+    RaceChallengeMenuItem* raceChallengeItem_ = nullptr;
 };
 
 }  // namespace
