@@ -32,9 +32,9 @@ constexpr int kNoBoost = 1;
 constexpr int kSmallBoost = 5;
 constexpr int kLargeBoost = 10;
 
-/// A draw from 0 to 100 below this is a critical smash.
-constexpr int kCriticalDraw = 15;
-constexpr int kCriticalFactor = 10;
+/// A draw from 0 to 100 below this is a critical smash, which counts this many times the boost.
+constexpr int kCritChance = 15;
+constexpr int kCritMultiplier = 10;
 
 }  // namespace
 
@@ -95,8 +95,8 @@ bool PinataPartyData::checkSmashBoost() {
 
 PinataPartyData::Smash PinataPartyData::smashPinata() {
     if (batCount_ < smashBoost_) return {};
-    const bool isCritical = VTRandom::randomInt(100) < kCriticalDraw;
-    const Smash smash{isCritical ? smashBoost_ * kCriticalFactor : smashBoost_, isCritical};
+    const bool isCritical = VTRandom::randomInt(100) < kCritChance;
+    const Smash smash{isCritical ? smashBoost_ * kCritMultiplier : smashBoost_, isCritical};
     batCount_ -= smashBoost_;
     smashCount_ += smash.count;
     dataChanged();

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <string_view>
 
 #include "ui/animation/UISpineAnimation.h"
 
@@ -46,9 +47,12 @@ private:
     UISpineFileID id_;
 };
 
+/// The clip that a skeleton of the kit plays at rest, looping.
+inline constexpr std::string_view kAwardAnimation_Idle = "Idle";
+
 // Ready for `place`, which passes on the null of a missing file.
 /// A node that repeats a clip.
-UISpineAnimation* loopSpine(UISpineFileID id, std::string_view clip = "Idle");
+UISpineAnimation* loopSpine(UISpineFileID id, std::string_view clip = kAwardAnimation_Idle);
 /// A node that plays a clip and then removes itself.
 UISpineAnimation* playSpineOnce(UISpineFileID id, std::string_view clip);
 

@@ -126,7 +126,7 @@ EndlessTreasureLayer* EndlessTreasureLayer::create() {
 EndlessTreasureLayer::EndlessTreasureLayer()
     : purchases_(*this, {.takes = [this](IAPProductCfg* cfg) { return isCanHandleProduct(cfg); },
                          .credited = [this](IAPTransaction* bought) { didPurchaseCompleted(bought->getProductID()); },
-                         .failed = [this](IAPProduct* product) { purchaseFailed(product); }}),
+                         .failed = [this](IAPProduct* product) { purchaseFailedCallback(product); }}),
       treasureData_(treasure()) {
     pictures_.add(kBackground);
     pictures_.add(kTrack);
@@ -335,7 +335,7 @@ void EndlessTreasureLayer::checkPendingTransaction() {
     if (bought) didPurchaseCompleted(bought->getProductID());
 }
 
-void EndlessTreasureLayer::purchaseFailed(IAPProduct* product) {
+void EndlessTreasureLayer::purchaseFailedCallback(IAPProduct* product) {
     PurchaseAlert::createWithProductID(product->getProductID(), false)->showInNode(this, true);
 }
 

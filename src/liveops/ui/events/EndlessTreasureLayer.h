@@ -52,7 +52,8 @@ private:
     void updateTreatureReward();
     void closeMenuItemAction();
     bool isCanHandleProduct(IAPProductCfg* cfg) const;
-    void purchaseFailed(IAPProduct* product);
+    /// The answer to a failed purchase, a moment after the store reported it.
+    void purchaseFailedCallback(IAPProduct* product);
     void didPurchaseCompleted(IAPProductID productID);
     void claimBoughtStep();
 

@@ -60,9 +60,7 @@ bool RaceChallengeAlert::createView() {
     race_->checkLevelProgress();
     race_->checkRaceStatus();
 
-    const std::string background = skin_->backgroundPrefix;
-    place(pictures_.show(background + "1.webp"), this, {kMid, kMid + 570}, {anchor::kBottom, kFrontZ});
-    place(pictures_.show(background + "2.webp"), this, {kMid, kMid + 570}, {anchor::kTop, kBackZ});
+    createBgNode();
     for (const char* file : {"RaceChallenge/RaceWaveLine.webp", "RaceChallenge/RaceRopeLine.webp"}) {
         pictures_.add(file);
     }
@@ -71,6 +69,12 @@ bool RaceChallengeAlert::createView() {
     createBox();
     createPlayer();
     return true;
+}
+
+void RaceChallengeAlert::createBgNode() {
+    const std::string background = skin_->backgroundPrefix;
+    place(pictures_.show(background + "1.webp"), this, {kMid, kMid + 570}, {anchor::kBottom, kFrontZ});
+    place(pictures_.show(background + "2.webp"), this, {kMid, kMid + 570}, {anchor::kTop, kBackZ});
 }
 
 void RaceChallengeAlert::createTitle() {

@@ -50,6 +50,8 @@ protected:
     void showActionDone() override;
 
 private:
+    /// The track: the skin's two pictures, one above and one below a line 570 units over the middle.
+    void createBgNode();
     void createTitle();
     void createCornerButtons();
     void createBox();

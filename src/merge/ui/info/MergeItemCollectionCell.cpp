@@ -116,7 +116,7 @@ void MergeItemCollectionMenuItem::showRewardAnimation() {
     }
     if (!rewardAnimation_) return;
     rewardAnimation_->setVisible(true);
-    rewardAnimation_->setAnimation("Idle", true);
+    rewardAnimation_->setAnimation(kAwardAnimation_Idle, true);
 }
 
 void MergeItemCollectionMenuItem::hiddenRewardAnimation() {
