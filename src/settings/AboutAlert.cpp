@@ -15,10 +15,11 @@ bool AboutAlert::createView() {
     const bool hasAdsLink = AdManager::isUMPConsentOptionsRequired();
     const int lift = hasAdsLink ? 50 : 0;
     place(AlertInfoLabel::create(gameText("About.info"), units(1200)), this, {kMid, 730 + lift});
-    place(PrivacyAlertMenuItem::createWithTitle(gameText("About.TermsofUse"), withClick(openTermsOfUse)), menu_,
-          {kMid - 340, 270 + lift});
-    place(PrivacyAlertMenuItem::createWithTitle(gameText("About.PrivacyPolicy"), withClick(openPrivacyPolicy)), menu_,
-          {kMid + 340, 270 + lift});
+    place(PrivacyAlertMenuItem::createWithTitle(gameText("About.TermsofUse"), withClick(termsOfUseMenuItemAction)),
+          menu_, {kMid - 340, 270 + lift});
+    place(
+        PrivacyAlertMenuItem::createWithTitle(gameText("About.PrivacyPolicy"), withClick(privacyPolicyMenuItemAction)),
+        menu_, {kMid + 340, 270 + lift});
     if (hasAdsLink) {
         place(
             makeLink("AboutUs.PersonalizedAds", kInfoStyle.sized(65).fitted(900), [this] { personalizedAdsAction(); }),

@@ -16,11 +16,11 @@ MenuItemSpriteExt* makeLink(std::string_view key, const LabelStyle& style, MenuC
     return MenuItemSpriteExt::create(face, withClick(std::move(callback)));
 }
 
-void openTermsOfUse() {
+void termsOfUseMenuItemAction() {
     VTAppHelper::openInAppUrl(kTermsOfUseUrl);
 }
 
-void openPrivacyPolicy() {
+void privacyPolicyMenuItemAction() {
     VTAppHelper::openInAppUrl(kPrivacyPolicyUrl);
 }
 

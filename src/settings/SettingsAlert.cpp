@@ -93,15 +93,15 @@ void SettingsAlert::listenUpdatedLanguage() {
 }
 
 void SettingsAlert::showSettingView() {
-    selectTab(settingsTab_);
+    tabSelectedAction(settingsTab_);
 }
 
 void SettingsAlert::showMoreGameView() {
     if (!moreGamesView_) moreGamesView_ = place(MoreGamesView::create(), this, {kMid, 810});
-    selectTab(moreGamesTab_);
+    tabSelectedAction(moreGamesTab_);
 }
 
-void SettingsAlert::selectTab(RadioMenuItem* chosen) {
+void SettingsAlert::tabSelectedAction(RadioMenuItem* chosen) {
     for (const auto& [tab, view] : {std::pair{settingsTab_, settingsView_}, {moreGamesTab_, moreGamesView_}}) {
         tab->setEnabled(tab != chosen);
         tab->switchMenuItem(tab == chosen);

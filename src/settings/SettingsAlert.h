@@ -28,7 +28,7 @@ private:
     void createSettingView();
     void createSwitch(TipType type);
     void createRows();
-    void selectTab(RadioMenuItem* chosen);
+    void tabSelectedAction(RadioMenuItem* chosen);
     void showTipAction(TipType type);
     void profileMenuItemAction();
     void updateProfilePicture();

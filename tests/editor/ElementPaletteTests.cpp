@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "board/views/TilePositionUtil.h"
 #include "editor/canvas/CanvasDrawings.h"
 #include "editor/canvas/EditerTileBoardLayer.h"
@@ -591,6 +593,47 @@ TEST_F(ElementPalettes, EveryKindWithValuesOrModesShowsItsPaletteAndTheOthersSho
             tapKind(kind);
             EXPECT_FALSE(valueRowShown()) << toInt(kind);
         }
+    }
+}
+
+TEST_F(ElementPalettes, EveryNumberBoxHoldsWhatIsTypedToTheBoundsOfItsValue) {
+    using enum ElementType;
+    using S = EditerToolState;
+    const struct {
+        const char* category;
+        std::optional<ElementType> kind;  // none for a special tool, which `mode` picks
+        const char* mode;                 // tapped before the box is found; empty for none
+        const char* typed;
+        int kept;
+        int S::*member;
+    } boxes[] = {
+        {"元素2", Plane, "", "0", 1, &S::planeCollectCount},
+        {"元素2", DrinkSpawner, "", "8", 5, &S::drinkSpawnCount},
+        {"元素2", DrinkSpawner, "", "0", 1, &S::drinkSpawnCount},
+        {"元素3", Paint, "", "9", 7, &S::paintCount},
+        {"元素3", Paint, "", "1", 3, &S::paintCount},
+        {"元素4", Dice, "", "0", 1, &S::diceCount},
+        {"元素4", Dice, "", "9", 6, &S::diceCount},
+        {"元素4", FireworkBox, "", "9", 5, &S::fireworkBoxCount},
+        {"元素4", FireworkBox, "", "1", 3, &S::fireworkBoxCount},
+        {"元素4", Popper, "", "9", 6, &S::popperCount},
+        {"元素4", ChemicalShelf, "", "0", 1, &S::chemicalShelfCollectCount},
+        {"元素4", ChemicalShelf, "优先\n级", "5", 1, &S::chemicalShelfPriority},  // no shelf on the board yet
+        {"特殊", std::nullopt, "移动\n格子", "0", 1, &S::movableTileSpeed},
+        {"特殊", std::nullopt, "保险\n箱", "0", 1, &S::cofferCollectCount},
+    };
+    openNewLevel();
+    for (const auto& box : boxes) {
+        tap(box.category);
+        if (box.kind) tapKind(*box.kind);
+        if (*box.mode) tap(box.mode);
+        const std::string what = std::string(box.category) + " " + std::to_string(box.kind ? toInt(*box.kind) : -1) +
+                                 " " + box.mode + " typed " + box.typed;
+        const std::vector<EditBox*> shown = player::findAll<EditBox>();
+        ASSERT_EQ(shown.size(), 1U) << what;
+        retype(shown.front(), box.typed);
+        EXPECT_EQ(shown.front()->getString(), std::to_string(box.kept)) << what;
+        EXPECT_EQ(canvas_->tools().*box.member, box.kept) << what;
     }
 }
 

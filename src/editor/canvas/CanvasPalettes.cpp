@@ -233,7 +233,7 @@ void LevelEditerLayer::createPopsicleMenu() {
     if (!container) return;
     createModeRow(container, tools_.addPopsicleFlag, nullptr);
     Menu* buttons = createButtonMenu(container);
-    addButton(buttons, createTextToggle("向上", "向左", false, [this](MenuItem*) { stepPopsicleDirection(); }),
+    addButton(buttons, createTextToggle("向上", "向左", false, [this](MenuItem*) { setPopsicleDirection(); }),
               {150, rowY(kSingleRowY)});
     createRadioRow(container, titles({{1, "1x2"}, {2, "2x3"}, {3, "3x4"}, {4, "2x2"}, {5, "3x3"}, {6, "4x4"}}),
                    {200, kWideStep, rowY(kSingleRowY)}, tools_.popsicleType);

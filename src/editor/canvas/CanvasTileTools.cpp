@@ -70,7 +70,7 @@ void LevelEditerLayer::autoClearCoverAction() {
     redrawEdits();
 }
 
-void LevelEditerLayer::stepPopsicleDirection() {
+void LevelEditerLayer::setPopsicleDirection() {
     constexpr int kDirections = 4;
     if (tools_.popsicleDirection >= 1 && tools_.popsicleDirection <= kDirections) {
         tools_.popsicleDirection = tools_.popsicleDirection % kDirections + 1;

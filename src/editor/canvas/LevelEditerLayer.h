@@ -222,7 +222,7 @@ private:
     void createSpecialOptionMenus(Node* container);
     void createModeRow(Node* container, bool& flag, std::function<void()> flipped);
     static void switchValueRows(const BoardMap<Node>& rows, int previous, int now);
-    void stepPopsicleDirection();
+    void setPopsicleDirection();
     /// Shows a dialog over the canvas, which draws again what it changed when it closes.
     void showObjectAlert(VTAlertBase* alert);
     void unblockTouchesSoon();

@@ -33,9 +33,9 @@ bool PrivacyConsentAlert::createView() {
 
 void PrivacyConsentAlert::createLinkLine(float y) {
     const LabelStyle linkStyle = kTextStyle.fitted(kLineWidth * 0.45f);
-    Node* parts[] = {makeLink("GDPRConsent.TermsofUse", linkStyle, openTermsOfUse),
+    Node* parts[] = {makeLink("GDPRConsent.TermsofUse", linkStyle, termsOfUseMenuItemAction),
                      makeLabel("GDPRConsent.info_2", kTextStyle),
-                     makeLink("GDPRConsent.PrivacyPolicy", linkStyle, openPrivacyPolicy)};
+                     makeLink("GDPRConsent.PrivacyPolicy", linkStyle, privacyPolicyMenuItemAction)};
     // A label has no room for spaces at its ends.
     const float gap = units(20);
     float x = width() / 2 - gap;

@@ -21,6 +21,8 @@ constexpr float kRowStartX = 25;
 constexpr float kRowStep = 40;
 constexpr float kNumberBoxWidth = 50;
 constexpr float kButtonStep = 50;
+/// A drink spawn placed here sends one to five drinks, each with a target list of its own.
+constexpr int kMostDrinks = 5;
 
 /// What a mode row's kind asks of the canvas beyond storing its mode.
 enum class ModeEffect {
@@ -164,8 +166,8 @@ void LevelEditerLayer::createModeControls(ElementType kind, Node* container) {
                 {{0, "备用", 185}, {1, "1", 225}, {2, "2", 265}, {3, "3", 305}, {4, "4", 345}, {5, "5", 385}},
                 bindMember(tools_.drinkSpawnTargetIndex), y, [this](int) { showDrinkSpawnTargets(); });
             drinkSpawnCountEditBox =
-                createNumberBox(container, {360, y}, kNumberBoxWidth, {1, [] { return 9; }}, tools_.drinkSpawnCount,
-                                blockTouches, {"数量", "数量", NumberBoxText::Title::Above});
+                createNumberBox(container, {360, y}, kNumberBoxWidth, {1, [] { return kMostDrinks; }},
+                                tools_.drinkSpawnCount, blockTouches, {"数量", "数量", NumberBoxText::Title::Above});
             drinkSpawnCountEditBox->setMaxLength(1);
             loadDrinkSpawnTargetPoints();
             break;

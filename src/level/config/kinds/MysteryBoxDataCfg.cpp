@@ -34,11 +34,11 @@ void MysteryBoxDataCfg::readInfo(const VTDictionary& info) {
     readTargets(info, kMysteryBoxInfoKey_TargetPoints);
 
     for (const VTDictionary* reward : dictionariesIn(info.tryToGetArrayValue(kMysteryBoxInfoKey_Rewards))) {
-        const MysteryBoxRewardType type{reward->tryToGetIntValue(kMysteryBoxInfoKey_RewardType)};
+        const MysteryBoxRewardType type{reward->tryToGetIntValue(kMysteryBoxInfoKey_Type)};
         if (type == MysteryBoxRewardType::None) continue;
         // The first reward of a type wins.
-        rewardWeights_.emplace(type, reward->tryToGetIntValue(kMysteryBoxInfoKey_RewardWeight));
-        rewardValues_.emplace(type, reward->tryToGetIntValue(kMysteryBoxInfoKey_RewardValue, 1));
+        rewardWeights_.emplace(type, reward->tryToGetIntValue(kMysteryBoxInfoKey_Weight));
+        rewardValues_.emplace(type, reward->tryToGetIntValue(kMysteryBoxInfoKey_Value, 1));
     }
 }
 
@@ -51,9 +51,9 @@ void MysteryBoxDataCfg::writeInfo(VTDictionary& info, TilePoint origin) const {
     for (const auto& [type, weight] : rewardWeights_) {
         if (weight < 1) continue;
         VTDictionary* reward = VTDictionary::create();
-        reward->setValueForKey(type, kMysteryBoxInfoKey_RewardType);
-        reward->setValueForKey(weight, kMysteryBoxInfoKey_RewardWeight);
-        reward->setValueForKey(getRewardValue(type), kMysteryBoxInfoKey_RewardValue);
+        reward->setValueForKey(type, kMysteryBoxInfoKey_Type);
+        reward->setValueForKey(weight, kMysteryBoxInfoKey_Weight);
+        reward->setValueForKey(getRewardValue(type), kMysteryBoxInfoKey_Value);
         rewards->add(reward);
     }
     if (!rewards->empty()) info.setObjectForKey(rewards, kMysteryBoxInfoKey_Rewards);

@@ -14,9 +14,10 @@ public:
     static constexpr char kMysteryBoxInfoKey_TargetCount[] = "1";
     static constexpr char kMysteryBoxInfoKey_Rewards[] = "2";
     static constexpr char kMysteryBoxInfoKey_TargetPoints[] = "3";
-    static constexpr char kMysteryBoxInfoKey_RewardType[] = "4";
-    static constexpr char kMysteryBoxInfoKey_RewardWeight[] = "5";
-    static constexpr char kMysteryBoxInfoKey_RewardValue[] = "6";
+    // The keys of each reward in the list under kMysteryBoxInfoKey_Rewards.
+    static constexpr char kMysteryBoxInfoKey_Type[] = "4";
+    static constexpr char kMysteryBoxInfoKey_Weight[] = "5";
+    static constexpr char kMysteryBoxInfoKey_Value[] = "6";
     static constexpr char kMysteryBoxInfoKey_Default[] = "7";
 
     /// A box with the same look, rewards and target count; it has no targets and is not the default.
