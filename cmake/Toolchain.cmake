@@ -11,6 +11,10 @@ set(CMAKE_CXX_FLAGS_DEV "-O0 -g1")
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 set(CMAKE_CXX_FLAGS_ASAN
     "-Og -g1 -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS")
+# The tests start the programs of the address checks many thousand times. Linked at a fixed address, a program maps the
+# millions of pointers of its checks' tables as they lie in the file, where a position independent one relocates them
+# at every start: a quarter of a launch.
+set(CMAKE_EXE_LINKER_FLAGS_ASAN "-no-pie")
 # The fuzz targets alone link the fuzzing engine (tests/fuzz/); every other object only records what it reaches.
 # Neither the build nor the compiler cache reads the lists that the flags name, so the flags carry their digest too.
 set(fuzz_lists ${CMAKE_CURRENT_LIST_DIR}/FuzzIgnore.txt ${CMAKE_CURRENT_LIST_DIR}/FuzzCoverageIgnore.txt)
