@@ -93,9 +93,12 @@ struct FrameRecorder::Log {
     void record() {
         frames.draw();
         const auto* transition = dynamic_cast<const Transition*>(Stage::runningScene());
+        const double seconds = realSeconds() - lastSeconds;
+        const double waitSeconds = EngineThread::secondsWaitedForBackgroundWork() - lastWaitSeconds;
         costs.push_back({.cpuSeconds = threadCpuSeconds() - lastCpuSeconds,
-                         .seconds = realSeconds() - lastSeconds,
-                         .waitSeconds = EngineThread::secondsWaitedForBackgroundWork() - lastWaitSeconds,
+                         .seconds = seconds,
+                         .waitSeconds = waitSeconds,
+                         .drawingSeconds = seconds - waitSeconds,
                          .drawCalls = frames.statistics().drawCalls,
                          .covered = transition != nullptr,
                          .showsNewScreen = transition && transition->incomingScene()->isVisible(),

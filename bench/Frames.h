@@ -54,6 +54,9 @@ struct FrameCost {
     /// Of those, what the virtual clock waited for work on other threads, such as decoding pictures, where the window
     /// would have drawn on.
     double waitSeconds = 0;
+    /// The rest: the frame as the window would have taken it, which draws on while a picture is still being decoded
+    /// and shows it a frame later.
+    double drawingSeconds = 0;
     int drawCalls = 0;
     /// Whether a change of screen was under way, behind the loading page.
     bool covered = false;

@@ -19,14 +19,14 @@
 #include "engine/scene/View.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
+#include "hub/buttons/NavigationButtons.h"
+#include "hub/buttons/SaleMenuItems.h"
 #include "liveops/events/TreasureSeasonData.h"
 #include "merge/MergeConstants.h"
 #include "merge/MergeData.h"
 #include "merge/ui/board/MergeTilePageLayer.h"
 #include "merge/ui/scene/MergeGameLayer.h"
 #include "store/sales/HolidaySaleAlert.h"
-#include "ui/screen/AlertBoard.h"
-#include "ui/screen/LayerBoard.h"
 #include "ui/screen/SceneRouter.h"
 
 namespace bench {
@@ -46,8 +46,9 @@ constexpr int kSettlingFrames = 120;
 
 void nothing() {}
 
-void idle() {
+host::Failure idle() {
     player::wait(kIdleSeconds);
+    return {};
 }
 
 /// A screen of the game: how it is made, whether it is a hub with pop-ups to greet the player, what is done before
@@ -57,7 +58,7 @@ struct Screen {
     std::function<Scene*()> scene;
     bool isHub = false;
     std::function<void()> prepare = nothing;
-    std::function<void()> busy = idle;
+    std::function<host::Failure()> busy = idle;
 };
 
 Vec2 at(float x, float y) {
@@ -65,13 +66,14 @@ Vec2 at(float x, float y) {
 }
 
 /// Up and down, let go at full speed, each time left to coast to rest.
-void fling() {
+host::Failure fling() {
     for (int fling = 0; fling < kFlings; ++fling) {
         player::drag(at(0.5f, 0.3f), at(0.5f, 0.7f), kFlingSeconds);
         player::wait(kCoastSeconds);
         player::drag(at(0.5f, 0.7f), at(0.5f, 0.3f), kFlingSeconds);
         player::wait(kCoastSeconds);
     }
+    return {};
 }
 
 /// Every tile holds the first item of a chain, so that each pair beside another merges.
@@ -87,19 +89,28 @@ void fillMergeBoard() {
     }
 }
 
-/// Pair after pair, faster than each merge's animation ends.
-void mergeAcrossTheBoard() {
-    const MergeGameLayer* scene = player::find<MergeGameLayer>();
-    if (!scene) return;
-    const MergeTilePageLayer* board = scene->getTilePageLayer();
-    for (int row = 0; row < kMergeMaxTileHeight; ++row) {
-        for (int col = 0; col + 1 < kMergeMaxTileWidth; col += 2)
-            player::drag(board->getTileWorldPosition(row, col), board->getTileWorldPosition(row, col + 1), 0.1);
-    }
-    player::wait(kCoastSeconds);
+/// The balloon that flies over the hub takes a touch that starts on it, and opens its dialog.
+bool underTheBalloon(Vec2 point) {
+    const auto* balloon = player::find<BalloonVideoAdMenuItem>();
+    return balloon && balloon->isShown() && balloon->containsWorldPoint(point);
 }
 
-void panAndZoom() {
+/// Pair after pair, faster than each merge's animation ends; where the balloon is passing, the player merges the next.
+host::Failure mergeAcrossTheBoard() {
+    const MergeGameLayer* scene = player::find<MergeGameLayer>();
+    if (!scene) return std::string("no merge board");
+    const MergeTilePageLayer* board = scene->getTilePageLayer();
+    for (int row = 0; row < kMergeMaxTileHeight; ++row) {
+        for (int col = 0; col + 1 < kMergeMaxTileWidth; col += 2) {
+            const Vec2 from = board->getTileWorldPosition(row, col);
+            if (!underTheBalloon(from)) player::drag(from, board->getTileWorldPosition(row, col + 1), 0.1);
+        }
+    }
+    player::wait(kCoastSeconds);
+    return {};
+}
+
+host::Failure panAndZoom() {
     for (int turn = 0; turn < kFlings; ++turn) {
         player::drag(at(0.3f, 0.5f), at(0.7f, 0.6f), 0.3);
         player::pinch(at(0.5f, 0.5f), 100, 300, 0.4);
@@ -108,26 +119,30 @@ void panAndZoom() {
         player::pinch(at(0.5f, 0.5f), 300, 100, 0.4);
     }
     player::wait(1);
+    return {};
 }
 
-LayerBoard* runningLayer() {
-    Scene* scene = Stage::runningScene();
-    return scene ? scene->childByTag<LayerBoard>(kSceneLayerTag) : nullptr;
-}
-
-void showSale() {
+void activateTheSale() {
     currentHolidaySale()->activeHolidaySale(HolidaySaleID::Christmas2);
-    if (IAPAlert* sale = HolidaySaleAlert::create()) sale->showInNode(runningLayer());
+}
+
+/// By its button on the map, as a player opens it, which has the hub's side panels make way for the dialog.
+host::Failure showSale() {
+    const auto* button = player::find<HolidaySaleItem>();
+    if (!button) return std::string("the map shows no button for the sale");
+    player::tap(*button);
     player::wait(3);
+    return {};
 }
 
 /// Strokes across the board with the tool that is picked.
-void paintTheCanvas() {
+host::Failure paintTheCanvas() {
     for (int stroke = 0; stroke < kFlings; ++stroke) {
         const float y = 0.4f + 0.05f * static_cast<float>(stroke);
         player::drag(at(0.15f, y), at(0.85f, y), 0.5);
         player::wait(0.3);
     }
+    return {};
 }
 
 const std::vector<Screen>& screens() {
@@ -139,7 +154,7 @@ const std::vector<Screen>& screens() {
          panAndZoom},
         {"seasonPass", [] { return SceneRouter::scene(route::TreasureSeason{}); }, false,
          [] { DataManager::currentUser()->getTreasureSeasonData()->checkNew(); }, fling},
-        {"sale", [] { return SceneRouter::scene(route::LevelMap{}); }, true, nothing, showSale},
+        {"sale", [] { return SceneRouter::scene(route::LevelMap{}); }, true, activateTheSale, showSale},
         {"editorCanvas", [] { return LevelEditerLayer::sceneWithLevelID(100); }, false, nothing, paintTheCanvas},
         {"challengeLevels", [] { return SceneRouter::scene(route::ChallengeLevels{}); }},
         {"dreamland", [] { return SceneRouter::scene(route::Dreamland{}); }},
@@ -176,8 +191,9 @@ std::optional<Visit> visit(const Screen& screen, Frames& frames, host::Failure& 
     }
     if (failure) return std::nullopt;
     const FrameRecorder recorder(frames);
-    screen.busy();
+    failure = screen.busy();
     visit.busy = recorder.costs();
+    if (failure) return std::nullopt;
     return visit;
 }
 
@@ -236,7 +252,7 @@ std::optional<std::string> measureScreen(const std::vector<std::string>& argumen
     figures["drawCalls"] = mostDrawCalls(batched->busy);
     figures["firstUseCpuMs"] = 1e3 * percentileOf(firstUse(*drawn), &FrameCost::cpuSeconds, 1);
     figures["bareQuadsMs"] = 1e3 * bareQuadsSeconds;
-    figures["p99PerBareQuads"] = percentileOf(drawn->busy, &FrameCost::seconds, 0.99) / bareQuadsSeconds;
+    figures["p99PerBareQuads"] = percentileOf(drawn->busy, &FrameCost::drawingSeconds, 0.99) / bareQuadsSeconds;
     return {};
 }
 
