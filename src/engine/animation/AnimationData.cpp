@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "engine/animation/RigFile.h"
+#include "engine/animation/RigReader.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/SheetCache.h"
 #include "engine/graphics/TextureCache.h"
@@ -25,18 +25,17 @@ bool AnimationData::init(const std::string& file) {
 }
 
 bool AnimationData::readRig() {
-    const auto bytes = Files::readText(file_);
-    if (!bytes) {
+    std::optional<RigReading> ahead = RigReader::take(file_);
+    RigReading reading = ahead ? std::move(*ahead) : readRigFile(file_);
+    if (!reading.found) {
         Log::missingContent(ContentKind::Animation, file_);
         return false;
     }
-    std::string fault;
-    auto rig = RigFile::decode(*bytes, fault);
-    if (!rig) {
-        Log::error("Malformed animation " + file_ + ": " + fault);
+    if (!reading.rig) {
+        Log::error("Malformed animation " + file_ + ": " + reading.fault);
         return false;
     }
-    rig_ = std::move(*rig);
+    rig_ = std::move(*reading.rig);
     return true;
 }
 

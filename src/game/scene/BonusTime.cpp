@@ -16,6 +16,7 @@
 #include "liveops/common/TakeRandom.h"
 #include "ui/Kit.h"
 #include "ui/effects/BonusUtils.h"
+#include "ui/pictures/ResourceManager.h"
 
 namespace plumvale {
 namespace {
@@ -48,6 +49,7 @@ void BonusTime::startBonusTime() {
     banner->showInNode(&scene_);
     // The success screen follows.
     celebration::loadBgAhead();
+    countersSheet_ = ScopedSheet(kMergeCommonSheet);
 }
 
 void BonusTime::addBaseBonusCoins() {

@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 #include "game/scene/BonusCoinFlights.h"
 #include "level/grid/TilePoint.h"
+#include "ui/pictures/ScopedSheet.h"
 
 namespace plumvale {
 
@@ -39,6 +40,9 @@ private:
     BonusCoinFlights coinFlights_;
     SkipBonusMenuItem* skipBonusMenuItem_ = nullptr;
     Phase phase_ = Phase::NotBegun;
+    /// The success screen's counters draw from the hubs' sheet, which a level does not hold: taken with the banner, it
+    /// is decoded and sent to the card in the seconds before the screen shows it.
+    ScopedSheet countersSheet_{{}};
 };
 
 }  // namespace plumvale

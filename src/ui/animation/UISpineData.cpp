@@ -5,10 +5,15 @@
 
 namespace plumvale {
 
-bool UISpineData::init(UISpineFileID id, std::string_view extension) {
-    fileID_ = id;
+std::string UISpineData::skeletonFile(UISpineFileID id, bool isJson) {
     const std::string prefix = UISpineRes::getFilePrefix(id);
-    if (!prefix.empty()) skeletonData_ = AnimationData::load(prefix + std::string(extension));
+    return prefix.empty() ? prefix : prefix + (isJson ? ".json" : ".skel");
+}
+
+bool UISpineData::init(UISpineFileID id, bool isJson) {
+    fileID_ = id;
+    const std::string file = skeletonFile(id, isJson);
+    if (!file.empty()) skeletonData_ = AnimationData::load(file);
     return !isEmpty();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/Prelude.h"
@@ -16,11 +17,13 @@ namespace plumvale {
 class UISpineData : public Object {
 public:
     /// Null when the id has no files or they cannot be read.
-    static UISpineData* createJson(UISpineFileID id) { return build<UISpineData>(id, ".json"); }
-    static UISpineData* createBinary(UISpineFileID id) { return build<UISpineData>(id, ".skel"); }
+    static UISpineData* createJson(UISpineFileID id) { return build<UISpineData>(id, true); }
+    static UISpineData* createBinary(UISpineFileID id) { return build<UISpineData>(id, false); }
+    /// The skeleton's file in the package, in its text or its compact form; empty for an id without files.
+    static std::string skeletonFile(UISpineFileID id, bool isJson);
 
     ~UISpineData() override { unloadTexture(); }
-    bool init(UISpineFileID id, std::string_view extension);
+    bool init(UISpineFileID id, bool isJson);
 
     bool isEmpty() const { return skeletonData_ == nullptr; }
     UISpineFileID getFileID() const { return fileID_; }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/animation/RigReader.h"
+#include "ui/animation/UISpineData.h"
 #include "ui/animation/UISpineRes.h"
 
 namespace plumvale {
@@ -33,6 +35,12 @@ void UISpineLoader::load(UISpineFileID id) {
     } else {
         loadBinary(id);
     }
+}
+
+void UISpineLoader::readAhead(UISpineFileID id) const {
+    if (isLoaded(id)) return;
+    const std::string file = UISpineData::skeletonFile(id, isSpineJsonFile(id));
+    if (!file.empty()) RigReader::readAhead(file);
 }
 
 void UISpineLoader::loadJson(UISpineFileID id) {

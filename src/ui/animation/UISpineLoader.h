@@ -16,6 +16,8 @@ public:
 
     bool isLoaded(UISpineFileID id) const { return files_.contains(id); }
     void load(UISpineFileID id);
+    /// Has its file read on another thread, for a `load` a few frames later.
+    void readAhead(UISpineFileID id) const;
     void loadJson(UISpineFileID id);
     void loadBinary(UISpineFileID id);
     /// Nodes that are still alive play on.

@@ -1,7 +1,9 @@
 #include "engine/animation/AnimationCache.h"
 #include "engine/animation/Armature.h"
 #include "engine/animation/RigFile.h"
+#include "engine/animation/RigReader.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/base/EngineThread.h"
 #include "engine/graphics/SpriteFrame.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/scene/Stage.h"
@@ -142,6 +144,29 @@ TEST_F(AnimationTest, ANameThatTheFileLacksIsReportedAndChangesNothing) {
     for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_TRUE(missing_[i].ends_with(expected[i])) << missing_[i];
     step(60);
     EXPECT_EQ(robot->getCurrentAnimation(), "Walk");
+}
+
+TEST_F(AnimationTest, ARigReadAheadServesTheNextLoadOnlyAndReportsWhatTheFileLacked) {
+    RigReader::readAhead("Toys/Robot.json");
+    RigReader::readAhead("Toys/Doll.json");
+    package_.write("Toys/Broken.json", "[]");
+    RigReader::readAhead("Toys/Broken.json");
+    EngineThread::waitForBackgroundWork();
+    package_.write("Toys/Robot.json", R"({"name": "Rebuilt", "bones": [{}]})");
+
+    const Retained<AnimationData> ahead = AnimationData::load("Toys/Robot.json");
+    ASSERT_TRUE(ahead);
+    EXPECT_EQ(ahead->rig().name, "Robot");
+    const Retained<AnimationData> afresh = AnimationData::load("Toys/Robot.json");
+    ASSERT_TRUE(afresh);
+    EXPECT_EQ(afresh->rig().name, "Rebuilt");
+
+    EXPECT_FALSE(AnimationData::load("Toys/Doll.json"));
+    ASSERT_EQ(missing_.size(), 1u);
+    EXPECT_TRUE(missing_[0].ends_with("Toys/Doll.json")) << missing_[0];
+    const LogCapture log;
+    EXPECT_FALSE(AnimationData::load("Toys/Broken.json"));
+    EXPECT_TRUE(log.hasOneErrorAbout("Toys/Broken.json"));
 }
 
 TEST_F(AnimationTest, AListenerMayRemoveItsNodeAndAPooledNodePlaysAgain) {

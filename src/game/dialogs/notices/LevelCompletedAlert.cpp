@@ -35,7 +35,7 @@ UISpineFileID titleFile(VTLanguageType language) {
 
 void LevelCompletedAlert::loadAhead() {
     UISpineLoader* loader = UISpineLoader::sharedInstance();
-    loader->load(UISpineFileID::LevelCompleteRole);
+    loader->readAhead(UISpineFileID::LevelCompleteRole);
     loader->load(titleFile(VTLanguageManager::currentGameLanguage()));
 }
 

@@ -14,7 +14,8 @@ public:
     }
     explicit LevelCompletedAlert(LevelDifficulty difficulty) : difficulty_(difficulty) {}
     /// Reads its skeletons, which would take the frame that shows it past its time: the level's scene calls it as the
-    /// level is won, while the board comes to rest. The loading page lets them go again.
+    /// level is won, while the board comes to rest. The role's, which is large, is read on another thread. The loading
+    /// page lets them go again.
     static void loadAhead();
 
     bool createView() override;
