@@ -142,9 +142,11 @@ bool EndlessTreasureLayer::createView() {
     if (getLayerCreated()) return true;
     if (!LayerBoard::createView()) return false;
     background_ = place(pictures_.show(kBackground), this);
-    // On a screen taller than the picture, the same sky stretched behind it fills the edges.
-    if (Node* sky = place(pictures_.show(kBackground), this, kCentered, kSkyZ)) {
-        sky->setScale(std::max(1.f, height() / background_->height()) * background_->getScale());
+    // On a screen taller than the picture, the same sky stretched behind it fills the edges. Elsewhere the picture
+    // covers it, and it would only cost a screen of pixels in every frame.
+    if (height() > background_->height()) {
+        if (Node* sky = place(pictures_.show(kBackground), this, kCentered, kSkyZ))
+            sky->setScale(height() / background_->height() * background_->getScale());
     }
     const float topBarY = inUnits(height()) - kTopBarBelowTop - inUnits(CommonUtil::getSafeTopEdge());
     place(MenuItemSpriteExt::create(SpriteExt::createWithSpriteFrameName("EndlessTreasureLayer/close.png"),
