@@ -44,6 +44,11 @@ DataManager* DataManager::sharedInstance() {
     return instance;
 }
 
+void DataManager::saveChanges() {
+    // Nothing to write while the saves are still being read.
+    if (instance && instance->userData_ && instance->appData_) instance->save();
+}
+
 void DataManager::unload() {
     SaveStep::discard();
     MergeGuideManager::unload();
@@ -54,6 +59,7 @@ void DataManager::unload() {
 void DataManager::load() {
     checkDataDirectory();
     finishCommits();
+    SaveStep::saveChangedWith(saveChanges);
     const SaveStep::Group group;
     appData_ = make<AppData>();
     userData_ = make<UserData>();
@@ -166,8 +172,15 @@ void DataManager::save() {
 
 void DataManager::userDataSave() {
     const SaveStep::Group group;
-    const Retained<AppPurchase> purchases = appData_->getAppPurchase();
-    userFile().write(*userData_, [purchases, credits = purchases->saveCredits()] { purchases->keepCredits(*credits); });
+    const SaveFile file = userFile();
+    if (userData_->isCoderNeed() || !file.hasMainFile()) {
+        userData_->didSave();
+        const Retained<AppPurchase> purchases = appData_->getAppPurchase();
+        file.write(*userData_, [user = userData_, purchases, credits = purchases->saveCredits()] {
+            user->dataChanged();
+            purchases->keepCredits(*credits);
+        });
+    }
     extraUserDataSave();
 }
 
