@@ -647,9 +647,10 @@ constexpr int kCoins = 5000;
 constexpr int kPackCoins = 2000;
 constexpr int kPackEnergy = 100;
 const std::string kUpToTheEnergyStore = orders::kUpToTheOrder + "tap MainEnergyPanel\nwait 3\n";
-const std::string kUpToTheMergeStore =
-    kUpToTheEnergyStore + "tap 2000\nwait 3\ntap Claim\nwait 3\nhome 10\ntap MainShopMenuItem\nwait 3\n";
-const std::string kUpToTheOrder = kUpToTheMergeStore + "tap 2000\nwait 3\ntap Claim\nwait 3\nhome 10\nwait 1\n";
+const std::string kBuyThePack = "tap 2000\nwait 3\ntap Claim\nwait 3\n";
+const std::string kBackToTheBoard = "home 10\nwait 1\n";
+const std::string kUpToTheMergeStore = kUpToTheEnergyStore + kBuyThePack + "home 10\ntap MainShopMenuItem\nwait 3\n";
+const std::string kUpToTheOrder = kUpToTheMergeStore + kBuyThePack + kBackToTheBoard;
 const std::string kScript = kUpToTheOrder + orders::kHandIn;
 
 /// The coins are field 1 of the user file.
@@ -765,6 +766,9 @@ const std::string kUpToTheShelf = orders::kUpToTheOrder + "tap MainShopMenuItem\
 const std::string kUpToTheRenewal = kUpToTheShelf + "tap 40\nwait 3\ntap Claim\nwait 3\ndrag 240 150 240 600\nwait 2\n";
 const std::string kUpToTheOrder = kUpToTheRenewal + "tap 500\nwait 3\nhome 10\nwait 1\n";
 const std::string kScript = kUpToTheOrder + kHandIn;
+/// The store stocks its shelf as it opens, a plum from it goes to the board.
+const Claim kTheStock{"the stock", orders::kUpToTheOrder, PaidBy::TheTouch, {.shelf = kStock}};
+constexpr Counts kThePlum{.coins = -kPlumCoins, .items = 1, .shelf = -1};
 
 void prepare(const std::string& data) {
     album::setTownLevel(data, kShelfLevel);
@@ -797,8 +801,8 @@ JourneyPlan plan() {
 
 }  // namespace info
 
-/// The same player, where adverts play, buys the plum and renews the shelf for a video instead, which is saved with the
-/// video's count at the next save: the hand-in of the first order.
+/// The same player, where adverts play, buys the plum and renews the shelf for a video instead, which is saved as the
+/// video ends.
 namespace video {
 
 // The renewal's video button stands beside its coins.
@@ -969,16 +973,18 @@ constexpr int kStock = 12;
 constexpr int kOrderBats = 1;
 constexpr char kThursday[] = "2026-12-31T12:00:00Z";
 
-std::string smashes() {
+std::string smashes(int count = kSmashes) {
     std::string script;
-    for (int smash = 1; smash <= kSmashes; ++smash) script += "tap Smash!\nwait 1\n";
+    for (int smash = 1; smash <= count; ++smash) script += "tap Smash!\nwait 1\n";
     return script;
 }
 
 const std::string kUpToTheSmashes = orders::kUpToTheOrder;
+/// The store's tutorial, on the way home, goes there and back, which stocks its shelf.
+const std::string kUpToTheTutorial =
+    kUpToTheSmashes + smashes() + "wait 2\ntap Claim\nwait 3\ntap PinataParty/button_close.png\nwait 2\n";
 // The party's panel and its bats stand left of the orders, whose first hand-in button is further to the right.
-const std::string kUpToTheOrder =
-    kUpToTheSmashes + smashes() + "wait 2\ntap Claim\nwait 3\ntap PinataParty/button_close.png\nwait 2\nhome 30\n";
+const std::string kUpToTheOrder = kUpToTheTutorial + "home 30\n";
 // The waiting items' panel stands on the left, and the bat comes out of it onto the board's fourth row.
 const std::string kUpToTheBat = kUpToTheOrder + "tap 169 694\nwait 3\ntap 40 673\nwait 3\ntap 183 405\nwait 1\n";
 const std::string kScript = kUpToTheBat + "tap 183 405\nwait 3\n";
@@ -988,6 +994,25 @@ JourneyPlan plan() {
     plan.seedDay = Journey::kFirstDay;
     plan.prepare = [](const std::string& data) { album::setTownLevel(data, kPartyLevel); };
     return plan;
+}
+
+/// Each smash spends a bat as it is made, and the last breaks the pinata.
+std::vector<Claim> claims() {
+    std::vector<Claim> claims;
+    for (int smash = 1; smash < kSmashes; ++smash) {
+        claims.push_back(
+            {"smash " + std::to_string(smash), kUpToTheSmashes + smashes(smash - 1), PaidBy::TheTouch, {.bats = -1}});
+    }
+    claims.push_back({"the smash that breaks the pinata",
+                      kUpToTheSmashes + smashes(kSmashes - 1),
+                      PaidBy::TheTouch,
+                      {.energy = kBrokenEnergy, .bats = -1, .pinata = 1}});
+    claims.push_back(
+        {"the store's shelf", kUpToTheTutorial, PaidBy::ItsSave, {.shelf = kStock}, "/Data/mergedata.bin"});
+    // The order's bat waits beside the board.
+    claims.push_back({"the order", kUpToTheOrder, PaidBy::TheTouch, {.cash = orders::kOrderCash}});
+    claims.push_back({"the bat", kUpToTheBat, PaidBy::TheTouch, {.items = -1, .bats = kOrderBats}});
+    return claims;
 }
 
 }  // namespace pinata
@@ -1028,6 +1053,13 @@ JourneyPlan plan() {
 
 }  // namespace
 
+const EnergyPurchase& energyPurchase() {
+    static const EnergyPurchase purchase = {energy_for_coins::plan, energy_for_coins::kUpToTheEnergyStore,
+                                            energy_for_coins::kBuyThePack,
+                                            energy_for_coins::kBackToTheBoard + orders::kHandIn};
+    return purchase;
+}
+
 const std::vector<KillJourney>& killJourneys() {
     using enum PaidBy;
     static const std::vector<KillJourney> journeys = {
@@ -1038,7 +1070,7 @@ const std::vector<KillJourney>& killJourneys() {
            Journey::kUpToThePlayOn,
            TheTouch,
            {.coins = Journey::kCoinsAfterTheLevel - Journey::kCoinsAfterThePack}},
-          {"the win", Journey::kUpToThePlayOn, TheWin, {.level = 1, .energy = 10}},
+          {"the win", Journey::kUpToThePlayOn, ItsSave, {.level = 1, .energy = 10}},
           {"the chest",
            Journey::kUpToTheClaim,
            TheTouch,
@@ -1046,11 +1078,11 @@ const std::vector<KillJourney>& killJourneys() {
         {"PiggyBankWinAndChest",
          features::plan,
          {{"the piggy bank", "", TheStore, {.coins = features::kBankedCoins}},
-          {"the win", features::kUpToTheGift, TheWin, {.level = 1, .energy = 15}},
+          {"the win", features::kUpToTheGift, ItsSave, {.level = 1, .energy = 15}},
           {"the chest", features::kUpToTheChest, TheTouch, {.coins = features::kChestCoins, .chest = 1}}}},
         {"UnlimitedLevelsGift",
          unlimited::plan,
-         {{"the win", unlimited::kUpToTheWin, TheWin, {.energy = unlimited::kWinEnergy}, "/Data/userdata.bin"},
+         {{"the win", unlimited::kUpToTheWin, ItsSave, {.energy = unlimited::kWinEnergy}, "/Data/userdata.bin"},
           {"the gift", unlimited::kUpToTheGift, TheTouch, {.coins = unlimited::kGiftCoins, .boosters = 1}}}},
         {"RaceBox", race::plan, {{"the box", race::kUpToTheBox, TheTouch, {.coins = race::kBoxCoins, .boosters = 1}}}},
         {"DreamLadderPot",
@@ -1127,7 +1159,7 @@ const std::vector<KillJourney>& killJourneys() {
           {"the paid cell", endless::kUpToThePaidCell, TheStore, {.coins = endless::kPaidCoins, .boosters = 1}}}},
         {"WinAndSpecialOffer",
          offer::plan,
-         {{"the win", offer::kUpToTheWin, TheWin, {.level = 1, .energy = offer::kWinEnergy}},
+         {{"the win", offer::kUpToTheWin, ItsSave, {.level = 1, .energy = offer::kWinEnergy}},
           {"the special offer", offer::kUpToTheOffer, TheStore, {.coins = offer::kOfferCoins, .boosters = 6}}}},
         {"BalloonGift",
          balloon::plan,
@@ -1194,25 +1226,19 @@ const std::vector<KillJourney>& killJourneys() {
            {.coins = energy_sale::kCoins, .energy = energy_sale::kEnergy}}}},
         {"MergeStoreShelf",
          shelf::plan,
-         {{"the stock and the plum",
-           shelf::kUpToTheShelf,
-           TheTouch,
-           {.coins = -shelf::kPlumCoins, .items = 1, .shelf = shelf::kStock - 1}},
+         {shelf::kTheStock,
+          {"the plum", shelf::kUpToTheShelf, TheTouch, shelf::kThePlum},
           {"the renewal", shelf::kUpToTheRenewal, TheTouch, {.coins = -shelf::kRenewalCoins, .shelf = 1}},
           {"the order", shelf::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},
         {"MergeItemInfoPurchase",
          shelf::info::plan,
-         {{"the stock and the plum",
-           shelf::info::kUpToThePlum,
-           TheTouch,
-           {.coins = -shelf::kPlumCoins, .items = 1, .shelf = shelf::kStock - 1}},
+         {shelf::kTheStock,
+          {"the plum", shelf::info::kUpToThePlum, TheTouch, shelf::kThePlum},
           {"the order", shelf::info::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},
         {"MergeStoreShelfRenewedForAVideo",
          shelf::video::plan,
-         {{"the stock and the plum",
-           shelf::kUpToTheShelf,
-           TheTouch,
-           {.coins = -shelf::kPlumCoins, .items = 1, .shelf = shelf::kStock - 1}},
+         {shelf::kTheStock,
+          {"the plum", shelf::kUpToTheShelf, TheTouch, shelf::kThePlum},
           {"the renewal", shelf::kUpToTheRenewal, TheTouch, {.shelf = 1}},
           {"the order", shelf::video::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},
         {"MergeSale",
@@ -1249,15 +1275,7 @@ const std::vector<KillJourney>& killJourneys() {
          slot::plan,
          {{"the slot", slot::kUpToTheSlot, TheTouch, {.coins = -slot::kSlotCoins, .slots = 1}},
           {"the order", slot::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},
-        {"PinataPartySmashesAndBat",
-         pinata::plan,
-         {{"the smashes and the pinata that they break",
-           pinata::kUpToTheSmashes,
-           TheTouch,
-           {.energy = pinata::kBrokenEnergy, .bats = -pinata::kSmashes, .pinata = 1}},
-          // The order's bat waits beside the board, and the store's shelf, stocked on the way, is saved with it.
-          {"the order", pinata::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .shelf = pinata::kStock}},
-          {"the bat", pinata::kUpToTheBat, TheTouch, {.items = -1, .bats = pinata::kOrderBats}}}},
+        {"PinataPartySmashesAndBat", pinata::plan, pinata::claims()},
         {"PinataPartyOver", pinata_over::plan, {}},
         {"TownStepsAndLevel",
          town::plan,
