@@ -46,7 +46,14 @@ DataManager* DataManager::sharedInstance() {
 
 void DataManager::saveChanges() {
     // Nothing to write while the saves are still being read.
-    if (instance && instance->userData_ && instance->appData_) instance->save();
+    if (!instance || !instance->userData_ || !instance->appData_) return;
+    const SaveStep::Group group;
+    if (instance->userData_->isCoderNeed()) {
+        instance->userDataSave();
+    } else {
+        instance->extraUserDataSave();
+    }
+    instance->appDataSave();
 }
 
 void DataManager::unload() {
@@ -172,15 +179,13 @@ void DataManager::save() {
 
 void DataManager::userDataSave() {
     const SaveStep::Group group;
-    const SaveFile file = userFile();
-    if (userData_->isCoderNeed() || !file.hasMainFile()) {
-        userData_->didSave();
-        const Retained<AppPurchase> purchases = appData_->getAppPurchase();
-        file.write(*userData_, [user = userData_, purchases, credits = purchases->saveCredits()] {
-            user->dataChanged();
-            purchases->keepCredits(*credits);
-        });
-    }
+    // Written whether or not it is marked changed; the commit leaves a file that holds the same bytes alone.
+    userData_->didSave();
+    const Retained<AppPurchase> purchases = appData_->getAppPurchase();
+    userFile().write(*userData_, [user = userData_, purchases, credits = purchases->saveCredits()] {
+        user->dataChanged();
+        purchases->keepCredits(*credits);
+    });
     extraUserDataSave();
 }
 

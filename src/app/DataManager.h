@@ -36,12 +36,13 @@ public:
     static AppPurchase* sharedAppPurchase();
     static RateData* sharedRateData();
 
-    // These do nothing before the saves are loaded, and write only what has changed or is missing.
+    // These do nothing before the saves are loaded. A file that would hold what it holds is left alone.
     static void saveDataManager();
     /// The user file, and every record with a file of its own.
     static void saveUserData();
     /// Only the records with files of their own.
     static void saveExtraUserData();
+    /// Writes only if something has changed or the file is missing.
     static void saveAppData();
     static void applicationLaunched();
 

@@ -102,7 +102,7 @@ void SaveStep::recordChanged() {
 }
 
 void SaveStep::write(const std::string& path, std::string contents, OnFailure onFailure) {
-    change(path, std::move(contents), std::move(onFailure));
+    if (read(path) != contents) change(path, std::move(contents), std::move(onFailure));
 }
 
 void SaveStep::remove(const std::string& path) {

@@ -43,7 +43,8 @@ public:
     static void recordChanged();
 
     /// Gives the file these contents, or takes it away, in the step's commit. A later change of the same file in the
-    /// step replaces the earlier one.
+    /// step replaces the earlier one. A file that would hold these contents anyway is left alone, so that a record
+    /// marked changed by what changed nothing writes nothing.
     static void write(const std::string& path, std::string contents, OnFailure onFailure = {});
     static void remove(const std::string& path);
 
