@@ -5,8 +5,7 @@
 namespace plumvale {
 namespace {
 
-/// Without adverts and the offers that would stand in a journey's way, and without adverts where the store says yes.
-constexpr char kQuiet[] = R"({"adverts": {"available": false}, "remoteConfig": {"iap_special_offer_enable": false}})";
+/// Without adverts where the store says yes.
 constexpr char kBuying[] = R"({"adverts": {"available": false}, "store": {"purchases": ["completed"]}})";
 /// With adverts, of which one video plays to its end, and without the offers.
 constexpr char kOneVideo[] =
@@ -23,12 +22,6 @@ void replaceInSave(const std::string& file, const std::string& was, const std::s
         if (at == std::string::npos) throw std::runtime_error(was + " is not in " + file);
         json.replace(at, was.size(), becomes);
     });
-}
-
-/// A journey whose player is made, and plays, under the same host's settings.
-JourneyPlan planOf(std::string seed, const std::string& host, std::string script, std::optional<int> chance = {},
-                   std::optional<std::string> firstDay = {}) {
-    return {std::move(seed), host, host, std::move(script), {}, chance, std::move(firstDay)};
 }
 
 /// A player at level 30 whose piggy bank holds 3000 coins and whose star chest is one win short of
@@ -268,15 +261,14 @@ JourneyPlan plan() {
 }  // namespace monthly
 
 /// The same player, who has watched four of the wheel's videos this morning, spins it once more and claims the prize,
-/// which brings the jackpot, and then the jackpot.
+/// which brings the jackpot, and then the jackpot's dialog.
 namespace jackpot {
 
 constexpr int kVideosWatched = 4;
 constexpr int kPrizeAndJackpotCoins = 50 + 200;
 constexpr int kJackpotBoosters = 1;
 /// The wheel opens by itself once the day's bonus is claimed.
-const std::string kUpToTheJackpot = kUpToTheBonus + "tap Claim\nwait 4\ntap SpinMenuItem\nwait 10\ntap Claim\nwait 6\n";
-const std::string kScript = kUpToTheJackpot + "tap Claim\nwait 4\n";
+const std::string kScript = kUpToThePrize + "tap Claim\nwait 6\ntap Claim\nwait 4\n";
 
 /// The wheel's videos are record 5 of the adverts' file: when the last was watched, and how many today.
 void setWheelVideos(const std::string& data, double lastWatched, int count) {
@@ -922,8 +914,10 @@ constexpr int kDaisyCoins = 232;
 // A bubble lives for a minute from when it appeared: at the journey's noon, and again at every launch after it, which
 // begins then too.
 const std::string kBubbled = "|5_#1=" + std::to_string(Journey::kNoon);
-// The peach stands first, the daisy beside it; the first tap picks each, which shows what its bubble costs.
-const std::string kUpToTheVideo = orders::kUpToTheOrder + orders::kPickTheFirstFound + "tap Free\nwait 6\n";
+// The peach stands first, the daisy beside it; the first tap picks each, which shows what its bubble costs. The video
+// pops the peach's as it ends.
+const std::string kUpToTheFreePop = orders::kUpToTheOrder + orders::kPickTheFirstFound;
+const std::string kUpToTheVideo = kUpToTheFreePop + "tap Free\nwait 6\n";
 const std::string kUpToTheCoins = kUpToTheVideo + "tap 240 291\nwait 1\n";
 const std::string kUpToTheOrder = kUpToTheCoins + "tap 232\nwait 2\n";
 const std::string kScript = kUpToTheOrder + orders::kHandIn;
@@ -1082,7 +1076,8 @@ const std::vector<KillJourney>& killJourneys() {
           {"the chest", features::kUpToTheChest, TheTouch, {.coins = features::kChestCoins, .chest = 1}}}},
         {"UnlimitedLevelsGift",
          unlimited::plan,
-         {{"the win", unlimited::kUpToTheWin, ItsSave, {.energy = unlimited::kWinEnergy}, "/Data/userdata.bin"},
+         // The first move saves the user file as the level begins; the merge game's holds the win's energy.
+         {{"the win", unlimited::kUpToTheWin, ItsSave, {.energy = unlimited::kWinEnergy}, "/Data/mergedata.bin"},
           {"the gift", unlimited::kUpToTheGift, TheTouch, {.coins = unlimited::kGiftCoins, .boosters = 1}}}},
         {"RaceBox", race::plan, {{"the box", race::kUpToTheBox, TheTouch, {.coins = race::kBoxCoins, .boosters = 1}}}},
         {"DreamLadderPot",
@@ -1119,9 +1114,9 @@ const std::vector<KillJourney>& killJourneys() {
         {"LuckyWheelJackpot",
          daily::jackpot::plan,
          {{"the day's bonus", daily::kUpToTheBonus, TheTouch, {.coins = daily::kBonusCoins}},
-          // The prize is saved with the jackpot that it brings, so that a load cannot forget the jackpot.
+          // The jackpot is paid with the prize that brings it, so that a load cannot forget the jackpot.
           {"the wheel's prize and its jackpot",
-           daily::jackpot::kUpToTheJackpot,
+           daily::kUpToThePrize,
            TheTouch,
            {.coins = daily::jackpot::kPrizeAndJackpotCoins, .boosters = daily::jackpot::kJackpotBoosters}}}},
         {"StorePackBundleFreeCoinsAndEnergy",
@@ -1268,7 +1263,7 @@ const std::vector<KillJourney>& killJourneys() {
           {"the order", energy_box::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},
         {"MergeBubbles",
          bubbles::plan,
-         {{"the peach's bubble", bubbles::kUpToTheVideo, TheTouch, {.bubbles = -1}},
+         {{"the peach's bubble", bubbles::kUpToTheFreePop, TheTouch, {.bubbles = -1}},
           {"the daisy's bubble", bubbles::kUpToTheCoins, TheTouch, {.coins = -bubbles::kDaisyCoins, .bubbles = -1}},
           {"the order", bubbles::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},
         {"MergeInventorySlot",

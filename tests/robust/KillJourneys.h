@@ -20,8 +20,8 @@ struct Claim {
     std::string upTo;
     PaidBy paidBy;
     Counts gives;
-    /// The file that `ItsSave` puts in place, within the data folder: a main level's block for a win, the user file for
-    /// the other levels.
+    /// The file that `ItsSave` puts in place, within the data folder, and nothing before it since `upTo`: for a win, a
+    /// main level's block, or the merge game's file with the energy that another level pays.
     const char* file = "/Data/leveldata_";
 };
 

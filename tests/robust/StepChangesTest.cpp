@@ -82,14 +82,13 @@ bool putsInPlace(const std::string& change, const std::string& file) {
 
 // ---- The journeys
 
-/// Without adverts and the offers that would stand in a journey's way.
-constexpr char kQuiet[] = R"({"adverts": {"available": false}, "remoteConfig": {"iap_special_offer_enable": false}})";
 /// With the offers, which the piggy bank and the weekend sale are.
 constexpr char kOffers[] = R"({"adverts": {"available": false}})";
 
-JourneyPlan planOf(std::string seed, const char* host, std::string script, std::optional<int> chance = {},
-                   std::optional<std::string> firstDay = {}) {
-    return {std::move(seed), host, host, std::move(script), {}, chance, std::move(firstDay)};
+/// A running first piggy bank that holds the coins: field 1 of its file, its tier field 6, its state field 7.
+void runFirstPiggyBank(const std::string& data, int coins) {
+    writeSave(data + "/Data/piggybankdata.bin",
+              R"({"VTCK":"VTC","VTVK":{"1":)" + std::to_string(coins) + R"(,"6":1,"7":2}})");
 }
 
 /// The level in play, the lives and the win streak.
@@ -145,10 +144,7 @@ constexpr int kChance = 4;
 JourneyPlan plan() {
     JourneyPlan plan =
         planOf("level 30\n", kOffers, kUpToTheWin + "autoplay\nuntil GameSuccessLayer 60\nwait 3\n", kChance);
-    plan.prepare = [](const std::string& data) {
-        writeSave(data + "/Data/piggybankdata.bin",
-                  R"({"VTCK":"VTC","VTVK":{"1":)" + std::to_string(kCoins) + R"(,"6":1,"7":2}})");
-    };
+    plan.prepare = [](const std::string& data) { runFirstPiggyBank(data, kCoins); };
     return plan;
 }
 
@@ -180,10 +176,7 @@ constexpr int kChance = 3;
 
 JourneyPlan plan() {
     JourneyPlan plan = planOf("level 99\n", kOffers, kUpToTheMap + "tap Next level\nwait 8\n", kChance);
-    plan.prepare = [](const std::string& data) {
-        writeSave(data + "/Data/piggybankdata.bin",
-                  R"({"VTCK":"VTC","VTVK":{"1":)" + std::to_string(kFullBank) + R"(,"6":1,"7":2}})");
-    };
+    plan.prepare = [](const std::string& data) { runFirstPiggyBank(data, kFullBank); };
     return plan;
 }
 
