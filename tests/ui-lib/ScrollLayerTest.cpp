@@ -87,6 +87,7 @@ protected:
     VTTableLayerCell* makeCell() {
         ++cellsMade_;
         auto* cell = VTTableLayerCell::create("row");
+        cells_.emplace_back(cell);
         auto* button = MenuItem::create({200, 44}, [this, cell] { pressedRows_.push_back(cell->getTag()); });
         button->setPosition(100, 22);
         auto* menu = VTScrollMenu::create();
@@ -96,6 +97,7 @@ protected:
     }
 
     int cellsMade_ = 0;
+    std::vector<Weak<VTTableLayerCell>> cells_;
     std::vector<int> pressedRows_;
     Retained<VTTableLayer> table_ = VTTableLayer::create({200, 300}, this);
 };
@@ -104,7 +106,8 @@ TEST_F(TableLayerTest, ReusesItsCellsWhileItScrolls) {
     for (int i = 0; i < 4; ++i) player::drag({100, 150}, {100, 370}, 1, kRest);
     player::tap({100, 390});
     EXPECT_EQ(pressedRows_, std::vector{20});
-    EXPECT_LE(cellsMade_, 9);
+    // A slow drag lets each row go a few steps before the next comes in, so the cells it passed are gone.
+    EXPECT_LE(std::ranges::count_if(cells_, [](const auto& cell) { return cell.get(); }), 8);
 
     table_->scrollRowToTop(100, true);
     player::wait(1.5);
@@ -123,6 +126,32 @@ TEST_F(TableLayerTest, AButtonFiresAfterAWobbleButNotAfterADragOrWhereItIsClippe
     player::tap({100, 95});
     player::tap({100, 105});
     EXPECT_EQ(pressedRows_, (std::vector{0, 6}));
+}
+
+TEST_F(TableLayerTest, ACellThatLeavesIsOfferedToTheNextRefreshAlone) {
+    // Offsets from the top: at 40 row 7 has come in, at 50 row 0 has left, at 53 row 8 comes in.
+    const struct {
+        std::vector<float> way;
+        bool reused;
+    } cases[] = {{{40, 50, 53}, true}, {{40, 50, 51, 53}, false}};
+    for (const auto& [way, reused] : cases) {
+        table_->scrollRowToTop(0, false);
+        Input::touchDown(0, {100, 150});
+        Weak<VTTableLayerCell> first;
+        int made = 0;
+        for (float offset : way) {
+            if (offset == way.back()) made = cellsMade_;
+            Input::touchMove(0, {100, 150 + offset});
+            if (offset == 40) first = table_->cellForRow(0);
+        }
+        ASSERT_TRUE(table_->cellForRow(8));
+        EXPECT_EQ(table_->cellForRow(8) == first.get(), reused) << way.size();
+        EXPECT_EQ(cellsMade_ - made, reused ? 0 : 1) << way.size();
+        player::wait(kRest);
+        EXPECT_EQ(first.get() != nullptr, reused) << "a cell that nobody took is released";
+        Input::touchUp(0, {100, 150 + way.back()});
+        player::wait(3);
+    }
 }
 
 class PageLayerTest : public StageTest {
