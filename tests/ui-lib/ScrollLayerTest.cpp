@@ -156,9 +156,12 @@ TEST_F(TableLayerTest, ACellThatLeavesIsOfferedToTheNextRefreshAlone) {
 
 class PageLayerTest : public StageTest {
 protected:
+    /// Where it has come to rest, once the page there lies in the middle of the window.
     int restingPage() {
         player::wait(1);
-        EXPECT_TRUE(near(pages_->getContainer()->getPosition(), {-400 * pages_->getCurrentPage(), 0}));
+        const float page = pages_->getPageSize().width;
+        EXPECT_TRUE(
+            near(pages_->getContainer()->getPosition(), {(400 - page) / 2 - page * pages_->getCurrentPage(), 0}));
         return pages_->getCurrentPage();
     }
 
@@ -184,6 +187,61 @@ TEST_F(PageLayerTest, ANewPageEndsTheGlideToTheOldOne) {
         pages_->scrollToPage(1, animated);
         EXPECT_EQ(restingPage(), 1);
     }
+}
+
+TEST_F(PageLayerTest, TakesANewCountOrSizeOfPagesAtOnceOrOnceTheFingerIsUp) {
+    int moves = 0;
+    pages_->didScrollCallback = [&moves](auto*) { ++moves; };
+    pages_->setCurrentPage(3);
+    pages_->setNumberOfPage(2);
+    EXPECT_EQ(pages_->getCurrentPage(), 1);
+    EXPECT_EQ(moves, 2);
+    player::drag({300, 100}, {50, 100}, 1);
+    EXPECT_EQ(restingPage(), 1) << "there is no page beyond the last";
+
+    pages_->setNumberOfPage(-3);
+    EXPECT_EQ(pages_->getNumberOfPage(), 0);
+    player::drag({100, 100}, {350, 100}, 1);
+    EXPECT_EQ(restingPage(), 0);
+
+    pages_->setNumberOfPage(4);
+    pages_->setPageSize({200, 200});
+    EXPECT_EQ(restingPage(), 0);
+    player::drag({300, 100}, {170, 100}, 1);
+    EXPECT_EQ(restingPage(), 1) << "over half of a page of 200";
+
+    // While the finger is down the pages stay under it.
+    Input::touchDown(0, {300, 100});
+    Input::touchMove(0, {250, 100});
+    pages_->setNumberOfPage(1);
+    EXPECT_TRUE(near(pages_->getContainer()->getPosition(), {-150, 0}));
+    Input::touchUp(0, {250, 100});
+    EXPECT_EQ(restingPage(), 0);
+}
+
+TEST_F(PageLayerTest, LetsTouchesThroughWhenToldAndKeepsWhatIsAddedToTheWindowStill) {
+    struct Behind : TouchLayer {
+        bool onTouchBegan(Touch&) override { return ++touches, true; }
+        int touches = 0;
+    };
+    auto* behind = make<Behind>();
+    behind->enableTouch();
+    scene_->addChild(behind, -1);
+    ASSERT_TRUE(pages_->getSwallowTouch());
+    player::tap({200, 100});
+    EXPECT_EQ(behind->touches, 0);
+    pages_->setSwallowTouch(false);
+    player::tap({200, 100});
+    EXPECT_EQ(behind->touches, 1);
+
+    auto* arrow = ColorLayer::create(color::kWhite, {20, 20});
+    arrow->setPosition(10, 10);
+    pages_->addChildToBound(arrow, 5, 7);
+    player::drag({300, 100}, {50, 100}, 1);
+    EXPECT_EQ(restingPage(), 1);
+    EXPECT_EQ(arrow->getParent(), pages_.get());
+    EXPECT_TRUE(near(arrow->toWorld({}), {10, 10}));
+    EXPECT_EQ(arrow->getZOrder(), 5);
 }
 
 }  // namespace
