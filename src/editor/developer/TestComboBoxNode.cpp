@@ -13,7 +13,7 @@ namespace plumvale {
 namespace {
 
 // In pixels of the tallest phones.
-constexpr float kWidthPerLetters = 70;
+constexpr float kWidthPerStep = 70;
 /// Bytes of text to each step of the width.
 constexpr std::size_t kBytesPerStep = 4;
 constexpr float kRowHeight = 90;
@@ -44,7 +44,7 @@ bool TestComboBoxNode::initNode(const TestOptions& options, SelectCallback callb
     optionCount_ = static_cast<int>(options_.size());
     std::size_t steps = 0;
     for (const auto& [tag, text] : options_) steps = std::max(steps, text.size() / kBytesPerStep + 1);
-    width_ = std::max(fitted(kWidthPerLetters * static_cast<float>(steps)), titleLabel_->width());
+    width_ = std::max(fitted(kWidthPerStep * static_cast<float>(steps)), titleLabel_->width());
 
     addChild(ColorLayer::create(kBoxColor, {width_, titleLabel_->height()}));
     addChild(titleLabel_);
