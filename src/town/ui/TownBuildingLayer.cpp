@@ -157,10 +157,7 @@ void TownBuildingLayer::updateBuildingBuildItems() {
 }
 
 bool TownBuildingLayer::isItemHit(const MenuItem& item, const Touch& touch) const {
-    if (const auto* building = dynamic_cast<const TownBuildingNode*>(&item)) {
-        return building->isTouchInside(touch.location());
-    }
-    return MapTouchLayer::isItemHit(item, touch);
+    return isTownItemHit(item, touch.location());
 }
 
 // The upgrade dialog

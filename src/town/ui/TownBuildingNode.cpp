@@ -25,6 +25,11 @@ bool isInsidePolygon(const std::vector<Vec2>& polygon, Vec2 point) {
     return inside;
 }
 
+bool isTownItemHit(const MenuItem& item, Vec2 worldPoint) {
+    if (const auto* building = dynamic_cast<const TownBuildingNode*>(&item)) return building->isTouchInside(worldPoint);
+    return item.containsWorldPoint(worldPoint);
+}
+
 // The building
 
 TownBuildingNode* TownBuildingNode::create(TownBuildingData* building, MenuCallback callback) {

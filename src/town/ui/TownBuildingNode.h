@@ -52,4 +52,8 @@ private:
 /// Even-odd: whether the point lies inside the polygon. An edge that runs at the point's height never counts.
 bool isInsidePolygon(const std::vector<Vec2>& polygon, Vec2 point);
 
+/// How the town tells what a touch lands on, in world space: a building inside its outline, anything else inside its
+/// rectangle.
+bool isTownItemHit(const MenuItem& item, Vec2 worldPoint);
+
 }  // namespace plumvale
