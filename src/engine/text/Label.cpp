@@ -91,6 +91,12 @@ int Label::lineCount() const {
     return static_cast<int>(typeset_->layout.lines.size());
 }
 
+std::vector<int> Label::lineStarts() const {
+    std::vector<int> starts;
+    for (const TextLayout::Line& line : typeset_->layout.lines) starts.push_back(line.firstLetter);
+    return starts;
+}
+
 float Label::textEnd() const {
     return typeset_->layout.textEnd;
 }

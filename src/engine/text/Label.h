@@ -51,6 +51,8 @@ public:
     /// What the lines take up, which may be more or less than the box.
     Size textSize() const;
     int lineCount() const;
+    /// The code point index at which each line starts, the first at 0: where the text was broken into lines.
+    std::vector<int> lineStarts() const;
     /// The x at which one more letter would start. Unlike the size, it counts closing blanks.
     float textEnd() const;
 
