@@ -14,6 +14,8 @@ struct TextLayout {
     struct Line {
         Vec2 baselineStart;
         float width;
+        /// The code point index that it starts with; the text's length for the empty line after a closing new line.
+        int firstLetter;
     };
 
     static TextLayout of(const ShapedText& text, const TextFormat& format);
