@@ -92,8 +92,16 @@ std::vector<Cluster> gatherClusters(std::u32string_view text, const std::vector<
     return clusters;
 }
 
+/// Japanese keeps its small kana and the prolonged sound mark on the line of the letter that they follow, where the
+/// Unicode rules would let a line start with them.
+bool staysWithLetterBefore(char32_t letter) {
+    constexpr std::u32string_view kSmallKanaAndMarks = U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶーゝゞヽヾ々";
+    return kSmallKanaAndMarks.find(letter) != kSmallKanaAndMarks.npos;
+}
+
 Boundary boundaryBetween(char32_t before, char32_t after, char unicodeRule) {
     if (unicodeRule == LINEBREAK_MUSTBREAK) return Boundary::NewLine;
+    if (staysWithLetterBefore(after)) return Boundary::Joined;
     if (unicodeRule == LINEBREAK_ALLOWBREAK) return Boundary::BetweenWords;
     const auto binds = [](char32_t letter) { return isBlank(letter) || isPunctuation(letter); };
     return binds(before) || binds(after) || splitsThaiSyllable(before, after) ? Boundary::Joined : Boundary::InsideWord;

@@ -67,6 +67,7 @@ TEST_F(LabelLayout, LinesBreakWhereTheLanguageAllows) {
         {"123", ".", Wrap::Words, "1|2|3"},
         {"欢迎来到，梅谷", "欢迎来到", Wrap::Anywhere, "欢迎来|到，梅谷"},
         {"ยินดีไป", "ยินดีไ", Wrap::Words, "ยินดี|ไป"},
+        {"もう一度レース", "もう一度レ", Wrap::Words, "もう一度|レース"},
     };
     for (const Case& each : cases) {
         Label* label = labelOf(each.text);
