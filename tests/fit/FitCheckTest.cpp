@@ -1,0 +1,99 @@
+// The check on small screens made for it: each kind of misfit where it is, and none where things only touch.
+
+#include "host/player/FitCheck.h"
+
+#include <sstream>
+
+#include "engine/graphics/ColorLayer.h"
+#include "engine/input/Menu.h"
+#include "engine/input/MenuItem.h"
+#include "host/player/SceneSearch.h"
+#include "support/UiTest.h"
+#include "ui/Kit.h"
+
+namespace plumvale {
+namespace {
+
+class FitCheck : public UiTest {
+protected:
+    static std::vector<player::Misfit> kinds() {
+        std::vector<player::Misfit> found;
+        for (const player::Misplacement& misfit : player::findMisfits()) found.push_back(misfit.kind);
+        return found;
+    }
+    LabelExt* text(const std::string& words, Vec2 at, const LabelStyle& style = {.size = 60}) {
+        auto* label = makeText(words, style);
+        label->setPosition(at);
+        screen_->addChild(label);
+        return label;
+    }
+};
+
+TEST_F(FitCheck, FindsTextsOnEachOtherAndOffTheScreenButNotTextsThatTouch) {
+    const Vec2 middle = View::size().center();
+    LabelExt* first = text("Play on", middle);
+    text("Play on", middle + Vec2(0, first->height()));
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+
+    text("Sale", middle + Vec2(10, 5));
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::LabelOverLabel});
+
+    showBareScreen();
+    text("Coins", {0, middle.y});
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::LabelOffScreen});
+}
+
+TEST_F(FitCheck, FindsATextTallerThanItsBoxAndOneThatSpillsOutOfItsButton) {
+    LabelExt* boxed = text("Bank", View::size().center());
+    boxed->setBox({200, 10});
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::LabelOutOfBox});
+
+    showBareScreen();
+    MenuItem* button = MenuItem::create({40, 30}, nullptr);
+    button->addChild(makeText("Claim everything", {.size = 60}));
+    show(button);
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::LabelOutOfBox});
+}
+
+TEST_F(FitCheck, FindsAButtonOfOneMenuUnderOneOfAnother) {
+    const Vec2 middle = View::size().center();
+    for (const Vec2 at : {middle, middle + Vec2(20, 20)}) {
+        auto* menu = Menu::create();
+        menu->setPosition({});
+        MenuItem* button = MenuItem::create({80, 80}, nullptr);
+        button->setPosition(at);
+        menu->addChild(button);
+        screen_->addChild(menu);
+    }
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::ButtonUnderButton});
+}
+
+TEST_F(FitCheck, MeasuresWhatShowsBehindAFullScreenAtItsEdges) {
+    screen_->removeAllChildren();
+    auto* ground = ColorLayer::create(color::kWhite, {View::size().width, View::size().height - 8});
+    ground->setPosition({0, 8});
+    screen_->addChild(ground);
+    text("You", {View::size().width / 2, 12});
+    const std::vector<player::Misplacement> misfits = player::findMisfits();
+    ASSERT_EQ(misfits.size(), 2u);
+    EXPECT_EQ(misfits[0].kind, player::Misfit::ShowsBehind);
+    EXPECT_EQ(misfits[0].detail, "12 pixels at the bottom");
+    EXPECT_EQ(misfits[1].kind, player::Misfit::LabelOffScreen);
+}
+
+TEST_F(FitCheck, JudgesWhereAWrappedLineBreaksAndTreeShowsIt) {
+    setLanguage(VTLanguageType::Thai);
+    // As the quit dialog once broke it.
+    LabelExt* label = text("คุณต้องการออกจากเกมจริงๆ ใช่ไหม?", View::size().center());
+    label->setWrap(Wrap::Anywhere);
+    label->setMaxLineWidth(makeText("คุณต้องการออกจากเก", {.size = 60})->width());
+    ASSERT_EQ(label->lineCount(), 2);
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::BreaksInsideWord});
+
+    std::ostringstream tree;
+    player::printTree(tree);
+    EXPECT_NE(tree.str().find("\n      | คุณต้องการออกจากเก\n      | มจริงๆ ใช่ไหม?\n"), std::string::npos) << tree.str();
+}
+
+}  // namespace
+}  // namespace plumvale
