@@ -8,6 +8,7 @@
 #include "engine/base/Utf8.h"
 #include "engine/graphics/ClipNodes.h"
 #include "engine/graphics/ColorLayer.h"
+#include "engine/graphics/Paint.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Surface.h"
 #include "engine/input/MenuItem.h"
@@ -69,6 +70,8 @@ struct Board {
     bool isFull = false;
     /// The largest picture of a dialog, which frames it; none on a staged page.
     std::optional<Rect> frame;
+    /// A dialog whose background draws nothing, such as a sale whose title and cards stand apart on the shade.
+    bool isPanelless = false;
     std::vector<Shown> labels;
     std::vector<Shown> buttons;
     std::vector<Shown> pictures;
@@ -164,6 +167,41 @@ bool inksMeet(const Shown& a, const Shown& b) {
            lieOnEachOther(a.ink, b.ink);
 }
 
+using Corners = std::array<Vec2, 4>;
+
+Corners inWorld(Corners corners, const Transform& toWorld) {
+    for (Vec2& corner : corners) corner = toWorld.apply(corner);
+    return corners;
+}
+
+/// How far two shapes reach into each other along an axis.
+float depthAlong(Vec2 axis, const Corners& a, const Corners& b) {
+    const auto spread = [axis](const Corners& corners) {
+        std::pair<float, float> range{corners[0].dot(axis), corners[0].dot(axis)};
+        for (Vec2 corner : corners)
+            range = {std::min(range.first, corner.dot(axis)), std::max(range.second, corner.dot(axis))};
+        return range;
+    };
+    const auto [lowA, highA] = spread(a);
+    const auto [lowB, highB] = spread(b);
+    return std::min(highA, highB) - std::max(lowA, lowB);
+}
+
+/// Whether a text's ink, upright in its own space, reaches into a box of the world by more than a touch along every
+/// side of both: the empty corners of the box around a tilted text, as on a badge beside a button, lie on nothing.
+bool inkReachesInto(const Shown& label, const Rect& box) {
+    const auto& text = static_cast<const Label&>(*label.node);
+    const Corners ink = inWorld(cornersOf(textBox(text, true, {})), text.toWorldTransform());
+    const Corners other = cornersOf(box);
+    for (const Corners* shape : {&ink, &other}) {
+        for (int side = 0; side < 2; ++side) {
+            const Vec2 along = ((*shape)[side + 1] - (*shape)[side]).normalized();
+            if (depthAlong({-along.y, along.x}, ink, other) < kLeastOverlap) return false;
+        }
+    }
+    return true;
+}
+
 /// A text drawn twice in one place, as a glow under a title.
 bool areCopies(const Shown& a, const Shown& b) {
     const auto& first = static_cast<const Label&>(*a.node);
@@ -253,11 +291,34 @@ bool fillsTheScreen(Node& board) {
     return picture && coverageOf(*picture) >= kFullCoverage;
 }
 
+bool drawsAnything(const Node& node) {
+    if (dynamic_cast<const ColorLayer*>(&node)) return true;
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && sprite->getTexture()) return true;
+    return std::ranges::any_of(node.ownChildren(), [](const auto& child) { return drawsAnything(*child); });
+}
+
+/// A dialog's view is a group as large as the dialog, whose first node in front of those behind it is its background.
+const Node* backgroundOf(const Node& dialog) {
+    for (const auto& view : dialog.ownChildren()) {
+        if (isShadowOf(*view, dialog) || isA(*view, "Menu") || view->getContentSize() != dialog.getContentSize()) {
+            continue;
+        }
+        for (const auto& node : view->ownChildren()) {
+            if (node->getZOrder() >= 0) return node;
+        }
+    }
+    return nullptr;
+}
+
 Board scanFront() {
     Board board;
     board.root = frontBoard();
     if (!board.root) return board;
     board.isFull = fillsTheScreen(*board.root);
+    if (isA(*board.root, "AlertBoard")) {
+        const Node* background = backgroundOf(*board.root);
+        board.isPanelless = background && !drawsAnything(*background);
+    }
     gather(*board.root, std::nullopt, board);
     const auto largest =
         std::ranges::max_element(board.pictures, {}, [](const Shown& each) { return areaOf(each.box); });
@@ -311,7 +372,11 @@ void checkOwnBox(const Shown& label, const Board& board, std::vector<Misplacemen
         return;
     }
     if (const auto* plate = dynamic_cast<const Sprite*>(text.getParent()); plate && plate->getTexture()) {
-        if (!holds(plate->getWorldBox(), label.ink)) add(found, Misfit::LabelOutOfBox, text, plate);
+        // A text beside the picture that holds it, such as a count under a card, is its caption.
+        const Rect picture = plate->getWorldBox();
+        if (!holds(picture, label.ink) && lieOnEachOther(picture, label.ink)) {
+            add(found, Misfit::LabelOutOfBox, text, plate);
+        }
     } else if (const Node* button = buttonOf(text);
                button && !holds(button->getWorldBox(), label.ink) && !liesOnPictures(label, board, button)) {
         add(found, Misfit::LabelOutOfBox, text, button);
@@ -336,7 +401,12 @@ void checkInsideDialog(const Board& board, std::vector<Misplacement>& found) {
         return x >= 0 && y >= 0 && x < picture->width() && y < picture->height() && !isOpen(*picture, x, y);
     };
     for (const Shown* label : doubtful) {
-        if (!std::ranges::all_of(samplesOf(label->ink), isCovered)) add(found, Misfit::LabelOutOfDialog, *label->node);
+        const std::vector<Vec2> samples = samplesOf(label->ink);
+        const auto covered = std::ranges::count_if(samples, isCovered);
+        // Without a panel, a line that stands wholly on the shade is laid out there; one that a picture holds only
+        // in part still runs off it.
+        const bool isOnShade = board.isPanelless && covered == 0;
+        if (covered < std::ssize(samples) && !isOnShade) add(found, Misfit::LabelOutOfDialog, *label->node);
     }
 }
 
@@ -363,7 +433,9 @@ void checkLabels(const Board& board, const EdgeStrips& strips, std::vector<Mispl
         // A button's own text is judged with it, and the button with the others.
         for (const Shown& button : board.buttons) {
             if (buttonOf(*label.node) || !standTogether(label, button) || holds(button.box, ink)) continue;
-            if (lieOnEachOther(ink, button.box)) add(found, Misfit::LabelOverButton, *label.node, button.node);
+            if (lieOnEachOther(ink, button.box) && inkReachesInto(label, button.box)) {
+                add(found, Misfit::LabelOverButton, *label.node, button.node);
+            }
         }
     }
 }
