@@ -90,10 +90,11 @@ SaleDialogSkin fourthOfJulySkin() {
                    .style = title,
                    .spot = {kMid, kTopEdge - 790},
                    .lift = {0, {{Hi, -10}}}},
+                  // Scripts whose line stands tall keep it clear of the cards' badges below it.
                   {.key = "SpecialOffer.Info2",
-                   .style = infoStyle({75, {{Th, 85}}}, {57, 11, 0}, 4, 0, 1350),
+                   .style = infoStyle({75, {{Cjk | Hi, 58}, {Th, 66}}}, {57, 11, 0}, 4, 0, 1350),
                    .spot = {kMid, 1950},
-                   .lift = {0, {{Hi, -20}}}}},
+                   .lift = {0, {{Cjk | Th, 15}, {Hi, 0}}}}},
         .timer = {{.spot = {kMid + 25, 2070}}},
         .cards = {.spacing = 520, .y = 460},
         .card = {.picture = "Alert/HolidaySale/FourthOfJulySaleCellBg_{0}.webp",
