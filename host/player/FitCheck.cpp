@@ -272,6 +272,11 @@ std::optional<Image> drawAlone(Node& board, const std::vector<Shown>& hidden = {
     return picture;
 }
 
+/// A board drawn alone has the pixels of the frame that the game lays out for, which a wide screen scales to fit.
+float drawnPerPoint(const Image& picture) {
+    return static_cast<float>(picture.width()) / View::size().width;
+}
+
 bool isOpen(const Image& picture, int x, int y) {
     return picture.at(x, y).a < kSeeThrough;
 }
@@ -394,7 +399,7 @@ void checkInsideDialog(const Board& board, std::vector<Misplacement>& found) {
     if (doubtful.empty()) return;
     const std::optional<Image> picture = drawAlone(*board.root, board.labels);
     if (!picture) return;
-    const float perPoint = View::pixelsPerPoint();
+    const float perPoint = drawnPerPoint(*picture);
     const auto isCovered = [&](Vec2 point) {
         const int x = static_cast<int>(point.x * perPoint);
         const int y = picture->height() - 1 - static_cast<int>(point.y * perPoint);
@@ -513,7 +518,7 @@ EdgeStrips measureEdges(Node& board) {
     const int left = openLines(w, between, [&](int column, int y) { return isOpen(image, column, top + y); });
     const int right =
         openLines(w - left, between, [&](int column, int y) { return isOpen(image, w - 1 - column, top + y); });
-    const float pixel = 1 / View::pixelsPerPoint();
+    const float pixel = 1 / drawnPerPoint(image);
     return {bottom * pixel, top * pixel, left * pixel, right * pixel};
 }
 

@@ -112,16 +112,21 @@ TEST_F(FitCheck, FindsAButtonOfOneMenuUnderOneOfAnother) {
 }
 
 TEST_F(FitCheck, MeasuresWhatShowsBehindAFullScreenAtItsEdges) {
-    screen_->removeAllChildren();
-    auto* ground = ColorLayer::create(color::kWhite, {View::size().width, View::size().height - 8});
-    ground->setPosition({0, 8});
-    screen_->addChild(ground);
-    text("You", {View::size().width / 2, 12});
-    const std::vector<player::Misplacement> misfits = player::findMisfits();
-    ASSERT_EQ(misfits.size(), 2u);
-    EXPECT_EQ(misfits[0].kind, player::Misfit::ShowsBehind);
-    EXPECT_EQ(misfits[0].detail, "12 pixels at the bottom");
-    EXPECT_EQ(misfits[1].kind, player::Misfit::LabelOffScreen);
+    // A wide screen draws the board at the layout's frame, more pixels to the point than the screen has.
+    for (const auto& [window, strip] :
+         {std::pair{Size(720, 1280), "12 pixels at the bottom"}, {Size(960, 1280), "16 pixels at the bottom"}}) {
+        setWindow(window);
+        screen_->removeAllChildren();
+        auto* ground = ColorLayer::create(color::kWhite, {View::size().width, View::size().height - 8});
+        ground->setPosition({0, 8});
+        screen_->addChild(ground);
+        text("You", {View::size().width / 2, 12});
+        const std::vector<player::Misplacement> misfits = player::findMisfits();
+        ASSERT_EQ(misfits.size(), 2u) << window.width;
+        EXPECT_EQ(misfits[0].kind, player::Misfit::ShowsBehind);
+        EXPECT_EQ(misfits[0].detail, strip);
+        EXPECT_EQ(misfits[1].kind, player::Misfit::LabelOffScreen);
+    }
 }
 
 TEST_F(FitCheck, JudgesWhereAWrappedLineBreaksAndTreeShowsIt) {

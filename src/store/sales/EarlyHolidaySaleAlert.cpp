@@ -99,8 +99,8 @@ EarlyHolidaySaleLook valentineLook() {  // ValentineSaleAlert
             .discount = {.fontSize1 = 120,
                          .fontSize2 = static_cast<int>(perLanguage(115, {{Th, 105}})),
                          .position1 = {1375, 480},
-                         // Thai sets the larger percentage here, which leans towards the buy button's corner.
-                         .position2 = {perLanguage(1345, {{Th, 1370}}), 360},
+                         // A tall word, or Thai's percentage, would lean on the corner of the buy button as it bounces.
+                         .position2 = {perLanguage(1345, {{Ja | Ko, 1370}, {Th, 1385}}), perLanguage(360, {{Th, 370}})},
                          .positionZh = {1360, 420},
                          .fontSizeZh = 125,
                          .outlineColor = {199, 0, 47},
