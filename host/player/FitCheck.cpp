@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 
 #include "engine/base/Log.h"
@@ -18,6 +19,7 @@
 #include "host/player/SceneSearch.h"
 #include "ui-lib/scroll/ContainerLayer.h"
 #include "ui-lib/text/VTLanguageManager.h"
+#include "ui/screen/LayerBoard.h"
 
 using namespace engine;
 
@@ -67,7 +69,7 @@ struct Board {
     Node* root = nullptr;
     /// A screen, or a dialog that covers it with its pictures.
     bool isFull = false;
-    /// The largest picture of a dialog, which frames it; none on a staged page.
+    /// The largest picture of a dialog, which frames it; none on a staged page or a dialog without a panel.
     std::optional<Rect> frame;
     std::vector<Shown> labels;
     std::vector<Shown> buttons;
@@ -253,6 +255,17 @@ bool fillsTheScreen(Node& board) {
     return picture && coverageOf(*picture) >= kFullCoverage;
 }
 
+/// A dialog built on an empty node of the window's size has no panel: its texts stand on its shadow, however large its
+/// pictures, as on a staged page.
+bool isStaged(const Node& board) {
+    const auto* layer = dynamic_cast<const plumvale::LayerBoard*>(&board);
+    const Node* background = layer ? layer->getBackgroundNode() : nullptr;
+    if (!background || !background->ownChildren().empty()) return false;
+    const Size size = background->getContentSize();
+    const Size screen = View::size();
+    return std::abs(size.width - screen.width) <= kSlack && std::abs(size.height - screen.height) <= kSlack;
+}
+
 Board scanFront() {
     Board board;
     board.root = frontBoard();
@@ -262,7 +275,8 @@ Board scanFront() {
     const auto largest =
         std::ranges::max_element(board.pictures, {}, [](const Shown& each) { return areaOf(each.box); });
     const Size screen = View::size();
-    if (largest != board.pictures.end() && areaOf(largest->box) >= kFrameShare * screen.width * screen.height) {
+    if (largest != board.pictures.end() && areaOf(largest->box) >= kFrameShare * screen.width * screen.height &&
+        !isStaged(*board.root)) {
         board.frame = largest->box;
     }
     return board;

@@ -10,9 +10,32 @@
 #include "host/player/SceneSearch.h"
 #include "support/UiTest.h"
 #include "ui/Kit.h"
+#include "ui/screen/AlertBoard.h"
 
 namespace plumvale {
 namespace {
+
+/// A large picture with a text on the shadow below it, on an empty node of the window's size, as staged dialogs are
+/// built, or on a smaller one, which the picture frames.
+class PictureAndCaption : public AlertBoard {
+public:
+    explicit PictureAndCaption(bool staged) : AlertBoard({.containerSize = {1200, 1200}}), staged_(staged) {}
+
+    bool createView() override {
+        AlertBoard::createView();
+        place(ColorLayer::create(color::kWhite, unitSize(1000, 1000)), this, kCentered);
+        place(makeText("Tap to continue", {.size = 70}), this, {kMid, kMid - 700});
+        return true;
+    }
+
+protected:
+    Node* createBackgroundNode() override {
+        return staged_ ? Node::create(View::size()) : AlertBoard::createBackgroundNode();
+    }
+
+private:
+    bool staged_;
+};
 
 class FitCheck : public UiTest {
 protected:
@@ -93,6 +116,15 @@ TEST_F(FitCheck, JudgesWhereAWrappedLineBreaksAndTreeShowsIt) {
     std::ostringstream tree;
     player::printTree(tree);
     EXPECT_NE(tree.str().find("\n      | คุณต้องการออกจากเก\n      | มจริงๆ ใช่ไหม?\n"), std::string::npos) << tree.str();
+}
+
+TEST_F(FitCheck, LetsTheTextsOfADialogWithoutAPanelStandOnItsShadow) {
+    for (const bool staged : {true, false}) {
+        showBareScreen();
+        open(buildAlert<PictureAndCaption>(staged));
+        const std::vector<player::Misfit> framed{player::Misfit::LabelOutOfDialog};
+        EXPECT_EQ(kinds(), staged ? std::vector<player::Misfit>{} : framed) << (staged ? "staged" : "framed");
+    }
 }
 
 }  // namespace
