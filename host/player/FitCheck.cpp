@@ -53,6 +53,9 @@ constexpr int kSamplesAcross = 2;
 constexpr float kFarScroll = 0.25f;
 /// What flies across a screen and is laid out nowhere.
 constexpr std::string_view kPassersBy[] = {"BalloonVideoAdMenuItem"};
+/// Full screens that leave a band at their top to the counters of the screen that opens them, which that screen lifts
+/// over them so that what is bought is seen arriving.
+constexpr std::string_view kOpenAtTheTop[] = {"MergeStoreAlert"};
 
 struct Shown {
     Node* node;
@@ -389,6 +392,32 @@ const Node* menuOf(const Node& button) {
     return nullptr;
 }
 
+bool drawsSomething(const Node& node) {
+    if (!node.isVisible()) return false;
+    const auto* sprite = dynamic_cast<const Sprite*>(&node);
+    const auto* label = dynamic_cast<const Label*>(&node);
+    if ((sprite && sprite->getTexture()) || (label && hasText(*label)) || dynamic_cast<const ColorLayer*>(&node)) {
+        return true;
+    }
+    return std::ranges::any_of(node.ownChildren(), [](const Node* child) { return drawsSomething(*child); });
+}
+
+/// A button that draws nothing and spans the screen takes a tap anywhere for the layer that holds its menu, as a
+/// tutorial's step that waits for one does; null for any other button.
+const Node* catchAllLayer(const Shown& button) {
+    if (!holds(button.box, Rect({}, View::size())) || drawsSomething(*button.node)) return nullptr;
+    const Node* menu = menuOf(*button.node);
+    return (menu ? menu : button.node)->getParent();
+}
+
+/// What a catch-all covers beneath its own layer is out of reach on purpose, and a button drawn over it takes the taps
+/// first; only a button of its layer that it covers is out of place.
+bool isCaughtOnPurpose(const Shown& below, const Shown& above) {
+    if (catchAllLayer(below)) return true;
+    const Node* layer = catchAllLayer(above);
+    return layer && !isAncestor(layer, below.node);
+}
+
 /// Buttons of one menu are laid out together, a badge on a slot among them; one menu's button under another's is
 /// out of place.
 void checkButtons(const Board& board, std::vector<Misplacement>& found) {
@@ -397,7 +426,7 @@ void checkButtons(const Board& board, std::vector<Misplacement>& found) {
             const Shown& below = board.buttons[i];
             const Shown& above = board.buttons[j];
             if (standTogether(below, above) && menuOf(*below.node) != menuOf(*above.node) &&
-                coversMuch(below.box, above.box)) {
+                coversMuch(below.box, above.box) && !isCaughtOnPurpose(below, above)) {
                 add(found, Misfit::ButtonUnderButton, *below.node, above.node);
             }
         }
@@ -459,6 +488,12 @@ EdgeStrips measureEdges(Node& board) {
     return {bottom * pixel, top * pixel, left * pixel, right * pixel};
 }
 
+/// The band that a full screen leaves at its top to the counters of the screen behind it shows that screen.
+void leaveTheTopBar(const Node& board, EdgeStrips& strips) {
+    const bool leavesIt = std::ranges::any_of(kOpenAtTheTop, [&](std::string_view name) { return isA(board, name); });
+    if (leavesIt) strips[1] = 0;
+}
+
 void reportEdges(const Board& board, const EdgeStrips& strips, std::vector<Misplacement>& found) {
     for (int edge = 0; edge < 4; ++edge) {
         if (strips[edge] <= 0) continue;
@@ -473,7 +508,8 @@ std::vector<Misplacement> findMisfits() {
     std::vector<Misplacement> found;
     const Board board = scanFront();
     if (!board.root) return found;
-    const EdgeStrips strips = board.isFull ? measureEdges(*board.root) : EdgeStrips{};
+    EdgeStrips strips = board.isFull ? measureEdges(*board.root) : EdgeStrips{};
+    leaveTheTopBar(*board.root, strips);
     reportEdges(board, strips, found);
     checkLabels(board, strips, found);
     checkInsideDialog(board, found);

@@ -8,6 +8,7 @@
 #include "engine/input/Menu.h"
 #include "engine/input/MenuItem.h"
 #include "host/player/SceneSearch.h"
+#include "merge/ui/store/MergeStoreAlert.h"
 #include "support/UiTest.h"
 #include "ui/Kit.h"
 #include "ui/screen/AlertBoard.h"
@@ -89,6 +90,39 @@ TEST_F(FitCheck, FindsAButtonOfOneMenuUnderOneOfAnother) {
         screen_->addChild(menu);
     }
     EXPECT_EQ(kinds(), std::vector{player::Misfit::ButtonUnderButton});
+}
+
+TEST_F(FitCheck, LetsATapAnywhereCoverWhatLiesBeneathItsLayerButNotWhatTheLayerHolds) {
+    show(MenuItem::create({80, 80}, nullptr));
+    // A tutorial's step that waits for a tap: over the screen a layer, whose empty button spans it.
+    auto* overlay = Node::create();
+    screen_->addChild(overlay);
+    const auto addMenu = [overlay](Vec2 at, Size size) {
+        auto* menu = Menu::create();
+        menu->setPosition({});
+        MenuItem* button = MenuItem::create(size, nullptr);
+        button->setPosition(at);
+        menu->addChild(button);
+        overlay->addChild(menu);
+    };
+    addMenu(View::size().center(), View::size() * 2);
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+
+    // What the layer lifts must stand over its tap anywhere.
+    overlay->ownChildren().back()->setZOrder(1);
+    addMenu(View::size().center() + Vec2(0, 200), {80, 80});
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::ButtonUnderButton});
+}
+
+TEST_F(FitCheck, LeavesTheMergeStoreItsBandAtTheTopForTheCountersOfTheScreenBehind) {
+    open(MergeStoreAlert::create());
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+
+    // Another full screen's top is its own.
+    showBareScreen();
+    screen_->removeAllChildren();
+    screen_->addChild(ColorLayer::create(color::kWhite, {View::size().width, View::size().height - 90}));
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::ShowsBehind});
 }
 
 TEST_F(FitCheck, MeasuresWhatShowsBehindAFullScreenAtItsEdges) {
