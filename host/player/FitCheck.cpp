@@ -19,6 +19,7 @@
 #include "host/player/SceneSearch.h"
 #include "ui-lib/scroll/ContainerLayer.h"
 #include "ui-lib/text/VTLanguageManager.h"
+#include "ui/screen/LayerBoard.h"
 
 using namespace engine;
 
@@ -52,6 +53,9 @@ constexpr int kSamplesAcross = 2;
 constexpr float kFarScroll = 0.25f;
 /// What flies across a screen and is laid out nowhere.
 constexpr std::string_view kPassersBy[] = {"BalloonVideoAdMenuItem"};
+/// Full screens that leave a band at their top to the counters of the screen that opens them, which that screen lifts
+/// over them so that what is bought is seen arriving.
+constexpr std::string_view kOpenAtTheTop[] = {"MergeStoreAlert"};
 
 struct Shown {
     Node* node;
@@ -70,7 +74,7 @@ struct Board {
     bool isFull = false;
     /// The largest picture of a dialog, which frames it; none on a staged page.
     std::optional<Rect> frame;
-    /// A dialog whose background draws nothing, such as a sale whose title and cards stand apart on the shade.
+    /// A dialog whose background draws nothing.
     bool isPanelless = false;
     std::vector<Shown> labels;
     std::vector<Shown> buttons;
@@ -302,17 +306,12 @@ bool drawsAnything(const Node& node) {
     return std::ranges::any_of(node.ownChildren(), [](const auto& child) { return drawsAnything(*child); });
 }
 
-/// A dialog's view is a group as large as the dialog, whose first node in front of those behind it is its background.
-const Node* backgroundOf(const Node& dialog) {
-    for (const auto& view : dialog.ownChildren()) {
-        if (isShadowOf(*view, dialog) || isA(*view, "Menu") || view->getContentSize() != dialog.getContentSize()) {
-            continue;
-        }
-        for (const auto& node : view->ownChildren()) {
-            if (node->getZOrder() >= 0) return node;
-        }
-    }
-    return nullptr;
+/// A dialog built on a background that draws nothing has no panel, however large its pictures, as the welcome back
+/// or a sale whose title and cards stand apart.
+bool hasNoPanel(const Node& board) {
+    const auto* layer = dynamic_cast<const plumvale::LayerBoard*>(&board);
+    const Node* background = layer ? layer->getBackgroundNode() : nullptr;
+    return background && !drawsAnything(*background);
 }
 
 Board scanFront() {
@@ -320,10 +319,7 @@ Board scanFront() {
     board.root = frontBoard();
     if (!board.root) return board;
     board.isFull = fillsTheScreen(*board.root);
-    if (isA(*board.root, "AlertBoard")) {
-        const Node* background = backgroundOf(*board.root);
-        board.isPanelless = background && !drawsAnything(*background);
-    }
+    board.isPanelless = isA(*board.root, "AlertBoard") && hasNoPanel(*board.root);
     gather(*board.root, std::nullopt, board);
     const auto largest =
         std::ranges::max_element(board.pictures, {}, [](const Shown& each) { return areaOf(each.box); });
@@ -408,9 +404,9 @@ void checkInsideDialog(const Board& board, std::vector<Misplacement>& found) {
     for (const Shown* label : doubtful) {
         const std::vector<Vec2> samples = samplesOf(label->ink);
         const auto covered = std::ranges::count_if(samples, isCovered);
-        // Without a panel, a line that stands wholly on the shade is laid out there; one that a picture holds only
-        // in part still runs off it.
-        const bool isOnShade = board.isPanelless && covered == 0;
+        // Without a panel, a line that stands wholly on the shade within the dialog is laid out there; one that a
+        // picture holds only in part still runs off it.
+        const bool isOnShade = board.isPanelless && covered == 0 && holds(board.root->getWorldBox(), label->ink);
         if (covered < std::ssize(samples) && !isOnShade) add(found, Misfit::LabelOutOfDialog, *label->node);
     }
 }
@@ -452,6 +448,32 @@ const Node* menuOf(const Node& button) {
     return nullptr;
 }
 
+bool drawsSomething(const Node& node) {
+    if (!node.isVisible()) return false;
+    const auto* sprite = dynamic_cast<const Sprite*>(&node);
+    const auto* label = dynamic_cast<const Label*>(&node);
+    if ((sprite && sprite->getTexture()) || (label && hasText(*label)) || dynamic_cast<const ColorLayer*>(&node)) {
+        return true;
+    }
+    return std::ranges::any_of(node.ownChildren(), [](const Node* child) { return drawsSomething(*child); });
+}
+
+/// A button that draws nothing and spans the screen takes a tap anywhere for the layer that holds its menu, as a
+/// tutorial's step that waits for one does; null for any other button.
+const Node* catchAllLayer(const Shown& button) {
+    if (!holds(button.box, Rect({}, View::size())) || drawsSomething(*button.node)) return nullptr;
+    const Node* menu = menuOf(*button.node);
+    return (menu ? menu : button.node)->getParent();
+}
+
+/// What a catch-all covers beneath its own layer is out of reach on purpose, and a button drawn over it takes the taps
+/// first; only a button of its layer that it covers is out of place.
+bool isCaughtOnPurpose(const Shown& below, const Shown& above) {
+    if (catchAllLayer(below)) return true;
+    const Node* layer = catchAllLayer(above);
+    return layer && !isAncestor(layer, below.node);
+}
+
 /// Buttons of one menu are laid out together, a badge on a slot among them; one menu's button under another's is
 /// out of place.
 void checkButtons(const Board& board, std::vector<Misplacement>& found) {
@@ -460,7 +482,7 @@ void checkButtons(const Board& board, std::vector<Misplacement>& found) {
             const Shown& below = board.buttons[i];
             const Shown& above = board.buttons[j];
             if (standTogether(below, above) && menuOf(*below.node) != menuOf(*above.node) &&
-                coversMuch(below.box, above.box)) {
+                coversMuch(below.box, above.box) && !isCaughtOnPurpose(below, above)) {
                 add(found, Misfit::ButtonUnderButton, *below.node, above.node);
             }
         }
@@ -522,6 +544,12 @@ EdgeStrips measureEdges(Node& board) {
     return {bottom * pixel, top * pixel, left * pixel, right * pixel};
 }
 
+/// The band that a full screen leaves at its top to the counters of the screen behind it shows that screen.
+void leaveTheTopBar(const Node& board, EdgeStrips& strips) {
+    const bool leavesIt = std::ranges::any_of(kOpenAtTheTop, [&](std::string_view name) { return isA(board, name); });
+    if (leavesIt) strips[1] = 0;
+}
+
 void reportEdges(const Board& board, const EdgeStrips& strips, std::vector<Misplacement>& found) {
     for (int edge = 0; edge < 4; ++edge) {
         if (strips[edge] <= 0) continue;
@@ -536,7 +564,8 @@ std::vector<Misplacement> findMisfits() {
     std::vector<Misplacement> found;
     const Board board = scanFront();
     if (!board.root) return found;
-    const EdgeStrips strips = board.isFull ? measureEdges(*board.root) : EdgeStrips{};
+    EdgeStrips strips = board.isFull ? measureEdges(*board.root) : EdgeStrips{};
+    leaveTheTopBar(*board.root, strips);
     reportEdges(board, strips, found);
     checkLabels(board, strips, found);
     checkInsideDialog(board, found);

@@ -8,11 +8,35 @@
 #include "engine/input/Menu.h"
 #include "engine/input/MenuItem.h"
 #include "host/player/SceneSearch.h"
+#include "merge/ui/store/MergeStoreAlert.h"
 #include "support/UiTest.h"
 #include "ui/Kit.h"
+#include "ui/screen/AlertBoard.h"
 
 namespace plumvale {
 namespace {
+
+/// A large picture with a text on the shadow below it, on an empty node of the window's size, as staged dialogs are
+/// built, or on a smaller one, which the picture frames.
+class PictureAndCaption : public AlertBoard {
+public:
+    explicit PictureAndCaption(bool staged) : AlertBoard({.containerSize = {1200, 1200}}), staged_(staged) {}
+
+    bool createView() override {
+        AlertBoard::createView();
+        place(ColorLayer::create(color::kWhite, unitSize(1000, 1000)), this, kCentered);
+        place(makeText("Tap to continue", {.size = 70}), this, {kMid, kMid - 700});
+        return true;
+    }
+
+protected:
+    Node* createBackgroundNode() override {
+        return staged_ ? Node::create(View::size()) : AlertBoard::createBackgroundNode();
+    }
+
+private:
+    bool staged_;
+};
 
 class FitCheck : public UiTest {
 protected:
@@ -111,6 +135,39 @@ TEST_F(FitCheck, FindsAButtonOfOneMenuUnderOneOfAnother) {
     EXPECT_EQ(kinds(), std::vector{player::Misfit::ButtonUnderButton});
 }
 
+TEST_F(FitCheck, LetsATapAnywhereCoverWhatLiesBeneathItsLayerButNotWhatTheLayerHolds) {
+    show(MenuItem::create({80, 80}, nullptr));
+    // A tutorial's step that waits for a tap: over the screen a layer, whose empty button spans it.
+    auto* overlay = Node::create();
+    screen_->addChild(overlay);
+    const auto addMenu = [overlay](Vec2 at, Size size) {
+        auto* menu = Menu::create();
+        menu->setPosition({});
+        MenuItem* button = MenuItem::create(size, nullptr);
+        button->setPosition(at);
+        menu->addChild(button);
+        overlay->addChild(menu);
+    };
+    addMenu(View::size().center(), View::size() * 2);
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+
+    // What the layer lifts must stand over its tap anywhere.
+    overlay->ownChildren().back()->setZOrder(1);
+    addMenu(View::size().center() + Vec2(0, 200), {80, 80});
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::ButtonUnderButton});
+}
+
+TEST_F(FitCheck, LeavesTheMergeStoreItsBandAtTheTopForTheCountersOfTheScreenBehind) {
+    open(MergeStoreAlert::create());
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+
+    // Another full screen's top is its own.
+    showBareScreen();
+    screen_->removeAllChildren();
+    screen_->addChild(ColorLayer::create(color::kWhite, {View::size().width, View::size().height - 90}));
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::ShowsBehind});
+}
+
 TEST_F(FitCheck, MeasuresWhatShowsBehindAFullScreenAtItsEdges) {
     // A wide screen draws the board at the layout's frame, more pixels to the point than the screen has.
     for (const auto& [window, strip] :
@@ -141,6 +198,15 @@ TEST_F(FitCheck, JudgesWhereAWrappedLineBreaksAndTreeShowsIt) {
     std::ostringstream tree;
     player::printTree(tree);
     EXPECT_NE(tree.str().find("\n      | คุณต้องการออกจากเก\n      | มจริงๆ ใช่ไหม?\n"), std::string::npos) << tree.str();
+}
+
+TEST_F(FitCheck, LetsTheTextsOfADialogWithoutAPanelStandOnItsShadow) {
+    for (const bool staged : {true, false}) {
+        showBareScreen();
+        open(buildAlert<PictureAndCaption>(staged));
+        const std::vector<player::Misfit> framed{player::Misfit::LabelOutOfDialog};
+        EXPECT_EQ(kinds(), staged ? std::vector<player::Misfit>{} : framed) << (staged ? "staged" : "framed");
+    }
 }
 
 }  // namespace
