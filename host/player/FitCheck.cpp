@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <optional>
 
 #include "engine/base/Log.h"
 #include "engine/base/Utf8.h"
 #include "engine/graphics/ClipNodes.h"
 #include "engine/graphics/ColorLayer.h"
+#include "engine/graphics/Paint.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Surface.h"
 #include "engine/input/MenuItem.h"
@@ -72,8 +72,10 @@ struct Board {
     Node* root = nullptr;
     /// A screen, or a dialog that covers it with its pictures.
     bool isFull = false;
-    /// The largest picture of a dialog, which frames it; none on a staged page or a dialog without a panel.
+    /// The largest picture of a dialog, which frames it; none on a staged page.
     std::optional<Rect> frame;
+    /// A dialog whose background draws nothing.
+    bool isPanelless = false;
     std::vector<Shown> labels;
     std::vector<Shown> buttons;
     std::vector<Shown> pictures;
@@ -169,6 +171,41 @@ bool inksMeet(const Shown& a, const Shown& b) {
            lieOnEachOther(a.ink, b.ink);
 }
 
+using Corners = std::array<Vec2, 4>;
+
+Corners inWorld(Corners corners, const Transform& toWorld) {
+    for (Vec2& corner : corners) corner = toWorld.apply(corner);
+    return corners;
+}
+
+/// How far two shapes reach into each other along an axis.
+float depthAlong(Vec2 axis, const Corners& a, const Corners& b) {
+    const auto spread = [axis](const Corners& corners) {
+        std::pair<float, float> range{corners[0].dot(axis), corners[0].dot(axis)};
+        for (Vec2 corner : corners)
+            range = {std::min(range.first, corner.dot(axis)), std::max(range.second, corner.dot(axis))};
+        return range;
+    };
+    const auto [lowA, highA] = spread(a);
+    const auto [lowB, highB] = spread(b);
+    return std::min(highA, highB) - std::max(lowA, lowB);
+}
+
+/// Whether a text's ink, upright in its own space, reaches into a box of the world by more than a touch along every
+/// side of both: the empty corners of the box around a tilted text, as on a badge beside a button, lie on nothing.
+bool inkReachesInto(const Shown& label, const Rect& box) {
+    const auto& text = static_cast<const Label&>(*label.node);
+    const Corners ink = inWorld(cornersOf(textBox(text, true, {})), text.toWorldTransform());
+    const Corners other = cornersOf(box);
+    for (const Corners* shape : {&ink, &other}) {
+        for (int side = 0; side < 2; ++side) {
+            const Vec2 along = ((*shape)[side + 1] - (*shape)[side]).normalized();
+            if (depthAlong({-along.y, along.x}, ink, other) < kLeastOverlap) return false;
+        }
+    }
+    return true;
+}
+
 /// A text drawn twice in one place, as a glow under a title.
 bool areCopies(const Shown& a, const Shown& b) {
     const auto& first = static_cast<const Label&>(*a.node);
@@ -239,6 +276,11 @@ std::optional<Image> drawAlone(Node& board, const std::vector<Shown>& hidden = {
     return picture;
 }
 
+/// A board drawn alone has the pixels of the frame that the game lays out for, which a wide screen scales to fit.
+float drawnPerPoint(const Image& picture) {
+    return static_cast<float>(picture.width()) / View::size().width;
+}
+
 bool isOpen(const Image& picture, int x, int y) {
     return picture.at(x, y).a < kSeeThrough;
 }
@@ -258,15 +300,18 @@ bool fillsTheScreen(Node& board) {
     return picture && coverageOf(*picture) >= kFullCoverage;
 }
 
-/// A dialog built on an empty node of the window's size has no panel: its texts stand on its shadow, however large its
-/// pictures, as on a staged page.
-bool isStaged(const Node& board) {
+bool drawsAnything(const Node& node) {
+    if (dynamic_cast<const ColorLayer*>(&node)) return true;
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && sprite->getTexture()) return true;
+    return std::ranges::any_of(node.ownChildren(), [](const auto& child) { return drawsAnything(*child); });
+}
+
+/// A dialog built on a background that draws nothing has no panel, however large its pictures, as the welcome back
+/// or a sale whose title and cards stand apart.
+bool hasNoPanel(const Node& board) {
     const auto* layer = dynamic_cast<const plumvale::LayerBoard*>(&board);
     const Node* background = layer ? layer->getBackgroundNode() : nullptr;
-    if (!background || !background->ownChildren().empty()) return false;
-    const Size size = background->getContentSize();
-    const Size screen = View::size();
-    return std::abs(size.width - screen.width) <= kSlack && std::abs(size.height - screen.height) <= kSlack;
+    return background && !drawsAnything(*background);
 }
 
 Board scanFront() {
@@ -274,12 +319,12 @@ Board scanFront() {
     board.root = frontBoard();
     if (!board.root) return board;
     board.isFull = fillsTheScreen(*board.root);
+    board.isPanelless = isA(*board.root, "AlertBoard") && hasNoPanel(*board.root);
     gather(*board.root, std::nullopt, board);
     const auto largest =
         std::ranges::max_element(board.pictures, {}, [](const Shown& each) { return areaOf(each.box); });
     const Size screen = View::size();
-    if (largest != board.pictures.end() && areaOf(largest->box) >= kFrameShare * screen.width * screen.height &&
-        !isStaged(*board.root)) {
+    if (largest != board.pictures.end() && areaOf(largest->box) >= kFrameShare * screen.width * screen.height) {
         board.frame = largest->box;
     }
     return board;
@@ -328,7 +373,11 @@ void checkOwnBox(const Shown& label, const Board& board, std::vector<Misplacemen
         return;
     }
     if (const auto* plate = dynamic_cast<const Sprite*>(text.getParent()); plate && plate->getTexture()) {
-        if (!holds(plate->getWorldBox(), label.ink)) add(found, Misfit::LabelOutOfBox, text, plate);
+        // A text beside the picture that holds it, such as a count under a card, is its caption.
+        const Rect picture = plate->getWorldBox();
+        if (!holds(picture, label.ink) && lieOnEachOther(picture, label.ink)) {
+            add(found, Misfit::LabelOutOfBox, text, plate);
+        }
     } else if (const Node* button = buttonOf(text);
                button && !holds(button->getWorldBox(), label.ink) && !liesOnPictures(label, board, button)) {
         add(found, Misfit::LabelOutOfBox, text, button);
@@ -346,14 +395,19 @@ void checkInsideDialog(const Board& board, std::vector<Misplacement>& found) {
     if (doubtful.empty()) return;
     const std::optional<Image> picture = drawAlone(*board.root, board.labels);
     if (!picture) return;
-    const float perPoint = View::pixelsPerPoint();
+    const float perPoint = drawnPerPoint(*picture);
     const auto isCovered = [&](Vec2 point) {
         const int x = static_cast<int>(point.x * perPoint);
         const int y = picture->height() - 1 - static_cast<int>(point.y * perPoint);
         return x >= 0 && y >= 0 && x < picture->width() && y < picture->height() && !isOpen(*picture, x, y);
     };
     for (const Shown* label : doubtful) {
-        if (!std::ranges::all_of(samplesOf(label->ink), isCovered)) add(found, Misfit::LabelOutOfDialog, *label->node);
+        const std::vector<Vec2> samples = samplesOf(label->ink);
+        const auto covered = std::ranges::count_if(samples, isCovered);
+        // Without a panel, a line that stands wholly on the shade within the dialog is laid out there; one that a
+        // picture holds only in part still runs off it.
+        const bool isOnShade = board.isPanelless && covered == 0 && holds(board.root->getWorldBox(), label->ink);
+        if (covered < std::ssize(samples) && !isOnShade) add(found, Misfit::LabelOutOfDialog, *label->node);
     }
 }
 
@@ -380,7 +434,9 @@ void checkLabels(const Board& board, const EdgeStrips& strips, std::vector<Mispl
         // A button's own text is judged with it, and the button with the others.
         for (const Shown& button : board.buttons) {
             if (buttonOf(*label.node) || !standTogether(label, button) || holds(button.box, ink)) continue;
-            if (lieOnEachOther(ink, button.box)) add(found, Misfit::LabelOverButton, *label.node, button.node);
+            if (lieOnEachOther(ink, button.box) && inkReachesInto(label, button.box)) {
+                add(found, Misfit::LabelOverButton, *label.node, button.node);
+            }
         }
     }
 }
@@ -484,7 +540,7 @@ EdgeStrips measureEdges(Node& board) {
     const int left = openLines(w, between, [&](int column, int y) { return isOpen(image, column, top + y); });
     const int right =
         openLines(w - left, between, [&](int column, int y) { return isOpen(image, w - 1 - column, top + y); });
-    const float pixel = 1 / View::pixelsPerPoint();
+    const float pixel = 1 / drawnPerPoint(image);
     return {bottom * pixel, top * pixel, left * pixel, right * pixel};
 }
 

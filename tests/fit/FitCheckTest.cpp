@@ -79,6 +79,49 @@ TEST_F(FitCheck, FindsATextTallerThanItsBoxAndOneThatSpillsOutOfItsButton) {
     EXPECT_EQ(kinds(), std::vector{player::Misfit::LabelOutOfBox});
 }
 
+TEST_F(FitCheck, TakesATextBesideItsPictureForItsCaptionButNotOneOverItsEdge) {
+    auto* card = SpriteExt::create("Common/buttonBg_1_1.png");
+    show(card);
+    // A count under a card, as a sale's goods show them.
+    LabelExt* count = place(makeText("x1", {.size = 60}), card, {kMid, 0}, anchor::kTop);
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+
+    count->setAnchorPoint(anchor::kCenter);
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::LabelOutOfBox});
+}
+
+TEST_F(FitCheck, JudgesATiltedTextBesideAButtonInItsOwnSpace) {
+    const Vec2 corner = View::size().center();
+    auto* menu = Menu::create();
+    menu->setPosition({});
+    MenuItem* button = MenuItem::create({200, 60}, nullptr);
+    button->setAnchorPoint(anchor::kTopRight);
+    button->setPosition(corner);
+    menu->addChild(button);
+    screen_->addChild(menu);
+    // A badge's word above and right of the button, turned as badges are: the box around it reaches into the
+    // button's, its letters stay clear.
+    LabelExt* word = text("DISCOUNT", corner + Vec2(-8, 6), {.size = 40});
+    word->setAnchorPoint(anchor::kBottomLeft);
+    word->setRotation(25);
+    ASSERT_GE(word->getWorldBox().intersection(button->getWorldBox()).size.height, 3);
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+
+    word->setPosition(corner + Vec2(-8, -20));
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::LabelOverButton});
+}
+
+TEST_F(FitCheck, LetsADialogWithoutAPanelStandALineOnItsShadeButNotHalfOnAPicture) {
+    auto* alert = open(buildAlert<AlertBoard>(AlertOptions{.containerSize = {1500, 2400}}));
+    Node* picture = place(NodeUtil::createBackgroundNode("AlertBg/GameStartAlertBg_1.webp"), alert, {kMid, 900});
+    LabelExt* line = place(makeText("Three packs at one price!", {.size = 70}), alert, {kMid, kTopEdge - 100});
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+
+    const Rect box = picture->getBoundingBox();
+    line->setPosition({box.center().x, box.top()});
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::LabelOutOfDialog});
+}
+
 TEST_F(FitCheck, FindsAButtonOfOneMenuUnderOneOfAnother) {
     const Vec2 middle = View::size().center();
     for (const Vec2 at : {middle, middle + Vec2(20, 20)}) {
@@ -126,16 +169,21 @@ TEST_F(FitCheck, LeavesTheMergeStoreItsBandAtTheTopForTheCountersOfTheScreenBehi
 }
 
 TEST_F(FitCheck, MeasuresWhatShowsBehindAFullScreenAtItsEdges) {
-    screen_->removeAllChildren();
-    auto* ground = ColorLayer::create(color::kWhite, {View::size().width, View::size().height - 8});
-    ground->setPosition({0, 8});
-    screen_->addChild(ground);
-    text("You", {View::size().width / 2, 12});
-    const std::vector<player::Misplacement> misfits = player::findMisfits();
-    ASSERT_EQ(misfits.size(), 2u);
-    EXPECT_EQ(misfits[0].kind, player::Misfit::ShowsBehind);
-    EXPECT_EQ(misfits[0].detail, "12 pixels at the bottom");
-    EXPECT_EQ(misfits[1].kind, player::Misfit::LabelOffScreen);
+    // A wide screen draws the board at the layout's frame, more pixels to the point than the screen has.
+    for (const auto& [window, strip] :
+         {std::pair{Size(720, 1280), "12 pixels at the bottom"}, {Size(960, 1280), "16 pixels at the bottom"}}) {
+        setWindow(window);
+        screen_->removeAllChildren();
+        auto* ground = ColorLayer::create(color::kWhite, {View::size().width, View::size().height - 8});
+        ground->setPosition({0, 8});
+        screen_->addChild(ground);
+        text("You", {View::size().width / 2, 12});
+        const std::vector<player::Misplacement> misfits = player::findMisfits();
+        ASSERT_EQ(misfits.size(), 2u) << window.width;
+        EXPECT_EQ(misfits[0].kind, player::Misfit::ShowsBehind);
+        EXPECT_EQ(misfits[0].detail, strip);
+        EXPECT_EQ(misfits[1].kind, player::Misfit::LabelOffScreen);
+    }
 }
 
 TEST_F(FitCheck, JudgesWhereAWrappedLineBreaksAndTreeShowsIt) {
