@@ -117,7 +117,7 @@ void DreamlandLayer::createJackpotItem() {
 void DreamlandLayer::keepJackpotClearOfTopBar() {
     // The map is drawn for a 16:9 screen, whose view of the lower steps ends below the jackpot. A taller one shows
     // the jackpot there, under the top bar: the map then opens scrolled up until it comes out from under the bar.
-    if (!jackpotItem_ || inUnits(View::size().height) <= kDrawnForHeight) return;
+    if (!jackpotItem_ || inUnits(View::size().height) < kDrawnForHeight + 1) return;
     const float barFoot = View::size().height - CommonUtil::getSafeTopEdge() - getTopUIPanelHeight() * getFitScale();
     const Vec2 offset = mapLayer_->getContentOffset();
     const Rect jackpot = jackpotItem_->getBoundingBox();
