@@ -10,6 +10,7 @@
 #include "host/common/Numbers.h"
 #include "host/driver/Command.h"
 #include "host/driver/Monkey.h"
+#include "host/player/FitCheck.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
 
@@ -120,6 +121,12 @@ Failure tree(const Invocation& call) {
     return {};
 }
 
+Failure fit(const Invocation& call) {
+    if (!call.words.empty()) return kBadArguments;
+    for (const player::Misplacement& misfit : player::findMisfits()) call.out << describe(misfit) << '\n';
+    return {};
+}
+
 Failure shot(const Invocation& call) {
     if (call.words.empty()) return kBadArguments;
     const auto image = Surface::screenshot();
@@ -143,7 +150,8 @@ constexpr Command kCommands[] = {
     {"disk", "full | works", "makes every write fail as on a full disk, or work again", disk},
     {"steps", "", "prints each change of a file so far, by host call: write, rename, remove or sync, and the path",
      fileSteps},
-    {"tree", "", "prints the visible nodes with class, text and box", tree},
+    {"tree", "", "prints the visible nodes with class, text and box, and the lines of a text that takes several", tree},
+    {"fit", "", "prints each text, button or edge of the screen or dialog in front that does not fit", fit},
     {"shot", "FILE.png", "saves a screenshot", shot},
 };
 

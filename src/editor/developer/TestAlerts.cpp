@@ -50,6 +50,7 @@
 #include "liveops/ui/events/SubmarineLayer.h"
 #include "liveops/ui/missions/MissionAlert.h"
 #include "liveops/ui/missions/MissionHelpAlert.h"
+#include "liveops/ui/race/RaceChallengeAlert.h"
 #include "liveops/ui/race/RaceHelpAlert.h"
 #include "liveops/ui/race/RaceInfoAlert.h"
 #include "liveops/ui/season/TreasureSeasonActivateAlert.h"
@@ -318,9 +319,18 @@ std::map<int, Opener> makeRows() {
 
     addEventModes(rows);
 
-    // The races, each in boats and in balloons: before the first round, after a lost one, once over, and the help.
-    for (const auto& [type, open, lost, over, help] :
-         {std::tuple{RaceType::Boat, 135, 139, 140, 141}, {RaceType::Balloon, 143, 145, 146, 147}}) {
+    // The races, each in boats and in balloons: the race itself, before the first round, after a lost one, once over,
+    // and the help. A race of the other kind starts over, as the next weekend's would.
+    for (const auto& [type, race, open, lost, over, help] :
+         {std::tuple{RaceType::Boat, 134, 135, 139, 140, 141}, {RaceType::Balloon, 142, 143, 145, 146, 147}}) {
+        rows[race] = [type = type] {
+            RaceChallenge* event = DataManager::currentUser()->getRaceChallenge();
+            if (!event->isActive() || event->getRaceType() != type) {
+                const double now = deviceNow();
+                event->activeNewRace(now, now + kSecondsPerDay, type);
+            }
+            return RaceChallengeAlert::create();
+        };
         rows[open] = [type = type] { return RaceInfoAlert::create(type, RaceStatus::Open, 1, 0); };
         rows[lost] = [type = type] { return RaceInfoAlert::create(type, RaceStatus::Lost, 2, kSampleLostPlace); };
         rows[over] = [type = type] { return RaceInfoAlert::create(type, RaceStatus::Over, 3, 0); };

@@ -37,10 +37,10 @@ bool isPunctuation(char32_t letter) {
            category <= HB_UNICODE_GENERAL_CATEGORY_OPEN_PUNCTUATION;
 }
 
-/// Small kana and the lengthening mark never start a line, as the Unicode rules have it unless a language loosens them;
-/// libunibreak takes them for ideographs.
+/// Small kana, the lengthening mark and the iteration marks never start a line, as the Unicode rules have it unless a
+/// language loosens them; libunibreak takes them for ideographs.
 bool isConditionalStarter(char32_t letter) {
-    constexpr std::u32string_view kSmallKana = U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ";
+    constexpr std::u32string_view kSmallKana = U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶゝゞヽヾ々";
     return kSmallKana.find(letter) != kSmallKana.npos || letter == U'ー' ||
            (letter >= U'\u31F0' && letter <= U'\u31FF') || (letter >= U'\uFF67' && letter <= U'\uFF70');
 }

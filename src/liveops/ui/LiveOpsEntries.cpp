@@ -34,8 +34,9 @@ void addLiveOpsEntries() {
 void addChallengeLevels() {
     HubEntry::add(makeChallengeLevelsEntry);
     LevelExtras& extras = LevelExtras::shared();
+    // Both dialogs tick the levels passed; the cross marks the level whose loss would undo them.
     extras.challengeProgress = [](int levelID, bool aboutToLose) -> Node* {
-        return ChallengeProgressNode::create(levelID, aboutToLose, aboutToLose);
+        return ChallengeProgressNode::create(levelID, true, aboutToLose);
     };
     extras.challengeQuitNode = [](int levelID) -> Node* { return ChallengeQuitNode::createWithLevelID(levelID); };
 }

@@ -15,6 +15,13 @@ namespace {
 
 constexpr float kSize = 20;
 
+/// Where the text was broken: the code point that starts each line.
+std::vector<int> lineStarts(const Label& label) {
+    std::vector<int> starts;
+    for (const Label::TextLine& line : label.lines()) starts.push_back(line.firstLetter);
+    return starts;
+}
+
 class LabelLayout : public testing::Test {
 protected:
     static Label* labelOf(const std::string& text) { return Label::create(text, "Arial", kSize); }
@@ -23,7 +30,7 @@ protected:
     /// The text with a bar before the first letter of every line but the first.
     static std::string linesOf(Label* label) {
         std::u32string marked = toUtf32(label->getString());
-        const std::vector<int> starts = label->lineStarts();
+        const std::vector<int> starts = lineStarts(*label);
         for (auto start = starts.rbegin(); start + 1 < starts.rend(); ++start) marked.insert(*start, 1, U'|');
         return toUtf8(marked);
     }
@@ -65,6 +72,7 @@ TEST_F(LabelLayout, LinesBreakWhereTheLanguageAllows) {
         {"123", ".", Wrap::Words, "1|2|3"},
         {"欢迎来到，梅谷", "欢迎来到", Wrap::Anywhere, "欢迎来|到，梅谷"},
         {"ยินดีไป", "ยินดีไ", Wrap::Words, "ยินดี|ไป"},
+        {"もう一度レース", "もう一度レ", Wrap::Words, "もう一度|レース"},
     };
     for (const Case& each : cases) {
         Label* label = labelOf(each.text);
@@ -100,7 +108,7 @@ TEST_F(LabelLayout, ThaiBreaksOnlyBetweenWords) {
             Label* label = labelOf(text);
             const float width = std::max(widestWord, share * label->width());
             label->setMaxLineWidth(width);
-            const std::vector<int> starts = label->lineStarts();
+            const std::vector<int> starts = lineStarts(*label);
             EXPECT_GT(starts.size(), 1u) << linesOf(label);
             EXPECT_LE(label->width(), width + 0.01f) << linesOf(label);
             for (const int start : starts) EXPECT_TRUE(wordStarts.contains(start)) << linesOf(label);
@@ -144,7 +152,7 @@ TEST_F(LabelLayout, JapaneseAndChineseMarksStayWithTheirWords) {
         // From the widest run of letters and marks that has no place for a break between them.
         for (float width = 5 * kSize, full = label->width(); width < full; width += kSize / 2) {
             label->setMaxLineWidth(width);
-            const std::vector<int> starts = label->lineStarts();
+            const std::vector<int> starts = lineStarts(*label);
             for (std::size_t line = 1; line < starts.size(); ++line) {
                 EXPECT_EQ(kNeverFirst.find(text[starts[line]]), kNeverFirst.npos) << linesOf(label);
                 EXPECT_EQ(kNeverLast.find(text[starts[line] - 1]), kNeverLast.npos) << linesOf(label);

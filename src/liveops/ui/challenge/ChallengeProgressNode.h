@@ -21,7 +21,6 @@ private:
 };
 
 /// What giving up a challenge level would lose: the way back to the stage's first level.
-/// What giving up a challenge level would lose: the way back to the stage's first level.
 class ChallengeQuitNode : public EventLossPanel {
 public:
     static ChallengeQuitNode* createWithLevelID(int levelID) { return build<ChallengeQuitNode>(levelID); }

@@ -225,6 +225,7 @@ void DreamlandLayer::reloadLayer() {
     mapLayer_->setContentOffset({}, false);
     if (rewardPanel_) std::exchange(rewardPanel_, nullptr)->removeFromParent();
     if (!jackpotItem_) createJackpotItem();
+    keepJackpotClearOfTopBar();
 }
 
 }  // namespace plumvale

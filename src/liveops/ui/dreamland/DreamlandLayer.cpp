@@ -27,6 +27,8 @@ namespace {
 constexpr const char* kScreenSheet = "DreamlandLayer/DreamlandLayer";
 constexpr const char* kMapFile = "DreamlandLayer/DreamlandMap.webp";
 constexpr Size kMapSize{1620, 3900};
+/// The screen height that the map's places are written for.
+constexpr float kDrawnForHeight = 2880;
 
 enum ZOrder { kLevelMenuZ = 2, kRewardPanelZ = 10, kFlyingEnergyZ = 2000 };
 /// In units from the top bar's middle, and from its ends.
@@ -70,6 +72,7 @@ bool DreamlandLayer::createView() {
     createLevelMenu();
     if (!dreamlandData_->isJackpotClaimed()) createJackpotItem();
     if (dreamlandData_->getCurrentLevelID() > 1 || dreamlandData_->isLevelFinished()) createRewardPanel();
+    keepJackpotClearOfTopBar();
     // Until the entrance has played, or the chest or the jackpot has landed.
     disableLayer();
     return true;
@@ -109,6 +112,24 @@ void DreamlandLayer::createJackpotItem() {
             showJackpotPreview();
         });
     place(jackpotItem_, levelMenu_, {kMid, kDreamlandJackpotY});
+}
+
+void DreamlandLayer::keepJackpotClearOfTopBar() {
+    // The map is drawn for a 16:9 screen, whose view of the lower steps ends below the jackpot. A taller one shows
+    // the jackpot there, under the top bar: the map then opens scrolled up until it comes out from under the bar.
+    if (!jackpotItem_ || inUnits(View::size().height) < kDrawnForHeight + 1) return;
+    const float barFoot = View::size().height - CommonUtil::getSafeTopEdge() - getTopUIPanelHeight() * getFitScale();
+    const Vec2 offset = mapLayer_->getContentOffset();
+    const Rect jackpot = jackpotItem_->getBoundingBox();
+    const float covered = jackpot.top() + offset.y - barFoot;
+    if (covered <= 0 || jackpot.bottom() + offset.y >= View::size().height) return;
+    // Never so far that the step to play goes under the pot along the bottom.
+    float room = offset.y - mapLayer_->minOffsetY();
+    if (const DreamlandLevelMenuItem* step = getLevelMenuItem(dreamlandData_->getCurrentLevelID())) {
+        const float floor = rewardPanel_ ? rewardPanel_->getBoundingBox().top() : 0;
+        room = std::min(room, step->getBoundingBox().bottom() + offset.y - floor);
+    }
+    mapLayer_->setContentOffset({offset.x, offset.y - std::min(covered, std::max(room, 0.f))}, false);
 }
 
 void DreamlandLayer::createRewardPanel() {

@@ -63,6 +63,9 @@ private:
     void createLevelMenu();
     void createJackpotItem();
     void createRewardPanel();
+    /// On a screen taller than the map was drawn for, scrolls it up until the jackpot is out from under the top bar,
+    /// as far as the step to play allows.
+    void keepJackpotClearOfTopBar();
     void levelMenuItemAction(MenuItem* sender);
     void jackpotMenuItemAction();
     void coinsMenuItemAction();

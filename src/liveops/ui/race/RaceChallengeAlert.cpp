@@ -19,6 +19,8 @@ constexpr int kBackZ = 0;
 constexpr int kFrontZ = 5;
 constexpr int kTitleZ = 20;
 constexpr int kOverlayZ = 1000;
+/// Where the sky meets the ground, over the middle of the screen.
+constexpr float kSkyLine = 570;
 /// From the corners of the screen to the middle of its buttons.
 constexpr float kCornerInset = 120;
 constexpr float kBackKeyDelay = 0.1f;
@@ -73,8 +75,13 @@ bool RaceChallengeAlert::createView() {
 
 void RaceChallengeAlert::createBgNode() {
     const std::string background = skin_->backgroundPrefix;
-    place(pictures_.show(background + "1.webp"), this, {kMid, kMid + 570}, {anchor::kBottom, kFrontZ});
-    place(pictures_.show(background + "2.webp"), this, {kMid, kMid + 570}, {anchor::kTop, kBackZ});
+    Node* sky = place(pictures_.show(background + "1.webp"), this, {kMid, kMid + kSkyLine}, {anchor::kBottom, kFrontZ});
+    Node* ground = place(pictures_.show(background + "2.webp"), this, {kMid, kMid + kSkyLine}, {anchor::kTop, kBackZ});
+    // On a screen taller than 16:9 the ground would stop short of its foot: the line comes down as far as it must.
+    const float screenFoot = (1 - 1 / alertContainerScale()) * height() / 2;
+    const float line = std::min(ground->getPosition().y, screenFoot + ground->getBoundingBox().size.height);
+    sky->setPositionY(line);
+    ground->setPositionY(line);
 }
 
 void RaceChallengeAlert::createTitle() {

@@ -50,7 +50,8 @@ protected:
     void showActionDone() override;
 
 private:
-    /// The track: the skin's two pictures, one above and one below a line 570 units over the middle.
+    /// The track: the skin's two pictures, one above and one below a line 570 units over the middle, or lower where
+    /// the ground would not reach the foot of a tall screen.
     void createBgNode();
     void createTitle();
     void createCornerButtons();
