@@ -964,6 +964,8 @@ namespace pinata {
 
 constexpr int kPartyLevel = 9;
 constexpr int kSmashes = 11;
+/// Under this chance the eleven smashes break the first pinata.
+constexpr int kChance = 2;
 constexpr int kBrokenEnergy = 15;
 constexpr int kStock = 12;
 constexpr int kOrderBats = 1;
@@ -984,7 +986,7 @@ const std::string kUpToTheBat = kUpToTheOrder + "tap 169 694\nwait 3\ntap 40 673
 const std::string kScript = kUpToTheBat + "tap 183 405\nwait 3\n";
 
 JourneyPlan plan() {
-    JourneyPlan plan = planOf(orders::kSeed, kQuiet, kScript, orders::kChance, kThursday);
+    JourneyPlan plan = planOf(orders::kSeed, kQuiet, kScript, kChance, kThursday);
     plan.seedDay = Journey::kFirstDay;
     plan.prepare = [](const std::string& data) { album::setTownLevel(data, kPartyLevel); };
     return plan;
