@@ -225,6 +225,12 @@ std::map<int, Opener> makeRows() {
     addByDifficulty(rows, 27, 28, 29, [](Level* sample, D) -> AlertBoard* {
         return PlayOnAlert::createWithLevel(sample, 1, PlayOnVideoType::Chain);
     });
+    // The chain's own screen, which its first video opens.
+    addByDifficulty(rows, 30, 31, 32, [](Level* sample, D) -> AlertBoard* {
+        PlayOnAlert* offer = PlayOnAlert::createWithLevel(sample, 1, PlayOnVideoType::Chain);
+        if (offer) offer->showVideoChain();
+        return offer;
+    });
     addByDifficulty(rows, 33, 34, 35, [](Level* sample, D) -> AlertBoard* {
         return PlayOnAlert::createWithLevel(sample, 1, PlayOnVideoType::None);
     });

@@ -1,7 +1,6 @@
 #include "merge/ui/board/MergeItemNode.h"
 
 #include "app/DataManager.h"
-#include "core/values/VTRandom.h"
 #include "engine/graphics/SheetCache.h"
 #include "merge/MergeData.h"
 #include "ui-lib/widgets/VTLabelSpriteFrame.h"
@@ -18,6 +17,15 @@ constexpr float kMiddle = -1;
 constexpr Color kLockedTint{200, 200, 200};
 constexpr float kBubbleIconScale = 0.8f;
 constexpr int kCoveredArtCount = 6;
+
+/// Which of the covers' pictures an item shows: mixed from where it stands and what it is rather than drawn by
+/// chance, so that a board saved alike looks alike at every visit.
+int coveredArt(const MergeItemData& item) {
+    std::uint32_t mix = static_cast<std::uint32_t>(item.getTilePosKey()) * 2654435761u;
+    mix ^= static_cast<std::uint32_t>(item.getItemID()) * 40503u + static_cast<std::uint32_t>(item.getItemLevel());
+    mix ^= mix >> 15;
+    return static_cast<int>(mix % kCoveredArtCount) + 1;
+}
 
 enum class Holder { Icon, Overlay, Node };
 
@@ -323,9 +331,8 @@ void MergeItemNode::showLocked() {
     if (!isLocked()) return;
     if (lockedSprite_) lockedSprite_->removeFromParent();
     if (item_->getItemLockedLevel() == ItemLockedLevel::Covered) {
-        const int art = VTRandom::randomIntBetween(1, kCoveredArtCount);
-        lockedSprite_ = place(SpriteExt::createWithSpriteFrameName(util::Format(kCoveredFrame, art)), this,
-                              Spot(center()), kCoveredZOrder);
+        lockedSprite_ = place(SpriteExt::createWithSpriteFrameName(util::Format(kCoveredFrame, coveredArt(*item_))),
+                              this, Spot(center()), kCoveredZOrder);
     } else {
         lockedSprite_ = place(SpriteExt::createWithSpriteFrameName(kLockedFrame), this, Spot(Vec2{width() / 2, 0}),
                               {anchor::kBottom, kLockedZOrder});
