@@ -8,7 +8,7 @@
 #include "engine/input/Menu.h"
 #include "engine/input/MenuItem.h"
 #include "host/player/SceneSearch.h"
-#include "merge/ui/store/MergeStoreAlert.h"
+#include "merge-ui/store/MergeStoreAlert.h"
 #include "support/UiTest.h"
 #include "ui/Kit.h"
 #include "ui/screen/AlertBoard.h"

@@ -4,7 +4,7 @@
 #include "core/events/VTEventCenter.h"
 #include "host/player/Player.h"
 #include "merge-ui/MergeBoardTest.h"
-#include "merge/ui/board/MergeHint.h"
+#include "merge-ui/board/MergeHint.h"
 #include "ui/merge/MergeItemRes.h"
 #include "ui/pictures/SpriteExt.h"
 

@@ -1,8 +1,8 @@
 #include "engine/input/Input.h"
 #include "engine/scene/View.h"
+#include "town-ui/TownBuildindMenu.h"
+#include "town-ui/TownBuildingNode.h"
 #include "town-ui/TownUiTest.h"
-#include "town/ui/TownBuildindMenu.h"
-#include "town/ui/TownBuildingNode.h"
 #include "ui/layout/Units.h"
 
 namespace plumvale {
