@@ -22,10 +22,10 @@
 #include "hub/buttons/NavigationButtons.h"
 #include "hub/buttons/SaleMenuItems.h"
 #include "liveops/events/TreasureSeasonData.h"
+#include "merge-ui/board/MergeTilePageLayer.h"
+#include "merge-ui/scene/MergeGameLayer.h"
 #include "merge/MergeConstants.h"
 #include "merge/MergeData.h"
-#include "merge/ui/board/MergeTilePageLayer.h"
-#include "merge/ui/scene/MergeGameLayer.h"
 #include "store/sales/HolidaySaleAlert.h"
 #include "ui/screen/SceneRouter.h"
 

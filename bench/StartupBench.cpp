@@ -9,12 +9,12 @@
 #include "FreshProcess.h"
 #include "Game.h"
 #include "Measures.h"
-#include "app/startup/SplashLayer.h"
 #include "engine/scene/Stage.h"
 #include "game/scene/GameLayer.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
 #include "level/Level.h"
+#include "startup/SplashLayer.h"
 #include "ui/effects/GameResManager.h"
 #include "ui/pictures/ResourceManager.h"
 

@@ -1,8 +1,15 @@
-# Fails on an include that points from a layer to a later one. Run with: cmake -P cmake/CheckLayers.cmake
+# Fails on an include that points from a layer to a later one, and on a folder of src/ that no layer names, so that the
+# folders show the layers. Run with: cmake -P cmake/CheckLayers.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
 
 cmake_path(SET root NORMALIZE ${CMAKE_CURRENT_LIST_DIR}/../src)
+file(GLOB folders LIST_DIRECTORIES true RELATIVE ${root} ${root}/*)
+foreach(folder IN LISTS folders)
+    if(IS_DIRECTORY ${root}/${folder} AND NOT DEFINED LAYER_OF_${folder})
+        message(SEND_ERROR "src/${folder}/ is named by no layer of cmake/Layers.cmake")
+    endif()
+endforeach()
 file(GLOB_RECURSE files RELATIVE ${root} ${root}/*.h ${root}/*.cpp)
 foreach(file IN LISTS files)
     plumvale_layer_of(${file} layer)

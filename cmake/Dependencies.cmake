@@ -4,7 +4,9 @@ find_package(PkgConfig REQUIRED)
 find_package(JNI REQUIRED COMPONENTS JVM)
 
 pkg_check_modules(ENGINE_LIBRARIES REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image SDL2_mixer glesv2 libwebp zlib freetype2 harfbuzz libunibreak pugixml libcurl)
+    sdl2 SDL2_image SDL2_mixer glesv2 libwebp zlib freetype2 harfbuzz libunibreak libthai pugixml libcurl)
+# The driver's and the tests' judge of line breaks.
+pkg_check_modules(PLAYER_LIBRARIES REQUIRED IMPORTED_TARGET icu-uc)
 pkg_check_modules(PACK_LIBRARIES REQUIRED IMPORTED_TARGET librsvg-2.0 cairo harfbuzz sndfile libwebp zlib)
 
 # SDL's feature macros would make the precompiled header unusable, and nothing here needs them.

@@ -4,7 +4,7 @@ set(LAYERS
     engine:engine
     core:core
     ui-lib:ui-lib
-    model:app,platform,level,liveops,merge,town,editor/document
+    model:app,platform,level,liveops,merge,town,level-document
     kit:ui
     board-views:board/views
     board:board
@@ -12,11 +12,11 @@ set(LAYERS
     store:store
     game:game
     hub:hub
-    merge-ui:merge/ui
-    town-ui:town/ui
-    liveops-ui:liveops/ui
+    merge-ui:merge-ui
+    town-ui:town-ui
+    liveops-ui:liveops-ui
     editor:editor
-    startup:app/startup)
+    startup:startup)
 
 set(LAYER_NAMES "")
 foreach(row IN LISTS LAYERS)

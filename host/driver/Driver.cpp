@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <sstream>
 
-#include "app/startup/Launch.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/View.h"
@@ -11,6 +10,7 @@
 #include "engine/system/FileFaults.h"
 #include "engine/system/Random.h"
 #include "host/common/Numbers.h"
+#include "startup/Launch.h"
 
 using namespace engine;
 

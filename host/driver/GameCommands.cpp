@@ -2,12 +2,10 @@
 
 #include "app/DataManager.h"
 #include "app/records/AppPurchase.h"
-#include "app/startup/SplashLayer.h"
 #include "app/user/UserData.h"
 #include "board/ItemLayer.h"
 #include "core/archive/VTPlistHelper.h"
 #include "core/json/VTJson.h"
-#include "editor/document/EditerLevelFiles.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Transition.h"
@@ -22,6 +20,8 @@
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
 #include "host/player/TutorialPlay.h"
+#include "level-document/EditerLevel.h"
+#include "level-document/EditerLevelFiles.h"
 #include "level/Level.h"
 #include "level/boosters/Booster.h"
 #include "level/config/LevelCfg.h"
@@ -37,6 +37,7 @@
 #include "merge/storage/MergeInventoryData.h"
 #include "merge/storage/MergeTempInventoryData.h"
 #include "merge/storage/MergeTilePageData.h"
+#include "startup/SplashLayer.h"
 #include "town/TownData.h"
 #include "town/TownLevel.h"
 #include "ui/screen/AlertBoard.h"
@@ -71,6 +72,18 @@ LevelCfg* readLevelFile(const std::string& path) {
     return root && root->isDictionary() ? LevelCfg::createWithCfg(root->dictionaryValue()) : nullptr;
 }
 
+/// The level of that number, as the player's own or, beyond the game's last, as the level editor's play-test plays
+/// its files: a win records nothing, for there is no such level to record.
+Level* levelToPlay(int levelID, LevelCfg* file) {
+    // A level is played as by somebody who has come that far: its tutorial may need a booster.
+    UserData& user = *DataManager::currentUser();
+    const int reached = std::min(levelID, kMaxLevelID);
+    if (reached > user.getCurrentLevelID()) user.unlockAllLevels(reached);
+    Level* chosen = levelID <= kMaxLevelID ? user.getLevelWithID(levelID) : EditerLevel::createWithLevelID(levelID);
+    chosen->setLevelCfg(file);
+    return chosen;
+}
+
 Failure level(const Invocation& call) {
     if (call.words.empty()) return kBadArguments;
     awaitScreen();
@@ -78,13 +91,11 @@ Failure level(const Invocation& call) {
     LevelCfg* file = number ? nullptr : readLevelFile(call.text);
     if (!number && !file) return "no level can be read from " + call.text;
     const int levelID = number ? *number : file->getLevelID();
-    if (levelID < 1 || levelID > kMaxLevelID) return formatText("levels run from 1 to %d", kMaxLevelID);
+    if (levelID < 1 || (!file && levelID > kMaxLevelID)) {
+        return formatText("levels run from 1 to %d; a level file of the editor may go beyond", kMaxLevelID);
+    }
 
-    // A level is played as by somebody who has come that far: its tutorial may need a booster.
-    UserData& user = *DataManager::currentUser();
-    if (levelID > user.getCurrentLevelID()) user.unlockAllLevels(levelID);
-    Level* chosen = user.getLevelWithID(levelID);
-    chosen->setLevelCfg(file);
+    Level* chosen = levelToPlay(levelID, file);
     chosen->checkBonusReward();
     GameLayer* scene = player::enterLevel(chosen);
     if (!scene || !player::awaitTurn(*scene)) return "the level did not start";
@@ -249,12 +260,22 @@ Failure mergeBoard(const Invocation& call) {
     return {};
 }
 
+/// What stands in front of the player: the dialog, a tutorial, or the screen.
+std::string inFront() {
+    if (const AlertBoard* dialog = player::find<AlertBoard>()) return player::className(*dialog);
+    if (player::isInTutorial()) return "a merge tutorial";
+    if (dynamic_cast<const Transition*>(Stage::runningScene())) return "a change of screens";
+    const Node* screen = Stage::runningScene()->getChildByTag(kSceneLayerTag);
+    return screen ? player::className(*screen) : "no screen";
+}
+
 Failure home(const Invocation& call) {
     const auto seconds = parseNumber<double>(call.text);
     if (!seconds || *seconds < 0) return kBadArguments;
     if (goHome(*seconds)) return {};
     if (Stage::hasEnded()) return "the player has quit the game";
-    return "neither back nor any close, no or lone button nor a tutorial leads to a hub or a level that takes input";
+    // The ways out are taken in turn until the time is up: a longer time may yet find one that leads home.
+    return formatText("no hub or level took input within %s s, with %s in front", call.text.c_str(), inFront().c_str());
 }
 
 Failure guide(const Invocation& call) {
@@ -295,7 +316,9 @@ Failure reach(const Invocation& call) {
 
 constexpr Command kCommands[] = {
     {"level", "ID | FILE.json | FILE.plist",
-     "passes the levels before it, opens the level and runs until it takes input", level},
+     "passes the levels before it, opens the level and runs until it takes input; a file beyond the last level plays "
+     "as the level editor's play-test, recording nothing",
+     level},
     {"swap", "R C R C", "drags one piece onto another", inLevel<swap, 4>},
     {"settle", "", "runs until the board is at rest", inLevel<settle>},
     {"move", "", "has the bot make one move and waits for the board to rest", inLevel<move>},

@@ -7,9 +7,11 @@
 #include "engine/system/Application.h"
 #include "engine/system/Clock.h"
 #include "engine/system/FileFaults.h"
+#include "engine/text/EditBox.h"
 #include "host/common/Numbers.h"
 #include "host/driver/Command.h"
 #include "host/driver/Monkey.h"
+#include "host/player/FitCheck.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
 
@@ -86,9 +88,36 @@ Failure drag(const Invocation& call) {
     return {};
 }
 
+/// What "\\b" stands for in a text to type.
+constexpr std::string_view kBackspace = "\\b";
+
 Failure type(const Invocation& call) {
     if (!Input::textFocus()) return "no edit box is active";
-    Input::typeText(call.text);
+    std::string_view text = call.text;
+    for (std::size_t key = text.find(kBackspace); key != std::string_view::npos; key = text.find(kBackspace)) {
+        Input::typeText(text.substr(0, key));
+        Input::editKey(EditKey::Backspace);
+        text.remove_prefix(key + kBackspace.size());
+    }
+    Input::typeText(text);
+    return {};
+}
+
+/// The box being edited, which has the keyboard.
+EditBox* activeBox() {
+    for (EditBox* box : player::findAll<EditBox>()) {
+        if (box->isEditing()) return box;
+    }
+    return nullptr;
+}
+
+Failure clear(const Invocation& call) {
+    if (!call.words.empty()) return kBadArguments;
+    EditBox* box = activeBox();
+    if (!box || !Input::textFocus()) return "no edit box is active";
+    // A key takes a letter, and never more than the text has bytes.
+    for (std::size_t keys = box->getString().size(); keys > 0 && !box->getString().empty(); --keys)
+        Input::editKey(EditKey::Backspace);
     return {};
 }
 
@@ -120,6 +149,12 @@ Failure tree(const Invocation& call) {
     return {};
 }
 
+Failure fit(const Invocation& call) {
+    if (!call.words.empty()) return kBadArguments;
+    for (const player::Misplacement& misfit : player::findMisfits()) call.out << describe(misfit) << '\n';
+    return {};
+}
+
 Failure shot(const Invocation& call) {
     if (call.words.empty()) return kBadArguments;
     const auto image = Surface::screenshot();
@@ -133,7 +168,8 @@ constexpr Command kCommands[] = {
     {"tap", "X Y | WHAT", "taps a point, or a visible node by its class, text or frame name", tap},
     {"beside", "WHAT DX DY", "taps the point DX, DY away from the middle of a visible node named as for tap", beside},
     {"drag", "X Y X Y", "drags from one point to another", drag},
-    {"type", "TEXT", "types into the active edit box", type},
+    {"type", "TEXT", "types into the active edit box, where \\b is a Backspace key", type},
+    {"clear", "", "empties the active edit box, as Backspace keys do", clear},
     {"back", "", "presses the back key", simply<player::pressBack>},
     {"background", "", "sends the game to the background", simply<Application::enterBackground>},
     {"foreground", "", "brings it back", simply<Application::enterForeground>},
@@ -143,7 +179,8 @@ constexpr Command kCommands[] = {
     {"disk", "full | works", "makes every write fail as on a full disk, or work again", disk},
     {"steps", "", "prints each change of a file so far, by host call: write, rename, remove or sync, and the path",
      fileSteps},
-    {"tree", "", "prints the visible nodes with class, text and box", tree},
+    {"tree", "", "prints the visible nodes with class, text and box, and the lines of a text that takes several", tree},
+    {"fit", "", "prints each text, button or edge of the screen or dialog in front that does not fit", fit},
     {"shot", "FILE.png", "saves a screenshot", shot},
 };
 

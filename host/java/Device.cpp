@@ -1,12 +1,12 @@
 #include "host/java/Device.h"
 
-#include "app/startup/Launch.h"
 #include "core/services/VTSystemAlert.h"
 #include "core/values/VTArray.h"
 #include "engine/scene/Stage.h"
 #include "engine/system/Application.h"
 #include "engine/system/Clock.h"
 #include "host/common/Version.h"
+#include "startup/Launch.h"
 #include "ui-lib/services/VTAppHelper.h"
 
 using namespace plumvale;

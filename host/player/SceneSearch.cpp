@@ -6,9 +6,11 @@
 #include <typeindex>
 
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/View.h"
+#include "engine/text/Label.h"
 
 using namespace engine;
 
@@ -26,7 +28,7 @@ void walkStage(const std::function<void(Node&, int depth)>& visit) {
     walkVisible(Stage::overlay(), 0, visit);
 }
 
-const std::string& nameOf(const std::type_info& type) {
+const std::string& typeName(const std::type_info& type) {
     static std::map<std::type_index, std::string> names;
     std::string& name = names[type];
     if (name.empty()) {
@@ -41,13 +43,28 @@ const std::string& nameOf(const std::type_info& type) {
 
 /// Follows the compiler's own record of base classes, which saves every node from naming itself.
 bool isOrDerivesFrom(const std::type_info& type, std::string_view name) {
-    if (nameOf(type) == name) return true;
+    if (typeName(type) == name) return true;
     if (const auto* single = dynamic_cast<const abi::__si_class_type_info*>(&type)) {
         return isOrDerivesFrom(*single->__base_type, name);
     }
     const auto* multiple = dynamic_cast<const abi::__vmi_class_type_info*>(&type);
     // Nodes name their node base first.
     return multiple && isOrDerivesFrom(*multiple->__base_info[0].__base_type, name);
+}
+
+/// Each line of a label that takes more than one, below it: where it wraps, or breaks at a new line.
+void printLines(std::ostream& out, const Label& label, int depth) {
+    const std::vector<Label::TextLine> lines = label.lines();
+    if (lines.size() < 2) return;
+    const std::u32string text = toUtf32(label.getString());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::size_t first = std::min<std::size_t>(lines[i].firstLetter, text.size());
+        const std::size_t end =
+            i + 1 < lines.size() ? std::max<std::size_t>(lines[i + 1].firstLetter, first) : text.size();
+        std::string line = toUtf8(text.substr(first, end - first));
+        std::erase_if(line, [](char letter) { return letter == '\n' || letter == '\r'; });
+        out << std::string(2 * depth, ' ') << "| " << line << '\n';
+    }
 }
 
 }  // namespace
@@ -70,18 +87,27 @@ Node* find(std::string_view what) {
 }
 
 std::string className(const Node& node) {
-    return nameOf(typeid(node));
+    return typeName(typeid(node));
+}
+
+bool isA(const Node& node, std::string_view className) {
+    return isOrDerivesFrom(typeid(node), className);
+}
+
+std::string nameOf(const Node& node) {
+    std::string name = className(node);
+    if (std::string caption = node.caption(); !caption.empty()) {
+        std::ranges::replace(caption, '\n', ' ');
+        name += " \"" + caption + '"';
+    }
+    const Rect box = node.getWorldBox();
+    return name + formatText(" [%.0f %.0f %.0f %.0f]", box.left(), box.bottom(), box.size.width, box.size.height);
 }
 
 void printTree(std::ostream& out) {
     walkStage([&](Node& node, int depth) {
-        out << std::string(2 * depth, ' ') << className(node);
-        if (std::string caption = node.caption(); !caption.empty()) {
-            std::ranges::replace(caption, '\n', ' ');
-            out << " \"" << caption << '"';
-        }
-        const Rect box = node.getWorldBox();
-        out << formatText(" [%.0f %.0f %.0f %.0f]\n", box.left(), box.bottom(), box.size.width, box.size.height);
+        out << std::string(2 * depth, ' ') << nameOf(node) << '\n';
+        if (const auto* label = dynamic_cast<const Label*>(&node)) printLines(out, *label, depth + 1);
     });
 }
 

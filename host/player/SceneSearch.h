@@ -34,6 +34,10 @@ engine::Node* find(std::string_view what);
 
 /// Without namespaces.
 std::string className(const engine::Node& node);
+/// Whether the node's class is that one or derives from it.
+bool isA(const engine::Node& node, std::string_view className);
+/// As `tree` names it: class, text or frame, and box.
+std::string nameOf(const engine::Node& node);
 void printTree(std::ostream& out);
 
 }  // namespace player

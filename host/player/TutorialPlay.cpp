@@ -4,7 +4,7 @@
 #include "engine/scene/Transition.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
-#include "merge/ui/guide/MergeGuideLayer.h"
+#include "merge-ui/guide/MergeGuideLayer.h"
 #include "ui/menus/MenuItemSpriteExt.h"
 
 using namespace engine;

@@ -5,7 +5,6 @@
 #include <thread>
 #include <utility>
 
-#include "app/startup/Launch.h"
 #include "engine/audio/Audio.h"
 #include "engine/graphics/Surface.h"
 #include "engine/graphics/TextureCache.h"
@@ -17,6 +16,7 @@
 #include "host/common/Options.h"
 #include "host/java/JavaSide.h"
 #include "host/window/WindowEvents.h"
+#include "startup/Launch.h"
 
 using namespace engine;
 using namespace host;

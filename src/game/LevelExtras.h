@@ -63,7 +63,8 @@ struct LevelExtras {
     /// Under the start dialog, for a dialog of that scale; and the dialog that a tap on it opens.
     Maker<RaceBoardBase, float> raceBoard;
     Maker<AlertBoard> raceAlert;
-    /// The challenge's progress at a level id; with true, as it looks when it is about to be lost.
+    /// The challenge's progress at a level id, the levels passed ticked; with true, the level itself crossed, as it
+    /// looks when it is about to be lost.
     Maker<Node, int, bool> challengeProgress;
 
     // The panels that warn of what giving up would lose. The challenge's takes the level id.

@@ -46,7 +46,8 @@ public:
 
     /// True when it showed something: the chain then waits until that has gone.
     virtual bool checkPopup(PopupCheck) { return false; }
-    /// The chain has ended: it found nothing more, or a dialog ended it early.
+    /// The chain has ended: it found nothing more, or a dialog ended it early. A screen without a chain, such as a
+    /// mode's, never says so.
     virtual void onPopupsDone() {}
     /// The hub's entrance has finished. True when the button came or went, and the columns must close up.
     virtual bool refreshOnEntrance() { return false; }

@@ -52,6 +52,9 @@ void MainLayerBoard::finishAutoPopup() {
 void MainLayerBoard::endAutoPopup() {
     enableLayer();
     autoPopupDone_ = true;
+    // A screen without a chain of its own, such as a mode's, only wakes: what follows a chain, the balloon among it,
+    // is for the hubs that run one.
+    if (popupOrder().empty()) return;
     for (const auto& entry : entries_) entry->onPopupsDone();
 }
 

@@ -210,7 +210,7 @@ public:
     /// One run of the chain.
     virtual void checkAutoPopup();
     bool isAutoPopupDone() const { return autoPopupDone_; }
-    /// Ends the chain before its end: the screen is the player's.
+    /// Ends the chain before its end: the screen is the player's. The entries hear of it only on a hub with a chain.
     void endAutoPopup();
     /// Once the chain has ended, asks the entries in turn whether something should open now, until one opens it.
     /// An open complaint about the network goes first; any other open dialog keeps them waiting.

@@ -17,6 +17,8 @@
 #include "liveops/modes/ChallengeLevelsData.h"
 #include "liveops/sales/PiggyBankData.h"
 #include "merge/MergeData.h"
+#include "merge/economy/MergeCashData.h"
+#include "merge/economy/MergeEnergyData.h"
 #include "merge/guide/MergeGuideManager.h"
 #include "support/GameTest.h"
 #include "support/LogCapture.h"
@@ -99,6 +101,36 @@ TEST_F(Saves, KeepWhatWasSavedAndLoseTheRest) {
     EXPECT_FALSE(user()->getProfileData()->isFrameLocked(1003));
     EXPECT_TRUE(user()->getProfileData()->isFrameLocked(1004));
     EXPECT_TRUE(user()->getProfileData()->isReminderNewFrame(1003));
+}
+
+TEST_F(Saves, ANumberBeyondItsFieldReadsAsTheNearestItHoldsAndACountBelowZeroAsZero) {
+    const std::pair<const char*, int> coins[] = {
+        {"2147483648", INT32_MAX},
+        {"9223372036854775808", INT32_MAX},
+        {"18446744073709551616", INT32_MAX},
+        {"1e18", INT32_MAX},
+        {"-2147483649", 0},
+        {"-5", 0},
+        {R"("12")", 0},
+        {"120", 120},
+    };
+    for (const auto& [saved, read] : coins) {
+        launchWithUserFile(R"("1": )" + std::string(saved));
+        EXPECT_EQ(user()->getCoinCount(), read) << saved;
+    }
+
+    const std::string hammer = std::to_string(static_cast<int>(BoosterType::Hammer));
+    launchWithUserFile(R"("2": -3, "8": [{"VTCK": "VTC", "VTVK": {"1": )" + hammer + R"(, "2": -4, "3": false}}])");
+    EXPECT_EQ(user()->getLifeCount(), 0);
+    EXPECT_EQ(user()->getBoosterWithType(BoosterType::Hammer)->getCount(), 0);
+
+    const std::string merge = R"({"VTCK": "VTC", "VTVK": {"3": {"VTCK": "VTC", "VTVK": {"1": -7}},)"
+                              R"( "4": {"VTCK": "VTC", "VTVK": {"1": -9}}}})";
+    ASSERT_TRUE(VTKeyedArchiver::archiveStringToFile(
+        merge, FileConfig::getDataFilePath(FileConfig::kDataFileName_Merge), kGameEncryptKey));
+    relaunch();
+    EXPECT_EQ(DataManager::currentMergeData()->getEnergyData()->getNumReal(), 0);
+    EXPECT_EQ(DataManager::currentMergeData()->getCashData()->getNumReal(), 0);
 }
 
 TEST_F(Saves, APiggyBankOfATierThatDoesNotExistStartsAgainWithoutOne) {

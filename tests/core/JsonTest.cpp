@@ -17,6 +17,20 @@ TEST(VTJson, ParsesStrictly) {
     EXPECT_EQ(VTJson::parseJson(std::string(1'000'000, '[')), nullptr);
 }
 
+TEST(VTJson, RefusesATextNestedDeeperThanTheLimit) {
+    const auto arrays = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    std::string objects;
+    for (int depth = 0; depth < 50'000; ++depth) objects += R"({"a":)";
+    objects += "0" + std::string(50'000, '}');
+    const VTJsonObject* deepest = VTJson::parseJson(arrays(VTJsonDocument::kMaxDepth));
+    ASSERT_NE(deepest, nullptr);
+    EXPECT_NE(deepest->arrayValue(), nullptr);
+    // Their conversion would overflow the stack.
+    for (const std::string& text : {arrays(VTJsonDocument::kMaxDepth + 1), arrays(200'000), objects}) {
+        EXPECT_EQ(VTJson::parseJson(text), nullptr) << text.substr(0, 20);
+    }
+}
+
 TEST(VTJson, SkipsAByteOrderMarkOnlyInFilesOrWhenAsked) {
     const std::string text = "\xEF\xBB\xBF[1]";
     TemporaryFolder folder;

@@ -30,7 +30,7 @@ TEST(VTNumber, TextDecidesTheKind) {
     for (const auto& [text, expected] : cases) EXPECT_EQ(VTNumber::create(text)->storage(), expected) << text;
 }
 
-TEST(VTNumber, LossyReadingsClampOrWrapAndSomeWarn) {
+TEST(VTNumber, LossyReadingsClampAndSomeWarn) {
     LogCapture log;
     EXPECT_EQ(VTNumber(3e9f).intValue(), INT32_MAX);
     EXPECT_EQ(VTNumber(-1e30).int64Value(), INT64_MIN);
@@ -43,16 +43,23 @@ TEST(VTNumber, LossyReadingsClampOrWrapAndSomeWarn) {
     EXPECT_TRUE(VTNumber(std::nan("")).boolValue());
     EXPECT_TRUE(log.infos.empty());
 
-    EXPECT_EQ(VTNumber(UINT32_MAX).intValue(), -1);
+    // A whole number beyond the type reads as the nearest that it holds, as a floating one does.
+    EXPECT_EQ(VTNumber(UINT32_MAX).intValue(), INT32_MAX);
     EXPECT_EQ(VTNumber(3e9).intValue(), INT32_MAX);
     EXPECT_EQ(VTNumber(-1.5).uintValue(), 0u);
     EXPECT_EQ(VTNumber(int64_t{INT32_MIN}).intValue(), INT32_MIN);
-    EXPECT_EQ(VTNumber(-1).uint64Value(), UINT64_MAX);
+    EXPECT_EQ(VTNumber(int64_t{-5'000'000'000}).intValue(), INT32_MIN);
+    EXPECT_EQ(VTNumber(uint64_t{1} << 63).intValue(), INT32_MAX);
+    EXPECT_EQ(VTNumber(uint64_t{1} << 63).int64Value(), INT64_MAX);
+    EXPECT_EQ(VTNumber(-1).uint64Value(), 0u);
     EXPECT_EQ(log.infos, (std::vector<std::string>{
                              "Warning: VTNumber cast unsigned to int overflow!",
                              "Warning: VTNumber cast double to int overflow!",
                              "Warning: VTNumber cast double to uint overflow!",
                              "Warning: VTNumber cast int64 to int overflow!",
+                             "Warning: VTNumber cast int64 to int overflow!",
+                             "Warning: VTNumber cast uint64 to int overflow!",
+                             "Warning: VTNumber cast uint64 to int64 overflow!",
                              "Warning: VTNumber cast int to uint64 overflow!",
                          }));
 }

@@ -33,6 +33,8 @@ TEST(VTString, ConvertsWhatTheTextBeginsWith) {
     EXPECT_EQ(VTString::intValue(" 42xyz"), 42);
     EXPECT_EQ(VTString::intValue(std::string_view("1234").substr(0, 2)), 12);
     EXPECT_EQ(VTString::uintValue("-1"), UINT32_MAX);
+    EXPECT_EQ(VTString::intValue("2147483648"), INT32_MAX);
+    EXPECT_EQ(VTString::intValue("-99999999999999999999"), INT32_MIN);
     EXPECT_EQ(VTString::floatValue("0.1s"), 0.1f);
     for (const char* text : {"", "0", "FaLsE"}) EXPECT_FALSE(VTString::boolValue(text)) << text;
     for (const char* text : {"no", "00", "false "}) EXPECT_TRUE(VTString::boolValue(text)) << text;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/values/VTDictionary.h"
-#include "editor/document/EditerLevelCfg.h"
+#include "level-document/EditerLevelCfg.h"
 #include "support/Levels.h"
 
 namespace plumvale {

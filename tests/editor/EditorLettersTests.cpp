@@ -3,8 +3,6 @@
 #include "editor/Documents.h"
 #include "editor/canvas/LevelEditerLayer.h"
 #include "editor/developer/TestLayer.h"
-#include "editor/document/EditerLevel.h"
-#include "editor/document/EditerLevelManager.h"
 #include "editor/screens/AllLevelsEditerLayer.h"
 #include "editor/screens/ChallengesLevelsEditerLayer.h"
 #include "editor/screens/EditerGameLayer.h"
@@ -14,6 +12,8 @@
 #include "engine/text/Font.h"
 #include "engine/text/Label.h"
 #include "host/player/LevelPlay.h"
+#include "level-document/EditerLevel.h"
+#include "level-document/EditerLevelManager.h"
 #include "support/UiTest.h"
 #include "ui/screen/LoadingTransitionScene.h"
 

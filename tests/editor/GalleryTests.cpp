@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "app/DataManager.h"
+#include "app/TextTables.h"
+#include "app/user/AdData.h"
+#include "app/user/UserData.h"
+#include "app/user/VideoAdData.h"
 #include "editor/developer/TestGameAlert.h"
 #include "engine/scene/Stage.h"
 #include "engine/system/Files.h"
 #include "engine/system/Preferences.h"
+#include "game/dialogs/playon/PlayOnAlert.h"
+#include "level/config/LevelCfg.h"
 #include "settings/AboutAlert.h"
 #include "support/UiTest.h"
 #include "ui-lib/resolution/VTResolutionManager.h"
@@ -81,7 +88,19 @@ TEST_F(Gallery, ARunPassesOverWhatItLeavesOutAndWhatHasNoDialogAndEndsWithItsMes
     EXPECT_TRUE(gallery->getAlertUnderTest()->isTestAlert());
     player::wait(120);
     EXPECT_FALSE(gallery->getAlertUnderTest());
-    EXPECT_EQ(endMessages(), std::vector<std::string>{"showAlert 测试完毕 弹出框界面测试完毕"});
+    // What it left out and what opened nothing (the daily bonus, with none due) are named at its end, and in its log
+    // as it passes them.
+    const std::vector<int> skipped = numbers(gallery->getSkippedTags());
+    EXPECT_EQ(skipped, (std::vector{50, 53, 45, 56, 57, 174}));
+    ASSERT_EQ(endMessages().size(), 1u);
+    EXPECT_TRUE(
+        endMessages().front().starts_with("showAlert 测试完毕 弹出框界面测试完毕 跳过 6 个界面：免费视频道具、"))
+        << endMessages().front();
+    const std::string log = Files::readText(Files::writableFolder() + "TestGameAlert/log.txt").value_or("");
+    EXPECT_EQ(std::ranges::count(log, '\n'), std::ssize(skipped)) << log;
+    for (const char* line :
+         {"720P English 免费视频道具 (50): 不在测试之列\n", "720P English 任务完成提醒 (174): 打不开界面\n"})
+        EXPECT_NE(log.find(line), std::string::npos) << log;
 
     // A run over every language of the smallest section ends with its own message.
     const std::string stale = Files::writableFolder() + "TestGameAlert/720P/English/old.jpg";
@@ -92,6 +111,46 @@ TEST_F(Gallery, ARunPassesOverWhatItLeavesOutAndWhatHasNoDialogAndEndsWithItsMes
     player::wait(kWholeLanguageRun);
     EXPECT_EQ(endMessages().size(), 2u);
     EXPECT_FALSE(Files::fileExists(stale)) << "a run starts from an empty folder";
+    EXPECT_TRUE(gallery->getSkippedTags().empty());
+    EXPECT_FALSE(Files::fileExists(Files::writableFolder() + "TestGameAlert/log.txt")) << "nor the last run's log";
+}
+
+TEST_F(Gallery, TheSecondVideoChainsShowTheChainAsItsFirstVideoLeavesItAndARunCapturesThem) {
+    Preferences::setInt("TestAlertSection", 2);
+    TestGameAlert* gallery = openGallery();
+    const auto isOfDifficulty = [](const PlayOnAlert* offer, LevelDifficulty difficulty) {
+        switch (difficulty) {
+            case LevelDifficulty::Hard: return dynamic_cast<const PlayOnAlertHard*>(offer) != nullptr;
+            case LevelDifficulty::SuperHard: return dynamic_cast<const PlayOnAlertSuperHard*>(offer) != nullptr;
+            default:
+                return offer && !dynamic_cast<const PlayOnAlertHard*>(offer) &&
+                       !dynamic_cast<const PlayOnAlertSuperHard*>(offer);
+        }
+    };
+    for (const auto& [tag, difficulty] :
+         {std::pair{30, LevelDifficulty::Normal}, {31, LevelDifficulty::Hard}, {32, LevelDifficulty::SuperHard}}) {
+        ASSERT_TRUE(gallery->showTestAlert(Tag{tag}, false)) << tag;
+        player::wait(1.5);
+        auto* offer = player::find<PlayOnAlert>();
+        EXPECT_TRUE(isOfDifficulty(offer, difficulty)) << tag;
+        EXPECT_NE(player::find(gameText("PlayOnAlert.info_3")), nullptr) << tag;
+        const auto ticks = std::ranges::count_if(
+            player::visibleNodes(), [](const Node* node) { return node->caption() == "PlayOnAlert/check.png"; });
+        EXPECT_EQ(ticks, 1) << tag << ": the first video is ticked";
+        ASSERT_TRUE(offer);
+        offer->dismiss(false);
+        player::wait(0.5);
+    }
+    EXPECT_EQ(user()->getAdData()->getVideoAdData(VideoAdType::PlayOn)->getWatchCount(), 0) << "no video is counted";
+
+    gallery->testAllAlertAction(false, false);
+    player::wait(100);
+    EXPECT_FALSE(gallery->getAlertUnderTest());
+    EXPECT_TRUE(gallery->getSkippedTags().empty()) << numbers(gallery->getSkippedTags()).size();
+    for (const char* name : {"多次视频接关2", "多次视频接关2-困难", "多次视频接关2-超难"}) {
+        EXPECT_TRUE(Files::fileExists(Files::writableFolder() + "TestGameAlert/720P/English/" + name + "-En.jpg"))
+            << name;
+    }
 }
 
 TEST_F(Gallery, EveryEntryOfTheChallengeAndTheDreamLadderOpensItsDialog) {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "editor/document/EditerLevelManager.h"
 #include "editor/screens/AllLevelsEditerLayer.h"
 #include "editor/screens/ChallengesLevelsEditerLayer.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Stage.h"
 #include "engine/system/Files.h"
 #include "engine/text/EditBox.h"
+#include "level-document/EditerLevelManager.h"
 #include "support/UiTest.h"
 #include "ui-lib/scroll/VTScrollLayer.h"
 #include "ui-lib/scroll/VTScrollMenu.h"

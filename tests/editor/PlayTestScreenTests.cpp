@@ -4,8 +4,6 @@
 
 #include "app/DataManager.h"
 #include "board/ItemLayer.h"
-#include "editor/document/EditerLevel.h"
-#include "editor/document/EditerLevelManager.h"
 #include "editor/screens/AllLevelsEditerLayer.h"
 #include "editor/screens/EditerGameHubs.h"
 #include "editor/screens/EditerGameLayer.h"
@@ -15,6 +13,8 @@
 #include "game/dialogs/notices/LevelGoalsAlert.h"
 #include "host/player/BoardPlay.h"
 #include "host/player/LevelPlay.h"
+#include "level-document/EditerLevel.h"
+#include "level-document/EditerLevelManager.h"
 #include "level/Level.h"
 #include "level/rules/ElementRandom.h"
 #include "liveops/bonuses/WinStreakData.h"

@@ -2,10 +2,10 @@
 
 #include "core/archive/VTPlistHelper.h"
 #include "editor/Documents.h"
-#include "editor/document/EditerLevel.h"
-#include "editor/document/EditerLevelManager.h"
 #include "engine/system/FileFaults.h"
 #include "engine/system/Random.h"
+#include "level-document/EditerLevel.h"
+#include "level-document/EditerLevelManager.h"
 #include "support/GameTest.h"
 
 namespace plumvale {

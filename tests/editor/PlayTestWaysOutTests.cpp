@@ -2,7 +2,6 @@
 
 #include "app/TextTables.h"
 #include "editor/canvas/LevelEditerLayer.h"
-#include "editor/document/EditerLevelManager.h"
 #include "editor/screens/AllLevelsEditerLayer.h"
 #include "editor/screens/ChallengesLevelsEditerLayer.h"
 #include "editor/screens/EditerGameLayer.h"
@@ -11,6 +10,7 @@
 #include "engine/system/Files.h"
 #include "engine/text/EditBox.h"
 #include "game/dialogs/leave/GameFailAlert.h"
+#include "level-document/EditerLevelManager.h"
 #include "level/Level.h"
 #include "liveops/bonuses/WinStreakData.h"
 #include "support/LevelSceneTest.h"

@@ -2,7 +2,7 @@
 
 #include "app/config/DataConfig.h"
 #include "editor/Documents.h"
-#include "editor/document/EditerLevelManager.h"
+#include "level-document/EditerLevelManager.h"
 #include "support/GameTest.h"
 
 namespace plumvale {

@@ -4,10 +4,10 @@
 
 #include "core/archive/VTPlistHelper.h"
 #include "editor/Documents.h"
-#include "editor/document/EditerLevelManager.h"
 #include "engine/base/Log.h"
 #include "engine/system/FileFaults.h"
 #include "engine/system/Files.h"
+#include "level-document/EditerLevelManager.h"
 #include "support/TemporaryFolder.h"
 
 namespace plumvale {

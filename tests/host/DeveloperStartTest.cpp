@@ -3,9 +3,9 @@
 #include <sstream>
 
 #include "core/archive/VTPlistHelper.h"
-#include "editor/document/EditerLevelCfg.h"
 #include "engine/graphics/Image.h"
 #include "engine/system/Files.h"
+#include "level-document/EditerLevelCfg.h"
 #include "support/Program.h"
 #include "support/TemporaryFolder.h"
 

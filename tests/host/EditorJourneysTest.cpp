@@ -52,6 +52,19 @@ TEST(EditorJourney, ADeveloperPlayTestsALevelAndEveryWayOutLeadsBackToItsCanvas)
     EXPECT_EQ(replay.out, shown);
 }
 
+TEST(EditorJourney, ATesterTakesBackWhatABoxHoldsWithBackspaceKeysOrAtOnce) {
+    const engine::TemporaryFolder folder;
+    // The info screen's boxes of the moves, 26, and of the first star's score, 7000.
+    const ProgramRun run = drive(
+        "until TestLayer\ntap 关卡编辑器\nuntil AllLevelsEditerLayer\ntap 关卡12\nuntil LevelEditerLayer\nwait 1\n"
+        "tap 基础信息\nuntil LevelInfoEditerLayer\nwait 1\ntap 26\ntype \\b\\b3\\b32\ntap 7000\nclear\ntype "
+        "6500\ntree\n",
+        "--developer --data " + folder.path("data"));
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_NE(run.out.find(R"(EditBox "32")"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(R"(EditBox "6500")"), std::string::npos) << run.out;
+}
+
 // ---- Every kind of element, drawn by touches and played as drawn
 //
 // On two new levels: the kinds take 71 of a board's 81 cells, which would leave the game too few pieces to deal a

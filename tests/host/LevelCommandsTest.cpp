@@ -60,6 +60,34 @@ TEST(LevelCommands, TheLevelEditorsFileOfALevelPlaysAsTheGamesOwn) {
     EXPECT_EQ(edited.out, own.out);
 }
 
+TEST(LevelCommands, ALevelFileOfTheEditorBeyondTheLastLevelPlaysAndRecordsNothing) {
+    const engine::TemporaryFolder folder;
+    // The editor numbers a level that it adds after the last by its file's name.
+    const std::string beyond = folder.path("Level_3051.plist");
+    ASSERT_EQ(runShell("cp package/ConfigDev/Level/Level_12.plist " + beyond).status, 0);
+    const ProgramRun run =
+        drive("level " + beyond + "\nstate\nautoplay\nuntil GameSuccessLayer 90\nwait 4\nhome 60\nstate\n",
+              "--data " + folder.path("data"));
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_NE(run.out.find(R"({"scene": "GameLayer", "dialog": null, "level": 3051,)"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("won\n"), std::string::npos) << run.out;
+    // Home on the map at the last level, which stays the player's.
+    EXPECT_NE(run.out.find(R"({"scene": "MainMenuLayer", "dialog": null, "level": 3050,)"), std::string::npos)
+        << run.out;
+
+    const ProgramRun byNumber = drive("level 3051\n");
+    EXPECT_NE(byNumber.status, 0);
+    EXPECT_NE(byNumber.errors.find("levels run from 1 to 3050"), std::string::npos) << byNumber.errors;
+}
+
+TEST(LevelCommands, AWayHomeThatRunsOutOfTimeSaysSo) {
+    // The success screen's way leads home, but the map takes longer than a second to come.
+    const ProgramRun run = drive("level 12\nautoplay\nuntil GameSuccessLayer 60\nwait 3\nhome 1\n");
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.errors.find("'home 1': no hub or level took input within 1 s, with "), std::string::npos)
+        << run.errors;
+}
+
 std::map<std::string, std::string> filesIn(const std::string& folder) {
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {

@@ -4,11 +4,15 @@
 
 #include <sstream>
 
+#include "support/DriverOutput.h"
 #include "support/Program.h"
 #include "support/TemporaryFolder.h"
 
 namespace plumvale {
 namespace {
+
+/// What the first order pays, which the first tutorial hands in.
+constexpr int kFirstOrderCash = 4;
 
 class MergeJourney : public testing::Test {
 protected:
@@ -79,11 +83,13 @@ TEST_F(MergeJourney, APlayerWhoFollowsTheTutorialsFromTheMapLearnsTheBoardAndGoe
     ASSERT_TRUE(taught.out.starts_with("won\n"));
     const std::size_t onBoard = taught.out.find(R"({"scene": "MergeGameLayer", "dialog": null, "level": 11,)");
     ASSERT_NE(onBoard, std::string::npos) << taught.out;
-    // The two free fruit merged into one of level 2, and the orchard's two taps cost their energy.
+    // The two free fruit merged into one of level 2, which the first order took for its cash, and the orchard's two
+    // taps cost their energy.
     const std::string board = taught.out.substr(taught.out.find('\n', onBoard) + 1);
-    EXPECT_EQ(tileOf(board, 4, 2), "1046|2") << board;
+    EXPECT_EQ(tileOf(board, 4, 2), "") << board;
     EXPECT_EQ(tileOf(board, 5, 2), "") << board;
     EXPECT_EQ(stateNumberAt(taught.out, onBoard, "energy"), 98);
+    EXPECT_EQ(stateNumberAt(taught.out, onBoard, "cash"), kFirstOrderCash);
     // Back on the map, level 11's start dialog waits for the player, and the way home closes it.
     EXPECT_NE(taught.out.rfind(R"({"scene": "MainMenuLayer", "dialog": null, "level": 11, "coins": 0, "lives": 5,)"),
               std::string::npos)
@@ -109,8 +115,9 @@ TEST_F(MergeJourney, AKillRightAfterTheFirstTutorialKeepsWhatItTaught) {
         "merge\nstate\n");
     ASSERT_EQ(again.status, 0) << again.errors;
     const std::string board = lastBoard(again.out);
-    EXPECT_EQ(tileOf(board, 4, 2), "1046|2") << again.out;
+    EXPECT_EQ(tileOf(board, 4, 2), "") << again.out;
     EXPECT_EQ(tileOf(board, 5, 2), "") << again.out;
+    EXPECT_EQ(stateNumber(again.out, "cash"), kFirstOrderCash) << again.out;
     EXPECT_EQ(again.out.find("MergeGuideLayer"), std::string::npos) << again.out;
 }
 

@@ -4,12 +4,12 @@
 
 #include "app/DataManager.h"
 #include "app/records/AppPurchase.h"
-#include "app/startup/Launch.h"
 #include "engine/scene/Stage.h"
 #include "engine/system/Files.h"
 #include "engine/system/Jni.h"
 #include "platform/purchases/IAPManager.h"
 #include "platform/purchases/IAPProductCfg.h"
+#include "startup/Launch.h"
 #include "support/EveryJavaCall.h"
 #include "support/Program.h"
 #include "support/TemporaryFolder.h"

@@ -10,15 +10,19 @@
 #include "hub/map/LevelMenuItem.h"
 #include "hub/map/MainMenuLayer.h"
 #include "hub/map/MatchMapLayer.h"
-#include "liveops/ui/LiveOpsEntries.h"
-#include "liveops/ui/balloon/BalloonVideoAlert.h"
+#include "liveops-ui/LiveOpsEntries.h"
+#include "liveops-ui/balloon/BalloonVideoAlert.h"
+#include "liveops-ui/challenge/ChallengeLevelsLayer.h"
+#include "liveops-ui/dreamland/DreamlandLayer.h"
+#include "liveops/modes/ChallengeLevelsData.h"
+#include "liveops/modes/DreamlandData.h"
 #include "platform/ads/AdManager.h"
 #include "support/HubTest.h"
 #include "support/TemporaryFolder.h"
-#include "town/ui/TownBuildingAlert.h"
-#include "town/ui/TownBuildingBuildItem.h"
-#include "town/ui/TownBuildingLayer.h"
-#include "town/ui/TownLayer.h"
+#include "town-ui/TownBuildingAlert.h"
+#include "town-ui/TownBuildingBuildItem.h"
+#include "town-ui/TownBuildingLayer.h"
+#include "town-ui/TownLayer.h"
 #include "ui/Kit.h"
 #include "ui/rewards/RewardNode.h"
 
@@ -156,6 +160,27 @@ TEST_F(BalloonGiftTest, TheBalloonFliesOnceTheChainHasEndedAndWaitsAMinuteAfterA
     EXPECT_EQ(balloonsOnStage(), 0) << "the next balloon waits a minute after a gift";
     player::wait(32);
     EXPECT_EQ(balloonsOnStage(), 1);
+}
+
+TEST_F(BalloonGiftTest, NoBalloonCrossesTheScreensOfTheModesWhichHaveNoChainOfTheirOwn) {
+    HubEntry::add(makeBalloonEntry);
+    reachLevel(kDreamlandLevelsUnlockLevel + 1);
+    user()->getChallengeLevelsData()->checkNewChallengeLevels();
+    DreamlandData* ladder = user()->getDreamlandData();
+    ladder->checkNewDreamland();
+    ladder->didAutoPopHelpAlert();
+    const Retained<MainLayerBoard> modes[] = {DreamlandLayer::create(), ChallengeLevelsLayer::create(-1)};
+    for (const Retained<MainLayerBoard>& mode : modes) {
+        SCOPED_TRACE(player::className(*mode));
+        screen_ = mode;
+        Stage::replaceScene(LayerBoard::builtSceneWith(mode));
+        ASSERT_TRUE(player::waitUntil([&mode] { return mode->isAutoPopupDone(); }, 10));
+        player::wait(12);
+        EXPECT_EQ(balloonsOnStage(), 0);
+    }
+    // Where a chain has run, the same video sends one off.
+    showHub(LayerType::LevelScene, [](TestHub& hub) { hub.order = {PopupCheck::UnlockBooster}; });
+    EXPECT_TRUE(player::waitUntil([] { return balloonsOnStage() == 1; }, 12));
 }
 
 TEST_F(BalloonGiftTest, OverTheTownItSetsOffBesideTheScreenTowardsMoreOfTheTownAndItsTapOpensTheGiftAlone) {

@@ -3,10 +3,10 @@
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
 #include "liveops-ui/EntryTest.h"
+#include "liveops-ui/EventPosterAlert.h"
+#include "liveops-ui/LiveOpsEntries.h"
+#include "liveops-ui/challenge/ChallengeMenuItem.h"
 #include "liveops/modes/ChallengeLevelsData.h"
-#include "liveops/ui/EventPosterAlert.h"
-#include "liveops/ui/LiveOpsEntries.h"
-#include "liveops/ui/challenge/ChallengeMenuItem.h"
 
 namespace plumvale {
 namespace {

@@ -2,22 +2,24 @@
 #include "app/config/DataConfig.h"
 #include "app/user/UserData.h"
 #include "engine/scene/Stage.h"
+#include "game/dialogs/leave/QuitLevelAlert.h"
 #include "game/dialogs/start/GameStartAlert.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
 #include "hub/map/MainMenuLayer.h"
 #include "hub/map/ProfileNode.h"
 #include "level/boosters/Booster.h"
+#include "liveops-ui/EnergyOfferMenuItem.h"
+#include "liveops-ui/EventCoinsMenuItem.h"
+#include "liveops-ui/EventEnergyAlert.h"
+#include "liveops-ui/EventEnergyMenuItem.h"
+#include "liveops-ui/EventPosterAlert.h"
+#include "liveops-ui/LiveOpsEntries.h"
+#include "liveops-ui/challenge/ChallengeLevelsLayer.h"
+#include "liveops-ui/challenge/ChallengeProgressNode.h"
+#include "liveops-ui/challenge/FantasyForestAlert.h"
+#include "liveops/modes/ChallengeLevel.h"
 #include "liveops/modes/ChallengeLevelsData.h"
-#include "liveops/ui/EnergyOfferMenuItem.h"
-#include "liveops/ui/EventCoinsMenuItem.h"
-#include "liveops/ui/EventEnergyAlert.h"
-#include "liveops/ui/EventEnergyMenuItem.h"
-#include "liveops/ui/EventPosterAlert.h"
-#include "liveops/ui/LiveOpsEntries.h"
-#include "liveops/ui/challenge/ChallengeLevelsLayer.h"
-#include "liveops/ui/challenge/ChallengeProgressNode.h"
-#include "liveops/ui/challenge/FantasyForestAlert.h"
 #include "support/Levels.h"
 #include "support/UiTest.h"
 #include "ui/pictures/SpriteExt.h"
@@ -240,6 +242,25 @@ TEST_F(ChallengeLevelsTest, TheProgressStripFillsUpToItsLevelWithTicksBeforeAndA
         EXPECT_EQ(countOn(*strip, "ChallengeLevelMenuItem/cross.png"), 1) << c.levelID;
         strip->removeFromParent();
     }
+}
+
+TEST_F(ChallengeLevelsTest, TheStartDialogTicksTheLevelsPassedAndTheQuitDialogAlsoCrossesTheOneAtStake) {
+    enter(6, 0, 1);
+    player::wait(1);
+    player::tap(*layer_->getLevelMenuItem(6));
+    ASSERT_TRUE(dialogReady());
+    ASSERT_TRUE(player::find<GameStartAlert>());
+    const auto* strip = player::find<ChallengeProgressNode>();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(countOn(*strip, "ChallengeLevelMenuItem/check.png"), 2);
+    EXPECT_EQ(countOn(*strip, "ChallengeLevelMenuItem/cross.png"), 0);
+
+    showBareScreen();
+    open(QuitLevelAlert::createWithLevel(mode().getLevelWithID(6)));
+    strip = player::find<ChallengeProgressNode>();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(countOn(*strip, "ChallengeLevelMenuItem/check.png"), 2);
+    EXPECT_EQ(countOn(*strip, "ChallengeLevelMenuItem/cross.png"), 1);
 }
 
 TEST_F(ChallengeLevelsTest, EveryStateAndDialogFitsEveryShape) {

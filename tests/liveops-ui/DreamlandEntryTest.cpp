@@ -3,10 +3,10 @@
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
 #include "liveops-ui/EntryTest.h"
+#include "liveops-ui/EventPosterAlert.h"
+#include "liveops-ui/LiveOpsEntries.h"
+#include "liveops-ui/dreamland/DreamlandMenuItem.h"
 #include "liveops/modes/DreamlandData.h"
-#include "liveops/ui/EventPosterAlert.h"
-#include "liveops/ui/LiveOpsEntries.h"
-#include "liveops/ui/dreamland/DreamlandMenuItem.h"
 
 namespace plumvale {
 namespace {

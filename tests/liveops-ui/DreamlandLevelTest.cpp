@@ -2,11 +2,11 @@
 #include "app/TextTables.h"
 #include "app/user/UserData.h"
 #include "level/config/LevelCfg.h"
+#include "liveops-ui/LiveOpsEntries.h"
+#include "liveops-ui/dreamland/DreamlandLevelFailAlert.h"
 #include "liveops/bonuses/WinStreakData.h"
 #include "liveops/modes/DreamlandData.h"
 #include "liveops/modes/DreamlandLevel.h"
-#include "liveops/ui/LiveOpsEntries.h"
-#include "liveops/ui/dreamland/DreamlandLevelFailAlert.h"
 #include "support/LevelSceneTest.h"
 
 namespace plumvale {

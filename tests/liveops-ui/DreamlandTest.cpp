@@ -7,20 +7,20 @@
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
 #include "hub/map/MainMenuLayer.h"
+#include "liveops-ui/EnergyOfferMenuItem.h"
+#include "liveops-ui/EventEnergyAlert.h"
+#include "liveops-ui/EventEnergyMenuItem.h"
+#include "liveops-ui/LiveOpsEntries.h"
+#include "liveops-ui/dreamland/DreamlandClaimRewardAlert.h"
+#include "liveops-ui/dreamland/DreamlandHelpAlert.h"
+#include "liveops-ui/dreamland/DreamlandLayer.h"
+#include "liveops-ui/dreamland/DreamlandLevelFailAlert.h"
+#include "liveops-ui/dreamland/DreamlandLevelStartAlert.h"
+#include "liveops-ui/dreamland/DreamlandPosters.h"
+#include "liveops-ui/dreamland/DreamlandQuitNode.h"
+#include "liveops-ui/dreamland/DreamlandRewardPanel.h"
 #include "liveops/modes/DreamlandData.h"
 #include "liveops/modes/DreamlandStages.h"
-#include "liveops/ui/EnergyOfferMenuItem.h"
-#include "liveops/ui/EventEnergyAlert.h"
-#include "liveops/ui/EventEnergyMenuItem.h"
-#include "liveops/ui/LiveOpsEntries.h"
-#include "liveops/ui/dreamland/DreamlandClaimRewardAlert.h"
-#include "liveops/ui/dreamland/DreamlandHelpAlert.h"
-#include "liveops/ui/dreamland/DreamlandLayer.h"
-#include "liveops/ui/dreamland/DreamlandLevelFailAlert.h"
-#include "liveops/ui/dreamland/DreamlandLevelStartAlert.h"
-#include "liveops/ui/dreamland/DreamlandPosters.h"
-#include "liveops/ui/dreamland/DreamlandQuitNode.h"
-#include "liveops/ui/dreamland/DreamlandRewardPanel.h"
 #include "support/Levels.h"
 #include "support/UiTest.h"
 #include "ui-lib/map/VTMapLayer.h"
@@ -28,6 +28,7 @@
 #include "ui/pictures/SpriteExt.h"
 #include "ui/rewards/RewardNode.h"
 #include "ui/tips/TipNode.h"
+#include "ui/widgets/UIPanel.h"
 
 namespace plumvale {
 namespace {
@@ -370,6 +371,55 @@ TEST_F(DreamlandTest, AFlippedStepHasItsNumberAndGiftOnItsOtherSide) {
         EXPECT_FALSE(button->isEnabled());
         button->removeFromParent();
     }
+}
+
+TEST_F(DreamlandTest, OnATallScreenTheMapOpensWithTheJackpotClearOfTheTopBarAndTheStepToPlayInView) {
+    const auto jackpotClear = [this] {
+        const Rect jackpot = layer_->getJackpotItem()->getWorldBox();
+        return jackpot.top() <= layer_->getTopUIPanel()->getWorldBox().bottom() ||
+               jackpot.bottom() >= View::size().height;
+    };
+    const auto stepInView = [this](int step) {
+        const Rect button = layer_->getLevelMenuItem(step)->getWorldBox();
+        const DreamlandRewardPanel* pot = layer_->getRewardPanel();
+        return button.bottom() >= (pot ? pot->getWorldBox().top() : 0) &&
+               button.top() <= layer_->getTopUIPanel()->getWorldBox().bottom();
+    };
+    struct Shape {
+        Size window;
+        /// The 16:9 screen that the map is drawn for opens it at its foot, and so does a squatter one.
+        bool atFoot;
+    };
+    for (const Shape& shape : {Shape{{720, 1280}, true}, Shape{{720, 1560}, false}, Shape{{960, 1280}, true}}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(shape.window.width)) + "x" +
+                     std::to_string(static_cast<int>(shape.window.height)));
+        setWindow(shape.window);
+        ladder().reset();
+        enter(1);
+        player::wait(1);
+        EXPECT_TRUE(jackpotClear());
+        EXPECT_TRUE(stepInView(1));
+        EXPECT_EQ(layer_->getMapLayer()->getContentOffset().y == 0, shape.atFoot);
+    }
+    // With the pot along the bottom, the step comes first: at the second the jackpot stays a little under the bar.
+    setWindow({720, 1560});
+    for (const auto& [step, clearsTheBar] : {std::pair{2, false}, {3, true}}) {
+        ladder().reset();
+        enter(step);
+        player::wait(1);
+        EXPECT_TRUE(stepInView(step)) << step;
+        EXPECT_TRUE(jackpotClear() || !clearsTheBar) << step;
+    }
+    // Giving up opens the ladder again where an entrance would.
+    tap(gameText("DreamlandLayer.GiveUp"));
+    ASSERT_TRUE(dialogReady());
+    tap(gameText("Common.Claim"));
+    ASSERT_TRUE(player::waitUntil([] { return player::find("ClaimRewardsLayer"); }, 3));
+    ASSERT_TRUE(dialogReady());
+    tap(gameText("Common.Claim"));
+    ASSERT_EQ(ladder().getCurrentLevelID(), 1);
+    EXPECT_TRUE(jackpotClear());
+    EXPECT_TRUE(stepInView(1));
 }
 
 TEST_F(DreamlandTest, TheJackpotShowsWhatItHoldsOnTheMapAndASecondTapHidesIt) {

@@ -5,7 +5,7 @@
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
 #include "hub/buttons/MainMenuItem.h"
-#include "liveops/ui/EventPosterAlert.h"
+#include "liveops-ui/EventPosterAlert.h"
 #include "support/HubTest.h"
 
 namespace plumvale {

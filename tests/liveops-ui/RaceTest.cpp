@@ -5,12 +5,13 @@
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
 #include "hub/buttons/MainMenuItem.h"
+#include "liveops-ui/race/RaceChallengeAlert.h"
+#include "liveops-ui/race/RaceEntries.h"
+#include "liveops-ui/race/RaceInfoAlert.h"
+#include "liveops-ui/race/RacePlayerNode.h"
+#include "liveops-ui/race/RaceQuitNode.h"
+#include "liveops-ui/race/RaceSkin.h"
 #include "liveops/race/RaceChallenge.h"
-#include "liveops/ui/race/RaceChallengeAlert.h"
-#include "liveops/ui/race/RaceEntries.h"
-#include "liveops/ui/race/RaceInfoAlert.h"
-#include "liveops/ui/race/RacePlayerNode.h"
-#include "liveops/ui/race/RaceQuitNode.h"
 #include "support/HubTest.h"
 #include "ui/Kit.h"
 
@@ -100,6 +101,36 @@ TEST_F(RaceTest, ARacerOfARoundWithoutAGoalStandsAtTheStart) {
     const Vec2 start = node->getPlayerEndPos(0);
     EXPECT_TRUE(std::isfinite(node->getPlayerEndPos(3).x));
     EXPECT_EQ(node->getPlayerEndPos(3), start);
+}
+
+TEST_F(RaceTest, TheTrackFillsTheScreenFromTheSkyToTheGroundInEveryShape) {
+    struct Shape {
+        Size window;
+        /// Where the pictures meet, 570 over the middle, as on the 16:9 screen that they were drawn for.
+        bool lineAsDrawn;
+    };
+    for (const RaceType type : {RaceType::Boat, RaceType::Balloon}) {
+        const std::string pictures = raceSkinOf(type).backgroundPrefix;
+        for (const Shape& shape : {Shape{{720, 1280}, true}, Shape{{720, 1560}, false}, Shape{{960, 1280}, true}}) {
+            const std::string name =
+                util::Format("race-track-{0}-{1}x{2}", static_cast<int>(type), static_cast<int>(shape.window.width),
+                             static_cast<int>(shape.window.height));
+            SCOPED_TRACE(name);
+            setWindow(shape.window);
+            start(type);
+            RaceChallengeAlert* alert = open(RaceChallengeAlert::create());
+            const Rect sky = player::find(pictures + "1.webp")->getWorldBox();
+            const Rect ground = player::find(pictures + "2.webp")->getWorldBox();
+            EXPECT_LE(ground.bottom(), 0.01f);
+            EXPECT_GE(sky.top(), View::size().height - 0.01f);
+            EXPECT_NEAR(sky.bottom(), ground.top(), 0.01f);
+            if (shape.lineAsDrawn) {
+                const float line = View::size().height / 2 + units(570) * alert->alertContainerScale();
+                EXPECT_NEAR(ground.top(), line, 0.01f);
+            }
+            shoot(name);
+        }
+    }
 }
 
 TEST_F(RaceTest, TheQuitWarningShowsTheBoatOnlyInABoatRace) {

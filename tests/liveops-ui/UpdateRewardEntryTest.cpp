@@ -1,8 +1,8 @@
 #include "app/records/AppInfo.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
-#include "liveops/ui/LiveOpsEntries.h"
-#include "liveops/ui/UpdateRewardAlert.h"
+#include "liveops-ui/LiveOpsEntries.h"
+#include "liveops-ui/UpdateRewardAlert.h"
 #include "support/HubTest.h"
 #include "ui/Kit.h"
 

@@ -1,7 +1,7 @@
 #include "app/records/AppInfo.h"
 #include "host/player/Player.h"
+#include "liveops-ui/UpdateRewardAlert.h"
 #include "liveops/Reward.h"
-#include "liveops/ui/UpdateRewardAlert.h"
 #include "support/UiTest.h"
 #include "ui/Kit.h"
 

@@ -2,10 +2,10 @@
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
 #include "hub/buttons/MainMenuItem.h"
+#include "liveops-ui/LiveOpsEntries.h"
+#include "liveops-ui/dailybonus/DailyBonusLayer.h"
+#include "liveops-ui/welcomeback/WelcomeBackAlert.h"
 #include "liveops/bonuses/DailyBonusData.h"
-#include "liveops/ui/LiveOpsEntries.h"
-#include "liveops/ui/dailybonus/DailyBonusLayer.h"
-#include "liveops/ui/welcomeback/WelcomeBackAlert.h"
 #include "support/HubTest.h"
 #include "ui/Kit.h"
 

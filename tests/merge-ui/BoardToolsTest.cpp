@@ -1,7 +1,7 @@
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
 #include "merge-ui/MergeBoardTest.h"
-#include "merge/ui/tools/UseItemAlerts.h"
+#include "merge-ui/tools/UseItemAlerts.h"
 #include "ui/menus/MenuItemSpriteExt.h"
 #include "ui/menus/VTRadioMenu.h"
 #include "ui/merge/MergeItemRes.h"

@@ -2,7 +2,7 @@
 
 #include "host/player/Player.h"
 #include "merge-ui/MergeBoardTest.h"
-#include "merge/ui/board/MergeItemLayer.h"
+#include "merge-ui/board/MergeItemLayer.h"
 
 namespace plumvale {
 namespace {

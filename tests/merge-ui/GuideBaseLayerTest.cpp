@@ -1,6 +1,6 @@
 #include "engine/graphics/ColorLayer.h"
 #include "host/player/Player.h"
-#include "merge/ui/guide/GuideBaseLayer.h"
+#include "merge-ui/guide/GuideBaseLayer.h"
 #include "support/UiTest.h"
 #include "ui/menus/MenuItemSpriteExt.h"
 

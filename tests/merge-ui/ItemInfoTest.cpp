@@ -2,11 +2,11 @@
 
 #include "app/user/UserData.h"
 #include "core/events/EventNames.h"
+#include "merge-ui/info/MergeItemInfoAlert.h"
+#include "merge-ui/orders/MergeOrderPanel.h"
 #include "merge/MergeConfig.h"
 #include "merge/MergeData.h"
 #include "merge/MergeItemCollection.h"
-#include "merge/ui/info/MergeItemInfoAlert.h"
-#include "merge/ui/orders/MergeOrderPanel.h"
 #include "support/UiTest.h"
 #include "ui/layout/Units.h"
 #include "ui/pictures/ScopedSheet.h"

@@ -1,8 +1,10 @@
+#include <set>
+
 #include "core/events/VTEvent.h"
 #include "core/events/VTEventCenter.h"
 #include "host/player/Player.h"
 #include "merge-ui/MergeBoardTest.h"
-#include "merge/ui/board/MergeHint.h"
+#include "merge-ui/board/MergeHint.h"
 #include "ui/merge/MergeItemRes.h"
 #include "ui/pictures/SpriteExt.h"
 
@@ -74,6 +76,31 @@ TEST_F(ItemNodeTest, UnlockingACoveredItemTakesTwoSteps) {
     covered->runUnlockAction(0);
     EXPECT_EQ(covered->getIconSprite()->getColor(), color::kWhite);
     EXPECT_EQ(player::find("MergeItem/locked_1.png"), nullptr);
+}
+
+TEST_F(ItemNodeTest, ABoardOfCoveredItemsLooksTheSameAtEveryVisit) {
+    for (int row = 0; row < kMergeMaxTileHeight; ++row) {
+        for (int col = 0; col < kMergeMaxTileWidth; ++col) put("1046|2|6_2", row, col);
+    }
+    const auto covers = [this] {
+        std::vector<std::string> frames;
+        for (int row = 0; row < kMergeMaxTileHeight; ++row) {
+            for (int col = 0; col < kMergeMaxTileWidth; ++col) {
+                for (const Node* child : node(row, col)->getChildren()) {
+                    if (child->caption().starts_with("MergeItem/locked_2_")) frames.push_back(child->caption());
+                }
+            }
+        }
+        return frames;
+    };
+    openBoard();
+    const std::vector<std::string> first = covers();
+    ASSERT_EQ(first.size(), static_cast<std::size_t>(kMergeMaxTileHeight * kMergeMaxTileWidth));
+    EXPECT_GE(std::set(first.begin(), first.end()).size(), 4u) << "the covers differ from tile to tile";
+
+    board_->removeFromParent();
+    openBoard();
+    EXPECT_EQ(covers(), first);
 }
 
 TEST_F(ItemNodeTest, AProduceFlightBendsTowardsItsTile) {

@@ -4,7 +4,7 @@
 #include "engine/input/Listener.h"
 #include "engine/scene/Stage.h"
 #include "host/player/Player.h"
-#include "merge/ui/scene/MergeGameLayer.h"
+#include "merge-ui/scene/MergeGameLayer.h"
 
 namespace plumvale {
 

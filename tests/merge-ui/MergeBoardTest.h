@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "merge-ui/board/MergeTilePageLayer.h"
 #include "merge/MergeData.h"
-#include "merge/ui/board/MergeTilePageLayer.h"
 #include "support/UiTest.h"
 
 namespace plumvale {

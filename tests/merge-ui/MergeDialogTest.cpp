@@ -2,7 +2,7 @@
 
 #include "app/TextTables.h"
 #include "engine/scene/Stage.h"
-#include "merge/ui/MergeDialogs.h"
+#include "merge-ui/MergeDialogs.h"
 
 namespace plumvale {
 

@@ -1,9 +1,9 @@
-#include "merge/ui/store/MergeEnergyBoost.h"
+#include "merge-ui/store/MergeEnergyBoost.h"
 
+#include "merge-ui/MergeScreens.h"
+#include "merge-ui/guide/MergeGuideLayer.h"
 #include "merge/MergeData.h"
 #include "merge/guide/MergeGuideManager.h"
-#include "merge/ui/MergeScreens.h"
-#include "merge/ui/guide/MergeGuideLayer.h"
 #include "support/UiTest.h"
 #include "ui-lib/text/VTLanguageManager.h"
 #include "ui/pictures/ScopedSheet.h"

@@ -1,10 +1,10 @@
-#include "merge/ui/store/MergeEnergyStoreAlert.h"
+#include "merge-ui/store/MergeEnergyStoreAlert.h"
 
 #include "MergeDialogTest.h"
 #include "core/events/VTEventCenter.h"
+#include "merge-ui/store/MergeEnergyStoreCells.h"
 #include "merge/MergeData.h"
 #include "merge/economy/MergeEnergyData.h"
-#include "merge/ui/store/MergeEnergyStoreCells.h"
 #include "store/coins/CoinStoreAlert.h"
 #include "ui/rewards/ClaimRewardsLayer.h"
 #include "ui/text/AnimateLabel.h"

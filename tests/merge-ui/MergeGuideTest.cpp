@@ -1,10 +1,14 @@
 #include "engine/scene/Stage.h"
 #include "host/player/Player.h"
 #include "merge-ui/MergeBoardTest.h"
+#include "merge-ui/MergeScreens.h"
+#include "merge-ui/guide/MergeGuideLayer.h"
+#include "merge-ui/orders/MergeOrderContainer.h"
+#include "merge-ui/orders/MergeOrderLayer.h"
+#include "merge-ui/orders/MergeOrderPanel.h"
+#include "merge-ui/scene/MergeGameLayer.h"
 #include "merge/guide/MergeGuideManager.h"
-#include "merge/ui/MergeScreens.h"
-#include "merge/ui/guide/MergeGuideLayer.h"
-#include "merge/ui/scene/MergeGameLayer.h"
+#include "merge/orders/MergeOrderManager.h"
 #include "ui/tips/GuideInfoNode.h"
 
 namespace plumvale {
@@ -16,6 +20,24 @@ protected:
         MergeBoardTest::SetUp();
         MergeScreens::add<merge_screen::Guide>(
             [](const merge_screen::Guide& guide) { return MergeGuideLayer::create(guide.data, guide.scale); });
+        MergeScreens::add<merge_screen::OrderBar>(
+            [](const merge_screen::OrderBar& bar) { return MergeOrderLayer::create(bar.page, bar.scale); });
+    }
+
+    /// The first tutorial's merge, which fills the first order, and the orchard's two fruit.
+    void mergeAndTapTheOrchard() {
+        dragTile(5, 2, 4, 2);
+        player::wait(1.2);
+        for (int tap = 0; tap < 3; ++tap) {
+            tapTile(4, 3);
+            player::wait(0.3);
+        }
+        player::wait(1);
+    }
+
+    MergeOrderPanel* firstOrderCard() const {
+        return scene_->getOrderLayer()->getOrderPanel(
+            merge()->getOrderManager()->getOrderDatas().front()->getOrderID());
     }
 };
 
@@ -72,8 +94,48 @@ TEST_F(MergeGuideTest, EachStepAsksWhatItsHandShowsAndNothingBetweenSteps) {
         player::wait(0.3);
     }
     player::wait(1);
-    EXPECT_FALSE(ask().stroke);
-    EXPECT_TRUE(ask().anyTap);
+    // The last points at the hand-in button of the order that the merge filled, and goes on at any tap.
+    const MergeGuideLayer::StepAsk handIn = ask();
+    ASSERT_TRUE(handIn.stroke);
+    EXPECT_TRUE(isAt(handIn.stroke->from, firstOrderCard()->getCompleteMenuItemPosition()));
+    EXPECT_TRUE(handIn.anyTap);
+}
+
+TEST_F(MergeGuideTest, OneTapOnTheHandInButtonThatTheLastStepLiftsHandsTheOrderInAndEndsTheTutorial) {
+    showScene();
+    mergeAndTapTheOrchard();
+    MergeOrderPanel* card = firstOrderCard();
+    ASSERT_TRUE(card && card->canSubmitOrder());
+    int paid = 0;
+    for (const auto& reward : card->getOrderRewards()) {
+        if (reward->getRewardType() == OrderRewardType::Cash) paid += reward->getRewardCount();
+    }
+    const int cash = merge()->getCashData()->getNumReal();
+
+    player::tap(card->getCompleteMenuItemPosition());
+    player::wait(1);
+    EXPECT_EQ(merge()->getCashData()->getNumReal(), cash + paid);
+    EXPECT_EQ(itemAt(4, 2), "") << "the fruit went with the order";
+    EXPECT_FALSE(scene_->isGuiding());
+    EXPECT_TRUE(MergeGuideManager::sharedInstance()->isGuideFinished(MergeGuideID::FirstMerges));
+}
+
+TEST_F(MergeGuideTest, ATapBesideTheHandInButtonEndsTheTutorialAndLeavesTheOrderToTheBar) {
+    showScene();
+    mergeAndTapTheOrchard();
+    const Retained<MergeOrderPanel> card = firstOrderCard();
+    const Vec2 button = card->getCompleteMenuItemPosition();
+    player::tap(screen_->center());
+    player::wait(1);
+    EXPECT_FALSE(scene_->isGuiding());
+    const Node* home = card->getParent();
+    const Node* bar = scene_->getOrderLayer()->getOrderContainer();
+    while (home && home != bar) home = home->getParent();
+    EXPECT_TRUE(home) << "back in the bar";
+    EXPECT_LT((card->getCompleteMenuItemPosition() - button).length(), 1);
+    player::tap(button);
+    player::wait(1);
+    EXPECT_EQ(itemAt(4, 2), "") << "handed in from the bar";
 }
 
 TEST_F(MergeGuideTest, AStepWhoseItemIsMissingEndsTheTutorialAtOnce) {

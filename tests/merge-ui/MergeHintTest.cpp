@@ -1,5 +1,5 @@
 #include "merge-ui/MergeBoardTest.h"
-#include "merge/ui/board/MergeHint.h"
+#include "merge-ui/board/MergeHint.h"
 
 namespace plumvale {
 namespace {

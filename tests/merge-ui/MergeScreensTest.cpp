@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "merge/ui/MergeScreens.h"
-#include "merge/ui/guide/MergeGuideLayer.h"
-#include "merge/ui/orders/MergeLiveOpsPanel.h"
-#include "merge/ui/orders/MergeOrderContainer.h"
-#include "merge/ui/orders/MergeOrderLayer.h"
-#include "merge/ui/orders/MergeOrderPanel.h"
+#include "merge-ui/MergeScreens.h"
+#include "merge-ui/guide/MergeGuideLayer.h"
+#include "merge-ui/orders/MergeLiveOpsPanel.h"
+#include "merge-ui/orders/MergeOrderContainer.h"
+#include "merge-ui/orders/MergeOrderLayer.h"
+#include "merge-ui/orders/MergeOrderPanel.h"
 #include "ui/screen/AlertBoard.h"
 
 namespace plumvale {

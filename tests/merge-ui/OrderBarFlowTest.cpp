@@ -1,8 +1,8 @@
 #include "core/time/VTDate.h"
 #include "merge-ui/OrderBarTest.h"
-#include "merge/ui/orders/MergeLiveOpsPanel.h"
-#include "merge/ui/orders/MergeOrderContainer.h"
-#include "merge/ui/orders/MergeOrderPanel.h"
+#include "merge-ui/orders/MergeLiveOpsPanel.h"
+#include "merge-ui/orders/MergeOrderContainer.h"
+#include "merge-ui/orders/MergeOrderPanel.h"
 #include "town/TownData.h"
 #include "ui/layout/Units.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "merge/ui/orders/MergeOrderContainer.h"
-#include "merge/ui/orders/MergeOrderPanel.h"
+#include "merge-ui/orders/MergeOrderContainer.h"
+#include "merge-ui/orders/MergeOrderPanel.h"
 #include "ui/Kit.h"
 
 namespace plumvale {

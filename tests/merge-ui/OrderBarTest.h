@@ -1,7 +1,7 @@
 #pragma once
 
+#include "merge-ui/orders/MergeOrderLayer.h"
 #include "merge/MergeData.h"
-#include "merge/ui/orders/MergeOrderLayer.h"
 #include "support/UiTest.h"
 #include "ui/pictures/ScopedSheet.h"
 

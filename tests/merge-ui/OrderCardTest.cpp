@@ -3,9 +3,9 @@
 #include "core/events/VTEventCenter.h"
 #include "engine/audio/Audio.h"
 #include "merge-ui/OrderBarTest.h"
-#include "merge/ui/orders/MergeOrderItemNode.h"
-#include "merge/ui/orders/MergeOrderPanel.h"
-#include "merge/ui/orders/MergeOrderRewardNode.h"
+#include "merge-ui/orders/MergeOrderItemNode.h"
+#include "merge-ui/orders/MergeOrderPanel.h"
+#include "merge-ui/orders/MergeOrderRewardNode.h"
 #include "ui/animation/UISpineAnimation.h"
 #include "ui/layout/Units.h"
 

@@ -1,6 +1,6 @@
 #include "merge-ui/MergeBoardTest.h"
-#include "merge/ui/orders/MergeOrderLayer.h"
-#include "merge/ui/orders/MergeOrderPanel.h"
+#include "merge-ui/orders/MergeOrderLayer.h"
+#include "merge-ui/orders/MergeOrderPanel.h"
 #include "ui/Kit.h"
 #include "ui/pictures/ScopedSheet.h"
 

@@ -1,11 +1,11 @@
 #include "MergeDialogTest.h"
+#include "merge-ui/pinata/PinataPartyLooks.h"
+#include "merge-ui/pinata/PinataPartyStateAlert.h"
 #include "merge/MergeData.h"
 #include "merge/economy/MergeEnergyData.h"
 #include "merge/items/MergeItemData.h"
 #include "merge/pinata/PinataPartyData.h"
 #include "merge/storage/MergeTilePageData.h"
-#include "merge/ui/pinata/PinataPartyLooks.h"
-#include "merge/ui/pinata/PinataPartyStateAlert.h"
 #include "ui/rewards/ClaimRewardsLayer.h"
 #include "ui/screen/SceneRouter.h"
 

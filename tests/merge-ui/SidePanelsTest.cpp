@@ -1,6 +1,6 @@
 #include "core/time/VTDate.h"
 #include "merge-ui/OrderBarTest.h"
-#include "merge/ui/orders/MergeLiveOpsPanel.h"
+#include "merge-ui/orders/MergeLiveOpsPanel.h"
 #include "ui/text/AnimateLabel.h"
 
 namespace plumvale {

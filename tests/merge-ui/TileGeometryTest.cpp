@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "merge-ui/board/MergeTileUtil.h"
 #include "merge/MergeConfig.h"
 #include "merge/storage/MergeTilePageData.h"
-#include "merge/ui/board/MergeTileUtil.h"
 #include "support/GameTest.h"
 
 namespace plumvale {

@@ -163,7 +163,7 @@ void Calendar::print(std::ostream& out) const {
             << " | " << dayRanges(row.closed) << '\n';
     }
     const auto playedOrPaid = [](const Row& row) { return row.mode.played > 0 || row.mode.payments > 0; };
-    if (std::ranges::any_of(rows_ | std::views::values, playedOrPaid))
+    if (std::ranges::any_of(rows_, [&](const auto& entry) { return playedOrPaid(entry.second); }))
         out << "\nmode | levels played | won | rewards paid | coins\n";
     for (const auto& [name, row] : rows_) {
         if (playedOrPaid(row))

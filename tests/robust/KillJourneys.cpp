@@ -534,8 +534,8 @@ JourneyPlan plan() {
 
 }  // namespace season_over
 
-/// A player who has followed the merge game's first tutorial opens the board from the map and hands in the first
-/// order.
+/// A player who has gone through the merge game's first tutorial, tapping on past its last step rather than handing
+/// the first order in there, opens the board from the map and hands that order in.
 namespace orders {
 
 constexpr int kOrderCash = 4;
@@ -547,10 +547,10 @@ const std::string kScript = kUpToTheOrder + kHandIn;
 /// Picks what the player finds on the first of the tiles where the journeys put it, and then uses it.
 const std::string kPickTheFirstFound = "tap 183 291\nwait 1\n";
 const std::string kUseTheFirstFound = "tap 183 291\nwait 2\n";
-/// The bot wins level 10 under this chance, and the map leads to the board's tutorial.
+/// The bot wins level 10 under this chance, and the map's tutorial leads to the board's.
 const std::string kSeed =
     "level 10\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nuntil MergeGuideLayer 30\n"
-    "guide 90\nwait 2\n";
+    "tap MergeMenuItem\nuntil MergeGameLayer 20\nuntil MergeGuideLayer 30\nhome 60\nwait 2\n";
 constexpr int kChance = 1;
 
 JourneyPlan plan() {
@@ -962,6 +962,8 @@ namespace pinata {
 
 constexpr int kPartyLevel = 9;
 constexpr int kSmashes = 11;
+/// Under this chance the eleven smashes break the first pinata.
+constexpr int kChance = 2;
 constexpr int kBrokenEnergy = 15;
 constexpr int kStock = 12;
 constexpr int kOrderBats = 1;
@@ -984,7 +986,7 @@ const std::string kUpToTheBat = kUpToTheOrder + "tap 169 694\nwait 3\ntap 40 673
 const std::string kScript = kUpToTheBat + "tap 183 405\nwait 3\n";
 
 JourneyPlan plan() {
-    JourneyPlan plan = planOf(orders::kSeed, kQuiet, kScript, orders::kChance, kThursday);
+    JourneyPlan plan = planOf(orders::kSeed, kQuiet, kScript, kChance, kThursday);
     plan.seedDay = Journey::kFirstDay;
     plan.prepare = [](const std::string& data) { album::setTownLevel(data, kPartyLevel); };
     return plan;

@@ -39,7 +39,7 @@ struct Stretch {
 /// Under these chances the first session draws the A/B group of the endless treasure, or that of the endless sale:
 /// the year meets the one that its own draw gives.
 constexpr unsigned kDrawsTheEndlessTreasure = 2;
-constexpr unsigned kDrawsTheEndlessSale = 3;
+constexpr unsigned kDrawsTheEndlessSale = 10;
 /// Under this one the bot loses level 30 in the first session.
 constexpr unsigned kLosesLevel30AtOnce = 3;
 
@@ -174,7 +174,7 @@ constexpr int kBothModesOpen = 151;
 /// The days within which the player has played, won and been paid in each mode.
 constexpr int kMostModeDays = 14;
 /// Under this chance the player wins a challenge stage, and a step of the dream ladder whose run it then gives up.
-constexpr unsigned kPaysInEachMode = 14;
+constexpr unsigned kPaysInEachMode = 1;
 
 bool eachModePaid(const Calendar& calendar) {
     return std::ranges::all_of(kModes, [&](const char* mode) { return calendar.modeLevels(mode).payments > 0; });

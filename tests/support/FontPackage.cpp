@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/system/Files.h"
+#include "engine/text/ThaiWords.h"
 
 namespace engine {
 
@@ -16,6 +17,8 @@ FontPackage::FontPackage() {
     };
     Files::createFolder(path("Fonts"));
     for (const auto& [name, file] : fonts) std::filesystem::create_symlink(installed / file, path(name));
+    Files::createFolder(path(Files::folderOf(kThaiDictionary)));
+    std::filesystem::create_symlink("/usr/share/libthai/thbrk.tri", path(kThaiDictionary));
     Files::setPackageRoot(path());
 }
 

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-/// A temporary app package with nothing but fonts: enough for labels and edit boxes, without building the real one.
+/// A temporary app package with nothing but fonts and the dictionary that breaks Thai lines: enough for labels and
+/// edit boxes, without building the real one.
 class FontPackage : public TemporaryFolder {
 public:
     static constexpr const char* kPlain = "Fonts/Fallback.ttf";

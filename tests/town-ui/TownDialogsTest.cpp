@@ -1,9 +1,9 @@
 #include "app/config/DataConfig.h"
 #include "liveops/Reward.h"
+#include "town-ui/TownHelpAlert.h"
+#include "town-ui/TownLevelUpAlert.h"
 #include "town-ui/TownUiTest.h"
 #include "town/TownConfig.h"
-#include "town/ui/TownHelpAlert.h"
-#include "town/ui/TownLevelUpAlert.h"
 
 namespace plumvale {
 namespace {

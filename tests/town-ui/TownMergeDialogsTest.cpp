@@ -1,10 +1,10 @@
 #include "engine/scene/Stage.h"
+#include "merge-ui/MergeDialogs.h"
+#include "merge-ui/pinata/PinataPartyStateAlert.h"
+#include "merge-ui/store/MergeEnergyStoreAlert.h"
 #include "merge/pinata/PinataPartyData.h"
-#include "merge/ui/MergeDialogs.h"
-#include "merge/ui/pinata/PinataPartyStateAlert.h"
-#include "merge/ui/store/MergeEnergyStoreAlert.h"
+#include "town-ui/TownLayer.h"
 #include "town-ui/TownUiTest.h"
-#include "town/ui/TownLayer.h"
 
 namespace plumvale {
 namespace {

@@ -5,8 +5,8 @@
 #include "merge/economy/MergeCashData.h"
 #include "merge/storage/MergeInventoryData.h"
 #include "support/UiTest.h"
+#include "town-ui/TownBuildingLayer.h"
 #include "town/TownData.h"
-#include "town/ui/TownBuildingLayer.h"
 
 namespace plumvale {
 

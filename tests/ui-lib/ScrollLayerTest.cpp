@@ -87,6 +87,7 @@ protected:
     VTTableLayerCell* makeCell() {
         ++cellsMade_;
         auto* cell = VTTableLayerCell::create("row");
+        cells_.emplace_back(cell);
         auto* button = MenuItem::create({200, 44}, [this, cell] { pressedRows_.push_back(cell->getTag()); });
         button->setPosition(100, 22);
         auto* menu = VTScrollMenu::create();
@@ -96,6 +97,7 @@ protected:
     }
 
     int cellsMade_ = 0;
+    std::vector<Weak<VTTableLayerCell>> cells_;
     std::vector<int> pressedRows_;
     Retained<VTTableLayer> table_ = VTTableLayer::create({200, 300}, this);
 };
@@ -104,7 +106,8 @@ TEST_F(TableLayerTest, ReusesItsCellsWhileItScrolls) {
     for (int i = 0; i < 4; ++i) player::drag({100, 150}, {100, 370}, 1, kRest);
     player::tap({100, 390});
     EXPECT_EQ(pressedRows_, std::vector{20});
-    EXPECT_LE(cellsMade_, 9);
+    // A slow drag lets each row go a few steps before the next comes in, so the cells it passed are gone.
+    EXPECT_LE(std::ranges::count_if(cells_, [](const auto& cell) { return cell.get(); }), 8);
 
     table_->scrollRowToTop(100, true);
     player::wait(1.5);
@@ -125,11 +128,40 @@ TEST_F(TableLayerTest, AButtonFiresAfterAWobbleButNotAfterADragOrWhereItIsClippe
     EXPECT_EQ(pressedRows_, (std::vector{0, 6}));
 }
 
+TEST_F(TableLayerTest, ACellThatLeavesIsOfferedToTheNextRefreshAlone) {
+    // Offsets from the top: at 40 row 7 has come in, at 50 row 0 has left, at 53 row 8 comes in.
+    const struct {
+        std::vector<float> way;
+        bool reused;
+    } cases[] = {{{40, 50, 53}, true}, {{40, 50, 51, 53}, false}};
+    for (const auto& [way, reused] : cases) {
+        table_->scrollRowToTop(0, false);
+        Input::touchDown(0, {100, 150});
+        Weak<VTTableLayerCell> first;
+        int made = 0;
+        for (float offset : way) {
+            if (offset == way.back()) made = cellsMade_;
+            Input::touchMove(0, {100, 150 + offset});
+            if (offset == 40) first = table_->cellForRow(0);
+        }
+        ASSERT_TRUE(table_->cellForRow(8));
+        EXPECT_EQ(table_->cellForRow(8) == first.get(), reused) << way.size();
+        EXPECT_EQ(cellsMade_ - made, reused ? 0 : 1) << way.size();
+        player::wait(kRest);
+        EXPECT_EQ(first.get() != nullptr, reused) << "a cell that nobody took is released";
+        Input::touchUp(0, {100, 150 + way.back()});
+        player::wait(3);
+    }
+}
+
 class PageLayerTest : public StageTest {
 protected:
+    /// Where it has come to rest, once the page there lies in the middle of the window.
     int restingPage() {
         player::wait(1);
-        EXPECT_TRUE(near(pages_->getContainer()->getPosition(), {-400 * pages_->getCurrentPage(), 0}));
+        const float page = pages_->getPageSize().width;
+        EXPECT_TRUE(
+            near(pages_->getContainer()->getPosition(), {(400 - page) / 2 - page * pages_->getCurrentPage(), 0}));
         return pages_->getCurrentPage();
     }
 
@@ -155,6 +187,61 @@ TEST_F(PageLayerTest, ANewPageEndsTheGlideToTheOldOne) {
         pages_->scrollToPage(1, animated);
         EXPECT_EQ(restingPage(), 1);
     }
+}
+
+TEST_F(PageLayerTest, TakesANewCountOrSizeOfPagesAtOnceOrOnceTheFingerIsUp) {
+    int moves = 0;
+    pages_->didScrollCallback = [&moves](auto*) { ++moves; };
+    pages_->setCurrentPage(3);
+    pages_->setNumberOfPage(2);
+    EXPECT_EQ(pages_->getCurrentPage(), 1);
+    EXPECT_EQ(moves, 2);
+    player::drag({300, 100}, {50, 100}, 1);
+    EXPECT_EQ(restingPage(), 1) << "there is no page beyond the last";
+
+    pages_->setNumberOfPage(-3);
+    EXPECT_EQ(pages_->getNumberOfPage(), 0);
+    player::drag({100, 100}, {350, 100}, 1);
+    EXPECT_EQ(restingPage(), 0);
+
+    pages_->setNumberOfPage(4);
+    pages_->setPageSize({200, 200});
+    EXPECT_EQ(restingPage(), 0);
+    player::drag({300, 100}, {170, 100}, 1);
+    EXPECT_EQ(restingPage(), 1) << "over half of a page of 200";
+
+    // While the finger is down the pages stay under it.
+    Input::touchDown(0, {300, 100});
+    Input::touchMove(0, {250, 100});
+    pages_->setNumberOfPage(1);
+    EXPECT_TRUE(near(pages_->getContainer()->getPosition(), {-150, 0}));
+    Input::touchUp(0, {250, 100});
+    EXPECT_EQ(restingPage(), 0);
+}
+
+TEST_F(PageLayerTest, LetsTouchesThroughWhenToldAndKeepsWhatIsAddedToTheWindowStill) {
+    struct Behind : TouchLayer {
+        bool onTouchBegan(Touch&) override { return ++touches, true; }
+        int touches = 0;
+    };
+    auto* behind = make<Behind>();
+    behind->enableTouch();
+    scene_->addChild(behind, -1);
+    ASSERT_TRUE(pages_->getSwallowTouch());
+    player::tap({200, 100});
+    EXPECT_EQ(behind->touches, 0);
+    pages_->setSwallowTouch(false);
+    player::tap({200, 100});
+    EXPECT_EQ(behind->touches, 1);
+
+    auto* arrow = ColorLayer::create(color::kWhite, {20, 20});
+    arrow->setPosition(10, 10);
+    pages_->addChildToBound(arrow, 5, 7);
+    player::drag({300, 100}, {50, 100}, 1);
+    EXPECT_EQ(restingPage(), 1);
+    EXPECT_EQ(arrow->getParent(), pages_.get());
+    EXPECT_TRUE(near(arrow->toWorld({}), {10, 10}));
+    EXPECT_EQ(arrow->getZOrder(), 5);
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ namespace {
 /// The list's lines: a verb, and the file's name within "Data/".
 constexpr std::string_view kReplace = "replace ";
 constexpr std::string_view kRemove = "remove ";
-constexpr std::string_view kBackupFolder = "Backup/";
+/// What a thing that stood in the way of the saves is moved aside as: its name, and this.
+constexpr std::string_view kAsideSuffix = ".aside";
 
 /// A commit whose list could not be finished, which must be before another begins.
 bool listLeft = false;
@@ -28,25 +29,26 @@ std::string nameOf(const std::string& path) {
     return path.substr(FileConfig::getDataDirectory().size());
 }
 
-/// The path of a name that the list gives, or nothing when the name leads anywhere but to a file of the two folders.
+/// The path of a name that the list gives, or nothing when the name is not one of the save files.
 std::optional<std::string> pathOf(std::string_view name) {
-    std::string_view file = name;
-    if (file.starts_with(kBackupFolder)) file.remove_prefix(kBackupFolder.size());
-    const bool isPlainFile = !file.empty() && file != "." && file != ".." && file.find('/') == std::string_view::npos;
-    if (!isPlainFile) return std::nullopt;
+    if (!FileConfig::isSaveFile(name)) return std::nullopt;
     return FileConfig::getDataDirectory() + std::string(name);
 }
 
 std::string listOf(const std::vector<FileChange>& changes) {
     std::string list;
     for (const FileChange& change : changes) {
+        const std::string name = nameOf(change.path);
+        // A launch would leave out its line, and a crash could leave this commit half made.
+        if (!FileConfig::isSaveFile(name)) Log::error(name + " is not among the save files of FileConfig");
         list += change.contents ? kReplace : kRemove;
-        list += nameOf(change.path) + '\n';
+        list += name + '\n';
     }
     return list;
 }
 
-/// The changes that a list names. A line that does not read is left out: the list is ours, and was synced whole.
+/// The changes that a list names. A line that does not read is left out: a list of ours was synced whole. So is one
+/// that names what is not a save file, which no list of ours does.
 std::vector<FileChange> changesIn(const std::string& list) {
     std::vector<FileChange> changes;
     std::istringstream lines(list);
@@ -81,13 +83,67 @@ bool finish(const std::vector<FileChange>& changes) {
     for (const FileChange& change : changes) finished = putInPlace(change) && finished;
     finished = syncFoldersOf(changes) && finished;
     listLeft = !(finished && Files::remove(FileConfig::getCommitListPath()));
-    if (listLeft) Log::error("A save was left half made; the next one finishes it");
     return !listLeft;
 }
 
+/// False for a list that is there and was not finished, also one that does not read.
 bool finishList() {
-    const std::optional<std::string> list = Files::readText(FileConfig::getCommitListPath());
-    return !list || finish(changesIn(*list));
+    const std::string path = FileConfig::getCommitListPath();
+    if (Files::entryAt(path) == Files::Entry::None) return true;
+    const std::optional<std::string> list = Files::readText(path, FileConfig::kMaxFileBytes);
+    return list && finish(changesIn(*list));
+}
+
+/// Whether the game keeps a save file, the list or a draft of either under that name within "Data/".
+bool isTheGames(const std::string& name) {
+    const std::string list = nameOf(FileConfig::getCommitListPath());
+    std::string_view file = name;
+    if (file.ends_with(Files::kDraftSuffix)) file.remove_suffix(std::string_view(Files::kDraftSuffix).size());
+    return file == list || FileConfig::isSaveFile(file);
+}
+
+std::string withoutSlash(std::string path) {
+    if (path.ends_with('/')) path.pop_back();
+    return path;
+}
+
+/// Renames what is in the way to a name that the game ignores. What the game did not write is not its to delete.
+void moveAside(const std::string& path) {
+    std::string aside = path + std::string(kAsideSuffix);
+    for (int number = 2; Files::entryAt(aside) != Files::Entry::None; ++number) {
+        aside = path + std::string(kAsideSuffix) + std::to_string(number);
+    }
+    const std::string name = nameOf(path);
+    if (Files::rename(path, aside)) {
+        Log::error("Moved Data/" + name + " aside to Data/" + nameOf(aside) + ": it stood where the game saves");
+    } else {
+        Log::error("Data/" + name + " stands where the game saves, and cannot be moved");
+    }
+}
+
+/// A folder where a save file, a draft or the list belongs, or a file where the backups' folder does, would make
+/// every save that writes there fail.
+void clearTheWay() {
+    const std::string backups = withoutSlash(FileConfig::getBackupDirectory());
+    if (Files::entryAt(backups) != Files::Entry::None && !Files::folderExists(backups)) moveAside(backups);
+    for (const std::string& folder : {FileConfig::getDataDirectory(), FileConfig::getBackupDirectory()}) {
+        for (const std::string& entry : Files::list(folder)) {
+            const std::string path = withoutSlash(entry);
+            const Files::Entry kind = Files::entryAt(path);
+            const bool inTheWay = kind != Files::Entry::File && kind != Files::Entry::Link;
+            if (inTheWay && isTheGames(nameOf(path))) moveAside(path);
+        }
+    }
+}
+
+/// Drafts of the game's own files alone: what else a folder holds, if a link leads it elsewhere, is not the game's.
+void removeStrayDrafts() {
+    for (const std::string& folder : {FileConfig::getDataDirectory(), FileConfig::getBackupDirectory()}) {
+        for (const std::string& path : Files::list(folder)) {
+            const std::string name = nameOf(path);
+            if (name.ends_with(Files::kDraftSuffix) && isTheGames(name)) Files::remove(path);
+        }
+    }
 }
 
 void removeDrafts(const std::vector<FileChange>& changes) {
@@ -128,17 +184,20 @@ bool commitChanges(const std::vector<FileChange>& changes) {
         removeDrafts(changes);
         return false;
     }
-    return finish(changes);
+    if (finish(changes)) return true;
+    Log::error("A save was left half made; the next one finishes it");
+    return false;
 }
 
 void finishCommits() {
-    // A list that cannot be finished still needs its drafts.
-    if (!finishList()) return;
-    for (const std::string& folder : {FileConfig::getDataDirectory(), FileConfig::getBackupDirectory()}) {
-        for (const std::string& path : Files::list(folder)) {
-            if (path.ends_with(Files::kDraftSuffix)) Files::remove(path);
-        }
+    clearTheWay();
+    // What cannot be done now would stop every later save.
+    if (!finishList()) {
+        Log::error("Dropped a save that a crash had left half made, and that cannot be finished");
+        Files::remove(FileConfig::getCommitListPath());
+        listLeft = false;
     }
+    removeStrayDrafts();
 }
 
 }  // namespace plumvale

@@ -1,5 +1,8 @@
 #include "app/save/FileConfig.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/system/Files.h"
 
 namespace plumvale {
@@ -12,7 +15,60 @@ constexpr char kLuckyCoupon[] = "luckycoupondata";
 constexpr char kHolidaySale[] = "holidaysaledata";
 constexpr char kPlayOnOffer[] = "playonofferdata";
 
+constexpr std::string_view kBackupFolder = "Backup/";
+constexpr std::string_view kExtension = ".bin";
+constexpr std::string_view kBackupMark = "bk";
+constexpr std::string_view kLevels = "leveldata";
+
+/// Every name that `getDataFilePath` is given.
+constexpr std::string_view kNames[] = {
+    kUser,
+    kApp,
+    kRaceChallenge,
+    kLuckyCoupon,
+    kHolidaySale,
+    kPlayOnOffer,
+    FileConfig::kDataFileName_Town,
+    FileConfig::kDataFileName_Merge,
+    FileConfig::kDataFileName_EnergySale,
+    FileConfig::kDataFileName_EnergyBoost,
+    FileConfig::kDataFileName_MergeGuide,
+    FileConfig::kDataFileName_ItemCollection,
+    FileConfig::kDataFileName_PinataPartyData,
+    FileConfig::kDataFileName_Submarine,
+    FileConfig::kDataFileName_VideoAdData,
+    FileConfig::kDataFileName_WinStreak,
+    FileConfig::kDataFileName_ProfileData,
+    FileConfig::kDataFileName_EndlessTreasure,
+    FileConfig::kDataFileName_StarChallenge,
+    FileConfig::kDataFileName_WeekendSale,
+    FileConfig::kDataFileName_Mission,
+    FileConfig::kDataFileName_PiggyBank,
+    FileConfig::kDataFileName_EndlessSale,
+};
+
+/// "leveldata_12" and "leveldatabk_12", for the block of levels.
+bool isLevelsName(std::string_view name, std::string_view mark) {
+    const std::string prefix = std::string(kLevels) + std::string(mark) + "_";
+    if (!name.starts_with(prefix)) return false;
+    const std::string_view block = name.substr(prefix.size());
+    return !block.empty() && block.front() != '0' &&
+           std::ranges::all_of(block, [](char letter) { return std::isdigit(static_cast<unsigned char>(letter)); });
+}
+
 }  // namespace
+
+bool FileConfig::isSaveFile(std::string_view name) {
+    const bool isBackup = name.starts_with(kBackupFolder);
+    if (isBackup) name.remove_prefix(kBackupFolder.size());
+    if (!name.ends_with(kExtension)) return false;
+    name.remove_suffix(kExtension.size());
+    const std::string_view mark = isBackup ? kBackupMark : "";
+    if (isLevelsName(name, mark)) return true;
+    if (!name.ends_with(mark)) return false;
+    name.remove_suffix(mark.size());
+    return std::ranges::find(kNames, name) != std::end(kNames);
+}
 
 std::string FileConfig::getDataDirectory() {
     return engine::Files::writableFolder() + "Data/";

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace plumvale {
 
@@ -24,6 +26,15 @@ public:
     static constexpr char kDataFileName_Mission[] = "missiondata";
     static constexpr char kDataFileName_PiggyBank[] = "piggybankdata";
     static constexpr char kDataFileName_EndlessSale[] = "endlesssaledata";
+
+    /// No save file or commit list that the game writes comes near this: the largest, the user file, grows by some 40
+    /// bytes for each purchase that it has credited, and holds 10 KB besides. A larger file is not the game's, and is
+    /// not read: what a file holds is read whole and then parsed.
+    static constexpr std::size_t kMaxFileBytes = std::size_t{2} << 20;
+
+    /// Whether the game keeps a save file of that name within "Data/": "userdata.bin", "Backup/leveldatabk_3.bin".
+    /// A new save file needs its name here too, or a launch takes it for a stranger's.
+    static bool isSaveFile(std::string_view name);
 
     static std::string getDataDirectory();
     static std::string getBackupDirectory();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/save/Commit.h"
+#include "app/save/FileConfig.h"
 #include "core/Prelude.h"
 #include "engine/base/HostCall.h"
 #include "engine/base/Log.h"
@@ -111,7 +112,7 @@ void SaveStep::remove(const std::string& path) {
 
 std::optional<std::string> SaveStep::read(const std::string& path) {
     if (const FileChange* pending = changeOf(path)) return pending->contents;
-    return Files::readText(path);
+    return Files::readText(path, FileConfig::kMaxFileBytes);
 }
 
 bool SaveStep::exists(const std::string& path) {

@@ -49,7 +49,7 @@ public:
     static void remove(const std::string& path);
 
     /// What the file will hold once the step's commit is made: what the step gave it, or else what is on disk.
-    /// Nothing when it will not exist.
+    /// Nothing when it will not exist, or is larger than any save file.
     static std::optional<std::string> read(const std::string& path);
     static bool exists(const std::string& path);
 

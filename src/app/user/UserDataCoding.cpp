@@ -47,8 +47,8 @@ void UserData::codeCounters(Fields fields) {
     // A save from before the bonus-coin test is not in it, unlike a new player.
     if (fields.isReading()) testBonusCoins_ = TestBonusCoins::On;
 
-    fields.always("1", coinCount_);
-    fields.always("2", lives_.count);
+    fields.count("1", coinCount_);
+    fields.count("2", lives_.count);
     fields.always("4", lives_.refillTime);
     fields.always("5", lives_.unlimited.start);
     fields.always("6", lives_.unlimited.end);

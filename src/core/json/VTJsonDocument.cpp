@@ -1,6 +1,7 @@
 #include "core/json/VTJsonDocument.h"
 
 #include <rapidjson/document.h>
+#include <rapidjson/reader.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
@@ -8,6 +9,39 @@
 #include "core/values/VTString.h"
 
 namespace vantor2d {
+namespace {
+
+using rapidjson::SizeType;
+
+/// Builds the document from the reader's events, and stops at a bracket that opens deeper than `kMaxDepth`.
+class DepthLimit {
+public:
+    explicit DepthLimit(rapidjson::Document& document) : document_(document) {}
+
+    bool Null() { return document_.Null(); }
+    bool Bool(bool value) { return document_.Bool(value); }
+    bool Int(int value) { return document_.Int(value); }
+    bool Uint(unsigned value) { return document_.Uint(value); }
+    bool Int64(std::int64_t value) { return document_.Int64(value); }
+    bool Uint64(std::uint64_t value) { return document_.Uint64(value); }
+    bool Double(double value) { return document_.Double(value); }
+    bool RawNumber(const char* text, SizeType length, bool copy) { return document_.RawNumber(text, length, copy); }
+    bool String(const char* text, SizeType length, bool copy) { return document_.String(text, length, copy); }
+    bool Key(const char* text, SizeType length, bool copy) { return document_.Key(text, length, copy); }
+    bool StartObject() { return open() && document_.StartObject(); }
+    bool EndObject(SizeType count) { return close() && document_.EndObject(count); }
+    bool StartArray() { return open() && document_.StartArray(); }
+    bool EndArray(SizeType count) { return close() && document_.EndArray(count); }
+
+private:
+    bool open() { return ++depth_ <= VTJsonDocument::kMaxDepth; }
+    bool close() { return --depth_ >= 0; }
+
+    rapidjson::Document& document_;
+    int depth_ = 0;
+};
+
+}  // namespace
 
 VTJsonDocument::VTJsonDocument() = default;
 VTJsonDocument::~VTJsonDocument() = default;
@@ -21,10 +55,19 @@ bool VTJsonDocument::parse(std::string_view text, bool skipByteOrderMark) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (skipByteOrderMark && text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
 
-    // Not the overload with a length, which always skips the mark. Iterative, so that a reply from the network cannot
+    // Up to the first zero byte, as a text without a length. Iterative, so that a reply from the network cannot
     // overflow the stack with brackets.
+    const std::string terminated(text);
+    bool parsed = false;
+    const auto read = [&](rapidjson::Document& document) {
+        rapidjson::StringStream stream(terminated.c_str());
+        DepthLimit limit(document);
+        parsed = !rapidjson::Reader().Parse<rapidjson::kParseIterativeFlag>(stream, limit).IsError();
+        return parsed;
+    };
     document_ = std::make_unique<rapidjson::Document>();
-    if (document_->Parse<rapidjson::kParseIterativeFlag>(std::string(text).c_str()).HasParseError()) document_.reset();
+    document_->Populate(read);
+    if (!parsed) document_.reset();
     return document_ != nullptr;
 }
 

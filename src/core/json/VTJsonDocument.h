@@ -17,7 +17,12 @@ class VTJsonDocument : public Object {
 public:
     VTJsonDocument();
     ~VTJsonDocument() override;
-    /// Null when the text is not JSON.
+    /// How deep arrays and objects may nest. The game's own files nest ten deep at most; what is made of a document
+    /// (its values, their copies for a record, their release) is made by recursion, which a deeper text could carry
+    /// past the end of the stack.
+    static constexpr int kMaxDepth = 100;
+
+    /// Null when the text is not JSON, or nests deeper than `kMaxDepth`.
     static VTJsonDocument* create(std::string_view text, bool skipByteOrderMark);
 
     /// Replaces the document; there is none after a failure.

@@ -40,17 +40,37 @@ To clampToInteger(From value) {
     return static_cast<To>(value);
 }
 
+template <class To, class From>
+To convertValue(From value) {
+    if constexpr (std::is_floating_point_v<From> && std::is_same_v<To, bool>) {
+        return !(std::abs(value) <= std::numeric_limits<From>::epsilon());
+    } else if constexpr (std::is_floating_point_v<From> && std::is_integral_v<To>) {
+        return clampToInteger<To>(value);
+    } else {
+        return static_cast<To>(value);
+    }
+}
+
 template <class To>
 To convert(const Storage& storage) {
+    return std::visit([](auto value) { return convertValue<To>(value); }, storage);
+}
+
+template <class T>
+constexpr bool kIsWhole = std::is_integral_v<T> && !std::is_same_v<T, bool>;
+
+/// As `convert`, but a whole number that the type cannot hold reads as the nearest one that it can, as a floating one
+/// does: a count saved as 2147483648 is not a debt. Arithmetic keeps `convert`, which wraps.
+template <class To>
+To narrow(const Storage& storage) {
     return std::visit(
         []<class From>(From value) -> To {
-            if constexpr (std::is_floating_point_v<From> && std::is_same_v<To, bool>) {
-                return !(std::abs(value) <= std::numeric_limits<From>::epsilon());
-            } else if constexpr (std::is_floating_point_v<From> && std::is_integral_v<To>) {
-                return clampToInteger<To>(value);
-            } else {
-                return static_cast<To>(value);
+            if constexpr (kIsWhole<From> && kIsWhole<To>) {
+                using Limits = std::numeric_limits<To>;
+                if (std::cmp_less(value, Limits::min())) return Limits::min();
+                if (std::cmp_greater(value, Limits::max())) return Limits::max();
             }
+            return convertValue<To>(value);
         },
         storage);
 }
@@ -86,7 +106,7 @@ To read(const Storage& storage) {
             Log::info(formatText("Warning: VTNumber cast %s overflow!", reading.description));
         }
     }
-    return convert<To>(storage);
+    return narrow<To>(storage);
 }
 
 /// Two numbers are compared in the more precise of their domains.

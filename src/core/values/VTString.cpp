@@ -1,5 +1,6 @@
 #include "core/values/VTString.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -40,7 +41,8 @@ bool VTString::initWithFormatAndValist(const char* format, std::va_list argument
 }
 
 int VTString::intValue(std::string_view text) {
-    return static_cast<int>(int64Value(text));
+    // Beyond an int, the nearest: as a number reads.
+    return static_cast<int>(std::clamp<std::int64_t>(int64Value(text), INT32_MIN, INT32_MAX));
 }
 
 unsigned VTString::uintValue(std::string_view text) {

@@ -4,8 +4,8 @@
 #include "editor/canvas/BoardLookups.h"
 #include "editor/canvas/CanvasEdits.h"
 #include "editor/canvas/PaletteIcons.h"
-#include "editor/document/EditerLevelCfg.h"
 #include "engine/system/Random.h"
+#include "level-document/EditerLevelCfg.h"
 #include "level/config/kinds/TargetingCfgs.h"
 
 namespace plumvale {

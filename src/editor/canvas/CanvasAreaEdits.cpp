@@ -1,7 +1,7 @@
 // Objects that lie over several cells: blankets, tarps, louvers, coffers and moving tiles.
 
 #include "editor/canvas/CanvasEdits.h"
-#include "editor/document/EditerLevelCfg.h"
+#include "level-document/EditerLevelCfg.h"
 
 namespace plumvale {
 

@@ -5,7 +5,7 @@
 #include "editor/canvas/ColorRowSync.h"
 #include "editor/canvas/LevelEditerLayer.h"
 #include "editor/canvas/TargetMarks.h"
-#include "editor/document/EditerLevelCfg.h"
+#include "level-document/EditerLevelCfg.h"
 #include "level/config/kinds/DoughnutPlatterDataCfg.h"
 #include "ui/menus/VTRadioMenu.h"
 

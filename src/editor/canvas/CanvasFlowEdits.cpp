@@ -2,7 +2,7 @@
 
 #include "editor/canvas/BoardLookups.h"
 #include "editor/canvas/CanvasEdits.h"
-#include "editor/document/EditerLevelCfg.h"
+#include "level-document/EditerLevelCfg.h"
 #include "level/config/kinds/PathElementCfgs.h"
 
 namespace plumvale {

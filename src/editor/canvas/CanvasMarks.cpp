@@ -4,7 +4,7 @@
 #include "editor/canvas/EditerTileBoardLayer.h"
 #include "editor/canvas/LevelEditerLayer.h"
 #include "editor/canvas/TargetMarks.h"
-#include "editor/document/EditerLevelCfg.h"
+#include "level-document/EditerLevelCfg.h"
 #include "ui/pictures/SpriteExt.h"
 
 namespace plumvale {

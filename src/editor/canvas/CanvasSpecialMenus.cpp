@@ -8,9 +8,9 @@
 #include "editor/canvas/LevelEditerLayer.h"
 #include "editor/canvas/PaletteItems.h"
 #include "editor/canvas/TargetMarks.h"
-#include "editor/document/EditerLevelCfg.h"
 #include "engine/graphics/ColorLayer.h"
 #include "engine/input/Menu.h"
+#include "level-document/EditerLevelCfg.h"
 #include "ui/menus/VTRadioMenu.h"
 
 namespace plumvale {

@@ -3,7 +3,7 @@
 #include "core/services/VTSystemMessage.h"
 #include "editor/canvas/BoardLookups.h"
 #include "editor/canvas/CanvasEdits.h"
-#include "editor/document/EditerLevelCfg.h"
+#include "level-document/EditerLevelCfg.h"
 #include "level/config/kinds/DrinkSpawnDataCfg.h"
 #include "level/config/kinds/TargetingCfgs.h"
 

@@ -5,8 +5,8 @@
 #include "editor/canvas/EditerTileBoardLayer.h"
 #include "editor/canvas/LevelEditerLayer.h"
 #include "editor/canvas/TargetMarks.h"
-#include "editor/document/EditerLevelCfg.h"
 #include "engine/action/Actions.h"
+#include "level-document/EditerLevelCfg.h"
 #include "level/config/PathCfgs.h"
 
 namespace plumvale {

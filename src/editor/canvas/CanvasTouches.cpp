@@ -8,9 +8,9 @@
 #include "editor/canvas/EditerTileBoardLayer.h"
 #include "editor/canvas/LevelEditerLayer.h"
 #include "editor/canvas/TargetMarks.h"
-#include "editor/document/EditerLevelCfg.h"
 #include "engine/graphics/LineNode.h"
 #include "engine/input/Listener.h"
+#include "level-document/EditerLevelCfg.h"
 #include "level/overlays/PopsicleData.h"
 
 namespace plumvale {

@@ -1,7 +1,7 @@
 #include "editor/canvas/ElementKindRows.h"
 
 #include "editor/canvas/PaletteIcons.h"
-#include "editor/document/EditerLevelCfg.h"
+#include "level-document/EditerLevelCfg.h"
 #include "level/config/kinds/CountingCfgs.h"
 #include "level/config/kinds/TargetingCfgs.h"
 

@@ -1,7 +1,7 @@
 #include "editor/canvas/PendingPath.h"
 
 #include "editor/canvas/PaletteIcons.h"
-#include "editor/document/EditerLevelCfg.h"
+#include "level-document/EditerLevelCfg.h"
 #include "level/config/kinds/PathElementCfgs.h"
 
 namespace plumvale {

@@ -27,50 +27,51 @@
 #include "hub/unlimited/UnlimitedLevelOpenAlert.h"
 #include "level/Level.h"
 #include "level/config/LevelCfg.h"
+#include "liveops-ui/EventEnergyAlert.h"
+#include "liveops-ui/StarChestAlert.h"
+#include "liveops-ui/StarChestClaimAlert.h"
+#include "liveops-ui/UpdateRewardAlert.h"
+#include "liveops-ui/balloon/BalloonVideoAlert.h"
+#include "liveops-ui/challenge/ChallengeLevelsLayer.h"
+#include "liveops-ui/challenge/FantasyForestAlert.h"
+#include "liveops-ui/dailybonus/DailyBonusLayer.h"
+#include "liveops-ui/dreamland/DreamlandClaimRewardAlert.h"
+#include "liveops-ui/dreamland/DreamlandHelpAlert.h"
+#include "liveops-ui/dreamland/DreamlandLevelFailAlert.h"
+#include "liveops-ui/dreamland/DreamlandLevelStartAlert.h"
+#include "liveops-ui/dreamland/DreamlandPosters.h"
+#include "liveops-ui/events/StarChallengeAlert.h"
+#include "liveops-ui/events/SubmarineLayer.h"
+#include "liveops-ui/missions/MissionAlert.h"
+#include "liveops-ui/missions/MissionHelpAlert.h"
+#include "liveops-ui/race/RaceChallengeAlert.h"
+#include "liveops-ui/race/RaceHelpAlert.h"
+#include "liveops-ui/race/RaceInfoAlert.h"
+#include "liveops-ui/season/TreasureSeasonActivateAlert.h"
+#include "liveops-ui/season/TreasureSeasonAlerts.h"
+#include "liveops-ui/season/TreasureSeasonHelpAlert.h"
+#include "liveops-ui/welcomeback/WelcomeBackAlert.h"
+#include "liveops-ui/wheel/PaidSpinAlert.h"
+#include "liveops-ui/wheel/VideoSpinAlert.h"
 #include "liveops/FeatureIds.h"
 #include "liveops/modes/ChallengeLevel.h"
 #include "liveops/modes/ChallengeLevelsData.h"
 #include "liveops/modes/DreamlandData.h"
 #include "liveops/modes/DreamlandLevel.h"
 #include "liveops/race/RaceChallenge.h"
-#include "liveops/ui/EventEnergyAlert.h"
-#include "liveops/ui/StarChestAlert.h"
-#include "liveops/ui/StarChestClaimAlert.h"
-#include "liveops/ui/UpdateRewardAlert.h"
-#include "liveops/ui/balloon/BalloonVideoAlert.h"
-#include "liveops/ui/challenge/ChallengeLevelsLayer.h"
-#include "liveops/ui/challenge/FantasyForestAlert.h"
-#include "liveops/ui/dailybonus/DailyBonusLayer.h"
-#include "liveops/ui/dreamland/DreamlandClaimRewardAlert.h"
-#include "liveops/ui/dreamland/DreamlandHelpAlert.h"
-#include "liveops/ui/dreamland/DreamlandLevelFailAlert.h"
-#include "liveops/ui/dreamland/DreamlandLevelStartAlert.h"
-#include "liveops/ui/dreamland/DreamlandPosters.h"
-#include "liveops/ui/events/StarChallengeAlert.h"
-#include "liveops/ui/events/SubmarineLayer.h"
-#include "liveops/ui/missions/MissionAlert.h"
-#include "liveops/ui/missions/MissionHelpAlert.h"
-#include "liveops/ui/race/RaceHelpAlert.h"
-#include "liveops/ui/race/RaceInfoAlert.h"
-#include "liveops/ui/season/TreasureSeasonActivateAlert.h"
-#include "liveops/ui/season/TreasureSeasonAlerts.h"
-#include "liveops/ui/season/TreasureSeasonHelpAlert.h"
-#include "liveops/ui/welcomeback/WelcomeBackAlert.h"
-#include "liveops/ui/wheel/PaidSpinAlert.h"
-#include "liveops/ui/wheel/VideoSpinAlert.h"
+#include "merge-ui/info/MergeItemCollectionAlert.h"
+#include "merge-ui/info/MergeItemInfoAlert.h"
+#include "merge-ui/inventory/MergeInventoryAlert.h"
+#include "merge-ui/pinata/PinataPartyAlert.h"
+#include "merge-ui/pinata/PinataPartyHelpAlert.h"
+#include "merge-ui/pinata/PinataPartyStateAlert.h"
+#include "merge-ui/store/MergeEnergyBoost.h"
+#include "merge-ui/store/MergeEnergyStoreAlert.h"
+#include "merge-ui/store/MergeStoreAlert.h"
+#include "merge-ui/tools/UseItemAlerts.h"
 #include "merge/MergeConstants.h"
 #include "merge/MergeData.h"
 #include "merge/items/MergeItemData.h"
-#include "merge/ui/info/MergeItemCollectionAlert.h"
-#include "merge/ui/info/MergeItemInfoAlert.h"
-#include "merge/ui/inventory/MergeInventoryAlert.h"
-#include "merge/ui/pinata/PinataPartyAlert.h"
-#include "merge/ui/pinata/PinataPartyHelpAlert.h"
-#include "merge/ui/pinata/PinataPartyStateAlert.h"
-#include "merge/ui/store/MergeEnergyBoost.h"
-#include "merge/ui/store/MergeEnergyStoreAlert.h"
-#include "merge/ui/store/MergeStoreAlert.h"
-#include "merge/ui/tools/UseItemAlerts.h"
 #include "platform/ads/AdIds.h"
 #include "platform/analytics/TAIds.h"
 #include "platform/purchases/IAPIds.h"
@@ -101,10 +102,10 @@
 #include "store/sales/EnergySaleAlert.h"
 #include "store/sales/HolidaySaleAlert.h"
 #include "store/sales/WeekendSaleAlert.h"
+#include "town-ui/TownBuildingAlert.h"
+#include "town-ui/TownHelpAlert.h"
+#include "town-ui/TownLevelUpAlert.h"
 #include "town/TownData.h"
-#include "town/ui/TownBuildingAlert.h"
-#include "town/ui/TownHelpAlert.h"
-#include "town/ui/TownLevelUpAlert.h"
 #include "ui/rewards/ClaimRewardsLayer.h"
 
 namespace plumvale {
@@ -224,6 +225,12 @@ std::map<int, Opener> makeRows() {
     addByDifficulty(rows, 27, 28, 29, [](Level* sample, D) -> AlertBoard* {
         return PlayOnAlert::createWithLevel(sample, 1, PlayOnVideoType::Chain);
     });
+    // The chain's own screen, which its first video opens.
+    addByDifficulty(rows, 30, 31, 32, [](Level* sample, D) -> AlertBoard* {
+        PlayOnAlert* offer = PlayOnAlert::createWithLevel(sample, 1, PlayOnVideoType::Chain);
+        if (offer) offer->showVideoChain();
+        return offer;
+    });
     addByDifficulty(rows, 33, 34, 35, [](Level* sample, D) -> AlertBoard* {
         return PlayOnAlert::createWithLevel(sample, 1, PlayOnVideoType::None);
     });
@@ -318,9 +325,18 @@ std::map<int, Opener> makeRows() {
 
     addEventModes(rows);
 
-    // The races, each in boats and in balloons: before the first round, after a lost one, once over, and the help.
-    for (const auto& [type, open, lost, over, help] :
-         {std::tuple{RaceType::Boat, 135, 139, 140, 141}, {RaceType::Balloon, 143, 145, 146, 147}}) {
+    // The races, each in boats and in balloons: the race itself, before the first round, after a lost one, once over,
+    // and the help. A race of the other kind starts over, as the next weekend's would.
+    for (const auto& [type, race, open, lost, over, help] :
+         {std::tuple{RaceType::Boat, 134, 135, 139, 140, 141}, {RaceType::Balloon, 142, 143, 145, 146, 147}}) {
+        rows[race] = [type = type] {
+            RaceChallenge* event = DataManager::currentUser()->getRaceChallenge();
+            if (!event->isActive() || event->getRaceType() != type) {
+                const double now = deviceNow();
+                event->activeNewRace(now, now + kSecondsPerDay, type);
+            }
+            return RaceChallengeAlert::create();
+        };
         rows[open] = [type = type] { return RaceInfoAlert::create(type, RaceStatus::Open, 1, 0); };
         rows[lost] = [type = type] { return RaceInfoAlert::create(type, RaceStatus::Lost, 2, kSampleLostPlace); };
         rows[over] = [type = type] { return RaceInfoAlert::create(type, RaceStatus::Over, 3, 0); };

@@ -29,6 +29,9 @@ using Tag = TestGameAlert::TestAlertTag;
 
 constexpr char kSectionKey[] = "TestAlertSection";
 constexpr char kCaptureFolder[] = "TestGameAlert/";
+constexpr char kRunLog[] = "TestGameAlert/log.txt";
+constexpr char kLeftOut[] = "不在测试之列";
+constexpr char kNoDialog[] = "打不开界面";
 constexpr int kTopMenuZOrder = 99;
 constexpr int kLanguageListZOrder = 100;
 constexpr float kTitleFontSize = 20;
@@ -276,10 +279,11 @@ bool TestGameAlert::init() {
         languageList_->setSelectedIndex(placeOf(languages_, language), false);
     };
     run_.testPair = [this] {
+        for (Tag tag : leftOut_) noteSkipped(tag, kLeftOut);
         alertIndex_ = 0;
         startTestNextAlert();
     };
-    run_.finished = [] { VTSystemAlert::create("测试完毕", "弹出框界面测试完毕")->show(); };
+    run_.finished = [this] { VTSystemAlert::create("测试完毕", endMessage())->show(); };
     return true;
 }
 
@@ -412,19 +416,47 @@ void TestGameAlert::testAllAlertAction(bool allDefinitions, bool allLanguages) {
     alertIndex_ = 0;
     Files::removeFolder(Files::writableFolder() + kCaptureFolder);
     alertQueue_.clear();
-    for (Tag tag : currentTags_) {
-        if (std::ranges::count(kNotRun, tag) == 0) alertQueue_.push_back(tag);
-    }
+    leftOut_.clear();
+    skipped_.clear();
+    runLog_.clear();
+    for (Tag tag : currentTags_) (std::ranges::count(kNotRun, tag) == 0 ? alertQueue_ : leftOut_).push_back(tag);
     run_.start(allDefinitions ? definitions_ : std::vector{VTResolutionManager::sharedInstance()->getDefinition()},
                allLanguages ? languages_ : std::vector{VTLanguageManager::currentGameLanguage()});
 }
 
 void TestGameAlert::startTestNextAlert() {
     while (alertIndex_ < alertQueue_.size()) {
-        if (showTestAlert(alertQueue_[alertIndex_++], true)) return;
+        const Tag tag = alertQueue_[alertIndex_++];
+        if (showTestAlert(tag, true)) return;
+        noteSkipped(tag, kNoDialog);
     }
     alertIndex_ = 0;
     startTestNextLanguage();
+}
+
+std::string TestGameAlert::entryLabel(TestAlertTag tag) const {
+    const auto label = labels_.find(tag);
+    return label == labels_.end() ? "Unknow" : label->second;
+}
+
+void TestGameAlert::noteSkipped(TestAlertTag tag, const char* reason) {
+    if (std::ranges::count(skipped_, tag) == 0) skipped_.push_back(tag);
+    const std::string line =
+        formatText("%s %s %s (%d): %s", definitionText(VTResolutionManager::sharedInstance()->getDefinition()).c_str(),
+                   VTLanguageManager::getLanguageName(VTLanguageManager::currentGameLanguage()).c_str(),
+                   entryLabel(tag).c_str(), static_cast<int>(tag), reason);
+    Log::info("弹出框界面测试跳过 " + line);
+    runLog_ += line + "\n";
+    Files::createFolder(Files::writableFolder() + kCaptureFolder);
+    if (!Files::write(Files::writableFolder() + kRunLog, runLog_)) Log::error(std::string("cannot write ") + kRunLog);
+}
+
+std::string TestGameAlert::endMessage() const {
+    std::string message = "弹出框界面测试完毕";
+    if (skipped_.empty()) return message;
+    message += formatText("\n跳过 %zu 个界面：", skipped_.size());
+    for (std::size_t k = 0; k < skipped_.size(); ++k) message += (k > 0 ? "、" : "") + entryLabel(skipped_[k]);
+    return message;
 }
 
 std::string TestGameAlert::captureFolder() {
@@ -442,10 +474,9 @@ void TestGameAlert::onAlertDidShow(AlertBoard* alert) {
 
 void TestGameAlert::captureAlertUnderTest() {
     if (!alertUnderTest_ || std::exchange(captured_, true)) return;
-    const auto label = labels_.find(tagUnderTest_);
     const std::string path =
         captureFolder() +
-        formatText("%s-%s.jpg", label == labels_.end() ? "Unknow" : label->second.c_str(),
+        formatText("%s-%s.jpg", entryLabel(tagUnderTest_).c_str(),
                    VTLanguageManager::getLanguageCode(VTLanguageManager::currentGameLanguage()).c_str());
     const Size size = getContentSize();
     const std::optional<Image> picture = Surface::picture(*this, {std::floor(size.width), std::floor(size.height)});

@@ -17,7 +17,8 @@ class AlertBoard;
 
 /// The game's dialogs by feature, each opened with sample data on a tap. A run opens every entry of the section in
 /// the definitions and languages that it asks for, and keeps a JPEG of each dialog as it stands once it has come in:
-/// "TestGameAlert/720P/English/设置-en.jpg" in the data folder. A message tells when it is done.
+/// "TestGameAlert/720P/English/设置-en.jpg" in the data folder. A message tells when it is done and names the entries
+/// that it skipped, each of which the run's log "TestGameAlert/log.txt" and the platform log name as it skips it.
 class TestGameAlert : public TestLayerBase {
 public:
     /// The numbers of the entries; they name the dialogs by feature. A number that no entry uses opens nothing.
@@ -64,11 +65,16 @@ public:
     int getSection() const { return section_; }
     const std::vector<TestAlertTag>& getCurrentTags() const { return currentTags_; }
     const std::vector<TestAlertTag>& getRunTags() const { return alertQueue_; }
+    /// The entries of the last run that it left out or that opened nothing, in the order first skipped.
+    const std::vector<TestAlertTag>& getSkippedTags() const { return skipped_; }
     AlertBoard* getAlertUnderTest() const { return alertUnderTest_.get(); }
 
 private:
     void selectLanguage(int index);
     void captureAlertUnderTest();
+    std::string entryLabel(TestAlertTag tag) const;
+    void noteSkipped(TestAlertTag tag, const char* reason);
+    std::string endMessage() const;
     void addRunButtons(float top);
     void addSectionBar(float top);
     /// The folder of the capture in the definition and language in force, made when missing.
@@ -89,6 +95,10 @@ private:
     TestAlertTag tagUnderTest_ = TestAlertTag::None;
     bool captured_ = false;
     std::vector<TestAlertTag> alertQueue_;
+    /// The section's entries that a run always leaves out.
+    std::vector<TestAlertTag> leftOut_;
+    std::vector<TestAlertTag> skipped_;
+    std::string runLog_;
     TestRun run_;
     int section_ = 1;
     std::size_t alertIndex_ = 0;

@@ -53,17 +53,18 @@ public:
     MenuItem* createMenuItemWithDropdown(const std::string& title, MenuCallback callback, const TestOptions& options,
                                          DropdownCallback dropdownCallback, int selectedIndex);
 
+    static LabelExt* createLabel(const std::string& text, float fontSize);
+    /// A label that can be tapped.
+    static MenuItemSprite* createLabelItem(const std::string& text, float fontSize, MenuCallback callback);
+    /// The label of such an item, or null for another kind of item.
+    static LabelExt* labelOf(const MenuItem* item);
+
 protected:
     static constexpr const char* kFontName = "Arial";
 
     /// What the back key does: the same as the back button.
     virtual void onBackKey() { backAction(nullptr); }
 
-    static LabelExt* createLabel(const std::string& text, float fontSize);
-    /// A label that can be tapped.
-    static MenuItemSprite* createLabelItem(const std::string& text, float fontSize, MenuCallback callback);
-    /// The label of such an item, or null for another kind of item.
-    static LabelExt* labelOf(const MenuItem* item);
     /// Back to the developer menu.
     static void returnToMenu();
 

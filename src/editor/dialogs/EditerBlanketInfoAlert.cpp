@@ -1,8 +1,8 @@
 #include "editor/dialogs/EditerBlanketInfoAlert.h"
 
 #include "board/views/overlays/BlanketNode.h"
-#include "editor/document/EditerAreaCfgs.h"
-#include "editor/document/EditerLevelCfg.h"
+#include "level-document/EditerAreaCfgs.h"
+#include "level-document/EditerLevelCfg.h"
 #include "ui/menus/VTRadioMenu.h"
 #include "ui/pictures/SpriteExt.h"
 

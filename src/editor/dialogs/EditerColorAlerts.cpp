@@ -4,7 +4,7 @@
 #include "core/text/Format.h"
 #include "editor/canvas/CanvasText.h"
 #include "editor/canvas/PaletteItems.h"
-#include "editor/document/EditerLevelCfg.h"
+#include "level-document/EditerLevelCfg.h"
 #include "level/config/kinds/DoughnutPlatterDataCfg.h"
 #include "level/config/kinds/PathElementCfgs.h"
 #include "ui/menus/VTRadioMenu.h"

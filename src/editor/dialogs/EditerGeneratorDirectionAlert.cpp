@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "board/views/TilePositionUtil.h"
-#include "editor/document/EditerGeneratorCfgs.h"
+#include "level-document/EditerGeneratorCfgs.h"
 #include "ui/text/LabelExt.h"
 
 namespace plumvale {

@@ -2,7 +2,7 @@
 
 #include "editor/dialogs/EditerGeneratorDirectionAlert.h"
 #include "editor/dialogs/InitialElementViews.h"
-#include "editor/document/EditerGeneratorCfgs.h"
+#include "level-document/EditerGeneratorCfgs.h"
 #include "level/config/ElementDataCfg.h"
 #include "ui/menus/VTRadioMenu.h"
 #include "ui/text/LabelExt.h"

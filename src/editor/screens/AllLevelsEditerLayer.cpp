@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "editor/canvas/LevelEditerLayer.h"
-#include "editor/document/EditerLevel.h"
-#include "editor/document/EditerLevelManager.h"
 #include "editor/screens/EditerGameLayer.h"
 #include "editor/screens/EditorListLayout.h"
 #include "editor/screens/TypedNumber.h"
@@ -13,6 +11,8 @@
 #include "engine/scene/Stage.h"
 #include "engine/scene/View.h"
 #include "engine/text/EditBox.h"
+#include "level-document/EditerLevel.h"
+#include "level-document/EditerLevelManager.h"
 #include "ui-lib/scroll/VTScrollMenu.h"
 #include "ui-lib/values/VTResValues.h"
 #include "ui/layout/GridNode.h"

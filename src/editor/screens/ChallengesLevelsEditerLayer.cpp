@@ -1,10 +1,10 @@
 #include "editor/screens/ChallengesLevelsEditerLayer.h"
 
-#include "editor/document/EditerLevelManager.h"
 #include "editor/screens/EditorListLayout.h"
 #include "engine/base/Log.h"
 #include "engine/input/Menu.h"
 #include "engine/scene/View.h"
+#include "level-document/EditerLevelManager.h"
 #include "liveops/modes/ChallengeStages.h"
 #include "ui/text/LabelExt.h"
 

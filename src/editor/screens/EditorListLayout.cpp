@@ -1,11 +1,11 @@
 #include "editor/screens/EditorListLayout.h"
 
 #include "editor/canvas/LevelEditerLayer.h"
-#include "editor/document/EditerLevelCfg.h"
 #include "engine/input/Menu.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Transition.h"
 #include "engine/scene/View.h"
+#include "level-document/EditerLevelCfg.h"
 #include "ui-lib/resolution/VTResolutionManager.h"
 #include "ui-lib/values/VTResValues.h"
 #include "ui/text/LabelExt.h"

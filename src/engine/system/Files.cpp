@@ -45,9 +45,10 @@ public:
     bool sync() const { return fsync(number_) == 0; }
 
     template <class Buffer>
-    std::optional<Buffer> readAll() const {
+    std::optional<Buffer> readAll(std::size_t maxBytes) const {
         struct stat status;
         if (fstat(number_, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+        if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) return std::nullopt;
         Buffer buffer(status.st_size, 0);
         for (std::size_t done = 0; done < buffer.size();) {
             const ssize_t count = read(number_, buffer.data() + done, buffer.size() - done);
@@ -88,8 +89,8 @@ fs::file_status statusOf(const std::string& path) {
 }
 
 template <class Buffer>
-std::optional<Buffer> readFile(std::string_view name) {
-    return Descriptor(Files::resolve(name), O_RDONLY).readAll<Buffer>();
+std::optional<Buffer> readFile(std::string_view name, std::size_t maxBytes) {
+    return Descriptor(Files::resolve(name), O_RDONLY).readAll<Buffer>(maxBytes);
 }
 
 bool writeAll(const Descriptor& draft, const std::string& path, std::string_view data) {
@@ -122,7 +123,8 @@ std::error_code lastError() {
 }
 
 std::error_code writeSynced(const std::string& path, std::string_view data) {
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    // A link in a draft's place would have the write land wherever it leads.
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
     if (!file.isOpen() || !writeAll(file, path, data) || !file.sync()) return lastError();
     return {};
 }
@@ -197,12 +199,24 @@ bool Files::folderExists(std::string_view name) {
     return fs::is_directory(statusOf(resolve(name)));
 }
 
-std::optional<std::string> Files::readText(std::string_view name) {
-    return readFile<std::string>(name);
+Files::Entry Files::entryAt(std::string_view path) {
+    std::error_code ignored;
+    switch (fs::symlink_status(path, ignored).type()) {
+        case fs::file_type::not_found:
+        case fs::file_type::none: return Entry::None;
+        case fs::file_type::regular: return Entry::File;
+        case fs::file_type::symlink: return Entry::Link;
+        case fs::file_type::directory: return Entry::Folder;
+        default: return Entry::Other;
+    }
+}
+
+std::optional<std::string> Files::readText(std::string_view name, std::size_t maxBytes) {
+    return readFile<std::string>(name, maxBytes);
 }
 
 std::optional<Bytes> Files::readBytes(std::string_view name) {
-    return readFile<Bytes>(name);
+    return readFile<Bytes>(name, std::numeric_limits<std::size_t>::max());
 }
 
 std::vector<std::string> Files::list(std::string_view folderName) {
@@ -248,7 +262,7 @@ bool Files::rename(std::string_view fromPath, std::string_view toPath) {
 
 bool Files::remove(std::string_view path) {
     const std::string target(path);
-    if (!fs::exists(statusOf(target))) return true;
+    if (entryAt(target) == Entry::None) return true;
     return (mayChange(FileFaults::Change::Remove, target) && unlink(target.c_str()) == 0) || errno == ENOENT;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -28,9 +29,13 @@ public:
     static std::string resolve(std::string_view name);
     static bool fileExists(std::string_view name);
     static bool folderExists(std::string_view name);
+    /// What stands at a path: a link itself, not what it leads to.
+    enum class Entry { None, File, Link, Folder, Other };
+    static Entry entryAt(std::string_view path);
 
-    /// Nothing when the file is absent or cannot be read.
-    static std::optional<std::string> readText(std::string_view name);
+    /// Nothing when the file is absent or cannot be read, or holds more than `maxBytes`, which it then does not read.
+    static std::optional<std::string> readText(std::string_view name,
+                                               std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
     static std::optional<Bytes> readBytes(std::string_view name);
     /// The full paths of what a folder holds, sorted.
     static std::vector<std::string> list(std::string_view folderName);
@@ -42,14 +47,15 @@ public:
     /// A draft's name: the file's, and this.
     static constexpr char kDraftSuffix[] = ".tmp";
     /// Writes the file where it stands and syncs it. A crash can leave it half written: it is for drafts that a
-    /// rename puts in place.
+    /// rename puts in place. A link that stands in the draft's place is not followed, and the write fails.
     [[nodiscard]] static bool writeDraft(std::string_view path, std::string_view data);
     /// Makes the renames and removals in the folder last.
     static bool syncFolder(std::string_view path);
     /// Replaces the target as `write` does.
     [[nodiscard]] static bool copy(std::string_view sourceName, std::string_view targetPath);
     [[nodiscard]] static bool rename(std::string_view fromPath, std::string_view toPath);
-    /// These three answer whether things are now as asked, also when they already were.
+    /// These three answer whether things are now as asked, also when they already were. A link is removed, not what it
+    /// leads to.
     static bool remove(std::string_view path);
     static bool createFolder(std::string_view path);
     static bool removeFolder(std::string_view path);

@@ -91,6 +91,19 @@ int Label::lineCount() const {
     return static_cast<int>(typeset_->layout.lines.size());
 }
 
+std::vector<Label::TextLine> Label::lines() const {
+    const TextLayout& layout = typeset_->layout;
+    const float em = format_.fontSize;
+    std::vector<TextLine> lines;
+    for (const TextLayout::Line& line : layout.lines) {
+        const float bottom = line.baselineStart.y + (typeset_->text.ascent - typeset_->text.lineHeight) * em;
+        lines.push_back({line.firstLetter,
+                         Rect(line.baselineStart.x, bottom, line.width, typeset_->text.lineHeight * em),
+                         line.baselineStart.y});
+    }
+    return lines;
+}
+
 float Label::textEnd() const {
     return typeset_->layout.textEnd;
 }

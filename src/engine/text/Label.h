@@ -51,6 +51,15 @@ public:
     /// What the lines take up, which may be more or less than the box.
     Size textSize() const;
     int lineCount() const;
+    struct TextLine {
+        /// In code points.
+        int firstLetter;
+        /// As wide as its letters and as high as a line, in the label's own space.
+        Rect box;
+        float baseline;
+    };
+    /// As the text is set: where each line starts in the text, and where it stands.
+    std::vector<TextLine> lines() const;
     /// The x at which one more letter would start. Unlike the size, it counts closing blanks.
     float textEnd() const;
 

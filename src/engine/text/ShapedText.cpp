@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "engine/text/ThaiWords.h"
+
 namespace engine {
 namespace {
 
@@ -35,11 +37,12 @@ bool isPunctuation(char32_t letter) {
            category <= HB_UNICODE_GENERAL_CATEGORY_OPEN_PUNCTUATION;
 }
 
-/// Thai has no spaces between words, so it often breaks inside one; a vowel must then stay with its consonant.
-bool splitsThaiSyllable(char32_t before, char32_t after) {
-    constexpr std::u32string_view kOpeningVowels = U"เแโใไ\u0E31";
-    constexpr std::u32string_view kTrailingSigns = U"ะาำๅๆฯ";
-    return kOpeningVowels.find(before) != kOpeningVowels.npos || kTrailingSigns.find(after) != kTrailingSigns.npos;
+/// Small kana, the lengthening mark and the iteration marks never start a line, as the Unicode rules have it unless a
+/// language loosens them; libunibreak takes them for ideographs.
+bool isConditionalStarter(char32_t letter) {
+    constexpr std::u32string_view kSmallKana = U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶゝゞヽヾ々";
+    return kSmallKana.find(letter) != kSmallKana.npos || letter == U'ー' ||
+           (letter >= U'\u31F0' && letter <= U'\u31FF') || (letter >= U'\uFF67' && letter <= U'\uFF70');
 }
 
 /// Letters that are shaped together: one font, one script.
@@ -94,9 +97,10 @@ std::vector<Cluster> gatherClusters(std::u32string_view text, const std::vector<
 
 Boundary boundaryBetween(char32_t before, char32_t after, char unicodeRule) {
     if (unicodeRule == LINEBREAK_MUSTBREAK) return Boundary::NewLine;
+    if (isConditionalStarter(after) && !isBlank(before)) return Boundary::Joined;
     if (unicodeRule == LINEBREAK_ALLOWBREAK) return Boundary::BetweenWords;
     const auto binds = [](char32_t letter) { return isBlank(letter) || isPunctuation(letter); };
-    return binds(before) || binds(after) || splitsThaiSyllable(before, after) ? Boundary::Joined : Boundary::InsideWord;
+    return binds(before) || binds(after) ? Boundary::Joined : Boundary::InsideWord;
 }
 
 void markBoundaries(std::u32string_view text, std::vector<Cluster>& clusters) {
@@ -105,6 +109,7 @@ void markBoundaries(std::u32string_view text, std::vector<Cluster>& clusters) {
     const std::u32string extended = std::u32string(text) + U'x';
     std::vector<char> rules(extended.size());
     set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(extended.data()), extended.size(), nullptr, rules.data());
+    for (const int wordStart : thaiWordStarts(text)) rules[wordStart - 1] = LINEBREAK_ALLOWBREAK;
 
     for (std::size_t i = 0; i < clusters.size(); ++i) {
         const std::size_t end = i + 1 < clusters.size() ? clusters[i + 1].letter : text.size();

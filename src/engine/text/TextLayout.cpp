@@ -104,7 +104,7 @@ TextLayout TextLayout::of(const ShapedText& text, const TextFormat& format) {
     for (Clusters line : lines) {
         const float width = widthOf(line, format);
         const Vec2 start(leadingSpace(format.hAlign, layout.size.width - width), baseline);
-        layout.lines.push_back({start, width});
+        layout.lines.push_back({start, width, line.empty() ? text.letterCount : line.front().letter});
         placeLine(layout, line, start, text, format);
         baseline -= linePitch;
     }

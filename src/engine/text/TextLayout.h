@@ -14,6 +14,8 @@ struct TextLayout {
     struct Line {
         Vec2 baselineStart;
         float width;
+        /// The code point index of its first letter, blanks and controls included: where the line before it broke.
+        int firstLetter;
     };
 
     static TextLayout of(const ShapedText& text, const TextFormat& format);

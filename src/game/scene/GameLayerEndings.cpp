@@ -204,7 +204,8 @@ void GameLayer::replaceSceneWithFade(Scene* scene) {
 
 void GameLayer::exitGameLayerScene(int levelID) {
     if (user().getMainLayerType() == LayerType::Town) return leaveFor(route::Town{.from = getLayerType()});
-    const int shownID = levelID < 1 ? level_->getLevelID() : std::min(levelID, kMaxLevelID);
+    // A level file beyond the last, as testers play, leaves for the last level's place on the map.
+    const int shownID = std::min(levelID < 1 ? level_->getLevelID() : levelID, kMaxLevelID);
     leaveFor(route::LevelMap{.from = getLayerType(), .levelID = shownID});
 }
 

@@ -30,7 +30,7 @@ void Booster::encodeWithCoder(VTCoder* coder) {
 
 void Booster::initWithCoder(VTCoder* coder) {
     type_ = coder->decodeEnumForKey<BoosterType>(kCoderKey_BoosterType);
-    count_ = coder->decodeIntForKey(kCoderKey_BoosterCount);
+    count_ = std::max(coder->decodeIntForKey(kCoderKey_BoosterCount), 0);
     locked_ = coder->decodeBoolForKey(kCoderKey_BoosterLocked, true);
     unlimited_.start = coder->decodeDoubleForKey(kCoderKey_UnlimitedStartTime, kNoTime);
     unlimited_.end = coder->decodeDoubleForKey(kCoderKey_UnlimitedEndTime, kNoTime);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <string_view>
@@ -46,6 +47,17 @@ public:
     }
 
     void flag(Key key, bool& field, bool usual = false) { codeIf(field != usual, key, field); }
+
+    /// A count that cannot be negative, such as coins: one saved below zero reads as zero. Written always, or, given
+    /// its usual value, as `value` writes it.
+    void count(Key key, int& field) {
+        always(key, field);
+        if (isReading()) field = std::max(field, 0);
+    }
+    void count(Key key, int& field, int usual) {
+        value(key, field, usual);
+        if (isReading()) field = std::max(field, 0);
+    }
 
     /// Written unless it is the usual value, which a missing key reads as.
     template <class T>

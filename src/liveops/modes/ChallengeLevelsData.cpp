@@ -111,7 +111,7 @@ void ChallengeLevelsData::code(Fields& fields) {
     fields.always(kCoderKey_ChallengeID, challengeID_);
     fields.always(kCoderKey_StartTime, window_.begin);
     fields.always(kCoderKey_EndTime, window_.end);
-    fields.always(kCoderKey_EnergyCount, energyCount_);
+    fields.count(kCoderKey_EnergyCount, energyCount_);
     fields.always(kCoderKey_EnergyRefillTime, energyRefillTime_);
     fields.always(kCoderKey_CurrentLevelID, currentLevelID_);
     fields.always(kCoderKey_ClaimReward_1, claimedGifts_[0]);

@@ -121,7 +121,7 @@ void DreamlandData::addReward(Reward* reward) {
 
 void DreamlandData::code(Fields& fields) {
     window_.code(fields, kCoderKey_StartTime, kCoderKey_EndTime);
-    fields.always(kCoderKey_EnergyCount, energyCount_);
+    fields.count(kCoderKey_EnergyCount, energyCount_);
     fields.positive(kCoderKey_EnergyRefillTime, energyRefillTime_);
     fields.always(kCoderKey_CurrentLevelID, currentLevelID_);
     fields.flag(kCoderKey_DidCostEnergy, didCostEnergy_);

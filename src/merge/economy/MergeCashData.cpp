@@ -24,7 +24,7 @@ void MergeCashData::rewardTemp(int amount) {
 }
 
 void MergeCashData::code(Fields& fields) {
-    fields.positive(kCoderKey_Cash, numReal_);
+    fields.count(kCoderKey_Cash, numReal_, 0);
 }
 
 }  // namespace plumvale

@@ -101,7 +101,7 @@ void MergeEnergyData::copyRealToTemp() {
 }
 
 void MergeEnergyData::code(Fields& fields) {
-    fields.value(kCoderKey_Energy, numReal_, kEnergyMaxNum);
+    fields.count(kCoderKey_Energy, numReal_, kEnergyMaxNum);
     fields.positive(kCoderKey_CoolBegin, coolBeginReal_);
 }
 

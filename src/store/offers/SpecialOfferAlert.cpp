@@ -111,7 +111,7 @@ void SpecialOfferAlert::createDiscount() {
                             .fontSize1 = Chinese.isCurrent() ? 120 : 130,
                             .fontSize2 = 110,
                             .position1 = {200, 270},
-                            .position2 = {200, 160},
+                            .position2 = {200, perLanguage(160, {{Hi, 145}})},
                             .outlineWidth = 0,
                             .shadowColor = {174, 0, 0},
                             .shadowOffset = {0, -4},

@@ -202,8 +202,9 @@ void EasterSaleAlert::createCell_2() {
     SpriteExt* spot = place("EasterSaleAlert/FrameBlank.png", cell, {kMid + 474.079f, kMid + 49.864f});
     spot->setCascadeOpacity(true);
     place("EasterSaleAlert/Frame.png", spot, {kMid, kMid + 65});
-    const LabelStyle unique{.size = 50, .outline = {{167, 2, 0}, 3}, .fitWidth = 330};
-    place(makeLabel("EasterSale.unique", unique), spot, {kMid + 1.216f, kMid - 150.368f})->setRotation(-6);
+    // Within the frame's card, clear of its lower edge, whatever the language's length and height.
+    const LabelStyle unique{.size = 50, .outline = {{167, 2, 0}, 3}, .fitWidth = 270};
+    place(makeLabel("EasterSale.unique", unique), spot, {kMid + 1.216f, kMid - 125})->setRotation(-6);
 }
 
 // Selling

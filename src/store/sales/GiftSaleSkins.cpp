@@ -90,11 +90,13 @@ SaleDialogSkin fourthOfJulySkin() {
                    .style = title,
                    .spot = {kMid, kTopEdge - 790},
                    .lift = {0, {{Hi, -10}}}},
+                  // Scripts whose line stands tall take a smaller one, and the countdown above makes room, so that it
+                  // clears both the countdown and the cards' badges below it.
                   {.key = "SpecialOffer.Info2",
-                   .style = infoStyle({75, {{Th, 85}}}, {57, 11, 0}, 4, 0, 1350),
+                   .style = infoStyle({75, {{Cjk | Hi, 58}, {Th, 66}}}, {57, 11, 0}, 4, 0, 1350),
                    .spot = {kMid, 1950},
-                   .lift = {0, {{Hi, -20}}}}},
-        .timer = {{.spot = {kMid + 25, 2070}}},
+                   .lift = {0, {{Cjk | Th, 20}, {Hi, 5}}}}},
+        .timer = {{.spot = {kMid + 25, perLanguage(2070, {{Cjk | Th | Hi, 2094}})}}},
         .cards = {.spacing = 520, .y = 460},
         .card = {.picture = "Alert/HolidaySale/FourthOfJulySaleCellBg_{0}.webp",
                  .button = {.width = 445, .y = 95},

@@ -33,6 +33,17 @@ void VTScrollPageLayer::setBoundSize(Size size) {
     relayout();
 }
 
+void VTScrollPageLayer::setPageSize(Size size) {
+    if (std::exchange(pageSize_, size) != size) relayout();
+}
+
+void VTScrollPageLayer::setNumberOfPage(int count) {
+    count = std::max(count, 0);
+    if (std::exchange(numberOfPage_, count) == count) return;
+    currentPage_ = clampPage(currentPage_);
+    relayout();
+}
+
 void VTScrollPageLayer::relayout() {
     Vec2 extent{pageSize_.width, pageSize_.height};
     along(axis(), extent) *= static_cast<float>(numberOfPage_);
@@ -80,14 +91,22 @@ void VTScrollPageLayer::moveToPage(int page) {
     container_->run(
         act::sequence(act::exponentialOut(act::moveTo(kGlideSeconds, positionForPage(page))), didMoveToPage),
         kGlideTag);
-    schedule(kGlideWatcher, 0, [this] {
-        if (!container_->getActionByTag(kGlideTag)) unschedule(kGlideWatcher);
-        reportScroll();
-    });
+    startCheckingScroll();
 }
 
 void VTScrollPageLayer::stopGlide() {
     container_->stopActionByTag(kGlideTag);
+    stopCheckingScroll();
+}
+
+void VTScrollPageLayer::startCheckingScroll() {
+    schedule(kGlideWatcher, 0, [this] {
+        if (!container_->getActionByTag(kGlideTag)) stopCheckingScroll();
+        reportScroll();
+    });
+}
+
+void VTScrollPageLayer::stopCheckingScroll() {
     unschedule(kGlideWatcher);
 }
 

@@ -29,7 +29,10 @@ public:
     void setDirection(Direction direction);
     Direction getDirection() const { return direction_; }
     void setBoundSize(Size size) override;
+    void setPageSize(Size size);
     Size getPageSize() const { return pageSize_; }
+    /// A negative count is none; the current page stays if there is still such a page, else it becomes the last.
+    void setNumberOfPage(int count);
     int getNumberOfPage() const { return numberOfPage_; }
     void setScrollEnabled(bool enabled) { scrollEnabled_ = enabled; }
     bool isScrollEnabled() const { return scrollEnabled_; }
@@ -69,6 +72,9 @@ private:
     void jumpToCurrentPage();
     float damped(float delta) const;
     void stopGlide();
+    /// Reports the pages' movement on every frame of a glide.
+    void startCheckingScroll();
+    void stopCheckingScroll();
     void reportScroll();
 
     Direction direction_ = Direction::Horizontal;

@@ -67,18 +67,16 @@ void VTTableLayer::refreshVisibleCells(bool reload) {
     Cells leaving = std::exchange(visibleCells_, {});
     if (reload) reusableCells_.clear();
 
-    bool gainedRows = false;
     for (const VTTableCellRowInfo& info : getVisibleCellRowInfo()) {
         if (!reload && leaving.contains(info.row)) {
             visibleCells_.insert(leaving.extract(info.row));
         } else {
             showCell(info);
-            gainedRows = true;
         }
     }
 
-    // One row leaves some steps before the next one enters, so the queue must outlast refreshes that change nothing.
-    if (gainedRows) reusableCells_.clear();
+    // A queue lives from one refresh to the next: what the rows that came in now did not take goes.
+    reusableCells_.clear();
     for (const auto& [row, cell] : leaving) {
         reusableCells_.push_back(cell);
         cell->removeFromParent();

@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "engine/system/Preferences.h"
 #include "support/LogCapture.h"
@@ -66,6 +67,33 @@ TEST(Files, CopiesAndRemoves) {
     EXPECT_FALSE(Files::copy(source, backup));
     EXPECT_EQ(Files::readText(backup), contents);
     EXPECT_FALSE(Files::createFolder(backup));
+}
+
+TEST(Files, ALinkIsNeitherWrittenThroughAsADraftNorRemovedForWhatItLeadsTo) {
+    const TemporaryFolder folder;
+    const std::string elsewhere = folder.write("elsewhere/file", "not ours");
+    const std::string draft = folder.path("save.tmp");
+    std::filesystem::create_symlink(elsewhere, draft);
+    const LogCapture log;
+
+    EXPECT_EQ(Files::entryAt(draft), Files::Entry::Link);
+    EXPECT_FALSE(Files::writeDraft(draft, "ours"));
+    EXPECT_EQ(Files::readText(elsewhere), "not ours");
+    EXPECT_TRUE(Files::remove(draft));
+    EXPECT_EQ(Files::entryAt(draft), Files::Entry::None);
+    EXPECT_EQ(Files::readText(elsewhere), "not ours");
+
+    // One whose end has gone is removed too.
+    std::filesystem::create_symlink(folder.path("gone"), draft);
+    EXPECT_TRUE(Files::remove(draft));
+    EXPECT_EQ(Files::entryAt(draft), Files::Entry::None);
+}
+
+TEST(Files, AFileLargerThanAReaderTakesIsNotRead) {
+    const TemporaryFolder folder;
+    const std::string file = folder.write("large", std::string(1000, 'x'));
+    EXPECT_EQ(Files::readText(file, 1000)->size(), 1000u);
+    EXPECT_EQ(Files::readText(file, 999), std::nullopt);
 }
 
 TEST(Files, AnExtensionBelongsToTheFileName) {

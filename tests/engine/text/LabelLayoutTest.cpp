@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+
 #include "engine/base/Utf8.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/text/Label.h"
+#include "engine/text/ThaiWords.h"
 #include "support/FontPackage.h"
 #include "support/LogCapture.h"
 
@@ -11,22 +15,23 @@ namespace {
 
 constexpr float kSize = 20;
 
+/// Where the text was broken: the code point that starts each line.
+std::vector<int> lineStarts(const Label& label) {
+    std::vector<int> starts;
+    for (const Label::TextLine& line : label.lines()) starts.push_back(line.firstLetter);
+    return starts;
+}
+
 class LabelLayout : public testing::Test {
 protected:
     static Label* labelOf(const std::string& text) { return Label::create(text, "Arial", kSize); }
+    static Label* labelOf(std::u32string_view text) { return labelOf(toUtf8(text)); }
 
     /// The text with a bar before the first letter of every line but the first.
     static std::string linesOf(Label* label) {
-        const std::u32string text = toUtf32(label->getString());
-        std::u32string marked;
-        std::optional<float> lineY;
-        for (int i = 0; i < label->letterCount(); ++i) {
-            if (const Sprite* letter = label->letter(i)) {
-                if (lineY && letter->getPosition().y != *lineY) marked += U'|';
-                lineY = letter->getPosition().y;
-            }
-            marked += text[i];
-        }
+        std::u32string marked = toUtf32(label->getString());
+        const std::vector<int> starts = lineStarts(*label);
+        for (auto start = starts.rbegin(); start + 1 < starts.rend(); ++start) marked.insert(*start, 1, U'|');
         return toUtf8(marked);
     }
 
@@ -67,12 +72,92 @@ TEST_F(LabelLayout, LinesBreakWhereTheLanguageAllows) {
         {"123", ".", Wrap::Words, "1|2|3"},
         {"欢迎来到，梅谷", "欢迎来到", Wrap::Anywhere, "欢迎来|到，梅谷"},
         {"ยินดีไป", "ยินดีไ", Wrap::Words, "ยินดี|ไป"},
+        {"もう一度レース", "もう一度レ", Wrap::Words, "もう一度|レース"},
     };
     for (const Case& each : cases) {
         Label* label = labelOf(each.text);
         label->setWrap(each.wrap);
         label->setMaxLineWidth(labelOf(each.widest)->width());
         EXPECT_EQ(linesOf(label), each.lines);
+    }
+}
+
+/// Thai writes no space between words, so only a dictionary knows where a line may break. Each text is one of the
+/// game's, with a bar between its words.
+TEST_F(LabelLayout, ThaiBreaksOnlyBetweenWords) {
+    const char32_t* const words[] = {
+        U"คุณ|ต้องการ|ออก|จาก|เกม|จริงๆ |ใช่|ไหม?",
+        U"เกม|ถัด|ไป|ของ|เรา|ยัง|ไม่|สุก|ดี",
+        U"ลูกโป่ง|นำ|ของขวัญ|มา|ให้|คุณ! |ดู|วิดีโอ|เพื่อ|เปิด|มัน",
+        U"ผีเสื้อ|ทุก|ตัว|ใน|ด่าน|พา|เพื่อน|มา|อีก|ตัว!",
+        U"สัปดาห์|นี้|เก็บ|มงกุฎ|จาก|ด่าน |ทุก|สิบ|มงกุฎ|รับ|รางวัล|หนึ่ง|ชิ้น!",
+        U"กรุณา|อย่า|แก้|หัวเรื่อง |เพราะ|มัน|บอก|เรา|ว่า|คุณ|เล่น|เวอร์ชัน|ไหน",
+        U"เลือก|บูสเตอร์|เพื่อ|เริ่ม|ด่าน|แบบ|ปังๆ |รอบ|นี้|ฟรี|ด้วย!",
+    };
+    for (const std::u32string_view line : words) {
+        std::u32string text;
+        std::set<int> wordStarts = {0};
+        float widestWord = 0;
+        for (std::size_t begin = 0, end = 0; begin < line.size(); begin = end + 1) {
+            end = std::min(line.find(U'|', begin), line.size());
+            wordStarts.insert(static_cast<int>(text.size()));
+            text += line.substr(begin, end - begin);
+            widestWord = std::max(widestWord, labelOf(line.substr(begin, end - begin))->width());
+        }
+        for (const float share : {0.3f, 0.45f, 0.6f, 0.75f}) {
+            Label* label = labelOf(text);
+            const float width = std::max(widestWord, share * label->width());
+            label->setMaxLineWidth(width);
+            const std::vector<int> starts = lineStarts(*label);
+            EXPECT_GT(starts.size(), 1u) << linesOf(label);
+            EXPECT_LE(label->width(), width + 0.01f) << linesOf(label);
+            for (const int start : starts) EXPECT_TRUE(wordStarts.contains(start)) << linesOf(label);
+        }
+    }
+}
+
+TEST_F(LabelLayout, WithoutItsDictionaryThaiIsReportedOnceAndBreaksAtSpaces) {
+    std::filesystem::remove(package_.path(kThaiDictionary));
+    const LogCapture log;
+    Label* label = labelOf("ใช่ไหม ต้องการ");
+    label->setMaxLineWidth(labelOf("ใช่ไหม ต้อง")->width());
+    EXPECT_EQ(linesOf(label), "ใช่ไหม |ต้องการ");
+    labelOf("ต้องการ");
+    EXPECT_TRUE(log.hasOneErrorAbout(kThaiDictionary)) << log.errors.size();
+}
+
+/// A closing mark, a small kana or a lengthening stroke never starts a line, and an opening mark never ends one.
+TEST_F(LabelLayout, JapaneseAndChineseMarksStayWithTheirWords) {
+    constexpr std::u32string_view kNeverFirst =
+        U"、。，．！？：；）」』】〕〉》”’…ーぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々";
+    constexpr std::u32string_view kNeverLast = U"（「『【〔〈《“‘";
+    struct Case {
+        std::u32string text;
+        /// As the game wraps the language.
+        Wrap wrap;
+    };
+    // The game's texts, and one with the brackets that none of them has yet.
+    const Case cases[] = {
+        {U"チャレンジステージに失敗するとエネルギーを1消費します。30分ごとに1回復します。", Wrap::Words},
+        {U"夢の9ステージを登って、勝つたびに宝箱を選び、5000コインのジャックポットを目指そう！", Wrap::Words},
+        {U"ドリンクの下の道をあけて……", Wrap::Words},
+        {U"「ショップ」（毎日）でチョコレートを買おう", Wrap::Words},
+        {U"攀登九个梦幻关卡，每次胜利后挑选一个宝箱，赢取5000金币大奖！", Wrap::Anywhere},
+        {U"三个礼包同一个价：买得越多，得到越多！", Wrap::Anywhere},
+        {U"点“继续”（免费）再玩一次……", Wrap::Anywhere},
+    };
+    for (const auto& [text, wrap] : cases) {
+        Label* label = labelOf(text);
+        label->setWrap(wrap);
+        // From the widest run of letters and marks that has no place for a break between them.
+        for (float width = 5 * kSize, full = label->width(); width < full; width += kSize / 2) {
+            label->setMaxLineWidth(width);
+            const std::vector<int> starts = lineStarts(*label);
+            for (std::size_t line = 1; line < starts.size(); ++line) {
+                EXPECT_EQ(kNeverFirst.find(text[starts[line]]), kNeverFirst.npos) << linesOf(label);
+                EXPECT_EQ(kNeverLast.find(text[starts[line] - 1]), kNeverLast.npos) << linesOf(label);
+            }
+        }
     }
 }
 

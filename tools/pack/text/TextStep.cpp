@@ -4,6 +4,7 @@
 
 #include "engine/base/Utf8.h"
 #include "engine/system/PropertyList.h"
+#include "engine/text/ThaiWords.h"
 #include "pack/draw/Studio.h"
 #include "pack/frame/Phrase.h"
 #include "pack/text/Texts.h"
@@ -83,9 +84,19 @@ Job tableJob(const std::string& path, const Texts::Table& table) {
             }};
 }
 
+/// The game breaks Thai lines between the words of the dictionary that Debian's libthai-data installs.
+Job thaiDictionaryJob(const Sources& sources) {
+    static const std::string kInstalled = "/usr/share/libthai/thbrk.tri";
+    const std::string path(engine::kThaiDictionary);
+    const Json source(path, kInstalled);
+    if (!sources.has(kInstalled)) source.fail("the dictionary of Thai words is not installed; run scripts/setup");
+    return {source, path + kInstalled, [&sources, path] { return Outputs{{path, toBytes(sources.read(kInstalled))}}; }};
+}
+
 }  // namespace
 
 void planTexts(Plan& plan) {
+    plan.jobs.push_back(thaiDictionaryJob(plan.sources));
     for (const std::string& language : kLanguages) {
         std::set<char32_t> checkedLetters;
         for (const auto& [table, file] : Texts::tableFiles()) {

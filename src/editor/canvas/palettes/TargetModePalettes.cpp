@@ -7,9 +7,9 @@
 #include "editor/canvas/PaletteIcons.h"
 #include "editor/canvas/PaletteItems.h"
 #include "editor/canvas/TargetMarks.h"
-#include "editor/document/EditerLevelCfg.h"
 #include "engine/input/Menu.h"
 #include "engine/text/EditBox.h"
+#include "level-document/EditerLevelCfg.h"
 #include "level/config/kinds/TargetingCfgs.h"
 #include "ui/menus/VTRadioMenu.h"
 

@@ -151,19 +151,34 @@ void PlayOnAlert::boosterPlayOnAction() {
 // Videos
 
 void PlayOnAlert::adVideoDidCompleted() {
-    if (watchedVideos_ == std::ssize(kVideoSteps)) return;
-    const VideoStep& step = kVideoSteps[watchedVideos_++];
-    videoMoves_ += step.moves;
-    if (step.booster != ExtraBoosterType::None) videoBooster_ = step.booster;
+    if (!collectVideoStep()) return;
     if (videoType_ != PlayOnVideoType::Chain) return videoPlayOnAction();
 
     if (auto* counter = dynamic_cast<PlayOnVideoAdData*>(user()->getAdData()->getVideoAdData(VideoAdType::PlayOn))) {
-        counter->videoWatchCompleted(step.scene);
+        counter->videoWatchCompleted(kVideoSteps[watchedVideos_ - 1].scene);
     }
+    advanceVideoChain();
+}
+
+bool PlayOnAlert::collectVideoStep() {
+    if (watchedVideos_ == std::ssize(kVideoSteps)) return false;
+    const VideoStep& step = kVideoSteps[watchedVideos_++];
+    videoMoves_ += step.moves;
+    if (step.booster != ExtraBoosterType::None) videoBooster_ = step.booster;
+    return true;
+}
+
+void PlayOnAlert::advanceVideoChain() {
     warnings_.remove();
     if (!hasVideoChain()) createMenuItem_3();
     updateVideoCell();
     video_->refresh();
+}
+
+void PlayOnAlert::showVideoChain() {
+    if (videoType_ != PlayOnVideoType::Chain || !offersVideo() || watchedVideos_ > 0) return;
+    collectVideoStep();
+    advanceVideoChain();
 }
 
 void PlayOnAlert::videoPlayOnAction() {

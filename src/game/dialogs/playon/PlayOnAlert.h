@@ -53,6 +53,9 @@ public:
     /// Gives up the level, once the player has been warned of all that this would lose.
     void dismissAlert() override;
     void onKeyBackClicked() override;
+    /// The chain's own screen as its first video leaves it, without a video and counting none: the dialogs' gallery
+    /// shows it so. Nothing for an offer of no chain, or one whose chain has begun.
+    void showVideoChain();
 
 private:
     void runDismissAlertAction(Animation animation, bool callDone) override;
@@ -72,6 +75,10 @@ private:
     void showCoinStore();
     void boosterPlayOnAction();
     void adVideoDidCompleted();
+    /// Collects what the next video of the chain adds; false when all have been watched.
+    bool collectVideoStep();
+    /// From the offer to the chain's screen, or one cell further along it.
+    void advanceVideoChain();
     void videoPlayOnAction();
 
     // In PlayOnLayouts.cpp: one offer; coins beside a video; the chain of videos, which replaces the video offer once

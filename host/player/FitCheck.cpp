@@ -1,0 +1,599 @@
+#include "host/player/FitCheck.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
+#include "engine/graphics/ClipNodes.h"
+#include "engine/graphics/ColorLayer.h"
+#include "engine/graphics/Paint.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/Surface.h"
+#include "engine/input/MenuItem.h"
+#include "engine/scene/Stage.h"
+#include "engine/scene/View.h"
+#include "engine/text/Label.h"
+#include "host/player/LineBreaks.h"
+#include "host/player/SceneSearch.h"
+#include "ui-lib/scroll/ContainerLayer.h"
+#include "ui-lib/text/VTLanguageManager.h"
+#include "ui/screen/LayerBoard.h"
+
+using namespace engine;
+
+namespace player {
+namespace {
+
+/// What a text may pass its box or the screen by, in points: outlines and rounding.
+constexpr float kSlack = 1.5f;
+/// How far two things must reach into each other, in points each way, to lie on each other rather than touch.
+constexpr float kLeastOverlap = 3;
+/// Of the smaller button's width and height, what another must cover.
+constexpr float kButtonShare = 0.15f;
+/// Where most letters of a line have their ink, in ems from the baseline: lines keep room above and below them, most
+/// of all in scripts that stack marks.
+constexpr float kInkBelowBaseline = 0.15f;
+constexpr float kInkAboveBaseline = 0.7f;
+/// A dialog at least this share of the screen's width and height fills it.
+constexpr float kFullShare = 0.98f;
+/// A dialog as large as the screen whose pictures cover this share of it is a full screen.
+constexpr float kFullCoverage = 0.9f;
+/// A dialog whose largest picture covers less of the screen is a staged page, whose texts stand on its shadow.
+constexpr float kFrameShare = 0.12f;
+/// A row or column of pixels at an edge shows what lies behind when more than this share of it is see-through.
+constexpr float kOpenShareOfEdge = 0.02f;
+constexpr std::uint8_t kSeeThrough = 250;
+/// How many points of a text, along and across, must lie on a picture of its dialog.
+constexpr int kSamplesAlong = 5;
+constexpr int kSamplesAcross = 2;
+/// Content that scrolls further than this share of its window passes under what stands still over it, such as the bars
+/// of a map; on a layer that scrolls less, it is laid out to be seen where it stands.
+constexpr float kFarScroll = 0.25f;
+/// What flies across a screen and is laid out nowhere.
+constexpr std::string_view kPassersBy[] = {"BalloonVideoAdMenuItem"};
+/// Full screens that leave a band at their top to the counters of the screen that opens them, which that screen lifts
+/// over them so that what is bought is seen arriving.
+constexpr std::string_view kOpenAtTheTop[] = {"MergeStoreAlert"};
+
+struct Shown {
+    Node* node;
+    /// In world points, less what clips cut off.
+    Rect box;
+    /// Of a text, where its letters have ink.
+    Rect ink;
+    /// The layer that scrolls it far, or null.
+    const Node* scroller;
+};
+
+/// What the front board shows, in drawing order.
+struct Board {
+    Node* root = nullptr;
+    /// A screen, or a dialog that covers it with its pictures.
+    bool isFull = false;
+    /// The largest picture of a dialog, which frames it; none on a staged page.
+    std::optional<Rect> frame;
+    /// A dialog whose background draws nothing.
+    bool isPanelless = false;
+    std::vector<Shown> labels;
+    std::vector<Shown> buttons;
+    std::vector<Shown> pictures;
+};
+
+/// The thickness in points of what shows behind a full screen at each edge: bottom, top, left, right.
+using EdgeStrips = std::array<float, 4>;
+constexpr const char* kEdgeNames[] = {"bottom", "top", "left", "right"};
+
+bool isEmpty(const Rect& box) {
+    return box.size.width <= 0 || box.size.height <= 0;
+}
+
+bool isAncestor(const Node* ancestor, const Node* node) {
+    for (const Node* up = node ? node->getParent() : nullptr; up; up = up->getParent()) {
+        if (up == ancestor) return true;
+    }
+    return false;
+}
+
+bool areRelated(const Node* a, const Node* b) {
+    return a == b || isAncestor(a, b) || isAncestor(b, a);
+}
+
+/// They reach into each other by more than a touch.
+bool lieOnEachOther(const Rect& a, const Rect& b) {
+    const Rect shared = a.intersection(b);
+    return shared.size.width >= kLeastOverlap && shared.size.height >= kLeastOverlap;
+}
+
+/// Buttons keep clear margins around their pictures, so they lie on each other only when one covers a good share of
+/// the other.
+bool coversMuch(const Rect& a, const Rect& b) {
+    const Rect shared = a.intersection(b);
+    const float width = std::min(a.size.width, b.size.width);
+    const float height = std::min(a.size.height, b.size.height);
+    return lieOnEachOther(a, b) && shared.size.width >= kButtonShare * width &&
+           shared.size.height >= kButtonShare * height;
+}
+
+bool holds(const Rect& outer, const Rect& inner, float slack = kSlack) {
+    return inner.left() >= outer.left() - slack && inner.right() <= outer.right() + slack &&
+           inner.bottom() >= outer.bottom() - slack && inner.top() <= outer.top() + slack;
+}
+
+bool hasText(const Label& label) {
+    const std::string& text = label.getString();
+    return label.getFontSize() > 0 && std::ranges::any_of(text, [](char letter) { return !std::isspace(letter); });
+}
+
+/// Where its lines stand in the world, whole or only where their letters have ink; its node may be larger, as large as
+/// a box.
+Rect textBox(const Label& label, bool inkOnly, const Transform& toWorld) {
+    const float em = label.getFontSize();
+    std::optional<Rect> box;
+    for (const Label::TextLine& line : label.lines()) {
+        if (line.box.size.width <= 0) continue;
+        const Rect ink(line.box.left(), line.baseline - kInkBelowBaseline * em, line.box.size.width,
+                       (kInkBelowBaseline + kInkAboveBaseline) * em);
+        const Rect world = toWorld.applyToRect(inkOnly ? ink : line.box);
+        box = box ? box->united(world) : world;
+    }
+    return box.value_or(Rect(label.getWorldBox().center(), Size()));
+}
+
+bool scrollsFar(const vantor2d::ContainerLayer& layer) {
+    const Size window = layer.getBoundSize();
+    const Size content = layer.getContainer()->getBoundingBox().size;
+    return content.width - window.width > kFarScroll * window.width ||
+           content.height - window.height > kFarScroll * window.height;
+}
+
+const Node* scrollerOf(const Node& node) {
+    for (const Node* up = &node; up->getParent(); up = up->getParent()) {
+        const auto* layer = dynamic_cast<const vantor2d::ContainerLayer*>(up->getParent());
+        if (layer && layer->getContainer() == up && scrollsFar(*layer)) return layer;
+    }
+    return nullptr;
+}
+
+bool isPasserBy(const Node& node) {
+    return std::ranges::any_of(kPassersBy, [&](std::string_view name) { return isA(node, name); });
+}
+
+/// Compared in the first one's space, where two texts turned alike, as on a tilted badge, stay upright.
+bool inksMeet(const Shown& a, const Shown& b) {
+    const auto& first = static_cast<const Label&>(*a.node);
+    const auto& second = static_cast<const Label&>(*b.node);
+    const Transform toFirst = first.toWorldTransform().inverse() * second.toWorldTransform();
+    const float scale = first.toWorldTransform().xAxis.length();
+    const Rect meeting = textBox(first, true, {}).intersection(textBox(second, true, toFirst));
+    return meeting.size.width * scale >= kLeastOverlap && meeting.size.height * scale >= kLeastOverlap &&
+           lieOnEachOther(a.ink, b.ink);
+}
+
+using Corners = std::array<Vec2, 4>;
+
+Corners inWorld(Corners corners, const Transform& toWorld) {
+    for (Vec2& corner : corners) corner = toWorld.apply(corner);
+    return corners;
+}
+
+/// How far two shapes reach into each other along an axis.
+float depthAlong(Vec2 axis, const Corners& a, const Corners& b) {
+    const auto spread = [axis](const Corners& corners) {
+        std::pair<float, float> range{corners[0].dot(axis), corners[0].dot(axis)};
+        for (Vec2 corner : corners)
+            range = {std::min(range.first, corner.dot(axis)), std::max(range.second, corner.dot(axis))};
+        return range;
+    };
+    const auto [lowA, highA] = spread(a);
+    const auto [lowB, highB] = spread(b);
+    return std::min(highA, highB) - std::max(lowA, lowB);
+}
+
+/// Whether a text's ink, upright in its own space, reaches into a box of the world by more than a touch along every
+/// side of both: the empty corners of the box around a tilted text, as on a badge beside a button, lie on nothing.
+bool inkReachesInto(const Shown& label, const Rect& box) {
+    const auto& text = static_cast<const Label&>(*label.node);
+    const Corners ink = inWorld(cornersOf(textBox(text, true, {})), text.toWorldTransform());
+    const Corners other = cornersOf(box);
+    for (const Corners* shape : {&ink, &other}) {
+        for (int side = 0; side < 2; ++side) {
+            const Vec2 along = ((*shape)[side + 1] - (*shape)[side]).normalized();
+            if (depthAlong({-along.y, along.x}, ink, other) < kLeastOverlap) return false;
+        }
+    }
+    return true;
+}
+
+/// A text drawn twice in one place, as a glow under a title.
+bool areCopies(const Shown& a, const Shown& b) {
+    const auto& first = static_cast<const Label&>(*a.node);
+    const auto& second = static_cast<const Label&>(*b.node);
+    return first.getString() == second.getString() && holds(a.box, b.box) && holds(b.box, a.box);
+}
+
+/// Whether the layout puts them together: neither passes under the other as it scrolls or flies.
+bool standTogether(const Shown& a, const Shown& b) {
+    return a.scroller == b.scroller && !isPasserBy(*a.node) && !isPasserBy(*b.node) && !areRelated(a.node, b.node);
+}
+
+bool isShadowOf(const Node& node, const Node& board) {
+    return node.getParent() == &board && dynamic_cast<const ColorLayer*>(&node) && isA(board, "AlertBoard");
+}
+
+void gather(Node& node, std::optional<Rect> clip, Board& board) {
+    if (!node.isVisible() || isShadowOf(node, *board.root)) return;
+    Rect box = node.getWorldBox();
+    if (clip) box = box.intersection(*clip);
+    const bool isDrawn = node.displayedColor().a > 0 && !isEmpty(box);
+    if (auto* label = dynamic_cast<Label*>(&node); label && isDrawn && hasText(*label)) {
+        const Rect text = textBox(*label, false, label->toWorldTransform());
+        const Rect ink = textBox(*label, true, label->toWorldTransform());
+        board.labels.push_back(
+            {label, clip ? text.intersection(*clip) : text, clip ? ink.intersection(*clip) : ink, scrollerOf(node)});
+    } else if (dynamic_cast<MenuItem*>(&node) && !isEmpty(box)) {
+        board.buttons.push_back({&node, box, box, scrollerOf(node)});
+    } else if (isDrawn && (dynamic_cast<ColorLayer*>(&node) ||
+                           (dynamic_cast<Sprite*>(&node) && static_cast<Sprite&>(node).getTexture()))) {
+        board.pictures.push_back({&node, box, box, nullptr});
+    }
+
+    if (const auto* layer = dynamic_cast<const vantor2d::VTClipLayer*>(&node); layer && layer->getClipTopBounds()) {
+        clip = clip ? clip->intersection(layer->getWorldClipBoundRect()) : layer->getWorldClipBoundRect();
+    } else if (const auto* scissor = dynamic_cast<const ScissorClip*>(&node); scissor && scissor->isClippingEnabled()) {
+        clip = clip ? clip->intersection(scissor->getWorldClippingRegion()) : scissor->getWorldClippingRegion();
+    }
+    for (Node* child : node.ownChildren()) gather(*child, clip, board);
+}
+
+/// The last dialog in drawing order, or the screen.
+Node* frontBoard() {
+    Node* screen = nullptr;
+    Node* dialog = nullptr;
+    for (Node* node : visibleNodes()) {
+        if (!screen && isA(*node, "LayerBoard")) screen = node;
+        if (isA(*node, "AlertBoard")) dialog = node;
+    }
+    return dialog ? dialog : screen;
+}
+
+float areaOf(const Rect& box) {
+    return box.size.width * box.size.height;
+}
+
+/// The board alone, without a dialog's shadow and without the texts asked for, drawn from its parent's origin, which
+/// for a dialog is the screen's.
+std::optional<Image> drawAlone(Node& board, const std::vector<Shown>& hidden = {}) {
+    std::vector<Node*> hiding;
+    for (Node* child : board.ownChildren()) {
+        if (child->isVisible() && isShadowOf(*child, board)) hiding.push_back(child);
+    }
+    for (const Shown& each : hidden) hiding.push_back(each.node);
+    for (Node* node : hiding) node->setVisible(false);
+    std::optional<Image> picture = Surface::picture(board, View::size());
+    for (Node* node : hiding) node->setVisible(true);
+    return picture;
+}
+
+/// A board drawn alone has the pixels of the frame that the game lays out for, which a wide screen scales to fit.
+float drawnPerPoint(const Image& picture) {
+    return static_cast<float>(picture.width()) / View::size().width;
+}
+
+bool isOpen(const Image& picture, int x, int y) {
+    return picture.at(x, y).a < kSeeThrough;
+}
+
+float coverageOf(const Image& picture) {
+    const auto covered = std::ranges::count_if(picture.pixels(), [](Color pixel) { return pixel.a >= kSeeThrough; });
+    return static_cast<float>(covered) / static_cast<float>(std::max<std::size_t>(1, picture.pixels().size()));
+}
+
+/// A dialog as large as the screen is a full screen when its pictures cover it, and a staged page when they do not.
+bool fillsTheScreen(Node& board) {
+    if (!isA(board, "AlertBoard")) return true;
+    const Rect box = board.getWorldBox();
+    const Size screen = View::size();
+    if (box.size.width < kFullShare * screen.width || box.size.height < kFullShare * screen.height) return false;
+    const std::optional<Image> picture = drawAlone(board);
+    return picture && coverageOf(*picture) >= kFullCoverage;
+}
+
+bool drawsAnything(const Node& node) {
+    if (dynamic_cast<const ColorLayer*>(&node)) return true;
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && sprite->getTexture()) return true;
+    return std::ranges::any_of(node.ownChildren(), [](const auto& child) { return drawsAnything(*child); });
+}
+
+/// A dialog built on a background that draws nothing has no panel, however large its pictures, as the welcome back
+/// or a sale whose title and cards stand apart.
+bool hasNoPanel(const Node& board) {
+    const auto* layer = dynamic_cast<const plumvale::LayerBoard*>(&board);
+    const Node* background = layer ? layer->getBackgroundNode() : nullptr;
+    return background && !drawsAnything(*background);
+}
+
+Board scanFront() {
+    Board board;
+    board.root = frontBoard();
+    if (!board.root) return board;
+    board.isFull = fillsTheScreen(*board.root);
+    board.isPanelless = isA(*board.root, "AlertBoard") && hasNoPanel(*board.root);
+    gather(*board.root, std::nullopt, board);
+    const auto largest =
+        std::ranges::max_element(board.pictures, {}, [](const Shown& each) { return areaOf(each.box); });
+    const Size screen = View::size();
+    if (largest != board.pictures.end() && areaOf(largest->box) >= kFrameShare * screen.width * screen.height) {
+        board.frame = largest->box;
+    }
+    return board;
+}
+
+void add(std::vector<Misplacement>& found, Misfit kind, const Node& node, const Node* other = nullptr,
+         std::string detail = {}) {
+    found.push_back({kind, nameOf(node), other ? nameOf(*other) : std::string(), std::move(detail)});
+}
+
+std::vector<Vec2> samplesOf(const Rect& ink) {
+    std::vector<Vec2> points;
+    for (int along = 0; along < kSamplesAlong; ++along) {
+        for (int across = 0; across < kSamplesAcross; ++across) {
+            points.push_back(ink.origin + Vec2(ink.size.width * (along + 0.5f) / kSamplesAlong,
+                                               ink.size.height * (across + 0.5f) / kSamplesAcross));
+        }
+    }
+    return points;
+}
+
+/// Whether its ink lies on the pictures of the board, or only on those under that node.
+bool liesOnPictures(const Shown& label, const Board& board, const Node* under = nullptr) {
+    return std::ranges::all_of(samplesOf(label.ink), [&](Vec2 point) {
+        return std::ranges::any_of(board.pictures, [&](const Shown& picture) {
+            return (!under || isAncestor(under, picture.node)) && picture.box.contains(point);
+        });
+    });
+}
+
+const Node* buttonOf(const Node& node) {
+    for (const Node* up = node.getParent(); up; up = up->getParent()) {
+        if (dynamic_cast<const MenuItem*>(up)) return up;
+    }
+    return nullptr;
+}
+
+/// Its own box, and the button or picture that it sits on.
+void checkOwnBox(const Shown& label, const Board& board, std::vector<Misplacement>& found) {
+    const auto& text = static_cast<const Label&>(*label.node);
+    const Size box = text.format().box;
+    const Size size = text.textSize();
+    if ((box.width > 0 && size.width > box.width + kSlack) || (box.height > 0 && size.height > box.height + kSlack)) {
+        add(found, Misfit::LabelOutOfBox, text, nullptr,
+            formatText("%.0f x %.0f in a box of %.0f x %.0f", size.width, size.height, box.width, box.height));
+        return;
+    }
+    if (const auto* plate = dynamic_cast<const Sprite*>(text.getParent()); plate && plate->getTexture()) {
+        // A text beside the picture that holds it, such as a count under a card, is its caption.
+        const Rect picture = plate->getWorldBox();
+        if (!holds(picture, label.ink) && lieOnEachOther(picture, label.ink)) {
+            add(found, Misfit::LabelOutOfBox, text, plate);
+        }
+    } else if (const Node* button = buttonOf(text);
+               button && !holds(button->getWorldBox(), label.ink) && !liesOnPictures(label, board, button)) {
+        add(found, Misfit::LabelOutOfBox, text, button);
+    }
+}
+
+/// A text must stand on its dialog's pictures. The nodes tell where most are; skeletons and drawn shapes show only
+/// in the pixels, which are drawn for a dialog whose nodes leave a text on nothing.
+void checkInsideDialog(const Board& board, std::vector<Misplacement>& found) {
+    if (board.isFull || !board.frame) return;
+    std::vector<const Shown*> doubtful;
+    for (const Shown& label : board.labels) {
+        if (!liesOnPictures(label, board)) doubtful.push_back(&label);
+    }
+    if (doubtful.empty()) return;
+    const std::optional<Image> picture = drawAlone(*board.root, board.labels);
+    if (!picture) return;
+    const float perPoint = drawnPerPoint(*picture);
+    const auto isCovered = [&](Vec2 point) {
+        const int x = static_cast<int>(point.x * perPoint);
+        const int y = picture->height() - 1 - static_cast<int>(point.y * perPoint);
+        return x >= 0 && y >= 0 && x < picture->width() && y < picture->height() && !isOpen(*picture, x, y);
+    };
+    for (const Shown* label : doubtful) {
+        const std::vector<Vec2> samples = samplesOf(label->ink);
+        const auto covered = std::ranges::count_if(samples, isCovered);
+        // Without a panel, a line that stands wholly on the shade within the dialog is laid out there; one that a
+        // picture holds only in part still runs off it.
+        const bool isOnShade = board.isPanelless && covered == 0 && holds(board.root->getWorldBox(), label->ink);
+        if (covered < std::ssize(samples) && !isOnShade) add(found, Misfit::LabelOutOfDialog, *label->node);
+    }
+}
+
+void checkLabels(const Board& board, const EdgeStrips& strips, std::vector<Misplacement>& found) {
+    const Rect screen({}, View::size());
+    for (std::size_t i = 0; i < board.labels.size(); ++i) {
+        const Shown& label = board.labels[i];
+        const Rect& ink = label.ink;
+        checkOwnBox(label, board, found);
+        const Rect open(strips[2], strips[0], screen.size.width - strips[2] - strips[3],
+                        screen.size.height - strips[0] - strips[1]);
+        if (!holds(screen, label.box)) {
+            add(found, Misfit::LabelOffScreen, *label.node);
+        } else if (open != screen && !holds(open, label.box, -kSlack)) {
+            add(found, Misfit::LabelOffScreen, *label.node, nullptr, "over an edge where what lies behind shows");
+        }
+        for (std::size_t j = i + 1; j < board.labels.size(); ++j) {
+            const Shown& other = board.labels[j];
+            if (!standTogether(label, other) || areCopies(label, other)) continue;
+            if (inksMeet(label, other)) {
+                add(found, Misfit::LabelOverLabel, *label.node, other.node);
+            }
+        }
+        // A button's own text is judged with it, and the button with the others.
+        for (const Shown& button : board.buttons) {
+            if (buttonOf(*label.node) || !standTogether(label, button) || holds(button.box, ink)) continue;
+            if (lieOnEachOther(ink, button.box) && inkReachesInto(label, button.box)) {
+                add(found, Misfit::LabelOverButton, *label.node, button.node);
+            }
+        }
+    }
+}
+
+const Node* menuOf(const Node& button) {
+    for (const Node* up = button.getParent(); up; up = up->getParent()) {
+        if (isA(*up, "Menu")) return up;
+    }
+    return nullptr;
+}
+
+bool drawsSomething(const Node& node) {
+    if (!node.isVisible()) return false;
+    const auto* sprite = dynamic_cast<const Sprite*>(&node);
+    const auto* label = dynamic_cast<const Label*>(&node);
+    if ((sprite && sprite->getTexture()) || (label && hasText(*label)) || dynamic_cast<const ColorLayer*>(&node)) {
+        return true;
+    }
+    return std::ranges::any_of(node.ownChildren(), [](const Node* child) { return drawsSomething(*child); });
+}
+
+/// A button that draws nothing and spans the screen takes a tap anywhere for the layer that holds its menu, as a
+/// tutorial's step that waits for one does; null for any other button.
+const Node* catchAllLayer(const Shown& button) {
+    if (!holds(button.box, Rect({}, View::size())) || drawsSomething(*button.node)) return nullptr;
+    const Node* menu = menuOf(*button.node);
+    return (menu ? menu : button.node)->getParent();
+}
+
+/// What a catch-all covers beneath its own layer is out of reach on purpose, and a button drawn over it takes the taps
+/// first; only a button of its layer that it covers is out of place.
+bool isCaughtOnPurpose(const Shown& below, const Shown& above) {
+    if (catchAllLayer(below)) return true;
+    const Node* layer = catchAllLayer(above);
+    return layer && !isAncestor(layer, below.node);
+}
+
+/// Buttons of one menu are laid out together, a badge on a slot among them; one menu's button under another's is
+/// out of place.
+void checkButtons(const Board& board, std::vector<Misplacement>& found) {
+    for (std::size_t i = 0; i < board.buttons.size(); ++i) {
+        for (std::size_t j = i + 1; j < board.buttons.size(); ++j) {
+            const Shown& below = board.buttons[i];
+            const Shown& above = board.buttons[j];
+            if (standTogether(below, above) && menuOf(*below.node) != menuOf(*above.node) &&
+                coversMuch(below.box, above.box) && !isCaughtOnPurpose(below, above)) {
+                add(found, Misfit::ButtonUnderButton, *below.node, above.node);
+            }
+        }
+    }
+}
+
+/// As the line rules know it: "th", "zh-Hant".
+std::string localeOf(vantor2d::VTLanguageType language) {
+    if (language == vantor2d::VTLanguageType::TraditionalChinese) return "zh-Hant";
+    std::string code = vantor2d::VTLanguageManager::getLanguageCode(language);
+    std::ranges::transform(code, code.begin(), [](char letter) { return std::tolower(letter); });
+    return code;
+}
+
+void checkLineBreaks(const Board& board, std::vector<Misplacement>& found) {
+    const std::string language = localeOf(vantor2d::VTLanguageManager::currentGameLanguage());
+    for (const Shown& shown : board.labels) {
+        const auto& label = static_cast<const Label&>(*shown.node);
+        if (label.lineCount() < 2) continue;
+        const std::u32string text = toUtf32(label.getString());
+        for (const Label::TextLine& line : label.lines()) {
+            const auto at = static_cast<std::size_t>(line.firstLetter);
+            const LineBreak judgement = judgeLineBreak(text, at, language);
+            if (judgement == LineBreak::Fits) continue;
+            const std::string where = toUtf8(text.substr(0, at)) + " | " + toUtf8(text.substr(at));
+            add(found, judgement == LineBreak::InsideWord ? Misfit::BreaksInsideWord : Misfit::BreaksAtMark, label,
+                nullptr, std::string(describe(judgement)) + ": " + where);
+        }
+    }
+}
+
+/// How many rows or columns from an edge inwards show what lies behind; `at(i, k)` is pixel k of row or column i.
+template <class At>
+int openLines(int lines, int length, At at) {
+    int open = 0;
+    while (open < lines) {
+        int seeThrough = 0;
+        for (int k = 0; k < length; ++k) seeThrough += at(open, k) ? 1 : 0;
+        if (static_cast<float>(seeThrough) <= kOpenShareOfEdge * static_cast<float>(length)) break;
+        ++open;
+    }
+    return open;
+}
+
+/// What the board's pictures leave open at each edge: the rows at the bottom and the top, then the columns between.
+EdgeStrips measureEdges(Node& board) {
+    const std::optional<Image> picture = drawAlone(board);
+    if (!picture) return {};
+    const Image& image = *picture;
+    const int w = image.width();
+    const int h = image.height();
+    const int bottom = openLines(h, w, [&](int row, int x) { return isOpen(image, x, h - 1 - row); });
+    const int top = openLines(h - bottom, w, [&](int row, int x) { return isOpen(image, x, row); });
+    const int between = std::max(0, h - bottom - top);
+    const int left = openLines(w, between, [&](int column, int y) { return isOpen(image, column, top + y); });
+    const int right =
+        openLines(w - left, between, [&](int column, int y) { return isOpen(image, w - 1 - column, top + y); });
+    const float pixel = 1 / drawnPerPoint(image);
+    return {bottom * pixel, top * pixel, left * pixel, right * pixel};
+}
+
+/// The band that a full screen leaves at its top to the counters of the screen behind it shows that screen.
+void leaveTheTopBar(const Node& board, EdgeStrips& strips) {
+    const bool leavesIt = std::ranges::any_of(kOpenAtTheTop, [&](std::string_view name) { return isA(board, name); });
+    if (leavesIt) strips[1] = 0;
+}
+
+void reportEdges(const Board& board, const EdgeStrips& strips, std::vector<Misplacement>& found) {
+    for (int edge = 0; edge < 4; ++edge) {
+        if (strips[edge] <= 0) continue;
+        add(found, Misfit::ShowsBehind, *board.root, nullptr,
+            formatText("%.0f pixels at the %s", strips[edge] * View::pixelsPerPoint(), kEdgeNames[edge]));
+    }
+}
+
+}  // namespace
+
+std::vector<Misplacement> findMisfits() {
+    std::vector<Misplacement> found;
+    const Board board = scanFront();
+    if (!board.root) return found;
+    EdgeStrips strips = board.isFull ? measureEdges(*board.root) : EdgeStrips{};
+    leaveTheTopBar(*board.root, strips);
+    reportEdges(board, strips, found);
+    checkLabels(board, strips, found);
+    checkInsideDialog(board, found);
+    checkButtons(board, found);
+    checkLineBreaks(board, found);
+    return found;
+}
+
+const char* describe(Misfit kind) {
+    switch (kind) {
+        case Misfit::LabelOutOfBox: return "a text runs out of its box";
+        case Misfit::LabelOutOfDialog: return "a text runs out of its dialog";
+        case Misfit::LabelOffScreen: return "a text runs off the screen";
+        case Misfit::LabelOverLabel: return "a text lies on another";
+        case Misfit::LabelOverButton: return "a text lies on a button not its own";
+        case Misfit::ButtonUnderButton: return "a button lies under another";
+        case Misfit::ShowsBehind: return "what lies behind a full screen shows";
+        case Misfit::BreaksInsideWord: return "a line breaks inside a word";
+        case Misfit::BreaksAtMark: return "a line breaks beside a mark that must stay";
+    }
+    return "";
+}
+
+std::string describe(const Misplacement& misfit) {
+    std::string line = std::string(describe(misfit.kind)) + ": " + misfit.what;
+    if (!misfit.other.empty()) line += " and " + misfit.other;
+    if (!misfit.detail.empty()) line += " (" + misfit.detail + ")";
+    return line;
+}
+
+}  // namespace player

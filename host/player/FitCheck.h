@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+/// Looks at the screen or dialog in front as a picky player would: text that does not fit, things that lie on each
+/// other, lines broken in the wrong place, and a full screen that lets what lies behind it show at an edge. It reads
+/// the scene's nodes, and draws only a full screen, once, to see its edges.
+namespace player {
+
+enum class Misfit {
+    /// Taller or wider than the box it is given, or out of the button or picture that it sits on.
+    LabelOutOfBox,
+    /// Partly over nothing of its dialog.
+    LabelOutOfDialog,
+    /// Partly off the screen, or on or over an edge of a full screen where what lies behind shows.
+    LabelOffScreen,
+    LabelOverLabel,
+    LabelOverButton,
+    ButtonUnderButton,
+    /// A full screen lets what lies behind it show at an edge.
+    ShowsBehind,
+    BreaksInsideWord,
+    BreaksAtMark,
+};
+constexpr int kMisfitKinds = static_cast<int>(Misfit::BreaksAtMark) + 1;
+
+struct Misplacement {
+    Misfit kind;
+    /// As `tree` names the node at fault, and the other one where two meet.
+    std::string what;
+    std::string other;
+    /// Where a line breaks, or how far the edge shows.
+    std::string detail;
+};
+
+/// Of the front dialog or, without one, the screen, with the lines judged in the game's language.
+std::vector<Misplacement> findMisfits();
+
+const char* describe(Misfit kind);
+/// One line.
+std::string describe(const Misplacement& misfit);
+
+}  // namespace player

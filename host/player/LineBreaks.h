@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Whether a line may break where a label broke it, judged apart from the game's own line breaker: a dictionary knows
+/// the words of a script without spaces, and the rules of Japanese and Chinese keep some marks off a line's ends.
+namespace player {
+
+enum class LineBreak {
+    Fits,
+    InsideWord,
+    /// A closing mark, a stop or a small kana that may not start a line does.
+    MarkStartsLine,
+    /// An opening mark that may not end a line does.
+    MarkEndsLine,
+};
+
+/// A break before the code point `at` of the text, in a language given by its code ("th", "ja", "zh-Hant"). A break
+/// after a new line is always right.
+LineBreak judgeLineBreak(std::u32string_view text, std::size_t at, const std::string& language);
+
+const char* describe(LineBreak judgement);
+
+}  // namespace player

@@ -1,0 +1,70 @@
+#include "engine/text/ThaiWords.h"
+
+#include <thai/thwbrk.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "engine/base/Log.h"
+#include "engine/system/Files.h"
+
+namespace engine {
+namespace {
+
+// The breaker reads letters as wide characters, which are code points on Linux and Android alike.
+static_assert(sizeof(thwchar_t) == sizeof(char32_t));
+
+struct BreakerDeleter {
+    void operator()(ThBrk* breaker) const { th_brk_delete(breaker); }
+};
+
+/// Letters, vowels, tone marks, digits and signs.
+bool isThai(char32_t letter) {
+    return letter >= U'\u0E01' && letter <= U'\u0E5B';
+}
+
+/// One for each package, which holds the whole dictionary once read. Null without a dictionary. It may break several
+/// texts at once.
+ThBrk* breaker() {
+    static std::mutex mutex;
+    static auto* byPackage = new std::map<std::string, std::unique_ptr<ThBrk, BreakerDeleter>>;
+    const std::scoped_lock lock(mutex);
+    const auto [entry, isNew] = byPackage->try_emplace(Files::packageRoot());
+    if (isNew) {
+        const std::string path = Files::resolve(kThaiDictionary);
+        if (!path.empty()) entry->second.reset(th_brk_new(path.c_str()));
+        if (!entry->second) Log::missingContent(ContentKind::Text, kThaiDictionary);
+    }
+    return entry->second.get();
+}
+
+void addWordStarts(std::u32string_view run, int offset, ThBrk* words, std::vector<int>& starts) {
+    const std::wstring letters(run.begin(), run.end());
+    std::vector<int> positions(run.size());
+    const int count = th_brk_wc_find_breaks(words, letters.c_str(), positions.data(), positions.size());
+    for (int i = 0; i < count; ++i) {
+        if (positions[i] > 0 && positions[i] < static_cast<int>(run.size())) starts.push_back(offset + positions[i]);
+    }
+}
+
+}  // namespace
+
+std::vector<int> thaiWordStarts(std::u32string_view text) {
+    std::vector<int> starts;
+    for (auto begin = text.begin(); (begin = std::find_if(begin, text.end(), isThai)) != text.end();) {
+        const auto end = std::find_if_not(begin, text.end(), isThai);
+        if (end - begin > 1) {
+            ThBrk* words = breaker();
+            if (!words) return starts;
+            const auto offset = static_cast<int>(begin - text.begin());
+            addWordStarts(text.substr(offset, end - begin), offset, words, starts);
+        }
+        begin = end;
+    }
+    return starts;
+}
+
+}  // namespace engine

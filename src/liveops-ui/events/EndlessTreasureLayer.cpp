@@ -1,0 +1,363 @@
+#include "liveops-ui/events/EndlessTreasureLayer.h"
+
+#include "app/DataManager.h"
+#include "app/user/UserData.h"
+#include "engine/scene/View.h"
+#include "liveops-ui/events/TreasureNode.h"
+#include "liveops/sales/EndlessTreasureData.h"
+#include "platform/purchases/IAPProduct.h"
+#include "platform/purchases/IAPProductCfg.h"
+#include "platform/purchases/IAPTransaction.h"
+#include "store/Purchase.h"
+#include "store/results/PurchaseAlert.h"
+#include "ui/Widgets.h"
+#include "ui/rewards/RewardNode.h"
+
+namespace plumvale {
+namespace {
+
+using namespace lang;
+
+constexpr char kSheet[] = "Alert/EndlessTreasure/EndlessTreasureLayer";
+constexpr char kBackground[] = "Alert/EndlessTreasure/EndlessTreasureBg.webp";
+constexpr char kTrack[] = "Alert/EndlessTreasure/EndlessTreasureTrack.webp";
+
+/// The last window of the chain begins here, so that it always shows six steps.
+constexpr int kLastWindowStart = EndlessTreasureData::kStepCount - EndlessTreasureLayer::kWindowSize + 1;
+constexpr int kFirstSteps = 2;
+
+// In units.
+constexpr float kTopBarBelowTop = 150;
+constexpr float kCloseX = 1470;
+constexpr float kTimerBgX = 280;
+constexpr Vec2 kClockOnPlate{56, 0};
+constexpr float kClockScale = 0.85f;
+constexpr Vec2 kTimerOnPlate{280, 74};
+constexpr float kContainerY = 1570;
+constexpr float kContainerHeight = 2190;
+constexpr float kRowStep = 730;
+constexpr float kColumnStep = 800;
+constexpr float kTipRise = 200;
+constexpr float kRewardRise = 200;
+constexpr float kRewardStep = 200;
+constexpr float kNodeTopForTip = 130;
+constexpr float kNewNodeFromRight = 200;
+/// Below this many points of height (16:9 takes it) the chain shrinks into what the title leaves.
+constexpr float kShortScreenPoints = 854;
+constexpr float kShortTitleRoom = 730;
+constexpr float kShortBackgroundDrop = 1440;
+constexpr float kShortContainerTop = 3900;
+constexpr float kShortContainerBase = 1240;
+
+/// The snake of the six places: left to right, right to left, left to right, in rows from the top.
+struct TreasurePlace {
+    float column;  ///< Half steps from the middle.
+    int row;
+};
+constexpr TreasurePlace kPlaces[EndlessTreasureLayer::kWindowSize] = {
+    {-0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {-0.5f, 1}, {-0.5f, 2}, {0.5f, 2},
+};
+
+constexpr int kSkyZ = -1;
+constexpr int kNodeZBase = 100;
+constexpr int kFlyZ = 50;
+constexpr int kTipZ = 60;
+
+constexpr LabelStyle kTreasureTitleStyle{.size = {135, {{Cjk, 120}, {Th, 145}, {Hi, 130}}},
+                                         .color = {255, 232, 102},
+                                         .outline = {{246, 93, 10}, 4},
+                                         .shadow = {{67, 36, 101}, 0, -2},
+                                         .fitWidth = 1300};
+constexpr LabelStyle kTreasureInfoStyle{
+    .size = {75, {{Cjk, 65}, {Th, 85}}}, .color = {188, 129, 250}, .fitWidth = 1550};
+constexpr LabelStyle kLockedTipStyle{.size = {90, {{Chinese | Ja, 80}, {Th, 95}}},
+                                     .outline = {{64, 64, 64}, 4},
+                                     .shadow = {{0, 0, 0, 153}, 0, -4},
+                                     .wrapWidth = 1400};
+constexpr TimerOptions kTimerOptions{
+    .fontSize = 70, .textColor = kInfoLabelColor4B, .outlineSize = -1, .perfectWidth = units(265)};
+
+// Seconds.
+constexpr float kMoveOnDelay = 0.4f;
+constexpr float kLeaveSeconds = 0.3f;
+constexpr float kShiftStagger = 0.1f;
+constexpr float kShiftSeconds = 0.35f;
+constexpr float kUnlockBurstDelay = 0.4f;
+constexpr float kNewNodeDelay = 0.5f;
+constexpr float kNewNodeSeconds = 0.25f;
+constexpr float kTipRiseSeconds = 0.8f;
+constexpr float kTipFadeInSeconds = 0.3f;
+constexpr float kTipStays = 0.5f;
+constexpr float kTipFadeOutSeconds = 0.2f;
+constexpr float kRewardStagger = 0.15f;
+constexpr float kRewardGrowSeconds = 0.4f;
+constexpr float kRewardFadeInSeconds = 0.3f;
+constexpr float kRewardRiseSeconds = 0.4f;
+constexpr float kRewardFadeOutDelay = 0.15f;
+constexpr float kRewardFadeOutSeconds = 0.15f;
+
+EndlessTreasureData* treasure() {
+    return DataManager::currentUser()->getEndlessTreasureData();
+}
+
+int windowStart(int current) {
+    return std::min(current, kLastWindowStart);
+}
+
+/// Where reward `index` of `count` rises from, beside the node's top.
+float rewardOffset(int index, int count) {
+    if (count == 3) return kRewardStep * static_cast<float>(index - 1);
+    if (count == 2) return kRewardStep * (static_cast<float>(index) - 0.5f);
+    return 0;
+}
+
+}  // namespace
+
+Scene* EndlessTreasureLayer::scene() {
+    return builtSceneWith(make<EndlessTreasureLayer>());
+}
+
+EndlessTreasureLayer* EndlessTreasureLayer::create() {
+    auto* layer = make<EndlessTreasureLayer>();
+    layer->load();
+    return layer->createView() ? layer : nullptr;
+}
+
+EndlessTreasureLayer::EndlessTreasureLayer()
+    : purchases_(*this, {.takes = [this](IAPProductCfg* cfg) { return isCanHandleProduct(cfg); },
+                         .credited = [this](IAPTransaction* bought) { didPurchaseCompleted(bought->getProductID()); },
+                         .failed = [this](IAPProduct* product) { purchaseFailedCallback(product); }}),
+      treasureData_(treasure()) {
+    pictures_.add(kBackground);
+    pictures_.add(kTrack);
+}
+
+EndlessTreasureLayer::~EndlessTreasureLayer() = default;
+
+void EndlessTreasureLayer::load() {
+    holdSheet(kSheet);
+}
+
+bool EndlessTreasureLayer::createView() {
+    if (getLayerCreated()) return true;
+    if (!LayerBoard::createView()) return false;
+    background_ = place(pictures_.show(kBackground), this);
+    // On a screen taller than the picture, the same sky stretched behind it fills the edges. Elsewhere the picture
+    // covers it, and it would only cost a screen of pixels in every frame.
+    if (height() > background_->height()) {
+        if (Node* sky = place(pictures_.show(kBackground), this, kCentered, kSkyZ))
+            sky->setScale(height() / background_->height() * background_->getScale());
+    }
+    const float topBarY = inUnits(height()) - kTopBarBelowTop - inUnits(CommonUtil::getSafeTopEdge());
+    place(MenuItemSpriteExt::create(SpriteExt::createWithSpriteFrameName("EndlessTreasureLayer/close.png"),
+                                    [this] { closeMenuItemAction(); }),
+          menu_, {kCloseX, topBarY});
+
+    auto* plate = place("EndlessTreasureLayer/timeBg.png", this, {kTimerBgX, topBarY});
+    UISpineAnimation* clock = place(loopSpine(UISpineFileID::Clock), plate, {kClockOnPlate.x, kMid});
+    if (clock) clock->setScale(kClockScale);
+    place(makeCountdown([this] { return treasureData_->getRemainSeconds(); }, kTimerOptions), plate,
+          {kTimerOnPlate.x, kTimerOnPlate.y});
+
+    place(makeLabel("MysteriousTreasure.title", kTreasureTitleStyle), background_,
+          {kMid, perLanguage(2860, {{Chinese | Ja, 2855}, {Vi | Hi, 2850}})});
+    place(makeLabel("MysteriousTreasure.info", kTreasureInfoStyle), background_, {kMid, 2690});
+
+    treasureContainer_ = place(makeGroup(inUnits(width()), kContainerHeight), background_, {kMid, kContainerY});
+    place(pictures_.show(kTrack), treasureContainer_);
+    const int start = windowStart(treasureData_->getRewardID());
+    for (int id = start; id < start + kWindowSize; ++id) createdTreasureNode(treasureData_->getReward(id));
+
+    if (View::size().height < kShortScreenPoints) {
+        const float screenHeight = inUnits(height());
+        background_->setPosition(units(inUnits(width()) / 2, screenHeight - kShortBackgroundDrop));
+        treasureContainer_->setPosition(
+            {background_->width() / 2,
+             units(kShortContainerTop - (kShortContainerBase + (screenHeight - kShortTitleRoom) / 2))});
+        treasureContainer_->setScale((screenHeight - kShortTitleRoom) / kContainerHeight);
+    }
+    enableTouch();
+    enableLayer();
+    return true;
+}
+
+Vec2 EndlessTreasureLayer::getTreasureNodePosition(int place) const {
+    const TreasurePlace& spot = kPlaces[std::clamp(place, 0, kWindowSize - 1)];
+    const Size size = treasureContainer_->getContentSize();
+    return {size.width / 2 + units(kColumnStep * spot.column), size.height / 2 + units(kRowStep * (1 - spot.row))};
+}
+
+TreasureNode* EndlessTreasureLayer::createdTreasureNode(EndlessTreasureReward* step) {
+    if (!step) return nullptr;
+    TreasureNode* node = TreasureNode::create(step);
+    node->setPosition(getTreasureNodePosition(static_cast<int>(treasureNodes_.size())));
+    treasureContainer_->addChild(node, kNodeZBase - step->getID());
+    node->clickCallback = [this](TreasureNode* tapped) { claimTreasureReward(tapped); };
+    treasureNodes_.emplace_back(node);
+    return node;
+}
+
+// Taking a step
+
+void EndlessTreasureLayer::claimTreasureReward(TreasureNode* node) {
+    EndlessTreasureReward* step = node->getTreatureReward();
+    if (step->getID() > treasureData_->getRewardID()) {
+        return showLockedInfo(node->toWorld(units(0, kNodeTopForTip)).y);
+    }
+    if (step->isClaimed()) return;
+    if (!step->isFree()) {
+        if (IAPProduct* product = node->getProduct()) startPurchase(product, TAPayScene::EndlessTreasure);
+        return;
+    }
+    const Vec2 top = node->toWorld({node->width() / 2, node->height()});
+    const TACoinBonus scene =
+        step->getID() <= kFirstSteps ? TACoinBonus::EndlessTreasureOpening : TACoinBonus::EndlessTreasure;
+    DataManager::currentUser()->claimRewards(step->getRewards(), scene, false);
+    claimRewards(top, step->getRewards());
+    node->showClaimed();
+    treasureData_->claimReward();
+    // The step and its goods are written in one save, so that a kill neither loses them nor pays them twice.
+    DataManager::saveUserData();
+    disableLayer();
+    run(act::after(kMoveOnDelay, [this] { updateTreatureReward(); }));
+}
+
+void EndlessTreasureLayer::showLockedInfo(float y) {
+    if (!lockedInfoLabel_) {
+        lockedInfoLabel_ = place(makeLabel("MysteriousTreasure.tip", kLockedTipStyle), this, kCentered, kTipZ);
+    }
+    lockedInfoLabel_->setVisible(true);
+    lockedInfoLabel_->stopAllActions();
+    lockedInfoLabel_->setPosition(
+        {toLocal(treasureContainer_->getParent()->toWorld(treasureContainer_->getPosition())).x, toLocal({0, y}).y});
+    lockedInfoLabel_->setOpacity(0);
+    lockedInfoLabel_->run(act::sequence(
+        act::group(act::sineOut(act::moveBy(kTipRiseSeconds, units(0, kTipRise))), act::fadeIn(kTipFadeInSeconds)),
+        act::delay(kTipStays), act::sineIn(act::fadeOut(kTipFadeOutSeconds)), act::hide()));
+}
+
+void EndlessTreasureLayer::claimRewards(Vec2 point, const RewardList& rewards) {
+    const int count = static_cast<int>(rewards.size());
+    const Vec2 from = toLocal(point);
+    for (int k = 0; k < count; ++k) {
+        RewardNode* icon = RewardNode::createWithType(rewards[k]->getType(), rewards[k]->getCount(), true);
+        addChild(icon, kFlyZ);
+        icon->setPosition(from + units(rewardOffset(k, count), 0));
+        icon->setOpacity(0);
+        icon->setScale(0);
+        icon->run(act::sequence(
+            act::delay(kRewardStagger * static_cast<float>(k)),
+            act::group(act::backOut(act::scaleTo(kRewardGrowSeconds, 1)),
+                       act::sineOut(act::fadeIn(kRewardFadeInSeconds))),
+            act::group(act::sineIn(act::moveBy(kRewardRiseSeconds, units(0, kRewardRise))),
+                       act::sequence(act::delay(kRewardFadeOutDelay), act::fadeOut(kRewardFadeOutSeconds))),
+            act::removeSelf()));
+    }
+}
+
+void EndlessTreasureLayer::updateTreatureReward() {
+    EndlessTreasureReward* last = treasureData_->getLastReward();
+    if (!last || treasureNodes_.empty()) {
+        // The last window: the chain stays, and the next step opens in place.
+        for (TreasureNode* node : treasureNodes_) {
+            if (node->getTreatureReward()->getID() == treasureData_->getRewardID()) node->unlock(0);
+        }
+        return enableLayer();
+    }
+    TreasureNode* leaving = treasureNodes_.front();
+    leaving->run(act::sequence(act::sineOut(act::group(act::scaleTo(kLeaveSeconds, 0), act::fadeOut(kLeaveSeconds))),
+                               act::removeSelf()));
+    treasureNodes_.erase(treasureNodes_.begin());
+    for (int i = 0; i < std::ssize(treasureNodes_); ++i) {
+        treasureNodes_[i]->run(act::sequence(act::delay(kShiftStagger * static_cast<float>(i)),
+                                             act::sineInOut(act::moveTo(kShiftSeconds, getTreasureNodePosition(i)))));
+    }
+    if (!treasureNodes_.empty()) treasureNodes_.front()->unlock(kUnlockBurstDelay);
+
+    TreasureNode* arriving = createdTreasureNode(last);
+    const Vec2 target = arriving->getPosition();
+    arriving->setPosition(target + units(kNewNodeFromRight, 0));
+    arriving->setVisible(false);
+    arriving->setScale(0);
+    arriving->disable();
+    arriving->run(act::sequence(
+        act::delay(kNewNodeDelay), act::show(),
+        act::sineInOut(act::group(act::moveTo(kNewNodeSeconds, target), act::scaleTo(kNewNodeSeconds, 1))),
+        act::call([this] { enableLayer(); })));
+}
+
+// Leaving
+
+void EndlessTreasureLayer::closeMenuItemAction() {
+    playEffect(SoundEffect::ButtonClick);
+    disableLayer();
+    popScene();
+}
+
+void EndlessTreasureLayer::onKeyBackClicked() {
+    if (hasAlert()) return;
+    disableLayer();
+    popScene();
+}
+
+void EndlessTreasureLayer::enableLayer() {
+    LayerBoard::enableLayer();
+    for (TreasureNode* node : treasureNodes_) node->enable();
+}
+
+void EndlessTreasureLayer::disableLayer() {
+    LayerBoard::disableLayer();
+    for (TreasureNode* node : treasureNodes_) node->disable();
+}
+
+// Purchases
+
+void EndlessTreasureLayer::onEnter() {
+    LayerBoard::onEnter();
+    purchases_.setActive(true);
+}
+
+void EndlessTreasureLayer::onExit() {
+    purchases_.setActive(false);
+    LayerBoard::onExit();
+}
+
+void EndlessTreasureLayer::onEnterTransitionFinished() {
+    LayerBoard::onEnterTransitionFinished();
+    checkPendingTransaction();
+}
+
+bool EndlessTreasureLayer::isCanHandleProduct(IAPProductCfg* cfg) const {
+    return cfg && cfg->isEndlessTreasure();
+}
+
+void EndlessTreasureLayer::checkPendingTransaction() {
+    IAPTransaction* bought =
+        PurchaseListening::creditPending([this](IAPProductCfg* cfg) { return isCanHandleProduct(cfg); });
+    if (bought) didPurchaseCompleted(bought->getProductID());
+}
+
+void EndlessTreasureLayer::purchaseFailedCallback(IAPProduct* product) {
+    PurchaseAlert::createWithProductID(product->getProductID(), false)->showInNode(this, true);
+}
+
+void EndlessTreasureLayer::didPurchaseCompleted(IAPProductID productID) {
+    PurchaseAlert* result = PurchaseAlert::createWithProductID(productID, true);
+    result->didDismissCallback = [this](AlertBoard*) { claimBoughtStep(); };
+    result->showInNode(this, true);
+}
+
+void EndlessTreasureLayer::claimBoughtStep() {
+    // Only a step that is now free is taken here: a purchase that could not be marked must never start another.
+    for (TreasureNode* node : treasureNodes_) {
+        EndlessTreasureReward* step = node->getTreatureReward();
+        if (step->getID() != treasureData_->getRewardID()) continue;
+        if (step->isFree() && !step->isClaimed()) {
+            node->reloadMenuItem();
+            claimTreasureReward(node);
+        }
+        return;
+    }
+}
+
+}  // namespace plumvale

@@ -1,0 +1,98 @@
+#include "liveops-ui/missions/MissionPanel.h"
+
+#include "liveops-ui/missions/MissionCell.h"
+#include "liveops/missions/MissionGroup.h"
+#include "ui/Kit.h"
+
+namespace plumvale {
+namespace {
+
+// In units.
+constexpr float kPanelWidth = 1390;
+constexpr float kPanelHeight = 1340;
+constexpr float kFirstCellY = 1200;
+constexpr float kCellStep = 265;
+
+constexpr float kCellDelayStep = 0.08f;
+constexpr float kPopSeconds = 0.2f;
+constexpr float kPopFromScale = 0.7f;
+
+constexpr LabelStyle kTabStyle{
+    .typeface = Typeface::Balanced, .outline = {{160, 72, 30}, 5}, .lineSpacing = {-20, {{lang::Th, -45}}}};
+
+/// A face of a tab: its picture, its day, and a padlock while the day is locked.
+Node* tabFace(const std::string& picture, const std::string& text, float fontSize, float textY, float fitWidth,
+              bool locked, float lockY) {
+    Node* face = SpriteExt::createWithSpriteFrameName(picture);
+    face->setCascadeOpacity(true);
+    place(makeText(text, kTabStyle.sized(fontSize).fitted(fitWidth)), face, {kMid, textY});
+    if (locked) place("MissionAlert/lock_tab.png", face, {105, lockY});
+    return face;
+}
+
+}  // namespace
+
+// The tab
+
+bool MissionTabNode::init(MissionGroup* group, MenuCallback callback) {
+    dayGroup_ = group;
+    const std::string text = gameText("MissionAlert.day", std::to_string(group->getDay()));
+    const bool locked = group->isLocked();
+    if (!RadioMenuItem::init(tabFace("MissionAlert/tab_1.png", text, 65, 190, 150, locked, 85),
+                             tabFace("MissionAlert/tab_2.png", text, 80, 165, 170, locked, 20), std::move(callback))) {
+        return false;
+    }
+    updateReminder(group->getCanClaimCount());
+    return true;
+}
+
+void MissionTabNode::switchMenuItem(bool on) {
+    RadioMenuItem::switchMenuItem(on);
+    // The badge follows the face.
+    moveReminder();
+}
+
+void MissionTabNode::updateReminder(int count) {
+    if (count < 1) return hiddenReminder();
+    showReminder(count);
+    moveReminder();
+}
+
+Vec2 MissionTabNode::getReminderPosition() const {
+    return isOn() ? units(190, 260) : units(170, 255);
+}
+
+// The panel
+
+bool MissionPanel::init(MissionGroup* group) {
+    dayGroup_ = group;
+    setContentSize(unitSize(kPanelWidth, kPanelHeight));
+    setCascadeOpacity(true);
+    int index = 0;
+    for (Mission* mission : group->getMissions()) {
+        MissionCell* cell = MissionCell::create(mission, index);
+        cell->clickCallback = [this](MissionCell* tapped) { clickCellAction(tapped); };
+        place(cell, this, {kMid, kFirstCellY - kCellStep * index});
+        missionCells_.emplace_back(cell);
+        ++index;
+    }
+    return true;
+}
+
+void MissionPanel::clickCellAction(MissionCell* cell) {
+    if (clickCallback) clickCallback(cell, dayGroup_->getDay());
+}
+
+void MissionPanel::runShowCellsAction() {
+    for (const Retained<MissionCell>& cell : missionCells_) {
+        cell->stopAllActions();
+        cell->setVisible(false);
+        cell->setOpacity(0);
+        cell->setScale(kPopFromScale);
+        cell->run(act::sequence(
+            act::delay(kCellDelayStep * cell->getIndex()), act::show(),
+            act::group(act::sineOut(act::fadeIn(kPopSeconds)), act::backOut(act::scaleTo(kPopSeconds, 1)))));
+    }
+}
+
+}  // namespace plumvale

@@ -1,0 +1,108 @@
+#include "liveops-ui/season/TreasureSeasonHelpAlert.h"
+
+#include "core/text/Format.h"
+#include "ui/Kit.h"
+#include "ui/tips/HelpAlert.h"
+
+namespace plumvale {
+namespace {
+
+using namespace lang;
+
+/// In points: a window lower than this has the top block at fixed places.
+constexpr float kLowWindow = 800;
+constexpr float kHintAboveSafeBottom = 150;
+
+constexpr LabelStyle kOnPageStyle = kOnShadowStyle;
+constexpr LabelStyle kPitchStyle = kOnPageStyle.sized(62).aligned(HAlign::Left).boxed(1100, 330).lineSpaced(-8);
+constexpr LabelStyle kCaptionStyle = kOnPageStyle.sized({70, {{Cjk | Hi, 60}, {Th, 80}}}).fitted(1200);
+constexpr LabelStyle kHintStyle = kOnPageStyle.sized({80, {{Th, 100}}});
+
+constexpr const char* kMedalHelpBg = "Alert/TreasureSeason/TreasureSeasonAlertBg.webp";
+constexpr LabelStyle kMedalTitleStyle{
+    .size = 108, .color = {199, 57, 2}, .shadow = {{255, 254, 0}, 0, -5}, .fitWidth = 930};
+constexpr LabelStyle kMedalTextStyle{
+    .size = 64, .outline = {{164, 49, 14}, 4}, .fitBox = {1200, 240}, .lineSpacing = -5};
+constexpr LabelStyle kTryStyle{.size = 62, .color = {255, 238, 88}, .outline = {{164, 49, 14}, 4}, .fitWidth = 560};
+
+Node* fitted(ScopedPictures& pictures, const std::string& file) {
+    pictures.add(file);
+    Node* picture = NodeUtil::createBackgroundNode(file, true);
+    picture->setCascadeOpacity(true);
+    return picture;
+}
+
+}  // namespace
+
+// The season pass's help
+
+Node* TreasureSeasonHelpAlert::createBackgroundNode() {
+    return Node::create(View::size());
+}
+
+Node* TreasureSeasonHelpAlert::createStep(int step, const char* caption, float captionY) {
+    Node* picture = fitted(pictures_, util::Format("Alert/TreasureSeason/TreasureSeasonTip_{0}.webp", step));
+    place(makeLabel(caption, kCaptionStyle), picture, {kMid, captionY});
+    return picture;
+}
+
+void TreasureSeasonHelpAlert::stageEntrance() {
+    const float h = inUnits(getContentSize().height);
+    const auto popIn = [this](Node* node, Spot spot, float delay, Placement placement = {}) {
+        if (node) NodeUtil::runShowAction(place(node, this, spot, placement), delay);
+    };
+
+    float titleY = h / 2 + 1200, ticketY = h / 2 + 945, pitchY = h / 2 + 950, hintY = h / 2 - 1200;
+    if (View::size().height >= kLowWindow) {
+        const float top = (h - inUnits(CommonUtil::getSafeTopEdge()) + h / 2 + 810) / 2;
+        titleY = top + 170;
+        ticketY = pitchY = top - 95;
+        hintY = std::min(inUnits(CommonUtil::getSafeBottomEdge()) + kHintAboveSafeBottom, (h / 2 - 1110) / 2);
+    }
+    popIn(makeHelpTitle(gameText("VaridAridHelp.title")), {kMid, titleY}, 0);
+    popIn(fitted(pictures_, "Alert/TreasureSeason/TreasureSeasonTip_4.webp"), {283, ticketY}, 0.1f);
+    popIn(makeLabel("GoldenTicket.info", kPitchStyle), {990, pitchY}, 0.1f);
+    popIn(createStep(1, "TreasureSeasonInfo.tip_1", -50), {kMid, h / 2 + 560}, 0.2f);
+    popIn(SpriteExt::create("Common/help_arrow.png"), {kMid, h / 2 + 140}, 0.25f);
+    popIn(createStep(2, "TreasureSeasonInfo.tip_2", 30), {kMid, h / 2 - 100}, 0.3f);
+    popIn(SpriteExt::create("Common/help_arrow.png"), {kMid, h / 2 - 430}, 0.35f);
+    popIn(createStep(3, "TreasureSeasonInfo.tip_3", 160), {kMid, h / 2 - 830}, 0.4f);
+    popIn(makeLabel("TapToContinue", kHintStyle), {kMid, hintY}, 0.5f);
+}
+
+// The medals' help
+
+TreasureSeasonMedalHelpAlert::TreasureSeasonMedalHelpAlert() : AlertBoard({.backgroundFile = kMedalHelpBg}) {
+    pictures_.add(kMedalHelpBg);
+}
+
+void TreasureSeasonMedalHelpAlert::load() {
+    AlertBoard::load();
+    holdSheet(kCommonSheet);
+    holdSheet("Alert/TreasureSeason/TreasureSeasonLayer");
+}
+
+bool TreasureSeasonMedalHelpAlert::createView() {
+    AlertBoard::createView();
+    setAnimationType(Animation::Scale);
+    place(makeLabel("SeasonMedal.title", kMedalTitleStyle), this, {kMid, kTopEdge - perLanguage(100, {{Hi, 110}})});
+    place(fitted(pictures_, "Alert/TreasureSeason/TreasureSeasonHelp_2.webp"), this, {kMid, 800});
+    place(MenuItemSpriteExt::create("Common/button_close_4.png", [this](MenuItem*) { closeMenuItemAction(); }), menu_,
+          {kRightEdge - 115, kTopEdge - 110});
+    place(makeLabel("SeasonMedal.info_1", kMedalTextStyle), this, {kMid, 1350});
+    place(fitted(pictures_, "Alert/TreasureSeason/TreasureSeasonHelp_1.webp"), this, {520, 800});
+    constexpr struct {
+        const char* picture;
+        float y;
+        const char* caption;
+    } kTries[] = {{"Alert/TreasureSeason/TreasureSeasonHelpIcon_1.webp", 960, "TreasureSeasonInfo.firstTry"},
+                  {"Alert/TreasureSeason/TreasureSeasonHelpIcon_2.webp", 540, "TreasureSeasonInfo.secondTry"}};
+    for (const auto& row : kTries) {
+        place(fitted(pictures_, row.picture), this, {1100, row.y});
+        place(makeLabel(row.caption, kTryStyle), this, {1100, row.y + 185});
+    }
+    place(makeLabel("SeasonMedal.info_2", kMedalTextStyle), this, {kMid, 270});
+    return true;
+}
+
+}  // namespace plumvale

@@ -1,0 +1,381 @@
+#include "merge-ui/panel/MergeItemInfoPanel.h"
+
+#include "app/DeviceTime.h"
+#include "engine/graphics/SheetCache.h"
+#include "merge-ui/board/MergeItemNode.h"
+#include "merge-ui/panel/MergeItemInfoButtons.h"
+#include "ui/Kit.h"
+#include "ui/layout/GridNode.h"
+#include "ui/merge/MergeItemRes.h"
+#include "ui/pictures/Scale9SpriteExt.h"
+
+namespace plumvale {
+namespace {
+
+// In units of the panel, which is 1100 x 257.
+constexpr float kWidth = 1100;
+constexpr float kHeight = 257;
+constexpr float kTextX = 40;
+constexpr float kButtonX = 970;
+constexpr float kButtonY = 100;
+constexpr float kTitleY = 240;
+constexpr float kTitleHeight = 126;
+constexpr float kTitleMinWidth = 450;
+constexpr float kTitleMaxWidth = 750;
+constexpr float kUndoIconX = 160;
+constexpr float kUndoTextX = 300;
+constexpr int kMenuZOrder = 10;
+
+constexpr LabelStyle kHintStyle{
+    .size = 60, .color = kInfoLabelColor4B, .fitBox = {1000, 180}, .align = HAlign::Left, .lineSpacing = -10};
+constexpr LabelStyle kPanelInfoStyle{.size = 60, .color = kInfoLabelColor4B, .align = HAlign::Left, .lineSpacing = -10};
+constexpr LabelStyle kPanelTitleStyle{.size = 60, .outline = {{36, 104, 187}, 4}};
+constexpr LabelStyle kCaptionStyle{.size = 56, .color = kInfoLabelColor4B, .fitWidth = 210};
+constexpr LabelStyle kUndoStyle{
+    .size = 80, .color = kInfoLabelColor4B, .fitBox = {550, 180}, .align = HAlign::Left, .lineSpacing = -15};
+constexpr LabelStyle kTimeStyle{.size = 55, .typeface = Typeface::Latin, .outline = {{18, 142, 30}, 4}};
+constexpr LabelStyle kUnitStyle{.size = {55, {{lang::Cjk, 50}, {lang::Th, 65}}}, .outline = {{18, 142, 30}, 4}};
+
+float captionY() {
+    return perLanguage(210, {{lang::Hi, 200}});
+}
+
+/// What the description says after "it merges", for the first kind that matches.
+struct InfoText {
+    bool (*matches)(MergeItemData& item, const MergeTilePageData* page);
+    const char* key;
+    /// Filled with what the item pays.
+    bool withCurrency = false;
+    /// Joined to what comes before with a space.
+    bool spaced = true;
+};
+
+constexpr InfoText kInfoTexts[] = {
+    {[](MergeItemData& item, const MergeTilePageData*) { return item.isItemBubble(); }, "ItemInfoPanel.Bubble"},
+    {[](MergeItemData& item, const MergeTilePageData*) { return item.isItemProduce() && item.isItemProduceMultiple(); },
+     "ItemInfoPanel.MultipleProduce"},
+    {[](MergeItemData& item, const MergeTilePageData*) {
+         return item.isItemProduce() && item.getItemProduceType() == ProduceType::Automatic;
+     },
+     "ItemInfoPanel.AutoProduce"},
+    {[](MergeItemData& item, const MergeTilePageData*) { return item.isItemProduce(); }, "ItemInfoPanel.Produce"},
+    {[](MergeItemData& item, const MergeTilePageData*) { return item.isItemBox() && !item.getBoxData()->isLocked(); },
+     "ItemInfoPanel.Produce"},
+    {[](MergeItemData& item, const MergeTilePageData*) { return item.isItemBox() && item.getBoxData()->isUnlocking(); },
+     "ItemInfoPanel.BoxUnlocking"},
+    {[](MergeItemData& item, const MergeTilePageData* page) {
+         return item.isItemBox() && page && const_cast<MergeTilePageData*>(page)->checkUnlockingBoxItem();
+     },
+     "ItemInfoPanel.BoxWait"},
+    {[](MergeItemData& item, const MergeTilePageData*) { return item.isItemBox(); }, "ItemInfoPanel.BoxUnlock"},
+    {[](MergeItemData& item, const MergeTilePageData*) { return item.isItemCoin(); }, "ItemInfoPanel.CollectCoins",
+     true},
+    {[](MergeItemData& item, const MergeTilePageData*) { return item.isItemEnergy(); }, "ItemInfoPanel.CollectEnergy",
+     true},
+    {[](MergeItemData& item, const MergeTilePageData*) { return item.isItemCash(); }, "ItemInfoPanel.CollectCash",
+     true},
+    {[](MergeItemData& item, const MergeTilePageData*) { return item.isItemTool() && item.isMaxLevel(); },
+     "ItemInfoPanel.CollectTool", false, false},
+    {[](MergeItemData& item, const MergeTilePageData*) { return item.isItemTool(); }, nullptr},
+    {[](MergeItemData& item, const MergeTilePageData*) { return item.isItemRainbow(); }, "ItemRainbow.info", false,
+     false},
+    {[](MergeItemData& item, const MergeTilePageData*) { return item.isItemScissors(); }, "ItemScissors.info", false,
+     false},
+    {[](MergeItemData& item, const MergeTilePageData*) { return item.isItemChoice(); }, "ItemChoice.info", false,
+     false},
+    {[](MergeItemData& item, const MergeTilePageData*) { return item.isItemChest(); }, "ItemChest.info", false, false},
+    {[](MergeItemData& item, const MergeTilePageData*) { return item.isItemPinataStick(); },
+     "ItemInfoPanel.CollectSticks", true},
+};
+
+void append(std::string& text, const std::string& more, bool spaced) {
+    if (spaced && !text.empty()) text += ' ';
+    text += more;
+}
+
+std::string describe(MergeItemData& item, const MergeTilePageData* page) {
+    std::string text;
+    const bool mayMerge = !item.isItemBox() || item.getBoxData()->canMerge();
+    if (!item.isMaxLevel() && !item.isItemBubble() && mayMerge) text = mergeText("ItemInfoPanel.Merge");
+    const auto* kind = std::ranges::find_if(kInfoTexts, [&](const InfoText& row) { return row.matches(item, page); });
+    if (kind != std::end(kInfoTexts) && kind->key) {
+        append(text, kind->withCurrency ? mergeText(kind->key, item.getCurrency()) : mergeText(kind->key),
+               kind->spaced);
+    }
+    if (item.isMaxLevel() && !item.isItemBubble() && !item.isItemSpecial()) {
+        append(text, mergeText("ItemInfoPanel.MaxLevel"), true);
+    }
+    return text;
+}
+
+/// A box's wait, in the largest unit that it fills.
+std::pair<int, std::string> unlockTime(int seconds) {
+    if (seconds >= kSecondsPerHour) return {seconds / kSecondsPerHour, dateText("Hours.Short")};
+    if (seconds >= kSecondsPerMinute) return {seconds / kSecondsPerMinute, dateText("Minutes.Short")};
+    return {seconds, dateText("Seconds.Short")};
+}
+
+void setShown(Node* node, bool shown) {
+    if (node) node->setVisible(shown);
+}
+
+}  // namespace
+
+bool MergeItemInfoPanel::init(MergeTilePageData* page) {
+    page_ = page;
+    return initPanel();
+}
+
+bool MergeItemInfoPanel::initPanel() {
+    setContentSize(unitSize(kWidth, kHeight));
+    setCascadeOpacity(true);
+    place(Scale9SpriteExt::createStretched("MergeGameLayer/ItemInfo/infoBg.png", getContentSize()), this);
+    menu_ = place(Menu::create(), this, Spot(Vec2{}), {anchor::kBottomLeft, kMenuZOrder});
+    menu_->setContentSize(getContentSize());
+    hintLabel_ = place(makeText(mergeText("ItemInfoPanel.Info"), kHintStyle), this, {kTextX, kMid}, anchor::kLeft);
+    infoLabel_ = place(makeText("", kPanelInfoStyle), this, {kTextX, 105}, anchor::kLeft);
+    reload();
+    return true;
+}
+
+void MergeItemInfoPanel::updatePanel(MergeItemNode* node) {
+    selectedNode_ = node;
+    // The undo is offered until the player turns to another item.
+    removedNode_ = nullptr;
+    reload();
+}
+
+void MergeItemInfoPanel::setEnabled(bool enabled) {
+    menu_->setEnabled(enabled);
+}
+
+void MergeItemInfoPanel::reload() {
+    hiddenCancel();
+    hiddenDelete();
+    hiddenSell();
+    hiddenOpen();
+    if (removedNode_) {
+        hiddenTitle();
+        hiddenInfo1();
+        hiddenInfo2();
+        return showCancel();
+    }
+    MergeItemData* item = selectedNode_ ? selectedNode_->getItemData() : nullptr;
+    if (!item || item->getItemLockedLevel() == ItemLockedLevel::Covered) {
+        hiddenTitle();
+        return showInfo1(item ? "ItemInfoPanel.Locked" : "ItemInfoPanel.Info");
+    }
+    showTitle();
+    if (item->isItemBox()) {
+        MergeBoxData* box = item->getBoxData();
+        if (!item->isLocked() && box->isLocked() && !box->isUnlocking() && !page_->checkUnlockingBoxItem()) showOpen();
+    } else if (!item->isItemBubble() && !item->isLocked()) {
+        // Brings a producer's recharge up to date.
+        if (item->isItemProduce()) item->getCapacity();
+        if (item->canSell()) {
+            showSell();
+        } else if (item->canDelete()) {
+            showDelete();
+        }
+    }
+    showInfo2();
+}
+
+void MergeItemInfoPanel::showInfo1(std::string_view key) {
+    hiddenInfo2();
+    hintLabel_->setString(mergeText(key));
+    hintLabel_->setVisible(true);
+}
+
+void MergeItemInfoPanel::hiddenInfo1() {
+    hintLabel_->setVisible(false);
+}
+
+void MergeItemInfoPanel::showTitle() {
+    MergeItemData* item = selectedNode_->getItemData();
+    if (!titleBackground_) {
+        titleBackground_ = place(Scale9SpriteExt::createStretched("MergeGameLayer/ItemInfo/titleBg.png", {}), this,
+                                 {0, kTitleY}, anchor::kLeft);
+        titleBackground_->setCascadeOpacity(true);
+        titleLabel_ = place(makeText("", kPanelTitleStyle), titleBackground_,
+                            {kTextX, perLanguage(65, {{lang::Hi, 55}})}, anchor::kLeft);
+        infoButton_ = place(MenuItemSpriteExt::create(
+                                "MergeGameLayer/ItemInfo/icon_info.png", [this] { infoAction(); }, unitSize(120, 120)),
+                            menu_, {0, kTitleY});
+    }
+    titleBackground_->setVisible(true);
+    infoButton_->setVisible(true);
+    const std::string name = MergeItemRes::getItemName(item->getItemID(), item->getItemLevel());
+    const bool hasLevels = item->getMaxLevel() >= 2;
+    titleLabel_->setPerfectWidth(0);
+    titleLabel_->setString(hasLevels ? name + " " + mergeText("ItemInfoPanel.Level", item->getItemLevel()) : name);
+    const float width = std::clamp(inUnits(titleLabel_->width()) + 200, kTitleMinWidth, kTitleMaxWidth);
+    titleBackground_->setPreferredSize(unitSize(width, kTitleHeight));
+    // Clear of the info button at its end.
+    titleLabel_->setPerfectWidth(units(width - 170));
+    titleLabel_->setPositionY(titleBackground_->height() / 2);
+    infoButton_->setPosition(units(width - 70, kTitleY));
+}
+
+void MergeItemInfoPanel::hiddenTitle() {
+    setShown(titleBackground_, false);
+    setShown(infoButton_, false);
+}
+
+bool MergeItemInfoPanel::isAnyButtonShown() const {
+    for (const Node* button : {static_cast<const Node*>(sellButton_), static_cast<const Node*>(deleteButton_),
+                               static_cast<const Node*>(cancelButton_), static_cast<const Node*>(openButton_)}) {
+        if (button && button->isVisible()) return true;
+    }
+    return false;
+}
+
+void MergeItemInfoPanel::showInfo2() {
+    hiddenInfo1();
+    infoLabel_->setVisible(true);
+    infoLabel_->setStyle(kPanelInfoStyle.boxed(isAnyButtonShown() ? 820 : 1000, 160));
+    infoLabel_->setString(describe(*selectedNode_->getItemData(), page_));
+}
+
+void MergeItemInfoPanel::hiddenInfo2() {
+    infoLabel_->setVisible(false);
+}
+
+LabelExt* MergeItemInfoPanel::showCaption(LabelExt*& label, std::string_view key) {
+    if (!label) label = place(makeText(mergeText(key), kCaptionStyle), this, {kButtonX, captionY()});
+    label->setVisible(true);
+    return label;
+}
+
+void MergeItemInfoPanel::showOpen() {
+    showCaption(openCaption_, "ItemInfoPanel.Open");
+    hiddenOpen();
+    openButton_ = place(MenuItemSpriteExt::create("MergeGameLayer/ItemInfo/buttonBg_2.png", [this] { openAction(); }),
+                        menu_, {kButtonX, kButtonY});
+    place("MergeGameLayer/ItemInfo/icon_clock.png", openButton_);
+    const auto [amount, unit] = unlockTime(selectedNode_->getItemData()->getBoxData()->getUnlockCDCfg());
+    const float unitShift = perLanguage(0, {{lang::Cjk, -0.5f}, {lang::Hi, -2}});
+    auto* row = GridNode::createWithNodes(
+        units(4), {makeText(std::to_string(amount), kTimeStyle), makeText(unit, kUnitStyle)}, {0, unitShift});
+    row->setPerfectWidth(units(120));
+    place(row, openButton_, {kMid, 35});
+    openCaption_->setVisible(true);
+}
+
+void MergeItemInfoPanel::hiddenOpen() {
+    setShown(openCaption_, false);
+    if (openButton_) openButton_->removeFromParent();
+    openButton_ = nullptr;
+}
+
+void MergeItemInfoPanel::showSell() {
+    showCaption(sellCaption_, "ItemInfoPanel.Sell");
+    if (!sellButton_)
+        sellButton_ = place(MergeSellButton::create([this] { sellAction(); }), menu_, {kButtonX, kButtonY});
+    sellButton_->setVisible(true);
+    sellButton_->updateCash(selectedNode_->getItemData()->getSellPrice());
+}
+
+void MergeItemInfoPanel::hiddenSell() {
+    setShown(sellCaption_, false);
+    setShown(sellButton_, false);
+}
+
+void MergeItemInfoPanel::showDelete() {
+    showCaption(deleteCaption_, "ItemInfoPanel.Delete");
+    if (!deleteButton_) {
+        deleteButton_ =
+            place(MenuItemSpriteExt::create("MergeGameLayer/ItemInfo/button_delete.png", [this] { deleteAction(); }),
+                  menu_, {kButtonX, kButtonY});
+    }
+    deleteButton_->setVisible(true);
+}
+
+void MergeItemInfoPanel::hiddenDelete() {
+    setShown(deleteCaption_, false);
+    setShown(deleteButton_, false);
+}
+
+void MergeItemInfoPanel::showCancel() {
+    MergeItemData* item = removedNode_->getItemData();
+    const std::string picture = MergeItemRes::getItemSpriteFrameName(item->getItemID(), item->getItemLevel());
+    if (!cancelIcon_) {
+        cancelIcon_ = place(SpriteExt::createWithSpriteFrameName(picture), this, {kUndoIconX, kMid});
+        cancelIcon_->setScale(MergeItemRes::getItemResScale(item->getItemID()));
+    } else if (SpriteFrame* frame = SheetCache::find(picture)) {
+        cancelIcon_->setSpriteFrame(frame);
+    }
+    cancelIcon_->setVisible(true);
+    const bool sold = item->canSell();
+    LabelExt*& text = sold ? soldLabel_ : removedLabel_;
+    if (!text) {
+        text = place(makeText(mergeText(sold ? "ItemInfoPanel.Sold" : "ItemInfoPanel.Removed"), kUndoStyle), this,
+                     {kUndoTextX, kMid}, anchor::kLeft);
+    }
+    text->setVisible(true);
+    if (!cancelButton_) {
+        cancelButton_ = place(MergeCancelButton::create([this] { cancelAction(); }), menu_, {kButtonX, kMid});
+    }
+    cancelButton_->setVisible(true);
+    cancelButton_->updateCash(item->getSellPrice());
+}
+
+void MergeItemInfoPanel::hiddenCancel() {
+    for (Node* part : {static_cast<Node*>(cancelIcon_), static_cast<Node*>(soldLabel_),
+                       static_cast<Node*>(removedLabel_), static_cast<Node*>(cancelButton_)}) {
+        setShown(part, false);
+    }
+}
+
+// ---- The buttons
+
+MergeItemNode* MergeItemInfoPanel::actionableNode() const {
+    MergeItemNode* node = selectedNode_;
+    if (!node || removedNode_ || node->getStatus() != ItemStatus::AtRest || !node->getParent()) return nullptr;
+    return node;
+}
+
+void MergeItemInfoPanel::infoAction() {
+    SoundManager::playEffect(SoundEffect::ButtonClick);
+    if (MergeItemNode* node = actionableNode(); node && infoCallback) infoCallback(node);
+}
+
+void MergeItemInfoPanel::removeWith(const ItemCallback& callback) {
+    MergeItemNode* node = actionableNode();
+    if (!node || !callback) return;
+    callback(node);
+    removedNode_ = node;
+    selectedNode_ = nullptr;
+    reload();
+}
+
+void MergeItemInfoPanel::sellAction() {
+    SoundManager::playEffect(SoundEffect::ButtonClick);
+    removeWith(sellCallback);
+}
+
+void MergeItemInfoPanel::deleteAction() {
+    SoundManager::playEffect(SoundEffect::ButtonClick);
+    removeWith(deleteCallback);
+}
+
+void MergeItemInfoPanel::cancelAction() {
+    SoundManager::playEffect(SoundEffect::ButtonClick);
+    const Retained<MergeItemNode> removed = removedNode_;
+    // Not while it is still vanishing.
+    if (!removed || removed->getStatus() != ItemStatus::AtRest) return;
+    if (cancelCallback) cancelCallback(removed);
+    removedNode_ = nullptr;
+    selectedNode_ = nullptr;
+    reload();
+}
+
+void MergeItemInfoPanel::openAction() {
+    SoundManager::playEffect(SoundEffect::ButtonClick);
+    MergeItemNode* node = actionableNode();
+    if (!node) return;
+    if (openCallback) openCallback(node);
+    reload();
+}
+
+}  // namespace plumvale

@@ -1,0 +1,208 @@
+#include "town-ui/TownBuildingLayer.h"
+
+#include "app/DataManager.h"
+#include "app/config/DataConfig.h"
+#include "core/text/Format.h"
+#include "town-ui/TownBuildingAlert.h"
+#include "town-ui/TownBuildingBuildItem.h"
+#include "town-ui/TownBuildingNode.h"
+#include "town-ui/TownBuildingRes.h"
+#include "town/TownConfig.h"
+#include "town/TownData.h"
+#include "ui-lib/resolution/VTResolutionManager.h"
+#include "ui/Kit.h"
+
+namespace plumvale {
+namespace {
+
+constexpr int kTileRows = 5, kTileColumns = 4;
+constexpr float kDeceleration = 0.92f;
+constexpr float kMinZoom = 0.5f, kMaxZoom = 2;
+
+// Layers of the map, added to a building's own z-order.
+constexpr int kTilesZ = 10000, kBuildingZ = 20000, kCloudsZ = 30000, kBuildItemZ = 40000;
+
+// Where the dialog stands over its building, and where the view then centres, in units.
+constexpr float kAlertDrop = 20, kAlertViewDrop = 300;
+constexpr float kAlertScrollSeconds = 0.3f;
+
+std::string tileFile(int index) {
+    return util::Format("TownLayer/Webp/Map/map_{0}.webp", index);
+}
+
+template <class Item>
+Item* lookUp(const std::map<int, Retained<Item>>& items, int id) {
+    const auto found = items.find(id);
+    return found == items.end() ? nullptr : found->second.get();
+}
+
+}  // namespace
+
+TownBuildingLayer* TownBuildingLayer::create(float zoomScale) {
+    auto* layer = make<TownBuildingLayer>();
+    return layer->initLayer(zoomScale) ? layer : nullptr;
+}
+
+bool TownBuildingLayer::initLayer(float zoomScale) {
+    initialZoomScale_ = zoomScale;
+    for (std::string& key : TownBuildingRes::getGroundSheets()) groundSheets_.emplace_back(std::move(key));
+    auto* tiles = Node::create();
+    const Size art = [&] {
+        Vec2 at;
+        float rowHeight = 0;
+        Size size;
+        for (int index = 1; index <= kTileRows * kTileColumns; ++index) {
+            SpriteExt* tile = place(tileFile(index), tiles, at, anchor::kBottomLeft);
+            const Size tileSize = tile->getContentSize();
+            if (index % kTileColumns == 1) rowHeight = tileSize.height;
+            if (index <= kTileColumns) size.width += tileSize.width;
+            at.x += tileSize.width;
+            if (index % kTileColumns == 0) {
+                at = {0, at.y + rowHeight};
+                size.height += rowHeight;
+            }
+        }
+        return size;
+    }();
+    const float scale = VTResolutionManager::getFitBackgroundNodeScale();
+    tiles->setScale(scale);
+    tiles->setContentSize(art * scale);
+
+    const Vec2 margin = TownBuildingRes::mapMargin();
+    if (!init(View::size(), Size(art.width * scale - 2 * margin.x, art.height * scale - 2 * margin.y))) return false;
+    setDirection(Direction::Both);
+    setDeceleration(kDeceleration);
+    setBounce(Bounce::Light);
+    setSwallowTouch(true);
+    setMaxBounceDistanceX(margin.x);
+    setMaxBounceDistanceY(margin.y);
+    setIsZoomEnabled(true);
+    setMinZoomScale(kMinZoom * zoomScale);
+    setMaxZoomScale(kMaxZoom * zoomScale);
+    setZoomScale(zoomScale);
+
+    place(tiles, this, -margin, {anchor::kBottomLeft, kTilesZ});
+    createBuildings();
+    return true;
+}
+
+void TownBuildingLayer::createBuildings() {
+    TownData* town = DataManager::currentTownData();
+    for (int id : TownData::getBuildingIDs()) addBuilding(town->getBuildingData(id));
+    createDecorations();
+    if (TownBuildingData* current = town->getCurrentBuildingData()) {
+        scrollAndZoomContainerPositionToCenter(TownBuildingRes::getBuildingPosition(current), getZoomScale(), 0);
+    }
+}
+
+void TownBuildingLayer::addBuilding(TownBuildingData* building) {
+    if (!building) return;
+    const int id = building->getBuildingID();
+    const int z = TownBuildingRes::getBuildingZOrder(id, building->getBuildingLevel());
+    createBuildingNode(building);
+    if (building->isLocked()) {
+        if (TownBuildingLockedNode* clouds = TownBuildingLockedNode::create(building)) {
+            lockedNodes_[id] =
+                place(clouds, this, TownBuildingRes::getBuildingPosition(building), {anchor::kBottomLeft, kCloudsZ});
+        }
+    }
+    if (building->isMaxLevel()) return;
+    auto* button = TownBuildingBuildItem::create(building, [this](MenuItem* sender) { buildingAction(sender); });
+    place(button, this, TownBuildingRes::getBuildingBuildPosition(building), {anchor::kBottom, z + kBuildItemZ});
+    addMenuItem(button);
+    buildItems_[id] = button;
+}
+
+void TownBuildingLayer::createDecorations() {
+    const Vec2 margin = TownBuildingRes::mapMargin();
+    for (const TownExResCfg* decoration : DataConfig::shareInstance()->getTownExResCfgs()) {
+        const std::string file = util::Format("TownLayer/Webp/Map/Ex/{0}.webp", decoration->getExResID());
+        place(NodeUtil::createBackgroundNode(file, true), this, units(decoration->getPosition()) - margin,
+              decoration->getZOrder() + kBuildingZ);
+    }
+}
+
+TownBuildingNode* TownBuildingLayer::createBuildingNode(TownBuildingData* building) {
+    TownBuildingNode* node = TownBuildingNode::create(building, [this](MenuItem* sender) { buildingAction(sender); });
+    if (!node) return nullptr;
+    const int z = TownBuildingRes::getBuildingZOrder(building->getBuildingID(), building->getBuildingLevel());
+    place(node, this, TownBuildingRes::getBuildingPosition(building), z + kBuildingZ);
+    addMenuItem(node);
+    buildingNodes_[building->getBuildingID()] = node;
+    return node;
+}
+
+TownBuildingNode* TownBuildingLayer::getBuildingNode(int buildingID) const {
+    return lookUp(buildingNodes_, buildingID);
+}
+
+TownBuildingBuildItem* TownBuildingLayer::getBuildingBuildItem(int buildingID) const {
+    return lookUp(buildItems_, buildingID);
+}
+
+TownBuildingLockedNode* TownBuildingLayer::getLockedNode(int buildingID) const {
+    return lookUp(lockedNodes_, buildingID);
+}
+
+void TownBuildingLayer::showBuildingBuildItems() {
+    for (const auto& [id, button] : buildItems_) button->showAction();
+}
+
+void TownBuildingLayer::hiddenBuildingBuildItems() {
+    for (const auto& [id, button] : buildItems_) button->hiddenAction();
+}
+
+void TownBuildingLayer::updateBuildingBuildItems() {
+    for (const auto& [id, button] : buildItems_) button->updateItem();
+}
+
+bool TownBuildingLayer::isItemHit(const MenuItem& item, const Touch& touch) const {
+    return isTownItemHit(item, touch.location());
+}
+
+// The upgrade dialog
+
+void TownBuildingLayer::buildingAction(MenuItem* sender) {
+    SoundManager::playEffect(SoundEffect::ButtonClick);
+    if (auto* node = dynamic_cast<TownBuildingNode*>(sender)) return showTownBuildingAlert(node->getBuildingData());
+    if (auto* button = dynamic_cast<TownBuildingBuildItem*>(sender)) showTownBuildingAlert(button->getBuildingData());
+}
+
+void TownBuildingLayer::showTownBuildingAlert(TownBuildingData* building) {
+    if (!building) return;
+    TownBuildingAlert* alert = TownBuildingAlert::create(building);
+    if (!alert) return;
+    const Vec2 at = TownBuildingRes::getBuildingBuildPosition(building) - units(0, kAlertDrop);
+    alert->helpCallback = helpCallback;
+    alert->upgradeCallback = [this](TownBuildingData* upgraded, bool major) { didUpgradeBuilding(upgraded, major); };
+    alert->rewardCallback = collectRewardCallback;
+    alert->didDismissCallback = [this](AlertBoard* closed) {
+        const auto* dialog = dynamic_cast<TownBuildingAlert*>(closed);
+        if (!dialog || dialog->isMajorUpgrade()) return;
+        if (buildingAlertClosedCallback) buildingAlertClosedCallback();
+        showBuildingBuildItems();
+    };
+    alert->showInNode(this, AlertBoard::Animation::Scale);
+    // The dialog is a bubble over its building, which scrolls and zooms with the map.
+    alert->setAnchorPoint(anchor::kBottom);
+    alert->setPosition(at);
+
+    hiddenBuildingBuildItems();
+    if (buildingAlertShownCallback) buildingAlertShownCallback();
+    const Vec2 view = at + Vec2(0, alert->height() / 2 - units(kAlertViewDrop));
+    scrollAndZoomContainerPositionToCenter(view, initialZoomScale_, kAlertScrollSeconds);
+    fitUnderCeiling(alert, view);
+}
+
+void TownBuildingLayer::fitUnderCeiling(AlertBoard* alert, Vec2 view) const {
+    if (alertCeiling <= 0) return;
+    // Near the top of the town the map stops scrolling before the dialog is in the middle.
+    const float zoom = std::min(initialZoomScale_, getMaxZoomScale());
+    const float lowest = getContentSize().height - getScrollSize().height * zoom;
+    const float offset = std::clamp(getContentSize().height / 2 - view.y * zoom, std::min(lowest, 0.f), 0.f);
+    const float bottom = offset + alert->getPosition().y * zoom;
+    const float room = alertCeiling - bottom, needed = alert->height() * zoom;
+    if (room < needed && room > 0) alert->setScale(room / needed);
+}
+
+}  // namespace plumvale

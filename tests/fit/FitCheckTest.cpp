@@ -1,0 +1,213 @@
+// The check on small screens made for it: each kind of misfit where it is, and none where things only touch.
+
+#include "host/player/FitCheck.h"
+
+#include <sstream>
+
+#include "engine/graphics/ColorLayer.h"
+#include "engine/input/Menu.h"
+#include "engine/input/MenuItem.h"
+#include "host/player/SceneSearch.h"
+#include "merge-ui/store/MergeStoreAlert.h"
+#include "support/UiTest.h"
+#include "ui/Kit.h"
+#include "ui/screen/AlertBoard.h"
+
+namespace plumvale {
+namespace {
+
+/// A large picture with a text on the shadow below it, on an empty node of the window's size, as staged dialogs are
+/// built, or on a smaller one, which the picture frames.
+class PictureAndCaption : public AlertBoard {
+public:
+    explicit PictureAndCaption(bool staged) : AlertBoard({.containerSize = {1200, 1200}}), staged_(staged) {}
+
+    bool createView() override {
+        AlertBoard::createView();
+        place(ColorLayer::create(color::kWhite, unitSize(1000, 1000)), this, kCentered);
+        place(makeText("Tap to continue", {.size = 70}), this, {kMid, kMid - 700});
+        return true;
+    }
+
+protected:
+    Node* createBackgroundNode() override {
+        return staged_ ? Node::create(View::size()) : AlertBoard::createBackgroundNode();
+    }
+
+private:
+    bool staged_;
+};
+
+class FitCheck : public UiTest {
+protected:
+    static std::vector<player::Misfit> kinds() {
+        std::vector<player::Misfit> found;
+        for (const player::Misplacement& misfit : player::findMisfits()) found.push_back(misfit.kind);
+        return found;
+    }
+    LabelExt* text(const std::string& words, Vec2 at, const LabelStyle& style = {.size = 60}) {
+        auto* label = makeText(words, style);
+        label->setPosition(at);
+        screen_->addChild(label);
+        return label;
+    }
+};
+
+TEST_F(FitCheck, FindsTextsOnEachOtherAndOffTheScreenButNotTextsThatTouch) {
+    const Vec2 middle = View::size().center();
+    LabelExt* first = text("Play on", middle);
+    text("Play on", middle + Vec2(0, first->height()));
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+
+    text("Sale", middle + Vec2(10, 5));
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::LabelOverLabel});
+
+    showBareScreen();
+    text("Coins", {0, middle.y});
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::LabelOffScreen});
+}
+
+TEST_F(FitCheck, FindsATextTallerThanItsBoxAndOneThatSpillsOutOfItsButton) {
+    LabelExt* boxed = text("Bank", View::size().center());
+    boxed->setBox({200, 10});
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::LabelOutOfBox});
+
+    showBareScreen();
+    MenuItem* button = MenuItem::create({40, 30}, nullptr);
+    button->addChild(makeText("Claim everything", {.size = 60}));
+    show(button);
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::LabelOutOfBox});
+}
+
+TEST_F(FitCheck, TakesATextBesideItsPictureForItsCaptionButNotOneOverItsEdge) {
+    auto* card = SpriteExt::create("Common/buttonBg_1_1.png");
+    show(card);
+    // A count under a card, as a sale's goods show them.
+    LabelExt* count = place(makeText("x1", {.size = 60}), card, {kMid, 0}, anchor::kTop);
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+
+    count->setAnchorPoint(anchor::kCenter);
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::LabelOutOfBox});
+}
+
+TEST_F(FitCheck, JudgesATiltedTextBesideAButtonInItsOwnSpace) {
+    const Vec2 corner = View::size().center();
+    auto* menu = Menu::create();
+    menu->setPosition({});
+    MenuItem* button = MenuItem::create({200, 60}, nullptr);
+    button->setAnchorPoint(anchor::kTopRight);
+    button->setPosition(corner);
+    menu->addChild(button);
+    screen_->addChild(menu);
+    // A badge's word above and right of the button, turned as badges are: the box around it reaches into the
+    // button's, its letters stay clear.
+    LabelExt* word = text("DISCOUNT", corner + Vec2(-8, 6), {.size = 40});
+    word->setAnchorPoint(anchor::kBottomLeft);
+    word->setRotation(25);
+    ASSERT_GE(word->getWorldBox().intersection(button->getWorldBox()).size.height, 3);
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+
+    word->setPosition(corner + Vec2(-8, -20));
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::LabelOverButton});
+}
+
+TEST_F(FitCheck, LetsADialogWithoutAPanelStandALineOnItsShadeButNotHalfOnAPicture) {
+    auto* alert = open(buildAlert<AlertBoard>(AlertOptions{.containerSize = {1500, 2400}}));
+    Node* picture = place(NodeUtil::createBackgroundNode("AlertBg/GameStartAlertBg_1.webp"), alert, {kMid, 900});
+    LabelExt* line = place(makeText("Three packs at one price!", {.size = 70}), alert, {kMid, kTopEdge - 100});
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+
+    const Rect box = picture->getBoundingBox();
+    line->setPosition({box.center().x, box.top()});
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::LabelOutOfDialog});
+}
+
+TEST_F(FitCheck, FindsAButtonOfOneMenuUnderOneOfAnother) {
+    const Vec2 middle = View::size().center();
+    for (const Vec2 at : {middle, middle + Vec2(20, 20)}) {
+        auto* menu = Menu::create();
+        menu->setPosition({});
+        MenuItem* button = MenuItem::create({80, 80}, nullptr);
+        button->setPosition(at);
+        menu->addChild(button);
+        screen_->addChild(menu);
+    }
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::ButtonUnderButton});
+}
+
+TEST_F(FitCheck, LetsATapAnywhereCoverWhatLiesBeneathItsLayerButNotWhatTheLayerHolds) {
+    show(MenuItem::create({80, 80}, nullptr));
+    // A tutorial's step that waits for a tap: over the screen a layer, whose empty button spans it.
+    auto* overlay = Node::create();
+    screen_->addChild(overlay);
+    const auto addMenu = [overlay](Vec2 at, Size size) {
+        auto* menu = Menu::create();
+        menu->setPosition({});
+        MenuItem* button = MenuItem::create(size, nullptr);
+        button->setPosition(at);
+        menu->addChild(button);
+        overlay->addChild(menu);
+    };
+    addMenu(View::size().center(), View::size() * 2);
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+
+    // What the layer lifts must stand over its tap anywhere.
+    overlay->ownChildren().back()->setZOrder(1);
+    addMenu(View::size().center() + Vec2(0, 200), {80, 80});
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::ButtonUnderButton});
+}
+
+TEST_F(FitCheck, LeavesTheMergeStoreItsBandAtTheTopForTheCountersOfTheScreenBehind) {
+    open(MergeStoreAlert::create());
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+
+    // Another full screen's top is its own.
+    showBareScreen();
+    screen_->removeAllChildren();
+    screen_->addChild(ColorLayer::create(color::kWhite, {View::size().width, View::size().height - 90}));
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::ShowsBehind});
+}
+
+TEST_F(FitCheck, MeasuresWhatShowsBehindAFullScreenAtItsEdges) {
+    // A wide screen draws the board at the layout's frame, more pixels to the point than the screen has.
+    for (const auto& [window, strip] :
+         {std::pair{Size(720, 1280), "12 pixels at the bottom"}, {Size(960, 1280), "16 pixels at the bottom"}}) {
+        setWindow(window);
+        screen_->removeAllChildren();
+        auto* ground = ColorLayer::create(color::kWhite, {View::size().width, View::size().height - 8});
+        ground->setPosition({0, 8});
+        screen_->addChild(ground);
+        text("You", {View::size().width / 2, 12});
+        const std::vector<player::Misplacement> misfits = player::findMisfits();
+        ASSERT_EQ(misfits.size(), 2u) << window.width;
+        EXPECT_EQ(misfits[0].kind, player::Misfit::ShowsBehind);
+        EXPECT_EQ(misfits[0].detail, strip);
+        EXPECT_EQ(misfits[1].kind, player::Misfit::LabelOffScreen);
+    }
+}
+
+TEST_F(FitCheck, JudgesWhereAWrappedLineBreaksAndTreeShowsIt) {
+    setLanguage(VTLanguageType::Thai);
+    // As the quit dialog once broke it.
+    LabelExt* label = text("คุณต้องการออกจากเกมจริงๆ ใช่ไหม?", View::size().center());
+    label->setWrap(Wrap::Anywhere);
+    label->setMaxLineWidth(makeText("คุณต้องการออกจากเก", {.size = 60})->width());
+    ASSERT_EQ(label->lineCount(), 2);
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::BreaksInsideWord});
+
+    std::ostringstream tree;
+    player::printTree(tree);
+    EXPECT_NE(tree.str().find("\n      | คุณต้องการออกจากเก\n      | มจริงๆ ใช่ไหม?\n"), std::string::npos) << tree.str();
+}
+
+TEST_F(FitCheck, LetsTheTextsOfADialogWithoutAPanelStandOnItsShadow) {
+    for (const bool staged : {true, false}) {
+        showBareScreen();
+        open(buildAlert<PictureAndCaption>(staged));
+        const std::vector<player::Misfit> framed{player::Misfit::LabelOutOfDialog};
+        EXPECT_EQ(kinds(), staged ? std::vector<player::Misfit>{} : framed) << (staged ? "staged" : "framed");
+    }
+}
+
+}  // namespace
+}  // namespace plumvale

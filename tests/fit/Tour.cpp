@@ -1,0 +1,166 @@
+#include "fit/Tour.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+
+#include "core/events/VTEventCenter.h"
+#include "editor/developer/TestGameAlert.h"
+#include "editor/developer/TestRun.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Stage.h"
+#include "engine/scene/Transition.h"
+#include "host/driver/Driver.h"
+#include "host/driver/Monkey.h"
+#include "host/player/Player.h"
+#include "host/player/SceneSearch.h"
+#include "hub/MainLayerBoard.h"
+#include "ui/screen/AlertBoard.h"
+#include "ui/screen/LoadingTransitionScene.h"
+#include "ui/screen/SceneRouter.h"
+
+namespace plumvale {
+namespace {
+
+/// Past the last entry of the gallery.
+constexpr int kLastGalleryTag = 181;
+/// A screen's entrance and the first pop-ups of a hub.
+constexpr double kEntrySeconds = 20;
+/// A dialog has come in before all it holds has, as the gallery's own run knows.
+constexpr double kSettleSeconds = 1;
+constexpr double kWayHomeSeconds = 30;
+/// Dialogs that a screen opens one after the other as it comes in.
+constexpr int kMostDialogsInFront = 12;
+
+struct TourScreen {
+    const char* name;
+    std::function<Scene*()> make;
+};
+
+const std::vector<TourScreen>& screens() {
+    static const std::vector<TourScreen> table = {
+        {"MainMenuLayer", [] { return SceneRouter::scene(route::LevelMap{}); }},
+        {"UnlimitedLevelsLayer", [] { return SceneRouter::scene(route::UnlimitedLevels{}); }},
+        {"TownLayer", [] { return SceneRouter::scene(route::Town{}); }},
+        {"MergeGameLayer", [] { return SceneRouter::scene(route::MergeBoard{}); }},
+        {"ChallengeLevelsLayer", [] { return SceneRouter::scene(route::ChallengeLevels{}); }},
+        {"DreamlandLayer", [] { return SceneRouter::scene(route::Dreamland{}); }},
+        {"TreasureSeasonMainLayer", [] { return SceneRouter::scene(route::TreasureSeason{}); }},
+        {"EndlessTreasureLayer", [] { return SceneRouter::scene(route::EndlessTreasure{}); }},
+        {"TestGameAlert", [] { return TestGameAlert::scene(); }},
+    };
+    return table;
+}
+
+bool isSettledOn(const std::string& name) {
+    return !dynamic_cast<Transition*>(Stage::runningScene()) && player::find(name);
+}
+
+std::vector<std::string> commandLine(PixelSize shape, const std::string& dataFolder) {
+    return {"--size", formatText("%dx%d", shape.width, shape.height), "--data", dataFolder};
+}
+
+}  // namespace
+
+std::vector<std::string> tourScreens() {
+    std::vector<std::string> names;
+    for (const TourScreen& screen : screens()) {
+        if (screen.name != std::string_view("TestGameAlert")) names.emplace_back(screen.name);
+    }
+    return names;
+}
+
+Tour::Tour(PixelSize shape) {
+    const auto options = host::parseOptions(host::Program::Driver, commandLine(shape, data_.path()));
+    driver_ = options ? host::Driver::launch(*options) : nullptr;
+    if (!driver_) {
+        ADD_FAILURE() << "The game did not launch";
+        return;
+    }
+    std::ostringstream out;
+    for (const char* command : {"level 151", "back", "until MainMenuLayer", "home 60"}) {
+        if (const host::Failure failure = driver_->run(command, out)) ADD_FAILURE() << command << ": " << *failure;
+    }
+}
+
+Tour::~Tour() = default;
+
+void Tour::visitAll(VTLanguageType language) {
+    TestRun::useLanguage(language);
+    VTEventCenter::post(kCustomEvent_UpdatedLanguage);
+    language_ = VTLanguageManager::getLanguageCode(language);
+    ++languages_;
+    for (const std::string& name : tourScreens()) visitScreen(name);
+    for (int tag = 1; tag < kLastGalleryTag; ++tag) visitEntry(tag);
+}
+
+void Tour::enter(const std::string& name) {
+    if (isSettledOn(name)) return;
+    const auto screen = std::ranges::find(screens(), name, &TourScreen::name);
+    ASSERT_NE(screen, screens().end()) << name;
+    if (auto* board = player::find<LayerBoard>()) board->disableLayer();
+    Stage::replaceScene(LoadingTransitionScene::create(screen->make()));
+    ASSERT_TRUE(player::waitUntil([&] { return isSettledOn(name); }, kEntrySeconds)) << name << " never came";
+}
+
+void Tour::visitScreen(const std::string& name) {
+    enter(name);
+    ++screens_[name];
+    lookAtScreen(name);
+}
+
+void Tour::lookAtScreen(const std::string& name) {
+    player::wait(kSettleSeconds);
+    for (int dialogs = 0; dialogs < kMostDialogsInFront; ++dialogs) {
+        AlertBoard* front = player::find<AlertBoard>();
+        if (!front) break;
+        std::ignore = player::waitUntil([front] { return front->isEnabled(); }, kSettleSeconds * 5);
+        look(name + " > " + player::className(*front));
+        front->dismiss(false);
+        player::wait(kSettleSeconds / 2);
+    }
+    // The tutorials, and a pop-up that the hub's chain opens late.
+    if (player::find<MainLayerBoard>()) std::ignore = host::goHome(kWayHomeSeconds);
+    player::wait(kSettleSeconds);
+    look(name);
+}
+
+void Tour::visitEntry(int tag) {
+    enter("TestGameAlert");
+    auto* gallery = player::find<TestGameAlert>();
+    // An entry without a dialog here opens nothing.
+    const Retained<AlertBoard> alert = gallery ? openTestAlert(TestGameAlert::TestAlertTag{tag}) : nullptr;
+    if (!alert) return;
+    alert->markTestAlert();
+    alert->showInNode(gallery);
+    ++dialogs_;
+    std::ignore = player::waitUntil([&] { return alert->isEnabled() || !alert->getParent(); }, kSettleSeconds * 10);
+    player::wait(kSettleSeconds);
+    const std::string place = formatText("entry %d ", tag) + player::className(*alert);
+    for (int dialogs = 0; dialogs < kMostDialogsInFront; ++dialogs) {
+        AlertBoard* front = player::find<AlertBoard>();
+        if (!front) break;
+        look(front == alert.get() ? place : place + " > " + player::className(*front));
+        front->dismiss(false);
+        player::wait(kSettleSeconds / 2);
+    }
+}
+
+void Tour::look(const std::string& place) {
+    for (player::Misplacement& misfit : player::findMisfits())
+        misfits_.push_back({language_, place, std::move(misfit)});
+}
+
+std::string Tour::tally() const {
+    std::map<player::Misfit, int> kinds;
+    for (const Misfit& each : misfits_) ++kinds[each.misfit.kind];
+    int screens = 0;
+    for (const auto& [name, visits] : screens_) screens += visits;
+    std::string out = formatText("%d screens (%zu kinds), %d dialogs, %d languages: %zu misfits", screens,
+                                 screens_.size(), dialogs_, languages_, misfits_.size());
+    for (const auto& [kind, count] : kinds) out += formatText("; %d %s", count, player::describe(kind));
+    return out;
+}
+
+}  // namespace plumvale
