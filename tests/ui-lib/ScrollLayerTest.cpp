@@ -237,11 +237,19 @@ TEST_F(PageLayerTest, LetsTouchesThroughWhenToldAndKeepsWhatIsAddedToTheWindowSt
     auto* arrow = ColorLayer::create(color::kWhite, {20, 20});
     arrow->setPosition(10, 10);
     pages_->addChildToBound(arrow, 5, 7);
+    auto* dots = ColorLayer::create(color::kWhite, {40, 10});
+    dots->setPosition(100, 5);
+    pages_->addChildToBound(dots, 6, "dots");
     player::drag({300, 100}, {50, 100}, 1);
     EXPECT_EQ(restingPage(), 1);
-    EXPECT_EQ(arrow->getParent(), pages_.get());
-    EXPECT_TRUE(near(arrow->toWorld({}), {10, 10}));
+    for (Node* still : {static_cast<Node*>(arrow), static_cast<Node*>(dots)}) {
+        EXPECT_EQ(still->getParent(), pages_.get());
+        EXPECT_TRUE(near(still->toWorld({}), still->getPosition()));
+    }
     EXPECT_EQ(arrow->getZOrder(), 5);
+    EXPECT_EQ(arrow->getTag(), 7);
+    EXPECT_EQ(dots->getZOrder(), 6);
+    EXPECT_EQ(dots->getName(), "dots");
 }
 
 }  // namespace

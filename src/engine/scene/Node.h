@@ -130,6 +130,9 @@ public:
 
     void setTag(int tag) { tag_ = tag; }
     int getTag() const { return tag_; }
+    /// What the code that built the node calls it; empty unless given.
+    void setName(std::string_view name) { name_ = name; }
+    const std::string& getName() const { return name_; }
 
     // Actions and timers. They wait while the node is off stage or paused.
 
@@ -204,6 +207,7 @@ private:
     Color displayedColor_;
     int zOrder_ = 0;
     int tag_ = kNoTag;
+    std::string name_;
 
     Node* parent_ = nullptr;
     NodeList children_;

@@ -26,6 +26,11 @@ void ContainerLayer::addChildToBound(Node* child, int zOrder, int tag) {
     addChildToBound(child, zOrder);
 }
 
+void ContainerLayer::addChildToBound(Node* child, int zOrder, std::string_view name) {
+    if (child) child->setName(name);
+    addChildToBound(child, zOrder);
+}
+
 void ContainerLayer::removeChild(Node* child, Cleanup cleanup) {
     // A fixed child that removes itself asks its parent, which is this layer.
     if (child && child->getParent() == this) return removeChildFromBound(child, cleanup);

@@ -17,6 +17,7 @@ public:
     void addChildToBound(Node* child);
     void addChildToBound(Node* child, int zOrder);
     void addChildToBound(Node* child, int zOrder, int tag);
+    void addChildToBound(Node* child, int zOrder, std::string_view name);
     void removeChildFromBound(Node* child, Cleanup cleanup = Cleanup::Yes) { Node::removeChild(child, cleanup); }
 
     void removeChild(Node* child, Cleanup cleanup = Cleanup::Yes) override;
