@@ -45,9 +45,10 @@ bool readTime(const std::string& text, Options& options) {
     return rest && !*rest;
 }
 
-bool readFatalStep(const std::string& text, Options& options) {
-    options.fatalFileStep = parseNumber<int>(text).value_or(0);
-    return options.fatalFileStep > 0;
+template <int Options::*member>
+bool readStep(const std::string& text, Options& options) {
+    options.*member = parseNumber<int>(text).value_or(0);
+    return options.*member > 0;
 }
 
 template <std::string Options::*member>
@@ -78,7 +79,10 @@ constexpr Option kOptions[] = {
      readPath<&Options::hostFile>},
     {"--seed", "N", "a whole number that seeds all chance; 1 if not given", readSeed, true},
     {"--time", "TIME", "when the run starts, such as 2026-12-26T12:00:00Z, which it is if not given", readTime, true},
-    {"--kill-at", "STEP", "dies at that change of a file, counted from 1, as by a power cut", readFatalStep, true},
+    {"--kill-at", "STEP", "dies at that change of a file, counted from 1, as by a power cut",
+     readStep<&Options::fatalFileStep>, true},
+    {"--fail-at", "STEP", "makes that change of a file fail, as on a full disk or a failing card",
+     readStep<&Options::failingFileStep>, true},
     {"--developer", "", "start at the developer menu", readFlag<&Options::developer>},
     {"--help", "", "print this help", readFlag<&Options::wantsHelp>},
     {"--version", "", "print the version", readFlag<&Options::wantsVersion>},

@@ -32,6 +32,8 @@ struct Options {
     std::string script;
     /// The change of a file at which the process dies, counted from 1; none when 0.
     int fatalFileStep = 0;
+    /// The change of a file that fails, counted from 1; none when 0.
+    int failingFileStep = 0;
 };
 
 /// Nothing, after one line on standard error, when an argument is wrong.

@@ -44,6 +44,18 @@ DataManager* DataManager::sharedInstance() {
     return instance;
 }
 
+void DataManager::saveChanges() {
+    // Nothing to write while the saves are still being read.
+    if (!instance || !instance->userData_ || !instance->appData_) return;
+    const SaveStep::Group group;
+    if (instance->userData_->isCoderNeed()) {
+        instance->userDataSave();
+    } else {
+        instance->extraUserDataSave();
+    }
+    instance->appDataSave();
+}
+
 void DataManager::unload() {
     SaveStep::discard();
     MergeGuideManager::unload();
@@ -54,6 +66,7 @@ void DataManager::unload() {
 void DataManager::load() {
     checkDataDirectory();
     finishCommits();
+    SaveStep::saveChangedWith(saveChanges);
     const SaveStep::Group group;
     appData_ = make<AppData>();
     userData_ = make<UserData>();
@@ -166,8 +179,13 @@ void DataManager::save() {
 
 void DataManager::userDataSave() {
     const SaveStep::Group group;
+    // Written whether or not it is marked changed; the commit leaves a file that holds the same bytes alone.
+    userData_->didSave();
     const Retained<AppPurchase> purchases = appData_->getAppPurchase();
-    userFile().write(*userData_, [purchases, credits = purchases->saveCredits()] { purchases->keepCredits(*credits); });
+    userFile().write(*userData_, [user = userData_, purchases, credits = purchases->saveCredits()] {
+        user->dataChanged();
+        purchases->keepCredits(*credits);
+    });
     extraUserDataSave();
 }
 

@@ -16,7 +16,8 @@ class UnlimitedLevelsData;
 class UserData;
 
 /// Owns the player's save and the app's. Any accessor loads both on first use and brings old saves up to date.
-/// No record saves itself on a change: whoever changes one saves when the step is done. Engine thread only.
+/// Every record that has changed is written at the end of the step in which it changed (`SaveStep`); a save through
+/// these makes that commit earlier, or at once between the host's calls. Engine thread only.
 class DataManager : public Object {
 public:
     static DataManager* sharedInstance();
@@ -35,9 +36,9 @@ public:
     static AppPurchase* sharedAppPurchase();
     static RateData* sharedRateData();
 
-    // These do nothing before the saves are loaded.
+    // These do nothing before the saves are loaded. A file that would hold what it holds is left alone.
     static void saveDataManager();
-    /// The user file, and every record with a file of its own that has changed.
+    /// The user file, and every record with a file of its own.
     static void saveUserData();
     /// Only the records with files of their own.
     static void saveExtraUserData();
@@ -62,6 +63,8 @@ public:
     void appDataSave();
 
 private:
+    /// What every commit holds besides what was saved: each record that has changed.
+    static void saveChanges();
     void load();
     void dropCreditedPurchases();
 

@@ -27,6 +27,7 @@ struct UnlimitedWindow {
     double start = kNoTime;
     double end = kNoTime;
 
+    bool operator==(const UnlimitedWindow&) const = default;
     int remainSeconds();
     bool isRunning() { return remainSeconds() > 0; }
     /// Extends a running window, or starts one now.

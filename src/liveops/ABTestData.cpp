@@ -37,21 +37,21 @@ ABTestTag ABTestData::getABTest3() {
 
 ABTestLevel ABTestData::getABLevel() {
     if (abTestLevel_ == ABTestLevel::Undecided) {
-        abTestLevel_ = VTRandom::randomBool() ? ABTestLevel::A : ABTestLevel::B;
+        assign(abTestLevel_, VTRandom::randomBool() ? ABTestLevel::A : ABTestLevel::B);
         TAManager::abTestLevel(abTestLevel_);
     }
     return abTestLevel_;
 }
 
 ABTestTag ABTestData::decideTagForPiggyBank() {
-    abTest1_ = decideTag(remote_key::kABTestPiggyBank, ABTestTag::PiggyBankFourTiers, ABTestTag::PiggyBankFiveTiers,
-                         TAManager::abTest1);
+    assign(abTest1_, decideTag(remote_key::kABTestPiggyBank, ABTestTag::PiggyBankFourTiers,
+                               ABTestTag::PiggyBankFiveTiers, TAManager::abTest1));
     return abTest1_;
 }
 
 ABTestTag ABTestData::decideTagForEndlessSale() {
-    abTest3_ = decideTag(remote_key::kABTestEndlessSale, ABTestTag::EndlessTreasure, ABTestTag::EndlessSale,
-                         TAManager::abTest3);
+    assign(abTest3_, decideTag(remote_key::kABTestEndlessSale, ABTestTag::EndlessTreasure, ABTestTag::EndlessSale,
+                               TAManager::abTest3));
     return abTest3_;
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "app/save/FileRecord.h"
 #include "liveops/FeatureIds.h"
 #include "liveops/common/Fields.h"
 
 namespace plumvale {
 
 /// The player's groups in the running A/B tests. Each is decided when it is first asked for, and then kept.
-class ABTestData : public Coded<VTCoding> {
+class ABTestData : public Coded<TrackedRecord> {
 public:
     /// Whether the piggy bank grows to a fifth tier.
     ABTestTag getABTest1();
@@ -20,10 +21,10 @@ public:
     ABTestTag decideTagForPiggyBank();
     ABTestTag decideTagForEndlessSale();
 
-    void resetABTest1(ABTestTag tag) { abTest1_ = tag; }
-    void resetABTest2(ABTestTag tag) { abTest2_ = tag; }
-    void resetABTest3(ABTestTag tag) { abTest3_ = tag; }
-    void resetABTestLevel(ABTestLevel level) { abTestLevel_ = level; }
+    void resetABTest1(ABTestTag tag) { assign(abTest1_, tag); }
+    void resetABTest2(ABTestTag tag) { assign(abTest2_, tag); }
+    void resetABTest3(ABTestTag tag) { assign(abTest3_, tag); }
+    void resetABTestLevel(ABTestLevel level) { assign(abTestLevel_, level); }
 
     /// Whether anything has been decided.
     bool needEncode() const;

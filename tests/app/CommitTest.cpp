@@ -96,7 +96,9 @@ TEST_F(Commit, KilledAtAnyStepTheNextLaunchFindsEveryFileAsBeforeOrEveryFileAsAf
         restoreTheSavesBefore();
     }
 
-    // The steps of the save, as this process takes them.
+    // The steps of the save, as this process takes them from where the kills began: a save that would write what the
+    // files hold already writes nothing.
+    restoreTheSavesBefore();
     const std::size_t earlier = FileFaults::steps().size();
     winAndSave();
     std::vector<FileFaults::Step> steps = FileFaults::steps();

@@ -79,10 +79,13 @@ TEST_F(Player, AKillDuringALevelCostsALifeAsOfTheLevelsStart) {
     EXPECT_NEAR(user()->getLifeRefillTime(), begun + 1800, 1);
     EXPECT_EQ(user()->getWinStreakData()->getWins(), 0);
 
-    // That launch saved nothing, so this one finds the same level, begun 2400 s ago.
+    // That launch saved what it charged: the next one charges nothing again, and the life comes back on time.
+    relaunch(60);
+    EXPECT_EQ(user()->getLifeCount(), 4);
+    EXPECT_NEAR(user()->getLifeRefillTime(), begun + 1800, 1);
     relaunch(1800);
+    user()->updateLifeRefillTime();
     EXPECT_EQ(user()->getLifeCount(), 5);
-    EXPECT_EQ(user()->getWinStreakData()->getWins(), 0);
 }
 
 TEST_F(Player, AKillCostsNothingWithUnlimitedLivesOrAfterTheLevelHasEnded) {

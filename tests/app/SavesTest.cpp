@@ -8,6 +8,7 @@
 #include "core/BuildSettings.h"
 #include "core/archive/VTKeyedArchiver.h"
 #include "core/time/VTDate.h"
+#include "engine/system/FileFaults.h"
 #include "engine/system/Files.h"
 #include "level/Level.h"
 #include "level/boosters/Booster.h"
@@ -200,6 +201,17 @@ TEST_F(Saves, UnchangedRecordsAreNotRewrittenUnlessTheAppFileIsGone) {
     Files::remove(dataFolder_.path("Data/appdata.bin"));
     DataManager::saveAppData();
     EXPECT_NE(read("Data/appdata.bin"), "");
+}
+
+TEST_F(Saves, ARecordMarkedChangedByWhatChangedNothingWritesNothing) {
+    user()->getProfileData()->setAvatarID(7);
+    DataManager::saveDataManager();
+    const std::size_t before = engine::FileFaults::steps().size();
+    user()->getProfileData()->setAvatarID(7);
+    user()->getProfileData()->dataChanged();
+    user()->dataChanged();
+    DataManager::saveDataManager();
+    EXPECT_EQ(engine::FileFaults::steps().size(), before);
 }
 
 TEST_F(Saves, AChangeOutlivesAFailedWrite) {

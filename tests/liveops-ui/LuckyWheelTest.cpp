@@ -201,25 +201,20 @@ TEST_F(VideoSpinAlertTest, AClaimedSpinIsCountedInTheSameSaveAsItsPrize) {
     EXPECT_EQ(counter()->getJackpotProgress(), 1);
 }
 
-TEST_F(VideoSpinAlertTest, TheFifthSpinIsSavedWithTheJackpot) {
+TEST_F(VideoSpinAlertTest, TheFifthSpinsPrizeIsPaidAndSavedWithTheJackpotThatItBrings) {
     openWheel();
     spinTheRoundButItsLastVideo();
     const int coinsAfterFour = user()->getCoinCount();
+    const int flownAfterFour = flownCoins();
     watchAndSpin();
     claim();
     ASSERT_TRUE(alert_->isJackpotPending());
-    relaunch();
-    EXPECT_EQ(counter()->getWatchCount(), 4) << "a kill before the jackpot's claim keeps the round's last video owed";
-    EXPECT_EQ(counter()->getJackpotProgress(), 4);
-    EXPECT_EQ(user()->getCoinCount(), coinsAfterFour);
+    int coins = coinsAfterFour + flownCoins() - flownAfterFour;
+    for (const Reward* reward : counter()->getJackpotRewards())
+        coins += reward->getType() == RewardType::Coins ? reward->getCount() : 0;
+    EXPECT_EQ(user()->getCoinCount(), coins);
 
-    openWheel();
-    watchAndSpin();
-    claim();
-    player::wait(2.5);
-    claim();
-    const int coins = user()->getCoinCount();
-    EXPECT_EQ(coins, coinsAfterFour + flownCoins());
+    // A kill before the jackpot's own claim, which only shows it arriving, keeps both and owes nothing.
     relaunch();
     EXPECT_EQ(counter()->getWatchCount(), 5);
     EXPECT_EQ(counter()->getJackpotProgress(), 0);

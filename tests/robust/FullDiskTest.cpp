@@ -4,6 +4,8 @@
 
 #include "engine/system/Files.h"
 #include "robust/Journey.h"
+#include "robust/KillJourneys.h"
+#include "robust/KilledJourney.h"
 
 namespace plumvale {
 namespace {
@@ -62,6 +64,60 @@ TEST(FullDisk, PlayGoesOnTheOldSavesStayWholeAndAllIsSavedOnceWritesWork) {
     EXPECT_EQ(next->level, Journey::kLevel + 1);
     EXPECT_EQ(next->coins, Journey::kCoinsAtTheEnd);
     EXPECT_EQ(next->pending, 0);
+}
+
+/// The merge journey's player buys energy for coins, with the commit of that step failing as the script says, goes back
+/// to the board and hands in the first order, whose commit works.
+class FailedPurchase {
+public:
+    explicit FailedPurchase(const std::string& failing = "")
+        : journey_([&] {
+              const EnergyPurchase& purchase = energyPurchase();
+              JourneyPlan plan = purchase.plan();
+              plan.script = purchase.toTheStore + failing + purchase.purchase +
+                            (failing.empty() ? "" : "disk works\n") + purchase.thenTheOrder;
+              return plan;
+          }()) {}
+
+    const Journey& journey() const { return journey_; }
+
+    /// What the next launch finds after the journey, played with these options of the driver.
+    std::optional<Progress> playedWith(const std::string& options) const {
+        const std::string data = journey_.freshCopy("played");
+        const ProgramRun played =
+            runShell("./plumvale-drive " + options + " " + journey_.optionsFor(data), journey_.script());
+        EXPECT_EQ(played.status, 0) << played.errors;
+        return journey_.relaunch(data);
+    }
+
+private:
+    Journey journey_;
+};
+
+TEST(FullDisk, AStepWhoseCommitFailedIsSavedWholeWithTheNextOne) {
+    const FailedPurchase healthy;
+    const std::optional<Progress> start = healthy.journey().relaunch(healthy.journey().freshCopy("start"));
+    const std::optional<Progress> paid = healthy.playedWith("");
+    ASSERT_TRUE(start && paid);
+    ASSERT_LT(paid->coins, start->coins);
+    ASSERT_GT(paid->energy, start->energy);
+
+    const std::optional<Progress> next = FailedPurchase("disk full\n").playedWith("");
+    ASSERT_TRUE(next);
+    EXPECT_EQ(describe(*next), describe(*paid));
+}
+
+TEST(FullDisk, ACommitThatFailsAtAnyOfItsStepsIsMadeWholeByTheNextOne) {
+    const FailedPurchase purchase;
+    KilledJourney steps(purchase.journey());
+    const GameStep commit = steps.gameStepOf(steps.stepAfter(energyPurchase().toTheStore));
+    const std::optional<Progress> paid = purchase.playedWith("");
+    ASSERT_TRUE(paid);
+    for (int step = commit.first; step <= commit.last; ++step) {
+        const std::optional<Progress> next = purchase.playedWith("--fail-at " + std::to_string(step));
+        ASSERT_TRUE(next) << "the launch after a failure at step " << step << " failed";
+        EXPECT_EQ(describe(*next), describe(*paid)) << "after a failure at step " << step;
+    }
 }
 
 }  // namespace

@@ -51,6 +51,11 @@ void writeSave(const std::string& file, const std::string& json) {
         throw std::runtime_error("cannot write " + file);
 }
 
+JourneyPlan planOf(std::string seed, const std::string& host, std::string script, std::optional<int> chance,
+                   std::optional<std::string> firstDay) {
+    return {std::move(seed), host, host, std::move(script), {}, chance, std::move(firstDay)};
+}
+
 /// The chest is record 17 of the user file, its stars field 2.
 void setChestStars(const std::string& data, int stars) {
     setSavedNumber(data + "/Data/userdata.bin", R"re("17":\{"VTCK":"VTC","VTVK":\{"1":1,"2":(\d+))re", stars);

@@ -140,6 +140,13 @@ private:
     std::string seed_;
 };
 
+/// Without adverts and the offers that would stand in a journey's way.
+constexpr char kQuiet[] = R"({"adverts": {"available": false}, "remoteConfig": {"iap_special_offer_enable": false}})";
+
+/// A journey whose player is made, and plays, under the same host's settings.
+JourneyPlan planOf(std::string seed, const std::string& host, std::string script, std::optional<int> chance = {},
+                   std::optional<std::string> firstDay = {});
+
 /// Gives the player's star chest that many stars.
 void setChestStars(const std::string& data, int stars);
 /// Changes the JSON that a save file holds.

@@ -5,8 +5,7 @@
 namespace plumvale {
 namespace {
 
-/// Without adverts and the offers that would stand in a journey's way, and without adverts where the store says yes.
-constexpr char kQuiet[] = R"({"adverts": {"available": false}, "remoteConfig": {"iap_special_offer_enable": false}})";
+/// Without adverts where the store says yes.
 constexpr char kBuying[] = R"({"adverts": {"available": false}, "store": {"purchases": ["completed"]}})";
 /// With adverts, of which one video plays to its end, and without the offers.
 constexpr char kOneVideo[] =
@@ -23,12 +22,6 @@ void replaceInSave(const std::string& file, const std::string& was, const std::s
         if (at == std::string::npos) throw std::runtime_error(was + " is not in " + file);
         json.replace(at, was.size(), becomes);
     });
-}
-
-/// A journey whose player is made, and plays, under the same host's settings.
-JourneyPlan planOf(std::string seed, const std::string& host, std::string script, std::optional<int> chance = {},
-                   std::optional<std::string> firstDay = {}) {
-    return {std::move(seed), host, host, std::move(script), {}, chance, std::move(firstDay)};
 }
 
 /// A player at level 30 whose piggy bank holds 3000 coins and whose star chest is one win short of
@@ -268,15 +261,14 @@ JourneyPlan plan() {
 }  // namespace monthly
 
 /// The same player, who has watched four of the wheel's videos this morning, spins it once more and claims the prize,
-/// which brings the jackpot, and then the jackpot.
+/// which brings the jackpot, and then the jackpot's dialog.
 namespace jackpot {
 
 constexpr int kVideosWatched = 4;
 constexpr int kPrizeAndJackpotCoins = 50 + 200;
 constexpr int kJackpotBoosters = 1;
 /// The wheel opens by itself once the day's bonus is claimed.
-const std::string kUpToTheJackpot = kUpToTheBonus + "tap Claim\nwait 4\ntap SpinMenuItem\nwait 10\ntap Claim\nwait 6\n";
-const std::string kScript = kUpToTheJackpot + "tap Claim\nwait 4\n";
+const std::string kScript = kUpToThePrize + "tap Claim\nwait 6\ntap Claim\nwait 4\n";
 
 /// The wheel's videos are record 5 of the adverts' file: when the last was watched, and how many today.
 void setWheelVideos(const std::string& data, double lastWatched, int count) {
@@ -647,9 +639,10 @@ constexpr int kCoins = 5000;
 constexpr int kPackCoins = 2000;
 constexpr int kPackEnergy = 100;
 const std::string kUpToTheEnergyStore = orders::kUpToTheOrder + "tap MainEnergyPanel\nwait 3\n";
-const std::string kUpToTheMergeStore =
-    kUpToTheEnergyStore + "tap 2000\nwait 3\ntap Claim\nwait 3\nhome 10\ntap MainShopMenuItem\nwait 3\n";
-const std::string kUpToTheOrder = kUpToTheMergeStore + "tap 2000\nwait 3\ntap Claim\nwait 3\nhome 10\nwait 1\n";
+const std::string kBuyThePack = "tap 2000\nwait 3\ntap Claim\nwait 3\n";
+const std::string kBackToTheBoard = "home 10\nwait 1\n";
+const std::string kUpToTheMergeStore = kUpToTheEnergyStore + kBuyThePack + "home 10\ntap MainShopMenuItem\nwait 3\n";
+const std::string kUpToTheOrder = kUpToTheMergeStore + kBuyThePack + kBackToTheBoard;
 const std::string kScript = kUpToTheOrder + orders::kHandIn;
 
 /// The coins are field 1 of the user file.
@@ -765,6 +758,9 @@ const std::string kUpToTheShelf = orders::kUpToTheOrder + "tap MainShopMenuItem\
 const std::string kUpToTheRenewal = kUpToTheShelf + "tap 40\nwait 3\ntap Claim\nwait 3\ndrag 240 150 240 600\nwait 2\n";
 const std::string kUpToTheOrder = kUpToTheRenewal + "tap 500\nwait 3\nhome 10\nwait 1\n";
 const std::string kScript = kUpToTheOrder + kHandIn;
+/// The store stocks its shelf as it opens, a plum from it goes to the board.
+const Claim kTheStock{"the stock", orders::kUpToTheOrder, PaidBy::TheTouch, {.shelf = kStock}};
+constexpr Counts kThePlum{.coins = -kPlumCoins, .items = 1, .shelf = -1};
 
 void prepare(const std::string& data) {
     album::setTownLevel(data, kShelfLevel);
@@ -797,8 +793,8 @@ JourneyPlan plan() {
 
 }  // namespace info
 
-/// The same player, where adverts play, buys the plum and renews the shelf for a video instead, which is saved with the
-/// video's count at the next save: the hand-in of the first order.
+/// The same player, where adverts play, buys the plum and renews the shelf for a video instead, which is saved as the
+/// video ends.
 namespace video {
 
 // The renewal's video button stands beside its coins.
@@ -918,8 +914,10 @@ constexpr int kDaisyCoins = 232;
 // A bubble lives for a minute from when it appeared: at the journey's noon, and again at every launch after it, which
 // begins then too.
 const std::string kBubbled = "|5_#1=" + std::to_string(Journey::kNoon);
-// The peach stands first, the daisy beside it; the first tap picks each, which shows what its bubble costs.
-const std::string kUpToTheVideo = orders::kUpToTheOrder + orders::kPickTheFirstFound + "tap Free\nwait 6\n";
+// The peach stands first, the daisy beside it; the first tap picks each, which shows what its bubble costs. The video
+// pops the peach's as it ends.
+const std::string kUpToTheFreePop = orders::kUpToTheOrder + orders::kPickTheFirstFound;
+const std::string kUpToTheVideo = kUpToTheFreePop + "tap Free\nwait 6\n";
 const std::string kUpToTheCoins = kUpToTheVideo + "tap 240 291\nwait 1\n";
 const std::string kUpToTheOrder = kUpToTheCoins + "tap 232\nwait 2\n";
 const std::string kScript = kUpToTheOrder + orders::kHandIn;
@@ -971,16 +969,18 @@ constexpr int kStock = 12;
 constexpr int kOrderBats = 1;
 constexpr char kThursday[] = "2026-12-31T12:00:00Z";
 
-std::string smashes() {
+std::string smashes(int count = kSmashes) {
     std::string script;
-    for (int smash = 1; smash <= kSmashes; ++smash) script += "tap Smash!\nwait 1\n";
+    for (int smash = 1; smash <= count; ++smash) script += "tap Smash!\nwait 1\n";
     return script;
 }
 
 const std::string kUpToTheSmashes = orders::kUpToTheOrder;
+/// The store's tutorial, on the way home, goes there and back, which stocks its shelf.
+const std::string kUpToTheTutorial =
+    kUpToTheSmashes + smashes() + "wait 2\ntap Claim\nwait 3\ntap PinataParty/button_close.png\nwait 2\n";
 // The party's panel and its bats stand left of the orders, whose first hand-in button is further to the right.
-const std::string kUpToTheOrder =
-    kUpToTheSmashes + smashes() + "wait 2\ntap Claim\nwait 3\ntap PinataParty/button_close.png\nwait 2\nhome 30\n";
+const std::string kUpToTheOrder = kUpToTheTutorial + "home 30\n";
 // The waiting items' panel stands on the left, and the bat comes out of it onto the board's fourth row.
 const std::string kUpToTheBat = kUpToTheOrder + "tap 169 694\nwait 3\ntap 40 673\nwait 3\ntap 183 405\nwait 1\n";
 const std::string kScript = kUpToTheBat + "tap 183 405\nwait 3\n";
@@ -990,6 +990,25 @@ JourneyPlan plan() {
     plan.seedDay = Journey::kFirstDay;
     plan.prepare = [](const std::string& data) { album::setTownLevel(data, kPartyLevel); };
     return plan;
+}
+
+/// Each smash spends a bat as it is made, and the last breaks the pinata.
+std::vector<Claim> claims() {
+    std::vector<Claim> claims;
+    for (int smash = 1; smash < kSmashes; ++smash) {
+        claims.push_back(
+            {"smash " + std::to_string(smash), kUpToTheSmashes + smashes(smash - 1), PaidBy::TheTouch, {.bats = -1}});
+    }
+    claims.push_back({"the smash that breaks the pinata",
+                      kUpToTheSmashes + smashes(kSmashes - 1),
+                      PaidBy::TheTouch,
+                      {.energy = kBrokenEnergy, .bats = -1, .pinata = 1}});
+    claims.push_back(
+        {"the store's shelf", kUpToTheTutorial, PaidBy::ItsSave, {.shelf = kStock}, "/Data/mergedata.bin"});
+    // The order's bat waits beside the board.
+    claims.push_back({"the order", kUpToTheOrder, PaidBy::TheTouch, {.cash = orders::kOrderCash}});
+    claims.push_back({"the bat", kUpToTheBat, PaidBy::TheTouch, {.items = -1, .bats = kOrderBats}});
+    return claims;
 }
 
 }  // namespace pinata
@@ -1030,6 +1049,13 @@ JourneyPlan plan() {
 
 }  // namespace
 
+const EnergyPurchase& energyPurchase() {
+    static const EnergyPurchase purchase = {energy_for_coins::plan, energy_for_coins::kUpToTheEnergyStore,
+                                            energy_for_coins::kBuyThePack,
+                                            energy_for_coins::kBackToTheBoard + orders::kHandIn};
+    return purchase;
+}
+
 const std::vector<KillJourney>& killJourneys() {
     using enum PaidBy;
     static const std::vector<KillJourney> journeys = {
@@ -1040,7 +1066,7 @@ const std::vector<KillJourney>& killJourneys() {
            Journey::kUpToThePlayOn,
            TheTouch,
            {.coins = Journey::kCoinsAfterTheLevel - Journey::kCoinsAfterThePack}},
-          {"the win", Journey::kUpToThePlayOn, TheWin, {.level = 1, .energy = 10}},
+          {"the win", Journey::kUpToThePlayOn, ItsSave, {.level = 1, .energy = 10}},
           {"the chest",
            Journey::kUpToTheClaim,
            TheTouch,
@@ -1048,11 +1074,12 @@ const std::vector<KillJourney>& killJourneys() {
         {"PiggyBankWinAndChest",
          features::plan,
          {{"the piggy bank", "", TheStore, {.coins = features::kBankedCoins}},
-          {"the win", features::kUpToTheGift, TheWin, {.level = 1, .energy = 15}},
+          {"the win", features::kUpToTheGift, ItsSave, {.level = 1, .energy = 15}},
           {"the chest", features::kUpToTheChest, TheTouch, {.coins = features::kChestCoins, .chest = 1}}}},
         {"UnlimitedLevelsGift",
          unlimited::plan,
-         {{"the win", unlimited::kUpToTheWin, TheWin, {.energy = unlimited::kWinEnergy}, "/Data/userdata.bin"},
+         // The first move saves the user file as the level begins; the merge game's holds the win's energy.
+         {{"the win", unlimited::kUpToTheWin, ItsSave, {.energy = unlimited::kWinEnergy}, "/Data/mergedata.bin"},
           {"the gift", unlimited::kUpToTheGift, TheTouch, {.coins = unlimited::kGiftCoins, .boosters = 1}}}},
         {"RaceBox", race::plan, {{"the box", race::kUpToTheBox, TheTouch, {.coins = race::kBoxCoins, .boosters = 1}}}},
         {"DreamLadderPot",
@@ -1089,9 +1116,9 @@ const std::vector<KillJourney>& killJourneys() {
         {"LuckyWheelJackpot",
          daily::jackpot::plan,
          {{"the day's bonus", daily::kUpToTheBonus, TheTouch, {.coins = daily::kBonusCoins}},
-          // The prize is saved with the jackpot that it brings, so that a load cannot forget the jackpot.
+          // The jackpot is paid with the prize that brings it, so that a load cannot forget the jackpot.
           {"the wheel's prize and its jackpot",
-           daily::jackpot::kUpToTheJackpot,
+           daily::kUpToThePrize,
            TheTouch,
            {.coins = daily::jackpot::kPrizeAndJackpotCoins, .boosters = daily::jackpot::kJackpotBoosters}}}},
         {"StorePackBundleFreeCoinsAndEnergy",
@@ -1129,7 +1156,7 @@ const std::vector<KillJourney>& killJourneys() {
           {"the paid cell", endless::kUpToThePaidCell, TheStore, {.coins = endless::kPaidCoins, .boosters = 1}}}},
         {"WinAndSpecialOffer",
          offer::plan,
-         {{"the win", offer::kUpToTheWin, TheWin, {.level = 1, .energy = offer::kWinEnergy}},
+         {{"the win", offer::kUpToTheWin, ItsSave, {.level = 1, .energy = offer::kWinEnergy}},
           {"the special offer", offer::kUpToTheOffer, TheStore, {.coins = offer::kOfferCoins, .boosters = 6}}}},
         {"BalloonGift",
          balloon::plan,
@@ -1196,25 +1223,19 @@ const std::vector<KillJourney>& killJourneys() {
            {.coins = energy_sale::kCoins, .energy = energy_sale::kEnergy}}}},
         {"MergeStoreShelf",
          shelf::plan,
-         {{"the stock and the plum",
-           shelf::kUpToTheShelf,
-           TheTouch,
-           {.coins = -shelf::kPlumCoins, .items = 1, .shelf = shelf::kStock - 1}},
+         {shelf::kTheStock,
+          {"the plum", shelf::kUpToTheShelf, TheTouch, shelf::kThePlum},
           {"the renewal", shelf::kUpToTheRenewal, TheTouch, {.coins = -shelf::kRenewalCoins, .shelf = 1}},
           {"the order", shelf::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},
         {"MergeItemInfoPurchase",
          shelf::info::plan,
-         {{"the stock and the plum",
-           shelf::info::kUpToThePlum,
-           TheTouch,
-           {.coins = -shelf::kPlumCoins, .items = 1, .shelf = shelf::kStock - 1}},
+         {shelf::kTheStock,
+          {"the plum", shelf::info::kUpToThePlum, TheTouch, shelf::kThePlum},
           {"the order", shelf::info::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},
         {"MergeStoreShelfRenewedForAVideo",
          shelf::video::plan,
-         {{"the stock and the plum",
-           shelf::kUpToTheShelf,
-           TheTouch,
-           {.coins = -shelf::kPlumCoins, .items = 1, .shelf = shelf::kStock - 1}},
+         {shelf::kTheStock,
+          {"the plum", shelf::kUpToTheShelf, TheTouch, shelf::kThePlum},
           {"the renewal", shelf::kUpToTheRenewal, TheTouch, {.shelf = 1}},
           {"the order", shelf::video::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},
         {"MergeSale",
@@ -1244,22 +1265,14 @@ const std::vector<KillJourney>& killJourneys() {
           {"the order", energy_box::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},
         {"MergeBubbles",
          bubbles::plan,
-         {{"the peach's bubble", bubbles::kUpToTheVideo, TheTouch, {.bubbles = -1}},
+         {{"the peach's bubble", bubbles::kUpToTheFreePop, TheTouch, {.bubbles = -1}},
           {"the daisy's bubble", bubbles::kUpToTheCoins, TheTouch, {.coins = -bubbles::kDaisyCoins, .bubbles = -1}},
           {"the order", bubbles::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},
         {"MergeInventorySlot",
          slot::plan,
          {{"the slot", slot::kUpToTheSlot, TheTouch, {.coins = -slot::kSlotCoins, .slots = 1}},
           {"the order", slot::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},
-        {"PinataPartySmashesAndBat",
-         pinata::plan,
-         {{"the smashes and the pinata that they break",
-           pinata::kUpToTheSmashes,
-           TheTouch,
-           {.energy = pinata::kBrokenEnergy, .bats = -pinata::kSmashes, .pinata = 1}},
-          // The order's bat waits beside the board, and the store's shelf, stocked on the way, is saved with it.
-          {"the order", pinata::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .shelf = pinata::kStock}},
-          {"the bat", pinata::kUpToTheBat, TheTouch, {.items = -1, .bats = pinata::kOrderBats}}}},
+        {"PinataPartySmashesAndBat", pinata::plan, pinata::claims()},
         {"PinataPartyOver", pinata_over::plan, {}},
         {"TownStepsAndLevel",
          town::plan,

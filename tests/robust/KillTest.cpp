@@ -25,11 +25,11 @@ ClaimWindow windowOf(const KilledJourney& kills, const Claim& claim) {
             const GameStep touch = kills.gameStepOf(from);
             return {touch.first, touch.last};
         }
-        case PaidBy::TheWin: {
-            const GameStep win = kills.gameStepOf(kills.firstStep(from, [&](const std::string& change) {
-                return change.starts_with("rename ") && change.find(claim.winsFile) != std::string::npos;
+        case PaidBy::ItsSave: {
+            const GameStep save = kills.gameStepOf(kills.firstStep(from, [&](const std::string& change) {
+                return change.starts_with("rename ") && change.find(claim.file) != std::string::npos;
             }));
-            return {win.first, win.last};
+            return {save.first, save.last};
         }
         case PaidBy::TheStore: return {kills.firstStep(from, putsTheOrderInPlace), INT_MAX, true};
     }

@@ -42,26 +42,49 @@ GameStep KilledJourney::gameStepOf(int step) const {
     return found == gameSteps_.end() ? GameStep{stepCount() + 1, stepCount() + 1} : *found;
 }
 
-void KilledJourney::killShare(int share, int stride, const std::vector<int>& always,
-                              const std::function<void(int step, const Progress& next)>& check) {
+std::vector<int> KilledJourney::stepsOfShare(int share, int stride, const std::vector<int>& always) const {
     const auto holdsOneOfAlways = [&](const GameStep& gameStep) {
         return std::ranges::any_of(always, [&](int step) { return gameStep.first <= step && step <= gameStep.last; });
     };
-    std::vector<int> tried;
+    std::vector<int> steps;
     for (int each = share; each < std::ssize(gameSteps_); each += kShares) {
         if ((each / kShares) % stride != 0 && !holdsOneOfAlways(gameSteps_[each])) continue;
-        for (int step = gameSteps_[each].first; step <= gameSteps_[each].last; ++step) tried.push_back(step);
+        for (int step = gameSteps_[each].first; step <= gameSteps_[each].last; ++step) steps.push_back(step);
     }
+    return steps;
+}
+
+void KilledJourney::killShare(int share, int stride, const std::vector<int>& always,
+                              const std::function<void(int step, const Progress& next)>& check) {
+    const std::vector<int> tried = stepsOfShare(share, stride, always);
     for (int step : tried) {
         SCOPED_TRACE("killed at step " + std::to_string(step) + ", " + steps_[step - 1].change);
         const std::optional<Progress> next = journey_.relaunch(killAt(step, "killed"));
         ASSERT_TRUE(next) << "the next launch failed";
         check(step, *next);
     }
-    const Recovered recoveredAt = [this](int step) -> const engine::FolderContents& {
-        if (!recovered_.contains(step)) killAt(step, "beside");
-        return recovered_.at(step);
-    };
+    expectNoMixedSaves(tried);
+}
+
+void KilledJourney::killShareReadingSaves(
+    int share, int stride, const std::vector<int>& always,
+    const std::function<void(int step, const engine::FolderContents& saves)>& check) {
+    const std::vector<int> tried = stepsOfShare(share, stride, always);
+    for (int step : tried) {
+        SCOPED_TRACE("killed at step " + std::to_string(step) + ", " + steps_[step - 1].change);
+        killAt(step, "killed");
+        check(step, recovered_.at(step));
+    }
+    expectNoMixedSaves(tried);
+}
+
+const engine::FolderContents& KilledJourney::savesAfterKillAt(int step) {
+    if (!recovered_.contains(step)) killAt(step, "beside");
+    return recovered_.at(step);
+}
+
+void KilledJourney::expectNoMixedSaves(const std::vector<int>& tried) {
+    const Recovered recoveredAt = [this](int step) -> const engine::FolderContents& { return savesAfterKillAt(step); };
     EXPECT_EQ(killsThatMixedSaves(gameSteps_, tried, recoveredAt), std::vector<int>())
         << "these kills left some saves old and some new";
 }

@@ -36,8 +36,15 @@ public:
     /// killed whatever the stride.
     void killShare(int share, int stride, const std::vector<int>& always,
                    const std::function<void(int step, const Progress& next)>& check);
+    /// The saves that the next launch reads after a kill at the step; one past the last step is the journey's end.
+    const engine::FolderContents& savesAfterKillAt(int step);
+    /// The same as `killShare`, but hands `check` the saves that the next launch reads, without launching it.
+    void killShareReadingSaves(int share, int stride, const std::vector<int>& always,
+                               const std::function<void(int step, const engine::FolderContents& saves)>& check);
 
 private:
+    std::vector<int> stepsOfShare(int share, int stride, const std::vector<int>& always) const;
+    void expectNoMixedSaves(const std::vector<int>& tried);
     ProgramRun play(const std::string& script) const;
     /// Kills the journey at the step in the named folder, and gives the folder's path.
     std::string killAt(int step, const std::string& name);

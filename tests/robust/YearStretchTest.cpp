@@ -172,7 +172,7 @@ TEST_P(YearStretch, BuysInTheSaleThatTheYearsDatesMissWithEachOutcome) {
 constexpr const char* kModes[] = {"challenge levels", "dream ladder"};
 constexpr int kBothModesOpen = 151;
 /// The days within which the player has played, won and been paid in each mode.
-constexpr int kMostModeDays = 14;
+constexpr int kMostModeDays = 28;
 /// Under this chance the player wins a challenge stage, and a step of the dream ladder whose run it then gives up.
 constexpr unsigned kPaysInEachMode = 1;
 

@@ -9,6 +9,11 @@ bool TrackedRecord::isCoderNeed() const {
            std::ranges::any_of(trackedParts(), [](const TrackedRecord* part) { return part && part->isCoderNeed(); });
 }
 
+void TrackedRecord::dataChanged() {
+    changed_ = true;
+    SaveStep::recordChanged();
+}
+
 void TrackedRecord::didSave() {
     changed_ = false;
     for (TrackedRecord* part : trackedParts()) {

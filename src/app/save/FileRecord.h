@@ -9,13 +9,28 @@
 
 namespace plumvale {
 
-/// A record that knows whether it differs from what is on disk. Its writer clears the flag when it gives the record to
-/// a commit, and sets it again if the commit fails; `encodeWithCoder` must never touch it.
+/// Runs `change`, and then `changed` if `state` reads differently after it. Gives what `change` gives.
+template <class State, class Change, class Changed>
+decltype(auto) noticingChange(State state, Change change, Changed changed) {
+    struct Notice {
+        State state;
+        Changed changed;
+        decltype(state()) before = state();
+        ~Notice() {
+            if (!(state() == before)) changed();
+        }
+    } notice{state, changed};
+    return change();
+}
+
+/// A record that knows whether it differs from what is on disk. Every change of a saved field marks it: the step under
+/// way then commits it as it ends. Its writer clears the flag when it gives the record to a commit, and sets it again
+/// if the commit fails; `encodeWithCoder` must never touch it.
 class TrackedRecord : public VTCoding {
 public:
     /// Whether this record or one of its parts has changed.
     bool isCoderNeed() const;
-    void dataChanged() { changed_ = true; }
+    void dataChanged();
     /// For whoever wrote the file that holds this record. Covers its parts too.
     void didSave();
 
@@ -29,6 +44,12 @@ protected:
         if (field == value) return;
         field = std::move(value);
         dataChanged();
+    }
+
+    /// Runs what may change the field in place, and marks the record changed if it did. Gives what that gives.
+    template <class T, class Change>
+    decltype(auto) tracking(const T& field, Change change) {
+        return noticingChange([&field] { return field; }, change, [this] { dataChanged(); });
     }
 
 private:

@@ -17,6 +17,9 @@ struct Gathered {
     int openSteps = 0;
     int openGroups = 0;
     bool awaitsTheCall = false;
+    /// While a commit gathers the changed records and is made: what they change then waits for the next one.
+    bool committing = false;
+    std::function<void()> saveChanged;
     /// In the order in which their files were first changed.
     std::vector<FileChange> changes;
     std::vector<SaveStep::OnFailure> onFailure;
@@ -44,17 +47,27 @@ void change(const std::string& path, std::optional<std::string> contents, SaveSt
 }
 
 void commitGathered() {
-    const std::vector<FileChange> changes = std::exchange(gathered().changes, {});
-    const std::vector<SaveStep::OnFailure> onFailure = std::exchange(gathered().onFailure, {});
-    if (commitChanges(changes)) return;
-    Log::error("Could not save " + std::to_string(changes.size()) + " files; the next save writes them again");
-    for (const SaveStep::OnFailure& keepChanged : onFailure) keepChanged();
+    Gathered& all = gathered();
+    // The records' saves join this commit rather than make their own.
+    all.committing = true;
+    if (all.saveChanged) all.saveChanged();
+    const std::vector<FileChange> changes = std::exchange(all.changes, {});
+    const std::vector<SaveStep::OnFailure> onFailure = std::exchange(all.onFailure, {});
+    if (!commitChanges(changes)) {
+        Log::error("Could not save " + std::to_string(changes.size()) + " files; the next save writes them again");
+        for (const SaveStep::OnFailure& keepChanged : onFailure) keepChanged();
+    }
+    all.committing = false;
 }
 
 void commitAtTheCallsEnd() {
     gathered().awaitsTheCall = false;
     // A step that began before the call and outlasts it commits at its own end.
     if (gathered().openSteps == 0) commitGathered();
+}
+
+void awaitTheCallsEnd() {
+    if (!std::exchange(gathered().awaitsTheCall, true)) engine::HostCall::atEnd(commitAtTheCallsEnd);
 }
 
 }  // namespace
@@ -72,16 +85,25 @@ SaveStep::Group::Group() {
 }
 
 SaveStep::Group::~Group() {
-    if (--gathered().openGroups > 0 || gathered().openSteps > 0 || gathered().changes.empty()) return;
+    const Gathered& all = gathered();
+    if (--gathered().openGroups > 0 || all.openSteps > 0 || all.committing) return;
     if (!engine::HostCall::isUnderWay()) {
         commitGathered();
-    } else if (!std::exchange(gathered().awaitsTheCall, true)) {
-        engine::HostCall::atEnd(commitAtTheCallsEnd);
+    } else if (!all.changes.empty()) {
+        awaitTheCallsEnd();
     }
 }
 
+void SaveStep::saveChangedWith(std::function<void()> saveChanged) {
+    gathered().saveChanged = std::move(saveChanged);
+}
+
+void SaveStep::recordChanged() {
+    if (!gathered().committing && engine::HostCall::isUnderWay()) awaitTheCallsEnd();
+}
+
 void SaveStep::write(const std::string& path, std::string contents, OnFailure onFailure) {
-    change(path, std::move(contents), std::move(onFailure));
+    if (read(path) != contents) change(path, std::move(contents), std::move(onFailure));
 }
 
 void SaveStep::remove(const std::string& path) {

@@ -9,9 +9,10 @@ namespace plumvale {
 /// A step of the game, as far as its saves go: whatever is saved while one lasts is written as one commit
 /// (`commitChanges`), so that a crash leaves every file as it was before the step or every file as it is after it.
 /// A call of the host into the game (a step of the stage, a touch) is a step, which ends with the call: what a frame
-/// or a touch saves is one commit. Code ends a step earlier with this scope, where something outside the game must not
-/// go on until the saves are on disk; the outermost scope commits, at its end, everything saved so far.
-/// Engine thread only.
+/// or a touch saves is one commit. Every commit also holds each record that has changed and not been saved
+/// (`saveChangedWith`), so a record that changes in a step is on disk when the step ends, whether or not anyone saved
+/// it. Code ends a step earlier with this scope, where something outside the game must not go on until the saves are on
+/// disk; the outermost scope commits, at its end, everything changed so far. Engine thread only.
 ///
 ///     const SaveStep step;  // the store forgets the order once this returns
 ///     purchases->addPending(transaction);
@@ -36,8 +37,14 @@ public:
     /// Runs when the commit that holds a change has failed, so that whoever made it stays changed for the next.
     using OnFailure = std::function<void()>;
 
+    /// Hands every record that has changed to the commit under way, as each commit begins. One for the process.
+    static void saveChangedWith(std::function<void()> saveChanged);
+    /// A record has changed: the call under way commits it at its end. Between calls it waits for the next commit.
+    static void recordChanged();
+
     /// Gives the file these contents, or takes it away, in the step's commit. A later change of the same file in the
-    /// step replaces the earlier one.
+    /// step replaces the earlier one. A file that would hold these contents anyway is left alone, so that a record
+    /// marked changed by what changed nothing writes nothing.
     static void write(const std::string& path, std::string contents, OnFailure onFailure = {});
     static void remove(const std::string& path);
 

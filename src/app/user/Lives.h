@@ -15,6 +15,7 @@ struct Lives {
     double refillTime = kNoTime;
     UnlimitedWindow unlimited;
 
+    bool operator==(const Lives&) const = default;
     void add(int lives, int max);
     bool cost(int lives, int max);
     /// Takes the life for a level that was begun some seconds ago, so that it is back that much sooner.

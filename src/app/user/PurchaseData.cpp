@@ -18,7 +18,7 @@ constexpr int kSpecialOfferSeconds = kSecondsPerDay;
 void PurchaseData::onCompletedPurchase(IAPTransaction* transaction) {
     if (!transaction || !transaction->getProduct()) return;
     transaction->setTransactionDate(deviceNow());
-    maxPaidUSD_ = std::max(maxPaidUSD_, transaction->getProduct()->getPriceInUSD());
+    assign(maxPaidUSD_, std::max(maxPaidUSD_, transaction->getProduct()->getPriceInUSD()));
     getHolidaySaleData()->onCompletedPurchase(transaction);
     getPlayOnOfferData()->onCompletedPurchase(transaction);
     getWeekendSaleData()->onCompletedPurchase(transaction);
@@ -54,6 +54,7 @@ bool PurchaseData::checkNewSpecialOffer() {
     specialOfferProductID_ = firstDearerTier(IAPProductID::SpecialOffer1, IAPProductID::SpecialOffer4);
     specialOfferTime_ = deviceNow() + kSpecialOfferSeconds;
     reminderSpecialOfferTime_ = kNoTime;
+    dataChanged();
     return true;
 }
 
@@ -61,7 +62,7 @@ int PurchaseData::getSpecialOfferRemainSeconds() {
     if (specialOfferTime_ <= 0) return 0;
     const int remain = wholeSeconds(specialOfferTime_ - deviceNow());
     // More than the whole offer means that the clock was set back.
-    if (remain > kSpecialOfferSeconds) specialOfferTime_ = deviceNow() + kSpecialOfferSeconds;
+    if (remain > kSpecialOfferSeconds) assign(specialOfferTime_, deviceNow() + kSpecialOfferSeconds);
     return std::clamp(remain, 0, kSpecialOfferSeconds);
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/DeviceTime.h"
+#include "app/save/FileRecord.h"
 #include "liveops/common/Fields.h"
 #include "platform/purchases/IAPIds.h"
 
@@ -17,12 +18,12 @@ class WeekendSaleData;
 
 /// What the player's spending says about them, their personal special offer, and the sales that depend on it.
 /// The one measure of spending is the highest price that they ever paid.
-class PurchaseData : public Coded<VTCoding> {
+class PurchaseData : public Coded<TrackedRecord> {
 public:
     void onCompletedPurchase(IAPTransaction* transaction);
     float getMaxPaidUSD() const { return maxPaidUSD_; }
     bool isPaid() const;
-    void reset() { maxPaidUSD_ = 0; }
+    void reset() { assign(maxPaidUSD_, 0); }
 
     IAPProduct* getPurchasingProduct() const { return purchasingProduct_; }
 
@@ -37,10 +38,10 @@ public:
     /// When the offer ends.
     double getSpecialOfferTime() const { return specialOfferTime_; }
     int getSpecialOfferRemainSeconds();
-    void didPurchaseSpecialOffer() { specialOfferProductID_ = IAPProductID::None; }
+    void didPurchaseSpecialOffer() { assign(specialOfferProductID_, IAPProductID::None); }
     /// At most once a day while an offer runs.
     bool shouldReminderSpecialOffer();
-    void didReminderSpecialOffer() { reminderSpecialOfferTime_ = deviceNow(); }
+    void didReminderSpecialOffer() { assign(reminderSpecialOfferTime_, deviceNow()); }
 
     // These have files of their own and are loaded on first use.
     LuckyCouponData* getLuckyCouponData();

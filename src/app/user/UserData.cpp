@@ -3,6 +3,7 @@
 #include "app/user/AdData.h"
 #include "app/user/ProfileData.h"
 #include "app/user/PurchaseData.h"
+#include "level/boosters/Booster.h"
 #include "liveops/ABTestData.h"
 #include "liveops/bonuses/DailyBonusData.h"
 #include "liveops/bonuses/StarChestData.h"
@@ -55,7 +56,7 @@ bool UserData::checkWelcomeBackReward() const {
 
 void UserData::didLaunched() {
     const std::optional<double> now = serverNow();
-    if (now && (lastLaunchTime_ <= 0 || !isSameDay(lastLaunchTime_, *now))) lastLaunchTime_ = *now;
+    if (now && (lastLaunchTime_ <= 0 || !isSameDay(lastLaunchTime_, *now))) assign(lastLaunchTime_, *now);
 }
 
 void UserData::updateLastPlayingTime() {
@@ -108,6 +109,14 @@ PiggyBankData* UserData::getPiggyBankData() {
 
 EndlessSaleData* UserData::getEndlessSaleData() {
     return loadOnce(endlessSaleData_);
+}
+
+std::vector<TrackedRecord*> UserData::trackedParts() const {
+    std::vector<TrackedRecord*> parts = {purchaseData_,        dailyBonusData_,     starChestData_,
+                                         varidAridData_,       treasureSeasonData_, challengeLevelsData_,
+                                         unlimitedLevelsData_, dreamlandData_,      abTestData_};
+    for (const auto& [type, booster] : boosters_) parts.push_back(booster.get());
+    return parts;
 }
 
 int UserData::getCurrentTownLevel() {

@@ -9,9 +9,9 @@
 #include "app/AppIds.h"
 #include "app/GameConstants.h"
 #include "app/LayerType.h"
+#include "app/save/FileRecord.h"
 #include "app/user/LevelResults.h"
 #include "app/user/Lives.h"
-#include "core/archive/VTCoding.h"
 #include "platform/analytics/TAIds.h"
 
 namespace plumvale {
@@ -44,8 +44,9 @@ enum class BoosterType;
 enum class LevelType;
 
 /// The root of everything that is saved about the player; `DataManager::currentUser()` is the one instance.
-/// Nothing here saves unless its name says so. A `notify` argument posts the change event afterwards.
-class UserData : public VTCoding {
+/// Every change of a saved field marks it changed, and the step's commit holds it; nothing here saves unless its name
+/// says so. A `notify` argument posts the change event afterwards.
+class UserData : public TrackedRecord {
 public:
     UserData();
 
@@ -66,9 +67,9 @@ public:
     bool costLife(int count, bool notify);
     void refillLife(bool notify);
     /// Lives come back only when this runs.
-    void updateLifeRefillTime() { lives_.catchUp(getMaxLifeCount()); }
-    bool isUnlimitedLife() { return lives_.unlimited.isRunning(); }
-    int getUnlimitedLifeRemainSeconds() { return lives_.unlimited.remainSeconds(); }
+    void updateLifeRefillTime();
+    bool isUnlimitedLife() { return getUnlimitedLifeRemainSeconds() > 0; }
+    int getUnlimitedLifeRemainSeconds();
     void addUnlimitedLife(int minutes, bool notify);
 
     /// Never null: a new holding is empty and locked.
@@ -117,7 +118,7 @@ public:
 
     /// While a level is marked as in play, killing the app costs a life at the next launch.
     void setPlayingLevel(LevelType type, int id);
-    void clearPlayingLevel() { playing_ = {}; }
+    void clearPlayingLevel();
 
     // The repairs of a launch, in the order in which they run.
     void checkUnlockNewLevel();
@@ -145,9 +146,9 @@ public:
     // Launches and the feature records: UserData.cpp
 
     LayerType getMainLayerType() const { return mainLayerType_; }
-    void setMainLayerType(LayerType type) { mainLayerType_ = type; }
+    void setMainLayerType(LayerType type) { assign(mainLayerType_, type); }
     TestBonusCoins getTestBonusCoins() const { return testBonusCoins_; }
-    void setTestBonusCoins(TestBonusCoins test) { testBonusCoins_ = test; }
+    void setTestBonusCoins(TestBonusCoins test) { assign(testBonusCoins_, test); }
 
     /// The server time of the first launch on the last day on which the game ran.
     double getLastLaunchTime() const { return lastLaunchTime_; }
@@ -195,12 +196,16 @@ private:
 
     struct PlayingLevel {
         PlayingLevel();
+        bool operator==(const PlayingLevel&) const = default;
 
         bool needCostLife = false;
         double since = kNoTime;
         LevelType type;
         int id = 0;
     };
+
+    /// The records saved inside the user file, which mark themselves, and the boosters.
+    std::vector<TrackedRecord*> trackedParts() const override;
 
     Level* markedLevel(int id) { return id > 0 ? getLevelWithID(id) : nullptr; }
     /// Whether the player has just reached this booster's level.

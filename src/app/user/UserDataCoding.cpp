@@ -89,7 +89,9 @@ void UserData::initWithCoder(VTCoder* coder) {
         boosters_[booster->getType()] = booster;
     }
     if (const VTArray* ids = coder->decodeArrayForKey(kCoderKey_CreditedTransactions)) {
-        for (const VTString* id : ids->each<VTString>()) addCreditedTransaction(id->getString());
+        for (const VTString* id : ids->each<VTString>()) {
+            if (!id->getString().empty()) creditedTransactions_.insert(id->getString());
+        }
     }
 
     decodeFeatures(*coder);
@@ -121,12 +123,14 @@ void UserData::seedStarChest() {
 
 /// Old versions kept these records in the user file. What it holds wins over their own files.
 void UserData::adoptLegacyRecords(const VTCoder& coder) {
+    // The user file is written again too, without the key, so that it cannot override what the record saves later.
     const auto adopt = [&](const char* key, auto getRecord) {
         VTCoder* saved = coder.decodeObjectForKey(key);
         if (!saved) return false;
         FileRecord* record = (this->*getRecord)();
         record->initWithCoder(saved);
         record->dataChanged();
+        dataChanged();
         return true;
     };
     if (adopt("20", &UserData::getPiggyBankData)) piggyBankData_->save();
@@ -140,6 +144,7 @@ void UserData::adoptLegacyProfile(const VTCoder& coder) {
     const AvatarID avatar = coder.decodeIntForKey("22");
     const FrameID frame = coder.decodeIntForKey("23");
     if (!name || name->empty() || avatar < 1 || frame < 1) return;
+    dataChanged();
     getProfileData()->init(name, avatar, frame, splitNumbers(coder.decodeTextForKey("24"), "_"),
                            splitNumbers(coder.decodeTextForKey("25"), "_"), coder.decodeBoolForKey("26"),
                            coder.decodeBoolForKey("27"), coder.decodeIntForKey("28"), coder.decodeIntForKey("29"));

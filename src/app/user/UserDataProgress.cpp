@@ -25,13 +25,14 @@ bool UserData::isPassedAllLevels() {
 }
 
 void UserData::addLevelTryTime(int id) {
-    if (id == currentLevelID_ && !isPassedAllLevels()) ++currentLevelTryTime_;
+    if (id == currentLevelID_ && !isPassedAllLevels()) assign(currentLevelTryTime_, currentLevelTryTime_ + 1);
 }
 
 void UserData::unlockNextLevel() {
-    currentLevelTryTime_ = 0;
+    assign(currentLevelTryTime_, 0);
     if (currentLevelID_ >= kMaxLevelID) return;
-    unlockLevelID_ = ++currentLevelID_;
+    assign(currentLevelID_, currentLevelID_ + 1);
+    unlockLevelID_ = currentLevelID_;
     for (const BoosterType type : kPreBoosterTypes) unlockBoosterIfDue(type);
     for (const BoosterType type : kInLevelBoosterTypes) {
         if (unlockBoosterIfDue(type)) unlockBoosterType_ = type;
@@ -49,8 +50,8 @@ bool UserData::unlockBoosterIfDue(BoosterType type) {
 void UserData::unlockAllLevels(int id) {
     constexpr int kLevelsForRatingPrompt = 30;
     DataManager::sharedRateData()->incrementLevelCount(kLevelsForRatingPrompt);
-    currentLevelTryTime_ = 0;
-    currentLevelID_ = std::clamp(id - 1, 1, kMaxLevelID);
+    assign(currentLevelTryTime_, 0);
+    assign(currentLevelID_, std::clamp(id - 1, 1, kMaxLevelID));
     results_.erase();
     for (int passed = 1; passed <= currentLevelID_; ++passed) {
         getLevelWithID(passed)->getLevelStar()->setStar(VTRandom::randomIntBetween(1, 3));
@@ -74,17 +75,23 @@ void UserData::saveAllLevelData() {
 }
 
 void UserData::setPlayingLevel(LevelType type, int id) {
-    playing_.needCostLife = true;
-    playing_.since = deviceNow();
-    playing_.type = type;
-    playing_.id = id;
+    PlayingLevel playing;
+    playing.needCostLife = true;
+    playing.since = deviceNow();
+    playing.type = type;
+    playing.id = id;
+    assign(playing_, playing);
+}
+
+void UserData::clearPlayingLevel() {
+    assign(playing_, {});
 }
 
 /// The level files are ahead of the user file when that has come back from its backup.
 void UserData::checkUnlockNewLevel() {
     if (currentLevelID_ >= kMaxLevelID) return;
     if (const auto passed = results_.highestPassedFrom(currentLevelID_))
-        currentLevelID_ = std::min(*passed + 1, kMaxLevelID);
+        assign(currentLevelID_, std::min(*passed + 1, kMaxLevelID));
 }
 
 void UserData::checkUnlockBooster() {
@@ -92,14 +99,16 @@ void UserData::checkUnlockBooster() {
 }
 
 void UserData::checkCostLife() {
-    const PlayingLevel abandoned = std::exchange(playing_, {});
+    const PlayingLevel abandoned = playing_;
+    clearPlayingLevel();
     if (!abandoned.needCostLife || abandoned.since <= 0) return;
 
     // Any longer ago, and the life would be back already.
     const int elapsed = wholeSeconds(deviceNow() - abandoned.since);
     if (0 < elapsed && elapsed < kLifeRefillTime) {
         updateLifeRefillTime();
-        if (!isUnlimitedLife()) lives_.costSince(elapsed, getMaxLifeCount());
+        const int max = getMaxLifeCount();
+        if (!isUnlimitedLife()) tracking(lives_, [&] { lives_.costSince(elapsed, max); });
     }
 
     getWinStreakData()->levelFail();

@@ -48,15 +48,15 @@ void addMergeItem(MergeTempInventoryData& inventory, Reward* reward, int count, 
 void UserData::addCoins(int amount, TACoinBonus source, bool notify) {
     eventCoinsBonus(amount, source);
     // A damaged save can hold the most coins there are: more must not wrap them round to a debt.
-    coinCount_ =
-        static_cast<int>(std::min<std::int64_t>(std::int64_t{coinCount_} + amount, std::numeric_limits<int>::max()));
+    assign(coinCount_, static_cast<int>(
+                           std::min<std::int64_t>(std::int64_t{coinCount_} + amount, std::numeric_limits<int>::max())));
     if (notify) DataManager::notifyCoinsChanged();
 }
 
 bool UserData::costCoins(int amount, TACoinConsume reason, bool notify) {
     if (coinCount_ < amount) return false;
     if (reason != TACoinConsume::None) TAManager::coinsChanged(TAEventCoins::create(reason, amount, coinCount_));
-    coinCount_ -= amount;
+    assign(coinCount_, coinCount_ - amount);
     if (notify) DataManager::notifyCoinsChanged();
     return true;
 }
@@ -72,30 +72,47 @@ int UserData::getMaxLifeCount() const {
 }
 
 void UserData::addLife(int count, bool notify) {
-    lives_.add(count, getMaxLifeCount());
+    const int max = getMaxLifeCount();
+    tracking(lives_, [&] { lives_.add(count, max); });
     if (notify) DataManager::notifyLifeChanged();
 }
 
 bool UserData::costLife(int count, bool notify) {
-    if (!lives_.cost(count, getMaxLifeCount())) return false;
+    const int max = getMaxLifeCount();
+    if (!tracking(lives_, [&] { return lives_.cost(count, max); })) return false;
     if (notify) DataManager::notifyLifeChanged();
     return true;
 }
 
 void UserData::refillLife(bool notify) {
-    if (lives_.count >= getMaxLifeCount()) return;
-    lives_.fill(getMaxLifeCount());
+    const int max = getMaxLifeCount();
+    if (lives_.count >= max) return;
+    tracking(lives_, [&] { lives_.fill(max); });
     if (notify) DataManager::notifyLifeChanged();
 }
 
 void UserData::addUnlimitedLife(int minutes, bool notify) {
-    lives_.addUnlimited(minutes, getMaxLifeCount());
+    const int max = getMaxLifeCount();
+    tracking(lives_, [&] { lives_.addUnlimited(minutes, max); });
     if (notify) DataManager::notifyLifeChanged();
+}
+
+void UserData::updateLifeRefillTime() {
+    const int max = getMaxLifeCount();
+    tracking(lives_, [&] { lives_.catchUp(max); });
+}
+
+int UserData::getUnlimitedLifeRemainSeconds() {
+    // An ended window is forgotten, and one that the clock has been set back before slides.
+    return tracking(lives_.unlimited, [this] { return lives_.unlimited.remainSeconds(); });
 }
 
 Booster* UserData::getBoosterWithType(BoosterType type) {
     Retained<Booster>& booster = boosters_[type];
-    if (!booster) booster = Booster::createWithType(type);
+    if (!booster) {
+        booster = Booster::createWithType(type);
+        dataChanged();
+    }
     return booster;
 }
 
@@ -157,7 +174,7 @@ void UserData::claimRewards(const RewardList& rewards, TACoinBonus source, bool 
 }
 
 void UserData::addCreditedTransaction(const std::string& id) {
-    if (!id.empty()) creditedTransactions_.insert(id);
+    if (!id.empty() && creditedTransactions_.insert(id).second) dataChanged();
 }
 
 }  // namespace plumvale

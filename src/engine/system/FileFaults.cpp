@@ -14,6 +14,7 @@ namespace {
 struct Plan {
     std::mutex mutex;
     int fatalStep = 0;
+    int failingStep = 0;
     std::function<bool(const FileFaults::Step&)> isFatal;
     bool diskFull = false;
     std::vector<FileFaults::Step> steps;
@@ -37,6 +38,11 @@ void FileFaults::killWhen(std::function<bool(const Step&)> isFatal) {
     plan().isFatal = std::move(isFatal);
 }
 
+void FileFaults::failAt(int step) {
+    std::lock_guard lock(plan().mutex);
+    plan().failingStep = step;
+}
+
 void FileFaults::fillDisk(bool full) {
     std::lock_guard lock(plan().mutex);
     plan().diskFull = full;
@@ -51,6 +57,10 @@ FileFaults::Verdict FileFaults::take(Change change, std::string_view path) {
     std::lock_guard lock(plan().mutex);
     const Step& step = plan().steps.emplace_back(Step{change, std::string(path), HostCall::number()});
     if (std::ssize(plan().steps) == plan().fatalStep || (plan().isFatal && plan().isFatal(step))) return Verdict::Die;
+    if (std::ssize(plan().steps) == plan().failingStep) {
+        errno = EIO;
+        return Verdict::Fail;
+    }
     if (change == Change::Write && plan().diskFull) {
         errno = ENOSPC;
         return Verdict::Fail;

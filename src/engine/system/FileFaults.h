@@ -26,6 +26,8 @@ public:
     static void killAt(int step);
     /// The same at the first step from now on that the test picks.
     static void killWhen(std::function<bool(const Step&)> isFatal);
+    /// The change at that step fails, whatever it is, as on a full disk or a failing card; the others work.
+    static void failAt(int step);
     /// While full, every write fails as on a full disk. Renames and removals still work.
     static void fillDisk(bool full);
 

@@ -37,7 +37,8 @@ void Booster::initWithCoder(VTCoder* coder) {
 }
 
 void Booster::addCount(int count) {
-    count_ = static_cast<int>(std::min<std::int64_t>(std::int64_t{count_} + count, std::numeric_limits<int>::max()));
+    assign(count_,
+           static_cast<int>(std::min<std::int64_t>(std::int64_t{count_} + count, std::numeric_limits<int>::max())));
 }
 
 BoosterCfg* Booster::getBoosterCfg() const {
@@ -55,13 +56,24 @@ int Booster::getPriceForCount(int count) const {
 
 bool Booster::costCount(int count) {
     if (count_ < count) return false;
-    count_ -= count;
+    assign(count_, count_ - count);
     return true;
 }
 
 void Booster::unlock() {
     constexpr int kUnlockGift = 3;
-    if (std::exchange(locked_, false)) count_ += kUnlockGift;
+    if (!locked_) return;
+    locked_ = false;
+    count_ += kUnlockGift;
+    dataChanged();
+}
+
+int Booster::getUnlimitedRemainSeconds() {
+    return tracking(unlimited_, [this] { return unlimited_.remainSeconds(); });
+}
+
+void Booster::addUnlimitedTime(int minutes) {
+    tracking(unlimited_, [&] { unlimited_.addMinutes(minutes); });
 }
 
 }  // namespace plumvale

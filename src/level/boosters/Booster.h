@@ -1,13 +1,13 @@
 #pragma once
 
 #include "app/DeviceTime.h"
-#include "core/archive/VTCoding.h"
+#include "app/save/FileRecord.h"
 #include "level/boosters/BoosterCfg.h"
 
 namespace plumvale {
 
-/// The player's stock of one booster. Change it through `UserData`, which tells the screens.
-class Booster : public VTCoding {
+/// The player's stock of one booster, saved in the user file. Change it through `UserData`, which tells the screens.
+class Booster : public TrackedRecord {
 public:
     static constexpr char kCoderKey_BoosterType[] = "1";
     static constexpr char kCoderKey_BoosterCount[] = "2";
@@ -37,9 +37,9 @@ public:
     /// The first time, this also makes the player a gift of three.
     void unlock();
 
-    bool isUnlimited() { return unlimited_.isRunning(); }
-    int getUnlimitedRemainSeconds() { return unlimited_.remainSeconds(); }
-    void addUnlimitedTime(int minutes) { unlimited_.addMinutes(minutes); }
+    bool isUnlimited() { return getUnlimitedRemainSeconds() > 0; }
+    int getUnlimitedRemainSeconds();
+    void addUnlimitedTime(int minutes);
 
 private:
     BoosterType type_ = BoosterType::None;

@@ -393,7 +393,8 @@ void VideoSpinAlert::showCliamMenuItem() {
 void VideoSpinAlert::claimMenuItemAction() {
     playEffect(SoundEffect::ButtonClick);
     claimMenu_->setEnabled(false);
-    creditShownRewards();
+    // The jackpot was paid with the prize that brought it.
+    flyShownRewards(rewardPending_);
     removeResult();
     if (std::exchange(rewardPending_, false)) {
         afterSpinClaimed();
@@ -402,10 +403,10 @@ void VideoSpinAlert::claimMenuItemAction() {
     }
 }
 
-void VideoSpinAlert::creditShownRewards() {
+void VideoSpinAlert::flyShownRewards(bool credit) {
     UserData* user = DataManager::currentUser();
     for (const RewardNode* node : shownRewards_) {
-        user->claimReward(node->getReward(), TACoinBonus::VideoSpin, true);
+        if (credit) user->claimReward(node->getReward(), TACoinBonus::VideoSpin, true);
         if (collectRewardCallback) collectRewardCallback(NodeUtil::convertToWorldSpace(node), node->getReward());
     }
     shownRewards_.clear();
@@ -422,7 +423,9 @@ void VideoSpinAlert::afterSpinClaimed() {
     // The video counts with its prize, so that a kill keeps both or neither, cool-down included.
     DataManager::currentUser()->getAdData()->videoDidCompleted(VideoAdType::Spin);
     if (counter_->getJackpotProgress() == kVideoSpinJackpotCount) {
-        // Saved with the jackpot: a load takes the progress from the count, and would forget the jackpot.
+        // Paid with the prize, in the step that saves the count: a load takes the progress from the count, and would
+        // forget a jackpot that waited for its own claim. Its dialog shows it arriving.
+        DataManager::currentUser()->claimRewards(counter_->getJackpotRewards(), TACoinBonus::VideoSpin, true);
         jackpotPending_ = true;
         run(act::sequence(act::delay(kAfterClaim), act::call([this] { updateJackpotProgress(true); }),
                           act::delay(kAfterClaim), act::call([this] { showJackpotRewardAction(); })));

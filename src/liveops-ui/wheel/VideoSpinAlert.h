@@ -72,7 +72,8 @@ private:
 
     // Claims
     void claimMenuItemAction();
-    void creditShownRewards();
+    /// Flies the rewards on show to their counters, crediting them first unless they have been paid already.
+    void flyShownRewards(bool credit);
     void afterSpinClaimed();
     void afterJackpotClaimed();
     void removeResult();

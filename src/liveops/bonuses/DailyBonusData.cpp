@@ -68,7 +68,7 @@ void DailyBonusData::checkShouldRestDailyBonus() {
     if (nextTime_ < 0 || !checkDailyBonusAvailable()) return;
     const bool missedADay = wholeSeconds(*serverNow() - nextTime_) > kSecondsPerDay;
     if (missedADay || index_ > DailyBonusCfg::kDaysPerCycle) resetDailyBonus();
-    if (monthlyDay_ >= kMonthlyGift_Day4) monthlyDay_ = 0;
+    if (monthlyDay_ >= kMonthlyGift_Day4) assign(monthlyDay_, 0);
 }
 
 void DailyBonusData::resetDailyBonus() {
@@ -76,6 +76,7 @@ void DailyBonusData::resetDailyBonus() {
     index_ = 1;
     lastClaimTime_ = nextTime_ = kNoTime;
     initDailyBonusReward();
+    dataChanged();
 }
 
 bool DailyBonusData::checkDailyBonusAvailable() const {
@@ -104,6 +105,7 @@ void DailyBonusData::claimReward() {
     // The month's gift is paid with the day that reaches it, in the same save: a kill before its own dialog has
     // shown it must not lose it.
     if (isMonthlyGiftDay(++monthlyDay_)) claimMonthlyBonusReward(monthlyDay_);
+    dataChanged();
     DataManager::saveUserData();
 }
 
@@ -124,6 +126,8 @@ bool DailyBonusData::checkAutoPop() {
 }
 
 void DailyBonusData::initDailyBonusReward() {
+    // Drawn once for the cycle: the next launch shows the same gifts.
+    dataChanged();
     rewards_.clear();
     const int table = VTRandom::randomIntBetween(1, playerLevel() < kAllTablesLevel ? kBeginnerTables : kAllTables);
     const DailyBonusCfg* cfg = DataConfig::shareInstance()->getDailyBonusCfg(table);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/DeviceTime.h"
+#include "app/save/FileRecord.h"
 #include "liveops/Reward.h"
 
 namespace plumvale {
@@ -13,7 +14,7 @@ constexpr int kMonthlyGift_Day4 = 30;
 
 /// A gift for each day of a seven-day cycle, and a count of claimed days towards the monthly gifts. It runs on the
 /// server's clock: without that, nothing is available and nothing resets.
-class DailyBonusData : public Coded<VTCoding> {
+class DailyBonusData : public Coded<TrackedRecord> {
 public:
     /// Starts a new cycle after a missed day or after the seventh gift, and a new month after the last monthly gift.
     void checkShouldRestDailyBonus();

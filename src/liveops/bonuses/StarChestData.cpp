@@ -50,6 +50,7 @@ void StarChestData::claimChestReward() {
     DataManager::currentUser()->claimRewards(getChestReward(), TACoinBonus::StarChest, false);
     ++chestID_;
     stars_ -= needed;
+    dataChanged();
     chestRewards_.clear();
     rewardCfg_ = nullptr;
     DataManager::saveUserData();

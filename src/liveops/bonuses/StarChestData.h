@@ -1,15 +1,16 @@
 #pragma once
 
+#include "app/save/FileRecord.h"
 #include "liveops/bonuses/StarChestCfg.h"
 
 namespace plumvale {
 
 /// The chest that the player's stars are filling. Each opening keeps the surplus for the next; the chests never end.
-class StarChestData : public Coded<VTCoding> {
+class StarChestData : public Coded<TrackedRecord> {
 public:
     int getChestID() const { return chestID_; }
     int getStars() const { return stars_; }
-    void addNewStars(int count) { stars_ += count; }
+    void addNewStars(int count) { assign(stars_, stars_ + count); }
     /// At least one: a chest without a count of its own needs 30.
     int getChestNeedStars() const;
 

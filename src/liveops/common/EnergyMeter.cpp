@@ -7,34 +7,40 @@
 namespace plumvale {
 
 void EnergyMeter::addEnergy(int count, bool notify) {
-    energyCount_ += count;
-    energyRefillTime_ -= secondsPerPoint_ * count;
-    if (energyCount_ >= maxCount_) fillEnergy();
+    changing([&] {
+        energyCount_ += count;
+        energyRefillTime_ -= secondsPerPoint_ * count;
+        if (energyCount_ >= maxCount_) fillEnergy();
+    });
     if (notify) VTEventCenter::post(changedEvent_);
 }
 
 bool EnergyMeter::costEnergy(int count, bool notify) {
     if (energyCount_ <= 0) return false;
-    energyCount_ = std::max(energyCount_ - count, 0);
-    if (energyCount_ < maxCount_)
-        energyRefillTime_ = std::max(energyRefillTime_, deviceNow()) + secondsPerPoint_ * count;
+    changing([&] {
+        energyCount_ = std::max(energyCount_ - count, 0);
+        if (energyCount_ < maxCount_)
+            energyRefillTime_ = std::max(energyRefillTime_, deviceNow()) + secondsPerPoint_ * count;
+    });
     if (notify) VTEventCenter::post(changedEvent_);
     return true;
 }
 
 void EnergyMeter::updateEnergyRefillTime() {
     if (energyRefillTime_ <= 0) return;
-    const double now = deviceNow();
-    const int left = wholeSeconds(energyRefillTime_ - now);
-    if (energyCount_ >= maxCount_ || left <= 0) return fillEnergy();
+    changing([this] {
+        const double now = deviceNow();
+        const int left = wholeSeconds(energyRefillTime_ - now);
+        if (energyCount_ >= maxCount_ || left <= 0) return fillEnergy();
 
-    // A wait longer than the missing points need means that the clock was set back.
-    const int longestWait = secondsPerPoint_ * (maxCount_ - energyCount_);
-    if (left > longestWait) {
-        energyRefillTime_ = now + longestWait;
-    } else {
-        energyCount_ = maxCount_ - (left + secondsPerPoint_ - 1) / secondsPerPoint_;
-    }
+        // A wait longer than the missing points need means that the clock was set back.
+        const int longestWait = secondsPerPoint_ * (maxCount_ - energyCount_);
+        if (left > longestWait) {
+            energyRefillTime_ = now + longestWait;
+        } else {
+            energyCount_ = maxCount_ - (left + secondsPerPoint_ - 1) / secondsPerPoint_;
+        }
+    });
 }
 
 int EnergyMeter::getEnergyRefillRemainSeconds() const {
@@ -51,14 +57,16 @@ bool EnergyMeter::buyEnergy(const std::function<bool()>& pay) {
 }
 
 void EnergyMeter::fillEnergy() {
-    energyCount_ = maxCount_;
-    energyRefillTime_ = kNoTime;
+    changing([this] {
+        energyCount_ = maxCount_;
+        energyRefillTime_ = kNoTime;
+    });
 }
 
 void EnergyMeter::costEnergyEarlier(int secondsAgo) {
     if (secondsAgo < 1 || secondsAgo >= secondsPerPoint_) return;
     updateEnergyRefillTime();
-    if (costEnergy(1, false)) energyRefillTime_ -= secondsAgo;
+    if (costEnergy(1, false)) changing([&] { energyRefillTime_ -= secondsAgo; });
 }
 
 }  // namespace plumvale

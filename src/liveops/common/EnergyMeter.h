@@ -4,11 +4,13 @@
 #include <string_view>
 
 #include "app/DeviceTime.h"
+#include "app/save/FileRecord.h"
 #include "core/Prelude.h"
 
 namespace plumvale {
 
 /// The energy of an event mode. It comes back a point at a time on the device clock, also while the game is closed.
+/// The record that holds it is told of every change, as its saved fields.
 class EnergyMeter {
 public:
     int getEnergyCount() const { return energyCount_; }
@@ -27,6 +29,9 @@ public:
 protected:
     EnergyMeter(int maxCount, int secondsPerPoint, std::string_view changedEvent)
         : energyCount_(maxCount), maxCount_(maxCount), secondsPerPoint_(secondsPerPoint), changedEvent_(changedEvent) {}
+    ~EnergyMeter() = default;
+
+    virtual void energyChanged() = 0;
 
     void fillEnergy();
     /// Takes a point as if it had been spent some seconds ago, unless it would be back by now.
@@ -37,6 +42,13 @@ protected:
     double energyRefillTime_ = kNoTime;
 
 private:
+    /// Runs the change, and tells the record if it left the meter different.
+    template <class Change>
+    decltype(auto) changing(Change change) {
+        return noticingChange([this] { return std::pair(energyCount_, energyRefillTime_); }, change,
+                              [this] { energyChanged(); });
+    }
+
     int maxCount_;
     int secondsPerPoint_;
     std::string_view changedEvent_;

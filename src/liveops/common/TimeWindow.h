@@ -20,6 +20,7 @@ enum class ClockBack {
 class TimeWindow {
 public:
     explicit TimeWindow(ClockBack policy, int length = 0) : policy_(policy), length_(length) {}
+    bool operator==(const TimeWindow&) const = default;
 
     /// For the configured length, unless an end is given.
     void open() { openAt(deviceNow()); }
@@ -51,6 +52,7 @@ private:
 class RecurringWindow : private TimeWindow {
 public:
     RecurringWindow(int length, int pause) : TimeWindow(ClockBack::Slide, length), pause_(pause) {}
+    bool operator==(const RecurringWindow&) const = default;
 
     void open();
     bool followClock();

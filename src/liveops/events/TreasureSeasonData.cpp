@@ -52,7 +52,7 @@ TreasureSeasonData::TreasureSeasonData() : window_(ClockBack::Slide, kSeasonLeng
 void TreasureSeasonData::checkNew() {
     const int level = playerLevel();
     // Older versions did not save the level at which a season opened.
-    if (window_.begin > 0 && openLevel_ < 1) openLevel_ = level;
+    if (window_.begin > 0 && openLevel_ < 1) assign(openLevel_, level);
     if (getRemainSeconds() > 0 || checkFinished() || !window_.hasRestedFor(kSeasonPause)) return;
     if (level <= kTreasureSeasonUnlockLevel || (openLevel_ > 1 && level <= openLevel_ + kLevelsBetweenSeasons)) return;
 
@@ -70,6 +70,7 @@ void TreasureSeasonData::openNewTreasureSeason() {
     autoPopReminder_ = true;
     claimedFree_.clear();
     claimedPro_.clear();
+    dataChanged();
     TAManager::treasureSeason(TAEventSeason::create());
 }
 
@@ -83,13 +84,13 @@ const TreasureSeasonCfgCell* TreasureSeasonData::getCell(int level) const {
 }
 
 int TreasureSeasonData::getRemainSeconds() {
-    window_.followClock();
+    if (window_.followClock()) dataChanged();
     return window_.remainSeconds();
 }
 
 bool TreasureSeasonData::checkFinished() {
     if (!window_.isSet() || getRemainSeconds() > 0 || finished_) return false;
-    finished_ = getUnclimedRewardCount() == 0;
+    assign(finished_, getUnclimedRewardCount() == 0);
     return !finished_;
 }
 
@@ -103,7 +104,7 @@ bool TreasureSeasonData::shouldAutoPopLevelUp() const {
 
 void TreasureSeasonData::addNewMedal(int count) {
     newMedalCount_ = count;
-    medalCount_ += count;
+    assign(medalCount_, medalCount_ + count);
 }
 
 int TreasureSeasonData::getRequiredMedals() const {
@@ -140,13 +141,14 @@ bool TreasureSeasonData::onLevelUp() {
     medalCount_ -= needed;
     currentMedals_ = 0;
     ++levelID_;
+    dataChanged();
     DataManager::saveUserData();
     TAManager::treasureSeason(TAEventSeason::create());
     return true;
 }
 
 void TreasureSeasonData::didPurchaseSuccess() {
-    buyGoldenTicket_ = true;
+    assign(buyGoldenTicket_, true);
     TAManager::treasureSeasonPurchase(TAEventSeason::create());
 }
 
@@ -165,6 +167,7 @@ void TreasureSeasonData::claimReward(int level, bool pro) {
     if (!checkClaimReward(level, pro) || !getTreasureSeasonCfg()) return;
     DataManager::currentUser()->claimRewards(getRewards(level, pro), TACoinBonus::TreasureSeason, false);
     (pro ? claimedPro_ : claimedFree_).insert(level);
+    dataChanged();
     DataManager::saveUserData();
 }
 

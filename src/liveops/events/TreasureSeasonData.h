@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "app/save/FileRecord.h"
 #include "liveops/common/TimeWindow.h"
 #include "liveops/events/TreasureSeasonCfg.h"
 
@@ -13,7 +14,7 @@ constexpr int kTreasureSeasonUnlockLevel = 40;
 
 /// The season pass: for twenty days new levels earn medals, and medals raise the pass from level 0. Every level has a
 /// free reward, and another ("pro") for a player who has bought the season's golden ticket.
-class TreasureSeasonData : public Coded<VTCoding> {
+class TreasureSeasonData : public Coded<TrackedRecord> {
 public:
     TreasureSeasonData();
 
@@ -30,17 +31,17 @@ public:
     /// True when the time is over and rewards are left to offer; with none left, it finishes the season.
     bool checkFinished();
     bool isFinished() const { return finished_; }
-    void setFinished() { finished_ = true; }
+    void setFinished() { assign(finished_, true); }
 
     bool shouldAutoPopReminder() const { return autoPopReminder_; }
-    void didAutoPopReminder() { autoPopReminder_ = false; }
+    void didAutoPopReminder() { assign(autoPopReminder_, false); }
     /// Whether a level-up waits that has something for this player to take.
     bool shouldAutoPopLevelUp() const;
 
     /// The medals not yet spent on level-ups, and how many of them the season's bar has shown.
     int getMedalCount() const { return medalCount_; }
     int getCurrentMedals() const { return currentMedals_; }
-    void setCurrentMedals(int medals) { currentMedals_ = medals; }
+    void setCurrentMedals(int medals) { assign(currentMedals_, medals); }
     void addNewMedal(int count);
     /// The medals of the last win, until the hub has flown them in.
     int getNewMedalCount() const { return newMedalCount_; }

@@ -33,20 +33,22 @@ VaridAridCfg* VaridAridData::getVaridAridCfg() const {
 }
 
 int VaridAridData::getRemainSeconds() {
-    window_.followClock();
-    // Forget an ended week, so that setting the clock back cannot revive it.
-    if (window_.hasEnded()) window_.clear();
-    return window_.remainSeconds();
+    return tracking(window_, [this] {
+        window_.followClock();
+        // Forget an ended week, so that setting the clock back cannot revive it.
+        if (window_.hasEnded()) window_.clear();
+        return window_.remainSeconds();
+    });
 }
 
 bool VaridAridData::checkFinished() {
     if (getRemainSeconds() > 0 || finished_) return false;
-    finished_ = !canClaimReward();
+    assign(finished_, !canClaimReward());
     return !finished_;
 }
 
 void VaridAridData::addNewCrown(int count) {
-    crownCount_ += count;
+    assign(crownCount_, crownCount_ + count);
     newCrownCount_ = count;
 }
 
@@ -72,6 +74,7 @@ std::vector<int> VaridAridData::unclaimedSteps() const {
 void VaridAridData::claimedReward(int step) {
     if (!listHolds(unclaimedSteps(), step)) return;
     claimRewards_[step] = true;
+    dataChanged();
     DataManager::currentUser()->claimRewards(getVaridAridReward(step), TACoinBonus::VaridArid, false);
     checkFinished();
     DataManager::saveUserData();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/save/FileRecord.h"
 #include "liveops/common/TimeWindow.h"
 #include "liveops/events/VaridAridCfg.h"
 
@@ -11,12 +12,12 @@ constexpr int kVaridArid_Rewards = 7;
 
 /// The crown rush: in a new player's first week every new level earns a crown, and every ten crowns a reward.
 /// The week begins when the record is made, and never comes again.
-class VaridAridData : public Coded<VTCoding> {
+class VaridAridData : public Coded<TrackedRecord> {
 public:
     VaridAridData();
 
     int getVaridAridID() const { return varidAridID_; }
-    void setVaridAridID(int id) { varidAridID_ = id; }
+    void setVaridAridID(int id) { assign(varidAridID_, id); }
     VaridAridCfg* getVaridAridCfg() const;
 
     int getRemainSeconds();
@@ -24,10 +25,10 @@ public:
     /// True when the week is over and rewards are left to offer; with none left, it finishes the event.
     bool checkFinished();
     bool isFinished() const { return finished_; }
-    void setFinished() { finished_ = true; }
+    void setFinished() { assign(finished_, true); }
 
     int getCrownCount() const { return crownCount_; }
-    void setCrownCount(int count) { crownCount_ = count; }
+    void setCrownCount(int count) { assign(crownCount_, count); }
     void addNewCrown(int count);
     /// The crowns of the last win, until the hub has flown them in.
     int getNewCrownCount() const { return newCrownCount_; }

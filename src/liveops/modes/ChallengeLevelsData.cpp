@@ -56,14 +56,17 @@ void ChallengeLevelsData::openNewChallengeLevels(int challengeID) {
     levels_.clear();
     window_.open();
     autoPopReminder_ = true;
+    dataChanged();
 }
 
 int ChallengeLevelsData::getChallengeRemainSeconds() {
-    window_.followClock();
-    const int remain = window_.remainSeconds();
-    // Forget an ended window, so that setting the clock back cannot revive it.
-    if (remain == 0) window_.clear();
-    return remain;
+    return tracking(window_, [this] {
+        window_.followClock();
+        const int remain = window_.remainSeconds();
+        // Forget an ended window, so that setting the clock back cannot revive it.
+        if (remain == 0) window_.clear();
+        return remain;
+    });
 }
 
 ChallengeLevel* ChallengeLevelsData::getLevelWithID(int index) {
@@ -91,7 +94,7 @@ bool ChallengeLevelsData::levelDidFailed() {
 }
 
 void ChallengeLevelsData::returnToCheckpoint() {
-    currentLevelID_ = firstLevelInStage(currentLevelID_);
+    assign(currentLevelID_, firstLevelInStage(currentLevelID_));
 }
 
 void ChallengeLevelsData::settleAbandonedLevel() {
@@ -99,8 +102,8 @@ void ChallengeLevelsData::settleAbandonedLevel() {
         costEnergyEarlier(wholeSeconds(deviceNow() - lastLeaveTime_));
         returnToCheckpoint();
     }
-    needCostEnergy_ = false;
-    lastLeaveTime_ = kNoTime;
+    clearNeedCostEnergy();
+    setLastLeaveTime(kNoTime);
 }
 
 void ChallengeLevelsData::code(Fields& fields) {

@@ -20,7 +20,7 @@ constexpr int kChallengeLevelsPreviewLevel = 70;
 
 /// The challenge levels: four days to play thirteen levels with three gifts. A failure costs one energy and throws the
 /// player back to the last checkpoint. So does closing the game in the middle of a level.
-class ChallengeLevelsData : public Coded<VTCoding>, public EnergyMeter, public ClaimedGifts {
+class ChallengeLevelsData : public Coded<TrackedRecord>, public EnergyMeter, public ClaimedGifts {
 public:
     ChallengeLevelsData();
 
@@ -28,19 +28,19 @@ public:
     bool checkNewChallengeLevels();
     void openNewChallengeLevels(int challengeID);
     int getChallengeID() const { return challengeID_; }
-    void setChallengeID(int challengeID) { challengeID_ = challengeID; }
+    void setChallengeID(int challengeID) { assign(challengeID_, challengeID); }
     double getNextOpenTime() const { return window_.nextOpen; }
     int getChallengeRemainSeconds();
     bool isActive() { return getChallengeRemainSeconds() > 0 && !areAllGiftsClaimed(); }
 
     bool shouldAutoPopReminder() const { return autoPopReminder_; }
-    void didAutoPopReminder() { autoPopReminder_ = false; }
+    void didAutoPopReminder() { assign(autoPopReminder_, false); }
 
     /// The level to play next, from 1; one past the last once that is won.
     int getCurrentLevelID() const { return currentLevelID_; }
     /// Null outside the challenge.
     ChallengeLevel* getLevelWithID(int index);
-    void levelDidFinished() { ++currentLevelID_; }
+    void levelDidFinished() { assign(currentLevelID_, currentLevelID_ + 1); }
     /// False when there was no energy to take.
     bool levelDidFailed();
 
@@ -50,19 +50,22 @@ public:
     int getDueGift() const;
 
     /// Only marks the gift: the screen that shows it pays and saves.
-    void cliamReward(int gift) { markGiftClaimed(gift); }
+    void cliamReward(int gift) {
+        if (markGiftClaimed(gift)) dataChanged();
+    }
 
     /// A level is being played, and costs energy if it is abandoned.
     bool isNeedCostEnergy() const { return needCostEnergy_; }
-    void setNeedCostEnergy(bool owed) { needCostEnergy_ = owed; }
-    void markNeedCostEnergy() { needCostEnergy_ = true; }
-    void clearNeedCostEnergy() { needCostEnergy_ = false; }
+    void setNeedCostEnergy(bool owed) { assign(needCostEnergy_, owed); }
+    void markNeedCostEnergy() { assign(needCostEnergy_, true); }
+    void clearNeedCostEnergy() { assign(needCostEnergy_, false); }
     /// When the game last went to the background.
     double getLastLeaveTime() const { return lastLeaveTime_; }
-    void setLastLeaveTime(double time) { lastLeaveTime_ = time; }
+    void setLastLeaveTime(double time) { assign(lastLeaveTime_, time); }
 
 private:
     void code(Fields& fields) override;
+    void energyChanged() override { dataChanged(); }
     void returnToCheckpoint();
     void settleAbandonedLevel();
 

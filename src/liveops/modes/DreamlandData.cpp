@@ -60,20 +60,23 @@ void DreamlandData::openNewDreamland() {
     ++openIndex_;
     window_.open();
     autoPopReminder_ = autoPopHelpAlert_ = true;
+    dataChanged();
 }
 
 int DreamlandData::getRemainSeconds() {
-    window_.followClock();
+    if (window_.followClock()) dataChanged();
     return window_.remainSeconds();
 }
 
 bool DreamlandData::checkFinished() {
     if (!window_.isSet() || getRemainSeconds() > 0) return false;
-    finished_ = !owesPot();
+    assign(finished_, !owesPot());
     return !finished_;
 }
 
 void DreamlandData::initLevels() {
+    // Drawn once for the ladder: the next launch climbs the same one.
+    dataChanged();
     levels_.clear();
     int step = 1;
     for (const int firstLevel : kTierFirstLevels) {
@@ -89,7 +92,10 @@ DreamlandLevel* DreamlandData::getLevelWithID(int step) {
     if (step < 1 || step > kDreamlandLevelCount) return nullptr;
     if (levels_.empty()) initLevels();
     Retained<DreamlandLevel>& level = levels_[step];
-    if (!level) level = DreamlandLevel::create(step, kTierFirstLevels[0]);
+    if (!level) {
+        level = DreamlandLevel::create(step, kTierFirstLevels[0]);
+        dataChanged();
+    }
     return level;
 }
 
@@ -98,6 +104,7 @@ void DreamlandData::reset() {
     currentLevelID_ = 1;
     levels_.clear();
     rewards_.clear();
+    dataChanged();
 }
 
 int DreamlandData::getRewardCount(RewardType type) const {
@@ -109,6 +116,7 @@ void DreamlandData::addReward(Reward* reward) {
     if (reward) rewards_.push_back(reward);
     rewards_ = mergeRewards(rewards_);
     levelFinished_ = false;
+    dataChanged();
 }
 
 void DreamlandData::code(Fields& fields) {
@@ -136,8 +144,12 @@ void DreamlandData::code(Fields& fields) {
 void DreamlandData::codeLadder(Fields& fields) {
     std::vector<int> packLevels;
     if (!levels_.empty()) {
-        for (int step = 1; step <= kDreamlandLevelCount; ++step)
-            packLevels.push_back(getLevelWithID(step)->getLevelID());
+        // A step that the ladder lacks is what `getLevelWithID` would make of it; encoding changes nothing.
+        for (int step = 1; step <= kDreamlandLevelCount; ++step) {
+            const auto level = levels_.find(step);
+            packLevels.push_back(level != levels_.end() && level->second ? level->second->getLevelID()
+                                                                         : kTierFirstLevels[0]);
+        }
     }
     fields.joined(kCoderKey_Levels, packLevels, "|");
     if (!fields.isReading()) return;

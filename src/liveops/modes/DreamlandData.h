@@ -18,7 +18,7 @@ constexpr int kDreamlandLevelsPreviewLevel = 120;
 
 /// The dream ladder: three days in which the player climbs nine levels, each adding a reward to a pot. A run costs one
 /// energy, and a failure loses the pot. So does closing the game in the middle of a level.
-class DreamlandData : public Coded<VTCoding>, public EnergyMeter {
+class DreamlandData : public Coded<TrackedRecord>, public EnergyMeter {
 public:
     DreamlandData();
 
@@ -33,13 +33,13 @@ public:
     bool checkFinished();
 
     bool shouldAutoPopReminder() const { return autoPopReminder_; }
-    void didAutoPopReminder() { autoPopReminder_ = false; }
+    void didAutoPopReminder() { assign(autoPopReminder_, false); }
     bool shouldAutoPopHelpAlert() const { return autoPopHelpAlert_; }
-    void didAutoPopHelpAlert() { autoPopHelpAlert_ = false; }
+    void didAutoPopHelpAlert() { assign(autoPopHelpAlert_, false); }
 
     /// The step to play next, from 1; one past the last when the jackpot is due.
     int getCurrentLevelID() const { return currentLevelID_; }
-    void setCurrentLevelID(int step) { currentLevelID_ = step; }
+    void setCurrentLevelID(int step) { assign(currentLevelID_, step); }
     /// Null outside the ladder.
     DreamlandLevel* getLevelWithID(int step);
     /// Ends the run: back to the first step of a new ladder, with an empty pot.
@@ -53,40 +53,41 @@ public:
 
     /// The energy of this run has been paid.
     bool isDidCostEnergy() const { return didCostEnergy_; }
-    void setDidCostEnergy(bool paid) { didCostEnergy_ = paid; }
-    void markDidCostEnergy() { didCostEnergy_ = true; }
-    void clearDidCostEnergy() { didCostEnergy_ = false; }
+    void setDidCostEnergy(bool paid) { assign(didCostEnergy_, paid); }
+    void markDidCostEnergy() { assign(didCostEnergy_, true); }
+    void clearDidCostEnergy() { assign(didCostEnergy_, false); }
 
     bool isPlayingGame() const { return playingGame_; }
-    void setPlayingGame(bool playing) { playingGame_ = playing; }
-    void markPlayingGame() { playingGame_ = true; }
-    void clearPlayingGame() { playingGame_ = false; }
+    void setPlayingGame(bool playing) { assign(playingGame_, playing); }
+    void markPlayingGame() { assign(playingGame_, true); }
+    void clearPlayingGame() { assign(playingGame_, false); }
 
     /// The last attempt failed, and the player has not yet chosen whether to pay for another.
     bool isLevelFailed() const { return levelFailed_; }
-    void setLevelFailed(bool failed) { levelFailed_ = failed; }
-    void markLevelFailed() { levelFailed_ = true; }
-    void clearLevelFailed() { levelFailed_ = false; }
+    void setLevelFailed(bool failed) { assign(levelFailed_, failed); }
+    void markLevelFailed() { assign(levelFailed_, true); }
+    void clearLevelFailed() { assign(levelFailed_, false); }
 
     /// A step was won, and its reward has not been drawn yet.
     bool isLevelFinished() const { return levelFinished_; }
-    void setLevelFinished(bool finished) { levelFinished_ = finished; }
-    void markLevelFinished() { levelFinished_ = true; }
-    void clearLevelFinished() { levelFinished_ = false; }
+    void setLevelFinished(bool finished) { assign(levelFinished_, finished); }
+    void markLevelFinished() { assign(levelFinished_, true); }
+    void clearLevelFinished() { assign(levelFinished_, false); }
 
     bool isJackpotClaimed() const { return jackpotClaimed_; }
-    void setJackpotClaimed(bool claimed) { jackpotClaimed_ = claimed; }
-    void markJackpotClaimed() { jackpotClaimed_ = true; }
-    void clearJackpotClaimed() { jackpotClaimed_ = false; }
+    void setJackpotClaimed(bool claimed) { assign(jackpotClaimed_, claimed); }
+    void markJackpotClaimed() { assign(jackpotClaimed_, true); }
+    void clearJackpotClaimed() { assign(jackpotClaimed_, false); }
 
     /// The edition is over for the player, and owes nothing.
     bool isFinished() const { return finished_; }
-    void setFinished(bool finished) { finished_ = finished; }
-    void markFinished() { finished_ = true; }
-    void clearFinished() { finished_ = false; }
+    void setFinished(bool finished) { assign(finished_, finished); }
+    void markFinished() { assign(finished_, true); }
+    void clearFinished() { assign(finished_, false); }
 
 private:
     void code(Fields& fields) override;
+    void energyChanged() override { dataChanged(); }
     void codeLadder(Fields& fields);
     void codePot(Fields& fields);
     void initLevels();

@@ -52,6 +52,10 @@ UnlimitedLevelsData::UnlimitedLevelsData() : closing_(ClockBack::Slide, kClosing
 
 void UnlimitedLevelsData::checkNewLevels() {
     const bool passedAll = hasPassedAllLevels();
+    tracking(status_, [&] { moveStatusOn(passedAll); });
+}
+
+void UnlimitedLevelsData::moveStatusOn(bool passedAll) {
     switch (status_) {
         case UnlimitedStatus::Closed:
             if (passedAll) startEdition(1);
@@ -95,10 +99,11 @@ void UnlimitedLevelsData::createNewUnlimtedLevels() {
     levels_.clear();
     for (int index = 1; index <= kUnlimitedLevelCount; ++index) levels_[index] = makeLevel(unlimitedID_, index);
     version_ = AppInfo::currentAppVersionStr();
+    dataChanged();
 }
 
 int UnlimitedLevelsData::getRemainSeconds() {
-    closing_.followClock();
+    if (closing_.followClock()) dataChanged();
     return closing_.remainSeconds();
 }
 
@@ -111,11 +116,14 @@ UnlimitedLevel* UnlimitedLevelsData::getLevelWithID(int index) const {
 }
 
 void UnlimitedLevelsData::levelDidFinished(int index) {
-    if (index == currentLevelID_) unlockLevelID_ = ++currentLevelID_;
+    if (index != currentLevelID_) return;
+    assign(currentLevelID_, currentLevelID_ + 1);
+    unlockLevelID_ = currentLevelID_;
 }
 
 void UnlimitedLevelsData::claimReward(int gift) {
     if (!markGiftClaimed(gift)) return;
+    dataChanged();
     if (const GiftTable* gifts = DataConfig::shareInstance()->getUnlimitedLevelsReward()) {
         DataManager::currentUser()->claimRewards(gifts->getRewards(gift), TACoinBonus::UnlimitedLevels, true);
     }
@@ -131,6 +139,7 @@ void UnlimitedLevelsData::finishEdition() {
     } else {
         status_ = UnlimitedStatus::Finished;
         nextOpenTime_ = deviceNow() + kEditionPause;
+        dataChanged();
     }
 }
 

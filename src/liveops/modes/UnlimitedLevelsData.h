@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/save/FileRecord.h"
 #include "liveops/common/GiftTable.h"
 #include "liveops/common/TimeWindow.h"
 
@@ -19,7 +20,7 @@ enum class UnlimitedStatus {
 };
 
 /// The mode for a player who has passed every main level: editions of fifteen replayed levels with three gifts.
-class UnlimitedLevelsData : public Coded<VTCoding>, public ClaimedGifts {
+class UnlimitedLevelsData : public Coded<TrackedRecord>, public ClaimedGifts {
 public:
     UnlimitedLevelsData();
 
@@ -34,7 +35,7 @@ public:
     int getRemainSeconds();
 
     bool shouldAutoPopReminder() const { return autoPopReminder_; }
-    void didAutoPopReminder() { autoPopReminder_ = false; }
+    void didAutoPopReminder() { assign(autoPopReminder_, false); }
 
     /// The level to play next, from 1; one past the last once that is won.
     int getCurrentLevelID() const { return currentLevelID_; }
@@ -52,6 +53,7 @@ public:
 private:
     void code(Fields& fields) override;
     void codeLevels(Fields& fields);
+    void moveStatusOn(bool passedAll);
     void startEdition(int edition);
     void finishEdition();
 

@@ -129,8 +129,10 @@ void MergeStoreData::refreshItems(bool force) {
 }
 
 int MergeStoreData::getRefreshSeconds() {
-    if (!countdown_.isRunning()) countdown_.start();
-    return countdown_.remainSeconds(kStoreRefreshInterval);
+    return tracking(countdown_, [this] {
+        if (!countdown_.isRunning()) countdown_.start();
+        return countdown_.remainSeconds(kStoreRefreshInterval);
+    });
 }
 
 bool MergeStoreData::checkReminder() {

@@ -9,6 +9,7 @@ namespace plumvale {
 struct ItemTimer {
     double begin = kNoTime;
 
+    bool operator==(const ItemTimer&) const = default;
     bool isRunning() const { return begin > 0; }
     void start() { begin = deviceNow(); }
     void stop() { begin = kNoTime; }

@@ -155,7 +155,10 @@ void MergeTilePageData::setProduceItemLevel(ItemID id, ItemLevel level) {
 
 MergeItemData* MergeTilePageData::getUnlockingBoxItem() {
     MergeBoxData* box = unlockingBoxItem_ ? unlockingBoxItem_->getBoxData() : nullptr;
-    if (!box || !box->isUnlocking()) unlockingBoxItem_ = nullptr;
+    if (unlockingBoxItem_ && (!box || !box->isUnlocking())) {
+        unlockingBoxItem_ = nullptr;
+        dataChanged();
+    }
     return unlockingBoxItem_;
 }
 
