@@ -42,6 +42,8 @@ constexpr float kFullShare = 0.98f;
 constexpr float kFullCoverage = 0.9f;
 /// A dialog whose largest picture covers less of the screen is a staged page, whose texts stand on its shadow.
 constexpr float kFrameShare = 0.12f;
+/// A dialog without a panel is a full screen only on a picture that covers this share of the screen.
+constexpr float kBackdropShare = 0.5f;
 /// A row or column of pixels at an edge shows what lies behind when more than this share of it is see-through.
 constexpr float kOpenShareOfEdge = 0.02f;
 constexpr std::uint8_t kSeeThrough = 250;
@@ -318,15 +320,17 @@ Board scanFront() {
     Board board;
     board.root = frontBoard();
     if (!board.root) return board;
-    board.isFull = fillsTheScreen(*board.root);
     board.isPanelless = isA(*board.root, "AlertBoard") && hasNoPanel(*board.root);
     gather(*board.root, std::nullopt, board);
     const auto largest =
         std::ranges::max_element(board.pictures, {}, [](const Shown& each) { return areaOf(each.box); });
     const Size screen = View::size();
-    if (largest != board.pictures.end() && areaOf(largest->box) >= kFrameShare * screen.width * screen.height) {
-        board.frame = largest->box;
-    }
+    const float largestArea = largest != board.pictures.end() ? areaOf(largest->box) : 0;
+    if (largestArea >= kFrameShare * screen.width * screen.height) board.frame = largest->box;
+    // Without a panel, cards that fill the screen between them still stand on its shade, as the coin store's list
+    // does, however many of its rows are on show; a full screen lies on a backdrop.
+    const bool hasBackdrop = largestArea >= kBackdropShare * screen.width * screen.height;
+    board.isFull = (!board.isPanelless || hasBackdrop) && fillsTheScreen(*board.root);
     return board;
 }
 

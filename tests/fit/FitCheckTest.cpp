@@ -186,6 +186,30 @@ TEST_F(FitCheck, MeasuresWhatShowsBehindAFullScreenAtItsEdges) {
     }
 }
 
+TEST_F(FitCheck, TakesADialogWithoutAPanelForAFullScreenOnlyOverABackdrop) {
+    // The screen in units, which four cards fill between them, inset at its sides, as the coin store's rows do.
+    constexpr Size kScreen{1620, 2880};
+    constexpr int kRows = 4;
+    const auto openCards = [&](bool onBackdrop) {
+        showBareScreen();
+        auto* alert = open(buildAlert<AlertBoard>(AlertOptions{.containerSize = kScreen}));
+        // A backdrop that leaves a strip at the bottom.
+        if (onBackdrop) {
+            place(ColorLayer::create(color::kWhite, unitSize(kScreen.width, kScreen.height - 30)), alert, {0, 30},
+                  anchor::kBottomLeft);
+        }
+        const float row = kScreen.height / kRows;
+        for (int i = 0; i < kRows; ++i) {
+            place(ColorLayer::create(color::kWhite, unitSize(kScreen.width - 50, row - 6)), alert,
+                  {25, static_cast<float>(i) * row + 3}, anchor::kBottomLeft);
+        }
+    };
+    openCards(false);
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+    openCards(true);
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::ShowsBehind});
+}
+
 TEST_F(FitCheck, JudgesWhereAWrappedLineBreaksAndTreeShowsIt) {
     setLanguage(VTLanguageType::Thai);
     // As the quit dialog once broke it.

@@ -99,8 +99,10 @@ EarlyHolidaySaleLook valentineLook() {  // ValentineSaleAlert
             .discount = {.fontSize1 = 120,
                          .fontSize2 = static_cast<int>(perLanguage(115, {{Th, 105}})),
                          .position1 = {1375, 480},
-                         // A tall word, or Thai's percentage, would lean on the corner of the buy button as it bounces.
-                         .position2 = {perLanguage(1345, {{Ja | Ko, 1370}, {Th, 1385}}), perLanguage(360, {{Th, 370}})},
+                         // A tall word, a short one that keeps its full size (Spanish's, Vietnamese's accented one) or
+                         // Thai's percentage would lean on the corner of the buy button as it bounces.
+                         .position2 = {perLanguage(1345, {{Ja | Ko | Es | Vi, 1370}, {Th, 1385}}),
+                                       perLanguage(360, {{Th | Es | Vi, 370}})},
                          .positionZh = {1360, 420},
                          .fontSizeZh = 125,
                          .outlineColor = {199, 0, 47},

@@ -91,11 +91,12 @@ SaleDialogSkin fourthOfJulySkin() {
                    .spot = {kMid, kTopEdge - 790},
                    .lift = {0, {{Hi, -10}}}},
                   // Scripts whose line stands tall take a smaller one, and the countdown above makes room, so that it
-                  // clears both the countdown and the cards' badges below it.
+                  // clears both the countdown and the cards' badges below it. A short sentence keeps more of its size
+                  // within the width, and Vietnamese marks stand high: those lines rise clear of the badges.
                   {.key = "SpecialOffer.Info2",
                    .style = infoStyle({75, {{Cjk | Hi, 58}, {Th, 66}}}, {57, 11, 0}, 4, 0, 1350),
                    .spot = {kMid, 1950},
-                   .lift = {0, {{Cjk | Th, 20}, {Hi, 5}}}}},
+                   .lift = {0, {{Cjk | Th, 20}, {Hi, 5}, {Vi, 15}, {Id, 5}}}}},
         .timer = {{.spot = {kMid + 25, perLanguage(2070, {{Cjk | Th | Hi, 2094}})}}},
         .cards = {.spacing = 520, .y = 460},
         .card = {.picture = "Alert/HolidaySale/FourthOfJulySaleCellBg_{0}.webp",
@@ -112,7 +113,8 @@ SamePriceBadge fourthOfJulyBadge() {
         .picture = "FourthOfJulySaleAlert/icon_sale{0}.png",
         .spot = {190, kTopEdge - 40},
         .percent = {LabelStyle{.size = 85, .typeface = Typeface::Latin, .outline = {kInk, 5}}, {kMid - 30, kMid + 62}},
-        .word = {LabelStyle{.size = 65, .outline = {kInk, 5}, .fitWidth = 320},
+        // A long word, tilted with the badge, stays within it.
+        .word = {LabelStyle{.size = 65, .outline = {kInk, 5}, .fitWidth = 270},
                  {kMid - 10, kMid - perLanguage(8, {{Hi, 20}})}},
         .cardOutlines = {kInk, {136, 5, 45}},
         .rotation = -12};
