@@ -163,8 +163,8 @@ int owedSteps(UserData& user) {
 }
 
 /// The boosters that the player holds, of every kind, without those that run for a time.
-int boostersHeld(UserData& user) {
-    int held = 0;
+long long boostersHeld(UserData& user) {
+    long long held = 0;
     for (int type = static_cast<int>(BoosterType::StripesAndBomb); type <= static_cast<int>(BoosterType::Swap); ++type)
         held += user.getBoosterWithType(static_cast<BoosterType>(type))->getCount();
     return held;
@@ -228,7 +228,7 @@ Failure state(const Invocation& call) {
     call.out
         << formatText(
                R"({"scene": %s, "dialog": %s, "level": %d, "coins": %d, "lives": %d, "maxLives": %d, "moves": %d, )"
-               R"("score": %d, "pending": %d, "owed": %d, "boosters": %d, "chest": %d, "energy": %d, "cash": %d, )"
+               R"("score": %d, "pending": %d, "owed": %d, "boosters": %lld, "chest": %d, "energy": %d, "cash": %d, )"
                R"("items": %d, "townLevel": %d, "townXP": %lld, "albumClaimed": %d, "starChallengeBought": %d, )"
                R"("shelf": %d, "charges": %d, "bats": %d, "pinata": %d, "slots": %d, "bubbles": %d})",
                quotedClass(Stage::runningScene()->getChildByTag(kSceneLayerTag)).c_str(),

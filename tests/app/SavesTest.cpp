@@ -131,6 +131,12 @@ TEST_F(Saves, ANumberBeyondItsFieldReadsAsTheNearestItHoldsAndACountBelowZeroAsZ
     relaunch();
     EXPECT_EQ(DataManager::currentMergeData()->getEnergyData()->getNumReal(), 0);
     EXPECT_EQ(DataManager::currentMergeData()->getCashData()->getNumReal(), 0);
+
+    const std::string bank = R"({"VTCK": "VTC", "VTVK": {"1": -2147483648, "6": 1, "7": 2}})";
+    ASSERT_TRUE(VTKeyedArchiver::archiveStringToFile(
+        bank, FileConfig::getDataFilePath(FileConfig::kDataFileName_PiggyBank), kGameEncryptKey));
+    relaunch();
+    EXPECT_EQ(user()->getPiggyBankData()->getSavedCoins(), 0);
 }
 
 TEST_F(Saves, APiggyBankOfATierThatDoesNotExistStartsAgainWithoutOne) {

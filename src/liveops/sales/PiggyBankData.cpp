@@ -109,7 +109,7 @@ IAPProduct* PiggyBankData::getDiscountProduct() const {
 }
 
 void PiggyBankData::code(Fields& fields) {
-    fields.positive(kCoderKey_SavedCoins, savedCoins_);
+    fields.count(kCoderKey_SavedCoins, savedCoins_, 0);
     fields.flag(kCoderKey_Purchased, purchased_);
     fields.positive(kCoderKey_PiggyID, piggyID_);
     fields.positive(kCoderKey_State, state_);

@@ -1,6 +1,8 @@
 #include "store/piggy/PiggyBankAlert.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/graphics/ProgressView.h"
 #include "store/Purchase.h"
@@ -69,7 +71,11 @@ void PiggyBankAlert::createPig() {
 
 void PiggyBankAlert::createProgress() {
     constexpr LabelStyle kMarkStyle{.size = 60, .typeface = Typeface::Latin, .outline = {{163, 46, 0}, 6}};
-    const int percent = offer_.maxCoins < 1 ? 0 : offer_.savedCoins * 100 / offer_.maxCoins;
+    // A bank that holds more than it can, as only a changed save does, shows full.
+    const int percent =
+        offer_.maxCoins < 1
+            ? 0
+            : static_cast<int>(std::min<std::int64_t>(offer_.savedCoins * std::int64_t{100} / offer_.maxCoins, 100));
 
     auto* bar = place(ProgressView::create(SpriteExt::create("PiggyBankAlert/progress.png")), this, {kMid, kMid - 365});
     bar->setBar();
