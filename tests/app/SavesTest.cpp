@@ -124,6 +124,16 @@ TEST_F(Saves, ANumberBeyondItsFieldReadsAsTheNearestItHoldsAndACountBelowZeroAsZ
     EXPECT_EQ(user()->getLifeCount(), 0);
     EXPECT_EQ(user()->getBoosterWithType(BoosterType::Hammer)->getCount(), 0);
 
+    // What is added to a count saved at the largest there is leaves it there.
+    launchWithUserFile(R"("1": 2147483647, "2": 2147483647, "8": [{"VTCK": "VTC", "VTVK": {"1": )" + hammer +
+                       R"(, "2": 2147483647, "3": true}}])");
+    user()->addCoins(5, TACoinBonus::None, false);
+    user()->addLife(1, false);
+    Booster* locked = user()->getBoosterWithType(BoosterType::Hammer);
+    locked->unlock();
+    locked->addCount(2);
+    for (int count : {user()->getCoinCount(), user()->getLifeCount(), locked->getCount()}) EXPECT_EQ(count, INT32_MAX);
+
     const std::string merge = R"({"VTCK": "VTC", "VTVK": {"3": {"VTCK": "VTC", "VTVK": {"1": -7}},)"
                               R"( "4": {"VTCK": "VTC", "VTVK": {"1": -9}}}})";
     ASSERT_TRUE(VTKeyedArchiver::archiveStringToFile(

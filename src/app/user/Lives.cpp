@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/GameConstants.h"
+#include "core/values/Counts.h"
 
 namespace plumvale {
 namespace {
@@ -13,7 +14,7 @@ constexpr double kSecondsPerLife = kLifeRefillTime;
 }  // namespace
 
 void Lives::add(int lives, int max) {
-    count += lives;
+    count = cappedSum(count, lives);
     refillTime = count >= max ? kNoTime : refillTime - kSecondsPerLife * lives;
 }
 

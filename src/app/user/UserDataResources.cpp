@@ -1,10 +1,8 @@
-#include <cstdint>
-#include <limits>
-
 #include "app/DataManager.h"
 #include "app/user/ProfileData.h"
 #include "app/user/UserData.h"
 #include "core/events/VTEventCenter.h"
+#include "core/values/Counts.h"
 #include "level/boosters/Booster.h"
 #include "liveops/Reward.h"
 #include "liveops/events/TreasureSeasonData.h"
@@ -48,8 +46,7 @@ void addMergeItem(MergeTempInventoryData& inventory, Reward* reward, int count, 
 void UserData::addCoins(int amount, TACoinBonus source, bool notify) {
     eventCoinsBonus(amount, source);
     // A damaged save can hold the most coins there are: more must not wrap them round to a debt.
-    assign(coinCount_, static_cast<int>(
-                           std::min<std::int64_t>(std::int64_t{coinCount_} + amount, std::numeric_limits<int>::max())));
+    assign(coinCount_, cappedSum(coinCount_, amount));
     if (notify) DataManager::notifyCoinsChanged();
 }
 

@@ -1,11 +1,10 @@
 #include "level/boosters/Booster.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 
 #include "app/config/DataConfig.h"
 #include "core/archive/VTCoder.h"
+#include "core/values/Counts.h"
 
 namespace plumvale {
 
@@ -37,8 +36,7 @@ void Booster::initWithCoder(VTCoder* coder) {
 }
 
 void Booster::addCount(int count) {
-    assign(count_,
-           static_cast<int>(std::min<std::int64_t>(std::int64_t{count_} + count, std::numeric_limits<int>::max())));
+    assign(count_, cappedSum(count_, count));
 }
 
 BoosterCfg* Booster::getBoosterCfg() const {
@@ -64,7 +62,7 @@ void Booster::unlock() {
     constexpr int kUnlockGift = 3;
     if (!locked_) return;
     locked_ = false;
-    count_ += kUnlockGift;
+    count_ = cappedSum(count_, kUnlockGift);
     dataChanged();
 }
 

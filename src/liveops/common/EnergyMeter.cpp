@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "core/events/VTEventCenter.h"
+#include "core/values/Counts.h"
 
 namespace plumvale {
 
 void EnergyMeter::addEnergy(int count, bool notify) {
     changing([&] {
-        energyCount_ += count;
+        energyCount_ = cappedSum(energyCount_, count);
         energyRefillTime_ -= secondsPerPoint_ * count;
         if (energyCount_ >= maxCount_) fillEnergy();
     });

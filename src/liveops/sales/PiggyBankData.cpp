@@ -7,6 +7,7 @@
 #include "app/records/AppPurchase.h"
 #include "app/save/FileConfig.h"
 #include "app/user/UserData.h"
+#include "core/values/Counts.h"
 #include "liveops/ABTestData.h"
 #include "liveops/common/Difficulty.h"
 #include "liveops/common/Player.h"
@@ -65,7 +66,7 @@ int PiggyBankData::getAddCoins(int newStars, LevelDifficulty difficulty) const {
 
 void PiggyBankData::addCoins(int coins) {
     if (isFull()) return;
-    assign(savedCoins_, std::min(savedCoins_ + coins, getMaxCoins()));
+    assign(savedCoins_, std::min(cappedSum(savedCoins_, coins), getMaxCoins()));
     if (isFull()) autoShow_ = true;
 }
 

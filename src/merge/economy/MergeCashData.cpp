@@ -1,5 +1,7 @@
 #include "merge/economy/MergeCashData.h"
 
+#include "core/values/Counts.h"
+
 namespace plumvale {
 namespace {
 
@@ -15,12 +17,12 @@ bool MergeCashData::use(int amount) {
 }
 
 void MergeCashData::reward(int amount, bool alsoDisplay) {
-    assign(numReal_, std::max(numReal_ + amount, 0));
+    assign(numReal_, std::max(cappedSum(numReal_, amount), 0));
     if (alsoDisplay && isDisplayTemp()) rewardTemp(amount);
 }
 
 void MergeCashData::rewardTemp(int amount) {
-    numTemp_ = std::max(numTemp_ + amount, 0);
+    numTemp_ = std::max(cappedSum(numTemp_, amount), 0);
 }
 
 void MergeCashData::code(Fields& fields) {

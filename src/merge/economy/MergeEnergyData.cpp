@@ -2,6 +2,7 @@
 
 #include "app/DataManager.h"
 #include "core/time/VTDateOnline.h"
+#include "core/values/Counts.h"
 #include "liveops/common/TimeWindow.h"
 
 namespace plumvale {
@@ -75,15 +76,15 @@ bool MergeEnergyData::use(int amount) {
 void MergeEnergyData::reward(int amount, bool alsoDisplay) {
     if (amount < 1) return;
     const bool wasFull = isFullReal();
-    assign(numReal_, numReal_ + amount);
-    if (alsoDisplay && isDisplayTemp()) numTemp_ += amount;
+    assign(numReal_, cappedSum(numReal_, amount));
+    if (alsoDisplay && isDisplayTemp()) numTemp_ = cappedSum(numTemp_, amount);
     if (!wasFull && isFullReal()) DataManager::notifyEnergyChanged();
     updateEnergy();
 }
 
 void MergeEnergyData::rewardTemp(int amount) {
     if (amount < 1) return;
-    numTemp_ += amount;
+    numTemp_ = cappedSum(numTemp_, amount);
     updateEnergyTemp();
 }
 
