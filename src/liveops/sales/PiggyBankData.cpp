@@ -70,6 +70,13 @@ void PiggyBankData::addCoins(int coins) {
     if (isFull()) autoShow_ = true;
 }
 
+PiggyBankDeposit PiggyBankData::deposit(int newStars, LevelDifficulty difficulty) {
+    PiggyBankDeposit deposit{.coins = getAddCoins(newStars, difficulty), .savedBefore = savedCoins_};
+    addCoins(deposit.coins);
+    deposit.savedAfter = savedCoins_;
+    return deposit;
+}
+
 IAPProductID PiggyBankData::getIAPProductID() const {
     return IAPProductID::PiggyBank1 + (piggyID_ >= kFirstTier && piggyID_ <= kTopTier ? piggyID_ - kFirstTier : 0);
 }
