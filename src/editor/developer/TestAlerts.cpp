@@ -126,7 +126,7 @@ PiggyBankDeposit sampleDeposit() {
     const PiggyBankData& bank = *DataManager::currentUser()->getPiggyBankData();
     const int saved = bank.getSavedCoins();
     const int after = bank.isSaving() ? std::min(saved + kSampleCoins, bank.getMaxCoins()) : saved;
-    return {.coins = kSampleCoins, .savedBefore = saved, .savedAfter = after};
+    return {.collectCoins = kSampleCoins, .coinsBefore = saved, .coinsAfter = after};
 }
 
 /// The first shipped level of that difficulty, made afresh; null when the package has none.

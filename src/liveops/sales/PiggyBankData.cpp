@@ -71,9 +71,9 @@ void PiggyBankData::addCoins(int coins) {
 }
 
 PiggyBankDeposit PiggyBankData::deposit(int newStars, LevelDifficulty difficulty) {
-    PiggyBankDeposit deposit{.coins = getAddCoins(newStars, difficulty), .savedBefore = savedCoins_};
-    addCoins(deposit.coins);
-    deposit.savedAfter = savedCoins_;
+    PiggyBankDeposit deposit{.collectCoins = getAddCoins(newStars, difficulty), .coinsBefore = savedCoins_};
+    addCoins(deposit.collectCoins);
+    deposit.coinsAfter = savedCoins_;
     return deposit;
 }
 

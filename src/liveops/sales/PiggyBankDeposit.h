@@ -5,9 +5,9 @@ namespace plumvale {
 /// What a won level poured into the piggy bank: the coins that its new stars earned, and what the bank held before and
 /// after. The bank stops at its capacity, so the coins may be more than it took.
 struct PiggyBankDeposit {
-    int coins = 0;
-    int savedBefore = 0;
-    int savedAfter = 0;
+    int collectCoins = 0;
+    int coinsBefore = 0;
+    int coinsAfter = 0;
 };
 
 }  // namespace plumvale

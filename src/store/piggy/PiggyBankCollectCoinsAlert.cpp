@@ -24,7 +24,7 @@ bool PiggyBankCollectCoinsAlert::createView() {
     setAnimationType(Animation::Right);
     createCoinsBubble();
     piggyAnimation_ = place(makePig(UISpineFileID::PiggyBankCollectCoins, "Idle"), this, {kMid + 100, 270});
-    addCoinsLabel_ = makeText("+" + std::to_string(deposit_.coins), kPiggyCoinsStyle.outlined(color::kWhite, 6));
+    addCoinsLabel_ = makeText("+" + std::to_string(deposit_.collectCoins), kPiggyCoinsStyle.outlined(color::kWhite, 6));
     place(addCoinsLabel_, this, {kMid + 340, 260}, anchor::kLeft);
     return true;
 }
@@ -41,7 +41,7 @@ void PiggyBankCollectCoinsAlert::createCoinsBubble() {
     coinsLabel_->getLabelTTF()->setStyle(kPiggyCoinsStyle);
     coinsLabel_->setNumberFormatting(false);
     coinsLabel_->setPerfectWidth(units(325));
-    coinsLabel_->updateLabelNumber(deposit_.savedBefore, false);
+    coinsLabel_->updateLabelNumber(deposit_.coinsBefore, false);
     coinsLabel_->numberUpdatedCallback = [this] { onAnimateLabelDidUpdated(); };
 }
 
@@ -57,8 +57,8 @@ void PiggyBankCollectCoinsAlert::showActionDone() {
 }
 
 void PiggyBankCollectCoinsAlert::countCoins() {
-    if (deposit_.savedBefore < deposit_.savedAfter) {
-        coinsLabel_->updateLabelNumber(deposit_.savedAfter, true);
+    if (deposit_.coinsBefore < deposit_.coinsAfter) {
+        coinsLabel_->updateLabelNumber(deposit_.coinsAfter, true);
     } else {
         onAnimateLabelDidUpdated();
     }
