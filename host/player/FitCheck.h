@@ -22,8 +22,10 @@ enum class Misfit {
     ShowsBehind,
     BreaksInsideWord,
     BreaksAtMark,
+    /// The ink of one of its lines, outline included, runs into another's.
+    LinesOnLines,
 };
-constexpr int kMisfitKinds = static_cast<int>(Misfit::BreaksAtMark) + 1;
+constexpr int kMisfitKinds = static_cast<int>(Misfit::LinesOnLines) + 1;
 
 struct Misplacement {
     Misfit kind;

@@ -67,6 +67,15 @@ TEST_F(FitCheck, FindsTextsOnEachOtherAndOffTheScreenButNotTextsThatTouch) {
     EXPECT_EQ(kinds(), std::vector{player::Misfit::LabelOffScreen});
 }
 
+TEST_F(FitCheck, FindsTheLinesOfATextSetOnEachOther) {
+    // A descender over an ascender, as the lines of the font set them, then closer.
+    LabelExt* lines = text("Play gently\nhold the key", View::size().center(), {.size = 60});
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+
+    lines->setLineSpacing(-0.3f * lines->getFontSize());
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::LinesOnLines});
+}
+
 TEST_F(FitCheck, FindsATextTallerThanItsBoxAndOneThatSpillsOutOfItsButton) {
     LabelExt* boxed = text("Bank", View::size().center());
     boxed->setBox({200, 10});
