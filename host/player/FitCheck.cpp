@@ -17,6 +17,7 @@
 #include "engine/text/Label.h"
 #include "host/player/LineBreaks.h"
 #include "host/player/LinesApart.h"
+#include "host/player/PlateCheck.h"
 #include "host/player/SceneSearch.h"
 #include "ui-lib/scroll/ContainerLayer.h"
 #include "ui-lib/text/VTLanguageManager.h"
@@ -583,6 +584,7 @@ std::vector<Misplacement> findMisfits() {
     checkButtons(board, found);
     checkLineBreaks(board, found);
     checkLinesApart(labelsOf(board), found);
+    checkPlates(labelsOf(board), found);
     return found;
 }
 
@@ -598,6 +600,7 @@ const char* describe(Misfit kind) {
         case Misfit::BreaksInsideWord: return "a line breaks inside a word";
         case Misfit::BreaksAtMark: return "a line breaks beside a mark that must stay";
         case Misfit::LinesOnLines: return "a text's lines lie on each other";
+        case Misfit::LabelOffPlate: return "a text runs off its plate";
     }
     return "";
 }

@@ -109,6 +109,10 @@ float Label::textEnd() const {
 }
 
 std::vector<Label::GlyphInk> Label::glyphInks() const {
+    return glyphInks(true);
+}
+
+std::vector<Label::GlyphInk> Label::glyphInks(bool asDrawn) const {
     const TextLayout& layout = typeset_->layout;
     const std::vector<Glyph>& glyphs = typeset_->text.glyphs;
     const float em = format_.fontSize;
@@ -118,10 +122,16 @@ std::vector<Label::GlyphInk> Label::glyphInks() const {
         while (std::next(line) != layout.lines.end() && std::next(line)->firstLetter <= glyphs[i].letter) ++line;
         const Rect ink = glyphs[i].font->inkBox(glyphs[i].id);
         if (ink.size.width <= 0 || ink.size.height <= 0) continue;
-        const Rect placed(layout.glyphOrigins[i] + ink.origin * em, ink.size * em);
-        inks.push_back({static_cast<int>(line - layout.lines.begin()),
-                        Rect(placed.origin - Vec2(outlineWidth_, outlineWidth_),
-                             placed.size + Size(2 * outlineWidth_, 2 * outlineWidth_))});
+        const Vec2 fattening(outlineWidth_, outlineWidth_);
+        Rect box(layout.glyphOrigins[i] + ink.origin * em - fattening,
+                 ink.size * em + Size(2 * outlineWidth_, 2 * outlineWidth_));
+        const auto index = static_cast<std::size_t>(glyphs[i].letter);
+        if (const Sprite* sprite = asDrawn && index < letters_.size() ? letters_[index].get() : nullptr) {
+            if (sprite->getParent() != this || !sprite->isVisible()) continue;
+            box.origin -= layout.letterBoxes[index]->origin;
+            box = sprite->toParentTransform().applyToRect(box);
+        }
+        inks.push_back({static_cast<int>(line - layout.lines.begin()), box});
     }
     return inks;
 }
@@ -187,7 +197,7 @@ void Label::layOut() {
 
 float Label::outlinesOverlap() const {
     if (outlineWidth_ <= 0 || typeset_->layout.lines.size() < 2) return 0;
-    const std::vector<GlyphInk> inks = glyphInks();
+    const std::vector<GlyphInk> inks = glyphInks(false);
     float overlap = 0;
     for (std::size_t i = 0; i < inks.size(); ++i) {
         for (std::size_t k = i + 1; k < inks.size(); ++k) {

@@ -65,7 +65,8 @@ public:
     float textEnd() const;
     struct GlyphInk {
         int line;
-        /// Where the glyph has ink, fattened by the outline, in the label's own space, as the lines set it.
+        /// Where the glyph has ink, fattened by the outline, in the label's own space: as it is drawn, on a letter
+        /// that was moved or turned as well.
         Rect box;
     };
     /// Those of the glyphs that show something.
@@ -110,6 +111,8 @@ private:
         if (std::exchange(field, value) != value) layOut();
     }
     void shape();
+    /// As the lines set them, or as drawn.
+    std::vector<GlyphInk> glyphInks(bool asDrawn) const;
     /// How much further apart the lines must stand for no two of their outlines to meet.
     float outlinesOverlap() const;
     void placeLetter(int index);
