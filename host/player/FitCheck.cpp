@@ -16,6 +16,8 @@
 #include "engine/scene/View.h"
 #include "engine/text/Label.h"
 #include "host/player/LineBreaks.h"
+#include "host/player/LinesApart.h"
+#include "host/player/PlateCheck.h"
 #include "host/player/SceneSearch.h"
 #include "ui-lib/scroll/ContainerLayer.h"
 #include "ui-lib/text/VTLanguageManager.h"
@@ -562,6 +564,12 @@ void reportEdges(const Board& board, const EdgeStrips& strips, std::vector<Mispl
     }
 }
 
+std::vector<const Label*> labelsOf(const Board& board) {
+    std::vector<const Label*> labels;
+    for (const Shown& shown : board.labels) labels.push_back(static_cast<const Label*>(shown.node));
+    return labels;
+}
+
 }  // namespace
 
 std::vector<Misplacement> findMisfits() {
@@ -575,6 +583,8 @@ std::vector<Misplacement> findMisfits() {
     checkInsideDialog(board, found);
     checkButtons(board, found);
     checkLineBreaks(board, found);
+    checkLinesApart(labelsOf(board), found);
+    checkPlates(labelsOf(board), found);
     return found;
 }
 
@@ -589,6 +599,8 @@ const char* describe(Misfit kind) {
         case Misfit::ShowsBehind: return "what lies behind a full screen shows";
         case Misfit::BreaksInsideWord: return "a line breaks inside a word";
         case Misfit::BreaksAtMark: return "a line breaks beside a mark that must stay";
+        case Misfit::LinesOnLines: return "a text's lines lie on each other";
+        case Misfit::LabelOffPlate: return "a text runs off its plate";
     }
     return "";
 }

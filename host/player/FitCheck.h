@@ -22,8 +22,12 @@ enum class Misfit {
     ShowsBehind,
     BreaksInsideWord,
     BreaksAtMark,
+    /// The ink of one of its lines, outline included, runs into another's.
+    LinesOnLines,
+    /// Its glyphs run off the face of a plate that a background picture paints.
+    LabelOffPlate,
 };
-constexpr int kMisfitKinds = static_cast<int>(Misfit::BreaksAtMark) + 1;
+constexpr int kMisfitKinds = static_cast<int>(Misfit::LabelOffPlate) + 1;
 
 struct Misplacement {
     Misfit kind;

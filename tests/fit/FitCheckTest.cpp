@@ -11,6 +11,7 @@
 #include "merge-ui/store/MergeStoreAlert.h"
 #include "support/UiTest.h"
 #include "ui/Kit.h"
+#include "ui/layout/PaintedPlate.h"
 #include "ui/screen/AlertBoard.h"
 
 namespace plumvale {
@@ -65,6 +66,28 @@ TEST_F(FitCheck, FindsTextsOnEachOtherAndOffTheScreenButNotTextsThatTouch) {
     showBareScreen();
     text("Coins", {0, middle.y});
     EXPECT_EQ(kinds(), std::vector{player::Misfit::LabelOffScreen});
+}
+
+TEST_F(FitCheck, FindsTheLinesOfATextSetOnEachOther) {
+    // A descender over an ascender, as the lines of the font set them, then closer.
+    LabelExt* lines = text("Play gently\nhold the key", View::size().center(), {.size = 60});
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+
+    lines->setLineSpacing(-0.3f * lines->getFontSize());
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::LinesOnLines});
+}
+
+TEST_F(FitCheck, FindsATextOffThePlateThatItsPicturePaintsAndThePlateHoldsOneInside) {
+    // A ribbon painted into a frame, and an arched title of the frame's width laid on it.
+    show(ColorLayer::create(color::kWhite, unitSize(1400, 600)));
+    PaintedPlate* ribbon = PaintedPlate::place(screen_, {{300, 1300}, {900, 180}});
+    const LabelStyle title{.size = 140, .outline = {color::kBlack, 6}, .fitWidth = 1200, .arcRadius = 4500};
+    LabelExt* wide = place(makeText("Submarine Tower", title), ribbon);
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::LabelOffPlate});
+
+    wide->removeFromParent();
+    ribbon->hold(makeText("Submarine Tower", title), {kMid, kMid - 20});
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
 }
 
 TEST_F(FitCheck, FindsATextTallerThanItsBoxAndOneThatSpillsOutOfItsButton) {

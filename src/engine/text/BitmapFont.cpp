@@ -76,8 +76,13 @@ public:
 
         const Size pageSize(page->pixelSize().width, page->pixelSize().height);
         const auto texCoord = [&](Vec2 pixel) { return Vec2(pixel.x / pageSize.width, pixel.y / pageSize.height); };
-        const Vec2 corner(letter.margin.x / emSize_, ascent_ - (letter.margin.y + area.size.height) / emSize_);
-        return {page, {Rect(corner, area.size / emSize_), texCoord(area.origin), texCoord({area.right(), area.top()})}};
+        return {page, {inkBox(glyph), texCoord(area.origin), texCoord({area.right(), area.top()})}};
+    }
+
+    Rect inkBox(unsigned glyph) override {
+        const Letter& letter = letters_.at(glyph);
+        const Vec2 corner(letter.margin.x / emSize_, ascent_ - (letter.margin.y + letter.area.size.height) / emSize_);
+        return {corner, letter.area.size / emSize_};
     }
 
 private:

@@ -55,6 +55,8 @@ public:
     /// Appends the glyphs for the letters from `begin` up to `end`, which are all of one script.
     virtual void shape(std::u32string_view text, int begin, int end, std::vector<Glyph>& glyphs) = 0;
     virtual GlyphImage image(unsigned glyph, GlyphRaster raster) = 0;
+    /// Where the glyph has ink, in ems from the pen; empty for one that shows nothing.
+    virtual Rect inkBox(unsigned glyph) = 0;
 
 protected:
     float ascent_ = 0;

@@ -108,9 +108,37 @@ float Label::textEnd() const {
     return typeset_->layout.textEnd;
 }
 
+std::vector<Label::GlyphInk> Label::glyphInks() const {
+    return glyphInks(true);
+}
+
+std::vector<Label::GlyphInk> Label::glyphInks(bool asDrawn) const {
+    const TextLayout& layout = typeset_->layout;
+    const std::vector<Glyph>& glyphs = typeset_->text.glyphs;
+    const float em = format_.fontSize;
+    std::vector<GlyphInk> inks;
+    auto line = layout.lines.begin();
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        while (std::next(line) != layout.lines.end() && std::next(line)->firstLetter <= glyphs[i].letter) ++line;
+        const Rect ink = glyphs[i].font->inkBox(glyphs[i].id);
+        if (ink.size.width <= 0 || ink.size.height <= 0) continue;
+        const Vec2 fattening(outlineWidth_, outlineWidth_);
+        Rect box(layout.glyphOrigins[i] + ink.origin * em - fattening,
+                 ink.size * em + Size(2 * outlineWidth_, 2 * outlineWidth_));
+        const auto index = static_cast<std::size_t>(glyphs[i].letter);
+        if (const Sprite* sprite = asDrawn && index < letters_.size() ? letters_[index].get() : nullptr) {
+            if (sprite->getParent() != this || !sprite->isVisible()) continue;
+            box.origin -= layout.letterBoxes[index]->origin;
+            box = sprite->toParentTransform().applyToRect(box);
+        }
+        inks.push_back({static_cast<int>(line - layout.lines.begin()), box});
+    }
+    return inks;
+}
+
 void Label::setOutline(Color color, float width) {
     outlineColor_ = color;
-    outlineWidth_ = std::max(0.f, width);
+    if (std::exchange(outlineWidth_, std::max(0.f, width)) != outlineWidth_) layOut();
 }
 
 void Label::setShadow(Color color, Vec2 offset) {
@@ -153,12 +181,35 @@ void Label::shape() {
 
 void Label::layOut() {
     typeset_->layout = TextLayout::of(typeset_->text, format_);
+    // Breaking depends on the width alone, so spacing the lines further keeps them as they are.
+    if (const float overlap = outlinesOverlap(); overlap > 0) {
+        TextFormat spaced = format_;
+        spaced.lineSpacing += overlap;
+        typeset_->layout = TextLayout::of(typeset_->text, spaced);
+    }
     setContentSize(typeset_->layout.size);
     for (int index = 0; index < static_cast<int>(letters_.size()); ++index) {
         // A letter that was removed is gone from that layout only.
         if (letters_[index] && letters_[index]->getParent() != this) letters_[index] = nullptr;
         if (letters_[index]) placeLetter(index);
     }
+}
+
+float Label::outlinesOverlap() const {
+    if (outlineWidth_ <= 0 || typeset_->layout.lines.size() < 2) return 0;
+    const std::vector<GlyphInk> inks = glyphInks(false);
+    float overlap = 0;
+    for (std::size_t i = 0; i < inks.size(); ++i) {
+        for (std::size_t k = i + 1; k < inks.size(); ++k) {
+            const int linesApart = inks[k].line - inks[i].line;
+            const Rect& upper = inks[i].box;
+            const Rect& lower = inks[k].box;
+            if (linesApart <= 0 || upper.right() <= lower.left() || lower.right() <= upper.left()) continue;
+            // Each step between two lines moves them apart by the spacing once more.
+            overlap = std::max(overlap, (lower.top() - upper.bottom()) / static_cast<float>(linesApart));
+        }
+    }
+    return overlap;
 }
 
 void Label::placeLetter(int index) {

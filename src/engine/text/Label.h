@@ -14,8 +14,9 @@ namespace engine {
 class Material;
 class Sprite;
 
-/// A text, anchored at its centre. Its size is right as soon as anything is set; outline and shadow add nothing to it.
-/// Lengths are in points. Labels of any font and colour that follow one another share a draw call.
+/// A text, anchored at its centre. Its size is right as soon as anything is set; outline and shadow add nothing to it,
+/// but lines move apart until their outlines keep clear of each other. Lengths are in points. Labels of any font and
+/// colour that follow one another share a draw call.
 class Label : public Node {
 public:
     /// `font` is a TrueType or OpenType file, a bitmap font (".fnt"), or a name without an extension, such as "Arial",
@@ -62,6 +63,14 @@ public:
     std::vector<TextLine> lines() const;
     /// The x at which one more letter would start. Unlike the size, it counts closing blanks.
     float textEnd() const;
+    struct GlyphInk {
+        int line;
+        /// Where the glyph has ink, fattened by the outline, in the label's own space: as it is drawn, on a letter
+        /// that was moved or turned as well.
+        Rect box;
+    };
+    /// Those of the glyphs that show something.
+    std::vector<GlyphInk> glyphInks() const;
 
     // Looks. The node's own tint and opacity multiply all of these.
 
@@ -102,6 +111,10 @@ private:
         if (std::exchange(field, value) != value) layOut();
     }
     void shape();
+    /// As the lines set them, or as drawn.
+    std::vector<GlyphInk> glyphInks(bool asDrawn) const;
+    /// How much further apart the lines must stand for no two of their outlines to meet.
+    float outlinesOverlap() const;
     void placeLetter(int index);
     void fetchImages(const Transform& toWorld);
     void drawCoat(Renderer& renderer, const Transform& toWorld, Coat coat, Color color) const;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <unordered_map>
 
 #include "engine/graphics/Image.h"
 #include "engine/text/GlyphAtlas.h"
@@ -115,8 +116,20 @@ public:
         return known ? *known : GlyphAtlas::shared().add(key, rasterize(glyph, raster));
     }
 
+    Rect inkBox(unsigned glyph) override {
+        const auto [known, isNew] = inks_.try_emplace(glyph);
+        if (isNew &&
+            FT_Load_Glyph(face_.get(), glyph, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0 &&
+            face_->glyph->outline.n_points > 0) {
+            FT_BBox box;
+            FT_Outline_Get_CBox(&face_->glyph->outline, &box);
+            known->second = Rect::spanning({toEms(box.xMin), toEms(box.yMin)}, {toEms(box.xMax), toEms(box.yMax)});
+        }
+        return known->second;
+    }
+
 private:
-    float toEms(int units) const { return static_cast<float>(units) / unitsPerEm_; }
+    float toEms(FT_Pos units) const { return static_cast<float>(units) / unitsPerEm_; }
 
     GlyphBitmap rasterize(unsigned glyph, GlyphRaster raster) const {
         FT_Set_Pixel_Sizes(face_.get(), 0, raster.emSize);
@@ -137,6 +150,7 @@ private:
     float unitsPerEm_;
     Owned<hb_font_t*, hb_font_destroy> shaper_;
     Owned<hb_buffer_t*, hb_buffer_destroy> buffer_{hb_buffer_create()};
+    std::unordered_map<unsigned, Rect> inks_;
 };
 
 }  // namespace

@@ -57,6 +57,31 @@ TEST_F(LabelLayout, TheSizeFollowsEveryChangeAtOnce) {
     EXPECT_EQ(label->getContentSize(), Size());
 }
 
+TEST_F(LabelLayout, LinesSetCloseMoveApartUntilTheirOutlinesKeepClear) {
+    // A descender over an ascender, set closer than the font's line.
+    Label* label = labelOf("gy\nhk");
+    label->setLineSpacing(-0.3f * kSize);
+    const float unoutlined = label->height();
+    label->setOutline(color::kBlack, 0.1f * kSize);
+    ASSERT_EQ(label->lineCount(), 2);
+    EXPECT_GT(label->height(), unoutlined);
+    float lowestOfFirst = 1e9f;
+    float highestOfSecond = -1e9f;
+    for (const Label::GlyphInk& ink : label->glyphInks()) {
+        if (ink.line == 0) lowestOfFirst = std::min(lowestOfFirst, ink.box.bottom());
+        if (ink.line == 1) highestOfSecond = std::max(highestOfSecond, ink.box.top());
+    }
+    // They touch, no more.
+    EXPECT_LE(highestOfSecond, lowestOfFirst + 0.01f);
+    EXPECT_GT(highestOfSecond, lowestOfFirst - 0.05f * kSize);
+
+    // Lines that keep clear as they are set stay as they are, and so does the outline's text on one line.
+    label->setLineSpacing(0);
+    EXPECT_NEAR(label->height(), 2 * 1.362f * kSize, 0.01f);
+    label->setString("gy hk");
+    EXPECT_NEAR(label->height(), 1.362f * kSize, 0.01f);
+}
+
 TEST_F(LabelLayout, LinesBreakWhereTheLanguageAllows) {
     struct Case {
         const char* text;
