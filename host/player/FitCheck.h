@@ -22,8 +22,10 @@ enum class Misfit {
     ShowsBehind,
     BreaksInsideWord,
     BreaksAtMark,
+    /// A Japanese line broken between two words of a phrase.
+    BreaksInsidePhrase,
 };
-constexpr int kMisfitKinds = static_cast<int>(Misfit::BreaksAtMark) + 1;
+constexpr int kMisfitKinds = static_cast<int>(Misfit::BreaksInsidePhrase) + 1;
 
 struct Misplacement {
     Misfit kind;

@@ -7,6 +7,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/text/ThaiWords.h"
+#include "engine/text/WordJoiner.h"
 #include "support/FontPackage.h"
 #include "support/LogCapture.h"
 
@@ -158,6 +159,34 @@ TEST_F(LabelLayout, JapaneseAndChineseMarksStayWithTheirWords) {
                 EXPECT_EQ(kNeverLast.find(text[starts[line] - 1]), kNeverLast.npos) << linesOf(label);
             }
         }
+    }
+}
+
+/// The Japanese texts come with word joiners inside their phrases, here a dot: a line breaks between phrases while they
+/// fit, and a phrase longer than the line breaks where its letters allow. The joiners show nothing and take no room.
+TEST_F(LabelLayout, JapaneseKeepsItsJoinedPhrasesWhole) {
+    const auto joined = [](std::string_view dotted) {
+        std::u32string text = toUtf32(dotted);
+        std::ranges::replace(text, U'·', kWordJoiner);
+        return toUtf8(text);
+    };
+    const std::string text = joined("フ·ル·ー·ツ·を同·じフ·ル·ー·ツ·にド·ラ·ッ·グ·し·て合·成し·よ·う！");
+    EXPECT_FLOAT_EQ(labelOf(text)->width(), labelOf(withoutWordJoiners(text))->width());
+    EXPECT_EQ(labelOf(text)->caption(), "フルーツを同じフルーツにドラッグして合成しよう！");
+
+    struct Case {
+        const char* widest;
+        const char* lines;
+    };
+    const Case cases[] = {
+        {"フルーツを同じフルーツにド", "フルーツを同じフルーツに|ドラッグして合成しよう！"},
+        {"フルーツを同じフルーツにドラッグして合", "フルーツを同じフルーツにドラッグして|合成しよう！"},
+        {"フルー", "フルー|ツを|同じ|フルー|ツに|ドラッ|グして|合成|しよ|う！"},
+    };
+    for (const Case& each : cases) {
+        Label* label = labelOf(text);
+        label->setMaxLineWidth(labelOf(each.widest)->width());
+        EXPECT_EQ(withoutWordJoiners(linesOf(label)), each.lines) << each.widest;
     }
 }
 
