@@ -16,6 +16,7 @@
 #include "engine/scene/View.h"
 #include "engine/text/Label.h"
 #include "engine/text/WordJoiner.h"
+#include "host/player/LastLines.h"
 #include "host/player/LineBreaks.h"
 #include "host/player/PhraseBreaks.h"
 #include "host/player/SceneSearch.h"
@@ -525,6 +526,8 @@ void checkLineBreaks(const Board& board, std::vector<Misplacement>& found) {
             const std::string where = withoutWordJoiners(toUtf8(text.substr(0, at)) + " | " + toUtf8(text.substr(at)));
             add(found, misfitOf(judgement), label, nullptr, std::string(describe(judgement)) + ": " + where);
         }
+        if (const auto lone = loneShortLastLine(label, language))
+            add(found, Misfit::LoneShortLastLine, label, nullptr, *lone);
     }
 }
 
@@ -600,6 +603,7 @@ const char* describe(Misfit kind) {
         case Misfit::BreaksInsideWord: return "a line breaks inside a word";
         case Misfit::BreaksAtMark: return "a line breaks beside a mark that must stay";
         case Misfit::BreaksInsidePhrase: return "a line breaks inside a phrase";
+        case Misfit::LoneShortLastLine: return "a short word stands alone on a last line";
     }
     return "";
 }

@@ -24,8 +24,10 @@ enum class Misfit {
     BreaksAtMark,
     /// A Japanese line broken between two words of a phrase.
     BreaksInsidePhrase,
+    /// A short word alone on a paragraph's last line, where the lines could have been balanced.
+    LoneShortLastLine,
 };
-constexpr int kMisfitKinds = static_cast<int>(Misfit::BreaksInsidePhrase) + 1;
+constexpr int kMisfitKinds = static_cast<int>(Misfit::LoneShortLastLine) + 1;
 
 struct Misplacement {
     Misfit kind;

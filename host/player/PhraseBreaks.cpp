@@ -10,6 +10,7 @@
 #include "engine/base/Utf8.h"
 #include "engine/text/Label.h"
 #include "engine/text/WordJoiner.h"
+#include "host/player/TextWidth.h"
 
 namespace player {
 namespace {
@@ -53,13 +54,7 @@ bool outgrowsItsLine(const engine::Label& label, std::size_t at) {
     const int32_t end = breaks.following(middle);
     std::string phrase;
     unicode.tempSubStringBetween(begin, end).toUTF8String(phrase);
-
-    const engine::TextFormat& format = label.format();
-    const float limit = format.box.width > 0 ? format.box.width : format.maxLineWidth;
-    engine::Label* alone = engine::Label::create(phrase, label.getFontName(), format.fontSize);
-    if (!alone) return false;
-    alone->setLetterSpacing(format.letterSpacing);
-    return alone->textSize().width > limit + kSlack;
+    return widthOnOneLine(label, phrase) > lineLimitOf(label) + kSlack;
 }
 
 }  // namespace player

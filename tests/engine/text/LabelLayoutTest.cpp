@@ -68,7 +68,7 @@ TEST_F(LabelLayout, LinesBreakWhereTheLanguageAllows) {
     };
     const Case cases[] = {
         {"11 22 33 444", "11 22", Wrap::Words, "11 22 |33 |444"},
-        {"11 22 33 444", "11 22", Wrap::Anywhere, "11 22 |33 44|4"},
+        {"11 22 33 444", "11 22", Wrap::Anywhere, "11 2|2 33 |444"},
         {"1 2222222", "2222", Wrap::Words, "1 |2222|222"},
         {"123", ".", Wrap::Words, "1|2|3"},
         {"欢迎来到，梅谷", "欢迎来到", Wrap::Anywhere, "欢迎来|到，梅谷"},
@@ -187,6 +187,31 @@ TEST_F(LabelLayout, JapaneseKeepsItsJoinedPhrasesWhole) {
         Label* label = labelOf(text);
         label->setMaxLineWidth(labelOf(each.widest)->width());
         EXPECT_EQ(withoutWordJoiners(linesOf(label)), each.lines) << each.widest;
+    }
+}
+
+/// A short word left alone on a paragraph's last line, as two tutorials once left them, takes words from the lines
+/// above it; a paragraph that ends on a longer line keeps its breaks.
+TEST_F(LabelLayout, AShortWordIsNotLeftAloneOnTheLastLine) {
+    struct Case {
+        const char* text;
+        /// A text that is exactly as wide as the limit.
+        const char* widest;
+        const char* lines;
+    };
+    const Case cases[] = {
+        {"สลับแต่ละครั้งใช้หนึ่งตา ทำให้เสร็จก่อนตาเดินหมดนะ!", "สลับแต่ละครั้งใช้หนึ่งตา ทำให้เสร็จก่อนตาเดินหมด",
+         "สลับแต่ละครั้งใช้หนึ่งตา |ทำให้เสร็จก่อนตาเดินหมดนะ!"},
+        {"जो कुछ पोर्टल में गिरता है, वह यहाँ से निकलता है।", "जो कुछ पोर्टल में गिरता है, वह यहाँ से निकलता",
+         "जो कुछ पोर्टल में गिरता |है, वह यहाँ से निकलता है।"},
+        {"Tap the crate to break it.", "Tap the crate to break", "Tap the crate |to break it."},
+        {"Tap the crate to break it.\nNow!", "Tap the crate to break", "Tap the crate |to break it.\n|Now!"},
+        {"Match beside the clouds", "Match beside", "Match beside |the clouds"},
+    };
+    for (const Case& each : cases) {
+        Label* label = labelOf(each.text);
+        label->setMaxLineWidth(labelOf(each.widest)->width());
+        EXPECT_EQ(linesOf(label), each.lines) << each.widest;
     }
 }
 
