@@ -15,9 +15,12 @@
 #include "engine/scene/Stage.h"
 #include "engine/scene/View.h"
 #include "engine/text/Label.h"
+#include "engine/text/WordJoiner.h"
+#include "host/player/LastLines.h"
 #include "host/player/LineBreaks.h"
 #include "host/player/LinesApart.h"
 #include "host/player/PlateCheck.h"
+#include "host/player/PhraseBreaks.h"
 #include "host/player/SceneSearch.h"
 #include "ui-lib/scroll/ContainerLayer.h"
 #include "ui-lib/text/VTLanguageManager.h"
@@ -503,6 +506,14 @@ std::string localeOf(vantor2d::VTLanguageType language) {
     return code;
 }
 
+Misfit misfitOf(LineBreak judgement) {
+    switch (judgement) {
+        case LineBreak::InsideWord: return Misfit::BreaksInsideWord;
+        case LineBreak::InsidePhrase: return Misfit::BreaksInsidePhrase;
+        default: return Misfit::BreaksAtMark;
+    }
+}
+
 void checkLineBreaks(const Board& board, std::vector<Misplacement>& found) {
     const std::string language = localeOf(vantor2d::VTLanguageManager::currentGameLanguage());
     for (const Shown& shown : board.labels) {
@@ -513,10 +524,12 @@ void checkLineBreaks(const Board& board, std::vector<Misplacement>& found) {
             const auto at = static_cast<std::size_t>(line.firstLetter);
             const LineBreak judgement = judgeLineBreak(text, at, language);
             if (judgement == LineBreak::Fits) continue;
-            const std::string where = toUtf8(text.substr(0, at)) + " | " + toUtf8(text.substr(at));
-            add(found, judgement == LineBreak::InsideWord ? Misfit::BreaksInsideWord : Misfit::BreaksAtMark, label,
-                nullptr, std::string(describe(judgement)) + ": " + where);
+            if (judgement == LineBreak::InsidePhrase && outgrowsItsLine(label, at)) continue;
+            const std::string where = withoutWordJoiners(toUtf8(text.substr(0, at)) + " | " + toUtf8(text.substr(at)));
+            add(found, misfitOf(judgement), label, nullptr, std::string(describe(judgement)) + ": " + where);
         }
+        if (const auto lone = loneShortLastLine(label, language))
+            add(found, Misfit::LoneShortLastLine, label, nullptr, *lone);
     }
 }
 
@@ -601,6 +614,8 @@ const char* describe(Misfit kind) {
         case Misfit::BreaksAtMark: return "a line breaks beside a mark that must stay";
         case Misfit::LinesOnLines: return "a text's lines lie on each other";
         case Misfit::LabelOffPlate: return "a text runs off its plate";
+        case Misfit::BreaksInsidePhrase: return "a line breaks inside a phrase";
+        case Misfit::LoneShortLastLine: return "a short word stands alone on a last line";
     }
     return "";
 }

@@ -26,8 +26,12 @@ enum class Misfit {
     LinesOnLines,
     /// Its glyphs run off the face of a plate that a background picture paints.
     LabelOffPlate,
+    /// A Japanese line broken between two words of a phrase.
+    BreaksInsidePhrase,
+    /// A short word alone on a paragraph's last line, where the lines could have been balanced.
+    LoneShortLastLine,
 };
-constexpr int kMisfitKinds = static_cast<int>(Misfit::LabelOffPlate) + 1;
+constexpr int kMisfitKinds = static_cast<int>(Misfit::LoneShortLastLine) + 1;
 
 struct Misplacement {
     Misfit kind;

@@ -7,6 +7,9 @@
 #include <map>
 #include <memory>
 
+#include "engine/text/WordJoiner.h"
+#include "host/player/PhraseBreaks.h"
+
 namespace player {
 namespace {
 
@@ -37,9 +40,18 @@ icu::BreakIterator& lineBreaksOf(const std::string& language) {
     return *iterator;
 }
 
-}  // namespace
+/// The text as it reads, without the joiners that keep its phrases together, and where the break then stands.
+std::pair<std::u32string, std::size_t> withoutJoiners(std::u32string_view text, std::size_t at) {
+    std::u32string plain;
+    std::size_t plainAt = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i == at) plainAt = plain.size();
+        if (text[i] != engine::kWordJoiner) plain += text[i];
+    }
+    return {plain, at < text.size() ? plainAt : plain.size()};
+}
 
-LineBreak judgeLineBreak(std::u32string_view text, std::size_t at, const std::string& language) {
+LineBreak judgeReadLineBreak(std::u32string_view text, std::size_t at, const std::string& language) {
     if (at == 0 || at >= text.size() || isNewLine(text[at - 1])) return LineBreak::Fits;
     if (keepsMarksOffLineEnds(language)) {
         if (kMayNotStartLine.find(text[at]) != kMayNotStartLine.npos) return LineBreak::MarkStartsLine;
@@ -49,14 +61,22 @@ LineBreak judgeLineBreak(std::u32string_view text, std::size_t at, const std::st
         icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(text.data()), static_cast<int32_t>(text.size()));
     icu::BreakIterator& breaks = lineBreaksOf(language);
     breaks.setText(unicode);
-    return breaks.isBoundary(unicode.moveIndex32(0, static_cast<int32_t>(at))) ? LineBreak::Fits
-                                                                               : LineBreak::InsideWord;
+    if (!breaks.isBoundary(unicode.moveIndex32(0, static_cast<int32_t>(at)))) return LineBreak::InsideWord;
+    return language.starts_with("ja") && !breaksBetweenPhrases(text, at) ? LineBreak::InsidePhrase : LineBreak::Fits;
+}
+
+}  // namespace
+
+LineBreak judgeLineBreak(std::u32string_view text, std::size_t at, const std::string& language) {
+    const auto [plain, plainAt] = withoutJoiners(text, at);
+    return judgeReadLineBreak(plain, plainAt, language);
 }
 
 const char* describe(LineBreak judgement) {
     switch (judgement) {
         case LineBreak::Fits: return "fits";
         case LineBreak::InsideWord: return "breaks inside a word";
+        case LineBreak::InsidePhrase: return "breaks inside a phrase";
         case LineBreak::MarkStartsLine: return "starts a line with a mark that may not start one";
         case LineBreak::MarkEndsLine: return "ends a line with a mark that may not end one";
     }

@@ -10,6 +10,8 @@ namespace player {
 enum class LineBreak {
     Fits,
     InsideWord,
+    /// Between two words of a Japanese phrase, which a short line should keep whole.
+    InsidePhrase,
     /// A closing mark, a stop or a small kana that may not start a line does.
     MarkStartsLine,
     /// An opening mark that may not end a line does.
@@ -17,7 +19,7 @@ enum class LineBreak {
 };
 
 /// A break before the code point `at` of the text, in a language given by its code ("th", "ja", "zh-Hant"). A break
-/// after a new line is always right.
+/// after a new line is always right. The word joiners that keep phrases together count for nothing.
 LineBreak judgeLineBreak(std::u32string_view text, std::size_t at, const std::string& language);
 
 const char* describe(LineBreak judgement);

@@ -11,6 +11,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/scene/View.h"
 #include "engine/text/Label.h"
+#include "engine/text/WordJoiner.h"
 
 using namespace engine;
 
@@ -61,7 +62,7 @@ void printLines(std::ostream& out, const Label& label, int depth) {
         const std::size_t first = std::min<std::size_t>(lines[i].firstLetter, text.size());
         const std::size_t end =
             i + 1 < lines.size() ? std::max<std::size_t>(lines[i + 1].firstLetter, first) : text.size();
-        std::string line = toUtf8(text.substr(first, end - first));
+        std::string line = withoutWordJoiners(toUtf8(text.substr(first, end - first)));
         std::erase_if(line, [](char letter) { return letter == '\n' || letter == '\r'; });
         out << std::string(2 * depth, ' ') << "| " << line << '\n';
     }

@@ -13,6 +13,7 @@
 #include "ui/Kit.h"
 #include "ui/layout/PaintedPlate.h"
 #include "ui/screen/AlertBoard.h"
+#include "ui/tips/GuideInfoNode.h"
 
 namespace plumvale {
 namespace {
@@ -245,6 +246,18 @@ TEST_F(FitCheck, JudgesWhereAWrappedLineBreaksAndTreeShowsIt) {
     std::ostringstream tree;
     player::printTree(tree);
     EXPECT_NE(tree.str().find("\n      | คุณต้องการออกจากเก\n      | มจริงๆ ใช่ไหม?\n"), std::string::npos) << tree.str();
+}
+
+/// The tutorial's bubble once left "นะ!" alone on its last line.
+TEST_F(FitCheck, FindsNoShortWordAloneOnTheLastLineOfATutorial) {
+    setLanguage(VTLanguageType::Thai);
+    setWindow({720, 1560});
+    show(GuideInfoNode::createWithContent("Guide_1_3", false));
+    std::vector<std::string> lone;
+    for (const player::Misplacement& misfit : player::findMisfits()) {
+        if (misfit.kind == player::Misfit::LoneShortLastLine) lone.push_back(misfit.detail);
+    }
+    EXPECT_EQ(lone, std::vector<std::string>{});
 }
 
 TEST_F(FitCheck, LetsTheTextsOfADialogWithoutAPanelStandOnItsShadow) {

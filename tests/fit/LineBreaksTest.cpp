@@ -21,6 +21,18 @@ TEST(LineBreaks, AreJudgedByTheWordsAndMarksOfTheLanguage) {
         {"ja", "ゲームを終了しますか|？", LineBreak::MarkStartsLine},
         {"ja", "「|ゲーム」", LineBreak::MarkEndsLine},
         {"ja", "ゲームを|終了しますか？", LineBreak::Fits},
+        // As the merge board's first tutorial, the race and the levels' tutorials broke them.
+        {"ja", "フルーツを同じフルーツにド|ラッグして合成しよう！", LineBreak::InsidePhrase},
+        {"ja", "タップごとにエネ|ルギーを使います。", LineBreak::InsidePhrase},
+        {"ja", "納品でキャッシュをもらお|う！", LineBreak::InsidePhrase},
+        {"ja", "アイテムをタップすると詳しく見ら|れます。", LineBreak::InsidePhrase},
+        {"ja", "誰よりも先に5レベルを連続でクリアしよ|う！", LineBreak::InsidePhrase},
+        {"ja", "その場でそろえて解|放しよう！", LineBreak::InsidePhrase},
+        {"ja", "芝生の上でそろえて、芝を刈ろ|う！", LineBreak::InsidePhrase},
+        {"ja", "フルーツを同じフルーツに|ドラッグして合成しよう！", LineBreak::Fits},
+        // The joiners that keep phrases together count for nothing.
+        {"ja", "そ\u2060の|場\u2060で\u2060そ\u2060ろ\u2060え\u2060て", LineBreak::Fits},
+        {"ja", "そ\u2060の場\u2060で\u2060そ|\u2060ろ\u2060え\u2060て", LineBreak::InsidePhrase},
         {"zh", "确定要退出游戏|。", LineBreak::MarkStartsLine},
         {"zh", "确定要退出|游戏。", LineBreak::Fits},
         {"de", "Spar|schwein", LineBreak::InsideWord},

@@ -3,12 +3,14 @@
 
 #include "core/archive/VTKeyedArchiver.h"
 #include "core/values/VTDictionary.h"
+#include "engine/base/Utf8.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/SheetCache.h"
 #include "engine/scene/View.h"
 #include "engine/system/Files.h"
 #include "engine/system/PropertyList.h"
 #include "engine/text/Label.h"
+#include "engine/text/WordJoiner.h"
 #include "pack/PackTest.h"
 #include "pack/frame/Disk.h"
 #include "pack/run/Preview.h"
@@ -123,6 +125,34 @@ TEST_F(PackTest, TextsAreMergedAndOnlyTheLanguageNamesComeFromEnglish) {
     EXPECT_EQ(PropertyList::read("Text/Game/GameText-Fr.plist"),
               Value(Value::Map{{"ok", "Oui"}, {"level", "Niveau {0}"}, {"bye", "Salut <&>"}}));
     EXPECT_EQ(PropertyList::read("Text/VTLanguageText/VTLanguageText-Ja.plist"), Value(Value::Map{{"Fr", "Français"}}));
+}
+
+/// Word joiners keep each phrase of a Japanese text together; a placeholder and a highlight mark stay whole, and a
+/// tutorial's highlight is marked as its text has it. The other languages and the texts that leave the game are left.
+TEST_F(PackTest, JapanesePhrasesAreJoinedInTheTextsThatTheGameSets) {
+    const std::string english =
+        R"({"Game": {"race": "Win {0} levels!"}, "Guide": {"g": "#Tap# to free it!"}, "GuideHighlight": {"g": "free"},
+            "Notification": {"n": "Come back"}})";
+    source("text/En/a.json", english);
+    source("text/Ja/a.json", R"({"Game": {"race": "誰よりも先に{0}レベルを連続でクリアしよう！"},
+        "Guide": {"g": "#タップ#して鎖を解放しよう！"}, "GuideHighlight": {"g": "鎖を解放"},
+        "Notification": {"n": "今日のボーナスが実ったよ。"}})");
+    source("text/Zh/a.json", R"({"Game": {"race": "连续通关{0}关！"}, "Guide": {"g": "#点#它"},
+        "GuideHighlight": {"g": "点"}, "Notification": {"n": "回来吧"}})");
+    translateTheRest("a.json", english);
+    build();
+
+    const auto text = [](const std::string& file, const std::string& key) {
+        const std::string written = PropertyList::read("Text/" + file + ".plist").value_or(Value())[key].asString();
+        std::u32string dotted = toUtf32(written);
+        std::ranges::replace(dotted, kWordJoiner, U'·');
+        return toUtf8(dotted);
+    };
+    EXPECT_EQ(text("Game/GameText-Ja", "race"), "誰·よ·り·も先·に{0}·レ·ベ·ル·を連·続·でク·リ·アし·よ·う！");
+    EXPECT_EQ(text("Guide/GuideText-Ja", "g"), "#タ·ッ·プ#·し·て鎖·を解·放し·よ·う！");
+    EXPECT_EQ(text("Guide/GuideHighlightText-Ja", "g"), "鎖·を解·放");
+    EXPECT_EQ(text("Notification/NotificationText-Ja", "n"), "今日のボーナスが実ったよ。");
+    EXPECT_EQ(text("Game/GameText-Zh", "race"), "连续通关{0}关！");
 }
 
 TEST_F(PackTest, ConfigurationIsMergedAndEncrypted) {

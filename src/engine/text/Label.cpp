@@ -6,6 +6,7 @@
 #include "engine/scene/View.h"
 #include "engine/text/ShapedText.h"
 #include "engine/text/TextLayout.h"
+#include "engine/text/WordJoiner.h"
 
 namespace engine {
 namespace {
@@ -153,6 +154,10 @@ void Label::setUnderline(bool underlined, std::optional<float> thickness) {
 
 void Label::setFillMaterial(Material* material) {
     fillMaterial_ = material;
+}
+
+std::string Label::caption() const {
+    return withoutWordJoiners(text_);
 }
 
 int Label::letterCount() const {

@@ -96,7 +96,8 @@ public:
     Sprite* letter(int index);
 
     void draw(Renderer& renderer, const Transform& toWorld) override;
-    std::string caption() const override { return text_; }
+    /// The text as it reads, without the joiners that keep its phrases together.
+    std::string caption() const override;
 
 protected:
     /// Sets the lines again, which puts every letter back in its place.

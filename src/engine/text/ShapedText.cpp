@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/text/ThaiWords.h"
+#include "engine/text/WordJoiner.h"
 
 namespace engine {
 namespace {
@@ -95,18 +96,27 @@ std::vector<Cluster> gatherClusters(std::u32string_view text, const std::vector<
     return clusters;
 }
 
-Boundary boundaryBetween(char32_t before, char32_t after, char unicodeRule) {
+bool binds(char32_t letter) {
+    return isBlank(letter) || isPunctuation(letter);
+}
+
+/// `next` follows `after`, which is the letter after the boundary.
+Boundary boundaryBetween(char32_t before, char32_t after, char32_t next, char unicodeRule) {
     if (unicodeRule == LINEBREAK_MUSTBREAK) return Boundary::NewLine;
+    // A joiner holds a phrase together, but a phrase longer than a line still breaks where its letters would let it.
+    if (after == kWordJoiner) {
+        return isConditionalStarter(next) || binds(before) || binds(next) ? Boundary::Joined : Boundary::InsideWord;
+    }
     if (isConditionalStarter(after) && !isBlank(before)) return Boundary::Joined;
     if (unicodeRule == LINEBREAK_ALLOWBREAK) return Boundary::BetweenWords;
-    const auto binds = [](char32_t letter) { return isBlank(letter) || isPunctuation(letter); };
     return binds(before) || binds(after) ? Boundary::Joined : Boundary::InsideWord;
 }
 
 void markBoundaries(std::u32string_view text, std::vector<Cluster>& clusters) {
     [[maybe_unused]] static const bool kReady = (init_linebreak(), true);
-    // The end of a text always counts as a break. One more letter shows whether the last one really asks for a line.
-    const std::u32string extended = std::u32string(text) + U'x';
+    // The end of a text always counts as a break. One more letter shows whether the last one really asks for a line,
+    // and another what follows a joiner at the end.
+    const std::u32string extended = std::u32string(text) + U"xx";
     std::vector<char> rules(extended.size());
     set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(extended.data()), extended.size(), nullptr, rules.data());
     for (const int wordStart : thaiWordStarts(text)) rules[wordStart - 1] = LINEBREAK_ALLOWBREAK;
@@ -114,7 +124,7 @@ void markBoundaries(std::u32string_view text, std::vector<Cluster>& clusters) {
     for (std::size_t i = 0; i < clusters.size(); ++i) {
         const std::size_t end = i + 1 < clusters.size() ? clusters[i + 1].letter : text.size();
         const std::size_t last = isControl(text[clusters[i].letter]) ? clusters[i].letter : end - 1;
-        clusters[i].after = boundaryBetween(text[last], extended[end], rules[last]);
+        clusters[i].after = boundaryBetween(text[last], extended[end], extended[end + 1], rules[last]);
     }
 }
 

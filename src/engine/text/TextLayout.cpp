@@ -1,5 +1,6 @@
 #include "engine/text/TextLayout.h"
 
+#include <algorithm>
 #include <span>
 
 #include "engine/text/ShapedText.h"
@@ -27,10 +28,17 @@ float widthOf(Clusters line, const TextFormat& format) {
     return width;
 }
 
+float lineLimit(const TextFormat& format) {
+    return format.box.width > 0 ? format.box.width : format.maxLineWidth;
+}
+
+Boundary fittingBoundary(const TextFormat& format) {
+    return format.wrap == Wrap::Words ? Boundary::BetweenWords : Boundary::InsideWord;
+}
+
 /// How many clusters go on the next line: up to the last fitting boundary, and at least one.
-std::size_t nextLineLength(Clusters rest, const TextFormat& format) {
-    const float limit = format.box.width > 0 ? format.box.width : format.maxLineWidth;
-    const Boundary fitting = format.wrap == Wrap::Words ? Boundary::BetweenWords : Boundary::InsideWord;
+std::size_t nextLineLength(Clusters rest, const TextFormat& format, float limit) {
+    const Boundary fitting = fittingBoundary(format);
     std::size_t length = 0;
     Boundary best = Boundary::Joined;
     float pen = 0;
@@ -50,12 +58,61 @@ std::size_t nextLineLength(Clusters rest, const TextFormat& format) {
     return rest.size();
 }
 
+std::vector<Clusters> breakGreedily(Clusters rest, const TextFormat& format, float limit) {
+    std::vector<Clusters> lines;
+    while (!rest.empty()) {
+        lines.push_back(rest.first(nextLineLength(rest, format, limit)));
+        rest = rest.subspan(lines.back().size());
+    }
+    return lines;
+}
+
+/// One word that takes less than a third of the widest line, as a last line, reads as left over.
+bool isLoneShortLine(Clusters line, float widest, const TextFormat& format) {
+    constexpr float kShortShare = 1.f / 3;
+    const Boundary fitting = fittingBoundary(format);
+    const auto inside = line.first(line.empty() ? 0 : line.size() - 1);
+    const bool isOneWord = std::ranges::none_of(inside, [&](const Cluster& each) { return each.after >= fitting; });
+    return isOneWord && widthOf(line, format) < kShortShare * widest;
+}
+
+Boundary worstBreak(const std::vector<Clusters>& lines) {
+    Boundary worst = Boundary::NewLine;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) worst = std::min(worst, lines[i].back().after);
+    return worst;
+}
+
+/// A paragraph whose last line is a short word alone is set as narrow as it goes in as many lines, which evens them.
+std::vector<Clusters> breakParagraph(Clusters paragraph, const TextFormat& format) {
+    const float limit = lineLimit(format);
+    std::vector<Clusters> lines = breakGreedily(paragraph, format, limit);
+    if (lines.size() < 2) return lines;
+    float widest = 0;
+    for (Clusters line : lines) widest = std::max(widest, widthOf(line, format));
+    if (!isLoneShortLine(lines.back(), widest, format)) return lines;
+
+    // Narrower, the lines must not break in worse places than they did, such as inside a word that fitted.
+    const auto isAsGood = [&, count = lines.size(), worst = worstBreak(lines)](const std::vector<Clusters>& narrower) {
+        return narrower.size() == count && worstBreak(narrower) >= worst;
+    };
+    constexpr int kSteps = 12;
+    float narrow = 0;
+    float wide = widest;
+    for (int step = 0; step < kSteps; ++step) {
+        const float middle = (narrow + wide) / 2;
+        (isAsGood(breakGreedily(paragraph, format, middle)) ? wide : narrow) = middle;
+    }
+    return breakGreedily(paragraph, format, wide);
+}
+
 std::vector<Clusters> breakIntoLines(Clusters rest, const TextFormat& format) {
     const bool endsWithNewLine = !rest.empty() && rest.back().after == Boundary::NewLine;
     std::vector<Clusters> lines;
     while (!rest.empty()) {
-        lines.push_back(rest.first(nextLineLength(rest, format)));
-        rest = rest.subspan(lines.back().size());
+        const auto newLine = std::ranges::find(rest, Boundary::NewLine, &Cluster::after);
+        const std::size_t length = newLine == rest.end() ? rest.size() : newLine - rest.begin() + 1;
+        for (Clusters line : breakParagraph(rest.first(length), format)) lines.push_back(line);
+        rest = rest.subspan(length);
     }
     if (endsWithNewLine) lines.emplace_back();
     return lines;

@@ -7,6 +7,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/text/ThaiWords.h"
+#include "engine/text/WordJoiner.h"
 #include "support/FontPackage.h"
 #include "support/LogCapture.h"
 
@@ -92,7 +93,7 @@ TEST_F(LabelLayout, LinesBreakWhereTheLanguageAllows) {
     };
     const Case cases[] = {
         {"11 22 33 444", "11 22", Wrap::Words, "11 22 |33 |444"},
-        {"11 22 33 444", "11 22", Wrap::Anywhere, "11 22 |33 44|4"},
+        {"11 22 33 444", "11 22", Wrap::Anywhere, "11 2|2 33 |444"},
         {"1 2222222", "2222", Wrap::Words, "1 |2222|222"},
         {"123", ".", Wrap::Words, "1|2|3"},
         {"欢迎来到，梅谷", "欢迎来到", Wrap::Anywhere, "欢迎来|到，梅谷"},
@@ -183,6 +184,59 @@ TEST_F(LabelLayout, JapaneseAndChineseMarksStayWithTheirWords) {
                 EXPECT_EQ(kNeverLast.find(text[starts[line] - 1]), kNeverLast.npos) << linesOf(label);
             }
         }
+    }
+}
+
+/// The Japanese texts come with word joiners inside their phrases, here a dot: a line breaks between phrases while they
+/// fit, and a phrase longer than the line breaks where its letters allow. The joiners show nothing and take no room.
+TEST_F(LabelLayout, JapaneseKeepsItsJoinedPhrasesWhole) {
+    const auto joined = [](std::string_view dotted) {
+        std::u32string text = toUtf32(dotted);
+        std::ranges::replace(text, U'·', kWordJoiner);
+        return toUtf8(text);
+    };
+    const std::string text = joined("フ·ル·ー·ツ·を同·じフ·ル·ー·ツ·にド·ラ·ッ·グ·し·て合·成し·よ·う！");
+    EXPECT_FLOAT_EQ(labelOf(text)->width(), labelOf(withoutWordJoiners(text))->width());
+    EXPECT_EQ(labelOf(text)->caption(), "フルーツを同じフルーツにドラッグして合成しよう！");
+
+    struct Case {
+        const char* widest;
+        const char* lines;
+    };
+    const Case cases[] = {
+        {"フルーツを同じフルーツにド", "フルーツを同じフルーツに|ドラッグして合成しよう！"},
+        {"フルーツを同じフルーツにドラッグして合", "フルーツを同じフルーツにドラッグして|合成しよう！"},
+        {"フルー", "フルー|ツを|同じ|フルー|ツに|ドラッ|グして|合成|しよ|う！"},
+    };
+    for (const Case& each : cases) {
+        Label* label = labelOf(text);
+        label->setMaxLineWidth(labelOf(each.widest)->width());
+        EXPECT_EQ(withoutWordJoiners(linesOf(label)), each.lines) << each.widest;
+    }
+}
+
+/// A short word left alone on a paragraph's last line, as two tutorials once left them, takes words from the lines
+/// above it; a paragraph that ends on a longer line keeps its breaks.
+TEST_F(LabelLayout, AShortWordIsNotLeftAloneOnTheLastLine) {
+    struct Case {
+        const char* text;
+        /// A text that is exactly as wide as the limit.
+        const char* widest;
+        const char* lines;
+    };
+    const Case cases[] = {
+        {"สลับแต่ละครั้งใช้หนึ่งตา ทำให้เสร็จก่อนตาเดินหมดนะ!", "สลับแต่ละครั้งใช้หนึ่งตา ทำให้เสร็จก่อนตาเดินหมด",
+         "สลับแต่ละครั้งใช้หนึ่งตา |ทำให้เสร็จก่อนตาเดินหมดนะ!"},
+        {"जो कुछ पोर्टल में गिरता है, वह यहाँ से निकलता है।", "जो कुछ पोर्टल में गिरता है, वह यहाँ से निकलता",
+         "जो कुछ पोर्टल में गिरता |है, वह यहाँ से निकलता है।"},
+        {"Tap the crate to break it.", "Tap the crate to break", "Tap the crate |to break it."},
+        {"Tap the crate to break it.\nNow!", "Tap the crate to break", "Tap the crate |to break it.\n|Now!"},
+        {"Match beside the clouds", "Match beside", "Match beside |the clouds"},
+    };
+    for (const Case& each : cases) {
+        Label* label = labelOf(each.text);
+        label->setMaxLineWidth(labelOf(each.widest)->width());
+        EXPECT_EQ(linesOf(label), each.lines) << each.widest;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/text/ThaiWords.h"
 #include "pack/draw/Studio.h"
 #include "pack/frame/Phrase.h"
+#include "pack/text/JapanesePhrases.h"
 #include "pack/text/Texts.h"
 
 namespace pack {
@@ -74,6 +75,25 @@ void checkLetters(const Studio& studio, const std::string& language, const Texts
     }
 }
 
+/// The tables that the game sets in its labels; the others leave the game, or hold single words.
+bool keepsPhrasesTogether(const std::string& language, const std::string& table) {
+    static const std::set<std::string> kShown = {"Booster", "Game", "Guide", "GuideHighlight", "Merge"};
+    return language == "Ja" && kShown.contains(table);
+}
+
+/// A highlight is found in its tutorial's text as the game sets it, so it is marked as it stands there.
+Texts::Table withPhrasesKept(const Texts& texts, const std::string& language, const std::string& table) {
+    Texts::Table marked = texts.complete(language, table);
+    const Texts::Table guide = texts.complete(language, "Guide");
+    for (auto& [key, text] : marked) {
+        const auto whole = table == "GuideHighlight" ? guide.find(key) : guide.end();
+        text = Json(whole != guide.end() ? keepPhrasesTogether(whole->second.text(), text.text())
+                                         : keepPhrasesTogether(text.text()),
+                    text.where());
+    }
+    return marked;
+}
+
 Job tableJob(const std::string& path, const Texts::Table& table) {
     Json::Members members(table.begin(), table.end());
     const Json source(std::move(members), "text: " + path);
@@ -108,7 +128,10 @@ void planTexts(Plan& plan) {
                 checkNothingIsMissing(language, table, english, written);
                 checkLetters(plan.studio, language, written, checkedLetters);
             }
-            plan.jobs.push_back(tableJob(file + "-" + language + ".plist", plan.texts.complete(language, table)));
+            const std::string path = file + "-" + language + ".plist";
+            plan.jobs.push_back(tableJob(path, keepsPhrasesTogether(language, table)
+                                                   ? withPhrasesKept(plan.texts, language, table)
+                                                   : plan.texts.complete(language, table)));
         }
         checkGuideHighlights(plan.texts, language);
     }
