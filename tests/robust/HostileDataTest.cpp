@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "app/save/FileConfig.h"
 #include "core/json/VTJson.h"
@@ -124,6 +126,30 @@ TEST_F(HostileData, WhatStandsWhereTheGameSavesIsMovedAsideAndSavingGoesOn) {
         EXPECT_NE(launchAndPlay().find("Moved Data/" + obstacle + " aside"), std::string::npos);
         const engine::FolderContents now = engine::contentsOf(data_ + "/Data");
         EXPECT_TRUE(now.contains(aside) && now.at(aside) == "a stranger's") << aside;
+        EXPECT_TRUE(fs::is_regular_file(path("Backup/userdatabk.bin")));
+        expectNothingChangedOutside();
+    }
+}
+
+TEST_F(HostileData, AFileOrAPipeWhereTheSavesFolderBelongsIsMovedAsideAndANewPlayerSaves) {
+    const std::string folder = data_ + "/Data";
+    const std::string aside = folder + ".aside";
+    const std::pair<const char*, std::function<void()>> obstacles[] = {
+        {"file", [&] { journey_.folder().write("data/Data", "a stranger's"); }},
+        // Opening a pipe to read it waits for a writer that never comes.
+        {"pipe", [&] { ASSERT_EQ(mkfifo(folder.c_str(), 0600), 0); }},
+    };
+    for (const auto& [kind, putInTheWay] : obstacles) {
+        SCOPED_TRACE(kind);
+        reset();
+        fs::remove_all(folder);
+        putInTheWay();
+        const fs::file_type type = fs::symlink_status(folder).type();
+        EXPECT_NE(launchAndPlay().find("Moved Data aside to Data.aside"), std::string::npos);
+        EXPECT_EQ(fs::symlink_status(aside).type(), type) << "moved as it was";
+        if (type == fs::file_type::regular) {
+            EXPECT_EQ(engine::Files::readText(aside), "a stranger's");
+        }
         EXPECT_TRUE(fs::is_regular_file(path("Backup/userdatabk.bin")));
         expectNothingChangedOutside();
     }
