@@ -64,8 +64,9 @@ void DataManager::unload() {
 }
 
 void DataManager::load() {
-    checkDataDirectory();
+    // What stands where the folders belong goes aside before they are made.
     finishCommits();
+    checkDataDirectory();
     SaveStep::saveChangedWith(saveChanges);
     const SaveStep::Group group;
     appData_ = make<AppData>();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <optional>
+
 #include "core/json/VTJson.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
@@ -55,6 +58,33 @@ TEST(VTJson, TypesNumbersByTheirLiteral) {
         {"true", Bool},
     };
     for (const auto& [text, kind] : cases) EXPECT_EQ(VTJson::parseJson(text)->numberValue()->valueType(), kind) << text;
+}
+
+TEST(VTJson, ANumberBeyondADoubleReadsAsTheLargestAndASaveAlsoReadsNaNAndTheInfinities) {
+    using NonFinite = VTJsonDocument::NonFinite;
+    constexpr double kLargest = DBL_MAX;
+    const std::string digits400 = "1" + std::string(400, '0');
+    const std::pair<std::string, std::optional<double>> strictly[] = {
+        {"1e400", kLargest}, {"-1e400", -kLargest}, {"1.8e308", kLargest}, {digits400, kLargest},
+        {"1e-400", 0},       {"1e308", 1e308},      {"NaN", std::nullopt}, {"Infinity", std::nullopt},
+    };
+    for (const auto& [number, value] : strictly) {
+        const VTJsonObject* root = VTJson::parseJson(R"({"a":")" + number + R"(","b":[)" + number + "]}");
+        ASSERT_EQ(root != nullptr, value.has_value()) << number;
+        if (!root) continue;
+        EXPECT_EQ(root->getStringForKey("a"), number) << "a string is not a number";
+        EXPECT_EQ(root->getArrayForKey("b")->getDoubleAtIndex(0), *value) << number;
+    }
+
+    const VTJsonObject* save =
+        VTJson::parseJson(VTData::create("[NaN,Infinity,-Infinity,-1e400,2,{\"a\":-NaN}]"), NonFinite::Read);
+    ASSERT_NE(save, nullptr);
+    // What it holds can be written, and reads back the same.
+    const VTString* written = VTJson::writeJson(save->arrayValue());
+    ASSERT_NE(written, nullptr);
+    EXPECT_EQ(written->getString(),
+              "[null,1.7976931348623157e308,-1.7976931348623157e308,-1.7976931348623157e308,2,{\"a\":null}]");
+    EXPECT_EQ(VTJson::parseJson(written->getString())->writeToJsonString()->getString(), written->getString());
 }
 
 TEST(VTJsonObject, GettersConvertScalarsAndForgiveTheRest) {

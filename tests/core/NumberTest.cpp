@@ -52,6 +52,9 @@ TEST(VTNumber, LossyReadingsClampAndSomeWarn) {
     EXPECT_EQ(VTNumber(uint64_t{1} << 63).intValue(), INT32_MAX);
     EXPECT_EQ(VTNumber(uint64_t{1} << 63).int64Value(), INT64_MAX);
     EXPECT_EQ(VTNumber(-1).uint64Value(), 0u);
+    // An infinity would make the save that holds it unwritable.
+    EXPECT_EQ(VTNumber(-1e300).floatValue(), -FLT_MAX);
+    EXPECT_EQ(VTNumber(1e300).floatValue(), FLT_MAX);
     EXPECT_EQ(log.infos, (std::vector<std::string>{
                              "Warning: VTNumber cast unsigned to int overflow!",
                              "Warning: VTNumber cast double to int overflow!",
@@ -61,6 +64,8 @@ TEST(VTNumber, LossyReadingsClampAndSomeWarn) {
                              "Warning: VTNumber cast uint64 to int overflow!",
                              "Warning: VTNumber cast uint64 to int64 overflow!",
                              "Warning: VTNumber cast int to uint64 overflow!",
+                             "Warning: VTNumber cast double to float overflow!",
+                             "Warning: VTNumber cast double to float overflow!",
                          }));
 }
 

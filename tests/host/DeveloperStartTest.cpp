@@ -163,6 +163,23 @@ TEST(DeveloperTools, TheGalleryKeepsAPictureOfEachDialogOfASectionAndEachRunStar
     EXPECT_NE(log.find("showAlert 测试完毕 弹出框界面测试完毕"), std::string::npos) << log;
 }
 
+TEST(DeveloperTools, InTheGalleryTheBackKeyClosesTheDialogInFrontAloneAndThenLeaves) {
+    const engine::TemporaryFolder folder;
+    for (const char* entry : {"评价邀请1", "设置", "退出游戏", "关于游戏"}) {
+        const ProgramRun run =
+            drive(std::string("until TestLayer\ntap 测试弹出框界面\nwait 1\ntap 其他\nwait 0.5\ntap ") + entry +
+                      "\nwait 1\nback\nwait 1\ntree\nstate\nback\nwait 1\ntree\n",
+                  "--developer --data " + folder.path());
+        ASSERT_EQ(run.status, 0) << run.errors;
+        const std::size_t state = run.out.rfind("{\"scene\"");
+        ASSERT_NE(state, std::string::npos);
+        const std::string afterOne = run.out.substr(0, state);
+        EXPECT_NE(run.out.find("\"dialog\": null", state), std::string::npos) << entry << ": the dialog stays";
+        EXPECT_NE(afterOne.find("测试全部界面"), std::string::npos) << entry << ": the gallery was left";
+        EXPECT_NE(run.out.find("开始游戏", state), std::string::npos) << entry << ": the next key leaves";
+    }
+}
+
 TEST(DeveloperTools, TheGalleryRunsASectionInEveryLanguage) {
     const engine::TemporaryFolder folder;
     const ProgramRun run =

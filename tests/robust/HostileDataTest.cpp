@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
+#include <map>
 
 #include "app/save/FileConfig.h"
 #include "core/json/VTJson.h"
@@ -66,6 +69,22 @@ protected:
         return VTJson::writeJson(root)->getString();
     }
 
+    /// The user file's JSON with some of its numbers written as the texts given, which JSON need not allow.
+    std::string userFileWritten(const std::map<std::string, std::string>& numbers) const {
+        std::string json;
+        editSave(path("userdata.bin"), [&](std::string& saved) { json = saved; });
+        VTDictionary* root = VTJson::parseJson(json)->dictionaryValue();
+        std::int64_t placeholder = 987'654'321'000;
+        std::map<std::string, std::string> texts;
+        for (const auto& [key, text] : numbers) {
+            root->tryToGetDictionaryValue("VTVK")->setValueForKey(placeholder, key);
+            texts[std::to_string(placeholder++)] = text;
+        }
+        json = VTJson::writeJson(root)->getString();
+        for (const auto& [number, text] : texts) json.replace(json.find(number), number.size(), text);
+        return json;
+    }
+
     Journey journey_;
     std::string data_;
     engine::FolderContents outside_;
@@ -129,6 +148,30 @@ TEST_F(HostileData, WhatStandsWhereTheGameSavesIsMovedAsideAndSavingGoesOn) {
     }
 }
 
+TEST_F(HostileData, AFileOrAPipeWhereTheSavesFolderBelongsIsMovedAsideAndANewPlayerSaves) {
+    const std::string folder = data_ + "/Data";
+    const std::string aside = folder + ".aside";
+    const std::pair<const char*, std::function<void()>> obstacles[] = {
+        {"file", [&] { journey_.folder().write("data/Data", "a stranger's"); }},
+        // Opening a pipe to read it waits for a writer that never comes.
+        {"pipe", [&] { ASSERT_EQ(mkfifo(folder.c_str(), 0600), 0); }},
+    };
+    for (const auto& [kind, putInTheWay] : obstacles) {
+        SCOPED_TRACE(kind);
+        reset();
+        fs::remove_all(folder);
+        putInTheWay();
+        const fs::file_type type = fs::symlink_status(folder).type();
+        EXPECT_NE(launchAndPlay().find("Moved Data aside to Data.aside"), std::string::npos);
+        EXPECT_EQ(fs::symlink_status(aside).type(), type) << "moved as it was";
+        if (type == fs::file_type::regular) {
+            EXPECT_EQ(engine::Files::readText(aside), "a stranger's");
+        }
+        EXPECT_TRUE(fs::is_regular_file(path("Backup/userdatabk.bin")));
+        expectNothingChangedOutside();
+    }
+}
+
 TEST_F(HostileData, ACommitListLineThatCannotBeCarriedOutIsLeftOutAndSavingGoesOn) {
     const std::vector<std::string> backups = engine::Files::list(path("Backup"));
     ASSERT_FALSE(backups.empty());
@@ -169,6 +212,47 @@ TEST_F(HostileData, CoinsBeyondWhatTheyCanHoldReadAsTheMostTheyHold) {
     launchAndPlay();
     ASSERT_TRUE(next_);
     EXPECT_EQ(next_->coins, 2147483647);
+    expectNothingChangedOutside();
+}
+
+TEST_F(HostileData, ANumberThatIsNaNInfiniteOrBeyondADoubleCostsOnlyItsField) {
+    // Coins are a count; the level an int, whose default, 1, the launch moves past the 49 levels won; the last launch,
+    // a double, which the launch saves again.
+    constexpr const char* kCoins = "1";
+    constexpr const char* kLevel = "11";
+    constexpr const char* kLastLaunch = "19";
+    struct Case {
+        const char* key;
+        const char* number;
+        int coins = 4321;
+        int level = 70;
+    };
+    const Case cases[] = {
+        {kCoins, "1e400", 2147483647}, {kCoins, "Infinity", 2147483647},
+        {kCoins, "-1e400", 0},         {kCoins, "-Infinity", 0},
+        {kLevel, "NaN", 4321, 50},     {kLastLaunch, "Infinity"},
+        {kLastLaunch, "-1e400"},       {kLastLaunch, "NaN"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(std::string(row.key) + ": " + row.number);
+        reset();
+        std::map<std::string, std::string> numbers = {{kCoins, "4321"}, {kLevel, "70"}, {kLastLaunch, "0"}};
+        numbers[row.key] = row.number;
+        writeSave(path("userdata.bin"), userFileWritten(numbers));
+        const std::optional<Progress> launched = journey_.relaunch(data_);
+        ASSERT_TRUE(launched) << "the launch failed or printed an error";
+        EXPECT_EQ(launched->coins, row.coins);
+        EXPECT_EQ(launched->level, row.level);
+
+        // The launch wrote the file again, in numbers that it reads.
+        std::string saved;
+        editSave(path("userdata.bin"), [&](std::string& json) { saved = json; });
+        for (const char* unread : {"NaN", "Infinity", "e400"}) EXPECT_EQ(saved.find(unread), std::string::npos);
+        const std::optional<Progress> again = journey_.relaunch(data_);
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->coins, row.coins);
+        EXPECT_EQ(again->level, row.level);
+    }
     expectNothingChangedOutside();
 }
 

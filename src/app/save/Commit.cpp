@@ -107,26 +107,34 @@ std::string withoutSlash(std::string path) {
     return path;
 }
 
+/// "Data/Backup" for the path of the backups' folder, as the log names it.
+std::string shownName(const std::string& path) {
+    return path.substr(Files::writableFolder().size());
+}
+
 /// Renames what is in the way to a name that the game ignores. What the game did not write is not its to delete.
 void moveAside(const std::string& path) {
     std::string aside = path + std::string(kAsideSuffix);
     for (int number = 2; Files::entryAt(aside) != Files::Entry::None; ++number) {
         aside = path + std::string(kAsideSuffix) + std::to_string(number);
     }
-    const std::string name = nameOf(path);
+    const std::string name = shownName(path);
     if (Files::rename(path, aside)) {
-        Log::error("Moved Data/" + name + " aside to Data/" + nameOf(aside) + ": it stood where the game saves");
+        Log::error("Moved " + name + " aside to " + shownName(aside) + ": it stood where the game saves");
     } else {
-        Log::error("Data/" + name + " stands where the game saves, and cannot be moved");
+        Log::error(name + " stands where the game saves, and cannot be moved");
     }
 }
 
-/// A folder where a save file, a draft or the list belongs, or a file where the backups' folder does, would make
-/// every save that writes there fail.
+/// A folder where a save file, a draft or the list belongs, or anything but a folder where the saves' folder or the
+/// backups' belongs (a file, a pipe), would make every save that writes there fail.
 void clearTheWay() {
-    const std::string backups = withoutSlash(FileConfig::getBackupDirectory());
-    if (Files::entryAt(backups) != Files::Entry::None && !Files::folderExists(backups)) moveAside(backups);
-    for (const std::string& folder : {FileConfig::getDataDirectory(), FileConfig::getBackupDirectory()}) {
+    const std::vector<std::string> folders = {FileConfig::getDataDirectory(), FileConfig::getBackupDirectory()};
+    for (const std::string& folder : folders) {
+        const std::string path = withoutSlash(folder);
+        if (Files::entryAt(path) != Files::Entry::None && !Files::folderExists(path)) moveAside(path);
+    }
+    for (const std::string& folder : folders) {
         for (const std::string& entry : Files::list(folder)) {
             const std::string path = withoutSlash(entry);
             const Files::Entry kind = Files::entryAt(path);

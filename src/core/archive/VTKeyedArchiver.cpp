@@ -16,9 +16,10 @@ bool writeArchive(VTData* data, std::string_view path, std::string_view key) {
     return enciphered(data, key) && data->writeToFile(path);
 }
 
+/// A number that a hand or a damaged disk made NaN or infinite costs its field, not the whole record.
 VTJsonObject* parseArchive(VTData* data, std::string_view key) {
     VTEncryptRC4::decrypt(data, key);
-    return VTJson::parseJson(data);
+    return VTJson::parseJson(data, VTJsonDocument::NonFinite::Read);
 }
 
 template <class T>

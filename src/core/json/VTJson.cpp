@@ -15,8 +15,9 @@ VTJsonObject* VTJson::parseJson(std::string_view text, bool skipByteOrderMark) {
     return root->parse(text, skipByteOrderMark) ? root : nullptr;
 }
 
-VTJsonObject* VTJson::parseJson(const VTData* data) {
-    return data ? parseJson(data->asString(), false) : nullptr;
+VTJsonObject* VTJson::parseJson(const VTData* data, VTJsonDocument::NonFinite nonFinite) {
+    VTJsonObject* root = VTJsonObject::create();
+    return root->parse(data, nonFinite) ? root : nullptr;
 }
 
 Retained<VTString> VTJson::newJsonStringFromFile(std::string_view path) {

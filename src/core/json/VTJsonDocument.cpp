@@ -5,6 +5,11 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "core/json/HugeNumbers.h"
 #include "core/values/VTData.h"
 #include "core/values/VTString.h"
 
@@ -13,10 +18,11 @@ namespace {
 
 using rapidjson::SizeType;
 
-/// Builds the document from the reader's events, and stops at a bracket that opens deeper than `kMaxDepth`.
-class DepthLimit {
+/// Builds the document from the reader's events, and stops at a bracket that opens deeper than `kMaxDepth`. Holds
+/// NaN as null and an infinity as the largest double of its sign, which a writer can write again.
+class Builder {
 public:
-    explicit DepthLimit(rapidjson::Document& document) : document_(document) {}
+    explicit Builder(rapidjson::Document& document) : document_(document) {}
 
     bool Null() { return document_.Null(); }
     bool Bool(bool value) { return document_.Bool(value); }
@@ -24,7 +30,10 @@ public:
     bool Uint(unsigned value) { return document_.Uint(value); }
     bool Int64(std::int64_t value) { return document_.Int64(value); }
     bool Uint64(std::uint64_t value) { return document_.Uint64(value); }
-    bool Double(double value) { return document_.Double(value); }
+    bool Double(double value) {
+        if (std::isnan(value)) return document_.Null();
+        return document_.Double(std::clamp(value, -kLargest, kLargest));
+    }
     bool RawNumber(const char* text, SizeType length, bool copy) { return document_.RawNumber(text, length, copy); }
     bool String(const char* text, SizeType length, bool copy) { return document_.String(text, length, copy); }
     bool Key(const char* text, SizeType length, bool copy) { return document_.Key(text, length, copy); }
@@ -34,6 +43,8 @@ public:
     bool EndArray(SizeType count) { return close() && document_.EndArray(count); }
 
 private:
+    static constexpr double kLargest = std::numeric_limits<double>::max();
+
     bool open() { return ++depth_ <= VTJsonDocument::kMaxDepth; }
     bool close() { return --depth_ >= 0; }
 
@@ -51,18 +62,23 @@ VTJsonDocument* VTJsonDocument::create(std::string_view text, bool skipByteOrder
     return document->parse(text, skipByteOrderMark) ? document : nullptr;
 }
 
-bool VTJsonDocument::parse(std::string_view text, bool skipByteOrderMark) {
+bool VTJsonDocument::parse(std::string_view text, bool skipByteOrderMark, NonFinite nonFinite) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (skipByteOrderMark && text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
 
     // Up to the first zero byte, as a text without a length. Iterative, so that a reply from the network cannot
     // overflow the stack with brackets.
-    const std::string terminated(text);
+    const std::string terminated = withHugeNumbersCapped(text.substr(0, text.find('\0')));
     bool parsed = false;
     const auto read = [&](rapidjson::Document& document) {
         rapidjson::StringStream stream(terminated.c_str());
-        DepthLimit limit(document);
-        parsed = !rapidjson::Reader().Parse<rapidjson::kParseIterativeFlag>(stream, limit).IsError();
+        Builder builder(document);
+        rapidjson::Reader reader;
+        constexpr unsigned kStrict = rapidjson::kParseIterativeFlag;
+        const rapidjson::ParseResult result =
+            nonFinite == NonFinite::Read ? reader.Parse<kStrict | rapidjson::kParseNanAndInfFlag>(stream, builder)
+                                         : reader.Parse<kStrict>(stream, builder);
+        parsed = !result.IsError();
         return parsed;
     };
     document_ = std::make_unique<rapidjson::Document>();
@@ -71,8 +87,8 @@ bool VTJsonDocument::parse(std::string_view text, bool skipByteOrderMark) {
     return document_ != nullptr;
 }
 
-bool VTJsonDocument::parse(const VTData* data) {
-    return data && parse(data->asString(), false);
+bool VTJsonDocument::parse(const VTData* data, NonFinite nonFinite) {
+    return data && parse(data->asString(), false, nonFinite);
 }
 
 const rapidjson::Value* VTJsonDocument::getJsonRoot() const {

@@ -22,12 +22,17 @@ public:
     /// past the end of the stack.
     static constexpr int kMaxDepth = 100;
 
+    /// Whether NaN and the infinities, which JSON has no words for, read: NaN as null, an infinity as the largest
+    /// double of its sign, as a number beyond a double always does. A save reads them, so that one damaged number
+    /// costs no more than its field.
+    enum class NonFinite { Refused, Read };
+
     /// Null when the text is not JSON, or nests deeper than `kMaxDepth`.
     static VTJsonDocument* create(std::string_view text, bool skipByteOrderMark);
 
     /// Replaces the document; there is none after a failure.
-    bool parse(std::string_view text, bool skipByteOrderMark);
-    bool parse(const VTData* data);
+    bool parse(std::string_view text, bool skipByteOrderMark, NonFinite nonFinite = NonFinite::Refused);
+    bool parse(const VTData* data, NonFinite nonFinite = NonFinite::Refused);
     const rapidjson::Value* getJsonRoot() const;
 
     VTString* writeJson() const;

@@ -40,9 +40,9 @@ Object* toObject(const rapidjson::Value& value) {
 
 }  // namespace
 
-bool VTJsonObject::parse(std::string_view text, bool skipByteOrderMark) {
+bool VTJsonObject::parse(std::string_view text, bool skipByteOrderMark, VTJsonDocument::NonFinite nonFinite) {
     document_ = makeRetained<VTJsonDocument>();
-    if (!document_->parse(text, skipByteOrderMark)) document_ = nullptr;
+    if (!document_->parse(text, skipByteOrderMark, nonFinite)) document_ = nullptr;
     value_ = document_ ? document_->getJsonRoot() : nullptr;
     return value_ != nullptr;
 }

@@ -16,8 +16,11 @@ public:
     static VTJsonObject* create() { return make<VTJsonObject>(); }
 
     /// Views the root of a new document; the object is empty after a failure.
-    bool parse(std::string_view text, bool skipByteOrderMark);
-    bool parse(const VTData* data) { return data && parse(data->asString(), false); }
+    bool parse(std::string_view text, bool skipByteOrderMark,
+               VTJsonDocument::NonFinite nonFinite = VTJsonDocument::NonFinite::Refused);
+    bool parse(const VTData* data, VTJsonDocument::NonFinite nonFinite = VTJsonDocument::NonFinite::Refused) {
+        return data && parse(data->asString(), false, nonFinite);
+    }
 
     Type getType() const;
     bool isNull() const { return getType() == Type::Null; }

@@ -1,6 +1,7 @@
 #include "core/values/VTNumber.h"
 
 #include <cfloat>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -59,8 +60,9 @@ To convert(const Storage& storage) {
 template <class T>
 constexpr bool kIsWhole = std::is_integral_v<T> && !std::is_same_v<T, bool>;
 
-/// As `convert`, but a whole number that the type cannot hold reads as the nearest one that it can, as a floating one
-/// does: a count saved as 2147483648 is not a debt. Arithmetic keeps `convert`, which wraps.
+/// As `convert`, but a number that the type cannot hold reads as the nearest one that it can, as a floating one does
+/// in a whole type: a count saved as 2147483648 is not a debt, and a float saved as 1e300 is not an infinity, which no
+/// save could hold. Arithmetic keeps `convert`, which wraps.
 template <class To>
 To narrow(const Storage& storage) {
     return std::visit(
@@ -69,6 +71,8 @@ To narrow(const Storage& storage) {
                 using Limits = std::numeric_limits<To>;
                 if (std::cmp_less(value, Limits::min())) return Limits::min();
                 if (std::cmp_greater(value, Limits::max())) return Limits::max();
+            } else if constexpr (std::is_same_v<From, double> && std::is_same_v<To, float>) {
+                if (std::abs(value) > FLT_MAX) return value < 0 ? -FLT_MAX : FLT_MAX;
             }
             return convertValue<To>(value);
         },

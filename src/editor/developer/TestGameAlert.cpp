@@ -388,6 +388,16 @@ bool TestGameAlert::showTestAlert(TestAlertTag tag, bool forRun) {
     return true;
 }
 
+bool TestGameAlert::hasDialog() const {
+    return std::ranges::any_of(getChildren(), [](const Node* child) { return dynamic_cast<const AlertBoard*>(child); });
+}
+
+void TestGameAlert::onBackKey() {
+    // The dialog in front takes the key alone, as on the hubs: each of the gallery's is still there on its way out.
+    if (hasDialog()) return;
+    backAction(nullptr);
+}
+
 void TestGameAlert::sectionMenuItemAction(MenuItem* sender) {
     if (!sender || sender->getTag() == section_) return;
     section_ = sender->getTag();

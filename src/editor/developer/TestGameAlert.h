@@ -69,7 +69,12 @@ public:
     const std::vector<TestAlertTag>& getSkippedTags() const { return skipped_; }
     AlertBoard* getAlertUnderTest() const { return alertUnderTest_.get(); }
 
+protected:
+    void onBackKey() override;
+
 private:
+    /// Whether a dialog stands on the gallery, also one on its way out.
+    bool hasDialog() const;
     void selectLanguage(int index);
     void captureAlertUnderTest();
     std::string entryLabel(TestAlertTag tag) const;
