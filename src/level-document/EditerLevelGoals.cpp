@@ -69,6 +69,16 @@ int drinks(const EditerLevelCfg& level) {
     return total;
 }
 
+/// The animal collects each chest on its way, and none elsewhere.
+int chestsOnTheAnimalPath(const EditerLevelCfg& level) {
+    const AnimalPathDataCfg* path = level.getAnimalPathDataCfg();
+    if (!path) return 0;
+    return static_cast<int>(std::ranges::count_if(path->getAllTilePoints(), [&level](TilePoint cell) {
+        const ElementDataCfg* element = level.getElementDataCfg(cell.getRow(), cell.getCol());
+        return element && element->getElementType() == ElementType::Chest;
+    }));
+}
+
 int ufoLocks(const EditerLevelCfg& level) {
     int total = 0;
     eachBoardCell(level, [&total](TilePoint, const ElementDataCfg* element) {
@@ -96,7 +106,7 @@ constexpr DerivedGoal kDerivedGoals[] = {
      [](const EditerLevelCfg& l) { return kPeachesOnAPlatter * n(l, ElementType::PeachPlatter); }},
     {GoalType::Cherry, [](const EditerLevelCfg& l) { return n(l, ElementType::Cherry); }},
     {GoalType::FireBalloon, [](const EditerLevelCfg& l) { return n(l, ElementType::FireBalloon); }},
-    {GoalType::Chest, [](const EditerLevelCfg&) { return 1; }},
+    {GoalType::Chest, chestsOnTheAnimalPath},
     {GoalType::Carpet,
      [](const EditerLevelCfg& l) { return std::max(0, l.getTileCount() - l.getCoverTileCount(CoverType::Carpet)); }},
     {GoalType::Water,

@@ -185,7 +185,7 @@ TEST(BoardGoals, CountsFollowWhatTheBoardAndTheGeneratorsHold) {
     EditerLevelCfg* level = documentFromJson(R"({
         "c": ["1,1,1,1,1,1", "3,3,3,3,3,3", "3,3,3,3,3,3", "3,3,3,3,3,3"],
         "e": ["14,,14,,14", "", "48,,48,,43,43", ",,,,1"],
-        "6": {"9": 1, "30": 1, "28": 1, "7": 1, "13": 9},
+        "6": {"9": 1, "30": 1, "28": 1, "7": 1},
         "9": [{"SpawnID": 0, "InitialElements": "01,01", "Generators": [{"Type": 30, "Weight": 50, "SpawnCount": 4}]},
               {"SpawnID": 5, "Generators": [{"Type": 30, "Weight": 50, "SpawnCount": 7}]}]})");
     level->updateLevelGoals();
@@ -193,12 +193,30 @@ TEST(BoardGoals, CountsFollowWhatTheBoardAndTheGeneratorsHold) {
     EXPECT_EQ(level->getLevelGoalCfg(GoalType::DoughnutPlatter)->getCount(), 8);
     EXPECT_EQ(level->getLevelGoalCfg(GoalType::Dice)->getCount(), 6) << "generator 5 feeds no entrance";
     EXPECT_EQ(level->getLevelGoalCfg(GoalType::Drink)->getCount(), 3);
-    EXPECT_EQ(level->getLevelGoalCfg(GoalType::Chest)->getCount(), 1);
     EXPECT_FALSE(level->getLevelGoalCfg(GoalType::Water)) << "a goal the level lacks is not added";
 
     level->getTileGeneratorCfgMap().at(0)->setGeneratorWeight(GeneratorType::Dice, 0);
     level->updateLevelGoals();
     EXPECT_EQ(level->getLevelGoalCfg(GoalType::Dice)->getCount(), 2);
+}
+
+TEST(BoardGoals, ChestsAreThoseOnTheAnimalsWay) {
+    struct Case {
+        const char* row;
+        const char* path;
+        int chests;
+    };
+    const Case cases[] = {
+        {"04 ? ? 05 ?", R"(, "a": ["0,0", "0,3"])", 1},
+        {"04 ? 05 ? 05", R"(, "a": ["0,0", "0,4"])", 2},
+        {"04 05 ? ? 05", R"(, "a": ["0,0", "0,2"])", 1},  // the last chest is off its way
+        {"? ? 05 ? ?", "", 0},
+    };
+    for (const Case& c : cases) {
+        EditerLevelCfg* level = documentFromRows({c.row}, std::string(R"({"6": {"13": 9})") + c.path + "}");
+        level->updateLevelGoals();
+        EXPECT_EQ(level->getLevelGoalCfg(GoalType::Chest)->getCount(), c.chests) << c.row << c.path;
+    }
 }
 
 }  // namespace

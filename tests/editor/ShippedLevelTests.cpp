@@ -77,3 +77,41 @@ TEST_F(ShippedLevels, SavedByTheEditorPlayTheSameBoard) {
 
 }  // namespace
 }  // namespace plumvale
+
+namespace plumvale {
+namespace {
+
+/// The chests that the animal of every shipped level is sent for are those that the editor finds on its way, so that
+/// opening such a level and play-testing it unchanged saves the level that the game plays.
+TEST_F(ShippedLevels, AskForTheChestsThatTheEditorFindsOnTheAnimalsWay) {
+    EditerLevelManager* store = EditerLevelManager::getInstance();
+    std::string changed;
+    int withChests = 0;
+    const auto check = [&](const std::string& name, EditerLevelCfg* document) {
+        ASSERT_TRUE(document && document->isLoadFromBundle()) << name;
+        const LevelGoalCfg* goal = document->getLevelGoalCfg(GoalType::Chest);
+        if (!goal) return;
+        ++withChests;
+        const int shipped = goal->getCount();
+        document->updateLevelGoals();
+        const int derived = document->getLevelGoalCfg(GoalType::Chest)->getCount();
+        if (derived != shipped)
+            changed += name + ": " + std::to_string(shipped) + " -> " + std::to_string(derived) + "\n";
+    };
+    for (int levelID = 1; levelID <= kMaxLevelID; ++levelID) {
+        const ReleasePool pool;
+        check("level " + std::to_string(levelID), store->getLevelCfg(levelID));
+    }
+    for (int challenge = 1; challenge <= kMaxChallengeID; ++challenge) {
+        for (int levelID = 1; levelID <= kChallengeLevelCount; ++levelID) {
+            const ReleasePool pool;
+            check("challenge " + std::to_string(challenge) + " level " + std::to_string(levelID),
+                  store->getChallengeLevelCfg(challenge, levelID));
+        }
+    }
+    EXPECT_GT(withChests, 0);
+    EXPECT_EQ(changed, "");
+}
+
+}  // namespace
+}  // namespace plumvale

@@ -7,6 +7,7 @@
 #include "merge-ui/orders/MergeOrderLayer.h"
 #include "merge-ui/orders/MergeOrderPanel.h"
 #include "merge-ui/scene/MergeGameLayer.h"
+#include "merge/guide/MergeGuideData.h"
 #include "merge/guide/MergeGuideManager.h"
 #include "merge/orders/MergeOrderManager.h"
 #include "ui/tips/GuideInfoNode.h"
@@ -52,14 +53,21 @@ TEST_F(MergeGuideTest, ANewPlayerFinishesTheFirstTutorialByDoingWhatItShows) {
     player::wait(1.2);
     EXPECT_EQ(itemAt(4, 2), "1046_2");
 
+    // As the step says: a tap selects the orchard, and two more grow a fruit each for one energy each.
+    const MergeGuideData* run = scene_->getGuideLayer()->getGuideData();
+    EXPECT_EQ(run->currentStepCfg()->getGuideContentKey(), "MergeGuide_1_2");
     const int energy = merge()->getEnergyData()->getNumReal();
+    const std::size_t items = page()->getItemDatas().size();
     for (int tap = 0; tap < 3; ++tap) {
+        EXPECT_EQ(run->currentStepCfg()->getGuideContentKey(), "MergeGuide_1_2") << "before tap " << tap;
         tapTile(4, 3);
         player::wait(0.3);
+        EXPECT_EQ(merge()->getEnergyData()->getNumReal(), energy - tap) << "after tap " << tap;
+        EXPECT_EQ(page()->getItemDatas().size(), items + tap) << "after tap " << tap;
     }
     player::wait(1);
-    EXPECT_EQ(merge()->getEnergyData()->getNumReal(), energy - 2);
     ASSERT_TRUE(scene_->isGuiding());
+    EXPECT_EQ(run->currentStepCfg()->getGuideContentKey(), "MergeGuide_1_3");
     player::tap(screen_->center());
     player::wait(1);
     EXPECT_FALSE(scene_->isGuiding());
