@@ -77,8 +77,7 @@ std::string playThrough(const EndlessChain& chain) {
     return script;
 }
 
-/// A launch later on the day of the journeys. One earlier than a sale's opening would be a clock set back, and a
-/// weekend sale would open anew.
+/// A launch later on the day of the journeys.
 constexpr char kThatEvening[] = "--seed 1 --time 2026-12-26T18:00:00Z";
 
 class SaleJourney : public testing::Test {

@@ -151,7 +151,8 @@ TEST_F(DailyBonusTest, CountsDownToLocalMidnightAndThenTurnsClaimable) {
     bonus()->claimReward();
     openByHand();
     const auto shown = [this] { return dialog()->getTimeLabel()->getString(); };
-    EXPECT_EQ(bonus()->getDailyBonusRemainSeconds() / 60, 4 * 60 - 1) << "to the device's midnight";
+    EXPECT_NEAR(bonus()->getDailyBonusRemainSeconds(), 4 * kSecondsPerHour, kSecondsPerMinute)
+        << "to the device's midnight";
     EXPECT_EQ(shown(), CommonUtil::secondsFormatting(bonus()->getDailyBonusRemainSeconds(), true));
     EXPECT_EQ(shown().size(), 8u) << "hours, minutes and seconds";
     EXPECT_TRUE(button()->getTimeLabel()->isVisible());

@@ -1,4 +1,7 @@
+#include <cmath>
+
 #include "liveops/LiveOpsTest.h"
+#include "liveops/common/TimeWindow.h"
 #include "liveops/guide/GuideData.h"
 
 namespace plumvale {
@@ -38,6 +41,28 @@ TEST_F(DailyBonus, PaysOnceUntilLocalMidnightWhateverTheDeviceSays) {
     EXPECT_FALSE(bonus()->checkDailyBonusAvailable());
     EXPECT_NEAR(bonus()->getDailyBonusRemainSeconds(), 4 * kHour, 1);
     EXPECT_EQ(bonus()->getDailyBonusReward(2), tomorrow);
+}
+
+TEST_F(DailyBonus, TheNextGiftWaitsForMidnightItselfWhateverFractionOfASecondTheClaimCameAt) {
+    fetchServerTime();
+    // The tests' device keeps UTC.
+    double midnight = (std::floor(*serverNow() / kDay) + 1) * kDay;
+    constexpr double kClaimedBeforeMidnight = 53;  // at 23:59:07
+    for (const double fraction : {0.0, 0.25, 0.9}) {
+        SCOPED_TRACE(fraction);
+        skip(midnight - kClaimedBeforeMidnight + fraction - *serverNow());
+        claimAndWait(0);
+        relaunch();
+        for (const double before : {2.0, 0.5, 0.01}) {
+            skip(midnight - before - *serverNow());
+            EXPECT_FALSE(bonus()->checkDailyBonusAvailable()) << before << " s before midnight";
+            EXPECT_EQ(bonus()->getDailyBonusRemainSeconds(), std::ceil(before));
+        }
+        skip(midnight + 0.001 - *serverNow());
+        EXPECT_TRUE(bonus()->checkDailyBonusAvailable());
+        EXPECT_EQ(bonus()->getDailyBonusRemainSeconds(), 0);
+        midnight += kDay;
+    }
 }
 
 TEST_F(DailyBonus, AMissedDayRestartsTheCycleButNotTheMonth) {

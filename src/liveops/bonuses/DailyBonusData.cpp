@@ -85,7 +85,9 @@ bool DailyBonusData::checkDailyBonusAvailable() const {
 
 int DailyBonusData::getDailyBonusRemainSeconds() const {
     const auto now = serverNow();
-    return now && nextTime_ > 0 ? std::max(wholeSeconds(nextTime_ - *now), 0) : 0;
+    // Rounded up: cut towards zero, the last second before midnight would count as none, and the gift would be ready
+    // within the day that already paid one.
+    return now && nextTime_ > 0 ? std::max(wholeSeconds(std::ceil(nextTime_ - *now)), 0) : 0;
 }
 
 RewardCounts DailyBonusData::getDailyBonusReward(int day) {
@@ -144,8 +146,10 @@ void DailyBonusData::initDailyBonusReward() {
 
 void DailyBonusData::updateDailyBonusNextTime() {
     if (lastClaimTime_ <= 0) return;
-    const double localTime = std::floor(lastClaimTime_) + static_cast<double>(timeZone_) * kSecondsPerHour;
-    nextTime_ = lastClaimTime_ + kSecondsPerDay - std::fmod(localTime, kSecondsPerDay);
+    // Midnight itself, not as far past it as the claim was past its whole second.
+    const double claimSecond = std::floor(lastClaimTime_);
+    const double localTime = claimSecond + static_cast<double>(timeZone_) * kSecondsPerHour;
+    nextTime_ = claimSecond + kSecondsPerDay - std::fmod(localTime, kSecondsPerDay);
 }
 
 void DailyBonusData::code(Fields& fields) {

@@ -66,6 +66,9 @@ protected:
     void offer(std::vector<IAPProductID> products);
     /// A product that is not on offer, bought late from an earlier sale, is not recorded.
     void recordPurchase(IAPProductID product);
+    /// Whether the device clock stands before the last sale began, as it does only when the player has set it back.
+    /// A running sale never does: it follows the clock.
+    bool isClockBeforeSale() const { return window_.isSet() && deviceNow() < window_.begin; }
 
     TimeWindow window_;
     double autoShowTime_ = kNoTime;

@@ -106,7 +106,9 @@ void HolidaySaleData::initWithCoder(HolidaySaleID id, double endTime, const VTAr
 }
 
 void HolidaySaleData::checkActive() {
-    if (isActive() || !FirebaseConfig::isIAPSpecialOfferEnable()) return;
+    // A settled sale keeps its dates while the clock stands before them, and opens nothing: the sale of an earlier
+    // holiday would take its place, and the settled one would open again once the clock was put right.
+    if (isActive() || isClockBeforeSale() || !FirebaseConfig::isIAPSpecialOfferEnable()) return;
     const VTDate now;
     for (const HolidaySaleCfg* sale : DataConfig::shareInstance()->getHolidaySaleCfgs()) {
         if (sale->isInPeriod(now) && sale->getHolidaySaleID() != holidaySaleID_) {

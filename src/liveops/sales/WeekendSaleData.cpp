@@ -43,6 +43,7 @@ WeekendSaleType WeekendSaleData::getSaleType(int saleID) {
 
 void WeekendSaleData::checkActive() {
     if (isActive() || !FirebaseConfig::isIAPSpecialOfferEnable()) return;
+    keepSettledWeekend();
     const double now = deviceNow();
     const bool isSameWeekend = window_.isSet() && window_.begin <= now && now < window_.end;
     const double start = getSaleStartTime();
@@ -50,6 +51,15 @@ void WeekendSaleData::checkActive() {
 
     const int saleID = drawSaleID();
     activeSale(getSaleType(saleID), saleID, start, getSaleEndTime());
+}
+
+/// A settled sale that the clock has been set back before begins now, as a running one does, and keeps its end: its
+/// weekend stays settled however far back the clock went. Trimmed by whole weeks, as a running one is, the weekend in
+/// which it was bought would sell again once the clock was put right.
+void WeekendSaleData::keepSettledWeekend() {
+    if (!isClockBeforeSale()) return;
+    window_.begin = deviceNow();
+    didChange();
 }
 
 int WeekendSaleData::drawSaleID() {

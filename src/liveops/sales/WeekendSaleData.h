@@ -45,6 +45,7 @@ private:
 
     int drawSaleID();
     void updateTiers();
+    void keepSettledWeekend();
 
     WeekendSaleType weekendSaleType_ = WeekendSaleType::None;
     int weekendSaleID_ = 0;
