@@ -102,7 +102,7 @@ bool writeAll(const Descriptor& draft, const std::string& path, std::string_view
         case FileFaults::Verdict::Proceed: return draft.writeAll(data);
         case FileFaults::Verdict::Fail: return false;
         case FileFaults::Verdict::Die:
-            std::ignore = draft.writeAll(data.substr(0, data.size() / 2)) && draft.sync(FileFaults::Sync::Whole);
+            std::ignore = draft.writeAll(data.substr(0, data.size() / 2)) && draft.sync(FileFaults::Sync::DataOnly);
             FileFaults::die();
     }
     return false;
@@ -129,7 +129,9 @@ std::error_code lastError() {
 std::error_code writeSynced(const std::string& path, std::string_view data) {
     // A link in a draft's place would have the write land wherever it leads.
     const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
-    if (!file.isOpen() || !writeAll(file, path, data) || !file.sync(FileFaults::Sync::Whole)) return lastError();
+    // A draft needs its bytes and its size to last before its rename, not its times; the name that it takes lasts by
+    // its folder's sync.
+    if (!file.isOpen() || !writeAll(file, path, data) || !file.sync(FileFaults::Sync::DataOnly)) return lastError();
     return {};
 }
 
