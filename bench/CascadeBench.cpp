@@ -33,10 +33,12 @@ bool isOver(const GameLayer& scene) {
 }
 
 /// Every frame from the finger's lift to the next turn, each iteration on the same board. The goals are a p99 of at
-/// most 2 ms of CPU and 60 draw calls when batching; with pixels, at most three times the bare quads' frame.
+/// most 2 ms of CPU and 60 draw calls when batching; with pixels, at most three times the bare quads' frame. An
+/// iteration's time is the cascade's real time.
 void cascade(benchmark::State& state, Swap swap, Frames::Output output) {
     Frames frames(output);
     const double bareQuadsSeconds = output == Frames::Output::Pixels ? bareQuadsFrameSeconds(frames) : 0;
+    std::vector<double> frameCpuSeconds;
     std::vector<double> frameSeconds;
     int mostDrawCalls = 0;
     int mostTriangles = 0;
@@ -50,8 +52,10 @@ void cascade(benchmark::State& state, Swap swap, Frames::Output output) {
         player::swapCells(*scene->getItemLayer(), swap.from, swap.to);
         double cascadeSeconds = 0;
         for (int frame = 0; frame < kMostFrames && !isOver(*scene); ++frame) {
-            frameSeconds.push_back(frames.next());
-            cascadeSeconds += frameSeconds.back();
+            const Frames::Time time = frames.next();
+            frameCpuSeconds.push_back(time.cpuSeconds);
+            frameSeconds.push_back(time.seconds);
+            cascadeSeconds += time.seconds;
             mostDrawCalls = std::max(mostDrawCalls, frames.statistics().drawCalls);
             mostTriangles = std::max(mostTriangles, frames.statistics().triangles);
         }
@@ -60,6 +64,8 @@ void cascade(benchmark::State& state, Swap swap, Frames::Output output) {
 
     const double p99 = percentile(frameSeconds, 0.99);
     state.counters["frames"] = {static_cast<double>(frameSeconds.size()), benchmark::Counter::kAvgIterations};
+    state.counters["p50CpuMs"] = 1e3 * percentile(frameCpuSeconds, 0.5);
+    state.counters["p99CpuMs"] = 1e3 * percentile(frameCpuSeconds, 0.99);
     state.counters["p50Ms"] = 1e3 * percentile(frameSeconds, 0.5);
     state.counters["p99Ms"] = 1e3 * p99;
     state.counters["drawCalls"] = mostDrawCalls;

@@ -50,21 +50,18 @@ Frames::Frames(Output output) : output_(output), renderer_(openSurfaceFor(output
 
 Frames::~Frames() = default;
 
-double Frames::next() {
-    const double start = now();
+Frames::Time Frames::next() {
+    const double cpuStart = threadCpuSeconds();
+    const double start = realSeconds();
     Stage::step();
     render();
-    return now() - start;
+    return {.cpuSeconds = threadCpuSeconds() - cpuStart, .seconds = realSeconds() - start};
 }
 
 double Frames::draw() {
-    const double start = now();
+    const double start = realSeconds();
     render();
-    return now() - start;
-}
-
-double Frames::now() const {
-    return output_ == Output::Batches ? threadCpuSeconds() : realSeconds();
+    return realSeconds() - start;
 }
 
 void Frames::render() {
@@ -91,7 +88,7 @@ struct FrameRecorder::Log {
     }
 
     void record() {
-        frames.draw();
+        const double pixelSeconds = frames.draw();
         const auto* transition = dynamic_cast<const Transition*>(Stage::runningScene());
         const double seconds = realSeconds() - lastSeconds;
         const double waitSeconds = EngineThread::secondsWaitedForBackgroundWork() - lastWaitSeconds;
@@ -99,6 +96,7 @@ struct FrameRecorder::Log {
                          .seconds = seconds,
                          .waitSeconds = waitSeconds,
                          .drawingSeconds = seconds - waitSeconds,
+                         .gameSeconds = seconds - waitSeconds - (frames.drawsPixels() ? pixelSeconds : 0),
                          .drawCalls = frames.statistics().drawCalls,
                          .covered = transition != nullptr,
                          .showsNewScreen = transition && transition->incomingScene()->isVisible(),

@@ -28,16 +28,23 @@ public:
     Frames& operator=(const Frames&) = delete;
     ~Frames();
 
-    /// One frame. It gives this thread's CPU seconds when only batching, and real seconds with pixels, because a
-    /// software rasteriser has threads of its own. With pixels it waits until the frame is drawn.
-    double next();
-    /// Draws the stage without stepping it.
+    /// What one frame took.
+    struct Time {
+        /// This thread's: what the game's own work costs, and with pixels what the driver does on this thread.
+        double cpuSeconds = 0;
+        /// With every wait, for the disk as for the software rasteriser's threads, which draw the pixels.
+        double seconds = 0;
+    };
+
+    /// One frame. With pixels it waits until the frame is drawn.
+    Time next();
+    /// Draws the stage without stepping it, and gives its real seconds.
     double draw();
 
     const engine::Renderer::Statistics& statistics() const { return renderer_.statistics(); }
+    bool drawsPixels() const { return output_ == Output::Pixels; }
 
 private:
-    double now() const;
     void render();
 
     Output output_;
@@ -57,6 +64,9 @@ struct FrameCost {
     /// The rest: the frame as the window would have taken it, which draws on while a picture is still being decoded
     /// and shows it a frame later.
     double drawingSeconds = 0;
+    /// Of those, what the game's thread spent apart from drawing the pixels, which a phone's graphics chip does beside
+    /// it and a software rasteriser here on threads of its own: a wait for the disk shows here.
+    double gameSeconds = 0;
     int drawCalls = 0;
     /// Whether a change of screen was under way, behind the loading page.
     bool covered = false;

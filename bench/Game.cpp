@@ -6,6 +6,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/scene/Transition.h"
 #include "game/scene/GameLayer.h"
+#include "host/common/Numbers.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
 #include "ui/screen/LoadingTransitionScene.h"
@@ -19,6 +20,13 @@ constexpr double kLongestEntry = 10;
 constexpr double kHomeSeconds = 60;
 /// What a screen that is not a hub is given for its entrance.
 constexpr double kEntranceSeconds = 2;
+/// Milliseconds that every sync and rename of a file takes longer, as on a phone's flash: 10 is a fair figure.
+constexpr const char* kSlowDiskSetting = "PLUMVALE_SLOW_DISK_MS";
+
+int slowDiskMilliseconds() {
+    const char* setting = std::getenv(kSlowDiskSetting);
+    return setting ? host::parseNumber<int>(setting).value_or(0) : 0;
+}
 
 }  // namespace
 
@@ -26,7 +34,8 @@ host::Driver& game() {
     return game(host::Options());
 }
 
-host::Driver& game(const host::Options& options) {
+host::Driver& game(host::Options options) {
+    options.slowDiskMilliseconds = slowDiskMilliseconds();
     static const std::unique_ptr<host::Driver> driver = host::Driver::launch(options);
     if (!driver) std::exit(EXIT_FAILURE);
     return *driver;

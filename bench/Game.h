@@ -20,8 +20,9 @@ namespace bench {
 /// The game as the driver plays it: no window, the virtual clock, 720 by 1280, seed 1 and a temporary data folder.
 /// A process launches it once, on first use; a failed launch ends the process.
 host::Driver& game();
-/// Launches it with these options instead; for a process of its own.
-host::Driver& game(const host::Options& options);
+/// Launches it with these options instead; for a process of its own. Either way the disk is as slow as
+/// `PLUMVALE_SLOW_DISK_MS` says, in milliseconds a sync or rename.
+host::Driver& game(host::Options options);
 
 /// Runs driver commands, one a line, up to the first that fails.
 host::Failure play(const std::string& script);

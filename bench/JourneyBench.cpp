@@ -24,6 +24,32 @@ constexpr std::string_view kJourney =
     "back\nhome 30\ntap MergeCommon/button_town.png\nuntil TownLayer 10\nhome 30\nwait 3\n"
     "tap MergeCommon/button_map.png\nuntil MainMenuLayer 10\nhome 30\nwait 3\n";
 
+/// The longest frames outside and behind the loading page, and those over a phone's frame, by one figure of a frame.
+struct Longest {
+    double shown = 0;
+    double covered = 0;
+    std::size_t shownAtFrame = 0;
+    int overBudget = 0;
+    double total = 0;
+};
+
+Longest longestOf(const std::vector<FrameCost>& costs, double FrameCost::*figure) {
+    Longest longest;
+    for (std::size_t frame = 0; frame < costs.size(); ++frame) {
+        const FrameCost& cost = costs[frame];
+        const double seconds = cost.*figure;
+        longest.total += seconds;
+        if (cost.covered) {
+            longest.covered = std::max(longest.covered, seconds);
+            continue;
+        }
+        if (seconds > longest.shown) longest.shownAtFrame = frame;
+        longest.shown = std::max(longest.shown, seconds);
+        if (seconds > kFrameBudgetSeconds) ++longest.overBudget;
+    }
+    return longest;
+}
+
 std::optional<std::string> measureJourney(const std::vector<std::string>&, Figures& figures) {
     // From the launch, as the window does: the sheets that the game loads at once are decoded ahead too.
     engine::TextureCache::setDecodingAhead(true);
@@ -32,32 +58,31 @@ std::optional<std::string> measureJourney(const std::vector<std::string>&, Figur
     const FrameRecorder recorder(frames);
     if (const host::Failure failure = play(std::string(kJourney))) return failure;
 
-    double longest = 0;
-    double longestCovered = 0;
-    std::size_t longestFrame = 0;
-    int overBudget = 0;
-    for (std::size_t frame = 0; frame < recorder.costs().size(); ++frame) {
-        const FrameCost& cost = recorder.costs()[frame];
-        if (!cost.covered && cost.cpuSeconds > longest) longestFrame = frame;
-        double& longestOfItsKind = cost.covered ? longestCovered : longest;
-        longestOfItsKind = std::max(longestOfItsKind, cost.cpuSeconds);
-        if (!cost.covered && cost.cpuSeconds > kFrameBudgetSeconds) ++overBudget;
-    }
     // Which frames, so that a run of the journey's script can be stopped there and looked at. Standard output is the
     // figures'.
     printLongest(std::cerr, recorder.costs(), kLongestShown);
-    figures["longestAtFrame"] = static_cast<double>(longestFrame);
+    const Longest cpu = longestOf(recorder.costs(), &FrameCost::cpuSeconds);
+    const Longest real = longestOf(recorder.costs(), &FrameCost::gameSeconds);
+    const Longest wall = longestOf(recorder.costs(), &FrameCost::seconds);
+    figures["longestAtFrame"] = static_cast<double>(cpu.shownAtFrame);
     figures["frames"] = static_cast<double>(recorder.costs().size());
-    figures["longestCpuMs"] = 1e3 * longest;
-    figures["longestCoveredCpuMs"] = 1e3 * longestCovered;
-    figures["framesOver16.7ms"] = overBudget;
+    figures["longestCpuMs"] = 1e3 * cpu.shown;
+    figures["longestCoveredCpuMs"] = 1e3 * cpu.covered;
+    figures["framesOver16.7ms"] = cpu.overBudget;
+    figures["cpuSeconds"] = cpu.total;
+    figures["longestMs"] = 1e3 * real.shown;
+    figures["longestMsAtFrame"] = static_cast<double>(real.shownAtFrame);
+    figures["longestCoveredMs"] = 1e3 * real.covered;
+    figures["realFramesOver16.7ms"] = real.overBudget;
+    figures["seconds"] = wall.total;
     return {};
 }
 
 [[maybe_unused]] const bool registered = addFreshMeasurement("journey", measureJourney);
 
 /// In a game of its own. The goal: no frame over 16.7 ms of CPU, first uses included, but where the loading page
-/// covers a change of screen, whose goal is 100 ms.
+/// covers a change of screen, whose goal is 100 ms. Beside the CPU, the real time of the game's thread without the
+/// pixels (`longestMs`), which holds every wait for the disk, and the whole journey's (`seconds`).
 void firstHour(benchmark::State& state) {
     showFreshMeasurement(state, "journey");
 }

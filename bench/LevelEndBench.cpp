@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "FreshProcess.h"
+#include "FrameFigures.h"
 #include "Game.h"
 #include "Measures.h"
 #include "engine/scene/Stage.h"
@@ -27,15 +27,16 @@ bool savesTheUserFile(const engine::FileFaults::Step& step) {
     return step.change == engine::FileFaults::Change::Rename && step.path.ends_with("/Data/userdata.bin");
 }
 
-/// Steps the stage from the won board to the frame that saves the win, and gives that frame's seconds.
-std::optional<double> secondsOfTheSavingFrame() {
+/// Steps the stage from the won board to the frame that saves the win, and gives what that frame took.
+std::optional<Frames::Time> timeOfTheSavingFrame() {
     for (int frame = 0; frame < kLongestEnding * engine::Stage::kStepsPerSecond; ++frame) {
         const std::size_t stepsBefore = engine::FileFaults::steps().size();
+        const double cpuStart = threadCpuSeconds();
         const double start = realSeconds();
         engine::Stage::step();
-        const double seconds = realSeconds() - start;
+        const Frames::Time time{.cpuSeconds = threadCpuSeconds() - cpuStart, .seconds = realSeconds() - start};
         const std::vector<engine::FileFaults::Step> steps = engine::FileFaults::steps();
-        if (std::any_of(steps.begin() + stepsBefore, steps.end(), savesTheUserFile)) return seconds;
+        if (std::any_of(steps.begin() + stepsBefore, steps.end(), savesTheUserFile)) return time;
     }
     return std::nullopt;
 }
@@ -47,21 +48,18 @@ std::optional<std::string> measureLevelEnd(const std::vector<std::string>&, Figu
         const Retained<GameLayer> scene = player::find<GameLayer>();
         const std::optional<bool> won = player::autoplay(*scene);
         if (!won || !*won) return "the bot did not win";
-        const std::optional<double> seconds = secondsOfTheSavingFrame();
-        if (!seconds) return "the win was never saved";
-        figures["seconds" + std::to_string(win)] = *seconds;
+        const std::optional<Frames::Time> time = timeOfTheSavingFrame();
+        if (!time) return "the win was never saved";
+        noteFrame(figures, win, *time);
     }
     return {};
 }
 
 [[maybe_unused]] const bool registered = addFreshMeasurement("levelEnd", measureLevelEnd);
 
-/// The frame that saves a first win, in a game of its own; the goal is 30 ms.
+/// The frame that saves a first win, in a game of its own, by real time and by CPU; the goal is 16.7 ms.
 void levelEnd(benchmark::State& state) {
-    const std::optional<Figures> figures = measureInFreshProcess(state, "levelEnd");
-    if (!figures) return;
-    int win = 0;
-    for (auto _ : state) state.SetIterationTime(figures->at("seconds" + std::to_string(++win)));
+    if (const std::optional<Figures> figures = measureInFreshProcess(state, "levelEnd")) showFrames(state, *figures);
 }
 
 BENCHMARK(levelEnd)->UseManualTime()->Iterations(kWins)->Unit(benchmark::kMillisecond);

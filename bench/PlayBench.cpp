@@ -38,10 +38,12 @@ std::optional<std::string> measurePlay(const std::vector<std::string>& arguments
         const Retained<GameLayer> scene = player::find<GameLayer>();
         const double gameStart = engine::Clock::steady();
         const double realStart = realSeconds();
+        const double cpuStart = threadCpuSeconds();
         const std::optional<bool> won = player::autoplay(*scene);
         if (!won) return "the level came to no end";
         const std::string number = std::to_string(play);
         figures["seconds" + number] = realSeconds() - realStart;
+        figures["cpuSeconds" + number] = threadCpuSeconds() - cpuStart;
         figures["gameSeconds" + number] = engine::Clock::steady() - gameStart;
         figures["score" + number] = scene->getLevel()->getScore();
     }
@@ -57,17 +59,20 @@ void driverAtPlay(benchmark::State& state, int levelID) {
     if (!figures) return;
     double gameSeconds = 0;
     double playSeconds = 0;
+    double cpuSeconds = 0;
     double score = 0;
     int play = 0;
     for (auto _ : state) {
         const std::string number = std::to_string(++play);
         state.SetIterationTime(figures->at("seconds" + number));
         playSeconds += figures->at("seconds" + number);
+        cpuSeconds += figures->at("cpuSeconds" + number);
         gameSeconds += figures->at("gameSeconds" + number);
         score += figures->at("score" + number);
     }
     state.counters["gameSeconds"] = {gameSeconds, benchmark::Counter::kAvgIterations};
     state.counters["score"] = {score, benchmark::Counter::kAvgIterations};
+    state.counters["cpuMs"] = {1e3 * cpuSeconds, benchmark::Counter::kAvgIterations};
     state.counters["timesRealTime"] = gameSeconds / playSeconds;
 }
 

@@ -249,8 +249,12 @@ std::optional<std::string> measureScreen(const std::vector<std::string>& argumen
     figures["entryWaitMs"] = 1e3 * longestCovered(drawn->entry, &FrameCost::waitSeconds);
     figures["firstFrameMs"] = 1e3 * firstFrameOf(drawn->entry, &FrameCost::seconds);
     figures["p99CpuMs"] = 1e3 * percentileOf(batched->busy, &FrameCost::cpuSeconds, 0.99);
+    figures["p99Ms"] = 1e3 * percentileOf(batched->busy, &FrameCost::drawingSeconds, 0.99);
+    figures["longestCpuMs"] = 1e3 * percentileOf(batched->busy, &FrameCost::cpuSeconds, 1);
+    figures["longestMs"] = 1e3 * percentileOf(batched->busy, &FrameCost::drawingSeconds, 1);
     figures["drawCalls"] = mostDrawCalls(batched->busy);
     figures["firstUseCpuMs"] = 1e3 * percentileOf(firstUse(*drawn), &FrameCost::cpuSeconds, 1);
+    figures["firstUseMs"] = 1e3 * percentileOf(firstUse(*drawn), &FrameCost::drawingSeconds, 1);
     figures["bareQuadsMs"] = 1e3 * bareQuadsSeconds;
     figures["p99PerBareQuads"] = percentileOf(drawn->busy, &FrameCost::drawingSeconds, 0.99) / bareQuadsSeconds;
     return {};
@@ -259,8 +263,9 @@ std::optional<std::string> measureScreen(const std::vector<std::string>& argumen
 [[maybe_unused]] const bool registered = addFreshMeasurement("screen", measureScreen);
 
 /// Each in a game of its own. The goals: an entry's longest frame, and the one that first shows the screen
-/// (`firstFrameMs`), at most 100 ms; when busy, a p99 of 2 ms of CPU
-/// and 40 draw calls, and with pixels at most three times the bare quads; no frame of first use over 16.7 ms of CPU.
+/// (`firstFrameMs`), at most 100 ms; when busy, a p99 of 2 ms of CPU and 40 draw calls, no frame over 16.7 ms of real
+/// time, waits included (`longestMs`), and with pixels at most three times the bare quads; no frame of first use over
+/// 16.7 ms of CPU.
 void screen(benchmark::State& state, std::string_view name) {
     showFreshMeasurement(state, "screen", {std::string(name)});
 }

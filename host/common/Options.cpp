@@ -46,7 +46,7 @@ bool readTime(const std::string& text, Options& options) {
 }
 
 template <int Options::*member>
-bool readStep(const std::string& text, Options& options) {
+bool readPositive(const std::string& text, Options& options) {
     options.*member = parseNumber<int>(text).value_or(0);
     return options.*member > 0;
 }
@@ -80,9 +80,11 @@ constexpr Option kOptions[] = {
     {"--seed", "N", "a whole number that seeds all chance; 1 if not given", readSeed, true},
     {"--time", "TIME", "when the run starts, such as 2026-12-26T12:00:00Z, which it is if not given", readTime, true},
     {"--kill-at", "STEP", "dies at that change of a file, counted from 1, as by a power cut",
-     readStep<&Options::fatalFileStep>, true},
+     readPositive<&Options::fatalFileStep>, true},
     {"--fail-at", "STEP", "makes that change of a file fail, as on a full disk or a failing card",
-     readStep<&Options::failingFileStep>, true},
+     readPositive<&Options::failingFileStep>, true},
+    {"--slow-disk", "MS", "makes every sync and rename of a file take MS milliseconds longer, as on a phone's flash",
+     readPositive<&Options::slowDiskMilliseconds>, true},
     {"--developer", "", "start at the developer menu", readFlag<&Options::developer>},
     {"--help", "", "print this help", readFlag<&Options::wantsHelp>},
     {"--version", "", "print the version", readFlag<&Options::wantsVersion>},

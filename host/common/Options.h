@@ -34,6 +34,8 @@ struct Options {
     int fatalFileStep = 0;
     /// The change of a file that fails, counted from 1; none when 0.
     int failingFileStep = 0;
+    /// How much longer every sync and rename of a file takes, as on a phone's flash; none when 0.
+    int slowDiskMilliseconds = 0;
 };
 
 /// Nothing, after one line on standard error, when an argument is wrong.

@@ -1,6 +1,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <map>
+#include <set>
+
 #include "app/records/AppSettings.h"
 #include "app/save/Commit.h"
 #include "app/save/FileConfig.h"
@@ -112,6 +115,33 @@ TEST_F(Commit, KilledAtAnyStepTheNextLaunchFindsEveryFileAsBeforeOrEveryFileAsAf
     for (std::size_t step = 0; step < steps.size(); ++step) {
         EXPECT_EQ(madeIt[step], step >= madeFrom) << "killed at " << steps[step].path;
     }
+}
+
+TEST_F(Commit, SyncsEachDraftsDataAloneAndEachFolderOnceForTheListAndOnceForTheRenames) {
+    const auto syncs = [] {
+        return std::pair(FileFaults::syncs(FileFaults::Sync::DataOnly), FileFaults::syncs(FileFaults::Sync::Whole));
+    };
+    const std::size_t earlier = FileFaults::steps().size();
+    const auto [dataOnlyBefore, wholeBefore] = syncs();
+    winAndSave();
+    const auto [dataOnly, whole] = syncs();
+
+    std::map<FileFaults::Change, int> changes;
+    std::set<std::string> foldersSynced;
+    const std::vector<FileFaults::Step> steps = FileFaults::steps();
+    for (auto step = steps.begin() + static_cast<std::ptrdiff_t>(earlier); step != steps.end(); ++step) {
+        ++changes[step->change];
+        if (step->change == FileFaults::Change::Sync) foldersSynced.insert(step->path);
+    }
+    const int drafts = changes[FileFaults::Change::Write];
+    // The saves, their copies and the list.
+    EXPECT_GT(drafts, 4);
+    EXPECT_EQ(changes[FileFaults::Change::Rename], drafts);
+    EXPECT_EQ(dataOnly - dataOnlyBefore, drafts);
+    // The list's folder as the list is put in place, then each folder once its drafts have taken their files' names.
+    EXPECT_EQ(foldersSynced, (std::set{FileConfig::getDataDirectory(), FileConfig::getBackupDirectory()}));
+    EXPECT_EQ(changes[FileFaults::Change::Sync], 3);
+    EXPECT_EQ(whole - wholeBefore, 3);
 }
 
 TEST_F(Commit, AKillBetweenTheListAndTheRenamesIsFinishedByTheNextLaunch) {

@@ -19,6 +19,7 @@ TEST(Programs, WhatCannotWorkGetsOneClearLineAndAFailingExit) {
         {"./plumvale --size 720", "--size needs WxH"},
         {"./plumvale --data", "--data needs DIR"},
         {"./plumvale-drive --time tomorrow", "--time needs TIME"},
+        {"./plumvale-drive --slow-disk 0", "--slow-disk needs MS"},
         {"./plumvale-drive absent.txt", "Cannot read the script"},
         {"./plumvale-drive --host " + folder.write("host.json", "{"), "Cannot use the host's settings"},
         {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=/ ./plumvale" + data, "no display"},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -10,10 +11,17 @@ namespace engine {
 
 /// Makes the file layer misbehave on purpose, so that tests can prove what a crash or a full disk leaves behind.
 /// Every change that `Files` makes is a step, counted from 1 in each process: a draft written, a file renamed or
-/// removed, a folder synced. Safe from any thread.
+/// removed, a folder synced. It can also be slow, as a phone's flash is. Safe from any thread.
 class FileFaults {
 public:
     enum class Change { Write, Rename, Remove, Sync };
+    /// What a sync asks of the disk.
+    enum class Sync {
+        /// The data and all that describes the file or folder: what a folder needs for the names in it to last.
+        Whole,
+        /// The data and what reading it back needs, such as the size: what a draft needs before its rename.
+        DataOnly,
+    };
     struct Step {
         Change change;
         std::string path;
@@ -31,12 +39,20 @@ public:
     /// While full, every write fails as on a full disk. Renames and removals still work.
     static void fillDisk(bool full);
 
+    /// From now on every sync of a file or a folder, and every rename, takes that much longer; none when zero. A
+    /// phone's flash takes some 10 ms to make a write last.
+    static void slowDown(std::chrono::microseconds perChange);
+
     /// The steps of this process so far.
     static std::vector<Step> steps();
+    /// The syncs of that kind in this process so far, of files and folders, drafts of a kill included.
+    static int syncs(Sync kind);
 
     enum class Verdict { Proceed, Fail, Die };
     /// For `Files` alone: counts the step and says what becomes of it. A failure sets errno.
     static Verdict take(Change change, std::string_view path);
+    /// For `Files` alone: counts a sync that is about to be made, and takes as long as the slow disk does.
+    static void willSync(Sync kind);
     [[noreturn]] static void die();
 };
 

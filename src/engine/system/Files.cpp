@@ -42,7 +42,11 @@ public:
     }
 
     bool isOpen() const { return number_ >= 0; }
-    bool sync() const { return fsync(number_) == 0; }
+    bool sync(FileFaults::Sync kind) const {
+        if (!isOpen()) return false;
+        FileFaults::willSync(kind);
+        return (kind == FileFaults::Sync::DataOnly ? fdatasync(number_) : fsync(number_)) == 0;
+    }
 
     template <class Buffer>
     std::optional<Buffer> readAll(std::size_t maxBytes) const {
@@ -98,7 +102,7 @@ bool writeAll(const Descriptor& draft, const std::string& path, std::string_view
         case FileFaults::Verdict::Proceed: return draft.writeAll(data);
         case FileFaults::Verdict::Fail: return false;
         case FileFaults::Verdict::Die:
-            std::ignore = draft.writeAll(data.substr(0, data.size() / 2)) && draft.sync();
+            std::ignore = draft.writeAll(data.substr(0, data.size() / 2)) && draft.sync(FileFaults::Sync::DataOnly);
             FileFaults::die();
     }
     return false;
@@ -125,7 +129,9 @@ std::error_code lastError() {
 std::error_code writeSynced(const std::string& path, std::string_view data) {
     // A link in a draft's place would have the write land wherever it leads.
     const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
-    if (!file.isOpen() || !writeAll(file, path, data) || !file.sync()) return lastError();
+    // A draft needs its bytes and its size to last before its rename, not its times; the name that it takes lasts by
+    // its folder's sync.
+    if (!file.isOpen() || !writeAll(file, path, data) || !file.sync(FileFaults::Sync::DataOnly)) return lastError();
     return {};
 }
 
@@ -253,7 +259,8 @@ bool Files::writeDraft(std::string_view path, std::string_view data) {
 bool Files::syncFolder(std::string_view path) {
     const std::string folder(path.empty() ? "." : path);
     // The new names in it last only once it is on disk too. Not every file system can promise that.
-    return mayChange(FileFaults::Change::Sync, folder) && Descriptor(folder, O_RDONLY | O_DIRECTORY).sync();
+    return mayChange(FileFaults::Change::Sync, folder) &&
+           Descriptor(folder, O_RDONLY | O_DIRECTORY).sync(FileFaults::Sync::Whole);
 }
 
 bool Files::rename(std::string_view fromPath, std::string_view toPath) {

@@ -46,7 +46,7 @@ public:
     [[nodiscard]] static bool write(std::string_view path, std::span<const std::uint8_t> bytes);
     /// A draft's name: the file's, and this.
     static constexpr char kDraftSuffix[] = ".tmp";
-    /// Writes the file where it stands and syncs it. A crash can leave it half written: it is for drafts that a
+    /// Writes the file where it stands and syncs its data. A crash can leave it half written: it is for drafts that a
     /// rename puts in place. A link that stands in the draft's place is not followed, and the write fails.
     [[nodiscard]] static bool writeDraft(std::string_view path, std::string_view data);
     /// Makes the renames and removals in the folder last.

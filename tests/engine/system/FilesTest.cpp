@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 
+#include "engine/system/FileFaults.h"
 #include "engine/system/Preferences.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
@@ -87,6 +89,27 @@ TEST(Files, ALinkIsNeitherWrittenThroughAsADraftNorRemovedForWhatItLeadsTo) {
     std::filesystem::create_symlink(folder.path("gone"), draft);
     EXPECT_TRUE(Files::remove(draft));
     EXPECT_EQ(Files::entryAt(draft), Files::Entry::None);
+}
+
+TEST(Files, ASlowDiskTakesItsTimeAtEverySyncAndRename) {
+    using namespace std::chrono_literals;
+    constexpr auto kDelay = 30ms;
+    const TemporaryFolder folder;
+    const auto syncs = [] {
+        return FileFaults::syncs(FileFaults::Sync::Whole) + FileFaults::syncs(FileFaults::Sync::DataOnly);
+    };
+    const int syncsBefore = syncs();
+
+    FileFaults::slowDown(kDelay);
+    const auto start = std::chrono::steady_clock::now();
+    // The draft's sync, its rename and the folder's sync.
+    ASSERT_TRUE(Files::write(folder.path("save"), "text"));
+    const auto took = std::chrono::steady_clock::now() - start;
+    FileFaults::slowDown(0ms);
+
+    EXPECT_GE(took, 3 * kDelay);
+    EXPECT_EQ(syncs() - syncsBefore, 2);
+    EXPECT_EQ(Files::readText(folder.path("save")), "text");
 }
 
 TEST(Files, AFileLargerThanAReaderTakesIsNotRead) {
