@@ -17,6 +17,7 @@
 #include "engine/text/Label.h"
 #include "host/player/LineBreaks.h"
 #include "host/player/LinesApart.h"
+#include "host/player/MarkCheck.h"
 #include "host/player/PlateCheck.h"
 #include "host/player/SceneSearch.h"
 #include "ui-lib/scroll/ContainerLayer.h"
@@ -585,6 +586,7 @@ std::vector<Misplacement> findMisfits() {
     checkLineBreaks(board, found);
     checkLinesApart(labelsOf(board), found);
     checkPlates(labelsOf(board), found);
+    checkMarksClear(*board.root, labelsOf(board), found);
     return found;
 }
 
@@ -601,6 +603,8 @@ const char* describe(Misfit kind) {
         case Misfit::BreaksAtMark: return "a line breaks beside a mark that must stay";
         case Misfit::LinesOnLines: return "a text's lines lie on each other";
         case Misfit::LabelOffPlate: return "a text runs off its plate";
+        case Misfit::BadgeOnText: return "a badge lies on a text";
+        case Misfit::IconOnText: return "an icon touches its button's text";
     }
     return "";
 }

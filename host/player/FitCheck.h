@@ -26,8 +26,12 @@ enum class Misfit {
     LinesOnLines,
     /// Its glyphs run off the face of a plate that a background picture paints.
     LabelOffPlate,
+    /// A badge lies on the glyphs of a text, diacritics included.
+    BadgeOnText,
+    /// An icon of a button comes too close to the glyphs of its text.
+    IconOnText,
 };
-constexpr int kMisfitKinds = static_cast<int>(Misfit::LabelOffPlate) + 1;
+constexpr int kMisfitKinds = static_cast<int>(Misfit::IconOnText) + 1;
 
 struct Misplacement {
     Misfit kind;
