@@ -9,6 +9,7 @@
 #include "level/goals/LevelGoal.h"
 #include "level/goals/LevelStar.h"
 #include "level/grid/WallMaps.h"
+#include "liveops/sales/PiggyBankDeposit.h"
 
 namespace plumvale {
 
@@ -328,6 +329,8 @@ public:
     void setBonusEnergy(int energy) { bonusEnergy_ = energy; }
     int getBonusStars() const { return bonusStars_; }
     void setBonusStars(int stars) { bonusStars_ = stars; }
+    /// What the last win put into the piggy bank; nothing when it was not saving or the win brought no new star.
+    const std::optional<PiggyBankDeposit>& getPiggyBankDeposit() const { return piggyBankDeposit_; }
 
 protected:
     /// Turns the score into stars by the level file's thresholds.
@@ -392,6 +395,7 @@ private:
     int bonusMedals_ = 0;
     int bonusEnergy_ = 0;
     int bonusStars_ = 0;
+    std::optional<PiggyBankDeposit> piggyBankDeposit_;
 
     int consumeMoves_ = 0;
     int extraMoves_ = 0;

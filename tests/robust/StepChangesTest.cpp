@@ -150,6 +150,41 @@ JourneyPlan plan() {
 
 }  // namespace bank
 
+/// A player at level 95, on a streak of two wins and with 100 coins in the piggy bank, joins the boat race and wins
+/// the level. Every feature that counts wins counts it: these fields are the level, the star chest, the season pass,
+/// the merge game's energy, the streak, the bank and the star challenge; the race and the missions count it in lists
+/// that a field does not reach.
+namespace win {
+
+const std::string kToTheLevel =
+    "wait 8\nhome 30\ntap RaceChallengeMenuItem\nwait 2\ntap Play\nwait 3\nhome 30\nlevel 95\n";
+/// Under it the bot wins the level, with three stars.
+constexpr int kChance = 4;
+
+const std::vector<SavedField> kFields = {{"userdata.bin", {"11"}},         {"userdata.bin", {"17", "2"}},
+                                         {"userdata.bin", {"300", "4"}},   {"mergedata.bin", {"3", "1"}},
+                                         {"winstreakdata.bin", {"1"}},     {"piggybankdata.bin", {"1"}},
+                                         {"starchallengedata.bin", {"11"}}};
+/// Level 95 is hard, which doubles what its three stars and its first win bring: 50 coins a star into the first bank,
+/// medals and merge energy.
+constexpr int kStars = 3;
+constexpr int kBankCoins = bank::kCoins + kStars * 50 * 2;
+constexpr int kMedals = 2;
+constexpr int kEnergy = 100 + 5 * 2;
+const Values kAfter = {96, kStars, kMedals, kEnergy, kWins + 1, kBankCoins, kStars};
+
+JourneyPlan plan() {
+    JourneyPlan plan =
+        planOf("level 95\n", kOffers, kToTheLevel + "autoplay\nuntil GameSuccessLayer 60\nwait 3\n", kChance);
+    plan.prepare = [](const std::string& data) {
+        runFirstPiggyBank(data, bank::kCoins);
+        winTwice(data);
+    };
+    return plan;
+}
+
+}  // namespace win
+
 /// On a Saturday a player at level 30 comes to the map, where the weekend sale begins and pops up.
 namespace weekend {
 
@@ -226,6 +261,10 @@ const std::vector<StepsJourney>& journeys() {
          bank::plan,
          {{"piggybankdata.bin", {"1"}}},
          {{"the bank's coins", bank::kUpToTheWin, "piggybankdata.bin", {bank::kCoins + bank::kWinCoins}}}},
+        {"WinCountedByEveryFeature",
+         win::plan,
+         win::kFields,
+         {{"the win", win::kToTheLevel, "leveldata_1.bin", win::kAfter}}},
         {"WeekendSaleAndItsPopUp",
          weekend::plan,
          {{"weekendsaledata.bin", {"4"}}, {"weekendsaledata.bin", {"a"}}},

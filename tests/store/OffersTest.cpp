@@ -149,12 +149,28 @@ TEST_F(OffersTest, EachTierShowsItsOwnPigAndSellsAndPaysOutItsOwnCoins) {
     }
 }
 
-TEST_F(OffersTest, TheBannerFillsTheBankToItsBrimAndLeaves) {
+TEST_F(OffersTest, AWinsDepositStopsAtTheBrimAndItsBannerCountsUpToItAndLeaves) {
     PiggyBankData* bank = fillPiggyBank(0);
     bank->addCoins(bank->getMaxCoins() - 10);
-    open(PiggyBankCollectCoinsAlert::createWithLevel(150));
+    const PiggyBankDeposit deposit = bank->deposit(3, LevelDifficulty::Normal);
+    EXPECT_EQ(bank->getSavedCoins(), bank->getMaxCoins());
+    EXPECT_EQ(deposit.coinsBefore, bank->getMaxCoins() - 10);
+    EXPECT_EQ(deposit.coinsAfter, bank->getMaxCoins());
+    EXPECT_GT(deposit.collectCoins, 10);
+
+    open(PiggyBankCollectCoinsAlert::createWithLevel(deposit));
+    EXPECT_TRUE(player::find("+" + std::to_string(deposit.collectCoins)));
     EXPECT_TRUE(player::waitUntil([bank] { return player::find(std::to_string(bank->getMaxCoins())); }, 3));
     EXPECT_TRUE(player::waitUntil([this] { return !screen_->hasAlert(); }, 3));
+}
+
+TEST_F(OffersTest, TheBannerOnlyShowsWhatTheWinPutIn) {
+    PiggyBankData* bank = fillPiggyBank(1000);
+    const PiggyBankDeposit deposit = bank->deposit(1, LevelDifficulty::Normal);
+    ASSERT_EQ(deposit.coinsAfter, 1000 + deposit.collectCoins);
+    open(PiggyBankCollectCoinsAlert::createWithLevel(deposit));
+    EXPECT_TRUE(player::waitUntil([this] { return !screen_->hasAlert(); }, 4));
+    EXPECT_EQ(bank->getSavedCoins(), deposit.coinsAfter);
 }
 
 TEST_F(OffersTest, Looks) {
@@ -166,7 +182,8 @@ TEST_F(OffersTest, Looks) {
 
     PiggyBankData* bank = fillPiggyBank(1000);
     shootAtEveryShape("piggy-collect", [this] {
-        open(PiggyBankCollectCoinsAlert::createWithLevel(150));
+        open(PiggyBankCollectCoinsAlert::createWithLevel(
+            {.collectCoins = 150, .coinsBefore = 1000, .coinsAfter = 1150}));
         player::wait(0.6);
     });
     bank->addCoins(bank->getMaxCoins());

@@ -59,6 +59,7 @@
 #include "liveops/modes/DreamlandData.h"
 #include "liveops/modes/DreamlandLevel.h"
 #include "liveops/race/RaceChallenge.h"
+#include "liveops/sales/PiggyBankData.h"
 #include "merge-ui/info/MergeItemCollectionAlert.h"
 #include "merge-ui/info/MergeItemInfoAlert.h"
 #include "merge-ui/inventory/MergeInventoryAlert.h"
@@ -119,6 +120,14 @@ constexpr int kSampleLostPlace = 4;
 constexpr int kSampleDreamlandStep = 4;
 constexpr ItemID kSampleMergeItem = 101;
 constexpr ItemLevel kSampleMergeLevel = 3;
+
+/// What a win would pour into the player's bank, as its banner shows it. The bank keeps what it holds.
+PiggyBankDeposit sampleDeposit() {
+    const PiggyBankData& bank = *DataManager::currentUser()->getPiggyBankData();
+    const int saved = bank.getSavedCoins();
+    const int after = bank.isSaving() ? std::min(saved + kSampleCoins, bank.getMaxCoins()) : saved;
+    return {.collectCoins = kSampleCoins, .coinsBefore = saved, .coinsAfter = after};
+}
 
 /// The first shipped level of that difficulty, made afresh; null when the package has none.
 Level* sampleLevel(LevelDifficulty difficulty) {
@@ -244,7 +253,7 @@ std::map<int, Opener> makeRows() {
     rows[62] = [] { return PiggyBankAlert::create(); };
     rows[71] = [] { return PiggyBankOpenAlert::create(); };
     rows[72] = [] { return PiggyBankHelpAlert::create(); };
-    rows[73] = [] { return PiggyBankCollectCoinsAlert::createWithLevel(kSampleCoins); };
+    rows[73] = [] { return PiggyBankCollectCoinsAlert::createWithLevel(sampleDeposit()); };
     rows[51] = [] { return SpecialOfferAlert::create(TAPayScene::SpecialOfferButton); };
     rows[148] = [] { return LuckyCouponAlert::create(); };
     // An edition other than the running one starts over, as a new week would.

@@ -21,7 +21,6 @@ public:
     void onKeyBackClicked() override { returnToCanvas(); }
     void gameSuccess() override;
     void gameFail() override;
-    void checkPiggyBankCollectCoins() override { gameSuccess(); }
 
     bool isSnapshotMode() const { return snapshotMode; }
     /// "LevelSnapshoot/N_(batches)_(vertices).jpg" of the whole screen; play goes on.

@@ -16,7 +16,6 @@
 #include "level/config/LevelCfg.h"
 #include "liveops/bonuses/WinStreakData.h"
 #include "liveops/race/RaceChallenge.h"
-#include "liveops/sales/PiggyBankData.h"
 #include "platform/ads/AdManager.h"
 #include "platform/analytics/TAEventLevel.h"
 #include "platform/analytics/TAManager.h"
@@ -85,12 +84,11 @@ void GameLayer::recordWin() {
 }
 
 void GameLayer::checkPiggyBankCollectCoins() {
-    const PiggyBankData& bank = *user().getPiggyBankData();
-    const bool isSaving = bank.isActive() && !bank.isPurchased() && !bank.isFull();
-    if (level_->getLevelType() != LevelType::Main || !isSaving || level_->getNewStar() < 1) return gameSuccess();
+    // The win has made the deposit, with its save: the banner only shows it.
+    const std::optional<PiggyBankDeposit>& deposit = level_->getPiggyBankDeposit();
+    if (!deposit) return gameSuccess();
 
-    const int coins = bank.getAddCoins(level_->getNewStar(), level_->getLevelCfg()->getLevelDifficulty());
-    AlertBoard* alert = PiggyBankCollectCoinsAlert::createWithLevel(coins);
+    AlertBoard* alert = PiggyBankCollectCoinsAlert::createWithLevel(*deposit);
     if (!alert) return gameSuccess();
     alert->didDismissCallback = [this] { gameSuccess(); };
     alert->showInNode(this);

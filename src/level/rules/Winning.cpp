@@ -14,6 +14,7 @@
 #include "liveops/missions/MissionData.h"
 #include "liveops/modes/UnlimitedLevelsData.h"
 #include "liveops/race/RaceChallenge.h"
+#include "liveops/sales/PiggyBankData.h"
 #include "merge/MergeData.h"
 
 namespace plumvale {
@@ -85,6 +86,7 @@ void Level::checkBonusReward() {
 }
 
 void Level::updateLevelStatus() {
+    piggyBankDeposit_.reset();
     updateStar();
     const int newStars = getNewStar();
     const bool firstWin = isCurrentLevel() && firstPassLevel_;
@@ -103,6 +105,10 @@ void Level::creditNewStars(int stars) {
     if (StarChestData* chest = user.getStarChestData()) chest->addNewStars(stars);
     if (bonusStars_ > 0) user.getStarChallengeData()->collectStars(stars);
     countForMissions(user, MissionID::Stars, stars);
+    // With the rest of the win, so that a kill finds the coins in the bank or the level not yet won.
+    PiggyBankData* bank = user.getPiggyBankData();
+    if (levelType_ == LevelType::Main && bank && bank->isSaving())
+        piggyBankDeposit_ = bank->deposit(stars, difficulty());
 }
 
 void Level::creditFirstWin() {

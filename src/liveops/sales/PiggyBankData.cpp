@@ -70,6 +70,13 @@ void PiggyBankData::addCoins(int coins) {
     if (isFull()) autoShow_ = true;
 }
 
+PiggyBankDeposit PiggyBankData::deposit(int newStars, LevelDifficulty difficulty) {
+    PiggyBankDeposit deposit{.collectCoins = getAddCoins(newStars, difficulty), .coinsBefore = savedCoins_};
+    addCoins(deposit.collectCoins);
+    deposit.coinsAfter = savedCoins_;
+    return deposit;
+}
+
 IAPProductID PiggyBankData::getIAPProductID() const {
     return IAPProductID::PiggyBank1 + (piggyID_ >= kFirstTier && piggyID_ <= kTopTier ? piggyID_ - kFirstTier : 0);
 }

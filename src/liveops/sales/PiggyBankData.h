@@ -4,6 +4,7 @@
 #include "level/LevelTypes.h"
 #include "liveops/common/TimeWindow.h"
 #include "liveops/sales/PiggyBankCfg.h"
+#include "liveops/sales/PiggyBankDeposit.h"
 #include "platform/purchases/IAPIds.h"
 
 namespace plumvale {
@@ -40,6 +41,10 @@ public:
     /// What a won level puts in.
     int getAddCoins(int newStars, LevelDifficulty difficulty) const;
     void addCoins(int coins);
+    /// Whether a won level's new stars fill it: running, not bought and not yet full.
+    bool isSaving() const { return isActive() && !purchased_ && !isFull(); }
+    /// Adds what the new stars earn, and says what it took.
+    PiggyBankDeposit deposit(int newStars, LevelDifficulty difficulty);
 
     IAPProductID getIAPProductID() const;
     IAPProduct* getIAPProduct() const;

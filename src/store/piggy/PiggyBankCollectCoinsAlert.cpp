@@ -14,23 +14,17 @@ constexpr int kCoinSounds = 9;
 
 }  // namespace
 
-PiggyBankCollectCoinsAlert::PiggyBankCollectCoinsAlert(int collectCoins)
+PiggyBankCollectCoinsAlert::PiggyBankCollectCoinsAlert(const PiggyBankDeposit& deposit)
     : AlertBoard(
           {.backgroundFile = "AlertBg/LevelGoalsAlertBg_1.webp", .backgroundSize = {2160, 564}, .shadowOpacity = 0}),
-      collectCoins_(collectCoins) {}
+      deposit_(deposit) {}
 
 bool PiggyBankCollectCoinsAlert::createView() {
     AlertBoard::createView();
     setAnimationType(Animation::Right);
-
-    if (PiggyBankData* bank = piggyBank(); bank->isActive()) {
-        coinsBefore_ = bank->getSavedCoins();
-        bank->addCoins(collectCoins_);
-        coinsAfter_ = bank->getSavedCoins();
-    }
     createCoinsBubble();
     piggyAnimation_ = place(makePig(UISpineFileID::PiggyBankCollectCoins, "Idle"), this, {kMid + 100, 270});
-    addCoinsLabel_ = makeText("+" + std::to_string(collectCoins_), kPiggyCoinsStyle.outlined(color::kWhite, 6));
+    addCoinsLabel_ = makeText("+" + std::to_string(deposit_.collectCoins), kPiggyCoinsStyle.outlined(color::kWhite, 6));
     place(addCoinsLabel_, this, {kMid + 340, 260}, anchor::kLeft);
     return true;
 }
@@ -47,7 +41,7 @@ void PiggyBankCollectCoinsAlert::createCoinsBubble() {
     coinsLabel_->getLabelTTF()->setStyle(kPiggyCoinsStyle);
     coinsLabel_->setNumberFormatting(false);
     coinsLabel_->setPerfectWidth(units(325));
-    coinsLabel_->updateLabelNumber(coinsBefore_, false);
+    coinsLabel_->updateLabelNumber(deposit_.coinsBefore, false);
     coinsLabel_->numberUpdatedCallback = [this] { onAnimateLabelDidUpdated(); };
 }
 
@@ -63,8 +57,8 @@ void PiggyBankCollectCoinsAlert::showActionDone() {
 }
 
 void PiggyBankCollectCoinsAlert::countCoins() {
-    if (coinsBefore_ < coinsAfter_) {
-        coinsLabel_->updateLabelNumber(coinsAfter_, true);
+    if (deposit_.coinsBefore < deposit_.coinsAfter) {
+        coinsLabel_->updateLabelNumber(deposit_.coinsAfter, true);
     } else {
         onAnimateLabelDidUpdated();
     }

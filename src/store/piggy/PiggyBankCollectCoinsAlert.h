@@ -1,5 +1,6 @@
 #pragma once
 
+#include "liveops/sales/PiggyBankDeposit.h"
 #include "ui/animation/UISpineLoader.h"
 #include "ui/screen/AlertBoard.h"
 
@@ -7,14 +8,14 @@ namespace plumvale {
 
 class AnimateLabel;
 
-/// The banner after a won level that pours coins into the piggy bank. Creating it adds them, without saving; it closes
-/// by itself.
+/// The banner after a won level that poured coins into the piggy bank: the win has put them in, and the bank's count
+/// goes up from what it held to what it holds. It closes by itself.
 class PiggyBankCollectCoinsAlert : public AlertBoard {
 public:
-    static PiggyBankCollectCoinsAlert* createWithLevel(int collectCoins) {
-        return buildAlert<PiggyBankCollectCoinsAlert>(collectCoins);
+    static PiggyBankCollectCoinsAlert* createWithLevel(const PiggyBankDeposit& deposit) {
+        return buildAlert<PiggyBankCollectCoinsAlert>(deposit);
     }
-    explicit PiggyBankCollectCoinsAlert(int collectCoins);
+    explicit PiggyBankCollectCoinsAlert(const PiggyBankDeposit& deposit);
 
     bool createView() override;
     void dismissAlert() override { dismiss(Animation::Left); }
@@ -33,9 +34,7 @@ private:
     void dismissWhenDone();
 
     ScopedSpine pigFile_{UISpineFileID::PiggyBankCollectCoins};
-    int collectCoins_;
-    int coinsBefore_ = 0;
-    int coinsAfter_ = 0;
+    PiggyBankDeposit deposit_;
     AnimateLabel* coinsLabel_ = nullptr;
     Node* addCoinsLabel_ = nullptr;
     UISpineAnimation* piggyAnimation_ = nullptr;
