@@ -153,13 +153,17 @@ bool scrollsFar(const vantor2d::ContainerLayer& layer) {
            content.height - window.height > kFarScroll * window.height;
 }
 
-const Node* scrollerOf(const Node& node) {
+}  // namespace
+
+const Node* farScrollerOf(const Node& node) {
     for (const Node* up = &node; up->getParent(); up = up->getParent()) {
         const auto* layer = dynamic_cast<const vantor2d::ContainerLayer*>(up->getParent());
         if (layer && layer->getContainer() == up && scrollsFar(*layer)) return layer;
     }
     return nullptr;
 }
+
+namespace {
 
 bool isPasserBy(const Node& node) {
     return std::ranges::any_of(kPassersBy, [&](std::string_view name) { return isA(node, name); });
@@ -236,9 +240,9 @@ void gather(Node& node, std::optional<Rect> clip, Board& board) {
         const Rect text = textBox(*label, false, label->toWorldTransform());
         const Rect ink = textBox(*label, true, label->toWorldTransform());
         board.labels.push_back(
-            {label, clip ? text.intersection(*clip) : text, clip ? ink.intersection(*clip) : ink, scrollerOf(node)});
+            {label, clip ? text.intersection(*clip) : text, clip ? ink.intersection(*clip) : ink, farScrollerOf(node)});
     } else if (dynamic_cast<MenuItem*>(&node) && !isEmpty(box)) {
-        board.buttons.push_back({&node, box, box, scrollerOf(node)});
+        board.buttons.push_back({&node, box, box, farScrollerOf(node)});
     } else if (isDrawn && (dynamic_cast<ColorLayer*>(&node) ||
                            (dynamic_cast<Sprite*>(&node) && static_cast<Sprite&>(node).getTexture()))) {
         board.pictures.push_back({&node, box, box, nullptr});

@@ -74,34 +74,58 @@ float gapBetween(const Rect& a, const Rect& b) {
     return std::max(across, along);
 }
 
+/// Judged where it rests: its hint lifts it off the text and back.
 void checkBadge(const Node& badge, const std::vector<const Label*>& labels, std::vector<Misplacement>& found) {
-    for (const Node* picture : visibleNodesUnder(badge)) {
-        if (!isDrawnPicture(*picture)) continue;
-        const Rect mark = core(picture->getWorldBox());
-        for (const Label* label : labels) {
-            if (isAncestor(badge, *label)) continue;
-            for (const Rect& glyph : glyphsInWorld(*label)) {
-                const float depth = -gapBetween(mark, glyph);
-                if (depth <= kTouch) continue;
-                found.push_back({Misfit::BadgeOnText, nameOf(badge), nameOf(*label),
-                                 formatText("on a glyph by %.1f points", depth)});
-                return;
-            }
+    const Rect mark = core(badge.getWorldBox());
+    for (const Label* label : labels) {
+        // A badge of a bar passes over the texts that scroll beneath it.
+        if (isAncestor(badge, *label) || farScrollerOf(badge) != farScrollerOf(*label)) continue;
+        for (const Rect& glyph : glyphsInWorld(*label)) {
+            const float depth = -gapBetween(mark, glyph);
+            if (depth <= kTouch) continue;
+            found.push_back(
+                {Misfit::BadgeOnText, nameOf(badge), nameOf(*label), formatText("on a glyph by %.1f points", depth)});
+            return;
         }
     }
 }
 
-/// The pictures of a text's button that stand beside the text rather than under it.
+bool isBadge(const Node& node) {
+    return std::ranges::any_of(kBadges, [&](auto name) { return isA(node, name); });
+}
+
+/// A badge's background, number and "!" are the badge's, not its button's.
+bool isInBadge(const Node& node) {
+    for (const Node* up = node.getParent(); up; up = up->getParent()) {
+        if (isBadge(*up)) return true;
+    }
+    return false;
+}
+
+Rect unitedBoxes(const std::vector<Rect>& boxes) {
+    Rect all = boxes.front();
+    for (const Rect& box : boxes) all = all.united(box);
+    return all;
+}
+
+/// An icon stands beside its text in the text's line. A picture that holds the middle of a glyph is the plate that the
+/// text is set on, and one above or below the line is a picture that the text captions, as on a hub's button.
+bool standsBeside(const Rect& picture, const std::vector<Rect>& glyphs) {
+    const bool isPlate =
+        std::ranges::any_of(glyphs, [&](const Rect& glyph) { return picture.contains(glyph.center()); });
+    const float middle = unitedBoxes(glyphs).center().y;
+    return !isPlate && picture.bottom() <= middle && middle <= picture.top();
+}
+
+/// The pictures of a text's button that stand beside the text.
 void checkIcons(const Label& label, std::vector<Misplacement>& found) {
     const Node* button = buttonOf(label);
-    if (!button) return;
     const std::vector<Rect> glyphs = glyphsInWorld(label);
+    if (!button || glyphs.empty()) return;
     for (const Node* picture : visibleNodesUnder(*button)) {
-        if (!isDrawnPicture(*picture) || isAncestor(*picture, label) || !buttonOf(*picture)) continue;
+        if (!isDrawnPicture(*picture) || isAncestor(*picture, label) || isInBadge(*picture)) continue;
         const Rect icon = picture->getWorldBox();
-        const bool isUnder = std::ranges::all_of(glyphs, [&](const Rect& glyph) { return icon.intersects(glyph); });
-        if (isUnder || std::ranges::any_of(kBadges, [&](auto name) { return isA(*picture->getParent(), name); }))
-            continue;
+        if (!standsBeside(icon, glyphs)) continue;
         float nearest = kIconGap;
         for (const Rect& glyph : glyphs) nearest = std::min(nearest, gapBetween(icon, glyph));
         if (nearest < kIconGap) {
@@ -115,7 +139,7 @@ void checkIcons(const Label& label, std::vector<Misplacement>& found) {
 
 void checkMarksClear(const Node& board, const std::vector<const Label*>& labels, std::vector<Misplacement>& found) {
     for (const Node* node : visibleNodesUnder(board)) {
-        if (std::ranges::any_of(kBadges, [&](auto name) { return isA(*node, name); })) checkBadge(*node, labels, found);
+        if (isBadge(*node)) checkBadge(*node, labels, found);
     }
     for (const Label* label : labels) checkIcons(*label, found);
 }
