@@ -19,6 +19,7 @@
 #include "host/player/LastLines.h"
 #include "host/player/LineBreaks.h"
 #include "host/player/LinesApart.h"
+#include "host/player/MarkCheck.h"
 #include "host/player/PlateCheck.h"
 #include "host/player/PhraseBreaks.h"
 #include "host/player/SceneSearch.h"
@@ -155,13 +156,17 @@ bool scrollsFar(const vantor2d::ContainerLayer& layer) {
            content.height - window.height > kFarScroll * window.height;
 }
 
-const Node* scrollerOf(const Node& node) {
+}  // namespace
+
+const Node* farScrollerOf(const Node& node) {
     for (const Node* up = &node; up->getParent(); up = up->getParent()) {
         const auto* layer = dynamic_cast<const vantor2d::ContainerLayer*>(up->getParent());
         if (layer && layer->getContainer() == up && scrollsFar(*layer)) return layer;
     }
     return nullptr;
 }
+
+namespace {
 
 bool isPasserBy(const Node& node) {
     return std::ranges::any_of(kPassersBy, [&](std::string_view name) { return isA(node, name); });
@@ -238,9 +243,9 @@ void gather(Node& node, std::optional<Rect> clip, Board& board) {
         const Rect text = textBox(*label, false, label->toWorldTransform());
         const Rect ink = textBox(*label, true, label->toWorldTransform());
         board.labels.push_back(
-            {label, clip ? text.intersection(*clip) : text, clip ? ink.intersection(*clip) : ink, scrollerOf(node)});
+            {label, clip ? text.intersection(*clip) : text, clip ? ink.intersection(*clip) : ink, farScrollerOf(node)});
     } else if (dynamic_cast<MenuItem*>(&node) && !isEmpty(box)) {
-        board.buttons.push_back({&node, box, box, scrollerOf(node)});
+        board.buttons.push_back({&node, box, box, farScrollerOf(node)});
     } else if (isDrawn && (dynamic_cast<ColorLayer*>(&node) ||
                            (dynamic_cast<Sprite*>(&node) && static_cast<Sprite&>(node).getTexture()))) {
         board.pictures.push_back({&node, box, box, nullptr});
@@ -598,6 +603,7 @@ std::vector<Misplacement> findMisfits() {
     checkLineBreaks(board, found);
     checkLinesApart(labelsOf(board), found);
     checkPlates(labelsOf(board), found);
+    checkMarksClear(*board.root, labelsOf(board), found);
     return found;
 }
 
@@ -614,8 +620,13 @@ const char* describe(Misfit kind) {
         case Misfit::BreaksAtMark: return "a line breaks beside a mark that must stay";
         case Misfit::LinesOnLines: return "a text's lines lie on each other";
         case Misfit::LabelOffPlate: return "a text runs off its plate";
+<<<<<<< HEAD
         case Misfit::BreaksInsidePhrase: return "a line breaks inside a phrase";
         case Misfit::LoneShortLastLine: return "a short word stands alone on a last line";
+=======
+        case Misfit::BadgeOnText: return "a badge lies on a text";
+        case Misfit::IconOnText: return "an icon touches its button's text";
+>>>>>>> typeset-marks
     }
     return "";
 }

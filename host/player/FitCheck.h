@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Node.h"
+
 /// Looks at the screen or dialog in front as a picky player would: text that does not fit, things that lie on each
 /// other, lines broken in the wrong place, and a full screen that lets what lies behind it show at an edge. It reads
 /// the scene's nodes, and draws only a full screen, once, to see its edges.
@@ -26,12 +28,21 @@ enum class Misfit {
     LinesOnLines,
     /// Its glyphs run off the face of a plate that a background picture paints.
     LabelOffPlate,
+<<<<<<< HEAD
     /// A Japanese line broken between two words of a phrase.
     BreaksInsidePhrase,
     /// A short word alone on a paragraph's last line, where the lines could have been balanced.
     LoneShortLastLine,
 };
 constexpr int kMisfitKinds = static_cast<int>(Misfit::LoneShortLastLine) + 1;
+=======
+    /// A badge lies on the glyphs of a text, diacritics included.
+    BadgeOnText,
+    /// An icon of a button comes too close to the glyphs of its text.
+    IconOnText,
+};
+constexpr int kMisfitKinds = static_cast<int>(Misfit::IconOnText) + 1;
+>>>>>>> typeset-marks
 
 struct Misplacement {
     Misfit kind;
@@ -41,6 +52,10 @@ struct Misplacement {
     /// Where a line breaks, or how far the edge shows.
     std::string detail;
 };
+
+/// The layer that scrolls the node so far that it passes under what stands still, such as the bars of a map; null
+/// where it stands where it is laid out.
+const engine::Node* farScrollerOf(const engine::Node& node);
 
 /// Of the front dialog or, without one, the screen, with the lines judged in the game's language.
 std::vector<Misplacement> findMisfits();

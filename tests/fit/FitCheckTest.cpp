@@ -14,6 +14,7 @@
 #include "ui/layout/PaintedPlate.h"
 #include "ui/screen/AlertBoard.h"
 #include "ui/tips/GuideInfoNode.h"
+#include "ui/widgets/ReminderNode.h"
 
 namespace plumvale {
 namespace {
@@ -67,6 +68,57 @@ TEST_F(FitCheck, FindsTextsOnEachOtherAndOffTheScreenButNotTextsThatTouch) {
     showBareScreen();
     text("Coins", {0, middle.y});
     EXPECT_EQ(kinds(), std::vector{player::Misfit::LabelOffScreen});
+}
+
+TEST_F(FitCheck, FindsABadgeOnTheAccentOfAWordButNotOneClearOfIt) {
+    setLanguage(VTLanguageType::Vietnamese);
+    LabelExt* word = text("Miễn phí", View::size().center(), {.size = 120});
+    ReminderNode* badge = ReminderNode::createDefault();
+    badge->setHintAnimation(false);
+    badge->setAnchorPoint(anchor::kCenter);
+    screen_->addChild(badge);
+    const Size core = badge->getWorldBox().size * 0.8f;
+
+    // Over the "ễ", only its accent rises as high as the badge's middle, whose edge is a point above the others.
+    std::vector<Rect> glyphs;
+    for (const Label::GlyphInk& glyph : word->glyphInks())
+        glyphs.push_back(word->toWorldTransform().applyToRect(glyph.box));
+    const auto accented = std::ranges::max_element(glyphs, {}, [](const Rect& box) { return box.top(); });
+    const float x = accented->center().x;
+    float othersTop = 0;
+    for (auto glyph = glyphs.begin(); glyph != glyphs.end(); ++glyph) {
+        const bool isUnder = glyph->right() > x - core.width / 2 && glyph->left() < x + core.width / 2;
+        if (glyph != accented && isUnder) othersTop = std::max(othersTop, glyph->top());
+    }
+    ASSERT_GT(accented->top() - othersTop, 3);
+    const float coreHalf = core.height / 2;
+    badge->setPosition({x, othersTop + 1 + coreHalf});
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::BadgeOnText});
+
+    badge->setPositionY(accented->top() + 1 + coreHalf);
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+}
+
+TEST_F(FitCheck, FindsAnIconThatTouchesItsButtonsTextButNotAPictureThatTheTextCaptions) {
+    MenuItem* button = MenuItem::create({400, 120}, nullptr);
+    show(button);
+    auto* label = makeText("Watch", {.size = 60});
+    label->setPosition({200, 60});
+    button->addChild(label);
+    // A count badge, whose digits stand beside the text but are the badge's.
+    ReminderNode* badge = ReminderNode::create(3);
+    badge->setHintAnimation(false);
+    badge->setAnchorPoint(anchor::kCenter);
+    badge->setPosition({label->getBoundingBox().right() + badge->width() / 2 + 20, 60});
+    button->addChild(badge);
+    // A picture above the text, which the text captions.
+    auto* picture = SpriteExt::create("Common/icon_lock.png");
+    picture->setPosition({200, label->getBoundingBox().top() + picture->height() / 2});
+    button->addChild(picture);
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+
+    picture->setPosition({label->getBoundingBox().left() - picture->width() / 2 + 2, 60});
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::IconOnText});
 }
 
 TEST_F(FitCheck, FindsTheLinesOfATextSetOnEachOther) {

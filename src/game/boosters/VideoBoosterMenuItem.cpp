@@ -2,6 +2,7 @@
 
 #include "ui/Kit.h"
 #include "ui/buttons/ButtonFrames.h"
+#include "ui/layout/IconGap.h"
 
 namespace plumvale {
 namespace {
@@ -11,8 +12,6 @@ using namespace lang;
 constexpr int kRewardIconCount = 4;
 constexpr LabelStyle kLabelStyle =
     kBlueButtonStyle.sized({110, {{Ru | Cjk | De, 100}, {Vi, 105}, {Th, 130}}}).fitted(310);
-/// Between the title's glyphs and the video icon, in units.
-constexpr float kIconGap = 20;
 constexpr PerLanguage kLabelLift{10, {{Ru, 4}, {Cjk | De, 5}, {Vi, 3}, {Hi, 0}}};
 
 std::string rewardIconFrame(int index) {
@@ -26,9 +25,7 @@ bool VideoBoosterMenuItem::init(const std::string& title, MenuCallback callback)
     if (!initWithScale9Sprite(frames.normal, frames.selected, "", units(595), std::move(callback))) return false;
     LabelExt* label = place(makeText(title, kLabelStyle), this, {kMid + 10, kMid + kLabelLift.current()}, 1);
     const SpriteExt* icon = place("VideoBoosterMenuItem/icon_video.png", this, {530, kMid}, 1);
-    // However long the title, it keeps a gap from the icon, outline included, on either side of its middle.
-    const float room = icon->getBoundingBox().left() - label->getPosition().x - units(kIconGap);
-    label->setPerfectWidth(std::min(units(kLabelStyle.fitWidth), 2 * room));
+    keepClearOfIcons(label, {icon}, units(kLabelStyle.fitWidth));
 
     Node* badge = place("VideoBoosterMenuItem/rewardBg.png", this, {45, kMid}, 1);
     rewardIconSprite_ = place(rewardIconFrame(rewardIconIndex_), badge, {kMid, kMid + 5});

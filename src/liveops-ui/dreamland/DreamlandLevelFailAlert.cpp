@@ -12,6 +12,7 @@
 #include "ui-lib/widgets/VTLabelSpriteFrame.h"
 #include "ui/Widgets.h"
 #include "ui/layout/GridNode.h"
+#include "ui/layout/IconGap.h"
 
 namespace plumvale {
 namespace {
@@ -20,7 +21,7 @@ using namespace lang;
 
 constexpr const char* kSheet = "DreamlandLayer/DreamlandLevelFailAlert";
 constexpr const char* kBackground = "DreamlandLayer/DreamlandLevelFailAlertBg.webp";
-constexpr float kRetryY = 180, kRetryWidth = 850, kRetryScale = 0.9f, kRetrySpacing = 15;
+constexpr float kRetryY = 180, kRetryWidth = 850, kRetryScale = 0.9f;
 
 constexpr LabelStyle kRetryTitleStyle = kDreamlandTitleStyle.sized({130, {{Cjk, 120}, {Th, 140}}});
 constexpr LabelStyle kRetryStyle = kGreenButtonStyle.sized({110, {{Cjk, 100}}}).fitted(390);
@@ -64,7 +65,7 @@ bool DreamlandLevelFailAlert::createView() {
 void DreamlandLevelFailAlert::createRetryButton() {
     const float lift = units(perLanguage(0, {{Hi, -2}}));
     GridNode* face = GridNode::createWithNodes(
-        units(kRetrySpacing),
+        units(kIconGap),
         {makeLabel("Common.Retry", kRetryStyle), SpriteExt::create("DreamlandLevelFailAlert/icon_coins.png"),
          VTLabelSpriteFrame::create(std::to_string(retryCoins_), "DreamlandLevelFailAlert/CoinsNumber/")},
         {lift, units(-10), units(-10)});

@@ -8,6 +8,7 @@
 #include "ui-lib/resolution/VTResolutionManager.h"
 #include "ui/Widgets.h"
 #include "ui/layout/GridNode.h"
+#include "ui/layout/IconGap.h"
 #include "ui/rewards/RewardNode.h"
 
 namespace plumvale {
@@ -122,6 +123,7 @@ void TreasureNode::reloadMenuItem() {
     // A locked button still answers: the screen then says why.
     if (treatureReward_->getID() > currentStep()) {
         lockSprite_ = place("EndlessTreasureLayer/lock.png", menuItem_, {kLockX, kMid});
+        keepClearOfIcons(titleLabel_ ? titleLabel_ : priceLabel_, {lockSprite_}, units(kLabelWidth));
     }
 }
 

@@ -17,6 +17,10 @@ constexpr float kCellDelayStep = 0.08f;
 constexpr float kPopSeconds = 0.2f;
 constexpr float kPopFromScale = 0.7f;
 
+/// A day's text keeps clear of the badge of the tab before it, which stands on the tab's corner.
+constexpr float kOffTabTextWidth = 120;
+constexpr float kOnTabTextWidth = 140;
+
 constexpr LabelStyle kTabStyle{
     .typeface = Typeface::Balanced, .outline = {{160, 72, 30}, 5}, .lineSpacing = {-20, {{lang::Th, -45}}}};
 
@@ -38,8 +42,9 @@ bool MissionTabNode::init(MissionGroup* group, MenuCallback callback) {
     dayGroup_ = group;
     const std::string text = gameText("MissionAlert.day", std::to_string(group->getDay()));
     const bool locked = group->isLocked();
-    if (!RadioMenuItem::init(tabFace("MissionAlert/tab_1.png", text, 65, 190, 150, locked, 85),
-                             tabFace("MissionAlert/tab_2.png", text, 80, 165, 170, locked, 20), std::move(callback))) {
+    if (!RadioMenuItem::init(tabFace("MissionAlert/tab_1.png", text, 65, 190, kOffTabTextWidth, locked, 85),
+                             tabFace("MissionAlert/tab_2.png", text, 80, 165, kOnTabTextWidth, locked, 20),
+                             std::move(callback))) {
         return false;
     }
     updateReminder(group->getCanClaimCount());

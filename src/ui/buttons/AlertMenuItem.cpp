@@ -1,6 +1,7 @@
 #include "ui/buttons/AlertMenuItem.h"
 
 #include "ui/Kit.h"
+#include "ui/layout/IconGap.h"
 #include "ui/pictures/Scale9SpriteExt.h"
 #include "ui/shaders/VTShaders.h"
 
@@ -142,6 +143,7 @@ void AlertMenuItem::createTitleLabel() {
     const Coordinate x = icon_ || isLeftAligned ? Coordinate(design.titleX) : kMid;
     place(titleLabel_, this, {x, kMid + design.titleLift.current()},
           {isLeftAligned ? anchor::kLeft : anchor::kCenter, 1});
+    if (icon_ && !isLeftAligned) keepClearOfIcons(titleLabel_, {icon_}, units(design.titleWidth));
     setTitleEnabled(isEnabled());
 }
 

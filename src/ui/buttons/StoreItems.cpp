@@ -2,6 +2,7 @@
 
 #include "ui-lib/resolution/VTResolutionManager.h"
 #include "ui/Kit.h"
+#include "ui/layout/IconGap.h"
 
 namespace plumvale {
 namespace {
@@ -9,6 +10,8 @@ namespace {
 constexpr Coordinate kTextY = kMid + 5;
 constexpr float kTextMargins = units(100);
 constexpr const char* kPlaceholderPrice = "$0.99";
+/// Where a text pushed off the middle by the lock may begin.
+constexpr float kLockedTextLeft = 50;
 
 /// The price fonts exist in one definition only.
 float fontScale() {
@@ -26,16 +29,19 @@ SpriteExt* addLock(Node* button) {
     return place("Common/icon_lock.png", button, {kRightEdge - 70, kMid});
 }
 
-/// Keeps a text in the middle while it is clear of the lock, then pushes it left, and at last shrinks it.
-void layOutBesideLock(LabelExt* label, float textWidth) {
+/// Keeps a text in the middle while it is clear of the lock, then pushes it left, and at last shrinks it. Its glyphs,
+/// which reach a little past its box, keep the icons' gap from the lock in each case.
+void layOutBesideLock(LabelExt* label, const Node& lock, float textWidth) {
     const float buttonWidth = label->getParent()->width();
-    const float centredRoom = buttonWidth - units(240);
-    const float wholeRoom = buttonWidth - units(170);
+    const float rightEdge = lock.getBoundingBox().left() - units(kIconGap);
+    const float leftEdge = units(kLockedTextLeft);
+    const float centredRoom = 2 * rightEdge - buttonWidth;
+    const float wholeRoom = rightEdge - leftEdge;
     const bool isCentred = textWidth <= centredRoom;
     const bool leansOnLock = !isCentred && textWidth <= wholeRoom;
 
     label->setAnchorPoint(leansOnLock ? anchor::kRight : anchor::kCenter);
-    label->setPositionX(leansOnLock ? buttonWidth - units(120) : buttonWidth / 2 - units(isCentred ? 0 : 35));
+    label->setPositionX(leansOnLock ? rightEdge : isCentred ? buttonWidth / 2 : (leftEdge + rightEdge) / 2);
     label->setPerfectWidth(isCentred ? centredRoom : wholeRoom);
 }
 
@@ -104,7 +110,7 @@ bool StoreFreeItem::init(MenuCallback callback, float width) {
 void StoreFreeItem::setLocked() {
     if (!lockSprite_) lockSprite_ = addLock(this);
     lockSprite_->setVisible(true);
-    layOutBesideLock(freeLabel_, freeLabel_->width());
+    layOutBesideLock(freeLabel_, *lockSprite_, freeLabel_->width());
 }
 
 void StoreFreeItem::setUnlocked() {
@@ -118,7 +124,7 @@ void StoreFreeItem::setUnlocked() {
 
 bool StoreLockedIAPItem::init(MenuCallback callback, float width) {
     if (!initWithFrames(button_frames::kGreenSmall, units(width), std::move(callback))) return false;
-    addLock(this);
+    lockSprite_ = addLock(this);
     priceLabel_ = addPriceLabel(this, 1);
     if (!priceLabel_) return false;
     updatePrice(kPlaceholderPrice);
@@ -127,7 +133,7 @@ bool StoreLockedIAPItem::init(MenuCallback callback, float width) {
 
 void StoreLockedIAPItem::updatePrice(const std::string& price) {
     priceLabel_->setString(price);
-    layOutBesideLock(priceLabel_, priceLabel_->width() * fontScale());
+    layOutBesideLock(priceLabel_, *lockSprite_, priceLabel_->width() * fontScale());
 }
 
 }  // namespace plumvale

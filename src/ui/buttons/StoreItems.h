@@ -67,6 +67,7 @@ public:
 
 private:
     LabelExt* priceLabel_ = nullptr;
+    SpriteExt* lockSprite_ = nullptr;
 };
 
 }  // namespace plumvale

@@ -7,6 +7,7 @@
 #include "ui-lib/widgets/VTLabelSpriteFrame.h"
 #include "ui/Kit.h"
 #include "ui/counters/CounterParts.h"
+#include "ui/layout/IconGap.h"
 #include "ui/text/AnimateLabel.h"
 
 namespace plumvale {
@@ -78,6 +79,7 @@ void MainLifePanel::showFullLabel() {
         const float room = inUnits(width()) - 160;
         fullLabel_ = place(makeFullLabel({75, {{Cjk | Vi, 70}, {Th, 85}}}, room), this,
                            {130 + room / 2, kMid + perLanguage(0, {{Cjk | Vi, -4}, {Hi, -6}})}, 1);
+        keepClearOfIcons(fullLabel_, {icon_}, units(room));
     }
     fullLabel_->setVisible(true);
     numberLabel_->setVisible(false);

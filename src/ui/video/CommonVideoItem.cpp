@@ -1,6 +1,8 @@
 #include "ui/video/CommonVideoItem.h"
 
 #include "ui/Kit.h"
+#include "ui/layout/IconGap.h"
+#include "ui/widgets/ReminderNode.h"
 
 namespace plumvale {
 namespace {
@@ -101,6 +103,9 @@ void CommonVideoItem::showFace(LabelExt* label, const std::string& iconFrame, bo
     } else {
         hiddenReminder();
     }
+    // The badge stands at the corner, level with the top of a tall title.
+    keepBetweenIcons(label, *iconSprite_, enabled ? getReminderNode() : nullptr, getTitlePosition().x,
+                     getTitlePreferredWidth());
 }
 
 void CommonVideoItem::setEnabled(bool enabled) {

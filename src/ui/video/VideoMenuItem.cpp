@@ -1,12 +1,14 @@
 #include "ui/video/VideoMenuItem.h"
 
 #include "ui/Kit.h"
+#include "ui/layout/IconGap.h"
 #include "ui/video/CommonVideoItem.h"
 
 namespace plumvale {
 namespace {
 
 constexpr PerLanguage kTitleSize{95, {{lang::Cjk | lang::Vi, 85}, {lang::Th, 105}}};
+constexpr float kTitleWidth = 400;
 constexpr PerLanguage kTitleLift{10, {{lang::Cjk | lang::Vi, 5}, {lang::Hi, 0}}};
 constexpr LabelStyle kBlueInk{.outline = {kBlueItemTitleShadowColor, 4}, .shadow = {kBlueItemTitleOutlineColor, 0, -4}};
 
@@ -17,8 +19,9 @@ bool VideoMenuItem::init(const std::string& title, MenuCallback callback, Scheme
     isGreen_ = scheme == Scheme::Green;
     if (!initWithFrames(frames(), units(660), std::move(callback))) return false;
     videoIcon_ = place(getNormalVideoSpriteFrame(), this, {550, kMid});
-    titleLabel_ = makeText(title, {.size = kTitleSize, .fitWidth = 400, .lineSpacing = inUnits(-8)});
+    titleLabel_ = makeText(title, {.size = kTitleSize, .fitWidth = kTitleWidth, .lineSpacing = inUnits(-8)});
     place(titleLabel_, this, {270, kMid + kTitleLift.current()})->setPerfectHeight(units(180));
+    keepClearOfIcons(titleLabel_, {videoIcon_}, units(kTitleWidth));
     setEnabled(true);
     return true;
 }

@@ -65,11 +65,15 @@ TEST_F(WidgetsTest, OnlyASettingsButtonFollowsTheLanguageAndItStaysGreyThroughTh
 
 TEST_F(WidgetsTest, APriceNeverRunsUnderItsLockAndTheStrikeGoesWithTheFullPrice) {
     auto* locked = show(StoreLockedIAPItem::create(nullptr, 420));
+    const float lockLeft = player::find("Common/icon_lock.png")->getWorldBox().left();
+    // Centred, leaning on the lock, and shrunk; the glyphs of each keep clear of the lock by more than a touch.
     for (const char* price : {"$1", "$9.99", "$19.99", "Rp 1.499.000,00", "$1"}) {
         locked->updatePrice(price);
-        const Rect box = player::find(price)->getBoundingBox();
-        EXPECT_GE(box.left(), units(49)) << price;
-        EXPECT_LE(box.right(), units(301)) << price;
+        const auto* label = static_cast<const Label*>(player::find(price));
+        EXPECT_GE(label->getBoundingBox().left(), units(49)) << price;
+        for (const Label::GlyphInk& glyph : label->glyphInks()) {
+            EXPECT_LE(label->toWorldTransform().applyToRect(glyph.box).right(), lockLeft - 2) << price;
+        }
     }
 
     auto* offer = show(makePriceButton("$1", 420, nullptr));

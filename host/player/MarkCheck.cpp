@@ -1,0 +1,147 @@
+#include "host/player/MarkCheck.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/input/MenuItem.h"
+#include "host/player/SceneSearch.h"
+
+using namespace engine;
+
+namespace player {
+namespace {
+
+/// The room, in points, that a button keeps between its text's glyphs and an icon beside them.
+constexpr float kIconGap = 2;
+/// A badge is round: the corners of its picture's box are empty, so only this share of it, about the middle, counts.
+constexpr float kBadgeCore = 0.8f;
+/// How far, in points each way, a badge may reach into a glyph: the rounding of their edges.
+constexpr float kTouch = 0.5f;
+/// The classes of the badges that mark a button or a picture.
+constexpr std::string_view kBadges[] = {"ReminderNode"};
+
+void addVisible(const Node& node, std::vector<const Node*>& found) {
+    for (const Node* child : node.ownChildren()) {
+        if (!child->isVisible()) continue;
+        found.push_back(child);
+        addVisible(*child, found);
+    }
+}
+
+/// What shows of all that lies below it.
+std::vector<const Node*> visibleNodesUnder(const Node& node) {
+    std::vector<const Node*> found;
+    addVisible(node, found);
+    return found;
+}
+
+std::vector<Rect> glyphsInWorld(const Label& label) {
+    const Transform toWorld = label.toWorldTransform();
+    std::vector<Rect> boxes;
+    for (const Label::GlyphInk& glyph : label.glyphInks()) boxes.push_back(toWorld.applyToRect(glyph.box));
+    return boxes;
+}
+
+bool isDrawnPicture(const Node& node) {
+    const auto* sprite = dynamic_cast<const Sprite*>(&node);
+    return sprite && sprite->getTexture() && node.displayedColor().a > 0;
+}
+
+bool isAncestor(const Node& ancestor, const Node& node) {
+    for (const Node* up = node.getParent(); up; up = up->getParent()) {
+        if (up == &ancestor) return true;
+    }
+    return false;
+}
+
+const Node* buttonOf(const Node& node) {
+    for (const Node* up = node.getParent(); up; up = up->getParent()) {
+        if (dynamic_cast<const MenuItem*>(up)) return up;
+    }
+    return nullptr;
+}
+
+Rect core(const Rect& box) {
+    const Size inset = box.size * ((1 - kBadgeCore) / 2);
+    return {box.origin + Vec2(inset.width, inset.height), box.size - inset * 2};
+}
+
+/// How far apart two boxes stand, along the axis where they are apart; below zero where they overlap both ways.
+float gapBetween(const Rect& a, const Rect& b) {
+    const float across = std::max(a.left() - b.right(), b.left() - a.right());
+    const float along = std::max(a.bottom() - b.top(), b.bottom() - a.top());
+    return std::max(across, along);
+}
+
+/// Judged where it rests: its hint lifts it off the text and back.
+void checkBadge(const Node& badge, const std::vector<const Label*>& labels, std::vector<Misplacement>& found) {
+    const Rect mark = core(badge.getWorldBox());
+    for (const Label* label : labels) {
+        // A badge of a bar passes over the texts that scroll beneath it.
+        if (isAncestor(badge, *label) || farScrollerOf(badge) != farScrollerOf(*label)) continue;
+        for (const Rect& glyph : glyphsInWorld(*label)) {
+            const float depth = -gapBetween(mark, glyph);
+            if (depth <= kTouch) continue;
+            found.push_back(
+                {Misfit::BadgeOnText, nameOf(badge), nameOf(*label), formatText("on a glyph by %.1f points", depth)});
+            return;
+        }
+    }
+}
+
+bool isBadge(const Node& node) {
+    return std::ranges::any_of(kBadges, [&](auto name) { return isA(node, name); });
+}
+
+/// A badge's background, number and "!" are the badge's, not its button's.
+bool isInBadge(const Node& node) {
+    for (const Node* up = node.getParent(); up; up = up->getParent()) {
+        if (isBadge(*up)) return true;
+    }
+    return false;
+}
+
+Rect unitedBoxes(const std::vector<Rect>& boxes) {
+    Rect all = boxes.front();
+    for (const Rect& box : boxes) all = all.united(box);
+    return all;
+}
+
+/// An icon stands beside its text in the text's line. A picture that holds the middle of a glyph is the plate that the
+/// text is set on, and one above or below the line is a picture that the text captions, as on a hub's button.
+bool standsBeside(const Rect& picture, const std::vector<Rect>& glyphs) {
+    const bool isPlate =
+        std::ranges::any_of(glyphs, [&](const Rect& glyph) { return picture.contains(glyph.center()); });
+    const float middle = unitedBoxes(glyphs).center().y;
+    return !isPlate && picture.bottom() <= middle && middle <= picture.top();
+}
+
+/// The pictures of a text's button that stand beside the text.
+void checkIcons(const Label& label, std::vector<Misplacement>& found) {
+    const Node* button = buttonOf(label);
+    const std::vector<Rect> glyphs = glyphsInWorld(label);
+    if (!button || glyphs.empty()) return;
+    for (const Node* picture : visibleNodesUnder(*button)) {
+        if (!isDrawnPicture(*picture) || isAncestor(*picture, label) || isInBadge(*picture)) continue;
+        const Rect icon = picture->getWorldBox();
+        if (!standsBeside(icon, glyphs)) continue;
+        float nearest = kIconGap;
+        for (const Rect& glyph : glyphs) nearest = std::min(nearest, gapBetween(icon, glyph));
+        if (nearest < kIconGap) {
+            found.push_back({Misfit::IconOnText, nameOf(*picture), nameOf(label),
+                             formatText("%.1f points apart, where %.0f are kept", nearest, kIconGap)});
+        }
+    }
+}
+
+}  // namespace
+
+void checkMarksClear(const Node& board, const std::vector<const Label*>& labels, std::vector<Misplacement>& found) {
+    for (const Node* node : visibleNodesUnder(board)) {
+        if (isBadge(*node)) checkBadge(*node, labels, found);
+    }
+    for (const Label* label : labels) checkIcons(*label, found);
+}
+
+}  // namespace player

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/text/Label.h"
+#include "host/player/FitCheck.h"
+
+namespace player {
+
+/// Finds the badges that lie on the glyphs of a text, diacritics included, and the icons of a button that come closer
+/// to its text's glyphs than a gap.
+void checkMarksClear(const engine::Node& board, const std::vector<const engine::Label*>& labels,
+                     std::vector<Misplacement>& found);
+
+}  // namespace player
