@@ -70,8 +70,12 @@ TEST_F(ShippedLevels, SavedByTheEditorPlayTheSameBoard) {
         const LevelCfg* read = LevelCfg::createWithCfg(written);
         EXPECT_EQ(cellsOf(*read), cellsOf(*played)) << levelID;
         EXPECT_EQ(read->getMovesLimit(), played->getMovesLimit()) << levelID;
-        // The counts of the goals follow the board, which a designer's level may ask for less of.
-        for (const auto& [type, goal] : played->getLevelGoalCfgs()) EXPECT_TRUE(read->getLevelGoalCfg(type)) << levelID;
+        // The writer counts the goals afresh from the board, which holds what each level asks for.
+        for (const auto& [type, goal] : played->getLevelGoalCfgs()) {
+            const LevelGoalCfg* written = read->getLevelGoalCfg(type);
+            ASSERT_TRUE(written) << levelID;
+            EXPECT_EQ(written->getCount(), goal->getCount()) << levelID << ", goal " << toInt(type);
+        }
     }
 }
 
