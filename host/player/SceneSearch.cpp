@@ -77,10 +77,12 @@ std::vector<Node*> visibleNodes() {
 }
 
 Node* find(std::string_view what) {
+    // A caption reads as the player sees it, while a text taken from the tables may still carry its word joiners.
+    const std::string text = withoutWordJoiners(what);
     Node* inside = nullptr;
     Node* anywhere = nullptr;
     for (Node* node : visibleNodes()) {
-        if (node->caption() != what && !isOrDerivesFrom(typeid(*node), what)) continue;
+        if (node->caption() != text && !isOrDerivesFrom(typeid(*node), what)) continue;
         anywhere = node;
         if (Rect({}, View::size()).contains(node->getWorldBox().center())) inside = node;
     }
