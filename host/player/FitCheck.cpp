@@ -20,8 +20,8 @@
 #include "host/player/LineBreaks.h"
 #include "host/player/LinesApart.h"
 #include "host/player/MarkCheck.h"
-#include "host/player/PlateCheck.h"
 #include "host/player/PhraseBreaks.h"
+#include "host/player/PlateCheck.h"
 #include "host/player/SceneSearch.h"
 #include "ui-lib/scroll/ContainerLayer.h"
 #include "ui-lib/text/VTLanguageManager.h"
@@ -620,13 +620,10 @@ const char* describe(Misfit kind) {
         case Misfit::BreaksAtMark: return "a line breaks beside a mark that must stay";
         case Misfit::LinesOnLines: return "a text's lines lie on each other";
         case Misfit::LabelOffPlate: return "a text runs off its plate";
-<<<<<<< HEAD
         case Misfit::BreaksInsidePhrase: return "a line breaks inside a phrase";
         case Misfit::LoneShortLastLine: return "a short word stands alone on a last line";
-=======
         case Misfit::BadgeOnText: return "a badge lies on a text";
         case Misfit::IconOnText: return "an icon touches its button's text";
->>>>>>> typeset-marks
     }
     return "";
 }

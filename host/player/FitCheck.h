@@ -28,21 +28,16 @@ enum class Misfit {
     LinesOnLines,
     /// Its glyphs run off the face of a plate that a background picture paints.
     LabelOffPlate,
-<<<<<<< HEAD
     /// A Japanese line broken between two words of a phrase.
     BreaksInsidePhrase,
     /// A short word alone on a paragraph's last line, where the lines could have been balanced.
     LoneShortLastLine,
-};
-constexpr int kMisfitKinds = static_cast<int>(Misfit::LoneShortLastLine) + 1;
-=======
     /// A badge lies on the glyphs of a text, diacritics included.
     BadgeOnText,
     /// An icon of a button comes too close to the glyphs of its text.
     IconOnText,
 };
 constexpr int kMisfitKinds = static_cast<int>(Misfit::IconOnText) + 1;
->>>>>>> typeset-marks
 
 struct Misplacement {
     Misfit kind;
