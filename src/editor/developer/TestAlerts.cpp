@@ -34,6 +34,8 @@
 #include "liveops-ui/balloon/BalloonVideoAlert.h"
 #include "liveops-ui/challenge/ChallengeLevelsLayer.h"
 #include "liveops-ui/challenge/FantasyForestAlert.h"
+#include "liveops-ui/crownrush/VaridAridAlert.h"
+#include "liveops-ui/crownrush/VaridAridInfoAlert.h"
 #include "liveops-ui/dailybonus/DailyBonusLayer.h"
 #include "liveops-ui/dreamland/DreamlandClaimRewardAlert.h"
 #include "liveops-ui/dreamland/DreamlandHelpAlert.h"
@@ -393,6 +395,14 @@ std::map<int, Opener> makeRows() {
     rows[52] = [] { return StarChestAlert::create(); };
     rows[53] = [] { return StarChestClaimAlert::create(); };
     rows[130] = [] { return WinStreakAlert::create(); };
+    // The crown rush as the player's record stands; none without one.
+    rows[46] = [] { return VaridAridAlert::create(); };
+    rows[56] = [] { return VaridAridInfoAlert::create(); };
+    rows[57] = [] {
+        ClaimRewardsLayer* leftovers = ClaimRewardsLayer::create(TestGameAlert::getTestRewards(3));
+        if (leftovers) leftovers->setSubtitle(gameText("VaridAridFinished.info"));
+        return leftovers;
+    };
     rows[45] = [] { return DailyBonusLayer::create(DailyBonusSource::Button); };
     rows[58] = [] { return WelcomeBackAlert::create(); };
     rows[172] = [] { return MissionAlert::create(); };
