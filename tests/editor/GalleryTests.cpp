@@ -83,7 +83,7 @@ TEST_F(Gallery, ARunPassesOverWhatItLeavesOutAndWhatHasNoDialogAndEndsWithItsMes
         EXPECT_EQ(std::ranges::count(run, skipped), 0) << skipped;
         EXPECT_EQ(std::ranges::count(numbers(gallery->getCurrentTags()), skipped), 1) << skipped << " stays listed";
     }
-    EXPECT_EQ(run.size(), 36u);
+    EXPECT_EQ(run.size(), 37u);
     ASSERT_TRUE(gallery->getAlertUnderTest()) << "the first entry with a dialog is open";
     EXPECT_TRUE(gallery->getAlertUnderTest()->isTestAlert());
     player::wait(120);
@@ -91,10 +91,10 @@ TEST_F(Gallery, ARunPassesOverWhatItLeavesOutAndWhatHasNoDialogAndEndsWithItsMes
     // What it left out and what opened nothing (the daily bonus, with none due) are named at its end, and in its log
     // as it passes them.
     const std::vector<int> skipped = numbers(gallery->getSkippedTags());
-    EXPECT_EQ(skipped, (std::vector{50, 53, 45, 56, 57, 174}));
+    EXPECT_EQ(skipped, (std::vector{50, 53, 45, 174}));
     ASSERT_EQ(endMessages().size(), 1u);
     EXPECT_TRUE(
-        endMessages().front().starts_with("showAlert 测试完毕 弹出框界面测试完毕 跳过 6 个界面：免费视频道具、"))
+        endMessages().front().starts_with("showAlert 测试完毕 弹出框界面测试完毕 跳过 4 个界面：免费视频道具、"))
         << endMessages().front();
     const std::string log = Files::readText(Files::writableFolder() + "TestGameAlert/log.txt").value_or("");
     EXPECT_EQ(std::ranges::count(log, '\n'), std::ssize(skipped)) << log;

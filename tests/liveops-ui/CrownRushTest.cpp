@@ -1,3 +1,6 @@
+#include "engine/graphics/Image.h"
+#include "engine/graphics/Surface.h"
+#include "host/player/FitCheck.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
 #include "hub/buttons/VaridAridMenuItem.h"
@@ -7,11 +10,54 @@
 #include "liveops/events/VaridAridData.h"
 #include "support/HubTest.h"
 #include "ui/Kit.h"
+#include "ui/layout/GridNode.h"
 #include "ui/rewards/ClaimRewardsLayer.h"
 #include "ui/widgets/ReminderNode.h"
 
 namespace plumvale {
 namespace {
+
+/// The list's picture alone, as the dialog lays it out: every other node of the dialog hidden while it is drawn.
+std::optional<Image> drawAlone(Node& dialog, Node& picture) {
+    std::vector<Node*> hidden;
+    for (Node* keep = &picture; keep != &dialog && keep->getParent(); keep = keep->getParent()) {
+        for (Node* sibling : keep->getParent()->ownChildren()) {
+            if (sibling != keep && sibling->isVisible()) hidden.push_back(sibling);
+        }
+    }
+    for (Node* node : hidden) node->setVisible(false);
+    std::optional<Image> image = Surface::picture(dialog, View::size());
+    for (Node* node : hidden) node->setVisible(true);
+    return image;
+}
+
+/// Whether a walk over the picture from a point, in points, a pixel at a time, crosses the edge of a card (its rim or
+/// its shadow, darker than the cream within) before it leaves the list's face for the frame, the bar or nothing.
+bool meetsCardEdge(const Image& list, Vec2 from, Vec2 step) {
+    const float pixels = static_cast<float>(list.width()) / View::size().width;
+    Vec2 at{from.x * pixels, (View::size().height - from.y) * pixels};
+    for (; at.x >= 0 && at.y >= 0 && at.x < list.width() && at.y < list.height(); at += Vec2(step.x, -step.y)) {
+        const Color pixel = list.at(static_cast<int>(at.x), static_cast<int>(at.y));
+        const bool face = pixel.a > 200 && pixel.r >= pixel.b;
+        if (!face) return false;
+        if (pixel.r + pixel.g + pixel.b < 3 * 225) return true;
+    }
+    return false;
+}
+
+/// The lowest of what the rows of the list hold: the counts under the first step's rewards.
+Rect lowestOnList(const Node& picture) {
+    Rect lowest{{0, View::size().height}, {}};
+    const std::function<void(const Node&)> visit = [&](const Node& node) {
+        if (node.isVisible() && node.getWorldBox().size.width > 0 && node.getWorldBox().bottom() < lowest.bottom())
+            lowest = node.getWorldBox();
+        for (const Node* child : node.ownChildren()) visit(*child);
+    };
+    for (const Node* row : picture.getParent()->ownChildren()) {
+        if (dynamic_cast<const GridNode*>(row)) visit(*row);
+    }
+    return lowest;
+}
 
 /// A new player's crown rush, a week from the save's making. Step 2 of the package pays 150 coins and a booster.
 class CrownRushTest : public HubTest {
@@ -120,6 +166,36 @@ TEST_F(CrownRushTest, ItsTipsOpenFromTheInfoButtonAndGoAtATap) {
     player::wait(0.6);
     EXPECT_FALSE(player::find<VaridAridInfoAlert>());
     EXPECT_NE(dialog(), nullptr);
+}
+
+TEST_F(CrownRushTest, EachStepKeepsToItsCardAndTheListFillsTheScreenAtEveryShape) {
+    rush()->setCrownCount(15);
+    rush()->claimedReward(1);
+    for (const Size shape : {Size(720, 1280), Size(720, 1560), Size(960, 1280)}) {
+        SCOPED_TRACE(formatText("%.0fx%.0f", shape.width, shape.height));
+        setWindow(shape);
+        VaridAridAlert* alert = open(VaridAridAlert::create());
+        player::wait(0.3);
+        std::string misfits;
+        for (const player::Misplacement& misfit : player::findMisfits()) misfits += describe(misfit) + "\n";
+        EXPECT_EQ(misfits, "");
+
+        Node* picture = player::find("Alert/VaridAridAlert/VaridAridCellBg.webp");
+        ASSERT_NE(picture, nullptr);
+        const std::optional<Image> list = drawAlone(*alert, *picture);
+        ASSERT_TRUE(list);
+        for (int step = 0; step <= kVaridArid_Rewards; ++step) {
+            const MenuItemSpriteExt* claim = alert->getClaimMenuItem(step);
+            if (!claim) continue;
+            const Rect box = claim->getWorldBox();
+            if (box.top() > View::size().height / 2) break;
+            EXPECT_TRUE(meetsCardEdge(*list, {box.right(), box.center().y}, {1, 0})) << "the Claim of step " << step;
+        }
+        const Rect counts = lowestOnList(*picture);
+        EXPECT_TRUE(meetsCardEdge(*list, {counts.center().x, counts.bottom()}, {0, -1})) << "the lowest counts";
+        alert->dismiss(false);
+        player::wait(0.5);
+    }
 }
 
 TEST_F(CrownRushTest, Looks) {

@@ -34,6 +34,8 @@
 #include "liveops-ui/balloon/BalloonVideoAlert.h"
 #include "liveops-ui/challenge/ChallengeLevelsLayer.h"
 #include "liveops-ui/challenge/FantasyForestAlert.h"
+#include "liveops-ui/crownrush/VaridAridAlert.h"
+#include "liveops-ui/crownrush/VaridAridInfoAlert.h"
 #include "liveops-ui/dailybonus/DailyBonusLayer.h"
 #include "liveops-ui/dreamland/DreamlandClaimRewardAlert.h"
 #include "liveops-ui/dreamland/DreamlandHelpAlert.h"
@@ -152,6 +154,15 @@ void addByDifficulty(std::map<int, Opener>& rows, int normal, int hard, int supe
 }
 
 /// The challenge levels' and the dream ladder's dialogs, on the player's own records.
+/// What a feature that has ended hands over, under its own words.
+Opener leftovers(const char* subtitle) {
+    return [subtitle]() -> AlertBoard* {
+        ClaimRewardsLayer* layer = ClaimRewardsLayer::create(TestGameAlert::getTestRewards(3));
+        if (layer) layer->setSubtitle(gameText(subtitle));
+        return layer;
+    };
+}
+
 void addEventModes(std::map<int, Opener>& rows) {
     const auto challenge = []() -> Level* {
         ChallengeLevelsData* mode = DataManager::currentUser()->getChallengeLevelsData();
@@ -199,11 +210,7 @@ void addEventModes(std::map<int, Opener>& rows) {
         DreamlandLevel* level = step(kSampleDreamlandStep);
         return level ? QuitLevelAlert::createWithLevel(level) : nullptr;
     };
-    rows[124] = [] {
-        ClaimRewardsLayer* layer = ClaimRewardsLayer::create(TestGameAlert::getTestRewards(3));
-        layer->setSubtitle(gameText("DreamlandFinished.info"));
-        return layer;
-    };
+    rows[124] = leftovers("DreamlandFinished.info");
     rows[125] = [] { return DreamlandLockedAlert::create(); };
 }
 
@@ -276,11 +283,7 @@ std::map<int, Opener> makeRows() {
             return HolidaySaleAlert::create();
         };
     }
-    rows[97] = [] {
-        ClaimRewardsLayer* layer = ClaimRewardsLayer::create(TestGameAlert::getTestRewards(3));
-        layer->setSubtitle(gameText("HolidaySale.finished"));
-        return layer;
-    };
+    rows[97] = leftovers("HolidaySale.finished");
     constexpr int kBeforeFirstWeekend = 174;
     for (int design = 1; design <= WeekendSaleData::kDesignCount; ++design) {
         rows[kBeforeFirstWeekend + design] = [design]() -> AlertBoard* {
@@ -355,11 +358,7 @@ std::map<int, Opener> makeRows() {
     // The event modes.
     rows[170] = [] { return SubmarineLayer::create(); };
     rows[171] = [] { return StarChallengeAlert::create(); };
-    rows[127] = [] {
-        ClaimRewardsLayer* leftovers = ClaimRewardsLayer::create(TestGameAlert::getTestRewards(3));
-        if (leftovers) leftovers->setSubtitle(gameText("MysteriousTreasure.finished"));
-        return leftovers;
-    };
+    rows[127] = leftovers("MysteriousTreasure.finished");
 
     // Settings, prompts and the hub's pop-ups.
     rows[1] = [] { return SettingsAlert::create(); };
@@ -393,6 +392,10 @@ std::map<int, Opener> makeRows() {
     rows[52] = [] { return StarChestAlert::create(); };
     rows[53] = [] { return StarChestClaimAlert::create(); };
     rows[130] = [] { return WinStreakAlert::create(); };
+    // The crown rush as the player's record stands; none without one.
+    rows[46] = [] { return VaridAridAlert::create(); };
+    rows[56] = [] { return VaridAridInfoAlert::create(); };
+    rows[57] = leftovers("VaridAridFinished.info");
     rows[45] = [] { return DailyBonusLayer::create(DailyBonusSource::Button); };
     rows[58] = [] { return WelcomeBackAlert::create(); };
     rows[172] = [] { return MissionAlert::create(); };
@@ -403,11 +406,7 @@ std::map<int, Opener> makeRows() {
     rows[111] = [] { return TreasureSeasonActivateAlert::create(); };
     rows[112] = [] { return TreasureSeasonHelpAlert::create(); };
     rows[113] = [] { return TreasureSeasonMedalHelpAlert::create(); };
-    rows[114] = []() -> AlertBoard* {
-        ClaimRewardsLayer* leftovers = ClaimRewardsLayer::create(TestGameAlert::getTestRewards(3));
-        if (leftovers) leftovers->setSubtitle(gameText("TreasureSeason.finished"));
-        return leftovers;
-    };
+    rows[114] = leftovers("TreasureSeason.finished");
     // The unlimited levels, whose every fifth level hands over a chest.
     rows[99] = [] { return UnlimitedLevelOpenAlert::create(); };
     return rows;

@@ -26,7 +26,8 @@ constexpr float kTitleShows = 510;
 constexpr float kListUnderTitle = 140;
 constexpr float kListHeight = 3260;
 constexpr float kListBounce = 550;
-constexpr float kPanelBottom = 70;
+/// The list's picture runs down to the list's foot, and its rows start this far above it.
+constexpr float kRowsBottom = 70;
 constexpr float kBarX = 185;
 constexpr float kBarBottom = 140;
 constexpr float kStepHeight = 385;
@@ -61,7 +62,7 @@ VaridAridData* crownRush() {
 }
 
 float stepY(int step) {
-    return kStepHeight * step;
+    return kRowsBottom + kStepHeight * step;
 }
 
 /// A face of a Claim button: its plate with the word on it.
@@ -134,7 +135,7 @@ void VaridAridAlert::createList() {
     listPanel_->setCascadeOpacity(true);
     listLayer_->addChild(listPanel_);
     listPanel_->setAnchorPoint(anchor::kBottom);
-    listPanel_->setPosition({width() / 2, units(kPanelBottom)});
+    listPanel_->setPosition({width() / 2, 0});
 
     createProgress();
     listMenu_ = VTScrollMenu::create();
@@ -148,12 +149,14 @@ float VaridAridAlert::getProgressPercentage() const {
 }
 
 void VaridAridAlert::createProgress() {
-    auto* bottomCap = place(SpriteExt::create(kCapFile), listPanel_, {kBarX, kBarBottom}, anchor::kBottom);
+    auto* bottomCap =
+        place(SpriteExt::create(kCapFile), listPanel_, {kBarX, kRowsBottom + kBarBottom}, anchor::kBottom);
     bottomCap->setFlippedY(true);
     auto* body = ProgressTimerExt::create(SpriteExt::create(kBarFile));
     body->setBar({0, 0}, {0, 1});
     body->setPercentage(getProgressPercentage());
-    progressBody_ = place(body, listPanel_, {kBarX, kBarBottom + inUnits(bottomCap->height())}, anchor::kBottom);
+    progressBody_ =
+        place(body, listPanel_, {kBarX, kRowsBottom + kBarBottom + inUnits(bottomCap->height())}, anchor::kBottom);
     const float capY = inUnits(body->getPosition().y + body->height() * getProgressPercentage() / 100);
     place(SpriteExt::create(kCapFile), listPanel_, {kBarX, capY}, anchor::kBottom);
 }

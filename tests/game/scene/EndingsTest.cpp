@@ -2,15 +2,18 @@
 #include "app/user/AdData.h"
 #include "board/ItemLayer.h"
 #include "engine/scene/Stage.h"
+#include "game/boosters/GameBoosterMenuItem.h"
 #include "game/dialogs/leave/GameFailAlert.h"
 #include "game/hud/SkipBonusMenuItem.h"
 #include "host/player/BoardCheck.h"
+#include "host/player/SceneSearch.h"
 #include "level/goals/ScoreUtils.h"
 #include "liveops/bonuses/WinStreakData.h"
 #include "liveops/modes/ChallengeLevel.h"
 #include "liveops/modes/ChallengeLevelsData.h"
 #include "platform/ads/AdManager.h"
 #include "platform/analytics/TAEventLevel.h"
+#include "store/promotion/IAPPromotionLayer.h"
 #include "support/LevelSceneTest.h"
 #include "ui/Kit.h"
 #include "ui/effects/BonusUtils.h"
@@ -148,6 +151,33 @@ TEST_F(EndingsTest, PlayingOnTakesCoinsAndWithTooFewOpensTheStore) {
     awaitDialog("CoinStoreAlert");
     EXPECT_EQ(user()->getCoinCount(), 100);
     EXPECT_EQ(level().getRemainMoves(), 0);
+}
+
+TEST_F(EndingsTest, TheOffersUnderThePlayOnHideTheBoosterBarWholeOrLeaveItClear) {
+    for (const Size shape : {Size(720, 1280), Size(720, 1560), Size(960, 1280)}) {
+        SCOPED_TRACE(formatText("%.0fx%.0f", shape.width, shape.height));
+        setWindow(shape);
+        runOutOfMoves();
+        player::wait(1);
+        const auto* strip = player::find<IAPPromotionLayer>();
+        ASSERT_NE(strip, nullptr);
+        ASSERT_GT(strip->getPageCount(), 0) << "the rescue pack is on offer";
+        // What the strip and what it stands on, behind it and reaching lower, cover.
+        std::vector<Rect> cover{strip->getWorldBox()};
+        for (const Node* node : strip->getParent()->ownChildren()) {
+            const bool under = node->getZOrder() < 0 && node->getWorldBox().bottom() < strip->getWorldBox().bottom();
+            if (node->isVisible() && under) cover.push_back(node->getWorldBox());
+        }
+        for (const Node* node : player::visibleNodes()) {
+            const auto* booster = dynamic_cast<const GameBoosterMenuItem*>(node);
+            if (!booster) continue;
+            const Rect box = booster->getWorldBox();
+            const bool hidden =
+                std::ranges::any_of(cover, [&](const Rect& each) { return each.intersection(box) == box; });
+            const bool clear = std::ranges::none_of(cover, [&](const Rect& each) { return each.intersects(box); });
+            EXPECT_TRUE(hidden || clear) << "a booster button peeks out under the strip";
+        }
+    }
 }
 
 TEST_F(EndingsTest, TheChainOfVideosGivesMovesOnce) {

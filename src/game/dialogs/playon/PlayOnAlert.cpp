@@ -30,6 +30,9 @@ constexpr int kLastOffer = 5;
 constexpr int kDefaultPrice = 900;
 constexpr int kDefaultMoves = 5;
 constexpr int kPurchaseMoves = 5;
+/// Deep enough into the panel for the shelf's rim to lie behind the panel's; behind the role, too.
+constexpr float kShelfUnderPanel = 120;
+constexpr int kShelfZ = -2;
 
 UserData* user() {
     return DataManager::currentUser();
@@ -78,9 +81,19 @@ bool PlayOnAlert::createView() {
     createCornerCounter();
 
     user()->getPurchaseData()->getPlayOnOfferData()->checkActive();
+    createPromotionLayer();
+    return true;
+}
+
+void PlayOnAlert::createPromotionLayer() {
     promotionLayer_ = IAPPromotionLayer::create(AlertType::PlayOn, level_, alertContainerScale());
     place(promotionLayer_, this, {kMid, 0}, anchor::kTop);
-    return true;
+    // On a short screen the strip comes down over the level's booster bar: it stands on the panel's face carried on to
+    // past the screen's foot, so that no part of the bar shows beneath it. Its rim lies behind the panel's.
+    const float pastTheFoot = inUnits(View::size().height) / alertContainerScale();
+    shelf_ = place(NodeUtil::createBackgroundNode(options_.backgroundFile, unitSize(kBandWidth, pastTheFoot)), this,
+                   {kMid, kShelfUnderPanel}, {anchor::kTop, kShelfZ});
+    shelf_->setVisible(promotionLayer_->getPageCount() > 0);
 }
 
 void PlayOnAlert::readOffer() {
@@ -189,6 +202,7 @@ void PlayOnAlert::videoPlayOnAction() {
 
 void PlayOnAlert::showIAPPromotionLayer() {
     promotionLayer_->createPageLayer();
+    shelf_->setVisible(promotionLayer_->getPageCount() > 0);
     promotionLayer_->setEnabled(isEnabled());
 }
 

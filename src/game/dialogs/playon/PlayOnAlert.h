@@ -66,6 +66,7 @@ private:
     bool offersVideo() const { return playOnIndex_ == 1 && videoType_ != PlayOnVideoType::None; }
     bool offersBooster() const;
     bool hasVideoChain() const { return !videoCells_.empty(); }
+    void createPromotionLayer();
     void showIAPPromotionLayer();
 
     /// Reports the outcome, once, and closes.
@@ -111,6 +112,8 @@ private:
     CornerCounter corner_{};
     Node* cornerCounter_ = nullptr;
     IAPPromotionLayer* promotionLayer_ = nullptr;
+    /// What the strip stands on, where it lies over the level's booster bar.
+    Node* shelf_ = nullptr;
     Node* offerNode_ = nullptr;
     Node* coinsMenuItem_ = nullptr;
     VideoMenuItem* videoMenuItem_ = nullptr;
