@@ -181,6 +181,51 @@ TEST_F(FitCheck, LetsATapAnywhereCoverWhatLiesBeneathItsLayerButNotWhatTheLayerH
     EXPECT_EQ(kinds(), std::vector{player::Misfit::ButtonUnderButton});
 }
 
+TEST_F(FitCheck, LetsAPanelsTapAreaLieUnderItsOwnButtonsButNoOneElses) {
+    // As a race's board under the start dialog: it opens its standings anywhere, but its Play takes the taps first.
+    const Size size(300, 100);
+    auto* board = Node::create(size);
+    board->setPosition(View::size().center() - size.center());
+    screen_->addChild(board);
+    const auto addButton = [](Node* onto, Vec2 at, Size buttonSize) {
+        auto* menu = Menu::create();
+        menu->setPosition({});
+        MenuItem* button = MenuItem::create(buttonSize, nullptr);
+        button->setPosition(at);
+        menu->addChild(button);
+        onto->addChild(menu);
+    };
+    addButton(board, size.center(), size);
+    addButton(board, size.center(), {80, 60});
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+
+    addButton(screen_, View::size().center() + Vec2(105, 0), {80, 60});
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::ButtonUnderButton});
+}
+
+TEST_F(FitCheck, PutsWhatATutorialsShadeDarkensBehindWhatStandsOverIt) {
+    // As a level's booster bar lies under its tutorial's shade, and the tutorial's text over both.
+    auto* bar = Menu::create();
+    bar->setPosition({});
+    MenuItem* booster = MenuItem::create({80, 80}, nullptr);
+    booster->setPosition(View::size().center());
+    bar->addChild(booster);
+    screen_->addChild(bar);
+    auto* shade = ColorLayer::create(color::kBlack.withAlpha(165), View::size());
+    screen_->addChild(shade);
+    text("Swap these two", View::size().center());
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+
+    shade->setVisible(false);
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::LabelOverButton});
+    // What lies together under one shade, or over it, is judged as ever; a shade that hides all is no shade.
+    shade->setVisible(true);
+    text("Boosters", View::size().center() + Vec2(0, 10));
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::LabelOverLabel});
+    shade->setOpacity(255);
+    EXPECT_EQ(kinds(), (std::vector{player::Misfit::LabelOverLabel, player::Misfit::LabelOverButton}));
+}
+
 TEST_F(FitCheck, LeavesTheMergeStoreItsBandAtTheTopForTheCountersOfTheScreenBehind) {
     open(MergeStoreAlert::create());
     EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
