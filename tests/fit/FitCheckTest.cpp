@@ -305,6 +305,13 @@ TEST_F(FitCheck, FindsNoShortWordAloneOnTheLastLineOfATutorial) {
     EXPECT_EQ(lone, std::vector<std::string>{});
 }
 
+TEST_F(FitCheck, FindsTheLinesOfAHindiTutorialClearOfEachOther) {
+    // The vowel signs below one line and those above the next, as in "हुए" over "हैं".
+    setLanguage(VTLanguageType::Hindi);
+    show(GuideInfoNode::createWithContent("Guide_44_1", false));
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+}
+
 TEST_F(FitCheck, LetsTheTextsOfADialogWithoutAPanelStandOnItsShadow) {
     for (const bool staged : {true, false}) {
         showBareScreen();
