@@ -36,6 +36,8 @@ constexpr double kDialogSeconds = 10;
 /// A won level spends its moves left before its success screen.
 constexpr double kBonusTimeSeconds = 60;
 constexpr double kSettleSeconds = 1;
+/// Dialogs that a win may show before its success screen.
+constexpr int kMostOthersFirst = 3;
 /// The offer may warn of what a loss costs before it lets the level go.
 constexpr int kMostCloses = 3;
 constexpr int kOpaque = 255;
@@ -136,6 +138,8 @@ void Tour::visitLevelDialogs() {
 void Tour::visitPreBoosterTutorial() {
     visitScreen("MainMenuLayer");
     const int levelID = preBoosterLevel();
+    // A player without lives meets the life store instead; one who has played on in other languages has waited.
+    user().refillLife(true);
     player::find<MainLayerBoard>()->showGameStartAlert(user().getLevelWithID(levelID));
     const std::string place = formatText("level %d", levelID);
     ASSERT_TRUE(player::waitUntil([] { return player::find<PreBoosterGuide>(); }, kDialogSeconds)) << place;
@@ -151,6 +155,7 @@ void Tour::visitLoss() {
     // As the map opens it for the level to play next.
     visitScreen("MainMenuLayer");
     Level* level = user().getCurrentLevel();
+    user().refillLife(true);
     player::find<MainLayerBoard>()->showGameStartAlert(level);
     const std::string place = formatText("level %d", level->getLevelID());
     if (!lookAtDialog("GameStartAlert", place, kDialogSeconds)) return;
@@ -176,10 +181,27 @@ void Tour::visitLoss() {
 
 void Tour::visitWin() {
     const int levelID = 1;
+    const std::string place = formatText("level %d", levelID);
     const Retained<GameLayer> scene = player::enterLevel(user().getLevelWithID(levelID));
     ASSERT_NE(scene, nullptr);
-    ASSERT_EQ(player::autoplay(*scene), true) << "level " << levelID << " was not won";
-    std::ignore = lookAtDialog("GameSuccessLayer", formatText("level %d", levelID), kBonusTimeSeconds);
+    ASSERT_EQ(player::autoplay(*scene), true) << place << " was not won";
+    // What a win shows before its screen, as the piggy bank's banner of the coins that it put in, is looked at too.
+    const auto isOther = [] {
+        const AlertBoard* front = player::find<AlertBoard>();
+        return front && front->isEnabled() && !player::isA(*front, "GameSuccessLayer");
+    };
+    for (int others = 0; others < kMostOthersFirst; ++others) {
+        if (!player::waitUntil([&] { return isOther() || isInFront("GameSuccessLayer"); }, kBonusTimeSeconds) ||
+            !isOther()) {
+            break;
+        }
+        AlertBoard* front = player::find<AlertBoard>();
+        player::wait(kSettleSeconds);
+        ++dialogs_;
+        look(place + " > " + player::className(*front));
+        front->dismiss(false);
+    }
+    std::ignore = lookAtDialog("GameSuccessLayer", place, kBonusTimeSeconds);
 }
 
 }  // namespace plumvale
