@@ -195,8 +195,10 @@ void Tour::visitWin() {
             !isOther()) {
             break;
         }
-        AlertBoard* front = player::find<AlertBoard>();
+        // A banner may close itself meanwhile.
+        const Retained<AlertBoard> front = player::find<AlertBoard>();
         player::wait(kSettleSeconds);
+        if (!front->getParent()) continue;
         ++dialogs_;
         look(place + " > " + player::className(*front));
         front->dismiss(false);
