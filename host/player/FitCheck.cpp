@@ -73,6 +73,8 @@ struct Shown {
     Rect ink;
     /// The layer that scrolls it far, or null.
     const Node* scroller;
+    /// How many shades are drawn under it.
+    int shades = 0;
 };
 
 /// What the front board shows, in drawing order.
@@ -84,6 +86,8 @@ struct Board {
     std::optional<Rect> frame;
     /// A dialog whose background draws nothing.
     bool isPanelless = false;
+    /// The shades drawn so far: what comes after them is drawn over them.
+    int shades = 0;
     std::vector<Shown> labels;
     std::vector<Shown> buttons;
     std::vector<Shown> pictures;
@@ -225,13 +229,23 @@ bool areCopies(const Shown& a, const Shown& b) {
     return first.getString() == second.getString() && holds(a.box, b.box) && holds(b.box, a.box);
 }
 
-/// Whether the layout puts them together: neither passes under the other as it scrolls or flies.
+/// Whether the layout puts them together: neither passes under the other as it scrolls or flies, nor lies in the dark
+/// under a shade that the other stands over.
 bool standTogether(const Shown& a, const Shown& b) {
-    return a.scroller == b.scroller && !isPasserBy(*a.node) && !isPasserBy(*b.node) && !areRelated(a.node, b.node);
+    return a.scroller == b.scroller && a.shades == b.shades && !isPasserBy(*a.node) && !isPasserBy(*b.node) &&
+           !areRelated(a.node, b.node);
 }
 
 bool isShadowOf(const Node& node, const Node& board) {
     return node.getParent() == &board && dynamic_cast<const ColorLayer*>(&node) && isA(board, "AlertBoard");
+}
+
+/// A see-through layer over the whole screen, as a tutorial darkens what it is not about: what lies under it has gone
+/// into the background, out of the way of what stands over it.
+bool isShade(const Node& node, const Rect& box) {
+    const std::uint8_t alpha = node.displayedColor().a;
+    return dynamic_cast<const ColorLayer*>(&node) && alpha > 0 && alpha < kSeeThrough &&
+           holds(box, Rect({}, View::size()));
 }
 
 void gather(Node& node, std::optional<Rect> clip, Board& board) {
@@ -242,13 +256,14 @@ void gather(Node& node, std::optional<Rect> clip, Board& board) {
     if (auto* label = dynamic_cast<Label*>(&node); label && isDrawn && hasText(*label)) {
         const Rect text = textBox(*label, false, label->toWorldTransform());
         const Rect ink = textBox(*label, true, label->toWorldTransform());
-        board.labels.push_back(
-            {label, clip ? text.intersection(*clip) : text, clip ? ink.intersection(*clip) : ink, farScrollerOf(node)});
+        board.labels.push_back({label, clip ? text.intersection(*clip) : text, clip ? ink.intersection(*clip) : ink,
+                                farScrollerOf(node), board.shades});
     } else if (dynamic_cast<MenuItem*>(&node) && !isEmpty(box)) {
-        board.buttons.push_back({&node, box, box, farScrollerOf(node)});
+        board.buttons.push_back({&node, box, box, farScrollerOf(node), board.shades});
     } else if (isDrawn && (dynamic_cast<ColorLayer*>(&node) ||
                            (dynamic_cast<Sprite*>(&node) && static_cast<Sprite&>(node).getTexture()))) {
-        board.pictures.push_back({&node, box, box, nullptr});
+        board.pictures.push_back({&node, box, box, nullptr, board.shades});
+        if (isShade(node, box)) ++board.shades;
     }
 
     if (const auto* layer = dynamic_cast<const vantor2d::VTClipLayer*>(&node); layer && layer->getClipTopBounds()) {
@@ -480,10 +495,19 @@ const Node* catchAllLayer(const Shown& button) {
     return (menu ? menu : button.node)->getParent();
 }
 
+/// A button that draws nothing and covers the whole of the layer that holds its menu is that layer's tap area, as a
+/// race's board that opens its standings anywhere: the layer's own buttons stand over it and take their taps first.
+bool isTapAreaOfLayerOf(const Shown& area, const Shown& button) {
+    const Node* menu = menuOf(*area.node);
+    const Node* layer = menu ? menu->getParent() : nullptr;
+    return layer && !drawsSomething(*area.node) && holds(area.box, layer->getWorldBox()) &&
+           isAncestor(layer, button.node);
+}
+
 /// What a catch-all covers beneath its own layer is out of reach on purpose, and a button drawn over it takes the taps
 /// first; only a button of its layer that it covers is out of place.
 bool isCaughtOnPurpose(const Shown& below, const Shown& above) {
-    if (catchAllLayer(below)) return true;
+    if (catchAllLayer(below) || isTapAreaOfLayerOf(below, above)) return true;
     const Node* layer = catchAllLayer(above);
     return layer && !isAncestor(layer, below.node);
 }

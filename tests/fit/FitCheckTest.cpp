@@ -48,6 +48,15 @@ protected:
         for (const player::Misplacement& misfit : player::findMisfits()) found.push_back(misfit.kind);
         return found;
     }
+    /// A menu of its own, with one button that draws nothing.
+    static void addMenuWithButton(Node* onto, Vec2 at, Size size) {
+        auto* menu = Menu::create();
+        menu->setPosition({});
+        MenuItem* button = MenuItem::create(size, nullptr);
+        button->setPosition(at);
+        menu->addChild(button);
+        onto->addChild(menu);
+    }
     LabelExt* text(const std::string& words, Vec2 at, const LabelStyle& style = {.size = 60}) {
         auto* label = makeText(words, style);
         label->setPosition(at);
@@ -216,21 +225,45 @@ TEST_F(FitCheck, LetsATapAnywhereCoverWhatLiesBeneathItsLayerButNotWhatTheLayerH
     // A tutorial's step that waits for a tap: over the screen a layer, whose empty button spans it.
     auto* overlay = Node::create();
     screen_->addChild(overlay);
-    const auto addMenu = [overlay](Vec2 at, Size size) {
-        auto* menu = Menu::create();
-        menu->setPosition({});
-        MenuItem* button = MenuItem::create(size, nullptr);
-        button->setPosition(at);
-        menu->addChild(button);
-        overlay->addChild(menu);
-    };
-    addMenu(View::size().center(), View::size() * 2);
+    addMenuWithButton(overlay, View::size().center(), View::size() * 2);
     EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
 
     // What the layer lifts must stand over its tap anywhere.
     overlay->ownChildren().back()->setZOrder(1);
-    addMenu(View::size().center() + Vec2(0, 200), {80, 80});
+    addMenuWithButton(overlay, View::size().center() + Vec2(0, 200), {80, 80});
     EXPECT_EQ(kinds(), std::vector{player::Misfit::ButtonUnderButton});
+}
+
+TEST_F(FitCheck, LetsAPanelsTapAreaLieUnderItsOwnButtonsButNoOneElses) {
+    // As a race's board under the start dialog: it opens its standings anywhere, but its Play takes the taps first.
+    const Size size(300, 100);
+    auto* board = Node::create(size);
+    board->setPosition(View::size().center() - size.center());
+    screen_->addChild(board);
+    addMenuWithButton(board, size.center(), size);
+    addMenuWithButton(board, size.center(), {80, 60});
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+
+    addMenuWithButton(screen_, View::size().center() + Vec2(105, 0), {80, 60});
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::ButtonUnderButton});
+}
+
+TEST_F(FitCheck, PutsWhatATutorialsShadeDarkensBehindWhatStandsOverIt) {
+    // As a level's booster bar lies under its tutorial's shade, and the tutorial's text over both.
+    addMenuWithButton(screen_, View::size().center(), {80, 80});
+    auto* shade = ColorLayer::create(color::kBlack.withAlpha(165), View::size());
+    screen_->addChild(shade);
+    text("Swap these two", View::size().center());
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+
+    shade->setVisible(false);
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::LabelOverButton});
+    // What lies together under one shade, or over it, is judged as ever; a shade that hides all is no shade.
+    shade->setVisible(true);
+    text("Boosters", View::size().center() + Vec2(0, 10));
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::LabelOverLabel});
+    shade->setOpacity(255);
+    EXPECT_EQ(kinds(), (std::vector{player::Misfit::LabelOverLabel, player::Misfit::LabelOverButton}));
 }
 
 TEST_F(FitCheck, LeavesTheMergeStoreItsBandAtTheTopForTheCountersOfTheScreenBehind) {
@@ -310,6 +343,18 @@ TEST_F(FitCheck, FindsNoShortWordAloneOnTheLastLineOfATutorial) {
         if (misfit.kind == player::Misfit::LoneShortLastLine) lone.push_back(misfit.detail);
     }
     EXPECT_EQ(lone, std::vector<std::string>{});
+}
+
+TEST_F(FitCheck, FindsTheLinesOfATutorialClearOfEachOtherWhereMarksStack) {
+    // The vowel signs below one line and those above the next, as in "हुए" over "हैं", and an accented capital under a
+    // descender, as "¡Á" under "...y".
+    for (const auto& [language, key] :
+         {std::pair{VTLanguageType::Hindi, "Guide_44_1"}, {VTLanguageType::Spanish, "Guide_83_2"}}) {
+        setLanguage(language);
+        showBareScreen();
+        show(GuideInfoNode::createWithContent(key, false));
+        EXPECT_EQ(kinds(), std::vector<player::Misfit>{}) << key;
+    }
 }
 
 TEST_F(FitCheck, LetsTheTextsOfADialogWithoutAPanelStandOnItsShadow) {

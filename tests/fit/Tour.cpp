@@ -92,6 +92,8 @@ void Tour::visitAll(VTLanguageType language) {
     language_ = VTLanguageManager::getLanguageCode(language);
     ++languages_;
     for (const std::string& name : tourScreens()) visitScreen(name);
+    visitLevelDialogs();
+    for (const int levelID : tutorialLevels()) visitTutorial(levelID);
     for (int tag = 1; tag < kLastGalleryTag; ++tag) visitEntry(tag);
 }
 
@@ -157,8 +159,8 @@ std::string Tour::tally() const {
     for (const Misfit& each : misfits_) ++kinds[each.misfit.kind];
     int screens = 0;
     for (const auto& [name, visits] : screens_) screens += visits;
-    std::string out = formatText("%d screens (%zu kinds), %d dialogs, %d languages: %zu misfits", screens,
-                                 screens_.size(), dialogs_, languages_, misfits_.size());
+    std::string out = formatText("%d screens (%zu kinds), %d dialogs, %d tutorial steps, %d languages: %zu misfits",
+                                 screens, screens_.size(), dialogs_, tutorialSteps_, languages_, misfits_.size());
     for (const auto& [kind, count] : kinds) out += formatText("; %d %s", count, player::describe(kind));
     return out;
 }

@@ -17,8 +17,8 @@ class Driver;
 namespace plumvale {
 
 /// A player at level 151, where every mode is open, in the real game at one shape of screen, who opens every hub and
-/// feature screen and every dialog of the alert gallery in each language asked for, and looks at each with
-/// `player::findMisfits`.
+/// feature screen, plays every level's tutorial and the level's own dialogs, and opens every dialog of the alert
+/// gallery in each language asked for, and looks at each with `player::findMisfits`.
 class Tour {
 public:
     struct Misfit {
@@ -31,11 +31,17 @@ public:
     explicit Tour(engine::PixelSize shape);
     ~Tour();
 
-    /// Every screen and dialog in that language.
+    /// Every screen, tutorial and dialog in that language.
     void visitAll(VTLanguageType language);
     /// Only that screen, or the gallery's entry, in the language in force. An entry without a dialog opens nothing.
     void visitScreen(const std::string& name);
     void visitEntry(int tag);
+    /// Each step of that level's tutorial as it shows, in the language in force.
+    void visitTutorial(int levelID);
+    /// The start dialog of the level that teaches the pre-boosters, with its tutorial; the start dialog of the level
+    /// to play next, the offer when its moves run out and the dialog of its loss; and a level won, and its success
+    /// screen.
+    void visitLevelDialogs();
 
     const std::vector<Misfit>& misfits() const { return misfits_; }
     /// The screens, dialogs and languages seen, and the misfits of each kind.
@@ -46,6 +52,11 @@ private:
     /// Looks at each dialog in front and closes it, then at the screen.
     void lookAtScreen(const std::string& name);
     void look(const std::string& place);
+    void visitPreBoosterTutorial();
+    void visitLoss();
+    void visitWin();
+    /// Waits for that dialog to come in front and settle, and looks at it; false when it does not come.
+    bool lookAtDialog(const std::string& className, const std::string& place, double seconds);
 
     engine::TemporaryFolder data_;
     std::unique_ptr<host::Driver> driver_;
@@ -53,10 +64,14 @@ private:
     std::vector<Misfit> misfits_;
     std::map<std::string, int> screens_;
     int dialogs_ = 0;
+    int tutorialSteps_ = 0;
     int languages_ = 0;
 };
 
 /// The screens that `Tour::visitScreen` knows, in the order in which it opens them.
 std::vector<std::string> tourScreens();
+
+/// The levels whose files mark a tutorial, in order.
+const std::vector<int>& tutorialLevels();
 
 }  // namespace plumvale

@@ -14,7 +14,9 @@ constexpr LabelStyle kSpeechStyle{
     .size = {75, {{Fr | De | Ru | Ko | Vi, 72}, {Chinese, 70}, {Ja, 68}, {Th, 88}}},
     .wrapWidth = 960,
     .letterSpacing = inUnits(-1),
-    .lineSpacing = {-10, {{Chinese | Ko | Th | Vi | Id, -15}, {Ja, -20}}},
+    // Hindi stacks vowel signs below one line and above the next, and Spanish sets accents on capitals under another
+    // line's descenders: the tighter spacing runs them into each other.
+    .lineSpacing = {-10, {{Chinese | Ko | Th | Vi | Id, -15}, {Ja, -20}, {Hi | Es, 0}}},
 };
 
 }  // namespace
