@@ -104,18 +104,29 @@ TEST_F(Purchases, PayExactlyOnceWhicheverSaveIsLost) {
     }
 }
 
-TEST_F(Purchases, TheStoreForgetsAnOrderAndThePlayerHearsOfItOnceItsRecordIsOnDisk) {
-    HeldWriter held;
-    EXPECT_TRUE(deliver(Coins1, "T"));
-    held.waitUntilHeld();
-    // A kill now would lose the order's record: the store has to deliver it again.
-    EXPECT_TRUE(journal("staticFinishOrder").empty());
-    EXPECT_TRUE(journal("staticShowAlertPurchaseSuccess").empty());
-    held.letGo();
-    ASSERT_TRUE(SaveWriter::flush(10));
-    EXPECT_EQ(journal("staticFinishOrder").size(), 1u);
-    EXPECT_EQ(journal("staticShowAlertPurchaseSuccess").size(), 1u);
-
+TEST_F(Purchases, TheStoreForgetsAnOrderAndThePlayerAndTheAnalyticsHearOfItOnceItsRecordIsOnDisk) {
+    {
+        HeldWriter held;
+        EXPECT_TRUE(deliver(Coins1, "T"));
+        held.waitUntilHeld();
+        // A kill now would lose the order's record: the store has to deliver it again.
+        EXPECT_TRUE(journal("staticFinishOrder").empty());
+        EXPECT_TRUE(journal("staticShowAlertPurchaseSuccess").empty());
+        held.letGo();
+        ASSERT_TRUE(SaveWriter::flush(10));
+        EXPECT_EQ(journal("staticFinishOrder").size(), 1u);
+        EXPECT_EQ(journal("staticShowAlertPurchaseSuccess").size(), 1u);
+    }
+    {
+        // A kill before the goods are written would have the next launch credit them again.
+        HeldWriter held;
+        EXPECT_EQ(creditPending(), 1);
+        held.waitUntilHeld();
+        EXPECT_TRUE(journal("pay ").empty());
+        held.letGo();
+        ASSERT_TRUE(SaveWriter::flush(10));
+        EXPECT_EQ(journal("pay ").size(), 1u);
+    }
     // One that the game has already is forgotten too.
     EXPECT_FALSE(deliver(Coins1, "T"));
     EXPECT_EQ(journal("staticFinishOrder").size(), 2u);

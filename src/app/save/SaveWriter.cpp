@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <new>
 #include <thread>
 #include <tuple>
 
@@ -179,10 +180,14 @@ void writeForever() {
 }
 
 /// A child of `fork` has no writer: its first commit starts one of its own. What the parent's was writing is the
-/// parent's.
+/// parent's. The conditions still count the parent's writer among their waiters, and would wake it in place of the
+/// child's: they are made anew.
 void forgetTheWriter() {
-    writer().started = false;
-    writer().busy = false;
+    Writer& all = writer();
+    all.started = false;
+    all.busy = false;
+    new (&all.wake) std::condition_variable;
+    new (&all.finished) std::condition_variable;
 }
 
 void startOnce(Writer& all) {
