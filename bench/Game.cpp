@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "app/save/SaveWriter.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Transition.h"
 #include "game/scene/GameLayer.h"
@@ -36,7 +37,12 @@ host::Driver& game() {
 
 host::Driver& game(host::Options options) {
     options.slowDiskMilliseconds = slowDiskMilliseconds();
-    static const std::unique_ptr<host::Driver> driver = host::Driver::launch(options);
+    static const std::unique_ptr<host::Driver> driver = [&] {
+        std::unique_ptr<host::Driver> launched = host::Driver::launch(options);
+        // As on a phone, where no frame waits for the saves' writer, which the driver holds.
+        plumvale::SaveWriter::setPace(plumvale::SaveWriter::Pace::Free);
+        return launched;
+    }();
     if (!driver) std::exit(EXIT_FAILURE);
     return *driver;
 }

@@ -1,4 +1,4 @@
-// The end of a won level: the frame that saves the stars, the next level, the events and every file that they change.
+// The end of a won level: the frame that commits the stars, the next level, the events and every file that they change.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -6,6 +6,7 @@
 #include "FrameFigures.h"
 #include "Game.h"
 #include "Measures.h"
+#include "app/save/SaveWriter.h"
 #include "engine/scene/Stage.h"
 #include "engine/system/FileFaults.h"
 #include "game/scene/GameLayer.h"
@@ -22,6 +23,7 @@ constexpr int kFirstLevel = 10;
 constexpr int kWins = 3;
 /// The bonus time turns every move left into a special, and sets them all off.
 constexpr double kLongestEnding = 180;
+constexpr double kLongestWrite = 10;
 
 bool savesTheUserFile(const engine::FileFaults::Step& step) {
     return step.change == engine::FileFaults::Change::Rename && step.path.ends_with("/Data/userdata.bin");
@@ -35,6 +37,8 @@ std::optional<Frames::Time> timeOfTheSavingFrame() {
         const double start = realSeconds();
         engine::Stage::step();
         const Frames::Time time{.cpuSeconds = threadCpuSeconds() - cpuStart, .seconds = realSeconds() - start};
+        // The writer writes beside the frames: waiting for it outside the frame shows which frame made the commit.
+        plumvale::SaveWriter::flush(kLongestWrite);
         const std::vector<engine::FileFaults::Step> steps = engine::FileFaults::steps();
         if (std::any_of(steps.begin() + stepsBefore, steps.end(), savesTheUserFile)) return time;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "app/save/SaveWriter.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/View.h"
@@ -53,6 +54,8 @@ std::unique_ptr<Driver> Driver::launch(const Options& options) {
     std::unique_ptr<Driver> driver(new Driver(std::move(installation)));
 
     Clock::useVirtual(options.time);
+    // The writer then writes at known steps of the virtual clock, so that a run repeats with its group commits.
+    plumvale::SaveWriter::setPace(plumvale::SaveWriter::Pace::Held);
     Random::shared().seed(options.seed);
     const PixelSize size = options.size.value_or(kDefaultSize);
     View::setFrameSize({size.width, size.height});

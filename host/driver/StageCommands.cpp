@@ -2,6 +2,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/save/SaveWriter.h"
 #include "engine/graphics/Surface.h"
 #include "engine/input/Input.h"
 #include "engine/system/Application.h"
@@ -133,6 +134,12 @@ Failure disk(const Invocation& call) {
     return {};
 }
 
+Failure flushSaves(const Invocation& call) {
+    if (!call.words.empty()) return kBadArguments;
+    if (!plumvale::SaveWriter::flush(kLongestWait)) return "the saves could not all be written";
+    return {};
+}
+
 Failure fileSteps(const Invocation& call) {
     if (!call.words.empty()) return kBadArguments;
     constexpr const char* kChangeNames[] = {"write", "rename", "remove", "sync"};
@@ -177,6 +184,7 @@ constexpr Command kCommands[] = {
     {"monkey", "S", "gives random input, trips to the background and clock jumps for S seconds",
      forSeconds<playLikeAMonkey>},
     {"disk", "full | works", "makes every write fail as on a full disk, or work again", disk},
+    {"flush", "", "waits until every save made so far is on disk, as the game does on its way out", flushSaves},
     {"steps", "", "prints each change of a file so far, by host call: write, rename, remove or sync, and the path",
      fileSteps},
     {"tree", "", "prints the visible nodes with class, text and box, and the lines of a text that takes several", tree},

@@ -32,6 +32,7 @@ Store::Store(Context& context) : context_(context) {
         context_.later([this, products] { sendPrices(products); });
     });
     context.offer(kJavaClass, "staticPurchaseProduct", [this](const std::string& product, bool) { purchase(product); });
+    context.offer(kJavaClass, "staticFinishOrder", [this](const std::string& transaction) { finish(transaction); });
     context.offerNoted<int>(kJavaClass, "staticSetSystemAlert");
     context.offerNoted<std::string>(kJavaClass, "staticShowAlertPurchaseSuccess");
 }
@@ -88,7 +89,11 @@ Store::Order Store::takePayment(const std::string& product) const {
 
 void Store::deliver(const Order& order) {
     IAPManager_Android::purchaseCompleted(order.product, order.transaction, 1, false);
-    Files::remove(ordersFolder() + order.transaction + ".order");
+}
+
+void Store::finish(const std::string& transaction) {
+    context_.note("staticFinishOrder", {transaction});
+    Files::remove(ordersFolder() + transaction + ".order");
 }
 
 void Store::deliverOutstanding() {

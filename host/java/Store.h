@@ -7,8 +7,8 @@
 
 namespace host {
 
-/// A shop in which no money moves. Like a real one, it remembers a paid order until the game has heard of it, and
-/// delivers it again after a restart.
+/// A shop in which no money moves. Like a real one, it remembers a paid order until the game finishes it, and delivers
+/// it again after a restart.
 class Store {
 public:
     explicit Store(Context& context);
@@ -25,6 +25,7 @@ private:
     void settle(const std::string& product, const std::string& outcome);
     Order takePayment(const std::string& product) const;
     static void deliver(const Order& order);
+    void finish(const std::string& transaction);
     static void deliverOutstanding();
 
     Context& context_;

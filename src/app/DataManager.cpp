@@ -6,6 +6,7 @@
 #include "app/save/Commit.h"
 #include "app/save/FileConfig.h"
 #include "app/save/Migrations.h"
+#include "app/save/SaveWriter.h"
 #include "app/user/UserData.h"
 #include "core/events/VTEventCenter.h"
 #include "core/values/VTVersion.h"
@@ -146,6 +147,14 @@ void DataManager::applicationLaunched() {
     const SaveStep::Group group;
     instance->appData_->applicationLaunched();
     instance->appDataSave();
+}
+
+void DataManager::saveBeforeLeaving() {
+    {
+        const SaveStep step;
+        saveDataManager();
+    }
+    SaveWriter::flush(SaveWriter::kLeavingSeconds);
 }
 
 void DataManager::checkDataDirectory() {

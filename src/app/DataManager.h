@@ -16,8 +16,9 @@ class UnlimitedLevelsData;
 class UserData;
 
 /// Owns the player's save and the app's. Any accessor loads both on first use and brings old saves up to date.
-/// Every record that has changed is written at the end of the step in which it changed (`SaveStep`); a save through
-/// these makes that commit earlier, or at once between the host's calls. Engine thread only.
+/// Every record that has changed is committed at the end of the step in which it changed (`SaveStep`), and written
+/// soon after (`SaveWriter`); a save through these makes that commit earlier, or at once between the host's calls.
+/// Engine thread only.
 class DataManager : public Object {
 public:
     static DataManager* sharedInstance();
@@ -45,6 +46,9 @@ public:
     /// Writes only if something has changed or the file is missing.
     static void saveAppData();
     static void applicationLaunched();
+    /// Saves everything and waits until it is on disk, for `SaveWriter::kLeavingSeconds` at most: for the game on its
+    /// way out, whose process may end at any moment after.
+    static void saveBeforeLeaving();
 
     static void checkDataDirectory();
 

@@ -21,7 +21,7 @@ void QuitGameAlert::quitMenuItemAction() {
     if (isTestAlert()) return dismiss(Animation::Scale);
     setEnabled(false);
     DataManager::currentUser()->updateLastPlayingTime();
-    DataManager::saveDataManager();
+    DataManager::saveBeforeLeaving();
     VTAppHelper::exitGame();
 }
 

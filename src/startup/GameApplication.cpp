@@ -1,7 +1,7 @@
 #include "startup/GameApplication.h"
 
 #include "app/DataManager.h"
-#include "app/save/SaveStep.h"
+#include "app/save/SaveWriter.h"
 #include "app/user/UserData.h"
 #include "core/events/VTEventCenter.h"
 #include "core/time/VTDateOnline.h"
@@ -19,6 +19,7 @@ bool launchGame(bool developer) {
 }
 
 GameApplication::~GameApplication() {
+    SaveWriter::flush(SaveWriter::kLeavingSeconds);
     SoundEngine::end();
 }
 
@@ -32,11 +33,8 @@ bool GameApplication::onLaunch() {
 void GameApplication::onBackground() {
     Stage::pause();
     DataManager::currentUser()->updateLastPlayingTime();
-    {
-        // The system may end a process in the background at any moment.
-        const SaveStep step;
-        DataManager::saveDataManager();
-    }
+    // The system may end a process in the background at any moment.
+    DataManager::saveBeforeLeaving();
     SoundEngine::appResignActive();
     VTEventCenter::post(kCustomEvent_ApplicationDidEnterBackground);
 }

@@ -1,6 +1,7 @@
 #include "app/records/AppInfo.h"
 #include "app/records/AppPurchase.h"
 #include "app/save/FileConfig.h"
+#include "app/save/SaveWriter.h"
 #include "app/user/PurchaseData.h"
 #include "core/events/VTEventCenter.h"
 #include "engine/system/Clock.h"
@@ -15,6 +16,7 @@
 #include "platform/purchases/IAPTransaction.h"
 #include "support/FakeJava.h"
 #include "support/GameTest.h"
+#include "support/HeldWriter.h"
 
 namespace plumvale {
 namespace {
@@ -102,12 +104,41 @@ TEST_F(Purchases, PayExactlyOnceWhicheverSaveIsLost) {
     }
 }
 
+TEST_F(Purchases, TheStoreForgetsAnOrderAndThePlayerAndTheAnalyticsHearOfItOnceItsRecordIsOnDisk) {
+    {
+        HeldWriter held;
+        EXPECT_TRUE(deliver(Coins1, "T"));
+        held.waitUntilHeld();
+        // A kill now would lose the order's record: the store has to deliver it again.
+        EXPECT_TRUE(journal("staticFinishOrder").empty());
+        EXPECT_TRUE(journal("staticShowAlertPurchaseSuccess").empty());
+        held.letGo();
+        ASSERT_TRUE(SaveWriter::flush(10));
+        EXPECT_EQ(journal("staticFinishOrder").size(), 1u);
+        EXPECT_EQ(journal("staticShowAlertPurchaseSuccess").size(), 1u);
+    }
+    {
+        // A kill before the goods are written would have the next launch credit them again.
+        HeldWriter held;
+        EXPECT_EQ(creditPending(), 1);
+        held.waitUntilHeld();
+        EXPECT_TRUE(journal("pay ").empty());
+        held.letGo();
+        ASSERT_TRUE(SaveWriter::flush(10));
+        EXPECT_EQ(journal("pay ").size(), 1u);
+    }
+    // One that the game has already is forgotten too.
+    EXPECT_FALSE(deliver(Coins1, "T"));
+    EXPECT_EQ(journal("staticFinishOrder").size(), 2u);
+}
+
 TEST_F(Purchases, AnUnknownProductFailsAndIsNotRecorded) {
     const EventCounter completed(kIAPCallbackEventPurchaseCompleted);
     EXPECT_FALSE(IAPManager_Android::purchaseCompleted("plumvale.nothing", "T", 1, true));
     EXPECT_EQ(completed.count, 0);
     EXPECT_TRUE(DataManager::sharedAppPurchase()->isEmpty());
     EXPECT_TRUE(journal("staticShowAlertPurchaseSuccess").empty());
+    EXPECT_TRUE(journal("staticFinishOrder").empty());
 }
 
 TEST_F(Purchases, AnOrderIsSavedWholeBeforeAnyOfItIsAnnouncedAndPaysItsKnownProductsOnce) {

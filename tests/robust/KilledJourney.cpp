@@ -59,7 +59,7 @@ void KilledJourney::killShare(int share, int stride, const std::vector<int>& alw
     const std::vector<int> tried = stepsOfShare(share, stride, always);
     for (int step : tried) {
         SCOPED_TRACE("killed at step " + std::to_string(step) + ", " + steps_[step - 1].change);
-        const std::optional<Progress> next = journey_.relaunch(killAt(step, "killed"));
+        const std::optional<Progress> next = relaunchAfterKillAt(step);
         ASSERT_TRUE(next) << "the next launch failed";
         check(step, *next);
     }
@@ -76,6 +76,10 @@ void KilledJourney::killShareReadingSaves(
         check(step, recovered_.at(step));
     }
     expectNoMixedSaves(tried);
+}
+
+std::optional<Progress> KilledJourney::relaunchAfterKillAt(int step) {
+    return journey_.relaunch(killAt(step, "killed"));
 }
 
 const engine::FolderContents& KilledJourney::savesAfterKillAt(int step) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ public:
     /// killed whatever the stride.
     void killShare(int share, int stride, const std::vector<int>& always,
                    const std::function<void(int step, const Progress& next)>& check);
+    /// Where the next launch finds the player after a kill at the step. Nothing when it failed.
+    std::optional<Progress> relaunchAfterKillAt(int step);
     /// The saves that the next launch reads after a kill at the step; one past the last step is the journey's end.
     const engine::FolderContents& savesAfterKillAt(int step);
     /// The same as `killShare`, but hands `check` the saves that the next launch reads, without launching it.

@@ -6,6 +6,7 @@
 
 #include "app/save/FileConfig.h"
 #include "app/save/SaveStep.h"
+#include "app/save/SaveWriter.h"
 #include "engine/base/HostCall.h"
 #include "engine/system/FileFaults.h"
 #include "engine/system/Files.h"
@@ -44,13 +45,18 @@ void saveKilledAt(Save save, int step) {
     waitpid(child, nullptr, 0);
 }
 
-/// The kills at each step of the save that the check finds to have left a mix.
-std::vector<int> mixedKills(Save save) {
-    const engine::DataFolder data;
+/// Gives the data folder an old user file and an old app file, and says what it then holds.
+engine::FolderContents writeOldSaves() {
     Files::createFolder(FileConfig::getDataDirectory());
     EXPECT_TRUE(Files::write(FileConfig::getUserDataFilePath(), "old user"));
     EXPECT_TRUE(Files::write(FileConfig::getAppDataFilePath(), "old app"));
-    const engine::FolderContents before = engine::contentsOf(FileConfig::getDataDirectory());
+    return engine::contentsOf(FileConfig::getDataDirectory());
+}
+
+/// The kills at each step of the save that the check finds to have left a mix.
+std::vector<int> mixedKills(Save save) {
+    const engine::DataFolder data;
+    const engine::FolderContents before = writeOldSaves();
 
     // The save's steps, as its call makes them.
     const std::size_t earlier = FileFaults::steps().size();
@@ -71,6 +77,71 @@ std::vector<int> mixedKills(Save save) {
     return killsThatMixedSaves(
         gameStepsOf(steps), kills, [&](int step) -> const auto& { return recovered[step]; });
 }
+
+/// Steps that the held writer writes as one commit once they have all been made: the second and the third made while
+/// it writes the first, which fails, or before it writes at all.
+struct Group {
+    const char* name;
+    bool firstFails;
+};
+
+void makeTheGroup(const Group& group) {
+    SaveWriter::setPace(SaveWriter::Pace::Held);
+    const int earlier = static_cast<int>(FileFaults::steps().size());
+    if (group.firstFails) FileFaults::failAt(earlier + 1);
+    writeBothInTheCallsCommit();
+    // The first commit fails, and its steps wait for the next.
+    if (group.firstFails) {
+        EXPECT_FALSE(SaveWriter::flush(10));
+    }
+    {
+        const engine::HostCall call;
+        SaveStep::write(FileConfig::getDataFilePath(FileConfig::kDataFileName_VideoAdData), "new adverts");
+    }
+    {
+        const engine::HostCall call;
+        SaveStep::write(FileConfig::getUserDataFilePath(), "newer user");
+    }
+    EXPECT_TRUE(SaveWriter::flush(10));
+}
+
+/// What the next launch finds after the group was made in a process of its own that died at the step, counted from
+/// the group's first; 0 lets it live.
+engine::FolderContents foundAfterKillAt(const Group& group, int step, const engine::DataFolder& data) {
+    const pid_t child = fork();
+    if (child == 0) {
+        if (step > 0) FileFaults::killAt(static_cast<int>(FileFaults::steps().size()) + step);
+        makeTheGroup(group);
+        _exit(EXIT_SUCCESS);
+    }
+    waitpid(child, nullptr, 0);
+    return recoveredSaves(data.path());
+}
+
+class GroupCommit : public ::testing::TestWithParam<Group> {};
+
+TEST_P(GroupCommit, KilledAtAnyStepKeepsAllOfItOrNoneAndNeverALaterStepWithoutTheEarlierOnes) {
+    const engine::DataFolder data;
+    const engine::FolderContents before = writeOldSaves();
+
+    const std::size_t earlier = FileFaults::steps().size();
+    makeTheGroup(GetParam());
+    const int steps = static_cast<int>(FileFaults::steps().size() - earlier);
+    const engine::FolderContents after = engine::contentsOf(FileConfig::getDataDirectory());
+    EXPECT_EQ(after.at("userdata.bin"), "newer user");
+    EXPECT_EQ(after.at("videoaddata.bin"), "new adverts");
+    EXPECT_EQ(after.at("appdata.bin"), "new app");
+
+    for (int step = 1; step <= steps; ++step) {
+        SCOPED_TRACE("killed at step " + std::to_string(step));
+        engine::restoreFolder(FileConfig::getDataDirectory(), before);
+        const engine::FolderContents found = foundAfterKillAt(GetParam(), step, data);
+        EXPECT_TRUE(found == before || found == after) << "a part of the group, or a later step without an earlier";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Of, GroupCommit, ::testing::Values(Group{"Written", false}, Group{"AfterAFailure", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MixedSaves, TheCheckCatchesTwoFilesWrittenWithoutACommitAndPassesThemInOne) {
     // Each file is a draft, a rename and a sync: from after the first rename to the second, the first file is new and

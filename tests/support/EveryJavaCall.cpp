@@ -79,6 +79,7 @@ void callServices() {
     store->updateAllPrices();
     store->purchaseProduct(IAPProductID::Coins1, nullptr);
     IAPManager_Android::showAlertPurchaseSuccess("thanks");
+    IAPManager_Android::finishOrder("order");
 
     FirebaseManager::init();
     FirebaseConfig::updateConfig();

@@ -65,7 +65,8 @@ public:
     /// Decodes the main file, or else the backup. False, with the record as it was, when neither reads.
     bool load() { return file_.load(*this); }
     /// Writes the file and its backup, in the commit of the step under way, if anything has changed. False when the
-    /// commit has already failed: the record stays changed, and the next save tries again.
+    /// commit was written at once and failed. A commit that fails leaves the record changed, and the next save tries
+    /// again.
     bool save();
 
 protected:

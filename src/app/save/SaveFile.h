@@ -13,7 +13,7 @@ class VTCoding;
 namespace plumvale {
 
 /// An encrypted save file and its backup copy. Writes go into the commit of the step under way (`SaveStep`), and reads
-/// see what the step has written.
+/// see what the step has written, or else what the writer has yet to write (`SaveWriter`).
 struct SaveFile {
     std::string mainPath;
     std::string backupPath;

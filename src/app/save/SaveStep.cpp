@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/save/Commit.h"
 #include "app/save/FileConfig.h"
+#include "app/save/SaveWriter.h"
 #include "core/Prelude.h"
 #include "engine/base/HostCall.h"
-#include "engine/base/Log.h"
 #include "engine/system/Files.h"
 
 namespace plumvale {
@@ -51,12 +50,7 @@ void commitGathered() {
     // The records' saves join this commit rather than make their own.
     all.committing = true;
     if (all.saveChanged) all.saveChanged();
-    const std::vector<FileChange> changes = std::exchange(all.changes, {});
-    const std::vector<SaveStep::OnFailure> onFailure = std::exchange(all.onFailure, {});
-    if (!commitChanges(changes)) {
-        Log::error("Could not save " + std::to_string(changes.size()) + " files; the next save writes them again");
-        for (const SaveStep::OnFailure& keepChanged : onFailure) keepChanged();
-    }
+    SaveWriter::submit({std::exchange(all.changes, {}), std::exchange(all.onFailure, {})});
     all.committing = false;
 }
 
@@ -107,22 +101,25 @@ void SaveStep::write(const std::string& path, std::string contents, OnFailure on
 }
 
 void SaveStep::remove(const std::string& path) {
-    if (changeOf(path) || Files::fileExists(path)) change(path, std::nullopt, {});
+    if (changeOf(path) || exists(path)) change(path, std::nullopt, {});
 }
 
 std::optional<std::string> SaveStep::read(const std::string& path) {
     if (const FileChange* pending = changeOf(path)) return pending->contents;
+    if (auto unwritten = SaveWriter::unwritten(path)) return std::move(*unwritten);
     return Files::readText(path, FileConfig::kMaxFileBytes);
 }
 
 bool SaveStep::exists(const std::string& path) {
     if (const FileChange* pending = changeOf(path)) return pending->contents.has_value();
+    if (const auto unwritten = SaveWriter::unwritten(path)) return unwritten->has_value();
     return Files::fileExists(path);
 }
 
 void SaveStep::discard() {
     gathered().changes.clear();
     gathered().onFailure.clear();
+    SaveWriter::discard();
 }
 
 }  // namespace plumvale

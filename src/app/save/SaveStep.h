@@ -6,17 +6,21 @@
 
 namespace plumvale {
 
-/// A step of the game, as far as its saves go: whatever is saved while one lasts is written as one commit
-/// (`commitChanges`), so that a crash leaves every file as it was before the step or every file as it is after it.
-/// A call of the host into the game (a step of the stage, a touch) is a step, which ends with the call: what a frame
-/// or a touch saves is one commit. Every commit also holds each record that has changed and not been saved
-/// (`saveChangedWith`), so a record that changes in a step is on disk when the step ends, whether or not anyone saved
-/// it. Code ends a step earlier with this scope, where something outside the game must not go on until the saves are on
-/// disk; the outermost scope commits, at its end, everything changed so far. Engine thread only.
+/// A step of the game, as far as its saves go: whatever is saved while one lasts is one commit (`commitChanges`), which
+/// `SaveWriter` writes whole and after the steps before it, so that a crash leaves every file as it was before the step
+/// or every file as it is after it. A call of the host into the game (a step of the stage, a touch) is a step, which
+/// ends with the call: what a frame or a touch saves is one commit. Every commit also holds each record that has
+/// changed and not been saved (`saveChangedWith`), so a record that changes in a step is in that step's commit, whether
+/// or not anyone saved it. Code ends a step earlier with this scope, where what follows must be in a commit of its own;
+/// the outermost scope commits, at its end, everything changed so far. What must wait until that is on disk waits with
+/// `SaveWriter::whenWritten`. Engine thread only.
 ///
-///     const SaveStep step;  // the store forgets the order once this returns
-///     purchases->addPending(transaction);
-///     DataManager::saveAppData();
+///     {
+///         const SaveStep step;
+///         purchases->addPending(transaction);
+///         DataManager::saveAppData();
+///     }
+///     SaveWriter::whenWritten([id] { finishOrder(id); });  // the store forgets the order then
 class SaveStep {
 public:
     SaveStep();
@@ -48,7 +52,8 @@ public:
     static void write(const std::string& path, std::string contents, OnFailure onFailure = {});
     static void remove(const std::string& path);
 
-    /// What the file will hold once the step's commit is made: what the step gave it, or else what is on disk.
+    /// What the file will hold once the step's commit is made: what the step gave it, or else what the commits not yet
+    /// written give it, or else what is on disk.
     /// Nothing when it will not exist, or is larger than any save file.
     static std::optional<std::string> read(const std::string& path);
     static bool exists(const std::string& path);

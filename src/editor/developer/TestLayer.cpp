@@ -209,7 +209,7 @@ void TestLayer::enterGameAction(MenuItem*) {
 
 void TestLayer::exitGame() {
     if (std::exchange(exiting, true)) return;
-    DataManager::saveDataManager();
+    DataManager::saveBeforeLeaving();
     VTAppHelper::exitGame();
 }
 

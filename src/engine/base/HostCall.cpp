@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <deque>
+#include <optional>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -17,6 +19,9 @@ Calls& calls() {
     static auto* instance = new Calls;
     return *instance;
 }
+
+/// The call whose work this thread does, when it is not the one under way.
+thread_local std::optional<std::uint64_t> workOf;
 
 }  // namespace
 
@@ -43,12 +48,19 @@ bool HostCall::isUnderWay() {
 }
 
 std::uint64_t HostCall::number() {
+    if (workOf) return *workOf;
     return isUnderWay() ? calls().last.load() : 0;
 }
 
 void HostCall::atEnd(std::function<void()> work) {
     if (!isUnderWay()) return work();
     calls().atEnd.push_back(std::move(work));
+}
+
+HostCall::WorkOf::WorkOf(std::uint64_t call) : outer_(std::exchange(workOf, call)) {}
+
+HostCall::WorkOf::~WorkOf() {
+    workOf = outer_;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "app/records/AppInfo.h"
 #include "app/records/AppPurchase.h"
 #include "app/save/SaveStep.h"
+#include "app/save/SaveWriter.h"
 #include "app/user/PurchaseData.h"
 #include "app/user/UserData.h"
 #include "core/events/VTEventCenter.h"
@@ -134,22 +135,24 @@ void IAPCallback::handlePendingTransaction(IAPTransaction* pendingTransaction) {
     const bool isFirstPay = !user->getPurchaseData()->isPaid();
     const int coinsBefore = user->getCoinCount();
 
-    // The goods and the forgotten entry, in one commit.
-    const SaveStep step;
-    DataManager::sharedAppPurchase()->beginCrediting(transaction);
-    transaction->setIsPending(false);
-    DataManager::sharedAppInfo()->setIsAdRemoved(true);
-    user->addCreditedTransaction(transaction->getTransactionID());
-    reward(transaction);
-    user->getPurchaseData()->onCompletedPurchase(transaction);
-    user->getMergeData()->getEnergySaleData()->onCompletedPurchase(transaction);
-
-    DataManager::saveDataManager();
-
-    reportPayment(*transaction, isFirstPay, coinsBefore);
-    if (transaction->getProduct()) {
-        VTEventCenter::post(kIAPCallbackEventPendingPurchaseCompleted, box(transaction->getProductID()));
+    {
+        // The goods and the forgotten entry, in one commit, with what the screens do of them.
+        const SaveStep step;
+        DataManager::sharedAppPurchase()->beginCrediting(transaction);
+        transaction->setIsPending(false);
+        DataManager::sharedAppInfo()->setIsAdRemoved(true);
+        user->addCreditedTransaction(transaction->getTransactionID());
+        reward(transaction);
+        user->getPurchaseData()->onCompletedPurchase(transaction);
+        user->getMergeData()->getEnergySaleData()->onCompletedPurchase(transaction);
+        DataManager::saveDataManager();
+        if (transaction->getProduct()) {
+            VTEventCenter::post(kIAPCallbackEventPendingPurchaseCompleted, box(transaction->getProductID()));
+        }
     }
+    // A kill before the write has the next launch credit it again, and report it then.
+    SaveWriter::whenWritten(
+        [transaction, isFirstPay, coinsBefore] { reportPayment(*transaction, isFirstPay, coinsBefore); });
 }
 
 void IAPCallback::reward(IAPTransaction* transaction) {

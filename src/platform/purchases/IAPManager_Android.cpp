@@ -2,6 +2,7 @@
 
 #include "app/DataManager.h"
 #include "app/records/AppPurchase.h"
+#include "app/save/SaveWriter.h"
 #include "app/user/UserData.h"
 #include "engine/system/JavaBridge.h"
 #include "platform/purchases/IAPCallback.h"
@@ -67,6 +68,10 @@ void IAPManager_Android::showAlertPurchaseSuccess(const std::string& text) {
     JavaBridge::call(kJavaClass, "staticShowAlertPurchaseSuccess", text);
 }
 
+void IAPManager_Android::finishOrder(const std::string& transactionID) {
+    JavaBridge::call(kJavaClass, "staticFinishOrder", transactionID);
+}
+
 void IAPManager_Android::pricesReceived(const std::vector<std::string>& identifiers,
                                         const std::vector<std::string>& prices) {
     for (std::size_t i = 0; i < std::min(identifiers.size(), prices.size()); ++i) {
@@ -90,6 +95,8 @@ bool IAPManager_Android::orderCompleted(const std::vector<std::string>& identifi
     if (identifiers.empty()) return false;
     if (wasReportedBefore(transactionID)) {
         purchaseFailed(identifiers.front(), IAPErrorCode::ProductRewarded);
+        // Its record may still be on its way to the disk.
+        SaveWriter::whenWritten([transactionID] { finishOrder(transactionID); });
         return false;
     }
     // An order of nothing but unknown products stays unrecorded, so that a later version can still honour it.
@@ -103,7 +110,11 @@ bool IAPManager_Android::orderCompleted(const std::vector<std::string>& identifi
         firstHasOrderID ? transactions.front().get() : IAPTransaction::create(transactionID, firstProduct));
     IAPCallback::orderCompleted(transactions);
 
-    if (showAlert) showAlertPurchaseSuccess(firstProduct->getRewardDescription());
+    // A kill before the write loses the order's record, and the store must then deliver it again.
+    SaveWriter::whenWritten([transactionID, showAlert, rewards = firstProduct->getRewardDescription()] {
+        finishOrder(transactionID);
+        if (showAlert) showAlertPurchaseSuccess(rewards);
+    });
     return true;
 }
 

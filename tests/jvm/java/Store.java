@@ -8,6 +8,7 @@ class IAPManager {
     static void staticPurchaseProduct(String a1, boolean a2) { heard(); }
     static void staticSetSystemAlert(int a1) { heard(); }
     static void staticShowAlertPurchaseSuccess(String a1) { heard(); }
+    static void staticFinishOrder(String a1) { heard(); }
 
     static native boolean jniIsConsumableProduct(String a1);
     static native void jniUpdateAllPricesSuccess(String[] a1, String[] a2);

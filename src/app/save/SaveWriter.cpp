@@ -1,0 +1,354 @@
+#include "app/save/SaveWriter.h"
+
+#include <pthread.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <new>
+#include <thread>
+#include <tuple>
+
+#include "engine/base/EngineThread.h"
+#include "engine/base/HostCall.h"
+#include "engine/base/Log.h"
+#include "engine/system/Clock.h"
+
+namespace plumvale {
+namespace {
+
+using RealClock = std::chrono::steady_clock;
+
+/// Commits joined into one, in the order in which they were made.
+struct Batch {
+    std::vector<FileChange> changes;
+    std::vector<std::function<void()>> onFailure;
+    /// The host's call that made the last of them, which the file layer's steps name.
+    std::uint64_t call = 0;
+    /// The number of the last of them, counted from 1.
+    std::uint64_t last = 0;
+
+    bool isEmpty() const { return changes.empty(); }
+};
+
+/// A later change of a file replaces an earlier one where it stands: the commit is made whole, so only its contents
+/// count.
+void join(Batch& batch, Batch&& later) {
+    for (FileChange& change : later.changes) {
+        const auto earlier = std::ranges::find(batch.changes, change.path, &FileChange::path);
+        if (earlier == batch.changes.end()) {
+            batch.changes.push_back(std::move(change));
+        } else {
+            earlier->contents = std::move(change.contents);
+        }
+    }
+    for (auto& keepChanged : later.onFailure) batch.onFailure.push_back(std::move(keepChanged));
+    batch.call = later.call;
+    batch.last = later.last;
+}
+
+struct Outcome {
+    bool written;
+    std::size_t files;
+    std::vector<std::function<void()>> onFailure;
+};
+
+/// The newest contents of a file that a commit not yet written gives it, and that commit's number.
+struct Unwritten {
+    std::optional<std::string> contents;
+    std::uint64_t commit;
+};
+
+struct Waiting {
+    std::uint64_t commit;
+    std::function<void()> work;
+};
+
+struct Writer {
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::condition_variable finished;
+    std::optional<SaveWriter::Pace> pace;
+    bool started = false;
+
+    /// Made and not yet taken by the writer.
+    Batch gathered;
+    /// Taken and failed: written again, first, with what comes after.
+    Batch failed;
+    bool busy = false;
+    std::uint64_t made = 0;
+    /// Every commit up to this one is on disk.
+    std::uint64_t written = 0;
+    std::map<std::string, Unwritten> unwritten;
+    std::vector<Outcome> outcomes;
+
+    /// Drains that the engine thread has asked for, and those the writer has done: it writes only when asked, but
+    /// at the free pace, where it also writes by itself.
+    std::uint64_t drainsAsked = 0;
+    std::uint64_t drainsDone = 0;
+    /// After a failure, the free writer waits until then before it writes again.
+    RealClock::time_point retryAt{};
+    double retrySeconds = 0;
+
+    // The engine thread's alone.
+    std::vector<Waiting> waiting;
+    /// When the held writer may write next, on the virtual clock.
+    double heldDueAt = 0;
+    bool heldTickPosted = false;
+};
+
+Writer& writer() {
+    // Never destroyed: the thread may still write while the process exits.
+    static auto* instance = new Writer;
+    return *instance;
+}
+
+bool hasWork(const Writer& all) {
+    return !all.gathered.isEmpty() || !all.failed.isEmpty();
+}
+
+SaveWriter::Pace paceOf(const Writer& all) {
+    if (all.pace) return *all.pace;
+    return engine::Clock::isVirtual() ? SaveWriter::Pace::Lockstep : SaveWriter::Pace::Free;
+}
+
+bool isAsked(const Writer& all) {
+    return all.drainsAsked > all.drainsDone;
+}
+
+bool writesByItself(const Writer& all) {
+    return paceOf(all) == SaveWriter::Pace::Free && hasWork(all) && RealClock::now() >= all.retryAt;
+}
+
+Batch take(Writer& all) {
+    Batch batch = std::exchange(all.failed, {});
+    join(batch, std::exchange(all.gathered, {}));
+    return batch;
+}
+
+void settle(Writer& all, Batch&& batch, bool written) {
+    if (written) {
+        all.written = batch.last;
+        std::erase_if(all.unwritten, [&](const auto& entry) { return entry.second.commit <= batch.last; });
+        all.retrySeconds = 0;
+    } else {
+        all.retrySeconds =
+            std::clamp(all.retrySeconds * 2, SaveWriter::kFirstRetrySeconds, SaveWriter::kLongestRetrySeconds);
+        all.retryAt = RealClock::now() +
+                      std::chrono::duration_cast<RealClock::duration>(std::chrono::duration<double>(all.retrySeconds));
+    }
+    all.outcomes.push_back({written, batch.changes.size(), std::move(batch.onFailure)});
+    // Kept for the next try, which its records' own saves may overtake.
+    if (!written) all.failed = {std::move(batch.changes), {}, batch.call, batch.last};
+}
+
+void deliver();
+
+void writeForever() {
+    Writer& all = writer();
+    std::unique_lock lock(all.mutex);
+    for (;;) {
+        if (!isAsked(all) && !writesByItself(all)) {
+            const bool waitsOutAFailure = paceOf(all) == SaveWriter::Pace::Free && hasWork(all);
+            if (waitsOutAFailure) {
+                all.wake.wait_until(lock, all.retryAt);
+            } else {
+                all.wake.wait(lock);
+            }
+            continue;
+        }
+        const std::uint64_t asked = all.drainsAsked;
+        if (hasWork(all)) {
+            Batch batch = take(all);
+            all.busy = true;
+            lock.unlock();
+            bool written = false;
+            {
+                const engine::HostCall::WorkOf work(batch.call);
+                written = commitChanges(batch.changes);
+            }
+            lock.lock();
+            all.busy = false;
+            settle(all, std::move(batch), written);
+            engine::EngineThread::post(deliver);
+        }
+        all.drainsDone = std::max(all.drainsDone, asked);
+        all.finished.notify_all();
+    }
+}
+
+/// A child of `fork` has no writer: its first commit starts one of its own. What the parent's was writing is the
+/// parent's. The conditions still count the parent's writer among their waiters, and would wake it in place of the
+/// child's: they are made anew.
+void forgetTheWriter() {
+    Writer& all = writer();
+    all.started = false;
+    all.busy = false;
+    new (&all.wake) std::condition_variable;
+    new (&all.finished) std::condition_variable;
+}
+
+void startOnce(Writer& all) {
+    if (std::exchange(all.started, true)) return;
+    static const bool forkHandled = [] {
+        pthread_atfork([] { writer().mutex.lock(); }, [] { writer().mutex.unlock(); },
+                       [] {
+                           forgetTheWriter();
+                           writer().mutex.unlock();
+                       });
+        return true;
+    }();
+    std::ignore = forkHandled;
+    std::thread(writeForever).detach();
+}
+
+/// What the writer has done, told on the engine thread.
+void deliver() {
+    Writer& all = writer();
+    std::vector<Outcome> outcomes;
+    std::uint64_t written = 0;
+    {
+        std::lock_guard lock(all.mutex);
+        outcomes = std::exchange(all.outcomes, {});
+        written = all.written;
+    }
+    for (Outcome& outcome : outcomes) {
+        if (outcome.written) continue;
+        engine::Log::error("Could not save " + std::to_string(outcome.files) +
+                           " files; the next save writes them again");
+        for (const auto& keepChanged : outcome.onFailure) keepChanged();
+    }
+    std::vector<std::function<void()>> due;
+    std::erase_if(all.waiting, [&](Waiting& waiting) {
+        if (waiting.commit > written) return false;
+        due.push_back(std::move(waiting.work));
+        return true;
+    });
+    for (const auto& work : due) work();
+}
+
+/// Has the writer write all that has been made, and waits for it as long as given. False when time ran out.
+bool drain(std::optional<double> seconds) {
+    Writer& all = writer();
+    bool done = false;
+    {
+        std::unique_lock lock(all.mutex);
+        startOnce(all);
+        const std::uint64_t asked = ++all.drainsAsked;
+        // Asked to, the free writer tries at once, whatever it has met.
+        all.retryAt = RealClock::now();
+        all.wake.notify_one();
+        const auto isDone = [&] { return all.drainsDone >= asked; };
+        if (seconds) {
+            done = all.finished.wait_for(lock, std::chrono::duration<double>(*seconds), isDone);
+        } else {
+            all.finished.wait(lock, isDone);
+            done = true;
+        }
+    }
+    deliver();
+    return done;
+}
+
+bool lastFailed() {
+    std::lock_guard lock(writer().mutex);
+    return !writer().failed.isEmpty();
+}
+
+void drainHeld() {
+    drain(std::nullopt);
+    const double pause = lastFailed() ? writer().retrySeconds : SaveWriter::kHeldWriteSeconds;
+    writer().heldDueAt = engine::Clock::steady() + pause;
+}
+
+void heldTick() {
+    Writer& all = writer();
+    all.heldTickPosted = false;
+    if (!SaveWriter::isWriting() || paceOf(all) != SaveWriter::Pace::Held) return;
+    if (engine::Clock::steady() >= all.heldDueAt) return drainHeld();
+    all.heldTickPosted = true;
+    engine::EngineThread::post(heldTick);
+}
+
+}  // namespace
+
+void SaveWriter::setPace(Pace pace) {
+    std::lock_guard lock(writer().mutex);
+    writer().pace = pace;
+}
+
+SaveWriter::Pace SaveWriter::pace() {
+    std::lock_guard lock(writer().mutex);
+    return paceOf(writer());
+}
+
+void SaveWriter::submit(Commit commit) {
+    Writer& all = writer();
+    Pace current = Pace::Free;
+    {
+        std::lock_guard lock(all.mutex);
+        if (!commit.changes.empty()) {
+            const std::uint64_t number = ++all.made;
+            for (const FileChange& change : commit.changes) all.unwritten[change.path] = {change.contents, number};
+            join(all.gathered,
+                 {std::move(commit.changes), std::move(commit.onFailure), engine::HostCall::number(), number});
+        }
+        // A commit that changes nothing still has the writer try again what failed.
+        if (!hasWork(all)) return;
+        startOnce(all);
+        current = paceOf(all);
+        if (current == Pace::Free) all.wake.notify_one();
+    }
+    if (current == Pace::Lockstep) {
+        drain(std::nullopt);
+    } else if (current == Pace::Held && !std::exchange(all.heldTickPosted, true)) {
+        engine::EngineThread::post(heldTick);
+    }
+}
+
+std::optional<std::optional<std::string>> SaveWriter::unwritten(const std::string& path) {
+    std::lock_guard lock(writer().mutex);
+    const auto found = writer().unwritten.find(path);
+    if (found == writer().unwritten.end()) return std::nullopt;
+    return found->second.contents;
+}
+
+void SaveWriter::whenWritten(std::function<void()> work) {
+    Writer& all = writer();
+    std::uint64_t made = 0;
+    {
+        std::lock_guard lock(all.mutex);
+        if (all.written < all.made) made = all.made;
+    }
+    if (made == 0) return work();
+    all.waiting.push_back({made, std::move(work)});
+}
+
+bool SaveWriter::isWriting() {
+    std::lock_guard lock(writer().mutex);
+    return hasWork(writer()) || writer().busy;
+}
+
+bool SaveWriter::flush(double seconds) {
+    if (isWriting()) drain(seconds);
+    deliver();
+    if (pace() == Pace::Held) writer().heldDueAt = engine::Clock::steady() + kHeldWriteSeconds;
+    return !isWriting();
+}
+
+void SaveWriter::discard() {
+    Writer& all = writer();
+    std::unique_lock lock(all.mutex);
+    all.finished.wait(lock, [&] { return !all.busy; });
+    all.gathered = {};
+    all.failed = {};
+    all.unwritten.clear();
+    all.outcomes.clear();
+    all.written = all.made;
+    all.retrySeconds = 0;
+    all.waiting.clear();
+}
+
+}  // namespace plumvale

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/save/Commit.h"
+
+namespace plumvale {
+
+/// Writes the game's commits (`commitChanges`) on a thread of its own, so that no frame waits for the disk. They reach
+/// the disk whole and in the order in which they were made: a kill loses at most the last ones not yet written, and
+/// never keeps a later one without an earlier one. What is made while the writer is busy joins into one commit (a
+/// group commit). A commit that fails is kept and written with the next, after a pause that grows while the disk goes
+/// on failing. Engine thread only, unless said otherwise.
+class SaveWriter {
+public:
+    /// When the writer writes.
+    enum class Pace {
+        /// As soon as it can, on its own: a phone and the window.
+        Free,
+        /// Each commit as it is made, while the game waits, so that the files hold every step that has ended: the
+        /// default on the virtual clock, for the tests that read the files after each step.
+        Lockstep,
+        /// What has gathered, while the game waits, at the first stage step that begins `kHeldWriteSeconds` of the
+        /// virtual clock after its last write: the driver, whose runs repeat to the byte and still join the steps of
+        /// those seconds into group commits.
+        Held,
+    };
+    /// A write of the held writer lasts that long, as a commit of some syncs does on a phone's flash.
+    static constexpr double kHeldWriteSeconds = 0.05;
+    /// The first pause after a failure, which doubles with each failure that follows, up to the longest.
+    static constexpr double kFirstRetrySeconds = 0.5;
+    static constexpr double kLongestRetrySeconds = 16;
+
+    /// How long the game waits for the writer on its way out (to the background, quitting, the window closed): a
+    /// phone takes an app that holds its main thread for 5 s for one that hangs.
+    static constexpr double kLeavingSeconds = 4;
+
+    static void setPace(Pace pace);
+    static Pace pace();
+
+    /// A step's commit.
+    struct Commit {
+        std::vector<FileChange> changes;
+        /// Run on the engine thread if the commit fails, so that whoever made a change stays changed for the next.
+        std::vector<std::function<void()>> onFailure;
+    };
+    static void submit(Commit commit);
+
+    /// What a commit not yet written gives the file: its contents, or nothing for a removal. Nothing at all when no
+    /// such commit changes it. Any thread.
+    static std::optional<std::optional<std::string>> unwritten(const std::string& path);
+
+    /// Runs `work` on the engine thread once every commit made so far is on disk: at once when it is, or else at the
+    /// start of a step after the writer has written it.
+    static void whenWritten(std::function<void()> work);
+    /// Whether a commit made waits to be written.
+    static bool isWriting();
+
+    /// Waits until every commit made so far has been written or has failed, at once and for `seconds` at most, and then
+    /// runs what waits on them. False when something is left unwritten.
+    static bool flush(double seconds);
+
+    /// Forgets the commits not yet written, as the end of the process does, once the one under way is done.
+    static void discard();
+};
+
+}  // namespace plumvale

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+#include "app/save/FileConfig.h"
+#include "app/save/SaveStep.h"
+#include "app/save/SaveWriter.h"
+#include "engine/base/EngineThread.h"
+#include "engine/base/HostCall.h"
+#include "engine/system/Clock.h"
+#include "engine/system/FileFaults.h"
+#include "engine/system/Files.h"
+#include "support/HeldWriter.h"
+#include "support/TemporaryFolder.h"
+
+namespace plumvale {
+namespace {
+
+using engine::FileFaults;
+using engine::Files;
+
+class Writer : public ::testing::Test {
+protected:
+    Writer() { Files::createFolder(FileConfig::getDataDirectory()); }
+
+    /// A call of the host into the game, whose saves are one commit.
+    template <class Saves>
+    static std::uint64_t step(Saves saves) {
+        const engine::HostCall call;
+        saves();
+        return engine::HostCall::number();
+    }
+
+    static int commitPoints(const std::vector<FileFaults::Step>& steps) {
+        return static_cast<int>(std::ranges::count_if(steps, [](const FileFaults::Step& step) {
+            return step.change == FileFaults::Change::Rename && step.path == FileConfig::getCommitListPath();
+        }));
+    }
+
+    const engine::DataFolder data_;
+    const std::string user_ = FileConfig::getUserDataFilePath();
+    const std::string app_ = FileConfig::getAppDataFilePath();
+    const std::string adverts_ = FileConfig::getDataFilePath(FileConfig::kDataFileName_VideoAdData);
+};
+
+TEST_F(Writer, StepsMadeWhileItWritesJoinIntoOneCommitAndTheGameReadsThemBeforeTheyAreWritten) {
+    HeldWriter held;
+    step([&] {
+        SaveStep::write(user_, "user 1");
+        SaveStep::write(app_, "app 1");
+    });
+    held.waitUntilHeld();
+    step([&] { SaveStep::write(user_, "user 2"); });
+    const std::uint64_t last = step([&] {
+        SaveStep::write(adverts_, "adverts 3");
+        SaveStep::write(app_, SaveStep::read(app_).value() + ", 3");
+    });
+
+    EXPECT_EQ(SaveStep::read(user_), "user 2");
+    EXPECT_EQ(SaveStep::read(app_), "app 1, 3");
+    EXPECT_FALSE(Files::fileExists(adverts_));
+    held.letGo();
+    ASSERT_TRUE(SaveWriter::flush(10));
+
+    EXPECT_EQ(Files::readText(user_), "user 2");
+    EXPECT_EQ(Files::readText(app_), "app 1, 3");
+    EXPECT_EQ(Files::readText(adverts_), "adverts 3");
+    // Three steps, two commits: the second step's and the third's were written as one, and as the third's.
+    const std::vector<FileFaults::Step> steps = FileFaults::steps();
+    EXPECT_EQ(commitPoints(steps), 2);
+    EXPECT_EQ(steps.back().call, last);
+}
+
+TEST_F(Writer, AFailingDiskIsTriedAgainAfterAGrowingPauseAndWhatWaitsOnTheWriteWaitsForIt) {
+    SaveWriter::setPace(SaveWriter::Pace::Free);
+    std::mutex mutex;
+    std::vector<double> tries;
+    FileFaults::killWhen([&](const FileFaults::Step& step) {
+        const std::lock_guard lock(mutex);
+        if (step.change == FileFaults::Change::Write) tries.push_back(engine::Clock::steady());
+        return false;
+    });
+    FileFaults::fillDisk(true);
+    int failures = 0;
+    bool written = false;
+    SaveWriter::submit({{{user_, "user 0"}}, {[&] { ++failures; }}});
+    SaveWriter::whenWritten([&] { written = true; });
+
+    // A frame's worth of saves, as the game would go on making them, for 1.2 s.
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 1; std::chrono::steady_clock::now() - start < std::chrono::milliseconds(1200); ++frame) {
+        SaveWriter::submit({{{user_, "user " + std::to_string(frame)}}, {}});
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+    engine::EngineThread::runPosted();
+    {
+        const std::lock_guard lock(mutex);
+        ASSERT_GE(tries.size(), 2u);
+        EXPECT_LE(tries.size(), 3u);
+        EXPECT_GE(tries[1] - tries[0], SaveWriter::kFirstRetrySeconds * 0.9);
+    }
+    EXPECT_GE(failures, 1);
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(Files::fileExists(user_));
+
+    FileFaults::fillDisk(false);
+    ASSERT_TRUE(SaveWriter::flush(10));
+    FileFaults::killWhen(nullptr);
+    EXPECT_TRUE(written);
+    EXPECT_EQ(SaveStep::read(user_), Files::readText(user_));
+    EXPECT_NE(Files::readText(user_), "user 0");
+}
+
+}  // namespace
+}  // namespace plumvale
