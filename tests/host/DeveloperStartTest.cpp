@@ -152,9 +152,9 @@ TEST(DeveloperTools, TheGalleryKeepsAPictureOfEachDialogOfASectionAndEachRunStar
         "--developer --data " + folder.path());
     ASSERT_EQ(run.status, 0) << run.errors << "; back leads to the menu";
     const std::vector<std::string> entries = capturedEntries(captures);
-    EXPECT_EQ(entries.size(), 33u) << "the dialogs of the section, less those that a run leaves out";
-    for (const char* shown :
-         {"设置", "退出游戏", "购买道具", "充值成功1", "每日奖励", "潜水艇视频广告", "幸运转盘", "热气球视频广告"})
+    EXPECT_EQ(entries.size(), 36u) << "the dialogs of the section, less those that a run leaves out";
+    for (const char* shown : {"设置", "退出游戏", "购买道具", "充值成功1", "每日奖励", "潜水艇视频广告", "幸运转盘",
+                              "热气球视频广告", "新手闯关", "新手闯关帮助", "新手闯关结束"})
         EXPECT_EQ(std::ranges::count(entries, shown), 1) << shown;
     for (const char* passed : {"免费视频道具", "星星宝箱领取", "任务完成提醒", "stale"})
         EXPECT_EQ(std::ranges::count(entries, passed), 0) << passed;

@@ -41,7 +41,7 @@ struct Stretch {
 constexpr unsigned kDrawsTheEndlessTreasure = 2;
 constexpr unsigned kDrawsTheEndlessSale = 10;
 /// Under this one the bot loses level 30 in the first session.
-constexpr unsigned kLosesLevel30AtOnce = 3;
+constexpr unsigned kLosesLevel30AtOnce = 4;
 
 /// A holiday sale runs a week from the launch that opens it, the endless treasure's edition five days, and the endless
 /// sale to the end of the Sunday after it opens.
