@@ -1,6 +1,7 @@
 #include "level-document/EditerLevelCfg.h"
 #include "level/config/kinds/DrinkSpawnDataCfg.h"
 #include "level/config/kinds/PathElementCfgs.h"
+#include "level/goals/BoardCounts.h"
 
 namespace plumvale {
 namespace {
@@ -20,11 +21,6 @@ GeneratorType generatorOf(ElementType type) {
     const auto* found = std::ranges::find(kGeneratedKinds, type, &std::pair<ElementType, GeneratorType>::first);
     return found == std::end(kGeneratedKinds) ? GeneratorType::None : found->second;
 }
-
-/// Where carpet never goes: cells under these count for no goal of carpet.
-constexpr ElementType kUncarpetedKinds[] = {ElementType::ItemSpawner, ElementType::BubbleSpawner,
-                                            ElementType::Animal,      ElementType::Chest,
-                                            ElementType::Vacuum,      ElementType::MagicOrb};
 
 /// Every cell of the board, row by row, with the element that covers it.
 template <class Visit>
@@ -86,13 +82,6 @@ int ufoLocks(const EditerLevelCfg& level) {
     });
     return total;
 }
-
-// What one element on the board is worth to its goal.
-constexpr int kPeachesOnAPlatter = 8;
-constexpr int kWaterInABucket = 9;
-constexpr int kCandyInAPinata = 3;
-constexpr int kDoughnutsOnAPlatter = 4;
-constexpr int kGrassOfASculpture = 16;
 
 /// A goal that follows from the board, and how much of it there is.
 struct DerivedGoal {

@@ -91,35 +91,40 @@ TEST_F(ShippedLevels, SavedByTheEditorPlayTheSameBoard) {
 namespace plumvale {
 namespace {
 
-/// The chests that the animal of every shipped level is sent for are those that the editor finds on its way, so that
-/// opening such a level and play-testing it unchanged saves the level that the game plays.
-TEST_F(ShippedLevels, AskForTheChestsThatTheEditorFindsOnTheAnimalsWay) {
+/// Every shipped level asks for exactly what its board holds, so that opening one in the editor and play-testing it
+/// unchanged saves the level that the game plays: the chests on the animal's way, the crates, the water of its buckets,
+/// the carpet that honey jars can lay.
+TEST_F(ShippedLevels, AskForWhatTheEditorFindsOnTheirBoards) {
     EditerLevelManager* store = EditerLevelManager::getInstance();
     std::string changed;
-    int withChests = 0;
-    const auto check = [&](const std::string& name, EditerLevelCfg* document) {
+    int goals = 0;
+    const auto check = [&](const std::string& name, int levelID, EditerLevelCfg* document) {
         ASSERT_TRUE(document && document->isLoadFromBundle()) << name;
-        const LevelGoalCfg* goal = document->getLevelGoalCfg(GoalType::Chest);
-        if (!goal) return;
-        ++withChests;
-        const int shipped = goal->getCount();
+        std::map<GoalType, int> shipped;
+        for (const auto& [type, goal] : document->getLevelGoalCfgs()) shipped[type] = goal->getCount();
         document->updateLevelGoals();
-        const int derived = document->getLevelGoalCfg(GoalType::Chest)->getCount();
-        if (derived != shipped)
-            changed += name + ": " + std::to_string(shipped) + " -> " + std::to_string(derived) + "\n";
+        for (const auto& [type, count] : shipped) {
+            ++goals;
+            if (levelID == kAskingForPartOfItsWater && type == GoalType::Water) continue;
+            const int derived = document->getLevelGoalCfg(type)->getCount();
+            if (derived != count) {
+                changed += name + " goal " + std::to_string(toInt(type)) + ": " + std::to_string(count) + " -> " +
+                           std::to_string(derived) + "\n";
+            }
+        }
     };
     for (int levelID = 1; levelID <= kMaxLevelID; ++levelID) {
         const ReleasePool pool;
-        check("level " + std::to_string(levelID), store->getLevelCfg(levelID));
+        check("level " + std::to_string(levelID), levelID, store->getLevelCfg(levelID));
     }
     for (int challenge = 1; challenge <= kMaxChallengeID; ++challenge) {
         for (int levelID = 1; levelID <= kChallengeLevelCount; ++levelID) {
             const ReleasePool pool;
-            check("challenge " + std::to_string(challenge) + " level " + std::to_string(levelID),
+            check("challenge " + std::to_string(challenge) + " level " + std::to_string(levelID), 0,
                   store->getChallengeLevelCfg(challenge, levelID));
         }
     }
-    EXPECT_GT(withChests, 0);
+    EXPECT_GT(goals, kMaxLevelID);
     EXPECT_EQ(changed, "");
 }
 

@@ -1,5 +1,6 @@
 #include "core/archive/VTKeyedArchiver.h"
 #include "pack/PackTest.h"
+#include "pack/levels/Sketch.h"
 #include "pack/levels/Tuning.h"
 
 namespace pack {
@@ -133,6 +134,21 @@ TEST_F(DerivedLevels, TheTuningTableGivesALevelAnotherSeedOrOtherMoves) {
 
     source("levels/tuning.json", R"({"12": {"moves": 60}})");
     EXPECT_NE(buildError().find("from 10 to 45 moves"), std::string::npos);
+}
+
+// A goal of carpet asks for the cells that the editor would count: none of a belt, a chest, an animal, a spawner, a
+// vacuum or a magic orb, whatever colour, capacity or priority the cell adds, while a large element or a hole tells
+// it nothing new.
+TEST(DerivedBoards, CarpetCountsNoCellThatItCannotReach) {
+    Sketch sketch(7, 7, 0);
+    ASSERT_EQ(sketch.carpetableCount(), 49);
+    sketch.at({6, 0}).belt = true;
+    constexpr const char* kUncarpeted[] = {"05", "04", "3016", "21", "30000023", "38|2=1"};
+    for (int col = 0; col < std::ssize(kUncarpeted); ++col) sketch.at({2, col}).element = kUncarpeted[col];
+    sketch.at({4, 0}).element = "51|1=4";
+    sketch.at({4, 2}).element = "140";
+    sketch.at({5, 5}).hole = true;
+    EXPECT_EQ(sketch.carpetableCount(), 49 - 1 - 6 - 1);
 }
 
 TEST(LevelTuning, ASoakRunMovesEachLevelTowardsTheRateOfItsDifficulty) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "level/goals/BoardCounts.h"
 #include "pack/levels/Lays.h"
 
 namespace pack::lays {
@@ -15,6 +16,12 @@ constexpr int kMostFish = 10;
 /// Anywhere but the two rows under the entrances, where pieces must be free to fall in.
 bool belowTheTop(Cell cell) {
     return cell.row > 1;
+}
+
+/// Makes a draw that nothing uses, where the share of a goal was once drawn, so that the rest of the level comes out
+/// as before.
+void skipDraw(Composition& level, int low, int high) {
+    level.between(low, high);
 }
 
 void setInfo(Composition& level, const std::vector<Cell>& cells, const char* info, int strength) {
@@ -123,13 +130,13 @@ void carpet(Composition& level, const Ingredient& ingredient) {
     Sketch& sketch = level.sketch;
     const int row = sketch.firstPlacedRow() + kWindowRows / 2 + level.between(-1, 1);
     const int carpet = sketch.fillBlock(row, row + 1, level.between(0, 1), &Spot::cover, "2_1");
-    if (carpet > 0) level.addGoal("carpet", sketch.playableCount() - carpet, ingredient.movesEach);
+    if (carpet > 0) level.addGoal("carpet", sketch.carpetableCount() - carpet, ingredient.movesEach);
 }
 
 void honey(Composition& level, const Ingredient& ingredient) {
-    // Each jar that breaks lays carpet round it, so a third of the board is asked for.
+    // Each jar that breaks lays carpet round it, which matches spread over every cell that carpet can reach.
     const int jars = level.sketch.scatter(level.between(1, 2), &Spot::element, "140", level.random, belowTheTop);
-    if (jars > 0) level.addGoal("carpet", level.sketch.playableCount() / 3, ingredient.movesEach);
+    if (jars > 0) level.addGoal("carpet", level.sketch.carpetableCount(), ingredient.movesEach);
 }
 
 void water(Composition& level, const Ingredient& ingredient) {
@@ -141,9 +148,11 @@ void water(Composition& level, const Ingredient& ingredient) {
 }
 
 void buckets(Composition& level, const Ingredient& ingredient) {
-    // A bucket spills water where it breaks; the goal asks for a little more than the buckets give at once.
+    // A bucket spills water where it breaks, and the goal asks for all of it.
     const int buckets = level.sketch.scatter(level.between(1, 2), &Spot::element, "125", level.random, belowTheTop);
-    if (buckets > 0) level.addGoal("water", buckets * level.between(4, 6), ingredient.movesEach);
+    if (buckets == 0) return;
+    skipDraw(level, 4, 6);
+    level.addGoal("water", buckets * plumvale::kWaterInABucket, ingredient.movesEach);
 }
 
 void grass(Composition& level, const Ingredient& ingredient) {
@@ -157,9 +166,11 @@ void grass(Composition& level, const Ingredient& ingredient) {
 }
 
 void plantSculpture(Composition& level, const Ingredient& ingredient) {
-    // Each hit grows lawn round it.
+    // Each hit grows lawn round it, and the goal asks for all that it grows.
     const int sculptures = layLarge(level, "153", 1);
-    if (sculptures > 0) level.addGoal("grass", sculptures * level.between(6, 9), ingredient.movesEach);
+    if (sculptures == 0) return;
+    skipDraw(level, 6, 9);
+    level.addGoal("grass", sculptures * plumvale::kGrassOfASculpture, ingredient.movesEach);
 }
 
 void bubbleSpawners(Composition& level, const Ingredient& ingredient) {

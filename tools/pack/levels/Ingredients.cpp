@@ -1,9 +1,13 @@
+#include "level/goals/BoardCounts.h"
 #include "pack/levels/Lays.h"
 
 namespace pack {
 namespace {
 
 using namespace lays;
+using plumvale::kCandyInAPinata;
+using plumvale::kDoughnutsOnAPlatter;
+using plumvale::kPeachesOnAPlatter;
 
 constexpr KindKey element(const char* type) {
     return {"elements", type};
@@ -87,21 +91,21 @@ constexpr Ingredient kIngredients[] = {
     {"flower bud", element("26"), G, P, scattered, 1.2, {"flower", "{c}026", 1, 3, 5, 0}, {element("27")}},
     {"fire balloon", element("17"), G, P, scattered, 5.0, {"balloon", "17", 1, 1, 3, 0}},
     {"rabbit", element("30"), G, P, scattered, 2.0, {"rabbit", "{s}30", 2, 2, 4, 0.5}},
-    {"pinata", element("28"), G, P, scattered, 6.0, {"candy", "228", 1, 1, 2, 0, 3}, {element("29")}},
+    {"pinata", element("28"), G, P, scattered, 6.0, {"candy", "228", 1, 1, 2, 0, kCandyInAPinata}, {element("29")}},
     {"popper", element("46"), G, P, scattered, 12.0, {"popcorn", "46", 1, 1, 1, 0, 3}, {element("47")}},
     {"cracker box", element("37"), G, P, scattered, 5.5, {"crackers", "337", 1, 1, 2, 0, 3}},
     {"coloured box", element("41"), G, P, scattered, 1.2, {"coloredBox", "{c}141", 1, 2, 4, 0}},
     {"birdhouse", element("42"), G, P, scattered, 6.5, {"bird", "42", 1, 1, 1, 0, 4}},
     {"dice", element("43"), G, U, scattered, 2.5, {"dice", "{c}043", 1, 1, 3, 0, 1, R"({"11": {"1": 3}})"}},
     {"chick knight", element("56"), G, P, scattered, 3.0, {"knight", "{s}56", 2, 2, 3, 0.5}},
-    {"peach platter", element("14"), G, U, large, 5.0, {"peach", "14", 1, 1, 1, 0, 4}},
+    {"peach platter", element("14"), G, U, large, 10.0, {"peach", "14", 1, 1, 1, 0, kPeachesOnAPlatter}},
     {"doughnut platter",
      element("48"),
      G,
      U,
      large,
      5.0,
-     {"doughnut", "48", 1, 1, 1, 0, 4, R"({"13": {"1": ["{c}", "{c}", "{c}", "{c}"]}})"}},
+     {"doughnut", "48", 1, 1, 1, 0, kDoughnutsOnAPlatter, R"({"13": {"1": ["{c}", "{c}", "{c}", "{c}"]}})"}},
 };
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "pack/levels/Sketch.h"
 
 #include <algorithm>
+#include <charconv>
 #include <map>
+
+#include "level/goals/BoardCounts.h"
 
 namespace pack {
 namespace {
@@ -16,6 +19,16 @@ struct Cut {
     int bottom = 0;
     bool gap = false;
 };
+
+/// The kind of an element as a level file writes it: the last two digits before any capacity or priority. A piece of
+/// a drawn colour has none.
+plumvale::ElementType elementTypeOf(const Sketch::Spot& spot) {
+    const std::string_view digits = std::string_view(spot.element).substr(0, spot.element.find('|'));
+    const std::string_view type = digits.substr(digits.size() - std::min<std::size_t>(digits.size(), 2));
+    int number = 0;
+    std::from_chars(type.data(), type.data() + type.size(), number);
+    return static_cast<plumvale::ElementType>(number);
+}
 
 /// By the distance of a column from the nearer edge, and that of the middle column.
 using ShapeRule = Cut (*)(int distance, int middle);
@@ -77,6 +90,12 @@ int Sketch::firstPlacedRow() const {
 
 int Sketch::playableCount() const {
     return static_cast<int>(std::ranges::count(spots_, false, &Spot::hole));
+}
+
+int Sketch::carpetableCount() const {
+    return static_cast<int>(std::ranges::count_if(spots_, [](const Spot& spot) {
+        return !spot.hole && !spot.belt && std::ranges::count(plumvale::kUncarpetedKinds, elementTypeOf(spot)) == 0;
+    }));
 }
 
 bool Sketch::isFreeBlock(Cell topLeft, int rows, int cols) const {

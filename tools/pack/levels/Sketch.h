@@ -48,6 +48,9 @@ public:
     /// The rows that stay on screen at the end; obstacles stand only there, so that a scroll leaves none behind.
     int firstPlacedRow() const;
     int playableCount() const;
+    /// The playable cells that carpet can reach, as the editor counts them for a goal of carpet: none on a belt or
+    /// under a kind that carpet never covers.
+    int carpetableCount() const;
     /// The cells that hold anything but a plain piece, or are no plain tile.
     int markedCount() const;
 
