@@ -4,7 +4,6 @@
 #include "app/config/DataConfig.h"
 #include "app/user/UserData.h"
 #include "engine/animation/Skeleton.h"
-#include "engine/base/Log.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/View.h"
 #include "engine/text/Label.h"
@@ -349,27 +348,18 @@ Rect inkOf(const Label& label) {
 }
 
 TEST_F(DreamlandTest, TheHelpsLastStepReadsAsLargeAsTheOthersAndStandsClearOfTheTapLine) {
-    using enum VTLanguageType;
-    for (const Size shape : {Size(720, 1280), Size(720, 1560), Size(960, 1280)}) {
-        setWindow(shape);
-        for (const VTLanguageType language :
-             {English, SimpleChinese, TraditionalChinese, French, Italian, German, Spanish, Russian, Korean, Japanese,
-              Portuguese, Turkish, Thai, Vietnamese, Indonesian, Hindi}) {
-            SCOPED_TRACE(formatText("%.0fx%.0f, %s", shape.width, shape.height,
-                                    VTLanguageManager::getLanguageCode(language).c_str()));
-            setLanguage(language);
-            AlertBoard* help = open(DreamlandHelpAlert::create());
-            player::wait(1.2);
-            const auto* first = dynamic_cast<Label*>(player::find(gameText("DreamlandHelp.info_1")));
-            const auto* last = dynamic_cast<Label*>(player::find(gameText("DreamlandHelp.info_3")));
-            const auto* tapLine = dynamic_cast<Label*>(player::find(gameText("TapToContinue")));
-            ASSERT_TRUE(first && last && tapLine);
-            EXPECT_GE(drawnFontSize(*last), drawnFontSize(*first) * kSameSize) << "shrunk to make room";
-            EXPECT_GE(inkOf(*last).bottom() - inkOf(*tapLine).top(), drawnFontSize(*tapLine) / 2);
-            help->dismiss(false);
-            player::wait(0.5);
-        }
-    }
+    inEveryLanguageAndWindow([this] {
+        AlertBoard* help = open(DreamlandHelpAlert::create());
+        player::wait(1.2);
+        const auto* first = dynamic_cast<Label*>(player::find(gameText("DreamlandHelp.info_1")));
+        const auto* last = dynamic_cast<Label*>(player::find(gameText("DreamlandHelp.info_3")));
+        const auto* tapLine = dynamic_cast<Label*>(player::find(gameText("TapToContinue")));
+        ASSERT_TRUE(first && last && tapLine);
+        EXPECT_GE(drawnFontSize(*last), drawnFontSize(*first) * kSameSize) << "shrunk to make room";
+        EXPECT_GE(inkOf(*last).bottom() - inkOf(*tapLine).top(), drawnFontSize(*tapLine) / 2);
+        help->dismiss(false);
+        player::wait(0.5);
+    });
 }
 
 TEST_F(DreamlandTest, ThePanelOffersGivingUpOrClimbingBelowTheTopAndOnlyClaimAtIt) {

@@ -1,4 +1,3 @@
-#include "engine/base/Log.h"
 #include "host/player/FitCheck.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
@@ -208,25 +207,16 @@ TEST_F(MissionsTest, OpensByItselfOnceADay) {
 }
 
 TEST_F(MissionsTest, EachMissionsTextKeepsClearOfItsIconInEveryLanguage) {
-    using enum VTLanguageType;
     mission(1, MissionID::LevelsWon)->collect(3);
-    for (const Size shape : {Size(720, 1280), Size(720, 1560), Size(960, 1280)}) {
-        setWindow(shape);
-        for (const VTLanguageType language :
-             {English, SimpleChinese, TraditionalChinese, French, Italian, German, Spanish, Russian, Korean, Japanese,
-              Portuguese, Turkish, Thai, Vietnamese, Indonesian, Hindi}) {
-            SCOPED_TRACE(formatText("%.0fx%.0f, %s", shape.width, shape.height,
-                                    VTLanguageManager::getLanguageCode(language).c_str()));
-            setLanguage(language);
-            AlertBoard* missions = open(MissionAlert::create());
-            player::wait(0.8);
-            for (const player::Misplacement& misfit : player::findMisfits()) {
-                EXPECT_NE(misfit.kind, player::Misfit::IconOnText) << describe(misfit);
-            }
-            missions->dismiss(false);
-            player::wait(0.5);
+    inEveryLanguageAndWindow([this] {
+        AlertBoard* missions = open(MissionAlert::create());
+        player::wait(0.8);
+        for (const player::Misplacement& misfit : player::findMisfits()) {
+            EXPECT_NE(misfit.kind, player::Misfit::IconOnText) << describe(misfit);
         }
-    }
+        missions->dismiss(false);
+        player::wait(0.5);
+    });
 }
 
 TEST_F(MissionsTest, Looks) {

@@ -89,7 +89,6 @@ TEST_F(WidgetsTest, APriceNeverRunsUnderItsLockAndTheStrikeGoesWithTheFullPrice)
 }
 
 TEST_F(WidgetsTest, AVideoButtonsBadgeMakesWayForItsTitleRatherThanShrinkItInEveryLanguage) {
-    using enum VTLanguageType;
     struct Case {
         const char* what;
         std::function<CommonVideoItem*()> make;
@@ -105,9 +104,7 @@ TEST_F(WidgetsTest, AVideoButtonsBadgeMakesWayForItsTitleRatherThanShrinkItInEve
          "Common.Claim"},
     };
     const auto drawnSize = [](const Label& label) { return label.getFontSize() * label.getScale(); };
-    for (const VTLanguageType language :
-         {English, SimpleChinese, TraditionalChinese, French, Italian, German, Spanish, Russian, Korean, Japanese,
-          Portuguese, Turkish, Thai, Vietnamese, Indonesian, Hindi}) {
+    for (const VTLanguageType language : VTLanguageManager::sharedInstance()->getAllSupportLanguage()) {
         setLanguage(language);
         for (const Case& c : cases) {
             SCOPED_TRACE(formatText("%s, %s", c.what, VTLanguageManager::getLanguageCode(language).c_str()));
