@@ -1,9 +1,12 @@
+#include <optional>
+
 #include "app/DataManager.h"
 #include "app/config/DataConfig.h"
 #include "app/user/UserData.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/View.h"
+#include "engine/text/Label.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
 #include "hub/map/MainMenuLayer.h"
@@ -324,6 +327,39 @@ TEST_F(DreamlandTest, TheHelpShowsByItselfOnceAndATapClosesItOnlyWhenItHasShown)
     enter(1);
     player::wait(2);
     EXPECT_FALSE(player::find("DreamlandHelpAlert")) << "once, even across a kill";
+}
+
+/// Within what rounding the scales leave.
+constexpr float kSameSize = 0.999f;
+
+/// How large a label's letters are drawn, in points.
+float drawnFontSize(const Label& label) {
+    return label.getFontSize() * label.toWorldTransform().applyToRect({0, 0, 1, 1}).size.height;
+}
+
+Rect inkOf(const Label& label) {
+    const Transform toWorld = label.toWorldTransform();
+    std::optional<Rect> ink;
+    for (const Label::GlyphInk& glyph : label.glyphInks()) {
+        const Rect box = toWorld.applyToRect(glyph.box);
+        ink = ink ? ink->united(box) : box;
+    }
+    return ink.value_or(Rect{});
+}
+
+TEST_F(DreamlandTest, TheHelpsLastStepReadsAsLargeAsTheOthersAndStandsClearOfTheTapLine) {
+    inEveryLanguageAndWindow([this] {
+        AlertBoard* help = open(DreamlandHelpAlert::create());
+        player::wait(1.2);
+        const auto* first = dynamic_cast<Label*>(player::find(gameText("DreamlandHelp.info_1")));
+        const auto* last = dynamic_cast<Label*>(player::find(gameText("DreamlandHelp.info_3")));
+        const auto* tapLine = dynamic_cast<Label*>(player::find(gameText("TapToContinue")));
+        ASSERT_TRUE(first && last && tapLine);
+        EXPECT_GE(drawnFontSize(*last), drawnFontSize(*first) * kSameSize) << "shrunk to make room";
+        EXPECT_GE(inkOf(*last).bottom() - inkOf(*tapLine).top(), drawnFontSize(*tapLine) / 2);
+        help->dismiss(false);
+        player::wait(0.5);
+    });
 }
 
 TEST_F(DreamlandTest, ThePanelOffersGivingUpOrClimbingBelowTheTopAndOnlyClaimAtIt) {

@@ -1,3 +1,4 @@
+#include "host/player/FitCheck.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
 #include "hub/buttons/MissionItem.h"
@@ -203,6 +204,19 @@ TEST_F(MissionsTest, OpensByItselfOnceADay) {
     showHub(LayerType::LevelScene, [](TestHub& hub) { hub.order = {PopupCheck::Mission}; });
     player::wait(1);
     EXPECT_FALSE(hub_->hasAlert());
+}
+
+TEST_F(MissionsTest, EachMissionsTextKeepsClearOfItsIconInEveryLanguage) {
+    mission(1, MissionID::LevelsWon)->collect(3);
+    inEveryLanguageAndWindow([this] {
+        AlertBoard* missions = open(MissionAlert::create());
+        player::wait(0.8);
+        for (const player::Misplacement& misfit : player::findMisfits()) {
+            EXPECT_NE(misfit.kind, player::Misfit::IconOnText) << describe(misfit);
+        }
+        missions->dismiss(false);
+        player::wait(0.5);
+    });
 }
 
 TEST_F(MissionsTest, Looks) {

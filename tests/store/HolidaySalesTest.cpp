@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "app/DeviceTime.h"
 #include "app/config/ConfigFiles.h"
 #include "app/config/ConfigKeys.h"
@@ -11,6 +13,7 @@
 #include "store/sales/EasterSaleAlert.h"
 #include "store/sales/HolidayRewardItem.h"
 #include "store/sales/HolidaySaleAlert.h"
+#include "support/Pixels.h"
 #include "support/StoreTest.h"
 #include "ui/Widgets.h"
 #include "ui/pictures/ScopedSheet.h"
@@ -48,6 +51,51 @@ TEST_F(HolidaySalesTest, TheOldestSalesSellTheirBundleWithTheirSceneAndClose) {
         EXPECT_FALSE(screen_->hasAlert()) << id;
         EXPECT_EQ(user()->getCoinCount(), rewardCountOf(findProduct(product), RewardType::Coins)) << id;
         shootAtEveryShape(util::Format("holiday-sale-{0}", id), [this] { open(HolidaySaleAlert::create()); });
+    }
+}
+
+/// As the web's guidelines weigh sRGB.
+double luminanceOf(Color color) {
+    const auto linear = [](std::uint8_t channel) {
+        const double value = channel / 255.0;
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
+}
+
+double contrastBetween(Color a, Color b) {
+    const double lighter = std::max(luminanceOf(a), luminanceOf(b));
+    const double darker = std::min(luminanceOf(a), luminanceOf(b));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+/// What large text needs to stand out from what it is set on.
+constexpr double kReadableContrast = 3;
+/// Of the box of a sticker's number: letters whose rim alone stands out, a hairline round a pale fill, leave the face
+/// showing through them.
+constexpr double kLeastStandingOut = 0.3;
+constexpr float kStep = 0.5f;
+constexpr float kBesideSticker = 12;
+
+TEST_F(HolidaySalesTest, TheDiscountOnAPaleFaceStandsOutFromIt) {
+    for (const HolidaySaleID id : {HolidaySaleID::Christmas, HolidaySaleID::NewYear}) {
+        SCOPED_TRACE(static_cast<int>(id));
+        showBareScreen();
+        const HolidaySaleData* record = startHolidaySale(id);
+        open(HolidaySaleAlert::create());
+        player::wait(1);
+        const Node* number = player::find(std::to_string(discountOf(findProduct(record->getFirstProductID()))) + "%");
+        ASSERT_NE(number, nullptr);
+        const Rect box = number->getWorldBox();
+        const Screenshot shot;
+        const Color face = shot.at({box.right() + kBesideSticker, box.center().y});
+        int standing = 0, all = 0;
+        for (float y = box.bottom(); y < box.top(); y += kStep) {
+            for (float x = box.left(); x < box.right(); x += kStep, ++all) {
+                standing += contrastBetween(shot.at({x, y}), face) >= kReadableContrast;
+            }
+        }
+        EXPECT_GE(static_cast<double>(standing) / all, kLeastStandingOut);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/events/VTEventCenter.h"
+#include "engine/base/Log.h"
 #include "engine/graphics/ColorLayer.h"
 #include "engine/graphics/Surface.h"
 #include "engine/input/Input.h"
@@ -90,6 +91,18 @@ void UiTest::retype(EditBox* box, const std::string& text) {
 void UiTest::setLanguage(VTLanguageType language) {
     VTLanguageManager::sharedInstance()->setCurrentGameLanguage(language);
     VTEventCenter::post(kCustomEvent_UpdatedLanguage);
+}
+
+void UiTest::inEveryLanguageAndWindow(const std::function<void()>& look) {
+    for (const Size window : {Size(720, 1280), Size(720, 1560), Size(960, 1280)}) {
+        setWindow(window);
+        for (const VTLanguageType language : VTLanguageManager::sharedInstance()->getAllSupportLanguage()) {
+            SCOPED_TRACE(formatText("%.0fx%.0f, %s", window.width, window.height,
+                                    VTLanguageManager::getLanguageCode(language).c_str()));
+            setLanguage(language);
+            look();
+        }
+    }
 }
 
 void UiTest::shoot(const std::string& name) {

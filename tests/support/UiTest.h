@@ -49,6 +49,9 @@ protected:
     /// Writes NAME.png into the folder that PLUMVALE_SHOTS names; without one it draws nothing. PLUMVALE_SHOTS_LANGUAGE
     /// (a device's code, such as de or zh-Hant) sets the game's language first.
     static void shoot(const std::string& name);
+    /// In each of the game's languages at each of the phones' windows (720 x 1280, 720 x 1560 and 960 x 1280): sets
+    /// both and runs `look`, with both named in its failures.
+    void inEveryLanguageAndWindow(const std::function<void()>& look);
     /// At 9:16, 9:21 and 3:4 in turn: runs `arrange` on a bare screen and shoots NAME-9x16 and so on.
     void shootAtEveryShape(const std::string& name, const std::function<void()>& arrange);
 

@@ -1,7 +1,9 @@
 #include "liveops-ui/dreamland/DreamlandHelpAlert.h"
 
 #include "core/text/Format.h"
+#include "engine/scene/View.h"
 #include "ui/Kit.h"
+#include "ui/text/CommonUtil.h"
 #include "ui/text/PerLanguage.h"
 
 namespace plumvale {
@@ -12,13 +14,24 @@ using namespace lang;
 constexpr float kShineScale = 4;
 constexpr LabelStyle kStepTextStyle{
     .size = {70, {{Ja | Ko, 65}, {Th, 90}}}, .outline = {{156, 67, 28}, 4}, .lineSpacing = -15};
-/// Two lines at most, so that the last stays clear of the tap line.
+/// One line above an arrow.
 constexpr float kInfoHeight = 150;
+constexpr int kLastStep = 3;
+/// Below the last step, where the tap line leaves room: two lines of the full size in every script.
+constexpr PerLanguage kLastInfoHeight{200, {{Th, 280}}};
+/// Above the safe foot of the screen, however much taller than the page the screen is.
+constexpr float kTapLineLift = 150;
 
 }  // namespace
 
-LabelStyle DreamlandHelpAlert::getInfoStyle() const {
-    return kStepTextStyle.boxed(perLanguage(1280, {{Ko | Th, 1500}}), kInfoHeight);
+LabelStyle DreamlandHelpAlert::getInfoStyle(int step) const {
+    const float height = step == kLastStep ? kLastInfoHeight.current() : kInfoHeight;
+    return kStepTextStyle.boxed(perLanguage(1280, {{Ko | Th, 1500}}), height);
+}
+
+float DreamlandHelpAlert::getTapLineDepth() const {
+    const float middleToFoot = (View::size().height / 2 - CommonUtil::getSafeBottomEdge()) / alertContainerScale();
+    return inUnits(middleToFoot) - kTapLineLift;
 }
 
 Node* DreamlandHelpAlert::createTip(int step) {

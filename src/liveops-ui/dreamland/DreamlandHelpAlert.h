@@ -17,7 +17,9 @@ protected:
     Node* getTipNode_1() override { return createTip(1); }
     Node* getTipNode_2() override { return createTip(2); }
     Node* getTipNode_3() override { return createTip(3); }
-    LabelStyle getInfoStyle() const override;
+    LabelStyle getInfoStyle(int step) const override;
+    /// At the foot of the screen, well below the last step's text.
+    float getTapLineDepth() const override;
 
 private:
     /// The step's picture over a glow.

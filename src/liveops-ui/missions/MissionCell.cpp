@@ -3,6 +3,7 @@
 #include "liveops/missions/Mission.h"
 #include "ui-lib/widgets/VTLabelSpriteFrame.h"
 #include "ui/Widgets.h"
+#include "ui/layout/IconGap.h"
 #include "ui/rewards/RewardNode.h"
 #include "ui/widgets/ProgressNode.h"
 
@@ -20,10 +21,11 @@ constexpr float kBlockHeight = 164;
 constexpr float kMedalScale = 0.9f;
 constexpr float kRewardScale = 0.7f;
 constexpr float kTextX = 550;
+constexpr float kTextWidth = 640;
 
 constexpr char kDigits[] = "MissionAlert/RewardNumber1/";
 
-constexpr LabelStyle kCellTitleStyle = kInfoStyle.inFace(Typeface::Balanced).fitted(640);
+constexpr LabelStyle kCellTitleStyle = kInfoStyle.inFace(Typeface::Balanced).fitted(kTextWidth);
 constexpr LabelStyle kClaimStyle =
     kGreenButtonStyle.sized(100).inFace(Typeface::Balanced).outlined(kGreenItemTitleOutlineColor, 4).fitted(500);
 
@@ -39,6 +41,12 @@ std::string titleOf(const Mission* mission) {
 
 std::string iconOf(const Mission* mission) {
     return util::Format("MissionAlert/icon_mission_{0}.png", static_cast<int>(mission->getMissionID()));
+}
+
+/// Beside the mission's icon, whose picture the claim face sets further in.
+void placeBesideIcon(LabelExt* text, Node* face, const Node* icon, float y) {
+    place(text, face, {kTextX, y});
+    keepClearOfIcons(text, {icon}, units(kTextWidth));
 }
 
 }  // namespace
@@ -79,8 +87,8 @@ Node* MissionCell::addLockMark(Node* face) const {
 void MissionCell::showCollectCell() {
     if (!collectLayer_) {
         collectLayer_ = createFace("Alert/MissionAlert/MissionCellBg_1.webp");
-        place(iconOf(cellMission_), collectLayer_, {120, kIconsY});
-        place(makeText(titleOf(cellMission_), kCellTitleStyle.sized(70)), collectLayer_, {kTextX, 190});
+        const Node* icon = place(iconOf(cellMission_), collectLayer_, {120, kIconsY});
+        placeBesideIcon(makeText(titleOf(cellMission_), kCellTitleStyle.sized(70)), collectLayer_, icon, 190);
         progressNode_ = place(ProgressNode::create(kCellProgress), collectLayer_, {kTextX, 90});
         progressNode_->updateProgress(cellMission_->getCount(), cellMission_->getTarget(), false);
         place(createMedalNode(cellMission_->getMedals()), collectLayer_, {kRightEdge - kMedalFromRight, kIconsY});
@@ -94,8 +102,8 @@ void MissionCell::showCollectCell() {
 void MissionCell::showClaimCell() {
     if (!claimLayer_) {
         claimLayer_ = createFace("Alert/MissionAlert/MissionCellBg_2.webp");
-        place(iconOf(cellMission_), claimLayer_, {140, kIconsY});
-        place(makeText(titleOf(cellMission_), kCellTitleStyle.sized(60)), claimLayer_, {kTextX, 75});
+        const Node* icon = place(iconOf(cellMission_), claimLayer_, {140, kIconsY});
+        placeBesideIcon(makeText(titleOf(cellMission_), kCellTitleStyle.sized(60)), claimLayer_, icon, 75);
         place(makeLabel("Common.Claim", kClaimStyle), claimLayer_, {kTextX, 175});
         place(createMedalNode(cellMission_->getMedals()), claimLayer_, {kRightEdge - kMedalFromRight, kIconsY});
         place(createRewardNode(cellMission_->getReward()), claimLayer_, {kRightEdge - kRewardFromRight, kIconsY});
@@ -110,8 +118,8 @@ void MissionCell::showClaimedCell() {
     if (claimLayer_) claimLayer_->setVisible(false);
     if (!claimedLayer_) {
         claimedLayer_ = createFace("Alert/MissionAlert/MissionCellBg_1.webp");
-        place(iconOf(cellMission_), claimedLayer_, {120, kIconsY});
-        place(makeText(titleOf(cellMission_), kCellTitleStyle.sized(70)), claimedLayer_, {kTextX, kIconsY});
+        const Node* icon = place(iconOf(cellMission_), claimedLayer_, {120, kIconsY});
+        placeBesideIcon(makeText(titleOf(cellMission_), kCellTitleStyle.sized(70)), claimedLayer_, icon, kIconsY);
         place("MissionAlert/mark_task.png", claimedLayer_, {kRightEdge - 215, kIconsY});
     }
     claimedLayer_->setVisible(true);

@@ -30,6 +30,9 @@ constexpr int kLastFallbackProduct = 56;
 constexpr float kRewardIconScale = 0.8f;
 /// Comes with the Valentine sale.
 constexpr FrameID kValentineFrame = 1001;
+/// White letters stand on the pale face of a panel without a badge only in a wide rim of the sale's colour.
+constexpr int kOnFaceOutline = 10;
+constexpr Vec2 kOnFaceShadow{0, -5};
 
 /// The discount's labels on the dialog itself, without a badge.
 DiscountOptions loose(DiscountOptions options) {
@@ -59,6 +62,9 @@ EarlyHolidaySaleLook christmasLook() {  // ChristmasSaleAlert
                          .positionZh = {305, 1150},
                          .fontSizeZh = 120,
                          .outlineColor = {210, 14, 14},
+                         .outlineWidth = kOnFaceOutline,
+                         .shadowColor = {210, 14, 14},
+                         .shadowOffset = kOnFaceShadow,
                          .maxWidth = 260,
                          .rotation = -5},
             .buyY = 180};
@@ -82,6 +88,9 @@ EarlyHolidaySaleLook newYearLook() {  // NewYearSaleAlert
                          .positionZh = {244, 1395},
                          .fontSizeZh = 120,
                          .outlineColor = {1, 153, 123},
+                         .outlineWidth = kOnFaceOutline,
+                         .shadowColor = {1, 153, 123},
+                         .shadowOffset = kOnFaceShadow,
                          .maxWidth = 260,
                          .rotation = 0},
             .buyY = 220};

@@ -1,11 +1,53 @@
 #include "ui/layout/IconGap.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "ui/layout/Units.h"
 #include "ui/text/LabelExt.h"
 
 namespace plumvale {
+namespace {
+
+/// What a badge keeps from the glyphs of a text: it is round, and the corners of its box are empty.
+constexpr float kBadgeGap = 6;
+/// On each leg of its way out.
+constexpr int kBadgeSteps = 8;
+
+/// Its glyphs, outline included, in its parent's space.
+std::vector<engine::Rect> glyphBoxes(const LabelExt& label) {
+    std::vector<engine::Rect> boxes;
+    for (const engine::Label::GlyphInk& glyph : label.glyphInks()) {
+        boxes.push_back(label.toParentTransform().applyToRect(glyph.box));
+    }
+    return boxes;
+}
+
+bool keepsGap(const engine::Rect& badge, const std::vector<engine::Rect>& glyphs) {
+    const float gap = units(kBadgeGap);
+    return std::ranges::all_of(glyphs, [&](const engine::Rect& glyph) {
+        return glyph.right() + gap <= badge.left() || badge.right() + gap <= glyph.left() ||
+               glyph.top() + gap <= badge.bottom() || badge.top() + gap <= glyph.bottom();
+    });
+}
+
+/// Whether some place on its way keeps it clear of the text: out to the corner, then up until it stands on the
+/// corner. It stays at the first such place.
+bool moveBadgeOffText(engine::Node& badge, const LabelExt& label, engine::Vec2 corner) {
+    const std::vector<engine::Rect> glyphs = glyphBoxes(label);
+    const engine::Vec2 spot = badge.getPosition();
+    const engine::Vec2 onCorner = corner + engine::Vec2(0, badge.getBoundingBox().size.height / 2);
+    for (const auto& [from, to] : {std::pair(spot, corner), std::pair(corner, onCorner)}) {
+        for (int step = 0; step <= kBadgeSteps; ++step) {
+            badge.setPosition(from + (to - from) * (static_cast<float>(step) / kBadgeSteps));
+            if (keepsGap(badge.getBoundingBox(), glyphs)) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
 
 void keepClearOfIcons(LabelExt* label, std::initializer_list<const engine::Node*> icons, float widest) {
     const float middle = label->getPosition().x;
@@ -19,14 +61,13 @@ void keepClearOfIcons(LabelExt* label, std::initializer_list<const engine::Node*
     label->setPerfectWidth(std::max(width, 0.f));
 }
 
-void keepBetweenIcons(LabelExt* label, const engine::Node& icon, const engine::Node* badge, float spotX, float widest) {
+void keepBetweenIcons(LabelExt* label, const engine::Node& icon, engine::Node* badge, engine::Vec2 corner, float spotX,
+                      float widest) {
     label->setPositionX(spotX);
     keepClearOfIcons(label, {&icon}, widest);
-    if (!badge) return;
+    if (!badge || moveBadgeOffText(*badge, *label, corner)) return;
     const float from = icon.getBoundingBox().right() + units(kIconGap);
-    const float to = badge->getBoundingBox().left() - units(kIconGap);
-    const float halfWidth = label->getBoundingBox().size.width / 2;
-    if (spotX - halfWidth >= from && spotX + halfWidth <= to) return;
+    const float to = badge->getBoundingBox().left() - units(kBadgeGap);
     label->setPositionX((from + to) / 2);
     label->setPerfectWidth(std::clamp(to - from, 0.f, widest));
 }

@@ -16,9 +16,12 @@ inline constexpr float kIconGap = 20;
 /// passed over.
 void keepClearOfIcons(LabelExt* label, std::initializer_list<const engine::Node*> icons, float widest);
 
-/// Sets a text between an icon on its left and a badge on its right, which may be null: at `spotX` while it keeps the
-/// gap from both there, and otherwise in the middle of the room between them, shrunk to that room. It never grows
-/// wider than `widest` points.
-void keepBetweenIcons(LabelExt* label, const engine::Node& icon, const engine::Node* badge, float spotX, float widest);
+/// Sets a text between an icon on its left and a badge at its button's top right, which may be null. The text stands
+/// at `spotX` in the room that the icon leaves it there, never wider than `widest` points. A badge that its glyphs,
+/// accents included, come too close to moves out along the line from its spot to `corner`, the button's; only where
+/// even there it would touch them does the text move into the room between icon and badge and shrink to it. The
+/// badge is placed by its middle, in the text's parent's space.
+void keepBetweenIcons(LabelExt* label, const engine::Node& icon, engine::Node* badge, engine::Vec2 corner, float spotX,
+                      float widest);
 
 }  // namespace plumvale

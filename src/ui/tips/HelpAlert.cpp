@@ -10,6 +10,7 @@ namespace {
 using namespace lang;
 
 constexpr int kPageHeight = 3100;
+constexpr float kTapLineDepth = 1200;
 constexpr LabelStyle kTextStyle = kOnShadowStyle.sized({70, {{Cjk | Hi, 60}, {Th, 80}}});
 
 Node* makeStep(Node* illustration, const std::string& text, const LabelStyle& style) {
@@ -30,8 +31,12 @@ LabelExt* makeHelpTitle(const std::string& text) {
     return title;
 }
 
-LabelStyle HelpAlert::getInfoStyle() const {
+LabelStyle HelpAlert::getInfoStyle(int) const {
     return kTextStyle.fitted(1200);
+}
+
+float HelpAlert::getTapLineDepth() const {
+    return kTapLineDepth;
 }
 
 HelpAlert::HelpAlert() : TapToCloseAlert({.perfectHeight = kPageHeight}) {}
@@ -50,12 +55,12 @@ void HelpAlert::stageEntrance() {
     if (const std::string subtitle = getSubtitleString(); !subtitle.empty()) {
         popIn(makeText(subtitle, kTextStyle.lineSpaced(-10).boxed(1500, 300)), 950, 0.1f);
     }
-    popIn(makeStep(getTipNode_1(), getInfoString_1(), getInfoStyle()), 560, 0.05f);
+    popIn(makeStep(getTipNode_1(), getInfoString_1(), getInfoStyle(1)), 560, 0.05f);
     popIn(SpriteExt::create("Common/help_arrow.png"), 170, 0.05f);
-    popIn(makeStep(getTipNode_2(), getInfoString_2(), getInfoStyle()), -140, 0.05f);
+    popIn(makeStep(getTipNode_2(), getInfoString_2(), getInfoStyle(2)), -140, 0.05f);
     popIn(SpriteExt::create("Common/help_arrow.png"), -530, 0.05f);
-    popIn(makeStep(getTipNode_3(), getInfoString_3(), getInfoStyle()), -840, 0.1f);
-    popIn(makeLabel("TapToContinue", kOnShadowStyle.sized({80, {{Th, 100}}})), -1200, 0);
+    popIn(makeStep(getTipNode_3(), getInfoString_3(), getInfoStyle(3)), -840, 0.1f);
+    popIn(makeLabel("TapToContinue", kOnShadowStyle.sized({80, {{Th, 100}}})), -getTapLineDepth(), 0);
 }
 
 }  // namespace plumvale

@@ -23,8 +23,11 @@ protected:
     virtual Node* getTipNode_1() { return nullptr; }
     virtual Node* getTipNode_2() { return nullptr; }
     virtual Node* getTipNode_3() { return nullptr; }
-    /// Of the line under each illustration.
-    virtual LabelStyle getInfoStyle() const;
+    /// Of the line under each illustration, counted from 1. The first two have an arrow below them, the last the
+    /// room above the tap line.
+    virtual LabelStyle getInfoStyle(int step) const;
+    /// How far below the page's middle the line that invites a tap stands, in units.
+    virtual float getTapLineDepth() const;
 
     Node* createBackgroundNode() override;
     void stageEntrance() override;

@@ -103,9 +103,10 @@ void CommonVideoItem::showFace(LabelExt* label, const std::string& iconFrame, bo
     } else {
         hiddenReminder();
     }
-    // The badge stands at the corner, level with the top of a tall title.
-    keepBetweenIcons(label, *iconSprite_, enabled ? getReminderNode() : nullptr, getTitlePosition().x,
-                     getTitlePreferredWidth());
+    // The badge makes way at the corner for the accents of a long title before the title shrinks for it.
+    moveReminder();
+    keepBetweenIcons(label, *iconSprite_, enabled ? getReminderNode() : nullptr, {width(), height()},
+                     getTitlePosition().x, getTitlePreferredWidth());
 }
 
 void CommonVideoItem::setEnabled(bool enabled) {

@@ -1,4 +1,7 @@
+#include <functional>
+
 #include "app/config/DataConfig.h"
+#include "engine/base/Log.h"
 #include "engine/graphics/ColorLayer.h"
 #include "platform/ads/AdCallbacks.h"
 #include "support/Pixels.h"
@@ -7,6 +10,7 @@
 #include "ui/Widgets.h"
 #include "ui/animation/UISpineRes.h"
 #include "ui/motion/ActionUtil.h"
+#include "ui/video/CommonVideoItem.h"
 #include "ui/widgets/BlurNode.h"
 #include "ui/widgets/ProgressNode.h"
 #include "ui/widgets/ReminderNode.h"
@@ -82,6 +86,43 @@ TEST_F(WidgetsTest, APriceNeverRunsUnderItsLockAndTheStrikeGoesWithTheFullPrice)
     offer->updatePrice("$5");
     EXPECT_EQ(textOf(offer), "$5");
     EXPECT_EQ(player::find("Common/discountLine.png"), nullptr);
+}
+
+TEST_F(WidgetsTest, AVideoButtonsBadgeMakesWayForItsTitleRatherThanShrinkItInEveryLanguage) {
+    struct Case {
+        const char* what;
+        std::function<CommonVideoItem*()> make;
+        const char* title;
+    };
+    // The widths of the stores' rows and of the submarine tower's claim.
+    const Case cases[] = {
+        {"merge store", [] { return CommonVideoItem::createGreenSmall(nullptr, 430); }, "Common.Free"},
+        {"energy and life stores", [] { return CommonVideoItem::createGreenSmall(nullptr, 450); }, "Common.Free"},
+        {"coin store", [] { return CommonVideoItem::createGreenSmall(nullptr, 500); }, "Common.Free"},
+        {"merge tip", [] { return CommonVideoItem::createBlueSmall(nullptr, 500); }, "Common.Free"},
+        {"claim", [] { return CommonVideoItem::createGreenBig(nullptr, 625, gameText("Common.Claim")); },
+         "Common.Claim"},
+    };
+    const auto drawnSize = [](const Label& label) { return label.getFontSize() * label.getScale(); };
+    for (const VTLanguageType language : VTLanguageManager::sharedInstance()->getAllSupportLanguage()) {
+        setLanguage(language);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(formatText("%s, %s", c.what, VTLanguageManager::getLanguageCode(language).c_str()));
+            CommonVideoItem* video = show(c.make());
+            video->showTitle(false);
+            const auto* title = dynamic_cast<const Label*>(player::find(gameText(c.title)));
+            ASSERT_NE(title, nullptr);
+            const float withoutBadge = drawnSize(*title);
+            video->showTitle(true);
+            EXPECT_NEAR(drawnSize(*title), withoutBadge, 0.01f);
+            const Rect badge = video->getReminderNode()->getBoundingBox();
+            for (const Label::GlyphInk& glyph : title->glyphInks()) {
+                const Size overlap = badge.intersection(title->toParentTransform().applyToRect(glyph.box)).size;
+                EXPECT_EQ(overlap.width * overlap.height, 0) << "the badge on a glyph";
+            }
+            video->removeFromParent();
+        }
+    }
 }
 
 TEST_F(WidgetsTest, ABadgeShowsOneStyleAtATimeAndFitsLongNumbers) {
