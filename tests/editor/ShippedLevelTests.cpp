@@ -61,11 +61,6 @@ std::vector<std::string> cellsOf(const LevelCfg& level) {
     return cells;
 }
 
-/// Asks for 16 of the 26 cells of water that its pools and buckets hold. The journeys of the saves' tests lose it at
-/// their chance and win it after playing on, and the way home wins it: a level that asked for all of it would play
-/// them otherwise, so it waits for journeys of their own.
-constexpr int kAskingForPartOfItsWater = 50;
-
 TEST_F(ShippedLevels, SavedByTheEditorPlayTheSameBoard) {
     EditerLevelManager* store = EditerLevelManager::getInstance();
     for (int levelID = 1; levelID <= 100; ++levelID) {
@@ -79,7 +74,6 @@ TEST_F(ShippedLevels, SavedByTheEditorPlayTheSameBoard) {
         for (const auto& [type, goal] : played->getLevelGoalCfgs()) {
             const LevelGoalCfg* written = read->getLevelGoalCfg(type);
             ASSERT_TRUE(written) << levelID;
-            if (levelID == kAskingForPartOfItsWater && type == GoalType::Water) continue;
             EXPECT_EQ(written->getCount(), goal->getCount()) << levelID << ", goal " << toInt(type);
         }
     }
@@ -98,14 +92,13 @@ TEST_F(ShippedLevels, AskForWhatTheEditorFindsOnTheirBoards) {
     EditerLevelManager* store = EditerLevelManager::getInstance();
     std::string changed;
     int goals = 0;
-    const auto check = [&](const std::string& name, int levelID, EditerLevelCfg* document) {
+    const auto check = [&](const std::string& name, EditerLevelCfg* document) {
         ASSERT_TRUE(document && document->isLoadFromBundle()) << name;
         std::map<GoalType, int> shipped;
         for (const auto& [type, goal] : document->getLevelGoalCfgs()) shipped[type] = goal->getCount();
         document->updateLevelGoals();
         for (const auto& [type, count] : shipped) {
             ++goals;
-            if (levelID == kAskingForPartOfItsWater && type == GoalType::Water) continue;
             const int derived = document->getLevelGoalCfg(type)->getCount();
             if (derived != count) {
                 changed += name + " goal " + std::to_string(toInt(type)) + ": " + std::to_string(count) + " -> " +
@@ -115,12 +108,12 @@ TEST_F(ShippedLevels, AskForWhatTheEditorFindsOnTheirBoards) {
     };
     for (int levelID = 1; levelID <= kMaxLevelID; ++levelID) {
         const ReleasePool pool;
-        check("level " + std::to_string(levelID), levelID, store->getLevelCfg(levelID));
+        check("level " + std::to_string(levelID), store->getLevelCfg(levelID));
     }
     for (int challenge = 1; challenge <= kMaxChallengeID; ++challenge) {
         for (int levelID = 1; levelID <= kChallengeLevelCount; ++levelID) {
             const ReleasePool pool;
-            check("challenge " + std::to_string(challenge) + " level " + std::to_string(levelID), 0,
+            check("challenge " + std::to_string(challenge) + " level " + std::to_string(levelID),
                   store->getChallengeLevelCfg(challenge, levelID));
         }
     }

@@ -6,17 +6,24 @@
 namespace plumvale {
 namespace {
 
+/// A level and the chance under which the bot wins it.
+struct WonLevel {
+    int level;
+    int seed = 1;
+};
+
 /// The way home is the way a player who wants to go on takes: it never loses a level that it finds in play.
-class WayHome : public testing::TestWithParam<int> {};
+class WayHome : public testing::TestWithParam<WonLevel> {};
 
 /// Levels of the package, each with other goals, that the bot wins. From the win of level 10 on, the map points out the
 /// merge game first; the way home taps on past it and stays on the map.
-constexpr int kWonLevels[] = {10, 15, 20, 33, 40, 46, 50, 56, 70, 75, 85, 90};
+constexpr WonLevel kWonLevels[] = {{10}, {15}, {20}, {33}, {40}, {46}, {50, 3}, {56}, {70}, {75}, {85}, {90}};
 
 TEST_P(WayHome, FromTheMomentTheGoalsAreMetKeepsTheWinAndItsLives) {
-    const int level = GetParam();
+    const auto [level, seed] = GetParam();
     // The bot stops as soon as the goals are booked, while the last pieces still fly to their counters.
-    const ProgramRun run = drive("level " + std::to_string(level) + "\nautoplay\nhome 90\nstate\n");
+    const ProgramRun run =
+        drive("level " + std::to_string(level) + "\nautoplay\nhome 90\nstate\n", "--seed " + std::to_string(seed));
     ASSERT_EQ(run.status, 0) << run.errors;
     EXPECT_TRUE(run.out.starts_with("won\n")) << run.out;
     const std::string home = R"({"scene": "MainMenuLayer", "dialog": null, "level": )" + std::to_string(level + 1) +

@@ -99,15 +99,15 @@ public:
     static constexpr int kCoinsAfterThePack = 2500;
     static constexpr int kCoinsAfterTheLevel = 1600;
     /// Under the first journey's chance, with the treasure, the endless offer, the lucky wheel and the Monday's pop-ups
-    /// drawing before it, the chest and its video add 110 coins.
-    static constexpr int kCoinsAtTheEnd = 1710;
+    /// drawing before it, the chest and its video add 160 coins.
+    static constexpr int kCoinsAtTheEnd = 1760;
     static constexpr int kLevel = 50;
     /// The chance that makes the journey go as told. The pop-ups draw from it too, such as the daily bonus its gifts
     /// when it first shows: a new one that does may need another seed.
     static constexpr int kSeed = 2;
     /// The chance of the first journey, whose player at level 50 also meets the mysterious treasure, the endless offer
     /// and the lucky wheel.
-    static constexpr int kLosesTwiceThenWins = 16;
+    static constexpr int kLosesTwiceThenWins = 20;
     /// A Monday: the journeys are about saves, and a weekend sale would draw its design from their chance.
     static constexpr char kFirstDay[] = "2026-12-28T12:00:00Z";
     /// Its noon, in seconds since 1970.
