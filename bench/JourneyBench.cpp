@@ -75,6 +75,7 @@ std::optional<std::string> measureJourney(const std::vector<std::string>&, Figur
     figures["longestCoveredMs"] = 1e3 * real.covered;
     figures["realFramesOver16.7ms"] = real.overBudget;
     figures["seconds"] = wall.total;
+    figures["gameSeconds"] = real.total;
     return {};
 }
 
@@ -82,7 +83,9 @@ std::optional<std::string> measureJourney(const std::vector<std::string>&, Figur
 
 /// In a game of its own. The goal: no frame over 16.7 ms of CPU, first uses included, but where the loading page
 /// covers a change of screen, whose goal is 100 ms. Beside the CPU, the real time of the game's thread without the
-/// pixels (`longestMs`), which holds every wait for the disk, and the whole journey's (`seconds`).
+/// pixels (`longestMs`), which holds every wait for the disk, and the whole journey's: in all (`seconds`), which the
+/// software rasteriser's pixels make up almost alone and which follows the machine's load, and that of the game's
+/// thread alone (`gameSeconds`).
 void firstHour(benchmark::State& state) {
     showFreshMeasurement(state, "journey");
 }
