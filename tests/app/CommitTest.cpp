@@ -32,6 +32,8 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         reachLevel(3);
+        // As a launch leaves them: no list standing.
+        finishCommits();
         before_ = contentsOf(FileConfig::getDataDirectory());
     }
 
@@ -48,12 +50,13 @@ protected:
     }
 
     /// Saves in a process of its own, which dies at the step of the save that the test picks, counted from 1.
-    static Ending saveKilledAt(std::function<bool(int, const FileFaults::Step&)> isFatal) {
+    static Ending saveKilledAt(std::function<bool(int, const FileFaults::Step&)> isFatal,
+                               const std::function<void()>& save = winAndSave) {
         const pid_t child = fork();
         if (child == 0) {
             FileFaults::killWhen(
                 [isFatal, number = 0](const FileFaults::Step& step) mutable { return isFatal(++number, step); });
-            winAndSave();
+            save();
             _exit(EXIT_SUCCESS);
         }
         int status = 0;
@@ -61,8 +64,19 @@ protected:
         return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL ? Ending::Killed : Ending::Finished;
     }
 
-    static Ending saveKilledAtStep(int fatal) {
-        return saveKilledAt([fatal](int number, const FileFaults::Step&) { return number == fatal; });
+    static Ending saveKilledAtStep(int fatal, const std::function<void()>& save = winAndSave) {
+        return saveKilledAt([fatal](int number, const FileFaults::Step&) { return number == fatal; }, save);
+    }
+
+    /// What a launch finds, in a process of its own, so that this one keeps the list that it has left standing.
+    static engine::FolderContents savesAsALaunchFindsThem() {
+        if (const pid_t child = fork(); child == 0) {
+            finishCommits();
+            _exit(EXIT_SUCCESS);
+        } else {
+            waitpid(child, nullptr, 0);
+        }
+        return saves();
     }
 
     static engine::FolderContents saves() { return contentsOf(FileConfig::getDataDirectory()); }
@@ -79,11 +93,17 @@ protected:
 };
 
 bool isADraft(const std::string& name) {
-    return name.ends_with(Files::kDraftSuffix) || name.ends_with("commit.list");
+    return name.ends_with(Files::kDraftSuffix);
+}
+
+/// The list that the last commit leaves standing, empty when none stands.
+std::string standingList() {
+    return Files::readText(FileConfig::getCommitListPath()).value_or("");
 }
 
 TEST_F(Commit, KilledAtAnyStepTheNextLaunchFindsEveryFileAsBeforeOrEveryFileAsAfter) {
     ASSERT_EQ(saveKilledAtStep(0), Ending::Finished);
+    finishCommits();
     const engine::FolderContents after = saves();
     ASSERT_NE(after, before_);
     restoreTheSavesBefore();
@@ -117,31 +137,101 @@ TEST_F(Commit, KilledAtAnyStepTheNextLaunchFindsEveryFileAsBeforeOrEveryFileAsAf
     }
 }
 
-TEST_F(Commit, SyncsEachDraftsDataAloneAndEachFolderOnceForTheListAndOnceForTheRenames) {
-    const auto syncs = [] {
-        return std::pair(FileFaults::syncs(FileFaults::Sync::DataOnly), FileFaults::syncs(FileFaults::Sync::Whole));
-    };
-    const std::size_t earlier = FileFaults::steps().size();
-    const auto [dataOnlyBefore, wholeBefore] = syncs();
-    winAndSave();
-    const auto [dataOnly, whole] = syncs();
-
-    std::map<FileFaults::Change, int> changes;
-    std::set<std::string> foldersSynced;
-    const std::vector<FileFaults::Step> steps = FileFaults::steps();
-    for (auto step = steps.begin() + static_cast<std::ptrdiff_t>(earlier); step != steps.end(); ++step) {
-        ++changes[step->change];
-        if (step->change == FileFaults::Change::Sync) foldersSynced.insert(step->path);
+/// The changes that the file layer makes from `earlier` on, by kind, and the folders that it syncs.
+struct StepsSince {
+    explicit StepsSince(std::size_t earlier) {
+        const std::vector<FileFaults::Step> steps = FileFaults::steps();
+        for (auto step = steps.begin() + static_cast<std::ptrdiff_t>(earlier); step != steps.end(); ++step) {
+            ++changes[step->change];
+            if (step->change == FileFaults::Change::Sync) foldersSynced.push_back(step->path);
+        }
     }
-    const int drafts = changes[FileFaults::Change::Write];
+    std::map<FileFaults::Change, int> changes;
+    std::vector<std::string> foldersSynced;
+};
+
+TEST_F(Commit, SyncsEachDraftsDataAloneAndEachFolderThatChangedOnce) {
+    const auto measured = [](const std::function<void()>& save) {
+        const std::size_t earlier = FileFaults::steps().size();
+        const int dataOnly = FileFaults::syncs(FileFaults::Sync::DataOnly);
+        save();
+        return std::pair(StepsSince(earlier), FileFaults::syncs(FileFaults::Sync::DataOnly) - dataOnly);
+    };
+    const auto [first, firstDataOnly] = measured(winAndSave);
+    const int drafts = first.changes.at(FileFaults::Change::Write);
     // The saves, their copies and the list.
     EXPECT_GT(drafts, 4);
-    EXPECT_EQ(changes[FileFaults::Change::Rename], drafts);
-    EXPECT_EQ(dataOnly - dataOnlyBefore, drafts);
-    // The list's folder as the list is put in place, then each folder once its drafts have taken their files' names.
-    EXPECT_EQ(foldersSynced, (std::set{FileConfig::getDataDirectory(), FileConfig::getBackupDirectory()}));
-    EXPECT_EQ(changes[FileFaults::Change::Sync], 3);
-    EXPECT_EQ(whole - wholeBefore, 3);
+    EXPECT_EQ(first.changes.at(FileFaults::Change::Rename), drafts);
+    EXPECT_EQ(firstDataOnly, drafts);
+    // The list's folder, as the list is put in place; the list stays, nothing is removed.
+    EXPECT_EQ(first.foldersSynced, std::vector{FileConfig::getDataDirectory()});
+    EXPECT_FALSE(first.changes.contains(FileFaults::Change::Remove));
+
+    // The next commit point syncs the folders of the renames before it, the backups' among them.
+    const auto [next, nextDataOnly] = measured([] {
+        user()->addCoins(1, TACoinBonus::None, false);
+        DataManager::saveDataManager();
+    });
+    EXPECT_EQ(nextDataOnly, next.changes.at(FileFaults::Change::Write));
+    EXPECT_EQ(next.foldersSynced, (std::vector{FileConfig::getDataDirectory(), FileConfig::getBackupDirectory()}));
+
+    relaunch();
+    expectTheWin(kCoinsWon + 1);
+}
+
+TEST_F(Commit, APowerCutThatUndoesARenameOfTheCommitBeforeLosesNeitherCommit) {
+    const std::string user = FileConfig::getUserDataFilePath();
+    const std::string userCopy = FileConfig::getUserDataFilePathForBackup();
+    const std::string app = FileConfig::getAppDataFilePath();
+    ASSERT_TRUE(commitChanges({{user, "user 1"}, {userCopy, "copy 1"}}));
+
+    // Killed as the next commit syncs the list's folder: its list is in place, the copy's folder not yet synced.
+    if (const pid_t child = fork(); child == 0) {
+        FileFaults::killWhen([](const FileFaults::Step& step) {
+            return step.change == FileFaults::Change::Sync && step.path == FileConfig::getDataDirectory();
+        });
+        std::ignore = commitChanges({{app, "app 2"}, {user, "user 2"}});
+        _exit(EXIT_SUCCESS);
+    } else {
+        waitpid(child, nullptr, 0);
+    }
+    // The power cut takes the copy's rename, which nothing had made last: its draft is back, its file as before.
+    ASSERT_TRUE(Files::write(userCopy, "copy 0"));
+    ASSERT_TRUE(Files::writeDraft(userCopy + Files::kDraftSuffix, "copy 1"));
+
+    finishCommits();
+    EXPECT_EQ(Files::readText(user), "user 2");
+    EXPECT_EQ(Files::readText(userCopy), "copy 1");
+    EXPECT_EQ(Files::readText(app), "app 2");
+    for (const auto& [name, contents] : saves()) EXPECT_FALSE(isADraft(name)) << name;
+}
+
+TEST_F(Commit, KilledAtAnyStepOfTheCommitAfterOneWhoseListStandsTheNextLaunchFindsOneOrTheOther) {
+    const auto spendAndRename = [] {
+        user()->addCoins(-kCoinsWon / 2, TACoinBonus::None, false);
+        user()->getProfileData()->setUserName("Bea");
+        DataManager::saveDataManager();
+    };
+    winAndSave();
+    ASSERT_TRUE(Files::fileExists(FileConfig::getCommitListPath()));
+    const engine::FolderContents standing = saves();
+    const engine::FolderContents first = savesAsALaunchFindsThem();
+    restoreFolder(FileConfig::getDataDirectory(), standing);
+    ASSERT_EQ(saveKilledAtStep(0, spendAndRename), Ending::Finished);
+    const engine::FolderContents second = savesAsALaunchFindsThem();
+    ASSERT_NE(first, second);
+
+    std::set<bool> madeIt;
+    for (int fatal = 1;; ++fatal) {
+        restoreFolder(FileConfig::getDataDirectory(), standing);
+        if (saveKilledAtStep(fatal, spendAndRename) == Ending::Finished) break;
+        SCOPED_TRACE("killed at step " + std::to_string(fatal));
+        const engine::FolderContents found = savesAsALaunchFindsThem();
+        // The next commit's drafts stand under the names of the drafts that the standing list names.
+        EXPECT_TRUE(found == first || found == second) << "some files old, some new, or a draft left";
+        madeIt.insert(found == second);
+    }
+    EXPECT_EQ(madeIt, (std::set{false, true}));
 }
 
 TEST_F(Commit, AKillBetweenTheListAndTheRenamesIsFinishedByTheNextLaunch) {
@@ -178,7 +268,7 @@ TEST_F(Commit, ALeftListChangesNothingBesideTheSaves) {
 
     relaunch();
     EXPECT_EQ(Files::readText(outside), "the host's");
-    EXPECT_FALSE(Files::fileExists(FileConfig::getCommitListPath()));
+    EXPECT_EQ(standingList().find("host.json"), std::string::npos) << standingList();
 }
 
 TEST_F(Commit, AFullDiskLeavesTheOldSavesWholeAndTheNextCommitWritesAllThatChangedMeanwhile) {

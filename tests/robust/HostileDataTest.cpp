@@ -120,7 +120,8 @@ TEST_F(HostileData, ASaveOrACommitListLargerThanAnyTheGameWritesIsNotRead) {
     writeSave(path("userdata.bin.tmp"), userFileWith("11", 70));
     journey_.folder().write("data/Data/commit.list", "replace userdata.bin\n" + padding);
     EXPECT_NE(launchAndPlay().find("Dropped a save"), std::string::npos);
-    EXPECT_FALSE(fs::exists(path("commit.list")));
+    // What list stands is the one that the play's last commit left.
+    EXPECT_FALSE(fs::exists(path("commit.list")) && fs::file_size(path("commit.list")) > FileConfig::kMaxFileBytes);
     EXPECT_FALSE(fs::exists(path("userdata.bin.tmp")));
     expectNothingChangedOutside();
 }
@@ -177,7 +178,7 @@ TEST_F(HostileData, ACommitListLineThatCannotBeCarriedOutIsLeftOutAndSavingGoesO
     ASSERT_FALSE(backups.empty());
     journey_.folder().write("data/Data/commit.list", "remove Backup\n");
     launchAndPlay();
-    EXPECT_FALSE(fs::exists(path("commit.list")));
+    EXPECT_NE(engine::Files::readText(path("commit.list")).value_or(""), "remove Backup\n");
     for (const std::string& backup : backups) EXPECT_TRUE(fs::is_regular_file(backup)) << backup;
     expectNothingChangedOutside();
 }

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "app/save/Commit.h"
 #include "app/save/FileConfig.h"
 #include "app/save/SaveStep.h"
 #include "app/save/SaveWriter.h"
@@ -64,7 +65,9 @@ std::vector<int> mixedKills(Save save) {
     std::vector<FileStep> steps;
     for (std::size_t step = earlier; step < FileFaults::steps().size(); ++step)
         steps.push_back({"", FileFaults::steps()[step].call});
-    const engine::FolderContents after = engine::contentsOf(FileConfig::getDataDirectory());
+    const engine::FolderContents after = recoveredSaves(data.path());
+    // Each kill saves from where this process began, with no list standing.
+    finishCommits();
 
     std::map<int, engine::FolderContents> recovered{{std::ssize(steps) + 1, after}};
     std::vector<int> kills;
@@ -127,7 +130,9 @@ TEST_P(GroupCommit, KilledAtAnyStepKeepsAllOfItOrNoneAndNeverALaterStepWithoutTh
     const std::size_t earlier = FileFaults::steps().size();
     makeTheGroup(GetParam());
     const int steps = static_cast<int>(FileFaults::steps().size() - earlier);
-    const engine::FolderContents after = engine::contentsOf(FileConfig::getDataDirectory());
+    const engine::FolderContents after = recoveredSaves(data.path());
+    // Each kill makes the group from where this process began, with no list standing.
+    finishCommits();
     EXPECT_EQ(after.at("userdata.bin"), "newer user");
     EXPECT_EQ(after.at("videoaddata.bin"), "new adverts");
     EXPECT_EQ(after.at("appdata.bin"), "new app");

@@ -1,8 +1,9 @@
 #include "app/save/Commit.h"
 
+#include <algorithm>
 #include <set>
-#include <sstream>
 
+#include "app/save/CommitList.h"
 #include "app/save/FileConfig.h"
 #include "core/Prelude.h"
 #include "engine/base/Log.h"
@@ -11,14 +12,14 @@
 namespace plumvale {
 namespace {
 
-/// The list's lines: a verb, and the file's name within "Data/".
-constexpr std::string_view kReplace = "replace ";
-constexpr std::string_view kRemove = "remove ";
 /// What a thing that stood in the way of the saves is moved aside as: its name, and this.
 constexpr std::string_view kAsideSuffix = ".aside";
 
 /// A commit whose list could not be finished, which must be before another begins.
 bool listLeft = false;
+/// The changes of the last commit, renamed into place since their folders were last synced: a power cut may still undo
+/// those renames, so the list in place names them until the next commit's sync of their folders makes them last.
+std::vector<ListedChange> unsynced;
 
 std::string draftOf(const std::string& path) {
     return path + Files::kDraftSuffix;
@@ -29,39 +30,6 @@ std::string nameOf(const std::string& path) {
     return path.substr(FileConfig::getDataDirectory().size());
 }
 
-/// The path of a name that the list gives, or nothing when the name is not one of the save files.
-std::optional<std::string> pathOf(std::string_view name) {
-    if (!FileConfig::isSaveFile(name)) return std::nullopt;
-    return FileConfig::getDataDirectory() + std::string(name);
-}
-
-std::string listOf(const std::vector<FileChange>& changes) {
-    std::string list;
-    for (const FileChange& change : changes) {
-        const std::string name = nameOf(change.path);
-        // A launch would leave out its line, and a crash could leave this commit half made.
-        if (!FileConfig::isSaveFile(name)) Log::error(name + " is not among the save files of FileConfig");
-        list += change.contents ? kReplace : kRemove;
-        list += name + '\n';
-    }
-    return list;
-}
-
-/// The changes that a list names. A line that does not read is left out: a list of ours was synced whole. So is one
-/// that names what is not a save file, which no list of ours does.
-std::vector<FileChange> changesIn(const std::string& list) {
-    std::vector<FileChange> changes;
-    std::istringstream lines(list);
-    for (std::string line; std::getline(lines, line);) {
-        const bool replaces = line.starts_with(kReplace);
-        if (!replaces && !line.starts_with(kRemove)) continue;
-        const std::optional<std::string> path =
-            pathOf(std::string_view(line).substr((replaces ? kReplace : kRemove).size()));
-        if (path) changes.push_back({*path, replaces ? std::optional<std::string>("") : std::nullopt});
-    }
-    return changes;
-}
-
 /// A draft that is gone has already been renamed.
 bool putInPlace(const FileChange& change) {
     if (!change.contents) return Files::remove(change.path);
@@ -69,20 +37,46 @@ bool putInPlace(const FileChange& change) {
     return !Files::fileExists(draft) || Files::rename(draft, change.path);
 }
 
-bool syncFoldersOf(const std::vector<FileChange>& changes) {
-    std::set<std::string> folders;
-    for (const FileChange& change : changes) folders.insert(Files::folderOf(change.path));
-    bool synced = true;
-    for (const std::string& folder : folders) synced = Files::syncFolder(folder) && synced;
-    return synced;
+bool putAllInPlace(const std::vector<FileChange>& changes) {
+    bool inPlace = true;
+    for (const FileChange& change : changes) inPlace = putInPlace(change) && inPlace;
+    return inPlace;
 }
 
-/// Past the commit point every change is made, even after one has failed.
-bool finish(const std::vector<FileChange>& changes) {
+/// What a list left names: a draft that is gone has already been renamed, and one that holds other bytes is the next
+/// commit's, which did not reach its commit point.
+bool finishChange(const ListedChange& change) {
+    if (!change.replaces) return Files::remove(change.path);
+    const std::string draft = draftOf(change.path);
+    if (!Files::fileExists(draft)) return true;
+    const std::optional<std::string> bytes = Files::readText(draft, FileConfig::kMaxFileBytes);
+    if (!bytes || !isListedAs(change, *bytes)) return true;
+    return Files::rename(draft, change.path);
+}
+
+std::set<std::string> foldersOf(const std::vector<ListedChange>& changes) {
+    std::set<std::string> folders;
+    for (const ListedChange& change : changes) folders.insert(Files::folderOf(change.path));
+    return folders;
+}
+
+/// The folders that could not be synced.
+std::set<std::string> sync(const std::set<std::string>& folders) {
+    std::set<std::string> failed;
+    for (const std::string& folder : folders) {
+        if (!Files::syncFolder(folder)) failed.insert(folder);
+    }
+    return failed;
+}
+
+/// Past the commit point every change is made, even after one has failed; then the folders are synced and the list
+/// goes, so that nothing is left to finish.
+bool finish(const std::vector<ListedChange>& changes) {
     bool finished = true;
-    for (const FileChange& change : changes) finished = putInPlace(change) && finished;
-    finished = syncFoldersOf(changes) && finished;
+    for (const ListedChange& change : changes) finished = finishChange(change) && finished;
+    finished = finished && sync(foldersOf(changes)).empty();
     listLeft = !(finished && Files::remove(FileConfig::getCommitListPath()));
+    if (!listLeft) unsynced.clear();
     return !listLeft;
 }
 
@@ -91,7 +85,7 @@ bool finishList() {
     const std::string path = FileConfig::getCommitListPath();
     if (Files::entryAt(path) == Files::Entry::None) return true;
     const std::optional<std::string> list = Files::readText(path, FileConfig::kMaxFileBytes);
-    return list && finish(changesIn(*list));
+    return list && finish(listedIn(*list));
 }
 
 /// Whether the game keeps a save file, the list or a draft of either under that name within "Data/".
@@ -171,28 +165,46 @@ bool writeDrafts(const std::vector<FileChange>& changes) {
     return true;
 }
 
-/// The commit point: once the list is in place, the changes are made.
-bool putListInPlace(const std::vector<FileChange>& changes) {
+std::vector<ListedChange> listed(const std::vector<FileChange>& changes) {
+    std::vector<ListedChange> lines;
+    for (const FileChange& change : changes) lines.push_back(listed(change));
+    return lines;
+}
+
+/// The commit point: once the list is in place, the changes are made. Its folder's sync makes the list last before any
+/// draft takes its file's name, and with it the renames of the commit before in that folder; the other folders of
+/// those renames are synced beside it. The list names them too, in case a power cut takes a rename and leaves the list.
+bool putListInPlace(const std::vector<ListedChange>& changes) {
     const std::string list = FileConfig::getCommitListPath();
-    if (Files::writeDraft(draftOf(list), listOf(changes)) && Files::rename(draftOf(list), list)) {
-        // Before any draft takes its file's place, the list has to last.
-        Files::syncFolder(Files::folderOf(list));
-        return true;
+    if (!Files::writeDraft(draftOf(list), listText(joined(unsynced, changes))) || !Files::rename(draftOf(list), list)) {
+        Files::remove(draftOf(list));
+        return false;
     }
-    Files::remove(draftOf(list));
-    return false;
+    std::set<std::string> folders = foldersOf(unsynced);
+    folders.insert(Files::folderOf(list));
+    const std::set<std::string> failed = sync(folders);
+    // What a folder that failed to sync holds is named again by the next list.
+    std::erase_if(unsynced, [&](const ListedChange& change) { return !failed.contains(Files::folderOf(change.path)); });
+    return true;
 }
 
 }  // namespace
 
 bool commitChanges(const std::vector<FileChange>& changes) {
     if (listLeft && !finishList()) return false;
-    if (changes.size() <= 1) return changes.empty() || commitOne(changes.front());
-    if (!writeDrafts(changes) || !putListInPlace(changes)) {
+    if (changes.empty()) return true;
+    // While a list stands, each commit goes through the next: a change made alone could be undone by its lines.
+    if (changes.size() == 1 && unsynced.empty()) return commitOne(changes.front());
+    const std::vector<ListedChange> lines = listed(changes);
+    if (!writeDrafts(changes) || !putListInPlace(lines)) {
         removeDrafts(changes);
         return false;
     }
-    if (finish(changes)) return true;
+    if (putAllInPlace(changes)) {
+        unsynced = joined(unsynced, lines);
+        return true;
+    }
+    listLeft = true;
     Log::error("A save was left half made; the next one finishes it");
     return false;
 }

@@ -16,13 +16,14 @@ struct FileChange {
 /// Makes the changes all or nothing: after a failure, a crash or a power cut the files are all as they were, or all
 /// as the changes leave them. Each new file is written beside its old one as a draft, and synced; a list of the
 /// changes, written and synced the same way, is renamed into place, which is the commit point; then each draft is
-/// renamed over its file, the folders are synced and the list removed. A change alone needs no list.
-/// False when the changes are not all on disk. Before the commit point the files stay as they were; after it, the
-/// list stays, and the next commit or launch finishes it before anything else. One thread at a time: the save
-/// writer's (`SaveWriter`).
+/// renamed over its file. The list stays: the next commit syncs the folders of those renames at its own commit point,
+/// and its list names them again. A change alone, while no list stands, needs none. False when the changes are not
+/// all on disk.
+/// Before the commit point the files stay as they were; after it, what a failure leaves is finished by the next commit
+/// or launch before anything else. One thread at a time: the save writer's (`SaveWriter`).
 bool commitChanges(const std::vector<FileChange>& changes);
 
-/// Finishes a commit whose list a crash left, and removes every draft that no list names. At launch, before any save
+/// Finishes the commit whose list stands, and removes every draft that no list names. At launch, before any save
 /// is read or written.
 void finishCommits();
 
