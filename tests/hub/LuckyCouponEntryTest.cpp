@@ -94,5 +94,19 @@ TEST_F(LuckyCouponEntryTest, ItsButtonOpensTheCoinStore) {
     EXPECT_TRUE(button()->isVisible());
 }
 
+TEST_F(LuckyCouponEntryTest, TheLargestRateStandsClearOfTheCountdownsPlate) {
+    // A player who has never paid gets the largest coupon.
+    reachLevel(kCouponUnlockLevel + 1);
+    luckyCoupon()->checkActive();
+    luckyCoupon()->didAutoShow();
+    showLevelMap();
+    ASSERT_NE(button(), nullptr);
+    const Node* rate = button()->getRateLabel();
+    ASSERT_EQ(button()->getRateLabel()->getString(), "+200%");
+    // The plate is painted in the button's picture, under the countdown and as high as its letters reach.
+    EXPECT_GE(rate->getWorldBox().bottom(), button()->getTimeLabel()->getWorldBox().top());
+    EXPECT_EQ(rate->getWorldBox().intersection(button()->getWorldBox()), rate->getWorldBox());
+}
+
 }  // namespace
 }  // namespace plumvale

@@ -4,6 +4,7 @@
 #include "app/config/DataConfig.h"
 #include "app/user/UserData.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/View.h"
 #include "engine/text/Label.h"
@@ -357,6 +358,27 @@ TEST_F(DreamlandTest, TheHelpsLastStepReadsAsLargeAsTheOthersAndStandsClearOfThe
         ASSERT_TRUE(first && last && tapLine);
         EXPECT_GE(drawnFontSize(*last), drawnFontSize(*first) * kSameSize) << "shrunk to make room";
         EXPECT_GE(inkOf(*last).bottom() - inkOf(*tapLine).top(), drawnFontSize(*tapLine) / 2);
+        help->dismiss(false);
+        player::wait(0.5);
+    });
+}
+
+TEST_F(DreamlandTest, TheHelpsStepsAboveAnArrowSetTheirTextOnOneLineClearOfIt) {
+    inEveryLanguageAndWindow([this] {
+        AlertBoard* help = open(DreamlandHelpAlert::create());
+        player::wait(1.2);
+        std::vector<const Node*> arrows;
+        for (const Sprite* sprite : player::findAll<Sprite>()) {
+            if (sprite->caption() == "Common/help_arrow.png") arrows.push_back(sprite);
+        }
+        ASSERT_EQ(arrows.size(), 2U);
+        for (const int step : {1, 2}) {
+            SCOPED_TRACE(formatText("step %d", step));
+            const auto* text = dynamic_cast<Label*>(player::find(gameText(formatText("DreamlandHelp.info_%d", step))));
+            ASSERT_NE(text, nullptr);
+            EXPECT_EQ(text->lineCount(), 1) << "the room of one line between the picture and the arrow";
+            EXPECT_GE(inkOf(*text).bottom(), arrows[step - 1]->getWorldBox().top());
+        }
         help->dismiss(false);
         player::wait(0.5);
     });

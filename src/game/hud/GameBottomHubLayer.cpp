@@ -45,6 +45,14 @@ GameBoosterMenuItem* GameBottomHubLayer::createBoosterMenuItem(BoosterType type,
     return GameBoosterMenuItem::createWithType(type, guide);
 }
 
+Rect GameBottomHubLayer::getWorldReach() const {
+    Rect reach = getWorldBox();
+    for (const Node* button : menu_->ownChildren()) {
+        if (button->isVisible()) reach = reach.united(button->getWorldBox());
+    }
+    return reach;
+}
+
 void GameBottomHubLayer::enable() {
     menu_->setEnabled(true);
 }

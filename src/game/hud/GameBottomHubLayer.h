@@ -24,6 +24,8 @@ public:
 
     Level* getLevel() const { return level_; }
     Menu* getMenu() const { return menu_; }
+    /// On the screen: the bar's picture and its buttons, which stand higher.
+    Rect getWorldReach() const;
     void enable();
     void unable();
     /// Null for another type, and while the button has been taken out of the bar.

@@ -5,6 +5,7 @@
 #include "app/user/UserData.h"
 #include "board/ItemLayer.h"
 #include "game/dialogs/playon/PlayOnAlert.h"
+#include "game/hud/GameBottomHubLayer.h"
 #include "game/hud/GameTopHubLayer.h"
 #include "game/scene/GameLayer.h"
 #include "game/scene/PlainPieces.h"
@@ -69,6 +70,7 @@ void PlayOn::showPlayOnAlert() {
     alert->coinsPlayOnCallback = std::bind_front(&PlayOn::onDidCoinsPlayOn, this);
     alert->iapPlayOnCallback = std::bind_front(&PlayOn::onDidIAPPlayOn, this);
     alert->boosterPlayOnCallback = std::bind_front(&PlayOn::onDidBoosterlayOn, this);
+    if (const GameBottomHubLayer* bar = scene_.getBottomHubLayer()) alert->standOver(bar->getWorldReach());
     alert->showInNode(&scene_);
 }
 

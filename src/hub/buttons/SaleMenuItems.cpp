@@ -22,6 +22,7 @@ namespace {
 
 /// In units.
 constexpr float kLabelWidth = 220;
+constexpr float kCouponRateY = 165;
 
 PiggyBankData* piggyBank() {
     return DataManager::currentUser()->getPiggyBankData();
@@ -303,9 +304,11 @@ bool LuckyCouponMenuItem::initMenuItem() {
     if (!initWithImage("MainMenuLayer/LuckyCoupon/button_luckyCoupon.png", nullptr)) return false;
     showTimeLabel();
     const int rate = couponData_ ? couponData_->getCouponRate() : 0;
+    // Over the ticket, clear of the countdown's plate below it and of the button's rim also at "+200%".
     rateLabel_ = place(
         VTLabelSpriteFrame::create("+" + std::to_string(rate) + "%", "MainMenuLayer/LuckyCoupon/LuckyCouponNumber/"),
-        this, {kMid, 145});
+        this, {kMid, kCouponRateY});
+    rateLabel_->setPerfectWidth(units(kLabelWidth));
     // Even at zero, so that the hub hears at once that the coupon is over.
     startTicking();
     return true;

@@ -14,8 +14,9 @@ using namespace lang;
 constexpr float kShineScale = 4;
 constexpr LabelStyle kStepTextStyle{
     .size = {70, {{Ja | Ko, 65}, {Th, 90}}}, .outline = {{156, 67, 28}, 4}, .lineSpacing = -15};
-/// One line above an arrow.
-constexpr float kInfoHeight = 150;
+/// A step above an arrow has the room of one line between its picture and the arrow: a longer text shrinks on it
+/// rather than wrap onto the arrow. As wide as the page leaves it in every script.
+constexpr float kOneLineWidth = 1500;
 constexpr int kLastStep = 3;
 /// Below the last step, where the tap line leaves room: two lines of the full size in every script.
 constexpr PerLanguage kLastInfoHeight{200, {{Th, 280}}};
@@ -25,8 +26,8 @@ constexpr float kTapLineLift = 150;
 }  // namespace
 
 LabelStyle DreamlandHelpAlert::getInfoStyle(int step) const {
-    const float height = step == kLastStep ? kLastInfoHeight.current() : kInfoHeight;
-    return kStepTextStyle.boxed(perLanguage(1280, {{Ko | Th, 1500}}), height);
+    if (step != kLastStep) return kStepTextStyle.fitted(kOneLineWidth);
+    return kStepTextStyle.boxed(perLanguage(1280, {{Ko | Th, 1500}}), kLastInfoHeight.current());
 }
 
 float DreamlandHelpAlert::getTapLineDepth() const {

@@ -153,7 +153,7 @@ TEST_F(EndingsTest, PlayingOnTakesCoinsAndWithTooFewOpensTheStore) {
     EXPECT_EQ(level().getRemainMoves(), 0);
 }
 
-TEST_F(EndingsTest, TheOffersUnderThePlayOnHideTheBoosterBarWholeOrLeaveItClear) {
+TEST_F(EndingsTest, TheOffersUnderThePlayOnHideTheBoosterBarWholeOrLeaveItClearAndOpen) {
     for (const Size shape : {Size(720, 1280), Size(720, 1560), Size(960, 1280)}) {
         SCOPED_TRACE(formatText("%.0fx%.0f", shape.width, shape.height));
         setWindow(shape);
@@ -168,15 +168,18 @@ TEST_F(EndingsTest, TheOffersUnderThePlayOnHideTheBoosterBarWholeOrLeaveItClear)
             const bool under = node->getZOrder() < 0 && node->getWorldBox().bottom() < strip->getWorldBox().bottom();
             if (node->isVisible() && under) cover.push_back(node->getWorldBox());
         }
+        bool stripMeetsTheBar = false;
         for (const Node* node : player::visibleNodes()) {
             const auto* booster = dynamic_cast<const GameBoosterMenuItem*>(node);
             if (!booster) continue;
             const Rect box = booster->getWorldBox();
+            stripMeetsTheBar = stripMeetsTheBar || strip->getWorldBox().intersects(box);
             const bool hidden =
                 std::ranges::any_of(cover, [&](const Rect& each) { return each.intersection(box) == box; });
             const bool clear = std::ranges::none_of(cover, [&](const Rect& each) { return each.intersects(box); });
             EXPECT_TRUE(hidden || clear) << "a booster button peeks out under the strip";
         }
+        EXPECT_EQ(cover.size() > 1, stripMeetsTheBar) << "the strip stands on a shelf only where it meets the bar";
     }
 }
 

@@ -88,12 +88,24 @@ bool PlayOnAlert::createView() {
 void PlayOnAlert::createPromotionLayer() {
     promotionLayer_ = IAPPromotionLayer::create(AlertType::PlayOn, level_, alertContainerScale());
     place(promotionLayer_, this, {kMid, 0}, anchor::kTop);
-    // On a short screen the strip comes down over the level's booster bar: it stands on the panel's face carried on to
-    // past the screen's foot, so that no part of the bar shows beneath it. Its rim lies behind the panel's.
+    // In the dialog's own space, the container standing where its entrance will bring it.
+    stripBox_ = toWorldTransform().inverse().applyToRect(promotionLayer_->getWorldBox());
+    // The panel's face carried on to past the screen's foot; its rim lies behind the panel's.
     const float pastTheFoot = inUnits(View::size().height) / alertContainerScale();
     shelf_ = place(NodeUtil::createBackgroundNode(options_.backgroundFile, unitSize(kBandWidth, pastTheFoot)), this,
                    {kMid, kShelfUnderPanel}, {anchor::kTop, kShelfZ});
-    shelf_->setVisible(promotionLayer_->getPageCount() > 0);
+    updateShelf();
+}
+
+void PlayOnAlert::standOver(const Rect& bar) {
+    bar_ = bar;
+    updateShelf();
+}
+
+void PlayOnAlert::updateShelf() {
+    // Once the dialog is placed; the container's motion changes nothing of where the strip comes to rest.
+    const bool meetsBar = bar_ && getParent() && toWorldTransform().applyToRect(stripBox_).intersects(*bar_);
+    shelf_->setVisible(meetsBar && promotionLayer_->getPageCount() > 0);
 }
 
 void PlayOnAlert::readOffer() {
@@ -114,6 +126,7 @@ bool PlayOnAlert::offersBooster() const {
 
 void PlayOnAlert::onEnter() {
     IAPAlert::onEnter();
+    updateShelf();
     if (isTestAlert() && level_->getLevelType() == LevelType::DreamLadder) warnings_.showNext();
 }
 
@@ -202,7 +215,7 @@ void PlayOnAlert::videoPlayOnAction() {
 
 void PlayOnAlert::showIAPPromotionLayer() {
     promotionLayer_->createPageLayer();
-    shelf_->setVisible(promotionLayer_->getPageCount() > 0);
+    updateShelf();
     promotionLayer_->setEnabled(isEnabled());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "game/dialogs/common/CornerCounter.h"
 #include "game/dialogs/common/LevelTheme.h"
@@ -53,6 +54,10 @@ public:
     /// Gives up the level, once the player has been warned of all that this would lose.
     void dismissAlert() override;
     void onKeyBackClicked() override;
+    /// The box of the screen, the level's booster bar, that the offers' strip hides whole where it comes down over it:
+    /// there the strip stands on the panel's face carried on to the screen's foot. Elsewhere, or without a bar, it
+    /// stands alone.
+    void standOver(const Rect& bar);
     /// The chain's own screen as its first video leaves it, without a video and counting none: the dialogs' gallery
     /// shows it so. Nothing for an offer of no chain, or one whose chain has begun.
     void showVideoChain();
@@ -68,6 +73,7 @@ private:
     bool hasVideoChain() const { return !videoCells_.empty(); }
     void createPromotionLayer();
     void showIAPPromotionLayer();
+    void updateShelf();
 
     /// Reports the outcome, once, and closes.
     template <class Report, class... Arguments>
@@ -114,6 +120,9 @@ private:
     IAPPromotionLayer* promotionLayer_ = nullptr;
     /// What the strip stands on, where it lies over the level's booster bar.
     Node* shelf_ = nullptr;
+    /// Where the strip rests once the dialog has come in, in the dialog's space.
+    Rect stripBox_{};
+    std::optional<Rect> bar_;
     Node* offerNode_ = nullptr;
     Node* coinsMenuItem_ = nullptr;
     VideoMenuItem* videoMenuItem_ = nullptr;
