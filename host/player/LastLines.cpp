@@ -40,6 +40,11 @@ std::vector<std::size_t> breaksInside(const std::u32string& line, const std::str
     return breaks;
 }
 
+/// Thai puts spaces only between phrases, so a short phrase on its own reads as left over as one word would.
+bool readsAsOneWord(const std::u32string& line, const std::string& language) {
+    return language == "th" ? line.find(U' ') == line.npos : breaksInside(line, language).empty();
+}
+
 struct SetLine {
     /// With the blanks at its end.
     std::u32string text;
@@ -73,7 +78,7 @@ std::optional<std::string> loneShortLastLine(const engine::Label& label, const s
         const SetLine& last = lines[i];
         if (!endsParagraph || last.startsParagraph || last.width >= kShortShare * widest) continue;
         const std::u32string word = trimmed(last.text);
-        if (!breaksInside(word, language).empty()) continue;
+        if (!readsAsOneWord(word, language)) continue;
         const std::u32string& above = lines[i - 1].text;
         const std::vector<std::size_t> breaks = breaksInside(trimmed(above), language);
         if (breaks.empty()) continue;

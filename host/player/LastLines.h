@@ -9,9 +9,9 @@ class Label;
 
 namespace player {
 
-/// The last line of one of a label's paragraphs that holds a single short word, which one more word from the line
-/// above could join without running out of the label's lines: a typesetter would have balanced them. The words are
-/// those of the language's line breaks, given by its code ("th", "hi").
+/// The last line of one of a label's paragraphs that holds a single short word, or a Thai phrase that no space parts,
+/// which one more word from the line above could join without running out of the label's lines: a typesetter would
+/// have balanced them. The words are those of the language's line breaks, given by its code ("th", "hi").
 std::optional<std::string> loneShortLastLine(const engine::Label& label, const std::string& language);
 
 }  // namespace player

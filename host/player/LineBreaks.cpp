@@ -9,6 +9,7 @@
 
 #include "engine/text/WordJoiner.h"
 #include "host/player/PhraseBreaks.h"
+#include "host/player/ThaiReadings.h"
 
 namespace player {
 namespace {
@@ -61,7 +62,9 @@ LineBreak judgeReadLineBreak(std::u32string_view text, std::size_t at, const std
         icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(text.data()), static_cast<int32_t>(text.size()));
     icu::BreakIterator& breaks = lineBreaksOf(language);
     breaks.setText(unicode);
-    if (!breaks.isBoundary(unicode.moveIndex32(0, static_cast<int32_t>(at)))) return LineBreak::InsideWord;
+    if (!breaks.isBoundary(unicode.moveIndex32(0, static_cast<int32_t>(at)))) {
+        return language == "th" && partsWordsThatIcuJoins(text, at) ? LineBreak::Fits : LineBreak::InsideWord;
+    }
     return language.starts_with("ja") && !breaksBetweenPhrases(text, at) ? LineBreak::InsidePhrase : LineBreak::Fits;
 }
 

@@ -333,16 +333,19 @@ TEST_F(FitCheck, JudgesWhereAWrappedLineBreaksAndTreeShowsIt) {
     EXPECT_NE(tree.str().find("\n      | คุณต้องการออกจากเก\n      | มจริงๆ ใช่ไหม?\n"), std::string::npos) << tree.str();
 }
 
-/// The tutorial's bubble once left "นะ!" alone on its last line.
+/// The tutorials' bubbles once left "นะ!" alone on a last line, and the two short words "บนนั้น" of level 28.
 TEST_F(FitCheck, FindsNoShortWordAloneOnTheLastLineOfATutorial) {
     setLanguage(VTLanguageType::Thai);
     setWindow({720, 1560});
-    show(GuideInfoNode::createWithContent("Guide_1_3", false));
-    std::vector<std::string> lone;
-    for (const player::Misplacement& misfit : player::findMisfits()) {
-        if (misfit.kind == player::Misfit::LoneShortLastLine) lone.push_back(misfit.detail);
+    for (const char* key : {"Guide_1_3", "Guide_28_1"}) {
+        showBareScreen();
+        show(GuideInfoNode::createWithContent(key, false));
+        std::vector<std::string> lone;
+        for (const player::Misplacement& misfit : player::findMisfits()) {
+            if (misfit.kind == player::Misfit::LoneShortLastLine) lone.push_back(misfit.detail);
+        }
+        EXPECT_EQ(lone, std::vector<std::string>{}) << key;
     }
-    EXPECT_EQ(lone, std::vector<std::string>{});
 }
 
 TEST_F(FitCheck, FindsTheLinesOfATutorialClearOfEachOtherWhereMarksStack) {

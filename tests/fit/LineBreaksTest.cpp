@@ -18,6 +18,11 @@ TEST(LineBreaks, AreJudgedByTheWordsAndMarksOfTheLanguage) {
         {"th", "คุณต้องการออกจากเก|มจริงๆ ใช่ไหม?", LineBreak::InsideWord},
         {"th", "คุณต้องการออกจากเกม|จริงๆ ใช่ไหม?", LineBreak::Fits},
         {"th", "คุณต้องการออกจากเกมจริงๆ |ใช่ไหม?", LineBreak::Fits},
+        {"th", "จับคู่ข้างจานเพื่อเก็บลูกพี|ชบนนั้น", LineBreak::InsideWord},
+        // Between two words that ICU's dictionary reads as one: a phrase, a loan word that it lacks, a longer word.
+        {"th", "ไม่|มีการเชื่อมต่อ", LineBreak::Fits},
+        {"th", "เพิ่มไอเทม|นี้ขึ้นหนึ่งระดับไหม?", LineBreak::Fits},
+        {"th", "คุณได้|ที่ 1! รอบใหม่เริ่มแล้ว", LineBreak::Fits},
         {"ja", "ゲームを終了しますか|？", LineBreak::MarkStartsLine},
         {"ja", "「|ゲーム」", LineBreak::MarkEndsLine},
         {"ja", "ゲームを|終了しますか？", LineBreak::Fits},

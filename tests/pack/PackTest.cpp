@@ -20,7 +20,7 @@ PackTest::PackTest()
 
 void PackTest::share(const std::string& path) {
     fs::create_directories(fs::path(folder_.path("content/" + path)).parent_path());
-    fs::copy(fs::path(CONTENT_FOLDER) / path, folder_.path("content/" + path));
+    fs::copy(fs::path(CONTENT_FOLDER) / path, folder_.path("content/" + path), fs::copy_options::recursive);
 }
 
 void PackTest::removeSource(const std::string& path) {

@@ -252,6 +252,7 @@ TEST_F(PackTest, ABadSourceStopsTheBuildWithItsFileAndEntry) {
          "k", "no font has the letter U+0378"},
         {"text/De/z.json", R"({"GuideHighlight": {"g": "zwei"}})", "g", "English has no such key"},
         {"text/En/z.json", R"({"GuideHighlight": {"g": "three"}})", "g", "does not occur"},
+        {"text/Th/words.txt", "sale", "sale", "not Thai"},
     };
     for (const auto& [file, text, entry, reason] : cases) {
         source(file, "\n" + text);

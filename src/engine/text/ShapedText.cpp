@@ -119,12 +119,17 @@ void markBoundaries(std::u32string_view text, std::vector<Cluster>& clusters) {
     const std::u32string extended = std::u32string(text) + U"xx";
     std::vector<char> rules(extended.size());
     set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(extended.data()), extended.size(), nullptr, rules.data());
-    for (const int wordStart : thaiWordStarts(text)) rules[wordStart - 1] = LINEBREAK_ALLOWBREAK;
+    std::vector<bool> startsThaiWord(extended.size());
+    for (const int wordStart : thaiWordStarts(text)) {
+        rules[wordStart - 1] = LINEBREAK_ALLOWBREAK;
+        startsThaiWord[wordStart] = true;
+    }
 
     for (std::size_t i = 0; i < clusters.size(); ++i) {
         const std::size_t end = i + 1 < clusters.size() ? clusters[i + 1].letter : text.size();
         const std::size_t last = isControl(text[clusters[i].letter]) ? clusters[i].letter : end - 1;
         clusters[i].after = boundaryBetween(text[last], extended[end], extended[end + 1], rules[last]);
+        clusters[i].insidePhrase = startsThaiWord[end] && clusters[i].after == Boundary::BetweenWords;
     }
 }
 

@@ -21,6 +21,8 @@ struct Cluster {
     /// Shows nothing, and takes no room at the end of a line.
     bool blank = false;
     Boundary after = Boundary::Joined;
+    /// Its break parts two words of Thai, which puts spaces only between phrases.
+    bool insidePhrase = false;
 };
 
 /// A text as glyphs: the costly half of typesetting, which holds for every size and line width.

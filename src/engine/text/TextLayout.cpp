@@ -67,12 +67,14 @@ std::vector<Clusters> breakGreedily(Clusters rest, const TextFormat& format, flo
     return lines;
 }
 
-/// One word that takes less than a third of the widest line, as a last line, reads as left over.
+/// What no space parts, as a last line that takes less than a third of the widest, reads as left over: one word, or a
+/// few short words of Thai, which puts its spaces only between phrases.
 bool isLoneShortLine(Clusters line, float widest, const TextFormat& format) {
     constexpr float kShortShare = 1.f / 3;
     const Boundary fitting = fittingBoundary(format);
     const auto inside = line.first(line.empty() ? 0 : line.size() - 1);
-    const bool isOneWord = std::ranges::none_of(inside, [&](const Cluster& each) { return each.after >= fitting; });
+    const bool isOneWord =
+        std::ranges::none_of(inside, [&](const Cluster& each) { return each.after >= fitting && !each.insidePhrase; });
     return isOneWord && widthOf(line, format) < kShortShare * widest;
 }
 

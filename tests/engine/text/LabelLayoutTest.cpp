@@ -232,6 +232,11 @@ TEST_F(LabelLayout, AShortWordIsNotLeftAloneOnTheLastLine) {
         {"Tap the crate to break it.", "Tap the crate to break", "Tap the crate |to break it."},
         {"Tap the crate to break it.\nNow!", "Tap the crate to break", "Tap the crate |to break it.\n|Now!"},
         {"Match beside the clouds", "Match beside", "Match beside |the clouds"},
+        // Thai puts spaces only between phrases, so two short words on their own are left over as one would be; two
+        // words that a space parts are not.
+        {"จับคู่ข้างจานเพื่อเก็บผลไม้บนนั้น", "จับคู่ข้างจานเพื่อเก็บผลไม้", "จับคู่ข้างจานเพื่อ|เก็บผลไม้บนนั้น"},
+        {"Swap two pieces beside the crate to break it", "Swap two pieces beside the crate to",
+         "Swap two pieces beside the crate to |break it"},
     };
     for (const Case& each : cases) {
         Label* label = labelOf(each.text);

@@ -9,6 +9,7 @@
 #include "pack/frame/Phrase.h"
 #include "pack/text/JapanesePhrases.h"
 #include "pack/text/Texts.h"
+#include "pack/text/ThaiDictionary.h"
 
 namespace pack {
 namespace {
@@ -104,13 +105,17 @@ Job tableJob(const std::string& path, const Texts::Table& table) {
             }};
 }
 
-/// The game breaks Thai lines between the words of the dictionary that Debian's libthai-data installs.
+/// The game breaks Thai lines between the words of the dictionary that Debian's libthai-data installs, and of ours.
 Job thaiDictionaryJob(const Sources& sources) {
     static const std::string kInstalled = "/usr/share/libthai/thbrk.tri";
     const std::string path(engine::kThaiDictionary);
     const Json source(path, kInstalled);
     if (!sources.has(kInstalled)) source.fail("the dictionary of Thai words is not installed; run scripts/setup");
-    return {source, path + kInstalled, [&sources, path] { return Outputs{{path, toBytes(sources.read(kInstalled))}}; }};
+    const std::string ourWords = sources.has(kOurThaiWords) ? sources.read(kOurThaiWords) : "";
+    std::vector<Json> words = readThaiWords(ourWords, kOurThaiWords);
+    return {source, path + digest(sources.read(kInstalled)) + ourWords, [&sources, path, words = std::move(words)] {
+                return Outputs{{path, thaiDictionaryWith(sources.pathOf(kInstalled), words)}};
+            }};
 }
 
 }  // namespace

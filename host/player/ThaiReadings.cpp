@@ -1,0 +1,51 @@
+#include "host/player/ThaiReadings.h"
+
+#include <algorithm>
+
+namespace player {
+namespace {
+
+/// The words on either side of the break; an empty one stands for any.
+struct Parting {
+    std::u32string_view before;
+    std::u32string_view after;
+};
+
+constexpr Parting kPartings[] = {
+    // Two words that ICU holds as one phrase, which a line may part as a reader would.
+    {U"ไม่", U"มี"},
+    {U"ไม่", U"รู้"},
+    {U"ก็", U"ได้"},
+    {U"แล้ว", U"ไป"},
+    {U"มาก", U"กว่า"},
+    {U"ผล", U"ดก"},
+    // Loan words that ICU lacks, so that it reads their letters into the next word or the last.
+    {U"เกม", U""},
+    {U"ไอเทม", U""},
+    {U"แจ็กพอต", U""},
+    {U"ดีล", U""},
+    {U"โค้ท", U""},
+    {U"แบล็ก", U""},
+    {U"", U"ออเดอร์"},
+    // Where ICU takes a longer word than the text has: "ได้ที่" (done just right) in "คุณได้|ที่ 1" (you came
+    // first), "กำหนดการ" (a schedule) in "ข้อกำหนด|การใช้งาน" (the terms of use), the town "หัวหิน" in "หัว|หินสลัก" (a
+    // carved stone head), and the longest words that it finds first in "งอ|กรอบๆ", "ปลาก|ระโดด" and "พลุก|ระดาษ".
+    {U"ได้", U"ที่"},
+    {U"กำหนด", U"การ"},
+    {U"หัว", U"หิน"},
+    {U"งอก", U"รอบ"},
+    {U"ปลา", U"กระโดด"},
+    {U"พลุ", U"กระดาษ"},
+};
+
+}  // namespace
+
+bool partsWordsThatIcuJoins(std::u32string_view text, std::size_t at) {
+    const std::u32string_view before = text.substr(0, at);
+    const std::u32string_view after = text.substr(at);
+    return std::ranges::any_of(kPartings, [&](const Parting& parting) {
+        return before.ends_with(parting.before) && after.starts_with(parting.after);
+    });
+}
+
+}  // namespace player
