@@ -83,6 +83,21 @@ Value::Map& valuesOf(Store& all, Lock& lock) {
     return all.values;
 }
 
+/// Runs what waits on the writes that have ended.
+void runDue() {
+    Store& all = store();
+    std::vector<std::function<void()>> due;
+    {
+        const std::lock_guard lock(all.mutex);
+        std::erase_if(all.waiting, [&](Waiting& waiting) {
+            if (waiting.change > all.tried) return false;
+            due.push_back(std::move(waiting.work));
+            return true;
+        });
+    }
+    for (const auto& work : due) work();
+}
+
 /// Writes what is queued, until nothing is, with the lock held between writes.
 void writeQueued(Store& all, Lock& lock) {
     while (all.queued) {
@@ -101,27 +116,12 @@ void writeQueued(Store& all, Lock& lock) {
     }
     all.writing = false;
     all.settled.notify_all();
-}
-
-void runDue() {
-    Store& all = store();
-    std::vector<std::function<void()>> due;
-    {
-        const std::lock_guard lock(all.mutex);
-        std::erase_if(all.waiting, [&](Waiting& waiting) {
-            if (waiting.change > all.tried) return false;
-            due.push_back(std::move(waiting.work));
-            return true;
-        });
-    }
-    for (const auto& work : due) work();
+    if (!all.waiting.empty()) EngineThread::post(runDue);
 }
 
 void writeOnItsOwn() {
-    Store& all = store();
-    Lock lock(all.mutex);
-    writeQueued(all, lock);
-    if (!all.waiting.empty()) EngineThread::post(runDue);
+    Lock lock(store().mutex);
+    writeQueued(store(), lock);
 }
 
 /// A child of `fork` has no writer: what the parent's was writing is the parent's, and the child's flush writes it
