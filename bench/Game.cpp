@@ -6,6 +6,7 @@
 #include "app/save/SaveWriter.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Transition.h"
+#include "engine/system/Preferences.h"
 #include "game/scene/GameLayer.h"
 #include "host/common/Numbers.h"
 #include "host/player/Player.h"
@@ -39,8 +40,9 @@ host::Driver& game(host::Options options) {
     options.slowDiskMilliseconds = slowDiskMilliseconds();
     static const std::unique_ptr<host::Driver> driver = [&] {
         std::unique_ptr<host::Driver> launched = host::Driver::launch(options);
-        // As on a phone, where no frame waits for the saves' writer, which the driver holds.
+        // As on a phone, where no frame waits for the saves' writer, which the driver holds, nor for the preferences'.
         plumvale::SaveWriter::setPace(plumvale::SaveWriter::Pace::Free);
+        engine::Preferences::setPace(engine::Preferences::Pace::Free);
         return launched;
     }();
     if (!driver) std::exit(EXIT_FAILURE);

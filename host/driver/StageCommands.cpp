@@ -2,7 +2,7 @@
 #include <optional>
 #include <utility>
 
-#include "app/save/SaveWriter.h"
+#include "app/DataManager.h"
 #include "engine/graphics/Surface.h"
 #include "engine/input/Input.h"
 #include "engine/system/Application.h"
@@ -136,7 +136,7 @@ Failure disk(const Invocation& call) {
 
 Failure flushSaves(const Invocation& call) {
     if (!call.words.empty()) return kBadArguments;
-    if (!plumvale::SaveWriter::flush(kLongestWait)) return "the saves could not all be written";
+    if (!plumvale::DataManager::waitUntilWritten(kLongestWait)) return "the saves could not all be written";
     return {};
 }
 

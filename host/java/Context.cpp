@@ -50,9 +50,13 @@ std::optional<JavaValue> Context::answer(const JavaCall& call) {
 }
 
 void Context::later(std::function<void()> report) const {
-    EngineThread::post([life = std::weak_ptr(life_), report = std::move(report)] {
+    EngineThread::post(whileAlive(std::move(report)));
+}
+
+std::function<void()> Context::whileAlive(std::function<void()> report) const {
+    return [life = std::weak_ptr(life_), report = std::move(report)] {
         if (!life.expired()) report();
-    });
+    };
 }
 
 void Context::note(const std::string& method, const std::vector<JavaValue>& arguments) {

@@ -36,6 +36,8 @@ public:
 
     /// Reports to the game on the next step, as an answer from another thread would arrive.
     void later(std::function<void()> report) const;
+    /// The report, which does nothing once the Java side has ended.
+    std::function<void()> whileAlive(std::function<void()> report) const;
     void note(const std::string& method, const std::vector<engine::JavaValue>& arguments);
     static std::string journalPath();
 

@@ -66,7 +66,15 @@ void Store::settle(const std::string& product, const std::string& outcome) {
     if (outcome == "cancelled") return IAPManager_Android::purchaseFailed(product, IAPErrorCode::UserCancel);
     if (outcome == "failed") return IAPManager_Android::purchaseFailed(product, IAPErrorCode::ConnectionFailed);
 
-    const Order order = takePayment(product);
+    // The order's number is on disk before the order is made: after a kill the next launch could otherwise number a
+    // new order as this one, and under a clock set back name it as this one, and the game refuses an id that it knows.
+    const int number = Preferences::getInt(kOrderCountKey, 0) + 1;
+    Preferences::setInt(kOrderCountKey, number);
+    Preferences::afterWriting(
+        context_.whileAlive([this, product, outcome, number] { fulfil(takePayment(product, number), outcome); }));
+}
+
+void Store::fulfil(const Order& order, const std::string& outcome) {
     if (outcome == "pending") {
         IAPCallback::purchaseDeferred(nullptr);
         const float seconds = context_.settings["store"].tryToGetFloatValue("pendingSeconds");
@@ -76,9 +84,7 @@ void Store::settle(const std::string& product, const std::string& outcome) {
     if (outcome == "redelivered") context_.later([order] { deliver(order); });
 }
 
-Store::Order Store::takePayment(const std::string& product) const {
-    const int number = Preferences::getInt(kOrderCountKey, 0) + 1;
-    Preferences::setInt(kOrderCountKey, number);
+Store::Order Store::takePayment(const std::string& product, int number) {
     // The count alone would repeat if it could not be saved, and the time alone if the clock were set back.
     const Order order{formatText("desktop.%.0f.%d", Clock::wall() * 1000, number), product};
     if (!Files::createFolder(ordersFolder()) || !Files::write(ordersFolder() + order.transaction + ".order", product)) {

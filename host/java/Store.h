@@ -23,7 +23,8 @@ private:
     std::string priceOf(const std::string& product) const;
     void purchase(const std::string& product);
     void settle(const std::string& product, const std::string& outcome);
-    Order takePayment(const std::string& product) const;
+    void fulfil(const Order& order, const std::string& outcome);
+    static Order takePayment(const std::string& product, int number);
     static void deliver(const Order& order);
     void finish(const std::string& transaction);
     static void deliverOutstanding();

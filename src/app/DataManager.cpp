@@ -1,5 +1,8 @@
 #include "app/DataManager.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include "app/records/AppData.h"
 #include "app/records/AppInfo.h"
 #include "app/records/AppPurchase.h"
@@ -10,6 +13,7 @@
 #include "app/user/UserData.h"
 #include "core/events/VTEventCenter.h"
 #include "core/values/VTVersion.h"
+#include "engine/system/Preferences.h"
 #include "merge/MergeItemCollection.h"
 #include "merge/guide/MergeGuideManager.h"
 #include "platform/purchases/IAPTransaction.h"
@@ -154,7 +158,16 @@ void DataManager::saveBeforeLeaving() {
         const SaveStep step;
         saveDataManager();
     }
-    SaveWriter::flush(SaveWriter::kLeavingSeconds);
+    waitUntilWritten(SaveWriter::kLeavingSeconds);
+}
+
+bool DataManager::waitUntilWritten(double seconds) {
+    using RealClock = std::chrono::steady_clock;
+    const RealClock::time_point start = RealClock::now();
+    const bool saved = SaveWriter::flush(seconds);
+    // The two writers write side by side: the second's wait is what is left of the time.
+    const double waited = std::chrono::duration<double>(RealClock::now() - start).count();
+    return Preferences::flush(std::max(seconds - waited, 0.0)) && saved;
 }
 
 void DataManager::checkDataDirectory() {

@@ -49,6 +49,9 @@ public:
     /// Saves everything and waits until it is on disk, for `SaveWriter::kLeavingSeconds` at most: for the game on its
     /// way out, whose process may end at any moment after.
     static void saveBeforeLeaving();
+    /// Waits until the saves' writer and the preferences' have written all that they were given, for that long at most
+    /// in all. False when something is left unwritten.
+    static bool waitUntilWritten(double seconds);
 
     static void checkDataDirectory();
 

@@ -19,7 +19,7 @@ bool launchGame(bool developer) {
 }
 
 GameApplication::~GameApplication() {
-    SaveWriter::flush(SaveWriter::kLeavingSeconds);
+    DataManager::waitUntilWritten(SaveWriter::kLeavingSeconds);
     SoundEngine::end();
 }
 

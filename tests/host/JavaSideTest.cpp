@@ -3,6 +3,9 @@
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Stage.h"
+#include "engine/system/FileFaults.h"
+#include "engine/system/Files.h"
+#include "engine/system/Preferences.h"
 #include "platform/ads/AdManager.h"
 #include "platform/purchases/IAPManager.h"
 #include "support/EveryJavaCall.h"
@@ -72,6 +75,31 @@ TEST_F(JavaSideTest, APaymentThatWasPendingAtAKillArrivesAfterTheRestartUnderIts
     IAPManager::sharedInstance()->init();
     buy();
     EXPECT_EQ(paidOrders(), 2);
+}
+
+TEST_F(JavaSideTest, AnOrderIsMadeOnlyOnceItsNumberIsOnDisk) {
+    using engine::FileFaults;
+    // The preferences are written beside the frames, as in the window, on a disk slow enough that an order made
+    // before its number is on disk would show.
+    engine::Preferences::setPace(engine::Preferences::Pace::Free);
+    FileFaults::slowDown(std::chrono::milliseconds(100));
+    ASSERT_TRUE(java_->configure(R"({"store": {"purchases": ["completed", "completed"]}})"));
+    for (int order = 0; order < 2; ++order) {
+        buy();
+        ASSERT_TRUE(engine::Preferences::flush(10));
+        player::wait(0.2);
+    }
+    FileFaults::slowDown({});
+    EXPECT_EQ(paidOrders(), 2);
+
+    const std::string preferences = engine::Files::writableFolder() + "Preferences.plist";
+    std::vector<std::string> changes;
+    for (const FileFaults::Step& step : FileFaults::steps()) {
+        const bool isOrder = step.path.find("/Orders/") != std::string::npos;
+        if (step.change == FileFaults::Change::Rename && step.path == preferences) changes.emplace_back("number");
+        if (step.change == FileFaults::Change::Write && isOrder) changes.emplace_back("order");
+    }
+    EXPECT_EQ(changes, (std::vector<std::string>{"number", "order", "number", "order"}));
 }
 
 TEST_F(JavaSideTest, APlayerConfirmsOrCancelsAPurchaseOnACard) {

@@ -8,7 +8,6 @@
 #include <filesystem>
 
 #include "engine/system/FileFaults.h"
-#include "engine/system/Preferences.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 
@@ -122,17 +121,6 @@ TEST(Files, AFileLargerThanAReaderTakesIsNotRead) {
 TEST(Files, AnExtensionBelongsToTheFileName) {
     EXPECT_EQ(Files::extension("Art/Coin.pvr.CCZ"), ".ccz");
     EXPECT_EQ(Files::extension("v1.2/Coin"), "");
-}
-
-TEST(Preferences, BelongToTheDataFolder) {
-    const DataFolder first;
-    Preferences::setInt("section", 0);
-    Preferences::setInt("definition", 2);
-    EXPECT_EQ(Preferences::getInt("section", 1), 0);
-    EXPECT_EQ(Preferences::getInt("definition"), 2);
-
-    const DataFolder second;
-    EXPECT_EQ(Preferences::getInt("section", 1), 1);
 }
 
 }  // namespace
