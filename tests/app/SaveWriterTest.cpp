@@ -74,6 +74,20 @@ TEST_F(Writer, StepsMadeWhileItWritesJoinIntoOneCommitAndTheGameReadsThemBeforeT
     EXPECT_EQ(steps.back().call, last);
 }
 
+TEST_F(Writer, MakesAgainTheFoldersThatWereRemovedWhileTheGameRan) {
+    const std::string backup = FileConfig::getDataFilePathForBackup(FileConfig::kDataFileName_VideoAdData);
+    step([&] { SaveStep::write(adverts_, "adverts 1"); });
+    Files::removeFolder(FileConfig::getDataDirectory());
+    step([&] {
+        SaveStep::write(adverts_, "adverts 2");
+        SaveStep::write(backup, "adverts 2");
+    });
+
+    ASSERT_TRUE(SaveWriter::flush(10));
+    EXPECT_EQ(Files::readText(adverts_), "adverts 2");
+    EXPECT_EQ(Files::readText(backup), "adverts 2");
+}
+
 TEST_F(Writer, AFailingDiskIsTriedAgainAfterAGrowingPauseAndWhatWaitsOnTheWriteWaitsForIt) {
     SaveWriter::setPace(SaveWriter::Pace::Free);
     std::mutex mutex;

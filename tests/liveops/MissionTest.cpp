@@ -106,6 +106,37 @@ TEST_F(Missions, WithoutServerTimeNothingOpensEndsOrCountsAsALogin) {
     EXPECT_FALSE(missions()->isActive());
 }
 
+// A day's missions keep what they saved until they change: each save must still hold every change since the last, and
+// the same bytes as a record that has never saved.
+TEST_F(Missions, EachSaveHoldsTheDaysThatChangedSinceTheLastBesideThoseThatDidNot) {
+    open();
+    missions()->save();
+    missions()->collect(MissionID::Login, 1);
+    missions()->save();
+    missions()->collect(MissionID::LevelsWon, 1);
+    missions()->cliamMission(1, MissionID::Login);
+    missions()->save();
+    const std::string saved = savedForm(*missions());
+
+    relaunch();
+    EXPECT_EQ(progress(1, MissionID::Login), 1);
+    EXPECT_TRUE(missions()->getMissionGroup(1)->getMissionByID(MissionID::Login)->isClaimed());
+    EXPECT_EQ(progress(1, MissionID::LevelsWon), 1);
+    EXPECT_EQ(progress(4, MissionID::LevelsWon), 1);
+    EXPECT_EQ(savedForm(*missions()), saved);
+}
+
+TEST_F(Missions, AMissionReadAnewInPlaceSavesWhatWasRead) {
+    open();
+    missions()->save();
+    load(*missions()->getMissionGroup(4)->getMissions().front(), R"({"1": 2, "2": 3, "3": 2})");
+    missions()->dataChanged();
+    missions()->save();
+
+    relaunch();
+    EXPECT_EQ(progress(4, MissionID::LevelsWon), 2);
+}
+
 TEST_F(Missions, ProgressWhoseWriteFailedIsWrittenByTheNextSave) {
     open();
     missions()->save();

@@ -2,7 +2,17 @@
 
 #include <algorithm>
 
+#include "core/archive/VTCoder.h"
+
 namespace plumvale {
+namespace {
+
+/// The changes of every tracked record so far. Engine thread only, as the records are.
+std::uint64_t changesMade = 0;
+
+}  // namespace
+
+TrackedRecord::TrackedRecord() : changedAt_(++changesMade) {}
 
 bool TrackedRecord::isCoderNeed() const {
     return changed_ ||
@@ -11,6 +21,7 @@ bool TrackedRecord::isCoderNeed() const {
 
 void TrackedRecord::dataChanged() {
     changed_ = true;
+    changedAt_ = ++changesMade;
     SaveStep::recordChanged();
 }
 
@@ -19,6 +30,26 @@ void TrackedRecord::didSave() {
     for (TrackedRecord* part : trackedParts()) {
         if (part) part->didSave();
     }
+}
+
+void TrackedRecord::noteRead() {
+    changedAt_ = ++changesMade;
+}
+
+std::uint64_t TrackedRecord::lastChange() const {
+    std::uint64_t latest = changedAt_;
+    for (const TrackedRecord* part : trackedParts()) {
+        if (part) latest = std::max(latest, part->lastChange());
+    }
+    return latest;
+}
+
+VTDictionary* CachedRecord::savedForm() {
+    if (!savedForm_ || lastChange() > savedAt_) {
+        savedForm_ = VTCoder::getEncodeObjectDictionary(this);
+        savedAt_ = changesMade;
+    }
+    return savedForm_;
 }
 
 bool FileRecord::save() {

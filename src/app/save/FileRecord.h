@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "app/save/SaveFile.h"
 #include "core/archive/VTCoding.h"
+#include "core/values/VTDictionary.h"
 
 namespace plumvale {
 
@@ -28,11 +30,19 @@ decltype(auto) noticingChange(State state, Change change, Changed changed) {
 /// if the commit fails; `encodeWithCoder` must never touch it.
 class TrackedRecord : public VTCoding {
 public:
+    /// Being made counts as a change.
+    TrackedRecord();
+
     /// Whether this record or one of its parts has changed.
     bool isCoderNeed() const;
     void dataChanged();
     /// For whoever wrote the file that holds this record. Covers its parts too.
     void didSave();
+
+    /// When it or one of its parts last changed, on the process's count of changes. Unlike the flag, saving leaves it.
+    std::uint64_t lastChange() const;
+    /// Its fields have been read anew: a change for what it keeps of them (`CachedRecord`), though not one to save.
+    void noteRead();
 
 protected:
     /// The records that are coded inside this one and track their own changes. Null entries are skipped.
@@ -54,6 +64,20 @@ protected:
 
 private:
     bool changed_ = false;
+    std::uint64_t changedAt_;
+};
+
+/// A part of a large record of which few change at a time, such as one mission of the week's event: it keeps its saved
+/// form between saves, and makes it again only once it or one of its parts has changed. It holds only if every change
+/// of a saved field marks the record, as the rule goes: here a change that marked nothing would not be saved at all.
+class CachedRecord : public TrackedRecord {
+public:
+    /// What `VTCoder::getEncodeObjectDictionary` would give for it. Never change it: the next save gives it again.
+    VTDictionary* savedForm();
+
+private:
+    Retained<VTDictionary> savedForm_;
+    std::uint64_t savedAt_ = 0;
 };
 
 /// A record with a file of its own:

@@ -52,17 +52,14 @@ VTArray* SaveFile::loadArray(OnRead onRead) const {
 }
 
 void SaveFile::write(VTCoding& record, SaveStep::OnFailure onFailure) const {
-    createFolders();
     writeArchive(VTKeyedArchiver::archiveObjectToData(&record, kGameEncryptKey), mainPath, std::move(onFailure));
 }
 
 void SaveFile::write(VTArray& array, SaveStep::OnFailure onFailure) const {
-    createFolders();
     writeArchive(VTKeyedArchiver::archiveArrayToData(&array, kGameEncryptKey), mainPath, std::move(onFailure));
 }
 
 void SaveFile::refreshBackup() const {
-    createFolders();
     if (const std::optional<std::string> contents = SaveStep::read(mainPath)) SaveStep::write(backupPath, *contents);
 }
 

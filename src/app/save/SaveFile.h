@@ -40,6 +40,7 @@ struct SaveFile {
     bool hasMainFile() const;
     void remove() const;
 
+    /// Makes "Data/" and "Data/Backup/", as a launch does. Each commit makes its own files' folders as it is written.
     static void createFolders();
 };
 

@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 #include <new>
+#include <set>
 #include <thread>
 #include <tuple>
 
@@ -15,6 +16,7 @@
 #include "engine/base/HostCall.h"
 #include "engine/base/Log.h"
 #include "engine/system/Clock.h"
+#include "engine/system/Files.h"
 
 namespace plumvale {
 namespace {
@@ -144,6 +146,14 @@ void settle(Writer& all, Batch&& batch, bool written) {
     if (!written) all.failed = {std::move(batch.changes), {}, batch.call, batch.last};
 }
 
+/// Makes the folders of the files where they are missing, at every try: one that was moved or removed while the game
+/// runs is made again by the next commit.
+void makeFoldersOf(const std::vector<FileChange>& changes) {
+    std::set<std::string> folders;
+    for (const FileChange& change : changes) folders.insert(engine::Files::folderOf(change.path));
+    for (const std::string& folder : folders) engine::Files::createFolder(folder);
+}
+
 void deliver();
 
 void writeForever() {
@@ -167,6 +177,7 @@ void writeForever() {
             bool written = false;
             {
                 const engine::HostCall::WorkOf work(batch.call);
+                makeFoldersOf(batch.changes);
                 written = commitChanges(batch.changes);
             }
             lock.lock();

@@ -1,5 +1,6 @@
 #include "core/archive/VTCoder.h"
 
+#include "core/values/ValueKind.h"
 #include "engine/base/Log.h"
 
 namespace vantor2d {
@@ -26,9 +27,13 @@ VTDictionary* mapDictionary(const VTDictionary* dictionary, auto transform) {
 
 /// Null, with a log line, for an object that cannot be saved.
 Object* encodeElement(Object* object, const char* container) {
-    if (dynamic_cast<VTNumber*>(object) || dynamic_cast<VTString*>(object)) return object;
-    if (const auto* array = dynamic_cast<VTArray*>(object)) return VTCoder::getEncodeArray(array);
-    if (const auto* dictionary = dynamic_cast<VTDictionary*>(object)) return VTCoder::getEncodeDictionary(dictionary);
+    switch (valueKindOf(object)) {
+        case ValueKind::Number:
+        case ValueKind::Text: return object;
+        case ValueKind::Array: return VTCoder::getEncodeArray(static_cast<const VTArray*>(object));
+        case ValueKind::Dictionary: return VTCoder::getEncodeDictionary(static_cast<const VTDictionary*>(object));
+        default: break;
+    }
     if (auto* record = dynamic_cast<VTCoding*>(object)) return VTCoder::getEncodeObjectDictionary(record);
     Log::error(formatText("VTCoder unsupport object found in %s!", container));
     return nullptr;

@@ -4,6 +4,7 @@
 #include <rapidjson/writer.h>
 
 #include "core/json/VTJsonObject.h"
+#include "core/values/ValueKind.h"
 #include "engine/base/Log.h"
 
 namespace vantor2d {
@@ -15,15 +16,13 @@ constexpr std::string_view kTextFailed = "Error: writer to json string failed!";
 constexpr std::string_view kDataFailed = "Error: writer to json data failed!";
 
 /// Warns about an object that must be left out of its container.
-bool checkWritable(const Object* object, const char* container) {
-    const bool writable = dynamic_cast<const VTNumber*>(object) || dynamic_cast<const VTString*>(object) ||
-                          dynamic_cast<const VTDictionary*>(object) || dynamic_cast<const VTArray*>(object) ||
-                          dynamic_cast<const VTNull*>(object);
+bool isWritable(ValueKind kind, const char* container) {
+    const bool writable = kind != ValueKind::Other;
     if (!writable) Log::info(formatText("Warning: unsupport type to json string in %s! ignored!", container));
     return writable;
 }
 
-bool writeObject(Writer& writer, const Object* object);
+bool writeObject(Writer& writer, const Object* object, ValueKind kind);
 
 bool writeNumber(Writer& writer, const VTNumber& number) {
     switch (number.valueType()) {
@@ -38,7 +37,8 @@ bool writeNumber(Writer& writer, const VTNumber& number) {
 bool writeArray(Writer& writer, const VTArray& array) {
     writer.StartArray();
     for (const Object* object : array) {
-        if (checkWritable(object, "array") && !writeObject(writer, object)) return false;
+        const ValueKind kind = valueKindOf(object);
+        if (isWritable(kind, "array") && !writeObject(writer, object, kind)) return false;
     }
     return writer.EndArray();
 }
@@ -46,19 +46,23 @@ bool writeArray(Writer& writer, const VTArray& array) {
 bool writeDictionary(Writer& writer, const VTDictionary& dictionary) {
     writer.StartObject();
     for (const auto& [key, object] : dictionary) {
-        if (!checkWritable(object, "dictionary")) continue;
+        const ValueKind kind = valueKindOf(object);
+        if (!isWritable(kind, "dictionary")) continue;
         writer.Key(key.c_str());
-        if (!writeObject(writer, object)) return false;
+        if (!writeObject(writer, object, kind)) return false;
     }
     return writer.EndObject();
 }
 
-bool writeObject(Writer& writer, const Object* object) {
-    if (const auto* number = dynamic_cast<const VTNumber*>(object)) return writeNumber(writer, *number);
-    if (const auto* text = dynamic_cast<const VTString*>(object)) return writer.String(text->getCString());
-    if (const auto* dictionary = dynamic_cast<const VTDictionary*>(object)) return writeDictionary(writer, *dictionary);
-    if (const auto* array = dynamic_cast<const VTArray*>(object)) return writeArray(writer, *array);
-    return writer.Null();
+/// The object is of that kind.
+bool writeObject(Writer& writer, const Object* object, ValueKind kind) {
+    switch (kind) {
+        case ValueKind::Number: return writeNumber(writer, static_cast<const VTNumber&>(*object));
+        case ValueKind::Text: return writer.String(static_cast<const VTString&>(*object).getCString());
+        case ValueKind::Dictionary: return writeDictionary(writer, static_cast<const VTDictionary&>(*object));
+        case ValueKind::Array: return writeArray(writer, static_cast<const VTArray&>(*object));
+        default: return writer.Null();
+    }
 }
 
 /// The JSON text as a `VTString` or a `VTData`.
@@ -67,7 +71,9 @@ Result* writeAs(const Object* root, std::string_view failureLine) {
     if (!root) return nullptr;
     rapidjson::StringBuffer buffer;
     Writer writer(buffer);
-    if (writeObject(writer, root)) return Result::create(std::string_view(buffer.GetString(), buffer.GetSize()));
+    if (writeObject(writer, root, valueKindOf(root))) {
+        return Result::create(std::string_view(buffer.GetString(), buffer.GetSize()));
+    }
     Log::error(failureLine);
     return nullptr;
 }

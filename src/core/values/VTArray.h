@@ -10,7 +10,7 @@ class VTDictionary;
 
 /// An ordered list that keeps its objects alive. It never holds null, and an index out of range is harmless: reading
 /// gives null and changing does nothing.
-class VTArray : public Object, public TypedGetters<VTArray, int, VTDictionary> {
+class VTArray final : public Object, public TypedGetters<VTArray, int, VTDictionary> {
 public:
     using Objects = std::vector<Retained<Object>>;
 

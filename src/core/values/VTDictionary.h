@@ -78,7 +78,7 @@ public:
 };
 
 /// Objects by text: what JSON objects, property lists and saved records are read into.
-class VTDictionary : public KeyedObjects<VTDictionary, std::string, std::string_view> {
+class VTDictionary final : public KeyedObjects<VTDictionary, std::string, std::string_view> {
 public:
     using KeyedObjects::KeyedObjects;
 };

@@ -5,7 +5,7 @@
 namespace vantor2d {
 
 /// Stands for a JSON null in a container. Test for the class, never for one instance.
-class VTNull : public Object {
+class VTNull final : public Object {
 public:
     static VTNull* create() { return make<VTNull>(); }
 };

@@ -16,7 +16,7 @@ namespace vantor2d {
 
 /// A boxed number that remembers which of seven kinds it is and can be read as any other.
 /// A reading that loses the value logs a warning.
-class VTNumber : public Object {
+class VTNumber final : public Object {
 public:
     enum class Kind { Int, UInt, Bool, Float, Double, Int64, UInt64 };
     /// The alternatives are in the order of `Kind`.

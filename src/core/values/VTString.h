@@ -11,7 +11,7 @@
 namespace vantor2d {
 
 /// A boxed text, and the game's rules for reading numbers, truth values and lists out of any text. All work on bytes.
-class VTString : public Object {
+class VTString final : public Object {
 public:
     /// The other side of a comparison or a search. A null pointer matches nothing.
     struct Operand {

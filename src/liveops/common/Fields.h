@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <concepts>
 #include <map>
 #include <string>
 #include <string_view>
@@ -19,6 +20,18 @@ std::vector<T> numbersOf(const VTArray* array) {
     for (const VTNumber* number : array->each<VTNumber>()) numbers.push_back(static_cast<T>(number->intValue()));
     return numbers;
 }
+
+/// A record that tracks its changes (`TrackedRecord`).
+template <class Record>
+concept NotesChanges = requires(Record& record) {
+    record.noteRead();
+};
+
+/// A record that keeps its saved form between saves (`CachedRecord`).
+template <class Record>
+concept KeepsSavedForm = requires(Record& record) {
+    { record.savedForm() } -> std::same_as<VTDictionary*>;
+};
 
 /// Writes or reads the saved fields of a record, so that one list of keys serves both directions. Each operation is
 /// named for when it writes its key. A missing key leaves a number or a flag as it is, unless a comment says otherwise,
@@ -89,8 +102,13 @@ public:
 
     template <class Record>
     void records(Key key, std::vector<Retained<Record>>& field) {
-        if (!isReading()) return writeList(key, field);
-        field = coder_->decodeRecordsForKey<Record>(key);
+        if (isReading()) {
+            field = coder_->decodeRecordsForKey<Record>(key);
+        } else if constexpr (KeepsSavedForm<Record>) {
+            writeSavedForms(key, field);
+        } else {
+            writeList(key, field);
+        }
     }
 
     /// Saved as an array; each record that is read goes under the number that `idOf` gives for it.
@@ -121,6 +139,17 @@ private:
         if (!list.empty()) coder_->encodeListForKey(list, key);
     }
 
+    /// What `writeList` writes for them, from the forms that they keep. A null record is left out, as there.
+    template <class Record>
+    void writeSavedForms(Key key, const std::vector<Retained<Record>>& list) {
+        if (list.empty()) return;
+        VTArray* forms = VTArray::create(static_cast<int>(list.size()));
+        for (Record* record : list) {
+            if (record) forms->add(record->savedForm());
+        }
+        coder_->getEncodeDic()->set(forms, key);
+    }
+
     void code(Key key, int& field);
     void code(Key key, double& field);
     void code(Key key, bool& field);
@@ -135,7 +164,10 @@ template <class Base>
 class Coded : public Base {
 public:
     void encodeWithCoder(VTCoder* coder) final { run(Fields(coder, Fields::Direction::Write)); }
-    void initWithCoder(VTCoder* coder) final { run(Fields(coder, Fields::Direction::Read)); }
+    void initWithCoder(VTCoder* coder) final {
+        if constexpr (NotesChanges<Base>) this->noteRead();
+        run(Fields(coder, Fields::Direction::Read));
+    }
 
 protected:
     using Base::Base;

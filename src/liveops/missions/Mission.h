@@ -5,8 +5,9 @@
 
 namespace plumvale {
 
-/// One mission of the running event, with the player's progress.
-class Mission : public Coded<TrackedRecord> {
+/// One mission of the running event, with the player's progress. It keeps its saved form between saves: the event's
+/// file is saved at every merge, which changes few of its missions.
+class Mission : public Coded<CachedRecord> {
 public:
     Mission() = default;
     explicit Mission(const MissionCfg& cfg);

@@ -5,7 +5,7 @@
 namespace plumvale {
 
 /// The missions of one day of the running event.
-class MissionGroup : public Coded<TrackedRecord> {
+class MissionGroup : public Coded<CachedRecord> {
 public:
     MissionGroup() = default;
     explicit MissionGroup(const MissionGroupCfg& cfg);

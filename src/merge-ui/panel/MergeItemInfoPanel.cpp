@@ -1,5 +1,7 @@
 #include "merge-ui/panel/MergeItemInfoPanel.h"
 
+#include <utility>
+
 #include "app/DeviceTime.h"
 #include "engine/graphics/SheetCache.h"
 #include "merge-ui/board/MergeItemNode.h"
@@ -233,7 +235,9 @@ bool MergeItemInfoPanel::isAnyButtonShown() const {
 void MergeItemInfoPanel::showInfo2() {
     hiddenInfo1();
     infoLabel_->setVisible(true);
-    infoLabel_->setStyle(kPanelInfoStyle.boxed(isAnyButtonShown() ? 820 : 1000, 160));
+    // Styling lays the text out again, and a merge selects an item: only a new width needs it.
+    const float width = isAnyButtonShown() ? 820 : 1000;
+    if (std::exchange(infoWidth_, width) != width) infoLabel_->setStyle(kPanelInfoStyle.boxed(width, 160));
     infoLabel_->setString(describe(*selectedNode_->getItemData(), page_));
 }
 

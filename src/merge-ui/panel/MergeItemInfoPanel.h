@@ -76,6 +76,8 @@ private:
     Menu* menu_ = nullptr;
     LabelExt* hintLabel_ = nullptr;
     LabelExt* infoLabel_ = nullptr;
+    /// The width of the box that the info label is styled for, 0 before the first.
+    float infoWidth_ = 0;
     Scale9SpriteExt* titleBackground_ = nullptr;
     LabelExt* titleLabel_ = nullptr;
     MenuItemSpriteExt* infoButton_ = nullptr;
