@@ -9,6 +9,7 @@
 #include "liveops-ui/balloon/BalloonVideoAlert.h"
 #include "platform/ads/AdManager.h"
 #include "ui/Kit.h"
+#include "ui/animation/UISpineLoader.h"
 #include "ui/video/RewardedVideo.h"
 
 namespace plumvale {
@@ -39,6 +40,9 @@ private:
         if (!DataManager::currentUser()->getAdData()->isVideoActive(VideoAdType::Balloon)) return;
         balloonCounter()->checkResetVideoAdsCount();
         balloonMenu_ = hub_.createBalloonMenu();
+        // Its skeleton is read on another thread now, rather than by the frame of its first flight.
+        if (balloonCounter()->getVideoAdsRemainCount() >= 1)
+            UISpineLoader::sharedInstance()->readAhead(UISpineFileID::BalloonVideoAd);
         startChecks();
     }
 

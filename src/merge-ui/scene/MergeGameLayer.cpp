@@ -52,6 +52,12 @@ enum ZOrder {
 
 /// The skeletons that only this screen plays.
 constexpr std::pair<int, int> kOwnSkeletons[] = {{1003, 1010}, {1013, 1015}, {1017, 1028}};
+/// Those that the board plays at once: a merge, a producer's tap, an order made ready and the hint that an idle board
+/// shows. They are read on another thread while the loading page is up and loaded as the board is built, not by the
+/// frame of the first merge.
+constexpr UISpineFileID kFirstTouchSkeletons[] = {UISpineFileID::ItemMerge, UISpineFileID::ItemCreate,
+                                                  UISpineFileID::MergeOrderShine, UISpineFileID::MergeOrderSubmit,
+                                                  UISpineFileID::ItemHint};
 
 constexpr PopupCheck kMergePopups[] = {PopupCheck::PinataPartyStart, PopupCheck::PinataPartyMain,
                                        PopupCheck::PinataPartyTimeout};
@@ -86,6 +92,7 @@ void MergeGameLayer::load() {
     for (const char* sheet : {"Common/Common", kMergeCommonSheet, kBoardSheet}) holdSheet(sheet);
     for (const char* background : {kUpperBackground, kLowerBackground}) preloadPicture(background);
     MergeItemRes::loadCommonItemRes();
+    for (const UISpineFileID id : kFirstTouchSkeletons) UISpineLoader::sharedInstance()->readAhead(id);
 }
 
 void MergeGameLayer::unload() {
@@ -112,6 +119,7 @@ bool MergeGameLayer::createView() {
     if (getLayerCreated()) return true;
     if (!MainLayerBoard::createView()) return false;
     if (PinataPartyData* party = DataManager::currentMergeData()->getPinataPartyData()) party->checkActive();
+    for (const UISpineFileID id : kFirstTouchSkeletons) UISpineLoader::sharedInstance()->load(id);
     createBoard();
     createOrderLayer();
     createItemInfoPanel();
