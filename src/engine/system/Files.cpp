@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <mutex>
 #include <tuple>
+#include <unordered_map>
 
 #include "engine/base/Log.h"
 #include "engine/system/FileFaults.h"
@@ -18,11 +19,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Where a name was found, and what stands there, links followed.
+struct Found {
+    std::string path;
+    mode_t mode = 0;
+};
+
 struct Folders {
     std::mutex mutex;
     std::string packageRoot;
     std::string writable;
     std::vector<std::string> searchPaths;
+    /// Where the package's names were found. The package does not change while the game runs, and sounds, sheets and
+    /// fonts look their files up many times a frame; a name that was not found is looked for again.
+    std::unordered_map<std::string, Found> foundInPackage;
 };
 
 Folders& folders() {
@@ -92,6 +102,37 @@ fs::file_status statusOf(const std::string& path) {
     return fs::status(path, ignored);
 }
 
+std::optional<Found> lookAt(std::string path) {
+    struct stat status;
+    if (stat(path.c_str(), &status) != 0) return std::nullopt;
+    return Found{std::move(path), status.st_mode};
+}
+
+std::optional<Found> searchPackage(std::string_view name) {
+    const std::string root = Files::packageRoot();
+    for (const std::string& folder : Files::searchPaths()) {
+        if (auto found = lookAt((Files::isAbsolute(folder) ? folder : root + folder) + std::string(name))) return found;
+    }
+    return lookAt(root + std::string(name));
+}
+
+std::optional<Found> locate(std::string_view name) {
+    if (name.empty()) return std::nullopt;
+    if (Files::isAbsolute(name)) return lookAt(std::string(name));
+    const std::string key(name);
+    {
+        std::lock_guard lock(folders().mutex);
+        const auto known = folders().foundInPackage.find(key);
+        if (known != folders().foundInPackage.end()) return known->second;
+    }
+    std::optional<Found> found = searchPackage(name);
+    if (found) {
+        std::lock_guard lock(folders().mutex);
+        folders().foundInPackage.emplace(key, *found);
+    }
+    return found;
+}
+
 template <class Buffer>
 std::optional<Buffer> readFile(std::string_view name, std::size_t maxBytes) {
     return Descriptor(Files::resolve(name), O_RDONLY).readAll<Buffer>(maxBytes);
@@ -156,6 +197,7 @@ std::error_code replaceFile(const std::string& path, std::string_view data) {
 void Files::setPackageRoot(std::string_view folder) {
     std::lock_guard lock(folders().mutex);
     folders().packageRoot = absoluteFolder(folder);
+    folders().foundInPackage.clear();
 }
 
 std::string Files::packageRoot() {
@@ -177,6 +219,7 @@ void Files::setSearchPaths(std::vector<std::string> paths) {
     for (std::string& path : paths) path = withSlash(path);
     std::lock_guard lock(folders().mutex);
     folders().searchPaths = std::move(paths);
+    folders().foundInPackage.clear();
 }
 
 std::vector<std::string> Files::searchPaths() {
@@ -185,24 +228,18 @@ std::vector<std::string> Files::searchPaths() {
 }
 
 std::string Files::resolve(std::string_view name) {
-    const auto existing = [](std::string path) { return fs::exists(statusOf(path)) ? path : std::string(); };
-    if (name.empty()) return {};
-    if (isAbsolute(name)) return existing(std::string(name));
-
-    const std::string root = packageRoot();
-    for (const std::string& folder : searchPaths()) {
-        const std::string path = existing((isAbsolute(folder) ? folder : root + folder) + std::string(name));
-        if (!path.empty()) return path;
-    }
-    return existing(root + std::string(name));
+    std::optional<Found> found = locate(name);
+    return found ? std::move(found->path) : std::string();
 }
 
 bool Files::fileExists(std::string_view name) {
-    return fs::is_regular_file(statusOf(resolve(name)));
+    const std::optional<Found> found = locate(name);
+    return found && S_ISREG(found->mode);
 }
 
 bool Files::folderExists(std::string_view name) {
-    return fs::is_directory(statusOf(resolve(name)));
+    const std::optional<Found> found = locate(name);
+    return found && S_ISDIR(found->mode);
 }
 
 Files::Entry Files::entryAt(std::string_view path) {

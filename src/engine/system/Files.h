@@ -26,6 +26,8 @@ public:
     static std::vector<std::string> searchPaths();
 
     /// The full path of a file or folder, or the empty text when there is none. An absolute name is not searched for.
+    /// Where a name of the package was found is kept until the root or the search paths change, since the package does
+    /// not change while the game runs.
     static std::string resolve(std::string_view name);
     static bool fileExists(std::string_view name);
     static bool folderExists(std::string_view name);

@@ -71,7 +71,7 @@ public:
         const Letter& letter = letters_.at(glyph);
         const Rect& area = letter.area;
         if (raster.outlineWidth > 0 || area.size.width <= 0 || area.size.height <= 0) return {};
-        Texture* page = TextureCache::load(pages_.at(letter.page));
+        Texture* page = pageTexture(letter.page);
         if (!page) return {};
 
         const Size pageSize(page->pixelSize().width, page->pixelSize().height);
@@ -130,6 +130,14 @@ private:
         }
     }
 
+    /// Kept while the texture lives, since a label takes each of its glyphs' images anew whenever its size on the
+    /// screen changes, as it does every frame of a dialog that grows in.
+    Texture* pageTexture(int page) {
+        Weak<Texture>& kept = pageTextures_[page];
+        if (!kept.get()) kept = TextureCache::load(pages_.at(page));
+        return kept.get();
+    }
+
     float kerningOf(char32_t first, char32_t second) const {
         const auto pair = kernings_.find({first, second});
         return pair == kernings_.end() ? 0 : pair->second;
@@ -137,6 +145,7 @@ private:
 
     float emSize_ = 0;
     std::map<int, std::string> pages_;
+    std::map<int, Weak<Texture>> pageTextures_;
     std::map<char32_t, Letter> letters_;
     std::vector<Word> words_;
     std::map<std::pair<char32_t, char32_t>, float> kernings_;

@@ -31,6 +31,15 @@ TEST(Files, NamesResolveThroughTheSearchPathsThenTheRoot) {
     EXPECT_FALSE(Files::readText("small"));
     EXPECT_EQ(Files::list("small"), (std::vector{package.path("small/a"), package.path("small/b")}));
     EXPECT_TRUE(Files::list("absent").empty());
+
+    // What was found is kept for the search paths that found it, and what was not is looked for again.
+    package.write("d", "d");
+    EXPECT_EQ(Files::readText("d"), "d");
+    Files::setSearchPaths({"small"});
+    EXPECT_EQ(Files::readText("a"), "small/a");
+    Files::setPackageRoot(package.path("large"));
+    Files::setSearchPaths({});
+    EXPECT_EQ(Files::readText("a"), "large/a");
 }
 
 TEST(Files, AWriteThatFailsHalfWayIsReportedAndKeepsTheOldFile) {
