@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/save/FileRecord.h"
 #include "liveops/FeatureIds.h"
 #include "liveops/Reward.h"
 
@@ -40,8 +41,9 @@ private:
     std::vector<Retained<MissionCfg>> missionCfgs_;
 };
 
-/// A box that opens at a total of medals. It can be saved, because an event keeps the boxes that it opened with.
-class MissionBoxCfg : public Coded<VTCoding> {
+/// A box that opens at a total of medals. It can be saved, because an event keeps the boxes that it opened with. It
+/// never changes once made or read, so it keeps its saved form for the event's file, which is saved at every merge.
+class MissionBoxCfg : public Coded<CachedRecord> {
 public:
     MissionBoxCfg() = default;
     explicit MissionBoxCfg(const VTDictionary& cfg);

@@ -61,9 +61,11 @@ void MergeItemData::readSection(std::string_view key, std::string_view data) {
 }
 
 MergeItemString MergeItemData::getDataString() const {
-    std::string text = util::Format("{0}|{1}", itemID_, itemLevel_);
+    // Put together directly rather than through a pattern: the board writes every item at every save.
+    std::string text = std::to_string(itemID_) + '|' + std::to_string(itemLevel_);
     const auto append = [&text](std::string_view key, const auto& data) {
-        text += util::Format("|{0}_{1}", key, data);
+        ((text += '|') += key) += '_';
+        text += util::Arg(data).text;
     };
     if (produceData_) append(kCoderKey_ProduceData, produceData_->getDataString());
     if (boxData_) append(kCoderKey_BoxData, boxData_->getDataString());
