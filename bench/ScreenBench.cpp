@@ -89,21 +89,31 @@ void fillMergeBoard() {
     }
 }
 
-/// The balloon that flies over the hub takes a touch that starts on it, and opens its dialog.
-bool underTheBalloon(Vec2 point) {
-    const auto* balloon = player::find<BalloonVideoAdMenuItem>();
-    return balloon && balloon->isShown() && balloon->containsWorldPoint(point);
-}
+/// The balloon that flies over the hub takes a touch that starts on it, and opens its dialog. The hub keeps the
+/// balloon from its first flight on, so it is looked for only until then: a search of the whole scene before each drag
+/// falls in the next frame's figures, and is no work of the game's.
+class BalloonWatch {
+public:
+    bool isOver(Vec2 point) {
+        if (!balloon_.get()) balloon_ = player::find<BalloonVideoAdMenuItem>();
+        const BalloonVideoAdMenuItem* balloon = balloon_.get();
+        return balloon && balloon->isShown() && balloon->containsWorldPoint(point);
+    }
+
+private:
+    Weak<const BalloonVideoAdMenuItem> balloon_;
+};
 
 /// Pair after pair, faster than each merge's animation ends; where the balloon is passing, the player merges the next.
 host::Failure mergeAcrossTheBoard() {
     const MergeGameLayer* scene = player::find<MergeGameLayer>();
     if (!scene) return std::string("no merge board");
     const MergeTilePageLayer* board = scene->getTilePageLayer();
+    BalloonWatch balloon;
     for (int row = 0; row < kMergeMaxTileHeight; ++row) {
         for (int col = 0; col + 1 < kMergeMaxTileWidth; col += 2) {
             const Vec2 from = board->getTileWorldPosition(row, col);
-            if (!underTheBalloon(from)) player::drag(from, board->getTileWorldPosition(row, col + 1), 0.1);
+            if (!balloon.isOver(from)) player::drag(from, board->getTileWorldPosition(row, col + 1), 0.1);
         }
     }
     player::wait(kCoastSeconds);
