@@ -7,6 +7,7 @@
 #include "platform/purchases/IAPCallback.h"
 #include "platform/purchases/IAPProductCfg.h"
 #include "platform/purchases/IAPTransaction.h"
+#include "store/PurchaseListening.h"
 #include "store/piggy/PiggyBankOpenAlert.h"
 #include "store/results/PurchaseAlert.h"
 #include "store/results/PurchaseSuccessLayer.h"
@@ -52,8 +53,13 @@ void MainLayerBoard::listenToPurchases() {
 void MainLayerBoard::purchaseCompletedCallback(IAPTransaction* transaction) {
     // A purchase that a store dialog started is that dialog's; one that is open keeps it waiting in the record.
     if (!transaction->getProductCfg() || !transaction->isPending() || hasAlert()) return;
-    IAPCallback::handlePendingTransaction(transaction);
-    onPurchaseCompleted(transaction);
+    creditAndShow(transaction);
+}
+
+void MainLayerBoard::creditAndShow(IAPTransaction* transaction) {
+    PurchaseListening::credit(*this, transaction, [this, transaction = Retained<IAPTransaction>(transaction)] {
+        onPurchaseCompleted(transaction);
+    });
 }
 
 void MainLayerBoard::onPurchaseCompleted(IAPTransaction* transaction) {
@@ -69,8 +75,8 @@ bool MainLayerBoard::checkPendingTransaction() {
     const Retained<IAPTransaction> transaction =
         DataManager::sharedAppPurchase()->findPending([](IAPProductCfg*) { return true; });
     if (!transaction) return false;
-    IAPCallback::handlePendingTransaction(transaction);
-    onPurchaseCompleted(transaction);
+    // Its result, once shown, checks again.
+    creditAndShow(transaction);
     return true;
 }
 

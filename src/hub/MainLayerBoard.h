@@ -294,6 +294,8 @@ private:
     void finishAutoPopup();
     bool runHubCheck(PopupCheck check);
     void purchaseCompletedCallback(IAPTransaction* transaction);
+    /// Credits a pending purchase, and shows it once the credit is on disk.
+    void creditAndShow(IAPTransaction* transaction);
     void listenToPurchases();
     /// A mission completed while the hub is on stage shows its banner.
     void listenToMissions();

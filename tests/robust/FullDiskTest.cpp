@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "engine/system/Files.h"
 #include "robust/Journey.h"
@@ -117,6 +120,91 @@ TEST(FullDisk, ACommitThatFailsAtAnyOfItsStepsIsMadeWholeByTheNextOne) {
         const std::optional<Progress> next = purchase.playedWith("--fail-at " + std::to_string(step));
         ASSERT_TRUE(next) << "the launch after a failure at step " << step << " failed";
         EXPECT_EQ(describe(*next), describe(*paid)) << "after a failure at step " << step;
+    }
+}
+
+/// A purchase that the store has kept, whose credit the disk, full from then on, will not take.
+struct PurchaseOnAFullDisk {
+    const char* what;
+    JourneyPlan (*plan)();
+    /// Up to the price, its tap, and what thanks the player for it.
+    std::string upToThePrice;
+    std::string price;
+    const char* thanks;
+};
+
+enum class Ending { Kill, Close };
+
+JourneyPlan coinPack() {
+    return planOf("level 20\n",
+                  R"({"adverts": {"available": false}, "store": {"purchases": ["completed"]},
+                      "remoteConfig": {"iap_special_offer_enable": false}})",
+                  "");
+}
+
+JourneyPlan piggyBank() {
+    const auto piggy = std::ranges::find(killJourneys(), "PiggyBankWinAndChest", &KillJourney::name);
+    return piggy->plan();
+}
+
+/// The part of the play that the test looks at: the dialog in front, and the counts that the purchase changes.
+std::string looksOf(const Progress& progress) {
+    return progress.dialog + ", " + describe(progress) + ", " + std::to_string(progress.pending) + " pending";
+}
+
+/// Whatever stands on a full disk: a purchase that the store could not keep is refused, and one that it kept and the
+/// game could not save is neither thanked for nor lost, and is paid once after the restart.
+TEST(FullDisk, APurchaseIsThankedForOnlyOnceSavedAndNeverLostNorPaidTwice) {
+    const std::vector<PurchaseOnAFullDisk> purchases = {
+        {"the coin pack", coinPack, "wait 8\nhome 30\ntap Common/icon_coins_1.png\nwait 1\n", "tap $1.99\n",
+         "PurchaseSuccessLayer"},
+        {"the piggy bank", piggyBank, "reach PiggyBankAlert\nwait 2\n", "tap $1.99\n", "PiggyBankOpenAlert"},
+    };
+    const std::string looking = "wait 4\nstate\n";
+    for (const PurchaseOnAFullDisk& purchase : purchases) {
+        SCOPED_TRACE(purchase.what);
+        JourneyPlan plan = purchase.plan();
+        plan.script = purchase.upToThePrice;
+        const Journey journey(plan);
+        const auto play = [&](const std::string& name, const std::string& rest) {
+            const std::string data = journey.freshCopy(name);
+            const ProgramRun run = runShell("./plumvale-drive " + journey.optionsFor(data), journey.script() + rest);
+            EXPECT_EQ(run.status, 0) << run.errors;
+            return std::pair(data, lastProgress(run.out).value_or(Progress{}));
+        };
+        const std::optional<Progress> unpaid = journey.relaunch(journey.freshCopy("start"));
+        const auto [healthy, thanked] = play("healthy", purchase.price + looking + "flush\n");
+        ASSERT_EQ(thanked.dialog, purchase.thanks);
+        const std::optional<Progress> paid = journey.relaunch(healthy);
+        ASSERT_TRUE(unpaid && paid);
+        ASSERT_NE(paid->coins, unpaid->coins);
+
+        for (const auto& [ending, leaving] : {std::pair(Ending::Kill, ""), std::pair(Ending::Close, "background\n")}) {
+            SCOPED_TRACE(ending == Ending::Kill ? "killed" : "closed");
+            // The store has the order in place at the end of the tap's step, before the game's commit of it.
+            const auto [kept, unthanked] = play("kept", purchase.price + "disk full\n" + looking + leaving);
+            // The goods are the game's, but the player is told only once they are on disk.
+            EXPECT_NE(unthanked.dialog, purchase.thanks);
+            EXPECT_EQ(unthanked.coins, thanked.coins);
+            // The game never finished the order, so the store keeps it for the next launch, where space is back.
+            EXPECT_EQ(engine::Files::list(kept + "/Orders/").size(), 1u);
+            for (int launch = 1; launch <= 2; ++launch) {
+                const std::optional<Progress> next = journey.relaunch(kept);
+                ASSERT_TRUE(next) << "launch " << launch;
+                EXPECT_EQ(looksOf(*next), looksOf(*paid)) << "launch " << launch;
+            }
+            EXPECT_EQ(engine::Files::list(kept + "/Orders/"), std::vector<std::string>{});
+
+            // Full before the purchase: the store could not deliver it again, and takes no payment, so that nothing
+            // comes of it once space is back.
+            const auto [refused, unsold] =
+                play("refused", "disk full\n" + purchase.price + looking + "disk works\nwait 20\n" + leaving);
+            EXPECT_NE(unsold.dialog, purchase.thanks);
+            const std::optional<Progress> next = journey.relaunch(refused);
+            ASSERT_TRUE(next);
+            EXPECT_EQ(looksOf(*next), looksOf(*unpaid));
+            EXPECT_EQ(engine::Files::list(refused + "/Orders/"), std::vector<std::string>{});
+        }
     }
 }
 
