@@ -52,12 +52,14 @@ void MainLayerBoard::listenToPurchases() {
 
 void MainLayerBoard::purchaseCompletedCallback(IAPTransaction* transaction) {
     // A purchase that a store dialog started is that dialog's; one that is open keeps it waiting in the record.
-    if (!transaction->getProductCfg() || !transaction->isPending() || hasAlert()) return;
+    if (!transaction->getProductCfg() || !transaction->isPending() || hasAlert() || isShowingPurchase_) return;
     creditAndShow(transaction);
 }
 
 void MainLayerBoard::creditAndShow(IAPTransaction* transaction) {
+    isShowingPurchase_ = true;
     PurchaseListening::credit(*this, transaction, [this, transaction = Retained<IAPTransaction>(transaction)] {
+        isShowingPurchase_ = false;
         onPurchaseCompleted(transaction);
     });
 }
@@ -72,6 +74,7 @@ void MainLayerBoard::onPurchaseCompleted(IAPTransaction* transaction) {
 }
 
 bool MainLayerBoard::checkPendingTransaction() {
+    if (isShowingPurchase_) return true;
     const Retained<IAPTransaction> transaction =
         DataManager::sharedAppPurchase()->findPending([](IAPProductCfg*) { return true; });
     if (!transaction) return false;

@@ -318,6 +318,8 @@ private:
     Column left_;
     Column right_;
     bool autoPopupDone_ = false;
+    /// A credited purchase waits for its write before it shows: until then the hub credits no other.
+    bool isShowingPurchase_ = false;
     MainTopCommonPanel* topCommonPanel_ = nullptr;
     std::vector<std::unique_ptr<HubEntry>> entries_;
     bool hearsAppEvents_ = false;

@@ -36,16 +36,25 @@ std::vector<std::string> differences(const Contents& some, const Contents& other
     return names;
 }
 
+/// The journey up to the rescue pack's claim, and the rest of it. The player is thanked for a purchase only once it is
+/// on disk, so the disk fills after the pack has been claimed.
+std::pair<std::string, std::string> splitAfterThePack() {
+    const std::string claimed = "tap Claim\nwait 4\n";
+    const std::size_t after = Journey::kScript.find(claimed) + claimed.size();
+    return {Journey::kScript.substr(0, after) + "flush\n", Journey::kScript.substr(after)};
+}
+
 TEST(FullDisk, PlayGoesOnTheOldSavesStayWholeAndAllIsSavedOnceWritesWork) {
+    const auto [upToThePack, afterIt] = splitAfterThePack();
     const Journey journey;
     const std::string untouched = journey.freshCopy("untouched");
-    ASSERT_EQ(runShell("./plumvale-drive " + journey.optionsFor(untouched), kSettled).status, 0);
+    ASSERT_EQ(runShell("./plumvale-drive " + journey.optionsFor(untouched), kSettled + upToThePack).status, 0);
     const Contents before = savesOf(untouched);
 
-    // The disk fills before the journey and empties after it; then the player leaves the game.
+    // The disk fills after the pack and stays full to the end; then the player leaves the game.
     const std::string full = journey.freshCopy("full");
     const ProgramRun duringPlay = runShell("./plumvale-drive " + journey.optionsFor(full),
-                                           kSettled + "disk full\n" + Journey::kScript + "state\n");
+                                           kSettled + upToThePack + "disk full\n" + afterIt + "state\n");
     ASSERT_EQ(duringPlay.status, 0) << duringPlay.errors;
     EXPECT_EQ(lastProgress(duringPlay.out)->coins, Journey::kCoinsAtTheEnd);
     EXPECT_EQ(lastProgress(duringPlay.out)->level, Journey::kLevel + 1);
@@ -54,12 +63,13 @@ TEST(FullDisk, PlayGoesOnTheOldSavesStayWholeAndAllIsSavedOnceWritesWork) {
     const std::string mended = journey.freshCopy("mended");
     const std::string leaving = "background\nwait 1\n";
     const ProgramRun afterwards = runShell("./plumvale-drive " + journey.optionsFor(mended),
-                                           kSettled + "disk full\n" + Journey::kScript + "disk works\n" + leaving);
+                                           kSettled + upToThePack + "disk full\n" + afterIt + "disk works\n" + leaving);
     ASSERT_EQ(afterwards.status, 0) << afterwards.errors;
     // Nothing differs from a journey on a disk that never filled.
     const std::string healthy = journey.freshCopy("healthy");
-    ASSERT_EQ(runShell("./plumvale-drive " + journey.optionsFor(healthy), kSettled + Journey::kScript + leaving).status,
-              0);
+    ASSERT_EQ(
+        runShell("./plumvale-drive " + journey.optionsFor(healthy), kSettled + upToThePack + afterIt + leaving).status,
+        0);
     EXPECT_EQ(differences(savesOf(mended), savesOf(healthy)), std::vector<std::string>());
 
     const std::optional<Progress> next = journey.relaunch(mended);
