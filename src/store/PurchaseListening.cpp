@@ -48,13 +48,11 @@ void PurchaseListening::completed(IAPTransaction* transaction) {
     creditAndTell(transaction, answers_.credited);
 }
 
-bool PurchaseListening::creditPending(const std::function<bool(IAPProductCfg*)>& takes,
+void PurchaseListening::creditPending(const std::function<bool(IAPProductCfg*)>& takes,
                                       std::function<void(IAPTransaction*)> tell) {
-    if (isTelling_) return false;
-    IAPTransaction* transaction = DataManager::sharedAppPurchase()->findPending(takes);
-    if (!transaction) return false;
-    creditAndTell(transaction, std::move(tell));
-    return true;
+    if (isTelling_) return;
+    if (IAPTransaction* transaction = DataManager::sharedAppPurchase()->findPending(takes))
+        creditAndTell(transaction, std::move(tell));
 }
 
 void PurchaseListening::creditAndTell(IAPTransaction* transaction, std::function<void(IAPTransaction*)> tell) {

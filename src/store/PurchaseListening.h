@@ -31,9 +31,9 @@ public:
 
     /// Listening on also asks for the prices unless they are known.
     void setActive(bool active);
-    /// Credits one purchase that was paid for earlier and that `takes` accepts, and hands it to `tell` once the credit
-    /// is on disk. False when there is none. Those that can no longer be credited leave the list on the way.
-    bool creditPending(const std::function<bool(IAPProductCfg*)>& takes, std::function<void(IAPTransaction*)> tell);
+    /// Credits one purchase that was paid for earlier and that `takes` accepts, if there is one, and hands it to `tell`
+    /// once the credit is on disk. Those that can no longer be credited leave the list on the way.
+    void creditPending(const std::function<bool(IAPProductCfg*)>& takes, std::function<void(IAPTransaction*)> tell);
 
     /// Credits a pending purchase at once and runs `tell` once the credit is on disk, unless `owner` has gone by then.
     static void credit(Node& owner, IAPTransaction* transaction, std::function<void()> tell);
