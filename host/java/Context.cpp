@@ -59,6 +59,12 @@ std::function<void()> Context::whileAlive(std::function<void()> report) const {
     };
 }
 
+std::function<void(bool)> Context::whileAlive(std::function<void(bool)> report) const {
+    return [life = std::weak_ptr(life_), report = std::move(report)](bool answer) {
+        if (!life.expired()) report(answer);
+    };
+}
+
 void Context::note(const std::string& method, const std::vector<JavaValue>& arguments) {
     journal_ << method;
     for (const JavaValue& argument : arguments) {

@@ -38,6 +38,7 @@ public:
     void later(std::function<void()> report) const;
     /// The report, which does nothing once the Java side has ended.
     std::function<void()> whileAlive(std::function<void()> report) const;
+    std::function<void(bool)> whileAlive(std::function<void(bool)> report) const;
     void note(const std::string& method, const std::vector<engine::JavaValue>& arguments);
     static std::string journalPath();
 

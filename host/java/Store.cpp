@@ -24,6 +24,17 @@ std::string ordersFolder() {
     return Files::writableFolder() + "Orders/";
 }
 
+constexpr char kOrderExtension[] = ".order";
+
+std::string orderFile(const std::string& transaction) {
+    return ordersFolder() + transaction + kOrderExtension;
+}
+
+/// What a kill in the middle of an order's write leaves: the order was never taken.
+bool isOrderDraft(const std::filesystem::path& file) {
+    return file.extension() == Files::kDraftSuffix && file.stem().extension() == kOrderExtension;
+}
+
 }  // namespace
 
 Store::Store(Context& context) : context_(context) {
@@ -70,8 +81,11 @@ void Store::settle(const std::string& product, const std::string& outcome) {
     // new order as this one, and under a clock set back name it as this one, and the game refuses an id that it knows.
     const int number = Preferences::getInt(kOrderCountKey, 0) + 1;
     Preferences::setInt(kOrderCountKey, number);
-    Preferences::afterWriting(
-        context_.whileAlive([this, product, outcome, number] { fulfil(takePayment(product, number), outcome); }));
+    Preferences::afterWriting(context_.whileAlive([this, product, outcome, number](bool written) {
+        const std::optional<Order> order = written ? takePayment(product, number) : std::nullopt;
+        if (!order) return refuse(product);
+        fulfil(*order, outcome);
+    }));
 }
 
 void Store::fulfil(const Order& order, const std::string& outcome) {
@@ -84,13 +98,18 @@ void Store::fulfil(const Order& order, const std::string& outcome) {
     if (outcome == "redelivered") context_.later([order] { deliver(order); });
 }
 
-Store::Order Store::takePayment(const std::string& product, int number) {
+std::optional<Store::Order> Store::takePayment(const std::string& product, int number) {
     // The count alone would repeat if it could not be saved, and the time alone if the clock were set back.
     const Order order{formatText("desktop.%.0f.%d", Clock::wall() * 1000, number), product};
-    if (!Files::createFolder(ordersFolder()) || !Files::write(ordersFolder() + order.transaction + ".order", product)) {
-        Log::error("The store cannot keep the order for a restart");
-    }
+    if (!Files::createFolder(ordersFolder()) || !Files::write(orderFile(order.transaction), product)) return {};
     return order;
+}
+
+/// An order delivered but not kept would be lost to a kill before the game has saved it, while a phone's store would
+/// deliver it again: so the payment is not taken, as a store that cannot be reached takes none.
+void Store::refuse(const std::string& product) {
+    Log::error("The store cannot keep the order for a restart, and refuses it");
+    IAPManager_Android::purchaseFailed(product, IAPErrorCode::SystemDisable);
 }
 
 void Store::deliver(const Order& order) {
@@ -99,12 +118,14 @@ void Store::deliver(const Order& order) {
 
 void Store::finish(const std::string& transaction) {
     context_.note("staticFinishOrder", {transaction});
-    Files::remove(ordersFolder() + transaction + ".order");
+    // The game refuses the order as paid when it comes again.
+    if (!Files::remove(orderFile(transaction))) Log::error("The store cannot forget order " + transaction);
 }
 
 void Store::deliverOutstanding() {
     for (const std::filesystem::path file : Files::list(ordersFolder())) {
-        if (file.extension() == ".order") deliver({file.stem(), Files::readText(file.string()).value_or("")});
+        if (file.extension() == kOrderExtension) deliver({file.stem(), Files::readText(file.string()).value_or("")});
+        if (isOrderDraft(file)) Files::remove(file.string());
     }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/purchases/IAPCallback.h"
 #include "platform/purchases/IAPProductCfg.h"
 #include "platform/purchases/IAPTransaction.h"
+#include "store/PurchaseListening.h"
 #include "store/piggy/PiggyBankOpenAlert.h"
 #include "store/results/PurchaseAlert.h"
 #include "store/results/PurchaseSuccessLayer.h"
@@ -51,9 +52,16 @@ void MainLayerBoard::listenToPurchases() {
 
 void MainLayerBoard::purchaseCompletedCallback(IAPTransaction* transaction) {
     // A purchase that a store dialog started is that dialog's; one that is open keeps it waiting in the record.
-    if (!transaction->getProductCfg() || !transaction->isPending() || hasAlert()) return;
-    IAPCallback::handlePendingTransaction(transaction);
-    onPurchaseCompleted(transaction);
+    if (!transaction->getProductCfg() || !transaction->isPending() || hasAlert() || isShowingPurchase_) return;
+    creditAndShow(transaction);
+}
+
+void MainLayerBoard::creditAndShow(IAPTransaction* transaction) {
+    isShowingPurchase_ = true;
+    PurchaseListening::credit(*this, transaction, [this, transaction = Retained<IAPTransaction>(transaction)] {
+        isShowingPurchase_ = false;
+        onPurchaseCompleted(transaction);
+    });
 }
 
 void MainLayerBoard::onPurchaseCompleted(IAPTransaction* transaction) {
@@ -66,11 +74,12 @@ void MainLayerBoard::onPurchaseCompleted(IAPTransaction* transaction) {
 }
 
 bool MainLayerBoard::checkPendingTransaction() {
+    if (isShowingPurchase_) return true;
     const Retained<IAPTransaction> transaction =
         DataManager::sharedAppPurchase()->findPending([](IAPProductCfg*) { return true; });
     if (!transaction) return false;
-    IAPCallback::handlePendingTransaction(transaction);
-    onPurchaseCompleted(transaction);
+    // Its result, once shown, checks again.
+    creditAndShow(transaction);
     return true;
 }
 

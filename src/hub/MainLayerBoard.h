@@ -294,6 +294,8 @@ private:
     void finishAutoPopup();
     bool runHubCheck(PopupCheck check);
     void purchaseCompletedCallback(IAPTransaction* transaction);
+    /// Credits a pending purchase, and shows it once the credit is on disk.
+    void creditAndShow(IAPTransaction* transaction);
     void listenToPurchases();
     /// A mission completed while the hub is on stage shows its banner.
     void listenToMissions();
@@ -316,6 +318,8 @@ private:
     Column left_;
     Column right_;
     bool autoPopupDone_ = false;
+    /// A credited purchase waits for its write before it shows: until then the hub credits no other.
+    bool isShowingPurchase_ = false;
     MainTopCommonPanel* topCommonPanel_ = nullptr;
     std::vector<std::unique_ptr<HubEntry>> entries_;
     bool hearsAppEvents_ = false;

@@ -41,9 +41,8 @@ void IAPAlert::didPurchaseCompleted() {
 }
 
 void IAPAlert::checkPendingTransaction() {
-    IAPTransaction* transaction =
-        PurchaseListening::creditPending([this](IAPProductCfg* cfg) { return isCanHandleProduct(cfg); });
-    if (transaction) didPendingPurchaseCompleted(transaction);
+    purchaseEvents_.creditPending([this](IAPProductCfg* cfg) { return isCanHandleProduct(cfg); },
+                                  [this](IAPTransaction* transaction) { didPendingPurchaseCompleted(transaction); });
 }
 
 void IAPAlert::didPendingPurchaseCompleted(IAPTransaction* transaction) {

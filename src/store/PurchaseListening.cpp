@@ -2,6 +2,7 @@
 
 #include "app/DataManager.h"
 #include "app/records/AppPurchase.h"
+#include "app/save/SaveWriter.h"
 #include "core/events/EventNames.h"
 #include "core/events/VTEvent.h"
 #include "engine/action/Actions.h"
@@ -18,7 +19,7 @@ constexpr float kAnswerDelay = 0.1f;
 
 }  // namespace
 
-PurchaseListening::PurchaseListening(Node& owner, Answers answers) : answers_(std::move(answers)) {
+PurchaseListening::PurchaseListening(Node& owner, Answers answers) : owner_(owner), answers_(std::move(answers)) {
     events_.add(kIAPCallbackEventPurchaseFailed, [this, &owner](VTEvent* event) {
         if (const Retained<IAPProduct> product = event->getUserData<IAPProduct>()) {
             owner.run(act::after(kAnswerDelay, [this, product] { answers_.failed(product); }));
@@ -41,17 +42,33 @@ void PurchaseListening::setActive(bool active) {
     if (!store->isPricesUpdated()) store->updateAllPrices();
 }
 
-void PurchaseListening::completed(IAPTransaction* transaction) const {
+void PurchaseListening::completed(IAPTransaction* transaction) {
     IAPProductCfg* cfg = transaction->getProductCfg();
-    if (!cfg || !transaction->isPending() || !answers_.takes(cfg)) return;
-    IAPCallback::handlePendingTransaction(transaction);
-    answers_.credited(transaction);
+    if (!cfg || !transaction->isPending() || isTelling_ || !answers_.takes(cfg)) return;
+    creditAndTell(transaction, answers_.credited);
 }
 
-IAPTransaction* PurchaseListening::creditPending(const std::function<bool(IAPProductCfg*)>& takes) {
-    IAPTransaction* transaction = DataManager::sharedAppPurchase()->findPending(takes);
-    if (transaction) IAPCallback::handlePendingTransaction(transaction);
-    return transaction;
+void PurchaseListening::creditPending(const std::function<bool(IAPProductCfg*)>& takes,
+                                      std::function<void(IAPTransaction*)> tell) {
+    if (isTelling_) return;
+    if (IAPTransaction* transaction = DataManager::sharedAppPurchase()->findPending(takes))
+        creditAndTell(transaction, std::move(tell));
+}
+
+void PurchaseListening::creditAndTell(IAPTransaction* transaction, std::function<void(IAPTransaction*)> tell) {
+    isTelling_ = true;
+    // This lives as long as its owner, which the credit's own guard watches.
+    credit(owner_, transaction, [this, transaction = Retained<IAPTransaction>(transaction), tell = std::move(tell)] {
+        isTelling_ = false;
+        tell(transaction);
+    });
+}
+
+void PurchaseListening::credit(Node& owner, IAPTransaction* transaction, std::function<void()> tell) {
+    IAPCallback::handlePendingTransaction(transaction);
+    SaveWriter::whenWritten([owner = Weak<Node>(&owner), tell = std::move(tell)] {
+        if (owner) tell();
+    });
 }
 
 }  // namespace plumvale

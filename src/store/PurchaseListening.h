@@ -14,6 +14,8 @@ class IAPTransaction;
 /// What a selling screen hears of the store while it is active: a completed purchase of a product that it takes is
 /// credited and handed to it, a failed one and new prices are reported. Each answer comes a moment later, as an action
 /// of the owner, so it stops with the owner. A dialog has this through `IAPAlert`; a full screen that sells holds one.
+/// A credited purchase is handed over only once its credit is on disk, so that no screen thanks the player for goods
+/// that a kill, or a disk that stays full, could still take back: until then the owner takes no other.
 class PurchaseListening {
 public:
     struct Answers {
@@ -29,15 +31,22 @@ public:
 
     /// Listening on also asks for the prices unless they are known.
     void setActive(bool active);
-    /// Credits one purchase that was paid for earlier and that the owner takes, and gives it; null when there is none.
-    /// Those that can no longer be credited leave the list on the way.
-    static IAPTransaction* creditPending(const std::function<bool(IAPProductCfg*)>& takes);
+    /// Credits one purchase that was paid for earlier and that `takes` accepts, if there is one, and hands it to `tell`
+    /// once the credit is on disk. Those that can no longer be credited leave the list on the way.
+    void creditPending(const std::function<bool(IAPProductCfg*)>& takes, std::function<void(IAPTransaction*)> tell);
+
+    /// Credits a pending purchase at once and runs `tell` once the credit is on disk, unless `owner` has gone by then.
+    static void credit(Node& owner, IAPTransaction* transaction, std::function<void()> tell);
 
 private:
-    void completed(IAPTransaction* transaction) const;
+    void completed(IAPTransaction* transaction);
+    void creditAndTell(IAPTransaction* transaction, std::function<void(IAPTransaction*)> tell);
 
+    Node& owner_;
     SubscriptionGroup events_;
     Answers answers_;
+    /// A credited purchase waits for its write before it is handed over.
+    bool isTelling_ = false;
 };
 
 }  // namespace plumvale

@@ -102,6 +102,59 @@ TEST_F(JavaSideTest, AnOrderIsMadeOnlyOnceItsNumberIsOnDisk) {
     EXPECT_EQ(changes, (std::vector<std::string>{"number", "order", "number", "order"}));
 }
 
+TEST_F(JavaSideTest, AnOrderThatTheDiskCannotKeepIsRefusedAndTheNextIsTaken) {
+    using engine::FileFaults;
+    const std::string orders = engine::Files::writableFolder() + "Orders";
+    const std::vector<std::pair<const char*, std::function<void(bool)>>> failures = {
+        // The count's write fails, and the order's would not.
+        {"the order's number", [](bool failing) { FileFaults::failAt(failing ? FileFaults::steps().size() + 1 : 0); }},
+        // A file stands in the place of the orders' folder.
+        {"the order",
+         [&](bool failing) {
+             using engine::Files;
+             const std::string kept = orders + ".kept";
+             if (failing) {
+                 ASSERT_TRUE(Files::rename(orders, kept) && Files::write(orders, "in the folder's place"));
+             } else {
+                 ASSERT_TRUE(Files::remove(orders) && Files::rename(kept, orders));
+             }
+         }},
+        {"both", [](bool failing) { FileFaults::fillDisk(failing); }},
+    };
+    ASSERT_TRUE(java_->configure(R"({"store": {"purchases": ["completed", "completed", "completed", "completed"]}})"));
+    int paid = 0;
+    for (const auto& [what, fail] : failures) {
+        SCOPED_TRACE(std::string("failing: ") + what);
+        fail(true);
+        buy();
+        fail(false);
+        EXPECT_EQ(paidOrders(), paid);
+        // Nothing kept to be delivered again, and what was delivered the game has finished.
+        EXPECT_EQ(engine::Files::list(orders), std::vector<std::string>{});
+        buy();
+        EXPECT_EQ(paidOrders(), ++paid);
+    }
+    // None was delivered that was refused.
+    EXPECT_EQ(journal("staticFinishOrder").size(), std::size_t(paid));
+}
+
+TEST_F(JavaSideTest, AnOrderHalfWrittenAtAKillIsClearedAtTheLaunchAndNotDelivered) {
+    ASSERT_TRUE(java_->configure(R"({"store": {"purchases": ["pending"]}})"));
+    buy();
+    const std::string orders = engine::Files::writableFolder() + "Orders/";
+    const std::vector<std::string> kept = engine::Files::list(orders);
+    ASSERT_EQ(kept.size(), 1u);
+    const std::string draft = orders + "desktop.1.9.order" + engine::Files::kDraftSuffix;
+    ASSERT_TRUE(engine::Files::writeDraft(draft, "plumv"));
+
+    restartHost(host::Attendance::Nobody);
+    relaunch();
+    IAPManager::sharedInstance()->init();
+    player::wait(0.2);
+    EXPECT_EQ(engine::Files::list(orders), std::vector<std::string>{});
+    EXPECT_EQ(paidOrders(), 1);
+}
+
 TEST_F(JavaSideTest, APlayerConfirmsOrCancelsAPurchaseOnACard) {
     restartHost(host::Attendance::Player);
     buy();

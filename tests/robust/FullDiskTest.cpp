@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "engine/system/Files.h"
 #include "robust/Journey.h"
@@ -33,16 +36,25 @@ std::vector<std::string> differences(const Contents& some, const Contents& other
     return names;
 }
 
+/// The journey up to the rescue pack's claim, and the rest of it. The player is thanked for a purchase only once it is
+/// on disk, so the disk fills after the pack has been claimed.
+std::pair<std::string, std::string> splitAfterThePack() {
+    const std::string claimed = "tap Claim\nwait 4\n";
+    const std::size_t after = Journey::kScript.find(claimed) + claimed.size();
+    return {Journey::kScript.substr(0, after) + "flush\n", Journey::kScript.substr(after)};
+}
+
 TEST(FullDisk, PlayGoesOnTheOldSavesStayWholeAndAllIsSavedOnceWritesWork) {
+    const auto [upToThePack, afterIt] = splitAfterThePack();
     const Journey journey;
     const std::string untouched = journey.freshCopy("untouched");
-    ASSERT_EQ(runShell("./plumvale-drive " + journey.optionsFor(untouched), kSettled).status, 0);
+    ASSERT_EQ(runShell("./plumvale-drive " + journey.optionsFor(untouched), kSettled + upToThePack).status, 0);
     const Contents before = savesOf(untouched);
 
-    // The disk fills before the journey and empties after it; then the player leaves the game.
+    // The disk fills after the pack and stays full to the end; then the player leaves the game.
     const std::string full = journey.freshCopy("full");
     const ProgramRun duringPlay = runShell("./plumvale-drive " + journey.optionsFor(full),
-                                           kSettled + "disk full\n" + Journey::kScript + "state\n");
+                                           kSettled + upToThePack + "disk full\n" + afterIt + "state\n");
     ASSERT_EQ(duringPlay.status, 0) << duringPlay.errors;
     EXPECT_EQ(lastProgress(duringPlay.out)->coins, Journey::kCoinsAtTheEnd);
     EXPECT_EQ(lastProgress(duringPlay.out)->level, Journey::kLevel + 1);
@@ -51,12 +63,13 @@ TEST(FullDisk, PlayGoesOnTheOldSavesStayWholeAndAllIsSavedOnceWritesWork) {
     const std::string mended = journey.freshCopy("mended");
     const std::string leaving = "background\nwait 1\n";
     const ProgramRun afterwards = runShell("./plumvale-drive " + journey.optionsFor(mended),
-                                           kSettled + "disk full\n" + Journey::kScript + "disk works\n" + leaving);
+                                           kSettled + upToThePack + "disk full\n" + afterIt + "disk works\n" + leaving);
     ASSERT_EQ(afterwards.status, 0) << afterwards.errors;
     // Nothing differs from a journey on a disk that never filled.
     const std::string healthy = journey.freshCopy("healthy");
-    ASSERT_EQ(runShell("./plumvale-drive " + journey.optionsFor(healthy), kSettled + Journey::kScript + leaving).status,
-              0);
+    ASSERT_EQ(
+        runShell("./plumvale-drive " + journey.optionsFor(healthy), kSettled + upToThePack + afterIt + leaving).status,
+        0);
     EXPECT_EQ(differences(savesOf(mended), savesOf(healthy)), std::vector<std::string>());
 
     const std::optional<Progress> next = journey.relaunch(mended);
@@ -117,6 +130,91 @@ TEST(FullDisk, ACommitThatFailsAtAnyOfItsStepsIsMadeWholeByTheNextOne) {
         const std::optional<Progress> next = purchase.playedWith("--fail-at " + std::to_string(step));
         ASSERT_TRUE(next) << "the launch after a failure at step " << step << " failed";
         EXPECT_EQ(describe(*next), describe(*paid)) << "after a failure at step " << step;
+    }
+}
+
+/// A purchase that the store has kept, whose credit the disk, full from then on, will not take.
+struct PurchaseOnAFullDisk {
+    const char* what;
+    JourneyPlan (*plan)();
+    /// Up to the price, its tap, and what thanks the player for it.
+    std::string upToThePrice;
+    std::string price;
+    const char* thanks;
+};
+
+enum class Ending { Kill, Close };
+
+JourneyPlan coinPack() {
+    return planOf("level 20\n",
+                  R"({"adverts": {"available": false}, "store": {"purchases": ["completed"]},
+                      "remoteConfig": {"iap_special_offer_enable": false}})",
+                  "");
+}
+
+JourneyPlan piggyBank() {
+    const auto piggy = std::ranges::find(killJourneys(), "PiggyBankWinAndChest", &KillJourney::name);
+    return piggy->plan();
+}
+
+/// The part of the play that the test looks at: the dialog in front, and the counts that the purchase changes.
+std::string looksOf(const Progress& progress) {
+    return progress.dialog + ", " + describe(progress) + ", " + std::to_string(progress.pending) + " pending";
+}
+
+/// Whatever stands on a full disk: a purchase that the store could not keep is refused, and one that it kept and the
+/// game could not save is neither thanked for nor lost, and is paid once after the restart.
+TEST(FullDisk, APurchaseIsThankedForOnlyOnceSavedAndNeverLostNorPaidTwice) {
+    const std::vector<PurchaseOnAFullDisk> purchases = {
+        {"the coin pack", coinPack, "wait 8\nhome 30\ntap Common/icon_coins_1.png\nwait 1\n", "tap $1.99\n",
+         "PurchaseSuccessLayer"},
+        {"the piggy bank", piggyBank, "reach PiggyBankAlert\nwait 2\n", "tap $1.99\n", "PiggyBankOpenAlert"},
+    };
+    const std::string looking = "wait 4\nstate\n";
+    for (const PurchaseOnAFullDisk& purchase : purchases) {
+        SCOPED_TRACE(purchase.what);
+        JourneyPlan plan = purchase.plan();
+        plan.script = purchase.upToThePrice;
+        const Journey journey(plan);
+        const auto play = [&](const std::string& name, const std::string& rest) {
+            const std::string data = journey.freshCopy(name);
+            const ProgramRun run = runShell("./plumvale-drive " + journey.optionsFor(data), journey.script() + rest);
+            EXPECT_EQ(run.status, 0) << run.errors;
+            return std::pair(data, lastProgress(run.out).value_or(Progress{}));
+        };
+        const std::optional<Progress> unpaid = journey.relaunch(journey.freshCopy("start"));
+        const auto [healthy, thanked] = play("healthy", purchase.price + looking + "flush\n");
+        ASSERT_EQ(thanked.dialog, purchase.thanks);
+        const std::optional<Progress> paid = journey.relaunch(healthy);
+        ASSERT_TRUE(unpaid && paid);
+        ASSERT_NE(paid->coins, unpaid->coins);
+
+        for (const auto& [ending, leaving] : {std::pair(Ending::Kill, ""), std::pair(Ending::Close, "background\n")}) {
+            SCOPED_TRACE(ending == Ending::Kill ? "killed" : "closed");
+            // The store has the order in place at the end of the tap's step, before the game's commit of it.
+            const auto [kept, unthanked] = play("kept", purchase.price + "disk full\n" + looking + leaving);
+            // The goods are the game's, but the player is told only once they are on disk.
+            EXPECT_NE(unthanked.dialog, purchase.thanks);
+            EXPECT_EQ(unthanked.coins, thanked.coins);
+            // The game never finished the order, so the store keeps it for the next launch, where space is back.
+            EXPECT_EQ(engine::Files::list(kept + "/Orders/").size(), 1u);
+            for (int launch = 1; launch <= 2; ++launch) {
+                const std::optional<Progress> next = journey.relaunch(kept);
+                ASSERT_TRUE(next) << "launch " << launch;
+                EXPECT_EQ(looksOf(*next), looksOf(*paid)) << "launch " << launch;
+            }
+            EXPECT_EQ(engine::Files::list(kept + "/Orders/"), std::vector<std::string>{});
+
+            // Full before the purchase: the store could not deliver it again, and takes no payment, so that nothing
+            // comes of it once space is back.
+            const auto [refused, unsold] =
+                play("refused", "disk full\n" + purchase.price + looking + "disk works\nwait 20\n" + leaving);
+            EXPECT_NE(unsold.dialog, purchase.thanks);
+            const std::optional<Progress> next = journey.relaunch(refused);
+            ASSERT_TRUE(next);
+            EXPECT_EQ(looksOf(*next), looksOf(*unpaid));
+            EXPECT_EQ(engine::Files::list(refused + "/Orders/"), std::vector<std::string>{});
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <thread>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/base/EngineThread.h"
@@ -33,7 +34,7 @@ struct Copy {
 
 struct Waiting {
     std::uint64_t change;
-    std::function<void()> work;
+    std::function<void(bool written)> work;
 };
 
 struct Store {
@@ -86,16 +87,17 @@ Value::Map& valuesOf(Store& all, Lock& lock) {
 /// Runs what waits on the writes that have ended.
 void runDue() {
     Store& all = store();
-    std::vector<std::function<void()>> due;
+    std::vector<std::pair<std::function<void(bool)>, bool>> due;
     {
         const std::lock_guard lock(all.mutex);
         std::erase_if(all.waiting, [&](Waiting& waiting) {
             if (waiting.change > all.tried) return false;
-            due.push_back(std::move(waiting.work));
+            // A later write holds every value of an earlier one, so one on disk since writes it too.
+            due.emplace_back(std::move(waiting.work), waiting.change <= all.written);
             return true;
         });
     }
-    for (const auto& work : due) work();
+    for (const auto& [work, written] : due) work(written);
 }
 
 /// Writes what is queued, until nothing is, with the lock held between writes.
@@ -177,13 +179,15 @@ void Preferences::setInt(const std::string& key, int value) {
     handToTheWriter(all, lock);
 }
 
-void Preferences::afterWriting(std::function<void()> work) {
+void Preferences::afterWriting(std::function<void(bool written)> work) {
     Store& all = store();
+    bool written = false;
     {
         const std::lock_guard lock(all.mutex);
         if (all.tried < all.made) return all.waiting.push_back({all.made, std::move(work)});
+        written = all.written == all.made;
     }
-    work();
+    work(written);
 }
 
 bool Preferences::flush(double seconds) {

@@ -27,9 +27,10 @@ public:
     /// Changes the value at once and hands the whole store to the writer. A set that changes nothing writes nothing.
     static void setInt(const std::string& key, int value);
 
-    /// Runs `work` once every value set so far has been written, or its write has failed, which the log tells: at once
-    /// when nothing waits, or else on the engine thread at the start of a step after the writer is done.
-    static void afterWriting(std::function<void()> work);
+    /// Runs `work` once the writer is done with every value set so far: at once when nothing waits, or else on the
+    /// engine thread at the start of a step after the writer is done. `written` says whether they are all on disk; when
+    /// a write failed they are not, and whatever leans on them lasting must not go ahead.
+    static void afterWriting(std::function<void(bool written)> work);
     /// Waits until every value set so far has been written, for `seconds` at most, and writes again what the disk
     /// refused before. False when something is left unwritten.
     static bool flush(double seconds);

@@ -332,9 +332,8 @@ bool EndlessTreasureLayer::isCanHandleProduct(IAPProductCfg* cfg) const {
 }
 
 void EndlessTreasureLayer::checkPendingTransaction() {
-    IAPTransaction* bought =
-        PurchaseListening::creditPending([this](IAPProductCfg* cfg) { return isCanHandleProduct(cfg); });
-    if (bought) didPurchaseCompleted(bought->getProductID());
+    purchases_.creditPending([this](IAPProductCfg* cfg) { return isCanHandleProduct(cfg); },
+                             [this](IAPTransaction* bought) { didPurchaseCompleted(bought->getProductID()); });
 }
 
 void EndlessTreasureLayer::purchaseFailedCallback(IAPProduct* product) {

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/base/EngineThread.h"
 #include "engine/system/FileFaults.h"
@@ -58,8 +59,8 @@ TEST_F(PreferencesTest, ASetIsReadAtOnceAndIsOnDiskOnceTheWriterIsDoneWithTheNew
     HeldChange held([&](const FileFaults::Step& step) { return isTheFile(step, file_); });
     Preferences::setInt("section", 2);
     held.waitUntilHeld();
-    bool ranAfterWriting = false;
-    Preferences::afterWriting([&] { ranAfterWriting = true; });
+    std::optional<bool> afterWriting;
+    Preferences::afterWriting([&](bool written) { afterWriting = written; });
     Preferences::setInt("section", 3);
     Preferences::setInt("definition", 4);
 
@@ -67,11 +68,11 @@ TEST_F(PreferencesTest, ASetIsReadAtOnceAndIsOnDiskOnceTheWriterIsDoneWithTheNew
     EXPECT_EQ(Preferences::getInt("definition"), 4);
     EXPECT_EQ((*onDisk())["section"].asInt(), 1);
     EngineThread::runPosted();
-    EXPECT_FALSE(ranAfterWriting);
+    EXPECT_EQ(afterWriting, std::nullopt);
 
     held.letGo();
     ASSERT_TRUE(Preferences::flush(kLongestWrite));
-    EXPECT_TRUE(ranAfterWriting);
+    EXPECT_EQ(afterWriting, true);
     EXPECT_EQ(onDisk(), Value(Value::Map{{"definition", 4}, {"section", 3}}));
     // The held set's write, then one for the two sets made while it was held.
     EXPECT_EQ(renames(), 3);
@@ -113,16 +114,24 @@ TEST_F(PreferencesTest, AKillInAWriteLosesAtMostItsSetAndLeavesTheFileWhole) {
     }
 }
 
-TEST_F(PreferencesTest, AWriteThatTheDiskRefusedIsWrittenAgainByTheFlush) {
+TEST_F(PreferencesTest, AWriteThatTheDiskRefusedIsNeitherTakenForWrittenNorForgotten) {
     const LogCapture log;
     FileFaults::fillDisk(true);
     Preferences::setInt("section", 3);
+    std::vector<bool> answers;
+    const auto answer = [&](bool written) { answers.push_back(written); };
+    // One that waits for the write, and one that comes once the writer has given up.
+    Preferences::afterWriting(answer);
     EXPECT_FALSE(Preferences::flush(kLongestWrite));
+    Preferences::afterWriting(answer);
+    EXPECT_EQ(answers, (std::vector<bool>{false, false}));
     EXPECT_EQ(Preferences::getInt("section"), 3);
     EXPECT_FALSE(onDisk());
 
     FileFaults::fillDisk(false);
     EXPECT_TRUE(Preferences::flush(kLongestWrite));
+    Preferences::afterWriting(answer);
+    EXPECT_EQ(answers, (std::vector<bool>{false, false, true}));
     EXPECT_EQ(onDisk(), Value(Value::Map{{"section", 3}}));
     EXPECT_FALSE(log.errors.empty());
 }
