@@ -527,14 +527,6 @@ void checkButtons(const Board& board, std::vector<Misplacement>& found) {
     }
 }
 
-/// As the line rules know it: "th", "zh-Hant".
-std::string localeOf(vantor2d::VTLanguageType language) {
-    if (language == vantor2d::VTLanguageType::TraditionalChinese) return "zh-Hant";
-    std::string code = vantor2d::VTLanguageManager::getLanguageCode(language);
-    std::ranges::transform(code, code.begin(), [](char letter) { return std::tolower(letter); });
-    return code;
-}
-
 Misfit misfitOf(LineBreak judgement) {
     switch (judgement) {
         case LineBreak::InsideWord: return Misfit::BreaksInsideWord;
@@ -544,7 +536,7 @@ Misfit misfitOf(LineBreak judgement) {
 }
 
 void checkLineBreaks(const Board& board, std::vector<Misplacement>& found) {
-    const std::string language = localeOf(vantor2d::VTLanguageManager::currentGameLanguage());
+    const vantor2d::VTLanguageType language = vantor2d::VTLanguageManager::currentGameLanguage();
     for (const Shown& shown : board.labels) {
         const auto& label = static_cast<const Label&>(*shown.node);
         if (label.lineCount() < 2) continue;
@@ -553,7 +545,7 @@ void checkLineBreaks(const Board& board, std::vector<Misplacement>& found) {
             const auto at = static_cast<std::size_t>(line.firstLetter);
             const LineBreak judgement = judgeLineBreak(text, at, language);
             if (judgement == LineBreak::Fits) continue;
-            if (judgement == LineBreak::InsidePhrase && outgrowsItsLine(label, at)) continue;
+            if (isForcedBreak(label, at, judgement, language)) continue;
             const std::string where = withoutWordJoiners(toUtf8(text.substr(0, at)) + " | " + toUtf8(text.substr(at)));
             add(found, misfitOf(judgement), label, nullptr, std::string(describe(judgement)) + ": " + where);
         }

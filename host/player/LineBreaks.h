@@ -1,10 +1,12 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
-/// Whether a line may break where a label broke it, judged apart from the game's own line breaker: a dictionary knows
-/// the words of a script without spaces, and the rules of Japanese and Chinese keep some marks off a line's ends.
+#include "ui-lib/text/VTLanguageManager.h"
+
+/// Whether a line may break where a label broke it, judged apart from the game's own line breaker by the rules of the
+/// language's typesetting: a dictionary knows the words of a script without spaces, Korean breaks only at spaces, and
+/// Japanese and Chinese keep some marks off a line's ends.
 namespace player {
 
 enum class LineBreak {
@@ -18,9 +20,9 @@ enum class LineBreak {
     MarkEndsLine,
 };
 
-/// A break before the code point `at` of the text, in a language given by its code ("th", "ja", "zh-Hant"). A break
-/// after a new line is always right. The word joiners that keep phrases together count for nothing.
-LineBreak judgeLineBreak(std::u32string_view text, std::size_t at, const std::string& language);
+/// A break before the code point `at` of the text, in that language. A break after a new line is always right. The
+/// word joiners that keep phrases together count for nothing.
+LineBreak judgeLineBreak(std::u32string_view text, std::size_t at, vantor2d::VTLanguageType language);
 
 const char* describe(LineBreak judgement);
 

@@ -9,8 +9,10 @@
 
 #include "engine/base/Utf8.h"
 #include "engine/text/Label.h"
+#include "engine/text/LeaningWords.h"
 #include "engine/text/WordJoiner.h"
 #include "host/player/TextWidth.h"
+#include "ui-lib/text/Typesetting.h"
 
 namespace player {
 namespace {
@@ -36,11 +38,44 @@ icu::UnicodeString unicodeOf(std::u32string_view text) {
                                          static_cast<int32_t>(text.size()));
 }
 
+/// A boundary of the dictionary's phrases that leaves no leaning word alone, at the code unit `at` of `unicode`.
+bool isPhraseBoundary(icu::BreakIterator& breaks, const icu::UnicodeString& unicode, std::u32string_view text,
+                      int32_t at) {
+    if (!breaks.isBoundary(at)) return false;
+    const auto letter = static_cast<std::size_t>(unicode.countChar32(0, at));
+    return !engine::partsLeaningWord(text.substr(0, letter), text.substr(letter));
+}
+
 }  // namespace
 
 bool breaksBetweenPhrases(std::u32string_view text, std::size_t at) {
     const icu::UnicodeString unicode = unicodeOf(text);
-    return phrases(unicode).isBoundary(unicode.moveIndex32(0, static_cast<int32_t>(at)));
+    return isPhraseBoundary(phrases(unicode), unicode, text, unicode.moveIndex32(0, static_cast<int32_t>(at)));
+}
+
+namespace {
+
+bool isSpace(char32_t letter) {
+    return letter == U' ' || letter == U'\n' || letter == U'\u3000';
+}
+
+/// Whether the word between spaces that the break before the code point `at` splits is wider than the label's lines.
+bool wordOutgrowsItsLine(const engine::Label& label, std::size_t at) {
+    const std::u32string text = engine::toUtf32(label.getString());
+    std::size_t begin = at;
+    while (begin > 0 && !isSpace(text[begin - 1])) --begin;
+    std::size_t end = at;
+    while (end < text.size() && !isSpace(text[end])) ++end;
+    const std::string word = engine::withoutWordJoiners(engine::toUtf8(text.substr(begin, end - begin)));
+    return widthOnOneLine(label, word) > lineLimitOf(label) + kSlack;
+}
+
+}  // namespace
+
+bool isForcedBreak(const engine::Label& label, std::size_t at, LineBreak judgement, vantor2d::VTLanguageType language) {
+    if (judgement == LineBreak::InsidePhrase) return outgrowsItsLine(label, at);
+    const bool keepsWordsWhole = vantor2d::typesettingOf(language).wrap == engine::Wrap::KeepAll;
+    return judgement == LineBreak::InsideWord && keepsWordsWhole && wordOutgrowsItsLine(label, at);
 }
 
 bool outgrowsItsLine(const engine::Label& label, std::size_t at) {
@@ -50,8 +85,10 @@ bool outgrowsItsLine(const engine::Label& label, std::size_t at) {
     const icu::UnicodeString unicode = unicodeOf(plain);
     icu::BreakIterator& breaks = phrases(unicode);
     const int32_t middle = unicode.moveIndex32(0, static_cast<int32_t>(before.size()));
-    const int32_t begin = breaks.preceding(middle);
-    const int32_t end = breaks.following(middle);
+    int32_t begin = breaks.preceding(middle);
+    while (begin > 0 && !isPhraseBoundary(breaks, unicode, plain, begin)) begin = breaks.preceding(begin);
+    int32_t end = breaks.following(middle);
+    while (end < unicode.length() && !isPhraseBoundary(breaks, unicode, plain, end)) end = breaks.following(end);
     std::string phrase;
     unicode.tempSubStringBetween(begin, end).toUTF8String(phrase);
     return widthOnOneLine(label, phrase) > lineLimitOf(label) + kSlack;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/Utf8.h"
+#include "engine/text/LeaningWords.h"
 #include "engine/text/WordJoiner.h"
 
 namespace pack {
@@ -18,6 +19,8 @@ namespace {
 /// most of them stand for would be read.
 struct Reading {
     icu::UnicodeString letters;
+    /// The same, a code point for each letter read.
+    std::u32string plain;
     /// For each letter read, where it is in the written text and in `letters`.
     std::vector<std::size_t> written;
     std::vector<int32_t> read;
@@ -42,7 +45,8 @@ Reading readingOf(std::u32string_view text) {
         reading.written.push_back(at);
         reading.read.push_back(reading.letters.length());
         const std::size_t placeholder = placeholderAt(text, at);
-        reading.letters.append(static_cast<UChar32>(placeholder > 0 ? U'0' : text[at]));
+        reading.plain += placeholder > 0 ? U'0' : text[at];
+        reading.letters.append(static_cast<UChar32>(reading.plain.back()));
         at += placeholder > 0 ? placeholder : 1;
     }
     return reading;
@@ -70,7 +74,10 @@ std::string keepPhrasesTogether(const std::string& text) {
     std::size_t copied = 0;
     for (std::size_t letter = 1; letter < reading.read.size(); ++letter) {
         const int32_t between = reading.read[letter];
-        if (!ordinary->isBoundary(between) || phrases->isBoundary(between)) continue;
+        const std::u32string_view plain = reading.plain;
+        const bool partsPhrase =
+            !phrases->isBoundary(between) || engine::partsLeaningWord(plain.substr(0, letter), plain.substr(letter));
+        if (!ordinary->isBoundary(between) || !partsPhrase) continue;
         marked.append(written, copied, reading.written[letter] - copied);
         marked += engine::kWordJoiner;
         copied = reading.written[letter];

@@ -1,0 +1,57 @@
+#include "engine/text/LeaningWords.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+/// The text on either side of the break; an empty side stands for any letter.
+struct Leaning {
+    std::u32string_view before;
+    std::u32string_view after;
+};
+
+constexpr Leaning kLeanings[] = {
+    // Adnominals: "this", "that", "which", "such a".
+    {U"この", U""},
+    {U"その", U""},
+    {U"あの", U""},
+    {U"どの", U""},
+    {U"こんな", U""},
+    {U"そんな", U""},
+    {U"あんな", U""},
+    {U"どんな", U""},
+    // Suffixes of a noun or a count: "each other", "every", "apiece", "and the others".
+    {U"", U"同士"},
+    {U"", U"ごと"},
+    {U"", U"ずつ"},
+    {U"", U"たち"},
+    // Auxiliaries of a verb: "end up doing", and the polite "please" that the dictionary reads as two words.
+    {U"", U"ちゃう"},
+    {U"", U"ちゃった"},
+    {U"", U"ちゃお"},
+    {U"", U"じゃう"},
+    {U"", U"じゃった"},
+    {U"くだ", U"さい"},
+};
+
+/// Kana, kanji, the lengthening mark and digits: what a leaning word may lean on. A stop or a space parts anything.
+bool isLetter(char32_t letter) {
+    return (letter >= U'\u3041' && letter <= U'\u30FF') || (letter >= U'\u4E00' && letter <= U'\u9FFF') ||
+           (letter >= U'0' && letter <= U'9') || (letter >= U'\uFF10' && letter <= U'\uFF19');
+}
+
+bool matches(const Leaning& leaning, std::u32string_view before, std::u32string_view after) {
+    const bool beforeFits = leaning.before.empty() ? isLetter(before.back()) : before.ends_with(leaning.before);
+    const bool afterFits = leaning.after.empty() ? isLetter(after.front()) : after.starts_with(leaning.after);
+    return beforeFits && afterFits;
+}
+
+}  // namespace
+
+bool partsLeaningWord(std::u32string_view before, std::u32string_view after) {
+    if (before.empty() || after.empty()) return false;
+    return std::ranges::any_of(kLeanings, [&](const Leaning& leaning) { return matches(leaning, before, after); });
+}
+
+}  // namespace engine

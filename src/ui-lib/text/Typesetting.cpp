@@ -1,0 +1,45 @@
+#include "ui-lib/text/Typesetting.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+
+namespace vantor2d {
+namespace {
+
+using engine::Wrap;
+using enum VTLanguageType;
+
+/// The languages that are set otherwise than with spaces between words and between a number and its unit.
+const std::map<VTLanguageType, Typesetting>& ownTypesettings() {
+    static const std::map<VTLanguageType, Typesetting> kOwn{
+        {SimpleChinese, {.wrap = Wrap::Anywhere, .keepsMarksOffLineEnds = true, .spacesUnits = false}},
+        {TraditionalChinese, {.wrap = Wrap::Anywhere, .keepsMarksOffLineEnds = true, .spacesUnits = false}},
+        {Japanese, {.keepsMarksOffLineEnds = true, .keepsPhrases = true, .spacesUnits = false}},
+        // Korean puts spaces between its words and breaks its lines only there.
+        {Korean, {.wrap = Wrap::KeepAll}},
+        {Thai, {.hasWordsWithoutSpaces = true}},
+    };
+    return kOwn;
+}
+
+}  // namespace
+
+const Typesetting& typesettingOf(VTLanguageType language) {
+    static const Typesetting kWithSpaces;
+    const auto own = ownTypesettings().find(language);
+    return own == ownTypesettings().end() ? kWithSpaces : own->second;
+}
+
+const Typesetting& currentTypesetting() {
+    return typesettingOf(VTLanguageManager::currentGameLanguage());
+}
+
+std::string lineRulesLocaleOf(VTLanguageType language) {
+    if (language == TraditionalChinese) return "zh-Hant";
+    std::string code = VTLanguageManager::getLanguageCode(language);
+    std::ranges::transform(code, code.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return code;
+}
+
+}  // namespace vantor2d
