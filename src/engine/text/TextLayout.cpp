@@ -84,10 +84,15 @@ bool isLoneShortLine(Clusters line, float widest, const TextFormat& format) {
     return isOneWord && widthOf(line, format) < kShortShare * widest;
 }
 
-/// All the boundaries that fit are as good as one another.
+/// Between two letters is as good a place as between two words, but in a language that keeps its words whole.
+Boundary rankOf(Boundary boundary, const TextFormat& format) {
+    const bool isLikeSpace = boundary == Boundary::BetweenLetters && format.wrap != Wrap::KeepAll;
+    return isLikeSpace ? Boundary::BetweenWords : boundary;
+}
+
 Boundary worstBreak(const std::vector<Clusters>& lines, const TextFormat& format) {
-    Boundary worst = fittingBoundary(format);
-    for (std::size_t i = 0; i + 1 < lines.size(); ++i) worst = std::min(worst, lines[i].back().after);
+    Boundary worst = Boundary::NewLine;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) worst = std::min(worst, rankOf(lines[i].back().after, format));
     return worst;
 }
 

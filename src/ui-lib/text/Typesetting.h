@@ -18,8 +18,8 @@ struct Typesetting {
     bool keepsPhrases = false;
     /// No space parts its words, only its phrases, so a dictionary finds where a word ends.
     bool hasWordsWithoutSpaces = false;
-    /// A number and its unit are set apart by a space: "30 min", not "30分".
-    bool spacesUnits = true;
+    /// A space parts its sentences, and a number from its unit: "30 min", where Chinese and Japanese write "30分".
+    bool writesSpaces = true;
 };
 
 const Typesetting& typesettingOf(VTLanguageType language);

@@ -26,7 +26,7 @@ const char* separator() {
 }  // namespace
 
 bool VTTimerUtil::hasSpace() {
-    return currentTypesetting().spacesUnits;
+    return currentTypesetting().writesSpaces;
 }
 
 bool VTTimerUtil::isCommaFloat() {
