@@ -16,11 +16,11 @@
 #include "engine/scene/View.h"
 #include "engine/text/Label.h"
 #include "engine/text/WordJoiner.h"
+#include "host/player/ForcedBreaks.h"
 #include "host/player/LastLines.h"
 #include "host/player/LineBreaks.h"
 #include "host/player/LinesApart.h"
 #include "host/player/MarkCheck.h"
-#include "host/player/PhraseBreaks.h"
 #include "host/player/PlateCheck.h"
 #include "host/player/SceneSearch.h"
 #include "ui-lib/scroll/ContainerLayer.h"
@@ -529,7 +529,8 @@ void checkButtons(const Board& board, std::vector<Misplacement>& found) {
 
 Misfit misfitOf(LineBreak judgement) {
     switch (judgement) {
-        case LineBreak::InsideWord: return Misfit::BreaksInsideWord;
+        case LineBreak::InsideWord:
+        case LineBreak::InsideHanWord: return Misfit::BreaksInsideWord;
         case LineBreak::InsidePhrase: return Misfit::BreaksInsidePhrase;
         default: return Misfit::BreaksAtMark;
     }

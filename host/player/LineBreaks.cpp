@@ -4,6 +4,7 @@
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/uscript.h>
 
 #include <map>
 #include <memory>
@@ -29,20 +30,42 @@ bool isNewLine(char32_t letter) {
     return letter == U'\n' || letter == U'\r' || letter == U'\u2028' || letter == U'\u2029';
 }
 
-/// One for each language, made at first use: making one reads the dictionaries.
-icu::BreakIterator& lineBreaksOf(VTLanguageType language) {
-    static std::map<VTLanguageType, std::unique_ptr<icu::BreakIterator>> iterators;
-    std::unique_ptr<icu::BreakIterator>& iterator = iterators[language];
+enum class Breaks { Lines, Words };
+
+/// One of each kind for each language, made at first use: making one reads the dictionaries.
+icu::BreakIterator& breaksOf(Breaks kind, VTLanguageType language) {
+    static std::map<std::pair<Breaks, VTLanguageType>, std::unique_ptr<icu::BreakIterator>> iterators;
+    std::unique_ptr<icu::BreakIterator>& iterator = iterators[{kind, language}];
     if (!iterator) {
-        const std::string locale = vantor2d::lineRulesLocaleOf(language);
+        const icu::Locale locale(vantor2d::lineRulesLocaleOf(language).c_str());
         UErrorCode status = U_ZERO_ERROR;
-        iterator.reset(icu::BreakIterator::createLineInstance(icu::Locale(locale.c_str()), status));
-        if (U_FAILURE(status) || !iterator) throw std::runtime_error("no line breaks for " + locale);
+        iterator.reset(kind == Breaks::Lines ? icu::BreakIterator::createLineInstance(locale, status)
+                                             : icu::BreakIterator::createWordInstance(locale, status));
+        if (U_FAILURE(status) || !iterator) throw std::runtime_error(std::string("no breaks for ") + locale.getName());
     }
     return *iterator;
 }
 
-/// Letters, their marks and digits, which a language set as Korean is keeps on one line unless a space parts them.
+icu::UnicodeString unicodeOf(std::u32string_view text) {
+    return icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(text.data()),
+                                         static_cast<int32_t>(text.size()));
+}
+
+bool isHan(char32_t letter) {
+    UErrorCode status = U_ZERO_ERROR;
+    return uscript_getScript(static_cast<UChar32>(letter), &status) == USCRIPT_HAN;
+}
+
+/// Whether the break parts two ideographs that the language's dictionary reads as one word.
+bool splitsHanWord(std::u32string_view text, std::size_t at, VTLanguageType language) {
+    if (!isHan(text[at - 1]) || !isHan(text[at])) return false;
+    const icu::UnicodeString unicode = unicodeOf(text);
+    icu::BreakIterator& words = breaksOf(Breaks::Words, language);
+    words.setText(unicode);
+    return !words.isBoundary(unicode.moveIndex32(0, static_cast<int32_t>(at)));
+}
+
+/// Letters, their marks and digits, which Korean keeps on one line unless a space parts them.
 bool isWordLetter(char32_t letter) {
     return (U_GET_GC_MASK(static_cast<UChar32>(letter)) & (U_GC_L_MASK | U_GC_M_MASK | U_GC_ND_MASK)) != 0;
 }
@@ -65,9 +88,8 @@ LineBreak judgeReadLineBreak(std::u32string_view text, std::size_t at, VTLanguag
         if (kMayNotStartLine.find(text[at]) != kMayNotStartLine.npos) return LineBreak::MarkStartsLine;
         if (kMayNotEndLine.find(text[at - 1]) != kMayNotEndLine.npos) return LineBreak::MarkEndsLine;
     }
-    const icu::UnicodeString unicode =
-        icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(text.data()), static_cast<int32_t>(text.size()));
-    icu::BreakIterator& breaks = lineBreaksOf(language);
+    const icu::UnicodeString unicode = unicodeOf(text);
+    icu::BreakIterator& breaks = breaksOf(Breaks::Lines, language);
     breaks.setText(unicode);
     if (typesetting.hasWordsWithoutSpaces && partsWordOfOurs(text, at)) return LineBreak::InsideWord;
     if (!breaks.isBoundary(unicode.moveIndex32(0, static_cast<int32_t>(at)))) {
@@ -77,6 +99,7 @@ LineBreak judgeReadLineBreak(std::u32string_view text, std::size_t at, VTLanguag
     if (typesetting.wrap == engine::Wrap::KeepAll && isWordLetter(text[at - 1]) && isWordLetter(text[at])) {
         return LineBreak::InsideWord;
     }
+    if (typesetting.keepsWords && splitsHanWord(text, at, language)) return LineBreak::InsideHanWord;
     return typesetting.keepsPhrases && !breaksBetweenPhrases(text, at) ? LineBreak::InsidePhrase : LineBreak::Fits;
 }
 
@@ -87,11 +110,20 @@ LineBreak judgeLineBreak(std::u32string_view text, std::size_t at, VTLanguageTyp
     return judgeReadLineBreak(plain, plainAt, language);
 }
 
+std::size_t wordEndAfter(std::u32string_view text, std::size_t at, VTLanguageType language) {
+    const icu::UnicodeString unicode = unicodeOf(text);
+    icu::BreakIterator& words = breaksOf(Breaks::Words, language);
+    words.setText(unicode);
+    const int32_t end = words.following(unicode.moveIndex32(0, static_cast<int32_t>(at)));
+    return end == icu::BreakIterator::DONE ? text.size() : static_cast<std::size_t>(unicode.countChar32(0, end));
+}
+
 const char* describe(LineBreak judgement) {
     switch (judgement) {
         case LineBreak::Fits: return "fits";
         case LineBreak::InsideWord: return "breaks inside a word";
         case LineBreak::InsidePhrase: return "breaks inside a phrase";
+        case LineBreak::InsideHanWord: return "breaks inside a word that had room on its line";
         case LineBreak::MarkStartsLine: return "starts a line with a mark that may not start one";
         case LineBreak::MarkEndsLine: return "ends a line with a mark that may not end one";
     }

@@ -14,6 +14,8 @@ enum class LineBreak {
     InsideWord,
     /// Between two words of a Japanese phrase, which a short line should keep whole.
     InsidePhrase,
+    /// Between two ideographs of one Chinese word (水|果), which a line parts only where the rest has no room on it.
+    InsideHanWord,
     /// A closing mark, a stop or a small kana that may not start a line does.
     MarkStartsLine,
     /// An opening mark that may not end a line does.
@@ -25,5 +27,8 @@ enum class LineBreak {
 LineBreak judgeLineBreak(std::u32string_view text, std::size_t at, vantor2d::VTLanguageType language);
 
 const char* describe(LineBreak judgement);
+
+/// Where the word of the language's dictionary that holds the code point `at` of the text ends.
+std::size_t wordEndAfter(std::u32string_view text, std::size_t at, vantor2d::VTLanguageType language);
 
 }  // namespace player

@@ -12,7 +12,6 @@
 #include "engine/text/LeaningWords.h"
 #include "engine/text/WordJoiner.h"
 #include "host/player/TextWidth.h"
-#include "ui-lib/text/Typesetting.h"
 
 namespace player {
 namespace {
@@ -51,31 +50,6 @@ bool isPhraseBoundary(icu::BreakIterator& breaks, const icu::UnicodeString& unic
 bool breaksBetweenPhrases(std::u32string_view text, std::size_t at) {
     const icu::UnicodeString unicode = unicodeOf(text);
     return isPhraseBoundary(phrases(unicode), unicode, text, unicode.moveIndex32(0, static_cast<int32_t>(at)));
-}
-
-namespace {
-
-bool isSpace(char32_t letter) {
-    return letter == U' ' || letter == U'\n' || letter == U'\u3000';
-}
-
-/// Whether the word between spaces that the break before the code point `at` splits is wider than the label's lines.
-bool wordOutgrowsItsLine(const engine::Label& label, std::size_t at) {
-    const std::u32string text = engine::toUtf32(label.getString());
-    std::size_t begin = at;
-    while (begin > 0 && !isSpace(text[begin - 1])) --begin;
-    std::size_t end = at;
-    while (end < text.size() && !isSpace(text[end])) ++end;
-    const std::string word = engine::withoutWordJoiners(engine::toUtf8(text.substr(begin, end - begin)));
-    return widthOnOneLine(label, word) > lineLimitOf(label) + kSlack;
-}
-
-}  // namespace
-
-bool isForcedBreak(const engine::Label& label, std::size_t at, LineBreak judgement, vantor2d::VTLanguageType language) {
-    if (judgement == LineBreak::InsidePhrase) return outgrowsItsLine(label, at);
-    const bool keepsWordsWhole = vantor2d::typesettingOf(language).wrap == engine::Wrap::KeepAll;
-    return judgement == LineBreak::InsideWord && keepsWordsWhole && wordOutgrowsItsLine(label, at);
 }
 
 bool outgrowsItsLine(const engine::Label& label, std::size_t at) {

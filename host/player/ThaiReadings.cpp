@@ -5,16 +5,14 @@
 #include <vector>
 
 #include "engine/base/Utf8.h"
+#include "engine/text/Parting.h"
 
 namespace player {
 namespace {
 
-/// The words on either side of the break; an empty one stands for any.
-struct Parting {
-    std::u32string_view before;
-    std::u32string_view after;
-};
+using engine::Parting;
 
+/// The words on either side of the break.
 constexpr Parting kPartings[] = {
     // Two words that ICU holds as one phrase, which a line may part as a reader would.
     {U"ไม่", U"มี"},
@@ -66,11 +64,7 @@ bool partsWordOfOurs(std::u32string_view text, std::size_t at) {
 }
 
 bool partsWordsThatIcuJoins(std::u32string_view text, std::size_t at) {
-    const std::u32string_view before = text.substr(0, at);
-    const std::u32string_view after = text.substr(at);
-    return std::ranges::any_of(kPartings, [&](const Parting& parting) {
-        return before.ends_with(parting.before) && after.starts_with(parting.after);
-    });
+    return engine::isAmong(kPartings, text.substr(0, at), text.substr(at));
 }
 
 }  // namespace player

@@ -49,6 +49,8 @@ TEST(LineBreaks, AreJudgedByTheWordsAndMarksOfTheLanguage) {
         {Japanese, "動かせないよ。|その場でそろえて", LineBreak::Fits},
         {SimpleChinese, "确定要退出游戏|。", LineBreak::MarkStartsLine},
         {SimpleChinese, "确定要退出|游戏。", LineBreak::Fits},
+        {SimpleChinese, "把两个特殊水|果互相交换", LineBreak::InsideHanWord},
+        {TraditionalChinese, "把兩個特殊水|果互相交換", LineBreak::InsideHanWord},
         // Korean breaks at its spaces, as a word of our own Thai list stays whole although ICU parts it.
         {Korean, "다섯 개를 맞추면 폭|탄이 생겨요!", LineBreak::InsideWord},
         {Korean, "3000개부|터 시작", LineBreak::InsideWord},

@@ -129,7 +129,7 @@ TEST_F(PackTest, TextsAreMergedAndOnlyTheLanguageNamesComeFromEnglish) {
 
 /// Word joiners keep each phrase of a Japanese text together; a placeholder and a highlight mark stay whole, and a
 /// tutorial's highlight is marked as its text has it. The other languages and the texts that leave the game are left.
-TEST_F(PackTest, JapanesePhrasesAreJoinedInTheTextsThatTheGameSets) {
+TEST_F(PackTest, JapanesePhrasesAndChineseWordsAreJoinedInTheTextsThatTheGameSets) {
     const std::string english =
         R"({"Game": {"race": "Win {0} levels!", "lean": "Every {0} turns"}, "Guide": {"g": "#Tap# to free it!"}, "GuideHighlight": {"g": "free"},
             "Notification": {"n": "Come back"}})";
@@ -155,7 +155,9 @@ TEST_F(PackTest, JapanesePhrasesAreJoinedInTheTextsThatTheGameSets) {
     EXPECT_EQ(text("Guide/GuideText-Ja", "g"), "#タ·ッ·プ#·し·て鎖·を解·放し·よ·う！");
     EXPECT_EQ(text("Guide/GuideHighlightText-Ja", "g"), "鎖·を解·放");
     EXPECT_EQ(text("Notification/NotificationText-Ja", "n"), "今日のボーナスが実ったよ。");
-    EXPECT_EQ(text("Game/GameText-Zh", "race"), "连续通关{0}关！");
+    // "连续", in a row, is one word of ICU's dictionary; "通" and "关", pass and level, are two.
+    EXPECT_EQ(text("Game/GameText-Zh", "race"), "连·续通关{0}关！");
+    EXPECT_EQ(text("Notification/NotificationText-Zh", "n"), "回来吧");
 }
 
 TEST_F(PackTest, ConfigurationIsMergedAndEncrypted) {

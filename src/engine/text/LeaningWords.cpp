@@ -1,17 +1,12 @@
 #include "engine/text/LeaningWords.h"
 
-#include <algorithm>
+#include "engine/text/Parting.h"
 
 namespace engine {
 namespace {
 
-/// The text on either side of the break; an empty side stands for any letter.
-struct Leaning {
-    std::u32string_view before;
-    std::u32string_view after;
-};
-
-constexpr Leaning kLeanings[] = {
+/// The text on either side of the break, which stands between two letters.
+constexpr Parting kLeanings[] = {
     // Adnominals: "this", "that", "which", "such a".
     {U"この", U""},
     {U"その", U""},
@@ -41,17 +36,11 @@ bool isLetter(char32_t letter) {
            (letter >= U'0' && letter <= U'9') || (letter >= U'\uFF10' && letter <= U'\uFF19');
 }
 
-bool matches(const Leaning& leaning, std::u32string_view before, std::u32string_view after) {
-    const bool beforeFits = leaning.before.empty() ? isLetter(before.back()) : before.ends_with(leaning.before);
-    const bool afterFits = leaning.after.empty() ? isLetter(after.front()) : after.starts_with(leaning.after);
-    return beforeFits && afterFits;
-}
-
 }  // namespace
 
 bool partsLeaningWord(std::u32string_view before, std::u32string_view after) {
-    if (before.empty() || after.empty()) return false;
-    return std::ranges::any_of(kLeanings, [&](const Leaning& leaning) { return matches(leaning, before, after); });
+    if (before.empty() || after.empty() || !isLetter(before.back()) || !isLetter(after.front())) return false;
+    return isAmong(kLeanings, before, after);
 }
 
 }  // namespace engine

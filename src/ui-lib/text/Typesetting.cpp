@@ -13,8 +13,9 @@ using enum VTLanguageType;
 /// The languages that are set otherwise than with spaces between words and between a number and its unit.
 const std::map<VTLanguageType, Typesetting>& ownTypesettings() {
     static const std::map<VTLanguageType, Typesetting> kOwn{
-        {SimpleChinese, {.wrap = Wrap::Anywhere, .keepsMarksOffLineEnds = true, .writesSpaces = false}},
-        {TraditionalChinese, {.wrap = Wrap::Anywhere, .keepsMarksOffLineEnds = true, .writesSpaces = false}},
+        // Chinese breaks between any two ideographs but inside a word, which the texts' word joiners hold whole.
+        {SimpleChinese, {.keepsMarksOffLineEnds = true, .keepsWords = true, .writesSpaces = false}},
+        {TraditionalChinese, {.keepsMarksOffLineEnds = true, .keepsWords = true, .writesSpaces = false}},
         {Japanese, {.keepsMarksOffLineEnds = true, .keepsPhrases = true, .writesSpaces = false}},
         // Korean puts spaces between its words and breaks its lines only there.
         {Korean, {.wrap = Wrap::KeepAll}},

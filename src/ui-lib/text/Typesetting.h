@@ -16,6 +16,9 @@ struct Typesetting {
     bool keepsMarksOffLineEnds = false;
     /// Lines break between phrases, which the texts' word joiners hold together.
     bool keepsPhrases = false;
+    /// No space parts its words, but the texts' word joiners hold each together, as a dictionary of its words finds
+    /// them.
+    bool keepsWords = false;
     /// No space parts its words, only its phrases, so a dictionary finds where a word ends.
     bool hasWordsWithoutSpaces = false;
     /// A space parts its sentences, and a number from its unit: "30 min", where Chinese and Japanese write "30分".

@@ -1,4 +1,4 @@
-#include "pack/text/JapanesePhrases.h"
+#include "pack/text/Phrases.h"
 
 #include <unicode/brkiter.h>
 #include <unicode/locid.h>
@@ -52,23 +52,50 @@ Reading readingOf(std::u32string_view text) {
     return reading;
 }
 
-std::unique_ptr<icu::BreakIterator> lineBreaks(const char* locale) {
+enum class Kind { Line, Word };
+
+std::unique_ptr<icu::BreakIterator> breaksOf(Kind kind, const char* locale) {
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::BreakIterator> breaks(icu::BreakIterator::createLineInstance(icu::Locale(locale), status));
-    if (U_FAILURE(status) || !breaks) throw std::runtime_error(std::string("ICU has no line breaks for ") + locale);
+    std::unique_ptr<icu::BreakIterator> breaks(
+        kind == Kind::Line ? icu::BreakIterator::createLineInstance(icu::Locale(locale), status)
+                           : icu::BreakIterator::createWordInstance(icu::Locale(locale), status));
+    if (U_FAILURE(status) || !breaks) throw std::runtime_error(std::string("ICU has no breaks for ") + locale);
     return breaks;
+}
+
+/// Where a language's lines may break by the ordinary rules, and the pieces that they should keep whole: Japanese
+/// phrases, and Chinese words, which its dictionary of phrases would part no better.
+struct Pieces {
+    std::unique_ptr<icu::BreakIterator> ordinary;
+    std::unique_ptr<icu::BreakIterator> whole;
+    /// Japanese words that lean on a neighbour are held to it.
+    bool holdsLeaningWords = false;
+};
+
+/// Making them reads the dictionaries, so each thread keeps its own.
+Pieces* piecesOf(const std::string& language) {
+    thread_local Pieces japanese{breaksOf(Kind::Line, "ja"), breaksOf(Kind::Line, "ja@lw=phrase"), true};
+    thread_local Pieces simplified{breaksOf(Kind::Line, "zh"), breaksOf(Kind::Word, "zh")};
+    thread_local Pieces traditional{breaksOf(Kind::Line, "zh-Hant"), breaksOf(Kind::Word, "zh-Hant")};
+    if (language == "Ja") return &japanese;
+    if (language == "Zh") return &simplified;
+    if (language == "Zht") return &traditional;
+    return nullptr;
 }
 
 }  // namespace
 
-std::string keepPhrasesTogether(const std::string& text) {
-    // Making one reads the dictionaries.
-    thread_local const std::unique_ptr<icu::BreakIterator> ordinary = lineBreaks("ja");
-    thread_local const std::unique_ptr<icu::BreakIterator> phrases = lineBreaks("ja@lw=phrase");
+bool keepsPhrasesTogether(const std::string& language) {
+    return language == "Ja" || language == "Zh" || language == "Zht";
+}
+
+std::string keepPhrasesTogether(const std::string& text, const std::string& language) {
+    Pieces* pieces = keepsPhrasesTogether(language) ? piecesOf(language) : nullptr;
+    if (!pieces) return text;
     const std::u32string written = engine::toUtf32(text);
     const Reading reading = readingOf(written);
-    ordinary->setText(reading.letters);
-    phrases->setText(reading.letters);
+    pieces->ordinary->setText(reading.letters);
+    pieces->whole->setText(reading.letters);
 
     std::u32string marked;
     std::size_t copied = 0;
@@ -76,8 +103,9 @@ std::string keepPhrasesTogether(const std::string& text) {
         const int32_t between = reading.read[letter];
         const std::u32string_view plain = reading.plain;
         const bool partsPhrase =
-            !phrases->isBoundary(between) || engine::partsLeaningWord(plain.substr(0, letter), plain.substr(letter));
-        if (!ordinary->isBoundary(between) || !partsPhrase) continue;
+            !pieces->whole->isBoundary(between) ||
+            (pieces->holdsLeaningWords && engine::partsLeaningWord(plain.substr(0, letter), plain.substr(letter)));
+        if (!pieces->ordinary->isBoundary(between) || !partsPhrase) continue;
         marked.append(written, copied, reading.written[letter] - copied);
         marked += engine::kWordJoiner;
         copied = reading.written[letter];
@@ -86,12 +114,12 @@ std::string keepPhrasesTogether(const std::string& text) {
     return engine::toUtf8(marked);
 }
 
-std::string keepPhrasesTogether(const std::string& text, const std::string& part) {
+std::string keepPhrasesTogether(const std::string& text, const std::string& part, const std::string& language) {
     const std::u32string plain = engine::toUtf32(text);
     const std::u32string wanted = engine::toUtf32(part);
     const std::size_t first = plain.find(wanted);
     if (wanted.empty() || first == plain.npos) return part;
-    const std::u32string marked = engine::toUtf32(keepPhrasesTogether(text));
+    const std::u32string marked = engine::toUtf32(keepPhrasesTogether(text, language));
     std::vector<std::size_t> markedAt;
     for (std::size_t at = 0; at < marked.size(); ++at) {
         if (marked[at] != engine::kWordJoiner) markedAt.push_back(at);
