@@ -16,11 +16,11 @@
 #include "engine/scene/View.h"
 #include "engine/text/Label.h"
 #include "engine/text/WordJoiner.h"
+#include "host/player/ForcedBreaks.h"
 #include "host/player/LastLines.h"
 #include "host/player/LineBreaks.h"
 #include "host/player/LinesApart.h"
 #include "host/player/MarkCheck.h"
-#include "host/player/PhraseBreaks.h"
 #include "host/player/PlateCheck.h"
 #include "host/player/SceneSearch.h"
 #include "ui-lib/scroll/ContainerLayer.h"
@@ -527,24 +527,17 @@ void checkButtons(const Board& board, std::vector<Misplacement>& found) {
     }
 }
 
-/// As the line rules know it: "th", "zh-Hant".
-std::string localeOf(vantor2d::VTLanguageType language) {
-    if (language == vantor2d::VTLanguageType::TraditionalChinese) return "zh-Hant";
-    std::string code = vantor2d::VTLanguageManager::getLanguageCode(language);
-    std::ranges::transform(code, code.begin(), [](char letter) { return std::tolower(letter); });
-    return code;
-}
-
 Misfit misfitOf(LineBreak judgement) {
     switch (judgement) {
-        case LineBreak::InsideWord: return Misfit::BreaksInsideWord;
+        case LineBreak::InsideWord:
+        case LineBreak::InsideHanWord: return Misfit::BreaksInsideWord;
         case LineBreak::InsidePhrase: return Misfit::BreaksInsidePhrase;
         default: return Misfit::BreaksAtMark;
     }
 }
 
 void checkLineBreaks(const Board& board, std::vector<Misplacement>& found) {
-    const std::string language = localeOf(vantor2d::VTLanguageManager::currentGameLanguage());
+    const vantor2d::VTLanguageType language = vantor2d::VTLanguageManager::currentGameLanguage();
     for (const Shown& shown : board.labels) {
         const auto& label = static_cast<const Label&>(*shown.node);
         if (label.lineCount() < 2) continue;
@@ -553,7 +546,7 @@ void checkLineBreaks(const Board& board, std::vector<Misplacement>& found) {
             const auto at = static_cast<std::size_t>(line.firstLetter);
             const LineBreak judgement = judgeLineBreak(text, at, language);
             if (judgement == LineBreak::Fits) continue;
-            if (judgement == LineBreak::InsidePhrase && outgrowsItsLine(label, at)) continue;
+            if (isForcedBreak(label, at, judgement, language)) continue;
             const std::string where = withoutWordJoiners(toUtf8(text.substr(0, at)) + " | " + toUtf8(text.substr(at)));
             add(found, misfitOf(judgement), label, nullptr, std::string(describe(judgement)) + ": " + where);
         }

@@ -8,6 +8,7 @@
 #include "engine/text/WordJoiner.h"
 #include "host/player/LineBreaks.h"
 #include "host/player/TextWidth.h"
+#include "ui-lib/text/Typesetting.h"
 
 namespace player {
 namespace {
@@ -32,7 +33,7 @@ std::u32string trimmed(std::u32string line) {
 }
 
 /// Where a line of the text may break inside it: after its first letter and before its last.
-std::vector<std::size_t> breaksInside(const std::u32string& line, const std::string& language) {
+std::vector<std::size_t> breaksInside(const std::u32string& line, vantor2d::VTLanguageType language) {
     std::vector<std::size_t> breaks;
     for (std::size_t at = 1; at < line.size(); ++at) {
         if (!isBlank(line[at]) && judgeLineBreak(line, at, language) == LineBreak::Fits) breaks.push_back(at);
@@ -41,8 +42,9 @@ std::vector<std::size_t> breaksInside(const std::u32string& line, const std::str
 }
 
 /// Thai puts spaces only between phrases, so a short phrase on its own reads as left over as one word would.
-bool readsAsOneWord(const std::u32string& line, const std::string& language) {
-    return language == "th" ? line.find(U' ') == line.npos : breaksInside(line, language).empty();
+bool readsAsOneWord(const std::u32string& line, vantor2d::VTLanguageType language) {
+    return vantor2d::typesettingOf(language).hasWordsWithoutSpaces ? line.find(U' ') == line.npos
+                                                                   : breaksInside(line, language).empty();
 }
 
 struct SetLine {
@@ -69,7 +71,7 @@ std::vector<SetLine> setLines(const engine::Label& label) {
 
 }  // namespace
 
-std::optional<std::string> loneShortLastLine(const engine::Label& label, const std::string& language) {
+std::optional<std::string> loneShortLastLine(const engine::Label& label, vantor2d::VTLanguageType language) {
     const std::vector<SetLine> lines = setLines(label);
     float widest = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "ui-lib/text/VTLanguageManager.h"
+
 namespace engine {
 class Label;
 }
@@ -11,7 +13,7 @@ namespace player {
 
 /// The last line of one of a label's paragraphs that holds a single short word, or a Thai phrase that no space parts,
 /// which one more word from the line above could join without running out of the label's lines: a typesetter would
-/// have balanced them. The words are those of the language's line breaks, given by its code ("th", "hi").
-std::optional<std::string> loneShortLastLine(const engine::Label& label, const std::string& language);
+/// have balanced them. The words are those of the language's line breaks.
+std::optional<std::string> loneShortLastLine(const engine::Label& label, vantor2d::VTLanguageType language);
 
 }  // namespace player

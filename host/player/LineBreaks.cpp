@@ -2,7 +2,9 @@
 
 #include <unicode/brkiter.h>
 #include <unicode/locid.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/uscript.h>
 
 #include <map>
 #include <memory>
@@ -10,9 +12,12 @@
 #include "engine/text/WordJoiner.h"
 #include "host/player/PhraseBreaks.h"
 #include "host/player/ThaiReadings.h"
+#include "ui-lib/text/Typesetting.h"
 
 namespace player {
 namespace {
+
+using vantor2d::VTLanguageType;
 
 /// The closing brackets, stops, commas, middle dots, iteration marks, the prolonged sound mark and the small kana.
 constexpr std::u32string_view kMayNotStartLine =
@@ -21,24 +26,48 @@ constexpr std::u32string_view kMayNotStartLine =
 /// The opening brackets and quotation marks.
 constexpr std::u32string_view kMayNotEndLine = U"([{<（［｛〔〈《「『【〘〖〝‘“｟«";
 
-bool keepsMarksOffLineEnds(const std::string& language) {
-    return language.starts_with("ja") || language.starts_with("zh");
-}
-
 bool isNewLine(char32_t letter) {
     return letter == U'\n' || letter == U'\r' || letter == U'\u2028' || letter == U'\u2029';
 }
 
-/// One for each language, made at first use: making one reads the dictionaries.
-icu::BreakIterator& lineBreaksOf(const std::string& language) {
-    static std::map<std::string, std::unique_ptr<icu::BreakIterator>> iterators;
-    std::unique_ptr<icu::BreakIterator>& iterator = iterators[language];
+enum class Breaks { Lines, Words };
+
+/// One of each kind for each language, made at first use: making one reads the dictionaries.
+icu::BreakIterator& breaksOf(Breaks kind, VTLanguageType language) {
+    static std::map<std::pair<Breaks, VTLanguageType>, std::unique_ptr<icu::BreakIterator>> iterators;
+    std::unique_ptr<icu::BreakIterator>& iterator = iterators[{kind, language}];
     if (!iterator) {
+        const icu::Locale locale(vantor2d::lineRulesLocaleOf(language).c_str());
         UErrorCode status = U_ZERO_ERROR;
-        iterator.reset(icu::BreakIterator::createLineInstance(icu::Locale(language.c_str()), status));
-        if (U_FAILURE(status) || !iterator) throw std::runtime_error("no line breaks for " + language);
+        iterator.reset(kind == Breaks::Lines ? icu::BreakIterator::createLineInstance(locale, status)
+                                             : icu::BreakIterator::createWordInstance(locale, status));
+        if (U_FAILURE(status) || !iterator) throw std::runtime_error(std::string("no breaks for ") + locale.getName());
     }
     return *iterator;
+}
+
+icu::UnicodeString unicodeOf(std::u32string_view text) {
+    return icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(text.data()),
+                                         static_cast<int32_t>(text.size()));
+}
+
+bool isHan(char32_t letter) {
+    UErrorCode status = U_ZERO_ERROR;
+    return uscript_getScript(static_cast<UChar32>(letter), &status) == USCRIPT_HAN;
+}
+
+/// Whether the break parts two ideographs that the language's dictionary reads as one word.
+bool splitsHanWord(std::u32string_view text, std::size_t at, VTLanguageType language) {
+    if (!isHan(text[at - 1]) || !isHan(text[at])) return false;
+    const icu::UnicodeString unicode = unicodeOf(text);
+    icu::BreakIterator& words = breaksOf(Breaks::Words, language);
+    words.setText(unicode);
+    return !words.isBoundary(unicode.moveIndex32(0, static_cast<int32_t>(at)));
+}
+
+/// Letters, their marks and digits, which Korean keeps on one line unless a space parts them.
+bool isWordLetter(char32_t letter) {
+    return (U_GET_GC_MASK(static_cast<UChar32>(letter)) & (U_GC_L_MASK | U_GC_M_MASK | U_GC_ND_MASK)) != 0;
 }
 
 /// The text as it reads, without the joiners that keep its phrases together, and where the break then stands.
@@ -52,27 +81,41 @@ std::pair<std::u32string, std::size_t> withoutJoiners(std::u32string_view text, 
     return {plain, at < text.size() ? plainAt : plain.size()};
 }
 
-LineBreak judgeReadLineBreak(std::u32string_view text, std::size_t at, const std::string& language) {
+LineBreak judgeReadLineBreak(std::u32string_view text, std::size_t at, VTLanguageType language) {
     if (at == 0 || at >= text.size() || isNewLine(text[at - 1])) return LineBreak::Fits;
-    if (keepsMarksOffLineEnds(language)) {
+    const vantor2d::Typesetting& typesetting = vantor2d::typesettingOf(language);
+    if (typesetting.keepsMarksOffLineEnds) {
         if (kMayNotStartLine.find(text[at]) != kMayNotStartLine.npos) return LineBreak::MarkStartsLine;
         if (kMayNotEndLine.find(text[at - 1]) != kMayNotEndLine.npos) return LineBreak::MarkEndsLine;
     }
-    const icu::UnicodeString unicode =
-        icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(text.data()), static_cast<int32_t>(text.size()));
-    icu::BreakIterator& breaks = lineBreaksOf(language);
+    const icu::UnicodeString unicode = unicodeOf(text);
+    icu::BreakIterator& breaks = breaksOf(Breaks::Lines, language);
     breaks.setText(unicode);
+    if (typesetting.hasWordsWithoutSpaces && partsWordOfOurs(text, at)) return LineBreak::InsideWord;
     if (!breaks.isBoundary(unicode.moveIndex32(0, static_cast<int32_t>(at)))) {
-        return language == "th" && partsWordsThatIcuJoins(text, at) ? LineBreak::Fits : LineBreak::InsideWord;
+        return typesetting.hasWordsWithoutSpaces && partsWordsThatIcuJoins(text, at) ? LineBreak::Fits
+                                                                                     : LineBreak::InsideWord;
     }
-    return language.starts_with("ja") && !breaksBetweenPhrases(text, at) ? LineBreak::InsidePhrase : LineBreak::Fits;
+    if (typesetting.wrap == engine::Wrap::KeepAll && isWordLetter(text[at - 1]) && isWordLetter(text[at])) {
+        return LineBreak::InsideWord;
+    }
+    if (typesetting.keepsWords && splitsHanWord(text, at, language)) return LineBreak::InsideHanWord;
+    return typesetting.keepsPhrases && !breaksBetweenPhrases(text, at) ? LineBreak::InsidePhrase : LineBreak::Fits;
 }
 
 }  // namespace
 
-LineBreak judgeLineBreak(std::u32string_view text, std::size_t at, const std::string& language) {
+LineBreak judgeLineBreak(std::u32string_view text, std::size_t at, VTLanguageType language) {
     const auto [plain, plainAt] = withoutJoiners(text, at);
     return judgeReadLineBreak(plain, plainAt, language);
+}
+
+std::size_t wordEndAfter(std::u32string_view text, std::size_t at, VTLanguageType language) {
+    const icu::UnicodeString unicode = unicodeOf(text);
+    icu::BreakIterator& words = breaksOf(Breaks::Words, language);
+    words.setText(unicode);
+    const int32_t end = words.following(unicode.moveIndex32(0, static_cast<int32_t>(at)));
+    return end == icu::BreakIterator::DONE ? text.size() : static_cast<std::size_t>(unicode.countChar32(0, end));
 }
 
 const char* describe(LineBreak judgement) {
@@ -80,6 +123,7 @@ const char* describe(LineBreak judgement) {
         case LineBreak::Fits: return "fits";
         case LineBreak::InsideWord: return "breaks inside a word";
         case LineBreak::InsidePhrase: return "breaks inside a phrase";
+        case LineBreak::InsideHanWord: return "breaks inside a word that had room on its line";
         case LineBreak::MarkStartsLine: return "starts a line with a mark that may not start one";
         case LineBreak::MarkEndsLine: return "ends a line with a mark that may not end one";
     }

@@ -1,10 +1,12 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
-/// Whether a line may break where a label broke it, judged apart from the game's own line breaker: a dictionary knows
-/// the words of a script without spaces, and the rules of Japanese and Chinese keep some marks off a line's ends.
+#include "ui-lib/text/VTLanguageManager.h"
+
+/// Whether a line may break where a label broke it, judged apart from the game's own line breaker by the rules of the
+/// language's typesetting: a dictionary knows the words of a script without spaces, Korean breaks only at spaces, and
+/// Japanese and Chinese keep some marks off a line's ends.
 namespace player {
 
 enum class LineBreak {
@@ -12,16 +14,21 @@ enum class LineBreak {
     InsideWord,
     /// Between two words of a Japanese phrase, which a short line should keep whole.
     InsidePhrase,
+    /// Between two ideographs of one Chinese word (水|果), which a line parts only where the rest has no room on it.
+    InsideHanWord,
     /// A closing mark, a stop or a small kana that may not start a line does.
     MarkStartsLine,
     /// An opening mark that may not end a line does.
     MarkEndsLine,
 };
 
-/// A break before the code point `at` of the text, in a language given by its code ("th", "ja", "zh-Hant"). A break
-/// after a new line is always right. The word joiners that keep phrases together count for nothing.
-LineBreak judgeLineBreak(std::u32string_view text, std::size_t at, const std::string& language);
+/// A break before the code point `at` of the text, in that language. A break after a new line is always right. The
+/// word joiners that keep phrases together count for nothing.
+LineBreak judgeLineBreak(std::u32string_view text, std::size_t at, vantor2d::VTLanguageType language);
 
 const char* describe(LineBreak judgement);
+
+/// Where the word of the language's dictionary that holds the code point `at` of the text ends.
+std::size_t wordEndAfter(std::u32string_view text, std::size_t at, vantor2d::VTLanguageType language);
 
 }  // namespace player

@@ -9,6 +9,7 @@
 
 #include "engine/base/Utf8.h"
 #include "engine/text/Label.h"
+#include "engine/text/LeaningWords.h"
 #include "engine/text/WordJoiner.h"
 #include "host/player/TextWidth.h"
 
@@ -36,11 +37,19 @@ icu::UnicodeString unicodeOf(std::u32string_view text) {
                                          static_cast<int32_t>(text.size()));
 }
 
+/// A boundary of the dictionary's phrases that leaves no leaning word alone, at the code unit `at` of `unicode`.
+bool isPhraseBoundary(icu::BreakIterator& breaks, const icu::UnicodeString& unicode, std::u32string_view text,
+                      int32_t at) {
+    if (!breaks.isBoundary(at)) return false;
+    const auto letter = static_cast<std::size_t>(unicode.countChar32(0, at));
+    return !engine::partsLeaningWord(text.substr(0, letter), text.substr(letter));
+}
+
 }  // namespace
 
 bool breaksBetweenPhrases(std::u32string_view text, std::size_t at) {
     const icu::UnicodeString unicode = unicodeOf(text);
-    return phrases(unicode).isBoundary(unicode.moveIndex32(0, static_cast<int32_t>(at)));
+    return isPhraseBoundary(phrases(unicode), unicode, text, unicode.moveIndex32(0, static_cast<int32_t>(at)));
 }
 
 bool outgrowsItsLine(const engine::Label& label, std::size_t at) {
@@ -50,8 +59,10 @@ bool outgrowsItsLine(const engine::Label& label, std::size_t at) {
     const icu::UnicodeString unicode = unicodeOf(plain);
     icu::BreakIterator& breaks = phrases(unicode);
     const int32_t middle = unicode.moveIndex32(0, static_cast<int32_t>(before.size()));
-    const int32_t begin = breaks.preceding(middle);
-    const int32_t end = breaks.following(middle);
+    int32_t begin = breaks.preceding(middle);
+    while (begin > 0 && !isPhraseBoundary(breaks, unicode, plain, begin)) begin = breaks.preceding(begin);
+    int32_t end = breaks.following(middle);
+    while (end < unicode.length() && !isPhraseBoundary(breaks, unicode, plain, end)) end = breaks.following(end);
     std::string phrase;
     unicode.tempSubStringBetween(begin, end).toUTF8String(phrase);
     return widthOnOneLine(label, phrase) > lineLimitOf(label) + kSlack;

@@ -1,16 +1,18 @@
 #include "host/player/ThaiReadings.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/base/Utf8.h"
+#include "engine/text/Parting.h"
 
 namespace player {
 namespace {
 
-/// The words on either side of the break; an empty one stands for any.
-struct Parting {
-    std::u32string_view before;
-    std::u32string_view after;
-};
+using engine::Parting;
 
+/// The words on either side of the break.
 constexpr Parting kPartings[] = {
     // Two words that ICU holds as one phrase, which a line may part as a reader would.
     {U"ไม่", U"มี"},
@@ -38,14 +40,31 @@ constexpr Parting kPartings[] = {
     {U"พลุ", U"กระดาษ"},
 };
 
+std::vector<std::u32string> ourWords() {
+    std::vector<std::u32string> words;
+    for (std::size_t begin = 0; begin < kOurThaiWords.size();) {
+        const std::size_t end = std::min(kOurThaiWords.find('\n', begin), kOurThaiWords.size());
+        const std::string_view line = kOurThaiWords.substr(begin, end - begin);
+        if (!line.empty() && !line.starts_with('#')) words.push_back(engine::toUtf32(line));
+        begin = end + 1;
+    }
+    return words;
+}
+
 }  // namespace
 
-bool partsWordsThatIcuJoins(std::u32string_view text, std::size_t at) {
-    const std::u32string_view before = text.substr(0, at);
-    const std::u32string_view after = text.substr(at);
-    return std::ranges::any_of(kPartings, [&](const Parting& parting) {
-        return before.ends_with(parting.before) && after.starts_with(parting.after);
+bool partsWordOfOurs(std::u32string_view text, std::size_t at) {
+    static const std::vector<std::u32string> kWords = ourWords();
+    return std::ranges::any_of(kWords, [&](const std::u32string& word) {
+        for (std::size_t first = text.find(word); first != text.npos; first = text.find(word, first + 1)) {
+            if (first < at && at < first + word.size()) return true;
+        }
+        return false;
     });
+}
+
+bool partsWordsThatIcuJoins(std::u32string_view text, std::size_t at) {
+    return engine::isAmong(kPartings, text.substr(0, at), text.substr(at));
 }
 
 }  // namespace player

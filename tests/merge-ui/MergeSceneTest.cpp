@@ -150,6 +150,18 @@ TEST_F(MergeSceneTest, ThePanelLooks) {
     });
 }
 
+TEST_F(MergeSceneTest, ThePanelsSentencesFollowOneAnotherAsTheLanguageWritesThem) {
+    for (const auto& [language, gap] : {std::pair(VTLanguageType::English, " "), {VTLanguageType::SimpleChinese, ""}}) {
+        setLanguage(language);
+        clearBoard();
+        put("201|1", 0, 0);
+        showScene();
+        tapTile(0, 0);
+        const std::string text = mergeText("ItemInfoPanel.Merge") + gap + mergeText("ItemInfoPanel.BoxUnlock");
+        EXPECT_NE(player::find(text), nullptr) << text;
+    }
+}
+
 TEST_F(MergeSceneTest, AnEmptyProducersTipSkipsItsWaitForCoins) {
     clearBoard();
     putProducer(518, 4, 0, 4, 3);

@@ -129,15 +129,16 @@ TEST_F(PackTest, TextsAreMergedAndOnlyTheLanguageNamesComeFromEnglish) {
 
 /// Word joiners keep each phrase of a Japanese text together; a placeholder and a highlight mark stay whole, and a
 /// tutorial's highlight is marked as its text has it. The other languages and the texts that leave the game are left.
-TEST_F(PackTest, JapanesePhrasesAreJoinedInTheTextsThatTheGameSets) {
+TEST_F(PackTest, JapanesePhrasesAndChineseWordsAreJoinedInTheTextsThatTheGameSets) {
     const std::string english =
-        R"({"Game": {"race": "Win {0} levels!"}, "Guide": {"g": "#Tap# to free it!"}, "GuideHighlight": {"g": "free"},
+        R"({"Game": {"race": "Win {0} levels!", "lean": "Every {0} turns"}, "Guide": {"g": "#Tap# to free it!"}, "GuideHighlight": {"g": "free"},
             "Notification": {"n": "Come back"}})";
     source("text/En/a.json", english);
-    source("text/Ja/a.json", R"({"Game": {"race": "誰よりも先に{0}レベルを連続でクリアしよう！"},
+    source("text/Ja/a.json", R"({"Game": {"race": "誰よりも先に{0}レベルを連続でクリアしよう！",
+        "lean": "{0}回ごとにその場で止めちゃう"},
         "Guide": {"g": "#タップ#して鎖を解放しよう！"}, "GuideHighlight": {"g": "鎖を解放"},
         "Notification": {"n": "今日のボーナスが実ったよ。"}})");
-    source("text/Zh/a.json", R"({"Game": {"race": "连续通关{0}关！"}, "Guide": {"g": "#点#它"},
+    source("text/Zh/a.json", R"({"Game": {"race": "连续通关{0}关！", "lean": "每{0}回合"}, "Guide": {"g": "#点#它"},
         "GuideHighlight": {"g": "点"}, "Notification": {"n": "回来吧"}})");
     translateTheRest("a.json", english);
     build();
@@ -149,10 +150,14 @@ TEST_F(PackTest, JapanesePhrasesAreJoinedInTheTextsThatTheGameSets) {
         return toUtf8(dotted);
     };
     EXPECT_EQ(text("Game/GameText-Ja", "race"), "誰·よ·り·も先·に{0}·レ·ベ·ル·を連·続·でク·リ·アし·よ·う！");
+    // Words that lean on their neighbour join it, although the dictionary of phrases parts them.
+    EXPECT_EQ(text("Game/GameText-Ja", "lean"), "{0}·回·ご·と·にそ·の·場·で止·め·ち·ゃ·う");
     EXPECT_EQ(text("Guide/GuideText-Ja", "g"), "#タ·ッ·プ#·し·て鎖·を解·放し·よ·う！");
     EXPECT_EQ(text("Guide/GuideHighlightText-Ja", "g"), "鎖·を解·放");
     EXPECT_EQ(text("Notification/NotificationText-Ja", "n"), "今日のボーナスが実ったよ。");
-    EXPECT_EQ(text("Game/GameText-Zh", "race"), "连续通关{0}关！");
+    // "连续", in a row, is one word of ICU's dictionary; "通" and "关", pass and level, are two.
+    EXPECT_EQ(text("Game/GameText-Zh", "race"), "连·续通关{0}关！");
+    EXPECT_EQ(text("Notification/NotificationText-Zh", "n"), "回来吧");
 }
 
 TEST_F(PackTest, ConfigurationIsMergedAndEncrypted) {

@@ -44,7 +44,7 @@ std::vector<std::string> breaksInsideWords(const std::u32string& text, Font& fon
     for (std::size_t i = 0; i + 1 < shaped.clusters.size(); ++i) {
         if (shaped.clusters[i].after != Boundary::BetweenWords) continue;
         const auto at = static_cast<std::size_t>(shaped.clusters[i + 1].letter);
-        if (player::judgeLineBreak(text, at, "th") != player::LineBreak::InsideWord) continue;
+        if (player::judgeLineBreak(text, at, vantor2d::VTLanguageType::Thai) != player::LineBreak::InsideWord) continue;
         found.push_back(toUtf8(text.substr(0, at)) + "|" + toUtf8(text.substr(at)));
     }
     return found;

@@ -100,15 +100,26 @@ bool binds(char32_t letter) {
     return isBlank(letter) || isPunctuation(letter);
 }
 
-/// `next` follows `after`, which is the letter after the boundary.
-Boundary boundaryBetween(char32_t before, char32_t after, char32_t next, char unicodeRule) {
+/// Letters, their marks and digits: what the Unicode rules may part with no space between, as in Hangul or kanji.
+bool isWordLetter(char32_t letter) {
+    const auto category = categoryOf(letter);
+    return category >= HB_UNICODE_GENERAL_CATEGORY_LOWERCASE_LETTER &&
+           category <= HB_UNICODE_GENERAL_CATEGORY_DECIMAL_NUMBER;
+}
+
+/// `next` follows `after`, which is the letter after the boundary. A Thai word's end, which the dictionary found, is
+/// between words although no space marks it.
+Boundary boundaryBetween(char32_t before, char32_t after, char32_t next, char unicodeRule, bool endsThaiWord) {
     if (unicodeRule == LINEBREAK_MUSTBREAK) return Boundary::NewLine;
     // A joiner holds a phrase together, but a phrase longer than a line still breaks where its letters would let it.
     if (after == kWordJoiner) {
         return isConditionalStarter(next) || binds(before) || binds(next) ? Boundary::Joined : Boundary::InsideWord;
     }
     if (isConditionalStarter(after) && !isBlank(before)) return Boundary::Joined;
-    if (unicodeRule == LINEBREAK_ALLOWBREAK) return Boundary::BetweenWords;
+    if (unicodeRule == LINEBREAK_ALLOWBREAK) {
+        return !endsThaiWord && isWordLetter(before) && isWordLetter(after) ? Boundary::BetweenLetters
+                                                                            : Boundary::BetweenWords;
+    }
     return binds(before) || binds(after) ? Boundary::Joined : Boundary::InsideWord;
 }
 
@@ -128,7 +139,8 @@ void markBoundaries(std::u32string_view text, std::vector<Cluster>& clusters) {
     for (std::size_t i = 0; i < clusters.size(); ++i) {
         const std::size_t end = i + 1 < clusters.size() ? clusters[i + 1].letter : text.size();
         const std::size_t last = isControl(text[clusters[i].letter]) ? clusters[i].letter : end - 1;
-        clusters[i].after = boundaryBetween(text[last], extended[end], extended[end + 1], rules[last]);
+        clusters[i].after =
+            boundaryBetween(text[last], extended[end], extended[end + 1], rules[last], startsThaiWord[end]);
         clusters[i].insidePhrase = startsThaiWord[end] && clusters[i].after == Boundary::BetweenWords;
     }
 }

@@ -7,8 +7,10 @@ namespace engine {
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Center, Bottom };
 
-/// Where a line that is too long may break. A word that is longer than a whole line breaks anywhere in either case.
-enum class Wrap { Words, Anywhere };
+/// Where a line that is too long may break: where the Unicode rules allow; only between words (at spaces and Thai
+/// word ends), as Korean is set; or between any two letters. A word that is longer than a whole line breaks where its
+/// letters allow in every case.
+enum class Wrap { Words, KeepAll, Anywhere };
 
 /// How a text is set into lines. Lengths are in points.
 struct TextFormat {

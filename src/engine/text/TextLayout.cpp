@@ -32,8 +32,14 @@ float lineLimit(const TextFormat& format) {
     return format.box.width > 0 ? format.box.width : format.maxLineWidth;
 }
 
+/// The least fitting boundary where a line may break although the word before it would still fit.
 Boundary fittingBoundary(const TextFormat& format) {
-    return format.wrap == Wrap::Words ? Boundary::BetweenWords : Boundary::InsideWord;
+    switch (format.wrap) {
+        case Wrap::Words: return Boundary::BetweenLetters;
+        case Wrap::KeepAll: return Boundary::BetweenWords;
+        case Wrap::Anywhere: return Boundary::InsideWord;
+    }
+    return Boundary::BetweenWords;
 }
 
 /// How many clusters go on the next line: up to the last fitting boundary, and at least one.
@@ -78,9 +84,15 @@ bool isLoneShortLine(Clusters line, float widest, const TextFormat& format) {
     return isOneWord && widthOf(line, format) < kShortShare * widest;
 }
 
-Boundary worstBreak(const std::vector<Clusters>& lines) {
+/// Between two letters is as good a place as between two words, but in a language that keeps its words whole.
+Boundary rankOf(Boundary boundary, const TextFormat& format) {
+    const bool isLikeSpace = boundary == Boundary::BetweenLetters && format.wrap != Wrap::KeepAll;
+    return isLikeSpace ? Boundary::BetweenWords : boundary;
+}
+
+Boundary worstBreak(const std::vector<Clusters>& lines, const TextFormat& format) {
     Boundary worst = Boundary::NewLine;
-    for (std::size_t i = 0; i + 1 < lines.size(); ++i) worst = std::min(worst, lines[i].back().after);
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) worst = std::min(worst, rankOf(lines[i].back().after, format));
     return worst;
 }
 
@@ -94,8 +106,9 @@ std::vector<Clusters> breakParagraph(Clusters paragraph, const TextFormat& forma
     if (!isLoneShortLine(lines.back(), widest, format)) return lines;
 
     // Narrower, the lines must not break in worse places than they did, such as inside a word that fitted.
-    const auto isAsGood = [&, count = lines.size(), worst = worstBreak(lines)](const std::vector<Clusters>& narrower) {
-        return narrower.size() == count && worstBreak(narrower) >= worst;
+    const auto isAsGood = [&, count = lines.size(),
+                           worst = worstBreak(lines, format)](const std::vector<Clusters>& narrower) {
+        return narrower.size() == count && worstBreak(narrower, format) >= worst;
     };
     constexpr int kSteps = 12;
     float narrow = 0;

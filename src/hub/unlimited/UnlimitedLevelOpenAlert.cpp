@@ -9,6 +9,8 @@ namespace {
 constexpr const char* kPoster = "UnlimitedLevels/UnlimitedPoster.webp";
 /// In units from the dialog's bottom.
 constexpr float kPosterY = 1100, kInfoY = 540, kInfoWidth = 1250, kPlayY = 220;
+/// The room between the poster and the button.
+constexpr float kInfoHeight = 400;
 constexpr float kPlayScale = 0.9f;
 
 }  // namespace
@@ -30,7 +32,8 @@ bool UnlimitedLevelOpenAlert::createView() {
     ResourceManager::loadWebpTextureFile(kPoster);
     SpriteExt* poster = place(SpriteExt::create(kPoster), this, {kMid, kPosterY});
     poster->setScale(VTResolutionManager::getFitBackgroundNodeScale());
-    place(AlertInfoLabel::create(gameText("UnlimitedLevels.info"), units(kInfoWidth)), this, {kMid, kInfoY});
+    place(AlertInfoLabel::create(gameText("UnlimitedLevels.info"), units(kInfoWidth)), this, {kMid, kInfoY})
+        ->setPerfectDimension(unitSize(kInfoWidth, kInfoHeight));
     MenuItemSpriteExt* play = makeGreenButton("Common.Play", [this](MenuItem*) { playMenuItemAction(); });
     play->setOriginalScale(kPlayScale);
     place(play, menu_, {kMid, kPlayY});

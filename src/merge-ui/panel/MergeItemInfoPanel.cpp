@@ -6,6 +6,7 @@
 #include "engine/graphics/SheetCache.h"
 #include "merge-ui/board/MergeItemNode.h"
 #include "merge-ui/panel/MergeItemInfoButtons.h"
+#include "ui-lib/text/Typesetting.h"
 #include "ui/Kit.h"
 #include "ui/layout/GridNode.h"
 #include "ui/merge/MergeItemRes.h"
@@ -91,7 +92,7 @@ constexpr InfoText kInfoTexts[] = {
 };
 
 void append(std::string& text, const std::string& more, bool spaced) {
-    if (spaced && !text.empty()) text += ' ';
+    if (spaced && !text.empty() && currentTypesetting().writesSpaces) text += ' ';
     text += more;
 }
 

@@ -4,6 +4,7 @@
 #include "ui/Kit.h"
 #include "ui/layout/GridNode.h"
 #include "ui/rewards/RewardNode.h"
+#include "ui/time/UnitGap.h"
 
 namespace plumvale {
 namespace {
@@ -12,7 +13,7 @@ using namespace lang;
 
 constexpr float kCellSide = 150;
 constexpr float kCountBaseline = 10;
-constexpr float kRowSpacing = 10;
+constexpr float kUnitGap = 10;
 
 std::string countTextOf(RewardType type, int count) {
     if (isTimedReward(type)) return std::to_string(livesAmountOf(count).number);
@@ -28,7 +29,7 @@ Node* makeAmountRow(RewardType type, int count, const AmountRowStyle& style) {
     // Devanagari stands lower on its line than the digits do.
     const float unitLift = units(perLanguage(0, {{Hi, -3}}));
     Node* unit = makeText(dateText(livesAmountOf(count).unitKey()), style.unit);
-    GridNode* row = GridNode::createWithNodes(units(kRowSpacing), {number, unit}, {0, unitLift});
+    GridNode* row = GridNode::createWithNodes(unitGap(kUnitGap), {number, unit}, {0, unitLift});
     row->setVAlignment(GridNode::VAlignment::Bottom);
     return row;
 }

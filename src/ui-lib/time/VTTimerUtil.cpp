@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "ui-lib/text/Typesetting.h"
 #include "ui-lib/text/VTLanguageManager.h"
 #include "ui-lib/text/VTLocalizedString.h"
 
@@ -25,7 +26,7 @@ const char* separator() {
 }  // namespace
 
 bool VTTimerUtil::hasSpace() {
-    return !isLanguageAmong({SimpleChinese, TraditionalChinese, Japanese});
+    return currentTypesetting().writesSpaces;
 }
 
 bool VTTimerUtil::isCommaFloat() {

@@ -2,6 +2,7 @@
 
 #include "engine/base/Utf8.h"
 #include "engine/graphics/Sprite.h"
+#include "ui-lib/text/Typesetting.h"
 #include "ui/layout/Fitting.h"
 #include "ui/layout/Units.h"
 #include "ui/shaders/VTShaders.h"
@@ -20,7 +21,7 @@ std::string currentFont() {
 }
 
 Wrap currentWrap() {
-    return lang::Chinese.isCurrent() ? Wrap::Anywhere : Wrap::Words;
+    return currentTypesetting().wrap;
 }
 
 float fontSizeOf(const LabelStyle& style) {

@@ -1,13 +1,14 @@
 #include "ui/time/CountdownLabel.h"
 
 #include "ui/Kit.h"
+#include "ui/time/UnitGap.h"
 
 namespace plumvale {
 namespace {
 
 enum Unit { Days, Hours, Minutes, Seconds };
 constexpr const char* kUnitKeys[] = {"Days.Short", "Hours.Short", "Minutes.Short", "Seconds.Short"};
-constexpr float kPairGap = units(5);
+constexpr float kPairGap = 5;
 
 /// The first unit from `from` on that is not zero; the seconds if there is none.
 int firstTelling(const std::array<int, 4>& parts, int from) {
@@ -46,7 +47,7 @@ void CountdownLabel::updateLabel(int seconds) {
         const Pair& pair = pairs_[unit];
         const bool isShown = unit == first || unit == second;
         if (isShown) pair.number->setString(std::to_string(parts[unit]));
-        if (isShown && unit != first) x += kPairGap;
+        if (isShown && unit != first) x += unitGap(kPairGap);
         for (LabelExt* label : {pair.number, pair.unit}) {
             label->setVisible(isShown);
             label->setPositionX(x);

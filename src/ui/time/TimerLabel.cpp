@@ -4,6 +4,7 @@
 #include "ui-lib/widgets/VTLabelSpriteFrame.h"
 #include "ui/Kit.h"
 #include "ui/layout/GridNode.h"
+#include "ui/time/UnitGap.h"
 
 namespace plumvale {
 namespace {
@@ -92,7 +93,7 @@ void TimerLabel::showRow(Format format, const std::vector<std::string>& texts, f
         pieces.push_back(isUnit ? createTimeLabel_2(text) : createTimeLabel_1(text));
         lifts.push_back(isUnit ? unitLift : 0);
     }
-    replaceFace(format, GridNode::createWithNodes(units(10), std::move(pieces), std::move(lifts)), offsetY);
+    replaceFace(format, GridNode::createWithNodes(unitGap(10), std::move(pieces), std::move(lifts)), offsetY);
 }
 
 void TimerLabel::replaceFace(Format format, Node* face, float offsetY) {

@@ -99,6 +99,11 @@ TEST_F(LabelLayout, LinesBreakWhereTheLanguageAllows) {
         {"欢迎来到，梅谷", "欢迎来到", Wrap::Anywhere, "欢迎来|到，梅谷"},
         {"ยินดีไป", "ยินดีไ", Wrap::Words, "ยินดี|ไป"},
         {"もう一度レース", "もう一度レ", Wrap::Words, "もう一度|レース"},
+        // Korean breaks only at its spaces, and between syllables only a word that is longer than the line.
+        {"폭탄이 생겨요", "폭탄이 생", Wrap::Words, "폭탄이 생|겨요"},
+        {"폭탄이 생겨요", "폭탄이 생", Wrap::KeepAll, "폭탄이 |생겨요"},
+        {"3000개부터 별이", "3000개부터 별", Wrap::KeepAll, "3000개부터 |별이"},
+        {"폭탄이생겨요 별", "폭탄이", Wrap::KeepAll, "폭탄이|생겨요 |별"},
     };
     for (const Case& each : cases) {
         Label* label = labelOf(each.text);

@@ -1,3 +1,4 @@
+#include "host/player/Player.h"
 #include "merge/MergeData.h"
 #include "support/Reading.h"
 #include "support/UiTest.h"
@@ -31,6 +32,23 @@ TEST_F(TimeTest, ATimerPicksItsFormatByTheTimeLeft) {
         EXPECT_EQ(textOf(timer), "--:--");
         timer->updateTimerLabel(seconds);
         EXPECT_EQ(textOf(timer), text) << seconds;
+    }
+}
+
+/// Chinese and Japanese write "1日2時間", as their duration texts do; the others set each number apart from its unit.
+TEST_F(TimeTest, ANumberStandsApartFromItsUnitOnlyInALanguageThatWritesSpaces) {
+    for (const auto& [language, isApart] :
+         {std::pair(VTLanguageType::English, true), {VTLanguageType::Japanese, false}}) {
+        setLanguage(language);
+        showBareScreen();
+        TimerLabel* timer = show(TimerLabel::create());
+        timer->updateTimerLabel(93600);
+        const std::vector<LabelExt*> pieces = player::findAll<LabelExt>();
+        ASSERT_EQ(pieces.size(), 4u);
+        for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
+            const float gap = pieces[i + 1]->getBoundingBox().left() - pieces[i]->getBoundingBox().right();
+            EXPECT_EQ(gap > 0.5f, isApart) << textOf(timer) << ": " << gap;
+        }
     }
 }
 

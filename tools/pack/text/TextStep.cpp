@@ -7,7 +7,7 @@
 #include "engine/text/ThaiWords.h"
 #include "pack/draw/Studio.h"
 #include "pack/frame/Phrase.h"
-#include "pack/text/JapanesePhrases.h"
+#include "pack/text/Phrases.h"
 #include "pack/text/Texts.h"
 #include "pack/text/ThaiDictionary.h"
 
@@ -77,9 +77,9 @@ void checkLetters(const Studio& studio, const std::string& language, const Texts
 }
 
 /// The tables that the game sets in its labels; the others leave the game, or hold single words.
-bool keepsPhrasesTogether(const std::string& language, const std::string& table) {
+bool marksPhrases(const std::string& language, const std::string& table) {
     static const std::set<std::string> kShown = {"Booster", "Game", "Guide", "GuideHighlight", "Merge"};
-    return language == "Ja" && kShown.contains(table);
+    return keepsPhrasesTogether(language) && kShown.contains(table);
 }
 
 /// A highlight is found in its tutorial's text as the game sets it, so it is marked as it stands there.
@@ -88,8 +88,8 @@ Texts::Table withPhrasesKept(const Texts& texts, const std::string& language, co
     const Texts::Table guide = texts.complete(language, "Guide");
     for (auto& [key, text] : marked) {
         const auto whole = table == "GuideHighlight" ? guide.find(key) : guide.end();
-        text = Json(whole != guide.end() ? keepPhrasesTogether(whole->second.text(), text.text())
-                                         : keepPhrasesTogether(text.text()),
+        text = Json(whole != guide.end() ? keepPhrasesTogether(whole->second.text(), text.text(), language)
+                                         : keepPhrasesTogether(text.text(), language),
                     text.where());
     }
     return marked;
@@ -134,7 +134,7 @@ void planTexts(Plan& plan) {
                 checkLetters(plan.studio, language, written, checkedLetters);
             }
             const std::string path = file + "-" + language + ".plist";
-            plan.jobs.push_back(tableJob(path, keepsPhrasesTogether(language, table)
+            plan.jobs.push_back(tableJob(path, marksPhrases(language, table)
                                                    ? withPhrasesKept(plan.texts, language, table)
                                                    : plan.texts.complete(language, table)));
         }

@@ -5,6 +5,7 @@
 #include "ui-lib/services/VTAppHelper.h"
 #include "ui/Widgets.h"
 #include "ui/layout/GridNode.h"
+#include "ui/time/UnitGap.h"
 
 namespace plumvale {
 namespace {
@@ -24,7 +25,7 @@ constexpr LabelStyle kAmountStyle{
 GridNode* makeUpdateRewardTime() {
     Node* amount = makeText(std::to_string(kUpdateRewardMinutes), kAmountStyle.inFace(Typeface::Latin));
     Node* unit = makeText(dateText("Minutes.Short"), kAmountStyle.sized({90, {{Cjk, 75}, {Vi, 80}}}));
-    return GridNode::createWithNodes(units(10), {amount, unit}, {0, perLanguage(0, {{Cjk | Vi, -1}, {Hi, -5}})});
+    return GridNode::createWithNodes(unitGap(10), {amount, unit}, {0, perLanguage(0, {{Cjk | Vi, -1}, {Hi, -5}})});
 }
 
 UpdateReminderAlert::UpdateReminderAlert()

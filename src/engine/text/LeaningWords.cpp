@@ -1,0 +1,46 @@
+#include "engine/text/LeaningWords.h"
+
+#include "engine/text/Parting.h"
+
+namespace engine {
+namespace {
+
+/// The text on either side of the break, which stands between two letters.
+constexpr Parting kLeanings[] = {
+    // Adnominals: "this", "that", "which", "such a".
+    {U"この", U""},
+    {U"その", U""},
+    {U"あの", U""},
+    {U"どの", U""},
+    {U"こんな", U""},
+    {U"そんな", U""},
+    {U"あんな", U""},
+    {U"どんな", U""},
+    // Suffixes of a noun or a count: "each other", "every", "apiece", "and the others".
+    {U"", U"同士"},
+    {U"", U"ごと"},
+    {U"", U"ずつ"},
+    {U"", U"たち"},
+    // Auxiliaries of a verb: "end up doing", and the polite "please" that the dictionary reads as two words.
+    {U"", U"ちゃう"},
+    {U"", U"ちゃった"},
+    {U"", U"ちゃお"},
+    {U"", U"じゃう"},
+    {U"", U"じゃった"},
+    {U"くだ", U"さい"},
+};
+
+/// Kana, kanji, the lengthening mark and digits: what a leaning word may lean on. A stop or a space parts anything.
+bool isLetter(char32_t letter) {
+    return (letter >= U'\u3041' && letter <= U'\u30FF') || (letter >= U'\u4E00' && letter <= U'\u9FFF') ||
+           (letter >= U'0' && letter <= U'9') || (letter >= U'\uFF10' && letter <= U'\uFF19');
+}
+
+}  // namespace
+
+bool partsLeaningWord(std::u32string_view before, std::u32string_view after) {
+    if (before.empty() || after.empty() || !isLetter(before.back()) || !isLetter(after.front())) return false;
+    return isAmong(kLeanings, before, after);
+}
+
+}  // namespace engine
