@@ -16,7 +16,7 @@ bool putsTheOrderInPlace(const std::string& change) {
     return change.starts_with("rename ") && change.ends_with(".order");
 }
 
-KilledJourney::KilledJourney(const Journey& journey) : journey_(journey) {
+KilledJourney::KilledJourney(const Journey& journey, Fault fault) : journey_(journey), fault_(fault) {
     const ProgramRun whole = play(journey.script() + "state\nsteps\n");
     EXPECT_EQ(whole.status, 0) << whole.errors;
     end_ = lastProgress(whole.out).value_or(Progress());
@@ -99,8 +99,9 @@ ProgramRun KilledJourney::play(const std::string& script) const {
 
 std::string KilledJourney::killAt(int step, const std::string& name) {
     const std::string data = journey_.freshCopy(name);
+    const std::string option = fault_ == Fault::Kill ? "--kill-at " : "--cut-at ";
     const ProgramRun killed = runShell(
-        "./plumvale-drive --kill-at " + std::to_string(step) + " " + journey_.optionsFor(data), journey_.script());
+        "./plumvale-drive " + option + std::to_string(step) + " " + journey_.optionsFor(data), journey_.script());
     // Past its last step, the journey plays to its end.
     EXPECT_EQ(killed.status, step <= stepCount() ? kKilled : 0) << "step " << step << ": " << killed.errors;
     recovered_[step] = recoveredSaves(data);

@@ -11,6 +11,14 @@
 
 namespace plumvale {
 
+/// How a run of the journey is stopped at a step.
+enum class Fault {
+    /// The process dies; what it wrote stays, synced or not.
+    Kill,
+    /// The power goes: what was not synced is undone too.
+    PowerCut,
+};
+
 /// A journey played whole, and then killed at each step of its share of the game's steps, each time on a fresh copy of
 /// the player.
 class KilledJourney {
@@ -20,7 +28,7 @@ public:
     /// told always to take.
     static constexpr int kShares = 6;
 
-    explicit KilledJourney(const Journey& journey);
+    explicit KilledJourney(const Journey& journey, Fault fault = Fault::Kill);
 
     const Progress& end() const { return end_; }
     int stepCount() const { return static_cast<int>(steps_.size()); }
@@ -53,6 +61,7 @@ private:
     std::string killAt(int step, const std::string& name);
 
     const Journey& journey_;
+    Fault fault_;
     Progress end_;
     std::vector<FileStep> steps_;
     std::vector<GameStep> gameSteps_;
