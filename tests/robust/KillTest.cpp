@@ -31,7 +31,7 @@ ClaimWindow windowOf(const KilledJourney& kills, const Claim& claim) {
             }));
             return {save.first, save.last};
         }
-        case PaidBy::TheStore: return {kills.firstStep(from, putsTheOrderInPlace), INT_MAX, true};
+        case PaidBy::TheStore: return {kills.lastsFrom(kills.firstStep(from, putsTheOrderInPlace)), INT_MAX, true};
     }
     return {};
 }

@@ -42,6 +42,13 @@ GameStep KilledJourney::gameStepOf(int step) const {
     return found == gameSteps_.end() ? GameStep{stepCount() + 1, stepCount() + 1} : *found;
 }
 
+int KilledJourney::lastsFrom(int step) const {
+    if (fault_ == Fault::Kill || step > stepCount()) return step;
+    const std::string& change = steps_[step - 1].change;
+    const std::string folder = "sync " + change.substr(change.find(' ') + 1, change.rfind('/') - change.find(' '));
+    return firstStep(step + 1, [&](const std::string& later) { return later == folder; });
+}
+
 std::vector<int> KilledJourney::stepsOfShare(int share, int stride, const std::vector<int>& always) const {
     const auto holdsOneOfAlways = [&](const GameStep& gameStep) {
         return std::ranges::any_of(always, [&](int step) { return gameStep.first <= step && step <= gameStep.last; });

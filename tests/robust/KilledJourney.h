@@ -39,6 +39,9 @@ public:
     int stepAfter(const std::string& script) const;
     /// The step of the game that holds the file step.
     GameStep gameStepOf(int step) const;
+    /// The step at which the change made at `step`, a rename or a removal, lasts through the fault: that step for a
+    /// kill, and for a power cut the next sync of its folder.
+    int lastsFrom(int step) const;
 
     /// Kills the journey at each step of its share, and hands the step and what the next launch found to `check`; then
     /// expects that no kill left some saves old and some new. The steps of the game that hold one of `always` are
