@@ -36,7 +36,8 @@ public:
     /// removal lasts once its folder is synced (both folders of a rename), and a new file whose data is synced is
     /// there under its name, as the file systems of phones and of this desktop give; until then the old file is back
     /// under each name, unless a synced new file has taken it since. A draft's data is synced as it is written, and a
-    /// cut in the middle of it leaves half the draft, as a kill does.
+    /// cut in the middle of it leaves half the draft, as a kill does. Only the changes made while a cut is planned are
+    /// undone: plan it before them, as the driver does at its start.
     static void cutAt(int step);
     /// The same at the first step from now on that the test picks.
     static void killWhen(std::function<bool(const Step&)> isFatal);
