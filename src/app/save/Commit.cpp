@@ -241,7 +241,7 @@ Placed putListInPlace(const std::vector<ListedChange>& changes) {
 
 /// A list that is there but does not read would stop every later save.
 void dropUnreadableList() {
-    Log::error("Dropped the list of a save that a crash had left half made: it does not read");
+    Log::error("Dropped a save that a crash had left half made: its list does not read");
     Files::remove(FileConfig::getCommitListPath());
     listLeft = false;
 }
