@@ -32,6 +32,8 @@ struct Options {
     std::string script;
     /// The change of a file at which the process dies, counted from 1; none when 0.
     int fatalFileStep = 0;
+    /// The change of a file at which the power goes, counted from 1; none when 0.
+    int powerCutFileStep = 0;
     /// The change of a file that fails, counted from 1; none when 0.
     int failingFileStep = 0;
     /// How much longer every sync and rename of a file takes, as on a phone's flash; none when 0.

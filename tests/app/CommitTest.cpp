@@ -283,5 +283,135 @@ TEST_F(Commit, AFullDiskLeavesTheOldSavesWholeAndTheNextCommitWritesAllThatChang
     expectTheWin(kCoinsWon + 1);
 }
 
+/// A commit of the user file and others after one that changed it too: the draft of the later one must not outlast the
+/// earlier one's rename, which a power cut may take back.
+struct SecondCommit {
+    const char* what;
+    std::vector<FileChange> (*changes)();
+};
+
+const SecondCommit kSecondCommits[] = {
+    {"the user file alone",
+     [] {
+         return std::vector<FileChange>{{FileConfig::getUserDataFilePath(), "user 2"}};
+     }},
+    {"the user file and the app file",
+     [] {
+         return std::vector<FileChange>{{FileConfig::getAppDataFilePath(), "app 2"},
+                                        {FileConfig::getUserDataFilePath(), "user 2"}};
+     }},
+    {"the copy and a removal of the app file",
+     [] {
+         return std::vector<FileChange>{{FileConfig::getUserDataFilePathForBackup(), "copy 2"},
+                                        {FileConfig::getAppDataFilePath(), std::nullopt}};
+     }},
+};
+
+TEST_F(Commit, APowerCutAtAnyStepOfTwoCommitsInARowLeavesEachWholeOrAbsentAndInOrder) {
+    const std::vector<FileChange> first = {{FileConfig::getUserDataFilePath(), "user 1"},
+                                           {FileConfig::getUserDataFilePathForBackup(), "copy 1"}};
+    for (const SecondCommit& second : kSecondCommits) {
+        SCOPED_TRACE(second.what);
+        restoreTheSavesBefore();
+        ASSERT_TRUE(commitChanges(first));
+        const engine::FolderContents afterFirst = savesAsALaunchFindsThem();
+        ASSERT_TRUE(commitChanges(second.changes()));
+        const engine::FolderContents afterBoth = savesAsALaunchFindsThem();
+
+        // Each in a process of its own, which makes both commits from the saves before them.
+        std::set<engine::FolderContents> found;
+        const std::size_t earlier = FileFaults::steps().size();
+        for (int cut = 1;; ++cut) {
+            restoreTheSavesBefore();
+            const pid_t child = fork();
+            if (child == 0) {
+                FileFaults::cutAt(static_cast<int>(earlier) + cut);
+                finishCommits();
+                if (commitChanges(first) && commitChanges(second.changes())) _exit(EXIT_SUCCESS);
+                _exit(EXIT_FAILURE);
+            }
+            int status = 0;
+            waitpid(child, &status, 0);
+            if (!WIFSIGNALED(status)) break;
+            const engine::FolderContents saves = savesAsALaunchFindsThem();
+            EXPECT_TRUE(saves == before_ || saves == afterFirst || saves == afterBoth) << "cut at step " << cut;
+            found.insert(saves);
+        }
+        EXPECT_EQ(found, (std::set{before_, afterFirst, afterBoth}));
+    }
+}
+
+/// What fails, in a commit that follows one of several files.
+struct FailedStep {
+    const char* what;
+    std::vector<FileChange> (*changes)();
+    bool (*fails)(const FileFaults::Step& step);
+};
+
+bool syncsTheSaves(const FileFaults::Step& step) {
+    return step.change == FileFaults::Change::Sync && step.path == FileConfig::getDataDirectory();
+}
+
+const FailedStep kFailedSteps[] = {
+    {"the sync of the list's folder",
+     [] {
+         return std::vector<FileChange>{{FileConfig::getAppDataFilePath(), "app 2"},
+                                        {FileConfig::getUserDataFilePath(), "user 2"}};
+     },
+     syncsTheSaves},
+    {"the folder's sync after a change alone",
+     [] {
+         return std::vector<FileChange>{{FileConfig::getUserDataFilePath(), "user 2"}};
+     },
+     syncsTheSaves},
+};
+
+TEST_F(Commit, AFailedSyncFailsTheCommitAndRenamesNothingMoreAndTheNextCommitFinishesIt) {
+    for (const FailedStep& failed : kFailedSteps) {
+        SCOPED_TRACE(failed.what);
+        restoreTheSavesBefore();
+        const std::size_t earlier = FileFaults::steps().size();
+        FileFaults::failWhen(failed.fails);
+        EXPECT_FALSE(commitChanges(failed.changes()));
+        FileFaults::failWhen(nullptr);
+        const std::vector<FileFaults::Step> steps = FileFaults::steps();
+        const auto failing =
+            std::find_if(steps.begin() + static_cast<std::ptrdiff_t>(earlier), steps.end(), failed.fails);
+        ASSERT_NE(failing, steps.end());
+        EXPECT_TRUE(std::none_of(failing, steps.end(), [](const FileFaults::Step& step) {
+            return step.change == FileFaults::Change::Rename;
+        })) << "renamed after the failure";
+
+        EXPECT_TRUE(commitChanges({}));
+        finishCommits();
+        EXPECT_EQ(Files::readText(FileConfig::getUserDataFilePath()), "user 2");
+        for (const auto& [name, contents] : saves()) EXPECT_FALSE(isADraft(name)) << name;
+    }
+}
+
+TEST_F(Commit, AListThatALaunchCannotFinishStaysWithItsDraftsForALaterLaunch) {
+    const auto renamesTheUserFile = [](int, const FileFaults::Step& step) {
+        return step.change == FileFaults::Change::Rename && step.path == FileConfig::getUserDataFilePath();
+    };
+    ASSERT_EQ(saveKilledAt(renamesTheUserFile), Ending::Killed);
+    const std::string list = standingList();
+    ASSERT_NE(list, "");
+
+    FileFaults::failWhen([](const FileFaults::Step& step) {
+        return step.change == FileFaults::Change::Rename && step.path == FileConfig::getUserDataFilePath();
+    });
+    finishCommits();
+    EXPECT_EQ(standingList(), list);
+    // Until it is finished, no later commit may reach the disk before it.
+    const std::optional<std::string> app = Files::readText(FileConfig::getAppDataFilePath());
+    EXPECT_FALSE(commitChanges({{FileConfig::getAppDataFilePath(), "app 2"}}));
+    EXPECT_EQ(Files::readText(FileConfig::getAppDataFilePath()), app);
+    FileFaults::failWhen(nullptr);
+
+    relaunch();
+    expectTheWin();
+    for (const auto& [name, contents] : saves()) EXPECT_FALSE(isADraft(name)) << name;
+}
+
 }  // namespace
 }  // namespace plumvale

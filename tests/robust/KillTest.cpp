@@ -31,7 +31,7 @@ ClaimWindow windowOf(const KilledJourney& kills, const Claim& claim) {
             }));
             return {save.first, save.last};
         }
-        case PaidBy::TheStore: return {kills.firstStep(from, putsTheOrderInPlace), INT_MAX, true};
+        case PaidBy::TheStore: return {kills.lastsFrom(kills.firstStep(from, putsTheOrderInPlace)), INT_MAX, true};
     }
     return {};
 }
@@ -58,16 +58,14 @@ bool addsUp(const std::vector<Claim>& claims, const std::vector<ClaimWindow>& wi
     return false;
 }
 
-class Kills : public testing::TestWithParam<std::tuple<KillJourney, int>> {};
-
-TEST_P(Kills, LeaveTheSavesAllAsBeforeOrAllAsAfterTheirStepAndPayEachClaimAndPurchaseOnceOrStillOfferIt) {
-    const KillJourney& killed = std::get<0>(GetParam());
-    const int share = std::get<1>(GetParam());
+/// Stops the journey at each step of its share, and expects every claim and purchase to be paid once or still offered.
+/// The short form stops every other round of the shares' steps, and always those of the claims and purchases.
+void expectEveryClaimPaidOnce(const KillJourney& killed, int share, Fault fault, int stride) {
     const Journey journey(killed.plan());
     const std::optional<Progress> start = journey.relaunch(journey.freshCopy("start"));
     ASSERT_TRUE(start);
     ASSERT_EQ(start->pending + start->owed, 0);
-    KilledJourney kills(journey);
+    KilledJourney kills(journey, fault);
     Counts everything = *start;
     for (const Claim& claim : killed.claims) everything = everything + claim.gives;
     ASSERT_EQ(describe(kills.end()), describe(everything));
@@ -81,19 +79,46 @@ TEST_P(Kills, LeaveTheSavesAllAsBeforeOrAllAsAfterTheirStepAndPayEachClaimAndPur
         always.push_back(windows.back().after);
         always.push_back(windows.back().after + 1);
     }
-    // The short form kills every other round of the shares' steps, and always those of the claims and purchases.
-    const int stride = settingFromEnvironment("SOAK_KILL_STRIDE", 2);
     kills.killShare(share, stride, always, [&](int step, const Progress& next) {
         EXPECT_TRUE(addsUp(killed.claims, windows, step, *start, next))
             << describe(next) << ", " << next.pending << " pending, " << next.owed << " owed, " << next.dialog;
     });
 }
 
+class Kills : public testing::TestWithParam<std::tuple<KillJourney, int>> {};
+
+TEST_P(Kills, LeaveTheSavesAllAsBeforeOrAllAsAfterTheirStepAndPayEachClaimAndPurchaseOnceOrStillOfferIt) {
+    expectEveryClaimPaidOnce(std::get<0>(GetParam()), std::get<1>(GetParam()), Fault::Kill,
+                             settingFromEnvironment("SOAK_KILL_STRIDE", 2));
+}
+
+/// A power cut also takes back what the kill leaves of the renames and removals not yet synced: at every step of
+/// journeys whose purchase and the steps after it change the user file in commits that follow each other.
+class PowerCuts : public testing::TestWithParam<std::tuple<KillJourney, int>> {};
+
+TEST_P(PowerCuts, LeaveEveryCommitWholeOrAbsentAndInOrderAndPayEachPurchaseOnce) {
+    expectEveryClaimPaidOnce(std::get<0>(GetParam()), std::get<1>(GetParam()), Fault::PowerCut, 1);
+}
+
+std::vector<KillJourney> powerCutJourneys() {
+    std::vector<KillJourney> journeys;
+    for (const KillJourney& journey : killJourneys()) {
+        if (journey.name == "PackWinAndChest" || journey.name == "PiggyBankWinAndChest") journeys.push_back(journey);
+    }
+    return journeys;
+}
+
+std::string nameOf(const testing::TestParamInfo<std::tuple<KillJourney, int>>& param) {
+    return std::get<0>(param.param).name + "_" + std::to_string(std::get<1>(param.param));
+}
+
 INSTANTIATE_TEST_SUITE_P(Of, Kills,
                          testing::Combine(testing::ValuesIn(killJourneys()), testing::Range(0, KilledJourney::kShares)),
-                         [](const testing::TestParamInfo<Kills::ParamType>& param) {
-                             return std::get<0>(param.param).name + "_" + std::to_string(std::get<1>(param.param));
-                         });
+                         nameOf);
+INSTANTIATE_TEST_SUITE_P(Of, PowerCuts,
+                         testing::Combine(testing::ValuesIn(powerCutJourneys()),
+                                          testing::Range(0, KilledJourney::kShares)),
+                         nameOf);
 
 }  // namespace
 }  // namespace plumvale

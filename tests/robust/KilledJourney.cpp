@@ -16,7 +16,7 @@ bool putsTheOrderInPlace(const std::string& change) {
     return change.starts_with("rename ") && change.ends_with(".order");
 }
 
-KilledJourney::KilledJourney(const Journey& journey) : journey_(journey) {
+KilledJourney::KilledJourney(const Journey& journey, Fault fault) : journey_(journey), fault_(fault) {
     const ProgramRun whole = play(journey.script() + "state\nsteps\n");
     EXPECT_EQ(whole.status, 0) << whole.errors;
     end_ = lastProgress(whole.out).value_or(Progress());
@@ -40,6 +40,13 @@ int KilledJourney::stepAfter(const std::string& script) const {
 GameStep KilledJourney::gameStepOf(int step) const {
     const auto found = std::ranges::find_if(gameSteps_, [step](const GameStep& s) { return s.last >= step; });
     return found == gameSteps_.end() ? GameStep{stepCount() + 1, stepCount() + 1} : *found;
+}
+
+int KilledJourney::lastsFrom(int step) const {
+    if (fault_ == Fault::Kill || step > stepCount()) return step;
+    const std::string& change = steps_[step - 1].change;
+    const std::string folder = "sync " + change.substr(change.find(' ') + 1, change.rfind('/') - change.find(' '));
+    return firstStep(step + 1, [&](const std::string& later) { return later == folder; });
 }
 
 std::vector<int> KilledJourney::stepsOfShare(int share, int stride, const std::vector<int>& always) const {
@@ -99,8 +106,9 @@ ProgramRun KilledJourney::play(const std::string& script) const {
 
 std::string KilledJourney::killAt(int step, const std::string& name) {
     const std::string data = journey_.freshCopy(name);
+    const std::string option = fault_ == Fault::Kill ? "--kill-at " : "--cut-at ";
     const ProgramRun killed = runShell(
-        "./plumvale-drive --kill-at " + std::to_string(step) + " " + journey_.optionsFor(data), journey_.script());
+        "./plumvale-drive " + option + std::to_string(step) + " " + journey_.optionsFor(data), journey_.script());
     // Past its last step, the journey plays to its end.
     EXPECT_EQ(killed.status, step <= stepCount() ? kKilled : 0) << "step " << step << ": " << killed.errors;
     recovered_[step] = recoveredSaves(data);

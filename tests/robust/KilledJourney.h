@@ -11,6 +11,14 @@
 
 namespace plumvale {
 
+/// How a run of the journey is stopped at a step.
+enum class Fault {
+    /// The process dies; what it wrote stays, synced or not.
+    Kill,
+    /// The power goes: what was not synced is undone too.
+    PowerCut,
+};
+
 /// A journey played whole, and then killed at each step of its share of the game's steps, each time on a fresh copy of
 /// the player.
 class KilledJourney {
@@ -20,7 +28,7 @@ public:
     /// told always to take.
     static constexpr int kShares = 6;
 
-    explicit KilledJourney(const Journey& journey);
+    explicit KilledJourney(const Journey& journey, Fault fault = Fault::Kill);
 
     const Progress& end() const { return end_; }
     int stepCount() const { return static_cast<int>(steps_.size()); }
@@ -31,6 +39,9 @@ public:
     int stepAfter(const std::string& script) const;
     /// The step of the game that holds the file step.
     GameStep gameStepOf(int step) const;
+    /// The step at which the change made at `step`, a rename or a removal, lasts through the fault: that step for a
+    /// kill, and for a power cut the next sync of its folder.
+    int lastsFrom(int step) const;
 
     /// Kills the journey at each step of its share, and hands the step and what the next launch found to `check`; then
     /// expects that no kill left some saves old and some new. The steps of the game that hold one of `always` are
@@ -53,6 +64,7 @@ private:
     std::string killAt(int step, const std::string& name);
 
     const Journey& journey_;
+    Fault fault_;
     Progress end_;
     std::vector<FileStep> steps_;
     std::vector<GameStep> gameSteps_;

@@ -1,6 +1,7 @@
 #include "support/GameTest.h"
 
 #include "app/config/DataConfig.h"
+#include "app/save/CommitList.h"
 #include "core/events/VTEventCenter.h"
 #include "core/time/VTDateOnline.h"
 #include "engine/scene/Stage.h"
@@ -92,12 +93,15 @@ EventCounter::EventCounter(std::string_view name)
     : subscription_(VTEventCenter::subscribe(name, [this] { ++count; })) {}
 
 // A folder in the draft's place stops even a test that runs as root, before anything has changed.
-UnwritableFile::UnwritableFile(std::string path) : draft_(std::move(path) + Files::kDraftSuffix) {
-    EXPECT_TRUE(Files::createFolder(draft_));
+UnwritableFile::UnwritableFile(std::string path) {
+    for (const std::string_view suffix : kDraftSuffixes) {
+        drafts_.push_back(path + std::string(suffix));
+        EXPECT_TRUE(Files::createFolder(drafts_.back()));
+    }
 }
 
 UnwritableFile::~UnwritableFile() {
-    Files::removeFolder(draft_);
+    for (const std::string& draft : drafts_) Files::removeFolder(draft);
 }
 
 }  // namespace plumvale

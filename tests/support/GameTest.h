@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/DataManager.h"
 #include "app/user/UserData.h"
@@ -70,7 +71,8 @@ public:
     ~UnwritableFile();
 
 private:
-    std::string draft_;
+    /// A folder in the place of each name that its draft may take.
+    std::vector<std::string> drafts_;
 };
 
 }  // namespace plumvale

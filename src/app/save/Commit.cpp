@@ -15,15 +15,14 @@ namespace {
 /// What a thing that stood in the way of the saves is moved aside as: its name, and this.
 constexpr std::string_view kAsideSuffix = ".aside";
 
+// A lone change is written as the file layer writes any file, under the first of the drafts' names.
+static_assert(kDraftSuffixes[0] == Files::kDraftSuffix);
+
 /// A commit whose list could not be finished, which must be before another begins.
 bool listLeft = false;
 /// The changes of the last commit, renamed into place since their folders were last synced: a power cut may still undo
 /// those renames, so the list in place names them until the next commit's sync of their folders makes them last.
 std::vector<ListedChange> unsynced;
-
-std::string draftOf(const std::string& path) {
-    return path + Files::kDraftSuffix;
-}
 
 /// "Backup/userdatabk.bin" for the path of the user file's backup.
 std::string nameOf(const std::string& path) {
@@ -31,27 +30,35 @@ std::string nameOf(const std::string& path) {
 }
 
 /// A draft that is gone has already been renamed.
-bool putInPlace(const FileChange& change) {
-    if (!change.contents) return Files::remove(change.path);
-    const std::string draft = draftOf(change.path);
-    return !Files::fileExists(draft) || Files::rename(draft, change.path);
+bool putInPlace(const ListedChange& change) {
+    if (!change.replaces) return Files::remove(change.path);
+    return !Files::fileExists(change.draft) || Files::rename(change.draft, change.path);
 }
 
-bool putAllInPlace(const std::vector<FileChange>& changes) {
+bool putAllInPlace(const std::vector<ListedChange>& changes) {
     bool inPlace = true;
-    for (const FileChange& change : changes) inPlace = putInPlace(change) && inPlace;
+    for (const ListedChange& change : changes) inPlace = putInPlace(change) && inPlace;
     return inPlace;
 }
 
-/// What a list left names: a draft that is gone has already been renamed, and one that holds other bytes is the next
-/// commit's, which did not reach its commit point.
+/// A draft under the name that the list gives, with bytes other than those listed, is a later commit's that did not
+/// reach its commit point: the file must hold the listed change already, or that later draft was written before the
+/// file's rename had lasted, and a power cut has torn the listed commit.
+void expectInPlace(const ListedChange& change) {
+    const std::optional<std::string> bytes = Files::readText(change.path, FileConfig::kMaxFileBytes);
+    if (change.fingerprint && (!bytes || !isListedAs(change, *bytes))) {
+        Log::error("A save was torn: " + nameOf(change.path) + " lacks the change that its commit made");
+    }
+}
+
+/// What a list left names: a draft that is gone has already been renamed.
 bool finishChange(const ListedChange& change) {
     if (!change.replaces) return Files::remove(change.path);
-    const std::string draft = draftOf(change.path);
-    if (!Files::fileExists(draft)) return true;
-    const std::optional<std::string> bytes = Files::readText(draft, FileConfig::kMaxFileBytes);
-    if (!bytes || !isListedAs(change, *bytes)) return true;
-    return Files::rename(draft, change.path);
+    if (!Files::fileExists(change.draft)) return true;
+    const std::optional<std::string> bytes = Files::readText(change.draft, FileConfig::kMaxFileBytes);
+    if (bytes && isListedAs(change, *bytes)) return Files::rename(change.draft, change.path);
+    expectInPlace(change);
+    return true;
 }
 
 std::set<std::string> foldersOf(const std::vector<ListedChange>& changes) {
@@ -69,31 +76,59 @@ std::set<std::string> sync(const std::set<std::string>& folders) {
     return failed;
 }
 
+/// Makes the list's removal last: a list that a power cut brought back would make its removals again, over files that
+/// later commits wrote.
+bool removeList() {
+    const std::string list = FileConfig::getCommitListPath();
+    return Files::remove(list) && Files::syncFolder(Files::folderOf(list));
+}
+
 /// Past the commit point every change is made, even after one has failed; then the folders are synced and the list
 /// goes, so that nothing is left to finish.
 bool finish(const std::vector<ListedChange>& changes) {
     bool finished = true;
     for (const ListedChange& change : changes) finished = finishChange(change) && finished;
     finished = finished && sync(foldersOf(changes)).empty();
-    listLeft = !(finished && Files::remove(FileConfig::getCommitListPath()));
+    listLeft = !(finished && removeList());
     if (!listLeft) unsynced.clear();
     return !listLeft;
 }
 
-/// False for a list that is there and was not finished, also one that does not read.
-bool finishList() {
+enum class Left {
+    Nothing,
+    /// A list stands that could not be finished now: its drafts stay, for a later try.
+    Unfinished,
+    /// A list stands that does not read, as none of ours does.
+    Unreadable,
+};
+
+Left finishList() {
     const std::string path = FileConfig::getCommitListPath();
-    if (Files::entryAt(path) == Files::Entry::None) return true;
+    // A list whose removal was not synced may still come back.
+    if (Files::entryAt(path) == Files::Entry::None) return !listLeft || removeList() ? Left::Nothing : Left::Unfinished;
     const std::optional<std::string> list = Files::readText(path, FileConfig::kMaxFileBytes);
-    return list && finish(listedIn(*list));
+    if (!list) return Left::Unreadable;
+    return finish(listedIn(*list)) ? Left::Nothing : Left::Unfinished;
+}
+
+/// The drafts that the list in place names: those of a commit that could not be finished yet.
+std::set<std::string> draftsOfTheList() {
+    std::set<std::string> drafts;
+    const std::optional<std::string> list = Files::readText(FileConfig::getCommitListPath(), FileConfig::kMaxFileBytes);
+    for (const ListedChange& change : listedIn(list.value_or(""))) {
+        if (change.replaces) drafts.insert(change.draft);
+    }
+    return drafts;
+}
+
+bool isTheListsDraft(const std::string& name) {
+    return name == nameOf(FileConfig::getCommitListPath()) + Files::kDraftSuffix;
 }
 
 /// Whether the game keeps a save file, the list or a draft of either under that name within "Data/".
 bool isTheGames(const std::string& name) {
-    const std::string list = nameOf(FileConfig::getCommitListPath());
-    std::string_view file = name;
-    if (file.ends_with(Files::kDraftSuffix)) file.remove_suffix(std::string_view(Files::kDraftSuffix).size());
-    return file == list || FileConfig::isSaveFile(file);
+    return name == nameOf(FileConfig::getCommitListPath()) || isTheListsDraft(name) || FileConfig::isSaveFile(name) ||
+           isDraftOfASaveFile(name);
 }
 
 std::string withoutSlash(std::string path) {
@@ -139,18 +174,20 @@ void clearTheWay() {
 }
 
 /// Drafts of the game's own files alone: what else a folder holds, if a link leads it elsewhere, is not the game's.
-void removeStrayDrafts() {
+/// Those that `kept` names stay.
+void removeStrayDrafts(const std::set<std::string>& kept) {
     for (const std::string& folder : {FileConfig::getDataDirectory(), FileConfig::getBackupDirectory()}) {
         for (const std::string& path : Files::list(folder)) {
             const std::string name = nameOf(path);
-            if (name.ends_with(Files::kDraftSuffix) && isTheGames(name)) Files::remove(path);
+            const bool isADraft = isTheListsDraft(name) || isDraftOfASaveFile(name);
+            if (isADraft && !kept.contains(path)) Files::remove(path);
         }
     }
 }
 
-void removeDrafts(const std::vector<FileChange>& changes) {
-    for (const FileChange& change : changes) {
-        if (change.contents) Files::remove(draftOf(change.path));
+void removeDrafts(const std::vector<ListedChange>& changes) {
+    for (const ListedChange& change : changes) {
+        if (change.replaces) Files::remove(change.draft);
     }
 }
 
@@ -158,49 +195,76 @@ bool commitOne(const FileChange& change) {
     return change.contents ? Files::write(change.path, *change.contents) : Files::remove(change.path);
 }
 
-bool writeDrafts(const std::vector<FileChange>& changes) {
-    for (const FileChange& change : changes) {
-        if (change.contents && !Files::writeDraft(draftOf(change.path), *change.contents)) return false;
+bool writeDrafts(const std::vector<FileChange>& changes, const std::vector<ListedChange>& lines) {
+    for (std::size_t each = 0; each < changes.size(); ++each) {
+        if (changes[each].contents && !Files::writeDraft(lines[each].draft, *changes[each].contents)) return false;
     }
     return true;
 }
 
+/// Each draft under the name that the last commit's draft of its file did not take.
 std::vector<ListedChange> listed(const std::vector<FileChange>& changes) {
     std::vector<ListedChange> lines;
-    for (const FileChange& change : changes) lines.push_back(listed(change));
+    for (const FileChange& change : changes) {
+        const auto earlier = std::ranges::find(unsynced, change.path, &ListedChange::path);
+        const bool tookTheFirst = earlier != unsynced.end() && earlier->draft == listed(change, 0).draft;
+        lines.push_back(listed(change, tookTheFirst ? 1 : 0));
+    }
     return lines;
 }
+
+enum class Placed {
+    No,
+    Yes,
+    /// The list is renamed into place, but its folder did not sync: it may or may not last.
+    Unsure,
+};
 
 /// The commit point: once the list is in place, the changes are made. Its folder's sync makes the list last before any
 /// draft takes its file's name, and with it the renames of the commit before in that folder; the other folders of
 /// those renames are synced beside it. The list names them too, in case a power cut takes a rename and leaves the list.
-bool putListInPlace(const std::vector<ListedChange>& changes) {
+Placed putListInPlace(const std::vector<ListedChange>& changes) {
     const std::string list = FileConfig::getCommitListPath();
-    if (!Files::writeDraft(draftOf(list), listText(joined(unsynced, changes))) || !Files::rename(draftOf(list), list)) {
-        Files::remove(draftOf(list));
-        return false;
+    const std::string draft = list + Files::kDraftSuffix;
+    if (!Files::writeDraft(draft, listText(joined(unsynced, changes))) || !Files::rename(draft, list)) {
+        Files::remove(draft);
+        return Placed::No;
     }
     std::set<std::string> folders = foldersOf(unsynced);
     folders.insert(Files::folderOf(list));
     const std::set<std::string> failed = sync(folders);
+    if (failed.contains(Files::folderOf(list))) return Placed::Unsure;
     // What a folder that failed to sync holds is named again by the next list.
     std::erase_if(unsynced, [&](const ListedChange& change) { return !failed.contains(Files::folderOf(change.path)); });
-    return true;
+    return Placed::Yes;
+}
+
+/// A list that is there but does not read would stop every later save.
+void dropUnreadableList() {
+    Log::error("Dropped a save that a crash had left half made: its list does not read");
+    Files::remove(FileConfig::getCommitListPath());
+    listLeft = false;
 }
 
 }  // namespace
 
 bool commitChanges(const std::vector<FileChange>& changes) {
-    if (listLeft && !finishList()) return false;
+    if (listLeft) {
+        const Left left = finishList();
+        if (left == Left::Unreadable) dropUnreadableList();
+        if (left == Left::Unfinished) return false;
+    }
     if (changes.empty()) return true;
     // While a list stands, each commit goes through the next: a change made alone could be undone by its lines.
     if (changes.size() == 1 && unsynced.empty()) return commitOne(changes.front());
     const std::vector<ListedChange> lines = listed(changes);
-    if (!writeDrafts(changes) || !putListInPlace(lines)) {
-        removeDrafts(changes);
+    const Placed placed = writeDrafts(changes, lines) ? putListInPlace(lines) : Placed::No;
+    if (placed == Placed::No) {
+        removeDrafts(lines);
         return false;
     }
-    if (putAllInPlace(changes)) {
+    // A list that may last is finished before anything else, by the next commit or launch: its drafts stay.
+    if (placed == Placed::Yes && putAllInPlace(lines)) {
         unsynced = joined(unsynced, lines);
         return true;
     }
@@ -210,14 +274,18 @@ bool commitChanges(const std::vector<FileChange>& changes) {
 }
 
 void finishCommits() {
+    // What a launch finds on disk is all there is to finish.
+    listLeft = false;
+    unsynced.clear();
     clearTheWay();
-    // What cannot be done now would stop every later save.
-    if (!finishList()) {
-        Log::error("Dropped a save that a crash had left half made, and that cannot be finished");
-        Files::remove(FileConfig::getCommitListPath());
-        listLeft = false;
+    switch (finishList()) {
+        case Left::Nothing: break;
+        case Left::Unreadable: dropUnreadableList(); break;
+        case Left::Unfinished:
+            Log::error("A save that a crash had left half made cannot be finished yet; it stays for a later try");
+            break;
     }
-    removeStrayDrafts();
+    removeStrayDrafts(draftsOfTheList());
 }
 
 }  // namespace plumvale

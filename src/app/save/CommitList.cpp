@@ -37,26 +37,51 @@ std::string nameOf(const std::string& path) {
     return path.substr(FileConfig::getDataDirectory().size());
 }
 
+std::string draftOf(const std::string& path, std::size_t suffix) {
+    return path + std::string(kDraftSuffixes[suffix]);
+}
+
+/// The draft that a line names after its fingerprint: the first name when it names none. Nothing when the rest names
+/// anything but one of the file's drafts.
+std::optional<std::string> readDraft(const std::string& path, std::string_view rest) {
+    if (rest.empty()) return draftOf(path, 0);
+    if (!rest.starts_with(' ')) return std::nullopt;
+    for (std::size_t suffix = 0; suffix < std::size(kDraftSuffixes); ++suffix) {
+        if (nameOf(draftOf(path, suffix)) == rest.substr(1)) return draftOf(path, suffix);
+    }
+    return std::nullopt;
+}
+
 /// The change that a line names after its verb, or nothing when it does not read.
 std::optional<ListedChange> readLine(std::string_view rest, bool replaces) {
     const std::size_t space = rest.find(' ');
     const std::string_view name = rest.substr(0, space);
     if (!FileConfig::isSaveFile(name)) return std::nullopt;
-    ListedChange change{FileConfig::getDataDirectory() + std::string(name), replaces, std::nullopt};
+    const std::string path = FileConfig::getDataDirectory() + std::string(name);
+    ListedChange change{path, replaces, std::nullopt, replaces ? draftOf(path, 0) : std::string()};
     if (space == std::string_view::npos) return change;
     const std::string_view digits = rest.substr(space + 1);
     std::uint64_t fingerprint = 0;
     const auto [end, error] = std::from_chars(digits.begin(), digits.end(), fingerprint, kFingerprintBase);
-    if (!replaces || error != std::errc() || end != digits.end()) return std::nullopt;
+    if (!replaces || error != std::errc()) return std::nullopt;
+    const std::optional<std::string> draft = readDraft(path, std::string_view(end, digits.end()));
+    if (!draft) return std::nullopt;
     change.fingerprint = fingerprint;
+    change.draft = *draft;
     return change;
 }
 
 }  // namespace
 
-ListedChange listed(const FileChange& change) {
-    if (!change.contents) return {change.path, false, std::nullopt};
-    return {change.path, true, fingerprintOf(*change.contents)};
+ListedChange listed(const FileChange& change, std::size_t suffix) {
+    if (!change.contents) return {change.path, false, std::nullopt, {}};
+    return {change.path, true, fingerprintOf(*change.contents), draftOf(change.path, suffix)};
+}
+
+bool isDraftOfASaveFile(std::string_view name) {
+    return std::ranges::any_of(kDraftSuffixes, [name](std::string_view suffix) {
+        return name.ends_with(suffix) && FileConfig::isSaveFile(name.substr(0, name.size() - suffix.size()));
+    });
 }
 
 std::string listText(const std::vector<ListedChange>& changes) {
@@ -68,6 +93,8 @@ std::string listText(const std::vector<ListedChange>& changes) {
         text += change.replaces ? kReplace : kRemove;
         text += name;
         if (change.fingerprint) text += ' ' + hexOf(*change.fingerprint);
+        // The first name goes unsaid, as in the lists of older builds.
+        if (change.replaces && change.draft != draftOf(change.path, 0)) text += ' ' + nameOf(change.draft);
         text += '\n';
     }
     return text;

@@ -10,18 +10,29 @@
 
 namespace plumvale {
 
-/// A line of the commit list: a file that a commit replaces or removes, and for a replacement the fingerprint of its
-/// new bytes. The fingerprint tells this commit's draft from a later commit's draft of the same file, which stands
-/// under the same name before its own list is in place. A list that an older build left gives none.
+/// What a commit's draft of a file may be called: the file's name and one of these. A commit takes the one that the
+/// commit before did not, whose rename of its draft may not last yet: a draft written under that name, and synced,
+/// would outlast the rename that a power cut takes back.
+constexpr std::string_view kDraftSuffixes[] = {".tmp", ".tmp2"};
+
+/// A line of the commit list: a file that a commit replaces or removes, and for a replacement its draft and the
+/// fingerprint of its new bytes. The fingerprint tells this commit's draft from a later commit's draft of the same
+/// name, which a list of an older build may meet. A list that an even older build left gives none.
 struct ListedChange {
     std::string path;
     bool replaces = false;
     std::optional<std::uint64_t> fingerprint;
+    std::string draft;
 };
 
-ListedChange listed(const FileChange& change);
+/// The change, with its draft under the name that `suffix` of `kDraftSuffixes` gives.
+ListedChange listed(const FileChange& change, std::size_t suffix = 0);
 
-/// The list's text: a line for each change, "replace NAME FINGERPRINT" or "remove NAME", NAME within "Data/".
+/// Whether the name within "Data/" is a draft's of a save file.
+bool isDraftOfASaveFile(std::string_view name);
+
+/// The list's text: a line for each change, "replace NAME FINGERPRINT" or "remove NAME", NAME within "Data/"; a
+/// replacement whose draft takes the second name says that name last.
 std::string listText(const std::vector<ListedChange>& changes);
 
 /// The changes that a list's text names. A line that does not read is left out: a list of ours was synced whole. So is

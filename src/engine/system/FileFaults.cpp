@@ -1,11 +1,16 @@
 #include "engine/system/FileFaults.h"
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <fstream>
 #include <mutex>
+#include <optional>
+#include <set>
+#include <sstream>
 #include <thread>
 
 #include "engine/base/HostCall.h"
@@ -13,10 +18,27 @@
 namespace engine {
 namespace {
 
+/// A rename or a removal that a power cut would undo, until the folders that it changed are synced.
+struct Unsynced {
+    FileFaults::Change change;
+    std::string path;
+    /// Where a rename took the file from.
+    std::string from;
+    /// What stood at the path before, and stands there again after a cut; nothing for no file.
+    std::optional<std::string> before;
+    std::set<std::string> folders;
+};
+
 struct Plan {
     std::mutex mutex;
     int fatalStep = 0;
+    int cutStep = 0;
+    /// Set once the power has gone: any other thread's change dies with the process.
+    bool poweredOff = false;
+    /// Kept only while a cut is planned: each entry costs a read of the file that it replaces.
+    std::vector<Unsynced> unsynced;
     int failingStep = 0;
+    std::function<bool(const FileFaults::Step&)> fails;
     std::function<bool(const FileFaults::Step&)> isFatal;
     bool diskFull = false;
     std::chrono::microseconds delay{0};
@@ -35,11 +57,83 @@ void waitAsTheDisk(std::chrono::microseconds delay) {
     if (delay.count() > 0) std::this_thread::sleep_for(delay);
 }
 
+std::string folderOf(std::string_view path) {
+    return std::string(path.substr(0, path.rfind('/') + 1));
+}
+
+std::string asFolder(std::string_view path) {
+    std::string folder(path);
+    if (!folder.ends_with('/')) folder += '/';
+    return folder;
+}
+
+bool isThere(const std::string& path) {
+    struct stat status;
+    return lstat(path.c_str(), &status) == 0;
+}
+
+/// The bytes of a file, nothing for no file or anything else, such as a link or a folder.
+std::optional<std::string> bytesAt(const std::string& path) {
+    struct stat status;
+    if (lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return std::move(bytes).str();
+}
+
+/// With the system's own calls: the file layer's would count as steps.
+void putBack(const std::string& path, const std::optional<std::string>& bytes) {
+    if (!bytes) {
+        unlink(path.c_str());
+        return;
+    }
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << *bytes;
+}
+
+void undo(const Unsynced& change) {
+    if (change.change == FileFaults::Change::Rename) {
+        // A synced new file that has taken the old name since keeps it; the renamed file is then lost.
+        if (!isThere(change.from)) ::rename(change.path.c_str(), change.from.c_str());
+        putBack(change.path, change.before);
+    } else if (!isThere(change.path)) {
+        putBack(change.path, change.before);
+    }
+}
+
+/// Remembers the change about to be made at the step, with the plan's lock held, so that a cut can undo it.
+void remember(const FileFaults::Step& step, std::string_view from) {
+    std::vector<Unsynced>& unsynced = plan().unsynced;
+    switch (step.change) {
+        case FileFaults::Change::Write: return;
+        case FileFaults::Change::Rename:
+            unsynced.push_back(
+                {step.change, step.path, std::string(from), bytesAt(step.path), {folderOf(step.path), folderOf(from)}});
+            return;
+        case FileFaults::Change::Remove:
+            unsynced.push_back({step.change, step.path, {}, bytesAt(step.path), {folderOf(step.path)}});
+            return;
+        case FileFaults::Change::Sync:
+            for (Unsynced& change : unsynced) change.folders.erase(asFolder(step.path));
+            std::erase_if(unsynced, [](const Unsynced& change) { return change.folders.empty(); });
+            return;
+    }
+}
+
+void cutThePower() {
+    plan().poweredOff = true;
+    for (auto change = plan().unsynced.rbegin(); change != plan().unsynced.rend(); ++change) undo(*change);
+}
+
 /// What becomes of the step just counted, with the plan's lock held. A failure sets errno.
 FileFaults::Verdict verdictOn(const FileFaults::Step& step) {
     const auto number = std::ssize(plan().steps);
+    if (number == plan().cutStep) {
+        cutThePower();
+        return FileFaults::Verdict::Die;
+    }
     if (number == plan().fatalStep || (plan().isFatal && plan().isFatal(step))) return FileFaults::Verdict::Die;
-    if (number == plan().failingStep) {
+    if (number == plan().failingStep || (plan().fails && plan().fails(step))) {
         errno = EIO;
         return FileFaults::Verdict::Fail;
     }
@@ -57,6 +151,11 @@ void FileFaults::killAt(int step) {
     plan().fatalStep = step;
 }
 
+void FileFaults::cutAt(int step) {
+    std::lock_guard lock(plan().mutex);
+    plan().cutStep = step;
+}
+
 void FileFaults::killWhen(std::function<bool(const Step&)> isFatal) {
     std::lock_guard lock(plan().mutex);
     plan().isFatal = std::move(isFatal);
@@ -65,6 +164,11 @@ void FileFaults::killWhen(std::function<bool(const Step&)> isFatal) {
 void FileFaults::failAt(int step) {
     std::lock_guard lock(plan().mutex);
     plan().failingStep = step;
+}
+
+void FileFaults::failWhen(std::function<bool(const Step&)> fails) {
+    std::lock_guard lock(plan().mutex);
+    plan().fails = std::move(fails);
 }
 
 void FileFaults::fillDisk(bool full) {
@@ -87,10 +191,12 @@ int FileFaults::syncs(Sync kind) {
     return plan().syncs[static_cast<std::size_t>(kind)];
 }
 
-FileFaults::Verdict FileFaults::take(Change change, std::string_view path) {
+FileFaults::Verdict FileFaults::take(Change change, std::string_view path, std::string_view from) {
     std::unique_lock lock(plan().mutex);
+    if (plan().poweredOff) die();
     const Step& step = plan().steps.emplace_back(Step{change, std::string(path), HostCall::number()});
     const Verdict verdict = verdictOn(step);
+    if (verdict == Verdict::Proceed && plan().cutStep > 0) remember(step, from);
     const std::chrono::microseconds delay = plan().delay;
     lock.unlock();
     // A sync waits in `willSync`.

@@ -29,13 +29,22 @@ public:
         std::uint64_t call = 0;
     };
 
-    /// The process dies at that step, as by a power cut: a write has put half its draft on disk; a rename, a
-    /// removal or a sync has not happened.
+    /// The process dies at that step, as by a kill: a write has put half its draft on disk; a rename, a removal or a
+    /// sync has not happened. What the process did before stays, synced or not, as the system still writes it.
     static void killAt(int step);
+    /// The power goes at that step: what was not synced is undone, and the process dies as at a kill. A rename or a
+    /// removal lasts once its folder is synced (both folders of a rename), and a new file whose data is synced is
+    /// there under its name, as the file systems of phones and of this desktop give; until then the old file is back
+    /// under each name, unless a synced new file has taken it since. A draft's data is synced as it is written, and a
+    /// cut in the middle of it leaves half the draft, as a kill does. Only the changes made while a cut is planned are
+    /// undone: plan it before them, as the driver does at its start.
+    static void cutAt(int step);
     /// The same at the first step from now on that the test picks.
     static void killWhen(std::function<bool(const Step&)> isFatal);
     /// The change at that step fails, whatever it is, as on a full disk or a failing card; the others work.
     static void failAt(int step);
+    /// The same at every step from now on that the test picks.
+    static void failWhen(std::function<bool(const Step&)> fails);
     /// While full, every write fails as on a full disk. Renames and removals still work.
     static void fillDisk(bool full);
 
@@ -49,8 +58,9 @@ public:
     static int syncs(Sync kind);
 
     enum class Verdict { Proceed, Fail, Die };
-    /// For `Files` alone: counts the step and says what becomes of it. A failure sets errno.
-    static Verdict take(Change change, std::string_view path);
+    /// For `Files` alone: counts the step and says what becomes of it, just before the change is made. A failure sets
+    /// errno. A rename names the path that it renames from too. At a power cut, what was not synced is undone first.
+    static Verdict take(Change change, std::string_view path, std::string_view from = {});
     /// For `Files` alone: counts a sync that is about to be made, and takes as long as the slow disk does.
     static void willSync(Sync kind);
     [[noreturn]] static void die();

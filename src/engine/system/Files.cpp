@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <filesystem>
 #include <mutex>
+#include <set>
 #include <tuple>
 #include <unordered_map>
 
@@ -150,8 +152,8 @@ bool writeAll(const Descriptor& draft, const std::string& path, std::string_view
 }
 
 /// Renames, removals and syncs either happen or fail with errno set.
-bool mayChange(FileFaults::Change change, const std::string& path) {
-    switch (FileFaults::take(change, path)) {
+bool mayChange(FileFaults::Change change, const std::string& path, std::string_view from = {}) {
+    switch (FileFaults::take(change, path, from)) {
         case FileFaults::Verdict::Proceed: return true;
         case FileFaults::Verdict::Fail: return false;
         case FileFaults::Verdict::Die: FileFaults::die();
@@ -159,13 +161,59 @@ bool mayChange(FileFaults::Change change, const std::string& path) {
     return false;
 }
 
-bool renameFile(const std::string& fromPath, const std::string& toPath) {
-    return mayChange(FileFaults::Change::Rename, toPath) && ::rename(fromPath.c_str(), toPath.c_str()) == 0;
-}
-
 std::error_code lastError() {
     return {errno, std::generic_category()};
 }
+
+std::error_code renameFile(const std::string& fromPath, const std::string& toPath) {
+    if (!mayChange(FileFaults::Change::Rename, toPath, fromPath) || ::rename(fromPath.c_str(), toPath.c_str()) != 0) {
+        return lastError();
+    }
+    return {};
+}
+
+std::error_code syncFolderAt(const std::string& folder) {
+    // The new names in it last only once it is on disk too. Not every file system can promise that.
+    if (mayChange(FileFaults::Change::Sync, folder) &&
+        Descriptor(folder, O_RDONLY | O_DIRECTORY).sync(FileFaults::Sync::Whole)) {
+        return {};
+    }
+    return lastError();
+}
+
+/// Each path's draft has one name, so that crashes do not litter the folder: one writer at a time may use it. Writers
+/// of other files go on meanwhile.
+class DraftName {
+public:
+    explicit DraftName(std::string path) : path_(std::move(path)) {
+        std::unique_lock lock(names().mutex);
+        names().freed.wait(lock, [&] { return !names().inUse.contains(path_); });
+        names().inUse.insert(path_);
+    }
+    DraftName(const DraftName&) = delete;
+    DraftName& operator=(const DraftName&) = delete;
+    ~DraftName() {
+        {
+            std::lock_guard lock(names().mutex);
+            names().inUse.erase(path_);
+        }
+        names().freed.notify_all();
+    }
+
+private:
+    struct Names {
+        std::mutex mutex;
+        std::condition_variable freed;
+        std::set<std::string> inUse;
+    };
+    static Names& names() {
+        // Never destroyed: a worker may still write while the process exits.
+        static auto* instance = new Names;
+        return *instance;
+    }
+
+    std::string path_;
+};
 
 std::error_code writeSynced(const std::string& path, std::string_view data) {
     // A link in a draft's place would have the write land wherever it leads.
@@ -177,19 +225,20 @@ std::error_code writeSynced(const std::string& path, std::string_view data) {
 }
 
 std::error_code replaceFile(const std::string& path, std::string_view data) {
-    // One name for the draft, so that crashes do not litter the folder; hence one writer at a time.
-    static std::mutex writing;
-    std::lock_guard lock(writing);
     const std::string draftPath = path + Files::kDraftSuffix;
-
+    const DraftName draft(draftPath);
     std::error_code error = writeSynced(draftPath, data);
-    if (!error && !renameFile(draftPath, path)) error = lastError();
+    if (!error) error = renameFile(draftPath, path);
     if (error) {
         unlink(draftPath.c_str());
         return error;
     }
-    std::ignore = Files::syncFolder(Files::folderOf(path));
-    return {};
+    // Until then a power cut may take the rename back: the file is not yet written.
+    return syncFolderAt(Files::folderOf(path));
+}
+
+void logFailure(std::string_view what, std::string_view path, const std::error_code& error) {
+    if (error) Log::error("cannot " + std::string(what) + " " + std::string(path) + ": " + error.message());
 }
 
 }  // namespace
@@ -274,7 +323,7 @@ std::vector<std::string> Files::list(std::string_view folderName) {
 
 bool Files::write(std::string_view path, std::string_view text) {
     const std::error_code error = replaceFile(std::string(path), text);
-    if (error) Log::error("cannot write " + std::string(path) + ": " + error.message());
+    logFailure("write", path, error);
     return !error;
 }
 
@@ -289,25 +338,28 @@ bool Files::copy(std::string_view sourceName, std::string_view targetPath) {
 
 bool Files::writeDraft(std::string_view path, std::string_view data) {
     const std::error_code error = writeSynced(std::string(path), data);
-    if (error) Log::error("cannot write " + std::string(path) + ": " + error.message());
+    logFailure("write", path, error);
     return !error;
 }
 
 bool Files::syncFolder(std::string_view path) {
-    const std::string folder(path.empty() ? "." : path);
-    // The new names in it last only once it is on disk too. Not every file system can promise that.
-    return mayChange(FileFaults::Change::Sync, folder) &&
-           Descriptor(folder, O_RDONLY | O_DIRECTORY).sync(FileFaults::Sync::Whole);
+    const std::error_code error = syncFolderAt(std::string(path.empty() ? "." : path));
+    logFailure("sync", path, error);
+    return !error;
 }
 
 bool Files::rename(std::string_view fromPath, std::string_view toPath) {
-    return renameFile(std::string(fromPath), std::string(toPath));
+    const std::error_code error = renameFile(std::string(fromPath), std::string(toPath));
+    logFailure("rename " + std::string(fromPath) + " to", toPath, error);
+    return !error;
 }
 
 bool Files::remove(std::string_view path) {
     const std::string target(path);
     if (entryAt(target) == Entry::None) return true;
-    return (mayChange(FileFaults::Change::Remove, target) && unlink(target.c_str()) == 0) || errno == ENOENT;
+    if ((mayChange(FileFaults::Change::Remove, target) && unlink(target.c_str()) == 0) || errno == ENOENT) return true;
+    logFailure("remove", path, lastError());
+    return false;
 }
 
 bool Files::createFolder(std::string_view path) {

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <thread>
 
 #include "engine/system/FileFaults.h"
 #include "support/LogCapture.h"
@@ -118,6 +121,66 @@ TEST(Files, ASlowDiskTakesItsTimeAtEverySyncAndRename) {
     EXPECT_GE(took, 3 * kDelay);
     EXPECT_EQ(syncs() - syncsBefore, 2);
     EXPECT_EQ(Files::readText(folder.path("save")), "text");
+}
+
+/// What a power cut leaves of a file written whole, then renamed over and removed beside another: the folder's sync
+/// makes the renames and removals last, or the cut undoes them, and a synced new draft keeps the name it took.
+struct CutCase {
+    const char* what;
+    bool folderSynced;
+    std::optional<std::string> kept;
+    std::optional<std::string> renamed;
+};
+
+TEST(Files, APowerCutUndoesTheRenamesAndRemovalsThatNoSyncOfTheirFolderMadeLast) {
+    const CutCase cases[] = {
+        {"unsynced", false, "kept", std::nullopt},
+        {"synced", true, std::nullopt, "first"},
+    };
+    for (const CutCase& tried : cases) {
+        SCOPED_TRACE(tried.what);
+        const TemporaryFolder folder;
+        const std::string kept = folder.path("kept");
+        const std::string renamed = folder.path("renamed");
+        const std::string draft = renamed + Files::kDraftSuffix;
+        if (const pid_t child = fork(); child == 0) {
+            // From the first step on, as a driver's run.
+            FileFaults::cutAt(std::numeric_limits<int>::max());
+            // Written whole, synced; then a rename and a removal; then a new draft under the renamed one's name.
+            const bool made = Files::write(kept, "kept") && Files::writeDraft(draft, "first") &&
+                              Files::rename(draft, renamed) && Files::remove(kept) &&
+                              (!tried.folderSynced || Files::syncFolder(folder.path())) &&
+                              Files::writeDraft(draft, "second");
+            if (!made) _exit(EXIT_FAILURE);
+            // The power goes as that draft is about to be renamed.
+            FileFaults::cutAt(static_cast<int>(FileFaults::steps().size()) + 1);
+            std::ignore = Files::rename(draft, renamed);
+            _exit(EXIT_SUCCESS);
+        } else {
+            int status = 0;
+            waitpid(child, &status, 0);
+            ASSERT_TRUE(WIFSIGNALED(status));
+        }
+        EXPECT_EQ(Files::readText(kept), tried.kept);
+        EXPECT_EQ(Files::readText(renamed), tried.renamed);
+        EXPECT_EQ(Files::readText(draft), "second");
+    }
+}
+
+TEST(Files, WritersOfOneFileTakeTurnsAtItsDraft) {
+    const TemporaryFolder folder;
+    const std::string save = folder.path("save");
+    constexpr int kWrites = 50;
+    const auto writeOften = [&](const std::string& text) {
+        for (int each = 0; each < kWrites; ++each) EXPECT_TRUE(Files::write(save, text));
+    };
+    std::thread other(writeOften, std::string(4000, 'a'));
+    writeOften(std::string(3000, 'b'));
+    other.join();
+    const std::optional<std::string> found = Files::readText(save);
+    ASSERT_TRUE(found);
+    EXPECT_TRUE(*found == std::string(4000, 'a') || *found == std::string(3000, 'b'));
+    EXPECT_EQ(Files::list(folder.path()), std::vector{save});
 }
 
 TEST(Files, AFileLargerThanAReaderTakesIsNotRead) {
