@@ -12,7 +12,9 @@
 #include "support/UiTest.h"
 #include "ui/Kit.h"
 #include "ui/layout/PaintedPlate.h"
+#include "ui/pictures/ScopedSheet.h"
 #include "ui/screen/AlertBoard.h"
+#include "ui/time/TimerLabel.h"
 #include "ui/tips/GuideInfoNode.h"
 #include "ui/widgets/ReminderNode.h"
 
@@ -149,6 +151,43 @@ TEST_F(FitCheck, FindsATextOffThePlateThatItsPicturePaintsAndThePlateHoldsOneIns
 
     wide->removeFromParent();
     ribbon->hold(makeText("Submarine Tower", title), {kMid, kMid - 20});
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+}
+
+TEST_F(FitCheck, HoldsATextToTheFaceOfTheRibbonThatItsPicturePaintsAndSetsItThere) {
+    // A title that fills the picture's box runs onto the ribbon's folds; set on the picture, it keeps to the face,
+    // and so does one set on a holder beside the picture.
+    const LabelStyle title{.size = 150, .outline = {color::kBlack, 6}};
+    auto* ribbon = SpriteExt::create("RaceChallenge/RaceAlertTitleBg.webp");
+    show(ribbon);
+    auto* loose = makeText("Balloon Race", title.fitted(1500));
+    loose->setPosition(ribbon->center() + Vec2(0, units(60)));
+    ribbon->addChild(loose);
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::LabelOffPlate});
+
+    loose->removeFromParent();
+    place(makeText("Balloon Race", title.fitted(1500)), ribbon, {kMid, kMid + 60});
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+
+    showBareScreen();
+    Node* holder = show(makeGroup(1620, 600));
+    place("RaceChallenge/RaceAlertTitleBg.webp", holder);
+    place(makeText("Balloon Race", title.fitted(1500)), holder, {kMid, kMid + 80});
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+}
+
+TEST_F(FitCheck, KeepsATimerOnItsPillAsItsTextGrowsAndJudgesNoTextBesideTheFace) {
+    ScopedSheet sheet("SubmarineLayer/SubmarineLayer");
+    auto* pill = SpriteExt::createWithSpriteFrameName("SubmarineLayer/timerBg.png");
+    show(pill);
+    TimerLabel* timer = place(TimerLabel::create({.fontSize = 130}), pill);
+    timer->updateTimerLabel(kSecondsPerDay + kSecondsPerHour);
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+    timer->updateTimerLabel(3 * kSecondsPerDay + 11 * kSecondsPerHour);
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+
+    // A caption under the pill stands on no face.
+    place(makeText("Ends soon", {.size = 60}), pill, {kMid, 0}, anchor::kTop);
     EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
 }
 
