@@ -20,20 +20,21 @@ struct Plate {
     Rect face;
 };
 
-std::optional<Plate> namedPlateOf(const Node& node) {
-    for (const Node* up = node.getParent(); up; up = up->getParent()) {
-        if (isA(*up, "PaintedPlate")) return Plate{up, up->getWorldBox()};
-    }
-    return std::nullopt;
+std::optional<Plate> plateUnder(const Node& picture, Vec2 middle) {
+    const Transform toWorld = picture.toWorldTransform();
+    const std::optional<Rect> face = plumvale::faceUnder(picture, toWorld.inverse().apply(middle));
+    return face ? std::optional(Plate{&picture, toWorld.applyToRect(*face)}) : std::nullopt;
 }
 
-/// The frontmost picture that paints a face under the text's middle.
+/// What holds the text and paints a face under its middle, as a skeleton's part does, or else the frontmost picture
+/// that paints one there.
 std::optional<Plate> paintedPlateOf(const Label& label, const std::vector<const Node*>& pictures) {
     const Vec2 middle = label.getWorldBox().center();
+    for (const Node* up = label.getParent(); up; up = up->getParent()) {
+        if (std::optional<Plate> plate = plateUnder(*up, middle)) return plate;
+    }
     for (auto picture = pictures.rbegin(); picture != pictures.rend(); ++picture) {
-        const Transform toWorld = (*picture)->toWorldTransform();
-        if (const auto face = plumvale::faceUnder(**picture, toWorld.inverse().apply(middle)))
-            return Plate{*picture, toWorld.applyToRect(*face)};
+        if (std::optional<Plate> plate = plateUnder(**picture, middle)) return plate;
     }
     return std::nullopt;
 }
@@ -67,8 +68,7 @@ std::string overrun(const Rect& face, const Rect& ink) {
 void checkPlates(const std::vector<const Label*>& labels, const std::vector<const Node*>& pictures,
                  std::vector<Misplacement>& found) {
     for (const Label* label : labels) {
-        std::optional<Plate> plate = namedPlateOf(*label);
-        if (!plate) plate = paintedPlateOf(*label, pictures);
+        const std::optional<Plate> plate = paintedPlateOf(*label, pictures);
         const std::optional<Rect> ink = plate ? inkOf(*label) : std::nullopt;
         if (!ink) continue;
         if (std::string where = overrun(plate->face, *ink); !where.empty())

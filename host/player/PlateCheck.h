@@ -7,9 +7,9 @@
 
 namespace player {
 
-/// Finds the texts whose glyphs run off the face of the plate that they are put on: one that the layout names where a
-/// background picture paints it, or the face of a ribbon or a pill that the package says a picture paints, under the
-/// text's middle. `pictures` are in drawing order.
+/// Finds the texts whose glyphs run off the face of the plate that they are put on: the face of a ribbon or a pill,
+/// under the text's middle, that the package says a picture or a skeleton's part paints. `pictures` are in drawing
+/// order.
 void checkPlates(const std::vector<const engine::Label*>& labels, const std::vector<const engine::Node*>& pictures,
                  std::vector<Misplacement>& found);
 

@@ -11,7 +11,6 @@
 #include "merge-ui/store/MergeStoreAlert.h"
 #include "support/UiTest.h"
 #include "ui/Kit.h"
-#include "ui/layout/PaintedPlate.h"
 #include "ui/pictures/ScopedSheet.h"
 #include "ui/screen/AlertBoard.h"
 #include "ui/time/TimerLabel.h"
@@ -141,23 +140,10 @@ TEST_F(FitCheck, FindsTheLinesOfATextSetOnEachOther) {
     EXPECT_EQ(kinds(), std::vector{player::Misfit::LinesOnLines});
 }
 
-TEST_F(FitCheck, FindsATextOffThePlateThatItsPicturePaintsAndThePlateHoldsOneInside) {
-    // A ribbon painted into a frame, and an arched title of the frame's width laid on it.
-    show(ColorLayer::create(color::kWhite, unitSize(1400, 600)));
-    PaintedPlate* ribbon = PaintedPlate::place(screen_, {{300, 1300}, {900, 180}});
-    const LabelStyle title{.size = 140, .outline = {color::kBlack, 6}, .fitWidth = 1200, .arcRadius = 4500};
-    LabelExt* wide = place(makeText("Submarine Tower", title), ribbon);
-    EXPECT_EQ(kinds(), std::vector{player::Misfit::LabelOffPlate});
-
-    wide->removeFromParent();
-    ribbon->hold(makeText("Submarine Tower", title), {kMid, kMid - 20});
-    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
-}
-
 TEST_F(FitCheck, HoldsATextToTheFaceOfTheRibbonThatItsPicturePaintsAndSetsItThere) {
-    // A title that fills the picture's box runs onto the ribbon's folds; set on the picture, it keeps to the face,
-    // and so does one set on a holder beside the picture.
-    const LabelStyle title{.size = 150, .outline = {color::kBlack, 6}};
+    // An arched title that fills the picture's box runs onto the ribbon's folds; set on the picture, it keeps to the
+    // face, its outline and bend included, and so does one set on a holder beside the picture.
+    const LabelStyle title{.size = 150, .outline = {color::kBlack, 6}, .arcRadius = 4500};
     auto* ribbon = SpriteExt::create("RaceChallenge/RaceAlertTitleBg.webp");
     show(ribbon);
     auto* loose = makeText("Balloon Race", title.fitted(1500));

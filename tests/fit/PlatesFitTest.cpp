@@ -12,7 +12,6 @@ using enum VTLanguageType;
 using Place = std::variant<const char*, int>;
 
 /// The gallery's entries.
-constexpr int kLevelStart = 12;
 constexpr int kBoatRace = 134;
 constexpr int kBalloonRace = 142;
 constexpr int kBalloonRaceInfo = 143;
@@ -28,6 +27,8 @@ struct Visit {
     PixelSize shape;
     VTLanguageType language;
     std::vector<Place> places;
+    /// The level's own dialogs after those places, with the race's strip on the start dialog once a race runs.
+    bool levelDialogs = false;
 };
 
 std::vector<Place> hubsAndSales() {
@@ -40,7 +41,7 @@ std::vector<Place> hubsAndSales() {
 
 const Visit kVisits[] = {
     // The race starts in balloons before the level's start dialog shows its strip.
-    {"RussianTall", {720, 1560}, Russian, {kBalloonRace, kBalloonRaceInfo, kLevelStart, kMergeItemInfo}},
+    {"RussianTall", {720, 1560}, Russian, {kBalloonRace, kBalloonRaceInfo, kMergeItemInfo}, true},
     {"German", {720, 1280}, German, {"EndlessTreasureLayer"}},
     {"Hindi", {720, 1280}, Hindi, {kTownLevelUp}},
     {"Thai", {720, 1280}, Thai, hubsAndSales()},
@@ -62,6 +63,7 @@ TEST_P(PlatesFit, TextsKeepToTheFacesOfTheirPlates) {
             tour.visitEntry(std::get<int>(place));
         }
     }
+    if (visit.levelDialogs) tour.visitLevelDialogs();
     std::string offPlates;
     for (const Tour::Misfit& each : tour.misfits()) {
         if (each.misfit.kind == player::Misfit::LabelOffPlate)

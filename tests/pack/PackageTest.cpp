@@ -105,7 +105,7 @@ TEST_F(PackTest, TheFacesOfPlatesAreListedWhereTheirShapesPutThem) {
         "sheets": {"S": {"s/one.png 100x50": "plate"}}})");
     build();
 
-    EXPECT_EQ(Files::readText("Art/Faces.txt"),
+    EXPECT_EQ(Files::readText("Faces/Pictures.txt"),
               "s/one.png\t0.1000 0.2000 0.8000 0.6000\n"
               "a.webp\t0.0500 0.6000 0.4000 0.3000\n"
               "b.webp\t0.8000 0.4000 0.2000 0.2000\n");

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/animation/AnimationPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/system/Files.h"
@@ -20,11 +21,10 @@ namespace {
 /// Shares of a picture's sides, from its lower left corner.
 using FaceTable = std::map<std::string, std::vector<Rect>, std::less<>>;
 
-FaceTable readFaces() {
+/// Nothing for an absent file.
+FaceTable readFaces(std::string_view file) {
     FaceTable table;
-    const std::optional<std::string> text = Files::readText(kFaceTable);
-    if (!text) Log::missingContent(ContentKind::Picture, kFaceTable);
-    std::istringstream lines(text.value_or(""));
+    std::istringstream lines(Files::readText(file).value_or(""));
     for (std::string line; std::getline(lines, line);) {
         std::istringstream fields(line);
         std::string name;
@@ -36,6 +36,26 @@ FaceTable readFaces() {
         }
     }
     return table;
+}
+
+/// The shares of that table, read once for each package, as a test may open another.
+const std::vector<Rect>* sharesOf(const std::string& file, std::string_view name) {
+    static auto* tables = new std::map<std::pair<std::string, std::string>, FaceTable>;
+    auto [table, isNew] = tables->try_emplace({Files::packageRoot(), file});
+    if (isNew) {
+        table->second = readFaces(file);
+        if (file == kPictureFaces && !Files::fileExists(file)) Log::missingContent(ContentKind::Picture, file);
+    }
+    const auto found = table->second.find(name);
+    return found == table->second.end() ? nullptr : &found->second;
+}
+
+/// The faces of a box that shows a frame, in the box's space.
+void addFaces(const std::vector<Rect>& shares, const Rect& box, std::vector<Rect>& faces) {
+    for (const Rect& share : shares) {
+        faces.push_back({{box.left() + share.left() * box.size.width, box.bottom() + share.bottom() * box.size.height},
+                         {share.size.width * box.size.width, share.size.height * box.size.height}});
+    }
 }
 
 /// A picture loaded from a file names it with the folder of its definition, which the table leaves out.
@@ -78,19 +98,21 @@ float shrinkToReach(float reach, float room) {
 }  // namespace
 
 std::vector<Rect> facesOf(const Node& picture) {
-    const auto* sprite = dynamic_cast<const Sprite*>(&picture);
-    if (!sprite || !sprite->getFrame()) return {};
-    // One for each package, as a test may open another.
-    static auto* tables = new std::map<std::string, FaceTable>;
-    auto [table, isNew] = tables->try_emplace(Files::packageRoot());
-    if (isNew) table->second = readFaces();
-    const auto found = table->second.find(withoutDefinition(sprite->caption()));
-    if (found == table->second.end()) return {};
-    const Size size = picture.getContentSize();
     std::vector<Rect> faces;
-    for (const Rect& share : found->second) {
-        faces.push_back({{share.left() * size.width, share.bottom() * size.height},
-                         {share.size.width * size.width, share.size.height * size.height}});
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&picture); sprite && sprite->getFrame()) {
+        const std::string name(withoutDefinition(sprite->caption()));
+        if (const std::vector<Rect>* shares = sharesOf(std::string(kPictureFaces), name))
+            addFaces(*shares, {Vec2{}, picture.getContentSize()}, faces);
+    }
+    if (const auto* skeleton = dynamic_cast<const AnimationPlayer*>(&picture)) {
+        const std::string table = partFacesOf(skeleton->animationData()->rig().name);
+        for (const AnimationPlayer::ShownFrame& part : skeleton->shownFrames()) {
+            const std::vector<Rect>* shares = sharesOf(table, part.frame->name());
+            if (!shares) continue;
+            std::vector<Rect> own;
+            addFaces(*shares, part.box, own);
+            for (const Rect& face : own) faces.push_back(part.toNode.applyToRect(face));
+        }
     }
     return faces;
 }
@@ -139,16 +161,23 @@ bool keepOnFace(Node* text, const Node& picture) {
 void keepOnFaceBeneath(Node* text) {
     const Node* parent = text ? text->getParent() : nullptr;
     if (!parent || (!dynamic_cast<LabelExt*>(text) && !dynamic_cast<TimerLabel*>(text))) return;
+    // Most of what a parent holds lies elsewhere, which its box tells before the package's table is asked.
+    const Vec2 middle = text->getBoundingBox().center();
+    const auto isUnder = [text](const Node& other, Vec2 point) {
+        return &other != text && other.isVisible() && other.getBoundingBox().contains(point);
+    };
     // A button holds its picture in a group of the size that it is touched in.
-    const auto onPictureOf = [text](const Node& holder) {
+    const auto onPictureOf = [&](const Node& holder) {
+        const Vec2 inHolder = holder.toParentTransform().inverse().apply(middle);
         const NodeList& held = holder.ownChildren();
-        return std::any_of(held.rbegin(), held.rend(), [text](const Retained<Node>& picture) {
-            return picture.get() != text && dynamic_cast<const Sprite*>(picture.get()) && keepOnFace(text, *picture);
+        return std::any_of(held.rbegin(), held.rend(), [&](const Retained<Node>& picture) {
+            return isUnder(*picture, inHolder) && dynamic_cast<const Sprite*>(picture.get()) &&
+                   keepOnFace(text, *picture);
         });
     };
     const NodeList& beside = parent->ownChildren();
     for (auto other = beside.rbegin(); other != beside.rend(); ++other) {
-        if (other->get() != text && (keepOnFace(text, **other) || onPictureOf(**other))) return;
+        if (isUnder(**other, middle) && (keepOnFace(text, **other) || onPictureOf(**other))) return;
     }
     keepOnFace(text, *parent);
 }
