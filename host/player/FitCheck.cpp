@@ -605,6 +605,12 @@ std::vector<const Label*> labelsOf(const Board& board) {
     return labels;
 }
 
+std::vector<const Node*> picturesOf(const Board& board) {
+    std::vector<const Node*> pictures;
+    for (const Shown& shown : board.pictures) pictures.push_back(shown.node);
+    return pictures;
+}
+
 }  // namespace
 
 std::vector<Misplacement> findMisfits() {
@@ -619,7 +625,7 @@ std::vector<Misplacement> findMisfits() {
     checkButtons(board, found);
     checkLineBreaks(board, found);
     checkLinesApart(labelsOf(board), found);
-    checkPlates(labelsOf(board), found);
+    checkPlates(labelsOf(board), picturesOf(board), found);
     checkMarksClear(*board.root, labelsOf(board), found);
     return found;
 }

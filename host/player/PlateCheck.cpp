@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "host/player/SceneSearch.h"
+#include "ui/layout/PictureFaces.h"
 
 using namespace engine;
 
@@ -13,11 +14,29 @@ namespace {
 /// What the ink may pass the plate's edge by, in points: the rounding of a glyph's edge.
 constexpr float kSlack = 1;
 
-const Node* plateOf(const Node& node) {
-    for (const Node* up = node.getParent(); up; up = up->getParent()) {
-        if (isA(*up, "PaintedPlate")) return up;
+struct Plate {
+    const Node* node;
+    /// In the world.
+    Rect face;
+};
+
+std::optional<Plate> plateUnder(const Node& picture, Vec2 middle) {
+    const Transform toWorld = picture.toWorldTransform();
+    const std::optional<Rect> face = plumvale::faceUnder(picture, toWorld.inverse().apply(middle));
+    return face ? std::optional(Plate{&picture, toWorld.applyToRect(*face)}) : std::nullopt;
+}
+
+/// What holds the text and paints a face under its middle, as a skeleton's part does, or else the frontmost picture
+/// that paints one there.
+std::optional<Plate> paintedPlateOf(const Label& label, const std::vector<const Node*>& pictures) {
+    const Vec2 middle = label.getWorldBox().center();
+    for (const Node* up = label.getParent(); up; up = up->getParent()) {
+        if (std::optional<Plate> plate = plateUnder(*up, middle)) return plate;
     }
-    return nullptr;
+    for (auto picture = pictures.rbegin(); picture != pictures.rend(); ++picture) {
+        if (std::optional<Plate> plate = plateUnder(**picture, middle)) return plate;
+    }
+    return std::nullopt;
 }
 
 /// In the world, as drawn.
@@ -46,13 +65,14 @@ std::string overrun(const Rect& face, const Rect& ink) {
 
 }  // namespace
 
-void checkPlates(const std::vector<const Label*>& labels, std::vector<Misplacement>& found) {
+void checkPlates(const std::vector<const Label*>& labels, const std::vector<const Node*>& pictures,
+                 std::vector<Misplacement>& found) {
     for (const Label* label : labels) {
-        const Node* plate = plateOf(*label);
+        const std::optional<Plate> plate = paintedPlateOf(*label, pictures);
         const std::optional<Rect> ink = plate ? inkOf(*label) : std::nullopt;
         if (!ink) continue;
-        if (std::string where = overrun(plate->getWorldBox(), *ink); !where.empty())
-            found.push_back({Misfit::LabelOffPlate, nameOf(*label), nameOf(*plate), std::move(where)});
+        if (std::string where = overrun(plate->face, *ink); !where.empty())
+            found.push_back({Misfit::LabelOffPlate, nameOf(*label), nameOf(*plate->node), std::move(where)});
     }
 }
 

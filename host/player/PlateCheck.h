@@ -7,8 +7,10 @@
 
 namespace player {
 
-/// Finds the texts whose glyphs run off the face of the plate that they are put on, where a background picture paints
-/// the plate and only the layout knows its edges.
-void checkPlates(const std::vector<const engine::Label*>& labels, std::vector<Misplacement>& found);
+/// Finds the texts whose glyphs run off the face of the plate that they are put on: the face of a ribbon or a pill,
+/// under the text's middle, that the package says a picture or a skeleton's part paints. `pictures` are in drawing
+/// order.
+void checkPlates(const std::vector<const engine::Label*>& labels, const std::vector<const engine::Node*>& pictures,
+                 std::vector<Misplacement>& found);
 
 }  // namespace player

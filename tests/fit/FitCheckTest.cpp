@@ -11,8 +11,9 @@
 #include "merge-ui/store/MergeStoreAlert.h"
 #include "support/UiTest.h"
 #include "ui/Kit.h"
-#include "ui/layout/PaintedPlate.h"
+#include "ui/pictures/ScopedSheet.h"
 #include "ui/screen/AlertBoard.h"
+#include "ui/time/TimerLabel.h"
 #include "ui/tips/GuideInfoNode.h"
 #include "ui/widgets/ReminderNode.h"
 
@@ -139,16 +140,40 @@ TEST_F(FitCheck, FindsTheLinesOfATextSetOnEachOther) {
     EXPECT_EQ(kinds(), std::vector{player::Misfit::LinesOnLines});
 }
 
-TEST_F(FitCheck, FindsATextOffThePlateThatItsPicturePaintsAndThePlateHoldsOneInside) {
-    // A ribbon painted into a frame, and an arched title of the frame's width laid on it.
-    show(ColorLayer::create(color::kWhite, unitSize(1400, 600)));
-    PaintedPlate* ribbon = PaintedPlate::place(screen_, {{300, 1300}, {900, 180}});
-    const LabelStyle title{.size = 140, .outline = {color::kBlack, 6}, .fitWidth = 1200, .arcRadius = 4500};
-    LabelExt* wide = place(makeText("Submarine Tower", title), ribbon);
+TEST_F(FitCheck, HoldsATextToTheFaceOfTheRibbonThatItsPicturePaintsAndSetsItThere) {
+    // An arched title that fills the picture's box runs onto the ribbon's folds; set on the picture, it keeps to the
+    // face, its outline and bend included, and so does one set on a holder beside the picture.
+    const LabelStyle title{.size = 150, .outline = {color::kBlack, 6}, .arcRadius = 4500};
+    auto* ribbon = SpriteExt::create("RaceChallenge/RaceAlertTitleBg.webp");
+    show(ribbon);
+    auto* loose = makeText("Balloon Race", title.fitted(1500));
+    loose->setPosition(ribbon->center() + Vec2(0, units(60)));
+    ribbon->addChild(loose);
     EXPECT_EQ(kinds(), std::vector{player::Misfit::LabelOffPlate});
 
-    wide->removeFromParent();
-    ribbon->hold(makeText("Submarine Tower", title), {kMid, kMid - 20});
+    loose->removeFromParent();
+    place(makeText("Balloon Race", title.fitted(1500)), ribbon, {kMid, kMid + 60});
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+
+    showBareScreen();
+    Node* holder = show(makeGroup(1620, 600));
+    place("RaceChallenge/RaceAlertTitleBg.webp", holder);
+    place(makeText("Balloon Race", title.fitted(1500)), holder, {kMid, kMid + 80});
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+}
+
+TEST_F(FitCheck, KeepsATimerOnItsPillAsItsTextGrowsAndJudgesNoTextBesideTheFace) {
+    ScopedSheet sheet("SubmarineLayer/SubmarineLayer");
+    auto* pill = SpriteExt::createWithSpriteFrameName("SubmarineLayer/timerBg.png");
+    show(pill);
+    TimerLabel* timer = place(TimerLabel::create({.fontSize = 130}), pill);
+    timer->updateTimerLabel(kSecondsPerDay + kSecondsPerHour);
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+    timer->updateTimerLabel(3 * kSecondsPerDay + 11 * kSecondsPerHour);
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+
+    // A caption under the pill stands on no face.
+    place(makeText("Ends soon", {.size = 60}), pill, {kMid, 0}, anchor::kTop);
     EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
 }
 

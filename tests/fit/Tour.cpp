@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <functional>
 #include <sstream>
 
@@ -87,14 +89,18 @@ Tour::Tour(PixelSize shape) {
 Tour::~Tour() = default;
 
 void Tour::visitAll(VTLanguageType language) {
-    TestRun::useLanguage(language);
-    VTEventCenter::post(kCustomEvent_UpdatedLanguage);
-    language_ = VTLanguageManager::getLanguageCode(language);
-    ++languages_;
+    speak(language);
     for (const std::string& name : tourScreens()) visitScreen(name);
     visitLevelDialogs();
     for (const int levelID : tutorialLevels()) visitTutorial(levelID);
     for (int tag = 1; tag < kLastGalleryTag; ++tag) visitEntry(tag);
+}
+
+void Tour::speak(VTLanguageType language) {
+    TestRun::useLanguage(language);
+    VTEventCenter::post(kCustomEvent_UpdatedLanguage);
+    language_ = VTLanguageManager::getLanguageCode(language);
+    ++languages_;
 }
 
 void Tour::enter(const std::string& name) {
@@ -150,6 +156,14 @@ void Tour::visitEntry(int tag) {
 }
 
 void Tour::look(const std::string& place) {
+    if (!shots_.empty()) {
+        std::string file = place + "-" + language_;
+        std::ranges::replace_if(
+            file, [](char letter) { return !std::isalnum(static_cast<unsigned char>(letter)); }, '_');
+        std::ostringstream out;
+        if (const host::Failure failure = driver_->run("shot " + shots_ + "/" + file + ".png", out))
+            ADD_FAILURE() << *failure;
+    }
     for (player::Misplacement& misfit : player::findMisfits())
         misfits_.push_back({language_, place, std::move(misfit)});
 }

@@ -33,6 +33,10 @@ public:
 
     /// Every screen, tutorial and dialog in that language.
     void visitAll(VTLanguageType language);
+    /// The game speaks that language from now on.
+    void speak(VTLanguageType language);
+    /// Each look from now on also saves a screenshot into that folder, named after what it looks at.
+    void shootInto(std::string folder) { shots_ = std::move(folder); }
     /// Only that screen, or the gallery's entry, in the language in force. An entry without a dialog opens nothing.
     void visitScreen(const std::string& name);
     void visitEntry(int tag);
@@ -61,6 +65,7 @@ private:
     engine::TemporaryFolder data_;
     std::unique_ptr<host::Driver> driver_;
     std::string language_;
+    std::string shots_;
     std::vector<Misfit> misfits_;
     std::map<std::string, int> screens_;
     int dialogs_ = 0;

@@ -95,6 +95,22 @@ TEST_F(PackTest, LayersArePlacedAndBlendedAsWritten) {
     for (const auto& [x, y, expected] : pixels) EXPECT_EQ(picture.at(x, y), expected) << x << "," << y;
 }
 
+TEST_F(PackTest, TheFacesOfPlatesAreListedWhereTheirShapesPutThem) {
+    // A face in a shape, moved and shrunk with it, mirrored in a group, on a picture and on a sheet's frame; shares of
+    // the picture's sides from its lower left corner.
+    source("art/a.json", R"({"shapes": {"plate": ["rect", "face inset=10%,20%"]}, "pictures": {
+        "a.webp 200x100": ["rect", "plate size=100,50 at=50,75"],
+        "b.webp 100": [["group flip size=50 at=75,50", "face size=20 at=10,25"]],
+        "plain.webp 100": "rect"},
+        "sheets": {"S": {"s/one.png 100x50": "plate"}}})");
+    build();
+
+    EXPECT_EQ(Files::readText("Faces/Pictures.txt"),
+              "s/one.png\t0.1000 0.2000 0.8000 0.6000\n"
+              "a.webp\t0.0500 0.6000 0.4000 0.3000\n"
+              "b.webp\t0.8000 0.4000 0.2000 0.2000\n");
+}
+
 TEST_F(PackTest, TheEngineSetsTextInTheFonts) {
     source("text/En/a.json", R"({"Booster": {"1.name": "Hammer"}})");
     source("text/Ja/a.json", R"({"Booster": {"1.name": "ハンマー"}})");

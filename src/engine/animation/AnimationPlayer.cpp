@@ -33,6 +33,7 @@ Color faded(Color color, float share) {
 
 struct AnimationPlayer::Picture {
     const Slot& slot;
+    const SpriteFrame& frame;
     Texture* texture;
     Quad quad;
     const PlacedBone& bone;
@@ -140,7 +141,7 @@ void AnimationPlayer::forEachPicture(const Transform& nodeToTarget, Visitor&& vi
         if (!frame || placed[bone].opacity == 0) continue;
         Quad quad = frame->quad();
         quad.box.origin += look.slot->offset - frame->size().center();
-        visit(Picture{*look.slot, frame->texture(), quad, placed[bone]});
+        visit(Picture{*look.slot, *frame, frame->texture(), quad, placed[bone]});
     }
 }
 
@@ -163,6 +164,14 @@ Rect AnimationPlayer::getPoseBounds() const {
         bounds = bounds ? bounds->united(box) : box;
     });
     return bounds.value_or(Rect(center(), {}));
+}
+
+std::vector<AnimationPlayer::ShownFrame> AnimationPlayer::shownFrames() const {
+    std::vector<ShownFrame> shown;
+    forEachPicture({}, [&](const Picture& picture) {
+        shown.push_back({&picture.frame, picture.quad.box, picture.bone.transform});
+    });
+    return shown;
 }
 
 std::string AnimationPlayer::caption() const {

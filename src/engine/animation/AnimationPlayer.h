@@ -44,6 +44,14 @@ public:
 
     /// The upright box around all that is visible at this moment, in the node's own space.
     Rect getPoseBounds() const;
+    /// A frame that the pose shows at this moment, and `box`, where it lies in the bone's space that `toNode` takes
+    /// into the node's own.
+    struct ShownFrame {
+        const SpriteFrame* frame;
+        Rect box;
+        Transform toNode;
+    };
+    std::vector<ShownFrame> shownFrames() const;
 
     void onEnter() override;
     void update(float seconds) override;

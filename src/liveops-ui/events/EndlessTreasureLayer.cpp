@@ -30,6 +30,8 @@ constexpr int kFirstSteps = 2;
 constexpr float kTopBarBelowTop = 150;
 constexpr float kCloseX = 1470;
 constexpr float kTimerBgX = 280;
+/// Where on the background the timer's plate stands clear above the ends of the ribbon.
+constexpr float kTimerOverRibbon = 3040;
 constexpr Vec2 kClockOnPlate{56, 0};
 constexpr float kClockScale = 0.85f;
 constexpr Vec2 kTimerOnPlate{280, 74};
@@ -153,12 +155,6 @@ bool EndlessTreasureLayer::createView() {
                                     [this] { closeMenuItemAction(); }),
           menu_, {kCloseX, topBarY});
 
-    auto* plate = place("EndlessTreasureLayer/timeBg.png", this, {kTimerBgX, topBarY});
-    UISpineAnimation* clock = place(loopSpine(UISpineFileID::Clock), plate, {kClockOnPlate.x, kMid});
-    if (clock) clock->setScale(kClockScale);
-    place(makeCountdown([this] { return treasureData_->getRemainSeconds(); }, kTimerOptions), plate,
-          {kTimerOnPlate.x, kTimerOnPlate.y});
-
     place(makeLabel("MysteriousTreasure.title", kTreasureTitleStyle), background_,
           {kMid, perLanguage(2860, {{Chinese | Ja, 2855}, {Vi | Hi, 2850}})});
     place(makeLabel("MysteriousTreasure.info", kTreasureInfoStyle), background_, {kMid, 2690});
@@ -176,9 +172,22 @@ bool EndlessTreasureLayer::createView() {
              units(kShortContainerTop - (kShortContainerBase + (screenHeight - kShortTitleRoom) / 2))});
         treasureContainer_->setScale((screenHeight - kShortTitleRoom) / kContainerHeight);
     }
+    createTimer(topBarY);
     enableTouch();
     enableLayer();
     return true;
+}
+
+void EndlessTreasureLayer::createTimer(float topBarY) {
+    auto* plate = place("EndlessTreasureLayer/timeBg.png", this, {kTimerBgX, topBarY});
+    // In the bar at the top, unless that would lay it on the end of the ribbon, where the picture stands higher.
+    const Vec2 overRibbon =
+        plate->getParent()->toWorldTransform().inverse().apply(background_->toWorld({0, units(kTimerOverRibbon)}));
+    plate->setPositionY(std::max(plate->getPosition().y, overRibbon.y));
+    UISpineAnimation* clock = place(loopSpine(UISpineFileID::Clock), plate, {kClockOnPlate.x, kMid});
+    if (clock) clock->setScale(kClockScale);
+    place(makeCountdown([this] { return treasureData_->getRemainSeconds(); }, kTimerOptions), plate,
+          {kTimerOnPlate.x, kTimerOnPlate.y});
 }
 
 Vec2 EndlessTreasureLayer::getTreasureNodePosition(int place) const {

@@ -47,6 +47,8 @@ public:
 
 private:
     TreasureNode* createdTreasureNode(EndlessTreasureReward* step);
+    /// Once the background has its place.
+    void createTimer(float topBarY);
     void showLockedInfo(float y);
     void claimRewards(Vec2 point, const RewardList& rewards);
     void updateTreatureReward();

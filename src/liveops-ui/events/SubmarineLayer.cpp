@@ -12,7 +12,6 @@
 #include "liveops/events/SubmarineData.h"
 #include "ui-lib/scroll/VTScrollLayer.h"
 #include "ui/Widgets.h"
-#include "ui/layout/PaintedPlate.h"
 #include "ui/rewards/ClaimRewardsLayer.h"
 #include "ui/video/RewardedVideo.h"
 
@@ -33,10 +32,10 @@ constexpr float kViewHeight = 1350;
 constexpr float kViewBottom = 330;
 constexpr float kSeaY = 1350;
 constexpr float kBackgroundSpineY = 900;
-/// The face of the ribbon that the frame paints, between its folds.
-constexpr Rect kTitleRibbon{{326, 2261}, {968, 178}};
-/// What the title keeps clear of the folds on either side.
-constexpr float kRibbonMargin = 40;
+/// On the ribbon that the frame paints, whose face the title keeps to.
+constexpr float kTitleX = 810;
+constexpr float kTitleY = 2350;
+constexpr float kTitleWidth = 888;
 constexpr float kLowTitle = -20;
 constexpr float kTimerY = 2200;
 constexpr float kClockX = 20;
@@ -69,7 +68,7 @@ constexpr LabelStyle kSubmarineTitleStyle{.size = {140, {{Cjk | Hi, 135}, {Th, 1
                                           .color = {252, 255, 97},
                                           .outline = {{168, 71, 0}, 6},
                                           .shadow = {{168, 71, 0}, 0, -4},
-                                          .fitWidth = kTitleRibbon.size.width - 2 * kRibbonMargin,
+                                          .fitWidth = kTitleWidth,
                                           .arcRadius = 4500};
 constexpr float kRussianArc = 5500;
 constexpr TimerOptions kTimerOptions{.fontSize = 70,
@@ -116,8 +115,8 @@ bool SubmarineLayer::createView() {
 void SubmarineLayer::createTitle() {
     LabelStyle title = kSubmarineTitleStyle;
     if (Ru.isCurrent()) title.arcRadius = kRussianArc;
-    PaintedPlate::place(this, kTitleRibbon, kTitleZ)
-        ->hold(makeLabel("SubmarineLayer.title", title), {kMid, kMid + perLanguage(0, {{Th | Hi, kLowTitle}})});
+    place(makeLabel("SubmarineLayer.title", title), this, {kTitleX, kTitleY + perLanguage(0, {{Th | Hi, kLowTitle}})},
+          kTitleZ);
 
     auto* plate = place("SubmarineLayer/timerBg.png", this, {kMid, kTimerY}, kTitleZ);
     UISpineAnimation* clock = place(loopSpine(UISpineFileID::Clock), plate, {kClockX, kMid});

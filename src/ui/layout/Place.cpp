@@ -1,5 +1,6 @@
 #include "ui/layout/Place.h"
 
+#include "ui/layout/PictureFaces.h"
 #include "ui/pictures/SpriteExt.h"
 
 namespace plumvale {
@@ -12,6 +13,8 @@ void placeNode(Node* node, Node* parent, Spot spot, Placement placement) {
     // Dialogs and scroll layers hand their children on to a container, and it is that which is measured.
     const Node* holder = node->getParent() ? node->getParent() : parent;
     node->setPosition(spot.in(holder->getContentSize()));
+    // A text set on a ribbon or a pill keeps to its painted face.
+    keepOnFaceBeneath(node);
 }
 
 SpriteExt* place(const std::string& picture, Node* parent, Spot spot, Placement placement) {

@@ -1,9 +1,12 @@
 #include "ui/text/LabelExt.h"
 
+#include <algorithm>
+
 #include "engine/base/Utf8.h"
 #include "engine/graphics/Sprite.h"
 #include "ui-lib/text/Typesetting.h"
 #include "ui/layout/Fitting.h"
+#include "ui/layout/PictureFaces.h"
 #include "ui/layout/Units.h"
 #include "ui/shaders/VTShaders.h"
 #include "ui/text/LabelStyle.h"
@@ -161,6 +164,7 @@ void LabelExt::updatePerfectSize() {
         shrinkScaleToLimits();
     }
     bendLetters();
+    if (face_) shrinkIntoFace();
 }
 
 void LabelExt::shrinkFontToBox() {
@@ -181,9 +185,27 @@ void LabelExt::shrinkFontToBox() {
 
 void LabelExt::shrinkScaleToLimits() {
     if (perfectWidth_ < 0 && perfectHeight_ < 0) return;
+    setScale(originalScale_ * shrinkToLimits());
+}
+
+float LabelExt::shrinkToLimits() const {
+    if (perfectDimension_.height > 0) return 1;
     const Size size = getContentSize() * originalScale_;
-    setScale(originalScale_ *
-             std::min(shrinkFactor(size.width, perfectWidth_), shrinkFactor(size.height, perfectHeight_)));
+    return std::min(shrinkFactor(size.width, perfectWidth_), shrinkFactor(size.height, perfectHeight_));
+}
+
+void LabelExt::keepWithin(Rect face) {
+    face_ = FaceHold{face, face_ ? face_->lift : 0};
+    if (perfectDimension_.height > 0 && originalScale_ > 0) {
+        perfectDimension_.width = std::min(perfectDimension_.width, face.size.width / originalScale_);
+        setBox({perfectDimension_.width, 0});
+    }
+    updatePerfectSize();
+}
+
+void LabelExt::shrinkIntoFace() {
+    // From the scale that the other limits give, so that a clock's every tick fits afresh rather than shrinking on.
+    face_->fit(*this, originalScale_ * shrinkToLimits());
 }
 
 void LabelExt::setOriginalScale(float scale) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "core/Prelude.h"
 #include "engine/text/Label.h"
 #include "ui/layout/NodeUtil.h"
+#include "ui/layout/PictureFaces.h"
 
 namespace plumvale {
 
@@ -47,6 +49,9 @@ public:
     void updatePerfectSize();
     /// The scale that fitting starts from. A font size set with `setFontSize` lasts only until the next text.
     void setOriginalScale(float scale);
+    /// Keeps it, after every change of text, to the face of the plate that it is set on, a rectangle of its parent in
+    /// points, as `FaceHold` says. A text that wraps in a box wraps within the face's width first.
+    void keepWithin(Rect face);
 
     // Looks
 
@@ -80,6 +85,8 @@ private:
 
     void shrinkFontToBox();
     void shrinkScaleToLimits();
+    float shrinkToLimits() const;
+    void shrinkIntoFace();
     void bendLetters();
 
     float perfectWidth_ = -1;
@@ -88,6 +95,7 @@ private:
     float originalScale_ = 1;
     float originalFontSize_ = 0;
     Arc arc_;
+    std::optional<FaceHold> face_;
     Retained<Material> gradient_;
     bool isHighlighted_ = false;
 };

@@ -52,6 +52,17 @@ void TimerLabel::updateTimerLabel(int seconds) {
 void TimerLabel::setPerfectWidth(float width) {
     options_.perfectWidth = width;
     fitToWidth(face_, width);
+    keepToPlate();
+}
+
+void TimerLabel::keepWithin(Rect plate) {
+    if (!plate_) scale_ = getScale();
+    plate_ = FaceHold{plate, plate_ ? plate_->lift : 0};
+    keepToPlate();
+}
+
+void TimerLabel::keepToPlate() {
+    if (plate_) plate_->fit(*this, scale_);
 }
 
 // Formats
@@ -70,6 +81,7 @@ void TimerLabel::showFromatNode_3(int seconds) {
     // Made with its widest text, so that the label keeps its size while it counts.
     if (format_ != Format::Clock) replaceFace(Format::Clock, createTimeLabel_3("00:00:00"), options_.offsetY3);
     setText(face_, CommonUtil::secondsFormatting(seconds, true));
+    keepToPlate();
 }
 
 void TimerLabel::showFinished() {
@@ -103,6 +115,7 @@ void TimerLabel::replaceFace(Format format, Node* face, float offsetY) {
     setContentSize(face->getContentSize());
     face_ = place(face, this, center() + Vec2(0, offsetY));
     if (options_.perfectWidth > 0) fitToWidth(face_, options_.perfectWidth);
+    keepToPlate();
 }
 
 void TimerLabel::hide(Format format) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/Prelude.h"
 #include "engine/scene/Node.h"
+#include "ui/layout/PictureFaces.h"
 
 namespace plumvale {
 
@@ -40,6 +42,9 @@ public:
     void hiddenFromatNode_3() { hide(Format::Clock); }
     /// In points.
     void setPerfectWidth(float width);
+    /// Keeps it, after every change, to the face of the plate that it is set on, a rectangle of its parent in points,
+    /// as `FaceHold` says.
+    void keepWithin(Rect plate);
 
 protected:
     // Each makes a `LabelExt` or a `VTLabelSpriteFrame`, which the timer then places.
@@ -62,9 +67,13 @@ private:
     void showRow(Format format, const std::vector<std::string>& texts, float offsetY);
     void replaceFace(Format format, Node* face, float offsetY);
     void hide(Format format);
+    void keepToPlate();
 
     Format format_ = Format::None;
     Node* face_ = nullptr;
+    std::optional<FaceHold> plate_;
+    /// Its own scale, before it shrinks onto its plate.
+    float scale_ = 1;
     /// The numbers and units of a day format.
     std::vector<std::string> texts_;
 };

@@ -6,6 +6,7 @@
 
 #include "engine/animation/RigFile.h"
 #include "pack/animation/Choreographer.h"
+#include "ui/layout/FaceTable.h"
 
 namespace pack {
 namespace {
@@ -165,6 +166,8 @@ Outputs AnimationRow::write() const {
     if (!isArmature_)
         outputs.push_back({path_ + kCompactEnding, toBytes(RigFile::encode(rig, RigFile::Form::Compact))});
     if (rig.sheet.empty()) return outputs;
+    if (std::string faces = faceList(frames_.frames()); !faces.empty())
+        outputs.push_back({plumvale::partFacesOf(rig.name), toBytes(faces)});
 
     for (const Definition& definition : kDefinitions) {
         const Sheet sheet = frames_.pack(definition.pixelsPerUnit);

@@ -1,5 +1,6 @@
 #include "pack/art/BitmapFont.h"
 #include "pack/art/Catalogue.h"
+#include "ui/layout/FaceTable.h"
 
 namespace pack {
 namespace {
@@ -18,9 +19,11 @@ Outputs make(const Artwork& artwork, const Definition& definition, const Setting
 }  // namespace
 
 void planArt(Plan& plan) {
+    std::string faces;
     for (Artwork& read : readArt(plan.sources, plan.studio, plan.texts)) {
         if (read.kind == Artwork::Kind::Sample) continue;
         const auto artwork = std::make_shared<const Artwork>(std::move(read));
+        if (artwork->kind != Artwork::Kind::Font) faces += faceList(artwork->frames);
         const std::string inputs = std::to_string(static_cast<int>(artwork->kind)) + artwork->path +
                                    fingerprint(artwork->frames, plan.settings);
         for (const Definition& definition : artwork->definitions) {
@@ -29,6 +32,9 @@ void planArt(Plan& plan) {
                  [artwork, definition, &settings = plan.settings] { return make(*artwork, definition, settings); }});
         }
     }
+    plan.jobs.push_back({Json(), faces, [faces] {
+                             return Outputs{{std::string(plumvale::kPictureFaces), toBytes(faces)}};
+                         }});
 }
 
 }  // namespace pack

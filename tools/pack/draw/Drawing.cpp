@@ -96,12 +96,37 @@ void draw(const Layer& layer, const cairo_matrix_t& parent, Bitmap& target) {
     cairo_paint_with_alpha(context.get(), layer.alpha);
 }
 
+/// A turned face is measured by the box around it.
+void addFaces(const Layer& layer, const cairo_matrix_t& matrix, Extent whole, std::vector<FaceBox>& faces) {
+    if (layer.isFace) {
+        Bounds box;
+        for (const double cornerX : {0.0, layer.size.width}) {
+            for (const double cornerY : {0.0, layer.size.height}) {
+                double x = cornerX, y = cornerY;
+                cairo_matrix_transform_point(&matrix, &x, &y);
+                box = box.joined({x, y, x, y});
+            }
+        }
+        faces.push_back({box.left / whole.width, 1 - box.bottom / whole.height, (box.right - box.left) / whole.width,
+                         (box.bottom - box.top) / whole.height});
+    }
+    for (const Layer& child : layer.children) addFaces(child, transformOf(child, matrix), whole, faces);
+}
+
 /// Rounds down, as the game does with its tile size, so that tiles laid edge to edge never overlap.
 int toPixels(double units, double pixelsPerUnit) {
     return std::max(1, static_cast<int>(units * pixelsPerUnit + 0.01));
 }
 
 }  // namespace
+
+std::vector<FaceBox> Drawing::faces() const {
+    std::vector<FaceBox> faces;
+    cairo_matrix_t matrix;
+    cairo_matrix_init_identity(&matrix);
+    addFaces(*root, matrix, size, faces);
+    return faces;
+}
 
 Bitmap Drawing::render(double pixelsPerUnit) const {
     Bitmap bitmap(toPixels(size.width, pixelsPerUnit), toPixels(size.height, pixelsPerUnit));

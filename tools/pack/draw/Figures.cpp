@@ -216,12 +216,16 @@ void text(Line& line, Layer& layer) {
 
 void group(Line&, Layer&) {}
 
+void face(Line&, Layer& layer) {
+    layer.isFace = true;
+}
+
 }  // namespace
 
 FigureReader findFigure(std::string_view name) {
     static const std::map<std::string_view, FigureReader> kFigures = {
-        {"rect", rect}, {"oval", oval}, {"star", star}, {"poly", poly},
-        {"path", path}, {"icon", icon}, {"text", text}, {"group", group},
+        {"rect", rect}, {"oval", oval}, {"star", star},   {"poly", poly}, {"path", path},
+        {"icon", icon}, {"text", text}, {"group", group}, {"face", face},
     };
     const auto found = kFigures.find(name);
     return found == kFigures.end() ? nullptr : found->second;

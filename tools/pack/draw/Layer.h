@@ -35,6 +35,8 @@ struct Layer {
     double overhang = 0;
     std::vector<Layer> children;
     std::vector<Effect> effects;
+    /// The face of a plate that the game sets a text on: it draws nothing, but the package tells the game where it is.
+    bool isFace = false;
 };
 
 }  // namespace pack

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #define STB_RECT_PACK_IMPLEMENTATION
 #include <stb/stb_rect_pack.h>
@@ -85,6 +86,23 @@ Bytes Sheet::frameList(const std::string& textureFile) const {
     }
     return toBytes(
         engine::PropertyList::toXml(Map{{"frames", frames}, {"metadata", Map{{"textureFileName", textureFile}}}}));
+}
+
+std::string faceList(const std::vector<Frame>& frames) {
+    std::string list;
+    for (const Frame& frame : frames) {
+        const std::vector<FaceBox> faces = frame.drawing.faces();
+        if (faces.empty()) continue;
+        list += frame.name;
+        for (const FaceBox& face : faces) {
+            char written[96];
+            std::snprintf(written, sizeof written, "\t%.4f %.4f %.4f %.4f", face.left, face.bottom, face.width,
+                          face.height);
+            list += written;
+        }
+        list += '\n';
+    }
+    return list;
 }
 
 std::string fingerprint(const std::vector<Frame>& frames, const Settings& settings) {

@@ -49,6 +49,10 @@ struct Sheet {
     Bytes frameList(const std::string& textureFile) const;
 };
 
+/// A line for each frame that paints the face of a plate: its name, then a tab before each face, as shares of the
+/// frame's sides from its lower left corner.
+std::string faceList(const std::vector<Frame>& frames);
+
 /// Job inputs that cover these frames' names and pixels, and the texture key.
 std::string fingerprint(const std::vector<Frame>& frames, const Settings& settings);
 

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/Prelude.h"
+#include "engine/scene/Node.h"
+
+namespace plumvale {
+
+/// The faces of the plates that a picture paints, such as a ribbon or a pill, in its own points: where a text set on
+/// it may have ink. None for a picture that paints no plate, or a node that is no picture. The package says where
+/// they are, as its pictures are drawn.
+std::vector<Rect> facesOf(const Node& picture);
+
+/// The face under a text whose middle stands there, in the picture's own points.
+std::optional<Rect> faceUnder(const Node& picture, Vec2 middle);
+
+/// What a text keeps to on the face of its plate. At every change it shrinks about its position until the ink of its
+/// glyphs, outlines and bends included, and of its pictures, is no wider than the face's room on either side of it and
+/// no taller than the face, and then moves up or down onto the face.
+struct FaceHold {
+    /// A rectangle of the text's parent, in points.
+    Rect face;
+    /// How far it last moved the text up, so that wherever the text has been put since, it moves from there.
+    float lift = 0;
+
+    /// From the scale that the text's other limits give it.
+    void fit(Node& text, float scale);
+};
+
+/// Keeps a text, or a timer, within the face of that picture under its middle, wherever in the scene the two stand;
+/// false where there is none. Call it once both have their places.
+bool keepOnFace(Node* text, const Node& picture);
+
+/// Keeps a text, or a timer, that its parent has just been given within the face under its middle of the picture that
+/// it is set on: another picture that the parent holds, or that a group of it holds, the frontmost first, such as a
+/// button's; or the parent itself.
+void keepOnFaceBeneath(Node* text);
+
+}  // namespace plumvale

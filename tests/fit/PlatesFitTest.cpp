@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <variant>
+
+#include "fit/Tour.h"
+
+namespace plumvale {
+namespace {
+
+using enum VTLanguageType;
+using Place = std::variant<const char*, int>;
+
+/// The gallery's entries.
+constexpr int kBoatRace = 134;
+constexpr int kBalloonRace = 142;
+constexpr int kBalloonRaceInfo = 143;
+constexpr int kMergeItemInfo = 153;
+constexpr int kTownLevelUp = 167;
+constexpr int kSubmarine = 170;
+constexpr int kFirstWeekendSale = 175;
+constexpr int kLastWeekendSale = 180;
+
+/// Titles on ribbons and clocks on pills where the longest texts of a script have run off their faces.
+struct Visit {
+    const char* name;
+    PixelSize shape;
+    VTLanguageType language;
+    std::vector<Place> places;
+    /// The level's own dialogs after those places, with the race's strip on the start dialog once a race runs.
+    bool levelDialogs = false;
+};
+
+std::vector<Place> hubsAndSales() {
+    std::vector<Place> places = {
+        "MainMenuLayer", "TownLayer", "ChallengeLevelsLayer", "EndlessTreasureLayer", kSubmarine,
+        kBoatRace,       kBalloonRace};
+    for (int sale = kFirstWeekendSale; sale <= kLastWeekendSale; ++sale) places.emplace_back(sale);
+    return places;
+}
+
+const Visit kVisits[] = {
+    // The race starts in balloons before the level's start dialog shows its strip.
+    {"RussianTall", {720, 1560}, Russian, {kBalloonRace, kBalloonRaceInfo, kMergeItemInfo}, true},
+    {"German", {720, 1280}, German, {"EndlessTreasureLayer"}},
+    {"Hindi", {720, 1280}, Hindi, {kTownLevelUp}},
+    {"Thai", {720, 1280}, Thai, hubsAndSales()},
+    {"Korean", {720, 1280}, Korean, hubsAndSales()},
+    {"Vietnamese", {720, 1280}, Vietnamese, hubsAndSales()},
+};
+
+class PlatesFit : public testing::TestWithParam<Visit> {};
+
+TEST_P(PlatesFit, TextsKeepToTheFacesOfTheirPlates) {
+    const Visit& visit = GetParam();
+    Tour tour(visit.shape);
+    if (const char* folder = std::getenv("PLUMVALE_SHOTS")) tour.shootInto(folder);
+    tour.speak(visit.language);
+    for (const Place& place : visit.places) {
+        if (const auto* screen = std::get_if<const char*>(&place)) {
+            tour.visitScreen(*screen);
+        } else {
+            tour.visitEntry(std::get<int>(place));
+        }
+    }
+    if (visit.levelDialogs) tour.visitLevelDialogs();
+    std::string offPlates;
+    for (const Tour::Misfit& each : tour.misfits()) {
+        if (each.misfit.kind == player::Misfit::LabelOffPlate)
+            offPlates += each.place + ": " + describe(each.misfit) + "\n";
+    }
+    EXPECT_EQ(offPlates, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, PlatesFit, testing::ValuesIn(kVisits),
+                         [](const testing::TestParamInfo<Visit>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace plumvale
