@@ -30,8 +30,9 @@ GameApplication::~GameApplication() {
     if (written && stopped) return;
     // A writer still under way when the time is up uses the file layer's state to the end of its commit, and the data
     // folder's lock that the host drops after this must be held while it writes: the process ends here, as a kill ends
-    // it, which leaves every commit whole or absent and runs no destructor under the writer.
-    engine::Log::error("The time to leave ran out before the saves were written: the last steps are lost");
+    // it, which leaves every commit whole or absent and runs no destructor under the writer. A disk that refused the
+    // last commits ends it the same way, and says so as well.
+    engine::Log::error("The game ends before its saves are all written: the last steps are lost");
     std::_Exit(EXIT_FAILURE);
 }
 

@@ -130,7 +130,7 @@ TEST_F(WindowTest, ClosedWhileASlowDiskWritesItEndsInTheTimeToLeaveAndTheSavesSt
     int milliseconds = 0;
     ASSERT_TRUE(ending >> status >> milliseconds) << closed.out << closed.errors;
     EXPECT_EQ(status, EXIT_FAILURE);
-    EXPECT_NE(closed.errors.find("The time to leave ran out"), std::string::npos) << closed.errors;
+    EXPECT_NE(closed.errors.find("before its saves are all written"), std::string::npos) << closed.errors;
     // No address check or undefined behaviour reported: nothing was destroyed under the writer.
     EXPECT_EQ(closed.errors.find("Sanitizer"), std::string::npos) << closed.errors;
     EXPECT_EQ(closed.errors.find("runtime error"), std::string::npos) << closed.errors;
