@@ -70,6 +70,8 @@ bool Installation::holdDataFolder(const std::string& folder) {
 }
 
 Installation::~Installation() {
+    // The game has stopped its writers by now, or the process has ended under them: nothing writes into the folder
+    // once another game may open it.
     if (lockFile_ >= 0) close(lockFile_);
     if (!temporaryFolder_.empty()) Files::removeFolder(temporaryFolder_);
 }

@@ -86,7 +86,7 @@ constexpr Option kOptions[] = {
     {"--fail-at", "STEP", "makes that change of a file fail, as on a full disk or a failing card",
      readPositive<&Options::failingFileStep>, true},
     {"--slow-disk", "MS", "makes every sync and rename of a file take MS milliseconds longer, as on a phone's flash",
-     readPositive<&Options::slowDiskMilliseconds>, true},
+     readPositive<&Options::slowDiskMilliseconds>},
     {"--developer", "", "start at the developer menu", readFlag<&Options::developer>},
     {"--help", "", "print this help", readFlag<&Options::wantsHelp>},
     {"--version", "", "print the version", readFlag<&Options::wantsVersion>},

@@ -24,6 +24,8 @@ struct Options {
     bool developer = false;
     bool wantsHelp = false;
     bool wantsVersion = false;
+    /// How much longer every sync and rename of a file takes, as on a phone's flash; none when 0.
+    int slowDiskMilliseconds = 0;
 
     // The driver's alone.
     std::uint32_t seed = 1;
@@ -36,8 +38,6 @@ struct Options {
     int powerCutFileStep = 0;
     /// The change of a file that fails, counted from 1; none when 0.
     int failingFileStep = 0;
-    /// How much longer every sync and rename of a file takes, as on a phone's flash; none when 0.
-    int slowDiskMilliseconds = 0;
 };
 
 /// Nothing, after one line on standard error, when an argument is wrong.

@@ -1,7 +1,9 @@
 // plumvale-drive: the game without a window, played by a script.
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
+#include "app/save/SaveWriter.h"
 #include "engine/base/Log.h"
 #include "host/driver/Driver.h"
 
@@ -22,5 +24,14 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     const auto driver = Driver::launch(*options);
-    return driver && driver->runScript(file.is_open() ? file : std::cin, std::cout) ? EXIT_SUCCESS : EXIT_FAILURE;
+    const int status =
+        driver && driver->runScript(file.is_open() ? file : std::cin, std::cout) ? EXIT_SUCCESS : EXIT_FAILURE;
+    // The end of a script is a kill, but the data folder and its lock, which the driver gives up as it goes, and
+    // the file layer's state must outlast a commit under way, as one that a way out left writing when its time ran
+    // out. A commit that outlasts what is left of that time ends the process as a kill would.
+    if (!plumvale::SaveWriter::stop(plumvale::SaveWriter::leavingSecondsLeft())) {
+        engine::Log::error("The saves' writer was still writing: the process ends under it");
+        std::_Exit(status);
+    }
+    return status;
 }

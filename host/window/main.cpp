@@ -12,6 +12,7 @@
 #include "engine/scene/View.h"
 #include "engine/system/Application.h"
 #include "engine/system/Clock.h"
+#include "engine/system/FileFaults.h"
 #include "host/common/Installation.h"
 #include "host/common/Options.h"
 #include "host/java/JavaSide.h"
@@ -55,6 +56,8 @@ int main(int argc, char** argv) {
     if (!options) return kBadUsage;
     if (answerQuestion(Program::Game, *options)) return EXIT_SUCCESS;
 
+    FileFaults::slowDown(std::chrono::milliseconds(options->slowDiskMilliseconds));
+    // First made and last destroyed: the data folder's lock outlasts the game, which stops its writers as it goes.
     const auto installation =
         Installation::open(options->dataFolder.empty() ? Installation::defaultDataFolder() : options->dataFolder);
     if (!installation) return EXIT_FAILURE;
@@ -71,7 +74,7 @@ int main(int argc, char** argv) {
 
     runLoop(*surface);
 
-    // Going to the background is what saves.
+    // Going to the background is what saves, and the game's end waits for what is left of the same time.
     Application::enterBackground();
     Stage::clear();
     Application::shutDown();

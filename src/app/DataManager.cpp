@@ -154,20 +154,28 @@ void DataManager::applicationLaunched() {
 }
 
 void DataManager::saveBeforeLeaving() {
+    SaveWriter::beginLeaving();
     {
         const SaveStep step;
         saveDataManager();
     }
-    waitUntilWritten(SaveWriter::kLeavingSeconds);
+    waitUntilWritten(SaveWriter::leavingSecondsLeft());
 }
 
 bool DataManager::waitUntilWritten(double seconds) {
     using RealClock = std::chrono::steady_clock;
-    const RealClock::time_point start = RealClock::now();
-    const bool saved = SaveWriter::flush(seconds);
-    // The two writers write side by side: the second's wait is what is left of the time.
-    const double waited = std::chrono::duration<double>(RealClock::now() - start).count();
-    return Preferences::flush(std::max(seconds - waited, 0.0)) && saved;
+    const RealClock::time_point end =
+        RealClock::now() + std::chrono::duration_cast<RealClock::duration>(std::chrono::duration<double>(seconds));
+    const auto secondsLeft = [&] {
+        return std::max(std::chrono::duration<double>(end - RealClock::now()).count(), 0.0);
+    };
+    // The two writers write side by side, each waited for in what is left of the time. What runs once the preferences
+    // are written may commit a save, as the store does once an order's count is kept: that is written too.
+    for (;;) {
+        const bool saved = SaveWriter::flush(secondsLeft());
+        if (!Preferences::flush(secondsLeft()) || !saved) return false;
+        if (!SaveWriter::isWriting()) return true;
+    }
 }
 
 void DataManager::checkDataDirectory() {

@@ -46,11 +46,12 @@ public:
     /// Writes only if something has changed or the file is missing.
     static void saveAppData();
     static void applicationLaunched();
-    /// Saves everything and waits until it is on disk, for `SaveWriter::kLeavingSeconds` at most: for the game on its
-    /// way out, whose process may end at any moment after.
+    /// Saves everything and waits until it is on disk, for what is left of the way out's time at most
+    /// (`SaveWriter::beginLeaving`, which this begins where nothing has): for the game on its way out, whose process
+    /// may end at any moment after.
     static void saveBeforeLeaving();
-    /// Waits until the saves' writer and the preferences' have written all that they were given, for that long at most
-    /// in all. False when something is left unwritten.
+    /// Waits until the saves' writer and the preferences' have written all that they were given, what that writing
+    /// gives them to write included, for that long at most in all. False when something is left unwritten.
     static bool waitUntilWritten(double seconds);
 
     static void checkDataDirectory();

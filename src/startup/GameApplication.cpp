@@ -1,10 +1,13 @@
 #include "startup/GameApplication.h"
 
+#include <cstdlib>
+
 #include "app/DataManager.h"
 #include "app/save/SaveWriter.h"
 #include "app/user/UserData.h"
 #include "core/events/VTEventCenter.h"
 #include "core/time/VTDateOnline.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Stage.h"
 #include "platform/sound/SoundEngine.h"
 #include "startup/Launch.h"
@@ -19,8 +22,18 @@ bool launchGame(bool developer) {
 }
 
 GameApplication::~GameApplication() {
-    DataManager::waitUntilWritten(SaveWriter::kLeavingSeconds);
+    // The last step of the way out, which the background has begun where the host went through it.
+    SaveWriter::beginLeaving();
+    const bool written = DataManager::waitUntilWritten(SaveWriter::leavingSecondsLeft());
+    const bool stopped = SaveWriter::stop(SaveWriter::leavingSecondsLeft());
     SoundEngine::end();
+    if (written && stopped) return;
+    // A writer still under way when the time is up uses the file layer's state to the end of its commit, and the data
+    // folder's lock that the host drops after this must be held while it writes: the process ends here, as a kill ends
+    // it, which leaves every commit whole or absent and runs no destructor under the writer. A disk that refused the
+    // last commits ends it the same way, and says so as well.
+    engine::Log::error("The game ends before its saves are all written: the last steps are lost");
+    std::_Exit(EXIT_FAILURE);
 }
 
 bool GameApplication::onLaunch() {
@@ -40,6 +53,7 @@ void GameApplication::onBackground() {
 }
 
 void GameApplication::onForeground() {
+    SaveWriter::cameBack();
     Stage::resume();
     SoundEngine::appResumeActvie();
     VTEventCenter::post(kCustomEvent_ApplicationWillEnterForeground);

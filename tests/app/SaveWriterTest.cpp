@@ -128,5 +128,36 @@ TEST_F(Writer, AFailingDiskIsTriedAgainAfterAGrowingPauseAndWhatWaitsOnTheWriteW
     EXPECT_NE(Files::readText(user_), "user 0");
 }
 
+TEST_F(Writer, AFlushWritesWhatRunsOnceTheCommitsAreWrittenCommitsAgain) {
+    HeldWriter held;
+    step([&] { SaveStep::write(user_, "user 1"); });
+    held.waitUntilHeld();
+    // As the store forgets an order once its record is written, and what that changes is a commit of its own.
+    SaveWriter::whenWritten([&] { step([&] { SaveStep::write(app_, "app 2"); }); });
+    held.letGo();
+
+    EXPECT_TRUE(SaveWriter::flush(10));
+    EXPECT_FALSE(SaveWriter::isWriting());
+    EXPECT_EQ(Files::readText(user_), "user 1");
+    EXPECT_EQ(Files::readText(app_), "app 2");
+}
+
+TEST_F(Writer, StopsOnceTheCommitUnderWayIsWrittenAndLeavesTheNextUnwrittenUntilItStartsAgain) {
+    HeldWriter held;
+    step([&] { SaveStep::write(user_, "user 1"); });
+    held.waitUntilHeld();
+    step([&] { SaveStep::write(app_, "app 2"); });
+
+    EXPECT_FALSE(SaveWriter::stop(0.2));
+    held.letGo();
+    EXPECT_TRUE(SaveWriter::stop(10));
+    EXPECT_EQ(Files::readText(user_), "user 1");
+    EXPECT_FALSE(Files::fileExists(app_));
+    EXPECT_TRUE(SaveWriter::isWriting());
+
+    ASSERT_TRUE(SaveWriter::flush(10));
+    EXPECT_EQ(Files::readText(app_), "app 2");
+}
+
 }  // namespace
 }  // namespace plumvale

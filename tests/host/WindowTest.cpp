@@ -1,6 +1,9 @@
 #include <csignal>
+#include <regex>
+#include <sstream>
 #include <thread>
 
+#include "app/save/SaveWriter.h"
 #include "engine/graphics/Surface.h"
 #include "engine/input/Listener.h"
 #include "engine/scene/Stage.h"
@@ -99,6 +102,42 @@ TEST_F(WindowTest, TheGameSavesAndEndsCleanlyWhenItIsToldTo) {
                  "/host.log && break; sleep 0.1; done; kill -TERM $game; wait $game && ls -R " + data);
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_NE(run.out.find("userdata.bin"), std::string::npos) << run.out;
+}
+
+TEST_F(WindowTest, ClosedWhileASlowDiskWritesItEndsInTheTimeToLeaveAndTheSavesStayWhole) {
+    const std::string data = " --data " + folder_.path("data");
+    const auto levelOn = [&] {
+        const ProgramRun launched = drive("state\n", data.substr(1));
+        EXPECT_EQ(launched.status, 0) << launched.errors;
+        std::smatch level;
+        return std::regex_search(launched.out, level, std::regex(R"("level": \d+)")) ? level.str() : launched.out;
+    };
+    const ProgramRun played = drive("level 12\nautoplay\nuntil GameSuccessLayer 60\nwait 3\nflush\n", data.substr(1));
+    ASSERT_EQ(played.status, 0) << played.errors;
+    const std::string level = levelOn();
+    ASSERT_EQ(level, R"("level": 13)");
+
+    // Every sync takes 3 s, so the first commit after the launch, whose draft shows that the writer has begun it, is
+    // still being written when the window is closed, and so is the way out's. The launch itself finishes what the
+    // last run left on the game's thread, before it reads a save.
+    const std::string drafts = folder_.path("data/Data") + "/*.tmp " + folder_.path("data/Data/Backup") + "/*.tmp";
+    const ProgramRun closed = runShell("./plumvale --slow-disk 3000" + data + " & game=$!; for i in $(seq 600); do " +
+                                       "ls " + drafts + " >/dev/null 2>&1 && break; sleep 0.1; done; " +
+                                       "start=$(date +%s%N); kill -TERM $game; wait $game; " +
+                                       "echo $? $(( ($(date +%s%N) - start) / 1000000 ))");
+    std::istringstream ending(closed.out);
+    int status = 0;
+    int milliseconds = 0;
+    ASSERT_TRUE(ending >> status >> milliseconds) << closed.out << closed.errors;
+    EXPECT_EQ(status, EXIT_FAILURE);
+    EXPECT_NE(closed.errors.find("before its saves are all written"), std::string::npos) << closed.errors;
+    // No address check or undefined behaviour reported: nothing was destroyed under the writer.
+    EXPECT_EQ(closed.errors.find("Sanitizer"), std::string::npos) << closed.errors;
+    EXPECT_EQ(closed.errors.find("runtime error"), std::string::npos) << closed.errors;
+    // 8 s when the background and the game's end each waited the whole time.
+    EXPECT_LT(milliseconds, 1000 * (SaveWriter::kLeavingSeconds + 2));
+
+    EXPECT_EQ(levelOn(), level);
 }
 
 }  // namespace

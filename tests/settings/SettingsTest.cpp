@@ -1,10 +1,14 @@
+#include <chrono>
+
 #include "app/records/AppInfo.h"
 #include "app/records/AppSettings.h"
 #include "app/records/RateData.h"
+#include "app/save/SaveWriter.h"
 #include "app/user/ProfileData.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Stage.h"
+#include "engine/system/FileFaults.h"
 #include "engine/system/Files.h"
 #include "platform/ads/AdManager.h"
 #include "settings/AboutAlert.h"
@@ -152,6 +156,31 @@ TEST_F(SettingsTest, QuittingSavesAndEndsTheGame) {
     open(QuitGameAlert::create());
     press("Common.Quit");
     EXPECT_TRUE(Stage::hasEnded());
+    relaunch();
+    EXPECT_EQ(profile()->getAvatarID(), 3);
+}
+
+TEST_F(SettingsTest, QuittingOnASlowDiskWaitsOnceForTheWholeWayOut) {
+    using RealClock = std::chrono::steady_clock;
+    SaveWriter::setPace(SaveWriter::Pace::Free);
+    // Each sync as slow as a commit of a few files on a worn card: the quit's commit cannot be written in time.
+    engine::FileFaults::slowDown(std::chrono::seconds(3));
+    profile()->setAvatarID(3);
+    open(QuitGameAlert::create());
+
+    const RealClock::time_point start = RealClock::now();
+    press("Common.Quit");
+    // What the host does once the game has ended: the background saves, and the game's end waits again.
+    DataManager::saveBeforeLeaving();
+    EXPECT_FALSE(DataManager::waitUntilWritten(SaveWriter::leavingSecondsLeft()));
+    const double waited = std::chrono::duration<double>(RealClock::now() - start).count();
+    EXPECT_TRUE(Stage::hasEnded());
+    // Not 12 s, as when each of the three waits had a time of its own.
+    EXPECT_GT(waited, SaveWriter::kLeavingSeconds - 0.1);
+    EXPECT_LT(waited, SaveWriter::kLeavingSeconds + 2);
+
+    engine::FileFaults::slowDown({});
+    ASSERT_TRUE(SaveWriter::flush(60));
     relaunch();
     EXPECT_EQ(profile()->getAvatarID(), 3);
 }

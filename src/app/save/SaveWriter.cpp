@@ -23,6 +23,14 @@ namespace {
 
 using RealClock = std::chrono::steady_clock;
 
+RealClock::duration realSeconds(double seconds) {
+    return std::chrono::duration_cast<RealClock::duration>(std::chrono::duration<double>(seconds));
+}
+
+double secondsUntil(RealClock::time_point end) {
+    return std::max(std::chrono::duration<double>(end - RealClock::now()).count(), 0.0);
+}
+
 /// Commits joined into one, in the order in which they were made.
 struct Batch {
     std::vector<FileChange> changes;
@@ -74,6 +82,10 @@ struct Writer {
     std::condition_variable finished;
     std::optional<SaveWriter::Pace> pace;
     bool started = false;
+    std::thread thread;
+    /// Asked to end once the commit under way is written, and whether it still runs.
+    bool stopping = false;
+    bool running = false;
 
     /// Made and not yet taken by the writer.
     Batch gathered;
@@ -99,10 +111,12 @@ struct Writer {
     /// When the held writer may write next, on the virtual clock.
     double heldDueAt = 0;
     bool heldTickPosted = false;
+    /// When the way out's time is up, once it has begun.
+    std::optional<RealClock::time_point> leavingEnds;
 };
 
 Writer& writer() {
-    // Never destroyed: the thread may still write while the process exits.
+    // Never destroyed: a process that ends without stopping the thread, as a test's does, may have it still write.
     static auto* instance = new Writer;
     return *instance;
 }
@@ -138,8 +152,7 @@ void settle(Writer& all, Batch&& batch, bool written) {
     } else {
         all.retrySeconds =
             std::clamp(all.retrySeconds * 2, SaveWriter::kFirstRetrySeconds, SaveWriter::kLongestRetrySeconds);
-        all.retryAt = RealClock::now() +
-                      std::chrono::duration_cast<RealClock::duration>(std::chrono::duration<double>(all.retrySeconds));
+        all.retryAt = RealClock::now() + realSeconds(all.retrySeconds);
     }
     all.outcomes.push_back({written, batch.changes.size(), std::move(batch.onFailure)});
     // Kept for the next try, which its records' own saves may overtake.
@@ -159,7 +172,7 @@ void deliver();
 void writeForever() {
     Writer& all = writer();
     std::unique_lock lock(all.mutex);
-    for (;;) {
+    while (!all.stopping) {
         if (!isAsked(all) && !writesByItself(all)) {
             const bool waitsOutAFailure = paceOf(all) == SaveWriter::Pace::Free && hasWork(all);
             if (waitsOutAFailure) {
@@ -188,6 +201,8 @@ void writeForever() {
         all.drainsDone = std::max(all.drainsDone, asked);
         all.finished.notify_all();
     }
+    all.running = false;
+    all.finished.notify_all();
 }
 
 /// A child of `fork` has no writer: its first commit starts one of its own. What the parent's was writing is the
@@ -197,8 +212,12 @@ void forgetTheWriter() {
     Writer& all = writer();
     all.started = false;
     all.busy = false;
+    all.stopping = false;
+    all.running = false;
     new (&all.wake) std::condition_variable;
     new (&all.finished) std::condition_variable;
+    // The parent's thread, which the child cannot join.
+    new (&all.thread) std::thread;
 }
 
 void startOnce(Writer& all) {
@@ -212,7 +231,9 @@ void startOnce(Writer& all) {
         return true;
     }();
     std::ignore = forkHandled;
-    std::thread(writeForever).detach();
+    all.stopping = false;
+    all.running = true;
+    all.thread = std::thread(writeForever);
 }
 
 /// What the writer has done, told on the engine thread.
@@ -343,8 +364,13 @@ bool SaveWriter::isWriting() {
 }
 
 bool SaveWriter::flush(double seconds) {
-    if (isWriting()) drain(seconds);
+    const RealClock::time_point end = RealClock::now() + realSeconds(seconds);
+    // What runs once a commit is written may commit again, and that is written too. A try that fails ends the wait:
+    // the writer pauses before the next.
     deliver();
+    while (isWriting()) {
+        if (!drain(secondsUntil(end)) || lastFailed()) break;
+    }
     if (pace() == Pace::Held) writer().heldDueAt = engine::Clock::steady() + kHeldWriteSeconds;
     return !isWriting();
 }
@@ -360,6 +386,35 @@ void SaveWriter::discard() {
     all.written = all.made;
     all.retrySeconds = 0;
     all.waiting.clear();
+}
+
+bool SaveWriter::stop(double seconds) {
+    Writer& all = writer();
+    {
+        std::unique_lock lock(all.mutex);
+        if (!all.started) return true;
+        all.stopping = true;
+        all.wake.notify_one();
+        if (!all.finished.wait_for(lock, std::chrono::duration<double>(seconds), [&] { return !all.running; }))
+            return false;
+        all.started = false;
+    }
+    all.thread.join();
+    return true;
+}
+
+void SaveWriter::beginLeaving() {
+    std::optional<RealClock::time_point>& ends = writer().leavingEnds;
+    if (!ends) ends = RealClock::now() + realSeconds(kLeavingSeconds);
+}
+
+void SaveWriter::cameBack() {
+    writer().leavingEnds.reset();
+}
+
+double SaveWriter::leavingSecondsLeft() {
+    const std::optional<RealClock::time_point>& ends = writer().leavingEnds;
+    return ends ? secondsUntil(*ends) : kLeavingSeconds;
 }
 
 }  // namespace plumvale

@@ -35,9 +35,17 @@ public:
     static constexpr double kFirstRetrySeconds = 0.5;
     static constexpr double kLongestRetrySeconds = 16;
 
-    /// How long the game waits for the writer on its way out (to the background, quitting, the window closed): a
-    /// phone takes an app that holds its main thread for 5 s for one that hangs.
+    /// How long the game's way out (to the background, quitting, the window closed) may wait for the disk in all,
+    /// from its first step to its last, however many of them wait: a phone takes an app that holds its main thread for
+    /// 5 s for one that hangs.
     static constexpr double kLeavingSeconds = 4;
+
+    /// The way out begins: its time runs from now, unless it runs already.
+    static void beginLeaving();
+    /// The app is back on the screen: a later way out has a time of its own.
+    static void cameBack();
+    /// What is left of the way out's time, and all of it where no way out has begun.
+    static double leavingSecondsLeft();
 
     static void setPace(Pace pace);
     static Pace pace();
@@ -61,11 +69,19 @@ public:
     static bool isWriting();
 
     /// Waits until every commit made so far has been written or has failed, at once and for `seconds` at most, and then
-    /// runs what waits on them. False when something is left unwritten.
+    /// runs what waits on them; what that commits is written as well, within the same time. False when something is
+    /// left unwritten.
     static bool flush(double seconds);
 
     /// Forgets the commits not yet written, as the end of the process does, once the one under way is done.
     static void discard();
+
+    /// Ends the writer's thread once the commit under way, if any, is written, for `seconds` at most: what it has not
+    /// begun stays unwritten, as the end of the process leaves it. False when the thread goes on writing after that
+    /// time: the process must then end without running a destructor, as a kill ends it, since the thread uses the
+    /// file layer's state to the end of its commit, and the data folder's lock must be held as long as it writes. A
+    /// commit made after this starts the thread again.
+    static bool stop(double seconds);
 };
 
 }  // namespace plumvale
