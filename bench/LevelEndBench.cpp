@@ -1,14 +1,12 @@
 // The end of a won level: the frame that commits the stars, the next level, the events and every file that they change.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-
 #include "FrameFigures.h"
 #include "Game.h"
 #include "Measures.h"
-#include "app/save/SaveWriter.h"
+#include "app/DataManager.h"
+#include "app/user/UserData.h"
 #include "engine/scene/Stage.h"
-#include "engine/system/FileFaults.h"
 #include "game/scene/GameLayer.h"
 #include "host/player/LevelPlay.h"
 #include "host/player/SceneSearch.h"
@@ -23,24 +21,18 @@ constexpr int kFirstLevel = 10;
 constexpr int kWins = 3;
 /// The bonus time turns every move left into a special, and sets them all off.
 constexpr double kLongestEnding = 180;
-constexpr double kLongestWrite = 10;
 
-bool savesTheUserFile(const engine::FileFaults::Step& step) {
-    return step.change == engine::FileFaults::Change::Rename && step.path.ends_with("/Data/userdata.bin");
-}
-
-/// Steps the stage from the won board to the frame that saves the win, and gives what that frame took.
+/// Steps the stage from the won board to the frame that saves the win, and gives what that frame took. The frames run
+/// as on a phone: the saves' writer puts the commit on disk beside the frames that follow, and none waits for it.
 std::optional<Frames::Time> timeOfTheSavingFrame() {
+    const int levelBefore = DataManager::currentUser()->getCurrentLevelID();
     for (int frame = 0; frame < kLongestEnding * engine::Stage::kStepsPerSecond; ++frame) {
-        const std::size_t stepsBefore = engine::FileFaults::steps().size();
         const double cpuStart = threadCpuSeconds();
         const double start = realSeconds();
         engine::Stage::step();
         const Frames::Time time{.cpuSeconds = threadCpuSeconds() - cpuStart, .seconds = realSeconds() - start};
-        // The writer writes beside the frames: waiting for it outside the frame shows which frame made the commit.
-        plumvale::SaveWriter::flush(kLongestWrite);
-        const std::vector<engine::FileFaults::Step> steps = engine::FileFaults::steps();
-        if (std::any_of(steps.begin() + stepsBefore, steps.end(), savesTheUserFile)) return time;
+        // A first win moves the player on to the next level in the step whose commit saves it with the stars.
+        if (DataManager::currentUser()->getCurrentLevelID() != levelBefore) return time;
     }
     return std::nullopt;
 }

@@ -88,6 +88,8 @@ public:
     static const std::string kUpToThePlayOn;
     static const std::string kUpToTheClaim;
     /// From a level that the bot wins to the star chest, opened on the map.
+    /// The piggy bank that a purchase has opened, broken and its coins claimed.
+    static constexpr char kBreakTheBank[] = "tap 240 400\nwait 4\ntap Claim\nwait 4\n";
     static constexpr char kToTheOpenChest[] =
         "until GameSuccessLayer 60\nwait 3\ntap Next level\nwait 3\nhome 30\ntap StarChestMenuItem\n"
         "until StarChestClaimAlert\nwait 2\ntap Open\nwait 4\n";

@@ -33,17 +33,8 @@ namespace features {
 constexpr int kLevel = 30;
 constexpr int kBankedCoins = 3000;
 constexpr int kChestCoins = 70;
-const std::string kUpToTheGift = R"(reach PiggyBankAlert
-wait 2
-tap $1.99
-wait 4
-tap 240 400
-wait 4
-tap Claim
-wait 4
-reach UpdateRewardAlert
-wait 2
-)";
+const std::string kUpToTheGift = "reach PiggyBankAlert\nwait 2\ntap $1.99\nwait 4\n" +
+                                 std::string(Journey::kBreakTheBank) + "reach UpdateRewardAlert\nwait 2\n";
 const std::string kUpToTheChest =
     kUpToTheGift + "tap Claim\nwait 4\nhome 30\nlevel 30\nautoplay\n" + Journey::kToTheOpenChest;
 const std::string kScript = kUpToTheChest + "tap Claim\nwait 3\n";

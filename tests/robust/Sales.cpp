@@ -165,6 +165,7 @@ std::string Sales::nameOf(StoreOutcome outcome) {
 
 void Sales::launched(const Moment& moment, std::vector<StoreOutcome> script) {
     moment_ = moment;
+    ++launches_;
     script_ = std::move(script);
     asked_ = 0;
     taken_ = 0;
@@ -267,7 +268,7 @@ void Sales::check(const std::string& hostLog, const std::string& dialog, std::op
             ++purchases_;
             const std::string kind = kindOf(product, dialog);
             const auto named = namedAs_.find(kind);
-            Purchase purchase{named == namedAs_.end() ? kind : named->second, product, outcome, moment_.day};
+            Purchase purchase{named == namedAs_.end() ? kind : named->second, product, outcome, moment_.day, launches_};
             if (only_ && kind != *only_) faults_.push_back(where + ": " + product + " was bought outside " + *only_);
             coinsCredited = 0;
             if (isPaid(outcome)) {
@@ -280,8 +281,7 @@ void Sales::check(const std::string& hostLog, const std::string& dialog, std::op
             if (!pay) continue;
             if (!transactions_.insert(pay->transaction).second)
                 faults_.push_back(where + ": " + pay->product + " was credited twice, on " + pay->transaction);
-            const auto owed =
-                std::ranges::find_if(owed_, [&](const Purchase& purchase) { return purchase.product == pay->product; });
+            const auto owed = owedFor(pay->product);
             if (owed == owed_.end()) {
                 faults_.push_back(where + ": " + pay->product + " was credited with no purchase paid for");
             } else {
@@ -292,6 +292,15 @@ void Sales::check(const std::string& hostLog, const std::string& dialog, std::op
         }
     }
     taken_ = number;
+}
+
+std::vector<Sales::Purchase>::iterator Sales::owedFor(const std::string& product) {
+    // The log names no purchase by its transaction. One of this launch is the likelier, and taking it keeps a purchase
+    // that was never credited under its own day, where an older one left owed would take the blame.
+    const auto ofProduct = [&](const Purchase& purchase) { return purchase.product == product; };
+    const auto thisLaunch = std::ranges::find_if(
+        owed_, [&](const Purchase& purchase) { return ofProduct(purchase) && purchase.launch == launches_; });
+    return thisLaunch != owed_.end() ? thisLaunch : std::ranges::find_if(owed_, ofProduct);
 }
 
 void Sales::credit(const Purchase& purchase, int coinsCredited, int coinsOfProduct, std::optional<int> energyGained,

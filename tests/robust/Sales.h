@@ -72,15 +72,20 @@ private:
         std::string product;
         StoreOutcome outcome;
         int day = 0;
+        /// The launch, counted from 1, in which it was asked of the store.
+        int launch = 0;
     };
     struct Row {
         std::set<int> offered;
         std::map<StoreOutcome, std::set<int>> bought;
     };
+    /// The purchase paid for and not yet credited that a credit of the product settles.
+    std::vector<Purchase>::iterator owedFor(const std::string& product);
     void credit(const Purchase& purchase, int coinsCredited, int coinsOfProduct, std::optional<int> energyGained,
                 const std::string& where);
 
     Moment moment_;
+    int launches_ = 0;
     std::vector<StoreOutcome> script_;
     std::size_t asked_ = 0;
     std::size_t taken_ = 0;

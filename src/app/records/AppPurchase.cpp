@@ -67,12 +67,6 @@ IAPTransaction* AppPurchase::findPending(const std::function<bool(IAPProductCfg*
     return nullptr;
 }
 
-void AppPurchase::didClaimPiggyBankReward() {
-    for (const auto& [id, transaction] : pending_.each<IAPTransaction>()) {
-        if (IAPProductCfg::isPiggyBank(transaction->getProductID())) return removePending(id);
-    }
-}
-
 void AppPurchase::beginCrediting(IAPTransaction* transaction) {
     if (!hasID(transaction)) return;
     // A copy, because the original is about to lose its pending flag.

@@ -30,7 +30,6 @@ public:
     /// The first pending transaction whose product the caller can show, or null. Drops the stale entries that it
     /// passes: those that are no longer pending or whose product is gone.
     IAPTransaction* findPending(const std::function<bool(IAPProductCfg*)>& canHandle);
-    void didClaimPiggyBankReward();
 
     /// Takes a transaction that is being credited out of the pending set. Saves go on listing it as pending until the
     /// user file with its goods goes into a commit, which takes the credits with `saveCredits`, and a commit that

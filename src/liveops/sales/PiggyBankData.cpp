@@ -4,7 +4,6 @@
 
 #include "app/DataManager.h"
 #include "app/config/DataConfig.h"
-#include "app/records/AppPurchase.h"
 #include "app/save/FileConfig.h"
 #include "app/user/UserData.h"
 #include "core/values/Counts.h"
@@ -90,7 +89,8 @@ void PiggyBankData::didClaimRewards() {
     purchased_ = false;
     state_ = PiggyBankState::Inactive;
     dataChanged();
-    DataManager::sharedAppPurchase()->didClaimPiggyBankReward();
+    // The purchase that opened the bank left the pending set as it was credited. A bank purchase still pending is
+    // another, paid for and not yet credited: the screen that credits it takes it out, not the claim.
 }
 
 void PiggyBankData::checkDiscountActive() {
