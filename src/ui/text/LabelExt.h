@@ -47,6 +47,8 @@ public:
     void updatePerfectSize();
     /// The scale that fitting starts from. A font size set with `setFontSize` lasts only until the next text.
     void setOriginalScale(float scale);
+    /// What the font shrank to in fitting its box, of the size that its style asks for; 1 where it did not.
+    float fontShrink() const { return originalFontSize_ > 0 ? getFontSize() / originalFontSize_ : 1; }
 
     // Looks
 
