@@ -94,6 +94,13 @@ TEST_P(MergeGuideShapeTest, TheTextOfEachStepLeavesTheOrderCardAndWhatItShowsInS
     dragTile(5, 2, 4, 2);
     player::wait(1.2);
     expectTextLeavesInSight();
+    for (int tap = 0; tap < 3; ++tap) {
+        tapTile(4, 3);
+        player::wait(0.3);
+    }
+    player::wait(1);
+    // The last step, which lifts the card.
+    expectTextLeavesInSight();
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MergeGuideShapeTest,
