@@ -16,6 +16,7 @@
 #include "engine/scene/View.h"
 #include "engine/text/Label.h"
 #include "engine/text/WordJoiner.h"
+#include "host/player/CoverCheck.h"
 #include "host/player/ForcedBreaks.h"
 #include "host/player/LastLines.h"
 #include "host/player/LineBreaks.h"
@@ -259,7 +260,8 @@ void gather(Node& node, std::optional<Rect> clip, Board& board) {
         board.labels.push_back({label, clip ? text.intersection(*clip) : text, clip ? ink.intersection(*clip) : ink,
                                 farScrollerOf(node), board.shades});
     } else if (dynamic_cast<MenuItem*>(&node) && !isEmpty(box)) {
-        board.buttons.push_back({&node, box, box, farScrollerOf(node), board.shades});
+        const Rect face = shownPartOfTapAnywhere(node).value_or(box);
+        board.buttons.push_back({&node, face, face, farScrollerOf(node), board.shades});
     } else if (isDrawn && (dynamic_cast<ColorLayer*>(&node) ||
                            (dynamic_cast<Sprite*>(&node) && static_cast<Sprite&>(node).getTexture()))) {
         board.pictures.push_back({&node, box, box, nullptr, board.shades});
@@ -627,6 +629,7 @@ std::vector<Misplacement> findMisfits() {
     checkLinesApart(labelsOf(board), found);
     checkPlates(labelsOf(board), picturesOf(board), found);
     checkMarksClear(*board.root, labelsOf(board), found);
+    checkCoverOfPlay(*board.root, found);
     return found;
 }
 
@@ -647,6 +650,7 @@ const char* describe(Misfit kind) {
         case Misfit::LoneShortLastLine: return "a short word stands alone on a last line";
         case Misfit::BadgeOnText: return "a badge lies on a text";
         case Misfit::IconOnText: return "an icon touches its button's text";
+        case Misfit::CoversPlay: return "it covers the play that it speaks of";
     }
     return "";
 }

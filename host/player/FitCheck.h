@@ -36,8 +36,10 @@ enum class Misfit {
     BadgeOnText,
     /// An icon of a button comes too close to the glyphs of its text.
     IconOnText,
+    /// A tutorial's text or skip button, or a dialog's own counter, over the part of the play that it speaks of.
+    CoversPlay,
 };
-constexpr int kMisfitKinds = static_cast<int>(Misfit::IconOnText) + 1;
+constexpr int kMisfitKinds = static_cast<int>(Misfit::CoversPlay) + 1;
 
 struct Misplacement {
     Misfit kind;

@@ -259,6 +259,25 @@ TEST_F(FitCheck, LetsATapAnywhereCoverWhatLiesBeneathItsLayerButNotWhatTheLayerH
     EXPECT_EQ(kinds(), std::vector{player::Misfit::ButtonUnderButton});
 }
 
+TEST_F(FitCheck, JudgesATapAnywhereThatShowsSomethingByWhatItShows) {
+    // As the bonus time's invitation to skip: the tap anywhere is its own, but its banner must keep off the boosters.
+    const Vec2 bar(View::size().width / 2, 50);
+    addMenuWithButton(screen_, bar, {80, 80});
+    auto* menu = Menu::create();
+    menu->setPosition({});
+    MenuItem* skip = MenuItem::create(View::size(), nullptr);
+    skip->setPosition(View::size().center());
+    LabelExt* invitation = makeText("Tap to skip", {.size = 70});
+    skip->addChild(invitation);
+    menu->addChild(skip);
+    screen_->addChild(menu);
+    invitation->setPosition(bar + Vec2(0, 150));
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+
+    invitation->setPosition(bar + Vec2(0, 30));
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::ButtonUnderButton});
+}
+
 TEST_F(FitCheck, LetsAPanelsTapAreaLieUnderItsOwnButtonsButNoOneElses) {
     // As a race's board under the start dialog: it opens its standings anywhere, but its Play takes the taps first.
     const Size size(300, 100);

@@ -36,6 +36,15 @@ protected:
         player::wait(1);
     }
 
+    /// The text's box, which holds the dog beside it, leaves the order card and the tiles that the step shows in sight.
+    void expectTextLeavesInSight() const {
+        const MergeGuideLayer& guide = *scene_->getGuideLayer();
+        const Rect text = player::find<GuideInfoNode>()->getWorldBox();
+        EXPECT_FALSE(text.intersects(firstOrderCard()->getWorldBox()));
+        for (const Rect& hole : guide.getMaskRects())
+            EXPECT_FALSE(text.intersects(guide.toWorldTransform().applyToRect(hole)));
+    }
+
     MergeOrderPanel* firstOrderCard() const {
         return scene_->getOrderLayer()->getOrderPanel(
             merge()->getOrderManager()->getOrderDatas().front()->getOrderID());
@@ -74,6 +83,32 @@ TEST_F(MergeGuideTest, ANewPlayerFinishesTheFirstTutorialByDoingWhatItShows) {
     EXPECT_TRUE(scene_->isLayerEnabled());
     EXPECT_FALSE(MergeGuideManager::sharedInstance()->checkGuide(MergeGuideID::FirstMerges));
 }
+
+class MergeGuideShapeTest : public MergeGuideTest, public testing::WithParamInterface<Size> {};
+
+TEST_P(MergeGuideShapeTest, TheTextOfEachStepLeavesTheOrderCardAndWhatItShowsInSight) {
+    setWindow(GetParam());
+    showScene();
+    player::wait(1);
+    expectTextLeavesInSight();
+    dragTile(5, 2, 4, 2);
+    player::wait(1.2);
+    expectTextLeavesInSight();
+    for (int tap = 0; tap < 3; ++tap) {
+        tapTile(4, 3);
+        player::wait(0.3);
+    }
+    player::wait(1);
+    // The last step, which lifts the card.
+    expectTextLeavesInSight();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MergeGuideShapeTest,
+                         testing::Values(Size(720, 1280), Size(720, 1560), Size(960, 1280)),
+                         [](const testing::TestParamInfo<Size>& info) {
+                             return util::Format("{0}x{1}", static_cast<int>(info.param.width),
+                                                 static_cast<int>(info.param.height));
+                         });
 
 TEST_F(MergeGuideTest, EachStepAsksWhatItsHandShowsAndNothingBetweenSteps) {
     showScene();

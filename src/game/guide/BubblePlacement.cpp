@@ -27,7 +27,7 @@ BubbleHeight clearHeightFor(const Rect& box, const BubbleView& view, const Bubbl
     const float leastGap = room.gap / 20;
     // The best height, if it is not this one, has an edge on the room's or on a gap round one of the rectangles.
     std::vector<float> heights{fit(here)};
-    for (const std::span<const Rect> rects : {view.inSight, view.makesWay, view.ratherInSight}) {
+    for (const std::span<const Rect> rects : {view.inSight, view.bars, view.makesWay, view.ratherInSight}) {
         for (const Rect& rect : rects) {
             for (const float gap : {room.gap, leastGap}) {
                 heights.push_back(fit(rect.top() + gap + half));
@@ -38,11 +38,13 @@ BubbleHeight clearHeightFor(const Rect& box, const BubbleView& view, const Bubbl
     const auto cost = [&](float middle) {
         const Rect moved({box.origin.x, middle - half}, box.size);
         return std::tuple(coveredArea(moved, view.inSight, leastGap), coveredArea(moved, view.inSight, room.gap),
+                          coveredArea(moved, view.bars, leastGap), coveredArea(moved, view.bars, room.gap),
                           coveredArea(moved, view.makesWay, room.gap), coveredArea(moved, view.ratherInSight, room.gap),
                           std::abs(middle - here));
     };
     const float best = *std::ranges::min_element(heights, {}, cost);
-    return {best, std::get<0>(cost(best)) == 0};
+    const auto costs = cost(best);
+    return {best, std::get<0>(costs) == 0 && std::get<2>(costs) == 0};
 }
 
 }  // namespace plumvale

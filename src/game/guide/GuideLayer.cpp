@@ -3,7 +3,6 @@
 #include "engine/graphics/ClipNodes.h"
 #include "engine/graphics/ColorLayer.h"
 #include "engine/graphics/ShapeNode.h"
-#include "game/guide/BubblePlacement.h"
 #include "game/guide/GuidePointers.h"
 #include "game/guide/MaskOutline.h"
 #include "ui-lib/resolution/VTResolutionManager.h"
@@ -76,7 +75,6 @@ void GuideLayer::showCurrentStep() {
     showPointers(step);
     liftNodes(step);
     keepBubbleClear(step);
-    keepSkipMenuItemOffBubble();
 
     if (!step.getTouchTilePoints().empty()) {
         waiting_ = Waiting::ForSwap;
@@ -191,22 +189,40 @@ Rect GuideLayer::cellBox(TilePoint cell) const {
 }
 
 void GuideLayer::keepBubbleClear(const GuideStepCfg& step) {
-    // Where it can stand nowhere clear, the text becomes smaller, down to what can still be read.
-    constexpr float kScales[] = {1, 0.92f, 0.84f, 0.76f};
+    // Where it can stand nowhere clear, the text becomes smaller, down to what can still be read, and leaves the middle
+    // for a side where a column that the step shows runs the board's height.
+    constexpr float kScales[] = {1, 0.92f, 0.84f, 0.76f, 0.68f, 0.6f};
+    enum class Side { Middle, Left, Right };
     skipMenuItem_->setPosition(skipPosition_);
     const std::vector<Rect> inSight = keptInSight(step);
+    const std::vector<Rect> bars = barsCallback();
     const Rect skip = skipRow_->getWorldBox();
     const Rect board = boardBoxCallback();
     const BubbleRoom room{
         .floor = CommonUtil::getSafeBottomEdge(), .ceiling = height() - CommonUtil::getSafeTopEdge(), .gap = units(20)};
-    const float preferred = bubble_->getPosition().y;
-    for (const float scale : kScales) {
+    const Vec2 preferred = bubble_->getPosition();
+    const auto placeAt = [&](float scale, Side side) {
         bubble_->setScale(scale);
-        bubble_->setPositionY(preferred);
-        const BubbleHeight placed = clearHeightFor(bubble_->getBoundingBox(), {inSight, {&skip, 1}, {&board, 1}}, room);
+        const float half = bubble_->getBoundingBox().size.width / 2;
+        const float x = side == Side::Middle ? preferred.x
+                        : side == Side::Left ? room.gap + half
+                                             : width() - room.gap - half;
+        bubble_->setPosition(x, preferred.y);
+        const BubbleHeight placed =
+            clearHeightFor(bubble_->getBoundingBox(), {inSight, bars, {&skip, 1}, {&board, 1}}, room);
         bubble_->setPositionY(placed.middle);
-        if (placed.isClear) return;
-    }
+        return placed.isClear;
+    };
+    const auto isPlaced = [&] {
+        for (const float scale : kScales) {
+            for (const Side side : {Side::Middle, Side::Right, Side::Left}) {
+                if (placeAt(scale, side)) return true;
+            }
+        }
+        return false;
+    };
+    if (!isPlaced()) placeAt(kScales[std::size(kScales) - 1], Side::Middle);
+    keepSkipMenuItemClear(inSight, room);
 }
 
 std::vector<Rect> GuideLayer::keptInSight(const GuideStepCfg& step) const {
@@ -233,17 +249,17 @@ std::vector<Rect> GuideLayer::keptInSight(const GuideStepCfg& step) const {
     return inSight;
 }
 
-void GuideLayer::keepSkipMenuItemOffBubble() {
-    constexpr float kGap = units(10);
-    skipMenuItem_->setPosition(skipPosition_);
-    const Rect bubble = bubble_->getWorldBox();
+void GuideLayer::keepSkipMenuItemClear(const std::vector<Rect>& inSight, const BubbleRoom& room) {
+    // Off the text, the board and the boosters, which would take the touches meant for them, and rather off the goals
+    // and moves than on them; it moves the least from its corner.
+    std::vector<Rect> clearOf = inSight;
+    clearOf.push_back(bubble_->getWorldBox());
+    clearOf.push_back(boosterBarCallback());
+    std::ranges::copy(boardCellsCallback(), std::back_inserter(clearOf));
+    const std::vector<Rect> bars = barsCallback();
     const Rect skip = skipRow_->getWorldBox();
-    if (!bubble.intersects(skip)) return;
-    // Above, over the dimmed top bar, rather than below, where it would take the touches meant for the board.
-    const float up = bubble.top() + kGap - skip.bottom();
-    const float down = bubble.bottom() - kGap - skip.top();
-    const bool fitsAbove = skip.top() + up <= height() - CommonUtil::getSafeTopEdge();
-    skipMenuItem_->setPositionY(skipPosition_.y + (fitsAbove ? up : down));
+    const BubbleHeight placed = clearHeightFor(skip, {.inSight = clearOf, .bars = bars}, room);
+    skipMenuItem_->setPositionY(skipPosition_.y + placed.middle - skip.center().y);
 }
 
 void GuideLayer::liftNodes(const GuideStepCfg& step) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/TouchLayer.h"
+#include "game/guide/BubblePlacement.h"
 #include "liveops/guide/GuideData.h"
 #include "ui/tips/GuideInfoNode.h"
 
@@ -25,6 +26,12 @@ public:
     std::function<TilePoints()> specialTilePointsCallback;
     /// The board's cells, which the text leaves in sight where there is room.
     std::function<Rect()> boardBoxCallback;
+    /// Each cell that holds play, which the skip button keeps clear of.
+    std::function<std::vector<Rect>()> boardCellsCallback;
+    /// The level's goals and moves: the text covers the board rather than them.
+    std::function<std::vector<Rect>()> barsCallback;
+    /// The boosters' buttons under the board.
+    std::function<Rect()> boosterBarCallback;
     /// What a step may lift above the dark, or null. The layer puts it back.
     std::function<Node*()> maskGoalsBgCallback;
     std::function<Node*()> maskMovesBgCallback;
@@ -40,6 +47,7 @@ public:
     Waiting getWaiting() const { return waiting_; }
     bool isBetweenSteps() const { return waiting_ == Waiting::Nothing || waiting_ == Waiting::ForRepair; }
     bool canTouchAt(TilePoint cell) const;
+    const Node* getSkipMenuItem() const { return skipMenuItem_; }
     /// Fades out; the owner removes the layer.
     void endGuide();
 
@@ -79,7 +87,7 @@ private:
     void keepBubbleClear(const GuideStepCfg& step);
     std::vector<Rect> keptInSight(const GuideStepCfg& step) const;
     Rect cellBox(TilePoint cell) const;
-    void keepSkipMenuItemOffBubble();
+    void keepSkipMenuItemClear(const std::vector<Rect>& inSight, const BubbleRoom& room);
     void lift(Node* node, Node* onto);
     void showPointers(const GuideStepCfg& step);
     void showArrowSpriteAt(Vec2 point);

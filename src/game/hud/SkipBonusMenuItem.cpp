@@ -10,14 +10,17 @@ constexpr Color kInk{163, 46, 0};
 constexpr LabelStyle kSkipStyle{
     .size = 75, .color = {255, 243, 233}, .outline = {kInk, 4}, .shadow = {kInk, 0, -4}, .fitWidth = 700};
 
+/// Of the invitation's banner, from its middle to the edge that keeps clear of the boosters' buttons, in units.
+constexpr float kOverTheBar = 100;
+
 }  // namespace
 
-bool SkipBonusMenuItem::init() {
+bool SkipBonusMenuItem::init(float barTop) {
     if (!initWithImage(Node::create(View::size()), nullptr)) return false;
     setZoomActionEnable(false);
     setEnabled(false);
 
-    const Spot spot{kMid, 320 + inUnits(CommonUtil::getSafeBottomEdge())};
+    const Spot spot{kMid, std::max(320 + inUnits(CommonUtil::getSafeBottomEdge()), inUnits(barTop) + kOverTheBar)};
     skipArmature_ = place(playArmature(GameAnimationType::SkipBonus, "show", false), this, spot);
     if (skipArmature_) {
         skipArmature_->setMovementHandler([this](Armature* armature, MovementEvent event, const std::string& movement) {

@@ -11,8 +11,9 @@ namespace plumvale {
 /// The button of the bonus time. It is as large as the screen, and shows only its invitation to tap.
 class SkipBonusMenuItem : public MenuItemSpriteExt {
 public:
-    static SkipBonusMenuItem* create() { return build<SkipBonusMenuItem>(); }
-    bool init();
+    /// Its invitation stands above `barTop`, the top of the boosters' buttons in the world, in points.
+    static SkipBonusMenuItem* create(float barTop) { return build<SkipBonusMenuItem>(barTop); }
+    bool init(float barTop);
 
     /// Ends with its removal.
     void dismiss();

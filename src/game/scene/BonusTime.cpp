@@ -5,6 +5,7 @@
 #include "core/values/VTRandom.h"
 #include "game/dialogs/notices/LevelCompletedAlert.h"
 #include "game/dialogs/success/Celebration.h"
+#include "game/hud/GameBottomHubLayer.h"
 #include "game/hud/GameTopHubLayer.h"
 #include "game/hud/MeteorEffectNode.h"
 #include "game/hud/SkipBonusMenuItem.h"
@@ -67,7 +68,8 @@ void BonusTime::onBannerDidDismiss() {
 void BonusTime::showSkipBonusMenuItem() {
     // In a menu of its own, because the scene's is disabled.
     Menu* menu = place(Menu::create(), &scene_, {0, 0}, {anchor::kBottomLeft, LayerBoard::kMenuZOrder});
-    skipBonusMenuItem_ = place(SkipBonusMenuItem::create(), menu, View::center());
+    const GameBottomHubLayer* bar = scene_.getBottomHubLayer();
+    skipBonusMenuItem_ = place(SkipBonusMenuItem::create(bar ? bar->getWorldReach().top() : 0), menu, View::center());
     skipBonusMenuItem_->setCallback(withClick([this] { skipBonusMenuItemAction(); }));
 }
 

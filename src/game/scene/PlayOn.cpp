@@ -71,6 +71,7 @@ void PlayOn::showPlayOnAlert() {
     alert->iapPlayOnCallback = std::bind_front(&PlayOn::onDidIAPPlayOn, this);
     alert->boosterPlayOnCallback = std::bind_front(&PlayOn::onDidBoosterlayOn, this);
     if (const GameBottomHubLayer* bar = scene_.getBottomHubLayer()) alert->standOver(bar->getWorldReach());
+    if (const GameTopHubLayer* bar = scene_.getTopHubLayer()) alert->hangCounterBelow(bar->getWorldBox());
     alert->showInNode(&scene_);
 }
 

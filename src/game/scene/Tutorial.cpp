@@ -36,6 +36,9 @@ void Tutorial::connect(GuideLayer& guide) {
     guide.exitTilePointsCallback = [this] { return exitTilePoints(); };
     guide.specialTilePointsCallback = [this] { return specialTilePoints(); };
     guide.boardBoxCallback = [this] { return boardBox(); };
+    guide.boardCellsCallback = [this] { return playableCellBoxes(); };
+    guide.barsCallback = [this] { return barBoxes(); };
+    guide.boosterBarCallback = [this] { return scene_.getBottomHubLayer()->getWorldReach(); };
     guide.maskGoalsBgCallback = [this] { return scene_.getTopHubLayer()->getGoalsBgSprite(); };
     guide.maskMovesBgCallback = [this] { return scene_.getTopHubLayer()->getMovesBgSprite(); };
     guide.maskAnimalNodeCallback = [this] { return findAnimalNode(); };
@@ -64,15 +67,35 @@ TilePoints Tutorial::specialTilePoints() const {
     return specials;
 }
 
-Rect Tutorial::boardBox() const {
+Rect Tutorial::cellBox(TilePoint cell) const {
     const ItemLayer& board = *scene_.getItemLayer();
     const Size tile(board.getTileSize(), board.getTileSize());
+    return {board.getTilePositionToWorldSpace(cell.getRow(), cell.getCol()) - tile.center(), tile};
+}
+
+Rect Tutorial::boardBox() const {
     std::optional<Rect> box;
-    for (const TilePoint cell : scene_.getLevel()->getWindowCells()) {
-        const Rect cellBox(board.getTilePositionToWorldSpace(cell.getRow(), cell.getCol()) - tile.center(), tile);
-        box = box ? box->united(cellBox) : cellBox;
-    }
+    for (const TilePoint cell : scene_.getLevel()->getWindowCells())
+        box = box ? box->united(cellBox(cell)) : cellBox(cell);
     return box.value_or(Rect());
+}
+
+std::vector<Rect> Tutorial::playableCellBoxes() const {
+    const Level& level = *scene_.getLevel();
+    std::vector<Rect> cells;
+    for (const TilePoint cell : level.getWindowCells()) {
+        if (level.checkTileValid(cell.getRow(), cell.getCol())) cells.push_back(cellBox(cell));
+    }
+    return cells;
+}
+
+std::vector<Rect> Tutorial::barBoxes() const {
+    const GameTopHubLayer& hud = *scene_.getTopHubLayer();
+    std::vector<Rect> bars;
+    for (const Node* bar : {hud.getGoalsBgSprite(), hud.getMovesBgSprite()}) {
+        if (bar) bars.push_back(bar->getWorldBox());
+    }
+    return bars;
 }
 
 Node* Tutorial::findAnimalNode() const {

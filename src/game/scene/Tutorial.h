@@ -39,7 +39,10 @@ private:
     void connect(GuideLayer& guide);
     TilePoints exitTilePoints() const;
     TilePoints specialTilePoints() const;
+    Rect cellBox(TilePoint cell) const;
     Rect boardBox() const;
+    std::vector<Rect> playableCellBoxes() const;
+    std::vector<Rect> barBoxes() const;
     Node* findAnimalNode() const;
     void didEndGuide();
 

@@ -24,6 +24,11 @@ constexpr float kBarStretchWidth = 2;
 constexpr float kEmptyBarWidth = 56;
 constexpr float kBarWidthPerPercent = 1.84f;
 constexpr int kFullPercent = 100;
+/// The bar's own left, where the fill starts, and its right cap, in units of the bar's picture.
+constexpr float kFillLeft = 10;
+constexpr float kRightCap = 20;
+/// What the count keeps clear of the star and of the fill's end, in units.
+constexpr float kCountGap = 16;
 
 constexpr Color kProgressInk{8, 63, 138};
 constexpr LabelStyle kProgressStyle{
@@ -41,7 +46,7 @@ bool StarChestMenuItem::initMenuItem() {
     progressHeight_ = units(kProgressHeight);
     const Rect caps{units(kBarCapWidth), 0, units(kBarStretchWidth), progressHeight_};
     progressBar_ = place(Scale9SpriteExt::createWithSpriteFrameName("MainMenuLayer/StarChestProgress.png", caps),
-                         progressBg_, {10, 39}, anchor::kLeft);
+                         progressBg_, {kFillLeft, 39}, anchor::kLeft);
     showStarSprite();
     // The stars that the level just won are still to fly here from its button on the map.
     if (Level* level = DataManager::currentUser()->getNewStarLevel()) newStarCount_ = level->getNewStar();
@@ -60,7 +65,7 @@ void StarChestMenuItem::updateMenuItem() {
     progressLabel_->setString(std::to_string(value) + "/" + std::to_string(need));
     const int percent = std::min(static_cast<int>(static_cast<double>(value) / need * kFullPercent), kFullPercent);
     progressBar_->setContentSize(
-        {units(kEmptyBarWidth + kBarWidthPerPercent * static_cast<float>(percent)), progressHeight_});
+        {fillWidth(units(kEmptyBarWidth + kBarWidthPerPercent * static_cast<float>(percent))), progressHeight_});
     if (shown < need) {
         hiddenChestArmature();
         showChestSprite();
@@ -68,6 +73,20 @@ void StarChestMenuItem::updateMenuItem() {
         hiddenChestSprite();
         showChestArmature();
     }
+}
+
+float StarChestMenuItem::fillWidth(float width) const {
+    // An end that stopped on the count's first letter would cut it: there it goes to the nearer of the letter's middle,
+    // where the count stands on the fill, and a gap before the count, which it leaves clear.
+    const std::vector<Label::GlyphInk> glyphs = progressLabel_->glyphInks();
+    if (glyphs.empty()) return width;
+    const Transform toBar = progressBg_->toWorldTransform().inverse() * progressLabel_->toWorldTransform();
+    const Rect first = toBar.applyToRect(glyphs.front().box);
+    const float clear = first.left() - units(kCountGap);
+    const float under = first.center().x + units(kCountGap) / 2;
+    const float end = units(kFillLeft) + width;
+    if (end <= clear || end >= under) return width;
+    return (end - clear < under - end ? clear : under) - units(kFillLeft);
 }
 
 void StarChestMenuItem::runNewStarAction() {
@@ -83,7 +102,11 @@ void StarChestMenuItem::settleNewStars() {
 
 void StarChestMenuItem::showProgressLabel() {
     if (!progressLabel_) {
-        progressLabel_ = place(makeText("0/30", kProgressStyle), progressBg_, {kMid + 10, kMid + 3});
+        // In the bar's room right of the star.
+        const float left = inUnits(starSprite_->getBoundingBox().right()) + kCountGap;
+        const float right = inUnits(progressBg_->width()) - kRightCap;
+        progressLabel_ =
+            place(makeText("0/30", kProgressStyle.fitted(right - left)), progressBg_, {(left + right) / 2, kMid + 3});
     }
     progressLabel_->setVisible(true);
 }

@@ -42,6 +42,9 @@ public:
     Armature* getChestArmature() const { return chestArmature_; }
 
 private:
+    /// The fill's width for a share of the stars, in points.
+    float fillWidth(float width) const;
+
     ScopedSheet sheet_{kMergeCommonSheet};
     SpriteExt* progressBg_ = nullptr;
     Scale9SpriteExt* progressBar_ = nullptr;

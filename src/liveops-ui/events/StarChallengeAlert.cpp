@@ -29,9 +29,10 @@ constexpr float kTableAboveMiddle = 60;
 constexpr Vec2 kBadgeSpot{400, 2050};
 constexpr float kInfoY = 1660;
 constexpr float kBoughtInfoWidth = 1200;
-constexpr float kInfoWidth = 780;
-constexpr float kInfoHeight = 180;
-constexpr float kInfoX = 540;
+// From the dialog's left rim to the buy button, and from the chest to the table.
+constexpr float kInfoWidth = 840;
+constexpr float kInfoHeight = 220;
+constexpr float kInfoX = 525;
 constexpr Vec2 kBuySpot{1210, 1660};
 constexpr float kBuyWidth = 500;
 constexpr Vec2 kTipSize{880, 300};
@@ -52,8 +53,10 @@ constexpr LabelStyle kChallengeTitleStyle{
     .size = 120, .color = {255, 233, 51}, .outline = {{178, 50, 0}, 6}, .fitWidth = 970};
 constexpr LabelStyle kValueStyle{.size = 82, .color = {255, 233, 51}, .outline = {{108, 0, 26}, 6}, .fitWidth = 240};
 constexpr LabelStyle kTotalStyle{.size = 80, .color = {255, 249, 196}, .outline = {{141, 0, 0}, 5}, .fitWidth = 1000};
+constexpr Color kInfoInk{37, 18, 120};
+constexpr float kInfoOutline = 5;
 constexpr LabelStyle kChallengeInfoStyle{
-    .size = 85, .color = {246, 235, 210}, .outline = {{37, 18, 120}, 5}, .lineSpacing = -15};
+    .size = 85, .color = {246, 235, 210}, .outline = {kInfoInk, kInfoOutline}, .lineSpacing = -15};
 constexpr TimerOptions kTimerOptions{
     .fontSize = 75, .textColor = {186, 219, 255}, .outlineSize = -1, .perfectWidth = units(270)};
 
@@ -135,6 +138,8 @@ void StarChallengeAlert::showInfo(bool bought) {
     infoLabel_ = place(makeLabel(bought ? "StarChallenge.info3" : "StarChallenge.info2",
                                  kChallengeInfoStyle.boxed(width, kInfoHeight)),
                        this, {bought ? kMid : Coordinate(kInfoX), perLanguage(kInfoY, {{Hi, 1650}})}, kFrontZ);
+    // A long description is set smaller to fit its room; an outline as thick as the style's would fill its spaces.
+    infoLabel_->setOutline(kInfoInk, units(kInfoOutline) * infoLabel_->fontShrink());
 }
 
 void StarChallengeAlert::createTimer() {

@@ -82,10 +82,12 @@ void GuideBaseLayer::disableTouch() {
 
 void GuideBaseLayer::addMaskRectAt(const Rect& rect) {
     stencil_->addRect(rect);
+    maskRects_.push_back(rect);
 }
 
 void GuideBaseLayer::cleanMask() {
     stencil_->clear();
+    maskRects_.clear();
 }
 
 void GuideBaseLayer::fadeInShadowLayer() {

@@ -43,6 +43,7 @@ public:
 
     /// A hole in the shadow, in the overlay's space.
     void addMaskRectAt(const Rect& rect);
+    const std::vector<Rect>& getMaskRects() const { return maskRects_; }
     void cleanMask();
     void fadeInShadowLayer();
     void fadeOutShadowLayer();
@@ -102,6 +103,7 @@ private:
     MenuItemSpriteExt* tapToContinueItem_ = nullptr;
     Node* clip_ = nullptr;
     Retained<ShapeNode> stencil_;
+    std::vector<Rect> maskRects_;
     Menu* menu_ = nullptr;
 };
 

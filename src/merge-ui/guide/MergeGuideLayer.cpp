@@ -2,6 +2,7 @@
 
 #include "app/DataManager.h"
 #include "engine/graphics/ShapeNode.h"
+#include "game/guide/BubblePlacement.h"
 #include "hub/buttons/NavigationButtons.h"
 #include "merge-ui/board/MergeItemNode.h"
 #include "merge-ui/board/MergeTileUtil.h"
@@ -183,8 +184,24 @@ void MergeGuideLayer::placeStepText(MergeGuideStepCfg& step) {
     GuideInfoNode* bubble = getGuideInfoNode();
     bubble->updateInfo(mergeText(step.getGuideContentKey()), true);
     bubble->setPosition({guideInfoPositionX_, guideInfoPositionY_ + scale_ * units(step.getGuidePositionY())});
+    keepStepTextClear();
     showGuideInfoNode();
     fadeInShadowLayer();
+}
+
+void MergeGuideLayer::keepStepTextClear() {
+    // The steps are placed for the board of one screen; on a shorter or wider one the dog beside the text came over the
+    // order card, and could come over what the step shows.
+    GuideInfoNode* bubble = getGuideInfoNode();
+    const Size size = bubble->getContentSize() * scale_;
+    const Rect box(bubble->getPosition() - size.center(), size);
+    const Transform toLayer = toWorldTransform().inverse();
+    std::vector<Rect> orders;
+    if (orderBoxesCallback) {
+        for (const Rect& order : orderBoxesCallback()) orders.push_back(toLayer.applyToRect(order));
+    }
+    const BubbleRoom room{.floor = 0, .ceiling = height(), .gap = units(20) * scale_};
+    bubble->setPositionY(clearHeightFor(box, {.inSight = getMaskRects(), .bars = orders}, room).middle);
 }
 
 void MergeGuideLayer::tearDownStep() {

@@ -43,6 +43,8 @@ public:
     /// The level map's merge button: lift it, and put it back.
     std::function<void()> mergeButtonCallback;
     std::function<void()> mergeButtonReleaseCallback;
+    /// The order cards in the world, which every step's text leaves in sight.
+    std::function<std::vector<Rect>()> orderBoxesCallback;
 
     /// Null without a run.
     static MergeGuideLayer* create(MergeGuideData* data, float scale);
@@ -119,6 +121,7 @@ private:
     bool applyBoardFull(MergeGuideStepCfg& step);
     bool applySelectedItem(MergeGuideStepCfg& step);
     void placeStepText(MergeGuideStepCfg& step);
+    void keepStepTextClear();
     void tearDownStep();
     void nextStepAfter(float seconds);
     void clearStepTiles();

@@ -77,6 +77,8 @@ public:
     virtual Vec2 getLiveOpsPanelsPostion(MergeLiveOpsPanelType type) const;
     /// The first card of that order, or null.
     virtual MergeOrderPanel* getOrderPanel(int orderID) const;
+    /// The ready cards, then those that wait.
+    std::vector<MergeOrderPanel*> cardsInSlotOrder() const;
 
     /// Null until first shown.
     MergeBuildingPanel* getBuildingPanel() const { return buildingPanel_; }
@@ -123,7 +125,6 @@ private:
     /// The new cards join the rear group and the bar sorts itself.
     void addNewOrders(const std::vector<MergeOrderData*>& orders);
     void scrollToCard(const MergeOrderPanel* card);
-    std::vector<MergeOrderPanel*> cardsInSlotOrder() const;
 
     Retained<MergeTilePageData> tilePageData_;
     Retained<MergeOrderManager> orderManager_;

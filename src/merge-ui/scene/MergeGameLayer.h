@@ -103,6 +103,7 @@ public:
     Vec2 onGetMergeTilePosition(int row, int col) const;
     MergeItemNode* onGetMergeItemNode(int row, int col) const;
     Node* onGetInventoryItem() const;
+    std::vector<Rect> orderBoxes() const;
     MergeGuideLayer* getGuideLayer() const { return guideLayer_; }
     bool isGuiding() const { return guideLayer_ != nullptr; }
 

@@ -3,6 +3,7 @@
 #include "merge-ui/board/MergeTilePageLayer.h"
 #include "merge-ui/guide/MergeGuideLayer.h"
 #include "merge-ui/orders/MergeOrderLayer.h"
+#include "merge-ui/orders/MergeOrderPanel.h"
 #include "merge-ui/panel/MergeItemInfoPanel.h"
 #include "merge-ui/scene/MergeGameLayer.h"
 #include "merge-ui/scene/MergeInventoryItem.h"
@@ -63,6 +64,7 @@ void MergeGameLayer::showGuideLayer(MergeGuideData* data) {
     guide->itemNodeCallback = [this](int row, int col) { return onGetMergeItemNode(row, col); };
     guide->endCallback = [this](MergeGuideID id) { onDidEndGuide(id); };
     guide->inventoryNodeCallback = [this] { return onGetInventoryItem(); };
+    guide->orderBoxesCallback = [this] { return orderBoxes(); };
     connectGuide();
     connectGuideLifts();
     guide->startGuide();
@@ -75,6 +77,13 @@ Vec2 MergeGameLayer::onGetMergeTilePosition(int row, int col) const {
 
 MergeItemNode* MergeGameLayer::onGetMergeItemNode(int row, int col) const {
     return tilePageLayer_->getMergeItemNode(row, col);
+}
+
+std::vector<Rect> MergeGameLayer::orderBoxes() const {
+    std::vector<Rect> boxes;
+    if (!orderLayer_) return boxes;
+    for (const MergeOrderPanel* card : orderLayer_->cardsInSlotOrder()) boxes.push_back(card->getWorldBox());
+    return boxes;
 }
 
 Node* MergeGameLayer::onGetInventoryItem() const {

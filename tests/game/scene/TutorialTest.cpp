@@ -27,13 +27,22 @@ protected:
         return {board().getTilePositionToWorldSpace(cell.getRow(), cell.getCol()) - tile.center(), tile};
     }
 
-    /// What the step's text must not hide: the cells that it shows, where drinks leave, and the skip button.
+    /// What the step's text must not hide: the cells that it shows, where drinks leave, the level's goals and moves,
+    /// and the skip button, which keeps off the board's cells.
     void expectTextLeavesInSight() const {
         const GuideStepCfg& step = *guide()->getGuideStep();
         SCOPED_TRACE(util::Format("step {0}", step.getStepID()));
         const Rect text = player::find<GuideInfoNode>()->getWorldBox();
+        const Rect skip = player::find(gameText("Guide.Skip"))->getWorldBox();
         EXPECT_TRUE(Rect({}, View::size()).contains(text.center()));
-        EXPECT_FALSE(text.intersects(player::find(gameText("Guide.Skip"))->getWorldBox()));
+        EXPECT_FALSE(text.intersects(skip));
+        for (const Node* bar :
+             {scene().getTopHubLayer()->getGoalsBgSprite(), scene().getTopHubLayer()->getMovesBgSprite()})
+            EXPECT_FALSE(text.intersects(bar->getWorldBox())) << player::nameOf(*bar);
+        for (const TilePoint cell : level().getWindowCells()) {
+            if (!level().checkTileValid(cell.getRow(), cell.getCol())) continue;
+            EXPECT_FALSE(skip.intersects(cellBox(cell))) << "skip on " << cell.toString();
+        }
         TilePoints cells = step.getMaskTilePoints();
         std::ranges::copy(step.getTouchTilePoints(), std::back_inserter(cells));
         for (const TilePoint cell : level().getWindowCells()) {
@@ -77,7 +86,7 @@ TEST_F(TutorialTest, OnlyTheShownMoveIsAcceptedUntilItIsSkipped) {
 TEST_F(TutorialTest, EveryTutorialCanBeFollowedInSightAndLeavesTheHudAsItWas) {
     // The text and the skip button make way for what the steps show, on every board and screen.
     const std::pair<Size, const char*> windows[] = {
-        {{720, 1280}, "guide"}, {{720, 1680}, "guide-tall"}, {{720, 960}, "guide-short"}};
+        {{720, 1280}, "guide"}, {{720, 1680}, "guide-tall"}, {{720, 960}, "guide-short"}, {{960, 1280}, "guide-wide"}};
     for (int levelID = 1; levelID <= 100; ++levelID) {
         reachLevel(levelID);
         if (!user()->getCurrentLevel()->getLevelCfg()->isGuide()) continue;

@@ -19,6 +19,7 @@ void slide(Node* counter, Vec2 position, int opacity) {
 }  // namespace
 
 Vec2 CornerCounter::showPosition(const Node* parent) const {
+    if (barFoot > 0) return fromTopOfScreen(parent, {units(x), barFoot - View::size().height - units(belowBar)});
     return fromTopOfScreen(parent, {units(x), -units(margin) - CommonUtil::getSafeTopEdge()});
 }
 

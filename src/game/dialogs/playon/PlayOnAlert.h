@@ -58,6 +58,9 @@ public:
     /// there the strip stands on the panel's face carried on to the screen's foot. Elsewhere, or without a bar, it
     /// stands alone.
     void standOver(const Rect& bar);
+    /// The box of the screen, the level's goals and moves, under which the counter in the corner hangs, so that the
+    /// moves that it offers to add are seen beside those that are left.
+    void hangCounterBelow(const Rect& bar);
     /// The chain's own screen as its first video leaves it, without a video and counting none: the dialogs' gallery
     /// shows it so. Nothing for an offer of no chain, or one whose chain has begun.
     void showVideoChain();

@@ -157,7 +157,8 @@ void PlayOnAlert::updateVideoCell() {
 // The counter in the corner
 
 void PlayOnAlert::createCornerCounter() {
-    corner_ = {.x = offersBooster() ? 550.f : 400.f, .margin = 100};
+    // Clear of the role who stands on the panel.
+    corner_ = {.x = offersBooster() ? 550.f : 525.f, .margin = 100};
     if (offersBooster()) {
         cornerCounter_ = PlayOnMovesMenuItem::create();
     } else {
@@ -168,10 +169,16 @@ void PlayOnAlert::createCornerCounter() {
     place(cornerCounter_, this, corner_.showPosition(layerContainer_), kCounterZOrder);
 }
 
+void PlayOnAlert::hangCounterBelow(const Rect& bar) {
+    corner_.barFoot = bar.bottom();
+    cornerCounter_->setScale(corner_.scale());
+    cornerCounter_->setPosition(corner_.showPosition(layerContainer_));
+}
+
 void PlayOnAlert::dismissCornerCounter() {
     // It stays behind when the panel flies off, so that the player sees what has been paid.
     addChildInLayer(cornerCounter_);
-    cornerCounter_->setScale(alertContainerScale());
+    cornerCounter_->setScale(alertContainerScale() * corner_.scale());
     cornerCounter_->setPosition(corner_.showPosition(this));
     corner_.slideOut(cornerCounter_);
 }
