@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <mutex>
 #include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/save/FileConfig.h"
 #include "app/save/SaveStep.h"
@@ -21,6 +25,9 @@ namespace {
 
 using engine::FileFaults;
 using engine::Files;
+
+/// Noon, 26 December 2026, as a virtual clock.
+constexpr double kSomeDay = 1798286400;
 
 class Writer : public ::testing::Test {
 protected:
@@ -157,6 +164,48 @@ TEST_F(Writer, StopsOnceTheCommitUnderWayIsWrittenAndLeavesTheNextUnwrittenUntil
 
     ASSERT_TRUE(SaveWriter::flush(10));
     EXPECT_EQ(Files::readText(app_), "app 2");
+}
+
+TEST_F(Writer, TheHeldWriterTriesACommitThatFailedAgainOnceItsPauseIsOverThoughNoOtherComes) {
+    // The driver's pace, on its virtual clock: a purchase credited on a full disk is written once space is back.
+    engine::Clock::useVirtual(kSomeDay);
+    SaveWriter::setPace(SaveWriter::Pace::Held);
+    FileFaults::fillDisk(true);
+    step([&] { SaveStep::write(user_, "user 1"); });
+    bool written = false;
+    SaveWriter::whenWritten([&] { written = true; });
+    engine::EngineThread::runPosted();
+    ASSERT_TRUE(SaveWriter::isWriting());
+
+    FileFaults::fillDisk(false);
+    constexpr double kFrame = 1.0 / 60;
+    for (double waited = 0; waited < 2 * SaveWriter::kFirstRetrySeconds && !written; waited += kFrame) {
+        engine::Clock::advance(kFrame);
+        engine::EngineThread::runPosted();
+    }
+    EXPECT_TRUE(written);
+    EXPECT_EQ(Files::readText(user_), "user 1");
+}
+
+TEST_F(Writer, AProcessThatEndsWhileItWritesLetsTheCommitUnderWayFinishBeforeAnythingItUsesIsDestroyed) {
+    // As a test or a benchmark ends, by `exit` and without the game's own end, on a slow disk.
+    const pid_t child = fork();
+    if (child == 0) {
+        SaveWriter::setPace(SaveWriter::Pace::Free);
+        FileFaults::slowDown(std::chrono::milliseconds(100));
+        step([&] {
+            SaveStep::write(user_, "user 1");
+            SaveStep::write(app_, "app 1");
+        });
+        while (!Files::fileExists(user_ + Files::kDraftSuffix)) std::this_thread::yield();
+        std::exit(EXIT_SUCCESS);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), EXIT_SUCCESS);
+    EXPECT_EQ(Files::readText(user_), "user 1");
+    EXPECT_EQ(Files::readText(app_), "app 1");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <new>
@@ -46,6 +47,9 @@ struct Batch {
 /// A later change of a file replaces an earlier one where it stands: the commit is made whole, so only its contents
 /// count.
 void join(Batch& batch, Batch&& later) {
+    // Nothing made since a failure: the failed commit is tried again under its own number, or its write would tell no
+    // one who waits on it.
+    if (later.isEmpty()) return;
     for (FileChange& change : later.changes) {
         const auto earlier = std::ranges::find(batch.changes, change.path, &FileChange::path);
         if (earlier == batch.changes.end()) {
@@ -116,7 +120,7 @@ struct Writer {
 };
 
 Writer& writer() {
-    // Never destroyed: a process that ends without stopping the thread, as a test's does, may have it still write.
+    // Never destroyed: the thread of a process whose end outruns the stop at its exit (`stopAtExit`) may still write.
     static auto* instance = new Writer;
     return *instance;
 }
@@ -220,17 +224,25 @@ void forgetTheWriter() {
     new (&all.thread) std::thread;
 }
 
+/// A process that ends by `exit` or by returning from `main`, as a test's or a benchmark's does, without the game's own
+/// end, stops the thread before the objects that it uses are destroyed: registered after they were made, this runs
+/// before their destructors.
+void stopAtExit() {
+    if (!SaveWriter::stop(SaveWriter::kLeavingSeconds)) std::_Exit(EXIT_FAILURE);
+}
+
 void startOnce(Writer& all) {
     if (std::exchange(all.started, true)) return;
-    static const bool forkHandled = [] {
+    static const bool processHooked = [] {
         pthread_atfork([] { writer().mutex.lock(); }, [] { writer().mutex.unlock(); },
                        [] {
                            forgetTheWriter();
                            writer().mutex.unlock();
                        });
+        std::atexit(stopAtExit);
         return true;
     }();
-    std::ignore = forkHandled;
+    std::ignore = processHooked;
     all.stopping = false;
     all.running = true;
     all.thread = std::thread(writeForever);
@@ -289,10 +301,20 @@ bool lastFailed() {
     return !writer().failed.isEmpty();
 }
 
+void heldTick();
+
+/// The held writer looks at each step whether its time has come.
+void postHeldTick() {
+    if (!std::exchange(writer().heldTickPosted, true)) engine::EngineThread::post(heldTick);
+}
+
 void drainHeld() {
     drain(std::nullopt);
     const double pause = lastFailed() ? writer().retrySeconds : SaveWriter::kHeldWriteSeconds;
     writer().heldDueAt = engine::Clock::steady() + pause;
+    // A commit that failed is tried again once its pause is over, whether or not another comes meanwhile: a purchase
+    // credited on a full disk is thanked for once space is back.
+    if (SaveWriter::isWriting()) postHeldTick();
 }
 
 void heldTick() {
@@ -300,8 +322,7 @@ void heldTick() {
     all.heldTickPosted = false;
     if (!SaveWriter::isWriting() || paceOf(all) != SaveWriter::Pace::Held) return;
     if (engine::Clock::steady() >= all.heldDueAt) return drainHeld();
-    all.heldTickPosted = true;
-    engine::EngineThread::post(heldTick);
+    postHeldTick();
 }
 
 }  // namespace
@@ -335,8 +356,8 @@ void SaveWriter::submit(Commit commit) {
     }
     if (current == Pace::Lockstep) {
         drain(std::nullopt);
-    } else if (current == Pace::Held && !std::exchange(all.heldTickPosted, true)) {
-        engine::EngineThread::post(heldTick);
+    } else if (current == Pace::Held) {
+        postHeldTick();
     }
 }
 
