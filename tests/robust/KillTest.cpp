@@ -92,20 +92,19 @@ TEST_P(Kills, LeaveTheSavesAllAsBeforeOrAllAsAfterTheirStepAndPayEachClaimAndPur
                              settingFromEnvironment("SOAK_KILL_STRIDE", 2));
 }
 
-/// A power cut also takes back what the kill leaves of the renames and removals not yet synced: at every step of
-/// journeys whose purchase and the steps after it change the user file in commits that follow each other.
+/// A power cut also takes back what the kill leaves of the renames, creations and removals not yet synced. Every
+/// journey is cut at the kills' stride; those whose purchase and the steps after it change the user file in commits
+/// that follow each other, where an unsynced rename lies under the next commit's draft, at every step.
 class PowerCuts : public testing::TestWithParam<std::tuple<KillJourney, int>> {};
 
-TEST_P(PowerCuts, LeaveEveryCommitWholeOrAbsentAndInOrderAndPayEachPurchaseOnce) {
-    expectEveryClaimPaidOnce(std::get<0>(GetParam()), std::get<1>(GetParam()), Fault::PowerCut, 1);
+bool isCutAtEveryStep(const KillJourney& journey) {
+    return journey.name == "PackWinAndChest" || journey.name == "PiggyBankWinAndChest";
 }
 
-std::vector<KillJourney> powerCutJourneys() {
-    std::vector<KillJourney> journeys;
-    for (const KillJourney& journey : killJourneys()) {
-        if (journey.name == "PackWinAndChest" || journey.name == "PiggyBankWinAndChest") journeys.push_back(journey);
-    }
-    return journeys;
+TEST_P(PowerCuts, LeaveEveryCommitWholeOrAbsentAndInOrderAndPayEachClaimAndPurchaseOnce) {
+    const KillJourney& journey = std::get<0>(GetParam());
+    const int stride = isCutAtEveryStep(journey) ? 1 : settingFromEnvironment("SOAK_KILL_STRIDE", 2);
+    expectEveryClaimPaidOnce(journey, std::get<1>(GetParam()), Fault::PowerCut, stride);
 }
 
 std::string nameOf(const testing::TestParamInfo<std::tuple<KillJourney, int>>& param) {
@@ -116,8 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Of, Kills,
                          testing::Combine(testing::ValuesIn(killJourneys()), testing::Range(0, KilledJourney::kShares)),
                          nameOf);
 INSTANTIATE_TEST_SUITE_P(Of, PowerCuts,
-                         testing::Combine(testing::ValuesIn(powerCutJourneys()),
-                                          testing::Range(0, KilledJourney::kShares)),
+                         testing::Combine(testing::ValuesIn(killJourneys()), testing::Range(0, KilledJourney::kShares)),
                          nameOf);
 
 }  // namespace
