@@ -149,6 +149,9 @@ INSTANTIATE_TEST_SUITE_P(Of, GroupCommit, ::testing::Values(Group{"Written", fal
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MixedSaves, TheCheckCatchesTwoFilesWrittenWithoutACommitAndPassesThemInOne) {
+    // A commit is on disk when its call ends, as on the virtual clock, so that the kills fall in it and the folder is
+    // not copied while the writer renames in it.
+    SaveWriter::setPace(SaveWriter::Pace::Lockstep);
     // Each file is a draft, a rename and a sync: from after the first rename to the second, the first file is new and
     // the second old.
     EXPECT_EQ(mixedKills(writeBothAlone), (std::vector<int>{3, 4, 5}));
