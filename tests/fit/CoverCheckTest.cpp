@@ -1,6 +1,7 @@
 // The check of what a tutorial or a dialog puts over the play, in the real level scene on the wide screen, where the
 // level's bars leave the least room: where the game lays things out, nothing; moved over the play, each is found.
 
+#include "app/user/UserData.h"
 #include "board/ItemLayer.h"
 #include "game/guide/GuideLayer.h"
 #include "game/hud/GameTopHubLayer.h"
@@ -67,6 +68,21 @@ TEST_F(CoverCheck, FindsTheOffersCounterOverTheLevelsMovesButNotWhereItHangs) {
 
     moveTo(*counter, moves().getWorldBox().center());
     EXPECT_EQ(coversPlay(), 1);
+}
+
+TEST_F(CoverCheck, TheBoosterShopInALevelHangsItsCounterBelowTheGoalsAndMovesAndClearOfItsTitle) {
+    reachLevel(8);
+    user()->costBooster(BoosterType::Hammer, 3, false);
+    for (const Size shape : {Size{720, 1280}, Size{720, 1560}, kWide}) {
+        SCOPED_TRACE(testing::Message() << shape.width << " x " << shape.height);
+        setWindow(shape);
+        play(R"({"2": 20, "6": {"1": 99}})");
+        tapBooster(BoosterType::Hammer);
+        awaitDialog("BuyBoosterAlert");
+        player::wait(1);
+        const std::vector<player::Misplacement> found = player::findMisfits();
+        EXPECT_TRUE(found.empty()) << player::describe(found.front());
+    }
 }
 
 }  // namespace

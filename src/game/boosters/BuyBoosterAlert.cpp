@@ -16,7 +16,8 @@ namespace plumvale {
 namespace {
 
 constexpr int kOverMenuZOrder = 20;
-constexpr CornerCounter kCorner{.x = 380, .margin = 140};
+/// Between the counter that hangs below a level's bar and the dialog's title plate, in units.
+constexpr float kBelowCounter = 15;
 
 }  // namespace
 
@@ -40,12 +41,38 @@ bool BuyBoosterAlert::createView() {
     createPack(1, {3, cfg->getPrice_3()});
     createPack(2, {9, cfg->getPrice_9()});
 
-    auto* coins = place(CoinStoreMenuItem::create(), this, kCorner.showPosition(this));
+    auto* coins = place(CoinStoreMenuItem::create(), this, corner_.showPosition(this));
     coins->hiddenAddIconSprite();
     coins->setScale(alertContainerScale());
     addChildInLayer(coins, kOverMenuZOrder);
     coinStoreMenuItem_ = coins;
     return true;
+}
+
+void BuyBoosterAlert::hangCounterBelow(const Rect& bar) {
+    corner_.barFoot = bar.bottom();
+    coinStoreMenuItem_->setScale(alertContainerScale() * corner_.scale());
+}
+
+void BuyBoosterAlert::showInNode(Node* parent, bool animated) {
+    AlertBoard::showInNode(parent, animated);
+    if (corner_.barFoot > 0 && getParent()) stepBelowCounter();
+}
+
+void BuyBoosterAlert::stepBelowCounter() {
+    // Where the title plate comes to rest, whatever the entrance's scale is now.
+    Node* container = getLayerContainer();
+    const float entranceScale = container->getScale();
+    container->setScale(alertContainerScale());
+    const float titleTop = titleBgNode_ ? titleBgNode_->getWorldBox().top() : 0;
+    container->setScale(entranceScale);
+
+    // The counter slides in from above the screen, and stands apart from the dialog's own motion.
+    const Vec2 sliding = coinStoreMenuItem_->getPosition();
+    coinStoreMenuItem_->setPosition(corner_.showPosition(this));
+    const float overlap = titleTop + units(kBelowCounter) - coinStoreMenuItem_->getWorldBox().bottom();
+    coinStoreMenuItem_->setPosition(sliding);
+    if (overlap > 0) container->setPosition(container->getPosition() - Vec2(0, overlap / getScale()));
 }
 
 void BuyBoosterAlert::createPack(int index, Pack pack) {
@@ -76,12 +103,12 @@ void BuyBoosterAlert::buyMenuItemAction(Pack pack) {
 
 void BuyBoosterAlert::runShowAlertAction(Animation animation) {
     AlertBoard::runShowAlertAction(animation);
-    kCorner.slideIn(coinStoreMenuItem_);
+    corner_.slideIn(coinStoreMenuItem_);
 }
 
 void BuyBoosterAlert::runDismissAlertAction(Animation animation, bool callDone) {
     AlertBoard::runDismissAlertAction(animation, callDone);
-    kCorner.slideOut(coinStoreMenuItem_);
+    corner_.slideOut(coinStoreMenuItem_);
 }
 
 }  // namespace plumvale

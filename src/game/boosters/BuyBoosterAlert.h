@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/dialogs/common/CornerCounter.h"
 #include "level/LevelTypes.h"
 #include "ui/screen/AlertBoard.h"
 
@@ -20,6 +21,10 @@ public:
     bool createView() override;
     /// Zero when nothing was bought.
     int getCostCoins() const { return costCoins_; }
+    /// In a level: the coin counter hangs below the level's goals and moves, which it leaves in sight, and the dialog
+    /// steps down out of its way. Before showing.
+    void hangCounterBelow(const Rect& bar);
+    void showInNode(Node* parent, bool animated = true) override;
 
 private:
     struct Pack {
@@ -30,11 +35,13 @@ private:
     void runShowAlertAction(Animation animation) override;
     void runDismissAlertAction(Animation animation, bool callDone) override;
     void createPack(int index, Pack pack);
+    void stepBelowCounter();
     void buyMenuItemAction(Pack pack);
 
     ScopedSheet sheet_{"Alert/BuyBoosterAlert"};
     BoosterType type_;
     Retained<Level> level_;
+    CornerCounter corner_{.x = 380, .margin = 140};
     Node* coinStoreMenuItem_ = nullptr;
     int costCoins_ = 0;
 };

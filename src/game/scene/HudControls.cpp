@@ -8,6 +8,7 @@
 #include "game/boosters/BuyBoosterAlert.h"
 #include "game/boosters/GameBoosterMenuItem.h"
 #include "game/hud/GameBottomHubLayer.h"
+#include "game/hud/GameTopHubLayer.h"
 #include "game/scene/GameLayer.h"
 #include "game/scene/LevelAnalytics.h"
 #include "game/scene/SceneOrder.h"
@@ -64,6 +65,7 @@ void HudControls::offerForSale(GameBoosterMenuItem* button) {
         scene_.resumeGameLayer();
         scene_.getLevelEvent()->addUsedCoins(alert->getCostCoins());
     };
+    if (const GameTopHubLayer* bar = scene_.getTopHubLayer()) alert->hangCounterBelow(bar->getWorldBox());
     alert->showInNode(&scene_);
 }
 
