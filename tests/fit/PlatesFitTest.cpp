@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <variant>
 
+#include "editor/developer/TestGameAlert.h"
 #include "fit/Tour.h"
+#include "liveops/sales/WeekendSaleData.h"
 
 namespace plumvale {
 namespace {
@@ -11,15 +13,14 @@ namespace {
 using enum VTLanguageType;
 using Place = std::variant<const char*, int>;
 
-/// The gallery's entries.
-constexpr int kBoatRace = 134;
-constexpr int kBalloonRace = 142;
-constexpr int kBalloonRaceInfo = 143;
-constexpr int kMergeItemInfo = 153;
-constexpr int kTownLevelUp = 167;
-constexpr int kSubmarine = 170;
-constexpr int kFirstWeekendSale = 175;
-constexpr int kLastWeekendSale = 180;
+using Tag = TestGameAlert::TestAlertTag;
+
+/// The gallery's entry, as the tour opens it.
+constexpr int entry(Tag tag) {
+    return static_cast<int>(tag);
+}
+
+constexpr int kLastWeekendSale = entry(Tag::FirstWeekendSale) + WeekendSaleData::kDesignCount - 1;
 
 /// Titles on ribbons and clocks on pills where the longest texts of a script have run off their faces.
 struct Visit {
@@ -32,18 +33,21 @@ struct Visit {
 };
 
 std::vector<Place> hubsAndSales() {
-    std::vector<Place> places = {
-        "MainMenuLayer", "TownLayer", "ChallengeLevelsLayer", "EndlessTreasureLayer", kSubmarine,
-        kBoatRace,       kBalloonRace};
-    for (int sale = kFirstWeekendSale; sale <= kLastWeekendSale; ++sale) places.emplace_back(sale);
+    std::vector<Place> places = {"MainMenuLayer", "TownLayer", "ChallengeLevelsLayer", "EndlessTreasureLayer"};
+    for (const Tag tag : {Tag::Submarine, Tag::BoatRace, Tag::BalloonRace}) places.emplace_back(entry(tag));
+    for (int sale = entry(Tag::FirstWeekendSale); sale <= kLastWeekendSale; ++sale) places.emplace_back(sale);
     return places;
 }
 
 const Visit kVisits[] = {
     // The race starts in balloons before the level's start dialog shows its strip.
-    {"RussianTall", {720, 1560}, Russian, {kBalloonRace, kBalloonRaceInfo, kMergeItemInfo}, true},
+    {"RussianTall",
+     {720, 1560},
+     Russian,
+     {entry(Tag::BalloonRace), entry(Tag::BalloonRaceOpen), entry(Tag::MergeItemInfo)},
+     true},
     {"German", {720, 1280}, German, {"EndlessTreasureLayer"}},
-    {"Hindi", {720, 1280}, Hindi, {kTownLevelUp}},
+    {"Hindi", {720, 1280}, Hindi, {entry(Tag::TownLevelUp)}},
     {"Thai", {720, 1280}, Thai, hubsAndSales()},
     {"Korean", {720, 1280}, Korean, hubsAndSales()},
     {"Vietnamese", {720, 1280}, Vietnamese, hubsAndSales()},

@@ -115,6 +115,7 @@ namespace plumvale {
 namespace {
 
 using D = LevelDifficulty;
+using Tag = TestGameAlert::TestAlertTag;
 using Opener = std::function<AlertBoard*()>;
 
 constexpr int kSampleCoins = 1200;
@@ -284,9 +285,8 @@ std::map<int, Opener> makeRows() {
         };
     }
     rows[97] = leftovers("HolidaySale.finished");
-    constexpr int kBeforeFirstWeekend = 174;
     for (int design = 1; design <= WeekendSaleData::kDesignCount; ++design) {
-        rows[kBeforeFirstWeekend + design] = [design]() -> AlertBoard* {
+        rows[toInt(Tag::FirstWeekendSale) + design - 1] = [design]() -> AlertBoard* {
             const double now = deviceNow();
             DataManager::currentUser()->getPurchaseData()->getWeekendSaleData()->activeSale(
                 WeekendSaleType::Single, design, now, now + kSecondsPerDay);
@@ -311,7 +311,7 @@ std::map<int, Opener> makeRows() {
             return EnergySaleAlert::create();
         };
     }
-    rows[167] = [] { return TownLevelUpAlert::create(); };
+    rows[toInt(Tag::TownLevelUp)] = [] { return TownLevelUpAlert::create(); };
     rows[168] = [] { return TownHelpAlert::create(); };
     rows[169] = []() -> AlertBoard* {
         TownBuildingData* building = DataManager::currentUser()->getTownData()->getBuildingData(
@@ -319,7 +319,9 @@ std::map<int, Opener> makeRows() {
         return building ? TownBuildingAlert::create(building) : nullptr;
     };
     const auto sampleItem = [] { return MergeItemData::create(kSampleMergeItem, kSampleMergeLevel); };
-    rows[153] = [] { return MergeItemInfoAlert::create(kSampleMergeItem, kSampleMergeLevel, false); };
+    rows[toInt(Tag::MergeItemInfo)] = [] {
+        return MergeItemInfoAlert::create(kSampleMergeItem, kSampleMergeLevel, false);
+    };
     rows[158] = [sampleItem] {
         return UseRainbowItemAlert::create(MergeItemData::create(item_id::kRainbow, 1), sampleItem());
     };
@@ -340,7 +342,8 @@ std::map<int, Opener> makeRows() {
     // The races, each in boats and in balloons: the race itself, before the first round, after a lost one, once over,
     // and the help. A race of the other kind starts over, as the next weekend's would.
     for (const auto& [type, race, open, lost, over, help] :
-         {std::tuple{RaceType::Boat, 134, 135, 139, 140, 141}, {RaceType::Balloon, 142, 143, 145, 146, 147}}) {
+         {std::tuple{RaceType::Boat, toInt(Tag::BoatRace), 135, 139, 140, 141},
+          {RaceType::Balloon, toInt(Tag::BalloonRace), toInt(Tag::BalloonRaceOpen), 145, 146, 147}}) {
         rows[race] = [type = type] {
             RaceChallenge* event = DataManager::currentUser()->getRaceChallenge();
             if (!event->isActive() || event->getRaceType() != type) {
@@ -356,7 +359,7 @@ std::map<int, Opener> makeRows() {
     }
 
     // The event modes.
-    rows[170] = [] { return SubmarineLayer::create(); };
+    rows[toInt(Tag::Submarine)] = [] { return SubmarineLayer::create(); };
     rows[171] = [] { return StarChallengeAlert::create(); };
     rows[127] = leftovers("MysteriousTreasure.finished");
 

@@ -21,7 +21,8 @@ class AlertBoard;
 /// that it skipped, each of which the run's log "TestGameAlert/log.txt" and the platform log name as it skips it.
 class TestGameAlert : public TestLayerBase {
 public:
-    /// The numbers of the entries; they name the dialogs by feature. A number that no entry uses opens nothing.
+    /// The numbers of the entries; they name the dialogs by feature. A number that no entry uses opens nothing. Those
+    /// named here are left out of a run, or opened by their number from elsewhere, as the layout check's tours do.
     enum class TestAlertTag : int {
         None = 0,
         FreeVideoBooster = 50,
@@ -30,6 +31,15 @@ public:
         SeasonPassMain = 110,
         Unused = 115,
         EndlessTreasureEvent = 126,
+        BoatRace = 134,
+        BalloonRace = 142,
+        /// The balloon race's info before its first round.
+        BalloonRaceOpen = 143,
+        MergeItemInfo = 153,
+        TownLevelUp = 167,
+        Submarine = 170,
+        /// The weekend sale in its first design; the next entries hold the other designs, in order.
+        FirstWeekendSale = 175,
     };
 
     static Scene* scene();
