@@ -65,6 +65,11 @@ std::string overrun(const Rect& face, const Rect& ink) {
 
 }  // namespace
 
+const Node* plateOf(const Label& label, const std::vector<const Node*>& pictures) {
+    const std::optional<Plate> plate = paintedPlateOf(label, pictures);
+    return plate ? plate->node : nullptr;
+}
+
 void checkPlates(const std::vector<const Label*>& labels, const std::vector<const Node*>& pictures,
                  std::vector<Misplacement>& found) {
     for (const Label* label : labels) {

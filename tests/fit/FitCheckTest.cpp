@@ -162,6 +162,40 @@ TEST_F(FitCheck, HoldsATextToTheFaceOfTheRibbonThatItsPicturePaintsAndSetsItTher
     EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
 }
 
+TEST_F(FitCheck, FindsATextSetUnderFourteenPointsByItsOwnScaleOrItsParentsButNotOneAtFourteen) {
+    // 48 units are 14.2 points.
+    LabelExt* coins = text("Coins", View::size().center(), {.size = 48});
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+    coins->setScale(0.95f);
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::TextTooSmall});
+
+    showBareScreen();
+    Node* shrunk = show(makeGroup(1620, 600));
+    shrunk->setScale(0.5f);
+    place(makeText("Coins", {.size = 80}), shrunk);
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::TextTooSmall});
+}
+
+TEST_F(FitCheck, FindsATitleShrunkOnItsRibbonUnderHalfOfItsEnglishSizeButNotOnAButton) {
+    // 150 units are 44 points, and the ribbon's face is less than a third of the screen wide.
+    setLanguage(VTLanguageType::Russian);
+    const LabelStyle title{.size = {150, {{lang::Ru, 110}}}, .fitWidth = 1500};
+    auto* ribbon = SpriteExt::create("RaceChallenge/RaceAlertTitleBg.webp");
+    show(ribbon);
+    LabelExt* name = place(makeText("Гонка", title), ribbon, {kMid, kMid + 60});
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+    name->setString("Большая гонка на воздушных шарах");
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::TitleShrunk});
+
+    const Size plate = ribbon->getContentSize();
+    showBareScreen();
+    MenuItem* button = MenuItem::create(plate, nullptr);
+    show(button);
+    place("RaceChallenge/RaceAlertTitleBg.webp", button);
+    place(makeText("Большая гонка на воздушных шарах", title), button, {kMid, kMid + 60});
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+}
+
 TEST_F(FitCheck, KeepsATimerOnItsPillAsItsTextGrowsAndJudgesNoTextBesideTheFace) {
     ScopedSheet sheet("SubmarineLayer/SubmarineLayer");
     auto* pill = SpriteExt::createWithSpriteFrameName("SubmarineLayer/timerBg.png");
@@ -211,7 +245,7 @@ TEST_F(FitCheck, JudgesATiltedTextBesideAButtonInItsOwnSpace) {
     screen_->addChild(menu);
     // A badge's word above and right of the button, turned as badges are: the box around it reaches into the
     // button's, its letters stay clear.
-    LabelExt* word = text("DISCOUNT", corner + Vec2(-8, 6), {.size = 40});
+    LabelExt* word = text("DISCOUNT", corner + Vec2(-8, 6), {.size = 50});
     word->setAnchorPoint(anchor::kBottomLeft);
     word->setRotation(25);
     ASSERT_GE(word->getWorldBox().intersection(button->getWorldBox()).size.height, 3);

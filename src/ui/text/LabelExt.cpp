@@ -27,8 +27,7 @@ Wrap currentWrap() {
     return currentTypesetting().wrap;
 }
 
-float fontSizeOf(const LabelStyle& style) {
-    const VTLanguageType language = VTLanguageManager::currentGameLanguage();
+float fontSizeOf(const LabelStyle& style, VTLanguageType language) {
     const float size = style.size.in(language);
     const bool hasOwnSize = size != style.size.in(VTLanguageType::None);
     const bool isCorrected = style.typeface == Typeface::Balanced && !hasOwnSize;
@@ -75,6 +74,7 @@ bool LabelExt::init(const std::string& text, const std::string& font, float font
     setAlignment(vAlign);
     if (!Label::init(text, font, fontSize)) return false;
     originalFontSize_ = getFontSize();
+    englishFontSize_ = originalFontSize_;
     return true;
 }
 
@@ -84,7 +84,8 @@ bool LabelExt::initWithLocalizationTTF(const std::string& text, float fontSize, 
 }
 
 void LabelExt::setStyle(const LabelStyle& style) {
-    originalFontSize_ = fontSizeOf(style);
+    originalFontSize_ = fontSizeOf(style, VTLanguageManager::currentGameLanguage());
+    englishFontSize_ = fontSizeOf(style, VTLanguageType::English);
     setFont(style.typeface == Typeface::Latin ? kDefaultFontName : currentFont(), originalFontSize_);
     setWrap(currentWrap());
     setAlignment(style.align);

@@ -54,6 +54,9 @@ public:
     void keepWithin(Rect face);
     /// What the font shrank to in fitting its box, of the size that its style asks for; 1 where it did not.
     float fontShrink() const { return originalFontSize_ > 0 ? getFontSize() / originalFontSize_ : 1; }
+    /// The size that it would be set at in English before any fitting, in its parent's points: the English size of its
+    /// look, or the size that it was made with, at its original scale.
+    float englishSize() const { return englishFontSize_ * originalScale_; }
 
     // Looks
 
@@ -96,6 +99,7 @@ private:
     Size perfectDimension_;
     float originalScale_ = 1;
     float originalFontSize_ = 0;
+    float englishFontSize_ = 0;
     Arc arc_;
     std::optional<FaceHold> face_;
     Retained<Material> gradient_;

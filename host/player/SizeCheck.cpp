@@ -1,0 +1,68 @@
+#include "host/player/SizeCheck.h"
+
+#include "engine/base/Log.h"
+#include "engine/input/MenuItem.h"
+#include "host/player/PlateCheck.h"
+#include "host/player/SceneSearch.h"
+#include "ui/text/LabelExt.h"
+
+using namespace engine;
+
+namespace player {
+namespace {
+
+/// The smallest size at which a text reads on a phone, in points of the screen's 480: about 10.5 dp.
+constexpr float kSmallestSize = 14;
+/// What a title on a ribbon keeps of its English size at least.
+constexpr float kLeastShareOfEnglish = 0.5f;
+/// What the fitting's search may leave a size short by.
+constexpr float kRounding = 0.1f;
+
+/// What an em of it measures on the screen, up its lines.
+float setSize(const Label& label) {
+    return label.getFontSize() * label.toWorldTransform().yAxis.length();
+}
+
+bool isOnButton(const Node& node) {
+    for (const Node* up = node.getParent(); up; up = up->getParent()) {
+        if (dynamic_cast<const MenuItem*>(up)) return true;
+    }
+    return false;
+}
+
+/// A button's text is judged with the button; any other on a painted plate is a title on a ribbon, or on a badge.
+bool isOnRibbon(const Label& label, const std::vector<const Node*>& pictures) {
+    return !isOnButton(label) && plateOf(label, pictures) != nullptr;
+}
+
+/// On the screen, as a text would be set in English with the scales of its parents and its own before any fitting;
+/// none for a text that is not the game's.
+float englishSize(const Label& label) {
+    const auto* text = dynamic_cast<const plumvale::LabelExt*>(&label);
+    const Node* parent = label.getParent();
+    if (!text || !parent) return 0;
+    return text->englishSize() * parent->toWorldTransform().yAxis.length();
+}
+
+}  // namespace
+
+void checkTextSizes(const std::vector<const Label*>& labels, const std::vector<const Node*>& pictures,
+                    std::vector<Misplacement>& found) {
+    for (const Label* label : labels) {
+        const float size = setSize(*label);
+        if (size < kSmallestSize - kRounding) {
+            found.push_back(
+                {Misfit::TextTooSmall, nameOf(*label), {}, formatText("%.1f points, under %.0f", size, kSmallestSize)});
+            continue;
+        }
+        const float english = englishSize(*label);
+        if (size < kLeastShareOfEnglish * english - kRounding && isOnRibbon(*label, pictures)) {
+            found.push_back({Misfit::TitleShrunk,
+                             nameOf(*label),
+                             {},
+                             formatText("%.1f points, where English has %.1f", size, english)});
+        }
+    }
+}
+
+}  // namespace player
