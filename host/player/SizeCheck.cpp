@@ -7,6 +7,7 @@
 #include "engine/scene/View.h"
 #include "host/player/PlateCheck.h"
 #include "host/player/SceneSearch.h"
+#include "ui/menus/MenuItemSpriteExt.h"
 #include "ui/text/LabelExt.h"
 
 using namespace engine;
@@ -29,9 +30,19 @@ float phonePointsPerPoint() {
     return std::max(1.f, kPhoneHeight / View::size().height);
 }
 
+/// A button breathes and gives under a finger about the scale at which it rests, where its text is judged.
+float restingShare(const Node& node) {
+    float share = 1;
+    for (const Node* up = &node; up; up = up->getParent()) {
+        const auto* button = dynamic_cast<const plumvale::MenuItemSpriteExt*>(up);
+        if (button && button->getScaleY() > 0) share *= button->getOriginalScale() / button->getScaleY();
+    }
+    return share;
+}
+
 /// What an em of it measures up its lines, in points of a phone's screen.
 float setSize(const Node& label, float fontSize) {
-    return fontSize * label.toWorldTransform().yAxis.length() * phonePointsPerPoint();
+    return fontSize * label.toWorldTransform().yAxis.length() * restingShare(label) * phonePointsPerPoint();
 }
 
 bool isOnButton(const Node& node) {
