@@ -1,8 +1,11 @@
+#include "app/DataManager.h"
+#include "app/records/AppPurchase.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
 #include "hub/buttons/SaleMenuItems.h"
 #include "hub/entries/HubEntries.h"
 #include "liveops/sales/PiggyBankData.h"
+#include "platform/purchases/IAPCallback.h"
 #include "store/piggy/PiggyBankAlert.h"
 #include "store/piggy/PiggyBankOpenAlert.h"
 #include "support/HubTest.h"
@@ -82,13 +85,40 @@ TEST_F(PiggyBankEntryTest, AFullBankPopsUpOnceAndItsPurchasePaysOnceAndTakesTheB
 TEST_F(PiggyBankEntryTest, ABankBoughtWhileNothingCouldOpenItOpensInTheChain) {
     const int saved = fillPiggyBank()->getSavedCoins();
     user()->getPiggyBankData()->didAutoShow();
-    user()->getPiggyBankData()->didPurchaseSuccess();
+    user()->getPiggyBankData()->didPurchaseSuccess(IAPProductID::PiggyBank1);
     setCoins(0);
     showLevelMap();
     ASSERT_NE(player::find<PiggyBankOpenAlert>(), nullptr);
     breakOpen();
     EXPECT_EQ(user()->getCoinCount(), saved);
     EXPECT_TRUE(player::waitUntil([this] { return chainFinished(); }, 5));
+}
+
+TEST_F(PiggyBankEntryTest, ABankPaidForAgainAfterItsClaimOpensWithItsCoinsThoughTheNextTierHasBegun) {
+    const int saved = fillPiggyBank()->getSavedCoins();
+    user()->getPiggyBankData()->didAutoShow();
+    user()->getPiggyBankData()->didPurchaseSuccess(IAPProductID::PiggyBank1);
+    setCoins(0);
+    showLevelMap();
+    breakOpen();
+    ASSERT_EQ(user()->getCoinCount(), saved);
+
+    // The purchase that the store held back, credited on a screen that opens no bank: the map built next starts the
+    // next tier, and opens the bank that was paid for first.
+    leavePending(IAPProductID::PiggyBank1, "held back");
+    IAPCallback::handlePendingTransaction(
+        DataManager::sharedAppPurchase()->findPending([](IAPProductCfg*) { return true; }));
+    showLevelMap();
+    EXPECT_EQ(user()->getPiggyBankData()->getPiggyID(), 2);
+    ASSERT_NE(player::find<PiggyBankOpenAlert>(), nullptr);
+    breakOpen();
+    EXPECT_EQ(user()->getCoinCount(), 2 * saved);
+
+    // Then the next tier's bank is on sale, and nothing opens again.
+    showLevelMap();
+    EXPECT_EQ(player::find<PiggyBankOpenAlert>(), nullptr);
+    EXPECT_NE(button(), nullptr);
+    EXPECT_EQ(user()->getCoinCount(), 2 * saved);
 }
 
 TEST_F(PiggyBankEntryTest, ItsButtonOpensTheBankAndClosingItRestartsTheChain) {

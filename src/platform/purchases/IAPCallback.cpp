@@ -68,7 +68,7 @@ void tellSellingFeature(const IAPProductCfg& product, UserData& user) {
     if (product.isSpecialOffer()) user.getPurchaseData()->didPurchaseSpecialOffer();
     if (product.isEndlessTreasure()) user.getEndlessTreasureData()->didPurchased();
     if (product.isEndlessSale()) user.getEndlessSaleData()->didPurchased();
-    if (product.isPiggyBank()) user.getPiggyBankData()->didPurchaseSuccess();
+    if (product.isPiggyBank()) user.getPiggyBankData()->didPurchaseSuccess(product.getProductID());
     if (product.isStarChallenge()) user.getStarChallengeData()->didPurchased();
     if (product.isGoldenTicket()) {
         user.getTreasureSeasonData()->didPurchaseSuccess();
