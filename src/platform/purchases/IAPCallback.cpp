@@ -116,6 +116,10 @@ void IAPCallback::orderCompleted(const std::vector<Retained<IAPTransaction>>& tr
 }
 
 void IAPCallback::purchaseFailed(IAPProduct* product, IAPErrorCode code) {
+    // An order delivered again is refused as one already paid for, and says nothing of the purchase under way.
+    if (product && code != IAPErrorCode::ProductRewarded) {
+        DataManager::currentUser()->getPurchaseData()->getLuckyCouponData()->onFailedPurchase(product->getProductID());
+    }
     if (code != IAPErrorCode::UserCancel) {
         Log::info("A purchase failed: " + errorCodeName(code));
     } else if (product && product->getProductCfg()) {
