@@ -27,6 +27,14 @@ protected:
     void showLevelMap() {
         showHub(LayerType::LevelScene, [](TestHub& hub) { hub.order = {PopupCheck::PiggyBank}; });
     }
+    /// A full bank, bought while nothing could open it, by a player without coins. Gives the bank's coins.
+    static int buyFullBankUnseen() {
+        PiggyBankData* bank = fillPiggyBank();
+        bank->didAutoShow();
+        bank->didPurchaseSuccess(bank->getIAPProductID());
+        setCoins(0);
+        return bank->getSavedCoins();
+    }
     /// Taps the pig until it breaks, then claims its coins.
     static void breakOpen() {
         ASSERT_TRUE(player::waitUntil([] { return player::find(gameText("PiggyBank.info_7")); }, 5));
@@ -83,10 +91,7 @@ TEST_F(PiggyBankEntryTest, AFullBankPopsUpOnceAndItsPurchasePaysOnceAndTakesTheB
 }
 
 TEST_F(PiggyBankEntryTest, ABankBoughtWhileNothingCouldOpenItOpensInTheChain) {
-    const int saved = fillPiggyBank()->getSavedCoins();
-    user()->getPiggyBankData()->didAutoShow();
-    user()->getPiggyBankData()->didPurchaseSuccess(IAPProductID::PiggyBank1);
-    setCoins(0);
+    const int saved = buyFullBankUnseen();
     showLevelMap();
     ASSERT_NE(player::find<PiggyBankOpenAlert>(), nullptr);
     breakOpen();
@@ -95,10 +100,7 @@ TEST_F(PiggyBankEntryTest, ABankBoughtWhileNothingCouldOpenItOpensInTheChain) {
 }
 
 TEST_F(PiggyBankEntryTest, ABankPaidForAgainAfterItsClaimOpensWithItsCoinsThoughTheNextTierHasBegun) {
-    const int saved = fillPiggyBank()->getSavedCoins();
-    user()->getPiggyBankData()->didAutoShow();
-    user()->getPiggyBankData()->didPurchaseSuccess(IAPProductID::PiggyBank1);
-    setCoins(0);
+    const int saved = buyFullBankUnseen();
     showLevelMap();
     breakOpen();
     ASSERT_EQ(user()->getCoinCount(), saved);

@@ -55,8 +55,8 @@ protected:
         plan.prepare = [](const std::string& data) { writeSave(data + "/Data/piggybankdata.bin", kBank); };
         journey_.emplace(plan);
         const std::string data = journey_->freshCopy("data");
-        const ProgramRun before = runShell("./plumvale-drive " + journey_->optionsFor(journey_->freshCopy("before")),
-                                           "state\n");
+        const ProgramRun before =
+            runShell("./plumvale-drive " + journey_->optionsFor(journey_->freshCopy("before")), "state\n");
         const std::optional<Progress> start = lastProgress(before.out);
         EXPECT_TRUE(start) << before.out << before.errors;
         startCoins_ = start ? start->coins : 0;

@@ -87,8 +87,8 @@ IAPProduct* PiggyBankData::getIAPProduct() const {
 }
 
 bool PiggyBankData::isOnSale(IAPProductID product) const {
-    const bool sells = product == getIAPProductID() ||
-                       (discountProductID_ != IAPProductID::None && product == discountProductID_);
+    const bool sells =
+        product == getIAPProductID() || (discountProductID_ != IAPProductID::None && product == discountProductID_);
     return sells && isActive() && !purchased_ && savedCoins_ >= getMinCoins();
 }
 
