@@ -1,9 +1,13 @@
 #include "host/player/SizeCheck.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/input/MenuItem.h"
+#include "engine/scene/View.h"
 #include "host/player/PlateCheck.h"
 #include "host/player/SceneSearch.h"
+#include "ui/menus/MenuItemSpriteExt.h"
 #include "ui/text/LabelExt.h"
 
 using namespace engine;
@@ -17,10 +21,28 @@ constexpr float kSmallestSize = 14;
 constexpr float kLeastShareOfEnglish = 0.5f;
 /// What the fitting's search may leave a size short by.
 constexpr float kRounding = 0.1f;
+/// A phone's screen, 16:9, is this many points tall.
+constexpr float kPhoneHeight = 480.f * 16 / 9;
 
-/// What an em of it measures on the screen, up its lines.
-float setSize(const Label& label) {
-    return label.getFontSize() * label.toWorldTransform().yAxis.length();
+/// A screen shorter than a phone's in points, as a tablet's 3:4, is at least as tall as a phone's in fact, so that its
+/// points are larger by as much; the dialogs, which shrink to fit its height, keep their size on it.
+float phonePointsPerPoint() {
+    return std::max(1.f, kPhoneHeight / View::size().height);
+}
+
+/// A button breathes and gives under a finger about the scale at which it rests, where its text is judged.
+float restingShare(const Node& node) {
+    float share = 1;
+    for (const Node* up = &node; up; up = up->getParent()) {
+        const auto* button = dynamic_cast<const plumvale::MenuItemSpriteExt*>(up);
+        if (button && button->getScaleY() > 0) share *= button->getOriginalScale() / button->getScaleY();
+    }
+    return share;
+}
+
+/// What an em of it measures up its lines, in points of a phone's screen.
+float setSize(const Node& label, float fontSize) {
+    return fontSize * label.toWorldTransform().yAxis.length() * restingShare(label) * phonePointsPerPoint();
 }
 
 bool isOnButton(const Node& node) {
@@ -40,8 +62,7 @@ bool isOnRibbon(const Label& label, const std::vector<const Node*>& pictures) {
 float englishSize(const Label& label) {
     const auto* text = dynamic_cast<const plumvale::LabelExt*>(&label);
     const Node* parent = label.getParent();
-    if (!text || !parent) return 0;
-    return text->englishSize() * parent->toWorldTransform().yAxis.length();
+    return text && parent ? setSize(*parent, text->englishSize()) : 0;
 }
 
 }  // namespace
@@ -49,7 +70,7 @@ float englishSize(const Label& label) {
 void checkTextSizes(const std::vector<const Label*>& labels, const std::vector<const Node*>& pictures,
                     std::vector<Misplacement>& found) {
     for (const Label* label : labels) {
-        const float size = setSize(*label);
+        const float size = setSize(*label, label->getFontSize());
         if (size < kSmallestSize - kRounding) {
             found.push_back(
                 {Misfit::TextTooSmall, nameOf(*label), {}, formatText("%.1f points, under %.0f", size, kSmallestSize)});

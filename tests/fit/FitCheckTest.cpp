@@ -162,7 +162,7 @@ TEST_F(FitCheck, HoldsATextToTheFaceOfTheRibbonThatItsPicturePaintsAndSetsItTher
     EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
 }
 
-TEST_F(FitCheck, FindsATextSetUnderFourteenPointsByItsOwnScaleOrItsParentsButNotOneAtFourteen) {
+TEST_F(FitCheck, FindsATextSetUnderFourteenPointsOfAPhoneByItsOwnScaleOrItsParentsButNotOneAtFourteen) {
     // 48 units are 14.2 points.
     LabelExt* coins = text("Coins", View::size().center(), {.size = 48});
     EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
@@ -173,6 +173,16 @@ TEST_F(FitCheck, FindsATextSetUnderFourteenPointsByItsOwnScaleOrItsParentsButNot
     Node* shrunk = show(makeGroup(1620, 600));
     shrunk->setScale(0.5f);
     place(makeText("Coins", {.size = 80}), shrunk);
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::TextTooSmall});
+
+    // A screen of 3:4 is 640 points tall, where a phone's is 853, and its points are larger by as much: a dialog
+    // shrunk to fit its height keeps its size.
+    setWindow({960, 1280});
+    Node* dialog = show(makeGroup(1620, 600));
+    dialog->setScale(0.75f);
+    LabelExt* line = place(makeText("Coins", {.size = 48}), dialog);
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+    line->setScale(0.95f);
     EXPECT_EQ(kinds(), std::vector{player::Misfit::TextTooSmall});
 }
 

@@ -1,6 +1,23 @@
 #pragma once
 
+#include <algorithm>
+
+#include "engine/scene/View.h"
+
 namespace plumvale {
+
+/// The smallest size at which a text reads on a phone, in points of the screen's 480 (about 10.5 dp): no fitting sets
+/// a label's font, at its own scale, any smaller. What does not fit at this size runs over its limits, and the layout
+/// check reports it there.
+inline constexpr float kSmallestTextSize = 14;
+
+/// A screen shorter than a phone's 16:9 in points, as a tablet's 3:4, is at least as tall as a phone's in fact, so its
+/// points are larger by as much: what a point of it is in points of a phone's screen. The dialogs, which shrink to fit
+/// its height, keep their size on it.
+inline float phonePointsPerPoint() {
+    constexpr float kPhoneHeight = 480.f * 16 / 9;
+    return std::max(1.f, kPhoneHeight / engine::View::size().height);
+}
 
 /// The factor that brings a length down to a limit. It never enlarges, and a limit of zero or less is none.
 constexpr float shrinkFactor(float length, float limit) {
