@@ -1,16 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <variant>
-
-#include "editor/developer/TestGameAlert.h"
 #include "fit/Tour.h"
 
 namespace plumvale {
 namespace {
 
 using enum VTLanguageType;
-using Place = std::variant<const char*, int>;
+using Place = Tour::Place;
 
 /// The gallery's entries of the missions and of the offer when a level's moves run out.
 constexpr int kMissions = 172;
@@ -42,19 +38,8 @@ class LegibleFit : public testing::TestWithParam<Visit> {};
 
 TEST_P(LegibleFit, LongWordsReadWhereTheyStand) {
     const Visit& visit = GetParam();
-    Tour tour(visit.shape);
-    if (const char* folder = std::getenv("PLUMVALE_SHOTS")) tour.shootInto(folder);
-    tour.speak(visit.language);
-    for (const Place& place : visit.places) {
-        if (const auto* screen = std::get_if<const char*>(&place)) {
-            tour.visitScreen(*screen);
-        } else {
-            tour.visitEntry(std::get<int>(place));
-        }
-    }
-    if (visit.levelDialogs) tour.visitLevelDialogs();
     std::string faults;
-    for (const Tour::Misfit& each : tour.misfits()) {
+    for (const Tour::Misfit& each : misfitsOf(visit.shape, visit.language, visit.places, visit.levelDialogs)) {
         for (const char* text : visit.texts) {
             if (each.misfit.what.find(text) != std::string::npos || each.misfit.other.find(text) != std::string::npos)
                 faults += each.place + ": " + describe(each.misfit) + "\n";
