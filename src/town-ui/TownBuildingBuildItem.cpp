@@ -4,7 +4,7 @@
 #include "town/TownBuildingData.h"
 #include "ui-lib/widgets/VTLabelSpriteFrame.h"
 #include "ui/Kit.h"
-#include "ui/layout/PictureFaces.h"
+#include "ui/layout/PlateFit.h"
 #include "ui/pictures/Scale9SpriteExt.h"
 
 namespace plumvale {
@@ -68,12 +68,7 @@ Node* TownBuildingBuildItem::createPlaque() {
     constexpr std::string_view kPill = "TownLayer/lockBg.png";
     Scale9SpriteExt* plaque = Scale9SpriteExt::createStretched(kPill, {});
     const Size own = plaque->getContentSize();
-    const std::vector<Rect> faces = facesOf(*plaque);
-    const Size faceShare =
-        faces.empty() ? Size(1, 1) : Size(faces[0].size.width / own.width, faces[0].size.height / own.height);
-    const Size text = label->textSize() + unitSize(kPlaqueMargin * 2, 0);
-    plaque->setPreferredSize(
-        {std::max(own.width, text.width / faceShare.width), std::max(own.height, text.height / faceShare.height)});
+    plaque->setPreferredSize(plateSizeFor(*plaque, own, label->textSize() + unitSize(kPlaqueMargin * 2, 0)));
     const float growth = plaque->height() - own.height;
     place(plaque, this, {kMid, kBarY});
     plaque->setPositionY(plaque->getPosition().y - growth / 2);
