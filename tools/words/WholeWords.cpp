@@ -125,12 +125,22 @@ private:
     }
 };
 
+/// Read once for each path: the list is large.
+const ChineseDictionary& chineseDictionaryAt(const std::string& path) {
+    static std::mutex mutex;
+    static auto* const kRead = new std::map<std::string, ChineseDictionary>;
+    const std::scoped_lock lock(mutex);
+    const auto found = kRead->find(path);
+    return found != kRead->end() ? found->second : kRead->emplace(path, ChineseDictionary::read(path)).first->second;
+}
+
 }  // namespace
 
 struct WholeWords::Sources {
     Writing writing = Writing::Japanese;
     std::unique_ptr<icu::BreakIterator> icu;
-    std::optional<ChineseDictionary> chinese;
+    /// Shared by both writings of Chinese.
+    const ChineseDictionary* chinese = nullptr;
     std::optional<Simplifier> simplifier;
     std::optional<PhraseModel> phrases;
     std::vector<std::u32string> ours;
@@ -153,7 +163,7 @@ WholeWords::WholeWords(Writing writing, const Dictionaries& dictionaries) : sour
         sources_->phrases = PhraseModel::read(dictionaries.japanesePhrases);
     } else {
         requireFile(dictionaries.chineseWords, "jieba's list of Chinese words");
-        sources_->chinese = ChineseDictionary::read(dictionaries.chineseWords);
+        sources_->chinese = &chineseDictionaryAt(dictionaries.chineseWords);
         if (writing == Writing::TraditionalChinese) sources_->simplifier.emplace();
     }
     const std::string ours = dictionaries.content + "/text/" + languageFolderOf(writing) + "/words.txt";
