@@ -143,8 +143,9 @@ TEST_F(PackTest, TextsAreMergedAndOnlyTheLanguageNamesComeFromEnglish) {
     EXPECT_EQ(PropertyList::read("Text/VTLanguageText/VTLanguageText-Ja.plist"), Value(Value::Map{{"Fr", "Français"}}));
 }
 
-/// Word joiners keep each phrase of a Japanese text and each word of a Chinese one together; a placeholder and a highlight mark stay whole, and a
-/// tutorial's highlight is marked as its text has it. The other languages and the texts that leave the game are left.
+/// Word joiners keep each phrase of a Japanese text and each word of a Chinese one together; a placeholder and a
+/// highlight mark stay whole, and a tutorial's highlight is marked as its text has it. The other languages and the
+/// texts that leave the game are left.
 TEST_F(PackTest, JapanesePhrasesAndChineseWordsAreJoinedInTheTextsThatTheGameSets) {
     const std::string english =
         R"({"Game": {"race": "Win {0} levels!", "lean": "Every {0} turns"}, "Guide": {"g": "#Tap# to free it!"}, "GuideHighlight": {"g": "free"},
