@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/Node.h"
 #include "engine/scene/View.h"
 
 namespace plumvale {
@@ -17,6 +18,22 @@ inline constexpr float kSmallestTextSize = 14;
 inline float phonePointsPerPoint() {
     constexpr float kPhoneHeight = 480.f * 16 / 9;
     return std::max(1.f, kPhoneHeight / engine::View::size().height);
+}
+
+/// What a node's parents scale it by, in points of a phone's screen, as far as it stands on stage: 1 off it, and while
+/// a parent pops in from nothing, on its way to its size.
+inline float shownScaleOfParents(const engine::Node& node) {
+    const engine::Node* parent = node.getParent();
+    if (!node.isOnStage() || !parent) return 1;
+    const float scale = parent->toWorldTransform().yAxis.length() * phonePointsPerPoint();
+    return scale > 0 ? scale : 1;
+}
+
+/// The scale under which a text of that font size, at its parents' scale, would be shown too small to read; never more
+/// than the scale that it starts from, as fitting never enlarges.
+inline float leastLegibleScale(float fontSize, float parentsScale, float from) {
+    const float shown = fontSize * parentsScale;
+    return shown > 0 ? std::min(from, kSmallestTextSize / shown) : 0;
 }
 
 /// The factor that brings a length down to a limit. It never enlarges, and a limit of zero or less is none.

@@ -1,5 +1,8 @@
 #include "ui/layout/GridNode.h"
 
+#include <algorithm>
+
+#include "engine/text/Label.h"
 #include "ui/layout/Fitting.h"
 
 namespace plumvale {
@@ -60,7 +63,17 @@ void GridNode::setOriginalScale(float scale) {
 }
 
 void GridNode::updatePerfectSize() {
-    if (perfectWidth_ > 0) setScale(originalScale_ * shrinkFactor(width(), perfectWidth_));
+    if (perfectWidth_ <= 0) return;
+    // A row of texts, as a clock's, keeps its smallest at the smallest size that reads; where that is too wide, it
+    // runs over.
+    float smallest = 0;
+    for (const Node* cell : ownChildren()) {
+        const auto* text = dynamic_cast<const Label*>(cell);
+        const float size = text ? text->getFontSize() * text->getScale() : 0;
+        if (size > 0) smallest = smallest > 0 ? std::min(smallest, size) : size;
+    }
+    const float least = leastLegibleScale(smallest, shownScaleOfParents(*this), originalScale_);
+    setScale(std::max(originalScale_ * shrinkFactor(width(), perfectWidth_), least));
 }
 
 }  // namespace plumvale

@@ -195,8 +195,8 @@ void LabelExt::shrinkFontToBox() {
     };
     if (fitsAt(originalFontSize_)) return;
     // Where even the smallest that reads runs over the box, it stays at that.
-    const float shown = originalScale_ * parentsScale();
-    const float least = shown > 0 ? std::min(originalFontSize_, kSmallestTextSize / shown) : 0;
+    // The font size under which it would be shown too small to read.
+    const float least = leastLegibleScale(originalScale_, shownScaleOfParents(*this), originalFontSize_);
     if (!fitsAt(least)) return;
 
     float fitting = least;
@@ -218,22 +218,14 @@ void LabelExt::shrinkScaleToLimits() {
     setScale(wrapped.value_or(least));
 }
 
-float LabelExt::parentsScale() const {
-    const Node* parent = getParent();
-    const float scale = isOnStage() && parent ? parent->toWorldTransform().yAxis.length() * phonePointsPerPoint() : 1;
-    // What pops in from nothing is on its way to its size.
-    return scale > 0 ? scale : 1;
-}
-
 float LabelExt::leastScale() const {
-    const float size = getFontSize() * parentsScale();
-    return size > 0 ? std::min(originalScale_, kSmallestTextSize / size) : 0;
+    return leastLegibleScale(getFontSize(), shownScaleOfParents(*this), originalScale_);
 }
 
 void LabelExt::onEnter() {
     Label::onEnter();
     const bool wasFitted = getScale() < originalScale_ || getFontSize() < originalFontSize_;
-    if (wasFitted && getFontSize() * getScale() * parentsScale() < kSmallestTextSize) updatePerfectSize();
+    if (wasFitted && getFontSize() * getScale() * shownScaleOfParents(*this) < kSmallestTextSize) updatePerfectSize();
 }
 
 void LabelExt::wrapToWidthAt(float scale) {

@@ -96,8 +96,6 @@ private:
     void shrinkFontToBox();
     void shrinkScaleToLimits();
     float shrinkToLimits() const;
-    /// What its parents scale it by, in points of a phone's screen, as far as it stands on stage; 1 off it.
-    float parentsScale() const;
     /// The scale under which its font would be shown too small to read, or its original one for a font set smaller.
     float leastScale() const;
     /// Sets it in lines within its width at that scale.

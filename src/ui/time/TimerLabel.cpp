@@ -3,6 +3,7 @@
 #include "app/DeviceTime.h"
 #include "ui-lib/widgets/VTLabelSpriteFrame.h"
 #include "ui/Kit.h"
+#include "ui/layout/Fitting.h"
 #include "ui/layout/GridNode.h"
 #include "ui/time/UnitGap.h"
 
@@ -62,7 +63,11 @@ void TimerLabel::keepWithin(Rect plate) {
 }
 
 void TimerLabel::keepToPlate() {
-    if (plate_) plate_->fit(*this, scale_);
+    if (!plate_) return;
+    // A clock in a font keeps the smallest size that reads on its plate.
+    const auto* letters = dynamic_cast<const LabelExt*>(face_);
+    const float shown = letters ? letters->getFontSize() * letters->getScale() : 0;
+    plate_->fit(*this, scale_, leastLegibleScale(shown, shownScaleOfParents(*this), scale_));
 }
 
 // Formats
