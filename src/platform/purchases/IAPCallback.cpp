@@ -21,6 +21,7 @@
 #include "platform/analytics/TAManager.h"
 #include "platform/purchases/IAPManager.h"
 #include "platform/purchases/IAPTransaction.h"
+#include "platform/purchases/PurchaseGuard.h"
 
 namespace plumvale {
 namespace {
@@ -111,11 +112,13 @@ void IAPCallback::orderCompleted(const std::vector<Retained<IAPTransaction>>& tr
         for (IAPTransaction* transaction : transactions) addPending(*transaction);
         DataManager::saveAppData();
     }
+    for (IAPTransaction* transaction : transactions) PurchaseGuard::delivered(transaction->getProductID());
     for (IAPTransaction* transaction : transactions)
         VTEventCenter::post(kIAPCallbackEventPurchaseCompleted, transaction);
 }
 
 void IAPCallback::purchaseFailed(IAPProduct* product, IAPErrorCode code) {
+    PurchaseGuard::failed(product ? product->getProductID() : IAPProductID::None);
     if (code != IAPErrorCode::UserCancel) {
         Log::info("A purchase failed: " + errorCodeName(code));
     } else if (product && product->getProductCfg()) {
@@ -124,6 +127,7 @@ void IAPCallback::purchaseFailed(IAPProduct* product, IAPErrorCode code) {
 }
 
 void IAPCallback::purchaseDeferred(IAPProduct*) {
+    PurchaseGuard::heldBack();
     VTEventCenter::post(kIAPCallbackEventPurchaseDeferred);
 }
 
