@@ -149,6 +149,9 @@ bool TreasureSeasonData::onLevelUp() {
 
 void TreasureSeasonData::didPurchaseSuccess() {
     assign(buyGoldenTicket_, true);
+    // A ticket that the store delivers only after its season is over still pays that season's golden cards: the hub's
+    // claim of what the season left offers them, even when it has paid the free ones already.
+    if (finished_ && window_.isSet() && getRemainSeconds() <= 0) assign(finished_, getUnclimedRewardCount() == 0);
     TAManager::treasureSeasonPurchase(TAEventSeason::create());
 }
 

@@ -58,6 +58,7 @@ public:
     bool onLevelUp();
 
     bool isBuyGoldenTicket() const { return buyGoldenTicket_; }
+    /// After the season's end it reopens the season for the claim of its golden cards.
     void didPurchaseSuccess();
 
     RewardList getRewards(int level, bool pro) const;
