@@ -5,8 +5,8 @@
 
 #include <cctype>
 #include <sstream>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/system/Files.h"
@@ -36,15 +36,20 @@ struct SoldOnceCase {
 };
 
 const std::vector<SoldOnceCase> kCases = {
-    {"the golden ticket tapped again while the store holds it back", "level 45\nautoplay\nuntil GameSuccessLayer 60\n"
-     "wait 4\nhome 60\nwait 3\n", kHeldBack, "wait 8\nhome 30\nwait 2\ntap TreasureSeasonMenuItem\nwait 4\n"
-     "tap GoldCardMenuItem\nwait 2\n", "tap $7.99\nwait 2\ntap $7.99\nwait 10\n", "plumvale.golden_ticket"},
+    {"the golden ticket tapped again while the store holds it back",
+     "level 45\nautoplay\nuntil GameSuccessLayer 60\n"
+     "wait 4\nhome 60\nwait 3\n",
+     kHeldBack,
+     "wait 8\nhome 30\nwait 2\ntap TreasureSeasonMenuItem\nwait 4\n"
+     "tap GoldCardMenuItem\nwait 2\n",
+     "tap $7.99\nwait 2\ntap $7.99\nwait 10\n", "plumvale.golden_ticket"},
     {"the star challenge tapped twice and again while the store holds it back", "", kHeldBack,
      "level 91\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nreach StarChallengeAlert 60\nwait 1\n",
      "tap $2.99\ntap $2.99\nwait 2\ntap $2.99\nwait 10\n", "plumvale.star_challenge_1"},
     {"the special offer tapped twice", "level 12\n", kAtOnce,
      "wait 8\nhome 30\nlevel 12\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\n"
-     "reach SpecialOfferAlert 60\nwait 2\n", "tap $1.99\ntap $1.99\nwait 4\n", "plumvale.special_offer_1"},
+     "reach SpecialOfferAlert 60\nwait 2\n",
+     "tap $1.99\ntap $1.99\nwait 4\n", "plumvale.special_offer_1"},
 };
 
 int linesStartingWith(const std::string& text, const std::string& start) {
@@ -83,6 +88,39 @@ INSTANTIATE_TEST_SUITE_P(Products, SoldOnceJourney, testing::ValuesIn(kCases),
                              }
                              return name;
                          });
+
+/// The coins that the season pass paid after the golden ticket's purchase was reported, by the host's log.
+int seasonCoinsAfterTheTicket(const std::string& log) {
+    constexpr char kSeasonCoins[] = "coinsChanged false 0 9 ";
+    int coins = 0;
+    bool bought = false;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        bought = bought || line.starts_with("treasureSeasonPurchase");
+        if (bought && line.starts_with(kSeasonCoins)) coins += std::stoi(line.substr(std::size(kSeasonCoins) - 1));
+    }
+    return coins;
+}
+
+TEST(GoldenTicketAfterItsSeason, PaysTheGoldenCardsOfTheLevelReachedAndTheBonus) {
+    const engine::TemporaryFolder folder;
+    const std::string options =
+        "--seed 1 --host " +
+        folder.write("host.json", R"({"adverts": {"available": false}, "store": {"purchases": ["pending"],
+            "pendingSeconds": 600}})") +
+        " --data " + folder.path("data");
+    ASSERT_EQ(drive(kCases[0].before, options).status, 0);
+    // The store still holds the ticket when the game closes, and delivers it at the first launch after the season.
+    ASSERT_EQ(drive(std::string(kCases[0].upToThePrice) + "tap $7.99\nwait 2\n", options).status, 0);
+    const ProgramRun late = drive("wait 4\nhome 60\nstate\n", options + " --time 2027-01-20T12:00:00Z");
+    ASSERT_EQ(late.status, 0) << late.errors;
+
+    // The season ended at level 0, whose golden card is the ticket's bonus: 200 coins, besides an hour of lives.
+    constexpr int kBonusCoins = 200;
+    const std::string log = engine::Files::readText(folder.path("data") + "/host.log").value_or("");
+    EXPECT_EQ(seasonCoinsAfterTheTicket(log), kBonusCoins) << log;
+    EXPECT_NE(statesOf(late.out).back().find(R"("pending": 0,)"), std::string::npos) << late.out;
+}
 
 }  // namespace
 }  // namespace plumvale
