@@ -22,9 +22,13 @@ constexpr float kAnswerDelay = 0.1f;
 /// What the words of a purchase button that takes no tap are dimmed to. Its pictures lose their colours.
 constexpr Color kPaidForTint{170, 170, 170};
 
+/// Leaves alone a picture that wears a shader of its own.
 void greyPictures(Node* node, bool grey) {
     if (auto* sprite = dynamic_cast<Sprite*>(node)) {
-        sprite->setMaterial(grey ? VTShaders::createShader(ShaderType::Grey) : nullptr);
+        Shader* greyShader = VTShaders::getShader(ShaderType::Grey);
+        const Material* worn = sprite->getMaterial();
+        if (grey && !worn) sprite->setMaterial(Material::create(greyShader));
+        if (!grey && worn && worn->shader() == greyShader) sprite->setMaterial(nullptr);
     }
     for (Node* child : node->getChildren()) greyPictures(child, grey);
 }
