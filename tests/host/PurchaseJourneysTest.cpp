@@ -24,7 +24,7 @@ constexpr char kHeldBack[] = R"({"adverts": {"available": false}, "store": {"pur
 constexpr char kAtOnce[] = R"({"adverts": {"available": false}, "store": {"purchases": ["completed", "completed",
     "completed"]}})";
 
-struct SoldOnceCase {
+struct PurchaseCase {
     const char* name;
     /// A launch that brings the player to where the second launch buys.
     const char* before;
@@ -35,13 +35,10 @@ struct SoldOnceCase {
     const char* product;
 };
 
-const std::vector<SoldOnceCase> kCases = {
+const std::vector<PurchaseCase> kCases = {
     {"the golden ticket tapped again while the store holds it back",
-     "level 45\nautoplay\nuntil GameSuccessLayer 60\n"
-     "wait 4\nhome 60\nwait 3\n",
-     kHeldBack,
-     "wait 8\nhome 30\nwait 2\ntap TreasureSeasonMenuItem\nwait 4\n"
-     "tap GoldCardMenuItem\nwait 2\n",
+     "level 45\nautoplay\nuntil GameSuccessLayer 60\nwait 4\nhome 60\nwait 3\n", kHeldBack,
+     "wait 8\nhome 30\nwait 2\ntap TreasureSeasonMenuItem\nwait 4\ntap GoldCardMenuItem\nwait 2\n",
      "tap $7.99\nwait 2\ntap $7.99\nwait 10\n", "plumvale.golden_ticket"},
     {"the star challenge tapped twice and again while the store holds it back", "", kHeldBack,
      "level 91\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nreach StarChallengeAlert 60\nwait 1\n",
@@ -59,10 +56,10 @@ int linesStartingWith(const std::string& text, const std::string& start) {
     return count;
 }
 
-class SoldOnceJourney : public testing::TestWithParam<SoldOnceCase> {};
+class PurchaseJourney : public testing::TestWithParam<PurchaseCase> {};
 
-TEST_P(SoldOnceJourney, IsPaidForAndCreditedOnce) {
-    const SoldOnceCase& sale = GetParam();
+TEST_P(PurchaseJourney, TakesOnePaymentAndCreditsItOnce) {
+    const PurchaseCase& sale = GetParam();
     const engine::TemporaryFolder folder;
     const std::string options =
         "--seed 1 --host " + folder.write("host.json", sale.host) + " --data " + folder.path("data");
@@ -80,8 +77,8 @@ TEST_P(SoldOnceJourney, IsPaidForAndCreditedOnce) {
     EXPECT_NE(states.back().find(R"("pending": 0,)"), std::string::npos) << states.back();
 }
 
-INSTANTIATE_TEST_SUITE_P(Products, SoldOnceJourney, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<SoldOnceCase>& info) {
+INSTANTIATE_TEST_SUITE_P(Products, PurchaseJourney, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<PurchaseCase>& info) {
                              std::string name;
                              for (const char c : std::string_view(info.param.name)) {
                                  if (std::isalnum(static_cast<unsigned char>(c))) name += c;
