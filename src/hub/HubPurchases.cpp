@@ -20,6 +20,10 @@ namespace {
 constexpr float kCompletedPurchaseDelay = 0.2f;
 constexpr float kPendingPurchaseDelay = 0.1f;
 constexpr float kPendingRecheckSeconds = 1;
+/// After a dialog has gone, as the chain runs again after one of its own.
+constexpr float kInFrontSeconds = 0.5f;
+/// The one check of a hub in front that waits to run: a later reason replaces it.
+constexpr int kInFrontActionTag = 4417;
 
 /// Products whose goods are collected on their own screens, so that the result only says that they are unlocked.
 bool isCollectedElsewhere(IAPProductID id) {
@@ -87,6 +91,22 @@ void MainLayerBoard::delayCheckPendingTransaction(float seconds) {
     run(act::after(seconds, [this] {
         if (!checkPendingTransaction()) checkAutoPopup();
     }));
+}
+
+void MainLayerBoard::removeChild(Node* child, Cleanup cleanup) {
+    const bool dialog = dynamic_cast<AlertBoard*>(child) != nullptr;
+    LayerBoard::removeChild(child, cleanup);
+    if (dialog && isOnStage()) creditWhenInFront();
+}
+
+void MainLayerBoard::creditWhenInFront() {
+    stopActionByTag(kInFrontActionTag);
+    run(act::after(kInFrontSeconds,
+                   [this] {
+                       // The chain credits what waits on its own, and a hub that is leaving shows nothing more.
+                       if (autoPopupDone_ && isLayerEnabled() && !hasAlert()) checkPendingTransaction();
+                   }),
+        kInFrontActionTag);
 }
 
 void MainLayerBoard::pendingPurchaseCompletedCallback(IAPProductID id) {

@@ -111,10 +111,8 @@ TEST_F(HubStoresTest, APurchaseThatArrivesWhileADialogIsUpWaitsForIt) {
     EXPECT_EQ(user()->getCoinCount(), before);
 
     closeAlert();
-    // With the chain finished, the hub credits it as soon as it is announced again.
-    EXPECT_TRUE(hub_->checkPendingTransaction());
-    player::wait(1);
-    EXPECT_NE(player::find<PurchaseSuccessLayer>(), nullptr);
+    // With the chain finished, the hub credits it once it is in front again.
+    ASSERT_TRUE(player::waitUntil([] { return player::find<PurchaseSuccessLayer>() != nullptr; }, 2));
     EXPECT_GT(user()->getCoinCount(), before);
 }
 
