@@ -93,6 +93,10 @@ void MainLayerBoard::delayCheckPendingTransaction(float seconds) {
     }));
 }
 
+void MainLayerBoard::thankForPurchase(IAPTransaction* transaction) {
+    onPurchaseCompleted(transaction);
+}
+
 void MainLayerBoard::removeChild(Node* child, Cleanup cleanup) {
     const bool dialog = dynamic_cast<AlertBoard*>(child) != nullptr;
     LayerBoard::removeChild(child, cleanup);

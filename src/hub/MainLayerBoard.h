@@ -164,6 +164,7 @@ public:
     virtual bool checkPendingTransaction();
     void delayCheckPendingTransaction(float seconds);
     virtual void pendingPurchaseCompletedCallback(IAPProductID id);
+    void thankForPurchase(IAPTransaction* transaction) override;
     /// A dialog that goes leaves the hub in front again.
     void removeChild(Node* child, Cleanup cleanup = Cleanup::Yes) override;
 
