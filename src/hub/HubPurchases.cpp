@@ -22,8 +22,8 @@ constexpr float kPendingPurchaseDelay = 0.1f;
 constexpr float kPendingRecheckSeconds = 1;
 /// After a dialog has gone, as the chain runs again after one of its own.
 constexpr float kInFrontSeconds = 0.5f;
-/// The one check of a hub in front that waits to run: a later reason replaces it.
-constexpr int kInFrontActionTag = 4417;
+/// The one check for a purchase still waiting that is due to run.
+constexpr int kPendingCheckActionTag = 4417;
 
 /// Products whose goods are collected on their own screens, so that the result only says that they are unlocked.
 bool isCollectedElsewhere(IAPProductID id) {
@@ -88,9 +88,12 @@ bool MainLayerBoard::checkPendingTransaction() {
 }
 
 void MainLayerBoard::delayCheckPendingTransaction(float seconds) {
-    run(act::after(seconds, [this] {
-        if (!checkPendingTransaction()) checkAutoPopup();
-    }));
+    stopActionByTag(kPendingCheckActionTag);
+    run(act::after(seconds,
+                   [this] {
+                       if (!checkPendingTransaction()) checkAutoPopup();
+                   }),
+        kPendingCheckActionTag);
 }
 
 void MainLayerBoard::thankForPurchase(IAPTransaction* transaction) {
@@ -104,13 +107,14 @@ void MainLayerBoard::removeChild(Node* child, Cleanup cleanup) {
 }
 
 void MainLayerBoard::creditWhenInFront() {
-    stopActionByTag(kInFrontActionTag);
+    // One due already credits it, so that no two purchases show at once.
+    if (getActionByTag(kPendingCheckActionTag)) return;
     run(act::after(kInFrontSeconds,
                    [this] {
                        // The chain credits what waits on its own, and a hub that is leaving shows nothing more.
                        if (autoPopupDone_ && isLayerEnabled() && !hasAlert()) checkPendingTransaction();
                    }),
-        kInFrontActionTag);
+        kPendingCheckActionTag);
 }
 
 void MainLayerBoard::pendingPurchaseCompletedCallback(IAPProductID id) {
