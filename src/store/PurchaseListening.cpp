@@ -12,6 +12,7 @@
 #include "platform/purchases/IAPProductCfg.h"
 #include "platform/purchases/IAPTransaction.h"
 #include "platform/purchases/PurchaseGuard.h"
+#include "ui/screen/LayerBoard.h"
 #include "ui/shaders/VTShaders.h"
 
 namespace plumvale {
@@ -105,8 +106,13 @@ void PurchaseListening::creditAndTell(IAPTransaction* transaction, std::function
 
 void PurchaseListening::credit(Node& owner, IAPTransaction* transaction, std::function<void()> tell) {
     IAPCallback::handlePendingTransaction(transaction);
-    SaveWriter::whenWritten([owner = Weak<Node>(&owner), tell = std::move(tell)] {
-        if (owner) tell();
+    SaveWriter::whenWritten([owner = Weak<Node>(&owner), screen = Weak<LayerBoard>(LayerBoard::screenOf(&owner)),
+                             transaction = Retained<IAPTransaction>(transaction), tell = std::move(tell)] {
+        if (owner) {
+            tell();
+        } else if (screen) {
+            screen->thankForPurchase(transaction);
+        }
     });
 }
 

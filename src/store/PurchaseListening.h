@@ -40,7 +40,9 @@ public:
     /// Greys the button, which then takes no tap, while its product is sold once and paid for already.
     void sells(MenuItem* button, IAPProduct* product);
 
-    /// Credits a pending purchase at once and runs `tell` once the credit is on disk, unless `owner` has gone by then.
+    /// Credits a pending purchase at once and runs `tell` once the credit is on disk. Should `owner` have gone by then,
+    /// as a dialog that the player closed while a full disk held the credit back, the screen that held it thanks for
+    /// the purchase in its place (`LayerBoard::thankForPurchase`), unless that has gone too.
     static void credit(Node& owner, IAPTransaction* transaction, std::function<void()> tell);
 
 private:
