@@ -132,6 +132,9 @@ TEST_F(WindowTest, ClosedWhileASlowDiskWritesItEndsInTheTimeToLeaveAndTheSavesSt
     ASSERT_TRUE(ending >> status >> milliseconds) << closed.out << closed.errors;
     EXPECT_EQ(status, EXIT_FAILURE);
     EXPECT_NE(closed.errors.find("before its saves are all written"), std::string::npos) << closed.errors;
+    // Its last line too, though the process ends without its destructors.
+    const std::string log = Files::readText(folder_.path("data/errors.log")).value_or("");
+    EXPECT_NE(log.find("before its saves are all written"), std::string::npos) << log;
     // No address check or undefined behaviour reported: nothing was destroyed under the writer.
     EXPECT_EQ(closed.errors.find("Sanitizer"), std::string::npos) << closed.errors;
     EXPECT_EQ(closed.errors.find("runtime error"), std::string::npos) << closed.errors;
