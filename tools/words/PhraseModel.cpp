@@ -50,11 +50,13 @@ PhraseModel PhraseModel::read(const std::string& path) {
     rapidjson::Document json;
     json.Parse(modelObjectOf(readFile(path), path).c_str());
     if (json.HasParseError() || !json.IsObject()) throw std::runtime_error(path + ": holds no phrase model");
+    // Read through a constant view: clang takes the comparison of two mutable member iterators for an ambiguous one.
+    const rapidjson::Value& root = json;
     PhraseModel model;
     long long total = 0;
     for (int feature = 0; feature < kFeatureCount; ++feature) {
-        const auto group = json.FindMember(kFeatures[feature].name);
-        if (group == json.MemberEnd() || !group->value.IsObject()) continue;
+        const auto group = root.FindMember(kFeatures[feature].name);
+        if (group == root.MemberEnd() || !group->value.IsObject()) continue;
         for (const auto& [key, weight] : group->value.GetObject()) {
             if (!weight.IsInt()) throw std::runtime_error(path + ": a weight is not a whole number");
             model.weights_[feature][engine::toUtf32(key.GetString())] = weight.GetInt();
