@@ -138,7 +138,7 @@ SaleDialogSkin fathersDaySkin() {
              {.key = "SpecialOffer.Info1",
               .style = {.size = 66, .outline = {{46, 0, 94}, 4}, .shadow = {{10, 0, 17, 100}, 0, -4}, .fitWidth = 1020},
               .spot = {kMid, 1770}}},
-        .timer = {{.label = TimerOptions{.fontSize = 50,
+        .timer = {{.label = TimerOptions{.fontSize = 56,
                                          .textColor = color::kWhite,
                                          .outlineColor = {221, 37, 189},
                                          .outlineSize = 4,

@@ -95,9 +95,9 @@ SaleDialogSkin fourthOfJulySkin() {
                   // within the width, and Vietnamese marks stand high: those lines rise clear of the badges.
                   {.key = "SpecialOffer.Info2",
                    .style = infoStyle({75, {{Cjk | Hi, 58}, {Th, 66}}}, {57, 11, 0}, 4, 0, 1350),
-                   .spot = {kMid, 1950},
+                   .spot = {kMid, 1990},
                    .lift = {0, {{Cjk | Th, 20}, {Hi, 5}, {Vi, 15}, {Id, 5}}}}},
-        .timer = {{.spot = {kMid + 25, perLanguage(2070, {{Cjk | Th | Hi, 2094}})}}},
+        .timer = {{.spot = {kMid + 25, perLanguage(2110, {{Cjk | Th | Hi, 2134}})}}},
         .cards = {.spacing = 520, .y = 460},
         .card = {.picture = "Alert/HolidaySale/FourthOfJulySaleCellBg_{0}.webp",
                  .button = {.width = 445, .y = 95},

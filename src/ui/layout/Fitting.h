@@ -4,6 +4,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/scene/View.h"
+#include "engine/text/Label.h"
 
 namespace plumvale {
 
@@ -34,6 +35,17 @@ inline float shownScaleOfParents(const engine::Node& node) {
 inline float leastLegibleScale(float fontSize, float parentsScale, float from) {
     const float shown = fontSize * parentsScale;
     return shown > 0 ? std::min(from, kSmallestTextSize / shown) : 0;
+}
+
+/// The smallest font of the texts that a node is or holds, in the node's parent's points; none where it holds none.
+inline float smallestTextIn(const engine::Node& node) {
+    if (const auto* text = dynamic_cast<const engine::Label*>(&node)) return text->getFontSize() * text->getScale();
+    float smallest = 0;
+    for (const engine::Node* part : node.ownChildren()) {
+        const float size = smallestTextIn(*part);
+        if (size > 0) smallest = smallest > 0 ? std::min(smallest, size) : size;
+    }
+    return smallest * node.getScale();
 }
 
 /// The factor that brings a length down to a limit. It never enlarges, and a limit of zero or less is none.

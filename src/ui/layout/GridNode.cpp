@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/text/Label.h"
 #include "ui/layout/Fitting.h"
 
 namespace plumvale {
@@ -62,16 +61,17 @@ void GridNode::setOriginalScale(float scale) {
     updatePerfectSize();
 }
 
+void GridNode::onEnter() {
+    Node::onEnter();
+    updatePerfectSize();
+}
+
 void GridNode::updatePerfectSize() {
     if (perfectWidth_ <= 0) return;
     // A row of texts, as a clock's, keeps its smallest at the smallest size that reads; where that is too wide, it
     // runs over.
-    float smallest = 0;
-    for (const Node* cell : ownChildren()) {
-        const auto* text = dynamic_cast<const Label*>(cell);
-        const float size = text ? text->getFontSize() * text->getScale() : 0;
-        if (size > 0) smallest = smallest > 0 ? std::min(smallest, size) : size;
-    }
+    const float scale = getScale();
+    const float smallest = scale > 0 ? smallestTextIn(*this) / scale : 0;
     const float least = leastLegibleScale(smallest, shownScaleOfParents(*this), originalScale_);
     setScale(std::max(originalScale_ * shrinkFactor(width(), perfectWidth_), least));
 }

@@ -65,6 +65,11 @@ void CountdownLabel::setPerfectWidth(float width) {
     updatePerfectWidth(this->width());
 }
 
+void CountdownLabel::onEnter() {
+    Node::onEnter();
+    updatePerfectWidth(width());
+}
+
 void CountdownLabel::updatePerfectWidth(float width) {
     setContentSize({width, height()});
     if (perfectWidth_ <= 0) return;

@@ -62,12 +62,16 @@ void TimerLabel::keepWithin(Rect plate) {
     keepToPlate();
 }
 
+void TimerLabel::onEnter() {
+    Node::onEnter();
+    keepToPlate();
+}
+
 void TimerLabel::keepToPlate() {
     if (!plate_) return;
-    // A clock in a font keeps the smallest size that reads on its plate.
-    const auto* letters = dynamic_cast<const LabelExt*>(face_);
-    const float shown = letters ? letters->getFontSize() * letters->getScale() : 0;
-    plate_->fit(*this, scale_, leastLegibleScale(shown, shownScaleOfParents(*this), scale_));
+    // A clock in a font, or a row of days and hours, keeps the smallest size that reads on its plate.
+    const float smallest = face_ ? smallestTextIn(*face_) : 0;
+    plate_->fit(*this, scale_, leastLegibleScale(smallest, shownScaleOfParents(*this), scale_));
 }
 
 // Formats
