@@ -6,9 +6,7 @@
 #include "app/user/VideoAdData.h"
 #include "platform/ads/AdManager.h"
 #include "ui/Kit.h"
-#include "ui/layout/PlateFit.h"
 #include "ui/pictures/Scale9SpriteExt.h"
-#include "ui/time/TimerLabel.h"
 
 namespace plumvale {
 namespace {
@@ -23,8 +21,8 @@ constexpr float kDiskY = 190;
 constexpr float kTitlePlateY = 72;
 constexpr Vec2 kPointerAnchor{0.5f, 0.41f};
 
-/// The picture of a wheel with its pointer and a plate for the title. Null when the button's picture is missing;
-/// otherwise the disc, which may turn, and the plate.
+/// The picture of a wheel with its pointer and a plate for the title or the countdown. Null when the button's picture
+/// is missing; otherwise the disc, which may turn, and the plate.
 std::pair<SpriteExt*, Scale9SpriteExt*> initSpinFace(MainMenuItem& button) {
     if (!button.initWithImage("MainMenuLayer/Button/button_spin.png", nullptr)) return {};
     SpriteExt* disk = place(SpriteExt::create("MainMenuLayer/Button/button_spinDisk.png"), &button, {kMid, kDiskY});
@@ -32,20 +30,6 @@ std::pair<SpriteExt*, Scale9SpriteExt*> initSpinFace(MainMenuItem& button) {
     auto* plate = place(Scale9SpriteExt::createStretched("MainMenuLayer/Button/button_titleBg.png", {}), &button,
                         {kMid, kTitlePlateY});
     return {disk, plate};
-}
-
-/// The plate widens beyond the button, if it must, until its face holds the title or the countdown on it.
-void fitPlate(Scale9SpriteExt* plate, const MainMenuItem& button) {
-    if (!plate || !plate->getFrame()) return;
-    const Size own = plate->getFrame()->size();
-    Size text;
-    for (const Node* shown :
-         {static_cast<const Node*>(button.getTitleLabel()), static_cast<const Node*>(button.getTimeLabel())}) {
-        if (!shown || !shown->isVisible()) continue;
-        text.width = std::max(text.width, shown->width() * shown->getScale());
-        text.height = std::max(text.height, shown->height() * shown->getScale());
-    }
-    plate->setPreferredSize(plateSizeFor(*plate, own, text));
 }
 
 }  // namespace
@@ -59,7 +43,9 @@ VideoSpinMenuItem::VideoSpinMenuItem() {
 
 bool VideoSpinMenuItem::initMenuItem() {
     spinVideoAdData_ = DataManager::currentUser()->getAdData()->getSpinVideoAdData();
-    std::tie(diskSprite_, plate_) = initSpinFace(*this);
+    Scale9SpriteExt* plate = nullptr;
+    std::tie(diskSprite_, plate) = initSpinFace(*this);
+    setTextPlate(plate);
     if (!diskSprite_) return false;
     setRepeatDiskAction(true);
     updateMenuItem();
@@ -69,20 +55,9 @@ bool VideoSpinMenuItem::initMenuItem() {
 bool PaidSpineMenuItem::initMenuItem() {
     const auto [disk, plate] = initSpinFace(*this);
     if (!disk) return false;
-    plate_ = plate;
+    setTextPlate(plate);
     showTitleLabel("MainMenuItem.spin");
-    fitPlate(plate_, *this);
     return true;
-}
-
-void PaidSpineMenuItem::listenUpdatedLanguage() {
-    MainMenuItem::listenUpdatedLanguage();
-    fitPlate(plate_, *this);
-}
-
-void PaidSpineMenuItem::onEnter() {
-    MainMenuItem::onEnter();
-    fitPlate(plate_, *this);
 }
 
 void VideoSpinMenuItem::setRepeatDiskAction(bool on) {
@@ -126,18 +101,7 @@ void VideoSpinMenuItem::updateMenuItem() {
         hiddenTimeLabel();
         showTitleLabel("MainMenuItem.spin");
     }
-    fitPlate(plate_, *this);
     if (!loaded) AdManager::prepareAdVideo();
-}
-
-void VideoSpinMenuItem::listenUpdatedLanguage() {
-    MainMenuItem::listenUpdatedLanguage();
-    fitPlate(plate_, *this);
-}
-
-void VideoSpinMenuItem::onEnter() {
-    MainMenuItem::onEnter();
-    fitPlate(plate_, *this);
 }
 
 }  // namespace plumvale

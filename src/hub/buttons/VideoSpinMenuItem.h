@@ -6,7 +6,6 @@
 
 namespace plumvale {
 
-class Scale9SpriteExt;
 class SpinVideoAdData;
 class SpriteExt;
 
@@ -20,9 +19,6 @@ public:
     void updateMenuItem() override;
     int getRemainSeconds() const override;
     bool canWatchVideoAd() const override;
-    void listenUpdatedLanguage() override;
-    /// Its texts take their size on stage, and the plate then fits them.
-    void onEnter() override;
 
     void setRepeatDiskAction(bool on);
 
@@ -32,7 +28,6 @@ private:
     ScopedSheet sheet_{kMergeCommonSheet};
     Retained<SpinVideoAdData> spinVideoAdData_;
     SpriteExt* diskSprite_ = nullptr;
-    Scale9SpriteExt* plate_ = nullptr;
     bool repeatDiskAction_ = false;
 };
 
@@ -43,12 +38,9 @@ public:
     static PaidSpineMenuItem* create() { return createItem<PaidSpineMenuItem>(); }
 
     bool initMenuItem() override;
-    void listenUpdatedLanguage() override;
-    void onEnter() override;
 
 private:
     ScopedSheet sheet_{kMergeCommonSheet};
-    Scale9SpriteExt* plate_ = nullptr;
 };
 
 }  // namespace plumvale

@@ -5,6 +5,7 @@
 #include "hub/buttons/IconFlight.h"
 #include "liveops/events/StarChallengeData.h"
 #include "ui/Widgets.h"
+#include "ui/pictures/Scale9SpriteExt.h"
 #include "ui/time/TimerLabel.h"
 
 namespace plumvale {
@@ -35,7 +36,8 @@ bool StarChallengeItem::initMenuItem() {
         return false;
     }
     itemAnimation_ = place(loopSpine(UISpineFileID::StarChallengeItem), this, {kMid - 5, kAnimationY});
-    place("MainMenuLayer/StarChallenge/timerBg.png", this, {kMid, kTimerY});
+    setTextPlate(
+        place(Scale9SpriteExt::createStretched("MainMenuLayer/StarChallenge/timerBg.png", {}), this, {kMid, kTimerY}));
     updateMenuItem();
     showTimeLabel();
     return true;
