@@ -7,6 +7,10 @@
 
 namespace plumvale {
 
+/// The size, in units, of the countdowns on the feature buttons: the least that still reads at the buttons' resting
+/// scale, in every script.
+inline constexpr float kButtonTimerSize = 64;
+
 class LabelExt;
 class Scale9SpriteExt;
 class TimerLabel;

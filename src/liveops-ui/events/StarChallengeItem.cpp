@@ -18,7 +18,7 @@ constexpr float kFlightStartX = -250;
 constexpr Vec2 kCountOnStar{150, 50};
 constexpr int kBurstZ = 100;
 
-constexpr TimerOptions kTimerOptions{.fontSize = 60,
+constexpr TimerOptions kTimerOptions{.fontSize = kButtonTimerSize,
                                      .textColor = color::kWhite,
                                      .outlineColor = {0, 22, 236},
                                      .outlineSize = 2,
