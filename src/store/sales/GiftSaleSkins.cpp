@@ -148,7 +148,8 @@ SamePriceBadge valentine3Badge() {
     return {.picture = "ValentineSaleAlert/discountBg_2.png",
             .spot = {65, kTopEdge - 90},
             .percent = {style.sized(73).inFace(Typeface::Latin).fitted(180), {135, 150}},
-            .word = {style.sized(55).fitted(130), {145, 90}},
+            // The word hangs from under the percentage: a long one takes a second line downwards, clear of it.
+            .word = {style.sized(55).fitted(190), {145, 118}, anchor::kTop},
             .rotation = -10};
 }
 
