@@ -88,7 +88,7 @@ SaleDialogSkin fourthOfJulySkin() {
         .decorations = {{"Alert/HolidaySale/FourthOfJulySaleTitle.webp", {kMid, 2450}}},
         .texts = {{.key = "FourthOfJulySale.title",
                    .style = title,
-                   .spot = {kMid, kTopEdge - 790},
+                   .spot = {kMid, kTopEdge - 745},
                    .lift = {0, {{Hi, -10}}}},
                   // Scripts whose line stands tall take a smaller one, and the countdown above makes room, so that it
                   // clears both the countdown and the cards' badges below it. A short sentence keeps more of its size
