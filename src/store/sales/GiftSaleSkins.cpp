@@ -161,7 +161,7 @@ SaleDialogSkin summerSkin() {
                                         .outline = {{189, 80, 0}, 7},
                                         .shadow = {{62, 0, 0, 75}, 0, -5},
                                         .fitWidth = 1050}
-                                 .arched({1300, {{Vi | Id, 1500}, {Hi, 1200}}});
+                                 .arched({1300, {{De | It | Es | Pt | Id | Vi, 2400}, {Hi, 1200}}});
     return {
         .frame = {.backgroundFile = "Alert/HolidaySale/SummerSaleAlertBg.webp",
                   .closeFile = "SummerSaleAlert/button_close.png",
