@@ -20,6 +20,10 @@ constexpr int kTownHelp = 168;
 constexpr int kMissionsHelp = 173;
 /// The sales of three packs whose subtitle says so, the St. Patrick's first.
 constexpr int kPackSales[] = {79, 85, 86, 87, 90, 91};
+/// Titles on ribbons, and words on badges, that once ran short of room in the longer languages: the St. Patrick's,
+/// Independence Day, summer, cowboy, second and third Valentine's sales, the balloon race's second round, the merge
+/// collection and the last weekend sale.
+constexpr int kRibbonsAndBadges[] = {79, 82, 83, 84, 92, 93, 145, 149, 179};
 
 struct Visit {
     const char* name;
@@ -54,6 +58,18 @@ TEST_P(SizesFit, NoTextIsSetTooSmallToRead) {
             tooSmall += each.language + ", " + each.place + ": " + describe(each.misfit) + "\n";
     }
     EXPECT_EQ(tooSmall, "");
+}
+
+TEST(RibbonsAndBadges, HoldTheirTextsAtAReadableSize) {
+    Tour tour({720, 1280});
+    for (const VTLanguageType language : {German, Russian, French, Japanese, Vietnamese, Italian, Spanish, Turkish}) {
+        tour.speak(language);
+        for (const int entry : kRibbonsAndBadges) tour.visitEntry(entry);
+    }
+    std::string misfits;
+    for (const Tour::Misfit& each : tour.misfits())
+        misfits += each.language + ", " + each.place + ": " + describe(each.misfit) + "\n";
+    EXPECT_EQ(misfits, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, SizesFit, testing::ValuesIn(kVisits),
