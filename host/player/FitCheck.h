@@ -53,6 +53,8 @@ struct Misplacement {
 /// The layer that scrolls the node so far that it passes under what stands still, such as the bars of a map; null
 /// where it stands where it is laid out.
 const engine::Node* farScrollerOf(const engine::Node& node);
+/// What flies across a screen and is laid out nowhere, such as the hub's balloon.
+bool isPasserBy(const engine::Node& node);
 
 /// Of the front dialog or, without one, the screen, with the lines judged in the game's language.
 std::vector<Misplacement> findMisfits();

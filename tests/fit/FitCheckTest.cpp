@@ -232,6 +232,24 @@ TEST_F(FitCheck, LetsADialogWithoutAPanelStandALineOnItsShadeButNotHalfOnAPictur
     EXPECT_EQ(kinds(), std::vector{player::Misfit::LabelOutOfDialog});
 }
 
+TEST_F(FitCheck, FindsATextOnTheShadeOfADialogWithoutAPanelOverAButtonOfTheScreenBehind) {
+    // The caption stands on the shade below the picture; a button of the screen behind shows through both.
+    auto* alert = open(buildAlert<PictureAndCaption>(true));
+    const Node* caption = player::find("Tap to continue");
+    ASSERT_NE(caption, nullptr);
+    addMenuWithButton(screen_, caption->getWorldBox().center(), {60, 60});
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::LabelOverButton});
+
+    // Under the picture, it is hidden; as in the developer's gallery, no screen of the game is behind.
+    showBareScreen();
+    alert = open(buildAlert<PictureAndCaption>(true));
+    addMenuWithButton(screen_, View::size().center(), {60, 60});
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+    addMenuWithButton(screen_, player::find("Tap to continue")->getWorldBox().center(), {60, 60});
+    alert->markTestAlert();
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+}
+
 TEST_F(FitCheck, FindsAButtonOfOneMenuUnderOneOfAnother) {
     const Vec2 middle = View::size().center();
     for (const Vec2 at : {middle, middle + Vec2(20, 20)}) {
