@@ -628,7 +628,7 @@ std::vector<Misplacement> findMisfits() {
     checkButtons(board, found);
     checkLineBreaks(board, found);
     checkLinesApart(labelsOf(board), found);
-    checkPlates(labelsOf(board), picturesOf(board), found);
+    checkPlates(*board.root, labelsOf(board), picturesOf(board), found);
     if (board.isPanelless && !board.isFull)
         checkShadeOverScreen(*board.root, labelsOf(board), picturesOf(board), found);
     checkMarksClear(*board.root, labelsOf(board), found);

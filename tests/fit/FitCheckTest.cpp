@@ -162,6 +162,18 @@ TEST_F(FitCheck, HoldsATextToTheFaceOfTheRibbonThatItsPicturePaintsAndSetsItTher
     EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
 }
 
+TEST_F(FitCheck, FindsATextThatItsFaceHoldShrankToNothing) {
+    // Held to the ribbon's face, then moved onto its fold: the next text finds no room on the face to its left.
+    auto* ribbon = SpriteExt::create("RaceChallenge/RaceAlertTitleBg.webp");
+    show(ribbon);
+    LabelExt* title = place(makeText("Race", {.size = 100}), ribbon, {kMid, Coordinate{0, 0.7f}});
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+    title->setPositionX(units(60));
+    title->setString("Balloon Race");
+    ASSERT_EQ(title->getScaleX(), 0);
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::LabelOffPlate});
+}
+
 TEST_F(FitCheck, KeepsATimerOnItsPillAsItsTextGrowsAndJudgesNoTextBesideTheFace) {
     ScopedSheet sheet("SubmarineLayer/SubmarineLayer");
     auto* pill = SpriteExt::createWithSpriteFrameName("SubmarineLayer/timerBg.png");
