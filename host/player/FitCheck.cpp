@@ -172,6 +172,10 @@ const Node* farScrollerOf(const Node& node) {
     return nullptr;
 }
 
+Rect lettersBox(const Label& label) {
+    return textBox(label, true, label.toWorldTransform());
+}
+
 bool isPasserBy(const Node& node) {
     return std::ranges::any_of(kPassersBy, [&](std::string_view name) { return isA(node, name); });
 }

@@ -1,11 +1,11 @@
 #include "host/player/ShadeCheck.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "engine/input/MenuItem.h"
 #include "engine/scene/View.h"
 #include "host/player/SceneSearch.h"
+#include "ui-lib/scroll/ContainerLayer.h"
 #include "ui/screen/AlertBoard.h"
 
 using namespace engine;
@@ -25,27 +25,27 @@ bool isUnderADialog(const Node& node) {
     return false;
 }
 
-/// What the screen under the dialogs shows that takes a tap, where it stands still: content that scrolls far, such as
-/// the level map, passes under everything, and what flies across lies nowhere.
+/// Content that a layer scrolls, such as the level map or the dream ladder, is the screen's ground, which a dialog
+/// that stands on its shade lies over by design.
+bool isScrolledContent(const Node& node) {
+    for (const Node* up = &node; up->getParent(); up = up->getParent()) {
+        const auto* layer = dynamic_cast<const vantor2d::ContainerLayer*>(up->getParent());
+        if (layer && layer->getContainer() == up) return true;
+    }
+    return false;
+}
+
+/// The buttons that the screen under the dialogs keeps in its bars, over its content; what flies across lies nowhere.
 std::vector<const Node*> buttonsOfTheScreen() {
     std::vector<const Node*> buttons;
     const Rect screen({}, View::size());
     for (const Node* node : visibleNodes()) {
-        if (!dynamic_cast<const MenuItem*>(node) || isUnderADialog(*node) || farScrollerOf(*node) || isPasserBy(*node))
+        if (!dynamic_cast<const MenuItem*>(node) || isUnderADialog(*node) || isScrolledContent(*node) ||
+            isPasserBy(*node))
             continue;
         if (node->getWorldBox().intersects(screen)) buttons.push_back(node);
     }
     return buttons;
-}
-
-std::optional<Rect> inkOf(const Label& label) {
-    const Transform toWorld = label.toWorldTransform();
-    std::optional<Rect> ink;
-    for (const Label::GlyphInk& glyph : label.glyphInks()) {
-        const Rect box = toWorld.applyToRect(glyph.box);
-        ink = ink ? ink->united(box) : box;
-    }
-    return ink;
 }
 
 /// Some of it lies on no picture of the dialog.
@@ -71,10 +71,9 @@ void checkShadeOverScreen(const Node& dialog, const std::vector<const Label*>& l
     for (const Node* picture : pictures) shown.push_back(picture->getWorldBox());
     const std::vector<const Node*> buttons = buttonsOfTheScreen();
     for (const Label* label : labels) {
-        const std::optional<Rect> ink = inkOf(*label);
-        if (!ink) continue;
+        const Rect ink = lettersBox(*label);
         for (const Node* button : buttons) {
-            const Rect meeting = ink->intersection(button->getWorldBox());
+            const Rect meeting = ink.intersection(button->getWorldBox());
             if (meeting.size.width < kLeastOverlap || meeting.size.height < kLeastOverlap) continue;
             if (reachesTheShade(meeting, shown))
                 found.push_back({Misfit::LabelOverButton, nameOf(*label), nameOf(*button), "on its dialog's shade"});
