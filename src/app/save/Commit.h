@@ -23,8 +23,8 @@ struct FileChange {
 /// or launch before anything else. One thread at a time: the save writer's (`SaveWriter`).
 bool commitChanges(const std::vector<FileChange>& changes);
 
-/// Finishes the commit whose list stands, and removes every draft that no list names. At launch, before any save
-/// is read or written.
+/// Moves aside what stands where the saves belong, makes their folders, finishes the commit whose list stands, and
+/// removes every draft that no list names. At launch, before any save is read or written.
 void finishCommits();
 
 }  // namespace plumvale
