@@ -15,8 +15,8 @@
 #include "level/Level.h"
 #include "level/goals/LevelStar.h"
 #include "support/FolderContents.h"
-#include "support/LogCapture.h"
 #include "support/GameTest.h"
+#include "support/LogCapture.h"
 
 namespace plumvale {
 namespace {
@@ -278,8 +278,8 @@ TEST_F(Commit, ALaunchLooksAtTheFileOfEveryListedDraftThatIsGoneAndSaysWhenItLac
         const auto renamesTheApp = [&](int, const FileFaults::Step& step) {
             return step.change == FileFaults::Change::Rename && step.path == app;
         };
-        ASSERT_EQ(saveKilledAt(renamesTheApp, [&] { std::ignore = commitChanges({{user, "user 2"}, {app, "app 2"}}); }),
-                  Ending::Killed);
+        const auto commitBoth = [&] { std::ignore = commitChanges({{user, "user 2"}, {app, "app 2"}}); };
+        ASSERT_EQ(saveKilledAt(renamesTheApp, commitBoth), Ending::Killed);
         ASSERT_EQ(Files::readText(user), "user 2");
         if (left.draftGone) {
             ASSERT_TRUE(Files::remove(app + Files::kDraftSuffix));

@@ -32,7 +32,8 @@ const std::string Journey::kScript = kUpToTheClaim + kClaim;
 namespace {
 
 /// A test that writes a save stands in for the game that wrote it last, so it first finishes the list that the game's
-/// last commit left, as the next launch would: that launch would take the test's bytes for a commit torn by a power cut.
+/// last commit left, as the next launch would: that launch would take the test's bytes for a commit torn by a power
+/// cut.
 void finishTheListBefore(const std::string& file) {
     const std::size_t data = file.rfind("/Data/");
     if (data == std::string::npos) throw std::runtime_error(file + " is not a save file");

@@ -172,7 +172,8 @@ FileFaults::Verdict takeStep(FileFaults::Change change, std::string_view path, s
                              bool makesTheFile) {
     std::unique_lock lock(plan().mutex);
     if (plan().poweredOff) FileFaults::die();
-    const FileFaults::Step& step = plan().steps.emplace_back(FileFaults::Step{change, std::string(path), HostCall::number()});
+    const FileFaults::Step& step =
+        plan().steps.emplace_back(FileFaults::Step{change, std::string(path), HostCall::number()});
     const FileFaults::Verdict verdict = verdictOn(step);
     if (verdict == FileFaults::Verdict::Proceed && plan().cutStep > 0) remember(step, from, makesTheFile);
     const std::chrono::microseconds delay = plan().delay;

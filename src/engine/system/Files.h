@@ -59,8 +59,8 @@ public:
     /// These three answer whether things are now as asked, also when they already were. A link is removed, not what it
     /// leads to.
     static bool remove(std::string_view path);
-    /// Makes the folder and those on the way to it that are missing, each to last: the folder that holds each new one is
-    /// synced. A failure is logged.
+    /// Makes the folder and those on the way to it that are missing, each to last: the folder that holds each new one
+    /// is synced. A failure is logged.
     static bool createFolder(std::string_view path);
     static bool removeFolder(std::string_view path);
 

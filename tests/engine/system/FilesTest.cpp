@@ -207,7 +207,8 @@ TEST(Files, ANewFolderLastsOnceTheFolderThatHoldsItIsSyncedAndAPowerCutTakesOneT
             if (tried.askedAgain && !Files::createFolder(Files::folderOf(save))) _exit(EXIT_FAILURE);
             // Once it lasts, asking for it costs no step.
             const std::size_t steps = FileFaults::steps().size();
-            if (tried.lasts && (!Files::createFolder(outer) || FileFaults::steps().size() != steps)) _exit(EXIT_FAILURE);
+            if (tried.lasts && (!Files::createFolder(outer) || FileFaults::steps().size() != steps))
+                _exit(EXIT_FAILURE);
             // A file in it whose own name has lasted.
             if (!Files::write(save, "saved")) _exit(EXIT_FAILURE);
             FileFaults::cutAt(static_cast<int>(FileFaults::steps().size()) + 1);
