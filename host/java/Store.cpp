@@ -101,8 +101,12 @@ void Store::fulfil(const Order& order, const std::string& outcome) {
 std::optional<Store::Order> Store::takePayment(const std::string& product, int number) {
     // The count alone would repeat if it could not be saved, and the time alone if the clock were set back.
     const Order order{formatText("desktop.%.0f.%d", Clock::wall() * 1000, number), product};
-    if (!Files::createFolder(ordersFolder()) || !Files::write(orderFile(order.transaction), product)) return {};
-    return order;
+    if (!Files::createFolder(ordersFolder())) return {};
+    if (Files::write(orderFile(order.transaction), product)) return order;
+    // The file may be in place though it was not made to last: the next launch would deliver an order refused now.
+    if (!Files::remove(orderFile(order.transaction)))
+        Log::error("The store cannot take back order " + order.transaction);
+    return {};
 }
 
 /// An order delivered but not kept would be lost to a kill before the game has saved it, while a phone's store would

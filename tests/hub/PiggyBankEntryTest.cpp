@@ -1,8 +1,11 @@
+#include "app/DataManager.h"
+#include "app/records/AppPurchase.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
 #include "hub/buttons/SaleMenuItems.h"
 #include "hub/entries/HubEntries.h"
 #include "liveops/sales/PiggyBankData.h"
+#include "platform/purchases/IAPCallback.h"
 #include "store/piggy/PiggyBankAlert.h"
 #include "store/piggy/PiggyBankOpenAlert.h"
 #include "support/HubTest.h"
@@ -23,6 +26,14 @@ protected:
     }
     void showLevelMap() {
         showHub(LayerType::LevelScene, [](TestHub& hub) { hub.order = {PopupCheck::PiggyBank}; });
+    }
+    /// A full bank, bought while nothing could open it, by a player without coins. Gives the bank's coins.
+    static int buyFullBankUnseen() {
+        PiggyBankData* bank = fillPiggyBank();
+        bank->didAutoShow();
+        bank->didPurchaseSuccess(bank->getIAPProductID());
+        setCoins(0);
+        return bank->getSavedCoins();
     }
     /// Taps the pig until it breaks, then claims its coins.
     static void breakOpen() {
@@ -80,15 +91,36 @@ TEST_F(PiggyBankEntryTest, AFullBankPopsUpOnceAndItsPurchasePaysOnceAndTakesTheB
 }
 
 TEST_F(PiggyBankEntryTest, ABankBoughtWhileNothingCouldOpenItOpensInTheChain) {
-    const int saved = fillPiggyBank()->getSavedCoins();
-    user()->getPiggyBankData()->didAutoShow();
-    user()->getPiggyBankData()->didPurchaseSuccess();
-    setCoins(0);
+    const int saved = buyFullBankUnseen();
     showLevelMap();
     ASSERT_NE(player::find<PiggyBankOpenAlert>(), nullptr);
     breakOpen();
     EXPECT_EQ(user()->getCoinCount(), saved);
     EXPECT_TRUE(player::waitUntil([this] { return chainFinished(); }, 5));
+}
+
+TEST_F(PiggyBankEntryTest, ABankPaidForAgainAfterItsClaimOpensWithItsCoinsThoughTheNextTierHasBegun) {
+    const int saved = buyFullBankUnseen();
+    showLevelMap();
+    breakOpen();
+    ASSERT_EQ(user()->getCoinCount(), saved);
+
+    // The purchase that the store held back, credited on a screen that opens no bank: the map built next starts the
+    // next tier, and opens the bank that was paid for first.
+    leavePending(IAPProductID::PiggyBank1, "held back");
+    IAPCallback::handlePendingTransaction(
+        DataManager::sharedAppPurchase()->findPending([](IAPProductCfg*) { return true; }));
+    showLevelMap();
+    EXPECT_EQ(user()->getPiggyBankData()->getPiggyID(), 2);
+    ASSERT_NE(player::find<PiggyBankOpenAlert>(), nullptr);
+    breakOpen();
+    EXPECT_EQ(user()->getCoinCount(), 2 * saved);
+
+    // Then the next tier's bank is on sale, and nothing opens again.
+    showLevelMap();
+    EXPECT_EQ(player::find<PiggyBankOpenAlert>(), nullptr);
+    EXPECT_NE(button(), nullptr);
+    EXPECT_EQ(user()->getCoinCount(), 2 * saved);
 }
 
 TEST_F(PiggyBankEntryTest, ItsButtonOpensTheBankAndClosingItRestartsTheChain) {

@@ -173,6 +173,45 @@ TEST_F(Sales, APiggyBankFillsIsBoughtAndGrows) {
     }
 }
 
+TEST_F(Sales, EachPaymentForAPiggyBankOpensABankOfTheCoinsThatItWasSoldWith) {
+    reachLevel(21);
+    piggy()->checkActive();
+    piggy()->addCoins(3500);
+    // Paid twice, as a store that held the first payment back allows, before the bank is broken.
+    buy(IAPProductID::PiggyBank1);
+    buy(IAPProductID::PiggyBank1);
+    for (int opening = 1; opening <= 2; ++opening) {
+        restart();
+        ASSERT_TRUE(piggy()->hasBankToOpen()) << opening;
+        EXPECT_EQ(piggy()->getCoinsToOpen(), 3500);
+        piggy()->didClaimRewards();
+    }
+    EXPECT_FALSE(piggy()->hasBankToOpen());
+
+    // A payment for the first bank that arrives once the next is on sale opens the first's coins again, and leaves
+    // the next bank on sale for its own product.
+    piggy()->checkActive();
+    piggy()->addCoins(6000);
+    buy(IAPProductID::PiggyBank1);
+    EXPECT_FALSE(piggy()->isPurchased());
+    EXPECT_EQ(piggy()->getCoinsToOpen(), 3500);
+    piggy()->didClaimRewards();
+    buy(IAPProductID::PiggyBank2);
+    EXPECT_TRUE(piggy()->isPurchased());
+    EXPECT_EQ(piggy()->getCoinsToOpen(), 6000);
+}
+
+TEST_F(Sales, APiggyBankThatAnEarlierVersionMarkedBoughtAfterItsClaimStillOpensOnceTheNextTierHasBegun) {
+    reachLevel(21);
+    load(*piggy(), R"({"1": 3000, "3": true, "6": 1})");
+    piggy()->checkActive();
+    EXPECT_EQ(piggy()->getPiggyID(), 2);
+    EXPECT_EQ(piggy()->getCoinsToOpen(), 3000);
+    piggy()->didClaimRewards();
+    EXPECT_FALSE(piggy()->hasBankToOpen());
+    EXPECT_TRUE(piggy()->isActive());
+}
+
 TEST_F(Sales, AFullFirstPiggyBankIsDiscountedForADayAWeekApart) {
     load(*piggy(), R"({"1": 99999, "4": false})");  // From before there were tiers.
     const auto discountAt = [&](int level, int secondsLater) {

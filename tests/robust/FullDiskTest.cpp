@@ -218,5 +218,33 @@ TEST(FullDisk, APurchaseIsThankedForOnlyOnceSavedAndNeverLostNorPaidTwice) {
     }
 }
 
+/// The card fails the sync that would make the order's file last, after the file was put in place: the store refuses
+/// the order, and takes the file back, so that no later launch delivers and charges what the player was told failed.
+TEST(FullDisk, AnOrderThatTheStoreCouldNotMakeLastIsRefusedAndNeverDeliveredLater) {
+    JourneyPlan plan = coinPack();
+    plan.script = "wait 8\nhome 30\ntap Common/icon_coins_1.png\nwait 1\ntap $1.99\nwait 4\n";
+    const Journey journey(plan);
+    const std::optional<Progress> unpaid = journey.relaunch(journey.freshCopy("start"));
+    ASSERT_TRUE(unpaid);
+    const KilledJourney steps(journey, Fault::PowerCut);
+    ASSERT_EQ(steps.end().dialog, "PurchaseSuccessLayer");
+    const int orderLasts = steps.lastsFrom(steps.firstStep(1, putsTheOrderInPlace));
+    ASSERT_LE(orderLasts, steps.stepCount());
+
+    const std::string data = journey.freshCopy("refused");
+    const ProgramRun run =
+        runShell("./plumvale-drive --fail-at " + std::to_string(orderLasts) + " " + journey.optionsFor(data),
+                 journey.script() + "state\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.errors.find("The store cannot keep the order"), std::string::npos) << run.errors;
+    EXPECT_NE(lastProgress(run.out).value_or(Progress{}).dialog, steps.end().dialog);
+    EXPECT_EQ(engine::Files::list(data + "/Orders/"), std::vector<std::string>{});
+    for (int launch = 1; launch <= 2; ++launch) {
+        const std::optional<Progress> next = journey.relaunch(data);
+        ASSERT_TRUE(next) << "launch " << launch;
+        EXPECT_EQ(looksOf(*next), looksOf(*unpaid)) << "launch " << launch;
+    }
+}
+
 }  // namespace
 }  // namespace plumvale

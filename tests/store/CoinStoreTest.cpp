@@ -102,6 +102,27 @@ TEST_F(CoinStoreTest, APurchaseThatDoesNotGoThroughChangesNothing) {
     EXPECT_TRUE(luckyCoupon()->isActive());
 }
 
+/// The bundle bought under a coupon, and the purchase failed by the store or cancelled by the player.
+class CouponOfAFailedPurchase : public CoinStoreTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(CouponOfAFailedPurchase, RaisesNoPurchaseOnceItHasRunOut) {
+    startCoupon();
+    openStore();
+    scriptPurchases("\"" + GetParam() + R"(", "completed")");
+    buy(IAPProductID::Bundle1);
+    showBareScreen();
+
+    skip(3 * kSecondsPerDay);
+    openStore();
+    EXPECT_FALSE(player::find("1 800"));
+    buy(IAPProductID::Bundle1);
+    ASSERT_TRUE(player::find<PurchaseSuccessLayer>());
+    claimPurchase();
+    EXPECT_EQ(user()->getCoinCount(), 1200);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByTheStoreOrThePlayer, CouponOfAFailedPurchase, testing::Values("failed", "cancelled"));
+
 TEST_F(CoinStoreTest, OfflineTheStoreIsNotAsked) {
     openStore();
     java_->configure(R"({"device": {"online": false}})");

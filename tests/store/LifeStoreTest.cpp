@@ -89,7 +89,7 @@ TEST_F(LifeStoreTest, TheStripTurnsItsPagesAndSellsThem) {
     buy(IAPProductID::PiggyBank1);
     EXPECT_EQ(lastPayScene(), TAPayScene::LifeStorePiggyBank);
 
-    bank->didPurchaseSuccess();
+    bank->didPurchaseSuccess(bank->getIAPProductID());
     strip()->createPageLayer();
     EXPECT_EQ(strip()->getPageCount(), 1);
     EXPECT_EQ(strip()->getCurrentPage(), 0);

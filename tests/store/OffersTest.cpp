@@ -187,7 +187,7 @@ TEST_F(OffersTest, Looks) {
         player::wait(0.6);
     });
     bank->addCoins(bank->getMaxCoins());
-    bank->didPurchaseSuccess();
+    bank->didPurchaseSuccess(bank->getIAPProductID());
     shootAtEveryShape("piggy-open", [this] {
         open(PiggyBankOpenAlert::create());
         player::wait(3);

@@ -34,7 +34,10 @@ public:
         return createButton([this] { showPiggyBankAlert(); });
     }
 
-    bool onPendingPurchaseCompleted(IAPProductID id) override { return IAPProductCfg::isPiggyBank(id) && hideButton(); }
+    /// A purchase that came second opens a bank of its own, and leaves the next tier's on sale.
+    bool onPendingPurchaseCompleted(IAPProductID id) override {
+        return IAPProductCfg::isPiggyBank(id) && piggyBank()->isPurchased() && hideButton();
+    }
 
 private:
     static PiggyBankData* piggyBank() { return DataManager::currentUser()->getPiggyBankData(); }
@@ -42,12 +45,11 @@ private:
     bool checkFeaturePopup() override {
         PiggyBankData* bank = piggyBank();
         if (!bank) return false;
-        if (bank->canAutoShow()) {
-            bank->didAutoShow();
-            return showPiggyBankAlert();
-        }
-        // Bought while nothing could break it open.
-        return bank->isPurchased() && showPiggyBankOpenAlert();
+        // Bought while nothing could break it open, before the next tier's bank is offered.
+        if (bank->hasBankToOpen()) return showPiggyBankOpenAlert();
+        if (!bank->canAutoShow()) return false;
+        bank->didAutoShow();
+        return showPiggyBankAlert();
     }
 
     bool showPiggyBankAlert() {

@@ -80,6 +80,13 @@ void LuckyCouponData::onCompletedPurchase(IAPTransaction* transaction) {
     markPurchased();
 }
 
+void LuckyCouponData::onFailedPurchase(IAPProductID product) {
+    if (product != purchasingProductID_) return;
+    purchasingProductID_ = IAPProductID::None;
+    purchasingCouponType_ = LuckyCouponType::None;
+    didChange();
+}
+
 void LuckyCouponData::code(Fields& fields) {
     window_.code(fields, kCoderKey_BeginDate, kCoderKey_EndDate);
     fields.value(kCoderKey_CouponType, couponType_);

@@ -35,6 +35,8 @@ public:
     LuckyCouponType getPurchasingCouponType() const { return purchasingCouponType_; }
     /// Any coin-store purchase uses up the last coupon, running or not.
     void onCompletedPurchase(IAPTransaction* transaction);
+    /// A purchase that did not go through used no coupon: the next one of the product finds it only while it runs.
+    void onFailedPurchase(IAPProductID product);
 
 private:
     void code(Fields& fields) override;

@@ -25,6 +25,8 @@ constexpr char kCoderKey_CanAutoShow[] = "8";
 constexpr char kCoderKey_DiscountBeginDate[] = "a";
 constexpr char kCoderKey_DiscountEndDate[] = "b";
 constexpr char kCoderKey_DiscountProduct[] = "c";
+constexpr char kCoderKey_OpenedCoins[] = "d";
+constexpr char kCoderKey_BoughtAgain[] = "e";
 
 constexpr int kFirstTier = 1;
 constexpr int kUsualTopTier = 4;
@@ -84,10 +86,39 @@ IAPProduct* PiggyBankData::getIAPProduct() const {
     return IAPManager::sharedInstance()->getProduct(getIAPProductID());
 }
 
+bool PiggyBankData::isOnSale(IAPProductID product) const {
+    const bool sells =
+        product == getIAPProductID() || (discountProductID_ != IAPProductID::None && product == discountProductID_);
+    return sells && isActive() && !purchased_ && savedCoins_ >= getMinCoins();
+}
+
+void PiggyBankData::didPurchaseSuccess(IAPProductID product) {
+    if (isOnSale(product)) {
+        purchased_ = true;
+    } else {
+        // The store sold the bank again while it held the first purchase back, and this is the payment that came
+        // second: the bank it paid for is bought, or already broken and followed by the next tier's.
+        const int lastBank = purchased_ ? savedCoins_ : openedCoins_;
+        boughtAgain_.push_back(lastBank > 0 ? lastBank : std::max(savedCoins_, getMinCoins()));
+    }
+    dataChanged();
+}
+
+int PiggyBankData::getCoinsToOpen() const {
+    if (purchased_) return savedCoins_;
+    return boughtAgain_.empty() ? 0 : boughtAgain_.front();
+}
+
 void PiggyBankData::didClaimRewards() {
-    if (!purchased_) return;
-    purchased_ = false;
-    state_ = PiggyBankState::Inactive;
+    if (purchased_) {
+        purchased_ = false;
+        state_ = PiggyBankState::Inactive;
+        openedCoins_ = savedCoins_;
+    } else if (!boughtAgain_.empty()) {
+        boughtAgain_.erase(boughtAgain_.begin());
+    } else {
+        return;
+    }
     dataChanged();
     // The purchase that opened the bank left the pending set as it was credited. A bank purchase still pending is
     // another, paid for and not yet credited: the screen that credits it takes it out, not the claim.
@@ -124,6 +155,8 @@ void PiggyBankData::code(Fields& fields) {
     fields.flag(kCoderKey_CanAutoShow, autoShow_);
     discount_.code(fields, kCoderKey_DiscountBeginDate, kCoderKey_DiscountEndDate);
     fields.positive(kCoderKey_DiscountProduct, discountProductID_);
+    fields.positive(kCoderKey_OpenedCoins, openedCoins_);
+    fields.numbers(kCoderKey_BoughtAgain, boughtAgain_);
 
     // A tier that does not exist has no bank to show: the player starts again without one.
     if (fields.isReading() && (piggyID_ < kFirstTier || piggyID_ > kTopTier)) {
@@ -134,6 +167,13 @@ void PiggyBankData::code(Fields& fields) {
     if (fields.isReading() && !fields.coder()->decodeBoolForKey(kCoderKey_Locked, true)) {
         piggyID_ = kFirstTier;
         state_ = PiggyBankState::Active;
+    }
+    // Earlier versions marked a bank bought after its claim as bought again, until the next tier wiped the mark: the
+    // coins that the claim left are what it owes.
+    if (fields.isReading() && purchased_ && !isActive()) {
+        purchased_ = false;
+        boughtAgain_.push_back(savedCoins_);
+        dataChanged();
     }
 }
 

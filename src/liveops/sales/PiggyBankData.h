@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "app/save/FileRecord.h"
 #include "level/LevelTypes.h"
 #include "liveops/common/TimeWindow.h"
@@ -16,7 +18,8 @@ constexpr int kPiggyBankUnlockLevel = 20;
 enum class PiggyBankState { Inactive = 0, Active = 2 };
 
 /// A bank that new stars fill with coins, which the player gets by buying it. Each bank that is emptied is followed by
-/// a larger one. A first bank that stays full is now and then offered cheaper for a day.
+/// a larger one. A first bank that stays full is now and then offered cheaper for a day. A store that held a purchase
+/// back may have sold the bank twice: each purchase opens a bank.
 class PiggyBankData : public Coded<FileRecord> {
 public:
     PiggyBankData();
@@ -50,8 +53,14 @@ public:
     IAPProduct* getIAPProduct() const;
     /// Bought, and its coins not yet paid out.
     bool isPurchased() const { return purchased_; }
-    void didPurchaseSuccess() { assign(purchased_, true); }
-    /// For the screen that has paid out the saved coins.
+    /// A purchase of the product, credited. It buys the bank on sale; one that finds no bank on sale for it was paid
+    /// for a bank that another purchase of it has bought, and opens a bank of that bank's coins.
+    void didPurchaseSuccess(IAPProductID product);
+    /// Whether a purchase waits for its bank to be broken: this one, or one of those that a second payment bought.
+    bool hasBankToOpen() const { return purchased_ || !boughtAgain_.empty(); }
+    /// The coins of the bank that the next opening breaks.
+    int getCoinsToOpen() const;
+    /// For the screen that has paid out the coins of the bank that it broke.
     void didClaimRewards();
 
     /// Opens a day of discount if one is due.
@@ -64,6 +73,8 @@ public:
 private:
     void code(Fields& fields) override;
     int nextTier() const;
+    /// Running, not bought and full enough to be bought with that product.
+    bool isOnSale(IAPProductID product) const;
 
     int piggyID_ = 0;
     PiggyBankState state_ = PiggyBankState::Inactive;
@@ -72,6 +83,10 @@ private:
     bool autoShow_ = false;
     TimeWindow discount_{ClockBack::Restart, kSecondsPerDay};
     IAPProductID discountProductID_ = IAPProductID::None;
+    /// The coins of the last bank that was broken: what a purchase of it that arrives after its claim pays.
+    int openedCoins_ = 0;
+    /// The banks that were paid for again, by their coins, in the order in which they were credited.
+    std::vector<int> boughtAgain_;
 };
 
 }  // namespace plumvale

@@ -68,7 +68,7 @@ void tellSellingFeature(const IAPProductCfg& product, UserData& user) {
     if (product.isSpecialOffer()) user.getPurchaseData()->didPurchaseSpecialOffer();
     if (product.isEndlessTreasure()) user.getEndlessTreasureData()->didPurchased();
     if (product.isEndlessSale()) user.getEndlessSaleData()->didPurchased();
-    if (product.isPiggyBank()) user.getPiggyBankData()->didPurchaseSuccess();
+    if (product.isPiggyBank()) user.getPiggyBankData()->didPurchaseSuccess(product.getProductID());
     if (product.isStarChallenge()) user.getStarChallengeData()->didPurchased();
     if (product.isGoldenTicket()) {
         user.getTreasureSeasonData()->didPurchaseSuccess();
@@ -116,6 +116,10 @@ void IAPCallback::orderCompleted(const std::vector<Retained<IAPTransaction>>& tr
 }
 
 void IAPCallback::purchaseFailed(IAPProduct* product, IAPErrorCode code) {
+    // An order delivered again is refused as one already paid for, and says nothing of the purchase under way.
+    if (product && code != IAPErrorCode::ProductRewarded) {
+        DataManager::currentUser()->getPurchaseData()->getLuckyCouponData()->onFailedPurchase(product->getProductID());
+    }
     if (code != IAPErrorCode::UserCancel) {
         Log::info("A purchase failed: " + errorCodeName(code));
     } else if (product && product->getProductCfg()) {

@@ -49,13 +49,13 @@ void PiggyBankOpenAlert::breakPiggyBank() {
     shrinkAway(std::exchange(promptLabel_, nullptr), 0.3f);
 
     NodeUtil::runShowAction(place(makeRewardTitle(), this, {kMid, kMid + 900}), kCoinsShownAfter);
-    Node* bubble = makeCoinsBubble(piggyBank()->getSavedCoins());
+    Node* bubble = makeCoinsBubble(piggyBank()->getCoinsToOpen());
     NodeUtil::runShowAction(place(bubble, this, {kMid, kMid + 500}), kCoinsShownAfter);
     run(act::after(kClaimableAfter, [this] { showClaimMenuItem(); }));
 }
 
 void PiggyBankOpenAlert::showClaimMenuItem() {
-    Node* info = makeLabel("PiggyBank.info_8", kPiggyInfoStyle.sized(80).wrapped(1150), piggyBank()->getSavedCoins());
+    Node* info = makeLabel("PiggyBank.info_8", kPiggyInfoStyle.sized(80).wrapped(1150), piggyBank()->getCoinsToOpen());
     NodeUtil::runShowAction(place(info, this, {kMid, kMid - 560}));
 
     claimMenuItem_ =
@@ -69,7 +69,7 @@ void PiggyBankOpenAlert::claimMenuItemAction() {
     setEnabled(false);
     claimMenuItem_->resetScale();
 
-    Reward* coins = Reward::create(RewardType::Coins, piggyBank()->getSavedCoins());
+    Reward* coins = Reward::create(RewardType::Coins, piggyBank()->getCoinsToOpen());
     DataManager::currentUser()->claimReward(coins, TACoinBonus::PiggyBank, false);
     piggyBank()->didClaimRewards();
     DataManager::saveUserData();
