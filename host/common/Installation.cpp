@@ -52,7 +52,7 @@ std::string Installation::defaultDataFolder() {
 }
 
 bool Installation::holdDataFolder(const std::string& folder) {
-    // A new one lasts through a power cut, as the saves in it do. A failure is logged.
+    // A new one lasts through a power cut, as the saves in it do.
     Files::createFolder(folder);
     lockFile_ = ::open((folder + "/.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (lockFile_ < 0 || access(folder.c_str(), W_OK) != 0) {

@@ -164,7 +164,8 @@ void settle(Writer& all, Batch&& batch, bool written) {
 }
 
 /// Makes the folders of the files where they are missing, at every try: one that was moved or removed while the game
-/// runs is made again by the next commit. False when one may not last, which fails the try.
+/// runs is made again by the next commit. False when one may not last, which fails the try: a folder that cannot be
+/// made fails it as its drafts' writes do.
 bool makeFoldersOf(const std::vector<FileChange>& changes) {
     std::set<std::string> folders;
     for (const FileChange& change : changes) folders.insert(engine::Files::folderOf(change.path));
@@ -194,7 +195,8 @@ void writeForever() {
             bool written = false;
             {
                 const engine::HostCall::WorkOf work(batch.call);
-                written = makeFoldersOf(batch.changes) && commitChanges(batch.changes);
+                const bool lasting = makeFoldersOf(batch.changes);
+                written = commitChanges(batch.changes) && lasting;
             }
             lock.lock();
             all.busy = false;

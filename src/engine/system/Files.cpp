@@ -242,6 +242,10 @@ std::error_code replaceFile(const std::string& path, std::string_view data) {
     return syncFolderAt(Files::folderOf(path));
 }
 
+void logFailure(std::string_view what, std::string_view path, const std::error_code& error) {
+    if (error) Log::error("cannot " + std::string(what) + " " + std::string(path) + ": " + error.message());
+}
+
 std::string withoutSlash(std::string path) {
     while (path.size() > 1 && path.ends_with('/')) path.pop_back();
     return path;
@@ -298,15 +302,13 @@ std::error_code makeFolders(const std::string& path) {
     std::error_code error;
     for (const std::string& folder : unsettledOn(path)) {
         const std::error_code failed = syncFolderAt(holderOf(folder));
+        logFailure("sync", holderOf(folder), failed);
         markUnsettled(folder, static_cast<bool>(failed));
         if (failed) error = failed;
     }
     return error;
 }
 
-void logFailure(std::string_view what, std::string_view path, const std::error_code& error) {
-    if (error) Log::error("cannot " + std::string(what) + " " + std::string(path) + ": " + error.message());
-}
 
 }  // namespace
 
@@ -430,9 +432,7 @@ bool Files::remove(std::string_view path) {
 }
 
 bool Files::createFolder(std::string_view path) {
-    const std::error_code error = makeFolders(withoutSlash(std::string(path)));
-    logFailure("make the folder", path, error);
-    return !error;
+    return !makeFolders(withoutSlash(std::string(path)));
 }
 
 bool Files::removeFolder(std::string_view path) {

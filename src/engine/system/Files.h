@@ -60,7 +60,7 @@ public:
     /// leads to.
     static bool remove(std::string_view path);
     /// Makes the folder and those on the way to it that are missing, each to last: the folder that holds each new one
-    /// is synced. A failure is logged.
+    /// is synced, and false says that it did not, which is logged, or that a folder cannot be made there.
     static bool createFolder(std::string_view path);
     static bool removeFolder(std::string_view path);
 
