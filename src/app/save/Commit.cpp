@@ -223,22 +223,26 @@ enum class Placed {
     Unsure,
 };
 
-/// The commit point: once the list is in place, the changes are made. A draft's name lasts only once its folder is
-/// synced, so every other folder that holds one is synced before the list is in place, and with it the renames of the
-/// commit before in that folder: a list that lasted without its drafts would have the launch take them for renamed.
-/// Then the list's folder's sync makes the list last, with the drafts and the renames of the commit before in that
-/// folder, before any draft takes its file's name. The list names those renames too, in case a power cut takes one and
-/// leaves the list.
-Placed putListInPlace(const std::vector<ListedChange>& changes) {
-    const std::string list = FileConfig::getCommitListPath();
+/// The folders whose new names must last before the list does: those of the drafts, which a list that lasted without
+/// them would have the launch take for renamed, and those of the renames of the commit before. The list's own is not
+/// among them: its sync makes what it holds last with the list.
+std::set<std::string> foldersBeforeTheList(const std::vector<ListedChange>& changes) {
     std::set<std::string> folders = foldersOf(unsynced);
     for (const ListedChange& change : changes) {
         if (change.replaces) folders.insert(Files::folderOf(change.draft));
     }
-    folders.erase(Files::folderOf(list));
+    folders.erase(Files::folderOf(FileConfig::getCommitListPath()));
+    return folders;
+}
+
+/// The commit point: once the list is in place, the changes are made. Its folder's sync makes the list last before any
+/// draft takes its file's name. The list names the renames of the commit before too, in case a power cut takes one and
+/// leaves the list.
+Placed putListInPlace(const std::vector<ListedChange>& changes) {
+    const std::string list = FileConfig::getCommitListPath();
     const std::string draft = list + Files::kDraftSuffix;
-    if (!sync(folders).empty() || !Files::writeDraft(draft, listText(joined(unsynced, changes))) ||
-        !Files::rename(draft, list)) {
+    if (!sync(foldersBeforeTheList(changes)).empty() ||
+        !Files::writeDraft(draft, listText(joined(unsynced, changes))) || !Files::rename(draft, list)) {
         Files::remove(draft);
         return Placed::No;
     }

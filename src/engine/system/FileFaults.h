@@ -29,8 +29,9 @@ public:
         std::uint64_t call = 0;
     };
 
-    /// The process dies at that step, as by a kill: a write has put half its draft on disk; a rename, a removal or a
-    /// sync has not happened. What the process did before stays, synced or not, as the system still writes it.
+    /// The process dies at that step, as by a kill: a write has put half its draft on disk; a rename, a removal, a sync
+    /// or a new folder has not happened. What the process did before stays, synced or not, as the system still writes
+    /// it.
     static void killAt(int step);
     /// The power goes at that step: what was not synced is undone, and the process dies as at a kill. A new name lasts
     /// only once its folder is synced, as all that the file systems of phones and of this desktop promise: a rename or
