@@ -302,8 +302,9 @@ TEST_F(Commit, AKillHalfwayThroughADraftLeavesTheOldSavesAndTheNextLaunchRemoves
         return step.change == FileFaults::Change::Write && ++drafts == 2;
     };
     ASSERT_EQ(saveKilledAt(writesTheSecondDraft), Ending::Killed);
-    // Left by a crash in the middle of another file's write.
+    // Left by crashes in the middle of other files' writes, under either of a draft's names.
     dataFolder_.write("Data/Backup/profiledatabk.bin.tmp", "half a draft");
+    dataFolder_.write("Data/Backup/mergedatabk.bin.tmp2", "half a draft");
 
     relaunch();
     EXPECT_EQ(user()->getCoinCount(), 0);
