@@ -9,6 +9,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/system/Files.h"
+#include "host/common/ErrorLog.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -65,12 +66,14 @@ bool Installation::holdDataFolder(const std::string& folder) {
         return false;
     }
     Files::setWritableFolder(folder);
+    ErrorLog::keepIn(folder);
     return true;
 }
 
 Installation::~Installation() {
     // The game has stopped its writers by now, or the process has ended under them: nothing writes into the folder
     // once another game may open it.
+    ErrorLog::stop();
     if (lockFile_ >= 0) close(lockFile_);
     if (!temporaryFolder_.empty()) Files::removeFolder(temporaryFolder_);
 }

@@ -28,9 +28,11 @@ int main(int argc, char** argv) {
         driver && driver->runScript(file.is_open() ? file : std::cin, std::cout) ? EXIT_SUCCESS : EXIT_FAILURE;
     // The end of a script is a kill, but the data folder and its lock, which the driver gives up as it goes, and
     // the file layer's state must outlast a commit under way, as one that a way out left writing when its time ran
-    // out. A commit that outlasts what is left of that time ends the process as a kill would.
+    // out. A commit that outlasts what is left of that time ends the process as a kill would, which fails no script:
+    // the run keeps its status.
     if (!plumvale::SaveWriter::stop(plumvale::SaveWriter::leavingSecondsLeft())) {
         engine::Log::error("The saves' writer was still writing: the process ends under it");
+        engine::Log::flush();
         std::_Exit(status);
     }
     return status;

@@ -4,13 +4,14 @@
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
-#include <unicode/uscript.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
+#include "engine/text/ThaiWords.h"
 #include "engine/text/WordJoiner.h"
-#include "host/player/PhraseBreaks.h"
+#include "host/player/HeldPlaces.h"
 #include "host/player/ThaiReadings.h"
 #include "ui-lib/text/Typesetting.h"
 
@@ -30,17 +31,14 @@ bool isNewLine(char32_t letter) {
     return letter == U'\n' || letter == U'\r' || letter == U'\u2028' || letter == U'\u2029';
 }
 
-enum class Breaks { Lines, Words };
-
-/// One of each kind for each language, made at first use: making one reads the dictionaries.
-icu::BreakIterator& breaksOf(Breaks kind, VTLanguageType language) {
-    static std::map<std::pair<Breaks, VTLanguageType>, std::unique_ptr<icu::BreakIterator>> iterators;
-    std::unique_ptr<icu::BreakIterator>& iterator = iterators[{kind, language}];
+/// One for each language, made at first use: making one reads the dictionaries.
+icu::BreakIterator& lineBreaksOf(VTLanguageType language) {
+    static std::map<VTLanguageType, std::unique_ptr<icu::BreakIterator>> iterators;
+    std::unique_ptr<icu::BreakIterator>& iterator = iterators[language];
     if (!iterator) {
         const icu::Locale locale(vantor2d::lineRulesLocaleOf(language).c_str());
         UErrorCode status = U_ZERO_ERROR;
-        iterator.reset(kind == Breaks::Lines ? icu::BreakIterator::createLineInstance(locale, status)
-                                             : icu::BreakIterator::createWordInstance(locale, status));
+        iterator.reset(icu::BreakIterator::createLineInstance(locale, status));
         if (U_FAILURE(status) || !iterator) throw std::runtime_error(std::string("no breaks for ") + locale.getName());
     }
     return *iterator;
@@ -49,20 +47,6 @@ icu::BreakIterator& breaksOf(Breaks kind, VTLanguageType language) {
 icu::UnicodeString unicodeOf(std::u32string_view text) {
     return icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(text.data()),
                                          static_cast<int32_t>(text.size()));
-}
-
-bool isHan(char32_t letter) {
-    UErrorCode status = U_ZERO_ERROR;
-    return uscript_getScript(static_cast<UChar32>(letter), &status) == USCRIPT_HAN;
-}
-
-/// Whether the break parts two ideographs that the language's dictionary reads as one word.
-bool splitsHanWord(std::u32string_view text, std::size_t at, VTLanguageType language) {
-    if (!isHan(text[at - 1]) || !isHan(text[at])) return false;
-    const icu::UnicodeString unicode = unicodeOf(text);
-    icu::BreakIterator& words = breaksOf(Breaks::Words, language);
-    words.setText(unicode);
-    return !words.isBoundary(unicode.moveIndex32(0, static_cast<int32_t>(at)));
 }
 
 /// Letters, their marks and digits, which Korean keeps on one line unless a space parts them.
@@ -89,9 +73,12 @@ LineBreak judgeReadLineBreak(std::u32string_view text, std::size_t at, VTLanguag
         if (kMayNotEndLine.find(text[at - 1]) != kMayNotEndLine.npos) return LineBreak::MarkEndsLine;
     }
     const icu::UnicodeString unicode = unicodeOf(text);
-    icu::BreakIterator& breaks = breaksOf(Breaks::Lines, language);
+    icu::BreakIterator& breaks = lineBreaksOf(language);
     breaks.setText(unicode);
-    if (typesetting.hasWordsWithoutSpaces && partsWordOfOurs(text, at)) return LineBreak::InsideWord;
+    if (typesetting.hasWordsWithoutSpaces &&
+        (partsWordOfOurs(text, at) || engine::partsThaiNegation(text.substr(0, at), text.substr(at)))) {
+        return LineBreak::InsideWord;
+    }
     if (!breaks.isBoundary(unicode.moveIndex32(0, static_cast<int32_t>(at)))) {
         return typesetting.hasWordsWithoutSpaces && partsWordsThatIcuJoins(text, at) ? LineBreak::Fits
                                                                                      : LineBreak::InsideWord;
@@ -99,8 +86,8 @@ LineBreak judgeReadLineBreak(std::u32string_view text, std::size_t at, VTLanguag
     if (typesetting.wrap == engine::Wrap::KeepAll && isWordLetter(text[at - 1]) && isWordLetter(text[at])) {
         return LineBreak::InsideWord;
     }
-    if (typesetting.keepsWords && splitsHanWord(text, at, language)) return LineBreak::InsideHanWord;
-    return typesetting.keepsPhrases && !breaksBetweenPhrases(text, at) ? LineBreak::InsidePhrase : LineBreak::Fits;
+    if (typesetting.keepsWords && heldPlaces(text, language)[at]) return LineBreak::InsideHanWord;
+    return typesetting.keepsPhrases && heldPlaces(text, language)[at] ? LineBreak::InsidePhrase : LineBreak::Fits;
 }
 
 }  // namespace
@@ -111,11 +98,10 @@ LineBreak judgeLineBreak(std::u32string_view text, std::size_t at, VTLanguageTyp
 }
 
 std::size_t wordEndAfter(std::u32string_view text, std::size_t at, VTLanguageType language) {
-    const icu::UnicodeString unicode = unicodeOf(text);
-    icu::BreakIterator& words = breaksOf(Breaks::Words, language);
-    words.setText(unicode);
-    const int32_t end = words.following(unicode.moveIndex32(0, static_cast<int32_t>(at)));
-    return end == icu::BreakIterator::DONE ? text.size() : static_cast<std::size_t>(unicode.countChar32(0, end));
+    const std::vector<bool> held = heldPlaces(text, language);
+    std::size_t end = at + 1;
+    while (end < text.size() && held[end]) ++end;
+    return std::min(end, text.size());
 }
 
 const char* describe(LineBreak judgement) {

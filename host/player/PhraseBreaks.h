@@ -8,12 +8,9 @@ class Label;
 
 namespace player {
 
-/// Whether a Japanese line may break before the code point `at` of the text without splitting a phrase, as ICU's
-/// dictionary of phrases has it.
-bool breaksBetweenPhrases(std::u32string_view text, std::size_t at);
-
-/// Whether the phrase that a label's line break splits, before its code point `at`, is wider than the label's lines
-/// may be, so that it had to break somewhere.
+/// Whether the Japanese phrase that a label's line break splits, before its code point `at`, is wider than the
+/// label's lines may be, so that it had to break somewhere. The phrases are those that the packer joins
+/// (`HeldPlaces.h`).
 bool outgrowsItsLine(const engine::Label& label, std::size_t at);
 
 }  // namespace player

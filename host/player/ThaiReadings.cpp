@@ -15,8 +15,6 @@ using engine::Parting;
 /// The words on either side of the break.
 constexpr Parting kPartings[] = {
     // Two words that ICU holds as one phrase, which a line may part as a reader would.
-    {U"ไม่", U"มี"},
-    {U"ไม่", U"รู้"},
     {U"ก็", U"ได้"},
     {U"แล้ว", U"ไป"},
     {U"มาก", U"กว่า"},

@@ -153,7 +153,7 @@ void DataManager::applicationLaunched() {
 }
 
 void DataManager::saveBeforeLeaving() {
-    SaveWriter::beginLeaving();
+    const SaveWriter::Leaving leaving;
     {
         const SaveStep step;
         saveDataManager();

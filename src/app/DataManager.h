@@ -46,9 +46,8 @@ public:
     /// Writes only if something has changed or the file is missing.
     static void saveAppData();
     static void applicationLaunched();
-    /// Saves everything and waits until it is on disk, for what is left of the way out's time at most
-    /// (`SaveWriter::beginLeaving`, which this begins where nothing has): for the game on its way out, whose process
-    /// may end at any moment after.
+    /// Saves everything and waits until it is on disk, for what is left of the way out's time at most: a step of the
+    /// way out (`SaveWriter::Leaving`), for the game on its way out, whose process may end at any moment after.
     static void saveBeforeLeaving();
     /// Waits until the saves' writer and the preferences' have written all that they were given, what that writing
     /// gives them to write included, for that long at most in all. False when something is left unwritten.

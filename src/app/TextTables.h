@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/text/Format.h"
+#include "ui-lib/text/KoreanParticles.h"
 #include "ui-lib/text/VTLocalizedString.h"
 
 namespace plumvale {
@@ -15,13 +16,14 @@ inline constexpr const char* kGuideTextFile = "Text/Guide/GuideText.plist";
 inline constexpr const char* kGuideHighlightTextFile = "Text/Guide/GuideHighlightText.plist";
 
 /// A string table, read in the player's language: `gameText("Common.Level", 12)` is "Level 12".
-/// Without arguments the text keeps its placeholders. An absent key is missing content.
+/// Without arguments the text keeps its placeholders. With them, a Korean particle written in both its forms takes the
+/// one that the word or number before it calls for. An absent key is missing content.
 struct TextTable {
     const char* file;
 
     std::string operator()(std::string_view key) const { return localized(key, file); }
     std::string operator()(std::string_view key, const auto&... arguments) const {
-        return util::Format(localized(key, file), arguments...);
+        return vantor2d::withKoreanParticlesChosen(util::Format(localized(key, file), arguments...));
     }
 };
 

@@ -35,6 +35,8 @@ void MainLayerBoard::checkAutoPopup() {
     if (autoPopupDone_ || popupOrder().empty()) {
         enableLayer();
         autoPopupDone_ = true;
+        // After a dialog, or back from a screen pushed over the hub.
+        creditWhenInFront();
         return;
     }
     // The first check that shows something ends this run; the screen stays disabled until it has gone.
@@ -52,6 +54,7 @@ void MainLayerBoard::finishAutoPopup() {
 void MainLayerBoard::endAutoPopup() {
     enableLayer();
     autoPopupDone_ = true;
+    creditWhenInFront();
     // A screen without a chain of its own, such as a mode's, only wakes: what follows a chain, the balloon among it,
     // is for the hubs that run one.
     if (popupOrder().empty()) return;

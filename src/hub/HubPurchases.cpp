@@ -20,6 +20,10 @@ namespace {
 constexpr float kCompletedPurchaseDelay = 0.2f;
 constexpr float kPendingPurchaseDelay = 0.1f;
 constexpr float kPendingRecheckSeconds = 1;
+/// After a dialog has gone, as the chain runs again after one of its own.
+constexpr float kInFrontSeconds = 0.5f;
+/// The one check for a purchase still waiting that is due to run.
+constexpr int kPendingCheckActionTag = 4417;
 
 /// Products whose goods are collected on their own screens, so that the result only says that they are unlocked.
 bool isCollectedElsewhere(IAPProductID id) {
@@ -84,9 +88,33 @@ bool MainLayerBoard::checkPendingTransaction() {
 }
 
 void MainLayerBoard::delayCheckPendingTransaction(float seconds) {
-    run(act::after(seconds, [this] {
-        if (!checkPendingTransaction()) checkAutoPopup();
-    }));
+    stopActionByTag(kPendingCheckActionTag);
+    run(act::after(seconds,
+                   [this] {
+                       if (!checkPendingTransaction()) checkAutoPopup();
+                   }),
+        kPendingCheckActionTag);
+}
+
+void MainLayerBoard::thankForPurchase(IAPTransaction* transaction) {
+    onPurchaseCompleted(transaction);
+}
+
+void MainLayerBoard::removeChild(Node* child, Cleanup cleanup) {
+    const bool dialog = dynamic_cast<AlertBoard*>(child) != nullptr;
+    LayerBoard::removeChild(child, cleanup);
+    if (dialog && isOnStage()) creditWhenInFront();
+}
+
+void MainLayerBoard::creditWhenInFront() {
+    // One due already credits it, so that no two purchases show at once.
+    if (getActionByTag(kPendingCheckActionTag)) return;
+    run(act::after(kInFrontSeconds,
+                   [this] {
+                       // The chain credits what waits on its own, and a hub that is leaving shows nothing more.
+                       if (autoPopupDone_ && isLayerEnabled() && !hasAlert()) checkPendingTransaction();
+                   }),
+        kPendingCheckActionTag);
 }
 
 void MainLayerBoard::pendingPurchaseCompletedCallback(IAPProductID id) {

@@ -164,6 +164,9 @@ public:
     virtual bool checkPendingTransaction();
     void delayCheckPendingTransaction(float seconds);
     virtual void pendingPurchaseCompletedCallback(IAPProductID id);
+    void thankForPurchase(IAPTransaction* transaction) override;
+    /// A dialog that goes leaves the hub in front again.
+    void removeChild(Node* child, Cleanup cleanup = Cleanup::Yes) override;
 
     // The stars that a won level flies to the chest, on top of the right column: HubLayout.cpp
 
@@ -296,6 +299,9 @@ private:
     void purchaseCompletedCallback(IAPTransaction* transaction);
     /// Credits a pending purchase, and shows it once the credit is on disk.
     void creditAndShow(IAPTransaction* transaction);
+    /// The hub is in front again, once its chain has ended: a purchase that completed behind a dialog or another
+    /// screen, which the hub could not take then, is credited a moment later, unless something has come in front.
+    void creditWhenInFront();
     void listenToPurchases();
     /// A mission completed while the hub is on stage shows its banner.
     void listenToMissions();

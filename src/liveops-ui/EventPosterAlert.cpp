@@ -1,6 +1,5 @@
 #include "liveops-ui/EventPosterAlert.h"
 
-#include "core/text/Format.h"
 #include "ui-lib/resolution/VTResolutionManager.h"
 #include "ui/Widgets.h"
 
@@ -35,8 +34,7 @@ bool EventPosterAlert::createView() {
     SpriteExt* poster = place(SpriteExt::create(row_.posterFile), this, {kMid, kPosterY});
     poster->setScale(VTResolutionManager::getFitBackgroundNodeScale());
 
-    const std::string text =
-        row_.textNumber ? util::Format(gameText(row_.textKey), row_.textNumber) : gameText(row_.textKey);
+    const std::string text = row_.textNumber ? gameText(row_.textKey, row_.textNumber) : gameText(row_.textKey);
     place(AlertInfoLabel::create(text, units(kTextWidth)), this, {kMid, kTextY});
     button_ = makeGreenButton(row_.buttonKey, [this](MenuItem*) { menuItemAction(); });
     button_->setOriginalScale(kButtonScale);

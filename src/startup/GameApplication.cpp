@@ -21,18 +21,28 @@ bool launchGame(bool developer) {
     return Application::launch(std::make_unique<GameApplication>(developer));
 }
 
-GameApplication::~GameApplication() {
-    // The last step of the way out, which the background has begun where the host went through it.
-    SaveWriter::beginLeaving();
+namespace {
+
+/// The last step of the way out, which the background has begun where the host went through it. True when every save
+/// is written and the writer has ended.
+bool finishWriting() {
+    const SaveWriter::Leaving leaving;
     const bool written = DataManager::waitUntilWritten(SaveWriter::leavingSecondsLeft());
-    const bool stopped = SaveWriter::stop(SaveWriter::leavingSecondsLeft());
+    return SaveWriter::stop(SaveWriter::leavingSecondsLeft()) && written;
+}
+
+}  // namespace
+
+GameApplication::~GameApplication() {
+    const bool finished = finishWriting();
     SoundEngine::end();
-    if (written && stopped) return;
+    if (finished) return;
     // A writer still under way when the time is up uses the file layer's state to the end of its commit, and the data
     // folder's lock that the host drops after this must be held while it writes: the process ends here, as a kill ends
     // it, which leaves every commit whole or absent and runs no destructor under the writer. A disk that refused the
     // last commits ends it the same way, and says so as well.
     engine::Log::error("The game ends before its saves are all written: the last steps are lost");
+    engine::Log::flush();
     std::_Exit(EXIT_FAILURE);
 }
 

@@ -43,6 +43,8 @@ protected:
 
     /// Keeps a credited transaction and ends it as a purchase made here.
     void completePurchase(IAPTransaction* transaction);
+    /// The button that buys the product takes no tap, and looks it, while the product is paid for already.
+    void sells(MenuItem* button, IAPProduct* product) { purchaseEvents_.sells(button, product); }
 
 private:
     void purchaseFailedCallback(IAPProduct* product);

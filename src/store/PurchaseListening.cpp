@@ -6,16 +6,38 @@
 #include "core/events/EventNames.h"
 #include "core/events/VTEvent.h"
 #include "engine/action/Actions.h"
+#include "engine/graphics/Sprite.h"
 #include "platform/purchases/IAPCallback.h"
 #include "platform/purchases/IAPManager.h"
 #include "platform/purchases/IAPProductCfg.h"
 #include "platform/purchases/IAPTransaction.h"
+#include "platform/purchases/PurchaseGuard.h"
+#include "ui/screen/LayerBoard.h"
+#include "ui/shaders/VTShaders.h"
 
 namespace plumvale {
 namespace {
 
 /// Shorter than the hub's, so that a screen that can show a purchase gets it first.
 constexpr float kAnswerDelay = 0.1f;
+/// What the words of a purchase button that takes no tap are dimmed to. Its pictures lose their colours.
+constexpr Color kPaidForTint{170, 170, 170};
+
+/// Leaves alone a picture that wears a shader of its own.
+void greyPictures(Node* node, bool grey) {
+    if (auto* sprite = dynamic_cast<Sprite*>(node)) {
+        Shader* greyShader = VTShaders::getShader(ShaderType::Grey);
+        const Material* worn = sprite->getMaterial();
+        if (grey && !worn) sprite->setMaterial(Material::create(greyShader));
+        if (!grey && worn && worn->shader() == greyShader) sprite->setMaterial(nullptr);
+    }
+    for (Node* child : node->getChildren()) greyPictures(child, grey);
+}
+
+void showGreyed(MenuItem* button, bool grey) {
+    greyPictures(button, grey);
+    button->setColor(grey ? kPaidForTint : color::kWhite);
+}
 
 }  // namespace
 
@@ -30,6 +52,8 @@ PurchaseListening::PurchaseListening(Node& owner, Answers answers) : owner_(owne
             owner.run(act::after(kAnswerDelay, [this, transaction] { completed(transaction); }));
         }
     });
+    for (const std::string_view change : {kPurchaseGuardChanged, kIAPCallbackEventPendingPurchaseCompleted})
+        events_.add(change, [this] { showWhatSells(); });
     events_.add(kIAPCallbackEventUpdateAllPricesCompleted, [this, &owner] {
         if (answers_.pricesUpdated) owner.run(act::call([this] { answers_.pricesUpdated(); }));
     });
@@ -38,8 +62,24 @@ PurchaseListening::PurchaseListening(Node& owner, Answers answers) : owner_(owne
 void PurchaseListening::setActive(bool active) {
     events_.setActive(active);
     if (!active) return;
+    showWhatSells();
     IAPManager* store = IAPManager::sharedInstance();
     if (!store->isPricesUpdated()) store->updateAllPrices();
+}
+
+void PurchaseListening::sells(MenuItem* button, IAPProduct* product) {
+    if (!button || !product) return;
+    sellers_.push_back({button, product});
+    showWhatSells();
+}
+
+void PurchaseListening::showWhatSells() const {
+    for (const Seller& seller : sellers_) {
+        if (!seller.button) continue;
+        const bool sellable = !PurchaseGuard::isPaidFor(seller.product);
+        seller.button->setEnabled(sellable);
+        showGreyed(seller.button, !sellable);
+    }
 }
 
 void PurchaseListening::completed(IAPTransaction* transaction) {
@@ -66,8 +106,13 @@ void PurchaseListening::creditAndTell(IAPTransaction* transaction, std::function
 
 void PurchaseListening::credit(Node& owner, IAPTransaction* transaction, std::function<void()> tell) {
     IAPCallback::handlePendingTransaction(transaction);
-    SaveWriter::whenWritten([owner = Weak<Node>(&owner), tell = std::move(tell)] {
-        if (owner) tell();
+    SaveWriter::whenWritten([owner = Weak<Node>(&owner), screen = Weak<LayerBoard>(LayerBoard::screenOf(&owner)),
+                             transaction = Retained<IAPTransaction>(transaction), tell = std::move(tell)] {
+        if (owner) {
+            tell();
+        } else if (screen) {
+            screen->thankForPurchase(transaction);
+        }
     });
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
+#include "engine/input/MenuItem.h"
 #include "engine/scene/Node.h"
+#include "platform/purchases/IAPProduct.h"
 #include "ui/screen/Listening.h"
 
 namespace plumvale {
 
-class IAPProduct;
 class IAPProductCfg;
 class IAPTransaction;
 
@@ -35,16 +37,28 @@ public:
     /// once the credit is on disk. Those that can no longer be credited leave the list on the way.
     void creditPending(const std::function<bool(IAPProductCfg*)>& takes, std::function<void(IAPTransaction*)> tell);
 
-    /// Credits a pending purchase at once and runs `tell` once the credit is on disk, unless `owner` has gone by then.
+    /// Greys the button, which then takes no tap, while its product is sold once and paid for already.
+    void sells(MenuItem* button, IAPProduct* product);
+
+    /// Credits a pending purchase at once and runs `tell` once the credit is on disk. Should `owner` have gone by then,
+    /// as a dialog that the player closed while a full disk held the credit back, the screen that held it thanks for
+    /// the purchase in its place (`LayerBoard::thankForPurchase`), unless that has gone too.
     static void credit(Node& owner, IAPTransaction* transaction, std::function<void()> tell);
 
 private:
     void completed(IAPTransaction* transaction);
     void creditAndTell(IAPTransaction* transaction, std::function<void(IAPTransaction*)> tell);
+    void showWhatSells() const;
+
+    struct Seller {
+        Weak<MenuItem> button;
+        Retained<IAPProduct> product;
+    };
 
     Node& owner_;
     SubscriptionGroup events_;
     Answers answers_;
+    std::vector<Seller> sellers_;
     /// A credited purchase waits for its write before it is handed over.
     bool isTelling_ = false;
 };

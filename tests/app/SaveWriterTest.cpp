@@ -166,6 +166,50 @@ TEST_F(Writer, StopsOnceTheCommitUnderWayIsWrittenAndLeavesTheNextUnwrittenUntil
     EXPECT_EQ(Files::readText(app_), "app 2");
 }
 
+TEST_F(Writer, StopsAtOnceHoweverLittleTimeIsLeftWhenItIsNotWriting) {
+    SaveWriter::setPace(SaveWriter::Pace::Free);
+    // Once everything is written, as when the game has sat in the background since its save.
+    step([&] { SaveStep::write(user_, "user 1"); });
+    ASSERT_TRUE(SaveWriter::flush(10));
+    EXPECT_TRUE(SaveWriter::stop(0));
+
+    // Between two tries of a commit that the disk refused: it stays for the writer's next start.
+    FileFaults::fillDisk(true);
+    step([&] { SaveStep::write(app_, "app 1"); });
+    ASSERT_FALSE(SaveWriter::flush(10));
+    EXPECT_TRUE(SaveWriter::stop(0));
+    EXPECT_TRUE(SaveWriter::isWriting());
+    FileFaults::fillDisk(false);
+    ASSERT_TRUE(SaveWriter::flush(10));
+    EXPECT_EQ(Files::readText(app_), "app 1");
+}
+
+TEST_F(Writer, TheWayOutsTimeRunsOnlyWhileOneOfItsStepsWaitsUntilTheAppIsBack) {
+    using namespace std::chrono_literals;
+    const auto held = [](std::chrono::milliseconds wait) {
+        const SaveWriter::Leaving leaving;
+        std::this_thread::sleep_for(wait);
+    };
+    EXPECT_EQ(SaveWriter::leavingSecondsLeft(), SaveWriter::kLeavingSeconds);
+    {
+        // A step within a step, as a quit's save within the touch that quits, counts once.
+        const SaveWriter::Leaving leaving;
+        held(300ms);
+    }
+    const double afterTheFirst = SaveWriter::leavingSecondsLeft();
+    EXPECT_LE(afterTheFirst, SaveWriter::kLeavingSeconds - 0.3);
+    EXPECT_GT(afterTheFirst, SaveWriter::kLeavingSeconds - 1.3);
+
+    // Sitting in the background, with nothing waiting.
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(SaveWriter::leavingSecondsLeft(), afterTheFirst);
+    held(200ms);
+    EXPECT_LE(SaveWriter::leavingSecondsLeft(), afterTheFirst - 0.2);
+
+    SaveWriter::cameBack();
+    EXPECT_EQ(SaveWriter::leavingSecondsLeft(), SaveWriter::kLeavingSeconds);
+}
+
 TEST_F(Writer, TheHeldWriterTriesACommitThatFailedAgainOnceItsPauseIsOverThoughNoOtherComes) {
     // The driver's pace, on its virtual clock: a purchase credited on a full disk is written once space is back.
     engine::Clock::useVirtual(kSomeDay);

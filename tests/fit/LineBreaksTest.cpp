@@ -22,10 +22,16 @@ TEST(LineBreaks, AreJudgedByTheWordsAndMarksOfTheLanguage) {
         {Thai, "คุณต้องการออกจากเกม|จริงๆ ใช่ไหม?", LineBreak::Fits},
         {Thai, "คุณต้องการออกจากเกมจริงๆ |ใช่ไหม?", LineBreak::Fits},
         {Thai, "จับคู่ข้างจานเพื่อเก็บลูกพี|ชบนนั้น", LineBreak::InsideWord},
-        // Between two words that ICU's dictionary reads as one: a phrase, a loan word that it lacks, a longer word.
-        {Thai, "ไม่|มีการเชื่อมต่อ", LineBreak::Fits},
+        // Between two words that ICU's dictionary reads as one: a loan word that it lacks, a longer word.
         {Thai, "เพิ่มไอเทม|นี้ขึ้นหนึ่งระดับไหม?", LineBreak::Fits},
         {Thai, "คุณได้|ที่ 1! รอบใหม่เริ่มแล้ว", LineBreak::Fits},
+        // A negation with its verb, and our own words: fifteen, "is over", the rainbow candy.
+        {Thai, "ไม่|มีการเชื่อมต่อ", LineBreak::InsideWord},
+        {Thai, "รับด่านใหม่และของขวัญชีวิตไม่|จำกัด!", LineBreak::InsideWord},
+        {Thai, "อีกสิบ|ห้าด่านรออยู่ในสวนสายรุ้ง", LineBreak::InsideWord},
+        {Thai, "การแข่งเรือจบ|แล้ว พบกันครั้งหน้า!", LineBreak::InsideWord},
+        {Thai, "ลูกอม|สายรุ้ง", LineBreak::InsideWord},
+        {Thai, "อีกสิบห้า|ด่านรออยู่ในสวนสายรุ้ง", LineBreak::Fits},
         {Japanese, "ゲームを終了しますか|？", LineBreak::MarkStartsLine},
         {Japanese, "「|ゲーム」", LineBreak::MarkEndsLine},
         {Japanese, "ゲームを|終了しますか？", LineBreak::Fits},
@@ -47,10 +53,27 @@ TEST(LineBreaks, AreJudgedByTheWordsAndMarksOfTheLanguage) {
         {Japanese, "このブースターは、となり|同士を自由に", LineBreak::InsidePhrase},
         {Japanese, "回そう！5回|ごとにジャックポット", LineBreak::InsidePhrase},
         {Japanese, "動かせないよ。|その場でそろえて", LineBreak::Fits},
+        // Phrases that ICU parts and budoux's model holds.
+        {Japanese, "各段階のご|ほうびを受け取ろう", LineBreak::InsidePhrase},
+        {Japanese, "獲得して受け|取っていないごほうびだよ！", LineBreak::InsidePhrase},
+        {Japanese, "広告が新しいステージやイベントを支え|ています。", LineBreak::InsidePhrase},
+        {Japanese, "各段階の|ごほうびを受け取ろう", LineBreak::Fits},
         {SimpleChinese, "确定要退出游戏|。", LineBreak::MarkStartsLine},
         {SimpleChinese, "确定要退出|游戏。", LineBreak::Fits},
         {SimpleChinese, "把两个特殊水|果互相交换", LineBreak::InsideHanWord},
         {TraditionalChinese, "把兩個特殊水|果互相交換", LineBreak::InsideHanWord},
+        // Words that ICU parts and jieba's list holds, our own words, a number with its measure word, a particle and
+        // a negation.
+        {SimpleChinese, "立即更新，玩新关|卡，还送无限生命！", LineBreak::InsideHanWord},
+        {TraditionalChinese, "來點更重的吧。點|擊大錘！", LineBreak::InsideHanWord},
+        {SimpleChinese, "被锁链锁住的水果不能移动。就|地消除它来解开锁链！", LineBreak::InsideHanWord},
+        {SimpleChinese, "通过第40|关即可解锁挑战！", LineBreak::InsideHanWord},
+        {SimpleChinese, "通过第|40关即可解锁挑战！", LineBreak::InsideHanWord},
+        {SimpleChinese, "挑战关卡失败会消耗1点体力。每|30分钟恢复1点。", LineBreak::InsideHanWord},
+        {SimpleChinese, "经你同意后，我们|的合作伙伴可以使用", LineBreak::InsideHanWord},
+        {SimpleChinese, "点击这个木箱砸碎它。道具不|消耗步数！", LineBreak::InsideHanWord},
+        {SimpleChinese, "立即更新，玩|新关卡，还送无限生命！", LineBreak::Fits},
+        {SimpleChinese, "挑战关卡失败会消耗1点体力。|每30分钟恢复1点。", LineBreak::Fits},
         // Korean breaks at its spaces, as a word of our own Thai list stays whole although ICU parts it.
         {Korean, "다섯 개를 맞추면 폭|탄이 생겨요!", LineBreak::InsideWord},
         {Korean, "3000개부|터 시작", LineBreak::InsideWord},

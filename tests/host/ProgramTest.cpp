@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/save/SaveWriter.h"
 #include "support/TemporaryFolder.h"
 
 namespace plumvale {
@@ -38,6 +39,15 @@ TEST(Programs, WhatCannotWorkGetsOneClearLineAndAFailingExit) {
         EXPECT_EQ(std::ranges::count(run.errors, '\n'), 1) << command << ": " << run.errors;
         EXPECT_EQ(run.out, "");
     }
+}
+
+TEST(Programs, TheDriverEndsWithoutAWordAfterSittingInTheBackgroundForLongerThanTheWayOutsTime) {
+    // The writer has written the background's save long before, and stops at once however little time is left.
+    const engine::TemporaryFolder folder;
+    const ProgramRun run = runShell("(echo background; sleep " + std::to_string(SaveWriter::kLeavingSeconds + 0.5) +
+                                    ") | ./plumvale-drive --data " + folder.path("data"));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.errors, "");
 }
 
 TEST(Programs, HelpAndVersionNeedNoDisplay) {

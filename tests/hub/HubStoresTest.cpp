@@ -1,3 +1,5 @@
+#include "app/DataManager.h"
+#include "app/records/AppPurchase.h"
 #include "core/events/VTEventCenter.h"
 #include "core/values/Boxing.h"
 #include "game/dialogs/start/GameStartAlert.h"
@@ -111,11 +113,29 @@ TEST_F(HubStoresTest, APurchaseThatArrivesWhileADialogIsUpWaitsForIt) {
     EXPECT_EQ(user()->getCoinCount(), before);
 
     closeAlert();
-    // With the chain finished, the hub credits it as soon as it is announced again.
-    EXPECT_TRUE(hub_->checkPendingTransaction());
-    player::wait(1);
-    EXPECT_NE(player::find<PurchaseSuccessLayer>(), nullptr);
+    // With the chain finished, the hub credits it once it is in front again.
+    ASSERT_TRUE(player::waitUntil([] { return player::find<PurchaseSuccessLayer>() != nullptr; }, 2));
     EXPECT_GT(user()->getCoinCount(), before);
+}
+
+TEST_F(HubStoresTest, PurchasesThatWaitedBehindADialogShowOneAfterAnother) {
+    showHub();
+    hub_->openAlert(QuitGameAlert::create(), {.restart = HubAlertOptions::Restart::Always});
+    player::wait(1);
+    const std::vector<IAPProductID> waiting = {IAPProductID::Coins1, IAPProductID::Coins2, IAPProductID::Coins3};
+    for (const IAPProductID id : waiting) leavePending(id, "waiting-" + std::to_string(static_cast<int>(id)));
+    player::wait(1);
+
+    closeAlert();
+    for (std::size_t shown = 0; shown < waiting.size(); ++shown) {
+        ASSERT_TRUE(player::waitUntil([] { return player::find<PurchaseSuccessLayer>() != nullptr; }, 3)) << shown;
+        // Longer than the hub waits after a result before it looks again.
+        player::wait(2);
+        EXPECT_EQ(player::findAll<PurchaseSuccessLayer>().size(), 1u) << shown;
+        tap(gameText("Common.Claim"));
+        ASSERT_TRUE(player::waitUntil([] { return player::find<PurchaseSuccessLayer>() == nullptr; }, 3)) << shown;
+    }
+    EXPECT_EQ(DataManager::sharedAppPurchase()->findPending([](IAPProductCfg*) { return true; }), nullptr);
 }
 
 TEST_F(HubStoresTest, APurchaseAnnouncedOnAQuietHubIsShownAtOnce) {

@@ -135,6 +135,32 @@ TEST_F(Events, ASeasonThatOwesBlocksTheNextWhichAlsoWaitsForDaysAndLevels) {
     EXPECT_TRUE(season()->isActive());
 }
 
+TEST_F(Events, AGoldenTicketDeliveredAfterTheSeasonsClaimOwesItsGoldenCardsAlone) {
+    openSeason();
+    // Enough medals for level 2, of which one level is spent.
+    winLevels(4);
+    season()->onLevelUp();
+    skip(21 * kDay);
+    ASSERT_TRUE(season()->checkFinished());
+    EXPECT_EQ(describe(season()->getUnclimedRewards()), "1_11");
+    // As the hub's claim of the leftovers does.
+    const auto claimLeftovers = [this] {
+        season()->setFinished();
+        DataManager::saveUserData();
+    };
+    claimLeftovers();
+    EXPECT_EQ(season()->getLevelID(), 2) << "the claim spent the medals of the level that they reached";
+
+    relaunch();
+    buy(IAPProductID::GoldenTicket);
+    ASSERT_TRUE(season()->checkFinished());
+    EXPECT_EQ(describe(season()->getUnclimedRewards()), "1_1000 20_2");
+    claimLeftovers();
+    relaunch();
+    EXPECT_FALSE(season()->checkFinished());
+    EXPECT_EQ(season()->getUnclimedRewardCount(), 0);
+}
+
 TEST_F(Events, ABoughtStarChallengeKeepsItsStagesAndStaysUntilTheyArePaid) {
     openChallengeWithStars(15);
     buy(challenge()->getProductID());

@@ -143,8 +143,9 @@ TEST_F(PackTest, TextsAreMergedAndOnlyTheLanguageNamesComeFromEnglish) {
     EXPECT_EQ(PropertyList::read("Text/VTLanguageText/VTLanguageText-Ja.plist"), Value(Value::Map{{"Fr", "Français"}}));
 }
 
-/// Word joiners keep each phrase of a Japanese text together; a placeholder and a highlight mark stay whole, and a
-/// tutorial's highlight is marked as its text has it. The other languages and the texts that leave the game are left.
+/// Word joiners keep each phrase of a Japanese text and each word of a Chinese one together; a placeholder and a
+/// highlight mark stay whole, and a tutorial's highlight is marked as its text has it. The other languages and the
+/// texts that leave the game are left.
 TEST_F(PackTest, JapanesePhrasesAndChineseWordsAreJoinedInTheTextsThatTheGameSets) {
     const std::string english =
         R"({"Game": {"race": "Win {0} levels!", "lean": "Every {0} turns"}, "Guide": {"g": "#Tap# to free it!"}, "GuideHighlight": {"g": "free"},
@@ -165,14 +166,14 @@ TEST_F(PackTest, JapanesePhrasesAndChineseWordsAreJoinedInTheTextsThatTheGameSet
         std::ranges::replace(dotted, kWordJoiner, U'·');
         return toUtf8(dotted);
     };
-    EXPECT_EQ(text("Game/GameText-Ja", "race"), "誰·よ·り·も先·に{0}·レ·ベ·ル·を連·続·でク·リ·アし·よ·う！");
+    EXPECT_EQ(text("Game/GameText-Ja", "race"), "誰·よ·り·も先·に{0}·レ·ベ·ル·を連·続·でク·リ·ア·し·よ·う！");
     // Words that lean on their neighbour join it, although the dictionary of phrases parts them.
     EXPECT_EQ(text("Game/GameText-Ja", "lean"), "{0}·回·ご·と·にそ·の·場·で止·め·ち·ゃ·う");
-    EXPECT_EQ(text("Guide/GuideText-Ja", "g"), "#タ·ッ·プ#·し·て鎖·を解·放し·よ·う！");
+    EXPECT_EQ(text("Guide/GuideText-Ja", "g"), "#タ·ッ·プ#·し·て·鎖·を解·放·し·よ·う！");
     EXPECT_EQ(text("Guide/GuideHighlightText-Ja", "g"), "鎖·を解·放");
     EXPECT_EQ(text("Notification/NotificationText-Ja", "n"), "今日のボーナスが実ったよ。");
-    // "连续", in a row, is one word of ICU's dictionary; "通" and "关", pass and level, are two.
-    EXPECT_EQ(text("Game/GameText-Zh", "race"), "连·续通关{0}关！");
+    // "连续", in a row, and "通关", to clear a level, are words, and a number holds to its measure word.
+    EXPECT_EQ(text("Game/GameText-Zh", "race"), "连·续通·关{0}·关！");
     EXPECT_EQ(text("Notification/NotificationText-Zh", "n"), "回来吧");
 }
 

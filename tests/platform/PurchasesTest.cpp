@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/records/AppInfo.h"
 #include "app/records/AppPurchase.h"
 #include "app/save/FileConfig.h"
@@ -8,6 +10,7 @@
 #include "engine/system/Files.h"
 #include "level/boosters/Booster.h"
 #include "liveops/Reward.h"
+#include "liveops/events/StarChallengeData.h"
 #include "liveops/sales/LuckyCouponData.h"
 #include "platform/analytics/TAEventPay.h"
 #include "platform/purchases/IAPCallback.h"
@@ -165,6 +168,40 @@ TEST_F(Purchases, ACouponAddsToTheCoinsAloneEvenAfterARestart) {
     creditPending();
     EXPECT_EQ(user()->getCoinCount(), 3 * coinsOf(Bundle1));
     EXPECT_EQ(user()->getBoosterWithType(BoosterType::Hammer)->getCount(), 2);
+}
+
+TEST_F(Purchases, AreAskedOfTheStoreOneAtATimeAndWhatIsSoldOnceNotWhileItIsHeldPendingOrOwned) {
+    const auto asked = [this](IAPProductID id) {
+        return std::ranges::count(journal("staticPurchaseProduct "), "staticPurchaseProduct " + identifierOf(id));
+    };
+    const auto tryToBuy = [](IAPProductID id) { store()->purchaseProduct(id, nullptr); };
+    store()->init();
+    java_->configure(R"({"store": {"purchases": ["completed", "completed", "pending"], "pendingSeconds": 5}})");
+
+    // A second tap before the store has answered asks for nothing; one after it does, for what sells again.
+    tryToBuy(Coins1);
+    tryToBuy(Coins1);
+    tryToBuy(StarChallenge1);
+    EXPECT_EQ(asked(Coins1), 1);
+    EXPECT_EQ(asked(StarChallenge1), 0);
+    player::wait(1);
+    tryToBuy(Coins1);
+    player::wait(1);
+    EXPECT_EQ(asked(Coins1), 2);
+
+    // Held back by the store, then paid and waiting for a screen, then owned.
+    tryToBuy(StarChallenge1);
+    player::wait(1);
+    tryToBuy(StarChallenge1);
+    EXPECT_EQ(asked(StarChallenge1), 1);
+    player::wait(5);
+    ASSERT_TRUE(
+        DataManager::sharedAppPurchase()->findPending([](IAPProductCfg* cfg) { return cfg->isStarChallenge(); }));
+    tryToBuy(StarChallenge1);
+    creditPending();
+    EXPECT_TRUE(user()->getStarChallengeData()->isPurchased());
+    tryToBuy(StarChallenge1);
+    EXPECT_EQ(asked(StarChallenge1), 1);
 }
 
 TEST_F(Purchases, OnlyACancelledPurchaseIsAnnouncedAsFailed) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "robust/Journey.h"
 #include "robust/KillJourneys.h"
 #include "robust/KilledJourney.h"
+#include "support/DriverOutput.h"
+#include "support/TemporaryFolder.h"
 
 namespace plumvale {
 namespace {
@@ -215,6 +218,74 @@ TEST(FullDisk, APurchaseIsThankedForOnlyOnceSavedAndNeverLostNorPaidTwice) {
             EXPECT_EQ(looksOf(*next), looksOf(*unpaid));
             EXPECT_EQ(engine::Files::list(refused + "/Orders/"), std::vector<std::string>{});
         }
+    }
+}
+
+/// A purchase that a selling dialog credits on a full disk, and that the player closes before the disk takes it.
+struct CreditWrittenLate {
+    const char* what;
+    /// From a new player to the price.
+    std::string upToThePrice;
+    std::string price;
+    const char* seller;
+    const char* thanks;
+    /// Where the dialog sells and the thanks show.
+    const char* scene;
+    /// The coins that the counter shows once the goods have arrived; 0 where the screen has no counter.
+    int coins;
+    /// What takes the goods from the thanks.
+    std::string takeThem;
+};
+
+std::string sceneAndDialog(const std::string& state) {
+    return state.substr(0, state.find(", \"level\""));
+}
+
+/// The coins that the top bar's counter shows in the last `tree`, or -1 without one.
+int coinCounterIn(const std::string& out) {
+    const std::string label = "VTLabelSpriteFrame \"";
+    const std::size_t panel = out.find("MainCoinPanel [", out.rfind("Scene ["));
+    const std::size_t number = panel == std::string::npos ? panel : out.find(label, panel);
+    return number == std::string::npos ? -1 : std::stoi(out.substr(number + label.size()));
+}
+
+TEST(FullDisk, ACreditWrittenAfterItsDialogHasGoneIsThankedForOnItsScreenAndTheCounterFollows) {
+    const std::string toTheMap = "back\nuntil MainMenuLayer\nhome 60\n";
+    const std::vector<CreditWrittenLate> credits = {
+        {"the coin pack on the map", "level 30\n" + toTheMap + "tap Common/icon_coins_1.png\nwait 1\n", "tap $1.99\n",
+         "CoinStoreAlert", "PurchaseSuccessLayer", "MainMenuLayer", 1000, "tap Claim\nwait 3\ntree\n"},
+        {"the golden ticket on the season pass",
+         "level 50\n" + toTheMap +
+             "tap TreasureSeasonMenuItem\nuntil TreasureSeasonMainLayer 10\nwait 3\ntap Golden Ticket\n"
+             "until TreasureSeasonActivateAlert 10\nwait 2\n",
+         "tap $7.99\n", "TreasureSeasonActivateAlert", "PurchaseAlert", "TreasureSeasonMainLayer", 0, ""},
+    };
+    // The store holds the purchase back until the disk is full; the player closes the dialog that credited it.
+    const std::string host = R"({"adverts": {"available": false}, "store": {"purchases": ["pending"],
+                                 "pendingSeconds": 2}, "remoteConfig": {"iap_special_offer_enable": false}})";
+    const std::string creditedOnAFullDisk = "wait 1\ndisk full\nwait 4\nstate\nback\nwait 2\nstate\ntree\n";
+    const std::string written = "disk works\nwait 20\nstate\n";
+    for (const CreditWrittenLate& credit : credits) {
+        SCOPED_TRACE(credit.what);
+        const engine::TemporaryFolder folder;
+        const ProgramRun run =
+            drive(credit.upToThePrice + credit.price + creditedOnAFullDisk + written + credit.takeThem,
+                  "--host " + folder.write("host.json", host) + " --data " + folder.path("data"));
+        ASSERT_EQ(run.status, 0) << run.errors;
+        const std::vector<std::string> states = statesOf(run.out);
+        ASSERT_EQ(states.size(), 3u) << run.out;
+        const std::string on = std::string(R"({"scene": ")") + credit.scene + R"(", "dialog": )";
+
+        // Credited, but not on disk: nothing thanks, and the counter keeps what is written.
+        EXPECT_EQ(sceneAndDialog(states[0]), on + '"' + credit.seller + '"');
+        EXPECT_EQ(stateNumber(states[0], "pending"), 0);
+        EXPECT_EQ(sceneAndDialog(states[1]), on + "null");
+        // Once written, the screen thanks in the dialog's place, and the goods arrive.
+        EXPECT_EQ(sceneAndDialog(states[2]), on + '"' + credit.thanks + '"');
+        if (credit.coins == 0) continue;
+        const std::size_t beforeTheWrite = run.out.find(states[1]);
+        EXPECT_EQ(coinCounterIn(run.out.substr(0, run.out.find(states[2], beforeTheWrite))), 0);
+        EXPECT_EQ(coinCounterIn(run.out), credit.coins);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "engine/system/Files.h"
@@ -74,6 +75,15 @@ const std::vector<Kind>& kinds() {
         {"paid spin", regex("PaidSpinAlert"), none, none, nullptr, false, false, "nothing in the game opens it"},
     };
     return kKinds;
+}
+
+/// Kinds whose products all pay for the one thing on offer: while a payment in one waits to be credited, the game
+/// greys their prices, and a player leaves them be.
+bool paysForOneThing(const std::string& kind) {
+    static const std::set<std::string> kOneThing = {
+        "special offer", "play-on offer", "endless sale", "endless treasure", "season pass's golden ticket",
+        "star challenge"};
+    return kOneThing.contains(kind);
 }
 
 /// The weekend sale comes in designs, which its dialog's background tells apart.
@@ -204,6 +214,7 @@ bool Sales::wants(const std::string& dialog, const std::vector<TreeNode>& shown)
     const StoreOutcome next = nextOutcome();
     return std::ranges::any_of(offeredIn(dialog, shown), [&](const auto& offered) {
         if (only_ && offered.first != *only_) return false;
+        if (paysForOneThing(offered.first) && isOwedIn(offered.first)) return false;
         const auto row = rows_.find(offered.second);
         const auto met = [&](StoreOutcome outcome) {
             return row != rows_.end() && row->second.bought.contains(outcome);
@@ -214,6 +225,16 @@ bool Sales::wants(const std::string& dialog, const std::vector<TreeNode>& shown)
         }
         return !met(next) && !(isPaid(next) && holdsPayments());
     });
+}
+
+bool Sales::waitsForACredit(const std::string& dialog, const std::vector<TreeNode>& shown) const {
+    return std::ranges::any_of(offeredIn(dialog, shown), [&](const auto& offered) {
+        return (!only_ || offered.first == *only_) && paysForOneThing(offered.first) && isOwedIn(offered.first);
+    });
+}
+
+bool Sales::isOwedIn(const std::string& kind) const {
+    return std::ranges::any_of(owed_, [&](const Purchase& purchase) { return purchase.kind == kind; });
 }
 
 bool Sales::leavesAlone(const std::string& dialog, const std::vector<TreeNode>& shown) const {

@@ -40,6 +40,9 @@ public:
     bool sells(const std::string& dialog, const std::vector<TreeNode>& shown) const;
     /// Whether a purchase in this dialog would be one of a kind that has not yet met the store's next outcome.
     bool wants(const std::string& dialog, const std::vector<TreeNode>& shown) const;
+    /// Whether what this dialog sells pays for one thing, a payment for which waits to be credited: the game takes no
+    /// tap on its price meanwhile.
+    bool waitsForACredit(const std::string& dialog, const std::vector<TreeNode>& shown) const;
     /// Whether the player leaves the buttons of this dialog alone, but for the prices that it wants: one that could buy
     /// what the player holds back, or in a stretch one that offers another kind.
     bool leavesAlone(const std::string& dialog, const std::vector<TreeNode>& shown) const;
@@ -79,6 +82,8 @@ private:
         std::set<int> offered;
         std::map<StoreOutcome, std::set<int>> bought;
     };
+    /// Whether a purchase in the kind is paid for and not yet credited.
+    bool isOwedIn(const std::string& kind) const;
     /// The purchase paid for and not yet credited that a credit of the product settles.
     std::vector<Purchase>::iterator owedFor(const std::string& product);
     void credit(const Purchase& purchase, int coinsCredited, int coinsOfProduct, std::optional<int> energyGained,

@@ -62,6 +62,8 @@ constexpr char kPadlock[] = "/lock.png";
 constexpr char kFreeStep[] = "Free";
 /// The most steps that one visit to a feature's screen takes.
 constexpr int kMostStepsOnAScreen = 12;
+/// Longer than the host's store holds a payment back.
+constexpr char kWaitForAHeldPayment[] = "wait 21";
 
 /// A mode whose levels are played from its own screen, each in a game layer that shows the mode's own level number.
 struct Mode {
@@ -467,6 +469,10 @@ void YearPlayer::buyOnScreen() {
         std::string button;
         if (free != labels.end() && sales_.sells(state_.scene, screen)) {
             button = middleOf(*free);
+        } else if (sales_.waitsForACredit(state_.scene, screen)) {
+            // Its price takes no tap until the payment that the store holds back has come and been credited.
+            if (!ask(kWaitForAHeldPayment)) return;
+            continue;
         } else if (!prices.empty() && sales_.wants(state_.scene, screen)) {
             button = prices[std::uniform_int_distribution<std::size_t>(0, prices.size() - 1)(*chance_)];
         } else {

@@ -27,9 +27,10 @@ public:
     static constexpr char kDataFileName_PiggyBank[] = "piggybankdata";
     static constexpr char kDataFileName_EndlessSale[] = "endlesssaledata";
 
-    /// No save file or commit list that the game writes comes near this: the largest, the user file, grows by some 40
-    /// bytes for each purchase that it has credited, and holds 10 KB besides. A larger file is not the game's, and is
-    /// not read: what a file holds is read whole and then parsed.
+    /// No save file or commit list that the game writes comes near this. After a year of play, with 215 purchases
+    /// asked, the largest is the app file, which keeps every purchase that the store reported, at 15.6 KB, and the user
+    /// file holds 5.1 KB; in the first weeks the missions' file, some 4 KB, is the largest. A larger file is not the
+    /// game's, and is not read: what a file holds is read whole and then parsed.
     static constexpr std::size_t kMaxFileBytes = std::size_t{2} << 20;
 
     /// Whether the game keeps a save file of that name within "Data/": "userdata.bin", "Backup/leveldatabk_3.bin".

@@ -87,9 +87,8 @@ struct Writer {
     std::optional<SaveWriter::Pace> pace;
     bool started = false;
     std::thread thread;
-    /// Asked to end once the commit under way is written, and whether it still runs.
+    /// Asked to end: it begins no commit after this.
     bool stopping = false;
-    bool running = false;
 
     /// Made and not yet taken by the writer.
     Batch gathered;
@@ -115,8 +114,11 @@ struct Writer {
     /// When the held writer may write next, on the virtual clock.
     double heldDueAt = 0;
     bool heldTickPosted = false;
-    /// When the way out's time is up, once it has begun.
-    std::optional<RealClock::time_point> leavingEnds;
+    /// Once the way out has begun, the time that its steps have held the game, those before the one under way.
+    std::optional<RealClock::duration> leavingSpent;
+    /// The steps under way, one within another, and when the outermost began.
+    int leavingSteps = 0;
+    RealClock::time_point leavingStepBegan{};
 };
 
 Writer& writer() {
@@ -206,8 +208,6 @@ void writeForever() {
         all.drainsDone = std::max(all.drainsDone, asked);
         all.finished.notify_all();
     }
-    all.running = false;
-    all.finished.notify_all();
 }
 
 /// A child of `fork` has no writer: its first commit starts one of its own. What the parent's was writing is the
@@ -218,7 +218,6 @@ void forgetTheWriter() {
     all.started = false;
     all.busy = false;
     all.stopping = false;
-    all.running = false;
     new (&all.wake) std::condition_variable;
     new (&all.finished) std::condition_variable;
     // The parent's thread, which the child cannot join.
@@ -245,7 +244,6 @@ void startOnce(Writer& all) {
     }();
     std::ignore = processHooked;
     all.stopping = false;
-    all.running = true;
     all.thread = std::thread(writeForever);
 }
 
@@ -417,7 +415,9 @@ bool SaveWriter::stop(double seconds) {
         if (!all.started) return true;
         all.stopping = true;
         all.wake.notify_one();
-        if (!all.finished.wait_for(lock, std::chrono::duration<double>(seconds), [&] { return !all.running; }))
+        // A writer that is not writing begins nothing once asked to stop: it ends as soon as it wakes, however little
+        // time is left.
+        if (!all.finished.wait_for(lock, std::chrono::duration<double>(seconds), [&] { return !all.busy; }))
             return false;
         all.started = false;
     }
@@ -425,18 +425,27 @@ bool SaveWriter::stop(double seconds) {
     return true;
 }
 
-void SaveWriter::beginLeaving() {
-    std::optional<RealClock::time_point>& ends = writer().leavingEnds;
-    if (!ends) ends = RealClock::now() + realSeconds(kLeavingSeconds);
+SaveWriter::Leaving::Leaving() {
+    Writer& all = writer();
+    if (!all.leavingSpent) all.leavingSpent = RealClock::duration::zero();
+    if (all.leavingSteps++ == 0) all.leavingStepBegan = RealClock::now();
+}
+
+SaveWriter::Leaving::~Leaving() {
+    Writer& all = writer();
+    if (--all.leavingSteps == 0 && all.leavingSpent) *all.leavingSpent += RealClock::now() - all.leavingStepBegan;
 }
 
 void SaveWriter::cameBack() {
-    writer().leavingEnds.reset();
+    writer().leavingSpent.reset();
 }
 
 double SaveWriter::leavingSecondsLeft() {
-    const std::optional<RealClock::time_point>& ends = writer().leavingEnds;
-    return ends ? secondsUntil(*ends) : kLeavingSeconds;
+    const Writer& all = writer();
+    if (!all.leavingSpent) return kLeavingSeconds;
+    RealClock::duration spent = *all.leavingSpent;
+    if (all.leavingSteps > 0) spent += RealClock::now() - all.leavingStepBegan;
+    return std::max(kLeavingSeconds - std::chrono::duration<double>(spent).count(), 0.0);
 }
 
 }  // namespace plumvale

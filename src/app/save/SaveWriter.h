@@ -35,13 +35,20 @@ public:
     static constexpr double kFirstRetrySeconds = 0.5;
     static constexpr double kLongestRetrySeconds = 16;
 
-    /// How long the game's way out (to the background, quitting, the window closed) may wait for the disk in all,
-    /// from its first step to its last, however many of them wait: a phone takes an app that holds its main thread for
-    /// 5 s for one that hangs.
+    /// How long the game's way out (to the background, quitting, the window closed) may hold the game for the disk in
+    /// all, however many of its steps wait: a phone takes an app that holds its main thread for 5 s for one that hangs.
     static constexpr double kLeavingSeconds = 4;
 
-    /// The way out begins: its time runs from now, unless it runs already.
-    static void beginLeaving();
+    /// A step of the way out that waits for the disk, for as long as it lives. The first begins the way out, which
+    /// lasts until the app is back on the screen (`cameBack`). Its time runs only while one of its steps waits: an
+    /// app that sits in the background once its step is done, and is ended there later, still has what it left.
+    class Leaving {
+    public:
+        Leaving();
+        ~Leaving();
+        Leaving(const Leaving&) = delete;
+        Leaving& operator=(const Leaving&) = delete;
+    };
     /// The app is back on the screen: a later way out has a time of its own.
     static void cameBack();
     /// What is left of the way out's time, and all of it where no way out has begun.
@@ -76,11 +83,11 @@ public:
     /// Forgets the commits not yet written, as the end of the process does, once the one under way is done.
     static void discard();
 
-    /// Ends the writer's thread once the commit under way, if any, is written, for `seconds` at most: what it has not
-    /// begun stays unwritten, as the end of the process leaves it. False when the thread goes on writing after that
-    /// time: the process must then end without running a destructor, as a kill ends it, since the thread uses the
-    /// file layer's state to the end of its commit, and the data folder's lock must be held as long as it writes. A
-    /// commit made after this starts the thread again.
+    /// Ends the writer's thread: at once when it is not writing, or else once the commit under way is written, for
+    /// `seconds` at most. What it has not begun stays unwritten, as the end of the process leaves it. False when the
+    /// thread goes on writing after that time: the process must then end without running a destructor, as a kill ends
+    /// it, since the thread uses the file layer's state to the end of its commit, and the data folder's lock must be
+    /// held as long as it writes. A commit made after this starts the thread again.
     static bool stop(double seconds);
 };
 

@@ -65,6 +65,8 @@ inline constexpr std::string_view kIAPCallbackEventPurchaseFailed = "kIAPCallbac
 inline constexpr std::string_view kIAPCallbackEventPurchaseDeferred = "kIAPCallbackEventPurchaseDeferred";
 inline constexpr std::string_view kIAPCallbackEventPendingPurchaseCompleted =
     "kIAPCallbackEventPendingPurchaseCompleted";
+/// What may be bought has changed: a purchase has started or been answered, or the store holds one back.
+inline constexpr std::string_view kPurchaseGuardChanged = "PurchaseGuardChanged";
 
 // Remote configuration.
 inline constexpr std::string_view kFirebaseConfigCallbackEventDidUpdate = "kFirebaseConfigCallbackEventDidUpdate";

@@ -12,6 +12,7 @@ constexpr const char* kContentKindNames[] = {"picture", "animation", "particles"
 struct Outputs {
     std::recursive_mutex mutex;
     Log::Sink sink;
+    Log::Flush flush;
     Log::MissingContentWatcher missingContentWatcher;
 };
 
@@ -61,9 +62,20 @@ void Log::missingContent(ContentKind kind, std::string_view name) {
     if (outputs().missingContentWatcher) outputs().missingContentWatcher(line);
 }
 
-void Log::setSink(Sink sink) {
+void Log::setSink(Sink sink, Flush flush) {
     std::lock_guard lock(outputs().mutex);
     outputs().sink = std::move(sink);
+    outputs().flush = std::move(flush);
+}
+
+bool Log::flush(double seconds) {
+    Flush flush;
+    {
+        std::lock_guard lock(outputs().mutex);
+        flush = outputs().flush;
+    }
+    // Without the lock, so that other threads go on logging meanwhile.
+    return !flush || flush(seconds);
 }
 
 void Log::setMissingContentWatcher(MissingContentWatcher watcher) {

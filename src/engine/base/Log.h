@@ -22,8 +22,14 @@ public:
     static void missingContent(ContentKind kind, std::string_view name);
 
     using Sink = std::function<void(LogLevel level, std::string_view line)>;
+    /// Waits until the sink has put out all that it was given, for that many seconds at most. False when it has not.
+    using Flush = std::function<bool(double seconds)>;
     using MissingContentWatcher = std::function<void(std::string_view line)>;
-    static void setSink(Sink sink);
+    static void setSink(Sink sink, Flush flush = {});
+    /// For a process that ends without its destructors: what was logged reaches the platform's log, for that long at
+    /// most, which the sink's disk should never need. False when it may not have.
+    static constexpr double kLastLinesSeconds = 0.5;
+    static bool flush(double seconds = kLastLinesSeconds);
     static void setMissingContentWatcher(MissingContentWatcher watcher);
 };
 

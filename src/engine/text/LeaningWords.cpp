@@ -16,11 +16,12 @@ constexpr Parting kLeanings[] = {
     {U"そんな", U""},
     {U"あんな", U""},
     {U"どんな", U""},
-    // Suffixes of a noun or a count: "each other", "every", "apiece", "and the others".
+    // Suffixes of a noun or a count: "each other", "every", "apiece", "and the others", "the more".
     {U"", U"同士"},
     {U"", U"ごと"},
     {U"", U"ずつ"},
     {U"", U"たち"},
+    {U"", U"ほど"},
     // Auxiliaries of a verb: "end up doing", and the polite "please" that the dictionary reads as two words.
     {U"", U"ちゃう"},
     {U"", U"ちゃった"},

@@ -41,16 +41,27 @@ ThBrk* breaker() {
     return entry->second.get();
 }
 
+constexpr std::u32string_view kNegation = U"ไม่";
+
 void addWordStarts(std::u32string_view run, int offset, ThBrk* words, std::vector<int>& starts) {
     const std::wstring letters(run.begin(), run.end());
     std::vector<int> positions(run.size());
     const int count = th_brk_wc_find_breaks(words, letters.c_str(), positions.data(), positions.size());
+    int wordStart = 0;
     for (int i = 0; i < count; ++i) {
-        if (positions[i] > 0 && positions[i] < static_cast<int>(run.size())) starts.push_back(offset + positions[i]);
+        const int position = positions[i];
+        if (position <= 0 || position >= static_cast<int>(run.size())) continue;
+        if (run.substr(wordStart, position - wordStart) == kNegation) continue;
+        starts.push_back(offset + position);
+        wordStart = position;
     }
 }
 
 }  // namespace
+
+bool partsThaiNegation(std::u32string_view before, std::u32string_view after) {
+    return before.ends_with(kNegation) && !after.empty() && isThai(after.front());
+}
 
 std::vector<int> thaiWordStarts(std::u32string_view text) {
     std::vector<int> starts;

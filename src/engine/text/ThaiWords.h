@@ -9,7 +9,10 @@ namespace engine {
 inline constexpr std::string_view kThaiDictionary = "Text/ThaiWords.tri";
 
 /// The indices of the code points that start a word right after a Thai letter. Empty, and reported once, when the
-/// package lacks the dictionary.
+/// package lacks the dictionary. A negation is no word of its own: it stays with the verb after it (ไม่จำกัด).
 std::vector<int> thaiWordStarts(std::u32string_view text);
+
+/// Whether the place between `before` and `after` parts a Thai negation from the word that it denies.
+bool partsThaiNegation(std::u32string_view before, std::u32string_view after);
 
 }  // namespace engine

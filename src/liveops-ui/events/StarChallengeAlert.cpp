@@ -129,6 +129,7 @@ void StarChallengeAlert::createInfo() {
     buyMenuItem_ = CommonIAPItem::create([this] { buyMenuItemAction(); }, kBuyWidth);
     buyMenuItem_->setRepeatBonuceAction(true);
     place(buyMenuItem_, menu_, {kBuySpot.x, kBuySpot.y});
+    sells(buyMenuItem_, product_);
     updateProductPrice();
 }
 

@@ -78,6 +78,7 @@ bool TreasureSeasonActivateAlert::createView() {
                                          [this](MenuItem*) { menuItemAction(); });
     buyItem_->setRepeatBonuceAction(true);
     place(buyItem_, menu_, {kMid, 95});
+    sells(buyItem_, product_);
     Node* ticket = place(NodeUtil::createBackgroundNode(kTicket, true), buyItem_, {190, kMid});
     ticket->setScale(ticket->getScale() * 0.7f);
     priceLabel_ = LabelExt::createWithBMFont("Font/SpecialOfferPrice.fnt", priceOf(product_));

@@ -8,6 +8,8 @@
 #include "liveops-ui/season/TreasureSeasonHelpAlert.h"
 #include "liveops-ui/season/TreasureSeasonMainLayer.h"
 #include "liveops/events/TreasureSeasonData.h"
+#include "platform/purchases/IAPProductCfg.h"
+#include "platform/purchases/IAPTransaction.h"
 #include "store/results/PurchaseAlert.h"
 #include "ui/Kit.h"
 #include "ui/animation/UISpineLoader.h"
@@ -187,6 +189,10 @@ void TreasureSeasonMainLayer::activateMenuItemAction() {
         showOnScreen(offer);
     }
     hideTip();
+}
+
+void TreasureSeasonMainLayer::thankForPurchase(IAPTransaction* transaction) {
+    if (IAPProductCfg::isGoldenTicket(transaction->getProductID())) onGoldenTicketPurchased();
 }
 
 void TreasureSeasonMainLayer::onGoldenTicketPurchased() {

@@ -48,6 +48,8 @@ public:
     void disableLayer() override;
     void onKeyBackClicked() override;
     bool onTouchBegan(Touch& touch) override;
+    /// The ticket's result and the bonus, as after its dialog.
+    void thankForPurchase(IAPTransaction* transaction) override;
 
     int tableLayerNumberOfRows(VTTableLayer* table) override;
     VTTableLayerCell* tableLayerCellForRow(VTTableLayer* table, int row) override;

@@ -94,6 +94,17 @@ bool TreasureSeasonData::checkFinished() {
     return !finished_;
 }
 
+void TreasureSeasonData::setFinished() {
+    // The claim paid the levels that the unspent medals reach too: they are spent, so that the marks are saved.
+    while (levelID_ < reachableLevel()) medalCount_ -= getCell(++levelID_)->getMedals();
+    for (int level = 0; level <= levelID_; ++level) {
+        claimedFree_.insert(level);
+        if (buyGoldenTicket_) claimedPro_.insert(level);
+    }
+    finished_ = true;
+    dataChanged();
+}
+
 bool TreasureSeasonData::shouldAutoPopLevelUp() const {
     const int reachable = reachableLevel();
     for (int level = levelID_ + 1; level <= reachable; ++level) {
@@ -149,6 +160,9 @@ bool TreasureSeasonData::onLevelUp() {
 
 void TreasureSeasonData::didPurchaseSuccess() {
     assign(buyGoldenTicket_, true);
+    // A ticket that the store delivers only after its season is over still pays that season's golden cards: the hub's
+    // claim of what the season left offers them, even when it has paid the free ones already.
+    if (finished_ && window_.isSet() && getRemainSeconds() <= 0) assign(finished_, getUnclimedRewardCount() == 0);
     TAManager::treasureSeasonPurchase(TAEventSeason::create());
 }
 

@@ -31,7 +31,9 @@ public:
     /// True when the time is over and rewards are left to offer; with none left, it finishes the season.
     bool checkFinished();
     bool isFinished() const { return finished_; }
-    void setFinished() { assign(finished_, true); }
+    /// After the claim of what the season left: those cards count as claimed, so that a golden ticket delivered later
+    /// pays only its own.
+    void setFinished();
 
     bool shouldAutoPopReminder() const { return autoPopReminder_; }
     void didAutoPopReminder() { assign(autoPopReminder_, false); }
@@ -58,6 +60,7 @@ public:
     bool onLevelUp();
 
     bool isBuyGoldenTicket() const { return buyGoldenTicket_; }
+    /// After the season's end it reopens the season for the claim of its golden cards.
     void didPurchaseSuccess();
 
     RewardList getRewards(int level, bool pro) const;

@@ -21,6 +21,7 @@
 #include "platform/analytics/TAManager.h"
 #include "platform/purchases/IAPManager.h"
 #include "platform/purchases/IAPTransaction.h"
+#include "platform/purchases/PurchaseGuard.h"
 
 namespace plumvale {
 namespace {
@@ -111,14 +112,19 @@ void IAPCallback::orderCompleted(const std::vector<Retained<IAPTransaction>>& tr
         for (IAPTransaction* transaction : transactions) addPending(*transaction);
         DataManager::saveAppData();
     }
+    for (IAPTransaction* transaction : transactions) PurchaseGuard::delivered(transaction->getProductID());
     for (IAPTransaction* transaction : transactions)
         VTEventCenter::post(kIAPCallbackEventPurchaseCompleted, transaction);
 }
 
 void IAPCallback::purchaseFailed(IAPProduct* product, IAPErrorCode code) {
     // An order delivered again is refused as one already paid for, and says nothing of the purchase under way.
-    if (product && code != IAPErrorCode::ProductRewarded) {
-        DataManager::currentUser()->getPurchaseData()->getLuckyCouponData()->onFailedPurchase(product->getProductID());
+    if (code != IAPErrorCode::ProductRewarded) {
+        PurchaseGuard::failed(product ? product->getProductID() : IAPProductID::None);
+        if (product) {
+            DataManager::currentUser()->getPurchaseData()->getLuckyCouponData()->onFailedPurchase(
+                product->getProductID());
+        }
     }
     if (code != IAPErrorCode::UserCancel) {
         Log::info("A purchase failed: " + errorCodeName(code));
@@ -128,6 +134,7 @@ void IAPCallback::purchaseFailed(IAPProduct* product, IAPErrorCode code) {
 }
 
 void IAPCallback::purchaseDeferred(IAPProduct*) {
+    PurchaseGuard::heldBack();
     VTEventCenter::post(kIAPCallbackEventPurchaseDeferred);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/base/EngineThread.h"
 #include "platform/analytics/TAEventPay.h"
 #include "platform/purchases/IAPManager_Android.h"
+#include "platform/purchases/PurchaseGuard.h"
 
 namespace plumvale {
 
@@ -84,7 +85,10 @@ void IAPManager::purchaseProduct(IAPProductID id, TAEventPay* pay) {
 }
 
 void IAPManager::purchaseProduct(IAPProduct* product, TAEventPay* pay) {
+    // One tap, one payment, and none for what is owned already.
+    if (product && !PurchaseGuard::mayPurchase(product)) return;
     eventPay_ = pay;
+    if (product) PurchaseGuard::started(*product);
     IAPManager_Android::purchaseProduct(product);
 }
 

@@ -39,7 +39,7 @@ public:
     bool isPricesUpdated() const { return pricesUpdated_; }
     void setDidUpdatePrices() { pricesUpdated_ = true; }
 
-    /// Does nothing for an id that is not on sale.
+    /// Does nothing for an id that is not on sale, nor while `PurchaseGuard` says no.
     void purchaseProduct(IAPProductID id, TAEventPay* pay);
     void purchaseProduct(IAPProduct* product, TAEventPay* pay);
     /// The analytics record of the last purchase that was started, or null.

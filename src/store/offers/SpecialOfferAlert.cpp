@@ -124,6 +124,7 @@ void SpecialOfferAlert::createDiscount() {
 void SpecialOfferAlert::createBuyMenuItem() {
     auto* button = makeIconButton("Common/buttonBg_1_1.png", [this] { startPurchase(product_, payScene_); });
     place(button, menu_, {kMid, 250})->setRepeatBonuceAction(true);
+    sells(button, product_);
     priceLabel_ = place(makePriceLabel("Font/SpecialOfferPrice.fnt", product_, 650), button, {kMid, kMid + 10});
 }
 

@@ -237,6 +237,7 @@ void EarlyHolidaySaleAlert::createBuyMenuItem() {
     auto* buy =
         MenuItemSpriteExt::create("Common/buttonBg_1_1.png", [this](MenuItem* sender) { buyMenuItemAction(sender); });
     place(buy, menu_, {kMid, look_.buyY})->setRepeatBonuceAction(true);
+    sells(buy, product_);
     priceLabel_ = place(makePriceLabel("Font/SpecialOfferPrice.fnt", product_, 650), buy, {kMid, kMid + 4});
 }
 

@@ -178,6 +178,7 @@ Node* EasterSaleAlert::createCellBg(int cellIndex, float cellHeight, float panel
     menu->setContentSize(cell->getContentSize());
     place(menu, cell, kCentered, 1);
     place(buy, menu, {kMid, 105.647f});
+    sells(buy, product);
     (cellIndex == 1 ? buyItem_1 : buyItem_2) = buy;
     return cell;
 }

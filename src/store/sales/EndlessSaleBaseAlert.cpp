@@ -72,6 +72,7 @@ EndlessSaleCell* EndlessSaleBaseAlert::addCell(EndlessSaleReward* reward, int sl
     cell->buyCallback = [this](IAPProduct* product) {
         if (product) startPurchase(product, payScene_);
     };
+    cell->onBuyButton([this](MenuItem* button, IAPProduct* product) { sells(button, product); });
     cell->claimCallback = [this](EndlessSaleCell* claimed) { claimCellReward(claimed); };
     cell->lockedCallback = [this] { showLockedInfo("EndlessSale.unlockTip"); };
     cell->setEnabled(isEnabled());

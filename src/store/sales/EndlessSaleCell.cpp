@@ -80,10 +80,16 @@ void EndlessSaleCell::createItem() {
     }
 }
 
+void EndlessSaleCell::onBuyButton(std::function<void(MenuItem*, IAPProduct*)> made) {
+    buyButtonMade_ = std::move(made);
+    if (buyMenuItem_) buyButtonMade_(buyMenuItem_, product_);
+}
+
 void EndlessSaleCell::showBuyItem() {
     if (!buyMenuItem_) {
         buyMenuItem_ = CommonIAPItem::create(withClick([this] { buyItemAction(); }), options_.buttonSize);
         placeButton(buyMenuItem_);
+        if (buyButtonMade_) buyButtonMade_(buyMenuItem_, product_);
     }
     buyMenuItem_->setVisible(true);
     updatePriceLabel();

@@ -41,6 +41,9 @@ public:
     std::function<void(EndlessSaleCell*)> claimCallback;
     std::function<void()> lockedCallback;
 
+    /// Hands the buy button, with its product, to `made` now if it is there and else once it is made.
+    void onBuyButton(std::function<void(MenuItem*, IAPProduct*)> made);
+
     static EndlessSaleCell* create(const EndlessSaleCellOptions& options, EndlessSaleReward* reward) {
         return build<EndlessSaleCell>(options, reward);
     }
@@ -91,6 +94,7 @@ private:
     StoreFreeItem* freeMenuItem_ = nullptr;
     Node* tick_ = nullptr;
     std::vector<RewardNode*> rewardNodes_;
+    std::function<void(MenuItem*, IAPProduct*)> buyButtonMade_;
 };
 
 }  // namespace plumvale

@@ -120,6 +120,7 @@ void SpecialSaleCell::createBuyMenuItem() {
     };
     buyMenuItem_ = CommonIAPItem::create(withClick(buy), skin_.button.width);
     addButton(buyMenuItem_, true);
+    if (buyButtonMade) buyButtonMade(buyMenuItem_, product_);
 }
 
 void SpecialSaleCell::createFreeMenuItem() {

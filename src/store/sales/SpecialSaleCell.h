@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/input/MenuItem.h"
 #include "platform/purchases/IAPProduct.h"
 #include "store/sales/SaleSkins.h"
 #include "ui/pictures/ScopedPictures.h"
@@ -19,6 +20,8 @@ public:
     enum class Status { None = -1, Buy, FreeLocked, FreeUnlocked, Completed, Locked };
 
     std::function<void(IAPProduct*)> buyCallback;
+    /// Gets the buy button once it is made, with its product.
+    std::function<void(MenuItem*, IAPProduct*)> buyButtonMade;
     /// These two get the card's index.
     std::function<void(int)> freeCallback;
     std::function<void(int)> lockedCallback;

@@ -100,6 +100,14 @@ AlertBoard* LayerBoard::getAlert() const {
     return childByTag<AlertBoard>(kDefaultAlertTag);
 }
 
+LayerBoard* LayerBoard::screenOf(Node* node) {
+    for (; node; node = node->getParent()) {
+        auto* layer = dynamic_cast<LayerBoard*>(node);
+        if (layer && !dynamic_cast<AlertBoard*>(layer)) return layer;
+    }
+    return nullptr;
+}
+
 int LayerBoard::playEffect(SoundEffect effect, bool loop) {
     return SoundManager::playEffect(effect, loop);
 }

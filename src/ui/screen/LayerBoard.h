@@ -19,6 +19,7 @@ class Menu;
 namespace plumvale {
 
 class AlertBoard;
+class IAPTransaction;
 
 /// Marks the `LayerBoard` of a scene, and a dialog in its parent.
 constexpr int kSceneLayerTag = 9999;
@@ -65,6 +66,11 @@ public:
     /// The dialog that is up on this layer, or null.
     AlertBoard* getAlert() const;
     bool hasAlert() const { return getAlert() != nullptr; }
+    /// The full screen that holds `node`: the nearest layer board at or above it that is no dialog. Null off any.
+    static LayerBoard* screenOf(Node* node);
+    /// A dialog of this screen credited the purchase, but the credit was written only once the dialog had gone: the
+    /// screen thanks the player for it in the dialog's place. A screen that shows no goods arriving ignores it.
+    virtual void thankForPurchase(IAPTransaction* /*transaction*/) {}
 
     static int playEffect(SoundEffect effect, bool loop = false);
     void delayPlayEffect(SoundEffect effect, float delay);

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/base/Utf8.h"
-#include "engine/text/LeaningWords.h"
 #include "engine/text/WordJoiner.h"
 
 namespace pack {
@@ -52,35 +51,27 @@ Reading readingOf(std::u32string_view text) {
     return reading;
 }
 
-enum class Kind { Line, Word };
-
-std::unique_ptr<icu::BreakIterator> breaksOf(Kind kind, const char* locale) {
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::BreakIterator> breaks(
-        kind == Kind::Line ? icu::BreakIterator::createLineInstance(icu::Locale(locale), status)
-                           : icu::BreakIterator::createWordInstance(icu::Locale(locale), status));
-    if (U_FAILURE(status) || !breaks) throw std::runtime_error(std::string("ICU has no breaks for ") + locale);
-    return breaks;
+/// Where a language's lines may break by the ordinary rules. Making it reads the dictionaries, so each thread keeps its
+/// own.
+icu::BreakIterator* ordinaryBreaksOf(const std::string& language) {
+    const auto make = [](const char* locale) {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> breaks(icu::BreakIterator::createLineInstance(icu::Locale(locale), status));
+        if (U_FAILURE(status) || !breaks) throw std::runtime_error(std::string("ICU has no breaks for ") + locale);
+        return breaks;
+    };
+    thread_local const std::unique_ptr<icu::BreakIterator> japanese = make("ja");
+    thread_local const std::unique_ptr<icu::BreakIterator> simplified = make("zh");
+    thread_local const std::unique_ptr<icu::BreakIterator> traditional = make("zh-Hant");
+    if (language == "Ja") return japanese.get();
+    if (language == "Zh") return simplified.get();
+    if (language == "Zht") return traditional.get();
+    return nullptr;
 }
 
-/// Where a language's lines may break by the ordinary rules, and the pieces that they should keep whole: Japanese
-/// phrases, and Chinese words, which its dictionary of phrases would part no better.
-struct Pieces {
-    std::unique_ptr<icu::BreakIterator> ordinary;
-    std::unique_ptr<icu::BreakIterator> whole;
-    /// Japanese words that lean on a neighbour are held to it.
-    bool holdsLeaningWords = false;
-};
-
-/// Making them reads the dictionaries, so each thread keeps its own.
-Pieces* piecesOf(const std::string& language) {
-    thread_local Pieces japanese{breaksOf(Kind::Line, "ja"), breaksOf(Kind::Line, "ja@lw=phrase"), true};
-    thread_local Pieces simplified{breaksOf(Kind::Line, "zh"), breaksOf(Kind::Word, "zh")};
-    thread_local Pieces traditional{breaksOf(Kind::Line, "zh-Hant"), breaksOf(Kind::Word, "zh-Hant")};
-    if (language == "Ja") return &japanese;
-    if (language == "Zh") return &simplified;
-    if (language == "Zht") return &traditional;
-    return nullptr;
+words::Writing writingOf(const std::string& language) {
+    if (language == "Ja") return words::Writing::Japanese;
+    return language == "Zh" ? words::Writing::SimplifiedChinese : words::Writing::TraditionalChinese;
 }
 
 }  // namespace
@@ -89,23 +80,19 @@ bool keepsPhrasesTogether(const std::string& language) {
     return language == "Ja" || language == "Zh" || language == "Zht";
 }
 
-std::string keepPhrasesTogether(const std::string& text, const std::string& language) {
-    Pieces* pieces = keepsPhrasesTogether(language) ? piecesOf(language) : nullptr;
-    if (!pieces) return text;
+std::string keepPhrasesTogether(const std::string& text, const std::string& language,
+                                const words::Dictionaries& dictionaries) {
+    icu::BreakIterator* ordinary = keepsPhrasesTogether(language) ? ordinaryBreaksOf(language) : nullptr;
+    if (!ordinary) return text;
     const std::u32string written = engine::toUtf32(text);
     const Reading reading = readingOf(written);
-    pieces->ordinary->setText(reading.letters);
-    pieces->whole->setText(reading.letters);
+    ordinary->setText(reading.letters);
+    const std::vector<bool> held = words::wholeWordsOf(writingOf(language), dictionaries).heldPlaces(reading.plain);
 
     std::u32string marked;
     std::size_t copied = 0;
     for (std::size_t letter = 1; letter < reading.read.size(); ++letter) {
-        const int32_t between = reading.read[letter];
-        const std::u32string_view plain = reading.plain;
-        const bool partsPhrase =
-            !pieces->whole->isBoundary(between) ||
-            (pieces->holdsLeaningWords && engine::partsLeaningWord(plain.substr(0, letter), plain.substr(letter)));
-        if (!pieces->ordinary->isBoundary(between) || !partsPhrase) continue;
+        if (!ordinary->isBoundary(reading.read[letter]) || !held[letter]) continue;
         marked.append(written, copied, reading.written[letter] - copied);
         marked += engine::kWordJoiner;
         copied = reading.written[letter];
@@ -114,12 +101,13 @@ std::string keepPhrasesTogether(const std::string& text, const std::string& lang
     return engine::toUtf8(marked);
 }
 
-std::string keepPhrasesTogether(const std::string& text, const std::string& part, const std::string& language) {
+std::string keepPhrasesTogether(const std::string& text, const std::string& part, const std::string& language,
+                                const words::Dictionaries& dictionaries) {
     const std::u32string plain = engine::toUtf32(text);
     const std::u32string wanted = engine::toUtf32(part);
     const std::size_t first = plain.find(wanted);
     if (wanted.empty() || first == plain.npos) return part;
-    const std::u32string marked = engine::toUtf32(keepPhrasesTogether(text, language));
+    const std::u32string marked = engine::toUtf32(keepPhrasesTogether(text, language, dictionaries));
     std::vector<std::size_t> markedAt;
     for (std::size_t at = 0; at < marked.size(); ++at) {
         if (marked[at] != engine::kWordJoiner) markedAt.push_back(at);

@@ -83,14 +83,17 @@ bool marksPhrases(const std::string& language, const std::string& table) {
 }
 
 /// A highlight is found in its tutorial's text as the game sets it, so it is marked as it stands there.
-Texts::Table withPhrasesKept(const Texts& texts, const std::string& language, const std::string& table) {
+Texts::Table withPhrasesKept(const Sources& sources, const Texts& texts, const std::string& language,
+                             const std::string& table) {
     Texts::Table marked = texts.complete(language, table);
     const Texts::Table guide = texts.complete(language, "Guide");
+    const words::Dictionaries dictionaries = words::Dictionaries::of(sources.pathOf("."));
     for (auto& [key, text] : marked) {
         const auto whole = table == "GuideHighlight" ? guide.find(key) : guide.end();
-        text = Json(whole != guide.end() ? keepPhrasesTogether(whole->second.text(), text.text(), language)
-                                         : keepPhrasesTogether(text.text(), language),
-                    text.where());
+        text =
+            Json(whole != guide.end() ? keepPhrasesTogether(whole->second.text(), text.text(), language, dictionaries)
+                                      : keepPhrasesTogether(text.text(), language, dictionaries),
+                 text.where());
     }
     return marked;
 }
@@ -135,7 +138,7 @@ void planTexts(Plan& plan) {
             }
             const std::string path = file + "-" + language + ".plist";
             plan.jobs.push_back(tableJob(path, marksPhrases(language, table)
-                                                   ? withPhrasesKept(plan.texts, language, table)
+                                                   ? withPhrasesKept(plan.sources, plan.texts, language, table)
                                                    : plan.texts.complete(language, table)));
         }
         checkGuideHighlights(plan.texts, language);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace host {
+
+/// The desktop's platform log. Errors go to standard error, as before, and those of the last runs that had any are
+/// kept in `errors.log` in the data folder, for a player whose game was started from a launcher to send with a report.
+/// A thread of its own writes the file, so that no frame and no save ever waits for it; a file that cannot be written
+/// costs only the file. It is no save: the file layer's faults and its steps do not count it.
+class ErrorLog {
+public:
+    static constexpr const char* kFileName = "errors.log";
+    /// This run and the two before it that logged an error.
+    static constexpr int kRunsKept = 3;
+    /// A run that logs more says so once and keeps no more; a longer line is cut.
+    static constexpr int kLinesPerRun = 100;
+    static constexpr std::size_t kLongestLine = 300;
+
+    /// From now on, keeps the errors in that folder, which no other game uses while this one runs.
+    static void keepIn(const std::string& folder);
+    /// Writes what is left and ends the thread: errors then go to standard error alone.
+    static void stop();
+};
+
+}  // namespace host

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "ui-lib/text/VTLanguageManager.h"
+
+namespace player {
+
+/// For each code point of a Chinese or Japanese text, whether a line broken before it would part what a reader holds
+/// together, by every dictionary that the packer joins by (`words::WholeWords`); all false in another language.
+std::vector<bool> heldPlaces(std::u32string_view text, vantor2d::VTLanguageType language);
+
+}  // namespace player

@@ -1,0 +1,123 @@
+// What a feature sells once, bought by touch through the driver: a quick second tap, or a tap while the store still
+// holds the first payment back, asks the store for nothing, and the one payment is credited once.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/system/Files.h"
+#include "support/DriverOutput.h"
+#include "support/Program.h"
+#include "support/TemporaryFolder.h"
+
+namespace plumvale {
+namespace {
+
+/// The store holds each payment back for 7 s, long enough for the player to tap again, and then delivers it.
+constexpr char kHeldBack[] = R"({"adverts": {"available": false}, "store": {"purchases": ["pending", "pending",
+    "pending"], "pendingSeconds": 7}, "remoteConfig": {"iap_special_offer_enable": false}})";
+/// The store says yes at once, but only after the second tap has landed.
+constexpr char kAtOnce[] = R"({"adverts": {"available": false}, "store": {"purchases": ["completed", "completed",
+    "completed"]}})";
+
+struct PurchaseCase {
+    const char* name;
+    /// A launch that brings the player to where the second launch buys.
+    const char* before;
+    const char* host;
+    /// Ends with the price in front of the player.
+    const char* upToThePrice;
+    const char* taps;
+    const char* product;
+};
+
+const std::vector<PurchaseCase> kCases = {
+    {"the golden ticket tapped again while the store holds it back",
+     "level 45\nautoplay\nuntil GameSuccessLayer 60\nwait 4\nhome 60\nwait 3\n", kHeldBack,
+     "wait 8\nhome 30\nwait 2\ntap TreasureSeasonMenuItem\nwait 4\ntap GoldCardMenuItem\nwait 2\n",
+     "tap $7.99\nwait 2\ntap $7.99\nwait 10\n", "plumvale.golden_ticket"},
+    {"the star challenge tapped twice and again while the store holds it back", "", kHeldBack,
+     "level 91\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nreach StarChallengeAlert 60\nwait 1\n",
+     "tap $2.99\ntap $2.99\nwait 2\ntap $2.99\nwait 10\n", "plumvale.star_challenge_1"},
+    {"the special offer tapped twice", "level 12\n", kAtOnce,
+     "wait 8\nhome 30\nlevel 12\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\n"
+     "reach SpecialOfferAlert 60\nwait 2\n",
+     "tap $1.99\ntap $1.99\nwait 4\n", "plumvale.special_offer_1"},
+};
+
+int linesStartingWith(const std::string& text, const std::string& start) {
+    int count = 0;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) count += line.starts_with(start);
+    return count;
+}
+
+class PurchaseJourney : public testing::TestWithParam<PurchaseCase> {};
+
+TEST_P(PurchaseJourney, TakesOnePaymentAndCreditsItOnce) {
+    const PurchaseCase& sale = GetParam();
+    const engine::TemporaryFolder folder;
+    const std::string options =
+        "--seed 1 --host " + folder.write("host.json", sale.host) + " --data " + folder.path("data");
+    if (*sale.before) {
+        ASSERT_EQ(drive(sale.before, options).status, 0);
+    }
+
+    const ProgramRun run = drive(std::string(sale.upToThePrice) + sale.taps + "home 30\nstate\n", options);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const std::string log = engine::Files::readText(folder.path("data") + "/host.log").value_or("");
+    EXPECT_EQ(linesStartingWith(log, std::string("staticPurchaseProduct ") + sale.product), 1) << log;
+    EXPECT_EQ(linesStartingWith(log, std::string("pay ") + sale.product + " "), 1) << log;
+    const std::vector<std::string> states = statesOf(run.out);
+    ASSERT_FALSE(states.empty()) << run.out;
+    EXPECT_NE(states.back().find(R"("pending": 0,)"), std::string::npos) << states.back();
+}
+
+INSTANTIATE_TEST_SUITE_P(Products, PurchaseJourney, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<PurchaseCase>& info) {
+                             std::string name;
+                             for (const char c : std::string_view(info.param.name)) {
+                                 if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+                             }
+                             return name;
+                         });
+
+/// The coins that the season pass paid after the golden ticket's purchase was reported, by the host's log.
+int seasonCoinsAfterTheTicket(const std::string& log) {
+    constexpr char kSeasonCoins[] = "coinsChanged false 0 9 ";
+    int coins = 0;
+    bool bought = false;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        bought = bought || line.starts_with("treasureSeasonPurchase");
+        if (bought && line.starts_with(kSeasonCoins)) coins += std::stoi(line.substr(std::size(kSeasonCoins) - 1));
+    }
+    return coins;
+}
+
+TEST(GoldenTicketAfterItsSeason, PaysTheGoldenCardsOfTheLevelReachedAndTheBonus) {
+    const engine::TemporaryFolder folder;
+    const std::string options =
+        "--seed 1 --host " +
+        folder.write("host.json", R"({"adverts": {"available": false}, "store": {"purchases": ["pending"],
+            "pendingSeconds": 600}})") +
+        " --data " + folder.path("data");
+    ASSERT_EQ(drive(kCases[0].before, options).status, 0);
+    // The store still holds the ticket when the game closes, and delivers it at the first launch after the season.
+    ASSERT_EQ(drive(std::string(kCases[0].upToThePrice) + "tap $7.99\nwait 2\n", options).status, 0);
+    const ProgramRun late = drive("wait 4\nhome 60\nstate\n", options + " --time 2027-01-20T12:00:00Z");
+    ASSERT_EQ(late.status, 0) << late.errors;
+
+    // The season ended at level 0, whose golden card is the ticket's bonus: 200 coins, besides an hour of lives.
+    constexpr int kBonusCoins = 200;
+    const std::string log = engine::Files::readText(folder.path("data") + "/host.log").value_or("");
+    EXPECT_EQ(seasonCoinsAfterTheTicket(log), kBonusCoins) << log;
+    EXPECT_NE(statesOf(late.out).back().find(R"("pending": 0,)"), std::string::npos) << late.out;
+}
+
+}  // namespace
+}  // namespace plumvale

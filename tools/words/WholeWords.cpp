@@ -1,0 +1,252 @@
+#include "words/WholeWords.h"
+
+#include <opencc.h>
+#include <unicode/brkiter.h>
+#include <unicode/locid.h>
+#include <unicode/uchar.h>
+#include <unicode/uscript.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/base/Utf8.h"
+#include "engine/text/LeaningWords.h"
+#include "words/ChineseDictionary.h"
+#include "words/PhraseModel.h"
+
+namespace words {
+namespace {
+
+/// The particles that never start a line, and the negations that never end one, as words of their own.
+struct Leaners {
+    std::u32string_view particles;
+    std::u32string_view negations;
+};
+
+constexpr Leaners kSimplified{U"的了吗呢吧", U"不没别"};
+constexpr Leaners kTraditional{U"的了嗎呢吧", U"不沒別"};
+/// Ordinals and "every", which a number follows.
+constexpr std::u32string_view kBeforeNumbers = U"第每";
+
+bool isHan(char32_t letter) {
+    UErrorCode status = U_ZERO_ERROR;
+    return uscript_getScript(static_cast<UChar32>(letter), &status) == USCRIPT_HAN;
+}
+
+bool isDigit(char32_t letter) {
+    return u_isdigit(static_cast<UChar32>(letter));
+}
+
+std::string contentsOf(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+std::vector<std::u32string> ourWordsIn(const std::string& path) {
+    std::vector<std::u32string> words;
+    std::istringstream list(contentsOf(path));
+    for (std::string line; std::getline(list, line);) {
+        if (!line.empty() && !line.starts_with('#')) words.push_back(engine::toUtf32(line));
+    }
+    return words;
+}
+
+std::string languageFolderOf(Writing writing) {
+    switch (writing) {
+        case Writing::Japanese: return "Ja";
+        case Writing::SimplifiedChinese: return "Zh";
+        case Writing::TraditionalChinese: return "Zht";
+    }
+    return "";
+}
+
+void requireFile(const std::string& path, const char* what) {
+    if (!std::filesystem::exists(path)) {
+        throw std::runtime_error(path + ": " + what + " is not installed; run scripts/setup and build the content");
+    }
+}
+
+/// ICU's dictionary words of the language.
+std::unique_ptr<icu::BreakIterator> icuWordsOf(Writing writing) {
+    constexpr const char* kLocales[] = {"ja", "zh", "zh-Hant"};
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> breaks(
+        icu::BreakIterator::createWordInstance(icu::Locale(kLocales[static_cast<int>(writing)]), status));
+    if (U_FAILURE(status) || !breaks)
+        throw std::runtime_error("ICU has no dictionary for " + languageFolderOf(writing));
+    return breaks;
+}
+
+/// Reads traditional letters as simplified ones, letter for letter, so that a dictionary of simplified words finds
+/// the same words in them.
+class Simplifier {
+public:
+    Simplifier() : converter_(opencc_open(OPENCC_DEFAULT_CONFIG_TRAD_TO_SIMP)) {
+        if (converter_ == reinterpret_cast<opencc_t>(-1)) {
+            throw std::runtime_error(std::string("OpenCC cannot read traditional letters: ") + opencc_error());
+        }
+    }
+    ~Simplifier() { opencc_close(converter_); }
+    Simplifier(const Simplifier&) = delete;
+    Simplifier& operator=(const Simplifier&) = delete;
+
+    std::u32string simplified(std::u32string_view text) const {
+        const std::u32string whole = converted(text);
+        if (whole.size() == text.size()) return whole;
+        // A phrase read otherwise in simplified letters takes another length: then each letter alone.
+        std::u32string letters;
+        for (const char32_t letter : text) {
+            const std::u32string one = converted(std::u32string_view(&letter, 1));
+            letters += one.size() == 1 ? one.front() : letter;
+        }
+        return letters;
+    }
+
+private:
+    opencc_t converter_;
+    mutable std::mutex mutex_;
+
+    std::u32string converted(std::u32string_view text) const {
+        const std::string bytes = engine::toUtf8(text);
+        const std::scoped_lock lock(mutex_);
+        char* output = opencc_convert_utf8(converter_, bytes.c_str(), bytes.size());
+        if (!output) return std::u32string(text);
+        std::u32string result = engine::toUtf32(output);
+        opencc_convert_utf8_free(output);
+        return result;
+    }
+};
+
+/// Read once for each path: the list is large.
+const ChineseDictionary& chineseDictionaryAt(const std::string& path) {
+    static std::mutex mutex;
+    static auto* const kRead = new std::map<std::string, ChineseDictionary>;
+    const std::scoped_lock lock(mutex);
+    const auto found = kRead->find(path);
+    return found != kRead->end() ? found->second : kRead->emplace(path, ChineseDictionary::read(path)).first->second;
+}
+
+}  // namespace
+
+struct WholeWords::Sources {
+    Writing writing = Writing::Japanese;
+    std::unique_ptr<icu::BreakIterator> icu;
+    /// Shared by both writings of Chinese.
+    const ChineseDictionary* chinese = nullptr;
+    std::optional<Simplifier> simplifier;
+    std::optional<PhraseModel> phrases;
+    std::vector<std::u32string> ours;
+    mutable std::mutex icuMutex;
+
+    void holdIcuWords(std::u32string_view text, std::vector<bool>& held) const;
+    void holdChineseWords(std::u32string_view text, std::vector<bool>& held) const;
+    void holdOurWords(std::u32string_view text, std::vector<bool>& held) const;
+};
+
+Dictionaries Dictionaries::of(const std::string& contentFolder) {
+    return {.japanesePhrases = contentFolder + "/node_modules/budoux/dist/data/models/ja.js", .content = contentFolder};
+}
+
+WholeWords::WholeWords(Writing writing, const Dictionaries& dictionaries) : sources_(std::make_unique<Sources>()) {
+    sources_->writing = writing;
+    sources_->icu = icuWordsOf(writing);
+    if (writing == Writing::Japanese) {
+        requireFile(dictionaries.japanesePhrases, "budoux's model of Japanese phrases");
+        sources_->phrases = PhraseModel::read(dictionaries.japanesePhrases);
+    } else {
+        requireFile(dictionaries.chineseWords, "jieba's list of Chinese words");
+        sources_->chinese = &chineseDictionaryAt(dictionaries.chineseWords);
+        if (writing == Writing::TraditionalChinese) sources_->simplifier.emplace();
+    }
+    const std::string ours = dictionaries.content + "/text/" + languageFolderOf(writing) + "/words.txt";
+    if (std::filesystem::exists(ours)) sources_->ours = ourWordsIn(ours);
+}
+
+WholeWords::~WholeWords() = default;
+
+void WholeWords::Sources::holdIcuWords(std::u32string_view text, std::vector<bool>& held) const {
+    const icu::UnicodeString unicode =
+        icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(text.data()), static_cast<int32_t>(text.size()));
+    const std::scoped_lock lock(icuMutex);
+    icu->setText(unicode);
+    int32_t unit = 0;
+    for (std::size_t letter = 1; letter < text.size(); ++letter) {
+        unit = unicode.moveIndex32(unit, 1);
+        if (!icu->isBoundary(unit)) held[letter] = true;
+    }
+}
+
+/// The dictionary's words, a number's measure word, a particle and a negation, run by run of ideographs.
+void WholeWords::Sources::holdChineseWords(std::u32string_view text, std::vector<bool>& held) const {
+    const Leaners& leaners = writing == Writing::SimplifiedChinese ? kSimplified : kTraditional;
+    const std::u32string simplified = simplifier ? simplifier->simplified(text) : std::u32string(text);
+    std::vector<bool> starts(text.size() + 1, true);
+    for (std::size_t begin = 0; begin < text.size();) {
+        const auto end = static_cast<std::size_t>(
+            std::find_if_not(text.begin() + static_cast<std::ptrdiff_t>(begin), text.end(), isHan) - text.begin());
+        if (end == begin) {
+            ++begin;
+            continue;
+        }
+        const std::vector<bool> words = chinese->wordStarts(std::u32string_view(simplified).substr(begin, end - begin));
+        for (std::size_t at = begin + 1; at < end; ++at) starts[at] = words[at - begin];
+        begin = end;
+    }
+    const auto isWordAlone = [&](std::size_t at) { return starts[at] && starts[at + 1]; };
+    for (std::size_t at = 1; at < text.size(); ++at) {
+        const char32_t before = text[at - 1];
+        const char32_t after = text[at];
+        const bool isMeasured = isDigit(before) && (isDigit(after) || isHan(after));
+        const bool isCounted = kBeforeNumbers.find(before) != kBeforeNumbers.npos && isDigit(after);
+        const bool isParticle =
+            isHan(before) && leaners.particles.find(after) != leaners.particles.npos && isWordAlone(at);
+        const bool isNegation =
+            isHan(after) && leaners.negations.find(before) != leaners.negations.npos && isWordAlone(at - 1);
+        if (!starts[at] || isMeasured || isCounted || isParticle || isNegation) held[at] = true;
+    }
+}
+
+void WholeWords::Sources::holdOurWords(std::u32string_view text, std::vector<bool>& held) const {
+    for (const std::u32string& word : ours) {
+        for (std::size_t first = text.find(word); first != text.npos; first = text.find(word, first + 1)) {
+            for (std::size_t at = first + 1; at < first + word.size(); ++at) held[at] = true;
+        }
+    }
+}
+
+std::vector<bool> WholeWords::heldPlaces(std::u32string_view text) const {
+    std::vector<bool> held(text.size());
+    sources_->holdIcuWords(text, held);
+    if (sources_->chinese) sources_->holdChineseWords(text, held);
+    if (sources_->phrases) {
+        const std::vector<bool> starts = sources_->phrases->phraseStarts(text);
+        for (std::size_t at = 1; at < text.size(); ++at) held[at] = held[at] || !starts[at];
+    }
+    if (sources_->writing == Writing::Japanese) {
+        for (std::size_t at = 1; at < text.size(); ++at) {
+            if (engine::partsLeaningWord(text.substr(0, at), text.substr(at))) held[at] = true;
+        }
+    }
+    sources_->holdOurWords(text, held);
+    if (!held.empty()) held[0] = false;
+    return held;
+}
+
+const WholeWords& wholeWordsOf(Writing writing, const Dictionaries& dictionaries) {
+    static std::mutex mutex;
+    static auto* const kRead = new std::map<Writing, std::unique_ptr<WholeWords>>;
+    const std::scoped_lock lock(mutex);
+    std::unique_ptr<WholeWords>& words = (*kRead)[writing];
+    if (!words) words = std::make_unique<WholeWords>(writing, dictionaries);
+    return *words;
+}
+
+}  // namespace words

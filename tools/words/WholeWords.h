@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace words {
+
+/// The scripts whose lines may break between almost any two letters.
+enum class Writing { Japanese, SimplifiedChinese, TraditionalChinese };
+
+/// Where the dictionaries are: two that Debian installs, the phrase model that the content's npm install brings, and
+/// the game's own words, `text/<language>/words.txt` (one a line; a line that starts with `#` is a comment).
+struct Dictionaries {
+    /// python3-jieba's list of Chinese words.
+    std::string chineseWords = "/usr/lib/python3/dist-packages/jieba/dict.txt";
+    /// The npm package budoux's model of Japanese phrases.
+    std::string japanesePhrases;
+    /// The content folder, which holds our own words.
+    std::string content;
+
+    /// The dictionaries of a content folder whose npm packages are installed.
+    static Dictionaries of(const std::string& contentFolder);
+};
+
+/// What a native reader holds together on one line, found by every source that knows the language: the words of
+/// ICU's dictionary and a second, better kept source (for Chinese, jieba's words, read in simplified letters for the
+/// traditional; for Japanese, budoux's phrases), each of which misses words that the other knows, our own list, and
+/// what a word leans on: a Chinese number on its measure word or unit (30分钟, 第40关), a negation on its verb, a
+/// particle (的, 了, 吗) on what it follows, and a Japanese adnominal, suffix or auxiliary
+/// (`engine/text/LeaningWords.h`) on its neighbour.
+class WholeWords {
+public:
+    /// Reads the dictionaries; throws `std::runtime_error`, naming the file, for one that is missing.
+    WholeWords(Writing writing, const Dictionaries& dictionaries);
+    ~WholeWords();
+
+    /// For each code point of the text, whether a line broken before it would part something that a reader holds
+    /// together; the first is always false. It may be called from several threads at once.
+    std::vector<bool> heldPlaces(std::u32string_view text) const;
+
+private:
+    struct Sources;
+    std::unique_ptr<Sources> sources_;
+};
+
+/// One for each writing, read at first use from `dictionaries` and kept until the process ends.
+const WholeWords& wholeWordsOf(Writing writing, const Dictionaries& dictionaries);
+
+}  // namespace words
