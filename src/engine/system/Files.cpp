@@ -309,7 +309,6 @@ std::error_code makeFolders(const std::string& path) {
     return error;
 }
 
-
 }  // namespace
 
 void Files::setPackageRoot(std::string_view folder) {
