@@ -53,12 +53,11 @@ std::string Installation::defaultDataFolder() {
 }
 
 bool Installation::holdDataFolder(const std::string& folder) {
-    std::error_code error;
-    fs::create_directories(folder, error);
+    // A new one lasts through a power cut, as the saves in it do.
+    Files::createFolder(folder);
     lockFile_ = ::open((folder + "/.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (lockFile_ < 0 || access(folder.c_str(), W_OK) != 0) {
-        Log::error("Cannot write to the data folder " + folder + ": " +
-                   (error ? error.message() : std::strerror(errno)));
+        Log::error("Cannot write to the data folder " + folder + ": " + std::strerror(errno));
         return false;
     }
     // The system drops the lock however the process ends, so a crash never leaves the folder locked.

@@ -142,7 +142,7 @@ Failure flushSaves(const Invocation& call) {
 
 Failure fileSteps(const Invocation& call) {
     if (!call.words.empty()) return kBadArguments;
-    constexpr const char* kChangeNames[] = {"write", "rename", "remove", "sync"};
+    constexpr const char* kChangeNames[] = {"write", "rename", "remove", "sync", "make"};
     std::optional<std::uint64_t> hostCall;
     for (const FileFaults::Step& step : FileFaults::steps()) {
         if (std::exchange(hostCall, step.call) != step.call) call.out << "call " << step.call << '\n';
@@ -185,7 +185,8 @@ constexpr Command kCommands[] = {
      forSeconds<playLikeAMonkey>},
     {"disk", "full | works", "makes every write fail as on a full disk, or work again", disk},
     {"flush", "", "waits until every save made so far is on disk, as the game does on its way out", flushSaves},
-    {"steps", "", "prints each change of a file so far, by host call: write, rename, remove or sync, and the path",
+    {"steps", "",
+     "prints each change of a file or folder so far, by host call: write, rename, remove, sync or make, and the path",
      fileSteps},
     {"tree", "", "prints the visible nodes with class, text and box, and the lines of a text that takes several", tree},
     {"fit", "", "prints each text, button or edge of the screen or dialog in front that does not fit", fit},

@@ -89,23 +89,42 @@ void add(std::vector<Misplacement>& found, const Node& node, const Node& other, 
     found.push_back({Misfit::CoversPlay, nameOf(node), nameOf(other), std::move(detail)});
 }
 
+Rect cellBox(const plumvale::ItemLayer& board, plumvale::TilePoint cell) {
+    const Size tile(board.getTileSize(), board.getTileSize());
+    return {board.getTilePositionToWorldSpace(cell.getRow(), cell.getCol()) - tile.center(), tile};
+}
+
+/// The cells that the level tutorial's step lights, which its text is about.
+std::vector<Rect> litCells() {
+    const plumvale::GameLayer* level = levelInPlay();
+    const plumvale::GuideLayer* guide = level ? level->tutorial().getGuideLayer() : nullptr;
+    const plumvale::GuideStepCfg* step = guide && !guide->isBetweenSteps() ? guide->getGuideStep() : nullptr;
+    if (!step || !level->getItemLayer()) return {};
+    std::vector<Rect> cells;
+    for (const plumvale::TilePoint cell : step->getMaskTilePoints())
+        cells.push_back(cellBox(*level->getItemLayer(), cell));
+    return cells;
+}
+
 void checkTutorialText(const Node& board, std::vector<Misplacement>& found) {
+    const std::vector<Rect> lit = litCells();
     for (const plumvale::GuideInfoNode* bubble : findAll<plumvale::GuideInfoNode>()) {
         if (!isUnder(*bubble, board) || !isSeen(*bubble)) continue;
         for (const Node* bar : spokenOf()) {
             if (isUnder(*bar, board) && lieOnEachOther(bubble->getWorldBox(), bar->getWorldBox()))
                 add(found, *bubble, *bar, "the tutorial's text over what it speaks of");
         }
+        if (std::ranges::any_of(lit, [&](const Rect& cell) { return lieOnEachOther(bubble->getWorldBox(), cell); }))
+            add(found, *bubble, *levelInPlay()->getItemLayer(),
+                "the tutorial's text over the cells that its step lights");
     }
 }
 
 std::vector<Rect> playableCells(const plumvale::GameLayer& level) {
-    const plumvale::ItemLayer& board = *level.getItemLayer();
-    const Size tile(board.getTileSize(), board.getTileSize());
     std::vector<Rect> cells;
     for (const plumvale::TilePoint cell : level.getLevel()->getWindowCells()) {
-        if (!level.getLevel()->checkTileValid(cell.getRow(), cell.getCol())) continue;
-        cells.emplace_back(board.getTilePositionToWorldSpace(cell.getRow(), cell.getCol()) - tile.center(), tile);
+        if (level.getLevel()->checkTileValid(cell.getRow(), cell.getCol()))
+            cells.push_back(cellBox(*level.getItemLayer(), cell));
     }
     return cells;
 }

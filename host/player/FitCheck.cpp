@@ -24,6 +24,7 @@
 #include "host/player/MarkCheck.h"
 #include "host/player/PlateCheck.h"
 #include "host/player/SceneSearch.h"
+#include "host/player/ShadeCheck.h"
 #include "host/player/SizeCheck.h"
 #include "ui-lib/scroll/ContainerLayer.h"
 #include "ui-lib/text/VTLanguageManager.h"
@@ -172,11 +173,15 @@ const Node* farScrollerOf(const Node& node) {
     return nullptr;
 }
 
-namespace {
+Rect lettersBox(const Label& label) {
+    return textBox(label, true, label.toWorldTransform());
+}
 
 bool isPasserBy(const Node& node) {
     return std::ranges::any_of(kPassersBy, [&](std::string_view name) { return isA(node, name); });
 }
+
+namespace {
 
 /// Compared in the first one's space, where two texts turned alike, as on a tilted badge, stay upright.
 bool inksMeet(const Shown& a, const Shown& b) {
@@ -628,8 +633,10 @@ std::vector<Misplacement> findMisfits() {
     checkButtons(board, found);
     checkLineBreaks(board, found);
     checkLinesApart(labelsOf(board), found);
-    checkPlates(labelsOf(board), picturesOf(board), found);
+    checkPlates(*board.root, labelsOf(board), picturesOf(board), found);
     checkTextSizes(labelsOf(board), picturesOf(board), found);
+    if (board.isPanelless && !board.isFull)
+        checkShadeOverScreen(*board.root, labelsOf(board), picturesOf(board), found);
     checkMarksClear(*board.root, labelsOf(board), found);
     checkCoverOfPlay(*board.root, found);
     return found;

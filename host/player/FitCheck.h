@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
+#include "engine/text/Label.h"
 
 /// Looks at the screen or dialog in front as a picky player would: text that does not fit, things that lie on each
 /// other, lines broken in the wrong place, and a full screen that lets what lies behind it show at an edge. It reads
@@ -57,6 +58,10 @@ struct Misplacement {
 /// The layer that scrolls the node so far that it passes under what stands still, such as the bars of a map; null
 /// where it stands where it is laid out.
 const engine::Node* farScrollerOf(const engine::Node& node);
+/// What flies across a screen and is laid out nowhere, such as the hub's balloon.
+bool isPasserBy(const engine::Node& node);
+/// Where most letters of its lines have ink, in the world: what it lays on what lies under it.
+engine::Rect lettersBox(const engine::Label& label);
 
 /// Of the front dialog or, without one, the screen, with the lines judged in the game's language.
 std::vector<Misplacement> findMisfits();

@@ -1,5 +1,7 @@
 #include "host/player/PlateCheck.h"
 
+#include <algorithm>
+#include <cctype>
 #include <optional>
 
 #include "engine/base/Log.h"
@@ -67,6 +69,22 @@ std::string overrun(const Rect& face, const Rect& ink) {
     return where;
 }
 
+bool hasWords(const Label& label) {
+    return std::ranges::any_of(label.getString(), [](char letter) { return !std::isspace(letter); });
+}
+
+/// A text that its face hold shrank to nothing, as one whose position lies off the face: its box is empty, so no face
+/// lies under it, and nothing else sees it.
+void findShrunkAway(const Node& node, std::vector<Misplacement>& found) {
+    if (!node.isVisible() || node.displayedColor().a == 0) return;
+    const auto* label = dynamic_cast<const Label*>(&node);
+    if (label && hasWords(*label) && (label->getScaleX() == 0 || label->getScaleY() == 0)) {
+        const Node* parent = label->getParent();
+        found.push_back({Misfit::LabelOffPlate, nameOf(*label), parent ? nameOf(*parent) : "", "scaled to nothing"});
+    }
+    for (const Node* child : node.ownChildren()) findShrunkAway(*child, found);
+}
+
 }  // namespace
 
 const Node* plateOf(const Label& label, const std::vector<const Node*>& pictures) {
@@ -74,8 +92,9 @@ const Node* plateOf(const Label& label, const std::vector<const Node*>& pictures
     return plate ? plate->node : nullptr;
 }
 
-void checkPlates(const std::vector<const Label*>& labels, const std::vector<const Node*>& pictures,
+void checkPlates(const Node& board, const std::vector<const Label*>& labels, const std::vector<const Node*>& pictures,
                  std::vector<Misplacement>& found) {
+    findShrunkAway(board, found);
     for (const Label* label : labels) {
         const std::optional<Plate> plate = paintedPlateOf(*label, pictures);
         const std::optional<Rect> ink = plate ? inkOf(*label) : std::nullopt;

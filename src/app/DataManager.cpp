@@ -69,9 +69,8 @@ void DataManager::unload() {
 }
 
 void DataManager::load() {
-    // What stands where the folders belong goes aside before they are made.
+    // Makes the folders too (`checkDataDirectory`), between moving aside what stands in their way and finishing a list.
     finishCommits();
-    checkDataDirectory();
     SaveStep::saveChangedWith(saveChanges);
     const SaveStep::Group group;
     appData_ = make<AppData>();

@@ -6,6 +6,7 @@
 
 #include "app/records/AppSettings.h"
 #include "app/save/Commit.h"
+#include "app/save/CommitList.h"
 #include "app/save/FileConfig.h"
 #include "app/save/SaveStep.h"
 #include "app/user/ProfileData.h"
@@ -15,6 +16,7 @@
 #include "level/goals/LevelStar.h"
 #include "support/FolderContents.h"
 #include "support/GameTest.h"
+#include "support/LogCapture.h"
 
 namespace plumvale {
 namespace {
@@ -93,7 +95,7 @@ protected:
 };
 
 bool isADraft(const std::string& name) {
-    return name.ends_with(Files::kDraftSuffix);
+    return std::ranges::any_of(kDraftSuffixes, [&](std::string_view suffix) { return name.ends_with(suffix); });
 }
 
 /// The list that the last commit leaves standing, empty when none stands.
@@ -137,20 +139,26 @@ TEST_F(Commit, KilledAtAnyStepTheNextLaunchFindsEveryFileAsBeforeOrEveryFileAsAf
     }
 }
 
-/// The changes that the file layer makes from `earlier` on, by kind, and the folders that it syncs.
+/// The changes that the file layer makes from `earlier` on, by kind, and the folders that it syncs, with the list's
+/// commit point among them.
 struct StepsSince {
+    static constexpr char kCommitPoint[] = "the list in place";
+
     explicit StepsSince(std::size_t earlier) {
         const std::vector<FileFaults::Step> steps = FileFaults::steps();
         for (auto step = steps.begin() + static_cast<std::ptrdiff_t>(earlier); step != steps.end(); ++step) {
             ++changes[step->change];
             if (step->change == FileFaults::Change::Sync) foldersSynced.push_back(step->path);
+            if (step->change == FileFaults::Change::Rename && step->path == FileConfig::getCommitListPath()) {
+                foldersSynced.emplace_back(kCommitPoint);
+            }
         }
     }
     std::map<FileFaults::Change, int> changes;
     std::vector<std::string> foldersSynced;
 };
 
-TEST_F(Commit, SyncsEachDraftsDataAloneAndEachFolderThatChangedOnce) {
+TEST_F(Commit, SyncsEachDraftsDataAloneAndEveryFolderOfADraftOnceBeforeTheListLasts) {
     const auto measured = [](const std::function<void()>& save) {
         const std::size_t earlier = FileFaults::steps().size();
         const int dataOnly = FileFaults::syncs(FileFaults::Sync::DataOnly);
@@ -163,17 +171,20 @@ TEST_F(Commit, SyncsEachDraftsDataAloneAndEachFolderThatChangedOnce) {
     EXPECT_GT(drafts, 4);
     EXPECT_EQ(first.changes.at(FileFaults::Change::Rename), drafts);
     EXPECT_EQ(firstDataOnly, drafts);
-    // The list's folder, as the list is put in place; the list stays, nothing is removed.
-    EXPECT_EQ(first.foldersSynced, std::vector{FileConfig::getDataDirectory()});
+    // The backups' drafts last before the list does, and the list's folder, as the list is put in place, makes the
+    // list last with the drafts beside it; the list stays, nothing is removed.
+    const std::vector<std::string> synced = {FileConfig::getBackupDirectory(), StepsSince::kCommitPoint,
+                                             FileConfig::getDataDirectory()};
+    EXPECT_EQ(first.foldersSynced, synced);
     EXPECT_FALSE(first.changes.contains(FileFaults::Change::Remove));
 
-    // The next commit point syncs the folders of the renames before it, the backups' among them.
+    // Of the user file alone: the backups' folder is synced for the renames of the commit before, before the list.
     const auto [next, nextDataOnly] = measured([] {
         user()->addCoins(1, TACoinBonus::None, false);
         DataManager::saveDataManager();
     });
     EXPECT_EQ(nextDataOnly, next.changes.at(FileFaults::Change::Write));
-    EXPECT_EQ(next.foldersSynced, (std::vector{FileConfig::getDataDirectory(), FileConfig::getBackupDirectory()}));
+    EXPECT_EQ(next.foldersSynced, synced);
 
     relaunch();
     expectTheWin(kCoinsWon + 1);
@@ -246,13 +257,54 @@ TEST_F(Commit, AKillBetweenTheListAndTheRenamesIsFinishedByTheNextLaunch) {
     for (const auto& [name, contents] : saves()) EXPECT_FALSE(isADraft(name)) << name;
 }
 
+/// A list that a kill left after the user file's rename and before the app file's, and what became of the app file's
+/// draft since.
+struct LeftDraft {
+    const char* what;
+    bool draftGone;
+    std::optional<std::string> app;
+};
+
+TEST_F(Commit, ALaunchLooksAtTheFileOfEveryListedDraftThatIsGoneAndSaysWhenItLacksTheChange) {
+    const std::string user = FileConfig::getUserDataFilePath();
+    const std::string app = FileConfig::getAppDataFilePath();
+    const LeftDraft cases[] = {
+        {"left as the kill left it", false, "app 2"},
+        {"taken by a power cut", true, Files::readText(app)},
+    };
+    for (const LeftDraft& left : cases) {
+        SCOPED_TRACE(left.what);
+        restoreTheSavesBefore();
+        const auto renamesTheApp = [&](int, const FileFaults::Step& step) {
+            return step.change == FileFaults::Change::Rename && step.path == app;
+        };
+        const auto commitBoth = [&] { std::ignore = commitChanges({{user, "user 2"}, {app, "app 2"}}); };
+        ASSERT_EQ(saveKilledAt(renamesTheApp, commitBoth), Ending::Killed);
+        ASSERT_EQ(Files::readText(user), "user 2");
+        if (left.draftGone) {
+            ASSERT_TRUE(Files::remove(app + Files::kDraftSuffix));
+        }
+
+        const engine::LogCapture log;
+        finishCommits();
+        EXPECT_EQ(Files::readText(app), left.app);
+        EXPECT_EQ(standingList(), "");
+        if (left.draftGone) {
+            EXPECT_TRUE(log.hasOneErrorAbout("A save was torn: appdata.bin")) << testing::PrintToString(log.errors);
+        } else {
+            EXPECT_EQ(log.errors, std::vector<std::string>());
+        }
+    }
+}
+
 TEST_F(Commit, AKillHalfwayThroughADraftLeavesTheOldSavesAndTheNextLaunchRemovesEveryStrayDraft) {
     const auto writesTheSecondDraft = [drafts = 0](int, const FileFaults::Step& step) mutable {
         return step.change == FileFaults::Change::Write && ++drafts == 2;
     };
     ASSERT_EQ(saveKilledAt(writesTheSecondDraft), Ending::Killed);
-    // Left by a crash in the middle of another file's write.
+    // Left by crashes in the middle of other files' writes, under either of a draft's names.
     dataFolder_.write("Data/Backup/profiledatabk.bin.tmp", "half a draft");
+    dataFolder_.write("Data/Backup/mergedatabk.bin.tmp2", "half a draft");
 
     relaunch();
     EXPECT_EQ(user()->getCoinCount(), 0);

@@ -7,6 +7,7 @@
 #include "game/hud/GameTopHubLayer.h"
 #include "game/scene/Tutorial.h"
 #include "host/player/FitCheck.h"
+#include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
 #include "support/LevelSceneTest.h"
 #include "ui/Kit.h"
@@ -53,6 +54,37 @@ TEST_F(CoverCheck, FindsATutorialsTextOverTheGoalsOrMovesAndItsSkipOnTheBoard) {
 
     auto* skip = const_cast<Node*>(scene().tutorial().getGuideLayer()->getSkipMenuItem());
     moveTo(*skip, board().getTilePositionToWorldSpace(level().getScrollRow(), 4));
+    EXPECT_EQ(coversPlay(), 1);
+}
+
+TEST_F(CoverCheck, TheTutorialsTextKeepsOffTheBoardBelowItOnTheWideScreenAndIsFoundOverALitCell) {
+    // The way under the drinks and the drinks to bring down, the chained fruit, the coconuts and their neighbours: the
+    // words speak of more cells than the steps light.
+    setWindow(kWide);
+    for (const auto& [levelID, steps] : {std::pair{11, 2}, {12, 1}, {13, 1}}) {
+        reachLevel(levelID);
+        play(user()->getCurrentLevel());
+        for (int step = 1; step <= steps; ++step) {
+            SCOPED_TRACE(testing::Message() << "level " << levelID << ", step " << step);
+            player::wait(1.5);
+            const Rect text = player::find<GuideInfoNode>()->getWorldBox();
+            for (const TilePoint cell : level().getWindowCells()) {
+                if (!level().checkTileValid(cell.getRow(), cell.getCol())) continue;
+                const Vec2 middle = board().getTilePositionToWorldSpace(cell.getRow(), cell.getCol());
+                const Size tile(board().getTileSize(), board().getTileSize());
+                EXPECT_TRUE(text.intersection({middle - tile.center(), tile}).size.height <= 0)
+                    << cell.getRow() << ", " << cell.getCol();
+            }
+            EXPECT_EQ(coversPlay(), 0);
+            player::tap(View::size().center());
+        }
+    }
+    // Over the drink that the step lights.
+    reachLevel(11);
+    play(user()->getCurrentLevel());
+    player::wait(1.5);
+    const TilePoint drink = scene().tutorial().getGuideLayer()->getGuideStep()->getMaskTilePoints().front();
+    moveTo(*player::find<GuideInfoNode>(), board().getTilePositionToWorldSpace(drink.getRow(), drink.getCol()));
     EXPECT_EQ(coversPlay(), 1);
 }
 

@@ -206,6 +206,18 @@ TEST_F(FitCheck, FindsATitleShrunkOnItsRibbonUnderHalfOfItsEnglishSizeButNotOnAB
     EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
 }
 
+TEST_F(FitCheck, FindsATextThatItsFaceHoldShrankToNothing) {
+    // Held to the ribbon's face, then moved onto its fold: the next text finds no room on the face to its left.
+    auto* ribbon = SpriteExt::create("RaceChallenge/RaceAlertTitleBg.webp");
+    show(ribbon);
+    LabelExt* title = place(makeText("Race", {.size = 100}), ribbon, {kMid, Coordinate{0, 0.7f}});
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+    title->setPositionX(units(60));
+    title->setString("Balloon Race");
+    ASSERT_EQ(title->getScaleX(), 0);
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::LabelOffPlate});
+}
+
 TEST_F(FitCheck, KeepsATimerOnItsPillAsItsTextGrowsAndJudgesNoTextBesideTheFace) {
     ScopedSheet sheet("SubmarineLayer/SubmarineLayer");
     auto* pill = SpriteExt::createWithSpriteFrameName("SubmarineLayer/timerBg.png");
@@ -274,6 +286,24 @@ TEST_F(FitCheck, LetsADialogWithoutAPanelStandALineOnItsShadeButNotHalfOnAPictur
     const Rect box = picture->getBoundingBox();
     line->setPosition({box.center().x, box.top()});
     EXPECT_EQ(kinds(), std::vector{player::Misfit::LabelOutOfDialog});
+}
+
+TEST_F(FitCheck, FindsATextOnTheShadeOfADialogWithoutAPanelOverAButtonOfTheScreenBehind) {
+    // The caption stands on the shade below the picture; a button of the screen behind shows through both.
+    auto* alert = open(buildAlert<PictureAndCaption>(true));
+    const Node* caption = player::find("Tap to continue");
+    ASSERT_NE(caption, nullptr);
+    addMenuWithButton(screen_, caption->getWorldBox().center(), {60, 60});
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::LabelOverButton});
+
+    // Under the picture, it is hidden; as in the developer's gallery, no screen of the game is behind.
+    showBareScreen();
+    alert = open(buildAlert<PictureAndCaption>(true));
+    addMenuWithButton(screen_, View::size().center(), {60, 60});
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+    addMenuWithButton(screen_, player::find("Tap to continue")->getWorldBox().center(), {60, 60});
+    alert->markTestAlert();
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
 }
 
 TEST_F(FitCheck, FindsAButtonOfOneMenuUnderOneOfAnother) {

@@ -16,7 +16,7 @@ std::vector<FileStep> fileStepsIn(const std::string& out) {
     std::istringstream lines(out);
     for (std::string line; std::getline(lines, line);) {
         if (line.starts_with("call ")) call = std::stoull(line.substr(5));
-        for (const char* change : {"write ", "rename ", "remove ", "sync "}) {
+        for (const char* change : {"write ", "rename ", "remove ", "sync ", "make "}) {
             if (line.starts_with(change)) steps.push_back({line, call});
         }
     }

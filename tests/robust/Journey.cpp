@@ -4,6 +4,7 @@
 #include <regex>
 #include <stdexcept>
 
+#include "app/save/Commit.h"
 #include "core/BuildSettings.h"
 #include "core/archive/VTKeyedArchiver.h"
 
@@ -28,7 +29,24 @@ const std::string Journey::kUpToTheClaim =
 const std::string Journey::kClaim = "tap Claim\nwait 3\n";
 const std::string Journey::kScript = kUpToTheClaim + kClaim;
 
+namespace {
+
+/// A test that writes a save stands in for the game that wrote it last, so it first finishes the list that the game's
+/// last commit left, as the next launch would: that launch would take the test's bytes for a commit torn by a power
+/// cut.
+void finishTheListBefore(const std::string& file) {
+    const std::size_t data = file.rfind("/Data/");
+    if (data == std::string::npos) throw std::runtime_error(file + " is not a save file");
+    const std::string writable = engine::Files::writableFolder();
+    engine::Files::setWritableFolder(file.substr(0, data));
+    finishCommits();
+    engine::Files::setWritableFolder(writable);
+}
+
+}  // namespace
+
 void editSave(const std::string& file, const std::function<void(std::string& json)>& edit) {
+    finishTheListBefore(file);
     bool read = false;
     std::string json = VTKeyedArchiver::unarchiveStringWithFile(file, kGameEncryptKey, &read);
     if (!read) throw std::runtime_error("cannot read " + file);
@@ -47,6 +65,7 @@ void setSavedNumber(const std::string& file, const std::string& pattern, int val
 }
 
 void writeSave(const std::string& file, const std::string& json) {
+    finishTheListBefore(file);
     if (!VTKeyedArchiver::archiveStringToFile(json, file, kGameEncryptKey))
         throw std::runtime_error("cannot write " + file);
 }

@@ -1,4 +1,4 @@
-// A new player's first ten days and the return after a week away, killed as by a power cut at the changes of files of
+// A new player's first ten days and the return after a week away, killed, and its power cut, at the changes of files of
 // each launch: the next launch finds every feature either paid as before the kill or still offering what it had not yet
 // paid.
 
@@ -7,6 +7,7 @@
 #include <csignal>
 #include <filesystem>
 
+#include "robust/KilledJourney.h"
 #include "support/NewPlayerJourney.h"
 #include "support/Soak.h"
 #include "support/TemporaryFolder.h"
@@ -19,7 +20,7 @@ namespace fs = std::filesystem;
 constexpr int kKilled = 128 + SIGKILL;
 /// The launches are shared out among this many tests, which CTest runs side by side.
 constexpr int kShares = 6;
-/// Of each launch, the test suite kills every this many-th change of a file; the soak every one.
+/// Of each launch, the test suite kills, and cuts, every this many-th change of a file; the soak every one.
 constexpr int kStride = 20;
 /// The next launch comes this long after the one that was killed.
 constexpr int kMinutesToTheNext = 20;
@@ -73,17 +74,19 @@ public:
         next.minute += kMinutesToTheNext;
         const ProgramRun run = drive("wait 6\n" + std::string(kLook), journey_.optionsFor(next, data));
         const std::vector<Look> looks = looksIn(run.out);
+        EXPECT_EQ(run.errors.find("A save was torn"), std::string::npos) << run.errors;
         if (run.status != 0 || looks.empty()) return std::nullopt;
         return countersOf(looks.back());
     }
 
-    /// Plays the launch on a copy of the player before it, killed at the change of a file, and gives the folder.
-    /// Nothing when the launch ended before it.
-    std::optional<std::string> killAt(int launch, int step) const {
+    /// Plays the launch on a copy of the player before it, stopped by the fault at the change of a file, and gives the
+    /// folder. Nothing when the launch ended before it.
+    std::optional<std::string> stopAt(int launch, int step, Fault fault) const {
         const Launch& played = journey_.launches()[launch];
         const std::string data = copyBefore(launch, "killed");
+        const std::string option = fault == Fault::Kill ? "--kill-at " : "--cut-at ";
         const ProgramRun run =
-            runShell("./plumvale-drive --kill-at " + std::to_string(step) + " " + journey_.optionsFor(played, data),
+            runShell("./plumvale-drive " + option + std::to_string(step) + " " + journey_.optionsFor(played, data),
                      played.script);
         if (run.status != kKilled) return std::nullopt;
         return data;
@@ -103,14 +106,15 @@ private:
     std::vector<std::vector<Look>> looks_;
 };
 
-class NewPlayerKills : public testing::TestWithParam<int> {};
+class NewPlayerKills : public testing::TestWithParam<std::tuple<Fault, int>> {};
 
-TEST_P(NewPlayerKills, AKillAnywhereInTheTenDaysLosesNothingThatWasPaidAndPaysNothingTwice) {
+TEST_P(NewPlayerKills, AKillOrAPowerCutAnywhereInTheTenDaysLosesNothingThatWasPaidAndPaysNothingTwice) {
+    const auto [fault, share] = GetParam();
     const PlayedJourney played;
     const int stride = settingFromEnvironment("SOAK_KILL_STRIDE", kStride);
     ASSERT_GT(played.launchCount(), 0);
 
-    for (int launch = GetParam(); launch < played.launchCount(); launch += kShares) {
+    for (int launch = share; launch < played.launchCount(); launch += kShares) {
         const Launch& killed = played.journey().launches()[launch];
         SCOPED_TRACE("launch " + std::to_string(launch) + " at " + killed.time());
         const std::optional<Counters> before = played.nextLaunchFinds(launch, played.copyBefore(launch, "before"));
@@ -120,9 +124,11 @@ TEST_P(NewPlayerKills, AKillAnywhereInTheTenDaysLosesNothingThatWasPaidAndPaysNo
         std::vector<Counters> uncut = {*before, *after};
         for (const Look& look : played.looksOf(launch)) uncut.push_back(countersOf(look));
 
-        for (int step = 1 + launch % stride;; step += stride) {
-            SCOPED_TRACE("killed at its step " + std::to_string(step));
-            const std::optional<std::string> data = played.killAt(launch, step);
+        // The cuts fall half a stride from the kills, so that the two together stop at twice as many steps.
+        const int offset = fault == Fault::PowerCut ? stride / 2 : 0;
+        for (int step = 1 + (launch + offset) % stride;; step += stride) {
+            SCOPED_TRACE("stopped at its step " + std::to_string(step));
+            const std::optional<std::string> data = played.stopAt(launch, step, fault);
             if (!data) break;
             const std::optional<Counters> found = played.nextLaunchFinds(launch, *data);
             ASSERT_TRUE(found) << "the next launch failed";
@@ -141,7 +147,13 @@ TEST_P(NewPlayerKills, AKillAnywhereInTheTenDaysLosesNothingThatWasPaidAndPaysNo
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shares, NewPlayerKills, testing::Range(0, kShares));
+std::string nameOf(const testing::TestParamInfo<std::tuple<Fault, int>>& param) {
+    return (std::get<0>(param.param) == Fault::Kill ? "Killed_" : "Cut_") + std::to_string(std::get<1>(param.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shares, NewPlayerKills,
+                         testing::Combine(testing::Values(Fault::Kill, Fault::PowerCut), testing::Range(0, kShares)),
+                         nameOf);
 
 }  // namespace
 }  // namespace plumvale

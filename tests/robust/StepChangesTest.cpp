@@ -309,15 +309,12 @@ std::vector<Values> possibleAt(int step, const Values& start, const std::vector<
     return possible;
 }
 
-class StepKills : public testing::TestWithParam<std::tuple<StepsJourney, int>> {};
-
-TEST_P(StepKills, FindEveryChangeOfAStepOnDiskWithItOrNotAtAll) {
-    const StepsJourney& tried = std::get<0>(GetParam());
-    const int share = std::get<1>(GetParam());
+/// Stops the journey by the fault at each step of its share, and expects each change on disk whole or not at all.
+void expectEachChangeWholeOrAbsent(const StepsJourney& tried, int share, Fault fault) {
     const Journey journey(tried.plan());
-    KilledJourney kills(journey);
+    KilledJourney kills(journey, fault);
     const std::vector<GameStep> windows = windowsOf(kills, tried.changes);
-    ASSERT_FALSE(HasFailure());
+    ASSERT_FALSE(testing::Test::HasFailure());
     std::vector<int> always;
     for (const GameStep& window : windows) always.insert(always.end(), {window.first, window.last + 1});
 
@@ -334,11 +331,29 @@ TEST_P(StepKills, FindEveryChangeOfAStepOnDiskWithItOrNotAtAll) {
     });
 }
 
+class StepKills : public testing::TestWithParam<std::tuple<StepsJourney, int>> {};
+
+TEST_P(StepKills, FindEveryChangeOfAStepOnDiskWithItOrNotAtAll) {
+    expectEachChangeWholeOrAbsent(std::get<0>(GetParam()), std::get<1>(GetParam()), Fault::Kill);
+}
+
+/// A power cut takes back what no sync has made last as well.
+class StepCuts : public testing::TestWithParam<std::tuple<StepsJourney, int>> {};
+
+TEST_P(StepCuts, FindEveryChangeOfAStepOnDiskWithItOrNotAtAll) {
+    expectEachChangeWholeOrAbsent(std::get<0>(GetParam()), std::get<1>(GetParam()), Fault::PowerCut);
+}
+
+std::string nameOf(const testing::TestParamInfo<std::tuple<StepsJourney, int>>& param) {
+    return std::get<0>(param.param).name + "_" + std::to_string(std::get<1>(param.param));
+}
+
 INSTANTIATE_TEST_SUITE_P(Of, StepKills,
                          testing::Combine(testing::ValuesIn(journeys()), testing::Range(0, KilledJourney::kShares)),
-                         [](const testing::TestParamInfo<StepKills::ParamType>& param) {
-                             return std::get<0>(param.param).name + "_" + std::to_string(std::get<1>(param.param));
-                         });
+                         nameOf);
+INSTANTIATE_TEST_SUITE_P(Of, StepCuts,
+                         testing::Combine(testing::ValuesIn(journeys()), testing::Range(0, KilledJourney::kShares)),
+                         nameOf);
 
 }  // namespace
 }  // namespace plumvale

@@ -284,6 +284,12 @@ void YearPlayer::answerPopups() {
         calendar_.sawDialog(moment, dialog);
         const std::vector<TreeNode> offer = subtreeOf(tree(), dialog);
         sales_.sawDialog(moment, dialog, offer);
+        if (sales_.waitsForACredit(dialog, offer)) {
+            // Its prices take no tap until the payment that the store holds back has come and been credited, which
+            // the dialog shows as it comes.
+            if (!ask(kWaitForAHeldPayment)) return;
+            continue;
+        }
         const std::vector<TreeNode> labels = buttonLabels(offer);
         // A price that buys what the year has not yet bought with the store's next answer, or any button.
         std::vector<std::string> choices = taps(buttonLabels(sales_.pricedPart(dialog, offer)), true);

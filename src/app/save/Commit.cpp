@@ -5,6 +5,7 @@
 
 #include "app/save/CommitList.h"
 #include "app/save/FileConfig.h"
+#include "app/save/SaveFile.h"
 #include "core/Prelude.h"
 #include "engine/base/Log.h"
 #include "engine/system/Files.h"
@@ -29,10 +30,23 @@ std::string nameOf(const std::string& path) {
     return path.substr(FileConfig::getDataDirectory().size());
 }
 
-/// A draft that is gone has already been renamed.
+/// A listed draft that is gone, or that holds other bytes than those listed, must have been renamed already: the file
+/// must then hold the listed change. Where it does not, a power cut has torn the listed commit: it took the draft that
+/// its folder's sync had not yet made last, or the file's rename, under a later commit's draft of the same name that
+/// did not reach its commit point (as the lists of older builds, whose drafts had one name, can leave).
+void expectInPlace(const ListedChange& change) {
+    const std::optional<std::string> bytes = Files::readText(change.path, FileConfig::kMaxFileBytes);
+    if (change.fingerprint && (!bytes || !isListedAs(change, *bytes))) {
+        Log::error("A save was torn: " + nameOf(change.path) + " lacks the change that its commit made");
+    }
+}
+
+/// This commit's own: its draft was written a moment ago.
 bool putInPlace(const ListedChange& change) {
     if (!change.replaces) return Files::remove(change.path);
-    return !Files::fileExists(change.draft) || Files::rename(change.draft, change.path);
+    if (Files::fileExists(change.draft)) return Files::rename(change.draft, change.path);
+    expectInPlace(change);
+    return true;
 }
 
 bool putAllInPlace(const std::vector<ListedChange>& changes) {
@@ -41,20 +55,9 @@ bool putAllInPlace(const std::vector<ListedChange>& changes) {
     return inPlace;
 }
 
-/// A draft under the name that the list gives, with bytes other than those listed, is a later commit's that did not
-/// reach its commit point: the file must hold the listed change already, or that later draft was written before the
-/// file's rename had lasted, and a power cut has torn the listed commit.
-void expectInPlace(const ListedChange& change) {
-    const std::optional<std::string> bytes = Files::readText(change.path, FileConfig::kMaxFileBytes);
-    if (change.fingerprint && (!bytes || !isListedAs(change, *bytes))) {
-        Log::error("A save was torn: " + nameOf(change.path) + " lacks the change that its commit made");
-    }
-}
-
-/// What a list left names: a draft that is gone has already been renamed.
+/// What a list left names, whose drafts may be a later commit's.
 bool finishChange(const ListedChange& change) {
     if (!change.replaces) return Files::remove(change.path);
-    if (!Files::fileExists(change.draft)) return true;
     const std::optional<std::string> bytes = Files::readText(change.draft, FileConfig::kMaxFileBytes);
     if (bytes && isListedAs(change, *bytes)) return Files::rename(change.draft, change.path);
     expectInPlace(change);
@@ -220,22 +223,31 @@ enum class Placed {
     Unsure,
 };
 
+/// The folders whose new names must last before the list does: those of the drafts, which a list that lasted without
+/// them would have the launch take for renamed, and those of the renames of the commit before. The list's own is not
+/// among them: its sync makes what it holds last with the list.
+std::set<std::string> foldersBeforeTheList(const std::vector<ListedChange>& changes) {
+    std::set<std::string> folders = foldersOf(unsynced);
+    for (const ListedChange& change : changes) {
+        if (change.replaces) folders.insert(Files::folderOf(change.draft));
+    }
+    folders.erase(Files::folderOf(FileConfig::getCommitListPath()));
+    return folders;
+}
+
 /// The commit point: once the list is in place, the changes are made. Its folder's sync makes the list last before any
-/// draft takes its file's name, and with it the renames of the commit before in that folder; the other folders of
-/// those renames are synced beside it. The list names them too, in case a power cut takes a rename and leaves the list.
+/// draft takes its file's name. The list names the renames of the commit before too, in case a power cut takes one and
+/// leaves the list.
 Placed putListInPlace(const std::vector<ListedChange>& changes) {
     const std::string list = FileConfig::getCommitListPath();
     const std::string draft = list + Files::kDraftSuffix;
-    if (!Files::writeDraft(draft, listText(joined(unsynced, changes))) || !Files::rename(draft, list)) {
+    if (!sync(foldersBeforeTheList(changes)).empty() ||
+        !Files::writeDraft(draft, listText(joined(unsynced, changes))) || !Files::rename(draft, list)) {
         Files::remove(draft);
         return Placed::No;
     }
-    std::set<std::string> folders = foldersOf(unsynced);
-    folders.insert(Files::folderOf(list));
-    const std::set<std::string> failed = sync(folders);
-    if (failed.contains(Files::folderOf(list))) return Placed::Unsure;
-    // What a folder that failed to sync holds is named again by the next list.
-    std::erase_if(unsynced, [&](const ListedChange& change) { return !failed.contains(Files::folderOf(change.path)); });
+    if (!Files::syncFolder(Files::folderOf(list))) return Placed::Unsure;
+    unsynced.clear();
     return Placed::Yes;
 }
 
@@ -277,7 +289,10 @@ void finishCommits() {
     // What a launch finds on disk is all there is to finish.
     listLeft = false;
     unsynced.clear();
+    // What stands where the folders belong goes aside before they are made, and the list's drafts are renamed into
+    // folders that are there.
     clearTheWay();
+    SaveFile::createFolders();
     switch (finishList()) {
         case Left::Nothing: break;
         case Left::Unreadable: dropUnreadableList(); break;

@@ -166,11 +166,12 @@ void settle(Writer& all, Batch&& batch, bool written) {
 }
 
 /// Makes the folders of the files where they are missing, at every try: one that was moved or removed while the game
-/// runs is made again by the next commit.
-void makeFoldersOf(const std::vector<FileChange>& changes) {
+/// runs is made again by the next commit. False when one may not last, which fails the try: a folder that cannot be
+/// made fails it as its drafts' writes do.
+bool makeFoldersOf(const std::vector<FileChange>& changes) {
     std::set<std::string> folders;
     for (const FileChange& change : changes) folders.insert(engine::Files::folderOf(change.path));
-    for (const std::string& folder : folders) engine::Files::createFolder(folder);
+    return std::ranges::count_if(folders, engine::Files::createFolder) == std::ssize(folders);
 }
 
 void deliver();
@@ -196,8 +197,8 @@ void writeForever() {
             bool written = false;
             {
                 const engine::HostCall::WorkOf work(batch.call);
-                makeFoldersOf(batch.changes);
-                written = commitChanges(batch.changes);
+                const bool lasting = makeFoldersOf(batch.changes);
+                written = commitChanges(batch.changes) && lasting;
             }
             lock.lock();
             all.busy = false;

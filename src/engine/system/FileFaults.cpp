@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cerrno>
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <optional>
@@ -18,7 +19,8 @@
 namespace engine {
 namespace {
 
-/// A rename or a removal that a power cut would undo, until the folders that it changed are synced.
+/// A change that a power cut would undo, until the folders that it changed are synced: a rename, a removal, or a new
+/// file or folder.
 struct Unsynced {
     FileFaults::Change change;
     std::string path;
@@ -91,21 +93,43 @@ void putBack(const std::string& path, const std::optional<std::string>& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << *bytes;
 }
 
+/// The folder that holds the file or folder, with a closing slash.
+std::string holderOf(std::string_view path) {
+    if (path.ends_with('/')) path.remove_suffix(1);
+    return folderOf(path);
+}
+
 void undo(const Unsynced& change) {
-    if (change.change == FileFaults::Change::Rename) {
-        // A synced new file that has taken the old name since keeps it; the renamed file is then lost.
-        if (!isThere(change.from)) ::rename(change.path.c_str(), change.from.c_str());
-        putBack(change.path, change.before);
-    } else if (!isThere(change.path)) {
-        putBack(change.path, change.before);
+    switch (change.change) {
+        case FileFaults::Change::Rename:
+            // A file whose name lasts that has taken the old name since keeps it; the renamed file is then lost.
+            if (!isThere(change.from)) ::rename(change.path.c_str(), change.from.c_str());
+            putBack(change.path, change.before);
+            return;
+        case FileFaults::Change::Remove:
+            if (!isThere(change.path)) putBack(change.path, change.before);
+            return;
+        case FileFaults::Change::Write: unlink(change.path.c_str()); return;
+        case FileFaults::Change::MakeFolder: {
+            std::error_code ignored;
+            std::filesystem::remove_all(change.path, ignored);
+            return;
+        }
+        case FileFaults::Change::Sync: return;
     }
 }
 
 /// Remembers the change about to be made at the step, with the plan's lock held, so that a cut can undo it.
-void remember(const FileFaults::Step& step, std::string_view from) {
+void remember(const FileFaults::Step& step, std::string_view from, bool makesTheFile) {
     std::vector<Unsynced>& unsynced = plan().unsynced;
     switch (step.change) {
-        case FileFaults::Change::Write: return;
+        case FileFaults::Change::Write:
+            // A draft written over a file keeps its name; its data is synced as it is written.
+            if (makesTheFile) unsynced.push_back({step.change, step.path, {}, std::nullopt, {folderOf(step.path)}});
+            return;
+        case FileFaults::Change::MakeFolder:
+            unsynced.push_back({step.change, step.path, {}, std::nullopt, {holderOf(step.path)}});
+            return;
         case FileFaults::Change::Rename:
             unsynced.push_back(
                 {step.change, step.path, std::string(from), bytesAt(step.path), {folderOf(step.path), folderOf(from)}});
@@ -142,6 +166,21 @@ FileFaults::Verdict verdictOn(const FileFaults::Step& step) {
         return FileFaults::Verdict::Fail;
     }
     return FileFaults::Verdict::Proceed;
+}
+
+FileFaults::Verdict takeStep(FileFaults::Change change, std::string_view path, std::string_view from,
+                             bool makesTheFile) {
+    std::unique_lock lock(plan().mutex);
+    if (plan().poweredOff) FileFaults::die();
+    const FileFaults::Step& step =
+        plan().steps.emplace_back(FileFaults::Step{change, std::string(path), HostCall::number()});
+    const FileFaults::Verdict verdict = verdictOn(step);
+    if (verdict == FileFaults::Verdict::Proceed && plan().cutStep > 0) remember(step, from, makesTheFile);
+    const std::chrono::microseconds delay = plan().delay;
+    lock.unlock();
+    // A sync waits in `willSync`.
+    if (verdict == FileFaults::Verdict::Proceed && change == FileFaults::Change::Rename) waitAsTheDisk(delay);
+    return verdict;
 }
 
 }  // namespace
@@ -192,16 +231,11 @@ int FileFaults::syncs(Sync kind) {
 }
 
 FileFaults::Verdict FileFaults::take(Change change, std::string_view path, std::string_view from) {
-    std::unique_lock lock(plan().mutex);
-    if (plan().poweredOff) die();
-    const Step& step = plan().steps.emplace_back(Step{change, std::string(path), HostCall::number()});
-    const Verdict verdict = verdictOn(step);
-    if (verdict == Verdict::Proceed && plan().cutStep > 0) remember(step, from);
-    const std::chrono::microseconds delay = plan().delay;
-    lock.unlock();
-    // A sync waits in `willSync`.
-    if (verdict == Verdict::Proceed && change == Change::Rename) waitAsTheDisk(delay);
-    return verdict;
+    return takeStep(change, path, from, false);
+}
+
+FileFaults::Verdict FileFaults::takeWrite(std::string_view path, bool makesTheFile) {
+    return takeStep(Change::Write, path, {}, makesTheFile);
 }
 
 void FileFaults::willSync(Sync kind) {

@@ -11,10 +11,10 @@ namespace engine {
 
 /// Makes the file layer misbehave on purpose, so that tests can prove what a crash or a full disk leaves behind.
 /// Every change that `Files` makes is a step, counted from 1 in each process: a draft written, a file renamed or
-/// removed, a folder synced. It can also be slow, as a phone's flash is. Safe from any thread.
+/// removed, a folder synced or made. It can also be slow, as a phone's flash is. Safe from any thread.
 class FileFaults {
 public:
-    enum class Change { Write, Rename, Remove, Sync };
+    enum class Change { Write, Rename, Remove, Sync, MakeFolder };
     /// What a sync asks of the disk.
     enum class Sync {
         /// The data and all that describes the file or folder: what a folder needs for the names in it to last.
@@ -29,13 +29,15 @@ public:
         std::uint64_t call = 0;
     };
 
-    /// The process dies at that step, as by a kill: a write has put half its draft on disk; a rename, a removal or a
-    /// sync has not happened. What the process did before stays, synced or not, as the system still writes it.
+    /// The process dies at that step, as by a kill: a write has put half its draft on disk; a rename, a removal, a sync
+    /// or a new folder has not happened. What the process did before stays, synced or not, as the system still writes
+    /// it.
     static void killAt(int step);
-    /// The power goes at that step: what was not synced is undone, and the process dies as at a kill. A rename or a
-    /// removal lasts once its folder is synced (both folders of a rename), and a new file whose data is synced is
-    /// there under its name, as the file systems of phones and of this desktop give; until then the old file is back
-    /// under each name, unless a synced new file has taken it since. A draft's data is synced as it is written, and a
+    /// The power goes at that step: what was not synced is undone, and the process dies as at a kill. A new name lasts
+    /// only once its folder is synced, as all that the file systems of phones and of this desktop promise: a rename or
+    /// a removal once its folder is (both folders of a rename), a file or a folder made once the folder that holds it
+    /// is. Until then the old file is back under each name, unless a file has taken it since whose name lasts, a new
+    /// file is gone, and a new folder is gone with all that it holds. A draft's data is synced as it is written, and a
     /// cut in the middle of it leaves half the draft, as a kill does. Only the changes made while a cut is planned are
     /// undone: plan it before them, as the driver does at its start.
     static void cutAt(int step);
@@ -61,6 +63,8 @@ public:
     /// For `Files` alone: counts the step and says what becomes of it, just before the change is made. A failure sets
     /// errno. A rename names the path that it renames from too. At a power cut, what was not synced is undone first.
     static Verdict take(Change change, std::string_view path, std::string_view from = {});
+    /// The same for a draft's write, which makes the file where none stood.
+    static Verdict takeWrite(std::string_view path, bool makesTheFile);
     /// For `Files` alone: counts a sync that is about to be made, and takes as long as the slow disk does.
     static void willSync(Sync kind);
     [[noreturn]] static void die();

@@ -35,6 +35,8 @@ struct Folders {
     /// Where the package's names were found. The package does not change while the game runs, and sounds, sheets and
     /// fonts look their files up many times a frame; a name that was not found is looked for again.
     std::unordered_map<std::string, Found> foundInPackage;
+    /// Folders made whose holder did not sync: they may not last yet.
+    std::set<std::string> unsettled;
 };
 
 Folders& folders() {
@@ -140,8 +142,8 @@ std::optional<Buffer> readFile(std::string_view name, std::size_t maxBytes) {
     return Descriptor(Files::resolve(name), O_RDONLY).readAll<Buffer>(maxBytes);
 }
 
-bool writeAll(const Descriptor& draft, const std::string& path, std::string_view data) {
-    switch (FileFaults::take(FileFaults::Change::Write, path)) {
+bool writeAll(const Descriptor& draft, const std::string& path, std::string_view data, bool makesTheFile) {
+    switch (FileFaults::takeWrite(path, makesTheFile)) {
         case FileFaults::Verdict::Proceed: return draft.writeAll(data);
         case FileFaults::Verdict::Fail: return false;
         case FileFaults::Verdict::Die:
@@ -216,11 +218,14 @@ private:
 };
 
 std::error_code writeSynced(const std::string& path, std::string_view data) {
+    const bool makesTheFile = Files::entryAt(path) == Files::Entry::None;
     // A link in a draft's place would have the write land wherever it leads.
     const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
     // A draft needs its bytes and its size to last before its rename, not its times; the name that it takes lasts by
     // its folder's sync.
-    if (!file.isOpen() || !writeAll(file, path, data) || !file.sync(FileFaults::Sync::DataOnly)) return lastError();
+    if (!file.isOpen() || !writeAll(file, path, data, makesTheFile) || !file.sync(FileFaults::Sync::DataOnly)) {
+        return lastError();
+    }
     return {};
 }
 
@@ -239,6 +244,69 @@ std::error_code replaceFile(const std::string& path, std::string_view data) {
 
 void logFailure(std::string_view what, std::string_view path, const std::error_code& error) {
     if (error) Log::error("cannot " + std::string(what) + " " + std::string(path) + ": " + error.message());
+}
+
+std::string withoutSlash(std::string path) {
+    while (path.size() > 1 && path.ends_with('/')) path.pop_back();
+    return path;
+}
+
+/// The folder that holds the path's last name, as a sync takes it.
+std::string holderOf(const std::string& path) {
+    const std::string holder = Files::folderOf(path);
+    return holder.empty() ? "./" : holder;
+}
+
+/// The folders of the path that are missing, the outermost first.
+std::vector<std::string> missingFolders(std::string path) {
+    std::vector<std::string> missing;
+    while (!path.empty() && path != "/" && Files::entryAt(path) == Files::Entry::None) {
+        missing.insert(missing.begin(), path);
+        path = withoutSlash(Files::folderOf(path));
+    }
+    return missing;
+}
+
+/// Folders made and not yet settled: one is until the folder that holds it is synced.
+void markUnsettled(const std::string& folder, bool unsettled) {
+    std::lock_guard lock(folders().mutex);
+    if (unsettled) {
+        folders().unsettled.insert(folder);
+    } else {
+        folders().unsettled.erase(folder);
+    }
+}
+
+/// The path and the folders on the way to it that are not yet settled, the outermost first.
+std::vector<std::string> unsettledOn(const std::string& path) {
+    std::lock_guard lock(folders().mutex);
+    std::vector<std::string> found;
+    for (const std::string& folder : folders().unsettled) {
+        if (path == folder || path.starts_with(folder + '/')) found.push_back(folder);
+    }
+    return found;
+}
+
+/// A new folder is there for good only once the folder that holds it is synced. One whose holder did not sync is
+/// synced again by the next call that needs it.
+std::error_code makeFolders(const std::string& path) {
+    for (const std::string& folder : missingFolders(path)) {
+        if (!mayChange(FileFaults::Change::MakeFolder, withSlash(folder))) return lastError();
+        if (::mkdir(folder.c_str(), 0777) == 0) {
+            markUnsettled(folder, true);
+        } else if (errno != EEXIST) {
+            return lastError();
+        }
+    }
+    if (!Files::folderExists(path)) return std::make_error_code(std::errc::not_a_directory);
+    std::error_code error;
+    for (const std::string& folder : unsettledOn(path)) {
+        const std::error_code failed = syncFolderAt(holderOf(folder));
+        logFailure("sync", holderOf(folder), failed);
+        markUnsettled(folder, static_cast<bool>(failed));
+        if (failed) error = failed;
+    }
+    return error;
 }
 
 }  // namespace
@@ -363,9 +431,7 @@ bool Files::remove(std::string_view path) {
 }
 
 bool Files::createFolder(std::string_view path) {
-    std::error_code error;
-    fs::create_directories(path, error);
-    return !error;
+    return !makeFolders(withoutSlash(std::string(path)));
 }
 
 bool Files::removeFolder(std::string_view path) {

@@ -59,6 +59,8 @@ public:
     /// These three answer whether things are now as asked, also when they already were. A link is removed, not what it
     /// leads to.
     static bool remove(std::string_view path);
+    /// Makes the folder and those on the way to it that are missing, each to last: the folder that holds each new one
+    /// is synced, and false says that it did not, which is logged, or that a folder cannot be made there.
     static bool createFolder(std::string_view path);
     static bool removeFolder(std::string_view path);
 

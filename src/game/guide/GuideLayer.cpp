@@ -21,6 +21,10 @@ constexpr float kShadowFadeSeconds = 0.5f;
 constexpr float kBubbleFadeSeconds = 0.4f;
 /// From what the arrow points at to its middle.
 constexpr Vec2 kArrowOffset = units(0, 180);
+bool isEmpty(const Rect& box) {
+    return box.size.width <= 0 || box.size.height <= 0;
+}
+
 constexpr LabelStyle kSkipStyle{.size = {65, {{lang::Cjk | lang::Vi, 60}, {lang::Th, 80}}}, .fitWidth = 360};
 
 }  // namespace
@@ -190,9 +194,12 @@ Rect GuideLayer::cellBox(TilePoint cell) const {
 
 void GuideLayer::keepBubbleClear(const GuideStepCfg& step) {
     // Where it can stand nowhere clear, the text becomes smaller, down to what can still be read, and leaves the middle
-    // for a side where a column that the step shows runs the board's height.
+    // for a side where a column that the step shows runs the board's height. It keeps off the board's cells too where
+    // it can, since its words speak of more of them than the step lights, such as the way under the drinks; only on
+    // a board that leaves it no room does it cover those that the step leaves dark.
     constexpr float kScales[] = {1, 0.92f, 0.84f, 0.76f, 0.68f, 0.6f};
     enum class Side { Middle, Left, Right };
+    enum class Cells { KeptClear, MayCover };
     skipMenuItem_->setPosition(skipPosition_);
     const std::vector<Rect> inSight = keptInSight(step);
     const std::vector<Rect> bars = barsCallback();
@@ -213,15 +220,21 @@ void GuideLayer::keepBubbleClear(const GuideStepCfg& step) {
         bubble_->setPositionY(placed.middle);
         return placed.isClear;
     };
-    const auto isPlaced = [&] {
+    const std::vector<Rect> cells = boardCellsCallback();
+    const auto isOffTheCells = [&] {
+        const Rect text = bubble_->getWorldBox();
+        return std::ranges::none_of(cells, [&](const Rect& cell) { return !isEmpty(text.intersection(cell)); });
+    };
+    const auto isPlaced = [&](Cells cellsAre) {
         for (const float scale : kScales) {
             for (const Side side : {Side::Middle, Side::Right, Side::Left}) {
-                if (placeAt(scale, side)) return true;
+                if (placeAt(scale, side) && (cellsAre == Cells::MayCover || isOffTheCells())) return true;
             }
         }
         return false;
     };
-    if (!isPlaced()) placeAt(kScales[std::size(kScales) - 1], Side::Middle);
+    if (!isPlaced(Cells::KeptClear) && !isPlaced(Cells::MayCover))
+        placeAt(kScales[std::size(kScales) - 1], Side::Middle);
     keepSkipMenuItemClear(inSight, room);
 }
 

@@ -45,10 +45,13 @@ constexpr float kRewardScale = 1.15f;
 constexpr float kLightRadius = 720;
 constexpr Vec2 kLightAnchor{0.5f, 0.21f};
 constexpr Vec2 kJackpotFromBoardCorner{1240, 110};
-constexpr float kJackpotTipAbove = 100;
-constexpr float kInfoY = -1290;
-constexpr float kButtonY = -1010;
-constexpr float kConsentY = -880;
+/// Beside the chest, over the bar that it ends, the tip leaves the wheel's segments in sight.
+constexpr float kJackpotTipBeside = 100;
+// The explanation stands between the wheel and the button, clear of the buttons at the foot of the hub behind.
+constexpr float kButtonY = -1290;
+constexpr float kInfoY = -966;
+/// On the explanation, which it explains.
+constexpr float kConsentY = -840;
 constexpr Size kConsentSize{1050, 500};
 
 constexpr LabelStyle kTitleLabel{.size = {140, {{Ru | De | Th | Hi, 130}}},
@@ -500,9 +503,9 @@ void VideoSpinAlert::jackpotMenuItemAction() {
 
 void VideoSpinAlert::showJackpotRewardInfo() {
     if (jackpotTip_.get() || !jackpotButton_) return;
-    TipNode* tip = TipNode::createWithRewards(counter_->getJackpotRewards(), {}, DirectionType::Down);
-    const Vec2 above = jackpotButton_->getPosition() + units(0, kJackpotTipAbove);
-    jackpotTip_.show(tip, this, above);
+    TipNode* tip = TipNode::createWithRewards(counter_->getJackpotRewards(), {}, DirectionType::Right);
+    const Vec2 beside = jackpotButton_->getPosition() - units(kJackpotTipBeside, 0);
+    jackpotTip_.show(tip, this, beside);
 }
 
 void VideoSpinAlert::checkDisplayUMPConsent() {

@@ -438,12 +438,13 @@ SaleDialogSkin valentine2Skin() {
 
 SaleDialogSkin saintPatrick2Skin() {
     return {
+        // The panel holds its cards under its ribbon and timer, with the frame and the clover above the outer two.
         .frame = {.backgroundFile = "Alert/HolidaySale/SaintPatrick2Bg.webp",
-                  .perfectHeight = 3300,
+                  .perfectHeight = 2900,
                   .closeFile = "SaintPatrickSaleAlert/button_close_3.png",
-                  .closePosition = {1490, 2500}},
+                  .closePosition = {1490, 2100}},
         .sheets = {"Alert/HolidaySale/SaintPatrickSaleAlert", kSharedSheet},
-        .decorations = {{"SaintPatrickSaleAlert/frame.png", {300, 1850}, anchor::kTop}},
+        .decorations = {{"SaintPatrickSaleAlert/frame.png", {300, 2050}, anchor::kTop}},
         .texts = {{.key = "SaintPatrickSale.Title",
                    .style = LabelStyle{.size = 123,
                                        .color = {255, 255, 31},
@@ -451,7 +452,7 @@ SaleDialogSkin saintPatrick2Skin() {
                                        .shadow = {{112, 47, 30}, 0, -4},
                                        .fitWidth = 1100}
                                 .arched({5000, {{Ru, 6000}}}),
-                   .spot = {kMid, 2640},
+                   .spot = {kMid, 2240},
                    .lift = {0, {{Hi, -25}}}}},
         .timer = {{.spot = {kMid, kTopEdge - 270}, .scale = 0.8f}},
         .cards = {.spacing = 456, .y = 210},

@@ -123,19 +123,24 @@ TEST(Files, ASlowDiskTakesItsTimeAtEverySyncAndRename) {
     EXPECT_EQ(Files::readText(folder.path("save")), "text");
 }
 
-/// What a power cut leaves of a file written whole, then renamed over and removed beside another: the folder's sync
-/// makes the renames and removals last, or the cut undoes them, and a synced new draft keeps the name it took.
+/// Where a folder's sync falls among the changes of the power cut's test.
+enum class SyncedAfter { Nothing, TheRemoval, TheNewDraft };
+
+/// What a power cut leaves of a file written whole, then renamed over and removed beside another, and of a new draft
+/// under the renamed one's name: a new name lasts once its folder is synced, and the cut undoes the others.
 struct CutCase {
     const char* what;
-    bool folderSynced;
+    SyncedAfter synced;
     std::optional<std::string> kept;
     std::optional<std::string> renamed;
+    std::optional<std::string> draft;
 };
 
-TEST(Files, APowerCutUndoesTheRenamesAndRemovalsThatNoSyncOfTheirFolderMadeLast) {
+TEST(Files, APowerCutUndoesTheNewNamesThatNoSyncOfTheirFolderMadeLast) {
     const CutCase cases[] = {
-        {"unsynced", false, "kept", std::nullopt},
-        {"synced", true, std::nullopt, "first"},
+        {"unsynced", SyncedAfter::Nothing, "kept", std::nullopt, std::nullopt},
+        {"synced before the new draft", SyncedAfter::TheRemoval, std::nullopt, "first", std::nullopt},
+        {"synced after it", SyncedAfter::TheNewDraft, std::nullopt, "first", "second"},
     };
     for (const CutCase& tried : cases) {
         SCOPED_TRACE(tried.what);
@@ -143,14 +148,17 @@ TEST(Files, APowerCutUndoesTheRenamesAndRemovalsThatNoSyncOfTheirFolderMadeLast)
         const std::string kept = folder.path("kept");
         const std::string renamed = folder.path("renamed");
         const std::string draft = renamed + Files::kDraftSuffix;
+        const auto syncedAfter = [&](SyncedAfter change) {
+            return tried.synced != change || Files::syncFolder(folder.path());
+        };
         if (const pid_t child = fork(); child == 0) {
             // From the first step on, as a driver's run.
             FileFaults::cutAt(std::numeric_limits<int>::max());
             // Written whole, synced; then a rename and a removal; then a new draft under the renamed one's name.
             const bool made = Files::write(kept, "kept") && Files::writeDraft(draft, "first") &&
                               Files::rename(draft, renamed) && Files::remove(kept) &&
-                              (!tried.folderSynced || Files::syncFolder(folder.path())) &&
-                              Files::writeDraft(draft, "second");
+                              syncedAfter(SyncedAfter::TheRemoval) && Files::writeDraft(draft, "second") &&
+                              syncedAfter(SyncedAfter::TheNewDraft);
             if (!made) _exit(EXIT_FAILURE);
             // The power goes as that draft is about to be renamed.
             FileFaults::cutAt(static_cast<int>(FileFaults::steps().size()) + 1);
@@ -163,7 +171,56 @@ TEST(Files, APowerCutUndoesTheRenamesAndRemovalsThatNoSyncOfTheirFolderMadeLast)
         }
         EXPECT_EQ(Files::readText(kept), tried.kept);
         EXPECT_EQ(Files::readText(renamed), tried.renamed);
-        EXPECT_EQ(Files::readText(draft), "second");
+        EXPECT_EQ(Files::readText(draft), tried.draft);
+    }
+}
+
+/// How a folder two deep is made before a power cut: whether the sync of the folder that holds the outer one fails,
+/// and whether the folder is asked for again after that.
+struct NewFolderCase {
+    const char* what;
+    bool holderFails;
+    bool askedAgain;
+    bool lasts;
+};
+
+TEST(Files, ANewFolderLastsOnceTheFolderThatHoldsItIsSyncedAndAPowerCutTakesOneThatIsNotWithAllItHolds) {
+    const NewFolderCase cases[] = {
+        {"made whole", false, false, true},
+        {"its holder unsynced", true, false, false},
+        {"asked for again", true, true, true},
+    };
+    for (const NewFolderCase& tried : cases) {
+        SCOPED_TRACE(tried.what);
+        const TemporaryFolder folder;
+        const std::string outer = folder.path("outer");
+        const std::string save = outer + "/inner/save";
+        if (const pid_t child = fork(); child == 0) {
+            const LogCapture log;
+            FileFaults::cutAt(std::numeric_limits<int>::max());
+            FileFaults::failWhen([&](const FileFaults::Step& step) {
+                return tried.holderFails && step.change == FileFaults::Change::Sync && step.path == folder.path();
+            });
+            const bool made = Files::createFolder(Files::folderOf(save));
+            FileFaults::failWhen(nullptr);
+            if (made == tried.holderFails) _exit(EXIT_FAILURE);
+            if (tried.askedAgain && !Files::createFolder(Files::folderOf(save))) _exit(EXIT_FAILURE);
+            // Once it lasts, asking for it costs no step.
+            const std::size_t steps = FileFaults::steps().size();
+            if (tried.lasts && (!Files::createFolder(outer) || FileFaults::steps().size() != steps))
+                _exit(EXIT_FAILURE);
+            // A file in it whose own name has lasted.
+            if (!Files::write(save, "saved")) _exit(EXIT_FAILURE);
+            FileFaults::cutAt(static_cast<int>(FileFaults::steps().size()) + 1);
+            std::ignore = Files::writeDraft(folder.path("other"), "");
+            _exit(EXIT_SUCCESS);
+        } else {
+            int status = 0;
+            waitpid(child, &status, 0);
+            ASSERT_TRUE(WIFSIGNALED(status)) << "the folder was not made as asked";
+        }
+        EXPECT_EQ(Files::readText(save), tried.lasts ? std::optional<std::string>("saved") : std::nullopt);
+        EXPECT_EQ(Files::entryAt(outer), tried.lasts ? Files::Entry::Folder : Files::Entry::None);
     }
 }
 
