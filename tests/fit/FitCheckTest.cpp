@@ -206,15 +206,14 @@ TEST_F(FitCheck, FindsATitleShrunkOnItsRibbonUnderHalfOfItsEnglishSizeButNotOnAB
     EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
 }
 
-TEST_F(FitCheck, FindsATextThatItsFaceHoldShrankToNothing) {
-    // Held to the ribbon's face, then moved onto its fold: the next text finds no room on the face to its left.
+TEST_F(FitCheck, FindsATextScaledToNothing) {
+    // Its box is empty, so no face lies under it and nothing else would see it. The hold on a face no longer shrinks a
+    // text so far, but a text can still be scaled away.
     auto* ribbon = SpriteExt::create("RaceChallenge/RaceAlertTitleBg.webp");
     show(ribbon);
     LabelExt* title = place(makeText("Race", {.size = 100}), ribbon, {kMid, Coordinate{0, 0.7f}});
     EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
-    title->setPositionX(units(60));
-    title->setString("Balloon Race");
-    ASSERT_EQ(title->getScaleX(), 0);
+    title->setScaleX(0);
     EXPECT_EQ(kinds(), std::vector{player::Misfit::LabelOffPlate});
 }
 
