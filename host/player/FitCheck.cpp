@@ -25,6 +25,7 @@
 #include "host/player/PlateCheck.h"
 #include "host/player/SceneSearch.h"
 #include "host/player/ShadeCheck.h"
+#include "host/player/SizeCheck.h"
 #include "ui-lib/scroll/ContainerLayer.h"
 #include "ui-lib/text/VTLanguageManager.h"
 #include "ui/screen/LayerBoard.h"
@@ -633,6 +634,7 @@ std::vector<Misplacement> findMisfits() {
     checkLineBreaks(board, found);
     checkLinesApart(labelsOf(board), found);
     checkPlates(*board.root, labelsOf(board), picturesOf(board), found);
+    checkTextSizes(labelsOf(board), picturesOf(board), found);
     if (board.isPanelless && !board.isFull)
         checkShadeOverScreen(*board.root, labelsOf(board), picturesOf(board), found);
     checkMarksClear(*board.root, labelsOf(board), found);
@@ -658,6 +660,8 @@ const char* describe(Misfit kind) {
         case Misfit::BadgeOnText: return "a badge lies on a text";
         case Misfit::IconOnText: return "an icon touches its button's text";
         case Misfit::CoversPlay: return "it covers the play that it speaks of";
+        case Misfit::TextTooSmall: return "a text is set too small to read";
+        case Misfit::TitleShrunk: return "a title on a ribbon shrinks under half of its English size";
     }
     return "";
 }

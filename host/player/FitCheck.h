@@ -39,8 +39,12 @@ enum class Misfit {
     IconOnText,
     /// A tutorial's text or skip button, or a dialog's own counter, over the part of the play that it speaks of.
     CoversPlay,
+    /// Set under the smallest size that reads on a phone.
+    TextTooSmall,
+    /// A title on a ribbon shrunk under half of its size in English.
+    TitleShrunk,
 };
-constexpr int kMisfitKinds = static_cast<int>(Misfit::CoversPlay) + 1;
+constexpr int kMisfitKinds = static_cast<int>(Misfit::TitleShrunk) + 1;
 
 struct Misplacement {
     Misfit kind;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/base/Log.h"
+#include "host/player/FitCheck.h"
 #include "host/player/SceneSearch.h"
 #include "ui/layout/PictureFaces.h"
 
@@ -29,13 +30,16 @@ std::optional<Plate> plateUnder(const Node& picture, Vec2 middle) {
 }
 
 /// What holds the text and paints a face under its middle, as a skeleton's part does, or else the frontmost picture
-/// that paints one there.
+/// that paints one there and scrolls with it.
 std::optional<Plate> paintedPlateOf(const Label& label, const std::vector<const Node*>& pictures) {
     const Vec2 middle = label.getWorldBox().center();
     for (const Node* up = label.getParent(); up; up = up->getParent()) {
         if (std::optional<Plate> plate = plateUnder(*up, middle)) return plate;
     }
+    // Content that scrolls far passes under what stands still, and holds none of its texts.
+    const Node* scroller = farScrollerOf(label);
     for (auto picture = pictures.rbegin(); picture != pictures.rend(); ++picture) {
+        if (farScrollerOf(**picture) != scroller) continue;
         if (std::optional<Plate> plate = plateUnder(**picture, middle)) return plate;
     }
     return std::nullopt;
@@ -82,6 +86,11 @@ void findShrunkAway(const Node& node, std::vector<Misplacement>& found) {
 }
 
 }  // namespace
+
+const Node* plateOf(const Label& label, const std::vector<const Node*>& pictures) {
+    const std::optional<Plate> plate = paintedPlateOf(label, pictures);
+    return plate ? plate->node : nullptr;
+}
 
 void checkPlates(const Node& board, const std::vector<const Label*>& labels, const std::vector<const Node*>& pictures,
                  std::vector<Misplacement>& found) {

@@ -13,4 +13,8 @@ namespace player {
 void checkPlates(const engine::Node& board, const std::vector<const engine::Label*>& labels,
                  const std::vector<const engine::Node*>& pictures, std::vector<Misplacement>& found);
 
+/// What paints the face of a plate under the text's middle: what holds the text, as a skeleton's part does, or else
+/// the frontmost of `pictures`; null where nothing does.
+const engine::Node* plateOf(const engine::Label& label, const std::vector<const engine::Node*>& pictures);
+
 }  // namespace player

@@ -19,8 +19,10 @@ constexpr std::string_view kTick = "refillTick";
 
 constexpr LabelStyle kCountStyle{
     .size = 200, .typeface = Typeface::Latin, .outline = {{188, 15, 15}, 6}, .shadow = {{169, 11, 11}, 0, -4}};
+/// Beside the bolt, all the way to the panel's edge, and from under the title to the clock.
 constexpr LabelStyle kExplanationStyle =
-    kInfoStyle.sized({80, {{Ru, 70}, {It | Ja | Ko | Tr, 75}, {Th, 90}}}).lineSpaced(-2).boxed(650, 260);
+    kInfoStyle.sized({80, {{Ru, 70}, {It | Ja | Ko | Tr, 75}, {Th, 90}}}).lineSpaced(-2).boxed(720, 270);
+constexpr Spot kExplanationSpot{1070, 1200};
 
 }  // namespace
 
@@ -39,7 +41,7 @@ bool EventEnergyAlert::createView() {
     setAnimationType(Animation::Scale);
     updateAlertTitleLabel(gameText(mode_.titleKey));
     createEnergyIcon();
-    place(makeLabel(mode_.infoKey, kExplanationStyle), this, {1050, 1190});
+    place(makeLabel(mode_.infoKey, kExplanationStyle), this, kExplanationSpot);
     refillTimeLabel_ =
         place(VTLabelSpriteFrame::create("00:00", std::string(mode_.alertFrames) + "TimeNumber/"), this, {1050, 970});
     createButtons();

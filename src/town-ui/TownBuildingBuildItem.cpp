@@ -4,14 +4,18 @@
 #include "town/TownBuildingData.h"
 #include "ui-lib/widgets/VTLabelSpriteFrame.h"
 #include "ui/Kit.h"
+#include "ui/layout/PlateFit.h"
+#include "ui/pictures/Scale9SpriteExt.h"
 
 namespace plumvale {
 namespace {
 
 constexpr float kBarY = 84, kIconY = 210;
-/// Wide enough for "Town level" to be read in every language.
+/// Large enough to be read at the town's widest zoom, and set on two lines where one would be too long.
 constexpr LabelStyle kUnlockLevelStyle{
-    .size = 50, .color = {255, 248, 236}, .outline = {{137, 73, 59}, 4}, .fitWidth = 280};
+    .size = 60, .color = {255, 248, 236}, .outline = {{137, 73, 59}, 4}, .fitBox = {460, 140}, .lineSpacing = -10};
+/// Beside the text on the plaque's face, in units.
+constexpr float kPlaqueMargin = 8;
 
 // In seconds.
 constexpr float kPopSeconds = 0.3f, kPopFadeSeconds = 0.2f;
@@ -36,7 +40,7 @@ bool TownBuildingBuildItem::initWithCallback(TownBuildingData* building, MenuCal
     setCascadeOpacity(true);
     updateItem();
     listen(kCustomEvent_UpdatedLanguage, [this] {
-        removeChild(std::exchange(unlockLevelLabel_, nullptr));
+        if (locked_) removeChild(std::exchange(locked_->plaque, nullptr));
         if (building_->isLocked()) showLocked();
     });
     return true;
@@ -51,20 +55,25 @@ void TownBuildingBuildItem::updateItem() {
 }
 
 void TownBuildingBuildItem::showLocked() {
-    if (!locked_) {
-        locked_ = LockedParts{.background = place("TownLayer/lockBg.png", this, {kMid, kBarY}),
-                              .icon = place("TownLayer/lock.png", this, {kMid, kIconY})};
-    }
-    if (!unlockLevelLabel_) createLockedLabel();
+    if (!locked_) locked_ = LockedParts{.icon = place("TownLayer/lock.png", this, {kMid, kIconY})};
+    if (!locked_->plaque) locked_->plaque = createPlaque();
     showLockedParts(true);
     showBuildParts(false);
     setEnabled(false);
 }
 
-void TownBuildingBuildItem::createLockedLabel() {
-    unlockLevelLabel_ =
-        place(makeText(mergeText("TownBuilding.UnlockLevel", building_->getUnlockLevel()), kUnlockLevelStyle), this,
-              {kMid, kBarY});
+Node* TownBuildingBuildItem::createPlaque() {
+    LabelExt* label = makeText(mergeText("TownBuilding.UnlockLevel", building_->getUnlockLevel()), kUnlockLevelStyle);
+    // The pill widens, and grows downwards from its top under the padlock, until its face holds the text at its size.
+    constexpr std::string_view kPill = "TownLayer/lockBg.png";
+    Scale9SpriteExt* plaque = Scale9SpriteExt::createStretched(kPill, {});
+    const Size own = plaque->getContentSize();
+    plaque->setPreferredSize(plateSizeFor(*plaque, own, label->textSize() + unitSize(kPlaqueMargin * 2, 0)));
+    const float growth = plaque->height() - own.height;
+    place(plaque, this, {kMid, kBarY});
+    plaque->setPositionY(plaque->getPosition().y - growth / 2);
+    place(label, plaque, {kMid, kMid});
+    return plaque;
 }
 
 void TownBuildingBuildItem::showBuild() {
@@ -94,9 +103,8 @@ void TownBuildingBuildItem::showBuildParts(bool shown) {
 }
 
 void TownBuildingBuildItem::showLockedParts(bool shown) {
-    setShown(unlockLevelLabel_, shown);
     if (!locked_) return;
-    setShown(locked_->background, shown);
+    setShown(locked_->plaque, shown);
     setShown(locked_->icon, shown);
 }
 

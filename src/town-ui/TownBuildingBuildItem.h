@@ -47,11 +47,12 @@ private:
         SpriteExt* icon;
     };
     struct LockedParts {
-        SpriteExt* background;
         SpriteExt* icon;
+        /// The town level that opens it, on a pill as wide and as tall as the text needs; made anew in each language.
+        Node* plaque = nullptr;
     };
 
-    void createLockedLabel();
+    Node* createPlaque();
     void showBuildParts(bool shown);
     void showLockedParts(bool shown);
     void popIn(float delay);
@@ -59,7 +60,6 @@ private:
     Retained<TownBuildingData> building_;
     std::optional<BuildParts> build_;
     std::optional<LockedParts> locked_;
-    LabelExt* unlockLevelLabel_ = nullptr;
     /// Between `hiddenAction` and `showAction`.
     bool isHidden_ = false;
 };

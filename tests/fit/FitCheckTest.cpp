@@ -162,15 +162,58 @@ TEST_F(FitCheck, HoldsATextToTheFaceOfTheRibbonThatItsPicturePaintsAndSetsItTher
     EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
 }
 
-TEST_F(FitCheck, FindsATextThatItsFaceHoldShrankToNothing) {
-    // Held to the ribbon's face, then moved onto its fold: the next text finds no room on the face to its left.
+TEST_F(FitCheck, FindsATextSetUnderFourteenPointsOfAPhoneByItsOwnScaleOrItsParentsButNotOneAtFourteen) {
+    // 48 units are 14.2 points.
+    LabelExt* coins = text("Coins", View::size().center(), {.size = 48});
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+    coins->setScale(0.95f);
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::TextTooSmall});
+
+    showBareScreen();
+    Node* shrunk = show(makeGroup(1620, 600));
+    shrunk->setScale(0.5f);
+    place(makeText("Coins", {.size = 80}), shrunk);
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::TextTooSmall});
+
+    // A screen of 3:4 is 640 points tall, where a phone's is 853, and its points are larger by as much: a dialog
+    // shrunk to fit its height keeps its size.
+    setWindow({960, 1280});
+    Node* dialog = show(makeGroup(1620, 600));
+    dialog->setScale(0.75f);
+    LabelExt* line = place(makeText("Coins", {.size = 48}), dialog);
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+    line->setScale(0.95f);
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::TextTooSmall});
+}
+
+TEST_F(FitCheck, FindsATitleShrunkOnItsRibbonUnderHalfOfItsEnglishSizeButNotOnAButton) {
+    // 150 units are 44 points, and the ribbon's face is less than a third of the screen wide.
+    setLanguage(VTLanguageType::Russian);
+    const LabelStyle title{.size = {150, {{lang::Ru, 110}}}, .fitWidth = 1500};
+    auto* ribbon = SpriteExt::create("RaceChallenge/RaceAlertTitleBg.webp");
+    show(ribbon);
+    LabelExt* name = place(makeText("Гонка", title), ribbon, {kMid, kMid + 60});
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+    name->setString("Большая гонка на воздушных шарах");
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::TitleShrunk});
+
+    const Size plate = ribbon->getContentSize();
+    showBareScreen();
+    MenuItem* button = MenuItem::create(plate, nullptr);
+    show(button);
+    place("RaceChallenge/RaceAlertTitleBg.webp", button);
+    place(makeText("Большая гонка на воздушных шарах", title), button, {kMid, kMid + 60});
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+}
+
+TEST_F(FitCheck, FindsATextScaledToNothing) {
+    // Its box is empty, so no face lies under it and nothing else would see it. The hold on a face no longer shrinks a
+    // text so far, but a text can still be scaled away.
     auto* ribbon = SpriteExt::create("RaceChallenge/RaceAlertTitleBg.webp");
     show(ribbon);
     LabelExt* title = place(makeText("Race", {.size = 100}), ribbon, {kMid, Coordinate{0, 0.7f}});
     EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
-    title->setPositionX(units(60));
-    title->setString("Balloon Race");
-    ASSERT_EQ(title->getScaleX(), 0);
+    title->setScaleX(0);
     EXPECT_EQ(kinds(), std::vector{player::Misfit::LabelOffPlate});
 }
 
@@ -223,7 +266,7 @@ TEST_F(FitCheck, JudgesATiltedTextBesideAButtonInItsOwnSpace) {
     screen_->addChild(menu);
     // A badge's word above and right of the button, turned as badges are: the box around it reaches into the
     // button's, its letters stay clear.
-    LabelExt* word = text("DISCOUNT", corner + Vec2(-8, 6), {.size = 40});
+    LabelExt* word = text("DISCOUNT", corner + Vec2(-8, 6), {.size = 50});
     word->setAnchorPoint(anchor::kBottomLeft);
     word->setRotation(25);
     ASSERT_GE(word->getWorldBox().intersection(button->getWorldBox()).size.height, 3);

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <variant>
-
 #include "editor/developer/TestGameAlert.h"
 #include "fit/Tour.h"
 #include "liveops/sales/WeekendSaleData.h"
@@ -11,7 +8,7 @@ namespace plumvale {
 namespace {
 
 using enum VTLanguageType;
-using Place = std::variant<const char*, int>;
+using Place = Tour::Place;
 
 using Tag = TestGameAlert::TestAlertTag;
 
@@ -57,19 +54,8 @@ class PlatesFit : public testing::TestWithParam<Visit> {};
 
 TEST_P(PlatesFit, TextsKeepToTheFacesOfTheirPlates) {
     const Visit& visit = GetParam();
-    Tour tour(visit.shape);
-    if (const char* folder = std::getenv("PLUMVALE_SHOTS")) tour.shootInto(folder);
-    tour.speak(visit.language);
-    for (const Place& place : visit.places) {
-        if (const auto* screen = std::get_if<const char*>(&place)) {
-            tour.visitScreen(*screen);
-        } else {
-            tour.visitEntry(std::get<int>(place));
-        }
-    }
-    if (visit.levelDialogs) tour.visitLevelDialogs();
     std::string offPlates;
-    for (const Tour::Misfit& each : tour.misfits()) {
+    for (const Tour::Misfit& each : misfitsOf(visit.shape, visit.language, visit.places, visit.levelDialogs)) {
         if (each.misfit.kind == player::Misfit::LabelOffPlate)
             offPlates += each.place + ": " + describe(each.misfit) + "\n";
     }

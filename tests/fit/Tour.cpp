@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <functional>
 #include <sstream>
 
@@ -73,6 +74,16 @@ std::vector<std::string> tourScreens() {
     return names;
 }
 
+std::vector<Tour::Misfit> misfitsOf(PixelSize shape, VTLanguageType language, const std::vector<Tour::Place>& places,
+                                    bool levelDialogs) {
+    Tour tour(shape);
+    if (const char* folder = std::getenv("PLUMVALE_SHOTS")) tour.shootInto(folder);
+    tour.speak(language);
+    tour.visitPlaces(places);
+    if (levelDialogs) tour.visitLevelDialogs();
+    return tour.misfits();
+}
+
 Tour::Tour(PixelSize shape) {
     const auto options = host::parseOptions(host::Program::Driver, commandLine(shape, data_.path()));
     driver_ = options ? host::Driver::launch(*options) : nullptr;
@@ -132,6 +143,16 @@ void Tour::lookAtScreen(const std::string& name) {
     if (player::find<MainLayerBoard>()) std::ignore = host::goHome(kWayHomeSeconds);
     player::wait(kSettleSeconds);
     look(name);
+}
+
+void Tour::visitPlaces(const std::vector<Place>& places) {
+    for (const Place& place : places) {
+        if (const auto* screen = std::get_if<const char*>(&place)) {
+            visitScreen(*screen);
+        } else {
+            visitEntry(std::get<int>(place));
+        }
+    }
 }
 
 void Tour::visitEntry(int tag) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/graphics/Image.h"
@@ -40,6 +41,10 @@ public:
     /// Only that screen, or the gallery's entry, in the language in force. An entry without a dialog opens nothing.
     void visitScreen(const std::string& name);
     void visitEntry(int tag);
+    /// A screen by its name, or an entry of the gallery by its number.
+    using Place = std::variant<const char*, int>;
+    /// Each of them in turn, in the language in force.
+    void visitPlaces(const std::vector<Place>& places);
     /// Each step of that level's tutorial as it shows, in the language in force.
     void visitTutorial(int levelID);
     /// The start dialog of the level that teaches the pre-boosters, with its tutorial; the start dialog of the level
@@ -72,6 +77,11 @@ private:
     int tutorialSteps_ = 0;
     int languages_ = 0;
 };
+
+/// What a tour at that shape finds in that language on those places alone, and on the level's own dialogs where asked,
+/// with a screenshot of each in the folder that PLUMVALE_SHOTS names, where it is set.
+std::vector<Tour::Misfit> misfitsOf(engine::PixelSize shape, VTLanguageType language,
+                                    const std::vector<Tour::Place>& places, bool levelDialogs);
 
 /// The screens that `Tour::visitScreen` knows, in the order in which it opens them.
 std::vector<std::string> tourScreens();

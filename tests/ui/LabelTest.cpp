@@ -2,6 +2,7 @@
 #include "support/TemporaryFolder.h"
 #include "support/UiTest.h"
 #include "ui/Kit.h"
+#include "ui/layout/Fitting.h"
 #include "ui/pictures/LocalizationSprite.h"
 #include "ui/text/AnimateLabel.h"
 #include "ui/text/LabelAnimated.h"
@@ -42,7 +43,7 @@ TEST_F(LabelTest, FitsItsWidthOrBoxInEveryLanguageAndGrowsBackForAShortText) {
         setLanguage(language);
         const int y = 2780 - 178 * row++;
         LabelExt* line = place(makeText("7", kStyle.fitted(900)), screen_, {470, y});
-        LabelExt* box = place(makeText(kSentences.at(language), kStyle.boxed(640, 160)), screen_, {1280, y});
+        LabelExt* box = place(makeText(kSentences.at(language), kStyle.boxed(640, 240)), screen_, {1280, y});
         const float fullSize = units(lang::Cjk.contains(language) ? 90 : 100);
 
         EXPECT_LT(box->getFontSize(), fullSize);
@@ -50,10 +51,13 @@ TEST_F(LabelTest, FitsItsWidthOrBoxInEveryLanguageAndGrowsBackForAShortText) {
         EXPECT_FLOAT_EQ(box->getFontSize(), fullSize);
         EXPECT_EQ(line->getScale(), 1);
 
+        // Scaled down to a width, the sentence would be too small to read: it takes more lines instead.
         for (LabelExt* label : {line, box}) label->setString(kSentences.at(language));
-        EXPECT_NEAR(line->getBoundingBox().size.width, units(900), 0.01);
+        EXPECT_LE(line->getBoundingBox().size.width, units(900) + 0.01);
+        EXPECT_GE(line->getFontSize() * line->getScale(), kSmallestTextSize - 0.01);
+        EXPECT_GT(line->lineCount(), 1);
         EXPECT_LE(box->textSize().width, units(640));
-        EXPECT_LE(box->textSize().height, units(160));
+        EXPECT_LE(box->textSize().height, units(240));
         EXPECT_GT(box->lineCount(), 1);
     }
     EXPECT_EQ(row, 16);
@@ -61,12 +65,55 @@ TEST_F(LabelTest, FitsItsWidthOrBoxInEveryLanguageAndGrowsBackForAShortText) {
 }
 
 TEST_F(LabelTest, FittingStartsFromTheOriginalScale) {
-    LabelExt* label = makeText("Harvest", {});
+    LabelExt* label = makeText("Harvest", {.size = 200});
     label->setOriginalScale(0.8f);
     label->setPerfectWidth(label->width() * 0.9f);
     EXPECT_FLOAT_EQ(label->getScale(), 0.8f);
     label->setPerfectHeight(label->height() / 2);
     EXPECT_FLOAT_EQ(label->getScale(), 0.5f);
+}
+
+TEST_F(LabelTest, ATextThatWouldFitItsWidthTooSmallToReadTakesMoreLinesWithinTheHeightOfItsLine) {
+    LabelExt* title = place(makeText("Harvest", kTitleStyle), screen_);
+    const float lineHeight = title->getBoundingBox().size.height;
+    title->setString("Pick every ripe plum in the orchard before the frost comes");
+    EXPECT_GT(title->lineCount(), 1);
+    EXPECT_GE(title->getFontSize() * title->getScale(), kSmallestTextSize - 0.01);
+    EXPECT_LE(title->getBoundingBox().size.width, units(kTitleStyle.fitWidth) + 0.01);
+    EXPECT_LE(title->getBoundingBox().size.height, lineHeight + 0.01);
+
+    // Where the lines at the smallest size are taller than its line, they stand at that size.
+    title->setString("Pick every ripe plum in the orchard before the frost comes and the birds take the rest of them");
+    EXPECT_NEAR(title->getFontSize() * title->getScale(), kSmallestTextSize, 0.01);
+    EXPECT_GT(title->getBoundingBox().size.height, lineHeight);
+
+    title->setString("Harvest");
+    EXPECT_EQ(title->lineCount(), 1);
+    EXPECT_FLOAT_EQ(title->getScale(), 1);
+}
+
+TEST_F(LabelTest, NeitherAWordLongerThanTheWidthNorATextInItsBoxGoesUnderTheSmallestSize) {
+    setLanguage(German);
+    LabelExt* word = place(makeText("Obstgarten", kInfoStyle.fitted(150)), screen_);
+    word->setString("Donaudampfschifffahrtsgesellschaft");
+    EXPECT_EQ(word->lineCount(), 1);
+    EXPECT_NEAR(word->getFontSize() * word->getScale(), kSmallestTextSize, 0.01);
+    EXPECT_GT(word->getBoundingBox().size.width, units(150));
+
+    LabelExt* box = place(makeText(kSentences.at(German), kInfoStyle.boxed(400, 60)), screen_);
+    EXPECT_NEAR(box->getFontSize(), kSmallestTextSize, kSmallestTextSize * 0.01);
+    EXPECT_GT(box->textSize().height, units(60));
+}
+
+TEST_F(LabelTest, ATextFitsAgainOnStageWhereItsParentsWouldShowItTooSmallToRead) {
+    Node* half = place(makeGroup(1620, 600), screen_);
+    half->setScale(0.5f);
+    LabelExt* line = makeText(kSentences.at(English), kInfoStyle.sized(130).fitted(1500));
+    EXPECT_EQ(line->lineCount(), 1);
+    place(line, half);
+    EXPECT_NEAR(line->getFontSize() * line->getScale() * 0.5f, kSmallestTextSize, 0.01);
+    EXPECT_GT(line->lineCount(), 1);
+    EXPECT_LE(line->getBoundingBox().size.width, units(1500) + 0.01);
 }
 
 TEST_F(LabelTest, BalancedSizesAreCorrectedUnlessTheLanguageHasItsOwn) {

@@ -17,7 +17,7 @@ namespace {
 constexpr int kPulseActionTag = 200;
 constexpr int kFewMoves = 5;
 constexpr LabelStyle kCaptionStyle{
-    .size = {55, {{lang::Chinese, 48}, {lang::Ja, 46}, {lang::Ko | lang::Vi, 50}, {lang::Th, 60}}},
+    .size = {55, {{lang::Chinese | lang::Ja, 48}, {lang::Ko | lang::Vi, 50}, {lang::Th, 60}}},
     .shadow = {{255, 243, 229}, 0, -4},
     .fitWidth = 440,
 };

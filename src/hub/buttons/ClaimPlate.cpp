@@ -1,5 +1,6 @@
 #include "hub/buttons/ClaimPlate.h"
 
+#include "hub/buttons/MainMenuItem.h"
 #include "ui/Kit.h"
 #include "ui/text/LabelColors.h"
 
@@ -7,7 +8,7 @@ namespace plumvale {
 namespace {
 
 constexpr LabelStyle kClaimStyle{
-    .size = {60, {{lang::Cjk, 50}, {lang::Th, 70}}}, .outline = {kGreenItemTitleOutlineColor, 4}, .fitWidth = 220};
+    .size = {kButtonTimerSize, {{lang::Th, 70}}}, .outline = {kGreenItemTitleOutlineColor, 4}, .fitWidth = 220};
 
 }  // namespace
 

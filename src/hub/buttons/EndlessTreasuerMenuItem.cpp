@@ -10,7 +10,7 @@ namespace plumvale {
 namespace {
 
 constexpr float kTimerY = 60;
-constexpr TimerOptions kTimerOptions{.fontSize = 60,
+constexpr TimerOptions kTimerOptions{.fontSize = kButtonTimerSize,
                                      .textColor = {252, 237, 255},
                                      .outlineColor = {117, 19, 216},
                                      .outlineSize = 2,

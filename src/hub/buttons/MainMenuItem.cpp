@@ -2,6 +2,9 @@
 
 #include "hub/buttons/MapItemTimerLabel.h"
 #include "ui/Kit.h"
+#include "ui/layout/PictureFaces.h"
+#include "ui/layout/PlateFit.h"
+#include "ui/pictures/Scale9SpriteExt.h"
 
 namespace plumvale {
 namespace {
@@ -12,6 +15,8 @@ constexpr float kRestingScale = 0.9f;
 /// In units.
 constexpr float kLabelWidth = 220;
 constexpr float kTitleY = 72;
+/// Drawn as the plate that the buttons' pictures paint under their titles, and no smaller.
+constexpr std::string_view kTextPlatePicture = "MainMenuLayer/Button/button_titleBg.png";
 
 constexpr LabelStyle kButtonTitleStyle{.size = {65, {{lang::Cjk | lang::Hi, 60}, {lang::Th, 70}}},
                                        .color = {185, 80, 49},
@@ -33,6 +38,7 @@ Vec2 MainMenuItem::getTitleLabelPosition() const {
 
 void MainMenuItem::showTitleLabel(const std::string& key) {
     if (!titleLabel_) {
+        prepareTextPlate(getTitleLabelPosition());
         // In points, as the label's own raise is.
         const float lift =
             perLanguage(1.f, {{lang::Zh, 0.5f}, {lang::Zht | lang::Ja | lang::Vi | lang::Th, 0}, {lang::Hi, -2}});
@@ -41,10 +47,12 @@ void MainMenuItem::showTitleLabel(const std::string& key) {
     titleLabel_->setVisible(true);
     titleKey_ = key;
     titleLabel_->setString(gameText(key));
+    fitTextPlate();
 }
 
 void MainMenuItem::hiddenTitleLabel() {
     if (titleLabel_) titleLabel_->setVisible(false);
+    fitTextPlate();
 }
 
 // The countdown
@@ -56,15 +64,18 @@ void MainMenuItem::initTimerLabel() {
 }
 
 void MainMenuItem::showTimeLabel() {
+    if (!timeLabel_) prepareTextPlate(getTitleLabelPosition());
     initTimerLabel();
     const int seconds = getRemainSeconds();
     timeLabel_->updateTimerLabel(seconds);
+    fitTextPlate();
     if (seconds >= 1) startTicking();
 }
 
 void MainMenuItem::hiddenTimeLabel() {
     if (timeLabel_) timeLabel_->setVisible(false);
     stopTicking();
+    fitTextPlate();
 }
 
 void MainMenuItem::startTicking() {
@@ -79,6 +90,7 @@ void MainMenuItem::stopTicking() {
 void MainMenuItem::updateTime(float) {
     const int seconds = getRemainSeconds();
     if (timeLabel_) timeLabel_->updateTimerLabel(seconds);
+    fitTextPlate();
     if (seconds > 0) return;
     stopTicking();
     updateMenuItem();
@@ -100,6 +112,47 @@ void MainMenuItem::listenUpdatedLanguage() {
             showTimeLabel();
         }
     }
+}
+
+// The plate under the texts
+
+namespace {
+
+/// Whether the button's picture, which it may hold in a group of the size that it is touched in, paints a plate there.
+bool paintsPlateAt(const Node* image, Vec2 at) {
+    if (!image) return false;
+    const Vec2 inImage = image->toParentTransform().inverse().apply(at);
+    if (faceUnder(*image, inImage)) return true;
+    const NodeList& held = image->ownChildren();
+    return std::any_of(held.begin(), held.end(), [inImage](const Retained<Node>& picture) {
+        return faceUnder(*picture, picture->toParentTransform().inverse().apply(inImage)).has_value();
+    });
+}
+
+}  // namespace
+
+void MainMenuItem::prepareTextPlate(Vec2 at) {
+    if (textPlate_ || !paintsPlateAt(getNormalImage(), at)) return;
+    textPlate_ = place(Scale9SpriteExt::createStretched(kTextPlatePicture, {}), this, at);
+}
+
+void MainMenuItem::onEnter() {
+    VideoReminderItem::onEnter();
+    fitTextPlate();
+}
+
+void MainMenuItem::fitTextPlate() {
+    // A plate whose picture is missing keeps the size that it was made with.
+    if (!textPlate_ || !textPlate_->getFrame()) return;
+    const Node* shown = nullptr;
+    for (const Node* text : {static_cast<const Node*>(titleLabel_), static_cast<const Node*>(timeLabel_)}) {
+        if (text && text->isVisible()) shown = text;
+    }
+    textPlate_->setVisible(shown != nullptr);
+    if (!shown) return;
+    const Size text(shown->width() * shown->getScale(), shown->height() * shown->getScale());
+    textPlate_->setPreferredSize(plateSizeFor(*textPlate_, textPlate_->getFrame()->size(), text));
+    textPlate_->setPosition(getTitleLabelPosition().x, shown->getPosition().y);
 }
 
 // The video badge

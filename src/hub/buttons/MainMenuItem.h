@@ -7,7 +7,12 @@
 
 namespace plumvale {
 
+/// The size, in units, of the countdowns on the feature buttons: the least that still reads at the buttons' resting
+/// scale, in every script.
+inline constexpr float kButtonTimerSize = 64;
+
 class LabelExt;
+class Scale9SpriteExt;
 class TimerLabel;
 
 /// The base of every feature's button on a hub: a picture with a title or a countdown beneath it, which reports when
@@ -36,6 +41,8 @@ public:
     virtual int getRemainSeconds() const { return 0; }
     virtual void initTimerLabel();
     virtual void updateTime(float dt);
+    /// The texts are fitted again once the button is on the screen, and so is the plate under them.
+    void onEnter() override;
 
     /// A key of the game's texts.
     void showTitleLabel(const std::string& key);
@@ -53,11 +60,20 @@ protected:
     /// The one-second update, started anew: its next tick is a full second away.
     void startTicking();
     void stopTicking();
+    /// Stretches the pill under the title or the countdown until its face holds whichever is shown.
+    void fitTextPlate();
+    /// A plate of the button's own under its countdown, which grows with it in place of the common one.
+    void setTextPlate(Scale9SpriteExt* plate) { textPlate_ = plate; }
 
     TimerLabel* timeLabel_ = nullptr;
 
 private:
+    /// Where the button's picture paints a plate for its title, a pill of the same look is laid over it, under the
+    /// texts, so that it can grow with a text that the painted one cannot hold.
+    void prepareTextPlate(Vec2 at);
+
     LabelExt* titleLabel_ = nullptr;
+    Scale9SpriteExt* textPlate_ = nullptr;
     std::string titleKey_;
 };
 

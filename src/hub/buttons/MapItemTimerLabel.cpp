@@ -1,5 +1,6 @@
 #include "hub/buttons/MapItemTimerLabel.h"
 
+#include "hub/buttons/MainMenuItem.h"
 #include "ui-lib/widgets/VTLabelSpriteFrame.h"
 #include "ui/Kit.h"
 
@@ -7,9 +8,8 @@ namespace plumvale {
 namespace {
 
 constexpr Color kBrick{185, 80, 49};
-constexpr LabelStyle kNumberStyle{.size = 60, .typeface = Typeface::Latin, .color = kBrick};
-constexpr LabelStyle kWordStyle{
-    .size = {60, {{lang::Cjk, 50}, {lang::Th, 65}}}, .color = kBrick, .letterSpacing = -0.5f};
+constexpr LabelStyle kNumberStyle{.size = kButtonTimerSize, .typeface = Typeface::Latin, .color = kBrick};
+constexpr LabelStyle kWordStyle{.size = {kButtonTimerSize, {{lang::Th, 68}}}, .color = kBrick, .letterSpacing = -0.5f};
 /// In points: the days, and the days with hours, sit this much higher.
 constexpr float kDayFormatsLift = 1;
 

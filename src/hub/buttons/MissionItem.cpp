@@ -11,7 +11,7 @@ namespace plumvale {
 namespace {
 
 constexpr float kServerTimeTimeout = 20;
-constexpr TimerOptions kTimerOptions{.fontSize = 60,
+constexpr TimerOptions kTimerOptions{.fontSize = kButtonTimerSize,
                                      .textColor = color::kWhite,
                                      .outlineColor = {150, 40, 40},
                                      .outlineSize = 2,

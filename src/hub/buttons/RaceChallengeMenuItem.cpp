@@ -5,6 +5,7 @@
 #include "hub/buttons/IconFlight.h"
 #include "ui-lib/widgets/VTLabelSpriteFrame.h"
 #include "ui/Kit.h"
+#include "ui/pictures/Scale9SpriteExt.h"
 
 namespace plumvale {
 namespace {
@@ -30,7 +31,7 @@ bool RaceChallengeMenuItem::initMenuItem() {
     rankingBg_ = place("MainMenuLayer/RaceButton/rankingBg.png", this, {kMid, 128});
     rankingLabel_ =
         place(VTLabelSpriteFrame::create("1", "MainMenuLayer/RaceButton/RankingNumber/"), rankingBg_, {kMid, 45});
-    timerBg_ = place("MainMenuLayer/RaceButton/timerBg.png", this, {kMid, 70});
+    setTextPlate(place(Scale9SpriteExt::createStretched("MainMenuLayer/RaceButton/timerBg.png", {}), this, {kMid, 70}));
     updateMenuItem();
     return true;
 }
@@ -94,12 +95,10 @@ void RaceChallengeMenuItem::updateRanking() {
 }
 
 void RaceChallengeMenuItem::showTimer() {
-    timerBg_->setVisible(true);
     showTimeLabel();
 }
 
 void RaceChallengeMenuItem::hiddenTimer() {
-    timerBg_->setVisible(false);
     hiddenTimeLabel();
 }
 

@@ -41,7 +41,6 @@ private:
     ScopedSheet sheet_{kMergeCommonSheet};
     Retained<RaceChallenge> race_;
     RaceStatus lastStatus_ = RaceStatus::None;
-    SpriteExt* timerBg_ = nullptr;
     SpriteExt* rankingBg_ = nullptr;
     VTLabelSpriteFrame* rankingLabel_ = nullptr;
     ClaimPlate claim_{"Common.Claim"};

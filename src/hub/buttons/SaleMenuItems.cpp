@@ -48,7 +48,8 @@ std::function<int()> secondsLeftOf(Record* record) {
 using Countdown = SaleButtonLook::Countdown;
 using Wave = SaleButtonLook::Wave;
 
-constexpr TimerOptions kOwnCountdown{.fontSize = 60, .textColor = color::kWhite, .offsetY1 = 1, .offsetY2 = 1};
+constexpr TimerOptions kOwnCountdown{
+    .fontSize = kButtonTimerSize, .textColor = color::kWhite, .offsetY1 = 1, .offsetY2 = 1};
 
 std::optional<SaleButtonLook> holidaySaleLook(HolidaySaleID id) {
     const auto button = [](std::string name) { return "MainMenuLayer/Button/button_" + name + ".png"; };
@@ -64,11 +65,11 @@ std::optional<SaleButtonLook> holidaySaleLook(HolidaySaleID id) {
         case SaintPatrick: return SaleButtonLook{button("saintPatrick")};
         case MothersDay: return SaleButtonLook{button("mothersDaySale")};
         case FathersDay:  // FathersDaySaleMenuItem
-            return SaleButtonLook{
-                button("fathersDaySale"),
-                Countdown{
-                    {.fontSize = 60, .textColor = {252, 237, 255}, .outlineColor = {117, 19, 216}, .outlineSize = 2},
-                    55}};
+            return SaleButtonLook{button("fathersDaySale"), Countdown{{.fontSize = kButtonTimerSize,
+                                                                       .textColor = {252, 237, 255},
+                                                                       .outlineColor = {117, 19, 216},
+                                                                       .outlineSize = 2},
+                                                                      55}};
         case FourthOfJuly: return SaleButtonLook{button("fourthOfJulySale")};
         case Summer: return SaleButtonLook{button("summerSale")};
         case Cowboy: return SaleButtonLook{button("cowboyThemeSale")};
@@ -76,14 +77,15 @@ std::optional<SaleButtonLook> holidaySaleLook(HolidaySaleID id) {
         case Autumn: return SaleButtonLook{button("autumnSale")};
         case BlackFriday:  // BlackFridayMenuItem
             return SaleButtonLook{button("blackFridaySale"),
-                                  Countdown{{.fontSize = 60, .textColor = color::kWhite}, 63}};
+                                  Countdown{{.fontSize = kButtonTimerSize, .textColor = color::kWhite}, 63}};
         case Christmas2: return SaleButtonLook{button("christmas2")};
         case NewYear2: return SaleButtonLook{button("newYearSale2")};
         case LunarNewYear:  // LunarNewYearSaleMenuItem
-            return SaleButtonLook{
-                button("lunarNewYear"),
-                Countdown{{.fontSize = 60, .textColor = color::kWhite, .outlineColor = {159, 22, 0}, .outlineSize = 4},
-                          68}};
+            return SaleButtonLook{button("lunarNewYear"), Countdown{{.fontSize = kButtonTimerSize,
+                                                                     .textColor = color::kWhite,
+                                                                     .outlineColor = {159, 22, 0},
+                                                                     .outlineSize = 4},
+                                                                    68}};
         case Valentine2: return SaleButtonLook{button("valentine_2")};
         case Valentine3: return SaleButtonLook{button("valentine_3")};
         case Spring:  // SpringSaleMenuItem
@@ -146,7 +148,7 @@ std::optional<SaleButtonLook> energySaleLook(EnergySaleType type) {
         case EnergySaleType::OnePlusTwo:  // MergeEnergySaleItem1X2
             return SaleButtonLook{
                 "MainMenuLayer/MergeSnowSale/button_mergeSnowSale.png",
-                Countdown{{.fontSize = 60,
+                Countdown{{.fontSize = kButtonTimerSize,
                            .textColor = {10, 113, 229},
                            .outlineColor = {135, 254, 255},
                            .outlineSize = 2,

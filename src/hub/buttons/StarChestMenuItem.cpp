@@ -32,7 +32,7 @@ constexpr float kCountGap = 16;
 
 constexpr Color kProgressInk{8, 63, 138};
 constexpr LabelStyle kProgressStyle{
-    .size = 55, .typeface = Typeface::Latin, .outline = {kProgressInk, 4}, .shadow = {kProgressInk, 0, -3}};
+    .size = 60, .typeface = Typeface::Latin, .outline = {kProgressInk, 4}, .shadow = {kProgressInk, 0, -3}};
 
 StarChestData* chest() {
     return DataManager::currentUser()->getStarChestData();

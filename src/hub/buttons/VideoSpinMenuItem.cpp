@@ -6,6 +6,7 @@
 #include "app/user/VideoAdData.h"
 #include "platform/ads/AdManager.h"
 #include "ui/Kit.h"
+#include "ui/pictures/Scale9SpriteExt.h"
 
 namespace plumvale {
 namespace {
@@ -20,14 +21,15 @@ constexpr float kDiskY = 190;
 constexpr float kTitlePlateY = 72;
 constexpr Vec2 kPointerAnchor{0.5f, 0.41f};
 
-/// The picture of a wheel with its pointer and a plate for the title. Null when the button's picture is missing;
-/// otherwise the disc, which may turn.
-SpriteExt* initSpinFace(MainMenuItem& button) {
-    if (!button.initWithImage("MainMenuLayer/Button/button_spin.png", nullptr)) return nullptr;
+/// The picture of a wheel with its pointer and a plate for the title or the countdown. Null when the button's picture
+/// is missing; otherwise the disc, which may turn, and the plate.
+std::pair<SpriteExt*, Scale9SpriteExt*> initSpinFace(MainMenuItem& button) {
+    if (!button.initWithImage("MainMenuLayer/Button/button_spin.png", nullptr)) return {};
     SpriteExt* disk = place(SpriteExt::create("MainMenuLayer/Button/button_spinDisk.png"), &button, {kMid, kDiskY});
     place("MainMenuLayer/Button/button_spinPointer.png", &button, {kMid, kDiskY}, kPointerAnchor);
-    place("MainMenuLayer/Button/button_titleBg.png", &button, {kMid, kTitlePlateY});
-    return disk;
+    auto* plate = place(Scale9SpriteExt::createStretched("MainMenuLayer/Button/button_titleBg.png", {}), &button,
+                        {kMid, kTitlePlateY});
+    return {disk, plate};
 }
 
 }  // namespace
@@ -41,7 +43,9 @@ VideoSpinMenuItem::VideoSpinMenuItem() {
 
 bool VideoSpinMenuItem::initMenuItem() {
     spinVideoAdData_ = DataManager::currentUser()->getAdData()->getSpinVideoAdData();
-    diskSprite_ = initSpinFace(*this);
+    Scale9SpriteExt* plate = nullptr;
+    std::tie(diskSprite_, plate) = initSpinFace(*this);
+    setTextPlate(plate);
     if (!diskSprite_) return false;
     setRepeatDiskAction(true);
     updateMenuItem();
@@ -49,7 +53,9 @@ bool VideoSpinMenuItem::initMenuItem() {
 }
 
 bool PaidSpineMenuItem::initMenuItem() {
-    if (!initSpinFace(*this)) return false;
+    const auto [disk, plate] = initSpinFace(*this);
+    if (!disk) return false;
+    setTextPlate(plate);
     showTitleLabel("MainMenuItem.spin");
     return true;
 }

@@ -11,6 +11,8 @@
 #include "store/Purchase.h"
 #include "store/results/PurchaseAlert.h"
 #include "ui/Widgets.h"
+#include "ui/layout/PictureFaces.h"
+#include "ui/pictures/Scale9SpriteExt.h"
 #include "ui/rewards/RewardNode.h"
 
 namespace plumvale {
@@ -35,6 +37,7 @@ constexpr float kTimerOverRibbon = 3040;
 constexpr Vec2 kClockOnPlate{56, 0};
 constexpr float kClockScale = 0.85f;
 constexpr Vec2 kTimerOnPlate{280, 74};
+constexpr std::string_view kTimerFitKey = "fitTimerPlate";
 constexpr float kContainerY = 1570;
 constexpr float kContainerHeight = 2190;
 constexpr float kRowStep = 730;
@@ -113,6 +116,18 @@ float rewardOffset(int index, int count) {
     return 0;
 }
 
+/// Stretches the timer's plate to the right until its face reaches past the countdown, which is never set smaller than
+/// reads and so may be wider than the picture's face.
+void fitTimerPlate(Scale9SpriteExt& plate, const Node& timer) {
+    const std::vector<Rect> faces = facesOf(plate);
+    if (faces.empty() || !plate.getFrame() || plate.width() <= 0) return;
+    // The face is a share of the plate's width, which stretches with it.
+    const float faceEnd = faces[0].right() / plate.width();
+    const float timerEnd = timer.getPosition().x + timer.width() * timer.getScale() / 2;
+    const Size own = plate.getFrame()->size();
+    plate.setPreferredSize({std::max(own.width, timerEnd / faceEnd), own.height});
+}
+
 }  // namespace
 
 Scene* EndlessTreasureLayer::scene() {
@@ -179,15 +194,21 @@ bool EndlessTreasureLayer::createView() {
 }
 
 void EndlessTreasureLayer::createTimer(float topBarY) {
-    auto* plate = place("EndlessTreasureLayer/timeBg.png", this, {kTimerBgX, topBarY});
+    // Held by its left end, where the clock stands, so that it grows to the right with a longer countdown.
+    auto* plate = place(Scale9SpriteExt::createStretched("EndlessTreasureLayer/timeBg.png", {}), this,
+                        {kTimerBgX, topBarY}, anchor::kLeft);
+    plate->setPositionX(plate->getPosition().x - plate->width() / 2);
     // In the bar at the top, unless that would lay it on the end of the ribbon, where the picture stands higher.
     const Vec2 overRibbon =
         plate->getParent()->toWorldTransform().inverse().apply(background_->toWorld({0, units(kTimerOverRibbon)}));
     plate->setPositionY(std::max(plate->getPosition().y, overRibbon.y));
     UISpineAnimation* clock = place(loopSpine(UISpineFileID::Clock), plate, {kClockOnPlate.x, kMid});
     if (clock) clock->setScale(kClockScale);
-    place(makeCountdown([this] { return treasureData_->getRemainSeconds(); }, kTimerOptions), plate,
-          {kTimerOnPlate.x, kTimerOnPlate.y});
+    TimerLabel* timer = place(makeCountdown([this] { return treasureData_->getRemainSeconds(); }, kTimerOptions), plate,
+                              {kTimerOnPlate.x, kTimerOnPlate.y});
+    const auto fit = [plate, timer] { fitTimerPlate(*plate, *timer); };
+    fit();
+    plate->schedule(kTimerFitKey, 1, fit);
 }
 
 Vec2 EndlessTreasureLayer::getTreasureNodePosition(int place) const {

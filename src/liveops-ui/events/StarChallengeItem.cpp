@@ -5,6 +5,7 @@
 #include "hub/buttons/IconFlight.h"
 #include "liveops/events/StarChallengeData.h"
 #include "ui/Widgets.h"
+#include "ui/pictures/Scale9SpriteExt.h"
 #include "ui/time/TimerLabel.h"
 
 namespace plumvale {
@@ -17,7 +18,7 @@ constexpr float kFlightStartX = -250;
 constexpr Vec2 kCountOnStar{150, 50};
 constexpr int kBurstZ = 100;
 
-constexpr TimerOptions kTimerOptions{.fontSize = 60,
+constexpr TimerOptions kTimerOptions{.fontSize = kButtonTimerSize,
                                      .textColor = color::kWhite,
                                      .outlineColor = {0, 22, 236},
                                      .outlineSize = 2,
@@ -35,7 +36,8 @@ bool StarChallengeItem::initMenuItem() {
         return false;
     }
     itemAnimation_ = place(loopSpine(UISpineFileID::StarChallengeItem), this, {kMid - 5, kAnimationY});
-    place("MainMenuLayer/StarChallenge/timerBg.png", this, {kMid, kTimerY});
+    setTextPlate(
+        place(Scale9SpriteExt::createStretched("MainMenuLayer/StarChallenge/timerBg.png", {}), this, {kMid, kTimerY}));
     updateMenuItem();
     showTimeLabel();
     return true;

@@ -17,21 +17,31 @@ constexpr float kCellDelayStep = 0.08f;
 constexpr float kPopSeconds = 0.2f;
 constexpr float kPopFromScale = 0.7f;
 
-/// A day's text keeps clear of the badge of the tab before it, which stands on the tab's corner.
-constexpr float kOffTabTextWidth = 120;
-constexpr float kOnTabTextWidth = 140;
+/// How a day's text stands on a tab, in units: near its top, with room under two lines for the padlock.
+struct TabText {
+    float fontSize;
+    float y;
+    float fitWidth;
+};
+constexpr TabText kOffTabText{.fontSize = 58, .y = 205, .fitWidth = 172};
+constexpr TabText kOnTabText{.fontSize = 66, .y = 200, .fitWidth = 180};
 
 constexpr LabelStyle kTabStyle{
     .typeface = Typeface::Balanced, .outline = {{160, 72, 30}, 5}, .lineSpacing = {-20, {{lang::Th, -45}}}};
 
 /// A face of a tab: its picture, its day, and a padlock while the day is locked.
-Node* tabFace(const std::string& picture, const std::string& text, float fontSize, float textY, float fitWidth,
-              bool locked, float lockY) {
+Node* tabFace(const std::string& picture, const std::string& text, const TabText& look, bool locked, float lockY) {
     Node* face = SpriteExt::createWithSpriteFrameName(picture);
     face->setCascadeOpacity(true);
-    place(makeText(text, kTabStyle.sized(fontSize).fitted(fitWidth)), face, {kMid, textY});
+    place(makeText(text, kTabStyle.sized(look.fontSize).fitted(look.fitWidth)), face, {kMid, look.y});
     if (locked) place("MissionAlert/lock_tab.png", face, {105, lockY});
     return face;
+}
+
+/// The day's word over its number, where a space parts them, so that both are large enough to read on a narrow tab.
+std::string stacked(std::string text) {
+    if (const std::size_t space = text.find(' '); space != std::string::npos) text[space] = '\n';
+    return text;
 }
 
 }  // namespace
@@ -40,11 +50,10 @@ Node* tabFace(const std::string& picture, const std::string& text, float fontSiz
 
 bool MissionTabNode::init(MissionGroup* group, MenuCallback callback) {
     dayGroup_ = group;
-    const std::string text = gameText("MissionAlert.day", std::to_string(group->getDay()));
+    const std::string text = stacked(gameText("MissionAlert.day", std::to_string(group->getDay())));
     const bool locked = group->isLocked();
-    if (!RadioMenuItem::init(tabFace("MissionAlert/tab_1.png", text, 65, 190, kOffTabTextWidth, locked, 85),
-                             tabFace("MissionAlert/tab_2.png", text, 80, 165, kOnTabTextWidth, locked, 20),
-                             std::move(callback))) {
+    if (!RadioMenuItem::init(tabFace("MissionAlert/tab_1.png", text, kOffTabText, locked, 85),
+                             tabFace("MissionAlert/tab_2.png", text, kOnTabText, locked, 20), std::move(callback))) {
         return false;
     }
     updateReminder(group->getCanClaimCount());
@@ -64,7 +73,7 @@ void MissionTabNode::updateReminder(int count) {
 }
 
 Vec2 MissionTabNode::getReminderPosition() const {
-    return isOn() ? units(190, 260) : units(170, 255);
+    return isOn() ? units(190, 330) : units(170, 305);
 }
 
 // The panel

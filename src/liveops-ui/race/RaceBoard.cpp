@@ -32,7 +32,7 @@ constexpr Color kTitleInk{200, 61, 0};
 constexpr LabelStyle kBoardTitleStyle{.size = {85, {{Cjk | Hi, 75}, {Th, 100}}},
                                       .outline = {kTitleInk, 6},
                                       .shadow = {kTitleInk, 0, -4},
-                                      .fitWidth = 620};
+                                      .fitWidth = 720};
 constexpr LabelStyle kYouStyle{.size = 70, .outline = {{65, 77, 234}, 4}, .fitWidth = 200};
 constexpr LabelStyle kBoardInfoStyle{.size = 80, .shadow = {{103, 17, 201}, 0, -4}, .fitBox = {950, 130}};
 constexpr LabelStyle kProgressStyle{.size = 55, .typeface = Typeface::Latin, .shadow = {color::kWhite, 0, -4}};
@@ -55,7 +55,7 @@ bool RaceBoard::init(float scale) {
     place(NodeUtil::createBackgroundNode("RaceChallenge/RaceBoardBg.webp"), this, {kMid, kTopEdge - kTopInset},
           anchor::kTop);
     createTitle();
-    place(TimerPanel::create(this), this, {kMid + 600, kTopEdge - 60}, kTimerZ)->setScale(0.8f);
+    place(TimerPanel::create(this), this, {kMid + 630, kTopEdge - 60}, kTimerZ)->setScale(0.8f);
 
     // Beneath the buttons, which take their touches first.
     tapMenu_ = place(Menu::create(), this, {0, 0}, anchor::kBottomLeft);

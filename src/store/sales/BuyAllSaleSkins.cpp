@@ -46,14 +46,14 @@ constexpr BadgeLook kBadges[] = {
     //                             picture                                    sizes   number      word        Thai number  Thai word   Chinese     text             outline              shadow                     width rotation  at
     {HolidaySaleID::SaintPatrick,  "SaintPatrickSaleAlert/discountBg.png",     75, 60, {120, 155}, {130, 95},  {135, 100}, {115, 160}, {},         color::kWhite,   {172, 0, 0},     4, {172, 0, 47},  {0, -1}, 155,  -5, {80, 55}},
     {HolidaySaleID::FathersDay,    "FathersDaySaleAlert/discountBg.png",       82, 60, {130, 170}, {145, 110}, {150, 125}, {120, 175}, {145, 140}, color::kWhite,   {172, 0, 0},     4, {172, 0, 47},  {0, -1}, 160, -20, {130, 50}},
-    {HolidaySaleID::Cowboy,        "HolidaySaleAlert/CowboyTheme_discountBg.png", 70, 50, {165, 130}, {140, 80}, {150, 90}, {165, 145}, {155, 110}, color::kWhite,  {0, 66, 133},    4, {0, 66, 133},  {0, -1}, 155,  23, {125, 250}},
+    {HolidaySaleID::Cowboy,        "HolidaySaleAlert/CowboyTheme_discountBg.png", 70, 56, {165, 130}, {140, 80}, {150, 90}, {165, 145}, {155, 110}, color::kWhite,  {0, 66, 133},    4, {0, 66, 133},  {0, -1}, 190,  23, {125, 250}},
     {HolidaySaleID::FifthAnniversary, "FifthAnniversaryOfferAlert/discountBg.png", 75, 60, {110, 145}, {120, 80}, {120, 100}, {105, 160}, {110, 120}, {255, 247, 31}, {202, 95, 0}, 4, {182, 64, 0}, {0, -1}, 155, -15, {50, 120}},
     {HolidaySaleID::Autumn,        "HolidaySaleAlert/discountBg_1.png",        70, 55, {110, 150}, {120, 90},  {120, 100}, {110, 160}, {},         color::kWhite,   {136, 5, 45},    4, color::kWhite, {},      155, -10, {50, 120}},
     {HolidaySaleID::Halloween2,    "HalloweenSale2Alert/discountBg.png",       70, 55, {110, 150}, {120, 90},  {120, 100}, {110, 160}, {},         color::kWhite,   {136, 5, 45},    4, color::kWhite, {},      155, -10, {50, 120}},
     {HolidaySaleID::BlackFriday,   "BlackFridaySaleAlert/discountBg.png",      75, 60, {114, 150}, {114, 85},  {114, 100}, {114, 160}, {},         {255, 252, 231}, {136, 0, 0},     4, color::kWhite, {},      140,   0, {80, 80}},
     {HolidaySaleID::NewYear2,      "HolidaySaleAlert/NewYear2_discountBg.png", 75, 60, {111, 180}, {111, 115}, {111, 130}, {111, 195}, {111, 150}, {197, 28, 0},    {255, 247, 112}, 5, color::kWhite, {},      140,   0, {80, 80}},
     {HolidaySaleID::LunarNewYear,  "LunarNewYearSaleAlert/discountBg.png",     70, 55, {110, 150}, {120, 90},  {120, 100}, {110, 160}, {},         color::kWhite,   {156, 0, 0},     5, {156, 0, 0},   {0, -1}, 155, -10, {50, 120}},
-    {HolidaySaleID::Valentine2,    "ValentineSaleAlert/discountBg_2.png",      80, 54, {135, 150}, {145, 90},  {140, 110}, {125, 165}, {135, 130}, {250, 255, 109}, {140, 0, 170},   3, {140, 0, 170}, {0, -2}, 140, -10, {50, 70}},
+    {HolidaySaleID::Valentine2,    "ValentineSaleAlert/discountBg_2.png",      80, 56, {135, 150}, {145, 90},  {140, 110}, {125, 165}, {135, 130}, {250, 255, 109}, {140, 0, 170},   3, {140, 0, 170}, {0, -2}, 180, -10, {50, 70}},
     {HolidaySaleID::SaintPatrick2, "SaintPatrickSaleAlert/discountBg_2.png",   76, 65, {125, 170}, {135, 110}, {140, 125}, {125, 180}, {130, 145}, {255, 254, 216}, {0, 72, 33},     2, {0, 57, 26},   {0, -2}, 140, -10, {90, 40}},
 };
 // clang-format on
@@ -138,7 +138,7 @@ SaleDialogSkin fathersDaySkin() {
              {.key = "SpecialOffer.Info1",
               .style = {.size = 66, .outline = {{46, 0, 94}, 4}, .shadow = {{10, 0, 17, 100}, 0, -4}, .fitWidth = 1020},
               .spot = {kMid, 1770}}},
-        .timer = {{.label = TimerOptions{.fontSize = 50,
+        .timer = {{.label = TimerOptions{.fontSize = 56,
                                          .textColor = color::kWhite,
                                          .outlineColor = {221, 37, 189},
                                          .outlineSize = 4,

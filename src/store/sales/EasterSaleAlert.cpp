@@ -203,9 +203,10 @@ void EasterSaleAlert::createCell_2() {
     SpriteExt* spot = place("EasterSaleAlert/FrameBlank.png", cell, {kMid + 474.079f, kMid + 49.864f});
     spot->setCascadeOpacity(true);
     place("EasterSaleAlert/Frame.png", spot, {kMid, kMid + 65});
-    // Within the frame's card, clear of its lower edge, whatever the language's length and height.
+    // Within the frame's card, clear of its lower edge, whatever the language's length and height: a second line
+    // rises onto the card.
     const LabelStyle unique{.size = 50, .outline = {{167, 2, 0}, 3}, .fitWidth = 270};
-    place(makeLabel("EasterSale.unique", unique), spot, {kMid + 1.216f, kMid - 125})->setRotation(-6);
+    place(makeLabel("EasterSale.unique", unique), spot, {kMid + 1.216f, kMid - 157}, anchor::kBottom)->setRotation(-6);
 }
 
 // Selling

@@ -88,16 +88,16 @@ SaleDialogSkin fourthOfJulySkin() {
         .decorations = {{"Alert/HolidaySale/FourthOfJulySaleTitle.webp", {kMid, 2450}}},
         .texts = {{.key = "FourthOfJulySale.title",
                    .style = title,
-                   .spot = {kMid, kTopEdge - 790},
+                   .spot = {kMid, kTopEdge - 745},
                    .lift = {0, {{Hi, -10}}}},
                   // Scripts whose line stands tall take a smaller one, and the countdown above makes room, so that it
                   // clears both the countdown and the cards' badges below it. A short sentence keeps more of its size
                   // within the width, and Vietnamese marks stand high: those lines rise clear of the badges.
                   {.key = "SpecialOffer.Info2",
                    .style = infoStyle({75, {{Cjk | Hi, 58}, {Th, 66}}}, {57, 11, 0}, 4, 0, 1350),
-                   .spot = {kMid, 1950},
+                   .spot = {kMid, 1990},
                    .lift = {0, {{Cjk | Th, 20}, {Hi, 5}, {Vi, 15}, {Id, 5}}}}},
-        .timer = {{.spot = {kMid + 25, perLanguage(2070, {{Cjk | Th | Hi, 2094}})}}},
+        .timer = {{.spot = {kMid + 25, perLanguage(2110, {{Cjk | Th | Hi, 2134}})}}},
         .cards = {.spacing = 520, .y = 460},
         .card = {.picture = "Alert/HolidaySale/FourthOfJulySaleCellBg_{0}.webp",
                  .button = {.width = 445, .y = 95},
@@ -148,7 +148,8 @@ SamePriceBadge valentine3Badge() {
     return {.picture = "ValentineSaleAlert/discountBg_2.png",
             .spot = {65, kTopEdge - 90},
             .percent = {style.sized(73).inFace(Typeface::Latin).fitted(180), {135, 150}},
-            .word = {style.sized(55).fitted(130), {145, 90}},
+            // The word hangs from under the percentage: a long one takes a second line downwards, clear of it.
+            .word = {style.sized(55).fitted(190), {145, 118}, anchor::kTop},
             .rotation = -10};
 }
 
@@ -160,7 +161,7 @@ SaleDialogSkin summerSkin() {
                                         .outline = {{189, 80, 0}, 7},
                                         .shadow = {{62, 0, 0, 75}, 0, -5},
                                         .fitWidth = 1050}
-                                 .arched({1300, {{Vi | Id, 1500}, {Hi, 1200}}});
+                                 .arched({1300, {{De | It | Es | Pt | Id | Vi, 2400}, {Hi, 1200}}});
     return {
         .frame = {.backgroundFile = "Alert/HolidaySale/SummerSaleAlertBg.webp",
                   .closeFile = "SummerSaleAlert/button_close.png",

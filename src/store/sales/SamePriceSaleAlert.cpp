@@ -8,6 +8,8 @@ namespace {
 
 /// How much more each card past the first holds than the first.
 constexpr int kMorePerCard = 100;
+/// How much the badge grows to hold a word for "More" that takes two lines under the percentage.
+constexpr float kTwoLineBadgeScale = 1.2f;
 
 }  // namespace
 
@@ -30,7 +32,9 @@ void SamePriceSaleCell::createDiscountNode() {
     }
     const std::string amount = std::to_string(kMorePerCard * (getIndex() - 1)) + "%";
     place(makeText(amount, percent), plate, badge_.percent.spot)->setRotation(badge_.rotation);
-    place(makeLabel("Common.More", word), plate, badge_.word.spot)->setRotation(badge_.rotation);
+    LabelExt* more = place(makeLabel("Common.More", word), plate, badge_.word.spot, badge_.word.anchorPoint);
+    more->setRotation(badge_.rotation);
+    if (more->lineCount() > 1) plate->setScale(plate->getScale() * kTwoLineBadgeScale);
 }
 
 }  // namespace plumvale

@@ -13,6 +13,8 @@ struct SamePriceBadge {
     struct Label {
         LabelStyle style{};
         Spot spot = kCentered;
+        /// The point of the label at its spot: a word set by its top takes further lines downwards.
+        Vec2 anchorPoint = anchor::kCenter;
     };
 
     /// A frame; "{0}" is the card's number less one.

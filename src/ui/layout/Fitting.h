@@ -1,6 +1,52 @@
 #pragma once
 
+#include <algorithm>
+
+#include "engine/scene/Node.h"
+#include "engine/scene/View.h"
+#include "engine/text/Label.h"
+
 namespace plumvale {
+
+/// The smallest size at which a text reads on a phone, in points of the screen's 480 (about 10.5 dp): no fitting sets
+/// a label's font, at its own scale, any smaller. What does not fit at this size runs over its limits, and the layout
+/// check reports it there.
+inline constexpr float kSmallestTextSize = 14;
+
+/// A screen shorter than a phone's 16:9 in points, as a tablet's 3:4, is at least as tall as a phone's in fact, so its
+/// points are larger by as much: what a point of it is in points of a phone's screen. The dialogs, which shrink to fit
+/// its height, keep their size on it.
+inline float phonePointsPerPoint() {
+    constexpr float kPhoneHeight = 480.f * 16 / 9;
+    return std::max(1.f, kPhoneHeight / engine::View::size().height);
+}
+
+/// What a node's parents scale it by, in points of a phone's screen, as far as it stands on stage: 1 off it, and while
+/// a parent pops in from nothing, on its way to its size.
+inline float shownScaleOfParents(const engine::Node& node) {
+    const engine::Node* parent = node.getParent();
+    if (!node.isOnStage() || !parent) return 1;
+    const float scale = parent->toWorldTransform().yAxis.length() * phonePointsPerPoint();
+    return scale > 0 ? scale : 1;
+}
+
+/// The scale under which a text of that font size, at its parents' scale, would be shown too small to read; never more
+/// than the scale that it starts from, as fitting never enlarges.
+inline float leastLegibleScale(float fontSize, float parentsScale, float from) {
+    const float shown = fontSize * parentsScale;
+    return shown > 0 ? std::min(from, kSmallestTextSize / shown) : 0;
+}
+
+/// The smallest font of the texts that a node is or holds, in the node's parent's points; none where it holds none.
+inline float smallestTextIn(const engine::Node& node) {
+    if (const auto* text = dynamic_cast<const engine::Label*>(&node)) return text->getFontSize() * text->getScale();
+    float smallest = 0;
+    for (const engine::Node* part : node.ownChildren()) {
+        const float size = smallestTextIn(*part);
+        if (size > 0) smallest = smallest > 0 ? std::min(smallest, size) : size;
+    }
+    return smallest * node.getScale();
+}
 
 /// The factor that brings a length down to a limit. It never enlarges, and a limit of zero or less is none.
 constexpr float shrinkFactor(float length, float limit) {

@@ -1,5 +1,7 @@
 #include "ui/layout/GridNode.h"
 
+#include <algorithm>
+
 #include "ui/layout/Fitting.h"
 
 namespace plumvale {
@@ -59,8 +61,19 @@ void GridNode::setOriginalScale(float scale) {
     updatePerfectSize();
 }
 
+void GridNode::onEnter() {
+    Node::onEnter();
+    updatePerfectSize();
+}
+
 void GridNode::updatePerfectSize() {
-    if (perfectWidth_ > 0) setScale(originalScale_ * shrinkFactor(width(), perfectWidth_));
+    if (perfectWidth_ <= 0) return;
+    // A row of texts, as a clock's, keeps its smallest at the smallest size that reads; where that is too wide, it
+    // runs over.
+    const float scale = getScale();
+    const float smallest = scale > 0 ? smallestTextIn(*this) / scale : 0;
+    const float least = leastLegibleScale(smallest, shownScaleOfParents(*this), originalScale_);
+    setScale(std::max(originalScale_ * shrinkFactor(width(), perfectWidth_), least));
 }
 
 }  // namespace plumvale

@@ -29,6 +29,8 @@ public:
     void setPerfectWidth(float width);
     void setOriginalScale(float scale);
     void updatePerfectSize();
+    /// On stage, its parents' scale is known, which keeps its texts at a size that reads.
+    void onEnter() override;
 
 private:
     float spacing_ = 0;

@@ -124,7 +124,7 @@ std::optional<Rect> faceUnder(const Node& picture, Vec2 middle) {
     return std::nullopt;
 }
 
-void FaceHold::fit(Node& text, float scale) {
+void FaceHold::fit(Node& text, float scale, float least) {
     text.setScale(scale);
     const float homeY = text.getPosition().y - std::exchange(lift, 0.f);
     text.setPositionY(homeY);
@@ -136,7 +136,7 @@ void FaceHold::fit(Node& text, float scale) {
                                    shrinkToReach(ink->right() - middle.x, face.right() - middle.x),
                                    shrinkToReach(ink->size.height, face.size.height)});
     if (shrink < 1) {
-        text.setScale(scale * shrink);
+        text.setScale(std::max(scale * shrink, std::min(least, scale)));
         ink = inkOf(text);
     }
     if (ink->bottom() < face.bottom()) lift = face.bottom() - ink->bottom();

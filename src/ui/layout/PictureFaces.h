@@ -18,15 +18,17 @@ std::optional<Rect> faceUnder(const Node& picture, Vec2 middle);
 
 /// What a text keeps to on the face of its plate. At every change it shrinks about its position until the ink of its
 /// glyphs, outlines and bends included, and of its pictures, is no wider than the face's room on either side of it and
-/// no taller than the face, and then moves up or down onto the face.
+/// no taller than the face, and then moves up or down onto the face; a text that would shrink under the smallest size
+/// that reads stays at that size.
 struct FaceHold {
     /// A rectangle of the text's parent, in points.
     Rect face;
     /// How far it last moved the text up, so that wherever the text has been put since, it moves from there.
     float lift = 0;
 
-    /// From the scale that the text's other limits give it.
-    void fit(Node& text, float scale);
+    /// From the scale that the text's other limits give it, and never under the least, under which it would be set
+    /// too small to read: there it runs off the face.
+    void fit(Node& text, float scale, float least = 0);
 };
 
 /// Keeps a text, or a timer, within the face of that picture under its middle, wherever in the scene the two stand;

@@ -104,7 +104,11 @@ void AnimateLabel::setString(const std::string& text) {
 
 void AnimateLabel::setPerfectWidth(float limit) {
     perfectWidth_ = limit;
-    if (limit > 0) setScale(shrinkFactor(width(), limit));
+    if (limit <= 0) return;
+    // A number in a font runs over its width rather than shrink under the smallest size that reads.
+    const float size = label_ ? label_->getFontSize() * label_->getScale() : 0;
+    const float least = size > 0 ? std::min(1.f, kSmallestTextSize / size) : 0;
+    setScale(std::max(shrinkFactor(width(), limit), least));
 }
 
 void AnimateLabel::setCharacterOffset(Vec2 offset) {

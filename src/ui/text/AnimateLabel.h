@@ -39,7 +39,7 @@ public:
     int getShownNumber() const { return shown_; }
     void setString(const std::string& text);
 
-    /// When positive, the label scales itself down to this many points.
+    /// When positive, the label scales itself down to this many points, but a number in a font no smaller than reads.
     void setPerfectWidth(float width);
     void setCharacterOffset(Vec2 offset);
     /// Whether thousands are set apart; on at first.

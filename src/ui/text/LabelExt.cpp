@@ -27,8 +27,26 @@ Wrap currentWrap() {
     return currentTypesetting().wrap;
 }
 
-float fontSizeOf(const LabelStyle& style) {
-    const VTLanguageType language = VTLanguageManager::currentGameLanguage();
+/// What a line may start after in a language that parts its words with spaces: a blank, or a dash or slash that
+/// joins two words.
+bool partsWords(char32_t letter) {
+    constexpr std::u32string_view kParting = U" \t\n\u00AD\u2010\u2013\u2014\u200B\u3000-/";
+    return kParting.find(letter) != std::u32string_view::npos;
+}
+
+/// Whether a line of it starts inside a word, as one longer than the whole line is broken, in a language that parts
+/// its words with spaces; where words are found otherwise, the typesetting's rules hold.
+bool breaksInsideWord(const Label& label) {
+    const Typesetting& typesetting = currentTypesetting();
+    if (!typesetting.writesSpaces || typesetting.hasWordsWithoutSpaces) return false;
+    const std::u32string text = toUtf32(label.getString());
+    return std::ranges::any_of(label.lines(), [&](const Label::TextLine& line) {
+        const auto at = static_cast<std::size_t>(line.firstLetter);
+        return at > 0 && at <= text.size() && !partsWords(text[at - 1]);
+    });
+}
+
+float fontSizeOf(const LabelStyle& style, VTLanguageType language) {
     const float size = style.size.in(language);
     const bool hasOwnSize = size != style.size.in(VTLanguageType::None);
     const bool isCorrected = style.typeface == Typeface::Balanced && !hasOwnSize;
@@ -75,6 +93,7 @@ bool LabelExt::init(const std::string& text, const std::string& font, float font
     setAlignment(vAlign);
     if (!Label::init(text, font, fontSize)) return false;
     originalFontSize_ = getFontSize();
+    englishFontSize_ = originalFontSize_;
     return true;
 }
 
@@ -84,7 +103,8 @@ bool LabelExt::initWithLocalizationTTF(const std::string& text, float fontSize, 
 }
 
 void LabelExt::setStyle(const LabelStyle& style) {
-    originalFontSize_ = fontSizeOf(style);
+    originalFontSize_ = fontSizeOf(style, VTLanguageManager::currentGameLanguage());
+    englishFontSize_ = fontSizeOf(style, VTLanguageType::English);
     setFont(style.typeface == Typeface::Latin ? kDefaultFontName : currentFont(), originalFontSize_);
     setWrap(currentWrap());
     setAlignment(style.align);
@@ -158,6 +178,7 @@ void LabelExt::setPerfectDimension(Size box) {
 }
 
 void LabelExt::updatePerfectSize() {
+    restoreOwnLineWidth();
     if (perfectDimension_.height > 0) {
         shrinkFontToBox();
     } else {
@@ -173,19 +194,76 @@ void LabelExt::shrinkFontToBox() {
         return height() <= perfectDimension_.height;
     };
     if (fitsAt(originalFontSize_)) return;
+    // Where even the smallest that reads runs over the box, it stays at that.
+    // The font size under which it would be shown too small to read.
+    const float least = leastLegibleScale(originalScale_, shownScaleOfParents(*this), originalFontSize_);
+    if (!fitsAt(least)) return;
 
-    float fitting = 0;
+    float fitting = least;
     float tooLarge = originalFontSize_;
     while (tooLarge - fitting > kFontSizeResolution) {
         const float middle = (fitting + tooLarge) / 2;
         (fitsAt(middle) ? fitting : tooLarge) = middle;
     }
-    if (fitting > 0) setFontSize(fitting);
+    setFontSize(fitting);
 }
 
 void LabelExt::shrinkScaleToLimits() {
     if (perfectWidth_ < 0 && perfectHeight_ < 0) return;
-    setScale(originalScale_ * shrinkToLimits());
+    const float scale = originalScale_ * shrinkToLimits();
+    const float least = leastScale();
+    if (scale >= least) return setScale(scale);
+    const std::optional<float> wrapped = scaleOfMoreLines();
+    if (wrapped) wrapToWidthAt(*wrapped);
+    setScale(wrapped.value_or(least));
+}
+
+float LabelExt::leastScale() const {
+    return leastLegibleScale(getFontSize(), shownScaleOfParents(*this), originalScale_);
+}
+
+void LabelExt::onEnter() {
+    Label::onEnter();
+    const bool wasFitted = getScale() < originalScale_ || getFontSize() < originalFontSize_;
+    if (wasFitted && getFontSize() * getScale() * shownScaleOfParents(*this) < kSmallestTextSize) updatePerfectSize();
+}
+
+void LabelExt::wrapToWidthAt(float scale) {
+    const float width = perfectWidth_ / scale;
+    wrappedLineWidth_ = ownLineWidth_ > 0 ? std::min(ownLineWidth_, width) : width;
+    setMaxLineWidth(wrappedLineWidth_);
+}
+
+std::optional<float> LabelExt::scaleOfMoreLines() {
+    const bool mayWrap = perfectWidth_ > 0 && format().box.width <= 0 && arc_.radius < kSmallestArcRadius;
+    if (!mayWrap) return std::nullopt;
+    const float room = perfectHeight_ > 0 ? perfectHeight_ : height() * originalScale_;
+    const auto fitsAt = [&](float scale) {
+        wrapToWidthAt(scale);
+        return height() * scale <= room;
+    };
+    float fitting = leastScale();
+    if (fitsAt(fitting)) {
+        const float resolution = kFontSizeResolution / getFontSize();
+        float tooLarge = originalScale_;
+        while (tooLarge - fitting > resolution) {
+            const float middle = (fitting + tooLarge) / 2;
+            (fitsAt(middle) ? fitting : tooLarge) = middle;
+        }
+    }
+    wrapToWidthAt(fitting);
+    if (!breaksInsideWord(*this)) return fitting;
+    restoreOwnLineWidth();
+    return std::nullopt;
+}
+
+void LabelExt::restoreOwnLineWidth() {
+    const float wrapped = std::exchange(wrappedLineWidth_, 0.f);
+    if (wrapped > 0 && format().maxLineWidth == wrapped) {
+        setMaxLineWidth(ownLineWidth_);
+    } else {
+        ownLineWidth_ = format().maxLineWidth;
+    }
 }
 
 float LabelExt::shrinkToLimits() const {
@@ -205,7 +283,8 @@ void LabelExt::keepWithin(Rect face) {
 
 void LabelExt::shrinkIntoFace() {
     // From the scale that the other limits give, so that a clock's every tick fits afresh rather than shrinking on.
-    face_->fit(*this, originalScale_ * shrinkToLimits());
+    const bool isScaledToLimits = perfectDimension_.height <= 0 && (perfectWidth_ >= 0 || perfectHeight_ >= 0);
+    face_->fit(*this, isScaledToLimits ? getScale() : originalScale_, leastScale());
 }
 
 void LabelExt::setOriginalScale(float scale) {

@@ -40,7 +40,10 @@ public:
     /// What stands between two '#' gets the second colour. These tint the text colour, which should be white.
     void setHightLightString(const std::string& text, Color normal, Color highlight);
 
-    // Fitting. It only ever shrinks; a limit of zero or less is none.
+    // Fitting. It only ever shrinks, and never sets the font under `kSmallestTextSize` as its parents show it: a text
+    // fitted to a width that it would take smaller takes more lines instead, as large as they go within the height
+    // that it had on one line, or at that size, breaking only between words. What does not fit then runs over its
+    // limits. A limit of zero or less is none.
 
     void setPerfectWidth(float width);
     void setPerfectHeight(float height);
@@ -54,6 +57,9 @@ public:
     void keepWithin(Rect face);
     /// What the font shrank to in fitting its box, of the size that its style asks for; 1 where it did not.
     float fontShrink() const { return originalFontSize_ > 0 ? getFontSize() / originalFontSize_ : 1; }
+    /// The size that it would be set at in English before any fitting, in its parent's points: the English size of its
+    /// look, or the size that it was made with, at its original scale.
+    float englishSize() const { return englishFontSize_ * originalScale_; }
 
     // Looks
 
@@ -73,6 +79,8 @@ public:
     bool isHorizontalClampExt() const { return format().box.width > 0 && textSize().width > format().box.width; }
 
     void draw(Renderer& renderer, const Transform& toWorld) override;
+    /// On stage, its parents' scale is known: a text that they would show too small to read fits again.
+    void onEnter() override;
 
 protected:
     /// Makes a sprite of every letter, and lists them in the order of the text.
@@ -88,6 +96,15 @@ private:
     void shrinkFontToBox();
     void shrinkScaleToLimits();
     float shrinkToLimits() const;
+    /// The scale under which its font would be shown too small to read, or its original one for a font set smaller.
+    float leastScale() const;
+    /// Sets it in lines within its width at that scale.
+    void wrapToWidthAt(float scale);
+    /// The largest scale, at least the least, at which it takes more lines within its width and the height that it
+    /// had; none where it may not wrap, or would break inside a word.
+    std::optional<float> scaleOfMoreLines();
+    /// The line width that its maker gave it, which wrapping to its width put aside.
+    void restoreOwnLineWidth();
     void shrinkIntoFace();
     void bendLetters();
 
@@ -96,6 +113,10 @@ private:
     Size perfectDimension_;
     float originalScale_ = 1;
     float originalFontSize_ = 0;
+    float englishFontSize_ = 0;
+    float ownLineWidth_ = 0;
+    /// The line width that wrapping to its width set; none when it did not.
+    float wrappedLineWidth_ = 0;
     Arc arc_;
     std::optional<FaceHold> face_;
     Retained<Material> gradient_;

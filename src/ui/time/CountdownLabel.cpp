@@ -1,6 +1,9 @@
 #include "ui/time/CountdownLabel.h"
 
+#include <algorithm>
+
 #include "ui/Kit.h"
+#include "ui/layout/Fitting.h"
 #include "ui/time/UnitGap.h"
 
 namespace plumvale {
@@ -62,9 +65,20 @@ void CountdownLabel::setPerfectWidth(float width) {
     updatePerfectWidth(this->width());
 }
 
+void CountdownLabel::onEnter() {
+    Node::onEnter();
+    updatePerfectWidth(width());
+}
+
 void CountdownLabel::updatePerfectWidth(float width) {
     setContentSize({width, height()});
-    if (perfectWidth_ > 0) setScale(width > perfectWidth_ ? perfectWidth_ / width : 1);
+    if (perfectWidth_ <= 0) return;
+    // The smaller of its texts keeps the smallest size that reads; where that is too wide, it runs over.
+    float smallest = pairs_[Days].unit->getFontSize();
+    for (const Pair& pair : pairs_)
+        smallest = std::min({smallest, pair.number->getFontSize(), pair.unit->getFontSize()});
+    const float least = leastLegibleScale(smallest, shownScaleOfParents(*this), 1);
+    setScale(std::max(shrinkFactor(width, perfectWidth_), least));
 }
 
 }  // namespace plumvale

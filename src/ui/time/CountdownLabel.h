@@ -24,6 +24,8 @@ public:
     void setPerfectWidth(float width);
     /// Takes this as its own width, and fits again.
     void updatePerfectWidth(float width);
+    /// On stage, its parents' scale is known, which keeps its texts at a size that reads.
+    void onEnter() override;
 
 private:
     struct Pair {

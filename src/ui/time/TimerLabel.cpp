@@ -3,6 +3,7 @@
 #include "app/DeviceTime.h"
 #include "ui-lib/widgets/VTLabelSpriteFrame.h"
 #include "ui/Kit.h"
+#include "ui/layout/Fitting.h"
 #include "ui/layout/GridNode.h"
 #include "ui/time/UnitGap.h"
 
@@ -61,8 +62,16 @@ void TimerLabel::keepWithin(Rect plate) {
     keepToPlate();
 }
 
+void TimerLabel::onEnter() {
+    Node::onEnter();
+    keepToPlate();
+}
+
 void TimerLabel::keepToPlate() {
-    if (plate_) plate_->fit(*this, scale_);
+    if (!plate_) return;
+    // A clock in a font, or a row of days and hours, keeps the smallest size that reads on its plate.
+    const float smallest = face_ ? smallestTextIn(*face_) : 0;
+    plate_->fit(*this, scale_, leastLegibleScale(smallest, shownScaleOfParents(*this), scale_));
 }
 
 // Formats

@@ -23,18 +23,24 @@ bool DiscountNode::init(int percentage, const DiscountOptions& options) {
         .fitWidth = static_cast<float>(options.maxWidth),
     };
     const auto addLabel = [&](const std::string& text, int size, Typeface typeface, Vec2 position) {
-        place(makeText(text, style.sized(size).inFace(typeface)), this, position)->setRotation(options.rotation);
+        LabelExt* label = place(makeText(text, style.sized(size).inFace(typeface)), this, position);
+        label->setRotation(options.rotation);
+        return label;
     };
     if (lang::Chinese.isCurrent()) {
         const int tenthsToPay = (100 - percentage) / 10;
-        addLabel(gameText("SpecialOffer.off", tenthsToPay),
-                 options.fontSizeZh ? options.fontSizeZh : getLabelFontSize_1(), Typeface::Balanced,
-                 getLabelPosition_zh());
+        word_ = addLabel(gameText("SpecialOffer.off", tenthsToPay),
+                         options.fontSizeZh ? options.fontSizeZh : getLabelFontSize_1(), Typeface::Balanced,
+                         getLabelPosition_zh());
     } else {
         addLabel(std::to_string(percentage) + "%", getLabelFontSize_1(), Typeface::Latin, getLabelPosition_1());
-        addLabel(gameText("SpecialOffer.off"), getLabelFontSize_2(), Typeface::Balanced, getLabelPosition_2());
+        word_ = addLabel(gameText("SpecialOffer.off"), getLabelFontSize_2(), Typeface::Balanced, getLabelPosition_2());
     }
     return true;
+}
+
+float DiscountNode::getWordFontSize() const {
+    return inUnits(word_->getFontSize() * word_->getScale());
 }
 
 void DiscountNode::createBackgroundNode() {

@@ -7,6 +7,8 @@
 
 namespace plumvale {
 
+class LabelExt;
+
 /// Lengths are in units. The defaults are the red badge of the store.
 struct DiscountOptions {
     /// Empty is no picture; the badge then has `backgroundSize`.
@@ -45,11 +47,15 @@ public:
     Vec2 getLabelPosition_zh() const;
     int getLabelFontSize_1() const { return options_.fontSize1; }
     int getLabelFontSize_2() const { return options_.fontSize2; }
+    /// What the word "off", or the single Chinese label, is set at once it has shrunk to its width, in the badge's
+    /// units.
+    float getWordFontSize() const;
 
 private:
     void createBackgroundNode();
 
     DiscountOptions options_;
+    LabelExt* word_ = nullptr;
 };
 
 }  // namespace plumvale

@@ -5,6 +5,7 @@
 #include "ui/Widgets.h"
 #include "ui/counters/LifeStoreMenuItem.h"
 #include "ui/counters/MainPanels.h"
+#include "ui/layout/Fitting.h"
 #include "ui/time/CountdownLabel.h"
 
 namespace plumvale {
@@ -68,6 +69,24 @@ TEST_F(TimeTest, ACountdownLabelShowsTheTwoLargestUnitsThatSaySomething) {
         EXPECT_LE(label->getBoundingBox().size.width, units(150.1f));
     }
     EXPECT_EQ(label->getScale(), 1);
+}
+
+/// Too narrow for them at the smallest size that reads, a clock, the row of a timer's days and hours, and a countdown
+/// keep that size, as the dialog that holds them shows them, and run over.
+TEST_F(TimeTest, ClocksAndCountdownsInATooNarrowWidthKeepTheSmallestSizeThatReads) {
+    Node* dialog = show(makeGroup(1620, 1200));
+    dialog->setScale(0.9f);
+    TimerLabel* timer = place(TimerLabel::create({.perfectWidth = units(60)}), dialog);
+    CountdownLabel* countdown = place(CountdownLabel::create(), dialog, {kMid, 300});
+    countdown->setPerfectWidth(units(60));
+    for (const int seconds : {604799, 3599}) {
+        timer->updateTimerLabel(seconds);
+        countdown->updateLabel(seconds);
+        for (const LabelExt* piece : player::findAll<LabelExt>()) {
+            const float shown = piece->getFontSize() * piece->toWorldTransform().yAxis.length();
+            EXPECT_GE(shown, kSmallestTextSize - 0.01) << textOf(timer) << ", " << textOf(countdown);
+        }
+    }
 }
 
 TEST_F(TimeTest, ACountdownFollowsTheClockAcrossAGapAndFinishesOnce) {

@@ -9,6 +9,7 @@
 #include "support/UiTest.h"
 #include "ui/Widgets.h"
 #include "ui/animation/UISpineRes.h"
+#include "ui/layout/Fitting.h"
 #include "ui/motion/ActionUtil.h"
 #include "ui/video/CommonVideoItem.h"
 #include "ui/widgets/BlurNode.h"
@@ -71,7 +72,7 @@ TEST_F(WidgetsTest, APriceNeverRunsUnderItsLockAndTheStrikeGoesWithTheFullPrice)
     auto* locked = show(StoreLockedIAPItem::create(nullptr, 420));
     const float lockLeft = player::find("Common/icon_lock.png")->getWorldBox().left();
     // Centred, leaning on the lock, and shrunk; the glyphs of each keep clear of the lock by more than a touch.
-    for (const char* price : {"$1", "$9.99", "$19.99", "Rp 1.499.000,00", "$1"}) {
+    for (const char* price : {"$1", "$9.99", "$19.99", "Rp 149.000", "$1"}) {
         locked->updatePrice(price);
         const auto* label = static_cast<const Label*>(player::find(price));
         EXPECT_GE(label->getBoundingBox().left(), units(49)) << price;
@@ -79,6 +80,10 @@ TEST_F(WidgetsTest, APriceNeverRunsUnderItsLockAndTheStrikeGoesWithTheFullPrice)
             EXPECT_LE(label->toWorldTransform().applyToRect(glyph.box).right(), lockLeft - 2) << price;
         }
     }
+    // One too long for the room at the smallest size that reads stays at that size.
+    locked->updatePrice("Rp 1.499.000,00");
+    const auto* longest = static_cast<const Label*>(player::find("Rp 1.499.000,00"));
+    EXPECT_NEAR(longest->getFontSize() * longest->getScale(), kSmallestTextSize, 0.01);
 
     auto* offer = show(makePriceButton("$1", 420, nullptr));
     offer->updatePrice("$2", "$5");

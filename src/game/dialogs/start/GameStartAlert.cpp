@@ -22,11 +22,12 @@ using namespace lang;
 constexpr int kOverlayZOrder = 20;
 constexpr float kRaceBoardSlideSeconds = 0.3f;
 
+/// Across the whole width of its banner, so that a long word still reads.
 constexpr LabelStyle kRewardCaptionStyle{
-    .size = {60, {{Pt | Es | It | Fr, 46}, {De, 55}, {Ja, 50}, {Vi, 48}, {Th, 80}}},
+    .size = {60, {{Pt | Es | It | Fr | Vi, 56}, {De, 58}, {Ja, 50}, {Th, 80}}},
     .color = {255, 234, 63},
     .outline = {{171, 29, 0}, 4},
-    .fitWidth = 235,
+    .fitWidth = 326,
 };
 
 /// What the level's file says that it is; without a file, what the level says.
@@ -126,9 +127,9 @@ void GameStartAlert::createBonusReward() {
     if (count < 1) return;
 
     auto* panel = place("GameStartAlert/crownBg.png", this, {1400, 1200});
-    place(hasMedals ? "GameStartAlert/medal.png" : "GameStartAlert/crown.png", panel, {150, 255});
-    place(VTLabelSpriteFrame::create(util::Format("x{0}", count), "GameStartAlert/Number/"), panel, {265, 245});
-    place(makeLabel("Common.Reward", kRewardCaptionStyle), panel, {195, 360});
+    place(hasMedals ? "GameStartAlert/medal.png" : "GameStartAlert/crown.png", panel, {135, 255});
+    place(VTLabelSpriteFrame::create(util::Format("x{0}", count), "GameStartAlert/Number/"), panel, {250, 245});
+    place(makeLabel("Common.Reward", kRewardCaptionStyle), panel, {180, 360});
 }
 
 // Input

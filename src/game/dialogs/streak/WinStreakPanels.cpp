@@ -15,7 +15,7 @@ using namespace lang;
 
 constexpr Color kHeadingInk{194, 86, 21};
 constexpr LabelStyle kHeadingStyle{
-    .size = 76, .color = {250, 255, 117}, .outline = {kHeadingInk, 4}, .shadow = {kHeadingInk, 0, -4}, .fitWidth = 500};
+    .size = 76, .color = {250, 255, 117}, .outline = {kHeadingInk, 4}, .shadow = {kHeadingInk, 0, -4}, .fitWidth = 540};
 constexpr LabelStyle kCountStyle{.size = 72, .typeface = Typeface::Latin, .outline = {{0, 0, 0, 100}, inUnits(1)}};
 constexpr LabelStyle kWarningStyle{
     .size = {75, {{Cjk | Fr, 65}, {Th, 90}}}, .color = kInfoLabelColor4B, .wrapWidth = 1060, .lineSpacing = -10};
@@ -34,7 +34,7 @@ bool WinStreakNode::init(LevelDifficulty difficulty, const MenuCallback& callbac
     fillWith(this, LevelTheme::of(difficulty).createPicture("Alert/WinStreak/WinStreakBg"));
     const int wins = shownWins();
     createProgress(wins);
-    place(makeLabel("WinStreak.title", kHeadingStyle), this, {775, 270});
+    place(makeLabel("WinStreak.title", kHeadingStyle), this, {745, 270});
 
     menu_ = place(Menu::create(), this, {0, 0}, anchor::kBottomLeft);
     menu_->setCascadeOpacity(true);

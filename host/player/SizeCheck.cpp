@@ -1,0 +1,89 @@
+#include "host/player/SizeCheck.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "engine/input/MenuItem.h"
+#include "engine/scene/View.h"
+#include "host/player/PlateCheck.h"
+#include "host/player/SceneSearch.h"
+#include "ui/menus/MenuItemSpriteExt.h"
+#include "ui/text/LabelExt.h"
+
+using namespace engine;
+
+namespace player {
+namespace {
+
+/// The smallest size at which a text reads on a phone, in points of the screen's 480: about 10.5 dp.
+constexpr float kSmallestSize = 14;
+/// What a title on a ribbon keeps of its English size at least.
+constexpr float kLeastShareOfEnglish = 0.5f;
+/// What the fitting's search may leave a size short by.
+constexpr float kRounding = 0.1f;
+/// A phone's screen, 16:9, is this many points tall.
+constexpr float kPhoneHeight = 480.f * 16 / 9;
+
+/// A screen shorter than a phone's in points, as a tablet's 3:4, is at least as tall as a phone's in fact, so that its
+/// points are larger by as much; the dialogs, which shrink to fit its height, keep their size on it.
+float phonePointsPerPoint() {
+    return std::max(1.f, kPhoneHeight / View::size().height);
+}
+
+/// A button breathes and gives under a finger about the scale at which it rests, where its text is judged.
+float restingShare(const Node& node) {
+    float share = 1;
+    for (const Node* up = &node; up; up = up->getParent()) {
+        const auto* button = dynamic_cast<const plumvale::MenuItemSpriteExt*>(up);
+        if (button && button->getScaleY() > 0) share *= button->getOriginalScale() / button->getScaleY();
+    }
+    return share;
+}
+
+/// What an em of it measures up its lines, in points of a phone's screen.
+float setSize(const Node& label, float fontSize) {
+    return fontSize * label.toWorldTransform().yAxis.length() * restingShare(label) * phonePointsPerPoint();
+}
+
+bool isOnButton(const Node& node) {
+    for (const Node* up = node.getParent(); up; up = up->getParent()) {
+        if (dynamic_cast<const MenuItem*>(up)) return true;
+    }
+    return false;
+}
+
+/// A button's text is judged with the button; any other on a painted plate is a title on a ribbon, or on a badge.
+bool isOnRibbon(const Label& label, const std::vector<const Node*>& pictures) {
+    return !isOnButton(label) && plateOf(label, pictures) != nullptr;
+}
+
+/// On the screen, as a text would be set in English with the scales of its parents and its own before any fitting;
+/// none for a text that is not the game's.
+float englishSize(const Label& label) {
+    const auto* text = dynamic_cast<const plumvale::LabelExt*>(&label);
+    const Node* parent = label.getParent();
+    return text && parent ? setSize(*parent, text->englishSize()) : 0;
+}
+
+}  // namespace
+
+void checkTextSizes(const std::vector<const Label*>& labels, const std::vector<const Node*>& pictures,
+                    std::vector<Misplacement>& found) {
+    for (const Label* label : labels) {
+        const float size = setSize(*label, label->getFontSize());
+        if (size < kSmallestSize - kRounding) {
+            found.push_back(
+                {Misfit::TextTooSmall, nameOf(*label), {}, formatText("%.1f points, under %.0f", size, kSmallestSize)});
+            continue;
+        }
+        const float english = englishSize(*label);
+        if (size < kLeastShareOfEnglish * english - kRounding && isOnRibbon(*label, pictures)) {
+            found.push_back({Misfit::TitleShrunk,
+                             nameOf(*label),
+                             {},
+                             formatText("%.1f points, where English has %.1f", size, english)});
+        }
+    }
+}
+
+}  // namespace player
