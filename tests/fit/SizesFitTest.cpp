@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/developer/TestGameAlert.h"
 #include "fit/Tour.h"
 
 namespace plumvale {
@@ -10,14 +11,15 @@ namespace {
 
 using enum VTLanguageType;
 
-/// The gallery's entries.
-constexpr int kAbout = 3;
+using Tag = TestGameAlert::TestAlertTag;
+
+/// The gallery's entry, as the tour opens it.
+constexpr int entry(Tag tag) {
+    return static_cast<int>(tag);
+}
+
+/// The Valentine's bundle, among the holiday sales that the gallery numbers by their table.
 constexpr int kValentineBundle = 76;
-constexpr int kChallengeEnergy = 100;
-constexpr int kBalloonRaceHelp = 141;
-constexpr int kPinataHelp = 162;
-constexpr int kTownHelp = 168;
-constexpr int kMissionsHelp = 173;
 /// The sales of three packs whose subtitle says so, the St. Patrick's first.
 constexpr int kPackSales[] = {79, 85, 86, 87, 90, 91};
 /// Titles on ribbons, and words on badges, that once ran short of room in the longer languages: the St. Patrick's,
@@ -38,9 +40,11 @@ std::vector<int> salesWithSubtitles() {
 }
 
 const Visit kVisits[] = {
-    {"HelpPages", {French, Russian, German, Indonesian}, {kBalloonRaceHelp, kPinataHelp, kTownHelp, kMissionsHelp}},
+    {"HelpPages",
+     {French, Russian, German, Indonesian},
+     {entry(Tag::BoatRaceHelp), entry(Tag::PinataHelp), entry(Tag::TownHelp), entry(Tag::MissionsHelp)}},
     {"SaleSubtitles", {Spanish, French, Portuguese, Russian, German, Indonesian, English}, salesWithSubtitles()},
-    {"KanaAndThai", {Japanese, Thai}, {kAbout, kChallengeEnergy, kValentineBundle}},
+    {"KanaAndThai", {Japanese, Thai}, {entry(Tag::About), entry(Tag::ChallengeEnergy), kValentineBundle}},
 };
 
 class SizesFit : public testing::TestWithParam<Visit> {};
@@ -64,7 +68,7 @@ TEST(RibbonsAndBadges, HoldTheirTextsAtAReadableSize) {
     Tour tour({720, 1280});
     for (const VTLanguageType language : {German, Russian, French, Japanese, Vietnamese, Italian, Spanish, Turkish}) {
         tour.speak(language);
-        for (const int entry : kRibbonsAndBadges) tour.visitEntry(entry);
+        for (const int sale : kRibbonsAndBadges) tour.visitEntry(sale);
     }
     std::string misfits;
     for (const Tour::Misfit& each : tour.misfits())

@@ -169,7 +169,9 @@ void addEventModes(std::map<int, Opener>& rows) {
         ChallengeLevelsData* mode = DataManager::currentUser()->getChallengeLevelsData();
         return mode ? mode->getLevelWithID(1) : nullptr;
     };
-    rows[100] = [] { return EventEnergyAlert::create(kChallengeEnergyMode, TAPayScene::ChallengeEnergy); };
+    rows[toInt(Tag::ChallengeEnergy)] = [] {
+        return EventEnergyAlert::create(kChallengeEnergyMode, TAPayScene::ChallengeEnergy);
+    };
     rows[101] = [challenge]() -> AlertBoard* {
         Level* level = challenge();
         return level ? GameStartAlert::createWithLevel(level, false) : nullptr;
@@ -296,7 +298,7 @@ std::map<int, Opener> makeRows() {
     rows[98] = [] { return PaidSpinAlert::create(); };
 
     // The merge game and the town.
-    rows[149] = [] { return MergeItemCollectionAlert::create(); };
+    rows[toInt(Tag::MergeCollection)] = [] { return MergeItemCollectionAlert::create(); };
     rows[150] = [] { return MergeInventoryAlert::create(); };
     rows[151] = [] { return MergeEnergyStoreAlert::create(); };
     rows[152] = [] { return MergeStoreAlert::create(); };
@@ -312,7 +314,7 @@ std::map<int, Opener> makeRows() {
         };
     }
     rows[toInt(Tag::TownLevelUp)] = [] { return TownLevelUpAlert::create(); };
-    rows[168] = [] { return TownHelpAlert::create(); };
+    rows[toInt(Tag::TownHelp)] = [] { return TownHelpAlert::create(); };
     rows[169] = []() -> AlertBoard* {
         TownBuildingData* building = DataManager::currentUser()->getTownData()->getBuildingData(
             Random::shared().intBetween(1, kTownMaxMainBuildingID));
@@ -330,7 +332,7 @@ std::map<int, Opener> makeRows() {
     };
     rows[160] = [] { return UseChoiceItemAlert::create(MergeItemData::create(item_id::kBasicChoice, 1)); };
     rows[161] = [] { return PinataPartyAlert::create(); };
-    rows[162] = [] { return PinataPartyHelpAlert::create(); };
+    rows[toInt(Tag::PinataHelp)] = [] { return PinataPartyHelpAlert::create(); };
     rows[163] = [] { return PinataPartyStateAlert::create(PinataPartyStateAlert::Status::Start); };
     rows[164] = [] { return PinataPartyStateAlert::create(PinataPartyStateAlert::Status::Finish); };
     rows[165] = [] { return PinataPartyStateAlert::create(PinataPartyStateAlert::Status::Timeout); };
@@ -342,7 +344,7 @@ std::map<int, Opener> makeRows() {
     // The races, each in boats and in balloons: the race itself, before the first round, after a lost one, once over,
     // and the help. A race of the other kind starts over, as the next weekend's would.
     for (const auto& [type, race, open, lost, over, help] :
-         {std::tuple{RaceType::Boat, toInt(Tag::BoatRace), 135, 139, 140, 141},
+         {std::tuple{RaceType::Boat, toInt(Tag::BoatRace), 135, 139, 140, toInt(Tag::BoatRaceHelp)},
           {RaceType::Balloon, toInt(Tag::BalloonRace), toInt(Tag::BalloonRaceOpen), 145, 146, 147}}) {
         rows[race] = [type = type] {
             RaceChallenge* event = DataManager::currentUser()->getRaceChallenge();
@@ -366,7 +368,7 @@ std::map<int, Opener> makeRows() {
     // Settings, prompts and the hub's pop-ups.
     rows[1] = [] { return SettingsAlert::create(); };
     rows[2] = [] { return LanguagesAlert::create(); };
-    rows[3] = [] { return AboutAlert::create(); };
+    rows[toInt(Tag::About)] = [] { return AboutAlert::create(); };
     rows[6] = [] { return ATTPersonalizedAdsAlert::create(ATTDisplayScene::Hub); };
     rows[4] = [] { return PersonalizedAdsAlert::create(PersonalizedAdsAlert::PersonalizedAdsType::Explanation); };
     rows[5] = [] { return PersonalizedAdsAlert::create(PersonalizedAdsAlert::PersonalizedAdsType::Invitation); };
@@ -402,7 +404,7 @@ std::map<int, Opener> makeRows() {
     rows[45] = [] { return DailyBonusLayer::create(DailyBonusSource::Button); };
     rows[58] = [] { return WelcomeBackAlert::create(); };
     rows[172] = [] { return MissionAlert::create(); };
-    rows[173] = [] { return MissionHelpAlert::create(); };
+    rows[toInt(Tag::MissionsHelp)] = [] { return MissionHelpAlert::create(); };
     // The season pass; its screen is a scene of its own, not a dialog.
     rows[108] = [] { return TreasureSeasonOpenAlert::create(); };
     rows[109] = [] { return TreasureSeasonLockedAlert::create(); };

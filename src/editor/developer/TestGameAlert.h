@@ -25,19 +25,26 @@ public:
     /// named here are left out of a run, or opened by their number from elsewhere, as the layout check's tours do.
     enum class TestAlertTag : int {
         None = 0,
+        About = 3,
         FreeVideoBooster = 50,
         StarChestClaim = 53,
         PiggyBankOpen = 71,
+        ChallengeEnergy = 100,
         SeasonPassMain = 110,
         Unused = 115,
         EndlessTreasureEvent = 126,
         BoatRace = 134,
+        BoatRaceHelp = 141,
         BalloonRace = 142,
         /// The balloon race's info before its first round.
         BalloonRaceOpen = 143,
+        MergeCollection = 149,
         MergeItemInfo = 153,
+        PinataHelp = 162,
         TownLevelUp = 167,
+        TownHelp = 168,
         Submarine = 170,
+        MissionsHelp = 173,
         /// The weekend sale in its first design; the next entries hold the other designs, in order.
         FirstWeekendSale = 175,
     };

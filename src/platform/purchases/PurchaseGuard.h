@@ -24,7 +24,7 @@ public:
 
     /// The store has been asked.
     static void started(const IAPProduct& product);
-    /// It keeps the payment of the purchase under way back for now, and delivers it later.
+    /// The store has held back the payment of the purchase under way, to deliver it at a later moment.
     static void heldBack();
     /// It refused or cancelled the purchase of `id`, or one that it did not name.
     static void failed(IAPProductID id);
