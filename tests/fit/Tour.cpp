@@ -115,12 +115,15 @@ void Tour::speak(VTLanguageType language) {
 }
 
 void Tour::enter(const std::string& name) {
-    if (isSettledOn(name)) return;
+    // A screen made before the language changed has only had its texts set again; a player who launches in the
+    // language meets it made in it.
+    if (isSettledOn(name) && madeIn_ == language_) return;
     const auto screen = std::ranges::find(screens(), name, &TourScreen::name);
     ASSERT_NE(screen, screens().end()) << name;
     if (auto* board = player::find<LayerBoard>()) board->disableLayer();
     Stage::replaceScene(LoadingTransitionScene::create(screen->make()));
     ASSERT_TRUE(player::waitUntil([&] { return isSettledOn(name); }, kEntrySeconds)) << name << " never came";
+    madeIn_ = language_;
 }
 
 void Tour::visitScreen(const std::string& name) {

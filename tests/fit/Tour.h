@@ -70,6 +70,8 @@ private:
     engine::TemporaryFolder data_;
     std::unique_ptr<host::Driver> driver_;
     std::string language_;
+    /// The language in which the screen in front was made.
+    std::string madeIn_;
     std::string shots_;
     std::vector<Misfit> misfits_;
     std::map<std::string, int> screens_;

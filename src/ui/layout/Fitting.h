@@ -22,13 +22,9 @@ inline float phonePointsPerPoint() {
 }
 
 /// What a node's parents scale it by, in points of a phone's screen, as far as it stands on stage: 1 off it, and while
-/// a parent pops in from nothing, on its way to its size.
-inline float shownScaleOfParents(const engine::Node& node) {
-    const engine::Node* parent = node.getParent();
-    if (!node.isOnStage() || !parent) return 1;
-    const float scale = parent->toWorldTransform().yAxis.length() * phonePointsPerPoint();
-    return scale > 0 ? scale : 1;
-}
+/// a parent pops in from nothing, on its way to its size. A button among them counts at the scale that it rests at,
+/// whether it breathes, wobbles or gives under a finger as the text is fitted.
+float shownScaleOfParents(const engine::Node& node);
 
 /// The scale under which a text of that font size, at its parents' scale, would be shown too small to read; never more
 /// than the scale that it starts from, as fitting never enlarges.

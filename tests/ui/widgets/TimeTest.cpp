@@ -6,6 +6,7 @@
 #include "ui/counters/LifeStoreMenuItem.h"
 #include "ui/counters/MainPanels.h"
 #include "ui/layout/Fitting.h"
+#include "ui/menus/MenuItemSpriteExt.h"
 #include "ui/time/CountdownLabel.h"
 
 namespace plumvale {
@@ -85,6 +86,27 @@ TEST_F(TimeTest, ClocksAndCountdownsInATooNarrowWidthKeepTheSmallestSizeThatRead
         for (const LabelExt* piece : player::findAll<LabelExt>()) {
             const float shown = piece->getFontSize() * piece->toWorldTransform().yAxis.length();
             EXPECT_GE(shown, kSmallestTextSize - 0.01) << textOf(timer) << ", " << textOf(countdown);
+        }
+    }
+}
+
+/// A button's wobble stretches it up for a moment: a row of days and hours made then keeps the size that reads once
+/// the button is back at its resting scale.
+TEST_F(TimeTest, ARowMadeWhileItsButtonWobblesReadsWhenTheButtonRests) {
+    auto* button = show(MenuItemSpriteExt::create("Common/tick.png", nullptr));
+    button->setOriginalScale(0.9f);
+    TimerLabel* timer = place(TimerLabel::create({.perfectWidth = units(60)}), button);
+    button->setRepeatRemindAction(true);
+    constexpr double kStep = 0.05;
+    constexpr int kWobbleSteps = 80;
+    for (int step = 0; step < kWobbleSteps; ++step) {
+        player::wait(kStep);
+        // Another text each time, so that the row is made anew at every phase of the wobble.
+        timer->updateTimerLabel(step % 2 == 0 ? 604799 : 518399);
+        const float rest = button->getOriginalScale() / button->getScaleY();
+        for (const LabelExt* piece : player::findAll<LabelExt>()) {
+            const float shown = piece->getFontSize() * piece->toWorldTransform().yAxis.length() * rest;
+            EXPECT_GE(shown, kSmallestTextSize - 0.01) << textOf(timer) << " at " << step * kStep << " s";
         }
     }
 }
