@@ -4,13 +4,13 @@
 #include "merge/MergeData.h"
 #include "support/Reading.h"
 #include "support/UiTest.h"
+#include "ui-lib/time/VTTimerUtil.h"
 #include "ui/Widgets.h"
 #include "ui/counters/LifeStoreMenuItem.h"
 #include "ui/counters/MainPanels.h"
 #include "ui/layout/Fitting.h"
 #include "ui/menus/MenuItemSpriteExt.h"
 #include "ui/time/CountdownLabel.h"
-#include "ui-lib/time/VTTimerUtil.h"
 
 namespace plumvale {
 namespace {
