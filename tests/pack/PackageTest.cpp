@@ -159,6 +159,10 @@ TEST_F(PackTest, JapanesePhrasesAndChineseWordsAreJoinedInTheTextsThatTheGameSet
     source("text/Zh/a.json",
            R"({"Game": {"race": "连续通关{0}关！", "lean": "每{0}回合", "lives": "{0}小时"}, "Guide": {"g": "#点#它"},
         "GuideHighlight": {"g": "点"}, "Notification": {"n": "回来吧"}, "Date": {"Hours": "小时"}})");
+    source("text/Th/a.json", R"({"Game": {"race": "ผ่าน {0} ด่าน!", "lean": "ทุก {0} ตา", "lives": "ชีวิต {0} ชั่วโมงทุก 2 วัน"},
+        "Guide": {"g": "#Tap# to free it!"}, "GuideHighlight": {"g": "free"}, "Notification": {"n": "กลับมานะ"},
+        "Date": {"Hours": "ชั่วโมง"}})");
+    source("text/Th/measures.txt", "# Classifiers\nด่าน\n");
     translateTheRest("a.json", english);
     build();
 
@@ -192,6 +196,10 @@ TEST_F(PackTest, JapanesePhrasesAndChineseWordsAreJoinedInTheTextsThatTheGameSet
     // A number keeps a unit of the date texts on its line in every language, and a unit its letters.
     EXPECT_EQ(text("VTDateText/VTDateText-Zh", "Hours"), "小³时");
     EXPECT_EQ(text("Game/GameText-En", "lives"), "Lives for {0}\u00A0hours, not 2 more hours");
+    // Thai keeps a number with a classifier of its own list as well, and sets the next word right after it.
+    EXPECT_EQ(text("Game/GameText-Th", "race"), "ผ่าน {0}\u00A0ด่าน!");
+    EXPECT_EQ(text("Game/GameText-Th", "lean"), "ทุก {0} ตา");
+    EXPECT_EQ(text("Game/GameText-Th", "lives"), "ชีวิต {0}\u00A0ชั่วโมงทุก 2 วัน");
 }
 
 TEST_F(PackTest, ConfigurationIsMergedAndEncrypted) {

@@ -34,22 +34,24 @@ bool endsNumber(std::u32string_view before) {
                                [](char32_t letter) { return letter >= U'0' && letter <= U'9'; });
 }
 
-bool startsWithUnit(std::u32string_view after, const std::vector<std::u32string>& units) {
+bool startsWithUnit(std::u32string_view after, const std::vector<std::u32string>& units, bool wordsRunOn) {
     return std::ranges::any_of(units, [&](const std::u32string& unit) {
-        return after.starts_with(unit) && (after.size() == unit.size() || !isLetter(after[unit.size()]));
+        const bool endsWord = after.size() == unit.size() || !isLetter(after[unit.size()]);
+        return after.starts_with(unit) && (endsWord || wordsRunOn);
     });
 }
 
 }  // namespace
 
-std::string keepNumbersWithUnits(const std::string& text, const std::vector<std::string>& units) {
+std::string keepNumbersWithUnits(const std::string& text, const std::vector<std::string>& units, bool wordsRunOn) {
     std::vector<std::u32string> foldedUnits;
     for (const std::string& unit : units) foldedUnits.push_back(folded(engine::toUtf32(unit)));
     std::u32string letters = engine::toUtf32(text);
     const std::u32string search = folded(letters);
     for (std::size_t at = 1; at + 1 < letters.size(); ++at) {
         const std::u32string_view view(search);
-        if (letters[at] == U' ' && endsNumber(view.substr(0, at)) && startsWithUnit(view.substr(at + 1), foldedUnits))
+        if (letters[at] == U' ' && endsNumber(view.substr(0, at)) &&
+            startsWithUnit(view.substr(at + 1), foldedUnits, wordsRunOn))
             letters[at] = kNoBreakSpace;
     }
     return engine::toUtf8(letters);
