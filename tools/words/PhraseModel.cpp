@@ -90,10 +90,4 @@ std::vector<PhraseModel::Place> PhraseModel::places(std::u32string_view text) co
     return places;
 }
 
-std::vector<bool> PhraseModel::phraseStarts(std::u32string_view text) const {
-    std::vector<bool> starts;
-    for (const Place place : places(text)) starts.push_back(place == Place::Start);
-    return starts;
-}
-
 }  // namespace words

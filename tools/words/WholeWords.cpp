@@ -258,13 +258,6 @@ std::vector<Hold> WholeWords::holds(std::u32string_view text) const {
     return held;
 }
 
-std::vector<bool> WholeWords::heldPlaces(std::u32string_view text) const {
-    const std::vector<Hold> held = holds(text);
-    std::vector<bool> places;
-    for (const Hold how : held) places.push_back(how != Hold::Free);
-    return places;
-}
-
 const WholeWords& wholeWordsOf(Writing writing, const Dictionaries& dictionaries) {
     static std::mutex mutex;
     static auto* const kRead = new std::map<Writing, std::unique_ptr<WholeWords>>;

@@ -42,11 +42,9 @@ public:
     WholeWords(Writing writing, const Dictionaries& dictionaries);
     ~WholeWords();
 
-    /// For each code point of the text, whether a line broken before it would part something that a reader holds
-    /// together; the first is always false. It may be called from several threads at once.
-    std::vector<bool> heldPlaces(std::u32string_view text) const;
-    /// The same, with how firmly each place is held: the words of a Japanese phrase less than the letters of a word,
-    /// which a number holds to its counter as firmly.
+    /// For each code point of the text, how firmly a reader holds it to the one before it on a line: the words of a
+    /// Japanese phrase less than the letters of a word, which a number holds to its counter as firmly. The first is
+    /// always free. It may be called from several threads at once.
     std::vector<Hold> holds(std::u32string_view text) const;
 
 private:
