@@ -174,10 +174,11 @@ void MainMenuItem::fitTextPlate() {
 }
 
 float MainMenuItem::textMiddleFor(const Node& text) const {
+    // A text without a pill keeps to the button's own picture.
     const float middle = width() / 2;
-    if (!room_) return middle;
-    float halfWidth = text.width() * text.getScaleX() / 2;
-    if (textPlate_) halfWidth = std::max(halfWidth, textPlate_->width() * textPlate_->getScaleX() / 2);
+    if (!room_ || !textPlate_) return middle;
+    const float halfWidth =
+        std::max(text.width() * text.getScaleX(), textPlate_->width() * textPlate_->getScaleX()) / 2;
     // In the parent's points, at the scale at which the button rests: its breathing and wobble pass.
     const float scale = getOriginalScale();
     const float atRest = getPosition().x + (middle - getAnchorPoint().x * width()) * scale;

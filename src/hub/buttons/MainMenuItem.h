@@ -44,9 +44,9 @@ public:
     virtual void updateTime(float dt);
     /// The texts are fitted again once the button is on the screen, and so is the plate under them.
     void onEnter() override;
-    /// The part of its parent's width, in the parent's points, that its caption or countdown and the pill under them
-    /// keep within: the screen's, less a margin, where its column rests. They stand in the middle of the button and
-    /// move in from a side that they would come closer to.
+    /// The part of its parent's width, in the parent's points, that the pill under its caption or countdown keeps
+    /// within, the text with it: the screen's, less a margin, where its column rests. They stand in the middle of the
+    /// button and move in from a side that they would come closer to.
     void keepTextsWithin(float left, float right);
 
     /// A key of the game's texts.
@@ -78,7 +78,7 @@ private:
     void prepareTextPlate(Vec2 at);
     Node* shownText() const;
     /// Where the shown text and its plate stand across the button: in its middle, or as far in from a side of the
-    /// room as they must be.
+    /// room as the plate must be.
     float textMiddleFor(const Node& text) const;
 
     LabelExt* titleLabel_ = nullptr;
