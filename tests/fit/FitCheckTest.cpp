@@ -274,10 +274,12 @@ TEST_F(FitCheck, FindsAPillGrownToItsTextOrATextAtTheScreensSideButNotABarDrawnT
     pill->setPositionX(61);
     EXPECT_EQ(kinds(), std::vector{player::Misfit::AtScreenSide});
 
+    // A bar stretched across the screen is drawn to both sides.
     showBareScreen();
     pillFor("Daily gift", View::size().width, View::size().width / 2);
     EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
 
+    // A text on no plate whose first glyph comes within a point of the side.
     showBareScreen();
     LabelExt* alone = text("Daily", View::size().center());
     alone->setAnchorPoint(anchor::kLeft);
@@ -293,6 +295,7 @@ TEST_F(FitCheck, JudgesAPillOnAButtonWhereTheButtonRestsApartFromItsWobble) {
     Node* pill = place(Scale9SpriteExt::createStretched("MainMenuLayer/Button/button_titleBg.png", {100, 0}), button,
                        {kMid, 72});
     place(makeText("Giornaliero", {.size = 60}), pill);
+    // At rest its pill keeps 3 points from the side; the wobble's widest squash takes it past the side for a moment.
     button->setPositionX(pill->width() * 0.9f / 2 + 3);
     EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
     button->setScaleX(0.9f * 1.15f);
