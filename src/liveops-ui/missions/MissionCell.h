@@ -25,6 +25,8 @@ public:
     virtual Mission* getMission() const { return cellMission_; }
 
     void menuItemAction();
+    /// Shows the cell after that delay, fading in while its button grows to its size.
+    void popIn(float delay);
     void showCollectCell();
     void showClaimCell();
     void showClaimedCell();
@@ -35,7 +37,10 @@ public:
     bool isClaimedShown() const;
 
 private:
-    Node* createMedalNode(int medals) const;
+    /// Places the medal and reward blocks on a face; answers where the medal's picture begins, in the face's points.
+    float addMedalsAndReward(Node* face) const;
+    /// The medal's picture among them, with its count; `medal` is set to the picture.
+    Node* createMedalNode(int medals, const Node*& medal) const;
     Node* createRewardNode(Reward* reward) const;
     Node* createFace(const std::string& background);
     Node* addLockMark(Node* face) const;
