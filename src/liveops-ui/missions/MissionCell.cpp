@@ -21,6 +21,9 @@ constexpr float kBlockHeight = 164;
 constexpr float kMedalScale = 0.9f;
 constexpr float kRewardScale = 0.7f;
 constexpr float kProgressY = 90;
+constexpr float kTitleY = 190;
+constexpr float kClaimY = 175;
+constexpr float kCountY = 75;
 /// Between a text and the bar or the caption above it.
 constexpr float kStackGap = 8;
 /// The least that the count under Claim keeps from the cell's foot, where it takes two lines.
@@ -133,12 +136,11 @@ void MissionCell::showCollectCell() {
         progressNode_ = place(ProgressNode::create(kCellProgress), collectLayer_, {kMid, kProgressY});
         progressNode_->setPositionX(column.middle);
         progressNode_->updateProgress(cellMission_->getCount(), cellMission_->getTarget(), false);
-        // A title that takes two lines grows up from the bar.
-        LabelExt* title = placeInColumn(makeText(titleOf(cellMission_), kCellTitleStyle.sized(70)), collectLayer_,
-                                        column, 190);
-        raiseTo(title, progressNode_->getBoundingBox().top() + units(kStackGap));
+        collectTitle_ =
+            placeInColumn(makeText(titleOf(cellMission_), kCellTitleStyle.sized(70)), collectLayer_, column, kTitleY);
         collectLockMark_ = addLockMark(collectLayer_);
     }
+    standTexts();
     collectLayer_->setVisible(true);
     collectLockMark_->setVisible(cellMission_->isLocked());
 }
@@ -148,15 +150,13 @@ void MissionCell::showClaimCell() {
         claimLayer_ = createFace("Alert/MissionAlert/MissionCellBg_2.webp");
         const Node* icon = place(iconOf(cellMission_), claimLayer_, {140, kIconsY});
         const Column column = columnBetween(*icon, addMedalsAndReward(claimLayer_));
-        // A count that takes two lines stands on the cell's foot, and Claim above it.
-        LabelExt* count = placeInColumn(makeText(titleOf(cellMission_), kCellTitleStyle.sized(60)), claimLayer_,
-                                        column, 75);
-        raiseTo(count, units(kFootMargin));
-        LabelExt* claim = place(makeLabel("Common.Claim", kClaimStyle), claimLayer_, {kMid, 175});
-        claim->setPositionX(column.middle);
-        raiseTo(claim, inkTop(*count) + units(kStackGap));
+        claimCount_ =
+            placeInColumn(makeText(titleOf(cellMission_), kCellTitleStyle.sized(60)), claimLayer_, column, kCountY);
+        claimLabel_ = place(makeLabel("Common.Claim", kClaimStyle), claimLayer_, {kMid, kClaimY});
+        claimLabel_->setPositionX(column.middle);
         claimLockMark_ = addLockMark(claimLayer_);
     }
+    standTexts();
     claimLayer_->setVisible(true);
     claimLockMark_->setVisible(cellMission_->isLocked());
 }
@@ -174,14 +174,35 @@ void MissionCell::showClaimedCell() {
     claimedLayer_->setVisible(true);
 }
 
+void MissionCell::onEnter() {
+    Node::onEnter();
+    // Its texts may have taken other lines to read at the size at which the dialog shows them.
+    standTexts();
+}
+
+void MissionCell::standTexts() {
+    if (collectTitle_) {
+        // A title that takes two lines grows up from the bar.
+        collectTitle_->setPositionY(units(kTitleY));
+        raiseTo(collectTitle_, progressNode_->getBoundingBox().top() + units(kStackGap));
+    }
+    if (claimCount_) {
+        // A count that takes two lines stands on the cell's foot, and Claim above it.
+        claimCount_->setPositionY(units(kCountY));
+        raiseTo(claimCount_, units(kFootMargin));
+        claimLabel_->setPositionY(units(kClaimY));
+        raiseTo(claimLabel_, inkTop(*claimCount_) + units(kStackGap));
+    }
+}
+
 bool MissionCell::isClaimedShown() const {
     return claimedLayer_ && claimedLayer_->isVisible();
 }
 
 float MissionCell::addMedalsAndReward(Node* face) const {
     const Node* medal = nullptr;
-    const Node* medals = place(createMedalNode(cellMission_->getMedals(), medal), face,
-                               {kRightEdge - kMedalFromRight, kIconsY});
+    const Node* medals =
+        place(createMedalNode(cellMission_->getMedals(), medal), face, {kRightEdge - kMedalFromRight, kIconsY});
     place(createRewardNode(cellMission_->getReward()), face, {kRightEdge - kRewardFromRight, kIconsY});
     // The medal's picture is wider than its block.
     return medals->toParentTransform().applyToRect(medal->getBoundingBox()).left();
