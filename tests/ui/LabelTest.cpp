@@ -99,6 +99,12 @@ TEST_F(LabelTest, NeitherAWordLongerThanTheWidthNorATextInItsBoxGoesUnderTheSmal
     EXPECT_EQ(word->lineCount(), 1);
     EXPECT_NEAR(word->getFontSize() * word->getScale(), kSmallestTextSize, 0.01);
     EXPECT_GT(word->getBoundingBox().size.width, units(150));
+    // A word of a language without spaces, which the package holds together with joiners.
+    setLanguage(Japanese);
+    const std::string held = "\u2060\u2060\u2060";
+    LabelExt* daily = place(makeText("デ" + held + "イ" + held + "リ" + held + "ー", kInfoStyle.fitted(150)), screen_);
+    EXPECT_EQ(daily->lineCount(), 1);
+    EXPECT_NEAR(daily->getFontSize() * daily->getScale(), kSmallestTextSize, 0.01);
 
     LabelExt* box = place(makeText(kSentences.at(German), kInfoStyle.boxed(400, 60)), screen_);
     EXPECT_NEAR(box->getFontSize(), kSmallestTextSize, kSmallestTextSize * 0.01);
