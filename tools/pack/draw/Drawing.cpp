@@ -113,6 +113,15 @@ void addFaces(const Layer& layer, const cairo_matrix_t& matrix, Extent whole, st
     for (const Layer& child : layer.children) addFaces(child, transformOf(child, matrix), whole, faces);
 }
 
+void addLetterings(const Layer& layer, const cairo_matrix_t& matrix, Extent whole, std::vector<Lettering>& letterings) {
+    if (layer.lettering) {
+        const double toShare = scaleOf(matrix) / whole.height;
+        letterings.push_back(
+            {layer.lettering->text, layer.lettering->em * toShare, layer.lettering->englishEm * toShare});
+    }
+    for (const Layer& child : layer.children) addLetterings(child, transformOf(child, matrix), whole, letterings);
+}
+
 /// Rounds down, as the game does with its tile size, so that tiles laid edge to edge never overlap.
 int toPixels(double units, double pixelsPerUnit) {
     return std::max(1, static_cast<int>(units * pixelsPerUnit + 0.01));
@@ -126,6 +135,14 @@ std::vector<FaceBox> Drawing::faces() const {
     cairo_matrix_init_identity(&matrix);
     addFaces(*root, matrix, size, faces);
     return faces;
+}
+
+std::vector<Lettering> Drawing::letterings() const {
+    std::vector<Lettering> letterings;
+    cairo_matrix_t matrix;
+    cairo_matrix_init_identity(&matrix);
+    addLetterings(*root, matrix, size, letterings);
+    return letterings;
 }
 
 Bitmap Drawing::render(double pixelsPerUnit) const {

@@ -183,14 +183,25 @@ struct TextBlock {
                 box.height / 2 + radius - lift - distance * std::cos(angle)};
     }
 
-    void operator()(cairo_t* context) const {
+    std::vector<TextLine> setLines() const {
         std::vector<TextLine> lines;
         for (const std::string& part : split(text, '\n')) lines.push_back(typesetter.set(part, language));
-        const double count = static_cast<double>(lines.size());
-        double size = fontSize > 0 ? fontSize : box.height / count / kLineHeight;
+        return lines;
+    }
+
+    /// The font size that its lines are set at.
+    double sizeOf(const std::vector<TextLine>& lines) const {
+        double size = fontSize > 0 ? fontSize : box.height / static_cast<double>(lines.size()) / kLineHeight;
         for (const TextLine& line : lines) {
             if (line.width * size > box.width) size = box.width / line.width;
         }
+        return size;
+    }
+
+    void operator()(cairo_t* context) const {
+        const std::vector<TextLine> lines = setLines();
+        const double count = static_cast<double>(lines.size());
+        const double size = sizeOf(lines);
         double baseline = box.height / 2 + size * (kCapitalHeight - (count - 1) * kLineHeight) / 2;
         for (const TextLine& line : lines) {
             const double left = (box.width - line.width * size) * alignment;
@@ -205,13 +216,21 @@ void text(Line& line, Layer& layer) {
     const double fontSize = line.takeNumber("font", 0, layer.size.height);
     const double arch = line.takeNumber("arch", 0) * kDegree;
     std::string words = requireWord(line, "text");
+    std::optional<std::string> key;
     if (words.size() > 1 && words.starts_with('@')) {
-        words = line.kit().texts.find(words.substr(1), line.language()).front();
+        key = words.substr(1);
+        words = line.kit().texts.find(*key, line.language()).front();
         line.note(words);
     }
     layer.overhang = std::max(fontSize, layer.size.height) + layer.size.width * std::abs(arch) / 8;
-    inkOutline(line, layer,
-               TextBlock{line.kit().typesetter, words, line.language(), layer.size, fontSize, alignment, arch});
+    const TextBlock block{line.kit().typesetter, words, line.language(), layer.size, fontSize, alignment, arch};
+    if (key) {
+        TextBlock english = block;
+        english.text = line.kit().texts.find(*key, kEnglish).front();
+        english.language = kEnglish;
+        layer.lettering = Lettering{words, block.sizeOf(block.setLines()), english.sizeOf(english.setLines())};
+    }
+    inkOutline(line, layer, block);
 }
 
 void group(Line&, Layer&) {}
