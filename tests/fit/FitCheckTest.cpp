@@ -206,6 +206,16 @@ TEST_F(FitCheck, FindsATitleShrunkOnItsRibbonUnderHalfOfItsEnglishSizeButNotOnAB
     EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
 }
 
+TEST_F(FitCheck, FindsATitleMovedWhollyOffTheRibbonThatItIsKeptOn) {
+    // Its middle then lies on no face, but the game still holds it to the ribbon's.
+    auto* ribbon = SpriteExt::create("RaceChallenge/RaceAlertTitleBg.webp");
+    show(ribbon);
+    LabelExt* title = place(makeText("Race", {.size = 100}), ribbon, {kMid, kMid + 60});
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+    title->setPositionY(title->getPosition().y - ribbon->getContentSize().height);
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::LabelOffPlate});
+}
+
 TEST_F(FitCheck, FindsATextScaledToNothing) {
     // Its box is empty, so no face lies under it and nothing else would see it. The hold on a face no longer shrinks a
     // text so far, but a text can still be scaled away.
