@@ -186,6 +186,15 @@ TEST_F(FitCheck, FindsATextSetUnderFourteenPointsOfAPhoneByItsOwnScaleOrItsParen
     EXPECT_EQ(kinds(), std::vector{player::Misfit::TextTooSmall});
 }
 
+TEST_F(FitCheck, FindsATitleLetteredIntoAPictureThatIsShownTooSmallToRead) {
+    // The package letters the title at 155 of the picture's 320 units: 46 points as it stands, 11.5 at a quarter.
+    auto* title = SpriteExt::create("Alert/HolidaySale/ValentineSaleTitle/ValentineSaleTitle-En.webp");
+    show(title);
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+    title->setScale(0.25f);
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::TextTooSmall});
+}
+
 TEST_F(FitCheck, FindsATitleShrunkOnItsRibbonUnderHalfOfItsEnglishSizeButNotOnAButton) {
     // 150 units are 44 points, and the ribbon's face is less than a third of the screen wide.
     setLanguage(VTLanguageType::Russian);
