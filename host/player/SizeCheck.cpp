@@ -108,8 +108,8 @@ void checkTextSizes(const std::vector<const Label*>& labels, const std::vector<c
     // A picture's lettering is shrunk into a box of its own, as a title is onto its ribbon.
     for (const Node* picture : pictures) {
         for (const plumvale::Lettering& lettering : plumvale::letteringOf(*picture)) {
-            judge({letteredName(*picture, lettering), setSize(*picture, lettering.em), setSize(*picture, lettering.englishEm),
-                   !isOnButton(*picture)},
+            judge({letteredName(*picture, lettering), setSize(*picture, lettering.em),
+                   setSize(*picture, lettering.englishEm), !isOnButton(*picture)},
                   found);
         }
     }

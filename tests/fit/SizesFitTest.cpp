@@ -34,15 +34,10 @@ constexpr int kPackSales[] = {sale(HolidaySaleID::SaintPatrick), sale(HolidaySal
 /// Titles on ribbons, and words on badges, that once ran short of room in the longer languages: the St. Patrick's,
 /// Independence Day, summer, cowboy, second and third Valentine's sales, the balloon race's info after a lost round,
 /// the merge collection and the fifth weekend sale.
-constexpr int kRibbonsAndBadges[] = {sale(HolidaySaleID::SaintPatrick),
-                                     sale(HolidaySaleID::FourthOfJuly),
-                                     sale(HolidaySaleID::Summer),
-                                     sale(HolidaySaleID::Cowboy),
-                                     sale(HolidaySaleID::Valentine2),
-                                     sale(HolidaySaleID::Valentine3),
-                                     entry(Tag::BalloonRaceLost),
-                                     entry(Tag::MergeCollection),
-                                     entry(Tag::FirstWeekendSale) + 4};
+constexpr int kRibbonsAndBadges[] = {
+    sale(HolidaySaleID::SaintPatrick), sale(HolidaySaleID::FourthOfJuly), sale(HolidaySaleID::Summer),
+    sale(HolidaySaleID::Cowboy),       sale(HolidaySaleID::Valentine2),   sale(HolidaySaleID::Valentine3),
+    entry(Tag::BalloonRaceLost),       entry(Tag::MergeCollection),       entry(Tag::FirstWeekendSale) + 4};
 /// The dialogs whose titles the package letters into a picture: the first four holiday sales', the welcome back's, the
 /// thanks for a purchase and the presentation of goods.
 constexpr int kLetteredTitles[] = {sale(HolidaySaleID::Christmas), sale(HolidaySaleID::NewYear),

@@ -119,7 +119,8 @@ TEST_F(PackTest, TheTextsOfTheGameThatPicturesLetterAreListedAtTheirSizeBesideEn
     source("text/En/a.json", R"({"Game": {"Sale.title": "Sale"}})");
     source("text/Ru/a.json", R"({"Game": {"Sale.title": "Большая праздничная распродажа"}})");
     translateTheRest("a.json", R"({"Game": {"Sale.title": "Sale"}})");
-    source("art/a.json", R"({"pictures": {"t-{lang}.webp 600x100 lang=En,Ru": ["text @Game:Sale.title", "text 'Hi' size=50%"]}})");
+    source("art/a.json",
+           R"({"pictures": {"t-{lang}.webp 600x100 lang=En,Ru": ["text @Game:Sale.title", "text 'Hi' size=50%"]}})");
     build();
 
     std::map<std::string, std::vector<std::string>> listed;

@@ -343,7 +343,8 @@ std::map<int, Opener> makeRows() {
     // and the help. A race of the other kind starts over, as the next weekend's would.
     for (const auto& [type, race, open, lost, over, help] :
          {std::tuple{RaceType::Boat, toInt(Tag::BoatRace), 135, 139, 140, toInt(Tag::BoatRaceHelp)},
-          {RaceType::Balloon, toInt(Tag::BalloonRace), toInt(Tag::BalloonRaceOpen), toInt(Tag::BalloonRaceLost), 146, 147}}) {
+          {RaceType::Balloon, toInt(Tag::BalloonRace), toInt(Tag::BalloonRaceOpen), toInt(Tag::BalloonRaceLost), 146,
+           147}}) {
         rows[race] = [type = type] {
             RaceChallenge* event = DataManager::currentUser()->getRaceChallenge();
             if (!event->isActive() || event->getRaceType() != type) {
