@@ -125,8 +125,8 @@ void Tour::enter(const std::string& name) {
     Stage::replaceScene(LoadingTransitionScene::create(incoming.get()));
     // Until the transition starts, the screen that it replaces may be one of the same name, which goes with what is
     // opened on it.
-    ASSERT_TRUE(player::waitUntil([&] { return Stage::runningScene() == incoming.get() && isSettledOn(name); },
-                                  kEntrySeconds))
+    ASSERT_TRUE(
+        player::waitUntil([&] { return Stage::runningScene() == incoming.get() && isSettledOn(name); }, kEntrySeconds))
         << name << " never came";
     madeIn_ = language_;
 }
