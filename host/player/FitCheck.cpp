@@ -25,6 +25,7 @@
 #include "host/player/PlateCheck.h"
 #include "host/player/SceneSearch.h"
 #include "host/player/ShadeCheck.h"
+#include "host/player/SideCheck.h"
 #include "host/player/SizeCheck.h"
 #include "ui-lib/scroll/ContainerLayer.h"
 #include "ui-lib/text/VTLanguageManager.h"
@@ -635,6 +636,7 @@ std::vector<Misplacement> findMisfits() {
     checkLinesApart(labelsOf(board), found);
     checkPlates(*board.root, labelsOf(board), picturesOf(board), found);
     checkTextSizes(labelsOf(board), picturesOf(board), found);
+    checkScreenSides(labelsOf(board), picturesOf(board), found);
     if (board.isPanelless && !board.isFull)
         checkShadeOverScreen(*board.root, labelsOf(board), picturesOf(board), found);
     checkMarksClear(*board.root, labelsOf(board), found);
@@ -662,6 +664,7 @@ const char* describe(Misfit kind) {
         case Misfit::CoversPlay: return "it covers the play that it speaks of";
         case Misfit::TextTooSmall: return "a text is set too small to read";
         case Misfit::TitleShrunk: return "a title on a ribbon shrinks under half of its English size";
+        case Misfit::AtScreenSide: return "a text or the plate grown to it comes to the screen's side";
     }
     return "";
 }

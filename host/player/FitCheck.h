@@ -43,8 +43,10 @@ enum class Misfit {
     TextTooSmall,
     /// A title on a ribbon shrunk under half of its size in English.
     TitleShrunk,
+    /// A plate stretched to hold its text, or a text, comes to a side of the screen or runs past it.
+    AtScreenSide,
 };
-constexpr int kMisfitKinds = static_cast<int>(Misfit::TitleShrunk) + 1;
+constexpr int kMisfitKinds = static_cast<int>(Misfit::AtScreenSide) + 1;
 
 struct Misplacement {
     Misfit kind;

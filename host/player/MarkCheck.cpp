@@ -1,11 +1,13 @@
 #include "host/player/MarkCheck.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/base/Log.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/input/MenuItem.h"
 #include "host/player/SceneSearch.h"
+#include "ui/layout/GridNode.h"
 
 using namespace engine;
 
@@ -117,19 +119,52 @@ bool standsBeside(const Rect& picture, const std::vector<Rect>& glyphs) {
     return !isPlate && picture.bottom() <= middle && middle <= picture.top();
 }
 
-/// The pictures of a text's button that stand beside the text.
-void checkIcons(const Label& label, std::vector<Misplacement>& found) {
-    const Node* button = buttonOf(label);
-    const std::vector<Rect> glyphs = glyphsInWorld(label);
+/// The labels that read as one text: those that a row lays out side by side, such as a countdown's numbers and units,
+/// or else a label alone. An icon stands beside the row, not between its words.
+std::vector<std::vector<const Label*>> textsOf(const std::vector<const Label*>& labels) {
+    std::vector<std::vector<const Label*>> texts;
+    std::map<const Node*, std::size_t> rows;
+    for (const Label* label : labels) {
+        const Node* parent = label->getParent();
+        if (!dynamic_cast<const plumvale::GridNode*>(parent)) {
+            texts.push_back({label});
+            continue;
+        }
+        const auto [row, isNew] = rows.try_emplace(parent, texts.size());
+        if (isNew) texts.emplace_back();
+        texts[row->second].push_back(label);
+    }
+    return texts;
+}
+
+/// The pictures of a text's button that stand beside the text, named with the label that they come nearest to.
+void checkIcons(const std::vector<const Label*>& text, std::vector<Misplacement>& found) {
+    const Node* button = buttonOf(*text.front());
+    std::vector<Rect> glyphs;
+    std::vector<const Label*> glyphOwners;
+    for (const Label* label : text) {
+        for (const Rect& glyph : glyphsInWorld(*label)) {
+            glyphs.push_back(glyph);
+            glyphOwners.push_back(label);
+        }
+    }
     if (!button || glyphs.empty()) return;
     for (const Node* picture : visibleNodesUnder(*button)) {
-        if (!isDrawnPicture(*picture) || isAncestor(*picture, label) || isInBadge(*picture)) continue;
+        const bool holdsText =
+            std::ranges::any_of(text, [&](const Label* label) { return isAncestor(*picture, *label); });
+        if (!isDrawnPicture(*picture) || holdsText || isInBadge(*picture)) continue;
         const Rect icon = picture->getWorldBox();
         if (!standsBeside(icon, glyphs)) continue;
         float nearest = kIconGap;
-        for (const Rect& glyph : glyphs) nearest = std::min(nearest, gapBetween(icon, glyph));
-        if (nearest < kIconGap) {
-            found.push_back({Misfit::IconOnText, nameOf(*picture), nameOf(label),
+        const Label* nearestLabel = nullptr;
+        for (std::size_t i = 0; i < glyphs.size(); ++i) {
+            if (const float gap = gapBetween(icon, glyphs[i]); gap < nearest) {
+                nearest = gap;
+                nearestLabel = glyphOwners[i];
+            }
+        }
+        if (nearestLabel) {
+            found.push_back({Misfit::IconOnText, nameOf(*picture), nameOf(*nearestLabel),
                              formatText("%.1f points apart, where %.0f are kept", nearest, kIconGap)});
         }
     }
@@ -141,7 +176,7 @@ void checkMarksClear(const Node& board, const std::vector<const Label*>& labels,
     for (const Node* node : visibleNodesUnder(board)) {
         if (isBadge(*node)) checkBadge(*node, labels, found);
     }
-    for (const Label* label : labels) checkIcons(*label, found);
+    for (const std::vector<const Label*>& text : textsOf(labels)) checkIcons(text, found);
 }
 
 }  // namespace player

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "app/DataManager.h"
 #include "app/records/AppInfo.h"
@@ -25,6 +26,8 @@ constexpr double kColumnStep = 310;
 /// From the bottom panel's right edge, and from the play button to the merge game's.
 constexpr float kPlayButtonInset = 180;
 constexpr float kMergeButtonStep = 320;
+/// In points of the screen: what a button's caption or countdown, and the pill under it, keep from the screen's sides.
+constexpr float kTextMarginOnScreen = 4;
 
 int columnLimit() {
     const bool hasBanner = AdBanner::isBannerEnabled() && !DataManager::sharedAppInfo()->isAdRemoved();
@@ -33,6 +36,16 @@ int columnLimit() {
 
 int countVisible(const std::vector<Retained<MainMenuItem>>& items) {
     return static_cast<int>(std::ranges::count_if(items, [](const auto& item) { return item->isVisible(); }));
+}
+
+/// The screen's width, less the margin that the buttons' texts keep, in the points of a side column where it rests:
+/// from its left edge on the left, up to its right edge on the right.
+std::pair<float, float> textRoomIn(const UIPanel& column) {
+    const float scale = column.getScaleX();
+    const float screen = View::size().width / scale;
+    const float left = column.getDirection() == DirectionType::Left ? 0 : column.width() - screen;
+    const float margin = kTextMarginOnScreen / scale;
+    return {left + margin, left + screen - margin};
 }
 
 }  // namespace
@@ -165,9 +178,13 @@ void MainLayerBoard::alignMenuItems() {
         }
     }
     for (const DirectionType direction : {DirectionType::Left, DirectionType::Right}) {
+        const Column& column = columnOf(direction);
+        const auto [left, right] = textRoomIn(*column.panel);
         int slot = 0;
-        for (const auto& item : columnOf(direction).items) {
-            if (item->isVisible()) item->setPosition(getMenuItemPosition(slot++, direction));
+        for (const auto& item : column.items) {
+            if (!item->isVisible()) continue;
+            item->setPosition(getMenuItemPosition(slot++, direction));
+            item->keepTextsWithin(left, right);
         }
     }
 }

@@ -11,6 +11,9 @@
 #include "merge-ui/store/MergeStoreAlert.h"
 #include "support/UiTest.h"
 #include "ui/Kit.h"
+#include "ui/menus/MenuItemSpriteExt.h"
+#include "ui/pictures/ResourceManager.h"
+#include "ui/pictures/Scale9SpriteExt.h"
 #include "ui/pictures/ScopedSheet.h"
 #include "ui/screen/AlertBoard.h"
 #include "ui/time/TimerLabel.h"
@@ -128,6 +131,31 @@ TEST_F(FitCheck, FindsAnIconThatTouchesItsButtonsTextButNotAPictureThatTheTextCa
     EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
 
     picture->setPosition({label->getBoundingBox().left() - picture->width() / 2 + 2, 60});
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::IconOnText});
+}
+
+TEST_F(FitCheck, ReadsTheRowOfACountdownAsOneTextThatCaptionsItsButtonsPicture) {
+    // As on a hub's button, a countdown wider than the picture lies over its lower part, its first figure just outside
+    // the picture's edge: the row captions the picture, and an icon stands beside the whole row.
+    MenuItem* button = MenuItem::create({400, 240}, nullptr);
+    show(button);
+    SpriteExt* picture = place("Common/buttonBg_1_1.png", button);
+    TimerLabel* timer = place(TimerLabel::create({.fontSize = 100}), button);
+    timer->updateTimerLabel(4 * kSecondsPerDay + 23 * kSecondsPerHour);
+    const std::vector<LabelExt*> row = player::findAll<LabelExt>();
+    ASSERT_EQ(row.size(), 4u);
+    const auto firstGlyph = [&] {
+        return row.front()->toWorldTransform().applyToRect(row.front()->glyphInks().front().box);
+    };
+    const Rect face = picture->getWorldBox();
+    timer->setPosition(timer->getPosition() + Vec2(face.left() + 1 - firstGlyph().right(),
+                                                   face.bottom() + face.size.height / 4 - firstGlyph().center().y));
+    ASSERT_LT(firstGlyph().center().x, face.left());
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+
+    auto* icon = SpriteExt::create("Common/icon_lock.png");
+    icon->setPosition(button->toLocal({firstGlyph().left() - icon->width() / 2 + 1, firstGlyph().center().y}));
+    button->addChild(icon);
     EXPECT_EQ(kinds(), std::vector{player::Misfit::IconOnText});
 }
 
@@ -249,6 +277,50 @@ TEST_F(FitCheck, KeepsATimerOnItsPillAsItsTextGrowsAndJudgesNoTextBesideTheFace)
     // A caption under the pill stands on no face.
     place(makeText("Ends soon", {.size = 60}), pill, {kMid, 0}, anchor::kTop);
     EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+}
+
+TEST_F(FitCheck, FindsAPillGrownToItsTextOrATextAtTheScreensSideButNotABarDrawnToBoth) {
+    ScopedSheet sheet(kMergeCommonSheet);
+    const auto pillFor = [this](const std::string& words, float width, float x) {
+        Node* pill = show(Scale9SpriteExt::createStretched("MainMenuLayer/Button/button_titleBg.png", {width, 0}));
+        place(makeText(words, {.size = 60}), pill);
+        pill->setPositionX(x);
+        return pill;
+    };
+    // Grown past its picture to a long countdown, it keeps two points from the side, but not one.
+    Node* pill = pillFor("6 d 23 h", 120, 62);
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+    pill->setPositionX(61);
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::AtScreenSide});
+
+    // A bar stretched across the screen is drawn to both sides.
+    showBareScreen();
+    pillFor("Daily gift", View::size().width, View::size().width / 2);
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+
+    // A text on no plate whose first glyph comes within a point of the side.
+    showBareScreen();
+    LabelExt* alone = text("Daily", View::size().center());
+    alone->setAnchorPoint(anchor::kLeft);
+    alone->setPositionX(1 - alone->glyphInks().front().box.left());
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::AtScreenSide});
+}
+
+TEST_F(FitCheck, JudgesAPillOnAButtonWhereTheButtonRestsApartFromItsWobble) {
+    ScopedSheet sheet(kMergeCommonSheet);
+    auto* button = MenuItemSpriteExt::create("MainMenuLayer/Button/button_daily.png", nullptr);
+    button->setOriginalScale(0.9f);
+    show(button);
+    Node* pill = place(Scale9SpriteExt::createStretched("MainMenuLayer/Button/button_titleBg.png", {100, 0}), button,
+                       {kMid, 72});
+    place(makeText("Giornaliero", {.size = 60}), pill);
+    // At rest its pill keeps 3 points from the side; the wobble's widest squash takes it past the side for a moment.
+    button->setPositionX(pill->width() * 0.9f / 2 + 3);
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+    button->setScaleX(0.9f * 1.15f);
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+    button->setPositionX(pill->width() * 0.9f / 2);
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::AtScreenSide});
 }
 
 TEST_F(FitCheck, FindsATextTallerThanItsBoxAndOneThatSpillsOutOfItsButton) {

@@ -50,19 +50,39 @@ const Visit kVisits[] = {
     {"Vietnamese", {720, 1280}, Vietnamese, hubsAndSales()},
 };
 
+/// What the visit finds of that kind.
+std::string misfitsOfKind(const Visit& visit, player::Misfit kind) {
+    std::string found;
+    for (const Tour::Misfit& each : misfitsOf(visit.shape, visit.language, visit.places, visit.levelDialogs)) {
+        if (each.misfit.kind == kind) found += each.place + ": " + describe(each.misfit) + "\n";
+    }
+    return found;
+}
+
 class PlatesFit : public testing::TestWithParam<Visit> {};
 
 TEST_P(PlatesFit, TextsKeepToTheFacesOfTheirPlates) {
-    const Visit& visit = GetParam();
-    std::string offPlates;
-    for (const Tour::Misfit& each : misfitsOf(visit.shape, visit.language, visit.places, visit.levelDialogs)) {
-        if (each.misfit.kind == player::Misfit::LabelOffPlate)
-            offPlates += each.place + ": " + describe(each.misfit) + "\n";
-    }
-    EXPECT_EQ(offPlates, "");
+    EXPECT_EQ(misfitsOfKind(GetParam(), player::Misfit::LabelOffPlate), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, PlatesFit, testing::ValuesIn(kVisits),
+                         [](const testing::TestParamInfo<Visit>& info) { return std::string(info.param.name); });
+
+/// The hubs' outer columns, where the pills grow to the longest countdowns and captions of a script: the Thai and
+/// Japanese countdowns, the Italian daily bonus's "Giornaliero" in the town, and the submarine's clock in every one.
+const Visit kSideVisits[] = {
+    {"Thai", {720, 1280}, Thai, {"MainMenuLayer", "UnlimitedLevelsLayer", "TownLayer", "ChallengeLevelsLayer"}},
+    {"Japanese", {960, 1280}, Japanese, {"MainMenuLayer", "TownLayer"}},
+    {"Italian", {720, 1280}, Italian, {"MainMenuLayer", "TownLayer"}},
+};
+
+class PillsFit : public testing::TestWithParam<Visit> {};
+
+TEST_P(PillsFit, KeepAMarginInsideTheScreensSides) {
+    EXPECT_EQ(misfitsOfKind(GetParam(), player::Misfit::AtScreenSide), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Hubs, PillsFit, testing::ValuesIn(kSideVisits),
                          [](const testing::TestParamInfo<Visit>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "hub/buttons/MainMenuItem.h"
 
+#include <algorithm>
+
 #include "hub/buttons/MapItemTimerLabel.h"
 #include "ui/Kit.h"
 #include "ui/layout/PictureFaces.h"
 #include "ui/layout/PlateFit.h"
 #include "ui/pictures/Scale9SpriteExt.h"
+#include "ui/time/TimerLabel.h"
 
 namespace plumvale {
 namespace {
@@ -141,18 +144,49 @@ void MainMenuItem::onEnter() {
     fitTextPlate();
 }
 
-void MainMenuItem::fitTextPlate() {
-    // A plate whose picture is missing keeps the size that it was made with.
-    if (!textPlate_ || !textPlate_->getFrame()) return;
-    const Node* shown = nullptr;
-    for (const Node* text : {static_cast<const Node*>(titleLabel_), static_cast<const Node*>(timeLabel_)}) {
+void MainMenuItem::keepTextsWithin(float left, float right) {
+    room_ = Room{left, right};
+    fitTextPlate();
+}
+
+Node* MainMenuItem::shownText() const {
+    Node* shown = nullptr;
+    for (Node* text : {static_cast<Node*>(titleLabel_), static_cast<Node*>(timeLabel_)}) {
         if (text && text->isVisible()) shown = text;
     }
-    textPlate_->setVisible(shown != nullptr);
+    return shown;
+}
+
+void MainMenuItem::fitTextPlate() {
+    Node* shown = shownText();
+    if (textPlate_) textPlate_->setVisible(shown != nullptr);
     if (!shown) return;
-    const Size text(shown->width() * shown->getScale(), shown->height() * shown->getScale());
-    textPlate_->setPreferredSize(plateSizeFor(*textPlate_, textPlate_->getFrame()->size(), text));
-    textPlate_->setPosition(getTitleLabelPosition().x, shown->getPosition().y);
+    // A plate whose picture is missing keeps the size that it was made with.
+    if (textPlate_ && textPlate_->getFrame()) {
+        const Size text(shown->width() * shown->getScale(), shown->height() * shown->getScale());
+        textPlate_->setPreferredSize(plateSizeFor(*textPlate_, textPlate_->getFrame()->size(), text));
+    }
+    // The texts keep to the faces that they were set on, which move with them.
+    const float middle = textMiddleFor(*shown);
+    if (shown == titleLabel_) titleLabel_->moveAcross(middle);
+    if (shown == timeLabel_) timeLabel_->moveAcross(middle);
+    if (textPlate_) textPlate_->setPosition(middle, shown->getPosition().y);
+}
+
+float MainMenuItem::textMiddleFor(const Node& text) const {
+    // A text without a pill keeps to the button's own picture.
+    const float middle = width() / 2;
+    if (!room_ || !textPlate_) return middle;
+    const float halfWidth =
+        std::max(text.width() * text.getScaleX(), textPlate_->width() * textPlate_->getScaleX()) / 2;
+    // In the parent's points, at the scale at which the button rests: its breathing and wobble pass.
+    const float scale = getOriginalScale();
+    const float atRest = getPosition().x + (middle - getAnchorPoint().x * width()) * scale;
+    const float reach = halfWidth * scale;
+    const float leastShift = room_->left + reach - atRest;
+    const float mostShift = room_->right - reach - atRest;
+    // Where the room is narrower than the pill, the pill keeps to its left side.
+    return middle + std::max(leastShift, std::min(0.f, mostShift)) / scale;
 }
 
 // The video badge

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "ui/video/VideoReminderItem.h"
@@ -43,6 +44,10 @@ public:
     virtual void updateTime(float dt);
     /// The texts are fitted again once the button is on the screen, and so is the plate under them.
     void onEnter() override;
+    /// The part of its parent's width, in the parent's points, that the pill under its caption or countdown keeps
+    /// within, the text with it: the screen's, less a margin, where its column rests. They stand in the middle of the
+    /// button and move in from a side that they would come closer to.
+    void keepTextsWithin(float left, float right);
 
     /// A key of the game's texts.
     void showTitleLabel(const std::string& key);
@@ -71,10 +76,19 @@ private:
     /// Where the button's picture paints a plate for its title, a pill of the same look is laid over it, under the
     /// texts, so that it can grow with a text that the painted one cannot hold.
     void prepareTextPlate(Vec2 at);
+    Node* shownText() const;
+    /// Where the shown text and its plate stand across the button: in its middle, or as far in from a side of the
+    /// room as the plate must be.
+    float textMiddleFor(const Node& text) const;
 
     LabelExt* titleLabel_ = nullptr;
     Scale9SpriteExt* textPlate_ = nullptr;
     std::string titleKey_;
+    struct Room {
+        float left;
+        float right;
+    };
+    std::optional<Room> room_;
 };
 
 }  // namespace plumvale

@@ -112,6 +112,12 @@ void FaceHold::fit(Node& text, float scale, float least) {
     if (ink->top() > face.top()) lift = face.top() - ink->top();
     text.setPositionY(homeY + lift);
 }
+
+void FaceHold::moveAcross(Node& text, float x) {
+    face.origin.x += x - text.getPosition().x;
+    text.setPositionX(x);
+}
+
 bool keepOnFace(Node* text, const Node& picture) {
     const Node* parent = text ? text->getParent() : nullptr;
     auto* label = dynamic_cast<LabelExt*>(text);

@@ -29,6 +29,9 @@ struct FaceHold {
     /// From the scale that the text's other limits give it, and never under the least, under which it would be set
     /// too small to read: there it runs off the face.
     void fit(Node& text, float scale, float least = 0);
+    /// Moves the text across to that x and the face with it, as a plate that moves with its text: the text keeps its
+    /// room on either side, and its size.
+    void moveAcross(Node& text, float x);
 };
 
 /// Keeps a text, or a timer, within the face of that picture under its middle, wherever in the scene the two stand;

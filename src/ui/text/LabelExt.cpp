@@ -281,6 +281,11 @@ void LabelExt::keepWithin(Rect face) {
     updatePerfectSize();
 }
 
+void LabelExt::moveAcross(float x) {
+    if (face_) return face_->moveAcross(*this, x);
+    setPositionX(x);
+}
+
 void LabelExt::shrinkIntoFace() {
     // From the scale that the other limits give, so that a clock's every tick fits afresh rather than shrinking on.
     const bool isScaledToLimits = perfectDimension_.height <= 0 && (perfectWidth_ >= 0 || perfectHeight_ >= 0);

@@ -55,6 +55,8 @@ public:
     /// Keeps it, after every change of text, to the face of the plate that it is set on, a rectangle of its parent in
     /// points, as `FaceHold` says. A text that wraps in a box wraps within the face's width first.
     void keepWithin(Rect face);
+    /// To that x, with the face that it keeps to, as `FaceHold::moveAcross` says.
+    void moveAcross(float x);
     /// The face that it keeps within, in its parent's points; none where it keeps to none.
     std::optional<Rect> heldFace() const { return face_ ? std::optional(face_->face) : std::nullopt; }
     /// What the font shrank to in fitting its box, of the size that its style asks for; 1 where it did not.

@@ -62,6 +62,11 @@ void TimerLabel::keepWithin(Rect plate) {
     keepToPlate();
 }
 
+void TimerLabel::moveAcross(float x) {
+    if (plate_) return plate_->moveAcross(*this, x);
+    setPositionX(x);
+}
+
 void TimerLabel::onEnter() {
     Node::onEnter();
     keepToPlate();
