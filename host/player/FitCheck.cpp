@@ -539,7 +539,7 @@ void checkButtons(const Board& board, std::vector<Misplacement>& found) {
 Misfit misfitOf(LineBreak judgement) {
     switch (judgement) {
         case LineBreak::InsideWord:
-        case LineBreak::InsideHanWord: return Misfit::BreaksInsideWord;
+        case LineBreak::InsideHeldWord: return Misfit::BreaksInsideWord;
         case LineBreak::InsidePhrase: return Misfit::BreaksInsidePhrase;
         default: return Misfit::BreaksAtMark;
     }

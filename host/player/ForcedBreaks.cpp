@@ -51,7 +51,9 @@ bool restOfWordHadNoRoom(const engine::Label& label, std::size_t at, vantor2d::V
 bool isForcedBreak(const engine::Label& label, std::size_t at, LineBreak judgement, vantor2d::VTLanguageType language) {
     switch (judgement) {
         case LineBreak::InsidePhrase: return outgrowsItsLine(label, at);
-        case LineBreak::InsideHanWord: return restOfWordHadNoRoom(label, at, language);
+        case LineBreak::InsideHeldWord:
+            return vantor2d::typesettingOf(language).keepsPhrases ? phraseWordOutgrowsItsLine(label, at)
+                                                                  : restOfWordHadNoRoom(label, at, language);
         case LineBreak::InsideWord:
             return vantor2d::typesettingOf(language).wrap == engine::Wrap::KeepAll && wordOutgrowsItsLine(label, at);
         default: return false;

@@ -86,8 +86,10 @@ LineBreak judgeReadLineBreak(std::u32string_view text, std::size_t at, VTLanguag
     if (typesetting.wrap == engine::Wrap::KeepAll && isWordLetter(text[at - 1]) && isWordLetter(text[at])) {
         return LineBreak::InsideWord;
     }
-    if (typesetting.keepsWords && heldPlaces(text, language)[at]) return LineBreak::InsideHanWord;
-    return typesetting.keepsPhrases && heldPlaces(text, language)[at] ? LineBreak::InsidePhrase : LineBreak::Fits;
+    if (!typesetting.keepsWords && !typesetting.keepsPhrases) return LineBreak::Fits;
+    const words::Hold hold = holdsOf(text, language)[at];
+    if (hold == words::Hold::Free) return LineBreak::Fits;
+    return typesetting.keepsWords || hold == words::Hold::Word ? LineBreak::InsideHeldWord : LineBreak::InsidePhrase;
 }
 
 }  // namespace
@@ -109,7 +111,7 @@ const char* describe(LineBreak judgement) {
         case LineBreak::Fits: return "fits";
         case LineBreak::InsideWord: return "breaks inside a word";
         case LineBreak::InsidePhrase: return "breaks inside a phrase";
-        case LineBreak::InsideHanWord: return "breaks inside a word that had room on its line";
+        case LineBreak::InsideHeldWord: return "breaks inside a word that had room on its line";
         case LineBreak::MarkStartsLine: return "starts a line with a mark that may not start one";
         case LineBreak::MarkEndsLine: return "ends a line with a mark that may not end one";
     }

@@ -14,8 +14,10 @@ enum class LineBreak {
     InsideWord,
     /// Between two words of a Japanese phrase, which a short line should keep whole.
     InsidePhrase,
-    /// Between two ideographs of one Chinese word (水|果), which a line parts only where the rest has no room on it.
-    InsideHanWord,
+    /// Between two letters of one Chinese or Japanese word (水|果, ド|ラッグ), which a line parts only where there is
+    /// no room for it: a Chinese word where the rest has no room on the line, a Japanese one where it is longer than a
+    /// line.
+    InsideHeldWord,
     /// A closing mark, a stop or a small kana that may not start a line does.
     MarkStartsLine,
     /// An opening mark that may not end a line does.

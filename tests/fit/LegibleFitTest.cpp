@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "editor/developer/TestGameAlert.h"
 #include "fit/Tour.h"
 
 namespace plumvale {
@@ -8,9 +9,9 @@ namespace {
 using enum VTLanguageType;
 using Place = Tour::Place;
 
-/// The gallery's entries of the missions and of the offer when a level's moves run out.
-constexpr int kMissions = 172;
+/// The gallery's entry of the offer when a level's moves run out.
 constexpr int kPlayOn = 27;
+constexpr int kMissions = static_cast<int>(TestGameAlert::TestAlertTag::Missions);
 
 /// Texts that the longest words of a language once shrank out of reach, where each is shown: whatever the check finds
 /// wrong with any of them, too small or out of its plate, is a fault.
@@ -29,6 +30,8 @@ const Visit kVisits[] = {
     {"TownPlaques", {960, 1280}, French, {"TownLayer"}, false, {"Niveau de la ville"}},
     {"MissionTabs", {720, 1280}, Italian, {kMissions}, false, {"Giorno"}},
     {"MissionTabsThai", {720, 1560}, Thai, {kMissions}, false, {"วันที่"}},
+    // The count of login days under Claim, on a mission to claim.
+    {"MissionClaim", {720, 1280}, Vietnamese, {kMissions}, false, {"Số ngày đăng nhập"}},
     {"DiscountBadge", {720, 1280}, Russian, {kPlayOn}, false, {"СКИДКА"}},
     {"StartDialog", {720, 1280}, French, {}, true, {"Récompense", "Série de victoires", "Course de montgolfières"}},
     {"StartDialogStreak", {720, 1280}, Indonesian, {}, true, {"Kemenangan beruntun"}},

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "editor/developer/TestGameAlert.h"
+#include "engine/base/Log.h"
 #include "fit/Tour.h"
 #include "ui-lib/text/VTLanguageManager.h"
 
@@ -109,6 +110,26 @@ TEST(LetteredTitles, KeepAReadableSizeAndHalfOfTheirEnglishSizeInEveryLanguage) 
             shrunk += each.language + ", " + each.place + ": " + describe(each.misfit) + "\n";
     }
     EXPECT_EQ(shrunk, "") << tour.tally();
+}
+
+/// Only the start dialog shows the race's strip with the racers of a round, its progress and its countdown, which the
+/// tour of the level's dialogs sees before the player joins.
+TEST(RaceStrip, HoldsItsTextsAtAReadableSizeWhileThePlayerRaces) {
+    std::string tooSmall;
+    for (const PixelSize shape : {PixelSize{720, 1280}, PixelSize{720, 1560}, PixelSize{960, 1280}}) {
+        Tour tour(shape);
+        if (const char* folder = std::getenv("PLUMVALE_SHOTS")) tour.shootInto(folder);
+        for (const VTLanguageType language : {Thai, Hindi, German, Japanese}) {
+            tour.speak(language);
+            tour.visitRaceStrip();
+        }
+        for (const Tour::Misfit& each : tour.misfits()) {
+            if (each.misfit.kind == player::Misfit::TextTooSmall || each.misfit.kind == player::Misfit::TitleShrunk)
+                tooSmall += engine::formatText("%dx%d, ", shape.width, shape.height) + each.language + ", " +
+                            each.place + ": " + describe(each.misfit) + "\n";
+        }
+    }
+    EXPECT_EQ(tooSmall, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, SizesFit, testing::ValuesIn(kVisits),

@@ -51,6 +51,8 @@ public:
     /// to play next, the offer when its moves run out and the dialog of its loss; and a level won, and its success
     /// screen.
     void visitLevelDialogs();
+    /// The start dialog of the level to play next with the race's strip once the player races in its round.
+    void visitRaceStrip();
 
     const std::vector<Misfit>& misfits() const { return misfits_; }
     /// The screens, dialogs and languages seen, and the misfits of each kind.

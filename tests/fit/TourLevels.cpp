@@ -20,6 +20,7 @@
 #include "level/Level.h"
 #include "level/boosters/BoosterCfg.h"
 #include "level/config/LevelCfg.h"
+#include "liveops/race/RaceChallenge.h"
 #include "ui/Kit.h"
 #include "ui/screen/AlertBoard.h"
 #include "ui/tips/GuideInfoNode.h"
@@ -177,6 +178,19 @@ void Tour::visitLoss() {
         player::wait(kSettleSeconds);
     }
     std::ignore = lookAtDialog("GameFailAlert", place, kDialogSeconds);
+}
+
+void Tour::visitRaceStrip() {
+    // The player joins the round that the strip offers, and the strip shows the racers and their progress.
+    RaceChallenge* race = user().getRaceChallenge();
+    ASSERT_TRUE(race && race->isActive()) << "no race runs";
+    if (race->getStatus() != RaceStatus::Racing) race->joinNextRace();
+    visitScreen("MainMenuLayer");
+    Level* level = user().getCurrentLevel();
+    user().refillLife(true);
+    player::find<MainLayerBoard>()->showGameStartAlert(level);
+    const std::string place = formatText("level %d, racing", level->getLevelID());
+    if (lookAtDialog("GameStartAlert", place, kDialogSeconds)) player::find<AlertBoard>()->dismiss(false);
 }
 
 void Tour::visitWin() {

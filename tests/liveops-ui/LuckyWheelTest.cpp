@@ -10,6 +10,7 @@
 #include "platform/ads/AdManager.h"
 #include "support/UiTest.h"
 #include "ui/Kit.h"
+#include "ui/text/LabelExt.h"
 #include "ui/tips/TipNode.h"
 
 namespace plumvale {
@@ -259,6 +260,26 @@ TEST_F(VideoSpinAlertTest, TheJackpotButtonTogglesItsTipWhichOpensByItselfAtTheR
     player::tap(View::center());
     player::wait(1);
     EXPECT_FALSE(tipShown()) << "a touch anywhere closes it";
+}
+
+TEST_F(VideoSpinAlertTest, TheWatchButtonsWordKeepsOffItsRoundEndInEveryLanguage) {
+    // What the word leaves of the button's width, in units, past its glyphs and their outline: the round end.
+    constexpr float kEndRoom = 40;
+    inEveryLanguageAndWindow([this] {
+        openWheel();
+        player::wait(1);
+        const auto* button = player::find<SpinMenuItem>();
+        const auto* word = dynamic_cast<const LabelExt*>(player::find(gameText("Common.Watch")));
+        ASSERT_TRUE(button && word);
+        float right = 0;
+        for (const Label::GlyphInk& glyph : word->glyphInks()) {
+            const Rect ink = word->toWorldTransform().applyToRect(glyph.box);
+            right = std::max(right, button->toLocal({ink.right(), ink.center().y}).x);
+        }
+        EXPECT_LE(right, button->width() - units(kEndRoom)) << word->getString();
+        alert_->dismiss(false);
+        player::wait(0.5);
+    });
 }
 
 TEST_F(VideoSpinAlertTest, KeepsItsButtonsOnScreenInEveryShapeAndLanguage) {

@@ -12,14 +12,47 @@
 #include "support/HubTest.h"
 #include "ui/Kit.h"
 #include "ui/rewards/ClaimRewardsLayer.h"
+#include "ui/text/LabelExt.h"
 #include "ui/time/TimerLabel.h"
 #include "ui/tips/TipNode.h"
+#include "ui/widgets/ProgressNode.h"
 #include "ui/widgets/ReminderNode.h"
 
 namespace plumvale {
 namespace {
 
 constexpr int kDay = kSecondsPerDay;
+
+/// What a cell shows: the ink of each text and the box of its bar, on the screen.
+struct CellParts {
+    std::vector<std::pair<std::string, Rect>> texts;
+    std::vector<Rect> bars;
+};
+
+Rect inkOnScreen(const LabelExt& text) {
+    std::optional<Rect> ink;
+    for (const Label::GlyphInk& glyph : text.glyphInks()) {
+        const Rect box = text.toWorldTransform().applyToRect(glyph.box);
+        ink = !ink ? box
+                   : Rect::spanning({std::min(ink->left(), box.left()), std::min(ink->bottom(), box.bottom())},
+                                    {std::max(ink->right(), box.right()), std::max(ink->top(), box.top())});
+    }
+    return ink.value_or(Rect());
+}
+
+void gatherShown(const Node& node, CellParts& parts) {
+    if (!node.isVisible()) return;
+    if (const auto* text = dynamic_cast<const LabelExt*>(&node))
+        parts.texts.emplace_back(text->getString(), inkOnScreen(*text));
+    if (dynamic_cast<const ProgressNode*>(&node)) parts.bars.push_back(node.getWorldBox());
+    for (const Node* child : node.ownChildren()) gatherShown(*child, parts);
+}
+
+/// Whether two boxes share more than their edges.
+bool overlap(const Rect& a, const Rect& b) {
+    const Rect shared = a.intersection(b);
+    return shared.size.width > 0 && shared.size.height > 0;
+}
 
 /// The package's week of missions, opened on its first day for a player at level 71. Its first day holds a login (30
 /// coins), three levels, eight stars and twenty merges, each worth five medals; the first box opens at 50.
@@ -213,6 +246,38 @@ TEST_F(MissionsTest, EachMissionsTextKeepsClearOfItsIconInEveryLanguage) {
         player::wait(0.8);
         for (const player::Misplacement& misfit : player::findMisfits()) {
             EXPECT_NE(misfit.kind, player::Misfit::IconOnText) << describe(misfit);
+        }
+        missions->dismiss(false);
+        player::wait(0.5);
+    });
+}
+
+TEST_F(MissionsTest, EachCellsTextsStandOnItClearOfEachOtherAndOfItsBarInEveryLanguage) {
+    mission(1, MissionID::LevelsWon)->collect(3);
+    mission(1, MissionID::Stars)->collect(2);
+    inEveryLanguageAndWindow([this] {
+        auto* missions = dynamic_cast<MissionAlert*>(open(MissionAlert::create()));
+        ASSERT_NE(missions, nullptr);
+        player::wait(0.8);
+        // The day shows the login to claim, a mission claimed by a tap in the first language, and two under way.
+        const auto& cells = missions->getPanel(1)->getCells();
+        for (MissionCell* each : cells) {
+            if (each->getMission()->getMissionID() == MissionID::LevelsWon && !each->isClaimedShown()) {
+                player::tap(*each);
+                player::wait(0.5);
+            }
+        }
+        for (const MissionCell* each : cells) {
+            CellParts parts;
+            gatherShown(*each, parts);
+            const Rect cellBox = each->getWorldBox();
+            for (std::size_t i = 0; i < parts.texts.size(); ++i) {
+                const auto& [text, ink] = parts.texts[i];
+                EXPECT_TRUE(cellBox.intersection(ink) == ink) << text << " leaves its cell";
+                for (const Rect& bar : parts.bars) EXPECT_FALSE(overlap(ink, bar)) << text << " lies on its bar";
+                for (std::size_t j = i + 1; j < parts.texts.size(); ++j)
+                    EXPECT_FALSE(overlap(ink, parts.texts[j].second)) << text << " lies on " << parts.texts[j].first;
+            }
         }
         missions->dismiss(false);
         player::wait(0.5);

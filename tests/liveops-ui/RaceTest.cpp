@@ -2,6 +2,7 @@
 
 #include "app/config/DataConfig.h"
 #include "core/json/VTJson.h"
+#include "host/player/FitCheck.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
 #include "hub/buttons/MainMenuItem.h"
@@ -19,6 +20,8 @@ namespace plumvale {
 namespace {
 
 constexpr double kWeek = 7 * kSecondsPerDay;
+/// What a ribbon keeps from each edge of the screen, in points, so that its tails do not look cut.
+constexpr float kEdgeRoom = 4;
 
 class RaceTest : public HubTest {
 protected:
@@ -168,6 +171,23 @@ TEST_F(RaceTest, TheInfoDialogSaysWhatComesNextByStatusAndPlace) {
         alert->dismiss(false);
         player::wait(0.5);
     }
+}
+
+TEST_F(RaceTest, TheInfoDialogsRibbonStaysOffTheScreensEdgesWithItsTitleAtAReadableSizeInEveryLanguage) {
+    inEveryLanguageAndWindow([this] {
+        // The balloon race's second round has the longest title.
+        RaceInfoAlert* alert = open(RaceInfoAlert::create(RaceType::Balloon, RaceStatus::Lost, 2, 4));
+        player::wait(0.6);
+        const Rect ribbon = player::find("RaceChallenge/RaceAlertTitleBg.webp")->getWorldBox();
+        EXPECT_GE(ribbon.left(), kEdgeRoom);
+        EXPECT_LE(ribbon.right(), View::size().width - kEdgeRoom);
+        for (const player::Misplacement& misfit : player::findMisfits()) {
+            EXPECT_NE(misfit.kind, player::Misfit::TitleShrunk) << describe(misfit);
+            EXPECT_NE(misfit.kind, player::Misfit::TextTooSmall) << describe(misfit);
+        }
+        alert->dismiss(false);
+        player::wait(0.5);
+    });
 }
 
 TEST_F(RaceTest, BeforeAnyRoundTheGoalIsTheConfiguredOneOrFifteen) {

@@ -182,33 +182,58 @@ TEST_F(PackTest, TextsAreMergedAndOnlyTheLanguageNamesComeFromEnglish) {
 /// texts that leave the game are left.
 TEST_F(PackTest, JapanesePhrasesAndChineseWordsAreJoinedInTheTextsThatTheGameSets) {
     const std::string english =
-        R"({"Game": {"race": "Win {0} levels!", "lean": "Every {0} turns"}, "Guide": {"g": "#Tap# to free it!"}, "GuideHighlight": {"g": "free"},
-            "Notification": {"n": "Come back"}})";
+        R"({"Game": {"race": "Win {0} levels!", "lean": "Every {0} turns", "lives": "Lives for {0} hours, not 2 more hours"},
+            "Guide": {"g": "#Tap# to free it!"}, "GuideHighlight": {"g": "free"}, "Notification": {"n": "Come back"},
+            "Date": {"Hours": "Hours"}})";
     source("text/En/a.json", english);
     source("text/Ja/a.json", R"({"Game": {"race": "誰よりも先に{0}レベルを連続でクリアしよう！",
-        "lean": "{0}回ごとにその場で止めちゃう"},
+        "lean": "{0}回ごとにその場で止めちゃう", "lives": "{0}時間"},
         "Guide": {"g": "#タップ#して鎖を解放しよう！"}, "GuideHighlight": {"g": "鎖を解放"},
-        "Notification": {"n": "今日のボーナスが実ったよ。"}})");
-    source("text/Zh/a.json", R"({"Game": {"race": "连续通关{0}关！", "lean": "每{0}回合"}, "Guide": {"g": "#点#它"},
-        "GuideHighlight": {"g": "点"}, "Notification": {"n": "回来吧"}})");
+        "Notification": {"n": "今日のボーナスが実ったよ。"}, "Date": {"Hours": "時間"}})");
+    source("text/Zh/a.json",
+           R"({"Game": {"race": "连续通关{0}关！", "lean": "每{0}回合", "lives": "{0}小时"}, "Guide": {"g": "#点#它"},
+        "GuideHighlight": {"g": "点"}, "Notification": {"n": "回来吧"}, "Date": {"Hours": "小时"}})");
+    source("text/Th/a.json", R"({"Game": {"race": "ผ่าน {0} ด่าน!", "lean": "ทุก {0} ตา", "lives": "ชีวิต {0} ชั่วโมงทุก 2 วัน"},
+        "Guide": {"g": "#Tap# to free it!"}, "GuideHighlight": {"g": "free"}, "Notification": {"n": "กลับมานะ"},
+        "Date": {"Hours": "ชั่วโมง"}})");
+    source("text/Th/measures.txt", "# Classifiers\nด่าน\n");
     translateTheRest("a.json", english);
     build();
 
     const auto text = [](const std::string& file, const std::string& key) {
         const std::string written = PropertyList::read("Text/" + file + ".plist").value_or(Value())[key].asString();
-        std::u32string dotted = toUtf32(written);
-        std::ranges::replace(dotted, kWordJoiner, U'·');
-        return toUtf8(dotted);
+        // A row of joiners as its count: ¹ where a phrase nearly parts, ² between its words, ³ inside a word.
+        constexpr std::u32string_view kCounts = U"¹²³";
+        std::u32string counted;
+        for (const char32_t letter : toUtf32(written)) {
+            const std::size_t count = counted.empty() ? kCounts.npos : kCounts.find(counted.back());
+            if (letter != kWordJoiner) {
+                counted += letter;
+            } else if (count != kCounts.npos && count + 1 < kCounts.size()) {
+                counted.back() = kCounts[count + 1];
+            } else {
+                counted += kCounts.front();
+            }
+        }
+        return toUtf8(counted);
     };
-    EXPECT_EQ(text("Game/GameText-Ja", "race"), "誰·よ·り·も先·に{0}·レ·ベ·ル·を連·続·でク·リ·ア·し·よ·う！");
+    EXPECT_EQ(text("Game/GameText-Ja", "race"), "誰²よ³り²も先³に{0}³レ³ベ³ル²を連³続²でク³リ³ア²し³よ³う！");
     // Words that lean on their neighbour join it, although the dictionary of phrases parts them.
-    EXPECT_EQ(text("Game/GameText-Ja", "lean"), "{0}·回·ご·と·にそ·の·場·で止·め·ち·ゃ·う");
-    EXPECT_EQ(text("Guide/GuideText-Ja", "g"), "#タ·ッ·プ#·し·て·鎖·を解·放·し·よ·う！");
-    EXPECT_EQ(text("Guide/GuideHighlightText-Ja", "g"), "鎖·を解·放");
+    EXPECT_EQ(text("Game/GameText-Ja", "lean"), "{0}³回²ご³と²にそ³の²場²で止³め²ち³ゃ³う");
+    // A phrase longer than its line breaks first where it nearly parts in two, and inside a word last.
+    EXPECT_EQ(text("Guide/GuideText-Ja", "g"), "#タ³ッ³プ#²し²て¹鎖²を解³放²し³よ³う！");
+    EXPECT_EQ(text("Guide/GuideHighlightText-Ja", "g"), "鎖²を解³放");
     EXPECT_EQ(text("Notification/NotificationText-Ja", "n"), "今日のボーナスが実ったよ。");
     // "连续", in a row, and "通关", to clear a level, are words, and a number holds to its measure word.
-    EXPECT_EQ(text("Game/GameText-Zh", "race"), "连·续通·关{0}·关！");
+    EXPECT_EQ(text("Game/GameText-Zh", "race"), "连³续通³关{0}³关！");
     EXPECT_EQ(text("Notification/NotificationText-Zh", "n"), "回来吧");
+    // A number keeps a unit of the date texts on its line in every language, and a unit its letters.
+    EXPECT_EQ(text("VTDateText/VTDateText-Zh", "Hours"), "小³时");
+    EXPECT_EQ(text("Game/GameText-En", "lives"), "Lives for {0}\u00A0hours, not 2 more hours");
+    // Thai keeps a number with a classifier of its own list as well, and sets the next word right after it.
+    EXPECT_EQ(text("Game/GameText-Th", "race"), "ผ่าน {0}\u00A0ด่าน!");
+    EXPECT_EQ(text("Game/GameText-Th", "lean"), "ทุก {0} ตา");
+    EXPECT_EQ(text("Game/GameText-Th", "lives"), "ชีวิต {0}\u00A0ชั่วโมงทุก 2 วัน");
 }
 
 TEST_F(PackTest, ConfigurationIsMergedAndEncrypted) {

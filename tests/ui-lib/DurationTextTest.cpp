@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/base/Utf8.h"
 #include "engine/system/Files.h"
 #include "engine/system/PropertyList.h"
+#include "engine/text/WordJoiner.h"
 #include "support/TemporaryFolder.h"
 #include "ui-lib/text/VTLanguageManager.h"
 #include "ui-lib/time/VTTimerUtil.h"
@@ -30,31 +34,43 @@ protected:
     TemporaryFolder package;
 };
 
+/// A no-break space shown as "_" and a word joiner as "·": what keeps a number with its unit on one line.
+std::string shown(const std::string& text) {
+    std::u32string letters = engine::toUtf32(text);
+    std::ranges::replace(letters, U'\u00A0', U'_');
+    std::ranges::replace(letters, engine::kWordJoiner, U'·');
+    return engine::toUtf8(letters);
+}
+
 TEST_F(DurationTexts, CarryShowFractionsAndChooseTheUnitWord) {
     const std::pair<std::string, const char*> cases[] = {
-        {VTTimerUtil::localizedDays(1, 2), "1 Day"},
-        {VTTimerUtil::localizedDays(1, 4), "1.2 Days"},
-        {VTTimerUtil::localizedDays(0, 12), "0.5 Day"},
+        {VTTimerUtil::localizedDays(1, 2), "1_Day"},
+        {VTTimerUtil::localizedDays(1, 4), "1.2_Days"},
+        {VTTimerUtil::localizedDays(0, 12), "0.5_Day"},
         {VTTimerUtil::localizedDaysNumber(2, 48), "4"},
-        {VTTimerUtil::localizedHours(30, 6), "30 Hours"},
+        {VTTimerUtil::localizedHours(30, 6), "30_Hours"},
         {VTTimerUtil::localizedMinutesShort(1, 7), "1.1M"},
-        {VTTimerUtil::localizedDaysHours(1, 5), "1 Day 5 Hours"},
-        {VTTimerUtil::localizedDaysHours(2, 24), "3 Days"},
-        {VTTimerUtil::localizedMinutesSeconds(0, 121), "2 Minutes 1 Second"},
+        {VTTimerUtil::localizedDaysHours(1, 5), "1_Day 5_Hours"},
+        {VTTimerUtil::localizedDaysHours(2, 24), "3_Days"},
+        {VTTimerUtil::localizedMinutesSeconds(0, 121), "2_Minutes 1_Second"},
         {VTTimerUtil::localizedHoursMinutesShort(0, 5), "0H 5M"},
-        {VTTimerUtil::localizedSeconds(0), "0 Second"},
-        {VTTimerUtil::localizedSeconds(90), "90 Seconds"},
+        {VTTimerUtil::localizedSeconds(0), "0_Second"},
+        {VTTimerUtil::localizedSeconds(90), "90_Seconds"},
     };
-    for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
+    for (const auto& [text, expected] : cases) EXPECT_EQ(shown(text), expected);
 }
 
 TEST_F(DurationTexts, FollowTheLanguagesCommaAndSpacing) {
     speak(VTLanguageType::German);
-    EXPECT_EQ(VTTimerUtil::localizedDays(3, 5), "3,2 Days");
+    EXPECT_EQ(shown(VTTimerUtil::localizedDays(3, 5)), "3,2_Days");
+    // No space parts a number from its unit, and a line breaks only between the two.
     speak(VTLanguageType::Japanese);
-    EXPECT_EQ(VTTimerUtil::localizedDays(3, 5), "3.2Days");
-    EXPECT_EQ(VTTimerUtil::localizedDaysHours(1, 5), "1Day5Hours");
-    EXPECT_EQ(VTTimerUtil::localizedDaysHoursShort(1, 5), "1D5H");
+    EXPECT_EQ(shown(VTTimerUtil::localizedDays(3, 5)), "3.2···Days");
+    EXPECT_EQ(shown(VTTimerUtil::localizedDaysHours(1, 5)), "1···Day5···Hours");
+    EXPECT_EQ(shown(VTTimerUtil::localizedDaysHoursShort(1, 5)), "1···D5···H");
+    speak(VTLanguageType::Thai);
+    EXPECT_EQ(shown(VTTimerUtil::localizedDaysHoursShort(4, 23)), "4D 23H");
+    EXPECT_EQ(shown(VTTimerUtil::localizedDaysHours(4, 23)), "4_Days 23_Hours");
 }
 
 }  // namespace

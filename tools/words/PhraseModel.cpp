@@ -67,9 +67,9 @@ PhraseModel PhraseModel::read(const std::string& path) {
     return model;
 }
 
-std::vector<bool> PhraseModel::phraseStarts(std::u32string_view text) const {
+std::vector<PhraseModel::Place> PhraseModel::places(std::u32string_view text) const {
     const auto length = static_cast<int>(text.size());
-    std::vector<bool> starts(text.size());
+    std::vector<Place> places(text.size(), Place::Inside);
     for (int place = 1; place < length; ++place) {
         long long score = 0;
         for (int feature = 0; feature < kFeatureCount; ++feature) {
@@ -81,9 +81,13 @@ std::vector<bool> PhraseModel::phraseStarts(std::u32string_view text) const {
             if (weight != weights_[feature].end()) score += weight->second;
         }
         // A phrase starts where the weights of the place's features pass half of all weights.
-        starts[place] = 2 * score > totalWeight_;
+        if (2 * score > totalWeight_) {
+            places[place] = Place::Start;
+        } else if (score > 0) {
+            places[place] = Place::Loose;
+        }
     }
-    return starts;
+    return places;
 }
 
 }  // namespace words

@@ -16,8 +16,11 @@ public:
     /// Throws `std::runtime_error` for a file that is not such a model.
     static PhraseModel read(const std::string& path);
 
-    /// For each code point of the text, whether a phrase starts there; the first is always false.
-    std::vector<bool> phraseStarts(std::u32string_view text) const;
+    /// What the model makes of a place: inside a phrase, inside one but leaning to a start (its weights add up to more
+    /// than nothing), or a phrase's start.
+    enum class Place { Inside, Loose, Start };
+    /// For each code point of the text; the first is always `Inside`.
+    std::vector<Place> places(std::u32string_view text) const;
 
 private:
     /// The features, in the model's order: single letters at -3..+2, pairs at -2..0, triples at -3..0, all relative

@@ -43,6 +43,18 @@ bool isDigit(char32_t letter) {
     return u_isdigit(static_cast<UChar32>(letter));
 }
 
+/// Kana and kanji, which a counter is written in.
+bool isLetterOfWords(char32_t letter) {
+    UErrorCode status = U_ZERO_ERROR;
+    const UScriptCode script = uscript_getScript(static_cast<UChar32>(letter), &status);
+    return script == USCRIPT_HIRAGANA || script == USCRIPT_KATAKANA || script == USCRIPT_HAN;
+}
+
+/// Held as a word wherever a source holds it, and as a phrase only where nothing holds it more.
+void hold(std::vector<Hold>& holds, std::size_t at, Hold how) {
+    holds[at] = std::max(holds[at], how);
+}
+
 std::string contentsOf(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     std::ostringstream bytes;
@@ -146,9 +158,10 @@ struct WholeWords::Sources {
     std::vector<std::u32string> ours;
     mutable std::mutex icuMutex;
 
-    void holdIcuWords(std::u32string_view text, std::vector<bool>& held) const;
-    void holdChineseWords(std::u32string_view text, std::vector<bool>& held) const;
-    void holdOurWords(std::u32string_view text, std::vector<bool>& held) const;
+    void holdIcuWords(std::u32string_view text, std::vector<Hold>& held) const;
+    void holdChineseWords(std::u32string_view text, std::vector<Hold>& held) const;
+    void holdPhrases(std::u32string_view text, std::vector<Hold>& held) const;
+    void holdOurWords(std::u32string_view text, std::vector<Hold>& held) const;
 };
 
 Dictionaries Dictionaries::of(const std::string& contentFolder) {
@@ -172,7 +185,7 @@ WholeWords::WholeWords(Writing writing, const Dictionaries& dictionaries) : sour
 
 WholeWords::~WholeWords() = default;
 
-void WholeWords::Sources::holdIcuWords(std::u32string_view text, std::vector<bool>& held) const {
+void WholeWords::Sources::holdIcuWords(std::u32string_view text, std::vector<Hold>& held) const {
     const icu::UnicodeString unicode =
         icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(text.data()), static_cast<int32_t>(text.size()));
     const std::scoped_lock lock(icuMutex);
@@ -180,12 +193,12 @@ void WholeWords::Sources::holdIcuWords(std::u32string_view text, std::vector<boo
     int32_t unit = 0;
     for (std::size_t letter = 1; letter < text.size(); ++letter) {
         unit = unicode.moveIndex32(unit, 1);
-        if (!icu->isBoundary(unit)) held[letter] = true;
+        if (!icu->isBoundary(unit)) held[letter] = Hold::Word;
     }
 }
 
 /// The dictionary's words, a number's measure word, a particle and a negation, run by run of ideographs.
-void WholeWords::Sources::holdChineseWords(std::u32string_view text, std::vector<bool>& held) const {
+void WholeWords::Sources::holdChineseWords(std::u32string_view text, std::vector<Hold>& held) const {
     const Leaners& leaners = writing == Writing::SimplifiedChinese ? kSimplified : kTraditional;
     const std::u32string simplified = simplifier ? simplifier->simplified(text) : std::u32string(text);
     std::vector<bool> starts(text.size() + 1, true);
@@ -210,33 +223,38 @@ void WholeWords::Sources::holdChineseWords(std::u32string_view text, std::vector
             isHan(before) && leaners.particles.find(after) != leaners.particles.npos && isWordAlone(at);
         const bool isNegation =
             isHan(after) && leaners.negations.find(before) != leaners.negations.npos && isWordAlone(at - 1);
-        if (!starts[at] || isMeasured || isCounted || isParticle || isNegation) held[at] = true;
+        if (!starts[at] || isMeasured || isCounted || isParticle || isNegation) held[at] = Hold::Word;
     }
 }
 
-void WholeWords::Sources::holdOurWords(std::u32string_view text, std::vector<bool>& held) const {
+/// The phrases of the model, and the Japanese words that lean on their neighbour. Between two words of a phrase, a
+/// place that the model leans to a start at is held loosely (タップして|鎖を), one that it does not more firmly
+/// (タップ|して); a number holds to its counter as to a word.
+void WholeWords::Sources::holdPhrases(std::u32string_view text, std::vector<Hold>& held) const {
+    const std::vector<PhraseModel::Place> places = phrases->places(text);
+    for (std::size_t at = 1; at < text.size(); ++at) {
+        if (engine::partsLeaningWord(text.substr(0, at), text.substr(at))) hold(held, at, Hold::Phrase);
+        if (isDigit(text[at - 1]) && isLetterOfWords(text[at])) hold(held, at, Hold::Word);
+        if (places[at] == PhraseModel::Place::Inside) hold(held, at, Hold::Phrase);
+        if (places[at] == PhraseModel::Place::Loose) hold(held, at, Hold::Loose);
+    }
+}
+
+void WholeWords::Sources::holdOurWords(std::u32string_view text, std::vector<Hold>& held) const {
     for (const std::u32string& word : ours) {
         for (std::size_t first = text.find(word); first != text.npos; first = text.find(word, first + 1)) {
-            for (std::size_t at = first + 1; at < first + word.size(); ++at) held[at] = true;
+            for (std::size_t at = first + 1; at < first + word.size(); ++at) held[at] = Hold::Word;
         }
     }
 }
 
-std::vector<bool> WholeWords::heldPlaces(std::u32string_view text) const {
-    std::vector<bool> held(text.size());
+std::vector<Hold> WholeWords::holds(std::u32string_view text) const {
+    std::vector<Hold> held(text.size(), Hold::Free);
     sources_->holdIcuWords(text, held);
     if (sources_->chinese) sources_->holdChineseWords(text, held);
-    if (sources_->phrases) {
-        const std::vector<bool> starts = sources_->phrases->phraseStarts(text);
-        for (std::size_t at = 1; at < text.size(); ++at) held[at] = held[at] || !starts[at];
-    }
-    if (sources_->writing == Writing::Japanese) {
-        for (std::size_t at = 1; at < text.size(); ++at) {
-            if (engine::partsLeaningWord(text.substr(0, at), text.substr(at))) held[at] = true;
-        }
-    }
+    if (sources_->phrases) sources_->holdPhrases(text, held);
     sources_->holdOurWords(text, held);
-    if (!held.empty()) held[0] = false;
+    if (!held.empty()) held[0] = Hold::Free;
     return held;
 }
 

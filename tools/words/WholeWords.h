@@ -10,6 +10,12 @@ namespace words {
 /// The scripts whose lines may break between almost any two letters.
 enum class Writing { Japanese, SimplifiedChinese, TraditionalChinese };
 
+/// How firmly a reader holds two letters together on one line, from not at all to the letters of one word. A phrase
+/// longer than its line breaks first between two of its words where the phrase model nearly ends a phrase
+/// (タップして|鎖を), then between any two of its words (タップ|して), and inside a word only where one word is longer
+/// than the line.
+enum class Hold { Free, Loose, Phrase, Word };
+
 /// Where the dictionaries are: two that Debian installs, the phrase model that the content's npm install brings, and
 /// the game's own words, `text/<language>/words.txt` (one a line; a line that starts with `#` is a comment).
 struct Dictionaries {
@@ -36,9 +42,10 @@ public:
     WholeWords(Writing writing, const Dictionaries& dictionaries);
     ~WholeWords();
 
-    /// For each code point of the text, whether a line broken before it would part something that a reader holds
-    /// together; the first is always false. It may be called from several threads at once.
-    std::vector<bool> heldPlaces(std::u32string_view text) const;
+    /// For each code point of the text, how firmly a reader holds it to the one before it on a line: the words of a
+    /// Japanese phrase less than the letters of a word, which a number holds to its counter as firmly. The first is
+    /// always free. It may be called from several threads at once.
+    std::vector<Hold> holds(std::u32string_view text) const;
 
 private:
     struct Sources;

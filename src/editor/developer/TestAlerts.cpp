@@ -402,7 +402,7 @@ std::map<int, Opener> makeRows() {
     rows[57] = leftovers("VaridAridFinished.info");
     rows[45] = [] { return DailyBonusLayer::create(DailyBonusSource::Button); };
     rows[toInt(Tag::WelcomeBack)] = [] { return WelcomeBackAlert::create(); };
-    rows[172] = [] { return MissionAlert::create(); };
+    rows[toInt(Tag::Missions)] = [] { return MissionAlert::create(); };
     rows[toInt(Tag::MissionsHelp)] = [] { return MissionHelpAlert::create(); };
     // The season pass; its screen is a scene of its own, not a dialog.
     rows[108] = [] { return TreasureSeasonOpenAlert::create(); };

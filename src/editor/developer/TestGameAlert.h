@@ -53,6 +53,7 @@ public:
         TownLevelUp = 167,
         TownHelp = 168,
         Submarine = 170,
+        Missions = 172,
         MissionsHelp = 173,
         /// The weekend sale in its first design; the next entries hold the other designs, in order.
         FirstWeekendSale = 175,

@@ -3,6 +3,8 @@
 #include <hb.h>
 #include <linebreak.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "engine/text/ThaiWords.h"
@@ -107,13 +109,22 @@ bool isWordLetter(char32_t letter) {
            category <= HB_UNICODE_GENERAL_CATEGORY_DECIMAL_NUMBER;
 }
 
-/// `next` follows `after`, which is the letter after the boundary. A Thai word's end, which the dictionary found, is
-/// between words although no space marks it.
-Boundary boundaryBetween(char32_t before, char32_t after, char32_t next, char unicodeRule, bool endsThaiWord) {
+/// How firmly a row of so many word joiners holds the letters on either side.
+Boundary heldBy(std::size_t joiners) {
+    constexpr Boundary kHolds[] = {Boundary::LooseInPhrase, Boundary::InsidePhrase, Boundary::InsideWord};
+    return kHolds[std::min(joiners, std::size(kHolds)) - 1];
+}
+
+/// `rest` starts with the letter after the boundary. A Thai word's end, which the dictionary found, is between words
+/// although no space marks it.
+Boundary boundaryBetween(char32_t before, std::u32string_view rest, char unicodeRule, bool endsThaiWord) {
     if (unicodeRule == LINEBREAK_MUSTBREAK) return Boundary::NewLine;
-    // A joiner holds a phrase together, but a phrase longer than a line still breaks where its letters would let it.
+    const char32_t after = rest.front();
+    // Joiners hold a phrase or a word together, but one longer than a line still breaks where its letters would let it.
     if (after == kWordJoiner) {
-        return isConditionalStarter(next) || binds(before) || binds(next) ? Boundary::Joined : Boundary::InsideWord;
+        const std::size_t joiners = std::min(rest.find_first_not_of(kWordJoiner), rest.size() - 1);
+        const char32_t next = rest[joiners];
+        return isConditionalStarter(next) || binds(before) || binds(next) ? Boundary::Joined : heldBy(joiners);
     }
     if (isConditionalStarter(after) && !isBlank(before)) return Boundary::Joined;
     if (unicodeRule == LINEBREAK_ALLOWBREAK) {
@@ -140,7 +151,7 @@ void markBoundaries(std::u32string_view text, std::vector<Cluster>& clusters) {
         const std::size_t end = i + 1 < clusters.size() ? clusters[i + 1].letter : text.size();
         const std::size_t last = isControl(text[clusters[i].letter]) ? clusters[i].letter : end - 1;
         clusters[i].after =
-            boundaryBetween(text[last], extended[end], extended[end + 1], rules[last], startsThaiWord[end]);
+            boundaryBetween(text[last], std::u32string_view(extended).substr(end), rules[last], startsThaiWord[end]);
         clusters[i].insidePhrase = startsThaiWord[end] && clusters[i].after == Boundary::BetweenWords;
     }
 }

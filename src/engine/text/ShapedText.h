@@ -10,7 +10,10 @@ namespace engine {
 /// What may happen between two clusters, from the least fitting place for a line break to the most. `BetweenLetters`
 /// is a break that the Unicode rules allow between two letters with no space, as between two ideographs or two Hangul
 /// syllables: a line of Chinese or Japanese may break there, one of Korean only inside a word longer than the line.
-enum class Boundary { Joined, InsideWord, BetweenLetters, BetweenWords, NewLine };
+/// Word joiners hold a place where the rules would allow a break, the firmer the more of them stand in a row
+/// (`engine/text/WordJoiner.h`): one where a phrase nearly parts in two, two between two words of a phrase, and three
+/// between the letters of a word.
+enum class Boundary { Joined, InsideWord, InsidePhrase, LooseInPhrase, BetweenLetters, BetweenWords, NewLine };
 
 /// The smallest piece of a text that is never split: a letter with its marks, or a joined syllable.
 struct Cluster {

@@ -20,12 +20,21 @@ constexpr float kBlockWidth = 155;
 constexpr float kBlockHeight = 164;
 constexpr float kMedalScale = 0.9f;
 constexpr float kRewardScale = 0.7f;
-constexpr float kTextX = 550;
-constexpr float kTextWidth = 640;
+constexpr float kProgressY = 90;
+constexpr float kTitleY = 190;
+constexpr float kClaimY = 175;
+constexpr float kCountY = 75;
+/// Between a text and the bar or the caption above it.
+constexpr float kStackGap = 8;
+/// The least that the count under Claim keeps from the cell's foot, where it takes two lines.
+constexpr float kFootMargin = 14;
+
+constexpr float kPopSeconds = 0.2f;
+constexpr float kPopFromScale = 0.7f;
 
 constexpr char kDigits[] = "MissionAlert/RewardNumber1/";
 
-constexpr LabelStyle kCellTitleStyle = kInfoStyle.inFace(Typeface::Balanced).fitted(kTextWidth);
+constexpr LabelStyle kCellTitleStyle = kInfoStyle.inFace(Typeface::Balanced);
 constexpr LabelStyle kClaimStyle =
     kGreenButtonStyle.sized(100).inFace(Typeface::Balanced).outlined(kGreenItemTitleOutlineColor, 4).fitted(500);
 
@@ -43,10 +52,45 @@ std::string iconOf(const Mission* mission) {
     return util::Format("MissionAlert/icon_mission_{0}.png", static_cast<int>(mission->getMissionID()));
 }
 
-/// Beside the mission's icon, whose picture the claim face sets further in.
-void placeBesideIcon(LabelExt* text, Node* face, const Node* icon, float y) {
-    place(text, face, {kTextX, y});
-    keepClearOfIcons(text, {icon}, units(kTextWidth));
+/// Where the texts of a face stand: the room between the mission's icon and the medal's picture, in the face's points.
+struct Column {
+    float middle;
+    float width;
+};
+
+Column columnBetween(const Node& icon, float medalLeft) {
+    const float left = icon.getBoundingBox().right() + units(kIconGap);
+    const float right = medalLeft - units(kIconGap);
+    return {(left + right) / 2, std::max(right - left, 0.f)};
+}
+
+/// In the middle of the column at that height, wrapping or shrinking to its width.
+LabelExt* placeInColumn(LabelExt* text, Node* face, const Column& column, float y) {
+    place(text, face, {kMid, y});
+    text->setPositionX(column.middle);
+    text->setPerfectWidth(column.width);
+    return text;
+}
+
+/// Where a text's glyphs reach, outline included, in its parent's points.
+float inkTop(const LabelExt& text) {
+    float top = text.getBoundingBox().bottom();
+    for (const Label::GlyphInk& glyph : text.glyphInks())
+        top = std::max(top, text.toParentTransform().applyToRect(glyph.box).top());
+    return top;
+}
+
+float inkBottom(const LabelExt& text) {
+    float bottom = text.getBoundingBox().top();
+    for (const Label::GlyphInk& glyph : text.glyphInks())
+        bottom = std::min(bottom, text.toParentTransform().applyToRect(glyph.box).bottom());
+    return bottom;
+}
+
+/// Raises a text whose glyphs reach under that height, in its parent's points, to it.
+void raiseTo(LabelExt* text, float bottom) {
+    const float under = bottom - inkBottom(*text);
+    if (under > 0) text->setPositionY(text->getPosition().y + under);
 }
 
 }  // namespace
@@ -88,13 +132,15 @@ void MissionCell::showCollectCell() {
     if (!collectLayer_) {
         collectLayer_ = createFace("Alert/MissionAlert/MissionCellBg_1.webp");
         const Node* icon = place(iconOf(cellMission_), collectLayer_, {120, kIconsY});
-        placeBesideIcon(makeText(titleOf(cellMission_), kCellTitleStyle.sized(70)), collectLayer_, icon, 190);
-        progressNode_ = place(ProgressNode::create(kCellProgress), collectLayer_, {kTextX, 90});
+        const Column column = columnBetween(*icon, addMedalsAndReward(collectLayer_));
+        progressNode_ = place(ProgressNode::create(kCellProgress), collectLayer_, {kMid, kProgressY});
+        progressNode_->setPositionX(column.middle);
         progressNode_->updateProgress(cellMission_->getCount(), cellMission_->getTarget(), false);
-        place(createMedalNode(cellMission_->getMedals()), collectLayer_, {kRightEdge - kMedalFromRight, kIconsY});
-        place(createRewardNode(cellMission_->getReward()), collectLayer_, {kRightEdge - kRewardFromRight, kIconsY});
+        collectTitle_ =
+            placeInColumn(makeText(titleOf(cellMission_), kCellTitleStyle.sized(70)), collectLayer_, column, kTitleY);
         collectLockMark_ = addLockMark(collectLayer_);
     }
+    standTexts();
     collectLayer_->setVisible(true);
     collectLockMark_->setVisible(cellMission_->isLocked());
 }
@@ -103,12 +149,14 @@ void MissionCell::showClaimCell() {
     if (!claimLayer_) {
         claimLayer_ = createFace("Alert/MissionAlert/MissionCellBg_2.webp");
         const Node* icon = place(iconOf(cellMission_), claimLayer_, {140, kIconsY});
-        placeBesideIcon(makeText(titleOf(cellMission_), kCellTitleStyle.sized(60)), claimLayer_, icon, 75);
-        place(makeLabel("Common.Claim", kClaimStyle), claimLayer_, {kTextX, 175});
-        place(createMedalNode(cellMission_->getMedals()), claimLayer_, {kRightEdge - kMedalFromRight, kIconsY});
-        place(createRewardNode(cellMission_->getReward()), claimLayer_, {kRightEdge - kRewardFromRight, kIconsY});
+        const Column column = columnBetween(*icon, addMedalsAndReward(claimLayer_));
+        claimCount_ =
+            placeInColumn(makeText(titleOf(cellMission_), kCellTitleStyle.sized(60)), claimLayer_, column, kCountY);
+        claimLabel_ = place(makeLabel("Common.Claim", kClaimStyle), claimLayer_, {kMid, kClaimY});
+        claimLabel_->setPositionX(column.middle);
         claimLockMark_ = addLockMark(claimLayer_);
     }
+    standTexts();
     claimLayer_->setVisible(true);
     claimLockMark_->setVisible(cellMission_->isLocked());
 }
@@ -119,19 +167,63 @@ void MissionCell::showClaimedCell() {
     if (!claimedLayer_) {
         claimedLayer_ = createFace("Alert/MissionAlert/MissionCellBg_1.webp");
         const Node* icon = place(iconOf(cellMission_), claimedLayer_, {120, kIconsY});
-        placeBesideIcon(makeText(titleOf(cellMission_), kCellTitleStyle.sized(70)), claimedLayer_, icon, kIconsY);
-        place("MissionAlert/mark_task.png", claimedLayer_, {kRightEdge - 215, kIconsY});
+        const Node* mark = place("MissionAlert/mark_task.png", claimedLayer_, {kRightEdge - 215, kIconsY});
+        placeInColumn(makeText(titleOf(cellMission_), kCellTitleStyle.sized(70)), claimedLayer_,
+                      columnBetween(*icon, mark->getBoundingBox().left()), kIconsY);
     }
     claimedLayer_->setVisible(true);
+}
+
+void MissionCell::onEnter() {
+    Node::onEnter();
+    // Its texts may have taken other lines to read at the size at which the dialog shows them.
+    standTexts();
+}
+
+void MissionCell::standTexts() {
+    if (collectTitle_) {
+        // A title that takes two lines grows up from the bar.
+        collectTitle_->setPositionY(units(kTitleY));
+        raiseTo(collectTitle_, progressNode_->getBoundingBox().top() + units(kStackGap));
+    }
+    if (claimCount_) {
+        // A count that takes two lines stands on the cell's foot, and Claim above it.
+        claimCount_->setPositionY(units(kCountY));
+        raiseTo(claimCount_, units(kFootMargin));
+        claimLabel_->setPositionY(units(kClaimY));
+        raiseTo(claimLabel_, inkTop(*claimCount_) + units(kStackGap));
+    }
 }
 
 bool MissionCell::isClaimedShown() const {
     return claimedLayer_ && claimedLayer_->isVisible();
 }
 
-Node* MissionCell::createMedalNode(int medals) const {
+float MissionCell::addMedalsAndReward(Node* face) const {
+    const Node* medal = nullptr;
+    const Node* medals =
+        place(createMedalNode(cellMission_->getMedals(), medal), face, {kRightEdge - kMedalFromRight, kIconsY});
+    place(createRewardNode(cellMission_->getReward()), face, {kRightEdge - kRewardFromRight, kIconsY});
+    // The medal's picture is wider than its block.
+    return medals->toParentTransform().applyToRect(medal->getBoundingBox()).left();
+}
+
+void MissionCell::popIn(float delay) {
+    // The cell's button pops, not the cell, so that its texts are fitted at the size at which it rests.
+    stopAllActions();
+    cellItem_->stopAllActions();
+    setVisible(false);
+    setOpacity(0);
+    cellItem_->setScale(kPopFromScale);
+    run(act::sequence(act::delay(delay), act::show(), act::sineOut(act::fadeIn(kPopSeconds))));
+    cellItem_->run(act::sequence(act::delay(delay), act::backOut(act::scaleTo(kPopSeconds, 1))));
+}
+
+Node* MissionCell::createMedalNode(int medals, const Node*& medal) const {
     Node* block = makeGroup(kBlockWidth, kBlockHeight);
-    place("MissionAlert/icon_medal.png", block)->setScale(kMedalScale);
+    SpriteExt* picture = place("MissionAlert/icon_medal.png", block);
+    picture->setScale(kMedalScale);
+    medal = picture;
     place(VTLabelSpriteFrame::create(std::to_string(medals), kDigits), block, {kMid, 20});
     return block;
 }

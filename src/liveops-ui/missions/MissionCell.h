@@ -10,6 +10,7 @@ namespace plumvale {
 class Mission;
 class MenuItemSpriteExt;
 class ProgressNode;
+class LabelExt;
 class Reward;
 
 /// One mission of a day: its progress while it runs, Claim once it is done, and a tick once it is claimed. The whole
@@ -25,6 +26,8 @@ public:
     virtual Mission* getMission() const { return cellMission_; }
 
     void menuItemAction();
+    /// Shows the cell after that delay, fading in while its button grows to its size.
+    void popIn(float delay);
     void showCollectCell();
     void showClaimCell();
     void showClaimedCell();
@@ -34,8 +37,16 @@ public:
     Vec2 getRewardPosition() const;
     bool isClaimedShown() const;
 
+protected:
+    void onEnter() override;
+
 private:
-    Node* createMedalNode(int medals) const;
+    /// Keeps each text of the faces clear of the bar or the text under it, however many lines it took.
+    void standTexts();
+    /// Places the medal and reward blocks on a face; answers where the medal's picture begins, in the face's points.
+    float addMedalsAndReward(Node* face) const;
+    /// The medal's picture among them, with its count; `medal` is set to the picture.
+    Node* createMedalNode(int medals, const Node*& medal) const;
     Node* createRewardNode(Reward* reward) const;
     Node* createFace(const std::string& background);
     Node* addLockMark(Node* face) const;
@@ -45,9 +56,12 @@ private:
     MenuItemSpriteExt* cellItem_ = nullptr;
     Node* collectLayer_ = nullptr;
     ProgressNode* progressNode_ = nullptr;
+    LabelExt* collectTitle_ = nullptr;
     Node* collectLockMark_ = nullptr;
     Node* claimLayer_ = nullptr;
     Node* claimLockMark_ = nullptr;
+    LabelExt* claimCount_ = nullptr;
+    LabelExt* claimLabel_ = nullptr;
     Node* claimedLayer_ = nullptr;
 };
 

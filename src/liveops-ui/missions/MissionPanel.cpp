@@ -14,8 +14,6 @@ constexpr float kFirstCellY = 1200;
 constexpr float kCellStep = 265;
 
 constexpr float kCellDelayStep = 0.08f;
-constexpr float kPopSeconds = 0.2f;
-constexpr float kPopFromScale = 0.7f;
 
 /// How a day's text stands on a tab, in units: near its top, with room under two lines for the padlock.
 struct TabText {
@@ -98,15 +96,7 @@ void MissionPanel::clickCellAction(MissionCell* cell) {
 }
 
 void MissionPanel::runShowCellsAction() {
-    for (const Retained<MissionCell>& cell : missionCells_) {
-        cell->stopAllActions();
-        cell->setVisible(false);
-        cell->setOpacity(0);
-        cell->setScale(kPopFromScale);
-        cell->run(act::sequence(
-            act::delay(kCellDelayStep * cell->getIndex()), act::show(),
-            act::group(act::sineOut(act::fadeIn(kPopSeconds)), act::backOut(act::scaleTo(kPopSeconds, 1)))));
-    }
+    for (const Retained<MissionCell>& cell : missionCells_) cell->popIn(kCellDelayStep * cell->getIndex());
 }
 
 }  // namespace plumvale

@@ -15,10 +15,12 @@ constexpr float kLoadingTurnSeconds = 2;
 
 // In units.
 constexpr float kIconX = 170;
-constexpr float kTitleX = 520;
-constexpr LabelStyle kLocalizedTitle{.size = {130, {{Cjk | Vi, 120}}}, .fitWidth = 480};
+/// The title keeps between the icon and the button's round end, where a long word would look squeezed.
+constexpr float kTitleX = 490;
+constexpr float kTitleWidth = 440;
+constexpr LabelStyle kLocalizedTitle{.size = {130, {{Cjk | Vi, 120}}}, .fitWidth = kTitleWidth};
 constexpr PerLanguage kLocalizedLift{15, {{Cjk | Vi, 25}, {Hi, 15}}};
-constexpr LabelStyle kClockTitle{.size = 140, .typeface = Typeface::Latin, .fitWidth = 520};
+constexpr LabelStyle kClockTitle{.size = 140, .typeface = Typeface::Latin, .fitWidth = kTitleWidth};
 constexpr float kClockLift = 10;
 
 constexpr LabelStyle kEnabledInk{.outline = {kGreenItemTitleShadowColor, 4},

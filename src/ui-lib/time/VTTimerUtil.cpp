@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
+#include "engine/text/WordJoiner.h"
 #include "ui-lib/text/Typesetting.h"
 #include "ui-lib/text/VTLanguageManager.h"
 #include "ui-lib/text/VTLocalizedString.h"
@@ -19,8 +21,18 @@ bool isLanguageAmong(std::initializer_list<VTLanguageType> languages) {
     return std::ranges::count(languages, VTLanguageManager::currentGameLanguage()) > 0;
 }
 
+/// Between two numbers with their units: a space, or nothing in a language that writes no spaces.
 const char* separator() {
     return VTTimerUtil::hasSpace() ? " " : "";
+}
+
+/// Between a number and its unit, which a line never parts: a no-break space, or word joiners as firm as those inside
+/// a word (`engine/text/WordJoiner.h`), since the ideographs "1天" would otherwise break apart.
+std::string unitJoiner() {
+    static const std::string kNoBreakSpace = "\u00A0";
+    static const std::string kJoiners =
+        engine::toUtf8(std::u32string(static_cast<std::size_t>(engine::Joining::Word), engine::kWordJoiner));
+    return VTTimerUtil::hasSpace() ? kNoBreakSpace : kJoiners;
 }
 
 }  // namespace
@@ -69,11 +81,11 @@ std::string VTTimerUtil::unitText(const Span& span) {
 }
 
 std::string VTTimerUtil::longText(const Span& span) {
-    return numberText(span) + separator() + unitText(span);
+    return numberText(span) + unitJoiner() + unitText(span);
 }
 
 std::string VTTimerUtil::shortText(const Span& span) {
-    return numberText(span) + lookUp(span.unit.shortKey);
+    return numberText(span) + (hasSpace() ? "" : unitJoiner()) + lookUp(span.unit.shortKey);
 }
 
 std::string VTTimerUtil::twoUnits(const Span& span, std::string (*form)(const Span&)) {

@@ -220,6 +220,39 @@ TEST_F(LabelLayout, JapaneseKeepsItsJoinedPhrasesWhole) {
     }
 }
 
+/// The more joiners stand in a row, here ¹ ² ³, the more firmly they hold: a phrase longer than its line breaks where
+/// the fewest hold it that the line can reach, and inside a word only where the word alone fills the line.
+TEST_F(LabelLayout, APhraseLongerThanItsLineBreaksWhereItIsHeldLeast) {
+    const auto joined = [](std::string_view counted) {
+        std::u32string text;
+        for (const char32_t letter : toUtf32(counted)) {
+            const std::size_t count = std::u32string_view(U"¹²³").find(letter);
+            if (count == std::u32string_view::npos)
+                text += letter;
+            else
+                text.append(count + 1, kWordJoiner);
+        }
+        return toUtf8(text);
+    };
+    struct Case {
+        const char* text;
+        const char* widest;
+        const char* lines;
+    };
+    const Case cases[] = {
+        {"入³れ³替³え²た³り¹落³ち²た³り¹で³き²な³い！", "入れ替えたり落ちたりでき", "入れ替えたり落ちたり|できない！"},
+        {"入³れ³替³え²た³り¹落³ち²た³り¹で³き²な³い！", "入れ替えた", "入れ替え|たり|落ちたり|できない！"},
+        {"タ³ッ³プ²し²て¹鎖²を", "タップして鎖", "タップして|鎖を"},
+        {"タ³ッ³プ²し³て", "タップし", "タップ|して"},
+        {"タ³ッ³プ²し²て¹鎖²を", "タッ", "タッ|プし|て|鎖を"},
+    };
+    for (const Case& each : cases) {
+        Label* label = labelOf(joined(each.text));
+        label->setMaxLineWidth(labelOf(each.widest)->width());
+        EXPECT_EQ(withoutWordJoiners(linesOf(label)), each.lines) << each.widest;
+    }
+}
+
 /// A short word left alone on a paragraph's last line, as two tutorials once left them, takes words from the lines
 /// above it; a paragraph that ends on a longer line keeps its breaks.
 TEST_F(LabelLayout, AShortWordIsNotLeftAloneOnTheLastLine) {

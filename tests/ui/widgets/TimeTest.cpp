@@ -1,7 +1,10 @@
+#include "engine/base/Utf8.h"
+#include "engine/text/WordJoiner.h"
 #include "host/player/Player.h"
 #include "merge/MergeData.h"
 #include "support/Reading.h"
 #include "support/UiTest.h"
+#include "ui-lib/time/VTTimerUtil.h"
 #include "ui/Widgets.h"
 #include "ui/counters/LifeStoreMenuItem.h"
 #include "ui/counters/MainPanels.h"
@@ -51,6 +54,25 @@ TEST_F(TimeTest, ANumberStandsApartFromItsUnitOnlyInALanguageThatWritesSpaces) {
             const float gap = pieces[i + 1]->getBoundingBox().left() - pieces[i]->getBoundingBox().right();
             EXPECT_EQ(gap > 0.5f, isApart) << textOf(timer) << ": " << gap;
         }
+    }
+}
+
+/// Set where its last unit has no room, a duration breaks between its two numbers, each with its unit: neither inside
+/// the unit ("11小|时") nor between the number and its unit ("11 |ชั่วโมง").
+TEST_F(TimeTest, ADurationTooWideForItsLineKeepsEachNumberWithItsUnit) {
+    for (const VTLanguageType language : {VTLanguageType::English, VTLanguageType::SimpleChinese,
+                                          VTLanguageType::Japanese, VTLanguageType::Thai, VTLanguageType::Korean}) {
+        setLanguage(language);
+        const std::u32string duration = engine::toUtf32(VTTimerUtil::localizedDaysHours(1, 11));
+        const std::u32string cut = duration.substr(0, duration.size() - 1);
+        LabelExt* label = makeText(engine::toUtf8(duration), {.size = {60}});
+        label->setMaxLineWidth(makeText(engine::toUtf8(cut), {.size = {60}})->width());
+        const std::vector<engine::Label::TextLine> lines = label->lines();
+        ASSERT_EQ(lines.size(), 2u) << textOf(label);
+        const std::u32string text = engine::toUtf32(label->getString());
+        const std::string second = engine::toUtf8(text.substr(static_cast<std::size_t>(lines[1].firstLetter)));
+        EXPECT_EQ(engine::withoutWordJoiners(second), engine::withoutWordJoiners(VTTimerUtil::localizedHours(11, 0)))
+            << textOf(label);
     }
 }
 

@@ -74,6 +74,14 @@ words::Writing writingOf(const std::string& language) {
     return language == "Zh" ? words::Writing::SimplifiedChinese : words::Writing::TraditionalChinese;
 }
 
+engine::Joining joiningOf(words::Hold hold) {
+    switch (hold) {
+        case words::Hold::Loose: return engine::Joining::Loose;
+        case words::Hold::Phrase: return engine::Joining::Phrase;
+        default: return engine::Joining::Word;
+    }
+}
+
 }  // namespace
 
 bool keepsPhrasesTogether(const std::string& language) {
@@ -87,14 +95,14 @@ std::string keepPhrasesTogether(const std::string& text, const std::string& lang
     const std::u32string written = engine::toUtf32(text);
     const Reading reading = readingOf(written);
     ordinary->setText(reading.letters);
-    const std::vector<bool> held = words::wholeWordsOf(writingOf(language), dictionaries).heldPlaces(reading.plain);
+    const std::vector<words::Hold> holds = words::wholeWordsOf(writingOf(language), dictionaries).holds(reading.plain);
 
     std::u32string marked;
     std::size_t copied = 0;
     for (std::size_t letter = 1; letter < reading.read.size(); ++letter) {
-        if (!ordinary->isBoundary(reading.read[letter]) || !held[letter]) continue;
+        if (!ordinary->isBoundary(reading.read[letter]) || holds[letter] == words::Hold::Free) continue;
         marked.append(written, copied, reading.written[letter] - copied);
-        marked += engine::kWordJoiner;
+        marked.append(static_cast<std::size_t>(joiningOf(holds[letter])), engine::kWordJoiner);
         copied = reading.written[letter];
     }
     marked.append(written, copied);

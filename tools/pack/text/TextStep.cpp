@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cctype>
 #include <set>
+#include <sstream>
 
 #include "engine/base/Utf8.h"
 #include "engine/system/PropertyList.h"
@@ -10,6 +11,7 @@
 #include "pack/text/Phrases.h"
 #include "pack/text/Texts.h"
 #include "pack/text/ThaiDictionary.h"
+#include "pack/text/Units.h"
 
 namespace pack {
 namespace {
@@ -76,26 +78,52 @@ void checkLetters(const Studio& studio, const std::string& language, const Texts
     }
 }
 
-/// The tables that the game sets in its labels; the others leave the game, or hold single words.
-bool marksPhrases(const std::string& language, const std::string& table) {
+/// The tables of sentences that the game sets in its labels; the others leave the game, or hold single words.
+bool isOfSentences(const std::string& table) {
     static const std::set<std::string> kShown = {"Booster", "Game", "Guide", "GuideHighlight", "Merge"};
-    return keepsPhrasesTogether(language) && kShown.contains(table);
+    return kShown.contains(table);
 }
 
-/// A highlight is found in its tutorial's text as the game sets it, so it is marked as it stands there.
-Texts::Table withPhrasesKept(const Sources& sources, const Texts& texts, const std::string& language,
-                             const std::string& table) {
-    Texts::Table marked = texts.complete(language, table);
+/// The date texts are set too, alone or after a number ("1天11小时"), and hold words that a line could part (小时).
+bool marksPhrases(const std::string& language, const std::string& table) {
+    return keepsPhrasesTogether(language) && (isOfSentences(table) || table == "Date");
+}
+
+/// The words that the date texts name units by, and the language's own measure words, `text/<language>/measures.txt`
+/// (one a line; a line that starts with `#` is a comment): the Thai classifiers, which a number always comes with.
+std::vector<std::string> unitsOf(const Sources& sources, const Texts& texts, const std::string& language) {
+    std::vector<std::string> units;
+    for (const auto& [key, unit] : texts.complete(language, "Date")) units.push_back(unit.text());
+    const std::string measures = "text/" + language + "/measures.txt";
+    std::istringstream lines(sources.has(measures) ? sources.read(measures) : "");
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && !line.starts_with('#')) units.push_back(line);
+    }
+    return units;
+}
+
+/// A number holds to its unit in the sentences, and the Japanese and Chinese phrases and words are held together. A
+/// highlight is found in its tutorial's text as the game sets it, so it is marked as it stands there.
+Texts::Table asShown(const Sources& sources, const Texts& texts, const std::string& language,
+                     const std::string& table) {
+    Texts::Table shown = texts.complete(language, table);
+    if (!isOfSentences(table) && !marksPhrases(language, table)) return shown;
+    const std::vector<std::string> units = unitsOf(sources, texts, language);
+    const auto withUnits = [&](const Json& text) {
+        return isOfSentences(table) ? keepNumbersWithUnits(text.text(), units, language == "Th") : text.text();
+    };
     const Texts::Table guide = texts.complete(language, "Guide");
     const words::Dictionaries dictionaries = words::Dictionaries::of(sources.pathOf("."));
-    for (auto& [key, text] : marked) {
+    for (auto& [key, text] : shown) {
         const auto whole = table == "GuideHighlight" ? guide.find(key) : guide.end();
-        text =
-            Json(whole != guide.end() ? keepPhrasesTogether(whole->second.text(), text.text(), language, dictionaries)
-                                      : keepPhrasesTogether(text.text(), language, dictionaries),
-                 text.where());
+        std::string set = withUnits(text);
+        if (marksPhrases(language, table)) {
+            set = whole != guide.end() ? keepPhrasesTogether(withUnits(whole->second), set, language, dictionaries)
+                                       : keepPhrasesTogether(set, language, dictionaries);
+        }
+        text = Json(set, text.where());
     }
-    return marked;
+    return shown;
 }
 
 Job tableJob(const std::string& path, const Texts::Table& table) {
@@ -137,9 +165,7 @@ void planTexts(Plan& plan) {
                 checkLetters(plan.studio, language, written, checkedLetters);
             }
             const std::string path = file + "-" + language + ".plist";
-            plan.jobs.push_back(tableJob(path, marksPhrases(language, table)
-                                                   ? withPhrasesKept(plan.sources, plan.texts, language, table)
-                                                   : plan.texts.complete(language, table)));
+            plan.jobs.push_back(tableJob(path, asShown(plan.sources, plan.texts, language, table)));
         }
         checkGuideHighlights(plan.texts, language);
     }
