@@ -8,6 +8,8 @@
 #include "host/player/FitCheck.h"
 #include "host/player/SceneSearch.h"
 #include "ui/layout/PictureFaces.h"
+#include "ui/text/LabelExt.h"
+#include "ui/time/TimerLabel.h"
 
 using namespace engine;
 
@@ -43,6 +45,21 @@ std::optional<Plate> paintedPlateOf(const Label& label, const std::vector<const 
         if (std::optional<Plate> plate = plateUnder(**picture, middle)) return plate;
     }
     return std::nullopt;
+}
+
+/// The face that the game keeps the text, or the timer that the text is part of, within: a text moved wholly off its
+/// ribbon, whose middle lies on no face that a picture paints, is still held to it. Its node is the text or timer.
+std::optional<Plate> heldPlateOf(const Label& label) {
+    const Node* holder = &label;
+    std::optional<Rect> face;
+    if (const auto* text = dynamic_cast<const plumvale::LabelExt*>(&label)) face = text->heldFace();
+    if (const auto* timer = dynamic_cast<const plumvale::TimerLabel*>(label.getParent()); timer && !face) {
+        holder = timer;
+        face = timer->heldFace();
+    }
+    const Node* parent = holder->getParent();
+    if (!face || !parent) return std::nullopt;
+    return Plate{holder, parent->toWorldTransform().applyToRect(*face)};
 }
 
 /// In the world, as drawn.
@@ -96,11 +113,19 @@ void checkPlates(const Node& board, const std::vector<const Label*>& labels, con
                  std::vector<Misplacement>& found) {
     findShrunkAway(board, found);
     for (const Label* label : labels) {
-        const std::optional<Plate> plate = paintedPlateOf(*label, pictures);
+        const std::optional<Plate> painted = paintedPlateOf(*label, pictures);
+        const std::optional<Plate> plate = painted ? painted : heldPlateOf(*label);
         const std::optional<Rect> ink = plate ? inkOf(*label) : std::nullopt;
         if (!ink) continue;
-        if (std::string where = overrun(plate->face, *ink); !where.empty())
+        std::string where = overrun(plate->face, *ink);
+        if (where.empty()) continue;
+        if (painted) {
             found.push_back({Misfit::LabelOffPlate, nameOf(*label), nameOf(*plate->node), std::move(where)});
+        } else {
+            const Node* holder = plate->node->getParent();
+            found.push_back({Misfit::LabelOffPlate, nameOf(*label), holder ? nameOf(*holder) : "",
+                             "off the face that it is kept within: " + where});
+        }
     }
 }
 

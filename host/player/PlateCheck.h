@@ -8,8 +8,9 @@
 namespace player {
 
 /// Finds the texts whose glyphs run off the face of the plate that they are put on: the face of a ribbon or a pill,
-/// under the text's middle, that the package says a picture or a skeleton's part paints; and, anywhere on the board,
-/// a text scaled to nothing, as a face hold leaves one that it cannot fit. `pictures` are in drawing order.
+/// under the text's middle, that the package says a picture or a skeleton's part paints, or else the face that the
+/// game keeps the text within, which a text moved wholly off its ribbon leaves; and, anywhere on the board, a text
+/// scaled to nothing, as a face hold leaves one that it cannot fit. `pictures` are in drawing order.
 void checkPlates(const engine::Node& board, const std::vector<const engine::Label*>& labels,
                  const std::vector<const engine::Node*>& pictures, std::vector<Misplacement>& found);
 

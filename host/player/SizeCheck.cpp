@@ -7,6 +7,7 @@
 #include "engine/scene/View.h"
 #include "host/player/PlateCheck.h"
 #include "host/player/SceneSearch.h"
+#include "ui/layout/PictureLettering.h"
 #include "ui/menus/MenuItemSpriteExt.h"
 #include "ui/text/LabelExt.h"
 
@@ -65,23 +66,51 @@ float englishSize(const Label& label) {
     return text && parent ? setSize(*parent, text->englishSize()) : 0;
 }
 
+/// A text, set as a label or lettered into a picture, at its size and English's on the screen.
+struct SetText {
+    std::string name;
+    float size;
+    float english;
+    /// What it stands on makes it a title on a ribbon, which keeps half of its English size.
+    bool isTitle;
+};
+
+void judge(const SetText& text, std::vector<Misplacement>& found) {
+    if (text.size < kSmallestSize - kRounding) {
+        found.push_back(
+            {Misfit::TextTooSmall, text.name, {}, formatText("%.1f points, under %.0f", text.size, kSmallestSize)});
+    } else if (text.isTitle && text.size < kLeastShareOfEnglish * text.english - kRounding) {
+        found.push_back({Misfit::TitleShrunk,
+                         text.name,
+                         {},
+                         formatText("%.1f points, where English has %.1f", text.size, text.english)});
+    }
+}
+
+/// As `tree` names the picture, with the words that it letters.
+std::string letteredName(const Node& picture, const plumvale::Lettering& lettering) {
+    std::string words;
+    for (const std::string& line : lettering.lines) words += (words.empty() ? "" : " / ") + line;
+    return nameOf(picture) + " lettered \"" + words + "\"";
+}
+
 }  // namespace
 
 void checkTextSizes(const std::vector<const Label*>& labels, const std::vector<const Node*>& pictures,
                     std::vector<Misplacement>& found) {
     for (const Label* label : labels) {
         const float size = setSize(*label, label->getFontSize());
-        if (size < kSmallestSize - kRounding) {
-            found.push_back(
-                {Misfit::TextTooSmall, nameOf(*label), {}, formatText("%.1f points, under %.0f", size, kSmallestSize)});
-            continue;
-        }
+        // Whether it stands on a ribbon is asked only of a text that has shrunk.
         const float english = englishSize(*label);
-        if (size < kLeastShareOfEnglish * english - kRounding && isOnRibbon(*label, pictures)) {
-            found.push_back({Misfit::TitleShrunk,
-                             nameOf(*label),
-                             {},
-                             formatText("%.1f points, where English has %.1f", size, english)});
+        const bool hasShrunk = size < kLeastShareOfEnglish * english - kRounding;
+        judge({nameOf(*label), size, english, hasShrunk && isOnRibbon(*label, pictures)}, found);
+    }
+    // A picture's lettering is shrunk into a box of its own, as a title is onto its ribbon.
+    for (const Node* picture : pictures) {
+        for (const plumvale::Lettering& lettering : plumvale::letteringOf(*picture)) {
+            judge({letteredName(*picture, lettering), setSize(*picture, lettering.em),
+                   setSize(*picture, lettering.englishEm), !isOnButton(*picture)},
+                  found);
         }
     }
 }

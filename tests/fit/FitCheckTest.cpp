@@ -214,6 +214,15 @@ TEST_F(FitCheck, FindsATextSetUnderFourteenPointsOfAPhoneByItsOwnScaleOrItsParen
     EXPECT_EQ(kinds(), std::vector{player::Misfit::TextTooSmall});
 }
 
+TEST_F(FitCheck, FindsATitleLetteredIntoAPictureThatIsShownTooSmallToRead) {
+    // The package letters the title at 155 of the picture's 320 units: 46 points as it stands, 11.5 at a quarter.
+    auto* title = SpriteExt::create("Alert/HolidaySale/ValentineSaleTitle/ValentineSaleTitle-En.webp");
+    show(title);
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+    title->setScale(0.25f);
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::TextTooSmall});
+}
+
 TEST_F(FitCheck, FindsATitleShrunkOnItsRibbonUnderHalfOfItsEnglishSizeButNotOnAButton) {
     // 150 units are 44 points, and the ribbon's face is less than a third of the screen wide.
     setLanguage(VTLanguageType::Russian);
@@ -232,6 +241,16 @@ TEST_F(FitCheck, FindsATitleShrunkOnItsRibbonUnderHalfOfItsEnglishSizeButNotOnAB
     place("RaceChallenge/RaceAlertTitleBg.webp", button);
     place(makeText("Большая гонка на воздушных шарах", title), button, {kMid, kMid + 60});
     EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+}
+
+TEST_F(FitCheck, FindsATitleMovedWhollyOffTheRibbonThatItIsKeptOn) {
+    // Its middle then lies on no face, but the game still holds it to the ribbon's.
+    auto* ribbon = SpriteExt::create("RaceChallenge/RaceAlertTitleBg.webp");
+    show(ribbon);
+    LabelExt* title = place(makeText("Race", {.size = 100}), ribbon, {kMid, kMid + 60});
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+    title->setPositionY(title->getPosition().y - ribbon->getContentSize().height);
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::LabelOffPlate});
 }
 
 TEST_F(FitCheck, FindsATextScaledToNothing) {

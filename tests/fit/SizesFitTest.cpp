@@ -8,6 +8,7 @@
 #include "editor/developer/TestGameAlert.h"
 #include "engine/base/Log.h"
 #include "fit/Tour.h"
+#include "ui-lib/text/VTLanguageManager.h"
 
 namespace plumvale {
 namespace {
@@ -21,14 +22,29 @@ constexpr int entry(Tag tag) {
     return static_cast<int>(tag);
 }
 
-/// The Valentine's bundle, among the holiday sales that the gallery numbers by their table.
-constexpr int kValentineBundle = 76;
+/// A holiday's dated sale, as the gallery numbers them.
+constexpr int sale(HolidaySaleID holiday) {
+    return entry(TestGameAlert::holidaySaleEntry(holiday));
+}
+
+constexpr int kValentineBundle = sale(HolidaySaleID::Valentine);
 /// The sales of three packs whose subtitle says so, the St. Patrick's first.
-constexpr int kPackSales[] = {79, 85, 86, 87, 90, 91};
+constexpr int kPackSales[] = {sale(HolidaySaleID::SaintPatrick), sale(HolidaySaleID::FifthAnniversary),
+                              sale(HolidaySaleID::Autumn),       sale(HolidaySaleID::Halloween2),
+                              sale(HolidaySaleID::NewYear2),     sale(HolidaySaleID::LunarNewYear)};
 /// Titles on ribbons, and words on badges, that once ran short of room in the longer languages: the St. Patrick's,
-/// Independence Day, summer, cowboy, second and third Valentine's sales, the balloon race's second round, the merge
-/// collection and the last weekend sale.
-constexpr int kRibbonsAndBadges[] = {79, 82, 83, 84, 92, 93, 145, 149, 179};
+/// Independence Day, summer, cowboy, second and third Valentine's sales, the balloon race's info after a lost round,
+/// the merge collection and the fifth weekend sale.
+constexpr int kRibbonsAndBadges[] = {
+    sale(HolidaySaleID::SaintPatrick), sale(HolidaySaleID::FourthOfJuly), sale(HolidaySaleID::Summer),
+    sale(HolidaySaleID::Cowboy),       sale(HolidaySaleID::Valentine2),   sale(HolidaySaleID::Valentine3),
+    entry(Tag::BalloonRaceLost),       entry(Tag::MergeCollection),       entry(Tag::FirstWeekendSale) + 4};
+/// The dialogs whose titles the package letters into a picture: the first four holiday sales', the welcome back's, the
+/// thanks for a purchase and the presentation of goods.
+constexpr int kLetteredTitles[] = {sale(HolidaySaleID::Christmas), sale(HolidaySaleID::NewYear),
+                                   sale(HolidaySaleID::Valentine), sale(HolidaySaleID::Halloween),
+                                   entry(Tag::WelcomeBack),        entry(Tag::PurchaseSuccess),
+                                   entry(Tag::ClaimRewards)};
 
 struct Visit {
     const char* name;
@@ -77,6 +93,23 @@ TEST(RibbonsAndBadges, HoldTheirTextsAtAReadableSize) {
     for (const Tour::Misfit& each : tour.misfits())
         misfits += each.language + ", " + each.place + ": " + describe(each.misfit) + "\n";
     EXPECT_EQ(misfits, "");
+}
+
+TEST(LetteredTitles, KeepAReadableSizeAndHalfOfTheirEnglishSizeInEveryLanguage) {
+    Tour tour({720, 1280});
+    if (const char* folder = std::getenv("PLUMVALE_SHOTS")) tour.shootInto(folder);
+    const std::vector<VTLanguageType> spoken = VTLanguageManager::sharedInstance()->getAllSupportLanguage();
+    for (const VTLanguageType language : spoken) {
+        tour.speak(language);
+        for (const int dialog : kLetteredTitles) tour.visitEntry(dialog);
+    }
+    std::string shrunk;
+    for (const Tour::Misfit& each : tour.misfits()) {
+        const player::Misfit kind = each.misfit.kind;
+        if (kind == player::Misfit::TextTooSmall || kind == player::Misfit::TitleShrunk)
+            shrunk += each.language + ", " + each.place + ": " + describe(each.misfit) + "\n";
+    }
+    EXPECT_EQ(shrunk, "") << tour.tally();
 }
 
 /// Only the start dialog shows the race's strip with the racers of a round, its progress and its countdown, which the

@@ -121,8 +121,13 @@ void Tour::enter(const std::string& name) {
     const auto screen = std::ranges::find(screens(), name, &TourScreen::name);
     ASSERT_NE(screen, screens().end()) << name;
     if (auto* board = player::find<LayerBoard>()) board->disableLayer();
-    Stage::replaceScene(LoadingTransitionScene::create(screen->make()));
-    ASSERT_TRUE(player::waitUntil([&] { return isSettledOn(name); }, kEntrySeconds)) << name << " never came";
+    const Weak<Scene> incoming = screen->make();
+    Stage::replaceScene(LoadingTransitionScene::create(incoming.get()));
+    // Until the transition starts, the screen that it replaces may be one of the same name, which goes with what is
+    // opened on it.
+    ASSERT_TRUE(
+        player::waitUntil([&] { return Stage::runningScene() == incoming.get() && isSettledOn(name); }, kEntrySeconds))
+        << name << " never came";
     madeIn_ = language_;
 }
 

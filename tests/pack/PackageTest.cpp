@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <sstream>
 #include <thread>
 
 #include "core/archive/VTKeyedArchiver.h"
@@ -13,6 +14,7 @@
 #include "engine/text/WordJoiner.h"
 #include "pack/PackTest.h"
 #include "pack/frame/Disk.h"
+#include "pack/frame/Phrase.h"
 #include "pack/run/Preview.h"
 
 namespace fs = std::filesystem;
@@ -109,6 +111,38 @@ TEST_F(PackTest, TheFacesOfPlatesAreListedWhereTheirShapesPutThem) {
               "s/one.png\t0.1000 0.2000 0.8000 0.6000\n"
               "a.webp\t0.0500 0.6000 0.4000 0.3000\n"
               "b.webp\t0.8000 0.4000 0.2000 0.2000\n");
+}
+
+TEST_F(PackTest, TheTextsOfTheGameThatPicturesLetterAreListedAtTheirSizeBesideEnglishs) {
+    // A share of the picture's height each. English fills the box's height; the long Russian title shrinks to its
+    // width, and so takes a second line, at its evenest space, where it is set larger; a text of no key is not listed.
+    source("text/En/a.json", R"({"Game": {"Sale.title": "Sale"}})");
+    source("text/Ru/a.json", R"({"Game": {"Sale.title": "Большая праздничная распродажа"}})");
+    translateTheRest("a.json", R"({"Game": {"Sale.title": "Sale"}})");
+    source("art/a.json",
+           R"({"pictures": {"t-{lang}.webp 600x100 lang=En,Ru": ["text @Game:Sale.title", "text 'Hi' size=50%"]}})");
+    build();
+
+    std::map<std::string, std::vector<std::string>> listed;
+    std::istringstream lines(Files::readText("Lettering/Pictures.txt").value_or(""));
+    for (std::string line; std::getline(lines, line);) {
+        std::vector<std::string> fields = split(line, '\t');
+        ASSERT_GE(fields.size(), 3u) << line;
+        listed[fields[0]].assign(fields.begin() + 1, fields.end());
+    }
+    ASSERT_EQ(listed.size(), 2u);
+    const auto sizes = [&](const std::string& picture) {
+        std::pair<double, double> read;
+        std::istringstream(listed[picture].front()) >> read.first >> read.second;
+        return read;
+    };
+    EXPECT_NEAR(sizes("t-En.webp").first, 1 / 1.1, 0.001);
+    EXPECT_EQ(sizes("t-En.webp").first, sizes("t-En.webp").second);
+    EXPECT_EQ(listed["t-En.webp"], (std::vector<std::string>{listed["t-En.webp"].front(), "Sale"}));
+    EXPECT_LT(sizes("t-Ru.webp").first, sizes("t-En.webp").first / 2);
+    EXPECT_EQ(sizes("t-Ru.webp").second, sizes("t-En.webp").first);
+    EXPECT_EQ(listed["t-Ru.webp"],
+              (std::vector<std::string>{listed["t-Ru.webp"].front(), "Большая праздничная", "распродажа"}));
 }
 
 TEST_F(PackTest, TheEngineSetsTextInTheFonts) {

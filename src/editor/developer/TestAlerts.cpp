@@ -278,10 +278,8 @@ std::map<int, Opener> makeRows() {
     }
 
     // The dated sales, each started for the player as its calendar would start it.
-    constexpr int kBeforeFirstHoliday = 73;
-    constexpr int kLastHoliday = 23;
-    for (int id = 1; id <= kLastHoliday; ++id) {
-        rows[kBeforeFirstHoliday + id] = [id] {
+    for (int id = toInt(HolidaySaleID::Christmas); id <= toInt(HolidaySaleID::Easter2); ++id) {
+        rows[toInt(TestGameAlert::holidaySaleEntry(HolidaySaleID{id}))] = [id] {
             currentHolidaySale()->activeHolidaySale(HolidaySaleID{id});
             return HolidaySaleAlert::create();
         };
@@ -337,7 +335,7 @@ std::map<int, Opener> makeRows() {
     rows[164] = [] { return PinataPartyStateAlert::create(PinataPartyStateAlert::Status::Finish); };
     rows[165] = [] { return PinataPartyStateAlert::create(PinataPartyStateAlert::Status::Timeout); };
     // The party hands over what the pinata held as every presentation of goods does.
-    rows[166] = [] { return ClaimRewardsLayer::create(TestGameAlert::getTestRewards(3)); };
+    rows[toInt(Tag::ClaimRewards)] = [] { return ClaimRewardsLayer::create(TestGameAlert::getTestRewards(3)); };
 
     addEventModes(rows);
 
@@ -345,7 +343,8 @@ std::map<int, Opener> makeRows() {
     // and the help. A race of the other kind starts over, as the next weekend's would.
     for (const auto& [type, race, open, lost, over, help] :
          {std::tuple{RaceType::Boat, toInt(Tag::BoatRace), 135, 139, 140, toInt(Tag::BoatRaceHelp)},
-          {RaceType::Balloon, toInt(Tag::BalloonRace), toInt(Tag::BalloonRaceOpen), 145, 146, 147}}) {
+          {RaceType::Balloon, toInt(Tag::BalloonRace), toInt(Tag::BalloonRaceOpen), toInt(Tag::BalloonRaceLost), 146,
+           147}}) {
         rows[race] = [type = type] {
             RaceChallenge* event = DataManager::currentUser()->getRaceChallenge();
             if (!event->isActive() || event->getRaceType() != type) {
@@ -378,7 +377,7 @@ std::map<int, Opener> makeRows() {
     rows[49] = [] { return RateAlert::create(RateSource::Map, true); };
     rows[60] = [] { return GoogleRateAlert::create(RateSource::Map); };
     rows[61] = [] { return GoogleFeedbackAlert::create(RateSource::Map); };
-    rows[41] = [] { return PurchaseSuccessLayer::create(TestGameAlert::getTestRewards(3)); };
+    rows[toInt(Tag::PurchaseSuccess)] = [] { return PurchaseSuccessLayer::create(TestGameAlert::getTestRewards(3)); };
     rows[42] = [] { return PurchaseAlert::createWithProductID(IAPProductID::Bundle1, true); };
     rows[43] = [] { return PurchaseAlert::createWithProductID(IAPProductID::Coins1, false); };
     rows[44] = [] { return PrivacyConsentAlert::create(); };
@@ -402,7 +401,7 @@ std::map<int, Opener> makeRows() {
     rows[56] = [] { return VaridAridInfoAlert::create(); };
     rows[57] = leftovers("VaridAridFinished.info");
     rows[45] = [] { return DailyBonusLayer::create(DailyBonusSource::Button); };
-    rows[58] = [] { return WelcomeBackAlert::create(); };
+    rows[toInt(Tag::WelcomeBack)] = [] { return WelcomeBackAlert::create(); };
     rows[toInt(Tag::Missions)] = [] { return MissionAlert::create(); };
     rows[toInt(Tag::MissionsHelp)] = [] { return MissionHelpAlert::create(); };
     // The season pass; its screen is a scene of its own, not a dialog.

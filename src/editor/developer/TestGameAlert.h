@@ -5,6 +5,7 @@
 
 #include "editor/developer/TestLayerBase.h"
 #include "editor/developer/TestRun.h"
+#include "liveops/FeatureIds.h"
 #include "liveops/Reward.h"
 
 namespace vantor2d {
@@ -26,9 +27,13 @@ public:
     enum class TestAlertTag : int {
         None = 0,
         About = 3,
+        PurchaseSuccess = 41,
         FreeVideoBooster = 50,
         StarChestClaim = 53,
+        WelcomeBack = 58,
         PiggyBankOpen = 71,
+        /// The dated sale of the first holiday; the next entries hold the others, in the order of their ids.
+        FirstHolidaySale = 74,
         ChallengeEnergy = 100,
         SeasonPassMain = 110,
         Unused = 115,
@@ -38,9 +43,13 @@ public:
         BalloonRace = 142,
         /// The balloon race's info before its first round.
         BalloonRaceOpen = 143,
+        /// The balloon race's info after a lost round.
+        BalloonRaceLost = 145,
         MergeCollection = 149,
         MergeItemInfo = 153,
         PinataHelp = 162,
+        /// What the pinata party hands over, as every presentation of goods does.
+        ClaimRewards = 166,
         TownLevelUp = 167,
         TownHelp = 168,
         Submarine = 170,
@@ -49,6 +58,12 @@ public:
         /// The weekend sale in its first design; the next entries hold the other designs, in order.
         FirstWeekendSale = 175,
     };
+
+    /// The entry of a holiday's dated sale.
+    static constexpr TestAlertTag holidaySaleEntry(HolidaySaleID sale) {
+        return TestAlertTag{static_cast<int>(TestAlertTag::FirstHolidaySale) + static_cast<int>(sale) -
+                            static_cast<int>(HolidaySaleID::Christmas)};
+    }
 
     static Scene* scene();
     static TestGameAlert* create() { return build<TestGameAlert>(); }

@@ -1,53 +1,33 @@
 #include "ui/layout/PictureFaces.h"
 
 #include <algorithm>
-#include <map>
 #include <sstream>
 #include <string>
 #include <utility>
 
 #include "engine/animation/AnimationPlayer.h"
-#include "engine/base/Log.h"
 #include "engine/graphics/Sprite.h"
-#include "engine/system/Files.h"
 #include "engine/text/Label.h"
 #include "ui/layout/FaceTable.h"
+#include "ui/layout/PackageTable.h"
 #include "ui/text/LabelExt.h"
 #include "ui/time/TimerLabel.h"
 
 namespace plumvale {
 namespace {
 
-/// Shares of a picture's sides, from its lower left corner.
-using FaceTable = std::map<std::string, std::vector<Rect>, std::less<>>;
-
-/// Nothing for an absent file.
-FaceTable readFaces(std::string_view file) {
-    FaceTable table;
-    std::istringstream lines(Files::readText(file).value_or(""));
-    for (std::string line; std::getline(lines, line);) {
-        std::istringstream fields(line);
-        std::string name;
-        std::getline(fields, name, '\t');
-        for (std::string written; std::getline(fields, written, '\t');) {
-            Rect share;
+/// The faces that a table lists for a picture or frame, as shares of its sides from its lower left corner.
+std::vector<Rect> sharesOf(const std::string& table, std::string_view name, bool mustExist) {
+    std::vector<Rect> shares;
+    const std::vector<TableLine>* lines = linesOf(table, name, mustExist);
+    if (!lines) return shares;
+    for (const TableLine& line : *lines) {
+        for (const std::string& written : line) {
+            Rect& share = shares.emplace_back();
             std::istringstream(written) >> share.origin.x >> share.origin.y >> share.size.width >> share.size.height;
-            table[name].push_back(share);
         }
     }
-    return table;
-}
-
-/// The shares of that table, read once for each package, as a test may open another.
-const std::vector<Rect>* sharesOf(const std::string& file, std::string_view name) {
-    static auto* tables = new std::map<std::pair<std::string, std::string>, FaceTable>;
-    auto [table, isNew] = tables->try_emplace({Files::packageRoot(), file});
-    if (isNew) {
-        table->second = readFaces(file);
-        if (file == kPictureFaces && !Files::fileExists(file)) Log::missingContent(ContentKind::Picture, file);
-    }
-    const auto found = table->second.find(name);
-    return found == table->second.end() ? nullptr : &found->second;
+    return shares;
 }
 
 /// The faces of a box that shows a frame, in the box's space.
@@ -56,14 +36,6 @@ void addFaces(const std::vector<Rect>& shares, const Rect& box, std::vector<Rect
         faces.push_back({{box.left() + share.left() * box.size.width, box.bottom() + share.bottom() * box.size.height},
                          {share.size.width * box.size.width, share.size.height * box.size.height}});
     }
-}
-
-/// A picture loaded from a file names it with the folder of its definition, which the table leaves out.
-std::string_view withoutDefinition(std::string_view name) {
-    for (const std::string_view folder : {"720P/", "1080P/", "720P-R/"}) {
-        if (name.starts_with(folder)) return name.substr(folder.size());
-    }
-    return name;
 }
 
 /// In the space in which `toSpace` puts the node.
@@ -100,17 +72,14 @@ float shrinkToReach(float reach, float room) {
 std::vector<Rect> facesOf(const Node& picture) {
     std::vector<Rect> faces;
     if (const auto* sprite = dynamic_cast<const Sprite*>(&picture); sprite && sprite->getFrame()) {
-        const std::string name(withoutDefinition(sprite->caption()));
-        if (const std::vector<Rect>* shares = sharesOf(std::string(kPictureFaces), name))
-            addFaces(*shares, {Vec2{}, picture.getContentSize()}, faces);
+        addFaces(sharesOf(std::string(kPictureFaces), tableNameOf(*sprite), true), {Vec2{}, picture.getContentSize()},
+                 faces);
     }
     if (const auto* skeleton = dynamic_cast<const AnimationPlayer*>(&picture)) {
         const std::string table = partFacesOf(skeleton->animationData()->rig().name);
         for (const AnimationPlayer::ShownFrame& part : skeleton->shownFrames()) {
-            const std::vector<Rect>* shares = sharesOf(table, part.frame->name());
-            if (!shares) continue;
             std::vector<Rect> own;
-            addFaces(*shares, part.box, own);
+            addFaces(sharesOf(table, part.frame->name(), false), part.box, own);
             for (const Rect& face : own) faces.push_back(part.toNode.applyToRect(face));
         }
     }

@@ -57,6 +57,8 @@ public:
     void keepWithin(Rect face);
     /// To that x, with the face that it keeps to, as `FaceHold::moveAcross` says.
     void moveAcross(float x);
+    /// The face that it keeps within, in its parent's points; none where it keeps to none.
+    std::optional<Rect> heldFace() const { return face_ ? std::optional(face_->face) : std::nullopt; }
     /// What the font shrank to in fitting its box, of the size that its style asks for; 1 where it did not.
     float fontShrink() const { return originalFontSize_ > 0 ? getFontSize() / originalFontSize_ : 1; }
     /// The size that it would be set at in English before any fitting, in its parent's points: the English size of its

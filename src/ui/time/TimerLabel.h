@@ -47,6 +47,8 @@ public:
     void keepWithin(Rect plate);
     /// To that x, with the plate that it keeps to, as `FaceHold::moveAcross` says.
     void moveAcross(float x);
+    /// The face that it keeps within, in its parent's points; none where it keeps to none.
+    std::optional<Rect> heldFace() const { return plate_ ? std::optional(plate_->face) : std::nullopt; }
     /// On stage, its parents' scale is known, which keeps its texts at a size that reads on its plate.
     void onEnter() override;
 

@@ -1,6 +1,7 @@
 #include "pack/art/BitmapFont.h"
 #include "pack/art/Catalogue.h"
 #include "ui/layout/FaceTable.h"
+#include "ui/layout/LetteringTable.h"
 
 namespace pack {
 namespace {
@@ -19,11 +20,14 @@ Outputs make(const Artwork& artwork, const Definition& definition, const Setting
 }  // namespace
 
 void planArt(Plan& plan) {
-    std::string faces;
+    std::string faces, letterings;
     for (Artwork& read : readArt(plan.sources, plan.studio, plan.texts)) {
         if (read.kind == Artwork::Kind::Sample) continue;
         const auto artwork = std::make_shared<const Artwork>(std::move(read));
-        if (artwork->kind != Artwork::Kind::Font) faces += faceList(artwork->frames);
+        if (artwork->kind != Artwork::Kind::Font) {
+            faces += faceList(artwork->frames);
+            letterings += letteringList(artwork->frames);
+        }
         const std::string inputs = std::to_string(static_cast<int>(artwork->kind)) + artwork->path +
                                    fingerprint(artwork->frames, plan.settings);
         for (const Definition& definition : artwork->definitions) {
@@ -32,9 +36,12 @@ void planArt(Plan& plan) {
                  [artwork, definition, &settings = plan.settings] { return make(*artwork, definition, settings); }});
         }
     }
-    plan.jobs.push_back({Json(), faces, [faces] {
-                             return Outputs{{std::string(plumvale::kPictureFaces), toBytes(faces)}};
-                         }});
+    for (const auto& [table, lines] :
+         {std::pair{plumvale::kPictureFaces, faces}, {plumvale::kPictureLettering, letterings}}) {
+        const std::string file(table);
+        const std::string written = lines;
+        plan.jobs.push_back({Json(), file + written, [file, written] { return Outputs{{file, toBytes(written)}}; }});
+    }
 }
 
 }  // namespace pack

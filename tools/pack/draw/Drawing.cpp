@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "pack/draw/Layer.h"
@@ -96,21 +97,31 @@ void draw(const Layer& layer, const cairo_matrix_t& parent, Bitmap& target) {
     cairo_paint_with_alpha(context.get(), layer.alpha);
 }
 
+/// With each layer and the matrix that takes its box into the drawing's, parents first.
+void eachLayer(const Layer& layer, const cairo_matrix_t& matrix,
+               const std::function<void(const Layer&, const cairo_matrix_t&)>& visit) {
+    visit(layer, matrix);
+    for (const Layer& child : layer.children) eachLayer(child, transformOf(child, matrix), visit);
+}
+
+void eachLayer(const Layer& root, const std::function<void(const Layer&, const cairo_matrix_t&)>& visit) {
+    cairo_matrix_t matrix;
+    cairo_matrix_init_identity(&matrix);
+    eachLayer(root, matrix, visit);
+}
+
 /// A turned face is measured by the box around it.
-void addFaces(const Layer& layer, const cairo_matrix_t& matrix, Extent whole, std::vector<FaceBox>& faces) {
-    if (layer.isFace) {
-        Bounds box;
-        for (const double cornerX : {0.0, layer.size.width}) {
-            for (const double cornerY : {0.0, layer.size.height}) {
-                double x = cornerX, y = cornerY;
-                cairo_matrix_transform_point(&matrix, &x, &y);
-                box = box.joined({x, y, x, y});
-            }
+FaceBox faceOf(const Layer& layer, const cairo_matrix_t& matrix, Extent whole) {
+    Bounds box;
+    for (const double cornerX : {0.0, layer.size.width}) {
+        for (const double cornerY : {0.0, layer.size.height}) {
+            double x = cornerX, y = cornerY;
+            cairo_matrix_transform_point(&matrix, &x, &y);
+            box = box.joined({x, y, x, y});
         }
-        faces.push_back({box.left / whole.width, 1 - box.bottom / whole.height, (box.right - box.left) / whole.width,
-                         (box.bottom - box.top) / whole.height});
     }
-    for (const Layer& child : layer.children) addFaces(child, transformOf(child, matrix), whole, faces);
+    return {box.left / whole.width, 1 - box.bottom / whole.height, (box.right - box.left) / whole.width,
+            (box.bottom - box.top) / whole.height};
 }
 
 /// Rounds down, as the game does with its tile size, so that tiles laid edge to edge never overlap.
@@ -122,10 +133,21 @@ int toPixels(double units, double pixelsPerUnit) {
 
 std::vector<FaceBox> Drawing::faces() const {
     std::vector<FaceBox> faces;
-    cairo_matrix_t matrix;
-    cairo_matrix_init_identity(&matrix);
-    addFaces(*root, matrix, size, faces);
+    eachLayer(*root, [&](const Layer& layer, const cairo_matrix_t& matrix) {
+        if (layer.isFace) faces.push_back(faceOf(layer, matrix, size));
+    });
     return faces;
+}
+
+std::vector<Lettering> Drawing::letterings() const {
+    std::vector<Lettering> letterings;
+    eachLayer(*root, [&](const Layer& layer, const cairo_matrix_t& matrix) {
+        if (!layer.lettering) return;
+        const double toShare = scaleOf(matrix) / size.height;
+        letterings.push_back(
+            {layer.lettering->text, layer.lettering->em * toShare, layer.lettering->englishEm * toShare});
+    });
+    return letterings;
 }
 
 Bitmap Drawing::render(double pixelsPerUnit) const {

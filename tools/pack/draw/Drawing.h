@@ -24,6 +24,16 @@ struct FaceBox {
     double height = 0;
 };
 
+/// A text of the game that a drawing letters, at the size that it is set at and that English would be set at in the
+/// same box: in the units of the layer that letters it, or, as `Drawing::letterings` gives them, as shares of the
+/// drawing's height.
+struct Lettering {
+    /// Its lines, parted by "\n".
+    std::string text;
+    double em = 0;
+    double englishEm = 0;
+};
+
 /// A checked picture with its shapes, loops and colours resolved, ready to be rendered at any scale on any thread.
 struct Drawing {
     Extent size;
@@ -34,6 +44,8 @@ struct Drawing {
     Bitmap render(double pixelsPerUnit) const;
     /// Where its plates have the faces that a text may fill, in drawing order.
     std::vector<FaceBox> faces() const;
+    /// The texts of the game that it letters, in drawing order.
+    std::vector<Lettering> letterings() const;
 };
 
 }  // namespace pack

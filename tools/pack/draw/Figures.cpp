@@ -163,6 +163,8 @@ void icon(Line& line, Layer& layer) {
 struct TextBlock {
     static constexpr double kLineHeight = 1.1;
     static constexpr double kCapitalHeight = 0.72;
+    /// Sizes that differ by less than this share are the same to the eye.
+    static constexpr double kSameSize = 0.01;
 
     const Typesetter& typesetter;
     std::string text;
@@ -183,14 +185,53 @@ struct TextBlock {
                 box.height / 2 + radius - lift - distance * std::cos(angle)};
     }
 
-    void operator()(cairo_t* context) const {
+    std::vector<TextLine> set(const std::vector<std::string>& parts) const {
         std::vector<TextLine> lines;
-        for (const std::string& part : split(text, '\n')) lines.push_back(typesetter.set(part, language));
-        const double count = static_cast<double>(lines.size());
-        double size = fontSize > 0 ? fontSize : box.height / count / kLineHeight;
+        for (const std::string& part : parts) lines.push_back(typesetter.set(part, language));
+        return lines;
+    }
+
+    /// Its lines as written. A text written on one line that the box's width shrinks takes a second one where that
+    /// sets it larger, as a long title is laid out: at the space that sets it largest, and of those the one that
+    /// leaves its lines the most even.
+    std::vector<std::string> lineTexts() const {
+        std::vector<std::string> written = split(text, '\n');
+        if (written.size() != 1 || fontSize > 0) return written;
+        const auto measure = [this](const std::vector<TextLine>& lines) {
+            const double size = sizeOf(lines);
+            return std::pair(size, -std::ranges::max(lines, {}, &TextLine::width).width * size);
+        };
+        std::vector<std::string> best = written;
+        std::pair<double, double> bestMeasure = measure(set(written));
+        for (std::size_t space = text.find(' '); space != std::string::npos; space = text.find(' ', space + 1)) {
+            std::vector<std::string> halves = {text.substr(0, space), text.substr(space + 1)};
+            const std::pair<double, double> measured = measure(set(halves));
+            const bool isLarger = measured.first > bestMeasure.first * (1 + kSameSize);
+            const bool isAsLargeAndEvener =
+                measured.first >= bestMeasure.first * (1 - kSameSize) && measured.second > bestMeasure.second;
+            if (isLarger || (best.size() > 1 && isAsLargeAndEvener)) {
+                bestMeasure = measured;
+                best = std::move(halves);
+            }
+        }
+        return best;
+    }
+
+    std::vector<TextLine> setLines() const { return set(lineTexts()); }
+
+    /// The font size that its lines are set at.
+    double sizeOf(const std::vector<TextLine>& lines) const {
+        double size = fontSize > 0 ? fontSize : box.height / static_cast<double>(lines.size()) / kLineHeight;
         for (const TextLine& line : lines) {
             if (line.width * size > box.width) size = box.width / line.width;
         }
+        return size;
+    }
+
+    void operator()(cairo_t* context) const {
+        const std::vector<TextLine> lines = setLines();
+        const double count = static_cast<double>(lines.size());
+        const double size = sizeOf(lines);
         double baseline = box.height / 2 + size * (kCapitalHeight - (count - 1) * kLineHeight) / 2;
         for (const TextLine& line : lines) {
             const double left = (box.width - line.width * size) * alignment;
@@ -205,13 +246,23 @@ void text(Line& line, Layer& layer) {
     const double fontSize = line.takeNumber("font", 0, layer.size.height);
     const double arch = line.takeNumber("arch", 0) * kDegree;
     std::string words = requireWord(line, "text");
+    std::optional<std::string> key;
     if (words.size() > 1 && words.starts_with('@')) {
-        words = line.kit().texts.find(words.substr(1), line.language()).front();
+        key = words.substr(1);
+        words = line.kit().texts.find(*key, line.language()).front();
         line.note(words);
     }
     layer.overhang = std::max(fontSize, layer.size.height) + layer.size.width * std::abs(arch) / 8;
-    inkOutline(line, layer,
-               TextBlock{line.kit().typesetter, words, line.language(), layer.size, fontSize, alignment, arch});
+    const TextBlock block{line.kit().typesetter, words, line.language(), layer.size, fontSize, alignment, arch};
+    if (key) {
+        TextBlock english = block;
+        english.text = line.kit().texts.find(*key, kEnglish).front();
+        english.language = kEnglish;
+        std::string lines;
+        for (const std::string& part : block.lineTexts()) lines += (lines.empty() ? "" : "\n") + part;
+        layer.lettering = Lettering{lines, block.sizeOf(block.setLines()), english.sizeOf(english.setLines())};
+    }
+    inkOutline(line, layer, block);
 }
 
 void group(Line&, Layer&) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "pack/draw/Cairo.h"
@@ -37,6 +38,8 @@ struct Layer {
     std::vector<Effect> effects;
     /// The face of a plate that the game sets a text on: it draws nothing, but the package tells the game where it is.
     bool isFace = false;
+    /// What a text of the game lettered here says and how large, which the package also tells the game.
+    std::optional<Lettering> lettering;
 };
 
 }  // namespace pack

@@ -105,6 +105,20 @@ std::string faceList(const std::vector<Frame>& frames) {
     return list;
 }
 
+std::string letteringList(const std::vector<Frame>& frames) {
+    std::string list;
+    for (const Frame& frame : frames) {
+        for (const Lettering& lettering : frame.drawing.letterings()) {
+            char sizes[64];
+            std::snprintf(sizes, sizeof sizes, "\t%.4f %.4f", lettering.em, lettering.englishEm);
+            list += frame.name + sizes;
+            for (const std::string& line : split(lettering.text, '\n')) list += "\t" + line;
+            list += '\n';
+        }
+    }
+    return list;
+}
+
 std::string fingerprint(const std::vector<Frame>& frames, const Settings& settings) {
     std::string inputs;
     for (const std::uint32_t word : settings.textureKey) inputs += std::to_string(word) + " ";

@@ -53,6 +53,10 @@ struct Sheet {
 /// frame's sides from its lower left corner.
 std::string faceList(const std::vector<Frame>& frames);
 
+/// A line for each text of the game that a frame letters: the frame's name, then a tab before its font size and the
+/// size that English is set at in the same box, as shares of the frame's height, and before each of its lines.
+std::string letteringList(const std::vector<Frame>& frames);
+
 /// Job inputs that cover these frames' names and pixels, and the texture key.
 std::string fingerprint(const std::vector<Frame>& frames, const Settings& settings);
 
