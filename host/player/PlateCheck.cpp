@@ -62,17 +62,6 @@ std::optional<Plate> heldPlateOf(const Label& label) {
     return Plate{holder, parent->toWorldTransform().applyToRect(*face)};
 }
 
-/// In the world, as drawn.
-std::optional<Rect> inkOf(const Label& label) {
-    const Transform toWorld = label.toWorldTransform();
-    std::optional<Rect> ink;
-    for (const Label::GlyphInk& glyph : label.glyphInks()) {
-        const Rect box = toWorld.applyToRect(glyph.box);
-        ink = ink ? ink->united(box) : box;
-    }
-    return ink;
-}
-
 /// How far the ink passes each edge that it passes: "12 points above".
 std::string overrun(const Rect& face, const Rect& ink) {
     const std::pair<float, const char*> edges[] = {{face.left() - ink.left(), "left"},
@@ -127,6 +116,16 @@ void checkPlates(const Node& board, const std::vector<const Label*>& labels, con
                              "off the face that it is kept within: " + where});
         }
     }
+}
+
+std::optional<Rect> inkOf(const Label& label) {
+    const Transform toWorld = label.toWorldTransform();
+    std::optional<Rect> ink;
+    for (const Label::GlyphInk& glyph : label.glyphInks()) {
+        const Rect box = toWorld.applyToRect(glyph.box);
+        ink = ink ? ink->united(box) : box;
+    }
+    return ink;
 }
 
 }  // namespace player

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/text/Label.h"
@@ -17,5 +18,8 @@ void checkPlates(const engine::Node& board, const std::vector<const engine::Labe
 /// What paints the face of a plate under the text's middle: what holds the text, as a skeleton's part does, or else
 /// the frontmost of `pictures`; null where nothing does.
 const engine::Node* plateOf(const engine::Label& label, const std::vector<const engine::Node*>& pictures);
+
+/// Where its glyphs have ink, in the world, as drawn; none where it has no glyph.
+std::optional<engine::Rect> inkOf(const engine::Label& label);
 
 }  // namespace player

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/graphics/NineSlice.h"
 #include "engine/scene/View.h"
+#include "host/player/PlateCheck.h"
 #include "host/player/SceneSearch.h"
 #include "ui-lib/widgets/VTLabelSpriteFrame.h"
 #include "ui/layout/PictureFaces.h"
@@ -86,16 +87,9 @@ std::vector<const Node*> textsOf(const std::vector<const Label*>& labels, const 
 }
 
 /// Where its letters or pictures have ink, in the world.
-std::optional<Rect> inkOf(const Node& text) {
+std::optional<Rect> inkOfText(const Node& text) {
     const auto* label = dynamic_cast<const Label*>(&text);
-    if (!label) return text.getWorldBox();
-    const Transform toWorld = label->toWorldTransform();
-    std::optional<Rect> ink;
-    for (const Label::GlyphInk& glyph : label->glyphInks()) {
-        const Rect box = toWorld.applyToRect(glyph.box);
-        ink = ink ? ink->united(box) : box;
-    }
-    return ink;
+    return label ? player::inkOf(*label) : text.getWorldBox();
 }
 
 bool isOnFace(const Node& text, const Node& plate) {
@@ -120,7 +114,7 @@ void checkScreenSides(const std::vector<const Label*>& labels, const std::vector
     }
     for (const Node* text : texts) {
         // A text that runs past the side is off the screen, which is reported as such.
-        const std::optional<Rect> ink = inkOf(*text);
+        const std::optional<Rect> ink = inkOfText(*text);
         const std::optional<Side> side = ink ? sideNear(atRest(*ink, *text)) : std::nullopt;
         if (side && side->room >= 0) found.push_back({Misfit::AtScreenSide, nameOf(*text), "", describe(*side)});
     }
