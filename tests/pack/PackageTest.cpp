@@ -182,18 +182,20 @@ TEST_F(PackTest, TextsAreMergedAndOnlyTheLanguageNamesComeFromEnglish) {
 /// texts that leave the game are left.
 TEST_F(PackTest, JapanesePhrasesAndChineseWordsAreJoinedInTheTextsThatTheGameSets) {
     const std::string english =
-        R"({"Game": {"race": "Win {0} levels!", "lean": "Every {0} turns", "lives": "Lives for {0} hours, not 2 more hours"},
-            "Guide": {"g": "#Tap# to free it!"}, "GuideHighlight": {"g": "free"}, "Notification": {"n": "Come back"},
+        R"({"Game": {"race": "Win {0} levels!", "lean": "Every {0} turns", "lives": "Lives for {0} hours, not 2 more hours",
+            "soon": "Back in 2 h"}, "Guide": {"g": "#Tap# to free it!"}, "GuideHighlight": {"g": "free"}, "Notification": {"n": "Come back"},
             "Date": {"Hours": "Hours"}})";
     source("text/En/a.json", english);
     source("text/Ja/a.json", R"({"Game": {"race": "誰よりも先に{0}レベルを連続でクリアしよう！",
-        "lean": "{0}回ごとにその場で止めちゃう", "lives": "{0}時間"},
+        "lean": "{0}回ごとにその場で止めちゃう", "lives": "{0}時間", "soon": "すぐ戻る"},
         "Guide": {"g": "#タップ#して鎖を解放しよう！"}, "GuideHighlight": {"g": "鎖を解放"},
         "Notification": {"n": "今日のボーナスが実ったよ。"}, "Date": {"Hours": "時間"}})");
-    source("text/Zh/a.json",
-           R"({"Game": {"race": "连续通关{0}关！", "lean": "每{0}回合", "lives": "{0}小时"}, "Guide": {"g": "#点#它"},
+    source(
+        "text/Zh/a.json",
+        R"({"Game": {"race": "连续通关{0}关！", "lean": "每{0}回合", "lives": "{0}小时", "soon": "马上回来"}, "Guide": {"g": "#点#它"},
         "GuideHighlight": {"g": "点"}, "Notification": {"n": "回来吧"}, "Date": {"Hours": "小时"}})");
-    source("text/Th/a.json", R"({"Game": {"race": "ผ่าน {0} ด่าน!", "lean": "ทุก {0} ตา", "lives": "ชีวิต {0} ชั่วโมงทุก 2 วัน"},
+    source("text/Th/a.json", R"({"Game": {"race": "ผ่าน {0} ด่าน!", "lean": "ทุก {0} ตา", "lives": "ชีวิต {0} ชั่วโมงทุก 2 วัน",
+        "soon": "กลับมาใน 2 ชม."},
         "Guide": {"g": "#Tap# to free it!"}, "GuideHighlight": {"g": "free"}, "Notification": {"n": "กลับมานะ"},
         "Date": {"Hours": "ชั่วโมง"}})");
     source("text/Th/measures.txt", "# Classifiers\nด่าน\n");
@@ -230,6 +232,8 @@ TEST_F(PackTest, JapanesePhrasesAndChineseWordsAreJoinedInTheTextsThatTheGameSet
     // A number keeps a unit of the date texts on its line in every language, and a unit its letters.
     EXPECT_EQ(text("VTDateText/VTDateText-Zh", "Hours"), "小³时");
     EXPECT_EQ(text("Game/GameText-En", "lives"), "Lives for {0}\u00A0hours, not 2 more hours");
+    // What follows a number may be shorter than any unit.
+    EXPECT_EQ(text("Game/GameText-En", "soon"), "Back in 2 h");
     // Thai keeps a number with a classifier of its own list as well, and sets the next word right after it.
     EXPECT_EQ(text("Game/GameText-Th", "race"), "ผ่าน {0}\u00A0ด่าน!");
     EXPECT_EQ(text("Game/GameText-Th", "lean"), "ทุก {0} ตา");

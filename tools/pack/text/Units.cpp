@@ -36,8 +36,8 @@ bool endsNumber(std::u32string_view before) {
 
 bool startsWithUnit(std::u32string_view after, const std::vector<std::u32string>& units, bool wordsRunOn) {
     return std::ranges::any_of(units, [&](const std::u32string& unit) {
-        const bool endsWord = after.size() == unit.size() || !isLetter(after[unit.size()]);
-        return after.starts_with(unit) && (endsWord || wordsRunOn);
+        if (!after.starts_with(unit)) return false;
+        return wordsRunOn || after.size() == unit.size() || !isLetter(after[unit.size()]);
     });
 }
 
