@@ -1,8 +1,25 @@
 #include "ui/widgets/DiscountNode.h"
 
 #include "ui/Kit.h"
+#include "ui/layout/InkBox.h"
 
 namespace plumvale {
+namespace {
+
+/// What the figure and the word keep between their glyphs, outlines included, in units.
+constexpr float kInkGap = 4;
+
+/// The marks above and below a word's letters, such as the hook of a Vietnamese Ả, reach out of its line and into
+/// the figure's: the upper of the two moves up until their glyphs keep the gap, so that the badge's foot stays clear of
+/// what lies below it, such as a card's button.
+void keepInksApart(LabelExt& figure, LabelExt& word) {
+    const bool isWordBelow = word.getPosition().y < figure.getPosition().y;
+    LabelExt& upper = isWordBelow ? figure : word;
+    const float overlap = inkOverlap(upper, isWordBelow ? word : figure, units(kInkGap));
+    upper.setPositionY(upper.getPosition().y + overlap);
+}
+
+}  // namespace
 
 DiscountNode* DiscountNode::create(int percentage) {
     // Thai says "off" first.
@@ -23,9 +40,7 @@ bool DiscountNode::init(int percentage, const DiscountOptions& options) {
         .fitWidth = static_cast<float>(options.maxWidth),
     };
     const auto addLabel = [&](const std::string& text, int size, Typeface typeface, Vec2 position) {
-        LabelExt* label = place(makeText(text, style.sized(size).inFace(typeface)), this, position);
-        label->setRotation(options.rotation);
-        return label;
+        return place(makeText(text, style.sized(size).inFace(typeface)), this, position);
     };
     if (lang::Chinese.isCurrent()) {
         const int tenthsToPay = (100 - percentage) / 10;
@@ -33,9 +48,14 @@ bool DiscountNode::init(int percentage, const DiscountOptions& options) {
                          options.fontSizeZh ? options.fontSizeZh : getLabelFontSize_1(), Typeface::Balanced,
                          getLabelPosition_zh());
     } else {
-        addLabel(std::to_string(percentage) + "%", getLabelFontSize_1(), Typeface::Latin, getLabelPosition_1());
+        LabelExt* figure =
+            addLabel(std::to_string(percentage) + "%", getLabelFontSize_1(), Typeface::Latin, getLabelPosition_1());
         word_ = addLabel(gameText("SpecialOffer.off"), getLabelFontSize_2(), Typeface::Balanced, getLabelPosition_2());
+        // Upright, where their lines stand one above the other.
+        keepInksApart(*figure, *word_);
+        figure->setRotation(options.rotation);
     }
+    word_->setRotation(options.rotation);
     return true;
 }
 

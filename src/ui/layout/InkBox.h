@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/text/Label.h"
+
+namespace plumvale {
+
+/// Where a text's glyphs have ink, outline and the marks above and below its lines included, in its parent's points;
+/// none for a text that shows nothing.
+std::optional<engine::Rect> inkInParent(const engine::Label& label);
+
+/// How far the glyphs of the upper of two texts of one parent come down into a gap over the glyphs of the lower, in
+/// the parent's points: the marks of a line, such as the hook of a Vietnamese Ả or the tail of a g, reach out of the
+/// height that most letters keep. Zero where they keep the gap.
+float inkOverlap(const engine::Label& upper, const engine::Label& lower, float gap);
+
+}  // namespace plumvale
