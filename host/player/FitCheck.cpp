@@ -29,6 +29,7 @@
 #include "host/player/SizeCheck.h"
 #include "ui-lib/scroll/ContainerLayer.h"
 #include "ui-lib/text/VTLanguageManager.h"
+#include "ui/layout/GridNode.h"
 #include "ui/screen/LayerBoard.h"
 
 using namespace engine;
@@ -191,6 +192,9 @@ namespace {
 /// Whether a glyph of one reaches into a glyph of the other by more than a touch where both show: the mark above a
 /// letter, which the boxes of the lines leave out, in a figure of the line above. Compared in the first one's space.
 bool glyphsMeet(const Shown& a, const Shown& b, const Transform& toFirst) {
+    // The labels of a row, as a countdown's numbers and units, are one text, set close without a gap in some scripts.
+    const Node* row = a.node->getParent();
+    if (row == b.node->getParent() && dynamic_cast<const plumvale::GridNode*>(row)) return false;
     const Rect shown = a.glyphs.intersection(b.glyphs);
     if (std::min(shown.size.width, shown.size.height) <= kGlyphsTouch) return false;
     const auto& first = static_cast<const Label&>(*a.node);
