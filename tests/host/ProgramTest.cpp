@@ -50,6 +50,22 @@ TEST(Programs, TheDriverEndsWithoutAWordAfterSittingInTheBackgroundForLongerThan
     EXPECT_EQ(run.errors, "");
 }
 
+TEST(Programs, FifosInTheErrorLogsPlaceNeitherHoldTheGameAtItsEndNorKeepItsDataFolder) {
+    const engine::TemporaryFolder folder;
+    const std::string data = folder.path("data");
+    ASSERT_EQ(runShell("mkdir " + data + " && mkfifo " + data + "/errors.log " + data + "/errors.log.tmp").status, 0);
+    // A script that fails logs an error, which begins the log's file; a game held at its end would meet the timeout.
+    const ProgramRun failed = runShell("timeout 20 ./plumvale-drive --data " + data, "tap Unicorn\n");
+    EXPECT_EQ(failed.status, EXIT_FAILURE) << failed.errors;
+    // A plain file by then, which a FIFO would not be: reading one would hold the test.
+    EXPECT_EQ(runShell("test -f " + data + "/errors.log && grep -q 'nothing visible is called Unicorn' " + data +
+                       "/errors.log")
+                  .status,
+              0);
+    const ProgramRun next = runShell("./plumvale-drive --data " + data, "wait 0.1\n");
+    EXPECT_EQ(next.status, 0) << next.errors;
+}
+
 TEST(Programs, HelpAndVersionNeedNoDisplay) {
     const std::string help = runShell("env -u DISPLAY -u XDG_DATA_HOME HOME=/home/newcomer ./plumvale --help").out;
     EXPECT_TRUE(help.starts_with("Usage: plumvale")) << help;
