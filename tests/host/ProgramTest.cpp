@@ -11,6 +11,8 @@ namespace {
 TEST(Programs, WhatCannotWorkGetsOneClearLineAndAFailingExit) {
     const engine::TemporaryFolder folder;
     const std::string data = " --data " + folder.path("data");
+    // Where the window would say it in a box, none shows without a display, and none waits for a click.
+    const std::string headless = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=/ ";
     const struct {
         std::string command;
         const char* complaint;
@@ -23,9 +25,9 @@ TEST(Programs, WhatCannotWorkGetsOneClearLineAndAFailingExit) {
         {"./plumvale-drive --slow-disk 0", "--slow-disk needs MS"},
         {"./plumvale-drive absent.txt", "Cannot read the script"},
         {"./plumvale-drive --host " + folder.write("host.json", "{"), "Cannot use the host's settings"},
-        {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=/ ./plumvale" + data, "no display"},
-        {"./plumvale --data " + folder.write("file", "") + "/data", "Cannot write to the data folder"},
-        {"flock " + folder.path("data/.lock") + " ./plumvale" + data, "Another Plumvale is running"},
+        {headless + "./plumvale" + data, "no display"},
+        {headless + "./plumvale --data " + folder.write("file", "") + "/data", "Cannot write to the data folder"},
+        {"flock " + folder.path("data/.lock") + " " + headless + "./plumvale" + data, "Another Plumvale is running"},
         {"cp plumvale-drive " + folder.path() + " && " + folder.path("plumvale-drive"), "package is missing"},
         {"echo 'jump' | ./plumvale-drive", "line 1, 'jump': unknown command"},
         {"echo 'wait -1' | ./plumvale-drive", "usage: wait S"},
