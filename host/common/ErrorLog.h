@@ -19,7 +19,8 @@ public:
     static constexpr int kLinesPerRun = 100;
     static constexpr std::size_t kLongestLine = 300;
 
-    /// From now on, keeps the errors in that folder, which no other game uses while this one runs.
+    /// From now on, keeps the errors in that folder, which no other game uses while this one runs, and names the files
+    /// in it from there.
     static void keepIn(const std::string& folder);
     /// For tests: called on the log's thread as soon as a run's file has taken its place, before the thread goes on, as
     /// the file stands when a game ends while the disk is slow to answer the rename. Set it before `keepIn`.
