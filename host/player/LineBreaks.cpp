@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/text/HeldTogether.h"
 #include "engine/text/ThaiWords.h"
 #include "engine/text/WordJoiner.h"
 #include "host/player/HeldPlaces.h"
@@ -44,6 +45,19 @@ icu::BreakIterator& lineBreaksOf(VTLanguageType language) {
     return *iterator;
 }
 
+/// ICU's words, which tell a particle from the first letter of a word.
+icu::BreakIterator& wordsOf(VTLanguageType language) {
+    static std::map<VTLanguageType, std::unique_ptr<icu::BreakIterator>> iterators;
+    std::unique_ptr<icu::BreakIterator>& iterator = iterators[language];
+    if (!iterator) {
+        const icu::Locale locale(vantor2d::lineRulesLocaleOf(language).c_str());
+        UErrorCode status = U_ZERO_ERROR;
+        iterator.reset(icu::BreakIterator::createWordInstance(locale, status));
+        if (U_FAILURE(status) || !iterator) throw std::runtime_error(std::string("no words for ") + locale.getName());
+    }
+    return *iterator;
+}
+
 icu::UnicodeString unicodeOf(std::u32string_view text) {
     return icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(text.data()),
                                          static_cast<int32_t>(text.size()));
@@ -65,6 +79,29 @@ std::pair<std::u32string, std::size_t> withoutJoiners(std::u32string_view text, 
     return {plain, at < text.size() ? plainAt : plain.size()};
 }
 
+/// The word of ICU's dictionary that starts at the code point `at`, up to the next boundary.
+std::u32string_view wordAt(std::u32string_view text, std::size_t at, VTLanguageType language) {
+    const icu::UnicodeString unicode = unicodeOf(text);
+    icu::BreakIterator& words = wordsOf(language);
+    words.setText(unicode);
+    const int32_t next = words.following(unicode.moveIndex32(0, static_cast<int32_t>(at)));
+    const auto end =
+        next == icu::BreakIterator::DONE ? text.size() : static_cast<std::size_t>(unicode.countChar32(0, next));
+    return text.substr(at, end - at);
+}
+
+/// What the rules of the languages hold together across the break.
+LineBreak judgeByRules(std::u32string_view text, std::size_t at, VTLanguageType language) {
+    switch (engine::holdingAcross(text.substr(0, at), text.substr(at), wordAt(text, at, language))) {
+        case engine::Holding::Count: return LineBreak::PartsCount;
+        case engine::Holding::Particle: return LineBreak::ParticleStartsLine;
+        case engine::Holding::LetterShape: return LineBreak::PartsLetterShape;
+        case engine::Holding::Compound: return LineBreak::PartsCompound;
+        case engine::Holding::Apart: return LineBreak::Fits;
+    }
+    return LineBreak::Fits;
+}
+
 LineBreak judgeReadLineBreak(std::u32string_view text, std::size_t at, VTLanguageType language) {
     if (at == 0 || at >= text.size() || isNewLine(text[at - 1])) return LineBreak::Fits;
     const vantor2d::Typesetting& typesetting = vantor2d::typesettingOf(language);
@@ -79,6 +116,7 @@ LineBreak judgeReadLineBreak(std::u32string_view text, std::size_t at, VTLanguag
         (partsWordOfOurs(text, at) || engine::partsThaiNegation(text.substr(0, at), text.substr(at)))) {
         return LineBreak::InsideWord;
     }
+    if (const LineBreak byRules = judgeByRules(text, at, language); byRules != LineBreak::Fits) return byRules;
     if (!breaks.isBoundary(unicode.moveIndex32(0, static_cast<int32_t>(at)))) {
         return typesetting.hasWordsWithoutSpaces && partsWordsThatIcuJoins(text, at) ? LineBreak::Fits
                                                                                      : LineBreak::InsideWord;
@@ -114,6 +152,10 @@ const char* describe(LineBreak judgement) {
         case LineBreak::InsideHeldWord: return "breaks inside a word that had room on its line";
         case LineBreak::MarkStartsLine: return "starts a line with a mark that may not start one";
         case LineBreak::MarkEndsLine: return "ends a line with a mark that may not end one";
+        case LineBreak::PartsCount: return "parts a number from its classifier or counter";
+        case LineBreak::ParticleStartsLine: return "starts a line with a particle or a demonstrative";
+        case LineBreak::PartsLetterShape: return "parts a letter from the shape that it names";
+        case LineBreak::PartsCompound: return "parts a compound";
     }
     return "";
 }

@@ -198,7 +198,6 @@ TEST_F(PackTest, JapanesePhrasesAndChineseWordsAreJoinedInTheTextsThatTheGameSet
         "soon": "กลับมาใน 2 ชม."},
         "Guide": {"g": "#Tap# to free it!"}, "GuideHighlight": {"g": "free"}, "Notification": {"n": "กลับมานะ"},
         "Date": {"Hours": "ชั่วโมง"}})");
-    source("text/Th/measures.txt", "# Classifiers\nด่าน\n");
     translateTheRest("a.json", english);
     build();
 
@@ -234,10 +233,10 @@ TEST_F(PackTest, JapanesePhrasesAndChineseWordsAreJoinedInTheTextsThatTheGameSet
     EXPECT_EQ(text("Game/GameText-En", "lives"), "Lives for {0}\u00A0hours, not 2 more hours");
     // What follows a number may be shorter than any unit.
     EXPECT_EQ(text("Game/GameText-En", "soon"), "Back in 2 h");
-    // Thai keeps a number with a classifier of its own list as well, and sets the next word right after it.
+    // Thai keeps a number with its classifier as well, and sets the next word right after it.
     EXPECT_EQ(text("Game/GameText-Th", "race"), "ผ่าน {0}\u00A0ด่าน!");
-    EXPECT_EQ(text("Game/GameText-Th", "lean"), "ทุก {0} ตา");
-    EXPECT_EQ(text("Game/GameText-Th", "lives"), "ชีวิต {0}\u00A0ชั่วโมงทุก 2 วัน");
+    EXPECT_EQ(text("Game/GameText-Th", "lean"), "ทุก {0}\u00A0ตา");
+    EXPECT_EQ(text("Game/GameText-Th", "lives"), "ชีวิต {0}\u00A0ชั่วโมงทุก 2\u00A0วัน");
 }
 
 TEST_F(PackTest, ConfigurationIsMergedAndEncrypted) {
