@@ -168,16 +168,15 @@ struct WholeWords::Sources {
 
 namespace {
 
-/// What the rules of the languages hold, which no dictionary does: a particle as a word holds it to a phrase, the rest
-/// as a word.
+/// What the rules of the languages hold, which no dictionary does, as firmly as a word: a phrase longer than its line
+/// then breaks after a particle rather than before it (同士を|自由に).
 void holdByRules(std::u32string_view text, const std::vector<bool>& wordStarts, std::vector<Hold>& held) {
     for (std::size_t at = 1; at < text.size(); ++at) {
         std::size_t end = at + 1;
         while (end < text.size() && !wordStarts[end]) ++end;
-        const engine::Holding holding =
-            engine::holdingAcross(text.substr(0, at), text.substr(at), text.substr(at, end - at));
-        if (holding != engine::Holding::Apart)
-            hold(held, at, holding == engine::Holding::Particle ? Hold::Phrase : Hold::Word);
+        const std::u32string_view word = text.substr(at, end - at);
+        if (engine::holdingAcross(text.substr(0, at), text.substr(at), word) != engine::Holding::Apart)
+            held[at] = Hold::Word;
     }
 }
 
