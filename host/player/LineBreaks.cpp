@@ -32,28 +32,20 @@ bool isNewLine(char32_t letter) {
     return letter == U'\n' || letter == U'\r' || letter == U'\u2028' || letter == U'\u2029';
 }
 
-/// One for each language, made at first use: making one reads the dictionaries.
-icu::BreakIterator& lineBreaksOf(VTLanguageType language) {
-    static std::map<VTLanguageType, std::unique_ptr<icu::BreakIterator>> iterators;
-    std::unique_ptr<icu::BreakIterator>& iterator = iterators[language];
-    if (!iterator) {
-        const icu::Locale locale(vantor2d::lineRulesLocaleOf(language).c_str());
-        UErrorCode status = U_ZERO_ERROR;
-        iterator.reset(icu::BreakIterator::createLineInstance(locale, status));
-        if (U_FAILURE(status) || !iterator) throw std::runtime_error(std::string("no breaks for ") + locale.getName());
-    }
-    return *iterator;
-}
+/// Where ICU's rules may break a line, or where its dictionary's words start, which tell a particle from the first
+/// letter of a word.
+enum class Parts { Lines, Words };
 
-/// ICU's words, which tell a particle from the first letter of a word.
-icu::BreakIterator& wordsOf(VTLanguageType language) {
-    static std::map<VTLanguageType, std::unique_ptr<icu::BreakIterator>> iterators;
-    std::unique_ptr<icu::BreakIterator>& iterator = iterators[language];
+/// One of each for each language, made at first use: making one reads the dictionaries.
+icu::BreakIterator& breaksOf(VTLanguageType language, Parts parts) {
+    static std::map<std::pair<VTLanguageType, Parts>, std::unique_ptr<icu::BreakIterator>> iterators;
+    std::unique_ptr<icu::BreakIterator>& iterator = iterators[{language, parts}];
     if (!iterator) {
         const icu::Locale locale(vantor2d::lineRulesLocaleOf(language).c_str());
         UErrorCode status = U_ZERO_ERROR;
-        iterator.reset(icu::BreakIterator::createWordInstance(locale, status));
-        if (U_FAILURE(status) || !iterator) throw std::runtime_error(std::string("no words for ") + locale.getName());
+        iterator.reset(parts == Parts::Lines ? icu::BreakIterator::createLineInstance(locale, status)
+                                             : icu::BreakIterator::createWordInstance(locale, status));
+        if (U_FAILURE(status) || !iterator) throw std::runtime_error(std::string("no breaks for ") + locale.getName());
     }
     return *iterator;
 }
@@ -82,7 +74,7 @@ std::pair<std::u32string, std::size_t> withoutJoiners(std::u32string_view text, 
 /// The word of ICU's dictionary that starts at the code point `at`, up to the next boundary.
 std::u32string_view wordAt(std::u32string_view text, std::size_t at, VTLanguageType language) {
     const icu::UnicodeString unicode = unicodeOf(text);
-    icu::BreakIterator& words = wordsOf(language);
+    icu::BreakIterator& words = breaksOf(language, Parts::Words);
     words.setText(unicode);
     const int32_t next = words.following(unicode.moveIndex32(0, static_cast<int32_t>(at)));
     const auto end =
@@ -110,7 +102,7 @@ LineBreak judgeReadLineBreak(std::u32string_view text, std::size_t at, VTLanguag
         if (kMayNotEndLine.find(text[at - 1]) != kMayNotEndLine.npos) return LineBreak::MarkEndsLine;
     }
     const icu::UnicodeString unicode = unicodeOf(text);
-    icu::BreakIterator& breaks = lineBreaksOf(language);
+    icu::BreakIterator& breaks = breaksOf(language, Parts::Lines);
     breaks.setText(unicode);
     if (typesetting.hasWordsWithoutSpaces &&
         (partsWordOfOurs(text, at) || engine::partsThaiNegation(text.substr(0, at), text.substr(at)))) {
