@@ -67,6 +67,8 @@ TEST(LineBreaks, AreJudgedByTheWordsAndMarksOfTheLanguage) {
         {Japanese, "このブースターは、となり|同士を自由に", LineBreak::InsidePhrase},
         {Japanese, "回そう！5回|ごとにジャックポット", LineBreak::InsidePhrase},
         {Japanese, "動かせないよ。|その場でそろえて", LineBreak::Fits},
+        // A comma ends a phrase although the model of phrases leans to go on.
+        {Japanese, "このブースターは、|となり同士を自由に", LineBreak::Fits},
         // Phrases that ICU parts and budoux's model holds.
         {Japanese, "各段階のご|ほうびを受け取ろう", LineBreak::InsidePhrase},
         {Japanese, "獲得して受け|取っていないごほうびだよ！", LineBreak::InsidePhrase},

@@ -276,6 +276,12 @@ std::vector<Hold> WholeWords::holds(std::u32string_view text) const {
     if (sources_->chinese) sources_->holdChineseWords(text, held);
     if (sources_->phrases) sources_->holdPhrases(text, held);
     sources_->holdOurWords(text, held);
+    // A line may always break after a comma, a stop or a colon, where the phrase model may still lean to go on; a
+    // joiner there would keep the line from breaking at all.
+    constexpr std::u32string_view kStops = U"、。，．！？：；";
+    for (std::size_t at = 1; at < text.size(); ++at) {
+        if (kStops.find(text[at - 1]) != kStops.npos) held[at] = Hold::Free;
+    }
     if (!held.empty()) held[0] = Hold::Free;
     return held;
 }
