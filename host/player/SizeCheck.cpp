@@ -1,14 +1,11 @@
 #include "host/player/SizeCheck.h"
 
-#include <algorithm>
-
 #include "engine/base/Log.h"
 #include "engine/input/MenuItem.h"
-#include "engine/scene/View.h"
 #include "host/player/PlateCheck.h"
 #include "host/player/SceneSearch.h"
+#include "ui/layout/Fitting.h"
 #include "ui/layout/PictureLettering.h"
-#include "ui/menus/MenuItemSpriteExt.h"
 #include "ui/text/LabelExt.h"
 
 using namespace engine;
@@ -16,34 +13,16 @@ using namespace engine;
 namespace player {
 namespace {
 
-/// The smallest size at which a text reads on a phone, in points of the screen's 480: about 10.5 dp.
-constexpr float kSmallestSize = 14;
 /// What a title on a ribbon keeps of its English size at least.
 constexpr float kLeastShareOfEnglish = 0.5f;
 /// What the fitting's search may leave a size short by.
 constexpr float kRounding = 0.1f;
-/// A phone's screen, 16:9, is this many points tall.
-constexpr float kPhoneHeight = 480.f * 16 / 9;
 
-/// A screen shorter than a phone's in points, as a tablet's 3:4, is at least as tall as a phone's in fact, so that its
-/// points are larger by as much; the dialogs, which shrink to fit its height, keep their size on it.
-float phonePointsPerPoint() {
-    return std::max(1.f, kPhoneHeight / View::size().height);
-}
-
-/// A button breathes and gives under a finger about the scale at which it rests, where its text is judged.
-float restingShare(const Node& node) {
-    float share = 1;
-    for (const Node* up = &node; up; up = up->getParent()) {
-        const auto* button = dynamic_cast<const plumvale::MenuItemSpriteExt*>(up);
-        if (button && button->getScaleY() > 0) share *= button->getOriginalScale() / button->getScaleY();
-    }
-    return share;
-}
-
-/// What an em of it measures up its lines, in points of a phone's screen.
+/// What an em of it measures up its lines, in points of a phone's screen, with every button that holds it at rest:
+/// a button breathes and gives under a finger about the scale at which it rests, where its text is judged.
 float setSize(const Node& label, float fontSize) {
-    return fontSize * label.toWorldTransform().yAxis.length() * restingShare(label) * phonePointsPerPoint();
+    const float swing = plumvale::swingOfButtons(label);
+    return swing > 0 ? fontSize * label.toWorldTransform().yAxis.length() / swing * plumvale::phonePointsPerPoint() : 0;
 }
 
 bool isOnButton(const Node& node) {
@@ -76,9 +55,11 @@ struct SetText {
 };
 
 void judge(const SetText& text, std::vector<Misplacement>& found) {
-    if (text.size < kSmallestSize - kRounding) {
-        found.push_back(
-            {Misfit::TextTooSmall, text.name, {}, formatText("%.1f points, under %.0f", text.size, kSmallestSize)});
+    if (text.size < plumvale::kSmallestTextSize - kRounding) {
+        found.push_back({Misfit::TextTooSmall,
+                         text.name,
+                         {},
+                         formatText("%.1f points, under %.0f", text.size, plumvale::kSmallestTextSize)});
     } else if (text.isTitle && text.size < kLeastShareOfEnglish * text.english - kRounding) {
         found.push_back({Misfit::TitleShrunk,
                          text.name,
