@@ -19,4 +19,10 @@ float inkOverlap(const engine::Label& upper, const engine::Label& lower, float g
     return above && below ? std::max(0.f, below->top() + gap - above->bottom()) : 0;
 }
 
+void liftClearOf(engine::Label& one, engine::Label& other, float gap) {
+    const bool isOneAbove = one.getPosition().y > other.getPosition().y;
+    engine::Label& upper = isOneAbove ? one : other;
+    upper.setPositionY(upper.getPosition().y + inkOverlap(upper, isOneAbove ? other : one, gap));
+}
+
 }  // namespace plumvale

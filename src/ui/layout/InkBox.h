@@ -15,4 +15,8 @@ std::optional<engine::Rect> inkInParent(const engine::Label& label);
 /// height that most letters keep. Zero where they keep the gap.
 float inkOverlap(const engine::Label& upper, const engine::Label& lower, float gap);
 
+/// Of two texts of one parent set one above the other upright, as a badge's figure and word, lifts the upper until
+/// their glyphs keep the gap, so that the lower stays clear of what lies below it, such as a card's button.
+void liftClearOf(engine::Label& one, engine::Label& other, float gap);
+
 }  // namespace plumvale

@@ -9,16 +9,6 @@ namespace {
 /// What the figure and the word keep between their glyphs, outlines included, in units.
 constexpr float kInkGap = 4;
 
-/// The marks above and below a word's letters, such as the hook of a Vietnamese Ả, reach out of its line and into
-/// the figure's: the upper of the two moves up until their glyphs keep the gap, so that the badge's foot stays clear of
-/// what lies below it, such as a card's button.
-void keepInksApart(LabelExt& figure, LabelExt& word) {
-    const bool isWordBelow = word.getPosition().y < figure.getPosition().y;
-    LabelExt& upper = isWordBelow ? figure : word;
-    const float overlap = inkOverlap(upper, isWordBelow ? word : figure, units(kInkGap));
-    upper.setPositionY(upper.getPosition().y + overlap);
-}
-
 }  // namespace
 
 DiscountNode* DiscountNode::create(int percentage) {
@@ -51,8 +41,9 @@ bool DiscountNode::init(int percentage, const DiscountOptions& options) {
         LabelExt* figure =
             addLabel(std::to_string(percentage) + "%", getLabelFontSize_1(), Typeface::Latin, getLabelPosition_1());
         word_ = addLabel(gameText("SpecialOffer.off"), getLabelFontSize_2(), Typeface::Balanced, getLabelPosition_2());
-        // Upright, where their lines stand one above the other.
-        keepInksApart(*figure, *word_);
+        // The marks of the word, as the hook of a Vietnamese Ả, reach out of its line: upright, the figure lifts
+        // clear of them.
+        liftClearOf(*figure, *word_, units(kInkGap));
         figure->setRotation(options.rotation);
     }
     word_->setRotation(options.rotation);
