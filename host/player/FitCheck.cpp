@@ -18,6 +18,7 @@
 #include "engine/text/WordJoiner.h"
 #include "host/player/CoverCheck.h"
 #include "host/player/ForcedBreaks.h"
+#include "host/player/InkMeeting.h"
 #include "host/player/LastLines.h"
 #include "host/player/LineBreaks.h"
 #include "host/player/LinesApart.h"
@@ -189,8 +190,9 @@ bool isPasserBy(const Node& node) {
 
 namespace {
 
-/// Whether a glyph of one reaches into a glyph of the other by more than a touch where both show: the mark above a
-/// letter, which the boxes of the lines leave out, in a figure of the line above. Compared in the first one's space.
+/// Whether the ink of a glyph of one reaches into the ink of a glyph of the other by more than a touch where both show:
+/// the mark above a letter, which the boxes of the lines leave out, in a figure of the line above. Their boxes are
+/// compared in the first one's space, and only those that meet are read for their ink.
 bool glyphsMeet(const Shown& a, const Shown& b, const Transform& toFirst) {
     // The labels of a row, as a countdown's numbers and units, are one text, set close without a gap in some scripts.
     const Node* row = a.node->getParent();
@@ -203,9 +205,11 @@ bool glyphsMeet(const Shown& a, const Shown& b, const Transform& toFirst) {
     const std::vector<Label::GlyphInk> theirs = second.glyphInks();
     for (const Label::GlyphInk& mine : first.glyphInks()) {
         for (const Label::GlyphInk& their : theirs) {
-            const Rect shared = mine.box.intersection(toFirst.applyToRect(their.box));
-            if (isEmpty(shared)) continue;
-            const Rect meeting = firstToWorld.applyToRect(shared).intersection(shown);
+            const Rect boxes =
+                firstToWorld.applyToRect(mine.box.intersection(toFirst.applyToRect(their.box))).intersection(shown);
+            if (std::min(boxes.size.width, boxes.size.height) <= kGlyphsTouch) continue;
+            const std::optional<Rect> ink = inkMeeting(first, mine, second, their);
+            const Rect meeting = ink ? ink->intersection(shown) : Rect{};
             if (std::min(meeting.size.width, meeting.size.height) > kGlyphsTouch) return true;
         }
     }

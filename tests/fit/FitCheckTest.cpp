@@ -98,6 +98,25 @@ TEST_F(FitCheck, FindsTheMarkAboveALetterInTheFigureAboveItWhereTheirLinesBarely
     EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
 }
 
+TEST_F(FitCheck, FindsGlyphsWhoseInkMeetsButNotOnesWhoseBoxesMeetInCornersWithoutInk) {
+    // A glyph's box holds more than its ink, as a Devanagari letter's whose vowel curls under it. The tail of a p set
+    // on the top of a d's stem meets it; set the other way, in the blank corners of their boxes beside the stems, it
+    // does not, though their boxes reach as far into each other.
+    const Vec2 middle = View::size().center();
+    constexpr float kReach = 2.5f;
+    for (const bool stemOnStem : {true, false}) {
+        showBareScreen();
+        LabelExt* lower = text("d", middle, {.size = 150});
+        LabelExt* upper = text("p", middle, {.size = 150});
+        const Rect below = *player::inkOf(*lower);
+        const Rect above = *player::inkOf(*upper);
+        const float across = stemOnStem ? below.right() - above.left() - kReach : below.left() - above.right() + kReach;
+        upper->setPosition(upper->getPosition() + Vec2(across, below.top() - above.bottom() - kReach));
+        EXPECT_EQ(kinds(), stemOnStem ? std::vector{player::Misfit::LabelOverLabel} : std::vector<player::Misfit>{})
+            << (stemOnStem ? "stem on stem" : "blank corners");
+    }
+}
+
 TEST_F(FitCheck, FindsABadgeOnTheAccentOfAWordButNotOneClearOfIt) {
     setLanguage(VTLanguageType::Vietnamese);
     LabelExt* word = text("Miễn phí", View::size().center(), {.size = 120});
