@@ -51,8 +51,6 @@ constexpr LabelStyle kNoticeStyle{.size = {90, {{lang::Zh | lang::Zht | lang::Ja
                                   .color = {99, 242, 255},
                                   .outline = {{0, 108, 128}, 4},
                                   .fitBox = {1300, 400}};
-/// What the name's glyphs keep from the level's below it, in units.
-constexpr float kNameGap = 4;
 constexpr Color kEnoughColor{41, 183, 15}, kShortColor{234, 0, 0};
 constexpr LabelStyle kAmountStyle{.size = 80, .typeface = Typeface::Latin, .color = kEnoughColor};
 
@@ -161,7 +159,7 @@ bool TownBuildingAlert::createView() {
                        kLevelStyle),
               this, {kMid, kTopEdge - 195});
     // The tail of a letter of the name, as the g of the Vietnamese "Chuồng ngựa", keeps off the marks of the level.
-    level->setPositionY(level->getPosition().y - inkOverlap(*name, *level, units(kNameGap)));
+    dropClearOf(*level, *name, units(kInkGap));
     closeMenuItem_ = place(MenuItemSpriteExt::create("Common/button_close_7.png", [this] { closeMenuItemAction(); }),
                            menu_, {kRightEdge - 70, kTopEdge - 265});
 

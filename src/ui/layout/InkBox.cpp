@@ -25,4 +25,8 @@ void liftClearOf(engine::Label& one, engine::Label& other, float gap) {
     upper.setPositionY(upper.getPosition().y + inkOverlap(upper, isOneAbove ? other : one, gap));
 }
 
+void dropClearOf(engine::Label& lower, const engine::Label& upper, float gap) {
+    lower.setPositionY(lower.getPosition().y - inkOverlap(upper, lower, gap));
+}
+
 }  // namespace plumvale

@@ -6,6 +6,9 @@
 
 namespace plumvale {
 
+/// What two texts set one above the other keep between their glyphs, outlines included, in units.
+constexpr float kInkGap = 4;
+
 /// Where a text's glyphs have ink, outline and the marks above and below its lines included, in its parent's points;
 /// none for a text that shows nothing.
 std::optional<engine::Rect> inkInParent(const engine::Label& label);
@@ -18,5 +21,9 @@ float inkOverlap(const engine::Label& upper, const engine::Label& lower, float g
 /// Of two texts of one parent set one above the other upright, as a badge's figure and word, lifts the upper until
 /// their glyphs keep the gap, so that the lower stays clear of what lies below it, such as a card's button.
 void liftClearOf(engine::Label& one, engine::Label& other, float gap);
+
+/// Lowers the lower of two such texts until their glyphs keep the gap, where the room lies below them, as under a
+/// name and the level beneath it.
+void dropClearOf(engine::Label& lower, const engine::Label& upper, float gap);
 
 }  // namespace plumvale

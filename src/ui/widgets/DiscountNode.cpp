@@ -4,12 +4,6 @@
 #include "ui/layout/InkBox.h"
 
 namespace plumvale {
-namespace {
-
-/// What the figure and the word keep between their glyphs, outlines included, in units.
-constexpr float kInkGap = 4;
-
-}  // namespace
 
 DiscountNode* DiscountNode::create(int percentage) {
     // Thai says "off" first.
