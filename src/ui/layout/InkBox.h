@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/text/Label.h"
 
 namespace plumvale {
@@ -9,13 +7,10 @@ namespace plumvale {
 /// What two texts set one above the other keep between their glyphs, outlines included, in units.
 constexpr float kInkGap = 4;
 
-/// Where a text's glyphs have ink, outline and the marks above and below its lines included, in its parent's points;
-/// none for a text that shows nothing.
-std::optional<engine::Rect> inkInParent(const engine::Label& label);
-
-/// How far the glyphs of the upper of two texts of one parent come down into a gap over the glyphs of the lower, in
-/// the parent's points: the marks of a line, such as the hook of a Vietnamese Ả or the tail of a g, reach out of the
-/// height that most letters keep. Zero where they keep the gap.
+/// How far the ink of the upper of two texts of one parent, outline and the marks above and below their lines
+/// included, comes down into a gap over the ink of the lower that stands under it, in the parent's points: the marks
+/// of a line, such as the hook of a Vietnamese Ả or the tail of a g, reach out of the height that most letters keep.
+/// Zero where they keep the gap.
 float inkOverlap(const engine::Label& upper, const engine::Label& lower, float gap);
 
 /// Of two texts of one parent set one above the other upright, as a badge's figure and word, lifts the upper until
