@@ -33,6 +33,47 @@ TEST_P(WayHome, FromTheMomentTheGoalsAreMetKeepsTheWinAndItsLives) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, WayHome, testing::ValuesIn(kWonLevels));
 
+/// A number that `state` or `liveops` prints, the first after `from`.
+int valueIn(const std::string& out, const std::string& key, std::size_t from = 0) {
+    const std::size_t at = out.find('"' + key + "\": ", from);
+    return at == std::string::npos ? -1 : std::stoi(out.substr(at + key.size() + 4));
+}
+
+/// A moment of the celebration of a win, and how the driver waits for it.
+struct LeftWin {
+    const char* moment;
+    const char* wait;
+};
+
+class LeavingAWin : public testing::TestWithParam<LeftWin> {};
+
+/// The app goes to the background, as a window does when it is closed, and the system ends it there.
+TEST_P(LeavingAWin, KeepsTheWinItsStreakAndItsDepositAndCostsNoLife) {
+    const engine::TemporaryFolder folder;
+    const std::string data = " --data " + folder.path("data");
+    // Two wins make a streak of two and fill the piggy bank a little; the third is left as it is won.
+    const ProgramRun left =
+        drive("level 33\nautoplay\nhome 90\nlevel 34\nautoplay\nhome 90\nliveops\nlevel 35\nautoplay\n" +
+                  std::string(GetParam().wait) + "background\n",
+              data.substr(1));
+    ASSERT_EQ(left.status, 0) << left.errors;
+    ASSERT_EQ(valueIn(left.out, "streak"), 2) << left.out;
+
+    // Minutes later, while a life taken for the level would not yet be back.
+    const ProgramRun back = drive("until MainMenuLayer\nstate\nliveops\n", "--time 2026-12-26T12:20:00Z" + data);
+    ASSERT_EQ(back.status, 0) << back.errors;
+    EXPECT_EQ(valueIn(back.out, "level"), 36) << back.out;
+    EXPECT_EQ(valueIn(back.out, "lives"), 5) << back.out;
+    EXPECT_EQ(valueIn(back.out, "streak"), 3) << back.out;
+    EXPECT_GT(valueIn(back.out, "piggy"), valueIn(left.out, "piggy")) << back.out << left.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, LeavingAWin,
+                         testing::Values(LeftWin{"AsTheGoalsAreMet", ""},
+                                         LeftWin{"InTheBanner", "until LevelCompletedAlert 30\n"},
+                                         LeftWin{"InTheBonusTime", "until SkipBonusMenuItem 30\nwait 1\n"}),
+                         [](const testing::TestParamInfo<LeftWin>& info) { return info.param.moment; });
+
 TEST(WayHomeFromAQuitDialog, PlaysOn) {
     // At once, while the dialog still comes in and takes no back key.
     const ProgramRun run = drive("level 15\nmove\nback\nhome 30\nstate\n");
