@@ -64,6 +64,8 @@ std::string Store::priceOf(const std::string& product) const {
 void Store::purchase(const std::string& product) {
     context_.note("staticPurchaseProduct", {product});
     if (const std::string outcome = context_.settings.takeOutcome("store", "purchases"); !outcome.empty()) {
+        // As a store whose sheet the system ended, or whose connection dropped: the game hears nothing more of it.
+        if (outcome == "silent") return;
         return context_.later([this, product, outcome] { settle(product, outcome); });
     }
     context_.cards.show(
