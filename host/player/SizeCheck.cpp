@@ -1,9 +1,16 @@
 #include "host/player/SizeCheck.h"
 
+#include <map>
+#include <set>
+
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
 #include "engine/input/MenuItem.h"
+#include "host/player/PictureInk.h"
 #include "host/player/PlateCheck.h"
 #include "host/player/SceneSearch.h"
+#include "ui-lib/text/VTLanguageManager.h"
+#include "ui-lib/widgets/VTLabelSpriteFrame.h"
 #include "ui/layout/Fitting.h"
 #include "ui/layout/PictureLettering.h"
 #include "ui/text/LabelExt.h"
@@ -75,6 +82,38 @@ std::string letteredName(const Node& picture, const plumvale::Lettering& letteri
     return nameOf(picture) + " lettered \"" + words + "\"";
 }
 
+/// How tall the ink of those characters stands, in points, set at the smallest size in the font of the game's numbers.
+float inkAtTheSmallestSize(const std::string& text) {
+    // It depends only on which characters there are, which a clock's seconds soon repeat.
+    const std::u32string letters = toUtf32(text);
+    const std::set<char32_t> kinds(letters.begin(), letters.end());
+    const std::string key = toUtf8(std::u32string(kinds.begin(), kinds.end()));
+    static std::map<std::string, float> known;
+    const auto [found, isNew] = known.emplace(key, 0.f);
+    if (!isNew) return found->second;
+    Retained<Label> label = Label::create(key, vantor2d::kDefaultFontName, plumvale::kSmallestTextSize);
+    if (const std::optional<Rect> ink = label ? inkOf(*label) : std::nullopt) found->second = ink->size.height;
+    return found->second;
+}
+
+/// A text drawn in pictures has no font size: the ink of its pictures, as they are shown, must stand as tall as that of
+/// its characters in the game's number font at 14 points. Their outline is drawn as ink, as a label's is.
+void judgePictureText(const Node& text, std::vector<Misplacement>& found) {
+    const auto* pictures = dynamic_cast<const vantor2d::VTLabelSpriteFrame*>(&text);
+    const std::optional<Rect> ink = inkOfPictureText(text);
+    const float swing = plumvale::swingOfButtons(text);
+    if (!pictures || !ink || swing <= 0) return;
+    const float shown = ink->size.height / swing * plumvale::phonePointsPerPoint();
+    const float least = inkAtTheSmallestSize(pictures->getString());
+    if (shown < least - kRounding) {
+        found.push_back({Misfit::TextTooSmall,
+                         nameOf(text),
+                         {},
+                         formatText("ink %.1f points high, under %.1f: the number font's at %.0f points", shown, least,
+                                    plumvale::kSmallestTextSize)});
+    }
+}
+
 }  // namespace
 
 void checkTextSizes(const std::vector<const Label*>& labels, const std::vector<const Node*>& pictures,
@@ -94,6 +133,7 @@ void checkTextSizes(const std::vector<const Label*>& labels, const std::vector<c
                   found);
         }
     }
+    for (const Node* text : textsInPictures(pictures)) judgePictureText(*text, found);
 }
 
 }  // namespace player
