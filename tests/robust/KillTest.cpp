@@ -10,12 +10,12 @@ namespace plumvale {
 namespace {
 
 /// Where a claim stands after a kill: never paid at or before `after`, paid for certain past `until`, and either in
-/// between. A purchase that the store has taken and no screen has credited yet waits instead, as pending or as a step
-/// of a chained offer that its screen still offers.
+/// between. A purchase that the store has surely taken, past `waitsAfter`, and that no screen has credited yet waits
+/// instead, as pending or as a step of a chained offer that its screen still offers.
 struct ClaimWindow {
     int after = 0;
     int until = 0;
-    bool waits = false;
+    int waitsAfter = INT_MAX;
 };
 
 ClaimWindow windowOf(const KilledJourney& kills, const Claim& claim) {
@@ -31,7 +31,11 @@ ClaimWindow windowOf(const KilledJourney& kills, const Claim& claim) {
             }));
             return {save.first, save.last};
         }
-        case PaidBy::TheStore: return {kills.lastsFrom(kills.firstStep(from, putsTheOrderInPlace)), INT_MAX, true};
+        // A power cut may keep the order's rename alone before its folder's sync makes it last, or lose it.
+        case PaidBy::TheStore: {
+            const int order = kills.firstStep(from, putsTheOrderInPlace);
+            return {order, INT_MAX, kills.lastsFrom(order)};
+        }
     }
     return {};
 }
@@ -51,7 +55,7 @@ bool addsUp(const std::vector<Claim>& claims, const std::vector<ClaimWindow>& wi
             const bool paid =
                 place == open.end() ? step > windows[each].until : (chosen >> (place - open.begin()) & 1u) != 0;
             if (paid) counts = counts + claims[each].gives;
-            if (!paid && windows[each].waits && step > windows[each].after) ++pending;
+            if (!paid && step > windows[each].waitsAfter) ++pending;
         }
         if (counts == next && pending == next.pending + next.owed) return true;
     }

@@ -175,6 +175,48 @@ TEST(Files, APowerCutUndoesTheNewNamesThatNoSyncOfTheirFolderMadeLast) {
     }
 }
 
+/// A power cut that loses one change alone of a draft made beside a file, and another draft made and renamed over the
+/// file after it, and what it leaves of each.
+struct LostAlone {
+    const char* what;
+    int losing;
+    std::optional<std::string> draft;
+    std::optional<std::string> file;
+    std::optional<std::string> renamed;
+};
+
+TEST(Files, APowerCutMayLoseAnyOneChangeThatNoSyncMadeLastAndKeepTheLaterOnes) {
+    // The second draft's making is not among those that it can lose alone: its rename took the name that it gave.
+    const LostAlone cases[] = {
+        {"the first draft's making", 1, std::nullopt, "second", std::nullopt},
+        {"the rename", 2, "first", "old", "second"},
+        {"none, past the last", 3, "first", "second", std::nullopt},
+    };
+    for (const LostAlone& tried : cases) {
+        SCOPED_TRACE(tried.what);
+        const TemporaryFolder folder;
+        const std::string draft = folder.path("draft");
+        const std::string file = folder.path("file");
+        const std::string renamed = file + Files::kDraftSuffix;
+        if (const pid_t child = fork(); child == 0) {
+            FileFaults::cutAt(std::numeric_limits<int>::max());
+            const bool made = Files::write(file, "old") && Files::writeDraft(draft, "first") &&
+                              Files::writeDraft(renamed, "second") && Files::rename(renamed, file);
+            if (!made) _exit(EXIT_FAILURE);
+            FileFaults::cutAt(static_cast<int>(FileFaults::steps().size()) + 1, tried.losing);
+            std::ignore = Files::syncFolder(folder.path());
+            _exit(EXIT_SUCCESS);
+        } else {
+            int status = 0;
+            waitpid(child, &status, 0);
+            ASSERT_TRUE(WIFSIGNALED(status));
+        }
+        EXPECT_EQ(Files::readText(draft), tried.draft);
+        EXPECT_EQ(Files::readText(file), tried.file);
+        EXPECT_EQ(Files::readText(renamed), tried.renamed);
+    }
+}
+
 /// How a folder two deep is made before a power cut: whether the sync of the folder that holds the outer one fails,
 /// and whether the folder is asked for again after that.
 struct NewFolderCase {
