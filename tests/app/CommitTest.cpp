@@ -321,6 +321,42 @@ TEST_F(Commit, ALaunchLooksAtTheFileOfEveryListedDraftThatIsGoneAndSaysWhenItLac
     }
 }
 
+TEST_F(Commit, ADraftTakenFromBesideItsCommitBeforeItsRenameIsReportedAsATornSave) {
+    const std::string user = FileConfig::getUserDataFilePath();
+    const std::string draft = listed({user, "user 2"}).draft;
+    // Something beside the game takes the draft once the list is in place.
+    FileFaults::failWhen([draft, listInPlace = syncsTheListsFolder()](const FileFaults::Step& step) mutable {
+        if (listInPlace(step)) unlink(draft.c_str());
+        return false;
+    });
+    const engine::LogCapture log;
+    const bool committed = commitChanges({{user, "user 2"}, {FileConfig::getAppDataFilePath(), "app 2"}});
+    FileFaults::failWhen(nullptr);
+    EXPECT_TRUE(committed);
+    EXPECT_TRUE(log.hasOneErrorAbout("A save was torn: userdata.bin")) << testing::PrintToString(log.errors);
+    EXPECT_EQ(Files::readText(FileConfig::getAppDataFilePath()), "app 2");
+}
+
+TEST_F(Commit, ALaunchMakesTheSavesFoldersBeforeItFinishesAListThatChangesAFileInOne) {
+    const std::string user = FileConfig::getUserDataFilePath();
+    const auto renamesTheUserFile = [&](int, const FileFaults::Step& step) {
+        return step.change == FileFaults::Change::Rename && step.path == user;
+    };
+    const auto commitBoth = [&] {
+        std::ignore = commitChanges({{user, "user 2"}, {FileConfig::getUserDataFilePathForBackup(), std::nullopt}});
+    };
+    ASSERT_EQ(saveKilledAt(renamesTheUserFile, commitBoth), Ending::Killed);
+    // The backups' folder gone meanwhile, as a cleaner or the player may leave it: the copy's removal is made.
+    ASSERT_TRUE(Files::removeFolder(FileConfig::getBackupDirectory()));
+
+    const engine::LogCapture log;
+    finishCommits();
+    EXPECT_EQ(log.errors, std::vector<std::string>());
+    EXPECT_EQ(standingList(), "");
+    EXPECT_EQ(Files::readText(user), "user 2");
+    EXPECT_TRUE(Files::folderExists(FileConfig::getBackupDirectory()));
+}
+
 TEST_F(Commit, AKillHalfwayThroughADraftLeavesTheOldSavesAndTheNextLaunchRemovesEveryStrayDraft) {
     const auto writesTheSecondDraft = [drafts = 0](int, const FileFaults::Step& step) mutable {
         return step.change == FileFaults::Change::Write && ++drafts == 2;
