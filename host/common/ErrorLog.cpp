@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <string_view>
 #include <thread>
@@ -37,6 +38,9 @@ struct Keeper {
     std::thread thread;
     bool stopping = false;
     std::string path;
+    /// The data folder, as the file layer names the files in it: the file names them from there on.
+    std::string folder;
+    std::function<void()> inPlace;
     std::vector<std::string> queued;
     /// The errors of this run taken so far, the one that says the rest are left out included.
     int taken = 0;
@@ -62,6 +66,31 @@ std::string utcNow(const char* format) {
     return {text, std::strftime(text, sizeof text, format, &parts)};
 }
 
+/// A path of that folder names the file in it, and the folder alone is called so: the log is the player's to send, and
+/// the folder's full path would give away the name of their account.
+std::string relativeTo(std::string_view folder, std::string error) {
+    const auto endsAName = [&](std::size_t at) {
+        return at >= error.size() || std::string_view(" :,;'\")").find(error[at]) != std::string_view::npos;
+    };
+    for (std::size_t at = error.find(folder); at != std::string::npos; at = error.find(folder, at)) {
+        std::size_t end = at + folder.size();
+        if (end < error.size() && error[end] == '/' && !endsAName(end + 1)) {
+            error.erase(at, end + 1 - at);
+            continue;
+        }
+        if (end < error.size() && error[end] == '/') ++end;
+        if (!endsAName(end)) {
+            // Another folder whose name begins with this one's.
+            at = end;
+            continue;
+        }
+        constexpr std::string_view kItsName = "the data folder";
+        error.replace(at, end - at, kItsName);
+        at += kItsName.size();
+    }
+    return error;
+}
+
 /// An error as one line of the file: its own line breaks would part it, and a long one is cut where a character ends.
 std::string lineOf(std::string_view error) {
     std::size_t end = error.size();
@@ -75,22 +104,34 @@ std::string lineOf(std::string_view error) {
     return line + '\n';
 }
 
-void writeAll(int file, std::string_view text) {
+/// False where the file would not take it all, as on a full disk.
+bool writeAll(int file, std::string_view text) {
     while (!text.empty()) {
         const ssize_t wrote = ::write(file, text.data(), text.size());
         if (wrote < 0 && errno == EINTR) continue;
-        if (wrote <= 0) return;
+        if (wrote <= 0) return false;
         text.remove_prefix(static_cast<std::size_t>(wrote));
     }
+    return true;
 }
 
-/// What the file holds, where it is a file of this log's size: never through a link in its place.
+/// The file at the path, where it is a plain file: never through a link in its place, and never waiting on a FIFO
+/// there, whose open would hold the thread, and with it the game's end, until something else opened it too.
+int openPlainFile(const std::string& path, int flags) {
+    const int file = ::open(path.c_str(), flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    struct stat about {};
+    if (file < 0 || (fstat(file, &about) == 0 && S_ISREG(about.st_mode))) return file;
+    ::close(file);
+    return -1;
+}
+
+/// What the file holds, where it is a file of this log's size.
 std::string readLog(const std::string& path) {
-    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    const int file = openPlainFile(path, O_RDONLY);
     if (file < 0) return {};
     struct stat about {};
     std::string text;
-    if (fstat(file, &about) == 0 && S_ISREG(about.st_mode) && static_cast<std::size_t>(about.st_size) <= kLargestFile) {
+    if (fstat(file, &about) == 0 && static_cast<std::size_t>(about.st_size) <= kLargestFile) {
         text.resize(static_cast<std::size_t>(about.st_size));
         const ssize_t read = ::read(file, text.data(), text.size());
         text.resize(read > 0 ? static_cast<std::size_t>(read) : 0);
@@ -115,21 +156,34 @@ std::string lastRuns(const std::string& log, int runs) {
     return kept;
 }
 
-/// The runs that the file keeps, then this one's heading, in the file's place at once, so that a kill leaves the old
-/// file or the new one, each whole. The file then takes this run's lines at its end.
-int beginRun(const std::string& path) {
+/// A draft of the file, made anew: only this game writes into the folder, so whatever stands at its name was left by
+/// a run that ended while it wrote, or put in its way, such as a link, through which the draft must not be written.
+/// False where it could not be written whole, which leaves no draft.
+bool writeDraft(const std::string& draft, std::string_view text) {
+    ::unlink(draft.c_str());
+    const int file = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (file < 0) return false;
+    const bool written = writeAll(file, text);
+    if (::close(file) == 0 && written) return true;
+    ::unlink(draft.c_str());
+    return false;
+}
+
+/// The runs that the file keeps, then this one's heading and its first lines, in the file's place at once, so that a
+/// kill leaves the old file or the new one, each whole, and a game that ends while a slow disk renames it still finds
+/// its first errors there: the last line of a game that runs out of time to save is often its only one. The file then
+/// takes this run's later lines at its end.
+int beginRun(const std::string& path, std::string_view firstLines, const std::function<void()>& inPlace) {
     const std::string log = lastRuns(readLog(path), ErrorLog::kRunsKept - 1) + std::string(kRunHeading) + "Plumvale " +
-                            kVersion + ", " + utcNow("%Y-%m-%d %H:%M:%S UTC") + '\n';
+                            kVersion + ", " + utcNow("%Y-%m-%d %H:%M:%S UTC") + '\n' + std::string(firstLines);
     const std::string draft = path + ".tmp";
-    const int file = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (file < 0) return -1;
-    writeAll(file, log);
-    ::close(file);
+    if (!writeDraft(draft, log)) return -1;
     if (std::rename(draft.c_str(), path.c_str()) != 0) {
         ::unlink(draft.c_str());
         return -1;
     }
-    return ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW);
+    if (inPlace) inPlace();
+    return openPlainFile(path, O_WRONLY | O_APPEND);
 }
 
 void writeForever() {
@@ -139,12 +193,16 @@ void writeForever() {
         all.wake.wait(lock, [&] { return !all.queued.empty() || all.stopping; });
         if (all.queued.empty()) return;
         const std::vector<std::string> lines = std::exchange(all.queued, {});
+        const std::function<void()> inPlace = all.inPlace;
         lock.unlock();
-        // The file is begun at the run's first error, so that the runs without any keep none and push out none.
-        if (!std::exchange(all.begun, true)) all.file = beginRun(all.path);
         std::string text;
         for (const std::string& line : lines) text += line;
-        if (all.file >= 0) writeAll(all.file, text);
+        // The file is begun at the run's first error, so that the runs without any keep none and push out none.
+        if (!std::exchange(all.begun, true)) {
+            all.file = beginRun(all.path, text, inPlace);
+        } else if (all.file >= 0) {
+            writeAll(all.file, text);
+        }
         lock.lock();
         all.done += lines.size();
         all.written.notify_all();
@@ -158,7 +216,8 @@ void take(engine::LogLevel level, std::string_view error) {
     std::lock_guard lock(all.mutex);
     if (all.taken > ErrorLog::kLinesPerRun) return;
     const bool last = ++all.taken > ErrorLog::kLinesPerRun;
-    all.queued.push_back(lineOf(last ? "More errors follow; the log keeps no more of this run's" : error));
+    all.queued.push_back(lineOf(last ? "More errors follow; the log keeps no more of this run's"
+                                     : relativeTo(all.folder, std::string(error))));
     ++all.made;
     all.wake.notify_one();
 }
@@ -177,13 +236,21 @@ void ErrorLog::keepIn(const std::string& folder) {
     Keeper& all = keeper();
     {
         std::lock_guard lock(all.mutex);
-        all.path = (std::filesystem::path(folder) / kFileName).string();
+        const std::filesystem::path named = std::filesystem::absolute(folder).lexically_normal();
+        all.folder = (named.has_filename() ? named : named.parent_path()).string();
+        all.path = (named / kFileName).string();
         all.stopping = false;
         all.taken = 0;
         all.begun = false;
         all.thread = std::thread(writeForever);
     }
     engine::Log::setSink(take, waitUntilWritten);
+}
+
+void ErrorLog::whenInPlace(std::function<void()> look) {
+    Keeper& all = keeper();
+    std::lock_guard lock(all.mutex);
+    all.inPlace = std::move(look);
 }
 
 void ErrorLog::stop() {

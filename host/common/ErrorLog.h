@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 namespace host {
@@ -18,8 +19,12 @@ public:
     static constexpr int kLinesPerRun = 100;
     static constexpr std::size_t kLongestLine = 300;
 
-    /// From now on, keeps the errors in that folder, which no other game uses while this one runs.
+    /// From now on, keeps the errors in that folder, which no other game uses while this one runs, and names the files
+    /// in it from there.
     static void keepIn(const std::string& folder);
+    /// For tests: called on the log's thread as soon as a run's file has taken its place, before the thread goes on, as
+    /// the file stands when a game ends while the disk is slow to answer the rename. Set it before `keepIn`.
+    static void whenInPlace(std::function<void()> look);
     /// Writes what is left and ends the thread: errors then go to standard error alone.
     static void stop();
 };

@@ -17,12 +17,18 @@ namespace fs = std::filesystem;
 namespace host {
 namespace {
 
-bool findPackage() {
+/// Says why the game cannot start. False.
+bool refuse(const std::string& reason, std::string* whyNot) {
+    Log::error(reason);
+    if (whyNot) *whyNot = reason;
+    return false;
+}
+
+bool findPackage(std::string* whyNot) {
     std::error_code error;
     const fs::path package = fs::read_symlink("/proc/self/exe", error).parent_path() / "package";
     if (!fs::is_directory(package / "Config", error)) {
-        Log::error("The game's package is missing from " + package.string() + "; scripts/play builds it");
-        return false;
+        return refuse("The game's package is missing from " + package.string() + "; scripts/play builds it", whyNot);
     }
     Files::setPackageRoot(package.string());
     return true;
@@ -35,8 +41,8 @@ std::string environment(const char* name) {
 
 }  // namespace
 
-std::unique_ptr<Installation> Installation::open(std::string dataFolder) {
-    if (!findPackage()) return nullptr;
+std::unique_ptr<Installation> Installation::open(std::string dataFolder, std::string* whyNot) {
+    if (!findPackage(whyNot)) return nullptr;
 
     std::unique_ptr<Installation> installation(new Installation);
     std::error_code error;
@@ -44,7 +50,7 @@ std::unique_ptr<Installation> Installation::open(std::string dataFolder) {
         dataFolder = fs::temp_directory_path(error) / "plumvale-XXXXXX";
         if (mkdtemp(dataFolder.data())) installation->temporaryFolder_ = dataFolder;
     }
-    return installation->holdDataFolder(fs::absolute(dataFolder, error)) ? std::move(installation) : nullptr;
+    return installation->holdDataFolder(fs::absolute(dataFolder, error), whyNot) ? std::move(installation) : nullptr;
 }
 
 std::string Installation::defaultDataFolder() {
@@ -52,18 +58,16 @@ std::string Installation::defaultDataFolder() {
     return (dataHome.starts_with('/') ? dataHome : environment("HOME") + "/.local/share") + "/plumvale";
 }
 
-bool Installation::holdDataFolder(const std::string& folder) {
+bool Installation::holdDataFolder(const std::string& folder, std::string* whyNot) {
     // A new one lasts through a power cut, as the saves in it do.
     Files::createFolder(folder);
     lockFile_ = ::open((folder + "/.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (lockFile_ < 0 || access(folder.c_str(), W_OK) != 0) {
-        Log::error("Cannot write to the data folder " + folder + ": " + std::strerror(errno));
-        return false;
+        return refuse("Cannot write to the data folder " + folder + ": " + std::strerror(errno), whyNot);
     }
     // The system drops the lock however the process ends, so a crash never leaves the folder locked.
     if (flock(lockFile_, LOCK_EX | LOCK_NB) != 0) {
-        Log::error("Another Plumvale is running with the data folder " + folder);
-        return false;
+        return refuse("Another Plumvale is running with the data folder " + folder, whyNot);
     }
     Files::setWritableFolder(folder);
     ErrorLog::keepIn(folder);

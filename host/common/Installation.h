@@ -9,8 +9,9 @@ namespace host {
 /// can open for as long as this exists.
 class Installation {
 public:
-    /// Hands both to the engine. An empty `dataFolder` is a new, temporary one. Null after one line on standard error.
-    static std::unique_ptr<Installation> open(std::string dataFolder);
+    /// Hands both to the engine. An empty `dataFolder` is a new, temporary one. Null after one line on standard error,
+    /// which `whyNot` is given too where the caller has another way to tell the player.
+    static std::unique_ptr<Installation> open(std::string dataFolder, std::string* whyNot = nullptr);
     /// $XDG_DATA_HOME/plumvale.
     static std::string defaultDataFolder();
 
@@ -20,7 +21,7 @@ public:
 
 private:
     Installation() = default;
-    bool holdDataFolder(const std::string& folder);
+    bool holdDataFolder(const std::string& folder, std::string* whyNot);
 
     int lockFile_ = -1;
     std::string temporaryFolder_;

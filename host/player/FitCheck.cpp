@@ -539,8 +539,12 @@ void checkButtons(const Board& board, std::vector<Misplacement>& found) {
 Misfit misfitOf(LineBreak judgement) {
     switch (judgement) {
         case LineBreak::InsideWord:
-        case LineBreak::InsideHeldWord: return Misfit::BreaksInsideWord;
-        case LineBreak::InsidePhrase: return Misfit::BreaksInsidePhrase;
+        case LineBreak::InsideHeldWord:
+        case LineBreak::PartsCount:
+        case LineBreak::PartsLetterShape:
+        case LineBreak::PartsCompound: return Misfit::BreaksInsideWord;
+        case LineBreak::InsidePhrase:
+        case LineBreak::ParticleStartsLine: return Misfit::BreaksInsidePhrase;
         default: return Misfit::BreaksAtMark;
     }
 }

@@ -29,7 +29,7 @@ enum class Misfit {
     LinesOnLines,
     /// Its glyphs run off the face of a plate that a background picture paints.
     LabelOffPlate,
-    /// A Japanese line broken between two words of a phrase.
+    /// A Japanese line broken between two words of a phrase, or a line that starts with a particle or a demonstrative.
     BreaksInsidePhrase,
     /// A short word alone on a paragraph's last line, where the lines could have been balanced.
     LoneShortLastLine,

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/text/HeldTogether.h"
 #include "engine/text/ThaiWords.h"
 #include "engine/text/WordJoiner.h"
 #include "host/player/HeldPlaces.h"
@@ -31,14 +32,19 @@ bool isNewLine(char32_t letter) {
     return letter == U'\n' || letter == U'\r' || letter == U'\u2028' || letter == U'\u2029';
 }
 
-/// One for each language, made at first use: making one reads the dictionaries.
-icu::BreakIterator& lineBreaksOf(VTLanguageType language) {
-    static std::map<VTLanguageType, std::unique_ptr<icu::BreakIterator>> iterators;
-    std::unique_ptr<icu::BreakIterator>& iterator = iterators[language];
+/// Where ICU's rules may break a line, or where its dictionary's words start, which tell a particle from the first
+/// letter of a word.
+enum class Parts { Lines, Words };
+
+/// One of each for each language, made at first use: making one reads the dictionaries.
+icu::BreakIterator& breaksOf(VTLanguageType language, Parts parts) {
+    static std::map<std::pair<VTLanguageType, Parts>, std::unique_ptr<icu::BreakIterator>> iterators;
+    std::unique_ptr<icu::BreakIterator>& iterator = iterators[{language, parts}];
     if (!iterator) {
         const icu::Locale locale(vantor2d::lineRulesLocaleOf(language).c_str());
         UErrorCode status = U_ZERO_ERROR;
-        iterator.reset(icu::BreakIterator::createLineInstance(locale, status));
+        iterator.reset(parts == Parts::Lines ? icu::BreakIterator::createLineInstance(locale, status)
+                                             : icu::BreakIterator::createWordInstance(locale, status));
         if (U_FAILURE(status) || !iterator) throw std::runtime_error(std::string("no breaks for ") + locale.getName());
     }
     return *iterator;
@@ -65,6 +71,29 @@ std::pair<std::u32string, std::size_t> withoutJoiners(std::u32string_view text, 
     return {plain, at < text.size() ? plainAt : plain.size()};
 }
 
+/// The word of ICU's dictionary that starts at the code point `at`, up to the next boundary.
+std::u32string_view wordAt(std::u32string_view text, std::size_t at, VTLanguageType language) {
+    const icu::UnicodeString unicode = unicodeOf(text);
+    icu::BreakIterator& words = breaksOf(language, Parts::Words);
+    words.setText(unicode);
+    const int32_t next = words.following(unicode.moveIndex32(0, static_cast<int32_t>(at)));
+    const auto end =
+        next == icu::BreakIterator::DONE ? text.size() : static_cast<std::size_t>(unicode.countChar32(0, next));
+    return text.substr(at, end - at);
+}
+
+/// What the rules of the languages hold together across the break.
+LineBreak judgeByRules(std::u32string_view text, std::size_t at, VTLanguageType language) {
+    switch (engine::holdingAcross(text.substr(0, at), text.substr(at), wordAt(text, at, language))) {
+        case engine::Holding::Count: return LineBreak::PartsCount;
+        case engine::Holding::Particle: return LineBreak::ParticleStartsLine;
+        case engine::Holding::LetterShape: return LineBreak::PartsLetterShape;
+        case engine::Holding::Compound: return LineBreak::PartsCompound;
+        case engine::Holding::Apart: return LineBreak::Fits;
+    }
+    return LineBreak::Fits;
+}
+
 LineBreak judgeReadLineBreak(std::u32string_view text, std::size_t at, VTLanguageType language) {
     if (at == 0 || at >= text.size() || isNewLine(text[at - 1])) return LineBreak::Fits;
     const vantor2d::Typesetting& typesetting = vantor2d::typesettingOf(language);
@@ -73,12 +102,13 @@ LineBreak judgeReadLineBreak(std::u32string_view text, std::size_t at, VTLanguag
         if (kMayNotEndLine.find(text[at - 1]) != kMayNotEndLine.npos) return LineBreak::MarkEndsLine;
     }
     const icu::UnicodeString unicode = unicodeOf(text);
-    icu::BreakIterator& breaks = lineBreaksOf(language);
+    icu::BreakIterator& breaks = breaksOf(language, Parts::Lines);
     breaks.setText(unicode);
     if (typesetting.hasWordsWithoutSpaces &&
         (partsWordOfOurs(text, at) || engine::partsThaiNegation(text.substr(0, at), text.substr(at)))) {
         return LineBreak::InsideWord;
     }
+    if (const LineBreak byRules = judgeByRules(text, at, language); byRules != LineBreak::Fits) return byRules;
     if (!breaks.isBoundary(unicode.moveIndex32(0, static_cast<int32_t>(at)))) {
         return typesetting.hasWordsWithoutSpaces && partsWordsThatIcuJoins(text, at) ? LineBreak::Fits
                                                                                      : LineBreak::InsideWord;
@@ -114,6 +144,10 @@ const char* describe(LineBreak judgement) {
         case LineBreak::InsideHeldWord: return "breaks inside a word that had room on its line";
         case LineBreak::MarkStartsLine: return "starts a line with a mark that may not start one";
         case LineBreak::MarkEndsLine: return "ends a line with a mark that may not end one";
+        case LineBreak::PartsCount: return "parts a number from its classifier or counter";
+        case LineBreak::ParticleStartsLine: return "starts a line with a particle or a demonstrative";
+        case LineBreak::PartsLetterShape: return "parts a letter from the shape that it names";
+        case LineBreak::PartsCompound: return "parts a compound";
     }
     return "";
 }

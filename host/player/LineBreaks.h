@@ -6,7 +6,9 @@
 
 /// Whether a line may break where a label broke it, judged apart from the game's own line breaker by the rules of the
 /// language's typesetting: a dictionary knows the words of a script without spaces, Korean breaks only at spaces, and
-/// Japanese and Chinese keep some marks off a line's ends.
+/// Japanese and Chinese keep some marks off a line's ends. What a reader holds together although every dictionary
+/// parts it, a number and its counter, a particle and what it follows, a letter and its shape and a compound, is
+/// judged by the rules of the languages alone, apart from the dictionaries that the packer joins words by.
 namespace player {
 
 enum class LineBreak {
@@ -22,6 +24,14 @@ enum class LineBreak {
     MarkStartsLine,
     /// An opening mark that may not end a line does.
     MarkEndsLine,
+    /// Between a number and its classifier or counter (สอง|ครั้ง, 한 |칸씩).
+    PartsCount,
+    /// Before a particle or a demonstrative, which never starts a line (同士|を, ไอเทม|นี้).
+    ParticleStartsLine,
+    /// Between a Latin letter and the shape that it names (T |形).
+    PartsLetterShape,
+    /// Between the two words of a compound (จับ|คู่).
+    PartsCompound,
 };
 
 /// A break before the code point `at` of the text, in that language. A break after a new line is always right. The

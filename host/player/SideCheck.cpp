@@ -1,14 +1,15 @@
 #include "host/player/SideCheck.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include "engine/base/Log.h"
 #include "engine/graphics/NineSlice.h"
 #include "engine/scene/View.h"
+#include "host/player/PictureInk.h"
 #include "host/player/PlateCheck.h"
 #include "host/player/SceneSearch.h"
-#include "ui-lib/widgets/VTLabelSpriteFrame.h"
 #include "ui/layout/PictureFaces.h"
 #include "ui/menus/MenuItemSpriteExt.h"
 
@@ -75,13 +76,7 @@ bool passesTheSides(const Node& node) {
 /// The texts set in letters, and those set in pictures such as a clock's digits, which stand among the pictures.
 std::vector<const Node*> textsOf(const std::vector<const Label*>& labels, const std::vector<const Node*>& pictures) {
     std::vector<const Node*> texts(labels.begin(), labels.end());
-    for (const Node* picture : pictures) {
-        for (const Node* up = picture->getParent(); up; up = up->getParent()) {
-            if (!dynamic_cast<const vantor2d::VTLabelSpriteFrame*>(up)) continue;
-            if (std::ranges::find(texts, up) == texts.end()) texts.push_back(up);
-            break;
-        }
-    }
+    std::ranges::copy(textsInPictures(pictures), std::back_inserter(texts));
     std::erase_if(texts, [](const Node* text) { return passesTheSides(*text); });
     return texts;
 }

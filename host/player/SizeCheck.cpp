@@ -1,14 +1,18 @@
 #include "host/player/SizeCheck.h"
 
-#include <algorithm>
+#include <map>
+#include <set>
 
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
 #include "engine/input/MenuItem.h"
-#include "engine/scene/View.h"
+#include "host/player/PictureInk.h"
 #include "host/player/PlateCheck.h"
 #include "host/player/SceneSearch.h"
+#include "ui-lib/text/VTLanguageManager.h"
+#include "ui-lib/widgets/VTLabelSpriteFrame.h"
+#include "ui/layout/Fitting.h"
 #include "ui/layout/PictureLettering.h"
-#include "ui/menus/MenuItemSpriteExt.h"
 #include "ui/text/LabelExt.h"
 
 using namespace engine;
@@ -16,34 +20,16 @@ using namespace engine;
 namespace player {
 namespace {
 
-/// The smallest size at which a text reads on a phone, in points of the screen's 480: about 10.5 dp.
-constexpr float kSmallestSize = 14;
 /// What a title on a ribbon keeps of its English size at least.
 constexpr float kLeastShareOfEnglish = 0.5f;
 /// What the fitting's search may leave a size short by.
 constexpr float kRounding = 0.1f;
-/// A phone's screen, 16:9, is this many points tall.
-constexpr float kPhoneHeight = 480.f * 16 / 9;
 
-/// A screen shorter than a phone's in points, as a tablet's 3:4, is at least as tall as a phone's in fact, so that its
-/// points are larger by as much; the dialogs, which shrink to fit its height, keep their size on it.
-float phonePointsPerPoint() {
-    return std::max(1.f, kPhoneHeight / View::size().height);
-}
-
-/// A button breathes and gives under a finger about the scale at which it rests, where its text is judged.
-float restingShare(const Node& node) {
-    float share = 1;
-    for (const Node* up = &node; up; up = up->getParent()) {
-        const auto* button = dynamic_cast<const plumvale::MenuItemSpriteExt*>(up);
-        if (button && button->getScaleY() > 0) share *= button->getOriginalScale() / button->getScaleY();
-    }
-    return share;
-}
-
-/// What an em of it measures up its lines, in points of a phone's screen.
+/// What an em of it measures up its lines, in points of a phone's screen, with every button that holds it at rest:
+/// a button breathes and gives under a finger about the scale at which it rests, where its text is judged.
 float setSize(const Node& label, float fontSize) {
-    return fontSize * label.toWorldTransform().yAxis.length() * restingShare(label) * phonePointsPerPoint();
+    const float swing = plumvale::swingOfButtons(label);
+    return swing > 0 ? fontSize * label.toWorldTransform().yAxis.length() / swing * plumvale::phonePointsPerPoint() : 0;
 }
 
 bool isOnButton(const Node& node) {
@@ -76,9 +62,11 @@ struct SetText {
 };
 
 void judge(const SetText& text, std::vector<Misplacement>& found) {
-    if (text.size < kSmallestSize - kRounding) {
-        found.push_back(
-            {Misfit::TextTooSmall, text.name, {}, formatText("%.1f points, under %.0f", text.size, kSmallestSize)});
+    if (text.size < plumvale::kSmallestTextSize - kRounding) {
+        found.push_back({Misfit::TextTooSmall,
+                         text.name,
+                         {},
+                         formatText("%.1f points, under %.0f", text.size, plumvale::kSmallestTextSize)});
     } else if (text.isTitle && text.size < kLeastShareOfEnglish * text.english - kRounding) {
         found.push_back({Misfit::TitleShrunk,
                          text.name,
@@ -92,6 +80,38 @@ std::string letteredName(const Node& picture, const plumvale::Lettering& letteri
     std::string words;
     for (const std::string& line : lettering.lines) words += (words.empty() ? "" : " / ") + line;
     return nameOf(picture) + " lettered \"" + words + "\"";
+}
+
+/// How tall the ink of those characters stands, in points, set at the smallest size in the font of the game's numbers.
+float inkAtTheSmallestSize(const std::string& text) {
+    // It depends only on which characters there are, which a clock's seconds soon repeat.
+    const std::u32string letters = toUtf32(text);
+    const std::set<char32_t> kinds(letters.begin(), letters.end());
+    const std::string key = toUtf8(std::u32string(kinds.begin(), kinds.end()));
+    static std::map<std::string, float> known;
+    const auto [found, isNew] = known.emplace(key, 0.f);
+    if (!isNew) return found->second;
+    Retained<Label> label = Label::create(key, vantor2d::kDefaultFontName, plumvale::kSmallestTextSize);
+    if (const std::optional<Rect> ink = label ? inkOf(*label) : std::nullopt) found->second = ink->size.height;
+    return found->second;
+}
+
+/// A text drawn in pictures has no font size: the ink of its pictures, as they are shown, must stand as tall as that of
+/// its characters in the game's number font at 14 points. Their outline is drawn as ink, as a label's is.
+void judgePictureText(const Node& text, std::vector<Misplacement>& found) {
+    const auto* pictures = dynamic_cast<const vantor2d::VTLabelSpriteFrame*>(&text);
+    const std::optional<Rect> ink = inkOfPictureText(text);
+    const float swing = plumvale::swingOfButtons(text);
+    if (!pictures || !ink || swing <= 0) return;
+    const float shown = ink->size.height / swing * plumvale::phonePointsPerPoint();
+    const float least = inkAtTheSmallestSize(pictures->getString());
+    if (shown < least - kRounding) {
+        found.push_back({Misfit::TextTooSmall,
+                         nameOf(text),
+                         {},
+                         formatText("ink %.1f points high, under %.1f: the number font's at %.0f points", shown, least,
+                                    plumvale::kSmallestTextSize)});
+    }
 }
 
 }  // namespace
@@ -113,6 +133,7 @@ void checkTextSizes(const std::vector<const Label*>& labels, const std::vector<c
                   found);
         }
     }
+    for (const Node* text : textsInPictures(pictures)) judgePictureText(*text, found);
 }
 
 }  // namespace player

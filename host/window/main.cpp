@@ -58,9 +58,14 @@ int main(int argc, char** argv) {
 
     FileFaults::slowDown(std::chrono::milliseconds(options->slowDiskMilliseconds));
     // First made and last destroyed: the data folder's lock outlasts the game, which stops its writers as it goes.
-    const auto installation =
-        Installation::open(options->dataFolder.empty() ? Installation::defaultDataFolder() : options->dataFolder);
-    if (!installation) return EXIT_FAILURE;
+    std::string whyNot;
+    const auto installation = Installation::open(
+        options->dataFolder.empty() ? Installation::defaultDataFolder() : options->dataFolder, &whyNot);
+    if (!installation) {
+        // A game started from a launcher has no standard error that anyone reads.
+        Surface::showMessage(plumvale::kProductName, whyNot);
+        return EXIT_FAILURE;
+    }
     const auto surface = Surface::openWindow(plumvale::kProductName, options->size ? *options->size : fittingSize());
     if (!surface) return EXIT_FAILURE;
 

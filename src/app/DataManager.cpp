@@ -69,7 +69,7 @@ void DataManager::unload() {
 }
 
 void DataManager::load() {
-    // Makes the folders too (`checkDataDirectory`), between moving aside what stands in their way and finishing a list.
+    // Makes the folders too, between moving aside what stands in their way and finishing a list.
     finishCommits();
     SaveStep::saveChangedWith(saveChanges);
     const SaveStep::Group group;
@@ -175,10 +175,6 @@ bool DataManager::waitUntilWritten(double seconds) {
         if (!Preferences::flush(secondsLeft()) || !saved) return false;
         if (!SaveWriter::isWriting()) return true;
     }
-}
-
-void DataManager::checkDataDirectory() {
-    SaveFile::createFolders();
 }
 
 void DataManager::notifyCoinsChanged() {

@@ -53,8 +53,6 @@ public:
     /// gives them to write included, for that long at most in all. False when something is left unwritten.
     static bool waitUntilWritten(double seconds);
 
-    static void checkDataDirectory();
-
     static void notifyCoinsChanged();
     static void notifyLifeChanged();
     static void notifyBoosterChanged();

@@ -100,10 +100,8 @@ void MainLayerBoard::thankForPurchase(IAPTransaction* transaction) {
     onPurchaseCompleted(transaction);
 }
 
-void MainLayerBoard::removeChild(Node* child, Cleanup cleanup) {
-    const bool dialog = dynamic_cast<AlertBoard*>(child) != nullptr;
-    LayerBoard::removeChild(child, cleanup);
-    if (dialog && isOnStage()) creditWhenInFront();
+void MainLayerBoard::onAlertDismissed() {
+    if (isOnStage()) creditWhenInFront();
 }
 
 void MainLayerBoard::creditWhenInFront() {

@@ -166,7 +166,7 @@ public:
     virtual void pendingPurchaseCompletedCallback(IAPProductID id);
     void thankForPurchase(IAPTransaction* transaction) override;
     /// A dialog that goes leaves the hub in front again.
-    void removeChild(Node* child, Cleanup cleanup = Cleanup::Yes) override;
+    void onAlertDismissed() override;
 
     // The stars that a won level flies to the chest, on top of the right column: HubLayout.cpp
 

@@ -10,6 +10,7 @@
 #include "host/player/SceneSearch.h"
 #include "merge-ui/store/MergeStoreAlert.h"
 #include "support/UiTest.h"
+#include "ui-lib/widgets/VTLabelSpriteFrame.h"
 #include "ui/Kit.h"
 #include "ui/menus/MenuItemSpriteExt.h"
 #include "ui/pictures/ResourceManager.h"
@@ -211,6 +212,23 @@ TEST_F(FitCheck, FindsATextSetUnderFourteenPointsOfAPhoneByItsOwnScaleOrItsParen
     LabelExt* line = place(makeText("Coins", {.size = 48}), dialog);
     EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
     line->setScale(0.95f);
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::TextTooSmall});
+}
+
+TEST_F(FitCheck, FindsATextInPicturesWhoseInkIsShownSmallerThanAFontsAtFourteenPointsAndABitmapFontByItsEm) {
+    // The clock's digits are pictures with no font size. At its own scale their ink stands taller than the number
+    // font's digits at 14 points, 10.2 points; at 0.6 it does not.
+    ScopedSheet sheet(kMergeCommonSheet);
+    auto* clock = show(VTLabelSpriteFrame::create("11:59:20", "MainMenuLayer/Button/Number/"));
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+    clock->setScale(0.6f);
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::TextTooSmall});
+
+    // A bitmap font's file gives the em that its letters are drawn at: 24.7 points, 12.3 at half.
+    showBareScreen();
+    auto* price = show(LabelExt::createWithBMFont("Font/StorePrice_1.fnt", "$4.99"));
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+    price->setScale(0.5f);
     EXPECT_EQ(kinds(), std::vector{player::Misfit::TextTooSmall});
 }
 

@@ -10,20 +10,28 @@ namespace {
 using enum vantor2d::VTLanguageType;
 using vantor2d::VTLanguageType;
 
+struct Case {
+    VTLanguageType language;
+    /// The break stands at the bar.
+    const char* text;
+    LineBreak judgement;
+};
+
+void expectJudgement(VTLanguageType language, const char* written, LineBreak judgement) {
+    std::u32string text = engine::toUtf32(written);
+    const std::size_t at = text.find(U'|');
+    text.erase(at, 1);
+    EXPECT_EQ(judgeLineBreak(text, at, language), judgement) << written;
+}
+
 TEST(LineBreaks, AreJudgedByTheWordsAndMarksOfTheLanguage) {
-    struct Case {
-        VTLanguageType language;
-        /// The break stands at the bar.
-        const char* text;
-        LineBreak judgement;
-    };
     const Case cases[] = {
         {Thai, "คุณต้องการออกจากเก|มจริงๆ ใช่ไหม?", LineBreak::InsideWord},
         {Thai, "คุณต้องการออกจากเกม|จริงๆ ใช่ไหม?", LineBreak::Fits},
         {Thai, "คุณต้องการออกจากเกมจริงๆ |ใช่ไหม?", LineBreak::Fits},
         {Thai, "จับคู่ข้างจานเพื่อเก็บลูกพี|ชบนนั้น", LineBreak::InsideWord},
         // Between two words that ICU's dictionary reads as one: a loan word that it lacks, a longer word.
-        {Thai, "เพิ่มไอเทม|นี้ขึ้นหนึ่งระดับไหม?", LineBreak::Fits},
+        {Thai, "ลากไปวางบนไอเทม|เพื่อเพิ่มหนึ่งระดับ", LineBreak::Fits},
         {Thai, "คุณได้|ที่ 1! รอบใหม่เริ่มแล้ว", LineBreak::Fits},
         // A negation with its verb, and our own words: fifteen, "is over", the rainbow candy.
         {Thai, "ไม่|มีการเชื่อมต่อ", LineBreak::InsideWord},
@@ -31,7 +39,7 @@ TEST(LineBreaks, AreJudgedByTheWordsAndMarksOfTheLanguage) {
         {Thai, "อีกสิบ|ห้าด่านรออยู่ในสวนสายรุ้ง", LineBreak::InsideWord},
         {Thai, "การแข่งเรือจบ|แล้ว พบกันครั้งหน้า!", LineBreak::InsideWord},
         {Thai, "ลูกอม|สายรุ้ง", LineBreak::InsideWord},
-        {Thai, "อีกสิบห้า|ด่านรออยู่ในสวนสายรุ้ง", LineBreak::Fits},
+        {Thai, "อีกสิบห้าด่าน|รออยู่ในสวนสายรุ้ง", LineBreak::Fits},
         {Japanese, "ゲームを終了しますか|？", LineBreak::MarkStartsLine},
         {Japanese, "「|ゲーム」", LineBreak::MarkEndsLine},
         {Japanese, "ゲームを|終了しますか？", LineBreak::Fits},
@@ -59,6 +67,8 @@ TEST(LineBreaks, AreJudgedByTheWordsAndMarksOfTheLanguage) {
         {Japanese, "このブースターは、となり|同士を自由に", LineBreak::InsidePhrase},
         {Japanese, "回そう！5回|ごとにジャックポット", LineBreak::InsidePhrase},
         {Japanese, "動かせないよ。|その場でそろえて", LineBreak::Fits},
+        // A comma ends a phrase although the model of phrases leans to go on.
+        {Japanese, "このブースターは、|となり同士を自由に", LineBreak::Fits},
         // Phrases that ICU parts and budoux's model holds.
         {Japanese, "各段階のご|ほうびを受け取ろう", LineBreak::InsidePhrase},
         {Japanese, "獲得して受け|取っていないごほうびだよ！", LineBreak::InsidePhrase},
@@ -84,18 +94,39 @@ TEST(LineBreaks, AreJudgedByTheWordsAndMarksOfTheLanguage) {
         {Korean, "다섯 개를 맞추면 폭|탄이 생겨요!", LineBreak::InsideWord},
         {Korean, "3000개부|터 시작", LineBreak::InsideWord},
         {Korean, "다섯 개를 맞추면 |폭탄이 생겨요!", LineBreak::Fits},
+        // A numeral keeps only a counter: this 열 opens.
+        {Korean, "상자를 열 |수 있어요", LineBreak::Fits},
+        // A word that starts with the letter of a particle is none.
+        {Japanese, "ここで|できるよ", LineBreak::Fits},
         {Thai, "สลับตัวพิเศษสองตัวเข้าด้วย|กันเพื่อระเบิดครั้งใหญ่!", LineBreak::InsideWord},
         {Thai, "สลับตัวพิเศษสองตัวเข้าด้วยกัน|เพื่อระเบิดครั้งใหญ่!", LineBreak::Fits},
         {German, "Spar|schwein", LineBreak::InsideWord},
         {German, "Dein |Sparschwein", LineBreak::Fits},
         {German, "Dein\n|Sparschwein", LineBreak::Fits},
     };
-    for (const Case& each : cases) {
-        std::u32string text = engine::toUtf32(each.text);
-        const std::size_t at = text.find(U'|');
-        text.erase(at, 1);
-        EXPECT_EQ(judgeLineBreak(text, at, each.language), each.judgement) << each.text;
-    }
+    for (const Case& each : cases) expectJudgement(each.language, each.text, each.judgement);
+}
+
+/// What every dictionary parts and a reader holds together, as the levels' tutorials broke it, is judged by the rules
+/// of the languages alone.
+TEST(LineBreaks, KeepWhatTheRulesOfTheLanguagesHoldWhereEveryDictionaryPartsIt) {
+    const Case cases[] = {
+        // A number and its classifier, spelled out or in digits, and two numbers that read as one.
+        {Thai, "กระต่ายต้องโดนสอง|ครั้ง ถ้าปล่อยไว้หนึ่งตา", LineBreak::PartsCount},
+        {Thai, "ถ้าปล่อยไว้หนึ่ง|ตา มันจะหายเจ็บ!", LineBreak::PartsCount},
+        {Thai, "แตะสอง|สามครั้งเพื่อผลิตของ", LineBreak::PartsCount},
+        {Thai, "ผ่าน 13 |ด่านสุดยาก", LineBreak::PartsCount},
+        {Korean, "벨트는 이동할 때마다 모든 걸 한 |칸씩 옮겨요.", LineBreak::PartsCount},
+        // A particle and a demonstrative start no line.
+        {Japanese, "このブースターは、となり同士|を自由に入れ替えられるよ。", LineBreak::ParticleStartsLine},
+        {Thai, "เพิ่มไอเทม|นี้ขึ้นหนึ่งระดับไหม?", LineBreak::ParticleStartsLine},
+        {Thai, "จับคู่ข้างจานเพื่อเก็บลูกพีชบน|นั้น", LineBreak::ParticleStartsLine},
+        // A letter keeps the shape that it names, and a compound its words.
+        {SimpleChinese, "五个排成 L 形或 T |形，做出炸弹！", LineBreak::PartsLetterShape},
+        {TraditionalChinese, "五個排成 L |形或 T 形，做出炸彈！", LineBreak::PartsLetterShape},
+        {Thai, "หญ้าเหนียวตัดได้ด้วยการจับ|คู่ติดกับมันเท่านั้น!", LineBreak::PartsCompound},
+    };
+    for (const Case& each : cases) expectJudgement(each.language, each.text, each.judgement);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@ namespace {
 TEST(Programs, WhatCannotWorkGetsOneClearLineAndAFailingExit) {
     const engine::TemporaryFolder folder;
     const std::string data = " --data " + folder.path("data");
+    // Where the window would say it in a box, none shows without a display, and none waits for a click.
+    const std::string headless = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=/ ";
     const struct {
         std::string command;
         const char* complaint;
@@ -23,9 +25,9 @@ TEST(Programs, WhatCannotWorkGetsOneClearLineAndAFailingExit) {
         {"./plumvale-drive --slow-disk 0", "--slow-disk needs MS"},
         {"./plumvale-drive absent.txt", "Cannot read the script"},
         {"./plumvale-drive --host " + folder.write("host.json", "{"), "Cannot use the host's settings"},
-        {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=/ ./plumvale" + data, "no display"},
-        {"./plumvale --data " + folder.write("file", "") + "/data", "Cannot write to the data folder"},
-        {"flock " + folder.path("data/.lock") + " ./plumvale" + data, "Another Plumvale is running"},
+        {headless + "./plumvale" + data, "no display"},
+        {headless + "./plumvale --data " + folder.write("file", "") + "/data", "Cannot write to the data folder"},
+        {"flock " + folder.path("data/.lock") + " " + headless + "./plumvale" + data, "Another Plumvale is running"},
         {"cp plumvale-drive " + folder.path() + " && " + folder.path("plumvale-drive"), "package is missing"},
         {"echo 'jump' | ./plumvale-drive", "line 1, 'jump': unknown command"},
         {"echo 'wait -1' | ./plumvale-drive", "usage: wait S"},
@@ -48,6 +50,22 @@ TEST(Programs, TheDriverEndsWithoutAWordAfterSittingInTheBackgroundForLongerThan
                                     ") | ./plumvale-drive --data " + folder.path("data"));
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.errors, "");
+}
+
+TEST(Programs, FifosInTheErrorLogsPlaceNeitherHoldTheGameAtItsEndNorKeepItsDataFolder) {
+    const engine::TemporaryFolder folder;
+    const std::string data = folder.path("data");
+    ASSERT_EQ(runShell("mkdir " + data + " && mkfifo " + data + "/errors.log " + data + "/errors.log.tmp").status, 0);
+    // A script that fails logs an error, which begins the log's file; a game held at its end would meet the timeout.
+    const ProgramRun failed = runShell("timeout 20 ./plumvale-drive --data " + data, "tap Unicorn\n");
+    EXPECT_EQ(failed.status, EXIT_FAILURE) << failed.errors;
+    // A plain file by then, which a FIFO would not be: reading one would hold the test.
+    EXPECT_EQ(runShell("test -f " + data + "/errors.log && grep -q 'nothing visible is called Unicorn' " + data +
+                       "/errors.log")
+                  .status,
+              0);
+    const ProgramRun next = runShell("./plumvale-drive --data " + data, "wait 0.1\n");
+    EXPECT_EQ(next.status, 0) << next.errors;
 }
 
 TEST(Programs, HelpAndVersionNeedNoDisplay) {

@@ -105,6 +105,26 @@ TEST_F(WindowTest, TheGameSavesAndEndsCleanlyWhenItIsToldTo) {
     EXPECT_NE(run.out.find("userdata.bin"), std::string::npos) << run.out;
 }
 
+TEST_F(WindowTest, WhatKeepsTheGameFromItsDataFolderIsSaidInABoxThatItEndsAfter) {
+    const struct {
+        std::string command;
+        const char* complaint;
+    } cases[] = {
+        {"flock " + folder_.path(".lock") + " ./plumvale --data " + folder_.path(), "Another Plumvale is running"},
+        {"./plumvale --data " + folder_.write("file", "") + "/data", "Cannot write to the data folder"},
+    };
+    for (const auto& [command, complaint] : cases) {
+        SCOPED_TRACE(command);
+        // The box's window is the only one called so: the game never opens its own.
+        const ProgramRun run = runShell(
+            command + " & game=$!; for i in $(seq 100); do box=$(xwininfo -root -tree | grep -o '0x[0-9a-f]* " +
+            "\"Plumvale\"' | cut -d' ' -f1); [ -n \"$box\" ] && break; sleep 0.1; done; " +
+            "[ -n \"$box\" ] && echo box && xdotool key --window $box Return; wait $game; echo $?");
+        EXPECT_EQ(run.out, "box\n1\n") << run.errors;
+        EXPECT_NE(run.errors.find(complaint), std::string::npos) << run.errors;
+    }
+}
+
 TEST_F(WindowTest, ClosedWhileASlowDiskWritesItEndsInTheTimeToLeaveAndTheSavesStayWhole) {
     const std::string data = " --data " + folder_.path("data");
     const auto levelOn = [&] {

@@ -105,17 +105,25 @@ TEST_F(HubStoresTest, APendingPurchaseIsCreditedHereOnce) {
 
 TEST_F(HubStoresTest, APurchaseThatArrivesWhileADialogIsUpWaitsForIt) {
     showHub();
-    hub_->openAlert(QuitGameAlert::create(), {.restart = HubAlertOptions::Restart::Always});
-    player::wait(1);
-    const int before = user()->getCoinCount();
-    leavePending(IAPProductID::Coins1, "pending-2");
-    player::wait(1);
-    EXPECT_EQ(user()->getCoinCount(), before);
+    // Whether or not the dialog runs the chain again once it has gone.
+    for (const auto restart : {HubAlertOptions::Restart::Always, HubAlertOptions::Restart::Never}) {
+        const auto mode = static_cast<int>(restart);
+        hub_->openAlert(QuitGameAlert::create(), {.restart = restart});
+        player::wait(1);
+        const int before = user()->getCoinCount();
+        leavePending(IAPProductID::Coins1, "pending-behind-" + std::to_string(mode));
+        player::wait(1);
+        EXPECT_EQ(user()->getCoinCount(), before) << mode;
 
-    closeAlert();
-    // With the chain finished, the hub credits it once it is in front again.
-    ASSERT_TRUE(player::waitUntil([] { return player::find<PurchaseSuccessLayer>() != nullptr; }, 2));
-    EXPECT_GT(user()->getCoinCount(), before);
+        closeAlert();
+        // With the chain finished, the hub credits it once it is in front again.
+        ASSERT_TRUE(player::waitUntil([] { return player::find<PurchaseSuccessLayer>() != nullptr; }, 2)) << mode;
+        EXPECT_GT(user()->getCoinCount(), before) << mode;
+        ASSERT_TRUE(player::waitUntil([] { return player::find(gameText("Common.Claim")) != nullptr; }, 5)) << mode;
+        player::wait(1);
+        tap(gameText("Common.Claim"));
+        ASSERT_TRUE(player::waitUntil([this] { return !hub_->hasAlert(); }, 3)) << mode;
+    }
 }
 
 TEST_F(HubStoresTest, PurchasesThatWaitedBehindADialogShowOneAfterAnother) {

@@ -198,7 +198,6 @@ TEST_F(PackTest, JapanesePhrasesAndChineseWordsAreJoinedInTheTextsThatTheGameSet
         "soon": "กลับมาใน 2 ชม."},
         "Guide": {"g": "#Tap# to free it!"}, "GuideHighlight": {"g": "free"}, "Notification": {"n": "กลับมานะ"},
         "Date": {"Hours": "ชั่วโมง"}})");
-    source("text/Th/measures.txt", "# Classifiers\nด่าน\n");
     translateTheRest("a.json", english);
     build();
 
@@ -219,12 +218,13 @@ TEST_F(PackTest, JapanesePhrasesAndChineseWordsAreJoinedInTheTextsThatTheGameSet
         }
         return toUtf8(counted);
     };
-    EXPECT_EQ(text("Game/GameText-Ja", "race"), "誰²よ³り²も先³に{0}³レ³ベ³ル²を連³続²でク³リ³ア²し³よ³う！");
+    // A particle holds to what it follows as firmly as the letters of a word.
+    EXPECT_EQ(text("Game/GameText-Ja", "race"), "誰²よ³り³も先³に{0}³レ³ベ³ル³を連³続³でク³リ³ア²し³よ³う！");
     // Words that lean on their neighbour join it, although the dictionary of phrases parts them.
-    EXPECT_EQ(text("Game/GameText-Ja", "lean"), "{0}³回²ご³と²にそ³の²場²で止³め²ち³ゃ³う");
+    EXPECT_EQ(text("Game/GameText-Ja", "lean"), "{0}³回²ご³と³にそ³の²場³で止³め²ち³ゃ³う");
     // A phrase longer than its line breaks first where it nearly parts in two, and inside a word last.
-    EXPECT_EQ(text("Guide/GuideText-Ja", "g"), "#タ³ッ³プ#²し²て¹鎖²を解³放²し³よ³う！");
-    EXPECT_EQ(text("Guide/GuideHighlightText-Ja", "g"), "鎖²を解³放");
+    EXPECT_EQ(text("Guide/GuideText-Ja", "g"), "#タ³ッ³プ#²し²て¹鎖³を解³放²し³よ³う！");
+    EXPECT_EQ(text("Guide/GuideHighlightText-Ja", "g"), "鎖³を解³放");
     EXPECT_EQ(text("Notification/NotificationText-Ja", "n"), "今日のボーナスが実ったよ。");
     // "连续", in a row, and "通关", to clear a level, are words, and a number holds to its measure word.
     EXPECT_EQ(text("Game/GameText-Zh", "race"), "连³续通³关{0}³关！");
@@ -234,10 +234,10 @@ TEST_F(PackTest, JapanesePhrasesAndChineseWordsAreJoinedInTheTextsThatTheGameSet
     EXPECT_EQ(text("Game/GameText-En", "lives"), "Lives for {0}\u00A0hours, not 2 more hours");
     // What follows a number may be shorter than any unit.
     EXPECT_EQ(text("Game/GameText-En", "soon"), "Back in 2 h");
-    // Thai keeps a number with a classifier of its own list as well, and sets the next word right after it.
+    // Thai keeps a number with its classifier as well, and sets the next word right after it.
     EXPECT_EQ(text("Game/GameText-Th", "race"), "ผ่าน {0}\u00A0ด่าน!");
-    EXPECT_EQ(text("Game/GameText-Th", "lean"), "ทุก {0} ตา");
-    EXPECT_EQ(text("Game/GameText-Th", "lives"), "ชีวิต {0}\u00A0ชั่วโมงทุก 2 วัน");
+    EXPECT_EQ(text("Game/GameText-Th", "lean"), "ทุก {0}\u00A0ตา");
+    EXPECT_EQ(text("Game/GameText-Th", "lives"), "ชีวิต {0}\u00A0ชั่วโมงทุก 2\u00A0วัน");
 }
 
 TEST_F(PackTest, ConfigurationIsMergedAndEncrypted) {

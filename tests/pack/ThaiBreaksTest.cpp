@@ -55,7 +55,7 @@ TEST_F(PackTest, OurThaiWordsJoinTheDictionaryThatBreaksTheLines) {
     source("text/Th/words.txt", "# For the tests\nพีช\n");
     build();
     // "ลูก|พีช", a peach, where the system's words alone would give "ลูก|พี|ช".
-    EXPECT_EQ(thaiWordStarts(U"ลูกพีชบนนั้น"), (std::vector<int>{3, 6, 8}));
+    EXPECT_EQ(thaiWordStarts(U"ลูกพีชบนจาน"), (std::vector<int>{3, 6, 8}));
 
     const std::string withOneWord = readFile(folder_.path("package/") + std::string(kThaiDictionary));
     source("text/Th/words.txt", "# For the tests\nพีช\nเซล\n");

@@ -9,6 +9,7 @@
 #include "engine/system/PropertyList.h"
 #include "engine/text/Font.h"
 #include "engine/text/ShapedText.h"
+#include "host/player/LineBreaks.h"
 #include "pack/PackTest.h"
 #include "pack/text/Texts.h"
 #include "ui-lib/text/VTLanguageManager.h"
@@ -99,6 +100,62 @@ TEST_F(PackTest, LinesWithoutSpacesKeepTheirWordsWhole) {
                 for (const std::string& bad : brokenWords(asShown(text.asString()), words.at(language), *font)) {
                     found.push_back(language + " " + table + "." + key + ": " + bad);
                 }
+            }
+        }
+    }
+    for (const std::string& bad : found) ADD_FAILURE() << bad;
+    EXPECT_EQ(found.size(), 0u);
+}
+
+/// Each place where the game's breaker may break a line that fits and the rules of the language hold what it parts.
+std::vector<std::string> breaksThatRulesForbid(const std::u32string& text, vantor2d::VTLanguageType language,
+                                               Font& font) {
+    using player::LineBreak;
+    // Korean parts two letters only inside a word longer than its line.
+    const Boundary fitting =
+        language == vantor2d::VTLanguageType::Korean ? Boundary::BetweenWords : Boundary::BetweenLetters;
+    std::vector<std::string> found;
+    const ShapedText shaped = ShapedText::of(text, font);
+    for (std::size_t i = 0; i + 1 < shaped.clusters.size(); ++i) {
+        if (shaped.clusters[i].after < fitting || shaped.clusters[i].after == Boundary::NewLine) continue;
+        const auto at = static_cast<std::size_t>(shaped.clusters[i + 1].letter);
+        const LineBreak judgement = player::judgeLineBreak(text, at, language);
+        if (judgement == LineBreak::PartsCount || judgement == LineBreak::ParticleStartsLine ||
+            judgement == LineBreak::PartsLetterShape || judgement == LineBreak::PartsCompound) {
+            found.push_back(toUtf8(text.substr(0, at)) + "|" + toUtf8(text.substr(at)) + " (" +
+                            player::describe(judgement) + ")");
+        }
+    }
+    return found;
+}
+
+/// The rules that a reader holds a line by where every dictionary parts it hold in every text that the game sets: a
+/// number keeps its classifier or counter (สองครั้ง, 한 칸씩), a particle or a demonstrative what it follows (同士を,
+/// ไอเทมนี้), a letter its shape (L 形) and a compound its words (จับคู่).
+TEST_F(PackTest, LinesKeepWhatTheRulesOfTheLanguagesHold) {
+    share("text");
+    build();
+    using enum vantor2d::VTLanguageType;
+    struct Written {
+        const char* language;
+        vantor2d::VTLanguageType type;
+        const char* font;
+    };
+    const Written languages[] = {{"Zh", SimpleChinese, vantor2d::kFontNameZH},
+                                 {"Zht", TraditionalChinese, vantor2d::kFontNameZHT},
+                                 {"Ja", Japanese, vantor2d::kFontNameJa},
+                                 {"Th", Thai, vantor2d::kFontNameTh},
+                                 {"Ko", Korean, vantor2d::kFontNameKo}};
+    std::vector<std::string> found;
+    for (const Written& each : languages) {
+        Font* font = Font::find(each.font);
+        ASSERT_TRUE(font) << each.font;
+        for (const std::string table : {"Booster", "Game", "Guide", "GuideHighlight", "Merge"}) {
+            const auto texts = PropertyList::read(Texts::tableFiles().at(table) + "-" + each.language + ".plist");
+            ASSERT_TRUE(texts) << table;
+            for (const auto& [key, text] : texts->asMap()) {
+                for (const std::string& bad : breaksThatRulesForbid(asShown(text.asString()), each.type, *font))
+                    found.push_back(std::string(each.language) + " " + table + "." + key + ": " + bad);
             }
         }
     }

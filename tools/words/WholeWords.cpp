@@ -16,6 +16,7 @@
 #include <stdexcept>
 
 #include "engine/base/Utf8.h"
+#include "engine/text/HeldTogether.h"
 #include "engine/text/LeaningWords.h"
 #include "words/ChineseDictionary.h"
 #include "words/PhraseModel.h"
@@ -158,11 +159,28 @@ struct WholeWords::Sources {
     std::vector<std::u32string> ours;
     mutable std::mutex icuMutex;
 
-    void holdIcuWords(std::u32string_view text, std::vector<Hold>& held) const;
+    /// Gives where ICU's words start.
+    std::vector<bool> holdIcuWords(std::u32string_view text, std::vector<Hold>& held) const;
     void holdChineseWords(std::u32string_view text, std::vector<Hold>& held) const;
     void holdPhrases(std::u32string_view text, std::vector<Hold>& held) const;
     void holdOurWords(std::u32string_view text, std::vector<Hold>& held) const;
 };
+
+namespace {
+
+/// What the rules of the languages hold, which no dictionary does, as firmly as a word: a phrase longer than its line
+/// then breaks after a particle rather than before it (同士を|自由に).
+void holdByRules(std::u32string_view text, const std::vector<bool>& wordStarts, std::vector<Hold>& held) {
+    for (std::size_t at = 1; at < text.size(); ++at) {
+        std::size_t end = at + 1;
+        while (end < text.size() && !wordStarts[end]) ++end;
+        const std::u32string_view word = text.substr(at, end - at);
+        if (engine::holdingAcross(text.substr(0, at), text.substr(at), word) != engine::Holding::Apart)
+            held[at] = Hold::Word;
+    }
+}
+
+}  // namespace
 
 Dictionaries Dictionaries::of(const std::string& contentFolder) {
     return {.japanesePhrases = contentFolder + "/node_modules/budoux/dist/data/models/ja.js", .content = contentFolder};
@@ -185,16 +203,19 @@ WholeWords::WholeWords(Writing writing, const Dictionaries& dictionaries) : sour
 
 WholeWords::~WholeWords() = default;
 
-void WholeWords::Sources::holdIcuWords(std::u32string_view text, std::vector<Hold>& held) const {
+std::vector<bool> WholeWords::Sources::holdIcuWords(std::u32string_view text, std::vector<Hold>& held) const {
     const icu::UnicodeString unicode =
         icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(text.data()), static_cast<int32_t>(text.size()));
     const std::scoped_lock lock(icuMutex);
     icu->setText(unicode);
+    std::vector<bool> starts(text.size() + 1, true);
     int32_t unit = 0;
     for (std::size_t letter = 1; letter < text.size(); ++letter) {
         unit = unicode.moveIndex32(unit, 1);
-        if (!icu->isBoundary(unit)) held[letter] = Hold::Word;
+        starts[letter] = icu->isBoundary(unit);
+        if (!starts[letter]) held[letter] = Hold::Word;
     }
+    return starts;
 }
 
 /// The dictionary's words, a number's measure word, a particle and a negation, run by run of ideographs.
@@ -250,10 +271,17 @@ void WholeWords::Sources::holdOurWords(std::u32string_view text, std::vector<Hol
 
 std::vector<Hold> WholeWords::holds(std::u32string_view text) const {
     std::vector<Hold> held(text.size(), Hold::Free);
-    sources_->holdIcuWords(text, held);
+    const std::vector<bool> icuWordStarts = sources_->holdIcuWords(text, held);
+    holdByRules(text, icuWordStarts, held);
     if (sources_->chinese) sources_->holdChineseWords(text, held);
     if (sources_->phrases) sources_->holdPhrases(text, held);
     sources_->holdOurWords(text, held);
+    // A line may always break after a comma, a stop or a colon, where the phrase model may still lean to go on; a
+    // joiner there would keep the line from breaking at all.
+    constexpr std::u32string_view kStops = U"、。，．！？：；";
+    for (std::size_t at = 1; at < text.size(); ++at) {
+        if (kStops.find(text[at - 1]) != kStops.npos) held[at] = Hold::Free;
+    }
     if (!held.empty()) held[0] = Hold::Free;
     return held;
 }

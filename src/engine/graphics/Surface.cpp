@@ -27,12 +27,14 @@ public:
         if (isRunning_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
-    /// Without a display, SDL falls back on a driver that shows nothing. That counts only when it was asked for.
-    bool isUsable() const {
+    /// Without a display, SDL falls back on a driver that shows nothing.
+    bool isOnADisplay() const {
         if (!isRunning_) return false;
         const std::string_view driver = SDL_GetCurrentVideoDriver();
-        return (driver != kOffscreenDriver && driver != "dummy") || SDL_GetHint(SDL_HINT_VIDEODRIVER);
+        return driver != kOffscreenDriver && driver != "dummy";
     }
+    /// A driver that shows nothing counts only when it was asked for.
+    bool isUsable() const { return isOnADisplay() || (isRunning_ && SDL_GetHint(SDL_HINT_VIDEODRIVER)); }
 
 private:
     bool isRunning_;
@@ -69,6 +71,13 @@ std::optional<PixelSize> Surface::displaySize() {
     SDL_Rect bounds;
     if (!video.isUsable() || SDL_GetDisplayUsableBounds(0, &bounds) != 0) return std::nullopt;
     return PixelSize{bounds.w, bounds.h};
+}
+
+bool Surface::showMessage(const std::string& title, const std::string& text) {
+    // Through the display's own driver: one that shows nothing would have the box wait for a click that never comes.
+    const VideoSystem video;
+    return video.isOnADisplay() &&
+           SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
 }
 
 Surface* Surface::current() {

@@ -19,6 +19,9 @@ public:
     static std::unique_ptr<Surface> openWindow(const std::string& title, PixelSize size);
     /// The room that the desktop has for a window; nothing without a display.
     static std::optional<PixelSize> displaySize();
+    /// A box on the desktop that shows the text until the player closes it, for a program that cannot go on to open
+    /// its window. False at once where there is no display to show it on.
+    static bool showMessage(const std::string& title, const std::string& text);
     /// Null while nothing has been opened.
     static Surface* current();
 

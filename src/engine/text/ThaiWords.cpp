@@ -10,6 +10,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/system/Files.h"
+#include "engine/text/HeldTogether.h"
 
 namespace engine {
 namespace {
@@ -52,6 +53,9 @@ void addWordStarts(std::u32string_view run, int offset, ThBrk* words, std::vecto
         const int position = positions[i];
         if (position <= 0 || position >= static_cast<int>(run.size())) continue;
         if (run.substr(wordStart, position - wordStart) == kNegation) continue;
+        const int wordEnd = i + 1 < count ? positions[i + 1] : static_cast<int>(run.size());
+        const std::u32string_view word = run.substr(position, wordEnd - position);
+        if (holdingAcross(run.substr(0, position), run.substr(position), word) != Holding::Apart) continue;
         starts.push_back(offset + position);
         wordStart = position;
     }

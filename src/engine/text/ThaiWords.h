@@ -9,7 +9,8 @@ namespace engine {
 inline constexpr std::string_view kThaiDictionary = "Text/ThaiWords.tri";
 
 /// The indices of the code points that start a word right after a Thai letter. Empty, and reported once, when the
-/// package lacks the dictionary. A negation is no word of its own: it stays with the verb after it (ไม่จำกัด).
+/// package lacks the dictionary. A negation is no word of its own: it stays with the verb after it (ไม่จำกัด); nor is
+/// what the rules of `engine/text/HeldTogether.h` keep with the word before it (สองครั้ง, ไอเทมนี้, จับคู่).
 std::vector<int> thaiWordStarts(std::u32string_view text);
 
 /// Whether the place between `before` and `after` parts a Thai negation from the word that it denies.

@@ -3,9 +3,7 @@
 #include "ui/menus/MenuItemSpriteExt.h"
 
 namespace plumvale {
-namespace {
 
-/// What the buttons among a node and its parents are scaled by beyond the scale that each rests at.
 float swingOfButtons(const engine::Node& node) {
     float swing = 1;
     for (const engine::Node* up = &node; up; up = up->getParent()) {
@@ -14,8 +12,6 @@ float swingOfButtons(const engine::Node& node) {
     }
     return swing;
 }
-
-}  // namespace
 
 float shownScaleOfParents(const engine::Node& node) {
     const engine::Node* parent = node.getParent();

@@ -21,16 +21,30 @@ inline float phonePointsPerPoint() {
     return std::max(1.f, kPhoneHeight / engine::View::size().height);
 }
 
+/// What the buttons among a node and its parents are scaled by beyond the scale that each rests at, as they breathe,
+/// wobble or give under a finger.
+float swingOfButtons(const engine::Node& node);
+
 /// What a node's parents scale it by, in points of a phone's screen, as far as it stands on stage: 1 off it, and while
 /// a parent pops in from nothing, on its way to its size. A button among them counts at the scale that it rests at,
 /// whether it breathes, wobbles or gives under a finger as the text is fitted.
 float shownScaleOfParents(const engine::Node& node);
 
-/// The scale under which a text of that font size, at its parents' scale, would be shown too small to read; never more
-/// than the scale that it starts from, as fitting never enlarges.
-inline float leastLegibleScale(float fontSize, float parentsScale, float from) {
-    const float shown = fontSize * parentsScale;
+/// A text is shown at its font size times its scale times its parents': the least that one of its own two may be for
+/// it to read, with the other as it is; never more than the value that it starts from, as fitting never enlarges.
+inline float leastLegibleFactor(float otherFactor, float parentsScale, float from) {
+    const float shown = otherFactor * parentsScale;
     return shown > 0 ? std::min(from, kSmallestTextSize / shown) : 0;
+}
+
+/// The scale under which a text of that font size, at its parents' scale, would be shown too small to read.
+inline float leastLegibleScale(float fontSize, float parentsScale, float fromScale) {
+    return leastLegibleFactor(fontSize, parentsScale, fromScale);
+}
+
+/// The font size under which a text at that scale of its own, at its parents' scale, would be shown too small to read.
+inline float leastLegibleFontSize(float scale, float parentsScale, float fromFontSize) {
+    return leastLegibleFactor(scale, parentsScale, fromFontSize);
 }
 
 /// The smallest font of the texts that a node is or holds, in the node's parent's points; none where it holds none.

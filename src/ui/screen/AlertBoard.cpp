@@ -204,7 +204,9 @@ void AlertBoard::fadeAway() {
 void AlertBoard::dismissActionDone() {
     didDismiss_ = true;
     didDismissCallback(this);
+    const Retained<LayerBoard> host = dynamic_cast<LayerBoard*>(getParent());
     removeFromParent();
+    if (host) host->onAlertDismissed();
 }
 
 void AlertBoard::showShadowLayer(bool animated) {

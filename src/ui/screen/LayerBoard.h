@@ -71,6 +71,8 @@ public:
     /// A dialog of this screen credited the purchase, but the credit was written only once the dialog had gone: the
     /// screen thanks the player for it in the dialog's place. A screen that shows no goods arriving ignores it.
     virtual void thankForPurchase(IAPTransaction* /*transaction*/) {}
+    /// A dialog that this layer held has been dismissed and has gone from it.
+    virtual void onAlertDismissed() {}
 
     static int playEffect(SoundEffect effect, bool loop = false);
     void delayPlayEffect(SoundEffect effect, float delay);

@@ -107,7 +107,7 @@ void AnimateLabel::setPerfectWidth(float limit) {
     if (limit <= 0) return;
     // A number in a font runs over its width rather than shrink under the smallest size that reads.
     const float size = label_ ? label_->getFontSize() * label_->getScale() : 0;
-    const float least = size > 0 ? std::min(1.f, kSmallestTextSize / size) : 0;
+    const float least = leastLegibleScale(size, 1, 1);
     setScale(std::max(shrinkFactor(width(), limit), least));
 }
 

@@ -207,8 +207,7 @@ void LabelExt::shrinkFontToBox() {
     };
     if (fitsAt(originalFontSize_)) return;
     // Where even the smallest that reads runs over the box, it stays at that.
-    // The font size under which it would be shown too small to read.
-    const float least = leastLegibleScale(originalScale_, shownScaleOfParents(*this), originalFontSize_);
+    const float least = leastLegibleFontSize(originalScale_, shownScaleOfParents(*this), originalFontSize_);
     if (!fitsAt(least)) return;
 
     float fitting = least;

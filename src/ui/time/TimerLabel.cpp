@@ -24,9 +24,10 @@ void setText(Node* label, const std::string& text) {
     if (auto* pictures = dynamic_cast<VTLabelSpriteFrame*>(label)) pictures->setString(text);
 }
 
+/// A clock in pictures is not fitted: its pictures are drawn at the size of the timer's numbers, and nothing tells how
+/// small they would read. A plate that holds it grows to it.
 void fitToWidth(Node* face, float width) {
     if (auto* letters = dynamic_cast<LabelExt*>(face)) letters->setPerfectWidth(width);
-    if (auto* pictures = dynamic_cast<VTLabelSpriteFrame*>(face)) pictures->setPerfectWidth(width);
     if (auto* row = dynamic_cast<GridNode*>(face)) row->setPerfectWidth(width);
 }
 
@@ -74,9 +75,11 @@ void TimerLabel::onEnter() {
 
 void TimerLabel::keepToPlate() {
     if (!plate_) return;
-    // A clock in a font, or a row of days and hours, keeps the smallest size that reads on its plate.
+    // A clock in a font, or a row of days and hours, keeps the smallest size that reads on its plate; a clock in
+    // pictures, drawn at the size of the timer's numbers, keeps that size.
     const float smallest = face_ ? smallestTextIn(*face_) : 0;
-    plate_->fit(*this, scale_, leastLegibleScale(smallest, shownScaleOfParents(*this), scale_));
+    const bool isPictures = dynamic_cast<VTLabelSpriteFrame*>(face_) != nullptr;
+    plate_->fit(*this, scale_, isPictures ? scale_ : leastLegibleScale(smallest, shownScaleOfParents(*this), scale_));
 }
 
 // Formats

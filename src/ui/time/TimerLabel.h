@@ -40,7 +40,7 @@ public:
     void hiddenFromatNode_1() { hide(Format::Days); }
     void hiddenFromatNode_2() { hide(Format::DaysAndHours); }
     void hiddenFromatNode_3() { hide(Format::Clock); }
-    /// In points.
+    /// In points. A clock in pictures keeps its size.
     void setPerfectWidth(float width);
     /// Keeps it, after every change, to the face of the plate that it is set on, a rectangle of its parent in points,
     /// as `FaceHold` says.

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cctype>
 #include <set>
-#include <sstream>
 
 #include "engine/base/Utf8.h"
 #include "engine/system/PropertyList.h"
@@ -89,28 +88,24 @@ bool marksPhrases(const std::string& language, const std::string& table) {
     return keepsPhrasesTogether(language) && (isOfSentences(table) || table == "Date");
 }
 
-/// The words that the date texts name units by, and the language's own measure words, `text/<language>/measures.txt`
-/// (one a line; a line that starts with `#` is a comment): the Thai classifiers, which a number always comes with.
-std::vector<std::string> unitsOf(const Sources& sources, const Texts& texts, const std::string& language) {
+/// The words that the date texts name units by.
+std::vector<std::string> unitsOf(const Texts& texts, const std::string& language) {
     std::vector<std::string> units;
     for (const auto& [key, unit] : texts.complete(language, "Date")) units.push_back(unit.text());
-    const std::string measures = "text/" + language + "/measures.txt";
-    std::istringstream lines(sources.has(measures) ? sources.read(measures) : "");
-    for (std::string line; std::getline(lines, line);) {
-        if (!line.empty() && !line.starts_with('#')) units.push_back(line);
-    }
     return units;
 }
 
-/// A number holds to its unit in the sentences, and the Japanese and Chinese phrases and words are held together. A
-/// highlight is found in its tutorial's text as the game sets it, so it is marked as it stands there.
+/// A number holds to its unit in the sentences, as to its classifier or counter, and the Japanese and Chinese phrases
+/// and words are held together. A highlight is found in its tutorial's text as the game sets it, so it is marked as it
+/// stands there.
 Texts::Table asShown(const Sources& sources, const Texts& texts, const std::string& language,
                      const std::string& table) {
     Texts::Table shown = texts.complete(language, table);
     if (!isOfSentences(table) && !marksPhrases(language, table)) return shown;
-    const std::vector<std::string> units = unitsOf(sources, texts, language);
+    const std::vector<std::string> units = unitsOf(texts, language);
     const auto withUnits = [&](const Json& text) {
-        return isOfSentences(table) ? keepNumbersWithUnits(text.text(), units, language == "Th") : text.text();
+        return isOfSentences(table) ? keepHeldTogether(keepNumbersWithUnits(text.text(), units, language == "Th"))
+                                    : text.text();
     };
     const Texts::Table guide = texts.complete(language, "Guide");
     const words::Dictionaries dictionaries = words::Dictionaries::of(sources.pathOf("."));

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/base/Utf8.h"
+#include "engine/text/HeldTogether.h"
 
 namespace pack {
 namespace {
@@ -52,6 +53,18 @@ std::string keepNumbersWithUnits(const std::string& text, const std::vector<std:
         const std::u32string_view view(search);
         if (letters[at] == U' ' && endsNumber(view.substr(0, at)) &&
             startsWithUnit(view.substr(at + 1), foldedUnits, wordsRunOn))
+            letters[at] = kNoBreakSpace;
+    }
+    return engine::toUtf8(letters);
+}
+
+std::string keepHeldTogether(const std::string& text) {
+    std::u32string letters = engine::toUtf32(text);
+    for (std::size_t at = 1; at + 1 < letters.size(); ++at) {
+        const std::u32string_view view(letters);
+        // A placeholder stands for a number.
+        const std::u32string_view before = endsNumber(view.substr(0, at)) ? U"0 " : view.substr(0, at + 1);
+        if (letters[at] == U' ' && engine::holdingAcross(before, view.substr(at + 1), {}) != engine::Holding::Apart)
             letters[at] = kNoBreakSpace;
     }
     return engine::toUtf8(letters);

@@ -10,4 +10,8 @@ namespace pack {
 /// no spaces between its words, as Thai, another word may follow the unit without one ("1 หน่วยทุก").
 std::string keepNumbersWithUnits(const std::string& text, const std::vector<std::string>& units, bool wordsRunOn);
 
+/// A space that a line must not break at by the rules of `engine/text/HeldTogether.h` becomes a no-break space: between
+/// a number and its classifier or counter ("{0} ด่าน", "한 칸씩") and between a Latin letter and its shape ("L 形").
+std::string keepHeldTogether(const std::string& text);
+
 }  // namespace pack
