@@ -47,7 +47,9 @@ set(CMAKE_CXX_ARCHIVE_FINISH "")
 find_program(MOLD mold)
 if(MOLD)
     # With the standard library first, mold does not pull in unrelated objects for their copies of its inline functions.
-    add_link_options(-fuse-ld=mold -lstdc++)
+    # Unforked, it has let go of the program once the link ends: a forked mold that still holds it open makes the build
+    # step that runs the program at once, as the package's does, fail with "Text file busy".
+    add_link_options(-fuse-ld=mold -Wl,--no-fork -lstdc++)
 endif()
 
 # Relative paths let every checkout on a machine share one cache.

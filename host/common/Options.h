@@ -36,6 +36,8 @@ struct Options {
     int fatalFileStep = 0;
     /// The change of a file at which the power goes, counted from 1; none when 0.
     int powerCutFileStep = 0;
+    /// The one change that the power cut loses, among those that it could lose alone, counted from 1; all when 0.
+    int powerCutLosing = 0;
     /// The change of a file that fails, counted from 1; none when 0.
     int failingFileStep = 0;
 };

@@ -47,7 +47,7 @@ Invocation readArguments(std::istream& line, std::ostream& out) {
 
 std::unique_ptr<Driver> Driver::launch(const Options& options) {
     FileFaults::killAt(options.fatalFileStep);
-    FileFaults::cutAt(options.powerCutFileStep);
+    FileFaults::cutAt(options.powerCutFileStep, options.powerCutLosing);
     FileFaults::failAt(options.failingFileStep);
     FileFaults::slowDown(std::chrono::milliseconds(options.slowDiskMilliseconds));
     auto installation = Installation::open(options.dataFolder);

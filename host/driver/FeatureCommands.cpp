@@ -3,10 +3,12 @@
 #include "app/user/UserData.h"
 #include "host/driver/Command.h"
 #include "liveops/bonuses/DailyBonusData.h"
+#include "liveops/bonuses/WinStreakData.h"
 #include "liveops/events/TreasureSeasonData.h"
 #include "liveops/events/VaridAridData.h"
 #include "liveops/missions/MissionData.h"
 #include "liveops/missions/MissionGroup.h"
+#include "liveops/sales/PiggyBankData.h"
 
 using namespace plumvale;
 
@@ -45,6 +47,7 @@ Failure liveops(const Invocation& call) {
     const TreasureSeasonData* season = user.getTreasureSeasonData();
     MissionData* missions = user.getMissionData();
     AdData* adverts = user.getAdData();
+    const PiggyBankData* piggy = user.getPiggyBankData();
     const std::pair<const char*, long long> values[] = {
         {"bonusClaims", bonus ? bonus->getClaimCount() : 0},
         {"bonusReady", bonus && bonus->checkDailyBonusAvailable()},
@@ -63,6 +66,8 @@ Failure liveops(const Invocation& call) {
         {"balloons", adverts->getVideoAdData(VideoAdType::Balloon)->getWatchCount()},
         {"lastLaunch", static_cast<long long>(user.getLastLaunchTime())},
         {"welcomeBack", user.checkWelcomeBackReward()},
+        {"streak", user.getWinStreakData()->getWins()},
+        {"piggy", piggy ? piggy->getSavedCoins() : 0},
     };
     // Flags print as 0 and 1, so that every value reads as a number.
     const char* separator = "{";
@@ -79,9 +84,7 @@ constexpr Command kCommands[] = {
      "prints the daily bonus's claims, whether one waits and the month's count; the crowns, the crown steps claimed "
      "and whether the rush is over; the season, its level, medals, whether a level-up waits and the cards claimed; "
      "the missions' medals and missions claimed; the wheel's and the balloon's videos today; the last launch and "
-     "whether "
-     "a welcome back waits, "
-     "as JSON",
+     "whether a welcome back waits; the win streak's wins and the piggy bank's coins, as JSON",
      liveops},
 };
 

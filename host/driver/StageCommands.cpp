@@ -142,11 +142,10 @@ Failure flushSaves(const Invocation& call) {
 
 Failure fileSteps(const Invocation& call) {
     if (!call.words.empty()) return kBadArguments;
-    constexpr const char* kChangeNames[] = {"write", "rename", "remove", "sync", "make"};
     std::optional<std::uint64_t> hostCall;
     for (const FileFaults::Step& step : FileFaults::steps()) {
         if (std::exchange(hostCall, step.call) != step.call) call.out << "call " << step.call << '\n';
-        call.out << kChangeNames[static_cast<int>(step.change)] << ' ' << step.path << '\n';
+        call.out << FileFaults::nameOf(step.change) << ' ' << step.path << '\n';
     }
     return {};
 }

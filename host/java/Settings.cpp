@@ -46,7 +46,7 @@ struct Script {
 };
 
 const Script kScripts[] = {
-    {"purchases", {"completed", "cancelled", "failed", "pending", "redelivered"}},
+    {"purchases", {"completed", "cancelled", "failed", "pending", "redelivered", "silent"}},
     {"videos", {"completed", "skipped", "failed"}},
     {"consent", {"accepted", "rejected"}},
 };

@@ -64,6 +64,8 @@ std::string Store::priceOf(const std::string& product) const {
 void Store::purchase(const std::string& product) {
     context_.note("staticPurchaseProduct", {product});
     if (const std::string outcome = context_.settings.takeOutcome("store", "purchases"); !outcome.empty()) {
+        // As a store whose sheet the system ended, or whose connection dropped: the game hears nothing more of it.
+        if (outcome == "silent") return;
         return context_.later([this, product, outcome] { settle(product, outcome); });
     }
     context_.cards.show(
@@ -110,10 +112,15 @@ std::optional<Store::Order> Store::takePayment(const std::string& product, int n
 }
 
 /// An order delivered but not kept would be lost to a kill before the game has saved it, while a phone's store would
-/// deliver it again: so the payment is not taken, as a store that cannot be reached takes none.
+/// deliver it again: so the payment is not taken, as a store that cannot be reached takes none. A phone's store says
+/// so on its own sheet before the game hears of it, and so does this one.
 void Store::refuse(const std::string& product) {
     Log::error("The store cannot keep the order for a restart, and refuses it");
-    IAPManager_Android::purchaseFailed(product, IAPErrorCode::SystemDisable);
+    context_.cards.show(
+        {.title = "Purchase not completed",
+         .message = "The store could not keep the order on this device, so no payment was taken. "
+                    "Please try again later.",
+         .onAnswer = [product](int) { IAPManager_Android::purchaseFailed(product, IAPErrorCode::SystemDisable); }});
 }
 
 void Store::deliver(const Order& order) {

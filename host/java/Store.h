@@ -27,7 +27,7 @@ private:
     void settle(const std::string& product, const std::string& outcome);
     void fulfil(const Order& order, const std::string& outcome);
     static std::optional<Order> takePayment(const std::string& product, int number);
-    static void refuse(const std::string& product);
+    void refuse(const std::string& product);
     static void deliver(const Order& order);
     void finish(const std::string& transaction);
     static void deliverOutstanding();

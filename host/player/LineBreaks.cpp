@@ -82,9 +82,22 @@ std::u32string_view wordAt(std::u32string_view text, std::size_t at, VTLanguageT
     return text.substr(at, end - at);
 }
 
+/// The word of ICU's dictionary that ends before the code point `at`, without the spaces after it.
+std::u32string_view wordBefore(std::u32string_view text, std::size_t at, VTLanguageType language) {
+    std::size_t end = at;
+    while (end > 0 && text[end - 1] == U' ') --end;
+    const icu::UnicodeString unicode = unicodeOf(text);
+    icu::BreakIterator& words = breaksOf(language, Parts::Words);
+    words.setText(unicode);
+    const int32_t start = words.preceding(unicode.moveIndex32(0, static_cast<int32_t>(end)));
+    const auto first = start == icu::BreakIterator::DONE ? 0 : static_cast<std::size_t>(unicode.countChar32(0, start));
+    return text.substr(first, end - first);
+}
+
 /// What the rules of the languages hold together across the break.
 LineBreak judgeByRules(std::u32string_view text, std::size_t at, VTLanguageType language) {
-    switch (engine::holdingAcross(text.substr(0, at), text.substr(at), wordAt(text, at, language))) {
+    switch (engine::holdingAcross(text.substr(0, at), text.substr(at), wordAt(text, at, language),
+                                  wordBefore(text, at, language))) {
         case engine::Holding::Count: return LineBreak::PartsCount;
         case engine::Holding::Particle: return LineBreak::ParticleStartsLine;
         case engine::Holding::LetterShape: return LineBreak::PartsLetterShape;
@@ -145,7 +158,7 @@ const char* describe(LineBreak judgement) {
         case LineBreak::MarkStartsLine: return "starts a line with a mark that may not start one";
         case LineBreak::MarkEndsLine: return "ends a line with a mark that may not end one";
         case LineBreak::PartsCount: return "parts a number from its classifier or counter";
-        case LineBreak::ParticleStartsLine: return "starts a line with a particle or a demonstrative";
+        case LineBreak::ParticleStartsLine: return "parts a particle or a demonstrative from the word that it leans on";
         case LineBreak::PartsLetterShape: return "parts a letter from the shape that it names";
         case LineBreak::PartsCompound: return "parts a compound";
     }

@@ -24,13 +24,14 @@ enum class LineBreak {
     MarkStartsLine,
     /// An opening mark that may not end a line does.
     MarkEndsLine,
-    /// Between a number and its classifier or counter (สอง|ครั้ง, 한 |칸씩).
+    /// Between a number or a quantifier and its classifier or counter (สอง|ครั้ง, ทุก|ตาเดิน, 한 |칸씩).
     PartsCount,
-    /// Before a particle or a demonstrative, which never starts a line (同士|を, ไอเทม|นี้).
+    /// Between a particle, a postposition or a demonstrative and the word that it leans on, which never starts or ends
+    /// a line (同士|を, 水果|上, 움직일 |수, 그 |색, ไอเทม|นี้).
     ParticleStartsLine,
     /// Between a Latin letter and the shape that it names (T |形).
     PartsLetterShape,
-    /// Between the two words of a compound (จับ|คู่).
+    /// Between the two words of a compound or a prefix and its word (จับ|คู่, การ|จับคู่).
     PartsCompound,
 };
 

@@ -55,20 +55,28 @@ bool isOrDerivesFrom(const std::type_info& type, std::string_view name) {
 
 /// Each line of a label that takes more than one, below it: where it wraps, or breaks at a new line.
 void printLines(std::ostream& out, const Label& label, int depth) {
-    const std::vector<Label::TextLine> lines = label.lines();
+    const std::vector<std::string> lines = linesAsSet(label);
     if (lines.size() < 2) return;
-    const std::u32string text = toUtf32(label.getString());
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::size_t first = std::min<std::size_t>(lines[i].firstLetter, text.size());
-        const std::size_t end =
-            i + 1 < lines.size() ? std::max<std::size_t>(lines[i + 1].firstLetter, first) : text.size();
-        std::string line = withoutWordJoiners(toUtf8(text.substr(first, end - first)));
+    for (std::string line : lines) {
         std::erase_if(line, [](char letter) { return letter == '\n' || letter == '\r'; });
         out << std::string(2 * depth, ' ') << "| " << line << '\n';
     }
 }
 
 }  // namespace
+
+std::vector<std::string> linesAsSet(const Label& label) {
+    const std::vector<Label::TextLine> lines = label.lines();
+    const std::u32string text = toUtf32(label.getString());
+    std::vector<std::string> set;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::size_t first = std::min<std::size_t>(lines[i].firstLetter, text.size());
+        const std::size_t end =
+            i + 1 < lines.size() ? std::max<std::size_t>(lines[i + 1].firstLetter, first) : text.size();
+        set.push_back(withoutWordJoiners(toUtf8(text.substr(first, end - first))));
+    }
+    return set;
+}
 
 std::vector<Node*> visibleNodes() {
     std::vector<Node*> nodes;

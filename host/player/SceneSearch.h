@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
+#include "engine/text/Label.h"
 
 /// Looks at the running scene as a player would: hidden nodes, and all below them, are not there.
 namespace player {
@@ -39,5 +40,7 @@ bool isA(const engine::Node& node, std::string_view className);
 /// As `tree` names it: class, text or frame, and box.
 std::string nameOf(const engine::Node& node);
 void printTree(std::ostream& out);
+/// Each line of the label as it is set, as the player reads it, with the new line that ends it where the text has one.
+std::vector<std::string> linesAsSet(const engine::Label& label);
 
 }  // namespace player

@@ -17,6 +17,7 @@ public:
     void reset() override;
     /// Rates the play and records nothing.
     void updateLevelStatus() override;
+    void rateBonusTime() override { updateLevelStatus(); }
 };
 
 class EditerChallengeLevel : public ChallengeLevel {

@@ -313,10 +313,15 @@ public:
 
     /// Before play: works out the crowns, medals, energy and event stars that a win would bring. A reset keeps them.
     void checkBonusReward();
-    /// Whether this play pays bonus coins.
+    /// Whether this play pays bonus coins. The win moves the player past the level before its bonus time pays, so
+    /// from the win to the end of the bonus time it answers as it did when the goals were met.
     bool checkBonusCoins() const;
-    /// Once for each win: rates the play, credits the features, unlocks the next level and saves.
+    /// Once for each win, as the goals are met: rates the play as it stands, credits the features, unlocks the next
+    /// level and saves.
     virtual void updateLevelStatus();
+    /// Once the bonus time is over: rates the play again with the score that it added, and credits the stars that it
+    /// raised, with what they fill. A level whose own win records no stars has none to raise.
+    virtual void rateBonusTime();
 
     int getBonusCoins() const { return bonusCoins_; }
     void setBonusCoins(int coins) { bonusCoins_ = coins; }
@@ -329,7 +334,8 @@ public:
     void setBonusEnergy(int energy) { bonusEnergy_ = energy; }
     int getBonusStars() const { return bonusStars_; }
     void setBonusStars(int stars) { bonusStars_ = stars; }
-    /// What the last win put into the piggy bank; nothing when it was not saving or the win brought no new star.
+    /// What the last win put into the piggy bank, its bonus time's stars included; nothing when it was not saving or
+    /// the win brought no new star.
     const std::optional<PiggyBankDeposit>& getPiggyBankDeposit() const { return piggyBankDeposit_; }
 
 protected:
@@ -385,7 +391,8 @@ private:
 
     LevelDifficulty difficulty();
     bool isCurrentLevel() const;
-    void creditNewStars(int stars);
+    /// Credits the stars of this play beyond those credited already, and saves what they change.
+    void creditNewStars();
     void creditFirstWin();
 
     LevelType levelType_;
@@ -396,6 +403,10 @@ private:
     int bonusEnergy_ = 0;
     int bonusStars_ = 0;
     std::optional<PiggyBankDeposit> piggyBankDeposit_;
+    /// Set by the win, until the bonus time is over.
+    bool winRecorded_ = false;
+    bool winPaysBonusCoins_ = false;
+    int creditedStars_ = 0;
 
     int consumeMoves_ = 0;
     int extraMoves_ = 0;

@@ -163,7 +163,10 @@ void StarChestClaimAlert::openMenuItemAction() {
     dropButton(std::exchange(openMenuItem_, nullptr));
 
     float delay = isPair ? kPairButtonsDelay : kButtonsDelay;
-    if (RewardedVideo::isReady()) {
+    if (owedVideoCoins() > 0) {
+        // A video of an earlier run won them, and they wait for the claim with the rest.
+        videoCoins();
+    } else if (RewardedVideo::isReady()) {
         createVideoMenuItem(delay);
         delay += kClaimAfterVideo;
     } else {
@@ -236,12 +239,22 @@ void StarChestClaimAlert::adVideoDidCompleted() {
 }
 
 Reward* StarChestClaimAlert::videoCoins() {
-    if (!videoCoins_) {
-        videoCoins_ = Reward::create(RewardType::Coins, drawVideoCoins());
-        rewards_.push_back(videoCoins_);
+    if (videoCoins_) return videoCoins_;
+    int coins = owedVideoCoins();
+    if (coins < 1) {
+        coins = drawVideoCoins();
         TAManager::videoAdCompleted(TAEventVideoAd::create(TAVideoAdScene::StarChest, 1));
+        // Owed from the draw, so that a player who leaves before the claim finds them with the chest.
+        if (StarChestData* chest = DataManager::currentUser()->getStarChestData()) chest->setVideoCoins(coins);
     }
+    videoCoins_ = Reward::create(RewardType::Coins, coins);
+    rewards_.push_back(videoCoins_);
     return videoCoins_;
+}
+
+int StarChestClaimAlert::owedVideoCoins() {
+    const StarChestData* chest = DataManager::currentUser()->getStarChestData();
+    return chest ? chest->getVideoCoins() : 0;
 }
 
 void StarChestClaimAlert::setButtonsEnabled(bool enabled) {
@@ -260,8 +273,7 @@ void StarChestClaimAlert::claimMenuItemAction() {
     // A video can end a moment before Claim is tapped, while its card is still to come: it pays all the same, and
     // once.
     if (video_ && video_->isVideoCompleted()) videoCoins();
-    // The video's coins are saved with the chest's claim.
-    if (videoCoins_) DataManager::currentUser()->claimReward(videoCoins_, TACoinBonus::StarChestVideo, false);
+    // It pays the video's coins too.
     chest->claimChestReward();
 
     if (collectRewardCallback) {

@@ -49,8 +49,10 @@ private:
     void openMenuItemAction();
     void createVideoMenuItem(float delay);
     void adVideoDidCompleted();
-    /// Once the video has been watched: the coins that it added, drawn on first asking.
+    /// Once the video has been watched: the coins that it added, drawn on first asking, or those that it owes.
     Reward* videoCoins();
+    /// What a video of an earlier look at this chest won and the claim has not yet paid.
+    static int owedVideoCoins();
     void claimMenuItemAction();
     /// The dialog and its buttons together.
     void setButtonsEnabled(bool enabled);

@@ -9,6 +9,7 @@
 #include "core/time/VTDateOnline.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Stage.h"
+#include "platform/purchases/PurchaseGuard.h"
 #include "platform/sound/SoundEngine.h"
 #include "startup/Launch.h"
 #include "startup/Screens.h"
@@ -65,6 +66,7 @@ void GameApplication::onBackground() {
 void GameApplication::onForeground() {
     SaveWriter::cameBack();
     Stage::resume();
+    PurchaseGuard::cameToTheFront();
     SoundEngine::appResumeActvie();
     VTEventCenter::post(kCustomEvent_ApplicationWillEnterForeground);
     if (!VTDateOnline::isUpdated()) VTDateOnline::updateServerTime(kServerTimeTimeout);

@@ -34,11 +34,11 @@ RewardList rewardsOf(const IAPProduct* product) {
     return cfgOf(product) ? cfgOf(product)->getRewards() : RewardList();
 }
 
-void startPurchase(IAPProduct* product, TAPayScene scene, Level* level) {
+void startPurchase(IAPProduct* product, TAPayScene scene, Level* level, LuckyCouponType coupon) {
     if (!product) return;
     TAEventPay* pay = TAEventPay::create(product, scene);
     pay->setLevel(level);
-    IAPManager::sharedInstance()->purchaseProduct(product, pay);
+    IAPManager::sharedInstance()->purchaseProduct(product, pay, coupon);
 }
 
 bool requireNetwork(Node* host) {

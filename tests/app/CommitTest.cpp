@@ -1,6 +1,8 @@
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <iostream>
 #include <map>
 #include <set>
 
@@ -17,6 +19,7 @@
 #include "support/FolderContents.h"
 #include "support/GameTest.h"
 #include "support/LogCapture.h"
+#include "support/PowerCut.h"
 
 namespace plumvale {
 namespace {
@@ -70,13 +73,18 @@ protected:
         return saveKilledAt([fatal](int number, const FileFaults::Step&) { return number == fatal; }, save);
     }
 
-    /// What a launch finds, in a process of its own, so that this one keeps the list that it has left standing.
+    /// What a launch finds, in a process of its own, so that this one keeps the list that it has left standing. The
+    /// launch must find nothing torn.
     static engine::FolderContents savesAsALaunchFindsThem() {
         if (const pid_t child = fork(); child == 0) {
+            const engine::LogCapture log;
             finishCommits();
-            _exit(EXIT_SUCCESS);
+            for (const std::string& error : log.errors) std::cerr << error << '\n';
+            _exit(log.errors.empty() ? EXIT_SUCCESS : EXIT_FAILURE);
         } else {
-            waitpid(child, nullptr, 0);
+            int status = 0;
+            waitpid(child, &status, 0);
+            EXPECT_EQ(WEXITSTATUS(status), EXIT_SUCCESS) << "the launch logged an error";
         }
         return saves();
     }
@@ -101,6 +109,23 @@ bool isADraft(const std::string& name) {
 /// The list that the last commit leaves standing, empty when none stands.
 std::string standingList() {
     return Files::readText(FileConfig::getCommitListPath()).value_or("");
+}
+
+/// Picks steps of the file layer, from the first that it is shown.
+using StepPicker = std::function<bool(const FileFaults::Step& step)>;
+
+bool syncsTheSaves(const FileFaults::Step& step) {
+    return step.change == FileFaults::Change::Sync && step.path == FileConfig::getDataDirectory();
+}
+
+/// The sync of the list's folder once the list is in place, the list's and the drafts' folders having been synced
+/// before it.
+StepPicker syncsTheListsFolder() {
+    return [listInPlace = false](const FileFaults::Step& step) mutable {
+        listInPlace =
+            listInPlace || (step.change == FileFaults::Change::Rename && step.path == FileConfig::getCommitListPath());
+        return listInPlace && syncsTheSaves(step);
+    };
 }
 
 TEST_F(Commit, KilledAtAnyStepTheNextLaunchFindsEveryFileAsBeforeOrEveryFileAsAfter) {
@@ -171,14 +196,14 @@ TEST_F(Commit, SyncsEachDraftsDataAloneAndEveryFolderOfADraftOnceBeforeTheListLa
     EXPECT_GT(drafts, 4);
     EXPECT_EQ(first.changes.at(FileFaults::Change::Rename), drafts);
     EXPECT_EQ(firstDataOnly, drafts);
-    // The backups' drafts last before the list does, and the list's folder, as the list is put in place, makes the
-    // list last with the drafts beside it; the list stays, nothing is removed.
-    const std::vector<std::string> synced = {FileConfig::getBackupDirectory(), StepsSince::kCommitPoint,
-                                             FileConfig::getDataDirectory()};
+    // Every draft lasts before the list does, the list's own folder's too; that folder's sync once the list is in
+    // place makes the list last; the list stays, nothing is removed.
+    const std::vector<std::string> synced = {FileConfig::getDataDirectory(), FileConfig::getBackupDirectory(),
+                                             StepsSince::kCommitPoint, FileConfig::getDataDirectory()};
     EXPECT_EQ(first.foldersSynced, synced);
     EXPECT_FALSE(first.changes.contains(FileFaults::Change::Remove));
 
-    // Of the user file alone: the backups' folder is synced for the renames of the commit before, before the list.
+    // Of the user file alone: the backups' folder is synced for the renames of the commit before, before the list too.
     const auto [next, nextDataOnly] = measured([] {
         user()->addCoins(1, TACoinBonus::None, false);
         DataManager::saveDataManager();
@@ -196,17 +221,16 @@ TEST_F(Commit, APowerCutThatUndoesARenameOfTheCommitBeforeLosesNeitherCommit) {
     const std::string app = FileConfig::getAppDataFilePath();
     ASSERT_TRUE(commitChanges({{user, "user 1"}, {userCopy, "copy 1"}}));
 
-    // Killed as the next commit syncs the list's folder: its list is in place, the copy's folder not yet synced.
+    // Killed as the next commit syncs the list's folder once its list is in place.
     if (const pid_t child = fork(); child == 0) {
-        FileFaults::killWhen([](const FileFaults::Step& step) {
-            return step.change == FileFaults::Change::Sync && step.path == FileConfig::getDataDirectory();
-        });
+        FileFaults::killWhen(syncsTheListsFolder());
         std::ignore = commitChanges({{app, "app 2"}, {user, "user 2"}});
         _exit(EXIT_SUCCESS);
     } else {
         waitpid(child, nullptr, 0);
     }
-    // The power cut takes the copy's rename, which nothing had made last: its draft is back, its file as before.
+    // The copy's rename found undone all the same, as by a disk that lost its folder's sync: its draft is back, its
+    // file as before.
     ASSERT_TRUE(Files::write(userCopy, "copy 0"));
     ASSERT_TRUE(Files::writeDraft(userCopy + Files::kDraftSuffix, "copy 1"));
 
@@ -297,6 +321,42 @@ TEST_F(Commit, ALaunchLooksAtTheFileOfEveryListedDraftThatIsGoneAndSaysWhenItLac
     }
 }
 
+TEST_F(Commit, ADraftTakenFromBesideItsCommitBeforeItsRenameIsReportedAsATornSave) {
+    const std::string user = FileConfig::getUserDataFilePath();
+    const std::string draft = listed({user, "user 2"}).draft;
+    // Something beside the game takes the draft once the list is in place.
+    FileFaults::failWhen([draft, listInPlace = syncsTheListsFolder()](const FileFaults::Step& step) mutable {
+        if (listInPlace(step)) unlink(draft.c_str());
+        return false;
+    });
+    const engine::LogCapture log;
+    const bool committed = commitChanges({{user, "user 2"}, {FileConfig::getAppDataFilePath(), "app 2"}});
+    FileFaults::failWhen(nullptr);
+    EXPECT_TRUE(committed);
+    EXPECT_TRUE(log.hasOneErrorAbout("A save was torn: userdata.bin")) << testing::PrintToString(log.errors);
+    EXPECT_EQ(Files::readText(FileConfig::getAppDataFilePath()), "app 2");
+}
+
+TEST_F(Commit, ALaunchMakesTheSavesFoldersBeforeItFinishesAListThatChangesAFileInOne) {
+    const std::string user = FileConfig::getUserDataFilePath();
+    const auto renamesTheUserFile = [&](int, const FileFaults::Step& step) {
+        return step.change == FileFaults::Change::Rename && step.path == user;
+    };
+    const auto commitBoth = [&] {
+        std::ignore = commitChanges({{user, "user 2"}, {FileConfig::getUserDataFilePathForBackup(), std::nullopt}});
+    };
+    ASSERT_EQ(saveKilledAt(renamesTheUserFile, commitBoth), Ending::Killed);
+    // The backups' folder gone meanwhile, as a cleaner or the player may leave it: the copy's removal is made.
+    ASSERT_TRUE(Files::removeFolder(FileConfig::getBackupDirectory()));
+
+    const engine::LogCapture log;
+    finishCommits();
+    EXPECT_EQ(log.errors, std::vector<std::string>());
+    EXPECT_EQ(standingList(), "");
+    EXPECT_EQ(Files::readText(user), "user 2");
+    EXPECT_TRUE(Files::folderExists(FileConfig::getBackupDirectory()));
+}
+
 TEST_F(Commit, AKillHalfwayThroughADraftLeavesTheOldSavesAndTheNextLaunchRemovesEveryStrayDraft) {
     const auto writesTheSecondDraft = [drafts = 0](int, const FileFaults::Step& step) mutable {
         return step.change == FileFaults::Change::Write && ++drafts == 2;
@@ -365,44 +425,59 @@ TEST_F(Commit, APowerCutAtAnyStepOfTwoCommitsInARowLeavesEachWholeOrAbsentAndInO
     for (const SecondCommit& second : kSecondCommits) {
         SCOPED_TRACE(second.what);
         restoreTheSavesBefore();
+        // As a launch on them would: the commits of the case before are not this one's.
+        finishCommits();
         ASSERT_TRUE(commitChanges(first));
         const engine::FolderContents afterFirst = savesAsALaunchFindsThem();
         ASSERT_TRUE(commitChanges(second.changes()));
         const engine::FolderContents afterBoth = savesAsALaunchFindsThem();
 
-        // Each in a process of its own, which makes both commits from the saves before them.
-        std::set<engine::FolderContents> found;
+        // Each in a process of its own, which makes both commits from the saves before them, and gives what its cut
+        // said; nothing once the commits outran the cut.
         const std::size_t earlier = FileFaults::steps().size();
-        for (int cut = 1;; ++cut) {
+        const std::string said = dataFolder_.path("cut.txt");
+        const auto cutAt = [&](int cut, int losing) -> std::optional<std::string> {
             restoreTheSavesBefore();
             const pid_t child = fork();
             if (child == 0) {
-                FileFaults::cutAt(static_cast<int>(earlier) + cut);
+                dup2(open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
+                FileFaults::cutAt(static_cast<int>(earlier) + cut, losing);
                 finishCommits();
                 if (commitChanges(first) && commitChanges(second.changes())) _exit(EXIT_SUCCESS);
                 _exit(EXIT_FAILURE);
             }
             int status = 0;
             waitpid(child, &status, 0);
-            if (!WIFSIGNALED(status)) break;
+            if (!WIFSIGNALED(status)) return std::nullopt;
+            return Files::readText(said).value_or("");
+        };
+        std::set<engine::FolderContents> found;
+        const auto expectOneOrTheOther = [&](int cut, int losing) {
             const engine::FolderContents saves = savesAsALaunchFindsThem();
-            EXPECT_TRUE(saves == before_ || saves == afterFirst || saves == afterBoth) << "cut at step " << cut;
+            EXPECT_TRUE(saves == before_ || saves == afterFirst || saves == afterBoth)
+                << "cut at step " << cut << ", losing change " << losing;
             found.insert(saves);
+        };
+        // Where a cut falls on a sync, it may also lose any one change that the sync would have made last alone.
+        for (int cut = 1;; ++cut) {
+            const std::optional<std::string> report = cutAt(cut, 0);
+            if (!report) break;
+            expectOneOrTheOther(cut, 0);
+            for (int losing = 1; losing <= losableAtASync(*report).value_or(0); ++losing) {
+                ASSERT_TRUE(cutAt(cut, losing));
+                expectOneOrTheOther(cut, losing);
+            }
         }
         EXPECT_EQ(found, (std::set{before_, afterFirst, afterBoth}));
     }
 }
 
-/// What fails, in a commit that follows one of several files.
+/// What fails, in a commit that follows one of several files: the first step from there that the picker picks.
 struct FailedStep {
     const char* what;
     std::vector<FileChange> (*changes)();
-    bool (*fails)(const FileFaults::Step& step);
+    StepPicker (*fails)();
 };
-
-bool syncsTheSaves(const FileFaults::Step& step) {
-    return step.change == FileFaults::Change::Sync && step.path == FileConfig::getDataDirectory();
-}
 
 const FailedStep kFailedSteps[] = {
     {"the sync of the list's folder",
@@ -410,12 +485,12 @@ const FailedStep kFailedSteps[] = {
          return std::vector<FileChange>{{FileConfig::getAppDataFilePath(), "app 2"},
                                         {FileConfig::getUserDataFilePath(), "user 2"}};
      },
-     syncsTheSaves},
+     syncsTheListsFolder},
     {"the folder's sync after a change alone",
      [] {
          return std::vector<FileChange>{{FileConfig::getUserDataFilePath(), "user 2"}};
      },
-     syncsTheSaves},
+     [] { return StepPicker(syncsTheSaves); }},
 };
 
 TEST_F(Commit, AFailedSyncFailsTheCommitAndRenamesNothingMoreAndTheNextCommitFinishesIt) {
@@ -423,12 +498,12 @@ TEST_F(Commit, AFailedSyncFailsTheCommitAndRenamesNothingMoreAndTheNextCommitFin
         SCOPED_TRACE(failed.what);
         restoreTheSavesBefore();
         const std::size_t earlier = FileFaults::steps().size();
-        FileFaults::failWhen(failed.fails);
+        FileFaults::failWhen(failed.fails());
         EXPECT_FALSE(commitChanges(failed.changes()));
         FileFaults::failWhen(nullptr);
         const std::vector<FileFaults::Step> steps = FileFaults::steps();
         const auto failing =
-            std::find_if(steps.begin() + static_cast<std::ptrdiff_t>(earlier), steps.end(), failed.fails);
+            std::find_if(steps.begin() + static_cast<std::ptrdiff_t>(earlier), steps.end(), failed.fails());
         ASSERT_NE(failing, steps.end());
         EXPECT_TRUE(std::none_of(failing, steps.end(), [](const FileFaults::Step& step) {
             return step.change == FileFaults::Change::Rename;

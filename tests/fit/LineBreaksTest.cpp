@@ -39,6 +39,12 @@ TEST(LineBreaks, AreJudgedByTheWordsAndMarksOfTheLanguage) {
         {Thai, "อีกสิบ|ห้าด่านรออยู่ในสวนสายรุ้ง", LineBreak::InsideWord},
         {Thai, "การแข่งเรือจบ|แล้ว พบกันครั้งหน้า!", LineBreak::InsideWord},
         {Thai, "ลูกอม|สายรุ้ง", LineBreak::InsideWord},
+        // Ours too: a doggy, a shelf, how much, to become, privacy, which ICU parts.
+        {Thai, "จับคู่รอยเท้าเพื่อเรียกน้อง|หมา", LineBreak::InsideWord},
+        {Thai, "แล้วมันจะเติมชั้น|วาง ชั้นวางเต็มเมื่อไร", LineBreak::InsideWord},
+        {Thai, "คุณชอบ Plumvale แค่|ไหน?", LineBreak::InsideWord},
+        {Thai, "กระจกแตกจะกลาย|เป็นผลไม้สีเดียว", LineBreak::InsideWord},
+        {Thai, "นโยบายความเป็น|ส่วนตัว", LineBreak::InsideWord},
         {Thai, "อีกสิบห้าด่าน|รออยู่ในสวนสายรุ้ง", LineBreak::Fits},
         {Japanese, "ゲームを終了しますか|？", LineBreak::MarkStartsLine},
         {Japanese, "「|ゲーム」", LineBreak::MarkEndsLine},
@@ -94,8 +100,8 @@ TEST(LineBreaks, AreJudgedByTheWordsAndMarksOfTheLanguage) {
         {Korean, "다섯 개를 맞추면 폭|탄이 생겨요!", LineBreak::InsideWord},
         {Korean, "3000개부|터 시작", LineBreak::InsideWord},
         {Korean, "다섯 개를 맞추면 |폭탄이 생겨요!", LineBreak::Fits},
-        // A numeral keeps only a counter: this 열 opens.
-        {Korean, "상자를 열 |수 있어요", LineBreak::Fits},
+        // A numeral keeps only a counter: this 열 opens, and keeps the bound noun after it as a verb's modifier does.
+        {Korean, "상자를 열 |수 있어요", LineBreak::ParticleStartsLine},
         // A word that starts with the letter of a particle is none.
         {Japanese, "ここで|できるよ", LineBreak::Fits},
         {Thai, "สลับตัวพิเศษสองตัวเข้าด้วย|กันเพื่อระเบิดครั้งใหญ่!", LineBreak::InsideWord},
@@ -117,14 +123,35 @@ TEST(LineBreaks, KeepWhatTheRulesOfTheLanguagesHoldWhereEveryDictionaryPartsIt) 
         {Thai, "แตะสอง|สามครั้งเพื่อผลิตของ", LineBreak::PartsCount},
         {Thai, "ผ่าน 13 |ด่านสุดยาก", LineBreak::PartsCount},
         {Korean, "벨트는 이동할 때마다 모든 걸 한 |칸씩 옮겨요.", LineBreak::PartsCount},
+        // A quantifier and its classifier, and an ordinal and its number.
+        {Thai, "เพื่อเคลียร์ทั้งแถวหรือทั้ง|คอลัมน์", LineBreak::PartsCount},
+        {Thai, "พื้นพวกนี้จะเลื่อนไปหลังทุก|ตาเดิน", LineBreak::PartsCount},
+        {Thai, "ลูกแก้ววิเศษชาร์จทุกครั้งที่โดน ครั้งที่|สี่มันจะระเบิดรอบตัว!", LineBreak::PartsCount},
+        {Thai, "ซีซันพาสจะเปิดที่|เลเวล 40 เล่นต่อไปนะ!", LineBreak::Fits},
+        {Thai, "ลูกแก้ววิเศษชาร์จทุกครั้งที่|โดน", LineBreak::Fits},
         // A particle and a demonstrative start no line.
         {Japanese, "このブースターは、となり同士|を自由に入れ替えられるよ。", LineBreak::ParticleStartsLine},
         {Thai, "เพิ่มไอเทม|นี้ขึ้นหนึ่งระดับไหม?", LineBreak::ParticleStartsLine},
         {Thai, "จับคู่ข้างจานเพื่อเก็บลูกพีชบน|นั้น", LineBreak::ParticleStartsLine},
+        // A Chinese localizer and an aspect particle close what stands before them.
+        {SimpleChinese, "每次交换消耗一步。在步数用完|前完成吧！", LineBreak::ParticleStartsLine},
+        {SimpleChinese, "每一步后飞碟都会跳到新的水果|上。在它旁边消除把它赶走！", LineBreak::ParticleStartsLine},
+        {TraditionalChinese, "每一步後飛碟都會跳到新的水果|上。", LineBreak::ParticleStartsLine},
+        {SimpleChinese, "这些地板每一步后都会滑动，带|着上面的东西一起走！", LineBreak::ParticleStartsLine},
+        {SimpleChinese, "打碎的镜子会变成打碎它的那种|颜色的水果！", LineBreak::Fits},
+        // A Korean bound noun keeps the modifier before it, and a demonstrative the word after it.
+        {Korean, "사슬에 묶인 과일은 움직일 |수 없어요.", LineBreak::ParticleStartsLine},
+        {Korean, "보드에 무지개가 있는 |채로 레벨을 시작해요!", LineBreak::ParticleStartsLine},
+        {Korean, "한 색의 꽃이 모두 피면 그 |색을 딴 거예요!", LineBreak::ParticleStartsLine},
+        {Korean, "크래커 상자는 이동할 |때마다 열렸다 닫혀요.", LineBreak::Fits},
+        {Korean, "Plumvale이 |마음에 드나요?", LineBreak::Fits},
         // A letter keeps the shape that it names, and a compound its words.
         {SimpleChinese, "五个排成 L 形或 T |形，做出炸弹！", LineBreak::PartsLetterShape},
         {TraditionalChinese, "五個排成 L |形或 T 形，做出炸彈！", LineBreak::PartsLetterShape},
         {Thai, "หญ้าเหนียวตัดได้ด้วยการจับ|คู่ติดกับมันเท่านั้น!", LineBreak::PartsCompound},
+        // A prefix that makes a noun of its word keeps it, but a word that ends with its letters is none.
+        {Thai, "หญ้าเหนียวตัดได้ด้วยการ|จับคู่ติดกับมันเท่านั้น!", LineBreak::PartsCompound},
+        {Thai, "คุณต้องการ|ออกจากเกมจริงๆ ใช่ไหม?", LineBreak::Fits},
     };
     for (const Case& each : cases) expectJudgement(each.language, each.text, each.judgement);
 }

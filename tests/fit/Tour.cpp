@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <sstream>
 
@@ -14,6 +15,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Transition.h"
+#include "engine/text/Label.h"
 #include "host/driver/Driver.h"
 #include "host/driver/Monkey.h"
 #include "host/player/Player.h"
@@ -84,7 +86,8 @@ std::vector<Tour::Misfit> misfitsOf(PixelSize shape, VTLanguageType language, co
     return tour.misfits();
 }
 
-Tour::Tour(PixelSize shape) {
+Tour::Tour(PixelSize shape) : shape_(shape) {
+    if (const char* folder = std::getenv("PLUMVALE_LINES")) lines_ = folder;
     const auto options = host::parseOptions(host::Program::Driver, commandLine(shape, data_.path()));
     driver_ = options ? host::Driver::launch(*options) : nullptr;
     if (!driver_) {
@@ -193,8 +196,25 @@ void Tour::look(const std::string& place) {
         if (const host::Failure failure = driver_->run("shot " + shots_ + "/" + file + ".png", out))
             ADD_FAILURE() << *failure;
     }
+    if (!lines_.empty()) writeLines(place);
     for (player::Misplacement& misfit : player::findMisfits())
         misfits_.push_back({language_, place, std::move(misfit)});
+}
+
+void Tour::writeLines(const std::string& place) const {
+    std::ofstream out(formatText("%s/%dx%d-%s.txt", lines_.c_str(), shape_.width, shape_.height, language_.c_str()),
+                      std::ios::app);
+    for (const Label* label : player::findAll<Label>()) {
+        std::vector<std::string> lines = player::linesAsSet(*label);
+        if (lines.size() < 2) continue;
+        out << place << ": ";
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            // A line that the text itself ends shows where, as the texts' sources write it.
+            if (lines[i].ends_with('\n')) lines[i].replace(lines[i].size() - 1, 1, "\\n");
+            out << (i == 0 ? "" : " | ") << lines[i];
+        }
+        out << '\n';
+    }
 }
 
 std::string Tour::tally() const {

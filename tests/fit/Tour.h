@@ -19,7 +19,9 @@ namespace plumvale {
 
 /// A player at level 151, where every mode is open, in the real game at one shape of screen, who opens every hub and
 /// feature screen, plays every level's tutorial and the level's own dialogs, and opens every dialog of the alert
-/// gallery in each language asked for, and looks at each with `player::findMisfits`.
+/// gallery in each language asked for, and looks at each with `player::findMisfits`. With PLUMVALE_LINES naming a
+/// folder, each look also writes every text on show that takes more than one line, with a bar where each of its lines
+/// starts, to a file there named after the shape and the language, for a reader of the language to go through.
 class Tour {
 public:
     struct Misfit {
@@ -63,6 +65,7 @@ private:
     /// Looks at each dialog in front and closes it, then at the screen.
     void lookAtScreen(const std::string& name);
     void look(const std::string& place);
+    void writeLines(const std::string& place) const;
     void visitPreBoosterTutorial();
     void visitLoss();
     void visitWin();
@@ -75,6 +78,9 @@ private:
     /// The language in which the screen in front was made.
     std::string madeIn_;
     std::string shots_;
+    /// Where the wrapped lines go, if anywhere.
+    std::string lines_;
+    engine::PixelSize shape_;
     std::vector<Misfit> misfits_;
     std::map<std::string, int> screens_;
     int dialogs_ = 0;
@@ -83,7 +89,8 @@ private:
 };
 
 /// What a tour at that shape finds in that language on those places alone, and on the level's own dialogs where asked,
-/// with a screenshot of each in the folder that PLUMVALE_SHOTS names, where it is set.
+/// with a screenshot of each in the folder that PLUMVALE_SHOTS names, where it is set, and its wrapped lines in the
+/// folder that PLUMVALE_LINES names.
 std::vector<Tour::Misfit> misfitsOf(engine::PixelSize shape, VTLanguageType language,
                                     const std::vector<Tour::Place>& places, bool levelDialogs);
 

@@ -119,5 +119,93 @@ TEST(GoldenTicketAfterItsSeason, PaysTheGoldenCardsOfTheLevelReachedAndTheBonus)
     EXPECT_NE(statesOf(late.out).back().find(R"("pending": 0,)"), std::string::npos) << late.out;
 }
 
+/// The coin store, opened by the lucky coupon of 200 percent that a player who has never paid gets past level 75.
+constexpr char kToTheCouponsStore[] =
+    "level 151\nback\nuntil MainMenuLayer\nhome 60\ntap LuckyCouponMenuItem\nuntil CoinStoreAlert 10\nwait 3\n";
+/// The starter bundle's price, and its coins without a coupon.
+constexpr char kTapTheStarterBundle[] = "tap $2.99\nwait 2\n";
+constexpr int kStarterBundleCoins = 1200;
+/// The coupon, which the first launch opens, lasts two days.
+constexpr char kAfterTheCoupon[] = " --time 2026-12-29T12:00:00Z";
+
+std::string hostWithPurchases(const std::string& outcomes, int pendingSeconds = 20) {
+    return R"({"adverts": {"available": false}, "store": {"purchases": [)" + outcomes +
+           "], \"pendingSeconds\": " + std::to_string(pendingSeconds) + "}}";
+}
+
+/// The coins that purchases credited, by the host's log.
+int purchasedCoins(const std::string& log) {
+    constexpr char kPurchaseCoins[] = "coinsChanged false 0 1 ";
+    int coins = 0;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with(kPurchaseCoins)) coins += std::stoi(line.substr(std::size(kPurchaseCoins) - 1));
+    }
+    return coins;
+}
+
+struct CouponCase {
+    const char* name;
+    /// How the store answers the purchase begun under the coupon, before the game is sent away and ended there.
+    std::string answer;
+    /// After the coupon.
+    const char* nextLaunch;
+    int coins;
+};
+
+class CouponOfAPurchaseLeftBehind : public testing::TestWithParam<CouponCase> {};
+
+TEST_P(CouponOfAPurchaseLeftBehind, RaisesThatPurchaseAloneAfterItEnded) {
+    const CouponCase& purchase = GetParam();
+    const engine::TemporaryFolder folder;
+    const std::string data = " --data " + folder.path("data");
+    const ProgramRun underTheCoupon = drive(std::string(kToTheCouponsStore) + kTapTheStarterBundle + "background\n",
+                                            "--seed 1 --host " + folder.write("first.json", purchase.answer) + data);
+    ASSERT_EQ(underTheCoupon.status, 0) << underTheCoupon.errors;
+
+    const std::string host = folder.write("next.json", hostWithPurchases(R"("completed")"));
+    const ProgramRun after = drive(std::string(purchase.nextLaunch) + "home 30\nstate\n",
+                                   "--seed 1 --host " + host + data + kAfterTheCoupon);
+    ASSERT_EQ(after.status, 0) << after.errors;
+    const std::string log = engine::Files::readText(folder.path("data") + "/host.log").value_or("");
+    EXPECT_EQ(purchasedCoins(log), purchase.coins) << log;
+    EXPECT_NE(statesOf(after.out).back().find(R"("pending": 0,)"), std::string::npos) << after.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Coupons, CouponOfAPurchaseLeftBehind,
+    testing::Values(
+        // The store delivers it at the next launch, and the coupon under which it was bought holds.
+        CouponCase{"PaidWhileTheGameWasAway", hostWithPurchases(R"("pending")", 600), "wait 4\n",
+                   3 * kStarterBundleCoins},
+        // Its sheet was lost with the game: the next purchase of the bundle began with no coupon.
+        CouponCase{"NeverAnswered", hostWithPurchases(R"("silent")"),
+                   "home 60\ntap MainCoinPanel\nuntil CoinStoreAlert 10\nwait 3\ntap $2.99\nwait 4\n",
+                   kStarterBundleCoins}),
+    [](const testing::TestParamInfo<CouponCase>& info) { return std::string(info.param.name); });
+
+/// What frees the purchase buttons of a store that never answers.
+class UnansweredPurchase : public testing::TestWithParam<std::pair<const char*, const char*>> {};
+
+TEST_P(UnansweredPurchase, StopsHoldingTheButtonsBack) {
+    const engine::TemporaryFolder folder;
+    const std::string options = "--seed 1 --host " +
+                                folder.write("host.json", hostWithPurchases(R"("silent", "silent", "silent")")) +
+                                " --data " + folder.path("data");
+    const ProgramRun run = drive(std::string(kToTheCouponsStore) + kTapTheStarterBundle + kTapTheStarterBundle +
+                                     GetParam().second + kTapTheStarterBundle + "state\n",
+                                 options);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const std::string log = engine::Files::readText(folder.path("data") + "/host.log").value_or("");
+    // The second tap, while the store might still answer the first, asks for nothing.
+    EXPECT_EQ(linesStartingWith(log, "staticPurchaseProduct plumvale.bundle_1"), 2) << log;
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, UnansweredPurchase,
+                         testing::Values(std::pair{"TheGameComesBackToTheFront",
+                                                   "background\nwait 5\nforeground\nwait 4\n"},
+                                         std::pair{"AMinuteInFrontOfThePlayerPasses", "wait 61\n"}),
+                         [](const auto& info) { return std::string(info.param.first); });
+
 }  // namespace
 }  // namespace plumvale

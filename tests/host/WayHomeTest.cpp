@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/DriverOutput.h"
 #include "support/Program.h"
 #include "support/TemporaryFolder.h"
 
@@ -32,6 +33,81 @@ TEST_P(WayHome, FromTheMomentTheGoalsAreMetKeepsTheWinAndItsLives) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, WayHome, testing::ValuesIn(kWonLevels));
+
+/// A number that `state` or `liveops` prints, the first after `from`.
+int valueIn(const std::string& out, const std::string& key, std::size_t from = 0) {
+    const std::size_t at = out.find('"' + key + "\": ", from);
+    return at == std::string::npos ? -1 : std::stoi(out.substr(at + key.size() + 4));
+}
+
+/// A moment of the celebration of a win, and how the driver waits for it.
+struct LeftWin {
+    const char* moment;
+    const char* wait;
+};
+
+class LeavingAWin : public testing::TestWithParam<LeftWin> {};
+
+/// The app goes to the background, as a window does when it is closed, and the system ends it there.
+TEST_P(LeavingAWin, KeepsTheWinItsStreakAndItsDepositAndCostsNoLife) {
+    const engine::TemporaryFolder folder;
+    const std::string data = " --data " + folder.path("data");
+    // Two wins make a streak of two and fill the piggy bank a little; the third is left as it is won.
+    const ProgramRun left =
+        drive("level 33\nautoplay\nhome 90\nlevel 34\nautoplay\nhome 90\nliveops\nlevel 35\nautoplay\n" +
+                  std::string(GetParam().wait) + "background\n",
+              data.substr(1));
+    ASSERT_EQ(left.status, 0) << left.errors;
+    ASSERT_EQ(valueIn(left.out, "streak"), 2) << left.out;
+
+    // Minutes later, while a life taken for the level would not yet be back.
+    const ProgramRun back = drive("until MainMenuLayer\nstate\nliveops\n", "--time 2026-12-26T12:20:00Z" + data);
+    ASSERT_EQ(back.status, 0) << back.errors;
+    EXPECT_EQ(valueIn(back.out, "level"), 36) << back.out;
+    EXPECT_EQ(valueIn(back.out, "lives"), 5) << back.out;
+    EXPECT_EQ(valueIn(back.out, "streak"), 3) << back.out;
+    EXPECT_GT(valueIn(back.out, "piggy"), valueIn(left.out, "piggy")) << back.out << left.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, LeavingAWin,
+                         testing::Values(LeftWin{"AsTheGoalsAreMet", ""},
+                                         LeftWin{"InTheBanner", "until LevelCompletedAlert 30\n"},
+                                         LeftWin{"InTheBonusTime", "until SkipBonusMenuItem 30\nwait 1\n"}),
+                         [](const testing::TestParamInfo<LeftWin>& info) { return info.param.moment; });
+
+TEST(LeavingAChallengeWin, InItsBannerKeepsTheStageWonItsEnergyAndPaysTheStagesChestOnce) {
+    const engine::TemporaryFolder folder;
+    const std::string data = " --data " + folder.path("data");
+    // The challenge opens at the launch after the one that makes the player; under this chance the bot wins the first
+    // stage's three levels, and the player leaves the last as it is won.
+    const std::string chance = "--seed 3";
+    ASSERT_EQ(drive("level 151\n", chance + data).status, 0);
+    const std::string next = "until GameStartAlert 60\nwait 1\ntap Play\nwait 2\nautoplay\n";
+    const ProgramRun left = drive(
+        "home 60\ntap ChallengeMenuItem\nwait 3\ntap ChallengeLevelMenuItem/levelBg_2.png\nwait 2\ntap Play\n"
+        "wait 2\nautoplay\n" +
+            next + next + "until LevelCompletedAlert 30\nbackground\n",
+        chance + " --time 2026-12-26T12:10:00Z" + data);
+    ASSERT_EQ(left.status, 0) << left.errors;
+    ASSERT_EQ(left.out, "won\nwon\nwon\n");
+
+    // Charged as abandoned, the level would cost an energy and send the player back to the stage's first level, with
+    // the chest still to win.
+    const ProgramRun back = drive(
+        "until MainMenuLayer\nhome 60\ntap ChallengeMenuItem\nuntil ClaimRewardsLayer 30\nwait 4\ntree\ntap Claim\n"
+        "wait 3\nstate\n",
+        chance + " --time 2026-12-26T12:20:00Z" + data);
+    ASSERT_EQ(back.status, 0) << back.errors << back.out;
+    EXPECT_EQ(occurrences(back.out, "ChallengeLevelsLayer/energy_1.png"), 3U) << "all the energy is left" << back.out;
+    const int chestCoins = stateNumber(back.out, "coins");
+    EXPECT_GT(chestCoins, 0) << back.out;
+
+    const ProgramRun again = drive("until MainMenuLayer\nhome 60\ntap ChallengeMenuItem\nwait 5\nstate\n",
+                                   chance + " --time 2026-12-26T12:30:00Z" + data);
+    ASSERT_EQ(again.status, 0) << again.errors;
+    EXPECT_EQ(lastState(again.out).find("ClaimRewardsLayer"), std::string::npos) << again.out;
+    EXPECT_EQ(stateNumber(again.out, "coins"), chestCoins) << "the chest pays once";
+}
 
 TEST(WayHomeFromAQuitDialog, PlaysOn) {
     // At once, while the dialog still comes in and takes no back key.

@@ -57,5 +57,25 @@ TEST_F(WheelJourney, AnAbandonedVideoCountsNothingAndTheWheelOffersItAgain) {
     EXPECT_TRUE(hasDialog(run.out.substr(run.out.rfind("{\"scene\"")), "VideoSpinAlert"));
 }
 
+TEST_F(WheelJourney, APrizeLeftBeforeItsClaimIsOfferedAgainAtTheNextLaunchAndCountedThen) {
+    // Under this chance the wheel stops on 20 coins; the player leaves as the prize shows, and the system ends the app.
+    const std::string data = " --data " + folder_.path("data");
+    const ProgramRun left = drive(std::string(kToTheMap) + "tap Watch\nwait 9\nbackground\n", "--seed 7" + data);
+    ASSERT_EQ(left.status, 0) << left.errors;
+
+    const ProgramRun back = drive(
+        "until MainMenuLayer\nreach VideoSpinAlert 30\nwait 2\nstate\nliveops\ntap Claim\nwait 2\nstate\nliveops\n",
+        "--seed 7 --time 2026-12-26T12:30:00Z" + data);
+    ASSERT_EQ(back.status, 0) << back.errors;
+    const std::vector<std::string> states = statesOf(back.out);
+    ASSERT_EQ(states.size(), 2U) << back.out;
+    EXPECT_TRUE(hasDialog(states[0], "VideoSpinAlert")) << states[0];
+    EXPECT_EQ(stateNumber(states[0], "coins"), 0);
+    EXPECT_EQ(stateNumber(states[1], "coins"), 20);
+    const std::size_t claim = back.out.find(states[1]);
+    EXPECT_NE(back.out.find(R"("spins": 0,)"), std::string::npos) << back.out;
+    EXPECT_NE(back.out.find(R"("spins": 1,)", claim), std::string::npos) << "the video counts at the claim";
+}
+
 }  // namespace
 }  // namespace plumvale

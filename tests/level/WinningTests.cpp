@@ -7,6 +7,7 @@
 #include "liveops/events/StarChallengeData.h"
 #include "liveops/events/TreasureSeasonData.h"
 #include "liveops/events/VaridAridData.h"
+#include "liveops/sales/PiggyBankData.h"
 #include "support/GameTest.h"
 #include "support/Levels.h"
 
@@ -53,6 +54,39 @@ TEST_F(Winning, TheFirstWinUnlocksTheNextLevelAndAReplayOnlyRaisesTheRecord) {
     EXPECT_EQ(poorReplay->getStar(), 1);
     EXPECT_EQ(poorReplay->getNewStar(), 0);
     EXPECT_EQ(recordOf(1), R"({"1":1,"2":3,"3":3100})");
+}
+
+TEST_F(Winning, TheBonusTimeRaisesTheStarsOfAWinRecordedAsItsGoalsWereMetAndCountsEachStarOnce) {
+    reachLevel(30);
+    user()->setTestBonusCoins(TestBonusCoins::On);
+    PiggyBankData* bank = user()->getPiggyBankData();
+    bank->checkActive();
+    ASSERT_TRUE(bank->isSaving());
+    const int chestStars = user()->getStarChestData()->getStars();
+    const int bankCoins = bank->getSavedCoins();
+
+    Level* level = start(30);
+    win(level, 1500);
+    EXPECT_EQ(user()->getCurrentLevelID(), 31);
+    EXPECT_EQ(user()->getStarChestData()->getStars(), chestStars + 1);
+    EXPECT_TRUE(level->checkBonusCoins()) << "the bonus time of the newest level pays, though the win moved on";
+
+    level->addScore(1600);
+    level->rateBonusTime();
+    level->rateBonusTime();
+    EXPECT_FALSE(level->checkBonusCoins());
+    EXPECT_EQ(level->getStar(), 3);
+    EXPECT_EQ(level->getNewStar(), 3);
+    EXPECT_EQ(user()->getStarChestData()->getStars(), chestStars + 3);
+    ASSERT_TRUE(level->getPiggyBankDeposit());
+    EXPECT_EQ(level->getPiggyBankDeposit()->coinsBefore, bankCoins);
+    EXPECT_EQ(level->getPiggyBankDeposit()->coinsAfter, bank->getSavedCoins());
+    EXPECT_EQ(level->getPiggyBankDeposit()->collectCoins, bank->getAddCoins(3, LevelDifficulty::Normal));
+
+    relaunch();
+    EXPECT_EQ(user()->getLevelWithID(30)->getHighestStar(), 3);
+    EXPECT_EQ(user()->getLevelWithID(30)->getHighestScore(), 3100);
+    EXPECT_EQ(user()->getCurrentLevelID(), 31);
 }
 
 TEST_F(Winning, BonusCoinsAreForTheFirstWinOfPlayersInTheirTestGroup) {

@@ -284,6 +284,30 @@ TEST_F(MissionsTest, EachCellsTextsStandOnItClearOfEachOtherAndOfItsBarInEveryLa
     });
 }
 
+/// The word for day over its number, which a narrow tab shows only on two lines, as in Thai, where the package keeps
+/// the ordinal with its number by a no-break space.
+TEST_F(MissionsTest, EachTabSetsItsDaysWordOverItsNumber) {
+    setLanguage(VTLanguageType::Thai);
+    open(MissionAlert::create());
+    player::wait(0.8);
+    const auto plain = [](std::string text) {
+        for (const std::string_view space : {"\u00A0", " ", "\n"}) {
+            for (std::size_t at = text.find(space); at != std::string::npos; at = text.find(space))
+                text.erase(at, space.size());
+        }
+        return text;
+    };
+    int days = 0;
+    for (const Label* label : player::findAll<Label>()) {
+        for (int day = 1; day <= 7; ++day) {
+            if (plain(label->getString()) != plain(gameText("MissionAlert.day", std::to_string(day)))) continue;
+            ++days;
+            EXPECT_EQ(label->lineCount(), 2) << label->getString();
+        }
+    }
+    EXPECT_EQ(days, 7);
+}
+
 TEST_F(MissionsTest, Looks) {
     mission(1, MissionID::Stars)->collect(5);
     mission(1, MissionID::LevelsWon)->collect(3);

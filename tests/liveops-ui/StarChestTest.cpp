@@ -100,6 +100,35 @@ TEST_F(StarChestTest, AVideoAddsACardOfCoinsThatClaimPaysAndSaves) {
     EXPECT_EQ(user()->getCoinCount(), coinsIn(rewards));
 }
 
+TEST_F(StarChestTest, TheCoinsOfAVideoLeftBeforeTheClaimWaitWithTheChestForTheNextLaunch) {
+    AdManager::prepareAdVideo();
+    StarChestClaimAlert* alert = openChest();
+    tap(gameText("Common.FreeCoins"));
+    player::wait(2);
+    ASSERT_EQ(alert->getRewards().size(), 3u);
+    const int videoCoins = alert->getRewards().back()->getCount();
+
+    // The player leaves as the card shows, and the system ends the app in the background.
+    DataManager::saveBeforeLeaving();
+    relaunch(60);
+    showBareScreen();
+    EXPECT_EQ(user()->getCoinCount(), 0);
+    java_->configure(R"({"adverts": {"available": false}})");
+    alert = openChest();
+    ASSERT_EQ(alert->getRewards().size(), 3u);
+    EXPECT_EQ(alert->getRewards().back()->getCount(), videoCoins);
+    EXPECT_EQ(cardColumns(), (std::vector<int>{-460, 0, 460}));
+    EXPECT_FALSE(player::find("VideoMenuItem")) << "the chest's video is watched already";
+
+    // The chest draws its own rewards again, as a chest does at each launch.
+    const RewardList rewards = alert->getRewards();
+    tap(gameText("Common.Claim"));
+    EXPECT_EQ(flown_.size(), 3u);
+    relaunch();
+    EXPECT_EQ(user()->getCoinCount(), coinsIn(rewards)) << "the video's coins are paid once";
+    EXPECT_EQ(chest()->getVideoCoins(), 0);
+}
+
 TEST_F(StarChestTest, AClaimJustAfterALateRewardPaysTheVideoOnce) {
     // Some networks report the reward after their video has closed, and the dialog is open to taps by then.
     java_->configure(R"({"adverts": {"videos": ["skipped"]}})");

@@ -6,6 +6,7 @@
 
 #include "app/save/Commit.h"
 #include "engine/system/Files.h"
+#include "support/PowerCut.h"
 #include "support/TemporaryFolder.h"
 
 namespace plumvale {
@@ -21,6 +22,27 @@ std::vector<FileStep> fileStepsIn(const std::string& out) {
         }
     }
     return steps;
+}
+
+std::string optionsOf(const Stop& stop) {
+    if (stop.fault == Fault::Kill) return "--kill-at " + std::to_string(stop.step);
+    const std::string cut = "--cut-at " + std::to_string(stop.step);
+    return stop.losing == 0 ? cut : cut + " --cut-losing " + std::to_string(stop.losing);
+}
+
+std::string describe(const Stop& stop) {
+    if (stop.fault == Fault::Kill) return "killed at step " + std::to_string(stop.step);
+    const std::string cut = "cut at step " + std::to_string(stop.step);
+    return stop.losing == 0 ? cut : cut + ", losing change " + std::to_string(stop.losing) + " alone";
+}
+
+std::vector<Stop> eachLosingAlone(const Stop& all, const std::string& errors) {
+    if (all.fault != Fault::PowerCut) return {};
+    std::vector<Stop> stops;
+    for (int losing = 1; losing <= losableAtASync(errors).value_or(0); ++losing) {
+        stops.push_back({all.fault, all.step, losing});
+    }
+    return stops;
 }
 
 std::vector<GameStep> gameStepsOf(const std::vector<FileStep>& steps) {

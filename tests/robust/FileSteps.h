@@ -18,6 +18,30 @@ struct FileStep {
 /// The steps that a driver's `steps` printed, counted from 1 as `--kill-at` counts them.
 std::vector<FileStep> fileStepsIn(const std::string& out);
 
+/// How a run is stopped at a step.
+enum class Fault {
+    /// The process dies; what it wrote stays, synced or not.
+    Kill,
+    /// The power goes: what was not synced is undone too.
+    PowerCut,
+};
+
+/// A run stopped at a step, counted from 1: a power cut takes back every change that no sync has made last or, where
+/// `losing` counts one from 1 among those that it could lose alone, that change alone.
+struct Stop {
+    Fault fault = Fault::Kill;
+    int step = 0;
+    int losing = 0;
+};
+
+/// The driver's options for the stop.
+std::string optionsOf(const Stop& stop);
+std::string describe(const Stop& stop);
+/// After the power cut that took back all, which said so on standard error, the cuts at the same step that each lose
+/// one change alone and keep the others, where it fell on a sync: that is the last moment before the folder's new
+/// names last, and a folder may keep them in any order. None for a kill, or a cut elsewhere.
+std::vector<Stop> eachLosingAlone(const Stop& all, const std::string& errors);
+
 /// The steps of the game, each the file steps of one call of the host: the first and the last, counted from 1.
 struct GameStep {
     int first = 0;

@@ -30,15 +30,25 @@ TEST(FirstRun, APowerCutOnceItsFirstSavesAreWrittenLeavesThemToTheNextLaunch) {
     const int written = stepsOf(kFirstSaves, folder.path("counted"));
     const int last = stepsOf(kFirstSaves + kThen, folder.path("whole"));
     ASSERT_GT(last, written);
-    for (int cut = written + 1; cut <= last; ++cut) {
-        SCOPED_TRACE("cut at step " + std::to_string(cut));
-        const std::string data = folder.path("cut-" + std::to_string(cut));
-        const ProgramRun run = drive(kFirstSaves + kThen, "--cut-at " + std::to_string(cut) + " --data " + data);
-        ASSERT_EQ(run.status, kKilled) << run.errors;
-        ASSERT_EQ(engine::Files::entryAt(data + "/Data"), engine::Files::Entry::Folder);
+    // Gives what the cut run said.
+    const auto expectTheFirstSaves = [&](const Stop& cut) {
+        SCOPED_TRACE(describe(cut));
+        const std::string data = folder.path("cut-" + std::to_string(cut.step) + "-" + std::to_string(cut.losing));
+        const ProgramRun run = drive(kFirstSaves + kThen, optionsOf(cut) + " --data " + data);
+        EXPECT_EQ(run.status, kKilled) << run.errors;
+        if (engine::Files::entryAt(data + "/Data") != engine::Files::Entry::Folder) {
+            ADD_FAILURE() << "the cut took the saves' folder";
+            return run.errors;
+        }
         const engine::FolderContents saves = recoveredSaves(data);
         EXPECT_TRUE(saves.contains("userdata.bin") && saves.contains("appdata.bin"));
         EXPECT_TRUE(saves.contains("Backup/mergedatabk.bin"));
+        return run.errors;
+    };
+    for (int step = written + 1; step <= last; ++step) {
+        const Stop all{Fault::PowerCut, step};
+        const std::string errors = expectTheFirstSaves(all);
+        for (const Stop& alone : eachLosingAlone(all, errors)) expectTheFirstSaves(alone);
     }
 }
 

@@ -107,7 +107,7 @@ JourneyPlan plan() {
             "home 60\nwait 3\n";
     }
     // The bot wins the five levels under this chance.
-    return planOf(seed, kQuiet, kScript, 1);
+    return planOf(seed, kQuiet, kScript, 6);
 }
 
 }  // namespace race
@@ -221,7 +221,10 @@ namespace daily {
 constexpr int kBonusCoins = 40;
 constexpr int kPrizeCoins = 50;
 const std::string kUpToTheBonus = "wait 8\n";
-const std::string kUpToThePrize = kUpToTheBonus + "tap Claim\nwait 4\ntap SpinMenuItem\nwait 10\n";
+/// The video's spin draws the prize, which is the player's once its owing is saved: a later launch offers it again,
+/// and the way home claims it.
+const std::string kUpToTheSpin = kUpToTheBonus + "tap Claim\nwait 4\ntap SpinMenuItem\n";
+const std::string kUpToThePrize = kUpToTheSpin + "wait 10\n";
 const std::string kScript = kUpToThePrize + "tap Claim\nwait 4\n";
 
 JourneyPlan plan() {
@@ -1097,7 +1100,7 @@ const std::vector<KillJourney>& killJourneys() {
         {"DailyBonusAndLuckyWheel",
          daily::plan,
          {{"the day's bonus", daily::kUpToTheBonus, TheTouch, {.coins = daily::kBonusCoins}},
-          {"the wheel's prize", daily::kUpToThePrize, TheTouch, {.coins = daily::kPrizeCoins}}}},
+          {"the wheel's prize", daily::kUpToTheSpin, ItsSave, {.coins = daily::kPrizeCoins}, "/Data/videoaddata.bin"}}},
         {"MonthlyGift",
          daily::monthly::plan,
          {{"the day's bonus and the month's gift",
@@ -1109,9 +1112,10 @@ const std::vector<KillJourney>& killJourneys() {
          {{"the day's bonus", daily::kUpToTheBonus, TheTouch, {.coins = daily::kBonusCoins}},
           // The jackpot is paid with the prize that brings it, so that a load cannot forget the jackpot.
           {"the wheel's prize and its jackpot",
-           daily::kUpToThePrize,
-           TheTouch,
-           {.coins = daily::jackpot::kPrizeAndJackpotCoins, .boosters = daily::jackpot::kJackpotBoosters}}}},
+           daily::kUpToTheSpin,
+           ItsSave,
+           {.coins = daily::jackpot::kPrizeAndJackpotCoins, .boosters = daily::jackpot::kJackpotBoosters},
+           "/Data/videoaddata.bin"}}},
         {"StorePackBundleFreeCoinsAndEnergy",
          store::plan,
          {{"the pack", store::kUpToThePack, TheStore, {.coins = store::kPackCoins}},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <optional>
 
 #include "robust/KillJourneys.h"
 #include "robust/KilledJourney.h"
@@ -11,11 +12,12 @@ namespace {
 
 /// Where a claim stands after a kill: never paid at or before `after`, paid for certain past `until`, and either in
 /// between. A purchase that the store has taken and no screen has credited yet waits instead, as pending or as a step
-/// of a chained offer that its screen still offers.
+/// of a chained offer that its screen still offers: for certain past `waitsAfter`, where the order lasts, and maybe
+/// from `after` on, where a power cut may have kept it alone.
 struct ClaimWindow {
     int after = 0;
     int until = 0;
-    bool waits = false;
+    std::optional<int> waitsAfter;
 };
 
 ClaimWindow windowOf(const KilledJourney& kills, const Claim& claim) {
@@ -31,13 +33,18 @@ ClaimWindow windowOf(const KilledJourney& kills, const Claim& claim) {
             }));
             return {save.first, save.last};
         }
-        case PaidBy::TheStore: return {kills.lastsFrom(kills.firstStep(from, putsTheOrderInPlace)), INT_MAX, true};
+        // A power cut may keep the order's rename alone before its folder's sync makes it last, or lose it.
+        case PaidBy::TheStore: {
+            const int order = kills.firstStep(from, putsTheOrderInPlace);
+            return {order, INT_MAX, kills.lastsFrom(order)};
+        }
     }
     return {};
 }
 
 /// Whether some of the claims that a kill at the step may have cut short, with all those that it came after, add up
-/// to what the next launch found, with the purchases that were not credited pending.
+/// to what the next launch found, with the purchases that were not credited pending or, where a power cut may have
+/// lost their order, gone.
 bool addsUp(const std::vector<Claim>& claims, const std::vector<ClaimWindow>& windows, int step, const Progress& start,
             const Progress& next) {
     std::vector<std::size_t> open;
@@ -45,15 +52,18 @@ bool addsUp(const std::vector<Claim>& claims, const std::vector<ClaimWindow>& wi
         if (step > windows[each].after && step <= windows[each].until) open.push_back(each);
     for (unsigned chosen = 0; chosen < 1u << open.size(); ++chosen) {
         Counts counts = start;
-        int pending = 0;
+        int waiting = 0;
+        int mayWait = 0;
         for (std::size_t each = 0; each < claims.size(); ++each) {
             const auto place = std::ranges::find(open, each);
             const bool paid =
                 place == open.end() ? step > windows[each].until : (chosen >> (place - open.begin()) & 1u) != 0;
             if (paid) counts = counts + claims[each].gives;
-            if (!paid && windows[each].waits && step > windows[each].after) ++pending;
+            const std::optional<int>& waits = windows[each].waitsAfter;
+            if (!paid && waits && step > windows[each].after) ++(step > *waits ? waiting : mayWait);
         }
-        if (counts == next && pending == next.pending + next.owed) return true;
+        const int found = next.pending + next.owed;
+        if (counts == next && found >= waiting && found <= waiting + mayWait) return true;
     }
     return false;
 }

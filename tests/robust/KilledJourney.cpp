@@ -65,10 +65,12 @@ void KilledJourney::killShare(int share, int stride, const std::vector<int>& alw
                               const std::function<void(int step, const Progress& next)>& check) {
     const std::vector<int> tried = stepsOfShare(share, stride, always);
     for (int step : tried) {
-        SCOPED_TRACE("killed at step " + std::to_string(step) + ", " + steps_[step - 1].change);
-        const std::optional<Progress> next = relaunchAfterKillAt(step);
-        ASSERT_TRUE(next) << "the next launch failed";
-        check(step, *next);
+        stopEachWayAt(step, [&](const Stop& stop, const Stopped& stopped) {
+            SCOPED_TRACE(describe(stop) + ", " + steps_[step - 1].change + "\n" + stopped.errors);
+            const std::optional<Progress> next = journey_.relaunch(stopped.data);
+            ASSERT_TRUE(next) << "the next launch failed";
+            check(step, *next);
+        });
     }
     expectNoMixedSaves(tried);
 }
@@ -78,11 +80,29 @@ void KilledJourney::killShareReadingSaves(
     const std::function<void(int step, const engine::FolderContents& saves)>& check) {
     const std::vector<int> tried = stepsOfShare(share, stride, always);
     for (int step : tried) {
-        SCOPED_TRACE("killed at step " + std::to_string(step) + ", " + steps_[step - 1].change);
-        killAt(step, "killed");
-        check(step, recovered_.at(step));
+        stopEachWayAt(step, [&](const Stop& stop, const Stopped& stopped) {
+            SCOPED_TRACE(describe(stop) + ", " + steps_[step - 1].change + "\n" + stopped.errors);
+            check(step, stopped.saves);
+        });
     }
     expectNoMixedSaves(tried);
+}
+
+void KilledJourney::stopEachWayAt(int step,
+                                  const std::function<void(const Stop& stop, const Stopped& stopped)>& visit) {
+    const Stop all{fault_, step};
+    const Stopped stopped = stopAt(all, "killed");
+    recovered_[step] = stopped.saves;
+    visit(all, stopped);
+    for (const Stop& alone : eachLosingAlone(all, stopped.errors)) {
+        const Stopped lost = stopAt(alone, "killed");
+        const Recovered recoveredAt = [&](int at) -> const engine::FolderContents& {
+            return at == step ? lost.saves : savesAfterKillAt(at);
+        };
+        EXPECT_EQ(killsThatMixedSaves(gameSteps_, {step}, recoveredAt), std::vector<int>())
+            << describe(alone) << " left some saves old and some new: " << lost.errors;
+        visit(alone, lost);
+    }
 }
 
 std::optional<Progress> KilledJourney::relaunchAfterKillAt(int step) {
@@ -104,15 +124,19 @@ ProgramRun KilledJourney::play(const std::string& script) const {
     return runShell("./plumvale-drive " + journey_.optionsFor(journey_.freshCopy("whole")), script);
 }
 
-std::string KilledJourney::killAt(int step, const std::string& name) {
+KilledJourney::Stopped KilledJourney::stopAt(const Stop& stop, const std::string& name) const {
     const std::string data = journey_.freshCopy(name);
-    const std::string option = fault_ == Fault::Kill ? "--kill-at " : "--cut-at ";
-    const ProgramRun killed = runShell(
-        "./plumvale-drive " + option + std::to_string(step) + " " + journey_.optionsFor(data), journey_.script());
+    const ProgramRun killed =
+        runShell("./plumvale-drive " + optionsOf(stop) + " " + journey_.optionsFor(data), journey_.script());
     // Past its last step, the journey plays to its end.
-    EXPECT_EQ(killed.status, step <= stepCount() ? kKilled : 0) << "step " << step << ": " << killed.errors;
-    recovered_[step] = recoveredSaves(data);
-    return data;
+    EXPECT_EQ(killed.status, stop.step <= stepCount() ? kKilled : 0) << describe(stop) << ": " << killed.errors;
+    return {data, killed.errors, recoveredSaves(data)};
+}
+
+std::string KilledJourney::killAt(int step, const std::string& name) {
+    Stopped stopped = stopAt({fault_, step}, name);
+    recovered_[step] = std::move(stopped.saves);
+    return stopped.data;
 }
 
 }  // namespace plumvale

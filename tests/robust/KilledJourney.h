@@ -11,14 +11,6 @@
 
 namespace plumvale {
 
-/// How a run of the journey is stopped at a step.
-enum class Fault {
-    /// The process dies; what it wrote stays, synced or not.
-    Kill,
-    /// The power goes: what was not synced is undone too.
-    PowerCut,
-};
-
 /// A journey played whole, and then killed at each step of its share of the game's steps, each time on a fresh copy of
 /// the player.
 class KilledJourney {
@@ -39,8 +31,8 @@ public:
     int stepAfter(const std::string& script) const;
     /// The step of the game that holds the file step.
     GameStep gameStepOf(int step) const;
-    /// The step at which the change made at `step`, a rename or a removal, lasts through the fault: that step for a
-    /// kill, and for a power cut the next sync of its folder.
+    /// The step from which the change made at `step`, a rename or a removal, lasts through the fault for certain: that
+    /// step for a kill, and for a power cut the next sync of its folder (before it, a cut may lose it or keep it).
     int lastsFrom(int step) const;
 
     /// Kills the journey at each step of its share, and hands the step and what the next launch found to `check`; then
@@ -57,11 +49,24 @@ public:
                                const std::function<void(int step, const engine::FolderContents& saves)>& check);
 
 private:
+    /// A run stopped in a folder of its own, and what the next launch reads there.
+    struct Stopped {
+        std::string data;
+        std::string errors;
+        engine::FolderContents saves;
+    };
+
     std::vector<int> stepsOfShare(int share, int stride, const std::vector<int>& always) const;
     void expectNoMixedSaves(const std::vector<int>& tried);
     ProgramRun play(const std::string& script) const;
+    /// Stops the journey in the named folder.
+    Stopped stopAt(const Stop& stop, const std::string& name) const;
     /// Kills the journey at the step in the named folder, and gives the folder's path.
     std::string killAt(int step, const std::string& name);
+    /// Stops the journey at the step in every way that the fault may, each in the folder "killed", and hands each way
+    /// and what it left to `visit`: a power cut that loses one change alone must leave the saves as before or as after
+    /// the game's step, as the cut that loses all does.
+    void stopEachWayAt(int step, const std::function<void(const Stop& stop, const Stopped& stopped)>& visit);
 
     const Journey& journey_;
     Fault fault_;

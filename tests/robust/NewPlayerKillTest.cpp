@@ -79,17 +79,15 @@ public:
         return countersOf(looks.back());
     }
 
-    /// Plays the launch on a copy of the player before it, stopped by the fault at the change of a file, and gives the
-    /// folder. Nothing when the launch ended before it.
-    std::optional<std::string> stopAt(int launch, int step, Fault fault) const {
+    /// Plays the launch on a copy of the player before it, stopped at the change of a file, and gives the folder and
+    /// what the run said. Nothing when the launch ended before it.
+    std::optional<std::pair<std::string, std::string>> stopAt(int launch, const Stop& stop) const {
         const Launch& played = journey_.launches()[launch];
         const std::string data = copyBefore(launch, "killed");
-        const std::string option = fault == Fault::Kill ? "--kill-at " : "--cut-at ";
         const ProgramRun run =
-            runShell("./plumvale-drive " + option + std::to_string(step) + " " + journey_.optionsFor(played, data),
-                     played.script);
+            runShell("./plumvale-drive " + optionsOf(stop) + " " + journey_.optionsFor(played, data), played.script);
         if (run.status != kKilled) return std::nullopt;
-        return data;
+        return std::pair(data, run.errors);
     }
 
 private:
@@ -126,12 +124,16 @@ TEST_P(NewPlayerKills, AKillOrAPowerCutAnywhereInTheTenDaysLosesNothingThatWasPa
 
         // The cuts fall half a stride from the kills, so that the two together stop at twice as many steps.
         const int offset = fault == Fault::PowerCut ? stride / 2 : 0;
-        for (int step = 1 + (launch + offset) % stride;; step += stride) {
-            SCOPED_TRACE("stopped at its step " + std::to_string(step));
-            const std::optional<std::string> data = played.stopAt(launch, step, fault);
-            if (!data) break;
-            const std::optional<Counters> found = played.nextLaunchFinds(launch, *data);
-            ASSERT_TRUE(found) << "the next launch failed";
+        // What the next launch finds after the stop, or nothing when the launch ended before it; its run's errors.
+        const auto expectNothingLostOrPaidTwice = [&](const Stop& stop) -> std::optional<std::string> {
+            SCOPED_TRACE(describe(stop) + " of the launch");
+            const auto stopped = played.stopAt(launch, stop);
+            if (!stopped) return std::nullopt;
+            const std::optional<Counters> found = played.nextLaunchFinds(launch, stopped->first);
+            if (!found) {
+                ADD_FAILURE() << "the next launch failed";
+                return stopped->second;
+            }
             for (const char* name : kCounters) {
                 const auto [least, most] = std::minmax(before->at(name), after->at(name));
                 EXPECT_TRUE(found->at(name) >= least && found->at(name) <= most)
@@ -143,6 +145,13 @@ TEST_P(NewPlayerKills, AKillOrAPowerCutAnywhereInTheTenDaysLosesNothingThatWasPa
                     << "no uncut launch holds " << textOf(*found) << "\nbefore " << textOf(*before) << "\nafter "
                     << textOf(*after);
             }
+            return stopped->second;
+        };
+        for (int step = 1 + (launch + offset) % stride;; step += stride) {
+            const Stop all{fault, step};
+            const std::optional<std::string> errors = expectNothingLostOrPaidTwice(all);
+            if (!errors) break;
+            for (const Stop& alone : eachLosingAlone(all, *errors)) expectNothingLostOrPaidTwice(alone);
         }
     }
 }

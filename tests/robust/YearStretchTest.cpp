@@ -174,7 +174,7 @@ constexpr int kBothModesOpen = 151;
 /// The days within which the player has played, won and been paid in each mode.
 constexpr int kMostModeDays = 28;
 /// Under this chance the player wins a challenge stage, and a step of the dream ladder whose run it then gives up.
-constexpr unsigned kPaysInEachMode = 1;
+constexpr unsigned kPaysInEachMode = 10;
 
 bool eachModePaid(const Calendar& calendar) {
     return std::ranges::all_of(kModes, [&](const char* mode) { return calendar.modeLevels(mode).payments > 0; });

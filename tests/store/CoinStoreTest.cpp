@@ -1,8 +1,11 @@
 #include "app/records/AppPurchase.h"
 #include "app/user/AdData.h"
 #include "core/events/VTEventCenter.h"
+#include "engine/scene/Stage.h"
+#include "engine/system/FileFaults.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
+#include "platform/purchases/PurchaseGuard.h"
 #include "settings/NetworkErrorAlert.h"
 #include "store/Goods.h"
 #include "store/Purchase.h"
@@ -154,6 +157,27 @@ TEST_F(CoinStoreTest, ALatePaymentIsCreditedOnceByTheNextStore) {
     EXPECT_FALSE(openStore()->hasAlert());
     EXPECT_EQ(user()->getCoinCount(), 1200 + 1000);
     EXPECT_EQ(DataManager::sharedAppPurchase()->getPendingTransactions()->count(), 1);
+}
+
+TEST_F(CoinStoreTest, AnOrderThatTheStoreCannotKeepIsRefusedOnItsOwnCard) {
+    java_ = nullptr;
+    java_ = host::JavaSide::start(host::Attendance::Player);
+    CoinStoreAlert* store = openStore();
+    FileFaults::fillDisk(true);
+    buy(IAPProductID::Bundle1);
+    tap("Buy");
+    player::wait(1);
+    ASSERT_TRUE(player::find("Purchase not completed"));
+    shoot("store-refuses-an-order");
+    FileFaults::fillDisk(false);
+    tap("OK");
+    player::wait(1);
+
+    EXPECT_EQ(Stage::overlay(), nullptr);
+    EXPECT_TRUE(store->isEnabled());
+    EXPECT_FALSE(store->hasAlert());
+    EXPECT_FALSE(PurchaseGuard::isUnderWay());
+    EXPECT_EQ(DataManager::sharedAppPurchase()->getPendingTransactions()->count(), 0);
 }
 
 TEST_F(CoinStoreTest, ReusedRowsSellWhatTheyShow) {

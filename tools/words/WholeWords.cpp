@@ -171,12 +171,15 @@ namespace {
 /// What the rules of the languages hold, which no dictionary does, as firmly as a word: a phrase longer than its line
 /// then breaks after a particle rather than before it (同士を|自由に).
 void holdByRules(std::u32string_view text, const std::vector<bool>& wordStarts, std::vector<Hold>& held) {
+    std::size_t lastStart = 0;
     for (std::size_t at = 1; at < text.size(); ++at) {
         std::size_t end = at + 1;
         while (end < text.size() && !wordStarts[end]) ++end;
         const std::u32string_view word = text.substr(at, end - at);
-        if (engine::holdingAcross(text.substr(0, at), text.substr(at), word) != engine::Holding::Apart)
+        const std::u32string_view lastWord = text.substr(lastStart, at - lastStart);
+        if (engine::holdingAcross(text.substr(0, at), text.substr(at), word, lastWord) != engine::Holding::Apart)
             held[at] = Hold::Word;
+        if (wordStarts[at]) lastStart = at;
     }
 }
 

@@ -224,20 +224,20 @@ enum class Placed {
 };
 
 /// The folders whose new names must last before the list does: those of the drafts, which a list that lasted without
-/// them would have the launch take for renamed, and those of the renames of the commit before. The list's own is not
-/// among them: its sync makes what it holds last with the list.
+/// them would have the launch take for renamed, and those of the renames of the commit before. The list's own is among
+/// them: a folder's sync makes its new names last all at once, but nothing keeps them in order before it, so the
+/// list's rename could last where a draft beside it did not.
 std::set<std::string> foldersBeforeTheList(const std::vector<ListedChange>& changes) {
     std::set<std::string> folders = foldersOf(unsynced);
     for (const ListedChange& change : changes) {
         if (change.replaces) folders.insert(Files::folderOf(change.draft));
     }
-    folders.erase(Files::folderOf(FileConfig::getCommitListPath()));
     return folders;
 }
 
 /// The commit point: once the list is in place, the changes are made. Its folder's sync makes the list last before any
-/// draft takes its file's name. The list names the renames of the commit before too, in case a power cut takes one and
-/// leaves the list.
+/// draft takes its file's name. The list names the renames of the commit before too, which the syncs before it made
+/// last: a launch that finds one of them undone puts it in place again.
 Placed putListInPlace(const std::vector<ListedChange>& changes) {
     const std::string list = FileConfig::getCommitListPath();
     const std::string draft = list + Files::kDraftSuffix;

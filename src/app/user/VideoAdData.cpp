@@ -162,6 +162,12 @@ void SpinVideoAdData::resetVideoAdsCount() {
     autoPopJackpot_ = true;
 }
 
+std::optional<int> SpinVideoAdData::getOwedSegment() const {
+    // A slot that the configuration no longer fills, or that a damaged save names, owes nothing.
+    if (owedSlot_ < 1 || !DataConfig::shareInstance()->getVideoSpinReward(owedSlot_)) return std::nullopt;
+    return owedSlot_ - 1;
+}
+
 void SpinVideoAdData::code(Fields& fields) {
     VideoAdData::code(fields);
     RewardCounts jackpot;
@@ -169,6 +175,7 @@ void SpinVideoAdData::code(Fields& fields) {
     codeCounts(fields, "5", jackpot);
     fields.positive("a", autoPopTime_);
     fields.value("c", autoPopJackpot_);
+    fields.positive("o", owedSlot_);
     if (!fields.isReading()) return;
 
     jackpotRewards_.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,12 @@ public:
     const std::vector<Retained<Reward>>& getJackpotRewards();
     void didClaimJackpotReward();
 
+    /// The segment whose prize a video has won and that is not yet claimed: the wheel offers it again, however the
+    /// player left it.
+    std::optional<int> getOwedSegment() const;
+    void oweSegment(int segment) { assign(owedSlot_, segment + 1); }
+    void clearOwedSegment() { assign(owedSlot_, 0); }
+
     /// Whether the hub may open the wheel by itself.
     bool checkAutoPop() const;
     void didAutoPop() { assign(autoPopTime_, deviceNow()); }
@@ -102,6 +109,8 @@ private:
     int jackpotProgress_ = 0;
     double autoPopTime_ = kNoTime;
     bool autoPopJackpot_ = true;
+    /// The owed segment's slot in the configuration, from 1; 0 for none.
+    int owedSlot_ = 0;
 };
 
 /// The play-on offer's counter. An offer is a chain of videos of which only the first counts towards the daily limit.

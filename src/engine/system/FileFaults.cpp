@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <set>
 #include <sstream>
 #include <thread>
+#include <tuple>
 
 #include "engine/base/HostCall.h"
 
@@ -35,6 +37,8 @@ struct Plan {
     std::mutex mutex;
     int fatalStep = 0;
     int cutStep = 0;
+    /// The change that the cut takes back alone, counted from 1; all of them when 0.
+    int losingOnly = 0;
     /// Set once the power has gone: any other thread's change dies with the process.
     bool poweredOff = false;
     /// Kept only while a cut is planned: each entry costs a read of the file that it replaces.
@@ -144,16 +148,66 @@ void remember(const FileFaults::Step& step, std::string_view from, bool makesThe
     }
 }
 
-void cutThePower() {
+/// The names that the change gives or takes.
+std::set<std::string> namesOf(const Unsynced& change) {
+    std::set<std::string> names = {change.path};
+    if (!change.from.empty()) names.insert(change.from);
+    return names;
+}
+
+/// The changes that a cut could take back alone: those whose names no later change has changed again, as the rename
+/// of a draft changes the name that its making gave. A folder keeps only the latest state of each of its names.
+std::vector<const Unsynced*> losableAlone(const std::vector<Unsynced>& unsynced) {
+    std::vector<const Unsynced*> losable;
+    for (auto change = unsynced.begin(); change != unsynced.end(); ++change) {
+        const std::set<std::string> names = namesOf(*change);
+        const bool changedAgain = std::any_of(change + 1, unsynced.end(), [&](const Unsynced& later) {
+            return std::ranges::any_of(namesOf(later), [&](const std::string& name) { return names.contains(name); });
+        });
+        if (!changedAgain) losable.push_back(&*change);
+    }
+    return losable;
+}
+
+std::string describe(const Unsynced& change) {
+    switch (change.change) {
+        case FileFaults::Change::Write: return "the making of " + change.path;
+        case FileFaults::Change::Rename: return "the rename of " + change.from + " to " + change.path;
+        case FileFaults::Change::Remove: return "the removal of " + change.path;
+        case FileFaults::Change::MakeFolder: return "the new folder " + change.path;
+        case FileFaults::Change::Sync: break;
+    }
+    return {};
+}
+
+/// With the system's own call: the process dies next, and nothing buffered would be written.
+void report(const FileFaults::Step& step, const std::vector<const Unsynced*>& losable, const Unsynced* lost) {
+    const std::string line = "power cut at step " + std::to_string(plan().steps.size()) + ", " +
+                             std::string(FileFaults::nameOf(step.change)) + " " + step.path + ", with " +
+                             std::to_string(losable.size()) + " changes that it could lose alone: lost " +
+                             (lost ? describe(*lost) + " alone" : "all") + "\n";
+    std::ignore = ::write(STDERR_FILENO, line.data(), line.size());
+}
+
+void cutThePower(const FileFaults::Step& step) {
     plan().poweredOff = true;
-    for (auto change = plan().unsynced.rbegin(); change != plan().unsynced.rend(); ++change) undo(*change);
+    const std::vector<const Unsynced*> losable = losableAlone(plan().unsynced);
+    const int only = plan().losingOnly;
+    if (only == 0) {
+        report(step, losable, nullptr);
+        for (auto change = plan().unsynced.rbegin(); change != plan().unsynced.rend(); ++change) undo(*change);
+        return;
+    }
+    const Unsynced* lost = only <= std::ssize(losable) ? losable[only - 1] : nullptr;
+    report(step, losable, lost);
+    if (lost) undo(*lost);
 }
 
 /// What becomes of the step just counted, with the plan's lock held. A failure sets errno.
 FileFaults::Verdict verdictOn(const FileFaults::Step& step) {
     const auto number = std::ssize(plan().steps);
     if (number == plan().cutStep) {
-        cutThePower();
+        cutThePower(step);
         return FileFaults::Verdict::Die;
     }
     if (number == plan().fatalStep || (plan().isFatal && plan().isFatal(step))) return FileFaults::Verdict::Die;
@@ -191,8 +245,13 @@ void FileFaults::killAt(int step) {
 }
 
 void FileFaults::cutAt(int step) {
+    cutAt(step, 0);
+}
+
+void FileFaults::cutAt(int step, int losingOnly) {
     std::lock_guard lock(plan().mutex);
     plan().cutStep = step;
+    plan().losingOnly = losingOnly;
 }
 
 void FileFaults::killWhen(std::function<bool(const Step&)> isFatal) {
@@ -218,6 +277,11 @@ void FileFaults::fillDisk(bool full) {
 void FileFaults::slowDown(std::chrono::microseconds perChange) {
     std::lock_guard lock(plan().mutex);
     plan().delay = perChange;
+}
+
+std::string_view FileFaults::nameOf(Change change) {
+    constexpr std::string_view kNames[] = {"write", "rename", "remove", "sync", "make"};
+    return kNames[static_cast<std::size_t>(change)];
 }
 
 std::vector<FileFaults::Step> FileFaults::steps() {

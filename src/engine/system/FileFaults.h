@@ -41,6 +41,12 @@ public:
     /// cut in the middle of it leaves half the draft, as a kill does. Only the changes made while a cut is planned are
     /// undone: plan it before them, as the driver does at its start.
     static void cutAt(int step);
+    /// The same, but the cut takes back only one of the changes that no sync has made last, the one of that number,
+    /// counted from 1 in the order made, among those that it could lose alone, and keeps the others: no file system
+    /// promises to write a folder's new names in the order in which they were made. A change whose name a later one
+    /// has changed again, such as a draft made and then renamed, cannot be lost alone; past the last, none is lost.
+    /// Either way the cut says on standard error how many it could lose alone, and which it lost.
+    static void cutAt(int step, int losingOnly);
     /// The same at the first step from now on that the test picks.
     static void killWhen(std::function<bool(const Step&)> isFatal);
     /// The change at that step fails, whatever it is, as on a full disk or a failing card; the others work.
@@ -53,6 +59,9 @@ public:
     /// From now on every sync of a file or a folder, and every rename, takes that much longer; none when zero. A
     /// phone's flash takes some 10 ms to make a write last.
     static void slowDown(std::chrono::microseconds perChange);
+
+    /// What the driver's `steps` and a power cut's report call the change: "write", "rename", "remove", "sync", "make".
+    static std::string_view nameOf(Change change);
 
     /// The steps of this process so far.
     static std::vector<Step> steps();

@@ -54,8 +54,10 @@ void addWordStarts(std::u32string_view run, int offset, ThBrk* words, std::vecto
         if (position <= 0 || position >= static_cast<int>(run.size())) continue;
         if (run.substr(wordStart, position - wordStart) == kNegation) continue;
         const int wordEnd = i + 1 < count ? positions[i + 1] : static_cast<int>(run.size());
+        const int lastStart = i > 0 ? std::max(positions[i - 1], 0) : 0;
         const std::u32string_view word = run.substr(position, wordEnd - position);
-        if (holdingAcross(run.substr(0, position), run.substr(position), word) != Holding::Apart) continue;
+        const std::u32string_view lastWord = run.substr(lastStart, position - lastStart);
+        if (holdingAcross(run.substr(0, position), run.substr(position), word, lastWord) != Holding::Apart) continue;
         starts.push_back(offset + position);
         wordStart = position;
     }

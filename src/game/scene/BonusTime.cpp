@@ -158,7 +158,7 @@ void BonusTime::creditSkippedBonus() {
 void BonusTime::bonusTimeDone(float pause) {
     phase_ = Phase::Over;
     scene_.getItemLayer()->clearBonusTime();
-    scene_.recordWin();
+    scene_.payBonusTime();
     if (skipBonusMenuItem_) std::exchange(skipBonusMenuItem_, nullptr)->dismiss();
 
     const auto clearScreen = [this] {

@@ -33,7 +33,7 @@ private:
     void bonusEffectAtElementNode(TilePoint cell);
     void skipBonusMenuItemAction();
     void creditSkippedBonus();
-    /// Records the win and, after the pause, clears the screen.
+    /// Pays what the bonus time added and, after the pause, clears the screen.
     void bonusTimeDone(float pause);
 
     GameLayer& scene_;

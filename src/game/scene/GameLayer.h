@@ -97,8 +97,12 @@ public:
 
     // ---- The end: GameLayerEndings.cpp
 
-    /// Rates and saves a won level, with the coins and energy that it pays.
+    /// Once the goals are met: rates and saves the win, with the energy that it pays, so that from this step on no
+    /// way out of the app loses it or is charged for the level. Once for each play.
     void recordWin();
+    /// Once the bonus time is over: pays its coins and the stars that its score raised. A player who leaves before
+    /// gives them up.
+    void payBonusTime();
     /// The step between the bonus time and `gameSuccess`.
     virtual void checkPiggyBankCollectCoins();
     virtual void gameSuccess();
@@ -198,6 +202,7 @@ private:
 
     bool gameStarted_ = false;
     bool gamePaused_ = false;
+    bool winRecorded_ = false;
     bool touchAccepted_ = false;
     bool levelMarkedPlayed_ = false;
     bool goalsCompleted_ = false;

@@ -57,6 +57,11 @@ void chargeLoss(const Level& level) {
     if (race.isInRaceRound() && race.isRaceLevelEnabled(&level)) race.levelFail(false);
 }
 
+/// A challenge level ends without the success screen, and pays nothing of its own.
+bool paysOwnRewards(const Level& level) {
+    return level.getLevelType() != LevelType::Challenge;
+}
+
 const LevelEnding& endingOf(TALevelEndStatus status) {
     return *std::ranges::find(kLevelEndings, status, &LevelEnding::status);
 }
@@ -73,14 +78,20 @@ void GameLayer::onClearNeedCost() {
 }
 
 void GameLayer::recordWin() {
-    // Before the save: with the mark in it, a kill on the success screen would be charged as a loss.
+    if (std::exchange(winRecorded_, true)) return;
+    // Before the save: with the mark in it, a kill in the celebration would be charged as a loss.
     onClearNeedCost();
-    // What the level pays is the player's with the win, in its save. A challenge level ends without the success screen,
-    // and pays nothing of its own.
-    if (level_->getLevelType() != LevelType::Challenge) winEnergy_ = creditWinBonus(*level_);
+    // What the level pays is the player's with the win, in its save.
+    if (paysOwnRewards(*level_)) winEnergy_ = creditWinEnergy(*level_);
     // What the play spent is saved even when the win changes nothing else; with the win's files, in one commit.
     DataManager::saveUserData();
     level_->updateLevelStatus();
+}
+
+void GameLayer::payBonusTime() {
+    if (paysOwnRewards(*level_)) creditBonusCoins(*level_);
+    DataManager::saveUserData();
+    level_->rateBonusTime();
 }
 
 void GameLayer::checkPiggyBankCollectCoins() {

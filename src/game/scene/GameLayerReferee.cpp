@@ -76,7 +76,10 @@ void GameLayer::onGoalBooked() {
     // The goals are decided when a booking meets them, not when the first piece lands on its counter, up to seconds
     // later: from then on the moves and the way out belong to the win. A step later, so that a booster that made the
     // booking is charged first.
-    if (!goalsCompleted_ && level_->checkLevelGoals()) run(act::after(0, [this] { checkLevelGoals(); }));
+    if (goalsCompleted_ || !level_->checkLevelGoals()) return;
+    // The win is the player's from this step on, unless an offer of moves already stands, whose answer decides.
+    if (!playOn_->isOffering() && !hasEnded()) recordWin();
+    run(act::after(0, [this] { checkLevelGoals(); }));
 }
 
 void GameLayer::didCollectMoves(int moves) {
@@ -106,6 +109,7 @@ void GameLayer::checkLevelGoals() {
     }
 
     stopPlay();
+    if (goalsCompleted_) recordWin();
     // The banner's skeletons are read while the board comes to rest, ahead of the frame that shows it.
     if (goalsCompleted_ && !wasDecided) LevelCompletedAlert::loadAhead();
     // Each of these runs the check again when it is over.

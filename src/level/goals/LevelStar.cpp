@@ -26,7 +26,7 @@ void LevelStar::updateStar(const LevelStarCfg* cfg) {
     if (!cfg) return;
     star_ = kMaxLevelStars;
     while (star_ > 1 && score_ < cfg->getTargetScore(star_)) --star_;
-    newStar_ = star_ > highestStar_ ? star_ - highestStar_ : 0;
+    newStar_ = std::max(star_ - highestStarBeforePlay_, 0);
 
     if (star_ > highestStar_) {
         highestStar_ = star_;

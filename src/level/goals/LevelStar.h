@@ -26,13 +26,15 @@ protected:
 /// The score and the stars of this play, beside the player's best on the level.
 class LevelStar : public Object {
 public:
-    LevelStar(int highestStar, int highestScore) : highestScore_(highestScore), highestStar_(highestStar) {}
+    LevelStar(int highestStar, int highestScore)
+        : highestScore_(highestScore), highestStar_(highestStar), highestStarBeforePlay_(highestStar) {}
     static LevelStar* create(int highestStar, int highestScore) { return make<LevelStar>(highestStar, highestScore); }
 
     /// Starts a new play; the best values stay.
     void reset() { *this = LevelStar(highestStar_, highestScore_); }
     void addScore(int score) { score_ += score; }
-    /// Rates a won play, which is worth one star at least, and raises the best values.
+    /// Rates a won play, which is worth one star at least, and raises the best values. A play may be rated again as
+    /// its score grows; its new stars are always those beyond the best before it began.
     void updateStar(const LevelStarCfg* cfg);
 
     int getHighestScore() const { return highestScore_; }
@@ -58,6 +60,7 @@ public:
 private:
     int highestScore_;
     int highestStar_;
+    int highestStarBeforePlay_;
     int score_ = 0;
     int star_ = 0;
     int newStar_ = 0;

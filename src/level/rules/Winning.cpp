@@ -63,6 +63,7 @@ bool Level::isCurrentLevel() const {
 }
 
 bool Level::checkBonusCoins() const {
+    if (winRecorded_) return winPaysBonusCoins_;
     return DataManager::currentUser()->getTestBonusCoins() != TestBonusCoins::Off && isCurrentLevel() &&
            firstPassLevel_;
 }
@@ -86,20 +87,32 @@ void Level::checkBonusReward() {
 }
 
 void Level::updateLevelStatus() {
-    piggyBankDeposit_.reset();
-    updateStar();
-    const int newStars = getNewStar();
+    winPaysBonusCoins_ = checkBonusCoins();
     const bool firstWin = isCurrentLevel() && firstPassLevel_;
-    if (newStars > 0) creditNewStars(newStars);
-    if (firstWin) creditFirstWin();
+    winRecorded_ = true;
+    piggyBankDeposit_.reset();
+    creditedStars_ = 0;
+    updateStar();
+    creditNewStars();
+    if (!firstWin) return;
+    creditFirstWin();
+    DataManager::saveUserData();
+}
 
+void Level::rateBonusTime() {
+    if (!std::exchange(winRecorded_, false)) return;
+    updateStar();
+    creditNewStars();
+}
+
+void Level::creditNewStars() {
     if (levelStar_->isNewHighestStar() || levelStar_->isNewHighestScore() || firstPassLevel_) {
         DataManager::currentUser()->saveLevelDataWithLevelID(levelID_);
     }
-    if (newStars > 0 || firstWin) DataManager::saveUserData();
-}
+    const int stars = getNewStar() - creditedStars_;
+    if (stars < 1) return;
+    creditedStars_ += stars;
 
-void Level::creditNewStars(int stars) {
     UserData& user = *DataManager::currentUser();
     user.setNewStarLevelID(levelID_);
     if (StarChestData* chest = user.getStarChestData()) chest->addNewStars(stars);
@@ -107,8 +120,11 @@ void Level::creditNewStars(int stars) {
     countForMissions(user, MissionID::Stars, stars);
     // With the rest of the win, so that a kill finds the coins in the bank or the level not yet won.
     PiggyBankData* bank = user.getPiggyBankData();
-    if (levelType_ == LevelType::Main && bank && bank->isSaving())
-        piggyBankDeposit_ = bank->deposit(stars, difficulty());
+    if (levelType_ == LevelType::Main && bank && bank->isSaving()) {
+        const PiggyBankDeposit more = bank->deposit(stars, difficulty());
+        piggyBankDeposit_ = piggyBankDeposit_ ? piggyBankDeposit_->joinedWith(more) : more;
+    }
+    DataManager::saveUserData();
 }
 
 void Level::creditFirstWin() {

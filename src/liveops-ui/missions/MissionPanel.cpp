@@ -36,10 +36,13 @@ Node* tabFace(const std::string& picture, const std::string& text, const TabText
     return face;
 }
 
-/// The day's word over its number, where a space parts them, so that both are large enough to read on a narrow tab.
+/// The day's word over its number, where a space parts them, so that both are large enough to read on a narrow tab. The
+/// package keeps an ordinal with its number by a no-break space ("วันที่ 2"), which parts them here too.
 std::string stacked(std::string text) {
-    if (const std::size_t space = text.find(' '); space != std::string::npos) text[space] = '\n';
-    return text;
+    constexpr std::string_view kNoBreakSpace = "\u00A0";
+    const std::size_t space = std::min(text.find(' '), text.find(kNoBreakSpace));
+    if (space == std::string::npos) return text;
+    return text.replace(space, text[space] == ' ' ? 1 : kNoBreakSpace.size(), "\n");
 }
 
 }  // namespace

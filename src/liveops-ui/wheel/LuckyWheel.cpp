@@ -56,6 +56,11 @@ bool LuckyWheel::spin(const std::function<bool(int segment)>& accepts, Stopped s
     return true;
 }
 
+void LuckyWheel::showSegmentOnTop(int segment) {
+    resultIndex_ = segment;
+    setRotation(WheelSpin::settled(-kWheelSegmentDegrees * static_cast<float>(segment)));
+}
+
 void LuckyWheel::update(float seconds) {
     if (!spin_) return;
     // The stop is seen on the frame after the wheel has come to rest there.

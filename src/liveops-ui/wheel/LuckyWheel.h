@@ -33,6 +33,8 @@ public:
     /// it. False when no segment can be drawn.
     bool spin(const std::function<bool(int segment)>& accepts, Stopped stopped);
     bool isSpinning() const { return spin_.has_value(); }
+    /// Turns the segment to the top at once, as a spin that won it leaves the wheel.
+    void showSegmentOnTop(int segment);
     /// The segment of the last spin, -1 before the first.
     int getResultIndex() const { return resultIndex_; }
 

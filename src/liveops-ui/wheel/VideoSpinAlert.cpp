@@ -169,6 +169,7 @@ void VideoSpinAlert::createVideo() {
 
 void VideoSpinAlert::showActionDone() {
     AlertBoard::showActionDone();
+    if (const std::optional<int> owed = counter_->getOwedSegment()) return showOwedPrize(*owed);
     if (counter_->getJackpotProgress() == 0 && RewardedVideo::isReady()) showJackpotRewardInfo();
     run(act::after(kConsentCheckDelay, [this] { checkDisplayUMPConsent(); }));
 }
@@ -303,6 +304,14 @@ void VideoSpinAlert::adVideoDidCompleted() {
     }
 }
 
+void VideoSpinAlert::showOwedPrize(int segment) {
+    // As when the wheel has just stopped there: only the claim goes on.
+    setEnabled(false);
+    watchButton_->showVideoStatus(false);
+    if (wheel_) wheel_->showSegmentOnTop(segment);
+    spinActionDone(segment);
+}
+
 bool VideoSpinAlert::acceptsSegment(int segment) {
     UserData* user = DataManager::currentUser();
     switch (segment) {
@@ -371,6 +380,8 @@ void VideoSpinAlert::spinActionDone(int segment) {
     run(act::after(kClaimAfterReveal, [this] { showCliamMenuItem(); }));
     playEffect(SoundEffect::Reward);
     rewardPending_ = true;
+    // Owed in the save until the claim, so that a player who leaves before it is offered the prize again.
+    counter_->oweSegment(segment);
 }
 
 void VideoSpinAlert::showCliamMenuItem() {
@@ -425,6 +436,7 @@ void VideoSpinAlert::removeResult() {
 void VideoSpinAlert::afterSpinClaimed() {
     // The video counts with its prize, so that a kill keeps both or neither, cool-down included.
     DataManager::currentUser()->getAdData()->videoDidCompleted(VideoAdType::Spin);
+    counter_->clearOwedSegment();
     if (counter_->getJackpotProgress() == kVideoSpinJackpotCount) {
         // Paid with the prize, in the step that saves the count: a load takes the progress from the count, and would
         // forget a jackpot that waited for its own claim. Its dialog shows it arriving.

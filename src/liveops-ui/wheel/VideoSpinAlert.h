@@ -67,6 +67,8 @@ private:
     void videoAbandoned();
     void adVideoDidCompleted();
     void spinActionDone(int segment);
+    /// The prize of a spin that was left before its claim, in a run before this one.
+    void showOwedPrize(int segment);
     Node* createResultLayer(bool darkened);
     void showCliamMenuItem();
 

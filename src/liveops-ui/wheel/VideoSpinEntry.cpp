@@ -17,7 +17,7 @@ AdData* adData() {
 }
 
 /// The lucky wheel, on the left while its videos are open to the player; now and then it opens by itself when a video
-/// is ready.
+/// is ready, and always when a prize that it drew waits for its claim.
 class VideoSpinEntry : public ButtonEntry<VideoSpinMenuItem, HubButtonSlot::VideoSpin, PopupCheck::VideoSpin> {
 public:
     using ButtonEntry::ButtonEntry;
@@ -29,8 +29,10 @@ public:
 
 private:
     bool checkFeaturePopup() override {
-        if (!adData()->canWatchVideoAd(VideoAdType::Spin) || !RewardedVideo::isReady()) return false;
         SpinVideoAdData* counter = adData()->getSpinVideoAdData();
+        // A prize that a video won and that was left before its claim is offered at once.
+        if (counter->getOwedSegment()) return showVideoSpinAlert();
+        if (!adData()->canWatchVideoAd(VideoAdType::Spin) || !RewardedVideo::isReady()) return false;
         if (!counter->checkAutoPop()) return false;
         counter->didAutoPop();
         return showVideoSpinAlert();

@@ -10,6 +10,7 @@ namespace {
 
 constexpr char kCoderKey_ChestID[] = "1";
 constexpr char kCoderKey_Stars[] = "2";
+constexpr char kCoderKey_VideoCoins[] = "3";
 
 // For a chest that the configuration says nothing about.
 constexpr int kDefaultStars = 30;
@@ -47,7 +48,11 @@ RewardList StarChestData::getChestReward() {
 void StarChestData::claimChestReward() {
     const int needed = getChestNeedStars();
     if (stars_ < needed) return;
-    DataManager::currentUser()->claimRewards(getChestReward(), TACoinBonus::StarChest, false);
+    UserData& user = *DataManager::currentUser();
+    if (videoCoins_ > 0)
+        user.claimReward(Reward::create(RewardType::Coins, videoCoins_), TACoinBonus::StarChestVideo, false);
+    videoCoins_ = 0;
+    user.claimRewards(getChestReward(), TACoinBonus::StarChest, false);
     ++chestID_;
     stars_ -= needed;
     dataChanged();
@@ -59,6 +64,7 @@ void StarChestData::claimChestReward() {
 void StarChestData::code(Fields& fields) {
     fields.always(kCoderKey_ChestID, chestID_);
     fields.always(kCoderKey_Stars, stars_);
+    fields.positive(kCoderKey_VideoCoins, videoCoins_);
 }
 
 }  // namespace plumvale

@@ -19,7 +19,11 @@ public:
 
     /// Drawn when first asked for, so that the chest pays what it has shown. The draw is not saved.
     RewardList getChestReward();
-    /// Pays and saves, if the chest is full.
+    /// The coins that a video has won for this chest: paid with its claim, and owed until then, in this run or a later
+    /// one.
+    int getVideoCoins() const { return videoCoins_; }
+    void setVideoCoins(int coins) { assign(videoCoins_, coins); }
+    /// Pays, the video's coins first, and saves, if the chest is full.
     void claimChestReward();
 
 private:
@@ -27,6 +31,7 @@ private:
 
     int chestID_ = 1;
     int stars_ = 0;
+    int videoCoins_ = 0;
     Retained<StarChestRewardCfg> rewardCfg_;
     RewardList chestRewards_;
 };

@@ -74,10 +74,16 @@ void LuckyCouponData::setPurchasing(IAPProductID product, LuckyCouponType type) 
 
 void LuckyCouponData::onCompletedPurchase(IAPTransaction* transaction) {
     const IAPProductCfg* product = transaction ? transaction->getProductCfg() : nullptr;
-    if (!product || !(product->isCoinStoreCoins() || product->isCoinStoreBundle())) return;
+    if (!product || !IAPProductCfg::takesCoupon(product->getProductID())) return;
     purchasingProductID_ = IAPProductID::None;
     purchasingCouponType_ = LuckyCouponType::None;
     markPurchased();
+}
+
+void LuckyCouponData::beganPurchase(IAPProductID product, LuckyCouponType type) {
+    if (type != LuckyCouponType::None) return setPurchasing(product, type);
+    // A purchase of the product that was never answered, as one killed while the store's sheet showed, left its mark.
+    onFailedPurchase(product);
 }
 
 void LuckyCouponData::onFailedPurchase(IAPProductID product) {

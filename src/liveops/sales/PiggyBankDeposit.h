@@ -8,6 +8,13 @@ struct PiggyBankDeposit {
     int collectCoins = 0;
     int coinsBefore = 0;
     int coinsAfter = 0;
+
+    /// This deposit and one made after it, as one.
+    PiggyBankDeposit joinedWith(const PiggyBankDeposit& later) const {
+        return {.collectCoins = collectCoins + later.collectCoins,
+                .coinsBefore = coinsBefore,
+                .coinsAfter = later.coinsAfter};
+    }
 };
 
 }  // namespace plumvale

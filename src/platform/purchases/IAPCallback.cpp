@@ -36,7 +36,7 @@ LuckyCouponType couponFor(IAPProductID id, LuckyCouponData& coupon) {
 
 void applyLuckyCoupon(IAPTransaction& transaction) {
     const IAPProductID id = transaction.getProductID();
-    if (!IAPProductCfg::isCoinStoreCoins(id) && !IAPProductCfg::isCoinStoreBundle(id)) return;
+    if (!IAPProductCfg::takesCoupon(id)) return;
     LuckyCouponData* coupon = DataManager::currentUser()->getPurchaseData()->getLuckyCouponData();
     if (const LuckyCouponType type = couponFor(id, *coupon); type != LuckyCouponType::None) {
         transaction.setCouponType(type);

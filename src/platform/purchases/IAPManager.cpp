@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "app/DataManager.h"
 #include "app/config/DataConfig.h"
+#include "app/user/PurchaseData.h"
+#include "app/user/UserData.h"
 #include "engine/base/EngineThread.h"
+#include "liveops/sales/LuckyCouponData.h"
 #include "platform/analytics/TAEventPay.h"
 #include "platform/purchases/IAPManager_Android.h"
 #include "platform/purchases/PurchaseGuard.h"
@@ -84,11 +88,18 @@ void IAPManager::purchaseProduct(IAPProductID id, TAEventPay* pay) {
     if (IAPProduct* product = getProduct(id)) purchaseProduct(product, pay);
 }
 
-void IAPManager::purchaseProduct(IAPProduct* product, TAEventPay* pay) {
+void IAPManager::purchaseProduct(IAPProduct* product, TAEventPay* pay, LuckyCouponType coupon) {
     // One tap, one payment, and none for what is owned already.
     if (product && !PurchaseGuard::mayPurchase(product)) return;
     eventPay_ = pay;
-    if (product) PurchaseGuard::started(*product);
+    if (product) {
+        // Saved before the store can answer, so that the answer finds it after a kill too.
+        if (IAPProductCfg::takesCoupon(product->getProductID())) {
+            DataManager::currentUser()->getPurchaseData()->getLuckyCouponData()->beganPurchase(product->getProductID(),
+                                                                                               coupon);
+        }
+        PurchaseGuard::started(*product);
+    }
     IAPManager_Android::purchaseProduct(product);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "liveops/FeatureIds.h"
 #include "platform/purchases/IAPProduct.h"
 
 namespace plumvale {
@@ -41,7 +42,8 @@ public:
 
     /// Does nothing for an id that is not on sale, nor while `PurchaseGuard` says no.
     void purchaseProduct(IAPProductID id, TAEventPay* pay);
-    void purchaseProduct(IAPProduct* product, TAEventPay* pay);
+    /// `coupon` is the lucky coupon that the selling screen shows with a coin-store product, or `None`.
+    void purchaseProduct(IAPProduct* product, TAEventPay* pay, LuckyCouponType coupon = LuckyCouponType::None);
     /// The analytics record of the last purchase that was started, or null.
     TAEventPay* getEventPay() const { return eventPay_; }
     void restorePurchasedProducts();

@@ -36,6 +36,8 @@ public:
 
     static bool isCoinStoreCoins(IAPProductID id) { return isWithin(id, 1, 6); }
     static bool isCoinStoreBundle(IAPProductID id) { return isWithin(id, 11, 16); }
+    /// The coin store's own goods, whose coins a lucky coupon raises.
+    static bool takesCoupon(IAPProductID id) { return isCoinStoreCoins(id) || isCoinStoreBundle(id); }
     static bool isUnlimitedLives2HR(IAPProductID id) { return id == IAPProductID::UnlimitedLives2HR; }
     static bool isSpecialOffer(IAPProductID id) { return isWithin(id, 31, 34); }
     static bool isPiggyBank(IAPProductID id) { return isWithin(id, 41, 47); }

@@ -6,12 +6,20 @@
 #include "app/records/AppPurchase.h"
 #include "core/events/EventNames.h"
 #include "core/events/VTEventCenter.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Scheduler.h"
 #include "platform/purchases/IAPProduct.h"
 #include "platform/purchases/IAPTransaction.h"
 #include "platform/purchases/SoldOnce.h"
 
 namespace plumvale {
 namespace {
+
+/// Never destroyed, as the guard lives as long as the process.
+engine::Timer& answerTimer() {
+    static auto* timer = new engine::Timer;
+    return *timer;
+}
 
 /// Paid for, and not yet credited.
 bool isWaitingToBeCredited(IAPProductID id) {
@@ -37,28 +45,47 @@ bool PurchaseGuard::isPaidFor(const IAPProduct* product) {
 
 void PurchaseGuard::started(const IAPProduct& product) {
     underWay_ = product.getProductID();
+    waitForAnswer(kLongestAnswerSeconds);
     changed();
 }
 
 void PurchaseGuard::heldBack() {
     if (!isUnderWay()) return;
-    heldBack_.insert(std::exchange(underWay_, IAPProductID::None));
+    heldBack_.insert(underWay_);
+    answered();
     changed();
 }
 
 void PurchaseGuard::failed(IAPProductID id) {
-    // A late refusal of an order that the store held back ends the hold; any other failure answers the purchase under
-    // way.
-    const bool endsHold = heldBack_.erase(id) > 0 && id != underWay_;
-    if (!endsHold) underWay_ = IAPProductID::None;
+    // A late refusal of an order that the store held back ends the hold, and one of a purchase given up on answers
+    // nothing now; a failure of the purchase under way, or one that names no product, answers it.
+    heldBack_.erase(id);
+    if (id == underWay_ || id == IAPProductID::None) answered();
     changed();
 }
 
 void PurchaseGuard::delivered(IAPProductID id) {
     const bool wasHeld = heldBack_.erase(id) > 0;
-    const bool wasUnderWay = underWay_ == id;
-    if (wasUnderWay) underWay_ = IAPProductID::None;
+    const bool wasUnderWay = isUnderWay() && underWay_ == id;
+    if (wasUnderWay) answered();
     if (wasHeld || wasUnderWay) changed();
+}
+
+void PurchaseGuard::cameToTheFront() {
+    if (isUnderWay()) waitForAnswer(kAnswerAfterComingBackSeconds);
+}
+
+void PurchaseGuard::waitForAnswer(float seconds) {
+    answerTimer().after(seconds, [] {
+        Log::info("The store has not answered a purchase, which may start again");
+        answered();
+        changed();
+    });
+}
+
+void PurchaseGuard::answered() {
+    underWay_ = IAPProductID::None;
+    answerTimer().stop();
 }
 
 void PurchaseGuard::changed() {

@@ -13,8 +13,18 @@ class IAPProduct;
 /// that a second tap pays nothing. And what a feature sells once (see SoldOnce.h) takes no second payment while it is
 /// owned, while the store holds an order of it back, or while a paid order of it waits to be credited. Engine thread
 /// only; nothing of it is saved, since after a restart the store has delivered what it held back or refuses it itself.
+///
+/// A store may never answer: its sheet lost when the system ended it, a connection dropped. So the wait ends by
+/// itself, in game time, which stands still while the store's sheet covers the game (a phone's game is in the
+/// background then): after `kLongestAnswerSeconds`, or `kAnswerAfterComingBackSeconds` once the game is in front
+/// again. An answer that comes later is still taken, and answers nothing under way then.
 class PurchaseGuard {
 public:
+    /// Longer than any store takes to answer while the game is in front and uncovered, with or without a payment.
+    static constexpr float kLongestAnswerSeconds = 60;
+    /// A store answers as its sheet goes, and the game comes back to the front as it goes.
+    static constexpr float kAnswerAfterComingBackSeconds = 3;
+
     static bool mayPurchase(const IAPProduct* product);
     /// Whether it is sold once and paid for already: owned, held back or waiting to be credited. A button that sells it
     /// shows this; the purchase under way, which the store's own sheet covers, it does not.
@@ -30,8 +40,12 @@ public:
     static void failed(IAPProductID id);
     /// An order of `id` has arrived.
     static void delivered(IAPProductID id);
+    /// The game is in front again, after the background or the store's own sheet.
+    static void cameToTheFront();
 
 private:
+    static void waitForAnswer(float seconds);
+    static void answered();
     static void changed();
 
     static inline IAPProductID underWay_ = IAPProductID::None;

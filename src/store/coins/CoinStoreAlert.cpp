@@ -1,12 +1,13 @@
 #include "store/coins/CoinStoreAlert.h"
 
+#include "app/DataManager.h"
 #include "app/user/AdData.h"
+#include "app/user/UserData.h"
 #include "level/Level.h"
 #include "store/Purchase.h"
 #include "store/coins/ClaimRewardVideoAlert.h"
 #include "store/coins/ProductCells.h"
 #include "store/coins/ServiceCells.h"
-#include "store/offers/LuckyCoupon.h"
 #include "store/piggy/PiggyBankOffer.h"
 #include "store/results/PurchaseResults.h"
 #include "ui/Widgets.h"
@@ -33,10 +34,6 @@ constexpr float kRowStagger = 0.05f;
 /// How much of the screen the title strip covers, in points.
 float titleHeight() {
     return CommonUtil::getSafeTopEdge() + units(288);
-}
-
-bool takesCoupon(IAPProductID id) {
-    return IAPProductCfg::isCoinStoreCoins(id) || IAPProductCfg::isCoinStoreBundle(id);
 }
 
 }  // namespace
@@ -209,14 +206,11 @@ void CoinStoreAlert::runDismissAlertAction(Animation, bool callDone) {
 
 void CoinStoreAlert::onDidClickBuyMenuItem(IAPProduct* product) {
     if (!product || !requireNetwork(this)) return;
-    if (stock_.couponType != LuckyCouponType::None && takesCoupon(product->getProductID())) {
-        luckyCoupon()->setPurchasing(product->getProductID(), stock_.couponType);
-    }
-    startPurchase(product, payScene_, level_);
+    startPurchase(product, payScene_, level_, stock_.couponType);
 }
 
 bool CoinStoreAlert::isCanHandleProduct(IAPProductCfg* cfg) {
-    return takesCoupon(cfg->getProductID()) || cfg->isPiggyBank() || cfg->isSpecialOffer();
+    return IAPProductCfg::takesCoupon(cfg->getProductID()) || cfg->isPiggyBank() || cfg->isSpecialOffer();
 }
 
 void CoinStoreAlert::didPurchaseCompleted() {
@@ -228,7 +222,7 @@ void CoinStoreAlert::didPurchaseCompleted() {
 
 void CoinStoreAlert::didPendingPurchaseCompleted(IAPTransaction* transaction) {
     // The row of an offer is out of date once that is bought, so the store closes.
-    if (transaction && !takesCoupon(transaction->getProductID())) return completePurchase(transaction);
+    if (transaction && !IAPProductCfg::takesCoupon(transaction->getProductID())) return completePurchase(transaction);
     IAPAlert::didPendingPurchaseCompleted(transaction);
 }
 

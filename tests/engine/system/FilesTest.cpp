@@ -8,6 +8,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "engine/system/FileFaults.h"
@@ -123,6 +124,23 @@ TEST(Files, ASlowDiskTakesItsTimeAtEverySyncAndRename) {
     EXPECT_EQ(Files::readText(folder.path("save")), "text");
 }
 
+/// Makes the changes in a process of its own, planning a cut from its first step on as a driver's run does, and cuts
+/// the power at the step that `last` takes after them, losing the change that `losing` counts alone, or all when 0.
+/// Whether the process was cut.
+bool cutAfter(const std::function<bool()>& changes, const std::function<void()>& last, int losing = 0) {
+    if (const pid_t child = fork(); child == 0) {
+        FileFaults::cutAt(std::numeric_limits<int>::max());
+        if (!changes()) _exit(EXIT_FAILURE);
+        FileFaults::cutAt(static_cast<int>(FileFaults::steps().size()) + 1, losing);
+        last();
+        _exit(EXIT_SUCCESS);
+    } else {
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFSIGNALED(status);
+    }
+}
+
 /// Where a folder's sync falls among the changes of the power cut's test.
 enum class SyncedAfter { Nothing, TheRemoval, TheNewDraft };
 
@@ -151,27 +169,53 @@ TEST(Files, APowerCutUndoesTheNewNamesThatNoSyncOfTheirFolderMadeLast) {
         const auto syncedAfter = [&](SyncedAfter change) {
             return tried.synced != change || Files::syncFolder(folder.path());
         };
-        if (const pid_t child = fork(); child == 0) {
-            // From the first step on, as a driver's run.
-            FileFaults::cutAt(std::numeric_limits<int>::max());
-            // Written whole, synced; then a rename and a removal; then a new draft under the renamed one's name.
-            const bool made = Files::write(kept, "kept") && Files::writeDraft(draft, "first") &&
-                              Files::rename(draft, renamed) && Files::remove(kept) &&
-                              syncedAfter(SyncedAfter::TheRemoval) && Files::writeDraft(draft, "second") &&
-                              syncedAfter(SyncedAfter::TheNewDraft);
-            if (!made) _exit(EXIT_FAILURE);
-            // The power goes as that draft is about to be renamed.
-            FileFaults::cutAt(static_cast<int>(FileFaults::steps().size()) + 1);
-            std::ignore = Files::rename(draft, renamed);
-            _exit(EXIT_SUCCESS);
-        } else {
-            int status = 0;
-            waitpid(child, &status, 0);
-            ASSERT_TRUE(WIFSIGNALED(status));
-        }
+        // Written whole, synced; then a rename and a removal; then a new draft under the renamed one's name. The power
+        // goes as that draft is about to be renamed.
+        ASSERT_TRUE(cutAfter(
+            [&] {
+                return Files::write(kept, "kept") && Files::writeDraft(draft, "first") &&
+                       Files::rename(draft, renamed) && Files::remove(kept) && syncedAfter(SyncedAfter::TheRemoval) &&
+                       Files::writeDraft(draft, "second") && syncedAfter(SyncedAfter::TheNewDraft);
+            },
+            [&] { std::ignore = Files::rename(draft, renamed); }));
         EXPECT_EQ(Files::readText(kept), tried.kept);
         EXPECT_EQ(Files::readText(renamed), tried.renamed);
         EXPECT_EQ(Files::readText(draft), tried.draft);
+    }
+}
+
+/// A power cut that loses one change alone of a draft made beside a file, and another draft made and renamed over the
+/// file after it, and what it leaves of each.
+struct LostAlone {
+    const char* what;
+    int losing;
+    std::optional<std::string> draft;
+    std::optional<std::string> file;
+    std::optional<std::string> renamed;
+};
+
+TEST(Files, APowerCutMayLoseAnyOneChangeThatNoSyncMadeLastAndKeepTheLaterOnes) {
+    // The second draft's making is not among those that it can lose alone: its rename took the name that it gave.
+    const LostAlone cases[] = {
+        {"the first draft's making", 1, std::nullopt, "second", std::nullopt},
+        {"the rename", 2, "first", "old", "second"},
+        {"none, past the last", 3, "first", "second", std::nullopt},
+    };
+    for (const LostAlone& tried : cases) {
+        SCOPED_TRACE(tried.what);
+        const TemporaryFolder folder;
+        const std::string draft = folder.path("draft");
+        const std::string file = folder.path("file");
+        const std::string renamed = file + Files::kDraftSuffix;
+        ASSERT_TRUE(cutAfter(
+            [&] {
+                return Files::write(file, "old") && Files::writeDraft(draft, "first") &&
+                       Files::writeDraft(renamed, "second") && Files::rename(renamed, file);
+            },
+            [&] { std::ignore = Files::syncFolder(folder.path()); }, tried.losing));
+        EXPECT_EQ(Files::readText(draft), tried.draft);
+        EXPECT_EQ(Files::readText(file), tried.file);
+        EXPECT_EQ(Files::readText(renamed), tried.renamed);
     }
 }
 

@@ -23,7 +23,8 @@ protected:
 
     /// Credits the win as the scene does, and lets the screen's whole timeline run.
     void celebrate(Level* level, bool offerVideo) {
-        const Retained<Reward> energy = creditWinBonus(*level);
+        const Retained<Reward> energy = creditWinEnergy(*level);
+        creditBonusCoins(*level);
         open(GameSuccessLayer::createWithLevel(level, offerVideo, energy))->nextCallback = [this] { ++nexts_; };
         player::wait(3);
     }

@@ -302,16 +302,17 @@ TEST_F(EndingsTest, AChallengeLevelLeadsStraightBackAndALossCostsEnergy) {
         play(next);
         shoot("scene-challenge");
         move();
-        EXPECT_TRUE(challenge.isNeedCostEnergy());
     };
     const int energy = challenge.getEnergyCount();
 
     playChallenge(kWonInOne);
+    EXPECT_FALSE(challenge.isNeedCostEnergy()) << "the move that meets the goals wins";
     EXPECT_EQ(awaitExit(), "challenge 2");
     EXPECT_EQ(challenge.getEnergyCount(), energy);
 
     player::wait(2);
     playChallenge(kLostInOne);
+    EXPECT_TRUE(challenge.isNeedCostEnergy());
     awaitDialog("PlayOnAlert");
     for (int press = 0; press < 2; ++press) pressBack();
     EXPECT_EQ(awaitExit(), "challenge -1");

@@ -35,6 +35,16 @@ bool endsNumber(std::u32string_view before) {
                                [](char32_t letter) { return letter >= U'0' && letter <= U'9'; });
 }
 
+/// A digit, or "{0}" or "%d".
+bool startsNumber(std::u32string_view after) {
+    if (after.empty()) return false;
+    if (u_isdigit(static_cast<UChar32>(after.front())) || after.starts_with(U"%d")) return true;
+    const std::size_t close = after.find(U'}');
+    return after.front() == U'{' && close != after.npos && close > 1 &&
+           std::ranges::all_of(after.substr(1, close - 1),
+                               [](char32_t letter) { return letter >= U'0' && letter <= U'9'; });
+}
+
 bool startsWithUnit(std::u32string_view after, const std::vector<std::u32string>& units, bool wordsRunOn) {
     return std::ranges::any_of(units, [&](const std::u32string& unit) {
         if (!after.starts_with(unit)) return false;
@@ -64,7 +74,8 @@ std::string keepHeldTogether(const std::string& text) {
         const std::u32string_view view(letters);
         // A placeholder stands for a number.
         const std::u32string_view before = endsNumber(view.substr(0, at)) ? U"0 " : view.substr(0, at + 1);
-        if (letters[at] == U' ' && engine::holdingAcross(before, view.substr(at + 1), {}) != engine::Holding::Apart)
+        const std::u32string_view after = startsNumber(view.substr(at + 1)) ? U"0" : view.substr(at + 1);
+        if (letters[at] == U' ' && engine::holdingAcross(before, after, {}, {}) != engine::Holding::Apart)
             letters[at] = kNoBreakSpace;
     }
     return engine::toUtf8(letters);

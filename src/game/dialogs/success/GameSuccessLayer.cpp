@@ -54,12 +54,15 @@ Counter* addCounter(Counter* counter, Node* bar, float x) {
 
 }  // namespace
 
-Retained<Reward> creditWinBonus(Level& level) {
-    if (level.getBonusCoins() > 0) creditCoins(level.getBonusCoins(), TACoinBonus::LevelBonus);
+Retained<Reward> creditWinEnergy(const Level& level) {
     if (level.getBonusEnergy() <= 0) return nullptr;
     Retained<Reward> energy = Reward::create(RewardType::MergeEnergy, level.getBonusEnergy());
     DataManager::currentUser()->addReward(energy, true);
     return energy;
+}
+
+void creditBonusCoins(const Level& level) {
+    if (level.getBonusCoins() > 0) creditCoins(level.getBonusCoins(), TACoinBonus::LevelBonus);
 }
 
 GameSuccessLayer::GameSuccessLayer(Level* level, bool offerVideo, Reward* energy)

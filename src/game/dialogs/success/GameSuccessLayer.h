@@ -17,9 +17,11 @@ enum class NewFeatureID;
 /// What a video pays, before the bar's multiple.
 constexpr int kGameSuccessVideoCoins = 30;
 
-/// Credits what a won level pays, its bonus coins and its energy, the energy's display held back until the success
-/// screen flies it to the counter; gives the energy's reward, or nothing.
-Retained<Reward> creditWinBonus(Level& level);
+/// Credits the energy that a won level pays, its display held back until the success screen flies it to the counter;
+/// gives the energy's reward, or nothing.
+Retained<Reward> creditWinEnergy(const Level& level);
+/// Credits the bonus coins that the bonus time has gathered, which the success screen then shows arriving.
+void creditBonusCoins(const Level& level);
 
 /// The screen after a won level. It shows the coins and energy that the win has credited and flies them to the
 /// counters, may offer more coins for a video, and stays up after `nextCallback` until the scene is replaced. It never
