@@ -33,6 +33,8 @@ struct Change {
     std::string file;
     /// All the fields once the step is made.
     Values after;
+    /// How many commits of the file after the script come before the one that holds the change.
+    int commitsBefore = 0;
 };
 
 /// A journey, the fields that its steps change, and the steps.
@@ -158,20 +160,27 @@ namespace win {
 
 const std::string kToTheLevel =
     "wait 8\nhome 30\ntap RaceChallengeMenuItem\nwait 2\ntap Play\nwait 3\nhome 30\nlevel 95\n";
-/// Under it the bot wins the level, with three stars.
+/// Under it the bot wins the level with one star as its goals are met, and the bonus time raises its score to a second,
+/// which every feature that counts stars must count with the first. A player who leaves before the bonus time ends
+/// keeps the win and its first star.
 constexpr int kChance = 4;
 
 const std::vector<SavedField> kFields = {{"userdata.bin", {"11"}},         {"userdata.bin", {"17", "2"}},
                                          {"userdata.bin", {"300", "4"}},   {"mergedata.bin", {"3", "1"}},
                                          {"winstreakdata.bin", {"1"}},     {"piggybankdata.bin", {"1"}},
                                          {"starchallengedata.bin", {"11"}}};
-/// Level 95 is hard, which doubles what its three stars and its first win bring: 50 coins a star into the first bank,
-/// medals and merge energy.
-constexpr int kStars = 3;
-constexpr int kBankCoins = bank::kCoins + kStars * 50 * 2;
+/// Level 95 is hard, which doubles what its stars and its first win bring: 50 coins a star into the first bank, medals
+/// and merge energy.
+constexpr int kStarsAtTheGoals = 1;
+constexpr int kStars = 2;
 constexpr int kMedals = 2;
 constexpr int kEnergy = 100 + 5 * 2;
-const Values kAfter = {96, kStars, kMedals, kEnergy, kWins + 1, kBankCoins, kStars};
+constexpr int bankCoins(int stars) {
+    return bank::kCoins + stars * 50 * 2;
+}
+const Values kAtTheGoals = {
+    96, kStarsAtTheGoals, kMedals, kEnergy, kWins + 1, bankCoins(kStarsAtTheGoals), kStarsAtTheGoals};
+const Values kAfter = {96, kStars, kMedals, kEnergy, kWins + 1, bankCoins(kStars), kStars};
 
 JourneyPlan plan() {
     JourneyPlan plan =
@@ -264,7 +273,8 @@ const std::vector<StepsJourney>& journeys() {
         {"WinCountedByEveryFeature",
          win::plan,
          win::kFields,
-         {{"the win", win::kToTheLevel, "leveldata_1.bin", win::kAfter}}},
+         {{"the win", win::kToTheLevel, "leveldata_1.bin", win::kAtTheGoals},
+          {"the bonus time's star", win::kToTheLevel, "leveldata_1.bin", win::kAfter, 1}}},
         {"WeekendSaleAndItsPopUp",
          weekend::plan,
          {{"weekendsaledata.bin", {"4"}}, {"weekendsaledata.bin", {"a"}}},
@@ -285,12 +295,16 @@ const std::vector<StepsJourney>& journeys() {
 
 // ---- The test
 
-/// The game step in which each change reaches the disk: the first after its script that puts its file in place.
+/// The game step in which each change reaches the disk: the one after its script that puts its file in place, past
+/// the commits of the file that come before it.
 std::vector<GameStep> windowsOf(KilledJourney& kills, const std::vector<Change>& changes) {
     std::vector<GameStep> windows;
     for (const Change& change : changes) {
-        const int commit = kills.firstStep(kills.stepAfter(change.upTo),
-                                           [&](const std::string& step) { return putsInPlace(step, change.file); });
+        const auto putsItsFile = [&](const std::string& step) { return putsInPlace(step, change.file); };
+        int commit = kills.firstStep(kills.stepAfter(change.upTo), putsItsFile);
+        for (int before = 0; before < change.commitsBefore && commit <= kills.stepCount(); ++before) {
+            commit = kills.firstStep(commit + 1, putsItsFile);
+        }
         EXPECT_LE(commit, kills.stepCount()) << change.what << " never reaches the disk";
         windows.push_back(kills.gameStepOf(commit));
     }

@@ -116,7 +116,8 @@ void Level::creditNewStars() {
     UserData& user = *DataManager::currentUser();
     user.setNewStarLevelID(levelID_);
     if (StarChestData* chest = user.getStarChestData()) chest->addNewStars(stars);
-    if (bonusStars_ > 0) user.getStarChallengeData()->collectStars(stars);
+    // The challenge keeps a win's stars in place of those still waiting for the hub: all that the win has brought.
+    if (bonusStars_ > 0) user.getStarChallengeData()->collectStars(creditedStars_);
     countForMissions(user, MissionID::Stars, stars);
     // With the rest of the win, so that a kill finds the coins in the bank or the level not yet won.
     PiggyBankData* bank = user.getPiggyBankData();
