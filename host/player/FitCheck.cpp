@@ -18,6 +18,7 @@
 #include "engine/text/WordJoiner.h"
 #include "host/player/CoverCheck.h"
 #include "host/player/ForcedBreaks.h"
+#include "host/player/InkMeeting.h"
 #include "host/player/LastLines.h"
 #include "host/player/LineBreaks.h"
 #include "host/player/LinesApart.h"
@@ -29,6 +30,7 @@
 #include "host/player/SizeCheck.h"
 #include "ui-lib/scroll/ContainerLayer.h"
 #include "ui-lib/text/VTLanguageManager.h"
+#include "ui/layout/GridNode.h"
 #include "ui/screen/LayerBoard.h"
 
 using namespace engine;
@@ -40,6 +42,8 @@ namespace {
 constexpr float kSlack = 1.5f;
 /// How far two things must reach into each other, in points each way, to lie on each other rather than touch.
 constexpr float kLeastOverlap = 3;
+/// How far, in points each way, the glyphs of two texts may reach into each other: the rounding of their edges.
+constexpr float kGlyphsTouch = 0.5f;
 /// Of the smaller button's width and height, what another must cover.
 constexpr float kButtonShare = 0.15f;
 /// Where most letters of a line have their ink, in ems from the baseline: lines keep room above and below them, most
@@ -79,6 +83,8 @@ struct Shown {
     const Node* scroller;
     /// How many shades are drawn under it.
     int shades = 0;
+    /// Of a text, where its glyphs have ink, marks above and below its lines and outline included.
+    Rect glyphs{};
 };
 
 /// What the front board shows, in drawing order.
@@ -184,15 +190,43 @@ bool isPasserBy(const Node& node) {
 
 namespace {
 
-/// Compared in the first one's space, where two texts turned alike, as on a tilted badge, stay upright.
+/// Whether the ink of a glyph of one reaches into the ink of a glyph of the other by more than a touch where both show:
+/// the mark above a letter, which the boxes of the lines leave out, in a figure of the line above. Their boxes are
+/// compared in the first one's space, and only those that meet are read for their ink.
+bool glyphsMeet(const Shown& a, const Shown& b, const Transform& toFirst) {
+    // The labels of a row, as a countdown's numbers and units, are one text, set close without a gap in some scripts.
+    const Node* row = a.node->getParent();
+    if (row == b.node->getParent() && dynamic_cast<const plumvale::GridNode*>(row)) return false;
+    const Rect shown = a.glyphs.intersection(b.glyphs);
+    if (std::min(shown.size.width, shown.size.height) <= kGlyphsTouch) return false;
+    const auto& first = static_cast<const Label&>(*a.node);
+    const auto& second = static_cast<const Label&>(*b.node);
+    const Transform firstToWorld = first.toWorldTransform();
+    const std::vector<Label::GlyphInk> theirs = second.glyphInks();
+    for (const Label::GlyphInk& mine : first.glyphInks()) {
+        for (const Label::GlyphInk& their : theirs) {
+            const Rect boxes =
+                firstToWorld.applyToRect(mine.box.intersection(toFirst.applyToRect(their.box))).intersection(shown);
+            if (std::min(boxes.size.width, boxes.size.height) <= kGlyphsTouch) continue;
+            const std::optional<Rect> ink = inkMeeting(first, mine, second, their);
+            const Rect meeting = ink ? ink->intersection(shown) : Rect{};
+            if (std::min(meeting.size.width, meeting.size.height) > kGlyphsTouch) return true;
+        }
+    }
+    return false;
+}
+
+/// Compared in the first one's space, where two texts turned alike, as on a tilted badge, stay upright: where most of
+/// their letters have ink, or glyph by glyph.
 bool inksMeet(const Shown& a, const Shown& b) {
     const auto& first = static_cast<const Label&>(*a.node);
     const auto& second = static_cast<const Label&>(*b.node);
     const Transform toFirst = first.toWorldTransform().inverse() * second.toWorldTransform();
     const float scale = first.toWorldTransform().xAxis.length();
     const Rect meeting = textBox(first, true, {}).intersection(textBox(second, true, toFirst));
-    return meeting.size.width * scale >= kLeastOverlap && meeting.size.height * scale >= kLeastOverlap &&
-           lieOnEachOther(a.ink, b.ink);
+    const bool lettersMeet = meeting.size.width * scale >= kLeastOverlap &&
+                             meeting.size.height * scale >= kLeastOverlap && lieOnEachOther(a.ink, b.ink);
+    return lettersMeet || glyphsMeet(a, b, toFirst);
 }
 
 using Corners = std::array<Vec2, 4>;
@@ -264,8 +298,9 @@ void gather(Node& node, std::optional<Rect> clip, Board& board) {
     if (auto* label = dynamic_cast<Label*>(&node); label && isDrawn && hasText(*label)) {
         const Rect text = textBox(*label, false, label->toWorldTransform());
         const Rect ink = textBox(*label, true, label->toWorldTransform());
+        const Rect glyphs = inkOf(*label).value_or(ink);
         board.labels.push_back({label, clip ? text.intersection(*clip) : text, clip ? ink.intersection(*clip) : ink,
-                                farScrollerOf(node), board.shades});
+                                farScrollerOf(node), board.shades, clip ? glyphs.intersection(*clip) : glyphs});
     } else if (dynamic_cast<MenuItem*>(&node) && !isEmpty(box)) {
         const Rect face = shownPartOfTapAnywhere(node).value_or(box);
         board.buttons.push_back({&node, face, face, farScrollerOf(node), board.shades});
@@ -667,7 +702,7 @@ const char* describe(Misfit kind) {
         case Misfit::IconOnText: return "an icon touches its button's text";
         case Misfit::CoversPlay: return "it covers the play that it speaks of";
         case Misfit::TextTooSmall: return "a text is set too small to read";
-        case Misfit::TitleShrunk: return "a title on a ribbon shrinks under half of its English size";
+        case Misfit::TitleShrunk: return "a title shrinks under half of its English size";
         case Misfit::AtScreenSide: return "a text or the plate grown to it comes to the screen's side";
     }
     return "";

@@ -18,6 +18,7 @@ enum class Misfit {
     LabelOutOfDialog,
     /// Partly off the screen, or on or over an edge of a full screen where what lies behind shows.
     LabelOffScreen,
+    /// Its glyphs' ink, marks above and below the line included, meets another text's.
     LabelOverLabel,
     LabelOverButton,
     ButtonUnderButton,
@@ -41,7 +42,7 @@ enum class Misfit {
     CoversPlay,
     /// Set under the smallest size that reads on a phone.
     TextTooSmall,
-    /// A title on a ribbon shrunk under half of its size in English.
+    /// A title, on a ribbon or a bare panel, shrunk under half of its size in English.
     TitleShrunk,
     /// A plate stretched to hold its text, or a text, comes to a side of the screen or runs past it.
     AtScreenSide,

@@ -20,7 +20,7 @@ using namespace engine;
 namespace player {
 namespace {
 
-/// What a title on a ribbon keeps of its English size at least.
+/// What a title keeps of its English size at least.
 constexpr float kLeastShareOfEnglish = 0.5f;
 /// What the fitting's search may leave a size short by.
 constexpr float kRounding = 0.1f;
@@ -39,11 +39,6 @@ bool isOnButton(const Node& node) {
     return false;
 }
 
-/// A button's text is judged with the button; any other on a painted plate is a title on a ribbon, or on a badge.
-bool isOnRibbon(const Label& label, const std::vector<const Node*>& pictures) {
-    return !isOnButton(label) && plateOf(label, pictures) != nullptr;
-}
-
 /// On the screen, as a text would be set in English with the scales of its parents and its own before any fitting;
 /// none for a text that is not the game's.
 float englishSize(const Label& label) {
@@ -57,7 +52,8 @@ struct SetText {
     std::string name;
     float size;
     float english;
-    /// What it stands on makes it a title on a ribbon, which keeps half of its English size.
+    /// Any text but a button's keeps half of its English size, on a ribbon or a bare panel alike: under twice the
+    /// smallest size that reads, only a title can shrink under half without shrinking under that.
     bool isTitle;
 };
 
@@ -119,11 +115,7 @@ void judgePictureText(const Node& text, std::vector<Misplacement>& found) {
 void checkTextSizes(const std::vector<const Label*>& labels, const std::vector<const Node*>& pictures,
                     std::vector<Misplacement>& found) {
     for (const Label* label : labels) {
-        const float size = setSize(*label, label->getFontSize());
-        // Whether it stands on a ribbon is asked only of a text that has shrunk.
-        const float english = englishSize(*label);
-        const bool hasShrunk = size < kLeastShareOfEnglish * english - kRounding;
-        judge({nameOf(*label), size, english, hasShrunk && isOnRibbon(*label, pictures)}, found);
+        judge({nameOf(*label), setSize(*label, label->getFontSize()), englishSize(*label), !isOnButton(*label)}, found);
     }
     // A picture's lettering is shrunk into a box of its own, as a title is onto its ribbon.
     for (const Node* picture : pictures) {

@@ -13,6 +13,7 @@
 #include "ui-lib/scroll/VTScrollPageLayer.h"
 #include "ui/Widgets.h"
 #include "ui/layout/GridNode.h"
+#include "ui/layout/InkBox.h"
 #include "ui/merge/MergeItemRes.h"
 #include "ui/rewards/RewardNode.h"
 #include "ui/shaders/VTShaders.h"
@@ -151,10 +152,14 @@ bool TownBuildingAlert::createView() {
     if (!building_ || !AlertBoard::createView()) return false;
     setAnimationType(Animation::Scale);
     const int id = building_->getBuildingID();
-    place(makeText(mergeText(util::Format("BuildingTitle_{0}", id)), kNameStyle), this, {kMid, kTopEdge - 100});
-    place(makeText(mergeText("TownBuildingAlert.Level", building_->getBuildingLevel(), building_->getMaxLevel()),
-                   kLevelStyle),
-          this, {kMid, kTopEdge - 195});
+    LabelExt* name =
+        place(makeText(mergeText(util::Format("BuildingTitle_{0}", id)), kNameStyle), this, {kMid, kTopEdge - 100});
+    LabelExt* level =
+        place(makeText(mergeText("TownBuildingAlert.Level", building_->getBuildingLevel(), building_->getMaxLevel()),
+                       kLevelStyle),
+              this, {kMid, kTopEdge - 195});
+    // The tail of a letter of the name, as the g of the Vietnamese "Chuồng ngựa", keeps off the marks of the level.
+    dropClearOf(*level, *name, units(kInkGap));
     closeMenuItem_ = place(MenuItemSpriteExt::create("Common/button_close_7.png", [this] { closeMenuItemAction(); }),
                            menu_, {kRightEdge - 70, kTopEdge - 265});
 

@@ -7,6 +7,7 @@
 #include "engine/graphics/ColorLayer.h"
 #include "engine/input/Menu.h"
 #include "engine/input/MenuItem.h"
+#include "host/player/PlateCheck.h"
 #include "host/player/SceneSearch.h"
 #include "merge-ui/store/MergeStoreAlert.h"
 #include "support/UiTest.h"
@@ -82,6 +83,38 @@ TEST_F(FitCheck, FindsTextsOnEachOtherAndOffTheScreenButNotTextsThatTouch) {
     showBareScreen();
     text("Coins", {0, middle.y});
     EXPECT_EQ(kinds(), std::vector{player::Misfit::LabelOffScreen});
+}
+
+TEST_F(FitCheck, FindsTheMarkAboveALetterInTheFigureAboveItWhereTheirLinesBarelyMeet) {
+    // The hook of the Ả reaches a point and a half into the foot of the 0, where the lines' ink, at the height of most
+    // letters, meets by less than a touch.
+    const Vec2 middle = View::size().center();
+    LabelExt* figure = text("60%", middle, {.size = 60});
+    LabelExt* word = text("GIẢM", middle, {.size = 60});
+    const float reach = player::inkOf(*word)->top() - player::inkOf(*figure)->bottom();
+    word->setPositionY(middle.y - reach + 1.5f);
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::LabelOverLabel});
+    word->setString("GIAM");
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+}
+
+TEST_F(FitCheck, FindsGlyphsWhoseInkMeetsButNotOnesWhoseBoxesMeetInCornersWithoutInk) {
+    // A glyph's box holds more than its ink, as a Devanagari letter's whose vowel curls under it. The tail of a p set
+    // on the top of a d's stem meets it; set the other way, in the blank corners of their boxes beside the stems, it
+    // does not, though their boxes reach as far into each other.
+    const Vec2 middle = View::size().center();
+    constexpr float kReach = 2.5f;
+    for (const bool stemOnStem : {true, false}) {
+        showBareScreen();
+        LabelExt* lower = text("d", middle, {.size = 150});
+        LabelExt* upper = text("p", middle, {.size = 150});
+        const Rect below = *player::inkOf(*lower);
+        const Rect above = *player::inkOf(*upper);
+        const float across = stemOnStem ? below.right() - above.left() - kReach : below.left() - above.right() + kReach;
+        upper->setPosition(upper->getPosition() + Vec2(across, below.top() - above.bottom() - kReach));
+        EXPECT_EQ(kinds(), stemOnStem ? std::vector{player::Misfit::LabelOverLabel} : std::vector<player::Misfit>{})
+            << (stemOnStem ? "stem on stem" : "blank corners");
+    }
 }
 
 TEST_F(FitCheck, FindsABadgeOnTheAccentOfAWordButNotOneClearOfIt) {
@@ -241,7 +274,7 @@ TEST_F(FitCheck, FindsATitleLetteredIntoAPictureThatIsShownTooSmallToRead) {
     EXPECT_EQ(kinds(), std::vector{player::Misfit::TextTooSmall});
 }
 
-TEST_F(FitCheck, FindsATitleShrunkOnItsRibbonUnderHalfOfItsEnglishSizeButNotOnAButton) {
+TEST_F(FitCheck, FindsATitleShrunkOnItsRibbonOrABarePanelUnderHalfOfItsEnglishSizeButNotOnAButton) {
     // 150 units are 44 points, and the ribbon's face is less than a third of the screen wide.
     setLanguage(VTLanguageType::Russian);
     const LabelStyle title{.size = {150, {{lang::Ru, 110}}}, .fitWidth = 1500};
@@ -253,6 +286,11 @@ TEST_F(FitCheck, FindsATitleShrunkOnItsRibbonUnderHalfOfItsEnglishSizeButNotOnAB
     EXPECT_EQ(kinds(), std::vector{player::Misfit::TitleShrunk});
 
     const Size plate = ribbon->getContentSize();
+    // On a bare panel as on a ribbon: its width shrinks it to a third of English's 150 units, 15 points.
+    showBareScreen();
+    place(makeText("Большая гонка на воздушных шарах", title.fitted(900)), show(makeGroup(1620, 600)));
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::TitleShrunk});
+
     showBareScreen();
     MenuItem* button = MenuItem::create(plate, nullptr);
     show(button);

@@ -8,6 +8,7 @@
 #include "editor/developer/TestGameAlert.h"
 #include "engine/base/Log.h"
 #include "fit/Tour.h"
+#include "liveops/sales/WeekendSaleData.h"
 #include "ui-lib/text/VTLanguageManager.h"
 
 namespace plumvale {
@@ -110,6 +111,23 @@ TEST(LetteredTitles, KeepAReadableSizeAndHalfOfTheirEnglishSizeInEveryLanguage) 
             shrunk += each.language + ", " + each.place + ": " + describe(each.misfit) + "\n";
     }
     EXPECT_EQ(shrunk, "") << tour.tally();
+}
+
+/// The six designs of the weekend sale, whose long Russian and Portuguese titles once shrank onto one line under half
+/// of English's size with room around them.
+TEST(WeekendSaleTitles, KeepHalfOfTheirEnglishSizeInTheLongestLanguagesAtEveryShape) {
+    std::vector<Tour::Place> designs;
+    for (int design = 0; design < WeekendSaleData::kDesignCount; ++design)
+        designs.push_back(entry(Tag::FirstWeekendSale) + design);
+    std::string misfits;
+    for (const PixelSize shape : {PixelSize{720, 1280}, PixelSize{720, 1560}, PixelSize{960, 1280}}) {
+        for (const VTLanguageType language : {Russian, Portuguese, Spanish}) {
+            for (const Tour::Misfit& each : misfitsOf(shape, language, designs, false))
+                misfits += engine::formatText("%dx%d, ", shape.width, shape.height) + each.language + ", " +
+                           each.place + ": " + describe(each.misfit) + "\n";
+        }
+    }
+    EXPECT_EQ(misfits, "");
 }
 
 /// Only the start dialog shows the race's strip with the racers of a round, its progress and its countdown, which the

@@ -92,6 +92,22 @@ TEST_F(LabelTest, ATextThatWouldFitItsWidthTooSmallToReadTakesMoreLinesWithinThe
     EXPECT_FLOAT_EQ(title->getScale(), 1);
 }
 
+TEST_F(LabelTest, ATitleThatOneLineWouldShrinkFarTakesASecondLineButKeepsOneOnARibbon) {
+    setLanguage(Russian);
+    constexpr LabelStyle kSaleTitle = kTitleStyle.sized(120).fitted(840).asTitle();
+    LabelExt* title = place(makeText("Распродажа выходного дня", kSaleTitle), screen_);
+    EXPECT_EQ(title->lineCount(), 2);
+    EXPECT_GT(title->getScale(), 2.f / 3);
+    EXPECT_LE(title->getBoundingBox().size.width, units(840) + 0.01);
+    // Shrunk less, it keeps its line; and a text that is no title shrinks on one.
+    title->setString("Распродажа дня");
+    EXPECT_EQ(title->lineCount(), 1);
+    EXPECT_EQ(place(makeText("Распродажа выходного дня", kTitleStyle.sized(120).fitted(840)), screen_)->lineCount(), 1);
+
+    auto* ribbon = place(SpriteExt::create("RaceChallenge/RaceAlertTitleBg.webp"), screen_);
+    EXPECT_EQ(place(makeText("Распродажа выходного дня", kSaleTitle), ribbon, {kMid, kMid + 60})->lineCount(), 1);
+}
+
 TEST_F(LabelTest, NeitherAWordLongerThanTheWidthNorATextInItsBoxGoesUnderTheSmallestSize) {
     setLanguage(German);
     LabelExt* word = place(makeText("Obstgarten", kInfoStyle.fitted(150)), screen_);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/Object.h"
+#include "engine/graphics/Image.h"
 #include "engine/graphics/Paint.h"
 
 namespace engine {
@@ -27,6 +28,13 @@ struct GlyphRaster {
     float outlineWidth = 0;
 
     bool operator==(const GlyphRaster&) const = default;
+};
+
+/// A freshly drawn glyph, and where it lies in pixels from the pen, y up: its image's top row is the one under `box`'s
+/// top.
+struct GlyphBitmap {
+    Image image;
+    Rect box;
 };
 
 /// A glyph's picture, placed in ems from the pen. Without a texture there is nothing to see.
@@ -55,6 +63,9 @@ public:
     /// Appends the glyphs for the letters from `begin` up to `end`, which are all of one script.
     virtual void shape(std::u32string_view text, int begin, int end, std::vector<Glyph>& glyphs) = 0;
     virtual GlyphImage image(unsigned glyph, GlyphRaster raster) = 0;
+    /// The pixels of that picture, in main memory, to tell where the glyph's ink lies; none for a font whose glyphs
+    /// come painted in a sheet of its own.
+    virtual GlyphBitmap bitmap(unsigned /*glyph*/, GlyphRaster /*raster*/) { return {}; }
     /// Where the glyph has ink, in ems from the pen; empty for one that shows nothing.
     virtual Rect inkBox(unsigned glyph) = 0;
 

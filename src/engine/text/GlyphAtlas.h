@@ -4,16 +4,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/graphics/Image.h"
 #include "engine/text/Font.h"
 
 namespace engine {
-
-/// A freshly drawn glyph, and where it lies in pixels from the pen.
-struct GlyphBitmap {
-    Image image;
-    Rect box;
-};
 
 /// The glyphs of every font, size and outline share one texture, so that all text batches. When that page is full the
 /// atlas starts an empty one; the old page lives on for as long as a label shows something from it.

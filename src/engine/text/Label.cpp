@@ -1,5 +1,8 @@
 #include "engine/text/Label.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/base/Utf8.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Sprite.h"
@@ -126,15 +129,34 @@ std::vector<Label::GlyphInk> Label::glyphInks(bool asDrawn) const {
         const Vec2 fattening(outlineWidth_, outlineWidth_);
         Rect box(layout.glyphOrigins[i] + ink.origin * em - fattening,
                  ink.size * em + Size(2 * outlineWidth_, 2 * outlineWidth_));
-        const auto index = static_cast<std::size_t>(glyphs[i].letter);
-        if (const Sprite* sprite = asDrawn && index < letters_.size() ? letters_[index].get() : nullptr) {
-            if (sprite->getParent() != this || !sprite->isVisible()) continue;
-            box.origin -= layout.letterBoxes[index]->origin;
-            box = sprite->toParentTransform().applyToRect(box);
+        if (asDrawn) {
+            const std::optional<Transform> move = letterMove(i);
+            if (!move) continue;
+            box = move->applyToRect(box);
         }
-        inks.push_back({static_cast<int>(line - layout.lines.begin()), box});
+        inks.push_back({static_cast<int>(line - layout.lines.begin()), static_cast<int>(i), box});
     }
     return inks;
+}
+
+std::optional<Transform> Label::letterMove(std::size_t glyph) const {
+    const auto index = static_cast<std::size_t>(typeset_->text.glyphs[glyph].letter);
+    const Sprite* sprite = index < letters_.size() ? letters_[index].get() : nullptr;
+    if (!sprite) return Transform{};
+    if (sprite->getParent() != this || !sprite->isVisible()) return std::nullopt;
+    return sprite->toParentTransform() * Transform{.origin = -typeset_->layout.letterBoxes[index]->origin};
+}
+
+Label::GlyphPicture Label::glyphPicture(const GlyphInk& glyph, float pixelsPerPoint) const {
+    const auto index = static_cast<std::size_t>(glyph.glyph);
+    const Glyph& shape = typeset_->text.glyphs[index];
+    const float em = format_.fontSize;
+    const int emSize = std::max(1, static_cast<int>(std::lround(em * pixelsPerPoint)));
+    const float pixel = em / static_cast<float>(emSize);
+    GlyphBitmap bitmap = shape.font->bitmap(shape.id, {emSize, std::min(outlineWidth_, em) / pixel});
+    const Vec2 topLeft = typeset_->layout.glyphOrigins[index] + Vec2(bitmap.box.left(), bitmap.box.top()) * pixel;
+    const Transform toLabel = letterMove(index).value_or(Transform{}) * Transform{{pixel, 0}, {0, -pixel}, topLeft};
+    return {std::move(bitmap.image), toLabel};
 }
 
 void Label::setOutline(Color color, float width) {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/graphics/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/text/TextFormat.h"
 
@@ -65,12 +66,22 @@ public:
     float textEnd() const;
     struct GlyphInk {
         int line;
+        /// Its place among the text's glyphs.
+        int glyph;
         /// Where the glyph has ink, fattened by the outline, in the label's own space: as it is drawn, on a letter
         /// that was moved or turned as well.
         Rect box;
     };
     /// Those of the glyphs that show something.
     std::vector<GlyphInk> glyphInks() const;
+    /// A glyph as it is drawn, fattened by the outline, at that many pixels to a point of the label's own space, and
+    /// the map from its pixels, counted right and down from its top left corner, to that space: to tell where its ink
+    /// lies within its box. An empty image where the font gives no pixels.
+    struct GlyphPicture {
+        Image image;
+        Transform toLabel;
+    };
+    GlyphPicture glyphPicture(const GlyphInk& glyph, float pixelsPerPoint) const;
 
     // Looks. The node's own tint and opacity multiply all of these.
 
@@ -114,6 +125,9 @@ private:
     void shape();
     /// As the lines set them, or as drawn.
     std::vector<GlyphInk> glyphInks(bool asDrawn) const;
+    /// How a letter made a sprite has been moved, turned or scaled, in the label's space; none where it is hidden or
+    /// gone, and no change where it is no sprite.
+    std::optional<Transform> letterMove(std::size_t glyph) const;
     /// How much further apart the lines must stand for no two of their outlines to meet.
     float outlinesOverlap() const;
     void placeLetter(int index);

@@ -116,6 +116,8 @@ public:
         return known ? *known : GlyphAtlas::shared().add(key, rasterize(glyph, raster));
     }
 
+    GlyphBitmap bitmap(unsigned glyph, GlyphRaster raster) override { return rasterize(glyph, raster); }
+
     Rect inkBox(unsigned glyph) override {
         const auto [known, isNew] = inks_.try_emplace(glyph);
         if (isNew &&

@@ -344,9 +344,11 @@ SaleDialogSkin newYear2Skin() {
                              .fitWidth = 1160},
                    .spot = {kMid, 2060},
                    .lift = {0, {{Th, -15}, {Hi, -20}}}},
+                  // Under the clock's plate: a long one takes a second line downwards, clear of it.
                   {.key = "SpecialOffer.Info1",
                    .style = {.size = 63, .outline = {{42, 12, 142}, 4}, .fitWidth = 1200},
-                   .spot = {kMid, 1770}}},
+                   .spot = {kMid, 1808},
+                   .placement = anchor::kTop}},
         .timer = platedTimer("HolidaySaleAlert/NewYear2_timeBg.png", {kMid, 1860}, 35, 0.65f, {250, kMid},
                              {.fontSize = 72, .textColor = color::kWhite, .perfectWidth = units(280)}),
         .cards = {.spacing = 450, .y = 190},

@@ -95,7 +95,8 @@ struct SaleDialogSkin {
         Spot spot;
         /// Added to the spot's height.
         PerLanguage lift = 0;
-        int zOrder = 0;
+        /// The point of the text at its spot, and its order: a text set by its top takes further lines downwards.
+        Placement placement{};
         TextTable table = gameText;
     };
     /// The standard panel, unless a `label` is given.

@@ -2,6 +2,7 @@
 
 #include "core/text/Format.h"
 #include "ui/Kit.h"
+#include "ui/layout/InkBox.h"
 
 namespace plumvale {
 namespace {
@@ -31,8 +32,12 @@ void SamePriceSaleCell::createDiscountNode() {
         word = word.outlined(ink, word.outline.width);
     }
     const std::string amount = std::to_string(kMorePerCard * (getIndex() - 1)) + "%";
-    place(makeText(amount, percent), plate, badge_.percent.spot)->setRotation(badge_.rotation);
+    LabelExt* figure = place(makeText(amount, percent), plate, badge_.percent.spot);
     LabelExt* more = place(makeLabel("Common.More", word), plate, badge_.word.spot, badge_.word.anchorPoint);
+    // The marks above the word, as Thai tones and Spanish accents, reach out of its line: upright, it moves down
+    // into the badge's room below, clear of the figure.
+    dropClearOf(*more, *figure, units(kInkGap));
+    figure->setRotation(badge_.rotation);
     more->setRotation(badge_.rotation);
     if (more->lineCount() > 1) plate->setScale(plate->getScale() * kTwoLineBadgeScale);
 }

@@ -51,8 +51,8 @@ void SpecialSaleAlert_Base::createTitle() {
         if (flourish == SaleDialogSkin::Flourish::TitleWave) runTitleWave(decoration, ++wavePlace);
         if (flourish == SaleDialogSkin::Flourish::PlusPulse) runPlusPulse(decoration);
     }
-    for (const auto& [key, style, spot, lift, zOrder, table] : skin_.texts) {
-        place(makeText(table(key), style), this, {spot.x, spot.y + lift.current()}, zOrder);
+    for (const auto& [key, style, spot, lift, placement, table] : skin_.texts) {
+        place(makeText(table(key), style), this, {spot.x, spot.y + lift.current()}, placement);
     }
 }
 

@@ -137,7 +137,8 @@ SaleDialogSkin weekendSkin(int number) {
                      .color = design.text,
                      .outline = {design.outline, 6},
                      .shadow = {design.shadow, 0, -6},
-                     .fitWidth = design.titleWidth};
+                     .fitWidth = design.titleWidth,
+                     .isTitle = true};
     if (plated) title = title.arched({3000, {{Ru, 4500}}});
     return {
         .frame = {.backgroundFile = util::Format("Alert/WeekendSale/WeekendSaleBg_{0}.webp", number),

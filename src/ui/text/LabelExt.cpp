@@ -17,6 +17,9 @@ namespace plumvale {
 namespace {
 
 constexpr float kFontSizeResolution = 0.1f;
+/// A title that one line would shrink under this share of its English size takes a second line where that sets it
+/// larger: the layout check holds it to half, and on a panel with room two lines read better than one far smaller.
+constexpr float kTitleShareOnOneLine = 2.f / 3;
 constexpr float kSmallestArcRadius = 0.1f;
 constexpr char32_t kHighlightMark = U'#';
 
@@ -132,6 +135,7 @@ void LabelExt::setStyle(const LabelStyle& style) {
     if (style.gradient.top != color::kClear) enableVerticalGradient(style.gradient.top, style.gradient.bottom);
 
     arc_ = {units(style.arcRadius.current()), 1, style.arcDirection};
+    isTitle_ = style.isTitle;
     // A limit of zero, unlike none, takes back what an earlier style shrank.
     perfectWidth_ = style.fitWidth > 0 ? units(style.fitWidth) : std::min(perfectWidth_, 0.f);
     perfectDimension_ = units(style.fitBox);
@@ -223,6 +227,11 @@ void LabelExt::shrinkScaleToLimits() {
     if (perfectWidth_ < 0 && perfectHeight_ < 0) return;
     const float scale = originalScale_ * shrinkToLimits();
     const float least = leastScale();
+    // A ribbon's face holds one line.
+    if (isTitle_ && !face_ && scale < titleScaleOnOneLine()) {
+        const std::optional<float> twoLines = scaleOnTwoLines(scale);
+        if (twoLines && *twoLines > std::max(scale, least)) return setScale(*twoLines);
+    }
     if (scale >= least) return setScale(scale);
     const std::optional<float> wrapped = scaleOfMoreLines();
     if (wrapped) wrapToWidthAt(*wrapped);
@@ -231,6 +240,24 @@ void LabelExt::shrinkScaleToLimits() {
 
 float LabelExt::leastScale() const {
     return leastLegibleScale(getFontSize(), shownScaleOfParents(*this), originalScale_);
+}
+
+float LabelExt::titleScaleOnOneLine() const {
+    const float fontSize = getFontSize();
+    return fontSize > 0 ? kTitleShareOnOneLine * englishSize() / fontSize : 0;
+}
+
+std::optional<float> LabelExt::scaleOnTwoLines(float oneLine) {
+    if (!mayWrapToWidth()) return std::nullopt;
+    const auto fitsAt = [&](float scale) {
+        wrapToWidthAt(scale);
+        return lineCount() <= 2 && (perfectHeight_ <= 0 || height() * scale <= perfectHeight_);
+    };
+    const float fitting = largestFitting(oneLine, fitsAt);
+    wrapToWidthAt(fitting);
+    if (lineCount() == 2 && !breaksInsideWord(*this)) return fitting;
+    restoreOwnLineWidth();
+    return std::nullopt;
 }
 
 void LabelExt::onEnter() {
@@ -245,23 +272,30 @@ void LabelExt::wrapToWidthAt(float scale) {
     setMaxLineWidth(wrappedLineWidth_);
 }
 
+bool LabelExt::mayWrapToWidth() const {
+    return perfectWidth_ > 0 && format().box.width <= 0 && arc_.radius < kSmallestArcRadius;
+}
+
+float LabelExt::largestFitting(float fitting, const std::function<bool(float)>& fitsAt) const {
+    if (fitsAt(originalScale_)) return originalScale_;
+    if (!fitsAt(fitting)) return fitting;
+    const float resolution = kFontSizeResolution / getFontSize();
+    float tooLarge = originalScale_;
+    while (tooLarge - fitting > resolution) {
+        const float middle = (fitting + tooLarge) / 2;
+        (fitsAt(middle) ? fitting : tooLarge) = middle;
+    }
+    return fitting;
+}
+
 std::optional<float> LabelExt::scaleOfMoreLines() {
-    const bool mayWrap = perfectWidth_ > 0 && format().box.width <= 0 && arc_.radius < kSmallestArcRadius;
-    if (!mayWrap) return std::nullopt;
+    if (!mayWrapToWidth()) return std::nullopt;
     const float room = perfectHeight_ > 0 ? perfectHeight_ : height() * originalScale_;
     const auto fitsAt = [&](float scale) {
         wrapToWidthAt(scale);
         return height() * scale <= room;
     };
-    float fitting = leastScale();
-    if (fitsAt(fitting)) {
-        const float resolution = kFontSizeResolution / getFontSize();
-        float tooLarge = originalScale_;
-        while (tooLarge - fitting > resolution) {
-            const float middle = (fitting + tooLarge) / 2;
-            (fitsAt(middle) ? fitting : tooLarge) = middle;
-        }
-    }
+    const float fitting = largestFitting(leastScale(), fitsAt);
     wrapToWidthAt(fitting);
     if (!breaksInsideWord(*this)) return fitting;
     restoreOwnLineWidth();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "core/Prelude.h"
@@ -104,6 +105,16 @@ private:
     float leastScale() const;
     /// Sets it in lines within its width at that scale.
     void wrapToWidthAt(float scale);
+    /// The least scale at which a title stays on one line, as a share of its English size.
+    float titleScaleOnOneLine() const;
+    /// The largest scale, from the one that sets it on one line up to its original one, at which it takes two lines
+    /// within its width; none where it may not wrap, or would break inside a word.
+    std::optional<float> scaleOnTwoLines(float oneLine);
+    /// Whether it may take more lines to keep its size: fitted to a width, neither in a box nor bent.
+    bool mayWrapToWidth() const;
+    /// The largest scale, to the font size's resolution, from the one given up to its original one, at which it fits;
+    /// the one given where it does not fit there either.
+    float largestFitting(float fitting, const std::function<bool(float)>& fitsAt) const;
     /// The largest scale, at least the least, at which it takes more lines within its width and the height that it
     /// had; none where it may not wrap, or would break inside a word.
     std::optional<float> scaleOfMoreLines();
@@ -122,6 +133,7 @@ private:
     /// The line width that wrapping to its width set; none when it did not.
     float wrappedLineWidth_ = 0;
     Arc arc_;
+    bool isTitle_ = false;
     std::optional<FaceHold> face_;
     Retained<Material> gradient_;
     bool isHighlighted_ = false;

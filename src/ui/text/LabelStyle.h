@@ -56,6 +56,10 @@ struct LabelStyle {
     /// Bends the text along a circle of this radius; none at zero.
     PerLanguage arcRadius = 0;
     ArcDirection arcDirection = ArcDirection::Rainbow;
+    /// A title keeps well over half of its English size: where its `fitWidth` would shrink it under two thirds of that
+    /// on one line, it takes a second, at the break that sets it largest, as large as the width allows and never larger
+    /// than its look. It grows about its position, so give it room.
+    bool isTitle = false;
 
 private:
     // Defined before its users, or clang 14 finds no definition when it evaluates them.
@@ -80,6 +84,7 @@ public:
     constexpr LabelStyle wrapped(float width) const { return with(&LabelStyle::wrapWidth, width); }
     constexpr LabelStyle aligned(HAlign value) const { return with(&LabelStyle::align, value); }
     constexpr LabelStyle lineSpaced(PerLanguage value) const { return with(&LabelStyle::lineSpacing, value); }
+    constexpr LabelStyle asTitle() const { return with(&LabelStyle::isTitle, true); }
     constexpr LabelStyle arched(PerLanguage radius, ArcDirection direction = ArcDirection::Rainbow) const {
         return with(&LabelStyle::arcRadius, radius).with(&LabelStyle::arcDirection, direction);
     }

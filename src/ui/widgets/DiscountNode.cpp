@@ -1,6 +1,7 @@
 #include "ui/widgets/DiscountNode.h"
 
 #include "ui/Kit.h"
+#include "ui/layout/InkBox.h"
 
 namespace plumvale {
 
@@ -23,9 +24,7 @@ bool DiscountNode::init(int percentage, const DiscountOptions& options) {
         .fitWidth = static_cast<float>(options.maxWidth),
     };
     const auto addLabel = [&](const std::string& text, int size, Typeface typeface, Vec2 position) {
-        LabelExt* label = place(makeText(text, style.sized(size).inFace(typeface)), this, position);
-        label->setRotation(options.rotation);
-        return label;
+        return place(makeText(text, style.sized(size).inFace(typeface)), this, position);
     };
     if (lang::Chinese.isCurrent()) {
         const int tenthsToPay = (100 - percentage) / 10;
@@ -33,9 +32,15 @@ bool DiscountNode::init(int percentage, const DiscountOptions& options) {
                          options.fontSizeZh ? options.fontSizeZh : getLabelFontSize_1(), Typeface::Balanced,
                          getLabelPosition_zh());
     } else {
-        addLabel(std::to_string(percentage) + "%", getLabelFontSize_1(), Typeface::Latin, getLabelPosition_1());
+        LabelExt* figure =
+            addLabel(std::to_string(percentage) + "%", getLabelFontSize_1(), Typeface::Latin, getLabelPosition_1());
         word_ = addLabel(gameText("SpecialOffer.off"), getLabelFontSize_2(), Typeface::Balanced, getLabelPosition_2());
+        // The marks of the word, as the hook of a Vietnamese Ả, reach out of its line: upright, the figure lifts
+        // clear of them.
+        liftClearOf(*figure, *word_, units(kInkGap));
+        figure->setRotation(options.rotation);
     }
+    word_->setRotation(options.rotation);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "level/boosters/BoosterUseInfo.h"
 #include "platform/ads/AdBanner.h"
 #include "ui/Widgets.h"
+#include "ui/layout/InkBox.h"
 #include "ui/video/RewardedVideo.h"
 
 namespace plumvale {
@@ -53,10 +54,13 @@ void PreBoosterAlert::updateAlertTitleLabel(const std::string& text, bool recrea
                           .outline = {theme_.titleOutlineColor, outline},
                           .fitWidth = width};
     };
-    place(makeLabel(theme_.nameKey, line({120, {{Cjk | Vi, 110}, {Th, 140}}}, 8, 840)), titleBgNode_,
-          {kMid, perLanguage(190, {{Hi, 175}})});
-    place(makeText(text, line({75, {{Cjk | Vi, 70}, {Th, 80}}}, 6, 320)), titleBgNode_,
-          {kMid, perLanguage(75, {{Hi, 65}})});
+    LabelExt* name = place(makeLabel(theme_.nameKey, line({120, {{Cjk | Vi, 110}, {Th, 140}}}, 8, 840)), titleBgNode_,
+                           {kMid, perLanguage(190, {{Hi, 175}})});
+    LabelExt* level = place(makeText(text, line({75, {{Cjk | Vi, 70}, {Th, 80}}}, 6, 320)), titleBgNode_,
+                            {kMid, perLanguage(75, {{Hi, 65}})});
+    // The marks below the name, as a Thai vowel under its letter, keep off the level's figures; the ribbon has its
+    // room above.
+    liftClearOf(*name, *level, units(kInkGap));
 }
 
 // The boosters
