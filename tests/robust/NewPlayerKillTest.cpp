@@ -68,15 +68,17 @@ public:
     }
 
     /// Launches the game on the player in the folder a while after the launch, lets the hub open what it opens, and
-    /// says what the player holds. Nothing when that launch failed.
+    /// says what the player holds. Nothing when that launch failed, which it reports with what the run said.
     std::optional<Counters> nextLaunchFinds(int launch, const std::string& data) const {
         Launch next = journey_.launches()[launch];
         next.minute += kMinutesToTheNext;
         const ProgramRun run = drive("wait 6\n" + std::string(kLook), journey_.optionsFor(next, data));
         const std::vector<Look> looks = looksIn(run.out);
         EXPECT_EQ(run.errors.find("A save was torn"), std::string::npos) << run.errors;
-        if (run.status != 0 || looks.empty()) return std::nullopt;
-        return countersOf(looks.back());
+        if (run.status == 0 && !looks.empty()) return countersOf(looks.back());
+        ADD_FAILURE() << "the launch ended with status " << run.status << " after " << looks.size() << " looks:\n"
+                      << run.errors;
+        return std::nullopt;
     }
 
     /// Plays the launch on a copy of the player before it, stopped at the change of a file, and gives the folder and
