@@ -24,7 +24,7 @@ void expectJudgement(VTLanguageType language, const char* written, LineBreak jud
     EXPECT_EQ(judgeLineBreak(text, at, language), judgement) << written;
 }
 
-TEST(LineBreaks, AreJudgedByTheWordsAndMarksOfTheLanguage) {
+TEST(LineBreaks, AreJudgedByTheWordsMarksAndRulesOfTheLanguage) {
     const Case cases[] = {
         {Thai, "คุณต้องการออกจากเก|มจริงๆ ใช่ไหม?", LineBreak::InsideWord},
         {Thai, "คุณต้องการออกจากเกม|จริงๆ ใช่ไหม?", LineBreak::Fits},
@@ -109,14 +109,8 @@ TEST(LineBreaks, AreJudgedByTheWordsAndMarksOfTheLanguage) {
         {German, "Spar|schwein", LineBreak::InsideWord},
         {German, "Dein |Sparschwein", LineBreak::Fits},
         {German, "Dein\n|Sparschwein", LineBreak::Fits},
-    };
-    for (const Case& each : cases) expectJudgement(each.language, each.text, each.judgement);
-}
-
-/// What every dictionary parts and a reader holds together, as the levels' tutorials broke it, is judged by the rules
-/// of the languages alone.
-TEST(LineBreaks, KeepWhatTheRulesOfTheLanguagesHoldWhereEveryDictionaryPartsIt) {
-    const Case cases[] = {
+        // What every dictionary parts and a reader holds together, as the levels' tutorials broke it, is judged by
+        // the rules of the languages alone.
         // A number and its classifier, spelled out or in digits, and two numbers that read as one.
         {Thai, "กระต่ายต้องโดนสอง|ครั้ง ถ้าปล่อยไว้หนึ่งตา", LineBreak::PartsCount},
         {Thai, "ถ้าปล่อยไว้หนึ่ง|ตา มันจะหายเจ็บ!", LineBreak::PartsCount},
