@@ -40,4 +40,8 @@ std::span<const Command> gameCommands();
 /// What the timed features have paid and what they offer.
 std::span<const Command> featureCommands();
 
+/// Runs one line of a script on the game that this process has launched, the driver's or another. Blank lines and
+/// lines that begin with '#' do nothing.
+Failure runCommand(const std::string& line, std::ostream& out);
+
 }  // namespace host

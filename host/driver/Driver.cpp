@@ -45,6 +45,21 @@ Invocation readArguments(std::istream& line, std::ostream& out) {
 
 }  // namespace
 
+Failure runCommand(const std::string& line, std::ostream& out) {
+    std::istringstream words(line);
+    std::string name;
+    if (!(words >> name) || name.starts_with('#')) return std::nullopt;
+
+    const std::vector<Command> commands = allCommands();
+    const auto command = std::ranges::find(commands, name, &Command::name);
+    if (command == commands.end()) return "unknown command; see --help";
+
+    const Failure failure = command->run(readArguments(words, out));
+    out.flush();
+    if (failure == kBadArguments) return formatText("usage: %s %s", command->name, command->arguments);
+    return failure;
+}
+
 std::unique_ptr<Driver> Driver::launch(const Options& options) {
     FileFaults::killAt(options.fatalFileStep);
     FileFaults::cutAt(options.powerCutFileStep, options.powerCutLosing);
@@ -78,17 +93,7 @@ Driver::~Driver() {
 }
 
 Failure Driver::run(const std::string& line, std::ostream& out) {
-    std::istringstream words(line);
-    std::string name;
-    if (!(words >> name) || name.starts_with('#')) return missingContent_;
-
-    const std::vector<Command> commands = allCommands();
-    const auto command = std::ranges::find(commands, name, &Command::name);
-    if (command == commands.end()) return "unknown command; see --help";
-
-    const Failure failure = command->run(readArguments(words, out));
-    out.flush();
-    if (failure == kBadArguments) return formatText("usage: %s %s", command->name, command->arguments);
+    const Failure failure = runCommand(line, out);
     return missingContent_ ? missingContent_ : failure;
 }
 

@@ -9,11 +9,18 @@
 #include "engine/input/Listener.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/View.h"
+#include "engine/system/Clock.h"
 #include "engine/system/Files.h"
+#include "engine/system/Random.h"
+#include "host/driver/Command.h"
 #include "host/window/WindowEvents.h"
+#include "host/window/WindowGame.h"
+#include "startup/Launch.h"
+#include "support/DriverOutput.h"
 #include "support/Program.h"
 #include "support/StageTest.h"
 #include "support/TemporaryFolder.h"
+#include "support/WindowManager.h"
 #include "ui-lib/resolution/VTResolutionManager.h"
 
 namespace plumvale {
@@ -193,6 +200,59 @@ TEST_F(WindowTest, ClosedAfterSittingMinimisedLongerThanTheWayOutsTimeItStillHas
         EXPECT_NE(log.find("Could not save"), std::string::npos) << log;
     }
 }
+
+/// A moment of a win's celebration, and the commands that wait for it.
+struct Celebration {
+    const char* moment;
+    const char* wait;
+};
+
+class WindowClosedInAWin : public WindowTest, public testing::WithParamInterface<Celebration> {};
+
+TEST_P(WindowClosedInAWin, KeepsTheWinItsStreakAndItsDepositAndCostsNoLife) {
+    const std::string data = folder_.path("data");
+    // Two wins make a streak of two and fill the piggy bank a little.
+    const ProgramRun before =
+        drive("level 33\nautoplay\nhome 90\nlevel 34\nautoplay\nhome 90\nliveops\n", "--data " + data);
+    ASSERT_EQ(before.status, 0) << before.errors;
+    ASSERT_EQ(stateNumber(before.out, "streak"), 2) << before.out;
+
+    // The third is played in the window, on the virtual clock and under a chance with which the bot wins it, and its
+    // saves are written as a phone writes them, on their own. The player taps the level on the map and plays it.
+    Clock::useVirtual(kStageTestTime + 15 * 60);
+    SaveWriter::setPace(SaveWriter::Pace::Free);
+    Random::shared().seed(1);
+    auto game = host::WindowGame::launch({.dataFolder = data, .size = PixelSize{720, 1280}, .language = "en"});
+    ASSERT_TRUE(game);
+    // The plain Play: the other shows a video first.
+    std::istringstream play(
+        "until MainMenuLayer 60\nhome 60\ntap PlayMenuItem\nuntil GameStartAlert 30\nwait 1\n"
+        "tap Common/buttonBg_7_1.png\nuntil GameLayer 30\nautoplay\n" +
+        std::string(GetParam().wait));
+    std::ostringstream said;
+    for (std::string line; std::getline(play, line);) {
+        ASSERT_EQ(host::runCommand(line, said), std::nullopt) << line << said.str();
+    }
+    ASSERT_EQ(said.str(), "won\n");
+
+    ASSERT_TRUE(closeAsItsManagerDoes(kProductName));
+    game->play();
+    game.reset();
+
+    // Minutes later, while a life taken for the level would not yet be back.
+    const ProgramRun back =
+        drive("until MainMenuLayer\nliveops\nstate\n", "--time 2026-12-26T12:30:00Z --data " + data);
+    ASSERT_EQ(back.status, 0) << back.errors;
+    EXPECT_EQ(stateNumber(back.out, "level"), 36) << back.out;
+    EXPECT_EQ(stateNumber(back.out, "lives"), 5) << back.out;
+    EXPECT_EQ(stateNumber(back.out, "streak"), 3) << back.out;
+    EXPECT_GT(stateNumber(back.out, "piggy"), stateNumber(before.out, "piggy")) << back.out << before.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, WindowClosedInAWin,
+                         testing::Values(Celebration{"InTheBanner", "until LevelCompletedAlert 30\nwait 1\n"},
+                                         Celebration{"InTheBonusTime", "until SkipBonusMenuItem 30\nwait 1\n"}),
+                         [](const testing::TestParamInfo<Celebration>& info) { return info.param.moment; });
 
 }  // namespace
 }  // namespace plumvale
