@@ -12,6 +12,17 @@ namespace {
 constexpr int kFinger = 0;
 constexpr int kThumb = 1;
 
+class InputHand final : public Hand {
+public:
+    void down(int finger, Vec2 point) override { Input::touchDown(finger, point); }
+    void move(int finger, Vec2 point) override { Input::touchMove(finger, point); }
+    void up(int finger, Vec2 point) override { Input::touchUp(finger, point); }
+    void back() override { Input::backKey(); }
+};
+
+InputHand inputHand;
+Hand* hand = &inputHand;
+
 int stepsIn(double seconds) {
     return static_cast<int>(std::ceil(seconds * Stage::kStepsPerSecond - 1e-3));
 }
@@ -40,9 +51,9 @@ bool waitUntil(const std::function<bool()>& condition, double seconds) {
 }
 
 void tap(Vec2 point) {
-    Input::touchDown(kFinger, point);
+    hand->down(kFinger, point);
     Stage::step();
-    Input::touchUp(kFinger, point);
+    hand->up(kFinger, point);
     Stage::step();
 }
 
@@ -51,27 +62,31 @@ void tap(const Node& node) {
 }
 
 void drag(Vec2 from, Vec2 to, double seconds, double holdSeconds) {
-    Input::touchDown(kFinger, from);
-    glide(seconds, [&](float share) { Input::touchMove(kFinger, lerp(from, to, share)); });
+    hand->down(kFinger, from);
+    glide(seconds, [&](float share) { hand->move(kFinger, lerp(from, to, share)); });
     wait(holdSeconds);
-    Input::touchUp(kFinger, to);
+    hand->up(kFinger, to);
     Stage::step();
 }
 
 void pinch(Vec2 center, float fromDistance, float toDistance, double seconds) {
-    const auto both = [&](void (*touch)(int, Vec2), float distance) {
-        touch(kFinger, center - Vec2(distance / 2, 0));
-        touch(kThumb, center + Vec2(distance / 2, 0));
+    const auto both = [&](void (Hand::*touch)(int, Vec2), float distance) {
+        (hand->*touch)(kFinger, center - Vec2(distance / 2, 0));
+        (hand->*touch)(kThumb, center + Vec2(distance / 2, 0));
     };
-    both(Input::touchDown, fromDistance);
-    glide(seconds, [&](float share) { both(Input::touchMove, std::lerp(fromDistance, toDistance, share)); });
-    both(Input::touchUp, toDistance);
+    both(&Hand::down, fromDistance);
+    glide(seconds, [&](float share) { both(&Hand::move, std::lerp(fromDistance, toDistance, share)); });
+    both(&Hand::up, toDistance);
     Stage::step();
 }
 
 void pressBack() {
-    Input::backKey();
+    hand->back();
     Stage::step();
+}
+
+void useHand(Hand* newHand) {
+    hand = newHand ? newHand : &inputHand;
 }
 
 }  // namespace player

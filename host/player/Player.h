@@ -25,4 +25,17 @@ void drag(engine::Vec2 from, engine::Vec2 to, double seconds = 0.2, double holdS
 void pinch(engine::Vec2 center, float fromDistance, float toDistance, double seconds = 0.2);
 void pressBack();
 
+/// What the player's touches and back key go through: the game's input itself, unless a test puts a window between.
+class Hand {
+public:
+    virtual ~Hand() = default;
+    virtual void down(int finger, engine::Vec2 point) = 0;
+    virtual void move(int finger, engine::Vec2 point) = 0;
+    virtual void up(int finger, engine::Vec2 point) = 0;
+    virtual void back() = 0;
+};
+
+/// From now on the player uses that hand, which must live as long; null gives the game's input back.
+void useHand(Hand* hand);
+
 }  // namespace player

@@ -20,7 +20,7 @@
 #include "support/Program.h"
 #include "support/StageTest.h"
 #include "support/TemporaryFolder.h"
-#include "support/WindowManager.h"
+#include "support/WindowUser.h"
 #include "ui-lib/resolution/VTResolutionManager.h"
 
 namespace plumvale {
@@ -217,13 +217,17 @@ TEST_P(WindowClosedInAWin, KeepsTheWinItsStreakAndItsDepositAndCostsNoLife) {
     ASSERT_EQ(before.status, 0) << before.errors;
     ASSERT_EQ(stateNumber(before.out, "streak"), 2) << before.out;
 
-    // The third is played in the window, on the virtual clock and under a chance with which the bot wins it, and its
-    // saves are written as a phone writes them, on their own. The player taps the level on the map and plays it.
+    // The third is played in the window, with the mouse, by the driver's commands, on the virtual clock and under a
+    // chance with which the bot wins it; its saves are written as a phone writes them, on their own. The player clicks
+    // the level on the map and plays it.
     Clock::useVirtual(kStageTestTime + 15 * 60);
     SaveWriter::setPace(SaveWriter::Pace::Free);
     Random::shared().seed(1);
     auto game = host::WindowGame::launch({.dataFolder = data, .size = PixelSize{720, 1280}, .language = "en"});
     ASSERT_TRUE(game);
+    const auto user = WindowUser::atTheWindow();
+    ASSERT_TRUE(user);
+    player::useHand(user.get());
     // The plain Play: the other shows a video first.
     std::istringstream play(
         "until MainMenuLayer 60\nhome 60\ntap PlayMenuItem\nuntil GameStartAlert 30\nwait 1\n"
@@ -235,7 +239,8 @@ TEST_P(WindowClosedInAWin, KeepsTheWinItsStreakAndItsDepositAndCostsNoLife) {
     }
     ASSERT_EQ(said.str(), "won\n");
 
-    ASSERT_TRUE(closeAsItsManagerDoes(kProductName));
+    player::useHand(nullptr);
+    user->closeTheWindow();
     game->play();
     game.reset();
 
