@@ -48,6 +48,16 @@ protected:
     const std::string draft_ = file_ + ".tmp";
 };
 
+/// Has the log look at its file for as long as it lives. The log would keep the look past the test, with whatever of
+/// the test it holds gone, and call it in the next test that writes a file.
+class LookWhenInPlace {
+public:
+    explicit LookWhenInPlace(std::function<void()> look) { ErrorLog::whenInPlace(std::move(look)); }
+    LookWhenInPlace(const LookWhenInPlace&) = delete;
+    LookWhenInPlace& operator=(const LookWhenInPlace&) = delete;
+    ~LookWhenInPlace() { ErrorLog::whenInPlace(nullptr); }
+};
+
 /// Whatever stands in the way of the file or of its draft, the run's errors are kept, in a file of their own that no
 /// one else can read, and the game ends.
 TEST_F(ErrorLogTest, NothingInTheWayOfTheFileOrItsDraftHoldsTheGameOrIsWrittenThrough) {
@@ -106,7 +116,7 @@ TEST_F(ErrorLogTest, ADiskTooFullForTheNewFileLeavesTheOldOneAsItWas) {
 TEST_F(ErrorLogTest, ARunsFirstErrorsAreInTheFileFromTheMomentThatItTakesItsPlace) {
     // A game that ends while the disk is slow to answer the rename leaves the file as it is then.
     std::string inPlace;
-    ErrorLog::whenInPlace([&] { inPlace = Files::readText(file_).value_or(""); });
+    const LookWhenInPlace look([&] { inPlace = Files::readText(file_).value_or(""); });
     run({"The last steps are lost"});
     EXPECT_NE(inPlace.find("The last steps are lost"), std::string::npos) << inPlace;
 }
