@@ -133,6 +133,8 @@ TEST(LineBreaks, AreJudgedByTheWordsMarksAndRulesOfTheLanguage) {
         {TraditionalChinese, "每一步後飛碟都會跳到新的水果|上。", LineBreak::ParticleStartsLine},
         {SimpleChinese, "这些地板每一步后都会滑动，带|着上面的东西一起走！", LineBreak::ParticleStartsLine},
         {SimpleChinese, "打碎的镜子会变成打碎它的那种|颜色的水果！", LineBreak::Fits},
+        // Every ideograph leans its localizer, as in the blocks beyond the common one.
+        {SimpleChinese, "放在\u3402|上", LineBreak::ParticleStartsLine},
         // A Korean bound noun keeps the modifier before it, and a demonstrative the word after it.
         {Korean, "사슬에 묶인 과일은 움직일 |수 없어요.", LineBreak::ParticleStartsLine},
         {Korean, "보드에 무지개가 있는 |채로 레벨을 시작해요!", LineBreak::ParticleStartsLine},

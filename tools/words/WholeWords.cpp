@@ -18,6 +18,7 @@
 #include "engine/base/Utf8.h"
 #include "engine/text/HeldTogether.h"
 #include "engine/text/LeaningWords.h"
+#include "engine/text/Scripts.h"
 #include "words/ChineseDictionary.h"
 #include "words/PhraseModel.h"
 
@@ -35,11 +36,6 @@ constexpr Leaners kTraditional{U"的了嗎呢吧", U"不沒別"};
 /// Ordinals and "every", which a number follows.
 constexpr std::u32string_view kBeforeNumbers = U"第每";
 
-bool isHan(char32_t letter) {
-    UErrorCode status = U_ZERO_ERROR;
-    return uscript_getScript(static_cast<UChar32>(letter), &status) == USCRIPT_HAN;
-}
-
 bool isDigit(char32_t letter) {
     return u_isdigit(static_cast<UChar32>(letter));
 }
@@ -48,7 +44,7 @@ bool isDigit(char32_t letter) {
 bool isLetterOfWords(char32_t letter) {
     UErrorCode status = U_ZERO_ERROR;
     const UScriptCode script = uscript_getScript(static_cast<UChar32>(letter), &status);
-    return script == USCRIPT_HIRAGANA || script == USCRIPT_KATAKANA || script == USCRIPT_HAN;
+    return script == USCRIPT_HIRAGANA || script == USCRIPT_KATAKANA || engine::isHan(letter);
 }
 
 /// Held as a word wherever a source holds it, and as a phrase only where nothing holds it more.
@@ -228,7 +224,8 @@ void WholeWords::Sources::holdChineseWords(std::u32string_view text, std::vector
     std::vector<bool> starts(text.size() + 1, true);
     for (std::size_t begin = 0; begin < text.size();) {
         const auto end = static_cast<std::size_t>(
-            std::find_if_not(text.begin() + static_cast<std::ptrdiff_t>(begin), text.end(), isHan) - text.begin());
+            std::find_if_not(text.begin() + static_cast<std::ptrdiff_t>(begin), text.end(), engine::isHan) -
+            text.begin());
         if (end == begin) {
             ++begin;
             continue;
@@ -241,12 +238,12 @@ void WholeWords::Sources::holdChineseWords(std::u32string_view text, std::vector
     for (std::size_t at = 1; at < text.size(); ++at) {
         const char32_t before = text[at - 1];
         const char32_t after = text[at];
-        const bool isMeasured = isDigit(before) && (isDigit(after) || isHan(after));
+        const bool isMeasured = isDigit(before) && (isDigit(after) || engine::isHan(after));
         const bool isCounted = kBeforeNumbers.find(before) != kBeforeNumbers.npos && isDigit(after);
         const bool isParticle =
-            isHan(before) && leaners.particles.find(after) != leaners.particles.npos && isWordAlone(at);
+            engine::isHan(before) && leaners.particles.find(after) != leaners.particles.npos && isWordAlone(at);
         const bool isNegation =
-            isHan(after) && leaners.negations.find(before) != leaners.negations.npos && isWordAlone(at - 1);
+            engine::isHan(after) && leaners.negations.find(before) != leaners.negations.npos && isWordAlone(at - 1);
         if (!starts[at] || isMeasured || isCounted || isParticle || isNegation) held[at] = Hold::Word;
     }
 }

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/text/Parting.h"
+#include "engine/text/Scripts.h"
 
 namespace engine {
 namespace {
@@ -52,10 +53,6 @@ constexpr std::u32string_view kShapes = U"形型字";
 /// The words on either side of the place.
 constexpr Parting kCompounds[] = {{U"จับ", U"คู่"}};
 
-bool isThai(char32_t letter) {
-    return letter >= U'\u0E01' && letter <= U'\u0E5B';
-}
-
 bool isHangul(char32_t letter) {
     return letter >= U'\uAC00' && letter <= U'\uD7A3';
 }
@@ -69,15 +66,11 @@ bool isDigit(char32_t letter) {
     return (letter >= U'0' && letter <= U'9') || (letter >= U'\uFF10' && letter <= U'\uFF19');
 }
 
-bool isHan(char32_t letter) {
-    return letter >= U'\u4E00' && letter <= U'\u9FFF';
-}
-
 /// Kana, kanji, the lengthening mark, digits, Latin letters and closing brackets: what a particle follows.
 bool isJapaneseWordEnd(char32_t letter) {
     constexpr std::u32string_view kClosing = U"」』）】〉》";
-    return (letter >= U'\u3041' && letter <= U'\u30FF') || (letter >= U'\u4E00' && letter <= U'\u9FFF') ||
-           isDigit(letter) || isLatinLetter(letter) || kClosing.find(letter) != kClosing.npos;
+    return (letter >= U'\u3041' && letter <= U'\u30FF') || isHan(letter) || isDigit(letter) || isLatinLetter(letter) ||
+           kClosing.find(letter) != kClosing.npos;
 }
 
 bool startsWithAny(std::u32string_view text, Words words) {
