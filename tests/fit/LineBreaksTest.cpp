@@ -109,6 +109,10 @@ TEST(LineBreaks, AreJudgedByTheWordsMarksAndRulesOfTheLanguage) {
         {German, "Spar|schwein", LineBreak::InsideWord},
         {German, "Dein |Sparschwein", LineBreak::Fits},
         {German, "Dein\n|Sparschwein", LineBreak::Fits},
+        // A dash after a space keeps to the word before it.
+        {Russian, "Полный бак |— и он взлетает!", LineBreak::MarkStartsLine},
+        {Russian, "Полный бак — |и он взлетает!", LineBreak::Fits},
+        {German, "Drei Pakete zum kleinen Preis |– oder alle zusammen noch günstiger!", LineBreak::MarkStartsLine},
         // What every dictionary parts and a reader holds together, as the levels' tutorials broke it, is judged by
         // the rules of the languages alone.
         // A number and its classifier, spelled out or in digits, and two numbers that read as one.

@@ -42,6 +42,8 @@ constexpr int kHangulFinals = 28;
 constexpr int kModifierFinals[] = {4, 8};
 /// The Chinese localizers and aspect particles, which close what stands before them ("水果上", "用完前", "带着").
 constexpr std::u32string_view kChineseLeaners = U"上下前后後里裡裏中内內着著";
+/// The dashes that a space parts from the word before them, which keep to it.
+constexpr std::u32string_view kDashes = U"—–";
 /// The Japanese particles that a line never starts with, alone or two together.
 constexpr std::u32string_view kJapaneseParticles[] = {U"を",   U"は",   U"が",   U"に",   U"で",
                                                       U"と",   U"も",   U"へ",   U"では", U"には",
@@ -162,6 +164,10 @@ bool partsParticle(std::u32string_view before, std::u32string_view after, std::u
     return isThai(before.back()) && startsWithAny(word, kThaiDemonstratives);
 }
 
+bool partsDash(std::u32string_view before, std::u32string_view after) {
+    return before.ends_with(U' ') && !after.empty() && kDashes.find(after.front()) != kDashes.npos;
+}
+
 bool partsLetterShape(std::u32string_view before, std::u32string_view after) {
     const std::u32string_view letter = withoutSpace(before);
     return !letter.empty() && isLatinLetter(letter.back()) && !after.empty() &&
@@ -181,6 +187,7 @@ Holding holdingAcross(std::u32string_view before, std::u32string_view after, std
     if (partsThaiCount(before, after, word) || partsKoreanCount(before, after)) return Holding::Count;
     if (partsParticle(before, after, word)) return Holding::Particle;
     if (partsLetterShape(before, after)) return Holding::LetterShape;
+    if (partsDash(before, after)) return Holding::Dash;
     if (partsCompound(before, after, lastWord)) return Holding::Compound;
     return Holding::Apart;
 }
