@@ -106,6 +106,9 @@ TEST(LineBreaks, AreJudgedByTheWordsMarksAndRulesOfTheLanguage) {
         {Japanese, "ここで|できるよ", LineBreak::Fits},
         {Thai, "สลับตัวพิเศษสองตัวเข้าด้วย|กันเพื่อระเบิดครั้งใหญ่!", LineBreak::InsideWord},
         {Thai, "สลับตัวพิเศษสองตัวเข้าด้วยกัน|เพื่อระเบิดครั้งใหญ่!", LineBreak::Fits},
+        // ที่ + อยู่ติดกัน ("that lie next to each other"), which reads ที่อยู่ ("address") where a line parts อยู่|ติดกัน.
+        {Thai, "บูสเตอร์นี้สลับสองช่องที่อยู่|ติดกันได้ทุกคู่ แตะเลย!", LineBreak::InsideWord},
+        {Thai, "บูสเตอร์นี้สลับสองช่องที่|อยู่ติดกันได้ทุกคู่ แตะเลย!", LineBreak::Fits},
         {German, "Spar|schwein", LineBreak::InsideWord},
         {German, "Dein |Sparschwein", LineBreak::Fits},
         {German, "Dein\n|Sparschwein", LineBreak::Fits},
