@@ -95,6 +95,12 @@ TEST(LineBreaks, AreJudgedByTheWordsMarksAndRulesOfTheLanguage) {
         {SimpleChinese, "经你同意后，我们|的合作伙伴可以使用", LineBreak::InsideHeldWord},
         {SimpleChinese, "点击这个木箱砸碎它。道具不|消耗步数！", LineBreak::InsideHeldWord},
         {SimpleChinese, "立即更新，玩|新关卡，还送无限生命！", LineBreak::Fits},
+        // Both scripts hold the words that either script's dictionaries know: 已达到 and 还没 as 已達到 and 還沒.
+        {SimpleChinese, "这是你已|达到但未领取的奖励！", LineBreak::InsideHeldWord},
+        {SimpleChinese, "这是你赢得但还|没领取的奖励！", LineBreak::InsideHeldWord},
+        {TraditionalChinese, "這是你已|達到但未領取的獎勵！", LineBreak::InsideHeldWord},
+        {TraditionalChinese, "這是你贏得但還|沒領取的獎勵！", LineBreak::InsideHeldWord},
+        {SimpleChinese, "这是你|已达到但未领取的奖励！", LineBreak::Fits},
         {SimpleChinese, "挑战关卡失败会消耗1点体力。|每30分钟恢复1点。", LineBreak::Fits},
         // Korean breaks at its spaces, as a word of our own Thai list stays whole although ICU parts it.
         {Korean, "다섯 개를 맞추면 폭|탄이 생겨요!", LineBreak::InsideWord},
