@@ -146,6 +146,11 @@ TEST(LineBreaks, AreJudgedByTheWordsMarksAndRulesOfTheLanguage) {
         {TraditionalChinese, "每一步後飛碟都會跳到新的水果|上。", LineBreak::ParticleStartsLine},
         {SimpleChinese, "这些地板每一步后都会滑动，带|着上面的东西一起走！", LineBreak::ParticleStartsLine},
         {SimpleChinese, "打碎的镜子会变成打碎它的那种|颜色的水果！", LineBreak::Fits},
+        // 下 before 一 reads "next" and starts its word, unless it counts after a number (一下一下).
+        {SimpleChinese, "领取每个奖励即可解锁|下一个！", LineBreak::Fits},
+        {TraditionalChinese, "贏得一輪即可參加|下一輪，寶箱更好。", LineBreak::Fits},
+        {SimpleChinese, "领取每个奖励即可解锁下|一个！", LineBreak::InsideHeldWord},
+        {SimpleChinese, "小鸡骑士穿着盔甲。一|下一下把它打掉！", LineBreak::ParticleStartsLine},
         // Every ideograph leans its localizer, as in the blocks beyond the common one.
         {SimpleChinese, "放在\u3402|上", LineBreak::ParticleStartsLine},
         // A Korean bound noun keeps the modifier before it, and a demonstrative the word after it.

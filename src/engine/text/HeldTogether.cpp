@@ -42,6 +42,11 @@ constexpr int kHangulFinals = 28;
 constexpr int kModifierFinals[] = {4, 8};
 /// The Chinese localizers and aspect particles, which close what stands before them ("水果上", "用完前", "带着").
 constexpr std::u32string_view kChineseLeaners = U"上下前后後里裡裏中内內着著";
+/// A localizer that starts a word: 下 before 一 reads "next" (下一个, 下一轮), unless a number before it counts it
+/// (一下一下, blow by blow).
+constexpr std::u32string_view kChineseNext = U"下一";
+/// The Chinese numbers in words, which a measure word follows.
+constexpr std::u32string_view kChineseNumbers = U"一二两兩三四五六七八九十几幾";
 /// The dashes that a space parts from the word before them, which keep to it.
 constexpr std::u32string_view kDashes = U"—–";
 /// The Japanese particles that a line never starts with, alone or two together.
@@ -152,6 +157,10 @@ bool partsKoreanLeaner(std::u32string_view before, std::u32string_view after) {
     return isAny(last, kKoreanDemonstratives) && standsAlone;
 }
 
+bool startsChineseWord(std::u32string_view before, std::u32string_view after) {
+    return after.starts_with(kChineseNext) && kChineseNumbers.find(before.back()) == kChineseNumbers.npos;
+}
+
 bool partsParticle(std::u32string_view before, std::u32string_view after, std::u32string_view word) {
     // Kana that stand only as particles: what follows one starts a word, as もらう in "を|もらう", which a dictionary
     // may read as a particle and the rest.
@@ -159,7 +168,8 @@ bool partsParticle(std::u32string_view before, std::u32string_view after, std::u
     if (before.empty()) return false;
     if (isAny(word, kJapaneseParticles))
         return isJapaneseWordEnd(before.back()) && kOnlyParticles.find(before.back()) == kOnlyParticles.npos;
-    if (word.size() == 1 && kChineseLeaners.find(word.front()) != kChineseLeaners.npos) return isHan(before.back());
+    if (word.size() == 1 && kChineseLeaners.find(word.front()) != kChineseLeaners.npos)
+        return isHan(before.back()) && !startsChineseWord(before, after);
     if (partsKoreanLeaner(before, after)) return true;
     return isThai(before.back()) && startsWithAny(word, kThaiDemonstratives);
 }
