@@ -1,6 +1,7 @@
 #include "engine/text/Scripts.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace engine {
 namespace {
@@ -24,8 +25,10 @@ constexpr Block kHan[] = {
 }  // namespace
 
 bool isHan(char32_t letter) {
-    const auto block = std::ranges::lower_bound(kHan, letter, {}, &Block::last);
-    return block != std::end(kHan) && block->first <= letter;
+    const auto* const end = kHan + std::size(kHan);
+    const auto* const block =
+        std::lower_bound(kHan, end, letter, [](const Block& each, char32_t wanted) { return each.last < wanted; });
+    return block != end && block->first <= letter;
 }
 
 bool isThai(char32_t letter) {
