@@ -101,6 +101,7 @@ LineBreak judgeByRules(std::u32string_view text, std::size_t at, VTLanguageType 
         case engine::Holding::Count: return LineBreak::PartsCount;
         case engine::Holding::Particle: return LineBreak::ParticleStartsLine;
         case engine::Holding::LetterShape: return LineBreak::PartsLetterShape;
+        case engine::Holding::Dash: return LineBreak::MarkStartsLine;
         case engine::Holding::Compound: return LineBreak::PartsCompound;
         case engine::Holding::Apart: return LineBreak::Fits;
     }

@@ -95,6 +95,12 @@ TEST(LineBreaks, AreJudgedByTheWordsMarksAndRulesOfTheLanguage) {
         {SimpleChinese, "经你同意后，我们|的合作伙伴可以使用", LineBreak::InsideHeldWord},
         {SimpleChinese, "点击这个木箱砸碎它。道具不|消耗步数！", LineBreak::InsideHeldWord},
         {SimpleChinese, "立即更新，玩|新关卡，还送无限生命！", LineBreak::Fits},
+        // Both scripts hold the words that either script's dictionaries know: 已达到 and 还没 as 已達到 and 還沒.
+        {SimpleChinese, "这是你已|达到但未领取的奖励！", LineBreak::InsideHeldWord},
+        {SimpleChinese, "这是你赢得但还|没领取的奖励！", LineBreak::InsideHeldWord},
+        {TraditionalChinese, "這是你已|達到但未領取的獎勵！", LineBreak::InsideHeldWord},
+        {TraditionalChinese, "這是你贏得但還|沒領取的獎勵！", LineBreak::InsideHeldWord},
+        {SimpleChinese, "这是你|已达到但未领取的奖励！", LineBreak::Fits},
         {SimpleChinese, "挑战关卡失败会消耗1点体力。|每30分钟恢复1点。", LineBreak::Fits},
         // Korean breaks at its spaces, as a word of our own Thai list stays whole although ICU parts it.
         {Korean, "다섯 개를 맞추면 폭|탄이 생겨요!", LineBreak::InsideWord},
@@ -106,9 +112,16 @@ TEST(LineBreaks, AreJudgedByTheWordsMarksAndRulesOfTheLanguage) {
         {Japanese, "ここで|できるよ", LineBreak::Fits},
         {Thai, "สลับตัวพิเศษสองตัวเข้าด้วย|กันเพื่อระเบิดครั้งใหญ่!", LineBreak::InsideWord},
         {Thai, "สลับตัวพิเศษสองตัวเข้าด้วยกัน|เพื่อระเบิดครั้งใหญ่!", LineBreak::Fits},
+        // ที่ + อยู่ติดกัน ("that lie next to each other"), which reads ที่อยู่ ("address") where a line parts อยู่|ติดกัน.
+        {Thai, "บูสเตอร์นี้สลับสองช่องที่อยู่|ติดกันได้ทุกคู่ แตะเลย!", LineBreak::InsideWord},
+        {Thai, "บูสเตอร์นี้สลับสองช่องที่|อยู่ติดกันได้ทุกคู่ แตะเลย!", LineBreak::Fits},
         {German, "Spar|schwein", LineBreak::InsideWord},
         {German, "Dein |Sparschwein", LineBreak::Fits},
         {German, "Dein\n|Sparschwein", LineBreak::Fits},
+        // A dash after a space keeps to the word before it.
+        {Russian, "Полный бак |— и он взлетает!", LineBreak::MarkStartsLine},
+        {Russian, "Полный бак — |и он взлетает!", LineBreak::Fits},
+        {German, "Drei Pakete zum kleinen Preis |– oder alle zusammen noch günstiger!", LineBreak::MarkStartsLine},
         // What every dictionary parts and a reader holds together, as the levels' tutorials broke it, is judged by
         // the rules of the languages alone.
         // A number and its classifier, spelled out or in digits, and two numbers that read as one.
@@ -133,6 +146,13 @@ TEST(LineBreaks, AreJudgedByTheWordsMarksAndRulesOfTheLanguage) {
         {TraditionalChinese, "每一步後飛碟都會跳到新的水果|上。", LineBreak::ParticleStartsLine},
         {SimpleChinese, "这些地板每一步后都会滑动，带|着上面的东西一起走！", LineBreak::ParticleStartsLine},
         {SimpleChinese, "打碎的镜子会变成打碎它的那种|颜色的水果！", LineBreak::Fits},
+        // 下 before 一 reads "next" and starts its word, unless it counts after a number (一下一下).
+        {SimpleChinese, "领取每个奖励即可解锁|下一个！", LineBreak::Fits},
+        {TraditionalChinese, "贏得一輪即可參加|下一輪，寶箱更好。", LineBreak::Fits},
+        {SimpleChinese, "领取每个奖励即可解锁下|一个！", LineBreak::InsideHeldWord},
+        {SimpleChinese, "小鸡骑士穿着盔甲。一|下一下把它打掉！", LineBreak::ParticleStartsLine},
+        // Every ideograph leans its localizer, as in the blocks beyond the common one.
+        {SimpleChinese, "放在\u3402|上", LineBreak::ParticleStartsLine},
         // A Korean bound noun keeps the modifier before it, and a demonstrative the word after it.
         {Korean, "사슬에 묶인 과일은 움직일 |수 없어요.", LineBreak::ParticleStartsLine},
         {Korean, "보드에 무지개가 있는 |채로 레벨을 시작해요!", LineBreak::ParticleStartsLine},

@@ -121,7 +121,8 @@ std::vector<std::string> breaksThatRulesForbid(const std::u32string& text, vanto
         const auto at = static_cast<std::size_t>(shaped.clusters[i + 1].letter);
         const LineBreak judgement = player::judgeLineBreak(text, at, language);
         if (judgement == LineBreak::PartsCount || judgement == LineBreak::ParticleStartsLine ||
-            judgement == LineBreak::PartsLetterShape || judgement == LineBreak::PartsCompound) {
+            judgement == LineBreak::PartsLetterShape || judgement == LineBreak::PartsCompound ||
+            judgement == LineBreak::MarkStartsLine) {
             found.push_back(toUtf8(text.substr(0, at)) + "|" + toUtf8(text.substr(at)) + " (" +
                             player::describe(judgement) + ")");
         }
@@ -131,7 +132,8 @@ std::vector<std::string> breaksThatRulesForbid(const std::u32string& text, vanto
 
 /// The rules that a reader holds a line by where every dictionary parts it hold in every text that the game sets: a
 /// number keeps its classifier or counter (สองครั้ง, 한 칸씩), a particle or a demonstrative what it follows (同士を,
-/// ไอเทมนี้), a letter its shape (L 形) and a compound its words (จับคู่).
+/// ไอเทมนี้), a letter its shape (L 形), a compound its words (จับคู่) and a dash the word before it (бак —), and no mark
+/// starts a line that may not.
 TEST_F(PackTest, LinesKeepWhatTheRulesOfTheLanguagesHold) {
     share("text");
     build();
@@ -141,11 +143,10 @@ TEST_F(PackTest, LinesKeepWhatTheRulesOfTheLanguagesHold) {
         vantor2d::VTLanguageType type;
         const char* font;
     };
-    const Written languages[] = {{"Zh", SimpleChinese, vantor2d::kFontNameZH},
-                                 {"Zht", TraditionalChinese, vantor2d::kFontNameZHT},
-                                 {"Ja", Japanese, vantor2d::kFontNameJa},
-                                 {"Th", Thai, vantor2d::kFontNameTh},
-                                 {"Ko", Korean, vantor2d::kFontNameKo}};
+    const Written languages[] = {
+        {"Zh", SimpleChinese, vantor2d::kFontNameZH}, {"Zht", TraditionalChinese, vantor2d::kFontNameZHT},
+        {"Ja", Japanese, vantor2d::kFontNameJa},      {"Th", Thai, vantor2d::kFontNameTh},
+        {"Ko", Korean, vantor2d::kFontNameKo},        {"Ru", Russian, "Fonts/Fallback.ttf"}};
     std::vector<std::string> found;
     for (const Written& each : languages) {
         Font* font = Font::find(each.font);

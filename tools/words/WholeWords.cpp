@@ -1,6 +1,5 @@
 #include "words/WholeWords.h"
 
-#include <opencc.h>
 #include <unicode/brkiter.h>
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
@@ -18,7 +17,9 @@
 #include "engine/base/Utf8.h"
 #include "engine/text/HeldTogether.h"
 #include "engine/text/LeaningWords.h"
+#include "engine/text/Scripts.h"
 #include "words/ChineseDictionary.h"
+#include "words/OtherScript.h"
 #include "words/PhraseModel.h"
 
 namespace words {
@@ -35,11 +36,6 @@ constexpr Leaners kTraditional{U"的了嗎呢吧", U"不沒別"};
 /// Ordinals and "every", which a number follows.
 constexpr std::u32string_view kBeforeNumbers = U"第每";
 
-bool isHan(char32_t letter) {
-    UErrorCode status = U_ZERO_ERROR;
-    return uscript_getScript(static_cast<UChar32>(letter), &status) == USCRIPT_HAN;
-}
-
 bool isDigit(char32_t letter) {
     return u_isdigit(static_cast<UChar32>(letter));
 }
@@ -48,7 +44,7 @@ bool isDigit(char32_t letter) {
 bool isLetterOfWords(char32_t letter) {
     UErrorCode status = U_ZERO_ERROR;
     const UScriptCode script = uscript_getScript(static_cast<UChar32>(letter), &status);
-    return script == USCRIPT_HIRAGANA || script == USCRIPT_KATAKANA || script == USCRIPT_HAN;
+    return script == USCRIPT_HIRAGANA || script == USCRIPT_KATAKANA || engine::isHan(letter);
 }
 
 /// Held as a word wherever a source holds it, and as a phrase only where nothing holds it more.
@@ -98,46 +94,6 @@ std::unique_ptr<icu::BreakIterator> icuWordsOf(Writing writing) {
     return breaks;
 }
 
-/// Reads traditional letters as simplified ones, letter for letter, so that a dictionary of simplified words finds
-/// the same words in them.
-class Simplifier {
-public:
-    Simplifier() : converter_(opencc_open(OPENCC_DEFAULT_CONFIG_TRAD_TO_SIMP)) {
-        if (converter_ == reinterpret_cast<opencc_t>(-1)) {
-            throw std::runtime_error(std::string("OpenCC cannot read traditional letters: ") + opencc_error());
-        }
-    }
-    ~Simplifier() { opencc_close(converter_); }
-    Simplifier(const Simplifier&) = delete;
-    Simplifier& operator=(const Simplifier&) = delete;
-
-    std::u32string simplified(std::u32string_view text) const {
-        const std::u32string whole = converted(text);
-        if (whole.size() == text.size()) return whole;
-        // A phrase read otherwise in simplified letters takes another length: then each letter alone.
-        std::u32string letters;
-        for (const char32_t letter : text) {
-            const std::u32string one = converted(std::u32string_view(&letter, 1));
-            letters += one.size() == 1 ? one.front() : letter;
-        }
-        return letters;
-    }
-
-private:
-    opencc_t converter_;
-    mutable std::mutex mutex_;
-
-    std::u32string converted(std::u32string_view text) const {
-        const std::string bytes = engine::toUtf8(text);
-        const std::scoped_lock lock(mutex_);
-        char* output = opencc_convert_utf8(converter_, bytes.c_str(), bytes.size());
-        if (!output) return std::u32string(text);
-        std::u32string result = engine::toUtf32(output);
-        opencc_convert_utf8_free(output);
-        return result;
-    }
-};
-
 /// Read once for each path: the list is large.
 const ChineseDictionary& chineseDictionaryAt(const std::string& path) {
     static std::mutex mutex;
@@ -154,7 +110,9 @@ struct WholeWords::Sources {
     std::unique_ptr<icu::BreakIterator> icu;
     /// Shared by both writings of Chinese.
     const ChineseDictionary* chinese = nullptr;
-    std::optional<Simplifier> simplifier;
+    /// A Chinese text in the other script, which ICU reads too, since its dictionary knows some words in one script
+    /// only, and jieba's list is written in simplified letters.
+    std::optional<OtherScript> otherScript;
     std::optional<PhraseModel> phrases;
     std::vector<std::u32string> ours;
     mutable std::mutex icuMutex;
@@ -198,7 +156,8 @@ WholeWords::WholeWords(Writing writing, const Dictionaries& dictionaries) : sour
     } else {
         requireFile(dictionaries.chineseWords, "jieba's list of Chinese words");
         sources_->chinese = &chineseDictionaryAt(dictionaries.chineseWords);
-        if (writing == Writing::TraditionalChinese) sources_->simplifier.emplace();
+        sources_->otherScript.emplace(writing == Writing::TraditionalChinese ? OtherScript::Direction::ToSimplified
+                                                                             : OtherScript::Direction::ToTraditional);
     }
     const std::string ours = dictionaries.content + "/text/" + languageFolderOf(writing) + "/words.txt";
     if (std::filesystem::exists(ours)) sources_->ours = ourWordsIn(ours);
@@ -224,11 +183,13 @@ std::vector<bool> WholeWords::Sources::holdIcuWords(std::u32string_view text, st
 /// The dictionary's words, a number's measure word, a particle and a negation, run by run of ideographs.
 void WholeWords::Sources::holdChineseWords(std::u32string_view text, std::vector<Hold>& held) const {
     const Leaners& leaners = writing == Writing::SimplifiedChinese ? kSimplified : kTraditional;
-    const std::u32string simplified = simplifier ? simplifier->simplified(text) : std::u32string(text);
+    const std::u32string simplified =
+        writing == Writing::TraditionalChinese ? otherScript->converted(text) : std::u32string(text);
     std::vector<bool> starts(text.size() + 1, true);
     for (std::size_t begin = 0; begin < text.size();) {
         const auto end = static_cast<std::size_t>(
-            std::find_if_not(text.begin() + static_cast<std::ptrdiff_t>(begin), text.end(), isHan) - text.begin());
+            std::find_if_not(text.begin() + static_cast<std::ptrdiff_t>(begin), text.end(), engine::isHan) -
+            text.begin());
         if (end == begin) {
             ++begin;
             continue;
@@ -241,12 +202,12 @@ void WholeWords::Sources::holdChineseWords(std::u32string_view text, std::vector
     for (std::size_t at = 1; at < text.size(); ++at) {
         const char32_t before = text[at - 1];
         const char32_t after = text[at];
-        const bool isMeasured = isDigit(before) && (isDigit(after) || isHan(after));
+        const bool isMeasured = isDigit(before) && (isDigit(after) || engine::isHan(after));
         const bool isCounted = kBeforeNumbers.find(before) != kBeforeNumbers.npos && isDigit(after);
         const bool isParticle =
-            isHan(before) && leaners.particles.find(after) != leaners.particles.npos && isWordAlone(at);
+            engine::isHan(before) && leaners.particles.find(after) != leaners.particles.npos && isWordAlone(at);
         const bool isNegation =
-            isHan(after) && leaners.negations.find(before) != leaners.negations.npos && isWordAlone(at - 1);
+            engine::isHan(after) && leaners.negations.find(before) != leaners.negations.npos && isWordAlone(at - 1);
         if (!starts[at] || isMeasured || isCounted || isParticle || isNegation) held[at] = Hold::Word;
     }
 }
@@ -274,7 +235,13 @@ void WholeWords::Sources::holdOurWords(std::u32string_view text, std::vector<Hol
 
 std::vector<Hold> WholeWords::holds(std::u32string_view text) const {
     std::vector<Hold> held(text.size(), Hold::Free);
-    const std::vector<bool> icuWordStarts = sources_->holdIcuWords(text, held);
+    std::vector<bool> icuWordStarts = sources_->holdIcuWords(text, held);
+    if (sources_->otherScript) {
+        // A word in either script is one in both.
+        const std::vector<bool> otherStarts = sources_->holdIcuWords(sources_->otherScript->converted(text), held);
+        for (std::size_t at = 0; at < icuWordStarts.size(); ++at)
+            icuWordStarts[at] = icuWordStarts[at] && otherStarts[at];
+    }
     holdByRules(text, icuWordStarts, held);
     if (sources_->chinese) sources_->holdChineseWords(text, held);
     if (sources_->phrases) sources_->holdPhrases(text, held);

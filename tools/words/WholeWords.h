@@ -31,12 +31,12 @@ struct Dictionaries {
 };
 
 /// What a native reader holds together on one line, found by every source that knows the language: the words of
-/// ICU's dictionary and a second, better kept source (for Chinese, jieba's words, read in simplified letters for the
-/// traditional; for Japanese, budoux's phrases), each of which misses words that the other knows, our own list, and
-/// what a word leans on: a Chinese number on its measure word or unit (30分钟, 第40关), a negation on its verb, a
-/// particle (的, 了, 吗) on what it follows, and a Japanese adnominal, suffix or auxiliary
-/// (`engine/text/LeaningWords.h`) on its neighbour; and what the rules of `engine/text/HeldTogether.h` hold, a
-/// Japanese particle to the word before it (同士を) and a Latin letter to the shape that it names (L形).
+/// ICU's dictionary, which reads a Chinese text in both scripts, and a second, better kept source (for Chinese, jieba's
+/// words, read in simplified letters for the traditional; for Japanese, budoux's phrases), each of which misses words
+/// that the other knows, our own list, and what a word leans on: a Chinese number on its measure word or unit (30分钟,
+/// 第40关), a negation on its verb, a particle (的, 了, 吗) on what it follows, and a Japanese adnominal, suffix or
+/// auxiliary (`engine/text/LeaningWords.h`) on its neighbour; and what the rules of `engine/text/HeldTogether.h` hold,
+/// a Japanese particle to the word before it (同士を) and a Latin letter to the shape that it names (L形).
 class WholeWords {
 public:
     /// Reads the dictionaries; throws `std::runtime_error`, naming the file, for one that is missing.

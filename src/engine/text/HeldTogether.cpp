@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/text/Parting.h"
+#include "engine/text/Scripts.h"
 
 namespace engine {
 namespace {
@@ -41,6 +42,13 @@ constexpr int kHangulFinals = 28;
 constexpr int kModifierFinals[] = {4, 8};
 /// The Chinese localizers and aspect particles, which close what stands before them ("水果上", "用完前", "带着").
 constexpr std::u32string_view kChineseLeaners = U"上下前后後里裡裏中内內着著";
+/// A localizer that starts a word: 下 before 一 reads "next" (下一个, 下一轮), unless a number before it counts it
+/// (一下一下, blow by blow).
+constexpr std::u32string_view kChineseNext = U"下一";
+/// The Chinese numbers in words, which a measure word follows.
+constexpr std::u32string_view kChineseNumbers = U"一二两兩三四五六七八九十几幾";
+/// The dashes that a space parts from the word before them, which keep to it.
+constexpr std::u32string_view kDashes = U"—–";
 /// The Japanese particles that a line never starts with, alone or two together.
 constexpr std::u32string_view kJapaneseParticles[] = {U"を",   U"は",   U"が",   U"に",   U"で",
                                                       U"と",   U"も",   U"へ",   U"では", U"には",
@@ -51,10 +59,6 @@ constexpr std::u32string_view kThaiDemonstratives[] = {U"นี้", U"นั้
 constexpr std::u32string_view kShapes = U"形型字";
 /// The words on either side of the place.
 constexpr Parting kCompounds[] = {{U"จับ", U"คู่"}};
-
-bool isThai(char32_t letter) {
-    return letter >= U'\u0E01' && letter <= U'\u0E5B';
-}
 
 bool isHangul(char32_t letter) {
     return letter >= U'\uAC00' && letter <= U'\uD7A3';
@@ -69,15 +73,11 @@ bool isDigit(char32_t letter) {
     return (letter >= U'0' && letter <= U'9') || (letter >= U'\uFF10' && letter <= U'\uFF19');
 }
 
-bool isHan(char32_t letter) {
-    return letter >= U'\u4E00' && letter <= U'\u9FFF';
-}
-
 /// Kana, kanji, the lengthening mark, digits, Latin letters and closing brackets: what a particle follows.
 bool isJapaneseWordEnd(char32_t letter) {
     constexpr std::u32string_view kClosing = U"」』）】〉》";
-    return (letter >= U'\u3041' && letter <= U'\u30FF') || (letter >= U'\u4E00' && letter <= U'\u9FFF') ||
-           isDigit(letter) || isLatinLetter(letter) || kClosing.find(letter) != kClosing.npos;
+    return (letter >= U'\u3041' && letter <= U'\u30FF') || isHan(letter) || isDigit(letter) || isLatinLetter(letter) ||
+           kClosing.find(letter) != kClosing.npos;
 }
 
 bool startsWithAny(std::u32string_view text, Words words) {
@@ -157,6 +157,10 @@ bool partsKoreanLeaner(std::u32string_view before, std::u32string_view after) {
     return isAny(last, kKoreanDemonstratives) && standsAlone;
 }
 
+bool startsChineseWord(std::u32string_view before, std::u32string_view after) {
+    return after.starts_with(kChineseNext) && kChineseNumbers.find(before.back()) == kChineseNumbers.npos;
+}
+
 bool partsParticle(std::u32string_view before, std::u32string_view after, std::u32string_view word) {
     // Kana that stand only as particles: what follows one starts a word, as もらう in "を|もらう", which a dictionary
     // may read as a particle and the rest.
@@ -164,9 +168,14 @@ bool partsParticle(std::u32string_view before, std::u32string_view after, std::u
     if (before.empty()) return false;
     if (isAny(word, kJapaneseParticles))
         return isJapaneseWordEnd(before.back()) && kOnlyParticles.find(before.back()) == kOnlyParticles.npos;
-    if (word.size() == 1 && kChineseLeaners.find(word.front()) != kChineseLeaners.npos) return isHan(before.back());
+    if (word.size() == 1 && kChineseLeaners.find(word.front()) != kChineseLeaners.npos)
+        return isHan(before.back()) && !startsChineseWord(before, after);
     if (partsKoreanLeaner(before, after)) return true;
     return isThai(before.back()) && startsWithAny(word, kThaiDemonstratives);
+}
+
+bool partsDash(std::u32string_view before, std::u32string_view after) {
+    return before.ends_with(U' ') && !after.empty() && kDashes.find(after.front()) != kDashes.npos;
 }
 
 bool partsLetterShape(std::u32string_view before, std::u32string_view after) {
@@ -188,6 +197,7 @@ Holding holdingAcross(std::u32string_view before, std::u32string_view after, std
     if (partsThaiCount(before, after, word) || partsKoreanCount(before, after)) return Holding::Count;
     if (partsParticle(before, after, word)) return Holding::Particle;
     if (partsLetterShape(before, after)) return Holding::LetterShape;
+    if (partsDash(before, after)) return Holding::Dash;
     if (partsCompound(before, after, lastWord)) return Holding::Compound;
     return Holding::Apart;
 }

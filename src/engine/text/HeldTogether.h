@@ -19,6 +19,8 @@ enum class Holding {
     Particle,
     /// A Latin letter and the shape that it names ("L 形", "T字").
     LetterShape,
+    /// A dash that a space parts from the word before it ("Полный бак — и"), which never starts a line.
+    Dash,
     /// Two words that name one act ("จับคู่", to match), and a prefix that makes a noun of the word after it
     /// ("การจับคู่", matching).
     Compound,

@@ -1,6 +1,7 @@
 #include "engine/text/LeaningWords.h"
 
 #include "engine/text/Parting.h"
+#include "engine/text/Scripts.h"
 
 namespace engine {
 namespace {
@@ -33,8 +34,8 @@ constexpr Parting kLeanings[] = {
 
 /// Kana, kanji, the lengthening mark and digits: what a leaning word may lean on. A stop or a space parts anything.
 bool isLetter(char32_t letter) {
-    return (letter >= U'\u3041' && letter <= U'\u30FF') || (letter >= U'\u4E00' && letter <= U'\u9FFF') ||
-           (letter >= U'0' && letter <= U'9') || (letter >= U'\uFF10' && letter <= U'\uFF19');
+    return (letter >= U'\u3041' && letter <= U'\u30FF') || isHan(letter) || (letter >= U'0' && letter <= U'9') ||
+           (letter >= U'\uFF10' && letter <= U'\uFF19');
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/system/Files.h"
 #include "engine/text/HeldTogether.h"
+#include "engine/text/Scripts.h"
 
 namespace engine {
 namespace {
@@ -21,11 +22,6 @@ static_assert(sizeof(thwchar_t) == sizeof(char32_t));
 struct BreakerDeleter {
     void operator()(ThBrk* breaker) const { th_brk_delete(breaker); }
 };
-
-/// Letters, vowels, tone marks, digits and signs.
-bool isThai(char32_t letter) {
-    return letter >= U'\u0E01' && letter <= U'\u0E5B';
-}
 
 /// One for each package, which holds the whole dictionary once read. Null without a dictionary. It may break several
 /// texts at once.

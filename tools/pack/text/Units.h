@@ -11,7 +11,8 @@ namespace pack {
 std::string keepNumbersWithUnits(const std::string& text, const std::vector<std::string>& units, bool wordsRunOn);
 
 /// A space that a line must not break at by the rules of `engine/text/HeldTogether.h` becomes a no-break space: between
-/// a number and its classifier or counter ("{0} ด่าน", "한 칸씩") and between a Latin letter and its shape ("L 形").
+/// a number and its classifier or counter ("{0} ด่าน", "한 칸씩"), between a Latin letter and its shape ("L 形"), and
+/// before a dash that follows a word ("бак — и").
 std::string keepHeldTogether(const std::string& text);
 
 }  // namespace pack
