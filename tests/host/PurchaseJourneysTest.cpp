@@ -184,6 +184,40 @@ INSTANTIATE_TEST_SUITE_P(
                    kStarterBundleCoins}),
     [](const testing::TestParamInfo<CouponCase>& info) { return std::string(info.param.name); });
 
+TEST(SavesThatThePlayerCannotWrite, RefuseTheDataFolderAndLeaveItsOrderToALaunchThatCanSave) {
+    const engine::TemporaryFolder folder;
+    const std::string data = folder.path("data");
+    const std::string options =
+        "--seed 1 --host " + folder.write("host.json", hostWithPurchases(R"("pending")", 600)) + " --data " + data;
+    const ProgramRun bought = drive(std::string(kToTheCouponsStore) + kTapTheStarterBundle + "background\n", options);
+    ASSERT_EQ(bought.status, 0) << bought.errors;
+
+    // The data folder is the player's, and one of the saves' folders is read-only to them. The store delivers the
+    // order at once, which the game would credit and never save.
+    constexpr char kPlay[] = "wait 4\nhome 30\nstate\n";
+    const WithoutRights player = asAPlayerWithoutRights(folder.path());
+    for (const std::string saves : {"Data", "Data/Backup"}) {
+        SCOPED_TRACE(saves);
+        const std::string folderOfSaves = data + "/" + saves;
+        const ProgramRun refused =
+            runShell(player.handOver + "chmod 555 " + folderOfSaves + "; " + player.runAs + "./plumvale-drive " +
+                         options + "; status=$?; chmod 755 " + folderOfSaves + "; exit $status",
+                     kPlay);
+        EXPECT_EQ(refused.status, 1) << refused.out;
+        EXPECT_EQ(refused.out, "");
+        EXPECT_NE(
+            refused.errors.find("Cannot write to " + saves + "/ in the data folder " + data + ": Permission denied"),
+            std::string::npos)
+            << refused.errors;
+    }
+
+    const ProgramRun later = runShell(player.runAs + "./plumvale-drive " + options, kPlay);
+    ASSERT_EQ(later.status, 0) << later.errors;
+    const std::string log = engine::Files::readText(data + "/host.log").value_or("");
+    EXPECT_EQ(purchasedCoins(log), 3 * kStarterBundleCoins) << log;
+    EXPECT_NE(statesOf(later.out).back().find(R"("pending": 0,)"), std::string::npos) << later.out;
+}
+
 /// What frees the purchase buttons of a store that never answers.
 class UnansweredPurchase : public testing::TestWithParam<std::pair<const char*, const char*>> {};
 

@@ -1,6 +1,7 @@
 #include "support/Program.h"
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -18,6 +19,13 @@ ProgramRun runShell(const std::string& command, const std::string& input) {
     return {WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status),
             engine::Files::readText(streams.path("out")).value_or(""),
             engine::Files::readText(streams.path("errors")).value_or("")};
+}
+
+WithoutRights asAPlayerWithoutRights(const std::string& folder) {
+    if (geteuid() != 0) return {};
+    constexpr char kNobody[] = "65534";
+    return {std::string("chown -R ") + kNobody + ":" + kNobody + " '" + folder + "'; ",
+            std::string("setpriv --reuid=") + kNobody + " --regid=" + kNobody + " --clear-groups "};
 }
 
 std::string driverTime(std::time_t secondsSince1970) {
