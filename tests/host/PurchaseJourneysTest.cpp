@@ -235,6 +235,23 @@ TEST_P(UnansweredPurchase, StopsHoldingTheButtonsBack) {
     EXPECT_EQ(linesStartingWith(log, "staticPurchaseProduct plumvale.bundle_1"), 2) << log;
 }
 
+TEST_P(UnansweredPurchase, KeepsHoldingAGoodSoldOnceBack) {
+    const engine::TemporaryFolder folder;
+    const std::string options =
+        "--seed 1 --host " +
+        folder.write("host.json", R"({"adverts": {"available": false}, "store": {"purchases": ["silent", "silent"]},
+            "remoteConfig": {"iap_special_offer_enable": false}})") +
+        " --data " + folder.path("data");
+    const PurchaseCase& starChallenge = kCases[1];
+    constexpr char kTapThePrice[] = "tap $2.99\nwait 2\n";
+    const ProgramRun run = drive(
+        std::string(starChallenge.upToThePrice) + kTapThePrice + GetParam().second + kTapThePrice + "state\n", options);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const std::string log = engine::Files::readText(folder.path("data") + "/host.log").value_or("");
+    // The store may still take the first payment, which the challenge would not need twice.
+    EXPECT_EQ(linesStartingWith(log, std::string("staticPurchaseProduct ") + starChallenge.product), 1) << log;
+}
+
 INSTANTIATE_TEST_SUITE_P(Store, UnansweredPurchase,
                          testing::Values(std::pair{"TheGameComesBackToTheFront",
                                                    "background\nwait 5\nforeground\nwait 4\n"},
