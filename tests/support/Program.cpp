@@ -24,8 +24,14 @@ ProgramRun runShell(const std::string& command, const std::string& input) {
 WithoutRights asAPlayerWithoutRights(const std::string& folder) {
     if (geteuid() != 0) return {};
     constexpr char kNobody[] = "65534";
-    return {std::string("chown -R ") + kNobody + ":" + kNobody + " '" + folder + "'; ",
-            std::string("setpriv --reuid=") + kNobody + " --regid=" + kNobody + " --clear-groups "};
+    const std::string asNobody = std::string("setpriv --reuid=") + kNobody + " --regid=" + kNobody + " --clear-groups ";
+    // A checkout in a folder closed to others is out of their reach: there root plays, without the rights by which it
+    // passes over a file's mode.
+    static const bool nobodyReachesThePrograms =
+        runShell(asNobody + "test -x plumvale-drive && " + asNobody + "test -x package/Config").status == 0;
+    if (!nobodyReachesThePrograms)
+        return {"", "setpriv --bounding-set=-dac_override,-dac_read_search --inh-caps=-all "};
+    return {std::string("chown -R ") + kNobody + ":" + kNobody + " '" + folder + "'; ", asNobody};
 }
 
 std::string driverTime(std::time_t secondsSince1970) {

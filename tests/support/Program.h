@@ -15,9 +15,9 @@ struct ProgramRun {
 /// Runs a shell command in the folder of the test programs, which also holds `plumvale` and `plumvale-drive`.
 ProgramRun runShell(const std::string& command, const std::string& input = {});
 
-/// Commands that run a program as a player without rights over the machine, who may write only what is theirs. Run as
-/// root, whom no folder's mode stops, they hand a folder over to `nobody` and run the program as them; run by anyone
-/// else, as themselves.
+/// Commands that run a program as a player without rights over the machine, whom a folder's mode stops. Run as root,
+/// they hand a folder over to `nobody` and run the program as them, or where `nobody` cannot reach the programs, as
+/// root without its rights over the modes of files; run by anyone else, as themselves.
 struct WithoutRights {
     /// Makes the folder and all in it the player's, before the modes that the test sets: "...; " or nothing.
     std::string handOver;
