@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "app/save/FileConfig.h"
 #include "engine/base/Log.h"
 #include "engine/system/Files.h"
 #include "host/common/ErrorLog.h"
@@ -31,6 +32,20 @@ bool findPackage(std::string* whyNot) {
         return refuse("The game's package is missing from " + package.string() + "; scripts/play builds it", whyNot);
     }
     Files::setPackageRoot(package.string());
+    return true;
+}
+
+/// The saves' folders, where they are there already, must take files as the data folder does: a player who may not
+/// write them could save nothing, and would play on, crediting orders and wins in memory that no later launch finds.
+bool canWriteTheSaves(const std::string& folder, std::string* whyNot) {
+    for (const std::string& saves :
+         {plumvale::FileConfig::getDataDirectory(), plumvale::FileConfig::getBackupDirectory()}) {
+        std::error_code error;
+        if (!fs::is_directory(fs::symlink_status(saves, error)) || access(saves.c_str(), W_OK | X_OK) == 0) continue;
+        const std::string within = saves.substr(Files::writableFolder().size());
+        return refuse("Cannot write to " + within + " in the data folder " + folder + ": " + std::strerror(errno),
+                      whyNot);
+    }
     return true;
 }
 
@@ -70,6 +85,7 @@ bool Installation::holdDataFolder(const std::string& folder, std::string* whyNot
         return refuse("Another Plumvale is running with the data folder " + folder, whyNot);
     }
     Files::setWritableFolder(folder);
+    if (!canWriteTheSaves(folder, whyNot)) return false;
     ErrorLog::keepIn(folder);
     return true;
 }

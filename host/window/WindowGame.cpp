@@ -14,6 +14,7 @@
 #include "engine/system/Application.h"
 #include "engine/system/Clock.h"
 #include "engine/system/FileFaults.h"
+#include "host/window/MessageBox.h"
 #include "host/window/WindowEvents.h"
 #include "startup/Launch.h"
 
@@ -56,7 +57,7 @@ std::unique_ptr<WindowGame> WindowGame::launch(const Options& options) {
     game->installation_ = Installation::open(
         options.dataFolder.empty() ? Installation::defaultDataFolder() : options.dataFolder, &whyNot);
     if (!game->installation_) {
-        Surface::showMessage(plumvale::kProductName, whyNot);
+        showMessageBox(plumvale::kProductName, whyNot);
         return nullptr;
     }
     game->surface_ = Surface::openWindow(plumvale::kProductName, options.size ? *options.size : fittingSize());

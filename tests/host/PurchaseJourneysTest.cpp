@@ -184,6 +184,40 @@ INSTANTIATE_TEST_SUITE_P(
                    kStarterBundleCoins}),
     [](const testing::TestParamInfo<CouponCase>& info) { return std::string(info.param.name); });
 
+TEST(SavesThatThePlayerCannotWrite, RefuseTheDataFolderAndLeaveItsOrderToALaunchThatCanSave) {
+    const engine::TemporaryFolder folder;
+    const std::string data = folder.path("data");
+    const std::string options =
+        "--seed 1 --host " + folder.write("host.json", hostWithPurchases(R"("pending")", 600)) + " --data " + data;
+    const ProgramRun bought = drive(std::string(kToTheCouponsStore) + kTapTheStarterBundle + "background\n", options);
+    ASSERT_EQ(bought.status, 0) << bought.errors;
+
+    // The data folder is the player's, and one of the saves' folders is read-only to them. The store delivers the
+    // order at once, which the game would credit and never save.
+    constexpr char kPlay[] = "wait 4\nhome 30\nstate\n";
+    const WithoutRights player = asAPlayerWithoutRights(folder.path());
+    for (const std::string saves : {"Data", "Data/Backup"}) {
+        SCOPED_TRACE(saves);
+        const std::string folderOfSaves = data + "/" + saves;
+        const ProgramRun refused =
+            runShell(player.handOver + "chmod 555 " + folderOfSaves + "; " + player.runAs + "./plumvale-drive " +
+                         options + "; status=$?; chmod 755 " + folderOfSaves + "; exit $status",
+                     kPlay);
+        EXPECT_EQ(refused.status, 1) << refused.out;
+        EXPECT_EQ(refused.out, "");
+        EXPECT_NE(
+            refused.errors.find("Cannot write to " + saves + "/ in the data folder " + data + ": Permission denied"),
+            std::string::npos)
+            << refused.errors;
+    }
+
+    const ProgramRun later = runShell(player.runAs + "./plumvale-drive " + options, kPlay);
+    ASSERT_EQ(later.status, 0) << later.errors;
+    const std::string log = engine::Files::readText(data + "/host.log").value_or("");
+    EXPECT_EQ(purchasedCoins(log), 3 * kStarterBundleCoins) << log;
+    EXPECT_NE(statesOf(later.out).back().find(R"("pending": 0,)"), std::string::npos) << later.out;
+}
+
 /// What frees the purchase buttons of a store that never answers.
 class UnansweredPurchase : public testing::TestWithParam<std::pair<const char*, const char*>> {};
 
@@ -199,6 +233,23 @@ TEST_P(UnansweredPurchase, StopsHoldingTheButtonsBack) {
     const std::string log = engine::Files::readText(folder.path("data") + "/host.log").value_or("");
     // The second tap, while the store might still answer the first, asks for nothing.
     EXPECT_EQ(linesStartingWith(log, "staticPurchaseProduct plumvale.bundle_1"), 2) << log;
+}
+
+TEST_P(UnansweredPurchase, KeepsHoldingAGoodSoldOnceBack) {
+    const engine::TemporaryFolder folder;
+    const std::string options =
+        "--seed 1 --host " +
+        folder.write("host.json", R"({"adverts": {"available": false}, "store": {"purchases": ["silent", "silent"]},
+            "remoteConfig": {"iap_special_offer_enable": false}})") +
+        " --data " + folder.path("data");
+    const PurchaseCase& starChallenge = kCases[1];
+    constexpr char kTapThePrice[] = "tap $2.99\nwait 2\n";
+    const ProgramRun run = drive(
+        std::string(starChallenge.upToThePrice) + kTapThePrice + GetParam().second + kTapThePrice + "state\n", options);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const std::string log = engine::Files::readText(folder.path("data") + "/host.log").value_or("");
+    // The store may still take the first payment, which the challenge would not need twice.
+    EXPECT_EQ(linesStartingWith(log, std::string("staticPurchaseProduct ") + starChallenge.product), 1) << log;
 }
 
 INSTANTIATE_TEST_SUITE_P(Store, UnansweredPurchase,

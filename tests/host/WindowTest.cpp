@@ -112,23 +112,66 @@ TEST_F(WindowTest, TheGameSavesAndEndsCleanlyWhenItIsToldTo) {
     EXPECT_NE(run.out.find("userdata.bin"), std::string::npos) << run.out;
 }
 
-TEST_F(WindowTest, WhatKeepsTheGameFromItsDataFolderIsSaidInABoxThatItEndsAfter) {
-    const struct {
-        std::string command;
-        const char* complaint;
-    } cases[] = {
-        {"flock " + folder_.path(".lock") + " ./plumvale --data " + folder_.path(), "Another Plumvale is running"},
-        {"./plumvale --data " + folder_.write("file", "") + "/data", "Cannot write to the data folder"},
+/// What keeps a game from its data folder: the shell's steps that bring it about, the game's command, and what it says.
+struct Refusal {
+    std::string arrange;
+    std::string game;
+    const char* complaint;
+};
+
+std::vector<Refusal> refusals(const TemporaryFolder& folder) {
+    const std::string saves = folder.path("saves");
+    const WithoutRights player = asAPlayerWithoutRights(folder.path());
+    return {
+        {"exec 9>" + folder.path(".lock") + "; flock 9; ", "./plumvale --data " + folder.path(),
+         "Another Plumvale is running"},
+        {"", "./plumvale --data " + folder.write("file", "") + "/data", "Cannot write to the data folder"},
+        // The data folder is the player's, and the folder of its saves is read-only to them.
+        {"mkdir -p " + saves + "/Data; " + player.handOver + "chmod 555 " + saves + "/Data; ",
+         player.runAs + "./plumvale --data " + saves, "Cannot write to Data/ in the data folder"},
     };
-    for (const auto& [command, complaint] : cases) {
-        SCOPED_TRACE(command);
-        // The box's window is the only one called so: the game never opens its own.
-        const ProgramRun run = runShell(
-            command + " & game=$!; for i in $(seq 100); do box=$(xwininfo -root -tree | grep -o '0x[0-9a-f]* " +
-            "\"Plumvale\"' | cut -d' ' -f1); [ -n \"$box\" ] && break; sleep 0.1; done; " +
-            "[ -n \"$box\" ] && echo box && xdotool key --window $box Return; wait $game; echo $?");
+}
+
+/// The shell's steps that start the game as the leader of a process group of its own, which ends whole with a kill of
+/// the group, with the signals' own ways (a shell's background command would ignore an interrupt), as `$game`; and then
+/// wait for its box, as `$box`. The box's window is the only one called so: the game never opens its own.
+std::string startUntilTheBox(const Refusal& refusal) {
+    return refusal.arrange + "setsid env --default-signal " + refusal.game +
+           " & game=$!; for i in $(seq 100); do box=$(xwininfo -root -tree | grep -o '0x[0-9a-f]* " +
+           "\"Plumvale\"' | cut -d' ' -f1); [ -n \"$box\" ] && break; sleep 0.1; done; [ -n \"$box\" ] && echo box; ";
+}
+
+/// Waits 5 s for the game to end, and says whether it had to be killed; then gives its status.
+constexpr char kAwaitTheEnd[] =
+    "for i in $(seq 50); do kill -0 $game 2>/dev/null || break; sleep 0.1; done; "
+    "kill -0 $game 2>/dev/null && echo alive && kill -KILL $game; wait $game; echo $?; ";
+/// Ends whatever is left in the game's group.
+constexpr char kEndTheRest[] = "kill -KILL -$game 2>/dev/null";
+
+TEST_F(WindowTest, WhatKeepsTheGameFromItsDataFolderIsSaidInABoxThatItEndsAfter) {
+    for (const Refusal& refusal : refusals(folder_)) {
+        SCOPED_TRACE(refusal.game);
+        const ProgramRun run =
+            runShell(startUntilTheBox(refusal) + "[ -n \"$box\" ] && xdotool key --window $box Return; " +
+                     kAwaitTheEnd + kEndTheRest);
         EXPECT_EQ(run.out, "box\n1\n") << run.errors;
-        EXPECT_NE(run.errors.find(complaint), std::string::npos) << run.errors;
+        EXPECT_NE(run.errors.find(refusal.complaint), std::string::npos) << run.errors;
+    }
+}
+
+TEST_F(WindowTest, TheBoxThatKeepsTheGameFromItsDataFolderEndsWithTheGame) {
+    // A logout, a terminal's hang-up and its Ctrl+C end the game at once, and a kill ends it outright: nothing of it
+    // stays on the desktop.
+    for (const char* signal : {"TERM", "HUP", "INT", "KILL"}) {
+        for (const Refusal& refusal : refusals(folder_)) {
+            SCOPED_TRACE(std::string(signal) + " " + refusal.game);
+            const ProgramRun run =
+                runShell(startUntilTheBox(refusal) + "kill -" + signal + " $game; " + kAwaitTheEnd +
+                         "for i in $(seq 50); do xwininfo -id $box >/dev/null 2>&1 || break; sleep 0.1; done; " +
+                         "xwininfo -id $box >/dev/null 2>&1 && echo shown; " + kEndTheRest);
+            // Whatever its status: the game may end by the signal itself.
+            EXPECT_TRUE(std::regex_match(run.out, std::regex("box\n\\d+\n"))) << run.out << run.errors;
+        }
     }
 }
 

@@ -1,5 +1,5 @@
-// The price of what a feature sells once greys and takes no tap while the store holds its payment back or while a paid
-// order of it waits to be credited, in each dialog that sells such a thing.
+// The price of what a feature sells once greys and takes no tap while the store holds its payment back or leaves its
+// order unanswered, or while a paid order of it waits to be credited, in each dialog that sells such a thing.
 
 #include <algorithm>
 
@@ -12,6 +12,7 @@
 #include "liveops-ui/season/TreasureSeasonActivateAlert.h"
 #include "liveops/events/StarChallengeData.h"
 #include "liveops/events/TreasureSeasonData.h"
+#include "platform/purchases/PurchaseGuard.h"
 #include "store/Purchase.h"
 #include "store/offers/SpecialOfferAlert.h"
 #include "support/StoreTest.h"
@@ -102,6 +103,15 @@ TEST_P(SoldOnceButtons, GreyWhileAPaidOrderWaitsToBeCredited) {
     // As it comes in, before it has taken the order.
     GetParam().create()->showInNode(screen_);
     player::wait(0.1);
+    expectSells(false);
+}
+
+TEST_P(SoldOnceButtons, GreyWhileAnOrderOfItIsUnanswered) {
+    java_->configure(R"({"store": {"purchases": ["silent"]}})");
+    open(GetParam().create());
+    buy(product_);
+    // Past the time after which the game no longer waits for the store's answer.
+    player::wait(PurchaseGuard::kLongestAnswerSeconds);
     expectSells(false);
 }
 

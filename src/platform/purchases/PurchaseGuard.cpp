@@ -39,8 +39,8 @@ bool PurchaseGuard::mayPurchase(const IAPProduct* product) {
 bool PurchaseGuard::isPaidFor(const IAPProduct* product) {
     if (!product || !isSoldOnce(product->getProductID())) return false;
     const IAPProductID id = product->getProductID();
-    const bool isHeldBack = std::ranges::any_of(heldBack_, [id](IAPProductID held) { return isSameGood(id, held); });
-    return isHeldBack || isWaitingToBeCredited(id) || isOwned(id);
+    const bool isUnsettled = std::ranges::any_of(unsettled_, [id](IAPProductID open) { return isSameGood(id, open); });
+    return isUnsettled || isWaitingToBeCredited(id) || isOwned(id);
 }
 
 void PurchaseGuard::started(const IAPProduct& product) {
@@ -51,21 +51,21 @@ void PurchaseGuard::started(const IAPProduct& product) {
 
 void PurchaseGuard::heldBack() {
     if (!isUnderWay()) return;
-    heldBack_.insert(underWay_);
+    unsettled_.insert(underWay_);
     answered();
     changed();
 }
 
 void PurchaseGuard::failed(IAPProductID id) {
-    // A late refusal of an order that the store held back ends the hold, and one of a purchase given up on answers
-    // nothing now; a failure of the purchase under way, or one that names no product, answers it.
-    heldBack_.erase(id);
+    // A late refusal of an order that the store held back or left unanswered ends the hold, and answers nothing under
+    // way now; a failure of the purchase under way, or one that names no product, answers it.
+    unsettled_.erase(id);
     if (id == underWay_ || id == IAPProductID::None) answered();
     changed();
 }
 
 void PurchaseGuard::delivered(IAPProductID id) {
-    const bool wasHeld = heldBack_.erase(id) > 0;
+    const bool wasHeld = unsettled_.erase(id) > 0;
     const bool wasUnderWay = isUnderWay() && underWay_ == id;
     if (wasUnderWay) answered();
     if (wasHeld || wasUnderWay) changed();
@@ -78,6 +78,7 @@ void PurchaseGuard::cameToTheFront() {
 void PurchaseGuard::waitForAnswer(float seconds) {
     answerTimer().after(seconds, [] {
         Log::info("The store has not answered a purchase, which may start again");
+        unsettled_.insert(underWay_);
         answered();
         changed();
     });
