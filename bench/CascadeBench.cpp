@@ -5,6 +5,7 @@
 #include "Frames.h"
 #include "Game.h"
 #include "Measures.h"
+#include "Sizes.h"
 #include "engine/scene/Stage.h"
 #include "engine/system/Random.h"
 #include "game/scene/GameLayer.h"
@@ -78,19 +79,19 @@ void cascade(benchmark::State& state, Swap swap, Frames::Output output) {
 
 BENCHMARK_CAPTURE(cascade, twoRainbows, kTwoRainbows, Frames::Output::Batches)
     ->UseManualTime()
-    ->Iterations(3)
+    ->Iterations(sized(3))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(cascade, rainbowAndBomb, kRainbowAndBomb, Frames::Output::Batches)
     ->UseManualTime()
-    ->Iterations(3)
+    ->Iterations(sized(3))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(cascade, rainbowAndStripe, kRainbowAndStripe, Frames::Output::Batches)
     ->UseManualTime()
-    ->Iterations(3)
+    ->Iterations(sized(3))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(cascade, rainbowAndStripeDrawn, kRainbowAndStripe, Frames::Output::Pixels)
     ->UseManualTime()
-    ->Iterations(2)
+    ->Iterations(sized(2))
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

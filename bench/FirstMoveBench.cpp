@@ -3,6 +3,7 @@
 
 #include "FrameFigures.h"
 #include "Game.h"
+#include "Sizes.h"
 #include "game/scene/GameLayer.h"
 #include "host/player/LevelPlay.h"
 #include "host/player/SceneSearch.h"
@@ -30,7 +31,7 @@ std::optional<std::vector<FrameCost>> framesOfTheFirstMove(GameLayer& scene) {
 
 std::optional<std::string> measureFirstMove(const std::vector<std::string>&, Figures& figures) {
     game();
-    for (int level = 1; level <= kLevels; ++level) {
+    for (int level = 1; level <= sized(kLevels); ++level) {
         if (const host::Failure failure = openLevel(std::to_string(kFirstLevel + level - 1))) return failure;
         const Retained<GameLayer> scene = player::find<GameLayer>();
         const std::optional<std::vector<FrameCost>> costs = framesOfTheFirstMove(*scene);
@@ -49,7 +50,7 @@ void firstMove(benchmark::State& state) {
     if (const std::optional<Figures> figures = measureInFreshProcess(state, "firstMove")) showFrames(state, *figures);
 }
 
-BENCHMARK(firstMove)->UseManualTime()->Iterations(kLevels)->Unit(benchmark::kMillisecond);
+BENCHMARK(firstMove)->UseManualTime()->Iterations(sized(kLevels))->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bench

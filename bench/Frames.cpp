@@ -72,6 +72,7 @@ void Frames::render() {
 
 struct FrameRecorder::Log {
     Frames& frames;
+    Recorded recorded;
     std::vector<FrameCost> costs;
     double lastCpuSeconds = threadCpuSeconds();
     double lastSeconds = realSeconds();
@@ -102,6 +103,7 @@ struct FrameRecorder::Log {
                          .showsNewScreen = transition && transition->incomingScene()->isVisible(),
                          .scene = sceneName()});
         profiled.ended(costs.size() - 1);
+        if (recorded) recorded(costs.size() - 1);
         // What the recording itself costs is left out of the next frame.
         lastCpuSeconds = threadCpuSeconds();
         lastSeconds = realSeconds();
@@ -109,7 +111,8 @@ struct FrameRecorder::Log {
     }
 };
 
-FrameRecorder::FrameRecorder(Frames& frames) : log_(std::make_shared<Log>(Log{.frames = frames})) {
+FrameRecorder::FrameRecorder(Frames& frames, Recorded recorded)
+    : log_(std::make_shared<Log>(Log{.frames = frames, .recorded = std::move(recorded)})) {
     Log::recordNextStep(log_);
 }
 

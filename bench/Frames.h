@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -81,7 +82,11 @@ struct FrameCost {
 /// made, as the window draws between two steps.
 class FrameRecorder {
 public:
-    explicit FrameRecorder(Frames& frames);
+    /// Called once each frame is recorded, with its number from 0, while the game stands as that frame's step left it.
+    /// What it takes counts in no frame.
+    using Recorded = std::function<void(std::size_t frame)>;
+
+    explicit FrameRecorder(Frames& frames, Recorded recorded = {});
     FrameRecorder(const FrameRecorder&) = delete;
     FrameRecorder& operator=(const FrameRecorder&) = delete;
     ~FrameRecorder();

@@ -8,6 +8,7 @@
 #include "Frames.h"
 #include "FreshProcess.h"
 #include "Game.h"
+#include "Sizes.h"
 #include "engine/graphics/TextureCache.h"
 
 namespace bench {
@@ -54,7 +55,8 @@ std::optional<std::string> measureJourney(const std::vector<std::string>&, Figur
     // From the launch, as the window does: the sheets that the game loads at once are decoded ahead too.
     engine::TextureCache::setDecodingAhead(true);
     game();
-    Frames frames(Frames::Output::Pixels);
+    // The pixels are almost all of its time: at its smallest it plays the same journey batching only.
+    Frames frames(isSmallest() ? Frames::Output::Batches : Frames::Output::Pixels);
     const FrameRecorder recorder(frames);
     if (const host::Failure failure = play(std::string(kJourney))) return failure;
 

@@ -5,6 +5,7 @@
 #include "FreshProcess.h"
 #include "Game.h"
 #include "Measures.h"
+#include "Sizes.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Transition.h"
@@ -33,7 +34,7 @@ constexpr int kPlays = 3;
 std::optional<std::string> measurePlay(const std::vector<std::string>& arguments, Figures& figures) {
     if (arguments.size() != 1) return "usage: LEVEL";
     game();
-    for (int play = 1; play <= kPlays; ++play) {
+    for (int play = 1; play <= sized(kPlays); ++play) {
         if (const host::Failure failure = openLevel(arguments[0])) return failure;
         const Retained<GameLayer> scene = player::find<GameLayer>();
         const double gameStart = engine::Clock::steady();
@@ -76,9 +77,12 @@ void driverAtPlay(benchmark::State& state, int levelID) {
     state.counters["timesRealTime"] = gameSeconds / playSeconds;
 }
 
-BENCHMARK_CAPTURE(driverAtPlay, level10, 10)->UseManualTime()->Iterations(kPlays)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(driverAtPlay, level45, 45)->UseManualTime()->Iterations(kPlays)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(driverAtPlay, level100, 100)->UseManualTime()->Iterations(kPlays)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(driverAtPlay, level10, 10)->UseManualTime()->Iterations(sized(kPlays))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(driverAtPlay, level45, 45)->UseManualTime()->Iterations(sized(kPlays))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(driverAtPlay, level100, 100)
+    ->UseManualTime()
+    ->Iterations(sized(kPlays))
+    ->Unit(benchmark::kMillisecond);
 
 constexpr double kLongestChange = 30;
 /// The bonus time turns every move left into a special, and sets them all off.
@@ -125,14 +129,15 @@ void memoryGrowth(benchmark::State& state, const std::string& measurement) {
 std::optional<std::string> measureMemory(const std::vector<std::string>&, Figures& figures) {
     game();
     Frames frames(Frames::Output::Pixels);
-    for (int levelID = 1; levelID <= kSessionLevels + 1; ++levelID) {
+    const int levels = sized(kSessionLevels);
+    for (int levelID = 1; levelID <= levels + 1; ++levelID) {
         // The last is the first again, opened by the driver.
-        const int played = levelID <= kSessionLevels ? levelID : 1;
+        const int played = levelID <= levels ? levelID : 1;
         GameLayer* scene = awaitLevel(played);
         if (!scene) return engine::formatText("level %d did not open", played);
         frames.draw();
         noteMemory(figures, levelID == 1);
-        if (levelID > kSessionLevels) break;
+        if (levelID > levels) break;
         if (const auto failure = playThrough(*scene))
             return engine::formatText("level %d: %s", played, failure->c_str());
     }
@@ -155,7 +160,7 @@ std::optional<std::string> measureVisits(const std::vector<std::string>&, Figure
     if (const host::Failure failure = play("level " + std::to_string(kVisitorsLevel))) return failure;
     if (const host::Failure failure = enterScreen(SceneRouter::scene(route::LevelMap{}), true)) return failure;
     Frames frames(Frames::Output::Pixels);
-    for (int visit = 1; visit <= kVisits; ++visit) {
+    for (int visit = 1; visit <= sized(kVisits); ++visit) {
         for (const bool town : {false, true}) {
             Scene* screen = town ? SceneRouter::scene(route::Town{}) : SceneRouter::scene(route::MergeBoard{});
             if (const host::Failure failure = enterScreen(screen, true))

@@ -11,6 +11,7 @@
 #include "FreshProcess.h"
 #include "Game.h"
 #include "Measures.h"
+#include "Sizes.h"
 #include "app/DataManager.h"
 #include "app/user/UserData.h"
 #include "editor/canvas/LevelEditerLayer.h"
@@ -67,7 +68,7 @@ Vec2 at(float x, float y) {
 
 /// Up and down, let go at full speed, each time left to coast to rest.
 host::Failure fling() {
-    for (int fling = 0; fling < kFlings; ++fling) {
+    for (int fling = 0; fling < sized(kFlings); ++fling) {
         player::drag(at(0.5f, 0.3f), at(0.5f, 0.7f), kFlingSeconds);
         player::wait(kCoastSeconds);
         player::drag(at(0.5f, 0.7f), at(0.5f, 0.3f), kFlingSeconds);
@@ -121,7 +122,7 @@ host::Failure mergeAcrossTheBoard() {
 }
 
 host::Failure panAndZoom() {
-    for (int turn = 0; turn < kFlings; ++turn) {
+    for (int turn = 0; turn < sized(kFlings); ++turn) {
         player::drag(at(0.3f, 0.5f), at(0.7f, 0.6f), 0.3);
         player::pinch(at(0.5f, 0.5f), 100, 300, 0.4);
         player::drag(at(0.7f, 0.6f), at(0.3f, 0.4f), kFlingSeconds);
@@ -147,7 +148,7 @@ host::Failure showSale() {
 
 /// Strokes across the board with the tool that is picked.
 host::Failure paintTheCanvas() {
-    for (int stroke = 0; stroke < kFlings; ++stroke) {
+    for (int stroke = 0; stroke < sized(kFlings); ++stroke) {
         const float y = 0.4f + 0.05f * static_cast<float>(stroke);
         player::drag(at(0.15f, y), at(0.85f, y), 0.5);
         player::wait(0.3);
@@ -244,7 +245,7 @@ std::optional<std::string> measureScreen(const std::vector<std::string>& argumen
     host::Failure failure;
     Frames pixels(Frames::Output::Pixels);
     // The window would have drawn the map all along, and so sent its pictures to the card; here it was only stepped.
-    for (int frame = 0; frame < kSettlingFrames; ++frame) pixels.next();
+    for (int frame = 0; frame < sized(kSettlingFrames); ++frame) pixels.next();
     const double bareQuadsSeconds = bareQuadsFrameSeconds(pixels);
     const std::optional<Visit> drawn = visit(*screen, pixels, failure);
     if (!drawn) return failure;

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Allocations.h"
+#include "Sizes.h"
 #include "engine/action/Actions.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Sprite.h"
@@ -62,7 +63,7 @@ void thousandSprites(benchmark::State& state) {
     Stage::clear();
 }
 
-BENCHMARK(thousandSprites)->Unit(benchmark::kMillisecond);
+BENCHMARK(thousandSprites)->Apply(onceWhenSmallest)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bench

@@ -9,6 +9,7 @@
 #include "FreshProcess.h"
 #include "Game.h"
 #include "Measures.h"
+#include "Sizes.h"
 #include "engine/scene/Stage.h"
 #include "game/scene/GameLayer.h"
 #include "host/player/Player.h"
@@ -95,8 +96,14 @@ void splashLoading(benchmark::State& state, bool returning) {
     if (returning) std::filesystem::remove_all(folder);
 }
 
-BENCHMARK_CAPTURE(splashLoading, newPlayer, false)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(splashLoading, atLevel200, true)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(splashLoading, newPlayer, false)
+    ->UseManualTime()
+    ->Iterations(sized(5))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(splashLoading, atLevel200, true)
+    ->UseManualTime()
+    ->Iterations(sized(5))
+    ->Unit(benchmark::kMillisecond);
 
 /// Where the player comes from. A level scene unloads its sheets and effects when it is left for another screen, and
 /// the loading page lets go of what no node shows, so the next level loads them again.
@@ -131,17 +138,23 @@ void levelScene(benchmark::State& state, const std::string& level, Frames::Outpu
 }
 
 BENCHMARK_CAPTURE(levelScene, level1, "1", Frames::Output::Batches, Coming::FromTheSameLevel)
+    ->Apply(onceWhenSmallest)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(levelScene, level100, "100", Frames::Output::Batches, Coming::FromTheSameLevel)
+    ->Apply(onceWhenSmallest)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(levelScene, cascadeBoard, benchLevel("cascade.json"), Frames::Output::Batches,
                   Coming::FromTheSameLevel)
+    ->Apply(onceWhenSmallest)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(levelScene, level100Drawn, "100", Frames::Output::Pixels, Coming::FromTheSameLevel)
+    ->Apply(onceWhenSmallest)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(levelScene, level100FromTheMap, "100", Frames::Output::Batches, Coming::FromAnotherScreen)
+    ->Apply(onceWhenSmallest)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(levelScene, level100DrawnFromTheMap, "100", Frames::Output::Pixels, Coming::FromAnotherScreen)
+    ->Apply(onceWhenSmallest)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -403,8 +403,8 @@ private:
     int bonusEnergy_ = 0;
     int bonusStars_ = 0;
     std::optional<PiggyBankDeposit> piggyBankDeposit_;
-    /// Set by the win, until the bonus time is over.
-    bool winRecorded_ = false;
+    /// From the win until the bonus time is over and rated.
+    bool bonusTimePending_ = false;
     bool winPaysBonusCoins_ = false;
     int creditedStars_ = 0;
 

@@ -162,7 +162,7 @@ TEST_F(Purchases, AnOrderIsSavedWholeBeforeAnyOfItIsAnnouncedAndPaysItsKnownProd
 }
 
 TEST_F(Purchases, ACouponAddsToTheCoinsAloneEvenAfterARestart) {
-    user()->getPurchaseData()->getLuckyCouponData()->setPurchasing(Bundle1, LuckyCouponType::Plus50);
+    user()->getPurchaseData()->getLuckyCouponData()->beganPurchase(Bundle1, LuckyCouponType::Plus50);
     deliver(Bundle1, "T", 2);
     relaunch();
     creditPending();

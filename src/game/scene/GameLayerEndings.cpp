@@ -1,6 +1,7 @@
 #include "app/DataManager.h"
 #include "app/records/AppInfo.h"
 #include "app/records/RateData.h"
+#include "app/save/SaveStep.h"
 #include "app/user/AdData.h"
 #include "app/user/UserData.h"
 #include "engine/scene/Stage.h"
@@ -79,18 +80,17 @@ void GameLayer::onClearNeedCost() {
 
 void GameLayer::recordWin() {
     if (std::exchange(winRecorded_, true)) return;
-    // Before the save: with the mark in it, a kill in the celebration would be charged as a loss.
+    // One commit, the step's, saves each file once: the cleared mark, what the play spent, what the level pays and the
+    // win. Without the mark's clearing, a kill in the celebration would be charged as a loss.
+    const SaveStep::Group group;
     onClearNeedCost();
-    // What the level pays is the player's with the win, in its save.
     if (paysOwnRewards(*level_)) winEnergy_ = creditWinEnergy(*level_);
-    // What the play spent is saved even when the win changes nothing else; with the win's files, in one commit.
-    DataManager::saveUserData();
     level_->updateLevelStatus();
 }
 
 void GameLayer::payBonusTime() {
+    const SaveStep::Group group;
     if (paysOwnRewards(*level_)) creditBonusCoins(*level_);
-    DataManager::saveUserData();
     level_->rateBonusTime();
 }
 

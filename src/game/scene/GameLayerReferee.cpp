@@ -74,11 +74,12 @@ void GameLayer::collectActionDone() {
 
 void GameLayer::onGoalBooked() {
     // The goals are decided when a booking meets them, not when the first piece lands on its counter, up to seconds
-    // later: from then on the moves and the way out belong to the win. A step later, so that a booster that made the
-    // booking is charged first.
+    // later: from then on the moves and the way out belong to the win.
     if (goalsCompleted_ || !level_->checkLevelGoals()) return;
-    // The win is the player's from this step on, unless an offer of moves already stands, whose answer decides.
+    // The win is recorded in this step, unless an offer of moves already stands, whose answer decides. A booster that
+    // made the booking has been charged before it, or is charged later in the same call, whose commit holds both.
     if (!playOn_->isOffering() && !hasEnded()) recordWin();
+    // Play stops a step later: stopping puts the selected booster back, which would leave that booster unpaid.
     run(act::after(0, [this] { checkLevelGoals(); }));
 }
 

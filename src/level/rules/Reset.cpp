@@ -26,7 +26,7 @@ bool Level::resetData() {
     scrollRow_ = scrollIndex_ = 0;
     consumeMoves_ = extraMoves_ = 0;
     bonusCoins_ = 0;
-    winRecorded_ = false;
+    bonusTimePending_ = false;
     keyElementCount_ = 0;
     infiniteErrorReported_ = false;
     firstPassLevel_ = getHighestStar() == 0;

@@ -2,6 +2,7 @@
 
 #include "app/DataManager.h"
 #include "app/records/RateData.h"
+#include "app/save/SaveStep.h"
 #include "app/user/PurchaseData.h"
 #include "app/user/UserData.h"
 #include "level/config/LevelCfg.h"
@@ -63,7 +64,7 @@ bool Level::isCurrentLevel() const {
 }
 
 bool Level::checkBonusCoins() const {
-    if (winRecorded_) return winPaysBonusCoins_;
+    if (bonusTimePending_) return winPaysBonusCoins_;
     return DataManager::currentUser()->getTestBonusCoins() != TestBonusCoins::Off && isCurrentLevel() &&
            firstPassLevel_;
 }
@@ -87,20 +88,21 @@ void Level::checkBonusReward() {
 }
 
 void Level::updateLevelStatus() {
+    // All that the win changes is saved once, in the commit of the step under way, or of its own between steps.
+    const SaveStep::Group group;
     winPaysBonusCoins_ = checkBonusCoins();
     const bool firstWin = isCurrentLevel() && firstPassLevel_;
-    winRecorded_ = true;
+    bonusTimePending_ = true;
     piggyBankDeposit_.reset();
     creditedStars_ = 0;
     updateStar();
     creditNewStars();
-    if (!firstWin) return;
-    creditFirstWin();
-    DataManager::saveUserData();
+    if (firstWin) creditFirstWin();
 }
 
 void Level::rateBonusTime() {
-    if (!std::exchange(winRecorded_, false)) return;
+    if (!std::exchange(bonusTimePending_, false)) return;
+    const SaveStep::Group group;
     updateStar();
     creditNewStars();
 }
@@ -125,7 +127,6 @@ void Level::creditNewStars() {
         const PiggyBankDeposit more = bank->deposit(stars, difficulty());
         piggyBankDeposit_ = piggyBankDeposit_ ? piggyBankDeposit_->joinedWith(more) : more;
     }
-    DataManager::saveUserData();
 }
 
 void Level::creditFirstWin() {

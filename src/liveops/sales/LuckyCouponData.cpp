@@ -66,12 +66,6 @@ void LuckyCouponData::didAutoShow() {
     didChange();
 }
 
-void LuckyCouponData::setPurchasing(IAPProductID product, LuckyCouponType type) {
-    purchasingProductID_ = product;
-    purchasingCouponType_ = type;
-    didChange();
-}
-
 void LuckyCouponData::onCompletedPurchase(IAPTransaction* transaction) {
     const IAPProductCfg* product = transaction ? transaction->getProductCfg() : nullptr;
     if (!product || !IAPProductCfg::takesCoupon(product->getProductID())) return;
@@ -81,9 +75,11 @@ void LuckyCouponData::onCompletedPurchase(IAPTransaction* transaction) {
 }
 
 void LuckyCouponData::beganPurchase(IAPProductID product, LuckyCouponType type) {
-    if (type != LuckyCouponType::None) return setPurchasing(product, type);
     // A purchase of the product that was never answered, as one killed while the store's sheet showed, left its mark.
-    onFailedPurchase(product);
+    if (type == LuckyCouponType::None) return onFailedPurchase(product);
+    purchasingProductID_ = product;
+    purchasingCouponType_ = type;
+    didChange();
 }
 
 void LuckyCouponData::onFailedPurchase(IAPProductID product) {

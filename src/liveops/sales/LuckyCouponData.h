@@ -29,12 +29,10 @@ public:
     bool canAutoShow() const { return autoShow_; }
     void didAutoShow();
 
-    /// Notes the coupon with which a purchase was started, so that it counts even if it runs out in the meantime, and
-    /// for the same order delivered again after a restart.
-    void setPurchasing(IAPProductID product, LuckyCouponType type);
-    /// A coin-store purchase has been asked of the store, under a coupon or under `None`. The mark is that purchase's
-    /// alone, and the store names no order until it answers: a later purchase of the product without a coupon takes
-    /// away the mark that one left which was never answered.
+    /// A coin-store purchase has been asked of the store, under a coupon or under `None`. The coupon is noted with it,
+    /// so that it counts even if it runs out in the meantime, and for the same order delivered again after a restart.
+    /// The mark is that purchase's alone, and the store names no order until it answers: a later purchase of the
+    /// product without a coupon takes away the mark that one left which was never answered.
     void beganPurchase(IAPProductID product, LuckyCouponType type);
     IAPProductID getPurchasingProductID() const { return purchasingProductID_; }
     LuckyCouponType getPurchasingCouponType() const { return purchasingCouponType_; }

@@ -1,0 +1,22 @@
+# Read by CTest: a test for each benchmark of `bench_program`, which runs it once at its smallest size. It passes when the
+# benchmark runs to its figures, whatever they are, so that one that breaks fails here first.
+if(NOT EXISTS "${bench_program}")
+    add_test(bench/NOT_BUILT "${bench_program}")
+    return()
+endif()
+execute_process(COMMAND "${bench_program}" --benchmark_list_tests OUTPUT_VARIABLE listed RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    add_test(bench/NOT_LISTED "${bench_program}" --benchmark_list_tests)
+    return()
+endif()
+string(REPLACE "\n" ";" listed "${listed}")
+foreach(name IN LISTS listed)
+    # Without what the library adds to it, which changes with the size.
+    string(REGEX REPLACE "/iterations:[0-9]+" "" benchmark "${name}")
+    string(REGEX REPLACE "/manual_time$" "" benchmark "${benchmark}")
+    if(benchmark STREQUAL "")
+        continue()
+    endif()
+    add_test(bench/${benchmark} "${bench_program}" "--benchmark_filter=^${benchmark}(/|$)")
+    set_tests_properties(bench/${benchmark} PROPERTIES ENVIRONMENT "PLUMVALE_BENCH_SMALLEST=1")
+endforeach()
