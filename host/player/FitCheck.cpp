@@ -28,6 +28,7 @@
 #include "host/player/ShadeCheck.h"
 #include "host/player/SideCheck.h"
 #include "host/player/SizeCheck.h"
+#include "host/player/WeakerBreaks.h"
 #include "ui-lib/scroll/ContainerLayer.h"
 #include "ui-lib/text/VTLanguageManager.h"
 #include "ui/layout/GridNode.h"
@@ -600,6 +601,8 @@ void checkLineBreaks(const Board& board, std::vector<Misplacement>& found) {
         }
         if (const auto lone = loneShortLastLine(label, language))
             add(found, Misfit::LoneShortLastLine, label, nullptr, *lone);
+        for (const std::string& weaker : breaksAtWeakerPlaces(label, language))
+            add(found, Misfit::BreaksAtWeakerPlace, label, nullptr, weaker);
     }
 }
 
@@ -698,6 +701,7 @@ const char* describe(Misfit kind) {
         case Misfit::LabelOffPlate: return "a text runs off its plate";
         case Misfit::BreaksInsidePhrase: return "a line breaks inside a phrase";
         case Misfit::LoneShortLastLine: return "a short word stands alone on a last line";
+        case Misfit::BreaksAtWeakerPlace: return "a line breaks at a weaker place than one that had room";
         case Misfit::BadgeOnText: return "a badge lies on a text";
         case Misfit::IconOnText: return "an icon touches its button's text";
         case Misfit::CoversPlay: return "it covers the play that it speaks of";

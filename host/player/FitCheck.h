@@ -34,6 +34,8 @@ enum class Misfit {
     BreaksInsidePhrase,
     /// A short word alone on a paragraph's last line, where the lines could have been balanced.
     LoneShortLastLine,
+    /// A line broken between two words where it had room to end after a sentence or a clause, or at a Thai space.
+    BreaksAtWeakerPlace,
     /// A badge lies on the glyphs of a text, diacritics included.
     BadgeOnText,
     /// An icon of a button comes too close to the glyphs of its text.

@@ -5,6 +5,7 @@
 
 #include "engine/base/Utf8.h"
 #include "engine/text/Label.h"
+#include "engine/text/Pauses.h"
 #include "engine/text/WordJoiner.h"
 #include "host/player/LineBreaks.h"
 #include "host/player/TextWidth.h"
@@ -48,6 +49,8 @@ bool readsAsOneWord(const std::u32string& line, vantor2d::VTLanguageType languag
 }
 
 struct SetLine {
+    /// Where it starts in the label's text.
+    std::size_t first;
     /// With the blanks at its end.
     std::u32string text;
     float width;
@@ -63,8 +66,8 @@ std::vector<SetLine> setLines(const engine::Label& label) {
         const auto first = std::min<std::size_t>(lines[i].firstLetter, text.size());
         const std::size_t end =
             i + 1 < lines.size() ? std::max<std::size_t>(lines[i + 1].firstLetter, first) : text.size();
-        set.push_back(
-            {text.substr(first, end - first), lines[i].box.size.width, first == 0 || isNewLine(text[first - 1])});
+        set.push_back({first, text.substr(first, end - first), lines[i].box.size.width,
+                       first == 0 || isNewLine(text[first - 1])});
     }
     return set;
 }
@@ -72,6 +75,7 @@ std::vector<SetLine> setLines(const engine::Label& label) {
 }  // namespace
 
 std::optional<std::string> loneShortLastLine(const engine::Label& label, vantor2d::VTLanguageType language) {
+    const std::u32string text = engine::toUtf32(label.getString());
     const std::vector<SetLine> lines = setLines(label);
     float widest = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -83,7 +87,10 @@ std::optional<std::string> loneShortLastLine(const engine::Label& label, vantor2
         if (!readsAsOneWord(word, language)) continue;
         const std::u32string& above = lines[i - 1].text;
         const std::vector<std::size_t> breaks = breaksInside(trimmed(above), language);
-        if (breaks.empty()) continue;
+        // A word that a sentence or a clause leaves alone stays so: joined, it would break at a weaker place.
+        if (breaks.empty() ||
+            engine::pauseAt(text, last.first) > engine::pauseAt(text, lines[i - 1].first + breaks.back()))
+            continue;
         const std::u32string joined = above.substr(breaks.back()) + word;
         if (widthOnOneLine(label, engine::toUtf8(joined)) <= lineLimitOf(label) + kSlack) {
             return engine::withoutWordJoiners(engine::toUtf8(word));

@@ -597,6 +597,23 @@ TEST_F(FitCheck, JudgesWhereAWrappedLineBreaksAndTreeShowsIt) {
     EXPECT_NE(tree.str().find("\n      | คุณต้องการออกจากเก\n      | มจริงๆ ใช่ไหม?\n"), std::string::npos) << tree.str();
 }
 
+/// The play-on offer once broke "多 5 步，继续 | 游戏！" where the line had room to end after its comma. Joiners that
+/// hold the comma to the word after it leave the layout no other place.
+TEST_F(FitCheck, FindsALineBrokenBetweenTwoWordsWhereItHadRoomToEndAfterAClause) {
+    setLanguage(VTLanguageType::SimpleChinese);
+    const float width = makeText("多 5 步，继续游", {.size = 60})->width();
+    for (const bool isHeld : {true, false}) {
+        showBareScreen();
+        const std::string joiners = isHeld ? "\u2060\u2060\u2060" : "";
+        LabelExt* label =
+            text("多 5 步，" + joiners + "继\u2060\u2060\u2060续游\u2060\u2060\u2060戏！", View::size().center());
+        label->setMaxLineWidth(width);
+        ASSERT_EQ(label->lineCount(), 2);
+        const std::vector<player::Misfit> weaker{player::Misfit::BreaksAtWeakerPlace};
+        EXPECT_EQ(kinds(), isHeld ? weaker : std::vector<player::Misfit>{}) << isHeld;
+    }
+}
+
 /// The tutorials' bubbles once left "นะ!" alone on a last line, and the two short words "บนนั้น" of level 28.
 TEST_F(FitCheck, FindsNoShortWordAloneOnTheLastLineOfATutorial) {
     setLanguage(VTLanguageType::Thai);

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "app/TextTables.h"
 #include "engine/base/Utf8.h"
+#include "engine/text/WordJoiner.h"
+#include "support/UiTest.h"
+#include "ui/text/LabelExt.h"
+#include "ui/text/LabelStyle.h"
 
 namespace player {
 namespace {
@@ -168,6 +173,56 @@ TEST(LineBreaks, AreJudgedByTheWordsMarksAndRulesOfTheLanguage) {
         {Thai, "คุณต้องการ|ออกจากเกมจริงๆ ใช่ไหม?", LineBreak::Fits},
     };
     for (const Case& each : cases) expectJudgement(each.language, each.text, each.judgement);
+}
+
+/// The game's texts as the package holds them, joiners and all, set as wide as another text.
+class LaidOutBreaks : public plumvale::UiTest {
+protected:
+    struct Case {
+        VTLanguageType language;
+        plumvale::TextTable table;
+        const char* key;
+        /// A text that is exactly as wide as the limit.
+        const char* widest;
+        /// With a bar where each line but the first starts.
+        const char* lines;
+    };
+
+    static std::string linesOf(const engine::Label& label) {
+        std::u32string marked = engine::toUtf32(label.getString());
+        const std::vector<engine::Label::TextLine> lines = label.lines();
+        for (std::size_t i = lines.size(); i-- > 1;) marked.insert(lines[i].firstLetter, 1, U'|');
+        return engine::withoutWordJoiners(engine::toUtf8(marked));
+    }
+};
+
+/// As the play-on offer and the tutorials broke them, between two words where the line had room to end after a
+/// sentence or a clause, or at a Thai space.
+TEST_F(LaidOutBreaks, TakeTheStrongestPlaceThatTheirLineHasRoomFor) {
+    using plumvale::gameText;
+    using plumvale::guideText;
+    constexpr plumvale::LabelStyle kStyle{.size = 40};
+    const Case cases[] = {
+        {SimpleChinese, gameText, "PlayOnOffer.info", "多 5 步，继续游", "多 5 步，|继续游戏！"},
+        {TraditionalChinese, gameText, "PlayOnOffer.info", "多 5 步，繼續遊", "多 5 步，|繼續遊戲！"},
+        {Thai, guideText, "Guide_7_1", "ตอนนี้คุณมีค้อนแล้ว! แตะเพื่อ", "ตอนนี้คุณมีค้อนแล้ว! |แตะเพื่อหยิบขึ้นมา"},
+        {Japanese, guideText, "Guide_9_1", "スペシャル2つを入れ替えると、大", "スペシャル2つを入れ替えると、|大爆発！"},
+        {Korean, guideText, "Guide_24_1", "여기서는 과일이 옆으로 떨어져요.",
+         "바람이 불어요! |여기서는 과일이 옆으로 떨어져요."},
+        // Of several lines, the strongest places that leave as many lines, and of ways as strong the evenest.
+        {Thai, guideText, "Guide_61_1", "แล้วมันจะพุ่งไปตามทิศที่ชี้!", "โดนประทัด|สองครั้งเพื่อจุดมัน |แล้วมันจะพุ่งไปตามทิศที่ชี้!"},
+        {Japanese, guideText, "Guide_6_1", "同じ種類を全部集められるよ。",
+         "5つ並べてそろえると、|レインボーキャンディが|できるよ！|フルーツと入れ替えると、|"
+         "同じ種類を全部集められるよ。"},
+        {SimpleChinese, guideText, "Guide_6_1", "五个连成一线，做出彩虹糖！",
+         "五个连成一线，做出彩虹糖！|把它和任意水果交换，|收集所有同类水果。"},
+    };
+    for (const Case& each : cases) {
+        setLanguage(each.language);
+        engine::Label* label = plumvale::makeText(each.table(each.key), kStyle);
+        label->setMaxLineWidth(plumvale::makeText(each.widest, kStyle)->width());
+        EXPECT_EQ(linesOf(*label), each.lines) << each.key;
+    }
 }
 
 }  // namespace

@@ -153,6 +153,7 @@ void markBoundaries(std::u32string_view text, std::vector<Cluster>& clusters) {
         clusters[i].after =
             boundaryBetween(text[last], std::u32string_view(extended).substr(end), rules[last], startsThaiWord[end]);
         clusters[i].insidePhrase = startsThaiWord[end] && clusters[i].after == Boundary::BetweenWords;
+        clusters[i].pause = pauseAt(text, end);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/text/Font.h"
+#include "engine/text/Pauses.h"
 
 namespace engine {
 
@@ -28,6 +29,8 @@ struct Cluster {
     Boundary after = Boundary::Joined;
     /// Its break parts two words of Thai, which puts spaces only between phrases.
     bool insidePhrase = false;
+    /// What a reader pauses at where a line breaks after it.
+    Pause pause = Pause::None;
 };
 
 /// A text as glyphs: the costly half of typesetting, which holds for every size and line width.

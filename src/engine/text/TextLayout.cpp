@@ -1,6 +1,7 @@
 #include "engine/text/TextLayout.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 
 #include "engine/text/ShapedText.h"
@@ -64,11 +65,111 @@ std::size_t nextLineLength(Clusters rest, const TextFormat& format, float limit)
     return rest.size();
 }
 
-std::vector<Clusters> breakGreedily(Clusters rest, const TextFormat& format, float limit) {
+/// How good a place for a break is, from the worst: inside a word or a phrase that the text holds, which a line takes
+/// only where nothing better has room; between two words of a Thai phrase; between two words or phrases; at the end
+/// of a clause; at the end of a sentence.
+enum class Rank { InsideWord, InsidePhrase, LooseInPhrase, InThaiPhrase, BetweenWords, AfterClause, AfterSentence };
+constexpr std::size_t kRanks = static_cast<std::size_t>(Rank::AfterSentence) + 1;
+
+Rank rankOf(const Cluster& cluster, const TextFormat& format) {
+    if (cluster.after < fittingBoundary(format)) {
+        switch (cluster.after) {
+            case Boundary::InsidePhrase: return Rank::InsidePhrase;
+            case Boundary::LooseInPhrase: return Rank::LooseInPhrase;
+            default: return Rank::InsideWord;
+        }
+    }
+    switch (cluster.pause) {
+        case Pause::Sentence: return Rank::AfterSentence;
+        case Pause::Clause: return Rank::AfterClause;
+        case Pause::None: break;
+    }
+    return cluster.insidePhrase ? Rank::InThaiPhrase : Rank::BetweenWords;
+}
+
+/// The lines of a way to break a paragraph, then how many of its breaks stand at each rank from the worst: the less
+/// the better, so that no stronger place is traded for a weaker one, nor a line added for a stronger place.
+using Score = std::array<int, kRanks + 1>;
+
+void addBreak(Score& score, Rank rank) {
+    ++score[1 + static_cast<std::size_t>(rank)];
+}
+
+Score scoreOf(const std::vector<Clusters>& lines, const TextFormat& format) {
+    Score score{static_cast<int>(lines.size())};
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) addBreak(score, rankOf(lines[i].back(), format));
+    return score;
+}
+
+/// A line that may start the rest of a paragraph: how many clusters it takes, and how wide they are.
+struct LineChoice {
+    std::size_t length;
+    float width;
+};
+
+/// The lines that may start the rest, the longest first: up to each fitting boundary within the limit, or else the
+/// one that breaking as late as possible gives. Into `choices`, which it empties first.
+void findLineChoices(Clusters rest, const TextFormat& format, float limit, std::vector<LineChoice>& choices) {
+    const Boundary fitting = fittingBoundary(format);
+    choices.clear();
+    float pen = 0;
+    float width = 0;
+    std::size_t i = 0;
+    for (; i < rest.size(); ++i) {
+        const Cluster& cluster = rest[i];
+        const float end = pen + cluster.advance * format.fontSize;
+        if (!cluster.blank) {
+            if (i > 0 && end > limit + kRoundingAllowance) break;
+            width = std::max(width, end);
+        }
+        if (cluster.after >= fitting && i + 1 < rest.size()) choices.push_back({i + 1, width});
+        pen += stride(cluster, format);
+    }
+    if (i == rest.size()) choices.push_back({rest.size(), width});
+    if (choices.empty()) {
+        const std::size_t length = nextLineLength(rest, format, limit);
+        choices.push_back({length, widthOf(rest.first(length), format)});
+    }
+    std::ranges::reverse(choices);
+}
+
+/// Which lines count in how even a paragraph is: those before the last, which a text of two lines fills first, or all.
+enum class Evening { AllButTheLast, AllLines };
+
+/// A way to break the rest of a paragraph: its score, then how ragged its lines are, as the sum of the squares of the
+/// room that each leaves, so that of two ways as strong the one whose lines are the more even wins.
+struct Way {
+    Score score{};
+    float raggedness = 0;
+    std::size_t lineLength = 0;
+
+    bool isBetterThan(const Way& other) const {
+        return score != other.score ? score < other.score : raggedness < other.raggedness;
+    }
+};
+
+/// In as few lines as breaking each as late as possible gives, with breaks at the strongest places that leave that
+/// many; of the ways as good, the evenest, and then the one whose first lines are the longest.
+std::vector<Clusters> breakAtStrongest(Clusters paragraph, const TextFormat& format, float limit, Evening evening) {
+    const std::size_t size = paragraph.size();
+    std::vector<Way> best(size + 1);
+    std::vector<LineChoice> choices;
+    for (std::size_t start = size; start-- > 0;) {
+        const Clusters rest = paragraph.subspan(start);
+        findLineChoices(rest, format, limit, choices);
+        for (const auto& [length, width] : choices) {
+            Way way = best[start + length];
+            way.lineLength = length;
+            ++way.score[0];
+            if (length < rest.size()) addBreak(way.score, rankOf(rest[length - 1], format));
+            if (length < rest.size() || evening == Evening::AllLines)
+                way.raggedness += (limit - width) * (limit - width);
+            if (best[start].lineLength == 0 || way.isBetterThan(best[start])) best[start] = way;
+        }
+    }
     std::vector<Clusters> lines;
-    while (!rest.empty()) {
-        lines.push_back(rest.first(nextLineLength(rest, format, limit)));
-        rest = rest.subspan(lines.back().size());
+    for (std::size_t start = 0; start < size; start += best[start].lineLength) {
+        lines.push_back(paragraph.subspan(start, best[start].lineLength));
     }
     return lines;
 }
@@ -84,40 +185,37 @@ bool isLoneShortLine(Clusters line, float widest, const TextFormat& format) {
     return isOneWord && widthOf(line, format) < kShortShare * widest;
 }
 
-/// Between two letters is as good a place as between two words, but in a language that keeps its words whole.
-Boundary rankOf(Boundary boundary, const TextFormat& format) {
-    const bool isLikeSpace = boundary == Boundary::BetweenLetters && format.wrap != Wrap::KeepAll;
-    return isLikeSpace ? Boundary::BetweenWords : boundary;
-}
-
-Boundary worstBreak(const std::vector<Clusters>& lines, const TextFormat& format) {
-    Boundary worst = Boundary::NewLine;
-    for (std::size_t i = 0; i + 1 < lines.size(); ++i) worst = std::min(worst, rankOf(lines[i].back().after, format));
-    return worst;
-}
-
-/// A paragraph whose last line is a short word alone is set as narrow as it goes in as many lines, which evens them.
-std::vector<Clusters> breakParagraph(Clusters paragraph, const TextFormat& format) {
-    const float limit = lineLimit(format);
-    std::vector<Clusters> lines = breakGreedily(paragraph, format, limit);
-    if (lines.size() < 2) return lines;
+bool endsWithLoneShortLine(const std::vector<Clusters>& lines, const TextFormat& format) {
+    if (lines.size() < 2) return false;
     float widest = 0;
     for (Clusters line : lines) widest = std::max(widest, widthOf(line, format));
-    if (!isLoneShortLine(lines.back(), widest, format)) return lines;
+    return isLoneShortLine(lines.back(), widest, format);
+}
 
-    // Narrower, the lines must not break in worse places than they did, such as inside a word that fitted.
-    const auto isAsGood = [&, count = lines.size(),
-                           worst = worstBreak(lines, format)](const std::vector<Clusters>& narrower) {
-        return narrower.size() == count && worstBreak(narrower, format) >= worst;
+/// A paragraph whose last line is a short word alone is evened with its last line counted, and where that leaves it
+/// alone still, set as narrow as it goes in as many lines.
+std::vector<Clusters> breakParagraph(Clusters paragraph, const TextFormat& format) {
+    const float limit = lineLimit(format);
+    if (limit <= 0) return {paragraph};
+    std::vector<Clusters> lines = breakAtStrongest(paragraph, format, limit, Evening::AllButTheLast);
+    if (!endsWithLoneShortLine(lines, format)) return lines;
+    lines = breakAtStrongest(paragraph, format, limit, Evening::AllLines);
+    if (!endsWithLoneShortLine(lines, format)) return lines;
+
+    // Narrower, the lines must not break in worse places than they did, such as inside a word that fitted or between
+    // two words where a clause ended.
+    const auto isAsGood = [&, score = scoreOf(lines, format)](const std::vector<Clusters>& narrower) {
+        return scoreOf(narrower, format) <= score;
     };
     constexpr int kSteps = 12;
     float narrow = 0;
-    float wide = widest;
+    float wide = 0;
+    for (Clusters line : lines) wide = std::max(wide, widthOf(line, format));
     for (int step = 0; step < kSteps; ++step) {
         const float middle = (narrow + wide) / 2;
-        (isAsGood(breakGreedily(paragraph, format, middle)) ? wide : narrow) = middle;
+        (isAsGood(breakAtStrongest(paragraph, format, middle, Evening::AllButTheLast)) ? wide : narrow) = middle;
     }
-    return breakGreedily(paragraph, format, wide);
+    return breakAtStrongest(paragraph, format, wide, Evening::AllButTheLast);
 }
 
 std::vector<Clusters> breakIntoLines(Clusters rest, const TextFormat& format) {

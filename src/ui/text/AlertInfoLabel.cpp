@@ -10,7 +10,9 @@ bool AlertInfoLabel::init(const std::string& text, float maxLineWidth) {
               .color = kInfoLabelColor4B,
               .wrapWidth = inUnits(maxLineWidth),
               .letterSpacing = {0, {{Ja | Vi, inUnits(-1)}}},
-              .lineSpacing = {-8, {{Vi | Ru, -10}, {Th, -15}}}});
+              // Portuguese sets accents on capitals (Arco-Íris) under another line's descenders, which the tighter
+              // spacing runs into each other.
+              .lineSpacing = {-8, {{Vi | Ru, -10}, {Th, -15}, {Pt, 0}}}});
     setAlignment(VAlign::Center);
     setString(text);
     return true;

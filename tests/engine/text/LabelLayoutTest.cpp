@@ -265,8 +265,9 @@ TEST_F(LabelLayout, AShortWordIsNotLeftAloneOnTheLastLine) {
     const Case cases[] = {
         {"สลับแต่ละครั้งใช้หนึ่งตา ทำให้เสร็จก่อนตาเดินหมดนะ!", "สลับแต่ละครั้งใช้หนึ่งตา ทำให้เสร็จก่อนตาเดินหมด",
          "สลับแต่ละครั้งใช้หนึ่งตา |ทำให้เสร็จก่อนตาเดินหมดนะ!"},
+        // A clause's end is a stronger place than the even one between two words.
         {"जो कुछ पोर्टल में गिरता है, वह यहाँ से निकलता है।", "जो कुछ पोर्टल में गिरता है, वह यहाँ से निकलता",
-         "जो कुछ पोर्टल में गिरता |है, वह यहाँ से निकलता है।"},
+         "जो कुछ पोर्टल में गिरता है, |वह यहाँ से निकलता है।"},
         {"Tap the crate to break it.", "Tap the crate to break", "Tap the crate |to break it."},
         {"Tap the crate to break it.\nNow!", "Tap the crate to break", "Tap the crate |to break it.\n|Now!"},
         {"Match beside the clouds", "Match beside", "Match beside |the clouds"},

@@ -1,0 +1,71 @@
+#include "host/player/WeakerBreaks.h"
+
+#include "engine/base/Utf8.h"
+#include "engine/text/Label.h"
+#include "engine/text/Pauses.h"
+#include "engine/text/WordJoiner.h"
+#include "host/player/LineBreaks.h"
+#include "host/player/TextWidth.h"
+
+namespace player {
+namespace {
+
+/// What a line may pass its limit by, in points: no more than the layout lets it, so that a place that had room only
+/// by rounding is none.
+constexpr float kRounding = 0.01f;
+
+bool isNewLine(char32_t letter) {
+    return letter == U'\n' || letter == U'\r';
+}
+
+bool isBlank(char32_t letter) {
+    return letter == U' ' || letter == U'\u3000' || isNewLine(letter) || letter == engine::kWordJoiner;
+}
+
+/// As a reader sees it, with a bar at the break before the code point `at`.
+std::string withBar(std::u32string_view text, std::size_t at) {
+    return engine::withoutWordJoiners(engine::toUtf8(text.substr(0, at)) + " | " + engine::toUtf8(text.substr(at)));
+}
+
+/// Whether what runs from the code point `from` to `end` goes on one line of the label.
+bool fitsOnALine(const engine::Label& label, std::u32string_view text, std::size_t from, std::size_t end) {
+    std::u32string_view line = text.substr(from, end - from);
+    while (!line.empty() && isBlank(line.back())) line.remove_suffix(1);
+    const std::string plain = engine::withoutWordJoiners(engine::toUtf8(line));
+    return widthOnOneLine(label, plain) <= lineLimitOf(label) + kRounding;
+}
+
+/// The latest place of the line from `lineStart` to the break at `at` where it could have broken at a deeper pause,
+/// with the rest still fitting on the line from there to `nextEnd`; none is `at`.
+std::size_t strongerPlace(const engine::Label& label, std::u32string_view text, std::size_t lineStart, std::size_t at,
+                          std::size_t nextEnd, vantor2d::VTLanguageType language) {
+    const engine::Pause taken = engine::pauseAt(text, at);
+    for (std::size_t place = at - 1; place > lineStart; --place) {
+        if (isBlank(text[place]) || engine::pauseAt(text, place) <= taken) continue;
+        if (judgeLineBreak(text, place, language) != LineBreak::Fits) continue;
+        return fitsOnALine(label, text, place, nextEnd) ? place : at;
+    }
+    return at;
+}
+
+}  // namespace
+
+std::vector<std::string> breaksAtWeakerPlaces(const engine::Label& label, vantor2d::VTLanguageType language) {
+    std::vector<std::string> found;
+    if (lineLimitOf(label) <= 0) return found;
+    const std::u32string text = engine::toUtf32(label.getString());
+    const std::vector<engine::Label::TextLine> lines = label.lines();
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const auto lineStart = static_cast<std::size_t>(lines[i - 1].firstLetter);
+        const auto at = static_cast<std::size_t>(lines[i].firstLetter);
+        const std::size_t nextEnd =
+            i + 1 < lines.size() ? static_cast<std::size_t>(lines[i + 1].firstLetter) : text.size();
+        if (at <= lineStart || at >= text.size() || isNewLine(text[at - 1])) continue;
+        if (judgeLineBreak(text, at, language) != LineBreak::Fits) continue;
+        const std::size_t place = strongerPlace(label, text, lineStart, at, nextEnd, language);
+        if (place != at) found.push_back(withBar(text, at) + ", where " + withBar(text, place) + " fits");
+    }
+    return found;
+}
+
+}  // namespace player
