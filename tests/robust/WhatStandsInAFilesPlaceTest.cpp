@@ -60,9 +60,11 @@ const Place kPlaces[] = {
     {"host.log", "", kPlay, EXIT_SUCCESS, false},
 };
 
-/// What the player's own log keeps, and what the file outside the folder holds.
+/// What the player's own log keeps.
 constexpr char kOwnRun[] = "== Plumvale 2.0, 2026-12-25 12:00:00 UTC\n12:00:00 the player's own error\n";
+/// What a file outside the folder holds, as the log of another's run would, which no file of the game's may take in.
 constexpr char kOtherText[] = "someone else's";
+constexpr char kOtherRun[] = "== Plumvale 2.0, 2026-12-24 12:00:00 UTC\n12:00:00 someone else's error\n";
 
 /// Without adverts and the offers that would stand in the way, and with a store that takes the payment at once.
 constexpr char kHost[] = R"({"adverts": {"available": false}, "remoteConfig": {"iap_special_offer_enable": false},
@@ -72,6 +74,12 @@ struct Case {
     Place place;
     Obstacle obstacle;
 };
+
+constexpr const char* kObstacles[] = {"Fifo", "Folder", "LinkOut", "HardLink", "Empty", "RandomBytes"};
+
+void PrintTo(const Case& each, std::ostream* out) {
+    *out << each.place.name << " as " << kObstacles[static_cast<int>(each.obstacle)];
+}
 
 class WhatStandsInAFilesPlace : public testing::TestWithParam<Case> {
 protected:
@@ -90,9 +98,10 @@ protected:
                       R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict><key>HostOrderCount</key>)"
                       "<integer>2</integer></dict></plist>\n");
         folder_.write("data/errors.log", kOwnRun);
-        ASSERT_TRUE(
+        ASSERT_EQ(
             runShell("mkdir -p " + data_ + "/Level && cp package/ConfigDev/Level/Level_12.plist " + data_ + "/Level/")
-                .status == 0);
+                .status,
+            0);
     }
 
     /// Someone else's file, as a link or a hard link would lead to it: for a save, one of 777777 coins; for an order,
@@ -102,7 +111,7 @@ protected:
         // Another player's folder, for a save.
         const std::string path =
             folder_.write("outside/" + std::string(isASave ? "Data/" : "") + fs::path(name).filename().string(),
-                          name.ends_with(".order") ? "plumvale.coins_1" : kOtherText);
+                          name.ends_with(".order") ? "plumvale.coins_1" : kOtherRun);
         if (isASave) {
             fs::copy_file(data_ + "/Data/userdata.bin", path, fs::copy_options::overwrite_existing);
             editSave(path, [](std::string& json) {
@@ -138,8 +147,9 @@ protected:
     std::string options_;
 };
 
-/// As it stands, read past the game's file layer, which would move a hard link aside.
+/// As it stands, read past the game's file layer, which would move a hard link aside. Empty for what is no file.
 std::string contentsOf(const std::string& path) {
+    if (!fs::is_regular_file(path)) return {};
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
@@ -202,7 +212,6 @@ std::vector<Case> everyCase() {
 }
 
 std::string nameOf(const testing::TestParamInfo<Case>& info) {
-    constexpr const char* kObstacles[] = {"Fifo", "Folder", "LinkOut", "HardLink", "Empty", "RandomBytes"};
     std::string name;
     for (const char letter : std::string_view(info.param.place.name)) {
         if (std::isalnum(static_cast<unsigned char>(letter))) name += letter;
