@@ -1,7 +1,6 @@
 #include "host/common/ErrorLog.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,12 +12,15 @@
 #include <filesystem>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string_view>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/system/OwnFile.h"
 #include "host/common/Version.h"
 
 namespace host {
@@ -49,7 +51,7 @@ struct Keeper {
 
     // The thread's alone.
     bool begun = false;
-    int file = -1;
+    std::optional<engine::OwnFile> file;
 };
 
 Keeper& keeper() {
@@ -115,29 +117,9 @@ bool writeAll(int file, std::string_view text) {
     return true;
 }
 
-/// The file at the path, where it is a plain file: never through a link in its place, and never waiting on a FIFO
-/// there, whose open would hold the thread, and with it the game's end, until something else opened it too.
-int openPlainFile(const std::string& path, int flags) {
-    const int file = ::open(path.c_str(), flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    struct stat about {};
-    if (file < 0 || (fstat(file, &about) == 0 && S_ISREG(about.st_mode))) return file;
-    ::close(file);
-    return -1;
-}
-
 /// What the file holds, where it is a file of this log's size.
-std::string readLog(const std::string& path) {
-    const int file = openPlainFile(path, O_RDONLY);
-    if (file < 0) return {};
-    struct stat about {};
-    std::string text;
-    if (fstat(file, &about) == 0 && static_cast<std::size_t>(about.st_size) <= kLargestFile) {
-        text.resize(static_cast<std::size_t>(about.st_size));
-        const ssize_t read = ::read(file, text.data(), text.size());
-        text.resize(read > 0 ? static_cast<std::size_t>(read) : 0);
-    }
-    ::close(file);
-    return text;
+std::string readLog(const std::string& folder, const std::string& path) {
+    return engine::OwnFile(folder, path, engine::OwnFile::Use::Read).readText(kLargestFile).value_or("");
 }
 
 /// The last `runs` runs of the log, each from its heading on, ending with a whole line.
@@ -173,17 +155,19 @@ bool writeDraft(const std::string& draft, std::string_view text) {
 /// kill leaves the old file or the new one, each whole, and a game that ends while a slow disk renames it still finds
 /// its first errors there: the last line of a game that runs out of time to save is often its only one. The file then
 /// takes this run's later lines at its end.
-int beginRun(const std::string& path, std::string_view firstLines, const std::function<void()>& inPlace) {
-    const std::string log = lastRuns(readLog(path), ErrorLog::kRunsKept - 1) + std::string(kRunHeading) + "Plumvale " +
-                            kVersion + ", " + utcNow("%Y-%m-%d %H:%M:%S UTC") + '\n' + std::string(firstLines);
+std::optional<engine::OwnFile> beginRun(const std::string& folder, const std::string& path, std::string_view firstLines,
+                                        const std::function<void()>& inPlace) {
+    const std::string log = lastRuns(readLog(folder, path), ErrorLog::kRunsKept - 1) + std::string(kRunHeading) +
+                            "Plumvale " + kVersion + ", " + utcNow("%Y-%m-%d %H:%M:%S UTC") + '\n' +
+                            std::string(firstLines);
     const std::string draft = path + ".tmp";
-    if (!writeDraft(draft, log)) return -1;
+    if (!writeDraft(draft, log)) return std::nullopt;
     if (std::rename(draft.c_str(), path.c_str()) != 0) {
         ::unlink(draft.c_str());
-        return -1;
+        return std::nullopt;
     }
     if (inPlace) inPlace();
-    return openPlainFile(path, O_WRONLY | O_APPEND);
+    return engine::OwnFile(folder, path, engine::OwnFile::Use::Append);
 }
 
 void writeForever() {
@@ -199,9 +183,9 @@ void writeForever() {
         for (const std::string& line : lines) text += line;
         // The file is begun at the run's first error, so that the runs without any keep none and push out none.
         if (!std::exchange(all.begun, true)) {
-            all.file = beginRun(all.path, text, inPlace);
-        } else if (all.file >= 0) {
-            writeAll(all.file, text);
+            all.file = beginRun(all.folder, all.path, text, inPlace);
+        } else if (all.file) {
+            std::ignore = all.file->write(text);
         }
         lock.lock();
         all.done += lines.size();
@@ -263,7 +247,7 @@ void ErrorLog::stop() {
         all.wake.notify_one();
     }
     all.thread.join();
-    if (all.file >= 0) ::close(std::exchange(all.file, -1));
+    all.file.reset();
 }
 
 }  // namespace host

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <iomanip>
+#include <sstream>
+#include <tuple>
 
 #include "engine/base/EngineThread.h"
 #include "engine/base/Log.h"
@@ -31,9 +33,8 @@ void print(std::ostream& out, const std::vector<T>& values) {
 
 }  // namespace
 
-Context::Context(Attendance attendance) : cards(*this, attendance), journal_(journalPath()) {
-    journal_ << std::boolalpha;
-}
+Context::Context(Attendance attendance)
+    : cards(*this, attendance), journal_(journalPath(), engine::OwnFile::Use::Rewrite) {}
 
 std::string Context::journalPath() {
     return Files::writableFolder() + "host.log";
@@ -66,11 +67,14 @@ std::function<void(bool)> Context::whileAlive(std::function<void(bool)> report) 
 }
 
 void Context::note(const std::string& method, const std::vector<JavaValue>& arguments) {
-    journal_ << method;
+    std::ostringstream line;
+    line << std::boolalpha << method;
     for (const JavaValue& argument : arguments) {
-        std::visit([this](const auto& value) { print(journal_ << ' ', value); }, argument);
+        std::visit([&line](const auto& value) { print(line << ' ', value); }, argument);
     }
-    journal_ << std::endl;
+    line << '\n';
+    // A journal that cannot be written costs only the journal.
+    std::ignore = journal_.write(line.str());
 }
 
 }  // namespace host

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <fstream>
 #include <map>
 #include <utility>
 
 #include "engine/system/JavaBridge.h"
+#include "engine/system/OwnFile.h"
 #include "host/java/Cards.h"
 #include "host/java/Settings.h"
 
@@ -75,7 +75,8 @@ private:
 
     std::map<std::string, Method> methods_;
     std::vector<std::string> notedClasses_;
-    std::ofstream journal_;
+    /// Written anew at each launch, a line at a time.
+    engine::OwnFile journal_;
     /// Reports that are still under way when the Java side ends are dropped.
     std::shared_ptr<const bool> life_ = std::make_shared<const bool>();
 };

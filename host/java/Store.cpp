@@ -35,6 +35,17 @@ bool isOrderDraft(const std::filesystem::path& file) {
     return file.extension() == Files::kDraftSuffix && file.stem().extension() == kOrderExtension;
 }
 
+/// More than any product's identifier takes: a larger file holds no order.
+constexpr std::size_t kLongestOrder = 256;
+
+/// The product that the order's file names, where it is one that the store sells. Reading the file moves aside what
+/// stands in its place and is not a file of the store's own.
+std::optional<std::string> productOf(const std::string& file) {
+    std::optional<std::string> product = Files::readText(file, kLongestOrder);
+    if (product && IAPManager::sharedInstance()->getProductCfg(*product)) return product;
+    return std::nullopt;
+}
+
 }  // namespace
 
 Store::Store(Context& context) : context_(context) {
@@ -134,9 +145,18 @@ void Store::finish(const std::string& transaction) {
 }
 
 void Store::deliverOutstanding() {
-    for (const std::filesystem::path file : Files::list(ordersFolder())) {
-        if (file.extension() == kOrderExtension) deliver({file.stem(), Files::readText(file.string()).value_or("")});
-        if (isOrderDraft(file)) Files::remove(file.string());
+    for (std::string entry : Files::list(ordersFolder())) {
+        // A folder's name ends with a slash.
+        if (entry.ends_with('/')) entry.pop_back();
+        const std::filesystem::path file = entry;
+        if (isOrderDraft(file)) Files::remove(entry);
+        if (file.extension() != kOrderExtension) continue;
+        if (const std::optional<std::string> product = productOf(entry)) {
+            deliver({file.stem(), *product});
+        } else if (Files::entryAt(entry) != Files::Entry::None) {
+            // Delivered as it is, it would be dropped at every launch without a word.
+            Files::moveAside(entry, "it holds no order that the store can deliver");
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/archive/VTPlistHelper.h"
 #include "engine/base/Log.h"
 #include "engine/system/Files.h"
+#include "engine/system/PropertyList.h"
 
 namespace plumvale {
 namespace {
@@ -47,7 +48,9 @@ std::string EditerLevelPlace::bundleFile() const {
 
 LoadedLevelCfg loadEditerLevelCfg(const EditerLevelPlace& place) {
     bool fromBundle = false;
-    VTDictionary* file = VTPlistHelper::createDictionaryWithPlist(place.editerFile());
+    // One that does not read is moved aside, not read as an empty level that the next save would write over.
+    const std::optional<Value> saved = PropertyList::readMap(place.editerFile(), "a level");
+    VTDictionary* file = saved ? dynamic_cast<VTDictionary*>(VTPlistHelper::objectFromValue(*saved)) : nullptr;
     if (!file) {
         file = VTPlistHelper::createDictionaryWithPlist(place.bundleFile());
         fromBundle = file != nullptr;

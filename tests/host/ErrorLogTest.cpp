@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
 #include <functional>
 #include <sstream>
 #include <vector>
@@ -71,6 +72,7 @@ TEST_F(ErrorLogTest, NothingInTheWayOfTheFileOrItsDraftHoldsTheGameOrIsWrittenTh
         {"a symbolic link as the draft", [&] { return symlink(other.c_str(), draft_.c_str()); }, draft_},
         {"a FIFO as the file", [&] { return mkfifo(file_.c_str(), 0600); }, file_},
         {"a FIFO as the draft", [&] { return mkfifo(draft_.c_str(), 0600); }, draft_},
+        {"a folder as the file", [&] { return mkdir(file_.c_str(), 0700); }, file_},
     };
     for (const auto& [what, put, at] : cases) {
         SCOPED_TRACE(what);
@@ -88,12 +90,20 @@ TEST_F(ErrorLogTest, NothingInTheWayOfTheFileOrItsDraftHoldsTheGameOrIsWrittenTh
         ASSERT_EQ(lstat(file_.c_str(), &about), 0);
         // Before it is read, which a FIFO would hold.
         ASSERT_TRUE(S_ISREG(about.st_mode));
-        EXPECT_EQ(lines().back().substr(9), what);
+        // What stood in the file's way was moved aside, and the line that says so follows.
+        const std::vector<std::string> kept = lines();
+        ASSERT_GE(kept.size(), 2u);
+        EXPECT_EQ(kept[1].substr(9), what);
+        if (at == file_) {
+            const std::string kind = std::string(what).substr(0, std::string(what).find(" as "));
+            EXPECT_TRUE(kept.back().ends_with(": " + kind + " stood where the game saves")) << kept.back();
+        }
         EXPECT_EQ(about.st_mode & 0777, 0600);
         EXPECT_EQ(about.st_nlink, 1);
         EXPECT_EQ(Files::readText(other), "Not the log's");
         EXPECT_EQ(lstat(draft_.c_str(), &about), -1);
         ::unlink(file_.c_str());
+        std::filesystem::remove_all(file_ + Files::kAsideSuffix);
     }
 }
 
@@ -173,13 +183,13 @@ TEST_F(ErrorLogTest, ARunKeepsALineForEachOfItsErrorsUpToItsShare) {
 }
 
 TEST_F(ErrorLogTest, ALogThatCannotBeWrittenCostsNothingButItself) {
-    ASSERT_TRUE(Files::createFolder(file_));
-    ErrorLog::keepIn(folder_.path());
+    // A folder in the file's way is moved aside; one that is not there cannot be written into.
+    const std::string absent = folder_.path("absent");
+    ErrorLog::keepIn(absent);
     engine::Log::error("Lost");
     EXPECT_TRUE(engine::Log::flush(10));
     ErrorLog::stop();
-    EXPECT_TRUE(Files::folderExists(file_));
-    EXPECT_FALSE(Files::fileExists(file_ + ".tmp"));
+    EXPECT_FALSE(Files::folderExists(absent));
 }
 
 }  // namespace

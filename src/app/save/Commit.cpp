@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 #include "app/save/CommitList.h"
 #include "app/save/FileConfig.h"
@@ -9,12 +10,10 @@
 #include "core/Prelude.h"
 #include "engine/base/Log.h"
 #include "engine/system/Files.h"
+#include "engine/system/OwnFile.h"
 
 namespace plumvale {
 namespace {
-
-/// What a thing that stood in the way of the saves is moved aside as: its name, and this.
-constexpr std::string_view kAsideSuffix = ".aside";
 
 // A lone change is written as the file layer writes any file, under the first of the drafts' names.
 static_assert(kDraftSuffixes[0] == Files::kDraftSuffix);
@@ -139,39 +138,21 @@ std::string withoutSlash(std::string path) {
     return path;
 }
 
-/// "Data/Backup" for the path of the backups' folder, as the log names it.
-std::string shownName(const std::string& path) {
-    return path.substr(Files::writableFolder().size());
-}
-
-/// Renames what is in the way to a name that the game ignores. What the game did not write is not its to delete.
-void moveAside(const std::string& path) {
-    std::string aside = path + std::string(kAsideSuffix);
-    for (int number = 2; Files::entryAt(aside) != Files::Entry::None; ++number) {
-        aside = path + std::string(kAsideSuffix) + std::to_string(number);
-    }
-    const std::string name = shownName(path);
-    if (Files::rename(path, aside)) {
-        Log::error("Moved " + name + " aside to " + shownName(aside) + ": it stood where the game saves");
-    } else {
-        Log::error(name + " stands where the game saves, and cannot be moved");
-    }
-}
-
-/// A folder where a save file, a draft or the list belongs, or anything but a folder where the saves' folder or the
-/// backups' belongs (a file, a pipe), would make every save that writes there fail.
+/// A folder where a save file, a draft or the list belongs, anything but a plain file of the game's own there (a link,
+/// a pipe, a file that another name shares), or anything but a folder where the saves' folder or the backups' belongs,
+/// would make every save that writes there fail, or have the game read or write another's file.
 void clearTheWay() {
     const std::vector<std::string> folders = {FileConfig::getDataDirectory(), FileConfig::getBackupDirectory()};
     for (const std::string& folder : folders) {
         const std::string path = withoutSlash(folder);
-        if (Files::entryAt(path) != Files::Entry::None && !Files::folderExists(path)) moveAside(path);
+        const Files::Entry kind = Files::entryAt(path);
+        if (kind != Files::Entry::None && kind != Files::Entry::Folder) Files::moveAside(path);
     }
     for (const std::string& folder : folders) {
         for (const std::string& entry : Files::list(folder)) {
             const std::string path = withoutSlash(entry);
-            const Files::Entry kind = Files::entryAt(path);
-            const bool inTheWay = kind != Files::Entry::File && kind != Files::Entry::Link;
-            if (inTheWay && isTheGames(nameOf(path))) moveAside(path);
+            // Opening it moves aside what is not the game's own file.
+            if (isTheGames(nameOf(path))) std::ignore = OwnFile(path, OwnFile::Use::Read);
         }
     }
 }

@@ -6,10 +6,12 @@
 namespace vantor2d {
 namespace {
 
-/// Nothing for a missing file. A malformed one, which the engine logs, reads as empty.
+/// Nothing for a missing file, or for what stood in its way, which reading it moves aside. A malformed one, which the
+/// engine logs, reads as empty.
 std::optional<Value> readRoot(std::string_view path) {
-    if (!Files::fileExists(path)) return std::nullopt;
-    return PropertyList::read(path).value_or(Value());
+    std::optional<Value> root = PropertyList::read(path);
+    if (!root && Files::fileExists(path)) return Value();
+    return root;
 }
 
 VTArray* toArray(const Value& list) {

@@ -15,6 +15,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/system/FileFaults.h"
+#include "engine/system/OwnFile.h"
 
 namespace engine {
 namespace {
@@ -62,20 +63,7 @@ public:
         return (kind == FileFaults::Sync::DataOnly ? fdatasync(number_) : fsync(number_)) == 0;
     }
 
-    template <class Buffer>
-    std::optional<Buffer> readAll(std::size_t maxBytes) const {
-        struct stat status;
-        if (fstat(number_, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-        if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) return std::nullopt;
-        Buffer buffer(status.st_size, 0);
-        for (std::size_t done = 0; done < buffer.size();) {
-            const ssize_t count = read(number_, buffer.data() + done, buffer.size() - done);
-            if (count < 0 && errno == EINTR) continue;
-            if (count <= 0) return std::nullopt;
-            done += count;
-        }
-        return buffer;
-    }
+    int number() const { return number_; }
 
     bool writeAll(std::string_view data) const {
         while (!data.empty()) {
@@ -137,9 +125,16 @@ std::optional<Found> locate(std::string_view name) {
     return found;
 }
 
+bool isInWritableFolder(std::string_view path) {
+    const std::string writable = Files::writableFolder();
+    return !writable.empty() && path.starts_with(writable);
+}
+
 template <class Buffer>
 std::optional<Buffer> readFile(std::string_view name, std::size_t maxBytes) {
-    return Descriptor(Files::resolve(name), O_RDONLY).readAll<Buffer>(maxBytes);
+    if (isInWritableFolder(name)) return readWhole<Buffer>(OwnFile(name, OwnFile::Use::Read).descriptor(), maxBytes);
+    // Nor does a FIFO in the package hold the game.
+    return readWhole<Buffer>(Descriptor(Files::resolve(name), O_RDONLY | O_NONBLOCK).number(), maxBytes);
 }
 
 bool writeAll(const Descriptor& draft, const std::string& path, std::string_view data, bool makesTheFile) {
@@ -217,13 +212,26 @@ private:
     std::string path_;
 };
 
+/// Empties the draft where it is a plain file that no other name shares: a hard link's other name would lose its
+/// text too. Else false, with errno set.
+bool emptyDraft(const Descriptor& draft) {
+    struct stat status;
+    if (fstat(draft.number(), &status) != 0) return false;
+    if (!S_ISREG(status.st_mode) || status.st_nlink != 1) {
+        errno = S_ISREG(status.st_mode) ? EMLINK : EINVAL;
+        return false;
+    }
+    return ftruncate(draft.number(), 0) == 0;
+}
+
 std::error_code writeSynced(const std::string& path, std::string_view data) {
     const bool makesTheFile = Files::entryAt(path) == Files::Entry::None;
-    // A link in a draft's place would have the write land wherever it leads.
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+    // A link in a draft's place would have the write land wherever it leads, and a FIFO there would hold it.
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK);
     // A draft needs its bytes and its size to last before its rename, not its times; the name that it takes lasts by
     // its folder's sync.
-    if (!file.isOpen() || !writeAll(file, path, data, makesTheFile) || !file.sync(FileFaults::Sync::DataOnly)) {
+    if (!file.isOpen() || !emptyDraft(file) || !writeAll(file, path, data, makesTheFile) ||
+        !file.sync(FileFaults::Sync::DataOnly)) {
         return lastError();
     }
     return {};

@@ -36,6 +36,7 @@ public:
     static Entry entryAt(std::string_view path);
 
     /// Nothing when the file is absent or cannot be read, or holds more than `maxBytes`, which it then does not read.
+    /// A file of the writable folder is read as an `OwnFile`: whatever stands in its way is moved aside.
     static std::optional<std::string> readText(std::string_view name,
                                                std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
     static std::optional<Bytes> readBytes(std::string_view name);
@@ -63,6 +64,11 @@ public:
     /// is synced, and false says that it did not, which is logged, or that a folder cannot be made there.
     static bool createFolder(std::string_view path);
     static bool removeFolder(std::string_view path);
+    /// What is moved aside is renamed to its name and this (and a number where that is taken).
+    static constexpr char kAsideSuffix[] = ".aside";
+    /// Renames what stands in the way of one of the game's files to a name that the game ignores, and says so in the
+    /// log, with the reason given, or else with what stood there. What the game did not write is not its to delete.
+    static void moveAside(std::string_view path, std::string_view why = {});
 
     /// ".png" for "Art/Coin.PNG": lower case, from the last dot of the file's name. Empty without a dot.
     static std::string extension(std::string_view path);

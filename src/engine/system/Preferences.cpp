@@ -80,7 +80,8 @@ Value::Map& valuesOf(Store& all, Lock& lock) {
     // What was set in the last folder goes there first.
     all.settled.wait(lock, [&] { return isIdle(all); });
     all.path = path;
-    all.values = PropertyList::read(path).value_or(Value()).asMap();
+    // A file that does not read is not one that the writer left, whose writes replace the file whole.
+    all.values = PropertyList::readMap(path, "the preferences").value_or(Value()).asMap();
     return all.values;
 }
 

@@ -120,6 +120,15 @@ std::optional<Value> PropertyList::read(std::string_view name) {
     return root;
 }
 
+std::optional<Value> PropertyList::readMap(std::string_view path, std::string_view what) {
+    const auto xml = Files::readText(path);
+    if (!xml) return std::nullopt;
+    std::optional<Value> root = parse(*xml);
+    if (root && root->kind() == Value::Kind::Map) return root;
+    Files::moveAside(path, "it does not read as " + std::string(what));
+    return std::nullopt;
+}
+
 bool PropertyList::write(std::string_view path, const Value& root) {
     return Files::write(path, toXml(root));
 }
