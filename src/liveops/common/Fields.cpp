@@ -1,5 +1,7 @@
 #include "liveops/common/Fields.h"
 
+#include "engine/base/Log.h"
+
 namespace plumvale {
 
 void Fields::text(Key key, std::string& field) {
@@ -14,6 +16,16 @@ void Fields::joined(Key key, std::vector<int>& field, std::string_view separator
     std::string saved = joinNumbers(field, separator);
     text(key, saved);
     if (isReading()) field = splitNumbers(saved, separator);
+}
+
+void Fields::bound(Key key, int& field, int least, int most) {
+    if (field < least) {
+        coder_->noteDamage(key, formatText("holds %d, below %d", field, least));
+        field = least;
+    } else if (field > most) {
+        coder_->noteCut(key, std::to_string(field), most);
+        field = most;
+    }
 }
 
 void Fields::code(Key key, int& field) {
