@@ -102,6 +102,15 @@ protected:
         return launched;
     }
 
+    /// Launches on a user file whose numbers are written as the texts given.
+    Launch launchWithUserFile(const std::map<std::string, std::string>& numbers) const {
+        writeSave(path("userdata.bin"), userFileWritten(numbers));
+        Launch launched = launch();
+        EXPECT_TRUE(launched.progress) << "no state";
+        if (!launched.progress) launched.progress.emplace();
+        return launched;
+    }
+
     /// The player has 1000 coins at level 70, in the user file and in its backup.
     void keepCoinsAndLevel() const {
         writeSave(path("userdata.bin"), userFileWritten({{"1", "1000"}, {"11", "70"}}));
@@ -277,9 +286,7 @@ TEST_F(HostileData, ANumberThatIsNaNInfiniteOrBeyondADoubleCostsOnlyItsField) {
         reset();
         std::map<std::string, std::string> numbers = {{kCoins, "4321"}, {kLevel, "70"}, {kLastLaunch, "0"}};
         numbers[row.key] = row.number;
-        writeSave(path("userdata.bin"), userFileWritten(numbers));
-        const Launch launched = launch();
-        ASSERT_TRUE(launched.progress);
+        const Launch launched = launchWithUserFile(numbers);
         EXPECT_EQ(launched.progress->coins, row.coins);
         EXPECT_EQ(launched.progress->level, row.level);
         if (row.said) {
@@ -333,9 +340,7 @@ TEST_F(HostileData, AFieldOfAnotherKindTakesTheBackupAndANumberBeyondItsRangeIsC
         keepCoinsAndLevel();
         std::map<std::string, std::string> numbers = {{"1", "1000"}, {"11", "70"}};
         numbers[row.key] = row.saved;
-        writeSave(path("userdata.bin"), userFileWritten(numbers));
-        const Launch launched = launch();
-        ASSERT_TRUE(launched.progress);
+        const Launch launched = launchWithUserFile(numbers);
         EXPECT_EQ(launched.progress->coins, row.coins);
         EXPECT_EQ(launched.progress->level, row.level);
         EXPECT_EQ(launched.lives, row.lives);
