@@ -311,8 +311,8 @@ TEST_F(HostileData, AFieldOfAnotherKindTakesTheBackupAndANumberBeyondItsRangeIsC
     const auto restored = [](const std::string& what) {
         return "Data/userdata.bin is damaged (" + what + "); restored from its backup";
     };
-    const auto cut = [](const std::string& what) {
-        return "Data/userdata.bin: " + what + ", beyond its range; cut to ";
+    const auto cut = [](const std::string& key, const std::string& to) {
+        return "Data/userdata.bin: \"" + key + "\" is beyond its range; cut to " + to;
     };
     struct Case {
         const char* key;
@@ -324,15 +324,15 @@ TEST_F(HostileData, AFieldOfAnotherKindTakesTheBackupAndANumberBeyondItsRangeIsC
     };
     const Case cases[] = {
         {"1", R"("lots")", restored(R"("1" holds a text, not a number)")},
-        {"1", "-5000", restored(R"("1" holds -5000, below 0)")},
+        {"1", "-5000", restored(R"("1" is below 0)")},
         {"1", "[1000]", restored(R"("1" holds an array, not a number)")},
         {"1", R"({"1":1000})", restored(R"("1" holds an object, not a number)")},
         {"11", R"("forty")", restored(R"("11" holds a text, not a number)")},
-        {"11", "-3", restored(R"("11" holds -3, below 1)")},
-        {"2", "-2", restored(R"("2" holds -2, below 0)")},
-        {"2", "1000000000", cut(R"("2" holds 1000000000)") + "99", 1000, 70, 99},
-        {"1", "1e300", cut(R"("1" holds 1e+300)") + "2147483647", 2147483647},
-        {"11", "1e300", cut(R"("11" holds 1e+300)") + "3050", 1000, 3050},
+        {"11", "-3", restored(R"("11" is below 1)")},
+        {"2", "-2", restored(R"("2" is below 0)")},
+        {"2", "1000000000", cut("2", "99"), 1000, 70, 99},
+        {"1", "1e300", cut("1", "2147483647"), 2147483647},
+        {"11", "1e300", cut("11", "3050"), 1000, 3050},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(std::string(row.key) + ": " + row.saved);

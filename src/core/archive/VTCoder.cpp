@@ -75,8 +75,8 @@ void VTCoder::noteDamage(std::string_view key, std::string_view what) const {
     if (report_) report_->noteDamage("\"" + std::string(key) + "\" " + std::string(what));
 }
 
-void VTCoder::noteCut(std::string_view key, std::string held, long long to) const {
-    if (report_) report_->noteCut(key, std::move(held), to);
+void VTCoder::noteCut(std::string_view key, long long to) const {
+    if (report_) report_->noteCut(key, to);
 }
 
 Object* VTCoder::valueOfKind(std::string_view key, ValueKind wanted) const {
@@ -97,7 +97,7 @@ Int VTCoder::readInt(std::string_view key, Int fallback) const {
     const double held = number->doubleValue();
     if (held > static_cast<double>(std::numeric_limits<Int>::max()) ||
         held < static_cast<double>(std::numeric_limits<Int>::min()))
-        noteCut(key, formatText("%g", held), value);
+        noteCut(key, value);
     return value;
 }
 

@@ -25,7 +25,7 @@ public:
     VTDecodeReport* report() const { return report_; }
     /// For a reader that finds a value that its field cannot take, or one that it cuts into its range.
     void noteDamage(std::string_view key, std::string_view what) const;
-    void noteCut(std::string_view key, std::string held, long long to) const;
+    void noteCut(std::string_view key, long long to) const;
 
     void encodeIntForKey(int value, std::string_view key);
     void encodeInt64ForKey(std::int64_t value, std::string_view key);

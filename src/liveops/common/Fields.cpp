@@ -1,7 +1,5 @@
 #include "liveops/common/Fields.h"
 
-#include "engine/base/Log.h"
-
 namespace plumvale {
 
 void Fields::text(Key key, std::string& field) {
@@ -20,10 +18,10 @@ void Fields::joined(Key key, std::vector<int>& field, std::string_view separator
 
 void Fields::bound(Key key, int& field, int least, int most) {
     if (field < least) {
-        coder_->noteDamage(key, formatText("holds %d, below %d", field, least));
+        coder_->noteDamage(key, "is below " + std::to_string(least));
         field = least;
     } else if (field > most) {
-        coder_->noteCut(key, std::to_string(field), most);
+        coder_->noteCut(key, most);
         field = most;
     }
 }
