@@ -75,9 +75,18 @@ void DataManager::load() {
     const SaveStep::Group group;
     appData_ = make<AppData>();
     userData_ = make<UserData>();
-    // Only a file that has just proved readable becomes the backup. Saving never touches these two backups.
-    userFile().load(*userData_, SaveFile::OnRead::RefreshBackup);
-    appFile().load(*appData_, SaveFile::OnRead::RefreshBackup);
+    // Only a file that has just proved whole becomes the backup. Saving never touches these two backups. Each record
+    // that a file is read into is the current one while it decodes.
+    const auto read = [](const SaveFile& file, auto& slot) {
+        using Record = std::remove_reference_t<decltype(*slot)>;
+        const auto another = [&slot]() -> VTCoding* {
+            slot = make<Record>();
+            return slot.get();
+        };
+        slot = &static_cast<Record&>(file.load(*slot, another, SaveFile::OnRead::RefreshBackup));
+    };
+    read(userFile(), userData_);
+    read(appFile(), appData_);
     dropCreditedPurchases();
     VTAppHelper::setConsentRecorder(recordPrivacyConsent);
 

@@ -1,6 +1,7 @@
 #include "level/Level.h"
 
 #include "app/config/DataConfig.h"
+#include "core/archive/VTCoder.h"
 #include "core/values/VTDictionary.h"
 #include "level/config/LevelCfg.h"
 #include "level/grid/TileLists.h"
@@ -42,11 +43,10 @@ VTDictionary* Level::createLevelData() const {
     return data;
 }
 
-void Level::initWithLevelData(const VTDictionary* data) {
-    if (!data) return;
-    levelID_ = data->tryToGetIntValue(kCoderKeyLevel_ID, 1);
+void Level::initWithLevelData(const VTCoder& data) {
+    levelID_ = data.decodeIntForKey(kCoderKeyLevel_ID, 1);
     levelStar_ =
-        LevelStar::create(data->tryToGetIntValue(kCoderKeyLevel_Star), data->tryToGetIntValue(kCoderKeyLevel_Score));
+        LevelStar::create(data.decodeIntForKey(kCoderKeyLevel_Star), data.decodeIntForKey(kCoderKeyLevel_Score));
 }
 
 TilePoints Level::getWindowCells() const {

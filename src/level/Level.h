@@ -11,6 +11,10 @@
 #include "level/grid/WallMaps.h"
 #include "liveops/sales/PiggyBankDeposit.h"
 
+namespace vantor2d {
+class VTCoder;
+}  // namespace vantor2d
+
 namespace plumvale {
 
 class AnimalPathData;
@@ -69,7 +73,7 @@ public:
 
     /// What is saved: the id, the best stars and the best score.
     virtual VTDictionary* createLevelData() const;
-    void initWithLevelData(const VTDictionary* data);
+    void initWithLevelData(const VTCoder& data);
 
     // ---- Reset
 

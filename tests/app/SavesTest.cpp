@@ -31,9 +31,11 @@ protected:
     std::string read(const std::string& name) const { return Files::readText(dataFolder_.path(name)).value_or(""); }
 
     /// Replaces the user file by one with these JSON members, and launches.
+    /// The same in its backup, so that a damaged one has no better to fall back on.
     void launchWithUserFile(const std::string& members) {
         const std::string json = R"({"VTCK": "VTC", "VTVK": {)" + members + "}}";
-        ASSERT_TRUE(VTKeyedArchiver::archiveStringToFile(json, FileConfig::getUserDataFilePath(), kGameEncryptKey));
+        for (const std::string& file : {FileConfig::getUserDataFilePath(), FileConfig::getUserDataFilePathForBackup()})
+            ASSERT_TRUE(VTKeyedArchiver::archiveStringToFile(json, file, kGameEncryptKey));
         relaunch();
     }
 
@@ -124,7 +126,8 @@ TEST_F(Saves, ANumberBeyondItsFieldReadsAsTheNearestItHoldsAndACountBelowZeroAsZ
     EXPECT_EQ(user()->getLifeCount(), 0);
     EXPECT_EQ(user()->getBoosterWithType(BoosterType::Hammer)->getCount(), 0);
 
-    // What is added to a count saved at the largest there is leaves it there.
+    // What is added to a count saved at the largest there is leaves it there. Lives read as the most that a save
+    // holds.
     launchWithUserFile(R"("1": 2147483647, "2": 2147483647, "8": [{"VTCK": "VTC", "VTVK": {"1": )" + hammer +
                        R"(, "2": 2147483647, "3": true}}])");
     user()->addCoins(5, TACoinBonus::None, false);
@@ -132,7 +135,8 @@ TEST_F(Saves, ANumberBeyondItsFieldReadsAsTheNearestItHoldsAndACountBelowZeroAsZ
     Booster* locked = user()->getBoosterWithType(BoosterType::Hammer);
     locked->unlock();
     locked->addCount(2);
-    for (int count : {user()->getCoinCount(), user()->getLifeCount(), locked->getCount()}) EXPECT_EQ(count, INT32_MAX);
+    for (int count : {user()->getCoinCount(), locked->getCount()}) EXPECT_EQ(count, INT32_MAX);
+    EXPECT_EQ(user()->getLifeCount(), Lives::kMostHeld + 1);
 
     const std::string merge = R"({"VTCK": "VTC", "VTVK": {"3": {"VTCK": "VTC", "VTVK": {"1": -7}},)"
                               R"( "4": {"VTCK": "VTC", "VTVK": {"1": -9}}}})";

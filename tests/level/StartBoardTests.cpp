@@ -3,6 +3,7 @@
 #include <random>
 
 #include "app/config/DataConfig.h"
+#include "core/archive/VTCoder.h"
 #include "core/values/VTDictionary.h"
 #include "engine/system/Random.h"
 #include "level/EveryKey.h"
@@ -167,7 +168,7 @@ TEST(StartBoard, CountsWhatTheGeneratorsCap) {
 TEST(StartBoard, AResetUndoesAPlayButKeepsTheRecordAndTheBonuses) {
     Level* level = levelFromJson(kEveryKeyLevel);
     const std::string start = boardColors(*level);
-    level->initWithLevelData(dictionaryFromJson(R"({"1": 42, "2": 3})"));
+    level->initWithLevelData(*VTCoder::create(dictionaryFromJson(R"({"1": 42, "2": 3})")));
     level->setBonusCrowns(1);
     level->consumeMoves(23);
     level->addExtraMoves(1);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <regex>
 
 #include "app/save/FileConfig.h"
 #include "core/json/VTJson.h"
@@ -83,6 +84,43 @@ protected:
         json = VTJson::writeJson(root)->getString();
         for (const auto& [number, text] : texts) json.replace(json.find(number), number.size(), text);
         return json;
+    }
+
+    /// What a launch that goes home shows: where the player stands, the lives held, and what the error log holds.
+    struct Launch {
+        std::optional<Progress> progress;
+        int lives = 0;
+        std::string log;
+    };
+
+    Launch launch() const {
+        const ProgramRun run = runShell("./plumvale-drive " + journey_.optionsFor(data_), "wait 3\nhome 30\nstate\n");
+        EXPECT_EQ(run.status, 0) << run.errors;
+        Launch launched{lastProgress(run.out), 0, engine::Files::readText(data_ + "/errors.log").value_or("")};
+        std::smatch lives;
+        if (std::regex_search(run.out, lives, std::regex(R"("lives": (\d+))"))) launched.lives = std::stoi(lives[1]);
+        return launched;
+    }
+
+    /// Launches on a user file whose numbers are written as the texts given.
+    Launch launchWithUserFile(const std::map<std::string, std::string>& numbers) const {
+        writeSave(path("userdata.bin"), userFileWritten(numbers));
+        Launch launched = launch();
+        EXPECT_TRUE(launched.progress) << "no state";
+        if (!launched.progress) launched.progress.emplace();
+        return launched;
+    }
+
+    /// The player has 1000 coins at level 70, in the user file and in its backup.
+    void keepCoinsAndLevel() const {
+        writeSave(path("userdata.bin"), userFileWritten({{"1", "1000"}, {"11", "70"}}));
+        fs::copy_file(path("userdata.bin"), path("Backup/userdatabk.bin"), fs::copy_options::overwrite_existing);
+    }
+
+    static int timesIn(const std::string& text, const std::string& part) {
+        int times = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++times;
+        return times;
     }
 
     Journey journey_;
@@ -217,33 +255,45 @@ TEST_F(HostileData, CoinsBeyondWhatTheyCanHoldReadAsTheMostTheyHold) {
 }
 
 TEST_F(HostileData, ANumberThatIsNaNInfiniteOrBeyondADoubleCostsOnlyItsField) {
-    // Coins are a count; the level an int, whose default, 1, the launch moves past the 49 levels won; the last launch,
-    // a double, which the launch saves again.
+    // Coins are a count, cut to the most that an int holds, and below zero damaged, which takes the backup of the
+    // player at level 50 with no coins; the level an int, whose default, 1, the launch moves past the 49 levels won;
+    // the last launch, a double, which the launch saves again.
     constexpr const char* kCoins = "1";
     constexpr const char* kLevel = "11";
     constexpr const char* kLastLaunch = "19";
+    constexpr const char* kCut = "cut to 2147483647";
+    constexpr const char* kRestored = "restored from its backup";
     struct Case {
         const char* key;
         const char* number;
         int coins = 4321;
         int level = 70;
+        /// What the error log says, if anything.
+        const char* said = nullptr;
     };
     const Case cases[] = {
-        {kCoins, "1e400", 2147483647}, {kCoins, "Infinity", 2147483647},
-        {kCoins, "-1e400", 0},         {kCoins, "-Infinity", 0},
-        {kLevel, "NaN", 4321, 50},     {kLastLaunch, "Infinity"},
-        {kLastLaunch, "-1e400"},       {kLastLaunch, "NaN"},
+        {kCoins, "1e400", 2147483647, 70, kCut},
+        {kCoins, "Infinity", 2147483647, 70, kCut},
+        {kCoins, "-1e400", 0, 50, kRestored},
+        {kCoins, "-Infinity", 0, 50, kRestored},
+        {kLevel, "NaN", 4321, 50},
+        {kLastLaunch, "Infinity"},
+        {kLastLaunch, "-1e400"},
+        {kLastLaunch, "NaN"},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(std::string(row.key) + ": " + row.number);
         reset();
         std::map<std::string, std::string> numbers = {{kCoins, "4321"}, {kLevel, "70"}, {kLastLaunch, "0"}};
         numbers[row.key] = row.number;
-        writeSave(path("userdata.bin"), userFileWritten(numbers));
-        const std::optional<Progress> launched = journey_.relaunch(data_);
-        ASSERT_TRUE(launched) << "the launch failed or printed an error";
-        EXPECT_EQ(launched->coins, row.coins);
-        EXPECT_EQ(launched->level, row.level);
+        const Launch launched = launchWithUserFile(numbers);
+        EXPECT_EQ(launched.progress->coins, row.coins);
+        EXPECT_EQ(launched.progress->level, row.level);
+        if (row.said) {
+            EXPECT_NE(launched.log.find(row.said), std::string::npos) << launched.log;
+        } else {
+            EXPECT_EQ(launched.log, "");
+        }
 
         // The launch wrote the file again, in numbers that it reads.
         std::string saved;
@@ -253,6 +303,110 @@ TEST_F(HostileData, ANumberThatIsNaNInfiniteOrBeyondADoubleCostsOnlyItsField) {
         ASSERT_TRUE(again);
         EXPECT_EQ(again->coins, row.coins);
         EXPECT_EQ(again->level, row.level);
+    }
+    expectNothingChangedOutside();
+}
+
+TEST_F(HostileData, AFieldOfAnotherKindTakesTheBackupAndANumberBeyondItsRangeIsCutIntoIt) {
+    const auto restored = [](const std::string& what) {
+        return "Data/userdata.bin is damaged (" + what + "); restored from its backup";
+    };
+    const auto cut = [](const std::string& key, const std::string& to) {
+        return "Data/userdata.bin: \"" + key + "\" is beyond its range; cut to " + to;
+    };
+    struct Case {
+        const char* key;
+        const char* saved;
+        std::string line;
+        int coins = 1000;
+        int level = 70;
+        int lives = 5;
+    };
+    const Case cases[] = {
+        {"1", R"("lots")", restored(R"("1" holds a text, not a number)")},
+        {"1", "-5000", restored(R"("1" is below 0)")},
+        {"1", "[1000]", restored(R"("1" holds an array, not a number)")},
+        {"1", R"({"1":1000})", restored(R"("1" holds an object, not a number)")},
+        {"11", R"("forty")", restored(R"("11" holds a text, not a number)")},
+        {"11", "-3", restored(R"("11" is below 1)")},
+        {"2", "-2", restored(R"("2" is below 0)")},
+        {"2", "1000000000", cut("2", "99"), 1000, 70, 99},
+        {"1", "1e300", cut("1", "2147483647"), 2147483647},
+        {"11", "1e300", cut("11", "3050"), 1000, 3050},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(std::string(row.key) + ": " + row.saved);
+        reset();
+        keepCoinsAndLevel();
+        std::map<std::string, std::string> numbers = {{"1", "1000"}, {"11", "70"}};
+        numbers[row.key] = row.saved;
+        const Launch launched = launchWithUserFile(numbers);
+        EXPECT_EQ(launched.progress->coins, row.coins);
+        EXPECT_EQ(launched.progress->level, row.level);
+        EXPECT_EQ(launched.lives, row.lives);
+        EXPECT_EQ(timesIn(launched.log, row.line), 1) << launched.log;
+        EXPECT_EQ(timesIn(launched.log, "userdata.bin"), 1) << "one line for the file";
+    }
+    expectNothingChangedOutside();
+}
+
+TEST_F(HostileData, EveryDamagedFileIsRestoredFromItsBackupOrBegunAnewAndTheLogSaysWhich) {
+    const auto unreadable = [this](const std::string& name) {
+        journey_.folder().write("data/Data/" + name, "\x13\x37 not a save");
+    };
+    const auto restored = [](const std::string& name, const std::string& what) {
+        return "Data/" + name + " " + what + "; restored from its backup";
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+        std::string line;
+        int coins = 1000;
+        /// Whether the next launch finds the file whole.
+        bool mended = true;
+    };
+    const Case cases[] = {
+        {"the user file", [&] { unreadable("userdata.bin"); }, restored("userdata.bin", "does not read")},
+        {"the user file and its backup",
+         [&] {
+             unreadable("userdata.bin");
+             unreadable("Backup/userdatabk.bin");
+         },
+         "Data/userdata.bin does not read, and its backup does not read; begun anew", 0, false},
+        {"a field of each",
+         [&] {
+             writeSave(path("Backup/userdatabk.bin"), userFileWritten({{"1", "1000"}, {"11", R"("forty")"}}));
+             writeSave(path("userdata.bin"), userFileWritten({{"1", R"("lots")"}, {"11", "70"}}));
+         },
+         R"(Data/userdata.bin is damaged ("1" holds a text, not a number), and its backup is damaged ("11" holds a )"
+         R"(text, not a number); kept what it could read)",
+         0, false},
+        {"the app file", [&] { unreadable("appdata.bin"); }, restored("appdata.bin", "does not read")},
+        {"a level file", [&] { unreadable("leveldata_1.bin"); }, restored("leveldata_1.bin", "does not read")},
+        {"a level's id",
+         [&] {
+             editSave(path("leveldata_1.bin"), [](std::string& json) {
+                 json = std::regex_replace(json, std::regex(R"("1":\d+)"), R"("1":"one")");
+             });
+         },
+         restored("leveldata_1.bin", R"(is damaged ("1" holds a text, not a number))")},
+        {"the merge board's file", [&] { unreadable("mergedata.bin"); }, restored("mergedata.bin", "does not read")},
+        {"the commit list",
+         [&] { journey_.folder().write("data/Data/commit.list", "\x13\x37\nreplace nothing.bin 12\n"); },
+         "Data/commit.list: 2 of its lines do not read; left out", 1000, false},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        reset();
+        keepCoinsAndLevel();
+        row.damage();
+        const Launch launched = launch();
+        ASSERT_TRUE(launched.progress);
+        EXPECT_EQ(launched.progress->coins, row.coins);
+        EXPECT_EQ(timesIn(launched.log, row.line), 1) << launched.log;
+        if (row.mended) {
+            EXPECT_EQ(timesIn(launch().log, row.line), 1) << "the mend did not last";
+        }
     }
     expectNothingChangedOutside();
 }

@@ -110,7 +110,10 @@ Left finishList() {
     if (Files::entryAt(path) == Files::Entry::None) return !listLeft || removeList() ? Left::Nothing : Left::Unfinished;
     const std::optional<std::string> list = Files::readText(path, FileConfig::kMaxFileBytes);
     if (!list) return Left::Unreadable;
-    return finish(listedIn(*list)) ? Left::Nothing : Left::Unfinished;
+    int unread = 0;
+    const std::vector<ListedChange> changes = listedIn(*list, &unread);
+    if (unread > 0) Log::error(path + ": " + std::to_string(unread) + " of its lines do not read; left out");
+    return finish(changes) ? Left::Nothing : Left::Unfinished;
 }
 
 /// The drafts that the list in place names: those of a commit that could not be finished yet.

@@ -100,14 +100,19 @@ std::string listText(const std::vector<ListedChange>& changes) {
     return text;
 }
 
-std::vector<ListedChange> listedIn(std::string_view text) {
+std::vector<ListedChange> listedIn(std::string_view text, int* unread) {
     std::vector<ListedChange> changes;
     std::istringstream lines{std::string(text)};
     for (std::string line; std::getline(lines, line);) {
         const bool replaces = line.starts_with(kReplace);
-        if (!replaces && !line.starts_with(kRemove)) continue;
-        const std::string_view rest = std::string_view(line).substr((replaces ? kReplace : kRemove).size());
-        if (std::optional<ListedChange> change = readLine(rest, replaces)) changes.push_back(std::move(*change));
+        std::optional<ListedChange> change;
+        if (replaces || line.starts_with(kRemove))
+            change = readLine(std::string_view(line).substr((replaces ? kReplace : kRemove).size()), replaces);
+        if (change) {
+            changes.push_back(std::move(*change));
+        } else if (unread) {
+            ++*unread;
+        }
     }
     return changes;
 }

@@ -36,8 +36,8 @@ bool isDraftOfASaveFile(std::string_view name);
 std::string listText(const std::vector<ListedChange>& changes);
 
 /// The changes that a list's text names. A line that does not read is left out: a list of ours was synced whole. So is
-/// one that names what is not a save file, which no list of ours does.
-std::vector<ListedChange> listedIn(std::string_view text);
+/// one that names what is not a save file, which no list of ours does. Those left out are counted in `unread`.
+std::vector<ListedChange> listedIn(std::string_view text, int* unread = nullptr);
 
 /// The changes of both, one to a file: where both change a file, the later's.
 std::vector<ListedChange> joined(const std::vector<ListedChange>& earlier, const std::vector<ListedChange>& later);

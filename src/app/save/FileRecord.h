@@ -86,8 +86,9 @@ private:
 ///     static WinStreakData* create() { return loadRecord<WinStreakData>(); }
 class FileRecord : public TrackedRecord {
 public:
-    /// Decodes the main file, or else the backup. False, with the record as it was, when neither reads.
-    bool load() { return file_.load(*this); }
+    /// Decodes the main file, or else the backup, into a record that `another` makes (`SaveFile::load`). Gives the
+    /// record that holds what was read, or this one, as it was, when neither reads.
+    FileRecord& load(const SaveFile::Another& another) { return static_cast<FileRecord&>(file_.load(*this, another)); }
     /// Writes the file and its backup, in the commit of the step under way, if anything has changed. False when the
     /// commit was written at once and failed. A commit that fails leaves the record changed, and the next save tries
     /// again.
@@ -104,9 +105,7 @@ private:
 /// A new `FileRecord` that holds what its file holds, or its defaults.
 template <class Record>
 Record* loadRecord() {
-    Record* record = make<Record>();
-    record->load();
-    return record;
+    return static_cast<Record*>(&make<Record>()->load([] { return make<Record>(); }));
 }
 
 /// Saves each record that is not null.

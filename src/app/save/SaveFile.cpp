@@ -2,7 +2,9 @@
 
 #include "app/save/FileConfig.h"
 #include "core/BuildSettings.h"
+#include "core/archive/VTCoder.h"
 #include "core/archive/VTCoding.h"
+#include "core/archive/VTDecodeReport.h"
 #include "core/archive/VTKeyedArchiver.h"
 #include "core/values/VTData.h"
 #include "engine/base/Log.h"
@@ -11,18 +13,68 @@
 namespace plumvale {
 namespace {
 
-/// The file's bytes as the step under way leaves them, or null.
-VTData* contentsOf(const std::string& path) {
-    const std::optional<std::string> contents = SaveStep::read(path);
-    return contents ? VTData::create(*contents) : nullptr;
-}
+/// Makes what a file holds from its bytes, or null where they do not decode, noting in the report what is wrong.
+using Read = std::function<Object*(VTData& bytes, VTDecodeReport& report)>;
 
-template <class Read>
-auto* readWithFallback(const SaveFile& file, SaveFile::OnRead onRead, Read read) {
-    auto* content = read(contentsOf(file.mainPath));
-    if (!content) return read(contentsOf(file.backupPath));
-    if (onRead == SaveFile::OnRead::RefreshBackup) file.refreshBackup();
-    return content;
+/// What one of the pair gave.
+struct Reading {
+    enum class Found { Nothing, Unreadable, Damaged, Cut, Whole };
+
+    Found found = Found::Nothing;
+    Retained<Object> made;
+    std::string bytes;
+    std::string damage;
+
+    static Reading of(const std::string& path, const Read& read) {
+        const std::optional<std::string> contents = SaveStep::read(path);
+        if (!contents) return {};
+        VTDecodeReport* report = VTDecodeReport::create();
+        Object* made = read(*VTData::create(*contents), *report);
+        if (!made) return {Found::Unreadable};
+        if (report->isDamaged()) return {Found::Damaged, made, *contents, report->damage()};
+        if (!report->isWhole()) Log::error(path + ": " + report->cut());
+        return {report->isWhole() ? Found::Whole : Found::Cut, made, *contents};
+    }
+
+    bool isWhole() const { return found == Found::Whole || found == Found::Cut; }
+
+    /// As the log says it.
+    std::string problem() const {
+        switch (found) {
+            case Found::Nothing: return "is missing";
+            case Found::Unreadable: return "does not read";
+            case Found::Damaged: return "is damaged (" + damage + ")";
+            case Found::Cut:
+            case Found::Whole: break;
+        }
+        return "is whole";
+    }
+};
+
+/// The main file's record where it is whole; else the backup's, whose bytes then take its place; else what could be
+/// read of either. Says in the log what it mended.
+Object* readWithFallback(const SaveFile& file, SaveFile::OnRead onRead, const Read& read) {
+    const Reading main = Reading::of(file.mainPath, read);
+    if (main.isWhole()) {
+        if (onRead == SaveFile::OnRead::RefreshBackup) file.refreshBackup();
+        return main.made;
+    }
+    const Reading backup = Reading::of(file.backupPath, read);
+    // A new player has neither.
+    if (main.found == Reading::Found::Nothing && backup.found == Reading::Found::Nothing) return nullptr;
+    const std::string found = file.mainPath + " " + main.problem();
+    if (backup.isWhole()) {
+        SaveStep::write(file.mainPath, backup.bytes);
+        Log::error(found + "; restored from its backup");
+        return backup.made;
+    }
+    const std::string both = found + ", and its backup " + backup.problem();
+    if (main.made) {
+        Log::error(both + "; kept what it could read");
+        return main.made;
+    }
+    Log::error(both + (backup.made ? "; kept what its backup could read" : "; begun anew"));
+    return backup.made;
 }
 
 void writeArchive(const VTData* archive, const std::string& path, SaveStep::OnFailure onFailure) {
@@ -37,17 +89,24 @@ SaveFile SaveFile::named(const std::string& name) {
     return {FileConfig::getDataFilePath(name), FileConfig::getDataFilePathForBackup(name)};
 }
 
-bool SaveFile::load(VTCoding& record, OnRead onRead) const {
-    VTCoder* coder = readWithFallback(*this, onRead, [](VTData* data) {
-        return data ? VTKeyedArchiver::unarchiveObjectWithData(data, kGameEncryptKey) : nullptr;
+VTCoding& SaveFile::load(VTCoding& record, const Another& another, OnRead onRead) const {
+    const Retained<VTCoding> given(&record);
+    // The first file that decodes goes into the record given, and the next into another.
+    VTCoding* unused = &record;
+    Object* made = readWithFallback(*this, onRead, [&](VTData& bytes, VTDecodeReport& report) -> Object* {
+        VTCoder* coder = VTKeyedArchiver::unarchiveObjectWithData(&bytes, kGameEncryptKey, nullptr, &report);
+        if (!coder) return nullptr;
+        VTCoding* into = unused ? std::exchange(unused, nullptr) : another();
+        into->initWithCoder(coder);
+        return into;
     });
-    if (coder) record.initWithCoder(coder);
-    return coder != nullptr;
+    return made ? static_cast<VTCoding&>(*made) : record;
 }
 
-VTArray* SaveFile::loadArray(OnRead onRead) const {
-    return readWithFallback(*this, onRead, [](VTData* data) {
-        return data ? VTKeyedArchiver::unarchiveArrayWithData(data, kGameEncryptKey) : nullptr;
+Object* SaveFile::loadArray(const ReadArray& read, OnRead onRead) const {
+    return readWithFallback(*this, onRead, [&](VTData& bytes, VTDecodeReport& report) -> Object* {
+        const VTArray* array = VTKeyedArchiver::unarchiveArrayWithData(&bytes, kGameEncryptKey);
+        return array ? read(*array, report) : nullptr;
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "app/save/SaveStep.h"
@@ -8,6 +9,7 @@
 namespace vantor2d {
 class VTArray;
 class VTCoding;
+class VTDecodeReport;
 }  // namespace vantor2d
 
 namespace plumvale {
@@ -24,10 +26,20 @@ struct SaveFile {
     /// Whether a good main file is copied over the backup when it is read. A damaged one never is.
     enum class OnRead { LeaveBackup, RefreshBackup };
 
-    /// Decodes the main file into the record, or else the backup. False, and the record untouched, when neither reads.
-    bool load(VTCoding& record, OnRead onRead = OnRead::LeaveBackup) const;
-    /// The same for a plain array. Null when neither file reads.
-    VTArray* loadArray(OnRead onRead) const;
+    /// A new record at its defaults, for the backup to be read into where the main file went into another.
+    using Another = std::function<VTCoding*()>;
+    /// Makes what a plain array holds, noting in the report what its readers find wrong there.
+    using ReadArray = std::function<Object*(const VTArray& array, VTDecodeReport& report)>;
+
+    /// Decodes the main file into the record. Where it is missing, does not decode or is damaged, so that a field
+    /// holds a value of a kind that it cannot take (`VTDecodeReport`), the backup is read instead, into another record,
+    /// and where that is whole its bytes take the main file's place. Where neither is whole, the main file is kept as
+    /// far as it reads, else the backup; where neither reads, the record stays at its defaults. Gives the record that
+    /// holds what was read, or the one given. Each mend, and each number cut into its field's range, is one line of
+    /// the log.
+    VTCoding& load(VTCoding& record, const Another& another, OnRead onRead = OnRead::LeaveBackup) const;
+    /// The same for a plain array. Gives what `read` made of it, or null when neither file reads.
+    Object* loadArray(const ReadArray& read, OnRead onRead) const;
 
     /// Both encode now and write the main file alone. `onFailure` runs if the commit fails, or at once if the record
     /// cannot be encoded: the writer then stays changed.

@@ -4,6 +4,7 @@
 #include "app/save/FileConfig.h"
 #include "app/save/SaveFile.h"
 #include "app/save/SaveStep.h"
+#include "core/archive/VTCoder.h"
 #include "core/values/VTDictionary.h"
 #include "level/Level.h"
 
@@ -20,6 +21,22 @@ int lastLevelOf(int block) {
 
 int firstLevelOf(int block) {
     return (block - 1) * LevelResults::kLevelsPerBlock + 1;
+}
+
+/// The levels that one file's results make. An element that is no result damages the file.
+VTArray* readLevels(const VTArray& results, VTDecodeReport& report) {
+    VTArray* levels = VTArray::create(results.count());
+    for (Object* result : results) {
+        auto* data = dynamic_cast<VTDictionary*>(result);
+        if (!data) {
+            report.noteDamage("a result is not an object");
+            continue;
+        }
+        Level* level = make<Level>();
+        level->initWithLevelData(*VTCoder::create(data, &report));
+        levels->add(level);
+    }
+    return levels;
 }
 
 }  // namespace
@@ -50,13 +67,9 @@ std::optional<int> LevelResults::highestPassedFrom(int lowestID) {
 
 void LevelResults::loadBlock(int block) {
     loadedBlocks_.insert(block);
-    const VTArray* results = fileOf(block).loadArray(SaveFile::OnRead::RefreshBackup);
-    if (!results) return;
-    for (VTDictionary* result : results->each<VTDictionary>()) {
-        Level* level = make<Level>();
-        level->initWithLevelData(result);
-        levels_[level->getLevelID()] = level;
-    }
+    const auto* levels = static_cast<VTArray*>(fileOf(block).loadArray(readLevels, SaveFile::OnRead::RefreshBackup));
+    if (!levels) return;
+    for (Level* level : levels->each<Level>()) levels_[level->getLevelID()] = level;
 }
 
 void LevelResults::saveBlock(int block, int lastID, bool withBackup) {

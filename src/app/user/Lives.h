@@ -8,6 +8,9 @@ namespace plumvale {
 struct Lives {
     static constexpr int kUsualMax = 5;
     static constexpr int kGoldenTicketMax = 8;
+    /// The most that a save holds. The wheel's lives may take the count above the maximum, but no play takes it near
+    /// this, the most that the heart shows in its full size.
+    static constexpr int kMostHeld = 99;
 
     /// May exceed the maximum.
     int count = kUsualMax;

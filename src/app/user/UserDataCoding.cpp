@@ -48,7 +48,7 @@ void UserData::codeCounters(Fields fields) {
     if (fields.isReading()) testBonusCoins_ = TestBonusCoins::On;
 
     fields.count("1", coinCount_);
-    fields.count("2", lives_.count);
+    fields.bounded("2", lives_.count, 0, Lives::kMostHeld);
     fields.always("4", lives_.refillTime);
     fields.always("5", lives_.unlimited.start);
     fields.always("6", lives_.unlimited.end);
@@ -57,7 +57,7 @@ void UserData::codeCounters(Fields fields) {
     fields.value("b", playing_.type, LevelType::Main);
     fields.positive("c", playing_.id);
     fields.always("d", mainLayerType_);
-    fields.always("11", currentLevelID_);
+    fields.bounded("11", currentLevelID_, 1, kMaxLevelID);
     fields.always("31", currentLevelTryTime_);
     fields.always("15", testBonusCoins_);
     fields.always("19", lastLaunchTime_);

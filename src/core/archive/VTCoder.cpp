@@ -1,6 +1,7 @@
 #include "core/archive/VTCoder.h"
 
-#include "core/values/ValueKind.h"
+#include <limits>
+
 #include "engine/base/Log.h"
 
 namespace vantor2d {
@@ -39,18 +40,66 @@ Object* encodeElement(Object* object, const char* container) {
     return nullptr;
 }
 
-Object* decodeElement(Object* object) {
-    if (const auto* array = dynamic_cast<VTArray*>(object)) return VTCoder::getDecodeArray(array);
+Object* decodeElement(Object* object, VTDecodeReport* report) {
+    if (const auto* array = dynamic_cast<VTArray*>(object)) return VTCoder::getDecodeArray(array, report);
     if (const auto* dictionary = dynamic_cast<VTDictionary*>(object)) {
-        if (VTCoder* record = VTCoder::decodeDictionaryToObject(dictionary)) return record;
-        return VTCoder::getDecodeDictionary(dictionary);
+        if (VTCoder* record = VTCoder::decodeDictionaryToObject(dictionary, report)) return record;
+        return VTCoder::getDecodeDictionary(dictionary, report);
     }
     return object;
 }
 
+/// As the log names what a key holds, or should.
+std::string nameOf(ValueKind kind) {
+    switch (kind) {
+        case ValueKind::Number: return "a number";
+        case ValueKind::Text: return "a text";
+        case ValueKind::Dictionary: return "an object";
+        case ValueKind::Array: return "an array";
+        case ValueKind::Null:
+        case ValueKind::Other: break;
+    }
+    return "a record";
+}
+
+std::string holdsInstead(const Object* value, ValueKind wanted) {
+    return "holds " + nameOf(valueKindOf(value)) + ", not " + nameOf(wanted);
+}
+
 }  // namespace
 
-VTCoder::VTCoder(VTDictionary* values) : values_(values ? values : VTDictionary::create()) {}
+VTCoder::VTCoder(VTDictionary* values, VTDecodeReport* report)
+    : values_(values ? values : VTDictionary::create()), report_(report) {}
+
+void VTCoder::noteDamage(std::string_view key, std::string_view what) const {
+    if (report_) report_->noteDamage("\"" + std::string(key) + "\" " + std::string(what));
+}
+
+void VTCoder::noteCut(std::string_view key, long long to) const {
+    if (report_) report_->noteCut(key, to);
+}
+
+Object* VTCoder::valueOfKind(std::string_view key, ValueKind wanted) const {
+    Object* value = values_->at(key);
+    const ValueKind kind = valueKindOf(value);
+    if (!value || kind == wanted) return value;
+    // NaN reads as null, which, as a missing key, gives the field's default.
+    if (kind != ValueKind::Null) noteDamage(key, holdsInstead(value, wanted));
+    return nullptr;
+}
+
+template <class Int>
+Int VTCoder::readInt(std::string_view key, Int fallback) const {
+    auto* number = static_cast<VTNumber*>(valueOfKind(key, ValueKind::Number));
+    if (!number) return fallback;
+    const Int value = unbox(number, fallback);
+    // Compared as doubles, in which the bounds of every int are exact or a step beyond.
+    const double held = number->doubleValue();
+    if (held > static_cast<double>(std::numeric_limits<Int>::max()) ||
+        held < static_cast<double>(std::numeric_limits<Int>::min()))
+        noteCut(key, value);
+    return value;
+}
 
 void VTCoder::encodeIntForKey(int value, std::string_view key) {
     values_->setValueForKey(value, key);
@@ -93,43 +142,48 @@ void VTCoder::encodeObjectForKey(VTCoding* record, std::string_view key) {
 }
 
 int VTCoder::decodeIntForKey(std::string_view key, int fallback) const {
-    return unbox(values_->get<VTNumber>(key), fallback);
+    return readInt(key, fallback);
 }
 
 std::int64_t VTCoder::decodeInt64ForKey(std::string_view key, std::int64_t fallback) const {
-    return unbox(values_->get<VTNumber>(key), fallback);
+    return readInt(key, fallback);
 }
 
 bool VTCoder::decodeBoolForKey(std::string_view key, bool fallback) const {
-    return unbox(values_->get<VTNumber>(key), fallback);
+    return unbox(valueOfKind(key, ValueKind::Number), fallback);
 }
 
 float VTCoder::decodeFloatForKey(std::string_view key, float fallback) const {
-    return unbox(values_->get<VTNumber>(key), fallback);
+    return unbox(valueOfKind(key, ValueKind::Number), fallback);
 }
 
 double VTCoder::decodeDoubleForKey(std::string_view key, double fallback) const {
-    return unbox(values_->get<VTNumber>(key), fallback);
+    return unbox(valueOfKind(key, ValueKind::Number), fallback);
 }
 
 std::string VTCoder::decodeTextForKey(std::string_view key, std::string fallback) const {
-    return values_->tryToGetText(key, std::move(fallback));
+    return unbox(valueOfKind(key, ValueKind::Text), std::move(fallback));
 }
 
 VTString* VTCoder::decodeStringForKey(std::string_view key, VTString* fallback) const {
-    return values_->tryToGetStringValue(key, fallback);
+    return unbox(valueOfKind(key, ValueKind::Text), fallback);
 }
 
 VTDictionary* VTCoder::decodeDictionaryForKey(std::string_view key, VTDictionary* fallback) const {
-    return values_->tryToGetDictionaryValue(key, fallback);
+    return unbox(valueOfKind(key, ValueKind::Dictionary), fallback);
 }
 
 VTArray* VTCoder::decodeArrayForKey(std::string_view key, VTArray* fallback) const {
-    return values_->tryToGetArrayValue(key, fallback);
+    return unbox(valueOfKind(key, ValueKind::Array), fallback);
 }
 
 VTCoder* VTCoder::decodeObjectForKey(std::string_view key) const {
-    return values_->get<VTCoder>(key);
+    Object* value = values_->at(key);
+    auto* record = dynamic_cast<VTCoder*>(value);
+    // A record's coder is of no value kind: `Other`.
+    if (value && !record && valueKindOf(value) != ValueKind::Null)
+        noteDamage(key, holdsInstead(value, ValueKind::Other));
+    return record;
 }
 
 VTDictionary* VTCoder::getEncodeObjectDictionary(VTCoding* record) {
@@ -166,21 +220,21 @@ void VTCoder::encodeArrayToArray(const VTArray* value, VTArray* target) {
     if (target) target->add(getEncodeArray(value));
 }
 
-VTCoder* VTCoder::decodeDictionaryToObject(const VTDictionary* root) {
+VTCoder* VTCoder::decodeDictionaryToObject(const VTDictionary* root, VTDecodeReport* report) {
     if (VTDictionary::tryToGetText(root, kMarkKey) != kMark) return nullptr;
-    return getDecodeObject(root->get<VTDictionary>(kValuesKey));
+    return getDecodeObject(root->get<VTDictionary>(kValuesKey), report);
 }
 
-VTCoder* VTCoder::getDecodeObject(const VTDictionary* values) {
-    return values ? create(getDecodeDictionary(values)) : nullptr;
+VTCoder* VTCoder::getDecodeObject(const VTDictionary* values, VTDecodeReport* report) {
+    return values ? create(getDecodeDictionary(values, report), report) : nullptr;
 }
 
-VTDictionary* VTCoder::getDecodeDictionary(const VTDictionary* dictionary) {
-    return mapDictionary(dictionary, decodeElement);
+VTDictionary* VTCoder::getDecodeDictionary(const VTDictionary* dictionary, VTDecodeReport* report) {
+    return mapDictionary(dictionary, [report](Object* object) { return decodeElement(object, report); });
 }
 
-VTArray* VTCoder::getDecodeArray(const VTArray* array) {
-    return mapArray(array, decodeElement);
+VTArray* VTCoder::getDecodeArray(const VTArray* array, VTDecodeReport* report) {
+    return mapArray(array, [report](Object* object) { return decodeElement(object, report); });
 }
 
 }  // namespace vantor2d

@@ -1,20 +1,31 @@
 #pragma once
 
 #include "core/archive/VTCoding.h"
+#include "core/archive/VTDecodeReport.h"
 #include "core/values/VTDictionary.h"
+#include "core/values/ValueKind.h"
 
 namespace vantor2d {
 
 /// The values of one saved record, by key. Encoding null leaves the key as it was. Decoding a key that is missing or
-/// holds another type gives the fallback; unlike a dictionary, a coder never reads a text as a number.
+/// holds another type gives the fallback; unlike a dictionary, a coder never reads a text as a number. Given a report,
+/// a decoding notes there a key that holds another type as damage, and an int beyond what an int holds, which reads
+/// as the nearest that it can, as cut.
 class VTCoder : public Object {
 public:
     /// Shares the given dictionary; makes an empty one for null.
-    explicit VTCoder(VTDictionary* values = nullptr);
-    static VTCoder* create(VTDictionary* values = nullptr) { return make<VTCoder>(values); }
+    explicit VTCoder(VTDictionary* values = nullptr, VTDecodeReport* report = nullptr);
+    static VTCoder* create(VTDictionary* values = nullptr, VTDecodeReport* report = nullptr) {
+        return make<VTCoder>(values, report);
+    }
 
     VTDictionary* getEncodeDic() const { return values_; }
     bool containsKey(std::string_view key) const { return values_->contains(key); }
+    /// Null where nobody listens.
+    VTDecodeReport* report() const { return report_; }
+    /// For a reader that finds a value that its field cannot take, or one that it cuts into its range.
+    void noteDamage(std::string_view key, std::string_view what) const;
+    void noteCut(std::string_view key, long long to) const;
 
     void encodeIntForKey(int value, std::string_view key);
     void encodeInt64ForKey(std::int64_t value, std::string_view key);
@@ -68,13 +79,15 @@ public:
         return nested ? nested->decodeAs<Record>() : nullptr;
     }
 
-    /// New records filled from the array under the key; other elements are skipped.
+    /// New records filled from the array under the key; other elements are skipped, as damage.
     template <class Record>
     std::vector<Retained<Record>> decodeRecordsForKey(std::string_view key) const {
         std::vector<Retained<Record>> records;
-        if (const VTArray* array = decodeArrayForKey(key)) {
-            for (VTCoder* nested : array->each<VTCoder>()) records.push_back(nested->decodeAs<Record>());
-        }
+        const VTArray* array = decodeArrayForKey(key);
+        if (!array) return records;
+        const std::vector<VTCoder*> nested = array->each<VTCoder>();
+        if (std::ssize(nested) != array->count()) noteDamage(key, "holds something other than a record");
+        for (VTCoder* coder : nested) records.push_back(coder->decodeAs<Record>());
         return records;
     }
 
@@ -88,14 +101,21 @@ public:
     static void encodeDictionaryToArray(const VTDictionary* value, VTArray* target);
     static void encodeArrayToArray(const VTArray* value, VTArray* target);
 
-    /// Null unless the root carries the mark of a record.
-    static VTCoder* decodeDictionaryToObject(const VTDictionary* root);
-    static VTCoder* getDecodeObject(const VTDictionary* values);
-    static VTDictionary* getDecodeDictionary(const VTDictionary* dictionary);
-    static VTArray* getDecodeArray(const VTArray* array);
+    /// Null unless the root carries the mark of a record. The coders of every record inside share the report.
+    static VTCoder* decodeDictionaryToObject(const VTDictionary* root, VTDecodeReport* report = nullptr);
+    static VTCoder* getDecodeObject(const VTDictionary* values, VTDecodeReport* report = nullptr);
+    static VTDictionary* getDecodeDictionary(const VTDictionary* dictionary, VTDecodeReport* report = nullptr);
+    static VTArray* getDecodeArray(const VTArray* array, VTDecodeReport* report = nullptr);
 
 private:
+    /// The value under the key where it is of the kind wanted, else null: as damage where it is there all the same.
+    Object* valueOfKind(std::string_view key, ValueKind wanted) const;
+    /// Notes a number that the int read from it cannot hold.
+    template <class Int>
+    Int readInt(std::string_view key, Int fallback) const;
+
     Retained<VTDictionary> values_;
+    Retained<VTDecodeReport> report_;
 };
 
 }  // namespace vantor2d

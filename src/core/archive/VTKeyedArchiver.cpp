@@ -71,8 +71,9 @@ std::string VTKeyedArchiver::unarchiveStringWithFile(std::string_view path, std:
     return unarchiveStringWithData(VTData::createWithFile(path), key, ok);
 }
 
-VTCoder* VTKeyedArchiver::unarchiveObjectWithData(VTData* data, std::string_view key, bool* ok) {
-    return report(VTCoder::decodeDictionaryToObject(unarchiveDictionaryWithData(data, key)), ok);
+VTCoder* VTKeyedArchiver::unarchiveObjectWithData(VTData* data, std::string_view key, bool* ok,
+                                                  VTDecodeReport* decodeReport) {
+    return report(VTCoder::decodeDictionaryToObject(unarchiveDictionaryWithData(data, key), decodeReport), ok);
 }
 
 VTDictionary* VTKeyedArchiver::unarchiveDictionaryWithData(VTData* data, std::string_view key, bool* ok) {

@@ -11,6 +11,7 @@ class VTArray;
 class VTCoder;
 class VTCoding;
 class VTData;
+class VTDecodeReport;
 class VTDictionary;
 
 /// Writes and reads save files and configuration archives: compact JSON, enciphered unless the key is empty.
@@ -31,8 +32,10 @@ public:
     static VTArray* unarchiveArrayWithFile(std::string_view path, std::string_view key, bool* ok = nullptr);
     static std::string unarchiveStringWithFile(std::string_view path, std::string_view key, bool* ok = nullptr);
 
-    /// These decipher the data in place, and it stays so.
-    static VTCoder* unarchiveObjectWithData(VTData* data, std::string_view key, bool* ok = nullptr);
+    /// These decipher the data in place, and it stays so. The coders of the record decoded and of those inside it
+    /// share the report, where one is given, which their readers fill (`VTCoder`).
+    static VTCoder* unarchiveObjectWithData(VTData* data, std::string_view key, bool* ok = nullptr,
+                                            VTDecodeReport* report = nullptr);
     static VTDictionary* unarchiveDictionaryWithData(VTData* data, std::string_view key, bool* ok = nullptr);
     static VTArray* unarchiveArrayWithData(VTData* data, std::string_view key, bool* ok = nullptr);
     static std::string unarchiveStringWithData(VTData* data, std::string_view key, bool* ok = nullptr);

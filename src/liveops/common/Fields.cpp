@@ -16,6 +16,16 @@ void Fields::joined(Key key, std::vector<int>& field, std::string_view separator
     if (isReading()) field = splitNumbers(saved, separator);
 }
 
+void Fields::bound(Key key, int& field, int least, int most) {
+    if (field < least) {
+        coder_->noteDamage(key, "is below " + std::to_string(least));
+        field = least;
+    } else if (field > most) {
+        coder_->noteCut(key, most);
+        field = most;
+    }
+}
+
 void Fields::code(Key key, int& field) {
     if (!isReading()) return coder_->encodeIntForKey(field, key);
     field = coder_->decodeIntForKey(key, field);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <concepts>
+#include <limits>
 #include <map>
 #include <string>
 #include <string_view>
@@ -61,15 +62,19 @@ public:
 
     void flag(Key key, bool& field, bool usual = false) { codeIf(field != usual, key, field); }
 
-    /// A count that cannot be negative, such as coins: one saved below zero reads as zero. Written always, or, given
-    /// its usual value, as `value` writes it.
-    void count(Key key, int& field) {
-        always(key, field);
-        if (isReading()) field = std::max(field, 0);
-    }
+    /// A count that cannot be negative, such as coins: one saved below zero damages its record, and reads as zero
+    /// where nothing better can be read. Written always, or, given its usual value, as `value` writes it.
+    void count(Key key, int& field) { bounded(key, field, 0, kMostInt); }
     void count(Key key, int& field, int usual) {
         value(key, field, usual);
-        if (isReading()) field = std::max(field, 0);
+        if (isReading()) bound(key, field, 0, kMostInt);
+    }
+
+    /// An int that the game holds only from `least` to `most`. One saved below damages its record, as a count below
+    /// zero does, and reads as `least`; one above is cut to `most`. Written always.
+    void bounded(Key key, int& field, int least, int most) {
+        always(key, field);
+        if (isReading()) bound(key, field, least, most);
     }
 
     /// Written unless it is the usual value, which a missing key reads as.
@@ -150,6 +155,9 @@ private:
         coder_->getEncodeDic()->set(forms, key);
     }
 
+    static constexpr int kMostInt = std::numeric_limits<int>::max();
+
+    void bound(Key key, int& field, int least, int most);
     void code(Key key, int& field);
     void code(Key key, double& field);
     void code(Key key, bool& field);
