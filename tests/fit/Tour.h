@@ -17,6 +17,9 @@ class Driver;
 
 namespace plumvale {
 
+/// A dialog in one of the states in which a player meets it, and how the tour puts it there.
+struct DialogState;
+
 /// A player at level 151, where every mode is open, in the real game at one shape of screen, who opens every hub and
 /// feature screen, plays every level's tutorial and the level's own dialogs, and opens every dialog of the alert
 /// gallery in each language asked for, and looks at each with `player::findMisfits`. With PLUMVALE_LINES naming a
@@ -53,6 +56,10 @@ public:
     /// to play next, the offer when its moves run out and the dialog of its loss; and a level won, and its success
     /// screen.
     void visitLevelDialogs();
+    /// The dialogs in the states that the gallery's samples do not show, in each of those languages: as the map's
+    /// buttons open them, with their longest countdown and bought, and then, in each language again, ended while they
+    /// are open. The clock runs on past the features' ends, so what the tour visits afterwards has ended.
+    void visitStates(const std::vector<VTLanguageType>& languages);
     /// The start dialog of the level to play next with the race's strip once the player races in its round.
     void visitRaceStrip();
 
@@ -71,6 +78,8 @@ private:
     void visitWin();
     /// Waits for that dialog to come in front and settle, and looks at it; false when it does not come.
     bool lookAtDialog(const std::string& className, const std::string& place, double seconds);
+    /// The dialog in that state, as the gallery's entry or the map's button opens it.
+    void visitState(const DialogState& state);
 
     engine::TemporaryFolder data_;
     std::unique_ptr<host::Driver> driver_;
