@@ -53,6 +53,10 @@ constexpr int kMostPopUps = 12;
 /// A weekend sale opens on Friday at midnight and ends with Sunday: a second later, its countdown is at its widest.
 constexpr int kLongestWeekend = 3 * kSecondsPerDay - 1;
 constexpr int kStarChallenge = 171;
+/// The map's buttons that open a dialog over it, at the level of the tour.
+constexpr const char* kMapButtons[] = {"WeekendSaleItem",   "StarChallengeItem",     "SubmarineItem",
+                                       "MissionItem",       "RaceChallengeMenuItem", "VaridAridMenuItem",
+                                       "VideoSpinMenuItem", "StarChestMenuItem",     "PiggyBankMenuItem"};
 constexpr int kEndlessSales[] = {131, 132, 133};
 constexpr int kEnergySales[] = {154, 155, 156};
 
@@ -74,12 +78,10 @@ std::function<void()> endOf(std::function<int()> secondsLeft) {
 }
 
 std::vector<DialogState> runningStates() {
-    std::vector<DialogState> states = {
-        {"weekend sale, from the map", 0, "WeekendSaleItem"},
-        {"star challenge, from the map", 0, "StarChallengeItem"},
-        {"submarine, from the map", 0, "SubmarineItem"},
-        {"star challenge, bought", kStarChallenge, nullptr, [] { user().getStarChallengeData()->didPurchased(); }},
-    };
+    std::vector<DialogState> states;
+    for (const char* button : kMapButtons) states.push_back({formatText("%s, from the map", button), 0, button});
+    states.push_back(
+        {"star challenge, bought", kStarChallenge, nullptr, [] { user().getStarChallengeData()->didPurchased(); }});
     for (int design = 1; design <= WeekendSaleData::kDesignCount; ++design) {
         states.push_back({formatText("weekend sale %d, its longest countdown", design),
                           entry(Tag::FirstWeekendSale) + design - 1, nullptr, nullptr, [design] {
