@@ -52,13 +52,12 @@ constexpr double kWayHomeSeconds = 30;
 constexpr int kMostPopUps = 12;
 /// A weekend sale opens on Friday at midnight and ends with Sunday: a second later, its countdown is at its widest.
 constexpr int kLongestWeekend = 3 * kSecondsPerDay - 1;
-constexpr int kStarChallenge = 171;
 /// The map's buttons that open a dialog over it, at the level of the tour.
 constexpr const char* kMapButtons[] = {"WeekendSaleItem",   "StarChallengeItem",     "SubmarineItem",
                                        "MissionItem",       "RaceChallengeMenuItem", "VaridAridMenuItem",
                                        "VideoSpinMenuItem", "StarChestMenuItem",     "PiggyBankMenuItem"};
-constexpr int kEndlessSales[] = {131, 132, 133};
-constexpr int kEnergySales[] = {154, 155, 156};
+/// Each has three entries of the gallery.
+constexpr int kKindsOfSale = 3;
 
 constexpr int entry(Tag tag) {
     return static_cast<int>(tag);
@@ -80,8 +79,8 @@ std::function<void()> endOf(std::function<int()> secondsLeft) {
 std::vector<DialogState> runningStates() {
     std::vector<DialogState> states;
     for (const char* button : kMapButtons) states.push_back({formatText("%s, from the map", button), 0, button});
-    states.push_back(
-        {"star challenge, bought", kStarChallenge, nullptr, [] { user().getStarChallengeData()->didPurchased(); }});
+    states.push_back({"star challenge, bought", entry(Tag::StarChallenge), nullptr,
+                      [] { user().getStarChallengeData()->didPurchased(); }});
     for (int design = 1; design <= WeekendSaleData::kDesignCount; ++design) {
         states.push_back({formatText("weekend sale %d, its longest countdown", design),
                           entry(Tag::FirstWeekendSale) + design - 1, nullptr, nullptr, [design] {
@@ -102,14 +101,21 @@ std::vector<DialogState> endedStates() {
               [] { return weekendSale().getRemainSeconds(); });
     }
     ended("submarine", entry(Tag::Submarine), [] { return user().getSubmarineData()->getRemainSeconds(); });
-    ended("star challenge", kStarChallenge, [] { return user().getStarChallengeData()->getRemainSeconds(); });
+    // A player who has watched every video has the tower's top, and the day's event is over.
+    states.push_back({"submarine, every stage claimed", entry(Tag::Submarine), nullptr, [] {
+                          SubmarineData& submarine = *user().getSubmarineData();
+                          for (int stage = submarine.getCurrentStage(); stage < submarine.getMaxStage(); ++stage)
+                              submarine.onVideoAdDidCompleted();
+                      }});
+    ended("star challenge", entry(Tag::StarChallenge),
+          [] { return user().getStarChallengeData()->getRemainSeconds(); });
     ended("missions", entry(Tag::Missions), [] { return user().getMissionData()->getRemainSeconds(); });
     ended("boat race", entry(Tag::BoatRace), [] { return user().getRaceChallenge()->getRemainSeconds(); });
     ended("balloon race", entry(Tag::BalloonRace), [] { return user().getRaceChallenge()->getRemainSeconds(); });
-    for (const int tag : kEndlessSales)
-        ended(formatText("endless sale %d", tag), tag, [] { return user().getEndlessSaleData()->getRemainSeconds(); });
-    for (const int tag : kEnergySales) {
-        ended(formatText("energy sale %d", tag), tag,
+    for (int kind = 0; kind < kKindsOfSale; ++kind) {
+        ended(formatText("endless sale %d", kind + 1), entry(Tag::FirstEndlessSale) + kind,
+              [] { return user().getEndlessSaleData()->getRemainSeconds(); });
+        ended(formatText("energy sale %d", kind + 1), entry(Tag::FirstEnergySale) + kind,
               [] { return DataManager::currentMergeData()->getEnergySaleData()->getRemainSeconds(); });
     }
     for (int id = toInt(HolidaySaleID::Christmas); id <= toInt(HolidaySaleID::Easter2); ++id) {
