@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <sstream>
+#include <tuple>
 
 #include "app/DataManager.h"
 #include "app/DeviceTime.h"
@@ -50,7 +51,8 @@ constexpr double kDialogSeconds = 10;
 constexpr double kWayHomeSeconds = 30;
 /// Dialogs that a hub opens one after the other as it comes in.
 constexpr int kMostPopUps = 12;
-/// A weekend sale opens on Friday at midnight and ends with Sunday: a second later, its countdown is at its widest.
+/// A weekend sale or race opens on Friday at midnight and ends with Sunday: a second later, its countdown is at its
+/// widest.
 constexpr int kLongestWeekend = 3 * kSecondsPerDay - 1;
 /// The map's buttons that open a dialog over it, at the level of the tour.
 constexpr const char* kMapButtons[] = {"WeekendSaleItem",   "StarChallengeItem",     "SubmarineItem",
@@ -81,6 +83,14 @@ std::vector<DialogState> runningStates() {
     for (const char* button : kMapButtons) states.push_back({formatText("%s, from the map", button), 0, button});
     states.push_back({"star challenge, bought", entry(Tag::StarChallenge), nullptr,
                       [] { user().getStarChallengeData()->didPurchased(); }});
+    for (const auto& [name, tag, type] : {std::tuple{"boat race", Tag::BoatRace, RaceType::Boat},
+                                          {"balloon race", Tag::BalloonRace, RaceType::Balloon}}) {
+        // The gallery's entry keeps a race of its kind that runs.
+        states.push_back({formatText("%s, its longest countdown", name), entry(tag), nullptr, [type = type] {
+                              const double now = deviceNow();
+                              user().getRaceChallenge()->activeNewRace(now, now + kLongestWeekend, type);
+                          }});
+    }
     for (int design = 1; design <= WeekendSaleData::kDesignCount; ++design) {
         states.push_back({formatText("weekend sale %d, its longest countdown", design),
                           entry(Tag::FirstWeekendSale) + design - 1, nullptr, nullptr, [design] {
