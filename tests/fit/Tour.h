@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -94,7 +95,8 @@ private:
     std::map<std::string, int> screens_;
     int dialogs_ = 0;
     int tutorialSteps_ = 0;
-    int languages_ = 0;
+    /// Each language once, however often the tour comes back to it.
+    std::set<std::string> spoken_;
 };
 
 /// What a tour at that shape finds in that language on those places alone, and on the level's own dialogs where asked,
