@@ -22,8 +22,15 @@ namespace {
 
 /// What a title keeps of its English size at least.
 constexpr float kLeastShareOfEnglish = 0.5f;
-/// What the fitting's search may leave a size short by.
-constexpr float kRounding = 0.1f;
+/// A size is a product of the scales of a text and its parents, which the float's precision leaves a few millionths
+/// short of the floor that the fitting set it at: a share that small of a size is no shortfall, a hundredth of a point
+/// is.
+constexpr float kProductError = 1e-5f;
+
+/// Under that least, by more than the float's error.
+bool isUnder(float size, float least) {
+    return size < least * (1 - kProductError);
+}
 
 /// What an em of it measures up its lines, in points of a phone's screen, with every button that holds it at rest:
 /// a button breathes and gives under a finger about the scale at which it rests, where its text is judged.
@@ -58,16 +65,16 @@ struct SetText {
 };
 
 void judge(const SetText& text, std::vector<Misplacement>& found) {
-    if (text.size < plumvale::kSmallestTextSize - kRounding) {
+    if (isUnder(text.size, plumvale::kSmallestTextSize)) {
         found.push_back({Misfit::TextTooSmall,
                          text.name,
                          {},
-                         formatText("%.1f points, under %.0f", text.size, plumvale::kSmallestTextSize)});
-    } else if (text.isTitle && text.size < kLeastShareOfEnglish * text.english - kRounding) {
+                         formatText("%.2f points, under %.0f", text.size, plumvale::kSmallestTextSize)});
+    } else if (text.isTitle && isUnder(text.size, kLeastShareOfEnglish * text.english)) {
         found.push_back({Misfit::TitleShrunk,
                          text.name,
                          {},
-                         formatText("%.1f points, where English has %.1f", text.size, text.english)});
+                         formatText("%.2f points, where English has %.2f", text.size, text.english)});
     }
 }
 
@@ -101,11 +108,11 @@ void judgePictureText(const Node& text, std::vector<Misplacement>& found) {
     if (!pictures || !ink || swing <= 0) return;
     const float shown = ink->size.height / swing * plumvale::phonePointsPerPoint();
     const float least = inkAtTheSmallestSize(pictures->getString());
-    if (shown < least - kRounding) {
+    if (isUnder(shown, least)) {
         found.push_back({Misfit::TextTooSmall,
                          nameOf(text),
                          {},
-                         formatText("ink %.1f points high, under %.1f: the number font's at %.0f points", shown, least,
+                         formatText("ink %.2f points high, under %.2f: the number font's at %.0f points", shown, least,
                                     plumvale::kSmallestTextSize)});
     }
 }

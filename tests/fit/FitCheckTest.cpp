@@ -13,6 +13,7 @@
 #include "support/UiTest.h"
 #include "ui-lib/widgets/VTLabelSpriteFrame.h"
 #include "ui/Kit.h"
+#include "ui/layout/Fitting.h"
 #include "ui/menus/MenuItemSpriteExt.h"
 #include "ui/pictures/ResourceManager.h"
 #include "ui/pictures/Scale9SpriteExt.h"
@@ -230,6 +231,11 @@ TEST_F(FitCheck, FindsATextSetUnderFourteenPointsOfAPhoneByItsOwnScaleOrItsParen
     EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
     coins->setScale(0.95f);
     EXPECT_EQ(kinds(), std::vector{player::Misfit::TextTooSmall});
+    // Exactly: at the floor, as the fitting sets a text, it reads; a hundredth of a point under, it does not.
+    coins->setScale(leastLegibleScale(coins->getFontSize(), shownScaleOfParents(*coins), 1));
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+    coins->setScale(coins->getScale() * 13.99f / kSmallestTextSize);
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::TextTooSmall});
 
     showBareScreen();
     Node* shrunk = show(makeGroup(1620, 600));
@@ -289,6 +295,15 @@ TEST_F(FitCheck, FindsATitleShrunkOnItsRibbonOrABarePanelUnderHalfOfItsEnglishSi
     // On a bare panel as on a ribbon: its width shrinks it to a third of English's 150 units, 15 points.
     showBareScreen();
     place(makeText("Большая гонка на воздушных шарах", title.fitted(900)), show(makeGroup(1620, 600)));
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::TitleShrunk});
+
+    // Exactly half of English's size keeps it; 0.498 of it, less than a tenth of a point short, does not.
+    showBareScreen();
+    LabelExt* half = place(makeText("Гонка", title), show(makeGroup(1620, 600)));
+    constexpr float kRussianToEnglish = 150.f / 110;
+    half->setScale(0.5f * kRussianToEnglish);
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+    half->setScale(0.498f * kRussianToEnglish);
     EXPECT_EQ(kinds(), std::vector{player::Misfit::TitleShrunk});
 
     showBareScreen();

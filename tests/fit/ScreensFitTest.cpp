@@ -66,6 +66,7 @@ TEST_P(EveryScreenFits, InTheLanguagesOfItsScript) {
     const std::size_t count = std::getenv("SOAK_FIT") ? script.languages.size() : 1;
     const std::vector<VTLanguageType> visited(script.languages.begin(), script.languages.begin() + count);
     for (std::size_t i = 0; i < count && !HasFatalFailure(); ++i) tour.visitAll(script.languages[i]);
+    if (!HasFatalFailure()) tour.visitStates(visited);
 
     std::multiset<std::string> known = knownMisfits(std::string(shape.name) + script.name);
     std::string misfits;

@@ -114,7 +114,7 @@ void Tour::speak(VTLanguageType language) {
     TestRun::useLanguage(language);
     VTEventCenter::post(kCustomEvent_UpdatedLanguage);
     language_ = VTLanguageManager::getLanguageCode(language);
-    ++languages_;
+    spoken_.insert(language_);
 }
 
 void Tour::enter(const std::string& name) {
@@ -222,8 +222,8 @@ std::string Tour::tally() const {
     for (const Misfit& each : misfits_) ++kinds[each.misfit.kind];
     int screens = 0;
     for (const auto& [name, visits] : screens_) screens += visits;
-    std::string out = formatText("%d screens (%zu kinds), %d dialogs, %d tutorial steps, %d languages: %zu misfits",
-                                 screens, screens_.size(), dialogs_, tutorialSteps_, languages_, misfits_.size());
+    std::string out = formatText("%d screens (%zu kinds), %d dialogs, %d tutorial steps, %zu languages: %zu misfits",
+                                 screens, screens_.size(), dialogs_, tutorialSteps_, spoken_.size(), misfits_.size());
     for (const auto& [kind, count] : kinds) out += formatText("; %d %s", count, player::describe(kind));
     return out;
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -16,6 +17,9 @@ class Driver;
 }
 
 namespace plumvale {
+
+/// A dialog in one of the states in which a player meets it, and how the tour puts it there.
+struct DialogState;
 
 /// A player at level 151, where every mode is open, in the real game at one shape of screen, who opens every hub and
 /// feature screen, plays every level's tutorial and the level's own dialogs, and opens every dialog of the alert
@@ -53,6 +57,10 @@ public:
     /// to play next, the offer when its moves run out and the dialog of its loss; and a level won, and its success
     /// screen.
     void visitLevelDialogs();
+    /// The dialogs in the states that the gallery's samples do not show, in each of those languages: as the map's
+    /// buttons open them, with their longest countdown and bought, and then, in each language again, ended while they
+    /// are open. The clock runs on past the features' ends, so what the tour visits afterwards has ended.
+    void visitStates(const std::vector<VTLanguageType>& languages);
     /// The start dialog of the level to play next with the race's strip once the player races in its round.
     void visitRaceStrip();
 
@@ -71,6 +79,8 @@ private:
     void visitWin();
     /// Waits for that dialog to come in front and settle, and looks at it; false when it does not come.
     bool lookAtDialog(const std::string& className, const std::string& place, double seconds);
+    /// The dialog in that state, as the gallery's entry or the map's button opens it.
+    void visitState(const DialogState& state);
 
     engine::TemporaryFolder data_;
     std::unique_ptr<host::Driver> driver_;
@@ -85,7 +95,8 @@ private:
     std::map<std::string, int> screens_;
     int dialogs_ = 0;
     int tutorialSteps_ = 0;
-    int languages_ = 0;
+    /// Each language once, however often the tour comes back to it.
+    std::set<std::string> spoken_;
 };
 
 /// What a tour at that shape finds in that language on those places alone, and on the level's own dialogs where asked,

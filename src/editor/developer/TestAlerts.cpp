@@ -361,7 +361,7 @@ std::map<int, Opener> makeRows() {
 
     // The event modes.
     rows[toInt(Tag::Submarine)] = [] { return SubmarineLayer::create(); };
-    rows[171] = [] { return StarChallengeAlert::create(); };
+    rows[toInt(Tag::StarChallenge)] = [] { return StarChallengeAlert::create(); };
     rows[127] = leftovers("MysteriousTreasure.finished");
 
     // Settings, prompts and the hub's pop-ups.

@@ -38,6 +38,8 @@ public:
         SeasonPassMain = 110,
         Unused = 115,
         EndlessTreasureEvent = 126,
+        /// The endless sale's first edition; the next entries hold the other two.
+        FirstEndlessSale = 131,
         BoatRace = 134,
         BoatRaceHelp = 141,
         BalloonRace = 142,
@@ -47,12 +49,15 @@ public:
         BalloonRaceLost = 145,
         MergeCollection = 149,
         MergeItemInfo = 153,
+        /// The merge board's energy sale of each kind, in three entries.
+        FirstEnergySale = 154,
         PinataHelp = 162,
         /// What the pinata party hands over, as every presentation of goods does.
         ClaimRewards = 166,
         TownLevelUp = 167,
         TownHelp = 168,
         Submarine = 170,
+        StarChallenge = 171,
         Missions = 172,
         MissionsHelp = 173,
         /// The weekend sale in its first design; the next entries hold the other designs, in order.

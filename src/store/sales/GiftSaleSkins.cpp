@@ -74,11 +74,16 @@ std::vector<Decoration> joined(std::vector<Decoration> first, More... more) {
 
 // Three cards at one price
 
+/// German's one long compound sets its letters a little closer, so that it keeps half of English's size on the
+/// ribbon's face.
+constexpr PerLanguage kFourthOfJulyTitleSpacing{0, {{De, -2}}};
+
 SaleDialogSkin fourthOfJulySkin() {
     const LabelStyle title = LabelStyle{.size = {125, {{Th, 132}, {Hi, 120}}},
                                         .color = {252, 236, 243},
                                         .outline = {{136, 5, 45}, 5},
-                                        .fitWidth = 1050}
+                                        .fitWidth = 1050,
+                                        .letterSpacing = kFourthOfJulyTitleSpacing}
                                  .arched({2000, {{Ru, 4000}, {Pt | Es | Id, 3500}, {Vi | Th, 2500}, {Tr, 2800}}});
     return {
         .frame = {.containerSize = {1620, 3090},

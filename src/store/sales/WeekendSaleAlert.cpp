@@ -29,7 +29,9 @@ struct WeekendDesign {
     Color shadow;
     float titleWidth = 0;
     bool largerThai = false;
-    /// On the plate, their heights are its middle.
+    /// On the plate, their heights are its middle. Where the picture paints the plate, the clock stands at its left end
+    /// and the countdown in the middle of the room to its right, which holds an ended sale's words at the smallest
+    /// size.
     Vec2 clock;
     Vec2 label;
     Color labelOutline;
@@ -60,10 +62,10 @@ constexpr WeekendDesign kDesign2{.close = {1505, 2105},
                                  .shadow = {114, 0, 36},
                                  .titleWidth = 900,
                                  .largerThai = true,
-                                 .clock = {630, 2120},
-                                 .label = {815, 2125},
+                                 .clock = {590, 2120},
+                                 .label = {797, 2125},
                                  .labelOutline = {171, 52, 0},
-                                 .labelWidth = 265,
+                                 .labelWidth = 300,
                                  .cellY = 440};
 // WeekendSaleAlert_3
 constexpr WeekendDesign kDesign3{.close = {1510, 2100},
@@ -74,23 +76,23 @@ constexpr WeekendDesign kDesign3{.close = {1510, 2100},
                                  .shadow = {46, 41, 171},
                                  .titleWidth = 950,
                                  .largerThai = true,
-                                 .clock = {625, 2125},
-                                 .label = {803, 2125},
+                                 .clock = {585, 2125},
+                                 .label = {787, 2125},
                                  .labelOutline = {35, 64, 171},
-                                 .labelWidth = 265,
+                                 .labelWidth = 300,
                                  .cellY = 440};
 // WeekendSaleAlert_4
 constexpr WeekendDesign kDesign4{.close = {1552, 2065},
-                                 .titleDrop = 185,
+                                 .titleDrop = 205,
                                  .titleLift = {0, {{Hi, -10}}},
                                  .text = {255, 243, 143},
                                  .outline = {149, 0, 102},
                                  .shadow = {149, 0, 102},
                                  .titleWidth = 840,
-                                 .clock = {640, 2035},
-                                 .label = {823, 2035},
+                                 .clock = {600, 2035},
+                                 .label = {807, 2035},
                                  .labelOutline = {77, 28, 143},
-                                 .labelWidth = 280,
+                                 .labelWidth = 300,
                                  .cellY = 425};
 // WeekendSaleAlert_5 and WeekendSaleAlert_6 differ only in their pictures.
 constexpr WeekendDesign kDesign5{.close = {1520, 2255},
@@ -101,8 +103,8 @@ constexpr WeekendDesign kDesign5{.close = {1520, 2255},
                                  .shadow = {172, 13, 66},
                                  // The ribbon's whole face, so that a long name keeps half its size.
                                  .titleWidth = 960,
-                                 .clock = {635, 2115},
-                                 .label = {833, 2115},
+                                 .clock = {610, 2115},
+                                 .label = {817, 2115},
                                  .labelOutline = {144, 56, 13},
                                  .labelWidth = 300,
                                  .cellY = 445};

@@ -102,7 +102,12 @@ void TimerLabel::showFromatNode_3(int seconds) {
 }
 
 void TimerLabel::showFinished() {
-    if (format_ != Format::Finished) replaceFace(Format::Finished, createFinishedLabel(), options_.offsetY3);
+    // The word stays on one line, as the countdown did on its plate: fitted to the timer's width as a row is, it
+    // shrinks and never wraps, where a label would take a second line under the plate.
+    if (format_ != Format::Finished) {
+        Node* word = createFinishedLabel();
+        replaceFace(Format::Finished, word ? GridNode::create(0, word) : nullptr, options_.offsetY3);
+    }
 }
 
 void TimerLabel::showNoNetwork() {

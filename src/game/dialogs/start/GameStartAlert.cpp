@@ -22,9 +22,10 @@ using namespace lang;
 constexpr int kOverlayZOrder = 20;
 constexpr float kRaceBoardSlideSeconds = 0.3f;
 
-/// Across the whole width of its banner, so that a long word still reads.
+/// Across the whole width of its banner, so that a long word still reads. Japanese's is the least that stands at 14
+/// points on the dialog.
 constexpr LabelStyle kRewardCaptionStyle{
-    .size = {60, {{Pt | Es | It | Fr | Vi, 56}, {De, 58}, {Ja, 50}, {Th, 80}}},
+    .size = {60, {{Pt | Es | It | Fr | Vi, 56}, {De, 58}, {Ja, 51}, {Th, 80}}},
     .color = {255, 234, 63},
     .outline = {{171, 29, 0}, 4},
     .fitWidth = 326,

@@ -1,0 +1,200 @@
+// The tour's dialogs in the states that the gallery's samples do not show: as a hub's button opens them, with their
+// longest countdown, once bought, and once their feature has ended while they are open.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <tuple>
+
+#include "app/DataManager.h"
+#include "app/DeviceTime.h"
+#include "app/user/PurchaseData.h"
+#include "app/user/UserData.h"
+#include "editor/developer/TestGameAlert.h"
+#include "engine/base/Log.h"
+#include "engine/system/Clock.h"
+#include "fit/Tour.h"
+#include "host/driver/Monkey.h"
+#include "host/player/Player.h"
+#include "host/player/SceneSearch.h"
+#include "liveops/events/StarChallengeData.h"
+#include "liveops/events/SubmarineData.h"
+#include "liveops/missions/MissionData.h"
+#include "liveops/race/RaceChallenge.h"
+#include "liveops/sales/EndlessSaleData.h"
+#include "liveops/sales/WeekendSaleData.h"
+#include "merge/MergeData.h"
+#include "merge/economy/MergeEnergySaleData.h"
+#include "store/sales/HolidaySaleAlert.h"
+#include "ui/screen/AlertBoard.h"
+
+namespace plumvale {
+
+/// Opened from the gallery's entry, or from the map's button of that class; `before` readies its feature and `reach`
+/// puts the open dialog into its state.
+struct DialogState {
+    std::string place;
+    int entry = 0;
+    const char* mapButton = nullptr;
+    std::function<void()> before;
+    std::function<void()> reach;
+};
+
+namespace {
+
+using Tag = TestGameAlert::TestAlertTag;
+
+constexpr double kSettleSeconds = 1.5;
+/// A dialog that a hub's button opens comes in within this.
+constexpr double kDialogSeconds = 10;
+constexpr double kWayHomeSeconds = 30;
+/// Dialogs that a hub opens one after the other as it comes in.
+constexpr int kMostPopUps = 12;
+/// A weekend sale or race opens on Friday at midnight and ends with Sunday: a second later, its countdown is at its
+/// widest.
+constexpr int kLongestWeekend = 3 * kSecondsPerDay - 1;
+/// The map's buttons that open a dialog over it, at the level of the tour.
+constexpr const char* kMapButtons[] = {"WeekendSaleItem",   "StarChallengeItem",     "SubmarineItem",
+                                       "MissionItem",       "RaceChallengeMenuItem", "VaridAridMenuItem",
+                                       "VideoSpinMenuItem", "StarChestMenuItem",     "PiggyBankMenuItem"};
+/// Each has three entries of the gallery.
+constexpr int kKindsOfSale = 3;
+
+constexpr int entry(Tag tag) {
+    return static_cast<int>(tag);
+}
+
+UserData& user() {
+    return *DataManager::currentUser();
+}
+
+WeekendSaleData& weekendSale() {
+    return *user().getPurchaseData()->getWeekendSaleData();
+}
+
+/// The clock runs on to the end of what has that many seconds left, as for a player who keeps the dialog open.
+std::function<void()> endOf(std::function<int()> secondsLeft) {
+    return [secondsLeft = std::move(secondsLeft)] { Clock::shiftWall(secondsLeft() + 1); };
+}
+
+std::vector<DialogState> runningStates() {
+    std::vector<DialogState> states;
+    for (const char* button : kMapButtons) states.push_back({formatText("%s, from the map", button), 0, button});
+    states.push_back({"star challenge, bought", entry(Tag::StarChallenge), nullptr,
+                      [] { user().getStarChallengeData()->didPurchased(); }});
+    for (const auto& [name, tag, type] : {std::tuple{"boat race", Tag::BoatRace, RaceType::Boat},
+                                          {"balloon race", Tag::BalloonRace, RaceType::Balloon}}) {
+        // The gallery's entry keeps a race of its kind that runs.
+        states.push_back({formatText("%s, its longest countdown", name), entry(tag), nullptr, [type = type] {
+                              const double now = deviceNow();
+                              user().getRaceChallenge()->activeNewRace(now, now + kLongestWeekend, type);
+                          }});
+    }
+    for (int design = 1; design <= WeekendSaleData::kDesignCount; ++design) {
+        states.push_back({formatText("weekend sale %d, its longest countdown", design),
+                          entry(Tag::FirstWeekendSale) + design - 1, nullptr, nullptr, [design] {
+                              const double now = deviceNow();
+                              weekendSale().activeSale(WeekendSaleType::Single, design, now, now + kLongestWeekend);
+                          }});
+    }
+    return states;
+}
+
+std::vector<DialogState> endedStates() {
+    std::vector<DialogState> states;
+    const auto ended = [&states](const std::string& name, int tag, std::function<int()> secondsLeft) {
+        states.push_back({name + ", ended", tag, nullptr, nullptr, endOf(std::move(secondsLeft))});
+    };
+    for (int design = 1; design <= WeekendSaleData::kDesignCount; ++design) {
+        ended(formatText("weekend sale %d", design), entry(Tag::FirstWeekendSale) + design - 1,
+              [] { return weekendSale().getRemainSeconds(); });
+    }
+    ended("submarine", entry(Tag::Submarine), [] { return user().getSubmarineData()->getRemainSeconds(); });
+    // A player who has watched every video has the tower's top, and the day's event is over.
+    states.push_back({"submarine, every stage claimed", entry(Tag::Submarine), nullptr, [] {
+                          SubmarineData& submarine = *user().getSubmarineData();
+                          for (int stage = submarine.getCurrentStage(); stage < submarine.getMaxStage(); ++stage)
+                              submarine.onVideoAdDidCompleted();
+                      }});
+    ended("star challenge", entry(Tag::StarChallenge),
+          [] { return user().getStarChallengeData()->getRemainSeconds(); });
+    ended("missions", entry(Tag::Missions), [] { return user().getMissionData()->getRemainSeconds(); });
+    ended("boat race", entry(Tag::BoatRace), [] { return user().getRaceChallenge()->getRemainSeconds(); });
+    ended("balloon race", entry(Tag::BalloonRace), [] { return user().getRaceChallenge()->getRemainSeconds(); });
+    for (int kind = 0; kind < kKindsOfSale; ++kind) {
+        ended(formatText("endless sale %d", kind + 1), entry(Tag::FirstEndlessSale) + kind,
+              [] { return user().getEndlessSaleData()->getRemainSeconds(); });
+        ended(formatText("energy sale %d", kind + 1), entry(Tag::FirstEnergySale) + kind,
+              [] { return DataManager::currentMergeData()->getEnergySaleData()->getRemainSeconds(); });
+    }
+    for (int id = toInt(HolidaySaleID::Christmas); id <= toInt(HolidaySaleID::Easter2); ++id) {
+        ended(formatText("holiday sale %d", id), entry(TestGameAlert::holidaySaleEntry(HolidaySaleID{id})),
+              [] { return currentHolidaySale()->getRemainSeconds(); });
+    }
+    return states;
+}
+
+/// Leaves the map's pop-ups, which the screen's own tour looks at, for its buttons.
+void clearTheMap() {
+    for (int popUps = 0; popUps < kMostPopUps; ++popUps) {
+        AlertBoard* popUp = player::find<AlertBoard>();
+        if (!popUp) break;
+        popUp->dismiss(false);
+        player::wait(kSettleSeconds);
+    }
+    std::ignore = host::goHome(kWayHomeSeconds);
+}
+
+}  // namespace
+
+void Tour::visitStates(const std::vector<VTLanguageType>& languages) {
+    for (const VTLanguageType language : languages) {
+        speak(language);
+        for (const DialogState& state : runningStates()) visitState(state);
+    }
+    // Last, as the clock runs on past the features' ends.
+    for (const VTLanguageType language : languages) {
+        speak(language);
+        for (const DialogState& state : endedStates()) visitState(state);
+    }
+}
+
+void Tour::visitState(const DialogState& state) {
+    if (state.before) state.before();
+    if (state.mapButton) {
+        enter("MainMenuLayer");
+        clearTheMap();
+        const Node* button = player::find(state.mapButton);
+        if (!button) {
+            std::ostringstream tree;
+            player::printTree(tree);
+            ADD_FAILURE() << "the map shows no " << state.mapButton << ":\n" << tree.str();
+            return;
+        }
+        player::tap(*button);
+        if (!player::waitUntil([] { return player::find<AlertBoard>(); }, kDialogSeconds)) {
+            ADD_FAILURE() << state.place << ": no dialog came";
+            return;
+        }
+    } else {
+        enter("TestGameAlert");
+        const Retained<AlertBoard> alert = openTestAlert(TestGameAlert::TestAlertTag{state.entry});
+        if (!alert) {
+            ADD_FAILURE() << state.place << ": the gallery's entry " << state.entry << " opened nothing";
+            return;
+        }
+        alert->markTestAlert();
+        alert->showInNode(player::find<TestGameAlert>());
+    }
+    const Retained<AlertBoard> front = player::find<AlertBoard>();
+    std::ignore = player::waitUntil([&front] { return front->isEnabled(); }, kDialogSeconds);
+    if (state.reach) state.reach();
+    player::wait(kSettleSeconds);
+    ++dialogs_;
+    look(state.place + " > " + player::className(*front));
+    if (AlertBoard* still = player::find<AlertBoard>()) still->dismiss(false);
+    player::wait(kSettleSeconds);
+}
+
+}  // namespace plumvale
