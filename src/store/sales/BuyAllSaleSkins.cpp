@@ -207,9 +207,10 @@ SaleDialogSkin fifthAnniversarySkin() {
                              .fitWidth = 1150},
                    .spot = {kMid, 1940},
                    .lift = {0, {{Hi, -20}}}},
+                  // Two lines keep to the band under the timer, clear of its clock.
                   {.key = "SpecialOffer.Info1",
-                   .style = LabelStyle{.size = {72, {{Th, 85}}}}.fitted(1250),
-                   .spot = {kMid, 1690},
+                   .style = LabelStyle{.size = {72, {{Th, 85}}}}.fitted(1250).lineSpaced(-20),
+                   .spot = {kMid, 1680},
                    .lift = {0, {{Hi, -10}}}}},
         .timer = {{.spot = {kMid, 1795}}},
         .cards = {.spacing = 460, .y = 190},
@@ -242,8 +243,9 @@ SaleDialogSkin autumnSkin() {
                    .lift = {0, {{Hi, -15}}}},
                   // Under the timer's plate: a second line goes downwards, clear of it, over the cards' tops.
                   {.key = "SpecialOffer.Info1",
-                   .style = LabelStyle{.size = {60, {{Th, 70}}}, .outline = {{90, 34, 142}, 4}, .fitWidth = 990}
-                                .lineSpaced(-10),
+                   .style =
+                       LabelStyle{.size = {60, {{Th, 70}}}, .outline = {{90, 34, 142}, 4}, .fitWidth = 990}.lineSpaced(
+                           -10),
                    .spot = {kMid, kTopEdge - 352},
                    .lift = {0, {{Hi, -10}}},
                    .placement = anchor::kTop}},
