@@ -135,9 +135,14 @@ SaleDialogSkin fathersDaySkin() {
                         .fitWidth = 950},
               .spot = {kMid + 130, 2010},
               .lift = {0, {{Hi, -20}}}},
+             // Two lines keep between the timer and the cards' badges.
              {.key = "SpecialOffer.Info1",
-              .style = {.size = 66, .outline = {{46, 0, 94}, 4}, .shadow = {{10, 0, 17, 100}, 0, -4}, .fitWidth = 1020},
-              .spot = {kMid, 1770}}},
+              .style = LabelStyle{.size = 66,
+                                  .outline = {{46, 0, 94}, 4},
+                                  .shadow = {{10, 0, 17, 100}, 0, -4},
+                                  .fitWidth = 1020}
+                           .lineSpaced(-14),
+              .spot = {kMid, 1788}}},
         .timer = {{.label = TimerOptions{.fontSize = 56,
                                          .textColor = color::kWhite,
                                          .outlineColor = {221, 37, 189},
