@@ -31,7 +31,9 @@ constexpr int kMenuZOrder = 10;
 
 constexpr LabelStyle kHintStyle{
     .size = 60, .color = kInfoLabelColor4B, .fitBox = {1000, 180}, .align = HAlign::Left, .lineSpacing = -10};
-constexpr LabelStyle kPanelInfoStyle{.size = 60, .color = kInfoLabelColor4B, .align = HAlign::Left, .lineSpacing = -10};
+constexpr LabelStyle kPanelInfoStyle{.size = 60, .color = kInfoLabelColor4B, .align = HAlign::Left, .lineSpacing = -14};
+/// Low enough under the title's ribbon that the marks over a first line keep off it.
+constexpr float kInfoY = 96;
 constexpr LabelStyle kPanelTitleStyle{.size = 60, .outline = {{36, 104, 187}, 4}};
 constexpr LabelStyle kCaptionStyle{.size = 56, .color = kInfoLabelColor4B, .fitWidth = 210};
 constexpr LabelStyle kUndoStyle{
@@ -136,7 +138,7 @@ bool MergeItemInfoPanel::initPanel() {
     menu_ = place(Menu::create(), this, Spot(Vec2{}), {anchor::kBottomLeft, kMenuZOrder});
     menu_->setContentSize(getContentSize());
     hintLabel_ = place(makeText(mergeText("ItemInfoPanel.Info"), kHintStyle), this, {kTextX, kMid}, anchor::kLeft);
-    infoLabel_ = place(makeText("", kPanelInfoStyle), this, {kTextX, 105}, anchor::kLeft);
+    infoLabel_ = place(makeText("", kPanelInfoStyle), this, {kTextX, kInfoY}, anchor::kLeft);
     reload();
     return true;
 }
@@ -201,7 +203,7 @@ void MergeItemInfoPanel::showTitle() {
                                  {0, kTitleY}, anchor::kLeft);
         titleBackground_->setCascadeOpacity(true);
         titleLabel_ = place(makeText("", kPanelTitleStyle), titleBackground_,
-                            {kTextX, perLanguage(65, {{lang::Hi, 55}})}, anchor::kLeft);
+                            {kTextX, perLanguage(65, {{lang::Hi, 48}})}, anchor::kLeft);
         infoButton_ = place(MenuItemSpriteExt::create(
                                 "MergeGameLayer/ItemInfo/icon_info.png", [this] { infoAction(); }, unitSize(120, 120)),
                             menu_, {0, kTitleY});
