@@ -539,14 +539,27 @@ bool shinesOver(const Rect& picture, const Rect& glyphs) {
     return holds(picture, glyphs, 0);
 }
 
-/// What may hide a text's ink: a picture drawn over it, but for the plate under its middle, a line struck through it
-/// and a light over it; and one drawn between it and what it is laid on that stands beside a line of it, as a clock
-/// does. What it is drawn over otherwise is what it is laid on or captions, as an item whose count it is, and reads
-/// over it. Badges are judged as such.
+/// The content of the innermost scrolling layer that holds the node, or null.
+const Node* scrolledIn(const Node& node) {
+    for (const Node* up = &node; up->getParent(); up = up->getParent()) {
+        const auto* layer = dynamic_cast<const vantor2d::ContainerLayer*>(up->getParent());
+        if (layer && layer->getContainer() == up) return up;
+    }
+    return nullptr;
+}
+
+/// What may hide a text's ink: a picture drawn over it, but for the plate under its middle, a line struck through it,
+/// a light over it and a bar that the list holding the text scrolls under; and one drawn between it and what it is laid
+/// on that stands beside a line of it, as a clock does. What it is drawn over otherwise is what it is laid on or
+/// captions, as an item whose count it is, and reads over it. Badges are judged as such.
 bool mayHideInkOf(const Shown& picture, const Rect& drawn, const Shown& label, const Node* plate, const Shown* ground) {
     if (isInBadge(*picture.node)) return false;
-    if (picture.order > label.order)
-        return picture.node != plate && !strikesThrough(drawn, label.glyphs) && !shinesOver(drawn, label.glyphs);
+    if (picture.order > label.order) {
+        const Node* list = scrolledIn(*label.node);
+        const bool isBarOverList = list && !isAncestor(list, picture.node);
+        return picture.node != plate && !isBarOverList && !strikesThrough(drawn, label.glyphs) &&
+               !shinesOver(drawn, label.glyphs);
+    }
     return (!ground || picture.order > ground->order) &&
            standsBesideLine(drawn, static_cast<const Label&>(*label.node));
 }
