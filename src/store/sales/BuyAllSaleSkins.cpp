@@ -363,8 +363,8 @@ SaleDialogSkin newYear2Skin() {
                   {.key = "SpecialOffer.Info1",
                    .style = {.size = 63, .outline = {{42, 12, 142}, 4}, .fitWidth = 1200},
                    .spot = {kMid, 1808},
-                   // The marks above Thai letters rise higher.
-                   .lift = {0, {{Th, -14}}},
+                   // The marks above Thai and Hindi letters rise higher.
+                   .lift = {0, {{Th | Hi, -14}}},
                    .placement = anchor::kTop}},
         .timer = platedTimer("HolidaySaleAlert/NewYear2_timeBg.png", {kMid, 1860}, 35, 0.65f, {250, kMid},
                              {.fontSize = 72, .textColor = color::kWhite, .perfectWidth = units(280)}),
