@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iostream>
 
 #include "editor/developer/TestGameAlert.h"
 #include "fit/Tour.h"
@@ -81,6 +82,7 @@ TEST_P(PicturesFit, NoPictureHidesTheInkOfATextInAnyLanguage) {
             found += each.language + ", " + each.place + ": " + describe(each.misfit) + "\n";
     }
     EXPECT_EQ(found, "");
+    std::cout << GetParam().name << ": " << tour.tally() << '\n';
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PicturesFit, testing::ValuesIn(kShapes),

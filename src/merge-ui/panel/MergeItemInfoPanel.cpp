@@ -34,6 +34,7 @@ constexpr LabelStyle kHintStyle{
 constexpr LabelStyle kPanelInfoStyle{.size = 60, .color = kInfoLabelColor4B, .align = HAlign::Left, .lineSpacing = -14};
 /// Low enough under the title's ribbon that the marks over a first line keep off it.
 constexpr float kInfoY = 96;
+constexpr float kHindiTitleDrop = 10;
 constexpr LabelStyle kPanelTitleStyle{.size = 60, .outline = {{36, 104, 187}, 4}};
 constexpr LabelStyle kCaptionStyle{.size = 56, .color = kInfoLabelColor4B, .fitWidth = 210};
 constexpr LabelStyle kUndoStyle{
@@ -203,7 +204,7 @@ void MergeItemInfoPanel::showTitle() {
                                  {0, kTitleY}, anchor::kLeft);
         titleBackground_->setCascadeOpacity(true);
         titleLabel_ = place(makeText("", kPanelTitleStyle), titleBackground_,
-                            {kTextX, perLanguage(65, {{lang::Hi, 48}})}, anchor::kLeft);
+                            {kTextX, perLanguage(65, {{lang::Hi, 55}})}, anchor::kLeft);
         infoButton_ = place(MenuItemSpriteExt::create(
                                 "MergeGameLayer/ItemInfo/icon_info.png", [this] { infoAction(); }, unitSize(120, 120)),
                             menu_, {0, kTitleY});
@@ -218,7 +219,8 @@ void MergeItemInfoPanel::showTitle() {
     titleBackground_->setPreferredSize(unitSize(width, kTitleHeight));
     // Clear of the info button at its end.
     titleLabel_->setPerfectWidth(units(width - 170));
-    titleLabel_->setPositionY(titleBackground_->height() / 2);
+    // The line over Hindi letters rises to the board's edge over the ribbon.
+    titleLabel_->setPositionY(titleBackground_->height() / 2 - units(perLanguage(0, {{lang::Hi, kHindiTitleDrop}})));
     infoButton_->setPosition(units(width - 70, kTitleY));
 }
 

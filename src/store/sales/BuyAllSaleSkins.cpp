@@ -217,8 +217,8 @@ SaleDialogSkin fifthAnniversarySkin() {
                    .lift = {0, {{Hi, -20}}}},
                   // Two lines keep to the band under the timer, clear of its clock.
                   {.key = "SpecialOffer.Info1",
-                   .style = LabelStyle{.size = {72, {{Th, 85}}}}.fitted(1250).lineSpaced(-16),
-                   .spot = {kMid, 1680},
+                   .style = LabelStyle{.size = {72, {{Th, 85}}}}.fitted(1250).lineSpaced(-13),
+                   .spot = {kMid, 1678},
                    .lift = {0, {{Hi, -10}}}}},
         .timer = {{.spot = {kMid, 1795}}},
         .cards = {.spacing = 460, .y = 190},
