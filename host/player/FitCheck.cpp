@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "engine/animation/AnimationPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/base/Utf8.h"
 #include "engine/graphics/ClipNodes.h"
@@ -23,6 +24,7 @@
 #include "host/player/LineBreaks.h"
 #include "host/player/LinesApart.h"
 #include "host/player/MarkCheck.h"
+#include "host/player/PictureInk.h"
 #include "host/player/PlateCheck.h"
 #include "host/player/SceneSearch.h"
 #include "host/player/ShadeCheck.h"
@@ -32,6 +34,7 @@
 #include "ui-lib/scroll/ContainerLayer.h"
 #include "ui-lib/text/VTLanguageManager.h"
 #include "ui/layout/GridNode.h"
+#include "ui/layout/InkBox.h"
 #include "ui/screen/LayerBoard.h"
 
 using namespace engine;
@@ -86,6 +89,8 @@ struct Shown {
     int shades = 0;
     /// Of a text, where its glyphs have ink, marks above and below its lines and outline included.
     Rect glyphs{};
+    /// Where it comes in drawing order among all that the board shows.
+    int order = 0;
 };
 
 /// What the front board shows, in drawing order.
@@ -99,9 +104,13 @@ struct Board {
     bool isPanelless = false;
     /// The shades drawn so far: what comes after them is drawn over them.
     int shades = 0;
+    /// What has been gathered so far.
+    int drawn = 0;
     std::vector<Shown> labels;
     std::vector<Shown> buttons;
     std::vector<Shown> pictures;
+    /// Drawn in parts, each a picture; their box is where their parts stand as posed.
+    std::vector<Shown> skeletons;
 };
 
 /// The thickness in points of what shows behind a full screen at each edge: bottom, top, left, right.
@@ -301,14 +310,21 @@ void gather(Node& node, std::optional<Rect> clip, Board& board) {
         const Rect ink = textBox(*label, true, label->toWorldTransform());
         const Rect glyphs = inkOf(*label).value_or(ink);
         board.labels.push_back({label, clip ? text.intersection(*clip) : text, clip ? ink.intersection(*clip) : ink,
-                                farScrollerOf(node), board.shades, clip ? glyphs.intersection(*clip) : glyphs});
+                                farScrollerOf(node), board.shades, clip ? glyphs.intersection(*clip) : glyphs,
+                                board.drawn++});
     } else if (dynamic_cast<MenuItem*>(&node) && !isEmpty(box)) {
         const Rect face = shownPartOfTapAnywhere(node).value_or(box);
         board.buttons.push_back({&node, face, face, farScrollerOf(node), board.shades});
     } else if (isDrawn && (dynamic_cast<ColorLayer*>(&node) ||
                            (dynamic_cast<Sprite*>(&node) && static_cast<Sprite&>(node).getTexture()))) {
-        board.pictures.push_back({&node, box, box, nullptr, board.shades});
+        board.pictures.push_back({&node, box, box, farScrollerOf(node), board.shades, {}, board.drawn++});
         if (isShade(node, box)) ++board.shades;
+    } else if (const auto* skeleton = dynamic_cast<const AnimationPlayer*>(&node);
+               skeleton && node.displayedColor().a > 0) {
+        Rect posed = node.toWorldTransform().applyToRect(skeleton->getPoseBounds());
+        if (clip) posed = posed.intersection(*clip);
+        if (!isEmpty(posed))
+            board.skeletons.push_back({&node, posed, posed, farScrollerOf(node), board.shades, {}, board.drawn++});
     }
 
     if (const auto* layer = dynamic_cast<const vantor2d::VTClipLayer*>(&node); layer && layer->getClipTopBounds()) {
@@ -485,8 +501,108 @@ void checkInsideDialog(const Board& board, std::vector<Misplacement>& found) {
     }
 }
 
+/// What a text is laid on, which it reads over: the frontmost picture drawn before it that holds it, as its plate or
+/// a card does, or that lies under its middle, as a panel or a pill does; none where nothing does.
+const Shown* groundOf(const Shown& label, const Board& board) {
+    const Shown* ground = nullptr;
+    for (const Shown& picture : board.pictures) {
+        if (picture.order > label.order) break;
+        if (isAncestor(picture.node, label.node) || picture.box.contains(label.glyphs.center())) ground = &picture;
+    }
+    return ground;
+}
+
+/// A picture beside a line of the text, as a clock beside its countdown, rather than one that it is set on or one
+/// above or below it that it captions.
+bool standsBesideLine(const Rect& picture, const Label& label) {
+    const Transform toWorld = label.toWorldTransform();
+    std::optional<Rect> glyphs;
+    for (const Label::GlyphInk& glyph : label.glyphInks()) {
+        const Rect box = toWorld.applyToRect(glyph.box);
+        if (picture.contains(box.center())) return false;
+        glyphs = glyphs ? glyphs->united(box) : box;
+    }
+    const float middle = glyphs ? glyphs->center().y : picture.bottom() - 1;
+    return picture.bottom() <= middle && middle <= picture.top();
+}
+
+/// A line drawn across the whole of a text through its middle, thinner than the text, as across an old price, is
+/// struck through it.
+bool strikesThrough(const Rect& picture, const Rect& glyphs) {
+    const float middle = glyphs.center().y;
+    return picture.left() <= glyphs.left() + kSlack && picture.right() >= glyphs.right() - kSlack &&
+           picture.bottom() <= middle && middle <= picture.top() && picture.size.height < glyphs.size.height;
+}
+
+/// A picture drawn over a text that spans it both ways is a light that the scene sheds over it, as a burst of rays
+/// behind a title; what hides a text is smaller than it one way at least, as a clock, a coin or a card's edge.
+bool shinesOver(const Rect& picture, const Rect& glyphs) {
+    return holds(picture, glyphs, 0);
+}
+
+/// The content of the innermost scrolling layer that holds the node, or null.
+const Node* scrolledIn(const Node& node) {
+    for (const Node* up = &node; up->getParent(); up = up->getParent()) {
+        const auto* layer = dynamic_cast<const vantor2d::ContainerLayer*>(up->getParent());
+        if (layer && layer->getContainer() == up) return up;
+    }
+    return nullptr;
+}
+
+/// What may hide a text's ink: a picture drawn over it, but for the plate under its middle, a line struck through it,
+/// a light over it and a bar that the list holding the text scrolls under; and one drawn between it and what it is laid
+/// on that stands beside a line of it, as a clock does. What it is drawn over otherwise is what it is laid on or
+/// captions, as an item whose count it is, and reads over it. Badges are judged as such.
+bool mayHideInkOf(const Shown& picture, const Rect& drawn, const Shown& label, const Node* plate, const Shown* ground) {
+    if (isInBadge(*picture.node)) return false;
+    if (picture.order > label.order) {
+        const Node* list = scrolledIn(*label.node);
+        const bool isBarOverList = list && !isAncestor(list, picture.node);
+        return picture.node != plate && !isBarOverList && !strikesThrough(drawn, label.glyphs) &&
+               !shinesOver(drawn, label.glyphs);
+    }
+    return (!ground || picture.order > ground->order) &&
+           standsBesideLine(drawn, static_cast<const Label&>(*label.node));
+}
+
+/// Whether the ink of a glyph, outline included, reaches into the ink of a picture by more than a touch.
+bool inkOnPictureMeets(const Shown& label, const InkReader& picture) {
+    const auto& text = static_cast<const Label&>(*label.node);
+    const Rect shown = label.glyphs.intersection(*picture.bounds());
+    if (std::min(shown.size.width, shown.size.height) <= kGlyphsTouch) return false;
+    const Transform toWorld = text.toWorldTransform();
+    for (const Label::GlyphInk& glyph : text.glyphInks()) {
+        const Rect box = toWorld.applyToRect(glyph.box).intersection(shown);
+        if (std::min(box.size.width, box.size.height) <= kGlyphsTouch) continue;
+        const std::optional<Rect> met = inkOnPicture(text, glyph, picture);
+        const Rect meeting = met ? met->intersection(shown) : Rect{};
+        if (std::min(meeting.size.width, meeting.size.height) > kGlyphsTouch) return true;
+    }
+    return false;
+}
+
+void checkPicturesOn(const Shown& label, const Board& board, const std::vector<const Node*>& pictures,
+                     std::vector<Misplacement>& found) {
+    const Node* plate = plateOf(static_cast<const Label&>(*label.node), pictures);
+    const Shown* ground = groundOf(label, board);
+    const auto judge = [&](const Shown& picture) {
+        if (picture.node->displayedColor().a < plumvale::kHalfCovered || !picture.box.intersects(label.glyphs) ||
+            !standTogether(label, picture))
+            return;
+        const InkReader ink(*picture.node);
+        if (!ink.bounds() || !mayHideInkOf(picture, *ink.bounds(), label, plate, ground)) return;
+        if (inkOnPictureMeets(label, ink)) add(found, Misfit::LabelOverPicture, *label.node, picture.node);
+    };
+    for (const Shown& picture : board.pictures) {
+        if (dynamic_cast<const Sprite*>(picture.node)) judge(picture);
+    }
+    for (const Shown& skeleton : board.skeletons) judge(skeleton);
+}
+
 void checkLabels(const Board& board, const EdgeStrips& strips, std::vector<Misplacement>& found) {
     const Rect screen({}, View::size());
+    std::vector<const Node*> pictures;
+    for (const Shown& picture : board.pictures) pictures.push_back(picture.node);
     for (std::size_t i = 0; i < board.labels.size(); ++i) {
         const Shown& label = board.labels[i];
         const Rect& ink = label.ink;
@@ -505,6 +621,7 @@ void checkLabels(const Board& board, const EdgeStrips& strips, std::vector<Mispl
                 add(found, Misfit::LabelOverLabel, *label.node, other.node);
             }
         }
+        checkPicturesOn(label, board, pictures, found);
         // A button's own text is judged with it, and the button with the others.
         for (const Shown& button : board.buttons) {
             if (buttonOf(*label.node) || !standTogether(label, button) || holds(button.box, ink)) continue;
@@ -708,6 +825,7 @@ const char* describe(Misfit kind) {
         case Misfit::TextTooSmall: return "a text is set too small to read";
         case Misfit::TitleShrunk: return "a title shrinks under half of its English size";
         case Misfit::AtScreenSide: return "a text or the plate grown to it comes to the screen's side";
+        case Misfit::LabelOverPicture: return "a text lies on a picture";
     }
     return "";
 }

@@ -48,8 +48,10 @@ enum class Misfit {
     TitleShrunk,
     /// A plate stretched to hold its text, or a text, comes to a side of the screen or runs past it.
     AtScreenSide,
+    /// Its glyphs' ink, outline included, meets the ink of a picture that is not what it is laid on or captions.
+    LabelOverPicture,
 };
-constexpr int kMisfitKinds = static_cast<int>(Misfit::AtScreenSide) + 1;
+constexpr int kMisfitKinds = static_cast<int>(Misfit::LabelOverPicture) + 1;
 
 struct Misplacement {
     Misfit kind;

@@ -2,16 +2,12 @@
 
 #include <cmath>
 
+#include "ui/layout/InkBox.h"
+
 using namespace engine;
 
 namespace player {
 namespace {
-
-/// How finely the ink is read, in pixels to a point of the screen: a quarter of a point, well under the touch that two
-/// texts' glyphs may share.
-constexpr float kPixelsPerPoint = 4;
-/// A pixel at least half covered is inside the shape that it edges.
-constexpr std::uint8_t kHalfCovered = 128;
 
 struct Picture {
     Image image;
@@ -21,14 +17,14 @@ struct Picture {
 
 Picture pictureOf(const Label& label, const Label::GlyphInk& glyph) {
     const Transform toWorld = label.toWorldTransform();
-    Label::GlyphPicture picture = label.glyphPicture(glyph, kPixelsPerPoint * toWorld.xAxis.length());
+    Label::GlyphPicture picture = label.glyphPicture(glyph, plumvale::kInkPixelsPerPoint * toWorld.xAxis.length());
     return {std::move(picture.image), toWorld * picture.toLabel};
 }
 
 bool isInked(const Image& image, Vec2 pixel) {
     const auto x = static_cast<int>(std::floor(pixel.x));
     const auto y = static_cast<int>(std::floor(pixel.y));
-    return x >= 0 && y >= 0 && x < image.width() && y < image.height() && image.at(x, y).a >= kHalfCovered;
+    return x >= 0 && y >= 0 && x < image.width() && y < image.height() && image.at(x, y).a >= plumvale::kHalfCovered;
 }
 
 }  // namespace
@@ -49,6 +45,27 @@ std::optional<Rect> inkMeeting(const Label& first, const Label::GlyphInk& mine, 
         for (int x = 0; x < one.image.width(); ++x) {
             const Vec2 middle(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
             if (!isInked(one.image, middle) || !isInked(other.image, toOther.apply(middle))) continue;
+            const Rect pixel = one.toWorld.applyToRect(Rect(static_cast<float>(x), static_cast<float>(y), 1, 1));
+            shared = shared ? shared->united(pixel) : pixel;
+        }
+    }
+    return shared;
+}
+
+std::optional<Rect> inkOnPicture(const Label& label, const Label::GlyphInk& glyph, const InkReader& picture) {
+    const Picture one = pictureOf(label, glyph);
+    if (one.image.width() == 0) {
+        // A bitmap font's glyph is all ink, met by the box around the picture's.
+        const Rect meeting =
+            picture.bounds() ? picture.bounds()->intersection(label.toWorldTransform().applyToRect(glyph.box)) : Rect{};
+        if (meeting.size.width <= 0 || meeting.size.height <= 0) return std::nullopt;
+        return meeting;
+    }
+    std::optional<Rect> shared;
+    for (int y = 0; y < one.image.height(); ++y) {
+        for (int x = 0; x < one.image.width(); ++x) {
+            const Vec2 middle(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+            if (!isInked(one.image, middle) || !picture.isInkedAt(one.toWorld.apply(middle))) continue;
             const Rect pixel = one.toWorld.applyToRect(Rect(static_cast<float>(x), static_cast<float>(y), 1, 1));
             shared = shared ? shared->united(pixel) : pixel;
         }

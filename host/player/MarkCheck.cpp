@@ -96,14 +96,6 @@ bool isBadge(const Node& node) {
     return std::ranges::any_of(kBadges, [&](auto name) { return isA(node, name); });
 }
 
-/// A badge's background, number and "!" are the badge's, not its button's.
-bool isInBadge(const Node& node) {
-    for (const Node* up = node.getParent(); up; up = up->getParent()) {
-        if (isBadge(*up)) return true;
-    }
-    return false;
-}
-
 Rect unitedBoxes(const std::vector<Rect>& boxes) {
     Rect all = boxes.front();
     for (const Rect& box : boxes) all = all.united(box);
@@ -171,6 +163,14 @@ void checkIcons(const std::vector<const Label*>& text, std::vector<Misplacement>
 }
 
 }  // namespace
+
+bool isInBadge(const Node& node) {
+    // A badge's background, number and "!" are the badge's, not its button's.
+    for (const Node* up = &node; up; up = up->getParent()) {
+        if (isBadge(*up)) return true;
+    }
+    return false;
+}
 
 void checkMarksClear(const Node& board, const std::vector<const Label*>& labels, std::vector<Misplacement>& found) {
     for (const Node* node : visibleNodesUnder(board)) {

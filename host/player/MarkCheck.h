@@ -12,4 +12,7 @@ namespace player {
 void checkMarksClear(const engine::Node& board, const std::vector<const engine::Label*>& labels,
                      std::vector<Misplacement>& found);
 
+/// Whether the node is a badge or a part of one, whose place the badge's rule judges.
+bool isInBadge(const engine::Node& node);
+
 }  // namespace player

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/graphics/Paint.h"
 #include "engine/graphics/Sprite.h"
 
 namespace player {
@@ -11,6 +12,31 @@ namespace player {
 /// are at least half covered, the edge of a drawn shape. It reads the frame's pixels from the picture's file once; none
 /// for a sprite whose picture has no file or no ink.
 std::optional<engine::Rect> inkOfPicture(const engine::Sprite& sprite);
+
+struct FrameInk;
+
+/// Reads where a sprite's picture, or the parts of a skeleton as it stands, are inked in the world: where their pixels
+/// are at least half covered.
+class InkReader {
+public:
+    explicit InkReader(const engine::Node& picture);
+
+    bool isInkedAt(engine::Vec2 world) const;
+    /// Around all of its ink; none where it has none.
+    const std::optional<engine::Rect>& bounds() const { return bounds_; }
+
+private:
+    struct Part {
+        const FrameInk* ink;
+        /// A sprite maps its own points to its texture, as a nine-slice stretches its middle; a part of a skeleton
+        /// shows its frame's quad where it stands.
+        const engine::Sprite* sprite;
+        engine::Quad quad;
+        engine::Transform fromWorld;
+    };
+    std::vector<Part> parts_;
+    std::optional<engine::Rect> bounds_;
+};
 
 /// The texts drawn in pictures, a picture for each character, such as a clock in a button's own digits, that hold any
 /// of those pictures.

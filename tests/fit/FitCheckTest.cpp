@@ -7,6 +7,7 @@
 #include "engine/graphics/ColorLayer.h"
 #include "engine/input/Menu.h"
 #include "engine/input/MenuItem.h"
+#include "host/player/PictureInk.h"
 #include "host/player/PlateCheck.h"
 #include "host/player/SceneSearch.h"
 #include "merge-ui/store/MergeStoreAlert.h"
@@ -192,6 +193,49 @@ TEST_F(FitCheck, ReadsTheRowOfACountdownAsOneTextThatCaptionsItsButtonsPicture) 
     icon->setPosition(button->toLocal({firstGlyph().left() - icon->width() / 2 + 1, firstGlyph().center().y}));
     button->addChild(icon);
     EXPECT_EQ(kinds(), std::vector{player::Misfit::IconOnText});
+}
+
+TEST_F(FitCheck, FindsAPictureOverTheInkOfATextButNotItsPlateTheItemItCaptionsOrALineStruckThroughIt) {
+    // The text is set on a plate and hangs over the foot of the item that it counts, both drawn before it; a lock
+    // drawn after it over its first letter hides that letter's ink, and one drawn between it and the plate, beside its
+    // line, meets it as a clock set too close to its countdown does.
+    const Vec2 middle = View::size().center();
+    auto* plate = SpriteExt::create("Common/buttonBg_1_1.png");
+    plate->setPosition(middle);
+    screen_->addChild(plate);
+    auto* item = SpriteExt::create("Common/icon_lock.png");
+    screen_->addChild(item);
+    LabelExt* count = text("Coins 35", middle, {.size = 60});
+    const Rect ink = *player::inkOf(*count);
+    item->setPosition({middle.x, ink.top() + item->height() / 2 - 4});
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+
+    auto* lock = SpriteExt::create("Common/icon_lock.png");
+    screen_->addChild(lock);
+    const auto atFirstLetter = [&](float reach) {
+        const Rect first = count->toWorldTransform().applyToRect(count->glyphInks().front().box);
+        const Rect drawn = *player::InkReader(*lock).bounds();
+        lock->setPosition(lock->getPosition() +
+                          Vec2(first.left() + reach - drawn.right(), first.center().y - drawn.center().y));
+    };
+    atFirstLetter(3);
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::LabelOverPicture});
+    atFirstLetter(-1);
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+
+    lock->removeFromParent();
+    screen_->addChild(lock, count->getZOrder());
+    screen_->reorderChild(count, count->getZOrder());
+    atFirstLetter(3);
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::LabelOverPicture});
+
+    // A line struck through the whole of it, as across an old price, is the text's own mark.
+    lock->removeFromParent();
+    auto* line = SpriteExt::create("Common/buttonBg_1_1.png");
+    line->setContentSize({ink.size.width + 10, ink.size.height / 4});
+    line->setPosition(ink.center());
+    screen_->addChild(line);
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
 }
 
 TEST_F(FitCheck, FindsTheLinesOfATextSetOnEachOther) {

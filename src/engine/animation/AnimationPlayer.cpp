@@ -169,7 +169,8 @@ Rect AnimationPlayer::getPoseBounds() const {
 std::vector<AnimationPlayer::ShownFrame> AnimationPlayer::shownFrames() const {
     std::vector<ShownFrame> shown;
     forEachPicture({}, [&](const Picture& picture) {
-        shown.push_back({&picture.frame, picture.quad.box, picture.bone.transform});
+        shown.push_back(
+            {&picture.frame, picture.quad.box, picture.bone.transform, picture.bone.opacity, picture.slot.additive});
     });
     return shown;
 }

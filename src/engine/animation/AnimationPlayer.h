@@ -45,11 +45,13 @@ public:
     /// The upright box around all that is visible at this moment, in the node's own space.
     Rect getPoseBounds() const;
     /// A frame that the pose shows at this moment, and `box`, where it lies in the bone's space that `toNode` takes
-    /// into the node's own.
+    /// into the node's own; with its opacity in the pose, and whether it adds light rather than covering.
     struct ShownFrame {
         const SpriteFrame* frame;
         Rect box;
         Transform toNode;
+        float opacity = 1;
+        bool isAdditive = false;
     };
     std::vector<ShownFrame> shownFrames() const;
 

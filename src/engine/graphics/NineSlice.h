@@ -17,6 +17,7 @@ public:
 
     void setFrame(SpriteFrame* frame) override;
     void draw(Renderer& renderer, const Transform& toWorld) override;
+    std::optional<Vec2> texCoordAt(Vec2 point) const override;
 
 private:
     Rect capInsets_;

@@ -62,6 +62,16 @@ void Sprite::draw(Renderer& renderer, const Transform& toWorld) {
     renderer.drawQuad(paint(), pictureToWorld, quad_, displayedColor());
 }
 
+std::optional<Vec2> Sprite::texCoordAt(Vec2 point) const {
+    const Size size = getContentSize();
+    if (frameSize_.width == 0 || frameSize_.height == 0 || size.width <= 0 || size.height <= 0) return std::nullopt;
+    if (flippedX_) point.x = size.width - point.x;
+    if (flippedY_) point.y = size.height - point.y;
+    const Vec2 inFrame(point.x * frameSize_.width / size.width, point.y * frameSize_.height / size.height);
+    if (!quad_.box.contains(inFrame)) return std::nullopt;
+    return quad_.texCoordAt(inFrame);
+}
+
 Transform Sprite::flipped(const Transform& toWorld) const {
     if (!flippedX_ && !flippedY_) return toWorld;
     const Transform mirror{

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/graphics/Shader.h"
 #include "engine/graphics/SpriteFrame.h"
 #include "engine/scene/Node.h"
@@ -42,6 +44,9 @@ public:
 
     void draw(Renderer& renderer, const Transform& toWorld) override;
     std::string caption() const override { return frame_ ? frame_->name() : std::string(); }
+    /// The point of its texture, from 0 to 1 across and down, that is drawn at a point of the node; none where the
+    /// picture draws nothing there, as in the margins that a packed frame trims.
+    virtual std::optional<Vec2> texCoordAt(Vec2 point) const;
 
 protected:
     /// `toWorld` with the flips worked in.

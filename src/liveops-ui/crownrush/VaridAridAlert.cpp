@@ -24,6 +24,7 @@ constexpr char kBarFile[] = "Alert/VaridAridAlert/VaridAridProgress_2.png";
 // In units.
 constexpr float kTitleShows = 510;
 constexpr float kListUnderTitle = 140;
+constexpr float kTitleWidth = 880;
 constexpr float kListHeight = 3260;
 constexpr float kListBounce = 550;
 /// The list's picture runs down to the list's foot, and its rows start this far above it.
@@ -112,7 +113,9 @@ void VaridAridAlert::createTitle() {
     const float hidden = std::max(0.f, inUnits(titleBg_->height()) - visibleTitleHeight_);
     place(titleBg_, this, {0, kTopEdge + hidden}, {anchor::kTopLeft, 1});
 
-    place(makeHelpTitle(gameText("VaridArid.title")), titleBg_, {kMid, perLanguage(320, {{Hi, 290}})});
+    // Between the crowns' badge and the close button.
+    place(makeHelpTitle(gameText("VaridArid.title")), titleBg_, {kMid, perLanguage(320, {{Hi, 300}})})
+        ->setPerfectWidth(units(kTitleWidth));
     topMenu_ = place(Menu::create(), titleBg_, {0, 0}, anchor::kBottomLeft);
     topMenu_->setContentSize(titleBg_->getContentSize());
     place(MenuItemSpriteExt::create("VaridAridAlert/button_close.png", [this] { closeMenuItemAction(); }), topMenu_,

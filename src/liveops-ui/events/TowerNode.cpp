@@ -41,8 +41,23 @@ constexpr float kTipStandbySeconds = 5;
 
 constexpr LabelStyle kTotalStyle{.size = {70, {{Th, 85}}}, .color = {204, 99, 78}, .fitWidth = 370};
 constexpr float kTipCoinsWidth = 170;
+/// The middle of the cloud's body above its tail, as a share of its height, on which the label and the coin row under
+/// it are centred as one, and the room between them in units.
+constexpr float kTipBodyMiddle = 0.54f;
+constexpr float kTipRowGap = 12;
 
 constexpr float kCrossFadeSeconds = 0.1f;
+
+/// The label over the coin row, the two centred as one on the body of the cloud, so that a label that takes two lines
+/// keeps clear of the coins under it.
+void stackOnCloud(Node& label, Node& coins) {
+    const Node& cloud = *label.getParent();
+    const float labelHeight = label.getBoundingBox().size.height;
+    const float total = labelHeight + units(kTipRowGap) + coins.height();
+    const float middle = cloud.height() * kTipBodyMiddle;
+    label.setPosition({cloud.width() / 2, middle + total / 2 - labelHeight / 2});
+    coins.setPosition({cloud.width() / 2, middle - total / 2 + coins.height() / 2});
+}
 
 Action* tipComesIn() {
     return act::group(act::fadeIn(kTipFadeSeconds), act::sequence(act::scaleTo(kTipGrowSeconds, kTipOvershootScale),
@@ -99,7 +114,7 @@ void TowerNode::createSubmarineAnimation() {
     coinsTip_->setAnchorPoint(kTipAnchor);
     coinsTip_->setPosition(units(kTipOffset));
     submarineAnimation_->addChild(coinsTip_);
-    place(makeLabel("SubmarineLayer.total", kTotalStyle), coinsTip_, {kMid, kTopEdge * 0.68f});
+    tipLabel_ = place(makeLabel("SubmarineLayer.total", kTotalStyle), coinsTip_);
     Node* coins = makeGroup();
     auto* icon = place("SubmarineLayer/coinsIcon.png", coins, {0, 0}, anchor::kRight);
     auto* total = place(
@@ -110,10 +125,17 @@ void TowerNode::createSubmarineAnimation() {
     coins->setContentSize({icon->width() + units(10) + total->width() * total->getScale(), icon->height()});
     icon->setPosition({icon->width(), coins->height() / 2});
     total->setPosition({icon->width() + units(10), coins->height() / 2});
-    place(coins, coinsTip_, {kMid, kTopEdge * 0.36f});
+    tipCoins_ = place(coins, coinsTip_);
+    stackOnCloud(*tipLabel_, *tipCoins_);
 
     coinsTip_->setVisible(false);
     if (!submarineData_->isTotalCollected()) showSubmarineCoinsTip();
+}
+
+void TowerNode::onEnter() {
+    Node::onEnter();
+    // Fitted to the scale at which it is shown, the label may take a second line.
+    if (tipLabel_) stackOnCloud(*tipLabel_, *tipCoins_);
 }
 
 float TowerNode::getTowerPositionY(int index) const {

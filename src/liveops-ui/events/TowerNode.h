@@ -43,6 +43,9 @@ public:
     void startSubmarineMove(float delay);
     void endSubmarineMove(DirectionType direction);
 
+    /// Lays the cloud's label and coin row out as its label is fitted on stage.
+    void onEnter() override;
+
     void showSubmarineCoinsTip();
     void runCoinsTipStandby();
     void hideSubmarineCoinsTip();
@@ -56,6 +59,8 @@ private:
     std::vector<Retained<SpriteExt>> towerSprites_;
     UISpineAnimation* submarineAnimation_ = nullptr;
     SpriteExt* coinsTip_ = nullptr;
+    Node* tipLabel_ = nullptr;
+    Node* tipCoins_ = nullptr;
     float towerScrollHeight_ = 0;
     float towerBoundHeight_ = 0;
     TowerProgressNode* towerProgressNode_ = nullptr;

@@ -11,6 +11,7 @@
 #include "ui/Widgets.h"
 #include "ui/motion/BezierUtil.h"
 #include "ui/rewards/ClaimRewardsLayer.h"
+#include "ui/time/ClockBeside.h"
 #include "ui/tips/TipNode.h"
 #include "ui/widgets/ProgressNode.h"
 
@@ -33,6 +34,8 @@ constexpr float kBoxesY = 1810;
 constexpr float kBoxStep = 400;
 constexpr float kClockY = 2080;
 constexpr float kClockScale = 0.55f;
+/// What the clock keeps from the countdown's glyphs, in points.
+constexpr float kClockGap = 2;
 constexpr int kTipZ = 20;
 constexpr int kBoxTipZ = 1000;
 constexpr int kMedalZ = 2000;
@@ -351,6 +354,7 @@ void MissionAlert::onClaimBoxReward(int index) {
 void MissionAlert::createTimer() {
     clockAnimation_ = place(loopSpine(UISpineFileID::Clock), this, {kMid - 130, kClockY});
     if (clockAnimation_) clockAnimation_->setScale(kClockScale);
+    if (clockAnimation_) clockHomeX_ = clockAnimation_->getPosition().x;
     timerLabel_ = place(TimerLabel::create(kTimerOptions), this, {kMid + 45, kClockY});
     if (VTDateOnline::isUpdated()) return startCountdown();
     timerLabel_->showNoNetwork();
@@ -366,6 +370,7 @@ void MissionAlert::startCountdown() {
 void MissionAlert::updateTimeLabel() {
     const int seconds = missionData_->getRemainSeconds();
     timerLabel_->updateTimerLabel(seconds);
+    if (clockAnimation_) setClockBeside(*clockAnimation_, clockHomeX_, *timerLabel_, kClockGap);
     if (seconds > 0) return;
     if (clockAnimation_) clockAnimation_->setAnimation("Stop", false);
     unschedule(kCountdownKey);

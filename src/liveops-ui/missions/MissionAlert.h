@@ -72,6 +72,7 @@ private:
     std::vector<Retained<MissionBoxNode>> boxNodes_;
     std::map<int, Retained<MissionPanel>> dayPanels_;
     UISpineAnimation* clockAnimation_ = nullptr;
+    float clockHomeX_ = 0;
     TimerLabel* timerLabel_ = nullptr;
     ProgressNode* medalProgress_ = nullptr;
     SpriteExt* medalIcon_ = nullptr;

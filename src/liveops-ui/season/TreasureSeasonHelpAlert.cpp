@@ -23,7 +23,9 @@ constexpr LabelStyle kMedalTitleStyle{
     .size = 108, .color = {199, 57, 2}, .shadow = {{255, 254, 0}, 0, -5}, .fitWidth = 930};
 constexpr LabelStyle kMedalTextStyle{
     .size = 64, .outline = {{164, 49, 14}, 4}, .fitBox = {1200, 240}, .lineSpacing = -5};
-constexpr LabelStyle kTryStyle{.size = 62, .color = {255, 238, 88}, .outline = {{164, 49, 14}, 4}, .fitWidth = 560};
+/// The tries' medals and captions stand in the room right of the level's card, clear of its edge.
+constexpr LabelStyle kTryStyle{.size = 62, .color = {255, 238, 88}, .outline = {{164, 49, 14}, 4}, .fitWidth = 500};
+constexpr float kTriesX = 1130;
 
 Node* fitted(ScopedPictures& pictures, const std::string& file) {
     pictures.add(file);
@@ -98,8 +100,8 @@ bool TreasureSeasonMedalHelpAlert::createView() {
     } kTries[] = {{"Alert/TreasureSeason/TreasureSeasonHelpIcon_1.webp", 960, "TreasureSeasonInfo.firstTry"},
                   {"Alert/TreasureSeason/TreasureSeasonHelpIcon_2.webp", 540, "TreasureSeasonInfo.secondTry"}};
     for (const auto& row : kTries) {
-        place(fitted(pictures_, row.picture), this, {1100, row.y});
-        place(makeLabel(row.caption, kTryStyle), this, {1100, row.y + 185});
+        place(fitted(pictures_, row.picture), this, {kTriesX, row.y});
+        place(makeLabel(row.caption, kTryStyle), this, {kTriesX, row.y + 185});
     }
     place(makeLabel("SeasonMedal.info_2", kMedalTextStyle), this, {kMid, 270});
     return true;

@@ -158,7 +158,8 @@ void TreasureSeasonMainLayer::createMainBg() {
 }
 
 void TreasureSeasonMainLayer::createMain() {
-    place(makeLabel("TreasureSeason.title", kSeasonTitleStyle), this, {kMid, fromTop(810)}, kHeaderZ);
+    // High enough that the tails of its letters keep off the timer's plate under it.
+    place(makeLabel("TreasureSeason.title", kSeasonTitleStyle), this, {kMid, fromTop(797)}, kHeaderZ);
 
     SpriteExt* timerBg = place("TreasureSeasonLayer/timerBg.png", this, {kMid, fromTop(920)}, kHeaderZ);
     if (UISpineAnimation* clock = place(loopSpine(UISpineFileID::Clock), timerBg, {10, kMid})) clock->setScale(0.5f);

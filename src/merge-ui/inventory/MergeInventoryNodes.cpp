@@ -281,7 +281,9 @@ void MergeInventoryItemNode::showLocked() {
 
 void MergeInventoryItemNode::showNewSlot(int price) {
     if (!newSlotLabel_) {
-        newSlotLabel_ = place(makeText(mergeText("ItemInventory.NewSlot"), kNewSlotStyle), this, {kMid, 180});
+        // Over the button, so that a second line goes upwards, clear of it.
+        newSlotLabel_ =
+            place(makeText(mergeText("ItemInventory.NewSlot"), kNewSlotStyle), this, {kMid, 136}, anchor::kBottom);
         unlockButton_ =
             place(MenuItemSpriteExt::create("MergeInventoryAlert/button_unlock.png", [this] { newSlotAction(); }), this,
                   {kMid, 80});

@@ -31,7 +31,10 @@ constexpr int kMenuZOrder = 10;
 
 constexpr LabelStyle kHintStyle{
     .size = 60, .color = kInfoLabelColor4B, .fitBox = {1000, 180}, .align = HAlign::Left, .lineSpacing = -10};
-constexpr LabelStyle kPanelInfoStyle{.size = 60, .color = kInfoLabelColor4B, .align = HAlign::Left, .lineSpacing = -10};
+constexpr LabelStyle kPanelInfoStyle{.size = 60, .color = kInfoLabelColor4B, .align = HAlign::Left, .lineSpacing = -14};
+/// Low enough under the title's ribbon that the marks over a first line keep off it.
+constexpr float kInfoY = 96;
+constexpr float kHindiTitleDrop = 10;
 constexpr LabelStyle kPanelTitleStyle{.size = 60, .outline = {{36, 104, 187}, 4}};
 constexpr LabelStyle kCaptionStyle{.size = 56, .color = kInfoLabelColor4B, .fitWidth = 210};
 constexpr LabelStyle kUndoStyle{
@@ -136,7 +139,7 @@ bool MergeItemInfoPanel::initPanel() {
     menu_ = place(Menu::create(), this, Spot(Vec2{}), {anchor::kBottomLeft, kMenuZOrder});
     menu_->setContentSize(getContentSize());
     hintLabel_ = place(makeText(mergeText("ItemInfoPanel.Info"), kHintStyle), this, {kTextX, kMid}, anchor::kLeft);
-    infoLabel_ = place(makeText("", kPanelInfoStyle), this, {kTextX, 105}, anchor::kLeft);
+    infoLabel_ = place(makeText("", kPanelInfoStyle), this, {kTextX, kInfoY}, anchor::kLeft);
     reload();
     return true;
 }
@@ -216,7 +219,8 @@ void MergeItemInfoPanel::showTitle() {
     titleBackground_->setPreferredSize(unitSize(width, kTitleHeight));
     // Clear of the info button at its end.
     titleLabel_->setPerfectWidth(units(width - 170));
-    titleLabel_->setPositionY(titleBackground_->height() / 2);
+    // The line over Hindi letters rises to the board's edge over the ribbon.
+    titleLabel_->setPositionY(titleBackground_->height() / 2 - units(perLanguage(0, {{lang::Hi, kHindiTitleDrop}})));
     infoButton_->setPosition(units(width - 70, kTitleY));
 }
 

@@ -13,7 +13,13 @@ public:
 
     bool createView() override;
 
+protected:
+    /// Over the picture of the prompt, in every language.
+    float headlineRise() const override { return kHeadlineRise; }
+
 private:
+    static constexpr float kHeadlineRise = 950;
+
     void personalizedAdsAction();
 
     ATTDisplayScene displayScene_;

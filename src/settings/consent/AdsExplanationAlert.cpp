@@ -25,9 +25,13 @@ Node* AdsExplanationAlert::createBackgroundNode() {
 bool AdsExplanationAlert::createView() {
     AlertBoard::createView();
     setAnimationType(Animation::Scale);
-    place(makeLabel("PersonalizedAds.Title", kHeadlineStyle), this, {kMid, kMid + perLanguage(950, {{Chinese, 800}})});
+    place(makeLabel("PersonalizedAds.Title", kHeadlineStyle), this, {kMid, kMid + headlineRise()});
     createOwnCloseButton();
     return true;
+}
+
+float AdsExplanationAlert::headlineRise() const {
+    return perLanguage(950, {{Chinese, 800}});
 }
 
 void AdsExplanationAlert::createOwnCloseButton() {

@@ -17,6 +17,9 @@ protected:
     /// The three ticked reasons, from that many units below the middle downwards.
     void createReasons(float drop);
 
+    /// How far above the middle the headline stands, in units.
+    virtual float headlineRise() const;
+
     static constexpr float kTextLeft = -720;
     static constexpr float kButtonDrop = 850;
 

@@ -15,13 +15,15 @@ constexpr LabelStyle kTipStyle{.size = {60, {{lang::Cjk, 55}}}, .fitWidth = 730}
 /// The frame that the anniversary gives, whatever frame the player wears.
 constexpr int kAnniversaryFrame = 1005;
 constexpr float kAvatarScale = 0.7f;
+constexpr Spot kPortraitSpot{335, 1000};
 
 }  // namespace
 
 bool FifthAnniversaryOfferAlert::createView() {
     HolidaySaleAlert_BuyAll::createView();
     const int avatar = static_cast<int>(DataManager::currentUser()->getProfileData()->getAvatarID());
-    Node* portrait = place(profile_.show(util::Format("Profile/Avatar/Avatar_{0}.webp", avatar)), this, {320, 1460});
+    // In the room that the first card leaves between its coins and its goods, clear of its badge.
+    Node* portrait = place(profile_.show(util::Format("Profile/Avatar/Avatar_{0}.webp", avatar)), this, kPortraitSpot);
     portrait->setScale(kAvatarScale);
     portrait->setCascadeOpacity(true);
     place(profile_.show(util::Format("Profile/Frame/Frame_{0}.webp", kAnniversaryFrame)), portrait);

@@ -5,6 +5,7 @@
 #include "store/sales/LockedInfo.h"
 #include "ui/Widgets.h"
 #include "ui/motion/SaleFlourishes.h"
+#include "ui/time/ClockBeside.h"
 
 namespace plumvale {
 namespace {
@@ -16,6 +17,8 @@ constexpr LabelStyle kLockedInfoStyle = inkedStyle({90, {{Chinese | Ja, 80}, {Th
                                             .boxed(1400, 200)
                                             .lineSpaced(-15);
 constexpr int kLockedInfoZOrder = 100;
+/// What a clock keeps from its countdown's glyphs, in points.
+constexpr float kClockGap = 2;
 
 }  // namespace
 
@@ -71,6 +74,7 @@ void SpecialSaleAlert_Base::createTimer() {
     }
     if (timer.clockSpot) timerAnimation_ = place(loopSpine(UISpineFileID::Clock), holder, *timer.clockSpot);
     if (timerAnimation_) timerAnimation_->setScale(timer.clockScale);
+    if (timerAnimation_) clockHomeX_ = timerAnimation_->getPosition().x;
     timerLabel_ = place(TimerLabel::create(*timer.label), holder, timer.labelSpot);
 }
 
@@ -100,6 +104,7 @@ SpecialSaleCell* SpecialSaleAlert_Base::placeCell(SpecialSaleCell* cell) {
 void SpecialSaleAlert_Base::updateTimeLabel(int seconds) {
     if (seconds == 0) stopClock(timerAnimation_);
     if (timerLabel_) timerLabel_->updateTimerLabel(seconds);
+    if (timerAnimation_ && timerLabel_) setClockBeside(*timerAnimation_, clockHomeX_, *timerLabel_, kClockGap);
     if (timerPanel_) timerPanel_->updateTimerLabel(seconds);
 }
 

@@ -54,6 +54,7 @@ protected:
     bool claimedReward_ = false;
 
     UISpineAnimation* timerAnimation_ = nullptr;
+    float clockHomeX_ = 0;
     TimerLabel* timerLabel_ = nullptr;
     TimerPanel* timerPanel_ = nullptr;
 

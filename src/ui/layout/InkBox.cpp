@@ -7,12 +7,9 @@
 namespace plumvale {
 namespace {
 
-/// How finely the ink is read: a glyph's box holds more than its ink, as a Devanagari letter's whose vowel curls under
-/// it, so its pixels are read, four to a point of the parent, in columns of half a point.
-constexpr float kPixelsPerPoint = 4;
+/// A glyph's box holds more than its ink, as a Devanagari letter's whose vowel curls under it, so its pixels are read,
+/// in columns of half a point.
 constexpr float kColumnWidth = 0.5f;
-/// A pixel at least half covered is inside the shape that it edges.
-constexpr std::uint8_t kHalfCovered = 128;
 
 /// Of each column of a text's glyphs, outline included, the lowest and the highest ink in its parent's points.
 using InkColumns = std::map<int, std::pair<float, float>>;
@@ -26,7 +23,7 @@ void addInk(InkColumns& columns, float x, float bottom, float top) {
 
 void addGlyph(InkColumns& columns, const engine::Label& label, const engine::Label::GlyphInk& glyph) {
     const float scale = label.toParentTransform().xAxis.length();
-    const engine::Label::GlyphPicture picture = label.glyphPicture(glyph, kPixelsPerPoint * scale);
+    const engine::Label::GlyphPicture picture = label.glyphPicture(glyph, kInkPixelsPerPoint * scale);
     if (picture.image.width() == 0) {
         // A bitmap font's glyph is all ink.
         const engine::Rect box = label.toParentTransform().applyToRect(glyph.box);

@@ -27,6 +27,7 @@ public:
 
 private:
     UISpineAnimation* clockAnimation_ = nullptr;
+    float clockHomeX_ = 0;
     TimerLabel* timerLabel_ = nullptr;
 };
 

@@ -1,5 +1,7 @@
 #include "game/dialogs/notices/UpdateReminderAlert.h"
 
+#include <algorithm>
+
 #include "app/DataManager.h"
 #include "app/records/AppInfo.h"
 #include "ui-lib/services/VTAppHelper.h"
@@ -14,6 +16,8 @@ using namespace lang;
 
 constexpr LabelStyle kRibbonStyle{
     .size = 90, .outline = {{187, 27, 5}, 4}, .shadow = {{179, 25, 5}, 0, -4}, .fitWidth = 620};
+/// Between the reward's caption and its icon, in units.
+constexpr float kRewardGap = 30;
 constexpr LabelStyle kCaptionStyle{.size = {85, {{Fr | It | De | Es | Ja | Pt | Vi, 80}, {Th, 100}}},
                                    .outline = {{185, 96, 78}, 4},
                                    .shadow = {{185, 96, 78}, 0, -4}};
@@ -54,11 +58,13 @@ bool UpdateReminderAlert::createView() {
 
 void UpdateReminderAlert::createReward() {
     auto* panel = place("UpdateReminderAlert/rewardBg.png", this, {650, 450});
-    place(makeText(gameText("Common.Reward") + ":", kCaptionStyle), panel, {290, kMid});
+    LabelExt* caption = place(makeText(gameText("Common.Reward") + ":", kCaptionStyle), panel, {290, kMid});
 
+    // The reward follows its caption, at least a gap after its end where the caption runs long.
     const float x = perLanguage(490, {{Ru, 510}, {Fr | It | Es | Pt, 560}, {De | Ja | Vi, 530}});
+    const float afterCaption = inUnits(caption->getBoundingBox().right()) + kRewardGap;
     place(GridNode::create(units(20), SpriteExt::create("UpdateReminderAlert/rewardIcon.png"), makeUpdateRewardTime()),
-          panel, {x, kMid}, anchor::kLeft);
+          panel, {std::max(x, afterCaption), kMid}, anchor::kLeft);
 }
 
 void UpdateReminderAlert::updateMenuItemAction() {

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/Prelude.h"
+#include "engine/scene/Node.h"
+
+namespace plumvale {
+
+/// Sets a clock at `homeX` of its parent, left of the countdown that it stands beside, or further out where the
+/// countdown has grown into it, as a long one does in the scripts whose words cannot shrink further, so that its ink
+/// keeps `gap` of the parent's points from the countdown's glyphs.
+void setClockBeside(Node& clock, float homeX, const Node& countdown, float gap);
+
+}  // namespace plumvale
