@@ -1,6 +1,5 @@
 #include "host/common/Installation.h"
 
-#include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -17,6 +16,11 @@ namespace fs = std::filesystem;
 
 namespace host {
 namespace {
+
+/// The file whose lock keeps a second game from the folder. It holds nothing.
+constexpr char kLockName[] = ".lock";
+/// One that meets what stands in the lock's place and moves it aside, and one that makes the lock's file.
+constexpr int kLockAttempts = 2;
 
 /// Says why the game cannot start. False.
 bool refuse(const std::string& reason, std::string* whyNot) {
@@ -76,25 +80,34 @@ std::string Installation::defaultDataFolder() {
 bool Installation::holdDataFolder(const std::string& folder, std::string* whyNot) {
     // A new one lasts through a power cut, as the saves in it do.
     Files::createFolder(folder);
-    lockFile_ = ::open((folder + "/.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (lockFile_ < 0 || access(folder.c_str(), W_OK) != 0) {
+    // Named from the folder already, so that what is moved aside from the lock's place is said as the saves' are.
+    Files::setWritableFolder(folder);
+    if (!lockTheFolder(folder) || access(folder.c_str(), W_OK) != 0) {
         return refuse("Cannot write to the data folder " + folder + ": " + std::strerror(errno), whyNot);
     }
     // The system drops the lock however the process ends, so a crash never leaves the folder locked.
-    if (flock(lockFile_, LOCK_EX | LOCK_NB) != 0) {
+    if (flock(lockFile_->descriptor(), LOCK_EX | LOCK_NB) != 0) {
         return refuse("Another Plumvale is running with the data folder " + folder, whyNot);
     }
-    Files::setWritableFolder(folder);
     if (!canWriteTheSaves(folder, whyNot)) return false;
     ErrorLog::keepIn(folder);
     return true;
+}
+
+bool Installation::lockTheFolder(const std::string& folder) {
+    // What stood in the lock's place is moved aside by the first open, and the second makes the lock's own file.
+    const std::string path = folder + "/" + kLockName;
+    for (int attempt = 0; attempt < kLockAttempts && !(lockFile_ && lockFile_->isOpen()); ++attempt) {
+        lockFile_.emplace(folder, path, OwnFile::Use::Rewrite);
+    }
+    return lockFile_->isOpen();
 }
 
 Installation::~Installation() {
     // The game has stopped its writers by now, or the process has ended under them: nothing writes into the folder
     // once another game may open it.
     ErrorLog::stop();
-    if (lockFile_ >= 0) close(lockFile_);
+    lockFile_.reset();
     if (!temporaryFolder_.empty()) Files::removeFolder(temporaryFolder_);
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "engine/system/OwnFile.h"
 
 namespace host {
 
@@ -22,8 +25,11 @@ public:
 private:
     Installation() = default;
     bool holdDataFolder(const std::string& folder, std::string* whyNot);
+    /// Opens the lock's file as every file of the folder is opened, without locking it yet.
+    bool lockTheFolder(const std::string& folder);
 
-    int lockFile_ = -1;
+    /// Held, and locked, for as long as the game has the folder.
+    std::optional<engine::OwnFile> lockFile_;
     std::string temporaryFolder_;
 };
 

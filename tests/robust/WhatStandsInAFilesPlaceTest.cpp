@@ -58,6 +58,8 @@ const Place kPlaces[] = {
     {"Orders/desktop.1000.3.order", "", kPlay, EXIT_SUCCESS, true},
     {"errors.log", "", "wait 3\nhome 30\nflush\nstate\ntap Unicorn\n", EXIT_FAILURE, false},
     {"host.log", "", kPlay, EXIT_SUCCESS, false},
+    // Whose lock keeps a second game out: it holds nothing, so an empty or random one is taken as it stands.
+    {".lock", "", kPlay, EXIT_SUCCESS, false},
 };
 
 /// What the player's own log keeps.
