@@ -84,7 +84,8 @@ constexpr WeekendDesign kDesign3{.close = {1510, 2100},
 // WeekendSaleAlert_4
 constexpr WeekendDesign kDesign4{.close = {1552, 2065},
                                  .titleDrop = 205,
-                                 .titleLift = {0, {{Hi, -10}}},
+                                 // Spanish takes two lines, which come down clear of the clock's crown.
+                                 .titleLift = {0, {{Hi, -10}, {Es, -30}}},
                                  .text = {255, 243, 143},
                                  .outline = {149, 0, 102},
                                  .shadow = {149, 0, 102},
