@@ -31,7 +31,9 @@ constexpr int kMenuZOrder = 10;
 
 constexpr LabelStyle kHintStyle{
     .size = 60, .color = kInfoLabelColor4B, .fitBox = {1000, 180}, .align = HAlign::Left, .lineSpacing = -10};
-constexpr LabelStyle kPanelInfoStyle{.size = 60, .color = kInfoLabelColor4B, .align = HAlign::Left, .lineSpacing = -14};
+/// Russian's tall capitals and low tails need a little more room between three lines.
+constexpr LabelStyle kPanelInfoStyle{
+    .size = 60, .color = kInfoLabelColor4B, .align = HAlign::Left, .lineSpacing = {-14, {{lang::Ru, -8}}}};
 /// Low enough under the title's ribbon that the marks over a first line keep off it.
 constexpr float kInfoY = 96;
 constexpr float kHindiTitleDrop = 10;
