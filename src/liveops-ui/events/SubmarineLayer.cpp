@@ -39,7 +39,8 @@ constexpr float kTitleWidth = 888;
 constexpr float kLowTitle = -20;
 constexpr float kTimerY = 2200;
 constexpr float kClockX = 20;
-constexpr float kTimerX = 210;
+/// Right of the clock's ink, with room for the longest ended word between the clock and the pill's end.
+constexpr float kTimerX = 222;
 constexpr float kButtonY = 185;
 constexpr float kButtonWidth = 625;
 constexpr float kInfoBox = 1330;
@@ -75,7 +76,7 @@ constexpr TimerOptions kTimerOptions{.fontSize = 70,
                                      .textColor = color::kWhite,
                                      .outlineColor = {0, 112, 198},
                                      .outlineSize = 4,
-                                     .perfectWidth = units(260)};
+                                     .perfectWidth = units(236)};
 constexpr Color kInfoInk{8, 84, 210};
 constexpr LabelStyle kCollectedStyle{.size = {75, {{Cjk | Hi, 70}, {Th, 85}}},
                                      .outline = {kInfoInk, 6},

@@ -19,8 +19,8 @@ constexpr LabelStyle kPartyTitleStyle{.size = 130,
 
 constexpr char kTick[] = "partyClock";
 constexpr float kClockScale = 0.55f;
-/// The clock's centre from the label's, in units.
-constexpr float kClockOffset = -180;
+/// The clock's centre from the label's, in units, clear of the longest ended word.
+constexpr float kClockOffset = -198;
 
 }  // namespace
 

@@ -142,12 +142,13 @@ SaleDialogSkin fathersDaySkin() {
                                        .fitWidth = 1020}
                                 .lineSpaced(-14),
                    .spot = {kMid, 1788}}},
+        // The countdown and its ended word keep right of the clock in the picture.
         .timer = {{.label = TimerOptions{.fontSize = 56,
                                          .textColor = color::kWhite,
                                          .outlineColor = {221, 37, 189},
                                          .outlineSize = 4,
-                                         .perfectWidth = units(220)},
-                   .labelSpot = {872, 1885}}},
+                                         .perfectWidth = units(196)},
+                   .labelSpot = {884, 1885}}},
         .cards = {.spacing = 440, .y = 185},
         .card = {.picture = "Alert/HolidaySale/FathersDaySaleCellBg_{0}.webp",
                  .button = {.width = 425, .y = 135, .scale = 0.9f},

@@ -93,12 +93,13 @@ const EndlessSaleLook kLooks[] = {
         .infoY = {2345, {{Hi, 2335}}},
         .timer = {.plate = "EndlessSaleAlert/timeBg_2.png",
                   .plateSpot = {kMid, 2450},
-                  .labelSpot = {220, kMid},
+                  // Clear of the clock, which stands out of the pill's left end.
+                  .labelSpot = {232, kMid},
                   .label = {.fontSize = 56,
                             .textColor = {173, 22, 50},
                             .outlineColor = {255, 245, 166},
                             .outlineSize = 4,
-                            .perfectWidth = units(260)}},
+                            .perfectWidth = units(236)}},
         .cell = {.buttonSize = 520,
                  .buttonPositionY = 145,
                  .buttonScale = 1.05f,
@@ -181,6 +182,7 @@ void EndlessSaleAlert::createTimer() {
         holder = place(timer.plate, this, timer.plateSpot);
         timerAnimation_ = place(loopSpine(UISpineFileID::Clock), holder, {kClockX, kMid});
         if (timerAnimation_) timerAnimation_->setScale(kClockScale);
+        if (timerAnimation_) clockHomeX_ = timerAnimation_->getPosition().x;
     }
     timerLabel_ = place(TimerLabel::create(timer.label), holder, timer.labelSpot);
 }

@@ -6,6 +6,7 @@
 #include "store/results/PurchaseAlert.h"
 #include "store/sales/LockedInfo.h"
 #include "ui/Widgets.h"
+#include "ui/time/ClockBeside.h"
 
 namespace plumvale {
 namespace {
@@ -14,6 +15,8 @@ constexpr LabelStyle kLockedInfoStyle =
     LabelStyle{.size = 90, .outline = {{64, 64, 64}, 4}, .shadow = {{0, 0, 0, 153}, 0, -4}}.boxed(1400, 200).lineSpaced(
         -15);
 constexpr int kLockedInfoZOrder = 2000;
+/// What the clock keeps from its countdown's glyphs, in points.
+constexpr float kClockGap = 2;
 constexpr int kCellZOrder = 100;
 constexpr int kFlyingRewardZOrder = 200;
 constexpr int kUnlockEffectZOrder = 100;
@@ -206,6 +209,7 @@ void EndlessSaleBaseAlert::didPurchaseCompleted() {
 void EndlessSaleBaseAlert::updateTimeLabel(int seconds) {
     if (seconds <= 0) stopClock(timerAnimation_);
     if (timerLabel_) timerLabel_->updateTimerLabel(seconds);
+    if (timerAnimation_ && timerLabel_) setClockBeside(*timerAnimation_, clockHomeX_, *timerLabel_, kClockGap);
 }
 
 void EndlessSaleBaseAlert::setEnabled(bool enabled) {

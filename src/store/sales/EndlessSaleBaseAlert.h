@@ -54,6 +54,8 @@ protected:
 
     Retained<EndlessSaleData> endlessSaleData_;
     UISpineAnimation* timerAnimation_ = nullptr;
+    /// Where the clock stands while its countdown leaves it room.
+    float clockHomeX_ = 0;
     TimerLabel* timerLabel_ = nullptr;
 
 private:
