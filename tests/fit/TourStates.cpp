@@ -18,6 +18,8 @@
 #include "host/driver/Monkey.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
+#include "level/goals/LevelStar.h"
+#include "liveops/bonuses/DailyBonusData.h"
 #include "liveops/events/StarChallengeData.h"
 #include "liveops/events/SubmarineData.h"
 #include "liveops/events/VaridAridData.h"
@@ -26,6 +28,7 @@
 #include "liveops/missions/MissionGroup.h"
 #include "liveops/race/RaceChallenge.h"
 #include "liveops/sales/EndlessSaleData.h"
+#include "liveops/sales/PiggyBankData.h"
 #include "liveops/sales/WeekendSaleData.h"
 #include "merge/MergeData.h"
 #include "merge/economy/MergeEnergySaleData.h"
@@ -42,6 +45,8 @@ struct DialogState {
     const char* mapButton = nullptr;
     std::function<void()> before;
     std::function<void()> reach;
+    /// The level at which the map shows it, for a player who climbs to it; the tour's own for 0.
+    int level = 0;
 };
 
 namespace {
@@ -63,6 +68,14 @@ constexpr int kEndingSeconds = 59;
 constexpr const char* kMapButtons[] = {"WeekendSaleItem",   "StarChallengeItem",     "SubmarineItem",
                                        "MissionItem",       "RaceChallengeMenuItem", "VaridAridMenuItem",
                                        "VideoSpinMenuItem", "StarChestMenuItem",     "PiggyBankMenuItem"};
+/// The daily bonus's, which the map shows while a gift waits, at every level.
+constexpr const char* kDailyBonusButton = "DailyBonusMenuItem";
+/// The gallery's daily bonus, as its button opens it.
+constexpr int kDailyBonusEntry = 45;
+/// Where the hub's features change what they show, to a player who has just reached the level: the first sales and the
+/// daily bonus's beginner tables; the piggy bank; the daily bonus's every table, and the submarine; the piggy bank's
+/// low discount, and its high one.
+constexpr int kChangingLevels[] = {Tour::kFirstChangingLevel, 21, 31, 101, 301};
 /// Each has three entries of the gallery.
 constexpr int kKindsOfSale = 3;
 
@@ -104,6 +117,12 @@ void claimTodaysMissions() {
     for (const Mission* mission : today->getClaimableMissions()) missions.cliamMission(1, mission->getMissionID());
 }
 
+/// Today's gift of the daily bonus taken, where it waits; the dialog then counts down to tomorrow's.
+void claimTodaysBonus() {
+    DailyBonusData& bonus = *user().getDailyBonusData();
+    if (bonus.checkDailyBonusAvailable()) bonus.claimReward();
+}
+
 /// The crown rush's steps that the crowns reach claimed, but for the highest.
 void claimCrownSteps() {
     VaridAridData& rush = *user().getVaridAridData();
@@ -139,6 +158,7 @@ std::vector<DialogState> runningStates() {
                           entry(TestGameAlert::holidaySaleEntry(HolidaySaleID{id}))});
     }
     states.push_back({"crown rush, claimed", 0, "VaridAridMenuItem", claimCrownSteps});
+    states.push_back({"daily bonus, claimed", kDailyBonusEntry, nullptr, claimTodaysBonus});
     states.push_back({"missions, claimed", entry(Tag::Missions), nullptr, claimTodaysMissions});
     states.push_back({"star challenge, claimed", entry(Tag::StarChallenge), nullptr, claimStarStages});
     for (int design = 1; design <= WeekendSaleData::kDesignCount; ++design) {
@@ -187,6 +207,34 @@ std::vector<DialogState> endedStates() {
     return states;
 }
 
+/// A piggy bank full to its top, which offers its discount at the levels that have one. The discount of a lower level
+/// is over and rested, as for a player who comes back to it a week later.
+void fillThePiggyBank() {
+    constexpr int kPiggyDiscountDays = 14;
+    PiggyBankData& bank = *user().getPiggyBankData();
+    if (bank.isDiscountActive()) Clock::advance(kPiggyDiscountDays * kSecondsPerDay);
+    constexpr int kMostDeposits = 1000;
+    for (int deposits = 0; deposits < kMostDeposits && !bank.isFull(); ++deposits)
+        std::ignore = bank.deposit(kMaxLevelStars, LevelDifficulty::Normal);
+    // As the map does when it next comes in.
+    bank.checkDiscountActive();
+}
+
+/// Each of the map's buttons, at each level where something changes.
+std::vector<DialogState> levelStates() {
+    std::vector<DialogState> states;
+    for (const int level : kChangingLevels) {
+        for (const char* button : kMapButtons) {
+            const bool isPiggyBank = std::string_view(button) == "PiggyBankMenuItem";
+            states.push_back({formatText("%s at level %d", button, level), 0, button,
+                              isPiggyBank ? fillThePiggyBank : std::function<void()>(), nullptr, level});
+        }
+        states.push_back(
+            {formatText("%s at level %d", kDailyBonusButton, level), 0, kDailyBonusButton, nullptr, nullptr, level});
+    }
+    return states;
+}
+
 /// Leaves the map's pop-ups, which the screen's own tour looks at, for its buttons.
 void clearTheMap() {
     for (int popUps = 0; popUps < kMostPopUps; ++popUps) {
@@ -215,6 +263,27 @@ void Tour::visitStates(const std::vector<VTLanguageType>& languages) {
     for (const VTLanguageType language : languages) {
         speak(language);
         for (const DialogState& state : endedStates()) visitState(state);
+    }
+}
+
+void Tour::visitLevels(const std::vector<VTLanguageType>& languages) {
+    const std::vector<DialogState> states = levelStates();
+    for (const int level : kChangingLevels) {
+        climbTo(level);
+        int visited = 0;
+        for (const VTLanguageType language : languages) {
+            speak(language);
+            for (const DialogState& state : states) {
+                if (state.level != level) continue;
+                // A feature that has not opened yet at this level has no button.
+                enter("MainMenuLayer");
+                clearTheMap();
+                if (!player::find(state.mapButton)) continue;
+                visitState(state);
+                ++visited;
+            }
+        }
+        EXPECT_GT(visited, 0) << "the map at level " << level << " showed none of its buttons";
     }
 }
 
