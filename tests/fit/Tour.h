@@ -64,8 +64,9 @@ public:
     /// screen.
     void visitLevelDialogs();
     /// The dialogs in the states that the gallery's samples do not show, in each of those languages: as the map's
-    /// buttons open them, with their longest countdown and bought, and then, in each language again, ended while they
-    /// are open. The clock runs on past the features' ends, so what the tour visits afterwards has ended.
+    /// buttons open them, with their longest countdown, bought and claimed; a day on, as the map opens them a second
+    /// after midnight; and then, in each language again, in their last minute and ended while they are open. The clock
+    /// runs on past the features' ends, so what the tour visits afterwards has ended.
     void visitStates(const std::vector<VTLanguageType>& languages);
     /// For a player who starts below the levels where the hub's features change what they show, climbing through them:
     /// at each, in each of those languages, what each of the map's buttons opens.
