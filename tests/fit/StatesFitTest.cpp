@@ -1,10 +1,13 @@
 // The dialogs in the states that the gallery's samples do not show, at each shape, in the language of the Latin
-// script that the short tours leave out, whose words for an ended feature are the longest on their pills.
+// script that the short tours leave out, whose words for an ended feature are the longest on their pills; and what the
+// map's buttons open at the levels where the hub's features change.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "fit/Tour.h"
@@ -14,6 +17,10 @@ namespace plumvale {
 namespace {
 
 using enum VTLanguageType;
+
+std::string shapeName(const testing::TestParamInfo<PixelSize>& info) {
+    return formatText("%dx%d", info.param.width, info.param.height);
+}
 
 class DialogStates : public testing::TestWithParam<PixelSize> {};
 
@@ -29,12 +36,33 @@ TEST_P(DialogStates, FitInVietnamese) {
     std::cout << tour.tally() << '\n';
 }
 
+/// The map's buttons for a player who climbs through the levels where the hub's features change, at each shape, in the
+/// first language of each script; in all of them with SOAK_FIT set.
+class HubLevels : public testing::TestWithParam<PixelSize> {};
+
+TEST_P(HubLevels, FitAsThePlayerClimbs) {
+    Tour tour(GetParam(), Tour::kFirstChangingLevel);
+    if (const char* folder = std::getenv("PLUMVALE_SHOTS")) tour.shootInto(folder);
+    const std::vector<VTLanguageType> firsts = {German, SimpleChinese, Russian, Japanese, Korean, Thai, Hindi};
+    std::vector<VTLanguageType> languages = firsts;
+    if (std::getenv("SOAK_FIT")) {
+        for (const VTLanguageType language :
+             {English, French, Italian, Spanish, Portuguese, Turkish, Indonesian, Vietnamese, TraditionalChinese})
+            languages.push_back(language);
+    }
+    tour.visitLevels(languages);
+    std::string misfits;
+    for (const Tour::Misfit& each : tour.misfits())
+        misfits += each.language + ", " + each.place + ": " + describe(each.misfit) + "\n";
+    EXPECT_EQ(misfits, "");
+    std::cout << tour.tally() << '\n';
+}
+
 // A game to a process: the features' records outlive a game in its process.
 INSTANTIATE_TEST_SUITE_P(Shapes, DialogStates,
-                         testing::Values(PixelSize{720, 1280}, PixelSize{720, 1560}, PixelSize{960, 1280}),
-                         [](const testing::TestParamInfo<PixelSize>& info) {
-                             return formatText("%dx%d", info.param.width, info.param.height);
-                         });
+                         testing::Values(PixelSize{720, 1280}, PixelSize{720, 1560}, PixelSize{960, 1280}), shapeName);
+INSTANTIATE_TEST_SUITE_P(Shapes, HubLevels,
+                         testing::Values(PixelSize{720, 1280}, PixelSize{720, 1560}, PixelSize{960, 1280}), shapeName);
 
 }  // namespace
 }  // namespace plumvale

@@ -86,7 +86,7 @@ std::vector<Tour::Misfit> misfitsOf(PixelSize shape, VTLanguageType language, co
     return tour.misfits();
 }
 
-Tour::Tour(PixelSize shape) : shape_(shape) {
+Tour::Tour(PixelSize shape, int level) : shape_(shape) {
     if (const char* folder = std::getenv("PLUMVALE_LINES")) lines_ = folder;
     const auto options = host::parseOptions(host::Program::Driver, commandLine(shape, data_.path()));
     driver_ = options ? host::Driver::launch(*options) : nullptr;
@@ -94,10 +94,17 @@ Tour::Tour(PixelSize shape) : shape_(shape) {
         ADD_FAILURE() << "The game did not launch";
         return;
     }
+    climbTo(level);
+    enter("MainMenuLayer");
+    std::ignore = host::goHome(kWayHomeSeconds);
+}
+
+void Tour::climbTo(int level) {
     std::ostringstream out;
-    for (const char* command : {"level 151", "back", "until MainMenuLayer", "home 60"}) {
-        if (const host::Failure failure = driver_->run(command, out)) ADD_FAILURE() << command << ": " << *failure;
-    }
+    if (const host::Failure failure = driver_->run(formatText("level %d", level), out))
+        ADD_FAILURE() << "level " << level << ": " << *failure;
+    // The level is left before its first move, for the map.
+    madeIn_.clear();
 }
 
 Tour::~Tour() = default;

@@ -35,7 +35,13 @@ public:
         player::Misplacement misfit;
     };
 
-    explicit Tour(engine::PixelSize shape);
+    /// The level at which the tour's player plays, where every mode is open.
+    static constexpr int kLevel = 151;
+    /// The first of the levels at which `visitLevels` looks.
+    static constexpr int kFirstChangingLevel = 11;
+
+    /// A player at that level.
+    explicit Tour(engine::PixelSize shape, int level = kLevel);
     ~Tour();
 
     /// Every screen, tutorial and dialog in that language.
@@ -58,9 +64,13 @@ public:
     /// screen.
     void visitLevelDialogs();
     /// The dialogs in the states that the gallery's samples do not show, in each of those languages: as the map's
-    /// buttons open them, with their longest countdown and bought, and then, in each language again, ended while they
-    /// are open. The clock runs on past the features' ends, so what the tour visits afterwards has ended.
+    /// buttons open them, with their longest countdown, bought and claimed; a day on, as the map opens them a second
+    /// after midnight; and then, in each language again, in their last minute and ended while they are open. The clock
+    /// runs on past the features' ends, so what the tour visits afterwards has ended.
     void visitStates(const std::vector<VTLanguageType>& languages);
+    /// For a player who starts below the levels where the hub's features change what they show, climbing through them:
+    /// at each, in each of those languages, what each of the map's buttons opens.
+    void visitLevels(const std::vector<VTLanguageType>& languages);
     /// The start dialog of the level to play next with the race's strip once the player races in its round.
     void visitRaceStrip();
 
@@ -81,6 +91,8 @@ private:
     bool lookAtDialog(const std::string& className, const std::string& place, double seconds);
     /// The dialog in that state, as the gallery's entry or the map's button opens it.
     void visitState(const DialogState& state);
+    /// Passes the levels before that one and opens it.
+    void climbTo(int level);
 
     engine::TemporaryFolder data_;
     std::unique_ptr<host::Driver> driver_;

@@ -18,11 +18,17 @@
 #include "host/driver/Monkey.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
+#include "level/goals/LevelStar.h"
+#include "liveops/bonuses/DailyBonusData.h"
 #include "liveops/events/StarChallengeData.h"
 #include "liveops/events/SubmarineData.h"
+#include "liveops/events/VaridAridData.h"
+#include "liveops/missions/Mission.h"
 #include "liveops/missions/MissionData.h"
+#include "liveops/missions/MissionGroup.h"
 #include "liveops/race/RaceChallenge.h"
 #include "liveops/sales/EndlessSaleData.h"
+#include "liveops/sales/PiggyBankData.h"
 #include "liveops/sales/WeekendSaleData.h"
 #include "merge/MergeData.h"
 #include "merge/economy/MergeEnergySaleData.h"
@@ -39,6 +45,8 @@ struct DialogState {
     const char* mapButton = nullptr;
     std::function<void()> before;
     std::function<void()> reach;
+    /// The level at which the map shows it, for a player who climbs to it; the tour's own for 0.
+    int level = 0;
 };
 
 namespace {
@@ -54,10 +62,20 @@ constexpr int kMostPopUps = 12;
 /// A weekend sale or race opens on Friday at midnight and ends with Sunday: a second later, its countdown is at its
 /// widest.
 constexpr int kLongestWeekend = 3 * kSecondsPerDay - 1;
+/// Left on a countdown in its last minute.
+constexpr int kEndingSeconds = 59;
 /// The map's buttons that open a dialog over it, at the level of the tour.
 constexpr const char* kMapButtons[] = {"WeekendSaleItem",   "StarChallengeItem",     "SubmarineItem",
                                        "MissionItem",       "RaceChallengeMenuItem", "VaridAridMenuItem",
                                        "VideoSpinMenuItem", "StarChestMenuItem",     "PiggyBankMenuItem"};
+/// The daily bonus's, which the map shows while a gift waits, at every level.
+constexpr const char* kDailyBonusButton = "DailyBonusMenuItem";
+/// The gallery's daily bonus, as its button opens it.
+constexpr int kDailyBonusEntry = 45;
+/// Where the hub's features change what they show, to a player who has just reached the level: the first sales and the
+/// daily bonus's beginner tables; the piggy bank; the daily bonus's every table, and the submarine; the piggy bank's
+/// low discount, and its high one.
+constexpr int kChangingLevels[] = {Tour::kFirstChangingLevel, 21, 31, 101, 301};
 /// Each has three entries of the gallery.
 constexpr int kKindsOfSale = 3;
 
@@ -73,9 +91,52 @@ WeekendSaleData& weekendSale() {
     return *user().getPurchaseData()->getWeekendSaleData();
 }
 
-/// The clock runs on to the end of what has that many seconds left, as for a player who keeps the dialog open.
-std::function<void()> endOf(std::function<int()> secondsLeft) {
-    return [secondsLeft = std::move(secondsLeft)] { Clock::shiftWall(secondsLeft() + 1); };
+/// The clock runs on until what has that many seconds left has `left` more, as for a player who keeps the dialog open.
+std::function<void()> onTo(std::function<int()> secondsLeft, int left) {
+    return [secondsLeft = std::move(secondsLeft), left] { Clock::shiftWall(secondsLeft() - left); };
+}
+
+/// A second into the next day, where the daily features and the week that opens at midnight have all their time: the
+/// server's clock, which the missions read, moves only as time passes.
+void toDawn() {
+    Clock::advance(kSecondsPerDay + 1 - secondsIntoDay(deviceNow()));
+}
+
+/// Met by a player who opens the map at the start of a day.
+std::vector<DialogState> dawnStates() {
+    return {{"submarine at dawn, its longest countdown", 0, "SubmarineItem"},
+            {"missions at dawn, its longest countdown", 0, "MissionItem"}};
+}
+
+/// The missions of today's group done, and claimed from the dialog.
+void claimTodaysMissions() {
+    MissionData& missions = *user().getMissionData();
+    const MissionGroup* today = missions.getMissionGroup(1);
+    if (!today) return;
+    for (const Mission* mission : today->getMissions()) missions.collect(mission->getMissionID(), mission->getTarget());
+    for (const Mission* mission : today->getClaimableMissions()) missions.cliamMission(1, mission->getMissionID());
+}
+
+/// Today's gift of the daily bonus taken, where it waits; the dialog then counts down to tomorrow's.
+void claimTodaysBonus() {
+    DailyBonusData& bonus = *user().getDailyBonusData();
+    if (bonus.checkDailyBonusAvailable()) bonus.claimReward();
+}
+
+/// The crown rush's steps that the crowns reach claimed, but for the highest.
+void claimCrownSteps() {
+    VaridAridData& rush = *user().getVaridAridData();
+    for (int step = 0; step < kVaridArid_Rewards && (step + 1) * kVaridArid_Levels <= rush.getCrownCount(); ++step)
+        rush.claimedReward(step);
+}
+
+/// Every stage of the star challenge reached, and those before the last claimed.
+void claimStarStages() {
+    StarChallengeData& challenge = *user().getStarChallengeData();
+    challenge.didPurchased();
+    challenge.collectStars(challenge.getNeededStars());
+    challenge.didAddStars();
+    for (int stage = 1; stage < challenge.getMaxStage(); ++stage) challenge.claimReward(stage);
 }
 
 std::vector<DialogState> runningStates() {
@@ -91,6 +152,15 @@ std::vector<DialogState> runningStates() {
                               user().getRaceChallenge()->activeNewRace(now, now + kLongestWeekend, type);
                           }});
     }
+    for (int id = toInt(HolidaySaleID::Christmas); id <= toInt(HolidaySaleID::Easter2); ++id) {
+        // The gallery's entry opens the sale's week as the player first sees it.
+        states.push_back({formatText("holiday sale %d, its longest countdown", id),
+                          entry(TestGameAlert::holidaySaleEntry(HolidaySaleID{id}))});
+    }
+    states.push_back({"crown rush, claimed", 0, "VaridAridMenuItem", claimCrownSteps});
+    states.push_back({"daily bonus, claimed", kDailyBonusEntry, nullptr, claimTodaysBonus});
+    states.push_back({"missions, claimed", entry(Tag::Missions), nullptr, claimTodaysMissions});
+    states.push_back({"star challenge, claimed", entry(Tag::StarChallenge), nullptr, claimStarStages});
     for (int design = 1; design <= WeekendSaleData::kDesignCount; ++design) {
         states.push_back({formatText("weekend sale %d, its longest countdown", design),
                           entry(Tag::FirstWeekendSale) + design - 1, nullptr, nullptr, [design] {
@@ -103,8 +173,10 @@ std::vector<DialogState> runningStates() {
 
 std::vector<DialogState> endedStates() {
     std::vector<DialogState> states;
-    const auto ended = [&states](const std::string& name, int tag, std::function<int()> secondsLeft) {
-        states.push_back({name + ", ended", tag, nullptr, nullptr, endOf(std::move(secondsLeft))});
+    // In its last minute its countdown reads as a clock, and then it ends.
+    const auto ended = [&states](const std::string& name, int tag, const std::function<int()>& secondsLeft) {
+        states.push_back({name + ", ending", tag, nullptr, nullptr, onTo(secondsLeft, kEndingSeconds)});
+        states.push_back({name + ", ended", tag, nullptr, nullptr, onTo(secondsLeft, -1)});
     };
     for (int design = 1; design <= WeekendSaleData::kDesignCount; ++design) {
         ended(formatText("weekend sale %d", design), entry(Tag::FirstWeekendSale) + design - 1,
@@ -135,6 +207,34 @@ std::vector<DialogState> endedStates() {
     return states;
 }
 
+/// A piggy bank full to its top, which offers its discount at the levels that have one. The discount of a lower level
+/// is over and rested, as for a player who comes back to it a week later.
+void fillThePiggyBank() {
+    constexpr int kPiggyDiscountDays = 14;
+    PiggyBankData& bank = *user().getPiggyBankData();
+    if (bank.isDiscountActive()) Clock::advance(kPiggyDiscountDays * kSecondsPerDay);
+    constexpr int kMostDeposits = 1000;
+    for (int deposits = 0; deposits < kMostDeposits && !bank.isFull(); ++deposits)
+        std::ignore = bank.deposit(kMaxLevelStars, LevelDifficulty::Normal);
+    // As the map does when it next comes in.
+    bank.checkDiscountActive();
+}
+
+/// Each of the map's buttons, at each level where something changes.
+std::vector<DialogState> levelStates() {
+    std::vector<DialogState> states;
+    for (const int level : kChangingLevels) {
+        for (const char* button : kMapButtons) {
+            const bool isPiggyBank = std::string_view(button) == "PiggyBankMenuItem";
+            states.push_back({formatText("%s at level %d", button, level), 0, button,
+                              isPiggyBank ? fillThePiggyBank : std::function<void()>(), nullptr, level});
+        }
+        states.push_back(
+            {formatText("%s at level %d", kDailyBonusButton, level), 0, kDailyBonusButton, nullptr, nullptr, level});
+    }
+    return states;
+}
+
 /// Leaves the map's pop-ups, which the screen's own tour looks at, for its buttons.
 void clearTheMap() {
     for (int popUps = 0; popUps < kMostPopUps; ++popUps) {
@@ -153,10 +253,37 @@ void Tour::visitStates(const std::vector<VTLanguageType>& languages) {
         speak(language);
         for (const DialogState& state : runningStates()) visitState(state);
     }
+    // After the weeks that began as the tour did, which a day would shorten.
+    toDawn();
+    for (const VTLanguageType language : languages) {
+        speak(language);
+        for (const DialogState& state : dawnStates()) visitState(state);
+    }
     // Last, as the clock runs on past the features' ends.
     for (const VTLanguageType language : languages) {
         speak(language);
         for (const DialogState& state : endedStates()) visitState(state);
+    }
+}
+
+void Tour::visitLevels(const std::vector<VTLanguageType>& languages) {
+    const std::vector<DialogState> states = levelStates();
+    for (const int level : kChangingLevels) {
+        climbTo(level);
+        int visited = 0;
+        for (const VTLanguageType language : languages) {
+            speak(language);
+            for (const DialogState& state : states) {
+                if (state.level != level) continue;
+                // A feature that has not opened yet at this level has no button.
+                enter("MainMenuLayer");
+                clearTheMap();
+                if (!player::find(state.mapButton)) continue;
+                visitState(state);
+                ++visited;
+            }
+        }
+        EXPECT_GT(visited, 0) << "the map at level " << level << " showed none of its buttons";
     }
 }
 

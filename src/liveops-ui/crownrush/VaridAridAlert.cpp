@@ -51,7 +51,7 @@ constexpr LabelStyle kClaimStyle{.size = {80, {{Cjk | Vi, 75}, {Th, 90}}}, .fitW
 constexpr Color kClaimOutline{19, 146, 0};
 constexpr Color kLockedOutline{143, 138, 125};
 constexpr LabelStyle kStampStyle{
-    .size = {60, {{Ru, 52}, {Pt | Es | It | Fr, 44}, {De, 48}, {Chinese, 75}, {Ja, 55}, {Ko, 65}}},
+    .size = {60, {{Ru, 52}, {Pt | Es | It | Fr | De, 48}, {Chinese, 75}, {Ja, 55}, {Ko, 65}}},
     .color = {212, 36, 166},
     .fitWidth = 270,
     .letterSpacing = {0, {{Ja, -2}}},

@@ -16,7 +16,7 @@ constexpr const char* kLineFrame = "PiggyBankAlert/discountLine.png";
 constexpr float kPriceWidth = 680;
 
 constexpr Spot kPriceSpot{kMid, kMid + 10};
-constexpr Spot kOldPriceSpot{kMid, 225};
+constexpr Spot kOldPriceSpot{kMid, 232};
 constexpr float kOldPriceScale = 0.7f;
 constexpr float kFadeSeconds = 0.15f;
 constexpr float kRevealDelay = 0.35f;
@@ -54,7 +54,7 @@ void PiggyBankBuyItem::runDiscountAnimation(Node* stage) {
     fadeInAfter(line, 0.45f);
 
     updatePrice();
-    priceLabel_->setPositionY(units(120));
+    priceLabel_->setPositionY(units(108));
     NodeUtil::runShowAction(priceLabel_, kRevealDelay);
     showDiscountBadge(stage);
 }
