@@ -77,6 +77,10 @@ void LuckyCouponData::onCompletedPurchase(IAPTransaction* transaction) {
 void LuckyCouponData::beganPurchase(IAPProductID product, LuckyCouponType type) {
     // A purchase of the product that was never answered, as one killed while the store's sheet showed, left its mark.
     if (type == LuckyCouponType::None) return onFailedPurchase(product);
+    setPurchasing(product, type);
+}
+
+void LuckyCouponData::setPurchasing(IAPProductID product, LuckyCouponType type) {
     purchasingProductID_ = product;
     purchasingCouponType_ = type;
     didChange();

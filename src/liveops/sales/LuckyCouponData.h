@@ -45,6 +45,8 @@ private:
     void code(Fields& fields) override;
     bool hasOffer() const override { return couponType_ != LuckyCouponType::None; }
     LuckyCouponType nextCouponType() const;
+    /// Notes the coupon of the purchase that has begun: only `beganPurchase` knows when one has.
+    void setPurchasing(IAPProductID product, LuckyCouponType type);
 
     IAPProductID purchasingProductID_ = IAPProductID::None;
     LuckyCouponType purchasingCouponType_ = LuckyCouponType::None;
