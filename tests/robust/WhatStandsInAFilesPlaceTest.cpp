@@ -46,6 +46,9 @@ const Place kPlaces[] = {
     {"Data/userdata.bin", "", kPlay, EXIT_SUCCESS, false},
     {"Data/Backup/userdatabk.bin", "", kPlay, EXIT_SUCCESS, false},
     {"Data/commit.list", "", kPlay, EXIT_SUCCESS, false},
+    // The app's record and a level's results, read as the user's is.
+    {"Data/appdata.bin", "", kPlay, EXIT_SUCCESS, false},
+    {"Data/leveldata_1.bin", "", kPlay, EXIT_SUCCESS, false},
     // The store reads the count of its orders, and buys 1000 coins more.
     {"Preferences.plist", "",
      "wait 3\nhome 30\ntap MainCoinPanel\nuntil CoinStoreAlert 10\nwait 3\ntap $1.99\nwait 4\nhome 30\nflush\nstate\n",
