@@ -25,7 +25,7 @@ constexpr Color kBackdrop{96, 150, 110};
 
 }  // namespace
 
-UiTest::UiTest() {
+UiTest::UiTest() : foundLanguage_(VTLanguageManager::currentGameLanguage()) {
     failOnMissingContent();
     // PLUMVALE_SHOTS_LANGUAGE=de shoots every look in German, to see that no longer text overflows.
     if (const char* code = std::getenv("PLUMVALE_SHOTS_LANGUAGE")) {
@@ -38,6 +38,7 @@ UiTest::UiTest() {
 
 UiTest::~UiTest() {
     Log::setMissingContentWatcher(nullptr);
+    if (VTLanguageManager::currentGameLanguage() != foundLanguage_) setLanguage(foundLanguage_);
 }
 
 void UiTest::failOnMissingContent() {

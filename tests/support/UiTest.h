@@ -60,6 +60,9 @@ protected:
 private:
     void openAlert(AlertBoard* alert);
     void showNode(Node* node);
+
+    /// The game's language as the test found it, which it leaves as it found, for the test after it in this process.
+    VTLanguageType foundLanguage_;
 };
 
 }  // namespace plumvale
