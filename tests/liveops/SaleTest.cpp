@@ -42,6 +42,25 @@ TEST_F(Sales, TheWeekendsTierStartsAtTheBottomAndFollowsPurchases) {
     EXPECT_EQ(designs.size(), 6u);
 }
 
+TEST_F(Sales, AListOfProductsHoldingSomethingOtherThanANumberDamagesItsRecordAndKeepsItsNumbers) {
+    const struct {
+        const char* products;
+        std::string damage;
+    } cases[] = {{"[2001, 2002]", ""},
+                 {R"([2001, "2002"])", R"("5" holds something other than a number)"},
+                 {"[2001, [2002], {}]", R"("5" holds something other than a number)"},
+                 {"[]", ""}};
+    for (const auto& [products, damage] : cases) {
+        SCOPED_TRACE(products);
+        auto* report = VTDecodeReport::create();
+        WeekendSaleData sale;
+        sale.initWithCoder(VTCoder::create(parse(std::string(R"({"5": )") + products + "}"), report));
+        EXPECT_EQ(report->damage(), damage);
+        EXPECT_EQ(sale.getFirstProductID(),
+                  std::string_view(products) == "[]" ? IAPProductID::None : IAPProductID{2001});
+    }
+}
+
 TEST_F(Sales, FirstOffersFollowTheHighestPayment) {
     const struct {
         float paid;

@@ -89,11 +89,14 @@ public:
     /// Numbers in one text: "3,1,4".
     void joined(Key key, std::vector<int>& field, std::string_view separator);
 
-    /// Ints or enumerators in an array.
+    /// Ints or enumerators in an array. An element of another kind is left out, as damage.
     template <class T>
     void numbers(Key key, std::vector<T>& field) {
         if (!isReading()) return writeList(key, field);
-        field = numbersOf<T>(coder_->decodeArrayForKey(key));
+        const VTArray* array = coder_->decodeArrayForKey(key);
+        field = numbersOf<T>(array);
+        if (array && std::ssize(field) != array->count())
+            coder_->noteDamage(key, "holds something other than a number");
     }
 
     template <class Record>
