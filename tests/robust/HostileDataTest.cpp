@@ -390,6 +390,13 @@ TEST_F(HostileData, EveryDamagedFileIsRestoredFromItsBackupOrBegunAnewAndTheLogS
              });
          },
          restored("leveldata_1.bin", R"(is damaged ("1" holds a text, not a number))")},
+        {"a level of another file",
+         [&] {
+             editSave(path("leveldata_1.bin"), [](std::string& json) {
+                 json = std::regex_replace(json, std::regex(R"("1":\d+)"), R"("1":250)");
+             });
+         },
+         restored("leveldata_1.bin", "is damaged (a result is of a level outside the file)")},
         {"the merge board's file", [&] { unreadable("mergedata.bin"); }, restored("mergedata.bin", "does not read")},
         {"the commit list",
          [&] { journey_.folder().write("data/Data/commit.list", "\x13\x37\nreplace nothing.bin 12\n"); },

@@ -23,8 +23,9 @@ int firstLevelOf(int block) {
     return (block - 1) * LevelResults::kLevelsPerBlock + 1;
 }
 
-/// The levels that one file's results make. An element that is no result damages the file.
-VTArray* readLevels(const VTArray& results, VTDecodeReport& report) {
+/// The levels that one block's file makes. An element that is no result, or a result of a level that another block
+/// holds, damages the file.
+VTArray* readLevels(int block, const VTArray& results, VTDecodeReport& report) {
     VTArray* levels = VTArray::create(results.count());
     for (Object* result : results) {
         auto* data = dynamic_cast<VTDictionary*>(result);
@@ -34,6 +35,10 @@ VTArray* readLevels(const VTArray& results, VTDecodeReport& report) {
         }
         Level* level = make<Level>();
         level->initWithLevelData(*VTCoder::create(data, &report));
+        if (LevelResults::blockOf(level->getLevelID()) != block) {
+            report.noteDamage("a result is of a level outside the file");
+            continue;
+        }
         levels->add(level);
     }
     return levels;
@@ -67,7 +72,9 @@ std::optional<int> LevelResults::highestPassedFrom(int lowestID) {
 
 void LevelResults::loadBlock(int block) {
     loadedBlocks_.insert(block);
-    const auto* levels = static_cast<VTArray*>(fileOf(block).loadArray(readLevels, SaveFile::OnRead::RefreshBackup));
+    const auto* levels = static_cast<VTArray*>(fileOf(block).loadArray(
+        [block](const VTArray& results, VTDecodeReport& report) { return readLevels(block, results, report); },
+        SaveFile::OnRead::RefreshBackup));
     if (!levels) return;
     for (Level* level : levels->each<Level>()) levels_[level->getLevelID()] = level;
 }
