@@ -108,7 +108,7 @@ bool StarChestClaimAlert::createView() {
     AlertBoard::createView();
     // The dialog stages its own entrance once it is on screen.
     setAnimationType(Animation::None);
-    verticalOffset_ = View::size().height <= kWinSizeHeightForPad ? kPadOffset : 0;
+    rowOffset_ = View::size().height <= kWinSizeHeightForPad ? kPadOffset : 0;
     return true;
 }
 
@@ -118,7 +118,7 @@ void StarChestClaimAlert::showActionDone() {
 }
 
 void StarChestClaimAlert::showChest() {
-    chestArmature_ = place(playArmature(kChestAnimation, "Show", false), this, {kMid, kMid - verticalOffset_});
+    chestArmature_ = place(playArmature(kChestAnimation, "Show", false), this, {kMid, kMid});
     if (chestArmature_) {
         chestArmature_->setMovementHandler(
             [this](Armature* armature, MovementEvent event, const std::string& movement) {
@@ -186,7 +186,7 @@ void StarChestClaimAlert::openMenuItemAction() {
 void StarChestClaimAlert::showStarChestReward(Reward* reward, int index, float delay) {
     StarChestReward* card = StarChestReward::createWithReward(reward);
     if (!card) return;
-    place(card, this, {kMid, kMid + kCardStartY - verticalOffset_}, kCardZOrder);
+    place(card, this, {kMid, kMid + kCardStartY}, kCardZOrder);
     card->setVisible(false);
     card->setScale(0);
 
@@ -202,7 +202,7 @@ void StarChestClaimAlert::showStarChestReward(Reward* reward, int index, float d
 }
 
 Vec2 StarChestClaimAlert::rewardRowPoint(float x) const {
-    return center() + units(x, kCardRowY - verticalOffset_);
+    return center() + units(x, kCardRowY - rowOffset_);
 }
 
 Vec2 StarChestClaimAlert::getRewardPosition_2(int index) const {

@@ -17,7 +17,8 @@ class VideoMenuItem;
 
 constexpr int kStarChestVideoCoinsMin = 50;
 constexpr int kStarChestVideoCoinsMax = 100;
-/// On a window this low, in points, the chest and its cards stand lower.
+/// On a window this low, in points, the row of cards stands lower, clear of the top; the chest keeps to the middle,
+/// clear of the buttons.
 constexpr float kWinSizeHeightForPad = 670;
 
 /// Opens a full star chest: the chest bursts, a card turns over for each reward, a video may add a card of coins, and
@@ -74,8 +75,8 @@ private:
     RewardList rewards_;
     std::vector<StarChestReward*> rewardCards_;
     Retained<Reward> videoCoins_;
-    /// In units.
-    float verticalOffset_ = 0;
+    /// How much lower the row of cards stands, in units.
+    float rowOffset_ = 0;
 };
 
 }  // namespace plumvale

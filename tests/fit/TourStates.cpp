@@ -14,6 +14,7 @@
 #include "editor/developer/TestGameAlert.h"
 #include "engine/base/Log.h"
 #include "engine/system/Clock.h"
+#include "fit/DialogState.h"
 #include "fit/Tour.h"
 #include "host/driver/Monkey.h"
 #include "host/player/Player.h"
@@ -36,18 +37,6 @@
 #include "ui/screen/AlertBoard.h"
 
 namespace plumvale {
-
-/// Opened from the gallery's entry, or from the map's button of that class; `before` readies its feature and `reach`
-/// puts the open dialog into its state.
-struct DialogState {
-    std::string place;
-    int entry = 0;
-    const char* mapButton = nullptr;
-    std::function<void()> before;
-    std::function<void()> reach;
-    /// The level at which the map shows it, for a player who climbs to it; the tour's own for 0.
-    int level = 0;
-};
 
 namespace {
 
@@ -168,6 +157,7 @@ std::vector<DialogState> runningStates() {
                               weekendSale().activeSale(WeekendSaleType::Single, design, now, now + kLongestWeekend);
                           }});
     }
+    for (DialogState& state : starChestStates()) states.push_back(std::move(state));
     return states;
 }
 
@@ -319,7 +309,9 @@ void Tour::visitState(const DialogState& state) {
     if (state.reach) state.reach();
     player::wait(kSettleSeconds);
     ++dialogs_;
-    look(state.place + " > " + player::className(*front));
+    // Its state may be a dialog that it opens in its place.
+    const AlertBoard* shown = player::find<AlertBoard>();
+    look(state.place + " > " + player::className(shown ? *shown : *front));
     if (AlertBoard* still = player::find<AlertBoard>()) still->dismiss(false);
     player::wait(kSettleSeconds);
 }

@@ -1,4 +1,5 @@
 #include "core/events/VTEventCenter.h"
+#include "engine/animation/Armature.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
 #include "liveops-ui/StarChestAlert.h"
@@ -163,6 +164,27 @@ TEST_F(StarChestTest, AWatchedVideoPaysAFewFramesLaterAndAnAbandonedOneAsksForNo
     EXPECT_EQ(alert->getRewards().size(), 2u);
     player::wait(0.1);
     EXPECT_EQ(alert->getRewards().size(), 3u) << "0.3 s after the video";
+}
+
+TEST_F(StarChestTest, TheOpenChestStandsMidwayBetweenItsCardsAndItsButtonsAtEveryShape) {
+    AdManager::prepareAdVideo();
+    for (const Size window : {Size(720, 1280), Size(720, 1560), Size(960, 1280)}) {
+        setWindow(window);
+        openChest();
+        const Armature* chestArt = player::find<Armature>();
+        const Node* video = player::find("VideoMenuItem");
+        ASSERT_TRUE(chestArt && video) << window.width << "x" << window.height;
+        // The chest's art is drawn about its anchor.
+        const float chestMiddle = chestArt->getParent()->toWorld(chestArt->getPosition()).y;
+        float cardsBottom = View::size().height;
+        for (const StarChestReward* card : player::findAll<StarChestReward>())
+            cardsBottom = std::min(cardsBottom, card->getWorldBox().bottom());
+        const float buttonsTop = video->getWorldBox().top();
+        constexpr float kRoomShare = 0.05f;
+        EXPECT_NEAR(chestMiddle, (cardsBottom + buttonsTop) / 2, (cardsBottom - buttonsTop) * kRoomShare)
+            << window.width << "x" << window.height << ": the cards end at " << cardsBottom
+            << " points, the buttons at " << buttonsTop;
+    }
 }
 
 TEST_F(StarChestTest, AChestThatIsFillingSaysHowManyStarsOpenIt) {
