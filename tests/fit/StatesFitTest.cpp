@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <iostream>
 #include <string>
-#include <vector>
 
 #include "engine/base/Log.h"
 #include "fit/Tour.h"
@@ -43,14 +42,7 @@ class HubLevels : public testing::TestWithParam<PixelSize> {};
 TEST_P(HubLevels, FitAsThePlayerClimbs) {
     Tour tour(GetParam(), Tour::kFirstChangingLevel);
     if (const char* folder = std::getenv("PLUMVALE_SHOTS")) tour.shootInto(folder);
-    const std::vector<VTLanguageType> firsts = {German, SimpleChinese, Russian, Japanese, Korean, Thai, Hindi};
-    std::vector<VTLanguageType> languages = firsts;
-    if (std::getenv("SOAK_FIT")) {
-        for (const VTLanguageType language :
-             {English, French, Italian, Spanish, Portuguese, Turkish, Indonesian, Vietnamese, TraditionalChinese})
-            languages.push_back(language);
-    }
-    tour.visitLevels(languages);
+    tour.visitLevels(tourLanguages());
     std::string misfits;
     for (const Tour::Misfit& each : tour.misfits())
         misfits += each.language + ", " + each.place + ": " + describe(each.misfit) + "\n";

@@ -62,8 +62,10 @@ bool isSettledOn(const std::string& name) {
     return !dynamic_cast<Transition*>(Stage::runningScene()) && player::find(name);
 }
 
-std::vector<std::string> commandLine(PixelSize shape, const std::string& dataFolder) {
-    return {"--size", formatText("%dx%d", shape.width, shape.height), "--data", dataFolder};
+std::vector<std::string> commandLine(PixelSize shape, const std::string& dataFolder, const std::string& startsAt) {
+    std::vector<std::string> line = {"--size", formatText("%dx%d", shape.width, shape.height), "--data", dataFolder};
+    if (!startsAt.empty()) line.insert(line.end(), {"--time", startsAt});
+    return line;
 }
 
 }  // namespace
@@ -76,6 +78,16 @@ std::vector<std::string> tourScreens() {
     return names;
 }
 
+std::vector<VTLanguageType> tourLanguages() {
+    using enum VTLanguageType;
+    std::vector<VTLanguageType> languages = {German, SimpleChinese, Russian, Japanese, Korean, Thai, Hindi};
+    if (std::getenv("SOAK_FIT")) {
+        languages.insert(languages.end(), {English, French, Italian, Spanish, Portuguese, Turkish, Indonesian,
+                                           Vietnamese, TraditionalChinese});
+    }
+    return languages;
+}
+
 std::vector<Tour::Misfit> misfitsOf(PixelSize shape, VTLanguageType language, const std::vector<Tour::Place>& places,
                                     bool levelDialogs) {
     Tour tour(shape);
@@ -86,9 +98,9 @@ std::vector<Tour::Misfit> misfitsOf(PixelSize shape, VTLanguageType language, co
     return tour.misfits();
 }
 
-Tour::Tour(PixelSize shape, int level) : shape_(shape) {
+Tour::Tour(PixelSize shape, int level, const std::string& startsAt) : shape_(shape) {
     if (const char* folder = std::getenv("PLUMVALE_LINES")) lines_ = folder;
-    const auto options = host::parseOptions(host::Program::Driver, commandLine(shape, data_.path()));
+    const auto options = host::parseOptions(host::Program::Driver, commandLine(shape, data_.path(), startsAt));
     driver_ = options ? host::Driver::launch(*options) : nullptr;
     if (!driver_) {
         ADD_FAILURE() << "The game did not launch";

@@ -40,8 +40,9 @@ public:
     /// The first of the levels at which `visitLevels` looks.
     static constexpr int kFirstChangingLevel = 11;
 
-    /// A player at that level.
-    explicit Tour(engine::PixelSize shape, int level = kLevel);
+    /// A player at that level, in a game that starts at that moment, written as the driver's `--time` takes it; at the
+    /// driver's own where empty.
+    explicit Tour(engine::PixelSize shape, int level = kLevel, const std::string& startsAt = {});
     ~Tour();
 
     /// Every screen, tutorial and dialog in that language.
@@ -68,6 +69,11 @@ public:
     /// after midnight; and then, in each language again, in their last minute and ended while they are open. The clock
     /// runs on past the features' ends, so what the tour visits afterwards has ended.
     void visitStates(const std::vector<VTLanguageType>& languages);
+    /// For a game that starts at the first midnight of the missions' week: in each of those languages, the missions as
+    /// the map's button and the gallery open them, with their widest countdown, and what each of the map's other
+    /// buttons opens then; and then every hub and feature screen, with the countdowns on their buttons. Fails where the
+    /// missions' countdown has left the week's first hour.
+    void visitWeeksFirstHour(const std::vector<VTLanguageType>& languages);
     /// For a player who starts below the levels where the hub's features change what they show, climbing through them:
     /// at each, in each of those languages, what each of the map's buttons opens.
     void visitLevels(const std::vector<VTLanguageType>& languages);
@@ -116,6 +122,9 @@ private:
 /// folder that PLUMVALE_LINES names.
 std::vector<Tour::Misfit> misfitsOf(engine::PixelSize shape, VTLanguageType language,
                                     const std::vector<Tour::Place>& places, bool levelDialogs);
+
+/// The first language of each script; all sixteen with SOAK_FIT set.
+std::vector<VTLanguageType> tourLanguages();
 
 /// The screens that `Tour::visitScreen` knows, in the order in which it opens them.
 std::vector<std::string> tourScreens();

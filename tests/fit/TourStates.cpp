@@ -94,7 +94,27 @@ void toDawn() {
 /// Met by a player who opens the map at the start of a day.
 std::vector<DialogState> dawnStates() {
     return {{"submarine at dawn, its longest countdown", 0, "SubmarineItem"},
-            {"missions at dawn, its longest countdown", 0, "MissionItem"}};
+            {"missions at dawn, a day into its week", 0, "MissionItem"}};
+}
+
+/// Fails where the missions' countdown has left its week's first hour, in which it reads 6 days and 23 hours.
+void expectTheWidestMissions() {
+    constexpr int kWeek = MissionData::kEventDay * kSecondsPerDay;
+    const int left = user().getMissionData()->getRemainSeconds();
+    EXPECT_GT(left, kWeek - kSecondsPerHour) << "the missions' countdown is not in its week's first hour";
+}
+
+/// Met by a player who opens the map in the first hour of the missions' week: the missions as the map's button and the
+/// gallery open them, and what the map's other buttons open then.
+std::vector<DialogState> weeksFirstHourStates() {
+    std::vector<DialogState> states = {
+        {"missions in the week's first hour, from the map", 0, "MissionItem", nullptr, expectTheWidestMissions},
+        {"missions in the week's first hour", entry(Tag::Missions), nullptr, nullptr, expectTheWidestMissions}};
+    for (const char* button : kMapButtons) {
+        if (std::string_view(button) != "MissionItem")
+            states.push_back({formatText("%s in the week's first hour, from the map", button), 0, button});
+    }
+    return states;
 }
 
 /// The missions of today's group done, and claimed from the dialog.
@@ -254,6 +274,21 @@ void Tour::visitStates(const std::vector<VTLanguageType>& languages) {
         speak(language);
         for (const DialogState& state : endedStates()) visitState(state);
     }
+}
+
+void Tour::visitWeeksFirstHour(const std::vector<VTLanguageType>& languages) {
+    // The dialogs first, in every language, while the missions' countdown still reads 6 days and 23 hours; the hubs'
+    // first visits take the most time.
+    for (const VTLanguageType language : languages) {
+        speak(language);
+        for (const DialogState& state : weeksFirstHourStates()) visitState(state);
+    }
+    for (const VTLanguageType language : languages) {
+        speak(language);
+        for (const std::string& name : tourScreens()) visitScreen(name);
+    }
+    // The map's buttons, too, showed the widest countdowns.
+    expectTheWidestMissions();
 }
 
 void Tour::visitLevels(const std::vector<VTLanguageType>& languages) {

@@ -9,7 +9,8 @@ namespace {
 
 constexpr Color kBrick{185, 80, 49};
 constexpr LabelStyle kNumberStyle{.size = kButtonTimerSize, .typeface = Typeface::Latin, .color = kBrick};
-constexpr LabelStyle kWordStyle{.size = {kButtonTimerSize, {{lang::Th, 68}}}, .color = kBrick, .letterSpacing = -0.5f};
+constexpr LabelStyle kWordStyle{
+    .size = {kButtonTimerSize, {{lang::Th, kButtonTimerThaiWordSize}}}, .color = kBrick, .letterSpacing = -0.5f};
 /// In points: the days, and the days with hours, sit this much higher.
 constexpr float kDayFormatsLift = 1;
 

@@ -15,7 +15,8 @@ constexpr TimerOptions kTimerOptions{.fontSize = kButtonTimerSize,
                                      .textColor = color::kWhite,
                                      .outlineColor = {150, 40, 40},
                                      .outlineSize = 2,
-                                     .perfectWidth = units(200)};
+                                     .perfectWidth = units(200),
+                                     .unitSize = {0, {{lang::Th, kButtonTimerThaiWordSize}}}};
 
 }  // namespace
 

@@ -153,7 +153,9 @@ Node* TimerLabel::createTimeLabel_1(const std::string& text) {
 }
 
 Node* TimerLabel::createTimeLabel_2(const std::string& text) {
-    return makeText(text, styleOf(options_, Typeface::Balanced));
+    const float ownSize = options_.unitSize.current();
+    if (ownSize <= 0) return makeText(text, styleOf(options_, Typeface::Balanced));
+    return makeText(text, styleOf(options_, Typeface::Language).sized(ownSize));
 }
 
 Node* TimerLabel::createTimeLabel_3(const std::string& text) {

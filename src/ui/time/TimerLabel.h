@@ -7,6 +7,7 @@
 #include "core/Prelude.h"
 #include "engine/scene/Node.h"
 #include "ui/layout/PictureFaces.h"
+#include "ui/text/PerLanguage.h"
 
 namespace plumvale {
 
@@ -22,6 +23,9 @@ struct TimerOptions {
     float offsetY1 = 0;
     float offsetY2 = 0;
     float offsetY3 = 0;
+    /// The units' and words' size, in units, in the languages where it is positive, as their own; elsewhere the
+    /// numbers' size, which the language's font evens out.
+    PerLanguage unitSize = 0;
 };
 
 /// The time that a feature has left: "9 Days", "2d 5h", a clock within the last day, then "Finished". It has no clock

@@ -1,0 +1,42 @@
+// A game that starts at the midnight that opens the missions' week and a weekend, where the missions' countdown and
+// the hubs' are at their widest: the missions, what the map's buttons open, and every hub and feature screen, at each
+// shape, in the first language of each script; in all sixteen with SOAK_FIT set. The server's clock, which the
+// missions read, only runs on, so a game of its own in a process of its own is the one way to reach that moment.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "engine/base/Log.h"
+#include "fit/Tour.h"
+
+namespace plumvale {
+namespace {
+
+/// Friday, 25 December 2026, at midnight UTC, the device's time zone.
+constexpr char kWeeksFirstSecond[] = "2026-12-25T00:00:00Z";
+
+std::string shapeName(const testing::TestParamInfo<PixelSize>& info) {
+    return formatText("%dx%d", info.param.width, info.param.height);
+}
+
+class WeeksFirstHour : public testing::TestWithParam<PixelSize> {};
+
+TEST_P(WeeksFirstHour, FitsWithTheWidestCountdowns) {
+    Tour tour(GetParam(), Tour::kLevel, kWeeksFirstSecond);
+    if (const char* folder = std::getenv("PLUMVALE_SHOTS")) tour.shootInto(folder);
+    tour.visitWeeksFirstHour(tourLanguages());
+    std::string misfits;
+    for (const Tour::Misfit& each : tour.misfits())
+        misfits += each.language + ", " + each.place + ": " + describe(each.misfit) + "\n";
+    EXPECT_EQ(misfits, "");
+    std::cout << tour.tally() << '\n';
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, WeeksFirstHour,
+                         testing::Values(PixelSize{720, 1280}, PixelSize{720, 1560}, PixelSize{960, 1280}), shapeName);
+
+}  // namespace
+}  // namespace plumvale
