@@ -210,6 +210,11 @@ TEST_F(LaidOutBreaks, TakeTheStrongestPlaceThatTheirLineHasRoomFor) {
         {Korean, guideText, "Guide_24_1", "여기서는 과일이 옆으로 떨어져요.",
          "바람이 불어요! |여기서는 과일이 옆으로 떨어져요."},
         // Of several lines, the strongest places that leave as many lines, and of ways as strong the evenest.
+        // Thai puts a space before every number, which is no pause: the line ends where the sentence does.
+        {Thai, gameText, "ChallengeEnergy.info", "ฟื้นคืน 1\u00A0หน่วยทุก 30\u00A0นาที",
+         "แพ้ด่านความท้าทายจะ|เสียพลังงาน 1\u00A0หน่วย |ฟื้นคืน 1\u00A0หน่วยทุก 30\u00A0นาที"},
+        {Thai, gameText, "DreamlandEnergy.info", "ฟื้นคืน 1\u00A0หน่วยทุก 8\u00A0ชั่วโมง",
+         "เริ่มไต่ต้องใช้|พลังงาน 1\u00A0หน่วย |ฟื้นคืน 1\u00A0หน่วยทุก 8\u00A0ชั่วโมง"},
         {Thai, guideText, "Guide_61_1", "แล้วมันจะพุ่งไปตามทิศที่ชี้!", "โดนประทัด|สองครั้งเพื่อจุดมัน |แล้วมันจะพุ่งไปตามทิศที่ชี้!"},
         {Japanese, guideText, "Guide_6_1", "同じ種類を全部集められるよ。",
          "5つ並べてそろえると、|レインボーキャンディが|できるよ！|フルーツと入れ替えると、|"

@@ -121,6 +121,17 @@ TEST_F(LabelTest, NeitherAWordLongerThanTheWidthNorATextInItsBoxGoesUnderTheSmal
     LabelExt* daily = place(makeText("デ" + held + "イ" + held + "リ" + held + "ー", kInfoStyle.fitted(150)), screen_);
     EXPECT_EQ(daily->lineCount(), 1);
     EXPECT_NEAR(daily->getFontSize() * daily->getScale(), kSmallestTextSize, 0.01);
+    // What the line rules hold whole in a language that breaks between its letters: a clock, as the map's buttons
+    // count down the last day, and a word of Latin letters.
+    for (const auto& [language, text] : {std::pair{SimpleChinese, "23:59:40"},
+                                         {Japanese, "23:59:40"},
+                                         {Thai, "23:59:40"},
+                                         {SimpleChinese, "Plumvale"}}) {
+        setLanguage(language);
+        LabelExt* whole = place(makeText(text, kInfoStyle.fitted(150)), screen_);
+        EXPECT_EQ(whole->lineCount(), 1) << text;
+        EXPECT_NEAR(whole->getFontSize() * whole->getScale(), kSmallestTextSize, 0.01) << text;
+    }
 
     LabelExt* box = place(makeText(kSentences.at(German), kInfoStyle.boxed(400, 60)), screen_);
     EXPECT_NEAR(box->getFontSize(), kSmallestTextSize, kSmallestTextSize * 0.01);

@@ -103,7 +103,7 @@ std::vector<Label::TextLine> Label::lines() const {
         const float bottom = line.baselineStart.y + (typeset_->text.ascent - typeset_->text.lineHeight) * em;
         lines.push_back({line.firstLetter,
                          Rect(line.baselineStart.x, bottom, line.width, typeset_->text.lineHeight * em),
-                         line.baselineStart.y});
+                         line.baselineStart.y, line.startsInsideWord});
     }
     return lines;
 }

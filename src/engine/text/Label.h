@@ -59,6 +59,8 @@ public:
         /// As wide as its letters and as high as a line, in the label's own space.
         Rect box;
         float baseline;
+        /// The line before it broke inside a word longer than the line, as `TextLayout::Line` says.
+        bool startsInsideWord;
     };
     /// As the text is set: where each line starts in the text, and where it stands.
     std::vector<TextLine> lines() const;

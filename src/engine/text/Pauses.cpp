@@ -21,6 +21,11 @@ bool isThaiScript(char32_t letter) {
     return hb_unicode_script(hb_unicode_funcs_get_default(), letter) == HB_SCRIPT_THAI;
 }
 
+bool isDigit(char32_t letter) {
+    return hb_unicode_general_category(hb_unicode_funcs_get_default(), letter) ==
+           HB_UNICODE_GENERAL_CATEGORY_DECIMAL_NUMBER;
+}
+
 /// Without what stands between a mark and the break after it.
 std::u32string_view withoutTrailing(std::u32string_view text, std::u32string_view letters) {
     while (!text.empty() && (isAmong(text.back(), letters) || text.back() == kWordJoiner)) text.remove_suffix(1);
@@ -39,7 +44,12 @@ Pause pauseAt(std::u32string_view text, std::size_t at) {
     if (isAmong(marked.back(), kClauseEnds)) return Pause::Clause;
     const bool atSpace = words.size() < before.size();
     const bool besideThai = isThaiScript(words.back()) || (!after.empty() && isThaiScript(after.front()));
-    return atSpace && besideThai ? Pause::Clause : Pause::None;
+    return atSpace && besideThai && !isThaiSpaceBeforeNumber(text, at) ? Pause::Clause : Pause::None;
+}
+
+bool isThaiSpaceBeforeNumber(std::u32string_view text, std::size_t at) {
+    const std::u32string_view words = withoutTrailing(text.substr(0, at), kSpaces);
+    return !words.empty() && words.size() < at && isThaiScript(words.back()) && at < text.size() && isDigit(text[at]);
 }
 
 }  // namespace engine

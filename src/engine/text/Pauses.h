@@ -16,4 +16,8 @@ enum class Pause { None, Clause, Sentence };
 /// nothing.
 Pause pauseAt(std::u32string_view text, std::size_t at);
 
+/// Whether the break before the code point `at` stands at a space that Thai writes before a number, whatever the
+/// pause, and so between two words of a phrase ("พลังงาน 1 หน่วย", one unit of energy) rather than between phrases.
+bool isThaiSpaceBeforeNumber(std::u32string_view text, std::size_t at);
+
 }  // namespace engine

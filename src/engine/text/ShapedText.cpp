@@ -152,7 +152,8 @@ void markBoundaries(std::u32string_view text, std::vector<Cluster>& clusters) {
         const std::size_t last = isControl(text[clusters[i].letter]) ? clusters[i].letter : end - 1;
         clusters[i].after =
             boundaryBetween(text[last], std::u32string_view(extended).substr(end), rules[last], startsThaiWord[end]);
-        clusters[i].insidePhrase = startsThaiWord[end] && clusters[i].after == Boundary::BetweenWords;
+        clusters[i].insidePhrase =
+            (startsThaiWord[end] || isThaiSpaceBeforeNumber(text, end)) && clusters[i].after == Boundary::BetweenWords;
         clusters[i].pause = pauseAt(text, end);
     }
 }

@@ -231,6 +231,11 @@ std::vector<Clusters> breakIntoLines(Clusters rest, const TextFormat& format) {
     return lines;
 }
 
+/// Where nothing lets it break: a word longer than the line.
+bool endsInsideWord(Clusters line) {
+    return !line.empty() && line.back().after <= Boundary::InsideWord;
+}
+
 /// Both alignments count 0, 1, 2 from the start: that many halves of the spare room come first.
 float leadingSpace(auto alignment, float spareRoom) {
     return spareRoom * static_cast<float>(alignment) / 2;
@@ -271,10 +276,12 @@ TextLayout TextLayout::of(const ShapedText& text, const TextFormat& format) {
     layout.letterBoxes.resize(text.letterCount);
     const float top = layout.size.height - leadingSpace(format.vAlign, layout.size.height - layout.textSize.height);
     float baseline = top - text.ascent * format.fontSize;
-    for (Clusters line : lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const Clusters line = lines[i];
         const float width = widthOf(line, format);
         const Vec2 start(leadingSpace(format.hAlign, layout.size.width - width), baseline);
-        layout.lines.push_back({start, width, line.empty() ? text.letterCount : line.front().letter});
+        layout.lines.push_back({start, width, line.empty() ? text.letterCount : line.front().letter,
+                                i > 0 && endsInsideWord(lines[i - 1])});
         placeLine(layout, line, start, text, format);
         baseline -= linePitch;
     }

@@ -16,6 +16,9 @@ struct TextLayout {
         float width;
         /// The code point index of its first letter, blanks and controls included: where the line before it broke.
         int firstLetter;
+        /// The line before it broke where the text allows no break, inside a word longer than the line: one that the
+        /// Unicode rules or the text's word joiners hold whole, such as a number, a clock or a word in Latin letters.
+        bool startsInsideWord = false;
     };
 
     static TextLayout of(const ShapedText& text, const TextFormat& format);

@@ -4,7 +4,6 @@
 
 #include "engine/base/Utf8.h"
 #include "engine/graphics/Sprite.h"
-#include "engine/text/WordJoiner.h"
 #include "ui-lib/text/Typesetting.h"
 #include "ui/layout/Fitting.h"
 #include "ui/layout/PictureFaces.h"
@@ -38,17 +37,10 @@ bool partsWords(char32_t letter) {
     return kParting.find(letter) != std::u32string_view::npos;
 }
 
-/// How many word joiners stand together at a place between two letters of the text.
-std::size_t joinersAt(std::u32string_view text, std::size_t at) {
-    std::size_t joiners = 0;
-    for (std::size_t i = at; i > 0 && text[i - 1] == engine::kWordJoiner; --i) ++joiners;
-    for (std::size_t i = at; i < text.size() && text[i] == engine::kWordJoiner; ++i) ++joiners;
-    return joiners;
-}
-
-/// Whether a line of it starts inside a word, as one longer than the whole line is broken: a word that the package
-/// holds together with joiners, in any language, or one between spaces in a language that parts its words with them;
-/// elsewhere the typesetting's rules hold.
+/// Whether a line of it starts inside a word, as one longer than the whole line is broken: in any language, where the
+/// text allows no break, in a word that the package holds together with joiners, a number or a clock ("23:59:40") or a
+/// word of Latin letters, and in a language that parts its words with spaces, anywhere but between them; elsewhere the
+/// typesetting's rules hold.
 bool breaksInsideWord(const Label& label) {
     const Typesetting& typesetting = currentTypesetting();
     const bool isSpaced = typesetting.writesSpaces && !typesetting.hasWordsWithoutSpaces;
@@ -56,8 +48,7 @@ bool breaksInsideWord(const Label& label) {
     return std::ranges::any_of(label.lines(), [&](const Label::TextLine& line) {
         const auto at = static_cast<std::size_t>(line.firstLetter);
         if (at == 0 || at > text.size()) return false;
-        return joinersAt(text, at) >= static_cast<std::size_t>(engine::Joining::Word) ||
-               (isSpaced && !partsWords(text[at - 1]));
+        return line.startsInsideWord || (isSpaced && !partsWords(text[at - 1]));
     });
 }
 
