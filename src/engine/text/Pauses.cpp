@@ -2,6 +2,7 @@
 
 #include <hb.h>
 
+#include "engine/text/Scripts.h"
 #include "engine/text/WordJoiner.h"
 
 namespace engine {
@@ -15,10 +16,6 @@ constexpr std::u32string_view kSpaces = U" \u3000";
 
 bool isAmong(char32_t letter, std::u32string_view letters) {
     return letters.find(letter) != letters.npos;
-}
-
-bool isThaiScript(char32_t letter) {
-    return hb_unicode_script(hb_unicode_funcs_get_default(), letter) == HB_SCRIPT_THAI;
 }
 
 bool isDigit(char32_t letter) {
@@ -43,13 +40,13 @@ Pause pauseAt(std::u32string_view text, std::size_t at) {
     if (isAmong(marked.back(), kSentenceEnds)) return Pause::Sentence;
     if (isAmong(marked.back(), kClauseEnds)) return Pause::Clause;
     const bool atSpace = words.size() < before.size();
-    const bool besideThai = isThaiScript(words.back()) || (!after.empty() && isThaiScript(after.front()));
+    const bool besideThai = isThai(words.back()) || (!after.empty() && isThai(after.front()));
     return atSpace && besideThai && !isThaiSpaceBeforeNumber(text, at) ? Pause::Clause : Pause::None;
 }
 
 bool isThaiSpaceBeforeNumber(std::u32string_view text, std::size_t at) {
     const std::u32string_view words = withoutTrailing(text.substr(0, at), kSpaces);
-    return !words.empty() && words.size() < at && isThaiScript(words.back()) && at < text.size() && isDigit(text[at]);
+    return !words.empty() && words.size() < at && isThai(words.back()) && at < text.size() && isDigit(text[at]);
 }
 
 }  // namespace engine
