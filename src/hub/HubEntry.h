@@ -51,6 +51,9 @@ public:
     virtual void onPopupsDone() {}
     /// The hub's entrance has finished. True when the button came or went, and the columns must close up.
     virtual bool refreshOnEntrance() { return false; }
+    /// The device's day has turned while the hub stood: the button shows the new day as a fresh hub would. Asked only
+    /// where the hub shows the entry's slot. True when the button came or went, and the columns must close up.
+    virtual bool onDayTurned() { return false; }
     /// A purchase that was left pending has been credited. True when that hid the button.
     virtual bool onPendingPurchaseCompleted(IAPProductID) { return false; }
     /// With the chain finished and no dialog open. True when it opened something.

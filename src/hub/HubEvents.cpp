@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/DataManager.h"
 #include "app/user/AdData.h"
 #include "app/user/UserData.h"
@@ -7,12 +9,25 @@
 #include "game/LevelExtras.h"
 #include "hub/HubEntry.h"
 #include "hub/MainLayerBoard.h"
+#include "liveops/common/EventWeek.h"
+#include "liveops/common/TimeWindow.h"
 #include "liveops/missions/Mission.h"
 #include "platform/ads/AdManager.h"
 #include "settings/NetworkErrorAlert.h"
 #include "ui/Kit.h"
 
 namespace plumvale {
+namespace {
+
+constexpr std::string_view kDayWatchKey = "dayWatch";
+
+}  // namespace
+
+HubDay HubDay::now() {
+    // The server's clock runs a step or so apart from the device's, and the missions read it.
+    const double device = deviceNow();
+    return {midnightBefore(device), midnightBefore(serverNow().value_or(device))};
+}
 
 void MainLayerBoard::becomeMainHub() {
     UserData* user = DataManager::currentUser();
@@ -25,6 +40,8 @@ void MainLayerBoard::becomeMainHub() {
 void MainLayerBoard::onEnter() {
     LayerBoard::onEnter();
     if (hearsAppEvents_) serverTime_ = VTDateOnline::subscribe([this](VTDate*) { onDateOnlineLoadSuccess(); });
+    // Also a day that turned while another screen stood over the hub.
+    schedule(kDayWatchKey, 1, [this] { watchTheDay(); });
 }
 
 void MainLayerBoard::onExit() {
@@ -59,6 +76,20 @@ void MainLayerBoard::listenToAppEvents() {
 void MainLayerBoard::listenToMissions() {
     listen(kMissionDidCompleted,
            [this](VTEvent* event) { showMissionBanner(this, event->getUserData<Mission>(), fitScale_); });
+}
+
+void MainLayerBoard::watchTheDay() {
+    // Any change counts, also a clock set back: each entry asks its feature what the day is now.
+    const HubDay today = HubDay::now();
+    if (today == buttonsDay_) return;
+    buttonsDay_ = today;
+    const std::span<const HubButtonSlot> shown = buttonSlots();
+    bool buttonsChanged = false;
+    for (const auto& entry : entries_) {
+        if (std::ranges::find(shown, entry->getSlot()) == shown.end()) continue;
+        buttonsChanged = entry->onDayTurned() || buttonsChanged;
+    }
+    if (buttonsChanged) alignMenuItems();
 }
 
 void MainLayerBoard::onApplicationWillEnterForeground() {

@@ -112,6 +112,7 @@ void MainLayerBoard::createPanels() {
 
 void MainLayerBoard::addEntryButtons() {
     entries_ = HubEntry::createFor(*this);
+    buttonsDay_ = HubDay::now();
     const std::span<const HubButtonSlot> shown = buttonSlots();
     for (const auto& entry : entries_) {
         // The slot is asked first: a feature that has no place here builds nothing.

@@ -57,6 +57,15 @@ struct LeftoverRewards {
     std::function<void()> closed{};
 };
 
+/// The midnights that began today on the device's clock and on the server's, where it is known.
+struct HubDay {
+    static HubDay now();
+    bool operator==(const HubDay&) const = default;
+
+    double device = 0;
+    double server = 0;
+};
+
 /// The base of every hub screen: panels along the edges with the top bar and two columns of feature buttons, the
 /// dialogs it hosts, the stores and the level start, purchases, the rewards that fly to the counters, and the chain of
 /// automatic pop-ups. The features come in as `HubEntry`s; the mechanics live in a file each (HubLayout, HubAlerts,
@@ -305,6 +314,8 @@ private:
     void listenToPurchases();
     /// A mission completed while the hub is on stage shows its banner.
     void listenToMissions();
+    /// Looks every second whether the day has turned since the buttons were made, and turns them with it.
+    void watchTheDay();
     using CreateBurstIcon = void (MainLayerBoard::*)(Reward* reward, Vec2 from, int index);
     /// Flies the icons of a burst one after another, each made by `create`.
     void runBurst(Reward* reward, Vec2 from, float delay, CreateBurstIcon create);
@@ -330,6 +341,8 @@ private:
     std::vector<std::unique_ptr<HubEntry>> entries_;
     bool hearsAppEvents_ = false;
     Subscription serverTime_;
+    /// The day that the buttons show.
+    HubDay buttonsDay_;
     MapTouchLayer* scrollingMap_ = nullptr;
     int balloonZOrder_ = 0;
     Menu* balloonMenu_ = nullptr;

@@ -31,6 +31,12 @@ protected:
         }
         return item_;
     }
+    /// Where the hub has made no button for the feature, makes one as a fresh hub would. True when it did.
+    bool addButtonIfDue() {
+        if (item_) return false;
+        hub_.addMenuItem(createMenuItem(), kSlot);
+        return item_ != nullptr;
+    }
     /// Hides the button once a purchase of the feature has been credited. True when there was one to hide.
     bool hideButton() {
         if (!item_) return false;

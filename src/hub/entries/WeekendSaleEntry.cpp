@@ -24,6 +24,12 @@ public:
         return createButton([this] { showWeekendSaleAlert(); });
     }
 
+    /// Friday brings the weekend's button, and the end of Sunday takes it.
+    bool onDayTurned() override {
+        if (addButtonIfDue()) return true;
+        return !weekendSale()->isActive() && hideMenuItem();
+    }
+
     bool onPendingPurchaseCompleted(IAPProductID id) override {
         return IAPProductCfg::isWeekendSale(id) && !weekendSale()->isActive() && hideMenuItem();
     }

@@ -26,6 +26,18 @@ public:
         return createButton([this] { showSubmarineLayer(); });
     }
 
+    /// Each day has a tower of its own: the button counts down the new day's, or goes where it does not open.
+    bool onDayTurned() override {
+        SubmarineData* record = submarine();
+        record->checkActive();
+        if (addButtonIfDue()) return true;
+        if (!item_) return false;
+        const bool wasShown = item_->isVisible();
+        item_->setVisible(record->isActive());
+        if (item_->isVisible()) item_->updateMenuItem();
+        return item_->isVisible() != wasShown;
+    }
+
 private:
     bool checkFeaturePopup() override {
         SubmarineData* record = submarine();

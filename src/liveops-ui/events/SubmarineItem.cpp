@@ -15,12 +15,13 @@ bool SubmarineItem::initMenuItem() {
     // A completed video is not heard: its cool-down is seen by the badge's own look every few seconds, and by the hub's
     // refresh once the dialog has gone.
     listenToVideoEvents();
-    showTimeLabel();
     updateMenuItem();
     return true;
 }
 
 void SubmarineItem::updateMenuItem() {
+    // Also a new day's tower, whose countdown starts again.
+    showTimeLabel();
     updateVideoReminder();
 }
 

@@ -32,6 +32,17 @@ public:
         return createButton([this] { showMissionAlert(); });
     }
 
+    /// A new day of the week brings its login and its missions, as a fresh entry to the hub does.
+    bool onDayTurned() override {
+        if (addButtonIfDue()) return true;
+        MissionData* data = missions();
+        if (!item_ || !data->isActive()) return false;
+        data->checkLoginMission();
+        data->unlockMissionGroup();
+        item_->updateMenuItem();
+        return false;
+    }
+
 private:
     bool checkFeaturePopup() override {
         if (!missions()->canAutoShow()) return false;

@@ -1,0 +1,153 @@
+#include <cstdint>
+#include <regex>
+#include <set>
+
+#include <string>
+#include <vector>
+
+#include "app/user/AdData.h"
+#include "app/user/VideoAdData.h"
+#include "engine/scene/Stage.h"
+#include "engine/system/Clock.h"
+#include "host/player/Player.h"
+#include "host/player/SceneSearch.h"
+#include "hub/buttons/MainMenuItem.h"
+#include "hub/entries/HubEntries.h"
+#include "hub/map/MainMenuLayer.h"
+#include "liveops-ui/LiveOpsEntries.h"
+#include "liveops/bonuses/DailyBonusData.h"
+#include "liveops/common/EventWeek.h"
+#include "liveops/events/SubmarineData.h"
+#include "support/StoreTest.h"
+#include "town-ui/TownLayer.h"
+#include "ui/widgets/ReminderNode.h"
+
+namespace plumvale {
+namespace {
+
+/// How long a player looks at the hub after midnight before leaving it for a fresh one.
+constexpr double kPastMidnight = 2;
+constexpr double kBeforeMidnight = 3;
+constexpr int kChainSeconds = 40;
+constexpr int kLevel = 80;
+
+/// What a button shows: its texts and badges, with the seconds of a clock left out, since the fresh hub comes a moment
+/// later.
+void describe(const Node& node, std::string& out) {
+    if (!node.isVisible()) return;
+    if (dynamic_cast<const ReminderNode*>(&node)) out += " (badge)";
+    // A picture's caption is its frame's file.
+    static const std::regex kPicture(R"(\.(png|webp)$)");
+    if (const std::string caption = node.caption(); !caption.empty() && !std::regex_search(caption, kPicture)) {
+        static const std::regex kSeconds(":[0-9]{2}$");
+        out += " \"" + std::regex_replace(caption, kSeconds, ":..") + '"';
+    }
+    for (const Retained<Node>& child : node.ownChildren()) describe(*child, out);
+}
+
+/// The buttons of the features that run by the day or by the weekend.
+bool turnsWithTheDay(const MainMenuItem& item) {
+    static const std::set<std::string> kDaily = {"DailyBonusMenuItem", "VideoSpinMenuItem", "SubmarineItem",
+                                                 "MissionItem",        "StarChestMenuItem", "WeekendSaleItem"};
+    return kDaily.contains(player::className(item));
+}
+
+/// The shown buttons of both columns, top to bottom.
+std::vector<std::string> buttonsOf(const MainLayerBoard& hub) {
+    std::vector<std::string> shown;
+    for (const DirectionType column : {DirectionType::Left, DirectionType::Right}) {
+        for (const Retained<MainMenuItem>& item : hub.getMenuItems(column)) {
+            if (!item->isVisible() || !turnsWithTheDay(*item)) continue;
+            std::string line = player::className(*item);
+            describe(*item, line);
+            shown.push_back(line);
+        }
+    }
+    return shown;
+}
+
+/// The level map or the town with every feature that start-up registers, for a player who has taken what each day
+/// gives: the daily bonus, the wheel's videos and some of the submarine's stages.
+class DayTurnTest : public StoreTest {
+protected:
+    void SetUp() override {
+        StoreTest::SetUp();
+        addLiveOpsEntries();
+        addHubEntries();
+        fetchServerTime();
+    }
+
+    void enter(bool town) {
+        if (town) {
+            hub_ = TownLayer::create(LayerType::None, false);
+        } else {
+            hub_ = MainMenuLayer::createWithLevelID(LayerType::LevelScene, user()->getCurrentLevelID());
+        }
+        screen_ = hub_.get();
+        Stage::replaceScene(LayerBoard::builtSceneWith(hub_));
+        player::wait(1);
+    }
+    /// Leaves each of the chain's dialogs until the hub is the player's.
+    void settle() {
+        for (int second = 0; second < kChainSeconds && !(hub_->isAutoPopupDone() && !hub_->hasAlert()); ++second) {
+            if (hub_->hasAlert()) player::pressBack();
+            player::wait(1);
+        }
+        ASSERT_TRUE(hub_->isAutoPopupDone() && !hub_->hasAlert());
+    }
+    /// What the day gives, taken before its end: the buttons count down to midnight, or wait out a cool-down.
+    static void takeTheDay() {
+        if (DailyBonusData* bonus = user()->getDailyBonusData(); bonus->checkDailyBonusAvailable())
+            bonus->claimReward();
+        SpinVideoAdData* wheel = user()->getAdData()->getSpinVideoAdData();
+        wheel->checkResetVideoAdsCount();
+        while (wheel->getVideoAdsRemainCount() > 0) wheel->didWatchCompleted();
+        SubmarineData* submarine = user()->getSubmarineData();
+        submarine->checkActive();
+        while (submarine->isActive() && submarine->getCurrentStage() < 3) submarine->onVideoAdDidCompleted();
+        DataManager::saveUserData();
+    }
+    /// Keeps the hub open over the next midnight that begins that day, then looks at it; the screen a second after
+    /// midnight goes under `shot` where one is named.
+    std::vector<std::string> buttonsAtDawnOf(Weekday day, const std::string& shot) const {
+        double dawn = midnightBefore(deviceNow()) + kSecondsPerDay;
+        while (weekdayOf(dawn) != day) dawn += kSecondsPerDay;
+        skip(dawn - kBeforeMidnight - deviceNow());
+        player::wait(kBeforeMidnight + 1);
+        if (!shot.empty()) shoot(shot);
+        player::wait(kPastMidnight - 1);
+        return buttonsOf(*hub_);
+    }
+    static Weekday weekdayOf(double time) {
+        const int sinceSunday = engine::Clock::toLocal(static_cast<std::int64_t>(time)).tm_wday;
+        return sinceSunday == 0 ? Weekday::Sunday : static_cast<Weekday>(sinceSunday);
+    }
+
+    Retained<MainLayerBoard> hub_;
+};
+
+TEST_F(DayTurnTest, AHubKeptOpenOverMidnightShowsTheNewDayAsAFreshOneDoes) {
+    struct Case {
+        bool town;
+        /// An ordinary day, the week's turn and the weekend's start.
+        Weekday dawn;
+    };
+    // At a level where the daily bonus still has its place on the map, and the missions run.
+    constexpr Case kCases[] = {
+        {false, Weekday::Sunday}, {true, Weekday::Monday}, {false, Weekday::Friday}, {true, Weekday::Sunday}};
+    reachLevel(kLevel);
+    for (const Case& c : kCases) {
+        const std::string place =
+            std::string(c.town ? "the town" : "the map") + ", dawn of day " + std::to_string(static_cast<int>(c.dawn));
+        enter(c.town);
+        settle();
+        takeTheDay();
+        const bool shot = !c.town && c.dawn == Weekday::Sunday;
+        const std::vector<std::string> kept = buttonsAtDawnOf(c.dawn, shot ? "level-map-a-second-past-midnight" : "");
+        enter(c.town);
+        EXPECT_EQ(kept, buttonsOf(*hub_)) << place;
+    }
+}
+
+}  // namespace
+}  // namespace plumvale
