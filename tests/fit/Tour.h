@@ -21,6 +21,13 @@ namespace plumvale {
 /// A dialog in one of the states in which a player meets it, and how the tour puts it there.
 struct DialogState;
 
+/// What a phone's display cutout and home bar take from the top and the bottom of its screen, in pixels, as the
+/// phone reports them; none on a screen without either.
+struct SafeInsets {
+    int top = 0;
+    int bottom = 0;
+};
+
 /// A player at level 151, where every mode is open, in the real game at one shape of screen, who opens every hub and
 /// feature screen, plays every level's tutorial and the level's own dialogs, and opens every dialog of the alert
 /// gallery in each language asked for, and looks at each with `player::findMisfits`. With PLUMVALE_LINES naming a
@@ -40,8 +47,8 @@ public:
     /// The first of the levels at which `visitLevels` looks.
     static constexpr int kFirstChangingLevel = 11;
 
-    /// A player at that level.
-    explicit Tour(engine::PixelSize shape, int level = kLevel);
+    /// A player at that level, on a screen whose edges lose those insets.
+    explicit Tour(engine::PixelSize shape, int level = kLevel, SafeInsets insets = {});
     ~Tour();
 
     /// Every screen, tutorial and dialog in that language.
@@ -94,7 +101,8 @@ private:
     /// Passes the levels before that one and opens it.
     void climbTo(int level);
 
-    engine::TemporaryFolder data_;
+    /// The game's data folder and the host's settings beside it.
+    engine::TemporaryFolder folder_;
     std::unique_ptr<host::Driver> driver_;
     std::string language_;
     /// The language in which the screen in front was made.
