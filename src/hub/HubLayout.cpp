@@ -13,6 +13,7 @@
 #include "hub/top/MainTopCommonPanel.h"
 #include "platform/ads/AdBanner.h"
 #include "ui/Kit.h"
+#include "ui/layout/Fitting.h"
 #include "ui/widgets/UIPanel.h"
 
 namespace plumvale {
@@ -23,6 +24,9 @@ constexpr float kPanelSlideSeconds = 0.3f;
 /// In units: the top of a column, and the step from one button to the next.
 constexpr double kColumnTopMargin = 20;
 constexpr double kColumnStep = 310;
+/// In units: the closest step, where a column has less room than its buttons ask for, at which a button's picture
+/// and badge still keep clear of the countdown's pill above it.
+constexpr double kTightestColumnStep = 265;
 /// From the bottom panel's right edge, and from the play button to the merge game's.
 constexpr float kPlayButtonInset = 180;
 constexpr float kMergeButtonStep = 320;
@@ -36,6 +40,31 @@ int columnLimit() {
 
 int countVisible(const std::vector<Retained<MainMenuItem>>& items) {
     return static_cast<int>(std::ranges::count_if(items, [](const auto& item) { return item->isVisible(); }));
+}
+
+/// How many buttons the column has room for.
+int buttonsWithRoom(const UIPanel& column) {
+    return static_cast<int>(inUnits(column.getContentSize().height) / kTightestColumnStep);
+}
+
+/// In units: from a column's top to the middle of its first button, and from one button to the next.
+struct ColumnSteps {
+    double top;
+    double step;
+};
+
+/// Where that many buttons stand in the column: one short of room gives up its top margin first, and then closes up
+/// its buttons.
+ColumnSteps stepsFor(int buttons, const UIPanel& column) {
+    const double height = inUnits(column.getContentSize().height);
+    const double step = buttons == 0 ? kColumnStep : std::clamp(height / buttons, kTightestColumnStep, kColumnStep);
+    const double margin = std::clamp(height - step * buttons, 0.0, kColumnTopMargin);
+    return {margin + step / 2, step};
+}
+
+/// The least scale of a hub's columns: the edge panels' on a phone's screen of 16:9 with nothing over its edges.
+float leastReadableScale(float perfectHeight) {
+    return std::min(kPhoneHeight / perfectHeight, 1.f) / phonePointsPerPoint();
 }
 
 /// The screen's width, less the margin that the buttons' texts keep, in the points of a side column where it rests:
@@ -92,19 +121,21 @@ void MainLayerBoard::createPanels() {
     const float top = CommonUtil::getSafeTopEdge();
     const float usableHeight = window.height - top - CommonUtil::getSafeBottomEdge();
     if (usableHeight < getPerfectLayerHeight()) fitScale_ = usableHeight / getPerfectLayerHeight();
+    readableScale_ = std::max(fitScale_, leastReadableScale(getPerfectLayerHeight()));
 
-    const float topHeight = getTopUIPanelHeight();
-    const float sideHeight = usableHeight - (topHeight + getBottomUIPanelHeight()) * fitScale_;
-    const float sideTop = window.height - top - topHeight * fitScale_;
+    // The top bar's counters and badges read at the columns' scale; the bottom panel's buttons read at any.
+    const float topHeight = getTopUIPanelHeight() * readableScale_;
+    const float sideHeight = usableHeight - topHeight - getBottomUIPanelHeight() * fitScale_;
+    const float sideTop = window.height - top - topHeight;
 
-    topUIPanel_ = UIPanel::create(DirectionType::Up, window.width, topHeight, fitScale_);
+    topUIPanel_ = UIPanel::create(DirectionType::Up, window.width, getTopUIPanelHeight(), readableScale_);
     place(topUIPanel_, this, Vec2(window.width / 2, window.height - top), {anchor::kTop, kPanelZOrder});
     bottomUIPanel_ = UIPanel::create(DirectionType::Down, window.width, getBottomUIPanelHeight(), fitScale_);
     place(bottomUIPanel_, this, Vec2(window.width / 2, bottomUIPanel_->getBottomUIPanelPositionY()),
           {anchor::kBottom, kPanelZOrder});
-    left_.panel = UIPanel::create(DirectionType::Left, getLeftUIPanelWidth(), sideHeight, fitScale_);
+    left_.panel = UIPanel::create(DirectionType::Left, getLeftUIPanelWidth(), sideHeight, readableScale_);
     place(left_.panel, this, Vec2(0, sideTop), {anchor::kTopLeft, kPanelZOrder});
-    right_.panel = UIPanel::create(DirectionType::Right, getRightUIPanelWidht(), sideHeight, fitScale_);
+    right_.panel = UIPanel::create(DirectionType::Right, getRightUIPanelWidht(), sideHeight, readableScale_);
     place(right_.panel, this, Vec2(window.width, sideTop), {anchor::kTopRight, kPanelZOrder});
 }
 
@@ -166,8 +197,8 @@ void MainLayerBoard::settleChestStars() {
 }
 
 void MainLayerBoard::alignMenuItems() {
-    const int limit = columnLimit();
     for (Column* column : {&left_, &right_}) {
+        const int limit = std::min(columnLimit(), buttonsWithRoom(*column->panel));
         int visible = countVisible(column->items);
         for (const GiveWay turn : {GiveWay::First, GiveWay::Second}) {
             for (std::size_t i = 0; i < column->items.size() && visible > limit; ++i) {
@@ -191,9 +222,10 @@ void MainLayerBoard::alignMenuItems() {
 }
 
 Vec2 MainLayerBoard::getMenuItemPosition(int index, DirectionType direction) const {
-    const Size size =
-        columnOf(direction == DirectionType::Left ? direction : DirectionType::Right).panel->getContentSize();
-    const double y = (size.height - units(kColumnTopMargin)) - units(kColumnStep) * (index + 0.5);
+    const Column& column = columnOf(direction == DirectionType::Left ? direction : DirectionType::Right);
+    const Size size = column.panel->getContentSize();
+    const ColumnSteps steps = stepsFor(countVisible(column.items), *column.panel);
+    const double y = size.height - units(steps.top + steps.step * index);
     return {size.width * 0.5f, static_cast<float>(y)};
 }
 
@@ -261,7 +293,7 @@ void MainLayerBoard::hiddenUILayer(bool topAndBottom, bool sides) {
 }
 
 MainTopCommonPanel* MainLayerBoard::createTopCommonPanel(MainTopCommonPanel::Layout layout) {
-    topCommonPanel_ = place(MainTopCommonPanel::create(fitScale_, layout), topUIPanel_);
+    topCommonPanel_ = place(MainTopCommonPanel::create(readableScale_, layout), topUIPanel_);
     topCommonPanel_->setLifePanelCallback([this] { lifeStoreAction(); });
     topCommonPanel_->setCoinPanelCallback([this] { coinStoreAction(); });
     topCommonPanel_->setEnergyPanelCallback([this] { energyStoreAction(); });

@@ -89,6 +89,10 @@ public:
     void hideMenuItem(MainMenuItem* item);
 
     float getFitScale() const { return fitScale_; }
+    /// The scale of the top bar, the side columns and the level map: the edge panels', but no smaller than on a
+    /// phone's screen of 16:9 that nothing covers, at which the counters, the buttons' texts and the stones' numbers
+    /// were sized to read. A notch and a home bar take room from the columns, not size from their texts.
+    float getReadableScale() const { return readableScale_; }
     LayerType getLayerType() const { return layerType_; }
     LayerType getFromLayerType() const { return fromLayerType_; }
     /// In points.
@@ -326,6 +330,7 @@ private:
                         std::function<void()> arrived);
 
     float fitScale_ = 1;
+    float readableScale_ = 1;
     LayerType layerType_;
     LayerType fromLayerType_;
     UIPanel* topUIPanel_ = nullptr;

@@ -20,7 +20,7 @@ void landOnButton(MainLayerBoard& hub, MainMenuItem* button, Armature* effect) {
         const Vec2 beside = button->getParent()->toWorld(button->getPosition() + units(kEffectRightOfButton, 0));
         hub.addChild(effect, kEffectZ);
         effect->setPosition(hub.toLocal(beside));
-        effect->setScale(hub.getFitScale());
+        effect->setScale(hub.getReadableScale());
     }
     const float base = button->getOriginalScale();
     button->run(

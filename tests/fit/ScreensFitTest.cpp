@@ -20,8 +20,13 @@ using enum VTLanguageType;
 struct Shape {
     const char* name;
     PixelSize size;
+    SafeInsets insets;
 };
-constexpr Shape kShapes[] = {{"Tall", {720, 1280}}, {"Taller", {720, 1560}}, {"Wide", {960, 1280}}};
+/// The last is a phone's whose notch and home bar take the most of its height from the hub's columns.
+constexpr Shape kShapes[] = {{"Tall", {720, 1280}, {}},
+                             {"Taller", {720, 1560}, {}},
+                             {"Wide", {960, 1280}, {}},
+                             {"Notched", {720, 1280}, {.top = 120, .bottom = 60}}};
 
 /// The first is the short form's: the longest texts of the script, or its only language.
 struct Script {
@@ -62,7 +67,7 @@ std::string mendedOf(const std::multiset<std::string>& known, const std::vector<
 
 TEST_P(EveryScreenFits, InTheLanguagesOfItsScript) {
     const auto& [shape, script] = GetParam();
-    Tour tour(shape.size);
+    Tour tour(shape.size, Tour::kLevel, shape.insets);
     const std::size_t count = std::getenv("SOAK_FIT") ? script.languages.size() : 1;
     const std::vector<VTLanguageType> visited(script.languages.begin(), script.languages.begin() + count);
     for (std::size_t i = 0; i < count && !HasFatalFailure(); ++i) tour.visitAll(script.languages[i]);

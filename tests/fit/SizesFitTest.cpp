@@ -150,6 +150,22 @@ TEST(RaceStrip, HoldsItsTextsAtAReadableSizeWhileThePlayerRaces) {
     EXPECT_EQ(tooSmall, "");
 }
 
+/// A notch and a home bar take 180 of a 16:9 phone's 1280 pixels from the hubs, whose columns then close up rather
+/// than shrink their countdowns, titles and badges, and the top bar's, under the size that reads.
+TEST(NotchedHubs, HoldTheirButtonsTextsAtAReadableSize) {
+    Tour tour({720, 1280}, Tour::kLevel, {.top = 120, .bottom = 60});
+    if (const char* folder = std::getenv("PLUMVALE_SHOTS")) tour.shootInto(folder);
+    for (const VTLanguageType language : {German, Japanese, Korean, Thai}) {
+        tour.speak(language);
+        for (const char* hub : {"MainMenuLayer", "TownLayer", "UnlimitedLevelsLayer", "ChallengeLevelsLayer"})
+            tour.visitScreen(hub);
+    }
+    std::string misfits;
+    for (const Tour::Misfit& each : tour.misfits())
+        misfits += each.language + ", " + each.place + ": " + describe(each.misfit) + "\n";
+    EXPECT_EQ(misfits, "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Dialogs, SizesFit, testing::ValuesIn(kVisits),
                          [](const testing::TestParamInfo<Visit>& info) { return std::string(info.param.name); });
 

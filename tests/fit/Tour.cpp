@@ -62,10 +62,18 @@ bool isSettledOn(const std::string& name) {
     return !dynamic_cast<Transition*>(Stage::runningScene()) && player::find(name);
 }
 
-std::vector<std::string> commandLine(PixelSize shape, const std::string& dataFolder, const std::string& startsAt) {
-    std::vector<std::string> line = {"--size", formatText("%dx%d", shape.width, shape.height), "--data", dataFolder};
+std::vector<std::string> commandLine(PixelSize shape, const std::string& dataFolder, const std::string& hostFile,
+                                     const std::string& startsAt) {
+    std::vector<std::string> line = {
+        "--size", formatText("%dx%d", shape.width, shape.height), "--data", dataFolder, "--host", hostFile};
     if (!startsAt.empty()) line.insert(line.end(), {"--time", startsAt});
     return line;
+}
+
+/// The host's settings of a phone with those insets, which it lists from the bottom edge round to the top.
+std::string hostSettings(SafeInsets insets) {
+    if (insets.top == 0 && insets.bottom == 0) return "{}";
+    return formatText(R"({"device": {"safeInsets": [%d, 0, 0, %d]}})", insets.bottom, insets.top);
 }
 
 }  // namespace
@@ -98,9 +106,11 @@ std::vector<Tour::Misfit> misfitsOf(PixelSize shape, VTLanguageType language, co
     return tour.misfits();
 }
 
-Tour::Tour(PixelSize shape, int level, const std::string& startsAt) : shape_(shape) {
+Tour::Tour(PixelSize shape, int level, SafeInsets insets, const std::string& startsAt) : shape_(shape) {
     if (const char* folder = std::getenv("PLUMVALE_LINES")) lines_ = folder;
-    const auto options = host::parseOptions(host::Program::Driver, commandLine(shape, data_.path(), startsAt));
+    const std::string hostFile = folder_.write("host.json", hostSettings(insets));
+    const auto options =
+        host::parseOptions(host::Program::Driver, commandLine(shape, folder_.path("data"), hostFile, startsAt));
     driver_ = options ? host::Driver::launch(*options) : nullptr;
     if (!driver_) {
         ADD_FAILURE() << "The game did not launch";

@@ -21,6 +21,13 @@ namespace plumvale {
 /// A dialog in one of the states in which a player meets it, and how the tour puts it there.
 struct DialogState;
 
+/// What a phone's display cutout and home bar take from the top and the bottom of its screen, in pixels, as the
+/// phone reports them; none on a screen without either.
+struct SafeInsets {
+    int top = 0;
+    int bottom = 0;
+};
+
 /// A player at level 151, where every mode is open, in the real game at one shape of screen, who opens every hub and
 /// feature screen, plays every level's tutorial and the level's own dialogs, and opens every dialog of the alert
 /// gallery in each language asked for, and looks at each with `player::findMisfits`. With PLUMVALE_LINES naming a
@@ -40,9 +47,10 @@ public:
     /// The first of the levels at which `visitLevels` looks.
     static constexpr int kFirstChangingLevel = 11;
 
-    /// A player at that level, in a game that starts at that moment, written as the driver's `--time` takes it; at the
-    /// driver's own where empty.
-    explicit Tour(engine::PixelSize shape, int level = kLevel, const std::string& startsAt = {});
+    /// A player at that level, on a screen whose edges lose those insets, in a game that starts at that moment, written
+    /// as the driver's `--time` takes it; at the driver's own where empty.
+    explicit Tour(engine::PixelSize shape, int level = kLevel, SafeInsets insets = {},
+                  const std::string& startsAt = {});
     ~Tour();
 
     /// Every screen, tutorial and dialog in that language.
@@ -100,7 +108,8 @@ private:
     /// Passes the levels before that one and opens it.
     void climbTo(int level);
 
-    engine::TemporaryFolder data_;
+    /// The game's data folder and the host's settings beside it.
+    engine::TemporaryFolder folder_;
     std::unique_ptr<host::Driver> driver_;
     std::string language_;
     /// The language in which the screen in front was made.

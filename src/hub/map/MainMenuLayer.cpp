@@ -169,7 +169,7 @@ bool MainMenuLayer::createView() {
 }
 
 void MainMenuLayer::createMapLayer() {
-    mapLayer_ = place(MatchMapLayer::create(sectionCfg_->getSectionID(), getFitScale()), this, Vec2(),
+    mapLayer_ = place(MatchMapLayer::create(sectionCfg_->getSectionID(), getReadableScale()), this, Vec2(),
                       {anchor::kBottomLeft, kMapZOrder});
     hostScrollingMap(mapLayer_, kBalloonZOrder);
     mapLayer_->levelCallback = [this](Level* level) { showGameStartAlert(level); };

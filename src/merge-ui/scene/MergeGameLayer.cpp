@@ -134,7 +134,7 @@ bool MergeGameLayer::createView() {
 MergeGameLayer::Lines MergeGameLayer::lines() const {
     const float f = getFitScale();
     const float bottom = CommonUtil::getSafeBottomEdge() + getBottomUIPanelHeight() * f;
-    const float middle = height() - CommonUtil::getSafeTopEdge() - bottom - getTopUIPanelHeight() * f;
+    const float middle = height() - CommonUtil::getSafeTopEdge() - bottom - getTopUIPanelHeight() * getReadableScale();
     return {.orders = bottom + kOrderLineShare * middle, .board = bottom + kBoardMiddleShare * middle};
 }
 

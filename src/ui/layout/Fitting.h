@@ -13,11 +13,13 @@ namespace plumvale {
 /// check reports it there.
 inline constexpr float kSmallestTextSize = 14;
 
+/// The height of a phone's screen of 16:9, in points.
+inline constexpr float kPhoneHeight = 480.f * 16 / 9;
+
 /// A screen shorter than a phone's 16:9 in points, as a tablet's 3:4, is at least as tall as a phone's in fact, so its
 /// points are larger by as much: what a point of it is in points of a phone's screen. The dialogs, which shrink to fit
 /// its height, keep their size on it.
 inline float phonePointsPerPoint() {
-    constexpr float kPhoneHeight = 480.f * 16 / 9;
     return std::max(1.f, kPhoneHeight / engine::View::size().height);
 }
 
