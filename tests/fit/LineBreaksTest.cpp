@@ -230,5 +230,35 @@ TEST_F(LaidOutBreaks, TakeTheStrongestPlaceThatTheirLineHasRoomFor) {
     }
 }
 
+/// As the sales' buttons broke their clocks in Chinese, Japanese and Thai where a clock was wider than its line: a
+/// number stays whole in every language, running over where it must, and a line breaks beside it.
+TEST_F(LaidOutBreaks, KeepNumbersAndClocksWhole) {
+    constexpr plumvale::LabelStyle kStyle{.size = 40};
+    struct Whole {
+        VTLanguageType language;
+        const char* text;
+        const char* widest;
+        const char* lines;
+    };
+    const Whole cases[] = {
+        {Japanese, "23:59:26", "23:5", "23:59:26"},
+        {SimpleChinese, "23:59:26", "23", "23:59:26"},
+        {TraditionalChinese, "23:59:26", "23:59:2", "23:59:26"},
+        {Thai, "23:59:26", "23:5", "23:59:26"},
+        {Korean, "23:59:26", "23:5", "23:59:26"},
+        {English, "1,250,000", "1,25", "1,250,000"},
+        {German, "12.5", "12", "12.5"},
+        {SimpleChinese, "剩余23:59:26", "剩余23:5", "剩余|23:59:26"},
+        {Japanese, "残り1,250回", "残り1,25", "残り|1,250回"},
+        {Thai, "เหลือ 23:59:26", "เหลือ 23:5", "เหลือ |23:59:26"},
+    };
+    for (const Whole& each : cases) {
+        setLanguage(each.language);
+        engine::Label* label = plumvale::makeText(each.text, kStyle);
+        label->setMaxLineWidth(plumvale::makeText(each.widest, kStyle)->width());
+        EXPECT_EQ(linesOf(*label), each.lines) << each.text;
+    }
+}
+
 }  // namespace
 }  // namespace player

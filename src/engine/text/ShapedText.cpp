@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "engine/text/Numbers.h"
 #include "engine/text/ThaiWords.h"
 #include "engine/text/WordJoiner.h"
 
@@ -150,8 +151,10 @@ void markBoundaries(std::u32string_view text, std::vector<Cluster>& clusters) {
     for (std::size_t i = 0; i < clusters.size(); ++i) {
         const std::size_t end = i + 1 < clusters.size() ? clusters[i + 1].letter : text.size();
         const std::size_t last = isControl(text[clusters[i].letter]) ? clusters[i].letter : end - 1;
-        clusters[i].after =
-            boundaryBetween(text[last], std::u32string_view(extended).substr(end), rules[last], startsThaiWord[end]);
+        clusters[i].after = partsNumber(text.substr(0, end), text.substr(end))
+                                ? Boundary::InsideNumber
+                                : boundaryBetween(text[last], std::u32string_view(extended).substr(end), rules[last],
+                                                  startsThaiWord[end]);
         clusters[i].insidePhrase =
             (startsThaiWord[end] || isThaiSpaceBeforeNumber(text, end)) && clusters[i].after == Boundary::BetweenWords;
         clusters[i].pause = pauseAt(text, end);

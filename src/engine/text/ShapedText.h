@@ -13,8 +13,17 @@ namespace engine {
 /// syllables: a line of Chinese or Japanese may break there, one of Korean only inside a word longer than the line.
 /// Word joiners hold a place where the rules would allow a break, the firmer the more of them stand in a row
 /// (`engine/text/WordJoiner.h`): one where a phrase nearly parts in two, two between two words of a phrase, and three
-/// between the letters of a word.
-enum class Boundary { Joined, InsideWord, InsidePhrase, LooseInPhrase, BetweenLetters, BetweenWords, NewLine };
+/// between the letters of a word. Inside a number or a clock no line breaks, not even one that then runs over.
+enum class Boundary {
+    InsideNumber,
+    Joined,
+    InsideWord,
+    InsidePhrase,
+    LooseInPhrase,
+    BetweenLetters,
+    BetweenWords,
+    NewLine
+};
 
 /// The smallest piece of a text that is never split: a letter with its marks, or a joined syllable.
 struct Cluster {

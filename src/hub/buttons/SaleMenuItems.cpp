@@ -22,6 +22,10 @@ namespace {
 
 /// In units.
 constexpr float kLabelWidth = 220;
+/// In units: the room of a sale's own clock in text, which holds its widest, "00:00:00", at the buttons' timer size,
+/// as the plate under it is stretched to. In a narrower room the clock would sit at the smallest size that reads, and
+/// still run over it.
+constexpr float kOwnClockWidth = 290;
 constexpr float kCouponRateY = 165;
 
 PiggyBankData* piggyBank() {
@@ -187,7 +191,7 @@ void SaleMenuItem::initTimerLabel() {
     if (!look_.countdown || timeLabel_) return MainMenuItem::initTimerLabel();
     const Countdown& countdown = *look_.countdown;
     timeLabel_ = place(TimerLabel::create(countdown.options), this, {kMid, countdown.y}, countdown.zOrder);
-    timeLabel_->setPerfectWidth(units(kLabelWidth));
+    timeLabel_->setPerfectWidth(units(kOwnClockWidth));
 }
 
 HolidaySaleItem* HolidaySaleItem::create() {

@@ -20,6 +20,8 @@ constexpr float kFontSizeResolution = 0.1f;
 /// larger: the layout check holds it to half, and on a panel with room two lines read better than one far smaller.
 constexpr float kTitleShareOnOneLine = 2.f / 3;
 constexpr float kSmallestArcRadius = 0.1f;
+/// In points: a text wrapped at its width may take as much more, which the layout allows for rounding.
+constexpr float kWrappingAllowance = 0.01f;
 constexpr char32_t kHighlightMark = U'#';
 
 std::string currentFont() {
@@ -242,7 +244,8 @@ std::optional<float> LabelExt::scaleOnTwoLines(float oneLine) {
     if (!mayWrapToWidth()) return std::nullopt;
     const auto fitsAt = [&](float scale) {
         wrapToWidthAt(scale);
-        return lineCount() <= 2 && (perfectHeight_ <= 0 || height() * scale <= perfectHeight_);
+        return lineCount() <= 2 && linesFitWidthAt(scale) &&
+               (perfectHeight_ <= 0 || height() * scale <= perfectHeight_);
     };
     const float fitting = largestFitting(oneLine, fitsAt);
     wrapToWidthAt(fitting);
@@ -261,6 +264,10 @@ void LabelExt::wrapToWidthAt(float scale) {
     const float width = perfectWidth_ / scale;
     wrappedLineWidth_ = ownLineWidth_ > 0 ? std::min(ownLineWidth_, width) : width;
     setMaxLineWidth(wrappedLineWidth_);
+}
+
+bool LabelExt::linesFitWidthAt(float scale) const {
+    return width() * scale <= perfectWidth_ + kWrappingAllowance;
 }
 
 bool LabelExt::mayWrapToWidth() const {
@@ -284,7 +291,7 @@ std::optional<float> LabelExt::scaleOfMoreLines() {
     const float room = perfectHeight_ > 0 ? perfectHeight_ : height() * originalScale_;
     const auto fitsAt = [&](float scale) {
         wrapToWidthAt(scale);
-        return height() * scale <= room;
+        return linesFitWidthAt(scale) && height() * scale <= room;
     };
     const float fitting = largestFitting(leastScale(), fitsAt);
     wrapToWidthAt(fitting);

@@ -110,6 +110,9 @@ private:
     /// The largest scale, from the one that sets it on one line up to its original one, at which it takes two lines
     /// within its width; none where it may not wrap, or would break inside a word.
     std::optional<float> scaleOnTwoLines(float oneLine);
+    /// Whether, wrapped at that scale, every line is within its width: a number or a clock longer than a line stays
+    /// whole and runs over.
+    bool linesFitWidthAt(float scale) const;
     /// Whether it may take more lines to keep its size: fitted to a width, neither in a box nor bent.
     bool mayWrapToWidth() const;
     /// The largest scale, to the font size's resolution, from the one given up to its original one, at which it fits;

@@ -92,10 +92,13 @@ TEST_F(LabelLayout, LinesBreakWhereTheLanguageAllows) {
         const char* lines;
     };
     const Case cases[] = {
-        {"11 22 33 444", "11 22", Wrap::Words, "11 22 |33 |444"},
-        {"11 22 33 444", "11 22", Wrap::Anywhere, "11 2|2 33 |444"},
-        {"1 2222222", "2222", Wrap::Words, "1 |2222|222"},
-        {"123", ".", Wrap::Words, "1|2|3"},
+        {"nn uu nn uuu", "nn uu", Wrap::Words, "nn uu |nn |uuu"},
+        {"nn uu nn uuu", "nn uu", Wrap::Anywhere, "nn u|u nn |uuu"},
+        {"n uuuuuuu", "uuuu", Wrap::Words, "n |uuuu|uuu"},
+        {"nun", ".", Wrap::Words, "n|u|n"},
+        // A number or a clock stays whole, although it is longer than the line.
+        {"1 2222222", "2222", Wrap::Words, "1 |2222222"},
+        {"23:59:26", "23:5", Wrap::Anywhere, "23:59:26"},
         {"欢迎来到，梅谷", "欢迎来到", Wrap::Anywhere, "欢迎来|到，梅谷"},
         {"ยินดีไป", "ยินดีไ", Wrap::Words, "ยินดี|ไป"},
         {"もう一度レース", "もう一度レ", Wrap::Words, "もう一度|レース"},
