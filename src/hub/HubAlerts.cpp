@@ -89,7 +89,10 @@ bool MainLayerBoard::claimLeftoverRewards(LeftoverRewards leftovers) {
     DataManager::saveUserData();
     ClaimRewardsLayer* layer = ClaimRewardsLayer::create(merged);
     if (layer && !leftovers.subtitle.empty()) layer->setSubtitle(subtitleOf(leftovers.subtitle));
-    return openAlert(layer, {.restart = HubAlertOptions::Restart::Always,
+    // Its texts stand on its shade alone, across the width of the screen: the columns make way, as for the other
+    // dialogs without a panel, and the top bar stays for the rewards to fly to.
+    return openAlert(layer, {.hideSides = true,
+                             .restart = HubAlertOptions::Restart::Always,
                              .closed = std::move(leftovers.closed),
                              .restartSeconds = kLeftoversRestartSeconds});
 }

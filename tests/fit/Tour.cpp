@@ -37,6 +37,8 @@ constexpr double kSettleSeconds = 1;
 constexpr double kWayHomeSeconds = 30;
 /// Dialogs that a screen opens one after the other as it comes in.
 constexpr int kMostDialogsInFront = 12;
+/// The first languages of `everyTourLanguage`, one of each script.
+constexpr std::size_t kFirstOfEachScript = 7;
 
 struct TourScreen {
     const char* name;
@@ -86,13 +88,15 @@ std::vector<std::string> tourScreens() {
     return names;
 }
 
-std::vector<VTLanguageType> tourLanguages() {
+std::vector<VTLanguageType> everyTourLanguage() {
     using enum VTLanguageType;
-    std::vector<VTLanguageType> languages = {German, SimpleChinese, Russian, Japanese, Korean, Thai, Hindi};
-    if (std::getenv("SOAK_FIT")) {
-        languages.insert(languages.end(), {English, French, Italian, Spanish, Portuguese, Turkish, Indonesian,
-                                           Vietnamese, TraditionalChinese});
-    }
+    return {German, SimpleChinese, Russian, Japanese,   Korean,  Thai,       Hindi,      English,
+            French, Italian,       Spanish, Portuguese, Turkish, Indonesian, Vietnamese, TraditionalChinese};
+}
+
+std::vector<VTLanguageType> tourLanguages() {
+    std::vector<VTLanguageType> languages = everyTourLanguage();
+    if (!std::getenv("SOAK_FIT")) languages.resize(kFirstOfEachScript);
     return languages;
 }
 

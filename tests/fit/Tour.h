@@ -87,6 +87,11 @@ public:
     void visitLevels(const std::vector<VTLanguageType>& languages);
     /// The start dialog of the level to play next with the race's strip once the player races in its round.
     void visitRaceStrip();
+    /// For a player on that hub who has played into the week's features, the missions done, the star challenge bought
+    /// and climbed and the race joined, and who leaves the game and comes back a week later, when they have ended:
+    /// each of the pop-ups that the hub opens one after the other, as the player reads them. What opened, in order: a
+    /// dialog by its class, a settling dialog with the first line of its subtitle.
+    std::vector<std::string> visitComingBack(const std::string& hub);
 
     const std::vector<Misfit>& misfits() const { return misfits_; }
     /// The screens, dialogs and languages seen, and the misfits of each kind.
@@ -105,6 +110,8 @@ private:
     bool lookAtDialog(const std::string& className, const std::string& place, double seconds);
     /// The dialog in that state, as the gallery's entry or the map's button opens it.
     void visitState(const DialogState& state);
+    /// Leaves and opens that hub again, a week later each time, until the missions run.
+    void awayUntilTheMissionsRun(const std::string& hub);
     /// Passes the levels before that one and opens it.
     void climbTo(int level);
 
@@ -134,6 +141,8 @@ std::vector<Tour::Misfit> misfitsOf(engine::PixelSize shape, VTLanguageType lang
 
 /// The first language of each script; all sixteen with SOAK_FIT set.
 std::vector<VTLanguageType> tourLanguages();
+/// All sixteen, the first language of each script first.
+std::vector<VTLanguageType> everyTourLanguage();
 
 /// The screens that `Tour::visitScreen` knows, in the order in which it opens them.
 std::vector<std::string> tourScreens();

@@ -14,6 +14,8 @@ constexpr float kFirstCellY = 1200;
 constexpr float kCellStep = 265;
 
 constexpr float kCellDelayStep = 0.08f;
+/// How much higher a tab's badge stands in Thai, in units.
+constexpr float kThaiBadgeLift = 25;
 
 /// How a day's text stands on a tab, in units: near its top, with room under two lines for the padlock.
 struct TabText {
@@ -74,7 +76,9 @@ void MissionTabNode::updateReminder(int count) {
 }
 
 Vec2 MissionTabNode::getReminderPosition() const {
-    return isOn() ? units(190, 330) : units(170, 305);
+    // Thai's tone marks stand high over the day's word, under the badge's foot.
+    const float lift = perLanguage(0.f, {{lang::Th, kThaiBadgeLift}});
+    return isOn() ? units(190, 330 + lift) : units(170, 305 + lift);
 }
 
 // The panel
