@@ -21,6 +21,7 @@
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
 #include "hub/MainLayerBoard.h"
+#include "support/Program.h"
 #include "ui/screen/AlertBoard.h"
 #include "ui/screen/LoadingTransitionScene.h"
 #include "ui/screen/SceneRouter.h"
@@ -37,6 +38,8 @@ constexpr double kSettleSeconds = 1;
 constexpr double kWayHomeSeconds = 30;
 /// Dialogs that a screen opens one after the other as it comes in.
 constexpr int kMostDialogsInFront = 12;
+/// In the data folder, which the game's saves leave alone.
+constexpr char kHostSettingsFile[] = "host-settings.json";
 
 struct TourScreen {
     const char* name;
@@ -62,9 +65,10 @@ bool isSettledOn(const std::string& name) {
     return !dynamic_cast<Transition*>(Stage::runningScene()) && player::find(name);
 }
 
-std::vector<std::string> commandLine(PixelSize shape, const std::string& dataFolder, const std::string& startsAt) {
-    std::vector<std::string> line = {"--size", formatText("%dx%d", shape.width, shape.height), "--data", dataFolder};
-    if (!startsAt.empty()) line.insert(line.end(), {"--time", startsAt});
+std::vector<std::string> commandLine(PixelSize shape, const TemporaryFolder& data, const Tour::Launch& launch) {
+    std::vector<std::string> line = {"--size", formatText("%dx%d", shape.width, shape.height), "--data", data.path()};
+    if (!launch.startsAt.empty()) line.insert(line.end(), {"--time", launch.startsAt});
+    if (!launch.host.empty()) line.insert(line.end(), {"--host", data.write(kHostSettingsFile, launch.host)});
     return line;
 }
 
@@ -98,9 +102,19 @@ std::vector<Tour::Misfit> misfitsOf(PixelSize shape, VTLanguageType language, co
     return tour.misfits();
 }
 
-Tour::Tour(PixelSize shape, int level, const std::string& startsAt) : shape_(shape) {
+Tour::Tour(PixelSize shape, int level, const std::string& startsAt)
+    : Tour(shape, level, Launch{.startsAt = startsAt}) {}
+
+Tour::Tour(PixelSize shape, int level, const Launch& launch) : shape_(shape) {
     if (const char* folder = std::getenv("PLUMVALE_LINES")) lines_ = folder;
-    const auto options = host::parseOptions(host::Program::Driver, commandLine(shape, data_.path(), startsAt));
+    if (!launch.playedBefore.empty()) {
+        const ProgramRun before = drive(launch.playedBefore, "--data " + data_.path());
+        if (before.status != 0) {
+            ADD_FAILURE() << "what the player did before failed: " << before.errors;
+            return;
+        }
+    }
+    const auto options = host::parseOptions(host::Program::Driver, commandLine(shape, data_, launch));
     driver_ = options ? host::Driver::launch(*options) : nullptr;
     if (!driver_) {
         ADD_FAILURE() << "The game did not launch";
