@@ -20,6 +20,14 @@ namespace plumvale {
 namespace {
 
 constexpr std::string_view kDayWatchKey = "dayWatch";
+constexpr std::string_view kServerTimeKey = "server time";
+/// A fetch fails at once without a network; until the time comes, the hub asks again this often, so that what waits
+/// for it, as the missions' countdown and the daily bonus, comes with the network.
+constexpr float kServerTimeRetrySeconds = 10;
+
+void askForServerTime() {
+    if (!VTDateOnline::isUpdated() && !VTDateOnline::isUpdating()) VTDateOnline::updateServerTime();
+}
 
 }  // namespace
 
@@ -54,7 +62,13 @@ void MainLayerBoard::onEnterTransitionFinished() {
     if (DataManager::currentUser()->getAdData()->isAdEnabled() && !AdManager::isAdVideoCached(true)) {
         AdManager::prepareAdVideo();
     }
-    if (!VTDateOnline::isUpdated() && !VTDateOnline::isUpdating()) VTDateOnline::updateServerTime();
+    askForServerTime();
+    if (!VTDateOnline::isUpdated()) {
+        schedule(kServerTimeKey, kServerTimeRetrySeconds, [this] {
+            if (VTDateOnline::isUpdated()) return unschedule(kServerTimeKey);
+            askForServerTime();
+        });
+    }
 
     bool buttonsChanged = false;
     for (const auto& entry : entries_) buttonsChanged = entry->refreshOnEntrance() || buttonsChanged;

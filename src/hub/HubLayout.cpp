@@ -125,12 +125,13 @@ void MainLayerBoard::createPanels() {
 
     // The top bar's counters and badges read at the columns' scale; the bottom panel's buttons read at any.
     const float topHeight = getTopUIPanelHeight() * readableScale_;
-    const float sideHeight = usableHeight - topHeight - getBottomUIPanelHeight() * fitScale_;
+    const float bottomScale = getBottomUIPanelScale();
+    const float sideHeight = usableHeight - topHeight - getBottomUIPanelHeight() * bottomScale;
     const float sideTop = window.height - top - topHeight;
 
     topUIPanel_ = UIPanel::create(DirectionType::Up, window.width, getTopUIPanelHeight(), readableScale_);
     place(topUIPanel_, this, Vec2(window.width / 2, window.height - top), {anchor::kTop, kPanelZOrder});
-    bottomUIPanel_ = UIPanel::create(DirectionType::Down, window.width, getBottomUIPanelHeight(), fitScale_);
+    bottomUIPanel_ = UIPanel::create(DirectionType::Down, window.width, getBottomUIPanelHeight(), bottomScale);
     place(bottomUIPanel_, this, Vec2(window.width / 2, bottomUIPanel_->getBottomUIPanelPositionY()),
           {anchor::kBottom, kPanelZOrder});
     left_.panel = UIPanel::create(DirectionType::Left, getLeftUIPanelWidth(), sideHeight, readableScale_);

@@ -99,6 +99,8 @@ public:
     virtual float getPerfectLayerHeight() const;
     virtual float getTopUIPanelHeight() const;
     virtual float getBottomUIPanelHeight() const;
+    /// The bottom panel's: the fit scale, at which its buttons read.
+    virtual float getBottomUIPanelScale() const { return fitScale_; }
     virtual float getLeftUIPanelWidth() const;
     virtual float getRightUIPanelWidht() const;
 

@@ -153,7 +153,7 @@ TEST(RaceStrip, HoldsItsTextsAtAReadableSizeWhileThePlayerRaces) {
 /// A notch and a home bar take 180 of a 16:9 phone's 1280 pixels from the hubs, whose columns then close up rather
 /// than shrink their countdowns, titles and badges, and the top bar's, under the size that reads.
 TEST(NotchedHubs, HoldTheirButtonsTextsAtAReadableSize) {
-    Tour tour({720, 1280}, Tour::kLevel, {.top = 120, .bottom = 60});
+    Tour tour({720, 1280}, Tour::kLevel, {.insets = {.top = 120, .bottom = 60}});
     if (const char* folder = std::getenv("PLUMVALE_SHOTS")) tour.shootInto(folder);
     for (const VTLanguageType language : {German, Japanese, Korean, Thai}) {
         tour.speak(language);

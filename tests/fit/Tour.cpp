@@ -10,6 +10,10 @@
 #include <sstream>
 
 #include "core/events/VTEventCenter.h"
+#include "core/json/VTJson.h"
+#include "core/values/VTArray.h"
+#include "core/values/VTDictionary.h"
+#include "core/values/VTNumber.h"
 #include "editor/developer/TestGameAlert.h"
 #include "editor/developer/TestRun.h"
 #include "engine/base/Log.h"
@@ -21,6 +25,7 @@
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
 #include "hub/MainLayerBoard.h"
+#include "support/Program.h"
 #include "ui/screen/AlertBoard.h"
 #include "ui/screen/LoadingTransitionScene.h"
 #include "ui/screen/SceneRouter.h"
@@ -39,6 +44,8 @@ constexpr double kWayHomeSeconds = 30;
 constexpr int kMostDialogsInFront = 12;
 /// The first languages of `everyTourLanguage`, one of each script.
 constexpr std::size_t kFirstOfEachScript = 7;
+/// In the data folder, which the game's saves leave alone.
+constexpr char kHostSettingsFile[] = "host-settings.json";
 
 struct TourScreen {
     const char* name;
@@ -66,16 +73,32 @@ bool isSettledOn(const std::string& name) {
 
 std::vector<std::string> commandLine(PixelSize shape, const std::string& dataFolder, const std::string& hostFile,
                                      const std::string& startsAt) {
-    std::vector<std::string> line = {
-        "--size", formatText("%dx%d", shape.width, shape.height), "--data", dataFolder, "--host", hostFile};
+    std::vector<std::string> line = {"--size", formatText("%dx%d", shape.width, shape.height), "--data", dataFolder};
+    if (!hostFile.empty()) line.insert(line.end(), {"--host", hostFile});
     if (!startsAt.empty()) line.insert(line.end(), {"--time", startsAt});
     return line;
 }
 
-/// The host's settings of a phone with those insets, which it lists from the bottom edge round to the top.
-std::string hostSettings(SafeInsets insets) {
-    if (insets.top == 0 && insets.bottom == 0) return "{}";
-    return formatText(R"({"device": {"safeInsets": [%d, 0, 0, %d]}})", insets.bottom, insets.top);
+/// The launch's own settings of the host, with the insets in its device, which lists them from the bottom edge round
+/// to the top; empty for the host's defaults.
+std::string hostSettings(const Tour::Launch& launch) {
+    const SafeInsets insets = launch.insets;
+    if (insets.top == 0 && insets.bottom == 0) return launch.host;
+    const VTJsonObject* own = VTJson::parseJson(launch.host.empty() ? "{}" : launch.host);
+    VTDictionary* settings = own ? own->dictionaryValue() : nullptr;
+    if (!settings) {
+        ADD_FAILURE() << "the tour's host settings are not a JSON object: " << launch.host;
+        return launch.host;
+    }
+    auto* device = dynamic_cast<VTDictionary*>(settings->at("device"));
+    if (!device) {
+        device = VTDictionary::create();
+        settings->set(device, "device");
+    }
+    VTArray* edges = VTArray::create();
+    for (const int edge : {insets.bottom, 0, 0, insets.top}) edges->add(VTNumber::create(edge));
+    device->set(edges, "safeInsets");
+    return VTJson::writeJson(settings)->getCString();
 }
 
 }  // namespace
@@ -110,11 +133,19 @@ std::vector<Tour::Misfit> misfitsOf(PixelSize shape, VTLanguageType language, co
     return tour.misfits();
 }
 
-Tour::Tour(PixelSize shape, int level, SafeInsets insets, const std::string& startsAt) : shape_(shape) {
+Tour::Tour(PixelSize shape, int level, const Launch& launch) : shape_(shape) {
     if (const char* folder = std::getenv("PLUMVALE_LINES")) lines_ = folder;
-    const std::string hostFile = folder_.write("host.json", hostSettings(insets));
-    const auto options =
-        host::parseOptions(host::Program::Driver, commandLine(shape, folder_.path("data"), hostFile, startsAt));
+    const std::string data = folder_.path("data");
+    if (!launch.playedBefore.empty()) {
+        const ProgramRun before = drive(launch.playedBefore, "--data " + data);
+        if (before.status != 0) {
+            ADD_FAILURE() << "what the player did before failed: " << before.errors;
+            return;
+        }
+    }
+    const std::string settings = hostSettings(launch);
+    const std::string hostFile = settings.empty() ? std::string() : folder_.write(kHostSettingsFile, settings);
+    const auto options = host::parseOptions(host::Program::Driver, commandLine(shape, data, hostFile, launch.startsAt));
     driver_ = options ? host::Driver::launch(*options) : nullptr;
     if (!driver_) {
         ADD_FAILURE() << "The game did not launch";

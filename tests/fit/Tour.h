@@ -47,10 +47,22 @@ public:
     /// The first of the levels at which `visitLevels` looks.
     static constexpr int kFirstChangingLevel = 11;
 
-    /// A player at that level, on a screen whose edges lose those insets, in a game that starts at that moment, written
-    /// as the driver's `--time` takes it; at the driver's own where empty.
-    explicit Tour(engine::PixelSize shape, int level = kLevel, SafeInsets insets = {},
-                  const std::string& startsAt = {});
+    /// How the tour's game is launched, beyond its shape and its player's level.
+    struct Launch {
+        /// The moment at which the game starts, written as the driver's `--time` takes it; the driver's own where
+        /// empty.
+        std::string startsAt;
+        /// What the phone's cutout and home bar take from the screen.
+        SafeInsets insets;
+        /// The host's settings, as JSON laid over its defaults; with insets, they go into its device.
+        std::string host;
+        /// Played first on the same data folder, in a process of its own, with the host's defaults and at the driver's
+        /// own time: what the player did on an earlier day, which the saves keep.
+        std::string playedBefore;
+    };
+
+    /// A player at that level, in a game launched so.
+    explicit Tour(engine::PixelSize shape, int level = kLevel, const Launch& launch = {});
     ~Tour();
 
     /// Every screen, tutorial and dialog in that language.
@@ -92,6 +104,11 @@ public:
     /// each of the pop-ups that the hub opens one after the other, as the player reads them. What opened, in order: a
     /// dialog by its class, a settling dialog with the first line of its subtitle.
     std::vector<std::string> visitComingBack(const std::string& hub);
+    /// For a game launched without a network, a time server, the remote configuration or adverts, whose missions an
+    /// earlier day online began: in each of those languages, the map and the town, what each of the map's buttons
+    /// opens, the missions without the server's time, a video asked for with none to show and a purchase that the
+    /// network stops; and then, in the last of them, the network coming back while the missions are open.
+    void visitOffline(const std::vector<VTLanguageType>& languages);
 
     const std::vector<Misfit>& misfits() const { return misfits_; }
     /// The screens, dialogs and languages seen, and the misfits of each kind.

@@ -25,7 +25,7 @@ std::string shapeName(const testing::TestParamInfo<PixelSize>& info) {
 class WeeksFirstHour : public testing::TestWithParam<PixelSize> {};
 
 TEST_P(WeeksFirstHour, FitsWithTheWidestCountdowns) {
-    Tour tour(GetParam(), Tour::kLevel, {}, kWeeksFirstSecond);
+    Tour tour(GetParam(), Tour::kLevel, {.startsAt = kWeeksFirstSecond});
     if (const char* folder = std::getenv("PLUMVALE_SHOTS")) tour.shootInto(folder);
     tour.visitWeeksFirstHour(tourLanguages());
     std::string misfits;

@@ -18,8 +18,10 @@
 #include "liveops/bonuses/DailyBonusData.h"
 #include "liveops/common/EventWeek.h"
 #include "liveops/events/SubmarineData.h"
+#include "liveops/missions/MissionData.h"
 #include "support/StoreTest.h"
 #include "town-ui/TownLayer.h"
+#include "ui/rewards/ClaimRewardsLayer.h"
 #include "ui/widgets/ReminderNode.h"
 
 namespace plumvale {
@@ -147,6 +149,37 @@ TEST_F(DayTurnTest, AHubKeptOpenOverMidnightShowsTheNewDayAsAFreshOneDoes) {
         enter(c.town);
         EXPECT_EQ(kept, buttonsOf(*hub_)) << place;
     }
+}
+
+TEST_F(DayTurnTest, AWeekOfMissionsThatEndsUnderAnOpenHubPaysWhatItLeftOnTheNextOne) {
+    reachLevel(kLevel);
+    enter(false);
+    settle();
+    takeTheDay();
+    MissionData* missions = user()->getMissionData();
+    // The day's login stands done and unclaimed when the week runs out with the map open.
+    ASSERT_GT(missions->getUnclaimedCount(), 0);
+    skip(missions->getRemainSeconds() - kBeforeMidnight);
+    player::wait(kBeforeMidnight + kPastMidnight);
+    ASSERT_TRUE(missions->isExpired());
+    const RewardList owed = missions->getUnclimedRewards();
+    ASSERT_EQ(owed.size(), 1u);
+    ASSERT_EQ(owed[0]->getType(), RewardType::Coins);
+    // The day's turn opens no week over the one that owes.
+    EXPECT_TRUE(missions->isActive());
+
+    enter(true);
+    int coinsBefore = -1;
+    for (int second = 0; second < kChainSeconds && !player::find<ClaimRewardsLayer>(); ++second) {
+        if (hub_->hasAlert()) {
+            coinsBefore = user()->getCoinCount();
+            player::pressBack();
+        }
+        player::wait(1);
+    }
+    ASSERT_NE(player::find<ClaimRewardsLayer>(), nullptr);
+    EXPECT_EQ(user()->getCoinCount() - coinsBefore, owed[0]->getCount());
+    EXPECT_FALSE(missions->isActive());
 }
 
 }  // namespace

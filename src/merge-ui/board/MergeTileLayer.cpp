@@ -2,7 +2,6 @@
 
 #include "engine/graphics/SheetCache.h"
 #include "merge-ui/board/MergeTileUtil.h"
-#include "merge/MergeConfig.h"
 #include "merge/MergeConstants.h"
 #include "ui/layout/Place.h"
 #include "ui/pictures/Scale9SpriteExt.h"
@@ -24,9 +23,8 @@ MergeTileLayer::MergeTileLayer() {
 
     // A board without its frame is still playable.
     if (SpriteFrame* frame = SheetCache::find(kFrameBackground)) {
-        const float margin = MergeConfig::shareInstance()->boardBorder;
         auto* background = Scale9SpriteExt::createWithSpriteFrame(frame, Scale9SpriteExt::centerPatchOf(frame->size()));
-        background->setPreferredSize(getContentSize() + Size(2 * margin, 2 * margin));
+        background->setPreferredSize(MergeTileUtil::getFrameSize());
         place(background, this, Spot(center()));
     }
     for (int row = 0; row < kMergeMaxTileHeight; ++row) {

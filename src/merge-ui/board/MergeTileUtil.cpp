@@ -62,6 +62,11 @@ Size MergeTileUtil::getTilePageContentSize() {
     return {getTilePageWidth(), getTilePageHeight()};
 }
 
+Size MergeTileUtil::getFrameSize() {
+    const float border = MergeConfig::shareInstance()->boardBorder;
+    return getTilePageContentSize() + Size(2 * border, 2 * border);
+}
+
 MergeTilePos* MergeTileUtil::checkProductTilePos(const MergeTilePageData* page, int row, int col, bool wholeBoard) {
     if (!page || !MergeTilePageData::isTileActive(row, col)) return nullptr;
     const int lastRing =

@@ -20,6 +20,8 @@ public:
     static float getTilePageWidth();
     static float getTilePageHeight();
     static Size getTilePageContentSize();
+    /// The board's frame, which stands around the tiles.
+    static Size getFrameSize();
 
     /// The nearest empty tile around (row, col), ring by ring and clockwise from the one above; null when there is
     /// none. Without `wholeBoard` only the eight neighbours are looked at.

@@ -53,7 +53,7 @@ void MergeGuideLayer::setGuideInfoPositionY(float y) {
 }
 
 float MergeGuideLayer::tileSize() const {
-    return MergeTileUtil::getTileSize() * scale_;
+    return MergeTileUtil::getTileSize() * boardScale_;
 }
 
 Vec2 MergeGuideLayer::getMergeTilePosition(int row, int col) const {
@@ -150,12 +150,12 @@ bool MergeGuideLayer::applyBoardDrag(MergeGuideStepCfg& step) {
 bool MergeGuideLayer::applyBoardFull(MergeGuideStepCfg& step) {
     Node* inventory = inventoryNodeCallback ? inventoryNodeCallback() : nullptr;
     MergeItemData* item = DataManager::currentMergeData()->getTilePageData()->getGuideInventoryItem();
-    if (!inventory || !item) return false;
+    if (!inventory || !inventory->getParent() || !item) return false;
     step.setBeganTilePos(MergeTilePos::create(item->getRow(), item->getCol()));
     const float tile = tileSize();
     const Vec2 from = toLocal(getMergeTilePosition(item->getRow(), item->getCol()));
     const Vec2 to = toLocal(NodeUtil::convertToWorldSpace(inventory));
-    const Size size = inventory->getContentSize() * scale_;
+    const Size size = inventory->getContentSize() * inventory->getParent()->toWorldTransform().xAxis.length();
     const Vec2 low{from.x - tile / 2, to.y - size.height / 2};
     const Vec2 high{to.x + size.width / 2, from.y + tile / 2};
     addMaskRectAt({low, Size{high.x - low.x, high.y - low.y}});
@@ -183,7 +183,7 @@ bool MergeGuideLayer::applySelectedItem(MergeGuideStepCfg& step) {
 void MergeGuideLayer::placeStepText(MergeGuideStepCfg& step) {
     GuideInfoNode* bubble = getGuideInfoNode();
     bubble->updateInfo(mergeText(step.getGuideContentKey()), true);
-    bubble->setPosition({guideInfoPositionX_, guideInfoPositionY_ + scale_ * units(step.getGuidePositionY())});
+    bubble->setPosition({guideInfoPositionX_, guideInfoPositionY_ + boardScale_ * units(step.getGuidePositionY())});
     keepStepTextClear();
     showGuideInfoNode();
     fadeInShadowLayer();

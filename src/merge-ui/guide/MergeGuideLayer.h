@@ -48,7 +48,7 @@ public:
 
     /// Null without a run.
     static MergeGuideLayer* create(MergeGuideData* data, float scale);
-    explicit MergeGuideLayer(float scale) : GuideBaseLayer(scale) {}
+    explicit MergeGuideLayer(float scale) : GuideBaseLayer(scale), boardScale_(scale) {}
 
     virtual void startGuide();
     /// Tears the step down and calls the end callback.
@@ -60,6 +60,8 @@ public:
     virtual float getGuideInfoPositionY() const { return guideInfoPositionY_; }
     virtual void setGuideInfoPositionX(float x);
     virtual void setGuideInfoPositionY(float y);
+    /// The board's, which its tiles and a step's place over its middle are shown at; the overlay's own until set.
+    void setBoardScale(float scale) { boardScale_ = scale; }
 
     // Whether the current step lets the player do this.
 
@@ -132,6 +134,7 @@ private:
     Retained<MergeGuideData> guideData_;
     float guideInfoPositionX_ = 0;
     float guideInfoPositionY_ = 0;
+    float boardScale_;
     Retained<MergeOrderPanel> maskOrderPanel_;
     Retained<MergeBuildingPanel> maskBuildingPanel_;
     Retained<MergeTempInventoryPanel> maskTempInventoryPanel_;

@@ -4,6 +4,7 @@
 #include "app/user/UserData.h"
 #include "merge-ui/MergeScreens.h"
 #include "merge-ui/board/MergeTilePageLayer.h"
+#include "merge-ui/board/MergeTileUtil.h"
 #include "merge-ui/orders/MergeOrderLayer.h"
 #include "merge-ui/panel/MergeItemInfoPanel.h"
 #include "merge-ui/scene/MergeInventoryItem.h"
@@ -36,6 +37,9 @@ constexpr float kBoostDrop = 90;
 constexpr float kBackButtonInset = 120;
 constexpr float kInventoryButtonInset = 135;
 constexpr float kButtonInsetLimit = 200;
+/// The most that the board's frame reaches down over the bottom panel: over the top of the item's title plate, short of
+/// its title, as on a phone's screen of 16:9 that nothing covers.
+constexpr float kBoardOverPanel = 12;
 
 /// Of the middle between the bars: the line where the orders stand, and the middle of the board below it.
 constexpr float kOrderLineShare = 0.75f;
@@ -131,15 +135,24 @@ bool MergeGameLayer::createView() {
     return true;
 }
 
+float MergeGameLayer::getBottomUIPanelScale() const {
+    return getReadableScale();
+}
+
 MergeGameLayer::Lines MergeGameLayer::lines() const {
-    const float f = getFitScale();
-    const float bottom = CommonUtil::getSafeBottomEdge() + getBottomUIPanelHeight() * f;
+    const float g = getBottomUIPanelScale();
+    const float bottom = CommonUtil::getSafeBottomEdge() + getBottomUIPanelHeight() * g;
     const float middle = height() - CommonUtil::getSafeTopEdge() - bottom - getTopUIPanelHeight() * getReadableScale();
-    return {.orders = bottom + kOrderLineShare * middle, .board = bottom + kBoardMiddleShare * middle};
+    const float board = bottom + kBoardMiddleShare * middle;
+    // The board shrinks about its middle where its frame would come down over the item's title.
+    const float lowest = bottom - units(kBoardOverPanel) * g;
+    const float boardScale = std::min(getFitScale(), 2 * (board - lowest) / MergeTileUtil::getFrameSize().height);
+    return {.orders = bottom + kOrderLineShare * middle, .board = board, .boardScale = boardScale};
 }
 
 void MergeGameLayer::createBoard() {
-    const float orderLine = lines().orders;
+    const Lines line = lines();
+    const float orderLine = line.orders;
 
     ResourceManager::loadWebpTextureFile(kUpperBackground);
     ResourceManager::loadWebpTextureFile(kLowerBackground);
@@ -149,8 +162,8 @@ void MergeGameLayer::createBoard() {
           Spot(Vec2{width() / 2, orderLine + units(kBackgroundOverlap)}), {anchor::kTop, kLowerBackgroundZ});
 
     tilePageLayer_ =
-        place(MergeTilePageLayer::create(tilePageData_), this, Spot(Vec2{width() / 2, lines().board}), kBoardZ);
-    tilePageLayer_->setScale(getFitScale());
+        place(MergeTilePageLayer::create(tilePageData_), this, Spot(Vec2{width() / 2, line.board}), kBoardZ);
+    tilePageLayer_->setScale(line.boardScale);
     tilePageLayer_->setGameLayer(this);
 }
 
@@ -231,7 +244,7 @@ void MergeGameLayer::createTopUIItems() {
 
 void MergeGameLayer::createBottomUIItems() {
     UIPanel* panel = getBottomUIPanel();
-    const float f = getFitScale();
+    const float f = panel->getFitScale();
     auto* back = MenuItemSpriteExt::create(kBackButton, [this] { backAction(); });
     back->setPosition(units(edgeInset(kBackButtonInset, f)), panel->height() / 2);
     panel->addMenuItem(back);

@@ -136,6 +136,8 @@ protected:
     float getPerfectLayerHeight() const override;
     float getTopUIPanelHeight() const override;
     float getBottomUIPanelHeight() const override;
+    /// The top bar's: the item panel's title and text read at it, and a notch and a home bar take room from the board.
+    float getBottomUIPanelScale() const override;
     void createTopUIItems() override;
     void createBottomUIItems() override;
     std::span<const PopupCheck> popupOrder() const override;
@@ -149,10 +151,11 @@ protected:
     void onTouchCancelled(Touch& touch) override;
 
 private:
-    /// Heights of the screen, in points: where the orders stand, and the middle of the board.
+    /// Heights of the screen, in points: where the orders stand, and the middle of the board; and the board's scale.
     struct Lines {
         float orders;
         float board;
+        float boardScale;
     };
     Lines lines() const;
     void createBoard();

@@ -60,6 +60,7 @@ void MergeGameLayer::showGuideLayer(MergeGuideData* data) {
     addChild(guide, kGuideZOrder);
     guide->setGuideInfoPositionX(width() / 2);
     guide->setGuideInfoPositionY(tilePageLayer_->getPosition().y);
+    guide->setBoardScale(tilePageLayer_->getScale());
     guide->tilePositionCallback = [this](int row, int col) { return onGetMergeTilePosition(row, col); };
     guide->itemNodeCallback = [this](int row, int col) { return onGetMergeItemNode(row, col); };
     guide->endCallback = [this](MergeGuideID id) { onDidEndGuide(id); };

@@ -1,6 +1,7 @@
 #include "ui/layout/IconGap.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -59,6 +60,16 @@ void keepClearOfIcons(LabelExt* label, std::initializer_list<const engine::Node*
         width = std::min(width, 2 * (halfRoom - units(kIconGap)));
     }
     label->setPerfectWidth(std::max(width, 0.f));
+}
+
+engine::Node* sweptBy(const engine::Node& icon) {
+    const float reach = std::hypot(icon.width() * icon.getScaleX(), icon.height() * icon.getScaleY());
+    auto* sweep = engine::make<engine::Node>();
+    sweep->setContentSize({reach, reach});
+    sweep->setAnchorPoint({0.5f, 0.5f});
+    // Its middle, which it turns about, wherever its anchor is.
+    sweep->setPosition(icon.toParentTransform().apply(icon.center()));
+    return sweep;
 }
 
 void keepBetweenIcons(LabelExt* label, const engine::Node& icon, engine::Node* badge, engine::Vec2 corner, float spotX,

@@ -16,6 +16,10 @@ inline constexpr float kIconGap = 20;
 /// passed over.
 void keepClearOfIcons(LabelExt* label, std::initializer_list<const engine::Node*> icons, float widest);
 
+/// A node on no parent, in the icon's parent's space, of the square that the icon sweeps as it turns about its middle,
+/// as a spinner does: a text kept clear of it stays clear at every turn.
+engine::Node* sweptBy(const engine::Node& icon);
+
 /// Sets a text between an icon on its left and a badge at its button's top right, which may be null. The text stands
 /// at `spotX` in the room that the icon leaves it there, never wider than `widest` points. A badge that its glyphs,
 /// accents included, come too close to moves out along the line from its spot to `corner`, the button's; only where

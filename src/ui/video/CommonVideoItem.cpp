@@ -22,6 +22,9 @@ constexpr Scheme kGreen{kGreenVideoIcon, kGreenItemTitleShadowColor, kGreenItemT
 constexpr Scheme kBlue{kBlueVideoIcon, kBlueItemTitleShadowColor, kBlueItemTitleShadowColor};
 
 constexpr float kSpinSeconds = 2;
+/// The loading icon spins, and its corners sweep out as far as its diagonal: at this scale of the video icon's it keeps
+/// about to the room that the video icon takes at rest.
+constexpr float kSpinnerScale = 0.7f;
 
 VideoItemOptions optionsOf(const ButtonFrames& frames, const Scheme& scheme, const Build& build, float width) {
     return {.frames = frames,
@@ -89,7 +92,9 @@ void CommonVideoItem::showFace(LabelExt* label, const std::string& iconFrame, bo
     }
 
     iconSprite_->setSpriteFrame(iconFrame);
-    if (label != loadingLabel_) {
+    const bool isLoading = label == loadingLabel_;
+    iconSprite_->setScale(isLoading ? options_.iconScale * kSpinnerScale : options_.iconScale);
+    if (!isLoading) {
         iconSprite_->stopAllActions();
         iconSprite_->setRotation(0);
     } else if (iconSprite_->runningActionCount() == 0) {
@@ -105,8 +110,9 @@ void CommonVideoItem::showFace(LabelExt* label, const std::string& iconFrame, bo
     }
     // The badge makes way at the corner for the accents of a long title before the title shrinks for it.
     moveReminder();
-    keepBetweenIcons(label, *iconSprite_, enabled ? getReminderNode() : nullptr, {width(), height()},
-                     getTitlePosition().x, getTitlePreferredWidth());
+    const Node& icon = isLoading ? *sweptBy(*iconSprite_) : *iconSprite_;
+    keepBetweenIcons(label, icon, enabled ? getReminderNode() : nullptr, {width(), height()}, getTitlePosition().x,
+                     getTitlePreferredWidth());
 }
 
 void CommonVideoItem::setEnabled(bool enabled) {
