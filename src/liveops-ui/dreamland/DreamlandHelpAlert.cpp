@@ -1,9 +1,7 @@
 #include "liveops-ui/dreamland/DreamlandHelpAlert.h"
 
 #include "core/text/Format.h"
-#include "engine/scene/View.h"
 #include "ui/Kit.h"
-#include "ui/text/CommonUtil.h"
 #include "ui/text/PerLanguage.h"
 
 namespace plumvale {
@@ -31,8 +29,7 @@ LabelStyle DreamlandHelpAlert::getInfoStyle(int step) const {
 }
 
 float DreamlandHelpAlert::getTapLineDepth() const {
-    const float middleToFoot = (View::size().height / 2 - CommonUtil::getSafeBottomEdge()) / alertContainerScale();
-    return inUnits(middleToFoot) - kTapLineLift;
+    return inUnits(room().size.height / 2 / alertContainerScale()) - kTapLineLift;
 }
 
 Node* DreamlandHelpAlert::createTip(int step) {

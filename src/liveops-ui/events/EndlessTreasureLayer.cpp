@@ -2,7 +2,6 @@
 
 #include "app/DataManager.h"
 #include "app/user/UserData.h"
-#include "engine/scene/View.h"
 #include "liveops-ui/events/TreasureNode.h"
 #include "liveops/sales/EndlessTreasureData.h"
 #include "platform/purchases/IAPProduct.h"
@@ -10,6 +9,7 @@
 #include "platform/purchases/IAPTransaction.h"
 #include "store/Purchase.h"
 #include "store/results/PurchaseAlert.h"
+#include "ui-lib/resolution/VTResolutionManager.h"
 #include "ui/Widgets.h"
 #include "ui/layout/PictureFaces.h"
 #include "ui/pictures/Scale9SpriteExt.h"
@@ -47,7 +47,7 @@ constexpr float kRewardRise = 200;
 constexpr float kRewardStep = 200;
 constexpr float kNodeTopForTip = 130;
 constexpr float kNewNodeFromRight = 200;
-/// Below this many points of height (16:9 takes it) the chain shrinks into what the title leaves.
+/// Below this many points of safe room (16:9 takes it) the chain shrinks into what the title leaves.
 constexpr float kShortScreenPoints = 854;
 constexpr float kShortTitleRoom = 730;
 constexpr float kShortBackgroundDrop = 1440;
@@ -179,13 +179,18 @@ bool EndlessTreasureLayer::createView() {
     const int start = windowStart(treasureData_->getRewardID());
     for (int id = start; id < start + kWindowSize; ++id) createdTreasureNode(treasureData_->getReward(id));
 
-    if (View::size().height < kShortScreenPoints) {
-        const float screenHeight = inUnits(height());
-        background_->setPosition(units(inUnits(width()) / 2, screenHeight - kShortBackgroundDrop));
+    // A notch and a home bar take their room from the screen's: the title comes down below the one with the top bar,
+    // as far as the picture still covers the top of the screen, and the chain shrinks into what it leaves.
+    const Rect room = VTResolutionManager::getSafeWinRect();
+    if (room.size.height < kShortScreenPoints) {
+        const float roomHeight = inUnits(room.size.height);
+        const float highest = inUnits(height() - background_->getBoundingBox().size.height / 2);
+        background_->setPosition(
+            units(inUnits(width()) / 2, std::max(inUnits(room.top()) - kShortBackgroundDrop, highest)));
         treasureContainer_->setPosition(
             {background_->width() / 2,
-             units(kShortContainerTop - (kShortContainerBase + (screenHeight - kShortTitleRoom) / 2))});
-        treasureContainer_->setScale((screenHeight - kShortTitleRoom) / kContainerHeight);
+             units(kShortContainerTop - (kShortContainerBase + (roomHeight - kShortTitleRoom) / 2))});
+        treasureContainer_->setScale((roomHeight - kShortTitleRoom) / kContainerHeight);
     }
     createTimer(topBarY);
     enableTouch();

@@ -88,7 +88,7 @@ int VideoSpinAlert::progressPercentage(int progress) {
     return progress >= 0 && progress <= kVideoSpinJackpotCount ? kPercentages[progress] : 0;
 }
 
-VideoSpinAlert::VideoSpinAlert() {
+VideoSpinAlert::VideoSpinAlert() : Listening({.keepsToSafeRoom = true}) {
     listen(kAdConsentCallbackEventUMPDidObtain,
            [this] { run(act::after(kEventDelay, [this] { consentUMPDidObtain(); })); });
     listen(kAdConsentCallbackEventUMPUpdateAlertDidCache, [this] { onUMPUpdateAlertDidCache(); });

@@ -14,6 +14,8 @@ constexpr LabelStyle kHeadlineStyle{.size = 120,
                                     .shadow = {{166, 20, 0}, 0, -8},
                                     .fitBox = {1300, 300},
                                     .lineSpacing = -8};
+/// From the corner of the room to the close button's middle.
+constexpr float kCloseFromCorner = 150;
 constexpr LabelStyle kMessageStyle{.size = {70, {{Th, 90}}}, .align = HAlign::Left, .lineSpacing = -8};
 
 }  // namespace
@@ -35,9 +37,9 @@ float AdsExplanationAlert::headlineRise() const {
 }
 
 void AdsExplanationAlert::createOwnCloseButton() {
-    Vec2 corner = Vec2(width(), height() - CommonUtil::getSafeTopEdge()) - units(150, 150);
-    // On a low screen the page shrinks, but the button stays near the screen's corner.
-    corner += getContentSize().center() * std::max(1 - alertContainerScale(), 0.f);
+    // The page shrinks to its room, but the button keeps to the room's corner, clear of the headline below it.
+    const Vec2 fromMiddle = room().size.center() - units(kCloseFromCorner, kCloseFromCorner);
+    const Vec2 corner = center() + fromMiddle / alertContainerScale();
     closeMenuItem_ = place(makeIconButton("Common/button_close_5.png", [this] { dismissAlert(); }), menu_, corner);
 }
 

@@ -10,7 +10,7 @@ public:
     bool createView() override;
 
 protected:
-    AdsExplanationAlert() : AlertBoard({.closeFile = ""}) {}
+    AdsExplanationAlert() : AlertBoard({.keepsToSafeRoom = true, .closeFile = ""}) {}
 
     /// White, left-aligned, and fitted to a box of units.
     static LabelExt* makeMessage(int number, float width, float height);

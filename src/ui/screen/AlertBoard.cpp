@@ -3,6 +3,7 @@
 #include "engine/graphics/ColorLayer.h"
 #include "platform/purchases/IAPProductCfg.h"
 #include "platform/purchases/IAPTransaction.h"
+#include "ui-lib/resolution/VTResolutionManager.h"
 #include "ui/Kit.h"
 #include "ui/screen/AlertMotion.h"
 
@@ -102,8 +103,12 @@ float AlertBoard::containerPerfectHeight() const {
     return units(options_.perfectHeight > 0 ? options_.perfectHeight : AlertOptions().perfectHeight);
 }
 
+Rect AlertBoard::room() const {
+    return options_.keepsToSafeRoom ? VTResolutionManager::getSafeWinRect() : Rect({}, View::size());
+}
+
 float AlertBoard::alertContainerScale() const {
-    return containerOriginalScale() * std::min(1.f, View::size().height / containerPerfectHeight());
+    return containerOriginalScale() * std::min(1.f, room().size.height / containerPerfectHeight());
 }
 
 // Children
@@ -145,7 +150,7 @@ void AlertBoard::showInNode(Node* parent, bool animated) {
     if (!parent || std::exchange(didShow_, true)) return;
     setIgnoreAnchorForPosition(false);
     setAnchorPoint(anchor::kCenter);
-    setPosition(parent->toLocal(View::center()) + containerOffset());
+    setPosition(parent->toLocal(room().center()) + containerOffset());
     parent->addChild(this, alertZorder(), alertTag());
 
     showCallback(this);

@@ -19,6 +19,10 @@ struct AlertOptions {
     Size containerSize{};
     /// On a screen lower than this, the dialog shrinks in proportion.
     int perfectHeight = 2880;
+    /// For a dialog without a panel, whose texts stand on the shade among the bars of the screen behind: it keeps to
+    /// the room that a notch and a home bar leave, shrinking to its height where it is lower than `perfectHeight` and
+    /// standing in its middle, as the bars stand at its edges.
+    bool keepsToSafeRoom = false;
     float originalScale = 1;
     /// From the middle of the screen, in points.
     Vec2 offset{};
@@ -95,6 +99,8 @@ public:
     void hiddenShadowLayer();
 
     virtual float alertContainerScale() const;
+    /// The part of the screen that the dialog is laid out in, in points: the whole of it, or its safe room.
+    Rect room() const;
     float containerOriginalScale() const { return options_.originalScale; }
     /// In points.
     float containerPerfectHeight() const;

@@ -23,6 +23,12 @@ constexpr float kTapLineGap = 30;
 /// Where the steps' middles stand on the page, from the top.
 constexpr std::array<float, 3> kStepYs = {560, -140, -840};
 constexpr float kStepWidth = 550;
+/// A step above an arrow has the room of one line between its picture and the arrow: a longer text shrinks on it
+/// rather than wrap onto the arrow, as wide as the screen leaves it but for these margins, in the screen's units. A
+/// page that its room shrinks leaves the text more of its own units.
+constexpr float kOneLineMargin = 60;
+/// The last step's text may take more lines, which the tap line below it makes way for.
+constexpr float kLastStepWidth = 1200;
 constexpr float kStepHeight = 450;
 
 /// A text that takes more lines than one grows downwards, away from its illustration.
@@ -53,15 +59,16 @@ LabelExt* makeHelpTitle(const std::string& text) {
     return title;
 }
 
-LabelStyle HelpAlert::getInfoStyle(int) const {
-    return kTextStyle.fitted(1200);
+LabelStyle HelpAlert::getInfoStyle(int step) const {
+    if (step == static_cast<int>(kStepYs.size())) return kTextStyle.fitted(kLastStepWidth);
+    return kTextStyle.fitted((inUnits(View::size().width) - 2 * kOneLineMargin) / alertContainerScale());
 }
 
 float HelpAlert::getTapLineDepth() const {
     return kTapLineDepth;
 }
 
-HelpAlert::HelpAlert() : TapToCloseAlert({.perfectHeight = kPageHeight}) {}
+HelpAlert::HelpAlert() : TapToCloseAlert({.perfectHeight = kPageHeight, .keepsToSafeRoom = true}) {}
 
 Node* HelpAlert::createBackgroundNode() {
     return Node::create({View::size().width, units(kPageHeight)});
