@@ -73,7 +73,8 @@ void GuideLayer::showCurrentStep() {
     const GuideStepCfg& step = *getGuideStep();
     cleanMask();
     setStepVisible(true);
-    bubble_->setPositionY(step.getGuidePositionY());
+    // Where the step before moved the text aside, this one starts from the middle again.
+    bubble_->setPosition(center().x, step.getGuidePositionY());
     bubble_->updateContent(step.getGuideContentKey(), true);
     cutHoles(step);
     showPointers(step);
@@ -197,7 +198,7 @@ void GuideLayer::keepBubbleClear(const GuideStepCfg& step) {
     // for a side where a column that the step shows runs the board's height. It keeps off the board's cells too where
     // it can, since its words speak of more of them than the step lights, such as the way under the drinks; only on
     // a board that leaves it no room does it cover those that the step leaves dark.
-    constexpr float kScales[] = {1, 0.92f, 0.84f, 0.76f, 0.68f, 0.6f};
+    const std::vector<float> scales = bubbleScales();
     enum class Side { Middle, Left, Right };
     enum class Cells { KeptClear, MayCover };
     skipMenuItem_->setPosition(skipPosition_);
@@ -226,16 +227,28 @@ void GuideLayer::keepBubbleClear(const GuideStepCfg& step) {
         return std::ranges::none_of(cells, [&](const Rect& cell) { return !isEmpty(text.intersection(cell)); });
     };
     const auto isPlaced = [&](Cells cellsAre) {
-        for (const float scale : kScales) {
+        for (const float scale : scales) {
             for (const Side side : {Side::Middle, Side::Right, Side::Left}) {
                 if (placeAt(scale, side) && (cellsAre == Cells::MayCover || isOffTheCells())) return true;
             }
         }
         return false;
     };
-    if (!isPlaced(Cells::KeptClear) && !isPlaced(Cells::MayCover))
-        placeAt(kScales[std::size(kScales) - 1], Side::Middle);
+    if (!isPlaced(Cells::KeptClear) && !isPlaced(Cells::MayCover)) placeAt(scales.back(), Side::Middle);
     keepSkipMenuItemClear(inSight, room);
+}
+
+std::vector<float> GuideLayer::bubbleScales() const {
+    // The least of these reads on a phone's whole height; where a notch and a home bar take some of it, a text of some
+    // languages would be set under what reads there.
+    constexpr float kScales[] = {1, 0.92f, 0.84f, 0.76f, 0.68f, 0.6f};
+    const float least = std::max(kScales[std::size(kScales) - 1], bubble_->leastReadableScale());
+    std::vector<float> scales;
+    for (const float scale : kScales) {
+        if (scale > least) scales.push_back(scale);
+    }
+    scales.push_back(least);
+    return scales;
 }
 
 std::vector<Rect> GuideLayer::keptInSight(const GuideStepCfg& step) const {

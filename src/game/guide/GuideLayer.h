@@ -85,6 +85,8 @@ private:
     void liftNodes(const GuideStepCfg& step);
     // The steps are placed for one board on one screen; elsewhere the text could fall on what the step shows.
     void keepBubbleClear(const GuideStepCfg& step);
+    /// From the largest down to the least at which the text still reads.
+    std::vector<float> bubbleScales() const;
     std::vector<Rect> keptInSight(const GuideStepCfg& step) const;
     Rect cellBox(TilePoint cell) const;
     void keepSkipMenuItemClear(const std::vector<Rect>& inSight, const BubbleRoom& room);

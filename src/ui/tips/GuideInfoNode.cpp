@@ -2,6 +2,7 @@
 
 #include "engine/base/Utf8.h"
 #include "ui/Kit.h"
+#include "ui/layout/Fitting.h"
 #include "ui/text/LabelAnimated.h"
 
 namespace plumvale {
@@ -54,6 +55,10 @@ void GuideInfoNode::updateContent(const std::string& text, const std::string& hi
 void GuideInfoNode::updateInfo(const std::string& markedText, bool typeIn) {
     label_->setHightLightString(markedText, kInfoLabelColor3B, kHighlightLabelColor3B);
     reveal(typeIn);
+}
+
+float GuideInfoNode::leastReadableScale() const {
+    return leastLegibleScale(label_->getFontSize() * label_->getScale(), shownScaleOfParents(*this), 1);
 }
 
 void GuideInfoNode::reveal(bool typeIn) {

@@ -27,6 +27,9 @@ public:
     /// Shows the whole text at once.
     void stopUpdatingContent();
 
+    /// The least scale at which its text still reads where it stands: a bubble shrunk for room stops there.
+    float leastReadableScale() const;
+
     /// Whether it is still typing.
     bool isUpdatingContent() const { return updatingContent_; }
     void setUpdatingContent(bool updating) { updatingContent_ = updating; }
