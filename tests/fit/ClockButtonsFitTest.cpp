@@ -82,10 +82,6 @@ std::vector<ClockSale> clockSales() {
     };
 }
 
-std::string shapeName(const testing::TestParamInfo<PixelSize>& info) {
-    return formatText("%dx%d", info.param.width, info.param.height);
-}
-
 class ClockButtons : public testing::TestWithParam<PixelSize> {};
 
 TEST_P(ClockButtons, KeepTheirClocksOnOneLineOnTheirPlates) {
@@ -130,8 +126,7 @@ TEST_P(ClockButtons, KeepTheirClocksOnOneLineOnTheirPlates) {
 }
 
 // A game to a process: the features' records outlive a game in its process.
-INSTANTIATE_TEST_SUITE_P(Shapes, ClockButtons,
-                         testing::Values(PixelSize{720, 1280}, PixelSize{720, 1560}, PixelSize{960, 1280}), shapeName);
+INSTANTIATE_TEST_SUITE_P(Shapes, ClockButtons, testing::ValuesIn(kTourShapes), shapeName);
 
 }  // namespace
 }  // namespace plumvale

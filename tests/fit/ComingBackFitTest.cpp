@@ -69,8 +69,7 @@ TEST_P(ComingBack, SettlesTheEndedFeaturesInDialogsThatFit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ComingBack,
-                         testing::Combine(testing::Values(Shape{720, 1280}, Shape{720, 1560}, Shape{960, 1280}),
-                                          testing::ValuesIn(everyTourLanguage())),
+                         testing::Combine(testing::ValuesIn(kTourShapes), testing::ValuesIn(everyTourLanguage())),
                          paramName);
 
 }  // namespace

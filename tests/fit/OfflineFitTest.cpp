@@ -23,26 +23,18 @@ constexpr char kOffline[] =
     R"({"device": {"online": false}, "time": {"available": false}, "fetch": {"succeeds": false},)"
     R"( "adverts": {"available": false}})";
 
-std::string shapeName(const testing::TestParamInfo<PixelSize>& info) {
-    return formatText("%dx%d", info.param.width, info.param.height);
-}
-
 class Offline : public testing::TestWithParam<PixelSize> {};
 
 TEST_P(Offline, FitsWithoutTheNetworkAndWhenItComesBack) {
     Tour tour(GetParam(), Tour::kLevel, {.startsAt = kEvening, .host = kOffline, .playedBefore = kOnline});
     if (const char* folder = std::getenv("PLUMVALE_SHOTS")) tour.shootInto(folder);
     tour.visitOffline(tourLanguages());
-    std::string misfits;
-    for (const Tour::Misfit& each : tour.misfits())
-        misfits += each.language + ", " + each.place + ": " + describe(each.misfit) + "\n";
-    EXPECT_EQ(misfits, "");
+    EXPECT_EQ(tour.misfitLines(), "");
     std::cout << tour.tally() << '\n';
 }
 
 // A game to a process: the server's time, once it has come, stays for the process.
-INSTANTIATE_TEST_SUITE_P(Shapes, Offline,
-                         testing::Values(PixelSize{720, 1280}, PixelSize{720, 1560}, PixelSize{960, 1280}), shapeName);
+INSTANTIATE_TEST_SUITE_P(Shapes, Offline, testing::ValuesIn(kTourShapes), shapeName);
 
 }  // namespace
 }  // namespace plumvale

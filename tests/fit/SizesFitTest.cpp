@@ -90,10 +90,7 @@ TEST(RibbonsAndBadges, HoldTheirTextsAtAReadableSize) {
         tour.speak(language);
         for (const int sale : kRibbonsAndBadges) tour.visitEntry(sale);
     }
-    std::string misfits;
-    for (const Tour::Misfit& each : tour.misfits())
-        misfits += each.language + ", " + each.place + ": " + describe(each.misfit) + "\n";
-    EXPECT_EQ(misfits, "");
+    EXPECT_EQ(tour.misfitLines(), "");
 }
 
 TEST(LetteredTitles, KeepAReadableSizeAndHalfOfTheirEnglishSizeInEveryLanguage) {
@@ -160,10 +157,7 @@ TEST(NotchedHubs, HoldTheirButtonsTextsAtAReadableSize) {
         for (const char* hub : {"MainMenuLayer", "TownLayer", "UnlimitedLevelsLayer", "ChallengeLevelsLayer"})
             tour.visitScreen(hub);
     }
-    std::string misfits;
-    for (const Tour::Misfit& each : tour.misfits())
-        misfits += each.language + ", " + each.place + ": " + describe(each.misfit) + "\n";
-    EXPECT_EQ(misfits, "");
+    EXPECT_EQ(tour.misfitLines(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, SizesFit, testing::ValuesIn(kVisits),

@@ -17,10 +17,6 @@ namespace {
 
 using enum VTLanguageType;
 
-std::string shapeName(const testing::TestParamInfo<PixelSize>& info) {
-    return formatText("%dx%d", info.param.width, info.param.height);
-}
-
 class DialogStates : public testing::TestWithParam<PixelSize> {};
 
 TEST_P(DialogStates, FitInVietnamese) {
@@ -43,18 +39,13 @@ TEST_P(HubLevels, FitAsThePlayerClimbs) {
     Tour tour(GetParam(), Tour::kFirstChangingLevel);
     if (const char* folder = std::getenv("PLUMVALE_SHOTS")) tour.shootInto(folder);
     tour.visitLevels(tourLanguages());
-    std::string misfits;
-    for (const Tour::Misfit& each : tour.misfits())
-        misfits += each.language + ", " + each.place + ": " + describe(each.misfit) + "\n";
-    EXPECT_EQ(misfits, "");
+    EXPECT_EQ(tour.misfitLines(), "");
     std::cout << tour.tally() << '\n';
 }
 
 // A game to a process: the features' records outlive a game in its process.
-INSTANTIATE_TEST_SUITE_P(Shapes, DialogStates,
-                         testing::Values(PixelSize{720, 1280}, PixelSize{720, 1560}, PixelSize{960, 1280}), shapeName);
-INSTANTIATE_TEST_SUITE_P(Shapes, HubLevels,
-                         testing::Values(PixelSize{720, 1280}, PixelSize{720, 1560}, PixelSize{960, 1280}), shapeName);
+INSTANTIATE_TEST_SUITE_P(Shapes, DialogStates, testing::ValuesIn(kTourShapes), shapeName);
+INSTANTIATE_TEST_SUITE_P(Shapes, HubLevels, testing::ValuesIn(kTourShapes), shapeName);
 
 }  // namespace
 }  // namespace plumvale

@@ -103,6 +103,10 @@ std::string hostSettings(const Tour::Launch& launch) {
 
 }  // namespace
 
+std::string shapeName(const testing::TestParamInfo<PixelSize>& info) {
+    return formatText("%dx%d", info.param.width, info.param.height);
+}
+
 std::vector<std::string> tourScreens() {
     std::vector<std::string> names;
     for (const TourScreen& screen : screens()) {
@@ -279,6 +283,13 @@ void Tour::writeLines(const std::string& place) const {
         }
         out << '\n';
     }
+}
+
+std::string Tour::misfitLines() const {
+    std::string lines;
+    for (const Misfit& each : misfits_)
+        lines += each.language + ", " + each.place + ": " + describe(each.misfit) + "\n";
+    return lines;
 }
 
 std::string Tour::tally() const {

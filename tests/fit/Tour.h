@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <map>
 #include <memory>
 #include <set>
@@ -111,6 +113,8 @@ public:
     void visitOffline(const std::vector<VTLanguageType>& languages);
 
     const std::vector<Misfit>& misfits() const { return misfits_; }
+    /// Each misfit a line, with its language and place: empty where everything fits.
+    std::string misfitLines() const;
     /// The screens, dialogs and languages seen, and the misfits of each kind.
     std::string tally() const;
 
@@ -160,6 +164,10 @@ std::vector<Tour::Misfit> misfitsOf(engine::PixelSize shape, VTLanguageType lang
 std::vector<VTLanguageType> tourLanguages();
 /// All sixteen, the first language of each script first.
 std::vector<VTLanguageType> everyTourLanguage();
+
+/// The phones' shapes at which the tours look, 9:16, 9:19.5 and 3:4, and a test's name for each: "720x1280".
+inline constexpr engine::PixelSize kTourShapes[] = {{720, 1280}, {720, 1560}, {960, 1280}};
+std::string shapeName(const testing::TestParamInfo<engine::PixelSize>& info);
 
 /// The screens that `Tour::visitScreen` knows, in the order in which it opens them.
 std::vector<std::string> tourScreens();

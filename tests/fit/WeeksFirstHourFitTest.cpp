@@ -18,25 +18,17 @@ namespace {
 /// Friday, 25 December 2026, at midnight UTC, the device's time zone.
 constexpr char kWeeksFirstSecond[] = "2026-12-25T00:00:00Z";
 
-std::string shapeName(const testing::TestParamInfo<PixelSize>& info) {
-    return formatText("%dx%d", info.param.width, info.param.height);
-}
-
 class WeeksFirstHour : public testing::TestWithParam<PixelSize> {};
 
 TEST_P(WeeksFirstHour, FitsWithTheWidestCountdowns) {
     Tour tour(GetParam(), Tour::kLevel, {.startsAt = kWeeksFirstSecond});
     if (const char* folder = std::getenv("PLUMVALE_SHOTS")) tour.shootInto(folder);
     tour.visitWeeksFirstHour(tourLanguages());
-    std::string misfits;
-    for (const Tour::Misfit& each : tour.misfits())
-        misfits += each.language + ", " + each.place + ": " + describe(each.misfit) + "\n";
-    EXPECT_EQ(misfits, "");
+    EXPECT_EQ(tour.misfitLines(), "");
     std::cout << tour.tally() << '\n';
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, WeeksFirstHour,
-                         testing::Values(PixelSize{720, 1280}, PixelSize{720, 1560}, PixelSize{960, 1280}), shapeName);
+INSTANTIATE_TEST_SUITE_P(Shapes, WeeksFirstHour, testing::ValuesIn(kTourShapes), shapeName);
 
 }  // namespace
 }  // namespace plumvale
