@@ -25,8 +25,12 @@ constexpr float kPanelSlideSeconds = 0.3f;
 constexpr double kColumnTopMargin = 20;
 constexpr double kColumnStep = 310;
 /// In units: the closest step, where a column has less room than its buttons ask for, at which a button's picture
-/// and badge still keep clear of the countdown's pill above it.
+/// still keeps clear of the countdown's pill above it.
 constexpr double kTightestColumnStep = 265;
+/// In units: the closest step at which a button's badge, on its top right corner, keeps clear of the lowest glyphs of
+/// the caption or countdown above it, as a Vietnamese descender or a Chinese countdown's last character, in every
+/// language. Closer, the badges come down onto their buttons by as much.
+constexpr double kBadgeClearStep = 290;
 /// From the bottom panel's right edge, and from the play button to the merge game's.
 constexpr float kPlayButtonInset = 180;
 constexpr float kMergeButtonStep = 320;
@@ -213,11 +217,14 @@ void MainLayerBoard::alignMenuItems() {
     for (const DirectionType direction : {DirectionType::Left, DirectionType::Right}) {
         const Column& column = columnOf(direction);
         const auto [left, right] = textRoomIn(*column.panel);
+        const double badgeDrop =
+            std::max(kBadgeClearStep - stepsFor(countVisible(column.items), *column.panel).step, 0.0);
         int slot = 0;
         for (const auto& item : column.items) {
             if (!item->isVisible()) continue;
             item->setPosition(getMenuItemPosition(slot++, direction));
             item->keepTextsWithin(left, right);
+            item->setReminderOffset({0, -units(badgeDrop) / item->getOriginalScale()});
         }
     }
 }

@@ -4,10 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 
 #include "editor/developer/TestGameAlert.h"
 #include "engine/base/Log.h"
 #include "fit/Tour.h"
+#include "host/player/FitCheck.h"
+#include "host/player/Player.h"
+#include "host/player/SceneSearch.h"
+#include "hub/MainLayerBoard.h"
+#include "hub/buttons/MainMenuItem.h"
 #include "liveops/sales/WeekendSaleData.h"
 #include "ui-lib/text/VTLanguageManager.h"
 
@@ -17,6 +23,11 @@ namespace {
 using enum VTLanguageType;
 
 using Tag = TestGameAlert::TestAlertTag;
+
+/// A badge pops in and bobs: by then it has come to rest.
+constexpr double kBadgeSettleSeconds = 1.5;
+/// The widest count that a badge shows.
+constexpr int kTwoDigitBadge = 88;
 
 /// The gallery's entry, as the tour opens it.
 constexpr int entry(Tag tag) {
@@ -147,17 +158,54 @@ TEST(RaceStrip, HoldsItsTextsAtAReadableSizeWhileThePlayerRaces) {
     EXPECT_EQ(tooSmall, "");
 }
 
-/// A notch and a home bar take 180 of a 16:9 phone's 1280 pixels from the hubs, whose columns then close up rather
-/// than shrink their countdowns, titles and badges, and the top bar's, under the size that reads.
+/// A phone whose notch and home bar take 180 of a 16:9 phone's 1280 pixels from the hubs.
+constexpr Tour::Launch kNotched{.insets = {.top = 120, .bottom = 60}};
+constexpr const char* kHubs[] = {"MainMenuLayer", "TownLayer", "UnlimitedLevelsLayer", "ChallengeLevelsLayer"};
+
+/// The columns close up rather than shrink their countdowns, titles and badges, and the top bar's, under the size
+/// that reads.
 TEST(NotchedHubs, HoldTheirButtonsTextsAtAReadableSize) {
-    Tour tour({720, 1280}, Tour::kLevel, {.insets = {.top = 120, .bottom = 60}});
+    Tour tour({720, 1280}, Tour::kLevel, kNotched);
     if (const char* folder = std::getenv("PLUMVALE_SHOTS")) tour.shootInto(folder);
     for (const VTLanguageType language : {German, Japanese, Korean, Thai}) {
         tour.speak(language);
-        for (const char* hub : {"MainMenuLayer", "TownLayer", "UnlimitedLevelsLayer", "ChallengeLevelsLayer"})
-            tour.visitScreen(hub);
+        for (const char* hub : kHubs) tour.visitScreen(hub);
     }
     EXPECT_EQ(tour.misfitLines(), "");
+}
+
+/// Where the badges that a hub's buttons may wear, on each of them at once, lie on a text.
+std::string badgesOnTexts(const std::function<void(MainMenuItem&)>& wearBadge) {
+    std::string misfits;
+    const auto* hub = player::find<MainLayerBoard>();
+    for (const DirectionType column : {DirectionType::Left, DirectionType::Right}) {
+        for (const auto& item : hub->getMenuItems(column))
+            if (item->isVisible()) wearBadge(*item);
+    }
+    player::wait(kBadgeSettleSeconds);
+    for (const player::Misplacement& misfit : player::findMisfits())
+        if (misfit.kind == player::Misfit::BadgeOnText) misfits += describe(misfit) + "\n";
+    return misfits;
+}
+
+/// Closed up, a button's badge on its top right corner comes up to the caption or countdown of the button above it:
+/// it keeps off its lowest glyphs, in the languages whose glyphs reach lowest there.
+TEST(NotchedHubs, KeepTheirButtonsBadgesOffTheTextsAbove) {
+    Tour tour({720, 1280}, Tour::kLevel, kNotched);
+    std::string misfits;
+    for (const VTLanguageType language : {French, Vietnamese, TraditionalChinese}) {
+        tour.speak(language);
+        for (const char* hub : {"MainMenuLayer", "TownLayer"}) {
+            tour.visitScreen(hub);
+            const std::string place = VTLanguageManager::getLanguageCode(language) + ", " + hub + ": ";
+            for (const std::string& found :
+                 {badgesOnTexts([](MainMenuItem& item) { item.showReminder(); }),
+                  badgesOnTexts([](MainMenuItem& item) { item.showReminder(kTwoDigitBadge); })}) {
+                if (!found.empty()) misfits += place + found;
+            }
+        }
+    }
+    EXPECT_EQ(misfits, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, SizesFit, testing::ValuesIn(kVisits),

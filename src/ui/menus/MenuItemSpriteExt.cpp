@@ -236,12 +236,17 @@ void MenuItemSpriteExt::hiddenReminder() {
     if (reminderNode_) reminderNode_->setVisible(false);
 }
 
+void MenuItemSpriteExt::setReminderOffset(Vec2 offset) {
+    reminderOffset_ = offset;
+    moveReminder();
+}
+
 void MenuItemSpriteExt::moveReminder() {
-    if (reminderNode_) reminderNode_->setPosition(getReminderPosition());
+    if (reminderNode_) reminderNode_->setPosition(getReminderPosition() + reminderOffset_);
 }
 
 void MenuItemSpriteExt::attachReminder(ReminderNode* reminder) {
-    reminderNode_ = place(reminder, this, getReminderPosition(), kReminderZOrder);
+    reminderNode_ = place(reminder, this, getReminderPosition() + reminderOffset_, kReminderZOrder);
     reminderNode_->setScale(getReminderScale());
 }
 

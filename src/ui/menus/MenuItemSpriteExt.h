@@ -92,6 +92,8 @@ public:
     void hiddenReminder();
     /// Null until a badge has been shown.
     ReminderNode* getReminderNode() const { return reminderNode_; }
+    /// In points: how far the badge stands from where the button puts it, as where its neighbours stand close.
+    void setReminderOffset(Vec2 offset);
 
     void selected() override;
     void unselected() override;
@@ -113,6 +115,7 @@ private:
     Retained<Node> selectedTitle_;
     Retained<Node> disabledTitle_;
     ReminderNode* reminderNode_ = nullptr;
+    Vec2 reminderOffset_;
 
     float originalScale_ = 1;
     float selectedScaleOffset_ = 0.08f;
