@@ -128,7 +128,7 @@ TEST(WeekendSaleTitles, KeepHalfOfTheirEnglishSizeInTheLongestLanguagesAtEverySh
     for (int design = 0; design < WeekendSaleData::kDesignCount; ++design)
         designs.push_back(entry(Tag::FirstWeekendSale) + design);
     std::string misfits;
-    for (const PixelSize shape : {PixelSize{720, 1280}, PixelSize{720, 1560}, PixelSize{960, 1280}}) {
+    for (const PixelSize shape : kTourShapes) {
         for (const VTLanguageType language : {Russian, Portuguese, Spanish}) {
             for (const Tour::Misfit& each : misfitsOf(shape, language, designs, false))
                 misfits += engine::formatText("%dx%d, ", shape.width, shape.height) + each.language + ", " +
@@ -142,7 +142,7 @@ TEST(WeekendSaleTitles, KeepHalfOfTheirEnglishSizeInTheLongestLanguagesAtEverySh
 /// tour of the level's dialogs sees before the player joins.
 TEST(RaceStrip, HoldsItsTextsAtAReadableSizeWhileThePlayerRaces) {
     std::string tooSmall;
-    for (const PixelSize shape : {PixelSize{720, 1280}, PixelSize{720, 1560}, PixelSize{960, 1280}}) {
+    for (const PixelSize shape : kTourShapes) {
         Tour tour(shape);
         if (const char* folder = std::getenv("PLUMVALE_SHOTS")) tour.shootInto(folder);
         for (const VTLanguageType language : {Thai, Hindi, German, Japanese}) {
