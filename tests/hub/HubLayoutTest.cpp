@@ -1,6 +1,7 @@
 #include "hub/buttons/MainMenuItem.h"
 #include "support/HubTest.h"
 #include "ui/Kit.h"
+#include "ui/layout/Fitting.h"
 #include "ui/widgets/UIPanel.h"
 
 namespace plumvale {
@@ -127,6 +128,18 @@ TEST_F(HubLayoutTest, AHubShowsOnlyTheButtonsOfTheSlotsThatItNames) {
     showHub(LayerType::None, [](TestHub& hub) { hub.buttons.clear(); });
     EXPECT_TRUE(hub_->getMenuItems(DirectionType::Left).empty());
     EXPECT_TRUE(hub_->getMenuItems(DirectionType::Right).empty());
+}
+
+TEST_F(HubLayoutTest, ACaptionTooWideAtTheSizeThatReadsKeepsOneLine) {
+    // Vietnamese "Hằng ngày" is wider at that size than a caption's width: on two lines it ran onto the button below.
+    setWindow({720, 1280});
+    setLanguage(VTLanguageType::Vietnamese);
+    addEntry({.slot = HubButtonSlot::DailyBonus});
+    MainMenuItem* button = showHub()->getMenuItems(DirectionType::Left).at(0);
+    button->showTitleLabel("MainMenuItem.daily");
+    const LabelExt* caption = button->getTitleLabel();
+    EXPECT_EQ(caption->lineCount(), 1);
+    EXPECT_NEAR(caption->getFontSize() * caption->getScale() * shownScaleOfParents(*caption), kSmallestTextSize, 0.01f);
 }
 
 TEST_F(HubLayoutTest, Looks) {

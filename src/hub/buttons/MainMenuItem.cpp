@@ -46,6 +46,7 @@ void MainMenuItem::showTitleLabel(const std::string& key) {
         const float lift =
             perLanguage(1.f, {{lang::Zh, 0.5f}, {lang::Zht | lang::Ja | lang::Vi | lang::Th, 0}, {lang::Hi, -2}});
         titleLabel_ = place(makeText({}, kButtonTitleStyle), this, getTitleLabelPosition() + Vec2(0, lift));
+        letTitleRunAcrossRoom();
     }
     titleLabel_->setVisible(true);
     titleKey_ = key;
@@ -146,7 +147,14 @@ void MainMenuItem::onEnter() {
 
 void MainMenuItem::keepTextsWithin(float left, float right) {
     room_ = Room{left, right};
+    letTitleRunAcrossRoom();
     fitTextPlate();
+}
+
+void MainMenuItem::letTitleRunAcrossRoom() {
+    if (!titleLabel_ || !room_) return;
+    // In the button's points, at the scale at which it rests, as the room is measured.
+    titleLabel_->setWidestLineAtTheFloor((room_->right - room_->left) / getOriginalScale());
 }
 
 Node* MainMenuItem::shownText() const {

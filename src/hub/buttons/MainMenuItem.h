@@ -79,6 +79,9 @@ private:
     /// Where the button's picture paints a plate for its title, a pill of the same look is laid over it, under the
     /// texts, so that it can grow with a text that the painted one cannot hold.
     void prepareTextPlate(Vec2 at);
+    /// A title that its width would shrink under the size that reads keeps one line at that size, as a countdown does,
+    /// as far as the room reaches, and its pill grows with it: two lines would run onto the button under it.
+    void letTitleRunAcrossRoom();
     Node* shownText() const;
     /// Where the shown text and its plate stand across the button: in its middle, or as far in from a side of the
     /// room as the plate must be.

@@ -176,6 +176,11 @@ void LabelExt::setPerfectHeight(float height) {
     updatePerfectSize();
 }
 
+void LabelExt::setWidestLineAtTheFloor(float width) {
+    widestLineAtTheFloor_ = width;
+    updatePerfectSize();
+}
+
 void LabelExt::setPerfectDimension(Size box) {
     if (box.height > 0) {
         perfectDimension_ = box;
@@ -226,6 +231,7 @@ void LabelExt::shrinkScaleToLimits() {
         if (twoLines && *twoLines > std::max(scale, least)) return setScale(*twoLines);
     }
     if (scale >= least) return setScale(scale);
+    if (widestLineAtTheFloor_ > 0 && width() * least <= widestLineAtTheFloor_) return setScale(least);
     const std::optional<float> wrapped = scaleOfMoreLines();
     if (wrapped) wrapToWidthAt(*wrapped);
     setScale(wrapped.value_or(least));

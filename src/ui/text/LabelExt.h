@@ -48,6 +48,10 @@ public:
 
     void setPerfectWidth(float width);
     void setPerfectHeight(float height);
+    /// Where its perfect width would shrink it under the floor, it stays on one line at the floor as long as that line
+    /// is no wider than this, rather than taking more lines: for a text whose plate grows with it into a room wider
+    /// than the width that it keeps to when it can. None at zero.
+    void setWidestLineAtTheFloor(float width);
     /// Wraps at the box's width and shrinks the font to its height. Without a height, the same as a perfect width.
     void setPerfectDimension(Size box);
     void updatePerfectSize();
@@ -128,6 +132,7 @@ private:
 
     float perfectWidth_ = -1;
     float perfectHeight_ = -1;
+    float widestLineAtTheFloor_ = 0;
     Size perfectDimension_;
     float originalScale_ = 1;
     float originalFontSize_ = 0;
