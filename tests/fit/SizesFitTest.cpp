@@ -159,7 +159,7 @@ TEST(RaceStrip, HoldsItsTextsAtAReadableSizeWhileThePlayerRaces) {
 }
 
 /// A phone whose notch and home bar take 180 of a 16:9 phone's 1280 pixels from the hubs.
-constexpr Tour::Launch kNotched{.insets = {.top = 120, .bottom = 60}};
+const Tour::Launch kNotched{.insets = {.top = 120, .bottom = 60}};
 constexpr const char* kHubs[] = {"MainMenuLayer", "TownLayer", "UnlimitedLevelsLayer", "ChallengeLevelsLayer"};
 
 /// The columns close up rather than shrink their countdowns, titles and badges, and the top bar's, under the size
