@@ -1,5 +1,8 @@
 #include "hub/HubEntry.h"
 
+#include "hub/MainLayerBoard.h"
+#include "hub/buttons/MainMenuItem.h"
+
 namespace plumvale {
 namespace {
 
@@ -20,6 +23,16 @@ std::vector<std::unique_ptr<HubEntry>> HubEntry::createFor(MainLayerBoard& hub) 
         if (auto entry = factory(hub)) entries.push_back(std::move(entry));
     }
     return entries;
+}
+
+MainMenuItem* HubEntry::renewMenuItem(MainMenuItem* shown) {
+    const bool isShown = shown && shown->isVisible();
+    if (isShown && !shown->showsFinished()) return shown;
+    MainMenuItem* fresh = createMenuItem();
+    // A run that is over too would only take the place of its like.
+    if (!fresh || (isShown && fresh->getRemainSeconds() < 1)) return shown;
+    hub_.replaceMenuItem(shown, fresh, getSlot());
+    return fresh;
 }
 
 }  // namespace plumvale

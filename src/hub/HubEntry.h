@@ -67,6 +67,12 @@ public:
     virtual void onLaunchWithNotification(int) {}
 
 protected:
+    /// Where the hub shows no button of the entry's, `shown` being hidden, missing or reading "Finished", asks for
+    /// the button of the run now due, as a fresh hub would, and puts it in the old one's place. A "Finished" button
+    /// stays while no run with time left is due, since it leads to what its run left. Gives the button that the slot
+    /// holds now; where that is not `shown`, call the hub's `alignMenuItems`.
+    MainMenuItem* renewMenuItem(MainMenuItem* shown);
+
     MainLayerBoard& hub_;
 };
 

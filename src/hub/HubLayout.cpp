@@ -179,6 +179,18 @@ void MainLayerBoard::addMenuItem(MainMenuItem* item, HubButtonSlot slot) {
     column.panel->addMenuItem(item);
 }
 
+void MainLayerBoard::replaceMenuItem(MainMenuItem* old, MainMenuItem* fresh, HubButtonSlot slot) {
+    Column& column = columnOf(columnFor(slot));
+    const auto found = std::ranges::find_if(column.items, [old](const auto& item) { return item.get() == old; });
+    if (old && found != column.items.end()) {
+        const auto at = found - column.items.begin();
+        column.slots.erase(column.slots.begin() + at);
+        column.items.erase(found);
+        old->removeFromParent();
+    }
+    addMenuItem(fresh, slot);
+}
+
 MainMenuItem* MainLayerBoard::getMenuItem(HubButtonSlot slot) const {
     const Column& column = columnOf(columnFor(slot));
     const auto found = std::ranges::find(column.slots, slot);

@@ -83,6 +83,9 @@ public:
     Vec2 getMenuItemPosition(int index, DirectionType direction) const;
     /// Puts a feature's button into its column. Call `alignMenuItems` afterwards.
     void addMenuItem(MainMenuItem* item, HubButtonSlot slot);
+    /// Puts the slot's new button in the place of its old one, which leaves the column; without an old one, adds it.
+    /// Call `alignMenuItems` afterwards.
+    void replaceMenuItem(MainMenuItem* old, MainMenuItem* fresh, HubButtonSlot slot);
     /// The button in that slot, or null.
     MainMenuItem* getMenuItem(HubButtonSlot slot) const;
     /// Hides the button, and closes the gap in its column.

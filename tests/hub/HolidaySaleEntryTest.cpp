@@ -135,13 +135,15 @@ TEST_F(HolidaySaleEntryTest, TheChainOpensTheSaleOnceADayFromLevelTenAndItsButto
     showLevelMap();
     EXPECT_TRUE(chainFinished()) << "once a day";
 
-    player::tap(*button());
+    // The calendar's own sale of the day may take its place once it is bought.
+    const Retained<HolidaySaleItem> bought = button();
+    player::tap(*bought);
     ASSERT_TRUE(dynamic_cast<HolidaySaleAlert_BuyAll*>(waitForAlert()));
     setCoins(0);
     buy(sale->getProductIDs().front());
     EXPECT_EQ(lastPayScene(), TAPayScene{217});
     ASSERT_TRUE(player::waitUntil([] { return player::find<PurchaseSuccessLayer>(); }, 5));
-    EXPECT_FALSE(button()->isVisible()) << "any purchase ends a buy-all sale";
+    EXPECT_FALSE(bought->isVisible()) << "any purchase ends a buy-all sale";
     claimPurchase();
     EXPECT_TRUE(player::waitUntil([this] { return chainFinished(); }, 5));
     EXPECT_GT(user()->getCoinCount(), 0);
@@ -169,11 +171,18 @@ TEST_F(HolidaySaleEntryTest, GiftsLeftWhenTheSaleEndsArePaidOnceOnTheMapAndTheBu
     EXPECT_TRUE(player::find(gameText("HolidaySale.finished")));
     EXPECT_EQ(user()->getCoinCount(), 3 * coins) << "paid before they show";
     shoot("hub-holiday-sale-finished");
+    const Retained<HolidaySaleItem> finished = button();
     claimPurchase();
+    EXPECT_FALSE(finished->isVisible());
+    // The calendar has reached the next holiday, whose sale takes the button's place and shows itself.
+    ASSERT_TRUE(dynamic_cast<HolidaySaleAlert_BuyAll*>(waitForAlert()));
+    EXPECT_EQ(currentHolidaySale()->getHolidaySaleID(), HolidaySaleID::NewYear2);
+    closeAlert();
     EXPECT_TRUE(player::waitUntil([this] { return chainFinished(); }, 5));
-    EXPECT_FALSE(button()->isVisible());
+    ASSERT_NE(button(), nullptr);
+    EXPECT_TRUE(button()->isVisible());
 
-    // The calendar may have opened the next holiday's sale by now, but this one pays nothing more.
+    // This one pays nothing more.
     relaunch();
     showLevelMap();
     player::wait(3);

@@ -5,22 +5,30 @@
 #include <string>
 #include <vector>
 
+#include "app/config/DataConfig.h"
 #include "app/user/AdData.h"
+#include "app/user/PurchaseData.h"
 #include "app/user/VideoAdData.h"
 #include "engine/scene/Stage.h"
 #include "engine/system/Clock.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
 #include "hub/buttons/MainMenuItem.h"
+#include "hub/buttons/SaleMenuItems.h"
 #include "hub/entries/HubEntries.h"
 #include "hub/map/MainMenuLayer.h"
 #include "liveops-ui/LiveOpsEntries.h"
+#include "liveops-ui/welcomeback/WelcomeBackAlert.h"
 #include "liveops/bonuses/DailyBonusData.h"
 #include "liveops/common/EventWeek.h"
 #include "liveops/events/SubmarineData.h"
 #include "liveops/missions/MissionData.h"
+#include "liveops/sales/HolidaySaleData.h"
+#include "platform/purchases/IAPTransaction.h"
+#include "store/sales/HolidaySaleAlert.h"
 #include "support/StoreTest.h"
 #include "town-ui/TownLayer.h"
+#include "ui/Kit.h"
 #include "ui/rewards/ClaimRewardsLayer.h"
 #include "ui/widgets/ReminderNode.h"
 
@@ -92,10 +100,18 @@ protected:
     /// Leaves each of the chain's dialogs until the hub is the player's.
     void settle() {
         for (int second = 0; second < kChainSeconds && !(hub_->isAutoPopupDone() && !hub_->hasAlert()); ++second) {
-            if (hub_->hasAlert()) player::pressBack();
+            // After a long time away, what the features left and the welcome back's gift are taken.
+            if (dynamic_cast<ClaimRewardsLayer*>(hub_->getAlert())) {
+                tap(gameText("Common.Claim"));
+            } else if (dynamic_cast<WelcomeBackAlert*>(hub_->getAlert())) {
+                player::tap(View::center());
+            } else if (hub_->hasAlert()) {
+                player::pressBack();
+            }
             player::wait(1);
         }
-        ASSERT_TRUE(hub_->isAutoPopupDone() && !hub_->hasAlert());
+        ASSERT_TRUE(hub_->isAutoPopupDone() && !hub_->hasAlert())
+            << (hub_->hasAlert() ? player::className(*hub_->getAlert()) : "chain");
     }
     /// What the day gives, taken before its end: the buttons count down to midnight, or wait out a cool-down.
     static void takeTheDay() {
@@ -120,6 +136,11 @@ protected:
         player::wait(kPastMidnight - 1);
         return buttonsOf(*hub_);
     }
+    /// Keeps the hub open over that moment, and a little past it.
+    static void standOver(double moment) {
+        skip(moment - kBeforeMidnight - deviceNow());
+        player::wait(kBeforeMidnight + kPastMidnight);
+    }
     static Weekday weekdayOf(double time) {
         const int sinceSunday = engine::Clock::toLocal(static_cast<std::int64_t>(time)).tm_wday;
         return sinceSunday == 0 ? Weekday::Sunday : static_cast<Weekday>(sinceSunday);
@@ -127,6 +148,46 @@ protected:
 
     Retained<MainLayerBoard> hub_;
 };
+
+/// The first holiday sale of the calendar after now that sells a free copy with each purchase, and the next one.
+struct TwoHolidays {
+    double first = 0;
+    double next = 0;
+    HolidaySaleID nextID = HolidaySaleID::None;
+};
+
+TwoHolidays nextSpringAndTheHolidayAfter() {
+    const auto& calendar = DataConfig::shareInstance()->getHolidaySaleCfgs();
+    for (std::size_t i = 0; i + 1 < calendar.size(); ++i) {
+        const double start = calendar[i]->getStartDate()->getSecondsSince1970();
+        if (calendar[i]->getHolidaySaleID() != HolidaySaleID::Spring || start < deviceNow()) continue;
+        return {start, calendar[i + 1]->getStartDate()->getSecondsSince1970(), calendar[i + 1]->getHolidaySaleID()};
+    }
+    return {};
+}
+
+int coinsOf(const RewardList& rewards) {
+    int coins = 0;
+    for (const Reward* reward : rewards) {
+        if (reward->getType() == RewardType::Coins) coins += reward->getCount();
+    }
+    return coins;
+}
+
+/// The holiday sale's buttons that stand in the hub's column.
+std::vector<HolidaySaleItem*> holidayButtonsOf(const MainLayerBoard& hub) {
+    std::vector<HolidaySaleItem*> shown;
+    for (const Retained<MainMenuItem>& item : hub.getMenuItems(DirectionType::Right)) {
+        if (auto* sale = dynamic_cast<HolidaySaleItem*>(item.get()); sale && sale->isVisible()) shown.push_back(sale);
+    }
+    return shown;
+}
+
+std::vector<std::string> holidaySaleOf(const MainLayerBoard& hub) {
+    std::vector<std::string> shown;
+    for (const HolidaySaleItem* item : holidayButtonsOf(hub)) describe(*item, shown.emplace_back());
+    return shown;
+}
 
 TEST_F(DayTurnTest, AHubKeptOpenOverMidnightShowsTheNewDayAsAFreshOneDoes) {
     struct Case {
@@ -149,6 +210,84 @@ TEST_F(DayTurnTest, AHubKeptOpenOverMidnightShowsTheNewDayAsAFreshOneDoes) {
         enter(c.town);
         EXPECT_EQ(kept, buttonsOf(*hub_)) << place;
     }
+}
+
+TEST_F(DayTurnTest, TheNextHolidaysSaleTakesTheFinishedOnesPlaceWhenItOpensUnderAnOpenHub) {
+    struct Case {
+        bool town;
+        /// Days into the first holiday when the player first sees its sale, which then runs for a week: it ends
+        /// before the next holiday begins, whose sale opens at that midnight, or after, and then opens at its end.
+        double seenAfterDays;
+    };
+    constexpr double kEndsBeforeTheNext = 1.5;
+    constexpr double kEndsAfterTheNextBegins = 5.5;
+    // In the calendar's years 2027 to 2030, whose springs stand as far from the next holidays as each case needs.
+    constexpr Case kCases[] = {{false, kEndsAfterTheNextBegins},
+                               {false, kEndsBeforeTheNext},
+                               {true, kEndsBeforeTheNext},
+                               {true, kEndsAfterTheNextBegins}};
+    reachLevel(kLevel);
+    for (const Case& c : kCases) {
+        const std::string place = std::string(c.town ? "the town" : "the map") + ", seen " +
+                                  std::to_string(c.seenAfterDays) + " days into the holiday";
+        const TwoHolidays holidays = nextSpringAndTheHolidayAfter();
+        ASSERT_GT(holidays.first, 0) << place;
+        skip(holidays.first + c.seenAfterDays * kSecondsPerDay - deviceNow());
+        enter(c.town);
+        settle();
+        const double end = deviceNow() + currentHolidaySale()->getRemainSeconds();
+        const double opening = std::max(end, holidays.next);
+        ASSERT_EQ(end < holidays.next, c.seenAfterDays == kEndsBeforeTheNext) << place;
+        if (end < holidays.next) {
+            standOver(end);
+            ASSERT_EQ(holidayButtonsOf(*hub_).size(), 1u) << place;
+            ASSERT_TRUE(holidayButtonsOf(*hub_)[0]->showsFinished()) << place << ": the sale has ended";
+        }
+        standOver(opening);
+        const std::vector<std::string> kept = holidaySaleOf(*hub_);
+        ASSERT_EQ(holidayButtonsOf(*hub_).size(), 1u) << place;
+        EXPECT_FALSE(holidayButtonsOf(*hub_)[0]->showsFinished()) << place;
+        EXPECT_EQ(currentHolidaySale()->getHolidaySaleID(), holidays.nextID) << place;
+        if (c.town && c.seenAfterDays == kEndsBeforeTheNext) shoot("town-the-next-holidays-sale-past-midnight");
+        enter(c.town);
+        EXPECT_EQ(kept, holidaySaleOf(*hub_)) << place;
+    }
+}
+
+TEST_F(DayTurnTest, AHolidaySaleThatOwesItsGiftsPastTheNextOnesOpeningKeepsItsButtonUntilItsDialogPaysThem) {
+    constexpr double kSeenAfterDays = 1.5;
+    const TwoHolidays holidays = nextSpringAndTheHolidayAfter();
+    reachLevel(kLevel);
+    skip(holidays.first + kSeenAfterDays * kSecondsPerDay - deviceNow());
+    HolidaySaleData* sale = currentHolidaySale();
+    sale->checkActive();
+    ASSERT_EQ(sale->getHolidaySaleID(), HolidaySaleID::Spring);
+    // A purchase brings its free copy, which the player leaves on its card.
+    sale->onCompletedPurchase(IAPTransaction::create("spring", sale->getFirstProductID()));
+    const int owed = coinsOf(sale->getUnclaimedRewards());
+    ASSERT_GT(owed, 0);
+    enter(false);
+    settle();
+    standOver(deviceNow() + sale->getRemainSeconds());
+    standOver(holidays.next);
+    ASSERT_EQ(holidayButtonsOf(*hub_).size(), 1u);
+    EXPECT_TRUE(holidayButtonsOf(*hub_)[0]->showsFinished()) << "it leads to the copy that waits";
+    EXPECT_EQ(sale->getHolidaySaleID(), HolidaySaleID::Spring);
+
+    const int coins = user()->getCoinCount();
+    player::tap(*holidayButtonsOf(*hub_)[0]);
+    player::wait(1);
+    ASSERT_TRUE(hub_->hasAlert());
+    player::pressBack();
+    ASSERT_TRUE(player::waitUntil([] { return player::find<ClaimRewardsLayer>(); }, 5));
+    EXPECT_EQ(user()->getCoinCount() - coins, owed);
+    claimPurchase();
+    ASSERT_EQ(holidayButtonsOf(*hub_).size(), 1u);
+    EXPECT_FALSE(holidayButtonsOf(*hub_)[0]->showsFinished()) << "the next holiday's sale opens once this one is paid";
+    EXPECT_EQ(sale->getHolidaySaleID(), holidays.nextID);
+    const std::vector<std::string> kept = holidaySaleOf(*hub_);
+    enter(false);
+    EXPECT_EQ(kept, holidaySaleOf(*hub_));
 }
 
 TEST_F(DayTurnTest, AWeekOfMissionsThatEndsUnderAnOpenHubPaysWhatItLeftOnTheNextOne) {

@@ -15,6 +15,8 @@
 #include "liveops/race/RaceChallenge.h"
 #include "support/HubTest.h"
 #include "ui/Kit.h"
+#include "ui/rewards/ClaimRewardsLayer.h"
+#include "ui/widgets/UIPanel.h"
 
 namespace plumvale {
 namespace {
@@ -22,6 +24,13 @@ namespace {
 constexpr double kWeek = 7 * kSecondsPerDay;
 /// What a ribbon keeps from each edge of the screen, in points, so that its tails do not look cut.
 constexpr float kEdgeRoom = 4;
+
+bool isOn(const Node* node, const Node* dialog) {
+    for (; node; node = node->getParent()) {
+        if (node == dialog) return true;
+    }
+    return false;
+}
 
 class RaceTest : public HubTest {
 protected:
@@ -76,12 +85,43 @@ TEST_F(RaceTest, AWonPlaceThatTheRoundPaysNothingForIsClaimedAndTheNextRoundIsOf
     EXPECT_NE(player::find<RaceInfoAlert>(), nullptr) << "the next round is offered";
 }
 
+TEST_F(RaceTest, TheBoxOfAWonPlaceOpensWithTheColumnsOutOfItsWayAndTheTopBarLeftForItsRewards) {
+    start(RaceType::Boat);
+    winRound();
+    showMap();
+    RaceChallengeAlert* standings = nullptr;
+    ASSERT_TRUE(player::waitUntil([&] { return standings = player::find<RaceChallengeAlert>(); }, 5));
+    const LabelExt* claim = nullptr;
+    const auto claimShown = [&] {
+        for (const LabelExt* label : player::findAll<LabelExt>()) {
+            if (label->getString() == gameText("Common.Claim") && isOn(label, standings)) claim = label;
+        }
+        return claim != nullptr;
+    };
+    ASSERT_TRUE(player::waitUntil(claimShown, 5));
+    // Once its banner has slid in.
+    player::wait(1);
+    player::tap(*claim);
+    ASSERT_TRUE(player::waitUntil([] { return player::find<ClaimRewardsLayer>(); }, 5));
+    // The box opens by itself, and then its rewards take Claim.
+    player::wait(4);
+    shoot("race-box-of-a-won-place");
+    EXPECT_EQ(hub_->getLeftUIPanel()->getUIStatus(), UIPanel::Status::Hidden);
+    EXPECT_EQ(hub_->getRightUIPanel()->getUIStatus(), UIPanel::Status::Hidden);
+    EXPECT_EQ(hub_->getTopUIPanel()->getUIStatus(), UIPanel::Status::Shown);
+    tap(gameText("Common.Claim"));
+    ASSERT_TRUE(player::waitUntil([] { return !player::find<ClaimRewardsLayer>(); }, 5));
+    EXPECT_EQ(hub_->getLeftUIPanel()->getUIStatus(), UIPanel::Status::Shown);
+    EXPECT_EQ(hub_->getRightUIPanel()->getUIStatus(), UIPanel::Status::Shown);
+}
+
 TEST_F(RaceTest, ClosingTheStartDialogOfARaceThatHasEndedMeanwhileLetsTheChainGoOn) {
     race()->checkActive();
     ASSERT_TRUE(race()->canAutoShow());
     showMap();
     ASSERT_NE(dynamic_cast<RaceInfoAlert*>(waitForAlert()), nullptr);
-    skip(kWeek);
+    // Past its end, and before the next weekend, whose race would open at once.
+    skip(race()->getRemainSeconds() + kSecondsPerDay);
     closeAlert();
     EXPECT_EQ(race()->getStatus(), RaceStatus::Over);
     EXPECT_EQ(shown_, std::vector<std::string>{"after"});

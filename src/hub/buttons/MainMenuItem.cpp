@@ -82,6 +82,10 @@ void MainMenuItem::hiddenTimeLabel() {
     fitTextPlate();
 }
 
+bool MainMenuItem::showsFinished() const {
+    return timeLabel_ && timeLabel_->isVisible() && timeLabel_->showsFinished();
+}
+
 void MainMenuItem::startTicking() {
     // A new schedule replaces the running one.
     schedule(kTickKey, 1, [this] { updateTime(1); });

@@ -57,6 +57,8 @@ public:
     void hiddenTitleLabel();
     void showTimeLabel();
     void hiddenTimeLabel();
+    /// Whether its countdown has run out and reads "Finished".
+    bool showsFinished() const;
     LabelExt* getTitleLabel() const { return titleLabel_; }
     TimerLabel* getTimeLabel() const { return timeLabel_; }
 

@@ -37,6 +37,20 @@ protected:
         hub_.addMenuItem(createMenuItem(), kSlot);
         return item_ != nullptr;
     }
+    /// Where the hub shows no button of the feature's, or one that reads "Finished", shows that of the run now due, as
+    /// a fresh hub would (`renewMenuItem`). True when the button changed, and the columns must close up.
+    bool renewButtonIfDue() {
+        Item* const shown = item_;
+        // Making a button keeps it in `item_`, whether or not it comes to stand.
+        item_ = static_cast<Item*>(renewMenuItem(shown));
+        return item_ != shown;
+    }
+    /// Once what a run left has been settled, its button goes, and that of the next run comes where one is due.
+    void settleButton() {
+        if (item_) item_->setVisible(false);
+        renewButtonIfDue();
+        hub_.alignMenuItems();
+    }
     /// Hides the button once a purchase of the feature has been credited. True when there was one to hide.
     bool hideButton() {
         if (!item_) return false;

@@ -28,6 +28,9 @@ public:
         return createButton([this] { showEndlessSaleAlert(); });
     }
 
+    /// The next week's chain, once this one is settled.
+    bool onDayTurned() override { return renewButtonIfDue(); }
+
     bool onPendingPurchaseCompleted(IAPProductID id) override {
         return IAPProductCfg::isEndlessSale(id) && !endlessSale()->isActive() && hideButton();
     }
@@ -52,7 +55,7 @@ private:
     void closed() {
         EndlessSaleData* sale = endlessSale();
         sale->checkFinished();
-        if (!sale->isActive()) hub_.hideMenuItem(item_);
+        if (!sale->isActive()) settleButton();
         if (!checkEndlessSaleFinished()) hub_.delayCheckAutoPopup(kChainRestartSeconds);
     }
 
@@ -64,7 +67,7 @@ private:
                                           .source = TACoinBonus::Purchase,
                                           .subtitle = "Common.UnclaimedRewards",
                                           .finished = [] { endlessSale()->didFinished(); },
-                                          .closed = [this] { hub_.hideMenuItem(item_); }});
+                                          .closed = [this] { settleButton(); }});
     }
 };
 

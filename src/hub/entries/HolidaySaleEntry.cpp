@@ -5,12 +5,14 @@
 #include "hub/entries/ButtonEntry.h"
 #include "hub/entries/HubEntries.h"
 #include "store/sales/HolidaySaleAlert.h"
+#include "ui/Kit.h"
 
 namespace plumvale {
 namespace {
 
 constexpr int kHolidaySaleUnlockLevel = 10;
 constexpr float kChainRestartSeconds = 0.5f;
+constexpr float kPastTheEndSeconds = 1;
 
 /// The sale of the holiday that the calendar has reached: its button while it runs, its dialog once a day, and the
 /// gifts that it leaves unclaimed when its time is up.
@@ -22,8 +24,14 @@ public:
         HolidaySaleData* sale = currentHolidaySale();
         sale->checkActive();
         if (!sale->isActive()) return nullptr;
-        return createButton([this] { showHolidaySaleAlert(); });
+        HolidaySaleItem* item = createButton([this] { showHolidaySaleAlert(); });
+        // The next holiday's sale may open as soon as this one is over, and so it does on a fresh hub.
+        if (item) item->timeFinishedCallback = [this] { onRunOut(); };
+        return item;
     }
+
+    /// The next holiday's sale, which opens with a day.
+    bool onDayTurned() override { return renewButtonIfDue(); }
 
     bool checkPopup(PopupCheck check) override {
         if (check == PopupCheck::HolidaySaleFinished) return checkHolidaySaleFinished();
@@ -35,6 +43,13 @@ public:
     }
 
 private:
+    void onRunOut() {
+        // The countdown reads "Finished" within the sale's last second, before it ends.
+        hub_.run(act::after(kPastTheEndSeconds, [this] {
+            if (renewButtonIfDue()) hub_.alignMenuItems();
+        }));
+    }
+
     bool checkFeaturePopup() override {
         if (DataManager::currentUser()->getCurrentLevelID() < kHolidaySaleUnlockLevel) return false;
         HolidaySaleData* sale = currentHolidaySale();
@@ -46,7 +61,7 @@ private:
     bool showHolidaySaleAlert() {
         IAPAlert* alert = HolidaySaleAlert::create();
         const auto closed = [this, alert] {
-            if (!currentHolidaySale()->isActive()) hideMenuItem();
+            if (!currentHolidaySale()->isActive()) settleButton();
             // After a purchase, the goods' dialog runs the chain.
             if (alert->isPurchaseSuccess()) return;
             if (!hub_.isAutoPopupDone()) return hub_.delayCheckAutoPopup(kChainRestartSeconds);
@@ -63,7 +78,7 @@ private:
                                           .source = TACoinBonus::Purchase,
                                           .subtitle = "HolidaySale.finished",
                                           .finished = [sale] { sale->claimUnclaimedRewards(); },
-                                          .closed = [this] { hideMenuItem(); }});
+                                          .closed = [this] { settleButton(); }});
     }
 };
 

@@ -26,7 +26,7 @@ public:
 
     /// Friday brings the weekend's button, and the end of Sunday takes it.
     bool onDayTurned() override {
-        if (addButtonIfDue()) return true;
+        if (renewButtonIfDue()) return true;
         return !weekendSale()->isActive() && hideMenuItem();
     }
 

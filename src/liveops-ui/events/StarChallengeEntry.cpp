@@ -31,6 +31,9 @@ public:
         return createButton([this] { showStarChallengeLayer(); });
     }
 
+    /// The next challenge, which opens once the last one has rested.
+    bool onDayTurned() override { return renewButtonIfDue(); }
+
 private:
     bool checkFeaturePopup() override {
         StarChallengeData* record = challenge();

@@ -47,6 +47,13 @@ public:
     }
     HubButtonSlot getSlot() const override { return HubButtonSlot::RaceChallenge; }
 
+    /// The next weekend's race, once the last one is over.
+    bool onDayTurned() override {
+        RaceChallengeMenuItem* const shown = raceChallengeItem_;
+        raceChallengeItem_ = static_cast<RaceChallengeMenuItem*>(renewMenuItem(shown));
+        return raceChallengeItem_ != shown;
+    }
+
     bool checkPopup(PopupCheck check) override { return check == PopupCheck::RaceChallenge && checkRaceChallenge(); }
 
     void prepareStartAlert(GameStartAlert& alert, HubAlertOptions& options) override {
@@ -185,7 +192,8 @@ private:
         // Without its box the rewards show at once.
         ClaimRewardsLayer* layer = ClaimRewardsLayer::create(box->getRewards(), spine);
         layer->claimCallback = [](MenuItem*) { race()->claimReward(); };
-        if (!hub_.openAlert(layer, {.closed = [this] { raceRewardDidClose(); }})) {
+        // Its texts stand on its shade alone, as those of the other rewards without a panel: the columns make way.
+        if (!hub_.openAlert(layer, {.hideSides = true, .closed = [this] { raceRewardDidClose(); }})) {
             hub_.delayCheckAutoPopup(kChainSeconds);
         }
     }

@@ -41,6 +41,7 @@ public:
     void hiddenNoNetwork() { hide(Format::NoNetwork); }
     void showFinished();
     void hiddenFinished() { hide(Format::Finished); }
+    bool showsFinished() const { return format_ == Format::Finished; }
     void hiddenFromatNode_1() { hide(Format::Days); }
     void hiddenFromatNode_2() { hide(Format::DaysAndHours); }
     void hiddenFromatNode_3() { hide(Format::Clock); }
