@@ -24,10 +24,13 @@ GameBottomHubLayer* GameBottomHubLayer::createWithLevel(Level* level) {
 
 bool GameBottomHubLayer::initWithLevel(Level* level) {
     level_ = level;
-    Node* background = HubTheme::of(*level).createBackground("GameLayer/GameBottomHubBg");
+    // Over a phone's home bar the band reaches on down to the screen's bottom, and the buttons stand as far above the
+    // bar as they stand above the bottom of a screen without one.
+    const float homeBar = CommonUtil::getSafeBottomEdge();
+    Node* background = HubTheme::of(*level).createBackground("GameLayer/GameBottomHubBg", homeBar);
     setContentSize({View::size().width, background->height()});
     place(background, this, {kMid, 0}, anchor::kBottom);
-    menu_ = place(Menu::create(), this, {0, 0}, anchor::kBottomLeft);
+    menu_ = place(Menu::create(), this, {0, inUnits(homeBar)}, anchor::kBottomLeft);
 
     auto* settings =
         place(MenuItemSpriteExt::create("GameLayer/button_settings.png", nullptr), menu_, {155, kButtonsY});

@@ -28,10 +28,11 @@ std::string HubTheme::frame(const std::string& name) const {
     return util::Format("GameTopHub_{0}/{1}", toInt(difficulty), name);
 }
 
-Node* HubTheme::createBackground(const std::string& stem) const {
+Node* HubTheme::createBackground(const std::string& stem, float reachingDown) const {
     const std::string file = util::Format("{0}_{1}.webp", stem, toInt(difficulty));
     ResourceManager::loadWebpTextureFile(file);
-    return NodeUtil::createBackgroundNode(file);
+    if (reachingDown <= 0) return NodeUtil::createBackgroundNode(file);
+    return NodeUtil::createBackgroundReachingDown(file, reachingDown);
 }
 
 }  // namespace plumvale

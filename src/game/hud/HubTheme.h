@@ -25,8 +25,9 @@ struct HubTheme {
     /// The top bar's sheet, and the name of a frame in it.
     std::string sheet() const;
     std::string frame(const std::string& name) const;
-    /// This theme's one of three numbered pictures, which is dropped with the scene.
-    Node* createBackground(const std::string& stem) const;
+    /// This theme's one of three numbered pictures, which is dropped with the scene, drawn that many points further
+    /// down by its lowest rows.
+    Node* createBackground(const std::string& stem, float reachingDown = 0) const;
 };
 
 }  // namespace plumvale

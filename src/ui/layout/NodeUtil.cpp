@@ -9,6 +9,9 @@
 namespace plumvale {
 namespace {
 
+/// Of a picture drawn further down by its lowest rows, the one that stretches, in points.
+constexpr float kStretchedRow = 1;
+
 float backgroundScale(bool fit) {
     return fit ? VTResolutionManager::getFitBackgroundNodeScale() : 1;
 }
@@ -42,6 +45,16 @@ Node* NodeUtil::createBackgroundNode(const std::string& file, const Rect& capIns
     auto* picture = Scale9SpriteExt::createWithFile(capInsets, file);
     picture->setPreferredSize(size);
     return wrapScaled(picture, backgroundScale(fit));
+}
+
+Node* NodeUtil::createBackgroundReachingDown(const std::string& file, float points) {
+    const float scale = backgroundScale(true);
+    auto* picture = Scale9SpriteExt::createWithFile({}, file);
+    const Size size = picture->getContentSize();
+    // Only the row above the lowest stretches: nothing across, and what is drawn above it keeps its place.
+    picture->setCapInsets({0, size.height - 2 * kStretchedRow, size.width, kStretchedRow});
+    picture->setPreferredSize({size.width, size.height + points / scale});
+    return wrapScaled(picture, scale);
 }
 
 Node* NodeUtil::createBackgroundNode(const std::string& file, Size size, bool fit) {

@@ -24,6 +24,9 @@ public:
     /// device's, and the node has the scaled size.
     static Node* createBackgroundNode(const std::string& file, bool fit = true);
     static Node* createBackgroundNode(const std::string& file, VTDefinitionType authored);
+    /// A fitted picture file that its lowest rows draw on for that many points of the screen further down, as a bar
+    /// that reaches over a phone's home bar.
+    static Node* createBackgroundReachingDown(const std::string& file, float points);
     /// A nine-slice of `size` before fitting.
     static Node* createBackgroundNode(const std::string& file, const Rect& capInsets, Size size, bool fit = true);
     /// Stretched from its very centre, to `size` after fitting.
