@@ -26,6 +26,7 @@
 #include "host/player/MarkCheck.h"
 #include "host/player/PictureInk.h"
 #include "host/player/PlateCheck.h"
+#include "host/player/SafeRoomCheck.h"
 #include "host/player/SceneSearch.h"
 #include "host/player/ShadeCheck.h"
 #include "host/player/SideCheck.h"
@@ -779,6 +780,26 @@ std::vector<const Node*> picturesOf(const Board& board) {
     return pictures;
 }
 
+/// What a player reads, in letters or in pictures such as a badge's digits, and what a player taps but for a tap area
+/// that draws nothing, where it is laid out to stand: what scrolls far or flies across passes the cutout and the home
+/// bar by design.
+void checkSafeRoom(const Board& board, std::vector<Misplacement>& found) {
+    const auto isLaidOut = [](const Node& node) { return !farScrollerOf(node) && !isPasserBy(node); };
+    std::vector<Target> texts;
+    for (const Shown& label : board.labels) {
+        if (isLaidOut(*label.node)) texts.push_back({label.node, label.glyphs});
+    }
+    for (const Node* text : textsInPictures(picturesOf(board))) {
+        const std::optional<Rect> ink = inkOfPictureText(*text);
+        if (ink && isLaidOut(*text)) texts.push_back({text, *ink});
+    }
+    std::vector<Target> buttons;
+    for (const Shown& button : board.buttons) {
+        if (isLaidOut(*button.node) && drawsSomething(*button.node)) buttons.push_back({button.node, button.box});
+    }
+    checkSafeRoom(texts, buttons, found);
+}
+
 }  // namespace
 
 std::vector<Misplacement> findMisfits() {
@@ -800,6 +821,7 @@ std::vector<Misplacement> findMisfits() {
         checkShadeOverScreen(*board.root, labelsOf(board), picturesOf(board), found);
     checkMarksClear(*board.root, labelsOf(board), found);
     checkCoverOfPlay(*board.root, found);
+    checkSafeRoom(board, found);
     return found;
 }
 
@@ -826,6 +848,8 @@ const char* describe(Misfit kind) {
         case Misfit::TitleShrunk: return "a title shrinks under half of its English size";
         case Misfit::AtScreenSide: return "a text or the plate grown to it comes to the screen's side";
         case Misfit::LabelOverPicture: return "a text lies on a picture";
+        case Misfit::InUnsafeRoom:
+            return "a text or a button stands where the phone's cutout or home bar takes the screen";
     }
     return "";
 }

@@ -50,8 +50,10 @@ enum class Misfit {
     AtScreenSide,
     /// Its glyphs' ink, outline included, meets the ink of a picture that is not what it is laid on or captions.
     LabelOverPicture,
+    /// A text or a button stands, at rest, where the phone's cutout or its home bar takes the screen.
+    InUnsafeRoom,
 };
-constexpr int kMisfitKinds = static_cast<int>(Misfit::LabelOverPicture) + 1;
+constexpr int kMisfitKinds = static_cast<int>(Misfit::InUnsafeRoom) + 1;
 
 struct Misplacement {
     Misfit kind;

@@ -7,11 +7,11 @@
 #include "engine/base/Log.h"
 #include "engine/graphics/NineSlice.h"
 #include "engine/scene/View.h"
+#include "host/player/AtRest.h"
 #include "host/player/PictureInk.h"
 #include "host/player/PlateCheck.h"
 #include "host/player/SceneSearch.h"
 #include "ui/layout/PictureFaces.h"
-#include "ui/menus/MenuItemSpriteExt.h"
 
 using namespace engine;
 
@@ -24,21 +24,6 @@ constexpr float kLeastRoom = 2;
 constexpr float kBarShare = 0.9f;
 /// How much wider than its picture a plate must be to count as stretched, in points: rounding.
 constexpr float kStretchSlack = 0.5f;
-
-/// As the box would stand with every button that holds the node at its resting scale.
-Rect atRest(Rect box, const Node& node) {
-    for (const Node* up = node.getParent(); up; up = up->getParent()) {
-        const auto* button = dynamic_cast<const plumvale::MenuItemSpriteExt*>(up);
-        if (!button || !button->getParent() || button->getScaleX() <= 0 || button->getScaleY() <= 0) continue;
-        // A button breathes and wobbles about its position.
-        const Vec2 pivot = button->getParent()->toWorld(button->getPosition());
-        const float acrossShare = button->getOriginalScale() / button->getScaleX();
-        const float upShare = button->getOriginalScale() / button->getScaleY();
-        box = Rect(pivot.x + (box.origin.x - pivot.x) * acrossShare, pivot.y + (box.origin.y - pivot.y) * upShare,
-                   box.size.width * acrossShare, box.size.height * upShare);
-    }
-    return box;
-}
 
 /// Stretched past its picture's width, and narrower than a bar.
 bool isGrownPlate(const Node& plate) {

@@ -68,6 +68,7 @@ std::string mendedOf(const std::multiset<std::string>& known, const std::vector<
 TEST_P(EveryScreenFits, InTheLanguagesOfItsScript) {
     const auto& [shape, script] = GetParam();
     Tour tour(shape.size, Tour::kLevel, {.insets = shape.insets});
+    if (const char* folder = std::getenv("PLUMVALE_SHOTS")) tour.shootInto(folder);
     const std::size_t count = std::getenv("SOAK_FIT") ? script.languages.size() : 1;
     const std::vector<VTLanguageType> visited(script.languages.begin(), script.languages.begin() + count);
     for (std::size_t i = 0; i < count && !HasFatalFailure(); ++i) tour.visitAll(script.languages[i]);
