@@ -48,12 +48,14 @@ bool isYou(const RacePlayer& racer) {
 bool RaceBoard::init(float scale) {
     race_ = DataManager::currentUser()->getRaceChallenge();
     if (!race_) return false;
-    const float bottom = scale >= 1 ? CommonUtil::getSafeBottomEdge() : 0;
-    setContentSize({View::size().width, bottom + units(kHeight)});
+    // Over a phone's home bar the strip stands that much taller, in its own scaled points, and its picture reaches on
+    // down to the screen's bottom: what hangs from its top keeps clear of the bar.
+    const float homeBar = CommonUtil::getSafeBottomEdge() / scale;
+    setContentSize({View::size().width, homeBar + units(kHeight)});
     setScale(scale);
 
-    place(NodeUtil::createBackgroundNode("RaceChallenge/RaceBoardBg.webp"), this, {kMid, kTopEdge - kTopInset},
-          anchor::kTop);
+    place(NodeUtil::createBackgroundReachingDown("RaceChallenge/RaceBoardBg.webp", homeBar), this,
+          {kMid, kTopEdge - kTopInset}, anchor::kTop);
     createTitle();
     place(TimerPanel::create(this), this, {kMid + 630, kTopEdge - 60}, kTimerZ)->setScale(0.8f);
 

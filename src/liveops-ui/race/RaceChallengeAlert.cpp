@@ -113,8 +113,17 @@ void RaceChallengeAlert::createBox() {
         box->setZoomActionEnable(false);
         const Vec2 spot = skin_->boxSpots[ranking - 1];
         place(box, menu_, {kMid + spot.x, kMid + spot.y});
+        box->setPositionY(box->getPosition().y - reachIntoCutout(*box));
         boxes_[ranking] = box;
     }
+}
+
+float RaceChallengeAlert::reachIntoCutout(const Node& button) const {
+    const float s = alertContainerScale();
+    // The container stands on the middle of the screen, and is scaled about its own.
+    const float middle = height() / 2;
+    const float top = View::size().height / 2 + (button.getBoundingBox().top() - middle) * s;
+    return std::max(0.f, top - (View::size().height - CommonUtil::getSafeTopEdge())) / s;
 }
 
 void RaceChallengeAlert::createPlayer() {

@@ -65,7 +65,7 @@ bool RacePlayerNode::init(RacePlayer* racer, float scale) {
     menu_->setContentSize(getContentSize());
 
     const bool lanes = skin_->lanes;
-    const float bottom = lanes || scale_ < 1 ? 0 : inUnits(CommonUtil::getSafeBottomEdge());
+    const float bottom = lanes ? 0 : homeBar();
     auto* avatar = place(ProfileNode::create(racer->getAvatarID(), racer->getFrameID()), this,
                          lanes ? Spot{150, kMid} : Spot{kMid, bottom + 160});
     avatar->setScale(1.1f);
@@ -122,6 +122,10 @@ bool RacePlayerNode::isYou() const {
     return racer_->getPlayerType() == RacePlayer::PlayerType::You;
 }
 
+float RacePlayerNode::homeBar() const {
+    return inUnits(CommonUtil::getSafeBottomEdge()) / scale_;
+}
+
 bool RacePlayerNode::isPaying() const {
     return racer_->getRanking() >= 1 && racer_->getRanking() <= skin_->lastPayingRanking;
 }
@@ -132,7 +136,7 @@ Vec2 RacePlayerNode::getPlayerEndPos(int levels) const {
     const float w = inUnits(width());
     const float h = inUnits(height());
     if (skin_->lanes) return units(kLaneStart + share * (w - kLaneEndInset - kLaneStart), 180);
-    const float bottom = (scale_ >= 1 ? inUnits(CommonUtil::getSafeBottomEdge()) : 0) + kColumnStart;
+    const float bottom = homeBar() + kColumnStart;
     return units(w / 2, bottom + share * (h - kColumnEndInset - bottom));
 }
 

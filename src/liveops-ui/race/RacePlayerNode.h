@@ -45,6 +45,8 @@ public:
 private:
     bool isYou() const;
     bool isPaying() const;
+    /// What a phone's home bar takes of the column's foot, in its own units, which the container's scale enlarges.
+    float homeBar() const;
     void createLaneBackground();
     void createColumnBackground();
     void createProgress(int shownLevels);

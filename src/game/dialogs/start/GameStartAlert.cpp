@@ -191,6 +191,7 @@ void GameStartAlert::createRaceBoard() {
     raceBoard_ = LevelExtras::shared().raceBoard(alertContainerScale());
     if (!raceBoard_) return;
     raceBoard_->setAnchorPoint(anchor::kBottom);
+    options_.offset.y += raceBoardLift();
     raceBoard_->setPosition(raceBoardPosition(false));
     addChildInLayer(raceBoard_, kOverlayZOrder);
     raceBoard_->didClaimCallback = std::bind_front(&GameStartAlert::raceBoardDidClaim, this);
@@ -198,8 +199,14 @@ void GameStartAlert::createRaceBoard() {
     raceBoard_->didJoinCallback = [this] { raceBoardDidJoin(); };
 }
 
+float GameStartAlert::raceBoardLift() const {
+    const float stripTop = raceBoard_->height() * raceBoard_->getScale();
+    const float foot = (View::size().height - getLayerContainer()->getBoundingBox().size.height) / 2;
+    return std::clamp(stripTop - foot, 0.f, CommonUtil::getSafeBottomEdge());
+}
+
 Vec2 GameStartAlert::raceBoardPosition(bool shown) const {
-    const float screenBottom = (height() - View::size().height) / 2;
+    const float screenBottom = (height() - View::size().height) / 2 - containerOffset().y;
     return {width() / 2, shown ? screenBottom : screenBottom - raceBoard_->height() * raceBoard_->getScale()};
 }
 

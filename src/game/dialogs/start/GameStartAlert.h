@@ -53,6 +53,9 @@ private:
     void startGuideBooster();
 
     void createRaceBoard();
+    /// Over a phone's home bar the strip stands taller: the dialog rises as far as the strip's top would come onto its
+    /// foot, and no further than the bar's height. In points.
+    float raceBoardLift() const;
     Vec2 raceBoardPosition(bool shown) const;
     void raceBoardDidClaim(int ranking, Vec2 position, float scale);
     void raceBoardDidClick();
