@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
 
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/base/Log.h"
@@ -582,9 +583,17 @@ bool inkOnPictureMeets(const Shown& label, const InkReader& picture) {
     return false;
 }
 
+/// The text and the pictures of the board drawn before it, which `pictures` lists as the board does.
+LaidText laidText(const Shown& label, const Board& board, const std::vector<const Node*>& pictures) {
+    const auto drawnAfter =
+        std::ranges::partition_point(board.pictures, [&](const Shown& picture) { return picture.order < label.order; });
+    const auto under = static_cast<std::size_t>(drawnAfter - board.pictures.begin());
+    return {static_cast<const Label*>(label.node), std::span(pictures).first(under)};
+}
+
 void checkPicturesOn(const Shown& label, const Board& board, const std::vector<const Node*>& pictures,
                      std::vector<Misplacement>& found) {
-    const Node* plate = plateOf(static_cast<const Label&>(*label.node), pictures);
+    const Node* plate = plateOf(laidText(label, board, pictures));
     const Shown* ground = groundOf(label, board);
     const auto judge = [&](const Shown& picture) {
         if (picture.node->displayedColor().a < plumvale::kHalfCovered || !picture.box.intersects(label.glyphs) ||
@@ -814,7 +823,10 @@ std::vector<Misplacement> findMisfits() {
     checkButtons(board, found);
     checkLineBreaks(board, found);
     checkLinesApart(labelsOf(board), found);
-    checkPlates(*board.root, labelsOf(board), picturesOf(board), found);
+    const std::vector<const Node*> pictures = picturesOf(board);
+    std::vector<LaidText> texts;
+    for (const Shown& label : board.labels) texts.push_back(laidText(label, board, pictures));
+    checkPlates(*board.root, texts, found);
     checkTextSizes(labelsOf(board), picturesOf(board), found);
     checkScreenSides(labelsOf(board), picturesOf(board), found);
     if (board.isPanelless && !board.isFull)

@@ -33,7 +33,7 @@ std::optional<Plate> plateUnder(const Node& picture, Vec2 middle) {
 
 /// What holds the text and paints a face under its middle, as a skeleton's part does, or else the frontmost picture
 /// that paints one there and scrolls with it.
-std::optional<Plate> paintedPlateOf(const Label& label, const std::vector<const Node*>& pictures) {
+std::optional<Plate> paintedPlateOf(const Label& label, std::span<const Node* const> pictures) {
     const Vec2 middle = label.getWorldBox().center();
     for (const Node* up = label.getParent(); up; up = up->getParent()) {
         if (std::optional<Plate> plate = plateUnder(*up, middle)) return plate;
@@ -93,16 +93,15 @@ void findShrunkAway(const Node& node, std::vector<Misplacement>& found) {
 
 }  // namespace
 
-const Node* plateOf(const Label& label, const std::vector<const Node*>& pictures) {
-    const std::optional<Plate> plate = paintedPlateOf(label, pictures);
+const Node* plateOf(const LaidText& text) {
+    const std::optional<Plate> plate = paintedPlateOf(*text.label, text.under);
     return plate ? plate->node : nullptr;
 }
 
-void checkPlates(const Node& board, const std::vector<const Label*>& labels, const std::vector<const Node*>& pictures,
-                 std::vector<Misplacement>& found) {
+void checkPlates(const Node& board, const std::vector<LaidText>& texts, std::vector<Misplacement>& found) {
     findShrunkAway(board, found);
-    for (const Label* label : labels) {
-        const std::optional<Plate> painted = paintedPlateOf(*label, pictures);
+    for (const auto& [label, under] : texts) {
+        const std::optional<Plate> painted = paintedPlateOf(*label, under);
         const std::optional<Plate> plate = painted ? painted : heldPlateOf(*label);
         const std::optional<Rect> ink = plate ? inkOf(*label) : std::nullopt;
         if (!ink) continue;

@@ -15,6 +15,7 @@
 #include "ui-lib/widgets/VTLabelSpriteFrame.h"
 #include "ui/Kit.h"
 #include "ui/layout/Fitting.h"
+#include "ui/layout/PictureFaces.h"
 #include "ui/menus/MenuItemSpriteExt.h"
 #include "ui/pictures/ResourceManager.h"
 #include "ui/pictures/Scale9SpriteExt.h"
@@ -355,6 +356,22 @@ TEST_F(FitCheck, FindsATitleShrunkOnItsRibbonOrABarePanelUnderHalfOfItsEnglishSi
     show(button);
     place("RaceChallenge/RaceAlertTitleBg.webp", button);
     place(makeText("Большая гонка на воздушных шарах", title), button, {kMid, kMid + 60});
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+}
+
+TEST_F(FitCheck, TakesNoPictureDrawnOverATextForItsPlate) {
+    // A tutorial's shade and its bubble over the bar below, as over a booster's caption: the caption lies under the
+    // bubble, which covers it, and not on it.
+    constexpr float kOnFace = 2;
+    LabelExt* caption = text("Free", View::size().center(), {.size = 60});
+    auto* shade = ColorLayer::create(color::kBlack.withAlpha(165), View::size());
+    screen_->addChild(shade);
+    auto* bubble = SpriteExt::create("RaceChallenge/RaceAlertTitleBg.webp");
+    screen_->addChild(bubble);
+    // The caption's middle just on the face's lower edge, its lower half off it.
+    const Rect face = facesOf(*bubble).front();
+    bubble->setPosition(caption->getPosition() + bubble->getContentSize().center() -
+                        Vec2(face.center().x, face.bottom() + kOnFace));
     EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
 }
 

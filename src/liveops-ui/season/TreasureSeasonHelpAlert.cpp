@@ -1,5 +1,7 @@
 #include "liveops-ui/season/TreasureSeasonHelpAlert.h"
 
+#include <utility>
+
 #include "core/text/Format.h"
 #include "ui/Kit.h"
 #include "ui/tips/HelpAlert.h"
@@ -50,10 +52,6 @@ Node* TreasureSeasonHelpAlert::createStep(int step, const char* caption, float c
 
 void TreasureSeasonHelpAlert::stageEntrance() {
     const float h = inUnits(getContentSize().height);
-    const auto popIn = [this](Node* node, Spot spot, float delay, Placement placement = {}) {
-        if (node) NodeUtil::runShowAction(place(node, this, spot, placement), delay);
-    };
-
     float titleY = h / 2 + 1200, ticketY = h / 2 + 945, pitchY = h / 2 + 950, hintY = h / 2 - 1200;
     if (View::size().height >= kLowWindow) {
         const float top = (h - inUnits(CommonUtil::getSafeTopEdge()) + h / 2 + 810) / 2;
@@ -61,15 +59,28 @@ void TreasureSeasonHelpAlert::stageEntrance() {
         ticketY = pitchY = top - 95;
         hintY = std::min(inUnits(CommonUtil::getSafeBottomEdge()) + kHintAboveSafeBottom, (h / 2 - 1110) / 2);
     }
-    popIn(makeHelpTitle(gameText("VaridAridHelp.title")), {kMid, titleY}, 0);
-    popIn(fitted(pictures_, "Alert/TreasureSeason/TreasureSeasonTip_4.webp"), {283, ticketY}, 0.1f);
-    popIn(makeLabel("GoldenTicket.info", kPitchStyle), {990, pitchY}, 0.1f);
-    popIn(createStep(1, "TreasureSeasonInfo.tip_1", -50), {kMid, h / 2 + 560}, 0.2f);
-    popIn(SpriteExt::create("Common/help_arrow.png"), {kMid, h / 2 + 140}, 0.25f);
-    popIn(createStep(2, "TreasureSeasonInfo.tip_2", 30), {kMid, h / 2 - 100}, 0.3f);
-    popIn(SpriteExt::create("Common/help_arrow.png"), {kMid, h / 2 - 430}, 0.35f);
-    popIn(createStep(3, "TreasureSeasonInfo.tip_3", 160), {kMid, h / 2 - 830}, 0.4f);
-    popIn(makeLabel("TapToContinue", kHintStyle), {kMid, hintY}, 0.5f);
+    const std::pair<Node*, float> page[] = {
+        {place(makeHelpTitle(gameText("VaridAridHelp.title")), this, {kMid, titleY}), 0},
+        {place(fitted(pictures_, "Alert/TreasureSeason/TreasureSeasonTip_4.webp"), this, {283, ticketY}), 0.1f},
+        {place(makeLabel("GoldenTicket.info", kPitchStyle), this, {990, pitchY}), 0.1f},
+        {place(createStep(1, "TreasureSeasonInfo.tip_1", -50), this, {kMid, h / 2 + 560}), 0.2f},
+        {place(SpriteExt::create("Common/help_arrow.png"), this, {kMid, h / 2 + 140}), 0.25f},
+        {place(createStep(2, "TreasureSeasonInfo.tip_2", 30), this, {kMid, h / 2 - 100}), 0.3f},
+        {place(SpriteExt::create("Common/help_arrow.png"), this, {kMid, h / 2 - 430}), 0.35f},
+        {place(createStep(3, "TreasureSeasonInfo.tip_3", 160), this, {kMid, h / 2 - 830}), 0.4f},
+    };
+    LabelExt* hint = place(makeLabel("TapToContinue", kHintStyle), this, {kMid, hintY});
+    // Under a phone's cutout the page comes down as far as its title would reach into it, and the hint rises off the
+    // home bar: the steps keep the room that they have between them.
+    const float drop = page[0].first ? reachIntoCutout(*page[0].first) : 0;
+    for (const auto& [node, delay] : page) {
+        if (!node) continue;
+        node->setPositionY(node->getPosition().y - drop);
+        NodeUtil::runShowAction(node, delay);
+    }
+    if (!hint) return;
+    hint->setPositionY(hint->getPosition().y + reachOntoHomeBar(*hint));
+    NodeUtil::runShowAction(hint, 0.5f);
 }
 
 // The medals' help

@@ -40,6 +40,8 @@ bool MergeItemCollectionAlert::createView() {
         place(tab, menu_, {285 + 275 * static_cast<float>(i), 2235}, anchor::kBottom);
         tabs_.emplace_back(tab);
     }
+    // The tabs stand on the panel's top edge, and the panel's foot has room below it.
+    comeDownOutOfCutout({close, tabs_.front()});
     panel_ =
         Scale9SpriteExt::createWithSpriteFrameName("MergeItemCollectionAlert/bg_2.png", {units(150, 150), Size{4, 4}});
     panel_->setPreferredSize(unitSize(1490, 2200));

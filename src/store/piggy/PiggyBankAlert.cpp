@@ -52,10 +52,14 @@ bool PiggyBankAlert::createView() {
 }
 
 void PiggyBankAlert::createTitle() {
-    place(makeHelpTitle(gameText("PiggyBank.title")), this, {kMid, kTitleY})->setPerfectWidth(units(1100));
-    place(makeIconButton("PiggyBankAlert/button_close.png", [this] { dismissAlert(); }), menu_,
-          {kRightEdge - 150, kTitleY});
-    place(makeIconButton("PiggyBankAlert/button_info.png", [this] { infoMenuItemAction(); }), menu_, {150, kTitleY});
+    LabelExt* title = place(makeHelpTitle(gameText("PiggyBank.title")), this, {kMid, kTitleY});
+    title->setPerfectWidth(units(1100));
+    Node* close = place(makeIconButton("PiggyBankAlert/button_close.png", [this] { dismissAlert(); }), menu_,
+                        {kRightEdge - 150, kTitleY});
+    Node* info = place(makeIconButton("PiggyBankAlert/button_info.png", [this] { infoMenuItemAction(); }), menu_,
+                       {150, kTitleY});
+    // The title's row stands at the screen's top, and the pig has room below it.
+    comeDownOutOfCutout({title, close, info});
 }
 
 void PiggyBankAlert::createPig() {

@@ -9,6 +9,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/text/Label.h"
 #include "ui/layout/FaceTable.h"
+#include "ui/layout/NodeInk.h"
 #include "ui/layout/PackageTable.h"
 #include "ui/text/LabelExt.h"
 #include "ui/time/TimerLabel.h"
@@ -36,30 +37,6 @@ void addFaces(const std::vector<Rect>& shares, const Rect& box, std::vector<Rect
         faces.push_back({{box.left() + share.left() * box.size.width, box.bottom() + share.bottom() * box.size.height},
                          {share.size.width * box.size.width, share.size.height * box.size.height}});
     }
-}
-
-/// In the space in which `toSpace` puts the node.
-void addInk(const Node& node, const Transform& toSpace, std::optional<Rect>& ink) {
-    const auto add = [&](const Rect& box) {
-        const Rect mapped = toSpace.applyToRect(box);
-        ink = ink ? ink->united(mapped) : mapped;
-    };
-    if (!node.isVisible()) return;
-    if (const auto* label = dynamic_cast<const Label*>(&node)) {
-        // Its letters are drawn as its glyphs' ink says.
-        for (const Label::GlyphInk& glyph : label->glyphInks()) add(glyph.box);
-        return;
-    }
-    if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && sprite->getTexture())
-        add({Vec2{}, node.getContentSize()});
-    for (const Node* child : node.ownChildren()) addInk(*child, toSpace * child->toParentTransform(), ink);
-}
-
-/// In the parent's points.
-std::optional<Rect> inkOf(const Node& node) {
-    std::optional<Rect> ink;
-    addInk(node, node.toParentTransform(), ink);
-    return ink;
 }
 
 /// How far a side of the ink may reach from the middle for it to stay within the face's side.

@@ -5,6 +5,7 @@
 #include "platform/purchases/IAPTransaction.h"
 #include "ui-lib/resolution/VTResolutionManager.h"
 #include "ui/Kit.h"
+#include "ui/layout/NodeInk.h"
 #include "ui/screen/AlertMotion.h"
 
 namespace plumvale {
@@ -16,6 +17,12 @@ constexpr float kShadowSize = 1.5f;
 constexpr Size kCloseTouchSize = unitSize(120, 120);
 constexpr int kTitleZOrder = LayerBoard::kMenuZOrder - 1;
 constexpr int kEntranceActionTag = 8889;
+
+/// What a player reads or taps of a node, in its parent's points.
+Rect takenBox(const Node& node) {
+    if (dynamic_cast<const MenuItem*>(&node)) return node.getBoundingBox();
+    return inkOf(node).value_or(node.getBoundingBox());
+}
 
 PurchaseResultAlerts& purchaseResultAlerts() {
     static PurchaseResultAlerts alerts;
@@ -109,6 +116,27 @@ Rect AlertBoard::room() const {
 
 float AlertBoard::alertContainerScale() const {
     return containerOriginalScale() * std::min(1.f, room().size.height / containerPerfectHeight());
+}
+
+float AlertBoard::worldHeightAtRest(float y) const {
+    // The dialog stands on its room's middle, moved by its offset, and the container is scaled about its own middle.
+    return room().center().y + containerOffset().y + (y - height() / 2) * alertContainerScale();
+}
+
+float AlertBoard::reachIntoCutout(const Node& node) const {
+    const float top = worldHeightAtRest(takenBox(node).top());
+    return std::max(0.f, top - VTResolutionManager::getSafeWinRect().top()) / alertContainerScale();
+}
+
+float AlertBoard::reachOntoHomeBar(const Node& node) const {
+    const float bottom = worldHeightAtRest(takenBox(node).bottom());
+    return std::max(0.f, VTResolutionManager::getSafeWinRect().bottom() - bottom) / alertContainerScale();
+}
+
+void AlertBoard::comeDownOutOfCutout(std::initializer_list<const Node*> highest) {
+    float reach = 0;
+    for (const Node* node : highest) reach = std::max(reach, reachIntoCutout(*node));
+    options_.offset.y -= reach * alertContainerScale();
 }
 
 // Children

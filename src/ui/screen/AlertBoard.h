@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "ui/screen/LayerBoard.h"
 
 namespace plumvale {
@@ -101,6 +103,11 @@ public:
     virtual float alertContainerScale() const;
     /// The part of the screen that the dialog is laid out in, in points: the whole of it, or its safe room.
     Rect room() const;
+    /// How far a node of the container or of its menu reaches at rest into a phone's cutout at the top, or onto its
+    /// home bar at the bottom, in the container's points: a button by its touch box, anything else by its ink. Zero
+    /// where it keeps to the safe room, as on a screen without insets.
+    float reachIntoCutout(const Node& node) const;
+    float reachOntoHomeBar(const Node& node) const;
     float containerOriginalScale() const { return options_.originalScale; }
     /// In points.
     float containerPerfectHeight() const;
@@ -144,6 +151,9 @@ protected:
     /// The exit of a dialog that fills the screen; for `runDismissAlertAction`.
     void fadeAway();
     virtual void listenUpdatedLanguage() {}
+    /// Before the dialog shows: lowers it as far as the highest of these nodes of its container would reach into a
+    /// phone's cutout, where its panel's foot has the room for it.
+    void comeDownOutOfCutout(std::initializer_list<const Node*> highest);
 
     void attachChild(Node* child) override;
     void createShadowLayer();
@@ -155,6 +165,9 @@ protected:
     MenuItemSpriteExt* closeMenuItem_ = nullptr;
 
 private:
+    /// Where a height of the container stands on the screen once the dialog has come in, in points.
+    float worldHeightAtRest(float y) const;
+
     Animation animationType_ = Animation::None;
     bool enabled_ = false;
     bool didShow_ = false;
