@@ -118,14 +118,6 @@ void RaceChallengeAlert::createBox() {
     }
 }
 
-float RaceChallengeAlert::reachIntoCutout(const Node& button) const {
-    const float s = alertContainerScale();
-    // The container stands on the middle of the screen, and is scaled about its own.
-    const float middle = height() / 2;
-    const float top = View::size().height / 2 + (button.getBoundingBox().top() - middle) * s;
-    return std::max(0.f, top - (View::size().height - CommonUtil::getSafeTopEdge())) / s;
-}
-
 void RaceChallengeAlert::createPlayer() {
     const float s = alertContainerScale();
     for (const auto& [track, racer] : round_->getRacePlayers()) {

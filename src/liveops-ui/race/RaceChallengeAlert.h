@@ -58,8 +58,6 @@ private:
     /// The boxes stand high in the sky: one that would reach into a phone's cutout comes down out of it, and no
     /// further.
     void createBox();
-    /// How far a button of the container reaches into the cutout at the top, in the container's points.
-    float reachIntoCutout(const Node& button) const;
     void createPlayer();
     std::string getTitleString() const;
     std::string getInfoString() const;
