@@ -779,6 +779,16 @@ std::vector<const Node*> picturesOf(const Board& board) {
     return pictures;
 }
 
+/// The pictures drawn before that text, which it may be set on.
+std::vector<const Node*> picturesUnder(const Board& board, const Label& label) {
+    const auto text = std::ranges::find(board.labels, &label, &Shown::node);
+    std::vector<const Node*> pictures;
+    for (const Shown& shown : board.pictures) {
+        if (text != board.labels.end() && shown.order < text->order) pictures.push_back(shown.node);
+    }
+    return pictures;
+}
+
 }  // namespace
 
 std::vector<Misplacement> findMisfits() {
@@ -793,7 +803,8 @@ std::vector<Misplacement> findMisfits() {
     checkButtons(board, found);
     checkLineBreaks(board, found);
     checkLinesApart(labelsOf(board), found);
-    checkPlates(*board.root, labelsOf(board), picturesOf(board), found);
+    checkPlates(
+        *board.root, labelsOf(board), [&](const Label& label) { return picturesUnder(board, label); }, found);
     checkTextSizes(labelsOf(board), picturesOf(board), found);
     checkScreenSides(labelsOf(board), picturesOf(board), found);
     if (board.isPanelless && !board.isFull)

@@ -98,11 +98,12 @@ const Node* plateOf(const Label& label, const std::vector<const Node*>& pictures
     return plate ? plate->node : nullptr;
 }
 
-void checkPlates(const Node& board, const std::vector<const Label*>& labels, const std::vector<const Node*>& pictures,
+void checkPlates(const Node& board, const std::vector<const Label*>& labels,
+                 const std::function<std::vector<const Node*>(const Label&)>& picturesUnder,
                  std::vector<Misplacement>& found) {
     findShrunkAway(board, found);
     for (const Label* label : labels) {
-        const std::optional<Plate> painted = paintedPlateOf(*label, pictures);
+        const std::optional<Plate> painted = paintedPlateOf(*label, picturesUnder(*label));
         const std::optional<Plate> plate = painted ? painted : heldPlateOf(*label);
         const std::optional<Rect> ink = plate ? inkOf(*label) : std::nullopt;
         if (!ink) continue;
