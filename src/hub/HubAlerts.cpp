@@ -52,8 +52,8 @@ void MainLayerBoard::showAlertInLayer(AlertBoard* alert, bool hideTopAndBottom, 
     if (!alert) return;
     alert->showInNode(this, true);
     if (!hideTopAndBottom && !hideSides) return;
-    alert->didDismissCallback = [this, hideTopAndBottom, hideSides] { showUILayer(hideTopAndBottom, hideSides); };
-    hiddenUILayer(hideTopAndBottom, hideSides);
+    alert->didDismissCallback = [this](AlertBoard* gone) { showUILayer(*gone); };
+    hiddenUILayer(*alert, hideTopAndBottom, hideSides);
 }
 
 bool MainLayerBoard::openAlert(AlertBoard* alert, HubAlertOptions options) {
@@ -62,9 +62,9 @@ bool MainLayerBoard::openAlert(AlertBoard* alert, HubAlertOptions options) {
     auto* selling = dynamic_cast<IAPAlert*>(alert);
     if (selling) selling->purchaseCompletedCallback = [this](IAPTransaction* bought) { onPurchaseCompleted(bought); };
 
-    alert->didDismissCallback = [this, options, selling](AlertBoard*) {
+    alert->didDismissCallback = [this, options, selling](AlertBoard* gone) {
         if (options.selling) showBanner();
-        if (options.hideTopAndBottom || options.hideSides) showUILayer(options.hideTopAndBottom, options.hideSides);
+        if (options.hideTopAndBottom || options.hideSides) showUILayer(*gone);
         if (options.closed) options.closed();
         // After a purchase, the dialog that shows the goods runs the chain.
         const bool purchased = selling && selling->isPurchaseSuccess();
@@ -74,7 +74,9 @@ bool MainLayerBoard::openAlert(AlertBoard* alert, HubAlertOptions options) {
         }
     };
     alert->showInNode(this, true);
-    if (options.hideTopAndBottom || options.hideSides) hiddenUILayer(options.hideTopAndBottom, options.hideSides);
+    if (options.hideTopAndBottom || options.hideSides) {
+        hiddenUILayer(*alert, options.hideTopAndBottom, options.hideSides);
+    }
     if (options.selling) dismissBanner();
     return true;
 }

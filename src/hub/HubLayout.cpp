@@ -292,18 +292,36 @@ void MainLayerBoard::setUILayerEnabled(bool enabled) {
     if (balloonMenu_) balloonMenu_->setEnabled(enabled);
 }
 
-void MainLayerBoard::showUILayer(bool topAndBottom, bool sides) {
+bool MainLayerBoard::isPanelHeld(const UIPanel& panel) const {
+    const bool edge = isVertical(panel.getDirection());
+    return std::ranges::any_of(panelHolds_,
+                               [edge](const PanelHold& hold) { return edge ? hold.topAndBottom : hold.sides; });
+}
+
+void MainLayerBoard::showUILayer(const Node& holder) {
+    // A holder that has left the screen without letting go, as a dialog taken away with no dismissal, holds nothing.
+    std::erase_if(panelHolds_, [&holder](const PanelHold& hold) {
+        const Node* held = hold.holder.get();
+        return !held || held == &holder || !held->getParent();
+    });
     if (isLayerEnabled()) {
         for (UIPanel* panel : panels()) panel->setEnabled(false);
     }
     // Taps wait until the panels are back in place.
     run(act::after(kPanelSlideSeconds, [this] { setUILayerEnabled(true); }));
     for (UIPanel* panel : panels()) {
-        if (isVertical(panel->getDirection()) ? topAndBottom : sides) panel->showAction();
+        if (!isPanelHeld(*panel)) panel->showAction();
     }
 }
 
-void MainLayerBoard::hiddenUILayer(bool topAndBottom, bool sides) {
+void MainLayerBoard::hiddenUILayer(const Node& holder, bool topAndBottom, bool sides) {
+    const auto held = std::ranges::find(panelHolds_, &holder, [](const PanelHold& hold) { return hold.holder.get(); });
+    if (held == panelHolds_.end()) {
+        panelHolds_.push_back({.holder = &holder, .topAndBottom = topAndBottom, .sides = sides});
+    } else {
+        held->topAndBottom = held->topAndBottom || topAndBottom;
+        held->sides = held->sides || sides;
+    }
     if (isLayerEnabled()) {
         for (UIPanel* panel : panels()) panel->setEnabled(false);
     }

@@ -122,8 +122,11 @@ public:
     void disableLayer() override;
     /// Only while the screen itself is enabled.
     void setUILayerEnabled(bool enabled);
-    void showUILayer(bool topAndBottom, bool sides);
-    void hiddenUILayer(bool topAndBottom, bool sides);
+    /// Slides the chosen panels out of the way of `holder`, a dialog or what stands for one, until it lets them go.
+    void hiddenUILayer(const Node& holder, bool topAndBottom, bool sides);
+    /// `holder` lets its panels go: each slides back once nothing on screen that hid it still holds it, so that a
+    /// dialog that closes under another leaves out what the other hid. Nothing comes back for one that hid nothing.
+    void showUILayer(const Node& holder);
 
     // Dialogs: HubAlerts.cpp
 
@@ -300,6 +303,12 @@ protected:
     int unlockLevelAtEntry_ = -1;
 
 private:
+    /// What one holder keeps out of its way.
+    struct PanelHold {
+        Weak<const Node> holder;
+        bool topAndBottom = false;
+        bool sides = false;
+    };
     struct Column {
         UIPanel* panel = nullptr;
         std::vector<Retained<MainMenuItem>> items;
@@ -312,6 +321,8 @@ private:
     int rankOf(HubButtonSlot slot) const;
     const Column& columnOf(DirectionType direction) const;
     std::vector<UIPanel*> panels() const;
+    /// Some holder still on screen keeps the panel out of the way.
+    bool isPanelHeld(const UIPanel& panel) const;
     void finishAutoPopup();
     bool runHubCheck(PopupCheck check);
     void purchaseCompletedCallback(IAPTransaction* transaction);
@@ -344,6 +355,7 @@ private:
     MergeMenuItem* mergeMenuItem_ = nullptr;
     Column left_;
     Column right_;
+    std::vector<PanelHold> panelHolds_;
     bool autoPopupDone_ = false;
     /// A credited purchase waits for its write before it shows: until then the hub credits no other.
     bool isShowingPurchase_ = false;

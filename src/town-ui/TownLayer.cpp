@@ -141,10 +141,11 @@ void TownLayer::createBuildingLayer() {
     buildingLayer_->collectRewardCallback = [this](Reward* reward, Vec2 at) { onCollectUpgradeReward(reward, at); };
     buildingLayer_->buildingAlertShownCallback = [this] {
         disableLayer();
-        hiddenUILayer(false, true);
+        // The building holds the columns out of the way through a level change, which closes its dialog at once.
+        hiddenUILayer(*buildingLayer_, false, true);
     };
     buildingLayer_->buildingAlertClosedCallback = [this] {
-        showUILayer(false, true);
+        showUILayer(*buildingLayer_);
         if (isAutoPopupDone()) {
             enableLayer();
         } else {
@@ -157,7 +158,7 @@ void TownLayer::createBuildingLayer() {
     };
     buildingLayer_->upgradeFinishedCallback = [this] {
         isUpgrading_ = false;
-        showUILayer(false, true);
+        showUILayer(*buildingLayer_);
         if (isAutoPopupDone()) enableLayer();
         if (town()->getTownLevel()->canLevelUp()) {
             showTownLevelUpAlert();

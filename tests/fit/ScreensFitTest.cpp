@@ -17,17 +17,6 @@ namespace {
 
 using enum VTLanguageType;
 
-struct Shape {
-    const char* name;
-    PixelSize size;
-    SafeInsets insets;
-};
-/// The last is a phone's whose notch and home bar take the most of its height from the hub's columns.
-constexpr Shape kShapes[] = {{"Tall", {720, 1280}, {}},
-                             {"Taller", {720, 1560}, {}},
-                             {"Wide", {960, 1280}, {}},
-                             {"Notched", {720, 1280}, {.top = 120, .bottom = 60}}};
-
 /// The first is the short form's: the longest texts of the script, or its only language.
 struct Script {
     const char* name;
@@ -43,7 +32,7 @@ const Script kScripts[] = {
     {"Devanagari", {Hindi}},
 };
 
-class EveryScreenFits : public testing::TestWithParam<std::tuple<Shape, Script>> {};
+class EveryScreenFits : public testing::TestWithParam<std::tuple<NamedShape, Script>> {};
 
 /// The misfits that are known and not yet mended, listed under the test's name as the tour reports them.
 std::multiset<std::string> knownMisfits(const std::string& test) {
@@ -90,8 +79,8 @@ TEST_P(EveryScreenFits, InTheLanguagesOfItsScript) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, EveryScreenFits,
-                         testing::Combine(testing::ValuesIn(kShapes), testing::ValuesIn(kScripts)),
-                         [](const testing::TestParamInfo<std::tuple<Shape, Script>>& info) {
+                         testing::Combine(testing::ValuesIn(kTourShapesAndNotch), testing::ValuesIn(kScripts)),
+                         [](const testing::TestParamInfo<std::tuple<NamedShape, Script>>& info) {
                              return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
                          });
 

@@ -82,6 +82,9 @@ public:
     void visitPlaces(const std::vector<Place>& places);
     /// Each step of that level's tutorial as it shows, in the language in force.
     void visitTutorial(int levelID);
+    /// For a player below the level whose win opens the merge game: wins it and follows the merge tutorials from the
+    /// map's button on, each step as it shows, in the language in force. They show once in a game.
+    void visitMergeTutorials();
     /// The start dialog of the level that teaches the pre-boosters, with its tutorial; the start dialog of the level
     /// to play next, the offer when its moves run out and the dialog of its loss; and a level won, and its success
     /// screen.
@@ -167,6 +170,18 @@ std::vector<VTLanguageType> everyTourLanguage();
 
 /// The phones' shapes at which the tours look, 9:16, 9:19.5 and 3:4, and a test's name for each: "720x1280".
 inline constexpr engine::PixelSize kTourShapes[] = {{720, 1280}, {720, 1560}, {960, 1280}};
+
+/// A shape of a tour's game, with what its cutout and home bar take, named for a test.
+struct NamedShape {
+    const char* name;
+    engine::PixelSize size;
+    SafeInsets insets;
+};
+/// Those shapes and, last, a phone's whose notch and home bar take the most of its height from the hub's columns.
+inline constexpr NamedShape kTourShapesAndNotch[] = {{"Tall", {720, 1280}, {}},
+                                                     {"Taller", {720, 1560}, {}},
+                                                     {"Wide", {960, 1280}, {}},
+                                                     {"Notched", {720, 1280}, {.top = 120, .bottom = 60}}};
 std::string shapeName(const testing::TestParamInfo<engine::PixelSize>& info);
 
 /// The screens that `Tour::visitScreen` knows, in the order in which it opens them.

@@ -117,7 +117,7 @@ TEST_F(HubFlyInTest, OnlyRewardsWithACounterFly) {
 
 TEST_F(HubFlyInTest, IconsAimWhereTheBarComesToRest) {
     const Vec2 resting = hub_->getCollectCoinPosition();
-    hub_->hiddenUILayer(true, true);
+    hub_->hiddenUILayer(*hub_, true, true);
     player::wait(0.5);
     EXPECT_TRUE(near(hub_->getCollectCoinPosition(), resting, 0.5f));
 }

@@ -12,6 +12,7 @@
 #include "store/results/PurchaseSuccessLayer.h"
 #include "support/HubTest.h"
 #include "ui/Kit.h"
+#include "ui/rewards/ClaimRewardsLayer.h"
 #include "ui/widgets/UIPanel.h"
 
 namespace plumvale {
@@ -44,6 +45,30 @@ TEST_F(HubStoresTest, AStoreSlidesThePanelsAwayUntilItCloses) {
     player::wait(1);
     EXPECT_TRUE(hub_->getTopUIPanel()->getMenu()->isEnabled());
     EXPECT_TRUE(chainFinished());
+}
+
+TEST_F(HubStoresTest, ADialogThatClosesUnderAnotherLeavesOutWhatTheOtherStillHides) {
+    showHub();
+    tapPanel(MainPanelType::Coins);
+    player::wait(1);
+    auto* store = player::find<CoinStoreAlert>();
+    ASSERT_NE(store, nullptr);
+    // Rewards that want the columns out of their way come over the store, which closes first.
+    ASSERT_TRUE(hub_->claimLeftoverRewards({.rewards = {Reward::create(RewardType::Coins, 50)},
+                                            .source = TACoinBonus::Purchase,
+                                            .subtitle = "Common.UnclaimedRewards"}));
+    store->dismissAlert();
+    ASSERT_TRUE(player::waitUntil([] { return !player::find<CoinStoreAlert>(); }, 3));
+    EXPECT_EQ(hub_->getTopUIPanel()->getUIStatus(), UIPanel::Status::Shown);
+    EXPECT_EQ(hub_->getBottomUIPanel()->getUIStatus(), UIPanel::Status::Shown);
+    EXPECT_EQ(hub_->getLeftUIPanel()->getUIStatus(), UIPanel::Status::Hidden);
+    EXPECT_EQ(hub_->getRightUIPanel()->getUIStatus(), UIPanel::Status::Hidden);
+
+    ASSERT_TRUE(player::waitUntil([] { return player::find(gameText("Common.Claim")) != nullptr; }, 5));
+    player::wait(1);
+    tap(gameText("Common.Claim"));
+    ASSERT_TRUE(player::waitUntil([this] { return !hub_->hasAlert(); }, 5));
+    EXPECT_TRUE(allPanels(UIPanel::Status::Shown));
 }
 
 TEST_F(HubStoresTest, PlayWithoutALifeOpensTheLifeStore) {

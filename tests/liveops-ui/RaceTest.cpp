@@ -2,6 +2,7 @@
 
 #include "app/config/DataConfig.h"
 #include "core/json/VTJson.h"
+#include "game/dialogs/start/GameStartAlert.h"
 #include "host/player/FitCheck.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
@@ -69,17 +70,37 @@ protected:
         configure(R"({"RaceChallengeCfg_1": [{"Round": 1, "Levels": 8}, {"Round": 2, "Levels": 8}]})");
     }
 
+    /// A round won, its place claimed on the standings of the level's start dialog, with no chain to run.
+    void claimOnTheStartDialog() {
+        start(RaceType::Boat);
+        winRound();
+        showHub(LayerType::LevelScene, [](TestHub& hub) { hub.order = {}; });
+        hub_->showGameStartAlert(user()->getCurrentLevel());
+        ASSERT_NE(waitForAlert(), nullptr);
+        tap(gameText("Common.Claim"));
+    }
+    /// The box of the place claimed opens by itself, and shows with the columns out of its way and the top bar left
+    /// for its rewards.
+    void waitForTheBox(const std::string& shot) {
+        ASSERT_TRUE(player::waitUntil([] { return player::find<ClaimRewardsLayer>(); }, 5));
+        player::wait(4);
+        shoot(shot);
+        EXPECT_EQ(hub_->getLeftUIPanel()->getUIStatus(), UIPanel::Status::Hidden);
+        EXPECT_EQ(hub_->getRightUIPanel()->getUIStatus(), UIPanel::Status::Hidden);
+        EXPECT_EQ(hub_->getTopUIPanel()->getUIStatus(), UIPanel::Status::Shown);
+    }
+    bool allPanelsShown() const {
+        return std::ranges::all_of(std::vector{hub_->getTopUIPanel(), hub_->getBottomUIPanel(), hub_->getLeftUIPanel(),
+                                               hub_->getRightUIPanel()},
+                                   [](const UIPanel* panel) { return panel->getUIStatus() == UIPanel::Status::Shown; });
+    }
+
     std::vector<std::string> shown_;
 };
 
 TEST_F(RaceTest, AWonPlaceThatTheRoundPaysNothingForIsClaimedAndTheNextRoundIsOffered) {
     payNothing();
-    start(RaceType::Boat);
-    winRound();
-    showHub(LayerType::LevelScene, [](TestHub& hub) { hub.order = {}; });
-    hub_->showGameStartAlert(user()->getCurrentLevel());
-    ASSERT_NE(waitForAlert(), nullptr);
-    tap(gameText("Common.Claim"));
+    claimOnTheStartDialog();
     player::wait(2);
     EXPECT_EQ(race()->getStatus(), RaceStatus::Open);
     EXPECT_NE(player::find<RaceInfoAlert>(), nullptr) << "the next round is offered";
@@ -102,17 +123,24 @@ TEST_F(RaceTest, TheBoxOfAWonPlaceOpensWithTheColumnsOutOfItsWayAndTheTopBarLeft
     // Once its banner has slid in.
     player::wait(1);
     player::tap(*claim);
-    ASSERT_TRUE(player::waitUntil([] { return player::find<ClaimRewardsLayer>(); }, 5));
-    // The box opens by itself, and then its rewards take Claim.
-    player::wait(4);
-    shoot("race-box-of-a-won-place");
-    EXPECT_EQ(hub_->getLeftUIPanel()->getUIStatus(), UIPanel::Status::Hidden);
-    EXPECT_EQ(hub_->getRightUIPanel()->getUIStatus(), UIPanel::Status::Hidden);
-    EXPECT_EQ(hub_->getTopUIPanel()->getUIStatus(), UIPanel::Status::Shown);
+    waitForTheBox("race-box-of-a-won-place");
     tap(gameText("Common.Claim"));
     ASSERT_TRUE(player::waitUntil([] { return !player::find<ClaimRewardsLayer>(); }, 5));
-    EXPECT_EQ(hub_->getLeftUIPanel()->getUIStatus(), UIPanel::Status::Shown);
-    EXPECT_EQ(hub_->getRightUIPanel()->getUIStatus(), UIPanel::Status::Shown);
+    EXPECT_TRUE(allPanelsShown());
+}
+
+TEST_F(RaceTest, ThePlaceClaimedOnTheStartDialogOpensItsBoxWithTheColumnsStillAwayAndAllPanelsComeBackAfter) {
+    claimOnTheStartDialog();
+    // The start dialog closes under the box, which still wants the columns out of its way.
+    waitForTheBox("race-box-claimed-on-the-start-dialog");
+    EXPECT_EQ(player::find<GameStartAlert>(), nullptr);
+    tap(gameText("Common.Claim"));
+    ASSERT_TRUE(player::waitUntil([] { return !player::find<ClaimRewardsLayer>(); }, 5));
+    EXPECT_TRUE(allPanelsShown());
+    // The next round's offer follows, and takes the panels away only while it shows.
+    ASSERT_NE(dynamic_cast<RaceInfoAlert*>(waitForAlert()), nullptr);
+    closeAlert();
+    EXPECT_TRUE(allPanelsShown());
 }
 
 TEST_F(RaceTest, ClosingTheStartDialogOfARaceThatHasEndedMeanwhileLetsTheChainGoOn) {

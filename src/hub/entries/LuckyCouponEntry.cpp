@@ -43,17 +43,15 @@ private:
     }
 
     bool showLuckyCouponAlert() {
-        // The notice leads on to the store, which brings the panels and the chain back when it closes.
+        // The notice leads on to the store, which then holds the panels and brings the chain back when it closes.
         const auto closed = [this] {
             if (LuckyCouponData* coupon = luckyCoupon(); coupon && coupon->isActive()) {
                 return hub_.showCoinStoreAlert(TAPayScene::HubCoins);
             }
-            hub_.showUILayer(true, true);
             hub_.delayCheckAutoPopup(kChainRestartSeconds);
         };
-        if (!hub_.openAlert(LuckyCouponAlert::create(), {.closed = closed})) return false;
-        hub_.hiddenUILayer(true, true);
-        return true;
+        return hub_.openAlert(LuckyCouponAlert::create(),
+                              {.hideTopAndBottom = true, .hideSides = true, .closed = closed});
     }
 };
 

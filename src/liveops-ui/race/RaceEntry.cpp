@@ -161,8 +161,7 @@ private:
         RaceChallenge* event = race();
         RaceInfoAlert* alert =
             RaceInfoAlert::create(event->getRaceType(), RaceStatus::Over, event->displayRoundID(), 0);
-        const bool shown = hub_.openAlert(
-            alert, {.restart = HubAlertOptions::Restart::Always, .closed = [this] { hub_.showUILayer(true, true); }});
+        const bool shown = hub_.openAlert(alert, {.restart = HubAlertOptions::Restart::Always});
         if (shown) finishRace();
         return shown;
     }

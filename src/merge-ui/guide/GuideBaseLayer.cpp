@@ -1,5 +1,7 @@
 #include "merge-ui/guide/GuideBaseLayer.h"
 
+#include <algorithm>
+
 #include "engine/graphics/ClipNodes.h"
 #include "engine/graphics/ColorLayer.h"
 #include "engine/graphics/ShapeNode.h"
@@ -39,6 +41,12 @@ bool GuideBaseLayer::initLayer() {
     guideInfoNode_ = place(GuideInfoNode::createWithContent("", false), this, kCentered, kBubbleZOrder);
     guideInfoNode_->setScale(scale_);
     return true;
+}
+
+float GuideBaseLayer::bubbleScale() const {
+    // As the level's tutorials do: where the host shows its content smaller, as a board that gives up its room on a
+    // phone with a notch, the text keeps the size that reads.
+    return std::max(scale_, guideInfoNode_->leastReadableScale());
 }
 
 void GuideBaseLayer::createSkipMenuItem() {
@@ -180,13 +188,13 @@ void GuideBaseLayer::showGuideInfoNode() {
     guideInfoNode_->setScale(0);
     guideInfoNode_->setOpacity(0);
     guideInfoNode_->run(
-        act::group(act::sineOut(act::fadeIn(kBubblePop)), act::backOut(act::scaleTo(kBubblePop, scale_))));
+        act::group(act::sineOut(act::fadeIn(kBubblePop)), act::backOut(act::scaleTo(kBubblePop, bubbleScale()))));
 }
 
 void GuideBaseLayer::hiddenGuideInfoNode() {
     if (!std::exchange(guideInfoShown_, false)) return;
     guideInfoNode_->stopAllActions();
-    guideInfoNode_->setScale(scale_);
+    guideInfoNode_->setScale(bubbleScale());
     guideInfoNode_->setOpacity(1);
     guideInfoNode_->run(act::group(act::sineIn(act::fadeOut(kBubblePop)), act::backIn(act::scaleTo(kBubblePop, 0))));
 }

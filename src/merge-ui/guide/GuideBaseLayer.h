@@ -85,6 +85,9 @@ public:
     MenuItemSpriteExt* getTapToContinueItem() const { return tapToContinueItem_; }
 
 protected:
+    /// The bubble's: the overlay's, or more where its text would be set under the size that reads.
+    float bubbleScale() const;
+
     float scale_;
 
 private:

@@ -193,14 +193,14 @@ void MergeGuideLayer::keepStepTextClear() {
     // The steps are placed for the board of one screen; on a shorter or wider one the dog beside the text came over the
     // order card, and could come over what the step shows.
     GuideInfoNode* bubble = getGuideInfoNode();
-    const Size size = bubble->getContentSize() * scale_;
+    const Size size = bubble->getContentSize() * bubbleScale();
     const Rect box(bubble->getPosition() - size.center(), size);
     const Transform toLayer = toWorldTransform().inverse();
     std::vector<Rect> orders;
     if (orderBoxesCallback) {
         for (const Rect& order : orderBoxesCallback()) orders.push_back(toLayer.applyToRect(order));
     }
-    const BubbleRoom room{.floor = 0, .ceiling = height(), .gap = units(20) * scale_};
+    const BubbleRoom room{.floor = 0, .ceiling = height(), .gap = units(20) * bubbleScale()};
     bubble->setPositionY(clearHeightFor(box, {.inSight = getMaskRects(), .bars = orders}, room).middle);
 }
 
