@@ -33,7 +33,7 @@ bool MergeItemCollectionAlert::createView() {
 
     auto* close = MenuItemSpriteExt::create(
         "MergeItemCollectionAlert/button_close.png", [this] { closeMenuItemAction(); }, unitSize(200, 200));
-    place(close, menu_, {1380, 2325});
+    placeCloseButton(close, menu_, {1380, 2325});
     for (std::size_t i = 0; i < categories_.size(); ++i) {
         MergeItemCategoryNode* tab =
             MergeItemCategoryNode::create(categories_[i], [this](MenuItem* sender) { onSelectTabAction(sender); });

@@ -72,7 +72,8 @@ void CoinStoreAlert::createTitle() {
     place(makeLabel("CoinsStore.title", kStoreTitleStyle), titleStrip_, {kMid, kY});
 
     titleMenu_ = place(make<Menu>(), titleStrip_, {0, 0}, anchor::kBottomLeft);
-    place(makeIconButton("CoinStoreLayer/button_close.png", [this] { dismissAlert(); }), titleMenu_, {1527, kY});
+    placeCloseButton(makeIconButton("CoinStoreLayer/button_close.png", [this] { dismissAlert(); }), titleMenu_,
+                     {1527, kY});
 
     Node* counter = place("CoinStoreLayer/coinsBg.png", titleStrip_, {280, kY});
     place("Common/icon_coins_1.png", counter, {20, 75})->setScale(0.7f);

@@ -53,8 +53,8 @@ bool PiggyBankAlert::createView() {
 
 void PiggyBankAlert::createTitle() {
     place(makeHelpTitle(gameText("PiggyBank.title")), this, {kMid, kTitleY})->setPerfectWidth(units(1100));
-    place(makeIconButton("PiggyBankAlert/button_close.png", [this] { dismissAlert(); }), menu_,
-          {kRightEdge - 150, kTitleY});
+    placeCloseButton(makeIconButton("PiggyBankAlert/button_close.png", [this] { dismissAlert(); }), menu_,
+                     {kRightEdge - 150, kTitleY});
     place(makeIconButton("PiggyBankAlert/button_info.png", [this] { infoMenuItemAction(); }), menu_, {150, kTitleY});
 }
 

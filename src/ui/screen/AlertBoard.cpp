@@ -1,5 +1,7 @@
 #include "ui/screen/AlertBoard.h"
 
+#include <algorithm>
+
 #include "engine/graphics/ColorLayer.h"
 #include "platform/purchases/IAPProductCfg.h"
 #include "platform/purchases/IAPTransaction.h"
@@ -79,9 +81,38 @@ void AlertBoard::createCloseMenuItem() {
     const Vec2 offset = options_.closeOffset;
     const Spot spot = options_.closePosition != Vec2() ? Spot(units(options_.closePosition))
                                                        : Spot(kRightEdge + offset.x, kTopEdge + offset.y);
-    closeMenuItem_ = MenuItemSpriteExt::create(
+    auto* close = MenuItemSpriteExt::create(
         options_.closeFile, [this] { closeMenuItemAction(); }, kCloseTouchSize);
-    place(closeMenuItem_, menu_, spot);
+    placeCloseButton(close, menu_, spot);
+}
+
+MenuItemSpriteExt* AlertBoard::placeCloseButton(MenuItemSpriteExt* button, Node* parent, Spot spot) {
+    closeMenuItem_ = place(button, parent, spot);
+    moveOnScreen(*closeMenuItem_, safeRoomLift(*closeMenuItem_));
+    return closeMenuItem_;
+}
+
+// The safe room
+
+Rect AlertBoard::boxAtRest(const Node& item) const {
+    // At rest the dialog's middle stands where `showInNode` puts it, and the container has its own scale.
+    const Vec2 restOrigin = room().center() + containerOffset() - center();
+    const Transform toDialog = toWorldTransform().inverse() * item.getParent()->toWorldTransform();
+    const Rect box = toDialog.applyToRect(item.getBoundingBox());
+    return {box.origin + restOrigin, box.size};
+}
+
+float AlertBoard::safeRoomLift(const Node& item) const {
+    const Rect box = boxAtRest(item).intersection(Rect({}, View::size()));
+    const Rect safe = VTResolutionManager::getSafeWinRect();
+    if (box.size.height <= 0) return 0;
+    return std::max(0.f, safe.bottom() - box.bottom()) - std::max(0.f, box.top() - safe.top());
+}
+
+void AlertBoard::moveOnScreen(Node& item, float lift) {
+    if (lift == 0) return;
+    const Node* parent = item.getParent();
+    item.setPosition(parent->toLocal(parent->toWorld(item.getPosition()) + Vec2{0, lift}));
 }
 
 Node* AlertBoard::createTileBgNode() {

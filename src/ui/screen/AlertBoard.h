@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/layout/Place.h"
 #include "ui/screen/LayerBoard.h"
 
 namespace plumvale {
@@ -127,7 +128,11 @@ protected:
     virtual Node* createBackgroundNode();
     /// The title plate.
     virtual Node* createTileBgNode();
+    /// On a phone with a notch or a home bar, the button moves in from the screen's edge as far as it reaches into the
+    /// cutout or over the home bar, and no further; elsewhere it stands where it is put.
     virtual void createCloseMenuItem();
+    /// Places a close button that the dialog makes itself, and keeps it to the safe room as that one is kept.
+    MenuItemSpriteExt* placeCloseButton(MenuItemSpriteExt* button, Node* parent, Spot spot);
     virtual bool isShowCloseMenuItem() const { return true; }
     virtual void closeMenuItemAction();
     virtual int alertZorder() const { return 2000; }
@@ -155,6 +160,13 @@ protected:
     MenuItemSpriteExt* closeMenuItem_ = nullptr;
 
 private:
+    /// The item's box on the screen once the dialog has come in and stands still.
+    Rect boxAtRest(const Node& item) const;
+    /// How far up the item must go to keep to the safe room, in points; negative is down.
+    float safeRoomLift(const Node& item) const;
+    /// Up by that many points of the screen.
+    static void moveOnScreen(Node& item, float lift);
+
     Animation animationType_ = Animation::None;
     bool enabled_ = false;
     bool didShow_ = false;
