@@ -69,7 +69,7 @@ void CoinStoreAlert::createTitle() {
     titleStrip_ =
         place(pictures_.show("Alert/CoinStoreLayer/CoinStoreTitleBg.webp"), this, kCentered, {anchor::kBottomLeft, 2});
     titleStrip_->setPosition(titlePosition(true));
-    place(makeLabel("CoinsStore.title", kStoreTitleStyle), titleStrip_, {kMid, kY});
+    LabelExt* title = place(makeLabel("CoinsStore.title", kStoreTitleStyle), titleStrip_, {kMid, kY});
 
     titleMenu_ = place(make<Menu>(), titleStrip_, {0, 0}, anchor::kBottomLeft);
     placeCloseButton(makeIconButton("CoinStoreLayer/button_close.png", [this] { dismissAlert(); }), titleMenu_,
@@ -81,6 +81,8 @@ void CoinStoreAlert::createTitle() {
     coinsLabel_->setPerfectWidth(units(280));
     coinsLabel_->setNumberFormatting(false);
     coinsLabel_->updateLabelNumber(DataManager::currentUser()->getCoinCount(), false);
+    // The row of the strip keeps together: the counter, the title and the close button.
+    keepEdgesToSafeRoom({title, counter}, {title, counter});
     listen(kCustomEvent_UpdatedCoinsCount,
            [this] { coinsLabel_->updateLabelNumber(DataManager::currentUser()->getCoinCount(), true); });
 }

@@ -1,12 +1,18 @@
 #include "ui/screen/AlertBoard.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <iterator>
+#include <vector>
 
 #include "engine/graphics/ColorLayer.h"
+#include "engine/text/Label.h"
 #include "platform/purchases/IAPProductCfg.h"
 #include "platform/purchases/IAPTransaction.h"
 #include "ui-lib/resolution/VTResolutionManager.h"
 #include "ui/Kit.h"
+#include "ui/layout/PictureFaces.h"
 #include "ui/screen/AlertMotion.h"
 
 namespace plumvale {
@@ -31,6 +37,16 @@ void fadeShadow(Node* shadow, int opacity, bool animated) {
     } else {
         shadow->setOpacity(opacity);
     }
+}
+
+/// Widens the box to the ink of the glyphs of the texts in the node, which the marks above and below a line can take
+/// beyond it.
+void addGlyphInk(const Node& node, const Transform& toSpace, Rect& box) {
+    if (!node.isVisible()) return;
+    if (const auto* label = dynamic_cast<const Label*>(&node)) {
+        for (const Label::GlyphInk& glyph : label->glyphInks()) box = box.united(toSpace.applyToRect(glyph.box));
+    }
+    for (const Node* child : node.ownChildren()) addGlyphInk(*child, toSpace * child->toParentTransform(), box);
 }
 
 }  // namespace
@@ -88,7 +104,8 @@ void AlertBoard::createCloseMenuItem() {
 
 MenuItemSpriteExt* AlertBoard::placeCloseButton(MenuItemSpriteExt* button, Node* parent, Spot spot) {
     closeMenuItem_ = place(button, parent, spot);
-    moveOnScreen(*closeMenuItem_, safeRoomLift(*closeMenuItem_));
+    closeLift_ = safeRoomLift(std::array<const Node*, 1>{closeMenuItem_});
+    moveOnScreen(*closeMenuItem_, closeLift_);
     return closeMenuItem_;
 }
 
@@ -98,15 +115,61 @@ Rect AlertBoard::boxAtRest(const Node& item) const {
     // At rest the dialog's middle stands where `showInNode` puts it, and the container has its own scale.
     const Vec2 restOrigin = room().center() + containerOffset() - center();
     const Transform toDialog = toWorldTransform().inverse() * item.getParent()->toWorldTransform();
-    const Rect box = toDialog.applyToRect(item.getBoundingBox());
+    Rect box = toDialog.applyToRect(item.getBoundingBox());
+    addGlyphInk(item, toDialog * item.toParentTransform(), box);
     return {box.origin + restOrigin, box.size};
 }
 
-float AlertBoard::safeRoomLift(const Node& item) const {
-    const Rect box = boxAtRest(item).intersection(Rect({}, View::size()));
+float AlertBoard::safeRoomLift(std::span<const Node* const> items) const {
+    const Rect screen({}, View::size());
     const Rect safe = VTResolutionManager::getSafeWinRect();
-    if (box.size.height <= 0) return 0;
-    return std::max(0.f, safe.bottom() - box.bottom()) - std::max(0.f, box.top() - safe.top());
+    float lift = 0;
+    float drop = 0;
+    for (const Node* item : items) {
+        const Rect box = item ? boxAtRest(*item).intersection(screen) : Rect();
+        if (box.size.height <= 0) continue;
+        lift = std::max(lift, safe.bottom() - box.bottom());
+        drop = std::max(drop, box.top() - safe.top());
+    }
+    // A group taller than the room shares what it lacks between the two edges.
+    return lift - drop;
+}
+
+bool AlertBoard::standsHigh(const Node& item) const {
+    return boxAtRest(item).center().y > View::size().height / 2;
+}
+
+void AlertBoard::keepEdgesToSafeRoom(std::initializer_list<Node*> measured, std::initializer_list<Node*> moved) {
+    keepEdgesToSafeRoom(std::span(measured.begin(), measured.size()), std::span(moved.begin(), moved.size()));
+}
+
+void AlertBoard::keepEdgesToSafeRoom(std::span<Node* const> measured, std::span<Node* const> moved) {
+    for (const bool high : {true, false}) {
+        const auto onEdge = [&](const Node* item) { return item && standsHigh(*item) == high; };
+        std::vector<const Node*> edgeMeasured;
+        std::ranges::copy_if(measured, std::back_inserter(edgeMeasured), onEdge);
+        std::vector<Node*> edgeMoved;
+        std::ranges::copy_if(moved, std::back_inserter(edgeMoved), onEdge);
+        if (high && closeMenuItem_ && std::ranges::find(edgeMoved, closeMenuItem_) == edgeMoved.end()) {
+            edgeMoved.push_back(closeMenuItem_);
+        }
+        moveTogether(safeRoomLift(edgeMeasured), edgeMoved);
+    }
+}
+
+void AlertBoard::moveTogether(float lift, std::span<Node* const> items) {
+    for (Node* item : items) {
+        if (item != closeMenuItem_) {
+            moveOnScreen(*item, lift);
+            continue;
+        }
+        // The close button has kept to the room on its own already: it goes on only as far as the others go further.
+        const float further = std::abs(lift) > std::abs(closeLift_) ? lift : closeLift_;
+        moveOnScreen(*item, further - closeLift_);
+        closeLift_ = further;
+    }
+    // A text keeps to the face of the picture under it, which may have moved beside it.
+    if (lift != 0) std::ranges::for_each(items, keepOnFaceBeneath);
 }
 
 void AlertBoard::moveOnScreen(Node& item, float lift) {

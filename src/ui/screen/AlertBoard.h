@@ -1,5 +1,8 @@
 #pragma once
 
+#include <initializer_list>
+#include <span>
+
 #include "ui/layout/Place.h"
 #include "ui/screen/LayerBoard.h"
 
@@ -133,6 +136,14 @@ protected:
     virtual void createCloseMenuItem();
     /// Places a close button that the dialog makes itself, and keeps it to the safe room as that one is kept.
     MenuItemSpriteExt* placeCloseButton(MenuItemSpriteExt* button, Node* parent, Spot spot);
+    /// What stands at the dialog's edges, as a countdown or a title, keeps out of a phone's cutout and from over its
+    /// home bar once the dialog is at rest. The items that stand in the upper half of the screen move down together,
+    /// and the close button with them, as far as the one of `measured` there that needs the most; those of the lower
+    /// half move up in the same way. An item is measured by its box and the ink of its texts, and each of `moved` goes
+    /// the same length on the screen; the close button, which keeps to the room by itself, goes no further than the
+    /// others. On a screen without insets nothing moves. Null items are left out.
+    void keepEdgesToSafeRoom(std::initializer_list<Node*> measured, std::initializer_list<Node*> moved);
+    void keepEdgesToSafeRoom(std::span<Node* const> measured, std::span<Node* const> moved);
     virtual bool isShowCloseMenuItem() const { return true; }
     virtual void closeMenuItemAction();
     virtual int alertZorder() const { return 2000; }
@@ -162,8 +173,12 @@ protected:
 private:
     /// The item's box on the screen once the dialog has come in and stands still.
     Rect boxAtRest(const Node& item) const;
-    /// How far up the item must go to keep to the safe room, in points; negative is down.
-    float safeRoomLift(const Node& item) const;
+    /// How far up the items must go together to keep to the safe room, in points; negative is down.
+    float safeRoomLift(std::span<const Node* const> items) const;
+    /// Whether the middle of the item stands in the upper half of the screen once the dialog is at rest.
+    bool standsHigh(const Node& item) const;
+    /// Up by that many points of the screen; the close button only for what it has not gone already.
+    void moveTogether(float lift, std::span<Node* const> items);
     /// Up by that many points of the screen.
     static void moveOnScreen(Node& item, float lift);
 
@@ -173,6 +188,8 @@ private:
     bool didDismiss_ = false;
     bool fromPush_ = false;
     bool testAlert_ = false;
+    /// How far up the close button has moved to keep to the safe room, in points; negative is down.
+    float closeLift_ = 0;
 };
 
 /// The body of a dialog's `create`: hands the arguments to its constructor and builds it. Null when that fails.
