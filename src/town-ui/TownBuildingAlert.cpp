@@ -160,8 +160,8 @@ bool TownBuildingAlert::createView() {
               this, {kMid, kTopEdge - 195});
     // The tail of a letter of the name, as the g of the Vietnamese "Chuồng ngựa", keeps off the marks of the level.
     dropClearOf(*level, *name, units(kInkGap));
-    closeMenuItem_ = place(MenuItemSpriteExt::create("Common/button_close_7.png", [this] { closeMenuItemAction(); }),
-                           menu_, {kRightEdge - 70, kTopEdge - 265});
+    placeCloseButton(MenuItemSpriteExt::create("Common/button_close_7.png", [this] { closeMenuItemAction(); }), menu_,
+                     {kRightEdge - 70, kTopEdge - 265});
 
     if (building_->isMaxLevel()) {
         TownBuildingCell* note = TownBuildingCell::create(nullptr);

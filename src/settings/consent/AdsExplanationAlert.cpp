@@ -40,7 +40,7 @@ void AdsExplanationAlert::createOwnCloseButton() {
     // The page shrinks to its room, but the button keeps to the room's corner, clear of the headline below it.
     const Vec2 fromMiddle = room().size.center() - units(kCloseFromCorner, kCloseFromCorner);
     const Vec2 corner = center() + fromMiddle / alertContainerScale();
-    closeMenuItem_ = place(makeIconButton("Common/button_close_5.png", [this] { dismissAlert(); }), menu_, corner);
+    placeCloseButton(makeIconButton("Common/button_close_5.png", [this] { dismissAlert(); }), menu_, corner);
 }
 
 LabelExt* AdsExplanationAlert::makeMessage(int number, float width, float height) {

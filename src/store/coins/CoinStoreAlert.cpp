@@ -69,10 +69,11 @@ void CoinStoreAlert::createTitle() {
     titleStrip_ =
         place(pictures_.show("Alert/CoinStoreLayer/CoinStoreTitleBg.webp"), this, kCentered, {anchor::kBottomLeft, 2});
     titleStrip_->setPosition(titlePosition(true));
-    place(makeLabel("CoinsStore.title", kStoreTitleStyle), titleStrip_, {kMid, kY});
+    LabelExt* title = place(makeLabel("CoinsStore.title", kStoreTitleStyle), titleStrip_, {kMid, kY});
 
     titleMenu_ = place(make<Menu>(), titleStrip_, {0, 0}, anchor::kBottomLeft);
-    place(makeIconButton("CoinStoreLayer/button_close.png", [this] { dismissAlert(); }), titleMenu_, {1527, kY});
+    placeCloseButton(makeIconButton("CoinStoreLayer/button_close.png", [this] { dismissAlert(); }), titleMenu_,
+                     {1527, kY});
 
     Node* counter = place("CoinStoreLayer/coinsBg.png", titleStrip_, {280, kY});
     place("Common/icon_coins_1.png", counter, {20, 75})->setScale(0.7f);
@@ -80,6 +81,8 @@ void CoinStoreAlert::createTitle() {
     coinsLabel_->setPerfectWidth(units(280));
     coinsLabel_->setNumberFormatting(false);
     coinsLabel_->updateLabelNumber(DataManager::currentUser()->getCoinCount(), false);
+    // The row of the strip keeps together: the counter, the title and the close button.
+    keepEdgesToSafeRoom({title, counter}, {title, counter});
     listen(kCustomEvent_UpdatedCoinsCount,
            [this] { coinsLabel_->updateLabelNumber(DataManager::currentUser()->getCoinCount(), true); });
 }

@@ -169,9 +169,12 @@ bool EndlessSaleAlert::createView() {
     Node* titleBackground =
         place(pictures_.show(look_.titleBackground), this, {kMid, look_.titleBackgroundY}, look_.titleBackgroundZOrder);
     titleBackground->setCascadeOpacity(true);
-    place(makeLabel(look_.titleKey, look_.titleStyle), titleBackground, {kMid, look_.titleY.current()});
+    LabelExt* title =
+        place(makeLabel(look_.titleKey, look_.titleStyle), titleBackground, {kMid, look_.titleY.current()});
     place(makeLabel("EndlessSale.info", look_.infoStyle), this, {kMid, look_.infoY.current()});
     if (!look_.decoration.empty()) place(pictures_.show(look_.decoration), this, {kMid, kDecorationY});
+    // The title's ribbon goes down with the countdown's plate above it, so that the plate does not land on it.
+    keepEdgesToSafeRoom({timerPlate_, title}, {timerPlate_, titleBackground});
     return true;
 }
 
@@ -179,7 +182,7 @@ void EndlessSaleAlert::createTimer() {
     const EndlessSaleLook::Timer& timer = look_.timer;
     Node* holder = this;
     if (!timer.plate.empty()) {
-        holder = place(timer.plate, this, timer.plateSpot);
+        holder = timerPlate_ = place(timer.plate, this, timer.plateSpot);
         timerAnimation_ = place(loopSpine(UISpineFileID::Clock), holder, {kClockX, kMid});
         if (timerAnimation_) timerAnimation_->setScale(kClockScale);
         if (timerAnimation_) clockHomeX_ = timerAnimation_->getPosition().x;

@@ -62,6 +62,8 @@ protected:
 private:
     const EndlessSaleLook& look_;
     ScopedPictures pictures_;
+    /// The countdown's plate, where the look has one.
+    Node* timerPlate_ = nullptr;
 };
 
 }  // namespace plumvale

@@ -43,20 +43,33 @@ bool SpecialSaleAlert_Base::createView() {
     createCells();
     runCountdown(
         this, [this] { return getRemainSeconds(); }, [this](int seconds) { updateTimeLabel(seconds); });
+    keepFrameToSafeRoom();
     return true;
 }
 
 void SpecialSaleAlert_Base::createTitle() {
     int wavePlace = 0;
     for (const auto& [picture, spot, placement, scale, flourish] : skin_.decorations) {
-        Node* decoration = place(makeSalePicture(picture, pictures_), this, spot, placement);
+        Node* decoration = titleParts_.emplace_back(place(makeSalePicture(picture, pictures_), this, spot, placement));
         decoration->setScale(scale);
         if (flourish == SaleDialogSkin::Flourish::TitleWave) runTitleWave(decoration, ++wavePlace);
         if (flourish == SaleDialogSkin::Flourish::PlusPulse) runPlusPulse(decoration);
     }
     for (const auto& [key, style, spot, lift, placement, table] : skin_.texts) {
-        place(makeText(table(key), style), this, {spot.x, spot.y + lift.current()}, placement);
+        titleTexts_.push_back(place(makeText(table(key), style), this, {spot.x, spot.y + lift.current()}, placement));
     }
+}
+
+void SpecialSaleAlert_Base::keepFrameToSafeRoom() {
+    Node* timer = timerPanel_ ? static_cast<Node*>(timerPanel_) : timerLabel_;
+    std::vector<Node*> measured = titleTexts_;
+    measured.push_back(timer);
+    std::vector<Node*> moved = titleTexts_;
+    moved.push_back(timerPlate_ ? timerPlate_ : timer);
+    // Whatever stands on the same edge goes along, so that what moves lands on nothing.
+    moved.insert(moved.end(), titleParts_.begin(), titleParts_.end());
+    moved.insert(moved.end(), cells_.begin(), cells_.end());
+    keepEdgesToSafeRoom(measured, moved);
 }
 
 void SpecialSaleAlert_Base::createTimer() {
@@ -69,7 +82,7 @@ void SpecialSaleAlert_Base::createTimer() {
 
     Node* holder = this;
     if (!timer.plate.empty()) {
-        holder = place(timer.plate, this, timer.spot);
+        holder = timerPlate_ = place(timer.plate, this, timer.spot);
         holder->setScale(timer.scale);
     }
     if (timer.clockSpot) timerAnimation_ = place(loopSpine(UISpineFileID::Clock), holder, *timer.clockSpot);

@@ -39,6 +39,8 @@ protected:
     virtual void createTitle();
     /// Sets whichever of the three timer members it makes.
     virtual void createTimer();
+    /// On a phone with a notch or a home bar, the title and the countdown keep to the safe room.
+    void keepFrameToSafeRoom();
     /// Makes a card and places it. Null leaves its place empty.
     virtual SpecialSaleCell* createCell(int index, IAPProduct* product);
     /// Puts a card of any class where the skin has that card.
@@ -51,12 +53,17 @@ protected:
     const SaleDialogSkin skin_;
     ScopedPictures pictures_;
     std::vector<SpecialSaleCell*> cells_;
+    /// What `createTitle` makes.
+    std::vector<Node*> titleParts_;
+    std::vector<Node*> titleTexts_;
     bool claimedReward_ = false;
 
     UISpineAnimation* timerAnimation_ = nullptr;
     float clockHomeX_ = 0;
     TimerLabel* timerLabel_ = nullptr;
     TimerPanel* timerPanel_ = nullptr;
+    /// Under the label, where the skin has one.
+    Node* timerPlate_ = nullptr;
 
 private:
     void createCells();

@@ -1,11 +1,20 @@
 #include "ui/screen/AlertBoard.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <iterator>
+#include <vector>
+
 #include "engine/graphics/ColorLayer.h"
+#include "engine/text/Label.h"
 #include "platform/purchases/IAPProductCfg.h"
 #include "platform/purchases/IAPTransaction.h"
 #include "ui-lib/resolution/VTResolutionManager.h"
 #include "ui/Kit.h"
 #include "ui/layout/NodeInk.h"
+#include "ui/layout/PictureFaces.h"
 #include "ui/screen/AlertMotion.h"
 
 namespace plumvale {
@@ -36,6 +45,16 @@ void fadeShadow(Node* shadow, int opacity, bool animated) {
     } else {
         shadow->setOpacity(opacity);
     }
+}
+
+/// Widens the box to the ink of the glyphs of the texts in the node, which the marks above and below a line can take
+/// beyond it.
+void addGlyphInk(const Node& node, const Transform& toSpace, Rect& box) {
+    if (!node.isVisible()) return;
+    if (const auto* label = dynamic_cast<const Label*>(&node)) {
+        for (const Label::GlyphInk& glyph : label->glyphInks()) box = box.united(toSpace.applyToRect(glyph.box));
+    }
+    for (const Node* child : node.ownChildren()) addGlyphInk(*child, toSpace * child->toParentTransform(), box);
 }
 
 }  // namespace
@@ -86,9 +105,95 @@ void AlertBoard::createCloseMenuItem() {
     const Vec2 offset = options_.closeOffset;
     const Spot spot = options_.closePosition != Vec2() ? Spot(units(options_.closePosition))
                                                        : Spot(kRightEdge + offset.x, kTopEdge + offset.y);
-    closeMenuItem_ = MenuItemSpriteExt::create(
+    auto* close = MenuItemSpriteExt::create(
         options_.closeFile, [this] { closeMenuItemAction(); }, kCloseTouchSize);
-    place(closeMenuItem_, menu_, spot);
+    placeCloseButton(close, menu_, spot);
+}
+
+MenuItemSpriteExt* AlertBoard::placeCloseButton(MenuItemSpriteExt* button, Node* parent, Spot spot) {
+    closeMenuItem_ = place(button, parent, spot);
+    closeLift_ = safeRoomLift(std::array<const Node*, 1>{closeMenuItem_});
+    moveOnScreen(*closeMenuItem_, closeLift_);
+    return closeMenuItem_;
+}
+
+// The safe room
+
+Rect AlertBoard::atRest(const Node& item, const std::function<Rect(const Transform&)>& inDialog) const {
+    // At rest the dialog's middle stands where `showInNode` puts it, and the container has its own scale.
+    const Vec2 restOrigin = room().center() + containerOffset() - center();
+    const Rect box = inDialog(toWorldTransform().inverse() * item.getParent()->toWorldTransform());
+    return {box.origin + restOrigin, box.size};
+}
+
+Rect AlertBoard::boxAtRest(const Node& item) const {
+    return atRest(item, [&item](const Transform& toDialog) {
+        Rect box = toDialog.applyToRect(item.getBoundingBox());
+        addGlyphInk(item, toDialog * item.toParentTransform(), box);
+        return box;
+    });
+}
+
+Rect AlertBoard::takenBoxAtRest(const Node& item) const {
+    return atRest(item, [&item](const Transform& toDialog) { return toDialog.applyToRect(takenBox(item)); });
+}
+
+float AlertBoard::safeRoomLift(std::span<const Node* const> items) const {
+    const Rect screen({}, View::size());
+    const Rect safe = VTResolutionManager::getSafeWinRect();
+    float lift = 0;
+    float drop = 0;
+    for (const Node* item : items) {
+        const Rect box = item ? boxAtRest(*item).intersection(screen) : Rect();
+        if (box.size.height <= 0) continue;
+        lift = std::max(lift, safe.bottom() - box.bottom());
+        drop = std::max(drop, box.top() - safe.top());
+    }
+    // A group taller than the room shares what it lacks between the two edges.
+    return lift - drop;
+}
+
+bool AlertBoard::standsHigh(const Node& item) const {
+    return boxAtRest(item).center().y > View::size().height / 2;
+}
+
+void AlertBoard::keepEdgesToSafeRoom(std::initializer_list<Node*> measured, std::initializer_list<Node*> moved) {
+    keepEdgesToSafeRoom(std::span(measured.begin(), measured.size()), std::span(moved.begin(), moved.size()));
+}
+
+void AlertBoard::keepEdgesToSafeRoom(std::span<Node* const> measured, std::span<Node* const> moved) {
+    for (const bool high : {true, false}) {
+        const auto onEdge = [&](const Node* item) { return item && standsHigh(*item) == high; };
+        std::vector<const Node*> edgeMeasured;
+        std::ranges::copy_if(measured, std::back_inserter(edgeMeasured), onEdge);
+        std::vector<Node*> edgeMoved;
+        std::ranges::copy_if(moved, std::back_inserter(edgeMoved), onEdge);
+        if (high && closeMenuItem_ && std::ranges::find(edgeMoved, closeMenuItem_) == edgeMoved.end()) {
+            edgeMoved.push_back(closeMenuItem_);
+        }
+        moveTogether(safeRoomLift(edgeMeasured), edgeMoved);
+    }
+}
+
+void AlertBoard::moveTogether(float lift, std::span<Node* const> items) {
+    for (Node* item : items) {
+        if (item != closeMenuItem_) {
+            moveOnScreen(*item, lift);
+            continue;
+        }
+        // The close button has kept to the room on its own already: it goes on only as far as the others go further.
+        const float further = std::abs(lift) > std::abs(closeLift_) ? lift : closeLift_;
+        moveOnScreen(*item, further - closeLift_);
+        closeLift_ = further;
+    }
+    // A text keeps to the face of the picture under it, which may have moved beside it.
+    if (lift != 0) std::ranges::for_each(items, keepOnFaceBeneath);
+}
+
+void AlertBoard::moveOnScreen(Node& item, float lift) {
+    if (lift == 0) return;
+    const Node* parent = item.getParent();
+    item.setPosition(parent->toLocal(parent->toWorld(item.getPosition()) + Vec2{0, lift}));
 }
 
 Node* AlertBoard::createTileBgNode() {
@@ -118,18 +223,13 @@ float AlertBoard::alertContainerScale() const {
     return containerOriginalScale() * std::min(1.f, room().size.height / containerPerfectHeight());
 }
 
-float AlertBoard::worldHeightAtRest(float y) const {
-    // The dialog stands on its room's middle, moved by its offset, and the container is scaled about its own middle.
-    return room().center().y + containerOffset().y + (y - height() / 2) * alertContainerScale();
-}
-
 float AlertBoard::reachIntoCutout(const Node& node) const {
-    const float top = worldHeightAtRest(takenBox(node).top());
+    const float top = takenBoxAtRest(node).top();
     return std::max(0.f, top - VTResolutionManager::getSafeWinRect().top()) / alertContainerScale();
 }
 
 float AlertBoard::reachOntoHomeBar(const Node& node) const {
-    const float bottom = worldHeightAtRest(takenBox(node).bottom());
+    const float bottom = takenBoxAtRest(node).bottom();
     return std::max(0.f, VTResolutionManager::getSafeWinRect().bottom() - bottom) / alertContainerScale();
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
+#include <span>
 
+#include "ui/layout/Place.h"
 #include "ui/screen/LayerBoard.h"
 
 namespace plumvale {
@@ -134,7 +137,19 @@ protected:
     virtual Node* createBackgroundNode();
     /// The title plate.
     virtual Node* createTileBgNode();
+    /// On a phone with a notch or a home bar, the button moves in from the screen's edge as far as it reaches into the
+    /// cutout or over the home bar, and no further; elsewhere it stands where it is put.
     virtual void createCloseMenuItem();
+    /// Places a close button that the dialog makes itself, and keeps it to the safe room as that one is kept.
+    MenuItemSpriteExt* placeCloseButton(MenuItemSpriteExt* button, Node* parent, Spot spot);
+    /// What stands at the dialog's edges, as a countdown or a title, keeps out of a phone's cutout and from over its
+    /// home bar once the dialog is at rest. The items that stand in the upper half of the screen move down together,
+    /// and the close button with them, as far as the one of `measured` there that needs the most; those of the lower
+    /// half move up in the same way. An item is measured by its box and the ink of its texts, and each of `moved` goes
+    /// the same length on the screen; the close button, which keeps to the room by itself, goes no further than the
+    /// others. On a screen without insets nothing moves. Null items are left out.
+    void keepEdgesToSafeRoom(std::initializer_list<Node*> measured, std::initializer_list<Node*> moved);
+    void keepEdgesToSafeRoom(std::span<Node* const> measured, std::span<Node* const> moved);
     virtual bool isShowCloseMenuItem() const { return true; }
     virtual void closeMenuItemAction();
     virtual int alertZorder() const { return 2000; }
@@ -165,8 +180,21 @@ protected:
     MenuItemSpriteExt* closeMenuItem_ = nullptr;
 
 private:
-    /// Where a height of the container stands on the screen once the dialog has come in, in points.
-    float worldHeightAtRest(float y) const;
+    /// On the screen once the dialog has come in and stands still, the box that `inDialog` gives in the dialog's points
+    /// from the transform of the item's parent's.
+    Rect atRest(const Node& item, const std::function<Rect(const Transform&)>& inDialog) const;
+    /// The item's box on the screen at rest, widened to the ink of its texts' glyphs.
+    Rect boxAtRest(const Node& item) const;
+    /// What a player reads or taps of the item on the screen at rest: a button's touch box, anything else's ink.
+    Rect takenBoxAtRest(const Node& item) const;
+    /// How far up the items must go together to keep to the safe room, in points; negative is down.
+    float safeRoomLift(std::span<const Node* const> items) const;
+    /// Whether the middle of the item stands in the upper half of the screen once the dialog is at rest.
+    bool standsHigh(const Node& item) const;
+    /// Up by that many points of the screen; the close button only for what it has not gone already.
+    void moveTogether(float lift, std::span<Node* const> items);
+    /// Up by that many points of the screen.
+    static void moveOnScreen(Node& item, float lift);
 
     Animation animationType_ = Animation::None;
     bool enabled_ = false;
@@ -174,6 +202,8 @@ private:
     bool didDismiss_ = false;
     bool fromPush_ = false;
     bool testAlert_ = false;
+    /// How far up the close button has moved to keep to the safe room, in points; negative is down.
+    float closeLift_ = 0;
 };
 
 /// The body of a dialog's `create`: hands the arguments to its constructor and builds it. Null when that fails.
