@@ -1,9 +1,11 @@
 // The merge tutorials as a player who has just opened the merge game follows them, at every shape, the phone with a
 // notch and a home bar included, where the board gives up its room and its tutorial's bubble, whose longest texts
-// shrink onto its face, keeps the size that reads.
+// shrink onto its face, keeps the size that reads; in the first language of each script, in all sixteen with SOAK_FIT
+// set. The tutorials show once in a game, so each language has a game of its own.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 
@@ -12,15 +14,12 @@
 namespace plumvale {
 namespace {
 
-using enum VTLanguageType;
-
-/// The smallest letters and the longest words.
-constexpr VTLanguageType kLanguages[] = {Japanese, German};
-
 class MergeTutorials : public testing::TestWithParam<std::tuple<NamedShape, VTLanguageType>> {};
 
 TEST_P(MergeTutorials, FitEveryStep) {
     const auto& [shape, language] = GetParam();
+    const std::vector<VTLanguageType> spoken = tourLanguages();
+    if (std::ranges::find(spoken, language) == spoken.end()) GTEST_SKIP() << "a language that SOAK_FIT adds";
     Tour tour(shape.size, 1, {.insets = shape.insets});
     if (const char* folder = std::getenv("PLUMVALE_SHOTS")) tour.shootInto(folder);
     tour.speak(language);
@@ -30,7 +29,8 @@ TEST_P(MergeTutorials, FitEveryStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MergeTutorials,
-                         testing::Combine(testing::ValuesIn(kTourShapesAndNotch), testing::ValuesIn(kLanguages)),
+                         testing::Combine(testing::ValuesIn(kTourShapesAndNotch),
+                                          testing::ValuesIn(everyTourLanguage())),
                          [](const testing::TestParamInfo<std::tuple<NamedShape, VTLanguageType>>& info) {
                              return std::string(std::get<0>(info.param).name) +
                                     VTLanguageManager::getLanguageCode(std::get<1>(info.param));

@@ -1,5 +1,6 @@
 #include "app/user/AdData.h"
 #include "engine/scene/Stage.h"
+#include "host/player/FitCheck.h"
 #include "host/player/Player.h"
 #include "merge-ui/MergeBoardTest.h"
 #include "merge-ui/MergeScreens.h"
@@ -160,6 +161,20 @@ TEST_F(MergeSceneTest, ThePanelsSentencesFollowOneAnotherAsTheLanguageWritesThem
         const std::string text = mergeText("ItemInfoPanel.Merge") + gap + mergeText("ItemInfoPanel.BoxUnlock");
         EXPECT_NE(player::find(text), nullptr) << text;
     }
+}
+
+TEST_F(MergeSceneTest, TheRemoveAndSellButtonsCaptionsAndTheirItemsNamesFitThePanelInEveryLanguage) {
+    // Cherries that the panel offers to remove, and cherries that it sells.
+    inEveryLanguageAndWindow([this] {
+        showScene();
+        auto* panel = player::find<MergeItemInfoPanel>();
+        ASSERT_NE(panel, nullptr);
+        for (const char* item : {"1046|2", "1046|7"}) {
+            panel->updatePanel(MergeItemNode::createWithData(MergeItemData::create(item)));
+            for (const player::Misplacement& misfit : player::findMisfits()) ADD_FAILURE() << describe(misfit);
+        }
+        panel->updatePanel(nullptr);
+    });
 }
 
 TEST_F(MergeSceneTest, AnEmptyProducersTipSkipsItsWaitForCoins) {

@@ -9,6 +9,7 @@
 #include "ui-lib/text/Typesetting.h"
 #include "ui/Kit.h"
 #include "ui/layout/GridNode.h"
+#include "ui/layout/InkBox.h"
 #include "ui/merge/MergeItemRes.h"
 #include "ui/pictures/Scale9SpriteExt.h"
 
@@ -20,11 +21,25 @@ constexpr float kWidth = 1100;
 constexpr float kHeight = 257;
 constexpr float kTextX = 40;
 constexpr float kButtonX = 970;
-constexpr float kButtonY = 100;
+/// Low enough that a caption over the button, tails and marks included, has room under the panel's rim.
+constexpr float kButtonY = 92;
+constexpr float kButtonHeight = 166;
+constexpr float kButtonTop = kButtonY + kButtonHeight / 2;
+/// The panel's rim, inside its picture's edge.
+constexpr float kRim = 8;
+/// What a caption keeps from the rim at the panel's end.
+constexpr float kCaptionEndGap = 6;
 constexpr float kTitleY = 240;
 constexpr float kTitleHeight = 126;
+/// The ribbon's outline, inside its picture's edge.
+constexpr float kTitleRim = 6;
 constexpr float kTitleMinWidth = 450;
 constexpr float kTitleMaxWidth = 750;
+/// What a ribbon that grows with its name keeps from the button's caption, or from the panel's end.
+constexpr float kTitleGap = 16;
+/// Of the ribbon's width, what the name leaves for the space before it and the info button after it.
+constexpr float kTitleTextMargin = 170;
+constexpr float kInfoButtonInset = 70;
 constexpr float kUndoIconX = 160;
 constexpr float kUndoTextX = 300;
 constexpr int kMenuZOrder = 10;
@@ -36,17 +51,12 @@ constexpr LabelStyle kPanelInfoStyle{
     .size = 60, .color = kInfoLabelColor4B, .align = HAlign::Left, .lineSpacing = {-14, {{lang::Ru, -8}}}};
 /// Low enough under the title's ribbon that the marks over a first line keep off it.
 constexpr float kInfoY = 96;
-constexpr float kHindiTitleDrop = 10;
 constexpr LabelStyle kPanelTitleStyle{.size = 60, .outline = {{36, 104, 187}, 4}};
 constexpr LabelStyle kCaptionStyle{.size = 56, .color = kInfoLabelColor4B, .fitWidth = 210};
 constexpr LabelStyle kUndoStyle{
     .size = 80, .color = kInfoLabelColor4B, .fitBox = {550, 180}, .align = HAlign::Left, .lineSpacing = -15};
 constexpr LabelStyle kTimeStyle{.size = 55, .typeface = Typeface::Latin, .outline = {{18, 142, 30}, 4}};
 constexpr LabelStyle kUnitStyle{.size = {55, {{lang::Cjk, 50}, {lang::Th, 65}}}, .outline = {{18, 142, 30}, 4}};
-
-float captionY() {
-    return perLanguage(210, {{lang::Hi, 200}});
-}
 
 /// What the description says after "it merges", for the first kind that matches.
 struct InfoText {
@@ -173,7 +183,6 @@ void MergeItemInfoPanel::reload() {
         hiddenTitle();
         return showInfo1(item ? "ItemInfoPanel.Locked" : "ItemInfoPanel.Info");
     }
-    showTitle();
     if (item->isItemBox()) {
         MergeBoxData* box = item->getBoxData();
         if (!item->isLocked() && box->isLocked() && !box->isUnlocking() && !page_->checkUnlockingBoxItem()) showOpen();
@@ -186,6 +195,8 @@ void MergeItemInfoPanel::reload() {
             showDelete();
         }
     }
+    // The name's ribbon runs as far as the button's caption lets it.
+    showTitle();
     showInfo2();
 }
 
@@ -205,8 +216,7 @@ void MergeItemInfoPanel::showTitle() {
         titleBackground_ = place(Scale9SpriteExt::createStretched("MergeGameLayer/ItemInfo/titleBg.png", {}), this,
                                  {0, kTitleY}, anchor::kLeft);
         titleBackground_->setCascadeOpacity(true);
-        titleLabel_ = place(makeText("", kPanelTitleStyle), titleBackground_,
-                            {kTextX, perLanguage(65, {{lang::Hi, 55}})}, anchor::kLeft);
+        titleLabel_ = place(makeText("", kPanelTitleStyle), titleBackground_, {kTextX, kMid}, anchor::kLeft);
         infoButton_ = place(MenuItemSpriteExt::create(
                                 "MergeGameLayer/ItemInfo/icon_info.png", [this] { infoAction(); }, unitSize(120, 120)),
                             menu_, {0, kTitleY});
@@ -216,14 +226,36 @@ void MergeItemInfoPanel::showTitle() {
     const std::string name = MergeItemRes::getItemName(item->getItemID(), item->getItemLevel());
     const bool hasLevels = item->getMaxLevel() >= 2;
     titleLabel_->setPerfectWidth(0);
+    titleLabel_->setWidestLineAtTheFloor(units(titleEnd() - kTitleTextMargin));
     titleLabel_->setString(hasLevels ? name + " " + mergeText("ItemInfoPanel.Level", item->getItemLevel()) : name);
-    const float width = std::clamp(inUnits(titleLabel_->width()) + 200, kTitleMinWidth, kTitleMaxWidth);
-    titleBackground_->setPreferredSize(unitSize(width, kTitleHeight));
+    float width = std::clamp(inUnits(titleLabel_->width()) + 200, kTitleMinWidth, kTitleMaxWidth);
     // Clear of the info button at its end.
-    titleLabel_->setPerfectWidth(units(width - 170));
-    // The line over Hindi letters rises to the board's edge over the ribbon.
-    titleLabel_->setPositionY(titleBackground_->height() / 2 - units(perLanguage(0, {{lang::Hi, kHindiTitleDrop}})));
-    infoButton_->setPosition(units(width - 70, kTitleY));
+    titleLabel_->setPerfectWidth(units(width - kTitleTextMargin));
+    // A name that keeps to one line at the smallest size that reads takes a longer ribbon.
+    width = std::max(width, inUnits(titleLabel_->width() * titleLabel_->getScaleX()) + kTitleTextMargin);
+    titleBackground_->setPreferredSize(unitSize(width, kTitleHeight));
+    titleLabel_->setPositionY(titleMiddle());
+    infoButton_->setPosition(units(width - kInfoButtonInset, kTitleY));
+}
+
+void MergeItemInfoPanel::keepTitleUnder(float frameBottom) {
+    frameBottom_ = inUnits(frameBottom);
+    if (titleLabel_) titleLabel_->setPositionY(titleMiddle());
+}
+
+float MergeItemInfoPanel::titleEnd() const {
+    float end = kWidth - kRim - kTitleGap;
+    for (const LabelExt* caption : {deleteCaption_, sellCaption_, openCaption_}) {
+        if (!caption || !caption->isVisible()) continue;
+        if (const std::optional<Rect> ink = glyphsInkBox(*caption)) end = inUnits(ink->left()) - kTitleGap;
+    }
+    return end;
+}
+
+float MergeItemInfoPanel::titleMiddle() const {
+    const float bottom = kTitleY - kTitleHeight / 2;
+    const float top = std::min(bottom + kTitleHeight - kTitleRim, frameBottom_);
+    return units((bottom + kTitleRim + top) / 2 - bottom);
 }
 
 void MergeItemInfoPanel::hiddenTitle() {
@@ -253,7 +285,14 @@ void MergeItemInfoPanel::hiddenInfo2() {
 }
 
 LabelExt* MergeItemInfoPanel::showCaption(LabelExt*& label, std::string_view key) {
-    if (!label) label = place(makeText(mergeText(key), kCaptionStyle), this, {kButtonX, captionY()});
+    if (!label) label = place(makeText(mergeText(key), kCaptionStyle), this, {kButtonX, kButtonTop});
+    // Its tails keep off the button, and its marks off the rim; one that the smallest size that reads leaves wider than
+    // the room keeps off the panel's end.
+    label->setPositionX(units(kButtonX));
+    centreInkBetween(*label, units(kButtonTop), units(kHeight - kRim));
+    const float end = units(kWidth - kRim - kCaptionEndGap);
+    if (const std::optional<Rect> ink = glyphsInkBox(*label); ink && ink->right() > end)
+        label->setPositionX(label->getPosition().x - (ink->right() - end));
     label->setVisible(true);
     return label;
 }

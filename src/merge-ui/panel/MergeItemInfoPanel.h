@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <string_view>
 
 #include "engine/scene/Node.h"
@@ -38,6 +39,10 @@ public:
     bool init(MergeTilePageData* page);
     bool initPanel();
 
+    /// The board's frame comes down over the panel's top to that height, in the panel's points: the item's name keeps
+    /// under it, in the middle of what it leaves of the name's ribbon.
+    void keepTitleUnder(float frameBottom);
+
     void updatePanel(MergeItemNode* node);
     void reload();
     void setEnabled(bool enabled);
@@ -69,6 +74,11 @@ private:
     void removeWith(const ItemCallback& callback);
     LabelExt* showCaption(LabelExt*& label, std::string_view key);
     bool isAnyButtonShown() const;
+    /// Where the middle of the item's name stands on its ribbon, in the ribbon's points.
+    float titleMiddle() const;
+    /// As far as the name's ribbon may run, where the name keeps to one line at the smallest size that reads: short of
+    /// the caption of the button that shows, or of the panel's end.
+    float titleEnd() const;
 
     Retained<MergeTilePageData> page_;
     Retained<MergeItemNode> selectedNode_;
@@ -78,6 +88,8 @@ private:
     LabelExt* infoLabel_ = nullptr;
     /// The width of the box that the info label is styled for, 0 before the first.
     float infoWidth_ = 0;
+    /// Where the board's frame comes down to, in units of the panel; above its top where it does not.
+    float frameBottom_ = std::numeric_limits<float>::max();
     Scale9SpriteExt* titleBackground_ = nullptr;
     LabelExt* titleLabel_ = nullptr;
     MenuItemSpriteExt* infoButton_ = nullptr;

@@ -184,6 +184,9 @@ void MergeGameLayer::createOrderLayer() {
 void MergeGameLayer::createItemInfoPanel() {
     UIPanel* bottom = getBottomUIPanel();
     itemInfoPanel_ = place(MergeItemInfoPanel::create(tilePageData_), bottom, Spot(bottom->center()), kInfoPanelZ);
+    const Lines line = lines();
+    const Vec2 frameBottom{width() / 2, line.board - MergeTileUtil::getFrameSize().height / 2 * line.boardScale};
+    itemInfoPanel_->keepTitleUnder(itemInfoPanel_->toLocal(toWorld(frameBottom)).y);
     MergeTilePageLayer* board = tilePageLayer_;
     itemInfoPanel_->deleteCallback = [board](MergeItemNode* node) { board->onDeleteItemNode(node); };
     itemInfoPanel_->sellCallback = [board](MergeItemNode* node) { board->onSellItemNode(node); };

@@ -68,6 +68,20 @@ void liftClearOf(engine::Label& one, engine::Label& other, float gap) {
     upper.setPositionY(upper.getPosition().y + inkOverlap(upper, isOneAbove ? other : one, gap));
 }
 
+std::optional<engine::Rect> glyphsInkBox(const engine::Label& label) {
+    std::optional<engine::Rect> ink;
+    for (const engine::Label::GlyphInk& glyph : label.glyphInks()) {
+        const engine::Rect box = label.toParentTransform().applyToRect(glyph.box);
+        ink = ink ? ink->united(box) : box;
+    }
+    return ink;
+}
+
+void centreInkBetween(engine::Label& label, float bottom, float top) {
+    if (const std::optional<engine::Rect> ink = glyphsInkBox(label))
+        label.setPositionY(label.getPosition().y + (bottom + top) / 2 - ink->center().y);
+}
+
 void dropClearOf(engine::Label& lower, const engine::Label& upper, float gap) {
     lower.setPositionY(lower.getPosition().y - inkOverlap(upper, lower, gap));
 }

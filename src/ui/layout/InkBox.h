@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/text/Label.h"
 
@@ -28,5 +29,13 @@ void liftClearOf(engine::Label& one, engine::Label& other, float gap);
 /// Lowers the lower of two such texts until their glyphs keep the gap, where the room lies below them, as under a
 /// name and the level beneath it.
 void dropClearOf(engine::Label& lower, const engine::Label& upper, float gap);
+
+/// Around its glyphs' ink, outline and the marks above and below its lines included, in its parent's points; none for a
+/// text without ink.
+std::optional<engine::Rect> glyphsInkBox(const engine::Label& label);
+
+/// Moves a text up or down until its glyphs' ink, outline and the marks above and below its lines included, stands in
+/// the middle between those two heights of its parent's points, as a caption between its button and the edge above.
+void centreInkBetween(engine::Label& label, float bottom, float top);
 
 }  // namespace plumvale
