@@ -55,7 +55,7 @@ private:
     void closed() {
         EndlessSaleData* sale = endlessSale();
         sale->checkFinished();
-        if (!sale->isActive()) settleButton();
+        if (!sale->isActive()) hub_.hideMenuItem(item_);
         if (!checkEndlessSaleFinished()) hub_.delayCheckAutoPopup(kChainRestartSeconds);
     }
 
@@ -67,7 +67,7 @@ private:
                                           .source = TACoinBonus::Purchase,
                                           .subtitle = "Common.UnclaimedRewards",
                                           .finished = [] { endlessSale()->didFinished(); },
-                                          .closed = [this] { settleButton(); }});
+                                          .closed = [this] { hub_.hideMenuItem(item_); }});
     }
 };
 
