@@ -811,9 +811,9 @@ JourneyPlan plan() {
 namespace sale {
 
 constexpr int kCash = 2;
-// The boards stand in the board's sixth row, left of its middle; the panel's Sell button at the bottom on the right.
+// The boards stand in the board's sixth row, left of its middle; the item strip's Sell button under the board.
 const std::string kUpToTheSale = orders::kUpToTheOrder + orders::kPickTheFirstFound;
-const std::string kUpToTheOrder = kUpToTheSale + "tap 350 35\nwait 2\n";
+const std::string kUpToTheOrder = kUpToTheSale + "tap MergeSellButton\nwait 2\n";
 const std::string kScript = kUpToTheOrder + orders::kHandIn;
 
 JourneyPlan plan() {

@@ -16,11 +16,11 @@
 namespace plumvale {
 namespace {
 
-// In units of the panel, which is 1100 x 257.
-constexpr float kWidth = 1100;
+// In units of the panel, which is 257 high and at least 1100 wide.
 constexpr float kHeight = 257;
 constexpr float kTextX = 40;
-constexpr float kButtonX = 970;
+/// From the panel's end to the middle of its button.
+constexpr float kButtonEndInset = 130;
 /// Low enough that a caption over the button, tails and marks included, has room under the panel's rim.
 constexpr float kButtonY = 92;
 constexpr float kButtonHeight = 166;
@@ -31,6 +31,9 @@ constexpr float kRim = 8;
 constexpr float kCaptionEndGap = 6;
 constexpr float kTitleY = 240;
 constexpr float kTitleHeight = 126;
+constexpr float kTitleTop = kTitleY + kTitleHeight / 2;
+/// What a name on two lines keeps from the frame above it and from its ribbon's rim below, its ink's marks included.
+constexpr float kTitleInkGap = 4;
 /// The ribbon's outline, inside its picture's edge.
 constexpr float kTitleRim = 6;
 constexpr float kTitleMinWidth = 450;
@@ -44,19 +47,22 @@ constexpr float kUndoIconX = 160;
 constexpr float kUndoTextX = 300;
 constexpr int kMenuZOrder = 10;
 
-constexpr LabelStyle kHintStyle{
-    .size = 60, .color = kInfoLabelColor4B, .fitBox = {1000, 180}, .align = HAlign::Left, .lineSpacing = -10};
-/// Russian's tall capitals and low tails need a little more room between three lines.
-constexpr LabelStyle kPanelInfoStyle{
-    .size = 60, .color = kInfoLabelColor4B, .align = HAlign::Left, .lineSpacing = {-14, {{lang::Ru, -8}}}};
+constexpr LabelStyle kHintStyle{.size = 60, .color = kInfoLabelColor4B, .align = HAlign::Left, .lineSpacing = -10};
+constexpr float kHintHeight = 180;
+/// What a text that runs across the panel leaves at its end, and what the description leaves for the button.
+constexpr float kTextEndGap = 60;
+constexpr float kTextButtonRoom = 240;
+/// Room between lines for the marks over capitals ("È", "Ó") and for Russian's low tails.
+constexpr LabelStyle kPanelInfoStyle{.size = 60, .color = kInfoLabelColor4B, .align = HAlign::Left, .lineSpacing = -2};
 /// Low enough under the title's ribbon that the marks over a first line keep off it.
 constexpr float kInfoY = 96;
+constexpr float kInfoHeight = 160;
 constexpr LabelStyle kPanelTitleStyle{.size = 60, .outline = {{36, 104, 187}, 4}};
 constexpr LabelStyle kCaptionStyle{.size = 56, .color = kInfoLabelColor4B, .fitWidth = 210};
 constexpr LabelStyle kUndoStyle{
     .size = 80, .color = kInfoLabelColor4B, .fitBox = {550, 180}, .align = HAlign::Left, .lineSpacing = -15};
 constexpr LabelStyle kTimeStyle{.size = 55, .typeface = Typeface::Latin, .outline = {{18, 142, 30}, 4}};
-constexpr LabelStyle kUnitStyle{.size = {55, {{lang::Cjk, 50}, {lang::Th, 65}}}, .outline = {{18, 142, 30}, 4}};
+constexpr LabelStyle kUnitStyle{.size = {55, {{lang::Th, 65}}}, .outline = {{18, 142, 30}, 4}};
 
 /// What the description says after "it merges", for the first kind that matches.
 struct InfoText {
@@ -139,18 +145,22 @@ void setShown(Node* node, bool shown) {
 
 }  // namespace
 
-bool MergeItemInfoPanel::init(MergeTilePageData* page) {
+bool MergeItemInfoPanel::init(MergeTilePageData* page, float width) {
     page_ = page;
+    width_ = std::max(width, kLeastWidth);
     return initPanel();
 }
 
 bool MergeItemInfoPanel::initPanel() {
-    setContentSize(unitSize(kWidth, kHeight));
+    setContentSize(unitSize(width_, kHeight));
+    titleHeight_ = kTitleHeight;
     setCascadeOpacity(true);
     place(Scale9SpriteExt::createStretched("MergeGameLayer/ItemInfo/infoBg.png", getContentSize()), this);
     menu_ = place(Menu::create(), this, Spot(Vec2{}), {anchor::kBottomLeft, kMenuZOrder});
     menu_->setContentSize(getContentSize());
-    hintLabel_ = place(makeText(mergeText("ItemInfoPanel.Info"), kHintStyle), this, {kTextX, kMid}, anchor::kLeft);
+    hintLabel_ =
+        place(makeText(mergeText("ItemInfoPanel.Info"), kHintStyle.boxed(width_ - kTextX - kTextEndGap, kHintHeight)),
+              this, {kTextX, kMid}, anchor::kLeft);
     infoLabel_ = place(makeText("", kPanelInfoStyle), this, {kTextX, kInfoY}, anchor::kLeft);
     reload();
     return true;
@@ -231,20 +241,40 @@ void MergeItemInfoPanel::showTitle() {
     float width = std::clamp(inUnits(titleLabel_->width()) + 200, kTitleMinWidth, kTitleMaxWidth);
     // Clear of the info button at its end.
     titleLabel_->setPerfectWidth(units(width - kTitleTextMargin));
+    // One that the smallest size that reads sets on more than two lines takes the longest ribbon.
+    if (titleLabel_->lineCount() > 2) titleLabel_->setPerfectWidth(units(titleEnd() - kTitleTextMargin));
     // A name that keeps to one line at the smallest size that reads takes a longer ribbon.
     width = std::max(width, inUnits(titleLabel_->width() * titleLabel_->getScaleX()) + kTitleTextMargin);
-    titleBackground_->setPreferredSize(unitSize(width, kTitleHeight));
+    titleWidth_ = width;
+    layOutTitle();
+}
+
+void MergeItemInfoPanel::layOutTitle() {
+    titleHeight_ = kTitleHeight;
+    if (titleLabel_->lineCount() > 1) {
+        if (const std::optional<Rect> ink = glyphsInkBox(*titleLabel_)) {
+            const float room = inUnits(ink->size.height) + 2 * kTitleInkGap;
+            titleHeight_ = std::max(kTitleHeight, kTitleTop - (titleVisibleTop() - room - kTitleRim));
+        }
+    }
+    const float middle = kTitleTop - titleHeight_ / 2;
+    titleBackground_->setPreferredSize(unitSize(titleWidth_, titleHeight_));
+    titleBackground_->setPositionY(units(middle));
     titleLabel_->setPositionY(titleMiddle());
-    infoButton_->setPosition(units(width - kInfoButtonInset, kTitleY));
+    infoButton_->setPosition(units(titleWidth_ - kInfoButtonInset, middle));
 }
 
 void MergeItemInfoPanel::keepTitleUnder(float frameBottom) {
     frameBottom_ = inUnits(frameBottom);
-    if (titleLabel_) titleLabel_->setPositionY(titleMiddle());
+    if (titleLabel_ && titleBackground_->isVisible()) layOutTitle();
+}
+
+float MergeItemInfoPanel::titleVisibleTop() const {
+    return std::min(kTitleTop - kTitleRim, frameBottom_);
 }
 
 float MergeItemInfoPanel::titleEnd() const {
-    float end = kWidth - kRim - kTitleGap;
+    float end = width_ - kRim - kTitleGap;
     for (const LabelExt* caption : {deleteCaption_, sellCaption_, openCaption_}) {
         if (!caption || !caption->isVisible()) continue;
         if (const std::optional<Rect> ink = glyphsInkBox(*caption)) end = inUnits(ink->left()) - kTitleGap;
@@ -253,14 +283,17 @@ float MergeItemInfoPanel::titleEnd() const {
 }
 
 float MergeItemInfoPanel::titleMiddle() const {
-    const float bottom = kTitleY - kTitleHeight / 2;
-    const float top = std::min(bottom + kTitleHeight - kTitleRim, frameBottom_);
-    return units((bottom + kTitleRim + top) / 2 - bottom);
+    const float bottom = kTitleTop - titleHeight_;
+    return units((bottom + kTitleRim + titleVisibleTop()) / 2 - bottom);
 }
 
 void MergeItemInfoPanel::hiddenTitle() {
     setShown(titleBackground_, false);
     setShown(infoButton_, false);
+}
+
+float MergeItemInfoPanel::buttonX() const {
+    return width_ - kButtonEndInset;
 }
 
 bool MergeItemInfoPanel::isAnyButtonShown() const {
@@ -274,9 +307,12 @@ bool MergeItemInfoPanel::isAnyButtonShown() const {
 void MergeItemInfoPanel::showInfo2() {
     hiddenInfo1();
     infoLabel_->setVisible(true);
-    // Styling lays the text out again, and a merge selects an item: only a new width needs it.
-    const float width = isAnyButtonShown() ? 820 : 1000;
-    if (std::exchange(infoWidth_, width) != width) infoLabel_->setStyle(kPanelInfoStyle.boxed(width, 160));
+    // Styling lays the text out again, and a merge selects an item: only a new box needs it.
+    const Size box{width_ - kTextX - (isAnyButtonShown() ? kTextButtonRoom : kTextEndGap),
+                   kInfoHeight - (titleHeight_ - kTitleHeight)};
+    if (std::exchange(infoBox_, box) != box) infoLabel_->setStyle(kPanelInfoStyle.boxed(box.width, box.height));
+    // What the name's ribbon takes below its usual height it takes from the top of the box.
+    infoLabel_->setPositionY(units(kInfoY - (titleHeight_ - kTitleHeight) / 2));
     infoLabel_->setString(describe(*selectedNode_->getItemData(), page_));
 }
 
@@ -285,12 +321,12 @@ void MergeItemInfoPanel::hiddenInfo2() {
 }
 
 LabelExt* MergeItemInfoPanel::showCaption(LabelExt*& label, std::string_view key) {
-    if (!label) label = place(makeText(mergeText(key), kCaptionStyle), this, {kButtonX, kButtonTop});
+    if (!label) label = place(makeText(mergeText(key), kCaptionStyle), this, {buttonX(), kButtonTop});
     // Its tails keep off the button, and its marks off the rim; one that the smallest size that reads leaves wider than
     // the room keeps off the panel's end.
-    label->setPositionX(units(kButtonX));
+    label->setPositionX(units(buttonX()));
     centreInkBetween(*label, units(kButtonTop), units(kHeight - kRim));
-    const float end = units(kWidth - kRim - kCaptionEndGap);
+    const float end = units(width_ - kRim - kCaptionEndGap);
     if (const std::optional<Rect> ink = glyphsInkBox(*label); ink && ink->right() > end)
         label->setPositionX(label->getPosition().x - (ink->right() - end));
     label->setVisible(true);
@@ -301,7 +337,7 @@ void MergeItemInfoPanel::showOpen() {
     showCaption(openCaption_, "ItemInfoPanel.Open");
     hiddenOpen();
     openButton_ = place(MenuItemSpriteExt::create("MergeGameLayer/ItemInfo/buttonBg_2.png", [this] { openAction(); }),
-                        menu_, {kButtonX, kButtonY});
+                        menu_, {buttonX(), kButtonY});
     place("MergeGameLayer/ItemInfo/icon_clock.png", openButton_);
     const auto [amount, unit] = unlockTime(selectedNode_->getItemData()->getBoxData()->getUnlockCDCfg());
     const float unitShift = perLanguage(0, {{lang::Cjk, -0.5f}, {lang::Hi, -2}});
@@ -321,7 +357,7 @@ void MergeItemInfoPanel::hiddenOpen() {
 void MergeItemInfoPanel::showSell() {
     showCaption(sellCaption_, "ItemInfoPanel.Sell");
     if (!sellButton_)
-        sellButton_ = place(MergeSellButton::create([this] { sellAction(); }), menu_, {kButtonX, kButtonY});
+        sellButton_ = place(MergeSellButton::create([this] { sellAction(); }), menu_, {buttonX(), kButtonY});
     sellButton_->setVisible(true);
     sellButton_->updateCash(selectedNode_->getItemData()->getSellPrice());
 }
@@ -336,7 +372,7 @@ void MergeItemInfoPanel::showDelete() {
     if (!deleteButton_) {
         deleteButton_ =
             place(MenuItemSpriteExt::create("MergeGameLayer/ItemInfo/button_delete.png", [this] { deleteAction(); }),
-                  menu_, {kButtonX, kButtonY});
+                  menu_, {buttonX(), kButtonY});
     }
     deleteButton_->setVisible(true);
 }
@@ -364,7 +400,7 @@ void MergeItemInfoPanel::showCancel() {
     }
     text->setVisible(true);
     if (!cancelButton_) {
-        cancelButton_ = place(MergeCancelButton::create([this] { cancelAction(); }), menu_, {kButtonX, kMid});
+        cancelButton_ = place(MergeCancelButton::create([this] { cancelAction(); }), menu_, {buttonX(), kMid});
     }
     cancelButton_->setVisible(true);
     cancelButton_->updateCash(item->getSellPrice());

@@ -35,8 +35,14 @@ public:
     ItemCallback openCallback;
     ItemCallback infoCallback;
 
-    static MergeItemInfoPanel* create(MergeTilePageData* page) { return build<MergeItemInfoPanel>(page); }
-    bool init(MergeTilePageData* page);
+    /// The narrowest that it is drawn, in its units.
+    static constexpr float kLeastWidth = 1100;
+
+    /// As wide as the room that the screen gives it, in units, and no narrower than the least.
+    static MergeItemInfoPanel* create(MergeTilePageData* page, float width = kLeastWidth) {
+        return build<MergeItemInfoPanel>(page, width);
+    }
+    bool init(MergeTilePageData* page, float width);
     bool initPanel();
 
     /// The board's frame comes down over the panel's top to that height, in the panel's points: the item's name keeps
@@ -74,6 +80,13 @@ private:
     void removeWith(const ItemCallback& callback);
     LabelExt* showCaption(LabelExt*& label, std::string_view key);
     bool isAnyButtonShown() const;
+    /// Where the middle of the button stands, in units from the panel's start.
+    float buttonX() const;
+    /// Sizes the name's ribbon to what its name takes, downward from its top, and sets the name and the info button on
+    /// it.
+    void layOutTitle();
+    /// As high as the name's ink may reach: under the ribbon's rim and the board's frame, in units of the panel.
+    float titleVisibleTop() const;
     /// Where the middle of the item's name stands on its ribbon, in the ribbon's points.
     float titleMiddle() const;
     /// As far as the name's ribbon may run, where the name keeps to one line at the smallest size that reads: short of
@@ -81,15 +94,20 @@ private:
     float titleEnd() const;
 
     Retained<MergeTilePageData> page_;
+    /// In units.
+    float width_ = kLeastWidth;
     Retained<MergeItemNode> selectedNode_;
     Retained<MergeItemNode> removedNode_;
     Menu* menu_ = nullptr;
     LabelExt* hintLabel_ = nullptr;
     LabelExt* infoLabel_ = nullptr;
-    /// The width of the box that the info label is styled for, 0 before the first.
-    float infoWidth_ = 0;
+    /// The box that the info label is styled for, in units, empty before the first.
+    Size infoBox_;
     /// Where the board's frame comes down to, in units of the panel; above its top where it does not.
     float frameBottom_ = std::numeric_limits<float>::max();
+    /// The name's ribbon, in units: taller than its picture where the name takes two lines.
+    float titleWidth_ = 0;
+    float titleHeight_ = 0;
     Scale9SpriteExt* titleBackground_ = nullptr;
     LabelExt* titleLabel_ = nullptr;
     MenuItemSpriteExt* infoButton_ = nullptr;

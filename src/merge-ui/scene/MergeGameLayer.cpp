@@ -37,6 +37,8 @@ constexpr float kBoostDrop = 90;
 constexpr float kBackButtonInset = 120;
 constexpr float kInventoryButtonInset = 135;
 constexpr float kButtonInsetLimit = 200;
+/// What the item strip keeps from the buttons beside it.
+constexpr float kStripButtonGap = 24;
 /// The most that the board's frame reaches down over the bottom panel: over the top of the item's title plate, short of
 /// its title, as on a phone's screen of 16:9 that nothing covers.
 constexpr float kBoardOverPanel = 12;
@@ -183,9 +185,11 @@ void MergeGameLayer::createOrderLayer() {
 
 void MergeGameLayer::createItemInfoPanel() {
     UIPanel* bottom = getBottomUIPanel();
-    itemInfoPanel_ = place(MergeItemInfoPanel::create(tilePageData_), bottom, Spot(bottom->center()), kInfoPanelZ);
     const Lines line = lines();
-    const Vec2 frameBottom{width() / 2, line.board - MergeTileUtil::getFrameSize().height / 2 * line.boardScale};
+    const Size frame = MergeTileUtil::getFrameSize() * line.boardScale;
+    itemInfoPanel_ = place(MergeItemInfoPanel::create(tilePageData_, itemStripWidth(frame.width)), bottom,
+                           Spot(bottom->center()), kInfoPanelZ);
+    const Vec2 frameBottom{width() / 2, line.board - frame.height / 2};
     itemInfoPanel_->keepTitleUnder(itemInfoPanel_->toLocal(toWorld(frameBottom)).y);
     MergeTilePageLayer* board = tilePageLayer_;
     itemInfoPanel_->deleteCallback = [board](MergeItemNode* node) { board->onDeleteItemNode(node); };
@@ -193,6 +197,18 @@ void MergeGameLayer::createItemInfoPanel() {
     itemInfoPanel_->cancelCallback = [board](MergeItemNode* node) { board->onCancelItemNode(node); };
     itemInfoPanel_->openCallback = [board](MergeItemNode* node) { board->onOpenItemNode(node); };
     itemInfoPanel_->infoCallback = [this](MergeItemNode* node) { onShowItemInfo(node); };
+}
+
+float MergeGameLayer::itemStripWidth(float frameWidth) const {
+    const UIPanel* bottom = getBottomUIPanel();
+    const auto inBottom = [bottom](float worldX) { return bottom->toLocal({worldX, 0}).x; };
+    const float middle = bottom->width() / 2;
+    // Half of it, out from the middle.
+    float half = middle - inBottom(toWorld({(width() - frameWidth) / 2, 0}).x);
+    half = std::min(half, middle - inBottom(backItem_->getWorldBox().right()) - units(kStripButtonGap));
+    if (inventoryItem_->isVisible())
+        half = std::min(half, inBottom(inventoryItem_->getWorldBox().left()) - middle - units(kStripButtonGap));
+    return inUnits(2 * half);
 }
 
 void MergeGameLayer::connectBoard() {
@@ -248,9 +264,9 @@ void MergeGameLayer::createTopUIItems() {
 void MergeGameLayer::createBottomUIItems() {
     UIPanel* panel = getBottomUIPanel();
     const float f = panel->getFitScale();
-    auto* back = MenuItemSpriteExt::create(kBackButton, [this] { backAction(); });
-    back->setPosition(units(edgeInset(kBackButtonInset, f)), panel->height() / 2);
-    panel->addMenuItem(back);
+    backItem_ = MenuItemSpriteExt::create(kBackButton, [this] { backAction(); });
+    backItem_->setPosition(units(edgeInset(kBackButtonInset, f)), panel->height() / 2);
+    panel->addMenuItem(backItem_);
     inventoryItem_ = MergeInventoryItem::create([this] { inventoryAction(); });
     inventoryItem_->setPosition(panel->width() - units(edgeInset(kInventoryButtonInset, f)), panel->height() / 2);
     // Once for the visit: a town level reached meanwhile shows it next time.

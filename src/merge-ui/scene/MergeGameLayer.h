@@ -161,6 +161,9 @@ private:
     void createBoard();
     void createOrderLayer();
     void createItemInfoPanel();
+    /// The item strip's width in its units: the room between the back button and the inventory's, or the back
+    /// button's mirror where the inventory does not show, and no wider than the board's frame.
+    float itemStripWidth(float frameWidth) const;
     void createBubbleVideo();
     void onBubbleVideoWatched();
     void connectBoard();
@@ -193,6 +196,7 @@ private:
     MergeGuideLayer* guideLayer_ = nullptr;
     std::array<GuideLift, static_cast<std::size_t>(GuideElement::Count)> guideLifts_;
     Retained<MergeItemNode> videoBubble_;
+    MenuItemSpriteExt* backItem_ = nullptr;
     MergeInventoryItem* inventoryItem_ = nullptr;
     MergeEnergyBoostMenuItem* energyBoostItem_ = nullptr;
 };

@@ -1,0 +1,138 @@
+// The board's item strip with every item selected, in every language at the phones' windows, the inventory's button
+// beside it: the check finds nothing wrong with its name, its description, its button or its countdown.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+
+#include <malloc.h>
+
+#include "engine/base/Log.h"
+#include "engine/graphics/Surface.h"
+#include "host/player/FitCheck.h"
+#include "host/player/Player.h"
+#include "merge-ui/MergeBoardTest.h"
+#include "merge-ui/board/MergeItemNode.h"
+#include "merge-ui/panel/MergeItemInfoPanel.h"
+#include "merge-ui/scene/MergeGameLayer.h"
+#include "merge-ui/scene/MergeInventoryItem.h"
+#include "merge/MergeConfig.h"
+#include "merge/MergeConstants.h"
+
+namespace plumvale {
+namespace {
+
+using enum VTLanguageType;
+
+constexpr Size kWindows[] = {{720, 1280}, {720, 1560}, {960, 1280}};
+
+/// A way for an item to stand on the board, each with a description of its own kind.
+struct ItemState {
+    const char* name;
+    /// Whether it differs from resting for that item.
+    bool (*applies)(const MergeItemData& item);
+    void (*set)(MergeItemData& item);
+};
+
+const ItemState kStates[] = {
+    {"at rest", [](const MergeItemData&) { return true; }, [](MergeItemData&) {}},
+    {"in a bubble", [](const MergeItemData& item) { return item.getItemRarity() != 0; },
+     [](MergeItemData& item) { item.setBubble(true); }},
+    {"opening", [](const MergeItemData& item) { return item.isItemBox(); },
+     [](MergeItemData& item) { item.getBoxData()->unlock(); }},
+};
+
+class ItemStripTest : public MergeSceneFixture {
+protected:
+    void SetUp() override {
+        MergeSceneFixture::SetUp();
+        reachTownLevel(MergeConstant::kInventoryUnlockLevel);
+    }
+
+    MergeItemInfoPanel* showStrip(Size window, VTLanguageType language) {
+        setWindow(window);
+        setLanguage(language);
+        showScene(0.6);
+        return player::find<MergeItemInfoPanel>();
+    }
+};
+
+class ItemStripInEveryLanguage : public ItemStripTest, public testing::WithParamInterface<VTLanguageType> {
+protected:
+    static void expectStripFits() {
+        for (const player::Misplacement& misfit : player::findMisfits()) ADD_FAILURE() << describe(misfit);
+    }
+
+    /// Into the folder that PLUMVALE_SHOTS names, where it is set, as "language-window-id_level-state.png".
+    void shoot(Size window, const MergeItemData& item, const char* state) const {
+        const char* folder = std::getenv("PLUMVALE_SHOTS");
+        if (!folder) return;
+        std::string file =
+            formatText("%s/%s-%.0fx%.0f-%d_%d-%s.png", folder, VTLanguageManager::getLanguageCode(GetParam()).c_str(),
+                       window.width, window.height, static_cast<int>(item.getItemID()),
+                       static_cast<int>(item.getItemLevel()), state);
+        std::ranges::replace(file, ' ', '_');
+        if (const std::optional<Image> shot = Surface::screenshot()) {
+            EXPECT_TRUE(shot->savePng(file)) << file;
+        }
+    }
+};
+
+TEST_P(ItemStripInEveryLanguage, EveryItemFitsInEveryState) {
+    for (const Size window : kWindows) {
+        MergeItemInfoPanel* panel = showStrip(window, GetParam());
+        ASSERT_NE(panel, nullptr);
+        for (const auto& [id, chain] : MergeConfig::shareInstance()->getItemGroupCfgs()) {
+            for (const auto& [level, cfg] : chain->getItemCfgs()) {
+                for (const ItemState& state : kStates) {
+                    MergeItemData* item = MergeItemData::create(id, level);
+                    if (!state.applies(*item)) continue;
+                    SCOPED_TRACE(formatText("%.0fx%.0f, %d|%d %s", window.width, window.height, id, level, state.name));
+                    state.set(*item);
+                    panel->updatePanel(MergeItemNode::createWithData(item));
+                    expectStripFits();
+                    shoot(window, *item, state.name);
+                }
+                // The check decodes each item's sheet whole to read its pictures' ink; the heap would keep what those
+                // pictures leave behind, some 2 GB a language, and a parallel run would run out of memory.
+                malloc_trim(0);
+            }
+        }
+        panel->updatePanel(nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ItemStripInEveryLanguage,
+                         testing::Values(English, SimpleChinese, TraditionalChinese, French, Italian, German, Spanish,
+                                         Russian, Korean, Japanese, Portuguese, Turkish, Thai, Vietnamese, Indonesian,
+                                         Hindi),
+                         [](const testing::TestParamInfo<VTLanguageType>& info) {
+                             std::string code = VTLanguageManager::getLanguageCode(info.param);
+                             std::erase(code, '-');
+                             return code;
+                         });
+
+TEST_F(ItemStripTest, TakesTheRoomBetweenTheBackAndInventoryButtonsUnderTheBoard) {
+    // Where the buttons leave it more than its least width: on the 9:19.5 phone they leave it that.
+    constexpr struct {
+        Size window;
+        bool widens;
+    } kCases[] = {{kWindows[0], true}, {kWindows[1], false}, {kWindows[2], true}};
+    constexpr float kRounding = 0.01f;
+    for (const auto& [window, widens] : kCases) {
+        SCOPED_TRACE(formatText("%.0fx%.0f", window.width, window.height));
+        MergeItemInfoPanel* panel = showStrip(window, English);
+        ASSERT_TRUE(scene_->getInventoryItem()->isVisible());
+        const Rect strip = panel->getWorldBox();
+        EXPECT_GT(strip.left(), player::find("MergeGameLayer/button_back.png")->getWorldBox().right());
+        EXPECT_LE(strip.right(), scene_->getInventoryItem()->getWorldBox().left() + kRounding);
+        const Rect frame = player::find("MergeGameLayer/Tile/bg.png")->getWorldBox();
+        EXPECT_GE(strip.left(), frame.left() - kRounding);
+        EXPECT_LE(strip.right(), frame.right() + kRounding);
+        EXPECT_EQ(inUnits(panel->getContentSize().width) > MergeItemInfoPanel::kLeastWidth + 1, widens);
+    }
+}
+
+}  // namespace
+}  // namespace plumvale
