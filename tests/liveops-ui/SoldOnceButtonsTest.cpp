@@ -106,11 +106,12 @@ TEST_P(SoldOnceButtons, GreyWhileAPaidOrderWaitsToBeCredited) {
     expectSells(false);
 }
 
-TEST_P(SoldOnceButtons, GreyWhileAnOrderOfItIsUnanswered) {
+TEST_P(SoldOnceButtons, GreyFromTheTapWhileTheStoreIsSilent) {
     java_->configure(R"({"store": {"purchases": ["silent"]}})");
     open(GetParam().create());
     buy(product_);
-    // Past the time after which the game no longer waits for the store's answer.
+    expectSells(false);
+    // Past the time after which the game no longer waits for the store's answer, which may still come.
     player::wait(PurchaseGuard::kLongestAnswerSeconds);
     expectSells(false);
 }
