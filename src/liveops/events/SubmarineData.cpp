@@ -38,7 +38,9 @@ double SubmarineData::calBeginTime() {
 
 void SubmarineData::checkActive() {
     if (playerLevel() <= kSubmarineVideoUnlockLevel || !FirebaseConfig::isSubmarineEnable()) return;
-    if (DataManager::sharedAppInfo()->isANRUser() || isActive() || deviceNow() < window_.end) return;
+    if (DataManager::sharedAppInfo()->isANRUser() || isActive() ||
+        !hasComeRound(window_.end, deviceNow(), kSecondsPerDay))
+        return;
 
     window_.open(calBeginTime(), calEndTime());
     currentStage_ = 0;
