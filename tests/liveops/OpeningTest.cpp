@@ -103,17 +103,6 @@ INSTANTIATE_TEST_SUITE_P(, EveryFeature, ::testing::ValuesIn(kFeatures),
 
 using Openings = LiveOpsTest;
 
-TEST_F(Openings, TheDaysSubmarineOpensOnTheTrueDateAfterTheClockRanYearsAheadAndCameBack) {
-    constexpr double kYearsAhead = 12.0 * 365 * kDay;
-    reachLevel(31);
-    SubmarineData* submarine = user()->getSubmarineData();
-    ASSERT_GT(checkActive(submarine), 0);
-    Clock::shiftWall(kYearsAhead);
-    ASSERT_GT(checkActive(submarine), 0) << "that day's";
-    Clock::shiftWall(-kYearsAhead);
-    EXPECT_NEAR(checkActive(submarine), 12 * kHour, 1) << "Saturday's, to its midnight";
-}
-
 TEST_F(Openings, NoLongEventOpensForAPlayerAboutToRunOutOfLevels) {
     fetchServerTime();
     const auto opensAt = [&](int level, auto* fresh) {

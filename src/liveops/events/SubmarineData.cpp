@@ -38,9 +38,7 @@ double SubmarineData::calBeginTime() {
 
 void SubmarineData::checkActive() {
     if (playerLevel() <= kSubmarineVideoUnlockLevel || !FirebaseConfig::isSubmarineEnable()) return;
-    if (DataManager::sharedAppInfo()->isANRUser() || isActive() ||
-        !hasComeRound(window_.end, deviceNow(), kSecondsPerDay))
-        return;
+    if (DataManager::sharedAppInfo()->isANRUser() || isActive() || deviceNow() < window_.end) return;
 
     window_.open(calBeginTime(), calEndTime());
     currentStage_ = 0;

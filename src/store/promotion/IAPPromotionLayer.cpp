@@ -107,7 +107,7 @@ void IAPPromotionLayer::addProductNode(ProductNode* node, int page) {
     node->buyCallback = [this, scene = paySceneOf(node->getPlayOnProductType(), alertType_)](IAPProduct* product) {
         onDidClickBuyMenuItem(product, scene);
     };
-    sells_(node->getBuyButton(), node->getProduct());
+    if (sells_) sells_(node->getBuyButton(), node->getProduct());
 }
 
 void IAPPromotionLayer::createPagePoints() {

@@ -25,7 +25,7 @@ class SpriteExt;
 /// them. Hang it with `place(strip, this, {kMid, 0}, anchor::kTop)`; it is disabled at first.
 class IAPPromotionLayer : public Node {
 public:
-    /// Given each page's button and product as the page is made: the host's `IAPAlert::sells`.
+    /// Given each page's button and product as the page is made: the host's `IAPAlert::sells`, or none.
     using Sells = std::function<void(MenuItem* button, IAPProduct* product)>;
 
     /// `containerScale` is the host's, which the strip makes up for so that it spans the screen.
