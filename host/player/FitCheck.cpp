@@ -826,6 +826,12 @@ std::vector<const Node*> picturesOf(const Board& board) {
     return pictures;
 }
 
+/// Where a row of a list stands in its content, however much of it the list's window clips now: scrolled, it shows.
+Rect wholeBoxOf(const Node& node, const Rect& shown) {
+    if (const auto* label = dynamic_cast<const Label*>(&node)) return inkOf(*label).value_or(shown);
+    return node.getWorldBox();
+}
+
 /// Where it is read at rest: where it stands, or, in a list that scrolls far up and down, anywhere between the list's
 /// ends; none for what scrolls far otherwise, as across a map's pages, or flies across.
 std::optional<Target> atRestIn(const Node& node, const Rect& box) {
@@ -841,7 +847,7 @@ std::optional<Target> atRestIn(const Node& node, const Rect& box) {
     const float offset = list->getContentOffset().y;
     const float lowest = std::min(list->minOffsetY(), 0.f);
     const float scale = list->toWorldTransform().yAxis.length();
-    return Target{&node, box, (list->maxOffsetY() - offset) * scale, (offset - lowest) * scale};
+    return Target{&node, wholeBoxOf(node, box), (list->maxOffsetY() - offset) * scale, (offset - lowest) * scale};
 }
 
 /// What a player reads, in letters or in pictures such as a badge's digits, and what a player taps but for a tap area

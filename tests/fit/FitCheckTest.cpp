@@ -816,8 +816,8 @@ TEST_F(FitCheck, FindsANumberAloneOnALastLineOrPartedFromTheWordThatItCounts) {
 }
 
 /// A list rests at its ends, and a drag past one springs back: its lowest row, at the end that lifts it the most, is
-/// read on the home bar where its window reaches down to the screen's bottom. Scrolled down, a row that the list can
-/// lift out of the home bar's room is read clear of it.
+/// read on the home bar where its window reaches down to the screen's bottom, and so is one that the list, scrolled
+/// down, can lift no further than there. A row that the list can lift out of the home bar's room is read clear of it.
 TEST_F(FitCheck, FindsATextOrAButtonInTheCutoutOrOnTheHomeBarAndARowOfAListThatRestsThere) {
     notchThePhone();
     LabelExt* line = text("Crowns", {View::size().width / 2, 10});
@@ -830,14 +830,14 @@ TEST_F(FitCheck, FindsATextOrAButtonInTheCutoutOrOnTheHomeBarAndARowOfAListThatR
 
     const Size window(View::size().width, 400);
     for (const auto& [rowAt, offset, isFound] :
-         {std::tuple{10.f, 0.f, true}, {10.f, -800.f, true}, {300.f, -800.f, false}, {300.f, 0.f, false}}) {
+         {std::tuple{10.f, 0.f, true}, {10.f, -20.f, true}, {300.f, -290.f, false}, {300.f, 0.f, false}}) {
         showBareScreen();
         auto* list = VTScrollLayer::create(window, {window.width, 1200});
         list->setDirection(VTScrollLayer::Direction::Vertical);
         screen_->addChild(list);
         auto* row = makeText("100", {.size = 60});
         row->setPosition({window.width / 2, rowAt});
-        list->addChildToBound(row);
+        list->addChild(row);
         list->setContentOffset({0, offset}, false);
         EXPECT_EQ(detailsOf(player::Misfit::InUnsafeRoom).size(), isFound ? 1u : 0u) << rowAt << " at " << offset;
     }
