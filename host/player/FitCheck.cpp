@@ -833,17 +833,20 @@ Rect wholeBoxOf(const Node& node, const Rect& shown) {
 }
 
 /// Where it is read at rest: where it stands, or, in a list that scrolls far up and down, anywhere between the list's
-/// ends; none for what scrolls far otherwise, as across a map's pages, or flies across.
+/// ends; none for what scrolls far otherwise, as a map that pans or across a map's pages, or flies across.
 std::optional<Target> atRestIn(const Node& node, const Rect& box) {
     if (isPasserBy(node)) return std::nullopt;
     const Node* scroller = farScrollerOf(node);
     if (!scroller) return Target{&node, box};
     const auto* list = dynamic_cast<const vantor2d::VTScrollLayer*>(scroller);
     if (!list) return std::nullopt;
-    const auto direction = list->getDirection();
-    if (direction != vantor2d::VTScrollLayer::Direction::Vertical &&
-        direction != vantor2d::VTScrollLayer::Direction::Both)
-        return Target{&node, box};
+    // A row of a list that scrolls across stays at its height; a map that pans both ways shows whatever part of it
+    // the player drags into view, so nothing on it rests anywhere.
+    switch (list->getDirection()) {
+        case vantor2d::VTScrollLayer::Direction::Vertical: break;
+        case vantor2d::VTScrollLayer::Direction::Both: return std::nullopt;
+        default: return Target{&node, box};
+    }
     const float offset = list->getContentOffset().y;
     const float lowest = std::min(list->minOffsetY(), 0.f);
     const float scale = list->toWorldTransform().yAxis.length();

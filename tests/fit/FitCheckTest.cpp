@@ -829,11 +829,17 @@ TEST_F(FitCheck, FindsATextOrAButtonInTheCutoutOrOnTheHomeBarAndARowOfAListThatR
     EXPECT_EQ(kinds(), std::vector{player::Misfit::InUnsafeRoom});
 
     const Size window(View::size().width, 400);
-    for (const auto& [rowAt, offset, isFound] :
-         {std::tuple{10.f, 0.f, true}, {10.f, -20.f, true}, {300.f, -290.f, false}, {300.f, 0.f, false}}) {
+    using Direction = VTScrollLayer::Direction;
+    for (const auto& [rowAt, offset, direction, isFound] :
+         {std::tuple{10.f, 0.f, Direction::Vertical, true},
+          {10.f, -20.f, Direction::Vertical, true},
+          {300.f, -290.f, Direction::Vertical, false},
+          {300.f, 0.f, Direction::Vertical, false},
+          // A map that pans both ways, as the town's, shows what the player drags into view.
+          {10.f, 0.f, Direction::Both, false}}) {
         showBareScreen();
         auto* list = VTScrollLayer::create(window, {window.width, 1200});
-        list->setDirection(VTScrollLayer::Direction::Vertical);
+        list->setDirection(direction);
         screen_->addChild(list);
         auto* row = makeText("100", {.size = 60});
         row->setPosition({window.width / 2, rowAt});
