@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <tuple>
 #include <vector>
 
@@ -31,7 +32,8 @@ constexpr float kPanelToText = 8;
 constexpr float kMostEnclosedShare = 0.08f;
 /// The plate is read on a grid of this many cells to a point of the screen: finer than any rim that it draws.
 constexpr float kCellsPerPoint = 2;
-/// Of a text's ink, how much on the rim or off the plate crosses it: two square points, more than a glyph's rounded
+/// Of a text's ink, how much on the rim or off the plate, read where its band is thicker than a cell, crosses it: two
+/// square points, more than a glyph's rounded
 /// edge on the rim's own rounding, and a share of it beyond an outline that grazes the rim along a line.
 constexpr int kLeastPixelsAcross = 32;
 constexpr float kLeastShareAcross = 0.02f;
@@ -55,6 +57,16 @@ int distance(Color one, Color other) {
 class PlateCells {
 public:
     enum class Place { OnFace, Across, Enclosed };
+    using Cell = std::pair<int, int>;
+
+    Cell cellOf(Vec2 point) const {
+        return {static_cast<int>(std::floor(point.x * cellsPerUnit_)),
+                static_cast<int>(std::floor(point.y * cellsPerUnit_))};
+    }
+    static std::array<Cell, 4> neighboursOf(Cell cell) {
+        const auto [x, y] = cell;
+        return {Cell{x + 1, y}, Cell{x - 1, y}, Cell{x, y + 1}, Cell{x, y - 1}};
+    }
 
     PlateCells(const Sprite& plate, float cellsPerUnit, Color face)
         : plate_(plate), cellsPerUnit_(cellsPerUnit), face_(face) {
@@ -79,16 +91,6 @@ public:
 
 private:
     enum class Kind : std::uint8_t { Unread, Outside, OffFace, Face, Rim, Enclosed };
-    using Cell = std::pair<int, int>;
-
-    static std::array<Cell, 4> neighboursOf(Cell cell) {
-        const auto [x, y] = cell;
-        return {Cell{x + 1, y}, Cell{x - 1, y}, Cell{x, y + 1}, Cell{x, y - 1}};
-    }
-    Cell cellOf(Vec2 point) const {
-        return {static_cast<int>(std::floor(point.x * cellsPerUnit_)),
-                static_cast<int>(std::floor(point.y * cellsPerUnit_))};
-    }
     bool isInside(Cell cell) const {
         return cell.first >= 0 && cell.second >= 0 && cell.first < columns_ && cell.second < rows_;
     }
@@ -225,10 +227,21 @@ RimJudgement judgeRim(const Label& label, const Sprite& ground) {
     });
     if (isFew(offFace)) return {RimJudgement::Kind::Keeps};
     PlateCells cells(ground, kCellsPerPoint * ground.toWorldTransform().xAxis.length(), *face);
-    std::map<PlateCells::Place, std::ptrdiff_t> count;
-    for (const Vec2& point : ink) ++count[cells.placeOf(point)];
-    if (share(count[PlateCells::Place::Enclosed]) > kMostEnclosedShare) return {RimJudgement::Kind::NoPlate};
-    const std::ptrdiff_t across = count[PlateCells::Place::Across];
+    std::ptrdiff_t enclosed = 0;
+    std::set<PlateCells::Cell> acrossCells;
+    for (const Vec2& point : ink) {
+        const PlateCells::Place place = cells.placeOf(point);
+        if (place == PlateCells::Place::Enclosed) ++enclosed;
+        if (place == PlateCells::Place::Across) acrossCells.insert(cells.cellOf(point));
+    }
+    if (share(enclosed) > kMostEnclosedShare) return {RimJudgement::Kind::NoPlate};
+    // An outline that grazes the rim's inner edge stands on a sliver of it; a text that crosses it, on a band.
+    const auto isDeep = [&](PlateCells::Cell cell) {
+        return acrossCells.contains(cell) &&
+               std::ranges::all_of(PlateCells::neighboursOf(cell),
+                                   [&](PlateCells::Cell next) { return acrossCells.contains(next); });
+    };
+    const auto across = std::ranges::count_if(ink, [&](Vec2 point) { return isDeep(cells.cellOf(point)); });
     if (isFew(across)) return {RimJudgement::Kind::Keeps};
     const double pixelsPerSquarePoint = plumvale::kInkPixelsPerPoint * plumvale::kInkPixelsPerPoint;
     return {RimJudgement::Kind::Crosses, formatText("%.0f square points of its ink on the rim or off the plate",
