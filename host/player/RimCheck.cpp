@@ -32,9 +32,9 @@ constexpr float kPanelToText = 8;
 constexpr float kMostEnclosedShare = 0.08f;
 /// The plate is read on a grid of this many cells to a point of the screen: finer than any rim that it draws.
 constexpr float kCellsPerPoint = 2;
-/// Of a text's ink, how much on the rim or off the plate, read where its band is thicker than a cell, crosses it: two
-/// square points, more than a glyph's rounded
-/// edge on the rim's own rounding, and a share of it beyond an outline that grazes the rim along a line.
+/// Of a text's ink, how much on the rim or off the plate, read where it stands on more than a cell's sliver of it,
+/// crosses it: two square points, more than a glyph's rounded edge on the rim's own rounding, and a share of it beyond
+/// an outline that grazes the rim along a line.
 constexpr int kLeastPixelsAcross = 32;
 constexpr float kLeastShareAcross = 0.02f;
 /// A plate's face is opaque: a glow or a shade, drawn see-through, that a text stands on is none.
