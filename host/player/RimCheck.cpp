@@ -23,10 +23,10 @@ constexpr int kRimContrast = 64;
 /// Colours fall into buckets of this many steps a channel, of which the fullest is the face's.
 constexpr int kBucketShift = 5;
 /// A plate is mostly its face: at least this share of its picture, read on a grid of so many cells a side, is of the
-/// face's colour; or it is a panel, so many times the text's size, whose parts are plates of their own.
+/// face's colour; or it is a panel at least this many points wide, whose parts are plates of their own.
 constexpr float kFaceShareOfPlate = 0.5f;
 constexpr int kPlateSamples = 24;
-constexpr float kPanelToText = 8;
+constexpr float kPanelWidth = 200;
 /// Under a text on a plate lie its face and its rim, and hardly anything that the face encloses: where more of its ink
 /// lies on such colours, it is set over a picture of many, as a pile of coins or an item whose count it is.
 constexpr float kMostEnclosedShare = 0.08f;
@@ -183,14 +183,11 @@ std::optional<Color> faceUnder(const std::vector<Vec2>& ink, const Sprite& plate
 }
 
 /// Whether the picture is a plate for the text: mostly of the face's colour where it has ink, read on a grid of so
-/// many cells a side; or much larger than the text, as a dialog's panel whose parts are plates of their own. A
-/// picture of many colours about the size of a text, as an icon that a count is set over, is none.
-bool isPlateFor(const Sprite& ground, const Label& text, Color face) {
-    const auto areaOf = [](const Node& node) {
-        const Rect box = node.toWorldTransform().applyToRect(Rect({}, node.getContentSize()));
-        return box.size.width * box.size.height;
-    };
-    if (areaOf(ground) > kPanelToText * areaOf(text)) return true;
+/// many cells a side; or as wide as a dialog's panel, whose parts are plates of their own. A smaller picture of many
+/// colours, as an icon that a count is set over, is none.
+bool isPlateFor(const Sprite& ground, Color face) {
+    const Rect box = ground.toWorldTransform().applyToRect(Rect({}, ground.getContentSize()));
+    if (box.size.width >= kPanelWidth) return true;
     const Size size = ground.getContentSize();
     int inked = 0;
     int ofFace = 0;
@@ -213,7 +210,7 @@ RimJudgement judgeRim(const Label& label, const Sprite& ground) {
     const std::vector<Vec2> ink = inkOnPlate(label, ground);
     const std::optional<Color> face = faceUnder(ink, ground);
     if (!face) return {RimJudgement::Kind::OffIt};
-    if (face->a < kOpaqueFace || !isPlateFor(ground, label, *face)) return {RimJudgement::Kind::NoPlate};
+    if (face->a < kOpaqueFace || !isPlateFor(ground, *face)) return {RimJudgement::Kind::NoPlate};
     const auto share = [&ink](std::ptrdiff_t pixels) {
         return static_cast<float>(pixels) / static_cast<float>(ink.size());
     };
