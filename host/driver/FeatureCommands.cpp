@@ -8,6 +8,8 @@
 #include "liveops/events/VaridAridData.h"
 #include "liveops/missions/MissionData.h"
 #include "liveops/missions/MissionGroup.h"
+#include "liveops/modes/UnlimitedLevelsData.h"
+#include "liveops/sales/EndlessSaleData.h"
 #include "liveops/sales/PiggyBankData.h"
 
 using namespace plumvale;
@@ -48,6 +50,7 @@ Failure liveops(const Invocation& call) {
     MissionData* missions = user.getMissionData();
     AdData* adverts = user.getAdData();
     const PiggyBankData* piggy = user.getPiggyBankData();
+    const UnlimitedLevelsData* unlimited = user.getUnlimitedLevelsData();
     const std::pair<const char*, long long> values[] = {
         {"bonusClaims", bonus ? bonus->getClaimCount() : 0},
         {"bonusReady", bonus && bonus->checkDailyBonusAvailable()},
@@ -62,6 +65,9 @@ Failure liveops(const Invocation& call) {
         {"cards", claimedSeasonCards(season)},
         {"missionMedals", missions ? missions->getMedals() : 0},
         {"missions", claimedMissions(missions)},
+        {"missionsLeft", missions ? missions->getRemainSeconds() : 0},
+        {"endlessSaleLeft", user.getEndlessSaleData()->getRemainSeconds()},
+        {"unlimitedEdition", unlimited && unlimited->isLevelsEnable() ? unlimited->getUnlimitedID() : 0},
         {"spins", adverts->getVideoAdData(VideoAdType::Spin)->getWatchCount()},
         {"balloons", adverts->getVideoAdData(VideoAdType::Balloon)->getWatchCount()},
         {"lastLaunch", static_cast<long long>(user.getLastLaunchTime())},
@@ -83,7 +89,8 @@ constexpr Command kCommands[] = {
     {"liveops", "",
      "prints the daily bonus's claims, whether one waits and the month's count; the crowns, the crown steps claimed "
      "and whether the rush is over; the season, its level, medals, whether a level-up waits and the cards claimed; "
-     "the missions' medals and missions claimed; the wheel's and the balloon's videos today; the last launch and "
+     "the missions' medals, missions claimed and seconds left; the endless sale's seconds left; the unlimited levels' "
+     "open edition; the wheel's and the balloon's videos today; the last launch and "
      "whether a welcome back waits; the win streak's wins and the piggy bank's coins, as JSON",
      liveops},
 };

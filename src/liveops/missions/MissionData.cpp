@@ -31,7 +31,7 @@ MissionData::MissionData() : Coded(FileConfig::kDataFileName_Mission) {}
 void MissionData::checkActive() {
     const auto now = serverNow();
     if (isActive() || !now || playerLevel() <= kMissionUnlockLevel || levelsLeft() < kMinLevelsLeft) return;
-    if (!window_.hasRestedFor(kEventCD * kSecondsPerDay, *now)) return;
+    if (!window_.hasRestedFor(kEventCD * kSecondsPerDay, *now) && !hasRunAhead(*now)) return;
     active(*now);
     TAManager::missionOpen(TAEventMission::create());
 }
@@ -56,18 +56,22 @@ void MissionData::active(double now) {
     dataChanged();
 }
 
+bool MissionData::hasRunAhead(double now) const {
+    return window_.isSet() && plumvale::hasRunAhead(window_.end, now, kEventDay * kSecondsPerDay);
+}
+
 bool MissionData::isActive() {
     return !finished_ && window_.isSet() && !checkFinished();
 }
 
 int MissionData::getRemainSeconds() {
     const auto now = serverNow();
-    return isActive() && now ? window_.remainSeconds(*now) : 0;
+    return isActive() && now && !hasRunAhead(*now) ? window_.remainSeconds(*now) : 0;
 }
 
 bool MissionData::checkFinished() {
     const auto now = serverNow();
-    if (!now || !window_.hasEnded(*now) || !getUnclimedRewards().empty()) return false;
+    if (!now || !(window_.hasEnded(*now) || hasRunAhead(*now)) || !getUnclimedRewards().empty()) return false;
     assign(finished_, true);
     return true;
 }
