@@ -18,7 +18,7 @@ using Read = std::function<Object*(VTData& bytes, VTDecodeReport& report)>;
 
 /// What one of the pair gave.
 struct Reading {
-    enum class Found { Nothing, Unreadable, Damaged, Whole };
+    enum class Found { Nothing, Unopened, Unreadable, Damaged, Whole };
 
     Found found = Found::Nothing;
     Retained<Object> made;
@@ -27,7 +27,7 @@ struct Reading {
 
     static Reading of(const std::string& path, const Read& read) {
         const std::optional<std::string> contents = SaveStep::read(path);
-        if (!contents) return {};
+        if (!contents) return {SaveStep::exists(path) ? Found::Unopened : Found::Nothing};
         VTDecodeReport* report = VTDecodeReport::create();
         Object* made = read(*VTData::create(*contents), *report);
         if (!made) return {Found::Unreadable};
@@ -43,6 +43,7 @@ struct Reading {
     std::string problem() const {
         switch (found) {
             case Found::Nothing: return "is missing";
+            case Found::Unopened: return "cannot be read, or is larger than any save";
             case Found::Unreadable: return "does not read";
             case Found::Damaged: return "is damaged (" + report->damage() + ")";
             case Found::Whole: break;
