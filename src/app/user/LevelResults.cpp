@@ -32,17 +32,17 @@ VTArray* readLevels(int block, const VTArray& results, VTDecodeReport& report) {
         const std::string path = "[" + std::to_string(index++) + "]";
         auto* data = dynamic_cast<VTDictionary*>(result);
         if (!data) {
-            report.noteDamage(path + " is no result");
+            report.noteDamage(path, "is no result");
             continue;
         }
         if (!data->contains(Level::kCoderKeyLevel_ID)) {
-            report.noteDamage(path + " names no level");
+            report.noteDamage(path, "names no level");
             continue;
         }
         Level* level = make<Level>();
         level->initWithLevelData(*VTCoder::create(data, &report, path));
         if (LevelResults::blockOf(level->getLevelID()) != block) {
-            report.noteDamage(path + " is of a level outside the file");
+            report.noteDamage(path, "is of a level outside the file");
             continue;
         }
         levels->add(level);
