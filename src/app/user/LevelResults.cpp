@@ -79,8 +79,7 @@ std::optional<int> LevelResults::highestPassedFrom(int lowestID) {
 void LevelResults::loadBlock(int block) {
     loadedBlocks_.insert(block);
     const auto* levels = static_cast<VTArray*>(fileOf(block).loadArray(
-        [block](const VTArray& results, VTDecodeReport& report) { return readLevels(block, results, report); },
-        SaveFile::OnRead::RefreshBackup));
+        [block](const VTArray& results, VTDecodeReport& report) { return readLevels(block, results, report); }));
     if (!levels) return;
     for (Level* level : levels->each<Level>()) levels_[level->getLevelID()] = level;
 }
