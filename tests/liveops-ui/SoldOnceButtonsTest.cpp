@@ -2,20 +2,26 @@
 // order unanswered, or while a paid order of it waits to be credited, in each dialog that sells such a thing.
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/DataManager.h"
 #include "app/user/PurchaseData.h"
 #include "engine/graphics/Sprite.h"
+#include "game/dialogs/playon/PlayOnAlert.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
 #include "liveops-ui/events/StarChallengeAlert.h"
 #include "liveops-ui/season/TreasureSeasonActivateAlert.h"
 #include "liveops/events/StarChallengeData.h"
 #include "liveops/events/TreasureSeasonData.h"
+#include "liveops/sales/PlayOnOfferData.h"
 #include "platform/purchases/PurchaseGuard.h"
 #include "store/Purchase.h"
 #include "store/lives/LifeStoreAlert.h"
 #include "store/offers/SpecialOfferAlert.h"
+#include "store/promotion/IAPPromotionLayer.h"
+#include "store/promotion/ProductNode.h"
+#include "support/Levels.h"
 #include "support/StoreTest.h"
 #include "ui/shaders/VTShaders.h"
 
@@ -37,6 +43,10 @@ IAPProductID openSpecialOffer() {
     return offers->getSpecialOfferProductID();
 }
 
+AlertBoard* createPlayOn() {
+    return PlayOnAlert::createWithLevel(levelFromRows({"1 2 3", "2 3 1", "3 1 2"}), 1, PlayOnVideoType::None);
+}
+
 const SoldOnceSeller kSellers[] = {
     {"GoldenTicket", kTreasureSeasonUnlockLevel + 5,
      [] {
@@ -55,6 +65,15 @@ const SoldOnceSeller kSellers[] = {
     // On a page of the strip of offers under the dialog.
     {"SpecialOfferUnderTheLifeStore", 1, &openSpecialOffer,
      []() -> AlertBoard* { return LifeStoreAlert::create(TAPayScene::None); }},
+    // Beside the play-on offer, which the dialog opens, at the same price.
+    {"SpecialOfferUnderThePlayOn", 1, &openSpecialOffer, &createPlayOn},
+    {"PlayOnOffer", 1,
+     [] {
+         PlayOnOfferData* offer = DataManager::currentUser()->getPurchaseData()->getPlayOnOfferData();
+         offer->checkActive();
+         return offer->getProductID();
+     },
+     &createPlayOn},
 };
 
 bool hasGreyPicture(const Node* node) {
@@ -74,11 +93,31 @@ protected:
         ASSERT_NE(findProduct(product_), nullptr);
     }
 
-    /// The button that shows the product's price.
+    /// The strip of offers under a dialog may show another good at the same price: the play-on offer costs what the
+    /// special offer does.
+    const ProductNode* pageOfTheProduct() const {
+        for (const ProductNode* page : player::findAll<ProductNode>()) {
+            if (page->getProduct() && page->getProduct()->getProductID() == product_) return page;
+        }
+        return nullptr;
+    }
+    /// The button that sells the product.
     MenuItem* priceButton() const {
+        if (const ProductNode* page = pageOfTheProduct()) return page->getBuyButton();
         const Node* node = player::find(priceOf(findProduct(product_)));
         while (node && !dynamic_cast<const MenuItem*>(node)) node = node->getParent();
         return const_cast<MenuItem*>(dynamic_cast<const MenuItem*>(node));
+    }
+    /// On a strip, once its page has come to rest in the middle: a tap while the pages turn is taken as a drag.
+    void buyIt() const {
+        if (const auto* strip = player::find<IAPPromotionLayer>(); strip && pageOfTheProduct()) {
+            ASSERT_TRUE(player::waitUntil([&] {
+                const float off = pageOfTheProduct()->getWorldBox().center().x - strip->getWorldBox().center().x;
+                return std::abs(off) < 1;
+            }));
+        }
+        player::tap(*priceButton());
+        player::wait(2);
     }
     void expectSells(bool sells) const {
         MenuItem* button = priceButton();
@@ -94,7 +133,7 @@ TEST_P(SoldOnceButtons, GreyWhileTheStoreHoldsThePaymentBack) {
     java_->configure(R"({"store": {"purchases": ["pending"], "pendingSeconds": 600}})");
     AlertBoard* dialog = open(GetParam().create());
     expectSells(true);
-    buy(product_);
+    buyIt();
     expectSells(false);
 
     dialog->dismiss(false);
@@ -113,7 +152,7 @@ TEST_P(SoldOnceButtons, GreyWhileAPaidOrderWaitsToBeCredited) {
 TEST_P(SoldOnceButtons, GreyFromTheTapWhileTheStoreIsSilent) {
     java_->configure(R"({"store": {"purchases": ["silent"]}})");
     open(GetParam().create());
-    buy(product_);
+    buyIt();
     expectSells(false);
     // Past the time after which the game no longer waits for the store's answer, which may still come.
     player::wait(PurchaseGuard::kLongestAnswerSeconds);
