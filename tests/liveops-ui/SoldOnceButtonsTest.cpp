@@ -1,12 +1,10 @@
 // The price of what a feature sells once greys and takes no tap while the store holds its payment back or leaves its
 // order unanswered, or while a paid order of it waits to be credited, in each dialog that sells such a thing.
 
-#include <algorithm>
 #include <cmath>
 
 #include "app/DataManager.h"
 #include "app/user/PurchaseData.h"
-#include "engine/graphics/Sprite.h"
 #include "game/dialogs/playon/PlayOnAlert.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
@@ -22,8 +20,8 @@
 #include "store/promotion/IAPPromotionLayer.h"
 #include "store/promotion/ProductNode.h"
 #include "support/Levels.h"
+#include "support/SellingButton.h"
 #include "support/StoreTest.h"
-#include "ui/shaders/VTShaders.h"
 
 namespace plumvale {
 namespace {
@@ -76,14 +74,6 @@ const SoldOnceSeller kSellers[] = {
      &createPlayOn},
 };
 
-bool hasGreyPicture(const Node* node) {
-    if (const auto* sprite = dynamic_cast<const Sprite*>(node)) {
-        const Material* worn = sprite->getMaterial();
-        if (worn && worn->shader() == VTShaders::getShader(ShaderType::Grey)) return true;
-    }
-    return std::ranges::any_of(node->getChildren(), [](const Node* child) { return hasGreyPicture(child); });
-}
-
 class SoldOnceButtons : public StoreTest, public testing::WithParamInterface<SoldOnceSeller> {
 protected:
     void SetUp() override {
@@ -119,12 +109,7 @@ protected:
         player::tap(*priceButton());
         player::wait(2);
     }
-    void expectSells(bool sells) const {
-        MenuItem* button = priceButton();
-        ASSERT_NE(button, nullptr);
-        EXPECT_EQ(button->isEnabled(), sells);
-        EXPECT_EQ(hasGreyPicture(button), !sells);
-    }
+    void expectSells(bool sells) const { plumvale::expectSells(priceButton(), sells); }
 
     IAPProductID product_ = IAPProductID::None;
 };
