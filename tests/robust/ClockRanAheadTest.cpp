@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <optional>
 #include <ostream>
 #include <regex>
@@ -102,6 +103,43 @@ void finishTheUnlimitedEdition(const std::string& data) {
     });
 }
 
+/// Sets a flag of the file's record, which leaves out one that is not set.
+void raiseFlag(const std::string& file, const std::string& key) {
+    editSave(file, [&](std::string& json) {
+        const std::string record = R"("VTVK":{)";
+        const std::size_t fields = json.find(record);
+        if (fields == std::string::npos) throw std::runtime_error("no record in " + json);
+        json.insert(fields + record.size(), "\"" + key + "\":true,");
+    });
+}
+
+/// The star challenge opened ahead is finished there.
+void finishTheStarChallenge(const std::string& data) {
+    raiseFlag(data + "/Data/starchallengedata.bin", "5");
+}
+
+/// The lucky coupon opened ahead is bought there.
+void buyTheLuckyCoupon(const std::string& data) {
+    raiseFlag(data + "/Data/luckycoupondata.bin", "5");
+}
+
+/// The edition of the challenge levels opened ahead ends there, and is forgotten as its end comes: its next waits for
+/// a pause after that.
+void endTheChallengeLevels(const std::string& data) {
+    editSave(data + "/Data/userdata.bin", [](std::string& json) {
+        for (const char* time : {"2", "3"}) {
+            const std::regex edition(R"re(("100":\{"VTCK":"[^"]*","VTVK":\{[^{}]*?")re" + std::string(time) +
+                                     R"re(":)[-0-9.e]+)re");
+            const std::string before = std::exchange(json, std::regex_replace(json, edition, "$1-1.0"));
+            if (json == before) throw std::runtime_error("no edition of the challenge levels in " + json);
+        }
+    });
+}
+
+/// With the offers on, and past the levels from which the challenges open.
+const JourneyPlan kOffersOpen = planOf("level 110\n", R"({"adverts": {"available": false}})", kLookHome);
+constexpr int kDay4 = 4 * kDay;
+
 const Waiting kWaiting[] = {
     // On the server's clock, which the host's follows: the week opened ahead ends, and the next opens.
     {"TheMissionsWeek",
@@ -127,6 +165,22 @@ const Waiting kWaiting[] = {
      "unlimitedEdition",
      2,
      2,
+     {"2027-01-12T12:00:00Z"}},
+    // Each waits for a pause after the end of the last, which lay ahead.
+    {"TheStarChallengeFinished",
+     kOffersOpen,
+     &finishTheStarChallenge,
+     "starChallengeLeft",
+     1,
+     kWeek,
+     {"2027-01-12T12:00:00Z"}},
+    {"TheLuckyCouponBought", kOffersOpen, &buyTheLuckyCoupon, "couponLeft", 1, 2 * kDay, {"2027-01-12T12:00:00Z"}},
+    {"TheChallengeLevelsEnded",
+     kOffersOpen,
+     &endTheChallengeLevels,
+     "challengeLevelsLeft",
+     1,
+     kDay4,
      {"2027-01-12T12:00:00Z"}},
 };
 

@@ -31,7 +31,7 @@ MissionData::MissionData() : Coded(FileConfig::kDataFileName_Mission) {}
 void MissionData::checkActive() {
     const auto now = serverNow();
     if (isActive() || !now || playerLevel() <= kMissionUnlockLevel || levelsLeft() < kMinLevelsLeft) return;
-    if (!window_.hasRestedFor(kEventCD * kSecondsPerDay, *now) && !hasRunAhead(*now)) return;
+    if (!window_.hasRestedFor(kEventCD * kSecondsPerDay, *now)) return;
     active(*now);
     TAManager::missionOpen(TAEventMission::create());
 }
@@ -57,7 +57,7 @@ void MissionData::active(double now) {
 }
 
 bool MissionData::hasRunAhead(double now) const {
-    return window_.isSet() && plumvale::hasRunAhead(window_.end, now, kEventDay * kSecondsPerDay);
+    return window_.hasRunAhead(now);
 }
 
 bool MissionData::isActive() {
