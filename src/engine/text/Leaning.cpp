@@ -52,10 +52,12 @@ bool isLetter(char32_t letter) {
            category <= HB_UNICODE_GENERAL_CATEGORY_UPPERCASE_LETTER;
 }
 
-/// Latin, Greek and Cyrillic: the letters of the languages whose words a space parts.
+/// Latin, Greek and Cyrillic: the letters of the languages whose words a space parts, Vietnamese's "ậ" and "ở" among
+/// them.
 bool isSpacedLetter(char32_t letter) {
-    constexpr char32_t kLastCyrillic = U'\u052F';
-    return letter <= kLastCyrillic && isLetter(letter);
+    const hb_script_t script = hb_unicode_script(hb_unicode_funcs_get_default(), letter);
+    const bool isSpaced = script == HB_SCRIPT_LATIN || script == HB_SCRIPT_GREEK || script == HB_SCRIPT_CYRILLIC;
+    return isSpaced && isLetter(letter);
 }
 
 /// The lists are in small letters; a word may start a sentence.

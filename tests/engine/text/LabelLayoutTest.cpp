@@ -308,6 +308,8 @@ TEST_F(LabelLayout, ALineEndsBeforeAWordThatLeansOnTheNextWhereItHasRoom) {
          "Sois parmi les premiers |à finir le niveau"},
         {"Il tombe dans un portail", "Il tombe dans un", "Il tombe dans |un portail"},
         {"Touche et échange-le vite", "Touche et échange-", "Touche et |échange-le vite"},
+        // A word of a Vietnamese letter beyond the first Latin blocks is whole, no one-letter word.
+        {"Lên bậc sao", "Lên bậc", "Lên bậc |sao"},
         {"Feiert St. Patrick mit uns", "Feiert St. Patrick", "Feiert St. Patrick |mit uns"},
         {"รับด่านใหม่และของขวัญ", "รับด่านใหม่และ", "รับด่านใหม่|และของขวัญ"},
         {"แล้วมันจะบินไปยังจุด", "แล้วมันจะบินไป", "แล้วมันจะบิน|ไปยังจุด"},
