@@ -127,7 +127,7 @@ std::string Reward::getRewardInfo(RewardType type, int count) {
 
 void Reward::code(Fields& fields) {
     fields.value(kCoderKey_Type, type_);
-    fields.positive(kCoderKey_Count, count_);
+    fields.count(kCoderKey_Count, count_, 0);
     fields.value(kCoderKey_ItemID, itemID_);
     fields.value(kCoderKey_ItemLevel, itemLevel_);
 }

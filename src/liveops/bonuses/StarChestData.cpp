@@ -63,8 +63,8 @@ void StarChestData::claimChestReward() {
 
 void StarChestData::code(Fields& fields) {
     fields.always(kCoderKey_ChestID, chestID_);
-    fields.always(kCoderKey_Stars, stars_);
-    fields.positive(kCoderKey_VideoCoins, videoCoins_);
+    fields.count(kCoderKey_Stars, stars_);
+    fields.count(kCoderKey_VideoCoins, videoCoins_, 0);
 }
 
 }  // namespace plumvale

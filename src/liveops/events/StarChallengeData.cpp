@@ -117,16 +117,23 @@ void StarChallengeData::claimUnclaimedRewards() {
 }
 
 void StarChallengeData::code(Fields& fields) {
-    fields.positive(kCoderKey_ChallengeID, challengeID_);
+    fields.count(kCoderKey_ChallengeID, challengeID_, 0);
+    if (challengeID_ > StarChallengeCfg::kMaxStarChallengeID) {
+        fields.coder()->noteDamage(kCoderKey_ChallengeID, "names no challenge");
+        challengeID_ = StarChallengeCfg::kMaxStarChallengeID;
+    }
     window_.code(fields, kCoderKey_BeginDate, kCoderKey_EndDate);
     fields.positive(kCoderKey_AutoShowTime, autoShowTime_);
     fields.flag(kCoderKey_Finished, finished_);
     fields.flag(kCoderKey_Purchased, purchased_);
-    fields.positive(kCoderKey_Stars, collectedStars_);
+    fields.count(kCoderKey_Stars, collectedStars_, 0);
     fields.joined(kCoderKey_ClaimedRewards, claimedStages_, ",");
     fields.record(kCoderKey_Cfg, cfg_);
-    fields.positive(kCoderKey_Discount, discount_);
-    fields.positive(kCoderKey_AddStars, addStars_);
+    fields.count(kCoderKey_Discount, discount_, 0);
+    fields.count(kCoderKey_AddStars, addStars_, 0);
+    if (fields.isReading() &&
+        std::erase_if(claimedStages_, [this](int stage) { return stage < 1 || stage > getMaxStage(); }))
+        fields.coder()->noteDamage(kCoderKey_ClaimedRewards, "names a stage that the challenge lacks");
 }
 
 }  // namespace plumvale

@@ -93,7 +93,7 @@ Reward* SubmarineData::onVideoAdDidCompleted() {
 void SubmarineData::code(Fields& fields) {
     window_.code(fields, kCoderKey_BeginDate, kCoderKey_EndDate);
     fields.positive(kCoderKey_AutoShowTime, autoShowTime_);
-    fields.positive(kCoderKey_CurrentStage, currentStage_);
+    fields.count(kCoderKey_CurrentStage, currentStage_, 0);
     fields.flag(kCoderKey_Finished, finished_);
     fields.positive(kCoderKey_VideoWatchTime, videoWatchTime_);
 }

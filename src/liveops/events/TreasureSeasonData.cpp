@@ -208,9 +208,9 @@ void TreasureSeasonData::code(Fields& fields) {
 
     window_.code(fields, kCoderKey_StartTime, kCoderKey_EndTime);
     fields.positive(kCoderKey_LevelID, levelID_);
-    fields.positive(kCoderKey_MedalCount, medalCount_);
+    fields.count(kCoderKey_MedalCount, medalCount_, 0);
     fields.flag(kCoderKey_AutoPopReminder, autoPopReminder_);
-    fields.positive(kCoderKey_CurrentMedals, currentMedals_);
+    fields.count(kCoderKey_CurrentMedals, currentMedals_, 0);
     fields.flag(kCoderKey_Purchased, buyGoldenTicket_);
     codeClaims(fields, kCoderKey_ClaimRewards_1, claimedFree_);
     codeClaims(fields, kCoderKey_ClaimRewards_2, claimedPro_);

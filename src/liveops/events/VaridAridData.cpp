@@ -88,7 +88,7 @@ RewardList VaridAridData::getUnclimedRewards() const {
 
 void VaridAridData::code(Fields& fields) {
     if (fields.isReading()) varidAridID_ = kFirstLadder;
-    fields.value(kCoderKey_CrownCount, crownCount_);
+    fields.count(kCoderKey_CrownCount, crownCount_, 0);
     fields.value(kCoderKey_StartTime, window_.begin, kNoTime);
     fields.value(kCoderKey_EndTime, window_.end, kNoTime);
     codeClaims(fields);

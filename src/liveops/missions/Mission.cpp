@@ -34,9 +34,9 @@ bool Mission::collect(int amount) {
 
 void Mission::code(Fields& fields) {
     fields.value(kCoderKey_MissiionID, missionID_);
-    fields.positive(kCoderKey_Target, target_);
-    fields.positive(kCoderKey_Count, count_);
-    fields.positive(kCoderKey_Medals, medals_);
+    fields.count(kCoderKey_Target, target_, 0);
+    fields.count(kCoderKey_Count, count_, 0);
+    fields.count(kCoderKey_Medals, medals_, 0);
     fields.record(kCoderKey_Reward, reward_);
     fields.flag(kCoderKey_Claimed, claimed_);
     fields.flag(kCoderKey_IsLocked, locked_, true);

@@ -28,7 +28,7 @@ MissionBoxCfg::MissionBoxCfg(const VTDictionary& cfg)
 
 void MissionBoxCfg::code(Fields& fields) {
     fields.always(kCoderKey_Index, index_);
-    fields.always(kCoderKey_Medals, medals_);
+    fields.count(kCoderKey_Medals, medals_);
     fields.records(kCoderKey_Rewards, rewards_);
 }
 

@@ -177,7 +177,7 @@ void MissionData::code(Fields& fields) {
     fields.positive(kCoderKey_AutoShowTime, autoShowTime_);
     fields.flag(kCoderKey_Finished, finished_);
     fields.records(kCoderKey_MissionGroups, groups_, &MissionGroup::getDay);
-    fields.always(kCoderKey_Medals, medals_);
+    fields.count(kCoderKey_Medals, medals_);
     fields.records(kCoderKey_BoxCfgs, boxes_, &MissionBoxCfg::getIndex);
     fields.positive(kCoderKey_LoginTime, loginTime_);
 

@@ -134,7 +134,7 @@ void DreamlandData::code(Fields& fields) {
     fields.flag(kCoderKey_LevelFailed, levelFailed_);
     fields.flag(kCoderKey_LevelFinished, levelFinished_);
     fields.flag(kCoderKey_JackpotClaimed, jackpotClaimed_);
-    fields.positive(kCoderKey_OpenIndex, openIndex_);
+    fields.count(kCoderKey_OpenIndex, openIndex_, 0);
     fields.flag(kCoderKey_AutoPopHelpAlert, autoPopHelpAlert_);
     // Closing the game is no way out of a level that is going badly.
     if (fields.isReading() && (playingGame_ || levelFailed_)) reset();

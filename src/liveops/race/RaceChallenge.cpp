@@ -201,15 +201,15 @@ void RaceChallenge::report(TARaceStatus status, int roundID, int ranking) const 
 }
 
 void RaceChallenge::code(Fields& fields) {
-    fields.value(kCoderKeyBoatJoinNum, boatJoinNum_);
-    fields.value(kCoderKeyBalloonJoinNum, balloonJoinNum_);
+    fields.count(kCoderKeyBoatJoinNum, boatJoinNum_, 0);
+    fields.count(kCoderKeyBalloonJoinNum, balloonJoinNum_, 0);
     fields.value(kCoderKeyRaceType, raceType_);
     window_.code(fields, kCoderKeyBeginDate, kCoderKeyEndDate);
     fields.value(kCoderKeyStatus, status_);
-    fields.value(kCoderKeyWinNum, winNum_);
-    fields.value(kCoderKeyLoseNum, loseNum_);
+    fields.count(kCoderKeyWinNum, winNum_, 0);
+    fields.count(kCoderKeyLoseNum, loseNum_, 0);
     fields.record(kCoderKeyRaceRound, raceRound_);
-    fields.value(kCoderKeyOpenLevelID, openLevelID_);
+    fields.count(kCoderKeyOpenLevelID, openLevelID_, 0);
     fields.flag(kCoderKeyCanAutoShow, autoShow_);
 }
 

@@ -130,7 +130,7 @@ bool RacePlayer::playOwnLevel() {
 
 void RacePlayer::code(Fields& fields) {
     fields.value(kCoderKeyRaceType, raceType_, RaceType::Boat);
-    fields.value(kCoderKeyRoundID, roundID_, 1);
+    fields.count(kCoderKeyRoundID, roundID_, 1);
     fields.value(kCoderKeyPlayerType, playerType_);
     fields.value(kCoderKeyTrackID, raceTrackID_, 1);
     if (isSimulated()) {
@@ -139,16 +139,16 @@ void RacePlayer::code(Fields& fields) {
         fields.always(kCoderKeyFrameID, frameID_);
     }
     fields.flag(kCoderKeyIsFinished, finished_);
-    fields.value(kCoderKeyLevels, now_.levels);
-    fields.value(kCoderKeyRanking, now_.ranking, 1);
+    fields.count(kCoderKeyLevels, now_.levels, 0);
+    fields.count(kCoderKeyRanking, now_.ranking, 1);
     fields.value(kCoderKeyAbility, ability_, RacePlayerAbility::Normal);
     fields.value(kCoderKeyLevelEndedTime, levelEndedTime_);
-    fields.value(kCoderKeyMissLevelNum, missLevelNum_);
-    fields.value(kCoderKeyLevelsFailbackAlert, levelsFailbackAlert_);
-    fields.value(kCoderKeyLevelsDisplayAlert, shownInAlert_.levels);
-    fields.value(kCoderKeyLevelsDisplayItem, shownInItem_.levels);
-    fields.value(kCoderKeyRankingDisplayAlert, shownInAlert_.ranking, 1);
-    fields.value(kCoderKeyRankingDisplayItem, shownInItem_.ranking, 1);
+    fields.count(kCoderKeyMissLevelNum, missLevelNum_, 0);
+    fields.count(kCoderKeyLevelsFailbackAlert, levelsFailbackAlert_, 0);
+    fields.count(kCoderKeyLevelsDisplayAlert, shownInAlert_.levels, 0);
+    fields.count(kCoderKeyLevelsDisplayItem, shownInItem_.levels, 0);
+    fields.count(kCoderKeyRankingDisplayAlert, shownInAlert_.ranking, 1);
+    fields.count(kCoderKeyRankingDisplayItem, shownInItem_.ranking, 1);
 }
 
 }  // namespace plumvale

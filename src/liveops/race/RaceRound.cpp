@@ -148,10 +148,10 @@ std::vector<TrackedRecord*> RaceRound::trackedParts() const {
 
 void RaceRound::code(Fields& fields) {
     fields.value(kCoderKeyType, type_, RaceType::Boat);
-    fields.value(kCoderKeyRoundID, roundID_, 1);
+    fields.count(kCoderKeyRoundID, roundID_, 1);
     fields.flag(kCoderKeyIsClaimedRewards, isClaimedRewards_);
     fields.records(kCoderKeyRacePlayers, racePlayers_, &RacePlayer::getRaceTrackID);
-    fields.value(kCoderKeyGoalLevels, goalLevels_, kDefaultGoalLevels);
+    fields.count(kCoderKeyGoalLevels, goalLevels_, kDefaultGoalLevels);
     if (!fields.isReading()) return;
     for (RacePlayer* player : racers()) player->setGoalLevels(goalLevels_);
 }

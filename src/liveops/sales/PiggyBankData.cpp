@@ -155,7 +155,7 @@ void PiggyBankData::code(Fields& fields) {
     fields.flag(kCoderKey_CanAutoShow, autoShow_);
     discount_.code(fields, kCoderKey_DiscountBeginDate, kCoderKey_DiscountEndDate);
     fields.positive(kCoderKey_DiscountProduct, discountProductID_);
-    fields.positive(kCoderKey_OpenedCoins, openedCoins_);
+    fields.count(kCoderKey_OpenedCoins, openedCoins_, 0);
     fields.numbers(kCoderKey_BoughtAgain, boughtAgain_);
 
     // A tier that does not exist has no bank to show: the player starts again without one.

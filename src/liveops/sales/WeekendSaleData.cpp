@@ -101,7 +101,12 @@ SaleDeal WeekendSaleData::getDeal() const {
 void WeekendSaleData::code(Fields& fields) {
     window_.code(fields, kCoderKey_BeginDate, kCoderKey_EndDate);
     fields.value(kCoderKey_SaleType, weekendSaleType_);
-    fields.positive(kCoderKey_SaleID, weekendSaleID_);
+    fields.count(kCoderKey_SaleID, weekendSaleID_, 0);
+    // A sale shows one of the designs; a record without a sale names none.
+    if (fields.isReading() && weekendSaleID_ > kDesignCount) {
+        fields.coder()->noteDamage(kCoderKey_SaleID, "names no design");
+        weekendSaleID_ = 1;
+    }
     fields.numbers(kCoderKey_ProductIDs, productIDs_);
     fields.numbers(kCoderKey_PurchasedProductIDs, purchasedProductIDs_);
     fields.flag(kCoderKey_Finished, finished_);
