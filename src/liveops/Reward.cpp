@@ -127,7 +127,12 @@ std::string Reward::getRewardInfo(RewardType type, int count) {
 
 void Reward::code(Fields& fields) {
     fields.value(kCoderKey_Type, type_);
-    fields.count(kCoderKey_Count, count_, 0);
+    // A count below zero is never written, so one that is read is damage.
+    if (fields.isReading()) {
+        fields.count(kCoderKey_Count, count_, 0);
+    } else {
+        fields.positive(kCoderKey_Count, count_);
+    }
     fields.value(kCoderKey_ItemID, itemID_);
     fields.value(kCoderKey_ItemLevel, itemLevel_);
 }

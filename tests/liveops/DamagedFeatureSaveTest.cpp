@@ -173,7 +173,8 @@ protected:
             const std::string file = std::string("Data/") + row.file + ".bin";
             EXPECT_EQ(row.read(), keepBackup ? whole : row.taken);
             const char* said = keepBackup ? "; restored from its backup" : "; kept what it could read";
-            ASSERT_EQ(log.errors.size(), 1u) << (log.errors.empty() ? "" : log.errors.front());
+            EXPECT_EQ(log.errors.size(), 1u) << (log.errors.empty() ? "" : log.errors.back());
+            if (log.errors.empty()) continue;
             EXPECT_NE(log.errors.front().find(file + " is damaged"), std::string::npos) << log.errors.front();
             EXPECT_NE(log.errors.front().find(said), std::string::npos) << log.errors.front();
         }
