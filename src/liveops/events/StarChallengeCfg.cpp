@@ -66,7 +66,11 @@ void StarChallengeCfg::code(Fields& fields) {
         return fields.text(kCoderKey_Data, stages);
     }
     const Most most = Most::read();
-    fields.bounded(kCoderKey_MaxStage, maxStage_, 0, most.stages);
+    fields.count(kCoderKey_MaxStage, maxStage_, 0);
+    if (maxStage_ > most.stages) {
+        fields.coder()->noteDamage(kCoderKey_MaxStage, "is beyond the stages of every challenge");
+        maxStage_ = most.stages;
+    }
     fields.text(kCoderKey_Data, stages);
     decodeStages(stages, most, *fields.coder());
 }
