@@ -4,6 +4,7 @@
 
 #include "core/values/VTDictionary.h"
 #include "core/values/VTRandom.h"
+#include "liveops/common/SavedDomains.h"
 
 namespace plumvale {
 namespace {
@@ -48,6 +49,13 @@ constexpr RewardNames kRewardNames[] = {
     {RewardType::HarvestFrame, "", "战令丰收赛季头像框"},
     {RewardType::HarvestAvatar, "", "战令丰收赛季赛季头像"},
 };
+
+/// Every type that a reward may be of, those that no record credits among them.
+bool isRewardType(RewardType type) {
+    using enum RewardType;
+    return listHolds(std::initializer_list{None, TownXP, PinataBat}, type) ||
+           std::ranges::find(kRewardNames, type, &RewardNames::type) != std::end(kRewardNames);
+}
 
 RewardType randomBoosterFrom(RewardType first) {
     return static_cast<RewardType>(static_cast<int>(first) + VTRandom::randomInt(kBoostersPerGroup - 1));
@@ -126,13 +134,8 @@ std::string Reward::getRewardInfo(RewardType type, int count) {
 }
 
 void Reward::code(Fields& fields) {
-    fields.value(kCoderKey_Type, type_);
-    // A count below zero is never written, so one that is read is damage.
-    if (fields.isReading()) {
-        fields.count(kCoderKey_Count, count_, 0);
-    } else {
-        fields.positive(kCoderKey_Count, count_);
-    }
+    fields.known(kCoderKey_Type, type_, isRewardType, RewardType::None, RewardType::None);
+    boundedPositive(fields, kCoderKey_Count, count_, 0, kMostCount);
     fields.value(kCoderKey_ItemID, itemID_);
     fields.value(kCoderKey_ItemLevel, itemLevel_);
 }

@@ -3,6 +3,7 @@
 #include "app/config/DataConfig.h"
 #include "engine/base/Log.h"
 #include "liveops/common/Lookup.h"
+#include "liveops/common/SavedDomains.h"
 
 namespace plumvale {
 namespace {
@@ -60,19 +61,11 @@ int StarChallengeCfg::getNeededStars() const {
 }
 
 void StarChallengeCfg::code(Fields& fields) {
+    const Most most = fields.isReading() ? Most::read() : Most{};
     std::string stages = encodeStages();
-    if (!fields.isReading()) {
-        fields.positive(kCoderKey_MaxStage, maxStage_);
-        return fields.text(kCoderKey_Data, stages);
-    }
-    const Most most = Most::read();
-    fields.count(kCoderKey_MaxStage, maxStage_, 0);
-    if (maxStage_ > most.stages) {
-        fields.coder()->noteDamage(kCoderKey_MaxStage, "is beyond the stages of every challenge");
-        maxStage_ = most.stages;
-    }
+    boundedPositive(fields, kCoderKey_MaxStage, maxStage_, 0, most.stages);
     fields.text(kCoderKey_Data, stages);
-    decodeStages(stages, most, *fields.coder());
+    if (fields.isReading()) decodeStages(stages, most, *fields.coder());
 }
 
 // "stage_stars_coins,stage_stars_coins"
