@@ -50,13 +50,6 @@ constexpr RewardNames kRewardNames[] = {
     {RewardType::HarvestAvatar, "", "战令丰收赛季赛季头像"},
 };
 
-/// Every type that a reward may be of, those that no record credits among them.
-bool isRewardType(RewardType type) {
-    using enum RewardType;
-    return listHolds(std::initializer_list{None, TownXP, PinataBat}, type) ||
-           std::ranges::find(kRewardNames, type, &RewardNames::type) != std::end(kRewardNames);
-}
-
 RewardType randomBoosterFrom(RewardType first) {
     return static_cast<RewardType>(static_cast<int>(first) + VTRandom::randomInt(kBoostersPerGroup - 1));
 }
@@ -98,6 +91,12 @@ RewardList Reward::parseRewards(std::string_view text) {
         if (!item.starts_with('_') && parsed.count_ > 0) rewards.push_back(create(parsed.type_, parsed.count_));
     }
     return rewards;
+}
+
+bool Reward::isRewardType(RewardType type) {
+    using enum RewardType;
+    return listHolds(std::initializer_list{None, TownXP, PinataBat}, type) ||
+           std::ranges::find(kRewardNames, type, &RewardNames::type) != std::end(kRewardNames);
 }
 
 RewardType Reward::randomBoosterType() {
