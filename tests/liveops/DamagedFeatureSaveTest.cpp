@@ -9,6 +9,9 @@
 #include "core/json/VTJson.h"
 #include "liveops/LiveOpsTest.h"
 #include "liveops/common/Lookup.h"
+#include "liveops/modes/UnlimitedLevel.h"
+#include "liveops/race/RacePlayer.h"
+#include "liveops/race/RaceRound.h"
 #include "support/LogCapture.h"
 
 namespace plumvale {
@@ -77,6 +80,18 @@ protected:
     static DailyBonusData* dailyBonus() { return user()->getDailyBonusData(); }
     static int firstDaysCoins() { return lookUp(dailyBonus()->getDailyBonusReward(1), RewardType::Coins); }
     static WeekendSaleData* weekendSale() { return user()->getPurchaseData()->getWeekendSaleData(); }
+    static RaceRound* raceRound() { return user()->getRaceChallenge()->getRaceRound(); }
+    static RacePlayer* secondRacer() { return raceRound()->getRacePlayer(2); }
+    static EndlessSaleData* endlessSale() { return user()->getEndlessSaleData(); }
+    static UnlimitedLevelsData* unlimited() { return user()->getUnlimitedLevelsData(); }
+
+    static void joinRace() {
+        reachLevel(81);
+        RaceChallenge* race = user()->getRaceChallenge();
+        race->activeNewRace(deviceNow(), RaceChallenge::getEventEndTime(), RaceType::Boat);
+        race->joinNextRace();
+        ASSERT_TRUE(raceRound());
+    }
 
     static void openChallenge() {
         reachLevel(91);
@@ -84,9 +99,12 @@ protected:
         ASSERT_GT(challenge()->getMaxStage(), 0);
     }
 
-    /// What the package gives: ten stages to each challenge, and at most 40 coins on the first day of a cycle.
+    /// What the package gives: ten stages to each challenge, at most 40 coins on the first day of a cycle, races of
+    /// at most 15 levels and endless sales of at most 34 cells.
     static constexpr int kStages = 10;
     static constexpr int kFirstDaysMostCoins = 40;
+    static constexpr int kMostRaceLevels = 15;
+    static constexpr int kEndlessCells = 34;
 
     const std::vector<Case> cases_ = {
         {"the star challenge's stages",
@@ -149,6 +167,68 @@ protected:
          },
          [] { return weekendSale()->getWeekendSaleID(); },
          1},
+        {"a weekend sale's product that the store does not sell",
+         "weekendsaledata",
+         {"5"},
+         "[9999]",
+         [] {
+             weekendSale()->checkActive();
+             ASSERT_EQ(weekendSale()->getProductIDs().size(), 1u);
+         },
+         [] { return static_cast<int>(weekendSale()->getProductIDs().size()); },
+         0},
+        {"a race's goal of a billion levels",
+         "racechallenge",
+         {"9", "4"},
+         "1e9",
+         joinRace,
+         [] { return raceRound()->getGoalLevels(); },
+         kMostRaceLevels},
+        {"a racer's place beyond the racers",
+         "racechallenge",
+         {"9", "3", "1", "8"},
+         "9",
+         joinRace,
+         [] { return secondRacer()->getRanking(); },
+         RaceRound::kTrackCount},
+        {"a racer's ability that none has",
+         "racechallenge",
+         {"9", "3", "1", "9"},
+         "7",
+         joinRace,
+         [] { return static_cast<int>(secondRacer()->getAbility()); },
+         static_cast<int>(RacePlayerAbility::Normal)},
+        {"an endless sale's cell beyond its chain",
+         "endlesssaledata",
+         {"5"},
+         "1000000",
+         [] { endlessSale()->active(EndlessSaleType::SixCells, EndlessSaleID::SixCells); },
+         [] { return endlessSale()->getIndex(); },
+         kEndlessCells + 1},
+        {"an unlimited level copied from no main level",
+         kUserFile,
+         {"200", "15", "1", "c"},
+         "-4",
+         [] {
+             passAllLevels();
+             unlimited()->checkNewLevels();
+         },
+         [] {
+             const UnlimitedLevel* level = unlimited()->getLevelWithID(1);
+             return level && level->getMainLevelID() >= 1 && level->getMainLevelID() <= kMaxLevelID;
+         },
+         true},
+        {"a piggy bank's state that none has",
+         "piggybankdata",
+         {"7"},
+         "5",
+         [] {
+             reachLevel(60);
+             user()->getPiggyBankData()->checkActive();
+             ASSERT_TRUE(user()->getPiggyBankData()->isActive());
+         },
+         [] { return static_cast<int>(user()->getPiggyBankData()->getState()); },
+         static_cast<int>(PiggyBankState::Inactive)},
     };
 
     /// Reaches each case and saves, launches once so that every backup holds it, damages the main file, and the backup
