@@ -1,6 +1,7 @@
 #include "merge/storage/MergeTempInventoryData.h"
 
 #include "core/text/Format.h"
+#include "merge/MergeConfig.h"
 #include "merge/TextFields.h"
 
 namespace plumvale {
@@ -8,6 +9,9 @@ namespace {
 
 constexpr char kCoderKey_ItemDatas[] = "1";
 constexpr char kCoderKey_TempRewards[] = "2";
+
+/// No reward gives more of an item at once than the board has tiles.
+constexpr int kMostFlyingItems = kMergeMaxTileWidth * kMergeMaxTileHeight;
 
 std::string writeItemRewards(RewardList rewards) {
     std::erase_if(rewards, [](const Reward* reward) { return reward->getType() != RewardType::MergeItem; });
@@ -85,7 +89,14 @@ void MergeTempInventoryData::code(Fields& fields) {
     std::string flying = writeItemRewards(tempRewards_);
     fields.text(kCoderKey_TempRewards, flying);
     if (!fields.isReading()) return;
-    for (const auto& reward : splitEntries(flying, ',', '_', 3)) addItem(reward[0], reward[1], reward[2]);
+    const MergeConfig& config = *MergeConfig::shareInstance();
+    for (const auto& reward : splitEntries(flying, ',', '_', 3)) {
+        if (config.isItemKnown(reward[0], reward[1]) && reward[2] >= 1 && reward[2] <= kMostFlyingItems) {
+            addItem(reward[0], reward[1], reward[2]);
+        } else {
+            fields.coder()->noteDamage(kCoderKey_TempRewards, "holds items in flight that the game cannot give");
+        }
+    }
 }
 
 }  // namespace plumvale
