@@ -8,6 +8,7 @@
 #include "core/BuildSettings.h"
 #include "core/archive/VTKeyedArchiver.h"
 #include "core/time/VTDate.h"
+#include "core/values/Counts.h"
 #include "engine/system/FileFaults.h"
 #include "engine/system/Files.h"
 #include "level/Level.h"
@@ -107,10 +108,10 @@ TEST_F(Saves, KeepWhatWasSavedAndLoseTheRest) {
 
 TEST_F(Saves, ANumberBeyondItsFieldReadsAsTheNearestItHoldsAndACountBelowZeroAsZero) {
     const std::pair<const char*, int> coins[] = {
-        {"2147483648", INT32_MAX},
-        {"9223372036854775808", INT32_MAX},
-        {"18446744073709551616", INT32_MAX},
-        {"1e18", INT32_MAX},
+        {"2147483648", kMostCount},
+        {"9223372036854775808", kMostCount},
+        {"18446744073709551616", kMostCount},
+        {"1e18", kMostCount},
         {"-2147483649", 0},
         {"-5", 0},
         {R"("12")", 0},
@@ -126,8 +127,7 @@ TEST_F(Saves, ANumberBeyondItsFieldReadsAsTheNearestItHoldsAndACountBelowZeroAsZ
     EXPECT_EQ(user()->getLifeCount(), 0);
     EXPECT_EQ(user()->getBoosterWithType(BoosterType::Hammer)->getCount(), 0);
 
-    // What is added to a count saved at the largest there is leaves it there. Lives read as the most that a save
-    // holds.
+    // What is added to a count saved beyond the most that it holds leaves it at that most, and lives at theirs.
     launchWithUserFile(R"("1": 2147483647, "2": 2147483647, "8": [{"VTCK": "VTC", "VTVK": {"1": )" + hammer +
                        R"(, "2": 2147483647, "3": true}}])");
     user()->addCoins(5, TACoinBonus::None, false);
@@ -135,8 +135,8 @@ TEST_F(Saves, ANumberBeyondItsFieldReadsAsTheNearestItHoldsAndACountBelowZeroAsZ
     Booster* locked = user()->getBoosterWithType(BoosterType::Hammer);
     locked->unlock();
     locked->addCount(2);
-    for (int count : {user()->getCoinCount(), locked->getCount()}) EXPECT_EQ(count, INT32_MAX);
-    EXPECT_EQ(user()->getLifeCount(), Lives::kMostHeld + 1);
+    for (int count : {user()->getCoinCount(), locked->getCount()}) EXPECT_EQ(count, kMostCount);
+    EXPECT_EQ(user()->getLifeCount(), Lives::kMostHeld);
 
     const std::string merge = R"({"VTCK": "VTC", "VTVK": {"3": {"VTCK": "VTC", "VTVK": {"1": -7}},)"
                               R"( "4": {"VTCK": "VTC", "VTVK": {"1": -9}}}})";

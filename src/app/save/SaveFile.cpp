@@ -18,12 +18,12 @@ using Read = std::function<Object*(VTData& bytes, VTDecodeReport& report)>;
 
 /// What one of the pair gave.
 struct Reading {
-    enum class Found { Nothing, Unreadable, Damaged, Cut, Whole };
+    enum class Found { Nothing, Unreadable, Damaged, Whole };
 
     Found found = Found::Nothing;
     Retained<Object> made;
     std::string bytes;
-    std::string damage;
+    Retained<VTDecodeReport> report;
 
     static Reading of(const std::string& path, const Read& read) {
         const std::optional<std::string> contents = SaveStep::read(path);
@@ -31,20 +31,20 @@ struct Reading {
         VTDecodeReport* report = VTDecodeReport::create();
         Object* made = read(*VTData::create(*contents), *report);
         if (!made) return {Found::Unreadable};
-        if (report->isDamaged()) return {Found::Damaged, made, *contents, report->damage()};
-        if (!report->isWhole()) Log::error(path + ": " + report->cut());
-        return {report->isWhole() ? Found::Whole : Found::Cut, made, *contents};
+        return {report->isDamaged() ? Found::Damaged : Found::Whole, made, *contents, report};
     }
 
-    bool isWhole() const { return found == Found::Whole || found == Found::Cut; }
+    bool isWhole() const { return found == Found::Whole; }
+
+    /// What the log adds to "kept what it could read": where the damaged field was taken into its domain.
+    std::string readsAs() const { return report && !report->readsAs().empty() ? ", " + report->readsAs() : ""; }
 
     /// As the log says it.
     std::string problem() const {
         switch (found) {
             case Found::Nothing: return "is missing";
             case Found::Unreadable: return "does not read";
-            case Found::Damaged: return "is damaged (" + damage + ")";
-            case Found::Cut:
+            case Found::Damaged: return "is damaged (" + report->damage() + ")";
             case Found::Whole: break;
         }
         return "is whole";
@@ -70,10 +70,10 @@ Object* readWithFallback(const SaveFile& file, SaveFile::OnRead onRead, const Re
     }
     const std::string both = found + ", and its backup " + backup.problem();
     if (main.made) {
-        Log::error(both + "; kept what it could read");
+        Log::error(both + "; kept what it could read" + main.readsAs());
         return main.made;
     }
-    Log::error(both + (backup.made ? "; kept what its backup could read" : "; begun anew"));
+    Log::error(both + (backup.made ? "; kept what its backup could read" + backup.readsAs() : "; begun anew"));
     return backup.made;
 }
 

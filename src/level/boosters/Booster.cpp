@@ -36,7 +36,7 @@ void Booster::initWithCoder(VTCoder* coder) {
 }
 
 void Booster::addCount(int count) {
-    assign(count_, cappedSum(count_, count));
+    assign(count_, heldCount(count_, count));
 }
 
 BoosterCfg* Booster::getBoosterCfg() const {
@@ -62,7 +62,7 @@ void Booster::unlock() {
     constexpr int kUnlockGift = 3;
     if (!locked_) return;
     locked_ = false;
-    count_ = cappedSum(count_, kUnlockGift);
+    count_ = heldCount(count_, kUnlockGift);
     dataChanged();
 }
 
