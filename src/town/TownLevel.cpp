@@ -1,5 +1,7 @@
 #include "town/TownLevel.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 
 #include "app/DataManager.h"
@@ -28,6 +30,19 @@ int lastTownLevel() {
     return level;
 }
 
+/// The most XP that a town at this level can use: what each level left to it asks, and as much again as the last
+/// asks, which is what carries past the last level. More would pay level-ups that no play earned.
+int mostXP(int level) {
+    if (!isTownConfigured()) return kMostXP;
+    std::int64_t most = 0;
+    int lastAsked = 0;
+    for (int next = 1; const TownLevelCfg* cfg = DataConfig::shareInstance()->getTownLevelCfg(next); ++next) {
+        lastAsked = std::max(cfg->getXP(), 0);
+        if (next >= level) most += lastAsked;
+    }
+    return static_cast<int>(std::min<std::int64_t>(most + lastAsked, kMostXP));
+}
+
 }  // namespace
 
 TownLevelCfg* TownLevel::getTownLevelCfg() const {
@@ -41,8 +56,8 @@ float TownLevel::getLevelProgress() const {
 }
 
 void TownLevel::addXP(int xp) {
-    // Saved within an int: XP beyond it would damage the file.
-    xp_ = cappedSum(static_cast<int>(xp_), xp);
+    // Held where the file can hold it: XP beyond what the town can use would damage the file.
+    xp_ = std::clamp(cappedSum(static_cast<int>(xp_), xp), 0, mostXP(level_));
     totalXP_ = cappedSum(static_cast<int>(totalXP_), xp);
     dataChanged();
 }
@@ -68,7 +83,7 @@ void TownLevel::code(Fields& fields) {
     // Saved as 64-bit numbers, which no town comes near: they are held within an int.
     int xp = static_cast<int>(xp_);
     int totalXP = static_cast<int>(totalXP_);
-    codeWithin(fields, kCoderKey_XP, xp, 0, kMostXP, 0);
+    codeWithin(fields, kCoderKey_XP, xp, 0, mostXP(level_), 0);
     codeWithin(fields, kCoderKey_TotalXP, totalXP, 0, kMostXP, 0);
     xp_ = xp;
     totalXP_ = totalXP;

@@ -37,6 +37,11 @@ protected:
     std::vector<Bytes> saved_;
 };
 
+/// What the shipped town's levels 10 to 39 ask, and the last of them again.
+constexpr int kMostXPAtLevel10 = 25645;
+/// What the shipped town's last level, 39, asks.
+constexpr int kLastLevelXP = 1715;
+
 TEST_F(DamagedTown, AValueOutsideItsDomainTakesTheBackupOrIsTakenIntoIt) {
     constexpr char kLevel[] = R"("VTVK":\{"1":10)";
     constexpr char kXP[] = R"("2":61)";
@@ -59,6 +64,8 @@ TEST_F(DamagedTown, AValueOutsideItsDomainTakesTheBackupOrIsTakenIntoIt) {
         // 9.2e18 XP paid every level of the town in one claim after another.
         {kXP, R"("2":9.2e18)", Backup::Whole, restored},
         {kXP, R"("2":-5)", Backup::DamagedToo, kept, 10, 0},
+        // Without a whole backup no more XP is read than the levels left to the town, and the last again, can use.
+        {kXP, R"("2":9.2e18)", Backup::DamagedToo, kept, 10, kMostXPAtLevel10},
         {kXP, R"("2":null)", Backup::Whole, restored},
         {kLevel, R"("VTVK":{"1":-3)", Backup::Whole, restored},
         {kLevel, R"("VTVK":{"1":null)", Backup::Whole, restored},
@@ -84,6 +91,17 @@ TEST_F(DamagedTown, AValueOutsideItsDomainTakesTheBackupOrIsTakenIntoIt) {
         EXPECT_EQ(town()->getBuildingData(1)->getBuildingLevel(), row.bakeryLevel);
         EXPECT_EQ(town()->getBuildingData(1)->getBuildingStep(), row.bakeryStep);
     }
+}
+
+TEST_F(DamagedTown, XPPastWhatTheTownCanUseIsNotSavedToDamageTheNextLaunch) {
+    reachTownLevel(40);
+    town()->getTownLevel()->addXP(1'000'000);
+    EXPECT_EQ(town()->getTownLevel()->getXP(), kLastLevelXP);
+    const LogCapture log;
+    settleSaves();
+    relaunch();
+    EXPECT_EQ(town()->getTownLevel()->getXP(), kLastLevelXP);
+    EXPECT_TRUE(log.errors.empty()) << log.errors[0];
 }
 
 }  // namespace
