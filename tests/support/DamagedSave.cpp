@@ -36,6 +36,23 @@ void settleSaves() {
     finishCommits();
 }
 
+SavedFiles::SavedFiles(std::vector<std::string> names) {
+    settleSaves();
+    for (const std::string& name : names) {
+        for (const std::string& path :
+             {FileConfig::getDataFilePath(name), FileConfig::getDataFilePathForBackup(name)}) {
+            std::optional<Bytes> bytes = Files::readBytes(path);
+            EXPECT_TRUE(bytes) << path;
+            saved_.push_back({path, bytes.value_or(Bytes{})});
+        }
+    }
+}
+
+void SavedFiles::restore() const {
+    settleSaves();
+    for (const Saved& file : saved_) ASSERT_TRUE(Files::write(file.path, file.bytes)) << file.path;
+}
+
 std::string savedJson(const std::string& path) {
     bool read = false;
     std::string json = VTKeyedArchiver::unarchiveStringWithFile(path, kGameEncryptKey, &read);

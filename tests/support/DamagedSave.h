@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "engine/system/Files.h"
 
 namespace plumvale {
 
@@ -15,6 +18,23 @@ void relaunchWithDamagedSave(const std::string& name, const std::string& pattern
 
 /// Saves the game and stops it, with every commit finished, so that its files can be changed as no commit would.
 void settleSaves();
+
+/// The bytes of features' files, main copy and backup, as they stood when it was made, for each case of a table to
+/// start from.
+class SavedFiles {
+public:
+    /// Settles the saves first.
+    explicit SavedFiles(std::vector<std::string> names);
+    /// Settles the saves, and puts the files back as they were.
+    void restore() const;
+
+private:
+    struct Saved {
+        std::string path;
+        engine::Bytes bytes;
+    };
+    std::vector<Saved> saved_;
+};
 
 /// The JSON that a save file holds.
 std::string savedJson(const std::string& path);

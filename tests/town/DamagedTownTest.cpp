@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "app/save/FileConfig.h"
-#include "engine/system/Files.h"
 #include "merge/MergeData.h"
 #include "support/DamagedSave.h"
 #include "support/GameTest.h"
@@ -20,21 +21,12 @@ protected:
         town()->getTownLevel()->addXP(40);
         DataManager::currentMergeData()->getCashData()->reward(1000, false);
         for (int step = 0; step < 3; ++step) ASSERT_TRUE(town()->getBuildingData(1)->upgradeBuilding());
-        settleSaves();
-        for (const std::string& path : {main(), backup()}) saved_.push_back(*Files::readBytes(path));
+        saved_.emplace(std::vector<std::string>{FileConfig::kDataFileName_Town});
     }
 
-    void restore() const {
-        settleSaves();
-        ASSERT_TRUE(Files::write(main(), saved_[0]));
-        ASSERT_TRUE(Files::write(backup(), saved_[1]));
-    }
-
-    static std::string main() { return FileConfig::getDataFilePath(FileConfig::kDataFileName_Town); }
-    static std::string backup() { return FileConfig::getDataFilePathForBackup(FileConfig::kDataFileName_Town); }
     static TownData* town() { return DataManager::currentTownData(); }
 
-    std::vector<Bytes> saved_;
+    std::optional<SavedFiles> saved_;
 };
 
 /// What the shipped town's levels 10 to 39 ask, and the last of them again.
@@ -79,7 +71,7 @@ TEST_F(DamagedTown, AValueOutsideItsDomainTakesTheBackupOrIsTakenIntoIt) {
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.damaged);
-        restore();
+        saved_->restore();
         const LogCapture log;
         relaunchWithDamagedSave("towndata", row.pattern, row.damaged, row.backup);
         const TownLevel& level = *town()->getTownLevel();
