@@ -12,4 +12,13 @@ inline void codeWithin(Fields& fields, Fields::Key key, int& field, int least, i
     fields.bounded(key, field, least, most);
 }
 
+/// A part that its owner makes at once and that is saved as a record under the key. A missing key, or one that
+/// holds something else, leaves the part as it was made.
+template <class Part>
+void codePart(Fields& fields, Fields::Key key, Retained<Part>& part) {
+    Retained<Part> saved = part;
+    fields.record(key, saved);
+    if (saved) part = std::move(saved);
+}
+
 }  // namespace plumvale

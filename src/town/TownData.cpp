@@ -5,6 +5,7 @@
 #include "app/DataManager.h"
 #include "merge/MergeConfig.h"
 #include "merge/MergeData.h"
+#include "merge/UsualFields.h"
 #include "town/TownConfig.h"
 
 namespace plumvale {
@@ -93,9 +94,7 @@ void TownData::checkMergeDataSync() {
 }
 
 void TownData::code(Fields& fields) {
-    Retained<TownLevel> level = townLevel_;
-    fields.record(kCoderKey_TownLevel, level);
-    if (level) townLevel_ = level;
+    codePart(fields, kCoderKey_TownLevel, townLevel_);
 
     std::map<int, Retained<TownBuildingData>> saved;
     for (const auto& [id, building] : buildings_) {

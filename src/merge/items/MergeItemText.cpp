@@ -59,8 +59,10 @@ bool MergeItemData::init(std::string_view text) {
 bool MergeItemData::readSection(std::string_view key, std::string_view data) {
     if (key == kCoderKey_ProduceData) {
         produceData_ = make<MergeProduceData>(itemID_, itemLevel_, data);
+        return produceData_->isStockKnown() && produceData_->getTaps() >= 0;
     } else if (key == kCoderKey_BoxData) {
         boxData_ = makeBoxData(data);
+        return boxData_->isStockKnown();
     } else if (key == kCoderKey_BubbleData) {
         bubbleData_ = make<MergeBubbleData>(itemID_, itemLevel_, data);
     } else if (key == kCoderKey_LockedLevel) {

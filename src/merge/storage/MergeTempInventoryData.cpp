@@ -10,9 +10,6 @@ namespace {
 constexpr char kCoderKey_ItemDatas[] = "1";
 constexpr char kCoderKey_TempRewards[] = "2";
 
-/// No reward gives more of an item at once than the board has tiles.
-constexpr int kMostFlyingItems = kMergeMaxTileWidth * kMergeMaxTileHeight;
-
 std::string writeItemRewards(RewardList rewards) {
     std::erase_if(rewards, [](const Reward* reward) { return reward->getType() != RewardType::MergeItem; });
     return joinFields(rewards, ',', [](const Reward* reward) {
@@ -91,7 +88,7 @@ void MergeTempInventoryData::code(Fields& fields) {
     if (!fields.isReading()) return;
     const MergeConfig& config = *MergeConfig::shareInstance();
     for (const auto& reward : splitEntries(flying, ',', '_', 3)) {
-        if (config.isItemKnown(reward[0], reward[1]) && reward[2] >= 1 && reward[2] <= kMostFlyingItems) {
+        if (config.isItemKnown(reward[0], reward[1]) && reward[2] >= 1 && reward[2] <= kMostItemsOfAReward) {
             addItem(reward[0], reward[1], reward[2]);
         } else {
             fields.coder()->noteDamage(kCoderKey_TempRewards, "holds items in flight that the game cannot give");

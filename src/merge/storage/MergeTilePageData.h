@@ -17,7 +17,6 @@ class MergeTilePageData : public Coded<TrackedRecord> {
 public:
     MergeTilePageData() = default;
     explicit MergeTilePageData(const MergeTilePageCfg* layout);
-    explicit MergeTilePageData(VTCoder* coder) { initWithCoder(coder); }
 
     // Tiles and items.
 
