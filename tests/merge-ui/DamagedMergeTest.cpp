@@ -105,6 +105,34 @@ TEST_F(DamagedMerge, AnEnergyBoostThatTheGameLacksReadsAsOff) {
     }
 }
 
+TEST_F(DamagedMerge, AnOrderPaysOnlyWhatItCouldHaveBeenGiven) {
+    const auto firstOrderPays = [] {
+        std::string pays;
+        for (const MergeOrderReward* reward : merge()->getOrderManager()->getOrderDatas().at(0)->getOrderRewards())
+            pays += reward->getDataString() + "|";
+        return pays;
+    };
+    ASSERT_FALSE(merge()->getOrderManager()->checkNewOrders().empty());
+    const std::string honest = firstOrderPays();
+    saved_.emplace(std::vector<std::string>{FileConfig::kDataFileName_Merge});
+    constexpr char kRewards[] = R"("5":"[^"]*")";
+    // A million cash for the first order, an item that the game lacks, or a thousand of one: without a whole backup
+    // each is left out, and the order pays what it pays afresh.
+    const std::pair<const char*, Backup> cases[] = {
+        {R"("5":"1000000")", Backup::Whole},
+        {R"("5":"1000000")", Backup::DamagedToo},
+        {R"("5":"77_1_1")", Backup::DamagedToo},
+        {R"("5":"1001_1_1000")", Backup::DamagedToo},
+    };
+    for (const auto& [damaged, backup] : cases) {
+        SCOPED_TRACE(damaged);
+        restore();
+        relaunchDamaged(FileConfig::kDataFileName_Merge, kRewards, damaged, backup,
+                        backup == Backup::Whole ? kRestored : kKept);
+        EXPECT_EQ(firstOrderPays(), honest);
+    }
+}
+
 TEST_F(DamagedMerge, CashOfNullTakesTheBackupAndTheFileIsWholeAgain) {
     const std::string path = FileConfig::getDataFilePath(FileConfig::kDataFileName_Merge);
     const std::string cash = R"("4":{"VTCK":"VTC","VTVK":{"1":1000}})";
