@@ -185,6 +185,25 @@ TEST_F(Saves, ADamagedOrMissingFileFallsBackToItsBackupAndLeavesItAlone) {
     EXPECT_EQ(read("Data/Backup/appdatabk.bin"), appBackup);
 }
 
+TEST_F(Saves, AFileThatCannotBeReadIsSaidSoAndAWholeFileMendsADamagedBackup) {
+    const std::string bank = R"({"VTCK": "VTC", "VTVK": {"1": 40, "6": 1, "7": 2}})";
+    ASSERT_TRUE(VTKeyedArchiver::archiveStringToFile(
+        bank, FileConfig::getDataFilePath(FileConfig::kDataFileName_PiggyBank), kGameEncryptKey));
+    dataFolder_.write("Data/Backup/piggybankdatabk.bin", "\x13\x37 not a save");
+    relaunch();
+    EXPECT_EQ(user()->getPiggyBankData()->getSavedCoins(), 40);
+    EXPECT_EQ(read("Data/Backup/piggybankdatabk.bin"), read("Data/piggybankdata.bin"));
+
+    dataFolder_.write("Data/userdata.bin", std::string(FileConfig::kMaxFileBytes + 1, ' '));
+    Files::remove(dataFolder_.path("Data/Backup/userdatabk.bin"));
+    const LogCapture log;
+    relaunch();
+    EXPECT_TRUE(
+        log.hasOneErrorAbout("Data/userdata.bin cannot be read, or is larger than any save, and its backup "
+                             "is missing; begun anew"))
+        << testing::PrintToString(log.errors);
+}
+
 TEST_F(Saves, LevelFilesRepairAUserFileThatCameBackFromItsBackup) {
     reachLevel(120);
     relaunch();

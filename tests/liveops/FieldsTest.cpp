@@ -58,7 +58,7 @@ TEST(Fields, AValueOutsideItsDomainDamagesTheRecordAndReadsWithinIt) {
         {R"({"1": null, "2": 2, "3": 1, "4": 2, "5": "moss"})", R"("1" holds null, not a number)", "", 0},
         {R"({"1": -5, "2": 2, "3": 1, "4": 2, "5": "moss"})", R"("1" is below 0)", R"("1" as 0)", 0},
         {R"({"1": 1e300, "2": 2, "3": 1, "4": 2, "5": "moss"})", R"("1" is beyond what its field holds)",
-         R"("1" as 2147483647)", kMostCount},
+         R"("1" as 1000000000)", kMostCount},
         {R"({"1": 1000000001, "2": 2, "3": 1, "4": 2, "5": "moss"})", R"("1" is above 1000000000)",
          R"("1" as 1000000000)", kMostCount},
         {R"({"1": 5, "2": 0, "3": 1, "4": 2, "5": "moss"})", R"("2" is below 1)", R"("2" as 1)", 5, 1},

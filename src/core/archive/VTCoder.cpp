@@ -84,9 +84,7 @@ std::string VTCoder::pathOf(std::string_view key) const {
 }
 
 void VTCoder::noteDamage(std::string_view key, std::string_view what, std::string_view readsAs) const {
-    if (!report_) return;
-    const std::string path = pathOf(key);
-    report_->noteDamage(path + " " + std::string(what), readsAs.empty() ? "" : path + " as " + std::string(readsAs));
+    if (report_) report_->noteDamage(pathOf(key), std::string(what), std::string(readsAs));
 }
 
 Object* VTCoder::valueOfKind(std::string_view key, ValueKind wanted) const {

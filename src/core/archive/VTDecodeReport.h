@@ -14,8 +14,9 @@ class VTDecodeReport : public Object {
 public:
     static VTDecodeReport* create() { return make<VTDecodeReport>(); }
 
-    /// `readsAs`, where given, is what the field holds instead: "\"2\" as 99".
-    void noteDamage(std::string what, std::string readsAs = {});
+    /// `what` follows the key's path in the line: "\"2\" is above 99". `readsAs`, where given, is what the field holds
+    /// instead: "99". A later note of the same key, by a reader with a narrower domain, says where the value ended.
+    void noteDamage(std::string path, std::string what, std::string readsAs = {});
 
     bool isDamaged() const { return !damage_.empty(); }
     /// Empty when none was found.
@@ -24,6 +25,7 @@ public:
     const std::string& readsAs() const { return readsAs_; }
 
 private:
+    std::string path_;
     std::string damage_;
     std::string readsAs_;
 };
