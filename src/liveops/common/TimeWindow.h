@@ -50,7 +50,7 @@ public:
     double end = kNoTime;
 
 protected:
-    /// The configured one.
+    /// The length that `open()` gives a window.
     int length() const { return length_; }
 
 private:
