@@ -108,10 +108,10 @@ TEST_F(Saves, KeepWhatWasSavedAndLoseTheRest) {
 
 TEST_F(Saves, ANumberBeyondItsFieldReadsAsTheNearestItHoldsAndACountBelowZeroAsZero) {
     const std::pair<const char*, int> coins[] = {
-        {"2147483648", kMostCount},
-        {"9223372036854775808", kMostCount},
-        {"18446744073709551616", kMostCount},
-        {"1e18", kMostCount},
+        {"2147483648", kMostPurse},
+        {"9223372036854775808", kMostPurse},
+        {"18446744073709551616", kMostPurse},
+        {"1e18", kMostPurse},
         {"-2147483649", 0},
         {"-5", 0},
         {R"("12")", 0},
@@ -127,7 +127,7 @@ TEST_F(Saves, ANumberBeyondItsFieldReadsAsTheNearestItHoldsAndACountBelowZeroAsZ
     EXPECT_EQ(user()->getLifeCount(), 0);
     EXPECT_EQ(user()->getBoosterWithType(BoosterType::Hammer)->getCount(), 0);
 
-    // What is added to a count saved beyond the most that it holds leaves it at that most, and lives at theirs.
+    // What play adds to a purse saved beyond the most that it holds leaves it at that most, and lives at theirs.
     launchWithUserFile(R"("1": 2147483647, "2": 2147483647, "8": [{"VTCK": "VTC", "VTVK": {"1": )" + hammer +
                        R"(, "2": 2147483647, "3": true}}])");
     user()->addCoins(5, TACoinBonus::None, false);
@@ -135,7 +135,7 @@ TEST_F(Saves, ANumberBeyondItsFieldReadsAsTheNearestItHoldsAndACountBelowZeroAsZ
     Booster* locked = user()->getBoosterWithType(BoosterType::Hammer);
     locked->unlock();
     locked->addCount(2);
-    for (int count : {user()->getCoinCount(), locked->getCount()}) EXPECT_EQ(count, kMostCount);
+    for (int count : {user()->getCoinCount(), locked->getCount()}) EXPECT_EQ(count, kMostPurse);
     EXPECT_EQ(user()->getLifeCount(), Lives::kMostHeld);
 
     const std::string merge = R"({"VTCK": "VTC", "VTVK": {"3": {"VTCK": "VTC", "VTVK": {"1": -7}},)"

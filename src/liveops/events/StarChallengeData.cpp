@@ -72,7 +72,7 @@ void StarChallengeData::didPurchased() {
 }
 
 void StarChallengeData::didAddStars() {
-    collectedStars_ += addStars_;
+    collectedStars_ = heldCount(collectedStars_, addStars_);
     assign(addStars_, 0);
 }
 

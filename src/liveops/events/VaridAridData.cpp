@@ -48,7 +48,7 @@ bool VaridAridData::checkFinished() {
 }
 
 void VaridAridData::addNewCrown(int count) {
-    assign(crownCount_, crownCount_ + count);
+    assign(crownCount_, heldCount(crownCount_, count));
     newCrownCount_ = count;
 }
 

@@ -120,7 +120,7 @@ void MissionData::cliamMission(int day, MissionID id) {
     Mission* mission = group ? group->getMissionByID(id) : nullptr;
     if (!mission || mission->isClaimed()) return;
     mission->claimReward();
-    assign(medals_, medals_ + mission->getMedals());
+    assign(medals_, heldCount(medals_, mission->getMedals()));
 }
 
 bool MissionData::isCanClaimBox(int box, int extraMedals) const {
