@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <functional>
+
 #include "app/records/AppData.h"
 #include "app/records/AppInfo.h"
 #include "app/records/AppSettings.h"
@@ -16,6 +19,7 @@
 #include "liveops/ABTestData.h"
 #include "liveops/bonuses/StarChestData.h"
 #include "liveops/modes/ChallengeLevelsData.h"
+#include "liveops/sales/EndlessSaleData.h"
 #include "liveops/sales/PiggyBankData.h"
 #include "merge/MergeData.h"
 #include "merge/economy/MergeCashData.h"
@@ -202,6 +206,39 @@ TEST_F(Saves, AFileThatCannotBeReadIsSaidSoAndAWholeFileMendsADamagedBackup) {
         log.hasOneErrorAbout("Data/userdata.bin cannot be read, or is larger than any save, and its backup "
                              "is missing; begun anew"))
         << testing::PrintToString(log.errors);
+}
+
+TEST_F(Saves, WhatIsBegunAnewOrKeptFromADamagedFileIsWrittenSoOnlyOneLaunchSaysSo) {
+    const std::string junk = "\x13\x37 not a save";
+    const struct {
+        std::string name;
+        std::string main;
+        std::string backup;
+        std::function<void()> read;
+    } cases[] = {
+        {"endlesssaledata", junk, junk, [] { user()->getEndlessSaleData(); }},
+        {"userdata", junk, junk, [] {}},
+        {"piggybankdata", "", "", [] { user()->getPiggyBankData(); }},
+    };
+    for (const auto& [name, main, backup, read] : cases) {
+        const std::string mainPath = "Data/" + name + ".bin";
+        if (main.empty()) {
+            ASSERT_TRUE(VTKeyedArchiver::archiveStringToFile(R"({"VTCK": "VTC", "VTVK": {"1": -5}})",
+                                                             FileConfig::getDataFilePath(name), kGameEncryptKey));
+        } else {
+            dataFolder_.write(mainPath, main);
+            dataFolder_.write("Data/Backup/" + name + "bk.bin", backup);
+        }
+        for (const bool isFirst : {true, false}) {
+            const LogCapture log;
+            relaunch();
+            read();
+            DataManager::saveDataManager();
+            const auto aboutFile = std::ranges::count_if(
+                log.errors, [&](const std::string& line) { return line.find(mainPath) != std::string::npos; });
+            EXPECT_EQ(aboutFile, isFirst ? 1 : 0) << name << testing::PrintToString(log.errors);
+        }
+    }
 }
 
 TEST_F(Saves, LevelFilesRepairAUserFileThatCameBackFromItsBackup) {
