@@ -177,12 +177,14 @@ void MissionData::code(Fields& fields) {
     fields.positive(kCoderKey_AutoShowTime, autoShowTime_);
     fields.flag(kCoderKey_Finished, finished_);
     fields.records(kCoderKey_MissionGroups, groups_, &MissionGroup::getDay);
-    fields.always(kCoderKey_Medals, medals_);
+    fields.count(kCoderKey_Medals, medals_);
     fields.records(kCoderKey_BoxCfgs, boxes_, &MissionBoxCfg::getIndex);
     fields.positive(kCoderKey_LoginTime, loginTime_);
 
     std::vector<int> claimed(claimedBoxes_.begin(), claimedBoxes_.end());
     fields.joined(kCoderKey_ClaimedBox, claimed, ",");
+    if (fields.isReading() && std::erase_if(claimed, [](int box) { return box < 1 || box > kBoxCount; }) > 0)
+        fields.coder()->noteDamage(kCoderKey_ClaimedBox, "names a box that the week lacks");
     claimedBoxes_ = {claimed.begin(), claimed.end()};
 }
 
