@@ -361,10 +361,12 @@ TEST_P(WhatStandsInAFoldersPlace, IsMovedAsideAndWhatALinkLeadsToIsNeitherReadNo
     EXPECT_EQ(filesIn(outside), outsideBefore) << "changed the folder outside";
     constexpr const char* kWhatStood[] = {"a file", "a link", "a FIFO"};
     const std::string moved = std::string("Moved ") + place.name + " aside to " + place.name + ".aside: ";
-    const std::string said =
-        moved + (place.name == std::string_view("Data") ? "" : kWhatStood[static_cast<int>(obstacle)]);
     EXPECT_EQ(occurrences(run.errors, moved), 1u) << run.errors;
-    EXPECT_NE(run.errors.find(said), std::string::npos) << run.errors;
+    if (place.name != std::string_view("Data")) {
+        EXPECT_NE(run.errors.find(moved + kWhatStood[static_cast<int>(obstacle)] + " stood where the game saves"),
+                  std::string::npos)
+            << run.errors;
+    }
     EXPECT_NE(run.errors.find(std::string("stood where the game saves") + place.loss), std::string::npos) << run.errors;
     EXPECT_NE(contentsOf(data_ + "/errors.log").find(moved), std::string::npos) << "said in the player's log";
     EXPECT_EQ(fs::symlink_status(path + ".aside").type(), obstacle == InAFoldersPlace::File ? fs::file_type::regular
