@@ -132,7 +132,8 @@ std::string lastRuns(const std::string& log, int runs) {
 /// a run that ended while it wrote, which is emptied, or put in its way, such as a folder or a link, through which the
 /// draft must not be written, which goes aside. False where it could not be written whole, which leaves no draft.
 bool writeDraft(const std::string& folder, const std::string& draft, std::string_view text) {
-    const engine::OwnFile file(folder, draft, engine::OwnFile::Use::Rewrite);
+    // The player's to send, and no one else's to read.
+    const engine::OwnFile file(folder, draft, engine::OwnFile::Use::Rewrite, engine::OwnFile::Access::PlayerAlone);
     if (file.write(text)) return true;
     if (file.isOpen()) ::unlink(draft.c_str());
     return false;

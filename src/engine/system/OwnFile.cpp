@@ -117,7 +117,7 @@ bool mayNotBeWritten(OwnFile::Use use) {
     return use == OwnFile::Use::Rewrite && (errno == EACCES || errno == EPERM);
 }
 
-int openWithin(const std::string& folder, std::string_view path, OwnFile::Use use) {
+int openWithin(const std::string& folder, std::string_view path, OwnFile::Use use, OwnFile::Access access) {
     const std::vector<std::string> names = namesWithin(folder, path);
     if (names.empty() || names.back() == "..") return -1;
     std::string walked;
@@ -125,7 +125,8 @@ int openWithin(const std::string& folder, std::string_view path, OwnFile::Use us
     if (!here.isOpen()) return -1;
     const std::string& name = names.back();
     const int file =
-        ::openat(here.descriptor(), name.c_str(), flagsOf(use) | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+        ::openat(here.descriptor(), name.c_str(), flagsOf(use) | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                 static_cast<mode_t>(access));
     if (file < 0) {
         if (failedOnWhatStands()) {
             moveAside(here.descriptor(), walked, name, Expected::File);
@@ -155,11 +156,11 @@ std::string folderFor(std::string_view path) {
 
 }  // namespace
 
-OwnFile::OwnFile(std::string_view folder, std::string_view path, Use use)
-    : descriptor_(openWithin(Files::withSlash(std::string(folder)), path, use)) {
+OwnFile::OwnFile(std::string_view folder, std::string_view path, Use use, Access access)
+    : descriptor_(openWithin(Files::withSlash(std::string(folder)), path, use, access)) {
     // What stood in the way of a file to be made has gone aside.
     if (!isOpen() && use == Use::Rewrite && Files::entryAt(path) == Files::Entry::None) {
-        descriptor_ = openWithin(Files::withSlash(std::string(folder)), path, use);
+        descriptor_ = openWithin(Files::withSlash(std::string(folder)), path, use, access);
     }
 }
 

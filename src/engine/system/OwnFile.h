@@ -24,9 +24,12 @@ public:
         Rewrite,
     };
 
+    /// Whom a file that it makes is open to, before the process's mask: everyone, or the player alone.
+    enum class Access { Everyone = 0666, PlayerAlone = 0600 };
+
     /// The file at the path, which lies in the folder: each name of the path after the folder's is checked. The
     /// folder's own path may lead through links.
-    OwnFile(std::string_view folder, std::string_view path, Use use);
+    OwnFile(std::string_view folder, std::string_view path, Use use, Access access = Access::Everyone);
     /// The same in the writable folder, or else in the path's own folder.
     OwnFile(std::string_view path, Use use);
     OwnFile(OwnFile&& other) noexcept;
