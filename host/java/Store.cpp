@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/TextTables.h"
 #include "engine/base/Log.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Files.h"
@@ -80,9 +81,9 @@ void Store::purchase(const std::string& product) {
         return context_.later([this, product, outcome] { settle(product, outcome); });
     }
     context_.cards.show(
-        {.title = "Buy for " + priceOf(product) + "?",
-         .message = "This is a pretend store. No money moves.",
-         .buttons = {"Buy", "Cancel"},
+        {.title = gameText("PretendStore.buy", priceOf(product)),
+         .message = gameText("PretendStore.info"),
+         .buttons = {gameText("Common.Buy"), gameText("Common.Cancel")},
          .onAnswer = [this, product](int button) { settle(product, button == 0 ? "completed" : "cancelled"); }});
 }
 
@@ -128,9 +129,8 @@ std::optional<Store::Order> Store::takePayment(const std::string& product, int n
 void Store::refuse(const std::string& product) {
     Log::error("The store cannot keep the order for a restart, and refuses it");
     context_.cards.show(
-        {.title = "Purchase not completed",
-         .message = "The store could not keep the order on this device, so no payment was taken. "
-                    "Please try again later.",
+        {.title = gameText("PretendStore.refused"),
+         .message = gameText("PretendStore.refusedInfo"),
          .onAnswer = [product](int) { IAPManager_Android::purchaseFailed(product, IAPErrorCode::SystemDisable); }});
 }
 

@@ -16,19 +16,13 @@
 #include "engine/system/FileFaults.h"
 #include "host/window/MessageBox.h"
 #include "host/window/WindowEvents.h"
+#include "host/window/WindowSize.h"
 #include "startup/Launch.h"
 
 using namespace engine;
 
 namespace host {
 namespace {
-
-/// 9:16, and as high as the desktop comfortably allows.
-PixelSize fittingSize() {
-    constexpr PixelSize kFullSize{720, 1280};
-    const int height = std::min(kFullSize.height, Surface::displaySize().value_or(kFullSize).height * 9 / 10);
-    return {height * kFullSize.width / kFullSize.height, height};
-}
 
 std::string desktopLocale() {
     const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locales(SDL_GetPreferredLocales(), SDL_free);
@@ -60,7 +54,7 @@ std::unique_ptr<WindowGame> WindowGame::launch(const Options& options) {
         showMessageBox(plumvale::kProductName, whyNot);
         return nullptr;
     }
-    game->surface_ = Surface::openWindow(plumvale::kProductName, options.size ? *options.size : fittingSize());
+    game->surface_ = Surface::openWindow(plumvale::kProductName, windowSizeFor(options.size, Surface::displaySize()));
     if (!game->surface_) return nullptr;
 
     View::setFrameSize(deviceFrameFor(game->surface_->pixelSize()));

@@ -15,6 +15,7 @@
 #include "host/driver/Command.h"
 #include "host/window/WindowEvents.h"
 #include "host/window/WindowGame.h"
+#include "host/window/WindowSize.h"
 #include "startup/Launch.h"
 #include "support/DriverOutput.h"
 #include "support/Program.h"
@@ -101,6 +102,17 @@ TEST_F(WindowTest, AClickIsATouchWhereverTheFrameIsDrawnToTheWindow) {
         ASSERT_TRUE(touched.has_value());
         EXPECT_TRUE(near(*touched, {View::size().width / 4, View::size().height * 3 / 4}, 3)) << *touched;
     }
+}
+
+TEST_F(WindowTest, AFrameTallerThanTheDesktopOpensAWindowThatFitsItInItsShape) {
+    // The server's screen is 1280 high.
+    const auto surface = Surface::openWindow("Tall", host::windowSizeFor(PixelSize{720, 1560}, Surface::displaySize()));
+    ASSERT_TRUE(surface);
+    const PixelSize window = surface->pixelSize();
+    EXPECT_LE(window.height, 1280 * 9 / 10);
+    View::setFrameSize(host::deviceFrameFor(window));
+    EXPECT_NEAR(View::frameSize().width, 720, 0.5f);
+    EXPECT_NEAR(View::frameSize().height, 1560, 3);
 }
 
 TEST_F(WindowTest, TheGameSavesAndEndsCleanlyWhenItIsToldTo) {

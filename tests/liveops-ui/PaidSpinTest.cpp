@@ -86,9 +86,27 @@ TEST_F(PaidSpinTest, ShowsInEveryShape) {
     shootAtEveryShape("paid-spin", [this] {
         openWheel();
         player::wait(1);
-        ASSERT_NE(player::find("PaidSpinAlert/icon_jackpot.png"), nullptr);
+        ASSERT_NE(player::find("PaidSpinAlert/icon_jackpot-En.png"), nullptr);
         EXPECT_NE(player::find(priceOf(findProduct(IAPProductID::PiggyBank1))), nullptr);
     });
+}
+
+TEST_F(PaidSpinTest, SpeaksThePlayersLanguage) {
+    const struct {
+        VTLanguageType language;
+        const char* title;
+        const char* jackpot;
+    } kCases[] = {{VTLanguageType::German, "Wunderrad", "PaidSpinAlert/icon_jackpot-De.png"},
+                  {VTLanguageType::Japanese, "ミラクルスピン", "PaidSpinAlert/icon_jackpot-Ja.png"}};
+    for (const auto& each : kCases) {
+        setLanguage(each.language);
+        openWheel();
+        player::wait(1);
+        EXPECT_TRUE(player::find(each.title)) << each.title;
+        EXPECT_TRUE(player::find(each.jackpot)) << each.jackpot;
+        alert_->dismiss(false);
+        player::wait(0.5);
+    }
 }
 
 }  // namespace

@@ -180,6 +180,22 @@ TEST_F(CoinStoreTest, AnOrderThatTheStoreCannotKeepIsRefusedOnItsOwnCard) {
     EXPECT_EQ(DataManager::sharedAppPurchase()->getPendingTransactions()->count(), 0);
 }
 
+TEST_F(CoinStoreTest, TheStoresCardsSpeakThePlayersLanguage) {
+    java_ = nullptr;
+    java_ = host::JavaSide::start(host::Attendance::Player);
+    java_->configure(R"({"store": {"prices": {"plumvale.bundle_1": "2,29 €"}}})");
+    setLanguage(VTLanguageType::German);
+    openStore();
+    FileFaults::fillDisk(true);
+    buy(IAPProductID::Bundle1);
+    EXPECT_TRUE(player::find("Für 2,29 € kaufen?"));
+    EXPECT_TRUE(player::find("Dies ist nur ein Probeladen. Es fließt kein Geld."));
+    EXPECT_TRUE(player::find("Abbrechen"));
+    tap("Kaufen");
+    EXPECT_TRUE(player::find("Kauf nicht abgeschlossen"));
+    FileFaults::fillDisk(false);
+}
+
 TEST_F(CoinStoreTest, ReusedRowsSellWhatTheyShow) {
     java_->configure(R"({"store": {"prices": {"plumvale.coins_6": "€89.50"}}})");
     IAPProductID bought = IAPProductID::None;

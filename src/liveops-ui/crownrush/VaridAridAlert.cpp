@@ -1,5 +1,7 @@
 #include "liveops-ui/crownrush/VaridAridAlert.h"
 
+#include <algorithm>
+
 #include "app/DataManager.h"
 #include "app/user/UserData.h"
 #include "liveops-ui/crownrush/VaridAridInfoAlert.h"
@@ -27,8 +29,11 @@ constexpr float kListUnderTitle = 140;
 constexpr float kTitleWidth = 880;
 constexpr float kListHeight = 3260;
 constexpr float kListBounce = 550;
-/// The list's picture runs down to the list's foot, and its rows start this far above it.
-constexpr float kRowsBottom = 70;
+/// Below the list's foot its picture runs on this far, under a phone's home bar: at rest the list stands on the bar's
+/// top, with as much of the foot below it as the bar takes.
+constexpr float kFoot = 200;
+/// The list's rows start this far above the foot of its picture.
+constexpr float kRowsBottom = kFoot + 70;
 constexpr float kBarX = 185;
 constexpr float kBarBottom = 140;
 constexpr float kStepHeight = 385;
@@ -129,7 +134,8 @@ void VaridAridAlert::createTitle() {
 
 void VaridAridAlert::createList() {
     const Size view{width(), height() - units(visibleTitleHeight_ - kListUnderTitle)};
-    listLayer_ = VTScrollLayer::create(view, {width(), units(kListHeight)});
+    const float underHomeBar = std::min(inUnits(CommonUtil::getSafeBottomEdge()), kFoot);
+    listLayer_ = VTScrollLayer::create(view, {width(), units(kListHeight + underHomeBar)});
     listLayer_->setDirection(VTScrollLayer::Direction::Vertical);
     listLayer_->setMaxBounceDistanceY(units(kListBounce));
     place(listLayer_, this, {kMid, 0}, anchor::kBottom);
@@ -138,7 +144,7 @@ void VaridAridAlert::createList() {
     listPanel_->setCascadeOpacity(true);
     listLayer_->addChild(listPanel_);
     listPanel_->setAnchorPoint(anchor::kBottom);
-    listPanel_->setPosition({width() / 2, 0});
+    listPanel_->setPosition({width() / 2, units(underHomeBar - kFoot)});
 
     createProgress();
     listMenu_ = VTScrollMenu::create();

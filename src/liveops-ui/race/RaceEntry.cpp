@@ -1,9 +1,9 @@
 #include "app/DataManager.h"
 #include "app/user/UserData.h"
 #include "game/dialogs/start/GameStartAlert.h"
-#include "hub/HubEntry.h"
 #include "hub/MainLayerBoard.h"
 #include "hub/buttons/RaceChallengeMenuItem.h"
+#include "hub/entries/ButtonEntry.h"
 #include "liveops-ui/race/RaceChallengeAlert.h"
 #include "liveops-ui/race/RaceEntries.h"
 #include "liveops-ui/race/RaceInfoAlert.h"
@@ -32,29 +32,20 @@ RaceChallenge* race() {
 
 /// The weekend race on a hub: its button, its dialogs by status, the progress that flies into the button, the box of a
 /// won round, and what the start dialog's race board reports.
-class RaceEntry : public HubEntry {
+class RaceEntry : public ButtonEntry<RaceChallengeMenuItem, HubButtonSlot::RaceChallenge, PopupCheck::RaceChallenge> {
 public:
-    using HubEntry::HubEntry;
+    using ButtonEntry::ButtonEntry;
 
     MainMenuItem* createMenuItem() override {
         RaceChallenge* event = race();
         if (!event) return nullptr;
         event->checkActive();
         if (!event->isActive()) return nullptr;
-        raceChallengeItem_ = RaceChallengeMenuItem::create();
-        raceChallengeItem_->setCallback([this] { raceChallengeAction(); });
-        return raceChallengeItem_;
+        return createButton([this] { raceChallengeAction(); });
     }
-    HubButtonSlot getSlot() const override { return HubButtonSlot::RaceChallenge; }
 
     /// The next weekend's race, once the last one is over.
-    bool onDayTurned() override {
-        RaceChallengeMenuItem* const shown = raceChallengeItem_;
-        raceChallengeItem_ = static_cast<RaceChallengeMenuItem*>(renewMenuItem(shown));
-        return raceChallengeItem_ != shown;
-    }
-
-    bool checkPopup(PopupCheck check) override { return check == PopupCheck::RaceChallenge && checkRaceChallenge(); }
+    bool onDayTurned() override { return renewButtonIfDue(); }
 
     void prepareStartAlert(GameStartAlert& alert, HubAlertOptions& options) override {
         alert.raceBoardDidClaimCallback = [this](int ranking, Vec2 position, float scale) {
@@ -68,7 +59,6 @@ public:
 
 private:
     void raceChallengeAction() {
-        LayerBoard::playEffect(SoundEffect::ButtonClick);
         RaceChallenge* event = race();
         switch (event->getStatus()) {
             case RaceStatus::Open:
@@ -79,7 +69,7 @@ private:
         }
     }
 
-    bool checkRaceChallenge() {
+    bool checkFeaturePopup() override {
         RaceChallenge* event = race();
         if (!event || !event->isActive()) return false;
         if (event->getStatus() == RaceStatus::Open && event->canAutoShow() && !event->isExpired()) {
@@ -88,8 +78,8 @@ private:
         }
         event->checkLevelProgress();
         event->checkRaceStatus();
-        if (RacePlayer* you = playerRacer(); you && !you->isSynedItem() && raceChallengeItem_) {
-            const float seconds = raceChallengeItem_->synProgress();
+        if (RacePlayer* you = playerRacer(); you && !you->isSynedItem() && item_) {
+            const float seconds = item_->synProgress();
             you->synItem();
             event->save();
             hub_.delayCheckAutoPopup(seconds);
@@ -168,7 +158,7 @@ private:
 
     void finishRace() {
         race()->didFinished();
-        if (raceChallengeItem_) hub_.hideMenuItem(raceChallengeItem_);
+        hideMenuItem();
     }
 
     void raceDidClaim(int ranking, Vec2 position, float scale) {
@@ -199,7 +189,7 @@ private:
 
     void raceRewardDidClose() {
         if (race()->getStatus() == RaceStatus::Over) {
-            if (raceChallengeItem_) hub_.hideMenuItem(raceChallengeItem_);
+            hideMenuItem();
         } else {
             updateButton();
         }
@@ -218,10 +208,8 @@ private:
     }
 
     void updateButton() {
-        if (raceChallengeItem_) raceChallengeItem_->updateMenuItem();
+        if (item_) item_->updateMenuItem();
     }
-
-    RaceChallengeMenuItem* raceChallengeItem_ = nullptr;
 };
 
 }  // namespace

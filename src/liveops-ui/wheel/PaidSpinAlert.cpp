@@ -5,6 +5,7 @@
 #include "liveops-ui/wheel/LuckyWheel.h"
 #include "platform/purchases/IAPProductCfg.h"
 #include "store/Purchase.h"
+#include "ui-lib/text/VTLocalizedFile.h"
 #include "ui/Widgets.h"
 #include "ui/rewards/ClaimRewardsLayer.h"
 #include "ui/rewards/RewardNode.h"
@@ -93,7 +94,7 @@ bool PaidSpinAlert::createView() {
     IAPAlert::createView();
     setAnimationType(Animation::Top);
     createWheel();
-    place(makeText("Marvelous Spin", kTitle), this, {kMid, kTitleY});
+    place(makeLabel("PaidSpin.title", kTitle), this, {kMid, kTitleY});
     buyButton_ =
         place(CommonIAPItem::createBig(withClick([this] { buyMenuItemAction(); }), kBuyWidth), menu_, {kMid, kBuyY});
     buyButton_->setRepeatBonuceAction(true);
@@ -119,7 +120,8 @@ void PaidSpinAlert::createWheel() {
     jackpotMenu_->setContentSize(wheel_->getContentSize());
     jackpotButton_ =
         place(MenuItemSpriteExt::create(
-                  "PaidSpinAlert/icon_jackpot.png", [this] { jackpotMenuItemAction(); }, kJackpotButtonSize),
+                  VTLocalizedFile::sharedInstance()->getLocalizedFile("PaidSpinAlert/icon_jackpot.png", false),
+                  [this] { jackpotMenuItemAction(); }, kJackpotButtonSize),
               jackpotMenu_, wheel_->segmentPoint(kJackpotSegment, kRewardRadius));
     for (int segment = 1; segment < kWheelSegmentCount; ++segment) {
         wheel_->placeOnSegment(segment, RewardNode::create(testGetSpinReward(segment - 1)), kRewardRadius);

@@ -1,0 +1,50 @@
+// Lists that fill a notched phone's screen down to its foot, where the home bar takes 60 of its 1280 pixels.
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "support/Program.h"
+#include "support/TemporaryFolder.h"
+
+namespace plumvale {
+namespace {
+
+constexpr char kNotchedPhone[] = R"({"device": {"safeInsets": [60, 0, 0, 120]}})";
+/// The home bar's 60 pixels in the points of a screen 480 wide.
+constexpr int kHomeBarPoints = 40;
+
+/// At rest the crown rush's lowest row, its counts and its crown's number included, stands above the home bar, while
+/// the list's picture still runs down to the screen's foot under it.
+TEST(HomeBarLists, TheCrownRushRestsItsLowestRowAboveTheHomeBar) {
+    engine::TemporaryFolder folder;
+    const std::string host = folder.write("host.json", kNotchedPhone);
+    const ProgramRun run = drive(
+        "level 151\nback\nuntil MainMenuLayer\nhome 60\ntap VaridAridMenuItem\nuntil VaridAridAlert\nwait 2\ntree\n",
+        "--data " + folder.path("data") + " --host " + host);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const std::size_t dialog = run.out.find("VaridAridAlert [");
+    ASSERT_NE(dialog, std::string::npos) << run.out;
+    std::istringstream lines(run.out.substr(dialog));
+    const std::regex text(R"re(VTLabel\w* "([^"]*)" \[-?\d+ (-?\d+) )re");
+    const std::regex picture(R"("Alert/VaridAridAlert/VaridAridCellBg.webp" \[-?\d+ (-?\d+) )");
+    int texts = 0;
+    bool pictureSeen = false;
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch found;
+        if (std::regex_search(line, found, text)) {
+            ++texts;
+            EXPECT_GE(std::stoi(found[2]), kHomeBarPoints) << found[1] << " stands on the home bar";
+        } else if (std::regex_search(line, found, picture)) {
+            pictureSeen = true;
+            EXPECT_LE(std::stoi(found[1]), 0) << "a gap of the map shows under the list";
+        }
+    }
+    EXPECT_GT(texts, 0);
+    EXPECT_TRUE(pictureSeen);
+}
+
+}  // namespace
+}  // namespace plumvale
