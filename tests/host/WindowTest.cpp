@@ -145,11 +145,12 @@ std::vector<Refusal> refusals(const TemporaryFolder& folder) {
 
 /// The shell's steps that start the game as the leader of a process group of its own, which ends whole with a kill of
 /// the group, with the signals' own ways (a shell's background command would ignore an interrupt), as `$game`; and then
-/// wait for its box, as `$box`. The box's window is the only one called so: the game never opens its own.
+/// wait for its box, as `$box`. The game's own window bears the box's title, but only the box is a dialog.
 std::string startUntilTheBox(const Refusal& refusal) {
     return refusal.arrange + "setsid env --default-signal " + refusal.game +
-           " & game=$!; for i in $(seq 100); do box=$(xwininfo -root -tree | grep -o '0x[0-9a-f]* " +
-           "\"Plumvale\"' | cut -d' ' -f1); [ -n \"$box\" ] && break; sleep 0.1; done; [ -n \"$box\" ] && echo box; ";
+           " & game=$!; for i in $(seq 100); do box=$(for w in $(xwininfo -root -tree | grep -o '0x[0-9a-f]* " +
+           "\"Plumvale\"' | cut -d' ' -f1); do xprop -id $w _NET_WM_WINDOW_TYPE | grep -q _DIALOG && echo $w; " +
+           "done); [ -n \"$box\" ] && break; sleep 0.1; done; [ -n \"$box\" ] && echo box; ";
 }
 
 /// Waits 5 s for the game to end, and says whether it had to be killed; then gives its status.
