@@ -73,6 +73,9 @@ const Place kPlaces[] = {
     {".lock", "", kPlay, EXIT_SUCCESS, false},
 };
 
+/// The orders that the preferences of another's folder have counted.
+constexpr int kOutsideOrderCount = 500;
+
 /// What the player's own log keeps.
 constexpr char kOwnRun[] = "== Plumvale 2.0, 2026-12-25 12:00:00 UTC\n12:00:00 the player's own error\n";
 /// What a file outside the folder holds, as the log of another's run would, which no file of the game's may take in.
@@ -140,7 +143,8 @@ protected:
         if (fileName == "Preferences.plist") {
             return folder_.write("outside/" + fileName,
                                  R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict>)"
-                                 "<key>HostOrderCount</key><integer>500</integer></dict></plist>\n");
+                                 "<key>HostOrderCount</key><integer>" +
+                                     std::to_string(kOutsideOrderCount) + "</integer></dict></plist>\n");
         }
         const bool isASave = name.ends_with(".bin");
         // Another player's folder, for a save.
@@ -213,6 +217,12 @@ TEST_P(WhatStandsInAFilesPlace, IsMovedAsideOrRefusedAndTheGameStartsOnWhatItCan
     }
 
     EXPECT_EQ(contentsOf(outside), outsideBefore) << "changed the file outside the folder";
+    // Taken in, another's count of orders would number the purchase after them.
+    if (place.name == std::string_view("Preferences.plist")) {
+        const std::string outsideNumber = "." + std::to_string(kOutsideOrderCount + 1) + "\n";
+        EXPECT_EQ(contentsOf(data_ + "/host.log").find(outsideNumber), std::string::npos)
+            << "numbered the order by another's count";
+    }
     EXPECT_EQ(contentsOf(data_ + "/errors.log").find(kOtherText), std::string::npos)
         << "took another's text into the log";
 
