@@ -7,7 +7,6 @@
 #include "app/DataManager.h"
 #include "app/config/DataConfig.h"
 #include "app/user/UserData.h"
-#include "core/values/Counts.h"
 #include "liveops/common/Fields.h"
 #include "platform/analytics/TAEvents.h"
 #include "platform/analytics/TAManager.h"
