@@ -97,7 +97,7 @@ RewardList Reward::parseRewards(std::string_view text) {
 
 bool Reward::isRewardType(RewardType type) {
     using enum RewardType;
-    return listHolds(std::initializer_list{None, TownXP, PinataBat}, type) ||
+    return listHolds(std::initializer_list<RewardType>{None, TownXP, PinataBat}, type) ||
            std::ranges::find(kRewardNames, type, &RewardNames::type) != std::end(kRewardNames);
 }
 
