@@ -1,6 +1,7 @@
 #include "merge/MergeConfig.h"
 
 #include "app/config/ConfigFiles.h"
+#include "liveops/Reward.h"
 #include "liveops/common/Lookup.h"
 #include "liveops/common/TimeWindow.h"
 #include "merge/Rounding.h"
@@ -55,6 +56,7 @@ MergeConfig* MergeConfig::shareInstance() {
         // Set before loading: the orders look their cash up here while they are read.
         shared = make<MergeConfig>();
         shared->decrypt();
+        Reward::setItemExists([](ItemID id, ItemLevel level) { return shared->isItemKnown(id, level); });
     }
     return shared;
 }
@@ -75,6 +77,11 @@ MergeItemGroupCfg* MergeConfig::getItemGroupCfg(ItemID id) const {
 MergeItemCfg* MergeConfig::getItemCfg(ItemID id, ItemLevel level) const {
     const MergeItemGroupCfg* chain = getItemGroupCfg(id);
     return chain ? chain->getItemCfg(level) : nullptr;
+}
+
+bool MergeConfig::isItemKnown(ItemID id, ItemLevel level) const {
+    if (chains_.empty()) return hasItemIndex(id, level);
+    return getItemCfg(id, level) || (level >= 1 && level <= getItemMaxLevel(id));
 }
 
 ItemLevel MergeConfig::getItemMaxLevel(ItemID id) const {
@@ -138,6 +145,10 @@ int MergeConfig::getItemAccelerateCoins(int seconds) {
 
 int MergeConfig::getInventoryUnlockCoins(int slot) {
     return std::max(slot - kLastFreeSlot, 0) * kCoinsPerSlotNumber;
+}
+
+int MergeConfig::getMostInventorySlots() {
+    return kLastFreeSlot + std::numeric_limits<int>::max() / kCoinsPerSlotNumber;
 }
 
 MergeOrderCfg* MergeConfig::getOrderCfg(int orderID) const {

@@ -3,11 +3,12 @@
 #include "app/DeviceTime.h"
 #include "app/save/FileRecord.h"
 #include "level/boosters/BoosterCfg.h"
+#include "liveops/common/Fields.h"
 
 namespace plumvale {
 
 /// The player's stock of one booster, saved in the user file. Change it through `UserData`, which tells the screens.
-class Booster : public TrackedRecord {
+class Booster : public Coded<TrackedRecord> {
 public:
     static constexpr char kCoderKey_BoosterType[] = "1";
     static constexpr char kCoderKey_BoosterCount[] = "2";
@@ -19,17 +20,14 @@ public:
     static Booster* createWithType(BoosterType type);
     bool initWithType(BoosterType type);
 
-    void encodeWithCoder(VTCoder* coder) override;
-    void initWithCoder(VTCoder* coder) override;
-
     BoosterType getType() const { return type_; }
     /// Null when the configuration has no entry for the type.
     BoosterCfg* getBoosterCfg() const;
     int getPriceForCount(int count) const;
 
     int getCount() const { return count_; }
-    /// Stops at the most there can be, which a damaged save may already hold.
-    void addCount(int count);
+    /// Play stops at the most that it fills a stock to; a purchase goes on to the most that a purse holds.
+    void addCount(int count, Credit credit = Credit::Play);
     /// False, and no change, when the player has fewer.
     bool costCount(int count);
 
@@ -42,6 +40,8 @@ public:
     void addUnlimitedTime(int minutes);
 
 private:
+    void code(Fields& fields) override;
+
     BoosterType type_ = BoosterType::None;
     int count_ = 0;
     bool locked_ = true;
