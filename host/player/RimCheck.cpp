@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <tuple>
 #include <vector>
 
@@ -22,17 +23,18 @@ constexpr int kRimContrast = 64;
 /// Colours fall into buckets of this many steps a channel, of which the fullest is the face's.
 constexpr int kBucketShift = 5;
 /// A plate is mostly its face: at least this share of its picture, read on a grid of so many cells a side, is of the
-/// face's colour; or it is a panel, so many times the text's size, whose parts are plates of their own.
+/// face's colour; or it is a panel at least this many points wide, whose parts are plates of their own.
 constexpr float kFaceShareOfPlate = 0.5f;
 constexpr int kPlateSamples = 24;
-constexpr float kPanelToText = 8;
+constexpr float kPanelWidth = 200;
 /// Under a text on a plate lie its face and its rim, and hardly anything that the face encloses: where more of its ink
 /// lies on such colours, it is set over a picture of many, as a pile of coins or an item whose count it is.
 constexpr float kMostEnclosedShare = 0.08f;
 /// The plate is read on a grid of this many cells to a point of the screen: finer than any rim that it draws.
 constexpr float kCellsPerPoint = 2;
-/// Of a text's ink, how much on the rim or off the plate crosses it: two square points, more than a glyph's rounded
-/// edge on the rim's own rounding, and a share of it beyond an outline that grazes the rim along a line.
+/// Of a text's ink, how much on the rim or off the plate, read where it stands on more than a cell's sliver of it,
+/// crosses it: two square points, more than a glyph's rounded edge on the rim's own rounding, and a share of it beyond
+/// an outline that grazes the rim along a line.
 constexpr int kLeastPixelsAcross = 32;
 constexpr float kLeastShareAcross = 0.02f;
 /// A plate's face is opaque: a glow or a shade, drawn see-through, that a text stands on is none.
@@ -55,6 +57,16 @@ int distance(Color one, Color other) {
 class PlateCells {
 public:
     enum class Place { OnFace, Across, Enclosed };
+    using Cell = std::pair<int, int>;
+
+    Cell cellOf(Vec2 point) const {
+        return {static_cast<int>(std::floor(point.x * cellsPerUnit_)),
+                static_cast<int>(std::floor(point.y * cellsPerUnit_))};
+    }
+    static std::array<Cell, 4> neighboursOf(Cell cell) {
+        const auto [x, y] = cell;
+        return {Cell{x + 1, y}, Cell{x - 1, y}, Cell{x, y + 1}, Cell{x, y - 1}};
+    }
 
     PlateCells(const Sprite& plate, float cellsPerUnit, Color face)
         : plate_(plate), cellsPerUnit_(cellsPerUnit), face_(face) {
@@ -79,16 +91,6 @@ public:
 
 private:
     enum class Kind : std::uint8_t { Unread, Outside, OffFace, Face, Rim, Enclosed };
-    using Cell = std::pair<int, int>;
-
-    static std::array<Cell, 4> neighboursOf(Cell cell) {
-        const auto [x, y] = cell;
-        return {Cell{x + 1, y}, Cell{x - 1, y}, Cell{x, y + 1}, Cell{x, y - 1}};
-    }
-    Cell cellOf(Vec2 point) const {
-        return {static_cast<int>(std::floor(point.x * cellsPerUnit_)),
-                static_cast<int>(std::floor(point.y * cellsPerUnit_))};
-    }
     bool isInside(Cell cell) const {
         return cell.first >= 0 && cell.second >= 0 && cell.first < columns_ && cell.second < rows_;
     }
@@ -181,14 +183,11 @@ std::optional<Color> faceUnder(const std::vector<Vec2>& ink, const Sprite& plate
 }
 
 /// Whether the picture is a plate for the text: mostly of the face's colour where it has ink, read on a grid of so
-/// many cells a side; or much larger than the text, as a dialog's panel whose parts are plates of their own. A
-/// picture of many colours about the size of a text, as an icon that a count is set over, is none.
-bool isPlateFor(const Sprite& ground, const Label& text, Color face) {
-    const auto areaOf = [](const Node& node) {
-        const Rect box = node.toWorldTransform().applyToRect(Rect({}, node.getContentSize()));
-        return box.size.width * box.size.height;
-    };
-    if (areaOf(ground) > kPanelToText * areaOf(text)) return true;
+/// many cells a side; or as wide as a dialog's panel, whose parts are plates of their own. A smaller picture of many
+/// colours, as an icon that a count is set over, is none.
+bool isPlateFor(const Sprite& ground, Color face) {
+    const Rect box = ground.toWorldTransform().applyToRect(Rect({}, ground.getContentSize()));
+    if (box.size.width >= kPanelWidth) return true;
     const Size size = ground.getContentSize();
     int inked = 0;
     int ofFace = 0;
@@ -211,7 +210,7 @@ RimJudgement judgeRim(const Label& label, const Sprite& ground) {
     const std::vector<Vec2> ink = inkOnPlate(label, ground);
     const std::optional<Color> face = faceUnder(ink, ground);
     if (!face) return {RimJudgement::Kind::OffIt};
-    if (face->a < kOpaqueFace || !isPlateFor(ground, label, *face)) return {RimJudgement::Kind::NoPlate};
+    if (face->a < kOpaqueFace || !isPlateFor(ground, *face)) return {RimJudgement::Kind::NoPlate};
     const auto share = [&ink](std::ptrdiff_t pixels) {
         return static_cast<float>(pixels) / static_cast<float>(ink.size());
     };
@@ -225,10 +224,21 @@ RimJudgement judgeRim(const Label& label, const Sprite& ground) {
     });
     if (isFew(offFace)) return {RimJudgement::Kind::Keeps};
     PlateCells cells(ground, kCellsPerPoint * ground.toWorldTransform().xAxis.length(), *face);
-    std::map<PlateCells::Place, std::ptrdiff_t> count;
-    for (const Vec2& point : ink) ++count[cells.placeOf(point)];
-    if (share(count[PlateCells::Place::Enclosed]) > kMostEnclosedShare) return {RimJudgement::Kind::NoPlate};
-    const std::ptrdiff_t across = count[PlateCells::Place::Across];
+    std::ptrdiff_t enclosed = 0;
+    std::set<PlateCells::Cell> acrossCells;
+    for (const Vec2& point : ink) {
+        const PlateCells::Place place = cells.placeOf(point);
+        if (place == PlateCells::Place::Enclosed) ++enclosed;
+        if (place == PlateCells::Place::Across) acrossCells.insert(cells.cellOf(point));
+    }
+    if (share(enclosed) > kMostEnclosedShare) return {RimJudgement::Kind::NoPlate};
+    // An outline that grazes the rim's inner edge stands on a sliver of it; a text that crosses it, on a band.
+    const auto isDeep = [&](PlateCells::Cell cell) {
+        return acrossCells.contains(cell) &&
+               std::ranges::all_of(PlateCells::neighboursOf(cell),
+                                   [&](PlateCells::Cell next) { return acrossCells.contains(next); });
+    };
+    const auto across = std::ranges::count_if(ink, [&](Vec2 point) { return isDeep(cells.cellOf(point)); });
     if (isFew(across)) return {RimJudgement::Kind::Keeps};
     const double pixelsPerSquarePoint = plumvale::kInkPixelsPerPoint * plumvale::kInkPixelsPerPoint;
     return {RimJudgement::Kind::Crosses, formatText("%.0f square points of its ink on the rim or off the plate",

@@ -749,10 +749,8 @@ TEST_F(FitCheck, FindsATextAcrossTheRimThatItsPlateDrawsInsideItsBoxButNotOverWh
     ScopedSheet strips("MergeLayer/MergeGameLayer/MergeGameLayer");
     ScopedSheet badges("Alert/HolidaySale/HalloweenSale2Alert");
     ScopedSheet rewards(kRewardNodeSheet);
-    // Its ink a point and a half inside the box, at each side named.
+    // Its ink a point and a half inside the box at its bottom, and reaching its rounded end at its right.
     constexpr float kInside = 1.5f;
-    // At the rounded end, its last letter half a point inside.
-    constexpr float kAtTheEnd = 0.5f;
     enum class Side { Middle, Bottom, Right };
     struct Case {
         const char* picture;
@@ -782,8 +780,7 @@ TEST_F(FitCheck, FindsATextAcrossTheRimThatItsPlateDrawsInsideItsBoxButNotOverWh
         const Rect ink = *player::inkOf(*line);
         if (each.side == Side::Bottom)
             line->setPosition(line->getPosition() + Vec2(0, box.bottom() + kInside - ink.bottom()));
-        if (each.side == Side::Right)
-            line->setPosition(line->getPosition() + Vec2(box.right() - kAtTheEnd - ink.right(), 0));
+        if (each.side == Side::Right) line->setPosition(line->getPosition() + Vec2(box.right() - ink.right(), 0));
         const std::vector<std::string> found = detailsOf(player::Misfit::LabelAcrossRim);
         EXPECT_EQ(found.size(), each.isFound ? 1u : 0u)
             << each.words << " on " << each.picture << ": " << testing::PrintToString(found);
