@@ -116,7 +116,7 @@ bool TreasureSeasonData::shouldAutoPopLevelUp() const {
 
 void TreasureSeasonData::addNewMedal(int count) {
     newMedalCount_ = count;
-    assign(medalCount_, medalCount_ + count);
+    assign(medalCount_, heldCount(medalCount_, count));
 }
 
 int TreasureSeasonData::getRequiredMedals() const {

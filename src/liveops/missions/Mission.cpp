@@ -27,7 +27,7 @@ Mission::Mission(const MissionCfg& cfg)
 
 bool Mission::collect(int amount) {
     if (count_ >= target_) return false;
-    assign(count_, std::min(cappedSum(count_, amount), target_));
+    assign(count_, std::min(heldCount(count_, amount), target_));
     if (!isCanClaim()) return false;
     VTEventCenter::post(kMissionDidCompleted, this);
     return true;

@@ -56,18 +56,22 @@ void MissionData::active(double now) {
     dataChanged();
 }
 
+bool MissionData::hasRunAhead(double now) const {
+    return window_.hasRunAhead(now);
+}
+
 bool MissionData::isActive() {
     return !finished_ && window_.isSet() && !checkFinished();
 }
 
 int MissionData::getRemainSeconds() {
     const auto now = serverNow();
-    return isActive() && now ? window_.remainSeconds(*now) : 0;
+    return isActive() && now && !hasRunAhead(*now) ? window_.remainSeconds(*now) : 0;
 }
 
 bool MissionData::checkFinished() {
     const auto now = serverNow();
-    if (!now || !window_.hasEnded(*now) || !getUnclimedRewards().empty()) return false;
+    if (!now || !(window_.hasEnded(*now) || hasRunAhead(*now)) || !getUnclimedRewards().empty()) return false;
     assign(finished_, true);
     return true;
 }

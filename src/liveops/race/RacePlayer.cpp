@@ -125,7 +125,7 @@ bool RacePlayer::simulateLevels(int count) {
 bool RacePlayer::playOwnLevel() {
     lastPlayTime_ = deviceNow();
     if (happens(PlayerAbilityCfg::getLevelMissRate(raceType_, ability_))) {
-        assign(missLevelNum_, missLevelNum_ + 1);
+        assign(missLevelNum_, heldCount(missLevelNum_, 1));
         return false;
     }
 

@@ -68,7 +68,7 @@ int PiggyBankData::getAddCoins(int newStars, LevelDifficulty difficulty) const {
 
 void PiggyBankData::addCoins(int coins) {
     if (isFull()) return;
-    assign(savedCoins_, std::min(cappedSum(savedCoins_, coins), getMaxCoins()));
+    assign(savedCoins_, std::min(heldCount(savedCoins_, coins), getMaxCoins()));
     if (isFull()) autoShow_ = true;
 }
 

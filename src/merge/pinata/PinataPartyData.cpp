@@ -76,7 +76,7 @@ bool PinataPartyData::isActive() {
 }
 
 void PinataPartyData::addBatCount(int count) {
-    assign(batCount_, batCount_ + std::max(count, 0));
+    assign(batCount_, heldCount(batCount_, std::max(count, 0)));
 }
 
 void PinataPartyData::setSmashBoost(int boost) {
@@ -99,7 +99,7 @@ PinataPartyData::Smash PinataPartyData::smashPinata() {
     const bool isCritical = VTRandom::randomInt(100) < kCritChance;
     const Smash smash{isCritical ? smashBoost_ * kCritMultiplier : smashBoost_, isCritical};
     batCount_ -= smashBoost_;
-    smashCount_ += smash.count;
+    smashCount_ = heldCount(smashCount_, smash.count);
     dataChanged();
     return smash;
 }
