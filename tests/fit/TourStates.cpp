@@ -155,6 +155,15 @@ std::function<void()> expectRunning(std::string place, std::string what, std::fu
     };
 }
 
+/// The missions of that day's group done, each waiting to be claimed.
+void doMissionsOf(int day) {
+    MissionData& missions = *user().getMissionData();
+    if (const MissionGroup* group = missions.getMissionGroup(day)) {
+        for (const Mission* mission : group->getMissions())
+            missions.collect(mission->getMissionID(), mission->getTarget());
+    }
+}
+
 /// A second into the next day, where the daily features and the week that opens at midnight have all their time: the
 /// server's clock, which the missions read, moves only as time passes.
 void toDawn() {
@@ -174,6 +183,24 @@ std::vector<DialogState> dawnStates() {
                  const int left = user().getMissionData()->getRemainSeconds();
                  return left <= kDayIntoWeek && left > kDayIntoWeek - kSecondsPerHour;
              })}};
+}
+
+/// The second day's missions all done and none claimed, so that each row shows Claim over its count: met after the
+/// states above, which show them running.
+DialogState secondDayDone() {
+    constexpr int kSecondDay = 2;
+    const std::string place = "missions at dawn, the day's all done";
+    return {place,
+            0,
+            "MissionItem",
+            [] { doMissionsOf(kSecondDay); },
+            nullptr,
+            0,
+            expectRunning(place, "a mission of the day is not waiting to be claimed", [] {
+                const MissionGroup* day = user().getMissionData()->getMissionGroup(kSecondDay);
+                return day && !day->isLocked() &&
+                       std::ranges::all_of(day->getMissions(), [](const Mission* each) { return each->isCanClaim(); });
+            })};
 }
 
 /// Fails where the missions' countdown has left its week's first hour, in which it reads 6 days and 23 hours.
@@ -198,10 +225,10 @@ std::vector<DialogState> weeksFirstHourStates() {
 
 /// The missions of today's group done, and claimed from the dialog.
 void claimTodaysMissions() {
+    doMissionsOf(1);
     MissionData& missions = *user().getMissionData();
     const MissionGroup* today = missions.getMissionGroup(1);
     if (!today) return;
-    for (const Mission* mission : today->getMissions()) missions.collect(mission->getMissionID(), mission->getTarget());
     for (const Mission* mission : today->getClaimableMissions()) missions.cliamMission(1, mission->getMissionID());
 }
 
@@ -421,6 +448,10 @@ void Tour::visitStates(const std::vector<VTLanguageType>& languages) {
     for (const VTLanguageType language : languages) {
         speak(language);
         for (const DialogState& state : dawnStates()) visitState(state);
+    }
+    for (const VTLanguageType language : languages) {
+        speak(language);
+        visitState(secondDayDone());
     }
     // Last, as the clock runs on past the features' ends.
     for (const DialogState& state : endingStates()) {
