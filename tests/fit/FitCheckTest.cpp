@@ -12,6 +12,7 @@
 #include "host/player/SceneSearch.h"
 #include "merge-ui/store/MergeStoreAlert.h"
 #include "support/UiTest.h"
+#include "ui-lib/scroll/VTScrollLayer.h"
 #include "ui-lib/widgets/VTLabelSpriteFrame.h"
 #include "ui/Kit.h"
 #include "ui/layout/Fitting.h"
@@ -56,6 +57,20 @@ protected:
         std::vector<player::Misfit> found;
         for (const player::Misplacement& misfit : player::findMisfits()) found.push_back(misfit.kind);
         return found;
+    }
+    /// The details of the misfits of that kind.
+    static std::vector<std::string> detailsOf(player::Misfit kind) {
+        std::vector<std::string> details;
+        for (const player::Misplacement& misfit : player::findMisfits()) {
+            if (misfit.kind == kind) details.push_back(misfit.detail);
+        }
+        return details;
+    }
+    /// A phone whose cutout takes 120 of its 1280 pixels at the top and its home bar 60 at the bottom: 80 and 40
+    /// points.
+    void notchThePhone() {
+        ASSERT_TRUE(java_->configure(R"({"device": {"safeInsets": [60, 0, 0, 120]}})"));
+        setWindow({720, 1280});
     }
     /// A menu of its own, with one button that draws nothing.
     static void addMenuWithButton(Node* onto, Vec2 at, Size size) {
@@ -723,6 +738,80 @@ TEST_F(FitCheck, LetsTheTextsOfADialogWithoutAPanelStandOnItsShadow) {
         open(buildAlert<PictureAndCaption>(staged));
         const std::vector<player::Misfit> framed{player::Misfit::LabelOutOfDialog};
         EXPECT_EQ(kinds(), staged ? std::vector<player::Misfit>{} : framed) << (staged ? "staged" : "framed");
+    }
+}
+
+/// The merge board's item strip draws its rim inside its box: a line of its description that stands on the rim lies
+/// within the box, and still reads across the rim.
+TEST_F(FitCheck, FindsATextAcrossTheRimThatItsPlateDrawsInsideItsBox) {
+    ScopedSheet sheet("MergeLayer/MergeGameLayer/MergeGameLayer");
+    auto* strip = show(Scale9SpriteExt::createStretched("MergeGameLayer/ItemInfo/infoBg.png", unitSize(1000, 300)));
+    LabelExt* line = text("Merge two to get new items.", strip->getWorldBox().center(), {.size = 50});
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+
+    // Its ink a point and a half inside the box.
+    constexpr float kInside = 1.5f;
+    const Rect box = strip->getWorldBox();
+    const Rect ink = *player::inkOf(*line);
+    const Vec2 middle = line->getPosition();
+    for (const auto& [name, by] : {std::pair{"on the bottom rim", Vec2(0, box.bottom() + kInside - ink.bottom())},
+                                   {"at the right end", Vec2(box.right() - kInside - ink.right(), 0)}}) {
+        line->setPosition(middle + by);
+        ASSERT_TRUE(player::inkOf(*line)->intersects(box)) << name;
+        EXPECT_EQ(kinds(), std::vector{player::Misfit::LabelAcrossRim}) << name;
+    }
+}
+
+TEST_F(FitCheck, FindsANumberAloneOnALastLineOrPartedFromTheWordThatItCounts) {
+    setLanguage(VTLanguageType::German);
+    struct Case {
+        const char* text;
+        /// The line's width, in the text's letters that fill it.
+        const char* width;
+        std::vector<player::Misfit> found;
+    };
+    using enum player::Misfit;
+    const Case cases[] = {
+        {"Verbindungen zu machen: 20", "Verbindungen zu machen:", {LoneNumberOnLastLine}},
+        {"Ein Aufstieg kostet 1 Energie", "Ein Aufstieg kostet 1", {NumberPartedFromUnit}},
+        {"Ein Aufstieg kostet 1 Energie", "Ein Aufstieg kostet", {}},
+        // Where the text itself ends its line, it is laid out so.
+        {"Verbindungen zu machen:\n20", "Verbindungen zu machen: 20", {}},
+        {"Level 20 ist geschafft", "Level 20 ist geschafft", {}},
+    };
+    for (const Case& each : cases) {
+        showBareScreen();
+        LabelExt* label = text(each.text, View::size().center());
+        label->setMaxLineWidth(makeText(each.width, {.size = 60})->width() + 1);
+        EXPECT_EQ(kinds(), each.found) << each.text << " in " << each.width;
+    }
+}
+
+/// A list rests at its ends, and a drag past one springs back: its lowest row, at the end that lifts it the most, is
+/// read on the home bar where its window reaches down to the screen's bottom. Scrolled down, a row that the list can
+/// lift out of the home bar's room is read clear of it.
+TEST_F(FitCheck, FindsATextOrAButtonInTheCutoutOrOnTheHomeBarAndARowOfAListThatRestsThere) {
+    notchThePhone();
+    LabelExt* line = text("Crowns", {View::size().width / 2, 10});
+    EXPECT_EQ(detailsOf(player::Misfit::InUnsafeRoom).size(), 1u);
+    line->setPositionY(60);
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+    auto* close = show(MenuItemSpriteExt::create("Common/button_close_7.png", [] {}));
+    close->setPositionY(close->getPosition().y + View::size().height / 2 - close->height() / 2);
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::InUnsafeRoom});
+
+    const Size window(View::size().width, 400);
+    for (const auto& [rowAt, offset, isFound] :
+         {std::tuple{10.f, 0.f, true}, {10.f, -800.f, true}, {300.f, -800.f, false}, {300.f, 0.f, false}}) {
+        showBareScreen();
+        auto* list = VTScrollLayer::create(window, {window.width, 1200});
+        list->setDirection(VTScrollLayer::Direction::Vertical);
+        screen_->addChild(list);
+        auto* row = makeText("100", {.size = 60});
+        row->setPosition({window.width / 2, rowAt});
+        list->addChildToBound(row);
+        list->setContentOffset({0, offset}, false);
+        EXPECT_EQ(detailsOf(player::Misfit::InUnsafeRoom).size(), isFound ? 1u : 0u) << rowAt << " at " << offset;
     }
 }
 

@@ -130,7 +130,6 @@ std::vector<VTLanguageType> tourLanguages() {
 std::vector<Tour::Misfit> misfitsOf(PixelSize shape, VTLanguageType language, const std::vector<Tour::Place>& places,
                                     bool levelDialogs) {
     Tour tour(shape);
-    if (const char* folder = std::getenv("PLUMVALE_SHOTS")) tour.shootInto(folder);
     tour.speak(language);
     tour.visitPlaces(places);
     if (levelDialogs) tour.visitLevelDialogs();
@@ -139,6 +138,8 @@ std::vector<Tour::Misfit> misfitsOf(PixelSize shape, VTLanguageType language, co
 
 Tour::Tour(PixelSize shape, int level, const Launch& launch) : shape_(shape) {
     if (const char* folder = std::getenv("PLUMVALE_LINES")) lines_ = folder;
+    if (const char* folder = std::getenv("PLUMVALE_SHOTS")) shots_ = folder;
+    readKnownMisfits();
     const std::string data = folder_.path("data");
     if (!launch.playedBefore.empty()) {
         const ProgramRun before = drive(launch.playedBefore, "--data " + data);
@@ -168,7 +169,37 @@ void Tour::climbTo(int level) {
     madeIn_.clear();
 }
 
-Tour::~Tour() = default;
+namespace {
+
+/// Where the known misfits of a test stand in the list, under its name.
+std::string headingOfTest() {
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    return test ? std::string(test->test_suite_name()) + "." + test->name() + " | " : std::string();
+}
+
+/// The part of a misfit's line that names where it was looked at: "de, MainMenuLayer > MissionAlert".
+std::string placeOfLine(const std::string& line) {
+    return line.substr(0, line.find(": "));
+}
+
+}  // namespace
+
+void Tour::readKnownMisfits() {
+    std::ifstream file(KNOWN_MISFITS);
+    const std::string heading = headingOfTest();
+    for (std::string line; std::getline(file, line);)
+        if (line.starts_with(heading)) known_.insert(line.substr(heading.size()));
+    if (const char* unlisted = std::getenv("PLUMVALE_MISFITS")) unlisted_ = unlisted;
+}
+
+/// What of the known misfits the places looked at no longer show: mended, so out of the list, which only shrinks.
+Tour::~Tour() {
+    std::string mended;
+    for (const std::string& line : known_) {
+        if (looked_.contains(placeOfLine(line))) mended += line + "\n";
+    }
+    EXPECT_EQ(mended, "") << "these are mended: take them out of " << KNOWN_MISFITS;
+}
 
 void Tour::visitAll(VTLanguageType language) {
     speak(language);
@@ -265,8 +296,16 @@ void Tour::look(const std::string& place) {
             ADD_FAILURE() << *failure;
     }
     if (!lines_.empty()) writeLines(place);
-    for (player::Misplacement& misfit : player::findMisfits())
+    looked_.insert(language_ + ", " + place);
+    for (player::Misplacement& misfit : player::findMisfits()) {
+        const std::string line = language_ + ", " + place + ": " + describe(misfit);
+        if (const auto listed = known_.find(line); listed != known_.end()) {
+            known_.erase(listed);
+            continue;
+        }
+        if (!unlisted_.empty()) std::ofstream(unlisted_, std::ios::app) << headingOfTest() << line << '\n';
         misfits_.push_back({language_, place, std::move(misfit)});
+    }
 }
 
 void Tour::writeLines(const std::string& place) const {
