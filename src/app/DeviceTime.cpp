@@ -41,6 +41,10 @@ int wholeSeconds(double seconds) {
     return static_cast<int>(std::clamp<double>(seconds, Limits::min(), Limits::max()));
 }
 
+bool hasComeRound(double next, double now, double period) {
+    return next <= now || next - now > period;
+}
+
 int UnlimitedWindow::remainSeconds() {
     if (start < 0 || end < 0) return 0;
     const double now = deviceNow();

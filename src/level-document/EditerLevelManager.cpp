@@ -27,7 +27,15 @@ void EditerLevelManager::checkTotalLevelCount() {
     std::vector<std::string> entries = Files::list(editerLevelFolder());
     const std::vector<std::string> bundled = Files::list(kBundleFolder);
     entries.insert(entries.end(), bundled.begin(), bundled.end());
-    for (const std::string& entry : entries) totalLevelCount_ = std::max(totalLevelCount_, levelNumberOfFile(entry));
+    for (const std::string& entry : entries) {
+        const int number = levelNumberOfFile(entry);
+        if (number <= kLastLevelID) {
+            totalLevelCount_ = std::max(totalLevelCount_, number);
+        } else {
+            Log::error(formatText("%s: level %d lies beyond the last that the editor lists (%d), and is left out",
+                                  entry.c_str(), number, kLastLevelID));
+        }
+    }
 }
 
 void EditerLevelManager::checkTotalChallengeCount() {
@@ -90,6 +98,7 @@ bool EditerLevelManager::saveChallengeLevelCfg(EditerChallengeLevelCfg* cfg) {
 }
 
 EditerLevelCfg* EditerLevelManager::createNewLevelCfg() {
+    if (totalLevelCount_ >= kLastLevelID) return nullptr;
     return getLevelCfg(++totalLevelCount_);
 }
 

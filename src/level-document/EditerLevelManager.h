@@ -17,11 +17,15 @@ namespace plumvale {
 /// a challenge's levels are in "ChallengeLevel_C/" below each. A document read from the package is marked so.
 class EditerLevelManager : public Object {
 public:
+    /// The highest level number that the editor lists, a hundred sections of the list: a file named beyond it is
+    /// left out, and no new level comes after it.
+    static constexpr int kLastLevelID = 9'999;
+
     static EditerLevelManager* getInstance();
 
     int totalLevelCount() const { return totalLevelCount_; }
     int totalChallengeCount() const { return totalChallengeCount_; }
-    /// The highest level number of either folder, never below the shipped ones.
+    /// The highest level number of either folder up to `kLastLevelID`, never below the shipped ones.
     void checkTotalLevelCount();
     /// The shipped challenges, and after them each that has a folder in either place, up to the first gap.
     void checkTotalChallengeCount();
@@ -40,7 +44,7 @@ public:
     [[nodiscard]] bool saveLevelCfg(EditerLevelCfg* cfg);
     [[nodiscard]] bool saveChallengeLevelCfg(EditerChallengeLevelCfg* cfg);
 
-    /// A level after the last. It is kept on disk only once saved: a recount forgets it.
+    /// A level after the last, or null at `kLastLevelID`. It is kept on disk only once saved: a recount forgets it.
     EditerLevelCfg* createNewLevelCfg();
     /// A challenge after the last, whose folder keeps it.
     void createNewChallenge();

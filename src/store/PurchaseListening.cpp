@@ -69,6 +69,8 @@ void PurchaseListening::setActive(bool active) {
 
 void PurchaseListening::sells(MenuItem* button, IAPProduct* product) {
     if (!button || !product) return;
+    // A page made anew leaves the buttons of the last behind.
+    std::erase_if(sellers_, [](const Seller& seller) { return !seller.button; });
     sellers_.push_back({button, product});
     showWhatSells();
 }

@@ -8,6 +8,7 @@
 #include "engine/system/FileFaults.h"
 #include "engine/system/Files.h"
 #include "level-document/EditerLevelManager.h"
+#include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 
 namespace plumvale {
@@ -53,6 +54,24 @@ TEST_F(Store, TheCountsFollowTheFilesAndNeverFallBelowTheShippedLevels) {
     Files::createFolder(package_.path("ConfigDev/Level/ChallengeLevel_8"));
     store()->reloadAllChallengeLevelCfgs();
     EXPECT_EQ(store()->totalChallengeCount(), 9);
+}
+
+TEST_F(Store, ALevelNumberedBeyondTheLastThatTheListHoldsIsLeftOutAndSaidSo) {
+    constexpr int kLast = EditerLevelManager::kLastLevelID;
+    ASSERT_EQ(store()->totalLevelCount(), kMaxLevelID);
+    for (const std::string& file : {std::string("Level_2147483647.plist"), formatText("Level_%d.plist", kLast + 1)}) {
+        engine::LogCapture log;
+        data_.write("Level/" + file, "");
+        store()->reloadAllLevelCfgs();
+        EXPECT_EQ(store()->totalLevelCount(), kMaxLevelID) << file;
+        EXPECT_TRUE(log.hasOneErrorAbout(file)) << file;
+        Files::remove(data_.path("Level/" + file));
+    }
+    data_.write(formatText("Level/Level_%d.plist", kLast), "");
+    store()->reloadAllLevelCfgs();
+    EXPECT_EQ(store()->totalLevelCount(), kLast);
+    EXPECT_EQ(store()->createNewLevelCfg(), nullptr);
+    EXPECT_EQ(store()->totalLevelCount(), kLast);
 }
 
 // Only a file's own name says which level it is.

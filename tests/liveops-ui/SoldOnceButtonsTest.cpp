@@ -14,6 +14,7 @@
 #include "liveops/events/TreasureSeasonData.h"
 #include "platform/purchases/PurchaseGuard.h"
 #include "store/Purchase.h"
+#include "store/lives/LifeStoreAlert.h"
 #include "store/offers/SpecialOfferAlert.h"
 #include "support/StoreTest.h"
 #include "ui/shaders/VTShaders.h"
@@ -30,6 +31,12 @@ struct SoldOnceSeller {
     AlertBoard* (*create)();
 };
 
+IAPProductID openSpecialOffer() {
+    PurchaseData* offers = DataManager::currentUser()->getPurchaseData();
+    offers->checkNewSpecialOffer();
+    return offers->getSpecialOfferProductID();
+}
+
 const SoldOnceSeller kSellers[] = {
     {"GoldenTicket", kTreasureSeasonUnlockLevel + 5,
      [] {
@@ -44,13 +51,10 @@ const SoldOnceSeller kSellers[] = {
          return challenge->getProductID();
      },
      []() -> AlertBoard* { return StarChallengeAlert::create(); }},
-    {"SpecialOffer", 1,
-     [] {
-         PurchaseData* offers = DataManager::currentUser()->getPurchaseData();
-         offers->checkNewSpecialOffer();
-         return offers->getSpecialOfferProductID();
-     },
-     []() -> AlertBoard* { return SpecialOfferAlert::create(TAPayScene::None); }},
+    {"SpecialOffer", 1, &openSpecialOffer, []() -> AlertBoard* { return SpecialOfferAlert::create(TAPayScene::None); }},
+    // On a page of the strip of offers under the dialog.
+    {"SpecialOfferUnderTheLifeStore", 1, &openSpecialOffer,
+     []() -> AlertBoard* { return LifeStoreAlert::create(TAPayScene::None); }},
 };
 
 bool hasGreyPicture(const Node* node) {
@@ -106,11 +110,12 @@ TEST_P(SoldOnceButtons, GreyWhileAPaidOrderWaitsToBeCredited) {
     expectSells(false);
 }
 
-TEST_P(SoldOnceButtons, GreyWhileAnOrderOfItIsUnanswered) {
+TEST_P(SoldOnceButtons, GreyFromTheTapWhileTheStoreIsSilent) {
     java_->configure(R"({"store": {"purchases": ["silent"]}})");
     open(GetParam().create());
     buy(product_);
-    // Past the time after which the game no longer waits for the store's answer.
+    expectSells(false);
+    // Past the time after which the game no longer waits for the store's answer, which may still come.
     player::wait(PurchaseGuard::kLongestAnswerSeconds);
     expectSells(false);
 }

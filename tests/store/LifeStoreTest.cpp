@@ -102,7 +102,7 @@ TEST_F(LifeStoreTest, Looks) {
 
     setWindow({720, 1280});
     user()->getPurchaseData()->getPlayOnOfferData()->checkActive();
-    show(IAPPromotionLayer::create(AlertType::PlayOn, nullptr, 1))->setEnabled(true);
+    show(IAPPromotionLayer::create(AlertType::PlayOn, nullptr, 1, {}))->setEnabled(true);
     EXPECT_EQ(strip()->getPageCount(), 2);
     shoot("strip-play-on");
     player::wait(6);

@@ -228,6 +228,7 @@ TreasureNode* EndlessTreasureLayer::createdTreasureNode(EndlessTreasureReward* s
     node->setPosition(getTreasureNodePosition(static_cast<int>(treasureNodes_.size())));
     treasureContainer_->addChild(node, kNodeZBase - step->getID());
     node->clickCallback = [this](TreasureNode* tapped) { claimTreasureReward(tapped); };
+    if (!step->isFree()) purchases_.sells(node->getBuyButton(), node->getProduct());
     treasureNodes_.emplace_back(node);
     return node;
 }

@@ -127,6 +127,10 @@ void TreasureNode::reloadMenuItem() {
     }
 }
 
+MenuItem* TreasureNode::getBuyButton() const {
+    return menuItem_;
+}
+
 void TreasureNode::updatePriceLabel() {
     if (product_ && priceLabel_) priceLabel_->setString(priceOf(product_));
 }

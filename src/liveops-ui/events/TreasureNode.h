@@ -26,6 +26,7 @@ public:
 
     virtual EndlessTreasureReward* getTreatureReward() const { return treatureReward_; }
     virtual IAPProduct* getProduct() const { return product_; }
+    MenuItem* getBuyButton() const;
 
     void reloadMenuItem();
     void updatePriceLabel();

@@ -85,9 +85,10 @@ bool DailyBonusData::checkDailyBonusAvailable() const {
 
 int DailyBonusData::getDailyBonusRemainSeconds() const {
     const auto now = serverNow();
+    if (!now || nextTime_ <= 0 || hasComeRound(nextTime_, *now, kSecondsPerDay)) return 0;
     // Rounded up: cut towards zero, the last second before midnight would count as none, and the gift would be ready
     // within the day that already paid one.
-    return now && nextTime_ > 0 ? std::max(wholeSeconds(std::ceil(nextTime_ - *now)), 0) : 0;
+    return wholeSeconds(std::ceil(nextTime_ - *now));
 }
 
 RewardCounts DailyBonusData::getDailyBonusReward(int day) {

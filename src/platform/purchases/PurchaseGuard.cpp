@@ -39,8 +39,9 @@ bool PurchaseGuard::mayPurchase(const IAPProduct* product) {
 bool PurchaseGuard::isPaidFor(const IAPProduct* product) {
     if (!product || !isSoldOnce(product->getProductID())) return false;
     const IAPProductID id = product->getProductID();
-    const bool isUnsettled = std::ranges::any_of(unsettled_, [id](IAPProductID open) { return isSameGood(id, open); });
-    return isUnsettled || isWaitingToBeCredited(id) || isOwned(id);
+    const auto isOpen = [id](IAPProductID open) { return isSameGood(id, open); };
+    const bool isAsked = isUnderWay() && isOpen(underWay_);
+    return isAsked || std::ranges::any_of(unsettled_, isOpen) || isWaitingToBeCredited(id) || isOwned(id);
 }
 
 void PurchaseGuard::started(const IAPProduct& product) {

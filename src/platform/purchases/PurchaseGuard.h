@@ -28,9 +28,8 @@ public:
     static constexpr float kAnswerAfterComingBackSeconds = 3;
 
     static bool mayPurchase(const IAPProduct* product);
-    /// Whether it is sold once and paid for already, or may be: owned, held back, unanswered once the wait for the
-    /// store has ended, or waiting to be credited. A button that sells it shows this; the purchase under way, which the
-    /// store's own sheet covers, it does not.
+    /// Whether it is sold once and paid for already, or may be: under way, held back, unanswered once the wait for the
+    /// store has ended, waiting to be credited, or owned. A button that sells it shows this from the tap on.
     static bool isPaidFor(const IAPProduct* product);
     /// Whether a purchase waits for the store's answer.
     static bool isUnderWay() { return underWay_ != IAPProductID::None; }

@@ -69,7 +69,9 @@ bool LifeStoreAlert::createView() {
     addChildInLayer(counter, 20);
     coinStoreMenuItem_ = counter;
 
-    promotionLayer_ = IAPPromotionLayer::create(AlertType::LifeStore, nullptr, alertContainerScale());
+    promotionLayer_ =
+        IAPPromotionLayer::create(AlertType::LifeStore, nullptr, alertContainerScale(),
+                                  [this](MenuItem* button, IAPProduct* product) { sells(button, product); });
     place(promotionLayer_, this, {kMid, 0}, anchor::kTop);
 
     listen(kCustomEvent_UpdatedLifeCount, [this] { listenLifeCountUpdated(); });

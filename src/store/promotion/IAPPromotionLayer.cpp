@@ -48,14 +48,14 @@ std::vector<ProductNode*> makePages(AlertType host) {
 
 }  // namespace
 
-IAPPromotionLayer* IAPPromotionLayer::create(AlertType alertType, Level* level, float containerScale) {
-    auto* strip = make<IAPPromotionLayer>(alertType, level, containerScale);
+IAPPromotionLayer* IAPPromotionLayer::create(AlertType alertType, Level* level, float containerScale, Sells sells) {
+    auto* strip = make<IAPPromotionLayer>(alertType, level, containerScale, std::move(sells));
     strip->createPageLayer();
     return strip;
 }
 
-IAPPromotionLayer::IAPPromotionLayer(AlertType alertType, Level* level, float containerScale)
-    : alertType_(alertType), level_(level) {
+IAPPromotionLayer::IAPPromotionLayer(AlertType alertType, Level* level, float containerScale, Sells sells)
+    : alertType_(alertType), level_(level), sells_(std::move(sells)) {
     setContentSize({View::size().width / containerScale, kStripHeight});
     setCascadeOpacity(true);
     for (std::string_view event : {kIAPCallbackEventPurchaseFailed, kIAPCallbackEventPurchaseCompleted}) {
@@ -107,6 +107,7 @@ void IAPPromotionLayer::addProductNode(ProductNode* node, int page) {
     node->buyCallback = [this, scene = paySceneOf(node->getPlayOnProductType(), alertType_)](IAPProduct* product) {
         onDidClickBuyMenuItem(product, scene);
     };
+    if (sells_) sells_(node->getBuyButton(), node->getProduct());
 }
 
 void IAPPromotionLayer::createPagePoints() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
+#include "engine/input/MenuItem.h"
 #include "engine/scene/Node.h"
 #include "platform/analytics/TAIds.h"
 #include "store/promotion/AlertType.h"
@@ -23,9 +25,12 @@ class SpriteExt;
 /// them. Hang it with `place(strip, this, {kMid, 0}, anchor::kTop)`; it is disabled at first.
 class IAPPromotionLayer : public Node {
 public:
+    /// Given each page's button and product as the page is made: the host's `IAPAlert::sells`, or none.
+    using Sells = std::function<void(MenuItem* button, IAPProduct* product)>;
+
     /// `containerScale` is the host's, which the strip makes up for so that it spans the screen.
-    static IAPPromotionLayer* create(AlertType alertType, Level* level, float containerScale);
-    IAPPromotionLayer(AlertType alertType, Level* level, float containerScale);
+    static IAPPromotionLayer* create(AlertType alertType, Level* level, float containerScale, Sells sells);
+    IAPPromotionLayer(AlertType alertType, Level* level, float containerScale, Sells sells);
     ~IAPPromotionLayer() override;
 
     /// Builds the pages anew from the offers that run now.
@@ -54,6 +59,7 @@ private:
     ScopedSheet sheet_{"Alert/IAPPromotionLayer"};
     AlertType alertType_;
     Retained<Level> level_;
+    Sells sells_;
     SubscriptionGroup purchaseEvents_;
 
     VTScrollPageLayer* pageLayer_ = nullptr;

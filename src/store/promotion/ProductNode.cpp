@@ -61,6 +61,10 @@ void ProductNode::addBuyMenuItem(CommonIAPItem* button, Spot spot) {
     updatePriceLabel();
 }
 
+MenuItem* ProductNode::getBuyButton() const {
+    return buyMenuItem_;
+}
+
 void ProductNode::setEnabled(bool enabled) {
     menu_->setEnabled(enabled);
 }

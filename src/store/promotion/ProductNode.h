@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/input/MenuItem.h"
 #include "engine/scene/Node.h"
 #include "platform/purchases/IAPProduct.h"
 #include "store/promotion/AlertType.h"
@@ -30,6 +31,8 @@ public:
     std::function<void(IAPProduct*)> buyCallback;
 
     PlayOnProductType getPlayOnProductType() const { return type_; }
+    MenuItem* getBuyButton() const;
+    IAPProduct* getProduct() const { return product_; }
     void setEnabled(bool enabled);
 
 protected:

@@ -86,7 +86,9 @@ bool PlayOnAlert::createView() {
 }
 
 void PlayOnAlert::createPromotionLayer() {
-    promotionLayer_ = IAPPromotionLayer::create(AlertType::PlayOn, level_, alertContainerScale());
+    promotionLayer_ =
+        IAPPromotionLayer::create(AlertType::PlayOn, level_, alertContainerScale(),
+                                  [this](MenuItem* button, IAPProduct* product) { sells(button, product); });
     place(promotionLayer_, this, {kMid, 0}, anchor::kTop);
     // In the dialog's own space, the container standing where its entrance will bring it.
     stripBox_ = toWorldTransform().inverse().applyToRect(promotionLayer_->getWorldBox());
