@@ -79,11 +79,11 @@ void DataManager::load() {
     // that a file is read into is the current one while it decodes.
     const auto read = [](const SaveFile& file, auto& slot) {
         using Record = std::remove_reference_t<decltype(*slot)>;
-        const auto another = [&slot]() -> VTCoding* {
+        const auto makeBlank = [&slot]() -> VTCoding* {
             slot = make<Record>();
             return slot.get();
         };
-        slot = &static_cast<Record&>(file.load(*slot, another, SaveFile::OnRead::RefreshBackup));
+        slot = &static_cast<Record&>(file.load(*slot, makeBlank));
     };
     read(userFile(), userData_);
     read(appFile(), appData_);

@@ -1,10 +1,12 @@
 #include "level/Level.h"
 
+#include "app/GameConstants.h"
 #include "app/config/DataConfig.h"
 #include "core/archive/VTCoder.h"
 #include "core/values/VTDictionary.h"
 #include "level/config/LevelCfg.h"
 #include "level/grid/TileLists.h"
+#include "liveops/common/Fields.h"
 
 namespace plumvale {
 
@@ -43,10 +45,14 @@ VTDictionary* Level::createLevelData() const {
     return data;
 }
 
-void Level::initWithLevelData(const VTCoder& data) {
-    levelID_ = data.decodeIntForKey(kCoderKeyLevel_ID, 1);
-    levelStar_ =
-        LevelStar::create(data.decodeIntForKey(kCoderKeyLevel_Star), data.decodeIntForKey(kCoderKeyLevel_Score));
+void Level::initWithLevelData(VTCoder& data) {
+    Fields fields(&data, Fields::Direction::Read);
+    int stars = 0;
+    int score = 0;
+    fields.bounded(kCoderKeyLevel_ID, levelID_, 1, kMaxLevelID);
+    fields.bounded(kCoderKeyLevel_Star, stars, 0, kMaxLevelStars);
+    fields.count(kCoderKeyLevel_Score, score);
+    levelStar_ = LevelStar::create(stars, score);
 }
 
 TilePoints Level::getWindowCells() const {

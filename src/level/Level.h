@@ -73,7 +73,8 @@ public:
 
     /// What is saved: the id, the best stars and the best score.
     virtual VTDictionary* createLevelData() const;
-    void initWithLevelData(const VTCoder& data);
+    /// Its id must be there; a damaged field is noted in the coder's report.
+    void initWithLevelData(VTCoder& data);
 
     // ---- Reset
 

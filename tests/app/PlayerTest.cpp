@@ -3,6 +3,7 @@
 #include "app/config/DataConfig.h"
 #include "app/user/ProfileData.h"
 #include "core/events/EventNames.h"
+#include "core/values/Counts.h"
 #include "engine/system/Clock.h"
 #include "level/Level.h"
 #include "level/boosters/Booster.h"
@@ -118,7 +119,7 @@ TEST_F(Player, WhatCannotBePaidChangesNothing) {
 TEST_F(Player, CoinsStopAtTheMostThereAre) {
     user()->addCoins(std::numeric_limits<int>::max(), TACoinBonus::None, false);
     user()->addCoins(1, TACoinBonus::None, false);
-    EXPECT_EQ(user()->getCoinCount(), std::numeric_limits<int>::max());
+    EXPECT_EQ(user()->getCoinCount(), kMostCount);
 }
 
 TEST_F(Player, EachRewardReachesItsHolding) {

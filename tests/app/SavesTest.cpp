@@ -8,6 +8,7 @@
 #include "core/BuildSettings.h"
 #include "core/archive/VTKeyedArchiver.h"
 #include "core/time/VTDate.h"
+#include "core/values/Counts.h"
 #include "engine/system/FileFaults.h"
 #include "engine/system/Files.h"
 #include "level/Level.h"
@@ -107,10 +108,10 @@ TEST_F(Saves, KeepWhatWasSavedAndLoseTheRest) {
 
 TEST_F(Saves, ANumberBeyondItsFieldReadsAsTheNearestItHoldsAndACountBelowZeroAsZero) {
     const std::pair<const char*, int> coins[] = {
-        {"2147483648", INT32_MAX},
-        {"9223372036854775808", INT32_MAX},
-        {"18446744073709551616", INT32_MAX},
-        {"1e18", INT32_MAX},
+        {"2147483648", kMostCount},
+        {"9223372036854775808", kMostCount},
+        {"18446744073709551616", kMostCount},
+        {"1e18", kMostCount},
         {"-2147483649", 0},
         {"-5", 0},
         {R"("12")", 0},
@@ -126,8 +127,7 @@ TEST_F(Saves, ANumberBeyondItsFieldReadsAsTheNearestItHoldsAndACountBelowZeroAsZ
     EXPECT_EQ(user()->getLifeCount(), 0);
     EXPECT_EQ(user()->getBoosterWithType(BoosterType::Hammer)->getCount(), 0);
 
-    // What is added to a count saved at the largest there is leaves it there. Lives read as the most that a save
-    // holds.
+    // What is added to a count saved beyond the most that it holds leaves it at that most, and lives at theirs.
     launchWithUserFile(R"("1": 2147483647, "2": 2147483647, "8": [{"VTCK": "VTC", "VTVK": {"1": )" + hammer +
                        R"(, "2": 2147483647, "3": true}}])");
     user()->addCoins(5, TACoinBonus::None, false);
@@ -135,8 +135,8 @@ TEST_F(Saves, ANumberBeyondItsFieldReadsAsTheNearestItHoldsAndACountBelowZeroAsZ
     Booster* locked = user()->getBoosterWithType(BoosterType::Hammer);
     locked->unlock();
     locked->addCount(2);
-    for (int count : {user()->getCoinCount(), locked->getCount()}) EXPECT_EQ(count, INT32_MAX);
-    EXPECT_EQ(user()->getLifeCount(), Lives::kMostHeld + 1);
+    for (int count : {user()->getCoinCount(), locked->getCount()}) EXPECT_EQ(count, kMostCount);
+    EXPECT_EQ(user()->getLifeCount(), Lives::kMostHeld);
 
     const std::string merge = R"({"VTCK": "VTC", "VTVK": {"3": {"VTCK": "VTC", "VTVK": {"1": -7}},)"
                               R"( "4": {"VTCK": "VTC", "VTVK": {"1": -9}}}})";
@@ -183,6 +183,25 @@ TEST_F(Saves, ADamagedOrMissingFileFallsBackToItsBackupAndLeavesItAlone) {
     EXPECT_FALSE(DataManager::sharedAppInfo()->isFirstLaunch());
     EXPECT_EQ(read("Data/Backup/userdatabk.bin"), userBackup);
     EXPECT_EQ(read("Data/Backup/appdatabk.bin"), appBackup);
+}
+
+TEST_F(Saves, AFileThatCannotBeReadIsSaidSoAndAWholeFileMendsADamagedBackup) {
+    const std::string bank = R"({"VTCK": "VTC", "VTVK": {"1": 40, "6": 1, "7": 2}})";
+    ASSERT_TRUE(VTKeyedArchiver::archiveStringToFile(
+        bank, FileConfig::getDataFilePath(FileConfig::kDataFileName_PiggyBank), kGameEncryptKey));
+    dataFolder_.write("Data/Backup/piggybankdatabk.bin", "\x13\x37 not a save");
+    relaunch();
+    EXPECT_EQ(user()->getPiggyBankData()->getSavedCoins(), 40);
+    EXPECT_EQ(read("Data/Backup/piggybankdatabk.bin"), read("Data/piggybankdata.bin"));
+
+    dataFolder_.write("Data/userdata.bin", std::string(FileConfig::kMaxFileBytes + 1, ' '));
+    Files::remove(dataFolder_.path("Data/Backup/userdatabk.bin"));
+    const LogCapture log;
+    relaunch();
+    EXPECT_TRUE(
+        log.hasOneErrorAbout("Data/userdata.bin cannot be read, or is larger than any save, and its backup "
+                             "is missing; begun anew"))
+        << testing::PrintToString(log.errors);
 }
 
 TEST_F(Saves, LevelFilesRepairAUserFileThatCameBackFromItsBackup) {

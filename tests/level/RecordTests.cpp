@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "core/archive/VTCoder.h"
+#include "core/values/Counts.h"
 #include "level/boosters/Booster.h"
 #include "level/elements/ElementKinds.h"
 #include "level/elements/PathElements.h"
@@ -188,7 +189,7 @@ TEST(Boosters, AStockStopsAtTheMostThereCanBe) {
     Booster* booster = Booster::createWithType(BoosterType::Hammer);
     booster->addCount(std::numeric_limits<int>::max());
     booster->addCount(2);
-    EXPECT_EQ(booster->getCount(), std::numeric_limits<int>::max());
+    EXPECT_EQ(booster->getCount(), kMostCount);
 }
 
 TEST(Boosters, APlayOnOfferListsOnlyTheSpecialsThatItGives) {

@@ -246,22 +246,23 @@ TEST_F(HostileData, ABackupFolderThatLeadsElsewhereLosesNothingOfWhatIsThere) {
     EXPECT_EQ(outside("elsewhere/"), besidesElsewhere);
 }
 
-TEST_F(HostileData, CoinsBeyondWhatTheyCanHoldReadAsTheMostTheyHold) {
+TEST_F(HostileData, CoinsBeyondWhatAPurseHoldsReadAsItsMostWhereNoBackupServes) {
     writeSave(path("userdata.bin"), userFileWith("1", std::int64_t{1} << 31));
-    launchAndPlay();
+    fs::copy_file(path("userdata.bin"), path("Backup/userdatabk.bin"), fs::copy_options::overwrite_existing);
+    EXPECT_NE(launchAndPlay().find(R"(kept what it could read, "1" as 1000000000)"), std::string::npos)
+        << engine::Files::readText(data_ + "/errors.log").value_or("");
     ASSERT_TRUE(next_);
-    EXPECT_EQ(next_->coins, 2147483647);
+    EXPECT_EQ(next_->coins, 1'000'000'000);
     expectNothingChangedOutside();
 }
 
-TEST_F(HostileData, ANumberThatIsNaNInfiniteOrBeyondADoubleCostsOnlyItsField) {
-    // Coins are a count, cut to the most that an int holds, and below zero damaged, which takes the backup of the
-    // player at level 50 with no coins; the level an int, whose default, 1, the launch moves past the 49 levels won;
-    // the last launch, a double, which the launch saves again.
+TEST_F(HostileData, ANumberThatIsNaNInfiniteOrBeyondADoubleDamagesItsFileWhereItsFieldCannotUseIt) {
+    // Coins are a count, and the level an int: beyond either, or NaN, which reads as null, damages the file, which
+    // takes the backup of the player at level 50 with no coins. The last launch is a double, which holds an infinity
+    // as the largest double, and the launch saves it again; NaN damages it too.
     constexpr const char* kCoins = "1";
     constexpr const char* kLevel = "11";
     constexpr const char* kLastLaunch = "19";
-    constexpr const char* kCut = "cut to 2147483647";
     constexpr const char* kRestored = "restored from its backup";
     struct Case {
         const char* key;
@@ -272,14 +273,14 @@ TEST_F(HostileData, ANumberThatIsNaNInfiniteOrBeyondADoubleCostsOnlyItsField) {
         const char* said = nullptr;
     };
     const Case cases[] = {
-        {kCoins, "1e400", 2147483647, 70, kCut},
-        {kCoins, "Infinity", 2147483647, 70, kCut},
+        {kCoins, "1e400", 0, 50, kRestored},
+        {kCoins, "Infinity", 0, 50, kRestored},
         {kCoins, "-1e400", 0, 50, kRestored},
         {kCoins, "-Infinity", 0, 50, kRestored},
-        {kLevel, "NaN", 4321, 50},
+        {kLevel, "NaN", 0, 50, kRestored},
         {kLastLaunch, "Infinity"},
         {kLastLaunch, "-1e400"},
-        {kLastLaunch, "NaN"},
+        {kLastLaunch, "NaN", 0, 50, kRestored},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(std::string(row.key) + ": " + row.number);
@@ -307,12 +308,9 @@ TEST_F(HostileData, ANumberThatIsNaNInfiniteOrBeyondADoubleCostsOnlyItsField) {
     expectNothingChangedOutside();
 }
 
-TEST_F(HostileData, AFieldOfAnotherKindTakesTheBackupAndANumberBeyondItsRangeIsCutIntoIt) {
+TEST_F(HostileData, AFieldOfAnotherKindNullOrOutsideItsDomainTakesTheBackup) {
     const auto restored = [](const std::string& what) {
         return "Data/userdata.bin is damaged (" + what + "); restored from its backup";
-    };
-    const auto cut = [](const std::string& key, const std::string& to) {
-        return "Data/userdata.bin: \"" + key + "\" is beyond its range; cut to " + to;
     };
     struct Case {
         const char* key;
@@ -330,9 +328,13 @@ TEST_F(HostileData, AFieldOfAnotherKindTakesTheBackupAndANumberBeyondItsRangeIsC
         {"11", R"("forty")", restored(R"("11" holds a text, not a number)")},
         {"11", "-3", restored(R"("11" is below 1)")},
         {"2", "-2", restored(R"("2" is below 0)")},
-        {"2", "1000000000", cut("2", "99"), 1000, 70, 99},
-        {"1", "1e300", cut("1", "2147483647"), 2147483647},
-        {"11", "1e300", cut("11", "3050"), 1000, 3050},
+        {"2", "1000000000", restored(R"("2" is above 99)")},
+        {"1", "1e300", restored(R"("1" is beyond what its field holds)")},
+        {"1", "1000000001", restored(R"("1" is above 1000000000)")},
+        {"11", "1e300", restored(R"("11" is beyond what its field holds)")},
+        {"11", "3051", restored(R"("11" is above 3050)")},
+        {"1", "null", restored(R"("1" holds null, not a number)")},
+        {"2", "null", restored(R"("2" holds null, not a number)")},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(std::string(row.key) + ": " + row.saved);
@@ -389,14 +391,20 @@ TEST_F(HostileData, EveryDamagedFileIsRestoredFromItsBackupOrBegunAnewAndTheLogS
                  json = std::regex_replace(json, std::regex(R"("1":\d+)"), R"("1":"one")");
              });
          },
-         restored("leveldata_1.bin", R"(is damaged ("1" holds a text, not a number))")},
+         restored("leveldata_1.bin", R"(is damaged ([0]."1" holds a text, not a number))")},
+        {"results without their level",
+         [&] {
+             editSave(path("leveldata_1.bin"),
+                      [](std::string& json) { json = std::regex_replace(json, std::regex(R"("1":\d+,?)"), ""); });
+         },
+         restored("leveldata_1.bin", "is damaged ([0] names no level)")},
         {"a level of another file",
          [&] {
              editSave(path("leveldata_1.bin"), [](std::string& json) {
                  json = std::regex_replace(json, std::regex(R"("1":\d+)"), R"("1":250)");
              });
          },
-         restored("leveldata_1.bin", "is damaged (a result is of a level outside the file)")},
+         restored("leveldata_1.bin", "is damaged ([0] is of a level outside the file)")},
         {"the merge board's file", [&] { unreadable("mergedata.bin"); }, restored("mergedata.bin", "does not read")},
         {"the commit list",
          [&] { journey_.folder().write("data/Data/commit.list", "\x13\x37\nreplace nothing.bin 12\n"); },

@@ -12,10 +12,17 @@ bool hasID(const IAPTransaction* transaction) {
     return transaction && !transaction->getTransactionID().empty();
 }
 
+/// An entry that is not a transaction's record damages the file: it may be a purchase paid for.
 void decodeTransactions(const VTCoder& coder, const char* key, VTDictionary& transactions) {
     transactions.clear();
-    if (const VTDictionary* saved = coder.decodeDictionaryForKey(key)) {
-        for (const auto& [id, entry] : saved->each<VTCoder>()) transactions.set(entry->decodeAs<IAPTransaction>(), id);
+    const VTDictionary* saved = coder.decodeDictionaryForKey(key);
+    if (!saved) return;
+    for (const auto& [id, entry] : *saved) {
+        if (auto* record = dynamic_cast<VTCoder*>(entry.get())) {
+            transactions.set(record->decodeAs<IAPTransaction>(), id);
+        } else {
+            coder.noteDamage(key, "holds something other than a record");
+        }
     }
 }
 

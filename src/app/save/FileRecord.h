@@ -86,9 +86,11 @@ private:
 ///     static WinStreakData* create() { return loadRecord<WinStreakData>(); }
 class FileRecord : public TrackedRecord {
 public:
-    /// Decodes the main file, or else the backup, into a record that `another` makes (`SaveFile::load`). Gives the
+    /// Decodes the main file, or else the backup, into a record that `makeBlank` makes (`SaveFile::load`). Gives the
     /// record that holds what was read, or this one, as it was, when neither reads.
-    FileRecord& load(const SaveFile::Another& another) { return static_cast<FileRecord&>(file_.load(*this, another)); }
+    FileRecord& load(const SaveFile::MakeBlank& makeBlank) {
+        return static_cast<FileRecord&>(file_.load(*this, makeBlank));
+    }
     /// Writes the file and its backup, in the commit of the step under way, if anything has changed. False when the
     /// commit was written at once and failed. A commit that fails leaves the record changed, and the next save tries
     /// again.

@@ -18,33 +18,34 @@ using Read = std::function<Object*(VTData& bytes, VTDecodeReport& report)>;
 
 /// What one of the pair gave.
 struct Reading {
-    enum class Found { Nothing, Unreadable, Damaged, Cut, Whole };
+    enum class Found { Nothing, Unopened, Unreadable, Damaged, Whole };
 
     Found found = Found::Nothing;
     Retained<Object> made;
     std::string bytes;
-    std::string damage;
+    Retained<VTDecodeReport> report;
 
     static Reading of(const std::string& path, const Read& read) {
         const std::optional<std::string> contents = SaveStep::read(path);
-        if (!contents) return {};
+        if (!contents) return {SaveStep::exists(path) ? Found::Unopened : Found::Nothing};
         VTDecodeReport* report = VTDecodeReport::create();
         Object* made = read(*VTData::create(*contents), *report);
         if (!made) return {Found::Unreadable};
-        if (report->isDamaged()) return {Found::Damaged, made, *contents, report->damage()};
-        if (!report->isWhole()) Log::error(path + ": " + report->cut());
-        return {report->isWhole() ? Found::Whole : Found::Cut, made, *contents};
+        return {report->isDamaged() ? Found::Damaged : Found::Whole, made, *contents, report};
     }
 
-    bool isWhole() const { return found == Found::Whole || found == Found::Cut; }
+    bool isWhole() const { return found == Found::Whole; }
+
+    /// What the log adds to "kept what it could read": where the damaged field was taken into its domain.
+    std::string readsAs() const { return report && !report->readsAs().empty() ? ", " + report->readsAs() : ""; }
 
     /// As the log says it.
     std::string problem() const {
         switch (found) {
             case Found::Nothing: return "is missing";
+            case Found::Unopened: return "cannot be read, or is larger than any save";
             case Found::Unreadable: return "does not read";
-            case Found::Damaged: return "is damaged (" + damage + ")";
-            case Found::Cut:
+            case Found::Damaged: return "is damaged (" + report->damage() + ")";
             case Found::Whole: break;
         }
         return "is whole";
@@ -53,10 +54,11 @@ struct Reading {
 
 /// The main file's record where it is whole; else the backup's, whose bytes then take its place; else what could be
 /// read of either. Says in the log what it mended.
-Object* readWithFallback(const SaveFile& file, SaveFile::OnRead onRead, const Read& read) {
+Object* readWithFallback(const SaveFile& file, const Read& read) {
     const Reading main = Reading::of(file.mainPath, read);
     if (main.isWhole()) {
-        if (onRead == SaveFile::OnRead::RefreshBackup) file.refreshBackup();
+        // Writes nothing where the backup already holds the same.
+        SaveStep::write(file.backupPath, main.bytes);
         return main.made;
     }
     const Reading backup = Reading::of(file.backupPath, read);
@@ -70,10 +72,10 @@ Object* readWithFallback(const SaveFile& file, SaveFile::OnRead onRead, const Re
     }
     const std::string both = found + ", and its backup " + backup.problem();
     if (main.made) {
-        Log::error(both + "; kept what it could read");
+        Log::error(both + "; kept what it could read" + main.readsAs());
         return main.made;
     }
-    Log::error(both + (backup.made ? "; kept what its backup could read" : "; begun anew"));
+    Log::error(both + (backup.made ? "; kept what its backup could read" + backup.readsAs() : "; begun anew"));
     return backup.made;
 }
 
@@ -89,22 +91,23 @@ SaveFile SaveFile::named(const std::string& name) {
     return {FileConfig::getDataFilePath(name), FileConfig::getDataFilePathForBackup(name)};
 }
 
-VTCoding& SaveFile::load(VTCoding& record, const Another& another, OnRead onRead) const {
-    const Retained<VTCoding> given(&record);
+VTCoding& SaveFile::load(VTCoding& record, const MakeBlank& makeBlank) const {
+    // Held, as the reader may let go of it while it decodes the backup into another.
+    const Retained<VTCoding> held(&record);
     // The first file that decodes goes into the record given, and the next into another.
     VTCoding* unused = &record;
-    Object* made = readWithFallback(*this, onRead, [&](VTData& bytes, VTDecodeReport& report) -> Object* {
+    Object* made = readWithFallback(*this, [&](VTData& bytes, VTDecodeReport& report) -> Object* {
         VTCoder* coder = VTKeyedArchiver::unarchiveObjectWithData(&bytes, kGameEncryptKey, nullptr, &report);
         if (!coder) return nullptr;
-        VTCoding* into = unused ? std::exchange(unused, nullptr) : another();
+        VTCoding* into = unused ? std::exchange(unused, nullptr) : makeBlank();
         into->initWithCoder(coder);
         return into;
     });
     return made ? static_cast<VTCoding&>(*made) : record;
 }
 
-Object* SaveFile::loadArray(const ReadArray& read, OnRead onRead) const {
-    return readWithFallback(*this, onRead, [&](VTData& bytes, VTDecodeReport& report) -> Object* {
+Object* SaveFile::loadArray(const ReadArray& read) const {
+    return readWithFallback(*this, [&](VTData& bytes, VTDecodeReport& report) -> Object* {
         const VTArray* array = VTKeyedArchiver::unarchiveArrayWithData(&bytes, kGameEncryptKey);
         return array ? read(*array, report) : nullptr;
     });

@@ -23,11 +23,8 @@ struct SaveFile {
     /// The pair for one of the `FileConfig::kDataFileName_` names.
     static SaveFile named(const std::string& name);
 
-    /// Whether a good main file is copied over the backup when it is read. A damaged one never is.
-    enum class OnRead { LeaveBackup, RefreshBackup };
-
     /// A new record at its defaults, for the backup to be read into where the main file went into another.
-    using Another = std::function<VTCoding*()>;
+    using MakeBlank = std::function<VTCoding*()>;
     /// Makes what a plain array holds, noting in the report what its readers find wrong there.
     using ReadArray = std::function<Object*(const VTArray& array, VTDecodeReport& report)>;
 
@@ -35,11 +32,11 @@ struct SaveFile {
     /// holds a value of a kind that it cannot take (`VTDecodeReport`), the backup is read instead, into another record,
     /// and where that is whole its bytes take the main file's place. Where neither is whole, the main file is kept as
     /// far as it reads, else the backup; where neither reads, the record stays at its defaults. Gives the record that
-    /// holds what was read, or the one given. Each mend, and each number cut into its field's range, is one line of
-    /// the log.
-    VTCoding& load(VTCoding& record, const Another& another, OnRead onRead = OnRead::LeaveBackup) const;
+    /// holds what was read, or the one given. Each mend is one line of the log. A whole main file is copied over a
+    /// backup that differs from it, as one that the disk damaged.
+    VTCoding& load(VTCoding& record, const MakeBlank& makeBlank) const;
     /// The same for a plain array. Gives what `read` made of it, or null when neither file reads.
-    Object* loadArray(const ReadArray& read, OnRead onRead) const;
+    Object* loadArray(const ReadArray& read) const;
 
     /// Both encode now and write the main file alone. `onFailure` runs if the commit fails, or at once if the record
     /// cannot be encoded: the writer then stays changed.

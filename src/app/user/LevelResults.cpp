@@ -27,16 +27,22 @@ int firstLevelOf(int block) {
 /// holds, damages the file.
 VTArray* readLevels(int block, const VTArray& results, VTDecodeReport& report) {
     VTArray* levels = VTArray::create(results.count());
+    int index = 0;
     for (Object* result : results) {
+        const std::string path = "[" + std::to_string(index++) + "]";
         auto* data = dynamic_cast<VTDictionary*>(result);
         if (!data) {
-            report.noteDamage("a result is not an object");
+            report.noteDamage(path, "is no result");
+            continue;
+        }
+        if (!data->contains(Level::kCoderKeyLevel_ID)) {
+            report.noteDamage(path, "names no level");
             continue;
         }
         Level* level = make<Level>();
-        level->initWithLevelData(*VTCoder::create(data, &report));
+        level->initWithLevelData(*VTCoder::create(data, &report, path));
         if (LevelResults::blockOf(level->getLevelID()) != block) {
-            report.noteDamage("a result is of a level outside the file");
+            report.noteDamage(path, "is of a level outside the file");
             continue;
         }
         levels->add(level);
@@ -73,8 +79,7 @@ std::optional<int> LevelResults::highestPassedFrom(int lowestID) {
 void LevelResults::loadBlock(int block) {
     loadedBlocks_.insert(block);
     const auto* levels = static_cast<VTArray*>(fileOf(block).loadArray(
-        [block](const VTArray& results, VTDecodeReport& report) { return readLevels(block, results, report); },
-        SaveFile::OnRead::RefreshBackup));
+        [block](const VTArray& results, VTDecodeReport& report) { return readLevels(block, results, report); }));
     if (!levels) return;
     for (Level* level : levels->each<Level>()) levels_[level->getLevelID()] = level;
 }

@@ -14,7 +14,7 @@ constexpr double kSecondsPerLife = kLifeRefillTime;
 }  // namespace
 
 void Lives::add(int lives, int max) {
-    count = cappedSum(count, lives);
+    count = std::min(heldCount(count, lives), kMostHeld);
     refillTime = count >= max ? kNoTime : refillTime - kSecondsPerLife * lives;
 }
 

@@ -86,7 +86,7 @@ void UserData::initWithCoder(VTCoder* coder) {
     codeCounters({coder, Fields::Direction::Read});
 
     for (Booster* booster : coder->decodeRecordsForKey<Booster>(kCoderKey_Boosters)) {
-        boosters_[booster->getType()] = booster;
+        if (booster->getType() != BoosterType::None) boosters_[booster->getType()] = booster;
     }
     if (const VTArray* ids = coder->decodeArrayForKey(kCoderKey_CreditedTransactions)) {
         for (const VTString* id : ids->each<VTString>()) {

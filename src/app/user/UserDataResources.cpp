@@ -45,8 +45,7 @@ void addMergeItem(MergeTempInventoryData& inventory, Reward* reward, int count, 
 
 void UserData::addCoins(int amount, TACoinBonus source, bool notify) {
     eventCoinsBonus(amount, source);
-    // A damaged save can hold the most coins there are: more must not wrap them round to a debt.
-    assign(coinCount_, cappedSum(coinCount_, amount));
+    assign(coinCount_, heldCount(coinCount_, amount));
     if (notify) DataManager::notifyCoinsChanged();
 }
 

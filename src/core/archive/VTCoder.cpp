@@ -40,13 +40,21 @@ Object* encodeElement(Object* object, const char* container) {
     return nullptr;
 }
 
-Object* decodeElement(Object* object, VTDecodeReport* report) {
-    if (const auto* array = dynamic_cast<VTArray*>(object)) return VTCoder::getDecodeArray(array, report);
+Object* decodeElement(Object* object, VTDecodeReport* report, const std::string& path) {
+    if (const auto* array = dynamic_cast<VTArray*>(object)) return VTCoder::getDecodeArray(array, report, path);
     if (const auto* dictionary = dynamic_cast<VTDictionary*>(object)) {
-        if (VTCoder* record = VTCoder::decodeDictionaryToObject(dictionary, report)) return record;
-        return VTCoder::getDecodeDictionary(dictionary, report);
+        if (VTCoder* record = VTCoder::decodeDictionaryToObject(dictionary, report, path)) return record;
+        return VTCoder::getDecodeDictionary(dictionary, report, path);
     }
     return object;
+}
+
+std::string keyPath(const std::string& path, std::string_view key) {
+    return (path.empty() ? "\"" : path + ".\"") + std::string(key) + "\"";
+}
+
+std::string elementPath(const std::string& path, int index) {
+    return path + "[" + std::to_string(index) + "]";
 }
 
 /// As the log names what a key holds, or should.
@@ -56,7 +64,7 @@ std::string nameOf(ValueKind kind) {
         case ValueKind::Text: return "a text";
         case ValueKind::Dictionary: return "an object";
         case ValueKind::Array: return "an array";
-        case ValueKind::Null:
+        case ValueKind::Null: return "null";
         case ValueKind::Other: break;
     }
     return "a record";
@@ -68,23 +76,22 @@ std::string holdsInstead(const Object* value, ValueKind wanted) {
 
 }  // namespace
 
-VTCoder::VTCoder(VTDictionary* values, VTDecodeReport* report)
-    : values_(values ? values : VTDictionary::create()), report_(report) {}
+VTCoder::VTCoder(VTDictionary* values, VTDecodeReport* report, std::string path)
+    : values_(values ? values : VTDictionary::create()), report_(report), path_(std::move(path)) {}
 
-void VTCoder::noteDamage(std::string_view key, std::string_view what) const {
-    if (report_) report_->noteDamage("\"" + std::string(key) + "\" " + std::string(what));
+std::string VTCoder::pathOf(std::string_view key) const {
+    return keyPath(path_, key);
 }
 
-void VTCoder::noteCut(std::string_view key, long long to) const {
-    if (report_) report_->noteCut(key, to);
+void VTCoder::noteDamage(std::string_view key, std::string_view what, std::string_view readsAs) const {
+    if (report_) report_->noteDamage(pathOf(key), std::string(what), std::string(readsAs));
 }
 
 Object* VTCoder::valueOfKind(std::string_view key, ValueKind wanted) const {
     Object* value = values_->at(key);
-    const ValueKind kind = valueKindOf(value);
-    if (!value || kind == wanted) return value;
-    // NaN reads as null, which, as a missing key, gives the field's default.
-    if (kind != ValueKind::Null) noteDamage(key, holdsInstead(value, wanted));
+    if (!value || valueKindOf(value) == wanted) return value;
+    // A null, as NaN reads, is damage too: the game never writes one.
+    noteDamage(key, holdsInstead(value, wanted));
     return nullptr;
 }
 
@@ -97,7 +104,7 @@ Int VTCoder::readInt(std::string_view key, Int fallback) const {
     const double held = number->doubleValue();
     if (held > static_cast<double>(std::numeric_limits<Int>::max()) ||
         held < static_cast<double>(std::numeric_limits<Int>::min()))
-        noteCut(key, value);
+        noteDamage(key, "is beyond what its field holds", std::to_string(value));
     return value;
 }
 
@@ -181,8 +188,7 @@ VTCoder* VTCoder::decodeObjectForKey(std::string_view key) const {
     Object* value = values_->at(key);
     auto* record = dynamic_cast<VTCoder*>(value);
     // A record's coder is of no value kind: `Other`.
-    if (value && !record && valueKindOf(value) != ValueKind::Null)
-        noteDamage(key, holdsInstead(value, ValueKind::Other));
+    if (value && !record) noteDamage(key, holdsInstead(value, ValueKind::Other));
     return record;
 }
 
@@ -220,21 +226,29 @@ void VTCoder::encodeArrayToArray(const VTArray* value, VTArray* target) {
     if (target) target->add(getEncodeArray(value));
 }
 
-VTCoder* VTCoder::decodeDictionaryToObject(const VTDictionary* root, VTDecodeReport* report) {
+VTCoder* VTCoder::decodeDictionaryToObject(const VTDictionary* root, VTDecodeReport* report, const std::string& path) {
     if (VTDictionary::tryToGetText(root, kMarkKey) != kMark) return nullptr;
-    return getDecodeObject(root->get<VTDictionary>(kValuesKey), report);
+    return getDecodeObject(root->get<VTDictionary>(kValuesKey), report, path);
 }
 
-VTCoder* VTCoder::getDecodeObject(const VTDictionary* values, VTDecodeReport* report) {
-    return values ? create(getDecodeDictionary(values, report), report) : nullptr;
+VTCoder* VTCoder::getDecodeObject(const VTDictionary* values, VTDecodeReport* report, const std::string& path) {
+    return values ? create(getDecodeDictionary(values, report, path), report, path) : nullptr;
 }
 
-VTDictionary* VTCoder::getDecodeDictionary(const VTDictionary* dictionary, VTDecodeReport* report) {
-    return mapDictionary(dictionary, [report](Object* object) { return decodeElement(object, report); });
+VTDictionary* VTCoder::getDecodeDictionary(const VTDictionary* dictionary, VTDecodeReport* report,
+                                           const std::string& path) {
+    if (!dictionary) return nullptr;
+    VTDictionary* copy = VTDictionary::create();
+    for (const auto& [key, object] : *dictionary) copy->set(decodeElement(object, report, keyPath(path, key)), key);
+    return copy;
 }
 
-VTArray* VTCoder::getDecodeArray(const VTArray* array, VTDecodeReport* report) {
-    return mapArray(array, [report](Object* object) { return decodeElement(object, report); });
+VTArray* VTCoder::getDecodeArray(const VTArray* array, VTDecodeReport* report, const std::string& path) {
+    if (!array) return nullptr;
+    VTArray* copy = VTArray::create(array->count());
+    int index = 0;
+    for (Object* object : *array) copy->add(decodeElement(object, report, elementPath(path, index++)));
+    return copy;
 }
 
 }  // namespace vantor2d

@@ -7,25 +7,27 @@
 
 namespace vantor2d {
 
-/// The values of one saved record, by key. Encoding null leaves the key as it was. Decoding a key that is missing or
-/// holds another type gives the fallback; unlike a dictionary, a coder never reads a text as a number. Given a report,
-/// a decoding notes there a key that holds another type as damage, and an int beyond what an int holds, which reads
-/// as the nearest that it can, as cut.
+/// The values of one saved record, by key. Encoding null leaves the key as it was. Decoding a key that is missing,
+/// holds null or holds another type gives the fallback; unlike a dictionary, a coder never reads a text as a number.
+/// Given a report, a decoding notes there as damage a key that holds null or another type, and an int beyond what an
+/// int holds, which reads as the nearest that it can. A coder knows where its record lies in the archive, so that each
+/// note names the whole path of its key: `"13"."5"."day"`.
 class VTCoder : public Object {
 public:
-    /// Shares the given dictionary; makes an empty one for null.
-    explicit VTCoder(VTDictionary* values = nullptr, VTDecodeReport* report = nullptr);
-    static VTCoder* create(VTDictionary* values = nullptr, VTDecodeReport* report = nullptr) {
-        return make<VTCoder>(values, report);
+    /// Shares the given dictionary; makes an empty one for null. `path` is the record's place in its archive, as
+    /// `pathOf` gives it; empty for the root.
+    explicit VTCoder(VTDictionary* values = nullptr, VTDecodeReport* report = nullptr, std::string path = {});
+    static VTCoder* create(VTDictionary* values = nullptr, VTDecodeReport* report = nullptr, std::string path = {}) {
+        return make<VTCoder>(values, report, std::move(path));
     }
 
     VTDictionary* getEncodeDic() const { return values_; }
     bool containsKey(std::string_view key) const { return values_->contains(key); }
-    /// Null where nobody listens.
-    VTDecodeReport* report() const { return report_; }
-    /// For a reader that finds a value that its field cannot take, or one that it cuts into its range.
-    void noteDamage(std::string_view key, std::string_view what) const;
-    void noteCut(std::string_view key, long long to) const;
+    /// For a reader that finds a value that its field cannot take. `readsAs`, where the reader takes the value into
+    /// its field's domain, is what the field then holds, as the log says it.
+    void noteDamage(std::string_view key, std::string_view what, std::string_view readsAs = {}) const;
+    /// The key's whole path in the archive, as the log names it.
+    std::string pathOf(std::string_view key) const;
 
     void encodeIntForKey(int value, std::string_view key);
     void encodeInt64ForKey(std::int64_t value, std::string_view key);
@@ -102,10 +104,15 @@ public:
     static void encodeArrayToArray(const VTArray* value, VTArray* target);
 
     /// Null unless the root carries the mark of a record. The coders of every record inside share the report.
-    static VTCoder* decodeDictionaryToObject(const VTDictionary* root, VTDecodeReport* report = nullptr);
-    static VTCoder* getDecodeObject(const VTDictionary* values, VTDecodeReport* report = nullptr);
-    static VTDictionary* getDecodeDictionary(const VTDictionary* dictionary, VTDecodeReport* report = nullptr);
-    static VTArray* getDecodeArray(const VTArray* array, VTDecodeReport* report = nullptr);
+    /// `path` is where the container lies in its archive, which each record's coder inside it keeps.
+    static VTCoder* decodeDictionaryToObject(const VTDictionary* root, VTDecodeReport* report = nullptr,
+                                             const std::string& path = {});
+    static VTCoder* getDecodeObject(const VTDictionary* values, VTDecodeReport* report = nullptr,
+                                    const std::string& path = {});
+    static VTDictionary* getDecodeDictionary(const VTDictionary* dictionary, VTDecodeReport* report = nullptr,
+                                             const std::string& path = {});
+    static VTArray* getDecodeArray(const VTArray* array, VTDecodeReport* report = nullptr,
+                                   const std::string& path = {});
 
 private:
     /// The value under the key where it is of the kind wanted, else null: as damage where it is there all the same.
@@ -116,6 +123,7 @@ private:
 
     Retained<VTDictionary> values_;
     Retained<VTDecodeReport> report_;
+    std::string path_;
 };
 
 }  // namespace vantor2d

@@ -2,18 +2,12 @@
 
 namespace vantor2d {
 
-void VTDecodeReport::noteDamage(std::string what) {
-    if (damage_.empty()) damage_ = std::move(what);
-}
-
-void VTDecodeReport::noteCut(std::string_view key, long long to) {
-    if (cutKey_.empty()) cutKey_ = key;
-    if (cutKey_ == key) cutTo_ = to;
-}
-
-std::string VTDecodeReport::cut() const {
-    if (cutKey_.empty()) return {};
-    return "\"" + cutKey_ + "\" is beyond its range; cut to " + std::to_string(cutTo_);
+void VTDecodeReport::noteDamage(std::string path, std::string what, std::string readsAs) {
+    if (isDamaged() && path != path_) return;
+    if (!readsAs.empty()) readsAs_ = path + " as " + readsAs;
+    if (isDamaged()) return;
+    damage_ = path + " " + what;
+    path_ = std::move(path);
 }
 
 }  // namespace vantor2d

@@ -1,34 +1,33 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "core/Prelude.h"
 
 namespace vantor2d {
 
 /// What the readers of one archive found wrong in it, shared by the coders of all its records. A value of a kind that
-/// its reader does not take, or one that it cannot hold, damages the archive; a number beyond what its field holds is
-/// cut into its range, which leaves the rest whole. The first of each is kept, to be said: by key and kind, never by
-/// what a save holds.
+/// its reader does not take, a null, or a number outside what its field can use damages the archive. The first damage
+/// is kept, to be said by the whole path of its key and by what is wrong, never by what a save holds; where its reader
+/// took the value into its field's domain, it says what the field reads as.
 class VTDecodeReport : public Object {
 public:
     static VTDecodeReport* create() { return make<VTDecodeReport>(); }
 
-    void noteDamage(std::string what);
-    /// A later cut of the same key, by a reader with a narrower range, says where the number ended.
-    void noteCut(std::string_view key, long long to);
+    /// `what` follows the key's path in the line: "\"2\" is above 99". `readsAs`, where given, is what the field holds
+    /// instead: "99". A later note of the same key, by a reader with a narrower domain, says where the value ended.
+    void noteDamage(std::string path, std::string what, std::string readsAs = {});
 
     bool isDamaged() const { return !damage_.empty(); }
-    bool isWhole() const { return damage_.empty() && cutKey_.empty(); }
     /// Empty when none was found.
     const std::string& damage() const { return damage_; }
-    std::string cut() const;
+    /// Empty unless the first damage was taken into its field's domain.
+    const std::string& readsAs() const { return readsAs_; }
 
 private:
+    std::string path_;
     std::string damage_;
-    std::string cutKey_;
-    long long cutTo_ = 0;
+    std::string readsAs_;
 };
 
 }  // namespace vantor2d

@@ -1,7 +1,5 @@
 #include "level/boosters/Booster.h"
 
-#include <algorithm>
-
 #include "app/config/DataConfig.h"
 #include "core/archive/VTCoder.h"
 #include "core/values/Counts.h"
@@ -19,24 +17,19 @@ bool Booster::initWithType(BoosterType type) {
     return true;
 }
 
-void Booster::encodeWithCoder(VTCoder* coder) {
-    coder->encodeEnumForKey(type_, kCoderKey_BoosterType);
-    coder->encodeIntForKey(count_, kCoderKey_BoosterCount);
-    coder->encodeBoolForKey(locked_, kCoderKey_BoosterLocked);
-    if (unlimited_.start > 0) coder->encodeDoubleForKey(unlimited_.start, kCoderKey_UnlimitedStartTime);
-    if (unlimited_.end > 0) coder->encodeDoubleForKey(unlimited_.end, kCoderKey_UnlimitedEndTime);
-}
-
-void Booster::initWithCoder(VTCoder* coder) {
-    type_ = coder->decodeEnumForKey<BoosterType>(kCoderKey_BoosterType);
-    count_ = std::max(coder->decodeIntForKey(kCoderKey_BoosterCount), 0);
-    locked_ = coder->decodeBoolForKey(kCoderKey_BoosterLocked, true);
-    unlimited_.start = coder->decodeDoubleForKey(kCoderKey_UnlimitedStartTime, kNoTime);
-    unlimited_.end = coder->decodeDoubleForKey(kCoderKey_UnlimitedEndTime, kNoTime);
+void Booster::code(Fields& fields) {
+    const auto isStocked = [](BoosterType type) {
+        return type >= BoosterType::StripesAndBomb && type <= BoosterType::StartMoves;
+    };
+    fields.known(kCoderKey_BoosterType, type_, isStocked, BoosterType::None);
+    fields.count(kCoderKey_BoosterCount, count_);
+    fields.always(kCoderKey_BoosterLocked, locked_);
+    fields.positive(kCoderKey_UnlimitedStartTime, unlimited_.start);
+    fields.positive(kCoderKey_UnlimitedEndTime, unlimited_.end);
 }
 
 void Booster::addCount(int count) {
-    assign(count_, cappedSum(count_, count));
+    assign(count_, heldCount(count_, count));
 }
 
 BoosterCfg* Booster::getBoosterCfg() const {
@@ -62,7 +55,7 @@ void Booster::unlock() {
     constexpr int kUnlockGift = 3;
     if (!locked_) return;
     locked_ = false;
-    count_ = cappedSum(count_, kUnlockGift);
+    count_ = heldCount(count_, kUnlockGift);
     dataChanged();
 }
 

@@ -3,11 +3,12 @@
 #include "app/DeviceTime.h"
 #include "app/save/FileRecord.h"
 #include "level/boosters/BoosterCfg.h"
+#include "liveops/common/Fields.h"
 
 namespace plumvale {
 
 /// The player's stock of one booster, saved in the user file. Change it through `UserData`, which tells the screens.
-class Booster : public TrackedRecord {
+class Booster : public Coded<TrackedRecord> {
 public:
     static constexpr char kCoderKey_BoosterType[] = "1";
     static constexpr char kCoderKey_BoosterCount[] = "2";
@@ -18,9 +19,6 @@ public:
     static Booster* create() { return make<Booster>(); }
     static Booster* createWithType(BoosterType type);
     bool initWithType(BoosterType type);
-
-    void encodeWithCoder(VTCoder* coder) override;
-    void initWithCoder(VTCoder* coder) override;
 
     BoosterType getType() const { return type_; }
     /// Null when the configuration has no entry for the type.
@@ -42,6 +40,8 @@ public:
     void addUnlimitedTime(int minutes);
 
 private:
+    void code(Fields& fields) override;
+
     BoosterType type_ = BoosterType::None;
     int count_ = 0;
     bool locked_ = true;

@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <concepts>
-#include <limits>
 #include <map>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/archive/VTCoder.h"
+#include "core/values/Counts.h"
 
 namespace plumvale {
 
@@ -62,19 +63,39 @@ public:
 
     void flag(Key key, bool& field, bool usual = false) { codeIf(field != usual, key, field); }
 
-    /// A count that cannot be negative, such as coins: one saved below zero damages its record, and reads as zero
-    /// where nothing better can be read. Written always, or, given its usual value, as `value` writes it.
-    void count(Key key, int& field) { bounded(key, field, 0, kMostInt); }
+    /// A count, such as coins, lives or energy: `bounded` from zero to `kMostCount`. Written always, or, given its
+    /// usual value, as `value` writes it.
+    void count(Key key, int& field) { bounded(key, field, 0, kMostCount); }
     void count(Key key, int& field, int usual) {
         value(key, field, usual);
-        if (isReading()) bound(key, field, 0, kMostInt);
+        if (isReading()) holdWithin(key, field, 0, kMostCount);
     }
 
-    /// An int that the game holds only from `least` to `most`. One saved below damages its record, as a count below
-    /// zero does, and reads as `least`; one above is cut to `most`. Written always.
+    /// An int that the game can use only from `least` to `most`. One saved outside damages its record, and reads as
+    /// the nearer of the two where nothing better can be read. Written always.
     void bounded(Key key, int& field, int least, int most) {
         always(key, field);
-        if (isReading()) bound(key, field, least, most);
+        if (isReading()) holdWithin(key, field, least, most);
+    }
+
+    /// An int, an enumerator or a text that names something that must exist: a design, an item, a picture, a level of
+    /// a table that the configuration holds. One saved that `exists` refuses damages its record, and reads as
+    /// `fallback`. A missing key leaves the field as it is. A number is written always, a text unless empty; given its
+    /// usual value, either is written as `value` writes it.
+    template <class T, class Exists>
+    void known(Key key, T& field, Exists exists, std::type_identity_t<T> fallback) {
+        if constexpr (std::is_same_v<T, std::string>) {
+            text(key, field);
+        } else {
+            always(key, field);
+        }
+        if (isReading()) refuseUnknown(key, field, exists, std::move(fallback));
+    }
+    template <class T, class Exists>
+    void known(Key key, T& field, Exists exists, std::type_identity_t<T> fallback, std::type_identity_t<T> usual) {
+        const bool isSaved = isReading() && coder_->containsKey(key);
+        value(key, field, usual);
+        if (isSaved) refuseUnknown(key, field, exists, std::move(fallback));
     }
 
     /// Written unless it is the usual value, which a missing key reads as.
@@ -158,9 +179,22 @@ private:
         coder_->getEncodeDic()->set(forms, key);
     }
 
-    static constexpr int kMostInt = std::numeric_limits<int>::max();
+    /// Takes a field read from the save into its domain, noting what it was as damage.
+    void holdWithin(Key key, int& field, int least, int most);
 
-    void bound(Key key, int& field, int least, int most);
+    template <class T, class Exists>
+    void refuseUnknown(Key key, T& field, Exists& exists, T fallback) {
+        if (!coder_->containsKey(key) || exists(std::as_const(field))) return;
+        field = std::move(fallback);
+        coder_->noteDamage(key, "names nothing that exists", describe(field));
+    }
+
+    static std::string describe(const std::string& text) { return "\"" + text + "\""; }
+    template <class T>
+    static std::string describe(T number) {
+        return std::to_string(static_cast<long long>(number));
+    }
+
     void code(Key key, int& field);
     void code(Key key, double& field);
     void code(Key key, bool& field);
