@@ -20,6 +20,10 @@ namespace {
 constexpr int kRimContrast = 64;
 /// Colours fall into buckets of this many steps a channel, of which the fullest is the face's.
 constexpr int kBucketShift = 5;
+/// A plate is mostly its face: at least this share of its picture, read on a grid of this many points a side, is of
+/// the face's colour. A badge's burst or an icon, which a count is set over, is of many.
+constexpr float kFaceShareOfPlate = 0.5f;
+constexpr int kPlateSamples = 24;
 /// Of a text's ink, how many pixels off the face cross the rim: two square points, more than a glyph's rounded edge
 /// on the face's own rounding.
 constexpr int kLeastPixelsAcross = 32;
@@ -74,6 +78,24 @@ bool isOffFace(const std::optional<Color>& colour, Color face) {
            kRimContrast;
 }
 
+/// Whether most of the picture is of the face's colour, where it has ink.
+bool isPlateOf(const Sprite& ground, Color face) {
+    const Size size = ground.getContentSize();
+    int inked = 0;
+    int ofFace = 0;
+    for (int row = 0; row < kPlateSamples; ++row) {
+        for (int column = 0; column < kPlateSamples; ++column) {
+            const Vec2 point(size.width * (static_cast<float>(column) + 0.5f) / kPlateSamples,
+                             size.height * (static_cast<float>(row) + 0.5f) / kPlateSamples);
+            const std::optional<Color> colour = colourOfPictureAt(ground, point);
+            if (!colour) continue;
+            ++inked;
+            if (!isOffFace(colour, face)) ++ofFace;
+        }
+    }
+    return inked > 0 && static_cast<float>(ofFace) >= kFaceShareOfPlate * static_cast<float>(inked);
+}
+
 }  // namespace
 
 std::optional<std::string> crossingOfRim(const Label& label, const Sprite& ground) {
@@ -81,6 +103,7 @@ std::optional<std::string> crossingOfRim(const Label& label, const Sprite& groun
     const auto onPicture = std::ranges::count_if(under, [](const auto& colour) { return colour.has_value(); });
     if (2 * onPicture <= std::ssize(under)) return std::nullopt;
     const Color face = faceOf(under);
+    if (!isPlateOf(ground, face)) return std::nullopt;
     const auto across = std::ranges::count_if(under, [face](const auto& colour) { return isOffFace(colour, face); });
     if (across < kLeastPixelsAcross) return std::nullopt;
     const double pixelsPerSquarePoint = plumvale::kInkPixelsPerPoint * plumvale::kInkPixelsPerPoint;

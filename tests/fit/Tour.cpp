@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <sstream>
 
 #include "core/events/VTEventCenter.h"
@@ -139,7 +140,7 @@ std::vector<Tour::Misfit> misfitsOf(PixelSize shape, VTLanguageType language, co
 Tour::Tour(PixelSize shape, int level, const Launch& launch) : shape_(shape) {
     if (const char* folder = std::getenv("PLUMVALE_LINES")) lines_ = folder;
     if (const char* folder = std::getenv("PLUMVALE_SHOTS")) shots_ = folder;
-    readKnownMisfits();
+    if (const char* unlisted = std::getenv("PLUMVALE_MISFITS")) unlisted_ = unlisted;
     const std::string data = folder_.path("data");
     if (!launch.playedBefore.empty()) {
         const ProgramRun before = drive(launch.playedBefore, "--data " + data);
@@ -182,24 +183,45 @@ std::string placeOfLine(const std::string& line) {
     return line.substr(0, line.find(": "));
 }
 
+/// The known misfits of the running test, which all its tours share, as one test may tour at several shapes.
+struct KnownMisfits : testing::EmptyTestEventListener {
+    std::string heading;
+    std::multiset<std::string> lines;
+    std::set<std::string> looked;
+
+    void read() {
+        if (heading == headingOfTest()) return;
+        heading = headingOfTest();
+        lines.clear();
+        looked.clear();
+        std::ifstream file(KNOWN_MISFITS);
+        for (std::string line; std::getline(file, line);)
+            if (line.starts_with(heading)) lines.insert(line.substr(heading.size()));
+    }
+    /// What of them the places looked at no longer show: mended, so out of the list, which only shrinks.
+    void OnTestEnd(const testing::TestInfo&) override {
+        std::string mended;
+        for (const std::string& line : lines) {
+            if (looked.contains(placeOfLine(line))) mended += line + "\n";
+        }
+        if (!mended.empty()) ADD_FAILURE() << "these are mended: take them out of " << KNOWN_MISFITS << "\n" << mended;
+        heading.clear();
+    }
+};
+
+KnownMisfits& knownMisfits() {
+    static KnownMisfits* known = [] {
+        auto* listener = new KnownMisfits;
+        testing::UnitTest::GetInstance()->listeners().Append(listener);
+        return listener;
+    }();
+    known->read();
+    return *known;
+}
+
 }  // namespace
 
-void Tour::readKnownMisfits() {
-    std::ifstream file(KNOWN_MISFITS);
-    const std::string heading = headingOfTest();
-    for (std::string line; std::getline(file, line);)
-        if (line.starts_with(heading)) known_.insert(line.substr(heading.size()));
-    if (const char* unlisted = std::getenv("PLUMVALE_MISFITS")) unlisted_ = unlisted;
-}
-
-/// What of the known misfits the places looked at no longer show: mended, so out of the list, which only shrinks.
-Tour::~Tour() {
-    std::string mended;
-    for (const std::string& line : known_) {
-        if (looked_.contains(placeOfLine(line))) mended += line + "\n";
-    }
-    EXPECT_EQ(mended, "") << "these are mended: take them out of " << KNOWN_MISFITS;
-}
+Tour::~Tour() = default;
 
 void Tour::visitAll(VTLanguageType language) {
     speak(language);
@@ -296,11 +318,12 @@ void Tour::look(const std::string& place) {
             ADD_FAILURE() << *failure;
     }
     if (!lines_.empty()) writeLines(place);
-    looked_.insert(language_ + ", " + place);
+    KnownMisfits& known = knownMisfits();
+    known.looked.insert(language_ + ", " + place);
     for (player::Misplacement& misfit : player::findMisfits()) {
         const std::string line = language_ + ", " + place + ": " + describe(misfit);
-        if (const auto listed = known_.find(line); listed != known_.end()) {
-            known_.erase(listed);
+        if (const auto listed = known.lines.find(line); listed != known.lines.end()) {
+            known.lines.erase(listed);
             continue;
         }
         if (!unlisted_.empty()) std::ofstream(unlisted_, std::ios::app) << headingOfTest() << line << '\n';

@@ -125,8 +125,7 @@ private:
     void lookAtScreen(const std::string& name);
     void look(const std::string& place);
     void writeLines(const std::string& place) const;
-    /// Those listed under the running test's name in the list of known misfits.
-    void readKnownMisfits();
+
     void visitPreBoosterTutorial();
     void visitLoss();
     void visitWin();
@@ -148,9 +147,6 @@ private:
     /// The folder that PLUMVALE_SHOTS names, where each look also saves a screenshot named after what it looks at;
     /// empty without one.
     std::string shots_;
-    /// The misfits known and not yet mended that the test lists, each as its line, and those of them looked at.
-    std::multiset<std::string> known_;
-    std::set<std::string> looked_;
     /// Where PLUMVALE_MISFITS names a file, each misfit not listed goes there too, as the list would hold it.
     std::string unlisted_;
     /// Where the wrapped lines go, if anywhere.
