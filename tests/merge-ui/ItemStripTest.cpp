@@ -113,6 +113,37 @@ INSTANTIATE_TEST_SUITE_P(Languages, ItemStripInEveryLanguage,
                              return code;
                          });
 
+/// The orchard sack's description takes three lines in Russian on the narrower phones, more than the strip holds under
+/// the name's ribbon: the strip grows down into the room that the bottom panel leaves under it, and the lines keep off
+/// its rims, also above a phone's home bar.
+TEST_F(ItemStripTest, GrowsDownForADescriptionOfThreeLinesWhichKeepsOffItsRims) {
+    constexpr ItemID kOrchardSack{518};
+    constexpr struct {
+        Size window;
+        bool notched;
+    } kCases[] = {{kWindows[0], false}, {kWindows[1], false}, {kWindows[0], true}};
+    for (const auto& [window, notched] : kCases) {
+        SCOPED_TRACE(formatText("%.0fx%.0f%s", window.width, window.height, notched ? " notched" : ""));
+        // A phone whose cutout takes 120 of its pixels at the top and its home bar 60 at the foot.
+        if (notched) {
+            ASSERT_TRUE(java_->configure(R"({"device": {"safeInsets": [60, 0, 0, 120]}})"));
+        }
+        MergeItemInfoPanel* panel = showStrip(window, Russian);
+        ASSERT_NE(panel, nullptr);
+        panel->updatePanel(MergeItemNode::createWithData(MergeItemData::create(kOrchardSack, 1)));
+        const auto* description = dynamic_cast<const Label*>(
+            player::find("Объедините два, чтобы получить следующий. Нажмите, чтобы получить новые предметы."));
+        ASSERT_NE(description, nullptr);
+        ASSERT_EQ(description->lineCount(), 3);
+        for (const player::Misplacement& misfit : player::findMisfits()) {
+            if (misfit.what.find("Объедините") != std::string::npos) ADD_FAILURE() << describe(misfit);
+        }
+        const Rect strip = player::find("MergeGameLayer/ItemInfo/infoBg.png")->getWorldBox();
+        EXPECT_LT(strip.bottom(), panel->getWorldBox().bottom());
+        EXPECT_GE(strip.bottom(), panel->getParent()->getWorldBox().bottom());
+    }
+}
+
 TEST_F(ItemStripTest, TakesTheRoomBetweenTheBackAndInventoryButtonsUnderTheBoard) {
     // Where the buttons leave it more than its least width: on the 9:19.5 phone they leave it that.
     constexpr struct {

@@ -25,8 +25,9 @@ constexpr float kButtonEndInset = 130;
 constexpr float kButtonY = 92;
 constexpr float kButtonHeight = 166;
 constexpr float kButtonTop = kButtonY + kButtonHeight / 2;
-/// The panel's rim, inside its picture's edge.
+/// The panel's rim, inside its picture's edge, and its lip at the foot, which is thicker.
 constexpr float kRim = 8;
+constexpr float kFootRim = 24;
 /// What a caption keeps from the rim at the panel's end.
 constexpr float kCaptionEndGap = 6;
 constexpr float kTitleY = 240;
@@ -155,7 +156,8 @@ bool MergeItemInfoPanel::initPanel() {
     setContentSize(unitSize(width_, kHeight));
     titleHeight_ = kTitleHeight;
     setCascadeOpacity(true);
-    place(Scale9SpriteExt::createStretched("MergeGameLayer/ItemInfo/infoBg.png", getContentSize()), this);
+    background_ = place(Scale9SpriteExt::createStretched("MergeGameLayer/ItemInfo/infoBg.png", getContentSize()), this,
+                        Spot(Vec2{}), anchor::kBottomLeft);
     menu_ = place(Menu::create(), this, Spot(Vec2{}), {anchor::kBottomLeft, kMenuZOrder});
     menu_->setContentSize(getContentSize());
     hintLabel_ =
@@ -308,16 +310,40 @@ void MergeItemInfoPanel::showInfo2() {
     hiddenInfo1();
     infoLabel_->setVisible(true);
     // Styling lays the text out again, and a merge selects an item: only a new box needs it.
+    // The room that the panel may grow into is the box's too, for a description of more lines than the panel holds.
     const Size box{width_ - kTextX - (isAnyButtonShown() ? kTextButtonRoom : kTextEndGap),
-                   kInfoHeight - (titleHeight_ - kTitleHeight)};
+                   kInfoHeight - (titleHeight_ - kTitleHeight) + growthRoom_};
     if (std::exchange(infoBox_, box) != box) infoLabel_->setStyle(kPanelInfoStyle.boxed(box.width, box.height));
     // What the name's ribbon takes below its usual height it takes from the top of the box.
     infoLabel_->setPositionY(units(kInfoY - (titleHeight_ - kTitleHeight) / 2));
     infoLabel_->setString(describe(*selectedNode_->getItemData(), page_));
+    layOutDescription();
+}
+
+void MergeItemInfoPanel::layOutDescription() {
+    setGrowth(0);
+    const std::optional<Rect> ink = glyphsInkBox(*infoLabel_);
+    if (!ink) return;
+    const float top = kTitleTop - titleHeight_ - kInkGap;
+    const float bottom = kFootRim + kInkGap;
+    if (inUnits(ink->bottom()) >= bottom && inUnits(ink->top()) <= top) return;
+    setGrowth(std::clamp(inUnits(ink->size.height) - (top - bottom), 0.f, growthRoom_));
+    centreInkBetween(*infoLabel_, units(bottom - growth_), units(top));
+}
+
+void MergeItemInfoPanel::setGrowth(float growth) {
+    growth_ = growth;
+    background_->setPreferredSize(unitSize(width_, kHeight + growth));
+    background_->setPositionY(-units(growth));
+}
+
+void MergeItemInfoPanel::mayGrowDownTo(float floor) {
+    growthRoom_ = std::max(0.f, -inUnits(floor));
 }
 
 void MergeItemInfoPanel::hiddenInfo2() {
     infoLabel_->setVisible(false);
+    setGrowth(0);
 }
 
 LabelExt* MergeItemInfoPanel::showCaption(LabelExt*& label, std::string_view key) {
