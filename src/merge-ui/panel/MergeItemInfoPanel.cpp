@@ -1,5 +1,6 @@
 #include "merge-ui/panel/MergeItemInfoPanel.h"
 
+#include <cmath>
 #include <utility>
 
 #include "app/DeviceTime.h"
@@ -29,7 +30,10 @@ constexpr float kButtonTop = kButtonY + kButtonHeight / 2;
 constexpr float kRim = 8;
 constexpr float kFootRim = 24;
 /// What a caption keeps from the rim at the panel's end.
-constexpr float kCaptionEndGap = 6;
+constexpr float kCaptionEndGap = 12;
+constexpr const char* kPanelPicture = "MergeGameLayer/ItemInfo/infoBg.png";
+/// The panel's picture rounds its corners off by this share of its own width, which it keeps however it stretches.
+constexpr float kCornerShare = 44.f / 200;
 constexpr float kTitleY = 240;
 constexpr float kTitleHeight = 126;
 constexpr float kTitleTop = kTitleY + kTitleHeight / 2;
@@ -140,6 +144,13 @@ std::pair<int, std::string> unlockTime(int seconds) {
     return {seconds, dateText("Seconds.Short")};
 }
 
+/// How far a corner of that radius takes the panel's face in from its rim, at that depth under the face's top.
+float cornerInset(float radius, float depth) {
+    if (depth >= radius) return 0;
+    const float rise = radius - depth;
+    return radius - std::sqrt(radius * radius - rise * rise);
+}
+
 void setShown(Node* node, bool shown) {
     if (node) node->setVisible(shown);
 }
@@ -156,8 +167,10 @@ bool MergeItemInfoPanel::initPanel() {
     setContentSize(unitSize(width_, kHeight));
     titleHeight_ = kTitleHeight;
     setCascadeOpacity(true);
-    background_ = place(Scale9SpriteExt::createStretched("MergeGameLayer/ItemInfo/infoBg.png", getContentSize()), this,
-                        Spot(Vec2{}), anchor::kBottomLeft);
+    background_ = place(Scale9SpriteExt::createStretched(kPanelPicture, getContentSize()), this, Spot(Vec2{}),
+                        anchor::kBottomLeft);
+    if (const SpriteFrame* picture = SheetCache::find(kPanelPicture))
+        cornerRadius_ = kCornerShare * inUnits(picture->size().width);
     menu_ = place(Menu::create(), this, Spot(Vec2{}), {anchor::kBottomLeft, kMenuZOrder});
     menu_->setContentSize(getContentSize());
     hintLabel_ =
@@ -349,12 +362,14 @@ void MergeItemInfoPanel::hiddenInfo2() {
 LabelExt* MergeItemInfoPanel::showCaption(LabelExt*& label, std::string_view key) {
     if (!label) label = place(makeText(mergeText(key), kCaptionStyle), this, {buttonX(), kButtonTop});
     // Its tails keep off the button, and its marks off the rim; one that the smallest size that reads leaves wider than
-    // the room keeps off the panel's end.
+    // the room keeps off the panel's end, where its corner rounds off up at the caption's height.
     label->setPositionX(units(buttonX()));
     centreInkBetween(*label, units(kButtonTop), units(kHeight - kRim));
-    const float end = units(width_ - kRim - kCaptionEndGap);
-    if (const std::optional<Rect> ink = glyphsInkBox(*label); ink && ink->right() > end)
-        label->setPositionX(label->getPosition().x - (ink->right() - end));
+    if (const std::optional<Rect> ink = glyphsInkBox(*label)) {
+        const float depth = kHeight - kRim - inUnits(ink->top());
+        const float end = units(width_ - kRim - cornerInset(cornerRadius_, depth) - kCaptionEndGap);
+        if (ink->right() > end) label->setPositionX(label->getPosition().x - (ink->right() - end));
+    }
     label->setVisible(true);
     return label;
 }

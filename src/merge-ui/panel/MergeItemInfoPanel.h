@@ -117,6 +117,8 @@ private:
     float growthRoom_ = 0;
     float growth_ = 0;
     Scale9SpriteExt* background_ = nullptr;
+    /// Of the corners of the panel's picture, in units.
+    float cornerRadius_ = 0;
     /// The name's ribbon, in units: taller than its picture where the name takes two lines.
     float titleWidth_ = 0;
     float titleHeight_ = 0;
