@@ -6,6 +6,7 @@
 #include "app/config/DataConfig.h"
 #include "core/values/VTArray.h"
 #include "core/values/VTNumber.h"
+#include "host/player/PictureInk.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
 #include "store/Purchase.h"
@@ -16,6 +17,7 @@
 #include "support/Pixels.h"
 #include "support/StoreTest.h"
 #include "ui/Widgets.h"
+#include "ui/layout/InkBox.h"
 #include "ui/pictures/ScopedSheet.h"
 
 namespace plumvale {
@@ -180,6 +182,44 @@ TEST_F(HolidaySalesTest, HalloweensClockComesToRestAtZeroAndTheDialogSellsOn) {
     shoot("holiday-sale-4-finished");
     buy(record->getFirstProductID());
     EXPECT_TRUE(sale->isPurchaseSuccess());
+}
+
+/// How many pixels of a text's glyphs, drawn at four to a point, lie on a picture's ink.
+int glyphPixelsOn(const Label& label, const player::InkReader& picture) {
+    const Transform toWorld = label.toWorldTransform();
+    const float pixelsPerPoint = kInkPixelsPerPoint * toWorld.xAxis.length();
+    int count = 0;
+    for (const Label::GlyphInk& glyph : label.glyphInks()) {
+        const Label::GlyphPicture drawn = label.glyphPicture(glyph, pixelsPerPoint);
+        const Transform glyphToWorld = toWorld * drawn.toLabel;
+        for (int y = 0; y < drawn.image.height(); ++y) {
+            for (int x = 0; x < drawn.image.width(); ++x) {
+                if (drawn.image.at(x, y).a < kHalfCovered) continue;
+                const Vec2 middle(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+                count += picture.isInkedAt(glyphToWorld.apply(middle));
+            }
+        }
+    }
+    return count;
+}
+
+/// The second Halloween sale's subtitle stands in the band that its picture leaves between the title's ribbon and the
+/// purple panel, none of its ink on either, above the timer that hangs from the panel's rim.
+TEST_F(HolidaySalesTest, TheSecondHalloweensSubtitleStandsBetweenTheRibbonAndThePanel) {
+    startHolidaySale(HolidaySaleID::Halloween2);
+    inEveryLanguageAndWindow([this] {
+        showBareScreen();
+        ASSERT_TRUE(open(HolidaySaleAlert::create()));
+        const Node* picture = player::find("Alert/HolidaySale/HalloweenSale2AlertBg.webp");
+        const auto* subtitle = dynamic_cast<const Label*>(player::find(gameText("SpecialOffer.Info1")));
+        ASSERT_TRUE(picture && subtitle);
+        const std::optional<Rect> ink = glyphsInkBox(*subtitle);
+        ASSERT_TRUE(ink);
+        EXPECT_EQ(glyphPixelsOn(*subtitle, player::InkReader(*picture)), 0);
+        const Node* timer = player::find("HalloweenSale2Alert/timeBg.png");
+        ASSERT_TRUE(timer);
+        EXPECT_GT(subtitle->getParent()->toWorld({0, ink->bottom()}).y, timer->getWorldBox().top());
+    });
 }
 
 TEST_F(HolidaySalesTest, EachGiftPaysTheProductOnceMoreAfterThePurchase) {

@@ -88,6 +88,11 @@ Timer platedTimer(const std::string& plate, Spot spot, float clockX, float clock
             .clockScale = clockScale};
 }
 
+Timer scaled(Timer timer, float scale) {
+    timer.scale = scale;
+    return timer;
+}
+
 constexpr LabelStyle kInfo1{.size = 75, .outline = {{57, 11, 0}, 4}, .fitWidth = 1350};
 
 /// Its title, info and side pictures are the dialog's own.
@@ -287,18 +292,23 @@ SaleDialogSkin halloween2Skin() {
                              .fitWidth = 950},
                    .spot = {kMid, 1945},
                    .lift = {0, {{Hi, -15}}}},
-                  // Under the timer's plate: a second line goes downwards, clear of it, over the cards' tops.
+                  // In the band between the ribbon and the purple panel's rim, its lines going downwards; the timer
+                  // hangs from the rim over the cards' tops.
                   {.key = "SpecialOffer.Info1",
-                   .style = LabelStyle{.size = 70, .outline = {{0, 58, 17, 176}, 3}, .fitWidth = 1050}.lineSpaced(-10),
-                   .spot = {kMid, 1736},
+                   .style =
+                       LabelStyle{.size = 70, .outline = {{0, 58, 17, 176}, 3}, .fitBox = {1050, 105}}.lineSpaced(-10),
+                   .spot = {kMid, 1815},
+                   // Japanese sets its lines lower in their boxes.
+                   .lift = {0, {{Ja, 7}}},
                    .placement = anchor::kTop}},
-        .timer = platedTimer("HalloweenSale2Alert/timeBg.png", {kMid, 1800}, 10, 0.6f,
-                             {210, kMid - perLanguage(0, {{Hi, 5}})},
-                             {.fontSize = 56,
-                              .textColor = color::kWhite,
-                              .outlineColor = {58, 17, 142},
-                              .outlineSize = 4,
-                              .perfectWidth = units(260)}),
+        .timer = scaled(platedTimer("HalloweenSale2Alert/timeBg.png", {kMid, 1642}, 10, 0.6f,
+                                    {210, kMid - perLanguage(0, {{Hi, 5}})},
+                                    {.fontSize = 56,
+                                     .textColor = color::kWhite,
+                                     .outlineColor = {58, 17, 142},
+                                     .outlineSize = 4,
+                                     .perfectWidth = units(260)}),
+                        0.9f),
         .cards = {.spacing = 435, .y = 190},
         .card = {.picture = "Alert/HolidaySale/HalloweenSale2CellBg_{0}.webp",
                  .button = {.width = 480, .y = 120, .scale = 0.8f},
