@@ -184,8 +184,9 @@ TEST_F(HolidaySalesTest, HalloweensClockComesToRestAtZeroAndTheDialogSellsOn) {
     EXPECT_TRUE(sale->isPurchaseSuccess());
 }
 
-/// How many pixels of a text's glyphs, drawn at four to a point, lie on a picture's ink.
-int glyphPixelsOn(const Label& label, const player::InkReader& picture) {
+/// How many pixels of a text's glyphs, drawn at four to a point, stand where `counts` says, at their middles in the
+/// world.
+int glyphPixelsWhere(const Label& label, const std::function<bool(Vec2)>& counts) {
     const Transform toWorld = label.toWorldTransform();
     const float pixelsPerPoint = kInkPixelsPerPoint * toWorld.xAxis.length();
     int count = 0;
@@ -196,7 +197,7 @@ int glyphPixelsOn(const Label& label, const player::InkReader& picture) {
             for (int x = 0; x < drawn.image.width(); ++x) {
                 if (drawn.image.at(x, y).a < kHalfCovered) continue;
                 const Vec2 middle(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-                count += picture.isInkedAt(glyphToWorld.apply(middle));
+                count += counts(glyphToWorld.apply(middle));
             }
         }
     }
@@ -215,10 +216,41 @@ TEST_F(HolidaySalesTest, TheSecondHalloweensSubtitleStandsBetweenTheRibbonAndThe
         ASSERT_TRUE(picture && subtitle);
         const std::optional<Rect> ink = glyphsInkBox(*subtitle);
         ASSERT_TRUE(ink);
-        EXPECT_EQ(glyphPixelsOn(*subtitle, player::InkReader(*picture)), 0);
+        const player::InkReader background(*picture);
+        EXPECT_EQ(glyphPixelsWhere(*subtitle, [&background](Vec2 at) { return background.isInkedAt(at); }), 0);
         const Node* timer = player::find("HalloweenSale2Alert/timeBg.png");
         ASSERT_TRUE(timer);
         EXPECT_GT(subtitle->getParent()->toWorld({0, ink->bottom()}).y, timer->getWorldBox().top());
+    });
+}
+
+/// What a colour of a plate strays from its middle's before it is the ground around it, channel by channel.
+constexpr int kPlateShading = 64;
+/// A glyph's rounded edge on a plate's own rounding.
+constexpr int kFewPixels = 16;
+
+/// The fifth anniversary sale's subtitle keeps its ink on the purple plate that its picture paints under it, two lines
+/// of Japanese included.
+TEST_F(HolidaySalesTest, TheFifthAnniversarysSubtitleKeepsToItsPlate) {
+    startHolidaySale(HolidaySaleID::FifthAnniversary);
+    inEveryLanguageAndWindow([this] {
+        showBareScreen();
+        ASSERT_TRUE(open(HolidaySaleAlert::create()));
+        const auto* picture =
+            dynamic_cast<const Sprite*>(player::find("Alert/HolidaySale/FifthAnniversaryOfferAlertBg.webp"));
+        const auto* subtitle = dynamic_cast<const Label*>(player::find(gameText("SpecialOffer.Info1")));
+        ASSERT_TRUE(picture && subtitle);
+        const std::optional<Rect> ink = glyphsInkBox(*subtitle);
+        ASSERT_TRUE(ink);
+        const std::optional<Color> plate =
+            player::colourOfPictureAt(*picture, picture->toLocal(subtitle->getParent()->toWorld(ink->center())));
+        ASSERT_TRUE(plate);
+        const int offPlate = glyphPixelsWhere(*subtitle, [&](Vec2 at) {
+            const std::optional<Color> under = player::colourOfPictureAt(*picture, picture->toLocal(at));
+            return !under || std::max({std::abs(under->r - plate->r), std::abs(under->g - plate->g),
+                                       std::abs(under->b - plate->b)}) > kPlateShading;
+        });
+        EXPECT_LE(offPlate, kFewPixels);
     });
 }
 

@@ -221,11 +221,12 @@ SaleDialogSkin fifthAnniversarySkin() {
                              .fitWidth = 1150},
                    .spot = {kMid, 1940},
                    .lift = {0, {{Hi, -20}}}},
-                  // Two lines keep to the band under the timer, clear of its clock.
+                  // Two lines keep to the purple plate under the timer, clear of its clock.
                   {.key = "SpecialOffer.Info1",
-                   .style = LabelStyle{.size = {72, {{Th, 85}}}}.fitted(1250).lineSpaced(-13),
-                   .spot = {kMid, 1678},
-                   .lift = {0, {{Hi, -10}}}}},
+                   // Japanese sets its two lines closer, to keep them on the plate.
+                   .style = LabelStyle{.size = {72, {{Th, 85}}}}.boxed(1250, 96).lineSpaced({-13, {{Ja, -28}}}),
+                   .spot = {kMid, 1688},
+                   .lift = {0, {{Hi, -10}, {Ja, -6}}}}},
         .timer = {{.spot = {kMid, 1795}}},
         .cards = {.spacing = 460, .y = 190},
         .card = {.picture = "Alert/HolidaySale/FifthAnniversaryOfferCellBg_{0}.webp",
