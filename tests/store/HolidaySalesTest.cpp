@@ -254,6 +254,39 @@ TEST_F(HolidaySalesTest, TheFifthAnniversarysSubtitleKeepsToItsPlate) {
     });
 }
 
+/// The second Christmas sale's plus signs between its cards stand clear of every text, its lines of goods ("30 m") and
+/// its coins' counts included.
+TEST_F(HolidaySalesTest, TheSecondChristmassPlusSignsStandClearOfItsTexts) {
+    startHolidaySale(HolidaySaleID::Christmas2);
+    inEveryLanguageAndWindow([this] {
+        showBareScreen();
+        ASSERT_TRUE(open(HolidaySaleAlert::create()));
+        std::vector<Rect> texts;
+        for (const Node* node : player::visibleNodes()) {
+            std::optional<Rect> ink;
+            if (const auto* label = dynamic_cast<const Label*>(node)) {
+                if (const std::optional<Rect> own = glyphsInkBox(*label)) {
+                    ink = Rect::spanning(label->getParent()->toWorld(own->origin),
+                                         label->getParent()->toWorld({own->right(), own->top()}));
+                }
+            } else if (player::className(*node) == "VTLabelSpriteFrame") {
+                ink = player::inkOfPictureText(*node);
+            }
+            if (ink) texts.push_back(*ink);
+        }
+        int signs = 0;
+        for (const auto* sprite : player::findAll<Sprite>()) {
+            if (!sprite->getFrame() || sprite->getFrame()->name() != "ChristmasSale2Alert/icon_add.png") continue;
+            ++signs;
+            const std::optional<Rect> sign = player::InkReader(*sprite).bounds();
+            ASSERT_TRUE(sign);
+            for (const Rect& text : texts)
+                EXPECT_FALSE(sign->intersects(text)) << text.origin.x << ", " << text.origin.y;
+        }
+        EXPECT_EQ(signs, 2);
+    });
+}
+
 TEST_F(HolidaySalesTest, EachGiftPaysTheProductOnceMoreAfterThePurchase) {
     HolidaySaleData* record = startHolidaySale(HolidaySaleID::Christmas2);
     const IAPProductID product = record->getFirstProductID();
