@@ -271,6 +271,9 @@ TEST_F(HolidaySalesTest, TheSecondChristmassPlusSignsStandClearOfItsTexts) {
                 }
             } else if (player::className(*node) == "VTLabelSpriteFrame") {
                 ink = player::inkOfPictureText(*node);
+            } else if (player::className(*node) == "GridNode") {
+                // A row of a count and its unit's picture, as "30 m".
+                ink = node->getWorldBox();
             }
             if (ink) texts.push_back(*ink);
         }
