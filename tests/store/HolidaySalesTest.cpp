@@ -17,8 +17,10 @@
 #include "support/Pixels.h"
 #include "support/StoreTest.h"
 #include "ui/Widgets.h"
+#include "ui/animation/UISpineAnimation.h"
 #include "ui/layout/InkBox.h"
 #include "ui/pictures/ScopedSheet.h"
+#include "ui/time/TimerLabel.h"
 
 namespace plumvale {
 namespace {
@@ -288,6 +290,57 @@ TEST_F(HolidaySalesTest, TheSecondChristmassPlusSignsStandClearOfItsTexts) {
         }
         EXPECT_EQ(signs, 2);
     });
+}
+
+/// The Lunar New Year sale's countdown, white, stands on a pill of its own rather than on the cream.
+TEST_F(HolidaySalesTest, TheLunarNewYearsCountdownStandsOnItsPill) {
+    startHolidaySale(HolidaySaleID::LunarNewYear);
+    inEveryLanguageAndWindow([this] {
+        showBareScreen();
+        ASSERT_TRUE(open(HolidaySaleAlert::create()));
+        const Node* pill = player::find("LunarNewYearSaleAlert/timeBg.png");
+        const auto* countdown = player::find<TimerLabel>();
+        ASSERT_TRUE(pill && countdown);
+        const std::optional<Rect> face = player::InkReader(*pill).bounds();
+        ASSERT_TRUE(face);
+        const Rect text = countdown->getWorldBox();
+        EXPECT_TRUE(face->contains(text.origin) && face->contains({text.right(), text.top()}));
+    });
+}
+
+/// Once a sale has ended while it is open, its clock stands beside the word for it, in the middle where the countdown
+/// stood, as near as it stood to the countdown, rather than where the countdown's first figure began.
+TEST_F(HolidaySalesTest, AnEndedSalesClockStandsBesideItsWord) {
+    /// What the clock keeps from a countdown, give or take its pose.
+    constexpr float kNearby = 6;
+    /// Father's Day's clock is a picture of its own; the Lunar New Year's the clock that ticks.
+    constexpr std::pair<HolidaySaleID, const char*> kSales[] = {
+        {HolidaySaleID::FathersDay, "FathersDaySaleAlert/icon_time.png"}, {HolidaySaleID::LunarNewYear, nullptr}};
+    for (const auto& [sale, picture] : kSales) {
+        inEveryLanguageAndWindow([&, sale = sale, picture = picture] {
+            showBareScreen();
+            HolidaySaleData* record = startHolidaySale(sale);
+            ASSERT_TRUE(open(HolidaySaleAlert::create()));
+            skip(record->getRemainSeconds() + 1);
+            player::wait(2);
+            const auto* word = dynamic_cast<const Label*>(player::find(gameText("Common.Finished")));
+            ASSERT_TRUE(word) << toInt(sale);
+            const std::optional<Rect> ink = glyphsInkBox(*word);
+            ASSERT_TRUE(ink);
+            // The skeleton in the word's row.
+            const float row = word->getParent()->toWorld(ink->center()).y;
+            const Node* clock = picture ? player::find(picture) : nullptr;
+            for (const UISpineAnimation* skeleton : player::findAll<UISpineAnimation>()) {
+                if (!picture && std::abs(skeleton->toWorld({}).y - row) < kNearby * 3) clock = skeleton;
+            }
+            ASSERT_TRUE(clock) << toInt(sale);
+            const std::optional<Rect> drawn = player::InkReader(*clock).bounds();
+            ASSERT_TRUE(drawn);
+            const float gap = word->getParent()->toWorld(ink->origin).x - drawn->right();
+            EXPECT_GE(gap, 0) << toInt(sale);
+            EXPECT_LE(gap, kNearby) << toInt(sale);
+        });
+    }
 }
 
 TEST_F(HolidaySalesTest, EachGiftPaysTheProductOnceMoreAfterThePurchase) {

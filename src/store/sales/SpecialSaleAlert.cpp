@@ -85,9 +85,12 @@ void SpecialSaleAlert_Base::createTimer() {
         holder = timerPlate_ = place(timer.plate, this, timer.spot);
         holder->setScale(timer.scale);
     }
-    if (timer.clockSpot) timerAnimation_ = place(loopSpine(UISpineFileID::Clock), holder, *timer.clockSpot);
-    if (timerAnimation_) timerAnimation_->setScale(timer.clockScale);
-    if (timerAnimation_) clockHomeX_ = timerAnimation_->getPosition().x;
+    if (timer.clockSpot && timer.clockPicture.empty())
+        clock_ = timerAnimation_ = place(loopSpine(UISpineFileID::Clock), holder, *timer.clockSpot);
+    else if (timer.clockSpot)
+        clock_ = place(timer.clockPicture, holder, *timer.clockSpot);
+    if (clock_) clock_->setScale(timer.clockScale);
+    if (clock_) clockHomeX_ = clock_->getPosition().x;
     timerLabel_ = place(TimerLabel::create(*timer.label), holder, timer.labelSpot);
 }
 
@@ -117,7 +120,7 @@ SpecialSaleCell* SpecialSaleAlert_Base::placeCell(SpecialSaleCell* cell) {
 void SpecialSaleAlert_Base::updateTimeLabel(int seconds) {
     if (seconds == 0) stopClock(timerAnimation_);
     if (timerLabel_) timerLabel_->updateTimerLabel(seconds);
-    if (timerAnimation_ && timerLabel_) setClockBeside(*timerAnimation_, clockHomeX_, *timerLabel_, kClockGap);
+    if (clock_ && timerLabel_) setClockBeside(*clock_, clockHomeX_, *timerLabel_, kClockGap, seconds <= 0);
     if (timerPanel_) timerPanel_->updateTimerLabel(seconds);
 }
 
