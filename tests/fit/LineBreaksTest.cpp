@@ -210,9 +210,10 @@ TEST_F(LaidOutBreaks, TakeTheStrongestPlaceThatTheirLineHasRoomFor) {
         {Korean, guideText, "Guide_24_1", "여기서는 과일이 옆으로 떨어져요.",
          "바람이 불어요! |여기서는 과일이 옆으로 떨어져요."},
         // Of several lines, the strongest places that leave as many lines, and of ways as strong the evenest.
-        // Thai puts a space before every number, which is no pause: the line ends where the sentence does.
+        // Thai puts a space before every number, which is no pause: the line ends where the sentence does, and before
+        // the auxiliary จะ, which leans on its verb.
         {Thai, gameText, "ChallengeEnergy.info", "ฟื้นคืน 1\u00A0หน่วยทุก 30\u00A0นาที",
-         "แพ้ด่านความท้าทายจะ|เสียพลังงาน 1\u00A0หน่วย |ฟื้นคืน 1\u00A0หน่วยทุก 30\u00A0นาที"},
+         "แพ้ด่านความท้าทาย|จะเสียพลังงาน 1\u00A0หน่วย |ฟื้นคืน 1\u00A0หน่วยทุก 30\u00A0นาที"},
         {Thai, gameText, "DreamlandEnergy.info", "ฟื้นคืน 1\u00A0หน่วยทุก 8\u00A0ชั่วโมง",
          "เริ่มไต่ต้องใช้|พลังงาน 1\u00A0หน่วย |ฟื้นคืน 1\u00A0หน่วยทุก 8\u00A0ชั่วโมง"},
         {Thai, guideText, "Guide_61_1", "แล้วมันจะพุ่งไปตามทิศที่ชี้!", "โดนประทัด|สองครั้งเพื่อจุดมัน |แล้วมันจะพุ่งไปตามทิศที่ชี้!"},

@@ -10,12 +10,14 @@
 #include "engine/scene/View.h"
 #include "engine/system/Files.h"
 #include "engine/system/PropertyList.h"
+#include "engine/text/Font.h"
 #include "engine/text/Label.h"
 #include "engine/text/WordJoiner.h"
 #include "pack/PackTest.h"
 #include "pack/frame/Disk.h"
 #include "pack/frame/Phrase.h"
 #include "pack/run/Preview.h"
+#include "ui-lib/text/VTLanguageManager.h"
 
 namespace fs = std::filesystem;
 using namespace engine;
@@ -159,9 +161,26 @@ TEST_F(PackTest, TheEngineSetsTextInTheFonts) {
     };
     // A size of 90 is 60 pixels here, and a bitmap font runs a little wider for its outline.
     EXPECT_NEAR(width("€4.99", "Font/N-En.fnt"), width("€4.99", "Fonts/PoetsenOne-Regular.ttf", 60) + 12, 6);
-    EXPECT_NEAR(width("ハンマー", "Font/N-Zht.fnt"), width("ハンマー", "Fonts/GenJyuuGothic-Bold.ttf", 60) + 10, 6);
+    EXPECT_NEAR(width("ハンマー", "Font/N-Zht.fnt"), width("ハンマー", vantor2d::kFontNameZHT, 60) + 10, 6);
     EXPECT_NEAR(width("क्षि", "Font/N-Hi.fnt"), width("क्षि", "Fonts/NotoSansDevanagari-Bold.ttf", 60), 6);
     EXPECT_NEAR(width("锤子", "Fonts/SourceHanSansCN-Bold.otf", 60), 120, 2);
+}
+
+/// Traditional Chinese is set in Taiwan's forms, in a face of its own: its full-width comma sits in the middle of its
+/// square, where Japanese and Simplified Chinese set it at the foot's left.
+TEST_F(PackTest, TraditionalChineseHasTaiwansFormsInAFaceOfItsOwn) {
+    build();
+    const auto commaMiddle = [](const char* name) {
+        Font* font = Font::find(name);
+        if (!font) return -1.f;
+        std::vector<Glyph> glyphs;
+        font->shape(U"，", 0, 1, glyphs);
+        const Rect ink = font->inkBox(glyphs.at(0).id);
+        return (ink.left() + ink.right()) / 2 / glyphs[0].advance;
+    };
+    EXPECT_NEAR(commaMiddle(vantor2d::kFontNameZHT), 0.5, 0.1);
+    EXPECT_LT(commaMiddle(vantor2d::kFontNameJa), 0.35);
+    EXPECT_LT(commaMiddle(vantor2d::kFontNameZH), 0.35);
 }
 
 TEST_F(PackTest, TextsAreMergedAndOnlyTheLanguageNamesComeFromEnglish) {

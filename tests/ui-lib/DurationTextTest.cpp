@@ -20,6 +20,7 @@ protected:
         for (const std::string unit : {"Day", "Hour", "Minute", "Second"}) {
             table[unit] = unit;
             table[unit + "s"] = unit + "s";
+            table[unit + "s.Few"] = unit + "s.Few";
             table[unit + "s.Short"] = unit.substr(0, 1);
         }
         package.write(VTTimerUtil::kLocalizedFile, PropertyList::toXml(table));
@@ -71,6 +72,19 @@ TEST_F(DurationTexts, FollowTheLanguagesCommaAndSpacing) {
     speak(VTLanguageType::Thai);
     EXPECT_EQ(shown(VTTimerUtil::localizedDaysHoursShort(4, 23)), "4D 23H");
     EXPECT_EQ(shown(VTTimerUtil::localizedDaysHours(4, 23)), "4_Days 23_Hours");
+}
+
+/// Russian names a count that ends in 2, 3 or 4, but for 12 to 14, in a form of its own, and one that ends in 1, but
+/// for 11, in the singular.
+TEST_F(DurationTexts, RussianNamesEachCountInItsOwnForm) {
+    speak(VTLanguageType::Russian);
+    const std::pair<int, const char*> cases[] = {{1, "Day"},       {2, "Days.Few"}, {4, "Days.Few"}, {5, "Days"},
+                                                 {11, "Days"},     {12, "Days"},    {19, "Days"},    {21, "Day"},
+                                                 {22, "Days.Few"}, {111, "Days"},   {0, "Days"}};
+    for (const auto& [count, form] : cases) EXPECT_EQ(VTTimerUtil::countedUnit(count, "Day", "Days"), form) << count;
+    EXPECT_EQ(shown(VTTimerUtil::localizedHours(3, 0)), "3_Hours.Few");
+    speak(VTLanguageType::English);
+    EXPECT_EQ(VTTimerUtil::countedUnit(3, "Day", "Days"), "Days");
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ constexpr std::u32string_view kThaiDemonstratives[] = {U"นี้", U"นั้
 /// What a Latin letter names the shape of.
 constexpr std::u32string_view kShapes = U"形型字";
 /// The words on either side of the place.
-constexpr Parting kCompounds[] = {{U"จับ", U"คู่"}};
+constexpr Parting kCompounds[] = {{U"จับ", U"คู่"}, {U"ไป", U"ยัง"}};
 
 bool isHangul(char32_t letter) {
     return letter >= U'\uAC00' && letter <= U'\uD7A3';

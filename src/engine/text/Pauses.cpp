@@ -2,6 +2,9 @@
 
 #include <hb.h>
 
+#include <algorithm>
+#include <string>
+
 #include "engine/text/Scripts.h"
 #include "engine/text/WordJoiner.h"
 
@@ -13,6 +16,11 @@ constexpr std::u32string_view kClauseEnds = U",;:、，；：";
 /// What may close a sentence or a clause after its mark: "Done!" and 「はい。」 end where the quote does.
 constexpr std::u32string_view kClosings = U")]}\"'’”»」』）】〕〉》〗〙";
 constexpr std::u32string_view kSpaces = U" \u3000";
+/// The Japanese conjunctive endings that close a clause as a comma would: "if", "when", "since" ("クリアすると").
+constexpr std::u32string_view kJapaneseClauseEnds[] = {U"ると", U"れば", U"たら", U"ので", U"なら"};
+/// The abbreviations that a stop closes before a name or a number: "St. Patrick", "Ур. 5".
+constexpr std::u32string_view kAbbreviations[] = {U"St",  U"Dr", U"Mr",   U"Mrs", U"Ms", U"Lv",
+                                                  U"Lvl", U"Ур", U"z. B", U"e.g", U"i.e"};
 
 bool isAmong(char32_t letter, std::u32string_view letters) {
     return letters.find(letter) != letters.npos;
@@ -21,6 +29,33 @@ bool isAmong(char32_t letter, std::u32string_view letters) {
 bool isDigit(char32_t letter) {
     return hb_unicode_general_category(hb_unicode_funcs_get_default(), letter) ==
            HB_UNICODE_GENERAL_CATEGORY_DECIMAL_NUMBER;
+}
+
+bool isLowercase(char32_t letter) {
+    return hb_unicode_general_category(hb_unicode_funcs_get_default(), letter) ==
+           HB_UNICODE_GENERAL_CATEGORY_LOWERCASE_LETTER;
+}
+
+/// Whether the stop that ends `words` closes an abbreviation, or a word that the sentence goes on after: "St. Patrick",
+/// "Ур. 5", "z. B. die".
+bool isAbbreviation(std::u32string_view words, std::u32string_view after) {
+    const std::u32string_view word = words.substr(0, words.size() - 1);
+    const bool isListed = std::ranges::any_of(kAbbreviations, [&](std::u32string_view abbreviation) {
+        return word.ends_with(abbreviation) &&
+               (word.size() == abbreviation.size() || isAmong(word[word.size() - abbreviation.size() - 1], kSpaces));
+    });
+    return isListed || (!after.empty() && (isLowercase(after.front()) || isDigit(after.front())));
+}
+
+/// The packer holds the letters of an ending together with word joiners, which count for nothing here.
+bool endsJapaneseClause(std::u32string_view words, std::u32string_view after) {
+    constexpr std::size_t kLongestEnd = 2;
+    std::u32string last;
+    for (auto letter = words.rbegin(); letter != words.rend() && last.size() < kLongestEnd; ++letter) {
+        if (*letter != kWordJoiner) last.insert(last.begin(), *letter);
+    }
+    return !after.empty() && !isAmong(after.front(), kClosings) &&
+           std::ranges::any_of(kJapaneseClauseEnds, [&](std::u32string_view end) { return last.ends_with(end); });
 }
 
 /// Without what stands between a mark and the break after it.
@@ -37,8 +72,9 @@ Pause pauseAt(std::u32string_view text, std::size_t at) {
     const std::u32string_view words = withoutTrailing(before, kSpaces);
     const std::u32string_view marked = withoutTrailing(words, kClosings);
     if (marked.empty()) return Pause::None;
+    if (marked.back() == U'.' && marked.size() == words.size() && isAbbreviation(words, after)) return Pause::None;
     if (isAmong(marked.back(), kSentenceEnds)) return Pause::Sentence;
-    if (isAmong(marked.back(), kClauseEnds)) return Pause::Clause;
+    if (isAmong(marked.back(), kClauseEnds) || endsJapaneseClause(words, after)) return Pause::Clause;
     const bool atSpace = words.size() < before.size();
     const bool besideThai = isThai(words.back()) || (!after.empty() && isThai(after.front()));
     return atSpace && besideThai && !isThaiSpaceBeforeNumber(text, at) ? Pause::Clause : Pause::None;

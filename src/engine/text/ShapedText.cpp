@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "engine/text/Leaning.h"
 #include "engine/text/Numbers.h"
 #include "engine/text/ThaiWords.h"
 #include "engine/text/WordJoiner.h"
@@ -135,6 +136,11 @@ Boundary boundaryBetween(char32_t before, std::u32string_view rest, char unicode
     return binds(before) || binds(after) ? Boundary::Joined : Boundary::InsideWord;
 }
 
+/// A place where a line may end between two words or letters, which a rule of the language may hold.
+bool isBreak(Boundary boundary) {
+    return boundary == Boundary::BetweenLetters || boundary == Boundary::BetweenWords;
+}
+
 void markBoundaries(std::u32string_view text, std::vector<Cluster>& clusters) {
     [[maybe_unused]] static const bool kReady = (init_linebreak(), true);
     // The end of a text always counts as a break. One more letter shows whether the last one really asks for a line,
@@ -155,6 +161,9 @@ void markBoundaries(std::u32string_view text, std::vector<Cluster>& clusters) {
                                 ? Boundary::InsideNumber
                                 : boundaryBetween(text[last], std::u32string_view(extended).substr(end), rules[last],
                                                   startsThaiWord[end]);
+        const Leaning leaning = leaningAt(text, end, startsThaiWord);
+        if (leaning == Leaning::Held && isBreak(clusters[i].after)) clusters[i].after = Boundary::InsidePhrase;
+        clusters[i].leans = leaning == Leaning::OnNeighbour;
         clusters[i].insidePhrase =
             (startsThaiWord[end] || isThaiSpaceBeforeNumber(text, end)) && clusters[i].after == Boundary::BetweenWords;
         clusters[i].pause = pauseAt(text, end);

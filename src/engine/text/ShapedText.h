@@ -40,6 +40,8 @@ struct Cluster {
     bool insidePhrase = false;
     /// What a reader pauses at where a line breaks after it.
     Pause pause = Pause::None;
+    /// A word on one side of its break leans on the other, so the line had better end beyond that word.
+    bool leans = false;
 };
 
 /// A text as glyphs: the costly half of typesetting, which holds for every size and line width.

@@ -66,9 +66,18 @@ std::size_t nextLineLength(Clusters rest, const TextFormat& format, float limit)
 }
 
 /// How good a place for a break is, from the worst: inside a word or a phrase that the text holds, which a line takes
-/// only where nothing better has room; between two words of a Thai phrase; between two words or phrases; at the end
-/// of a clause; at the end of a sentence.
-enum class Rank { InsideWord, InsidePhrase, LooseInPhrase, InThaiPhrase, BetweenWords, AfterClause, AfterSentence };
+/// only where nothing better has room; beside a word that leans across it; between two words of a Thai phrase;
+/// between two words or phrases; at the end of a clause; at the end of a sentence.
+enum class Rank {
+    InsideWord,
+    InsidePhrase,
+    LooseInPhrase,
+    BesideLeaningWord,
+    InThaiPhrase,
+    BetweenWords,
+    AfterClause,
+    AfterSentence
+};
 constexpr std::size_t kRanks = static_cast<std::size_t>(Rank::AfterSentence) + 1;
 
 Rank rankOf(const Cluster& cluster, const TextFormat& format) {
@@ -84,6 +93,7 @@ Rank rankOf(const Cluster& cluster, const TextFormat& format) {
         case Pause::Clause: return Rank::AfterClause;
         case Pause::None: break;
     }
+    if (cluster.leans) return Rank::BesideLeaningWord;
     return cluster.insidePhrase ? Rank::InThaiPhrase : Rank::BetweenWords;
 }
 

@@ -69,7 +69,9 @@ private:
         }
     }
 
-    bool checkFeaturePopup() override {
+    bool checkFeaturePopup() override { return checkRaceChallenge(); }
+
+    bool checkRaceChallenge() {
         RaceChallenge* event = race();
         if (!event || !event->isActive()) return false;
         if (event->getStatus() == RaceStatus::Open && event->canAutoShow() && !event->isExpired()) {

@@ -40,11 +40,11 @@ enum class VTLanguageType {
 
 inline constexpr const char* kDefaultFontName = "Fonts/PoetsenOne-Regular.ttf";
 inline constexpr const char* kFontNameZH = "Fonts/SourceHanSansCN-Bold.otf";
-inline constexpr const char* kFontNameZHT = "Fonts/GenJyuuGothic-Bold.ttf";
+inline constexpr const char* kFontNameZHT = "Fonts/NotoSansTC-Bold.otf";
 inline constexpr const char* kFontNameKo = "Fonts/SourceHanSansKR-Bold.otf";
-inline constexpr const char* kFontNameJa = kFontNameZHT;
+inline constexpr const char* kFontNameJa = "Fonts/GenJyuuGothic-Bold.ttf";
 inline constexpr const char* kFontNameTh = "Fonts/Itim-Regular.otf";
-inline constexpr const char* kFontNameVi = kFontNameZHT;
+inline constexpr const char* kFontNameVi = kFontNameJa;
 inline constexpr const char* kFontNameHi = "Fonts/NotoSansDevanagari-Bold.ttf";
 
 /// The names that the language menu shows, by language code.

@@ -76,8 +76,23 @@ std::string VTTimerUtil::numberText(const Span& span) {
 }
 
 std::string VTTimerUtil::unitText(const Span& span) {
-    const bool isPlural = span.whole > 1 || (span.whole == 1 && span.showsFraction());
-    return lookUp(isPlural ? span.unit.pluralKey : span.unit.singularKey);
+    if (span.showsFraction()) return lookUp(span.whole >= 1 ? span.unit.pluralKey : span.unit.singularKey);
+    return countedUnit(span.whole, span.unit.singularKey, span.unit.pluralKey);
+}
+
+std::string VTTimerUtil::countedUnit(int count, const char* singularKey, const char* pluralKey) {
+    if (!isLanguageAmong({Russian})) return lookUp(count > 1 ? pluralKey : singularKey);
+    constexpr int kTens = 10;
+    constexpr int kHundreds = 100;
+    constexpr int kFirstTeen = 11;
+    constexpr int kLastTeen = 14;
+    constexpr int kFewest = 2;
+    constexpr int kMostOfFew = 4;
+    const int ones = count % kTens;
+    const bool isTeen = count % kHundreds >= kFirstTeen && count % kHundreds <= kLastTeen;
+    if (ones == 1 && !isTeen) return lookUp(singularKey);
+    if (ones >= kFewest && ones <= kMostOfFew && !isTeen) return lookUp((std::string(pluralKey) + ".Few").c_str());
+    return lookUp(pluralKey);
 }
 
 std::string VTTimerUtil::longText(const Span& span) {

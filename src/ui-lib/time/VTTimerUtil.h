@@ -75,6 +75,10 @@ public:
     static std::string localizedSecondsShort(int seconds) { return shortText({kSeconds, seconds}); }
     static std::string localizedUnitSeconds(int seconds) { return unitText({kSeconds, seconds}); }
     static std::string localizedUnitSecondsShort(int = 0) { return lookUp(kSeconds.shortKey); }
+    /// The name of a unit after a whole count: `singularKey` for one, and `pluralKey` for more, but in Russian, which
+    /// names 1, 21, 31 ... as one, and 2 to 4, 22 to 24 ... in a form of their own ("3 дня", "5 дней"), the key with
+    /// ".Few" after it for those.
+    static std::string countedUnit(int count, const char* singularKey, const char* pluralKey);
 
 private:
     struct Unit {

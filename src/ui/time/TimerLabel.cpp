@@ -1,6 +1,7 @@
 #include "ui/time/TimerLabel.h"
 
 #include "app/DeviceTime.h"
+#include "ui-lib/time/VTTimerUtil.h"
 #include "ui-lib/widgets/VTLabelSpriteFrame.h"
 #include "ui/Kit.h"
 #include "ui/layout/Fitting.h"
@@ -85,7 +86,8 @@ void TimerLabel::keepToPlate() {
 // Formats
 
 void TimerLabel::showFromatNode_1(int days) {
-    showRow(Format::Days, {std::to_string(days), dateText(days < 2 ? "Day" : "Days")}, options_.offsetY1);
+    showRow(Format::Days, {std::to_string(days), vantor2d::VTTimerUtil::countedUnit(days, "Day", "Days")},
+            options_.offsetY1);
 }
 
 void TimerLabel::showFromatNode_2(int days, int hours) {

@@ -23,6 +23,19 @@ std::vector<int> lineStarts(const Label& label) {
     return starts;
 }
 
+/// The text with so many word joiners for each of ¹ ² ³, as the packer marks the texts.
+std::string joined(std::string_view counted) {
+    std::u32string text;
+    for (const char32_t letter : toUtf32(counted)) {
+        const std::size_t count = std::u32string_view(U"¹²³").find(letter);
+        if (count == std::u32string_view::npos)
+            text += letter;
+        else
+            text.append(count + 1, kWordJoiner);
+    }
+    return toUtf8(text);
+}
+
 class LabelLayout : public testing::Test {
 protected:
     static Label* labelOf(const std::string& text) { return Label::create(text, "Arial", kSize); }
@@ -226,17 +239,6 @@ TEST_F(LabelLayout, JapaneseKeepsItsJoinedPhrasesWhole) {
 /// The more joiners stand in a row, here ¹ ² ³, the more firmly they hold: a phrase longer than its line breaks where
 /// the fewest hold it that the line can reach, and inside a word only where the word alone fills the line.
 TEST_F(LabelLayout, APhraseLongerThanItsLineBreaksWhereItIsHeldLeast) {
-    const auto joined = [](std::string_view counted) {
-        std::u32string text;
-        for (const char32_t letter : toUtf32(counted)) {
-            const std::size_t count = std::u32string_view(U"¹²³").find(letter);
-            if (count == std::u32string_view::npos)
-                text += letter;
-            else
-                text.append(count + 1, kWordJoiner);
-        }
-        return toUtf8(text);
-    };
     struct Case {
         const char* text;
         const char* widest;
@@ -276,7 +278,7 @@ TEST_F(LabelLayout, AShortWordIsNotLeftAloneOnTheLastLine) {
         {"Match beside the clouds", "Match beside", "Match beside |the clouds"},
         // Thai puts spaces only between phrases, so two short words on their own are left over as one would be; two
         // words that a space parts are not.
-        {"จับคู่ข้างจานเพื่อเก็บผลไม้บนนั้น", "จับคู่ข้างจานเพื่อเก็บผลไม้", "จับคู่ข้างจานเพื่อ|เก็บผลไม้บนนั้น"},
+        {"จับคู่ข้างจานเพื่อเก็บผลไม้บนนั้น", "จับคู่ข้างจานเพื่อเก็บผลไม้", "จับคู่ข้างจาน|เพื่อเก็บผลไม้บนนั้น"},
         {"Swap two pieces beside the crate to break it", "Swap two pieces beside the crate to",
          "Swap two pieces beside the crate to |break it"},
     };
@@ -284,6 +286,43 @@ TEST_F(LabelLayout, AShortWordIsNotLeftAloneOnTheLastLine) {
         Label* label = labelOf(each.text);
         label->setMaxLineWidth(labelOf(each.widest)->width());
         EXPECT_EQ(linesOf(label), each.lines) << each.widest;
+    }
+}
+
+/// A word that leans on the next, or a number on what it counts, ends a line only where the line has no room to end
+/// before it; a count keeps to its label's colon, and a pronoun to the verb that a hyphen binds it to, unless the line
+/// cannot end elsewhere. A stop after an abbreviation ends no sentence, and a Japanese conditional ends a clause.
+TEST_F(LabelLayout, ALineEndsBeforeAWordThatLeansOnTheNextWhereItHasRoom) {
+    struct Case {
+        const char* text;
+        const char* widest;
+        const char* lines;
+    };
+    const Case cases[] = {
+        {"Ein Aufstieg kostet 1 Energie.", "Ein Aufstieg kostet 1", "Ein Aufstieg kostet |1 Energie."},
+        {"Verbindungen zu machen: 20", "Verbindungen zu machen:", "Verbindungen zu |machen: 20"},
+        {"Niveaux difficiles à réussir : 1",
+         "Niveaux difficiles à réussir :", "Niveaux difficiles |à réussir\u00A0: 1"},
+        {"Sterne: 18", "Sterne:", "Sterne: |18"},
+        {"Sois parmi les premiers à finir le niveau", "Sois parmi les premiers à",
+         "Sois parmi les premiers |à finir le niveau"},
+        {"Il tombe dans un portail", "Il tombe dans un", "Il tombe dans |un portail"},
+        {"Touche et échange-le vite", "Touche et échange-", "Touche et |échange-le vite"},
+        // A word of a Vietnamese letter beyond the first Latin blocks is whole, no one-letter word.
+        {"Lên bậc sao", "Lên bậc", "Lên bậc |sao"},
+        {"Feiert St. Patrick mit uns", "Feiert St. Patrick", "Feiert St. Patrick |mit uns"},
+        {"รับด่านใหม่และของขวัญ", "รับด่านใหม่และ", "รับด่านใหม่|และของขวัญ"},
+        {"แล้วมันจะบินไปยังจุด", "แล้วมันจะบินไป", "แล้วมันจะบิน|ไปยังจุด"},
+        {"เก็บดาวจากด่านต่างๆ", "เก็บดาวจากด่าน", "เก็บดาวจาก|ด่านต่างๆ"},
+        {"合³作³伙³伴可³以使³用本设³备的数³据", "合作伙伴可以使用本", "合作伙伴可以使用|本设备的数据"},
+        {"挑³战关³卡失³败会消³耗1³点体³力。", "会消耗1点体力。", "挑战关卡失败|会消耗1点体力。"},
+        {"レ³ベ³ル²5³をク³リ³ア²す³る³とチ³ャ³レ³ン³ジ³が解³放²さ²れ²ま³す！", "レベル5をクリアするとチャレンジが",
+         "レベル5をクリアすると|チャレンジが解放されます！"},
+    };
+    for (const Case& each : cases) {
+        Label* label = labelOf(joined(each.text));
+        label->setMaxLineWidth(labelOf(each.widest)->width());
+        EXPECT_EQ(withoutWordJoiners(linesOf(label)), each.lines) << each.widest;
     }
 }
 

@@ -21,9 +21,13 @@ const FontSource kSimplified{kCjk, 2};
 const FontSource kTraditional{kCjk, 3};
 
 const std::pair<std::string, FontSource> kPackageFonts[] = {
-    {"Fonts/PoetsenOne-Regular.ttf", kTitle},        {"Fonts/Fallback.ttf", kPlain},
-    {"Fonts/SourceHanSansCN-Bold.otf", kSimplified}, {"Fonts/SourceHanSansKR-Bold.otf", kKorean},
-    {"Fonts/GenJyuuGothic-Bold.ttf", kJapanese},     {"Fonts/Itim-Regular.otf", kThai},
+    {"Fonts/PoetsenOne-Regular.ttf", kTitle},
+    {"Fonts/Fallback.ttf", kPlain},
+    {"Fonts/SourceHanSansCN-Bold.otf", kSimplified},
+    {"Fonts/SourceHanSansKR-Bold.otf", kKorean},
+    {"Fonts/GenJyuuGothic-Bold.ttf", kJapanese},
+    {"Fonts/NotoSansTC-Bold.otf", kTraditional},
+    {"Fonts/Itim-Regular.otf", kThai},
     {"Fonts/NotoSansDevanagari-Bold.ttf", kHindi},
 };
 

@@ -1,0 +1,146 @@
+#include "engine/text/Leaning.h"
+
+#include <hb.h>
+
+#include <algorithm>
+#include <span>
+
+#include "engine/text/Scripts.h"
+#include "engine/text/WordJoiner.h"
+
+namespace engine {
+namespace {
+
+using Words = std::span<const std::u32string_view>;
+
+/// The articles and the shortest prepositions of the languages that part their words with spaces, which a line ends
+/// on only where it has no room to end before them.
+constexpr std::u32string_view kArticles[] = {
+    // French
+    U"le", U"la", U"les", U"un", U"une", U"des", U"du", U"au", U"aux", U"de", U"en",
+    // Portuguese
+    U"os", U"as", U"um", U"uma", U"uns", U"umas", U"da", U"das", U"do", U"dos", U"na", U"nas", U"no", U"nos", U"em",
+    // Spanish and Italian
+    U"el", U"los", U"las", U"del", U"al", U"il", U"lo", U"gli", U"uno"};
+/// The pronouns that a hyphen binds to the verb before them ("Échange-le", "Troque-o").
+constexpr std::u32string_view kBoundPronouns[] = {
+    U"le", U"la", U"les", U"lui", U"leur", U"moi", U"toi", U"nous", U"vous", U"en", U"y",  U"il",  U"elle",
+    U"on", U"o",  U"a",   U"os",  U"as",   U"lo",  U"los", U"las",  U"me",   U"te", U"se", U"lhe", U"lhes"};
+/// The Thai prepositions, conjunctions and auxiliaries, which lean on the word after them.
+constexpr std::u32string_view kThaiLeaners[] = {U"ไปยัง", U"เพื่อ", U"จะ", U"และ", U"บน",  U"ยัง",  U"ก่อน", U"ใน", U"ของ",
+                                                U"กับ",   U"หรือ", U"แต่", U"ถ้า",  U"เมื่อ", U"โดย", U"ให้",  U"ที่"};
+/// The Thai words that lean on the word before them: "various", after what it counts.
+constexpr std::u32string_view kThaiFollowers[] = {U"ต่างๆ"};
+/// The Chinese auxiliaries, prepositions, conjunctions and demonstratives, which lean on the word after them where
+/// they stand as words of their own.
+constexpr std::u32string_view kChineseLeaners =
+    U"会會能将將把被让讓给給在从從向对對和与與跟及或并並而这這那本每该該此各请請";
+constexpr std::u32string_view kColons = U":：";
+constexpr std::u32string_view kHyphens = U"-‐";
+
+hb_unicode_general_category_t categoryOf(char32_t letter) {
+    return hb_unicode_general_category(hb_unicode_funcs_get_default(), letter);
+}
+
+bool isDigit(char32_t letter) {
+    return categoryOf(letter) == HB_UNICODE_GENERAL_CATEGORY_DECIMAL_NUMBER;
+}
+
+bool isLetter(char32_t letter) {
+    const auto category = categoryOf(letter);
+    return category >= HB_UNICODE_GENERAL_CATEGORY_LOWERCASE_LETTER &&
+           category <= HB_UNICODE_GENERAL_CATEGORY_UPPERCASE_LETTER;
+}
+
+/// Latin, Greek and Cyrillic: the letters of the languages whose words a space parts, Vietnamese's "ậ" and "ở" among
+/// them.
+bool isSpacedLetter(char32_t letter) {
+    const hb_script_t script = hb_unicode_script(hb_unicode_funcs_get_default(), letter);
+    const bool isSpaced = script == HB_SCRIPT_LATIN || script == HB_SCRIPT_GREEK || script == HB_SCRIPT_CYRILLIC;
+    return isSpaced && isLetter(letter);
+}
+
+/// The lists are in small letters; a word may start a sentence.
+char32_t lowered(char32_t letter) {
+    return letter >= U'A' && letter <= U'Z' ? letter - U'A' + U'a' : letter;
+}
+
+bool isAny(std::u32string_view word, Words words) {
+    return std::ranges::any_of(words, [&](std::u32string_view each) {
+        return each.size() == word.size() && std::ranges::equal(each, word, {}, {}, lowered);
+    });
+}
+
+/// The letters at the end of the text, up to a space or a mark.
+std::u32string_view lastWord(std::u32string_view text) {
+    const auto start = std::find_if_not(text.rbegin(), text.rend(), isSpacedLetter).base();
+    return text.substr(static_cast<std::size_t>(start - text.begin()));
+}
+
+/// The letters at the start of the text, up to a space or a mark.
+std::u32string_view firstWord(std::u32string_view text) {
+    return text.substr(0, static_cast<std::size_t>(std::ranges::find_if_not(text, isSpacedLetter) - text.begin()));
+}
+
+std::u32string_view withoutSpaces(std::u32string_view text) {
+    while (!text.empty() && (text.back() == U' ' || text.back() == U'\u00A0')) text.remove_suffix(1);
+    return text;
+}
+
+bool partsBoundPronoun(std::u32string_view before, std::u32string_view after) {
+    const bool afterHyphen = !before.empty() && kHyphens.find(before.back()) != kHyphens.npos && before.size() > 1 &&
+                             isSpacedLetter(before[before.size() - 2]);
+    return afterHyphen && isAny(firstWord(after), kBoundPronouns);
+}
+
+bool partsLabelFromCount(std::u32string_view words, bool atSpace, std::u32string_view after) {
+    return atSpace && !words.empty() && kColons.find(words.back()) != kColons.npos && !after.empty() &&
+           isDigit(after.front());
+}
+
+/// A number, a word of one letter or an article, a space, and the word after it.
+bool leansOnNextWord(std::u32string_view words, bool atSpace, std::u32string_view after) {
+    if (!atSpace || words.empty() || after.empty() || !isLetter(after.front())) return false;
+    if (isDigit(words.back())) return true;
+    const std::u32string_view word = lastWord(words);
+    return word.size() == 1 || isAny(word, kArticles);
+}
+
+/// A Thai word of the list that ends at the break, where the dictionary found it to start.
+bool endsWithThaiWord(std::u32string_view before, Words words, const std::vector<bool>& startsThaiWord) {
+    return std::ranges::any_of(words, [&](std::u32string_view word) {
+        const std::size_t start = before.size() - word.size();
+        return before.ends_with(word) && (start == 0 || startsThaiWord[start] || !isThai(before[start - 1]));
+    });
+}
+
+bool leansAcrossThai(std::u32string_view before, std::u32string_view after, const std::vector<bool>& startsThaiWord) {
+    if (before.empty() || after.empty() || !isThai(before.back()) || !isThai(after.front())) return false;
+    const bool followed = std::ranges::any_of(kThaiFollowers, [&](std::u32string_view word) {
+        return after.starts_with(word) && (after.size() == word.size() || !isThai(after[word.size()]) ||
+                                           startsThaiWord[before.size() + word.size()]);
+    });
+    return followed || endsWithThaiWord(before, kThaiLeaners, startsThaiWord);
+}
+
+/// A Chinese leaning word of one letter, which no joiner binds to the letter before it.
+bool leansAcrossHan(std::u32string_view before, std::u32string_view after) {
+    if (before.empty() || after.empty() || !isHan(after.front())) return false;
+    const bool standsAlone = before.size() == 1 || before[before.size() - 2] != kWordJoiner;
+    return kChineseLeaners.find(before.back()) != kChineseLeaners.npos && standsAlone;
+}
+
+}  // namespace
+
+Leaning leaningAt(std::u32string_view text, std::size_t at, const std::vector<bool>& startsThaiWord) {
+    const std::u32string_view before = text.substr(0, at);
+    const std::u32string_view after = text.substr(at);
+    const std::u32string_view words = withoutSpaces(before);
+    const bool atSpace = words.size() < before.size();
+    if (partsBoundPronoun(before, after) || partsLabelFromCount(words, atSpace, after)) return Leaning::Held;
+    const bool leans = leansOnNextWord(words, atSpace, after) || leansAcrossThai(before, after, startsThaiWord) ||
+                       leansAcrossHan(before, after);
+    return leans ? Leaning::OnNeighbour : Leaning::None;
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// How the words on either side of a break hold to each other where the Unicode rules see only a space, a hyphen or
+/// two letters, and where the packer cannot mark them because the game fills in the words, such as a count.
+enum class Leaning {
+    None,
+    /// The word before leans on the one after, as a preposition, an article, a conjunction, an auxiliary, a word of one
+    /// letter or a number on what it counts does ("dans un | portail", "ด่านใหม่และ | ของขวัญ", "失败会 | 消耗"); or the
+    /// word after leans on the one before ("ด่าน | ต่างๆ"). A line had better end on the other side of the leaning word
+    /// where it has room to.
+    OnNeighbour,
+    /// What a reader never parts where the line can end elsewhere: a number from the colon of the label that it
+    /// completes ("Neue Sterne zu gewinnen: 18"), a pronoun from the verb that a hyphen binds it to ("Échange-le").
+    Held,
+};
+
+/// At the break before the code point `at` of the text. `startsThaiWord` tells, by code point, where the dictionary
+/// found a Thai word to start.
+Leaning leaningAt(std::u32string_view text, std::size_t at, const std::vector<bool>& startsThaiWord);
+
+}  // namespace engine
