@@ -613,17 +613,32 @@ void checkPicturesOn(const Shown& label, const Board& board, const std::vector<c
     for (const Shown& skeleton : board.skeletons) judge(skeleton);
 }
 
-/// The rim that what it is laid on draws inside its box, which the boxes leave out. A text that runs out of the box
-/// is judged by that, one on a plate with a face by its face, and a button's picture is the icon that its countdown
-/// or caption is set over rather than a plate.
+/// The rim that the plate that a text is laid on draws along its outline inside its box, which the boxes leave out,
+/// and the edge of its box: the frontmost picture drawn before it that holds its middle on whose ink most of its ink
+/// stands, as a card under a glow. One on a face that the package lists for the picture is judged by that face, a
+/// button's picture is the icon that its countdown or caption is set over rather than a plate, and what scrolls far,
+/// as a map's pictures, is a landscape whose pieces meet at the edges of their boxes.
 void checkRimUnder(const Shown& label, const Board& board, std::vector<Misplacement>& found) {
-    const Shown* ground = groundOf(label, board);
-    const auto* picture = ground ? dynamic_cast<const Sprite*>(ground->node) : nullptr;
-    if (!picture || picture->paint().blend != Blend::Normal || picture->displayedColor().a < plumvale::kHalfCovered ||
-        !holds(ground->box, label.glyphs, 0) || !plumvale::facesOf(*picture).empty() || buttonOf(*picture))
+    const auto& text = static_cast<const Label&>(*label.node);
+    std::vector<const Shown*> under;
+    for (const Shown& picture : board.pictures) {
+        if (picture.order > label.order) break;
+        if (isAncestor(picture.node, label.node) || picture.box.contains(label.glyphs.center()))
+            under.push_back(&picture);
+    }
+    for (auto each = under.rbegin(); each != under.rend(); ++each) {
+        const auto* picture = dynamic_cast<const Sprite*>((*each)->node);
+        if (!picture || picture->paint().blend != Blend::Normal || picture->displayedColor().a < plumvale::kHalfCovered)
+            continue;
+        const Vec2 middle = picture->toWorldTransform().inverse().apply(label.glyphs.center());
+        if (plumvale::faceUnder(*picture, middle) || buttonOf(*picture) || (*each)->scroller) return;
+        const RimJudgement judgement = judgeRim(text, *picture);
+        if (judgement.kind == RimJudgement::Kind::OffIt) continue;
+        // One that runs out of the box is judged by the box.
+        if (judgement.kind == RimJudgement::Kind::Crosses && holds((*each)->box, label.glyphs))
+            add(found, Misfit::LabelAcrossRim, *label.node, picture, judgement.detail);
         return;
-    if (const std::optional<std::string> crossing = crossingOfRim(static_cast<const Label&>(*label.node), *picture))
-        add(found, Misfit::LabelAcrossRim, *label.node, picture, *crossing);
+    }
 }
 
 void checkLabels(const Board& board, const EdgeStrips& strips, std::vector<Misplacement>& found) {
@@ -811,22 +826,31 @@ std::vector<const Node*> picturesOf(const Board& board) {
     return pictures;
 }
 
+/// Where a row of a list stands in its content, however much of it the list's window clips now: scrolled, it shows.
+Rect wholeBoxOf(const Node& node, const Rect& shown) {
+    if (const auto* label = dynamic_cast<const Label*>(&node)) return inkOf(*label).value_or(shown);
+    return node.getWorldBox();
+}
+
 /// Where it is read at rest: where it stands, or, in a list that scrolls far up and down, anywhere between the list's
-/// ends; none for what scrolls far otherwise, as across a map's pages, or flies across.
+/// ends; none for what scrolls far otherwise, as a map that pans or across a map's pages, or flies across.
 std::optional<Target> atRestIn(const Node& node, const Rect& box) {
     if (isPasserBy(node)) return std::nullopt;
     const Node* scroller = farScrollerOf(node);
     if (!scroller) return Target{&node, box};
     const auto* list = dynamic_cast<const vantor2d::VTScrollLayer*>(scroller);
     if (!list) return std::nullopt;
-    const auto direction = list->getDirection();
-    if (direction != vantor2d::VTScrollLayer::Direction::Vertical &&
-        direction != vantor2d::VTScrollLayer::Direction::Both)
-        return Target{&node, box};
+    // A row of a list that scrolls across stays at its height; a map that pans both ways shows whatever part of it
+    // the player drags into view, so nothing on it rests anywhere.
+    switch (list->getDirection()) {
+        case vantor2d::VTScrollLayer::Direction::Vertical: break;
+        case vantor2d::VTScrollLayer::Direction::Both: return std::nullopt;
+        default: return Target{&node, box};
+    }
     const float offset = list->getContentOffset().y;
     const float lowest = std::min(list->minOffsetY(), 0.f);
     const float scale = list->toWorldTransform().yAxis.length();
-    return Target{&node, box, (list->maxOffsetY() - offset) * scale, (offset - lowest) * scale};
+    return Target{&node, wholeBoxOf(node, box), (list->maxOffsetY() - offset) * scale, (offset - lowest) * scale};
 }
 
 /// What a player reads, in letters or in pictures such as a badge's digits, and what a player taps but for a tap area

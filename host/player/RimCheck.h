@@ -8,10 +8,26 @@
 
 namespace player {
 
-/// Whether the ink of a text runs across the rim of the picture that it is laid on, as a card's or a strip's drawn
-/// inside its box: where the glyphs' ink, outline included, stands on a colour of the picture far from the one that
-/// most of it stands on, its face, or off the picture's ink. A text that stands mostly off the picture is not laid on
-/// it, and a picture that is not mostly of its face's colour, as a badge's burst or an icon, is no plate. Says how much of its ink crosses, or none where it keeps to the face.
-std::optional<std::string> crossingOfRim(const engine::Label& label, const engine::Sprite& ground);
+/// How a text lies on a picture under it, as the picture's rim judges it.
+struct RimJudgement {
+    enum class Kind {
+        /// Most of its ink stands off the picture's: the text is laid on what lies below.
+        OffIt,
+        /// The picture is not mostly of the colour under the text, its face, as a badge's burst or an icon that a
+        /// count is set over: no plate.
+        NoPlate,
+        /// Its ink keeps to the plate's face, or to what the face encloses, as a pattern or a badge's dashed ring.
+        Keeps,
+        /// Its ink, outline included, stands on the plate's rim, the band of other colours that the plate draws along
+        /// its outline inside its box, which its transparent outside or its box's edge reaches through them, or off
+        /// the plate.
+        Crosses,
+    };
+    Kind kind;
+    /// Of a text that crosses, how much of its ink does.
+    std::string detail;
+};
+
+RimJudgement judgeRim(const engine::Label& label, const engine::Sprite& ground);
 
 }  // namespace player

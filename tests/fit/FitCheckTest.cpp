@@ -21,6 +21,7 @@
 #include "ui/pictures/ResourceManager.h"
 #include "ui/pictures/Scale9SpriteExt.h"
 #include "ui/pictures/ScopedSheet.h"
+#include "ui/rewards/RewardNode.h"
 #include "ui/screen/AlertBoard.h"
 #include "ui/time/TimerLabel.h"
 #include "ui/tips/GuideInfoNode.h"
@@ -741,24 +742,48 @@ TEST_F(FitCheck, LetsTheTextsOfADialogWithoutAPanelStandOnItsShadow) {
     }
 }
 
-/// The merge board's item strip draws its rim inside its box: a line of its description that stands on the rim lies
-/// within the box, and still reads across the rim.
-TEST_F(FitCheck, FindsATextAcrossTheRimThatItsPlateDrawsInsideItsBox) {
-    ScopedSheet sheet("MergeLayer/MergeGameLayer/MergeGameLayer");
-    auto* strip = show(Scale9SpriteExt::createStretched("MergeGameLayer/ItemInfo/infoBg.png", unitSize(1000, 300)));
-    LabelExt* line = text("Merge two to get new items.", strip->getWorldBox().center(), {.size = 50});
-    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
-
-    // Its ink a point and a half inside the box.
+/// The merge board's item strip draws its rim inside its box: a line of its description, or a word at its rounded end,
+/// that stands on the rim lies within the box and still reads across the rim. What a plate's face encloses, as a
+/// badge's dashed ring, is no rim, and neither are the colours of a pile of coins that a count is set over.
+TEST_F(FitCheck, FindsATextAcrossTheRimThatItsPlateDrawsInsideItsBoxButNotOverWhatItsFaceEncloses) {
+    ScopedSheet strips("MergeLayer/MergeGameLayer/MergeGameLayer");
+    ScopedSheet badges("Alert/HolidaySale/HalloweenSale2Alert");
+    ScopedSheet rewards(kRewardNodeSheet);
+    // Its ink a point and a half inside the box at its bottom, and reaching its rounded end at its right.
     constexpr float kInside = 1.5f;
-    const Rect box = strip->getWorldBox();
-    const Rect ink = *player::inkOf(*line);
-    const Vec2 middle = line->getPosition();
-    for (const auto& [name, by] : {std::pair{"on the bottom rim", Vec2(0, box.bottom() + kInside - ink.bottom())},
-                                   {"at the right end", Vec2(box.right() - kInside - ink.right(), 0)}}) {
-        line->setPosition(middle + by);
-        ASSERT_TRUE(player::inkOf(*line)->intersects(box)) << name;
-        EXPECT_EQ(kinds(), std::vector{player::Misfit::LabelAcrossRim}) << name;
+    enum class Side { Middle, Bottom, Right };
+    struct Case {
+        const char* picture;
+        Size size;
+        const char* words;
+        /// The width of its ink, in the box's.
+        float width;
+        Side side;
+        bool isFound;
+    };
+    const Case cases[] = {
+        {"MergeGameLayer/ItemInfo/infoBg.png", {1000, 300}, "Merge two to get new items.", 0.9f, Side::Middle, false},
+        {"MergeGameLayer/ItemInfo/infoBg.png", {1000, 300}, "Merge two to get new items.", 0.9f, Side::Bottom, true},
+        {"MergeGameLayer/ItemInfo/infoBg.png", {600, 150}, "Entfernen", 0.6f, Side::Right, true},
+        {"HalloweenSale2Alert/discountBg.png", {}, "40%", 0.62f, Side::Middle, false},
+        {"RewardNode/coins.png", {}, "3000", 0.83f, Side::Bottom, false},
+    };
+    for (const Case& each : cases) {
+        showBareScreen();
+        Node* plate = each.size.width > 0 ? static_cast<Node*>(Scale9SpriteExt::createStretched(
+                                                each.picture, unitSize(each.size.width, each.size.height)))
+                                          : SpriteExt::create(each.picture);
+        show(plate);
+        const Rect box = plate->getWorldBox();
+        LabelExt* line = text(each.words, box.center(), {.size = 60});
+        line->setScale(each.width * box.size.width / player::inkOf(*line)->size.width);
+        const Rect ink = *player::inkOf(*line);
+        if (each.side == Side::Bottom)
+            line->setPosition(line->getPosition() + Vec2(0, box.bottom() + kInside - ink.bottom()));
+        if (each.side == Side::Right) line->setPosition(line->getPosition() + Vec2(box.right() - ink.right(), 0));
+        const std::vector<std::string> found = detailsOf(player::Misfit::LabelAcrossRim);
+        EXPECT_EQ(found.size(), each.isFound ? 1u : 0u)
+            << each.words << " on " << each.picture << ": " << testing::PrintToString(found);
     }
 }
 
@@ -788,8 +813,8 @@ TEST_F(FitCheck, FindsANumberAloneOnALastLineOrPartedFromTheWordThatItCounts) {
 }
 
 /// A list rests at its ends, and a drag past one springs back: its lowest row, at the end that lifts it the most, is
-/// read on the home bar where its window reaches down to the screen's bottom. Scrolled down, a row that the list can
-/// lift out of the home bar's room is read clear of it.
+/// read on the home bar where its window reaches down to the screen's bottom, and so is one that the list, scrolled
+/// down, can lift no further than there. A row that the list can lift out of the home bar's room is read clear of it.
 TEST_F(FitCheck, FindsATextOrAButtonInTheCutoutOrOnTheHomeBarAndARowOfAListThatRestsThere) {
     notchThePhone();
     LabelExt* line = text("Crowns", {View::size().width / 2, 10});
@@ -801,15 +826,21 @@ TEST_F(FitCheck, FindsATextOrAButtonInTheCutoutOrOnTheHomeBarAndARowOfAListThatR
     EXPECT_EQ(kinds(), std::vector{player::Misfit::InUnsafeRoom});
 
     const Size window(View::size().width, 400);
-    for (const auto& [rowAt, offset, isFound] :
-         {std::tuple{10.f, 0.f, true}, {10.f, -800.f, true}, {300.f, -800.f, false}, {300.f, 0.f, false}}) {
+    using Direction = VTScrollLayer::Direction;
+    for (const auto& [rowAt, offset, direction, isFound] :
+         {std::tuple{10.f, 0.f, Direction::Vertical, true},
+          {10.f, -20.f, Direction::Vertical, true},
+          {300.f, -290.f, Direction::Vertical, false},
+          {300.f, 0.f, Direction::Vertical, false},
+          // A map that pans both ways, as the town's, shows what the player drags into view.
+          {10.f, 0.f, Direction::Both, false}}) {
         showBareScreen();
         auto* list = VTScrollLayer::create(window, {window.width, 1200});
-        list->setDirection(VTScrollLayer::Direction::Vertical);
+        list->setDirection(direction);
         screen_->addChild(list);
         auto* row = makeText("100", {.size = 60});
         row->setPosition({window.width / 2, rowAt});
-        list->addChildToBound(row);
+        list->addChild(row);
         list->setContentOffset({0, offset}, false);
         EXPECT_EQ(detailsOf(player::Misfit::InUnsafeRoom).size(), isFound ? 1u : 0u) << rowAt << " at " << offset;
     }
