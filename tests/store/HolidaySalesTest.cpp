@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 
 #include "app/DeviceTime.h"
 #include "app/config/ConfigFiles.h"
@@ -33,6 +34,15 @@ protected:
         const SpecialSaleCell* card = sale->getCells()[index - 1];
         player::tap(card->toWorld(card->getButtonPosition()));
         player::wait(1);
+    }
+    /// In each language at each of the phones' windows, with the sale's dialog just opened.
+    void inEveryLanguageAndWindowWith(HolidaySaleID sale, const std::function<void()>& look) {
+        startHolidaySale(sale);
+        inEveryLanguageAndWindow([&] {
+            showBareScreen();
+            ASSERT_TRUE(open(HolidaySaleAlert::create()));
+            look();
+        });
     }
     static std::vector<Status> statuses(const SpecialSaleAlert_Base* sale) {
         std::vector<Status> found;
@@ -209,10 +219,7 @@ int glyphPixelsWhere(const Label& label, const std::function<bool(Vec2)>& counts
 /// The second Halloween sale's subtitle stands in the band that its picture leaves between the title's ribbon and the
 /// purple panel, none of its ink on either, above the timer that hangs from the panel's rim.
 TEST_F(HolidaySalesTest, TheSecondHalloweensSubtitleStandsBetweenTheRibbonAndThePanel) {
-    startHolidaySale(HolidaySaleID::Halloween2);
-    inEveryLanguageAndWindow([this] {
-        showBareScreen();
-        ASSERT_TRUE(open(HolidaySaleAlert::create()));
+    inEveryLanguageAndWindowWith(HolidaySaleID::Halloween2, [] {
         const Node* picture = player::find("Alert/HolidaySale/HalloweenSale2AlertBg.webp");
         const auto* subtitle = dynamic_cast<const Label*>(player::find(gameText("SpecialOffer.Info1")));
         ASSERT_TRUE(picture && subtitle);
@@ -234,10 +241,7 @@ constexpr int kFewPixels = 16;
 /// The fifth anniversary sale's subtitle keeps its ink on the purple plate that its picture paints under it, two lines
 /// of Japanese included.
 TEST_F(HolidaySalesTest, TheFifthAnniversarysSubtitleKeepsToItsPlate) {
-    startHolidaySale(HolidaySaleID::FifthAnniversary);
-    inEveryLanguageAndWindow([this] {
-        showBareScreen();
-        ASSERT_TRUE(open(HolidaySaleAlert::create()));
+    inEveryLanguageAndWindowWith(HolidaySaleID::FifthAnniversary, [] {
         const auto* picture =
             dynamic_cast<const Sprite*>(player::find("Alert/HolidaySale/FifthAnniversaryOfferAlertBg.webp"));
         const auto* subtitle = dynamic_cast<const Label*>(player::find(gameText("SpecialOffer.Info1")));
@@ -259,10 +263,7 @@ TEST_F(HolidaySalesTest, TheFifthAnniversarysSubtitleKeepsToItsPlate) {
 /// The second Christmas sale's plus signs between its cards stand clear of every text, its lines of goods ("30 m") and
 /// its coins' counts included.
 TEST_F(HolidaySalesTest, TheSecondChristmassPlusSignsStandClearOfItsTexts) {
-    startHolidaySale(HolidaySaleID::Christmas2);
-    inEveryLanguageAndWindow([this] {
-        showBareScreen();
-        ASSERT_TRUE(open(HolidaySaleAlert::create()));
+    inEveryLanguageAndWindowWith(HolidaySaleID::Christmas2, [] {
         std::vector<Rect> texts;
         for (const Node* node : player::visibleNodes()) {
             std::optional<Rect> ink;
@@ -294,10 +295,7 @@ TEST_F(HolidaySalesTest, TheSecondChristmassPlusSignsStandClearOfItsTexts) {
 
 /// The Lunar New Year sale's countdown, white, stands on a pill of its own rather than on the cream.
 TEST_F(HolidaySalesTest, TheLunarNewYearsCountdownStandsOnItsPill) {
-    startHolidaySale(HolidaySaleID::LunarNewYear);
-    inEveryLanguageAndWindow([this] {
-        showBareScreen();
-        ASSERT_TRUE(open(HolidaySaleAlert::create()));
+    inEveryLanguageAndWindowWith(HolidaySaleID::LunarNewYear, [] {
         const Node* pill = player::find("LunarNewYearSaleAlert/timeBg.png");
         const auto* countdown = player::find<TimerLabel>();
         ASSERT_TRUE(pill && countdown);
