@@ -225,9 +225,9 @@ SaleDialogSkin fifthAnniversarySkin() {
                   // Two lines keep to the purple plate under the timer, clear of its clock.
                   {.key = "SpecialOffer.Info1",
                    // Japanese sets its two lines closer, to keep them on the plate.
-                   .style = LabelStyle{.size = {72, {{Th, 85}}}}.boxed(1250, 96).lineSpaced({-13, {{Ja, -28}}}),
-                   .spot = {kMid, 1688},
-                   .lift = {0, {{Hi, -10}, {Ja, -6}}}}},
+                   .style = LabelStyle{.size = {72, {{Th, 85}}}}.boxed(1250, 92).lineSpaced({-13, {{Ja, -28}}}),
+                   .spot = {kMid, 1686},
+                   .lift = {0, {{Hi, -10}, {Ja, -4}}}}},
         .timer = {{.spot = {kMid, 1795}}},
         .cards = {.spacing = 460, .y = 190},
         .card = {.picture = "Alert/HolidaySale/FifthAnniversaryOfferCellBg_{0}.webp",

@@ -55,6 +55,9 @@ void SpecialSaleAlert_Base::createTitle() {
         if (flourish == SaleDialogSkin::Flourish::TitleWave) runTitleWave(decoration, ++wavePlace);
         if (flourish == SaleDialogSkin::Flourish::PlusPulse) runPlusPulse(decoration);
     }
+    // A still clock is of the picture that the texts are laid on, drawn before them.
+    if (skin_.timer && skin_.timer->clockSpot && !skin_.timer->clockPicture.empty())
+        clock_ = place(skin_.timer->clockPicture, this, *skin_.timer->clockSpot);
     for (const auto& [key, style, spot, lift, placement, table] : skin_.texts) {
         titleTexts_.push_back(place(makeText(table(key), style), this, {spot.x, spot.y + lift.current()}, placement));
     }
@@ -87,8 +90,6 @@ void SpecialSaleAlert_Base::createTimer() {
     }
     if (timer.clockSpot && timer.clockPicture.empty())
         clock_ = timerAnimation_ = place(loopSpine(UISpineFileID::Clock), holder, *timer.clockSpot);
-    else if (timer.clockSpot)
-        clock_ = place(timer.clockPicture, holder, *timer.clockSpot);
     if (clock_) clock_->setScale(timer.clockScale);
     if (clock_) clockHomeX_ = clock_->getPosition().x;
     timerLabel_ = place(TimerLabel::create(*timer.label), holder, timer.labelSpot);
