@@ -797,8 +797,10 @@ TEST_F(FitCheck, FindsANumberAloneOnALastLineOrPartedFromTheWordThatItCounts) {
     };
     using enum player::Misfit;
     const Case cases[] = {
-        {"Verbindungen zu machen: 20", "Verbindungen zu machen:", {LoneNumberOnLastLine}},
-        {"Ein Aufstieg kostet 1 Energie", "Ein Aufstieg kostet 1", {NumberPartedFromUnit}},
+        // The breaker keeps a count with its label and its unit wherever the line has room for another place, so
+        // these leave it none.
+        {"Verbindungsaufgaben: 20", "Verbindungsaufgaben:", {LoneNumberOnLastLine}},
+        {"Aufstiegskosten 1 Aufstiegsenergie", "Aufstiegskosten 1", {NumberPartedFromUnit}},
         {"Ein Aufstieg kostet 1 Energie", "Ein Aufstieg kostet", {}},
         // Where the text itself ends its line, it is laid out so.
         {"Verbindungen zu machen:\n20", "Verbindungen zu machen: 20", {}},
