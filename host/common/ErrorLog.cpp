@@ -1,9 +1,7 @@
 #include "host/common/ErrorLog.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -44,6 +42,9 @@ struct Keeper {
     std::string folder;
     std::function<void()> inPlace;
     std::vector<std::string> queued;
+    /// Until the folder is known, the errors as they were logged.
+    bool gathering = false;
+    std::vector<std::string> gathered;
     /// The errors of this run taken so far, the one that says the rest are left out included.
     int taken = 0;
     std::uint64_t made = 0;
@@ -106,17 +107,6 @@ std::string lineOf(std::string_view error) {
     return line + '\n';
 }
 
-/// False where the file would not take it all, as on a full disk.
-bool writeAll(int file, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t wrote = ::write(file, text.data(), text.size());
-        if (wrote < 0 && errno == EINTR) continue;
-        if (wrote <= 0) return false;
-        text.remove_prefix(static_cast<std::size_t>(wrote));
-    }
-    return true;
-}
-
 /// What the file holds, where it is a file of this log's size.
 std::string readLog(const std::string& folder, const std::string& path) {
     return engine::OwnFile(folder, path, engine::OwnFile::Use::Read).readText(kLargestFile).value_or("");
@@ -139,15 +129,13 @@ std::string lastRuns(const std::string& log, int runs) {
 }
 
 /// A draft of the file, made anew: only this game writes into the folder, so whatever stands at its name was left by
-/// a run that ended while it wrote, or put in its way, such as a link, through which the draft must not be written.
-/// False where it could not be written whole, which leaves no draft.
-bool writeDraft(const std::string& draft, std::string_view text) {
-    ::unlink(draft.c_str());
-    const int file = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (file < 0) return false;
-    const bool written = writeAll(file, text);
-    if (::close(file) == 0 && written) return true;
-    ::unlink(draft.c_str());
+/// a run that ended while it wrote, which is emptied, or put in its way, such as a folder or a link, through which the
+/// draft must not be written, which goes aside. False where it could not be written whole, which leaves no draft.
+bool writeDraft(const std::string& folder, const std::string& draft, std::string_view text) {
+    // The player's to send, and no one else's to read.
+    const engine::OwnFile file(folder, draft, engine::OwnFile::Use::Rewrite, engine::OwnFile::Access::PlayerAlone);
+    if (file.write(text)) return true;
+    if (file.isOpen()) ::unlink(draft.c_str());
     return false;
 }
 
@@ -161,7 +149,7 @@ std::optional<engine::OwnFile> beginRun(const std::string& folder, const std::st
                             "Plumvale " + kVersion + ", " + utcNow("%Y-%m-%d %H:%M:%S UTC") + '\n' +
                             std::string(firstLines);
     const std::string draft = path + ".tmp";
-    if (!writeDraft(draft, log)) return std::nullopt;
+    if (!writeDraft(folder, draft, log)) return std::nullopt;
     if (std::rename(draft.c_str(), path.c_str()) != 0) {
         ::unlink(draft.c_str());
         return std::nullopt;
@@ -193,11 +181,8 @@ void writeForever() {
     }
 }
 
-void take(engine::LogLevel level, std::string_view error) {
-    if (level != engine::LogLevel::Error) return;
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(error.size()), error.data());
-    Keeper& all = keeper();
-    std::lock_guard lock(all.mutex);
+/// Queues the error for the thread, unless the run has logged its most. The mutex is held.
+void queue(Keeper& all, std::string_view error) {
     if (all.taken > ErrorLog::kLinesPerRun) return;
     const bool last = ++all.taken > ErrorLog::kLinesPerRun;
     all.queued.push_back(lineOf(last ? "More errors follow; the log keeps no more of this run's"
@@ -206,18 +191,45 @@ void take(engine::LogLevel level, std::string_view error) {
     all.wake.notify_one();
 }
 
+void take(engine::LogLevel level, std::string_view error) {
+    if (level != engine::LogLevel::Error) return;
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(error.size()), error.data());
+    Keeper& all = keeper();
+    std::lock_guard lock(all.mutex);
+    if (all.gathering) {
+        all.gathered.emplace_back(error);
+    } else {
+        queue(all, error);
+    }
+}
+
 bool waitUntilWritten(double seconds) {
     Keeper& all = keeper();
     std::unique_lock lock(all.mutex);
-    const std::uint64_t made = all.made;
-    return all.written.wait_for(lock, std::chrono::duration<double>(seconds), [&] { return all.done >= made; });
+    // With what the writing itself logs, as what it moves aside from the draft's place.
+    return all.written.wait_for(lock, std::chrono::duration<double>(seconds), [&] { return all.done >= all.made; });
 }
 
 }  // namespace
 
-void ErrorLog::keepIn(const std::string& folder) {
+void ErrorLog::gather() {
     stop();
     Keeper& all = keeper();
+    {
+        std::lock_guard lock(all.mutex);
+        all.gathering = true;
+    }
+    engine::Log::setSink(take, waitUntilWritten);
+}
+
+void ErrorLog::keepIn(const std::string& folder) {
+    Keeper& all = keeper();
+    std::vector<std::string> gathered;
+    {
+        std::lock_guard lock(all.mutex);
+        gathered = std::exchange(all.gathered, {});
+    }
+    stop();
     {
         std::lock_guard lock(all.mutex);
         const std::filesystem::path named = std::filesystem::absolute(folder).lexically_normal();
@@ -226,6 +238,7 @@ void ErrorLog::keepIn(const std::string& folder) {
         all.stopping = false;
         all.taken = 0;
         all.begun = false;
+        for (const std::string& error : gathered) queue(all, error);
         all.thread = std::thread(writeForever);
     }
     engine::Log::setSink(take, waitUntilWritten);
@@ -239,14 +252,20 @@ void ErrorLog::whenInPlace(std::function<void()> look) {
 
 void ErrorLog::stop() {
     Keeper& all = keeper();
-    if (!all.thread.joinable()) return;
-    engine::Log::setSink(nullptr);
     {
         std::lock_guard lock(all.mutex);
+        if (!all.thread.joinable() && !all.gathering) return;
+    }
+    {
+        std::lock_guard lock(all.mutex);
+        all.gathering = false;
+        all.gathered.clear();
         all.stopping = true;
         all.wake.notify_one();
     }
-    all.thread.join();
+    // The sink stays until the thread has written all, so that what its own writing logs is kept too.
+    if (all.thread.joinable()) all.thread.join();
+    engine::Log::setSink(nullptr);
     all.file.reset();
 }
 

@@ -19,8 +19,11 @@ public:
     static constexpr int kLinesPerRun = 100;
     static constexpr std::size_t kLongestLine = 300;
 
+    /// From now on, holds the errors until `keepIn` names their folder, as before the folder is locked: what the lock's
+    /// open moves aside is said in the file too. `stop` drops them, as when another game holds the folder.
+    static void gather();
     /// From now on, keeps the errors in that folder, which no other game uses while this one runs, and names the files
-    /// in it from there.
+    /// in it from there; those gathered first begin them.
     static void keepIn(const std::string& folder);
     /// For tests: called on the log's thread as soon as a run's file has taken its place, before the thread goes on, as
     /// the file stands when a game ends while the disk is slow to answer the rename. Set it before `keepIn`.

@@ -80,8 +80,10 @@ std::string Installation::defaultDataFolder() {
 bool Installation::holdDataFolder(const std::string& folder, std::string* whyNot) {
     // A new one lasts through a power cut, as the saves in it do.
     Files::createFolder(folder);
-    // Named from the folder already, so that what is moved aside from the lock's place is said as the saves' are.
+    // Named from the folder already, so that what is moved aside from the lock's place is said as the saves' are, and
+    // in the folder's log once the lock is held.
     Files::setWritableFolder(folder);
+    ErrorLog::gather();
     if (!lockTheFolder(folder) || access(folder.c_str(), W_OK) != 0) {
         return refuse("Cannot write to the data folder " + folder + ": " + std::strerror(errno), whyNot);
     }

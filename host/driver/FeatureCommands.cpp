@@ -1,13 +1,19 @@
 #include "app/DataManager.h"
 #include "app/user/AdData.h"
+#include "app/user/PurchaseData.h"
 #include "app/user/UserData.h"
 #include "host/driver/Command.h"
 #include "liveops/bonuses/DailyBonusData.h"
 #include "liveops/bonuses/WinStreakData.h"
+#include "liveops/events/StarChallengeData.h"
 #include "liveops/events/TreasureSeasonData.h"
 #include "liveops/events/VaridAridData.h"
 #include "liveops/missions/MissionData.h"
 #include "liveops/missions/MissionGroup.h"
+#include "liveops/modes/ChallengeLevelsData.h"
+#include "liveops/modes/UnlimitedLevelsData.h"
+#include "liveops/sales/EndlessSaleData.h"
+#include "liveops/sales/LuckyCouponData.h"
 #include "liveops/sales/PiggyBankData.h"
 
 using namespace plumvale;
@@ -48,6 +54,7 @@ Failure liveops(const Invocation& call) {
     MissionData* missions = user.getMissionData();
     AdData* adverts = user.getAdData();
     const PiggyBankData* piggy = user.getPiggyBankData();
+    const UnlimitedLevelsData* unlimited = user.getUnlimitedLevelsData();
     const std::pair<const char*, long long> values[] = {
         {"bonusClaims", bonus ? bonus->getClaimCount() : 0},
         {"bonusReady", bonus && bonus->checkDailyBonusAvailable()},
@@ -62,6 +69,12 @@ Failure liveops(const Invocation& call) {
         {"cards", claimedSeasonCards(season)},
         {"missionMedals", missions ? missions->getMedals() : 0},
         {"missions", claimedMissions(missions)},
+        {"missionsLeft", missions ? missions->getRemainSeconds() : 0},
+        {"endlessSaleLeft", user.getEndlessSaleData()->getRemainSeconds()},
+        {"starChallengeLeft", user.getStarChallengeData()->getRemainSeconds()},
+        {"couponLeft", user.getPurchaseData()->getLuckyCouponData()->getRemainSeconds()},
+        {"challengeLevelsLeft", user.getChallengeLevelsData()->getChallengeRemainSeconds()},
+        {"unlimitedEdition", unlimited && unlimited->isLevelsEnable() ? unlimited->getUnlimitedID() : 0},
         {"spins", adverts->getVideoAdData(VideoAdType::Spin)->getWatchCount()},
         {"balloons", adverts->getVideoAdData(VideoAdType::Balloon)->getWatchCount()},
         {"lastLaunch", static_cast<long long>(user.getLastLaunchTime())},
@@ -83,7 +96,9 @@ constexpr Command kCommands[] = {
     {"liveops", "",
      "prints the daily bonus's claims, whether one waits and the month's count; the crowns, the crown steps claimed "
      "and whether the rush is over; the season, its level, medals, whether a level-up waits and the cards claimed; "
-     "the missions' medals and missions claimed; the wheel's and the balloon's videos today; the last launch and "
+     "the missions' medals, missions claimed and seconds left; the seconds left of the endless sale, the star "
+     "challenge, the lucky coupon and the challenge levels; the unlimited levels' "
+     "open edition; the wheel's and the balloon's videos today; the last launch and "
      "whether a welcome back waits; the win streak's wins and the piggy bank's coins, as JSON",
      liveops},
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iomanip>
 #include <sstream>
-#include <tuple>
 
 #include "engine/base/EngineThread.h"
 #include "engine/base/Log.h"
@@ -34,7 +33,9 @@ void print(std::ostream& out, const std::vector<T>& values) {
 }  // namespace
 
 Context::Context(Attendance attendance)
-    : cards(*this, attendance), journal_(journalPath(), engine::OwnFile::Use::Rewrite) {}
+    : cards(*this, attendance), journal_(journalPath(), engine::OwnFile::Use::Rewrite) {
+    if (!journal_.isOpen()) journalFailed();
+}
 
 std::string Context::journalPath() {
     return Files::writableFolder() + "host.log";
@@ -74,7 +75,12 @@ void Context::note(const std::string& method, const std::vector<JavaValue>& argu
     }
     line << '\n';
     // A journal that cannot be written costs only the journal.
-    std::ignore = journal_.write(line.str());
+    if (!journalLost_ && !journal_.write(line.str())) journalFailed();
+}
+
+void Context::journalFailed() {
+    journalLost_ = true;
+    Log::error("Cannot write host.log: the host's calls of this run go unrecorded from here on");
 }
 
 }  // namespace host

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 
@@ -64,7 +65,8 @@ bool awaitBox(pid_t box, const sigset_t& signals) {
     for (;;) {
         siginfo_t info;
         const int signal = sigwaitinfo(&signals, &info);
-        if (signal < 0) continue;
+        if (signal < 0 && errno == EINTR) continue;
+        // An end asked for, or a wait that cannot go on, which would otherwise spin for ever.
         if (signal != SIGCHLD) {
             kill(box, SIGTERM);
             waitpid(box, nullptr, 0);

@@ -83,7 +83,7 @@ void DataManager::load() {
             slot = make<Record>();
             return slot.get();
         };
-        slot = &static_cast<Record&>(file.load(*slot, makeBlank));
+        slot = &loaded<Record>(file.load(*slot, makeBlank));
     };
     read(userFile(), userData_);
     read(appFile(), appData_);

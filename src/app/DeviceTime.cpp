@@ -41,8 +41,12 @@ int wholeSeconds(double seconds) {
     return static_cast<int>(std::clamp<double>(seconds, Limits::min(), Limits::max()));
 }
 
+bool hasRunAhead(double next, double now, double period) {
+    return next - now > period;
+}
+
 bool hasComeRound(double next, double now, double period) {
-    return next <= now || next - now > period;
+    return now > next || hasRunAhead(next, now, period);
 }
 
 int UnlimitedWindow::remainSeconds() {

@@ -21,9 +21,12 @@ int secondsIntoDay(double time);
 /// Cut towards zero, and held within the range of an int however far the clock was moved.
 int wholeSeconds(double seconds);
 
-/// Whether something that comes round every `period` seconds, next at `next`, has come by `now`. A next time further
-/// ahead than one period was set by a clock that ran ahead and has since come back: it is due too, or the clock would
-/// keep it from the player until it came round to that time again.
+/// Whether a time that comes round every `period` seconds lies further ahead of `now` than one period: a clock that ran
+/// ahead set it there and has since come back.
+bool hasRunAhead(double next, double now, double period);
+/// Whether something that comes round every `period` seconds, next at `next`, has come: `now` is past it. One whose
+/// next time has run ahead is due too, or the clock would keep it from the player until it came round to that time
+/// again.
 bool hasComeRound(double next, double now, double period);
 
 /// A span in which lives or a booster cost nothing. It ends by itself, and if the clock is set back it slides to start

@@ -1,6 +1,7 @@
 #include "liveops/ABTestData.h"
 
 #include "core/values/VTRandom.h"
+#include "liveops/common/SavedDomains.h"
 #include "platform/analytics/TAManager.h"
 #include "platform/remote/FirebaseConfig.h"
 
@@ -61,10 +62,17 @@ bool ABTestData::needEncode() const {
 }
 
 void ABTestData::code(Fields& fields) {
-    fields.value(kCoderKeyABTest1, abTest1_, ABTestTag::Undecided);
-    fields.value(kCoderKeyABTest2, abTest2_, ABTestTag::Undecided);
-    fields.value(kCoderKeyABTest3, abTest3_, ABTestTag::Undecided);
-    fields.value(kCoderKeyAbTestLevel, abTestLevel_, ABTestLevel::Undecided);
+    using enum ABTestTag;
+    // A group that names none of its test's is taken for one not yet drawn, and is drawn again when asked for.
+    fields.known(kCoderKeyABTest1, abTest1_, oneOf({Undecided, None, PiggyBankFourTiers, PiggyBankFiveTiers}),
+                 Undecided, Undecided);
+    fields.known(kCoderKeyABTest2, abTest2_,
+                 oneOf({Undecided, None, PiggyBankFourTiers, PiggyBankFiveTiers, EndlessTreasure, EndlessSale}),
+                 Undecided, Undecided);
+    fields.known(kCoderKeyABTest3, abTest3_, oneOf({Undecided, None, EndlessTreasure, EndlessSale}), Undecided,
+                 Undecided);
+    const auto isLevelGroup = oneOf({ABTestLevel::Undecided, ABTestLevel::None, ABTestLevel::A, ABTestLevel::B});
+    fields.known(kCoderKeyAbTestLevel, abTestLevel_, isLevelGroup, ABTestLevel::Undecided, ABTestLevel::Undecided);
 }
 
 }  // namespace plumvale

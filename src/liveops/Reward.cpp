@@ -4,6 +4,7 @@
 
 #include "core/values/VTDictionary.h"
 #include "core/values/VTRandom.h"
+#include "liveops/common/SavedDomains.h"
 
 namespace plumvale {
 namespace {
@@ -92,6 +93,12 @@ RewardList Reward::parseRewards(std::string_view text) {
     return rewards;
 }
 
+bool Reward::isRewardType(RewardType type) {
+    using enum RewardType;
+    return listHolds(std::initializer_list{None, TownXP, PinataBat}, type) ||
+           std::ranges::find(kRewardNames, type, &RewardNames::type) != std::end(kRewardNames);
+}
+
 RewardType Reward::randomBoosterType() {
     return VTRandom::randomIntBetween(1, 100) <= kPreBoosterPercent ? randomPreBoosterType() : randomGameBoosterType();
 }
@@ -126,8 +133,8 @@ std::string Reward::getRewardInfo(RewardType type, int count) {
 }
 
 void Reward::code(Fields& fields) {
-    fields.value(kCoderKey_Type, type_);
-    fields.positive(kCoderKey_Count, count_);
+    fields.known(kCoderKey_Type, type_, isRewardType, RewardType::None, RewardType::None);
+    boundedPositive(fields, kCoderKey_Count, count_, 0, kMostCount);
     fields.value(kCoderKey_ItemID, itemID_);
     fields.value(kCoderKey_ItemLevel, itemLevel_);
 }

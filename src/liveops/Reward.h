@@ -93,6 +93,9 @@ public:
     /// "type_count;type_count". It cannot hold merge items, and skips what is malformed or pays nothing.
     static RewardList parseRewards(std::string_view text);
 
+    /// Every type that a reward may be of, those that no record credits among them.
+    static bool isRewardType(RewardType type);
+
     /// Mostly one of the boosters that are chosen before a level.
     static RewardType randomBoosterType();
     static RewardType randomPreBoosterType();

@@ -77,6 +77,11 @@ MergeItemCfg* MergeConfig::getItemCfg(ItemID id, ItemLevel level) const {
     return chain ? chain->getItemCfg(level) : nullptr;
 }
 
+bool MergeConfig::isItemKnown(ItemID id, ItemLevel level) const {
+    if (chains_.empty()) return hasItemIndex(id, level);
+    return getItemCfg(id, level) || (level >= 1 && level <= getItemMaxLevel(id));
+}
+
 ItemLevel MergeConfig::getItemMaxLevel(ItemID id) const {
     const MergeItemGroupCfg* chain = getItemGroupCfg(id);
     return chain ? chain->getMaxLevel() : 0;
@@ -138,6 +143,10 @@ int MergeConfig::getItemAccelerateCoins(int seconds) {
 
 int MergeConfig::getInventoryUnlockCoins(int slot) {
     return std::max(slot - kLastFreeSlot, 0) * kCoinsPerSlotNumber;
+}
+
+int MergeConfig::getMostInventorySlots() {
+    return kLastFreeSlot + std::numeric_limits<int>::max() / kCoinsPerSlotNumber;
 }
 
 MergeOrderCfg* MergeConfig::getOrderCfg(int orderID) const {

@@ -35,6 +35,9 @@ public:
     static constexpr bool hasItemIndex(ItemID id, ItemLevel level) {
         return id >= 0 && id < std::numeric_limits<int>::max() / kIndexStride && level >= 0 && level < kIndexStride;
     }
+    /// Whether the configuration holds the item: a level of its own, or one up to its chain's top. A package without
+    /// the merge game's chains knows every index.
+    bool isItemKnown(ItemID id, ItemLevel level) const;
     static constexpr ItemID getItemID(int index) { return index / kIndexStride; }
     static constexpr ItemLevel getItemLevel(int index) { return index % kIndexStride; }
 
@@ -65,6 +68,8 @@ public:
     static int getItemAccelerateCoins(int seconds);
     /// For the inventory's slot of this number, counted from 1.
     static int getInventoryUnlockCoins(int slot);
+    /// The last slot whose price a purse can hold.
+    static int getMostInventorySlots();
 
     // Orders.
 

@@ -8,6 +8,8 @@ namespace plumvale {
 // The board.
 constexpr int kMergeMaxTileWidth = 7;
 constexpr int kMergeMaxTileHeight = 9;
+/// No reward gives more of an item at once than the board has tiles.
+constexpr int kMostItemsOfAReward = kMergeMaxTileWidth * kMergeMaxTileHeight;
 
 // Energy.
 constexpr int kEnergyMaxNum = 100;

@@ -3,6 +3,7 @@
 #include "liveops/common/Player.h"
 #include "merge/MergeConfig.h"
 #include "merge/MergeItemCollection.h"
+#include "merge/UsualFields.h"
 
 namespace plumvale {
 namespace {
@@ -52,19 +53,16 @@ int MergeData::getItemCount(ItemID id, ItemLevel level) const {
            (tilePageData_ ? std::ranges::count_if(tilePageData_->getItemDatas(), holdsIt) : 0);
 }
 
-void MergeData::encodeWithCoder(VTCoder* coder) {
-    for (const auto& [key, part] : fixedParts()) coder->encodeObjectForKey(part, key);
-    coder->encodeObjectForKey(tilePageData_, kCoderKey_TilePageData);
-    if (isLocked_) coder->encodeBoolForKey(true, kCoderKey_IsLocked);
-}
-
-void MergeData::initWithCoder(VTCoder* coder) {
-    for (const auto& [key, part] : fixedParts()) {
-        if (VTCoder* nested = coder->decodeObjectForKey(key)) part->initWithCoder(nested);
-    }
-    if (VTCoder* page = coder->decodeObjectForKey(kCoderKey_TilePageData))
-        tilePageData_ = make<MergeTilePageData>(page);
-    isLocked_ = coder->decodeBoolForKey(kCoderKey_IsLocked);
+void MergeData::code(Fields& fields) {
+    codePart(fields, kCoderKey_EnergyData, energyData_);
+    codePart(fields, kCoderKey_CashData, cashData_);
+    codePart(fields, kCoderKey_OrderManager, orderManager_);
+    codePart(fields, kCoderKey_InventoryData, inventoryData_);
+    codePart(fields, kCoderKey_TempInventoryData, tempInventoryData_);
+    codePart(fields, kCoderKey_StoreData, storeData_);
+    // A new player's page is laid out on first use, so none is saved until then.
+    fields.record(kCoderKey_TilePageData, tilePageData_);
+    fields.value(kCoderKey_IsLocked, isLocked_, false);
 }
 
 std::vector<std::pair<const char*, TrackedRecord*>> MergeData::fixedParts() const {

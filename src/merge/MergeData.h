@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/save/FileRecord.h"
+#include "liveops/common/Fields.h"
 #include "merge/economy/MergeCashData.h"
 #include "merge/economy/MergeEnergyBoostData.h"
 #include "merge/economy/MergeEnergyData.h"
@@ -15,9 +16,9 @@
 namespace plumvale {
 
 /// The root of the player's merge game; `DataManager::currentMergeData()` is the one instance.
-class MergeData : public FileRecord {
+class MergeData : public Coded<FileRecord> {
 public:
-    MergeData() : FileRecord(FileConfig::kDataFileName_Merge) {}
+    MergeData() : Coded(FileConfig::kDataFileName_Merge) {}
     static MergeData* create() { return loadRecord<MergeData>(); }
 
     /// Whether the merge game is open. It opens for good at the first call after its level has been passed.
@@ -44,10 +45,8 @@ public:
     /// Wherever they are: on the board, locked or not, or in an inventory.
     int getItemCount(ItemID id, ItemLevel level) const;
 
-    void encodeWithCoder(VTCoder* coder) override;
-    void initWithCoder(VTCoder* coder) override;
-
 private:
+    void code(Fields& fields) override;
     std::vector<std::pair<const char*, TrackedRecord*>> fixedParts() const;
     std::vector<TrackedRecord*> trackedParts() const override;
 

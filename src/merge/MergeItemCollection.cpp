@@ -118,9 +118,16 @@ void MergeItemCollection::code(Fields& fields) {
     if (!fields.isReading()) return;
 
     clear();
+    // A status of an item that the game lacks would owe a reward for it.
+    const MergeConfig& config = *MergeConfig::shareInstance();
     for (const auto& entry : splitEntries(text, '#', '|', 3)) {
-        if (MergeConfig::hasItemIndex(entry[0], entry[1]))
-            setItemCollection(entry[0], entry[1], static_cast<CollectionStatus>(entry[2]));
+        const auto status = static_cast<CollectionStatus>(entry[2]);
+        const bool isStatus = status >= CollectionStatus::Unseen && status <= CollectionStatus::Claimed;
+        if (isStatus && entry[1] >= 1 && config.isItemKnown(entry[0], entry[1])) {
+            setItemCollection(entry[0], entry[1], status);
+        } else {
+            fields.coder()->noteDamage(kCoderKey_ItemCollection, "holds a status that the album cannot show");
+        }
     }
 }
 

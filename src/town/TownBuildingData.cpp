@@ -1,5 +1,7 @@
 #include "town/TownBuildingData.h"
 
+#include <limits>
+
 #include "app/DataManager.h"
 #include "app/config/DataConfig.h"
 #include "app/user/UserData.h"
@@ -15,6 +17,8 @@ namespace {
 constexpr char kCoderKey_BuildingID[] = "1";
 constexpr char kCoderKey_BuildingLevel[] = "2";
 constexpr char kCoderKey_BuildingStep[] = "3";
+
+constexpr int kMostInt = std::numeric_limits<int>::max();
 
 /// The share of the progress that cash makes up when a step also needs tools.
 constexpr float kCashShare = 0.99f;
@@ -120,10 +124,17 @@ bool TownBuildingData::upgradeBuilding() {
     return true;
 }
 
+bool TownBuildingData::isConfigured(int buildingID) {
+    return !isTownConfigured() || DataConfig::shareInstance()->getTownBuildingCfg(buildingID);
+}
+
 void TownBuildingData::code(Fields& fields) {
-    fields.always(kCoderKey_BuildingID, buildingID_);
-    fields.always(kCoderKey_BuildingLevel, level_);
-    fields.always(kCoderKey_BuildingStep, step_);
+    // A level holds steps up to its last; the last level has none, and waits at step 1.
+    const bool configured = isTownConfigured();
+    const auto mostOr = [configured](int most) { return configured ? std::max(most, 1) : kMostInt; };
+    fields.known(kCoderKey_BuildingID, buildingID_, isConfigured, 0);
+    fields.bounded(kCoderKey_BuildingLevel, level_, 1, mostOr(getMaxLevel()));
+    fields.bounded(kCoderKey_BuildingStep, step_, 1, mostOr(getTotalBuildingStep()));
 }
 
 }  // namespace plumvale

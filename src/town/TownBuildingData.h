@@ -2,6 +2,7 @@
 
 #include "app/save/FileRecord.h"
 #include "liveops/Reward.h"
+#include "liveops/common/Fields.h"
 
 namespace plumvale {
 
@@ -19,6 +20,8 @@ public:
         return make<TownBuildingData>(buildingID, level, step);
     }
 
+    /// Whether the configuration knows the building.
+    static bool isConfigured(int buildingID);
     int getBuildingID() const { return buildingID_; }
     int getBuildingLevel() const { return level_; }
     /// The step that is to be paid next.

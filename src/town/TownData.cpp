@@ -5,6 +5,7 @@
 #include "app/DataManager.h"
 #include "merge/MergeConfig.h"
 #include "merge/MergeData.h"
+#include "merge/UsualFields.h"
 #include "town/TownConfig.h"
 
 namespace plumvale {
@@ -92,20 +93,18 @@ void TownData::checkMergeDataSync() {
     merge.save();
 }
 
-void TownData::encodeWithCoder(VTCoder* coder) {
-    coder->encodeObjectForKey(townLevel_, kCoderKey_TownLevel);
-    std::vector<Retained<TownBuildingData>> begun;
-    for (const auto& [id, building] : buildings_) {
-        if (isBegun(*building) && !building->isLocked()) begun.push_back(building);
-    }
-    if (!begun.empty()) coder->encodeListForKey(begun, kCoderKey_Buildings);
-}
+void TownData::code(Fields& fields) {
+    codePart(fields, kCoderKey_TownLevel, townLevel_);
 
-void TownData::initWithCoder(VTCoder* coder) {
-    if (VTCoder* level = coder->decodeObjectForKey(kCoderKey_TownLevel)) townLevel_->initWithCoder(level);
-    for (TownBuildingData* building : coder->decodeRecordsForKey<TownBuildingData>(kCoderKey_Buildings)) {
-        buildings_[building->getBuildingID()] = building;
+    std::map<int, Retained<TownBuildingData>> saved;
+    for (const auto& [id, building] : buildings_) {
+        if (isBegun(*building) && !building->isLocked()) saved[id] = building;
     }
+    fields.records(kCoderKey_Buildings, saved, &TownBuildingData::getBuildingID);
+    if (!fields.isReading()) return;
+    // A building that the configuration lacks has damaged its record already.
+    std::erase_if(saved, [](const auto& entry) { return !TownBuildingData::isConfigured(entry.first); });
+    buildings_ = std::move(saved);
 }
 
 std::vector<TrackedRecord*> TownData::trackedParts() const {

@@ -15,9 +15,9 @@ constexpr int kTownSubBuildingID = 1001;
 constexpr int kTownMaxSubBuildingID = 1006;
 
 /// The player's town; `DataManager::currentTownData()` is the one instance.
-class TownData : public FileRecord {
+class TownData : public Coded<FileRecord> {
 public:
-    TownData() : FileRecord(FileConfig::kDataFileName_Town) {}
+    TownData() : Coded(FileConfig::kDataFileName_Town) {}
     static TownData* create() { return loadRecord<TownData>(); }
 
     /// The main buildings, then the others.
@@ -36,10 +36,8 @@ public:
     /// Hands out the producer items that the buildings owe and the player lacks, and saves the merge game.
     void checkMergeDataSync();
 
-    void encodeWithCoder(VTCoder* coder) override;
-    void initWithCoder(VTCoder* coder) override;
-
 private:
+    void code(Fields& fields) override;
     std::vector<TrackedRecord*> trackedParts() const override;
 
     Retained<TownLevel> townLevel_ = make<TownLevel>();

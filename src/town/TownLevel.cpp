@@ -1,8 +1,14 @@
 #include "town/TownLevel.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "app/DataManager.h"
 #include "app/config/DataConfig.h"
 #include "app/user/UserData.h"
+#include "core/values/Counts.h"
+#include "merge/UsualFields.h"
 #include "platform/analytics/TAEvents.h"
 #include "platform/analytics/TAManager.h"
 #include "town/TownConfig.h"
@@ -13,6 +19,29 @@ namespace {
 constexpr char kCoderKey_Level[] = "1";
 constexpr char kCoderKey_XP[] = "2";
 constexpr char kCoderKey_TotalXP[] = "3";
+
+constexpr int kMostXP = std::numeric_limits<int>::max();
+
+/// The highest town level: the one after the last that the configuration lists.
+int lastTownLevel() {
+    if (!isTownConfigured()) return std::numeric_limits<int>::max();
+    int level = 1;
+    while (DataConfig::shareInstance()->getTownLevelCfg(level)) ++level;
+    return level;
+}
+
+/// The most XP that a town at this level can use: what each level left to it asks, and as much again as the last
+/// asks, which is what carries past the last level. More would pay level-ups that no play earned.
+int mostXP(int level) {
+    if (!isTownConfigured()) return kMostXP;
+    std::int64_t most = 0;
+    int lastAsked = 0;
+    for (int next = 1; const TownLevelCfg* cfg = DataConfig::shareInstance()->getTownLevelCfg(next); ++next) {
+        lastAsked = std::max(cfg->getXP(), 0);
+        if (next >= level) most += lastAsked;
+    }
+    return static_cast<int>(std::min<std::int64_t>(most + lastAsked, kMostXP));
+}
 
 }  // namespace
 
@@ -27,8 +56,9 @@ float TownLevel::getLevelProgress() const {
 }
 
 void TownLevel::addXP(int xp) {
-    xp_ += xp;
-    totalXP_ += xp;
+    // Held where the file can hold it: XP beyond what the town can use would damage the file.
+    xp_ = std::clamp<std::int64_t>(xp_ + xp, 0, mostXP(level_));
+    totalXP_ = std::clamp<std::int64_t>(totalXP_ + xp, 0, kMostXP);
     dataChanged();
 }
 
@@ -48,20 +78,23 @@ bool TownLevel::levelUp() {
     return true;
 }
 
-void TownLevel::encodeWithCoder(VTCoder* coder) {
-    if (level_ > 1) coder->encodeIntForKey(level_, kCoderKey_Level);
-    if (xp_ > 0) coder->encodeInt64ForKey(xp_, kCoderKey_XP);
-    if (totalXP_ > 0) coder->encodeInt64ForKey(totalXP_, kCoderKey_TotalXP);
-}
-
-void TownLevel::initWithCoder(VTCoder* coder) {
-    level_ = coder->decodeIntForKey(kCoderKey_Level, 1);
-    xp_ = coder->decodeInt64ForKey(kCoderKey_XP);
-    totalXP_ = coder->decodeInt64ForKey(kCoderKey_TotalXP);
+void TownLevel::code(Fields& fields) {
+    codeWithin(fields, kCoderKey_Level, level_, 1, lastTownLevel(), 1);
+    // Saved as 64-bit numbers, which no town comes near: they are held within an int.
+    int xp = static_cast<int>(xp_);
+    int totalXP = static_cast<int>(totalXP_);
+    codeWithin(fields, kCoderKey_XP, xp, 0, mostXP(level_), 0);
+    codeWithin(fields, kCoderKey_TotalXP, totalXP, 0, kMostXP, 0);
+    xp_ = xp;
+    totalXP_ = totalXP;
 }
 
 int currentTownLevel() {
     return DataManager::currentUser()->getCurrentTownLevel();
+}
+
+bool isTownConfigured() {
+    return DataConfig::shareInstance()->getTownLevelCfg(1) != nullptr;
 }
 
 }  // namespace plumvale

@@ -3,13 +3,14 @@
 #include <cstdint>
 
 #include "app/save/FileRecord.h"
+#include "liveops/common/Fields.h"
 
 namespace plumvale {
 
 class TownLevelCfg;
 
 /// The level of the town, which gates the features of the merge game, and the XP towards the next.
-class TownLevel : public TrackedRecord {
+class TownLevel : public Coded<TrackedRecord> {
 public:
     int getLevel() const { return level_; }
     /// Null once the last level has been reached.
@@ -27,10 +28,9 @@ public:
     /// changed, while the XP falls short.
     bool levelUp();
 
-    void encodeWithCoder(VTCoder* coder) override;
-    void initWithCoder(VTCoder* coder) override;
-
 private:
+    void code(Fields& fields) override;
+
     int level_ = 1;
     std::int64_t xp_ = 0;
     std::int64_t totalXP_ = 0;
@@ -38,5 +38,7 @@ private:
 
 /// The level of the player's town.
 int currentTownLevel();
+/// Whether the package holds the town's levels. Without them the saved town is read as it stands, not against them.
+bool isTownConfigured();
 
 }  // namespace plumvale

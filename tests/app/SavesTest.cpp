@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <functional>
+
 #include "app/records/AppData.h"
 #include "app/records/AppInfo.h"
 #include "app/records/AppSettings.h"
@@ -16,6 +19,7 @@
 #include "liveops/ABTestData.h"
 #include "liveops/bonuses/StarChestData.h"
 #include "liveops/modes/ChallengeLevelsData.h"
+#include "liveops/sales/EndlessSaleData.h"
 #include "liveops/sales/PiggyBankData.h"
 #include "merge/MergeData.h"
 #include "merge/economy/MergeCashData.h"
@@ -108,10 +112,10 @@ TEST_F(Saves, KeepWhatWasSavedAndLoseTheRest) {
 
 TEST_F(Saves, ANumberBeyondItsFieldReadsAsTheNearestItHoldsAndACountBelowZeroAsZero) {
     const std::pair<const char*, int> coins[] = {
-        {"2147483648", kMostCount},
-        {"9223372036854775808", kMostCount},
-        {"18446744073709551616", kMostCount},
-        {"1e18", kMostCount},
+        {"2147483648", kMostPurse},
+        {"9223372036854775808", kMostPurse},
+        {"18446744073709551616", kMostPurse},
+        {"1e18", kMostPurse},
         {"-2147483649", 0},
         {"-5", 0},
         {R"("12")", 0},
@@ -127,7 +131,7 @@ TEST_F(Saves, ANumberBeyondItsFieldReadsAsTheNearestItHoldsAndACountBelowZeroAsZ
     EXPECT_EQ(user()->getLifeCount(), 0);
     EXPECT_EQ(user()->getBoosterWithType(BoosterType::Hammer)->getCount(), 0);
 
-    // What is added to a count saved beyond the most that it holds leaves it at that most, and lives at theirs.
+    // What play adds to a purse saved beyond the most that it holds leaves it at that most, and lives at theirs.
     launchWithUserFile(R"("1": 2147483647, "2": 2147483647, "8": [{"VTCK": "VTC", "VTVK": {"1": )" + hammer +
                        R"(, "2": 2147483647, "3": true}}])");
     user()->addCoins(5, TACoinBonus::None, false);
@@ -135,7 +139,7 @@ TEST_F(Saves, ANumberBeyondItsFieldReadsAsTheNearestItHoldsAndACountBelowZeroAsZ
     Booster* locked = user()->getBoosterWithType(BoosterType::Hammer);
     locked->unlock();
     locked->addCount(2);
-    for (int count : {user()->getCoinCount(), locked->getCount()}) EXPECT_EQ(count, kMostCount);
+    for (int count : {user()->getCoinCount(), locked->getCount()}) EXPECT_EQ(count, kMostPurse);
     EXPECT_EQ(user()->getLifeCount(), Lives::kMostHeld);
 
     const std::string merge = R"({"VTCK": "VTC", "VTVK": {"3": {"VTCK": "VTC", "VTVK": {"1": -7}},)"
@@ -202,6 +206,39 @@ TEST_F(Saves, AFileThatCannotBeReadIsSaidSoAndAWholeFileMendsADamagedBackup) {
         log.hasOneErrorAbout("Data/userdata.bin cannot be read, or is larger than any save, and its backup "
                              "is missing; begun anew"))
         << testing::PrintToString(log.errors);
+}
+
+TEST_F(Saves, WhatIsBegunAnewOrKeptFromADamagedFileIsWrittenSoOnlyOneLaunchSaysSo) {
+    const std::string junk = "\x13\x37 not a save";
+    const struct {
+        std::string name;
+        std::string main;
+        std::string backup;
+        std::function<void()> read;
+    } cases[] = {
+        {"endlesssaledata", junk, junk, [] { user()->getEndlessSaleData(); }},
+        {"userdata", junk, junk, [] {}},
+        {"piggybankdata", "", "", [] { user()->getPiggyBankData(); }},
+    };
+    for (const auto& [name, main, backup, read] : cases) {
+        const std::string mainPath = "Data/" + name + ".bin";
+        if (main.empty()) {
+            ASSERT_TRUE(VTKeyedArchiver::archiveStringToFile(R"({"VTCK": "VTC", "VTVK": {"1": -5}})",
+                                                             FileConfig::getDataFilePath(name), kGameEncryptKey));
+        } else {
+            dataFolder_.write(mainPath, main);
+            dataFolder_.write("Data/Backup/" + name + "bk.bin", backup);
+        }
+        for (const bool isFirst : {true, false}) {
+            const LogCapture log;
+            relaunch();
+            read();
+            DataManager::saveDataManager();
+            const auto aboutFile = std::ranges::count_if(
+                log.errors, [&](const std::string& line) { return line.find(mainPath) != std::string::npos; });
+            EXPECT_EQ(aboutFile, isFirst ? 1 : 0) << name << testing::PrintToString(log.errors);
+        }
+    }
 }
 
 TEST_F(Saves, LevelFilesRepairAUserFileThatCameBackFromItsBackup) {

@@ -3,17 +3,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <regex>
 #include <sstream>
 #include <tuple>
 
 #include "app/DataManager.h"
 #include "app/DeviceTime.h"
+#include "app/TextTables.h"
 #include "app/user/PurchaseData.h"
 #include "app/user/UserData.h"
 #include "editor/developer/TestGameAlert.h"
 #include "engine/base/Log.h"
 #include "engine/system/Clock.h"
+#include "engine/text/WordJoiner.h"
 #include "fit/DialogState.h"
 #include "fit/Tour.h"
 #include "host/driver/Monkey.h"
@@ -35,6 +39,7 @@
 #include "merge/economy/MergeEnergySaleData.h"
 #include "store/sales/HolidaySaleAlert.h"
 #include "ui/screen/AlertBoard.h"
+#include "ui/time/TimerLabel.h"
 
 namespace plumvale {
 
@@ -80,9 +85,74 @@ WeekendSaleData& weekendSale() {
     return *user().getPurchaseData()->getWeekendSaleData();
 }
 
-/// The clock runs on until what has that many seconds left has `left` more, as for a player who keeps the dialog open.
+/// Time runs on until what has that many seconds left has `left` more, as for a player who keeps the dialog open:
+/// every clock moves with it, the device's and the server's, whichever the feature reads.
 std::function<void()> onTo(std::function<int()> secondsLeft, int left) {
-    return [secondsLeft = std::move(secondsLeft), left] { Clock::shiftWall(secondsLeft() - left); };
+    return [secondsLeft = std::move(secondsLeft), left] {
+        // A language visited after the first finds the feature there already.
+        if (const int wait = secondsLeft() - std::max(left, 0); wait > 0) Clock::advance(wait);
+        // The countdown ends within a second, as its label counts it, and the feature with it.
+        if (left < 0) player::wait(-left);
+    };
+}
+
+/// The texts that the screen shows, in letters or in a picture font.
+std::vector<std::string> shownTexts() {
+    std::vector<std::string> texts;
+    for (const Node* node : player::visibleNodes()) {
+        if (std::string caption = withoutWordJoiners(node->caption()); !caption.empty())
+            texts.push_back(std::move(caption));
+    }
+    return texts;
+}
+
+/// The word that an ended feature's countdown shows.
+bool isEndedWord(const std::string& text) {
+    return text == withoutWordJoiners(gameText("Common.Finished"));
+}
+
+std::string joined(const std::vector<std::string>& texts) {
+    std::string all;
+    for (const std::string& text : texts) all += " \"" + text + "\"";
+    return all;
+}
+
+/// Fails where no text that shows is as `is` wants, naming what the state should show.
+std::function<void()> expectShown(std::string place, std::string what, std::function<bool(const std::string&)> is) {
+    return [place = std::move(place), what = std::move(what), is = std::move(is)] {
+        const std::vector<std::string> texts = shownTexts();
+        EXPECT_TRUE(std::ranges::any_of(texts, is)) << place << ": shows no " << what << ", but" << joined(texts);
+    };
+}
+
+/// A countdown in its last minute reads as a short clock, "00:59". A dialog without a countdown is in its state when
+/// its feature is.
+std::function<void()> expectLastMinute(std::string place, std::function<int()> secondsLeft) {
+    static const std::regex kLastMinute("00:[0-5][0-9]");
+    auto shows = expectShown(place, "countdown in its last minute",
+                             [](const std::string& text) { return std::regex_match(text, kLastMinute); });
+    return [place = std::move(place), secondsLeft = std::move(secondsLeft), shows = std::move(shows)] {
+        if (player::find<TimerLabel>()) return shows();
+        const int left = secondsLeft();
+        EXPECT_TRUE(left > 0 && left <= kSecondsPerMinute) << place << ": " << left << " seconds left";
+    };
+}
+
+std::function<void()> expectEnded(std::string place, std::function<int()> secondsLeft) {
+    auto shows = expectShown(place, "word for an ended feature", isEndedWord);
+    return [place = std::move(place), secondsLeft = std::move(secondsLeft), shows = std::move(shows)] {
+        if (player::find<TimerLabel>()) return shows();
+        EXPECT_EQ(secondsLeft(), 0) << place << ": it has not ended";
+    };
+}
+
+/// Fails unless `holds` is true of the feature's record, and where the screen shows the feature as ended.
+std::function<void()> expectRunning(std::string place, std::string what, std::function<bool()> holds) {
+    return [place = std::move(place), what = std::move(what), holds = std::move(holds)] {
+        EXPECT_TRUE(holds()) << place << ": " << what;
+        const std::vector<std::string> texts = shownTexts();
+        EXPECT_FALSE(std::ranges::any_of(texts, isEndedWord)) << place << ": shows the feature as ended";
+    };
 }
 
 /// A second into the next day, where the daily features and the week that opens at midnight have all their time: the
@@ -93,8 +163,17 @@ void toDawn() {
 
 /// Met by a player who opens the map at the start of a day.
 std::vector<DialogState> dawnStates() {
-    return {{"submarine at dawn, its longest countdown", 0, "SubmarineItem"},
-            {"missions at dawn, a day into its week", 0, "MissionItem"}};
+    static const std::regex kDaysFirstHour("23:[0-5][0-9]:[0-5][0-9]");
+    const std::string submarine = "submarine at dawn, its longest countdown";
+    const std::string missions = "missions at dawn, a day into its week";
+    constexpr int kDayIntoWeek = (MissionData::kEventDay - 1) * kSecondsPerDay;
+    return {{submarine, 0, "SubmarineItem", nullptr, nullptr, 0,
+             expectShown(submarine, "countdown in the day's first hour",
+                         [](const std::string& text) { return std::regex_match(text, kDaysFirstHour); })},
+            {missions, 0, "MissionItem", nullptr, nullptr, 0, expectRunning(missions, "its week is not a day old", [] {
+                 const int left = user().getMissionData()->getRemainSeconds();
+                 return left <= kDayIntoWeek && left > kDayIntoWeek - kSecondsPerHour;
+             })}};
 }
 
 /// Fails where the missions' countdown has left its week's first hour, in which it reads 6 days and 23 hours.
@@ -126,6 +205,12 @@ void claimTodaysMissions() {
     for (const Mission* mission : today->getClaimableMissions()) missions.cliamMission(1, mission->getMissionID());
 }
 
+bool todaysMissionsClaimed() {
+    const MissionGroup* today = user().getMissionData()->getMissionGroup(1);
+    return today &&
+           std::ranges::all_of(today->getMissions(), [](const Mission* mission) { return mission->isClaimed(); });
+}
+
 /// Today's gift of the daily bonus taken, where it waits; the dialog then counts down to tomorrow's.
 void claimTodaysBonus() {
     DailyBonusData& bonus = *user().getDailyBonusData();
@@ -148,72 +233,151 @@ void claimStarStages() {
     for (int stage = 1; stage < challenge.getMaxStage(); ++stage) challenge.claimReward(stage);
 }
 
+bool starStagesClaimed() {
+    StarChallengeData& challenge = *user().getStarChallengeData();
+    for (int stage = 1; stage < challenge.getMaxStage(); ++stage) {
+        if (!challenge.isClaimedReward(stage)) return false;
+    }
+    return true;
+}
+
+/// A weekend's countdown, a moment after it began.
+std::function<void()> expectAtItsLongest(std::string place, std::function<int()> secondsLeft) {
+    return expectRunning(
+        std::move(place), "its countdown is not at its longest",
+        [secondsLeft = std::move(secondsLeft)] { return secondsLeft() > kLongestWeekend - kSecondsPerMinute; });
+}
+
 std::vector<DialogState> runningStates() {
     std::vector<DialogState> states;
     for (const char* button : kMapButtons) states.push_back({formatText("%s, from the map", button), 0, button});
-    states.push_back({"star challenge, bought", entry(Tag::StarChallenge), nullptr,
-                      [] { user().getStarChallengeData()->didPurchased(); }});
+    const std::string bought = "star challenge, bought";
+    states.push_back(
+        {bought, entry(Tag::StarChallenge), nullptr, [] { user().getStarChallengeData()->didPurchased(); }, nullptr, 0,
+         expectRunning(bought, "it is not bought", [] { return user().getStarChallengeData()->isPurchased(); })});
     for (const auto& [name, tag, type] : {std::tuple{"boat race", Tag::BoatRace, RaceType::Boat},
                                           {"balloon race", Tag::BalloonRace, RaceType::Balloon}}) {
+        const std::string place = formatText("%s, its longest countdown", name);
         // The gallery's entry keeps a race of its kind that runs.
-        states.push_back({formatText("%s, its longest countdown", name), entry(tag), nullptr, [type = type] {
+        states.push_back({place, entry(tag), nullptr,
+                          [type = type] {
                               const double now = deviceNow();
                               user().getRaceChallenge()->activeNewRace(now, now + kLongestWeekend, type);
-                          }});
+                          },
+                          nullptr, 0,
+                          expectAtItsLongest(place, [] { return user().getRaceChallenge()->getRemainSeconds(); })});
     }
     for (int id = toInt(HolidaySaleID::Christmas); id <= toInt(HolidaySaleID::Easter2); ++id) {
+        const std::string place = formatText("holiday sale %d, its longest countdown", id);
         // The gallery's entry opens the sale's week as the player first sees it.
-        states.push_back({formatText("holiday sale %d, its longest countdown", id),
-                          entry(TestGameAlert::holidaySaleEntry(HolidaySaleID{id}))});
+        states.push_back(
+            {place, entry(TestGameAlert::holidaySaleEntry(HolidaySaleID{id})), nullptr, nullptr, nullptr, 0,
+             expectRunning(place, "it is not on", [] { return currentHolidaySale()->getRemainSeconds() > 0; })});
     }
-    states.push_back({"crown rush, claimed", 0, "VaridAridMenuItem", claimCrownSteps});
-    states.push_back({"daily bonus, claimed", kDailyBonusEntry, nullptr, claimTodaysBonus});
-    states.push_back({"missions, claimed", entry(Tag::Missions), nullptr, claimTodaysMissions});
-    states.push_back({"star challenge, claimed", entry(Tag::StarChallenge), nullptr, claimStarStages});
+    const std::string crowns = "crown rush, claimed";
+    const std::string bonus = "daily bonus, claimed";
+    const std::string missions = "missions, claimed";
+    const std::string stages = "star challenge, claimed";
+    states.push_back(
+        {crowns, 0, "VaridAridMenuItem", claimCrownSteps, nullptr, 0,
+         expectRunning(crowns, "no step is claimed", [] { return user().getVaridAridData()->isClaimedReward(0); })});
+    states.push_back({bonus, kDailyBonusEntry, nullptr, claimTodaysBonus, nullptr, 0,
+                      expectRunning(bonus, "today's gift still waits",
+                                    [] { return !user().getDailyBonusData()->checkDailyBonusAvailable(); })});
+    states.push_back({missions, entry(Tag::Missions), nullptr, claimTodaysMissions, nullptr, 0,
+                      expectRunning(missions, "a mission of today's group is not claimed", todaysMissionsClaimed)});
+    states.push_back({stages, entry(Tag::StarChallenge), nullptr, claimStarStages, nullptr, 0,
+                      expectRunning(stages, "a stage before the last is not claimed", starStagesClaimed)});
     for (int design = 1; design <= WeekendSaleData::kDesignCount; ++design) {
-        states.push_back({formatText("weekend sale %d, its longest countdown", design),
-                          entry(Tag::FirstWeekendSale) + design - 1, nullptr, nullptr, [design] {
+        const std::string place = formatText("weekend sale %d, its longest countdown", design);
+        states.push_back({place, entry(Tag::FirstWeekendSale) + design - 1, nullptr, nullptr,
+                          [design] {
                               const double now = deviceNow();
                               weekendSale().activeSale(WeekendSaleType::Single, design, now, now + kLongestWeekend);
-                          }});
+                          },
+                          0, expectAtItsLongest(place, [] { return weekendSale().getRemainSeconds(); })});
     }
     for (DialogState& state : starChestStates()) states.push_back(std::move(state));
     return states;
 }
 
-std::vector<DialogState> endedStates() {
-    std::vector<DialogState> states;
-    // In its last minute its countdown reads as a clock, and then it ends.
-    const auto ended = [&states](const std::string& name, int tag, const std::function<int()>& secondsLeft) {
-        states.push_back({name + ", ending", tag, nullptr, nullptr, onTo(secondsLeft, kEndingSeconds)});
-        states.push_back({name + ", ended", tag, nullptr, nullptr, onTo(secondsLeft, -1)});
-    };
-    for (int design = 1; design <= WeekendSaleData::kDesignCount; ++design) {
-        ended(formatText("weekend sale %d", design), entry(Tag::FirstWeekendSale) + design - 1,
-              [] { return weekendSale().getRemainSeconds(); });
+/// Leaves the map's pop-ups, which the screen's own tour looks at, for its buttons.
+void clearTheMap() {
+    for (int popUps = 0; popUps < kMostPopUps; ++popUps) {
+        AlertBoard* popUp = player::find<AlertBoard>();
+        if (!popUp) break;
+        popUp->dismiss(false);
+        player::wait(kSettleSeconds);
     }
-    ended("submarine", entry(Tag::Submarine), [] { return user().getSubmarineData()->getRemainSeconds(); });
-    // A player who has watched every video has the tower's top, and the day's event is over.
-    states.push_back({"submarine, every stage claimed", entry(Tag::Submarine), nullptr, [] {
-                          SubmarineData& submarine = *user().getSubmarineData();
-                          for (int stage = submarine.getCurrentStage(); stage < submarine.getMaxStage(); ++stage)
-                              submarine.onVideoAdDidCompleted();
-                      }});
-    ended("star challenge", entry(Tag::StarChallenge),
-          [] { return user().getStarChallengeData()->getRemainSeconds(); });
-    ended("missions", entry(Tag::Missions), [] { return user().getMissionData()->getRemainSeconds(); });
-    ended("boat race", entry(Tag::BoatRace), [] { return user().getRaceChallenge()->getRemainSeconds(); });
-    ended("balloon race", entry(Tag::BalloonRace), [] { return user().getRaceChallenge()->getRemainSeconds(); });
+    std::ignore = host::goHome(kWayHomeSeconds);
+}
+
+/// A player who has watched every video of the day has the tower's top, and the day's event is over.
+DialogState submarinesTop() {
+    const std::string top = "submarine, every stage claimed";
+    return {top,
+            entry(Tag::Submarine),
+            nullptr,
+            [] {
+                // On the map, which starts the day's tower.
+                clearTheMap();
+                SubmarineData& submarine = *user().getSubmarineData();
+                for (int stage = submarine.getCurrentStage(); stage < submarine.getMaxStage(); ++stage)
+                    submarine.onVideoAdDidCompleted();
+            },
+            nullptr,
+            0,
+            [top] {
+                SubmarineData& submarine = *user().getSubmarineData();
+                EXPECT_GE(submarine.getCurrentStage(), submarine.getMaxStage()) << top << ": a stage is left";
+            }};
+}
+
+/// A feature whose countdown the tour lets run out.
+struct Ending {
+    std::string name;
+    int tag;
+    std::function<int()> secondsLeft;
+};
+
+/// In its last minute its countdown reads as a clock, and then it ends.
+void addEnding(std::vector<DialogState>& states, const Ending& feature) {
+    const std::string ending = feature.name + ", ending";
+    const std::string over = feature.name + ", ended";
+    states.push_back({ending, feature.tag, nullptr, nullptr, onTo(feature.secondsLeft, kEndingSeconds), 0,
+                      expectLastMinute(ending, feature.secondsLeft)});
+    states.push_back({over, feature.tag, nullptr, nullptr, onTo(feature.secondsLeft, -1), 0,
+                      expectEnded(over, feature.secondsLeft)});
+}
+
+/// Each is visited in every language before the next: the first visit lets time run on to the state, and the
+/// languages after it find it there. First the features whose time runs whether they are open or not, in the order of
+/// their ends, which a later one's would run past; then the sales, which the gallery opens anew for each visit.
+std::vector<DialogState> endingStates() {
+    std::vector<Ending> running = {
+        {"submarine", entry(Tag::Submarine), [] { return user().getSubmarineData()->getRemainSeconds(); }},
+        {"star challenge", entry(Tag::StarChallenge), [] { return user().getStarChallengeData()->getRemainSeconds(); }},
+        {"missions", entry(Tag::Missions), [] { return user().getMissionData()->getRemainSeconds(); }},
+        {"boat race", entry(Tag::BoatRace), [] { return user().getRaceChallenge()->getRemainSeconds(); }},
+        {"balloon race", entry(Tag::BalloonRace), [] { return user().getRaceChallenge()->getRemainSeconds(); }}};
+    std::ranges::stable_sort(running, {}, [](const Ending& feature) { return feature.secondsLeft(); });
+    std::vector<DialogState> states;
+    for (const Ending& feature : running) addEnding(states, feature);
+    for (int design = 1; design <= WeekendSaleData::kDesignCount; ++design) {
+        addEnding(states, {formatText("weekend sale %d", design), entry(Tag::FirstWeekendSale) + design - 1,
+                           [] { return weekendSale().getRemainSeconds(); }});
+    }
     for (int kind = 0; kind < kKindsOfSale; ++kind) {
-        ended(formatText("endless sale %d", kind + 1), entry(Tag::FirstEndlessSale) + kind,
-              [] { return user().getEndlessSaleData()->getRemainSeconds(); });
-        ended(formatText("energy sale %d", kind + 1), entry(Tag::FirstEnergySale) + kind,
-              [] { return DataManager::currentMergeData()->getEnergySaleData()->getRemainSeconds(); });
+        addEnding(states, {formatText("endless sale %d", kind + 1), entry(Tag::FirstEndlessSale) + kind,
+                           [] { return user().getEndlessSaleData()->getRemainSeconds(); }});
+        addEnding(states, {formatText("energy sale %d", kind + 1), entry(Tag::FirstEnergySale) + kind,
+                           [] { return DataManager::currentMergeData()->getEnergySaleData()->getRemainSeconds(); }});
     }
     for (int id = toInt(HolidaySaleID::Christmas); id <= toInt(HolidaySaleID::Easter2); ++id) {
-        ended(formatText("holiday sale %d", id), entry(TestGameAlert::holidaySaleEntry(HolidaySaleID{id})),
-              [] { return currentHolidaySale()->getRemainSeconds(); });
+        addEnding(states, {formatText("holiday sale %d", id), entry(TestGameAlert::holidaySaleEntry(HolidaySaleID{id})),
+                           [] { return currentHolidaySale()->getRemainSeconds(); }});
     }
+    states.push_back(submarinesTop());
     return states;
 }
 
@@ -245,17 +409,6 @@ std::vector<DialogState> levelStates() {
     return states;
 }
 
-/// Leaves the map's pop-ups, which the screen's own tour looks at, for its buttons.
-void clearTheMap() {
-    for (int popUps = 0; popUps < kMostPopUps; ++popUps) {
-        AlertBoard* popUp = player::find<AlertBoard>();
-        if (!popUp) break;
-        popUp->dismiss(false);
-        player::wait(kSettleSeconds);
-    }
-    std::ignore = host::goHome(kWayHomeSeconds);
-}
-
 }  // namespace
 
 void Tour::visitStates(const std::vector<VTLanguageType>& languages) {
@@ -270,9 +423,11 @@ void Tour::visitStates(const std::vector<VTLanguageType>& languages) {
         for (const DialogState& state : dawnStates()) visitState(state);
     }
     // Last, as the clock runs on past the features' ends.
-    for (const VTLanguageType language : languages) {
-        speak(language);
-        for (const DialogState& state : endedStates()) visitState(state);
+    for (const DialogState& state : endingStates()) {
+        for (const VTLanguageType language : languages) {
+            speak(language);
+            visitState(state);
+        }
     }
 }
 
@@ -343,6 +498,7 @@ void Tour::visitState(const DialogState& state) {
     std::ignore = player::waitUntil([&front] { return front->isEnabled(); }, kDialogSeconds);
     if (state.reach) state.reach();
     player::wait(kSettleSeconds);
+    if (state.expect) state.expect();
     ++dialogs_;
     // Its state may be a dialog that it opens in its place.
     const AlertBoard* shown = player::find<AlertBoard>();

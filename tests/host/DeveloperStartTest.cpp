@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <sstream>
 
 #include "core/archive/VTPlistHelper.h"
@@ -161,6 +163,23 @@ TEST(DeveloperTools, TheGalleryKeepsAPictureOfEachDialogOfASectionAndEachRunStar
     EXPECT_EQ(engine::Image::measure(captures + "设置-En.jpg"), (engine::PixelSize{720, 1280}));
     const std::string log = engine::Files::readText(folder.path("host.log")).value_or("");
     EXPECT_NE(log.find("showAlert 测试完毕 弹出框界面测试完毕"), std::string::npos) << log;
+}
+
+TEST(DeveloperTools, AGalleryFolderThatLeadsElsewhereGoesAsideAndWhatItLeadsToIsNeitherClearedNorWritten) {
+    const engine::TemporaryFolder folder;
+    const std::string elsewhere = folder.write("elsewhere/keep.jpg", "another's");
+    std::filesystem::create_directories(folder.path("data"));
+    std::filesystem::create_symlink(folder.path("elsewhere"), folder.path("data/TestGameAlert"));
+    const ProgramRun run =
+        drive("until TestLayer\ntap 测试弹出框界面\nwait 1\ntap 其他\nwait 0.5\ntap 测试全部界面\nwait 10\n",
+              "--developer --data " + folder.path("data"));
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(engine::Files::list(folder.path("elsewhere")), std::vector{elsewhere});
+    EXPECT_EQ(engine::Files::readText(elsewhere), "another's");
+    EXPECT_NE(run.errors.find("Moved TestGameAlert aside to TestGameAlert.aside: a link stood where the game saves"),
+              std::string::npos)
+        << run.errors;
+    EXPECT_FALSE(capturedEntries(folder.path("data/TestGameAlert/720P/English/")).empty()) << "the run goes on";
 }
 
 TEST(DeveloperTools, InTheGalleryTheBackKeyClosesTheDialogInFrontAloneAndThenLeaves) {

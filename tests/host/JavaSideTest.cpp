@@ -108,16 +108,13 @@ TEST_F(JavaSideTest, AnOrderThatTheDiskCannotKeepIsRefusedAndTheNextIsTaken) {
     const std::vector<std::pair<const char*, std::function<void(bool)>>> failures = {
         // The count's write fails, and the order's would not.
         {"the order's number", [](bool failing) { FileFaults::failAt(failing ? FileFaults::steps().size() + 1 : 0); }},
-        // A file stands in the place of the orders' folder.
+        // The order's file cannot be written.
         {"the order",
-         [&](bool failing) {
-             using engine::Files;
-             const std::string kept = orders + ".kept";
-             if (failing) {
-                 ASSERT_TRUE(Files::rename(orders, kept) && Files::write(orders, "in the folder's place"));
-             } else {
-                 ASSERT_TRUE(Files::remove(orders) && Files::rename(kept, orders));
-             }
+         [](bool failing) {
+             FileFaults::failWhen(failing ? std::function([](const FileFaults::Step& step) {
+                 return step.change == FileFaults::Change::Write && step.path.find("/Orders/") != std::string::npos;
+             })
+                                          : nullptr);
          }},
         {"both", [](bool failing) { FileFaults::fillDisk(failing); }},
     };

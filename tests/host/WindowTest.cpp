@@ -3,7 +3,6 @@
 #include <sstream>
 #include <thread>
 
-#include "app/save/CommitList.h"
 #include "app/save/SaveWriter.h"
 #include "engine/graphics/Surface.h"
 #include "engine/input/Listener.h"
@@ -146,11 +145,12 @@ std::vector<Refusal> refusals(const TemporaryFolder& folder) {
 
 /// The shell's steps that start the game as the leader of a process group of its own, which ends whole with a kill of
 /// the group, with the signals' own ways (a shell's background command would ignore an interrupt), as `$game`; and then
-/// wait for its box, as `$box`. The box's window is the only one called so: the game never opens its own.
+/// wait for its box, as `$box`. The game's own window bears the box's title, but only the box is a dialog.
 std::string startUntilTheBox(const Refusal& refusal) {
     return refusal.arrange + "setsid env --default-signal " + refusal.game +
-           " & game=$!; for i in $(seq 100); do box=$(xwininfo -root -tree | grep -o '0x[0-9a-f]* " +
-           "\"Plumvale\"' | cut -d' ' -f1); [ -n \"$box\" ] && break; sleep 0.1; done; [ -n \"$box\" ] && echo box; ";
+           " & game=$!; for i in $(seq 100); do box=$(for w in $(xwininfo -root -tree | grep -o '0x[0-9a-f]* " +
+           "\"Plumvale\"' | cut -d' ' -f1); do xprop -id $w _NET_WM_WINDOW_TYPE | grep -q _DIALOG && echo $w; " +
+           "done); [ -n \"$box\" ] && break; sleep 0.1; done; [ -n \"$box\" ] && echo box; ";
 }
 
 /// Waits 5 s for the game to end, and says whether it had to be killed; then gives its status.
@@ -229,24 +229,24 @@ TEST_F(WindowTest, ClosedWhileASlowDiskWritesItEndsInTheTimeToLeaveAndTheSavesSt
 TEST_F(WindowTest, ClosedAfterSittingMinimisedLongerThanTheWayOutsTimeItStillHasWhatTheBackgroundLeftOfIt) {
     // Minimised, the game saves at once; then it sits in the background for longer than the way out may wait, and
     // the window is closed, as a system ends an app in its background. Where the disk refused the background's save
-    // and has room again, the close writes it.
+    // and takes writes again, the close writes it.
     for (const bool refused : {false, true}) {
         SCOPED_TRACE(refused ? "refused" : "written");
         const std::string data = folder_.path(refused ? "refused" : "written");
-        std::string drafts;
-        for (const std::string_view suffix : kDraftSuffixes)
-            drafts += " " + data + "/Data/userdata.bin" + std::string(suffix);
+        // The folder of the saves read-only to the player refuses every draft in it while it sits.
+        const WithoutRights player = asAPlayerWithoutRights(folder_.path());
+        const std::string saves = data + "/Data";
         const std::string sitting = std::to_string(SaveWriter::kLeavingSeconds + 0.5);
         // Until the launch's commits are written: a second with no draft in the folder.
-        const std::string quiet = "q=0; for i in $(seq 300); do if ls " + data + "/Data/*.tmp* >/dev/null 2>&1; " +
+        const std::string quiet = "q=0; for i in $(seq 300); do if ls " + saves + "/*.tmp* >/dev/null 2>&1; " +
                                   "then q=0; else q=$((q+1)); fi; [ $q -ge 10 ] && break; sleep 0.1; done; ";
         const ProgramRun closed = runShell(
-            "./plumvale --slow-disk 100 --data " + data + " & game=$!; for i in $(seq 300); do grep -qsi launch " +
-            data + "/host.log && break; sleep 0.1; done; " + quiet +
-            (refused ? "mkdir" + drafts + "; cp " + data + "/Data/userdata.bin " + data + "/before; " : "") +
+            "mkdir -p " + data + "; " + player.handOver + player.runAs + "./plumvale --slow-disk 100 --data " + data +
+            " & game=$!; for i in $(seq 300); do grep -qsi launch " + data + "/host.log && break; sleep 0.1; done; " +
+            quiet + (refused ? "chmod 555 " + saves + "; cp " + saves + "/userdata.bin " + data + "/before; " : "") +
             "xdotool search --name Plumvale windowunmap; sleep " + sitting + "; " +
-            (refused ? "rmdir" + drafts + "; " : "") + "kill -TERM $game; wait $game; echo $?" +
-            (refused ? "; cmp -s " + data + "/before " + data + "/Data/userdata.bin && echo unchanged" : ""));
+            (refused ? "chmod 755 " + saves + "; " : "") + "kill -TERM $game; wait $game; echo $?" +
+            (refused ? "; cmp -s " + data + "/before " + saves + "/userdata.bin && echo unchanged" : ""));
         EXPECT_EQ(closed.out, "0\n") << closed.errors;
         EXPECT_EQ(closed.errors.find("before its saves are all written"), std::string::npos) << closed.errors;
         if (!refused) continue;

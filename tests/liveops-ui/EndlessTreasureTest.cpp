@@ -8,8 +8,10 @@
 #include "liveops-ui/events/EventEntries.h"
 #include "liveops-ui/events/TreasureNode.h"
 #include "liveops/sales/EndlessTreasureData.h"
+#include "platform/purchases/PurchaseGuard.h"
 #include "store/Purchase.h"
 #include "support/HubTest.h"
+#include "support/SellingButton.h"
 #include "ui/Kit.h"
 #include "ui/rewards/ClaimRewardsLayer.h"
 
@@ -165,6 +167,21 @@ TEST_F(EndlessTreasureTest, APaidStepIsBoughtThenPaidAndTheChainMovesOn) {
     EXPECT_TRUE(treasure()->getReward(kPaidStep)->isClaimed());
     EXPECT_EQ(user()->getCoinCount(), coins + kStep3Coins);
     EXPECT_EQ(treasure()->getRewardID(), kPaidStep + 1);
+}
+
+TEST_F(EndlessTreasureTest, APaidStepGreysFromTheTapAndStaysGreyWhileTheStoreIsSilent) {
+    claimUpTo(kPaidStep);
+    java_->configure(R"({"store": {"purchases": ["silent"]}})");
+    openScreen();
+    const MenuItem* button = nodeOf(kPaidStep)->getBuyButton();
+    expectSells(button, true);
+    tapButtonOf(kPaidStep);
+    expectSells(button, false);
+    // Past the time after which the game no longer waits for the store's answer, which may still come.
+    player::wait(PurchaseGuard::kLongestAnswerSeconds);
+    expectSells(button, false);
+    tapButtonOf(kPaidStep);
+    EXPECT_EQ(journal("staticPurchaseProduct ").size(), 1u) << "no second payment asked";
 }
 
 TEST_F(EndlessTreasureTest, AStepBoughtAfterTheTimeHasRunOutIsStillHadAndNeverBoughtTwice) {

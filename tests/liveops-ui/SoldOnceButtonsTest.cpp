@@ -1,23 +1,27 @@
 // The price of what a feature sells once greys and takes no tap while the store holds its payment back or leaves its
 // order unanswered, or while a paid order of it waits to be credited, in each dialog that sells such a thing.
 
-#include <algorithm>
+#include <cmath>
 
 #include "app/DataManager.h"
 #include "app/user/PurchaseData.h"
-#include "engine/graphics/Sprite.h"
+#include "game/dialogs/playon/PlayOnAlert.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
 #include "liveops-ui/events/StarChallengeAlert.h"
 #include "liveops-ui/season/TreasureSeasonActivateAlert.h"
 #include "liveops/events/StarChallengeData.h"
 #include "liveops/events/TreasureSeasonData.h"
+#include "liveops/sales/PlayOnOfferData.h"
 #include "platform/purchases/PurchaseGuard.h"
 #include "store/Purchase.h"
 #include "store/lives/LifeStoreAlert.h"
 #include "store/offers/SpecialOfferAlert.h"
+#include "store/promotion/IAPPromotionLayer.h"
+#include "store/promotion/ProductNode.h"
+#include "support/Levels.h"
+#include "support/SellingButton.h"
 #include "support/StoreTest.h"
-#include "ui/shaders/VTShaders.h"
 
 namespace plumvale {
 namespace {
@@ -35,6 +39,10 @@ IAPProductID openSpecialOffer() {
     PurchaseData* offers = DataManager::currentUser()->getPurchaseData();
     offers->checkNewSpecialOffer();
     return offers->getSpecialOfferProductID();
+}
+
+AlertBoard* createPlayOn() {
+    return PlayOnAlert::createWithLevel(levelFromRows({"1 2 3", "2 3 1", "3 1 2"}), 1, PlayOnVideoType::None);
 }
 
 const SoldOnceSeller kSellers[] = {
@@ -55,15 +63,16 @@ const SoldOnceSeller kSellers[] = {
     // On a page of the strip of offers under the dialog.
     {"SpecialOfferUnderTheLifeStore", 1, &openSpecialOffer,
      []() -> AlertBoard* { return LifeStoreAlert::create(TAPayScene::None); }},
+    // Beside the play-on offer, which the dialog opens, at the same price.
+    {"SpecialOfferUnderThePlayOn", 1, &openSpecialOffer, &createPlayOn},
+    {"PlayOnOffer", 1,
+     [] {
+         PlayOnOfferData* offer = DataManager::currentUser()->getPurchaseData()->getPlayOnOfferData();
+         offer->checkActive();
+         return offer->getProductID();
+     },
+     &createPlayOn},
 };
-
-bool hasGreyPicture(const Node* node) {
-    if (const auto* sprite = dynamic_cast<const Sprite*>(node)) {
-        const Material* worn = sprite->getMaterial();
-        if (worn && worn->shader() == VTShaders::getShader(ShaderType::Grey)) return true;
-    }
-    return std::ranges::any_of(node->getChildren(), [](const Node* child) { return hasGreyPicture(child); });
-}
 
 class SoldOnceButtons : public StoreTest, public testing::WithParamInterface<SoldOnceSeller> {
 protected:
@@ -74,18 +83,33 @@ protected:
         ASSERT_NE(findProduct(product_), nullptr);
     }
 
-    /// The button that shows the product's price.
+    /// The strip of offers under a dialog may show another good at the same price: the play-on offer costs what the
+    /// special offer does.
+    const ProductNode* pageOfTheProduct() const {
+        for (const ProductNode* page : player::findAll<ProductNode>()) {
+            if (page->getProduct() && page->getProduct()->getProductID() == product_) return page;
+        }
+        return nullptr;
+    }
+    /// The button that sells the product.
     MenuItem* priceButton() const {
+        if (const ProductNode* page = pageOfTheProduct()) return page->getBuyButton();
         const Node* node = player::find(priceOf(findProduct(product_)));
         while (node && !dynamic_cast<const MenuItem*>(node)) node = node->getParent();
         return const_cast<MenuItem*>(dynamic_cast<const MenuItem*>(node));
     }
-    void expectSells(bool sells) const {
-        MenuItem* button = priceButton();
-        ASSERT_NE(button, nullptr);
-        EXPECT_EQ(button->isEnabled(), sells);
-        EXPECT_EQ(hasGreyPicture(button), !sells);
+    /// On a strip, once its page has come to rest in the middle: a tap while the pages turn is taken as a drag.
+    void buyIt() const {
+        if (const auto* strip = player::find<IAPPromotionLayer>(); strip && pageOfTheProduct()) {
+            ASSERT_TRUE(player::waitUntil([&] {
+                const float off = pageOfTheProduct()->getWorldBox().center().x - strip->getWorldBox().center().x;
+                return std::abs(off) < 1;
+            }));
+        }
+        player::tap(*priceButton());
+        player::wait(2);
     }
+    void expectSells(bool sells) const { plumvale::expectSells(priceButton(), sells); }
 
     IAPProductID product_ = IAPProductID::None;
 };
@@ -94,7 +118,7 @@ TEST_P(SoldOnceButtons, GreyWhileTheStoreHoldsThePaymentBack) {
     java_->configure(R"({"store": {"purchases": ["pending"], "pendingSeconds": 600}})");
     AlertBoard* dialog = open(GetParam().create());
     expectSells(true);
-    buy(product_);
+    buyIt();
     expectSells(false);
 
     dialog->dismiss(false);
@@ -113,7 +137,7 @@ TEST_P(SoldOnceButtons, GreyWhileAPaidOrderWaitsToBeCredited) {
 TEST_P(SoldOnceButtons, GreyFromTheTapWhileTheStoreIsSilent) {
     java_->configure(R"({"store": {"purchases": ["silent"]}})");
     open(GetParam().create());
-    buy(product_);
+    buyIt();
     expectSells(false);
     // Past the time after which the game no longer waits for the store's answer, which may still come.
     player::wait(PurchaseGuard::kLongestAnswerSeconds);

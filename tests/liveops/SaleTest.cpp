@@ -1,5 +1,7 @@
 #include "app/user/ProfileData.h"
 #include "liveops/LiveOpsTest.h"
+#include "merge/MergeData.h"
+#include "merge/economy/MergeEnergySaleData.h"
 
 namespace plumvale {
 namespace {
@@ -245,6 +247,23 @@ TEST_F(Sales, AFullFirstPiggyBankIsDiscountedForADayAWeekApart) {
     EXPECT_EQ(discountAt(300, 1), IAPProductID::PiggyBankDiscountHigh);
     Clock::shiftWall(-3 * kDay);
     EXPECT_EQ(piggy()->getDiscountRemainSeconds(), kDay);
+}
+
+TEST_F(Sales, AMergeEnergySaleThatEndedWhereAClockThatRanAheadLeftItIsFollowedByTheNextOnTheTrueDate) {
+    constexpr double kToTheYear2038 = 11 * 365 * kDay;
+    MergeEnergySaleData* sale = DataManager::currentMergeData()->getEnergySaleData();
+    Clock::shiftWall(kToTheYear2038);
+    ASSERT_TRUE(sale->checkActive());
+    skip(sale->getRemainSeconds() + 1);
+    ASSERT_FALSE(sale->isActive());
+
+    Clock::shiftWall(-kToTheYear2038);
+    ASSERT_TRUE(sale->checkActive());
+    const int hour = sale->getRemainSeconds();
+    EXPECT_EQ(hour, kHour);
+    // One that ended on the true date keeps its pause.
+    skip(hour + 1);
+    EXPECT_FALSE(sale->checkActive());
 }
 
 class Chains : public Sales {

@@ -16,6 +16,8 @@ void MergeBoardTest::clearBoard() {
 
 MergeItemData* MergeBoardTest::put(std::string_view text, int row, int col) {
     MergeItemData* item = MergeItemData::create(text);
+    EXPECT_NE(item, nullptr) << "the package has no item " << text;
+    if (!item) return nullptr;
     page()->removeItemData(row, col);
     item->setPos(row, col);
     page()->setItemData(item);

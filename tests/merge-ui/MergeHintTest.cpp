@@ -45,11 +45,13 @@ TEST_F(MergeHintTest, PairsOfFreeTwinsAreEachAHint) {
 }
 
 TEST_F(MergeHintTest, AFullBoardPointsAtWhatCouldBeStoredOnlyWhenTheInventoryTakesIt) {
-    // No two tiles hold the same chain at the same level.
+    // No two tiles hold the same chain at the same level: nine chains of seven levels or more fill the board.
+    constexpr ItemID kChains[] = {1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1012};
     for (int row = 0; row < kMergeMaxTileHeight; ++row) {
         for (int col = 0; col < kMergeMaxTileWidth; ++col) {
-            put(std::to_string(1001 + (row * kMergeMaxTileWidth + col) % 6) + "|" +
-                    std::to_string(1 + (row * kMergeMaxTileWidth + col) / 6),
+            const int tile = row * kMergeMaxTileWidth + col;
+            put(std::to_string(kChains[tile % std::size(kChains)]) + "|" +
+                    std::to_string(1 + tile / std::size(kChains)),
                 row, col);
         }
     }

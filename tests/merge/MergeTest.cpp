@@ -32,7 +32,10 @@ constexpr char kConfig[] = R"({
     {"ItemID": 102, "Type": {"CategoryID": 3, "MaxLevel": 5}, "Levels": [{"Level": 5}]},
     {"ItemID": 201, "Type": {"CategoryID": 3, "MaxLevel": 1}, "Levels": [
       {"Level": 1, "Box": {"Capacity": 5, "Rule": [
-        {"DropID": 101, "DropLevel": 4, "Rate": 20}, {"DropID": 101, "DropLevel": 3, "Rate": 1}]}}]}
+        {"DropID": 101, "DropLevel": 4, "Rate": 20}, {"DropID": 101, "DropLevel": 3, "Rate": 1}]}}]},
+    {"ItemID": 203, "Type": {"CategoryID": 5, "MaxLevel": 1}, "Levels": [{"Level": 1}]},
+    {"ItemID": 2001, "Type": {"CategoryID": 5, "MaxLevel": 1}, "Levels": [{"Level": 1}]},
+    {"ItemID": 2003, "Type": {"CategoryID": 5, "MaxLevel": 1}, "Levels": [{"Level": 1}]}
   ],
   "orders": [
     {"ID": 7, "OrderItems": "15_2|0_3|12_0|12_1", "ItemReward": "201_1"},

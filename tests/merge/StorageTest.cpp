@@ -48,7 +48,8 @@ TEST_F(MergeStorage, AChangeOutlastsAFailedWrite) {
 
 TEST_F(MergeStorage, SavedItemsBesideTheBoardAreDropped) {
     VTCoder saved(dictionary(R"({"2": {"0": "12|1,,,,,,,12|1", "9": "12|1", "-1": "12|1"}, "3": 0})"));
-    MergeTilePageData loaded(&saved);
+    MergeTilePageData loaded;
+    loaded.initWithCoder(&saved);
     EXPECT_EQ(loaded.getItemDatas().size(), 1u);
     EXPECT_EQ(loaded.getItemCount(kFruit, 1), 1);
     EXPECT_FALSE(loaded.checkUnlockingBoxItem()) << "tile 0 holds no box";

@@ -249,10 +249,10 @@ TEST_F(HostileData, ABackupFolderThatLeadsElsewhereLosesNothingOfWhatIsThere) {
 TEST_F(HostileData, CoinsBeyondWhatAPurseHoldsReadAsItsMostWhereNoBackupServes) {
     writeSave(path("userdata.bin"), userFileWith("1", std::int64_t{1} << 31));
     fs::copy_file(path("userdata.bin"), path("Backup/userdatabk.bin"), fs::copy_options::overwrite_existing);
-    EXPECT_NE(launchAndPlay().find(R"(kept what it could read, "1" as 1000000000)"), std::string::npos)
+    EXPECT_NE(launchAndPlay().find(R"(kept what it could read, "1" as 2000000000)"), std::string::npos)
         << engine::Files::readText(data_ + "/errors.log").value_or("");
     ASSERT_TRUE(next_);
-    EXPECT_EQ(next_->coins, 1'000'000'000);
+    EXPECT_EQ(next_->coins, 2'000'000'000);
     expectNothingChangedOutside();
 }
 
@@ -330,7 +330,7 @@ TEST_F(HostileData, AFieldOfAnotherKindNullOrOutsideItsDomainTakesTheBackup) {
         {"2", "-2", restored(R"("2" is below 0)")},
         {"2", "1000000000", restored(R"("2" is above 99)")},
         {"1", "1e300", restored(R"("1" is beyond what its field holds)")},
-        {"1", "1000000001", restored(R"("1" is above 1000000000)")},
+        {"1", "2000000001", restored(R"("1" is above 2000000000)")},
         {"11", "1e300", restored(R"("11" is beyond what its field holds)")},
         {"11", "3051", restored(R"("11" is above 3050)")},
         {"1", "null", restored(R"("1" holds null, not a number)")},

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "app/records/AppPurchase.h"
 #include "app/user/AdData.h"
 #include "core/events/VTEventCenter.h"
@@ -5,6 +7,7 @@
 #include "engine/system/FileFaults.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
+#include "level/boosters/Booster.h"
 #include "platform/purchases/PurchaseGuard.h"
 #include "settings/NetworkErrorAlert.h"
 #include "store/Goods.h"
@@ -87,6 +90,28 @@ TEST_F(CoinStoreTest, ACouponRaisesThePackAtTheSamePrice) {
     relaunch();
     EXPECT_EQ(user()->getCoinCount(), 1500);
     EXPECT_FALSE(luckyCoupon()->isActive());
+}
+
+TEST_F(CoinStoreTest, APurseThatPlayHasFilledTakesAPaymentInFullAndKeepsIt) {
+    // Play fills each purse as far as it goes.
+    constexpr int kMostThereIs = std::numeric_limits<int>::max();
+    user()->addCoins(kMostThereIs, TACoinBonus::LevelBonus, false);
+    // The bundle's boosters are the three of the board.
+    const BoosterType boosters[] = {BoosterType::Hammer, BoosterType::Sledgehammer, BoosterType::Swap};
+    for (BoosterType type : boosters) user()->addBooster(type, kMostThereIs, false);
+    const int coinsBefore = user()->getCoinCount();
+    const int boostersBefore = user()->getBoosterWithType(BoosterType::Hammer)->getCount();
+    openStore();
+    buy(IAPProductID::Bundle1);
+    claimPurchase();
+
+    relaunch();
+    const int coins = coinsBefore + rewardCountOf(findProduct(IAPProductID::Bundle1), RewardType::Coins);
+    EXPECT_EQ(user()->getCoinCount(), coins);
+    for (BoosterType type : boosters) EXPECT_EQ(user()->getBoosterWithType(type)->getCount(), boostersBefore + 1);
+    // What play adds then leaves what was paid for.
+    user()->addCoins(5, TACoinBonus::LevelBonus, false);
+    EXPECT_EQ(user()->getCoinCount(), coins);
 }
 
 TEST_F(CoinStoreTest, APurchaseThatDoesNotGoThroughChangesNothing) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
 #include "merge/MergeData.h"
@@ -66,6 +68,18 @@ TEST_F(EnergySaleTest, TheThreePacksSellAloneOrTogetherAndClose) {
     EXPECT_EQ(lastPayScene(), TAPayScene::EnergySaleBuyAll);
     EXPECT_GT(energy(), before);
     EXPECT_FALSE(screen_->hasAlert());
+}
+
+TEST_F(EnergySaleTest, EnergyThatPlayHasFilledTakesAPaymentInFullAndKeepsIt) {
+    const IAPProductID all = start(EnergySaleType::BuyAll)->getProductIDs().back();
+    // Play fills it as far as it goes.
+    DataManager::currentMergeData()->getEnergyData()->reward(std::numeric_limits<int>::max(), false);
+    const int before = energy();
+    open(EnergySaleAlert::create());
+    buy(all);
+
+    relaunch();
+    EXPECT_EQ(energy(), before + rewardCountOf(findProduct(all), RewardType::MergeEnergy));
 }
 
 TEST_F(EnergySaleTest, OnePackGivesItsFreeCopyOnceAndTheDialogStaysOpen) {

@@ -1,11 +1,14 @@
 #include "support/GameTest.h"
 
+#include <set>
+
 #include "app/config/DataConfig.h"
 #include "app/save/CommitList.h"
 #include "core/events/VTEventCenter.h"
 #include "core/time/VTDateOnline.h"
 #include "engine/scene/Stage.h"
 #include "engine/system/Clock.h"
+#include "engine/system/FileFaults.h"
 #include "engine/system/Files.h"
 #include "engine/system/Random.h"
 #include "level/Level.h"
@@ -93,15 +96,29 @@ EventCounter::EventCounter(std::string_view name)
     : subscription_(VTEventCenter::subscribe(name, [this] { ++count; })) {}
 
 // A folder in the draft's place stops even a test that runs as root, before anything has changed.
+namespace {
+
+/// The drafts of every file that is now unwritable.
+std::set<std::string>& unwritableDrafts() {
+    static std::set<std::string> drafts;
+    return drafts;
+}
+
+}  // namespace
+
 UnwritableFile::UnwritableFile(std::string path) {
     for (const std::string_view suffix : kDraftSuffixes) {
         drafts_.push_back(path + std::string(suffix));
-        EXPECT_TRUE(Files::createFolder(drafts_.back()));
+        unwritableDrafts().insert(drafts_.back());
     }
+    engine::FileFaults::failWhen([](const engine::FileFaults::Step& step) {
+        return step.change == engine::FileFaults::Change::Write && unwritableDrafts().contains(step.path);
+    });
 }
 
 UnwritableFile::~UnwritableFile() {
-    for (const std::string& draft : drafts_) Files::removeFolder(draft);
+    for (const std::string& draft : drafts_) unwritableDrafts().erase(draft);
+    if (unwritableDrafts().empty()) engine::FileFaults::failWhen(nullptr);
 }
 
 }  // namespace plumvale

@@ -71,7 +71,7 @@ public:
     ~UnwritableFile();
 
 private:
-    /// A folder in the place of each name that its draft may take.
+    /// Each name that its draft may take, whose writes fail as on a failing card.
     std::vector<std::string> drafts_;
 };
 

@@ -141,21 +141,33 @@ std::string withoutSlash(std::string path) {
     return path;
 }
 
+/// What stands where a folder of the saves belongs, as the log says it.
+std::string whatStandsFor(Files::Entry kind) {
+    switch (kind) {
+        case Files::Entry::File: return "a file";
+        case Files::Entry::Link: return "a link";
+        default: return "something that is no folder";
+    }
+}
+
 /// A folder where a save file, a draft or the list belongs, anything but a plain file of the game's own there (a link,
 /// a pipe, a file that another name shares), or anything but a folder where the saves' folder or the backups' belongs,
 /// would make every save that writes there fail, or have the game read or write another's file.
 void clearTheWay() {
     const std::vector<std::string> folders = {FileConfig::getDataDirectory(), FileConfig::getBackupDirectory()};
-    for (const std::string& folder : folders) {
-        const std::string path = withoutSlash(folder);
+    // What the player loses with each folder, so that the line says what becomes of the game.
+    const std::vector<std::string> losses = {"the progress begins anew", "the backups begin anew"};
+    for (std::size_t each = 0; each < folders.size(); ++each) {
+        const std::string path = withoutSlash(folders[each]);
         const Files::Entry kind = Files::entryAt(path);
-        if (kind != Files::Entry::None && kind != Files::Entry::Folder) Files::moveAside(path);
+        if (kind != Files::Entry::None && kind != Files::Entry::Folder) {
+            Files::moveAside(path, whatStandsFor(kind) + " stood where the game saves; " + losses[each]);
+        }
     }
     for (const std::string& folder : folders) {
         for (const std::string& entry : Files::list(folder)) {
             const std::string path = withoutSlash(entry);
-            // Opening it moves aside what is not the game's own file.
-            if (isTheGames(nameOf(path))) std::ignore = OwnFile(path, OwnFile::Use::Read);
+            if (isTheGames(nameOf(path))) OwnFile::clearTheWay(path);
         }
     }
 }

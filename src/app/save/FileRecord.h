@@ -80,6 +80,15 @@ private:
     std::uint64_t savedAt_ = 0;
 };
 
+/// The record that a file was read into, marked changed where the files are stale beside it, so that the next save
+/// writes it.
+template <class Record>
+Record& loaded(const SaveFile::Loaded& loaded) {
+    auto& record = static_cast<Record&>(loaded.record);
+    if (loaded.isStale) record.dataChanged();
+    return record;
+}
+
 /// A record with a file of its own:
 ///
 ///     WinStreakData() : FileRecord(FileConfig::kDataFileName_WinStreak) {}
@@ -87,10 +96,8 @@ private:
 class FileRecord : public TrackedRecord {
 public:
     /// Decodes the main file, or else the backup, into a record that `makeBlank` makes (`SaveFile::load`). Gives the
-    /// record that holds what was read, or this one, as it was, when neither reads.
-    FileRecord& load(const SaveFile::MakeBlank& makeBlank) {
-        return static_cast<FileRecord&>(file_.load(*this, makeBlank));
-    }
+    /// record that holds what was read, or this one, as it was, when neither reads; changed where the files are stale.
+    FileRecord& load(const SaveFile::MakeBlank& makeBlank) { return loaded<FileRecord>(file_.load(*this, makeBlank)); }
     /// Writes the file and its backup, in the commit of the step under way, if anything has changed. False when the
     /// commit was written at once and failed. A commit that fails leaves the record changed, and the next save tries
     /// again.

@@ -52,31 +52,37 @@ struct Reading {
     }
 };
 
+/// What was read, and whether the main file holds less than it.
+struct Outcome {
+    Object* made = nullptr;
+    bool isStale = false;
+};
+
 /// The main file's record where it is whole; else the backup's, whose bytes then take its place; else what could be
-/// read of either. Says in the log what it mended.
-Object* readWithFallback(const SaveFile& file, const Read& read) {
+/// read of either, which the files are then stale beside. Says in the log what it mended.
+Outcome readWithFallback(const SaveFile& file, const Read& read) {
     const Reading main = Reading::of(file.mainPath, read);
     if (main.isWhole()) {
         // Writes nothing where the backup already holds the same.
         SaveStep::write(file.backupPath, main.bytes);
-        return main.made;
+        return {main.made};
     }
     const Reading backup = Reading::of(file.backupPath, read);
     // A new player has neither.
-    if (main.found == Reading::Found::Nothing && backup.found == Reading::Found::Nothing) return nullptr;
+    if (main.found == Reading::Found::Nothing && backup.found == Reading::Found::Nothing) return {};
     const std::string found = file.mainPath + " " + main.problem();
     if (backup.isWhole()) {
         SaveStep::write(file.mainPath, backup.bytes);
         Log::error(found + "; restored from its backup");
-        return backup.made;
+        return {backup.made};
     }
     const std::string both = found + ", and its backup " + backup.problem();
     if (main.made) {
         Log::error(both + "; kept what it could read" + main.readsAs());
-        return main.made;
+        return {main.made, true};
     }
     Log::error(both + (backup.made ? "; kept what its backup could read" + backup.readsAs() : "; begun anew"));
-    return backup.made;
+    return {backup.made, true};
 }
 
 void writeArchive(const VTData* archive, const std::string& path, SaveStep::OnFailure onFailure) {
@@ -91,26 +97,28 @@ SaveFile SaveFile::named(const std::string& name) {
     return {FileConfig::getDataFilePath(name), FileConfig::getDataFilePathForBackup(name)};
 }
 
-VTCoding& SaveFile::load(VTCoding& record, const MakeBlank& makeBlank) const {
+SaveFile::Loaded SaveFile::load(VTCoding& record, const MakeBlank& makeBlank) const {
     // Held, as the reader may let go of it while it decodes the backup into another.
     const Retained<VTCoding> held(&record);
     // The first file that decodes goes into the record given, and the next into another.
     VTCoding* unused = &record;
-    Object* made = readWithFallback(*this, [&](VTData& bytes, VTDecodeReport& report) -> Object* {
+    const Outcome outcome = readWithFallback(*this, [&](VTData& bytes, VTDecodeReport& report) -> Object* {
         VTCoder* coder = VTKeyedArchiver::unarchiveObjectWithData(&bytes, kGameEncryptKey, nullptr, &report);
         if (!coder) return nullptr;
         VTCoding* into = unused ? std::exchange(unused, nullptr) : makeBlank();
         into->initWithCoder(coder);
         return into;
     });
-    return made ? static_cast<VTCoding&>(*made) : record;
+    return {outcome.made ? static_cast<VTCoding&>(*outcome.made) : record, outcome.isStale};
 }
 
 Object* SaveFile::loadArray(const ReadArray& read) const {
-    return readWithFallback(*this, [&](VTData& bytes, VTDecodeReport& report) -> Object* {
-        const VTArray* array = VTKeyedArchiver::unarchiveArrayWithData(&bytes, kGameEncryptKey);
-        return array ? read(*array, report) : nullptr;
-    });
+    return readWithFallback(*this,
+                            [&](VTData& bytes, VTDecodeReport& report) -> Object* {
+                                const VTArray* array = VTKeyedArchiver::unarchiveArrayWithData(&bytes, kGameEncryptKey);
+                                return array ? read(*array, report) : nullptr;
+                            })
+        .made;
 }
 
 void SaveFile::write(VTCoding& record, SaveStep::OnFailure onFailure) const {

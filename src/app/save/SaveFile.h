@@ -32,9 +32,14 @@ struct SaveFile {
     /// holds a value of a kind that it cannot take (`VTDecodeReport`), the backup is read instead, into another record,
     /// and where that is whole its bytes take the main file's place. Where neither is whole, the main file is kept as
     /// far as it reads, else the backup; where neither reads, the record stays at its defaults. Gives the record that
-    /// holds what was read, or the one given. Each mend is one line of the log. A whole main file is copied over a
-    /// backup that differs from it, as one that the disk damaged.
-    VTCoding& load(VTCoding& record, const MakeBlank& makeBlank) const;
+    /// holds what was read, or the one given, and whether the files are stale beside it: then its next save must write
+    /// it, or every launch would find them as they are. Each mend is one line of the log. A whole main file is copied
+    /// over a backup that differs from it, as one that the disk damaged.
+    struct Loaded {
+        VTCoding& record;
+        bool isStale;
+    };
+    Loaded load(VTCoding& record, const MakeBlank& makeBlank) const;
     /// The same for a plain array. Gives what `read` made of it, or null when neither file reads.
     Object* loadArray(const ReadArray& read) const;
 

@@ -12,6 +12,7 @@
 #include "app/save/FileRecord.h"
 #include "app/user/LevelResults.h"
 #include "app/user/Lives.h"
+#include "core/values/Counts.h"
 #include "platform/analytics/TAIds.h"
 
 namespace plumvale {
@@ -75,18 +76,19 @@ public:
     /// Never null: a new holding is empty and locked.
     Booster* getBoosterWithType(BoosterType type);
     bool isBoosterLocked(BoosterType type);
-    void addBooster(BoosterType type, int count, bool notify);
+    /// A booster bought from the store is `Credit::Paid`.
+    void addBooster(BoosterType type, int count, bool notify, Credit credit = Credit::Play);
     void addUnlimitedBooster(BoosterType type, int minutes, bool notify);
     bool costBooster(BoosterType type, int count, bool notify);
 
     /// Credits any reward. With `deferDisplay` the counters are not told: the caller flies the reward to them.
-    void addReward(Reward* reward, int multiplier, bool deferDisplay);
+    void addReward(Reward* reward, int multiplier, bool deferDisplay, Credit credit = Credit::Play);
     void addReward(Reward* reward, bool deferDisplay) { addReward(reward, 1, deferDisplay); }
     void addRewards(const std::vector<Retained<Reward>>& rewards, int multiplier, bool deferDisplay);
     void addRewards(const std::vector<Retained<Reward>>& rewards, bool deferDisplay) {
         addRewards(rewards, 1, deferDisplay);
     }
-    /// `addReward`, with coins first reported to analytics as coming from `source`.
+    /// `addReward`, with coins first reported to analytics as coming from `source`; a purchase's are `Credit::Paid`.
     void claimReward(Reward* reward, TACoinBonus source, bool deferDisplay, int multiplier = 1);
     void claimRewards(const std::vector<Retained<Reward>>& rewards, TACoinBonus source, bool deferDisplay,
                       int multiplier = 1);
@@ -192,6 +194,7 @@ public:
     void initWithCoder(VTCoder* coder) override;
 
 private:
+    void creditCoins(int amount, Credit credit, bool notify);
     static constexpr int kNone = -1;
 
     struct PlayingLevel {

@@ -47,7 +47,7 @@ void UserData::codeCounters(Fields fields) {
     // A save from before the bonus-coin test is not in it, unlike a new player.
     if (fields.isReading()) testBonusCoins_ = TestBonusCoins::On;
 
-    fields.count("1", coinCount_);
+    fields.purse("1", coinCount_);
     fields.bounded("2", lives_.count, 0, Lives::kMostHeld);
     fields.always("4", lives_.refillTime);
     fields.always("5", lives_.unlimited.start);
@@ -58,7 +58,7 @@ void UserData::codeCounters(Fields fields) {
     fields.positive("c", playing_.id);
     fields.always("d", mainLayerType_);
     fields.bounded("11", currentLevelID_, 1, kMaxLevelID);
-    fields.always("31", currentLevelTryTime_);
+    fields.count("31", currentLevelTryTime_);
     fields.always("15", testBonusCoins_);
     fields.always("19", lastLaunchTime_);
 }

@@ -25,7 +25,7 @@ bool UserData::isPassedAllLevels() {
 }
 
 void UserData::addLevelTryTime(int id) {
-    if (id == currentLevelID_ && !isPassedAllLevels()) assign(currentLevelTryTime_, currentLevelTryTime_ + 1);
+    if (id == currentLevelID_ && !isPassedAllLevels()) assign(currentLevelTryTime_, heldCount(currentLevelTryTime_, 1));
 }
 
 void UserData::unlockNextLevel() {

@@ -23,13 +23,19 @@ BoosterType boosterOf(RewardType type, RewardType first) {
     return static_cast<BoosterType>(static_cast<int>(type) - static_cast<int>(first) + 1);
 }
 
-/// When deferred, the counter keeps showing the old amount until the reward has flown to it.
-void addMergeCurrency(auto& currency, Reward* reward, int count, bool deferDisplay) {
+/// Coins and goods that the store was paid for are credited in full; all else is play's.
+Credit creditOf(TACoinBonus source) {
+    return source == TACoinBonus::Purchase ? Credit::Paid : Credit::Play;
+}
+
+/// When deferred, the counter keeps showing the old amount until the reward has flown to it. A currency that the store
+/// sells is told where the amount comes from.
+void addMergeCurrency(auto& currency, Reward* reward, int count, bool deferDisplay, auto... credit) {
     if (deferDisplay) {
         currency.changeToDisplayTemp();
         currency.addDisplayRewardTemp(reward);
     }
-    currency.reward(count, false);
+    currency.reward(count, false, credit...);
 }
 
 /// A deferred item waits as the reward that it is, without the multiplier.
@@ -45,7 +51,11 @@ void addMergeItem(MergeTempInventoryData& inventory, Reward* reward, int count, 
 
 void UserData::addCoins(int amount, TACoinBonus source, bool notify) {
     eventCoinsBonus(amount, source);
-    assign(coinCount_, heldCount(coinCount_, amount));
+    creditCoins(amount, creditOf(source), notify);
+}
+
+void UserData::creditCoins(int amount, Credit credit, bool notify) {
+    assign(coinCount_, purseSum(coinCount_, amount, credit));
     if (notify) DataManager::notifyCoinsChanged();
 }
 
@@ -116,8 +126,8 @@ bool UserData::isBoosterLocked(BoosterType type) {
     return getBoosterWithType(type)->isLocked();
 }
 
-void UserData::addBooster(BoosterType type, int count, bool notify) {
-    getBoosterWithType(type)->addCount(count);
+void UserData::addBooster(BoosterType type, int count, bool notify, Credit credit) {
+    getBoosterWithType(type)->addCount(count, credit);
     if (notify) notifyBooster(type);
 }
 
@@ -132,20 +142,21 @@ bool UserData::costBooster(BoosterType type, int count, bool notify) {
     return true;
 }
 
-void UserData::addReward(Reward* reward, int multiplier, bool deferDisplay) {
+void UserData::addReward(Reward* reward, int multiplier, bool deferDisplay, Credit credit) {
     using enum RewardType;
     if (!reward) return;
     const RewardType type = reward->getType();
     const int count = reward->getCount() * multiplier;
     const bool notify = !deferDisplay;
 
-    if (Booster1 <= type && type <= ThreeMoves) return addBooster(boosterOf(type, Booster1), count, notify);
+    if (Booster1 <= type && type <= ThreeMoves) return addBooster(boosterOf(type, Booster1), count, notify, credit);
     if (isUnlimitedBoosterReward(type)) return addUnlimitedBooster(boosterOf(type, UnlimitedBooster1), count, notify);
     switch (type) {
-        case Coins: return addCoins(count, TACoinBonus::None, notify);
+        case Coins: return creditCoins(count, credit, notify);
         case Life: return addLife(count, notify);
         case UnlimitedLives: return addUnlimitedLife(count, notify);
-        case MergeEnergy: return addMergeCurrency(*getMergeData()->getEnergyData(), reward, count, deferDisplay);
+        case MergeEnergy:
+            return addMergeCurrency(*getMergeData()->getEnergyData(), reward, count, deferDisplay, credit);
         case MergeCash: return addMergeCurrency(*getMergeData()->getCashData(), reward, count, deferDisplay);
         case MergeItem: return addMergeItem(*getMergeData()->getTempInventoryData(), reward, count, deferDisplay);
         case TownXP: return getTownData()->getTownLevel()->addXP(count);
@@ -162,7 +173,7 @@ void UserData::addRewards(const RewardList& rewards, int multiplier, bool deferD
 
 void UserData::claimReward(Reward* reward, TACoinBonus source, bool deferDisplay, int multiplier) {
     if (reward && reward->getType() == RewardType::Coins) eventCoinsBonus(reward->getCount() * multiplier, source);
-    addReward(reward, multiplier, deferDisplay);
+    addReward(reward, multiplier, deferDisplay, creditOf(source));
 }
 
 void UserData::claimRewards(const RewardList& rewards, TACoinBonus source, bool deferDisplay, int multiplier) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 namespace plumvale {
 
@@ -17,11 +16,18 @@ constexpr int heldCount(int count, int amount) {
     return static_cast<int>(std::clamp(std::int64_t{count} + amount, std::int64_t{0}, std::int64_t{kMostCount}));
 }
 
-/// A count plus an amount, held at the bounds of an int: a count that a changed save set to the largest there is stays
-/// there instead of wrapping.
-constexpr int cappedSum(int count, int amount) {
-    constexpr std::int64_t kLeast = std::numeric_limits<int>::min(), kMost = std::numeric_limits<int>::max();
-    return static_cast<int>(std::clamp(std::int64_t{count} + amount, kLeast, kMost));
+/// The most that a purse that the store pays into holds: above what play fills it to, `kMostCount`, it keeps room for
+/// as many payments as a player could ever make, so that what was paid for is always credited in full.
+inline constexpr int kMostPurse = 2 * kMostCount;
+
+/// Where an amount comes from: play, or a payment that the store took.
+enum class Credit { Play, Paid };
+
+/// A purse plus an amount, from zero up: a payment goes as far as `kMostPurse`; play's additions stop at `kMostCount`,
+/// but never take away what payments have put above it.
+constexpr int purseSum(int purse, int amount, Credit credit) {
+    const std::int64_t most = credit == Credit::Paid ? kMostPurse : std::max(purse, kMostCount);
+    return static_cast<int>(std::clamp(std::int64_t{purse} + amount, std::int64_t{0}, most));
 }
 
 }  // namespace plumvale

@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/graphics/CompressedTexture.h"
 #include "engine/system/Files.h"
+#include "engine/system/OwnFile.h"
 
 namespace engine {
 namespace {
@@ -24,6 +25,49 @@ using SdlSurface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 /// SDL_image sets its codecs up on first use, and does not guard that against other threads.
 void prepareCodecs() {
     [[maybe_unused]] static const int prepared = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
+/// Takes what a codec writes into a text, which the file layer then writes by its own rules: a codec that opened the
+/// path itself would write through a link there, or wait on a FIFO.
+class EncodedBytes {
+public:
+    EncodedBytes() : stream_(SDL_AllocRW()) {
+        stream_->hidden.unknown.data1 = &bytes_;
+        stream_->size = [](SDL_RWops*) -> Sint64 { return -1; };
+        // Only where it stands can be asked: the end, as nothing is written but at the end.
+        stream_->seek = [](SDL_RWops* stream, Sint64 offset, int whence) -> Sint64 {
+            const auto size = static_cast<Sint64>(static_cast<std::string*>(stream->hidden.unknown.data1)->size());
+            return offset == 0 && whence != RW_SEEK_SET ? size : -1;
+        };
+        stream_->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+        stream_->write = [](SDL_RWops* stream, const void* data, size_t size, size_t count) -> size_t {
+            static_cast<std::string*>(stream->hidden.unknown.data1)
+                ->append(static_cast<const char*>(data), size * count);
+            return count;
+        };
+        stream_->close = [](SDL_RWops*) { return 0; };
+    }
+    EncodedBytes(const EncodedBytes&) = delete;
+    EncodedBytes& operator=(const EncodedBytes&) = delete;
+    ~EncodedBytes() { SDL_FreeRW(stream_); }
+
+    SDL_RWops* stream() const { return stream_; }
+    const std::string& bytes() const { return bytes_; }
+
+private:
+    std::string bytes_;
+    SDL_RWops* stream_;
+};
+
+/// Writes the picture that `encode` made, or says why it could not.
+bool writePicture(const std::string& path, const EncodedBytes& encoded, bool madeIt) {
+    if (!madeIt) {
+        Log::error("Cannot write " + path + ": " + SDL_GetError());
+        return false;
+    }
+    if (OwnFile(path, OwnFile::Use::Rewrite).write(encoded.bytes())) return true;
+    Log::error("Cannot write " + path);
+    return false;
 }
 
 /// Zero past the end.
@@ -165,9 +209,8 @@ bool Image::savePng(const std::string& path) const {
     std::ranges::transform(pixels_, straight.begin(), unpremultiplied);
     const SdlSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), width(), height(), 8 * kBytesPerPixel,
                                                                 width() * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32));
-    if (surface && IMG_SavePNG(surface.get(), path.c_str()) == 0) return true;
-    Log::error("Cannot write " + path + ": " + SDL_GetError());
-    return false;
+    const EncodedBytes encoded;
+    return writePicture(path, encoded, surface && IMG_SavePNG_RW(surface.get(), encoded.stream(), 0) == 0);
 }
 
 bool Image::saveJpeg(const std::string& path, int quality) const {
@@ -176,9 +219,9 @@ bool Image::saveJpeg(const std::string& path, int quality) const {
     std::vector<Color> copy(pixels_);
     const SdlSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(copy.data(), width(), height(), 8 * kBytesPerPixel,
                                                                 width() * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32));
-    if (surface && IMG_SaveJPG(surface.get(), path.c_str(), std::clamp(quality, 1, 100)) == 0) return true;
-    Log::error("Cannot write " + path + ": " + SDL_GetError());
-    return false;
+    const EncodedBytes encoded;
+    return writePicture(
+        path, encoded, surface && IMG_SaveJPG_RW(surface.get(), encoded.stream(), 0, std::clamp(quality, 1, 100)) == 0);
 }
 
 bool Image::isOpaque() const {

@@ -46,47 +46,32 @@ Folders& folders() {
     return *instance;
 }
 
-/// An open file or folder.
+/// A sync of an open file or folder, counted as the faults count it.
+bool syncOpen(int descriptor, FileFaults::Sync kind) {
+    if (descriptor < 0) return false;
+    FileFaults::willSync(kind);
+    return (kind == FileFaults::Sync::DataOnly ? fdatasync(descriptor) : fsync(descriptor)) == 0;
+}
+
+/// An open file or folder of the package, or a folder to sync.
 class Descriptor {
 public:
-    Descriptor(const std::string& path, int flags) : number_(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+    Descriptor(const std::string& path, int flags) : descriptor_(open(path.c_str(), flags | O_CLOEXEC)) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor() {
-        if (isOpen()) close(number_);
+        if (descriptor_ >= 0) close(descriptor_);
     }
 
-    bool isOpen() const { return number_ >= 0; }
-    bool sync(FileFaults::Sync kind) const {
-        if (!isOpen()) return false;
-        FileFaults::willSync(kind);
-        return (kind == FileFaults::Sync::DataOnly ? fdatasync(number_) : fsync(number_)) == 0;
-    }
-
-    int number() const { return number_; }
-
-    bool writeAll(std::string_view data) const {
-        while (!data.empty()) {
-            const ssize_t count = write(number_, data.data(), data.size());
-            if (count < 0 && errno == EINTR) continue;
-            if (count <= 0) return false;
-            data.remove_prefix(count);
-        }
-        return true;
-    }
+    int descriptor() const { return descriptor_; }
 
 private:
-    int number_;
+    int descriptor_;
 };
-
-std::string withSlash(std::string folder) {
-    if (!folder.empty() && !folder.ends_with('/')) folder += '/';
-    return folder;
-}
 
 std::string absoluteFolder(std::string_view folder) {
     std::error_code ignored;
-    return withSlash(fs::absolute(folder, ignored).lexically_normal());
+    return Files::withSlash(fs::absolute(folder, ignored).lexically_normal());
 }
 
 fs::file_status statusOf(const std::string& path) {
@@ -125,24 +110,22 @@ std::optional<Found> locate(std::string_view name) {
     return found;
 }
 
-bool isInWritableFolder(std::string_view path) {
-    const std::string writable = Files::writableFolder();
-    return !writable.empty() && path.starts_with(writable);
-}
-
 template <class Buffer>
 std::optional<Buffer> readFile(std::string_view name, std::size_t maxBytes) {
-    if (isInWritableFolder(name)) return readWhole<Buffer>(OwnFile(name, OwnFile::Use::Read).descriptor(), maxBytes);
+    if (Files::isInWritableFolder(name)) {
+        return readWhole<Buffer>(OwnFile(name, OwnFile::Use::Read).descriptor(), maxBytes);
+    }
     // Nor does a FIFO in the package hold the game.
-    return readWhole<Buffer>(Descriptor(Files::resolve(name), O_RDONLY | O_NONBLOCK).number(), maxBytes);
+    return readWhole<Buffer>(Descriptor(Files::resolve(name), O_RDONLY | O_NONBLOCK).descriptor(), maxBytes);
 }
 
-bool writeAll(const Descriptor& draft, const std::string& path, std::string_view data, bool makesTheFile) {
+bool writeAll(const OwnFile& draft, const std::string& path, std::string_view data, bool makesTheFile) {
     switch (FileFaults::takeWrite(path, makesTheFile)) {
-        case FileFaults::Verdict::Proceed: return draft.writeAll(data);
+        case FileFaults::Verdict::Proceed: return draft.write(data);
         case FileFaults::Verdict::Fail: return false;
         case FileFaults::Verdict::Die:
-            std::ignore = draft.writeAll(data.substr(0, data.size() / 2)) && draft.sync(FileFaults::Sync::DataOnly);
+            std::ignore = draft.write(data.substr(0, data.size() / 2)) &&
+                          syncOpen(draft.descriptor(), FileFaults::Sync::DataOnly);
             FileFaults::die();
     }
     return false;
@@ -172,7 +155,7 @@ std::error_code renameFile(const std::string& fromPath, const std::string& toPat
 std::error_code syncFolderAt(const std::string& folder) {
     // The new names in it last only once it is on disk too. Not every file system can promise that.
     if (mayChange(FileFaults::Change::Sync, folder) &&
-        Descriptor(folder, O_RDONLY | O_DIRECTORY).sync(FileFaults::Sync::Whole)) {
+        syncOpen(Descriptor(folder, O_RDONLY | O_DIRECTORY).descriptor(), FileFaults::Sync::Whole)) {
         return {};
     }
     return lastError();
@@ -212,27 +195,17 @@ private:
     std::string path_;
 };
 
-/// Empties the draft where it is a plain file that no other name shares: a hard link's other name would lose its
-/// text too. Else false, with errno set.
-bool emptyDraft(const Descriptor& draft) {
-    struct stat status;
-    if (fstat(draft.number(), &status) != 0) return false;
-    if (!S_ISREG(status.st_mode) || status.st_nlink != 1) {
-        errno = S_ISREG(status.st_mode) ? EMLINK : EINVAL;
-        return false;
-    }
-    return ftruncate(draft.number(), 0) == 0;
-}
-
 std::error_code writeSynced(const std::string& path, std::string_view data) {
     const bool makesTheFile = Files::entryAt(path) == Files::Entry::None;
-    // A link in a draft's place would have the write land wherever it leads, and a FIFO there would hold it.
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK);
+    // Whatever else stands in a draft's place goes aside: a link would have the write land wherever it leads, a FIFO
+    // would hold it, and a hard link's other name would be emptied with it.
+    errno = 0;
+    const OwnFile file(path, OwnFile::Use::Rewrite);
     // A draft needs its bytes and its size to last before its rename, not its times; the name that it takes lasts by
     // its folder's sync.
-    if (!file.isOpen() || !emptyDraft(file) || !writeAll(file, path, data, makesTheFile) ||
-        !file.sync(FileFaults::Sync::DataOnly)) {
-        return lastError();
+    if (!file.isOpen() || !writeAll(file, path, data, makesTheFile) ||
+        !syncOpen(file.descriptor(), FileFaults::Sync::DataOnly)) {
+        return errno != 0 ? lastError() : std::make_error_code(std::errc::io_error);
     }
     return {};
 }
@@ -241,6 +214,8 @@ std::error_code replaceFile(const std::string& path, std::string_view data) {
     const std::string draftPath = path + Files::kDraftSuffix;
     const DraftName draft(draftPath);
     std::error_code error = writeSynced(draftPath, data);
+    // A rename would drop what stands at the file's name unread, or fail on a folder there.
+    if (!error) OwnFile::clearTheWay(path);
     if (!error) error = renameFile(draftPath, path);
     if (error) {
         unlink(draftPath.c_str());
@@ -298,8 +273,9 @@ std::vector<std::string> unsettledOn(const std::string& path) {
 /// A new folder is there for good only once the folder that holds it is synced. One whose holder did not sync is
 /// synced again by the next call that needs it.
 std::error_code makeFolders(const std::string& path) {
+    if (Files::isInWritableFolder(path)) OwnFile::clearTheWayToFolder(path);
     for (const std::string& folder : missingFolders(path)) {
-        if (!mayChange(FileFaults::Change::MakeFolder, withSlash(folder))) return lastError();
+        if (!mayChange(FileFaults::Change::MakeFolder, Files::withSlash(folder))) return lastError();
         if (::mkdir(folder.c_str(), 0777) == 0) {
             markUnsettled(folder, true);
         } else if (errno != EEXIST) {
@@ -315,6 +291,17 @@ std::error_code makeFolders(const std::string& path) {
         if (failed) error = failed;
     }
     return error;
+}
+
+/// A path of the writable folder as the log names it, from there on.
+std::string shownName(const std::string& path) {
+    return Files::isInWritableFolder(path) ? path.substr(Files::writableFolder().size()) : path;
+}
+
+std::mutex& asides() {
+    // Never destroyed: a worker may still read while the process exits.
+    static auto* mutex = new std::mutex;
+    return *mutex;
 }
 
 }  // namespace
@@ -341,7 +328,7 @@ std::string Files::writableFolder() {
 }
 
 void Files::setSearchPaths(std::vector<std::string> paths) {
-    for (std::string& path : paths) path = withSlash(path);
+    for (std::string& path : paths) path = Files::withSlash(path);
     std::lock_guard lock(folders().mutex);
     folders().searchPaths = std::move(paths);
     folders().foundInPackage.clear();
@@ -389,8 +376,11 @@ std::optional<Bytes> Files::readBytes(std::string_view name) {
 
 std::vector<std::string> Files::list(std::string_view folderName) {
     std::vector<std::string> paths;
+    const std::string folder = resolve(folderName);
+    // A link in the way would list another's folder, whose files the game would then take for its own.
+    if (isInWritableFolder(folder)) OwnFile::clearTheWayToFolder(folder);
     std::error_code error;
-    for (fs::directory_iterator entry(resolve(folderName), error), end; entry != end; entry.increment(error)) {
+    for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
         paths.push_back(fs::is_directory(statusOf(entry->path())) ? withSlash(entry->path()) : entry->path().string());
     }
     std::ranges::sort(paths);
@@ -432,6 +422,8 @@ bool Files::rename(std::string_view fromPath, std::string_view toPath) {
 
 bool Files::remove(std::string_view path) {
     const std::string target(path);
+    // The removal lands in the game's own folder, never in one that a link in the way leads to.
+    if (isInWritableFolder(target)) OwnFile::clearTheWayToFolder(folderOf(target));
     if (entryAt(target) == Entry::None) return true;
     if ((mayChange(FileFaults::Change::Remove, target) && unlink(target.c_str()) == 0) || errno == ENOENT) return true;
     logFailure("remove", path, lastError());
@@ -443,9 +435,37 @@ bool Files::createFolder(std::string_view path) {
 }
 
 bool Files::removeFolder(std::string_view path) {
+    // Without its closing slash a link at the path is itself removed, and never what it leads to: a link in the
+    // writable folder goes aside, as it does on the way to a file.
+    const std::string folder = withoutSlash(std::string(path));
+    if (isInWritableFolder(folder)) OwnFile::clearTheWayToFolder(folder);
     std::error_code error;
-    fs::remove_all(path, error);
+    fs::remove_all(folder, error);
     return !error;
+}
+
+std::string Files::withSlash(std::string folder) {
+    if (!folder.empty() && !folder.ends_with('/')) folder += '/';
+    return folder;
+}
+
+bool Files::isInWritableFolder(std::string_view path) {
+    const std::string writable = writableFolder();
+    return !writable.empty() && path.starts_with(writable);
+}
+
+void Files::moveAside(std::string_view path, std::string_view why) {
+    const std::string from = withoutSlash(std::string(path));
+    const std::lock_guard lock(asides());
+    std::string aside = from + kAsideSuffix;
+    for (int number = 2; entryAt(aside) != Entry::None; ++number) aside = from + kAsideSuffix + std::to_string(number);
+    const std::string name = shownName(from);
+    const std::string reason = why.empty() ? std::string("it stood where the game saves") : std::string(why);
+    if (rename(from, aside)) {
+        Log::error("Moved " + name + " aside to " + shownName(aside) + ": " + reason);
+    } else {
+        Log::error(name + " stands where the game saves, and cannot be moved aside: " + reason);
+    }
 }
 
 std::string Files::extension(std::string_view path) {

@@ -21,6 +21,8 @@ public:
     static std::string packageRoot();
     static void setWritableFolder(std::string_view folder);
     static std::string writableFolder();
+    /// Whether the path lies in the writable folder, whose files are opened, made and removed as `OwnFile`s are.
+    static bool isInWritableFolder(std::string_view path);
     /// Folders of the package (or absolute ones) that are searched, first to last, before its root.
     static void setSearchPaths(std::vector<std::string> folders);
     static std::vector<std::string> searchPaths();
@@ -50,7 +52,7 @@ public:
     /// A draft's name: the file's, and this.
     static constexpr char kDraftSuffix[] = ".tmp";
     /// Writes the file where it stands and syncs its data. A crash can leave it half written: it is for drafts that a
-    /// rename puts in place. A link that stands in the draft's place is not followed, and the write fails.
+    /// rename puts in place. What stands in the draft's place and is not a file of the game's own goes aside first.
     [[nodiscard]] static bool writeDraft(std::string_view path, std::string_view data);
     /// Makes the renames and removals in the folder last.
     static bool syncFolder(std::string_view path);
@@ -58,7 +60,8 @@ public:
     [[nodiscard]] static bool copy(std::string_view sourceName, std::string_view targetPath);
     [[nodiscard]] static bool rename(std::string_view fromPath, std::string_view toPath);
     /// These three answer whether things are now as asked, also when they already were. A link is removed, not what it
-    /// leads to.
+    /// leads to. In the writable folder, what stands on the way and is not a folder goes aside first, as it does in
+    /// the way of an `OwnFile`: nothing is made, removed or cleared in a folder that a link leads to.
     static bool remove(std::string_view path);
     /// Makes the folder and those on the way to it that are missing, each to last: the folder that holds each new one
     /// is synced, and false says that it did not, which is logged, or that a folder cannot be made there.
@@ -72,6 +75,8 @@ public:
 
     /// ".png" for "Art/Coin.PNG": lower case, from the last dot of the file's name. Empty without a dot.
     static std::string extension(std::string_view path);
+    /// The folder's path with its closing slash.
+    static std::string withSlash(std::string folder);
     /// "Art/" for "Art/Coin.png". Empty without a slash.
     static std::string folderOf(std::string_view path);
     static bool isAbsolute(std::string_view path) { return path.starts_with('/'); }

@@ -5,39 +5,38 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <mutex>
 #include <utility>
 #include <vector>
 
-#include "engine/base/Log.h"
 #include "engine/system/Files.h"
 
 namespace engine {
 namespace {
 
 /// A folder on the way to the file, open.
-class Held {
+class OpenFolder {
 public:
-    explicit Held(int number) : number_(number) {}
-    Held(const Held&) = delete;
-    Held& operator=(const Held&) = delete;
-    ~Held() {
-        if (number_ >= 0) ::close(number_);
+    explicit OpenFolder(int descriptor) : descriptor_(descriptor) {}
+    OpenFolder(OpenFolder&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+    OpenFolder& operator=(OpenFolder&&) = delete;
+    OpenFolder(const OpenFolder&) = delete;
+    OpenFolder& operator=(const OpenFolder&) = delete;
+    ~OpenFolder() {
+        if (isOpen()) ::close(descriptor_);
     }
-    int number() const { return number_; }
-    void replace(int number) {
-        if (number_ >= 0) ::close(number_);
-        number_ = number;
+    bool isOpen() const { return descriptor_ >= 0; }
+    int descriptor() const { return descriptor_; }
+    void replace(int descriptor) {
+        if (isOpen()) ::close(descriptor_);
+        descriptor_ = descriptor;
     }
 
 private:
-    int number_;
+    int descriptor_;
 };
 
-std::string withSlash(std::string folder) {
-    if (!folder.empty() && !folder.ends_with('/')) folder += '/';
-    return folder;
-}
+/// What belongs at a name.
+enum class Expected { File, Folder };
 
 /// The names of the path after the folder's, where it lies in the folder.
 std::vector<std::string> namesWithin(const std::string& folder, std::string_view path) {
@@ -53,19 +52,20 @@ std::vector<std::string> namesWithin(const std::string& folder, std::string_view
 }
 
 /// What stands at the name, as the log says it.
-std::string whatStands(int folder, const std::string& name) {
-    struct stat about {};
-    if (fstatat(folder, name.c_str(), &about, AT_SYMLINK_NOFOLLOW) != 0) return "something";
+std::string whatStands(const struct stat& about, Expected expected) {
     if (S_ISLNK(about.st_mode)) return "a link";
     if (S_ISDIR(about.st_mode)) return "a folder";
     if (S_ISFIFO(about.st_mode)) return "a FIFO";
     if (S_ISSOCK(about.st_mode)) return "a socket";
-    if (S_ISREG(about.st_mode)) return "a file that another name shares";
+    if (S_ISREG(about.st_mode)) return expected == Expected::Folder ? "a file" : "a file that another name shares";
     return "a device";
 }
 
-void moveAside(int folder, const std::string& folderPath, const std::string& name) {
-    Files::moveAside(folderPath + name, whatStands(folder, name) + " stood where the game saves");
+void moveAside(int folder, const std::string& folderPath, const std::string& name, Expected expected) {
+    struct stat about {};
+    const std::string what =
+        fstatat(folder, name.c_str(), &about, AT_SYMLINK_NOFOLLOW) == 0 ? whatStands(about, expected) : "something";
+    Files::moveAside(folderPath + name, what + " stood where the game saves");
 }
 
 int flagsOf(OwnFile::Use use) {
@@ -84,35 +84,60 @@ bool failedOnWhatStands() {
     return errno == ELOOP || errno == ENOTDIR || errno == EISDIR || errno == ENXIO;
 }
 
-bool isOwnPlainFile(int file) {
-    struct stat about {};
-    return fstat(file, &about) == 0 && S_ISREG(about.st_mode) && about.st_nlink == 1;
+bool isOwnPlainFile(const struct stat& about) {
+    return S_ISREG(about.st_mode) && about.st_nlink == 1;
 }
 
-int openWithin(const std::string& folder, std::string_view path, OwnFile::Use use) {
-    const std::vector<std::string> names = namesWithin(folder, path);
-    if (names.empty()) return -1;
-    Held here(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    std::string walked = folder;
-    for (std::size_t each = 0; each + 1 < names.size() && here.number() >= 0; ++each) {
+bool isOwnPlainFile(int file) {
+    struct stat about {};
+    return fstat(file, &about) == 0 && isOwnPlainFile(about);
+}
+
+/// The folder that holds the `count`-th of the names, each of those before it opened in the one before without
+/// following a link. What stands at one of them and is not a folder goes aside, and ends the walk with nothing open, as
+/// a name that is missing does. `walked` is then the path of the folder reached, with its closing slash.
+OpenFolder walkTo(const std::string& folder, const std::vector<std::string>& names, std::size_t count,
+                  std::string& walked) {
+    OpenFolder here(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    walked = folder;
+    for (std::size_t each = 0; each < count && here.isOpen(); ++each) {
         const std::string& name = names[each];
-        if (name == "..") return -1;
-        const int next = ::openat(here.number(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (next < 0 && failedOnWhatStands()) moveAside(here.number(), walked, name);
+        if (name == "..") return OpenFolder(-1);
+        const int next =
+            ::openat(here.descriptor(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (next < 0 && failedOnWhatStands()) moveAside(here.descriptor(), walked, name, Expected::Folder);
         here.replace(next);
         walked += name + '/';
     }
-    if (here.number() < 0 || names.back() == "..") return -1;
+    return here;
+}
+
+/// A file that stands there and may not be written would fail every write of its name, though the folder takes them.
+bool mayNotBeWritten(OwnFile::Use use) {
+    return use == OwnFile::Use::Rewrite && (errno == EACCES || errno == EPERM);
+}
+
+int openWithin(const std::string& folder, std::string_view path, OwnFile::Use use, OwnFile::Access access) {
+    const std::vector<std::string> names = namesWithin(folder, path);
+    if (names.empty() || names.back() == "..") return -1;
+    std::string walked;
+    const OpenFolder here = walkTo(folder, names, names.size() - 1, walked);
+    if (!here.isOpen()) return -1;
     const std::string& name = names.back();
     const int file =
-        ::openat(here.number(), name.c_str(), flagsOf(use) | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+        ::openat(here.descriptor(), name.c_str(), flagsOf(use) | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                 static_cast<mode_t>(access));
     if (file < 0) {
-        if (failedOnWhatStands()) moveAside(here.number(), walked, name);
+        if (failedOnWhatStands()) {
+            moveAside(here.descriptor(), walked, name, Expected::File);
+        } else if (mayNotBeWritten(use)) {
+            Files::moveAside(walked + name, "a file that the game may not write stood where the game saves");
+        }
         return -1;
     }
     if (!isOwnPlainFile(file)) {
         ::close(file);
-        moveAside(here.number(), walked, name);
+        moveAside(here.descriptor(), walked, name, Expected::File);
         return -1;
     }
     if (use == OwnFile::Use::Rewrite && ::ftruncate(file, 0) != 0) {
@@ -122,56 +147,67 @@ int openWithin(const std::string& folder, std::string_view path, OwnFile::Use us
     return file;
 }
 
-std::string shownName(const std::string& path) {
-    const std::string folder = Files::writableFolder();
-    return !folder.empty() && path.starts_with(folder) ? path.substr(folder.size()) : path;
-}
-
 /// The writable folder where the path lies in it, else the path's own folder.
 std::string folderFor(std::string_view path) {
-    const std::string writable = Files::writableFolder();
-    return !writable.empty() && path.starts_with(writable) ? writable : Files::folderOf(path);
-}
-
-std::mutex& asides() {
-    // Never destroyed: a worker may still read while the process exits.
-    static auto* mutex = new std::mutex;
-    return *mutex;
+    if (Files::isInWritableFolder(path)) return Files::writableFolder();
+    while (path.size() > 1 && path.ends_with('/')) path.remove_suffix(1);
+    return Files::folderOf(path);
 }
 
 }  // namespace
 
-OwnFile::OwnFile(std::string_view folder, std::string_view path, Use use)
-    : number_(openWithin(withSlash(std::string(folder)), path, use)) {
+OwnFile::OwnFile(std::string_view folder, std::string_view path, Use use, Access access)
+    : descriptor_(openWithin(Files::withSlash(std::string(folder)), path, use, access)) {
     // What stood in the way of a file to be made has gone aside.
     if (!isOpen() && use == Use::Rewrite && Files::entryAt(path) == Files::Entry::None) {
-        number_ = openWithin(withSlash(std::string(folder)), path, use);
+        descriptor_ = openWithin(Files::withSlash(std::string(folder)), path, use, access);
     }
 }
 
 OwnFile::OwnFile(std::string_view path, Use use) : OwnFile(folderFor(path), path, use) {}
 
-OwnFile::OwnFile(OwnFile&& other) noexcept : number_(std::exchange(other.number_, -1)) {}
+OwnFile::OwnFile(OwnFile&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
 
 OwnFile& OwnFile::operator=(OwnFile&& other) noexcept {
     if (this != &other) {
-        if (isOpen()) ::close(number_);
-        number_ = std::exchange(other.number_, -1);
+        if (isOpen()) ::close(descriptor_);
+        descriptor_ = std::exchange(other.descriptor_, -1);
     }
     return *this;
 }
 
 OwnFile::~OwnFile() {
-    if (isOpen()) ::close(number_);
+    if (isOpen()) ::close(descriptor_);
+}
+
+void OwnFile::clearTheWay(std::string_view path) {
+    const std::string folder = Files::withSlash(folderFor(path));
+    const std::vector<std::string> names = namesWithin(folder, path);
+    if (names.empty()) return;
+    std::string walked;
+    const OpenFolder here = walkTo(folder, names, names.size() - 1, walked);
+    struct stat about {};
+    const std::string& name = names.back();
+    if (here.isOpen() && name != ".." && fstatat(here.descriptor(), name.c_str(), &about, AT_SYMLINK_NOFOLLOW) == 0 &&
+        !isOwnPlainFile(about)) {
+        moveAside(here.descriptor(), walked, name, Expected::File);
+    }
+}
+
+void OwnFile::clearTheWayToFolder(std::string_view path) {
+    const std::string folder = Files::withSlash(folderFor(path));
+    const std::vector<std::string> names = namesWithin(folder, path);
+    std::string walked;
+    std::ignore = walkTo(folder, names, names.size(), walked);
 }
 
 std::optional<std::string> OwnFile::readText(std::size_t maxBytes) const {
-    return readWhole<std::string>(number_, maxBytes);
+    return readWhole<std::string>(descriptor_, maxBytes);
 }
 
 bool OwnFile::write(std::string_view text) const {
     while (isOpen() && !text.empty()) {
-        const ssize_t wrote = ::write(number_, text.data(), text.size());
+        const ssize_t wrote = ::write(descriptor_, text.data(), text.size());
         if (wrote < 0 && errno == EINTR) continue;
         if (wrote <= 0) return false;
         text.remove_prefix(static_cast<std::size_t>(wrote));
@@ -196,20 +232,5 @@ std::optional<Buffer> readWhole(int file, std::size_t maxBytes) {
 
 template std::optional<std::string> readWhole(int, std::size_t);
 template std::optional<Bytes> readWhole(int, std::size_t);
-
-void Files::moveAside(std::string_view path, std::string_view why) {
-    std::string from(path);
-    while (from.size() > 1 && from.ends_with('/')) from.pop_back();
-    const std::lock_guard lock(asides());
-    std::string aside = from + kAsideSuffix;
-    for (int number = 2; entryAt(aside) != Entry::None; ++number) aside = from + kAsideSuffix + std::to_string(number);
-    const std::string name = shownName(from);
-    const std::string reason = why.empty() ? std::string("it stood where the game saves") : std::string(why);
-    if (rename(from, aside)) {
-        Log::error("Moved " + name + " aside to " + shownName(aside) + ": " + reason);
-    } else {
-        Log::error(name + " stands where the game saves, and cannot be moved aside: " + reason);
-    }
-}
 
 }  // namespace engine

@@ -19,14 +19,18 @@ public:
         Read,
         /// Writes at its end.
         Append,
-        /// Makes the file where none stands and empties the one that does.
+        /// Makes the file where none stands and empties the one that does. A file there that the game may not write is
+        /// in its way too.
         Rewrite,
     };
 
+    /// Whom a file that it makes is open to, before the process's mask: everyone, or the player alone.
+    enum class Access { Everyone = 0666, PlayerAlone = 0600 };
+
     /// The file at the path, which lies in the folder: each name of the path after the folder's is checked. The
     /// folder's own path may lead through links.
-    OwnFile(std::string_view folder, std::string_view path, Use use);
-    /// The same in the writable folder.
+    OwnFile(std::string_view folder, std::string_view path, Use use, Access access = Access::Everyone);
+    /// The same in the writable folder, or else in the path's own folder.
     OwnFile(std::string_view path, Use use);
     OwnFile(OwnFile&& other) noexcept;
     OwnFile& operator=(OwnFile&& other) noexcept;
@@ -34,16 +38,24 @@ public:
     OwnFile& operator=(const OwnFile&) = delete;
     ~OwnFile();
 
-    bool isOpen() const { return number_ >= 0; }
-    /// The open file's number for `read`, `write` and `fstat`, or -1.
-    int descriptor() const { return number_; }
+    /// Moves aside, by the same rules, what stands at the path and is not a file of the game's own, and what stands on
+    /// the way to it and is not a folder, without opening anything at the path: for a name that is about to be renamed
+    /// over or read by another reader.
+    static void clearTheWay(std::string_view path);
+    /// The same for a folder: what stands at the path or on the way to it and is not a folder goes aside, so that what
+    /// is made, listed, cleared or removed there is the game's own and never reached through a link.
+    static void clearTheWayToFolder(std::string_view path);
+
+    bool isOpen() const { return descriptor_ >= 0; }
+    /// The open file's descriptor for `read`, `write` and `fstat`, or -1.
+    int descriptor() const { return descriptor_; }
     /// What it holds, where that is no more than `maxBytes`.
     std::optional<std::string> readText(std::size_t maxBytes) const;
     /// False where the file would not take it all, as on a full disk.
     [[nodiscard]] bool write(std::string_view text) const;
 
 private:
-    int number_ = -1;
+    int descriptor_ = -1;
 };
 
 /// What the open file holds from where it is read, where it is a plain file of no more than `maxBytes`: nothing for -1.

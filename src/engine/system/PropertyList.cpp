@@ -122,6 +122,8 @@ std::optional<Value> PropertyList::read(std::string_view name) {
 
 std::optional<Value> PropertyList::readMap(std::string_view path, std::string_view what) {
     const auto xml = Files::readText(path);
+    // One that stands and cannot be read would be written over by the next write, unread and unsaid.
+    if (!xml && Files::entryAt(path) != Files::Entry::None) Files::moveAside(path, "the game cannot read it");
     if (!xml) return std::nullopt;
     std::optional<Value> root = parse(*xml);
     if (root && root->kind() == Value::Kind::Map) return root;

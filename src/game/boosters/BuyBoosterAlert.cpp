@@ -91,7 +91,7 @@ void BuyBoosterAlert::buyMenuItemAction(Pack pack) {
     const SpendingCodes codes = spendingCodes(isPreBooster ? Spending::PreBooster : Spending::GameBooster, level_);
     UserData* user = DataManager::currentUser();
     if (user->costCoins(pack.price, codes.reason, true)) {
-        user->addBooster(type_, pack.count, true);
+        user->addBooster(type_, pack.count, true, Credit::Paid);
         // Saved at once: a kill during the level must not give the coins back for a booster already used.
         DataManager::saveUserData();
         costCoins_ = pack.price;

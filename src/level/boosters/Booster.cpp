@@ -22,14 +22,14 @@ void Booster::code(Fields& fields) {
         return type >= BoosterType::StripesAndBomb && type <= BoosterType::StartMoves;
     };
     fields.known(kCoderKey_BoosterType, type_, isStocked, BoosterType::None);
-    fields.count(kCoderKey_BoosterCount, count_);
+    fields.purse(kCoderKey_BoosterCount, count_);
     fields.always(kCoderKey_BoosterLocked, locked_);
     fields.positive(kCoderKey_UnlimitedStartTime, unlimited_.start);
     fields.positive(kCoderKey_UnlimitedEndTime, unlimited_.end);
 }
 
-void Booster::addCount(int count) {
-    assign(count_, heldCount(count_, count));
+void Booster::addCount(int count, Credit credit) {
+    assign(count_, purseSum(count_, count, credit));
 }
 
 BoosterCfg* Booster::getBoosterCfg() const {
@@ -55,7 +55,7 @@ void Booster::unlock() {
     constexpr int kUnlockGift = 3;
     if (!locked_) return;
     locked_ = false;
-    count_ = heldCount(count_, kUnlockGift);
+    count_ = purseSum(count_, kUnlockGift, Credit::Play);
     dataChanged();
 }
 

@@ -26,8 +26,8 @@ public:
     int getPriceForCount(int count) const;
 
     int getCount() const { return count_; }
-    /// Stops at the most there can be, which a damaged save may already hold.
-    void addCount(int count);
+    /// Play stops at the most that it fills a stock to; a purchase goes on to the most that a purse holds.
+    void addCount(int count, Credit credit = Credit::Play);
     /// False, and no change, when the player has fewer.
     bool costCount(int count);
 

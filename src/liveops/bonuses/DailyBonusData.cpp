@@ -51,12 +51,41 @@ VTDictionary* encodeCycle(const std::map<int, RewardCounts>& cycle) {
     return days;
 }
 
-std::map<int, RewardCounts> decodeCycle(const VTDictionary* days) {
+/// The most of the kind that any table gives on that day, where a random kind may give any booster; 0 where none
+/// gives it.
+int mostGivenOn(int day, RewardType type) {
+    int most = 0;
+    for (int table = 1; table <= kAllTables; ++table) {
+        const DailyBonusCfg* cfg = DataConfig::shareInstance()->getDailyBonusCfg(table);
+        if (!cfg) continue;
+        for (const auto& [given, count] : cfg->getDailyBonusReward(day)) {
+            if (given == type || (isRandomBoosterReward(given) && isBoosterReward(type))) most = std::max(most, count);
+        }
+    }
+    return most;
+}
+
+/// A gift that no table gives on its day is left out, and a count beyond what they give is taken into it, as damage.
+std::map<int, RewardCounts> decodeCycle(const VTDictionary* days, const VTCoder& coder) {
     std::map<int, RewardCounts> cycle;
     if (!days) return cycle;
-    for (const auto& [day, counts] : days->each<VTDictionary>()) {
-        for (const auto& [type, count] : counts->each<VTNumber>()) {
-            cycle[VTString::intValue(day)][static_cast<RewardType>(VTString::intValue(type))] = count->intValue();
+    if (std::ssize(days->each<VTDictionary>()) != days->count())
+        coder.noteDamage(kCoderKey_DailyBonusRewards, "holds a day that is not an object");
+    for (const auto& [dayKey, counts] : days->each<VTDictionary>()) {
+        const int day = VTString::intValue(dayKey);
+        if (std::ssize(counts->each<VTNumber>()) != counts->count())
+            coder.noteDamage(kCoderKey_DailyBonusRewards, "holds a gift that is not a number");
+        for (const auto& [typeKey, count] : counts->each<VTNumber>()) {
+            const auto type = static_cast<RewardType>(VTString::intValue(typeKey));
+            const int most = mostGivenOn(day, type);
+            if (most == 0) {
+                coder.noteDamage(kCoderKey_DailyBonusRewards, "holds a gift that no day gives");
+                continue;
+            }
+            const double held = count->doubleValue();
+            if (held < 1 || held > most)
+                coder.noteDamage(kCoderKey_DailyBonusRewards, "holds a gift beyond what its day gives");
+            cycle[day][type] = std::clamp(count->intValue(), 1, most);
         }
     }
     return cycle;
@@ -155,13 +184,13 @@ void DailyBonusData::updateDailyBonusNextTime() {
 
 void DailyBonusData::code(Fields& fields) {
     fields.always(kCoderKey_DailyBonusTime, lastClaimTime_);
-    fields.always(kCoderKey_DailyBonusIndex, index_);
-    fields.always(kCoderKey_DailyBonusTimeZone, timeZone_);
-    fields.always(kCoderKey_DailyBonusCount, claimCount_);
-    fields.always(kCoderKey_DailyBonusID, bonusID_);
-    fields.always(kCoderKey_MonthlyBonusDay, monthlyDay_);
+    fields.bounded(kCoderKey_DailyBonusIndex, index_, 1, DailyBonusCfg::kDaysPerCycle + 1);
+    fields.bounded(kCoderKey_DailyBonusTimeZone, timeZone_, -kHoursPerDay / 2, kHoursPerDay / 2);
+    fields.count(kCoderKey_DailyBonusCount, claimCount_);
+    fields.bounded(kCoderKey_DailyBonusID, bonusID_, 0, kAllTables);
+    fields.bounded(kCoderKey_MonthlyBonusDay, monthlyDay_, 0, kMonthlyGift_Day4);
     if (fields.isReading()) {
-        rewards_ = decodeCycle(fields.coder()->decodeDictionaryForKey(kCoderKey_DailyBonusRewards));
+        rewards_ = decodeCycle(fields.coder()->decodeDictionaryForKey(kCoderKey_DailyBonusRewards), *fields.coder());
         updateDailyBonusNextTime();
     } else if (!rewards_.empty()) {
         fields.coder()->encodeDictionaryForKey(encodeCycle(rewards_), kCoderKey_DailyBonusRewards);

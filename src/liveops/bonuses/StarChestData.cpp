@@ -53,7 +53,7 @@ void StarChestData::claimChestReward() {
         user.claimReward(Reward::create(RewardType::Coins, videoCoins_), TACoinBonus::StarChestVideo, false);
     videoCoins_ = 0;
     user.claimRewards(getChestReward(), TACoinBonus::StarChest, false);
-    ++chestID_;
+    chestID_ = heldCount(chestID_, 1);
     stars_ -= needed;
     dataChanged();
     chestRewards_.clear();
@@ -62,9 +62,10 @@ void StarChestData::claimChestReward() {
 }
 
 void StarChestData::code(Fields& fields) {
-    fields.always(kCoderKey_ChestID, chestID_);
-    fields.always(kCoderKey_Stars, stars_);
-    fields.positive(kCoderKey_VideoCoins, videoCoins_);
+    // Chests go on past the configured ones, with the defaults above.
+    fields.bounded(kCoderKey_ChestID, chestID_, 1, kMostCount);
+    fields.count(kCoderKey_Stars, stars_);
+    fields.count(kCoderKey_VideoCoins, videoCoins_, 0);
 }
 
 }  // namespace plumvale

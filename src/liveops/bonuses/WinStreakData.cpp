@@ -26,7 +26,7 @@ void WinStreakData::levelFail() {
 }
 
 void WinStreakData::code(Fields& fields) {
-    fields.value(kCoderKey_Wins, wins_);
+    fields.count(kCoderKey_Wins, wins_, 0);
     fields.flag(kCoderKey_CanAutoShow, canAutoShow_, true);
 }
 

@@ -9,7 +9,7 @@ namespace plumvale {
 
 void EnergyMeter::addEnergy(int count, bool notify) {
     changing([&] {
-        energyCount_ = cappedSum(energyCount_, count);
+        energyCount_ = heldCount(energyCount_, count);
         energyRefillTime_ -= secondsPerPoint_ * count;
         if (energyCount_ >= maxCount_) fillEnergy();
     });

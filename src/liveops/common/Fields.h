@@ -63,13 +63,15 @@ public:
 
     void flag(Key key, bool& field, bool usual = false) { codeIf(field != usual, key, field); }
 
-    /// A count, such as coins, lives or energy: `bounded` from zero to `kMostCount`. Written always, or, given its
+    /// A count, such as lives, stars or items: `bounded` from zero to `kMostCount`. Written always, or, given its
     /// usual value, as `value` writes it.
     void count(Key key, int& field) { bounded(key, field, 0, kMostCount); }
-    void count(Key key, int& field, int usual) {
-        value(key, field, usual);
-        if (isReading()) holdWithin(key, field, 0, kMostCount);
-    }
+    void count(Key key, int& field, int usual) { usualCount(key, field, usual, kMostCount); }
+
+    /// A count that the store pays into, such as coins: `bounded` from zero to `kMostPurse`, so that what payments put
+    /// above play's most reads whole. Written always, or, given its usual value, as `value` writes it.
+    void purse(Key key, int& field) { bounded(key, field, 0, kMostPurse); }
+    void purse(Key key, int& field, int usual) { usualCount(key, field, usual, kMostPurse); }
 
     /// An int that the game can use only from `least` to `most`. One saved outside damages its record, and reads as
     /// the nearer of the two where nothing better can be read. Written always.
@@ -181,6 +183,11 @@ private:
 
     /// Takes a field read from the save into its domain, noting what it was as damage.
     void holdWithin(Key key, int& field, int least, int most);
+    /// A count from zero to `most`, written unless it is `usual`, which a missing key reads as.
+    void usualCount(Key key, int& field, int usual, int most) {
+        value(key, field, usual);
+        if (isReading()) holdWithin(key, field, 0, most);
+    }
 
     template <class T, class Exists>
     void refuseUnknown(Key key, T& field, Exists& exists, T fallback) {

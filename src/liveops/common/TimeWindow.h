@@ -35,13 +35,23 @@ public:
     bool hasEnded(double now = deviceNow()) const { return now > end; }
     /// Whole seconds; 0 after the end and without a window.
     int remainSeconds(double now = deviceNow()) const;
-    /// Whether more than `seconds` have passed since the end. True if there never was a window.
-    bool hasRestedFor(int seconds, double now = deviceNow()) const { return end <= 0 || now - end > seconds; }
+    /// Whether more than `seconds` have passed since the end. True if there never was a window, and for one that has
+    /// run ahead: the next would otherwise wait for the clock to come round to where it ran.
+    bool hasRestedFor(int seconds, double now = deviceNow()) const {
+        return end <= 0 || now - end > seconds || hasRunAhead(now);
+    }
+    /// Whether it begins after `now`, its end further ahead than its own length: a clock that ran ahead opened it
+    /// there, or one set back has left it there.
+    bool hasRunAhead(double now = deviceNow()) const { return isSet() && plumvale::hasRunAhead(end, now, end - begin); }
 
     void code(Fields& fields, Fields::Key beginKey, Fields::Key endKey);
 
     double begin = kNoTime;
     double end = kNoTime;
+
+protected:
+    /// The length that `open()` gives a window.
+    int length() const { return length_; }
 
 private:
     ClockBack policy_;
@@ -56,7 +66,8 @@ public:
 
     void open();
     bool followClock();
-    bool isPauseOver() const { return nextOpen <= 0 || deviceNow() > nextOpen; }
+    /// A next opening further ahead than a whole window and its pause has run ahead, and is not waited for.
+    bool isPauseOver() const { return nextOpen <= 0 || hasComeRound(nextOpen, deviceNow(), length() + pause_); }
 
     using TimeWindow::begin;
     using TimeWindow::clear;

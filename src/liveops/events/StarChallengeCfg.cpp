@@ -1,7 +1,9 @@
 #include "liveops/events/StarChallengeCfg.h"
 
+#include "app/config/DataConfig.h"
 #include "engine/base/Log.h"
 #include "liveops/common/Lookup.h"
+#include "liveops/common/SavedDomains.h"
 
 namespace plumvale {
 namespace {
@@ -10,6 +12,27 @@ constexpr char kCoderKey_MaxStage[] = "1";
 constexpr char kCoderKey_Data[] = "2";
 
 }  // namespace
+
+/// A saved table, copied from one of them, holds no more.
+struct StarChallengeCfg::Most {
+    int stages = 0;
+    int stars = 0;
+    int coins = 0;
+
+    static Most read() {
+        Most most;
+        for (int id = 1; id <= StarChallengeCfg::kMaxStarChallengeID; ++id) {
+            const StarChallengeCfg* cfg = DataConfig::shareInstance()->getStarChallengeCfg(id);
+            if (!cfg) continue;
+            most.stages = std::max(most.stages, cfg->getMaxStage());
+            for (int stage = 1; stage <= cfg->getMaxStage(); ++stage) {
+                most.stars = std::max(most.stars, cfg->getStars(stage));
+                most.coins = std::max(most.coins, cfg->getCoins(stage));
+            }
+        }
+        return most;
+    }
+};
 
 StarChallengeCfg::StarChallengeCfg(int challengeID, const VTArray& rows) : challengeID_(challengeID) {
     for (const VTDictionary* row : rows.each<VTDictionary>()) {
@@ -38,10 +61,11 @@ int StarChallengeCfg::getNeededStars() const {
 }
 
 void StarChallengeCfg::code(Fields& fields) {
+    const Most most = fields.isReading() ? Most::read() : Most{};
     std::string stages = encodeStages();
-    fields.positive(kCoderKey_MaxStage, maxStage_);
+    boundedPositive(fields, kCoderKey_MaxStage, maxStage_, 0, most.stages);
     fields.text(kCoderKey_Data, stages);
-    if (fields.isReading()) decodeStages(stages);
+    if (fields.isReading()) decodeStages(stages, most, *fields.coder());
 }
 
 // "stage_stars_coins,stage_stars_coins"
@@ -53,14 +77,20 @@ std::string StarChallengeCfg::encodeStages() const {
     return text;
 }
 
-void StarChallengeCfg::decodeStages(std::string_view text) {
+void StarChallengeCfg::decodeStages(std::string_view text, const Most& most, const VTCoder& coder) {
     stageStars_.clear();
     stageCoins_.clear();
     for (const std::string& item : VTString::componentsSeparatedByStringV(text, ",")) {
         const std::vector<int> parts = splitNumbers(item, "_");
         if (parts.size() < 3) continue;
-        stageStars_[parts[0]] = parts[1];
-        stageCoins_[parts[0]] = parts[2];
+        const auto [stage, stars, coins] = std::tie(parts[0], parts[1], parts[2]);
+        // A stage beyond the table, or one that asks or pays more than any configured stage, is not one of ours.
+        if (stage < 1 || stage > maxStage_ || stars < 0 || stars > most.stars || coins < 0 || coins > most.coins) {
+            coder.noteDamage(kCoderKey_Data, "holds a stage that no challenge has");
+            continue;
+        }
+        stageStars_[stage] = stars;
+        stageCoins_[stage] = coins;
     }
 }
 

@@ -25,9 +25,12 @@ public:
     int getNeededStars() const;
 
 private:
+    /// The most that any configured challenge holds.
+    struct Most;
+
     void code(Fields& fields) override;
     std::string encodeStages() const;
-    void decodeStages(std::string_view text);
+    void decodeStages(std::string_view text, const Most& most, const VTCoder& coder);
 
     int challengeID_ = 0;
     std::map<int, int> stageStars_;

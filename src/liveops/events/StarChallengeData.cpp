@@ -4,6 +4,7 @@
 #include "app/save/FileConfig.h"
 #include "liveops/common/Lookup.h"
 #include "liveops/common/Player.h"
+#include "liveops/common/SavedDomains.h"
 
 namespace plumvale {
 namespace {
@@ -72,7 +73,7 @@ void StarChallengeData::didPurchased() {
 }
 
 void StarChallengeData::didAddStars() {
-    collectedStars_ += addStars_;
+    collectedStars_ = heldCount(collectedStars_, addStars_);
     assign(addStars_, 0);
 }
 
@@ -117,16 +118,19 @@ void StarChallengeData::claimUnclaimedRewards() {
 }
 
 void StarChallengeData::code(Fields& fields) {
-    fields.positive(kCoderKey_ChallengeID, challengeID_);
+    boundedPositive(fields, kCoderKey_ChallengeID, challengeID_, 0, StarChallengeCfg::kMaxStarChallengeID);
     window_.code(fields, kCoderKey_BeginDate, kCoderKey_EndDate);
     fields.positive(kCoderKey_AutoShowTime, autoShowTime_);
     fields.flag(kCoderKey_Finished, finished_);
     fields.flag(kCoderKey_Purchased, purchased_);
-    fields.positive(kCoderKey_Stars, collectedStars_);
+    fields.count(kCoderKey_Stars, collectedStars_, 0);
     fields.joined(kCoderKey_ClaimedRewards, claimedStages_, ",");
     fields.record(kCoderKey_Cfg, cfg_);
-    fields.positive(kCoderKey_Discount, discount_);
-    fields.positive(kCoderKey_AddStars, addStars_);
+    boundedPositive(fields, kCoderKey_Discount, discount_, 0, kValueMultiple);
+    fields.count(kCoderKey_AddStars, addStars_, 0);
+    if (fields.isReading() &&
+        std::erase_if(claimedStages_, [this](int stage) { return stage < 1 || stage > getMaxStage(); }))
+        fields.coder()->noteDamage(kCoderKey_ClaimedRewards, "names a stage that the challenge lacks");
 }
 
 }  // namespace plumvale

@@ -10,6 +10,7 @@
 #include "core/events/VTEventCenter.h"
 #include "liveops/common/EventWeek.h"
 #include "liveops/common/Player.h"
+#include "liveops/common/SavedDomains.h"
 #include "platform/analytics/TAEvents.h"
 #include "platform/analytics/TAManager.h"
 #include "platform/remote/FirebaseConfig.h"
@@ -93,7 +94,7 @@ Reward* SubmarineData::onVideoAdDidCompleted() {
 void SubmarineData::code(Fields& fields) {
     window_.code(fields, kCoderKey_BeginDate, kCoderKey_EndDate);
     fields.positive(kCoderKey_AutoShowTime, autoShowTime_);
-    fields.positive(kCoderKey_CurrentStage, currentStage_);
+    boundedValue(fields, kCoderKey_CurrentStage, currentStage_, 0, kStageCount, 0);
     fields.flag(kCoderKey_Finished, finished_);
     fields.positive(kCoderKey_VideoWatchTime, videoWatchTime_);
 }

@@ -8,6 +8,7 @@
 #include "liveops/common/Difficulty.h"
 #include "liveops/common/Player.h"
 #include "liveops/common/RewardLists.h"
+#include "liveops/common/SavedDomains.h"
 #include "platform/analytics/TAEvents.h"
 #include "platform/analytics/TAManager.h"
 
@@ -61,7 +62,7 @@ void TreasureSeasonData::checkNew() {
 }
 
 void TreasureSeasonData::openNewTreasureSeason() {
-    ++openIndex_;
+    openIndex_ = heldCount(openIndex_, 1);
     openLevel_ = playerLevel();
     seasonID_ = kCurrentSeason;
     levelID_ = medalCount_ = currentMedals_ = 0;
@@ -115,7 +116,7 @@ bool TreasureSeasonData::shouldAutoPopLevelUp() const {
 
 void TreasureSeasonData::addNewMedal(int count) {
     newMedalCount_ = count;
-    assign(medalCount_, medalCount_ + count);
+    assign(medalCount_, heldCount(medalCount_, count));
 }
 
 int TreasureSeasonData::getRequiredMedals() const {
@@ -207,17 +208,18 @@ void TreasureSeasonData::code(Fields& fields) {
     if (fields.isReading()) seasonID_ = kFirstSeason;
 
     window_.code(fields, kCoderKey_StartTime, kCoderKey_EndTime);
-    fields.positive(kCoderKey_LevelID, levelID_);
-    fields.positive(kCoderKey_MedalCount, medalCount_);
+    boundedPositive(fields, kCoderKey_LevelID, levelID_, 0, kTreasureSeasonMaxLevelID);
+    fields.count(kCoderKey_MedalCount, medalCount_, 0);
     fields.flag(kCoderKey_AutoPopReminder, autoPopReminder_);
-    fields.positive(kCoderKey_CurrentMedals, currentMedals_);
+    fields.count(kCoderKey_CurrentMedals, currentMedals_, 0);
     fields.flag(kCoderKey_Purchased, buyGoldenTicket_);
     codeClaims(fields, kCoderKey_ClaimRewards_1, claimedFree_);
     codeClaims(fields, kCoderKey_ClaimRewards_2, claimedPro_);
-    fields.always(kCoderKey_SeasonID, seasonID_);
-    fields.always(kCoderKey_OpenIndex, openIndex_);
+    const auto isSeason = [](int id) { return DataConfig::shareInstance()->getTreasureSeasonCfg(id) != nullptr; };
+    fields.known(kCoderKey_SeasonID, seasonID_, isSeason, kFirstSeason);
+    fields.count(kCoderKey_OpenIndex, openIndex_);
     fields.flag(kCoderKey_Finished, finished_);
-    fields.always(kCoderKey_OpenLevel, openLevel_);
+    fields.count(kCoderKey_OpenLevel, openLevel_);
     if (fields.isReading()) currentMedals_ = std::min(currentMedals_, medalCount_);
 }
 

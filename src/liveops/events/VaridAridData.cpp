@@ -48,7 +48,7 @@ bool VaridAridData::checkFinished() {
 }
 
 void VaridAridData::addNewCrown(int count) {
-    assign(crownCount_, crownCount_ + count);
+    assign(crownCount_, heldCount(crownCount_, count));
     newCrownCount_ = count;
 }
 
@@ -88,11 +88,12 @@ RewardList VaridAridData::getUnclimedRewards() const {
 
 void VaridAridData::code(Fields& fields) {
     if (fields.isReading()) varidAridID_ = kFirstLadder;
-    fields.value(kCoderKey_CrownCount, crownCount_);
+    fields.count(kCoderKey_CrownCount, crownCount_, 0);
     fields.value(kCoderKey_StartTime, window_.begin, kNoTime);
     fields.value(kCoderKey_EndTime, window_.end, kNoTime);
     codeClaims(fields);
-    fields.always(kCoderKey_VaridAridID, varidAridID_);
+    const auto isLadder = [](int id) { return DataConfig::shareInstance()->getVaridAridCfg(id) != nullptr; };
+    fields.known(kCoderKey_VaridAridID, varidAridID_, isLadder, kFirstLadder);
     fields.value(kCoderKey_Finished, finished_);
 }
 
@@ -101,8 +102,13 @@ void VaridAridData::codeClaims(Fields& fields) {
         claimRewards_.clear();
         const VTDictionary* saved =
             fields.coder()->decodeDictionaryForKey(kCoderKey_ClaimRewards, VTDictionary::create());
-        for (const auto& [step, claimed] : saved->each<VTNumber>())
-            claimRewards_[VTString::intValue(step)] = claimed->boolValue();
+        for (const auto& [key, claimed] : saved->each<VTNumber>()) {
+            const int step = VTString::intValue(key);
+            if (step >= 0 && step <= kVaridArid_Rewards) claimRewards_[step] = claimed->boolValue();
+        }
+        // A claim of a step that the ladder lacks, or one that is no flag, is not ours.
+        if (std::ssize(claimRewards_) != saved->count())
+            fields.coder()->noteDamage(kCoderKey_ClaimRewards, "holds a claim of no step");
     } else if (!claimRewards_.empty()) {
         VTDictionary* saved = VTDictionary::create();
         for (const auto& [step, claimed] : claimRewards_) saved->setValueForKey(claimed, std::to_string(step));

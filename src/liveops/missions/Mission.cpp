@@ -4,6 +4,7 @@
 
 #include "core/events/VTEventCenter.h"
 #include "core/values/Counts.h"
+#include "liveops/common/SavedDomains.h"
 
 namespace plumvale {
 namespace {
@@ -26,17 +27,21 @@ Mission::Mission(const MissionCfg& cfg)
 
 bool Mission::collect(int amount) {
     if (count_ >= target_) return false;
-    assign(count_, std::min(cappedSum(count_, amount), target_));
+    assign(count_, std::min(heldCount(count_, amount), target_));
     if (!isCanClaim()) return false;
     VTEventCenter::post(kMissionDidCompleted, this);
     return true;
 }
 
 void Mission::code(Fields& fields) {
-    fields.value(kCoderKey_MissiionID, missionID_);
-    fields.positive(kCoderKey_Target, target_);
-    fields.positive(kCoderKey_Count, count_);
-    fields.positive(kCoderKey_Medals, medals_);
+    using enum MissionID;
+    fields.known(kCoderKey_MissiionID, missionID_,
+                 oneOf({None, Login, LevelsWon, HardLevelsWon, SuperHardLevelsWon, Stars, MergeOrders, Merges}), None,
+                 None);
+    fields.count(kCoderKey_Target, target_, 0);
+    // Progress stops at the target.
+    boundedValue(fields, kCoderKey_Count, count_, 0, target_, 0);
+    fields.count(kCoderKey_Medals, medals_, 0);
     fields.record(kCoderKey_Reward, reward_);
     fields.flag(kCoderKey_Claimed, claimed_);
     fields.flag(kCoderKey_IsLocked, locked_, true);

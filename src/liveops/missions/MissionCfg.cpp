@@ -1,6 +1,7 @@
 #include "liveops/missions/MissionCfg.h"
 
 #include "liveops/common/RewardLists.h"
+#include "liveops/missions/MissionData.h"
 
 namespace plumvale {
 namespace {
@@ -27,8 +28,8 @@ MissionBoxCfg::MissionBoxCfg(const VTDictionary& cfg)
       rewards_(splitRewards(cfg.tryToGetText("Rewards"), ";")) {}
 
 void MissionBoxCfg::code(Fields& fields) {
-    fields.always(kCoderKey_Index, index_);
-    fields.always(kCoderKey_Medals, medals_);
+    fields.bounded(kCoderKey_Index, index_, 1, MissionData::kBoxCount);
+    fields.count(kCoderKey_Medals, medals_);
     fields.records(kCoderKey_Rewards, rewards_);
 }
 

@@ -56,18 +56,22 @@ void MissionData::active(double now) {
     dataChanged();
 }
 
+bool MissionData::hasRunAhead(double now) const {
+    return window_.hasRunAhead(now);
+}
+
 bool MissionData::isActive() {
     return !finished_ && window_.isSet() && !checkFinished();
 }
 
 int MissionData::getRemainSeconds() {
     const auto now = serverNow();
-    return isActive() && now ? window_.remainSeconds(*now) : 0;
+    return isActive() && now && !hasRunAhead(*now) ? window_.remainSeconds(*now) : 0;
 }
 
 bool MissionData::checkFinished() {
     const auto now = serverNow();
-    if (!now || !window_.hasEnded(*now) || !getUnclimedRewards().empty()) return false;
+    if (!now || !(window_.hasEnded(*now) || hasRunAhead(*now)) || !getUnclimedRewards().empty()) return false;
     assign(finished_, true);
     return true;
 }
@@ -120,7 +124,7 @@ void MissionData::cliamMission(int day, MissionID id) {
     Mission* mission = group ? group->getMissionByID(id) : nullptr;
     if (!mission || mission->isClaimed()) return;
     mission->claimReward();
-    assign(medals_, medals_ + mission->getMedals());
+    assign(medals_, heldCount(medals_, mission->getMedals()));
 }
 
 bool MissionData::isCanClaimBox(int box, int extraMedals) const {
@@ -177,12 +181,14 @@ void MissionData::code(Fields& fields) {
     fields.positive(kCoderKey_AutoShowTime, autoShowTime_);
     fields.flag(kCoderKey_Finished, finished_);
     fields.records(kCoderKey_MissionGroups, groups_, &MissionGroup::getDay);
-    fields.always(kCoderKey_Medals, medals_);
+    fields.count(kCoderKey_Medals, medals_);
     fields.records(kCoderKey_BoxCfgs, boxes_, &MissionBoxCfg::getIndex);
     fields.positive(kCoderKey_LoginTime, loginTime_);
 
     std::vector<int> claimed(claimedBoxes_.begin(), claimedBoxes_.end());
     fields.joined(kCoderKey_ClaimedBox, claimed, ",");
+    if (fields.isReading() && std::erase_if(claimed, [](int box) { return box < 1 || box > kBoxCount; }) > 0)
+        fields.coder()->noteDamage(kCoderKey_ClaimedBox, "names a box that the week lacks");
     claimedBoxes_ = {claimed.begin(), claimed.end()};
 }
 

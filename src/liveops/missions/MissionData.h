@@ -66,6 +66,9 @@ private:
     void code(Fields& fields) override;
     std::vector<TrackedRecord*> trackedParts() const override;
     void active(double now);
+    /// Whether the week ends further off than a week: a server clock that ran ahead once opened it. Such a week is
+    /// over, and so is the pause after it, or the missions would wait for that clock's years to pass.
+    bool hasRunAhead(double now) const;
 
     TimeWindow window_{ClockBack::Stay, kEventDay* kSecondsPerDay};
     double autoShowTime_ = kNoTime;

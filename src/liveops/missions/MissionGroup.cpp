@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "liveops/common/SavedDomains.h"
+#include "liveops/missions/MissionData.h"
+
 namespace plumvale {
 namespace {
 
@@ -34,7 +37,7 @@ std::vector<Mission*> MissionGroup::getClaimableMissions() const {
 }
 
 void MissionGroup::code(Fields& fields) {
-    fields.positive(kCoderKey_Day, day_);
+    boundedPositive(fields, kCoderKey_Day, day_, 1, MissionData::kMaxDay);
     fields.records(kCoderKey_Missions, missions_);
     fields.flag(kCoderKey_IsLocked, locked_, true);
 }

@@ -108,12 +108,13 @@ void ChallengeLevelsData::settleAbandonedLevel() {
 
 void ChallengeLevelsData::code(Fields& fields) {
     if (fields.isReading()) currentLevelID_ = -1;
-    fields.always(kCoderKey_ChallengeID, challengeID_);
+    fields.bounded(kCoderKey_ChallengeID, challengeID_, 0, kMaxChallengeID);
     fields.always(kCoderKey_StartTime, window_.begin);
     fields.always(kCoderKey_EndTime, window_.end);
     fields.count(kCoderKey_EnergyCount, energyCount_);
     fields.always(kCoderKey_EnergyRefillTime, energyRefillTime_);
-    fields.always(kCoderKey_CurrentLevelID, currentLevelID_);
+    // One past the last once the challenge is played through, and -1 in a record that never saved one.
+    fields.bounded(kCoderKey_CurrentLevelID, currentLevelID_, -1, kChallengeLevelCount + 1);
     fields.always(kCoderKey_ClaimReward_1, claimedGifts_[0]);
     fields.always(kCoderKey_ClaimReward_2, claimedGifts_[1]);
     fields.always(kCoderKey_ClaimReward_3, claimedGifts_[2]);
@@ -123,6 +124,8 @@ void ChallengeLevelsData::code(Fields& fields) {
     fields.always(kCoderKey_AutoPopReminder, autoPopReminder_);
     fields.joined(kCoderKey_FinishedChallenges, finishedChallenges_, "_");
     if (!fields.isReading()) return;
+    if (std::erase_if(finishedChallenges_, [](int id) { return id < 1 || id > kMaxChallengeID; }) > 0)
+        fields.coder()->noteDamage(kCoderKey_FinishedChallenges, "names a challenge that the game lacks");
 
     finishedChallenges_ = withoutRepeats(finishedChallenges_);
     settleAbandonedLevel();

@@ -57,7 +57,7 @@ void DreamlandData::openNewDreamland() {
     reset();
     initLevels();
     fillEnergy();
-    ++openIndex_;
+    openIndex_ = heldCount(openIndex_, 1);
     window_.open();
     autoPopReminder_ = autoPopHelpAlert_ = true;
     dataChanged();
@@ -123,7 +123,8 @@ void DreamlandData::code(Fields& fields) {
     window_.code(fields, kCoderKey_StartTime, kCoderKey_EndTime);
     fields.count(kCoderKey_EnergyCount, energyCount_);
     fields.positive(kCoderKey_EnergyRefillTime, energyRefillTime_);
-    fields.always(kCoderKey_CurrentLevelID, currentLevelID_);
+    // One past the last step once the ladder is climbed.
+    fields.bounded(kCoderKey_CurrentLevelID, currentLevelID_, 1, kDreamlandLevelCount + 1);
     fields.flag(kCoderKey_DidCostEnergy, didCostEnergy_);
     fields.flag(kCoderKey_PlayingGame, playingGame_);
     fields.positive(kCoderKey_NextOpenTime, window_.nextOpen);
@@ -134,7 +135,7 @@ void DreamlandData::code(Fields& fields) {
     fields.flag(kCoderKey_LevelFailed, levelFailed_);
     fields.flag(kCoderKey_LevelFinished, levelFinished_);
     fields.flag(kCoderKey_JackpotClaimed, jackpotClaimed_);
-    fields.positive(kCoderKey_OpenIndex, openIndex_);
+    fields.count(kCoderKey_OpenIndex, openIndex_, 0);
     fields.flag(kCoderKey_AutoPopHelpAlert, autoPopHelpAlert_);
     // Closing the game is no way out of a level that is going badly.
     if (fields.isReading() && (playingGame_ || levelFailed_)) reset();
@@ -154,9 +155,19 @@ void DreamlandData::codeLadder(Fields& fields) {
     fields.joined(kCoderKey_Levels, packLevels, "|");
     if (!fields.isReading()) return;
 
+    // A step beyond the ladder, or a level outside its step's tier other than the one that `getLevelWithID` gives a
+    // step without one, is not ours: the step takes that one.
     levels_.clear();
-    for (int step = 1; step <= std::ssize(packLevels); ++step)
-        levels_[step] = DreamlandLevel::create(step, packLevels[step - 1]);
+    bool isLadder = std::ssize(packLevels) <= kDreamlandLevelCount;
+    for (int step = 1; step <= std::min<int>(std::ssize(packLevels), kDreamlandLevelCount); ++step) {
+        const int level = packLevels[step - 1];
+        const int firstLevel = kTierFirstLevels[(step - 1) / kStepsPerTier];
+        const bool inTier =
+            level == kTierFirstLevels[0] || (level >= firstLevel && level < firstLevel + kLevelsPerTier);
+        levels_[step] = DreamlandLevel::create(step, inTier ? level : kTierFirstLevels[0]);
+        isLadder = isLadder && inTier;
+    }
+    if (!isLadder) fields.coder()->noteDamage(kCoderKey_Levels, "holds a level that the ladder lacks");
 }
 
 // "type:count|type:count"
@@ -171,7 +182,13 @@ void DreamlandData::codePot(Fields& fields) {
     rewards_.clear();
     for (const std::string& item : VTString::componentsSeparatedByStringV(pot, "|")) {
         const std::vector<int> parts = splitNumbers(item, ":");
-        if (parts.size() >= 2) rewards_.push_back(Reward::create(static_cast<RewardType>(parts[0]), parts[1]));
+        if (parts.size() < 2) continue;
+        const auto type = static_cast<RewardType>(parts[0]);
+        if (Reward::isRewardType(type) && parts[1] >= 0 && parts[1] <= kMostCount) {
+            rewards_.push_back(Reward::create(type, parts[1]));
+        } else {
+            fields.coder()->noteDamage(kCoderKey_Rewards, "holds a gift that the game cannot give");
+        }
     }
 }
 

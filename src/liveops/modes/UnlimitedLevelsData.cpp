@@ -7,6 +7,7 @@
 #include "app/user/UserData.h"
 #include "core/values/VTVersion.h"
 #include "liveops/common/Lookup.h"
+#include "liveops/common/SavedDomains.h"
 #include "liveops/modes/UnlimitedLevel.h"
 #include "liveops/modes/UnlimitedLevelsCfg.h"
 
@@ -46,6 +47,26 @@ UnlimitedLevel* makeLevel(int edition, int index) {
     return UnlimitedLevel::create(edition, index, VTRandom::randomIntBetween(kFirstDrawnLevel, kMaxLevelID), 0);
 }
 
+/// The least and the most moves that the table adds to a level; none without a table.
+std::pair<int, int> movesAdjustedByTable() {
+    const UnlimitedLevelsCfg* cfg = DataConfig::shareInstance()->getUnlimitedLevelsCfg();
+    std::pair<int, int> range{0, 0};
+    for (int edition = 1; cfg && edition <= kMaxUnlimitedID; ++edition) {
+        for (int index = 1; index <= kUnlimitedLevelCount; ++index) {
+            range.first = std::min(range.first, cfg->getMoves(edition, index));
+            range.second = std::max(range.second, cfg->getMoves(edition, index));
+        }
+    }
+    return range;
+}
+
+/// A level as an edition makes it: one of its places, a main level, and moves that the table adds.
+bool isEditionLevel(const UnlimitedLevel& level, std::pair<int, int> moves) {
+    const auto within = [](int value, int least, int most) { return value >= least && value <= most; };
+    return within(level.getUnlimitedID(), 1, kMaxUnlimitedID) && within(level.getLevelID(), 1, kUnlimitedLevelCount) &&
+           within(level.getMainLevelID(), 1, kMaxLevelID) && within(level.getMoveAdjust(), moves.first, moves.second);
+}
+
 }  // namespace
 
 UnlimitedLevelsData::UnlimitedLevelsData() : closing_(ClockBack::Slide, kClosingLength) {}
@@ -77,7 +98,7 @@ void UnlimitedLevelsData::moveStatusOn(bool passedAll) {
         case UnlimitedStatus::Finished:
             if (!passedAll) {
                 status_ = UnlimitedStatus::Closed;
-            } else if (unlimitedID_ < kMaxUnlimitedID && deviceNow() > nextOpenTime_) {
+            } else if (unlimitedID_ < kMaxUnlimitedID && hasComeRound(nextOpenTime_, deviceNow(), kEditionPause)) {
                 startEdition(unlimitedID_ + 1);
             }
             break;
@@ -144,11 +165,13 @@ void UnlimitedLevelsData::finishEdition() {
 }
 
 void UnlimitedLevelsData::code(Fields& fields) {
-    fields.always(kCoderKey_Status, status_);
-    if (status_ == UnlimitedStatus::Closed) return;
-    fields.always(kCoderKey_UnlimitedID, unlimitedID_);
+    using enum UnlimitedStatus;
+    fields.known(kCoderKey_Status, status_, oneOf({Closed, Open, Closing, Finished}), Closed);
+    if (status_ == Closed) return;
+    fields.bounded(kCoderKey_UnlimitedID, unlimitedID_, 1, kMaxUnlimitedID);
     closing_.code(fields, kCoderKey_StartTime, kCoderKey_EndTime);
-    fields.value(kCoderKey_CurrentLevelID, currentLevelID_, 1);
+    // One past the last once the edition is played through.
+    boundedValue(fields, kCoderKey_CurrentLevelID, currentLevelID_, 1, kUnlimitedLevelCount + 1, 1);
     fields.positive(kCoderKey_NextOpenTime, nextOpenTime_);
     fields.flag(kCoderKey_AutoPopReminder, autoPopReminder_);
     fields.flag(kCoderKey_ClaimReward_1, claimedGifts_[0]);
@@ -163,9 +186,16 @@ void UnlimitedLevelsData::codeLevels(Fields& fields) {
         levels_.clear();
         const VTDictionary* saved =
             fields.coder()->decodeDictionaryForKey(kCoderKey_LevelsInfo, VTDictionary::create());
+        const std::pair<int, int> moves = movesAdjustedByTable();
         for (const auto& [index, data] : saved->each<VTDictionary>()) {
             UnlimitedLevel* level = UnlimitedLevel::createWithLevelData(data);
-            levels_[level->getLevelID()] = level;
+            if (isEditionLevel(*level, moves)) levels_[level->getLevelID()] = level;
+        }
+        // A level left out is made again as the edition makes it.
+        if (std::ssize(levels_) == saved->count()) return;
+        fields.coder()->noteDamage(kCoderKey_LevelsInfo, "holds a level that no edition has");
+        for (int index = 1; index <= kUnlimitedLevelCount; ++index) {
+            if (!levels_.contains(index)) levels_[index] = makeLevel(unlimitedID_, index);
         }
     } else if (!levels_.empty()) {
         VTDictionary* saved = VTDictionary::create();

@@ -9,6 +9,7 @@
 #include "app/user/UserData.h"
 #include "level/Level.h"
 #include "liveops/common/Player.h"
+#include "liveops/common/SavedDomains.h"
 #include "liveops/modes/UnlimitedLevelsData.h"
 #include "platform/analytics/TAEvents.h"
 #include "platform/analytics/TAManager.h"
@@ -201,15 +202,17 @@ void RaceChallenge::report(TARaceStatus status, int roundID, int ranking) const 
 }
 
 void RaceChallenge::code(Fields& fields) {
-    fields.value(kCoderKeyBoatJoinNum, boatJoinNum_);
-    fields.value(kCoderKeyBalloonJoinNum, balloonJoinNum_);
-    fields.value(kCoderKeyRaceType, raceType_);
+    fields.count(kCoderKeyBoatJoinNum, boatJoinNum_, 0);
+    fields.count(kCoderKeyBalloonJoinNum, balloonJoinNum_, 0);
+    fields.known(kCoderKeyRaceType, raceType_, oneOf({RaceType::None, RaceType::Boat, RaceType::Balloon}),
+                 RaceType::None, RaceType::None);
     window_.code(fields, kCoderKeyBeginDate, kCoderKeyEndDate);
-    fields.value(kCoderKeyStatus, status_);
-    fields.value(kCoderKeyWinNum, winNum_);
-    fields.value(kCoderKeyLoseNum, loseNum_);
+    using enum RaceStatus;
+    fields.known(kCoderKeyStatus, status_, oneOf({None, Open, Racing, Won, Lost, Over}), None, None);
+    fields.count(kCoderKeyWinNum, winNum_, 0);
+    fields.count(kCoderKeyLoseNum, loseNum_, 0);
     fields.record(kCoderKeyRaceRound, raceRound_);
-    fields.value(kCoderKeyOpenLevelID, openLevelID_);
+    fields.count(kCoderKeyOpenLevelID, openLevelID_, 0);
     fields.flag(kCoderKeyCanAutoShow, autoShow_);
 }
 

@@ -5,7 +5,10 @@
 #include "app/DataManager.h"
 #include "app/user/ProfileData.h"
 #include "app/user/UserData.h"
+#include "liveops/common/SavedDomains.h"
 #include "liveops/common/TimeWindow.h"
+#include "liveops/race/RaceCfg.h"
+#include "liveops/race/RaceRound.h"
 
 namespace plumvale {
 namespace {
@@ -30,6 +33,14 @@ constexpr char kCoderKeyRankingDisplayItem[] = "g";
 
 ProfileData* profile() {
     return DataManager::currentUser()->getProfileData();
+}
+
+bool isAvatar(AvatarID id) {
+    return listHolds(profile()->getAvatarIDList(), id) || listHolds(profile()->getUniqueAvatarIDList(), id);
+}
+
+bool isFrame(FrameID id) {
+    return listHolds(profile()->getFrameIDList(), id) || listHolds(profile()->getUniqueFrameIDList(), id);
 }
 
 bool happens(float chance) {
@@ -114,7 +125,7 @@ bool RacePlayer::simulateLevels(int count) {
 bool RacePlayer::playOwnLevel() {
     lastPlayTime_ = deviceNow();
     if (happens(PlayerAbilityCfg::getLevelMissRate(raceType_, ability_))) {
-        assign(missLevelNum_, missLevelNum_ + 1);
+        assign(missLevelNum_, heldCount(missLevelNum_, 1));
         return false;
     }
 
@@ -129,26 +140,33 @@ bool RacePlayer::playOwnLevel() {
 }
 
 void RacePlayer::code(Fields& fields) {
-    fields.value(kCoderKeyRaceType, raceType_, RaceType::Boat);
-    fields.value(kCoderKeyRoundID, roundID_, 1);
-    fields.value(kCoderKeyPlayerType, playerType_);
-    fields.value(kCoderKeyTrackID, raceTrackID_, 1);
+    const int mostLevels = RaceRound::mostGoalLevels();
+    const auto levels = [&](Fields::Key key, int& field) { boundedValue(fields, key, field, 0, mostLevels, 0); };
+    const auto ranking = [&](Fields::Key key, int& field) {
+        boundedValue(fields, key, field, 1, RaceRound::kTrackCount, 1);
+    };
+    fields.known(kCoderKeyRaceType, raceType_, RaceRound::isRaceType, RaceType::Boat, RaceType::Boat);
+    boundedValue(fields, kCoderKeyRoundID, roundID_, 1, RaceCfg::kMaxRound, 1);
+    fields.known(kCoderKeyPlayerType, playerType_, oneOf({PlayerType::You, PlayerType::Simulated}), PlayerType::You,
+                 PlayerType::You);
+    boundedValue(fields, kCoderKeyTrackID, raceTrackID_, 1, RaceRound::kTrackCount, 1);
     if (isSimulated()) {
         if (fields.isReading()) avatarID_ = frameID_ = 1;
-        fields.always(kCoderKeyAvatarID, avatarID_);
-        fields.always(kCoderKeyFrameID, frameID_);
+        fields.known(kCoderKeyAvatarID, avatarID_, isAvatar, 1);
+        fields.known(kCoderKeyFrameID, frameID_, isFrame, 1);
     }
     fields.flag(kCoderKeyIsFinished, finished_);
-    fields.value(kCoderKeyLevels, now_.levels);
-    fields.value(kCoderKeyRanking, now_.ranking, 1);
-    fields.value(kCoderKeyAbility, ability_, RacePlayerAbility::Normal);
+    levels(kCoderKeyLevels, now_.levels);
+    ranking(kCoderKeyRanking, now_.ranking);
+    using enum RacePlayerAbility;
+    fields.known(kCoderKeyAbility, ability_, oneOf({Expert, Pro, Good, Normal, Bad}), Normal, Normal);
     fields.value(kCoderKeyLevelEndedTime, levelEndedTime_);
-    fields.value(kCoderKeyMissLevelNum, missLevelNum_);
-    fields.value(kCoderKeyLevelsFailbackAlert, levelsFailbackAlert_);
-    fields.value(kCoderKeyLevelsDisplayAlert, shownInAlert_.levels);
-    fields.value(kCoderKeyLevelsDisplayItem, shownInItem_.levels);
-    fields.value(kCoderKeyRankingDisplayAlert, shownInAlert_.ranking, 1);
-    fields.value(kCoderKeyRankingDisplayItem, shownInItem_.ranking, 1);
+    levels(kCoderKeyMissLevelNum, missLevelNum_);
+    levels(kCoderKeyLevelsFailbackAlert, levelsFailbackAlert_);
+    levels(kCoderKeyLevelsDisplayAlert, shownInAlert_.levels);
+    levels(kCoderKeyLevelsDisplayItem, shownInItem_.levels);
+    ranking(kCoderKeyRankingDisplayAlert, shownInAlert_.ranking);
+    ranking(kCoderKeyRankingDisplayItem, shownInItem_.ranking);
 }
 
 }  // namespace plumvale

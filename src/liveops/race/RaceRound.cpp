@@ -4,7 +4,9 @@
 
 #include "app/config/DataConfig.h"
 #include "liveops/common/Lookup.h"
+#include "liveops/common/SavedDomains.h"
 #include "liveops/common/TakeRandom.h"
+#include "liveops/race/RaceCfg.h"
 
 namespace plumvale {
 namespace {
@@ -45,6 +47,16 @@ RacePlayer* RaceRound::addPlayer(RacePlayer::PlayerType playerType, int track) {
     player->synAlert();
     racePlayers_[track] = player;
     return player;
+}
+
+int RaceRound::mostGoalLevels() {
+    int most = kDefaultGoalLevels;
+    for (const RaceType type : {RaceType::Boat, RaceType::Balloon}) {
+        const RaceCfg* cfg = DataConfig::shareInstance()->getRaceCfg(type);
+        for (const RaceRoundCfg* round : cfg ? cfg->getRaceRoundCfgs() : std::vector<Retained<RaceRoundCfg>>{})
+            most = std::max(most, round->getLevels());
+    }
+    return most;
 }
 
 RaceRoundCfg* RaceRound::getRaceRoundCfg() const {
@@ -147,11 +159,11 @@ std::vector<TrackedRecord*> RaceRound::trackedParts() const {
 }
 
 void RaceRound::code(Fields& fields) {
-    fields.value(kCoderKeyType, type_, RaceType::Boat);
-    fields.value(kCoderKeyRoundID, roundID_, 1);
+    fields.known(kCoderKeyType, type_, isRaceType, RaceType::Boat, RaceType::Boat);
+    boundedValue(fields, kCoderKeyRoundID, roundID_, 1, RaceCfg::kMaxRound, 1);
     fields.flag(kCoderKeyIsClaimedRewards, isClaimedRewards_);
     fields.records(kCoderKeyRacePlayers, racePlayers_, &RacePlayer::getRaceTrackID);
-    fields.value(kCoderKeyGoalLevels, goalLevels_, kDefaultGoalLevels);
+    boundedValue(fields, kCoderKeyGoalLevels, goalLevels_, 1, mostGoalLevels(), kDefaultGoalLevels);
     if (!fields.isReading()) return;
     for (RacePlayer* player : racers()) player->setGoalLevels(goalLevels_);
 }

@@ -11,6 +11,10 @@ namespace plumvale {
 class RaceRound : public Coded<TrackedRecord> {
 public:
     static constexpr int kPlayerTrack = 1;
+
+    /// The most levels that a round of any race asks for.
+    static int mostGoalLevels();
+    static bool isRaceType(RaceType type) { return type == RaceType::Boat || type == RaceType::Balloon; }
     static constexpr int kTrackCount = 5;
 
     RaceRound() = default;

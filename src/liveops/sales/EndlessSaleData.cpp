@@ -9,6 +9,7 @@
 #include "liveops/common/EventWeek.h"
 #include "liveops/common/Lookup.h"
 #include "liveops/common/Player.h"
+#include "liveops/common/SavedDomains.h"
 #include "liveops/sales/EndlessTreasureData.h"
 #include "platform/remote/FirebaseConfig.h"
 
@@ -57,7 +58,7 @@ bool EndlessSaleData::isDue() {
     UserData* user = DataManager::currentUser();
     return !isActive() && !user->getEndlessTreasureData()->isEnable() && FirebaseConfig::isIAPSpecialOfferEnable() &&
            playerLevel() > kEndlessSaleUnlockLevel && user->getABTestData()->getABTest3() == ABTestTag::EndlessSale &&
-           deviceNow() > nextOpenDate_;
+           hasComeRound(nextOpenDate_, deviceNow(), kSecondsPerWeek);
 }
 
 void EndlessSaleData::active(EndlessSaleType type, EndlessSaleID id) {
@@ -131,10 +132,15 @@ RewardList EndlessSaleData::getUnclaimedRewards() const {
 }
 
 void EndlessSaleData::code(Fields& fields) {
-    fields.value(kCoderKey_EndlessSaleType, endlessSaleType_);
-    fields.value(kCoderKey_EndlessSaleID, endlessSaleID_);
+    fields.known(kCoderKey_EndlessSaleType, endlessSaleType_,
+                 oneOf({EndlessSaleType::None, EndlessSaleType::SixCells, EndlessSaleType::ThreeCells}),
+                 EndlessSaleType::None, EndlessSaleType::None);
+    using enum EndlessSaleID;
+    fields.known(kCoderKey_EndlessSaleID, endlessSaleID_, oneOf({None, SixCells, ThreeCells, ThreeCellsMay}), None,
+                 None);
     window_.code(fields, kCoderKey_BeginDate, kCoderKey_EndDate);
-    fields.value(kCoderKey_Index, index_, 1);
+    // One past the last cell once the chain is claimed.
+    boundedValue(fields, kCoderKey_Index, index_, 1, EndlessSaleReward::lastIndex() + 1, 1);
     fields.records(kCoderKey_Rewards, rewards_, &EndlessSaleReward::getIndex);
     fields.flag(kCoderKey_Finished, finished_);
     fields.positive(kCoderKey_AutoShowTime, autoShowTime_);

@@ -1,5 +1,8 @@
 #include "liveops/sales/EndlessSaleReward.h"
 
+#include "app/config/DataConfig.h"
+#include "liveops/common/SavedDomains.h"
+
 namespace plumvale {
 namespace {
 
@@ -18,9 +21,18 @@ EndlessSaleReward* EndlessSaleReward::create(const VTDictionary* cfg) {
                   splitRewards(cfg->tryToGetText("Rewards"), "|"));
 }
 
+int EndlessSaleReward::lastIndex() {
+    const DataConfig& config = *DataConfig::shareInstance();
+    int last = 0;
+    for (const auto* chain : {&config.getEndlessSaleRewards_6X(), &config.getEndlessSaleRewards_3X()}) {
+        if (!chain->empty()) last = std::max(last, chain->rbegin()->first);
+    }
+    return last;
+}
+
 void EndlessSaleReward::code(Fields& fields) {
-    fields.positive(kCoderKey_Index, index_);
-    fields.positive(kCoderKey_ProductID, productID_);
+    boundedPositive(fields, kCoderKey_Index, index_, 0, lastIndex());
+    fields.known(kCoderKey_ProductID, productID_, isProductOrNone, IAPProductID::None, IAPProductID::None);
     fields.flag(kCoderKey_Purchased, purchased_);
     fields.flag(kCoderKey_Claimed, claimed_);
     fields.flag(kCoderKey_Unlocked, unlocked_);

@@ -15,6 +15,9 @@ public:
     }
     static EndlessSaleReward* create(const VTDictionary* cfg);
 
+    /// The index of the last cell of the longer configured chain.
+    static int lastIndex();
+
     int getIndex() const { return index_; }
     bool isUnlocked() const { return unlocked_; }
     bool isLocked() const { return !unlocked_; }

@@ -7,6 +7,7 @@
 #include "liveops/ABTestData.h"
 #include "liveops/common/Lookup.h"
 #include "liveops/common/Player.h"
+#include "liveops/common/SavedDomains.h"
 #include "platform/analytics/TAManager.h"
 #include "platform/analytics/TANames.h"
 #include "platform/remote/FirebaseConfig.h"
@@ -52,7 +53,7 @@ bool EndlessTreasureData::checkNew() {
 }
 
 void EndlessTreasureData::openNew() {
-    ++openIndex_;
+    openIndex_ = heldCount(openIndex_, 1);
     window_.open();
     finished_ = false;
     autoPopReminder_ = true;
@@ -116,9 +117,10 @@ void EndlessTreasureData::code(Fields& fields) {
     fields.value(kCoderKey_NextOpenTime, window_.nextOpen, kNoTime);
     fields.value(kCoderKey_Finished, finished_);
     fields.value(kCoderKey_AutoPopReminder, autoPopReminder_);
-    fields.value(kCoderKey_OpenIndex, openIndex_);
-    fields.value(kCoderKey_RewardID, rewardID_, 1);
-    fields.positive(kCoderKey_NextOpenLevel, nextOpenLevel_);
+    fields.count(kCoderKey_OpenIndex, openIndex_, 0);
+    // One past the last step once the treasure is claimed.
+    boundedValue(fields, kCoderKey_RewardID, rewardID_, 1, kStepCount + 1, 1);
+    boundedPositive(fields, kCoderKey_NextOpenLevel, nextOpenLevel_, 0, kMostCount);
     if (fields.isReading()) {
         readSteps(*fields.coder());
     } else {
@@ -137,6 +139,8 @@ void EndlessTreasureData::writePurchases(VTCoder& coder) const {
 void EndlessTreasureData::readSteps(const VTCoder& coder) {
     const VTArray* saved = coder.decodeArrayForKey(kCoderKey_Purchase);
     const std::vector<int> bought = saved ? saved->values<int>() : std::vector<int>();
+    if (!std::ranges::all_of(bought, [](int id) { return id >= 1 && id <= kStepCount; }))
+        coder.noteDamage(kCoderKey_Purchase, "names a step that the treasure lacks");
     initRewards();
     for (const auto& [id, step] : rewards_) {
         if (listHolds(bought, id)) step->didPurchased();

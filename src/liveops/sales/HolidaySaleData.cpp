@@ -9,6 +9,7 @@
 #include "app/user/UserData.h"
 #include "liveops/common/EventWeek.h"
 #include "liveops/common/Player.h"
+#include "liveops/common/SavedDomains.h"
 #include "platform/purchases/IAPProductCfg.h"
 #include "platform/purchases/IAPTransaction.h"
 #include "platform/remote/FirebaseConfig.h"
@@ -148,14 +149,18 @@ void HolidaySaleData::setSale(HolidaySaleID id) {
 
 void HolidaySaleData::code(Fields& fields) {
     window_.code(fields, kCoderKey_BeginDate, kCoderKey_EndDate);
-    fields.value(kCoderKey_HolidaySaleID, holidaySaleID_);
+    const auto isTheme = [](HolidaySaleID id) { return id >= HolidaySaleID::None && id <= HolidaySaleID::Easter2; };
+    fields.known(kCoderKey_HolidaySaleID, holidaySaleID_, isTheme, HolidaySaleID::None, HolidaySaleID::None);
     fields.positive(kCoderKey_AutoShowTime, autoShowTime_);
-    fields.numbers(kCoderKey_ProductIDs, productIDs_);
-    fields.numbers(kCoderKey_PurchasedProductIDs, purchasedProductIDs_);
+    products(fields, kCoderKey_ProductIDs, productIDs_);
+    products(fields, kCoderKey_PurchasedProductIDs, purchasedProductIDs_);
     fields.flag(kCoderKey_FreeReward1, freeReward1_);
     fields.flag(kCoderKey_FreeReward2, freeReward2_);
     fields.flag(kCoderKey_Finished, finished_);
-    fields.value(kCoderKey_HolidaySaleType, holidaySaleType_);
+    const auto isType = [](HolidaySaleType type) {
+        return type >= HolidaySaleType::None && type <= HolidaySaleType::SamePrice;
+    };
+    fields.known(kCoderKey_HolidaySaleType, holidaySaleType_, isType, HolidaySaleType::None, HolidaySaleType::None);
     // Older versions did not save the type.
     if (fields.isReading() && holidaySaleType_ == HolidaySaleType::None) setSale(holidaySaleID_);
 }

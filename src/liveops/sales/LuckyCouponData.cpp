@@ -7,6 +7,7 @@
 #include "app/user/PurchaseData.h"
 #include "app/user/UserData.h"
 #include "liveops/common/Player.h"
+#include "liveops/common/SavedDomains.h"
 #include "platform/analytics/TAEvents.h"
 #include "platform/analytics/TAManager.h"
 #include "platform/purchases/IAPProductCfg.h"
@@ -95,11 +96,14 @@ void LuckyCouponData::onFailedPurchase(IAPProductID product) {
 
 void LuckyCouponData::code(Fields& fields) {
     window_.code(fields, kCoderKey_BeginDate, kCoderKey_EndDate);
-    fields.value(kCoderKey_CouponType, couponType_);
+    using enum LuckyCouponType;
+    const auto isCoupon = oneOf({None, Plus50, Plus100, Plus150, Plus200});
+    fields.known(kCoderKey_CouponType, couponType_, isCoupon, None, None);
     fields.flag(kCoderKey_CanAutoShow, autoShow_);
     fields.flag(kCoderKey_DidPurchased, didPurchased_);
-    fields.value(kCoderKey_PurchasingProductID, purchasingProductID_);
-    fields.value(kCoderKey_PurchasingCouponType, purchasingCouponType_);
+    fields.known(kCoderKey_PurchasingProductID, purchasingProductID_, isProductOrNone, IAPProductID::None,
+                 IAPProductID::None);
+    fields.known(kCoderKey_PurchasingCouponType, purchasingCouponType_, isCoupon, None, None);
 }
 
 }  // namespace plumvale

@@ -10,6 +10,7 @@
 #include "liveops/ABTestData.h"
 #include "liveops/common/Difficulty.h"
 #include "liveops/common/Player.h"
+#include "liveops/common/SavedDomains.h"
 #include "platform/purchases/IAPManager.h"
 #include "platform/remote/FirebaseConfig.h"
 
@@ -67,7 +68,7 @@ int PiggyBankData::getAddCoins(int newStars, LevelDifficulty difficulty) const {
 
 void PiggyBankData::addCoins(int coins) {
     if (isFull()) return;
-    assign(savedCoins_, std::min(cappedSum(savedCoins_, coins), getMaxCoins()));
+    assign(savedCoins_, std::min(heldCount(savedCoins_, coins), getMaxCoins()));
     if (isFull()) autoShow_ = true;
 }
 
@@ -150,19 +151,23 @@ IAPProduct* PiggyBankData::getDiscountProduct() const {
 void PiggyBankData::code(Fields& fields) {
     fields.count(kCoderKey_SavedCoins, savedCoins_, 0);
     fields.flag(kCoderKey_Purchased, purchased_);
-    fields.positive(kCoderKey_PiggyID, piggyID_);
-    fields.positive(kCoderKey_State, state_);
+    // A tier that does not exist reads as none, and has no bank to show: the player starts again without one.
+    const auto isTier = [](int id) { return id == 0 || (id >= kFirstTier && id <= kTopTier); };
+    fields.known(kCoderKey_PiggyID, piggyID_, isTier, 0, 0);
+    const auto isState = oneOf({PiggyBankState::Inactive, PiggyBankState::Active});
+    fields.known(kCoderKey_State, state_, isState, PiggyBankState::Inactive, PiggyBankState::Inactive);
     fields.flag(kCoderKey_CanAutoShow, autoShow_);
     discount_.code(fields, kCoderKey_DiscountBeginDate, kCoderKey_DiscountEndDate);
-    fields.positive(kCoderKey_DiscountProduct, discountProductID_);
-    fields.positive(kCoderKey_OpenedCoins, openedCoins_);
+    fields.known(kCoderKey_DiscountProduct, discountProductID_, isProductOrNone, IAPProductID::None,
+                 IAPProductID::None);
+    fields.count(kCoderKey_OpenedCoins, openedCoins_, 0);
     fields.numbers(kCoderKey_BoughtAgain, boughtAgain_);
+    // The coins of each bank bought again.
+    if (fields.isReading() &&
+        std::erase_if(boughtAgain_, [](int coins) { return coins < 0 || coins > kMostCount; }) > 0)
+        fields.coder()->noteDamage(kCoderKey_BoughtAgain, "holds coins beyond a count");
 
-    // A tier that does not exist has no bank to show: the player starts again without one.
-    if (fields.isReading() && (piggyID_ < kFirstTier || piggyID_ > kTopTier)) {
-        piggyID_ = 0;
-        state_ = PiggyBankState::Inactive;
-    }
+    if (fields.isReading() && piggyID_ == 0) state_ = PiggyBankState::Inactive;
     // Before there were tiers, the one bank was either locked or running.
     if (fields.isReading() && !fields.coder()->decodeBoolForKey(kCoderKey_Locked, true)) {
         piggyID_ = kFirstTier;

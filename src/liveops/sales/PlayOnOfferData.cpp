@@ -2,6 +2,7 @@
 
 #include "app/save/FileConfig.h"
 #include "liveops/common/Player.h"
+#include "liveops/common/SavedDomains.h"
 #include "platform/purchases/IAPProductCfg.h"
 #include "platform/purchases/IAPTransaction.h"
 #include "platform/remote/FirebaseConfig.h"
@@ -34,7 +35,7 @@ void PlayOnOfferData::onCompletedPurchase(IAPTransaction* transaction) {
 
 void PlayOnOfferData::code(Fields& fields) {
     window_.code(fields, kCoderKey_BeginDate, kCoderKey_EndDate);
-    fields.value(kCoderKey_ProductID, productID_);
+    fields.known(kCoderKey_ProductID, productID_, isProductOrNone, IAPProductID::None, IAPProductID::None);
     fields.flag(kCoderKey_DidPurchased, didPurchased_);
 }
 

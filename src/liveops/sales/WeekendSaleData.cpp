@@ -4,6 +4,7 @@
 
 #include "app/save/FileConfig.h"
 #include "liveops/common/Player.h"
+#include "liveops/common/SavedDomains.h"
 #include "liveops/common/TakeRandom.h"
 #include "platform/purchases/IAPProductCfg.h"
 #include "platform/purchases/IAPTransaction.h"
@@ -100,16 +101,25 @@ SaleDeal WeekendSaleData::getDeal() const {
 
 void WeekendSaleData::code(Fields& fields) {
     window_.code(fields, kCoderKey_BeginDate, kCoderKey_EndDate);
-    fields.value(kCoderKey_SaleType, weekendSaleType_);
-    fields.positive(kCoderKey_SaleID, weekendSaleID_);
-    fields.numbers(kCoderKey_ProductIDs, productIDs_);
-    fields.numbers(kCoderKey_PurchasedProductIDs, purchasedProductIDs_);
+    using enum WeekendSaleType;
+    fields.known(kCoderKey_SaleType, weekendSaleType_, oneOf({None, Single, BuyAll, OnePlusOne, OnePlusTwo}), None,
+                 None);
+    // A sale shows one of the designs; a record without a sale names none.
+    const auto isDesign = [](int id) { return id >= 1 && id <= kDesignCount; };
+    fields.known(
+        kCoderKey_SaleID, weekendSaleID_, [&](int id) { return id == 0 || isDesign(id); }, 1, 0);
+    products(fields, kCoderKey_ProductIDs, productIDs_);
+    products(fields, kCoderKey_PurchasedProductIDs, purchasedProductIDs_);
     fields.flag(kCoderKey_Finished, finished_);
     fields.flag(kCoderKey_FreeReward1, freeReward1_);
     fields.flag(kCoderKey_FreeReward2, freeReward2_);
-    fields.positive(kCoderKey_PurchasedTier, purchasedTier_);
-    fields.positive(kCoderKey_DynamicTier, dynamicTier_);
+    boundedPositive(fields, kCoderKey_PurchasedTier, purchasedTier_, 0, kTopTier);
+    // A tier above the one bought, or the top one.
+    boundedPositive(fields, kCoderKey_DynamicTier, dynamicTier_, 0, kTopTier + 1);
+    // The designs not yet drawn.
     fields.joined(kCoderKey_RandomSaleIDs, randomSaleIDs_, ",");
+    if (fields.isReading() && std::erase_if(randomSaleIDs_, std::not_fn(isDesign)) > 0)
+        fields.coder()->noteDamage(kCoderKey_RandomSaleIDs, "names no design");
     fields.positive(kCoderKey_AutoShowTime, autoShowTime_);
 }
 

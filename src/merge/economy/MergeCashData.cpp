@@ -17,12 +17,12 @@ bool MergeCashData::use(int amount) {
 }
 
 void MergeCashData::reward(int amount, bool alsoDisplay) {
-    assign(numReal_, std::max(cappedSum(numReal_, amount), 0));
+    assign(numReal_, heldCount(numReal_, amount));
     if (alsoDisplay && isDisplayTemp()) rewardTemp(amount);
 }
 
 void MergeCashData::rewardTemp(int amount) {
-    numTemp_ = std::max(cappedSum(numTemp_, amount), 0);
+    numTemp_ = heldCount(numTemp_, amount);
 }
 
 void MergeCashData::code(Fields& fields) {

@@ -38,7 +38,9 @@ int MergeEnergyBoostData::getExtraItemLevel() const {
 }
 
 void MergeEnergyBoostData::code(Fields& fields) {
-    fields.value(kCoderKey_EnergyBoost, energyBoost_);
+    // Each boost has its own picture and effect.
+    const auto isBoost = [](EnergyBoost boost) { return boost >= EnergyBoost::Off && boost <= EnergyBoost::Quadruple; };
+    fields.known(kCoderKey_EnergyBoost, energyBoost_, isBoost, EnergyBoost::Off, EnergyBoost::Off);
     // A file without the key is that of a player who knows the boost.
     fields.value(kCoderKey_DidAutoPop, didAutoPop_, true);
 }

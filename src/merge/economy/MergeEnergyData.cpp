@@ -73,18 +73,18 @@ bool MergeEnergyData::use(int amount) {
     return true;
 }
 
-void MergeEnergyData::reward(int amount, bool alsoDisplay) {
+void MergeEnergyData::reward(int amount, bool alsoDisplay, Credit credit) {
     if (amount < 1) return;
     const bool wasFull = isFullReal();
-    assign(numReal_, cappedSum(numReal_, amount));
-    if (alsoDisplay && isDisplayTemp()) numTemp_ = cappedSum(numTemp_, amount);
+    assign(numReal_, purseSum(numReal_, amount, credit));
+    if (alsoDisplay && isDisplayTemp()) numTemp_ = purseSum(numTemp_, amount, credit);
     if (!wasFull && isFullReal()) DataManager::notifyEnergyChanged();
     updateEnergy();
 }
 
 void MergeEnergyData::rewardTemp(int amount) {
     if (amount < 1) return;
-    numTemp_ = cappedSum(numTemp_, amount);
+    numTemp_ = purseSum(numTemp_, amount, Credit::Paid);
     updateEnergyTemp();
 }
 
@@ -102,7 +102,7 @@ void MergeEnergyData::copyRealToTemp() {
 }
 
 void MergeEnergyData::code(Fields& fields) {
-    fields.count(kCoderKey_Energy, numReal_, kEnergyMaxNum);
+    fields.purse(kCoderKey_Energy, numReal_, kEnergyMaxNum);
     fields.positive(kCoderKey_CoolBegin, coolBeginReal_);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/DeviceTime.h"
+#include "core/values/Counts.h"
 #include "merge/MergeConstants.h"
 #include "merge/economy/MergeCurrency.h"
 
@@ -27,7 +28,7 @@ public:
 
     /// False, and the real count stays, when there is too little or the amount is below 1.
     bool use(int amount);
-    void reward(int amount, bool alsoDisplay);
+    void reward(int amount, bool alsoDisplay, Credit credit = Credit::Play);
     void rewardTemp(int amount) override;
     void refill(bool alsoDisplay);
 

@@ -70,7 +70,10 @@ SaleDeal MergeEnergySaleData::getDeal() const {
 
 void MergeEnergySaleData::code(Fields& fields) {
     window_.code(fields, kCoderKey_BeginDate, kCoderKey_EndDate);
-    fields.value(kCoderKey_SaleType, type_);
+    const auto isSale = [](EnergySaleType type) {
+        return type >= EnergySaleType::None && type <= EnergySaleType::OnePlusTwo;
+    };
+    fields.known(kCoderKey_SaleType, type_, isSale, EnergySaleType::None, EnergySaleType::None);
     fields.positive(kCoderKey_AutoShowTime, autoShowTime_);
     fields.numbers(kCoderKey_ProductIDs, productIDs_);
     fields.numbers(kCoderKey_PurchasedProductIDs, purchasedProductIDs_);

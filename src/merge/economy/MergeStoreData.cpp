@@ -5,6 +5,7 @@
 #include "liveops/common/Lookup.h"
 #include "merge/MergeConfig.h"
 #include "merge/MergeData.h"
+#include "merge/UsualFields.h"
 #include "town/TownLevel.h"
 
 namespace plumvale {
@@ -87,11 +88,18 @@ int MergeStoreItem::getStoreCoins() const {
     return storeCoins_ > 0 ? storeCoins_ : MergeConfig::shareInstance()->getItemStoreCoins(itemID_, itemLevel_);
 }
 
+bool MergeStoreItem::isKnown() const {
+    return MergeConfig::shareInstance()->isItemKnown(itemID_, itemLevel_);
+}
+
 void MergeStoreItem::code(Fields& fields) {
-    fields.value(kCoderKey_ItemID, itemID_);
-    fields.value(kCoderKey_ItemLevel, itemLevel_);
-    fields.positive(kCoderKey_Capacity, capacity_);
-    fields.positive(kCoderKey_Purchased, purchased_);
+    const MergeConfig& config = *MergeConfig::shareInstance();
+    const auto isChain = [&config](ItemID id) { return config.isItemKnown(id, 1); };
+    const auto isLevel = [this, &config](ItemLevel level) { return config.isItemKnown(itemID_, level); };
+    fields.known(kCoderKey_ItemID, itemID_, isChain, 0, 0);
+    fields.known(kCoderKey_ItemLevel, itemLevel_, isLevel, 0, 0);
+    codeWithin(fields, kCoderKey_Capacity, capacity_, 0, std::numeric_limits<int>::max(), 0);
+    codeWithin(fields, kCoderKey_Purchased, purchased_, 0, capacity_, 0);
     fields.positive(kCoderKey_StoreCoins, storeCoins_);
 }
 
@@ -141,6 +149,8 @@ bool MergeStoreData::checkReminder() {
 
 void MergeStoreData::code(Fields& fields) {
     fields.records(kCoderKey_Items, shelf_);
+    // An offer of what the game lacks has damaged its record already.
+    if (fields.isReading()) std::erase_if(shelf_, [](const MergeStoreItem* offer) { return !offer->isKnown(); });
     fields.positive(kCoderKey_RefreshDate, countdown_.begin);
     fields.flag(kCoderKey_DidReminder, didReminder_);
 }

@@ -26,6 +26,8 @@ public:
     ItemID getItemID() const { return itemID_; }
     ItemLevel getItemLevel() const { return itemLevel_; }
     int getStoreCoins() const;
+    /// Whether the configuration holds the item.
+    bool isKnown() const;
 
     int getCapacity() const { return capacity_; }
     int getPurchased() const { return purchased_; }

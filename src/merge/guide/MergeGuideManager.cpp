@@ -1,5 +1,7 @@
 #include "merge/guide/MergeGuideManager.h"
 
+#include <functional>
+
 #include "app/DataManager.h"
 #include "app/records/AppInfo.h"
 #include "liveops/common/Lookup.h"
@@ -95,6 +97,14 @@ void MergeGuideManager::didFinishGuide(MergeGuideID id) {
 
 void MergeGuideManager::code(Fields& fields) {
     fields.joined(kCoderKey_FinishedGuideIDs, finishedGuideIDs_, ",");
+    if (!fields.isReading()) return;
+    const auto isGuide = [](int id) {
+        const auto guide = static_cast<MergeGuideID>(id);
+        return (guide >= MergeGuideID::FirstMerges && guide <= MergeGuideID::Store) ||
+               (guide >= MergeGuideID::MergeButton && guide <= MergeGuideID::Choice);
+    };
+    if (std::erase_if(finishedGuideIDs_, std::not_fn(isGuide)) > 0)
+        fields.coder()->noteDamage(kCoderKey_FinishedGuideIDs, "names a guide that the game does not have");
 }
 
 }  // namespace plumvale

@@ -72,6 +72,10 @@ MergeBoxCfg* MergeBoxData::getBoxCfg() const {
     return item ? item->getBoxCfg() : nullptr;
 }
 
+bool MergeBoxData::isStockKnown() const {
+    return capacity_ >= 0 && (capacity_ <= getCapacityCfg() || !getBoxCfg());
+}
+
 int MergeBoxData::getCapacityCfg() const {
     const MergeBoxCfg* cfg = getBoxCfg();
     return cfg ? cfg->getCapacity() : 0;
@@ -134,6 +138,11 @@ void MergeToolsBoxData::read(const StateText& text) {
     MergeBoxData::read(text);
     text.read(kCoderKey_PreferredItemID, preferredItemID_);
     if (const auto tools = text.find(kCoderKey_ToolsItemIDs)) toolsItemIDs_ = splitNumbers(*tools, "-");
+}
+
+bool MergeToolsBoxData::isStockKnown() const {
+    return MergeBoxData::isStockKnown() && std::ranges::all_of(toolsItemIDs_, item_id::isTool) &&
+           (preferredItemID_ == 0 || item_id::isTool(preferredItemID_));
 }
 
 void MergeToolsBoxData::write(StateText& text) const {

@@ -22,6 +22,8 @@ public:
 
     MergeBoxCfg* getBoxCfg() const;
     int getCapacityCfg() const;
+    /// Whether the stock read is one that the item can hold: none to its configured most, where it has one.
+    virtual bool isStockKnown() const;
     int getUnlockCDCfg() const;
 
     /// A box without an unlock time is open from the start.
@@ -68,6 +70,8 @@ public:
     ItemDrop produceNewItem(const MergeTilePageData* page) override;
     /// How far the pieces on the page and in the inventory go towards the next whole tool.
     static int getToolsItemValue(const MergeTilePageData* page, ItemID id);
+    /// And only tools among those that it has left to give.
+    bool isStockKnown() const override;
 
 private:
     void read(const StateText& text) override;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/archive/VTCoding.h"
 #include "merge/config/MergeItemCfg.h"
 #include "merge/items/MergeBoxData.h"
 #include "merge/items/MergeBubbleData.h"
@@ -21,7 +22,7 @@ using ItemList = std::vector<Retained<MergeItemData>>;
 using MergeItemString = std::string;
 
 /// One item of the merge game, on the board or stored away. It has no change mark: whoever changes it marks its owner.
-/// An item that the configuration lacks is inert, but loads and saves like any other.
+/// An item made in play that the configuration lacks is inert; a saved one damages its record.
 class MergeItemData : public Object {
 public:
     static MergeItemData* create(ItemID id, ItemLevel level, ItemLockedLevel lock = ItemLockedLevel::Free) {
@@ -30,8 +31,8 @@ public:
     static MergeItemData* create(std::string_view text) { return build<MergeItemData>(text); }
     bool init(ItemID id, ItemLevel level, ItemLockedLevel lock);
 
-    // The text form: MergeItemText.cpp. False for a chain and level that make no index, which only a damaged save
-    // holds.
+    // The text form: MergeItemText.cpp. False for an item, or a choice of items, that the configuration lacks, or a
+    // lock that is none of the three, which only a damaged save holds.
     bool init(std::string_view text);
     MergeItemString getDataString() const;
 
@@ -163,7 +164,8 @@ private:
     template <class Question>
     auto askSource(Question question);
 
-    void readSection(std::string_view key, std::string_view data);
+    /// False for a value that the section cannot hold.
+    bool readSection(std::string_view key, std::string_view data);
     MergeBoxData* makeBoxData(std::string_view text) const;
     void changeLevel(ItemLevel level);
     bool isSpentBox();
@@ -184,6 +186,8 @@ private:
 
 /// Saves or loads a list as item texts joined by commas.
 void codeItems(Fields& fields, std::string_view key, ItemList& items);
+/// The item of the text, or null, noted as damage under the key, for one that does not read.
+MergeItemData* readItem(const VTCoder& coder, std::string_view key, std::string_view text);
 /// Takes the items of a chain out of a list, and returns them in its order.
 ItemList extractItems(ItemList& items, ItemID id);
 

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "core/text/Format.h"
 #include "liveops/common/Fields.h"
 #include "merge/MergeConfig.h"
@@ -21,11 +23,20 @@ std::string writeOption(const MergeItemData* option) {
     return util::Format("{0}-{1}", option->getItemID(), option->getItemLevel());
 }
 
-ItemList readOptions(std::string_view text) {
+bool isKnown(ItemID id, ItemLevel level) {
+    return MergeConfig::shareInstance()->isItemKnown(id, level);
+}
+
+bool isLock(ItemLockedLevel lock) {
+    return lock >= ItemLockedLevel::Free && lock <= ItemLockedLevel::Covered;
+}
+
+/// Null where one of them is unknown.
+std::optional<ItemList> readOptions(std::string_view text) {
     ItemList options;
     for (const auto& fields : splitEntries(text, '#', '-', 2)) {
-        if (MergeConfig::hasItemIndex(fields[0], fields[1]))
-            options.push_back(MergeItemData::create(fields[0], fields[1]));
+        if (!isKnown(fields[0], fields[1])) return std::nullopt;
+        options.push_back(MergeItemData::create(fields[0], fields[1]));
     }
     return options;
 }
@@ -37,27 +48,35 @@ bool MergeItemData::init(std::string_view text) {
     parts.resize(std::max(parts.size(), kFirstSection));
     itemID_ = VTString::intValue(parts[0]);
     itemLevel_ = VTString::intValue(parts[1]);
+    if (!isKnown(itemID_, itemLevel_)) return false;
     for (std::size_t index = kFirstSection; index < parts.size(); ++index) {
         const std::vector<std::string> section = splitText(parts[index], '_');
-        if (section.size() >= 2) readSection(section[0], section[1]);
+        if (section.size() >= 2 && !readSection(section[0], section[1])) return false;
     }
-    return MergeConfig::hasItemIndex(itemID_, itemLevel_);
+    return true;
 }
 
-void MergeItemData::readSection(std::string_view key, std::string_view data) {
+bool MergeItemData::readSection(std::string_view key, std::string_view data) {
     if (key == kCoderKey_ProduceData) {
         produceData_ = make<MergeProduceData>(itemID_, itemLevel_, data);
+        return produceData_->isStockKnown() && produceData_->getTaps() >= 0;
     } else if (key == kCoderKey_BoxData) {
         boxData_ = makeBoxData(data);
+        return boxData_->isStockKnown();
     } else if (key == kCoderKey_BubbleData) {
         bubbleData_ = make<MergeBubbleData>(itemID_, itemLevel_, data);
     } else if (key == kCoderKey_LockedLevel) {
         lockedLevel_ = static_cast<ItemLockedLevel>(VTString::intValue(data));
+        return isLock(lockedLevel_);
     } else if (key == kCoderKey_LimitedUses) {
         limitedUses_ = VTString::intValue(data);
+        return limitedUses_ >= 1;
     } else if (key == kCoderKey_OptionsItems) {
-        optionsItems_ = readOptions(data);
+        std::optional<ItemList> options = readOptions(data);
+        if (!options) return false;
+        optionsItems_ = std::move(*options);
     }
+    return true;
 }
 
 MergeItemString MergeItemData::getDataString() const {
@@ -76,13 +95,20 @@ MergeItemString MergeItemData::getDataString() const {
     return text;
 }
 
+MergeItemData* readItem(const VTCoder& coder, std::string_view key, std::string_view text) {
+    MergeItemData* item = MergeItemData::create(text);
+    if (!item) coder.noteDamage(key, "holds an item that the game does not have");
+    return item;
+}
+
 void codeItems(Fields& fields, std::string_view key, ItemList& items) {
     std::string text = joinFields(items, ',', &MergeItemData::getDataString);
     fields.text(key, text);
     if (!fields.isReading()) return;
     items.clear();
     for (const std::string& field : splitText(text, ',')) {
-        if (MergeItemData* item = field.empty() ? nullptr : MergeItemData::create(field)) items.push_back(item);
+        if (MergeItemData* item = field.empty() ? nullptr : readItem(*fields.coder(), key, field))
+            items.push_back(item);
     }
 }
 

@@ -40,6 +40,10 @@ MergeProduceCfg* MergeProduceData::getProduceCfg() const {
     return item ? item->getProduceCfg() : nullptr;
 }
 
+bool MergeProduceData::isStockKnown() const {
+    return capacity_ >= 0 && (capacity_ <= getCapacityCfg() || !getProduceCfg());
+}
+
 int MergeProduceData::getCapacityCfg() const {
     const MergeProduceCfg* cfg = getProduceCfg();
     return cfg ? cfg->getCapacity() : 0;

@@ -22,6 +22,8 @@ public:
 
     MergeProduceCfg* getProduceCfg() const;
     int getCapacityCfg() const;
+    /// Whether the stock read is one that the item can hold: none to its configured most, where it has one.
+    bool isStockKnown() const;
     int getChargeCDCfg() const;
     ProduceType getProduceType() const;
     bool canChargeCapacity() const;

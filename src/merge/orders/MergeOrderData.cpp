@@ -34,6 +34,17 @@ constexpr int kLeastBatsToBundle = 9;
 constexpr int kBatsPerBundle = 3;
 constexpr ItemLevel kBundleLevel = 2;
 
+/// An item of the configuration, of a level from 1.
+bool isKnownItem(ItemID id, ItemLevel level) {
+    return level >= 1 && MergeConfig::shareInstance()->isItemKnown(id, level);
+}
+
+/// The party's bats are no item of the board: they come one by one or in bundles.
+bool isRewardItem(ItemID id, ItemLevel level) {
+    if (id == item_id::kPinataStick) return level == 1 || level == kBundleLevel;
+    return isKnownItem(id, level);
+}
+
 int bubbleCoinsOf(const MergeOrderItem* item) {
     const MergeItemCfg* cfg = MergeConfig::shareInstance()->getItemCfg(item->getItemID(), item->getItemLevel());
     return cfg ? cfg->getBubbleCoins() : 0;
@@ -147,15 +158,50 @@ bool MergeOrderData::updateLiveOpsReward() {
     return rewards_.size() != countBefore;
 }
 
+int MergeOrderData::getMostCashReward() const {
+    int most = totalCashReward(items_);
+    const MergeOrderCfg* cfg = type_ == OrderType::Main ? MergeConfig::shareInstance()->getOrderCfg(orderID_) : nullptr;
+    if (!cfg) return most;
+    for (const MergeOrderReward* reward : cfg->getOrderRewards()) {
+        if (reward->getRewardType() == OrderRewardType::Cash) most = std::max(most, reward->getRewardCount());
+    }
+    return most;
+}
+
+bool MergeOrderData::canPay(const MergeOrderReward& reward) const {
+    const int count = reward.getRewardCount();
+    switch (reward.getRewardType()) {
+        case OrderRewardType::Cash: return count >= 1 && count <= getMostCashReward();
+        case OrderRewardType::Item:
+            return isRewardItem(reward.getItemID(), reward.getItemLevel()) && count >= 1 &&
+                   count <= kMostItemsOfAReward;
+        default: return false;
+    }
+}
+
 void MergeOrderData::code(Fields& fields) {
     if (fields.isReading()) type_ = OrderType::Main;
     fields.always(kCoderKey_ID, orderID_);
-    fields.always(kCoderKey_Type, type_);
-    fields.value(kCoderKey_Difficulty, difficulty_);
+    const auto isType = [](OrderType type) { return type >= OrderType::Main && type <= OrderType::Recycle; };
+    fields.known(kCoderKey_Type, type_, isType, OrderType::Main);
+    const auto isDifficulty = [](OrderDifficulty difficulty) {
+        return difficulty >= OrderDifficulty::None && difficulty <= OrderDifficulty::Hard;
+    };
+    fields.known(kCoderKey_Difficulty, difficulty_, isDifficulty, OrderDifficulty::None, OrderDifficulty::None);
     codeEntries(fields, kCoderKey_OrderItems, items_);
     codeEntries(fields, kCoderKey_OrderRewards, rewards_);
-    fields.always(kCoderKey_RoleID, roleID_);
-    if (fields.isReading()) std::ranges::stable_sort(items_, {}, &MergeOrderItem::getItemIndex);
+    // Each customer has a picture of its own; 0 is none yet.
+    fields.bounded(kCoderKey_RoleID, roleID_, 0, kMaxRoleID);
+    if (!fields.isReading()) return;
+    const auto isUnknown = [](const MergeOrderItem* item) {
+        return !isKnownItem(item->getItemID(), item->getItemLevel());
+    };
+    if (std::erase_if(items_, isUnknown) > 0)
+        fields.coder()->noteDamage(kCoderKey_OrderItems, "asks for an item that the game does not have");
+    // Read after the items, which bound what cash the order can pay.
+    if (std::erase_if(rewards_, [this](const MergeOrderReward* reward) { return !canPay(*reward); }) > 0)
+        fields.coder()->noteDamage(kCoderKey_OrderRewards, "pays what the order cannot pay");
+    std::ranges::stable_sort(items_, {}, &MergeOrderItem::getItemIndex);
 }
 
 }  // namespace plumvale

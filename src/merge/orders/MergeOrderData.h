@@ -56,6 +56,10 @@ public:
 private:
     void code(Fields& fields) override;
     int getDifficultyPerBat() const;
+    /// What cash the order may pay: what its items are worth, or what its configuration pays.
+    int getMostCashReward() const;
+    /// Whether the reward is one that the order could have been given.
+    bool canPay(const MergeOrderReward& reward) const;
 
     int orderID_ = 0;
     OrderType type_ = OrderType::None;

@@ -1,5 +1,6 @@
 #include "merge/pinata/PinataPartyCfg.h"
 
+#include "core/values/Counts.h"
 #include "liveops/common/RewardLists.h"
 #include "merge/config/ConfigRows.h"
 
@@ -18,8 +19,9 @@ PinataPartyCfg::PinataPartyCfg(const VTDictionary* cfg)
       rewards_(splitRewards(textAt(cfg, "Rewards"), "|")) {}
 
 void PinataPartyCfg::code(Fields& fields) {
-    fields.always(kCoderKey_Index, index_);
-    fields.always(kCoderKey_TargetCount, targetCount_);
+    // Stored with the party: a pinata that takes no smash would pay for nothing.
+    fields.bounded(kCoderKey_Index, index_, 1, kMostCount);
+    fields.bounded(kCoderKey_TargetCount, targetCount_, 1, kMostCount);
     fields.records(kCoderKey_Rewards, rewards_);
 }
 

@@ -5,6 +5,7 @@
 #include "liveops/common/Lookup.h"
 #include "liveops/common/RewardLists.h"
 #include "merge/MergeConstants.h"
+#include "merge/UsualFields.h"
 #include "platform/analytics/TAEvents.h"
 #include "platform/analytics/TAManager.h"
 #include "town/TownLevel.h"
@@ -75,7 +76,7 @@ bool PinataPartyData::isActive() {
 }
 
 void PinataPartyData::addBatCount(int count) {
-    assign(batCount_, batCount_ + std::max(count, 0));
+    assign(batCount_, heldCount(batCount_, std::max(count, 0)));
 }
 
 void PinataPartyData::setSmashBoost(int boost) {
@@ -98,7 +99,7 @@ PinataPartyData::Smash PinataPartyData::smashPinata() {
     const bool isCritical = VTRandom::randomInt(100) < kCritChance;
     const Smash smash{isCritical ? smashBoost_ * kCritMultiplier : smashBoost_, isCritical};
     batCount_ -= smashBoost_;
-    smashCount_ += smash.count;
+    smashCount_ = heldCount(smashCount_, smash.count);
     dataChanged();
     return smash;
 }
@@ -135,14 +136,24 @@ RewardList PinataPartyData::getUnclimedRewards() const {
 void PinataPartyData::code(Fields& fields) {
     window_.code(fields, kCoderKey_BeginDate, kCoderKey_EndDate);
     fields.flag(kCoderKey_Finished, finished_);
-    fields.value(kCoderKey_SmashBoost, smashBoost_, kNoBoost);
-    fields.positive(kCoderKey_BatCount, batCount_);
-    fields.positive(kCoderKey_Index, index_);
-    fields.positive(kCoderKey_SmashCount, smashCount_);
+    const auto isBoost = [](int boost) { return boost == kNoBoost || boost == kSmallBoost || boost == kLargeBoost; };
+    fields.known(kCoderKey_SmashBoost, smashBoost_, isBoost, kNoBoost, kNoBoost);
+    codeWithin(fields, kCoderKey_BatCount, batCount_, 0, kMostCount, 0);
+    codeWithin(fields, kCoderKey_Index, index_, 0, kMostCount, 0);
+    codeWithin(fields, kCoderKey_SmashCount, smashCount_, 0, kMostCount, 0);
     fields.records(kCoderKey_PinataCfgs, pinatas_, &PinataPartyCfg::getIndex);
     fields.flag(kCoderKey_AutoShowStart, autoShowStart_);
     fields.flag(kCoderKey_AutoShowMain, autoShowMain_);
-    fields.positive(kCoderKey_TownLevel, townLevel_);
+    codeWithin(fields, kCoderKey_TownLevel, townLevel_, 0, kMostCount, 0);
+    if (fields.isReading()) holdIndexWithinPinatas(*fields.coder());
+}
+
+void PinataPartyData::holdIndexWithinPinatas(const VTCoder& coder) {
+    // Past the last pinata the party is over; one more than that is the most.
+    const int most = getPinataMaxCount() + 1;
+    if (index_ <= most) return;
+    index_ = most;
+    coder.noteDamage(kCoderKey_Index, "is beyond the party's pinatas", std::to_string(most));
 }
 
 }  // namespace plumvale

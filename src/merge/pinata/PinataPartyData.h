@@ -71,6 +71,8 @@ public:
 
 private:
     void code(Fields& fields) override;
+    /// The index read, within the pinatas read with it.
+    void holdIndexWithinPinatas(const VTCoder& coder);
 
     TimeWindow window_{ClockBack::RewindWeeks};
     bool finished_ = false;

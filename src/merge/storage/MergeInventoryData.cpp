@@ -4,6 +4,7 @@
 #include "liveops/common/Lookup.h"
 #include "merge/MergeConfig.h"
 #include "merge/TextFields.h"
+#include "merge/UsualFields.h"
 #include "town/TownLevel.h"
 
 namespace plumvale {
@@ -129,7 +130,8 @@ void MergeInventoryData::useTools(ItemID id, int count) {
 }
 
 void MergeInventoryData::code(Fields& fields) {
-    fields.value(kCoderKey_Capacity, capacity_, kFreeSlotCount);
+    codeWithin(fields, kCoderKey_Capacity, capacity_, kFreeSlotCount, MergeConfig::getMostInventorySlots(),
+               kFreeSlotCount);
     codeItems(fields, kCoderKey_ItemData, items_);
     if (fields.isReading()) reloadItemCount();
     codeProducers(fields);
@@ -149,7 +151,13 @@ void MergeInventoryData::codeTools(Fields& fields) {
         joinFields(toolCounts_, ',', [](const auto& tool) { return util::Format("{0}_{1}", tool.first, tool.second); });
     fields.text(kCoderKey_ToolData, text);
     if (!fields.isReading()) return;
-    for (const auto& tool : splitEntries(text, ',', '_', 2)) toolCounts_[tool[0]] = tool[1];
+    for (const auto& tool : splitEntries(text, ',', '_', 2)) {
+        if (item_id::isTool(tool[0]) && tool[1] >= 1) {
+            toolCounts_[tool[0]] = tool[1];
+        } else {
+            fields.coder()->noteDamage(kCoderKey_ToolData, "holds a count of tools that the game cannot hold");
+        }
+    }
 }
 
 }  // namespace plumvale

@@ -1,6 +1,7 @@
 #include "merge/storage/MergeTempInventoryData.h"
 
 #include "core/text/Format.h"
+#include "merge/MergeConfig.h"
 #include "merge/TextFields.h"
 
 namespace plumvale {
@@ -85,7 +86,14 @@ void MergeTempInventoryData::code(Fields& fields) {
     std::string flying = writeItemRewards(tempRewards_);
     fields.text(kCoderKey_TempRewards, flying);
     if (!fields.isReading()) return;
-    for (const auto& reward : splitEntries(flying, ',', '_', 3)) addItem(reward[0], reward[1], reward[2]);
+    const MergeConfig& config = *MergeConfig::shareInstance();
+    for (const auto& reward : splitEntries(flying, ',', '_', 3)) {
+        if (config.isItemKnown(reward[0], reward[1]) && reward[2] >= 1 && reward[2] <= kMostItemsOfAReward) {
+            addItem(reward[0], reward[1], reward[2]);
+        } else {
+            fields.coder()->noteDamage(kCoderKey_TempRewards, "holds items in flight that the game cannot give");
+        }
+    }
 }
 
 }  // namespace plumvale

@@ -3,6 +3,7 @@
 #include "core/archive/VTCoder.h"
 #include "core/text/Format.h"
 #include "liveops/common/Lookup.h"
+#include "merge/MergeConfig.h"
 #include "merge/TextFields.h"
 #include "merge/config/MergeBoardCfg.h"
 
@@ -37,28 +38,56 @@ MergeTilePageData::MergeTilePageData(const MergeTilePageCfg* layout) {
     }
 }
 
-void MergeTilePageData::encodeWithCoder(VTCoder* coder) {
-    VTDictionary* rows = VTDictionary::create();
-    for (int row = 0; row < kMergeMaxTileHeight; ++row) {
-        const std::string text = writeRow(row);
-        const bool holdsAnItem = text.find_first_not_of(',') != std::string::npos;
-        if (holdsAnItem) rows->setValueForKey(text, std::to_string(row));
+void MergeTilePageData::code(Fields& fields) {
+    codeRows(fields);
+    int boxKey = unlockingBoxItem_ ? unlockingBoxItem_->getTilePosKey() : kNoTile;
+    fields.value(kCoderKey_UnlockingBoxItem, boxKey, kNoTile);
+    codeProduceItemLevels(fields);
+    if (!fields.isReading() || boxKey == kNoTile) return;
+    const MergeItemData* box = getItemData(boxKey);
+    if (!box || !box->isItemBox()) fields.coder()->noteDamage(kCoderKey_UnlockingBoxItem, "names no box on the board");
+    setUnlockingBoxItem(getItemData(boxKey));
+}
+
+void MergeTilePageData::codeRows(Fields& fields) {
+    VTCoder& coder = *fields.coder();
+    if (!fields.isReading()) {
+        VTDictionary* rows = VTDictionary::create();
+        for (int row = 0; row < kMergeMaxTileHeight; ++row) {
+            const std::string text = writeRow(row);
+            const bool holdsAnItem = text.find_first_not_of(',') != std::string::npos;
+            if (holdsAnItem) rows->setValueForKey(text, std::to_string(row));
+        }
+        if (!rows->empty()) coder.encodeDictionaryForKey(rows, kCoderKey_ItemData);
+        return;
     }
-    if (!rows->empty()) coder->encodeDictionaryForKey(rows, kCoderKey_ItemData);
-    if (unlockingBoxItem_) coder->encodeIntForKey(unlockingBoxItem_->getTilePosKey(), kCoderKey_UnlockingBoxItem);
-    if (!produceItemLevels_.empty()) {
-        const auto write = [](const auto& entry) { return util::Format("{0}_{1}", entry.first, entry.second); };
-        coder->encodeStringForKey(joinFields(produceItemLevels_, '|', write), kCoderKey_ProduceItemLevel);
+    const VTDictionary* rows = coder.decodeDictionaryForKey(kCoderKey_ItemData);
+    if (!rows) return;
+    for (const auto& [name, text] : *rows) {
+        const int row = VTString::intValue(name);
+        if (valueKindOf(text.get()) != ValueKind::Text || std::to_string(row) != name || !isTileActive(row, 0)) {
+            coder.noteDamage(kCoderKey_ItemData, "holds something other than a row of the board");
+            continue;
+        }
+        readRow(coder, row, static_cast<const VTString*>(text.get())->getString());
     }
 }
 
-void MergeTilePageData::initWithCoder(VTCoder* coder) {
-    if (const VTDictionary* rows = coder->decodeDictionaryForKey(kCoderKey_ItemData)) {
-        for (const auto& [row, text] : rows->each<VTString>()) readRow(VTString::intValue(row), text->getString());
-    }
-    setUnlockingBoxItem(getItemData(coder->decodeIntForKey(kCoderKey_UnlockingBoxItem, kNoTile)));
-    for (const auto& fields : splitEntries(coder->decodeTextForKey(kCoderKey_ProduceItemLevel), '|', '_', 2)) {
-        produceItemLevels_[fields[0]] = fields[1];
+void MergeTilePageData::codeProduceItemLevels(Fields& fields) {
+    const auto write = [](const auto& entry) { return util::Format("{0}_{1}", entry.first, entry.second); };
+    std::string text = joinFields(produceItemLevels_, '|', write);
+    fields.text(kCoderKey_ProduceItemLevel, text);
+    if (!fields.isReading()) return;
+    const MergeConfig& config = *MergeConfig::shareInstance();
+    for (const auto& entry : splitEntries(text, '|', '_', 2)) {
+        const MergeItemData* producer = config.isItemKnown(entry[0], entry[1]) && entry[1] >= 1
+                                            ? MergeItemData::create(entry[0], entry[1])
+                                            : nullptr;
+        if (producer && producer->isItemProduce()) {
+            produceItemLevels_[entry[0]] = entry[1];
+        } else {
+            fields.coder()->noteDamage(kCoderKey_ProduceItemLevel, "names a producer that the game does not have");
+        }
     }
 }
 
@@ -71,10 +100,12 @@ std::string MergeTilePageData::writeRow(int row) const {
     return text;
 }
 
-void MergeTilePageData::readRow(int row, std::string_view text) {
+void MergeTilePageData::readRow(const VTCoder& coder, int row, std::string_view text) {
     int col = 0;
     for (const std::string& field : splitText(text, ',')) {
-        if (MergeItemData* item = field.empty() ? nullptr : MergeItemData::create(field)) place(item, row, col);
+        if (MergeItemData* item = field.empty() ? nullptr : readItem(coder, kCoderKey_ItemData, field)) {
+            place(item, row, col);
+        }
         ++col;
     }
 }

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "app/save/FileRecord.h"
+#include "liveops/common/Fields.h"
 #include "merge/items/MergeItemData.h"
 #include "merge/storage/ItemCounts.h"
 
@@ -12,14 +13,10 @@ class MergeTilePageCfg;
 
 /// What stands on the merge board. It holds no rules of play. Only `removeItems` and `setProduceItemLevel` mark it
 /// changed; after any other change, to the page or to one of its items, call `dataChanged`.
-class MergeTilePageData : public TrackedRecord {
+class MergeTilePageData : public Coded<TrackedRecord> {
 public:
     MergeTilePageData() = default;
     explicit MergeTilePageData(const MergeTilePageCfg* layout);
-    explicit MergeTilePageData(VTCoder* coder) { initWithCoder(coder); }
-
-    void encodeWithCoder(VTCoder* coder) final;
-    void initWithCoder(VTCoder* coder) final;
 
     // Tiles and items.
 
@@ -75,7 +72,10 @@ public:
 private:
     void place(MergeItemData* item, int row, int col);
     std::string writeRow(int row) const;
-    void readRow(int row, std::string_view text);
+    void readRow(const VTCoder& coder, int row, std::string_view text);
+    void code(Fields& fields) override;
+    void codeRows(Fields& fields);
+    void codeProduceItemLevels(Fields& fields);
 
     std::map<int, Retained<MergeItemData>> items_;
     ItemCounts counts_;

@@ -90,9 +90,15 @@ TEST(Files, ALinkIsNeitherWrittenThroughAsADraftNorRemovedForWhatItLeadsTo) {
     std::filesystem::create_symlink(elsewhere, draft);
     const LogCapture log;
 
-    EXPECT_EQ(Files::entryAt(draft), Files::Entry::Link);
-    EXPECT_FALSE(Files::writeDraft(draft, "ours"));
+    // The link goes aside, and the draft is written in its place.
+    EXPECT_TRUE(Files::writeDraft(draft, "ours"));
+    EXPECT_EQ(Files::entryAt(draft + Files::kAsideSuffix), Files::Entry::Link);
+    EXPECT_EQ(Files::entryAt(draft), Files::Entry::File);
+    EXPECT_EQ(Files::readText(draft), "ours");
     EXPECT_EQ(Files::readText(elsewhere), "not ours");
+
+    std::filesystem::remove(draft);
+    std::filesystem::create_symlink(elsewhere, draft);
     EXPECT_TRUE(Files::remove(draft));
     EXPECT_EQ(Files::entryAt(draft), Files::Entry::None);
     EXPECT_EQ(Files::readText(elsewhere), "not ours");

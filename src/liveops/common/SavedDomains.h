@@ -1,0 +1,43 @@
+#pragma once
+
+#include <initializer_list>
+#include <vector>
+
+#include "liveops/common/Fields.h"
+#include "liveops/common/Lookup.h"
+#include "platform/purchases/IAPIds.h"
+
+namespace plumvale {
+
+/// `Fields::bounded`, written where it is above zero, as `Fields::positive` writes it. A missing key leaves the field
+/// as it is.
+inline void boundedPositive(Fields& fields, Fields::Key key, int& field, int least, int most) {
+    if (!fields.isReading()) return fields.positive(key, field);
+    fields.bounded(key, field, least, most);
+}
+
+/// `Fields::bounded`, written unless it is the usual value, which a missing key reads as.
+inline void boundedValue(Fields& fields, Fields::Key key, int& field, int least, int most, int usual) {
+    if (!fields.isReading()) return fields.value(key, field, usual);
+    field = usual;
+    fields.bounded(key, field, least, most);
+}
+
+/// What `Fields::known` takes for a field that names one of a few: true for those.
+template <class T>
+auto oneOf(std::initializer_list<T> names) {
+    return [names = std::vector<T>(names)](T name) { return listHolds(names, name); };
+}
+
+/// Whether the package sells a product of that id.
+bool isConfiguredProduct(IAPProductID id);
+
+/// A product, or none: what a sale or an offer keeps of the product that it shows.
+inline bool isProductOrNone(IAPProductID id) {
+    return id == IAPProductID::None || isConfiguredProduct(id);
+}
+
+/// A list of products, each one that the package sells; any other is left out, as damage.
+void products(Fields& fields, Fields::Key key, std::vector<IAPProductID>& field);
+
+}  // namespace plumvale

@@ -1,0 +1,296 @@
+#include <filesystem>
+#include <functional>
+#include <span>
+
+#include "app/save/Commit.h"
+#include "app/save/FileConfig.h"
+#include "core/BuildSettings.h"
+#include "core/archive/VTKeyedArchiver.h"
+#include "core/json/VTJson.h"
+#include "liveops/LiveOpsTest.h"
+#include "liveops/common/Lookup.h"
+#include "liveops/modes/UnlimitedLevel.h"
+#include "liveops/race/RacePlayer.h"
+#include "liveops/race/RaceRound.h"
+#include "support/LogCapture.h"
+
+namespace plumvale {
+namespace {
+
+constexpr const char* kUserFile = "userdata";
+
+/// A feature's save, whole as the game wrote it, that holds a number of the right kind outside what its field can
+/// hold. Either its whole backup serves, or the number is taken into the field's domain; the log says which.
+class OutOfItsDomain : public LiveOpsTest {
+protected:
+    struct Case {
+        const char* what;
+        /// The file, as `FileConfig` names it, and the keys down to the number, through the records on the way; an
+        /// array's element by its index.
+        const char* file;
+        std::vector<std::string> keys;
+        /// As the JSON holds it.
+        const char* saved;
+        /// Brings the feature to where its file holds the keys.
+        std::function<void()> reach;
+        /// What the game reads for the field.
+        std::function<int()> read;
+        /// What it reads where no whole backup serves.
+        int taken;
+    };
+
+    /// In the main file, or in its backup.
+    static void damage(const Case& row, bool backup = false) {
+        const std::string path =
+            backup ? FileConfig::getDataFilePathForBackup(row.file) : FileConfig::getDataFilePath(row.file);
+        bool read = false;
+        const std::string json = VTKeyedArchiver::unarchiveStringWithFile(path, kGameEncryptKey, &read);
+        ASSERT_TRUE(read) << path;
+        VTDictionary* root = parse(json);
+        Object* holder = root;
+        for (const std::string& key : std::span(row.keys).first(row.keys.size() - 1)) {
+            holder = valuesOf(holder);
+            auto* array = dynamic_cast<VTArray*>(holder);
+            holder = array ? array->at(std::stoi(key)) : static_cast<VTDictionary*>(holder)->at(key);
+            ASSERT_TRUE(holder) << path << " holds no " << key;
+        }
+        constexpr std::int64_t kPlaceholder = 987'654'321'000;
+        static_cast<VTDictionary*>(valuesOf(holder))->setValueForKey(kPlaceholder, row.keys.back());
+        std::string changed = VTJson::writeJson(root)->getString();
+        const std::string mark = std::to_string(kPlaceholder);
+        changed.replace(changed.find(mark), mark.size(), row.saved);
+        ASSERT_TRUE(VTKeyedArchiver::archiveStringToFile(changed, path, kGameEncryptKey));
+    }
+
+    /// Kills the game and finishes the list that its last commit left, as the next launch would, so that the test's
+    /// bytes are not taken for a torn commit.
+    static void stopTheGame() {
+        DataManager::unload();
+        finishCommits();
+    }
+
+    /// A record's values, or the container itself.
+    static Object* valuesOf(Object* container) {
+        auto* record = dynamic_cast<VTDictionary*>(container);
+        Object* values = record ? record->at("VTVK") : nullptr;
+        return values ? values : container;
+    }
+
+    static StarChallengeData* challenge() { return user()->getStarChallengeData(); }
+    static DailyBonusData* dailyBonus() { return user()->getDailyBonusData(); }
+    static int firstDaysCoins() { return lookUp(dailyBonus()->getDailyBonusReward(1), RewardType::Coins); }
+    static WeekendSaleData* weekendSale() { return user()->getPurchaseData()->getWeekendSaleData(); }
+    static RaceRound* raceRound() { return user()->getRaceChallenge()->getRaceRound(); }
+    static RacePlayer* secondRacer() { return raceRound()->getRacePlayer(2); }
+    static EndlessSaleData* endlessSale() { return user()->getEndlessSaleData(); }
+    static UnlimitedLevelsData* unlimited() { return user()->getUnlimitedLevelsData(); }
+
+    static void joinRace() {
+        reachLevel(81);
+        RaceChallenge* race = user()->getRaceChallenge();
+        race->activeNewRace(deviceNow(), RaceChallenge::getEventEndTime(), RaceType::Boat);
+        race->joinNextRace();
+        ASSERT_TRUE(raceRound());
+    }
+
+    static void openChallenge() {
+        reachLevel(91);
+        challenge()->checkActive();
+        ASSERT_GT(challenge()->getMaxStage(), 0);
+    }
+
+    /// What the package gives: ten stages to each challenge, at most 40 coins on the first day of a cycle, races of
+    /// at most 15 levels and endless sales of at most 34 cells.
+    static constexpr int kStages = 10;
+    static constexpr int kFirstDaysMostCoins = 40;
+    static constexpr int kMostRaceLevels = 15;
+    static constexpr int kEndlessCells = 34;
+
+    const std::vector<Case> cases_ = {
+        {"the star challenge's stages",
+         "starchallengedata",
+         {"9", "1"},
+         "1e300",
+         openChallenge,
+         [] { return challenge()->getMaxStage(); },
+         kStages},
+        {"the star challenge's stages, below none",
+         "starchallengedata",
+         {"9", "1"},
+         "-3",
+         openChallenge,
+         [] { return challenge()->getMaxStage(); },
+         0},
+        {"the star challenge's stars",
+         "starchallengedata",
+         {"7"},
+         "-5",
+         [] {
+             openChallenge();
+             challenge()->collectStars(4);
+             challenge()->didAddStars();
+         },
+         [] { return challenge()->getCollectedStars(); },
+         0},
+        {"a daily gift beyond its day's",
+         kUserFile,
+         {"13", "5", "1", "1"},
+         "1e300",
+         [] { firstDaysCoins(); },
+         firstDaysCoins,
+         kFirstDaysMostCoins},
+        {"a daily gift below one", kUserFile, {"13", "5", "1", "1"}, "-5", [] { firstDaysCoins(); }, firstDaysCoins, 1},
+        {"the star chest's stars",
+         kUserFile,
+         {"17", "2"},
+         "-5",
+         [] { user()->getStarChestData()->addNewStars(3); },
+         [] { return user()->getStarChestData()->getStars(); },
+         0},
+        {"the crown rush's crowns",
+         kUserFile,
+         {"18", "1"},
+         "-5",
+         [] {
+             winLevels(25);
+             user()->getVaridAridData()->setCrownCount(2);
+         },
+         [] { return user()->getVaridAridData()->getCrownCount(); },
+         0},
+        {"the weekend sale's design",
+         "weekendsaledata",
+         {"4"},
+         "9",
+         [] {
+             weekendSale()->checkActive();
+             ASSERT_GT(weekendSale()->getWeekendSaleID(), 0);
+         },
+         [] { return weekendSale()->getWeekendSaleID(); },
+         1},
+        {"a weekend sale's product that the store does not sell",
+         "weekendsaledata",
+         {"5"},
+         "[9999]",
+         [] {
+             weekendSale()->checkActive();
+             ASSERT_EQ(weekendSale()->getProductIDs().size(), 1u);
+         },
+         [] { return static_cast<int>(weekendSale()->getProductIDs().size()); },
+         0},
+        {"a race's goal of a billion levels",
+         "racechallenge",
+         {"9", "4"},
+         "1e9",
+         joinRace,
+         [] { return raceRound()->getGoalLevels(); },
+         kMostRaceLevels},
+        {"a racer's place beyond the racers",
+         "racechallenge",
+         {"9", "3", "1", "8"},
+         "9",
+         joinRace,
+         [] { return secondRacer()->getRanking(); },
+         RaceRound::kTrackCount},
+        {"a racer's ability that none has",
+         "racechallenge",
+         {"9", "3", "1", "9"},
+         "7",
+         joinRace,
+         [] { return static_cast<int>(secondRacer()->getAbility()); },
+         static_cast<int>(RacePlayerAbility::Normal)},
+        {"an endless sale's cell beyond its chain",
+         "endlesssaledata",
+         {"5"},
+         "1000000",
+         [] { endlessSale()->active(EndlessSaleType::SixCells, EndlessSaleID::SixCells); },
+         [] { return endlessSale()->getIndex(); },
+         kEndlessCells + 1},
+        {"an unlimited level copied from no main level",
+         kUserFile,
+         {"200", "15", "1", "c"},
+         "-4",
+         [] {
+             passAllLevels();
+             unlimited()->checkNewLevels();
+         },
+         [] {
+             const UnlimitedLevel* level = unlimited()->getLevelWithID(1);
+             return level && level->getMainLevelID() >= 1 && level->getMainLevelID() <= kMaxLevelID;
+         },
+         true},
+        {"a piggy bank's state that none has",
+         "piggybankdata",
+         {"7"},
+         "5",
+         [] {
+             reachLevel(60);
+             user()->getPiggyBankData()->checkActive();
+             ASSERT_TRUE(user()->getPiggyBankData()->isActive());
+         },
+         [] { return static_cast<int>(user()->getPiggyBankData()->getState()); },
+         static_cast<int>(PiggyBankState::Inactive)},
+    };
+
+    /// Reaches each case and saves, launches once so that every backup holds it, damages the main file, and the backup
+    /// too unless it is kept, and launches on them.
+    void runEach(bool keepBackup) {
+        for (const Case& row : cases_) {
+            SCOPED_TRACE(row.what);
+            DataManager::unload();
+            std::filesystem::remove_all(dataFolder_.path("Data"));
+            relaunch();
+            fetchServerTime();
+            row.reach();
+            DataManager::saveDataManager();
+            relaunch();
+            const int whole = row.read();
+            stopTheGame();
+            damage(row);
+            if (!keepBackup) damage(row, true);
+
+            const engine::LogCapture log;
+            relaunch();
+            const std::string file = std::string("Data/") + row.file + ".bin";
+            EXPECT_EQ(row.read(), keepBackup ? whole : row.taken);
+            const char* said = keepBackup ? "; restored from its backup" : "; kept what it could read";
+            EXPECT_EQ(log.errors.size(), 1u) << (log.errors.empty() ? "" : log.errors.back());
+            if (log.errors.empty()) continue;
+            EXPECT_NE(log.errors.front().find(file + " is damaged"), std::string::npos) << log.errors.front();
+            EXPECT_NE(log.errors.front().find(said), std::string::npos) << log.errors.front();
+        }
+    }
+};
+
+TEST_F(OutOfItsDomain, TheWholeBackupServes) {
+    runEach(true);
+}
+
+TEST_F(OutOfItsDomain, WithoutABackupTheValueIsTakenIntoItsDomain) {
+    runEach(false);
+}
+
+TEST_F(OutOfItsDomain, ADailyGiftPaysNoMoreThanItsDayGives) {
+    fetchServerTime();
+    firstDaysCoins();
+    DataManager::saveDataManager();
+    relaunch();
+    for (const char* saved : {"1e300", "2147483647", "-5"}) {
+        SCOPED_TRACE(saved);
+        stopTheGame();
+        damage({"", kUserFile, {"13", "5", "1", "1"}, saved});
+        damage({"", kUserFile, {"13", "5", "1", "1"}, saved}, true);
+        relaunch();
+        const int before = coins();
+        dailyBonus()->checkShouldRestDailyBonus();
+        ASSERT_TRUE(dailyBonus()->checkDailyBonusAvailable());
+        dailyBonus()->claimReward();
+        EXPECT_GE(coins(), before + 1);
+        EXPECT_LE(coins(), before + kFirstDaysMostCoins);
+        dailyBonus()->resetDailyBonus();
+        DataManager::saveDataManager();
+        relaunch();
+    }
+}
+
+}  // namespace
+}  // namespace plumvale

@@ -1,0 +1,181 @@
+#include <optional>
+
+#include "app/save/FileConfig.h"
+#include "merge-ui/MergeBoardTest.h"
+#include "merge-ui/scene/MergeGameLayer.h"
+#include "support/DamagedSave.h"
+#include "support/LogCapture.h"
+
+namespace plumvale {
+namespace {
+
+constexpr char kRestored[] = "restored from its backup";
+constexpr char kKept[] = "kept what it could read";
+
+/// A new player's board of the shipped package, 57 items, with 1000 cash and the energy boost doubled; then a damaged
+/// save, and the merge screen shown over what the game made of it.
+class DamagedMerge : public MergeSceneFixture {
+protected:
+    void SetUp() override {
+        MergeSceneFixture::SetUp();
+        ASSERT_EQ(page()->getItemDatas().size(), kItems);
+        merge()->getCashData()->reward(1000, false);
+        merge()->getEnergyBoostData()->setEnergyBoost(EnergyBoost::Double);
+        saved_.emplace(
+            std::vector<std::string>{FileConfig::kDataFileName_Merge, FileConfig::kDataFileName_EnergyBoost});
+    }
+
+    /// Back to the files of `SetUp`, off the merge screen.
+    void restore() {
+        showBareScreen();
+        board_ = nullptr;
+        scene_ = nullptr;
+        saved_->restore();
+    }
+
+    /// What the game reads of the damaged file, and that its one line says it.
+    void relaunchDamaged(const char* file, const char* pattern, const char* damaged, Backup backup, const char* said) {
+        const LogCapture log;
+        relaunchWithDamagedSave(file, pattern, damaged, backup);
+        showScene();
+        ASSERT_EQ(log.errors.size(), 1u);
+        EXPECT_NE(log.errors[0].find(std::string("Data/") + file + ".bin is damaged"), std::string::npos)
+            << log.errors[0];
+        EXPECT_NE(log.errors[0].find(said), std::string::npos) << log.errors[0];
+    }
+
+    std::optional<SavedFiles> saved_;
+    static constexpr std::size_t kItems = 57;
+    /// Those of the board's first row.
+    static constexpr std::size_t kFirstRowItems = 7;
+};
+
+TEST_F(DamagedMerge, ABoardRowOfAnotherKindIsDamage) {
+    constexpr char kFirstRow[] = R"("0":"[^"]*")";
+    struct Case {
+        const char* damaged;
+        Backup backup;
+        const char* said;
+        std::size_t items;
+    };
+    const Case cases[] = {
+        // Each dropped the row's items without a line, beside a whole backup.
+        {R"("0":5)", Backup::Whole, kRestored, kItems},
+        {R"("0":[1])", Backup::Whole, kRestored, kItems},
+        {R"("0":{})", Backup::Whole, kRestored, kItems},
+        {R"("0":null)", Backup::Whole, kRestored, kItems},
+        {R"("0":null)", Backup::DamagedToo, kKept, kItems - kFirstRowItems},
+        {R"("12":"1001|1")", Backup::DamagedToo, kKept, kItems - kFirstRowItems},
+        // An item that the game lacks showed a missing picture.
+        {R"("0":"abc,1001|4|6_2")", Backup::Whole, kRestored, kItems},
+        {R"("0":"abc,1001|4|6_2")", Backup::DamagedToo, kKept, kItems - kFirstRowItems + 1},
+        {R"("0":"1001|99")", Backup::DamagedToo, kKept, kItems - kFirstRowItems},
+        {R"("0":"1001|1|6_7")", Backup::DamagedToo, kKept, kItems - kFirstRowItems},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.damaged);
+        restore();
+        relaunchDamaged(FileConfig::kDataFileName_Merge, kFirstRow, row.damaged, row.backup, row.said);
+        EXPECT_EQ(page()->getItemDatas().size(), row.items);
+        EXPECT_EQ(board_->getMergeItemNode(0, 0) != nullptr, row.items == kItems);
+    }
+}
+
+TEST_F(DamagedMerge, AnEnergyBoostThatTheGameLacksReadsAsOff) {
+    constexpr char kBoost[] = R"("1":1,)";
+    struct Case {
+        const char* damaged;
+        Backup backup;
+        const char* said;
+        EnergyBoost boost;
+    };
+    const Case cases[] = {
+        // Both crashed the merge screen, after a missing picture.
+        {R"("1":3,)", Backup::Whole, kRestored, EnergyBoost::Double},
+        {R"("1":3,)", Backup::DamagedToo, kKept, EnergyBoost::Off},
+        {R"("1":1e300,)", Backup::DamagedToo, kKept, EnergyBoost::Off},
+        {R"("1":-1,)", Backup::DamagedToo, kKept, EnergyBoost::Off},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.damaged);
+        restore();
+        relaunchDamaged(FileConfig::kDataFileName_EnergyBoost, kBoost, row.damaged, row.backup, row.said);
+        EXPECT_EQ(merge()->getEnergyBoostData()->getEnergyBoost(), row.boost);
+        EXPECT_TRUE(scene_->isAutoPopupDone());
+    }
+}
+
+TEST_F(DamagedMerge, AnOrderPaysOnlyWhatItCouldHaveBeenGiven) {
+    const auto firstOrderPays = [] {
+        std::string pays;
+        for (const MergeOrderReward* reward : merge()->getOrderManager()->getOrderDatas().at(0)->getOrderRewards())
+            pays += reward->getDataString() + "|";
+        return pays;
+    };
+    ASSERT_FALSE(merge()->getOrderManager()->checkNewOrders().empty());
+    const std::string honest = firstOrderPays();
+    saved_.emplace(std::vector<std::string>{FileConfig::kDataFileName_Merge});
+    constexpr char kRewards[] = R"("5":"[^"]*")";
+    // A million cash for the first order, an item that the game lacks, or a thousand of one: without a whole backup
+    // each is left out, and the order pays what it pays afresh.
+    const std::pair<const char*, Backup> cases[] = {
+        {R"("5":"1000000")", Backup::Whole},
+        {R"("5":"1000000")", Backup::DamagedToo},
+        {R"("5":"77_1_1")", Backup::DamagedToo},
+        {R"("5":"1001_1_1000")", Backup::DamagedToo},
+    };
+    for (const auto& [damaged, backup] : cases) {
+        SCOPED_TRACE(damaged);
+        restore();
+        relaunchDamaged(FileConfig::kDataFileName_Merge, kRewards, damaged, backup,
+                        backup == Backup::Whole ? kRestored : kKept);
+        EXPECT_EQ(firstOrderPays(), honest);
+    }
+}
+
+TEST_F(DamagedMerge, CashOfNullTakesTheBackupAndTheFileIsWholeAgain) {
+    const std::string path = FileConfig::getDataFilePath(FileConfig::kDataFileName_Merge);
+    const std::string cash = R"("4":{"VTCK":"VTC","VTVK":{"1":1000}})";
+    ASSERT_NE(savedJson(path).find(cash), std::string::npos);
+    relaunchDamaged(FileConfig::kDataFileName_Merge, R"("1":1000)", R"("1":null)", Backup::Whole, kRestored);
+    EXPECT_EQ(merge()->getCashData()->getNumReal(), 1000);
+    settleSaves();
+    EXPECT_NE(savedJson(path).find(cash), std::string::npos);
+    EXPECT_NE(savedJson(FileConfig::getDataFilePathForBackup(FileConfig::kDataFileName_Merge)).find(cash),
+              std::string::npos);
+}
+
+TEST_F(DamagedMerge, TheInventoryIsReadWithinWhatTheGameHas) {
+    constexpr char kInventory[] = R"("6":\{"VTCK":"VTC","VTVK":\{\})";
+    const auto inventoryOf = [](const char* fields) {
+        return std::string(R"("6":{"VTCK":"VTC","VTVK":{)") + fields + "}";
+    };
+    struct Case {
+        std::string damaged;
+        Backup backup;
+        const char* said;
+        int slots;
+        int tools;
+        std::size_t items;
+    };
+    const Case cases[] = {
+        {inventoryOf(R"("1":-4)"), Backup::Whole, kRestored, 6, 0, 0},
+        {inventoryOf(R"("1":-4)"), Backup::DamagedToo, kKept, 6, 0, 0},
+        {inventoryOf(R"("1":null)"), Backup::DamagedToo, kKept, 6, 0, 0},
+        {inventoryOf(R"("2":"1001|2,abc,1001|99")"), Backup::DamagedToo, kKept, 6, 0, 1},
+        {inventoryOf(R"("3":"101_2,77_5,102_-3")"), Backup::DamagedToo, kKept, 6, 2, 0},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.damaged);
+        restore();
+        relaunchDamaged(FileConfig::kDataFileName_Merge, kInventory, row.damaged.c_str(), row.backup, row.said);
+        const MergeInventoryData& inventory = *merge()->getInventoryData();
+        EXPECT_EQ(inventory.getCapacity(), row.slots);
+        EXPECT_EQ(inventory.getToolCount(101), row.tools);
+        EXPECT_EQ(inventory.getToolCount(102), 0);
+        EXPECT_EQ(inventory.getItemDatas().size(), row.items);
+    }
+}
+
+}  // namespace
+}  // namespace plumvale

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/system/Files.h"
+
+namespace plumvale {
+
+/// Where a damaged save leaves its backup.
+enum class Backup { Whole, DamagedToo };
+
+/// Settles the saves, changes the JSON of a feature's file ("towndata"), in its main copy and perhaps in its backup, by
+/// putting `replacement` in the place of what `pattern` finds there, and launches the game again, which reads the file
+/// when the record is first asked for. The pattern must find something.
+void relaunchWithDamagedSave(const std::string& name, const std::string& pattern, const std::string& replacement,
+                             Backup backup);
+
+/// Saves the game and stops it, with every commit finished, so that its files can be changed as no commit would.
+void settleSaves();
+
+/// The bytes of features' files, main copy and backup, as they stood when it was made, for each case of a table to
+/// start from.
+class SavedFiles {
+public:
+    /// Settles the saves first.
+    explicit SavedFiles(std::vector<std::string> names);
+    /// Settles the saves, and puts the files back as they were.
+    void restore() const;
+
+private:
+    struct Saved {
+        std::string path;
+        engine::Bytes bytes;
+    };
+    std::vector<Saved> saved_;
+};
+
+/// The JSON that a save file holds.
+std::string savedJson(const std::string& path);
+
+}  // namespace plumvale
