@@ -96,14 +96,36 @@ std::function<void()> onTo(std::function<int()> secondsLeft, int left) {
     };
 }
 
-/// The texts that the screen shows, in letters or in a picture font.
+bool isInside(const Node& node, const Node& holder) {
+    for (const Node* on = &node; on; on = on->getParent()) {
+        if (on == &holder) return true;
+    }
+    return false;
+}
+
+/// What the front dialog shows, and not the screen under it, which may show another feature as ended.
+std::vector<const Node*> shownInDialog() {
+    std::vector<const Node*> shown;
+    const AlertBoard* dialog = player::find<AlertBoard>();
+    if (!dialog) return shown;
+    for (const Node* node : player::visibleNodes()) {
+        if (isInside(*node, *dialog)) shown.push_back(node);
+    }
+    return shown;
+}
+
+/// Its texts, in letters or in a picture font.
 std::vector<std::string> shownTexts() {
     std::vector<std::string> texts;
-    for (const Node* node : player::visibleNodes()) {
+    for (const Node* node : shownInDialog()) {
         if (std::string caption = withoutWordJoiners(node->caption()); !caption.empty())
             texts.push_back(std::move(caption));
     }
     return texts;
+}
+
+bool showsCountdown() {
+    return std::ranges::any_of(shownInDialog(), [](const Node* node) { return dynamic_cast<const TimerLabel*>(node); });
 }
 
 /// The word that an ended feature's countdown shows.
@@ -132,7 +154,7 @@ std::function<void()> expectLastMinute(std::string place, std::function<int()> s
     auto shows = expectShown(place, "countdown in its last minute",
                              [](const std::string& text) { return std::regex_match(text, kLastMinute); });
     return [place = std::move(place), secondsLeft = std::move(secondsLeft), shows = std::move(shows)] {
-        if (player::find<TimerLabel>()) return shows();
+        if (showsCountdown()) return shows();
         const int left = secondsLeft();
         EXPECT_TRUE(left > 0 && left <= kSecondsPerMinute) << place << ": " << left << " seconds left";
     };
@@ -141,7 +163,7 @@ std::function<void()> expectLastMinute(std::string place, std::function<int()> s
 std::function<void()> expectEnded(std::string place, std::function<int()> secondsLeft) {
     auto shows = expectShown(place, "word for an ended feature", isEndedWord);
     return [place = std::move(place), secondsLeft = std::move(secondsLeft), shows = std::move(shows)] {
-        if (player::find<TimerLabel>()) return shows();
+        if (showsCountdown()) return shows();
         EXPECT_EQ(secondsLeft(), 0) << place << ": it has not ended";
     };
 }
