@@ -1,5 +1,6 @@
 #include "host/java/Adverts.h"
 
+#include "app/TextTables.h"
 #include "engine/scene/View.h"
 #include "engine/system/Preferences.h"
 #include "platform/ads/AdCallbacks.h"
@@ -77,9 +78,9 @@ bool Adverts::showVideo() {
         }
         AdVideoCallback::adVideoDidShow(kVideoNetwork);
         if (!outcome.empty()) return context_.later([this, outcome] { endVideo(outcome == "completed"); });
-        context_.cards.show({.title = "Advert",
-                             .message = "On a phone a video would play here. Wait a moment for your reward.",
-                             .buttons = {"Skip, without the reward"},
+        context_.cards.show({.title = gameText("Desktop.advert"),
+                             .message = gameText("Desktop.video"),
+                             .buttons = {gameText("Desktop.skipVideo")},
                              .onAnswer = [this](int answer) { endVideo(answer == Card::kTimeIsUp); },
                              .seconds = kVideoSeconds});
     });
@@ -106,9 +107,9 @@ bool Adverts::showInterstitial() {
     context_.note("staticShowInterstitial", {});
     context_.later([] { AdInterstitialCallback::adInterstitialDidShow(kInterstitialNetwork); });
     context_.cards.show(
-        {.title = "Advert",
-         .message = "On a phone an advert would show here.",
-         .buttons = {"Close"},
+        {.title = gameText("Desktop.advert"),
+         .message = gameText("Desktop.interstitial"),
+         .buttons = {gameText("Desktop.close")},
          .onAnswer = [](int) { AdInterstitialCallback::adInterstitialDidDismiss(kInterstitialNetwork); },
          .seconds = kInterstitialSeconds});
     return true;
@@ -151,10 +152,9 @@ void Adverts::askForConsent() {
     if (const std::string outcome = context_.settings.takeOutcome("adverts", "consent"); !outcome.empty()) {
         return context_.later([keep, outcome] { keep(outcome == "accepted"); });
     }
-    context_.cards.show({.title = "Personalised adverts",
-                         .message = "On a phone the advert network would ask for your consent here. "
-                                    "This copy only remembers your answer: nothing leaves this computer.",
-                         .buttons = {"Consent", "Do not consent"},
+    context_.cards.show({.title = gameText("Desktop.consent"),
+                         .message = gameText("Desktop.consentInfo"),
+                         .buttons = {gameText("Desktop.consentYes"), gameText("Desktop.consentNo")},
                          .onAnswer = [keep](int button) { keep(button == 0); }});
 }
 

@@ -1,5 +1,6 @@
 #include "host/java/Device.h"
 
+#include "app/TextTables.h"
 #include "core/services/VTSystemAlert.h"
 #include "core/values/VTArray.h"
 #include "engine/scene/Stage.h"
@@ -34,10 +35,14 @@ std::string withoutMarkup(Text html) {
     return plain;
 }
 
-/// Says where a phone would have gone, and goes nowhere.
-void pretendToOpen(Context& context, Text what) {
+/// Notes where a phone would have gone, says so in the player's language, and goes nowhere.
+void pretendToOpen(Context& context, Text what, Text saying) {
     context.note("open", {what});
-    context.cards.show({.title = "Not on a desktop", .message = "On a phone this would open " + what + "."});
+    context.cards.show({.title = gameText("Desktop.notHere"), .message = saying});
+}
+
+void pretendToOpenPage(Context& context, Text url) {
+    pretendToOpen(context, url, gameText("Desktop.wouldOpenPage", url));
 }
 
 void offerHardware(Context& context, Text locale) {
@@ -64,14 +69,18 @@ void offerApp(Context& context) {
     context.offerAnswer(helper, "getBuildVersionSDK", kAndroidApiLevel);
     context.offer(helper, "exitGame", [&context] { context.later(VTAppHelper::onExitGame); });
 
-    context.offer(helper, "openInAppUrl", [&context](Text url) { pretendToOpen(context, url); });
-    context.offer(helper, "showContactEmail",
-                  [&context](Text to, Text, Text) { pretendToOpen(context, "an e-mail to " + to); });
+    context.offer(helper, "openInAppUrl", [&context](Text url) { pretendToOpenPage(context, url); });
+    context.offer(helper, "showContactEmail", [&context](Text to, Text, Text) {
+        pretendToOpen(context, "an e-mail to " + to, gameText("Desktop.wouldMail", to));
+    });
     for (const char* method : {"openAppStore", "showStoreRate"}) {
-        context.offer(helper, method, [&context] { pretendToOpen(context, "the game's page in the store"); });
+        context.offer(helper, method, [&context] {
+            pretendToOpen(context, "the game's page in the store", gameText("Desktop.wouldRate"));
+        });
     }
-    context.offer(helper, "showStore",
-                  [&context](Text app, Text) { pretendToOpen(context, "the store's page of " + app); });
+    context.offer(helper, "showStore", [&context](Text app, Text) {
+        pretendToOpen(context, "the store's page of " + app, gameText("Desktop.wouldOpenApp", app));
+    });
     context.offer(helper, "isInstalledApp", [](Text) { return false; });
     context.offerNoted<std::string>(helper, "openInstalledApp");
 
@@ -113,7 +122,7 @@ void offerNotifications(Context& context) {
 
 void offerDevice(Context& context, Text locale) {
     Application::setDevice({locale, [&context](Text url) {
-                                pretendToOpen(context, url);
+                                pretendToOpenPage(context, url);
                                 return true;
                             }});
     offerHardware(context, locale);

@@ -18,6 +18,7 @@
 #include "engine/scene/View.h"
 #include "engine/text/Label.h"
 #include "engine/text/WordJoiner.h"
+#include "host/player/CountLines.h"
 #include "host/player/CoverCheck.h"
 #include "host/player/ForcedBreaks.h"
 #include "host/player/InkMeeting.h"
@@ -27,6 +28,7 @@
 #include "host/player/MarkCheck.h"
 #include "host/player/PictureInk.h"
 #include "host/player/PlateCheck.h"
+#include "host/player/RimCheck.h"
 #include "host/player/SafeRoomCheck.h"
 #include "host/player/SceneSearch.h"
 #include "host/player/ShadeCheck.h"
@@ -34,9 +36,11 @@
 #include "host/player/SizeCheck.h"
 #include "host/player/WeakerBreaks.h"
 #include "ui-lib/scroll/ContainerLayer.h"
+#include "ui-lib/scroll/VTScrollLayer.h"
 #include "ui-lib/text/VTLanguageManager.h"
 #include "ui/layout/GridNode.h"
 #include "ui/layout/InkBox.h"
+#include "ui/layout/PictureFaces.h"
 #include "ui/screen/LayerBoard.h"
 
 using namespace engine;
@@ -609,6 +613,34 @@ void checkPicturesOn(const Shown& label, const Board& board, const std::vector<c
     for (const Shown& skeleton : board.skeletons) judge(skeleton);
 }
 
+/// The rim that the plate that a text is laid on draws along its outline inside its box, which the boxes leave out,
+/// and the edge of its box: the frontmost picture drawn before it that holds its middle on whose ink most of its ink
+/// stands, as a card under a glow. One on a face that the package lists for the picture is judged by that face, a
+/// button's picture is the icon that its countdown or caption is set over rather than a plate, and what scrolls far,
+/// as a map's pictures, is a landscape whose pieces meet at the edges of their boxes.
+void checkRimUnder(const Shown& label, const Board& board, std::vector<Misplacement>& found) {
+    const auto& text = static_cast<const Label&>(*label.node);
+    std::vector<const Shown*> under;
+    for (const Shown& picture : board.pictures) {
+        if (picture.order > label.order) break;
+        if (isAncestor(picture.node, label.node) || picture.box.contains(label.glyphs.center()))
+            under.push_back(&picture);
+    }
+    for (auto each = under.rbegin(); each != under.rend(); ++each) {
+        const auto* picture = dynamic_cast<const Sprite*>((*each)->node);
+        if (!picture || picture->paint().blend != Blend::Normal || picture->displayedColor().a < plumvale::kHalfCovered)
+            continue;
+        const Vec2 middle = picture->toWorldTransform().inverse().apply(label.glyphs.center());
+        if (plumvale::faceUnder(*picture, middle) || buttonOf(*picture) || (*each)->scroller) return;
+        const RimJudgement judgement = judgeRim(text, *picture);
+        if (judgement.kind == RimJudgement::Kind::OffIt) continue;
+        // One that runs out of the box is judged by the box.
+        if (judgement.kind == RimJudgement::Kind::Crosses && holds((*each)->box, label.glyphs))
+            add(found, Misfit::LabelAcrossRim, *label.node, picture, judgement.detail);
+        return;
+    }
+}
+
 void checkLabels(const Board& board, const EdgeStrips& strips, std::vector<Misplacement>& found) {
     const Rect screen({}, View::size());
     std::vector<const Node*> pictures;
@@ -632,6 +664,7 @@ void checkLabels(const Board& board, const EdgeStrips& strips, std::vector<Mispl
             }
         }
         checkPicturesOn(label, board, pictures, found);
+        checkRimUnder(label, board, found);
         // A button's own text is judged with it, and the button with the others.
         for (const Shown& button : board.buttons) {
             if (buttonOf(*label.node) || !standTogether(label, button) || holds(button.box, ink)) continue;
@@ -730,6 +763,10 @@ void checkLineBreaks(const Board& board, std::vector<Misplacement>& found) {
             add(found, Misfit::LoneShortLastLine, label, nullptr, *lone);
         for (const std::string& weaker : breaksAtWeakerPlaces(label, language))
             add(found, Misfit::BreaksAtWeakerPlace, label, nullptr, weaker);
+        if (const auto lone = loneNumberOnLastLine(label))
+            add(found, Misfit::LoneNumberOnLastLine, label, nullptr, *lone);
+        for (const std::string& parted : numbersPartedFromUnits(label))
+            add(found, Misfit::NumberPartedFromUnit, label, nullptr, parted);
     }
 }
 
@@ -789,24 +826,49 @@ std::vector<const Node*> picturesOf(const Board& board) {
     return pictures;
 }
 
-/// What a player reads, in letters or in pictures such as a badge's digits, and what a player taps but for a tap area
-/// that draws nothing, where it is laid out to stand: what scrolls far or flies across passes the cutout and the home
-/// bar by design.
-void checkSafeRoom(const Board& board, std::vector<Misplacement>& found) {
-    const auto isLaidOut = [](const Node& node) { return !farScrollerOf(node) && !isPasserBy(node); };
-    std::vector<Target> texts;
-    for (const Shown& label : board.labels) {
-        if (isLaidOut(*label.node)) texts.push_back({label.node, label.glyphs});
+/// Where a row of a list stands in its content, however much of it the list's window clips now: scrolled, it shows.
+Rect wholeBoxOf(const Node& node, const Rect& shown) {
+    if (const auto* label = dynamic_cast<const Label*>(&node)) return inkOf(*label).value_or(shown);
+    return node.getWorldBox();
+}
+
+/// Where it is read at rest: where it stands, or, in a list that scrolls far up and down, anywhere between the list's
+/// ends; none for what scrolls far otherwise, as a map that pans or across a map's pages, or flies across.
+std::optional<Target> atRestIn(const Node& node, const Rect& box) {
+    if (isPasserBy(node)) return std::nullopt;
+    const Node* scroller = farScrollerOf(node);
+    if (!scroller) return Target{&node, box};
+    const auto* list = dynamic_cast<const vantor2d::VTScrollLayer*>(scroller);
+    if (!list) return std::nullopt;
+    // A row of a list that scrolls across stays at its height; a map that pans both ways shows whatever part of it
+    // the player drags into view, so nothing on it rests anywhere.
+    switch (list->getDirection()) {
+        case vantor2d::VTScrollLayer::Direction::Vertical: break;
+        case vantor2d::VTScrollLayer::Direction::Both: return std::nullopt;
+        default: return Target{&node, box};
     }
+    const float offset = list->getContentOffset().y;
+    const float lowest = std::min(list->minOffsetY(), 0.f);
+    const float scale = list->toWorldTransform().yAxis.length();
+    return Target{&node, wholeBoxOf(node, box), (list->maxOffsetY() - offset) * scale, (offset - lowest) * scale};
+}
+
+/// What a player reads, in letters or in pictures such as a badge's digits, and what a player taps but for a tap area
+/// that draws nothing, where it rests: what flies across passes the cutout and the home bar by design.
+void checkSafeRoom(const Board& board, std::vector<Misplacement>& found) {
+    std::vector<Target> texts;
+    const auto addAtRest = [](std::vector<Target>& targets, const Node& node, const Rect& box) {
+        if (std::optional<Target> target = atRestIn(node, box)) targets.push_back(*target);
+    };
+    for (const Shown& label : board.labels) addAtRest(texts, *label.node, label.glyphs);
     for (const Node* text : textsInPictures(picturesOf(board))) {
-        const std::optional<Rect> ink = inkOfPictureText(*text);
-        if (ink && isLaidOut(*text)) texts.push_back({text, *ink});
+        if (const std::optional<Rect> ink = inkOfPictureText(*text)) addAtRest(texts, *text, *ink);
     }
     std::vector<Target> buttons;
     for (const Shown& button : board.buttons) {
-        if (isLaidOut(*button.node) && drawsSomething(*button.node)) buttons.push_back({button.node, button.box});
+        if (drawsSomething(*button.node)) addAtRest(buttons, *button.node, button.box);
     }
-    checkSafeRoom(texts, buttons, found);
+    player::checkSafeRoom(texts, buttons, found);
 }
 
 }  // namespace
@@ -862,6 +924,9 @@ const char* describe(Misfit kind) {
         case Misfit::LabelOverPicture: return "a text lies on a picture";
         case Misfit::InUnsafeRoom:
             return "a text or a button stands where the phone's cutout or home bar takes the screen";
+        case Misfit::LabelAcrossRim: return "a text runs across the rim of what it is laid on";
+        case Misfit::LoneNumberOnLastLine: return "a number stands alone on a text's last line";
+        case Misfit::NumberPartedFromUnit: return "a number is parted from the word that it counts";
     }
     return "";
 }

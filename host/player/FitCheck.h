@@ -52,8 +52,14 @@ enum class Misfit {
     LabelOverPicture,
     /// A text or a button stands, at rest, where the phone's cutout or its home bar takes the screen.
     InUnsafeRoom,
+    /// Its glyphs' ink, outline included, runs across the rim that the picture it is laid on draws inside its box.
+    LabelAcrossRim,
+    /// A number stands alone on the last line of a text, parted from the words that it counts.
+    LoneNumberOnLastLine,
+    /// A line ends with a number, and the next begins with the word that it counts: "costs 1 | energy".
+    NumberPartedFromUnit,
 };
-constexpr int kMisfitKinds = static_cast<int>(Misfit::InUnsafeRoom) + 1;
+constexpr int kMisfitKinds = static_cast<int>(Misfit::NumberPartedFromUnit) + 1;
 
 struct Misplacement {
     Misfit kind;

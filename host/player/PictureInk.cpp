@@ -150,6 +150,19 @@ bool InkReader::isInkedAt(Vec2 world) const {
     });
 }
 
+std::optional<Color> colourOfPictureAt(const Sprite& sprite, Vec2 point) {
+    const Texture* texture = sprite.getTexture();
+    if (!texture || texture->path().empty()) return std::nullopt;
+    const std::optional<Vec2> texCoord = sprite.texCoordAt(point);
+    const Image* sheet = texCoord ? sheetPixels(texture->path()) : nullptr;
+    if (!sheet) return std::nullopt;
+    const auto x = static_cast<int>(std::floor(texCoord->x * static_cast<float>(sheet->width())));
+    const auto y = static_cast<int>(std::floor(texCoord->y * static_cast<float>(sheet->height())));
+    if (x < 0 || y < 0 || x >= sheet->width() || y >= sheet->height()) return std::nullopt;
+    const Color colour = sheet->at(x, y);
+    return colour.a >= plumvale::kHalfCovered ? std::optional(colour) : std::nullopt;
+}
+
 std::vector<const Node*> textsInPictures(const std::vector<const Node*>& pictures) {
     std::vector<const Node*> texts;
     for (const Node* picture : pictures) {

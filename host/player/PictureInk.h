@@ -38,6 +38,10 @@ private:
     std::optional<engine::Rect> bounds_;
 };
 
+/// The colour of a sprite's picture at a point of its own, as its file gives it, before the node's tint; none where it
+/// draws nothing there or its pixel is less than half covered.
+std::optional<engine::Color> colourOfPictureAt(const engine::Sprite& sprite, engine::Vec2 point);
+
 /// The texts drawn in pictures, a picture for each character, such as a clock in a button's own digits, that hold any
 /// of those pictures.
 std::vector<const engine::Node*> textsInPictures(const std::vector<const engine::Node*>& pictures);

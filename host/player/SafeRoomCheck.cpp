@@ -35,7 +35,8 @@ float reachInto(const Band& band, const Rect& box) {
 void judge(const Target& target, const Band (&bands)[2], std::vector<Misplacement>& found) {
     const Rect box = atRest(target.box, *target.node);
     for (const Band& band : bands) {
-        const float reach = reachInto(band, box);
+        const float away = band.low <= 0 ? target.canRise : -target.canFall;
+        const float reach = reachInto(band, {box.origin + Vec2(0, away), box.size});
         if (reach <= kRounding) continue;
         const float pixels = View::pixelsPerPoint();
         found.push_back({Misfit::InUnsafeRoom, nameOf(*target.node), "",

@@ -86,7 +86,6 @@ class ClockButtons : public testing::TestWithParam<PixelSize> {};
 
 TEST_P(ClockButtons, KeepTheirClocksOnOneLineOnTheirPlates) {
     Tour tour(GetParam());
-    if (const char* folder = std::getenv("PLUMVALE_SHOTS")) tour.shootInto(folder);
     std::vector<VTLanguageType> languages = {German, SimpleChinese, TraditionalChinese, Russian, Japanese, Korean,
                                              Thai,   Hindi};
     if (std::getenv("SOAK_FIT")) {

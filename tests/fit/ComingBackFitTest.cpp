@@ -49,7 +49,6 @@ TEST_P(ComingBack, SettlesTheEndedFeaturesInDialogsThatFit) {
     const std::vector<VTLanguageType> spoken = tourLanguages();
     if (std::ranges::find(spoken, language) == spoken.end()) GTEST_SKIP() << "a language that SOAK_FIT adds";
     Tour tour(shape);
-    if (const char* folder = std::getenv("PLUMVALE_SHOTS")) tour.shootInto(folder);
     tour.speak(language);
 
     const std::vector<std::string> onTheMap = tour.visitComingBack("MainMenuLayer");

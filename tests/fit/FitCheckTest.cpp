@@ -12,6 +12,7 @@
 #include "host/player/SceneSearch.h"
 #include "merge-ui/store/MergeStoreAlert.h"
 #include "support/UiTest.h"
+#include "ui-lib/scroll/VTScrollLayer.h"
 #include "ui-lib/widgets/VTLabelSpriteFrame.h"
 #include "ui/Kit.h"
 #include "ui/layout/Fitting.h"
@@ -20,6 +21,7 @@
 #include "ui/pictures/ResourceManager.h"
 #include "ui/pictures/Scale9SpriteExt.h"
 #include "ui/pictures/ScopedSheet.h"
+#include "ui/rewards/RewardNode.h"
 #include "ui/screen/AlertBoard.h"
 #include "ui/time/TimerLabel.h"
 #include "ui/tips/GuideInfoNode.h"
@@ -56,6 +58,20 @@ protected:
         std::vector<player::Misfit> found;
         for (const player::Misplacement& misfit : player::findMisfits()) found.push_back(misfit.kind);
         return found;
+    }
+    /// The details of the misfits of that kind.
+    static std::vector<std::string> detailsOf(player::Misfit kind) {
+        std::vector<std::string> details;
+        for (const player::Misplacement& misfit : player::findMisfits()) {
+            if (misfit.kind == kind) details.push_back(misfit.detail);
+        }
+        return details;
+    }
+    /// A phone whose cutout takes 120 of its 1280 pixels at the top and its home bar 60 at the bottom: 80 and 40
+    /// points.
+    void notchThePhone() {
+        ASSERT_TRUE(java_->configure(R"({"device": {"safeInsets": [60, 0, 0, 120]}})"));
+        setWindow({720, 1280});
     }
     /// A menu of its own, with one button that draws nothing.
     static void addMenuWithButton(Node* onto, Vec2 at, Size size) {
@@ -723,6 +739,112 @@ TEST_F(FitCheck, LetsTheTextsOfADialogWithoutAPanelStandOnItsShadow) {
         open(buildAlert<PictureAndCaption>(staged));
         const std::vector<player::Misfit> framed{player::Misfit::LabelOutOfDialog};
         EXPECT_EQ(kinds(), staged ? std::vector<player::Misfit>{} : framed) << (staged ? "staged" : "framed");
+    }
+}
+
+/// The merge board's item strip draws its rim inside its box: a line of its description, or a word at its rounded end,
+/// that stands on the rim lies within the box and still reads across the rim. What a plate's face encloses, as a
+/// badge's dashed ring, is no rim, and neither are the colours of a pile of coins that a count is set over.
+TEST_F(FitCheck, FindsATextAcrossTheRimThatItsPlateDrawsInsideItsBoxButNotOverWhatItsFaceEncloses) {
+    ScopedSheet strips("MergeLayer/MergeGameLayer/MergeGameLayer");
+    ScopedSheet badges("Alert/HolidaySale/HalloweenSale2Alert");
+    ScopedSheet rewards(kRewardNodeSheet);
+    // Its ink a point and a half inside the box at its bottom, and reaching its rounded end at its right.
+    constexpr float kInside = 1.5f;
+    enum class Side { Middle, Bottom, Right };
+    struct Case {
+        const char* picture;
+        Size size;
+        const char* words;
+        /// The width of its ink, in the box's.
+        float width;
+        Side side;
+        bool isFound;
+    };
+    const Case cases[] = {
+        {"MergeGameLayer/ItemInfo/infoBg.png", {1000, 300}, "Merge two to get new items.", 0.9f, Side::Middle, false},
+        {"MergeGameLayer/ItemInfo/infoBg.png", {1000, 300}, "Merge two to get new items.", 0.9f, Side::Bottom, true},
+        {"MergeGameLayer/ItemInfo/infoBg.png", {600, 150}, "Entfernen", 0.6f, Side::Right, true},
+        {"HalloweenSale2Alert/discountBg.png", {}, "40%", 0.62f, Side::Middle, false},
+        {"RewardNode/coins.png", {}, "3000", 0.83f, Side::Bottom, false},
+    };
+    for (const Case& each : cases) {
+        showBareScreen();
+        Node* plate = each.size.width > 0 ? static_cast<Node*>(Scale9SpriteExt::createStretched(
+                                                each.picture, unitSize(each.size.width, each.size.height)))
+                                          : SpriteExt::create(each.picture);
+        show(plate);
+        const Rect box = plate->getWorldBox();
+        LabelExt* line = text(each.words, box.center(), {.size = 60});
+        line->setScale(each.width * box.size.width / player::inkOf(*line)->size.width);
+        const Rect ink = *player::inkOf(*line);
+        if (each.side == Side::Bottom)
+            line->setPosition(line->getPosition() + Vec2(0, box.bottom() + kInside - ink.bottom()));
+        if (each.side == Side::Right) line->setPosition(line->getPosition() + Vec2(box.right() - ink.right(), 0));
+        const std::vector<std::string> found = detailsOf(player::Misfit::LabelAcrossRim);
+        EXPECT_EQ(found.size(), each.isFound ? 1u : 0u)
+            << each.words << " on " << each.picture << ": " << testing::PrintToString(found);
+    }
+}
+
+TEST_F(FitCheck, FindsANumberAloneOnALastLineOrPartedFromTheWordThatItCounts) {
+    setLanguage(VTLanguageType::German);
+    struct Case {
+        const char* text;
+        /// The line's width, in the text's letters that fill it.
+        const char* width;
+        std::vector<player::Misfit> found;
+    };
+    using enum player::Misfit;
+    const Case cases[] = {
+        // The breaker keeps a count with its label and its unit wherever the line has room for another place, so
+        // these leave it none.
+        {"Verbindungsaufgaben: 20", "Verbindungsaufgaben:", {LoneNumberOnLastLine}},
+        {"Aufstiegskosten 1 Aufstiegsenergie", "Aufstiegskosten 1", {NumberPartedFromUnit}},
+        {"Ein Aufstieg kostet 1 Energie", "Ein Aufstieg kostet", {}},
+        // Where the text itself ends its line, it is laid out so.
+        {"Verbindungen zu machen:\n20", "Verbindungen zu machen: 20", {}},
+        {"Level 20 ist geschafft", "Level 20 ist geschafft", {}},
+    };
+    for (const Case& each : cases) {
+        showBareScreen();
+        LabelExt* label = text(each.text, View::size().center());
+        label->setMaxLineWidth(makeText(each.width, {.size = 60})->width() + 1);
+        EXPECT_EQ(kinds(), each.found) << each.text << " in " << each.width;
+    }
+}
+
+/// A list rests at its ends, and a drag past one springs back: its lowest row, at the end that lifts it the most, is
+/// read on the home bar where its window reaches down to the screen's bottom, and so is one that the list, scrolled
+/// down, can lift no further than there. A row that the list can lift out of the home bar's room is read clear of it.
+TEST_F(FitCheck, FindsATextOrAButtonInTheCutoutOrOnTheHomeBarAndARowOfAListThatRestsThere) {
+    notchThePhone();
+    LabelExt* line = text("Crowns", {View::size().width / 2, 10});
+    EXPECT_EQ(detailsOf(player::Misfit::InUnsafeRoom).size(), 1u);
+    line->setPositionY(60);
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+    auto* close = show(MenuItemSpriteExt::create("Common/button_close_7.png", [] {}));
+    close->setPositionY(close->getPosition().y + View::size().height / 2 - close->height() / 2);
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::InUnsafeRoom});
+
+    const Size window(View::size().width, 400);
+    using Direction = VTScrollLayer::Direction;
+    for (const auto& [rowAt, offset, direction, isFound] :
+         {std::tuple{10.f, 0.f, Direction::Vertical, true},
+          {10.f, -20.f, Direction::Vertical, true},
+          {300.f, -290.f, Direction::Vertical, false},
+          {300.f, 0.f, Direction::Vertical, false},
+          // A map that pans both ways, as the town's, shows what the player drags into view.
+          {10.f, 0.f, Direction::Both, false}}) {
+        showBareScreen();
+        auto* list = VTScrollLayer::create(window, {window.width, 1200});
+        list->setDirection(direction);
+        screen_->addChild(list);
+        auto* row = makeText("100", {.size = 60});
+        row->setPosition({window.width / 2, rowAt});
+        list->addChild(row);
+        list->setContentOffset({0, offset}, false);
+        EXPECT_EQ(detailsOf(player::Misfit::InUnsafeRoom).size(), isFound ? 1u : 0u) << rowAt << " at " << offset;
     }
 }
 

@@ -46,5 +46,34 @@ TEST(HomeBarLists, TheCrownRushRestsItsLowestRowAboveTheHomeBar) {
     EXPECT_TRUE(pictureSeen);
 }
 
+/// The season pass's list, scrolled to its last rewards and come to rest there, keeps their cards above the home bar.
+TEST(HomeBarLists, TheSeasonPassRestsItsLastRewardsAboveTheHomeBar) {
+    engine::TemporaryFolder folder;
+    const std::string host = folder.write("host.json", kNotchedPhone);
+    std::string script = "level 151\nback\nuntil MainMenuLayer\nhome 60\ntap TreasureSeasonMenuItem\nwait 3\n";
+    for (int drag = 0; drag < 5; ++drag) script += "drag 240 150 240 900\n";
+    const ProgramRun run = drive(script + "wait 3\nfit\ntree\n", "--data " + folder.path("data") + " --host " + host);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.out.find("home bar"), std::string::npos) << run.out.substr(0, run.out.find("\n  "));
+    EXPECT_NE(run.out.find("TreasureSeasonRewardCellMenuItem ["), std::string::npos);
+}
+
+/// The coin store's list, scrolled to its end and come to rest there, closed and with more offers open, keeps its last
+/// button and rows above the home bar, as the layout check reads them.
+TEST(HomeBarLists, TheCoinStoreRestsItsEndAboveTheHomeBar) {
+    engine::TemporaryFolder folder;
+    const std::string host = folder.write("host.json", kNotchedPhone);
+    const std::string toTheEnd = "drag 240 200 240 900\ndrag 240 200 240 900\ndrag 240 200 240 900\nwait 3\n";
+    const ProgramRun run = drive(
+        "level 151\nback\nuntil MainMenuLayer\nhome 60\ntap MainCoinPanel\nuntil CoinStoreAlert\n"
+        "wait 2\n" +
+            toTheEnd + "fit\ntap More offers\nwait 2\n" + toTheEnd + "fit\ntree\n",
+        "--data " + folder.path("data") + " --host " + host);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.out.find("home bar"), std::string::npos) << run.out.substr(0, run.out.find("CoinStoreAlert ["));
+    // The rows that the button opens were shown.
+    EXPECT_NE(run.out.find("\"$99.99\""), std::string::npos);
+}
+
 }  // namespace
 }  // namespace plumvale

@@ -231,6 +231,37 @@ TEST_F(LaidOutBreaks, TakeTheStrongestPlaceThatTheirLineHasRoomFor) {
     }
 }
 
+/// As the star chest and the tutorials broke them: a Chinese word that leans on the next, of one letter or two, ends a
+/// line only where it has no room to end before it, and a Japanese adnominal keeps its noun.
+TEST_F(LaidOutBreaks, EndBeforeAWordThatLeansOnTheNext) {
+    using plumvale::gameText;
+    using plumvale::guideText;
+    constexpr plumvale::LabelStyle kStyle{.size = 40};
+    const Case cases[] = {
+        {SimpleChinese, gameText, "StarChest.info_1", "在关卡中赢得 {0} 颗星星即可",
+         "在关卡中赢得 {0} 颗星星|即可打开宝箱！"},
+        {TraditionalChinese, gameText, "StarChest.info_1", "在關卡中贏得 {0} 顆星星即可",
+         "在關卡中贏得 {0} 顆星星|即可開啟寶箱！"},
+        {SimpleChinese, guideText, "Guide_89_1", "就会跳出一条鱼……", "每打一下鱼箱|就会跳出一条鱼……"},
+        {SimpleChinese, guideText, "Guide_73_1", "在它旁边消除把它赶走！",
+         "每一步后飞碟都会跳到|新的水果上。|在它旁边消除把它赶走！"},
+        {SimpleChinese, guideText, "Guide_22_1", "会把所有东西向前移一格。",
+         "每一步后，传送带|会把所有东西向前移一格。"},
+        {SimpleChinese, guideText, "Guide_67_1", "打碎的镜子会变成打碎它的那种",
+         "打碎的镜子会变成打碎它的|那种颜色的水果！"},
+        {SimpleChinese, guideText, "Guide_10_1", "选择道具，让关卡一开局就",
+         "选择道具，让关卡一开局|就精彩。这次免费！"},
+        {Japanese, guideText, "Guide_73_1", "となりでそろえて追い払おう！",
+         "UFOは1手ごとに|別のフルーツへ飛び移るよ。|となりでそろえて追い払おう！"},
+    };
+    for (const Case& each : cases) {
+        setLanguage(each.language);
+        engine::Label* label = plumvale::makeText(each.table(each.key), kStyle);
+        label->setMaxLineWidth(plumvale::makeText(each.widest, kStyle)->width());
+        EXPECT_EQ(linesOf(*label), each.lines) << each.key;
+    }
+}
+
 /// As the sales' buttons broke their clocks in Chinese, Japanese and Thai where a clock was wider than its line: a
 /// number stays whole in every language, running over where it must, and a line breaks beside it.
 TEST_F(LaidOutBreaks, KeepNumbersAndClocksWhole) {

@@ -39,7 +39,6 @@ TEST(TutorialBubbles, KeepTheThaiMarksOfTheirTopLineInsideTheRim) {
     std::string misfits;
     for (const engine::PixelSize shape : {kTall, kTaller, kWide}) {
         Tour tour(shape);
-        if (const char* folder = std::getenv("PLUMVALE_SHOTS")) tour.shootInto(folder);
         tour.speak(Thai);
         for (const int level : {6, 57}) tour.visitTutorial(level);
         misfits += listed(shape, tour.misfits());

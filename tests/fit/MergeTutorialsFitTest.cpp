@@ -21,7 +21,6 @@ TEST_P(MergeTutorials, FitEveryStep) {
     const std::vector<VTLanguageType> spoken = tourLanguages();
     if (std::ranges::find(spoken, language) == spoken.end()) GTEST_SKIP() << "a language that SOAK_FIT adds";
     Tour tour(shape.size, 1, {.insets = shape.insets});
-    if (const char* folder = std::getenv("PLUMVALE_SHOTS")) tour.shootInto(folder);
     tour.speak(language);
     tour.visitMergeTutorials();
     EXPECT_EQ(tour.misfitLines(), "");

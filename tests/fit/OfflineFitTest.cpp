@@ -27,7 +27,6 @@ class Offline : public testing::TestWithParam<PixelSize> {};
 
 TEST_P(Offline, FitsWithoutTheNetworkAndWhenItComesBack) {
     Tour tour(GetParam(), Tour::kLevel, {.startsAt = kEvening, .host = kOffline, .playedBefore = kOnline});
-    if (const char* folder = std::getenv("PLUMVALE_SHOTS")) tour.shootInto(folder);
     tour.visitOffline(tourLanguages());
     EXPECT_EQ(tour.misfitLines(), "");
     std::cout << tour.tally() << '\n';

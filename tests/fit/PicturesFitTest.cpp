@@ -71,7 +71,6 @@ class PicturesFit : public testing::TestWithParam<Shape> {};
 
 TEST_P(PicturesFit, NoPictureHidesTheInkOfATextInAnyLanguage) {
     Tour tour(GetParam().size);
-    if (const char* folder = std::getenv("PLUMVALE_SHOTS")) tour.shootInto(folder);
     for (const VTLanguageType language : kLanguages) {
         tour.speak(language);
         tour.visitPlaces(kPlaces);

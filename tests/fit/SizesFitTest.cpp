@@ -106,7 +106,6 @@ TEST(RibbonsAndBadges, HoldTheirTextsAtAReadableSize) {
 
 TEST(LetteredTitles, KeepAReadableSizeAndHalfOfTheirEnglishSizeInEveryLanguage) {
     Tour tour({720, 1280});
-    if (const char* folder = std::getenv("PLUMVALE_SHOTS")) tour.shootInto(folder);
     const std::vector<VTLanguageType> spoken = VTLanguageManager::sharedInstance()->getAllSupportLanguage();
     for (const VTLanguageType language : spoken) {
         tour.speak(language);
@@ -144,7 +143,6 @@ TEST(RaceStrip, HoldsItsTextsAtAReadableSizeWhileThePlayerRaces) {
     std::string tooSmall;
     for (const PixelSize shape : kTourShapes) {
         Tour tour(shape);
-        if (const char* folder = std::getenv("PLUMVALE_SHOTS")) tour.shootInto(folder);
         for (const VTLanguageType language : {Thai, Hindi, German, Japanese}) {
             tour.speak(language);
             tour.visitRaceStrip();
@@ -166,7 +164,6 @@ constexpr const char* kHubs[] = {"MainMenuLayer", "TownLayer", "UnlimitedLevelsL
 /// that reads.
 TEST(NotchedHubs, HoldTheirButtonsTextsAtAReadableSize) {
     Tour tour({720, 1280}, Tour::kLevel, kNotched);
-    if (const char* folder = std::getenv("PLUMVALE_SHOTS")) tour.shootInto(folder);
     for (const VTLanguageType language : {German, Japanese, Korean, Thai}) {
         tour.speak(language);
         for (const char* hub : kHubs) tour.visitScreen(hub);

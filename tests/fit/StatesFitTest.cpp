@@ -21,7 +21,6 @@ class DialogStates : public testing::TestWithParam<PixelSize> {};
 
 TEST_P(DialogStates, FitInVietnamese) {
     Tour tour(GetParam());
-    if (const char* folder = std::getenv("PLUMVALE_SHOTS")) tour.shootInto(folder);
     // PLUMVALE_SHOTS_LANGUAGE=ru shoots them in Russian instead.
     const char* code = std::getenv("PLUMVALE_SHOTS_LANGUAGE");
     tour.visitStates({code ? VTLanguageManager::getLanguageFromPlatformLanguage(code) : Vietnamese});
@@ -37,7 +36,6 @@ class HubLevels : public testing::TestWithParam<PixelSize> {};
 
 TEST_P(HubLevels, FitAsThePlayerClimbs) {
     Tour tour(GetParam(), Tour::kFirstChangingLevel);
-    if (const char* folder = std::getenv("PLUMVALE_SHOTS")) tour.shootInto(folder);
     tour.visitLevels(tourLanguages());
     EXPECT_EQ(tour.misfitLines(), "");
     std::cout << tour.tally() << '\n';

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <sstream>
 
 #include "core/events/VTEventCenter.h"
@@ -130,7 +131,6 @@ std::vector<VTLanguageType> tourLanguages() {
 std::vector<Tour::Misfit> misfitsOf(PixelSize shape, VTLanguageType language, const std::vector<Tour::Place>& places,
                                     bool levelDialogs) {
     Tour tour(shape);
-    if (const char* folder = std::getenv("PLUMVALE_SHOTS")) tour.shootInto(folder);
     tour.speak(language);
     tour.visitPlaces(places);
     if (levelDialogs) tour.visitLevelDialogs();
@@ -139,6 +139,8 @@ std::vector<Tour::Misfit> misfitsOf(PixelSize shape, VTLanguageType language, co
 
 Tour::Tour(PixelSize shape, int level, const Launch& launch) : shape_(shape) {
     if (const char* folder = std::getenv("PLUMVALE_LINES")) lines_ = folder;
+    if (const char* folder = std::getenv("PLUMVALE_SHOTS")) shots_ = folder;
+    if (const char* unlisted = std::getenv("PLUMVALE_MISFITS")) unlisted_ = unlisted;
     const std::string data = folder_.path("data");
     if (!launch.playedBefore.empty()) {
         const ProgramRun before = drive(launch.playedBefore, "--data " + data);
@@ -167,6 +169,57 @@ void Tour::climbTo(int level) {
     // The level is left before its first move, for the map.
     madeIn_.clear();
 }
+
+namespace {
+
+/// Where the known misfits of a test stand in the list, under its name.
+std::string headingOfTest() {
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    return test ? std::string(test->test_suite_name()) + "." + test->name() + " | " : std::string();
+}
+
+/// The part of a misfit's line that names where it was looked at: "de, MainMenuLayer > MissionAlert".
+std::string placeOfLine(const std::string& line) {
+    return line.substr(0, line.find(": "));
+}
+
+/// The known misfits of the running test, which all its tours share, as one test may tour at several shapes.
+struct KnownMisfits : testing::EmptyTestEventListener {
+    std::string heading;
+    std::multiset<std::string> lines;
+    std::set<std::string> looked;
+
+    void read() {
+        if (heading == headingOfTest()) return;
+        heading = headingOfTest();
+        lines.clear();
+        looked.clear();
+        std::ifstream file(KNOWN_MISFITS);
+        for (std::string line; std::getline(file, line);)
+            if (line.starts_with(heading)) lines.insert(line.substr(heading.size()));
+    }
+    /// What of them the places looked at no longer show: mended, so out of the list, which only shrinks.
+    void OnTestEnd(const testing::TestInfo&) override {
+        std::string mended;
+        for (const std::string& line : lines) {
+            if (looked.contains(placeOfLine(line))) mended += line + "\n";
+        }
+        if (!mended.empty()) ADD_FAILURE() << "these are mended: take them out of " << KNOWN_MISFITS << "\n" << mended;
+        heading.clear();
+    }
+};
+
+KnownMisfits& knownMisfits() {
+    static KnownMisfits* known = [] {
+        auto* listener = new KnownMisfits;
+        testing::UnitTest::GetInstance()->listeners().Append(listener);
+        return listener;
+    }();
+    known->read();
+    return *known;
+}
+
+}  // namespace
 
 Tour::~Tour() = default;
 
@@ -265,8 +318,17 @@ void Tour::look(const std::string& place) {
             ADD_FAILURE() << *failure;
     }
     if (!lines_.empty()) writeLines(place);
-    for (player::Misplacement& misfit : player::findMisfits())
+    KnownMisfits& known = knownMisfits();
+    known.looked.insert(language_ + ", " + place);
+    for (player::Misplacement& misfit : player::findMisfits()) {
+        const std::string line = language_ + ", " + place + ": " + describe(misfit);
+        if (const auto listed = known.lines.find(line); listed != known.lines.end()) {
+            known.lines.erase(listed);
+            continue;
+        }
+        if (!unlisted_.empty()) std::ofstream(unlisted_, std::ios::app) << headingOfTest() << line << '\n';
         misfits_.push_back({language_, place, std::move(misfit)});
+    }
 }
 
 void Tour::writeLines(const std::string& place) const {

@@ -71,8 +71,6 @@ public:
     void visitAll(VTLanguageType language);
     /// The game speaks that language from now on.
     void speak(VTLanguageType language);
-    /// Each look from now on also saves a screenshot into that folder, named after what it looks at.
-    void shootInto(std::string folder) { shots_ = std::move(folder); }
     /// Only that screen, or the gallery's entry, in the language in force. An entry without a dialog opens nothing.
     void visitScreen(const std::string& name);
     void visitEntry(int tag);
@@ -127,6 +125,7 @@ private:
     void lookAtScreen(const std::string& name);
     void look(const std::string& place);
     void writeLines(const std::string& place) const;
+
     void visitPreBoosterTutorial();
     void visitLoss();
     void visitWin();
@@ -145,7 +144,11 @@ private:
     std::string language_;
     /// The language in which the screen in front was made.
     std::string madeIn_;
+    /// The folder that PLUMVALE_SHOTS names, where each look also saves a screenshot named after what it looks at;
+    /// empty without one.
     std::string shots_;
+    /// Where PLUMVALE_MISFITS names a file, each misfit not listed goes there too, as the list would hold it.
+    std::string unlisted_;
     /// Where the wrapped lines go, if anywhere.
     std::string lines_;
     engine::PixelSize shape_;

@@ -96,14 +96,36 @@ std::function<void()> onTo(std::function<int()> secondsLeft, int left) {
     };
 }
 
-/// The texts that the screen shows, in letters or in a picture font.
+bool isInside(const Node& node, const Node& holder) {
+    for (const Node* on = &node; on; on = on->getParent()) {
+        if (on == &holder) return true;
+    }
+    return false;
+}
+
+/// What the front dialog shows, and not the screen under it, which may show another feature as ended.
+std::vector<const Node*> shownInDialog() {
+    std::vector<const Node*> shown;
+    const AlertBoard* dialog = player::find<AlertBoard>();
+    if (!dialog) return shown;
+    for (const Node* node : player::visibleNodes()) {
+        if (isInside(*node, *dialog)) shown.push_back(node);
+    }
+    return shown;
+}
+
+/// Its texts, in letters or in a picture font.
 std::vector<std::string> shownTexts() {
     std::vector<std::string> texts;
-    for (const Node* node : player::visibleNodes()) {
+    for (const Node* node : shownInDialog()) {
         if (std::string caption = withoutWordJoiners(node->caption()); !caption.empty())
             texts.push_back(std::move(caption));
     }
     return texts;
+}
+
+bool showsCountdown() {
+    return std::ranges::any_of(shownInDialog(), [](const Node* node) { return dynamic_cast<const TimerLabel*>(node); });
 }
 
 /// The word that an ended feature's countdown shows.
@@ -132,7 +154,7 @@ std::function<void()> expectLastMinute(std::string place, std::function<int()> s
     auto shows = expectShown(place, "countdown in its last minute",
                              [](const std::string& text) { return std::regex_match(text, kLastMinute); });
     return [place = std::move(place), secondsLeft = std::move(secondsLeft), shows = std::move(shows)] {
-        if (player::find<TimerLabel>()) return shows();
+        if (showsCountdown()) return shows();
         const int left = secondsLeft();
         EXPECT_TRUE(left > 0 && left <= kSecondsPerMinute) << place << ": " << left << " seconds left";
     };
@@ -141,7 +163,7 @@ std::function<void()> expectLastMinute(std::string place, std::function<int()> s
 std::function<void()> expectEnded(std::string place, std::function<int()> secondsLeft) {
     auto shows = expectShown(place, "word for an ended feature", isEndedWord);
     return [place = std::move(place), secondsLeft = std::move(secondsLeft), shows = std::move(shows)] {
-        if (player::find<TimerLabel>()) return shows();
+        if (showsCountdown()) return shows();
         EXPECT_EQ(secondsLeft(), 0) << place << ": it has not ended";
     };
 }
@@ -153,6 +175,15 @@ std::function<void()> expectRunning(std::string place, std::string what, std::fu
         const std::vector<std::string> texts = shownTexts();
         EXPECT_FALSE(std::ranges::any_of(texts, isEndedWord)) << place << ": shows the feature as ended";
     };
+}
+
+/// The missions of that day's group done, each waiting to be claimed.
+void doMissionsOf(int day) {
+    MissionData& missions = *user().getMissionData();
+    if (const MissionGroup* group = missions.getMissionGroup(day)) {
+        for (const Mission* mission : group->getMissions())
+            missions.collect(mission->getMissionID(), mission->getTarget());
+    }
 }
 
 /// A second into the next day, where the daily features and the week that opens at midnight have all their time: the
@@ -174,6 +205,24 @@ std::vector<DialogState> dawnStates() {
                  const int left = user().getMissionData()->getRemainSeconds();
                  return left <= kDayIntoWeek && left > kDayIntoWeek - kSecondsPerHour;
              })}};
+}
+
+/// The second day's missions all done and none claimed, so that each row shows Claim over its count: met after the
+/// states above, which show them running.
+DialogState secondDayDone() {
+    constexpr int kSecondDay = 2;
+    const std::string place = "missions at dawn, the day's all done";
+    return {place,
+            0,
+            "MissionItem",
+            [] { doMissionsOf(kSecondDay); },
+            nullptr,
+            0,
+            expectRunning(place, "a mission of the day is not waiting to be claimed", [] {
+                const MissionGroup* day = user().getMissionData()->getMissionGroup(kSecondDay);
+                return day && !day->isLocked() &&
+                       std::ranges::all_of(day->getMissions(), [](const Mission* each) { return each->isCanClaim(); });
+            })};
 }
 
 /// Fails where the missions' countdown has left its week's first hour, in which it reads 6 days and 23 hours.
@@ -198,10 +247,10 @@ std::vector<DialogState> weeksFirstHourStates() {
 
 /// The missions of today's group done, and claimed from the dialog.
 void claimTodaysMissions() {
+    doMissionsOf(1);
     MissionData& missions = *user().getMissionData();
     const MissionGroup* today = missions.getMissionGroup(1);
     if (!today) return;
-    for (const Mission* mission : today->getMissions()) missions.collect(mission->getMissionID(), mission->getTarget());
     for (const Mission* mission : today->getClaimableMissions()) missions.cliamMission(1, mission->getMissionID());
 }
 
@@ -421,6 +470,10 @@ void Tour::visitStates(const std::vector<VTLanguageType>& languages) {
     for (const VTLanguageType language : languages) {
         speak(language);
         for (const DialogState& state : dawnStates()) visitState(state);
+    }
+    for (const VTLanguageType language : languages) {
+        speak(language);
+        visitState(secondDayDone());
     }
     // Last, as the clock runs on past the features' ends.
     for (const DialogState& state : endingStates()) {

@@ -22,7 +22,6 @@ class WeeksFirstHour : public testing::TestWithParam<PixelSize> {};
 
 TEST_P(WeeksFirstHour, FitsWithTheWidestCountdowns) {
     Tour tour(GetParam(), Tour::kLevel, {.startsAt = kWeeksFirstSecond});
-    if (const char* folder = std::getenv("PLUMVALE_SHOTS")) tour.shootInto(folder);
     tour.visitWeeksFirstHour(tourLanguages());
     EXPECT_EQ(tour.misfitLines(), "");
     std::cout << tour.tally() << '\n';

@@ -3,6 +3,7 @@
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Stage.h"
+#include "engine/system/Application.h"
 #include "engine/system/FileFaults.h"
 #include "engine/system/Files.h"
 #include "engine/system/Preferences.h"
@@ -10,6 +11,7 @@
 #include "platform/purchases/IAPManager.h"
 #include "support/EveryJavaCall.h"
 #include "support/GameTest.h"
+#include "ui-lib/text/VTLanguageManager.h"
 
 namespace plumvale {
 namespace {
@@ -189,6 +191,26 @@ TEST_F(JavaSideTest, AVideoCoversTheGameWhileItsTimeStandsStill) {
     press("Skip, without the reward");
     player::wait(5);
     EXPECT_EQ(story, "shown dismissed cached ");
+}
+
+/// The cards that stand in for a phone's adverts, its consent and the pages that it would open.
+TEST_F(JavaSideTest, TheDesktopsCardsSpeakThePlayersLanguage) {
+    restartHost(host::Attendance::Player);
+    VTLanguageManager* languages = VTLanguageManager::sharedInstance();
+    languages->setSupportLanguage({VTLanguageType::English, VTLanguageType::German});
+    languages->setCurrentGameLanguage(VTLanguageType::German);
+    AdManager::init();
+    player::wait(0.2);
+    EXPECT_TRUE(player::find("Personalisierte Werbung"));
+    press("Nicht einwilligen");
+    ASSERT_TRUE(AdManager::showAdVideo(true));
+    player::wait(1);
+    EXPECT_TRUE(player::find("Auf einem Handy liefe hier ein Video. Warte einen Moment auf deine Belohnung."));
+    press("Überspringen, ohne Belohnung");
+    Application::openUrl("https://plumvale.example/help");
+    player::wait(0.2);
+    EXPECT_TRUE(player::find("Nicht auf dem Computer"));
+    EXPECT_TRUE(player::find("Auf einem Handy würde sich hier https://plumvale.example/help öffnen."));
 }
 
 }  // namespace

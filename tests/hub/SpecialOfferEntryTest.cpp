@@ -1,5 +1,6 @@
 #include "app/user/PurchaseData.h"
 #include "engine/graphics/SpriteFrame.h"
+#include "host/player/PictureInk.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
 #include "hub/buttons/SaleMenuItems.h"
@@ -51,6 +52,19 @@ TEST_F(SpecialOfferEntryTest, TheButtonCountsTheDayDownAndThenLeaves) {
     // The coupon's button below moves up into its place.
     EXPECT_EQ(hub_->getMenuItems(DirectionType::Right)[1]->getPosition(),
               hub_->getMenuItemPosition(0, DirectionType::Right));
+}
+
+/// The button's countdown, white, stands on a pill as the other buttons' do, not on the map's clouds.
+TEST_F(SpecialOfferEntryTest, TheButtonsCountdownStandsOnAPill) {
+    startSpecialOffer();
+    showHub();
+    ASSERT_NE(button(), nullptr);
+    const Node* pill = player::find("MainMenuLayer/SpecialOffer/timeBg.png");
+    ASSERT_NE(pill, nullptr);
+    const std::optional<Rect> face = player::InkReader(*pill).bounds();
+    ASSERT_TRUE(face);
+    const Rect countdown = button()->getSaleTimeLabel()->getWorldBox();
+    EXPECT_TRUE(face->contains(countdown.origin) && face->contains({countdown.right(), countdown.top()}));
 }
 
 TEST_F(SpecialOfferEntryTest, ItsReminderComesOnceADayFromLevelTen) {

@@ -28,6 +28,7 @@
 #include "support/Levels.h"
 #include "support/UiTest.h"
 #include "ui-lib/map/VTMapLayer.h"
+#include "ui/layout/InkBox.h"
 #include "ui/layout/Place.h"
 #include "ui/pictures/SpriteExt.h"
 #include "ui/rewards/RewardNode.h"
@@ -478,6 +479,28 @@ TEST_F(DreamlandTest, OnATallScreenTheMapOpensWithTheJackpotClearOfTheTopBarAndT
     ASSERT_EQ(ladder().getCurrentLevelID(), 1);
     EXPECT_TRUE(jackpotClear());
     EXPECT_TRUE(stepInView(1));
+}
+
+/// The claim's message stands on the card under the title, clear of its rim and of the jackpot, whether it takes two
+/// lines or three and however high its marks reach.
+TEST_F(DreamlandTest, TheClaimsMessageStandsOnItsCard) {
+    // The card's rim, in units of the dialog over its foot, as its picture draws it.
+    constexpr float kCardRim = 1500;
+    for (const VTLanguageType language : {VTLanguageType::English, VTLanguageType::Japanese, VTLanguageType::Thai}) {
+        setLanguage(language);
+        enter(4);
+        player::wait(1);
+        tap(gameText("DreamlandLayer.GiveUp"));
+        ASSERT_TRUE(dialogReady());
+        const auto* message = dynamic_cast<const Label*>(player::find(gameText("DreamlandCollect.info")));
+        const Node* jackpot = player::find("DreamlandClaimRewardAlert/jackpot.png");
+        ASSERT_TRUE(message && jackpot) << static_cast<int>(language);
+        const Rect ink = *glyphsInkBox(*message);
+        EXPECT_LT(ink.top(), units(kCardRim)) << static_cast<int>(language);
+        EXPECT_GT(ink.bottom(), jackpot->getBoundingBox().top()) << static_cast<int>(language);
+        layer_->getAlert()->dismiss(false);
+        player::wait(0.5);
+    }
 }
 
 TEST_F(DreamlandTest, TheJackpotShowsWhatItHoldsOnTheMapAndASecondTapHidesIt) {

@@ -1,5 +1,6 @@
 #include "app/DataManager.h"
 #include "app/records/AppPurchase.h"
+#include "host/player/FitCheck.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
 #include "hub/buttons/EndlessTreasuerMenuItem.h"
@@ -92,6 +93,21 @@ TEST_F(EndlessTreasureTest, TheWindowShowsSixStepsWithOnlyTheCurrentOneOpen) {
         player::tap(*hub_->getMenuItem(HubButtonSlot::EndlessTreasure));
         player::wait(2);
     });
+}
+
+/// A locked free step says Free in the language now spoken, laid out anew beside its lock, where the longest word for
+/// it (Russian "Бесплатно") takes the room beside the lock at the smallest size that reads.
+TEST_F(EndlessTreasureTest, ALockedFreeStepSaysFreeClearOfItsLockInTheLanguageNowSpoken) {
+    openScreen();
+    ASSERT_TRUE(nodeOf(2)->isLocked());
+    for (const VTLanguageType language : {VTLanguageType::Russian, VTLanguageType::English}) {
+        setLanguage(language);
+        SCOPED_TRACE(VTLanguageManager::getLanguageCode(language));
+        EXPECT_EQ(nodeOf(2)->getButtonText(), gameText("Common.Free"));
+        std::string misfits;
+        for (const player::Misplacement& misfit : player::findMisfits()) misfits += describe(misfit) + "\n";
+        EXPECT_EQ(misfits, "");
+    }
 }
 
 TEST_F(EndlessTreasureTest, NearTheEndTheLastWindowStaysAndShowsTheStepsTaken) {

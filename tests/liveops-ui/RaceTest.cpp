@@ -204,6 +204,35 @@ TEST_F(RaceTest, TheTrackFillsTheScreenFromTheSkyToTheGroundInEveryShape) {
     }
 }
 
+TEST_F(RaceTest, ABalloonAtTheGoalLeavesTheGoalsTextClearInEveryShapeInItsFlightAndAfter) {
+    start(RaceType::Balloon);
+    // An opponent reaches the goal first while the player is away.
+    RaceRound* round = race()->getRaceRound();
+    RacePlayer* first = round->getRacePlayer(RaceRound::kPlayerTrack + 1);
+    while (!first->isFinished()) first->doLevelEnded(false, round->getGoalLevels());
+    first->setRanking(1);
+    round->getRacePlayerYou()->setRanking(2);
+    // The first opening shows its flight, the later ones where it came to rest.
+    for (const Size window : {Size{720, 1560}, Size{720, 1280}, Size{960, 1280}}) {
+        SCOPED_TRACE(util::Format("{0}x{1}", static_cast<int>(window.width), static_cast<int>(window.height)));
+        setWindow(window);
+        open(RaceChallengeAlert::create());
+        player::wait(3);
+        const Node* goal = player::find(gameText("BalloonRace.Info1", round->getGoalLevels()));
+        ASSERT_NE(goal, nullptr);
+        const Rect text = goal->getWorldBox();
+        for (const Node* node : player::visibleNodes()) {
+            if (node->caption().starts_with("RaceChallenge/balloon_") || dynamic_cast<const MenuItem*>(node)) {
+                EXPECT_FALSE(node->getWorldBox().intersects(text))
+                    << player::className(*node) << " " << node->caption();
+            }
+        }
+        for (const player::Misplacement& misfit : player::findMisfits()) {
+            EXPECT_NE(misfit.kind, player::Misfit::LabelOverButton) << describe(misfit);
+        }
+    }
+}
+
 TEST_F(RaceTest, TheQuitWarningShowsTheBoatOnlyInABoatRace) {
     for (const auto& [type, picture] : {std::pair{RaceType::Boat, "RaceChallenge/BoatRaceQuitIcon.webp"},
                                         {RaceType::Balloon, "RaceChallenge/BalloonRaceQuitIcon.webp"},

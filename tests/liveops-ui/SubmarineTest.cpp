@@ -99,6 +99,22 @@ TEST_F(SubmarineTest, TheDialogOpensByItselfOnceADay) {
     EXPECT_EQ(dialog(), nullptr) << "not twice on one day";
 }
 
+TEST_F(SubmarineTest, TheButtonTappedAMomentAfterMidnightOpensTheNewDaysTower) {
+    climbTo(2);
+    showHub();
+    ASSERT_NE(button(), nullptr);
+    // The hub turns its day within a second; the tap comes first.
+    skip(SubmarineData::calEndTime() + 1 - deviceNow());
+    player::tap(*button());
+    ASSERT_NE(waitForAlert(), nullptr);
+    ASSERT_NE(dialog(), nullptr);
+    EXPECT_TRUE(submarine()->isActive());
+    EXPECT_GT(submarine()->getRemainSeconds(), kSecondsPerDay - kSecondsPerMinute);
+    EXPECT_EQ(submarine()->getCurrentStage(), 0) << "the new tower starts at the bottom";
+    player::wait(1);
+    EXPECT_EQ(player::find(gameText("Common.Finished")), nullptr) << "yesterday's tower, ended";
+}
+
 TEST_F(SubmarineTest, TheBadgeShowsOnlyWhileAVideoMayBeWatchedAndOneHasLoaded) {
     java_->configure(R"({"adverts": {"available": false}})");
     showHub();

@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/graphics/Surface.h"
 #include "host/player/FitCheck.h"
+#include "host/player/PictureInk.h"
 #include "host/player/Player.h"
 #include "merge-ui/MergeBoardTest.h"
 #include "merge-ui/board/MergeItemNode.h"
@@ -19,6 +20,8 @@
 #include "merge-ui/scene/MergeInventoryItem.h"
 #include "merge/MergeConfig.h"
 #include "merge/MergeConstants.h"
+#include "support/Pixels.h"
+#include "ui/layout/InkBox.h"
 
 namespace plumvale {
 namespace {
@@ -26,6 +29,17 @@ namespace {
 using enum VTLanguageType;
 
 constexpr Size kWindows[] = {{720, 1280}, {720, 1560}, {960, 1280}};
+constexpr VTLanguageType kEveryLanguage[] = {
+    English, SimpleChinese, TraditionalChinese, French,  Italian, German,     Spanish,    Russian,
+    Korean,  Japanese,      Portuguese,         Turkish, Thai,    Vietnamese, Indonesian, Hindi};
+std::string languageName(const testing::TestParamInfo<VTLanguageType>& info) {
+    std::string code = VTLanguageManager::getLanguageCode(info.param);
+    std::erase(code, '-');
+    return code;
+}
+
+/// How far a channel of the strip's face strays where it is shaded, short of its rim's amber.
+constexpr int kFaceTolerance = 40;
 
 /// A way for an item to stand on the board, each with a description of its own kind.
 struct ItemState {
@@ -103,15 +117,73 @@ TEST_P(ItemStripInEveryLanguage, EveryItemFitsInEveryState) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ItemStripInEveryLanguage,
-                         testing::Values(English, SimpleChinese, TraditionalChinese, French, Italian, German, Spanish,
-                                         Russian, Korean, Japanese, Portuguese, Turkish, Thai, Vietnamese, Indonesian,
-                                         Hindi),
-                         [](const testing::TestParamInfo<VTLanguageType>& info) {
-                             std::string code = VTLanguageManager::getLanguageCode(info.param);
-                             std::erase(code, '-');
-                             return code;
-                         });
+INSTANTIATE_TEST_SUITE_P(Languages, ItemStripInEveryLanguage, testing::ValuesIn(kEveryLanguage), languageName);
+
+/// The orchard sack's description takes three lines in Russian on the narrower phones, more than the strip holds under
+/// the name's ribbon: the strip grows down into the room that the bottom panel leaves under it, and the lines keep off
+/// its rims, also above a phone's home bar.
+TEST_F(ItemStripTest, GrowsDownForADescriptionOfThreeLinesWhichKeepsOffItsRims) {
+    constexpr ItemID kOrchardSack{518};
+    constexpr struct {
+        Size window;
+        bool notched;
+    } kCases[] = {{kWindows[0], false}, {kWindows[1], false}, {kWindows[0], true}};
+    for (const auto& [window, notched] : kCases) {
+        SCOPED_TRACE(formatText("%.0fx%.0f%s", window.width, window.height, notched ? " notched" : ""));
+        // A phone whose cutout takes 120 of its pixels at the top and its home bar 60 at the foot.
+        if (notched) {
+            ASSERT_TRUE(java_->configure(R"({"device": {"safeInsets": [60, 0, 0, 120]}})"));
+        }
+        MergeItemInfoPanel* panel = showStrip(window, Russian);
+        ASSERT_NE(panel, nullptr);
+        panel->updatePanel(MergeItemNode::createWithData(MergeItemData::create(kOrchardSack, 1)));
+        const auto* description = dynamic_cast<const Label*>(
+            player::find("Объедините два, чтобы получить следующий. Нажмите, чтобы получить новые предметы."));
+        ASSERT_NE(description, nullptr);
+        ASSERT_EQ(description->lineCount(), 3);
+        for (const player::Misplacement& misfit : player::findMisfits()) {
+            if (misfit.what.find("Объедините") != std::string::npos) ADD_FAILURE() << describe(misfit);
+        }
+        const Rect strip = player::find("MergeGameLayer/ItemInfo/infoBg.png")->getWorldBox();
+        EXPECT_LT(strip.bottom(), panel->getWorldBox().bottom());
+        EXPECT_GE(strip.bottom(), panel->getParent()->getWorldBox().bottom());
+    }
+}
+
+/// The caption over the strip's button, as German's "Entfernen", keeps its ink on the strip's face where the strip's
+/// end rounds off at the top: the strip shows its face just past the ink. On the first phone's window, in a game of its
+/// own, since a window of another definition leaves its sheets behind.
+class ItemStripCaptions : public ItemStripTest, public testing::WithParamInterface<VTLanguageType> {};
+
+TEST_P(ItemStripCaptions, KeepOffTheStripsRoundedEnd) {
+    /// Wheat that only goes, planks that sell and a box that opens.
+    constexpr std::pair<int, int> kItems[] = {{1001, 1}, {101, 3}, {203, 2}};
+    constexpr const char* kCaptions[] = {"ItemInfoPanel.Delete", "ItemInfoPanel.Sell", "ItemInfoPanel.Open"};
+    constexpr float kPastInk = 1.5f;
+    MergeItemInfoPanel* panel = showStrip(kWindows[0], GetParam());
+    ASSERT_NE(panel, nullptr);
+    const auto* strip = dynamic_cast<const Sprite*>(player::find("MergeGameLayer/ItemInfo/infoBg.png"));
+    ASSERT_NE(strip, nullptr);
+    const std::optional<Color> face = player::colourOfPictureAt(*strip, strip->getContentSize().center());
+    ASSERT_TRUE(face);
+    for (std::size_t item = 0; item < std::size(kItems); ++item) {
+        const std::string caption = mergeText(kCaptions[item]);
+        SCOPED_TRACE(caption);
+        panel->updatePanel(
+            MergeItemNode::createWithData(MergeItemData::create(ItemID{kItems[item].first}, kItems[item].second)));
+        const auto* label = dynamic_cast<const Label*>(player::find(caption));
+        ASSERT_NE(label, nullptr);
+        const std::optional<Rect> ink = glyphsInkBox(*label);
+        ASSERT_TRUE(ink);
+        const Vec2 corner = label->getParent()->toWorld({ink->right() + kPastInk, ink->top()});
+        const Color shown = Screenshot().at(corner);
+        EXPECT_LE(std::max({std::abs(shown.r - face->r), std::abs(shown.g - face->g), std::abs(shown.b - face->b)}),
+                  kFaceTolerance)
+            << "the strip's rim shows at " << corner.x << ", " << corner.y << ": " << testing::PrintToString(shown);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ItemStripCaptions, testing::ValuesIn(kEveryLanguage), languageName);
 
 TEST_F(ItemStripTest, TakesTheRoomBetweenTheBackAndInventoryButtonsUnderTheBoard) {
     // Where the buttons leave it more than its least width: on the 9:19.5 phone they leave it that.

@@ -355,6 +355,8 @@ TEST_F(PackTest, ABadSourceStopsTheBuildWithItsFileAndEntry) {
         {"text/De/a.json", R"({"Game": {"k": "#Level# {0}\u0378", "SpecialOffer.off": "AB"}, "Guide": {"g": "Zwei"}})",
          "k", "no font has the letter U+0378"},
         {"text/De/z.json", R"({"GuideHighlight": {"g": "zwei"}})", "g", "English has no such key"},
+        {"text/Zh/a.json", R"({"Game": {"k": "#关卡# {0}", "SpecialOffer.off": "{0}折"}, "Guide": {"g": "交换!"}})",
+         "g", "the narrow \"!\" stands beside Zh letters"},
         {"text/En/z.json", R"({"GuideHighlight": {"g": "three"}})", "g", "does not occur"},
         {"text/Th/words.txt", "sale", "sale", "not Thai"},
     };

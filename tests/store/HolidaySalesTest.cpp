@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 
 #include "app/DeviceTime.h"
 #include "app/config/ConfigFiles.h"
@@ -6,6 +7,7 @@
 #include "app/config/DataConfig.h"
 #include "core/values/VTArray.h"
 #include "core/values/VTNumber.h"
+#include "host/player/PictureInk.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
 #include "store/Purchase.h"
@@ -16,7 +18,10 @@
 #include "support/Pixels.h"
 #include "support/StoreTest.h"
 #include "ui/Widgets.h"
+#include "ui/animation/UISpineAnimation.h"
+#include "ui/layout/InkBox.h"
 #include "ui/pictures/ScopedSheet.h"
+#include "ui/time/TimerLabel.h"
 
 namespace plumvale {
 namespace {
@@ -29,6 +34,15 @@ protected:
         const SpecialSaleCell* card = sale->getCells()[index - 1];
         player::tap(card->toWorld(card->getButtonPosition()));
         player::wait(1);
+    }
+    /// In each language at each of the phones' windows, with the sale's dialog just opened.
+    void inEveryLanguageAndWindowWith(HolidaySaleID sale, const std::function<void()>& look) {
+        startHolidaySale(sale);
+        inEveryLanguageAndWindow([&] {
+            showBareScreen();
+            ASSERT_TRUE(open(HolidaySaleAlert::create()));
+            look();
+        });
     }
     static std::vector<Status> statuses(const SpecialSaleAlert_Base* sale) {
         std::vector<Status> found;
@@ -180,6 +194,151 @@ TEST_F(HolidaySalesTest, HalloweensClockComesToRestAtZeroAndTheDialogSellsOn) {
     shoot("holiday-sale-4-finished");
     buy(record->getFirstProductID());
     EXPECT_TRUE(sale->isPurchaseSuccess());
+}
+
+/// How many pixels of a text's glyphs, drawn at four to a point, stand where `counts` says, at their middles in the
+/// world.
+int glyphPixelsWhere(const Label& label, const std::function<bool(Vec2)>& counts) {
+    const Transform toWorld = label.toWorldTransform();
+    const float pixelsPerPoint = kInkPixelsPerPoint * toWorld.xAxis.length();
+    int count = 0;
+    for (const Label::GlyphInk& glyph : label.glyphInks()) {
+        const Label::GlyphPicture drawn = label.glyphPicture(glyph, pixelsPerPoint);
+        const Transform glyphToWorld = toWorld * drawn.toLabel;
+        for (int y = 0; y < drawn.image.height(); ++y) {
+            for (int x = 0; x < drawn.image.width(); ++x) {
+                if (drawn.image.at(x, y).a < kHalfCovered) continue;
+                const Vec2 middle(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+                count += counts(glyphToWorld.apply(middle));
+            }
+        }
+    }
+    return count;
+}
+
+/// The second Halloween sale's subtitle stands in the band that its picture leaves between the title's ribbon and the
+/// purple panel, none of its ink on either, above the timer that hangs from the panel's rim.
+TEST_F(HolidaySalesTest, TheSecondHalloweensSubtitleStandsBetweenTheRibbonAndThePanel) {
+    inEveryLanguageAndWindowWith(HolidaySaleID::Halloween2, [] {
+        const Node* picture = player::find("Alert/HolidaySale/HalloweenSale2AlertBg.webp");
+        const auto* subtitle = dynamic_cast<const Label*>(player::find(gameText("SpecialOffer.Info1")));
+        ASSERT_TRUE(picture && subtitle);
+        const std::optional<Rect> ink = glyphsInkBox(*subtitle);
+        ASSERT_TRUE(ink);
+        const player::InkReader background(*picture);
+        EXPECT_EQ(glyphPixelsWhere(*subtitle, [&background](Vec2 at) { return background.isInkedAt(at); }), 0);
+        const Node* timer = player::find("HalloweenSale2Alert/timeBg.png");
+        ASSERT_TRUE(timer);
+        EXPECT_GT(subtitle->getParent()->toWorld({0, ink->bottom()}).y, timer->getWorldBox().top());
+    });
+}
+
+/// What a colour of a plate strays from its middle's before it is the ground around it, channel by channel.
+constexpr int kPlateShading = 64;
+/// A glyph's rounded edge on a plate's own rounding.
+constexpr int kFewPixels = 16;
+
+/// The fifth anniversary sale's subtitle keeps its ink on the purple plate that its picture paints under it, two lines
+/// of Japanese included.
+TEST_F(HolidaySalesTest, TheFifthAnniversarysSubtitleKeepsToItsPlate) {
+    inEveryLanguageAndWindowWith(HolidaySaleID::FifthAnniversary, [] {
+        const auto* picture =
+            dynamic_cast<const Sprite*>(player::find("Alert/HolidaySale/FifthAnniversaryOfferAlertBg.webp"));
+        const auto* subtitle = dynamic_cast<const Label*>(player::find(gameText("SpecialOffer.Info1")));
+        ASSERT_TRUE(picture && subtitle);
+        const std::optional<Rect> ink = glyphsInkBox(*subtitle);
+        ASSERT_TRUE(ink);
+        const std::optional<Color> plate =
+            player::colourOfPictureAt(*picture, picture->toLocal(subtitle->getParent()->toWorld(ink->center())));
+        ASSERT_TRUE(plate);
+        const int offPlate = glyphPixelsWhere(*subtitle, [&](Vec2 at) {
+            const std::optional<Color> under = player::colourOfPictureAt(*picture, picture->toLocal(at));
+            return !under || std::max({std::abs(under->r - plate->r), std::abs(under->g - plate->g),
+                                       std::abs(under->b - plate->b)}) > kPlateShading;
+        });
+        EXPECT_LE(offPlate, kFewPixels);
+    });
+}
+
+/// The second Christmas sale's plus signs between its cards stand clear of every text, its lines of goods ("30 m") and
+/// its coins' counts included.
+TEST_F(HolidaySalesTest, TheSecondChristmassPlusSignsStandClearOfItsTexts) {
+    inEveryLanguageAndWindowWith(HolidaySaleID::Christmas2, [] {
+        std::vector<Rect> texts;
+        for (const Node* node : player::visibleNodes()) {
+            std::optional<Rect> ink;
+            if (const auto* label = dynamic_cast<const Label*>(node)) {
+                if (const std::optional<Rect> own = glyphsInkBox(*label)) {
+                    ink = Rect::spanning(label->getParent()->toWorld(own->origin),
+                                         label->getParent()->toWorld({own->right(), own->top()}));
+                }
+            } else if (player::className(*node) == "VTLabelSpriteFrame") {
+                ink = player::inkOfPictureText(*node);
+            } else if (player::className(*node) == "GridNode") {
+                // A row of a count and its unit's picture, as "30 m".
+                ink = node->getWorldBox();
+            }
+            if (ink) texts.push_back(*ink);
+        }
+        int signs = 0;
+        for (const auto* sprite : player::findAll<Sprite>()) {
+            if (!sprite->getFrame() || sprite->getFrame()->name() != "ChristmasSale2Alert/icon_add.png") continue;
+            ++signs;
+            const std::optional<Rect> sign = player::InkReader(*sprite).bounds();
+            ASSERT_TRUE(sign);
+            for (const Rect& text : texts)
+                EXPECT_FALSE(sign->intersects(text)) << text.origin.x << ", " << text.origin.y;
+        }
+        EXPECT_EQ(signs, 2);
+    });
+}
+
+/// The Lunar New Year sale's countdown, white, stands on a pill of its own rather than on the cream.
+TEST_F(HolidaySalesTest, TheLunarNewYearsCountdownStandsOnItsPill) {
+    inEveryLanguageAndWindowWith(HolidaySaleID::LunarNewYear, [] {
+        const Node* pill = player::find("LunarNewYearSaleAlert/timeBg.png");
+        const auto* countdown = player::find<TimerLabel>();
+        ASSERT_TRUE(pill && countdown);
+        const std::optional<Rect> face = player::InkReader(*pill).bounds();
+        ASSERT_TRUE(face);
+        const Rect text = countdown->getWorldBox();
+        EXPECT_TRUE(face->contains(text.origin) && face->contains({text.right(), text.top()}));
+    });
+}
+
+/// Once a sale has ended while it is open, its clock stands beside the word for it, in the middle where the countdown
+/// stood, as near as it stood to the countdown, rather than where the countdown's first figure began.
+TEST_F(HolidaySalesTest, AnEndedSalesClockStandsBesideItsWord) {
+    /// What the clock keeps from a countdown, give or take its pose.
+    constexpr float kNearby = 6;
+    /// Father's Day's clock is a picture of its own; the Lunar New Year's the clock that ticks.
+    constexpr std::pair<HolidaySaleID, const char*> kSales[] = {
+        {HolidaySaleID::FathersDay, "FathersDaySaleAlert/icon_time.png"}, {HolidaySaleID::LunarNewYear, nullptr}};
+    for (const auto& [sale, picture] : kSales) {
+        inEveryLanguageAndWindow([&, sale = sale, picture = picture] {
+            showBareScreen();
+            HolidaySaleData* record = startHolidaySale(sale);
+            ASSERT_TRUE(open(HolidaySaleAlert::create()));
+            skip(record->getRemainSeconds() + 1);
+            player::wait(2);
+            const auto* word = dynamic_cast<const Label*>(player::find(gameText("Common.Finished")));
+            ASSERT_TRUE(word) << toInt(sale);
+            const std::optional<Rect> ink = glyphsInkBox(*word);
+            ASSERT_TRUE(ink);
+            // The skeleton in the word's row.
+            const float row = word->getParent()->toWorld(ink->center()).y;
+            const Node* clock = picture ? player::find(picture) : nullptr;
+            for (const UISpineAnimation* skeleton : player::findAll<UISpineAnimation>()) {
+                if (!picture && std::abs(skeleton->toWorld({}).y - row) < kNearby * 3) clock = skeleton;
+            }
+            ASSERT_TRUE(clock) << toInt(sale);
+            const std::optional<Rect> drawn = player::InkReader(*clock).bounds();
+            ASSERT_TRUE(drawn);
+            const float gap = word->getParent()->toWorld(ink->origin).x - drawn->right();
+            EXPECT_GE(gap, 0) << toInt(sale);
+            EXPECT_LE(gap, kNearby) << toInt(sale);
+        });
+    }
 }
 
 TEST_F(HolidaySalesTest, EachGiftPaysTheProductOnceMoreAfterThePurchase) {

@@ -45,7 +45,9 @@ public:
     /// The upright box around all that is visible at this moment, in the node's own space.
     Rect getPoseBounds() const;
     /// A frame that the pose shows at this moment, and `box`, where it lies in the bone's space that `toNode` takes
-    /// into the node's own; with its opacity in the pose, and whether it adds light rather than covering.
+    /// into the node's own; with its opacity in the pose, and whether it adds light rather than covering. Drawing does
+    /// not go through it: the faces that texts are set on read the frames, and the layout check all of it, to see
+    /// which parts hide what.
     struct ShownFrame {
         const SpriteFrame* frame;
         Rect box;

@@ -45,7 +45,8 @@ public:
     void draw(Renderer& renderer, const Transform& toWorld) override;
     std::string caption() const override { return frame_ ? frame_->name() : std::string(); }
     /// The point of its texture, from 0 to 1 across and down, that is drawn at a point of the node; none where the
-    /// picture draws nothing there, as in the margins that a packed frame trims.
+    /// picture draws nothing there, as in the margins that a packed frame trims. Drawing does not use it: the layout
+    /// check reads a picture's pixels through it.
     virtual std::optional<Vec2> texCoordAt(Vec2 point) const;
 
 protected:

@@ -28,13 +28,20 @@ constexpr std::u32string_view kBoundPronouns[] = {
     U"on", U"o",  U"a",   U"os",  U"as",   U"lo",  U"los", U"las",  U"me",   U"te", U"se", U"lhe", U"lhes"};
 /// The Thai prepositions, conjunctions and auxiliaries, which lean on the word after them.
 constexpr std::u32string_view kThaiLeaners[] = {U"ไปยัง", U"เพื่อ", U"จะ", U"และ", U"บน",  U"ยัง",  U"ก่อน", U"ใน", U"ของ",
-                                                U"กับ",   U"หรือ", U"แต่", U"ถ้า",  U"เมื่อ", U"โดย", U"ให้",  U"ที่"};
+                                                U"กับ",   U"หรือ", U"แต่", U"ถ้า",  U"เมื่อ", U"โดย", U"ให้",  U"ที่",  U"จาก"};
 /// The Thai words that lean on the word before them: "various", after what it counts.
 constexpr std::u32string_view kThaiFollowers[] = {U"ต่างๆ"};
-/// The Chinese auxiliaries, prepositions, conjunctions and demonstratives, which lean on the word after them where
-/// they stand as words of their own.
+/// The Chinese auxiliaries, adverbs, prepositions, conjunctions and demonstratives of one letter, which lean on the
+/// word after them where they stand as words of their own.
 constexpr std::u32string_view kChineseLeaners =
-    U"会會能将將把被让讓给給在从從向对對和与與跟及或并並而这這那本每该該此各请請";
+    U"会會能将將把被让讓给給在从從向对對和与與跟及或并並而这這那本每该該此各请請就";
+/// The same, of two letters, which the packer joins into one word.
+constexpr std::u32string_view kChineseLeaningWords[] = {U"即可", U"就会", U"就會", U"都会", U"都會", U"就能",
+                                                        U"所有", U"那种", U"那種", U"这种", U"這種"};
+/// The numerals of a count that the packer joins to its measure word ("1点", "一条").
+constexpr std::u32string_view kChineseNumerals = U"一二两兩三四五六七八九十几幾";
+/// The measure words that lean on what they count ("1点体力"), as a unit of time or a level does not ("30分钟").
+constexpr std::u32string_view kMeasureWords = U"个個点點颗顆张張份件只隻条條块塊枚";
 constexpr std::u32string_view kColons = U":：";
 constexpr std::u32string_view kHyphens = U"-‐";
 
@@ -123,11 +130,42 @@ bool leansAcrossThai(std::u32string_view before, std::u32string_view after, cons
     return followed || endsWithThaiWord(before, kThaiLeaners, startsThaiWord);
 }
 
-/// A Chinese leaning word of one letter, which no joiner binds to the letter before it.
+bool isHanOrDigit(char32_t letter) {
+    return isHan(letter) || isDigit(letter);
+}
+
+/// The Chinese word that ends the text, as the packer bound its letters with a word's joiners; empty where a phrase's
+/// joiners hold it to the letters before it, since it then stands as no word of its own.
+std::u32string hanWordAtEnd(std::u32string_view text) {
+    std::u32string word;
+    std::size_t end = text.size();
+    while (end > 0 && isHanOrDigit(text[end - 1])) {
+        word.insert(word.begin(), text[--end]);
+        // The digits of a number stand unjoined.
+        while (isDigit(word.front()) && end > 0 && isDigit(text[end - 1])) word.insert(word.begin(), text[--end]);
+        const std::size_t letter = end;
+        while (end > 0 && text[end - 1] == kWordJoiner) --end;
+        const std::size_t joiners = letter - end;
+        if (joiners == 0) break;
+        if (joiners < static_cast<std::size_t>(Joining::Word)) return {};
+    }
+    return word;
+}
+
+/// A number, in digits or a numeral, and the measure word that counts with it.
+bool isCountedMeasure(std::u32string_view word) {
+    if (word.size() < 2 || kMeasureWords.find(word.back()) == kMeasureWords.npos) return false;
+    return std::ranges::all_of(word.substr(0, word.size() - 1), [](char32_t letter) {
+        return isDigit(letter) || kChineseNumerals.find(letter) != kChineseNumerals.npos;
+    });
+}
+
+/// A Chinese leaning word, or a count with its measure word, which stands as a word of its own.
 bool leansAcrossHan(std::u32string_view before, std::u32string_view after) {
-    if (before.empty() || after.empty() || !isHan(after.front())) return false;
-    const bool standsAlone = before.size() == 1 || before[before.size() - 2] != kWordJoiner;
-    return kChineseLeaners.find(before.back()) != kChineseLeaners.npos && standsAlone;
+    if (after.empty() || !isHan(after.front())) return false;
+    const std::u32string word = hanWordAtEnd(before);
+    const bool leaningLetter = word.size() == 1 && kChineseLeaners.find(word.front()) != kChineseLeaners.npos;
+    return leaningLetter || isAny(word, kChineseLeaningWords) || isCountedMeasure(word);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace {
 
 /// The text on either side of the break, which stands between two letters.
 constexpr Parting kLeanings[] = {
-    // Adnominals: "this", "that", "which", "such a".
+    // Adnominals: "this", "that", "which", "such a", "another".
     {U"この", U""},
     {U"その", U""},
     {U"あの", U""},
@@ -17,8 +17,11 @@ constexpr Parting kLeanings[] = {
     {U"そんな", U""},
     {U"あんな", U""},
     {U"どんな", U""},
-    // Suffixes of a noun or a count: "each other", "every", "apiece", "and the others", "the more".
+    {U"別の", U""},
+    // Suffixes of a noun or a count: "each other", "every", "apiece", "and the others", "the more"; and the noun
+    // "each time" that a verb's plain form leads (そろえる|たびに).
     {U"", U"同士"},
+    {U"", U"たび"},
     {U"", U"ごと"},
     {U"", U"ずつ"},
     {U"", U"たち"},

@@ -27,6 +27,8 @@ constexpr float kLabelWidth = 220;
 /// still run over it.
 constexpr float kOwnClockWidth = 290;
 constexpr float kCouponRateY = 165;
+constexpr float kSaleTimeY = 50;
+constexpr const char* kSaleTimePlate = "MainMenuLayer/SpecialOffer/timeBg.png";
 
 PiggyBankData* piggyBank() {
     return DataManager::currentUser()->getPiggyBankData();
@@ -275,9 +277,11 @@ void PiggyBankMenuItem::createClaimLabel() {
 bool SpecialOfferMenuItem::initMenuItem() {
     if (!initWithImage("MainMenuLayer/SpecialOffer/button_SpecialOffer.png", nullptr)) return false;
     saleSprite_ = place(saleSignFrame(lang::Chinese | lang::Th), this, {kMid, 165});
+    // On a pill, as the other buttons' countdowns are: white digits over the map's clouds read faintly.
+    place(kSaleTimePlate, this, {kMid, kSaleTimeY});
     saleTimeLabel_ = place(VTLabelSpriteFrame::create(CommonUtil::secondsFormatting(getRemainSeconds(), true),
                                                       "MainMenuLayer/SpecialOffer/Time/"),
-                           this, {kMid, 50});
+                           this, {kMid, kSaleTimeY});
     saleTimeLabel_->setCharacterOffset(units(-6, 0));
     saleTimeLabel_->setPerfectWidth(units(kLabelWidth));
     startTicking();

@@ -6,6 +6,7 @@
 #include "liveops/modes/DreamlandData.h"
 #include "ui/Widgets.h"
 #include "ui/layout/GridNode.h"
+#include "ui/layout/InkBox.h"
 
 namespace plumvale {
 namespace {
@@ -16,6 +17,8 @@ constexpr const char* kSheet = "DreamlandLayer/DreamlandClaimRewardAlert";
 constexpr const char* kBackground = "DreamlandLayer/DreamlandClaimRewardAlertBg.webp";
 constexpr const char* kShine = "DreamlandLayer/DreamlandClaimRewardShine.webp";
 constexpr float kJackpotY = 1030, kShineScale = 4;
+/// The top of the card's face, under its rim: the message stands on the face, between it and the jackpot.
+constexpr float kCardFaceTop = 1480;
 constexpr float kRewardScale = 0.85f, kRewardSpacing = 60;
 constexpr float kButtonY = 150, kButtonPairOffset = 350;
 
@@ -47,8 +50,10 @@ bool DreamlandClaimRewardAlert::createView() {
     place(makeLabel("DreamlandCollect.title", kClaimTitleStyle), this, {kMid, perLanguage(1710, {{Hi, 1700}})});
     Node* shine = place(NodeUtil::createBackgroundNode(kShine, true), this, {kMid, kJackpotY});
     shine->setScale(shine->getScale() * kShineScale);
-    place("DreamlandClaimRewardAlert/jackpot.png", this, {kMid, kJackpotY});
-    place(makeLabel("DreamlandCollect.info", kDreamlandInfoStyle), this, {kMid, perLanguage(1420, {{Hi, 1410}})});
+    const Node* jackpot = place("DreamlandClaimRewardAlert/jackpot.png", this, {kMid, kJackpotY});
+    // However many lines it takes, and however high its marks reach.
+    centreInkBetween(*place(makeLabel("DreamlandCollect.info", kDreamlandInfoStyle), this, {kMid, kCardFaceTop}),
+                     jackpot->getBoundingBox().top(), units(kCardFaceTop));
     place(makeLabel("Common.Reward", kRewardsTitleStyle), this, {kMid, 620});
 
     NodeList rewards;

@@ -47,6 +47,9 @@ private:
     }
 
     bool showSubmarineLayer() {
+        // A tap in the moment after midnight, before the hub has turned its day, opens the new day's tower and not
+        // yesterday's, ended.
+        submarine()->checkActive();
         return hub_.openAlert(SubmarineLayer::create(), {.hideSides = true,
                                                          .restart = HubAlertOptions::Restart::Always,
                                                          .selling = true,

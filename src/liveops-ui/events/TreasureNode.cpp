@@ -19,6 +19,7 @@ using namespace lang;
 constexpr char kCurrentCard[] = "EndlessTreasureLayer/cellBg_1.png";
 constexpr char kLockedCard[] = "EndlessTreasureLayer/cellBg_2.png";
 constexpr char kStamp[] = "EndlessTreasureLayer/claimed.png";
+constexpr char kLock[] = "EndlessTreasureLayer/lock.png";
 
 // In units.
 constexpr float kButtonY = 130;
@@ -26,6 +27,8 @@ constexpr float kRewardsY = 444;
 constexpr float kLockX = 445;
 constexpr float kLabelRaise = 4;
 constexpr float kLabelWidth = 290;
+/// Where a label pushed off the middle by the lock may begin.
+constexpr float kLockedLabelLeft = 40;
 constexpr int kCardZ = -1;
 
 /// How a row of rewards is drawn by its length.
@@ -88,6 +91,7 @@ bool TreasureNode::init(EndlessTreasureReward* step) {
     place(GridNode::createWithNodes(units(look.spacing), icons), this, {kMid, kRewardsY});
 
     listen(kIAPCallbackEventUpdateAllPricesCompleted, [this] { run(act::call([this] { updatePriceLabel(); })); });
+    listen(kCustomEvent_UpdatedLanguage, [this] { speakAgain(); });
     return true;
 }
 
@@ -117,14 +121,28 @@ void TreasureNode::reloadMenuItem() {
         if (!product_) product_ = findProduct(treatureReward_->getProductID());
         priceLabel_ = place(LabelExt::createWithBMFont("Font/StorePrice_1.fnt", {}), menuItem_, labelSpot);
         priceLabel_->setOriginalScale(VTResolutionManager::getFitBackgroundNodeScale());
-        priceLabel_->setPerfectWidth(units(kLabelWidth));
         updatePriceLabel();
     }
     // A locked button still answers: the screen then says why.
-    if (treatureReward_->getID() > currentStep()) {
-        lockSprite_ = place("EndlessTreasureLayer/lock.png", menuItem_, {kLockX, kMid});
-        keepClearOfIcons(titleLabel_ ? titleLabel_ : priceLabel_, {lockSprite_}, units(kLabelWidth));
+    if (treatureReward_->getID() > currentStep()) lockSprite_ = place(kLock, menuItem_, {kLockX, kMid});
+    layOutBesideLock();
+}
+
+void TreasureNode::layOutBesideLock() {
+    LabelExt* label = titleLabel_ ? titleLabel_ : priceLabel_;
+    if (!label) return;
+    label->setAnchorPoint(anchor::kCenter);
+    label->setPositionX(menuItem_->width() / 2);
+    label->setPerfectWidth(units(kLabelWidth));
+    if (lockSprite_) {
+        keepBesideIcon(label, *lockSprite_, label->getBoundingBox().size.width, units(kLockedLabelLeft));
     }
+}
+
+void TreasureNode::speakAgain() {
+    if (!titleLabel_) return;
+    titleLabel_->setString(gameText("Common.Free"));
+    layOutBesideLock();
 }
 
 MenuItem* TreasureNode::getBuyButton() const {
@@ -132,7 +150,9 @@ MenuItem* TreasureNode::getBuyButton() const {
 }
 
 void TreasureNode::updatePriceLabel() {
-    if (product_ && priceLabel_) priceLabel_->setString(priceOf(product_));
+    if (!product_ || !priceLabel_) return;
+    priceLabel_->setString(priceOf(product_));
+    layOutBesideLock();
 }
 
 std::string TreasureNode::getButtonText() const {
@@ -173,6 +193,7 @@ void TreasureNode::unlock(float delay) {
     bgSprite_->run(act::fadeIn(kFadeSeconds));
     if (!lockSprite_) return;
     SpriteExt* lock = std::exchange(lockSprite_, nullptr);
+    layOutBesideLock();
     lock->run(act::after(delay, [lock, button = menuItem_] {
         // The burst takes itself away once it has played.
         place(playSpineOnce(UISpineFileID::TreasureRewardUnlock, "TreasureRewardUnlock"), button,

@@ -43,6 +43,10 @@ public:
 
 private:
     void setCard(const std::string& frame);
+    /// The lock, while it is on the button, keeps the button's text to the room beside it.
+    void layOutBesideLock();
+    /// The free step's title in the language now spoken, laid out anew.
+    void speakAgain();
     void menuItemAction();
 
     Retained<EndlessTreasureReward> treatureReward_;

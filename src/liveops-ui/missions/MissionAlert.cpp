@@ -370,7 +370,7 @@ void MissionAlert::startCountdown() {
 void MissionAlert::updateTimeLabel() {
     const int seconds = missionData_->getRemainSeconds();
     timerLabel_->updateTimerLabel(seconds);
-    if (clockAnimation_) setClockBeside(*clockAnimation_, clockHomeX_, *timerLabel_, kClockGap);
+    if (clockAnimation_) setClockBeside(*clockAnimation_, clockHomeX_, *timerLabel_, kClockGap, seconds <= 0);
     if (seconds > 0) return;
     if (clockAnimation_) clockAnimation_->setAnimation("Stop", false);
     unschedule(kCountdownKey);

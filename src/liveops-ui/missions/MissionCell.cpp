@@ -87,6 +87,11 @@ float inkBottom(const LabelExt& text) {
     return bottom;
 }
 
+/// The size that a text is set at, in its parent's points.
+float shownSize(const LabelExt& text) {
+    return text.getFontSize() * text.getScale();
+}
+
 /// Raises a text whose glyphs reach under that height, in its parent's points, to it.
 void raiseTo(LabelExt* text, float bottom) {
     const float under = bottom - inkBottom(*text);
@@ -168,8 +173,8 @@ void MissionCell::showClaimedCell() {
         claimedLayer_ = createFace("Alert/MissionAlert/MissionCellBg_1.webp");
         const Node* icon = place(iconOf(cellMission_), claimedLayer_, {120, kIconsY});
         const Node* mark = place("MissionAlert/mark_task.png", claimedLayer_, {kRightEdge - 215, kIconsY});
-        placeInColumn(makeText(titleOf(cellMission_), kCellTitleStyle.sized(70)), claimedLayer_,
-                      columnBetween(*icon, mark->getBoundingBox().left()), kIconsY);
+        claimedTitle_ = placeInColumn(makeText(titleOf(cellMission_), kCellTitleStyle.sized(70)), claimedLayer_,
+                                      columnBetween(*icon, mark->getBoundingBox().left()), kIconsY);
     }
     claimedLayer_->setVisible(true);
 }
@@ -193,6 +198,24 @@ void MissionCell::standTexts() {
         claimLabel_->setPositionY(units(kClaimY));
         raiseTo(claimLabel_, inkTop(*claimCount_) + units(kStackGap));
     }
+}
+
+LabelExt* MissionCell::shownTitle() const {
+    if (isClaimedShown()) return claimedTitle_;
+    if (claimLayer_ && claimLayer_->isVisible()) return claimCount_;
+    return collectTitle_;
+}
+
+float MissionCell::titleSize() const {
+    const LabelExt* title = shownTitle();
+    return title ? shownSize(*title) : 0;
+}
+
+void MissionCell::setTitleSize(float size) {
+    for (LabelExt* title : {collectTitle_, claimCount_, claimedTitle_}) {
+        if (title && shownSize(*title) > size) title->setOriginalScale(size / title->getFontSize());
+    }
+    standTexts();
 }
 
 bool MissionCell::isClaimedShown() const {

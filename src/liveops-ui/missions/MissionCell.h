@@ -36,6 +36,11 @@ public:
     Vec2 getMedalPosition() const;
     Vec2 getRewardPosition() const;
     bool isClaimedShown() const;
+    /// The size of the title on the face in view, in its face's points.
+    float titleSize() const;
+    /// Sets the titles of its faces that are larger at that size: on one line where they fit their column at it, else
+    /// in lines, each as large as it can be up to that size.
+    void setTitleSize(float size);
 
 protected:
     void onEnter() override;
@@ -43,6 +48,7 @@ protected:
 private:
     /// Keeps each text of the faces clear of the bar or the text under it, however many lines it took.
     void standTexts();
+    LabelExt* shownTitle() const;
     /// Places the medal and reward blocks on a face; answers where the medal's picture begins, in the face's points.
     float addMedalsAndReward(Node* face) const;
     /// The medal's picture among them, with its count; `medal` is set to the picture.
@@ -63,6 +69,7 @@ private:
     LabelExt* claimCount_ = nullptr;
     LabelExt* claimLabel_ = nullptr;
     Node* claimedLayer_ = nullptr;
+    LabelExt* claimedTitle_ = nullptr;
 };
 
 }  // namespace plumvale

@@ -98,7 +98,36 @@ bool MissionPanel::init(MissionGroup* group) {
     return true;
 }
 
+void MissionPanel::onEnter() {
+    Node::onEnter();
+    // The cells' titles have fitted themselves at the size at which the dialog shows them.
+    evenTitles();
+}
+
+void MissionPanel::evenTitles() {
+    // A title that cannot keep to one line at the others' size takes lines at the smallest that reads, which may be
+    // smaller still; the others then follow it. Each round only shrinks, so it ends.
+    float size = smallestTitle();
+    while (size > 0) {
+        for (const Retained<MissionCell>& cell : missionCells_) cell->setTitleSize(size);
+        const float smallest = smallestTitle();
+        if (smallest >= size) break;
+        size = smallest;
+    }
+}
+
+float MissionPanel::smallestTitle() const {
+    float smallest = 0;
+    for (const Retained<MissionCell>& cell : missionCells_) {
+        const float size = cell->titleSize();
+        if (size > 0 && (smallest <= 0 || size < smallest)) smallest = size;
+    }
+    return smallest;
+}
+
 void MissionPanel::clickCellAction(MissionCell* cell) {
+    // A claimed cell shows a title of its own.
+    evenTitles();
     if (clickCallback) clickCallback(cell, dayGroup_->getDay());
 }
 

@@ -45,7 +45,14 @@ public:
     void runShowCellsAction();
     const std::vector<Retained<MissionCell>>& getCells() const { return missionCells_; }
 
+protected:
+    void onEnter() override;
+
 private:
+    /// Sets every cell's title at the size of the smallest, so that the rows read alike.
+    void evenTitles();
+    float smallestTitle() const;
+
     Retained<MissionGroup> dayGroup_;
     std::vector<Retained<MissionCell>> missionCells_;
 };

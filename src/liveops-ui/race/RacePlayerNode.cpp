@@ -156,9 +156,10 @@ float RacePlayerNode::runMoveAnimation() {
         racerSprite_->run(act::sequence(act::delay(kMoveDelay), act::moveTo(seconds, target)));
         return seconds + 0.3f + kMoveDelay;
     }
+    // It flies on past the goal and is gone, as it is when the dialog opens again, leaving its banner.
     const Vec2 beyond = target + units(skin_->finishedFlight.x, skin_->finishedFlight.y);
-    racerSprite_->run(
-        act::sequence(act::delay(kMoveDelay), act::easeIn(act::moveTo(seconds + kMoveDelay, beyond), 1.2f)));
+    racerSprite_->run(act::sequence(act::delay(kMoveDelay),
+                                    act::easeIn(act::moveTo(seconds + kMoveDelay, beyond), 1.2f), act::hide()));
     run(act::after(seconds + kMoveDelay + 0.3f, [this] { createClaimMenuItem(true); }));
     return seconds + 0.6f + kMoveDelay;
 }
@@ -170,12 +171,12 @@ void RacePlayerNode::createClaimMenuItem(bool animated) {
     banner->setZoomActionEnable(false);
     const bool lanes = skin_->lanes;
     banner->setAnchorPoint(lanes ? anchor::kRight : anchor::kTop);
-    const Vec2 end =
-        lanes ? Vec2{width() + units(kBannerInset), height() / 2} : Vec2{width() / 2, height() + units(kBannerInset)};
+    // A lane's banner reaches past the lane's end; a column's hangs from its top, below the goal's text.
+    const Vec2 end = lanes ? Vec2{width() + units(kBannerInset), height() / 2} : Vec2{width() / 2, height()};
     menu_->addChild(banner);
     banner->setPosition(end);
     if (!animated) return;
-    const float outside = (lanes ? banner->width() : banner->height()) - units(kBannerInset);
+    const float outside = lanes ? banner->width() - units(kBannerInset) : banner->height();
     banner->setPosition(end + (lanes ? Vec2{outside, 0} : Vec2{0, outside}));
     banner->run(act::backOut(act::moveTo(kBannerSlideSeconds, end)));
 }

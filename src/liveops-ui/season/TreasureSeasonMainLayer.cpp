@@ -10,6 +10,7 @@
 #include "ui/animation/UISpineLoader.h"
 #include "ui/effects/PlayArmature.h"
 #include "ui/pictures/Scale9SpriteExt.h"
+#include "ui/text/CommonUtil.h"
 #include "ui/time/Countdown.h"
 
 namespace plumvale {
@@ -207,7 +208,9 @@ float TreasureSeasonMainLayer::tableLayerHeightForRow(VTTableLayer*, int row) {
     switch (rowKinds_[row]) {
         case RowKind::Top: return units(kTopTableCellHeight);
         case RowKind::Reward: return units(kRewardTableCellHeight);
-        case RowKind::Footer: return units(kFooterTableCellHeight);
+        // The list's window runs down under a phone's home bar: its last row grows by the bar, so that at rest at
+        // the list's end the rewards stand above the bar.
+        case RowKind::Footer: return units(kFooterTableCellHeight) + CommonUtil::getSafeBottomEdge();
     }
     return 0;
 }

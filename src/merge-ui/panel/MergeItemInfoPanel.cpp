@@ -1,5 +1,6 @@
 #include "merge-ui/panel/MergeItemInfoPanel.h"
 
+#include <cmath>
 #include <utility>
 
 #include "app/DeviceTime.h"
@@ -25,10 +26,14 @@ constexpr float kButtonEndInset = 130;
 constexpr float kButtonY = 92;
 constexpr float kButtonHeight = 166;
 constexpr float kButtonTop = kButtonY + kButtonHeight / 2;
-/// The panel's rim, inside its picture's edge.
+/// The panel's rim, inside its picture's edge, and its lip at the foot, which is thicker.
 constexpr float kRim = 8;
+constexpr float kFootRim = 24;
 /// What a caption keeps from the rim at the panel's end.
-constexpr float kCaptionEndGap = 6;
+constexpr float kCaptionEndGap = 12;
+constexpr const char* kPanelPicture = "MergeGameLayer/ItemInfo/infoBg.png";
+/// The panel's picture rounds its corners off by this share of its own width, which it keeps however it stretches.
+constexpr float kCornerShare = 44.f / 200;
 constexpr float kTitleY = 240;
 constexpr float kTitleHeight = 126;
 constexpr float kTitleTop = kTitleY + kTitleHeight / 2;
@@ -139,6 +144,13 @@ std::pair<int, std::string> unlockTime(int seconds) {
     return {seconds, dateText("Seconds.Short")};
 }
 
+/// How far a corner of that radius takes the panel's face in from its rim, at that depth under the face's top.
+float cornerInset(float radius, float depth) {
+    if (depth >= radius) return 0;
+    const float rise = radius - depth;
+    return radius - std::sqrt(radius * radius - rise * rise);
+}
+
 void setShown(Node* node, bool shown) {
     if (node) node->setVisible(shown);
 }
@@ -155,7 +167,10 @@ bool MergeItemInfoPanel::initPanel() {
     setContentSize(unitSize(width_, kHeight));
     titleHeight_ = kTitleHeight;
     setCascadeOpacity(true);
-    place(Scale9SpriteExt::createStretched("MergeGameLayer/ItemInfo/infoBg.png", getContentSize()), this);
+    background_ = place(Scale9SpriteExt::createStretched(kPanelPicture, getContentSize()), this, Spot(Vec2{}),
+                        anchor::kBottomLeft);
+    if (const SpriteFrame* picture = SheetCache::find(kPanelPicture))
+        cornerRadius_ = kCornerShare * inUnits(picture->size().width);
     menu_ = place(Menu::create(), this, Spot(Vec2{}), {anchor::kBottomLeft, kMenuZOrder});
     menu_->setContentSize(getContentSize());
     hintLabel_ =
@@ -308,27 +323,53 @@ void MergeItemInfoPanel::showInfo2() {
     hiddenInfo1();
     infoLabel_->setVisible(true);
     // Styling lays the text out again, and a merge selects an item: only a new box needs it.
+    // The room that the panel may grow into is the box's too, for a description of more lines than the panel holds.
     const Size box{width_ - kTextX - (isAnyButtonShown() ? kTextButtonRoom : kTextEndGap),
-                   kInfoHeight - (titleHeight_ - kTitleHeight)};
+                   kInfoHeight - (titleHeight_ - kTitleHeight) + growthRoom_};
     if (std::exchange(infoBox_, box) != box) infoLabel_->setStyle(kPanelInfoStyle.boxed(box.width, box.height));
     // What the name's ribbon takes below its usual height it takes from the top of the box.
     infoLabel_->setPositionY(units(kInfoY - (titleHeight_ - kTitleHeight) / 2));
     infoLabel_->setString(describe(*selectedNode_->getItemData(), page_));
+    layOutDescription();
+}
+
+void MergeItemInfoPanel::layOutDescription() {
+    setGrowth(0);
+    const std::optional<Rect> ink = glyphsInkBox(*infoLabel_);
+    if (!ink) return;
+    const float top = kTitleTop - titleHeight_ - kInkGap;
+    const float bottom = kFootRim + kInkGap;
+    if (inUnits(ink->bottom()) >= bottom && inUnits(ink->top()) <= top) return;
+    setGrowth(std::clamp(inUnits(ink->size.height) - (top - bottom), 0.f, growthRoom_));
+    centreInkBetween(*infoLabel_, units(bottom - growth_), units(top));
+}
+
+void MergeItemInfoPanel::setGrowth(float growth) {
+    growth_ = growth;
+    background_->setPreferredSize(unitSize(width_, kHeight + growth));
+    background_->setPositionY(-units(growth));
+}
+
+void MergeItemInfoPanel::mayGrowDownTo(float floor) {
+    growthRoom_ = std::max(0.f, -inUnits(floor));
 }
 
 void MergeItemInfoPanel::hiddenInfo2() {
     infoLabel_->setVisible(false);
+    setGrowth(0);
 }
 
 LabelExt* MergeItemInfoPanel::showCaption(LabelExt*& label, std::string_view key) {
     if (!label) label = place(makeText(mergeText(key), kCaptionStyle), this, {buttonX(), kButtonTop});
     // Its tails keep off the button, and its marks off the rim; one that the smallest size that reads leaves wider than
-    // the room keeps off the panel's end.
+    // the room keeps off the panel's end, where its corner rounds off up at the caption's height.
     label->setPositionX(units(buttonX()));
     centreInkBetween(*label, units(kButtonTop), units(kHeight - kRim));
-    const float end = units(width_ - kRim - kCaptionEndGap);
-    if (const std::optional<Rect> ink = glyphsInkBox(*label); ink && ink->right() > end)
-        label->setPositionX(label->getPosition().x - (ink->right() - end));
+    if (const std::optional<Rect> ink = glyphsInkBox(*label)) {
+        const float depth = kHeight - kRim - inUnits(ink->top());
+        const float end = units(width_ - kRim - cornerInset(cornerRadius_, depth) - kCaptionEndGap);
+        if (ink->right() > end) label->setPositionX(label->getPosition().x - (ink->right() - end));
+    }
     label->setVisible(true);
     return label;
 }

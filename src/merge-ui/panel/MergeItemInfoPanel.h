@@ -48,6 +48,9 @@ public:
     /// The board's frame comes down over the panel's top to that height, in the panel's points: the item's name keeps
     /// under it, in the middle of what it leaves of the name's ribbon.
     void keepTitleUnder(float frameBottom);
+    /// The screen leaves the panel room below it down to that height, in the panel's points: a description that takes
+    /// more lines than the panel holds under the name's ribbon lets the panel grow down into it.
+    void mayGrowDownTo(float floor);
 
     void updatePanel(MergeItemNode* node);
     void reload();
@@ -89,6 +92,11 @@ private:
     float titleVisibleTop() const;
     /// Where the middle of the item's name stands on its ribbon, in the ribbon's points.
     float titleMiddle() const;
+    /// Sets the description's ink clear of the name's ribbon and of the panel's rim, growing the panel downward by what
+    /// the room between them lacks, as far as the screen allows.
+    void layOutDescription();
+    /// How far the panel's picture reaches below its box, in units.
+    void setGrowth(float growth);
     /// As far as the name's ribbon may run, where the name keeps to one line at the smallest size that reads: short of
     /// the caption of the button that shows, or of the panel's end.
     float titleEnd() const;
@@ -105,6 +113,12 @@ private:
     Size infoBox_;
     /// Where the board's frame comes down to, in units of the panel; above its top where it does not.
     float frameBottom_ = std::numeric_limits<float>::max();
+    /// How far below its box the panel may grow, and how far it has, in units.
+    float growthRoom_ = 0;
+    float growth_ = 0;
+    Scale9SpriteExt* background_ = nullptr;
+    /// Of the corners of the panel's picture, in units.
+    float cornerRadius_ = 0;
     /// The name's ribbon, in units: taller than its picture where the name takes two lines.
     float titleWidth_ = 0;
     float titleHeight_ = 0;

@@ -39,6 +39,8 @@ constexpr float kInventoryButtonInset = 135;
 constexpr float kButtonInsetLimit = 200;
 /// What the item strip keeps from the buttons beside it.
 constexpr float kStripButtonGap = 24;
+/// What the item strip, grown down for a long description, keeps from the foot of the bottom panel.
+constexpr float kStripFootGap = 8;
 /// The most that the board's frame reaches down over the bottom panel: over the top of the item's title plate, short of
 /// its title, as on a phone's screen of 16:9 that nothing covers.
 constexpr float kBoardOverPanel = 12;
@@ -191,6 +193,7 @@ void MergeGameLayer::createItemInfoPanel() {
                            Spot(bottom->center()), kInfoPanelZ);
     const Vec2 frameBottom{width() / 2, line.board - frame.height / 2};
     itemInfoPanel_->keepTitleUnder(itemInfoPanel_->toLocal(toWorld(frameBottom)).y);
+    itemInfoPanel_->mayGrowDownTo(itemInfoPanel_->toLocal(bottom->toWorld({0, units(kStripFootGap)})).y);
     MergeTilePageLayer* board = tilePageLayer_;
     itemInfoPanel_->deleteCallback = [board](MergeItemNode* node) { board->onDeleteItemNode(node); };
     itemInfoPanel_->sellCallback = [board](MergeItemNode* node) { board->onSellItemNode(node); };

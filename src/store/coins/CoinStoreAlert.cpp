@@ -14,6 +14,7 @@
 #include "ui/effects/GameParticleManager.h"
 #include "ui/motion/BezierUtil.h"
 #include "ui/text/AnimateLabel.h"
+#include "ui/text/CommonUtil.h"
 #include "ui/video/RewardedVideo.h"
 
 namespace plumvale {
@@ -103,7 +104,12 @@ Vec2 CoinStoreAlert::titlePosition(bool shown) const {
 // The rows
 
 float CoinStoreAlert::tableLayerHeightForRow(VTTableLayer*, int row) {
-    return units(rowHeight(cellTypes_[row], stock_.couponType));
+    const CoinStoreCellType type = cellTypes_[row];
+    // The list's window runs down under a phone's home bar: its last row grows by the bar, so that at rest at the
+    // list's end what comes before it stands above the bar.
+    const float underHomeBar =
+        type == CoinStoreCellType::Footer ? CommonUtil::getSafeBottomEdge() / AlertBoard::alertContainerScale() : 0;
+    return units(rowHeight(type, stock_.couponType)) + underHomeBar;
 }
 
 VTTableLayerCell* CoinStoreAlert::tableLayerCellForRow(VTTableLayer* table, int row) {

@@ -88,6 +88,11 @@ Timer platedTimer(const std::string& plate, Spot spot, float clockX, float clock
             .clockScale = clockScale};
 }
 
+Timer scaled(Timer timer, float scale) {
+    timer.scale = scale;
+    return timer;
+}
+
 constexpr LabelStyle kInfo1{.size = 75, .outline = {{57, 11, 0}, 4}, .fitWidth = 1350};
 
 /// Its title, info and side pictures are the dialog's own.
@@ -124,8 +129,7 @@ SaleDialogSkin fathersDaySkin() {
                   .closePosition = {1490, 1990}},
         .sheets = {"Alert/HolidaySale/FathersDaySaleAlert", kSharedSheet},
         .decorations = {{"FathersDaySaleAlert/sprite_gold_left.png", {190, 130}, anchor::kBottom},
-                        {"FathersDaySaleAlert/sprite_gold_right.png", {1430, 130}, anchor::kBottom},
-                        {"FathersDaySaleAlert/icon_time.png", {685, 1885}}},
+                        {"FathersDaySaleAlert/sprite_gold_right.png", {1430, 130}, anchor::kBottom}},
         .texts = {{.key = "FatherDaySale.title",
                    .style = {.size = 108,
                              .gradient = {{243, 255, 108}, {255, 200, 34}},
@@ -142,13 +146,15 @@ SaleDialogSkin fathersDaySkin() {
                                        .fitWidth = 1020}
                                 .lineSpaced(-14),
                    .spot = {kMid, 1788}}},
-        // The countdown and its ended word keep right of the clock in the picture.
+        // The countdown and its ended word keep right of the clock's picture, which stands beside the ended word.
         .timer = {{.label = TimerOptions{.fontSize = 56,
                                          .textColor = color::kWhite,
                                          .outlineColor = {221, 37, 189},
                                          .outlineSize = 4,
                                          .perfectWidth = units(196)},
-                   .labelSpot = {884, 1885}}},
+                   .labelSpot = {884, 1885},
+                   .clockSpot = Spot{685, 1885},
+                   .clockPicture = "FathersDaySaleAlert/icon_time.png"}},
         .cards = {.spacing = 440, .y = 185},
         .card = {.picture = "Alert/HolidaySale/FathersDaySaleCellBg_{0}.webp",
                  .button = {.width = 425, .y = 135, .scale = 0.9f},
@@ -216,11 +222,12 @@ SaleDialogSkin fifthAnniversarySkin() {
                              .fitWidth = 1150},
                    .spot = {kMid, 1940},
                    .lift = {0, {{Hi, -20}}}},
-                  // Two lines keep to the band under the timer, clear of its clock.
+                  // Two lines keep to the purple plate under the timer, clear of its clock.
                   {.key = "SpecialOffer.Info1",
-                   .style = LabelStyle{.size = {72, {{Th, 85}}}}.fitted(1250).lineSpaced(-13),
-                   .spot = {kMid, 1678},
-                   .lift = {0, {{Hi, -10}}}}},
+                   // Japanese sets its two lines closer, to keep them on the plate.
+                   .style = LabelStyle{.size = {72, {{Th, 85}}}}.boxed(1250, 92).lineSpaced({-13, {{Ja, -28}}}),
+                   .spot = {kMid, 1686},
+                   .lift = {0, {{Hi, -10}, {Ja, -4}}}}},
         .timer = {{.spot = {kMid, 1795}}},
         .cards = {.spacing = 460, .y = 190},
         .card = {.picture = "Alert/HolidaySale/FifthAnniversaryOfferCellBg_{0}.webp",
@@ -287,18 +294,23 @@ SaleDialogSkin halloween2Skin() {
                              .fitWidth = 950},
                    .spot = {kMid, 1945},
                    .lift = {0, {{Hi, -15}}}},
-                  // Under the timer's plate: a second line goes downwards, clear of it, over the cards' tops.
+                  // In the band between the ribbon and the purple panel's rim, its lines going downwards; the timer
+                  // hangs from the rim over the cards' tops.
                   {.key = "SpecialOffer.Info1",
-                   .style = LabelStyle{.size = 70, .outline = {{0, 58, 17, 176}, 3}, .fitWidth = 1050}.lineSpaced(-10),
-                   .spot = {kMid, 1736},
+                   .style =
+                       LabelStyle{.size = 70, .outline = {{0, 58, 17, 176}, 3}, .fitBox = {1050, 105}}.lineSpaced(-10),
+                   .spot = {kMid, 1815},
+                   // Japanese sets its lines lower in their boxes.
+                   .lift = {0, {{Ja, 7}}},
                    .placement = anchor::kTop}},
-        .timer = platedTimer("HalloweenSale2Alert/timeBg.png", {kMid, 1800}, 10, 0.6f,
-                             {210, kMid - perLanguage(0, {{Hi, 5}})},
-                             {.fontSize = 56,
-                              .textColor = color::kWhite,
-                              .outlineColor = {58, 17, 142},
-                              .outlineSize = 4,
-                              .perfectWidth = units(260)}),
+        .timer = scaled(platedTimer("HalloweenSale2Alert/timeBg.png", {kMid, 1642}, 10, 0.6f,
+                                    {210, kMid - perLanguage(0, {{Hi, 5}})},
+                                    {.fontSize = 56,
+                                     .textColor = color::kWhite,
+                                     .outlineColor = {58, 17, 142},
+                                     .outlineSize = 4,
+                                     .perfectWidth = units(260)}),
+                        0.9f),
         .cards = {.spacing = 435, .y = 190},
         .card = {.picture = "Alert/HolidaySale/HalloweenSale2CellBg_{0}.webp",
                  .button = {.width = 480, .y = 120, .scale = 0.8f},
@@ -409,14 +421,13 @@ SaleDialogSkin lunarNewYearSkin() {
                    // Under the clock: a second line goes downwards, where the cards leave room.
                    .spot = {kMid, 1800},
                    .placement = anchor::kTop}},
-        .timer = {{.label = TimerOptions{.fontSize = 58,
-                                         .textColor = color::kWhite,
-                                         .outlineColor = {115, 27, 0},
-                                         .outlineSize = 3,
-                                         .perfectWidth = units(250)},
-                   .labelSpot = {kMid + 40, 1860},
-                   .clockSpot = Spot{kMid - 150, 1860},
-                   .clockScale = 0.7f}},
+        // On a pill of its own: white on the cream it stood on read faintly.
+        .timer = platedTimer("LunarNewYearSaleAlert/timeBg.png", {kMid, 1860}, 35, 0.65f, {250, kMid},
+                             {.fontSize = 58,
+                              .textColor = color::kWhite,
+                              .outlineColor = {115, 27, 0},
+                              .outlineSize = 3,
+                              .perfectWidth = units(250)}),
         .cards = {.spacing = 450, .y = 230, .placement = {anchor::kBottom, kCardsZOrder}},
         .card = {.picture = "Alert/HolidaySale/LunarNewYearSaleCellBg_{0}.webp",
                  .button = {.width = 410, .y = 165, .scale = 0.9f},

@@ -209,7 +209,8 @@ void EndlessSaleBaseAlert::didPurchaseCompleted() {
 void EndlessSaleBaseAlert::updateTimeLabel(int seconds) {
     if (seconds <= 0) stopClock(timerAnimation_);
     if (timerLabel_) timerLabel_->updateTimerLabel(seconds);
-    if (timerAnimation_ && timerLabel_) setClockBeside(*timerAnimation_, clockHomeX_, *timerLabel_, kClockGap);
+    if (timerAnimation_ && timerLabel_)
+        setClockBeside(*timerAnimation_, clockHomeX_, *timerLabel_, kClockGap, seconds <= 0);
 }
 
 void EndlessSaleBaseAlert::setEnabled(bool enabled) {

@@ -292,8 +292,9 @@ SaleDialogSkin christmas2Skin() {
                        "ChristmasSale2Alert/title_3.png"},
                       {Spot{kMid - 165, kTopEdge - 220}, Spot{kMid, kTopEdge - 220}, Spot{kMid + 165, kTopEdge - 220}},
                       anchor::kBottom),
-            plusSign("ChristmasSale2Alert/icon_add.png", {kMid - 240, 890}),
-            plusSign("ChristmasSale2Alert/icon_add.png", {kMid + 240, 890})),
+            // Between the cards at the height of their coins' counts, where the lines of goods leave the gap free.
+            plusSign("ChristmasSale2Alert/icon_add.png", {kMid - 240, 1095}),
+            plusSign("ChristmasSale2Alert/icon_add.png", {kMid + 240, 1095})),
         .texts = {{.key = "ChristmasSale.title",
                    .style = {.size = 120,
                              .color = {255, 234, 0},

@@ -109,6 +109,8 @@ struct SaleDialogSkin {
         Spot labelSpot = kCentered;
         std::optional<Spot> clockSpot{};
         float clockScale = 1;
+        /// A still picture at `clockSpot` of the dialog, in place of the clock that ticks, drawn under the texts.
+        std::string clockPicture{};
     };
     /// The cards stand side by side around the middle.
     struct CardRow {

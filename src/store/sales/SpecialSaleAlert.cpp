@@ -55,6 +55,9 @@ void SpecialSaleAlert_Base::createTitle() {
         if (flourish == SaleDialogSkin::Flourish::TitleWave) runTitleWave(decoration, ++wavePlace);
         if (flourish == SaleDialogSkin::Flourish::PlusPulse) runPlusPulse(decoration);
     }
+    // A still clock is of the picture that the texts are laid on, drawn before them.
+    if (skin_.timer && skin_.timer->clockSpot && !skin_.timer->clockPicture.empty())
+        clock_ = place(skin_.timer->clockPicture, this, *skin_.timer->clockSpot);
     for (const auto& [key, style, spot, lift, placement, table] : skin_.texts) {
         titleTexts_.push_back(place(makeText(table(key), style), this, {spot.x, spot.y + lift.current()}, placement));
     }
@@ -85,9 +88,10 @@ void SpecialSaleAlert_Base::createTimer() {
         holder = timerPlate_ = place(timer.plate, this, timer.spot);
         holder->setScale(timer.scale);
     }
-    if (timer.clockSpot) timerAnimation_ = place(loopSpine(UISpineFileID::Clock), holder, *timer.clockSpot);
-    if (timerAnimation_) timerAnimation_->setScale(timer.clockScale);
-    if (timerAnimation_) clockHomeX_ = timerAnimation_->getPosition().x;
+    if (timer.clockSpot && timer.clockPicture.empty())
+        clock_ = timerAnimation_ = place(loopSpine(UISpineFileID::Clock), holder, *timer.clockSpot);
+    if (clock_) clock_->setScale(timer.clockScale);
+    if (clock_) clockHomeX_ = clock_->getPosition().x;
     timerLabel_ = place(TimerLabel::create(*timer.label), holder, timer.labelSpot);
 }
 
@@ -117,7 +121,7 @@ SpecialSaleCell* SpecialSaleAlert_Base::placeCell(SpecialSaleCell* cell) {
 void SpecialSaleAlert_Base::updateTimeLabel(int seconds) {
     if (seconds == 0) stopClock(timerAnimation_);
     if (timerLabel_) timerLabel_->updateTimerLabel(seconds);
-    if (timerAnimation_ && timerLabel_) setClockBeside(*timerAnimation_, clockHomeX_, *timerLabel_, kClockGap);
+    if (clock_ && timerLabel_) setClockBeside(*clock_, clockHomeX_, *timerLabel_, kClockGap, seconds <= 0);
     if (timerPanel_) timerPanel_->updateTimerLabel(seconds);
 }
 

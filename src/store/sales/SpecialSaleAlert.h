@@ -59,6 +59,8 @@ protected:
     bool claimedReward_ = false;
 
     UISpineAnimation* timerAnimation_ = nullptr;
+    /// That clock, or the still picture in its place.
+    Node* clock_ = nullptr;
     float clockHomeX_ = 0;
     TimerLabel* timerLabel_ = nullptr;
     TimerPanel* timerPanel_ = nullptr;

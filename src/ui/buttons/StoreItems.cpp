@@ -29,22 +29,6 @@ SpriteExt* addLock(Node* button) {
     return place("Common/icon_lock.png", button, {kRightEdge - 70, kMid});
 }
 
-/// Keeps a text in the middle while it is clear of the lock, then pushes it left, and at last shrinks it. Its glyphs,
-/// which reach a little past its box, keep the icons' gap from the lock in each case.
-void layOutBesideLock(LabelExt* label, const Node& lock, float textWidth) {
-    const float buttonWidth = label->getParent()->width();
-    const float rightEdge = lock.getBoundingBox().left() - units(kIconGap);
-    const float leftEdge = units(kLockedTextLeft);
-    const float centredRoom = 2 * rightEdge - buttonWidth;
-    const float wholeRoom = rightEdge - leftEdge;
-    const bool isCentred = textWidth <= centredRoom;
-    const bool leansOnLock = !isCentred && textWidth <= wholeRoom;
-
-    label->setAnchorPoint(leansOnLock ? anchor::kRight : anchor::kCenter);
-    label->setPositionX(leansOnLock ? rightEdge : isCentred ? buttonWidth / 2 : (leftEdge + rightEdge) / 2);
-    label->setPerfectWidth(isCentred ? centredRoom : wholeRoom);
-}
-
 }  // namespace
 
 // CommonIAPItem
@@ -110,7 +94,13 @@ bool StoreFreeItem::init(MenuCallback callback, float width) {
 void StoreFreeItem::setLocked() {
     if (!lockSprite_) lockSprite_ = addLock(this);
     lockSprite_->setVisible(true);
-    layOutBesideLock(freeLabel_, *lockSprite_, freeLabel_->width());
+    keepBesideIcon(freeLabel_, *lockSprite_, freeLabel_->width(), units(kLockedTextLeft));
+}
+
+void StoreFreeItem::onEnter() {
+    StretchedButton::onEnter();
+    // Shown at its size at last, the text may have grown back to the smallest size that reads: the lock makes way.
+    if (lockSprite_ && lockSprite_->isVisible()) setLocked();
 }
 
 void StoreFreeItem::setUnlocked() {
@@ -133,7 +123,7 @@ bool StoreLockedIAPItem::init(MenuCallback callback, float width) {
 
 void StoreLockedIAPItem::updatePrice(const std::string& price) {
     priceLabel_->setString(price);
-    layOutBesideLock(priceLabel_, *lockSprite_, priceLabel_->width() * fontScale());
+    keepBesideIcon(priceLabel_, *lockSprite_, priceLabel_->width() * fontScale(), units(kLockedTextLeft));
 }
 
 }  // namespace plumvale

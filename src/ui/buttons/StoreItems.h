@@ -49,6 +49,7 @@ public:
 
     void setLocked();
     void setUnlocked();
+    void onEnter() override;
 
 private:
     LabelExt* freeLabel_ = nullptr;

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/layout/Fitting.h"
 #include "ui/layout/Units.h"
 #include "ui/text/LabelExt.h"
 
@@ -15,6 +16,17 @@ namespace {
 constexpr float kBadgeGap = 6;
 /// On each leg of its way out.
 constexpr int kBadgeSteps = 8;
+/// What a text or an icon that has run out of room keeps from its button's edge, in units.
+constexpr float kButtonEdge = 12;
+/// What the ink of a text that has run out of room keeps from an icon, in points as the screen shows them: less than
+/// the gap that its box keeps, as far as a player still sees the two apart.
+constexpr float kInkGap = 3;
+
+/// That gap in the space of the text's parent.
+float inkGapOf(const LabelExt& label) {
+    const float shown = shownScaleOfParents(label);
+    return shown > 0 ? kInkGap / shown : kInkGap;
+}
 
 /// Its glyphs, outline included, in its parent's space.
 std::vector<engine::Rect> glyphBoxes(const LabelExt& label) {
@@ -23,6 +35,16 @@ std::vector<engine::Rect> glyphBoxes(const LabelExt& label) {
         boxes.push_back(label.toParentTransform().applyToRect(glyph.box));
     }
     return boxes;
+}
+
+/// Where the ink of its glyphs, outline included, begins and ends in its parent's space.
+std::pair<float, float> inkSpan(const LabelExt& label) {
+    const engine::Rect box = label.getBoundingBox();
+    std::pair<float, float> span{box.left(), box.right()};
+    for (const engine::Rect& glyph : glyphBoxes(label)) {
+        span = {std::min(span.first, glyph.left()), std::max(span.second, glyph.right())};
+    }
+    return span;
 }
 
 bool keepsGap(const engine::Rect& badge, const std::vector<engine::Rect>& glyphs) {
@@ -48,6 +70,17 @@ bool moveBadgeOffText(engine::Node& badge, const LabelExt& label, engine::Vec2 c
     return false;
 }
 
+/// Narrows an icon by so many points from its left, keeping its right edge, down to the share of its size that still
+/// reads as the icon.
+void shrinkFromLeft(engine::Node& icon, float points) {
+    constexpr float kSmallestShare = 0.6f;
+    const engine::Rect box = icon.getBoundingBox();
+    if (points <= 0 || box.size.width <= 0) return;
+    const float share = std::max((box.size.width - points) / box.size.width, kSmallestShare);
+    icon.setScale(icon.getScaleX() * share);
+    icon.setPositionX(icon.getPosition().x + (box.right() - icon.getBoundingBox().right()));
+}
+
 }  // namespace
 
 void keepClearOfIcons(LabelExt* label, std::initializer_list<const engine::Node*> icons, float widest) {
@@ -62,6 +95,28 @@ void keepClearOfIcons(LabelExt* label, std::initializer_list<const engine::Node*
     label->setPerfectWidth(std::max(width, 0.f));
 }
 
+void keepBesideIcon(LabelExt* label, engine::Node& icon, float textWidth, float leftEdge) {
+    const float buttonWidth = label->getParent()->width();
+    const float rightEdge = icon.getBoundingBox().left() - units(kIconGap);
+    const float centredRoom = 2 * rightEdge - buttonWidth;
+    const float wholeRoom = rightEdge - leftEdge;
+    const bool isCentred = textWidth <= centredRoom;
+    const bool leansOnIcon = !isCentred && textWidth <= wholeRoom;
+
+    label->setAnchorPoint(leansOnIcon ? engine::anchor::kRight : engine::anchor::kCenter);
+    label->setPositionX(leansOnIcon ? rightEdge : isCentred ? buttonWidth / 2 : (leftEdge + rightEdge) / 2);
+    label->setPerfectWidth(isCentred ? centredRoom : wholeRoom);
+    // The smallest size that reads may leave it wider than the room: it then takes what the button's edges leave on
+    // either side, the icon moving out towards its edge.
+    const auto overrun = [&] { return inkSpan(*label).second + inkGapOf(*label) - icon.getBoundingBox().left(); };
+    if (overrun() <= 0) return;
+    const float spareLeft = std::max(inkSpan(*label).first - units(kButtonEdge), 0.f);
+    label->setPositionX(label->getPosition().x - std::min(overrun(), spareLeft));
+    const float spareRight = std::max(buttonWidth - units(kButtonEdge) - icon.getBoundingBox().right(), 0.f);
+    if (overrun() > 0) icon.setPositionX(icon.getPosition().x + std::min(overrun(), spareRight));
+    shrinkFromLeft(icon, overrun());
+}
+
 engine::Node* sweptBy(const engine::Node& icon) {
     const float reach = std::hypot(icon.width() * icon.getScaleX(), icon.height() * icon.getScaleY());
     auto* sweep = engine::make<engine::Node>();
@@ -72,15 +127,24 @@ engine::Node* sweptBy(const engine::Node& icon) {
     return sweep;
 }
 
+/// A text that the smallest size that reads leaves wider than the room beside the icon moves off it by what it runs
+/// over, into the room on its other side.
+void moveOffIcon(LabelExt* label, const engine::Node& icon) {
+    const float overrun = icon.getBoundingBox().right() + inkGapOf(*label) - inkSpan(*label).first;
+    if (overrun > 0) label->setPositionX(label->getPosition().x + overrun);
+}
+
 void keepBetweenIcons(LabelExt* label, const engine::Node& icon, engine::Node* badge, engine::Vec2 corner, float spotX,
                       float widest) {
     label->setPositionX(spotX);
     keepClearOfIcons(label, {&icon}, widest);
+    moveOffIcon(label, icon);
     if (!badge || moveBadgeOffText(*badge, *label, corner)) return;
     const float from = icon.getBoundingBox().right() + units(kIconGap);
     const float to = badge->getBoundingBox().left() - units(kBadgeGap);
     label->setPositionX((from + to) / 2);
     label->setPerfectWidth(std::clamp(to - from, 0.f, widest));
+    moveOffIcon(label, icon);
 }
 
 }  // namespace plumvale

@@ -16,6 +16,13 @@ inline constexpr float kIconGap = 20;
 /// passed over.
 void keepClearOfIcons(LabelExt* label, std::initializer_list<const engine::Node*> icons, float widest);
 
+/// Keeps a text `textWidth` points wide in the middle of its button while it is clear of the icon at the button's
+/// right, then moves it against the icon, into the room that begins at `leftEdge`, and at last shrinks it to that room.
+/// Its glyphs, which reach a little past its box, keep the icons' gap from the icon in each case. Where the smallest
+/// size that reads leaves the text wider than that room, it moves towards the button's left edge, and the icon towards
+/// its right edge and then narrows, as far as they must.
+void keepBesideIcon(LabelExt* label, engine::Node& icon, float textWidth, float leftEdge);
+
 /// A node on no parent, in the icon's parent's space, of the square that the icon sweeps as it turns about its middle,
 /// as a spinner does: a text kept clear of it stays clear at every turn.
 engine::Node* sweptBy(const engine::Node& icon);

@@ -35,12 +35,12 @@ float reachRight(const Node& clock) {
 
 }  // namespace
 
-void setClockBeside(Node& clock, float homeX, const Node& countdown, float gap) {
+void setClockBeside(Node& clock, float homeX, const Node& countdown, float gap, bool ended) {
     const Node* parent = clock.getParent();
     const std::optional<float> left =
         parent ? leftmostInk(countdown, parent->toWorldTransform().inverse()) : std::nullopt;
     const float room = left ? *left - gap - reachRight(clock) : homeX;
-    clock.setPositionX(std::min(homeX, room));
+    clock.setPositionX(ended ? room : std::min(homeX, room));
 }
 
 }  // namespace plumvale

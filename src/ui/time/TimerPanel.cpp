@@ -34,7 +34,7 @@ bool TimerPanel::init(TimerPanelDelegate* delegate) {
 
 void TimerPanel::updateTimerLabel(int seconds) {
     timerLabel_->updateTimerLabel(seconds);
-    if (clockAnimation_) setClockBeside(*clockAnimation_, clockHomeX_, *timerLabel_, kClockGap);
+    if (clockAnimation_) setClockBeside(*clockAnimation_, clockHomeX_, *timerLabel_, kClockGap, seconds <= 0);
     if (seconds > 0) return;
     stopCountdown(this);
     stopClock(clockAnimation_);

@@ -108,11 +108,23 @@ void CommonVideoItem::showFace(LabelExt* label, const std::string& iconFrame, bo
     } else {
         hiddenReminder();
     }
+    placeFace(label);
+}
+
+void CommonVideoItem::placeFace(LabelExt* label) {
     // The badge makes way at the corner for the accents of a long title before the title shrinks for it.
     moveReminder();
-    const Node& icon = isLoading ? *sweptBy(*iconSprite_) : *iconSprite_;
-    keepBetweenIcons(label, icon, enabled ? getReminderNode() : nullptr, {width(), height()}, getTitlePosition().x,
+    const Node& icon = label == loadingLabel_ ? *sweptBy(*iconSprite_) : *iconSprite_;
+    keepBetweenIcons(label, icon, isEnabled() ? getReminderNode() : nullptr, {width(), height()}, getTitlePosition().x,
                      getTitlePreferredWidth());
+}
+
+void CommonVideoItem::onEnter() {
+    StretchedButton::onEnter();
+    // Shown at its size at last, the face's text may have grown back to the smallest size that reads.
+    for (LabelExt* face : {titleLabel_, loadingLabel_, timeLabel_}) {
+        if (face && face->isVisible()) placeFace(face);
+    }
 }
 
 void CommonVideoItem::setEnabled(bool enabled) {

@@ -50,6 +50,7 @@ public:
     void showCD();
     void updateTimeLabel(int seconds);
     void setEnabled(bool enabled) override;
+    void onEnter() override;
 
 protected:
     // In points.
@@ -62,6 +63,8 @@ private:
     LabelExt* addCaption(const std::string& text);
     LabelExt* timeLabel();
     void showFace(LabelExt* label, const std::string& iconFrame, bool enabled);
+    /// The face's text between the icon and the badge.
+    void placeFace(LabelExt* label);
 
     VideoItemOptions options_;
     LabelExt* loadingLabel_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include "engine/base/Utf8.h"
 #include "engine/system/PropertyList.h"
+#include "engine/text/Scripts.h"
 #include "engine/text/ThaiWords.h"
 #include "pack/draw/Studio.h"
 #include "pack/frame/Phrase.h"
@@ -41,6 +42,27 @@ void checkAgainstEnglish(const std::string& language, const std::string& key, co
     }
     if (std::ranges::count(text.text(), '#') != std::ranges::count(original->second.text(), '#')) {
         text.fail("the highlight marks (#) differ from those of the English text");
+    }
+}
+
+/// Kana and Han, which set their marks full-width.
+bool isWrittenFullWidth(char32_t letter) {
+    return (letter >= U'\u3041' && letter <= U'\u30FF') || engine::isHan(letter);
+}
+
+/// A Japanese or Chinese sentence takes the full-width marks (，：！), which stand in a letter's square; the narrow
+/// ones of Latin crowd the letters beside them.
+void checkFullWidthMarks(const std::string& language, const Json& text) {
+    constexpr std::u32string_view kNarrowMarks = U",.:;!?()";
+    if (!keepsPhrasesTogether(language)) return;
+    const std::u32string letters = engine::toUtf32(text.text());
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        const bool besideLetter = (i > 0 && isWrittenFullWidth(letters[i - 1])) ||
+                                  (i + 1 < letters.size() && isWrittenFullWidth(letters[i + 1]));
+        if (kNarrowMarks.find(letters[i]) != kNarrowMarks.npos && besideLetter) {
+            text.fail("the narrow \"" + engine::toUtf8(letters.substr(i, 1)) + "\" stands beside " + language +
+                      " letters; write the full-width mark");
+        }
     }
 }
 
@@ -153,7 +175,10 @@ void planTexts(Plan& plan) {
         for (const auto& [table, file] : Texts::tableFiles()) {
             const Texts::Table& english = plan.texts.written(kEnglish, table);
             const Texts::Table& written = plan.texts.written(language, table);
-            for (const auto& [key, text] : written) checkAgainstEnglish(language, key, text, english);
+            for (const auto& [key, text] : written) {
+                checkAgainstEnglish(language, key, text, english);
+                checkFullWidthMarks(language, text);
+            }
             // The shared table names languages that the game does not offer, in scripts that it has no font for.
             if (!Texts::isShared(table)) {
                 checkNothingIsMissing(language, table, english, written);

@@ -1,0 +1,248 @@
+#include "host/player/RimCheck.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <tuple>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "host/player/PictureInk.h"
+#include "ui/layout/InkBox.h"
+
+using namespace engine;
+
+namespace player {
+namespace {
+
+/// How far a channel may stray from the face's colour, as a panel's shading does, before it is another colour.
+constexpr int kRimContrast = 64;
+/// Colours fall into buckets of this many steps a channel, of which the fullest is the face's.
+constexpr int kBucketShift = 5;
+/// A plate is mostly its face: at least this share of its picture, read on a grid of so many cells a side, is of the
+/// face's colour; or it is a panel at least this many points wide, whose parts are plates of their own.
+constexpr float kFaceShareOfPlate = 0.5f;
+constexpr int kPlateSamples = 24;
+constexpr float kPanelWidth = 200;
+/// Under a text on a plate lie its face and its rim, and hardly anything that the face encloses: where more of its ink
+/// lies on such colours, it is set over a picture of many, as a pile of coins or an item whose count it is.
+constexpr float kMostEnclosedShare = 0.08f;
+/// The plate is read on a grid of this many cells to a point of the screen: finer than any rim that it draws.
+constexpr float kCellsPerPoint = 2;
+/// Of a text's ink, how much on the rim or off the plate, read where it stands on more than a cell's sliver of it,
+/// crosses it: two square points, more than a glyph's rounded edge on the rim's own rounding, and a share of it beyond
+/// an outline that grazes the rim along a line.
+constexpr int kLeastPixelsAcross = 32;
+constexpr float kLeastShareAcross = 0.02f;
+/// A plate's face is opaque: a glow or a shade, drawn see-through, that a text stands on is none.
+constexpr std::uint8_t kOpaqueFace = 224;
+
+using Bucket = std::tuple<int, int, int>;
+
+struct Tally {
+    int count = 0;
+    int r = 0, g = 0, b = 0, a = 0;
+};
+
+int distance(Color one, Color other) {
+    return std::max({std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)});
+}
+
+/// The plate read cell by cell in its own space: what lies off its ink or its box; its face, of the colour under the
+/// text; and of the rest, its rim, the band that its outside or its box's edge reaches through colours off the face,
+/// or what the face encloses, as a pattern or a badge's dashed ring.
+class PlateCells {
+public:
+    enum class Place { OnFace, Across, Enclosed };
+    using Cell = std::pair<int, int>;
+
+    Cell cellOf(Vec2 point) const {
+        return {static_cast<int>(std::floor(point.x * cellsPerUnit_)),
+                static_cast<int>(std::floor(point.y * cellsPerUnit_))};
+    }
+    static std::array<Cell, 4> neighboursOf(Cell cell) {
+        const auto [x, y] = cell;
+        return {Cell{x + 1, y}, Cell{x - 1, y}, Cell{x, y + 1}, Cell{x, y - 1}};
+    }
+
+    PlateCells(const Sprite& plate, float cellsPerUnit, Color face)
+        : plate_(plate), cellsPerUnit_(cellsPerUnit), face_(face) {
+        const Size size = plate.getContentSize();
+        columns_ = std::max(1, static_cast<int>(std::ceil(size.width * cellsPerUnit)));
+        rows_ = std::max(1, static_cast<int>(std::ceil(size.height * cellsPerUnit)));
+        cells_.assign(static_cast<std::size_t>(columns_ * rows_), Kind::Unread);
+    }
+
+    /// Where a point of the plate's own lies.
+    Place placeOf(Vec2 point) {
+        const Cell cell = cellOf(point);
+        if (!isInside(cell)) return Place::Across;
+        read(cell);
+        if (at(cell) == Kind::OffFace) markBand(cell);
+        switch (at(cell)) {
+            case Kind::Face: return Place::OnFace;
+            case Kind::Enclosed: return Place::Enclosed;
+            default: return Place::Across;
+        }
+    }
+
+private:
+    enum class Kind : std::uint8_t { Unread, Outside, OffFace, Face, Rim, Enclosed };
+    bool isInside(Cell cell) const {
+        return cell.first >= 0 && cell.second >= 0 && cell.first < columns_ && cell.second < rows_;
+    }
+    Kind& at(Cell cell) { return cells_[static_cast<std::size_t>(cell.second * columns_ + cell.first)]; }
+
+    void read(Cell cell) {
+        Kind& state = at(cell);
+        if (state != Kind::Unread) return;
+        const Vec2 middle((static_cast<float>(cell.first) + 0.5f) / cellsPerUnit_,
+                          (static_cast<float>(cell.second) + 0.5f) / cellsPerUnit_);
+        const std::optional<Color> colour = colourOfPictureAt(plate_, middle);
+        state = !colour ? Kind::Outside : distance(*colour, face_) > kRimContrast ? Kind::OffFace : Kind::Face;
+    }
+
+    /// Marks the band off the face around that cell as the rim, where it reaches the outside or the box's edge, or
+    /// as enclosed by the face.
+    void markBand(Cell start) {
+        std::vector<Cell> band{start};
+        std::vector<Cell> open{start};
+        at(start) = Kind::Enclosed;
+        bool reachesOut = false;
+        while (!open.empty()) {
+            const Cell cell = open.back();
+            open.pop_back();
+            for (const Cell& next : neighboursOf(cell)) {
+                if (!isInside(next)) {
+                    reachesOut = true;
+                    continue;
+                }
+                read(next);
+                const Kind kind = at(next);
+                reachesOut = reachesOut || kind == Kind::Outside || kind == Kind::Rim;
+                if (kind != Kind::OffFace) continue;
+                at(next) = Kind::Enclosed;
+                band.push_back(next);
+                open.push_back(next);
+            }
+        }
+        if (!reachesOut) return;
+        for (const Cell& cell : band) at(cell) = Kind::Rim;
+    }
+
+    const Sprite& plate_;
+    float cellsPerUnit_;
+    Color face_;
+    int columns_ = 0;
+    int rows_ = 0;
+    std::vector<Kind> cells_;
+};
+
+/// Each inked pixel of the text's glyphs, in the plate's own space.
+std::vector<Vec2> inkOnPlate(const Label& label, const Sprite& plate) {
+    const Transform labelToWorld = label.toWorldTransform();
+    const Transform worldToPlate = plate.toWorldTransform().inverse();
+    const float pixelsPerPoint = plumvale::kInkPixelsPerPoint * labelToWorld.xAxis.length();
+    std::vector<Vec2> ink;
+    for (const Label::GlyphInk& glyph : label.glyphInks()) {
+        const Label::GlyphPicture picture = label.glyphPicture(glyph, pixelsPerPoint);
+        const Transform toPlate = worldToPlate * labelToWorld * picture.toLabel;
+        for (int y = 0; y < picture.image.height(); ++y) {
+            for (int x = 0; x < picture.image.width(); ++x) {
+                if (picture.image.at(x, y).a < plumvale::kHalfCovered) continue;
+                ink.push_back(toPlate.apply({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}));
+            }
+        }
+    }
+    return ink;
+}
+
+/// The colour that most of the ink stands on, or none where most of it stands off the picture.
+std::optional<Color> faceUnder(const std::vector<Vec2>& ink, const Sprite& plate) {
+    std::map<Bucket, Tally> buckets;
+    std::ptrdiff_t onPicture = 0;
+    for (const Vec2& point : ink) {
+        const std::optional<Color> colour = colourOfPictureAt(plate, point);
+        if (!colour) continue;
+        ++onPicture;
+        Tally& tally = buckets[{colour->r >> kBucketShift, colour->g >> kBucketShift, colour->b >> kBucketShift}];
+        ++tally.count;
+        tally.r += colour->r;
+        tally.g += colour->g;
+        tally.b += colour->b;
+        tally.a += colour->a;
+    }
+    if (2 * onPicture <= std::ssize(ink)) return std::nullopt;
+    const auto fullest = std::ranges::max_element(buckets, {}, [](const auto& bucket) { return bucket.second.count; });
+    const Tally& face = fullest->second;
+    const auto mean = [&face](int sum) { return static_cast<std::uint8_t>(sum / face.count); };
+    return Color{mean(face.r), mean(face.g), mean(face.b), mean(face.a)};
+}
+
+/// Whether the picture is a plate for the text: mostly of the face's colour where it has ink, read on a grid of so
+/// many cells a side; or as wide as a dialog's panel, whose parts are plates of their own. A smaller picture of many
+/// colours, as an icon that a count is set over, is none.
+bool isPlateFor(const Sprite& ground, Color face) {
+    const Rect box = ground.toWorldTransform().applyToRect(Rect({}, ground.getContentSize()));
+    if (box.size.width >= kPanelWidth) return true;
+    const Size size = ground.getContentSize();
+    int inked = 0;
+    int ofFace = 0;
+    for (int row = 0; row < kPlateSamples; ++row) {
+        for (int column = 0; column < kPlateSamples; ++column) {
+            const Vec2 point(size.width * (static_cast<float>(column) + 0.5f) / kPlateSamples,
+                             size.height * (static_cast<float>(row) + 0.5f) / kPlateSamples);
+            const std::optional<Color> colour = colourOfPictureAt(ground, point);
+            if (!colour) continue;
+            ++inked;
+            if (distance(*colour, face) <= kRimContrast) ++ofFace;
+        }
+    }
+    return static_cast<float>(ofFace) >= kFaceShareOfPlate * static_cast<float>(inked);
+}
+
+}  // namespace
+
+RimJudgement judgeRim(const Label& label, const Sprite& ground) {
+    const std::vector<Vec2> ink = inkOnPlate(label, ground);
+    const std::optional<Color> face = faceUnder(ink, ground);
+    if (!face) return {RimJudgement::Kind::OffIt};
+    if (face->a < kOpaqueFace || !isPlateFor(ground, *face)) return {RimJudgement::Kind::NoPlate};
+    const auto share = [&ink](std::ptrdiff_t pixels) {
+        return static_cast<float>(pixels) / static_cast<float>(ink.size());
+    };
+    const auto isFew = [&share](std::ptrdiff_t pixels) {
+        return pixels < kLeastPixelsAcross || share(pixels) < kLeastShareAcross;
+    };
+    // Most texts keep to their face's own colour, and need no more reading.
+    const auto offFace = std::ranges::count_if(ink, [&](Vec2 point) {
+        const std::optional<Color> colour = colourOfPictureAt(ground, point);
+        return !colour || distance(*colour, *face) > kRimContrast;
+    });
+    if (isFew(offFace)) return {RimJudgement::Kind::Keeps};
+    PlateCells cells(ground, kCellsPerPoint * ground.toWorldTransform().xAxis.length(), *face);
+    std::ptrdiff_t enclosed = 0;
+    std::set<PlateCells::Cell> acrossCells;
+    for (const Vec2& point : ink) {
+        const PlateCells::Place place = cells.placeOf(point);
+        if (place == PlateCells::Place::Enclosed) ++enclosed;
+        if (place == PlateCells::Place::Across) acrossCells.insert(cells.cellOf(point));
+    }
+    if (share(enclosed) > kMostEnclosedShare) return {RimJudgement::Kind::NoPlate};
+    // An outline that grazes the rim's inner edge stands on a sliver of it; a text that crosses it, on a band.
+    const auto isDeep = [&](PlateCells::Cell cell) {
+        return acrossCells.contains(cell) &&
+               std::ranges::all_of(PlateCells::neighboursOf(cell),
+                                   [&](PlateCells::Cell next) { return acrossCells.contains(next); });
+    };
+    const auto across = std::ranges::count_if(ink, [&](Vec2 point) { return isDeep(cells.cellOf(point)); });
+    if (isFew(across)) return {RimJudgement::Kind::Keeps};
+    const double pixelsPerSquarePoint = plumvale::kInkPixelsPerPoint * plumvale::kInkPixelsPerPoint;
+    return {RimJudgement::Kind::Crosses, formatText("%.0f square points of its ink on the rim or off the plate",
+                                                    static_cast<double>(across) / pixelsPerSquarePoint)};
+}
+
+}  // namespace player
