@@ -326,6 +326,22 @@ TEST_F(Saves, AnOldUserFileHandsItsRecordsToTheirOwnFiles) {
     EXPECT_EQ(profile->getReminderNewAvatars(), std::vector{1003});
 }
 
+// The backup is decoded into a record of its own, which seeds the star chest from its own levels: the 21 up to its
+// current one, with 3 stars each, not the 50 of the damaged main file. A decoder that asked for the current user would
+// find none yet.
+TEST_F(Saves, ARecordReadFromTheBackupDecodesFromWhatItHolds) {
+    reachLevel(51);
+    const auto archive = [](const std::string& members, const std::string& file) {
+        const std::string json = R"({"VTCK": "VTC", "VTVK": {)" + members + "}}";
+        ASSERT_TRUE(VTKeyedArchiver::archiveStringToFile(json, file, kGameEncryptKey));
+    };
+    archive(R"("1": null, "11": 51)", FileConfig::getUserDataFilePath());
+    archive(R"("1": 30, "11": 21)", FileConfig::getUserDataFilePathForBackup());
+    relaunch();
+    EXPECT_EQ(user()->getCoinCount(), 30);
+    EXPECT_EQ(user()->getStarChestData()->getStars(), 63);
+}
+
 TEST_F(Saves, UnlockingAllLevelsWorksWithoutACrownRush) {
     launchWithUserFile("");
     user()->unlockAllLevels(230);
