@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <concepts>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -130,6 +131,23 @@ public:
             coder_->encodeObjectForKey(field, key);
         }
     }
+
+    /// A record that the field holds from the start, which a missing key leaves as it is. False where the key was not
+    /// there to be read.
+    template <class Record>
+    bool part(Key key, Retained<Record>& field) {
+        if (!isReading()) {
+            coder_->encodeObjectForKey(field, key);
+            return true;
+        }
+        Record* saved = coder_->decodeRecordForKey<Record>(key);
+        if (saved) field = saved;
+        return saved != nullptr;
+    }
+
+    /// Texts in an array, each one not empty. An element of another kind is left out, as damage; an empty one is left
+    /// out.
+    void texts(Key key, std::set<std::string>& field);
 
     template <class Record>
     void records(Key key, std::vector<Retained<Record>>& field) {
