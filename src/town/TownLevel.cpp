@@ -57,8 +57,8 @@ float TownLevel::getLevelProgress() const {
 
 void TownLevel::addXP(int xp) {
     // Held where the file can hold it: XP beyond what the town can use would damage the file.
-    xp_ = std::clamp(heldCount(static_cast<int>(xp_), xp), 0, mostXP(level_));
-    totalXP_ = heldCount(static_cast<int>(totalXP_), xp);
+    xp_ = std::clamp<std::int64_t>(xp_ + xp, 0, mostXP(level_));
+    totalXP_ = std::clamp<std::int64_t>(totalXP_ + xp, 0, kMostXP);
     dataChanged();
 }
 
