@@ -42,7 +42,7 @@ void recordPrivacyConsent(double time) {
 
 DataManager* DataManager::sharedInstance() {
     if (!instance) {
-        // Published before it loads, because decoding and the migrations ask for the current user.
+        // Published before it loads, because the migrations ask for the current user.
         instance = new DataManager;
         instance->load();
     }
@@ -73,20 +73,9 @@ void DataManager::load() {
     finishCommits();
     SaveStep::saveChangedWith(saveChanges);
     const SaveStep::Group group;
-    appData_ = make<AppData>();
-    userData_ = make<UserData>();
-    // Only a file that has just proved whole becomes the backup. Saving never touches these two backups. Each record
-    // that a file is read into is the current one while it decodes.
-    const auto read = [](const SaveFile& file, auto& slot) {
-        using Record = std::remove_reference_t<decltype(*slot)>;
-        const auto makeBlank = [&slot]() -> VTCoding* {
-            slot = make<Record>();
-            return slot.get();
-        };
-        slot = &loaded<Record>(file.load(*slot, makeBlank));
-    };
-    read(userFile(), userData_);
-    read(appFile(), appData_);
+    // Only a file that has just proved whole becomes the backup. Saving never touches these two backups.
+    userData_ = &loadFrom<UserData>(userFile());
+    appData_ = &loadFrom<AppData>(appFile());
     dropCreditedPurchases();
     VTAppHelper::setConsentRecorder(recordPrivacyConsent);
 

@@ -38,10 +38,15 @@ protected:
     /// Replaces the user file by one with these JSON members, and launches.
     /// The same in its backup, so that a damaged one has no better to fall back on.
     void launchWithUserFile(const std::string& members) {
-        const std::string json = R"({"VTCK": "VTC", "VTVK": {)" + members + "}}";
         for (const std::string& file : {FileConfig::getUserDataFilePath(), FileConfig::getUserDataFilePathForBackup()})
-            ASSERT_TRUE(VTKeyedArchiver::archiveStringToFile(json, file, kGameEncryptKey));
+            archive(members, file);
         relaunch();
+    }
+
+    /// Writes a record with these JSON members to the file.
+    static void archive(const std::string& members, const std::string& file) {
+        const std::string json = R"({"VTCK": "VTC", "VTVK": {)" + members + "}}";
+        ASSERT_TRUE(VTKeyedArchiver::archiveStringToFile(json, file, kGameEncryptKey));
     }
 
     void launchVersion(const std::string& version) {
@@ -324,6 +329,32 @@ TEST_F(Saves, AnOldUserFileHandsItsRecordsToTheirOwnFiles) {
     EXPECT_EQ(profile->getFrameID(), 1001);
     EXPECT_FALSE(profile->isAvatarLocked(1003));
     EXPECT_EQ(profile->getReminderNewAvatars(), std::vector{1003});
+}
+
+// The backup is decoded into a record of its own, which seeds the star chest from its own levels: the 21 up to its
+// current one, with 3 stars each, not the 50 of the damaged main file. A decoder that asked for the current user would
+// find none yet.
+TEST_F(Saves, ARecordReadFromTheBackupDecodesFromWhatItHolds) {
+    reachLevel(51);
+    archive(R"("1": null, "11": 51)", FileConfig::getUserDataFilePath());
+    archive(R"("1": 30, "11": 21)", FileConfig::getUserDataFilePathForBackup());
+    relaunch();
+    EXPECT_EQ(user()->getCoinCount(), 30);
+    EXPECT_EQ(user()->getStarChestData()->getStars(), 63);
+}
+
+// An id that is not a text is no credited purchase that the save can forget: the file is damaged, and the backup's ids
+// serve, so that the order of "t2" is not paid again.
+TEST_F(Saves, ACreditedPurchaseThatIsNotATextDamagesTheUserFile) {
+    archive(R"("e": ["t1", 2])", FileConfig::getUserDataFilePath());
+    archive(R"("e": ["t1", "t2"])", FileConfig::getUserDataFilePathForBackup());
+    const LogCapture log;
+    relaunch();
+    EXPECT_TRUE(user()->hasCreditedTransaction("t2"));
+    EXPECT_TRUE(std::ranges::any_of(log.errors, [](const std::string& line) {
+        return line.ends_with(
+            R"(userdata.bin is damaged ("e" holds something other than a text); restored from its backup)");
+    })) << testing::PrintToString(log.errors);
 }
 
 TEST_F(Saves, UnlockingAllLevelsWorksWithoutACrownRush) {

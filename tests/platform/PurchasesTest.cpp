@@ -5,6 +5,8 @@
 #include "app/save/FileConfig.h"
 #include "app/save/SaveWriter.h"
 #include "app/user/PurchaseData.h"
+#include "core/BuildSettings.h"
+#include "core/archive/VTKeyedArchiver.h"
 #include "core/events/VTEventCenter.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Files.h"
@@ -20,6 +22,7 @@
 #include "support/FakeJava.h"
 #include "support/GameTest.h"
 #include "support/HeldWriter.h"
+#include "support/LogCapture.h"
 
 namespace plumvale {
 namespace {
@@ -142,6 +145,24 @@ TEST_F(Purchases, AnUnknownProductFailsAndIsNotRecorded) {
     EXPECT_TRUE(DataManager::sharedAppPurchase()->isEmpty());
     EXPECT_TRUE(journal("staticShowAlertPurchaseSuccess").empty());
     EXPECT_TRUE(journal("staticFinishOrder").empty());
+}
+
+// Where no backup serves, the order is kept without its product, which credits nothing.
+TEST_F(Purchases, AnOrderOfAProductThatIsNotSoldDamagesTheAppFile) {
+    const std::string json = R"({"VTCK": "VTC", "VTVK": {"purchase": {"VTCK": "VTC", "VTVK": {"2": {"t1":
+        {"VTCK": "VTC", "VTVK": {"tid": "t1", "pid": 9999, "4": true}}}}}}})";
+    for (const std::string& file : {FileConfig::getAppDataFilePath(), FileConfig::getAppDataFilePathForBackup()})
+        ASSERT_TRUE(VTKeyedArchiver::archiveStringToFile(json, file, kGameEncryptKey));
+    const LogCapture log;
+    relaunch();
+    const auto* order =
+        dynamic_cast<IAPTransaction*>(DataManager::sharedAppPurchase()->getPendingTransactions()->at("t1"));
+    ASSERT_NE(order, nullptr);
+    EXPECT_EQ(order->getProductID(), None);
+    EXPECT_EQ(creditPending(), 0);
+    EXPECT_TRUE(std::ranges::any_of(log.errors, [](const std::string& line) {
+        return line.find(R"("pid" names nothing that exists)") != std::string::npos;
+    })) << testing::PrintToString(log.errors);
 }
 
 TEST_F(Purchases, AnOrderIsSavedWholeBeforeAnyOfItIsAnnouncedAndPaysItsKnownProductsOnce) {

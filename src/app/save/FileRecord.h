@@ -80,10 +80,11 @@ private:
     std::uint64_t savedAt_ = 0;
 };
 
-/// The record that a file was read into, marked changed where the files are stale beside it, so that the next save
-/// writes it.
+/// A new record of this kind that holds what the file holds, or its defaults (`SaveFile::load`), marked changed where
+/// the files are stale beside it, so that the next save writes it.
 template <class Record>
-Record& loaded(const SaveFile::Loaded& loaded) {
+Record& loadFrom(const SaveFile& file) {
+    const SaveFile::Loaded loaded = file.load([] { return make<Record>(); });
     auto& record = static_cast<Record&>(loaded.record);
     if (loaded.isStale) record.dataChanged();
     return record;
@@ -95,9 +96,8 @@ Record& loaded(const SaveFile::Loaded& loaded) {
 ///     static WinStreakData* create() { return loadRecord<WinStreakData>(); }
 class FileRecord : public TrackedRecord {
 public:
-    /// Decodes the main file, or else the backup, into a record that `makeBlank` makes (`SaveFile::load`). Gives the
-    /// record that holds what was read, or this one, as it was, when neither reads; changed where the files are stale.
-    FileRecord& load(const SaveFile::MakeBlank& makeBlank) { return loaded<FileRecord>(file_.load(*this, makeBlank)); }
+    /// The pair of files that it is saved in.
+    const SaveFile& file() const { return file_; }
     /// Writes the file and its backup, in the commit of the step under way, if anything has changed. False when the
     /// commit was written at once and failed. A commit that fails leaves the record changed, and the next save tries
     /// again.
@@ -114,7 +114,7 @@ private:
 /// A new `FileRecord` that holds what its file holds, or its defaults.
 template <class Record>
 Record* loadRecord() {
-    return static_cast<Record*>(&make<Record>()->load([] { return make<Record>(); }));
+    return &loadFrom<Record>(make<Record>()->file());
 }
 
 /// Saves each record that is not null.

@@ -97,19 +97,15 @@ SaveFile SaveFile::named(const std::string& name) {
     return {FileConfig::getDataFilePath(name), FileConfig::getDataFilePathForBackup(name)};
 }
 
-SaveFile::Loaded SaveFile::load(VTCoding& record, const MakeBlank& makeBlank) const {
-    // Held, as the reader may let go of it while it decodes the backup into another.
-    const Retained<VTCoding> held(&record);
-    // The first file that decodes goes into the record given, and the next into another.
-    VTCoding* unused = &record;
+SaveFile::Loaded SaveFile::load(const MakeBlank& makeBlank) const {
     const Outcome outcome = readWithFallback(*this, [&](VTData& bytes, VTDecodeReport& report) -> Object* {
         VTCoder* coder = VTKeyedArchiver::unarchiveObjectWithData(&bytes, kGameEncryptKey, nullptr, &report);
         if (!coder) return nullptr;
-        VTCoding* into = unused ? std::exchange(unused, nullptr) : makeBlank();
+        VTCoding* into = makeBlank();
         into->initWithCoder(coder);
         return into;
     });
-    return {outcome.made ? static_cast<VTCoding&>(*outcome.made) : record, outcome.isStale};
+    return {outcome.made ? static_cast<VTCoding&>(*outcome.made) : *makeBlank(), outcome.isStale};
 }
 
 Object* SaveFile::loadArray(const ReadArray& read) const {

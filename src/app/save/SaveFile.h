@@ -23,23 +23,24 @@ struct SaveFile {
     /// The pair for one of the `FileConfig::kDataFileName_` names.
     static SaveFile named(const std::string& name);
 
-    /// A new record at its defaults, for the backup to be read into where the main file went into another.
+    /// A new record at its defaults, for a file to be read into.
     using MakeBlank = std::function<VTCoding*()>;
     /// Makes what a plain array holds, noting in the report what its readers find wrong there.
     using ReadArray = std::function<Object*(const VTArray& array, VTDecodeReport& report)>;
 
-    /// Decodes the main file into the record. Where it is missing, does not decode or is damaged, so that a field
-    /// holds a value of a kind that it cannot take (`VTDecodeReport`), the backup is read instead, into another record,
-    /// and where that is whole its bytes take the main file's place. Where neither is whole, the main file is kept as
-    /// far as it reads, else the backup; where neither reads, the record stays at its defaults. Gives the record that
-    /// holds what was read, or the one given, and whether the files are stale beside it: then its next save must write
-    /// it, or every launch would find them as they are. Each mend is one line of the log. A whole main file is copied
-    /// over a backup that differs from it, as one that the disk damaged.
+    /// Decodes the main file into a record that `makeBlank` makes. Where it is missing, does not decode or is damaged,
+    /// so that a field holds a value of a kind that it cannot take (`VTDecodeReport`), the backup is read instead, into
+    /// a record of its own, and where that is whole its bytes take the main file's place. Where neither is whole, the
+    /// main file is kept as far as it reads, else the backup; where neither reads, a record at its defaults. A record
+    /// is no one's while it decodes: its decoders read only what it holds and the configuration. Gives the record that
+    /// holds what was read, and whether the files are stale beside it: then its next save must write it, or every
+    /// launch would find them as they are. Each mend is one line of the log. A whole main file is copied over a backup
+    /// that differs from it, as one that the disk damaged.
     struct Loaded {
         VTCoding& record;
         bool isStale;
     };
-    Loaded load(VTCoding& record, const MakeBlank& makeBlank) const;
+    Loaded load(const MakeBlank& makeBlank) const;
     /// The same for a plain array. Gives what `read` made of it, or null when neither file reads.
     Object* loadArray(const ReadArray& read) const;
 

@@ -13,6 +13,7 @@
 #include "app/user/LevelResults.h"
 #include "app/user/Lives.h"
 #include "core/values/Counts.h"
+#include "liveops/common/Fields.h"
 #include "platform/analytics/TAIds.h"
 
 namespace plumvale {
@@ -25,7 +26,6 @@ class DailyBonusData;
 class DreamlandData;
 class EndlessSaleData;
 class EndlessTreasureData;
-class Fields;
 class MergeData;
 class MissionData;
 class PiggyBankData;
@@ -47,7 +47,7 @@ enum class LevelType;
 /// The root of everything that is saved about the player; `DataManager::currentUser()` is the one instance.
 /// Every change of a saved field marks it changed, and the step's commit holds it; nothing here saves unless its name
 /// says so. A `notify` argument posts the change event afterwards.
-class UserData : public TrackedRecord {
+class UserData : public Coded<TrackedRecord> {
 public:
     UserData();
 
@@ -188,11 +188,6 @@ public:
     /// Writes those of them that have been loaded and have changed.
     void saveExtraFiles();
 
-    // The user file: UserDataCoding.cpp
-
-    void encodeWithCoder(VTCoder* coder) override;
-    void initWithCoder(VTCoder* coder) override;
-
 private:
     void creditCoins(int amount, Credit credit, bool notify);
     static constexpr int kNone = -1;
@@ -214,8 +209,12 @@ private:
     /// Whether the player has just reached this booster's level.
     bool unlockBoosterIfDue(BoosterType type);
 
-    void codeCounters(Fields fields);
-    void decodeFeatures(const VTCoder& coder);
+    // The user file: UserDataCoding.cpp
+
+    void code(Fields& fields) override;
+    void codeCounters(Fields& fields);
+    void codeBoosters(Fields& fields);
+    void codeFeatures(Fields& fields);
     void seedStarChest();
     void adoptLegacyRecords(const VTCoder& coder);
     void adoptLegacyProfile(const VTCoder& coder);

@@ -33,17 +33,19 @@ constexpr char kCoderKey_DreamlandData[] = "600";
 constexpr char kCoderKey_ABTestData[] = "a";
 constexpr char kCoderKey_CreditedTransactions[] = "e";
 
-/// False, and the record stays, when the save lacks the key.
-template <class Record>
-bool replaceIfSaved(const VTCoder& coder, const char* key, Retained<Record>& record) {
-    Record* saved = coder.decodeRecordForKey<Record>(key);
-    if (saved) record = saved;
-    return saved != nullptr;
-}
-
 }  // namespace
 
-void UserData::codeCounters(Fields fields) {
+void UserData::code(Fields& fields) {
+    codeCounters(fields);
+    codeBoosters(fields);
+    fields.texts(kCoderKey_CreditedTransactions, creditedTransactions_);
+    codeFeatures(fields);
+    if (!fields.isReading()) return;
+    adoptLegacyRecords(*fields.coder());
+    adoptLegacyProfile(*fields.coder());
+}
+
+void UserData::codeCounters(Fields& fields) {
     // A save from before the bonus-coin test is not in it, unlike a new player.
     if (fields.isReading()) testBonusCoins_ = TestBonusCoins::On;
 
@@ -63,53 +65,33 @@ void UserData::codeCounters(Fields fields) {
     fields.always("19", lastLaunchTime_);
 }
 
-void UserData::encodeWithCoder(VTCoder* coder) {
-    codeCounters({coder, Fields::Direction::Write});
-
-    VTArray boosters;
-    for (const auto& [type, booster] : boosters_) boosters.add(booster);
-    if (!boosters.empty()) coder->encodeArrayForKey(&boosters, kCoderKey_Boosters);
-    if (!creditedTransactions_.empty()) coder->encodeListForKey(creditedTransactions_, kCoderKey_CreditedTransactions);
-
-    coder->encodeObjectForKey(purchaseData_, kCoderKey_PurchaseData);
-    coder->encodeObjectForKey(dailyBonusData_, kCoderKey_DailyBonus);
-    coder->encodeObjectForKey(starChestData_, kCoderKey_StarChestData);
-    coder->encodeObjectForKey(varidAridData_, kCoderKey_VaridAridData);
-    coder->encodeObjectForKey(treasureSeasonData_, kCoderKey_TreasureSeasonData);
-    coder->encodeObjectForKey(dreamlandData_, kCoderKey_DreamlandData);
-    coder->encodeObjectForKey(challengeLevelsData_, kCoderKey_ChallengeLevelsData);
-    coder->encodeObjectForKey(unlimitedLevelsData_, kCoderKey_UnlimitedLevelsData);
-    if (abTestData_->needEncode()) coder->encodeObjectForKey(abTestData_, kCoderKey_ABTestData);
-}
-
-void UserData::initWithCoder(VTCoder* coder) {
-    codeCounters({coder, Fields::Direction::Read});
-
-    for (Booster* booster : coder->decodeRecordsForKey<Booster>(kCoderKey_Boosters)) {
+/// Saved as an array, each holding under its kind. One of no kind is left out.
+void UserData::codeBoosters(Fields& fields) {
+    std::vector<Retained<Booster>> boosters;
+    for (const auto& [type, booster] : boosters_) boosters.push_back(booster);
+    fields.records(kCoderKey_Boosters, boosters);
+    if (!fields.isReading()) return;
+    for (Booster* booster : boosters) {
         if (booster->getType() != BoosterType::None) boosters_[booster->getType()] = booster;
     }
-    if (const VTArray* ids = coder->decodeArrayForKey(kCoderKey_CreditedTransactions)) {
-        for (const VTString* id : ids->each<VTString>()) {
-            if (!id->getString().empty()) creditedTransactions_.insert(id->getString());
-        }
-    }
-
-    decodeFeatures(*coder);
-    adoptLegacyRecords(*coder);
-    adoptLegacyProfile(*coder);
 }
 
-void UserData::decodeFeatures(const VTCoder& coder) {
-    replaceIfSaved(coder, kCoderKey_PurchaseData, purchaseData_);
-    replaceIfSaved(coder, kCoderKey_DailyBonus, dailyBonusData_);
-    if (!replaceIfSaved(coder, kCoderKey_StarChestData, starChestData_)) seedStarChest();
+void UserData::codeFeatures(Fields& fields) {
+    fields.part(kCoderKey_PurchaseData, purchaseData_);
+    fields.part(kCoderKey_DailyBonus, dailyBonusData_);
+    if (!fields.part(kCoderKey_StarChestData, starChestData_)) seedStarChest();
     // The crown rush is for new players: one whose save is older never gets it.
-    varidAridData_ = coder.decodeRecordForKey<VaridAridData>(kCoderKey_VaridAridData);
-    replaceIfSaved(coder, kCoderKey_TreasureSeasonData, treasureSeasonData_);
-    replaceIfSaved(coder, kCoderKey_DreamlandData, dreamlandData_);
-    if (VTCoder* tests = coder.decodeObjectForKey(kCoderKey_ABTestData)) abTestData_->initWithCoder(tests);
-    replaceIfSaved(coder, kCoderKey_ChallengeLevelsData, challengeLevelsData_);
-    replaceIfSaved(coder, kCoderKey_UnlimitedLevelsData, unlimitedLevelsData_);
+    fields.record(kCoderKey_VaridAridData, varidAridData_);
+    fields.part(kCoderKey_TreasureSeasonData, treasureSeasonData_);
+    fields.part(kCoderKey_DreamlandData, dreamlandData_);
+    fields.part(kCoderKey_ChallengeLevelsData, challengeLevelsData_);
+    fields.part(kCoderKey_UnlimitedLevelsData, unlimitedLevelsData_);
+    // Kept in the record that the user holds from the start, and written only once it holds a test's group.
+    if (!fields.isReading()) {
+        if (abTestData_->needEncode()) fields.coder()->encodeObjectForKey(abTestData_, kCoderKey_ABTestData);
+    } else if (VTCoder* tests = fields.coder()->decodeObjectForKey(kCoderKey_ABTestData)) {
+        abTestData_->initWithCoder(tests);
+    }
 }
 
 /// A save from before the star chest brings its stars along, but only enough for the first few chests.

@@ -10,6 +10,18 @@ void Fields::text(Key key, std::string& field) {
     }
 }
 
+void Fields::texts(Key key, std::set<std::string>& field) {
+    if (!isReading()) return writeList(key, field);
+    field.clear();
+    const VTArray* array = coder_->decodeArrayForKey(key);
+    if (!array) return;
+    const std::vector<VTString*> texts = array->each<VTString>();
+    if (std::ssize(texts) != array->count()) coder_->noteDamage(key, "holds something other than a text");
+    for (const VTString* text : texts) {
+        if (!text->empty()) field.insert(text->getString());
+    }
+}
+
 void Fields::joined(Key key, std::vector<int>& field, std::string_view separator) {
     std::string saved = joinNumbers(field, separator);
     text(key, saved);

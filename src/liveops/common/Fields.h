@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <concepts>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -137,13 +138,21 @@ public:
     }
 
     /// A part that its owner makes at once, saved as a record under the key. A missing key, or one that holds
-    /// something else, leaves the part as it was made.
+    /// something else, leaves the part as it was made. False where no record was read.
     template <class Part>
-    void part(Key key, Retained<Part>& field) {
-        Retained<Part> saved = field;
-        record(key, saved);
-        if (saved) field = std::move(saved);
+    bool part(Key key, Retained<Part>& field) {
+        if (!isReading()) {
+            coder_->encodeObjectForKey(field, key);
+            return true;
+        }
+        Part* saved = coder_->decodeRecordForKey<Part>(key);
+        if (saved) field = saved;
+        return saved != nullptr;
     }
+
+    /// Texts in an array, each one not empty. An element of another kind is left out, as damage; an empty one is left
+    /// out.
+    void texts(Key key, std::set<std::string>& field);
 
     template <class Record>
     void records(Key key, std::vector<Retained<Record>>& field) {

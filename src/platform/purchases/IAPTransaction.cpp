@@ -1,5 +1,6 @@
 #include "platform/purchases/IAPTransaction.h"
 
+#include "liveops/common/SavedDomains.h"
 #include "platform/analytics/TAEventPay.h"
 #include "platform/purchases/IAPManager.h"
 
@@ -35,7 +36,8 @@ void IAPTransaction::setEventPay(TAEventPay* eventPay) {
 
 void IAPTransaction::code(Fields& fields) {
     fields.text("tid", transactionID_);
-    fields.always("pid", productID_);
+    // A product that the package does not sell can be neither credited nor shown.
+    fields.known("pid", productID_, isConfiguredProduct, IAPProductID::None);
     fields.value("4", pending_);
     fields.value("5", quantity_, 1);
     fields.positive("6", couponType_);
