@@ -5,6 +5,7 @@
 
 #include "engine/base/Utf8.h"
 #include "engine/text/Label.h"
+#include "engine/text/Scripts.h"
 #include "engine/text/WordJoiner.h"
 
 namespace player {
@@ -106,6 +107,8 @@ std::vector<std::string> numbersPartedFromUnits(const engine::Label& label) {
         const std::u32string_view after = trimmed(lines.line(next));
         const bool endsAtBlank = !before.empty() && isBlank(before.back());
         if (!lines.isWrapped(next) || !endsAtBlank || after.empty() || !isWordLetter(after.front())) continue;
+        // A Thai count follows what it counts, and a space after it ends the clause: "เก็บพลังงาน 75 | อยู่…".
+        if (engine::isThai(after.front())) continue;
         if (startOfEndingNumber(trimmed(before)) != std::u32string_view::npos) parted.push_back(lines.barredAt(next));
     }
     return parted;
