@@ -50,6 +50,8 @@ constexpr RewardNames kRewardNames[] = {
     {RewardType::HarvestAvatar, "", "战令丰收赛季赛季头像"},
 };
 
+Reward::ItemExists itemExists = nullptr;
+
 RewardType randomBoosterFrom(RewardType first) {
     return static_cast<RewardType>(static_cast<int>(first) + VTRandom::randomInt(kBoostersPerGroup - 1));
 }
@@ -95,8 +97,12 @@ RewardList Reward::parseRewards(std::string_view text) {
 
 bool Reward::isRewardType(RewardType type) {
     using enum RewardType;
-    return listHolds(std::initializer_list{None, TownXP, PinataBat}, type) ||
+    return listHolds(std::initializer_list<RewardType>{None, TownXP, PinataBat}, type) ||
            std::ranges::find(kRewardNames, type, &RewardNames::type) != std::end(kRewardNames);
+}
+
+void Reward::setItemExists(ItemExists exists) {
+    itemExists = exists;
 }
 
 RewardType Reward::randomBoosterType() {
@@ -137,6 +143,16 @@ void Reward::code(Fields& fields) {
     boundedPositive(fields, kCoderKey_Count, count_, 0, kMostCount);
     fields.value(kCoderKey_ItemID, itemID_);
     fields.value(kCoderKey_ItemLevel, itemLevel_);
+    if (fields.isReading()) refuseUnknownItem(*fields.coder());
+}
+
+void Reward::refuseUnknownItem(const VTCoder& coder) {
+    if (type_ != RewardType::MergeItem || !itemExists || itemExists(itemID_, itemLevel_)) return;
+    coder.noteDamage(kCoderKey_ItemID, "names an item that the game lacks", "none");
+    type_ = RewardType::None;
+    count_ = 0;
+    itemID_ = 0;
+    itemLevel_ = 0;
 }
 
 }  // namespace plumvale

@@ -96,6 +96,11 @@ public:
     /// Every type that a reward may be of, those that no record credits among them.
     static bool isRewardType(RewardType type);
 
+    /// Whether the merge game holds an item. The merge configuration sets it when it is loaded; until then a saved
+    /// reward takes any item.
+    using ItemExists = bool (*)(ItemID id, ItemLevel level);
+    static void setItemExists(ItemExists exists);
+
     /// Mostly one of the boosters that are chosen before a level.
     static RewardType randomBoosterType();
     static RewardType randomPreBoosterType();
@@ -118,6 +123,8 @@ public:
 
 private:
     void code(Fields& fields) override;
+    /// A merge item that the game lacks is damage, and the reward reads as none, as one of a type that none has.
+    void refuseUnknownItem(const VTCoder& coder);
 
     RewardType type_ = RewardType::None;
     int count_ = 0;

@@ -1,6 +1,7 @@
 #include "merge/MergeConfig.h"
 
 #include "app/config/ConfigFiles.h"
+#include "liveops/Reward.h"
 #include "liveops/common/Lookup.h"
 #include "liveops/common/TimeWindow.h"
 #include "merge/Rounding.h"
@@ -55,6 +56,7 @@ MergeConfig* MergeConfig::shareInstance() {
         // Set before loading: the orders look their cash up here while they are read.
         shared = make<MergeConfig>();
         shared->decrypt();
+        Reward::setItemExists([](ItemID id, ItemLevel level) { return shared->isItemKnown(id, level); });
     }
     return shared;
 }

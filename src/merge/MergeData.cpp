@@ -1,9 +1,9 @@
 #include "merge/MergeData.h"
 
+#include "liveops/common/Fields.h"
 #include "liveops/common/Player.h"
 #include "merge/MergeConfig.h"
 #include "merge/MergeItemCollection.h"
-#include "merge/UsualFields.h"
 
 namespace plumvale {
 namespace {
@@ -54,12 +54,12 @@ int MergeData::getItemCount(ItemID id, ItemLevel level) const {
 }
 
 void MergeData::code(Fields& fields) {
-    codePart(fields, kCoderKey_EnergyData, energyData_);
-    codePart(fields, kCoderKey_CashData, cashData_);
-    codePart(fields, kCoderKey_OrderManager, orderManager_);
-    codePart(fields, kCoderKey_InventoryData, inventoryData_);
-    codePart(fields, kCoderKey_TempInventoryData, tempInventoryData_);
-    codePart(fields, kCoderKey_StoreData, storeData_);
+    fields.part(kCoderKey_EnergyData, energyData_);
+    fields.part(kCoderKey_CashData, cashData_);
+    fields.part(kCoderKey_OrderManager, orderManager_);
+    fields.part(kCoderKey_InventoryData, inventoryData_);
+    fields.part(kCoderKey_TempInventoryData, tempInventoryData_);
+    fields.part(kCoderKey_StoreData, storeData_);
     // A new player's page is laid out on first use, so none is saved until then.
     fields.record(kCoderKey_TilePageData, tilePageData_);
     fields.value(kCoderKey_IsLocked, isLocked_, false);

@@ -3,9 +3,9 @@
 #include <tuple>
 
 #include "app/DataManager.h"
+#include "liveops/common/Fields.h"
 #include "merge/MergeConfig.h"
 #include "merge/MergeData.h"
-#include "merge/UsualFields.h"
 #include "town/TownConfig.h"
 
 namespace plumvale {
@@ -94,7 +94,7 @@ void TownData::checkMergeDataSync() {
 }
 
 void TownData::code(Fields& fields) {
-    codePart(fields, kCoderKey_TownLevel, townLevel_);
+    fields.part(kCoderKey_TownLevel, townLevel_);
 
     std::map<int, Retained<TownBuildingData>> saved;
     for (const auto& [id, building] : buildings_) {

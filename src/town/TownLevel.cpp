@@ -7,8 +7,7 @@
 #include "app/DataManager.h"
 #include "app/config/DataConfig.h"
 #include "app/user/UserData.h"
-#include "core/values/Counts.h"
-#include "merge/UsualFields.h"
+#include "liveops/common/Fields.h"
 #include "platform/analytics/TAEvents.h"
 #include "platform/analytics/TAManager.h"
 #include "town/TownConfig.h"
@@ -79,12 +78,12 @@ bool TownLevel::levelUp() {
 }
 
 void TownLevel::code(Fields& fields) {
-    codeWithin(fields, kCoderKey_Level, level_, 1, lastTownLevel(), 1);
+    fields.bounded(kCoderKey_Level, level_, 1, lastTownLevel(), 1);
     // Saved as 64-bit numbers, which no town comes near: they are held within an int.
     int xp = static_cast<int>(xp_);
     int totalXP = static_cast<int>(totalXP_);
-    codeWithin(fields, kCoderKey_XP, xp, 0, mostXP(level_), 0);
-    codeWithin(fields, kCoderKey_TotalXP, totalXP, 0, kMostXP, 0);
+    fields.bounded(kCoderKey_XP, xp, 0, mostXP(level_), 0);
+    fields.bounded(kCoderKey_TotalXP, totalXP, 0, kMostXP, 0);
     xp_ = xp;
     totalXP_ = totalXP;
 }

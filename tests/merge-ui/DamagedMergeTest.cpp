@@ -3,6 +3,9 @@
 #include "app/save/FileConfig.h"
 #include "merge-ui/MergeBoardTest.h"
 #include "merge-ui/scene/MergeGameLayer.h"
+#include "merge/MergeConstants.h"
+#include "merge/pinata/PinataPartyCfg.h"
+#include "merge/pinata/PinataPartyData.h"
 #include "support/DamagedSave.h"
 #include "support/LogCapture.h"
 
@@ -175,6 +178,47 @@ TEST_F(DamagedMerge, TheInventoryIsReadWithinWhatTheGameHas) {
         EXPECT_EQ(inventory.getToolCount(102), 0);
         EXPECT_EQ(inventory.getItemDatas().size(), row.items);
     }
+}
+
+TEST_F(DamagedMerge, APinatasMergeItemThatTheGameLacksPaysNothing) {
+    reachTownLevel(MergeConstant::kPinataPartyUnlockLevel);
+    PinataPartyData* party = merge()->getPinataPartyData();
+    party->checkActive();
+    ASSERT_TRUE(party->isActive());
+    saved_.emplace(std::vector<std::string>{FileConfig::kDataFileName_PinataPartyData});
+    const auto firstPays = [] { return merge()->getPinataPartyData()->getPinataPartyCfg(1)->getRewards().at(0).get(); };
+    // The shipped party's first pinata pays 15 energy; the damage makes it pay an item.
+    constexpr char kFirstReward[] = R"("VTVK":\{"1":401,"2":15\})";
+    const auto paysItem = [](const char* item) { return std::string(R"("VTVK":{"1":403,"2":15,)") + item + "}"; };
+    struct Case {
+        std::string damaged;
+        Backup backup;
+        const char* said;
+        RewardType pays;
+    };
+    const Case cases[] = {
+        {paysItem(R"("3":9999,"4":1)"), Backup::Whole, kRestored, RewardType::MergeEnergy},
+        {paysItem(R"("3":9999,"4":1)"), Backup::DamagedToo, kKept, RewardType::None},
+        {paysItem(R"("3":1001,"4":99)"), Backup::DamagedToo, kKept, RewardType::None},
+        {paysItem(R"("3":1001)"), Backup::DamagedToo, kKept, RewardType::None},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.damaged);
+        restore();
+        relaunchDamaged(FileConfig::kDataFileName_PinataPartyData, kFirstReward, row.damaged.c_str(), row.backup,
+                        row.said);
+        EXPECT_EQ(firstPays()->getType(), row.pays);
+    }
+
+    restore();
+    const LogCapture log;
+    relaunchWithDamagedSave(FileConfig::kDataFileName_PinataPartyData, kFirstReward, paysItem(R"("3":1001,"4":4)"),
+                            Backup::DamagedToo);
+    const Reward& item = *firstPays();
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+    EXPECT_EQ(item.getType(), RewardType::MergeItem);
+    EXPECT_EQ(item.getItemID(), 1001);
+    EXPECT_EQ(item.getItemLevel(), 4);
 }
 
 }  // namespace

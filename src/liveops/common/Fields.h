@@ -66,17 +66,22 @@ public:
     /// A count, such as lives, stars or items: `bounded` from zero to `kMostCount`. Written always, or, given its
     /// usual value, as `value` writes it.
     void count(Key key, int& field) { bounded(key, field, 0, kMostCount); }
-    void count(Key key, int& field, int usual) { usualCount(key, field, usual, kMostCount); }
+    void count(Key key, int& field, int usual) { bounded(key, field, 0, kMostCount, usual); }
 
     /// A count that the store pays into, such as coins: `bounded` from zero to `kMostPurse`, so that what payments put
     /// above play's most reads whole. Written always, or, given its usual value, as `value` writes it.
     void purse(Key key, int& field) { bounded(key, field, 0, kMostPurse); }
-    void purse(Key key, int& field, int usual) { usualCount(key, field, usual, kMostPurse); }
+    void purse(Key key, int& field, int usual) { bounded(key, field, 0, kMostPurse, usual); }
 
     /// An int that the game can use only from `least` to `most`. One saved outside damages its record, and reads as
     /// the nearer of the two where nothing better can be read. Written always.
     void bounded(Key key, int& field, int least, int most) {
         always(key, field);
+        if (isReading()) holdWithin(key, field, least, most);
+    }
+    /// The same, written unless it is its usual value, which a missing key reads as.
+    void bounded(Key key, int& field, int least, int most, int usual) {
+        value(key, field, usual);
         if (isReading()) holdWithin(key, field, least, most);
     }
 
@@ -131,6 +136,15 @@ public:
         }
     }
 
+    /// A part that its owner makes at once, saved as a record under the key. A missing key, or one that holds
+    /// something else, leaves the part as it was made.
+    template <class Part>
+    void part(Key key, Retained<Part>& field) {
+        Retained<Part> saved = field;
+        record(key, saved);
+        if (saved) field = std::move(saved);
+    }
+
     template <class Record>
     void records(Key key, std::vector<Retained<Record>>& field) {
         if (isReading()) {
@@ -183,11 +197,6 @@ private:
 
     /// Takes a field read from the save into its domain, noting what it was as damage.
     void holdWithin(Key key, int& field, int least, int most);
-    /// A count from zero to `most`, written unless it is `usual`, which a missing key reads as.
-    void usualCount(Key key, int& field, int usual, int most) {
-        value(key, field, usual);
-        if (isReading()) holdWithin(key, field, 0, most);
-    }
 
     template <class T, class Exists>
     void refuseUnknown(Key key, T& field, Exists& exists, T fallback) {

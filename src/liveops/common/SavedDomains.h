@@ -16,13 +16,6 @@ inline void boundedPositive(Fields& fields, Fields::Key key, int& field, int lea
     fields.bounded(key, field, least, most);
 }
 
-/// `Fields::bounded`, written unless it is the usual value, which a missing key reads as.
-inline void boundedValue(Fields& fields, Fields::Key key, int& field, int least, int most, int usual) {
-    if (!fields.isReading()) return fields.value(key, field, usual);
-    field = usual;
-    fields.bounded(key, field, least, most);
-}
-
 /// What `Fields::known` takes for a field that names one of a few: true for those.
 template <class T>
 auto oneOf(std::initializer_list<T> names) {

@@ -94,7 +94,7 @@ Reward* SubmarineData::onVideoAdDidCompleted() {
 void SubmarineData::code(Fields& fields) {
     window_.code(fields, kCoderKey_BeginDate, kCoderKey_EndDate);
     fields.positive(kCoderKey_AutoShowTime, autoShowTime_);
-    boundedValue(fields, kCoderKey_CurrentStage, currentStage_, 0, kStageCount, 0);
+    fields.bounded(kCoderKey_CurrentStage, currentStage_, 0, kStageCount, 0);
     fields.flag(kCoderKey_Finished, finished_);
     fields.positive(kCoderKey_VideoWatchTime, videoWatchTime_);
 }

@@ -40,7 +40,7 @@ void Mission::code(Fields& fields) {
                  None);
     fields.count(kCoderKey_Target, target_, 0);
     // Progress stops at the target.
-    boundedValue(fields, kCoderKey_Count, count_, 0, target_, 0);
+    fields.bounded(kCoderKey_Count, count_, 0, target_, 0);
     fields.count(kCoderKey_Medals, medals_, 0);
     fields.record(kCoderKey_Reward, reward_);
     fields.flag(kCoderKey_Claimed, claimed_);

@@ -171,7 +171,7 @@ void UnlimitedLevelsData::code(Fields& fields) {
     fields.bounded(kCoderKey_UnlimitedID, unlimitedID_, 1, kMaxUnlimitedID);
     closing_.code(fields, kCoderKey_StartTime, kCoderKey_EndTime);
     // One past the last once the edition is played through.
-    boundedValue(fields, kCoderKey_CurrentLevelID, currentLevelID_, 1, kUnlimitedLevelCount + 1, 1);
+    fields.bounded(kCoderKey_CurrentLevelID, currentLevelID_, 1, kUnlimitedLevelCount + 1, 1);
     fields.positive(kCoderKey_NextOpenTime, nextOpenTime_);
     fields.flag(kCoderKey_AutoPopReminder, autoPopReminder_);
     fields.flag(kCoderKey_ClaimReward_1, claimedGifts_[0]);

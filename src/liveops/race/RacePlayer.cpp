@@ -141,15 +141,13 @@ bool RacePlayer::playOwnLevel() {
 
 void RacePlayer::code(Fields& fields) {
     const int mostLevels = RaceRound::mostGoalLevels();
-    const auto levels = [&](Fields::Key key, int& field) { boundedValue(fields, key, field, 0, mostLevels, 0); };
-    const auto ranking = [&](Fields::Key key, int& field) {
-        boundedValue(fields, key, field, 1, RaceRound::kTrackCount, 1);
-    };
+    const auto levels = [&](Fields::Key key, int& field) { fields.bounded(key, field, 0, mostLevels, 0); };
+    const auto ranking = [&](Fields::Key key, int& field) { fields.bounded(key, field, 1, RaceRound::kTrackCount, 1); };
     fields.known(kCoderKeyRaceType, raceType_, RaceRound::isRaceType, RaceType::Boat, RaceType::Boat);
-    boundedValue(fields, kCoderKeyRoundID, roundID_, 1, RaceCfg::kMaxRound, 1);
+    fields.bounded(kCoderKeyRoundID, roundID_, 1, RaceCfg::kMaxRound, 1);
     fields.known(kCoderKeyPlayerType, playerType_, oneOf({PlayerType::You, PlayerType::Simulated}), PlayerType::You,
                  PlayerType::You);
-    boundedValue(fields, kCoderKeyTrackID, raceTrackID_, 1, RaceRound::kTrackCount, 1);
+    fields.bounded(kCoderKeyTrackID, raceTrackID_, 1, RaceRound::kTrackCount, 1);
     if (isSimulated()) {
         if (fields.isReading()) avatarID_ = frameID_ = 1;
         fields.known(kCoderKeyAvatarID, avatarID_, isAvatar, 1);

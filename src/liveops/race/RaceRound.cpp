@@ -160,10 +160,10 @@ std::vector<TrackedRecord*> RaceRound::trackedParts() const {
 
 void RaceRound::code(Fields& fields) {
     fields.known(kCoderKeyType, type_, isRaceType, RaceType::Boat, RaceType::Boat);
-    boundedValue(fields, kCoderKeyRoundID, roundID_, 1, RaceCfg::kMaxRound, 1);
+    fields.bounded(kCoderKeyRoundID, roundID_, 1, RaceCfg::kMaxRound, 1);
     fields.flag(kCoderKeyIsClaimedRewards, isClaimedRewards_);
     fields.records(kCoderKeyRacePlayers, racePlayers_, &RacePlayer::getRaceTrackID);
-    boundedValue(fields, kCoderKeyGoalLevels, goalLevels_, 1, mostGoalLevels(), kDefaultGoalLevels);
+    fields.bounded(kCoderKeyGoalLevels, goalLevels_, 1, mostGoalLevels(), kDefaultGoalLevels);
     if (!fields.isReading()) return;
     for (RacePlayer* player : racers()) player->setGoalLevels(goalLevels_);
 }

@@ -140,7 +140,7 @@ void EndlessSaleData::code(Fields& fields) {
                  None);
     window_.code(fields, kCoderKey_BeginDate, kCoderKey_EndDate);
     // One past the last cell once the chain is claimed.
-    boundedValue(fields, kCoderKey_Index, index_, 1, EndlessSaleReward::lastIndex() + 1, 1);
+    fields.bounded(kCoderKey_Index, index_, 1, EndlessSaleReward::lastIndex() + 1, 1);
     fields.records(kCoderKey_Rewards, rewards_, &EndlessSaleReward::getIndex);
     fields.flag(kCoderKey_Finished, finished_);
     fields.positive(kCoderKey_AutoShowTime, autoShowTime_);

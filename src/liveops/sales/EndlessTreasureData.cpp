@@ -119,7 +119,7 @@ void EndlessTreasureData::code(Fields& fields) {
     fields.value(kCoderKey_AutoPopReminder, autoPopReminder_);
     fields.count(kCoderKey_OpenIndex, openIndex_, 0);
     // One past the last step once the treasure is claimed.
-    boundedValue(fields, kCoderKey_RewardID, rewardID_, 1, kStepCount + 1, 1);
+    fields.bounded(kCoderKey_RewardID, rewardID_, 1, kStepCount + 1, 1);
     boundedPositive(fields, kCoderKey_NextOpenLevel, nextOpenLevel_, 0, kMostCount);
     if (fields.isReading()) {
         readSteps(*fields.coder());

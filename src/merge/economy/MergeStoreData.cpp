@@ -2,10 +2,10 @@
 
 #include "app/DataManager.h"
 #include "core/events/VTEventCenter.h"
+#include "liveops/common/Fields.h"
 #include "liveops/common/Lookup.h"
 #include "merge/MergeConfig.h"
 #include "merge/MergeData.h"
-#include "merge/UsualFields.h"
 #include "town/TownLevel.h"
 
 namespace plumvale {
@@ -98,8 +98,8 @@ void MergeStoreItem::code(Fields& fields) {
     const auto isLevel = [this, &config](ItemLevel level) { return config.isItemKnown(itemID_, level); };
     fields.known(kCoderKey_ItemID, itemID_, isChain, 0, 0);
     fields.known(kCoderKey_ItemLevel, itemLevel_, isLevel, 0, 0);
-    codeWithin(fields, kCoderKey_Capacity, capacity_, 0, std::numeric_limits<int>::max(), 0);
-    codeWithin(fields, kCoderKey_Purchased, purchased_, 0, capacity_, 0);
+    fields.bounded(kCoderKey_Capacity, capacity_, 0, std::numeric_limits<int>::max(), 0);
+    fields.bounded(kCoderKey_Purchased, purchased_, 0, capacity_, 0);
     fields.positive(kCoderKey_StoreCoins, storeCoins_);
 }
 

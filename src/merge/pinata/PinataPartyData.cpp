@@ -2,10 +2,10 @@
 
 #include "app/config/DataConfig.h"
 #include "liveops/common/EventWeek.h"
+#include "liveops/common/Fields.h"
 #include "liveops/common/Lookup.h"
 #include "liveops/common/RewardLists.h"
 #include "merge/MergeConstants.h"
-#include "merge/UsualFields.h"
 #include "platform/analytics/TAEvents.h"
 #include "platform/analytics/TAManager.h"
 #include "town/TownLevel.h"
@@ -138,13 +138,13 @@ void PinataPartyData::code(Fields& fields) {
     fields.flag(kCoderKey_Finished, finished_);
     const auto isBoost = [](int boost) { return boost == kNoBoost || boost == kSmallBoost || boost == kLargeBoost; };
     fields.known(kCoderKey_SmashBoost, smashBoost_, isBoost, kNoBoost, kNoBoost);
-    codeWithin(fields, kCoderKey_BatCount, batCount_, 0, kMostCount, 0);
-    codeWithin(fields, kCoderKey_Index, index_, 0, kMostCount, 0);
-    codeWithin(fields, kCoderKey_SmashCount, smashCount_, 0, kMostCount, 0);
+    fields.bounded(kCoderKey_BatCount, batCount_, 0, kMostCount, 0);
+    fields.bounded(kCoderKey_Index, index_, 0, kMostCount, 0);
+    fields.bounded(kCoderKey_SmashCount, smashCount_, 0, kMostCount, 0);
     fields.records(kCoderKey_PinataCfgs, pinatas_, &PinataPartyCfg::getIndex);
     fields.flag(kCoderKey_AutoShowStart, autoShowStart_);
     fields.flag(kCoderKey_AutoShowMain, autoShowMain_);
-    codeWithin(fields, kCoderKey_TownLevel, townLevel_, 0, kMostCount, 0);
+    fields.bounded(kCoderKey_TownLevel, townLevel_, 0, kMostCount, 0);
     if (fields.isReading()) holdIndexWithinPinatas(*fields.coder());
 }
 

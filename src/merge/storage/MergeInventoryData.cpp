@@ -1,10 +1,10 @@
 #include "merge/storage/MergeInventoryData.h"
 
 #include "core/text/Format.h"
+#include "liveops/common/Fields.h"
 #include "liveops/common/Lookup.h"
 #include "merge/MergeConfig.h"
 #include "merge/TextFields.h"
-#include "merge/UsualFields.h"
 #include "town/TownLevel.h"
 
 namespace plumvale {
@@ -130,8 +130,7 @@ void MergeInventoryData::useTools(ItemID id, int count) {
 }
 
 void MergeInventoryData::code(Fields& fields) {
-    codeWithin(fields, kCoderKey_Capacity, capacity_, kFreeSlotCount, MergeConfig::getMostInventorySlots(),
-               kFreeSlotCount);
+    fields.bounded(kCoderKey_Capacity, capacity_, kFreeSlotCount, MergeConfig::getMostInventorySlots(), kFreeSlotCount);
     codeItems(fields, kCoderKey_ItemData, items_);
     if (fields.isReading()) reloadItemCount();
     codeProducers(fields);
