@@ -33,7 +33,8 @@ struct EarlyHolidaySaleLook {
     std::vector<RewardType> rewards;
     float rewardSpacing = 30;
     float rewardY = 0;
-    /// On the dialog: its positions are the dialog's.
+    /// On the dialog, whose positions its own are, or on the badge's picture at its spot, whose positions they then
+    /// are.
     DiscountOptions discount;
     std::string discountBacking{};
     Spot discountBackingSpot = kCentered;
