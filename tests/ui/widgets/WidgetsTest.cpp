@@ -165,7 +165,9 @@ TEST_F(WidgetsTest, ADiscountBadgeHoldsItsWordsOnItsFaceAtASizeThatReadsInEveryL
             ASSERT_NE(picture, nullptr);
             const float grown = picture->getScale();
             EXPECT_GE(grown, 1);
-            const Rect face = picture->toWorldTransform().applyToRect(facesOf(*picture).front());
+            const std::vector<Rect> faces = facesOf(*picture);
+            ASSERT_EQ(faces.size(), 1u) << "a badge's words keep to one face";
+            const Rect face = picture->toWorldTransform().applyToRect(faces.front());
             float smallest = 0;
             for (const Label* text : player::findAll<Label>()) {
                 SCOPED_TRACE(text->getString());
