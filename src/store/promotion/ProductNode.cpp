@@ -194,8 +194,8 @@ Node* PlayOnOfferNode::createDiscount() const {
                             .outlineWidth = 3,
                             .maxWidth = 170,
                             .rotation = 0,
-                            // Down over the button's end, clear of the words above it.
-                            .growsFrom = anchor::kTop};
+                            // Down and out over the button's end, clear of the words above it and of the price.
+                            .growsFrom = anchor::kTopLeft};
     if (Th.isCurrent()) std::swap(options.position1, options.position2);
     return DiscountNode::create(getDiscount(), options);
 }
