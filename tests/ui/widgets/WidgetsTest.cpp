@@ -146,14 +146,15 @@ TEST_F(WidgetsTest, ABadgeShowsOneStyleAtATimeAndFitsLongNumbers) {
 }
 
 TEST_F(WidgetsTest, ADiscountBadgeHoldsItsWordsOnItsFaceAtASizeThatReadsInEveryLanguage) {
-    // The store's burst, with its figure and word tilted, and the Valentine sale's heart, upright at its size.
+    // The store's burst, with its figure and word tilted, and the Valentine sale's heart, which grows from its top.
     const DiscountOptions heart{.backgroundFrameName = "HolidaySaleAlert/Valentine_discountBg.png",
                                 .fontSize1 = 120,
                                 .fontSize2 = 115,
                                 .position1 = {175, 220},
                                 .position2 = {145, 100},
                                 .maxWidth = 260,
-                                .rotation = 10};
+                                .rotation = 10,
+                                .growsFrom = anchor::kTop};
     ScopedSheet sheet("Alert/HolidaySale/HolidaySaleAlert");
     for (const VTLanguageType language : VTLanguageManager::sharedInstance()->getAllSupportLanguage()) {
         setLanguage(language);
@@ -165,6 +166,13 @@ TEST_F(WidgetsTest, ADiscountBadgeHoldsItsWordsOnItsFaceAtASizeThatReadsInEveryL
             ASSERT_NE(picture, nullptr);
             const float grown = picture->getScale();
             EXPECT_GE(grown, 1);
+            // The point that it grows from stays where the badge has it.
+            const auto pointOf = [](const Rect& box, Vec2 share) {
+                return box.origin + Vec2(share.x * box.size.width, share.y * box.size.height);
+            };
+            const Vec2 from = isHeart ? anchor::kTop : anchor::kCenter;
+            EXPECT_NEAR(pointOf(picture->getWorldBox(), from).y, pointOf(badge->getWorldBox(), from).y, 0.01f);
+            EXPECT_NEAR(pointOf(picture->getWorldBox(), from).x, pointOf(badge->getWorldBox(), from).x, 0.01f);
             const std::vector<Rect> faces = facesOf(*picture);
             ASSERT_EQ(faces.size(), 1u) << "a badge's words keep to one face";
             const Rect face = picture->toWorldTransform().applyToRect(faces.front());
