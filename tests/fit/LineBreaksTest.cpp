@@ -5,9 +5,11 @@
 #include "app/TextTables.h"
 #include "engine/base/Utf8.h"
 #include "engine/text/WordJoiner.h"
+#include "host/player/SceneSearch.h"
 #include "support/UiTest.h"
 #include "ui/text/LabelExt.h"
 #include "ui/text/LabelStyle.h"
+#include "ui/tips/GuideInfoNode.h"
 
 namespace player {
 namespace {
@@ -259,6 +261,31 @@ TEST_F(LaidOutBreaks, EndBeforeAWordThatLeansOnTheNext) {
         engine::Label* label = plumvale::makeText(each.table(each.key), kStyle);
         label->setMaxLineWidth(plumvale::makeText(each.widest, kStyle)->width());
         EXPECT_EQ(linesOf(*label), each.lines) << each.key;
+    }
+}
+
+/// Where two lines of a tutorial's bubble had no room to end before a word that leans on the next (紧挨着 | 它的消除,
+/// มันจะ | ระบายสี), the text says it so that they end at a clause, or between two phrases; and a Japanese light verb
+/// keeps to what it makes of a thing (空に | する) at the cost of a line.
+TEST_F(LaidOutBreaks, TutorialsSayItSoThatTheirLinesEndWhereTheyRead) {
+    struct Bubble {
+        VTLanguageType language;
+        const char* key;
+        const char* lines;
+    };
+    const Bubble cases[] = {
+        {Japanese, "Guide_41_1", "となりでそろえて|バケツを空にすると、|水があふれ出るよ！"},
+        {SimpleChinese, "Guide_48_1", "只有紧挨着它的消除|才能剪掉硬草！"},
+        {TraditionalChinese, "Guide_48_1", "只有緊挨著它的消除|才能剪掉硬草！"},
+        {Thai, "Guide_58_1", "โดนน้ำพุผลไม้สามครั้ง |มันจะทาสีผลไม้เป็นสีตัวเอง!"},
+    };
+    for (const Bubble& each : cases) {
+        setLanguage(each.language);
+        showBareScreen();
+        show(plumvale::GuideInfoNode::createWithContent(each.key, false));
+        const std::vector<engine::Label*> labels = findAll<engine::Label>();
+        ASSERT_EQ(labels.size(), 1u) << each.key;
+        EXPECT_EQ(linesOf(*labels.front()), each.lines) << each.key;
     }
 }
 

@@ -42,8 +42,8 @@ constexpr std::u32string_view kChineseLeaningWords[] = {
     U"即可", U"就会", U"就會", U"都会", U"都會", U"就能", U"所有", U"那种", U"那種", U"这种", U"這種", U"一直",
     // Prepositions: "along", "towards", "according to".
     U"沿着", U"沿著", U"朝着", U"朝著", U"根据", U"根據",
-    // Conjunctions: "if", "only if", "then", "or", "and also", "until".
-    U"如果", U"只有", U"然后", U"然後", U"或者", U"以及", U"还有", U"還有", U"等到"};
+    // Conjunctions: "if", "only if", "only then can", "then", "or", "and also", "until".
+    U"如果", U"只有", U"才能", U"然后", U"然後", U"或者", U"以及", U"还有", U"還有", U"等到"};
 /// The Chinese words that lean on the word before them: "where it is", after what is there ("它所在的行").
 constexpr std::u32string_view kChineseFollowers[] = {U"所在"};
 /// The numerals of a count that the packer joins to its measure word ("1点", "一条").
