@@ -265,8 +265,8 @@ TEST_F(LaidOutBreaks, EndBeforeAWordThatLeansOnTheNext) {
 }
 
 /// Where two lines of a tutorial's bubble had no room to end before a word that leans on the next (紧挨着 | 它的消除,
-/// มันจะ | ระบายสี), the text says it so that they end at a clause, or between two phrases; and a Japanese light verb
-/// keeps to what it makes of a thing (空に | する) at the cost of a line.
+/// มันจะ | ระบายสี, บนพรมเพื่อ | ขยายพรม, ด้วย | การจับคู่), the text says it so that they end at a clause, or between two
+/// phrases; and a Japanese light verb keeps to what it makes of a thing (空に | する) at the cost of a line.
 TEST_F(LaidOutBreaks, TutorialsSayItSoThatTheirLinesEndWhereTheyRead) {
     struct Bubble {
         VTLanguageType language;
@@ -278,6 +278,8 @@ TEST_F(LaidOutBreaks, TutorialsSayItSoThatTheirLinesEndWhereTheyRead) {
         {SimpleChinese, "Guide_48_1", "只有紧挨着它的消除|才能剪掉硬草！"},
         {TraditionalChinese, "Guide_48_1", "只有緊挨著它的消除|才能剪掉硬草！"},
         {Thai, "Guide_58_1", "โดนน้ำพุผลไม้สามครั้ง |มันจะทาสีผลไม้เป็นสีตัวเอง!"},
+        {Thai, "Guide_16_1", "จับคู่บนพรมเพื่อขยายพรม |ปูให้ทั่วทุกช่อง!"},
+        {Thai, "Guide_81_1", "จับคู่สีของขวดหน้าสุด |เพื่อล้มขวดทีละขวด!"},
     };
     for (const Bubble& each : cases) {
         setLanguage(each.language);
