@@ -255,6 +255,10 @@ TEST_F(LaidOutBreaks, EndBeforeAWordThatLeansOnTheNext) {
          "选择道具，让关卡一开局|就精彩。这次免费！"},
         {Japanese, guideText, "Guide_73_1", "となりでそろえて追い払おう！",
          "UFOは1手ごとに|別のフルーツへ飛び移るよ。|となりでそろえて追い払おう！"},
+        // The texts say it so that the line has room to end before the Thai conjunction, or at a space.
+        {Thai, gameText, "About.info", "และวิธีที่เราดูแลข้อมูลคุณได้",
+         "ขอบคุณที่เล่น Plumvale! |ที่นี่คุณอ่านกติกาของเกม|และวิธีที่เราดูแลข้อมูลคุณได้"},
+        {Thai, gameText, "StarChallenge.info2", "ทุกขั้นที่ดาวไปถึงจะได้รางวัล!", "ปลดล็อกบันไดเหรียญ |ทุกขั้นที่ดาวไปถึงจะได้รางวัล!"},
     };
     for (const Case& each : cases) {
         setLanguage(each.language);
