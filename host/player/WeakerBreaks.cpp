@@ -2,10 +2,8 @@
 
 #include "engine/base/Utf8.h"
 #include "engine/text/Label.h"
-#include "engine/text/Leaning.h"
-#include "engine/text/Pauses.h"
-#include "engine/text/ThaiWords.h"
 #include "engine/text/WordJoiner.h"
+#include "host/player/BreakStrength.h"
 #include "host/player/LineBreaks.h"
 #include "host/player/TextWidth.h"
 
@@ -37,32 +35,12 @@ bool fitsOnALine(const engine::Label& label, std::u32string_view text, std::size
     return widthOnOneLine(label, plain) <= lineLimitOf(label) + kRounding;
 }
 
-/// How strong a place is for a line to end at, from the weakest, as the layout ranks it: beside a word that leans
-/// across it, between two words, after a clause, after a sentence.
-enum class Strength { BesideLeaningWord, BetweenWords, AfterClause, AfterSentence };
-
-/// The places of one label's text, with where its Thai words start.
-struct Places {
-    std::u32string_view text;
-    std::vector<bool> startsThaiWord;
-
-    Strength strengthAt(std::size_t at) const {
-        switch (engine::pauseAt(text, at)) {
-            case engine::Pause::Sentence: return Strength::AfterSentence;
-            case engine::Pause::Clause: return Strength::AfterClause;
-            case engine::Pause::None: break;
-        }
-        return engine::leaningAt(text, at, startsThaiWord) == engine::Leaning::OnNeighbour ? Strength::BesideLeaningWord
-                                                                                           : Strength::BetweenWords;
-    }
-};
-
 /// The latest place of the line from `lineStart` to the break at `at` where it could have broken at a stronger place,
 /// with the rest still fitting on the line from there to `nextEnd`; none is `at`.
-std::size_t strongerPlace(const engine::Label& label, const Places& places, std::size_t lineStart, std::size_t at,
+std::size_t strongerPlace(const engine::Label& label, const BreakPlaces& places, std::size_t lineStart, std::size_t at,
                           std::size_t nextEnd, vantor2d::VTLanguageType language) {
-    const std::u32string_view text = places.text;
-    const Strength taken = places.strengthAt(at);
+    const std::u32string_view text = places.text();
+    const BreakStrength taken = places.strengthAt(at);
     for (std::size_t place = at - 1; place > lineStart; --place) {
         if (isBlank(text[place]) || places.strengthAt(place) <= taken) continue;
         if (judgeLineBreak(text, place, language) != LineBreak::Fits) continue;
@@ -78,7 +56,7 @@ std::vector<std::string> breaksAtWeakerPlaces(const engine::Label& label, vantor
     if (lineLimitOf(label) <= 0) return found;
     const std::u32string text = engine::toUtf32(label.getString());
     const std::vector<engine::Label::TextLine> lines = label.lines();
-    const Places places{text, engine::startsOfThaiWords(text)};
+    const BreakPlaces places(text);
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const auto lineStart = static_cast<std::size_t>(lines[i - 1].firstLetter);
         const auto at = static_cast<std::size_t>(lines[i].firstLetter);

@@ -740,6 +740,16 @@ TEST_F(FitCheck, FindsALineEndingOnAWordThatLeansOnTheNextWhereItHadRoomToEndBef
     }
 }
 
+/// The layout leaves a short word alone on its last line rather than end the line above on a word that leans on the
+/// next, as "Un | portail ici" would.
+TEST_F(FitCheck, TakesNoShortWordAloneForLeftOverWhereJoiningItWouldEndALineOnALeaningWord) {
+    setLanguage(VTLanguageType::French);
+    LabelExt* label = text("Un portail ici", View::size().center());
+    label->setMaxLineWidth(makeText("Un portail", {.size = 60})->width());
+    ASSERT_EQ(player::linesAsSet(*label), (std::vector<std::string>{"Un portail ", "ici"}));
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+}
+
 /// The tutorials' bubbles once left "นะ!" alone on a last line, and the two short words "บนนั้น" of level 28.
 TEST_F(FitCheck, FindsNoShortWordAloneOnTheLastLineOfATutorial) {
     setLanguage(VTLanguageType::Thai);
