@@ -284,6 +284,8 @@ TEST_F(LaidOutBreaks, TutorialsSayItSoThatTheirLinesEndWhereTheyRead) {
         {Thai, "Guide_58_1", "โดนน้ำพุผลไม้สามครั้ง |มันจะทาสีผลไม้เป็นสีตัวเอง!"},
         {Thai, "Guide_16_1", "จับคู่บนพรมเพื่อขยายพรม |ปูให้ทั่วทุกช่อง!"},
         {Thai, "Guide_81_1", "จับคู่สีของขวดหน้าสุด |เพื่อล้มขวดทีละขวด!"},
+        // In two lines, and "the same colour" whole.
+        {Thai, "Guide_67_1", "กระจกแตกกลายเป็นผลไม้|สีเดียวกับที่ทำให้มันแตก!"},
     };
     for (const Bubble& each : cases) {
         setLanguage(each.language);
