@@ -7,6 +7,7 @@
 #include "engine/text/WordJoiner.h"
 #include "host/player/SceneSearch.h"
 #include "support/UiTest.h"
+#include "ui-lib/text/VTLocalizedString.h"
 #include "ui/text/LabelExt.h"
 #include "ui/text/LabelStyle.h"
 #include "ui/tips/GuideInfoNode.h"
@@ -286,6 +287,10 @@ TEST_F(LaidOutBreaks, TutorialsSayItSoThatTheirLinesEndWhereTheyRead) {
         {Thai, "Guide_81_1", "จับคู่สีของขวดหน้าสุด |เพื่อล้มขวดทีละขวด!"},
         // In two lines, and "the same colour" whole.
         {Thai, "Guide_67_1", "กระจกแตกกลายเป็นผลไม้|สีเดียวกับที่ทำให้มันแตก!"},
+        // The highlight, "cut the threads", whole on its line, and "flies" without the half of the word after it that
+        // the line takes to the next.
+        {Thai, "Guide_51_2", "จับคู่ผลไม้ที่มัดไว้เพื่อตัดด้าย |ตัดเส้นสุดท้ายแล้ว |หลอดด้ายก็เป็นของคุณ!"},
+        {Thai, "Guide_5_2", "จับคู่ผีเสื้อ แล้วมันจะบิน|ไปยังจุดที่คุณเอื้อมไม่ถึง"},
     };
     for (const Bubble& each : cases) {
         setLanguage(each.language);
@@ -294,6 +299,12 @@ TEST_F(LaidOutBreaks, TutorialsSayItSoThatTheirLinesEndWhereTheyRead) {
         const std::vector<engine::Label*> labels = findAll<engine::Label>();
         ASSERT_EQ(labels.size(), 1u) << each.key;
         EXPECT_EQ(linesOf(*labels.front()), each.lines) << each.key;
+        const std::string highlight = engine::withoutWordJoiners(
+            vantor2d::VTLocalizedString::sharedInstance()->find(each.key, plumvale::kGuideHighlightTextFile).value());
+        const std::vector<std::string> lines = linesAsSet(*labels.front());
+        EXPECT_TRUE(
+            std::ranges::any_of(lines, [&](const std::string& line) { return line.find(highlight) != line.npos; }))
+            << each.key << ": " << highlight;
     }
 }
 
