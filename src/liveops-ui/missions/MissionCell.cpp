@@ -26,8 +26,11 @@ constexpr float kClaimY = 175;
 constexpr float kCountY = 75;
 /// Between a text and the bar or the caption above it.
 constexpr float kStackGap = 8;
-/// The least that the count under Claim keeps from the cell's foot, where it takes two lines.
-constexpr float kFootMargin = 14;
+/// The least that the count under Claim keeps from the cell's foot, where it takes two lines: the picture's rim and
+/// shadow take the lowest 27.
+constexpr float kFootMargin = 32;
+/// Where the rim at the cell's top begins.
+constexpr float kFaceTop = 252;
 
 constexpr float kPopSeconds = 0.2f;
 constexpr float kPopFromScale = 0.7f;
@@ -159,6 +162,7 @@ void MissionCell::showClaimCell() {
             placeInColumn(makeText(titleOf(cellMission_), kCellTitleStyle.sized(60)), claimLayer_, column, kCountY);
         claimLabel_ = place(makeLabel("Common.Claim", kClaimStyle), claimLayer_, {kMid, kClaimY});
         claimLabel_->setPositionX(column.middle);
+        claimScale_ = claimLabel_->getScale();
         claimLockMark_ = addLockMark(claimLayer_);
     }
     standTexts();
@@ -195,9 +199,21 @@ void MissionCell::standTexts() {
         // A count that takes two lines stands on the cell's foot, and Claim above it.
         claimCount_->setPositionY(units(kCountY));
         raiseTo(claimCount_, units(kFootMargin));
-        claimLabel_->setPositionY(units(kClaimY));
-        raiseTo(claimLabel_, inkTop(*claimCount_) + units(kStackGap));
+        standClaimOver(inkTop(*claimCount_) + units(kStackGap));
     }
+}
+
+void MissionCell::standClaimOver(float bottom) {
+    claimLabel_->setScale(claimScale_);
+    claimLabel_->setPositionY(units(kClaimY));
+    raiseTo(claimLabel_, bottom);
+    // Over a count of two lines, it shrinks to keep under the rim at the cell's top.
+    const float height = inkTop(*claimLabel_) - inkBottom(*claimLabel_);
+    const float room = units(kFaceTop) - std::max(bottom, inkBottom(*claimLabel_));
+    if (height <= room || height <= 0) return;
+    claimLabel_->setScale(claimScale_ * room / height);
+    claimLabel_->setPositionY(units(kClaimY));
+    raiseTo(claimLabel_, bottom);
 }
 
 LabelExt* MissionCell::shownTitle() const {

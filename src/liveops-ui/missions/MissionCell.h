@@ -48,6 +48,8 @@ protected:
 private:
     /// Keeps each text of the faces clear of the bar or the text under it, however many lines it took.
     void standTexts();
+    /// Claim over the count, its glyphs no lower than that height, in the face's points.
+    void standClaimOver(float bottom);
     LabelExt* shownTitle() const;
     /// Places the medal and reward blocks on a face; answers where the medal's picture begins, in the face's points.
     float addMedalsAndReward(Node* face) const;
@@ -68,6 +70,8 @@ private:
     Node* claimLockMark_ = nullptr;
     LabelExt* claimCount_ = nullptr;
     LabelExt* claimLabel_ = nullptr;
+    /// Claim's scale as it was fitted to its column, which it shrinks from over a count of two lines.
+    float claimScale_ = 1;
     Node* claimedLayer_ = nullptr;
     LabelExt* claimedTitle_ = nullptr;
 };
