@@ -315,23 +315,26 @@ TEST_F(MissionsTest, EachCellsTextsStandOnItClearOfEachOtherAndOfItsBarInEveryLa
     });
 }
 
-/// A count under Claim that takes two lines keeps to the face of its green row, clear of the rim at its foot, and Claim
-/// above it clear of the rim at its top.
-TEST_F(MissionsTest, ACountUnderClaimKeepsToTheFaceOfItsRowInEveryLanguage) {
+/// Each text of a cell keeps to the face of its row, clear of the rims at its foot and its top, over every day's
+/// missions: a title of two lines over its bar, and a count of two lines under Claim, with Claim above it.
+TEST_F(MissionsTest, EachCellsTextsKeepToTheFaceOfItsRowInEveryLanguage) {
     mission(1, MissionID::Stars)->collect(8);
     inEveryLanguageAndWindow([this] {
         auto* missions = dynamic_cast<MissionAlert*>(open(MissionAlert::create()));
         ASSERT_NE(missions, nullptr);
         player::wait(0.8);
-        for (const MissionCell* each : missions->getPanel(1)->getCells()) {
-            if (!each->getMission()->isCanClaim()) continue;
-            CellParts parts;
-            gatherShown(*each, parts);
-            ASSERT_NE(parts.picture, nullptr);
-            const Face face = faceOf(*parts.picture);
-            for (const auto& [text, ink] : parts.texts) {
-                EXPECT_GE(ink.bottom(), face.bottom) << text << " runs onto the rim at its row's foot";
-                EXPECT_LE(ink.top(), face.top) << text << " runs onto the rim at its row's top";
+        for (int day = 1; day <= MissionData::kMaxDay; ++day) {
+            missions->switchDay(day);
+            player::wait(0.5);
+            for (const MissionCell* each : missions->getPanel(day)->getCells()) {
+                CellParts parts;
+                gatherShown(*each, parts);
+                ASSERT_NE(parts.picture, nullptr);
+                const Face face = faceOf(*parts.picture);
+                for (const auto& [text, ink] : parts.texts) {
+                    EXPECT_GE(ink.bottom(), face.bottom) << text << " runs onto the rim at its row's foot";
+                    EXPECT_LE(ink.top(), face.top) << text << " runs onto the rim at its row's top";
+                }
             }
         }
         missions->dismiss(false);

@@ -48,8 +48,6 @@ protected:
 private:
     /// Keeps each text of the faces clear of the bar or the text under it, however many lines it took.
     void standTexts();
-    /// Claim over the count, its glyphs no lower than that height, in the face's points.
-    void standClaimOver(float bottom);
     LabelExt* shownTitle() const;
     /// Places the medal and reward blocks on a face; answers where the medal's picture begins, in the face's points.
     float addMedalsAndReward(Node* face) const;
