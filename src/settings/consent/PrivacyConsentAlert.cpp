@@ -1,5 +1,7 @@
 #include "settings/consent/PrivacyConsentAlert.h"
 
+#include <algorithm>
+
 #include "app/DataManager.h"
 #include "app/DeviceTime.h"
 #include "app/records/AppInfo.h"
@@ -12,6 +14,8 @@ namespace {
 using namespace lang;
 
 constexpr float kLineWidth = 1300;
+/// A link takes at most this share of its line.
+constexpr float kMostOfLineForALink = 0.45f;
 constexpr LabelStyle kTextStyle =
     kInfoStyle.sized({75, {{Es, 70}, {It, 65}, {Pt, 64}, {Vi | Tr | Id, 60}, {Ru, 55}, {De | Fr, 52}}})
         .fitted(kLineWidth);
@@ -32,12 +36,16 @@ bool PrivacyConsentAlert::createView() {
 }
 
 void PrivacyConsentAlert::createLinkLine(float y) {
-    const LabelStyle linkStyle = kTextStyle.fitted(kLineWidth * 0.45f);
-    Node* parts[] = {makeLink("GDPRConsent.TermsofUse", linkStyle, termsOfUseMenuItemAction),
-                     makeLabel("GDPRConsent.info_2", kTextStyle),
-                     makeLink("GDPRConsent.PrivacyPolicy", linkStyle, privacyPolicyMenuItemAction)};
+    Node* between = makeLabel("GDPRConsent.info_2", kTextStyle);
     // A label has no room for spaces at its ends.
-    const float gap = units(20);
+    constexpr float kGap = 20;
+    // The links share what the words between them leave of the line, so that the whole line keeps to its width.
+    const float linkWidth =
+        std::min(kLineWidth * kMostOfLineForALink, (kLineWidth - inUnits(between->width()) - 2 * kGap) / 2);
+    const LabelStyle linkStyle = kTextStyle.fitted(linkWidth);
+    Node* parts[] = {makeLink("GDPRConsent.TermsofUse", linkStyle, termsOfUseMenuItemAction), between,
+                     makeLink("GDPRConsent.PrivacyPolicy", linkStyle, privacyPolicyMenuItemAction)};
+    const float gap = units(kGap);
     float x = width() / 2 - gap;
     for (const Node* part : parts) x -= part->width() / 2;
     for (Node* part : parts) {
