@@ -518,20 +518,6 @@ const Shown* groundOf(const Shown& label, const Board& board) {
     return ground;
 }
 
-/// A picture beside a line of the text, as a clock beside its countdown, rather than one that it is set on or one
-/// above or below it that it captions.
-bool standsBesideLine(const Rect& picture, const Label& label) {
-    const Transform toWorld = label.toWorldTransform();
-    std::optional<Rect> glyphs;
-    for (const Label::GlyphInk& glyph : label.glyphInks()) {
-        const Rect box = toWorld.applyToRect(glyph.box);
-        if (picture.contains(box.center())) return false;
-        glyphs = glyphs ? glyphs->united(box) : box;
-    }
-    const float middle = glyphs ? glyphs->center().y : picture.bottom() - 1;
-    return picture.bottom() <= middle && middle <= picture.top();
-}
-
 /// A line drawn across the whole of a text through its middle, thinner than the text, as across an old price, is
 /// struck through it.
 bool strikesThrough(const Rect& picture, const Rect& glyphs) {
@@ -568,7 +554,7 @@ bool mayHideInkOf(const Shown& picture, const Rect& drawn, const Shown& label, c
                !shinesOver(drawn, label.glyphs);
     }
     return (!ground || picture.order > ground->order) &&
-           standsBesideLine(drawn, static_cast<const Label&>(*label.node));
+           standsBeside(drawn, glyphsInWorld(static_cast<const Label&>(*label.node)));
 }
 
 /// Whether the ink of a glyph, outline included, reaches into the ink of a picture by more than a touch.

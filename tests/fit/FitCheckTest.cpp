@@ -8,6 +8,7 @@
 #include "engine/input/Menu.h"
 #include "engine/input/MenuItem.h"
 #include "engine/text/WordJoiner.h"
+#include "host/player/MarkCheck.h"
 #include "host/player/PictureInk.h"
 #include "host/player/PlateCheck.h"
 #include "host/player/SceneSearch.h"
@@ -186,6 +187,31 @@ TEST_F(FitCheck, FindsAnIconThatTouchesItsButtonsTextButNotAPictureThatTheTextCa
 
     picture->setPosition({label->getBoundingBox().left() - picture->width() / 2 + 2, 60});
     EXPECT_EQ(kinds(), std::vector{player::Misfit::IconOnText});
+}
+
+TEST_F(FitCheck, FindsALongTextRunIntoTheIconBesideItThoughTheIconHoldsItsLastLetters) {
+    // As the star chest's video button in Russian: the icon stands at the button's right, drawn before the title,
+    // whose end runs into the icon's ink far enough that the icon's box holds the middle of its last letter.
+    setLanguage(VTLanguageType::Russian);
+    MenuItem* button = MenuItem::create({400, 120}, nullptr);
+    show(button);
+    auto* icon = SpriteExt::create("Common/icon_video_1.png");
+    icon->setPosition({340, 60});
+    button->addChild(icon);
+    auto* title = makeText("Бесплатные монеты", {.size = 60});
+    title->setPosition({150, 60});
+    button->addChild(title);
+    const Rect iconInk = *player::InkReader(*icon).bounds();
+    const auto lastLetter = [&] { return player::glyphsInWorld(*title).back(); };
+    const auto endAt = [&](float reach) {
+        title->setPositionX(title->getPosition().x + iconInk.left() + reach - lastLetter().right());
+    };
+    endAt(-6);
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+
+    endAt(11);
+    ASSERT_TRUE(icon->getWorldBox().contains(lastLetter().center()));
+    EXPECT_EQ(kinds(), (std::vector{player::Misfit::LabelOverPicture, player::Misfit::IconOnText}));
 }
 
 TEST_F(FitCheck, ReadsTheRowOfACountdownAsOneTextThatCaptionsItsButtonsPicture) {
