@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <numbers>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -37,8 +38,15 @@ constexpr float kCellsPerPoint = 2;
 /// an outline that grazes the rim along a line.
 constexpr int kLeastPixelsAcross = 32;
 constexpr float kLeastShareAcross = 0.02f;
-/// A plate's face is opaque: a glow or a shade, drawn see-through, that a text stands on is none.
-constexpr std::uint8_t kOpaqueFace = 224;
+/// A face under this opacity is see-through, as a glow's, a shade's or a stamp's: only what is drawn more covered than
+/// it, as a stamp's stroke, is its rim, and a text's ink past a face that fades out stands on what lies below.
+constexpr std::uint8_t kOpaque = 224;
+
+/// How near, in points, a text's ink may come to a stroke of its own colour that its plate draws, as a stamp's ring
+/// round its word: nearer, the eye joins letter and line, whose soft edges fill the pixels between them. It is read
+/// halfway and at its whole length in so many ways round each pixel of the ink.
+constexpr float kOwnColourClearance = 2;
+constexpr int kClearanceWays = 8;
 
 using Bucket = std::tuple<int, int, int>;
 
@@ -49,6 +57,15 @@ struct Tally {
 
 int distance(Color one, Color other) {
     return std::max({std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)});
+}
+
+/// A colour of a picture, whose file stores it multiplied by its cover, as it stands before it is laid over anything.
+Color straight(Color colour) {
+    if (colour.a == 0) return colour;
+    const auto undo = [&](std::uint8_t channel) {
+        return static_cast<std::uint8_t>(std::min(255, channel * 255 / colour.a));
+    };
+    return {undo(colour.r), undo(colour.g), undo(colour.b), colour.a};
 }
 
 /// The plate read cell by cell in its own space: what lies off its ink or its box; its face, of the colour under the
@@ -160,6 +177,37 @@ std::vector<Vec2> inkOnPlate(const Label& label, const Sprite& plate) {
     return ink;
 }
 
+/// The colour of a text's letters as they are drawn, tinted by the node.
+Color drawnColourOf(const Label& label) {
+    const Color text = label.getTextColor();
+    const Color tint = label.displayedColor();
+    const auto times = [](std::uint8_t one, std::uint8_t other) {
+        return static_cast<std::uint8_t>(one * other / 255);
+    };
+    return {times(text.r, tint.r), times(text.g, tint.g), times(text.b, tint.b), 255};
+}
+
+/// How many pixels of the ink come nearer than the clearance to a pixel of the plate off its face and of the text's
+/// own colour.
+std::ptrdiff_t inkNearOwnColour(const std::vector<Vec2>& ink, const Sprite& plate, Color face, Color own) {
+    const float reach = kOwnColourClearance / plate.toWorldTransform().xAxis.length();
+    const auto isOwn = [&](Vec2 point) {
+        const std::optional<Color> colour = colourOfPictureAt(plate, point);
+        return colour && distance(straight(*colour), own) <= kRimContrast &&
+               distance(straight(*colour), straight(face)) > kRimContrast;
+    };
+    std::vector<Vec2> around;
+    for (int way = 0; way < kClearanceWays; ++way) {
+        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(way) / kClearanceWays;
+        const Vec2 step(std::cos(angle), std::sin(angle));
+        around.push_back(step * (reach / 2));
+        around.push_back(step * reach);
+    }
+    return std::ranges::count_if(ink, [&](Vec2 point) {
+        return std::ranges::any_of(around, [&](Vec2 offset) { return isOwn(point + offset); });
+    });
+}
+
 /// The colour that most of the ink stands on, or none where most of it stands off the picture.
 std::optional<Color> faceUnder(const std::vector<Vec2>& ink, const Sprite& plate) {
     std::map<Bucket, Tally> buckets;
@@ -210,7 +258,14 @@ RimJudgement judgeRim(const Label& label, const Sprite& ground) {
     const std::vector<Vec2> ink = inkOnPlate(label, ground);
     const std::optional<Color> face = faceUnder(ink, ground);
     if (!face) return {RimJudgement::Kind::OffIt};
-    if (face->a < kOpaqueFace || !isPlateFor(ground, *face)) return {RimJudgement::Kind::NoPlate};
+    if (!isPlateFor(ground, *face)) return {RimJudgement::Kind::NoPlate};
+    const bool isSeeThrough = face->a < kOpaque;
+    const auto isOffFace = [&](Vec2 point) {
+        const std::optional<Color> colour = colourOfPictureAt(ground, point);
+        if (isSeeThrough)
+            return colour && colour->a > face->a && distance(straight(*colour), straight(*face)) > kRimContrast;
+        return !colour || distance(*colour, *face) > kRimContrast;
+    };
     const auto share = [&ink](std::ptrdiff_t pixels) {
         return static_cast<float>(pixels) / static_cast<float>(ink.size());
     };
@@ -218,18 +273,23 @@ RimJudgement judgeRim(const Label& label, const Sprite& ground) {
         return pixels < kLeastPixelsAcross || share(pixels) < kLeastShareAcross;
     };
     // Most texts keep to their face's own colour, and need no more reading.
-    const auto offFace = std::ranges::count_if(ink, [&](Vec2 point) {
-        const std::optional<Color> colour = colourOfPictureAt(ground, point);
-        return !colour || distance(*colour, *face) > kRimContrast;
-    });
-    if (isFew(offFace)) return {RimJudgement::Kind::Keeps};
+    const auto keepsOrTouches = [&]() -> RimJudgement {
+        const auto near = inkNearOwnColour(ink, ground, *face, drawnColourOf(label));
+        if (isFew(near)) return {RimJudgement::Kind::Keeps};
+        return {RimJudgement::Kind::Crosses,
+                formatText("within %.0f points of a stroke of its own colour", kOwnColourClearance)};
+    };
+    const auto offFace = std::ranges::count_if(ink, isOffFace);
+    if (isFew(offFace)) return keepsOrTouches();
     PlateCells cells(ground, kCellsPerPoint * ground.toWorldTransform().xAxis.length(), *face);
     std::ptrdiff_t enclosed = 0;
     std::set<PlateCells::Cell> acrossCells;
     for (const Vec2& point : ink) {
         const PlateCells::Place place = cells.placeOf(point);
         if (place == PlateCells::Place::Enclosed) ++enclosed;
-        if (place == PlateCells::Place::Across) acrossCells.insert(cells.cellOf(point));
+        // Of a see-through face, the outside that it fades into is no rim.
+        if (place == PlateCells::Place::Across && (!isSeeThrough || isOffFace(point)))
+            acrossCells.insert(cells.cellOf(point));
     }
     if (share(enclosed) > kMostEnclosedShare) return {RimJudgement::Kind::NoPlate};
     // An outline that grazes the rim's inner edge stands on a sliver of it; a text that crosses it, on a band.
@@ -239,7 +299,7 @@ RimJudgement judgeRim(const Label& label, const Sprite& ground) {
                                    [&](PlateCells::Cell next) { return acrossCells.contains(next); });
     };
     const auto across = std::ranges::count_if(ink, [&](Vec2 point) { return isDeep(cells.cellOf(point)); });
-    if (isFew(across)) return {RimJudgement::Kind::Keeps};
+    if (isFew(across)) return keepsOrTouches();
     const double pixelsPerSquarePoint = plumvale::kInkPixelsPerPoint * plumvale::kInkPixelsPerPoint;
     return {RimJudgement::Kind::Crosses, formatText("%.0f square points of its ink on the rim or off the plate",
                                                     static_cast<double>(across) / pixelsPerSquarePoint)};

@@ -18,6 +18,7 @@
 #include "ui-lib/widgets/VTLabelSpriteFrame.h"
 #include "ui/Kit.h"
 #include "ui/layout/Fitting.h"
+#include "ui/layout/InkBox.h"
 #include "ui/layout/PictureFaces.h"
 #include "ui/menus/MenuItemSpriteExt.h"
 #include "ui/pictures/ResourceManager.h"
@@ -880,6 +881,51 @@ TEST_F(FitCheck, FindsATextAcrossTheRimThatItsPlateDrawsInsideItsBoxButNotOverWh
         const std::vector<std::string> found = detailsOf(player::Misfit::LabelAcrossRim);
         EXPECT_EQ(found.size(), each.isFound ? 1u : 0u)
             << each.words << " on " << each.picture << ": " << testing::PrintToString(found);
+    }
+}
+
+/// The crown rush's stamp: a see-through face ringed by a stroke of its word's colour, turned with its word, on a row
+/// of a list. As it was laid out in Russian, the word's ends came within a point of the stroke, and the eye joined
+/// them; laid out narrower and centred by its ink, it keeps clear. A word of another colour may come as near, as texts
+/// graze a ribbon's band.
+TEST_F(FitCheck, FindsAWordOnAStampThatComesWithinAPointOfItsStrokeOfTheWordsColour) {
+    ScopedSheet sheet("Alert/VaridAridAlert/VaridAridAlert");
+    setLanguage(VTLanguageType::Russian);
+    constexpr Color kStampInk{212, 36, 166};
+    constexpr Color kOtherInk{40, 40, 140};
+    constexpr float kTurn = 8;
+    struct Case {
+        float fitWidth;
+        /// How far above the stamp's middle it stands; none where its ink is centred on the stamp.
+        std::optional<float> lift;
+        Color colour;
+        bool isInList;
+        bool isFound;
+    };
+    const Case cases[] = {
+        {230, std::nullopt, kStampInk, true, false},
+        {270, 6, kStampInk, true, true},
+        {270, 6, kStampInk, false, true},
+        {270, 6, kOtherInk, true, false},
+    };
+    for (const Case& each : cases) {
+        showBareScreen();
+        Node* row = screen_;
+        if (each.isInList) {
+            const Size window(View::size().width, 400);
+            auto* list = VTScrollLayer::create(window, {window.width, 1200});
+            list->setDirection(VTScrollLayer::Direction::Vertical);
+            screen_->addChild(list);
+            row = list;
+        }
+        auto* stamp = SpriteExt::create("VaridAridAlert/collectedBg.png");
+        stamp->setPosition({View::size().width / 2, 200});
+        row->addChild(stamp);
+        auto* word = makeText("Получено", {.size = 52, .color = each.colour, .fitWidth = each.fitWidth});
+        place(word, stamp, {kMid, kMid + each.lift.value_or(0)})->setRotation(kTurn);
+        if (!each.lift) centreInkBetween(*word, 0, stamp->height());
+        EXPECT_EQ(detailsOf(player::Misfit::LabelAcrossRim).size(), each.isFound ? 1u : 0u)
+            << each.fitWidth << (each.isInList ? " in a list" : "");
     }
 }
 
