@@ -60,6 +60,13 @@ const Node* buttonOf(const Node& node) {
     return nullptr;
 }
 
+bool isInLettering(const Node& node) {
+    for (const Node* up = node.getParent(); up; up = up->getParent()) {
+        if (isA(*up, "BadgeLettering")) return true;
+    }
+    return false;
+}
+
 Rect core(const Rect& box) {
     const Size inset = box.size * ((1 - kBadgeCore) / 2);
     return {box.origin + Vec2(inset.width, inset.height), box.size - inset * 2};
@@ -112,6 +119,8 @@ std::vector<std::vector<const Label*>> textsOf(const std::vector<const Label*>& 
 
 /// The pictures of a text's button that stand beside the text, named with the label that they come nearest to.
 void checkIcons(const std::vector<const Label*>& text, std::vector<Misplacement>& found) {
+    // The words of a badge that lies over a button's end stand on the badge.
+    if (isInLettering(*text.front())) return;
     const Node* button = buttonOf(*text.front());
     std::vector<Rect> glyphs;
     std::vector<const Label*> glyphOwners;

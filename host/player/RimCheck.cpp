@@ -158,6 +158,26 @@ private:
     std::vector<Kind> cells_;
 };
 
+/// How many pixels of the ink come nearer than the clearance to the plate's rim where it is of the text's own colour.
+std::ptrdiff_t inkNearOwnColour(const std::vector<Vec2>& ink, const Sprite& plate, PlateCells& cells, Color own) {
+    const float reach = kOwnColourClearance / plate.toWorldTransform().xAxis.length();
+    const auto isOwnRim = [&](Vec2 point) {
+        const std::optional<Color> colour = colourOfPictureAt(plate, point);
+        return colour && distance(straight(*colour), own) <= kRimContrast &&
+               cells.placeOf(point) == PlateCells::Place::Across;
+    };
+    std::vector<Vec2> around;
+    for (int way = 0; way < kClearanceWays; ++way) {
+        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(way) / kClearanceWays;
+        const Vec2 step(std::cos(angle), std::sin(angle));
+        around.push_back(step * (reach / 2));
+        around.push_back(step * reach);
+    }
+    return std::ranges::count_if(ink, [&](Vec2 point) {
+        return std::ranges::any_of(around, [&](Vec2 offset) { return isOwnRim(point + offset); });
+    });
+}
+
 /// Each inked pixel of the text's glyphs, in the plate's own space.
 std::vector<Vec2> inkOnPlate(const Label& label, const Sprite& plate) {
     const Transform labelToWorld = label.toWorldTransform();
@@ -185,27 +205,6 @@ Color drawnColourOf(const Label& label) {
         return static_cast<std::uint8_t>(one * other / 255);
     };
     return {times(text.r, tint.r), times(text.g, tint.g), times(text.b, tint.b), 255};
-}
-
-/// How many pixels of the ink come nearer than the clearance to a pixel of the plate off its face and of the text's
-/// own colour.
-std::ptrdiff_t inkNearOwnColour(const std::vector<Vec2>& ink, const Sprite& plate, Color face, Color own) {
-    const float reach = kOwnColourClearance / plate.toWorldTransform().xAxis.length();
-    const auto isOwn = [&](Vec2 point) {
-        const std::optional<Color> colour = colourOfPictureAt(plate, point);
-        return colour && distance(straight(*colour), own) <= kRimContrast &&
-               distance(straight(*colour), straight(face)) > kRimContrast;
-    };
-    std::vector<Vec2> around;
-    for (int way = 0; way < kClearanceWays; ++way) {
-        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(way) / kClearanceWays;
-        const Vec2 step(std::cos(angle), std::sin(angle));
-        around.push_back(step * (reach / 2));
-        around.push_back(step * reach);
-    }
-    return std::ranges::count_if(ink, [&](Vec2 point) {
-        return std::ranges::any_of(around, [&](Vec2 offset) { return isOwn(point + offset); });
-    });
 }
 
 /// The colour that most of the ink stands on, or none where most of it stands off the picture.
@@ -273,15 +272,16 @@ RimJudgement judgeRim(const Label& label, const Sprite& ground) {
         return pixels < kLeastPixelsAcross || share(pixels) < kLeastShareAcross;
     };
     // Most texts keep to their face's own colour, and need no more reading.
+    PlateCells cells(ground, kCellsPerPoint * ground.toWorldTransform().xAxis.length(), *face);
     const auto keepsOrTouches = [&]() -> RimJudgement {
-        const auto near = inkNearOwnColour(ink, ground, *face, drawnColourOf(label));
-        if (isFew(near)) return {RimJudgement::Kind::Keeps};
+        const auto near = inkNearOwnColour(ink, ground, cells, drawnColourOf(label));
+        // A touch runs along a short stretch of a letter, whatever share of the whole text that is.
+        if (near < kLeastPixelsAcross) return {RimJudgement::Kind::Keeps};
         return {RimJudgement::Kind::Crosses,
                 formatText("within %.0f points of a stroke of its own colour", kOwnColourClearance)};
     };
     const auto offFace = std::ranges::count_if(ink, isOffFace);
     if (isFew(offFace)) return keepsOrTouches();
-    PlateCells cells(ground, kCellsPerPoint * ground.toWorldTransform().xAxis.length(), *face);
     std::ptrdiff_t enclosed = 0;
     std::set<PlateCells::Cell> acrossCells;
     for (const Vec2& point : ink) {
