@@ -7,6 +7,7 @@
 #include "ui/Kit.h"
 #include "ui/buttons/ButtonFrames.h"
 #include "ui/layout/GridNode.h"
+#include "ui/layout/InkBox.h"
 #include "ui/pictures/Scale9SpriteExt.h"
 #include "ui/widgets/DiscountNode.h"
 
@@ -21,6 +22,8 @@ constexpr float kCellWidth = 1151;
 constexpr float kRewardIconScale = 0.9f;
 constexpr float kGoodsSpacing = 100;
 constexpr Size kTagSize{200, 200};
+/// How far below the picture's top its panel begins.
+constexpr float kPanelInset = 60;
 
 constexpr LabelStyle kTitle{.size = 110,
                             .color = {249, 216, 41},
@@ -127,7 +130,8 @@ bool EasterSaleAlert::createView() {
     cellProduct_1 = findProduct(IAPProductID::EasterSaleSmall);
     cellProduct_2 = findProduct(IAPProductID::EasterSaleLarge);
     createFigure();
-    place(makeLabel("EasterSale.title", kTitle), this, {kMid + 0, kMid + 690});
+    keepInkUnder(*place(makeLabel("EasterSale.title", kTitle), this, {kMid, kMid + 690}),
+                 height() - units(kPanelInset + kPanelRimDepth));
     place(MenuItemSpriteExt::create("EasterSaleAlert/Close.png", [this] { closeMenuItemAction(); }), menu_,
           {1470, 1540});
     createCell_1();
