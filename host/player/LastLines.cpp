@@ -5,8 +5,8 @@
 
 #include "engine/base/Utf8.h"
 #include "engine/text/Label.h"
-#include "engine/text/Pauses.h"
 #include "engine/text/WordJoiner.h"
+#include "host/player/BreakStrength.h"
 #include "host/player/LineBreaks.h"
 #include "host/player/TextWidth.h"
 #include "ui-lib/text/Typesetting.h"
@@ -76,6 +76,7 @@ std::vector<SetLine> setLines(const engine::Label& label) {
 
 std::optional<std::string> loneShortLastLine(const engine::Label& label, vantor2d::VTLanguageType language) {
     const std::u32string text = engine::toUtf32(label.getString());
+    const BreakPlaces places(text);
     const std::vector<SetLine> lines = setLines(label);
     float widest = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -87,9 +88,9 @@ std::optional<std::string> loneShortLastLine(const engine::Label& label, vantor2
         if (!readsAsOneWord(word, language)) continue;
         const std::u32string& above = lines[i - 1].text;
         const std::vector<std::size_t> breaks = breaksInside(trimmed(above), language);
-        // A word that a sentence or a clause leaves alone stays so: joined, it would break at a weaker place.
-        if (breaks.empty() ||
-            engine::pauseAt(text, last.first) > engine::pauseAt(text, lines[i - 1].first + breaks.back()))
+        // A word that a sentence or a clause leaves alone stays so, and one that a word leaning on it would leave at a
+        // line's end: joined, it would break at a weaker place.
+        if (breaks.empty() || places.strengthAt(last.first) > places.strengthAt(lines[i - 1].first + breaks.back()))
             continue;
         const std::u32string joined = above.substr(breaks.back()) + word;
         if (widthOnOneLine(label, engine::toUtf8(joined)) <= lineLimitOf(label) + kSlack) {

@@ -7,6 +7,7 @@
 #include "engine/graphics/ColorLayer.h"
 #include "engine/input/Menu.h"
 #include "engine/input/MenuItem.h"
+#include "engine/text/WordJoiner.h"
 #include "host/player/PictureInk.h"
 #include "host/player/PlateCheck.h"
 #include "host/player/SceneSearch.h"
@@ -704,6 +705,49 @@ TEST_F(FitCheck, FindsALineBrokenBetweenTwoWordsWhereItHadRoomToEndAfterAClause)
         const std::vector<player::Misfit> weaker{player::Misfit::BreaksAtWeakerPlace};
         EXPECT_EQ(kinds(), isHeld ? weaker : std::vector<player::Misfit>{}) << isHeld;
     }
+}
+
+/// Level 5's tutorial once broke "บินไปยัง | จุด…" where "บิน | ไปยังจุด…" had room, and a French line can end
+/// "dans un | portail" where "dans | un portail" has: a word that leans on the next ends a line only where it has no
+/// room to end before it. Joiners that hold the place before the leaning word leave the layout no other place; those of
+/// the Thai words before it hold them whole, as a single word would stand.
+TEST_F(FitCheck, FindsALineEndingOnAWordThatLeansOnTheNextWhereItHadRoomToEndBeforeIt) {
+    struct Case {
+        VTLanguageType language;
+        const char* before;
+        const char* leaning;
+        const char* after;
+    };
+    const Case cases[] = {
+        {VTLanguageType::Thai, "แล้ว\u2060\u2060\u2060มัน\u2060\u2060\u2060บิน", "ไปยัง", "จุดนั้น"},
+        {VTLanguageType::French, "Entrez dans ", "un ", "portail"},
+    };
+    for (const Case& each : cases) {
+        setLanguage(each.language);
+        const std::string line = withoutWordJoiners(std::string(each.before) + each.leaning);
+        for (const bool isHeld : {true, false}) {
+            showBareScreen();
+            LabelExt* label =
+                text(each.before + std::string(isHeld ? "\u2060\u2060\u2060" : "") + each.leaning + each.after,
+                     View::size().center());
+            label->setMaxLineWidth(makeText(line, {.size = 60})->width());
+            const std::vector<std::string> lines = player::linesAsSet(*label);
+            ASSERT_EQ(lines.size(), 2u) << line;
+            EXPECT_EQ(lines[0], isHeld ? line : withoutWordJoiners(each.before)) << line;
+            const std::vector<player::Misfit> weaker{player::Misfit::BreaksAtWeakerPlace};
+            EXPECT_EQ(kinds(), isHeld ? weaker : std::vector<player::Misfit>{}) << line << (isHeld ? ", held" : "");
+        }
+    }
+}
+
+/// The layout leaves a short word alone on its last line rather than end the line above on a word that leans on the
+/// next, as "Un | portail ici" would.
+TEST_F(FitCheck, TakesNoShortWordAloneForLeftOverWhereJoiningItWouldEndALineOnALeaningWord) {
+    setLanguage(VTLanguageType::French);
+    LabelExt* label = text("Un portail ici", View::size().center());
+    label->setMaxLineWidth(makeText("Un portail", {.size = 60})->width());
+    ASSERT_EQ(player::linesAsSet(*label), (std::vector<std::string>{"Un portail ", "ici"}));
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
 }
 
 /// The tutorials' bubbles once left "นะ!" alone on a last line, and the two short words "บนนั้น" of level 28.

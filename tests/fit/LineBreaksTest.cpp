@@ -5,9 +5,12 @@
 #include "app/TextTables.h"
 #include "engine/base/Utf8.h"
 #include "engine/text/WordJoiner.h"
+#include "host/player/SceneSearch.h"
 #include "support/UiTest.h"
+#include "ui-lib/text/VTLocalizedString.h"
 #include "ui/text/LabelExt.h"
 #include "ui/text/LabelStyle.h"
+#include "ui/tips/GuideInfoNode.h"
 
 namespace player {
 namespace {
@@ -253,12 +256,55 @@ TEST_F(LaidOutBreaks, EndBeforeAWordThatLeansOnTheNext) {
          "选择道具，让关卡一开局|就精彩。这次免费！"},
         {Japanese, guideText, "Guide_73_1", "となりでそろえて追い払おう！",
          "UFOは1手ごとに|別のフルーツへ飛び移るよ。|となりでそろえて追い払おう！"},
+        // The texts say it so that the line has room to end before the Thai conjunction, or at a space.
+        {Thai, gameText, "About.info", "และวิธีที่เราดูแลข้อมูลคุณได้",
+         "ขอบคุณที่เล่น Plumvale! |ที่นี่คุณอ่านกติกาของเกม|และวิธีที่เราดูแลข้อมูลคุณได้"},
+        {Thai, gameText, "StarChallenge.info2", "ทุกขั้นที่ดาวไปถึงจะได้รางวัล!", "ปลดล็อกบันไดเหรียญ |ทุกขั้นที่ดาวไปถึงจะได้รางวัล!"},
     };
     for (const Case& each : cases) {
         setLanguage(each.language);
         engine::Label* label = plumvale::makeText(each.table(each.key), kStyle);
         label->setMaxLineWidth(plumvale::makeText(each.widest, kStyle)->width());
         EXPECT_EQ(linesOf(*label), each.lines) << each.key;
+    }
+}
+
+/// Where two lines of a tutorial's bubble had no room to end before a word that leans on the next (紧挨着 | 它的消除,
+/// มันจะ | ระบายสี, บนพรมเพื่อ | ขยายพรม, ด้วย | การจับคู่), the text says it so that they end at a clause, or between two
+/// phrases; and a Japanese light verb keeps to what it makes of a thing (空に | する) at the cost of a line.
+TEST_F(LaidOutBreaks, TutorialsSayItSoThatTheirLinesEndWhereTheyRead) {
+    struct Bubble {
+        VTLanguageType language;
+        const char* key;
+        const char* lines;
+    };
+    const Bubble cases[] = {
+        {Japanese, "Guide_41_1", "となりでそろえて|バケツを空にすると、|水があふれ出るよ！"},
+        {SimpleChinese, "Guide_48_1", "只有紧挨着它的消除|才能剪掉硬草！"},
+        {TraditionalChinese, "Guide_48_1", "只有緊挨著它的消除|才能剪掉硬草！"},
+        {Thai, "Guide_58_1", "โดนน้ำพุผลไม้สามครั้ง |มันจะทาสีผลไม้เป็นสีตัวเอง!"},
+        {Thai, "Guide_16_1", "จับคู่บนพรมเพื่อขยายพรม |ปูให้ทั่วทุกช่อง!"},
+        {Thai, "Guide_81_1", "จับคู่สีของขวดหน้าสุด |เพื่อล้มขวดทีละขวด!"},
+        // In two lines, and "the same colour" whole.
+        {Thai, "Guide_67_1", "กระจกแตกกลายเป็นผลไม้|สีเดียวกับที่ทำให้มันแตก!"},
+        // The highlight, "cut the threads", whole on its line, and "flies" without the half of the word after it that
+        // the line takes to the next.
+        {Thai, "Guide_51_2", "จับคู่ผลไม้ที่มัดไว้เพื่อตัดด้าย |ตัดเส้นสุดท้ายแล้ว |หลอดด้ายก็เป็นของคุณ!"},
+        {Thai, "Guide_5_2", "จับคู่ผีเสื้อ แล้วมันจะบิน|ไปยังจุดที่คุณเอื้อมไม่ถึง"},
+    };
+    for (const Bubble& each : cases) {
+        setLanguage(each.language);
+        showBareScreen();
+        show(plumvale::GuideInfoNode::createWithContent(each.key, false));
+        const std::vector<engine::Label*> labels = findAll<engine::Label>();
+        ASSERT_EQ(labels.size(), 1u) << each.key;
+        EXPECT_EQ(linesOf(*labels.front()), each.lines) << each.key;
+        const std::string highlight = engine::withoutWordJoiners(
+            vantor2d::VTLocalizedString::sharedInstance()->find(each.key, plumvale::kGuideHighlightTextFile).value());
+        const std::vector<std::string> lines = linesAsSet(*labels.front());
+        EXPECT_TRUE(
+            std::ranges::any_of(lines, [&](const std::string& line) { return line.find(highlight) != line.npos; }))
+            << each.key << ": " << highlight;
     }
 }
 

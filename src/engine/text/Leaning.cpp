@@ -26,9 +26,11 @@ constexpr std::u32string_view kArticles[] = {
 constexpr std::u32string_view kBoundPronouns[] = {
     U"le", U"la", U"les", U"lui", U"leur", U"moi", U"toi", U"nous", U"vous", U"en", U"y",  U"il",  U"elle",
     U"on", U"o",  U"a",   U"os",  U"as",   U"lo",  U"los", U"las",  U"me",   U"te", U"se", U"lhe", U"lhes"};
-/// The Thai prepositions, conjunctions and auxiliaries, which lean on the word after them.
-constexpr std::u32string_view kThaiLeaners[] = {U"ไปยัง", U"เพื่อ", U"จะ", U"และ", U"บน",  U"ยัง",  U"ก่อน", U"ใน", U"ของ",
-                                                U"กับ",   U"หรือ", U"แต่", U"ถ้า",  U"เมื่อ", U"โดย", U"ให้",  U"ที่",  U"จาก"};
+/// The Thai prepositions, conjunctions and auxiliaries, which lean on the word after them, "beside", "after", "then"
+/// and "to make" (ข้าง, หลัง, ก็, ทำให้) among them.
+constexpr std::u32string_view kThaiLeaners[] = {U"ไปยัง", U"เพื่อ", U"จะ",  U"และ", U"บน", U"ยัง",  U"ก่อน", U"ใน",
+                                                U"ของ",  U"กับ",  U"หรือ", U"แต่",  U"ถ้า", U"เมื่อ", U"โดย", U"ให้",
+                                                U"ที่",    U"จาก", U"ข้าง", U"หลัง", U"ก็",  U"ทำให้"};
 /// The Thai words that lean on the word before them: "various", after what it counts.
 constexpr std::u32string_view kThaiFollowers[] = {U"ต่างๆ"};
 /// The Chinese auxiliaries, adverbs, prepositions, conjunctions and demonstratives of one letter, which lean on the
@@ -36,8 +38,14 @@ constexpr std::u32string_view kThaiFollowers[] = {U"ต่างๆ"};
 constexpr std::u32string_view kChineseLeaners =
     U"会會能将將把被让讓给給在从從向对對和与與跟及或并並而这這那本每该該此各请請就";
 /// The same, of two letters, which the packer joins into one word.
-constexpr std::u32string_view kChineseLeaningWords[] = {U"即可", U"就会", U"就會", U"都会", U"都會", U"就能",
-                                                        U"所有", U"那种", U"那種", U"这种", U"這種"};
+constexpr std::u32string_view kChineseLeaningWords[] = {
+    U"即可", U"就会", U"就會", U"都会", U"都會", U"就能", U"所有", U"那种", U"那種", U"这种", U"這種", U"一直",
+    // Prepositions: "along", "towards", "according to".
+    U"沿着", U"沿著", U"朝着", U"朝著", U"根据", U"根據",
+    // Conjunctions: "if", "only if", "only then can", "then", "or", "and also", "until".
+    U"如果", U"只有", U"才能", U"然后", U"然後", U"或者", U"以及", U"还有", U"還有", U"等到"};
+/// The Chinese words that lean on the word before them: "where it is", after what is there ("它所在的行").
+constexpr std::u32string_view kChineseFollowers[] = {U"所在"};
 /// The numerals of a count that the packer joins to its measure word ("1点", "一条").
 constexpr std::u32string_view kChineseNumerals = U"一二两兩三四五六七八九十几幾";
 /// The measure words that lean on what they count ("1点体力"), as a unit of time or a level does not ("30分钟").
@@ -160,9 +168,30 @@ bool isCountedMeasure(std::u32string_view word) {
     });
 }
 
-/// A Chinese leaning word, or a count with its measure word, which stands as a word of its own.
+/// The Chinese word that starts the text, as the packer bound its letters with a word's joiners.
+std::u32string hanWordAtStart(std::u32string_view text) {
+    std::u32string word;
+    std::size_t start = 0;
+    while (start < text.size() && isHan(text[start])) {
+        word += text[start++];
+        const std::size_t letter = start;
+        while (start < text.size() && text[start] == kWordJoiner) ++start;
+        if (start - letter < static_cast<std::size_t>(Joining::Word)) break;
+    }
+    return word;
+}
+
+/// A word of the list that starts the Chinese word after the break ("所在", of "所在的").
+bool startsWithFollower(std::u32string_view after) {
+    const std::u32string word = hanWordAtStart(after);
+    return std::ranges::any_of(kChineseFollowers, [&](std::u32string_view each) { return word.starts_with(each); });
+}
+
+/// A Chinese leaning word, or a count with its measure word, which stands as a word of its own; or a word after the
+/// break that leans on the one before it.
 bool leansAcrossHan(std::u32string_view before, std::u32string_view after) {
     if (after.empty() || !isHan(after.front())) return false;
+    if (!before.empty() && isHan(before.back()) && startsWithFollower(after)) return true;
     const std::u32string word = hanWordAtEnd(before);
     const bool leaningLetter = word.size() == 1 && kChineseLeaners.find(word.front()) != kChineseLeaners.npos;
     return leaningLetter || isAny(word, kChineseLeaningWords) || isCountedMeasure(word);

@@ -26,6 +26,10 @@ constexpr Parting kLeanings[] = {
     {U"", U"ずつ"},
     {U"", U"たち"},
     {U"", U"ほど"},
+    // The light verb "to make" after what it makes of a thing (空に|する, "to empty"; いっぱいに|しよう, "let's fill").
+    {U"に", U"する"},
+    {U"に", U"しよう"},
+    {U"に", U"して"},
     // Auxiliaries of a verb: "end up doing", and the polite "please" that the dictionary reads as two words.
     {U"", U"ちゃう"},
     {U"", U"ちゃった"},

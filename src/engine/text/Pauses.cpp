@@ -64,6 +64,11 @@ std::u32string_view withoutTrailing(std::u32string_view text, std::u32string_vie
     return text;
 }
 
+/// Whether a space stands among the blanks that `words` leaves of `before`: joiners alone are none.
+bool isAtSpace(std::u32string_view before, std::u32string_view words) {
+    return before.substr(words.size()).find_first_of(kSpaces) != std::u32string_view::npos;
+}
+
 }  // namespace
 
 Pause pauseAt(std::u32string_view text, std::size_t at) {
@@ -75,14 +80,15 @@ Pause pauseAt(std::u32string_view text, std::size_t at) {
     if (marked.back() == U'.' && marked.size() == words.size() && isAbbreviation(words, after)) return Pause::None;
     if (isAmong(marked.back(), kSentenceEnds)) return Pause::Sentence;
     if (isAmong(marked.back(), kClauseEnds) || endsJapaneseClause(words, after)) return Pause::Clause;
-    const bool atSpace = words.size() < before.size();
+    const bool atSpace = isAtSpace(before, words);
     const bool besideThai = isThai(words.back()) || (!after.empty() && isThai(after.front()));
     return atSpace && besideThai && !isThaiSpaceBeforeNumber(text, at) ? Pause::Clause : Pause::None;
 }
 
 bool isThaiSpaceBeforeNumber(std::u32string_view text, std::size_t at) {
-    const std::u32string_view words = withoutTrailing(text.substr(0, at), kSpaces);
-    return !words.empty() && words.size() < at && isThai(words.back()) && at < text.size() && isDigit(text[at]);
+    const std::u32string_view before = text.substr(0, at);
+    const std::u32string_view words = withoutTrailing(before, kSpaces);
+    return !words.empty() && isAtSpace(before, words) && isThai(words.back()) && at < text.size() && isDigit(text[at]);
 }
 
 }  // namespace engine

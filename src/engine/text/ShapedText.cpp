@@ -148,10 +148,9 @@ void markBoundaries(std::u32string_view text, std::vector<Cluster>& clusters) {
     const std::u32string extended = std::u32string(text) + U"xx";
     std::vector<char> rules(extended.size());
     set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(extended.data()), extended.size(), nullptr, rules.data());
-    std::vector<bool> startsThaiWord(extended.size());
-    for (const int wordStart : thaiWordStarts(text)) {
-        rules[wordStart - 1] = LINEBREAK_ALLOWBREAK;
-        startsThaiWord[wordStart] = true;
+    const std::vector<bool> startsThaiWord = startsOfThaiWords(text);
+    for (std::size_t start = 1; start < startsThaiWord.size(); ++start) {
+        if (startsThaiWord[start]) rules[start - 1] = LINEBREAK_ALLOWBREAK;
     }
 
     for (std::size_t i = 0; i < clusters.size(); ++i) {

@@ -80,4 +80,10 @@ std::vector<int> thaiWordStarts(std::u32string_view text) {
     return starts;
 }
 
+std::vector<bool> startsOfThaiWords(std::u32string_view text) {
+    std::vector<bool> starts(text.size() + 1);
+    for (const int start : thaiWordStarts(text)) starts[static_cast<std::size_t>(start)] = true;
+    return starts;
+}
+
 }  // namespace engine

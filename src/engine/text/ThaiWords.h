@@ -12,6 +12,8 @@ inline constexpr std::string_view kThaiDictionary = "Text/ThaiWords.tri";
 /// package lacks the dictionary. A negation is no word of its own: it stays with the verb after it (ไม่จำกัด); nor is
 /// what the rules of `engine/text/HeldTogether.h` keep with the word before it (สองครั้ง, ไอเทมนี้, จับคู่).
 std::vector<int> thaiWordStarts(std::u32string_view text);
+/// The same, by code point up to and with the text's end: whether a word starts there.
+std::vector<bool> startsOfThaiWords(std::u32string_view text);
 
 /// Whether the place between `before` and `after` parts a Thai negation from the word that it denies.
 bool partsThaiNegation(std::u32string_view before, std::u32string_view after);

@@ -11,6 +11,7 @@
 #include "ui/Widgets.h"
 #include "ui/buttons/StoreItems.h"
 #include "ui/tips/TipNode.h"
+#include "ui/widgets/BadgeLettering.h"
 
 namespace plumvale {
 namespace {
@@ -112,13 +113,15 @@ void StarChallengeAlert::createDiscount() {
     // These languages say it as a share.
     const bool asShare = Cjk.isCurrent();
     const std::string value = asShare ? std::to_string(discount * 100) + "%" : "x" + std::to_string(discount);
-    auto* number = place(VTLabelSpriteFrame::create(value, "StarChallengeAlert/ValueNumber/"), badge,
+    auto* lettering = BadgeLettering::create(badge);
+    auto* number = place(VTLabelSpriteFrame::create(value, "StarChallengeAlert/ValueNumber/"), lettering,
                          asShare ? Spot{kMid - 5, kMid + 45} : Spot{kMid - 10, kMid + 50});
     number->setRotation(kBadgeTurn);
     number->setPerfectWidth(units(290));
-    auto* label =
-        place(makeLabel("StarChallenge.value", kValueStyle), badge, {kMid + 15, kMid - perLanguage(65, {{Hi, 75}})});
+    auto* label = place(makeLabel("StarChallenge.value", kValueStyle), lettering,
+                        {kMid + 15, kMid - perLanguage(65, {{Hi, 75}})});
     label->setRotation(kBadgeTurn);
+    lettering->keepOnFace();
 }
 
 void StarChallengeAlert::createInfo() {

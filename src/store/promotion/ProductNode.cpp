@@ -21,8 +21,6 @@ using namespace lang;
 
 constexpr GoodsArt kStripArt{"IAPPromotionLayer/"};
 constexpr GoodsArt kPlayOnArt{"PlayOnOfferNode/"};
-/// The least that the offer's badge sets its word "off" at, in units: 14 points on the offer's dialog.
-constexpr float kLeastDiscountWordSize = 49;
 
 /// The play-on offer is measured against this product's price.
 constexpr IAPProductID kComparisonProduct = IAPProductID::PiggyBank4;
@@ -195,12 +193,11 @@ Node* PlayOnOfferNode::createDiscount() const {
                             .outlineColor = {188, 0, 0},
                             .outlineWidth = 3,
                             .maxWidth = 170,
-                            .rotation = 0};
+                            .rotation = 0,
+                            // Down and out over the button's end, clear of the words above it and of the price.
+                            .growsFrom = anchor::kTopLeft};
     if (Th.isCurrent()) std::swap(options.position1, options.position2);
-    DiscountNode* badge = DiscountNode::create(getDiscount(), options);
-    // A long word for "off" grows the whole badge, rather than shrinking out of reach.
-    badge->setScale(std::max(1.f, kLeastDiscountWordSize / badge->getWordFontSize()));
-    return badge;
+    return DiscountNode::create(getDiscount(), options);
 }
 
 }  // namespace plumvale

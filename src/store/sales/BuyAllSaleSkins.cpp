@@ -72,7 +72,9 @@ Badge badgeOf(HolidaySaleID id) {
                         .shadowColor = look.shadow,
                         .shadowOffset = look.shadowOffset,
                         .maxWidth = look.width,
-                        .rotation = look.rotation},
+                        .rotation = look.rotation,
+                        // Down over the card, clear of the line above the cards.
+                        .growsFrom = anchor::kTop},
             .spot = {look.spot.x, kTopEdge - look.spot.y},
             .thaiPositions = std::pair(look.thaiPosition1, look.thaiPosition2)};
 }

@@ -34,13 +34,6 @@ constexpr FrameID kValentineFrame = 1001;
 constexpr int kOnFaceOutline = 10;
 constexpr Vec2 kOnFaceShadow{0, -5};
 
-/// The discount's labels on the dialog itself, without a badge.
-DiscountOptions loose(DiscountOptions options) {
-    options.backgroundFrameName.clear();
-    if (Th.isCurrent()) std::swap(options.position1, options.position2);
-    return options;
-}
-
 const std::vector<RewardType> kCoinsFirst{Coins, Booster4, Booster5, Booster6, UnlimitedLives};
 
 EarlyHolidaySaleLook christmasLook() {  // ChristmasSaleAlert
@@ -105,14 +98,11 @@ EarlyHolidaySaleLook valentineLook() {  // ValentineSaleAlert
             .closeSpot = {1530, 1630},
             .offset = {0, 100},
             .rewards = {Booster4, Booster5, Booster6, Coins, UnlimitedLives},
+            // The heart's face keeps the words off the corner of the buy button as it bounces.
             .discount = {.fontSize1 = 120,
                          .fontSize2 = static_cast<int>(perLanguage(115, {{Th, 105}})),
-                         .position1 = {1375, 480},
-                         // A tall word, a short one that keeps its full size (Spanish's, Vietnamese's accented one) or
-                         // Thai's percentage would lean on the corner of the buy button as it bounces.
-                         .position2 = {perLanguage(1345, {{Ja | Ko | Es | Vi, 1370}, {Th, 1385}}),
-                                       perLanguage(360, {{Th | Es | Vi, 370}})},
-                         .positionZh = {1360, 420},
+                         .position1 = {175, 220},
+                         .position2 = {145, 100},
                          .fontSizeZh = 125,
                          .outlineColor = {199, 0, 47},
                          .outlineWidth = 8,
@@ -229,8 +219,15 @@ void EarlyHolidaySaleAlert::createRewardRow() {
 }
 
 void EarlyHolidaySaleAlert::createDiscount() {
-    if (!look_.discountBacking.empty()) place(look_.discountBacking, this, look_.discountBackingSpot);
-    place(DiscountNode::create(discountOf(product_), loose(look_.discount)), this, {0, 0}, anchor::kBottomLeft);
+    DiscountOptions options = look_.discount;
+    options.backgroundFrameName = look_.discountBacking;
+    if (Th.isCurrent()) std::swap(options.position1, options.position2);
+    auto* badge = DiscountNode::create(discountOf(product_), options);
+    if (look_.discountBacking.empty()) {
+        place(badge, this, {0, 0}, anchor::kBottomLeft);
+    } else {
+        place(badge, this, look_.discountBackingSpot);
+    }
 }
 
 void EarlyHolidaySaleAlert::createBuyMenuItem() {

@@ -33,7 +33,7 @@ struct EarlyHolidaySaleLook {
     std::vector<RewardType> rewards;
     float rewardSpacing = 30;
     float rewardY = 0;
-    /// On the dialog: its positions are the dialog's.
+    /// Its positions are the dialog's, or, on a badge's picture, the picture's, which stands at its spot.
     DiscountOptions discount;
     std::string discountBacking{};
     Spot discountBackingSpot = kCentered;

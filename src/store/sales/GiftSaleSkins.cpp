@@ -122,7 +122,9 @@ SamePriceBadge fourthOfJulyBadge() {
         .word = {LabelStyle{.size = 65, .outline = {kInk, 5}, .fitWidth = 270},
                  {kMid - 10, kMid - perLanguage(8, {{Hi, 20}})}},
         .cardOutlines = {kInk, {136, 5, 45}},
-        .rotation = -12};
+        .rotation = -12,
+        // Down over the card, clear of the line above it.
+        .growsFrom = anchor::kTop};
 }
 
 SaleDialogSkin valentine3Skin() {

@@ -3,14 +3,13 @@
 #include "core/text/Format.h"
 #include "ui/Kit.h"
 #include "ui/layout/InkBox.h"
+#include "ui/widgets/BadgeLettering.h"
 
 namespace plumvale {
 namespace {
 
 /// How much more each card past the first holds than the first.
 constexpr int kMorePerCard = 100;
-/// How much the badge grows to hold a word for "More" that takes two lines under the percentage.
-constexpr float kTwoLineBadgeScale = 1.2f;
 
 }  // namespace
 
@@ -32,14 +31,15 @@ void SamePriceSaleCell::createDiscountNode() {
         word = word.outlined(ink, word.outline.width);
     }
     const std::string amount = std::to_string(kMorePerCard * (getIndex() - 1)) + "%";
-    LabelExt* figure = place(makeText(amount, percent), plate, badge_.percent.spot);
-    LabelExt* more = place(makeLabel("Common.More", word), plate, badge_.word.spot, badge_.word.anchorPoint);
+    auto* lettering = BadgeLettering::create(plate, badge_.growsFrom);
+    LabelExt* figure = place(makeText(amount, percent), lettering, badge_.percent.spot);
+    LabelExt* more = place(makeLabel("Common.More", word), lettering, badge_.word.spot, badge_.word.anchorPoint);
     // The marks above the word, as Thai tones and Spanish accents, reach out of its line: upright, it moves down
     // into the badge's room below, clear of the figure.
     dropClearOf(*more, *figure, units(kInkGap));
     figure->setRotation(badge_.rotation);
     more->setRotation(badge_.rotation);
-    if (more->lineCount() > 1) plate->setScale(plate->getScale() * kTwoLineBadgeScale);
+    lettering->keepOnFace();
 }
 
 }  // namespace plumvale

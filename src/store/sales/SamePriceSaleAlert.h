@@ -26,6 +26,8 @@ struct SamePriceBadge {
     /// The ink of each card's labels, from the second card on; the styles' serves past the list's end.
     std::vector<Color> cardOutlines{};
     float rotation = 0;
+    /// The point of the picture that stays where it is where it grows to hold the words, as `DiscountOptions` says.
+    Vec2 growsFrom = anchor::kCenter;
 };
 
 /// A same-price card with its badge.

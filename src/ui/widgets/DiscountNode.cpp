@@ -2,6 +2,7 @@
 
 #include "ui/Kit.h"
 #include "ui/layout/InkBox.h"
+#include "ui/widgets/BadgeLettering.h"
 
 namespace plumvale {
 
@@ -14,7 +15,7 @@ DiscountNode* DiscountNode::create(int percentage) {
 bool DiscountNode::init(int percentage, const DiscountOptions& options) {
     options_ = options;
     setCascadeOpacity(true);
-    createBackgroundNode();
+    auto* lettering = BadgeLettering::create(createBackgroundNode(), options.growsFrom);
 
     const LabelStyle style{
         .color = options.textColor,
@@ -24,33 +25,39 @@ bool DiscountNode::init(int percentage, const DiscountOptions& options) {
         .fitWidth = static_cast<float>(options.maxWidth),
     };
     const auto addLabel = [&](const std::string& text, int size, Typeface typeface, Vec2 position) {
-        return place(makeText(text, style.sized(size).inFace(typeface)), this, position);
+        return place(makeText(text, style.sized(size).inFace(typeface)), lettering, position);
     };
     if (lang::Chinese.isCurrent()) {
         const int tenthsToPay = (100 - percentage) / 10;
-        word_ = addLabel(gameText("SpecialOffer.off", tenthsToPay),
-                         options.fontSizeZh ? options.fontSizeZh : getLabelFontSize_1(), Typeface::Balanced,
-                         getLabelPosition_zh());
+        LabelExt* share = addLabel(gameText("SpecialOffer.off", tenthsToPay),
+                                   options.fontSizeZh ? options.fontSizeZh : getLabelFontSize_1(), Typeface::Balanced,
+                                   getLabelPosition_zh());
+        share->setRotation(options.rotation);
     } else {
         LabelExt* figure =
             addLabel(std::to_string(percentage) + "%", getLabelFontSize_1(), Typeface::Latin, getLabelPosition_1());
-        word_ = addLabel(gameText("SpecialOffer.off"), getLabelFontSize_2(), Typeface::Balanced, getLabelPosition_2());
+        LabelExt* word =
+            addLabel(gameText("SpecialOffer.off"), getLabelFontSize_2(), Typeface::Balanced, getLabelPosition_2());
         // The marks of the word, as the hook of a Vietnamese Ả, reach out of its line: upright, the figure lifts
         // clear of them.
-        liftClearOf(*figure, *word_, units(kInkGap));
+        liftClearOf(*figure, *word, units(kInkGap));
         figure->setRotation(options.rotation);
+        word->setRotation(options.rotation);
     }
-    word_->setRotation(options.rotation);
+    lettering->keepOnFace();
     return true;
 }
 
-float DiscountNode::getWordFontSize() const {
-    return inUnits(word_->getFontSize() * word_->getScale());
-}
-
-void DiscountNode::createBackgroundNode() {
-    if (options_.backgroundFrameName.empty()) return setContentSize(units(options_.backgroundSize));
-    setContentSize(place(options_.backgroundFrameName, this, {0, 0}, anchor::kBottomLeft)->getContentSize());
+Node* DiscountNode::createBackgroundNode() {
+    if (options_.backgroundFrameName.empty()) {
+        setContentSize(units(options_.backgroundSize));
+        return this;
+    }
+    // Set in the middle, which it grows about where its face would shrink the words under the size that reads.
+    SpriteExt* background = SpriteExt::create(options_.backgroundFrameName);
+    background->setCascadeOpacity(true);
+    setContentSize(background->getContentSize());
+    return place(background, this);
 }
 
 Vec2 DiscountNode::getLabelPosition_1() const {

@@ -7,8 +7,6 @@
 
 namespace plumvale {
 
-class LabelExt;
-
 /// Lengths are in units. The defaults are the red badge of the store.
 struct DiscountOptions {
     /// Empty is no picture; the badge then has `backgroundSize`.
@@ -30,9 +28,14 @@ struct DiscountOptions {
     Vec2 shadowOffset{};
     int maxWidth = 210;
     int rotation = -20;
+    /// The point of the picture, as a share of its box, that stays where it is where it grows to hold the words at a
+    /// size that reads: its top where texts stand above the badge.
+    Vec2 growsFrom = anchor::kCenter;
 };
 
-/// Says how much a product is reduced: "30% off" or, in Chinese, the tenths of the price that remain.
+/// Says how much a product is reduced: "30% off" or, in Chinese, the tenths of the price that remain. On a picture, the
+/// words keep to its face together, and the picture grows where the face would set them too small to read
+/// (`BadgeLettering`).
 class DiscountNode : public Node {
 public:
     static DiscountNode* create(int percentage);
@@ -47,15 +50,12 @@ public:
     Vec2 getLabelPosition_zh() const;
     int getLabelFontSize_1() const { return options_.fontSize1; }
     int getLabelFontSize_2() const { return options_.fontSize2; }
-    /// What the word "off", or the single Chinese label, is set at once it has shrunk to its width, in the badge's
-    /// units.
-    float getWordFontSize() const;
 
 private:
-    void createBackgroundNode();
+    /// What the words are set on: the picture, or the badge itself where it has none.
+    Node* createBackgroundNode();
 
     DiscountOptions options_;
-    LabelExt* word_ = nullptr;
 };
 
 }  // namespace plumvale

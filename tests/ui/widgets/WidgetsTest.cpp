@@ -10,9 +10,12 @@
 #include "ui/Widgets.h"
 #include "ui/animation/UISpineRes.h"
 #include "ui/layout/Fitting.h"
+#include "ui/layout/PictureFaces.h"
 #include "ui/motion/ActionUtil.h"
+#include "ui/pictures/ScopedPictures.h"
 #include "ui/video/CommonVideoItem.h"
 #include "ui/widgets/BlurNode.h"
+#include "ui/widgets/DiscountNode.h"
 #include "ui/widgets/ProgressNode.h"
 #include "ui/widgets/ReminderNode.h"
 #include "ui/widgets/UIPanel.h"
@@ -140,6 +143,66 @@ TEST_F(WidgetsTest, ABadgeShowsOneStyleAtATimeAndFitsLongNumbers) {
     EXPECT_NEAR(player::find("128")->getWorldBox().size.width, units(62), 0.1f);
     badge->setStyle(ReminderNode::Style::Dot);
     EXPECT_EQ(textOf(badge), "");
+}
+
+TEST_F(WidgetsTest, ADiscountBadgeHoldsItsWordsOnItsFaceAtASizeThatReadsInEveryLanguage) {
+    // The store's burst, with its figure and word tilted, and the Valentine sale's heart, which grows from its top.
+    const DiscountOptions heart{.backgroundFrameName = "HolidaySaleAlert/Valentine_discountBg.png",
+                                .fontSize1 = 120,
+                                .fontSize2 = 115,
+                                .position1 = {175, 220},
+                                .position2 = {145, 100},
+                                .maxWidth = 260,
+                                .rotation = 10,
+                                .growsFrom = anchor::kTop};
+    ScopedSheet sheet("Alert/HolidaySale/HolidaySaleAlert");
+    for (const VTLanguageType language : VTLanguageManager::sharedInstance()->getAllSupportLanguage()) {
+        setLanguage(language);
+        for (const bool isHeart : {false, true}) {
+            SCOPED_TRACE(formatText("%s, %s", isHeart ? "heart" : "burst",
+                                    VTLanguageManager::getLanguageCode(language).c_str()));
+            DiscountNode* badge = show(isHeart ? DiscountNode::create(40, heart) : DiscountNode::create(40));
+            auto* picture = dynamic_cast<Sprite*>(badge->ownChildren().front().get());
+            ASSERT_NE(picture, nullptr);
+            const float grown = picture->getScale();
+            EXPECT_GE(grown, 1);
+            // The point that it grows from stays where the badge has it.
+            const auto pointOf = [](const Rect& box, Vec2 share) {
+                return box.origin + Vec2(share.x * box.size.width, share.y * box.size.height);
+            };
+            const Vec2 from = isHeart ? anchor::kTop : anchor::kCenter;
+            EXPECT_NEAR(pointOf(picture->getWorldBox(), from).y, pointOf(badge->getWorldBox(), from).y, 0.01f);
+            EXPECT_NEAR(pointOf(picture->getWorldBox(), from).x, pointOf(badge->getWorldBox(), from).x, 0.01f);
+            const std::vector<Rect> faces = facesOf(*picture);
+            ASSERT_EQ(faces.size(), 1u) << "a badge's words keep to one face";
+            const Rect face = picture->toWorldTransform().applyToRect(faces.front());
+            float smallest = 0;
+            for (const Label* text : player::findAll<Label>()) {
+                SCOPED_TRACE(text->getString());
+                Rect ink = text->toWorldTransform().applyToRect(text->glyphInks().front().box);
+                for (const Label::GlyphInk& glyph : text->glyphInks())
+                    ink = ink.united(text->toWorldTransform().applyToRect(glyph.box));
+                constexpr float kSlack = 0.01f;
+                EXPECT_TRUE(ink.left() >= face.left() - kSlack && ink.right() <= face.right() + kSlack &&
+                            ink.bottom() >= face.bottom() - kSlack && ink.top() <= face.top() + kSlack)
+                    << "ink off the face";
+                const float shown =
+                    text->getFontSize() * text->toWorldTransform().yAxis.length() * phonePointsPerPoint();
+                smallest = smallest > 0 ? std::min(smallest, shown) : shown;
+            }
+            EXPECT_GE(smallest, kSmallestTextSize * 0.999f);
+            // It grows only as far as it must for its smallest text to read.
+            if (grown > 1) {
+                EXPECT_NEAR(smallest, kSmallestTextSize, 0.01f);
+            }
+            // Shown again, it grows from its own size, not from the grown one.
+            const Retained<DiscountNode> held(badge);
+            badge->removeFromParent();
+            show(badge);
+            EXPECT_FLOAT_EQ(picture->getScale(), grown);
+            badge->removeFromParent();
+        }
+    }
 }
 
 TEST_F(WidgetsTest, ProgressEndsOnItsValueAndNeverCountsBackwardsOnTheWayUp) {

@@ -1,0 +1,22 @@
+#include "host/player/BreakStrength.h"
+
+#include "engine/text/Leaning.h"
+#include "engine/text/Pauses.h"
+#include "engine/text/ThaiWords.h"
+
+namespace player {
+
+BreakPlaces::BreakPlaces(std::u32string_view text) : text_(text), startsThaiWord_(engine::startsOfThaiWords(text)) {}
+
+BreakStrength BreakPlaces::strengthAt(std::size_t at) const {
+    switch (engine::pauseAt(text_, at)) {
+        case engine::Pause::Sentence: return BreakStrength::AfterSentence;
+        case engine::Pause::Clause: return BreakStrength::AfterClause;
+        case engine::Pause::None: break;
+    }
+    return engine::leaningAt(text_, at, startsThaiWord_) == engine::Leaning::OnNeighbour
+               ? BreakStrength::BesideLeaningWord
+               : BreakStrength::BetweenWords;
+}
+
+}  // namespace player

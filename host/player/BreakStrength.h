@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace player {
+
+/// How strong a place is for a line to end at, from the weakest, as the game's layout ranks it: beside a word that
+/// leans across it (`engine/text/Leaning.h`), between two words, after a clause, after a sentence
+/// (`engine/text/Pauses.h`).
+enum class BreakStrength { BesideLeaningWord, BetweenWords, AfterClause, AfterSentence };
+
+/// The places of one text where a line may end, read by the rules that the layout reads them by.
+class BreakPlaces {
+public:
+    explicit BreakPlaces(std::u32string_view text);
+
+    std::u32string_view text() const { return text_; }
+    /// At the break before the code point `at`.
+    BreakStrength strengthAt(std::size_t at) const;
+
+private:
+    std::u32string_view text_;
+    /// Where the dictionary found a Thai word to start, by code point.
+    std::vector<bool> startsThaiWord_;
+};
+
+}  // namespace player

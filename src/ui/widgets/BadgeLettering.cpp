@@ -1,0 +1,91 @@
+#include "ui/widgets/BadgeLettering.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/text/Label.h"
+#include "ui/layout/Fitting.h"
+#include "ui/layout/NodeInk.h"
+#include "ui/layout/PictureFaces.h"
+
+namespace plumvale {
+namespace {
+
+/// How far a span must move to lie within another, where it is no longer than that.
+float shiftInto(float low, float high, float roomLow, float roomHigh) {
+    if (low < roomLow) return roomLow - low;
+    if (high > roomHigh) return roomHigh - high;
+    return 0;
+}
+
+/// The least scale of the lettering, from 1, at which every text among these nodes reads.
+float leastScaleOf(const Node& node) {
+    float least = 0;
+    for (const Node* part : node.ownChildren()) {
+        if (!part->isVisible()) continue;
+        const auto* text = dynamic_cast<const Label*>(part);
+        least = std::max(
+            least, text ? leastLegibleFactor(text->getFontSize() * text->getScale(), shownScaleOfParents(*text), 1)
+                        : leastScaleOf(*part));
+    }
+    return least;
+}
+
+}  // namespace
+
+bool BadgeLettering::init(Node* picture, Vec2 growsFrom) {
+    growsFrom_ = growsFrom;
+    setCascadeOpacity(true);
+    setContentSize(picture->getContentSize());
+    picture->addChild(this);
+    return true;
+}
+
+void BadgeLettering::onEnter() {
+    // Its texts fit themselves again to their own limits at the size that they are shown at, unshrunk by the
+    // lettering, which then fits them together.
+    setScale(1);
+    growPicture(1);
+    Node::onEnter();
+    keepOnFace();
+}
+
+void BadgeLettering::keepOnFace() {
+    Node* picture = getParent();
+    if (!picture) return;
+    // From the texts' own sizes and places each time.
+    growPicture(1);
+    setScale(1);
+    setPosition(Vec2{});
+    const std::optional<Rect> ink = inkOf(*this);
+    const std::optional<Rect> face = ink ? faceUnder(*picture, ink->center()) : std::nullopt;
+    if (!face || ink->size.width <= 0 || ink->size.height <= 0) return;
+    const float fit = std::min({1.f, face->size.width / ink->size.width, face->size.height / ink->size.height});
+    const float least = leastScaleOf(*this);
+    // Shrunk about the middle of its ink, which then moves onto the face.
+    const Vec2 middle = ink->center();
+    const Size shrunk = ink->size * fit;
+    const Vec2 low = middle - Vec2(shrunk.width, shrunk.height) / 2;
+    const Vec2 onto(shiftInto(low.x, low.x + shrunk.width, face->left(), face->right()),
+                    shiftInto(low.y, low.y + shrunk.height, face->bottom(), face->top()));
+    setScale(fit);
+    setPosition(middle * (1 - fit) + onto);
+    growPicture(std::max(1.f, least / fit));
+}
+
+void BadgeLettering::growPicture(float growth) {
+    Node* picture = getParent();
+    if (!picture || growth == growth_) return;
+    // The point that it grows from stays where it is.
+    const Vec2 scale(picture->getScaleX(), picture->getScaleY());
+    const Vec2 grown = scale * (growth / growth_);
+    const Size size = picture->getContentSize();
+    const Vec2 fromAnchor((growsFrom_.x - picture->getAnchorPoint().x) * size.width,
+                          (growsFrom_.y - picture->getAnchorPoint().y) * size.height);
+    picture->setScale(grown);
+    picture->setPosition(picture->getPosition() +
+                         Vec2(fromAnchor.x * (scale.x - grown.x), fromAnchor.y * (scale.y - grown.y)));
+    growth_ = growth;
+}
+
+}  // namespace plumvale

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/Prelude.h"
+#include "engine/scene/Node.h"
+
+namespace plumvale {
+
+/// The words set on a badge's picture, as a discount's figure and its word "off", each tilted about its own position:
+/// they keep to the face that the package lists for the picture as one, shrinking alike about their middle and moving
+/// onto it, so that neither dwindles beside the other. Where the face would shrink them under the size that reads, the
+/// picture grows instead, with them, until its face holds them at that size: from a point of its own that stays where
+/// it is, such as its top where texts stand above it. On a picture without a face they stay as they are set.
+class BadgeLettering : public Node {
+public:
+    /// Covers the picture, so that a spot on it is the same spot on the picture. It grows from that share of its box.
+    static BadgeLettering* create(Node* picture, Vec2 growsFrom = anchor::kCenter) {
+        return build<BadgeLettering>(picture, growsFrom);
+    }
+    bool init(Node* picture, Vec2 growsFrom);
+
+    /// Once its texts have their places; it fits again on stage, where the size that they are shown at is known.
+    void keepOnFace();
+    void onEnter() override;
+
+private:
+    /// Scales the picture by that much beyond the scale that it has of its own.
+    void growPicture(float growth);
+
+    Vec2 growsFrom_;
+    float growth_ = 1;
+};
+
+}  // namespace plumvale
