@@ -22,6 +22,8 @@ constexpr float kCellWidth = 1151;
 constexpr float kRewardIconScale = 0.9f;
 constexpr float kGoodsSpacing = 100;
 constexpr Size kTagSize{200, 200};
+/// How far the rim at the foot of the frame's card reaches up, in units.
+constexpr float kCardFoot = 34;
 /// How far below the picture's top its panel begins.
 constexpr float kPanelInset = 60;
 
@@ -210,7 +212,10 @@ void EasterSaleAlert::createCell_2() {
     // Within the frame's card, clear of its lower edge, whatever the language's length and height: a second line
     // rises onto the card.
     const LabelStyle unique{.size = 50, .outline = {{167, 2, 0}, 3}, .fitWidth = 270};
-    place(makeLabel("EasterSale.unique", unique), spot, {kMid + 1.216f, kMid - 157}, anchor::kBottom)->setRotation(-6);
+    LabelExt* label = place(makeLabel("EasterSale.unique", unique), spot, {kMid + 1.216f, kMid - 157}, anchor::kBottom);
+    label->setRotation(-6);
+    // A tail below the line, as of a q, keeps off the card's rim at its foot.
+    keepInkOver(*label, units(kCardFoot));
 }
 
 // Selling
