@@ -1,5 +1,7 @@
 #include "settings/consent/PrivacyConsentAlert.h"
 
+#include <algorithm>
+
 #include "app/DataManager.h"
 #include "app/DeviceTime.h"
 #include "app/records/AppInfo.h"
@@ -32,12 +34,15 @@ bool PrivacyConsentAlert::createView() {
 }
 
 void PrivacyConsentAlert::createLinkLine(float y) {
-    const LabelStyle linkStyle = kTextStyle.fitted(kLineWidth * 0.45f);
-    Node* parts[] = {makeLink("GDPRConsent.TermsofUse", linkStyle, termsOfUseMenuItemAction),
-                     makeLabel("GDPRConsent.info_2", kTextStyle),
-                     makeLink("GDPRConsent.PrivacyPolicy", linkStyle, privacyPolicyMenuItemAction)};
     // A label has no room for spaces at its ends.
-    const float gap = units(20);
+    constexpr float kGap = 20;
+    LabelExt* joiner = makeLabel("GDPRConsent.info_2", kTextStyle);
+    // The two links share what the words between them leave of the line, so that the whole keeps to the panel's face.
+    const float eachLink = std::min(kLineWidth * 0.45f, (kLineWidth - inUnits(joiner->width()) - 2 * kGap) / 2);
+    const LabelStyle linkStyle = kTextStyle.fitted(eachLink);
+    Node* parts[] = {makeLink("GDPRConsent.TermsofUse", linkStyle, termsOfUseMenuItemAction), joiner,
+                     makeLink("GDPRConsent.PrivacyPolicy", linkStyle, privacyPolicyMenuItemAction)};
+    const float gap = units(kGap);
     float x = width() / 2 - gap;
     for (const Node* part : parts) x -= part->width() / 2;
     for (Node* part : parts) {
