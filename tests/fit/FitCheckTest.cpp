@@ -787,14 +787,30 @@ TEST_F(FitCheck, LetsTheTextsOfADialogWithoutAPanelStandOnItsShadow) {
 }
 
 /// The merge board's item strip draws its rim inside its box: a line of its description, or a word at its rounded end,
-/// that stands on the rim lies within the box and still reads across the rim. What a plate's face encloses, as a
-/// badge's dashed ring, is no rim, and neither are the colours of a pile of coins that a count is set over.
+/// that stands on the rim lies within the box and still reads across the rim. What a plate's face encloses, as the
+/// coupon card's dashed line, is no rim, and neither are the colours of a pile of coins that a count is set over.
 TEST_F(FitCheck, FindsATextAcrossTheRimThatItsPlateDrawsInsideItsBoxButNotOverWhatItsFaceEncloses) {
     ScopedSheet strips("MergeLayer/MergeGameLayer/MergeGameLayer");
-    ScopedSheet badges("Alert/HolidaySale/HalloweenSale2Alert");
     ScopedSheet rewards(kRewardNodeSheet);
     // Its ink a point and a half inside the box at its bottom, and reaching its rounded end at its right.
     constexpr float kInside = 1.5f;
+    // The coupon card's dashed line, across its width.
+    constexpr float kCouponLine = 1070.f / 1560;
+    // Its dashes are white on a purple face: their green is this far off the face's.
+    constexpr int kOffFace = 64;
+    // Whether some of the line down the sprite's picture there is of another colour than the face a few points
+    // beside it.
+    const auto drawsLineAt = [](const Sprite& plate, float across) {
+        const Size size = plate.getContentSize();
+        constexpr int kSteps = 40;
+        for (int step = 0; step < kSteps; ++step) {
+            const float down = size.height * static_cast<float>(step) / kSteps;
+            const std::optional<Color> on = player::colourOfPictureAt(plate, {size.width * across, down});
+            const std::optional<Color> beside = player::colourOfPictureAt(plate, {size.width * across - 8, down});
+            if (on && beside && std::abs(on->g - beside->g) > kOffFace) return true;
+        }
+        return false;
+    };
     enum class Side { Middle, Bottom, Right };
     struct Case {
         const char* picture;
@@ -804,12 +820,16 @@ TEST_F(FitCheck, FindsATextAcrossTheRimThatItsPlateDrawsInsideItsBoxButNotOverWh
         float width;
         Side side;
         bool isFound;
+        /// Where a line that its face encloses stands across the box: the text's middle stands on it, mid-screen.
+        std::optional<float> enclosedLine;
+        /// The plate's size over its picture's: a line that it draws 2 points wide is then a band of the check's cells.
+        float scale = 1;
     };
     const Case cases[] = {
         {"MergeGameLayer/ItemInfo/infoBg.png", {1000, 300}, "Merge two to get new items.", 0.9f, Side::Middle, false},
         {"MergeGameLayer/ItemInfo/infoBg.png", {1000, 300}, "Merge two to get new items.", 0.9f, Side::Bottom, true},
         {"MergeGameLayer/ItemInfo/infoBg.png", {600, 150}, "Entfernen", 0.6f, Side::Right, true},
-        {"HalloweenSale2Alert/discountBg.png", {}, "40%", 0.62f, Side::Middle, false},
+        {"Alert/CoinStoreLayer/LuckyCouponCellbg.webp", {}, "-20%", 0.03f, Side::Middle, false, kCouponLine, 3},
         {"RewardNode/coins.png", {}, "3000", 0.83f, Side::Bottom, false},
     };
     for (const Case& each : cases) {
@@ -818,8 +838,14 @@ TEST_F(FitCheck, FindsATextAcrossTheRimThatItsPlateDrawsInsideItsBoxButNotOverWh
                                                 each.picture, unitSize(each.size.width, each.size.height)))
                                           : SpriteExt::create(each.picture);
         show(plate);
+        plate->setScale(each.scale);
+        const float fromMiddle = each.enclosedLine ? (*each.enclosedLine - 0.5f) * plate->getWorldBox().size.width : 0;
+        plate->setPositionX(plate->getPosition().x - fromMiddle);
+        if (each.enclosedLine) {
+            ASSERT_TRUE(drawsLineAt(static_cast<const Sprite&>(*plate), *each.enclosedLine)) << each.picture;
+        }
         const Rect box = plate->getWorldBox();
-        LabelExt* line = text(each.words, box.center(), {.size = 60});
+        LabelExt* line = text(each.words, box.center() + Vec2(fromMiddle, 0), {.size = 60});
         line->setScale(each.width * box.size.width / player::inkOf(*line)->size.width);
         const Rect ink = *player::inkOf(*line);
         if (each.side == Side::Bottom)

@@ -1,6 +1,7 @@
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Surface.h"
 #include "host/player/FitCheck.h"
+#include "host/player/PictureInk.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
 #include "hub/buttons/VaridAridMenuItem.h"
@@ -196,6 +197,55 @@ TEST_F(CrownRushTest, EachStepKeepsToItsCardAndTheListFillsTheScreenAtEveryShape
         alert->dismiss(false);
         player::wait(0.5);
     }
+}
+
+/// How far a stamp's face reaches from its middle along one way, in its own points: up to its stroke, where the colour
+/// leaps from the face's.
+float faceReach(const Sprite& stamp, Vec2 step) {
+    constexpr int kLeap = 60;
+    const Vec2 middle = stamp.center();
+    const std::optional<Color> face = player::colourOfPictureAt(stamp, middle);
+    Vec2 at = middle;
+    for (;;) {
+        const std::optional<Color> here = player::colourOfPictureAt(stamp, at + step);
+        if (!face || !here ||
+            std::abs(face->r - here->r) + std::abs(face->g - here->g) + std::abs(face->b - here->b) > kLeap)
+            return (at - middle).length();
+        at += step;
+    }
+}
+
+/// The word on a claimed step's stamp keeps its glyphs clear of the stamp's stroke, tilted with it, in every language.
+TEST_F(CrownRushTest, AClaimedStepsStampHoldsItsWordInEveryLanguage) {
+    rush()->setCrownCount(15);
+    rush()->claimedReward(1);
+    inEveryLanguageAndWindow([this] {
+        VaridAridAlert* alert = open(VaridAridAlert::create());
+        player::wait(0.3);
+        const auto* stamp = dynamic_cast<const Sprite*>(player::find("VaridAridAlert/collectedBg.png"));
+        ASSERT_NE(stamp, nullptr);
+        const auto* word = dynamic_cast<const Label*>(player::find(gameText("Common.Claimed")));
+        ASSERT_NE(word, nullptr);
+        constexpr float kStep = 0.25f;
+        const float halfWidth = faceReach(*stamp, {kStep, 0});
+        const float halfHeight = faceReach(*stamp, {0, kStep});
+        const Vec2 middle = stamp->center();
+        // The stamp's face, upright in its own points, as the word is turned on it, less a sliver that the eye sees
+        // as touching the stroke.
+        constexpr float kClear = 1.5f;
+        const Rect face(middle - Vec2(halfWidth - kClear, halfHeight - kClear),
+                        Size(2 * (halfWidth - kClear), 2 * (halfHeight - kClear)));
+        const Transform toStamp = stamp->toWorldTransform().inverse() * word->toWorldTransform();
+        for (const Label::GlyphInk& glyph : word->glyphInks()) {
+            const Rect box = glyph.box;
+            for (const Vec2 corner :
+                 {box.origin, box.origin + Vec2(box.size.width, 0), box.origin + Vec2(0, box.size.height),
+                  box.origin + Vec2(box.size.width, box.size.height)})
+                EXPECT_TRUE(face.contains(toStamp.apply(corner))) << word->getString() << " reaches the stamp's stroke";
+        }
+        alert->dismiss(false);
+        player::wait(0.3);
+    });
 }
 
 TEST_F(CrownRushTest, Looks) {

@@ -1,4 +1,5 @@
 #include "host/player/FitCheck.h"
+#include "host/player/PictureInk.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
 #include "hub/buttons/MissionItem.h"
@@ -23,10 +24,14 @@ namespace {
 
 constexpr int kDay = kSecondsPerDay;
 
-/// What a cell shows: the ink of each text and the box of its bar, on the screen.
+/// The pictures of a cell's faces share this beginning.
+constexpr std::string_view kCellPicture = "Alert/MissionAlert/MissionCellBg_";
+
+/// What a cell shows: the ink of each text and the box of its bar, on the screen, and its picture.
 struct CellParts {
     std::vector<std::pair<std::string, Rect>> texts;
     std::vector<Rect> bars;
+    const Sprite* picture = nullptr;
 };
 
 Rect inkOnScreen(const LabelExt& text) {
@@ -45,6 +50,8 @@ void gatherShown(const Node& node, CellParts& parts) {
     if (const auto* text = dynamic_cast<const LabelExt*>(&node))
         parts.texts.emplace_back(text->getString(), inkOnScreen(*text));
     if (dynamic_cast<const ProgressNode*>(&node)) parts.bars.push_back(node.getWorldBox());
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && sprite->caption().starts_with(kCellPicture))
+        parts.picture = sprite;
     for (const Node* child : node.ownChildren()) gatherShown(*child, parts);
 }
 
@@ -52,6 +59,30 @@ void gatherShown(const Node& node, CellParts& parts) {
 bool overlap(const Rect& a, const Rect& b) {
     const Rect shared = a.intersection(b);
     return shared.size.width > 0 && shared.size.height > 0;
+}
+
+/// Where a cell's picture shows its face, in the world: the rows down its middle between the rims at its foot and its
+/// top, where the colour leaps from the face's gradient.
+struct Face {
+    float bottom;
+    float top;
+};
+
+Face faceOf(const Sprite& picture) {
+    constexpr float kStep = 0.25f;
+    constexpr int kLeap = 40;
+    const float middle = picture.getContentSize().width / 2;
+    const auto leaps = [&](float from, float to) {
+        const std::optional<Color> a = player::colourOfPictureAt(picture, {middle, from});
+        const std::optional<Color> b = player::colourOfPictureAt(picture, {middle, to});
+        return !a || !b || std::abs(a->r - b->r) + std::abs(a->g - b->g) + std::abs(a->b - b->b) > kLeap;
+    };
+    const auto edge = [&](float step) {
+        float y = picture.getContentSize().height / 2;
+        while (!leaps(y, y + step)) y += step;
+        return picture.toWorld({middle, y}).y;
+    };
+    return {edge(-kStep), edge(kStep)};
 }
 
 /// The package's week of missions, opened on its first day for a player at level 71. Its first day holds a login (30
@@ -277,6 +308,33 @@ TEST_F(MissionsTest, EachCellsTextsStandOnItClearOfEachOtherAndOfItsBarInEveryLa
                 for (const Rect& bar : parts.bars) EXPECT_FALSE(overlap(ink, bar)) << text << " lies on its bar";
                 for (std::size_t j = i + 1; j < parts.texts.size(); ++j)
                     EXPECT_FALSE(overlap(ink, parts.texts[j].second)) << text << " lies on " << parts.texts[j].first;
+            }
+        }
+        missions->dismiss(false);
+        player::wait(0.5);
+    });
+}
+
+/// Each text of a cell keeps to the face of its row, clear of the rims at its foot and its top, over every day's
+/// missions: a title of two lines over its bar, and a count of two lines under Claim, with Claim above it.
+TEST_F(MissionsTest, EachCellsTextsKeepToTheFaceOfItsRowInEveryLanguage) {
+    mission(1, MissionID::Stars)->collect(8);
+    inEveryLanguageAndWindow([this] {
+        auto* missions = dynamic_cast<MissionAlert*>(open(MissionAlert::create()));
+        ASSERT_NE(missions, nullptr);
+        player::wait(0.8);
+        for (int day = 1; day <= MissionData::kMaxDay; ++day) {
+            missions->switchDay(day);
+            player::wait(0.5);
+            for (const MissionCell* each : missions->getPanel(day)->getCells()) {
+                CellParts parts;
+                gatherShown(*each, parts);
+                ASSERT_NE(parts.picture, nullptr);
+                const Face face = faceOf(*parts.picture);
+                for (const auto& [text, ink] : parts.texts) {
+                    EXPECT_GE(ink.bottom(), face.bottom) << text << " runs onto the rim at its row's foot";
+                    EXPECT_LE(ink.top(), face.top) << text << " runs onto the rim at its row's top";
+                }
             }
         }
         missions->dismiss(false);

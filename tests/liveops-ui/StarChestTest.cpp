@@ -1,5 +1,6 @@
 #include "core/events/VTEventCenter.h"
 #include "engine/animation/Armature.h"
+#include "host/player/PictureInk.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
 #include "liveops-ui/StarChestAlert.h"
@@ -9,6 +10,7 @@
 #include "platform/ads/AdManager.h"
 #include "support/UiTest.h"
 #include "ui/Widgets.h"
+#include "ui/video/VideoMenuItem.h"
 
 namespace plumvale {
 namespace {
@@ -185,6 +187,32 @@ TEST_F(StarChestTest, TheOpenChestStandsMidwayBetweenItsCardsAndItsButtonsAtEver
             << window.width << "x" << window.height << ": the cards end at " << cardsBottom
             << " points, the buttons at " << buttonsTop;
     }
+}
+
+/// The video's title, "Free coins", keeps its glyphs clear of the video's icon beside it, however long the language
+/// makes it, once the button has popped in.
+TEST_F(StarChestTest, TheVideosTitleKeepsClearOfItsIconInEveryLanguage) {
+    AdManager::prepareAdVideo();
+    inEveryLanguageAndWindow([this] {
+        StarChestClaimAlert* alert = openChest();
+        const auto* video = dynamic_cast<const VideoMenuItem*>(player::find("VideoMenuItem"));
+        ASSERT_NE(video, nullptr);
+        const LabelExt* title = nullptr;
+        const Node* icon = nullptr;
+        for (const Node* child : video->ownChildren()) {
+            if (const auto* text = dynamic_cast<const LabelExt*>(child)) title = text;
+            if (child->caption() == video->getNormalVideoSpriteFrame()) icon = child;
+        }
+        ASSERT_TRUE(title && icon);
+        const std::optional<Rect> iconInk = player::InkReader(*icon).bounds();
+        ASSERT_TRUE(iconInk);
+        for (const Label::GlyphInk& glyph : title->glyphInks()) {
+            const Rect ink = title->toWorldTransform().applyToRect(glyph.box);
+            EXPECT_LT(ink.right(), iconInk->left()) << title->getString() << " runs into the video's icon";
+        }
+        alert->dismiss(false);
+        player::wait(0.5);
+    });
 }
 
 TEST_F(StarChestTest, AChestThatIsFillingSaysHowManyStarsOpenIt) {

@@ -2,6 +2,7 @@
 
 #include "app/user/UserData.h"
 #include "core/events/EventNames.h"
+#include "host/player/FitCheck.h"
 #include "merge-ui/info/MergeItemInfoAlert.h"
 #include "merge-ui/orders/MergeOrderPanel.h"
 #include "merge/MergeConfig.h"
@@ -154,6 +155,18 @@ TEST_F(ItemInfoTest, ANewItemOfTheNextLevelExplainsItselfUntilTheNextTap) {
     player::tap(*entry);
     player::wait(0.5);
     EXPECT_EQ(player::find(tip), nullptr);
+}
+
+/// The word on the badge of a new item of the next level is set at a size that reads, on a pill that holds it, and so
+/// is everything else that the producer's info shows.
+TEST_F(ItemInfoTest, AProducersInfoWithItsNewItemsBadgeFitsInEveryLanguage) {
+    discover(kFruitStand, 1, 5);
+    inEveryLanguageAndWindow([this] {
+        showBareScreen();
+        open(MergeItemInfoAlert::create(kFruitStand, 1, false));
+        ASSERT_NE(player::find("MergeItemInfoAlert/icon_new.png"), nullptr);
+        for (const player::Misplacement& misfit : player::findMisfits()) ADD_FAILURE() << describe(misfit);
+    });
 }
 
 TEST_F(ItemInfoTest, Looks) {

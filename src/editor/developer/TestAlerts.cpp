@@ -380,7 +380,7 @@ std::map<int, Opener> makeRows() {
     rows[toInt(Tag::PurchaseSuccess)] = [] { return PurchaseSuccessLayer::create(TestGameAlert::getTestRewards(3)); };
     rows[42] = [] { return PurchaseAlert::createWithProductID(IAPProductID::Bundle1, true); };
     rows[43] = [] { return PurchaseAlert::createWithProductID(IAPProductID::Coins1, false); };
-    rows[44] = [] { return PrivacyConsentAlert::create(); };
+    rows[toInt(Tag::PrivacyConsent)] = [] { return PrivacyConsentAlert::create(); };
     rows[54] = [] { return UpdateReminderAlert::create(); };
     rows[55] = [] { return UpdateRewardAlert::create(); };
     rows[47] = [] { return NetworkErrorAlert::create(); };

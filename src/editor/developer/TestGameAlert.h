@@ -28,6 +28,7 @@ public:
         None = 0,
         About = 3,
         PurchaseSuccess = 41,
+        PrivacyConsent = 44,
         FreeVideoBooster = 50,
         StarChestClaim = 53,
         WelcomeBack = 58,

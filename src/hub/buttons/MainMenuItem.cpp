@@ -4,6 +4,7 @@
 
 #include "hub/buttons/MapItemTimerLabel.h"
 #include "ui/Kit.h"
+#include "ui/layout/NodeInk.h"
 #include "ui/layout/PictureFaces.h"
 #include "ui/layout/PlateFit.h"
 #include "ui/pictures/Scale9SpriteExt.h"
@@ -137,6 +138,18 @@ bool paintsPlateAt(const Node* image, Vec2 at) {
     });
 }
 
+/// What a pill centred on a text must hold of it: its box, and its glyphs' ink, outline and the marks above and below
+/// its line included, on either side of its middle, as a thick outline or the tail of a g reaches past the box.
+Size plateRoomFor(const Node& text) {
+    Size room(text.width() * text.getScale(), text.height() * text.getScale());
+    if (const std::optional<Rect> ink = inkOf(text)) {
+        const Vec2 middle = text.getPosition();
+        room.width = std::max(room.width, 2 * std::max(ink->right() - middle.x, middle.x - ink->left()));
+        room.height = std::max(room.height, 2 * std::max(ink->top() - middle.y, middle.y - ink->bottom()));
+    }
+    return room;
+}
+
 }  // namespace
 
 void MainMenuItem::prepareTextPlate(Vec2 at) {
@@ -175,8 +188,7 @@ void MainMenuItem::fitTextPlate() {
     if (!shown) return;
     // A plate whose picture is missing keeps the size that it was made with.
     if (textPlate_ && textPlate_->getFrame()) {
-        const Size text(shown->width() * shown->getScale(), shown->height() * shown->getScale());
-        textPlate_->setPreferredSize(plateSizeFor(*textPlate_, textPlate_->getFrame()->size(), text));
+        textPlate_->setPreferredSize(plateSizeFor(*textPlate_, textPlate_->getFrame()->size(), plateRoomFor(*shown)));
     }
     // The texts keep to the faces that they were set on, which move with them.
     const float middle = textMiddleFor(*shown);

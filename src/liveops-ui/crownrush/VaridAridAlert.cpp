@@ -11,6 +11,7 @@
 #include "ui-lib/widgets/VTLabelSpriteFrame.h"
 #include "ui/Widgets.h"
 #include "ui/layout/GridNode.h"
+#include "ui/layout/InkBox.h"
 #include "ui/pictures/ProgressTimerExt.h"
 #include "ui/rewards/RewardNode.h"
 
@@ -58,7 +59,8 @@ constexpr Color kLockedOutline{143, 138, 125};
 constexpr LabelStyle kStampStyle{
     .size = {60, {{Ru, 52}, {Pt | Es | It | Fr | De, 48}, {Chinese, 75}, {Ja, 55}, {Ko, 65}}},
     .color = {212, 36, 166},
-    .fitWidth = 270,
+    // Within the stamp's stroke, as the word is turned with it.
+    .fitWidth = 230,
     .letterSpacing = {0, {{Ja, -2}}},
     .lineSpacing = {-15, {{Ru, -12}, {Pt | Es | De | It | Fr, -8}, {Tr, -18}}}};
 constexpr LabelStyle kCountStyle{.size = 65, .typeface = Typeface::Latin};
@@ -206,7 +208,10 @@ MenuItemSpriteExt* VaridAridAlert::getClaimMenuItem(int step) const {
 void VaridAridAlert::showCollectedLabel(int step, bool animated) {
     auto* stamp = place("VaridAridAlert/collectedBg.png", listPanel_, {kClaimX, stepY(step) + kCrownY}, kStampZ);
     stamp->setCascadeOpacity(true);
-    place(makeLabel("Common.Claimed", kStampStyle), stamp, {kMid, kMid + 6})->setRotation(kStampTurn);
+    LabelExt* word = place(makeLabel("Common.Claimed", kStampStyle), stamp, {kMid, kMid});
+    word->setRotation(kStampTurn);
+    // The marks above a line, as Hindi's, keep off the stroke as much as the tails below it.
+    centreInkBetween(*word, 0, stamp->height());
     if (!animated) return;
     stamp->setScale(kStampStartScale);
     stamp->setOpacity(0);

@@ -26,8 +26,11 @@ constexpr float kClaimY = 175;
 constexpr float kCountY = 75;
 /// Between a text and the bar or the caption above it.
 constexpr float kStackGap = 8;
-/// The least that the count under Claim keeps from the cell's foot, where it takes two lines.
-constexpr float kFootMargin = 14;
+/// The least that the count under Claim keeps from the cell's foot, where it takes two lines: the picture's rim and
+/// shadow take the lowest 27.
+constexpr float kFootMargin = 32;
+/// Where the rim at the cell's top begins.
+constexpr float kFaceTop = 252;
 
 constexpr float kPopSeconds = 0.2f;
 constexpr float kPopFromScale = 0.7f;
@@ -98,6 +101,12 @@ void raiseTo(LabelExt* text, float bottom) {
     if (under > 0) text->setPositionY(text->getPosition().y + under);
 }
 
+/// Stands a text at that height, raised to keep its glyphs over the other, in its parent's points.
+void standOver(LabelExt* text, float y, float bottom) {
+    text->setPositionY(y);
+    raiseTo(text, bottom);
+}
+
 }  // namespace
 
 bool MissionCell::init(Mission* mission, int index) {
@@ -159,6 +168,7 @@ void MissionCell::showClaimCell() {
             placeInColumn(makeText(titleOf(cellMission_), kCellTitleStyle.sized(60)), claimLayer_, column, kCountY);
         claimLabel_ = place(makeLabel("Common.Claim", kClaimStyle), claimLayer_, {kMid, kClaimY});
         claimLabel_->setPositionX(column.middle);
+        claimScale_ = claimLabel_->getScale();
         claimLockMark_ = addLockMark(claimLayer_);
     }
     standTexts();
@@ -187,16 +197,33 @@ void MissionCell::onEnter() {
 
 void MissionCell::standTexts() {
     if (collectTitle_) {
-        // A title that takes two lines grows up from the bar.
-        collectTitle_->setPositionY(units(kTitleY));
-        raiseTo(collectTitle_, progressNode_->getBoundingBox().top() + units(kStackGap));
+        // A title that takes two lines grows up from the bar. Where it would reach the rim at the cell's top, it comes
+        // down under it, and the bar under the title, as far as the rim at the foot allows.
+        progressNode_->setPositionY(units(kProgressY));
+        const auto overBar = [this] { return progressNode_->getBoundingBox().top() + units(kStackGap); };
+        standOver(collectTitle_, units(kTitleY), overBar());
+        if (const float over = inkTop(*collectTitle_) - units(kFaceTop); over > 0) {
+            collectTitle_->setPositionY(collectTitle_->getPosition().y - over);
+            const float clash = overBar() - inkBottom(*collectTitle_);
+            const float room = progressNode_->getBoundingBox().bottom() - units(kFootMargin);
+            if (clash > 0) progressNode_->setPositionY(progressNode_->getPosition().y - std::min(clash, room));
+            raiseTo(collectTitle_, overBar());
+        }
     }
     if (claimCount_) {
-        // A count that takes two lines stands on the cell's foot, and Claim above it.
+        // A count that takes two lines stands on the cell's foot, and Claim above it, shrunk where it would reach the
+        // rim at the cell's top.
         claimCount_->setPositionY(units(kCountY));
         raiseTo(claimCount_, units(kFootMargin));
-        claimLabel_->setPositionY(units(kClaimY));
-        raiseTo(claimLabel_, inkTop(*claimCount_) + units(kStackGap));
+        claimLabel_->setOriginalScale(claimScale_);
+        const float bottom = inkTop(*claimCount_) + units(kStackGap);
+        standOver(claimLabel_, units(kClaimY), bottom);
+        const float height = inkTop(*claimLabel_) - inkBottom(*claimLabel_);
+        const float room = units(kFaceTop) - inkBottom(*claimLabel_);
+        if (height > room && room > 0) {
+            claimLabel_->setOriginalScale(claimScale_ * room / height);
+            standOver(claimLabel_, units(kClaimY), bottom);
+        }
     }
 }
 

@@ -68,6 +68,8 @@ private:
     Node* claimLockMark_ = nullptr;
     LabelExt* claimCount_ = nullptr;
     LabelExt* claimLabel_ = nullptr;
+    /// Claim's scale as it was fitted to its column, which it shrinks from over a count of two lines.
+    float claimScale_ = 1;
     Node* claimedLayer_ = nullptr;
     LabelExt* claimedTitle_ = nullptr;
 };

@@ -12,7 +12,9 @@
 #include "ui/Kit.h"
 #include "ui/counters/CoinsLabel.h"
 #include "ui/layout/GridNode.h"
+#include "ui/layout/PlateFit.h"
 #include "ui/merge/MergeItemRes.h"
+#include "ui/pictures/Scale9SpriteExt.h"
 #include "ui/rewards/ClaimRewardsLayer.h"
 
 namespace plumvale {
@@ -39,7 +41,12 @@ constexpr Color kSectionTitleColor{190, 113, 79};
 constexpr LabelStyle kSectionTitleStyle{.size = 75, .color = kSectionTitleColor, .fitWidth = 930};
 constexpr LabelStyle kNameStyle{.size = 115, .outline = {Color{25, 91, 174}, 5}, .fitWidth = 950};
 constexpr LabelStyle kDescriptionStyle{.size = 75, .color = kInfoLabelColor4B, .wrapWidth = 1250};
-constexpr LabelStyle kNewStyle{.size = 45, .outline = {Color{136, 5, 45}, 3}, .fitWidth = 110};
+constexpr LabelStyle kNewStyle{.size = 50, .outline = {Color{136, 5, 45}, 3}};
+/// The pill of a new item's badge, which grows to hold its word with this much around it, and where the word stands
+/// above the pill's middle, over its shadow.
+constexpr std::string_view kNewPill = "MergeItemInfoAlert/icon_new.png";
+constexpr Size kNewMargin{14, 2};
+constexpr float kNewLift = 6;
 constexpr LabelStyle kTipStyle{.size = 60, .color = kSectionTitleColor, .fitBox = {550, 150}, .lineSpacing = -10};
 
 /// The chains whose use needs saying, by their first item.
@@ -245,6 +252,21 @@ std::vector<MergeItemCfg*> MergeItemInfoAlert::newItemsOfNextLevel() const {
     return items;
 }
 
+namespace {
+
+/// A new item's badge: its word at a size that reads, on a pill that widens to hold it.
+Node* makeNewBadge() {
+    LabelExt* word = makeText(mergeText("ItemInfoAlert.New"), kNewStyle);
+    Scale9SpriteExt* pill = Scale9SpriteExt::createStretched(kNewPill, {});
+    const Size own = pill->getContentSize();
+    pill->setPreferredSize(
+        plateSizeFor(*pill, own, word->textSize() + unitSize(kNewMargin.width * 2, kNewMargin.height * 2)));
+    place(word, pill, {kMid, kMid + kNewLift});
+    return pill;
+}
+
+}  // namespace
+
 void MergeItemInfoAlert::createNextLevelInfoNode() {
     const std::vector<MergeItemCfg*> items = newItemsOfNextLevel();
     if (items.empty()) return;
@@ -253,8 +275,7 @@ void MergeItemInfoAlert::createNextLevelInfoNode() {
     for (MergeItemCfg* cfg : items) {
         Node* entry = createMenuItemNode(cfg, kListTile, TipTag::NewItem,
                                          [this](MenuItem* sender) { tipMenuItemAction(sender); });
-        place("MergeItemInfoAlert/icon_new.png", entry, {240, 260});
-        place(makeText(mergeText("ItemInfoAlert.New"), kNewStyle), entry, {240, 272});
+        place(makeNewBadge(), entry, {240, 268});
         entries.push_back(entry);
     }
     addEntries(makeGroup(kPanelWidth, 0), entries, 0);

@@ -14,6 +14,8 @@ namespace {
 using namespace lang;
 
 constexpr float kLineWidth = 1300;
+/// A link takes at most this share of its line.
+constexpr float kMostOfLineForALink = 0.45f;
 constexpr LabelStyle kTextStyle =
     kInfoStyle.sized({75, {{Es, 70}, {It, 65}, {Pt, 64}, {Vi | Tr | Id, 60}, {Ru, 55}, {De | Fr, 52}}})
         .fitted(kLineWidth);
@@ -34,13 +36,14 @@ bool PrivacyConsentAlert::createView() {
 }
 
 void PrivacyConsentAlert::createLinkLine(float y) {
+    Node* between = makeLabel("GDPRConsent.info_2", kTextStyle);
     // A label has no room for spaces at its ends.
     constexpr float kGap = 20;
-    LabelExt* joiner = makeLabel("GDPRConsent.info_2", kTextStyle);
-    // The two links share what the words between them leave of the line, so that the whole keeps to the panel's face.
-    const float eachLink = std::min(kLineWidth * 0.45f, (kLineWidth - inUnits(joiner->width()) - 2 * kGap) / 2);
-    const LabelStyle linkStyle = kTextStyle.fitted(eachLink);
-    Node* parts[] = {makeLink("GDPRConsent.TermsofUse", linkStyle, termsOfUseMenuItemAction), joiner,
+    // The links share what the words between them leave of the line, so that the whole line keeps to its width.
+    const float linkWidth =
+        std::min(kLineWidth * kMostOfLineForALink, (kLineWidth - inUnits(between->width()) - 2 * kGap) / 2);
+    const LabelStyle linkStyle = kTextStyle.fitted(linkWidth);
+    Node* parts[] = {makeLink("GDPRConsent.TermsofUse", linkStyle, termsOfUseMenuItemAction), between,
                      makeLink("GDPRConsent.PrivacyPolicy", linkStyle, privacyPolicyMenuItemAction)};
     const float gap = units(kGap);
     float x = width() / 2 - gap;
