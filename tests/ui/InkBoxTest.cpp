@@ -36,5 +36,31 @@ TEST_F(InkBoxTest, MovesATextClearOnlyOfTheInkThatStandsOverItsInk) {
     }
 }
 
+TEST_F(InkBoxTest, KeepsATextsInkToTheSideOfALineThatItCrossesAndLeavesOneClearOfIt) {
+    // A Thai title's tone marks stand over its line, a g's tail under it: the marks are what meet a rim or a rule.
+    struct Case {
+        const char* text;
+        bool under;
+        /// How far the ink reaches across the line, in points: less than nothing keeps clear of it.
+        float across;
+    };
+    for (const auto& [text, under, across] :
+         {Case{"ตั๋วทอง", true, 3}, Case{"ตั๋วทอง", true, -5}, Case{"Sugar", false, 3}, Case{"Sugar", false, -5}}) {
+        LabelExt* label = place(makeText(text, {.size = 110}), screen_, kCentered);
+        const engine::Rect ink = glyphsOf(*label);
+        const float line = under ? ink.top() - across : ink.bottom() + across;
+        const float before = label->getPosition().y;
+        if (under) {
+            keepInkUnder(*label, line);
+        } else {
+            keepInkOver(*label, line);
+        }
+        const float moved = label->getPosition().y - before;
+        const float kept = across + units(kInkGap);
+        EXPECT_NEAR(moved, kept > 0 ? (under ? -kept : kept) : 0, 0.01) << text << (under ? " under" : " over");
+        label->removeFromParent();
+    }
+}
+
 }  // namespace
 }  // namespace plumvale

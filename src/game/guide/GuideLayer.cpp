@@ -8,8 +8,11 @@
 #include "ui-lib/resolution/VTResolutionManager.h"
 #include "ui/Kit.h"
 #include "ui/layout/GridNode.h"
+#include "ui/layout/InkBox.h"
+#include "ui/layout/PlateFit.h"
 #include "ui/layout/Reparent.h"
 #include "ui/pictures/DashLine.h"
+#include "ui/pictures/Scale9SpriteExt.h"
 
 namespace plumvale {
 namespace {
@@ -26,6 +29,9 @@ bool isEmpty(const Rect& box) {
 }
 
 constexpr LabelStyle kSkipStyle{.size = {65, {{lang::Cjk | lang::Vi, 60}, {lang::Th, 80}}}, .fitWidth = 360};
+constexpr std::string_view kSkipPlate = "GuideNode/skipBg.png";
+/// Beside the row and over and under its words' ink on its plate's face, in units.
+constexpr Size kSkipMargin{20, 6};
 
 }  // namespace
 
@@ -56,11 +62,19 @@ void GuideLayer::createShadow() {
 }
 
 void GuideLayer::createSkipMenuItem() {
-    const float iconRise = units(perLanguage(-4, {{lang::Chinese, 0}}));
-    skipRow_ = GridNode::createWithNodes(
-        units(15), {makeLabel("Guide.Skip", kSkipStyle), SpriteExt::create("GuideNode/skipIcon.png")}, {0, iconRise});
-    skipMenuItem_ =
-        MenuItemSpriteExt::create(skipRow_, withClick([this] { endGuide(); }), skipRow_->getContentSize() * 2);
+    LabelExt* label = makeLabel("Guide.Skip", kSkipStyle);
+    Node* row = GridNode::createWithNodes(units(15), {label, SpriteExt::create("GuideNode/skipIcon.png")});
+    // On a plate of its own, since where the board leaves it no room under the top bar, as on a tablet, it stands over
+    // the bar's scalloped edge. Its face holds the row's width and the words' ink, a Thai tone mark included.
+    auto* plate = Scale9SpriteExt::createStretched(kSkipPlate, {});
+    const float inkHeight = glyphsInkBox(*label).value_or(label->getBoundingBox()).size.height;
+    plate->setPreferredSize(
+        plateSizeFor(*plate, plate->getContentSize(), Size(row->width(), inkHeight) + units(kSkipMargin * 2)));
+    place(row, plate);
+    // The words' ink, rather than their line, stands in the middle, level with the icon.
+    centreInkBetween(*label, row->height() / 2, row->height() / 2);
+    skipRow_ = plate;
+    skipMenuItem_ = MenuItemSpriteExt::create(skipRow_, withClick([this] { endGuide(); }), row->getContentSize() * 2);
     skipPosition_ =
         Vec2(width() - units(50) - skipRow_->width() / 2, height() - units(500) - CommonUtil::getSafeTopEdge());
     place(skipMenuItem_, menu_, skipPosition_);

@@ -102,7 +102,7 @@ private:
     ShapeNode* holes_ = nullptr;
     Menu* menu_ = nullptr;
     Node* skipMenuItem_ = nullptr;
-    /// What shows of the button, which takes touches from further round.
+    /// What shows of the button, its words on their plate, which takes touches from further round.
     Node* skipRow_ = nullptr;
     Vec2 skipPosition_;
     GuideInfoNode* bubble_ = nullptr;

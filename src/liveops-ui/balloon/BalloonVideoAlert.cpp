@@ -36,7 +36,8 @@ constexpr float kTitleY = 1150;
 constexpr Vec2 kCloseAt{595, 1090};
 constexpr float kBalloonY = 260;
 constexpr float kGiftY = -600;
-constexpr float kInfoY = 440;
+/// On the middle of the balloon's body, which its picture paints 90 units above its own middle.
+constexpr float kInfoY = kBalloonY + 90;
 constexpr float kVideoButtonY = -1100;
 constexpr float kOpeningStartY = -620;
 constexpr float kOpeningControlY = 300;
@@ -49,7 +50,8 @@ constexpr PerLanguage kTitleLift{20, {{Cjk, 25}, {Th, 15}}};
 constexpr LabelStyle kInfo{.size = {80, {{Cjk, 85}, {Th, 95}, {Ru | De, 72}}},
                            .outline = {{150, 62, 36}, 6},
                            .shadow = {{0, 0, 0, 90}, 0, -4},
-                           .fitBox = {1100, 300}};
+                           // As wide as the body is, inside its rim, where the box's top and foot meet it.
+                           .fitBox = {820, 300}};
 
 constexpr float kFade = 0.3f;
 constexpr float kButtonDrop = 0.2f;

@@ -1,5 +1,7 @@
 #include "liveops-ui/race/RaceChallengeAlert.h"
 
+#include <algorithm>
+
 #include "app/DataManager.h"
 #include "app/user/UserData.h"
 #include "liveops-ui/race/RaceHelpAlert.h"
@@ -134,6 +136,21 @@ void RaceChallengeAlert::createPlayer() {
         node->previewCallback = [this](int ranking, Vec2 point) { onShowRewardPreview(ranking, point); };
         playerNodes_.push_back(node);
     }
+    if (skin_->lanes) closeLanesAboveHomeBar();
+}
+
+void RaceChallengeAlert::closeLanesAboveHomeBar() {
+    // The lanes run down from under the info; over a phone's home bar they close up, each by the same share, until the
+    // lowest, with the medal or banner at its end, keeps above the bar.
+    const auto height = [](const RacePlayerNode* node) { return node->getPosition().y; };
+    const auto lowest = std::ranges::min_element(playerNodes_, {}, height);
+    const auto highest = std::ranges::max_element(playerNodes_, {}, height);
+    if (lowest == playerNodes_.end() || *lowest == *highest) return;
+    const float reach = reachOntoHomeBar(**lowest);
+    if (reach <= 0) return;
+    const float top = height(*highest);
+    const float closing = (top - height(*lowest) - reach) / (top - height(*lowest));
+    for (RacePlayerNode* node : playerNodes_) node->setPositionY(top - (top - height(node)) * closing);
 }
 
 std::string RaceChallengeAlert::getTitleString() const {

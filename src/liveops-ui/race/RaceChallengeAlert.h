@@ -59,6 +59,7 @@ private:
     /// further.
     void createBox();
     void createPlayer();
+    void closeLanesAboveHomeBar();
     std::string getTitleString() const;
     std::string getInfoString() const;
     void playRibbon(RacePlayerNode* node);

@@ -9,6 +9,7 @@
 #include "ui-lib/widgets/VTLabelSpriteFrame.h"
 #include "ui/Kit.h"
 #include "ui/layout/GridNode.h"
+#include "ui/layout/InkBox.h"
 #include "ui/rewards/TimeUnit.h"
 
 namespace plumvale {
@@ -68,7 +69,8 @@ bool TreasureSeasonActivateAlert::createView() {
     setAnimationType(Animation::Scale);
     product_ = findProduct(IAPProductID::GoldenTicket);
 
-    place(makeLabel("GoldenTicket.title", kTicketTitleStyle), this, {kMid, kTopEdge - perLanguage(100, {{Hi, 110}})});
+    keepInkUnder(*place(makeLabel("GoldenTicket.title", kTicketTitleStyle), this, {kMid, kTopEdge - 100}),
+                 height() - units(kPanelRimDepth));
     place(makeLabel("GoldenTicket.info", kPitchStyle), this, {kMid, kTopEdge - 320});
     createBonusGrid();
     createBonusLines();

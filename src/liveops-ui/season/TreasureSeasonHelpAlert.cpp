@@ -4,6 +4,7 @@
 
 #include "core/text/Format.h"
 #include "ui/Kit.h"
+#include "ui/layout/InkBox.h"
 #include "ui/tips/HelpAlert.h"
 
 namespace plumvale {
@@ -98,7 +99,8 @@ void TreasureSeasonMedalHelpAlert::load() {
 bool TreasureSeasonMedalHelpAlert::createView() {
     AlertBoard::createView();
     setAnimationType(Animation::Scale);
-    place(makeLabel("SeasonMedal.title", kMedalTitleStyle), this, {kMid, kTopEdge - perLanguage(100, {{Hi, 110}})});
+    keepInkUnder(*place(makeLabel("SeasonMedal.title", kMedalTitleStyle), this, {kMid, kTopEdge - 100}),
+                 height() - units(kPanelRimDepth));
     place(fitted(pictures_, "Alert/TreasureSeason/TreasureSeasonHelp_2.webp"), this, {kMid, 800});
     place(MenuItemSpriteExt::create("Common/button_close_4.png", [this](MenuItem*) { closeMenuItemAction(); }), menu_,
           {kRightEdge - 115, kTopEdge - 110});

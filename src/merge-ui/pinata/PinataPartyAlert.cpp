@@ -91,13 +91,13 @@ bool PinataPartyAlert::createView() {
     // Over the dialog's picture and under the rest; a new pinata hangs in the same place.
     place(pictures_.show(kGlow), this, {kMid, kMid + 120});
     pinataHolder_ = place(makeGroup(), this, {0, 0}, anchor::kBottomLeft);
-    place(makePinataPartyTitle(), this, {kMid, perLanguage(2160, {{lang::Hi, 2135}})});
+    placePinataPartyTitle(this);
     auto* help = MenuItemSpriteExt::create(
         "PinataParty/button_help.png", [this] { onHelpMenuItemAction(); }, unitSize(120, 120));
     place(help, menu_, {110, 2050});
 
     createPinataAnimation();
-    clock_ = place(PinataPartyClock::create(true), this, {kMid + 40, 1960});
+    clock_ = place(PinataPartyClock::create(true), this, kPartyClockSpot);
     createBatPanel();
     createProgressNode();
     createScrollLayer();

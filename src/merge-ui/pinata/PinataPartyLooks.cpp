@@ -17,6 +17,9 @@ constexpr LabelStyle kPartyTitleStyle{.size = 130,
                                       .fitWidth = 860,
                                       .arcRadius = 5000};
 
+/// The middle of the band across the panel's top, in units of its dialogs, which their picture draws 2260 high.
+constexpr float kBandMiddle = 2080;
+
 constexpr char kTick[] = "partyClock";
 constexpr float kClockScale = 0.55f;
 /// The clock's centre from the label's, in units, clear of the longest ended word.
@@ -24,8 +27,8 @@ constexpr float kClockOffset = -198;
 
 }  // namespace
 
-LabelExt* makePinataPartyTitle() {
-    return makeText(gameText("PinataParty.title"), kPartyTitleStyle);
+LabelExt* placePinataPartyTitle(Node* dialog) {
+    return place(makeText(gameText("PinataParty.title"), kPartyTitleStyle), dialog, {kMid, kBandMiddle});
 }
 
 bool PinataPartyClock::init(bool counting) {

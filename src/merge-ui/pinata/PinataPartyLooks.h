@@ -2,6 +2,7 @@
 
 #include "core/Prelude.h"
 #include "engine/scene/Node.h"
+#include "ui/layout/Place.h"
 
 namespace plumvale {
 
@@ -9,8 +10,11 @@ class LabelExt;
 class TimerLabel;
 class UISpineAnimation;
 
-/// The party's title, bent over the top of its dialogs.
-LabelExt* makePinataPartyTitle();
+/// The party's title, bent, on the band across the top of its dialog's panel, whose face the package lists.
+LabelExt* placePinataPartyTitle(Node* dialog);
+
+/// Where the party's clock stands in its dialogs, under that band, in units.
+inline constexpr Spot kPartyClockSpot{kMid + 40, 1925};
 
 /// The party's clock: the time left beside a ticking clock, which stops at the end. It ticks each second until then.
 class PinataPartyClock : public Node {

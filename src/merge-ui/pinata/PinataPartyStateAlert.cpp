@@ -44,8 +44,8 @@ PinataPartyStateAlert::PinataPartyStateAlert(Status status)
 bool PinataPartyStateAlert::createView() {
     AlertBoard::createView();
     setAnimationType(Animation::Scale);
-    place(makePinataPartyTitle(), this, {kMid, perLanguage(2160, {{lang::Hi, 2135}})});
-    clock_ = place(PinataPartyClock::create(status_ == Status::Start), this, {kMid + 40, 1960});
+    placePinataPartyTitle(this);
+    clock_ = place(PinataPartyClock::create(status_ == Status::Start), this, kPartyClockSpot);
 
     const StatusTexts texts = textsOf(status_);
     if (!texts.info) return true;

@@ -12,6 +12,7 @@
 #include "store/results/PurchaseResults.h"
 #include "ui/Widgets.h"
 #include "ui/effects/GameParticleManager.h"
+#include "ui/layout/InkBox.h"
 #include "ui/motion/BezierUtil.h"
 #include "ui/text/AnimateLabel.h"
 #include "ui/text/CommonUtil.h"
@@ -32,9 +33,14 @@ constexpr LabelStyle kStoreTitleStyle{.size = {145, {{Cjk | Tr | Vi, 130}}},
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kRowStagger = 0.05f;
 
+/// How much of the title strip shows below the safe room's top, and the top of the gold rule over its scallops, in
+/// units from its foot.
+constexpr float kAwningShown = 288;
+constexpr float kAwningRule = 100;
+
 /// How much of the screen the title strip covers, in points.
 float titleHeight() {
-    return CommonUtil::getSafeTopEdge() + units(288);
+    return CommonUtil::getSafeTopEdge() + units(kAwningShown);
 }
 
 }  // namespace
@@ -70,7 +76,11 @@ void CoinStoreAlert::createTitle() {
     titleStrip_ =
         place(pictures_.show("Alert/CoinStoreLayer/CoinStoreTitleBg.webp"), this, kCentered, {anchor::kBottomLeft, 2});
     titleStrip_->setPosition(titlePosition(true));
-    LabelExt* title = place(makeLabel("CoinsStore.title", kStoreTitleStyle), titleStrip_, {kMid, kY});
+    // It hangs from the safe room's top, which its line may not cross, so that its glyphs and their outline keep to
+    // the awning's red over its gold rule.
+    LabelExt* title =
+        place(makeLabel("CoinsStore.title", kStoreTitleStyle), titleStrip_, {kMid, kAwningShown}, anchor::kTop);
+    keepInkOver(*title, units(kAwningRule));
 
     titleMenu_ = place(make<Menu>(), titleStrip_, {0, 0}, anchor::kBottomLeft);
     placeCloseButton(makeIconButton("CoinStoreLayer/button_close.png", [this] { dismissAlert(); }), titleMenu_,

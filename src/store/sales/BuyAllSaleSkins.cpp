@@ -226,8 +226,10 @@ SaleDialogSkin fifthAnniversarySkin() {
                    .lift = {0, {{Hi, -20}}}},
                   // Two lines keep to the purple plate under the timer, clear of its clock.
                   {.key = "SpecialOffer.Info1",
-                   // Japanese sets its two lines closer, to keep them on the plate.
-                   .style = LabelStyle{.size = {72, {{Th, 85}}}}.boxed(1250, 92).lineSpaced({-13, {{Ja, -28}}}),
+                   // Japanese sets its two lines closer, to keep them on the plate; Spanish sets them further apart,
+                   // since an accent of its second line reaches up to the feet of its first.
+                   .style =
+                       LabelStyle{.size = {72, {{Th, 85}}}}.boxed(1250, 92).lineSpaced({-13, {{Ja, -28}, {Es, -10}}}),
                    .spot = {kMid, 1686},
                    .lift = {0, {{Hi, -10}, {Ja, -4}}}}},
         .timer = {{.spot = {kMid, 1795}}},

@@ -7,6 +7,7 @@
 #include "ui/Kit.h"
 #include "ui/buttons/ButtonFrames.h"
 #include "ui/layout/GridNode.h"
+#include "ui/layout/InkBox.h"
 #include "ui/pictures/Scale9SpriteExt.h"
 #include "ui/widgets/DiscountNode.h"
 
@@ -21,6 +22,10 @@ constexpr float kCellWidth = 1151;
 constexpr float kRewardIconScale = 0.9f;
 constexpr float kGoodsSpacing = 100;
 constexpr Size kTagSize{200, 200};
+/// How far the rim at the foot of the frame's card reaches up, in units.
+constexpr float kCardFoot = 34;
+/// How far below the picture's top its panel begins.
+constexpr float kPanelInset = 60;
 
 constexpr LabelStyle kTitle{.size = 110,
                             .color = {249, 216, 41},
@@ -127,7 +132,8 @@ bool EasterSaleAlert::createView() {
     cellProduct_1 = findProduct(IAPProductID::EasterSaleSmall);
     cellProduct_2 = findProduct(IAPProductID::EasterSaleLarge);
     createFigure();
-    place(makeLabel("EasterSale.title", kTitle), this, {kMid + 0, kMid + 690});
+    keepInkUnder(*place(makeLabel("EasterSale.title", kTitle), this, {kMid, kMid + 690}),
+                 height() - units(kPanelInset + kPanelRimDepth));
     place(MenuItemSpriteExt::create("EasterSaleAlert/Close.png", [this] { closeMenuItemAction(); }), menu_,
           {1470, 1540});
     createCell_1();
@@ -206,7 +212,10 @@ void EasterSaleAlert::createCell_2() {
     // Within the frame's card, clear of its lower edge, whatever the language's length and height: a second line
     // rises onto the card.
     const LabelStyle unique{.size = 50, .outline = {{167, 2, 0}, 3}, .fitWidth = 270};
-    place(makeLabel("EasterSale.unique", unique), spot, {kMid + 1.216f, kMid - 157}, anchor::kBottom)->setRotation(-6);
+    LabelExt* label = place(makeLabel("EasterSale.unique", unique), spot, {kMid + 1.216f, kMid - 157}, anchor::kBottom);
+    label->setRotation(-6);
+    // A tail below the line, as of a q, keeps off the card's rim at its foot.
+    keepInkOver(*label, units(kCardFoot));
 }
 
 // Selling

@@ -98,6 +98,9 @@ struct SaleDialogSkin {
         /// The point of the text at its spot, and its order: a text set by its top takes further lines downwards.
         Placement placement{};
         TextTable table = gameText;
+        /// Where set, how far below the dialog's top the rim of its panel ends, in units: a title on the panel's bare
+        /// face keeps its glyphs under it, a second line included.
+        std::optional<float> rimFoot{};
     };
     /// The standard panel, unless a `label` is given.
     struct Timer {

@@ -4,6 +4,7 @@
 #include "store/Purchase.h"
 #include "store/sales/LockedInfo.h"
 #include "ui/Widgets.h"
+#include "ui/layout/InkBox.h"
 #include "ui/motion/SaleFlourishes.h"
 #include "ui/time/ClockBeside.h"
 
@@ -58,8 +59,10 @@ void SpecialSaleAlert_Base::createTitle() {
     // A still clock is of the picture that the texts are laid on, drawn before them.
     if (skin_.timer && skin_.timer->clockSpot && !skin_.timer->clockPicture.empty())
         clock_ = place(skin_.timer->clockPicture, this, *skin_.timer->clockSpot);
-    for (const auto& [key, style, spot, lift, placement, table] : skin_.texts) {
-        titleTexts_.push_back(place(makeText(table(key), style), this, {spot.x, spot.y + lift.current()}, placement));
+    for (const auto& [key, style, spot, lift, placement, table, rimFoot] : skin_.texts) {
+        LabelExt* text = place(makeText(table(key), style), this, {spot.x, spot.y + lift.current()}, placement);
+        if (rimFoot) keepInkUnder(*text, height() - units(*rimFoot));
+        titleTexts_.push_back(text);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "ui/Kit.h"
 #include "ui/counters/CoinsLabel.h"
 #include "ui/layout/GridNode.h"
+#include "ui/layout/InkBox.h"
 #include "ui/rewards/TimeUnit.h"
 
 namespace plumvale {
@@ -28,6 +29,8 @@ struct WeekendDesign {
     Color outline;
     Color shadow;
     float titleWidth = 0;
+    /// Whether the title stands on the panel's bare face, under its rim, rather than on a ribbon.
+    bool bareTitle = false;
     bool largerThai = false;
     /// On the plate, their heights are its middle. Where the picture paints the plate, the clock stands at its left end
     /// and the countdown in the middle of the room to its right, which holds an ended sale's words at the smallest
@@ -61,6 +64,7 @@ constexpr WeekendDesign kDesign2{.close = {1505, 2105},
                                  .outline = {154, 0, 49},
                                  .shadow = {114, 0, 36},
                                  .titleWidth = 900,
+                                 .bareTitle = true,
                                  .largerThai = true,
                                  .clock = {590, 2120},
                                  .label = {797, 2125},
@@ -75,6 +79,7 @@ constexpr WeekendDesign kDesign3{.close = {1510, 2100},
                                  .outline = {46, 41, 171},
                                  .shadow = {46, 41, 171},
                                  .titleWidth = 950,
+                                 .bareTitle = true,
                                  .largerThai = true,
                                  .clock = {585, 2125},
                                  .label = {787, 2125},
@@ -84,12 +89,12 @@ constexpr WeekendDesign kDesign3{.close = {1510, 2100},
 // WeekendSaleAlert_4
 constexpr WeekendDesign kDesign4{.close = {1552, 2065},
                                  .titleDrop = 205,
-                                 // Spanish takes two lines, which come down clear of the clock's crown.
-                                 .titleLift = {0, {{Hi, -10}, {Es, -30}}},
+                                 .titleLift = {0, {{Hi, -10}}},
                                  .text = {255, 243, 143},
                                  .outline = {149, 0, 102},
                                  .shadow = {149, 0, 102},
                                  .titleWidth = 840,
+                                 .bareTitle = true,
                                  .clock = {600, 2035},
                                  .label = {807, 2035},
                                  .labelOutline = {77, 28, 143},
@@ -109,6 +114,10 @@ constexpr WeekendDesign kDesign5{.close = {1520, 2255},
                                  .labelOutline = {144, 56, 13},
                                  .labelWidth = 300,
                                  .cellY = 445};
+
+/// How far below the dialog's top the panel's rim ends, for a title on its bare face: the panel stands 60 units under
+/// the picture's top, which leaves room for the countdown's plate on its edge.
+constexpr float kPanelRimFoot = 60 + kPanelRimDepth;
 
 constexpr WeekendDesign kDesigns[] = {kDesign1, kDesign2, kDesign3, kDesign4, kDesign5, kDesign5};
 constexpr int kPlatedDesign = 1;
@@ -149,7 +158,11 @@ SaleDialogSkin weekendSkin(int number) {
                   .closeFile = util::Format("WeekendSaleAlert/button_close_{0}.png", number),
                   .closePosition = design.close},
         .sheets = {"Alert/WeekendSale/WeekendSaleAlert"},
-        .texts = {{"WeekendSale.title", title, {kMid, kTopEdge - design.titleDrop}, design.titleLift}},
+        .texts = {{.key = "WeekendSale.title",
+                   .style = title,
+                   .spot = {kMid, kTopEdge - design.titleDrop},
+                   .lift = design.titleLift,
+                   .rimFoot = design.bareTitle ? std::optional(kPanelRimFoot) : std::nullopt}},
         .timer = timerOf(design, plated),
         .cards = {.y = design.cellY, .placement = anchor::kCenter},
     };

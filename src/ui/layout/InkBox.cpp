@@ -4,6 +4,8 @@
 #include <cmath>
 #include <map>
 
+#include "ui/layout/Units.h"
+
 namespace plumvale {
 namespace {
 
@@ -80,6 +82,18 @@ std::optional<engine::Rect> glyphsInkBox(const engine::Label& label) {
 void centreInkBetween(engine::Label& label, float bottom, float top) {
     if (const std::optional<engine::Rect> ink = glyphsInkBox(label))
         label.setPositionY(label.getPosition().y + (bottom + top) / 2 - ink->center().y);
+}
+
+void keepInkUnder(engine::Label& label, float top) {
+    const std::optional<engine::Rect> ink = glyphsInkBox(label);
+    const float reach = ink ? ink->top() + units(kInkGap) - top : 0;
+    if (reach > 0) label.setPositionY(label.getPosition().y - reach);
+}
+
+void keepInkOver(engine::Label& label, float bottom) {
+    const std::optional<engine::Rect> ink = glyphsInkBox(label);
+    const float reach = ink ? bottom + units(kInkGap) - ink->bottom() : 0;
+    if (reach > 0) label.setPositionY(label.getPosition().y + reach);
 }
 
 void dropClearOf(engine::Label& lower, const engine::Label& upper, float gap) {

@@ -38,4 +38,16 @@ std::optional<engine::Rect> glyphsInkBox(const engine::Label& label);
 /// the middle between those two heights of its parent's points, as a caption between its button and the edge above.
 void centreInkBetween(engine::Label& label, float bottom, float top);
 
+/// How deep the frame of a dialog's panel reaches in from the panel's top edge, its face's outline included, in units:
+/// a title hung from that edge keeps its ink under this.
+constexpr float kPanelRimDepth = 62;
+
+/// Lowers a text whose glyphs' ink, outline and the marks above its lines included, reaches above that height of its
+/// parent's points until it keeps `kInkGap` under it, as a title under the rim at its panel's top, whose tall marks
+/// (a Devanagari vowel sign, a Thai tone mark) would stand on the rim; a text that keeps under it stays.
+void keepInkUnder(engine::Label& label, float top);
+/// Lifts one whose ink, outline and the marks below its lines included, reaches under that height until it
+/// keeps the gap over it, as a title over a band at its plate's foot.
+void keepInkOver(engine::Label& label, float bottom);
+
 }  // namespace plumvale
