@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/graphics/Image.h"
+#include "engine/graphics/Surface.h"
 #include "host/player/PictureInk.h"
 #include "ui/layout/InkBox.h"
 
@@ -158,14 +160,39 @@ private:
     std::vector<Kind> cells_;
 };
 
-/// How many pixels of the ink come nearer than the clearance to the plate's rim where it is of the text's own colour.
-std::ptrdiff_t inkNearOwnColour(const std::vector<Vec2>& ink, const Sprite& plate, PlateCells& cells, Color own) {
+/// The text drawn alone in its parent's space, to read the colour that its ink shows at a point of the plate's: an
+/// outline of another colour parts its letters from a stroke of their fill's colour.
+class DrawnInk {
+public:
+    DrawnInk(const Label& label, const Sprite& plate)
+        : plateToParent_(label.getParent()->toWorldTransform().inverse() * plate.toWorldTransform()) {
+        const Rect box = label.getBoundingBox();
+        const Size size(std::max(1.f, box.right() + 1), std::max(1.f, box.top() + 1));
+        // Drawing reads the node and changes nothing of it.
+        picture_ = Surface::picture(const_cast<Label&>(label), size);
+        if (picture_) pixelsPerPoint_ = static_cast<float>(picture_->width()) / size.width;
+    }
+    std::optional<Color> at(Vec2 onPlate) const {
+        if (!picture_) return std::nullopt;
+        const Vec2 point = plateToParent_.apply(onPlate) * pixelsPerPoint_;
+        const int x = static_cast<int>(point.x);
+        const int y = picture_->height() - 1 - static_cast<int>(point.y);
+        if (x < 0 || y < 0 || x >= picture_->width() || y >= picture_->height()) return std::nullopt;
+        const Color colour = picture_->at(x, y);
+        return colour.a >= plumvale::kHalfCovered ? std::optional(straight(colour)) : std::nullopt;
+    }
+
+private:
+    Transform plateToParent_;
+    std::optional<Image> picture_;
+    float pixelsPerPoint_ = 1;
+};
+
+/// How many pixels of the ink come nearer than the clearance to the plate's rim where the rim is of the colour that
+/// the ink shows there; the text is drawn only where enough of its ink comes near the rim at all.
+std::ptrdiff_t inkNearOwnColour(const std::vector<Vec2>& ink, const Label& label, const Sprite& plate,
+                                PlateCells& cells) {
     const float reach = kOwnColourClearance / plate.toWorldTransform().xAxis.length();
-    const auto isOwnRim = [&](Vec2 point) {
-        const std::optional<Color> colour = colourOfPictureAt(plate, point);
-        return colour && distance(straight(*colour), own) <= kRimContrast &&
-               cells.placeOf(point) == PlateCells::Place::Across;
-    };
     std::vector<Vec2> around;
     for (int way = 0; way < kClearanceWays; ++way) {
         const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(way) / kClearanceWays;
@@ -173,8 +200,36 @@ std::ptrdiff_t inkNearOwnColour(const std::vector<Vec2>& ink, const Sprite& plat
         around.push_back(step * (reach / 2));
         around.push_back(step * reach);
     }
-    return std::ranges::count_if(ink, [&](Vec2 point) {
-        return std::ranges::any_of(around, [&](Vec2 offset) { return isOwnRim(point + offset); });
+    // Each pixel of the ink near the rim, with where the rim is and its colour there.
+    struct Near {
+        Vec2 point;
+        std::vector<std::pair<Vec2, Color>> rim;
+    };
+    std::vector<Near> near;
+    for (const Vec2& point : ink) {
+        Near each{point, {}};
+        for (const Vec2& offset : around) {
+            const std::optional<Color> colour = colourOfPictureAt(plate, point + offset);
+            if (colour && cells.placeOf(point + offset) == PlateCells::Place::Across)
+                each.rim.emplace_back(point + offset, straight(*colour));
+        }
+        if (!each.rim.empty()) near.push_back(std::move(each));
+    }
+    if (std::ssize(near) < kLeastPixelsAcross) return 0;
+    const DrawnInk drawn(label, plate);
+    // Of the rim's colour, with nothing of the text's of another colour, as an outline, between it and the rim.
+    const auto joins = [&](Vec2 from, Vec2 to, Color rim) {
+        for (int step = 0; step < kClearanceWays; ++step) {
+            const float along = static_cast<float>(step) / kClearanceWays;
+            const std::optional<Color> shown = drawn.at(from + (to - from) * along);
+            if (step == 0 ? !shown || distance(*shown, rim) > kRimContrast
+                          : shown && distance(*shown, rim) > kRimContrast)
+                return false;
+        }
+        return true;
+    };
+    return std::ranges::count_if(near, [&](const Near& each) {
+        return std::ranges::any_of(each.rim, [&](const auto& rim) { return joins(each.point, rim.first, rim.second); });
     });
 }
 
@@ -195,16 +250,6 @@ std::vector<Vec2> inkOnPlate(const Label& label, const Sprite& plate) {
         }
     }
     return ink;
-}
-
-/// The colour of a text's letters as they are drawn, tinted by the node.
-Color drawnColourOf(const Label& label) {
-    const Color text = label.getTextColor();
-    const Color tint = label.displayedColor();
-    const auto times = [](std::uint8_t one, std::uint8_t other) {
-        return static_cast<std::uint8_t>(one * other / 255);
-    };
-    return {times(text.r, tint.r), times(text.g, tint.g), times(text.b, tint.b), 255};
 }
 
 /// The colour that most of the ink stands on, or none where most of it stands off the picture.
@@ -274,7 +319,7 @@ RimJudgement judgeRim(const Label& label, const Sprite& ground) {
     // Most texts keep to their face's own colour, and need no more reading.
     PlateCells cells(ground, kCellsPerPoint * ground.toWorldTransform().xAxis.length(), *face);
     const auto keepsOrTouches = [&]() -> RimJudgement {
-        const auto near = inkNearOwnColour(ink, ground, cells, drawnColourOf(label));
+        const auto near = inkNearOwnColour(ink, label, ground, cells);
         // A touch runs along a short stretch of a letter, whatever share of the whole text that is.
         if (near < kLeastPixelsAcross) return {RimJudgement::Kind::Keeps};
         return {RimJudgement::Kind::Crosses,

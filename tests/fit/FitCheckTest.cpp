@@ -886,8 +886,8 @@ TEST_F(FitCheck, FindsATextAcrossTheRimThatItsPlateDrawsInsideItsBoxButNotOverWh
 
 /// The crown rush's stamp: a see-through face ringed by a stroke of its word's colour, turned with its word, on a row
 /// of a list. As it was laid out in Russian, the word's ends came within a point of the stroke, and the eye joined
-/// them; laid out narrower and centred by its ink, it keeps clear. A word of another colour may come as near, as texts
-/// graze a ribbon's band.
+/// them; laid out narrower and centred by its ink, it keeps clear. A word of another colour, or one outlined in
+/// another, may come as near, as texts graze a ribbon's band.
 TEST_F(FitCheck, FindsAWordOnAStampThatComesWithinAPointOfItsStrokeOfTheWordsColour) {
     ScopedSheet sheet("Alert/VaridAridAlert/VaridAridAlert");
     setLanguage(VTLanguageType::Russian);
@@ -901,12 +901,14 @@ TEST_F(FitCheck, FindsAWordOnAStampThatComesWithinAPointOfItsStrokeOfTheWordsCol
         Color colour;
         bool isInList;
         bool isFound;
+        float outline = 0;
     };
     const Case cases[] = {
         {230, std::nullopt, kStampInk, true, false},
         {270, 6, kStampInk, true, true},
         {270, 6, kStampInk, false, true},
         {270, 6, kOtherInk, true, false},
+        {270, 6, kStampInk, true, false, 6},
     };
     for (const Case& each : cases) {
         showBareScreen();
@@ -921,11 +923,13 @@ TEST_F(FitCheck, FindsAWordOnAStampThatComesWithinAPointOfItsStrokeOfTheWordsCol
         auto* stamp = SpriteExt::create("VaridAridAlert/collectedBg.png");
         stamp->setPosition({View::size().width / 2, 200});
         row->addChild(stamp);
-        auto* word = makeText("Получено", {.size = 52, .color = each.colour, .fitWidth = each.fitWidth});
+        auto* word = makeText(
+            "Получено",
+            {.size = 52, .color = each.colour, .outline = {kOtherInk, each.outline}, .fitWidth = each.fitWidth});
         place(word, stamp, {kMid, kMid + each.lift.value_or(0)})->setRotation(kTurn);
         if (!each.lift) centreInkBetween(*word, 0, stamp->height());
         EXPECT_EQ(detailsOf(player::Misfit::LabelAcrossRim).size(), each.isFound ? 1u : 0u)
-            << each.fitWidth << (each.isInList ? " in a list" : "");
+            << each.fitWidth << (each.isInList ? " in a list" : "") << testing::PrintToString(detailsOf(player::Misfit::LabelAcrossRim));
     }
 }
 
