@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "editor/developer/TestGameAlert.h"
-#include "engine/base/Log.h"
 #include "fit/Tour.h"
 
 namespace plumvale {
@@ -12,39 +11,29 @@ namespace {
 
 using enum VTLanguageType;
 
-constexpr engine::PixelSize kTall{720, 1280};
-constexpr engine::PixelSize kTaller{720, 1560};
-constexpr engine::PixelSize kWide{960, 1280};
+class DiscountBadges : public testing::TestWithParam<engine::PixelSize> {};
+class TutorialBubbles : public testing::TestWithParam<engine::PixelSize> {};
 
-std::string listed(engine::PixelSize shape, const std::vector<Tour::Misfit>& misfits) {
-    std::string lines;
-    for (const Tour::Misfit& each : misfits) {
-        lines += engine::formatText("%dx%d, ", shape.width, shape.height) + each.language + ", " + each.place + ": " +
-                 describe(each.misfit) + "\n";
-    }
-    return lines;
-}
-
-TEST(DiscountBadges, KeepTheVietnameseWordsMarksOffTheFigureBelowIt) {
+TEST_P(DiscountBadges, KeepTheVietnameseWordsMarksOffTheFigureBelowIt) {
     const std::vector<Tour::Place> sales = {
         static_cast<int>(TestGameAlert::holidaySaleEntry(HolidaySaleID::Halloween2)),
         static_cast<int>(TestGameAlert::holidaySaleEntry(HolidaySaleID::Summer))};
-    std::string misfits;
-    for (const engine::PixelSize shape : {kTall, kTaller})
-        misfits += listed(shape, misfitsOf(shape, Vietnamese, sales, false));
-    EXPECT_EQ(misfits, "");
+    Tour tour(GetParam());
+    tour.speak(Vietnamese);
+    tour.visitPlaces(sales);
+    EXPECT_EQ(tour.misfitLines(), "");
 }
 
-TEST(TutorialBubbles, KeepTheThaiMarksOfTheirTopLineInsideTheRim) {
-    std::string misfits;
-    for (const engine::PixelSize shape : {kTall, kTaller, kWide}) {
-        Tour tour(shape);
-        tour.speak(Thai);
-        for (const int level : {6, 57}) tour.visitTutorial(level);
-        misfits += listed(shape, tour.misfits());
-    }
-    EXPECT_EQ(misfits, "");
+TEST_P(TutorialBubbles, KeepTheThaiMarksOfTheirTopLineInsideTheRim) {
+    Tour tour(GetParam());
+    tour.speak(Thai);
+    for (const int level : {6, 57}) tour.visitTutorial(level);
+    EXPECT_EQ(tour.misfitLines(), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, DiscountBadges,
+                         testing::Values(engine::PixelSize{720, 1280}, engine::PixelSize{720, 1560}), shapeName);
+INSTANTIATE_TEST_SUITE_P(Shapes, TutorialBubbles, testing::ValuesIn(kTourShapes), shapeName);
 
 }  // namespace
 }  // namespace plumvale

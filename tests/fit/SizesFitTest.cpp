@@ -122,36 +122,32 @@ TEST(LetteredTitles, KeepAReadableSizeAndHalfOfTheirEnglishSizeInEveryLanguage) 
 
 /// The six designs of the weekend sale, whose long Russian and Portuguese titles once shrank onto one line under half
 /// of English's size with room around them.
-TEST(WeekendSaleTitles, KeepHalfOfTheirEnglishSizeInTheLongestLanguagesAtEveryShape) {
-    std::vector<Tour::Place> designs;
-    for (int design = 0; design < WeekendSaleData::kDesignCount; ++design)
-        designs.push_back(entry(Tag::FirstWeekendSale) + design);
-    std::string misfits;
-    for (const PixelSize shape : kTourShapes) {
-        for (const VTLanguageType language : {Russian, Portuguese, Spanish}) {
-            for (const Tour::Misfit& each : misfitsOf(shape, language, designs, false))
-                misfits += engine::formatText("%dx%d, ", shape.width, shape.height) + each.language + ", " +
-                           each.place + ": " + describe(each.misfit) + "\n";
-        }
+class WeekendSaleTitles : public testing::TestWithParam<PixelSize> {};
+
+TEST_P(WeekendSaleTitles, KeepHalfOfTheirEnglishSizeInTheLongestLanguages) {
+    Tour tour(GetParam());
+    for (const VTLanguageType language : {Russian, Portuguese, Spanish}) {
+        tour.speak(language);
+        for (int design = 0; design < WeekendSaleData::kDesignCount; ++design)
+            tour.visitEntry(entry(Tag::FirstWeekendSale) + design);
     }
-    EXPECT_EQ(misfits, "");
+    EXPECT_EQ(tour.misfitLines(), "");
 }
 
 /// Only the start dialog shows the race's strip with the racers of a round, its progress and its countdown, which the
 /// tour of the level's dialogs sees before the player joins.
-TEST(RaceStrip, HoldsItsTextsAtAReadableSizeWhileThePlayerRaces) {
+class RaceStrip : public testing::TestWithParam<PixelSize> {};
+
+TEST_P(RaceStrip, HoldsItsTextsAtAReadableSizeWhileThePlayerRaces) {
+    Tour tour(GetParam());
+    for (const VTLanguageType language : {Thai, Hindi, German, Japanese}) {
+        tour.speak(language);
+        tour.visitRaceStrip();
+    }
     std::string tooSmall;
-    for (const PixelSize shape : kTourShapes) {
-        Tour tour(shape);
-        for (const VTLanguageType language : {Thai, Hindi, German, Japanese}) {
-            tour.speak(language);
-            tour.visitRaceStrip();
-        }
-        for (const Tour::Misfit& each : tour.misfits()) {
-            if (each.misfit.kind == player::Misfit::TextTooSmall || each.misfit.kind == player::Misfit::TitleShrunk)
-                tooSmall += engine::formatText("%dx%d, ", shape.width, shape.height) + each.language + ", " +
-                            each.place + ": " + describe(each.misfit) + "\n";
-        }
+    for (const Tour::Misfit& each : tour.misfits()) {
+        if (each.misfit.kind == player::Misfit::TextTooSmall || each.misfit.kind == player::Misfit::TitleShrunk)
+            tooSmall += each.language + ", " + each.place + ": " + describe(each.misfit) + "\n";
     }
     EXPECT_EQ(tooSmall, "");
 }
@@ -205,6 +201,8 @@ TEST(NotchedHubs, KeepTheirButtonsBadgesOffTheTextsAbove) {
     EXPECT_EQ(misfits, "");
 }
 
+INSTANTIATE_TEST_SUITE_P(Shapes, WeekendSaleTitles, testing::ValuesIn(kTourShapes), shapeName);
+INSTANTIATE_TEST_SUITE_P(Shapes, RaceStrip, testing::ValuesIn(kTourShapes), shapeName);
 INSTANTIATE_TEST_SUITE_P(Dialogs, SizesFit, testing::ValuesIn(kVisits),
                          [](const testing::TestParamInfo<Visit>& info) { return std::string(info.param.name); });
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "core/events/VTEventCenter.h"
 #include "core/json/VTJson.h"
@@ -138,6 +139,13 @@ std::vector<Tour::Misfit> misfitsOf(PixelSize shape, VTLanguageType language, co
 }
 
 Tour::Tour(PixelSize shape, int level, const Launch& launch) : shape_(shape) {
+    // The game's singletons live as long as the process: a second game in it would open on the first one's hub
+    // entries and records, a state that no player meets.
+    static bool launched = false;
+    if (std::exchange(launched, true)) {
+        ADD_FAILURE() << "A tour launches the game once a process: give each shape a test of its own";
+        return;
+    }
     if (const char* folder = std::getenv("PLUMVALE_LINES")) lines_ = folder;
     if (const char* folder = std::getenv("PLUMVALE_SHOTS")) shots_ = folder;
     if (const char* unlisted = std::getenv("PLUMVALE_MISFITS")) unlisted_ = unlisted;
