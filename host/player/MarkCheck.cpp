@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/base/Log.h"
+#include "engine/graphics/NineSlice.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/input/MenuItem.h"
 #include "host/player/SceneSearch.h"
@@ -99,6 +100,14 @@ bool isBadge(const Node& node) {
     return std::ranges::any_of(kBadges, [&](auto name) { return isA(node, name); });
 }
 
+/// A nine-slice picture stretches to what it holds or measures, as a bar's fill whose end may stand under its count's
+/// first letters: a letter whose middle it holds stands on it. An icon keeps its size, and one that holds a letter or two
+/// of a text's end is one that the text runs into.
+bool isStretchedUnder(const Node& picture, const Rect& box, const std::vector<Rect>& glyphs) {
+    return dynamic_cast<const NineSlice*>(&picture) &&
+           std::ranges::any_of(glyphs, [&](const Rect& glyph) { return box.contains(glyph.center()); });
+}
+
 /// The labels that read as one text: those that a row lays out side by side, such as a countdown's numbers and units,
 /// or else a label alone. An icon stands beside the row, not between its words.
 std::vector<std::vector<const Label*>> textsOf(const std::vector<const Label*>& labels) {
@@ -136,7 +145,7 @@ void checkIcons(const std::vector<const Label*>& text, std::vector<Misplacement>
             std::ranges::any_of(text, [&](const Label* label) { return isAncestor(*picture, *label); });
         if (!isDrawnPicture(*picture) || holdsText || isInBadge(*picture)) continue;
         const Rect icon = picture->getWorldBox();
-        if (!standsBeside(icon, glyphs)) continue;
+        if (!standsBeside(icon, glyphs) || isStretchedUnder(*picture, icon, glyphs)) continue;
         float nearest = kIconGap;
         const Label* nearestLabel = nullptr;
         for (std::size_t i = 0; i < glyphs.size(); ++i) {
