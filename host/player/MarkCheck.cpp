@@ -101,8 +101,8 @@ bool isBadge(const Node& node) {
 }
 
 /// A nine-slice picture stretches to what it holds or measures, as a bar's fill whose end may stand under its count's
-/// first letters: a letter whose middle it holds stands on it. An icon keeps its size, and one that holds a letter or two
-/// of a text's end is one that the text runs into.
+/// first letters: a letter whose middle it holds stands on it. An icon keeps its size, and one that holds a letter or
+/// two of a text's end is one that the text runs into.
 bool isStretchedUnder(const Node& picture, const Rect& box, const std::vector<Rect>& glyphs) {
     return dynamic_cast<const NineSlice*>(&picture) &&
            std::ranges::any_of(glyphs, [&](const Rect& glyph) { return box.contains(glyph.center()); });
