@@ -26,7 +26,7 @@ constexpr float kRaceBoardSlideSeconds = 0.3f;
 /// On one line across the width of its banner, whose face it then shrinks onto, so that a long word still reads.
 /// Japanese's is the least that stands at 14 points on the dialog.
 constexpr LabelStyle kRewardCaptionStyle{
-    .size = {60, {{Pt | Es | It | Fr | Vi, 56}, {De, 58}, {Ja, 51}, {Th, 80}}},
+    .size = {60, {{Pt | Es | It | Fr | Vi, 56}, {De, 58}, {Ja, 51}, {Th, 80}, {Hi, 72}}},
     .color = {255, 234, 63},
     .outline = {{171, 29, 0}, 4},
     .fitWidth = 346,
@@ -129,8 +129,8 @@ void GameStartAlert::createBonusReward() {
     if (count < 1) return;
 
     auto* panel = place("GameStartAlert/crownBg.png", this, {1400, 1200});
-    place(hasMedals ? "GameStartAlert/medal.png" : "GameStartAlert/crown.png", panel, {155, 240});
-    place(VTLabelSpriteFrame::create(util::Format("x{0}", count), "GameStartAlert/Number/"), panel, {270, 230});
+    place(hasMedals ? "GameStartAlert/medal.png" : "GameStartAlert/crown.png", panel, {155, 226});
+    place(VTLabelSpriteFrame::create(util::Format("x{0}", count), "GameStartAlert/Number/"), panel, {270, 216});
     keepOnFace(place(makeLabel("Common.Reward", kRewardCaptionStyle), panel, {200, 354}), *panel);
 }
 
