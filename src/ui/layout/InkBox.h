@@ -43,9 +43,9 @@ void centreInkBetween(engine::Label& label, float bottom, float top);
 constexpr float kPanelRimDepth = 62;
 
 /// How far a text keeps its ink, outline included, off a stroke of its own colour beside it, as a dark outline off the
-/// dark rule at a panel's face, in units: nearer, on the smallest dialogs of the widest screens, the eye joins letter
-/// and line.
-constexpr float kOwnColourClearance = 12;
+/// dark rule at a panel's face, in units: 2.5 points even where dialogs are shown smallest, on the screens of 3:4;
+/// nearer than 2, the eye joins letter and line.
+constexpr float kOwnColourGap = 12;
 
 /// Lowers a text whose glyphs' ink, outline and the marks above its lines included, reaches above that height of its
 /// parent's points until it keeps `kInkGap` under it, as a title under the rim at its panel's top, whose tall marks
