@@ -38,9 +38,14 @@ std::optional<engine::Rect> glyphsInkBox(const engine::Label& label);
 /// the middle between those two heights of its parent's points, as a caption between its button and the edge above.
 void centreInkBetween(engine::Label& label, float bottom, float top);
 
-/// How deep the frame of a dialog's panel reaches in from the panel's top edge, its face's outline included, in units:
-/// a title hung from that edge keeps its ink under this.
+/// How deep the frame of a dialog's panel reaches in from the panel's top edge, and from its sides, its face's outline
+/// included, in units: a title hung from that edge keeps its ink under this, and a text beside a side inside it.
 constexpr float kPanelRimDepth = 62;
+
+/// How far a text keeps its ink, outline included, off a stroke of its own colour beside it, as a dark outline off the
+/// dark rule at a panel's face, in units: 2.5 points even where dialogs are shown smallest, on the screens of 3:4;
+/// nearer than 2, the eye joins letter and line.
+constexpr float kOwnColourGap = 12;
 
 /// Lowers a text whose glyphs' ink, outline and the marks above its lines included, reaches above that height of its
 /// parent's points until it keeps `kInkGap` under it, as a title under the rim at its panel's top, whose tall marks
