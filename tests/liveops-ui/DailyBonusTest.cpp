@@ -268,7 +268,7 @@ TEST_F(DailyBonusTest, ANotificationOpensItOnAnIdleHub) {
 }
 
 /// Each day's name stands in the band that its card leaves above its gifts, its marks clear of the card's rim and of
-/// the gifts' plate, in every language at every shape: the layout check finds nothing on a card.
+/// the gifts' plate, in every language at each phone's window: the layout check finds nothing on a card.
 TEST_F(DailyBonusTest, EachDaysNameStandsClearOfItsCardsRimInEveryLanguage) {
     inEveryLanguageAndWindow([this] {
         AlertBoard* alert = open(DailyBonusLayer::create(DailyBonusSource::Button));
