@@ -16,8 +16,8 @@ constexpr std::uint8_t kHalfCovered = 128;
 /// What two texts set one above the other keep between their glyphs, outlines included, in units.
 constexpr float kInkGap = 4;
 /// What a text keeps between its ink and a stroke that its plate draws of the colour that its ink shows there, as a
-/// ribbon's dark fold beside a dark outline, in units: 2 points where a dialog is shown at three quarters of its size,
-/// the smallest of the shapes. Nearer, the eye joins letter and line.
+/// ribbon's dark fold beside a dark outline, in units: more than 2 points while a dialog is shown at no less than three
+/// quarters of its size, as on the widest screens. Nearer, the eye joins letter and line.
 constexpr float kRimClearance = 12;
 
 /// How far the ink of the upper of two texts of one parent, outline and the marks above and below their lines
