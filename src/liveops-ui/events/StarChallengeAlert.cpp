@@ -38,7 +38,7 @@ constexpr float kBuyWidth = 500;
 constexpr float kInfoBesideBuy = 15;
 // Before the purchase the description stands from the panel's left rim, as far off the face's dark rule as keeps its
 // outline apart from it, to the buy button, and from the chest to the table.
-constexpr float kInfoLeft = (kWidth - kPanelWidth) / 2 + kPanelRimDepth + kOwnColourGap;
+constexpr float kInfoLeft = (kWidth - kPanelWidth) / 2 + kPanelRimDepth + kRimClearance;
 constexpr float kInfoRight = kBuySpot.x - kBuyWidth / 2 - kInfoBesideBuy;
 constexpr float kInfoWidth = kInfoRight - kInfoLeft;
 constexpr float kInfoHeight = 220;

@@ -15,6 +15,10 @@ constexpr std::uint8_t kHalfCovered = 128;
 
 /// What two texts set one above the other keep between their glyphs, outlines included, in units.
 constexpr float kInkGap = 4;
+/// What a text keeps between its ink and a stroke that its plate draws of the colour that its ink shows there, as a
+/// ribbon's dark fold or a panel face's dark rule beside a dark outline, in units: more than 2 points while a dialog is shown at no less than three
+/// quarters of its size, as on the widest screens. Nearer, the eye joins letter and line.
+constexpr float kRimClearance = 12;
 
 /// How far the ink of the upper of two texts of one parent, outline and the marks above and below their lines
 /// included, comes down into a gap over the ink of the lower that stands under it, in the parent's points: the marks
@@ -41,11 +45,6 @@ void centreInkBetween(engine::Label& label, float bottom, float top);
 /// How deep the frame of a dialog's panel reaches in from the panel's top edge, and from its sides, its face's outline
 /// included, in units: a title hung from that edge keeps its ink under this, and a text beside a side inside it.
 constexpr float kPanelRimDepth = 62;
-
-/// How far a text keeps its ink, outline included, off a stroke of its own colour beside it, as a dark outline off the
-/// dark rule at a panel's face, in units: 2.5 points even where dialogs are shown smallest, on the screens of 3:4;
-/// nearer than 2, the eye joins letter and line.
-constexpr float kOwnColourGap = 12;
 
 /// Lowers a text whose glyphs' ink, outline and the marks above its lines included, reaches above that height of its
 /// parent's points until it keeps `kInkGap` under it, as a title under the rim at its panel's top, whose tall marks
