@@ -210,15 +210,8 @@ TEST_F(WidgetsTest, ADiscountBadgeHoldsItsWordsOnItsFaceAtASizeThatReadsInEveryL
 }
 
 TEST_F(WidgetsTest, ABadgeWithoutAPictureKeepsItsWordsOnTheFaceOfTheCardThatItIsSetOnInEveryLanguage) {
-    // The energy sale's: a tilted figure and word straight on a card, set in its corner, where its rim rounds off.
-    const DiscountOptions bare{.backgroundFrameName = "",
-                               .backgroundSize = {250, 250},
-                               .fontSize1 = 85,
-                               .fontSize2 = 65,
-                               .position1 = {120, 160},
-                               .position2 = {130, 90},
-                               .maxWidth = 200,
-                               .rotation = -12};
+    // As the energy sale's: a tilted figure and word straight on a card, set in its corner, where its rim rounds off.
+    const DiscountOptions bare{.backgroundFrameName = "", .backgroundSize = {250, 250}, .rotation = -12};
     constexpr char kCard[] = "MergeLayer/Alert/MergeEnergySaleCellBg_2.webp";
     ScopedPictures pictures;
     for (const VTLanguageType language : VTLanguageManager::sharedInstance()->getAllSupportLanguage()) {
