@@ -237,11 +237,11 @@ TEST_F(HolidaySalesTest, TheSecondHalloweensSubtitleStandsBetweenTheRibbonAndThe
 
 /// What a colour of a plate strays from its middle's before it is the ground around it, channel by channel.
 constexpr int kPlateShading = 64;
-/// A glyph's rounded edge on a plate's own rounding.
-constexpr int kFewPixels = 16;
+/// How near, in points, a text's ink may come to the ground around its plate before the eye joins the two.
+constexpr float kPlateClearance = 2;
 
-/// The fifth anniversary sale's subtitle keeps its ink on the purple plate that its picture paints under it, two lines
-/// of Japanese included.
+/// The fifth anniversary sale's subtitle keeps its ink on the purple plate that its picture paints under it and clear
+/// of the plate's edge, its two lines included: the plate holds them at a size that reads.
 TEST_F(HolidaySalesTest, TheFifthAnniversarysSubtitleKeepsToItsPlate) {
     inEveryLanguageAndWindowWith(HolidaySaleID::FifthAnniversary, [] {
         const auto* picture =
@@ -253,12 +253,22 @@ TEST_F(HolidaySalesTest, TheFifthAnniversarysSubtitleKeepsToItsPlate) {
         const std::optional<Color> plate =
             player::colourOfPictureAt(*picture, picture->toLocal(subtitle->getParent()->toWorld(ink->center())));
         ASSERT_TRUE(plate);
-        const int offPlate = glyphPixelsWhere(*subtitle, [&](Vec2 at) {
+        const auto isOffPlate = [&](Vec2 at) {
             const std::optional<Color> under = player::colourOfPictureAt(*picture, picture->toLocal(at));
             return !under || std::max({std::abs(under->r - plate->r), std::abs(under->g - plate->g),
                                        std::abs(under->b - plate->b)}) > kPlateShading;
+        };
+        // The world's points are the screen's.
+        const int nearEdge = glyphPixelsWhere(*subtitle, [&](Vec2 at) {
+            for (const Vec2 way : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1), Vec2(0.7f, 0.7f),
+                                   Vec2(-0.7f, 0.7f), Vec2(0.7f, -0.7f), Vec2(-0.7f, -0.7f)}) {
+                if (isOffPlate(at + way * kPlateClearance)) return true;
+            }
+            return isOffPlate(at);
         });
-        EXPECT_LE(offPlate, kFewPixels);
+        EXPECT_EQ(nearEdge, 0);
+        EXPECT_GE(subtitle->getFontSize() * subtitle->toWorldTransform().yAxis.length() * phonePointsPerPoint(),
+                  kSmallestTextSize - 0.01f);
     });
 }
 
