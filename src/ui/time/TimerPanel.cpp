@@ -42,6 +42,8 @@ bool TimerPanel::init(TimerPanelDelegate* delegate) {
 
 void TimerPanel::updateTimerLabel(int seconds) {
     const bool ended = seconds <= 0;
+    // A plate widened for the word comes back to its own width when its owner counts again.
+    if (!ended) setPlateWidth(getContentSize().width);
     // The word for an ended countdown takes the whole face, from its middle; the countdown, the room right of the
     // clock.
     timerLabel_->setPositionX(ended ? plate_->getPosition().x : countdownHomeX_);
@@ -74,8 +76,12 @@ void TimerPanel::widenForEndedWord() {
     if (!ink) return;
     const Size own = plate_->getContentSize();
     const Size needed = plateSizeFor(*plate_, own, {ink->size.width, 0});
-    if (needed.width <= own.width) return;
-    plate_->setPreferredSize(needed);
+    if (needed.width > own.width) setPlateWidth(needed.width);
+}
+
+void TimerPanel::setPlateWidth(float width) {
+    if (plate_->getContentSize().width == width) return;
+    plate_->setPreferredSize({width, plate_->getContentSize().height});
     keepOnFace(timerLabel_, *plate_);
 }
 

@@ -29,6 +29,8 @@ public:
 private:
     void keepCountdownOnFace();
     void widenForEndedWord();
+    /// About its middle, the face that the countdown keeps to with it.
+    void setPlateWidth(float width);
 
     Scale9SpriteExt* plate_ = nullptr;
     UISpineAnimation* clockAnimation_ = nullptr;
