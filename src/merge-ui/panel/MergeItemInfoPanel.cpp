@@ -37,10 +37,13 @@ constexpr float kCornerShare = 44.f / 200;
 constexpr float kTitleY = 240;
 constexpr float kTitleHeight = 126;
 constexpr float kTitleTop = kTitleY + kTitleHeight / 2;
-/// What a name on two lines keeps from the frame above it and from its ribbon's rim below, its ink's marks included.
+/// What the name keeps from the board's frame that comes down over its ribbon, its ink's marks included.
 constexpr float kTitleInkGap = 4;
-/// The ribbon's outline, inside its picture's edge.
-constexpr float kTitleRim = 6;
+/// The ribbon's outline, inside its picture's edge, with the shade that darkens its foot to the outline's blue.
+constexpr float kTitleRim = 10;
+/// The ribbon's picture rounds its ends off about centres this far in from its corners, which keep their size however
+/// it stretches.
+constexpr float kTitleCorner = kTitleHeight / 2;
 constexpr float kTitleMinWidth = 450;
 constexpr float kTitleMaxWidth = 750;
 /// What a ribbon that grows with its name keeps from the button's caption, or from the panel's end.
@@ -265,18 +268,24 @@ void MergeItemInfoPanel::showTitle() {
 }
 
 void MergeItemInfoPanel::layOutTitle() {
+    // The name's ink, marks and outline included, keeps clear of the ribbon's rim, whose blue its outline shares, all
+    // round its rounded ends: a ribbon too low for it grows down from its top.
+    const float margin = kTitleRim + titleRimClearance();
     titleHeight_ = kTitleHeight;
-    if (titleLabel_->lineCount() > 1) {
-        if (const std::optional<Rect> ink = glyphsInkBox(*titleLabel_)) {
-            const float room = inUnits(ink->size.height) + 2 * kTitleInkGap;
-            titleHeight_ = std::max(kTitleHeight, kTitleTop - (titleVisibleTop() - room - kTitleRim));
-        }
-    }
-    const float middle = kTitleTop - titleHeight_ / 2;
-    titleBackground_->setPreferredSize(unitSize(titleWidth_, titleHeight_));
+    if (const std::optional<Rect> ink = glyphsInkBox(*titleLabel_))
+        titleHeight_ = std::max(kTitleHeight, kTitleTop - (titleInkTop() - inUnits(ink->size.height) - margin));
+    const float bottom = kTitleTop - titleHeight_;
+    titleLabel_->setPositionX(units(kTextX));
+    centreInkBetween(*titleLabel_, units(margin), units(titleInkTop() - bottom));
+    const float shift = inUnits(inkPastRoundEnd(*titleLabel_, units(kTitleCorner, kTitleCorner),
+                                                units(titleHeight_ - kTitleCorner), units(kTitleCorner - margin)));
+    titleLabel_->setPositionX(units(kTextX + shift));
+    // The ribbon runs on to the info button by what the name moves in from its end.
+    const float width = titleWidth_ + shift;
+    const float middle = bottom + titleHeight_ / 2;
+    titleBackground_->setPreferredSize(unitSize(width, titleHeight_));
     titleBackground_->setPositionY(units(middle));
-    titleLabel_->setPositionY(titleMiddle());
-    infoButton_->setPosition(units(titleWidth_ - kInfoButtonInset, middle));
+    infoButton_->setPosition(units(width - kInfoButtonInset, middle));
 }
 
 void MergeItemInfoPanel::keepTitleUnder(float frameBottom) {
@@ -284,8 +293,12 @@ void MergeItemInfoPanel::keepTitleUnder(float frameBottom) {
     if (titleLabel_ && titleBackground_->isVisible()) layOutTitle();
 }
 
-float MergeItemInfoPanel::titleVisibleTop() const {
-    return std::min(kTitleTop - kTitleRim, frameBottom_);
+float MergeItemInfoPanel::titleInkTop() const {
+    return std::min(kTitleTop - kTitleRim - titleRimClearance(), frameBottom_ - kTitleInkGap);
+}
+
+float MergeItemInfoPanel::titleRimClearance() const {
+    return std::max(kTitleInkGap, inUnits(kRimClearance / titleBackground_->toWorldTransform().xAxis.length()));
 }
 
 float MergeItemInfoPanel::titleEnd() const {
@@ -295,11 +308,6 @@ float MergeItemInfoPanel::titleEnd() const {
         if (const std::optional<Rect> ink = glyphsInkBox(*caption)) end = inUnits(ink->left()) - kTitleGap;
     }
     return end;
-}
-
-float MergeItemInfoPanel::titleMiddle() const {
-    const float bottom = kTitleTop - titleHeight_;
-    return units((bottom + kTitleRim + titleVisibleTop()) / 2 - bottom);
 }
 
 void MergeItemInfoPanel::hiddenTitle() {

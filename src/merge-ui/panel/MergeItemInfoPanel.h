@@ -88,10 +88,10 @@ private:
     /// Sizes the name's ribbon to what its name takes, downward from its top, and sets the name and the info button on
     /// it.
     void layOutTitle();
-    /// As high as the name's ink may reach: under the ribbon's rim and the board's frame, in units of the panel.
-    float titleVisibleTop() const;
-    /// Where the middle of the item's name stands on its ribbon, in the ribbon's points.
-    float titleMiddle() const;
+    /// As high as the name's ink may reach: clear of the ribbon's rim and of the board's frame, in units of the panel.
+    float titleInkTop() const;
+    /// What the name's ink keeps from its ribbon's rim, in units of the ribbon as the screen shows it.
+    float titleRimClearance() const;
     /// Sets the description's ink clear of the name's ribbon and of the panel's rim, growing the panel downward by what
     /// the room between them lacks, as far as the screen allows.
     void layOutDescription();

@@ -38,6 +38,16 @@ std::optional<engine::Rect> glyphsInkBox(const engine::Label& label);
 /// the middle between those two heights of its parent's points, as a caption between its button and the edge above.
 void centreInkBetween(engine::Label& label, float bottom, float top);
 
+/// How far a text may come to a rim that is drawn in a colour of its own ink, in points of the screen: nearer, the eye
+/// joins letter and line.
+constexpr float kRimClearance = 2;
+
+/// How far a text must move right for its glyphs' ink, outline and marks included, to keep inside the rounded left end
+/// of a plate, as a name on a pill: the end's corners round off by that radius about those two centres, one above the
+/// other, in the text's parent's points, with a straight side between them. Ink right of the centres keeps inside at
+/// any height; ink above or below the corners' reach moves right of them. Zero where it keeps inside.
+float inkPastRoundEnd(const engine::Label& label, engine::Vec2 lowerCentre, float upperCentreY, float radius);
+
 /// How deep the frame of a dialog's panel reaches in from the panel's top edge, its face's outline included, in units:
 /// a title hung from that edge keeps its ink under this.
 constexpr float kPanelRimDepth = 62;
