@@ -39,8 +39,9 @@ constexpr float kTitleHeight = 126;
 constexpr float kTitleTop = kTitleY + kTitleHeight / 2;
 /// What the name keeps from the board's frame that comes down over its ribbon, its ink's marks included.
 constexpr float kTitleInkGap = 4;
-/// The ribbon's outline, inside its picture's edge, with the shade that darkens its foot to the outline's blue.
-constexpr float kTitleRim = 10;
+/// The ribbon's outline, inside its picture's edge, with the light above and the shade below that its face takes
+/// inside it, off which the name's ink keeps a clearance: the eye joins the name's outline and the shade's blue.
+constexpr float kTitleRim = 14;
 /// The ribbon's picture rounds its ends off about centres this far in from its corners, which keep their size however
 /// it stretches.
 constexpr float kTitleCorner = kTitleHeight / 2;
@@ -268,22 +269,28 @@ void MergeItemInfoPanel::showTitle() {
 }
 
 void MergeItemInfoPanel::layOutTitle() {
-    // The name's ink, marks and outline included, keeps clear of the ribbon's rim, whose blue its outline shares, all
-    // round its rounded ends: a ribbon too low for it grows down from its top.
+    // The name's ink, marks and outline included, keeps clear of the ribbon's rim, round its rounded end too. A ribbon
+    // too low for it grows up into what the board's frame leaves over it, then down from its top.
     const float margin = kTitleRim + titleRimClearance();
-    titleHeight_ = kTitleHeight;
-    if (const std::optional<Rect> ink = glyphsInkBox(*titleLabel_))
-        titleHeight_ = std::max(kTitleHeight, kTitleTop - (titleInkTop() - inUnits(ink->size.height) - margin));
+    const std::optional<Rect> ink = glyphsInkBox(*titleLabel_);
+    const float inkHeight = ink ? inUnits(ink->size.height) : 0;
+    const float frameCeiling = frameBottom_ - kTitleInkGap;
+    const float headroom = std::max(0.f, frameCeiling - (kTitleTop - margin));
+    titleLift_ = std::clamp(inkHeight + 2 * margin - kTitleHeight, 0.f, headroom);
+    const float top = kTitleTop + titleLift_;
+    const float ceiling = std::min(top - margin, frameCeiling);
+    titleHeight_ = std::max(kTitleHeight, kTitleTop - (ceiling - inkHeight - margin));
     const float bottom = kTitleTop - titleHeight_;
+    const float height = top - bottom;
     titleLabel_->setPositionX(units(kTextX));
-    centreInkBetween(*titleLabel_, units(margin), units(titleInkTop() - bottom));
+    centreInkBetween(*titleLabel_, units(margin), units(ceiling - bottom));
     const float shift = inUnits(inkPastRoundEnd(*titleLabel_, units(kTitleCorner, kTitleCorner),
-                                                units(titleHeight_ - kTitleCorner), units(kTitleCorner - margin)));
+                                                units(height - kTitleCorner), units(kTitleCorner - margin)));
     titleLabel_->setPositionX(units(kTextX + shift));
     // The ribbon runs on to the info button by what the name moves in from its end.
     const float width = titleWidth_ + shift;
-    const float middle = bottom + titleHeight_ / 2;
-    titleBackground_->setPreferredSize(unitSize(width, titleHeight_));
+    const float middle = bottom + height / 2;
+    titleBackground_->setPreferredSize(unitSize(width, height));
     titleBackground_->setPositionY(units(middle));
     infoButton_->setPosition(units(width - kInfoButtonInset, middle));
 }
@@ -291,10 +298,6 @@ void MergeItemInfoPanel::layOutTitle() {
 void MergeItemInfoPanel::keepTitleUnder(float frameBottom) {
     frameBottom_ = inUnits(frameBottom);
     if (titleLabel_ && titleBackground_->isVisible()) layOutTitle();
-}
-
-float MergeItemInfoPanel::titleInkTop() const {
-    return std::min(kTitleTop - kTitleRim - titleRimClearance(), frameBottom_ - kTitleInkGap);
 }
 
 float MergeItemInfoPanel::titleRimClearance() const {
