@@ -276,8 +276,8 @@ void MergeItemInfoPanel::layOutTitle() {
     const float inkHeight = ink ? inUnits(ink->size.height) : 0;
     const float frameCeiling = frameBottom_ - kTitleInkGap;
     const float headroom = std::max(0.f, frameCeiling - (kTitleTop - margin));
-    titleLift_ = std::clamp(inkHeight + 2 * margin - kTitleHeight, 0.f, headroom);
-    const float top = kTitleTop + titleLift_;
+    const float lift = std::clamp(inkHeight + 2 * margin - kTitleHeight, 0.f, headroom);
+    const float top = kTitleTop + lift;
     const float ceiling = std::min(top - margin, frameCeiling);
     titleHeight_ = std::max(kTitleHeight, kTitleTop - (ceiling - inkHeight - margin));
     const float bottom = kTitleTop - titleHeight_;

@@ -118,10 +118,9 @@ private:
     /// Of the corners of the panel's picture, in units.
     float cornerRadius_ = 0;
     /// The name's ribbon, in units: taller than its picture where the name takes two lines. Its height is what it
-    /// reaches down from its picture's top; it rises above that by the lift, into room that the board's frame leaves.
+    /// reaches down from its picture's top, under which the description stands.
     float titleWidth_ = 0;
     float titleHeight_ = 0;
-    float titleLift_ = 0;
     Scale9SpriteExt* titleBackground_ = nullptr;
     LabelExt* titleLabel_ = nullptr;
     MenuItemSpriteExt* infoButton_ = nullptr;
