@@ -44,10 +44,9 @@ constexpr float kLeastShareAcross = 0.02f;
 /// it, as a stamp's stroke, is its rim, and a text's ink past a face that fades out stands on what lies below.
 constexpr std::uint8_t kOpaque = 224;
 
-/// How near, in points, a text's ink may come to a stroke of its own colour that its plate draws, as a stamp's ring
-/// round its word: nearer, the eye joins letter and line, whose soft edges fill the pixels between them. It is read
-/// halfway and at its whole length in so many ways round each pixel of the ink.
-constexpr float kOwnColourClearance = 2;
+/// The clearance that a text keeps off a stroke of its own colour (`kOwnColourClearance`), as a stamp's ring round its
+/// word, whose soft edges fill the pixels between them, is read halfway and at its whole length in so many ways round
+/// each pixel of the ink.
 constexpr int kClearanceWays = 8;
 
 using Bucket = std::tuple<int, int, int>;
@@ -192,7 +191,7 @@ private:
 /// the ink shows there; the text is drawn only where enough of its ink comes near the rim at all.
 std::ptrdiff_t inkNearOwnColour(const std::vector<Vec2>& ink, const Label& label, const Sprite& plate,
                                 PlateCells& cells) {
-    const float reach = kOwnColourClearance / plate.toWorldTransform().xAxis.length();
+    const float reach = plumvale::kOwnColourClearance / plate.toWorldTransform().xAxis.length();
     std::vector<Vec2> around;
     for (int way = 0; way < kClearanceWays; ++way) {
         const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(way) / kClearanceWays;
@@ -323,7 +322,7 @@ RimJudgement judgeRim(const Label& label, const Sprite& ground) {
         // A touch runs along a short stretch of a letter, whatever share of the whole text that is.
         if (near < kLeastPixelsAcross) return {RimJudgement::Kind::Keeps};
         return {RimJudgement::Kind::Crosses,
-                formatText("within %.0f points of a stroke of its own colour", kOwnColourClearance)};
+                formatText("within %.0f points of a stroke of its own colour", plumvale::kOwnColourClearance)};
     };
     const auto offFace = std::ranges::count_if(ink, isOffFace);
     if (isFew(offFace)) return keepsOrTouches();
