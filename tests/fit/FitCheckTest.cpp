@@ -929,7 +929,8 @@ TEST_F(FitCheck, FindsAWordOnAStampThatComesWithinAPointOfItsStrokeOfTheWordsCol
         place(word, stamp, {kMid, kMid + each.lift.value_or(0)})->setRotation(kTurn);
         if (!each.lift) centreInkBetween(*word, 0, stamp->height());
         EXPECT_EQ(detailsOf(player::Misfit::LabelAcrossRim).size(), each.isFound ? 1u : 0u)
-            << each.fitWidth << (each.isInList ? " in a list" : "") << testing::PrintToString(detailsOf(player::Misfit::LabelAcrossRim));
+            << each.fitWidth << (each.isInList ? " in a list" : "")
+            << testing::PrintToString(detailsOf(player::Misfit::LabelAcrossRim));
     }
 }
 
