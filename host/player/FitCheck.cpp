@@ -77,6 +77,8 @@ constexpr int kSamplesAcross = 2;
 /// Content that scrolls further than this share of its window passes under what stands still over it, such as the bars
 /// of a map; on a layer that scrolls less, it is laid out to be seen where it stands.
 constexpr float kFarScroll = 0.25f;
+/// What scrolls far as a map does: its pictures are a landscape whose pieces meet at the edges of their boxes.
+constexpr std::string_view kMaps[] = {"VTMapLayer", "MapTouchLayer"};
 /// What flies across a screen and is laid out nowhere.
 constexpr std::string_view kPassersBy[] = {"BalloonVideoAdMenuItem"};
 /// Full screens that leave a band at their top to the counters of the screen that opens them, which that screen lifts
@@ -518,20 +520,6 @@ const Shown* groundOf(const Shown& label, const Board& board) {
     return ground;
 }
 
-/// A picture beside a line of the text, as a clock beside its countdown, rather than one that it is set on or one
-/// above or below it that it captions.
-bool standsBesideLine(const Rect& picture, const Label& label) {
-    const Transform toWorld = label.toWorldTransform();
-    std::optional<Rect> glyphs;
-    for (const Label::GlyphInk& glyph : label.glyphInks()) {
-        const Rect box = toWorld.applyToRect(glyph.box);
-        if (picture.contains(box.center())) return false;
-        glyphs = glyphs ? glyphs->united(box) : box;
-    }
-    const float middle = glyphs ? glyphs->center().y : picture.bottom() - 1;
-    return picture.bottom() <= middle && middle <= picture.top();
-}
-
 /// A line drawn across the whole of a text through its middle, thinner than the text, as across an old price, is
 /// struck through it.
 bool strikesThrough(const Rect& picture, const Rect& glyphs) {
@@ -568,7 +556,7 @@ bool mayHideInkOf(const Shown& picture, const Rect& drawn, const Shown& label, c
                !shinesOver(drawn, label.glyphs);
     }
     return (!ground || picture.order > ground->order) &&
-           standsBesideLine(drawn, static_cast<const Label&>(*label.node));
+           standsBeside(drawn, glyphsInWorld(static_cast<const Label&>(*label.node)));
 }
 
 /// Whether the ink of a glyph, outline included, reaches into the ink of a picture by more than a touch.
@@ -613,11 +601,15 @@ void checkPicturesOn(const Shown& label, const Board& board, const std::vector<c
     for (const Shown& skeleton : board.skeletons) judge(skeleton);
 }
 
+bool isMap(const Node& scroller) {
+    return std::ranges::any_of(kMaps, [&](std::string_view name) { return isA(scroller, name); });
+}
+
 /// The rim that the plate that a text is laid on draws along its outline inside its box, which the boxes leave out,
 /// and the edge of its box: the frontmost picture drawn before it that holds its middle on whose ink most of its ink
 /// stands, as a card under a glow. One on a face that the package lists for the picture is judged by that face, a
-/// button's picture is the icon that its countdown or caption is set over rather than a plate, and what scrolls far,
-/// as a map's pictures, is a landscape whose pieces meet at the edges of their boxes.
+/// button's picture is the icon that its countdown or caption is set over rather than a plate, and a map's pictures
+/// are a landscape whose pieces meet at the edges of their boxes; the rows of a list are plates as any.
 void checkRimUnder(const Shown& label, const Board& board, std::vector<Misplacement>& found) {
     const auto& text = static_cast<const Label&>(*label.node);
     std::vector<const Shown*> under;
@@ -631,7 +623,8 @@ void checkRimUnder(const Shown& label, const Board& board, std::vector<Misplacem
         if (!picture || picture->paint().blend != Blend::Normal || picture->displayedColor().a < plumvale::kHalfCovered)
             continue;
         const Vec2 middle = picture->toWorldTransform().inverse().apply(label.glyphs.center());
-        if (plumvale::faceUnder(*picture, middle) || buttonOf(*picture) || (*each)->scroller) return;
+        const Node* scroller = (*each)->scroller;
+        if (plumvale::faceUnder(*picture, middle) || buttonOf(*picture) || (scroller && isMap(*scroller))) return;
         const RimJudgement judgement = judgeRim(text, *picture);
         if (judgement.kind == RimJudgement::Kind::OffIt) continue;
         // One that runs out of the box is judged by the box.

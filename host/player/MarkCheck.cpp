@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/base/Log.h"
+#include "engine/graphics/NineSlice.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/input/MenuItem.h"
 #include "host/player/SceneSearch.h"
@@ -20,6 +21,9 @@ constexpr float kIconGap = 2;
 constexpr float kBadgeCore = 0.8f;
 /// How far, in points each way, a badge may reach into a glyph: the rounding of their edges.
 constexpr float kTouch = 0.5f;
+/// A picture that holds this share of a text's glyphs' middles, or the middle of the whole text, is what the text is
+/// set on; the end of a text run too long into an icon beside it holds a glyph or two.
+constexpr float kShareOnPlate = 0.5f;
 /// The classes of the badges that mark a button or a picture.
 constexpr std::string_view kBadges[] = {"ReminderNode"};
 
@@ -36,13 +40,6 @@ std::vector<const Node*> visibleNodesUnder(const Node& node) {
     std::vector<const Node*> found;
     addVisible(node, found);
     return found;
-}
-
-std::vector<Rect> glyphsInWorld(const Label& label) {
-    const Transform toWorld = label.toWorldTransform();
-    std::vector<Rect> boxes;
-    for (const Label::GlyphInk& glyph : label.glyphInks()) boxes.push_back(toWorld.applyToRect(glyph.box));
-    return boxes;
 }
 
 bool isDrawnPicture(const Node& node) {
@@ -62,6 +59,13 @@ const Node* buttonOf(const Node& node) {
         if (dynamic_cast<const MenuItem*>(up)) return up;
     }
     return nullptr;
+}
+
+bool isInLettering(const Node& node) {
+    for (const Node* up = node.getParent(); up; up = up->getParent()) {
+        if (isA(*up, "BadgeLettering")) return true;
+    }
+    return false;
 }
 
 Rect core(const Rect& box) {
@@ -96,19 +100,12 @@ bool isBadge(const Node& node) {
     return std::ranges::any_of(kBadges, [&](auto name) { return isA(node, name); });
 }
 
-Rect unitedBoxes(const std::vector<Rect>& boxes) {
-    Rect all = boxes.front();
-    for (const Rect& box : boxes) all = all.united(box);
-    return all;
-}
-
-/// An icon stands beside its text in the text's line. A picture that holds the middle of a glyph is the plate that the
-/// text is set on, and one above or below the line is a picture that the text captions, as on a hub's button.
-bool standsBeside(const Rect& picture, const std::vector<Rect>& glyphs) {
-    const bool isPlate =
-        std::ranges::any_of(glyphs, [&](const Rect& glyph) { return picture.contains(glyph.center()); });
-    const float middle = unitedBoxes(glyphs).center().y;
-    return !isPlate && picture.bottom() <= middle && middle <= picture.top();
+/// A nine-slice picture stretches to what it holds or measures, as a bar's fill whose end may stand under its count's
+/// first letters: a letter whose middle it holds stands on it. An icon keeps its size, and one that holds a letter or
+/// two of a text's end is one that the text runs into.
+bool isStretchedUnder(const Node& picture, const Rect& box, const std::vector<Rect>& glyphs) {
+    return dynamic_cast<const NineSlice*>(&picture) &&
+           std::ranges::any_of(glyphs, [&](const Rect& glyph) { return box.contains(glyph.center()); });
 }
 
 /// The labels that read as one text: those that a row lays out side by side, such as a countdown's numbers and units,
@@ -131,6 +128,8 @@ std::vector<std::vector<const Label*>> textsOf(const std::vector<const Label*>& 
 
 /// The pictures of a text's button that stand beside the text, named with the label that they come nearest to.
 void checkIcons(const std::vector<const Label*>& text, std::vector<Misplacement>& found) {
+    // The words of a badge that lies over a button's end stand on the badge.
+    if (isInLettering(*text.front())) return;
     const Node* button = buttonOf(*text.front());
     std::vector<Rect> glyphs;
     std::vector<const Label*> glyphOwners;
@@ -146,7 +145,7 @@ void checkIcons(const std::vector<const Label*>& text, std::vector<Misplacement>
             std::ranges::any_of(text, [&](const Label* label) { return isAncestor(*picture, *label); });
         if (!isDrawnPicture(*picture) || holdsText || isInBadge(*picture)) continue;
         const Rect icon = picture->getWorldBox();
-        if (!standsBeside(icon, glyphs)) continue;
+        if (!standsBeside(icon, glyphs) || isStretchedUnder(*picture, icon, glyphs)) continue;
         float nearest = kIconGap;
         const Label* nearestLabel = nullptr;
         for (std::size_t i = 0; i < glyphs.size(); ++i) {
@@ -163,6 +162,25 @@ void checkIcons(const std::vector<const Label*>& text, std::vector<Misplacement>
 }
 
 }  // namespace
+
+std::vector<Rect> glyphsInWorld(const Label& label) {
+    const Transform toWorld = label.toWorldTransform();
+    std::vector<Rect> boxes;
+    for (const Label::GlyphInk& glyph : label.glyphInks()) boxes.push_back(toWorld.applyToRect(glyph.box));
+    return boxes;
+}
+
+bool standsBeside(const Rect& picture, const std::vector<Rect>& glyphs) {
+    if (glyphs.empty()) return false;
+    Rect text = glyphs.front();
+    for (const Rect& glyph : glyphs) text = text.united(glyph);
+    const auto held =
+        std::ranges::count_if(glyphs, [&](const Rect& glyph) { return picture.contains(glyph.center()); });
+    const bool isSetOn = picture.contains(text.center()) ||
+                         kShareOnPlate * static_cast<float>(glyphs.size()) <= static_cast<float>(held);
+    const float middle = text.center().y;
+    return !isSetOn && picture.bottom() <= middle && middle <= picture.top();
+}
 
 bool isInBadge(const Node& node) {
     // A badge's background, number and "!" are the badge's, not its button's.

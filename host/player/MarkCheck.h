@@ -12,6 +12,14 @@ namespace player {
 void checkMarksClear(const engine::Node& board, const std::vector<const engine::Label*>& labels,
                      std::vector<Misplacement>& found);
 
+/// Each glyph's box in the world.
+std::vector<engine::Rect> glyphsInWorld(const engine::Label& label);
+
+/// Whether a picture stands beside a text in the text's line, as an icon beside a button's text or a clock beside its
+/// countdown, rather than being what the text is set on, or above or below the line, a picture that the text captions
+/// as on a hub's button.
+bool standsBeside(const engine::Rect& picture, const std::vector<engine::Rect>& glyphs);
+
 /// Whether the node is a badge or a part of one, whose place the badge's rule judges.
 bool isInBadge(const engine::Node& node);
 

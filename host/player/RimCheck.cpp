@@ -5,11 +5,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <numbers>
 #include <set>
 #include <tuple>
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/graphics/Image.h"
+#include "engine/graphics/Surface.h"
 #include "host/player/PictureInk.h"
 #include "ui/layout/InkBox.h"
 
@@ -37,8 +40,14 @@ constexpr float kCellsPerPoint = 2;
 /// an outline that grazes the rim along a line.
 constexpr int kLeastPixelsAcross = 32;
 constexpr float kLeastShareAcross = 0.02f;
-/// A plate's face is opaque: a glow or a shade, drawn see-through, that a text stands on is none.
-constexpr std::uint8_t kOpaqueFace = 224;
+/// A face under this opacity is see-through, as a glow's, a shade's or a stamp's: only what is drawn more covered than
+/// it, as a stamp's stroke, is its rim, and a text's ink past a face that fades out stands on what lies below.
+constexpr std::uint8_t kOpaque = 224;
+
+/// The clearance that a text keeps off a stroke of its own colour (`kOwnColourClearance`), as a stamp's ring round its
+/// word, whose soft edges fill the pixels between them, is read halfway and at its whole length in so many ways round
+/// each pixel of the ink.
+constexpr int kClearanceWays = 8;
 
 using Bucket = std::tuple<int, int, int>;
 
@@ -49,6 +58,15 @@ struct Tally {
 
 int distance(Color one, Color other) {
     return std::max({std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)});
+}
+
+/// A colour of a picture, whose file stores it multiplied by its cover, as it stands before it is laid over anything.
+Color straight(Color colour) {
+    if (colour.a == 0) return colour;
+    const auto undo = [&](std::uint8_t channel) {
+        return static_cast<std::uint8_t>(std::min(255, channel * 255 / colour.a));
+    };
+    return {undo(colour.r), undo(colour.g), undo(colour.b), colour.a};
 }
 
 /// The plate read cell by cell in its own space: what lies off its ink or its box; its face, of the colour under the
@@ -141,6 +159,79 @@ private:
     std::vector<Kind> cells_;
 };
 
+/// The text drawn alone in its parent's space, to read the colour that its ink shows at a point of the plate's: an
+/// outline of another colour parts its letters from a stroke of their fill's colour.
+class DrawnInk {
+public:
+    DrawnInk(const Label& label, const Sprite& plate)
+        : plateToParent_(label.getParent()->toWorldTransform().inverse() * plate.toWorldTransform()) {
+        const Rect box = label.getBoundingBox();
+        const Size size(std::max(1.f, box.right() + 1), std::max(1.f, box.top() + 1));
+        // Drawing reads the node and changes nothing of it.
+        picture_ = Surface::picture(const_cast<Label&>(label), size);
+        if (picture_) pixelsPerPoint_ = static_cast<float>(picture_->width()) / size.width;
+    }
+    std::optional<Color> at(Vec2 onPlate) const {
+        if (!picture_) return std::nullopt;
+        const Vec2 point = plateToParent_.apply(onPlate) * pixelsPerPoint_;
+        const int x = static_cast<int>(point.x);
+        const int y = picture_->height() - 1 - static_cast<int>(point.y);
+        if (x < 0 || y < 0 || x >= picture_->width() || y >= picture_->height()) return std::nullopt;
+        const Color colour = picture_->at(x, y);
+        return colour.a >= plumvale::kHalfCovered ? std::optional(straight(colour)) : std::nullopt;
+    }
+
+private:
+    Transform plateToParent_;
+    std::optional<Image> picture_;
+    float pixelsPerPoint_ = 1;
+};
+
+/// How many pixels of the ink come nearer than the clearance to the plate's rim where the rim is of the colour that
+/// the ink shows there; the text is drawn only where enough of its ink comes near the rim at all.
+std::ptrdiff_t inkNearOwnColour(const std::vector<Vec2>& ink, const Label& label, const Sprite& plate,
+                                PlateCells& cells) {
+    const float reach = plumvale::kOwnColourClearance / plate.toWorldTransform().xAxis.length();
+    std::vector<Vec2> around;
+    for (int way = 0; way < kClearanceWays; ++way) {
+        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(way) / kClearanceWays;
+        const Vec2 step(std::cos(angle), std::sin(angle));
+        around.push_back(step * (reach / 2));
+        around.push_back(step * reach);
+    }
+    // Each pixel of the ink near the rim, with where the rim is and its colour there.
+    struct Near {
+        Vec2 point;
+        std::vector<std::pair<Vec2, Color>> rim;
+    };
+    std::vector<Near> near;
+    for (const Vec2& point : ink) {
+        Near each{point, {}};
+        for (const Vec2& offset : around) {
+            const std::optional<Color> colour = colourOfPictureAt(plate, point + offset);
+            if (colour && cells.placeOf(point + offset) == PlateCells::Place::Across)
+                each.rim.emplace_back(point + offset, straight(*colour));
+        }
+        if (!each.rim.empty()) near.push_back(std::move(each));
+    }
+    if (std::ssize(near) < kLeastPixelsAcross) return 0;
+    const DrawnInk drawn(label, plate);
+    // Of the rim's colour, with nothing of the text's of another colour, as an outline, between it and the rim.
+    const auto joins = [&](Vec2 from, Vec2 to, Color rim) {
+        for (int step = 0; step < kClearanceWays; ++step) {
+            const float along = static_cast<float>(step) / kClearanceWays;
+            const std::optional<Color> shown = drawn.at(from + (to - from) * along);
+            if (step == 0 ? !shown || distance(*shown, rim) > kRimContrast
+                          : shown && distance(*shown, rim) > kRimContrast)
+                return false;
+        }
+        return true;
+    };
+    return std::ranges::count_if(near, [&](const Near& each) {
+        return std::ranges::any_of(each.rim, [&](const auto& rim) { return joins(each.point, rim.first, rim.second); });
+    });
+}
+
 /// Each inked pixel of the text's glyphs, in the plate's own space.
 std::vector<Vec2> inkOnPlate(const Label& label, const Sprite& plate) {
     const Transform labelToWorld = label.toWorldTransform();
@@ -210,7 +301,14 @@ RimJudgement judgeRim(const Label& label, const Sprite& ground) {
     const std::vector<Vec2> ink = inkOnPlate(label, ground);
     const std::optional<Color> face = faceUnder(ink, ground);
     if (!face) return {RimJudgement::Kind::OffIt};
-    if (face->a < kOpaqueFace || !isPlateFor(ground, *face)) return {RimJudgement::Kind::NoPlate};
+    if (!isPlateFor(ground, *face)) return {RimJudgement::Kind::NoPlate};
+    const bool isSeeThrough = face->a < kOpaque;
+    const auto isOffFace = [&](Vec2 point) {
+        const std::optional<Color> colour = colourOfPictureAt(ground, point);
+        if (isSeeThrough)
+            return colour && colour->a > face->a && distance(straight(*colour), straight(*face)) > kRimContrast;
+        return !colour || distance(*colour, *face) > kRimContrast;
+    };
     const auto share = [&ink](std::ptrdiff_t pixels) {
         return static_cast<float>(pixels) / static_cast<float>(ink.size());
     };
@@ -218,18 +316,24 @@ RimJudgement judgeRim(const Label& label, const Sprite& ground) {
         return pixels < kLeastPixelsAcross || share(pixels) < kLeastShareAcross;
     };
     // Most texts keep to their face's own colour, and need no more reading.
-    const auto offFace = std::ranges::count_if(ink, [&](Vec2 point) {
-        const std::optional<Color> colour = colourOfPictureAt(ground, point);
-        return !colour || distance(*colour, *face) > kRimContrast;
-    });
-    if (isFew(offFace)) return {RimJudgement::Kind::Keeps};
     PlateCells cells(ground, kCellsPerPoint * ground.toWorldTransform().xAxis.length(), *face);
+    const auto keepsOrTouches = [&]() -> RimJudgement {
+        const auto near = inkNearOwnColour(ink, label, ground, cells);
+        // A touch runs along a short stretch of a letter, whatever share of the whole text that is.
+        if (near < kLeastPixelsAcross) return {RimJudgement::Kind::Keeps};
+        return {RimJudgement::Kind::Crosses,
+                formatText("within %.0f points of a stroke of its own colour", plumvale::kOwnColourClearance)};
+    };
+    const auto offFace = std::ranges::count_if(ink, isOffFace);
+    if (isFew(offFace)) return keepsOrTouches();
     std::ptrdiff_t enclosed = 0;
     std::set<PlateCells::Cell> acrossCells;
     for (const Vec2& point : ink) {
         const PlateCells::Place place = cells.placeOf(point);
         if (place == PlateCells::Place::Enclosed) ++enclosed;
-        if (place == PlateCells::Place::Across) acrossCells.insert(cells.cellOf(point));
+        // Of a see-through face, the outside that it fades into is no rim.
+        if (place == PlateCells::Place::Across && (!isSeeThrough || isOffFace(point)))
+            acrossCells.insert(cells.cellOf(point));
     }
     if (share(enclosed) > kMostEnclosedShare) return {RimJudgement::Kind::NoPlate};
     // An outline that grazes the rim's inner edge stands on a sliver of it; a text that crosses it, on a band.
@@ -239,7 +343,7 @@ RimJudgement judgeRim(const Label& label, const Sprite& ground) {
                                    [&](PlateCells::Cell next) { return acrossCells.contains(next); });
     };
     const auto across = std::ranges::count_if(ink, [&](Vec2 point) { return isDeep(cells.cellOf(point)); });
-    if (isFew(across)) return {RimJudgement::Kind::Keeps};
+    if (isFew(across)) return keepsOrTouches();
     const double pixelsPerSquarePoint = plumvale::kInkPixelsPerPoint * plumvale::kInkPixelsPerPoint;
     return {RimJudgement::Kind::Crosses, formatText("%.0f square points of its ink on the rim or off the plate",
                                                     static_cast<double>(across) / pixelsPerSquarePoint)};

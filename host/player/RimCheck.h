@@ -20,7 +20,7 @@ struct RimJudgement {
         Keeps,
         /// Its ink, outline included, stands on the plate's rim, the band of other colours that the plate draws along
         /// its outline inside its box, which its transparent outside or its box's edge reaches through them, or off
-        /// the plate.
+        /// the plate; or it comes so near a stroke of its own colour that the eye joins them.
         Crosses,
     };
     Kind kind;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "fit/DeviceLanguages.h"
 #include "support/Program.h"
 #include "support/TemporaryFolder.h"
 
@@ -33,14 +34,7 @@ TEST_P(EnergyCounts, KeepEachCountWithWhatItCounts) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, EnergyCounts,
-                         testing::Values("de", "en", "es", "fr", "hi", "id", "it", "ja", "ko", "pt", "ru", "th", "tr",
-                                         "vi", "zh-Hans", "zh-Hant"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             std::string name = info.param;
-                             std::erase(name, '-');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Languages, EnergyCounts, kDeviceLanguages, languageCaseName);
 
 }  // namespace
 }  // namespace plumvale

@@ -8,6 +8,7 @@
 #include "engine/input/Menu.h"
 #include "engine/input/MenuItem.h"
 #include "engine/text/WordJoiner.h"
+#include "host/player/MarkCheck.h"
 #include "host/player/PictureInk.h"
 #include "host/player/PlateCheck.h"
 #include "host/player/SceneSearch.h"
@@ -17,6 +18,7 @@
 #include "ui-lib/widgets/VTLabelSpriteFrame.h"
 #include "ui/Kit.h"
 #include "ui/layout/Fitting.h"
+#include "ui/layout/InkBox.h"
 #include "ui/layout/PictureFaces.h"
 #include "ui/menus/MenuItemSpriteExt.h"
 #include "ui/pictures/ResourceManager.h"
@@ -186,6 +188,31 @@ TEST_F(FitCheck, FindsAnIconThatTouchesItsButtonsTextButNotAPictureThatTheTextCa
 
     picture->setPosition({label->getBoundingBox().left() - picture->width() / 2 + 2, 60});
     EXPECT_EQ(kinds(), std::vector{player::Misfit::IconOnText});
+}
+
+TEST_F(FitCheck, FindsALongTextRunIntoTheIconBesideItThoughTheIconHoldsItsLastLetters) {
+    // As the star chest's video button in Russian: the icon stands at the button's right, drawn before the title,
+    // whose end runs into the icon's ink far enough that the icon's box holds the middle of its last letter.
+    setLanguage(VTLanguageType::Russian);
+    MenuItem* button = MenuItem::create({400, 120}, nullptr);
+    show(button);
+    auto* icon = SpriteExt::create("Common/icon_video_1.png");
+    icon->setPosition({340, 60});
+    button->addChild(icon);
+    auto* title = makeText("Бесплатные монеты", {.size = 60});
+    title->setPosition({150, 60});
+    button->addChild(title);
+    const Rect iconInk = *player::InkReader(*icon).bounds();
+    const auto lastLetter = [&] { return player::glyphsInWorld(*title).back(); };
+    const auto endAt = [&](float reach) {
+        title->setPositionX(title->getPosition().x + iconInk.left() + reach - lastLetter().right());
+    };
+    endAt(-6);
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+
+    endAt(11);
+    ASSERT_TRUE(icon->getWorldBox().contains(lastLetter().center()));
+    EXPECT_EQ(kinds(), (std::vector{player::Misfit::LabelOverPicture, player::Misfit::IconOnText}));
 }
 
 TEST_F(FitCheck, ReadsTheRowOfACountdownAsOneTextThatCaptionsItsButtonsPicture) {
@@ -854,6 +881,56 @@ TEST_F(FitCheck, FindsATextAcrossTheRimThatItsPlateDrawsInsideItsBoxButNotOverWh
         const std::vector<std::string> found = detailsOf(player::Misfit::LabelAcrossRim);
         EXPECT_EQ(found.size(), each.isFound ? 1u : 0u)
             << each.words << " on " << each.picture << ": " << testing::PrintToString(found);
+    }
+}
+
+/// The crown rush's stamp: a see-through face ringed by a stroke of its word's colour, turned with its word, on a row
+/// of a list. As it was laid out in Russian, the word's ends came within a point of the stroke, and the eye joined
+/// them; laid out narrower and centred by its ink, it keeps clear. A word of another colour, or one outlined in
+/// another, may come as near, as texts graze a ribbon's band.
+TEST_F(FitCheck, FindsAWordOnAStampThatComesWithinAPointOfItsStrokeOfTheWordsColour) {
+    ScopedSheet sheet("Alert/VaridAridAlert/VaridAridAlert");
+    setLanguage(VTLanguageType::Russian);
+    constexpr Color kStampInk{212, 36, 166};
+    constexpr Color kOtherInk{40, 40, 140};
+    constexpr float kTurn = 8;
+    struct Case {
+        float fitWidth;
+        /// How far above the stamp's middle it stands; none where its ink is centred on the stamp.
+        std::optional<float> lift;
+        Color colour;
+        bool isInList;
+        bool isFound;
+        float outline = 0;
+    };
+    const Case cases[] = {
+        {230, std::nullopt, kStampInk, true, false},
+        {270, 6, kStampInk, true, true},
+        {270, 6, kStampInk, false, true},
+        {270, 6, kOtherInk, true, false},
+        {270, 6, kStampInk, true, false, 6},
+    };
+    for (const Case& each : cases) {
+        showBareScreen();
+        Node* row = screen_;
+        if (each.isInList) {
+            const Size window(View::size().width, 400);
+            auto* list = VTScrollLayer::create(window, {window.width, 1200});
+            list->setDirection(VTScrollLayer::Direction::Vertical);
+            screen_->addChild(list);
+            row = list;
+        }
+        auto* stamp = SpriteExt::create("VaridAridAlert/collectedBg.png");
+        stamp->setPosition({View::size().width / 2, 200});
+        row->addChild(stamp);
+        auto* word = makeText(
+            "Получено",
+            {.size = 52, .color = each.colour, .outline = {kOtherInk, each.outline}, .fitWidth = each.fitWidth});
+        place(word, stamp, {kMid, kMid + each.lift.value_or(0)})->setRotation(kTurn);
+        if (!each.lift) centreInkBetween(*word, 0, stamp->height());
+        EXPECT_EQ(detailsOf(player::Misfit::LabelAcrossRim).size(), each.isFound ? 1u : 0u)
+            << each.fitWidth << (each.isInList ? " in a list" : "")
+            << testing::PrintToString(detailsOf(player::Misfit::LabelAcrossRim));
     }
 }
 

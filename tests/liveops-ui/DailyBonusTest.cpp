@@ -3,6 +3,7 @@
 #include "core/time/VTDateOnline.h"
 #include "core/values/VTNumber.h"
 #include "engine/system/Clock.h"
+#include "host/player/FitCheck.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
 #include "hub/buttons/DailyBonusMenuItem.h"
@@ -264,6 +265,21 @@ TEST_F(DailyBonusTest, ANotificationOpensItOnAnIdleHub) {
     VTEventCenter::post(kCustomEvent_LaunchWithNotification, VTNumber::create(2));
     ASSERT_NE(waitForAlert(), nullptr);
     EXPECT_EQ(dialog()->getSource(), DailyBonusSource::Notification);
+}
+
+/// Each day's name stands in the band that its card leaves above its gifts, its marks clear of the card's rim and of
+/// the gifts' plate, in every language at each phone's window: the layout check finds nothing on a card.
+TEST_F(DailyBonusTest, EachDaysNameStandsClearOfItsCardsRimInEveryLanguage) {
+    inEveryLanguageAndWindow([this] {
+        AlertBoard* alert = open(DailyBonusLayer::create(DailyBonusSource::Button));
+        player::wait(0.5);
+        ASSERT_TRUE(player::find("Alert/DailyBonusLayer/DailyBonusCellBg_1_1.webp"));
+        for (const player::Misplacement& misfit : player::findMisfits()) {
+            EXPECT_EQ(misfit.other.find("DailyBonusCellBg"), std::string::npos) << player::describe(misfit);
+        }
+        alert->dismiss(false);
+        player::wait(0.5);
+    });
 }
 
 TEST_F(DailyBonusTest, Looks) {

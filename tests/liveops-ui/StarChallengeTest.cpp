@@ -1,5 +1,6 @@
 #include "app/DataManager.h"
 #include "app/records/AppPurchase.h"
+#include "host/player/FitCheck.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
 #include "liveops-ui/events/EventEntries.h"
@@ -221,6 +222,18 @@ TEST_F(StarChallengeTest, TheValueReadsAsAShareInTheLanguagesOfEastAsia) {
         alert->dismiss(false);
         player::wait(0.5);
     }
+}
+
+/// Before the purchase the description stands between the panel's rim and the buy button: the first letter of its
+/// widest line, as German's J with its hook, keeps its outline off the dark rule at the face's edge.
+TEST_F(StarChallengeTest, TheDialogFitsBeforeThePurchaseInEveryLanguageAndWindow) {
+    inEveryLanguageAndWindow([this] {
+        StarChallengeAlert* alert = open(StarChallengeAlert::create());
+        ASSERT_NE(alert->getBuyMenuItem(), nullptr);
+        for (const player::Misplacement& misfit : player::findMisfits()) ADD_FAILURE() << player::describe(misfit);
+        alert->dismiss(false);
+        player::wait(0.5);
+    });
 }
 
 }  // namespace

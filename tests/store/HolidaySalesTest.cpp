@@ -19,7 +19,9 @@
 #include "support/StoreTest.h"
 #include "ui/Widgets.h"
 #include "ui/animation/UISpineAnimation.h"
+#include "ui/layout/Fitting.h"
 #include "ui/layout/InkBox.h"
+#include "ui/layout/PictureFaces.h"
 #include "ui/pictures/ScopedSheet.h"
 #include "ui/time/TimerLabel.h"
 
@@ -235,11 +237,11 @@ TEST_F(HolidaySalesTest, TheSecondHalloweensSubtitleStandsBetweenTheRibbonAndThe
 
 /// What a colour of a plate strays from its middle's before it is the ground around it, channel by channel.
 constexpr int kPlateShading = 64;
-/// A glyph's rounded edge on a plate's own rounding.
-constexpr int kFewPixels = 16;
+/// How near, in points, a text's ink may come to the ground around its plate before the eye joins the two.
+constexpr float kPlateClearance = 2;
 
-/// The fifth anniversary sale's subtitle keeps its ink on the purple plate that its picture paints under it, two lines
-/// of Japanese included.
+/// The fifth anniversary sale's subtitle keeps its ink on the purple plate that its picture paints under it and clear
+/// of the plate's edge, its two lines included: the plate holds them at a size that reads.
 TEST_F(HolidaySalesTest, TheFifthAnniversarysSubtitleKeepsToItsPlate) {
     inEveryLanguageAndWindowWith(HolidaySaleID::FifthAnniversary, [] {
         const auto* picture =
@@ -251,12 +253,22 @@ TEST_F(HolidaySalesTest, TheFifthAnniversarysSubtitleKeepsToItsPlate) {
         const std::optional<Color> plate =
             player::colourOfPictureAt(*picture, picture->toLocal(subtitle->getParent()->toWorld(ink->center())));
         ASSERT_TRUE(plate);
-        const int offPlate = glyphPixelsWhere(*subtitle, [&](Vec2 at) {
+        const auto isOffPlate = [&](Vec2 at) {
             const std::optional<Color> under = player::colourOfPictureAt(*picture, picture->toLocal(at));
             return !under || std::max({std::abs(under->r - plate->r), std::abs(under->g - plate->g),
                                        std::abs(under->b - plate->b)}) > kPlateShading;
+        };
+        // The world's points are the screen's.
+        const int nearEdge = glyphPixelsWhere(*subtitle, [&](Vec2 at) {
+            for (const Vec2 way : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1), Vec2(0.7f, 0.7f),
+                                   Vec2(-0.7f, 0.7f), Vec2(0.7f, -0.7f), Vec2(-0.7f, -0.7f)}) {
+                if (isOffPlate(at + way * kPlateClearance)) return true;
+            }
+            return isOffPlate(at);
         });
-        EXPECT_LE(offPlate, kFewPixels);
+        EXPECT_EQ(nearEdge, 0);
+        EXPECT_GE(subtitle->getFontSize() * subtitle->toWorldTransform().yAxis.length() * phonePointsPerPoint(),
+                  kSmallestTextSize - 0.01f);
     });
 }
 
@@ -311,9 +323,12 @@ TEST_F(HolidaySalesTest, TheLunarNewYearsCountdownStandsOnItsPill) {
 TEST_F(HolidaySalesTest, AnEndedSalesClockStandsBesideItsWord) {
     /// What the clock keeps from a countdown, give or take its pose.
     constexpr float kNearby = 6;
-    /// Father's Day's clock is a picture of its own; the Lunar New Year's the clock that ticks.
+    /// Father's Day's clock is a picture of its own; the Lunar New Year's the clock that ticks, and the cowboys'
+    /// summer's that of the timer's panel that most sales share.
     constexpr std::pair<HolidaySaleID, const char*> kSales[] = {
-        {HolidaySaleID::FathersDay, "FathersDaySaleAlert/icon_time.png"}, {HolidaySaleID::LunarNewYear, nullptr}};
+        {HolidaySaleID::FathersDay, "FathersDaySaleAlert/icon_time.png"},
+        {HolidaySaleID::LunarNewYear, nullptr},
+        {HolidaySaleID::Cowboy, nullptr}};
     for (const auto& [sale, picture] : kSales) {
         inEveryLanguageAndWindow([&, sale = sale, picture = picture] {
             showBareScreen();
@@ -337,6 +352,41 @@ TEST_F(HolidaySalesTest, AnEndedSalesClockStandsBesideItsWord) {
             const float gap = word->getParent()->toWorld(ink->origin).x - drawn->right();
             EXPECT_GE(gap, 0) << toInt(sale);
             EXPECT_LE(gap, kNearby) << toInt(sale);
+        });
+    }
+}
+
+/// Once a sale has ended, the word for it stands in the middle of the timer's plate that most sales share, within the
+/// face that the package lists for the plate, at a size that reads: where the face is too narrow for it, the plate
+/// widens about its middle. The cowboys' summer and the second Valentine's sales show it at its smallest.
+TEST_F(HolidaySalesTest, AnEndedSalesWordKeepsToTheMiddleOfItsTimersPlate) {
+    constexpr float kHair = 0.05f;
+    for (const HolidaySaleID sale : {HolidaySaleID::Cowboy, HolidaySaleID::Valentine2}) {
+        inEveryLanguageAndWindow([&] {
+            showBareScreen();
+            HolidaySaleData* record = startHolidaySale(sale);
+            ASSERT_TRUE(open(HolidaySaleAlert::create()));
+            const Node* plate = player::find("Common/timerBg.png");
+            ASSERT_TRUE(plate);
+            const Vec2 middle = plate->toWorld(Rect({}, plate->getContentSize()).center());
+            skip(record->getRemainSeconds() + 1);
+            player::wait(2);
+            const auto* word = dynamic_cast<const Label*>(player::find(gameText("Common.Finished")));
+            ASSERT_TRUE(word) << toInt(sale);
+            const std::optional<Rect> ink = glyphsInkBox(*word);
+            const std::vector<Rect> faces = facesOf(*plate);
+            ASSERT_TRUE(ink && faces.size() == 1) << toInt(sale);
+            const Rect onPlate =
+                (plate->toWorldTransform().inverse() * word->getParent()->toWorldTransform()).applyToRect(*ink);
+            // Give or take the float's error, where the word is fitted to the face's very edge.
+            const Rect face(faces[0].origin - Vec2(kHair, kHair), faces[0].size + Size(2 * kHair, 2 * kHair));
+            EXPECT_TRUE(face.contains(onPlate.origin) && face.contains({onPlate.right(), onPlate.top()}))
+                << toInt(sale);
+            EXPECT_NEAR(onPlate.center().x, plate->getContentSize().width / 2, 1) << toInt(sale);
+            EXPECT_NEAR(plate->toWorld(Rect({}, plate->getContentSize()).center()).x, middle.x, 0.1f) << toInt(sale);
+            EXPECT_GE(word->getFontSize() * word->toWorldTransform().yAxis.length() * phonePointsPerPoint(),
+                      kSmallestTextSize - 0.01f)
+                << toInt(sale);
         });
     }
 }

@@ -62,5 +62,42 @@ TEST_F(InkBoxTest, KeepsATextsInkToTheSideOfALineThatItCrossesAndLeavesOneClearO
     }
 }
 
+TEST_F(InkBoxTest, MovesATextIntoARoundedEndByTheLeastThatKeepsItsInkInside) {
+    // A name on a pill's end, whose corners round off by the ink's height: beside its straight side, left of it, under
+    // its lower corner and below that corner's reach, each centre placed in shares of that height.
+    struct Case {
+        const char* where;
+        /// The lower corner's centre, right of and above the ink's lower left corner; the upper stands above the ink.
+        float right, up;
+        /// Whether it moves, and whether its ink ends up right of the centres.
+        bool moves, pastCentre;
+    };
+    constexpr float kColumn = 0.5f;
+    for (const auto& [where, right, up, moves, pastCentre] : {
+             Case{"beside the straight side", 0.5f, -0.1f, false, false},
+             Case{"left of the straight side", 1.2f, -0.1f, true, false},
+             Case{"right of the centres", -0.1f, 0.5f, false, true},
+             Case{"under the corner", 0.8f, 0.8f, true, false},
+             Case{"below the corner's reach", 0.5f, 1.1f, true, true},
+         }) {
+        SCOPED_TRACE(where);
+        LabelExt* label = place(makeText("HE", {.size = 110}), screen_, kCentered);
+        const engine::Rect ink = glyphsOf(*label);
+        const float radius = ink.size.height;
+        const Vec2 centre(ink.left() + right * radius, ink.bottom() + up * radius);
+        const float upper = ink.top() + 1;
+        const float shift = inkPastRoundEnd(*label, centre, upper, radius);
+        EXPECT_EQ(shift > kColumn, moves) << shift;
+        // Moved by less, some ink stays out; by the shift, none.
+        const Vec2 start = label->getPosition();
+        label->setPosition(start + Vec2(shift - 2 * kColumn, 0));
+        EXPECT_EQ(inkPastRoundEnd(*label, centre, upper, radius) > kColumn, moves);
+        label->setPosition(start + Vec2(shift, 0));
+        EXPECT_LE(inkPastRoundEnd(*label, centre, upper, radius), kColumn);
+        EXPECT_EQ(glyphsOf(*label).left() >= centre.x - kColumn, pastCentre);
+        label->removeFromParent();
+    }
+}
+
 }  // namespace
 }  // namespace plumvale

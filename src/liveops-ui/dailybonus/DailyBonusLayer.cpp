@@ -25,7 +25,6 @@ constexpr const char* kCellPictures[] = {
 constexpr std::string_view kCountdownKey = "countdown";
 
 // In units, from the bottom of the dialog.
-constexpr float kTitleLift = 20;
 constexpr float kColumnStep = 440;
 constexpr float kFirstRowY = 1420;
 constexpr float kRowStep = 432;
@@ -95,7 +94,6 @@ bool DailyBonusLayer::createView() {
     if (!VTDateOnline::isUpdated()) return false;
 
     updateAlertTitleLabel(gameText("DailyBonus.title"));
-    titleLabel_->setPosition(titleLabel_->getPosition() + units(0, kTitleLift));
     dailyBonus()->checkShouldRestDailyBonus();
 
     for (int day = 1; day <= DailyBonusCell::kWideDay; ++day) {

@@ -10,6 +10,7 @@
 #include "ui-lib/widgets/VTLabelSpriteFrame.h"
 #include "ui/Widgets.h"
 #include "ui/buttons/StoreItems.h"
+#include "ui/layout/InkBox.h"
 #include "ui/tips/TipNode.h"
 #include "ui/widgets/BadgeLettering.h"
 
@@ -30,12 +31,18 @@ constexpr float kTableAboveMiddle = 60;
 constexpr Vec2 kBadgeSpot{400, 2050};
 constexpr float kInfoY = 1660;
 constexpr float kBoughtInfoWidth = 1200;
-// From the dialog's left rim to the buy button, and from the chest to the table.
-constexpr float kInfoWidth = 840;
-constexpr float kInfoHeight = 220;
-constexpr float kInfoX = 525;
+/// The panel that the picture draws, centred across it.
+constexpr float kPanelWidth = 1540;
 constexpr Vec2 kBuySpot{1210, 1660};
 constexpr float kBuyWidth = 500;
+constexpr float kInfoBesideBuy = 15;
+// Before the purchase the description stands from the panel's left rim, as far off the face's dark rule as keeps its
+// outline apart from it, to the buy button, and from the chest to the table.
+constexpr float kInfoLeft = (kWidth - kPanelWidth) / 2 + kPanelRimDepth + kRimClearance;
+constexpr float kInfoRight = kBuySpot.x - kBuyWidth / 2 - kInfoBesideBuy;
+constexpr float kInfoWidth = kInfoRight - kInfoLeft;
+constexpr float kInfoHeight = 220;
+constexpr float kInfoX = (kInfoLeft + kInfoRight) / 2;
 constexpr Vec2 kTipSize{880, 300};
 constexpr float kTipLeftOfRow = 195;
 constexpr float kTipAboveRow = 100;

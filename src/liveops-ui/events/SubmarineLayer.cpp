@@ -12,6 +12,7 @@
 #include "liveops/events/SubmarineData.h"
 #include "ui-lib/scroll/VTScrollLayer.h"
 #include "ui/Widgets.h"
+#include "ui/layout/InkBox.h"
 #include "ui/rewards/ClaimRewardsLayer.h"
 #include "ui/video/RewardedVideo.h"
 
@@ -43,8 +44,11 @@ constexpr float kClockX = 20;
 constexpr float kTimerX = 222;
 constexpr float kButtonY = 185;
 constexpr float kButtonWidth = 625;
-constexpr float kInfoBox = 1330;
-constexpr float kInfoHeight = 240;
+/// Under the window, the message's room: over the foot of the frame's face, at 84, and under the stroke round the
+/// window, at 304, each by the clearance that keeps its outline apart from theirs.
+constexpr float kInfoWidth = 1330;
+constexpr float kInfoBottom = 84 + kRimClearance;
+constexpr float kInfoTop = 304 - kRimClearance;
 constexpr float kTowerSpeed = 1800;
 constexpr float kNearEnough = 10;
 
@@ -81,7 +85,7 @@ constexpr Color kInfoInk{8, 84, 210};
 constexpr LabelStyle kCollectedStyle{.size = {75, {{Cjk | Hi, 70}, {Th, 85}}},
                                      .outline = {kInfoInk, 6},
                                      .shadow = {kInfoInk, 0, -4},
-                                     .fitBox = {kInfoBox, kInfoHeight}};
+                                     .fitBox = {kInfoWidth, kInfoTop - kInfoBottom}};
 
 SubmarineData* submarine() {
     return DataManager::currentUser()->getSubmarineData();
@@ -283,7 +287,9 @@ void SubmarineLayer::claimRewardLayerDidDismiss() {
 
 void SubmarineLayer::checkTotalCollected() {
     if (!submarineData_->isTotalCollected()) return;
-    place(makeLabel("SubmarineLayer.info", kCollectedStyle), this, {kMid, perLanguage(kButtonY, {{Hi, 180}})}, kInfoZ);
+    LabelExt* info = place(makeLabel("SubmarineLayer.info", kCollectedStyle), this,
+                           {kMid, perLanguage(kButtonY, {{Hi, 180}})}, kInfoZ);
+    info->keepWithin(unitRect((kWidth - kInfoWidth) / 2, kInfoBottom, kInfoWidth, kInfoTop - kInfoBottom));
     if (videoMenuItem_) videoMenuItem_->setVisible(false);
 }
 

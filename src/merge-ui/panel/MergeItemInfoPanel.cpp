@@ -37,10 +37,14 @@ constexpr float kCornerShare = 44.f / 200;
 constexpr float kTitleY = 240;
 constexpr float kTitleHeight = 126;
 constexpr float kTitleTop = kTitleY + kTitleHeight / 2;
-/// What a name on two lines keeps from the frame above it and from its ribbon's rim below, its ink's marks included.
+/// What the name keeps from the board's frame that comes down over its ribbon, its ink's marks included.
 constexpr float kTitleInkGap = 4;
-/// The ribbon's outline, inside its picture's edge.
-constexpr float kTitleRim = 6;
+/// The ribbon's outline, inside its picture's edge, with the light above and the shade below that its face takes
+/// inside it, off which the name's ink keeps a clearance: the eye joins the name's outline and the shade's blue.
+constexpr float kTitleRim = 14;
+/// The ribbon's picture rounds its ends off about centres this far in from its corners, which keep their size however
+/// it stretches.
+constexpr float kTitleCorner = kTitleHeight / 2;
 constexpr float kTitleMinWidth = 450;
 constexpr float kTitleMaxWidth = 750;
 /// What a ribbon that grows with its name keeps from the button's caption, or from the panel's end.
@@ -265,18 +269,30 @@ void MergeItemInfoPanel::showTitle() {
 }
 
 void MergeItemInfoPanel::layOutTitle() {
-    titleHeight_ = kTitleHeight;
-    if (titleLabel_->lineCount() > 1) {
-        if (const std::optional<Rect> ink = glyphsInkBox(*titleLabel_)) {
-            const float room = inUnits(ink->size.height) + 2 * kTitleInkGap;
-            titleHeight_ = std::max(kTitleHeight, kTitleTop - (titleVisibleTop() - room - kTitleRim));
-        }
-    }
-    const float middle = kTitleTop - titleHeight_ / 2;
-    titleBackground_->setPreferredSize(unitSize(titleWidth_, titleHeight_));
+    // The name's ink, marks and outline included, keeps clear of the ribbon's rim, round its rounded end too. A ribbon
+    // too low for it grows up into what the board's frame leaves over it, then down from its top.
+    const float margin = kTitleRim + titleRimClearance();
+    const std::optional<Rect> ink = glyphsInkBox(*titleLabel_);
+    const float inkHeight = ink ? inUnits(ink->size.height) : 0;
+    const float frameCeiling = frameBottom_ - kTitleInkGap;
+    const float headroom = std::max(0.f, frameCeiling - (kTitleTop - margin));
+    const float lift = std::clamp(inkHeight + 2 * margin - kTitleHeight, 0.f, headroom);
+    const float top = kTitleTop + lift;
+    const float ceiling = std::min(top - margin, frameCeiling);
+    titleHeight_ = std::max(kTitleHeight, kTitleTop - (ceiling - inkHeight - margin));
+    const float bottom = kTitleTop - titleHeight_;
+    const float height = top - bottom;
+    titleLabel_->setPositionX(units(kTextX));
+    centreInkBetween(*titleLabel_, units(margin), units(ceiling - bottom));
+    const float shift = inUnits(inkPastRoundEnd(*titleLabel_, units(kTitleCorner, kTitleCorner),
+                                                units(height - kTitleCorner), units(kTitleCorner - margin)));
+    titleLabel_->setPositionX(units(kTextX + shift));
+    // The ribbon runs on to the info button by what the name moves in from its end.
+    const float width = titleWidth_ + shift;
+    const float middle = bottom + height / 2;
+    titleBackground_->setPreferredSize(unitSize(width, height));
     titleBackground_->setPositionY(units(middle));
-    titleLabel_->setPositionY(titleMiddle());
-    infoButton_->setPosition(units(titleWidth_ - kInfoButtonInset, middle));
+    infoButton_->setPosition(units(width - kInfoButtonInset, middle));
 }
 
 void MergeItemInfoPanel::keepTitleUnder(float frameBottom) {
@@ -284,8 +300,8 @@ void MergeItemInfoPanel::keepTitleUnder(float frameBottom) {
     if (titleLabel_ && titleBackground_->isVisible()) layOutTitle();
 }
 
-float MergeItemInfoPanel::titleVisibleTop() const {
-    return std::min(kTitleTop - kTitleRim, frameBottom_);
+float MergeItemInfoPanel::titleRimClearance() const {
+    return std::max(kTitleInkGap, inUnits(kOwnColourClearance / titleBackground_->toWorldTransform().xAxis.length()));
 }
 
 float MergeItemInfoPanel::titleEnd() const {
@@ -295,11 +311,6 @@ float MergeItemInfoPanel::titleEnd() const {
         if (const std::optional<Rect> ink = glyphsInkBox(*caption)) end = inUnits(ink->left()) - kTitleGap;
     }
     return end;
-}
-
-float MergeItemInfoPanel::titleMiddle() const {
-    const float bottom = kTitleTop - titleHeight_;
-    return units((bottom + kTitleRim + titleVisibleTop()) / 2 - bottom);
 }
 
 void MergeItemInfoPanel::hiddenTitle() {

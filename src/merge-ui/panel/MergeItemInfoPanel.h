@@ -85,13 +85,11 @@ private:
     bool isAnyButtonShown() const;
     /// Where the middle of the button stands, in units from the panel's start.
     float buttonX() const;
-    /// Sizes the name's ribbon to what its name takes, downward from its top, and sets the name and the info button on
-    /// it.
+    /// Sizes the name's ribbon to what its name takes, up into the room under the board's frame and then down from its
+    /// top, and sets the name and the info button on it.
     void layOutTitle();
-    /// As high as the name's ink may reach: under the ribbon's rim and the board's frame, in units of the panel.
-    float titleVisibleTop() const;
-    /// Where the middle of the item's name stands on its ribbon, in the ribbon's points.
-    float titleMiddle() const;
+    /// What the name's ink keeps from its ribbon's rim, in units of the ribbon as the screen shows it.
+    float titleRimClearance() const;
     /// Sets the description's ink clear of the name's ribbon and of the panel's rim, growing the panel downward by what
     /// the room between them lacks, as far as the screen allows.
     void layOutDescription();
@@ -119,7 +117,8 @@ private:
     Scale9SpriteExt* background_ = nullptr;
     /// Of the corners of the panel's picture, in units.
     float cornerRadius_ = 0;
-    /// The name's ribbon, in units: taller than its picture where the name takes two lines.
+    /// The name's ribbon, in units: taller than its picture where the name takes two lines. Its height is what it
+    /// reaches down from its picture's top, under which the description stands.
     float titleWidth_ = 0;
     float titleHeight_ = 0;
     Scale9SpriteExt* titleBackground_ = nullptr;

@@ -224,14 +224,13 @@ SaleDialogSkin fifthAnniversarySkin() {
                              .fitWidth = 1150},
                    .spot = {kMid, 1940},
                    .lift = {0, {{Hi, -20}}}},
-                  // Two lines keep to the purple plate under the timer, clear of its clock.
+                  // Two lines on the purple plate under the timer, which keeps them to its face, clear of the clock.
                   {.key = "SpecialOffer.Info1",
-                   // Japanese sets its two lines closer, to keep them on the plate; Spanish sets them further apart,
-                   // since an accent of its second line reaches up to the feet of its first.
-                   .style =
-                       LabelStyle{.size = {72, {{Th, 85}}}}.boxed(1250, 92).lineSpaced({-13, {{Ja, -28}, {Es, -10}}}),
-                   .spot = {kMid, 1686},
-                   .lift = {0, {{Hi, -10}, {Ja, -4}}}}},
+                   // Spanish sets its lines further apart, since an accent of its second line reaches up to the feet
+                   // of its first.
+                   .style = LabelStyle{.size = {72, {{Th, 85}}}}.boxed(1170, 124).lineSpaced({-13, {{Es, -10}}}),
+                   .spot = {kMid, 1666},
+                   .lift = {0, {{Hi, -10}}}}},
         .timer = {{.spot = {kMid, 1795}}},
         .cards = {.spacing = 460, .y = 190},
         .card = {.picture = "Alert/HolidaySale/FifthAnniversaryOfferCellBg_{0}.webp",

@@ -15,7 +15,7 @@ constexpr LabelStyle kTipStyle{.size = {60, {{lang::Cjk, 55}}}, .fitWidth = 730}
 /// The frame that the anniversary gives, whatever frame the player wears.
 constexpr int kAnniversaryFrame = 1005;
 constexpr float kAvatarScale = 0.7f;
-constexpr Spot kPortraitSpot{335, 1000};
+constexpr Spot kPortraitSpot{335, 970};
 
 }  // namespace
 

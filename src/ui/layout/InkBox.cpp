@@ -79,6 +79,18 @@ std::optional<engine::Rect> glyphsInkBox(const engine::Label& label) {
     return ink;
 }
 
+float inkPastRoundEnd(const engine::Label& label, engine::Vec2 lowerCentre, float upperCentreY, float radius) {
+    float shift = 0;
+    for (const auto& [column, ink] : inkColumnsOf(label)) {
+        const float left = static_cast<float>(column) * kColumnWidth;
+        if (left >= lowerCentre.x) continue;
+        const float beyond = std::max({0.f, lowerCentre.y - ink.first, ink.second - upperCentreY});
+        const float reach = beyond < radius ? std::sqrt(radius * radius - beyond * beyond) : 0;
+        shift = std::max(shift, lowerCentre.x - reach - left);
+    }
+    return shift;
+}
+
 void centreInkBetween(engine::Label& label, float bottom, float top) {
     if (const std::optional<engine::Rect> ink = glyphsInkBox(label))
         label.setPositionY(label.getPosition().y + (bottom + top) / 2 - ink->center().y);

@@ -15,6 +15,13 @@ constexpr std::uint8_t kHalfCovered = 128;
 
 /// What two texts set one above the other keep between their glyphs, outlines included, in units.
 constexpr float kInkGap = 4;
+/// How near, in points of the screen, a text's ink may come to a stroke that its plate draws of the colour that the ink
+/// shows there, as a ribbon's dark fold or a panel face's dark rule beside a dark outline: nearer, the eye joins letter
+/// and line. The layout check holds every text to it.
+constexpr float kOwnColourClearance = 2;
+/// That clearance in units of a dialog, with some to spare, while the dialog is shown at no less than three quarters of
+/// its size, as on the widest screens.
+constexpr float kRimClearance = 12;
 
 /// How far the ink of the upper of two texts of one parent, outline and the marks above and below their lines
 /// included, comes down into a gap over the ink of the lower that stands under it, in the parent's points: the marks
@@ -38,8 +45,14 @@ std::optional<engine::Rect> glyphsInkBox(const engine::Label& label);
 /// the middle between those two heights of its parent's points, as a caption between its button and the edge above.
 void centreInkBetween(engine::Label& label, float bottom, float top);
 
-/// How deep the frame of a dialog's panel reaches in from the panel's top edge, its face's outline included, in units:
-/// a title hung from that edge keeps its ink under this.
+/// How far a text must move right for its glyphs' ink, outline and marks included, to keep inside the rounded left end
+/// of a plate, as a name on a pill: the end's corners round off by that radius about those two centres, one above the
+/// other, in the text's parent's points, with a straight side between them. Ink right of the centres keeps inside at
+/// any height; ink above or below the corners' reach moves right of them. Zero where it keeps inside.
+float inkPastRoundEnd(const engine::Label& label, engine::Vec2 lowerCentre, float upperCentreY, float radius);
+
+/// How deep the frame of a dialog's panel reaches in from the panel's top edge, and from its sides, its face's outline
+/// included, in units: a title hung from that edge keeps its ink under this, and a text beside a side inside it.
 constexpr float kPanelRimDepth = 62;
 
 /// Lowers a text whose glyphs' ink, outline and the marks above its lines included, reaches above that height of its

@@ -1,6 +1,7 @@
 #include "ui/layout/PictureFaces.h"
 
 #include <algorithm>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -39,6 +40,28 @@ void addFaces(const std::vector<Rect>& shares, const Rect& box, std::vector<Rect
     }
 }
 
+/// Whether a picture that the parent holds, or that a group of it holds, such as a button's or a picture scaled in a
+/// group of its own, lies under that point of the parent's and `takes` it, the frontmost first; `except` is the node
+/// that is set on it.
+bool takesPictureBeneath(const Node& parent, Vec2 point, const Node& except,
+                         const std::function<bool(const Node&)>& takes) {
+    // Most of what a parent holds lies elsewhere, which its box tells before the package's table is asked.
+    const auto isUnder = [&except](const Node& other, Vec2 at) {
+        return &other != &except && other.isVisible() && other.getBoundingBox().contains(at);
+    };
+    const auto onPictureOf = [&](const Node& holder) {
+        const Vec2 inHolder = holder.toParentTransform().inverse().apply(point);
+        const NodeList& held = holder.ownChildren();
+        return std::any_of(held.rbegin(), held.rend(), [&](const Retained<Node>& picture) {
+            return isUnder(*picture, inHolder) && dynamic_cast<const Sprite*>(picture.get()) && takes(*picture);
+        });
+    };
+    const NodeList& beside = parent.ownChildren();
+    return std::any_of(beside.rbegin(), beside.rend(), [&](const Retained<Node>& other) {
+        return isUnder(*other, point) && (takes(*other) || onPictureOf(*other));
+    });
+}
+
 /// How far a side of the ink may reach from the middle for it to stay within the face's side.
 float shrinkToReach(float reach, float room) {
     return reach > room && reach > 0 ? std::max(0.f, room) / reach : 1.f;
@@ -68,6 +91,20 @@ std::optional<Rect> faceUnder(const Node& picture, Vec2 middle) {
         if (face.contains(middle)) return face;
     }
     return std::nullopt;
+}
+
+std::optional<Rect> faceBeneath(const Node& node, Vec2 point) {
+    const Node* parent = node.getParent();
+    std::optional<Rect> face;
+    const auto faceOf = [&](const Node& picture) {
+        const Transform toPicture = picture.toWorldTransform().inverse() * node.toWorldTransform();
+        face = faceUnder(picture, toPicture.apply(point));
+        if (face) face = toPicture.inverse().applyToRect(*face);
+        return face.has_value();
+    };
+    if (!parent || !takesPictureBeneath(*parent, node.toParentTransform().apply(point), node, faceOf))
+        return std::nullopt;
+    return face;
 }
 
 void FaceHold::fit(Node& text, float scale, float least) {
@@ -113,24 +150,9 @@ bool keepOnFace(Node* text, const Node& picture) {
 void keepOnFaceBeneath(Node* text) {
     const Node* parent = text ? text->getParent() : nullptr;
     if (!parent || (!dynamic_cast<LabelExt*>(text) && !dynamic_cast<TimerLabel*>(text))) return;
-    // Most of what a parent holds lies elsewhere, which its box tells before the package's table is asked.
-    const Vec2 middle = text->getBoundingBox().center();
-    const auto isUnder = [text](const Node& other, Vec2 point) {
-        return &other != text && other.isVisible() && other.getBoundingBox().contains(point);
-    };
-    // A button holds its picture in a group of the size that it is touched in.
-    const auto onPictureOf = [&](const Node& holder) {
-        const Vec2 inHolder = holder.toParentTransform().inverse().apply(middle);
-        const NodeList& held = holder.ownChildren();
-        return std::any_of(held.rbegin(), held.rend(), [&](const Retained<Node>& picture) {
-            return isUnder(*picture, inHolder) && dynamic_cast<const Sprite*>(picture.get()) &&
-                   keepOnFace(text, *picture);
-        });
-    };
-    const NodeList& beside = parent->ownChildren();
-    for (auto other = beside.rbegin(); other != beside.rend(); ++other) {
-        if (isUnder(**other, middle) && (keepOnFace(text, **other) || onPictureOf(**other))) return;
-    }
+    const auto keepsOn = [text](const Node& picture) { return keepOnFace(text, picture); };
+    if (takesPictureBeneath(*parent, text->getBoundingBox().center(), *text, keepsOn)) return;
     keepOnFace(text, *parent);
 }
+
 }  // namespace plumvale

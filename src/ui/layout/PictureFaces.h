@@ -16,6 +16,10 @@ std::vector<Rect> facesOf(const Node& picture);
 /// The face under a text whose middle stands there, in the picture's own points.
 std::optional<Rect> faceUnder(const Node& picture, Vec2 middle);
 
+/// The face, in a node's own points, of the plate that it is set on under that point of its own: of the frontmost of
+/// the other pictures that its parent holds there which has one. None where it is set on none.
+std::optional<Rect> faceBeneath(const Node& node, Vec2 point);
+
 /// What a text keeps to on the face of its plate. At every change it shrinks about its position until the ink of its
 /// glyphs, outlines and bends included, and of its pictures, is no wider than the face's room on either side of it and
 /// no taller than the face, and then moves up or down onto the face; a text that would shrink under the smallest size

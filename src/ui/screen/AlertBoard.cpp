@@ -25,6 +25,8 @@ constexpr float kShadowFadeSeconds = 0.3f;
 constexpr float kShadowSize = 1.5f;
 constexpr Size kCloseTouchSize = unitSize(120, 120);
 constexpr int kTitleZOrder = LayerBoard::kMenuZOrder - 1;
+/// In units from the foot of the title plate: the middle of its face.
+constexpr float kTitleFaceMiddle = 127;
 constexpr int kEntranceActionTag = 8889;
 
 /// What a player reads or taps of a node, in its parent's points.
@@ -208,7 +210,8 @@ void AlertBoard::updateAlertTitleLabel(const std::string& text, bool recreate) {
     }
     if (titleLabel_ && !recreate) return titleLabel_->setString(text);
     if (titleLabel_) titleLabel_->removeFromParent();
-    titleLabel_ = place(makeText(text, kTitleStyle), titleBgNode_, {kMid, perLanguage(130, {{lang::Hi, 105}})});
+    // The plate's face holds it off the rim, with the marks above and below its line.
+    titleLabel_ = place(makeText(text, kTitleStyle), titleBgNode_, {kMid, kTitleFaceMiddle});
 }
 
 float AlertBoard::containerPerfectHeight() const {

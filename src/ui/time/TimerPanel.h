@@ -5,6 +5,7 @@
 
 namespace plumvale {
 
+class Scale9SpriteExt;
 class TimerLabel;
 class UISpineAnimation;
 
@@ -26,9 +27,16 @@ public:
     void updateTimerLabel(int seconds);
 
 private:
+    void keepCountdownOnFace();
+    void widenForEndedWord();
+    /// About its middle, the face that the countdown keeps to with it.
+    void setPlateWidth(float width);
+
+    Scale9SpriteExt* plate_ = nullptr;
     UISpineAnimation* clockAnimation_ = nullptr;
     float clockHomeX_ = 0;
     TimerLabel* timerLabel_ = nullptr;
+    float countdownHomeX_ = 0;
 };
 
 }  // namespace plumvale

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/animation/AnimationPlayer.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/text/Label.h"
 #include "ui/layout/Fitting.h"
 #include "ui/layout/NodeInk.h"
@@ -29,6 +31,13 @@ float leastScaleOf(const Node& node) {
                         : leastScaleOf(*part));
     }
     return least;
+}
+
+/// The face that the lettering keeps to, in its picture's points: the picture's own, or, of a badge without a picture
+/// of its own, the face of the plate that the badge is set on, as a card's.
+std::optional<Rect> faceOf(const Node& picture, Vec2 middle) {
+    const bool draws = dynamic_cast<const Sprite*>(&picture) || dynamic_cast<const AnimationPlayer*>(&picture);
+    return draws ? faceUnder(picture, middle) : faceBeneath(picture, middle);
 }
 
 }  // namespace
@@ -58,7 +67,7 @@ void BadgeLettering::keepOnFace() {
     setScale(1);
     setPosition(Vec2{});
     const std::optional<Rect> ink = inkOf(*this);
-    const std::optional<Rect> face = ink ? faceUnder(*picture, ink->center()) : std::nullopt;
+    const std::optional<Rect> face = ink ? faceOf(*picture, ink->center()) : std::nullopt;
     if (!face || ink->size.width <= 0 || ink->size.height <= 0) return;
     const float fit = std::min({1.f, face->size.width / ink->size.width, face->size.height / ink->size.height});
     const float least = leastScaleOf(*this);

@@ -9,7 +9,9 @@ namespace plumvale {
 /// they keep to the face that the package lists for the picture as one, shrinking alike about their middle and moving
 /// onto it, so that neither dwindles beside the other. Where the face would shrink them under the size that reads, the
 /// picture grows instead, with them, until its face holds them at that size: from a point of its own that stays where
-/// it is, such as its top where texts stand above it. On a picture without a face they stay as they are set.
+/// it is, such as its top where texts stand above it. A badge without a picture of its own, a bare node, sets them on
+/// the plate that it stands on, and they keep to that plate's face, as a card's. On a picture without a face they stay
+/// as they are set.
 class BadgeLettering : public Node {
 public:
     /// Covers the picture, so that a spot on it is the same spot on the picture. It grows from that share of its box.

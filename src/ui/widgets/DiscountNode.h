@@ -9,7 +9,8 @@ namespace plumvale {
 
 /// Lengths are in units. The defaults are the red badge of the store.
 struct DiscountOptions {
-    /// Empty is no picture; the badge then has `backgroundSize`.
+    /// Empty is no picture; the badge then has `backgroundSize`, and its words keep to the face of the plate that it is
+    /// set on.
     std::string backgroundFrameName = "Common/discountBg.png";
     Size backgroundSize{};
     /// 1 is the percentage and 2 the word "off".

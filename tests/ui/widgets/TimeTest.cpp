@@ -11,6 +11,7 @@
 #include "ui/layout/Fitting.h"
 #include "ui/menus/MenuItemSpriteExt.h"
 #include "ui/time/CountdownLabel.h"
+#include "ui/time/TimerPanel.h"
 
 namespace plumvale {
 namespace {
@@ -145,6 +146,27 @@ TEST_F(TimeTest, ACountdownFollowsTheClockAcrossAGapAndFinishesOnce) {
     EXPECT_EQ(textOf(panel), "Finished");
     EXPECT_EQ(finishes, 1);
     EXPECT_EQ(player::find<UISpineAnimation>()->getCurrentAnimation(), "Stop");
+}
+
+/// A panel fed by its owner widens its plate about its middle for a word of an ended countdown that is too long for
+/// its face, as Russian's at a dialog's scale, and narrows it back when the owner counts again.
+TEST_F(TimeTest, ATimerPanelsPlateWidensForItsEndedWordAndNarrowsWhenItCountsAgain) {
+    /// Under the scale of a sale's dialog on a phone, where the word at its smallest size that reads needs more room.
+    constexpr float kDialogScale = 0.6f;
+    setLanguage(VTLanguageType::Russian);
+    auto* panel = show(TimerPanel::create());
+    panel->setScale(kDialogScale);
+    const Node* plate = player::find("Common/timerBg.png");
+    ASSERT_TRUE(plate);
+    const float own = plate->getContentSize().width;
+    const float middle = plate->toWorld(Rect({}, plate->getContentSize()).center()).x;
+    panel->updateTimerLabel(0);
+    EXPECT_EQ(textOf(panel), gameText("Common.Finished"));
+    EXPECT_GT(plate->getContentSize().width, own);
+    EXPECT_NEAR(plate->toWorld(Rect({}, plate->getContentSize()).center()).x, middle, 0.1f);
+    panel->updateTimerLabel(59);
+    EXPECT_EQ(textOf(panel), "00:59");
+    EXPECT_FLOAT_EQ(plate->getContentSize().width, own);
 }
 
 TEST_F(TimeTest, LifeCountersCountDownToTheNextLifeAndRefillByThemselves) {

@@ -25,6 +25,16 @@ namespace {
 
 using WidgetsTest = UiTest;
 
+/// Whether the boxes of a text's glyphs lie within a rectangle of the screen.
+bool inkWithin(const Label& text, const Rect& face) {
+    Rect ink = text.toWorldTransform().applyToRect(text.glyphInks().front().box);
+    for (const Label::GlyphInk& glyph : text.glyphInks())
+        ink = ink.united(text.toWorldTransform().applyToRect(glyph.box));
+    constexpr float kSlack = 0.01f;
+    return ink.left() >= face.left() - kSlack && ink.right() <= face.right() + kSlack &&
+           ink.bottom() >= face.bottom() - kSlack && ink.top() <= face.top() + kSlack;
+}
+
 TEST_F(WidgetsTest, SkeletonsShareTheirDataAndOutliveItsUnloading) {
     UISpineLoader* loader = UISpineLoader::sharedInstance();
     EXPECT_EQ(UISpineRes::getFilePrefix(UISpineFileID::Key), "Spine/Elements/ElementKey/ElementKey");
@@ -179,13 +189,7 @@ TEST_F(WidgetsTest, ADiscountBadgeHoldsItsWordsOnItsFaceAtASizeThatReadsInEveryL
             float smallest = 0;
             for (const Label* text : player::findAll<Label>()) {
                 SCOPED_TRACE(text->getString());
-                Rect ink = text->toWorldTransform().applyToRect(text->glyphInks().front().box);
-                for (const Label::GlyphInk& glyph : text->glyphInks())
-                    ink = ink.united(text->toWorldTransform().applyToRect(glyph.box));
-                constexpr float kSlack = 0.01f;
-                EXPECT_TRUE(ink.left() >= face.left() - kSlack && ink.right() <= face.right() + kSlack &&
-                            ink.bottom() >= face.bottom() - kSlack && ink.top() <= face.top() + kSlack)
-                    << "ink off the face";
+                EXPECT_TRUE(inkWithin(*text, face)) << "ink off the face";
                 const float shown =
                     text->getFontSize() * text->toWorldTransform().yAxis.length() * phonePointsPerPoint();
                 smallest = smallest > 0 ? std::min(smallest, shown) : shown;
@@ -202,6 +206,35 @@ TEST_F(WidgetsTest, ADiscountBadgeHoldsItsWordsOnItsFaceAtASizeThatReadsInEveryL
             EXPECT_FLOAT_EQ(picture->getScale(), grown);
             badge->removeFromParent();
         }
+    }
+}
+
+TEST_F(WidgetsTest, ABadgeWithoutAPictureKeepsItsWordsOnTheFaceOfTheCardThatItIsSetOnInEveryLanguage) {
+    // As the energy sale's: a tilted figure and word straight on a card, set in its corner, where its rim rounds off.
+    const DiscountOptions bare{.backgroundFrameName = "", .backgroundSize = {250, 250}, .rotation = -12};
+    constexpr char kCard[] = "MergeLayer/Alert/MergeEnergySaleCellBg_2.webp";
+    ScopedPictures pictures;
+    for (const VTLanguageType language : VTLanguageManager::sharedInstance()->getAllSupportLanguage()) {
+        setLanguage(language);
+        SCOPED_TRACE(VTLanguageManager::getLanguageCode(language));
+        // As a sale's cell holds them: the card's picture, scaled in a group of its own, and beside it the badge, its
+        // words over the top of the card's face and its left, put together before the cell is shown.
+        Node* card = pictures.show(kCard);
+        Node* cell = Node::create(card->getBoundingBox().size);
+        place(card, cell);
+        const auto* picture = dynamic_cast<const Sprite*>(card->ownChildren().front().get());
+        ASSERT_NE(picture, nullptr);
+        const std::vector<Rect> faces = facesOf(*picture);
+        ASSERT_EQ(faces.size(), 1u);
+        const Rect onCell = (card->toParentTransform() * picture->toParentTransform()).applyToRect(faces.front());
+        place(DiscountNode::create(40, bare), cell, Spot(Vec2(onCell.left(), onCell.top()) + units(Vec2(60, -50))));
+        show(cell);
+        const Rect face = picture->toWorldTransform().applyToRect(faces.front());
+        for (const Label* text : player::findAll<Label>()) {
+            SCOPED_TRACE(text->getString());
+            EXPECT_TRUE(inkWithin(*text, face)) << "ink off the face";
+        }
+        cell->removeFromParent();
     }
 }
 

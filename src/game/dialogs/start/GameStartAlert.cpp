@@ -13,6 +13,7 @@
 #include "liveops/race/RaceChallenge.h"
 #include "ui-lib/widgets/VTLabelSpriteFrame.h"
 #include "ui/Kit.h"
+#include "ui/layout/PictureFaces.h"
 
 namespace plumvale {
 namespace {
@@ -22,13 +23,13 @@ using namespace lang;
 constexpr int kOverlayZOrder = 20;
 constexpr float kRaceBoardSlideSeconds = 0.3f;
 
-/// Across the whole width of its banner, so that a long word still reads. Japanese's is the least that stands at 14
-/// points on the dialog.
+/// On one line across the width of its banner, whose face it then shrinks onto, so that a long word still reads.
+/// Japanese's is the least that stands at 14 points on the dialog.
 constexpr LabelStyle kRewardCaptionStyle{
-    .size = {60, {{Pt | Es | It | Fr | Vi, 56}, {De, 58}, {Ja, 51}, {Th, 80}}},
+    .size = {60, {{Pt | Es | It | Fr | Vi, 56}, {De, 58}, {Ja, 51}, {Th, 80}, {Hi, 72}}},
     .color = {255, 234, 63},
     .outline = {{171, 29, 0}, 4},
-    .fitWidth = 326,
+    .fitWidth = 346,
 };
 
 /// What the level's file says that it is; without a file, what the level says.
@@ -128,9 +129,9 @@ void GameStartAlert::createBonusReward() {
     if (count < 1) return;
 
     auto* panel = place("GameStartAlert/crownBg.png", this, {1400, 1200});
-    place(hasMedals ? "GameStartAlert/medal.png" : "GameStartAlert/crown.png", panel, {135, 255});
-    place(VTLabelSpriteFrame::create(util::Format("x{0}", count), "GameStartAlert/Number/"), panel, {250, 245});
-    place(makeLabel("Common.Reward", kRewardCaptionStyle), panel, {180, 360});
+    place(hasMedals ? "GameStartAlert/medal.png" : "GameStartAlert/crown.png", panel, {155, 226});
+    place(VTLabelSpriteFrame::create(util::Format("x{0}", count), "GameStartAlert/Number/"), panel, {270, 216});
+    keepOnFace(place(makeLabel("Common.Reward", kRewardCaptionStyle), panel, {200, 354}), *panel);
 }
 
 // Input

@@ -9,7 +9,6 @@
 #include "level/boosters/BoosterUseInfo.h"
 #include "platform/ads/AdBanner.h"
 #include "ui/Widgets.h"
-#include "ui/layout/InkBox.h"
 #include "ui/video/RewardedVideo.h"
 
 namespace plumvale {
@@ -18,6 +17,9 @@ namespace {
 using namespace lang;
 
 constexpr float kButtonPairOffset = 340;
+/// In units from the foot of the plate of two lines: the middles of its faces, the name's above the level's.
+constexpr float kNameFaceMiddle = 190;
+constexpr float kLevelFaceMiddle = 88;
 constexpr LabelStyle kPlayStyle =
     kGreenButtonStyle.sized({110, {{Ru | Cjk | De, 100}, {Vi, 105}, {Th, 125}}}).fitted(380);
 
@@ -54,13 +56,10 @@ void PreBoosterAlert::updateAlertTitleLabel(const std::string& text, bool recrea
                           .outline = {theme_.titleOutlineColor, outline},
                           .fitWidth = width};
     };
-    LabelExt* name = place(makeLabel(theme_.nameKey, line({120, {{Cjk | Vi, 110}, {Th, 140}}}, 8, 840)), titleBgNode_,
-                           {kMid, perLanguage(190, {{Hi, 175}})});
-    LabelExt* level = place(makeText(text, line({75, {{Cjk | Vi, 70}, {Th, 80}}}, 6, 320)), titleBgNode_,
-                            {kMid, perLanguage(75, {{Hi, 65}})});
-    // The marks below the name, as a Thai vowel under its letter, keep off the level's figures; the ribbon has its
-    // room above.
-    liftClearOf(*name, *level, units(kInkGap));
+    // Each keeps to its own face, a gap apart, with the marks above and below its line.
+    place(makeLabel(theme_.nameKey, line({120, {{Cjk | Vi, 110}, {Th, 140}}}, 8, 840)), titleBgNode_,
+          {kMid, kNameFaceMiddle});
+    place(makeText(text, line({75, {{Cjk | Vi, 70}, {Th, 80}}}, 6, 320)), titleBgNode_, {kMid, kLevelFaceMiddle});
 }
 
 // The boosters
