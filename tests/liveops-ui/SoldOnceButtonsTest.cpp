@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/DataManager.h"
+#include "app/DeviceTime.h"
 #include "app/user/PurchaseData.h"
 #include "game/dialogs/playon/PlayOnAlert.h"
 #include "host/player/Player.h"
@@ -12,16 +13,25 @@
 #include "liveops-ui/season/TreasureSeasonActivateAlert.h"
 #include "liveops/events/StarChallengeData.h"
 #include "liveops/events/TreasureSeasonData.h"
+#include "liveops/sales/HolidaySaleData.h"
 #include "liveops/sales/PlayOnOfferData.h"
+#include "liveops/sales/WeekendSaleData.h"
+#include "merge/MergeConstants.h"
+#include "merge/MergeData.h"
+#include "merge/economy/MergeEnergySaleData.h"
 #include "platform/purchases/PurchaseGuard.h"
 #include "store/Purchase.h"
 #include "store/lives/LifeStoreAlert.h"
 #include "store/offers/SpecialOfferAlert.h"
 #include "store/promotion/IAPPromotionLayer.h"
 #include "store/promotion/ProductNode.h"
+#include "store/sales/EnergySaleAlert.h"
+#include "store/sales/HolidaySaleAlert.h"
+#include "store/sales/WeekendSaleAlert.h"
 #include "support/Levels.h"
 #include "support/SellingButton.h"
 #include "support/StoreTest.h"
+#include "ui/buttons/StoreItems.h"
 
 namespace plumvale {
 namespace {
@@ -43,6 +53,46 @@ IAPProductID openSpecialOffer() {
 
 AlertBoard* createPlayOn() {
     return PlayOnAlert::createWithLevel(levelFromRows({"1 2 3", "2 3 1", "3 1 2"}), 1, PlayOnVideoType::None);
+}
+
+/// A sale's pack: its first card's, or the last product, which holds them all.
+enum class Pack { FirstCard, All };
+
+IAPProductID packOf(const BundleSale& sale, Pack pack) {
+    return pack == Pack::All ? sale.getProductIDs().back() : sale.getFirstProductID();
+}
+
+template <HolidaySaleID kSale, Pack kPack = Pack::FirstCard>
+IAPProductID startHolidaySale() {
+    HolidaySaleData* sale = currentHolidaySale();
+    sale->activeHolidaySale(kSale);
+    return packOf(*sale, kPack);
+}
+
+template <int kDesign>
+IAPProductID startWeekendSale() {
+    WeekendSaleData* sale = DataManager::currentUser()->getPurchaseData()->getWeekendSaleData();
+    sale->activeSale(WeekendSaleType::Single, kDesign, deviceNow(), deviceNow() + 2 * kSecondsPerDay);
+    return sale->getFirstProductID();
+}
+
+template <Pack kPack>
+IAPProductID startEnergySale() {
+    MergeEnergySaleData* sale = DataManager::currentMergeData()->getEnergySaleData();
+    sale->activeSale(EnergySaleType::BuyAll);
+    return packOf(*sale, kPack);
+}
+
+AlertBoard* createHolidaySale() {
+    return HolidaySaleAlert::create();
+}
+
+AlertBoard* createWeekendSale() {
+    return WeekendSaleAlert::create();
+}
+
+AlertBoard* createEnergySale() {
+    return EnergySaleAlert::create();
 }
 
 const SoldOnceSeller kSellers[] = {
@@ -72,6 +122,20 @@ const SoldOnceSeller kSellers[] = {
          return offer->getProductID();
      },
      &createPlayOn},
+    // A sale's cards and its button for them all, in each family of dialog.
+    {"WeekendSale1", 1, &startWeekendSale<1>, &createWeekendSale},
+    {"WeekendSale4", 1, &startWeekendSale<4>, &createWeekendSale},
+    {"WeekendSale6", 1, &startWeekendSale<6>, &createWeekendSale},
+    {"HolidaySaleCard", 1, &startHolidaySale<HolidaySaleID::NewYear2>, &createHolidaySale},
+    {"HolidaySaleBuyAll", 1, &startHolidaySale<HolidaySaleID::NewYear2, Pack::All>, &createHolidaySale},
+    {"SaintPatricksBuyAll", 1, &startHolidaySale<HolidaySaleID::SaintPatrick, Pack::All>, &createHolidaySale},
+    {"FifthAnniversarysBuyAll", 1, &startHolidaySale<HolidaySaleID::FifthAnniversary, Pack::All>, &createHolidaySale},
+    {"SamePriceSale", 1, &startHolidaySale<HolidaySaleID::FourthOfJuly>, &createHolidaySale},
+    {"GiftSale", 1, &startHolidaySale<HolidaySaleID::Summer>, &createHolidaySale},
+    {"TwoGiftsSale", 1, &startHolidaySale<HolidaySaleID::MothersDay>, &createHolidaySale},
+    {"ChristmasSale", 1, &startHolidaySale<HolidaySaleID::Christmas>, &createHolidaySale},
+    {"EnergySaleCard", kMergeUnlockLevel, &startEnergySale<Pack::FirstCard>, &createEnergySale},
+    {"EnergySaleBuyAll", kMergeUnlockLevel, &startEnergySale<Pack::All>, &createEnergySale},
 };
 
 class SoldOnceButtons : public StoreTest, public testing::WithParamInterface<SoldOnceSeller> {
@@ -91,12 +155,19 @@ protected:
         }
         return nullptr;
     }
-    /// The button that sells the product.
+    /// The frontmost button that sells the product. A locked card shows its price too, but its button only tells why
+    /// it is locked.
     MenuItem* priceButton() const {
         if (const ProductNode* page = pageOfTheProduct()) return page->getBuyButton();
-        const Node* node = player::find(priceOf(findProduct(product_)));
-        while (node && !dynamic_cast<const MenuItem*>(node)) node = node->getParent();
-        return const_cast<MenuItem*>(dynamic_cast<const MenuItem*>(node));
+        const std::string price = priceOf(findProduct(product_));
+        MenuItem* found = nullptr;
+        for (Label* label : player::findAll<Label>()) {
+            if (label->getString() != price) continue;
+            Node* node = label;
+            while (node && !dynamic_cast<MenuItem*>(node)) node = node->getParent();
+            if (node && !dynamic_cast<StoreLockedIAPItem*>(node)) found = dynamic_cast<MenuItem*>(node);
+        }
+        return found;
     }
     /// On a strip, once its page has come to rest in the middle: a tap while the pages turn is taken as a drag.
     void buyIt() const {

@@ -7,6 +7,8 @@
 #include "liveops/events/TreasureSeasonData.h"
 #include "liveops/sales/HolidaySaleData.h"
 #include "liveops/sales/WeekendSaleData.h"
+#include "merge/MergeData.h"
+#include "merge/economy/MergeEnergySaleData.h"
 #include "platform/purchases/IAPProductCfg.h"
 
 namespace plumvale {
@@ -29,6 +31,11 @@ bool isSpecialOfferBought(IAPProductID) {
     return purchases().getSpecialOfferProductID() == IAPProductID::None && purchases().getSpecialOfferTime() > 0;
 }
 
+bool isEnergyPackBought(IAPProductID id) {
+    MergeData* merge = DataManager::currentMergeData();
+    return merge && merge->getEnergySaleData()->isProductPurchased(id);
+}
+
 constexpr SoldOnceKind kKinds[] = {
     {&IAPProductCfg::isGoldenTicket, true,
      [](IAPProductID) { return DataManager::currentUser()->getTreasureSeasonData()->isBuyGoldenTicket(); }},
@@ -41,6 +48,7 @@ constexpr SoldOnceKind kKinds[] = {
     {&IAPProductCfg::isWeekendSale, false,
      [](IAPProductID id) { return purchases().getWeekendSaleData()->isProductPurchased(id); }},
     {&IAPProductCfg::isPlayOnOffer, true, nullptr},
+    {&IAPProductCfg::isEnergySale, false, &isEnergyPackBought},
 };
 
 const SoldOnceKind* kindOf(IAPProductID id) {

@@ -4,10 +4,10 @@
 
 namespace plumvale {
 
-/// What a feature sells once: the season's golden ticket, the star challenge, the special offer, the packs of a sale,
-/// the play-on offer and the steps of the endless chains. A second payment for one of them would buy nothing more, or
-/// what the player meant to buy once. The coin store's goods, the lives and the piggy bank, whose next purchase opens
-/// the next bank, sell again.
+/// What a feature sells once: the season's golden ticket, the star challenge, the special offer, the packs of a sale
+/// (the merge game's energy sales among them), the play-on offer and the steps of the endless chains. A second payment
+/// for one of them would buy nothing more, or what the player meant to buy once. The coin store's goods, the lives and
+/// the piggy bank, whose next purchase opens the next bank, sell again.
 bool isSoldOnce(IAPProductID id);
 
 /// Whether an order of `other` pays for the same thing as one of `id`, so that it holds `id` back: the endless chains

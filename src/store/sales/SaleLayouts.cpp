@@ -50,6 +50,7 @@ void SpecialSaleAlert_BuyAll::addBuyAllMenuItem(MenuItemSpriteExt* button) {
     place(button, menu_, {kMid, getBuyAllPositionY()})->setRepeatBonuceAction(true);
     button->setCallback(withClick([this] { buyAllMenuItemAction(); }));
     buyAllPriceLabel_ = place(makePriceLabel("Font/StorePrice_1.fnt", buyAllProduct_, 700, 1.05f), button, {kMid, 105});
+    sells(button, buyAllProduct_);
 }
 
 void SpecialSaleAlert_BuyAll::updateProductPrice() {

@@ -105,7 +105,7 @@ void SpecialSaleAlert_Base::createCells() {
         cell->updateCell(getCellStatus(index));
         cell->setEnabled(false);
         cell->buyCallback = [this](IAPProduct* product) { onDidPurchaseProduct(product); };
-        cell->buyButtonMade = [this](MenuItem* button, IAPProduct* product) { sells(button, product); };
+        cell->onBuyButton([this](MenuItem* button, IAPProduct* product) { sells(button, product); });
         cells_.push_back(cell);
     }
 }

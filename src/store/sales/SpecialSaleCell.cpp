@@ -120,7 +120,12 @@ void SpecialSaleCell::createBuyMenuItem() {
     };
     buyMenuItem_ = CommonIAPItem::create(withClick(buy), skin_.button.width);
     addButton(buyMenuItem_, true);
-    if (buyButtonMade) buyButtonMade(buyMenuItem_, product_);
+    if (buyButtonMade_) buyButtonMade_(buyMenuItem_, product_);
+}
+
+void SpecialSaleCell::onBuyButton(std::function<void(MenuItem*, IAPProduct*)> made) {
+    buyButtonMade_ = std::move(made);
+    if (buyMenuItem_) buyButtonMade_(buyMenuItem_, product_);
 }
 
 void SpecialSaleCell::createFreeMenuItem() {

@@ -20,8 +20,6 @@ public:
     enum class Status { None = -1, Buy, FreeLocked, FreeUnlocked, Completed, Locked };
 
     std::function<void(IAPProduct*)> buyCallback;
-    /// Gets the buy button once it is made, with its product.
-    std::function<void(MenuItem*, IAPProduct*)> buyButtonMade;
     /// These two get the card's index.
     std::function<void(int)> freeCallback;
     std::function<void(int)> lockedCallback;
@@ -33,6 +31,8 @@ public:
     bool init(int index, IAPProduct* product, SaleCardSkin skin);
 
     void updateCell(Status status);
+    /// Hands the buy button, with its product, to `made` now if it is there and else once it is made.
+    void onBuyButton(std::function<void(MenuItem*, IAPProduct*)> made);
     void updatePriceLabel();
     void setEnabled(bool enabled);
 
@@ -70,6 +70,7 @@ private:
     StoreFreeItem* freeMenuItem_ = nullptr;
     StoreLockedIAPItem* lockedMenuItem_ = nullptr;
     Node* tick_ = nullptr;
+    std::function<void(MenuItem*, IAPProduct*)> buyButtonMade_;
 };
 
 }  // namespace plumvale
