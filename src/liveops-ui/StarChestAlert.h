@@ -22,8 +22,9 @@ private:
     ScopedPictures pictures_;
 };
 
-/// The text with '#' marks around the first place where `part` occurs, for `LabelExt::setHightLightString`; the text
-/// as it stands when `part` is empty or missing.
-std::string markFirst(const std::string& text, const std::string& part);
+/// The sentence with '#' marks around the count that it sets, for `LabelExt::setHightLightString`: the number that
+/// `count` holds, where the sentence has it on its own, and as much of the words that `count` sets beside it as the
+/// sentence sets there too. The sentence as it stands where it has no such number.
+std::string markCount(const std::string& sentence, const std::string& count);
 
 }  // namespace plumvale

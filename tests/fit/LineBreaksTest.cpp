@@ -212,6 +212,12 @@ TEST_F(LaidOutBreaks, TakeTheStrongestPlaceThatTheirLineHasRoomFor) {
         {Japanese, guideText, "Guide_9_1", "スペシャル2つを入れ替えると、大", "スペシャル2つを入れ替えると、|大爆発！"},
         {Korean, guideText, "Guide_24_1", "여기서는 과일이 옆으로 떨어져요.",
          "바람이 불어요! |여기서는 과일이 옆으로 떨어져요."},
+        // A stop ends a Korean sentence before a number too, a conditional ends a clause, and a word keeps the count
+        // that counts it.
+        {Korean, gameText, "ChallengeEnergy.info", "도전 레벨에서 지면 에너지 1이",
+         "도전 레벨에서 지면 |에너지 1이 소모돼요. |30분마다 1씩 회복돼요."},
+        {Korean, gameText, "DreamlandEnergy.info", "오르기를 시작하면 에너지 1이",
+         "오르기를 시작하면 |에너지 1이 들어요. |8시간마다 1씩 회복돼요."},
         // Of several lines, the strongest places that leave as many lines, and of ways as strong the evenest.
         // Thai puts a space before every number, which is no pause: the line ends where the sentence does, and before
         // the auxiliary จะ, which leans on its verb.

@@ -287,6 +287,27 @@ TEST_F(SeasonPassTest, TheBackKeyClosesItsHelpBeforeItAndTheGoldenHeaderOffersTh
     EXPECT_FALSE(player::find<TreasureSeasonActivateAlert>());
 }
 
+/// The headers' words take the room of their cards' face, on one line and as large as their look, in every language.
+TEST_F(SeasonPassTest, TheHeadersWordsTakeTheRoomOfTheirCards) {
+    openSeason();
+    for (const VTLanguageType language : VTLanguageManager::sharedInstance()->getAllSupportLanguage()) {
+        SCOPED_TRACE(VTLanguageManager::getLanguageCode(language));
+        setLanguage(language);
+        auto* cell = show(TreasureSeasonTopCell::create(
+            "top", [] {}, [] {}));
+        for (const char* key : {"GoldenTicket.title", "Common.Free"}) {
+            const auto* words = dynamic_cast<const Label*>(player::find(gameText(key)));
+            ASSERT_TRUE(words) << key;
+            EXPECT_EQ(words->lineCount(), 1) << key;
+            // Its look's size, or else its one line as wide as the card's face allows.
+            const float shown = words->getFontSize() * words->getScale();
+            EXPECT_TRUE(shown >= units(58) - 0.01f || words->width() * words->getScale() > units(400))
+                << key << " at " << shown << " points";
+        }
+        cell->removeFromParent();
+    }
+}
+
 /// What the golden ticket's pictures promise is what its track holds.
 TEST_F(SeasonPassTest, TheTicketsNumbersAddUpTheGoldenTrack) {
     openSeason();

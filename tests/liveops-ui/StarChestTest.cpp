@@ -1,5 +1,9 @@
+#include <map>
+
 #include "core/events/VTEventCenter.h"
 #include "engine/animation/Armature.h"
+#include "engine/base/Utf8.h"
+#include "engine/text/WordJoiner.h"
 #include "host/player/PictureInk.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
@@ -10,6 +14,8 @@
 #include "platform/ads/AdManager.h"
 #include "support/UiTest.h"
 #include "ui/Widgets.h"
+#include "ui/text/LabelColors.h"
+#include "ui/text/LabelExt.h"
 #include "ui/video/VideoMenuItem.h"
 
 namespace plumvale {
@@ -223,17 +229,61 @@ TEST_F(StarChestTest, AChestThatIsFillingSaysHowManyStarsOpenIt) {
     EXPECT_TRUE(!alert || !alert->isOnStage());
 }
 
-TEST(StarChestText, MarksTheFirstPlaceOfItsHighlight) {
+TEST(StarChestText, MarksTheCountByItsNumber) {
     const struct {
-        const char* text;
-        const char* part;
+        const char* sentence;
+        const char* count;
         const char* marked;
     } cases[] = {
         {"Win 15 stars, 15 stars!", "15 stars", "Win #15 stars#, 15 stars!"},
-        {"Gagne 15 étoiles", "15 stars", "Gagne 15 étoiles"},
-        {"Win 15 stars", "", "Win 15 stars"},
+        // Only what agrees with the count's words beside its number, and no word in part.
+        {"ステージでスターを15個集めて", "スター15個", "ステージでスターを#15個#集めて"},
+        {"เก็บดาว 15 ดวงจาก", "15 ดาว", "เก็บดาว #15# ดวงจาก"},
+        {"Собери 15 звёзд, чтобы", "Звёзд: 15", "Собери #15# звёзд, чтобы"},
+        {"Win 15 bright stars", "15 bright stars", "Win #15 bright stars#"},
+        {"Win 15 bright suns", "15 bright stars", "Win #15 bright# suns"},
+        // The number on its own, not inside a longer one.
+        {"Level 150: win 15 stars", "15 stars", "Level 150: win #15 stars#"},
+        {"Gagne 150 étoiles", "15 stars", "Gagne 150 étoiles"},
+        {"Win 15 stars", "stars", "Win 15 stars"},
     };
-    for (const auto& [text, part, marked] : cases) EXPECT_EQ(markFirst(text, part), marked) << text;
+    for (const auto& [sentence, count, marked] : cases) EXPECT_EQ(markCount(sentence, count), marked) << sentence;
+}
+
+TEST_F(StarChestTest, TheCountIsHighlightedInEveryLanguage) {
+    // The sentence's own count, with the words that count in it, as each language sets them.
+    const std::map<std::string, std::string> counts = {
+        {"En", "15 stars"},  {"Zh", "15 颗星星"},   {"Zht", "15 顆星星"},   {"Fr", "15 étoiles"},
+        {"It", "15 stelle"}, {"De", "15 Sterne"},   {"Es", "15 estrellas"}, {"Ru", "15 звёзд"},
+        {"Ko", "별 15개"},   {"Ja", "15個"},        {"Pt", "15 estrelas"},  {"Tr", "15 yıldız"},
+        {"Th", "15 ดวง"},    {"Vi", "15 ngôi sao"}, {"Id", "15 bintang"},   {"Hi", "15 सितारे"}};
+    chest()->addNewStars(-chest()->getStars());
+    ASSERT_EQ(chest()->getChestNeedStars(), 15);
+    for (const VTLanguageType language : VTLanguageManager::sharedInstance()->getAllSupportLanguage()) {
+        const std::string code = VTLanguageManager::getLanguageCode(language);
+        SCOPED_TRACE(code);
+        setLanguage(language);
+        auto* alert = open(StarChestAlert::create());
+        auto* info = dynamic_cast<LabelExt*>(player::find(gameText("StarChest.info_1", 15)));
+        ASSERT_TRUE(info);
+        // A space has no letter of its own.
+        std::vector<int> highlighted;
+        for (int index = 0; index < info->letterCount(); ++index) {
+            const Node* letter = info->letter(index);
+            if (letter && letter->getColor() == kHighlightLabelColor3B) highlighted.push_back(index);
+        }
+        ASSERT_FALSE(highlighted.empty());
+        const std::u32string text = toUtf32(info->getString());
+        // With the marks that a letter before them draws, as a vowel sign of Devanagari.
+        auto end = static_cast<std::size_t>(highlighted.back()) + 1;
+        while (end < text.size() && !info->letter(static_cast<int>(end)) && text[end] != U' ') ++end;
+        std::u32string shown = toUtf32(withoutWordJoiners(
+            toUtf8(text.substr(static_cast<std::size_t>(highlighted.front()), end - highlighted.front()))));
+        std::ranges::replace(shown, U'\u00A0', U' ');
+        EXPECT_EQ(toUtf8(shown), counts.at(code));
+        alert->dismiss(false);
+        player::wait(0.5);
+    }
 }
 
 TEST_F(StarChestTest, Looks) {

@@ -1,4 +1,7 @@
+#include <limits>
+
 #include "app/DataManager.h"
+#include "host/player/PictureInk.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
 #include "liveops-ui/events/EventEntries.h"
@@ -10,6 +13,7 @@
 #include "support/HubTest.h"
 #include "ui-lib/scroll/VTScrollLayer.h"
 #include "ui/Kit.h"
+#include "ui/animation/UISpineAnimation.h"
 #include "ui/rewards/ClaimRewardsLayer.h"
 #include "ui/video/CommonVideoItem.h"
 #include "ui/widgets/ReminderNode.h"
@@ -142,6 +146,29 @@ TEST_F(SubmarineTest, AtTheTopTheDialogSaysSoWithoutAVideoButtonAndTheDayIsDone)
     EXPECT_TRUE(bar->getStageNode(submarine()->getMaxStage())->isHighlighted());
     EXPECT_FALSE(bar->getStageNode(1)->isLocked());
     shootAtEveryShape("submarine-top", [this] { open(SubmarineLayer::create()); });
+}
+
+TEST_F(SubmarineTest, TheEndedWordKeepsClearOfItsStoppedClockInEveryLanguage) {
+    climbTo(submarine()->getMaxStage());
+    inEveryLanguageAndWindow([this] {
+        open(SubmarineLayer::create());
+        const auto* word = dynamic_cast<const Label*>(player::find(gameText("Common.Finished")));
+        const Node* plate = player::find("SubmarineLayer/timerBg.png");
+        ASSERT_TRUE(word && plate);
+        const Node* clock = nullptr;
+        for (const Node* child : plate->ownChildren()) {
+            if (dynamic_cast<const UISpineAnimation*>(child)) clock = child;
+        }
+        ASSERT_TRUE(clock);
+        const std::optional<Rect> clockInk = player::InkReader(*clock).bounds();
+        ASSERT_TRUE(clockInk);
+        float wordLeft = std::numeric_limits<float>::max();
+        for (const Label::GlyphInk& glyph : word->glyphInks())
+            wordLeft = std::min(wordLeft, word->toWorldTransform().applyToRect(glyph.box).left());
+        EXPECT_GE(wordLeft - clockInk->right(), 1) << word->getString();
+        dialog()->dismiss(false);
+        player::wait(0.5);
+    });
 }
 
 TEST_F(SubmarineTest, TheLastVideoEndsInTheCollectedTextOnceItsCoinsAreHandedOver) {

@@ -92,6 +92,27 @@ TEST_F(CoinStoreTest, ACouponRaisesThePackAtTheSamePrice) {
     EXPECT_FALSE(luckyCoupon()->isActive());
 }
 
+TEST_F(CoinStoreTest, ACouponThatEndsWhileTheStoreIsOpenSaysSoAndAPurchaseAfterItPaysThePlainPack) {
+    startCoupon();
+    openStore();
+    player::wait(2);
+    skip(luckyCoupon()->getRemainSeconds() - 30);
+    player::wait(40);
+    ASSERT_EQ(luckyCoupon()->getRemainSeconds(), 0);
+    EXPECT_TRUE(player::find(gameText("Common.Finished")));
+    EXPECT_FALSE(player::find("00:00"));
+
+    scrollToEnd();
+    EXPECT_FALSE(player::find<CoinsDiscountLabel>()) << "the rows show what a purchase now pays";
+    tap("$1.99");
+    player::wait(2);
+    ASSERT_TRUE(player::find<PurchaseSuccessLayer>());
+    EXPECT_EQ(player::find<RewardNode>()->getCount(), 1000);
+    tap(gameText("Common.Claim"));
+    relaunch();
+    EXPECT_EQ(user()->getCoinCount(), 1000);
+}
+
 TEST_F(CoinStoreTest, APurseThatPlayHasFilledTakesAPaymentInFullAndKeepsIt) {
     // Play fills each purse as far as it goes.
     constexpr int kMostThereIs = std::numeric_limits<int>::max();

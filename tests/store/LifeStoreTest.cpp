@@ -1,3 +1,4 @@
+#include "host/player/PictureInk.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
 #include "liveops/sales/PiggyBankData.h"
@@ -8,6 +9,9 @@
 #include "store/promotion/IAPPromotionLayer.h"
 #include "support/StoreTest.h"
 #include "ui/Widgets.h"
+#include "ui/layout/IconGap.h"
+#include "ui/pictures/Scale9SpriteExt.h"
+#include "ui/video/CommonVideoItem.h"
 
 namespace plumvale {
 namespace {
@@ -64,6 +68,33 @@ TEST_F(LifeStoreTest, AVideoGivesALife) {
     tap("CommonVideoItem");
     ASSERT_TRUE(player::waitUntil([] { return player::find("ClaimRewardsLayer"); }));
     EXPECT_EQ(user()->getLifeCount(), 3);
+}
+
+/// The video's word, at the smallest size that reads where it must shrink, keeps inside its button, the gap off its
+/// right end that a text keeps from an icon.
+TEST_F(LifeStoreTest, TheVideosWordKeepsInsideItsButtonInEveryLanguage) {
+    reachLevel(30);
+    inEveryLanguageAndWindow([this] {
+        LifeStoreAlert* store = openWithTwoLives();
+        player::wait(3);
+        const auto* video = player::find<CommonVideoItem>();
+        ASSERT_TRUE(video);
+        const Node* plate = nullptr;
+        const Label* word = nullptr;
+        for (const Node* child : video->ownChildren()) {
+            if (dynamic_cast<const Scale9SpriteExt*>(child)) plate = child;
+            if (const auto* text = dynamic_cast<const Label*>(child); text && text->isVisible()) word = text;
+        }
+        ASSERT_TRUE(plate && word);
+        const std::optional<Rect> plateInk = player::InkReader(*plate).bounds();
+        ASSERT_TRUE(plateInk);
+        const float gap = video->toWorld({units(kIconGap), 0}).x - video->toWorld({0, 0}).x;
+        const float end = plateInk->right() - gap;
+        for (const Label::GlyphInk& glyph : word->glyphInks())
+            EXPECT_LE(word->toWorldTransform().applyToRect(glyph.box).right(), end) << word->getString();
+        store->dismiss(false);
+        player::wait(0.5);
+    });
 }
 
 TEST_F(LifeStoreTest, TheHeartShowsUnlimitedLivesUntilTheyEnd) {

@@ -121,6 +121,11 @@ bool leansOnNextWord(std::u32string_view words, bool atSpace, std::u32string_vie
     return word.size() == 1 || isAny(word, kArticles);
 }
 
+/// A Korean word and the count after it, which counts what the word names ("에너지 1이", "상위 3위").
+bool leansOnKoreanCount(std::u32string_view words, bool atSpace, std::u32string_view after) {
+    return atSpace && !words.empty() && isHangul(words.back()) && !after.empty() && isDigit(after.front());
+}
+
 /// A Thai word of the list that ends at the break, where the dictionary found it to start.
 bool endsWithThaiWord(std::u32string_view before, Words words, const std::vector<bool>& startsThaiWord) {
     return std::ranges::any_of(words, [&](std::u32string_view word) {
@@ -205,8 +210,8 @@ Leaning leaningAt(std::u32string_view text, std::size_t at, const std::vector<bo
     const std::u32string_view words = withoutSpaces(before);
     const bool atSpace = words.size() < before.size();
     if (partsBoundPronoun(before, after) || partsLabelFromCount(words, atSpace, after)) return Leaning::Held;
-    const bool leans = leansOnNextWord(words, atSpace, after) || leansAcrossThai(before, after, startsThaiWord) ||
-                       leansAcrossHan(before, after);
+    const bool leans = leansOnNextWord(words, atSpace, after) || leansOnKoreanCount(words, atSpace, after) ||
+                       leansAcrossThai(before, after, startsThaiWord) || leansAcrossHan(before, after);
     return leans ? Leaning::OnNeighbour : Leaning::None;
 }
 

@@ -11,9 +11,9 @@ namespace engine {
 enum class Leaning {
     None,
     /// The word before leans on the one after, as a preposition, an article, a conjunction, an auxiliary, a word of one
-    /// letter or a number on what it counts does ("dans un | portail", "ด่านใหม่และ | ของขวัญ", "失败会 | 消耗"); or the
-    /// word after leans on the one before ("ด่าน | ต่างๆ"). A line had better end on the other side of the leaning word
-    /// where it has room to.
+    /// letter or a number on what it counts does ("dans un | portail", "ด่านใหม่และ | ของขวัญ", "失败会 | 消耗"), and a
+    /// Korean word on the count after it ("에너지 | 1이"); or the word after leans on the one before ("ด่าน | ต่างๆ"). A
+    /// line had better end on the other side of the leaning word where it has room to.
     OnNeighbour,
     /// What a reader never parts where the line can end elsewhere: a number from the colon of the label that it
     /// completes ("Neue Sterne zu gewinnen: 18"), a pronoun from the verb that a hyphen binds it to ("Échange-le").

@@ -18,6 +18,16 @@ constexpr std::u32string_view kClosings = U")]}\"'’”»」』）】〕〉》�
 constexpr std::u32string_view kSpaces = U" \u3000";
 /// The Japanese conjunctive endings that close a clause as a comma would: "if", "when", "since" ("クリアすると").
 constexpr std::u32string_view kJapaneseClauseEnds[] = {U"ると", U"れば", U"たら", U"ので", U"なら"};
+/// The Korean endings that close a clause as a comma would: "if" ("지면", "시작하면"), "but" ("얻었지만") and "by
+/// doing, and then" ("통과해", "탭해서").
+constexpr std::u32string_view kKoreanClauseEnds[] = {U"면", U"지만", U"해", U"해서"};
+/// The nouns that end as one of those does: "screen", "scene", "surface", "front", "new year", "this year", "harm",
+/// "understanding", "hindrance".
+constexpr std::u32string_view kKoreanNounsLikeClauseEnds[] = {U"화면", U"장면", U"표면", U"정면", U"새해",
+                                                              U"올해", U"피해", U"이해", U"방해"};
+/// How the auxiliary verbs start that lean on the verb before them, which then ends no clause: "for me" ("해 주세요"),
+/// "try" ("해 보세요"), "keep" ("해 두세요"), "have done" ("해 있어요").
+constexpr std::u32string_view kKoreanAuxiliaryStarts = U"주줘줄보봐드두놓버있";
 /// The abbreviations that a stop closes before a name or a number: "St. Patrick", "Ур. 5".
 constexpr std::u32string_view kAbbreviations[] = {U"St",  U"Dr", U"Mr",   U"Mrs", U"Ms", U"Lv",
                                                   U"Lvl", U"Ур", U"z. B", U"e.g", U"i.e"};
@@ -37,9 +47,11 @@ bool isLowercase(char32_t letter) {
 }
 
 /// Whether the stop that ends `words` closes an abbreviation, or a word that the sentence goes on after: "St. Patrick",
-/// "Ур. 5", "z. B. die".
+/// "Ур. 5", "z. B. die". Korean abbreviates nothing with a stop, so there it always ends a sentence, also before a
+/// number ("소모돼요. 30분마다").
 bool isAbbreviation(std::u32string_view words, std::u32string_view after) {
     const std::u32string_view word = words.substr(0, words.size() - 1);
+    if (!word.empty() && isHangul(word.back())) return false;
     const bool isListed = std::ranges::any_of(kAbbreviations, [&](std::u32string_view abbreviation) {
         return word.ends_with(abbreviation) &&
                (word.size() == abbreviation.size() || isAmong(word[word.size() - abbreviation.size() - 1], kSpaces));
@@ -56,6 +68,23 @@ bool endsJapaneseClause(std::u32string_view words, std::u32string_view after) {
     }
     return !after.empty() && !isAmong(after.front(), kClosings) &&
            std::ranges::any_of(kJapaneseClauseEnds, [&](std::u32string_view end) { return last.ends_with(end); });
+}
+
+/// The Hangul letters at the end of the text.
+std::u32string_view lastHangulWord(std::u32string_view text) {
+    const auto start = std::find_if_not(text.rbegin(), text.rend(), isHangul).base();
+    return text.substr(static_cast<std::size_t>(start - text.begin()));
+}
+
+/// A Korean word that ends as a conditional, a concession or a linking verb does, before the space that parts it from
+/// the next word, where that is no auxiliary of its verb.
+bool endsKoreanClause(std::u32string_view words, std::u32string_view after) {
+    const std::u32string_view word = lastHangulWord(words);
+    const auto isWord = [&](std::u32string_view each) { return word == each; };
+    const auto endsWord = [&](std::u32string_view end) { return word.size() > end.size() && word.ends_with(end); };
+    const std::u32string_view next = after.substr(std::min(after.find_first_not_of(kSpaces), after.size()));
+    return !next.empty() && !isAmong(next.front(), kClosings) && !isAmong(next.front(), kKoreanAuxiliaryStarts) &&
+           std::ranges::any_of(kKoreanClauseEnds, endsWord) && std::ranges::none_of(kKoreanNounsLikeClauseEnds, isWord);
 }
 
 /// Without what stands between a mark and the break after it.
@@ -79,8 +108,10 @@ Pause pauseAt(std::u32string_view text, std::size_t at) {
     if (marked.empty()) return Pause::None;
     if (marked.back() == U'.' && marked.size() == words.size() && isAbbreviation(words, after)) return Pause::None;
     if (isAmong(marked.back(), kSentenceEnds)) return Pause::Sentence;
-    if (isAmong(marked.back(), kClauseEnds) || endsJapaneseClause(words, after)) return Pause::Clause;
     const bool atSpace = isAtSpace(before, words);
+    if (isAmong(marked.back(), kClauseEnds) || endsJapaneseClause(words, after) ||
+        (atSpace && endsKoreanClause(words, after)))
+        return Pause::Clause;
     const bool besideThai = isThai(words.back()) || (!after.empty() && isThai(after.front()));
     return atSpace && besideThai && !isThaiSpaceBeforeNumber(text, at) ? Pause::Clause : Pause::None;
 }

@@ -11,9 +11,9 @@ namespace engine {
 enum class Pause { None, Clause, Sentence };
 
 /// The pause of a break before the code point `at` of the text: after a stop, an exclamation or a question mark, a
-/// sentence's end; after a comma, a colon or a semicolon, or at a space of Thai, which puts a space where others put a
-/// comma, a clause's. Blanks, word joiners and closing quotes or brackets between the mark and the break count for
-/// nothing.
+/// sentence's end; after a comma, a colon or a semicolon, a Japanese conditional, at the space after a Korean
+/// conditional, concession or linking verb, or at a space of Thai, which puts a space where others put a comma, a
+/// clause's. Blanks, word joiners and closing quotes or brackets between the mark and the break count for nothing.
 Pause pauseAt(std::u32string_view text, std::size_t at);
 
 /// Whether the break before the code point `at` stands at a space that Thai writes before a number, whatever the

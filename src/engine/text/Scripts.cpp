@@ -35,4 +35,9 @@ bool isThai(char32_t letter) {
     return letter >= U'\u0E01' && letter <= U'\u0E5B';
 }
 
+bool isHangul(char32_t letter) {
+    return (letter >= U'\uAC00' && letter <= U'\uD7A3') || (letter >= U'\u1100' && letter <= U'\u11FF') ||
+           (letter >= U'\u3130' && letter <= U'\u318F');
+}
+
 }  // namespace engine

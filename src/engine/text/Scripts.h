@@ -10,4 +10,7 @@ bool isHan(char32_t letter);
 /// Thai letters, vowels, tone marks, digits and signs.
 bool isThai(char32_t letter);
 
+/// Hangul syllables and the jamo that they are written with.
+bool isHangul(char32_t letter);
+
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "ui/Widgets.h"
 #include "ui/layout/InkBox.h"
 #include "ui/rewards/ClaimRewardsLayer.h"
+#include "ui/time/ClockBeside.h"
 #include "ui/video/RewardedVideo.h"
 
 namespace plumvale {
@@ -40,6 +41,8 @@ constexpr float kTitleWidth = 888;
 constexpr float kLowTitle = -20;
 constexpr float kTimerY = 2200;
 constexpr float kClockX = 20;
+/// What the clock keeps from the countdown's glyphs, in points.
+constexpr float kClockGap = 2;
 /// Right of the clock's ink, with room for the longest ended word between the clock and the pill's end.
 constexpr float kTimerX = 222;
 constexpr float kButtonY = 185;
@@ -126,13 +129,22 @@ void SubmarineLayer::createTitle() {
     auto* plate = place("SubmarineLayer/timerBg.png", this, {kMid, kTimerY}, kTitleZ);
     UISpineAnimation* clock = place(loopSpine(UISpineFileID::Clock), plate, {kClockX, kMid});
     if (clock) clock->setScale(0.6f);
+    const float clockHomeX = clock ? clock->getPosition().x : 0;
     TimerLabel* timer = place(TimerLabel::create(kTimerOptions), plate, {kTimerX, kMid});
-    // The dialog stays open and usable when the day runs out; only the clock stops.
+    // The dialog stays open and usable when the day runs out; only the clock stops, beside the ended word.
     runCountdown(
         timer, [this] { return submarineData_->getRemainSeconds(); },
-        [timer, clock](int seconds) {
+        [timer, clock, clockHomeX](int seconds) {
             timer->updateTimerLabel(seconds);
-            if (seconds == 0) stopClock(clock);
+            if (!clock) return;
+            const bool ended = seconds == 0;
+            const auto standBeside = [=] { setClockBeside(*clock, clockHomeX, *timer, kClockGap, ended); };
+            standBeside();
+            // The word is fitted anew once the dialog is on stage, at the size that reads there, and the countdown
+            // ticks no more to follow it.
+            if (!ended) return;
+            clock->run(act::after(0, standBeside));
+            stopClock(clock);
         });
 }
 

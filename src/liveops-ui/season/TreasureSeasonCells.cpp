@@ -15,8 +15,6 @@
 namespace plumvale {
 namespace {
 
-using namespace lang;
-
 constexpr int kMenuZ = 100;
 constexpr float kCardOffset = 365;
 constexpr float kCollectButtonLift = 135;
@@ -29,16 +27,18 @@ constexpr float kLockShownAgainSeconds = 1.33f;
 enum CardZ { kRewardZ = 1, kGoldLockZ = 3, kMaskZ = 4, kCheckZ = 5, kCollectZ = 6 };
 enum RowZ { kCardZ = 1, kBadgeZ = 2, kSplitLineZ = 3, kLockLineZ = 4 };
 
+/// The room of the header cards' face, 520 wide, within their rounded rim: a line of it.
+constexpr float kHeaderFaceWidth = 440;
 constexpr LabelStyle kFreeHeaderStyle{.size = 60,
                                       .color = {0, 109, 193},
                                       .outline = {{255, 255, 255, 76}, 2},
                                       .shadow = {{255, 255, 255, 76}, -4, -4},
-                                      .fitWidth = 240};
-constexpr LabelStyle kGoldenHeaderStyle{.size = {58, {{Ru | De, 50}, {Ko, 48}}},
+                                      .fitWidth = kHeaderFaceWidth};
+constexpr LabelStyle kGoldenHeaderStyle{.size = 58,
                                         .color = {210, 80, 2},
                                         .outline = {{255, 255, 189}, 3},
                                         .shadow = {{255, 255, 189}, 3, -3},
-                                        .fitBox = {240, 180}};
+                                        .fitWidth = kHeaderFaceWidth};
 constexpr LabelStyle kClaimStyle = kGreenButtonStyle.sized(50).fitted(220);
 
 TreasureSeasonData* season() {

@@ -8,6 +8,7 @@
 #include "store/coins/ClaimRewardVideoAlert.h"
 #include "store/coins/ProductCells.h"
 #include "store/coins/ServiceCells.h"
+#include "store/offers/LuckyCoupon.h"
 #include "store/piggy/PiggyBankOffer.h"
 #include "store/results/PurchaseResults.h"
 #include "ui/Widgets.h"
@@ -68,6 +69,12 @@ bool CoinStoreAlert::createView() {
     cellTypes_ = featuredRows(stock_);
     createTitle();
     createTable();
+    // The rows that the coupon raised show the plain coins again once it ends, as a purchase then pays them.
+    if (stock_.couponType != LuckyCouponType::None) {
+        runCountdown(
+            tableLayer_, [] { return luckyCoupon()->getRemainSeconds(); }, [](int) {},
+            [this] { tableLayer_->reloadData(); });
+    }
     return true;
 }
 
@@ -225,7 +232,9 @@ void CoinStoreAlert::runDismissAlertAction(Animation, bool callDone) {
 
 void CoinStoreAlert::onDidClickBuyMenuItem(IAPProduct* product) {
     if (!product || !requireNetwork(this)) return;
-    startPurchase(product, payScene_, level_, stock_.couponType);
+    // The rows show the coupon as it was when the store opened; one that has run out since pays nothing.
+    const LuckyCouponType coupon = isCouponRunning() ? stock_.couponType : LuckyCouponType::None;
+    startPurchase(product, payScene_, level_, coupon);
 }
 
 bool CoinStoreAlert::isCanHandleProduct(IAPProductCfg* cfg) {

@@ -5,6 +5,7 @@
 #include "store/Goods.h"
 #include "store/Purchase.h"
 #include "store/coins/CouponMarks.h"
+#include "store/offers/LuckyCoupon.h"
 #include "store/offers/SpecialOffer.h"
 #include "store/piggy/PiggyBankOffer.h"
 #include "store/piggy/PiggyBankParts.h"
@@ -73,6 +74,10 @@ void ProductTableCell::reload(IAPProduct* product) {
 
 void ProductTableCell::updatePriceLabel() {
     buyMenuItem_->updatePrice(priceOf(product_), priceOf(originalProduct_));
+}
+
+bool ProductTableCell::hasCoupon() const {
+    return context_.couponType != LuckyCouponType::None && isCouponRunning();
 }
 
 void ProductTableCell::addCouponCoins(Spot raised, Spot struck, Spot banner) {

@@ -32,7 +32,8 @@ protected:
     /// Shows `product_`, which is there, on the empty `contentNode_`.
     virtual void createContent() = 0;
 
-    bool hasCoupon() const { return context_.couponType != LuckyCouponType::None; }
+    /// While the coupon that the store opened with runs: after its end the rows show what a purchase pays.
+    bool hasCoupon() const;
     /// The raised amount over the struck-through one, and the coupon's sash.
     void addCouponCoins(Spot raised, Spot struck, Spot banner);
     void addUnlimitedLives();

@@ -3,6 +3,7 @@
 #include "store/Goods.h"
 #include "store/offers/LuckyCoupon.h"
 #include "ui/Widgets.h"
+#include "ui/time/ClockBeside.h"
 #include "ui/video/RewardedVideo.h"
 
 namespace plumvale {
@@ -58,12 +59,24 @@ LuckyCouponTableCell::LuckyCouponTableCell(const CoinStoreContext& context)
 
 void LuckyCouponTableCell::reload(IAPProduct*) {
     constexpr LabelStyle kStyle = inkedStyle(60, {137, 1, 157}, 4, 3).inFace(Typeface::Latin).fitted(250);
+    /// What the clock keeps from the time's glyphs, in points.
+    constexpr float kClockGap = 2;
     countdown_->removeAllChildren();
-    if (Node* clock = place(loopSpine(UISpineFileID::Clock), countdown_, {-195, 0})) clock->setScale(0.7f);
+    UISpineAnimation* clock = place(loopSpine(UISpineFileID::Clock), countdown_, {-195, 0});
+    if (clock) clock->setScale(0.7f);
+    const float clockHomeX = clock ? clock->getPosition().x : 0;
     LabelExt* time = place(makeText({}, kStyle), countdown_);
+    // A coupon that runs out while the store is open says so on a stopped clock, as a sale's timer does: a purchase
+    // begun after it takes no coupon.
     runCountdown(
         time, [] { return luckyCoupon()->getRemainSeconds(); },
-        [time](int seconds) { time->setString(CommonUtil::secondsFormatting(seconds, true)); });
+        [time, clock, clockHomeX](int seconds) {
+            const bool ended = seconds <= 0;
+            time->setString(ended ? gameText("Common.Finished") : CommonUtil::secondsFormatting(seconds, true));
+            if (!clock) return;
+            setClockBeside(*clock, clockHomeX, *time, kClockGap, ended);
+            if (ended) stopClock(clock);
+        });
 }
 
 }  // namespace plumvale

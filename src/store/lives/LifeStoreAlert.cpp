@@ -22,9 +22,13 @@ constexpr LabelStyle kCountStyle{.size = 150, .typeface = Typeface::Latin, .outl
 constexpr LabelStyle kRowStyle =
     kInfoStyle.sized({80, {{Ja | Tr | Hi, 75}, {Pt | It | Es, 70}, {Id, 65}, {Vi | Ru | De | Fr, 60}, {Th, 90}}})
         .lineSpaced({-10, {{Cjk | Hi | Id | Vi, -15}, {Tr | Es, -12}, {Th, -2}}})
-        .fitted(540);
+        .fitted(470);
+constexpr Coordinate kRowTextX = 620;
 
-constexpr float kButtonWidth = 450;
+/// Wide enough for the video's icon and a word at the smallest size that reads beside it, as Russian "Бесплатно" on a
+/// phone, within the button's round ends; the buttons keep their right edge at the cell's.
+constexpr float kButtonWidth = 520;
+constexpr Coordinate kButtonX = 1125;
 constexpr float kCounterSeconds = 0.3f;
 constexpr std::string_view kTipTick = "lifeTip";
 
@@ -110,8 +114,8 @@ void LifeStoreAlert::createRows() {
         place("LifeStoreAlert/cellBg.png", this, {kMid, y});
         Node* heart = place("LifeStoreAlert/icon_life.png", this, {260, y});
         place(util::Format("LifeStoreAlert/icon_{0}.png", row.badge), heart, {kMid, 95});
-        place(makeLabel(row.textKey, kRowStyle), this, {650, y});
-        place(row.button, menu_, {1160, y})->setRepeatBonuceAction(true);
+        place(makeLabel(row.textKey, kRowStyle), this, {kRowTextX, y});
+        place(row.button, menu_, {kButtonX, y})->setRepeatBonuceAction(true);
         y -= 280;
     }
 }

@@ -335,6 +335,37 @@ TEST_F(LabelLayout, ALineEndsBeforeAWordThatLeansOnTheNextWhereItHasRoom) {
     }
 }
 
+/// Korean breaks only at its spaces, so which space a line ends at is all there is to choose: a stop ends a sentence
+/// also before a number, a conditional or a concession ends a clause, and a word keeps the count after it that counts
+/// it where the line can end elsewhere.
+TEST_F(LabelLayout, KoreanEndsItsLinesAtItsClausesAndKeepsACountWithItsWord) {
+    struct Case {
+        const char* text;
+        const char* widest;
+        const char* lines;
+    };
+    const Case cases[] = {
+        {"도전 레벨에서 지면 에너지 1이 소모돼요. 30분마다 1씩 회복돼요.", "도전 레벨에서 지면 에너지 1이",
+         "도전 레벨에서 지면 |에너지 1이 소모돼요. |30분마다 1씩 회복돼요."},
+        {"오르기를 시작하면 에너지 1이 들어요. 8시간마다 1씩 회복돼요.", "오르기를 시작하면 에너지 1이",
+         "오르기를 시작하면 |에너지 1이 들어요. |8시간마다 1씩 회복돼요."},
+        {"8레벨을 통과해 상위 3위 안에 들어 보세요!", "상위 3위 안에 들어 보세요!",
+         "8레벨을 통과해 |상위 3위 안에 들어 보세요!"},
+        {"보트 경주 상위 3위 보상", "보트 경주 상위", "보트 경주 |상위 3위 보상"},
+        {"별을 얻었지만 상자는 아직 잠겨 있어요", "별을 얻었지만 상자는 아직",
+         "별을 얻었지만 |상자는 아직 잠겨 있어요"},
+        // A noun that ends as a conditional does is no clause's end, nor a verb before its auxiliary.
+        {"화면 위쪽의 상자를 열어요", "화면 위쪽의 상자를", "화면 위쪽의 상자를 |열어요"},
+        {"지금 바로 시도해 보세요 상자가 열려요", "지금 바로 시도해 보세요", "지금 바로 시도해 보세요 |상자가 열려요"},
+    };
+    for (const Case& each : cases) {
+        Label* label = labelOf(each.text);
+        label->setWrap(Wrap::KeepAll);
+        label->setMaxLineWidth(labelOf(each.widest)->width());
+        EXPECT_EQ(linesOf(label), each.lines) << each.widest;
+    }
+}
+
 TEST_F(LabelLayout, TheTextIsAlignedInsideItsBox) {
     Label* label = labelOf("8");
     label->setBox({200, 100});
