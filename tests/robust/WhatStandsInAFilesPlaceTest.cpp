@@ -267,6 +267,8 @@ struct Barred {
     const char* name;
     const char* mode;
     const char* said;
+    const char* script = kBuy;
+    int exitStatus = EXIT_SUCCESS;
 };
 
 TEST_F(AFilledDataFolder, AFileThatThePlayerMayNotOpenIsMovedAsideWithALineAndTheGameGoesOn) {
@@ -277,6 +279,9 @@ TEST_F(AFilledDataFolder, AFileThatThePlayerMayNotOpenIsMovedAsideWithALineAndTh
         // Else the next write of the preferences would take its place unread: the count of the orders among them.
         {"Preferences.plist", "000",
          "Moved Preferences.plist aside to Preferences.plist.aside: the game cannot read it"},
+        // Else the draft of the run's first lines would take its place unread, with the player's earlier runs.
+        {"errors.log", "000", "Moved errors.log aside to errors.log.aside: the game cannot read it", kPlayToAnError,
+         EXIT_FAILURE},
     };
     makePlayer();
     const WithoutRights player = asAPlayerWithoutRights(folder_.path());
@@ -286,8 +291,8 @@ TEST_F(AFilledDataFolder, AFileThatThePlayerMayNotOpenIsMovedAsideWithALineAndTh
         if (!fs::exists(path)) folder_.write(std::string("data/") + barred.name, "");
         const ProgramRun run = runShell(player.handOver + "chmod " + barred.mode + " " + path + "; " + player.runAs +
                                             "timeout 30 ./plumvale-drive " + options_ + " --data " + data_,
-                                        kBuy);
-        ASSERT_EQ(run.status, EXIT_SUCCESS) << run.errors;
+                                        barred.script);
+        ASSERT_EQ(run.status, barred.exitStatus) << run.errors;
         EXPECT_NE(run.errors.find(barred.said), std::string::npos) << run.errors;
         EXPECT_NE(contentsOf(data_ + "/errors.log").find(barred.said), std::string::npos) << "said in the player's log";
         EXPECT_TRUE(fs::is_regular_file(path + ".aside")) << "kept as it was";
