@@ -107,9 +107,14 @@ std::string lineOf(std::string_view error) {
     return line + '\n';
 }
 
-/// What the file holds, where it is a file of this log's size.
+/// What the file holds, where it is a file of this log's size. One that the game may not read goes aside: the draft's
+/// rename would drop it unread.
 std::string readLog(const std::string& folder, const std::string& path) {
-    return engine::OwnFile(folder, path, engine::OwnFile::Use::Read).readText(kLargestFile).value_or("");
+    const engine::OwnFile file(folder, path, engine::OwnFile::Use::Read);
+    if (!file.isOpen() && engine::FilePaths::entryAt(path) != engine::FilePaths::Entry::None) {
+        engine::OwnFile::moveAside(path, "the game cannot read it");
+    }
+    return file.readText(kLargestFile).value_or("");
 }
 
 /// The last `runs` runs of the log, each from its heading on, ending with a whole line.

@@ -73,12 +73,12 @@ private:
         }
     }
 
-    std::map<std::string, Method> methods_;
-    std::vector<std::string> notedClasses_;
-    /// Written anew at each launch, a line at a time.
     /// Says once that the journal has stopped.
     void journalFailed();
 
+    std::map<std::string, Method> methods_;
+    std::vector<std::string> notedClasses_;
+    /// Written anew at each launch, a line at a time.
     engine::OwnFile journal_;
     bool journalLost_ = false;
     /// Reports that are still under way when the Java side ends are dropped.

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Files.h"
+#include "engine/system/OwnFile.h"
 #include "engine/system/Preferences.h"
 #include "platform/purchases/IAPCallback.h"
 #include "platform/purchases/IAPManager.h"
@@ -155,7 +156,7 @@ void Store::deliverOutstanding() {
             deliver({file.stem(), *product});
         } else if (Files::entryAt(entry) != Files::Entry::None) {
             // Delivered as it is, it would be dropped at every launch without a word.
-            Files::moveAside(entry, "it holds no order that the store can deliver");
+            OwnFile::moveAside(entry, "it holds no order that the store can deliver");
         }
     }
 }

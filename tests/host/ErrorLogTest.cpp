@@ -15,6 +15,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/system/Files.h"
+#include "engine/system/OwnFile.h"
 #include "support/TemporaryFolder.h"
 
 namespace host {
@@ -103,7 +104,7 @@ TEST_F(ErrorLogTest, NothingInTheWayOfTheFileOrItsDraftHoldsTheGameOrIsWrittenTh
         EXPECT_EQ(Files::readText(other), "Not the log's");
         EXPECT_EQ(lstat(draft_.c_str(), &about), -1);
         ::unlink(file_.c_str());
-        std::filesystem::remove_all(file_ + Files::kAsideSuffix);
+        std::filesystem::remove_all(file_ + engine::OwnFile::kAsideSuffix);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "core/BuildSettings.h"
 #include "core/archive/VTKeyedArchiver.h"
 #include "core/json/VTJson.h"
+#include "core/values/Counts.h"
 #include "liveops/LiveOpsTest.h"
 #include "liveops/common/Lookup.h"
 #include "liveops/modes/UnlimitedLevel.h"
@@ -84,6 +85,7 @@ protected:
     static RacePlayer* secondRacer() { return raceRound()->getRacePlayer(2); }
     static EndlessSaleData* endlessSale() { return user()->getEndlessSaleData(); }
     static UnlimitedLevelsData* unlimited() { return user()->getUnlimitedLevelsData(); }
+    static int firstRewardsCount() { return endlessSale()->getReward(1)->getRewards().at(0)->getCount(); }
 
     static void joinRace() {
         reachLevel(81);
@@ -212,6 +214,20 @@ protected:
          [] { endlessSale()->active(EndlessSaleType::SixCells, EndlessSaleID::SixCells); },
          [] { return static_cast<int>(endlessSale()->getReward(1)->getRewards().at(0)->getType()); },
          static_cast<int>(RewardType::None)},
+        {"a reward's count below none",
+         "endlesssaledata",
+         {"6", "0", "6", "0", "2"},
+         "-5",
+         [] { endlessSale()->active(EndlessSaleType::SixCells, EndlessSaleID::SixCells); },
+         firstRewardsCount,
+         0},
+        {"a reward's count beyond the most",
+         "endlesssaledata",
+         {"6", "0", "6", "0", "2"},
+         "2000000000",
+         [] { endlessSale()->active(EndlessSaleType::SixCells, EndlessSaleID::SixCells); },
+         firstRewardsCount,
+         kMostCount},
         {"an unlimited level copied from no main level",
          kUserFile,
          {"200", "15", "1", "c"},

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,6 +13,7 @@
 
 #include "core/json/VTJson.h"
 #include "engine/system/Files.h"
+#include "robust/FileSteps.h"
 #include "robust/Journey.h"
 #include "support/DriverOutput.h"
 #include "support/Program.h"
@@ -66,6 +69,8 @@ const Place kPlaces[] = {
     {"Level/Level_12.plist", "--developer", kEditLevel12, EXIT_SUCCESS, true, std::nullopt},
     // Beside the two that the player paid for.
     {"Orders/desktop.1000.3.order", "", kPlay, EXIT_SUCCESS, true},
+    // A draft of one, which a kill left: the store's own is removed.
+    {"Orders/desktop.1000.3.order.tmp", "", kPlay, EXIT_SUCCESS, false},
     {"errors.log", "", kPlayToAnError, EXIT_FAILURE, false},
     {"errors.log.tmp", "", kPlayToAnError, EXIT_FAILURE, false},
     {"host.log", "", kPlay, EXIT_SUCCESS, false},
@@ -267,6 +272,8 @@ struct Barred {
     const char* name;
     const char* mode;
     const char* said;
+    const char* script = kBuy;
+    int exitStatus = EXIT_SUCCESS;
 };
 
 TEST_F(AFilledDataFolder, AFileThatThePlayerMayNotOpenIsMovedAsideWithALineAndTheGameGoesOn) {
@@ -277,6 +284,9 @@ TEST_F(AFilledDataFolder, AFileThatThePlayerMayNotOpenIsMovedAsideWithALineAndTh
         // Else the next write of the preferences would take its place unread: the count of the orders among them.
         {"Preferences.plist", "000",
          "Moved Preferences.plist aside to Preferences.plist.aside: the game cannot read it"},
+        // Else the draft of the run's first lines would take its place unread, with the player's earlier runs.
+        {"errors.log", "000", "Moved errors.log aside to errors.log.aside: the game cannot read it", kPlayToAnError,
+         EXIT_FAILURE},
     };
     makePlayer();
     const WithoutRights player = asAPlayerWithoutRights(folder_.path());
@@ -286,11 +296,39 @@ TEST_F(AFilledDataFolder, AFileThatThePlayerMayNotOpenIsMovedAsideWithALineAndTh
         if (!fs::exists(path)) folder_.write(std::string("data/") + barred.name, "");
         const ProgramRun run = runShell(player.handOver + "chmod " + barred.mode + " " + path + "; " + player.runAs +
                                             "timeout 30 ./plumvale-drive " + options_ + " --data " + data_,
-                                        kBuy);
-        ASSERT_EQ(run.status, EXIT_SUCCESS) << run.errors;
+                                        barred.script);
+        ASSERT_EQ(run.status, barred.exitStatus) << run.errors;
         EXPECT_NE(run.errors.find(barred.said), std::string::npos) << run.errors;
         EXPECT_NE(contentsOf(data_ + "/errors.log").find(barred.said), std::string::npos) << "said in the player's log";
         EXPECT_TRUE(fs::is_regular_file(path + ".aside")) << "kept as it was";
+    }
+}
+
+TEST_F(AFilledDataFolder, APowerCutPutsBackWhatADraftMovedAsideAndTakesTheDraftThatNoSyncMadeLast) {
+    makePlayer();
+    // The preferences' draft, which the purchase writes the count of the orders into.
+    const std::string draft = "Preferences.plist.tmp";
+    folder_.write("data/" + draft + "/keep", kOtherText);
+    const std::string counted = folder_.path("counted");
+    fs::copy(data_, counted, fs::copy_options::recursive);
+    const ProgramRun whole =
+        runShell("timeout 60 ./plumvale-drive " + options_ + " --data " + counted, std::string(kBuy) + "steps\n");
+    ASSERT_EQ(whole.status, EXIT_SUCCESS) << whole.errors;
+    const std::vector<FileStep> steps = fileStepsIn(whole.out);
+    const auto written = std::ranges::find(steps, "write " + counted + "/" + draft, &FileStep::change);
+    ASSERT_NE(written, steps.end()) << whole.out;
+    const int write = static_cast<int>(written - steps.begin()) + 1;
+    // As the draft is written, and as it is about to be renamed into place.
+    for (const int step : {write, write + 1}) {
+        SCOPED_TRACE(step);
+        const std::string data = folder_.path("cut-" + std::to_string(step));
+        fs::copy(data_, data, fs::copy_options::recursive);
+        const ProgramRun run = runShell(
+            "timeout 60 ./plumvale-drive " + options_ + " --cut-at " + std::to_string(step) + " --data " + data, kBuy);
+        EXPECT_EQ(run.status, 128 + SIGKILL) << run.errors;
+        EXPECT_NE(run.errors.find("lost all"), std::string::npos) << run.errors;
+        EXPECT_EQ(contentsOf(data + "/" + draft + "/keep"), kOtherText) << "put back where it stood";
+        EXPECT_FALSE(fs::exists(data + "/" + draft + ".aside"));
     }
 }
 

@@ -161,7 +161,7 @@ void clearTheWay() {
         const std::string path = withoutSlash(folders[each]);
         const Files::Entry kind = Files::entryAt(path);
         if (kind != Files::Entry::None && kind != Files::Entry::Folder) {
-            Files::moveAside(path, whatStandsFor(kind) + " stood where the game saves; " + losses[each]);
+            OwnFile::moveAside(path, whatStandsFor(kind) + " stood where the game saves; " + losses[each]);
         }
     }
     for (const std::string& folder : folders) {

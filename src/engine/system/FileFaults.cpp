@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
-#include <optional>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -21,6 +21,16 @@
 namespace engine {
 namespace {
 
+/// What stood at a name, as a cut puts it back: a file with its bytes, a link with where it leads, or a FIFO.
+struct Standing {
+    enum class Kind { Nothing, File, Link, Fifo };
+    Kind kind = Kind::Nothing;
+    /// A file's bytes, or where a link leads.
+    std::string contents;
+    /// Who may read and write it.
+    mode_t mode = 0;
+};
+
 /// A change that a power cut would undo, until the folders that it changed are synced: a rename, a removal, or a new
 /// file or folder.
 struct Unsynced {
@@ -28,8 +38,8 @@ struct Unsynced {
     std::string path;
     /// Where a rename took the file from.
     std::string from;
-    /// What stood at the path before, and stands there again after a cut; nothing for no file.
-    std::optional<std::string> before;
+    /// What stood at the path before, and stands there again after a cut.
+    Standing before;
     std::set<std::string> folders;
 };
 
@@ -78,23 +88,41 @@ bool isThere(const std::string& path) {
     return lstat(path.c_str(), &status) == 0;
 }
 
-/// The bytes of a file, nothing for no file or anything else, such as a link or a folder.
-std::optional<std::string> bytesAt(const std::string& path) {
+/// Where the link leads.
+std::string targetOf(const std::string& link) {
+    std::string target(PATH_MAX, '\0');
+    const ssize_t length = readlink(link.c_str(), target.data(), target.size());
+    target.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
+    return target;
+}
+
+/// What stands at the path. A folder is never removed nor renamed over by a change that a cut undoes, and what else
+/// stands there (a socket, a device) the game never makes.
+Standing standingAt(const std::string& path) {
     struct stat status;
-    if (lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    if (lstat(path.c_str(), &status) != 0) return {};
+    const mode_t mode = status.st_mode & 07777;
+    if (S_ISLNK(status.st_mode)) return {Standing::Kind::Link, targetOf(path), mode};
+    if (S_ISFIFO(status.st_mode)) return {Standing::Kind::Fifo, {}, mode};
+    if (!S_ISREG(status.st_mode)) return {};
     std::ifstream file(path, std::ios::binary);
     std::ostringstream bytes;
     bytes << file.rdbuf();
-    return std::move(bytes).str();
+    return {Standing::Kind::File, std::move(bytes).str(), mode};
 }
 
 /// With the system's own calls: the file layer's would count as steps.
-void putBack(const std::string& path, const std::optional<std::string>& bytes) {
-    if (!bytes) {
-        unlink(path.c_str());
-        return;
+void putBack(const std::string& path, const Standing& standing) {
+    unlink(path.c_str());
+    switch (standing.kind) {
+        case Standing::Kind::Nothing: return;
+        case Standing::Kind::File:
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << standing.contents;
+            chmod(path.c_str(), standing.mode);
+            return;
+        case Standing::Kind::Link: std::ignore = symlink(standing.contents.c_str(), path.c_str()); return;
+        case Standing::Kind::Fifo: mkfifo(path.c_str(), standing.mode); return;
     }
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << *bytes;
 }
 
 /// The folder that holds the file or folder, with a closing slash.
@@ -124,22 +152,25 @@ void undo(const Unsynced& change) {
 }
 
 /// Remembers the change about to be made at the step, with the plan's lock held, so that a cut can undo it.
-void remember(const FileFaults::Step& step, std::string_view from, bool makesTheFile) {
+void remember(const FileFaults::Step& step, std::string_view from, bool madeTheFile) {
     std::vector<Unsynced>& unsynced = plan().unsynced;
     switch (step.change) {
         case FileFaults::Change::Write:
             // A draft written over a file keeps its name; its data is synced as it is written.
-            if (makesTheFile) unsynced.push_back({step.change, step.path, {}, std::nullopt, {folderOf(step.path)}});
+            if (madeTheFile) unsynced.push_back({step.change, step.path, {}, {}, {folderOf(step.path)}});
             return;
         case FileFaults::Change::MakeFolder:
-            unsynced.push_back({step.change, step.path, {}, std::nullopt, {holderOf(step.path)}});
+            unsynced.push_back({step.change, step.path, {}, {}, {holderOf(step.path)}});
             return;
         case FileFaults::Change::Rename:
-            unsynced.push_back(
-                {step.change, step.path, std::string(from), bytesAt(step.path), {folderOf(step.path), folderOf(from)}});
+            unsynced.push_back({step.change,
+                                step.path,
+                                std::string(from),
+                                standingAt(step.path),
+                                {folderOf(step.path), folderOf(from)}});
             return;
         case FileFaults::Change::Remove:
-            unsynced.push_back({step.change, step.path, {}, bytesAt(step.path), {folderOf(step.path)}});
+            unsynced.push_back({step.change, step.path, {}, standingAt(step.path), {folderOf(step.path)}});
             return;
         case FileFaults::Change::Sync:
             for (Unsynced& change : unsynced) change.folders.erase(asFolder(step.path));
@@ -204,9 +235,11 @@ void cutThePower(const FileFaults::Step& step) {
 }
 
 /// What becomes of the step just counted, with the plan's lock held. A failure sets errno.
-FileFaults::Verdict verdictOn(const FileFaults::Step& step) {
+FileFaults::Verdict verdictOn(const FileFaults::Step& step, bool madeTheFile) {
     const auto number = std::ssize(plan().steps);
     if (number == plan().cutStep) {
+        // The draft's open has made it already, and no sync has made its name last.
+        if (step.change == FileFaults::Change::Write) remember(step, {}, madeTheFile);
         cutThePower(step);
         return FileFaults::Verdict::Die;
     }
@@ -223,13 +256,13 @@ FileFaults::Verdict verdictOn(const FileFaults::Step& step) {
 }
 
 FileFaults::Verdict takeStep(FileFaults::Change change, std::string_view path, std::string_view from,
-                             bool makesTheFile) {
+                             bool madeTheFile) {
     std::unique_lock lock(plan().mutex);
     if (plan().poweredOff) FileFaults::die();
     const FileFaults::Step& step =
         plan().steps.emplace_back(FileFaults::Step{change, std::string(path), HostCall::number()});
-    const FileFaults::Verdict verdict = verdictOn(step);
-    if (verdict == FileFaults::Verdict::Proceed && plan().cutStep > 0) remember(step, from, makesTheFile);
+    const FileFaults::Verdict verdict = verdictOn(step, madeTheFile);
+    if (verdict == FileFaults::Verdict::Proceed && plan().cutStep > 0) remember(step, from, madeTheFile);
     const std::chrono::microseconds delay = plan().delay;
     lock.unlock();
     // A sync waits in `willSync`.
@@ -298,8 +331,17 @@ FileFaults::Verdict FileFaults::take(Change change, std::string_view path, std::
     return takeStep(change, path, from, false);
 }
 
-FileFaults::Verdict FileFaults::takeWrite(std::string_view path, bool makesTheFile) {
-    return takeStep(Change::Write, path, {}, makesTheFile);
+bool FileFaults::allows(Change change, std::string_view path, std::string_view from) {
+    switch (take(change, path, from)) {
+        case Verdict::Proceed: return true;
+        case Verdict::Fail: return false;
+        case Verdict::Die: die();
+    }
+    return false;
+}
+
+FileFaults::Verdict FileFaults::takeWrite(std::string_view path, bool madeTheFile) {
+    return takeStep(Change::Write, path, {}, madeTheFile);
 }
 
 void FileFaults::willSync(Sync kind) {

@@ -37,9 +37,10 @@ public:
     /// only once its folder is synced, as all that the file systems of phones and of this desktop promise: a rename or
     /// a removal once its folder is (both folders of a rename), a file or a folder made once the folder that holds it
     /// is. Until then the old file is back under each name, unless a file has taken it since whose name lasts, a new
-    /// file is gone, and a new folder is gone with all that it holds. A draft's data is synced as it is written, and a
-    /// cut in the middle of it leaves half the draft, as a kill does. Only the changes made while a cut is planned are
-    /// undone: plan it before them, as the driver does at its start.
+    /// file is gone, and a new folder is gone with all that it holds. What stood at a name and went aside, or was
+    /// removed, stands there again: a file, a folder, a FIFO or a link. A draft's data is synced as it is written, and
+    /// a cut in the middle of it leaves half the draft, as a kill does, where the draft's name has lasted. Only the
+    /// changes made while a cut is planned are undone: plan it before them, as the driver does at its start.
     static void cutAt(int step);
     /// The same, but the cut takes back only one of the changes that no sync has made last, the one of that number,
     /// counted from 1 in the order made, among those that it could lose alone, and keeps the others: no file system
@@ -69,11 +70,15 @@ public:
     static int syncs(Sync kind);
 
     enum class Verdict { Proceed, Fail, Die };
-    /// For `Files` alone: counts the step and says what becomes of it, just before the change is made. A failure sets
-    /// errno. A rename names the path that it renames from too. At a power cut, what was not synced is undone first.
+    /// For the file layer alone: counts the step and says what becomes of it, just before the change is made. A failure
+    /// sets errno. A rename names the path that it renames from too. At a power cut, what was not synced is undone
+    /// first.
     static Verdict take(Change change, std::string_view path, std::string_view from = {});
-    /// The same for a draft's write, which makes the file where none stood.
-    static Verdict takeWrite(std::string_view path, bool makesTheFile);
+    /// The same, for a change that either happens or fails: whether it may be made now. False sets errno; where the
+    /// process is to die, it dies here.
+    static bool allows(Change change, std::string_view path, std::string_view from = {});
+    /// The same as `take` for a draft's write, whose open made the file where none stood, or not.
+    static Verdict takeWrite(std::string_view path, bool madeTheFile);
     /// For `Files` alone: counts a sync that is about to be made, and takes as long as the slow disk does.
     static void willSync(Sync kind);
     [[noreturn]] static void die();

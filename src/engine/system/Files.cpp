@@ -31,7 +31,6 @@ struct Found {
 struct Folders {
     std::mutex mutex;
     std::string packageRoot;
-    std::string writable;
     std::vector<std::string> searchPaths;
     /// Where the package's names were found. The package does not change while the game runs, and sounds, sheets and
     /// fonts look their files up many times a frame; a name that was not found is looked for again.
@@ -68,11 +67,6 @@ public:
 private:
     int descriptor_;
 };
-
-std::string absoluteFolder(std::string_view folder) {
-    std::error_code ignored;
-    return Files::withSlash(fs::absolute(folder, ignored).lexically_normal());
-}
 
 fs::file_status statusOf(const std::string& path) {
     std::error_code ignored;
@@ -119,8 +113,8 @@ std::optional<Buffer> readFile(std::string_view name, std::size_t maxBytes) {
     return readWhole<Buffer>(Descriptor(Files::resolve(name), O_RDONLY | O_NONBLOCK).descriptor(), maxBytes);
 }
 
-bool writeAll(const OwnFile& draft, const std::string& path, std::string_view data, bool makesTheFile) {
-    switch (FileFaults::takeWrite(path, makesTheFile)) {
+bool writeAll(const OwnFile& draft, const std::string& path, std::string_view data, bool madeTheFile) {
+    switch (FileFaults::takeWrite(path, madeTheFile)) {
         case FileFaults::Verdict::Proceed: return draft.write(data);
         case FileFaults::Verdict::Fail: return false;
         case FileFaults::Verdict::Die:
@@ -131,22 +125,15 @@ bool writeAll(const OwnFile& draft, const std::string& path, std::string_view da
     return false;
 }
 
-/// Renames, removals and syncs either happen or fail with errno set.
-bool mayChange(FileFaults::Change change, const std::string& path, std::string_view from = {}) {
-    switch (FileFaults::take(change, path, from)) {
-        case FileFaults::Verdict::Proceed: return true;
-        case FileFaults::Verdict::Fail: return false;
-        case FileFaults::Verdict::Die: FileFaults::die();
-    }
-    return false;
-}
-
 std::error_code lastError() {
     return {errno, std::generic_category()};
 }
 
 std::error_code renameFile(const std::string& fromPath, const std::string& toPath) {
-    if (!mayChange(FileFaults::Change::Rename, toPath, fromPath) || ::rename(fromPath.c_str(), toPath.c_str()) != 0) {
+    // A rename would drop what stands at the target unread, or fail on a folder there.
+    if (Files::isInWritableFolder(toPath)) OwnFile::clearTheWay(toPath);
+    if (!FileFaults::allows(FileFaults::Change::Rename, toPath, fromPath) ||
+        ::rename(fromPath.c_str(), toPath.c_str()) != 0) {
         return lastError();
     }
     return {};
@@ -154,7 +141,7 @@ std::error_code renameFile(const std::string& fromPath, const std::string& toPat
 
 std::error_code syncFolderAt(const std::string& folder) {
     // The new names in it last only once it is on disk too. Not every file system can promise that.
-    if (mayChange(FileFaults::Change::Sync, folder) &&
+    if (FileFaults::allows(FileFaults::Change::Sync, folder) &&
         syncOpen(Descriptor(folder, O_RDONLY | O_DIRECTORY).descriptor(), FileFaults::Sync::Whole)) {
         return {};
     }
@@ -196,14 +183,13 @@ private:
 };
 
 std::error_code writeSynced(const std::string& path, std::string_view data) {
-    const bool makesTheFile = Files::entryAt(path) == Files::Entry::None;
     // Whatever else stands in a draft's place goes aside: a link would have the write land wherever it leads, a FIFO
     // would hold it, and a hard link's other name would be emptied with it.
     errno = 0;
     const OwnFile file(path, OwnFile::Use::Rewrite);
     // A draft needs its bytes and its size to last before its rename, not its times; the name that it takes lasts by
     // its folder's sync.
-    if (!file.isOpen() || !writeAll(file, path, data, makesTheFile) ||
+    if (!file.isOpen() || !writeAll(file, path, data, file.made()) ||
         !syncOpen(file.descriptor(), FileFaults::Sync::DataOnly)) {
         return errno != 0 ? lastError() : std::make_error_code(std::errc::io_error);
     }
@@ -214,8 +200,6 @@ std::error_code replaceFile(const std::string& path, std::string_view data) {
     const std::string draftPath = path + Files::kDraftSuffix;
     const DraftName draft(draftPath);
     std::error_code error = writeSynced(draftPath, data);
-    // A rename would drop what stands at the file's name unread, or fail on a folder there.
-    if (!error) OwnFile::clearTheWay(path);
     if (!error) error = renameFile(draftPath, path);
     if (error) {
         unlink(draftPath.c_str());
@@ -229,11 +213,6 @@ void logFailure(std::string_view what, std::string_view path, const std::error_c
     if (error) Log::error("cannot " + std::string(what) + " " + std::string(path) + ": " + error.message());
 }
 
-std::string withoutSlash(std::string path) {
-    while (path.size() > 1 && path.ends_with('/')) path.pop_back();
-    return path;
-}
-
 /// The folder that holds the path's last name, as a sync takes it.
 std::string holderOf(const std::string& path) {
     const std::string holder = Files::folderOf(path);
@@ -245,7 +224,7 @@ std::vector<std::string> missingFolders(std::string path) {
     std::vector<std::string> missing;
     while (!path.empty() && path != "/" && Files::entryAt(path) == Files::Entry::None) {
         missing.insert(missing.begin(), path);
-        path = withoutSlash(Files::folderOf(path));
+        path = Files::withoutSlash(Files::folderOf(path));
     }
     return missing;
 }
@@ -275,7 +254,7 @@ std::vector<std::string> unsettledOn(const std::string& path) {
 std::error_code makeFolders(const std::string& path) {
     if (Files::isInWritableFolder(path)) OwnFile::clearTheWayToFolder(path);
     for (const std::string& folder : missingFolders(path)) {
-        if (!mayChange(FileFaults::Change::MakeFolder, Files::withSlash(folder))) return lastError();
+        if (!FileFaults::allows(FileFaults::Change::MakeFolder, Files::withSlash(folder))) return lastError();
         if (::mkdir(folder.c_str(), 0777) == 0) {
             markUnsettled(folder, true);
         } else if (errno != EEXIST) {
@@ -293,17 +272,6 @@ std::error_code makeFolders(const std::string& path) {
     return error;
 }
 
-/// A path of the writable folder as the log names it, from there on.
-std::string shownName(const std::string& path) {
-    return Files::isInWritableFolder(path) ? path.substr(Files::writableFolder().size()) : path;
-}
-
-std::mutex& asides() {
-    // Never destroyed: a worker may still read while the process exits.
-    static auto* mutex = new std::mutex;
-    return *mutex;
-}
-
 }  // namespace
 
 void Files::setPackageRoot(std::string_view folder) {
@@ -315,16 +283,6 @@ void Files::setPackageRoot(std::string_view folder) {
 std::string Files::packageRoot() {
     std::lock_guard lock(folders().mutex);
     return folders().packageRoot;
-}
-
-void Files::setWritableFolder(std::string_view folder) {
-    std::lock_guard lock(folders().mutex);
-    folders().writable = absoluteFolder(folder);
-}
-
-std::string Files::writableFolder() {
-    std::lock_guard lock(folders().mutex);
-    return folders().writable;
 }
 
 void Files::setSearchPaths(std::vector<std::string> paths) {
@@ -352,18 +310,6 @@ bool Files::fileExists(std::string_view name) {
 bool Files::folderExists(std::string_view name) {
     const std::optional<Found> found = locate(name);
     return found && S_ISDIR(found->mode);
-}
-
-Files::Entry Files::entryAt(std::string_view path) {
-    std::error_code ignored;
-    switch (fs::symlink_status(path, ignored).type()) {
-        case fs::file_type::not_found:
-        case fs::file_type::none: return Entry::None;
-        case fs::file_type::regular: return Entry::File;
-        case fs::file_type::symlink: return Entry::Link;
-        case fs::file_type::directory: return Entry::Folder;
-        default: return Entry::Other;
-    }
 }
 
 std::optional<std::string> Files::readText(std::string_view name, std::size_t maxBytes) {
@@ -422,10 +368,13 @@ bool Files::rename(std::string_view fromPath, std::string_view toPath) {
 
 bool Files::remove(std::string_view path) {
     const std::string target(path);
-    // The removal lands in the game's own folder, never in one that a link in the way leads to.
-    if (isInWritableFolder(target)) OwnFile::clearTheWayToFolder(folderOf(target));
+    // The removal lands in the game's own folder, never in one that a link in the way leads to, and takes only a file
+    // of the game's own: what else stands there is not the game's to delete.
+    if (isInWritableFolder(target)) OwnFile::clearTheWay(target);
     if (entryAt(target) == Entry::None) return true;
-    if ((mayChange(FileFaults::Change::Remove, target) && unlink(target.c_str()) == 0) || errno == ENOENT) return true;
+    if ((FileFaults::allows(FileFaults::Change::Remove, target) && unlink(target.c_str()) == 0) || errno == ENOENT) {
+        return true;
+    }
     logFailure("remove", path, lastError());
     return false;
 }
@@ -444,40 +393,12 @@ bool Files::removeFolder(std::string_view path) {
     return !error;
 }
 
-std::string Files::withSlash(std::string folder) {
-    if (!folder.empty() && !folder.ends_with('/')) folder += '/';
-    return folder;
-}
-
-bool Files::isInWritableFolder(std::string_view path) {
-    const std::string writable = writableFolder();
-    return !writable.empty() && path.starts_with(writable);
-}
-
-void Files::moveAside(std::string_view path, std::string_view why) {
-    const std::string from = withoutSlash(std::string(path));
-    const std::lock_guard lock(asides());
-    std::string aside = from + kAsideSuffix;
-    for (int number = 2; entryAt(aside) != Entry::None; ++number) aside = from + kAsideSuffix + std::to_string(number);
-    const std::string name = shownName(from);
-    const std::string reason = why.empty() ? std::string("it stood where the game saves") : std::string(why);
-    if (rename(from, aside)) {
-        Log::error("Moved " + name + " aside to " + shownName(aside) + ": " + reason);
-    } else {
-        Log::error(name + " stands where the game saves, and cannot be moved aside: " + reason);
-    }
-}
-
 std::string Files::extension(std::string_view path) {
     const std::size_t dot = path.find_last_of("./");
     if (dot == std::string_view::npos || path[dot] != '.') return {};
     std::string extension(path.substr(dot));
     for (char& letter : extension) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
     return extension;
-}
-
-std::string Files::folderOf(std::string_view path) {
-    return std::string(path.substr(0, path.rfind('/') + 1));
 }
 
 }  // namespace engine

@@ -9,20 +9,16 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/system/FilePaths.h"
+
 namespace engine {
 
-using Bytes = std::vector<std::uint8_t>;
-
-/// The app package and the writable folder. Safe from any thread.
+/// The app package and the writable folder, whose paths follow `FilePaths`. Safe from any thread.
 /// A *name* is looked up as `resolve` does; a *path* is used as it stands. Folders are given out with a closing slash.
-class Files {
+class Files : public FilePaths {
 public:
     static void setPackageRoot(std::string_view folder);
     static std::string packageRoot();
-    static void setWritableFolder(std::string_view folder);
-    static std::string writableFolder();
-    /// Whether the path lies in the writable folder, whose files are opened, made and removed as `OwnFile`s are.
-    static bool isInWritableFolder(std::string_view path);
     /// Folders of the package (or absolute ones) that are searched, first to last, before its root.
     static void setSearchPaths(std::vector<std::string> folders);
     static std::vector<std::string> searchPaths();
@@ -33,16 +29,14 @@ public:
     static std::string resolve(std::string_view name);
     static bool fileExists(std::string_view name);
     static bool folderExists(std::string_view name);
-    /// What stands at a path: a link itself, not what it leads to.
-    enum class Entry { None, File, Link, Folder, Other };
-    static Entry entryAt(std::string_view path);
 
     /// Nothing when the file is absent or cannot be read, or holds more than `maxBytes`, which it then does not read.
     /// A file of the writable folder is read as an `OwnFile`: whatever stands in its way is moved aside.
     static std::optional<std::string> readText(std::string_view name,
                                                std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
     static std::optional<Bytes> readBytes(std::string_view name);
-    /// The full paths of what a folder holds, sorted.
+    /// The full paths of what a folder holds, sorted. In the writable folder, what stands on the way to it and is not a
+    /// folder goes aside first, as it does on the way to an `OwnFile`: nothing is listed through a link.
     static std::vector<std::string> list(std::string_view folderName);
 
     /// All or nothing: after a failure, a crash or a power cut the file is either the old one or the new one.
@@ -58,27 +52,22 @@ public:
     static bool syncFolder(std::string_view path);
     /// Replaces the target as `write` does.
     [[nodiscard]] static bool copy(std::string_view sourceName, std::string_view targetPath);
+    /// In the writable folder, what stands at the target and is not a file of the game's own goes aside first, as it
+    /// does in the way of an `OwnFile`: a rename would drop it unread, or fail on a folder there.
     [[nodiscard]] static bool rename(std::string_view fromPath, std::string_view toPath);
-    /// These three answer whether things are now as asked, also when they already were. A link is removed, not what it
-    /// leads to. In the writable folder, what stands on the way and is not a folder goes aside first, as it does in
-    /// the way of an `OwnFile`: nothing is made, removed or cleared in a folder that a link leads to.
+    /// These three answer whether things are now as asked, also when they already were. In the writable folder, what
+    /// stands on the way and is not a folder goes aside first, as it does in the way of an `OwnFile`: nothing is made,
+    /// removed or cleared in a folder that a link leads to. Nor is anything removed there that is not a file of the
+    /// game's own (a link, a FIFO, a folder, a hard link): it goes aside as well. Elsewhere a link is removed, not what
+    /// it leads to.
     static bool remove(std::string_view path);
     /// Makes the folder and those on the way to it that are missing, each to last: the folder that holds each new one
     /// is synced, and false says that it did not, which is logged, or that a folder cannot be made there.
     static bool createFolder(std::string_view path);
     static bool removeFolder(std::string_view path);
-    /// What is moved aside is renamed to its name and this (and a number where that is taken).
-    static constexpr char kAsideSuffix[] = ".aside";
-    /// Renames what stands in the way of one of the game's files to a name that the game ignores, and says so in the
-    /// log, with the reason given, or else with what stood there. What the game did not write is not its to delete.
-    static void moveAside(std::string_view path, std::string_view why = {});
 
     /// ".png" for "Art/Coin.PNG": lower case, from the last dot of the file's name. Empty without a dot.
     static std::string extension(std::string_view path);
-    /// The folder's path with its closing slash.
-    static std::string withSlash(std::string folder);
-    /// "Art/" for "Art/Coin.png". Empty without a slash.
-    static std::string folderOf(std::string_view path);
     static bool isAbsolute(std::string_view path) { return path.starts_with('/'); }
 };
 

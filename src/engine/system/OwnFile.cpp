@@ -5,10 +5,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <mutex>
+#include <system_error>
 #include <utility>
 #include <vector>
 
-#include "engine/system/Files.h"
+#include "engine/base/Log.h"
+#include "engine/system/FileFaults.h"
 
 namespace engine {
 namespace {
@@ -61,21 +64,42 @@ std::string whatStands(const struct stat& about, Expected expected) {
     return "a device";
 }
 
-void moveAside(int folder, const std::string& folderPath, const std::string& name, Expected expected) {
+void moveAsideWhatStands(int folder, const std::string& folderPath, const std::string& name, Expected expected) {
     struct stat about {};
     const std::string what =
         fstatat(folder, name.c_str(), &about, AT_SYMLINK_NOFOLLOW) == 0 ? whatStands(about, expected) : "something";
-    Files::moveAside(folderPath + name, what + " stood where the game saves");
+    OwnFile::moveAside(folderPath + name, what + " stood where the game saves");
 }
 
+std::mutex& asides() {
+    // Never destroyed: a worker may still read while the process exits.
+    static auto* mutex = new std::mutex;
+    return *mutex;
+}
+
+/// The flags that open a file that stands there.
 int flagsOf(OwnFile::Use use) {
     switch (use) {
         case OwnFile::Use::Read: return O_RDONLY;
         case OwnFile::Use::Append: return O_WRONLY | O_APPEND;
         // Emptied only once it is known to be the game's: a hard link's other name would lose its text too.
-        case OwnFile::Use::Rewrite: return O_WRONLY | O_CREAT;
+        case OwnFile::Use::Rewrite: return O_WRONLY;
     }
     return O_RDONLY;
+}
+
+/// The descriptor of the name in the folder, or -1. A file to rewrite is made where nothing stands at its name, and
+/// `made` says so: a power cut takes a new file's name back until its folder is synced, but not an old file's.
+int openAt(int folder, const std::string& name, OwnFile::Use use, OwnFile::Access access, bool& made) {
+    constexpr int kNeverWaiting = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    made = false;
+    if (use == OwnFile::Use::Rewrite) {
+        const int file =
+            ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | kNeverWaiting, static_cast<mode_t>(access));
+        made = file >= 0;
+        if (made || errno != EEXIST) return file;
+    }
+    return ::openat(folder, name.c_str(), flagsOf(use) | kNeverWaiting);
 }
 
 /// An open that failed because of what stands at the name rather than because nothing does or it may not be opened.
@@ -105,7 +129,7 @@ OpenFolder walkTo(const std::string& folder, const std::vector<std::string>& nam
         if (name == "..") return OpenFolder(-1);
         const int next =
             ::openat(here.descriptor(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (next < 0 && failedOnWhatStands()) moveAside(here.descriptor(), walked, name, Expected::Folder);
+        if (next < 0 && failedOnWhatStands()) moveAsideWhatStands(here.descriptor(), walked, name, Expected::Folder);
         here.replace(next);
         walked += name + '/';
     }
@@ -117,27 +141,26 @@ bool mayNotBeWritten(OwnFile::Use use) {
     return use == OwnFile::Use::Rewrite && (errno == EACCES || errno == EPERM);
 }
 
-int openWithin(const std::string& folder, std::string_view path, OwnFile::Use use, OwnFile::Access access) {
+int openWithin(const std::string& folder, std::string_view path, OwnFile::Use use, OwnFile::Access access, bool& made) {
+    made = false;
     const std::vector<std::string> names = namesWithin(folder, path);
     if (names.empty() || names.back() == "..") return -1;
     std::string walked;
     const OpenFolder here = walkTo(folder, names, names.size() - 1, walked);
     if (!here.isOpen()) return -1;
     const std::string& name = names.back();
-    const int file =
-        ::openat(here.descriptor(), name.c_str(), flagsOf(use) | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
-                 static_cast<mode_t>(access));
+    const int file = openAt(here.descriptor(), name, use, access, made);
     if (file < 0) {
         if (failedOnWhatStands()) {
-            moveAside(here.descriptor(), walked, name, Expected::File);
+            moveAsideWhatStands(here.descriptor(), walked, name, Expected::File);
         } else if (mayNotBeWritten(use)) {
-            Files::moveAside(walked + name, "a file that the game may not write stood where the game saves");
+            OwnFile::moveAside(walked + name, "a file that the game may not write stood where the game saves");
         }
         return -1;
     }
     if (!isOwnPlainFile(file)) {
         ::close(file);
-        moveAside(here.descriptor(), walked, name, Expected::File);
+        moveAsideWhatStands(here.descriptor(), walked, name, Expected::File);
         return -1;
     }
     if (use == OwnFile::Use::Rewrite && ::ftruncate(file, 0) != 0) {
@@ -149,29 +172,30 @@ int openWithin(const std::string& folder, std::string_view path, OwnFile::Use us
 
 /// The writable folder where the path lies in it, else the path's own folder.
 std::string folderFor(std::string_view path) {
-    if (Files::isInWritableFolder(path)) return Files::writableFolder();
-    while (path.size() > 1 && path.ends_with('/')) path.remove_suffix(1);
-    return Files::folderOf(path);
+    if (FilePaths::isInWritableFolder(path)) return FilePaths::writableFolder();
+    return FilePaths::folderOf(FilePaths::withoutSlash(std::string(path)));
 }
 
 }  // namespace
 
 OwnFile::OwnFile(std::string_view folder, std::string_view path, Use use, Access access)
-    : descriptor_(openWithin(Files::withSlash(std::string(folder)), path, use, access)) {
+    : descriptor_(openWithin(FilePaths::withSlash(std::string(folder)), path, use, access, made_)) {
     // What stood in the way of a file to be made has gone aside.
-    if (!isOpen() && use == Use::Rewrite && Files::entryAt(path) == Files::Entry::None) {
-        descriptor_ = openWithin(Files::withSlash(std::string(folder)), path, use, access);
+    if (!isOpen() && use == Use::Rewrite && FilePaths::entryAt(path) == FilePaths::Entry::None) {
+        descriptor_ = openWithin(FilePaths::withSlash(std::string(folder)), path, use, access, made_);
     }
 }
 
 OwnFile::OwnFile(std::string_view path, Use use) : OwnFile(folderFor(path), path, use) {}
 
-OwnFile::OwnFile(OwnFile&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+OwnFile::OwnFile(OwnFile&& other) noexcept
+    : made_(std::exchange(other.made_, false)), descriptor_(std::exchange(other.descriptor_, -1)) {}
 
 OwnFile& OwnFile::operator=(OwnFile&& other) noexcept {
     if (this != &other) {
         if (isOpen()) ::close(descriptor_);
         descriptor_ = std::exchange(other.descriptor_, -1);
+        made_ = std::exchange(other.made_, false);
     }
     return *this;
 }
@@ -180,8 +204,25 @@ OwnFile::~OwnFile() {
     if (isOpen()) ::close(descriptor_);
 }
 
+void OwnFile::moveAside(std::string_view path, std::string_view why) {
+    const std::string from = FilePaths::withoutSlash(std::string(path));
+    const std::lock_guard lock(asides());
+    std::string aside = from + kAsideSuffix;
+    for (int number = 2; FilePaths::entryAt(aside) != FilePaths::Entry::None; ++number) {
+        aside = from + kAsideSuffix + std::to_string(number);
+    }
+    const std::string name = FilePaths::shownName(from);
+    const std::string reason = why.empty() ? std::string("it stood where the game saves") : std::string(why);
+    if (FileFaults::allows(FileFaults::Change::Rename, aside, from) && ::rename(from.c_str(), aside.c_str()) == 0) {
+        Log::error("Moved " + name + " aside to " + FilePaths::shownName(aside) + ": " + reason);
+    } else {
+        Log::error(name + " stands where the game saves, and cannot be moved aside (" +
+                   std::generic_category().message(errno) + "): " + reason);
+    }
+}
+
 void OwnFile::clearTheWay(std::string_view path) {
-    const std::string folder = Files::withSlash(folderFor(path));
+    const std::string folder = FilePaths::withSlash(folderFor(path));
     const std::vector<std::string> names = namesWithin(folder, path);
     if (names.empty()) return;
     std::string walked;
@@ -190,12 +231,12 @@ void OwnFile::clearTheWay(std::string_view path) {
     const std::string& name = names.back();
     if (here.isOpen() && name != ".." && fstatat(here.descriptor(), name.c_str(), &about, AT_SYMLINK_NOFOLLOW) == 0 &&
         !isOwnPlainFile(about)) {
-        moveAside(here.descriptor(), walked, name, Expected::File);
+        moveAsideWhatStands(here.descriptor(), walked, name, Expected::File);
     }
 }
 
 void OwnFile::clearTheWayToFolder(std::string_view path) {
-    const std::string folder = Files::withSlash(folderFor(path));
+    const std::string folder = FilePaths::withSlash(folderFor(path));
     const std::vector<std::string> names = namesWithin(folder, path);
     std::string walked;
     std::ignore = walkTo(folder, names, names.size(), walked);

@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/system/Files.h"
+#include "engine/system/OwnFile.h"
 
 namespace engine {
 namespace {
@@ -123,11 +124,11 @@ std::optional<Value> PropertyList::read(std::string_view name) {
 std::optional<Value> PropertyList::readMap(std::string_view path, std::string_view what) {
     const auto xml = Files::readText(path);
     // One that stands and cannot be read would be written over by the next write, unread and unsaid.
-    if (!xml && Files::entryAt(path) != Files::Entry::None) Files::moveAside(path, "the game cannot read it");
+    if (!xml && Files::entryAt(path) != Files::Entry::None) OwnFile::moveAside(path, "the game cannot read it");
     if (!xml) return std::nullopt;
     std::optional<Value> root = parse(*xml);
     if (root && root->kind() == Value::Kind::Map) return root;
-    Files::moveAside(path, "it does not read as " + std::string(what));
+    OwnFile::moveAside(path, "it does not read as " + std::string(what));
     return std::nullopt;
 }
 

@@ -1,14 +1,18 @@
 #include "engine/system/Files.h"
+#include "engine/system/OwnFile.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <thread>
 
 #include "engine/system/FileFaults.h"
@@ -92,7 +96,7 @@ TEST(Files, ALinkIsNeitherWrittenThroughAsADraftNorRemovedForWhatItLeadsTo) {
 
     // The link goes aside, and the draft is written in its place.
     EXPECT_TRUE(Files::writeDraft(draft, "ours"));
-    EXPECT_EQ(Files::entryAt(draft + Files::kAsideSuffix), Files::Entry::Link);
+    EXPECT_EQ(Files::entryAt(draft + OwnFile::kAsideSuffix), Files::Entry::Link);
     EXPECT_EQ(Files::entryAt(draft), Files::Entry::File);
     EXPECT_EQ(Files::readText(draft), "ours");
     EXPECT_EQ(Files::readText(elsewhere), "not ours");
@@ -107,6 +111,99 @@ TEST(Files, ALinkIsNeitherWrittenThroughAsADraftNorRemovedForWhatItLeadsTo) {
     std::filesystem::create_symlink(folder.path("gone"), draft);
     EXPECT_TRUE(Files::remove(draft));
     EXPECT_EQ(Files::entryAt(draft), Files::Entry::None);
+}
+
+/// What may stand where the game keeps a file of its own, and is none.
+enum class Obstacle { Folder, Fifo, Link, HardLink };
+
+struct ObstacleCase {
+    Obstacle obstacle;
+    const char* what;
+    Files::Entry entry;
+};
+
+constexpr ObstacleCase kObstacles[] = {
+    {Obstacle::Folder, "a folder", Files::Entry::Folder},
+    {Obstacle::Fifo, "a FIFO", Files::Entry::Other},
+    {Obstacle::Link, "a link", Files::Entry::Link},
+    {Obstacle::HardLink, "a file that another name shares", Files::Entry::File},
+};
+
+/// Puts the obstacle at the path, past the file layer. A link and a hard link lead to another's file.
+void putInTheWay(const TemporaryFolder& folder, const std::string& path, Obstacle obstacle) {
+    const std::string elsewhere =
+        folder.write("elsewhere/" + std::filesystem::path(path).filename().string(), "theirs");
+    switch (obstacle) {
+        case Obstacle::Folder: folder.write(path.substr(folder.path().size()) + "/kept", "theirs"); return;
+        case Obstacle::Fifo: ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); return;
+        case Obstacle::Link: std::filesystem::create_symlink(elsewhere, path); return;
+        case Obstacle::HardLink: std::filesystem::create_hard_link(elsewhere, path); return;
+    }
+}
+
+/// What the file holds, read as no file of the game's: the file layer would move a hard link aside.
+std::string pastTheFileLayer(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+/// What the file layer does in the writable folder where something that is not a file of the game's own stands.
+struct InTheWay {
+    const char* what;
+    std::function<bool(const std::string& path)> change;
+    /// What stands at the path after the change.
+    Files::Entry after;
+};
+
+TEST(Files, WhatStandsWhereTheGameWritesRenamesOrRemovesGoesAsideWithALineAndIsNeverDropped) {
+    const InTheWay changes[] = {
+        {"written over", [](const std::string& path) { return Files::write(path, "ours"); }, Files::Entry::File},
+        {"renamed over",
+         [](const std::string& path) {
+             return Files::writeDraft(path + ".new", "ours") && Files::rename(path + ".new", path);
+         },
+         Files::Entry::File},
+        {"removed", [](const std::string& path) { return Files::remove(path); }, Files::Entry::None},
+    };
+    for (const InTheWay& change : changes) {
+        for (const ObstacleCase& stood : kObstacles) {
+            SCOPED_TRACE(std::string(change.what) + ", " + stood.what);
+            const DataFolder folder;
+            const std::string path = folder.path("save");
+            putInTheWay(folder, path, stood.obstacle);
+            const LogCapture log;
+
+            EXPECT_TRUE(change.change(path));
+            EXPECT_EQ(Files::entryAt(path), change.after);
+            if (change.after == Files::Entry::File) {
+                EXPECT_EQ(Files::readText(path), "ours");
+            }
+            EXPECT_EQ(Files::entryAt(path + OwnFile::kAsideSuffix), stood.entry);
+            EXPECT_EQ(pastTheFileLayer(folder.path("elsewhere/save")), "theirs");
+            EXPECT_TRUE(log.hasOneErrorAbout(std::string("Moved save aside to save.aside: ") + stood.what +
+                                             " stood where the game saves"))
+                << (log.errors.empty() ? "" : log.errors.front());
+        }
+    }
+}
+
+TEST(Files, NothingIsListedOrRemovedThroughALinkOnTheWayInTheWritableFolder) {
+    const DataFolder folder;
+    const std::string theirs = folder.write("elsewhere/order", "theirs");
+    const std::string orders = folder.path("Orders");
+    const std::vector<std::function<void()>> throughTheLink = {
+        [&] { EXPECT_EQ(Files::list(orders), std::vector<std::string>()); },
+        [&] { EXPECT_TRUE(Files::remove(orders + "/order")); },
+    };
+    for (const std::function<void()>& use : throughTheLink) {
+        std::filesystem::remove(orders + OwnFile::kAsideSuffix);
+        std::filesystem::create_symlink(folder.path("elsewhere"), orders);
+        const LogCapture log;
+        use();
+        EXPECT_EQ(Files::entryAt(orders + OwnFile::kAsideSuffix), Files::Entry::Link);
+        EXPECT_EQ(pastTheFileLayer(theirs), "theirs");
+        EXPECT_TRUE(log.hasOneErrorAbout("Moved Orders aside to Orders.aside: a link stood where the game saves"));
+    }
 }
 
 TEST(Files, ASlowDiskTakesItsTimeAtEverySyncAndRename) {
@@ -222,6 +319,35 @@ TEST(Files, APowerCutMayLoseAnyOneChangeThatNoSyncMadeLastAndKeepTheLaterOnes) {
         EXPECT_EQ(Files::readText(draft), tried.draft);
         EXPECT_EQ(Files::readText(file), tried.file);
         EXPECT_EQ(Files::readText(renamed), tried.renamed);
+    }
+}
+
+TEST(Files, APowerCutPutsBackWhatADraftMovedAsideAndTakesTheDraftThatItsNameHadNotYetKept) {
+    for (const ObstacleCase& stood : kObstacles) {
+        SCOPED_TRACE(stood.what);
+        const DataFolder folder;
+        const std::string draft = folder.path("save.tmp");
+        putInTheWay(folder, draft, stood.obstacle);
+        ASSERT_TRUE(cutAfter([&] { return Files::writeDraft(draft, "ours"); },
+                             [&] { std::ignore = Files::rename(draft, folder.path("save")); }));
+        EXPECT_EQ(Files::entryAt(draft), stood.entry);
+        EXPECT_EQ(Files::entryAt(draft + OwnFile::kAsideSuffix), Files::Entry::None);
+        EXPECT_EQ(Files::entryAt(folder.path("save")), Files::Entry::None);
+    }
+}
+
+TEST(Files, APowerCutPutsBackAFifoOrALinkThatARemovalTookOutsideTheWritableFolder) {
+    for (const ObstacleCase& stood : {kObstacles[1], kObstacles[2]}) {
+        SCOPED_TRACE(stood.what);
+        const TemporaryFolder folder;
+        const std::string path = folder.path("save");
+        putInTheWay(folder, path, stood.obstacle);
+        ASSERT_TRUE(
+            cutAfter([&] { return Files::remove(path); }, [&] { std::ignore = Files::syncFolder(folder.path()); }));
+        EXPECT_EQ(Files::entryAt(path), stood.entry);
+        if (stood.obstacle == Obstacle::Link) {
+            EXPECT_EQ(std::filesystem::read_symlink(path), folder.path("elsewhere/save"));
+        }
     }
 }
 
