@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "support/LanguagesAndWindows.h"
 #include "support/UiTest.h"
@@ -13,11 +14,16 @@ namespace {
 
 using EveryLanguage = UiTest;
 
+/// By the game's codes, which a failure prints.
+template <class Languages>
+std::multiset<std::string> codesOf(const Languages& languages) {
+    std::multiset<std::string> codes;
+    for (const VTLanguageType language : languages) codes.insert(VTLanguageManager::getLanguageCode(language));
+    return codes;
+}
+
 TEST_F(EveryLanguage, ListsEachLanguageThatTheGameSpeaksOnce) {
-    const std::vector<VTLanguageType>& spoken = VTLanguageManager::sharedInstance()->getAllSupportLanguage();
-    const std::set<VTLanguageType> listed(std::begin(kEveryLanguage), std::end(kEveryLanguage));
-    EXPECT_EQ(listed.size(), std::size(kEveryLanguage));
-    EXPECT_EQ(listed, std::set<VTLanguageType>(spoken.begin(), spoken.end()));
+    EXPECT_EQ(codesOf(kEveryLanguage), codesOf(VTLanguageManager::sharedInstance()->getAllSupportLanguage()));
 }
 
 }  // namespace
