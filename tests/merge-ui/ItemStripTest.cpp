@@ -67,7 +67,7 @@ protected:
 };
 
 /// The items go through the check in parts, each a case of its own, so that no case runs for long.
-constexpr int kItemParts = 4;
+constexpr int kItemParts = 6;
 /// A language, a window, and which part of the items.
 using StripCase = std::tuple<VTLanguageType, Size, int>;
 
