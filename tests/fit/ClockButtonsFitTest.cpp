@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <set>
@@ -82,41 +81,39 @@ std::vector<ClockSale> clockSales() {
     };
 }
 
-class ClockButtons : public testing::TestWithParam<PixelSize> {};
+/// The first language of each script and both Chinese scripts; all sixteen with SOAK_FIT set.
+bool looksAt(VTLanguageType language) {
+    const std::vector<VTLanguageType> spoken = tourLanguages();
+    return language == TraditionalChinese || std::ranges::find(spoken, language) != spoken.end();
+}
+
+class ClockButtons : public testing::TestWithParam<ShapeAndLanguage> {};
 
 TEST_P(ClockButtons, KeepTheirClocksOnOneLineOnTheirPlates) {
-    Tour tour(GetParam());
-    std::vector<VTLanguageType> languages = {German, SimpleChinese, TraditionalChinese, Russian, Japanese, Korean,
-                                             Thai,   Hindi};
-    if (std::getenv("SOAK_FIT")) {
-        for (const VTLanguageType language :
-             {English, French, Italian, Spanish, Portuguese, Turkish, Indonesian, Vietnamese})
-            languages.push_back(language);
-    }
+    const auto& [shape, language] = GetParam();
+    if (!looksAt(language)) GTEST_SKIP() << "a language that SOAK_FIT adds";
+    Tour tour(shape);
+    tour.speak(language);
     std::string misfits;
-    for (const VTLanguageType language : languages) {
-        tour.speak(language);
-        for (const ClockSale& sale : clockSales()) {
-            sale.open();
-            // A sale shorter than a moment, as the merge board's hour, shows its longest clock there.
-            std::set<int, std::greater<>> moments;
-            for (const int moment : kClockMoments) moments.insert(std::min(moment, sale.secondsLeft()));
-            for (const int left : moments) {
-                Clock::shiftWall(std::max(0, sale.secondsLeft() - left));
-                const std::size_t seen = tour.misfits().size();
-                // The town after the map, and the map after the town, so that each is made anew with the sale's
-                // button.
-                tour.visitScreen("MainMenuLayer");
-                tour.visitScreen("TownLayer");
-                EXPECT_TRUE(player::find(sale.button)) << sale.name << ": the town shows no " << sale.button;
-                for (std::size_t i = seen; i < tour.misfits().size(); ++i) {
-                    const Tour::Misfit& each = tour.misfits()[i];
-                    // The dialogs that the hubs open as they come in, such as those of the features that the clock
-                    // has ended, have tours of their own.
-                    if (each.place.find(kDialogMark) != std::string::npos) continue;
-                    misfits += formatText("%s, %s, %d s left, %s: %s\n", each.language.c_str(), sale.name, left,
-                                          each.place.c_str(), describe(each.misfit).c_str());
-                }
+    for (const ClockSale& sale : clockSales()) {
+        sale.open();
+        // A sale shorter than a moment, as the merge board's hour, shows its longest clock there.
+        std::set<int, std::greater<>> moments;
+        for (const int moment : kClockMoments) moments.insert(std::min(moment, sale.secondsLeft()));
+        for (const int left : moments) {
+            Clock::shiftWall(std::max(0, sale.secondsLeft() - left));
+            const std::size_t seen = tour.misfits().size();
+            // The town after the map, and the map after the town, so that each is made anew with the sale's button.
+            tour.visitScreen("MainMenuLayer");
+            tour.visitScreen("TownLayer");
+            EXPECT_TRUE(player::find(sale.button)) << sale.name << ": the town shows no " << sale.button;
+            for (std::size_t i = seen; i < tour.misfits().size(); ++i) {
+                const Tour::Misfit& each = tour.misfits()[i];
+                // The dialogs that the hubs open as they come in, such as those of the features that the clock has
+                // ended, have tours of their own.
+                if (each.place.find(kDialogMark) != std::string::npos) continue;
+                misfits += formatText("%s, %d s left, %s: %s\n", sale.name, left, each.place.c_str(),
+                                      describe(each.misfit).c_str());
             }
         }
     }
@@ -125,7 +122,9 @@ TEST_P(ClockButtons, KeepTheirClocksOnOneLineOnTheirPlates) {
 }
 
 // A game to a process: the features' records outlive a game in its process.
-INSTANTIATE_TEST_SUITE_P(Shapes, ClockButtons, testing::ValuesIn(kTourShapes), shapeName);
+INSTANTIATE_TEST_SUITE_P(Shapes, ClockButtons,
+                         testing::Combine(testing::ValuesIn(kTourShapes), testing::ValuesIn(everyTourLanguage())),
+                         shapeAndLanguageName);
 
 }  // namespace
 }  // namespace plumvale

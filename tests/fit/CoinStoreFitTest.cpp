@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "fit/DeviceLanguages.h"
+#include "support/DeviceLanguages.h"
 #include "support/Program.h"
 #include "support/TemporaryFolder.h"
 

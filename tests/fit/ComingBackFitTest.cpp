@@ -10,25 +10,13 @@
 #include <cstdlib>
 #include <iostream>
 #include <string>
-#include <tuple>
 
 #include "app/TextTables.h"
-#include "engine/base/Log.h"
 #include "fit/Tour.h"
 #include "ui-lib/text/VTLanguageManager.h"
 
 namespace plumvale {
 namespace {
-
-using Shape = PixelSize;
-using Param = std::tuple<Shape, VTLanguageType>;
-
-std::string paramName(const testing::TestParamInfo<Param>& info) {
-    const auto& [shape, language] = info.param;
-    std::string code = VTLanguageManager::getLanguageCode(language);
-    std::ranges::replace(code, '-', '_');
-    return formatText("%dx%d_%s", shape.width, shape.height, code.c_str());
-}
 
 /// Whether a settling dialog whose subtitle starts with the text of that key opened.
 bool settled(const std::vector<std::string>& opened, const char* subtitleKey) {
@@ -42,7 +30,7 @@ std::string listed(const std::vector<std::string>& opened) {
     return list;
 }
 
-class ComingBack : public testing::TestWithParam<Param> {};
+class ComingBack : public testing::TestWithParam<ShapeAndLanguage> {};
 
 TEST_P(ComingBack, SettlesTheEndedFeaturesInDialogsThatFit) {
     const auto& [shape, language] = GetParam();
@@ -69,7 +57,7 @@ TEST_P(ComingBack, SettlesTheEndedFeaturesInDialogsThatFit) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ComingBack,
                          testing::Combine(testing::ValuesIn(kTourShapes), testing::ValuesIn(everyTourLanguage())),
-                         paramName);
+                         shapeAndLanguageName);
 
 }  // namespace
 }  // namespace plumvale

@@ -16,6 +16,7 @@
 #include "host/player/RimCheck.h"
 #include "host/player/SceneSearch.h"
 #include "level/Level.h"
+#include "support/LanguagesAndWindows.h"
 #include "support/UiTest.h"
 
 namespace plumvale {
@@ -49,7 +50,7 @@ std::string crossings(std::string_view plateFile) {
     return texts > 0 ? found : std::string(plateFile) + ": no title\n";
 }
 
-class TitlePlateRims : public UiTest {
+class TitlePlateRims : public UiTest, public testing::WithParamInterface<LanguageAndWindow> {
 protected:
     /// The quit dialog of the level in a difficulty's look, with each title of one line in turn.
     template <class Quit>
@@ -73,16 +74,19 @@ protected:
     }
 };
 
-TEST_F(TitlePlateRims, KeepEveryTitleOffTheRimInEveryLanguage) {
-    inEveryLanguageAndWindow([this] {
-        std::string found = oneLineTitles<QuitLevelAlert>("Common/AlertTitleBg_1_1.webp");
-        found += oneLineTitles<QuitLevelAlertHard>("Common/AlertTitleBg_1_2.webp");
-        found += oneLineTitles<QuitLevelAlertSuperHard>("Common/AlertTitleBg_1_3.webp");
-        found += twoLineTitle(LevelDifficulty::Hard, "Common/AlertTitleBg_2_2.webp");
-        found += twoLineTitle(LevelDifficulty::SuperHard, "Common/AlertTitleBg_2_3.webp");
-        EXPECT_EQ(found, "");
-    });
+TEST_P(TitlePlateRims, KeepEveryTitleOffTheRim) {
+    const auto& [language, window] = GetParam();
+    setWindow(window);
+    setLanguage(language);
+    std::string found = oneLineTitles<QuitLevelAlert>("Common/AlertTitleBg_1_1.webp");
+    found += oneLineTitles<QuitLevelAlertHard>("Common/AlertTitleBg_1_2.webp");
+    found += oneLineTitles<QuitLevelAlertSuperHard>("Common/AlertTitleBg_1_3.webp");
+    found += twoLineTitle(LevelDifficulty::Hard, "Common/AlertTitleBg_2_2.webp");
+    found += twoLineTitle(LevelDifficulty::SuperHard, "Common/AlertTitleBg_2_3.webp");
+    EXPECT_EQ(found, "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, TitlePlateRims, everyLanguageAndWindow(), languageAndWindowName);
 
 }  // namespace
 }  // namespace plumvale

@@ -109,6 +109,13 @@ std::string shapeName(const testing::TestParamInfo<PixelSize>& info) {
     return formatText("%dx%d", info.param.width, info.param.height);
 }
 
+std::string shapeAndLanguageName(const testing::TestParamInfo<ShapeAndLanguage>& info) {
+    const auto& [shape, language] = info.param;
+    std::string code = VTLanguageManager::getLanguageCode(language);
+    std::ranges::replace(code, '-', '_');
+    return formatText("%dx%d_%s", shape.width, shape.height, code.c_str());
+}
+
 std::vector<std::string> tourScreens() {
     std::vector<std::string> names;
     for (const TourScreen& screen : screens()) {

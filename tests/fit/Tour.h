@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <variant>
 #include <vector>
 
@@ -186,6 +187,9 @@ inline constexpr NamedShape kTourShapesAndNotch[] = {{"Tall", {720, 1280}, {}},
                                                      {"Wide", {960, 1280}, {}},
                                                      {"Notched", {720, 1280}, {.top = 120, .bottom = 60}}};
 std::string shapeName(const testing::TestParamInfo<engine::PixelSize>& info);
+/// A shape and a language, for a test with a case for each: "720x1280_Zht".
+using ShapeAndLanguage = std::tuple<engine::PixelSize, VTLanguageType>;
+std::string shapeAndLanguageName(const testing::TestParamInfo<ShapeAndLanguage>& info);
 
 /// The screens that `Tour::visitScreen` knows, in the order in which it opens them.
 std::vector<std::string> tourScreens();

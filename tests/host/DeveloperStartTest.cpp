@@ -8,6 +8,7 @@
 #include "engine/graphics/Image.h"
 #include "engine/system/Files.h"
 #include "level-document/EditerLevelCfg.h"
+#include "support/DeviceLanguages.h"
 #include "support/Program.h"
 #include "support/TemporaryFolder.h"
 
@@ -199,18 +200,43 @@ TEST(DeveloperTools, InTheGalleryTheBackKeyClosesTheDialogInFrontAloneAndThenLea
     }
 }
 
+/// The entries that the gallery captures of a section in a game started in that language, at the first phone's window.
+std::vector<std::string> sectionIn(const char* language, const char* section, const std::string& data) {
+    const ProgramRun run = drive(std::string("until TestLayer\ntap 测试弹出框界面\nwait 1\ntap ") + section +
+                                     "\nwait 0.5\ntap 测试全部界面\nwait 150\n",
+                                 std::string("--developer --language ") + language + " --data " + data);
+    EXPECT_EQ(run.status, 0) << run.errors;
+    const std::vector<std::string> languages = engine::Files::list(data + "/TestGameAlert/720P");
+    EXPECT_EQ(languages.size(), 1u) << "in the language in force";
+    return languages.empty() ? std::vector<std::string>{} : capturedEntries(languages.front());
+}
+
 TEST(DeveloperTools, TheGalleryRunsASectionInEveryLanguage) {
     const engine::TemporaryFolder folder;
     const ProgramRun run =
-        drive("until TestLayer\ntap 测试弹出框界面\nwait 1\ntap IAP\nwait 0.5\ntap 测试全部语言\nwait 1200\n",
+        drive("until TestLayer\ntap 测试弹出框界面\nwait 1\ntap 新版本\nwait 0.5\ntap 测试全部语言\nwait 150\n",
               "--developer --data " + folder.path());
     ASSERT_EQ(run.status, 0) << run.errors;
     const std::vector<std::string> languages = engine::Files::list(folder.path("TestGameAlert/720P"));
     ASSERT_EQ(languages.size(), 16u);
     const std::vector<std::string> english = capturedEntries(folder.path("TestGameAlert/720P/English"));
-    EXPECT_EQ(std::ranges::count(english, "生命商店"), 1);
+    EXPECT_EQ(std::ranges::count(english, "无尽促销_1"), 1);
     for (const std::string& language : languages) EXPECT_EQ(capturedEntries(language), english) << language;
 }
+
+/// The store's section, the gallery's longest, a language to a case.
+class GalleryInEveryLanguage : public testing::TestWithParam<const char*> {};
+
+TEST_P(GalleryInEveryLanguage, ShowsEachDialogOfTheStoresSectionThatItShowsInEnglish) {
+    const engine::TemporaryFolder folder;
+    const std::vector<std::string> english = sectionIn("en", "IAP", folder.path("en"));
+    EXPECT_EQ(std::ranges::count(english, "生命商店"), 1);
+    if (GetParam() != std::string_view("en")) {
+        EXPECT_EQ(sectionIn(GetParam(), "IAP", folder.path("language")), english);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, GalleryInEveryLanguage, kDeviceLanguages, languageCaseName);
 
 }  // namespace
 }  // namespace plumvale

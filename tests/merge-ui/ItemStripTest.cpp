@@ -5,6 +5,9 @@
 
 #include <cstdlib>
 #include <functional>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include <malloc.h>
 
@@ -20,6 +23,7 @@
 #include "merge-ui/scene/MergeInventoryItem.h"
 #include "merge/MergeConfig.h"
 #include "merge/MergeConstants.h"
+#include "support/LanguagesAndWindows.h"
 #include "support/Pixels.h"
 #include "ui/layout/InkBox.h"
 
@@ -27,16 +31,6 @@ namespace plumvale {
 namespace {
 
 using enum VTLanguageType;
-
-constexpr Size kWindows[] = {{720, 1280}, {720, 1560}, {960, 1280}};
-constexpr VTLanguageType kEveryLanguage[] = {
-    English, SimpleChinese, TraditionalChinese, French,  Italian, German,     Spanish,    Russian,
-    Korean,  Japanese,      Portuguese,         Turkish, Thai,    Vietnamese, Indonesian, Hindi};
-std::string languageName(const testing::TestParamInfo<VTLanguageType>& info) {
-    std::string code = VTLanguageManager::getLanguageCode(info.param);
-    std::erase(code, '-');
-    return code;
-}
 
 /// How far a channel of the strip's face strays where it is shaded, short of its rim's amber.
 constexpr int kFaceTolerance = 40;
@@ -72,7 +66,26 @@ protected:
     }
 };
 
-class ItemStripInEveryLanguage : public ItemStripTest, public testing::WithParamInterface<VTLanguageType> {
+/// The items go through the check in parts, each a case of its own, so that no case runs for long.
+constexpr int kItemParts = 6;
+/// A language, a window, and which part of the items.
+using StripCase = std::tuple<VTLanguageType, Size, int>;
+
+std::string stripCaseName(const testing::TestParamInfo<StripCase>& info) {
+    const auto& [language, window, part] = info.param;
+    return languageAndWindowName({LanguageAndWindow{language, window}, info.index}) + formatText("_Part%d", part + 1);
+}
+
+/// Every item of every chain, chain by chain, so that a part reads the sheets of few chains.
+std::vector<std::pair<ItemID, ItemLevel>> everyItem() {
+    std::vector<std::pair<ItemID, ItemLevel>> items;
+    for (const auto& [id, chain] : MergeConfig::shareInstance()->getItemGroupCfgs()) {
+        for (const auto& [level, cfg] : chain->getItemCfgs()) items.emplace_back(id, level);
+    }
+    return items;
+}
+
+class ItemStripInEveryLanguage : public ItemStripTest, public testing::WithParamInterface<StripCase> {
 protected:
     static void expectStripFits() {
         for (const player::Misplacement& misfit : player::findMisfits()) ADD_FAILURE() << describe(misfit);
@@ -83,9 +96,9 @@ protected:
         const char* folder = std::getenv("PLUMVALE_SHOTS");
         if (!folder) return;
         std::string file =
-            formatText("%s/%s-%.0fx%.0f-%d_%d-%s.png", folder, VTLanguageManager::getLanguageCode(GetParam()).c_str(),
-                       window.width, window.height, static_cast<int>(item.getItemID()),
-                       static_cast<int>(item.getItemLevel()), state);
+            formatText("%s/%s-%.0fx%.0f-%d_%d-%s.png", folder,
+                       VTLanguageManager::getLanguageCode(std::get<VTLanguageType>(GetParam())).c_str(), window.width,
+                       window.height, static_cast<int>(item.getItemID()), static_cast<int>(item.getItemLevel()), state);
         std::ranges::replace(file, ' ', '_');
         if (const std::optional<Image> shot = Surface::screenshot()) {
             EXPECT_TRUE(shot->savePng(file)) << file;
@@ -94,30 +107,34 @@ protected:
 };
 
 TEST_P(ItemStripInEveryLanguage, EveryItemFitsInEveryState) {
-    for (const Size window : kWindows) {
-        MergeItemInfoPanel* panel = showStrip(window, GetParam());
-        ASSERT_NE(panel, nullptr);
-        for (const auto& [id, chain] : MergeConfig::shareInstance()->getItemGroupCfgs()) {
-            for (const auto& [level, cfg] : chain->getItemCfgs()) {
-                for (const ItemState& state : kStates) {
-                    MergeItemData* item = MergeItemData::create(id, level);
-                    if (!state.applies(*item)) continue;
-                    SCOPED_TRACE(formatText("%.0fx%.0f, %d|%d %s", window.width, window.height, id, level, state.name));
-                    state.set(*item);
-                    panel->updatePanel(MergeItemNode::createWithData(item));
-                    expectStripFits();
-                    shoot(window, *item, state.name);
-                }
-                // The check decodes each item's sheet whole to read its pictures' ink; the heap would keep what those
-                // pictures leave behind, some 2 GB a language, and a parallel run would run out of memory.
-                malloc_trim(0);
-            }
+    const auto& [language, window, part] = GetParam();
+    MergeItemInfoPanel* panel = showStrip(window, language);
+    ASSERT_NE(panel, nullptr);
+    const std::vector<std::pair<ItemID, ItemLevel>> items = everyItem();
+    const std::size_t first = items.size() * part / kItemParts;
+    const std::size_t end = items.size() * (part + 1) / kItemParts;
+    for (std::size_t index = first; index < end; ++index) {
+        const auto [id, level] = items[index];
+        for (const ItemState& state : kStates) {
+            MergeItemData* item = MergeItemData::create(id, level);
+            if (!state.applies(*item)) continue;
+            SCOPED_TRACE(formatText("%d|%d %s", id, level, state.name));
+            state.set(*item);
+            panel->updatePanel(MergeItemNode::createWithData(item));
+            expectStripFits();
+            shoot(window, *item, state.name);
         }
-        panel->updatePanel(nullptr);
+        // The check decodes each item's sheet whole to read its pictures' ink; the heap would keep what those pictures
+        // leave behind, some 2 GB a language, and a parallel run would run out of memory.
+        malloc_trim(0);
     }
+    panel->updatePanel(nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ItemStripInEveryLanguage, testing::ValuesIn(kEveryLanguage), languageName);
+INSTANTIATE_TEST_SUITE_P(Languages, ItemStripInEveryLanguage,
+                         testing::Combine(testing::ValuesIn(kEveryLanguage), testing::ValuesIn(kPhoneWindows),
+                                          testing::Range(0, kItemParts)),
+                         stripCaseName);
 
 /// The orchard sack's description takes three lines in Russian on the narrower phones, more than the strip holds under
 /// the name's ribbon: the strip grows down into the room that the bottom panel leaves under it, and the lines keep off
@@ -127,7 +144,7 @@ TEST_F(ItemStripTest, GrowsDownForADescriptionOfThreeLinesWhichKeepsOffItsRims) 
     constexpr struct {
         Size window;
         bool notched;
-    } kCases[] = {{kWindows[0], false}, {kWindows[1], false}, {kWindows[0], true}};
+    } kCases[] = {{kPhoneWindows[0], false}, {kPhoneWindows[1], false}, {kPhoneWindows[0], true}};
     for (const auto& [window, notched] : kCases) {
         SCOPED_TRACE(formatText("%.0fx%.0f%s", window.width, window.height, notched ? " notched" : ""));
         // A phone whose cutout takes 120 of its pixels at the top and its home bar 60 at the foot.
@@ -160,7 +177,7 @@ TEST_P(ItemStripCaptions, KeepOffTheStripsRoundedEnd) {
     constexpr std::pair<int, int> kItems[] = {{1001, 1}, {101, 3}, {203, 2}};
     constexpr const char* kCaptions[] = {"ItemInfoPanel.Delete", "ItemInfoPanel.Sell", "ItemInfoPanel.Open"};
     constexpr float kPastInk = 1.5f;
-    MergeItemInfoPanel* panel = showStrip(kWindows[0], GetParam());
+    MergeItemInfoPanel* panel = showStrip(kPhoneWindows[0], GetParam());
     ASSERT_NE(panel, nullptr);
     const auto* strip = dynamic_cast<const Sprite*>(player::find("MergeGameLayer/ItemInfo/infoBg.png"));
     ASSERT_NE(strip, nullptr);
@@ -190,7 +207,7 @@ TEST_F(ItemStripTest, TakesTheRoomBetweenTheBackAndInventoryButtonsUnderTheBoard
     constexpr struct {
         Size window;
         bool widens;
-    } kCases[] = {{kWindows[0], true}, {kWindows[1], false}, {kWindows[2], true}};
+    } kCases[] = {{kPhoneWindows[0], true}, {kPhoneWindows[1], false}, {kPhoneWindows[2], true}};
     constexpr float kRounding = 0.01f;
     for (const auto& [window, widens] : kCases) {
         SCOPED_TRACE(formatText("%.0fx%.0f", window.width, window.height));
