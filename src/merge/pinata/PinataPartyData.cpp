@@ -50,7 +50,9 @@ double PinataPartyData::getEventEndTime() {
 }
 
 void PinataPartyData::checkActive() {
-    if (isActive() || !window_.hasEnded() || currentTownLevel() < MergeConstant::kPinataPartyUnlockLevel) return;
+    // A party that a clock which ran ahead held there keeps the next away no longer than its own end would.
+    const bool isOver = window_.hasEnded() || window_.hasRunAheadOfServer();
+    if (isActive() || !isOver || currentTownLevel() < MergeConstant::kPinataPartyUnlockLevel) return;
     const double begin = getEventStartTime();
     const double end = getEventEndTime();
     if (begin > 0 && end - begin > kShortestParty) active(begin, end);
