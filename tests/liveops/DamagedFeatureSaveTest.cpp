@@ -4,6 +4,7 @@
 
 #include "app/save/Commit.h"
 #include "app/save/FileConfig.h"
+#include "app/user/ProfileData.h"
 #include "core/BuildSettings.h"
 #include "core/archive/VTKeyedArchiver.h"
 #include "core/json/VTJson.h"
@@ -81,6 +82,10 @@ protected:
     static DailyBonusData* dailyBonus() { return user()->getDailyBonusData(); }
     static int firstDaysCoins() { return lookUp(dailyBonus()->getDailyBonusReward(1), RewardType::Coins); }
     static WeekendSaleData* weekendSale() { return user()->getPurchaseData()->getWeekendSaleData(); }
+    static ProfileData* profile() { return user()->getProfileData(); }
+    /// The new player's.
+    static constexpr AvatarID kDefaultAvatar = 3;
+    static constexpr FrameID kDefaultFrame = 1;
     static RaceRound* raceRound() { return user()->getRaceChallenge()->getRaceRound(); }
     static RacePlayer* secondRacer() { return raceRound()->getRacePlayer(2); }
     static EndlessSaleData* endlessSale() { return user()->getEndlessSaleData(); }
@@ -169,6 +174,54 @@ protected:
          },
          [] { return weekendSale()->getWeekendSaleID(); },
          1},
+        {"the weekend sale's design of none, in a sale of one",
+         "weekendsaledata",
+         {"4"},
+         "0",
+         [] {
+             weekendSale()->checkActive();
+             ASSERT_GT(weekendSale()->getWeekendSaleID(), 0);
+         },
+         [] { return weekendSale()->getWeekendSaleID(); },
+         1},
+        {"the profile's avatar, below the first",
+         "profiledata",
+         {"2"},
+         "-5",
+         [] { profile()->setAvatarID(5); },
+         [] { return profile()->getAvatarID(); },
+         kDefaultAvatar},
+        {"the profile's avatar, past the ordinary ones",
+         "profiledata",
+         {"2"},
+         "16",
+         [] { profile()->setAvatarID(5); },
+         [] { return profile()->getAvatarID(); },
+         kDefaultAvatar},
+        {"the profile's frame, of an int's most",
+         "profiledata",
+         {"3"},
+         "2147483647",
+         [] { profile()->setFrameID(2); },
+         [] { return profile()->getFrameID(); },
+         kDefaultFrame},
+        {"an unlocked frame that the package has no picture of",
+         "profiledata",
+         {"5"},
+         R"("1001_1099")",
+         [] { profile()->unlockFrame(1001); },
+         [] { return static_cast<int>(profile()->isFrameLocked(1099)); },
+         true},
+        {"the win streak's wins, past the streak's prizes",
+         "winstreakdata",
+         {"1"},
+         "9",
+         [] {
+             reachLevel(kWinStreakUnlockLevel + 1);
+             user()->getWinStreakData()->levelCompleted();
+         },
+         [] { return user()->getWinStreakData()->getWins(); },
+         WinStreakData::kMaxWins},
         {"a weekend sale's product that the store does not sell",
          "weekendsaledata",
          {"5"},

@@ -98,10 +98,53 @@ TEST_P(EveryFeature, CopesWithAClockSetBack) {
     EXPECT_NEAR(visit(), feature.lengthAfterClockBack, 1);
 }
 
+TEST_P(EveryFeature, CopesWithAClockThatRanFarAheadAndCameBack) {
+    // Whole weeks, so that each launch is on a Saturday at noon: to where seconds overflow 32 bits, and into the next
+    // century, past where an int's seconds from now reach.
+    constexpr double kWeek = 7.0 * kDay;
+    const Feature& feature = GetParam();
+    reachLevel(feature.firstLevel);
+    ASSERT_GT(visit(), 0);
+    for (const double ahead : {578 * kWeek, 3809 * kWeek}) {
+        SCOPED_TRACE(ahead / kWeek);
+        Clock::shiftWall(ahead);
+        restart();
+        // One that its calendar or the server's clock keeps from opening there holds no date there.
+        const bool openedAhead = visit() > 0;
+        Clock::shiftWall(-ahead);
+        for (int launch = 0; launch < 2; ++launch) {
+            restart();
+            const int left = visit();
+            EXPECT_LE(left, feature.length + 1);
+            if (openedAhead) {
+                EXPECT_NEAR(left, feature.length, 1);
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, EveryFeature, ::testing::ValuesIn(kFeatures),
                          [](const auto& info) { return info.param.name; });
 
 using Openings = LiveOpsTest;
+
+TEST_F(Openings, ARaceOverWhereAClockThatRanFarAheadLeftItKeepsTheNextFromThePlayerNoLonger) {
+    // A Saturday at noon, as the true date is.
+    constexpr double kAhead = 578.0 * 7 * kDay;
+    RaceChallenge* race = user()->getRaceChallenge();
+    fetchServerTime();
+    reachLevel(81);
+    ASSERT_GT(checkActive(race), 0);
+    race->didFinished();
+    Clock::shiftWall(kAhead);
+    restart();
+    race = user()->getRaceChallenge();
+    ASSERT_GT(checkActive(race), 0) << "not open ahead";
+    race->didFinished();
+    Clock::shiftWall(-kAhead);
+    restart();
+    EXPECT_NEAR(checkActive(user()->getRaceChallenge()), kToMonday, 1);
+}
 
 TEST_F(Openings, NoLongEventOpensForAPlayerAboutToRunOutOfLevels) {
     fetchServerTime();

@@ -49,6 +49,8 @@ protected:
 
     std::optional<SavedFiles> saved_;
     static constexpr std::size_t kItems = 57;
+    /// Those of the shipped party.
+    static constexpr int kPinatas = 8;
     /// Those of the board's first row.
     static constexpr std::size_t kFirstRowItems = 7;
 };
@@ -177,6 +179,26 @@ TEST_F(DamagedMerge, TheInventoryIsReadWithinWhatTheGameHas) {
         EXPECT_EQ(inventory.getToolCount(101), row.tools);
         EXPECT_EQ(inventory.getToolCount(102), 0);
         EXPECT_EQ(inventory.getItemDatas().size(), row.items);
+    }
+}
+
+TEST_F(DamagedMerge, APinataThatThePartyLacksIsLeftOut) {
+    reachTownLevel(MergeConstant::kPinataPartyUnlockLevel);
+    PinataPartyData* party = merge()->getPinataPartyData();
+    party->checkActive();
+    ASSERT_EQ(party->getPinataMaxCount(), kPinatas);
+    saved_.emplace(std::vector<std::string>{FileConfig::kDataFileName_PinataPartyData});
+    // The last pinata saved as one past those that the party configures, which have pictures.
+    constexpr char kLastPinata[] = R"("VTVK":\{"1":8,"2":400,)";
+    constexpr char kUnknownPinata[] = R"("VTVK":{"1":12,"2":400,)";
+    for (const Backup backup : {Backup::Whole, Backup::DamagedToo}) {
+        restore();
+        const bool restored = backup == Backup::Whole;
+        relaunchDamaged(FileConfig::kDataFileName_PinataPartyData, kLastPinata, kUnknownPinata, backup,
+                        restored ? kRestored : kKept);
+        party = merge()->getPinataPartyData();
+        EXPECT_EQ(party->getPinataMaxCount(), restored ? kPinatas : kPinatas - 1);
+        EXPECT_FALSE(party->getPinataPartyCfg(12));
     }
 }
 

@@ -53,6 +53,22 @@ TEST_F(PinataParty, AClockSetBackGainsNoWeeks) {
     EXPECT_NEAR(party()->getRemainSeconds(), kUntilMonday, 1);
 }
 
+TEST_F(PinataParty, OneFinishedWhereAClockThatRanFarAheadLeftItKeepsTheNextAwayNoLonger) {
+    // A Saturday at noon, as the true date is.
+    constexpr double kAhead = 578.0 * kSecondsPerWeek;
+    fetchServerTime();
+    ASSERT_TRUE(opens());
+    party()->didFinished();
+    Clock::shiftWall(kAhead);
+    restart();
+    ASSERT_TRUE(opens()) << "not open ahead";
+    party()->didFinished();
+    Clock::shiftWall(-kAhead);
+    restart();
+    EXPECT_TRUE(opens());
+    EXPECT_NEAR(party()->getRemainSeconds(), kUntilMonday, 1);
+}
+
 TEST_F(PinataParty, SmashesCarryOverAndBatsRunOut) {
     ASSERT_TRUE(opens());
     party()->addBatCount(22);

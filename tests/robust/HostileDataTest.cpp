@@ -352,6 +352,42 @@ TEST_F(HostileData, AFieldOfAnotherKindNullOrOutsideItsDomainTakesTheBackup) {
     expectNothingChangedOutside();
 }
 
+TEST_F(HostileData, ASavedNumberThatNamesAPictureReadsAsOneThatThePackageHas) {
+    // Each, in the file and its backup, stopped the driver at a picture that the package lacks: the map's avatar and
+    // frame, and the weekend sale's button.
+    const auto profile = [](const char* pictures) {
+        return [pictures](const std::string& file) {
+            writeSave(file, std::string(R"({"VTCK":"VTC","VTVK":{"1":"Wrenna",)") + pictures + "}}");
+        };
+    };
+    // A sale of one design that runs from the Friday before the journey's Monday to the next midnight, without the
+    // design's key.
+    const auto saleWithoutItsDesign = [](const std::string& file) {
+        writeSave(file, R"({"VTCK":"VTC","VTVK":{"1":1798156800,"2":1798502400,"3":1,"5":[2001]}})");
+    };
+    struct Case {
+        const char* file;
+        std::function<void(const std::string& file)> damage;
+        const char* what;
+    };
+    const Case cases[] = {
+        {"profiledata.bin", profile(R"("2":-5,"3":1)"), R"("2" names nothing that exists)"},
+        {"profiledata.bin", profile(R"("2":3,"3":-5)"), R"("3" names nothing that exists)"},
+        {"profiledata.bin", profile(R"("2":3,"3":2147483647)"), R"("3" names nothing that exists)"},
+        {"weekendsaledata.bin", saleWithoutItsDesign, R"("4" names no design)"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.file + std::string(" ") + row.what);
+        reset();
+        for (const std::string& file : {path(row.file), backupOf(path(row.file))}) row.damage(file);
+        const std::string line = std::string("Data/") + row.file + " is damaged (" + row.what + ")";
+        const Launch launched = launch();
+        EXPECT_EQ(timesIn(launched.log, line), 1) << launched.log;
+        EXPECT_EQ(timesIn(launched.log, "kept what it could read"), 1) << launched.log;
+        EXPECT_EQ(timesIn(launch().log, line), 1) << "the next launch read the file as damaged again";
+    }
+}
+
 TEST_F(HostileData, EveryDamagedFileIsRestoredFromItsBackupOrBegunAnewAndTheLogSaysWhich) {
     const auto unreadable = [this](const std::string& name) {
         journey_.folder().write("data/Data/" + name, "\x13\x37 not a save");

@@ -32,6 +32,14 @@ std::vector<int> idsFrom(int first, int count) {
 ProfileData::Wardrobe::Wardrobe(int chosen, int ordinaryCount, int uniqueCount)
     : chosen(chosen), ordinary(idsFrom(1, ordinaryCount)), unique(idsFrom(kFirstUniqueProfileID, uniqueCount)) {}
 
+bool ProfileData::Wardrobe::has(int id) const {
+    return std::ranges::count(ordinary, id) > 0 || std::ranges::count(unique, id) > 0;
+}
+
+bool ProfileData::Wardrobe::keepKnown(std::vector<int>& ids) const {
+    return std::erase_if(ids, [this](int id) { return !has(id); }) > 0;
+}
+
 bool ProfileData::Wardrobe::isLocked(int id) const {
     return id >= kFirstUniqueProfileID && std::ranges::count(unlocked, id) == 0;
 }
@@ -56,14 +64,18 @@ void ProfileData::init(VTString* name, AvatarID avatarID, FrameID frameID, std::
                        std::vector<FrameID> frameIDs, bool reminder1, bool reminder2, AvatarID newAvatarID,
                        FrameID newFrameID) {
     if (name) userName_ = name->getString();
-    avatars_.chosen = avatarID;
-    frames_.chosen = frameID;
+    // What an old version kept is taken only as far as the package has its pictures, so that the profile written
+    // from it reads whole.
+    if (avatars_.has(avatarID)) avatars_.chosen = avatarID;
+    if (frames_.has(frameID)) frames_.chosen = frameID;
     avatars_.unlocked = std::move(avatarIDs);
     frames_.unlocked = std::move(frameIDs);
+    avatars_.keepKnown(avatars_.unlocked);
+    frames_.keepKnown(frames_.unlocked);
     hubReminder_ = reminder1;
     settingsReminder_ = reminder2;
-    if (newAvatarID > 0) avatars_.unseen.push_back(newAvatarID);
-    if (newFrameID > 0) frames_.unseen.push_back(newFrameID);
+    if (avatars_.has(newAvatarID)) avatars_.unseen.push_back(newAvatarID);
+    if (frames_.has(newFrameID)) frames_.unseen.push_back(newFrameID);
     dataChanged();
 }
 
@@ -91,14 +103,21 @@ void ProfileData::code(Fields& fields) {
     } else {
         fields.coder()->encodeStringForKey(userName_, "1");
     }
-    fields.always("2", avatars_.chosen);
-    fields.always("3", frames_.chosen);
-    fields.joined("4", avatars_.unlocked, "_");
-    fields.joined("5", frames_.unlocked, "_");
+    const auto isAvatar = [this](int id) { return avatars_.has(id); };
+    const auto isFrame = [this](int id) { return frames_.has(id); };
+    fields.known("2", avatars_.chosen, isAvatar, kDefaultAvatar);
+    fields.known("3", frames_.chosen, isFrame, kDefaultFrame);
+    knownIds(fields, "4", avatars_, avatars_.unlocked);
+    knownIds(fields, "5", frames_, frames_.unlocked);
     fields.value("6", hubReminder_);
     fields.value("7", settingsReminder_);
-    fields.joined("a", avatars_.unseen, "_");
-    fields.joined("b", frames_.unseen, "_");
+    knownIds(fields, "a", avatars_, avatars_.unseen);
+    knownIds(fields, "b", frames_, frames_.unseen);
+}
+
+void ProfileData::knownIds(Fields& fields, Fields::Key key, const Wardrobe& wardrobe, std::vector<int>& ids) {
+    fields.joined(key, ids, "_");
+    if (fields.isReading() && wardrobe.keepKnown(ids)) fields.coder()->noteDamage(key, "names no picture");
 }
 
 }  // namespace plumvale

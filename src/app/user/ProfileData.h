@@ -22,6 +22,10 @@ public:
     const std::string& getUserName() const { return userName_; }
     void setUserName(const std::string& name);
 
+    /// Whether the package has a picture of that avatar, or of that frame.
+    bool hasAvatar(AvatarID id) const { return avatars_.has(id); }
+    bool hasFrame(FrameID id) const { return frames_.has(id); }
+
     AvatarID getAvatarID() const { return avatars_.chosen; }
     void setAvatarID(AvatarID id) { choose(avatars_, id); }
     bool isAvatarLocked(AvatarID id) const { return avatars_.isLocked(id); }
@@ -58,8 +62,11 @@ private:
     struct Wardrobe {
         Wardrobe(int chosen, int ordinaryCount, int uniqueCount);
 
+        bool has(int id) const;
         bool isLocked(int id) const;
         bool isUnseen(int id) const;
+        /// Leaves out the ids that name no picture, and says whether there were any.
+        bool keepKnown(std::vector<int>& ids) const;
         int drawForOpponent() const;
 
         int chosen;
@@ -70,6 +77,8 @@ private:
     };
 
     void choose(Wardrobe& wardrobe, int id) { assign(wardrobe.chosen, id); }
+    /// Ids of the wardrobe, each one that the package has a picture of; any other is left out, as damage.
+    static void knownIds(Fields& fields, Fields::Key key, const Wardrobe& wardrobe, std::vector<int>& ids);
     void unlock(Wardrobe& wardrobe, int id);
     void markSeen(Wardrobe& wardrobe, int id);
 

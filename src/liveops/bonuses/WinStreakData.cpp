@@ -26,7 +26,8 @@ void WinStreakData::levelFail() {
 }
 
 void WinStreakData::code(Fields& fields) {
-    fields.count(kCoderKey_Wins, wins_, 0);
+    // Each count of wins has its own prize and its own picture; a streak goes no further.
+    fields.bounded(kCoderKey_Wins, wins_, 0, kMaxWins, 0);
     fields.flag(kCoderKey_CanAutoShow, canAutoShow_, true);
 }
 

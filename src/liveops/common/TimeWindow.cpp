@@ -1,6 +1,7 @@
 #include "liveops/common/TimeWindow.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/time/VTDateOnline.h"
 #include "liveops/common/EventWeek.h"
@@ -16,8 +17,10 @@ bool TimeWindow::followClock() {
     const double now = deviceNow();
     if (!isSet() || now >= begin) return false;
 
-    const int left = wholeSeconds(end - now);
-    const int wholeWeeks = left - left % kSecondsPerWeek;
+    // In seconds that a double holds: a clock that ran into the next century left the window further ahead than an
+    // int's seconds reach, and weeks cut from a count held there would leave it decades ahead.
+    const double left = end - now;
+    const double wholeWeeks = left - std::fmod(left, kSecondsPerWeek);
     switch (policy_) {
         case ClockBack::Restart: open(); break;
         case ClockBack::Slide: open(now, now + wholeSeconds(end - begin)); break;
@@ -32,6 +35,11 @@ bool TimeWindow::followClock() {
         case ClockBack::Stay: break;
     }
     return true;
+}
+
+bool TimeWindow::hasRunAheadOfServer() const {
+    const std::optional<double> now = serverNow();
+    return now && hasRunAhead(*now);
 }
 
 int TimeWindow::remainSeconds(double now) const {

@@ -39,13 +39,19 @@ double SubmarineData::calBeginTime() {
 
 void SubmarineData::checkActive() {
     if (playerLevel() <= kSubmarineVideoUnlockLevel || !FirebaseConfig::isSubmarineEnable()) return;
-    if (DataManager::sharedAppInfo()->isANRUser() || isActive() || deviceNow() < window_.end) return;
+    if (DataManager::sharedAppInfo()->isANRUser() || isActive() || !isNextDayDue()) return;
 
     window_.open(calBeginTime(), calEndTime());
     currentStage_ = 0;
     finished_ = false;
     autoShowTime_ = videoWatchTime_ = kNoTime;
     dataChanged();
+}
+
+/// A day that a clock set back ended waits for its own end, which the server's clock has not passed; one that a clock
+/// which ran ahead opened, and which lies further ahead of the server's clock than a day, is followed now.
+bool SubmarineData::isNextDayDue() const {
+    return deviceNow() >= window_.end || window_.hasRunAheadOfServer();
 }
 
 bool SubmarineData::isActive() {

@@ -48,6 +48,7 @@ private:
     static constexpr int kDefaultVideoCD = 120;
 
     void code(Fields& fields) override;
+    bool isNextDayDue() const;
 
     TimeWindow window_{ClockBack::Stay};
     double autoShowTime_ = kNoTime;

@@ -46,7 +46,8 @@ double RaceChallenge::getEventEndTime() {
 }
 
 void RaceChallenge::checkActive() {
-    if (isActive() || !window_.hasEnded()) return;
+    // A race that a clock which ran ahead held there keeps the next away no longer than its own end would.
+    if (isActive() || !(window_.hasEnded() || window_.hasRunAheadOfServer())) return;
     if (playerLevel() <= kRaceUnlockLevel || levelsLeft() < RaceCfg::kEventMinLevels) return;
 
     const double start = getEventStartTime();

@@ -36,11 +36,11 @@ ProfileData* profile() {
 }
 
 bool isAvatar(AvatarID id) {
-    return listHolds(profile()->getAvatarIDList(), id) || listHolds(profile()->getUniqueAvatarIDList(), id);
+    return profile()->hasAvatar(id);
 }
 
 bool isFrame(FrameID id) {
-    return listHolds(profile()->getFrameIDList(), id) || listHolds(profile()->getUniqueFrameIDList(), id);
+    return profile()->hasFrame(id);
 }
 
 bool happens(float chance) {

@@ -28,6 +28,11 @@ constexpr char kCoderKey_RandomSaleIDs[] = "13";
 constexpr char kCoderKey_AutoShowTime[] = "a";
 
 constexpr int kTopTier = 6;
+constexpr int kFirstDesign = 1;
+
+bool isDesign(int id) {
+    return id >= kFirstDesign && id <= WeekendSaleData::kDesignCount;
+}
 
 IAPProductID productOfTier(int tier) {
     return IAPProductID::WeekendSale1 + ((tier < 0 ? kTopTier : std::clamp(tier, 1, kTopTier)) - 1);
@@ -39,7 +44,7 @@ WeekendSaleData::WeekendSaleData()
     : BundleSale(SaveFile::named(FileConfig::kDataFileName_WeekendSale), TimeWindow(ClockBack::TrimWeeks)) {}
 
 WeekendSaleType WeekendSaleData::getSaleType(int saleID) {
-    return saleID >= 1 && saleID <= kDesignCount ? WeekendSaleType::Single : WeekendSaleType::None;
+    return isDesign(saleID) ? WeekendSaleType::Single : WeekendSaleType::None;
 }
 
 void WeekendSaleData::checkActive() {
@@ -65,7 +70,7 @@ void WeekendSaleData::keepSettledWeekend() {
 
 int WeekendSaleData::drawSaleID() {
     if (randomSaleIDs_.empty()) {
-        for (int id = 1; id <= kDesignCount; ++id) randomSaleIDs_.push_back(id);
+        for (int id = kFirstDesign; id <= kDesignCount; ++id) randomSaleIDs_.push_back(id);
     }
     return takeRandom(randomSaleIDs_);
 }
@@ -99,15 +104,22 @@ SaleDeal WeekendSaleData::getDeal() const {
     return dealOf(weekendSaleType_);
 }
 
+/// A sale of one design that names none, its key missing among them, shows the first: there is no picture of none.
+void WeekendSaleData::showOneDesign(const VTCoder& coder) {
+    if (weekendSaleType_ != WeekendSaleType::Single || isDesign(weekendSaleID_)) return;
+    weekendSaleID_ = kFirstDesign;
+    coder.noteDamage(kCoderKey_SaleID, "names no design", std::to_string(kFirstDesign));
+}
+
 void WeekendSaleData::code(Fields& fields) {
     window_.code(fields, kCoderKey_BeginDate, kCoderKey_EndDate);
     using enum WeekendSaleType;
     fields.known(kCoderKey_SaleType, weekendSaleType_, oneOf({None, Single, BuyAll, OnePlusOne, OnePlusTwo}), None,
                  None);
     // A sale shows one of the designs; a record without a sale names none.
-    const auto isDesign = [](int id) { return id >= 1 && id <= kDesignCount; };
     fields.known(
-        kCoderKey_SaleID, weekendSaleID_, [&](int id) { return id == 0 || isDesign(id); }, 1, 0);
+        kCoderKey_SaleID, weekendSaleID_, [](int id) { return id == 0 || isDesign(id); }, kFirstDesign, 0);
+    if (fields.isReading()) showOneDesign(*fields.coder());
     products(fields, kCoderKey_ProductIDs, productIDs_);
     products(fields, kCoderKey_PurchasedProductIDs, purchasedProductIDs_);
     fields.flag(kCoderKey_Finished, finished_);

@@ -40,6 +40,7 @@ public:
 
 private:
     void code(Fields& fields) override;
+    void showOneDesign(const VTCoder& coder);
     bool hasSale() const override { return weekendSaleType_ != WeekendSaleType::None; }
     SaleDeal getDeal() const override;
 

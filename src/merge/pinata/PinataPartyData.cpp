@@ -1,5 +1,7 @@
 #include "merge/pinata/PinataPartyData.h"
 
+#include <functional>
+
 #include "app/config/DataConfig.h"
 #include "liveops/common/EventWeek.h"
 #include "liveops/common/Fields.h"
@@ -48,7 +50,9 @@ double PinataPartyData::getEventEndTime() {
 }
 
 void PinataPartyData::checkActive() {
-    if (isActive() || !window_.hasEnded() || currentTownLevel() < MergeConstant::kPinataPartyUnlockLevel) return;
+    // A party that a clock which ran ahead held there keeps the next away no longer than its own end would.
+    const bool isOver = window_.hasEnded() || window_.hasRunAheadOfServer();
+    if (isActive() || !isOver || currentTownLevel() < MergeConstant::kPinataPartyUnlockLevel) return;
     const double begin = getEventStartTime();
     const double end = getEventEndTime();
     if (begin > 0 && end - begin > kShortestParty) active(begin, end);
@@ -145,7 +149,18 @@ void PinataPartyData::code(Fields& fields) {
     fields.flag(kCoderKey_AutoShowStart, autoShowStart_);
     fields.flag(kCoderKey_AutoShowMain, autoShowMain_);
     fields.bounded(kCoderKey_TownLevel, townLevel_, 0, kMostCount, 0);
-    if (fields.isReading()) holdIndexWithinPinatas(*fields.coder());
+    if (!fields.isReading()) return;
+    keepConfiguredPinatas(*fields.coder());
+    holdIndexWithinPinatas(*fields.coder());
+}
+
+/// Each pinata is one of the configured party's, whose pictures the package has. Without the table, as in a broken
+/// package, they are kept as they stand.
+void PinataPartyData::keepConfiguredPinatas(const VTCoder& coder) {
+    const auto& configured = DataConfig::shareInstance()->getPinataPartyCfgs();
+    const auto isConfigured = [&](const auto& pinata) { return configured.contains(pinata.first); };
+    if (configured.empty() || std::erase_if(pinatas_, std::not_fn(isConfigured)) == 0) return;
+    coder.noteDamage(kCoderKey_PinataCfgs, "names a pinata that the party lacks");
 }
 
 void PinataPartyData::holdIndexWithinPinatas(const VTCoder& coder) {

@@ -71,6 +71,7 @@ public:
 
 private:
     void code(Fields& fields) override;
+    void keepConfiguredPinatas(const VTCoder& coder);
     /// The index read, within the pinatas read with it.
     void holdIndexWithinPinatas(const VTCoder& coder);
 
