@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "host/player/FitCheck.h"
@@ -23,12 +25,18 @@ struct Plate {
     const Node* node;
     /// In the world.
     Rect face;
+    /// The plate's other faces about the text's middle, which may hold it instead, as a ribbon's taller middle.
+    std::vector<Rect> others;
 };
 
 std::optional<Plate> plateUnder(const Node& picture, Vec2 middle) {
     const Transform toWorld = picture.toWorldTransform();
-    const std::optional<Rect> face = plumvale::faceUnder(picture, toWorld.inverse().apply(middle));
-    return face ? std::optional(Plate{&picture, toWorld.applyToRect(*face)}) : std::nullopt;
+    std::vector<Rect> faces = plumvale::facesUnder(picture, toWorld.inverse().apply(middle));
+    if (faces.empty()) return std::nullopt;
+    for (Rect& face : faces) face = toWorld.applyToRect(face);
+    const Rect across = faces.front();
+    faces.erase(faces.begin());
+    return Plate{&picture, across, std::move(faces)};
 }
 
 /// What holds the text and paints a face under its middle, as a skeleton's part does, or else the frontmost picture
@@ -106,7 +114,8 @@ void checkPlates(const Node& board, const std::vector<LaidText>& texts, std::vec
         const std::optional<Rect> ink = plate ? inkOf(*label) : std::nullopt;
         if (!ink) continue;
         std::string where = overrun(plate->face, *ink);
-        if (where.empty()) continue;
+        const auto holds = [&ink](const Rect& face) { return overrun(face, *ink).empty(); };
+        if (where.empty() || std::ranges::any_of(plate->others, holds)) continue;
         if (painted) {
             found.push_back({Misfit::LabelOffPlate, nameOf(*label), nameOf(*plate->node), std::move(where)});
         } else {

@@ -282,6 +282,21 @@ TEST_F(DailyBonusTest, EachDaysNameStandsClearOfItsCardsRimInEveryLanguage) {
     });
 }
 
+TEST_F(DailyBonusTest, TheWeeksSmallCardsNameTheirDaysAtOneSizeInEveryLanguage) {
+    claimDays(1);
+    inEveryLanguageAndWindow([this] {
+        openByHand();
+        // Today, tomorrow and the later days: the set that a face shrinks most, as Thai "tomorrow", sets the size.
+        const float size = dialog()->getCell(1)->getTitleLabel()->getScale();
+        for (int day = 2; day < DailyBonusCell::kWideDay; ++day) {
+            const LabelExt* title = dialog()->getCell(day)->getTitleLabel();
+            EXPECT_NEAR(title->getScale(), size, 0.005f) << "day " << day << " \"" << title->getString() << '"';
+        }
+        hub_->getAlert()->dismiss(false);
+        player::wait(0.5);
+    });
+}
+
 TEST_F(DailyBonusTest, Looks) {
     claimDays(9);
     waitForNextGift();

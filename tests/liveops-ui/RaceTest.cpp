@@ -1,7 +1,10 @@
 #include <cmath>
+#include <map>
+#include <utility>
 
 #include "app/config/DataConfig.h"
 #include "core/json/VTJson.h"
+#include "engine/scene/View.h"
 #include "game/dialogs/start/GameStartAlert.h"
 #include "host/player/FitCheck.h"
 #include "host/player/Player.h"
@@ -16,6 +19,7 @@
 #include "liveops/race/RaceChallenge.h"
 #include "support/HubTest.h"
 #include "ui/Kit.h"
+#include "ui/layout/Fitting.h"
 #include "ui/rewards/ClaimRewardsLayer.h"
 #include "ui/widgets/UIPanel.h"
 
@@ -285,6 +289,41 @@ TEST_F(RaceTest, TheInfoDialogsRibbonStaysOffTheScreensEdgesWithItsTitleAtAReada
         alert->dismiss(false);
         player::wait(0.5);
     });
+}
+
+TEST_F(RaceTest, TheStartDialogsBoardTitleInAScriptWithMarksAboveAndBelowStandsNearlyAsLargeAsTheJapanese) {
+    start(RaceType::Balloon);
+    // The title's size in points of the screen, by window and language.
+    std::map<std::pair<float, float>, std::map<VTLanguageType, float>> sizes;
+    inEveryLanguageAndWindow([&] {
+        showHub(LayerType::LevelScene, [](TestHub& hub) { hub.order = {}; });
+        hub_->showGameStartAlert(user()->getCurrentLevel());
+        AlertBoard* dialog = waitForAlert();
+        ASSERT_NE(dialog, nullptr);
+        const Node* ribbon = player::find("RaceChallenge/RaceBoardTitleBg.webp");
+        ASSERT_NE(ribbon, nullptr);
+        // The ribbon's picture and its title share the node that the board places.
+        const LabelExt* title = nullptr;
+        for (const Retained<Node>& held : ribbon->getParent()->ownChildren()) {
+            if (!title) title = dynamic_cast<const LabelExt*>(held.get());
+        }
+        ASSERT_NE(title, nullptr);
+        sizes[{View::size().width, View::size().height}][VTLanguageManager::currentGameLanguage()] =
+            title->getFontSize() * title->getScale() * shownScaleOfParents(*title);
+        for (const player::Misplacement& misfit : player::findMisfits()) {
+            EXPECT_EQ(misfit.other.find("RaceBoardTitleBg"), std::string::npos) << describe(misfit);
+        }
+        dialog->dismiss(false);
+        player::wait(0.5);
+    });
+    // Their marks take height that Japanese does not need: the ribbon's middle, where its rules arch apart, gives it.
+    for (auto& [window, of] : sizes) {
+        for (const VTLanguageType marked : {VTLanguageType::Hindi, VTLanguageType::Thai}) {
+            EXPECT_GE(of[marked], 0.9f * of[VTLanguageType::Japanese])
+                << std::round(window.first) << "x" << std::round(window.second) << ", "
+                << VTLanguageManager::getLanguageCode(marked);
+        }
+    }
 }
 
 TEST_F(RaceTest, BeforeAnyRoundTheGoalIsTheConfiguredOneOrFifteen) {

@@ -1,5 +1,8 @@
 #include "liveops-ui/dailybonus/DailyBonusLayer.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "app/DataManager.h"
 #include "app/config/DataConfig.h"
 #include "app/user/UserData.h"
@@ -105,6 +108,7 @@ bool DailyBonusLayer::createView() {
                               : Spot{kMid + (column - 1) * kColumnStep, kFirstRowY - row * kRowStep};
         cells_[day] = place(cell, this, spot);
     }
+    setDayNamesAlike();
     giftBar_ = place(DailyBonusProgress::create(), this, {kMid, kGiftBarY});
 
     if (dailyBonus()->checkDailyBonusAvailable()) {
@@ -125,6 +129,19 @@ bool DailyBonusLayer::onTouchBegan(Touch& touch) {
 void DailyBonusLayer::setEnabled(bool enabled) {
     AlertBoard::setEnabled(enabled);
     if (giftBar_) giftBar_->setGiftsEnabled(enabled);
+}
+
+void DailyBonusLayer::setDayNamesAlike() {
+    // Each name shrinks alone to the face of its card, so a long one, as Thai "tomorrow" among the days, would stand
+    // smaller than the rest: the small cards' names read as one set at the size of the one that shrank most, which
+    // fits every face. The wide card is a kind of its own.
+    float scale = std::numeric_limits<float>::max();
+    for (const auto& [day, cell] : cells_) {
+        if (day != DailyBonusCell::kWideDay) scale = std::min(scale, cell->getTitleLabel()->getScale());
+    }
+    for (const auto& [day, cell] : cells_) {
+        if (day != DailyBonusCell::kWideDay) cell->getTitleLabel()->setScale(scale);
+    }
 }
 
 DailyBonusCell* DailyBonusLayer::getCell(int day) const {
@@ -167,6 +184,7 @@ void DailyBonusLayer::becomeClaimable() {
     DailyBonusData* bonus = dailyBonus();
     bonus->checkShouldRestDailyBonus();
     for (const auto& [day, cell] : cells_) cell->updateInfo();
+    setDayNamesAlike();
     giftBar_->hideRewardPreview();
     // Midnight may have begun a new month.
     if (bonus->getMonthlyBonusDay() == 0) {

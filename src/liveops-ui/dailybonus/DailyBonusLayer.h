@@ -62,6 +62,7 @@ public:
 
 private:
     void becomeClaimable();
+    void setDayNamesAlike();
     void flyMonthlyBox(Node* box);
 
     ScopedSheet sheet_{"Alert/DailyBonusLayer/DailyBonusLayer"};

@@ -4,6 +4,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "engine/animation/AnimationPlayer.h"
@@ -93,6 +94,12 @@ std::optional<Rect> faceUnder(const Node& picture, Vec2 middle) {
     return std::nullopt;
 }
 
+std::vector<Rect> facesUnder(const Node& picture, Vec2 middle) {
+    std::vector<Rect> under = facesOf(picture);
+    std::erase_if(under, [middle](const Rect& face) { return !face.contains(middle); });
+    return under;
+}
+
 std::optional<Rect> faceBeneath(const Node& node, Vec2 point) {
     const Node* parent = node.getParent();
     std::optional<Rect> face;
@@ -108,27 +115,43 @@ std::optional<Rect> faceBeneath(const Node& node, Vec2 point) {
 }
 
 void FaceHold::fit(Node& text, float scale, float least) {
+    taken = 0;
+    const float across = fitOn(text, face, scale, least);
+    float largest = across;
+    std::size_t last = 0;
+    for (std::size_t other = 1; other <= others.size() && across < scale; ++other) {
+        const float held = fitOn(text, others[other - 1], scale, least);
+        last = other;
+        if (held > largest) std::tie(largest, taken) = std::pair(held, other);
+    }
+    if (last != taken) fitOn(text, held(), scale, least);
+}
+
+float FaceHold::fitOn(Node& text, const Rect& on, float scale, float least) {
     text.setScale(scale);
     const float homeY = text.getPosition().y - std::exchange(lift, 0.f);
     text.setPositionY(homeY);
     std::optional<Rect> ink = inkOf(text);
-    if (!ink) return;
+    if (!ink) return scale;
     // Across, the text shrinks about its position, so each side of its ink keeps its share of the way there.
     const Vec2 middle = text.getPosition();
-    const float shrink = std::min({shrinkToReach(middle.x - ink->left(), middle.x - face.left()),
-                                   shrinkToReach(ink->right() - middle.x, face.right() - middle.x),
-                                   shrinkToReach(ink->size.height, face.size.height)});
+    const float shrink = std::min({shrinkToReach(middle.x - ink->left(), middle.x - on.left()),
+                                   shrinkToReach(ink->right() - middle.x, on.right() - middle.x),
+                                   shrinkToReach(ink->size.height, on.size.height)});
     if (shrink < 1) {
         text.setScale(std::max(scale * shrink, std::min(least, scale)));
         ink = inkOf(text);
     }
-    if (ink->bottom() < face.bottom()) lift = face.bottom() - ink->bottom();
-    if (ink->top() > face.top()) lift = face.top() - ink->top();
+    if (ink->bottom() < on.bottom()) lift = on.bottom() - ink->bottom();
+    if (ink->top() > on.top()) lift = on.top() - ink->top();
     text.setPositionY(homeY + lift);
+    return text.getScale();
 }
 
 void FaceHold::moveAcross(Node& text, float x) {
-    face.origin.x += x - text.getPosition().x;
+    const float across = x - text.getPosition().x;
+    face.origin.x += across;
+    for (Rect& other : others) other.origin.x += across;
     text.setPositionX(x);
 }
 
@@ -139,11 +162,13 @@ bool keepOnFace(Node* text, const Node& picture) {
     if (!parent || (!label && !timer)) return false;
     // Into the picture's points and back into the text's parent's, which are the same for a text that it holds.
     const Transform toPicture = picture.toWorldTransform().inverse() * parent->toWorldTransform();
-    const std::optional<Rect> face = faceUnder(picture, toPicture.apply(text->getBoundingBox().center()));
-    if (!face) return false;
-    const Rect inParent = toPicture.inverse().applyToRect(*face);
-    if (label) label->keepWithin(inParent);
-    if (timer) timer->keepWithin(inParent);
+    std::vector<Rect> faces = facesUnder(picture, toPicture.apply(text->getBoundingBox().center()));
+    if (faces.empty()) return false;
+    for (Rect& face : faces) face = toPicture.inverse().applyToRect(face);
+    const Rect across = faces.front();
+    faces.erase(faces.begin());
+    if (label) label->keepWithin(across, std::move(faces));
+    if (timer) timer->keepWithin(across);
     return true;
 }
 

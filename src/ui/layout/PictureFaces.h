@@ -16,6 +16,10 @@ std::vector<Rect> facesOf(const Node& picture);
 /// The face under a text whose middle stands there, in the picture's own points.
 std::optional<Rect> faceUnder(const Node& picture, Vec2 middle);
 
+/// Every face under that point, in the picture's own points, the first as `faceUnder` gives it: a plate whose rules
+/// arch apart, as a ribbon's, lists a taller and narrower face about its middle after the one across its width.
+std::vector<Rect> facesUnder(const Node& picture, Vec2 middle);
+
 /// The face, in a node's own points, of the plate that it is set on under that point of its own: of the frontmost of
 /// the other pictures that its parent holds there which has one. None where it is set on none.
 std::optional<Rect> faceBeneath(const Node& node, Vec2 point);
@@ -29,6 +33,14 @@ struct FaceHold {
     Rect face;
     /// How far it last moved the text up, so that wherever the text has been put since, it moves from there.
     float lift = 0;
+    /// The other faces of the plate about the text's middle, as the taller middle of a ribbon whose rules arch: a text
+    /// that `face` shrinks is held to the one of them that sets it largest, if any sets it larger.
+    std::vector<Rect> others;
+    /// Which it last held the text to: 0 for `face`, else the one before it in `others`.
+    std::size_t taken = 0;
+
+    /// The face that it last held the text to.
+    const Rect& held() const { return taken == 0 ? face : others[taken - 1]; }
 
     /// From the scale that the text's other limits give it, and never under the least, under which it would be set
     /// too small to read: there it runs off the face.
@@ -36,6 +48,10 @@ struct FaceHold {
     /// Moves the text across to that x and the face with it, as a plate that moves with its text: the text keeps its
     /// room on either side, and its size.
     void moveAcross(Node& text, float x);
+
+private:
+    /// Fits the text to that face alone; the scale that it then has.
+    float fitOn(Node& text, const Rect& on, float scale, float least);
 };
 
 /// Keeps a text, or a timer, within the face of that picture under its middle, wherever in the scene the two stand;

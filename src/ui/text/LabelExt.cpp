@@ -321,8 +321,8 @@ float LabelExt::shrinkToLimits() const {
     return std::min(shrinkFactor(size.width, perfectWidth_), shrinkFactor(size.height, perfectHeight_));
 }
 
-void LabelExt::keepWithin(Rect face) {
-    face_ = FaceHold{face, face_ ? face_->lift : 0};
+void LabelExt::keepWithin(Rect face, std::vector<Rect> others) {
+    face_ = FaceHold{face, face_ ? face_->lift : 0, std::move(others)};
     if (perfectDimension_.height > 0 && originalScale_ > 0) {
         perfectDimension_.width = std::min(perfectDimension_.width, face.size.width / originalScale_);
         setBox({perfectDimension_.width, 0});

@@ -58,12 +58,13 @@ public:
     /// The scale that fitting starts from. A font size set with `setFontSize` lasts only until the next text.
     void setOriginalScale(float scale);
     /// Keeps it, after every change of text, to the face of the plate that it is set on, a rectangle of its parent in
-    /// points, as `FaceHold` says. A text that wraps in a box wraps within the face's width first.
-    void keepWithin(Rect face);
+    /// points, as `FaceHold` says, or to one of the `others` about its middle where that holds it larger. A text that
+    /// wraps in a box wraps within the first face's width.
+    void keepWithin(Rect face, std::vector<Rect> others = {});
     /// To that x, with the face that it keeps to, as `FaceHold::moveAcross` says.
     void moveAcross(float x);
     /// The face that it keeps within, in its parent's points; none where it keeps to none.
-    std::optional<Rect> heldFace() const { return face_ ? std::optional(face_->face) : std::nullopt; }
+    std::optional<Rect> heldFace() const { return face_ ? std::optional(face_->held()) : std::nullopt; }
     /// What the font shrank to in fitting its box, of the size that its style asks for; 1 where it did not.
     float fontShrink() const { return originalFontSize_ > 0 ? getFontSize() / originalFontSize_ : 1; }
     /// The size that it would be set at in English before any fitting, in its parent's points: the English size of its
