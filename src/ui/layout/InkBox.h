@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 
+#include "engine/text/GlyphColumns.h"
 #include "engine/text/Label.h"
 
 namespace plumvale {
@@ -10,8 +10,8 @@ namespace plumvale {
 /// How finely ink is read, in pixels to a point of the screen: a quarter of a point, well under the touch that two
 /// glyphs may share.
 constexpr float kInkPixelsPerPoint = 4;
-/// A pixel at least half covered is inside the shape that it edges.
-constexpr std::uint8_t kHalfCovered = 128;
+/// Where a pixel of a glyph, or of a picture, is ink.
+using engine::kHalfCovered;
 
 /// What two texts set one above the other keep between their glyphs, outlines included, in units.
 constexpr float kInkGap = 4;
