@@ -56,13 +56,13 @@ void centreInkBetween(engine::Label& label, float bottom, float top) {
 
 void keepInkUnder(engine::Label& label, float top) {
     const std::optional<engine::Rect> ink = glyphsInkBox(label);
-    const float reach = ink ? ink->top() + units(kInkGap) - top : 0;
+    const float reach = ink ? ink->top() + units(kInkClearance) - top : 0;
     if (reach > 0) label.setPositionY(label.getPosition().y - reach);
 }
 
 void keepInkOver(engine::Label& label, float bottom) {
     const std::optional<engine::Rect> ink = glyphsInkBox(label);
-    const float reach = ink ? bottom + units(kInkGap) - ink->bottom() : 0;
+    const float reach = ink ? bottom + units(kInkClearance) - ink->bottom() : 0;
     if (reach > 0) label.setPositionY(label.getPosition().y + reach);
 }
 
