@@ -159,7 +159,7 @@ bool TownBuildingAlert::createView() {
                        kLevelStyle),
               this, {kMid, kTopEdge - 195});
     // The tail of a letter of the name, as the g of the Vietnamese "Chuồng ngựa", keeps off the marks of the level.
-    dropClearOf(*level, *name, units(kInkGap));
+    dropClearOf(*level, *name, units(kInkClearance));
     placeCloseButton(MenuItemSpriteExt::create("Common/button_close_7.png", [this] { closeMenuItemAction(); }), menu_,
                      {kRightEdge - 70, kTopEdge - 265});
 

@@ -28,9 +28,9 @@ TEST_F(InkBoxTest, MovesATextClearOnlyOfTheInkThatStandsOverItsInk) {
         EXPECT_EQ(inkOverlap(*upper, *lower, 0) > 0.5f, stemOnStem) << inkOverlap(*upper, *lower, 0);
 
         const float before = lower->getPosition().y;
-        dropClearOf(*lower, *upper, units(kInkGap));
-        EXPECT_NEAR(inkOverlap(*upper, *lower, units(kInkGap)), 0, 0.01);
-        EXPECT_EQ(before - lower->getPosition().y > units(kInkGap), stemOnStem);
+        dropClearOf(*lower, *upper, units(kInkClearance));
+        EXPECT_NEAR(inkOverlap(*upper, *lower, units(kInkClearance)), 0, 0.01);
+        EXPECT_EQ(before - lower->getPosition().y > units(kInkClearance), stemOnStem);
         lower->removeFromParent();
         upper->removeFromParent();
     }
@@ -56,7 +56,7 @@ TEST_F(InkBoxTest, KeepsATextsInkToTheSideOfALineThatItCrossesAndLeavesOneClearO
             keepInkOver(*label, line);
         }
         const float moved = label->getPosition().y - before;
-        const float kept = across + units(kInkGap);
+        const float kept = across + units(kInkClearance);
         EXPECT_NEAR(moved, kept > 0 ? (under ? -kept : kept) : 0, 0.01) << text << (under ? " under" : " over");
         label->removeFromParent();
     }

@@ -147,16 +147,32 @@ std::optional<Transform> Label::letterMove(std::size_t glyph) const {
     return sprite->toParentTransform() * Transform{.origin = -typeset_->layout.letterBoxes[index]->origin};
 }
 
-Label::GlyphPicture Label::glyphPicture(const GlyphInk& glyph, float pixelsPerPoint) const {
-    const auto index = static_cast<std::size_t>(glyph.glyph);
-    const Glyph& shape = typeset_->text.glyphs[index];
+GlyphRaster Label::readingRaster(float pixelsPerPoint) const {
     const float em = format_.fontSize;
     const int emSize = std::max(1, static_cast<int>(std::lround(em * pixelsPerPoint)));
     const float pixel = em / static_cast<float>(emSize);
-    GlyphBitmap bitmap = shape.font->bitmap(shape.id, {emSize, std::min(outlineWidth_, em) / pixel});
-    const Vec2 topLeft = typeset_->layout.glyphOrigins[index] + Vec2(bitmap.box.left(), bitmap.box.top()) * pixel;
-    const Transform toLabel = letterMove(index).value_or(Transform{}) * Transform{{pixel, 0}, {0, -pixel}, topLeft};
-    return {std::move(bitmap.image), toLabel};
+    return {emSize, std::min(outlineWidth_, em) / pixel};
+}
+
+Transform Label::readingToLabel(const GlyphInk& glyph, GlyphRaster raster, const Rect& box) const {
+    const auto index = static_cast<std::size_t>(glyph.glyph);
+    const float pixel = format_.fontSize / static_cast<float>(raster.emSize);
+    const Vec2 topLeft = typeset_->layout.glyphOrigins[index] + Vec2(box.left(), box.top()) * pixel;
+    return letterMove(index).value_or(Transform{}) * Transform{{pixel, 0}, {0, -pixel}, topLeft};
+}
+
+Label::GlyphPicture Label::glyphPicture(const GlyphInk& glyph, float pixelsPerPoint) const {
+    const Glyph& shape = typeset_->text.glyphs[static_cast<std::size_t>(glyph.glyph)];
+    const GlyphRaster raster = readingRaster(pixelsPerPoint);
+    GlyphBitmap bitmap = shape.font->bitmap(shape.id, raster);
+    return {std::move(bitmap.image), readingToLabel(glyph, raster, bitmap.box)};
+}
+
+Label::GlyphInkColumns Label::glyphInkColumns(const GlyphInk& glyph, float pixelsPerPoint) const {
+    const Glyph& shape = typeset_->text.glyphs[static_cast<std::size_t>(glyph.glyph)];
+    const GlyphRaster raster = readingRaster(pixelsPerPoint);
+    const GlyphColumns& read = GlyphColumns::of(*shape.font, shape.id, raster);
+    return {read.columns, readingToLabel(glyph, raster, read.box)};
 }
 
 void Label::setOutline(Color color, float width) {

@@ -8,6 +8,7 @@
 
 #include "engine/graphics/Image.h"
 #include "engine/scene/Node.h"
+#include "engine/text/GlyphColumns.h"
 #include "engine/text/TextFormat.h"
 
 namespace engine {
@@ -84,6 +85,13 @@ public:
         Transform toLabel;
     };
     GlyphPicture glyphPicture(const GlyphInk& glyph, float pixelsPerPoint) const;
+    /// Where that picture has ink, column by column, with the same map: what a layout needs of it, kept for each glyph
+    /// at each size once read. No columns where the font gives no pixels.
+    struct GlyphInkColumns {
+        std::vector<InkRows> columns;
+        Transform toLabel;
+    };
+    GlyphInkColumns glyphInkColumns(const GlyphInk& glyph, float pixelsPerPoint) const;
 
     // Looks. The node's own tint and opacity multiply all of these.
 
@@ -130,6 +138,10 @@ private:
     /// How a letter made a sprite has been moved, turned or scaled, in the label's space; none where it is hidden or
     /// gone, and no change where it is no sprite.
     std::optional<Transform> letterMove(std::size_t glyph) const;
+    /// The raster at which glyphs are read at that many pixels to a point, and the map from pixels of its picture,
+    /// which lies at `box` in pixels from the pen, to the label's space.
+    GlyphRaster readingRaster(float pixelsPerPoint) const;
+    Transform readingToLabel(const GlyphInk& glyph, GlyphRaster raster, const Rect& box) const;
     /// How much further apart the lines must stand for no two of their outlines to meet.
     float outlinesOverlap() const;
     void placeLetter(int index);

@@ -348,8 +348,8 @@ void MergeItemInfoPanel::layOutDescription() {
     setGrowth(0);
     const std::optional<Rect> ink = glyphsInkBox(*infoLabel_);
     if (!ink) return;
-    const float top = kTitleTop - titleHeight_ - kInkGap;
-    const float bottom = kFootRim + kInkGap;
+    const float top = kTitleTop - titleHeight_ - kInkClearance;
+    const float bottom = kFootRim + kInkClearance;
     if (inUnits(ink->bottom()) >= bottom && inUnits(ink->top()) <= top) return;
     setGrowth(std::clamp(inUnits(ink->size.height) - (top - bottom), 0.f, growthRoom_));
     centreInkBetween(*infoLabel_, units(bottom - growth_), units(top));

@@ -36,7 +36,7 @@ void SamePriceSaleCell::createDiscountNode() {
     LabelExt* more = place(makeLabel("Common.More", word), lettering, badge_.word.spot, badge_.word.anchorPoint);
     // The marks above the word, as Thai tones and Spanish accents, reach out of its line: upright, it moves down
     // into the badge's room below, clear of the figure.
-    dropClearOf(*more, *figure, units(kInkGap));
+    dropClearOf(*more, *figure, units(kInkClearance));
     figure->setRotation(badge_.rotation);
     more->setRotation(badge_.rotation);
     lettering->keepOnFace();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ui/layout/Fitting.h"
+#include "ui/layout/InkBox.h"
 #include "ui/layout/Units.h"
 #include "ui/text/LabelExt.h"
 
@@ -20,12 +21,12 @@ constexpr int kBadgeSteps = 8;
 constexpr float kButtonEdge = 12;
 /// What the ink of a text that has run out of room keeps from an icon, in points as the screen shows them: less than
 /// the gap that its box keeps, as far as a player still sees the two apart.
-constexpr float kInkGap = 3;
+constexpr float kCrampedIconGap = 3;
 
 /// That gap in the space of the text's parent.
-float inkGapOf(const LabelExt& label) {
+float crampedIconGapOf(const LabelExt& label) {
     const float shown = shownScaleOfParents(label);
-    return shown > 0 ? kInkGap / shown : kInkGap;
+    return shown > 0 ? kCrampedIconGap / shown : kCrampedIconGap;
 }
 
 /// Its glyphs, outline included, in its parent's space.
@@ -37,14 +38,11 @@ std::vector<engine::Rect> glyphBoxes(const LabelExt& label) {
     return boxes;
 }
 
-/// Where the ink of its glyphs, outline included, begins and ends in its parent's space.
+/// Where the ink of its glyphs, outline included, begins and ends in its parent's space; a text without ink has only
+/// its box.
 std::pair<float, float> inkSpan(const LabelExt& label) {
-    const engine::Rect box = label.getBoundingBox();
-    std::pair<float, float> span{box.left(), box.right()};
-    for (const engine::Rect& glyph : glyphBoxes(label)) {
-        span = {std::min(span.first, glyph.left()), std::max(span.second, glyph.right())};
-    }
-    return span;
+    const engine::Rect ink = glyphsInkBox(label).value_or(label.getBoundingBox());
+    return {ink.left(), ink.right()};
 }
 
 bool keepsGap(const engine::Rect& badge, const std::vector<engine::Rect>& glyphs) {
@@ -108,7 +106,9 @@ void keepBesideIcon(LabelExt* label, engine::Node& icon, float textWidth, float 
     label->setPerfectWidth(isCentred ? centredRoom : wholeRoom);
     // The smallest size that reads may leave it wider than the room: it then takes what the button's edges leave on
     // either side, the icon moving out towards its edge.
-    const auto overrun = [&] { return inkSpan(*label).second + inkGapOf(*label) - icon.getBoundingBox().left(); };
+    const auto overrun = [&] {
+        return inkSpan(*label).second + crampedIconGapOf(*label) - icon.getBoundingBox().left();
+    };
     if (overrun() <= 0) return;
     const float spareLeft = std::max(inkSpan(*label).first - units(kButtonEdge), 0.f);
     label->setPositionX(label->getPosition().x - std::min(overrun(), spareLeft));
@@ -130,7 +130,7 @@ engine::Node* sweptBy(const engine::Node& icon) {
 /// A text that the smallest size that reads leaves wider than the room beside the icon moves off it by what it runs
 /// over, into the room on its other side.
 void moveOffIcon(LabelExt* label, const engine::Node& icon) {
-    const float overrun = icon.getBoundingBox().right() + inkGapOf(*label) - inkSpan(*label).first;
+    const float overrun = icon.getBoundingBox().right() + crampedIconGapOf(*label) - inkSpan(*label).first;
     if (overrun > 0) label->setPositionX(label->getPosition().x + overrun);
 }
 

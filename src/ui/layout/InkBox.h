@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 
+#include "engine/text/GlyphColumns.h"
 #include "engine/text/Label.h"
 
 namespace plumvale {
@@ -10,11 +10,12 @@ namespace plumvale {
 /// How finely ink is read, in pixels to a point of the screen: a quarter of a point, well under the touch that two
 /// glyphs may share.
 constexpr float kInkPixelsPerPoint = 4;
-/// A pixel at least half covered is inside the shape that it edges.
-constexpr std::uint8_t kHalfCovered = 128;
+/// Where a pixel of a glyph, or of a picture, is ink.
+using engine::kHalfCovered;
 
-/// What two texts set one above the other keep between their glyphs, outlines included, in units.
-constexpr float kInkGap = 4;
+/// What a text's glyphs, outline included, keep from another text's set above or below them, or from a rim or a band
+/// that they are kept under or over, in units.
+constexpr float kInkClearance = 4;
 /// How near, in points of the screen, a text's ink may come to a stroke that its plate draws of the colour that the ink
 /// shows there, as a ribbon's dark fold or a panel face's dark rule beside a dark outline: nearer, the eye joins letter
 /// and line. The layout check holds every text to it.
@@ -56,8 +57,8 @@ float inkPastRoundEnd(const engine::Label& label, engine::Vec2 lowerCentre, floa
 constexpr float kPanelRimDepth = 62;
 
 /// Lowers a text whose glyphs' ink, outline and the marks above its lines included, reaches above that height of its
-/// parent's points until it keeps `kInkGap` under it, as a title under the rim at its panel's top, whose tall marks
-/// (a Devanagari vowel sign, a Thai tone mark) would stand on the rim; a text that keeps under it stays.
+/// parent's points until it keeps `kInkClearance` under it, as a title under the rim at its panel's top, whose tall
+/// marks (a Devanagari vowel sign, a Thai tone mark) would stand on the rim; a text that keeps under it stays.
 void keepInkUnder(engine::Label& label, float top);
 /// Lifts one whose ink, outline and the marks below its lines included, reaches under that height until it
 /// keeps the gap over it, as a title over a band at its plate's foot.

@@ -40,7 +40,7 @@ bool DiscountNode::init(int percentage, const DiscountOptions& options) {
             addLabel(gameText("SpecialOffer.off"), getLabelFontSize_2(), Typeface::Balanced, getLabelPosition_2());
         // The marks of the word, as the hook of a Vietnamese Ả, reach out of its line: upright, the figure lifts
         // clear of them.
-        liftClearOf(*figure, *word, units(kInkGap));
+        liftClearOf(*figure, *word, units(kInkClearance));
         figure->setRotation(options.rotation);
         word->setRotation(options.rotation);
     }
