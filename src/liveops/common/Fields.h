@@ -81,18 +81,14 @@ public:
     void bounded(Key key, int& field, int least, int most) {
         const bool isSaved = isReading() && coder_->containsKey(key);
         always(key, field);
-        if (isSaved) {
-            holdWithin(key, field, least, most);
-        } else if (isReading()) {
-            field = std::clamp(field, least, most);
-        }
+        if (isReading()) holdWithin(key, field, least, most, isSaved);
     }
     /// The same, written unless it is its usual value, which a missing key reads as, whole, wherever it lies: it is
     /// not written while it stays so.
     void bounded(Key key, int& field, int least, int most, int usual) {
         const bool isSaved = isReading() && coder_->containsKey(key);
         value(key, field, usual);
-        if (isSaved) holdWithin(key, field, least, most);
+        if (isSaved) holdWithin(key, field, least, most, isSaved);
     }
 
     /// An int, an enumerator or a text that names something that must exist: a design, an item, a picture, a level of
@@ -227,8 +223,8 @@ private:
         coder_->getEncodeDic()->set(forms, key);
     }
 
-    /// Takes a field read from the save into its domain, noting what it was as damage.
-    void holdWithin(Key key, int& field, int least, int most);
+    /// Takes a field into its domain, noting what it was as damage where the save held it.
+    void holdWithin(Key key, int& field, int least, int most, bool isSaved);
 
     template <class T, class Exists>
     void refuseUnknown(Key key, T& field, Exists& exists, T fallback) {
