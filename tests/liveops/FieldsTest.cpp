@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "core/archive/VTDecodeReport.h"
 #include "core/values/Counts.h"
 #include "liveops/LiveOpsTest.h"
@@ -81,6 +83,79 @@ TEST(Fields, AValueOutsideItsDomainDamagesTheRecordAndReadsWithinIt) {
         EXPECT_EQ(read.sample->shape, row.shape);
         EXPECT_EQ(read.sample->design, row.design);
     }
+}
+
+/// Fields whose values before a read lie outside their domains, as a record made to be read may hold them.
+struct Blank final : Coded<VTCoding> {
+    int coins = 0;
+    int day = 0;
+    int tier = 0;
+    int ladder = 1;
+    int building = 0;
+
+    void code(Fields& fields) override {
+        fields.count("1", coins);
+        fields.bounded("2", day, 1, 7);
+        fields.bounded("3", tier, 1, 5, 0);
+        fields.known(
+            "4", ladder, [](int id) { return id == 2; }, 2);
+        fields.known(
+            "5", building, [](int id) { return id > 0; }, 0);
+    }
+};
+
+TEST(Fields, AMissingKeyReadsAsWhatTheNextReadTakesWhole) {
+    const struct {
+        const char* json;
+        std::string damage;
+        int day = 3, tier = 4, ladder = 2;
+    } cases[] = {
+        // A field written always is taken into its domain, as the save that follows writes it.
+        {R"({"1": 5, "3": 4, "4": 2, "5": 9})", "", 1},
+        // A usual value is not written, wherever it lies.
+        {R"({"1": 5, "2": 3, "4": 2, "5": 9})", "", 3, 0},
+        // A save from before a key was written names nothing there, which reads as the fallback.
+        {R"({"1": 5, "2": 3, "3": 4, "5": 9})", ""},
+        // What names the record is missing, and its fallback names nothing.
+        {R"({"1": 5, "2": 3, "3": 4, "4": 2})", R"("5" is missing)"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.json);
+        const Retained<Blank> blank = make<Blank>();
+        const Retained<VTDecodeReport> report = VTDecodeReport::create();
+        blank->initWithCoder(VTCoder::getDecodeObject(parse(row.json), report));
+        EXPECT_EQ(report->damage(), row.damage);
+        EXPECT_EQ(blank->day, row.day);
+        EXPECT_EQ(blank->tier, row.tier);
+        EXPECT_EQ(blank->ladder, row.ladder);
+    }
+}
+
+struct Numbered final : Coded<VTCoding> {
+    int number = 0;
+    int stock = 0;
+    int getNumber() const { return number; }
+    void code(Fields& fields) override {
+        fields.bounded("1", number, 1, 7);
+        fields.count("2", stock);
+    }
+};
+
+struct Week final : Coded<VTCoding> {
+    std::map<int, Retained<Numbered>> days;
+    void code(Fields& fields) override { fields.records("1", days, &Numbered::getNumber); }
+};
+
+TEST(Fields, TwoRecordsOfOneNumberDamageTheirList) {
+    const Retained<Week> week = make<Week>();
+    const Retained<VTDecodeReport> report = VTDecodeReport::create();
+    // The second lacks its number, which reads as the first's.
+    week->initWithCoder(VTCoder::getDecodeObject(parse(R"({"1": [{"VTCK": "VTC", "VTVK": {"1": 1, "2": 4}},
+                                                                  {"VTCK": "VTC", "VTVK": {"2": 6}}]})"),
+                                                 report));
+    EXPECT_EQ(report->damage(), R"("1" holds two records of one number)");
+    ASSERT_EQ(week->days.size(), 1u);
+    EXPECT_EQ(week->days.at(1)->stock, 6);
 }
 
 TEST(Fields, ADamagedFieldIsNamedByItsWholePathAndOnlyTheFirstIsKept) {

@@ -114,6 +114,7 @@ public:
     /// An id beyond the table gets one of the two fallback rewards at random.
     StarChestRewardCfg* getStarChestRewardCfg(int rewardID) const;
     VaridAridCfg* getVaridAridCfg(int id) const { return find(varidArids_, id); }
+    const Table<VaridAridCfg>& getVaridAridCfgs() const { return varidArids_; }
     WinStreakCfg* getWinStreakCfg(int id) const { return find(winStreaks_, id); }
     const List<Reward>& getWelcomeBackReward() const { return welcomeBackRewards_; }
     Reward* getVideoSpinReward(int index) const;
@@ -126,6 +127,7 @@ public:
     UnlimitedLevelsReward* getUnlimitedLevelsReward() const { return unlimitedLevelsReward_; }
     UnlimitedLevelsCfg* getUnlimitedLevelsCfg() const { return unlimitedLevels_; }
     TreasureSeasonCfg* getTreasureSeasonCfg(int seasonID) const { return find(treasureSeasons_, seasonID); }
+    const Table<TreasureSeasonCfg>& getTreasureSeasonCfgs() const { return treasureSeasons_; }
     DreamlandRewardCfg* getDreamlandRewardCfg() const { return dreamlandReward_; }
     const Table<EndlessTreasureReward>& getEndlessTreasureRewards() const { return endlessTreasures_; }
     const Table<EndlessSaleReward>& getEndlessSaleRewards_6X() const { return endlessSales6X_; }

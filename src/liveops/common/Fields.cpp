@@ -28,13 +28,13 @@ void Fields::joined(Key key, std::vector<int>& field, std::string_view separator
     if (isReading()) field = splitNumbers(saved, separator);
 }
 
-void Fields::holdWithin(Key key, int& field, int least, int most) {
+void Fields::holdWithin(Key key, int& field, int least, int most, bool isSaved) {
     if (field < least) {
         field = least;
-        coder_->noteDamage(key, "is below " + std::to_string(least), std::to_string(field));
+        if (isSaved) coder_->noteDamage(key, "is below " + std::to_string(least), std::to_string(field));
     } else if (field > most) {
         field = most;
-        coder_->noteDamage(key, "is above " + std::to_string(most), std::to_string(field));
+        if (isSaved) coder_->noteDamage(key, "is above " + std::to_string(most), std::to_string(field));
     }
 }
 

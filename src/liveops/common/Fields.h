@@ -75,21 +75,29 @@ public:
     void purse(Key key, int& field, int usual) { bounded(key, field, 0, kMostPurse, usual); }
 
     /// An int that the game can use only from `least` to `most`. One saved outside damages its record, and reads as
-    /// the nearer of the two where nothing better can be read. Written always.
+    /// the nearer of the two where nothing better can be read. Written always, so a missing key that leaves the field
+    /// outside takes it to the nearer too, without a word: else the next launch would read what this one writes as
+    /// damage.
     void bounded(Key key, int& field, int least, int most) {
+        const bool isSaved = isReading() && coder_->containsKey(key);
         always(key, field);
-        if (isReading()) holdWithin(key, field, least, most);
+        if (isReading()) holdWithin(key, field, least, most, isSaved);
     }
-    /// The same, written unless it is its usual value, which a missing key reads as.
+    /// The same, written unless it is its usual value, which a missing key reads as, whole, wherever it lies: it is
+    /// not written while it stays so.
     void bounded(Key key, int& field, int least, int most, int usual) {
+        const bool isSaved = isReading() && coder_->containsKey(key);
         value(key, field, usual);
-        if (isReading()) holdWithin(key, field, least, most);
+        if (isSaved) holdWithin(key, field, least, most, isSaved);
     }
 
     /// An int, an enumerator or a text that names something that must exist: a design, an item, a picture, a level of
     /// a table that the configuration holds. One saved that `exists` refuses damages its record, and reads as
-    /// `fallback`. A missing key leaves the field as it is. A number is written always, a text unless empty; given its
-    /// usual value, either is written as `value` writes it.
+    /// `fallback`, which must exist itself unless its owner leaves the record out for it: it is what the next save
+    /// writes. A number is written always, and a missing key leaves it as it is where that exists, and else reads as
+    /// `fallback`, as a save from before the key was written; where that names nothing either, the record lacks what
+    /// names it, and is damaged. A text is written unless empty, and a missing key leaves it as it is. Given its usual
+    /// value, either is written as `value` writes it.
     template <class T, class Exists>
     void known(Key key, T& field, Exists exists, std::type_identity_t<T> fallback) {
         if constexpr (std::is_same_v<T, std::string>) {
@@ -97,7 +105,14 @@ public:
         } else {
             always(key, field);
         }
-        if (isReading()) refuseUnknown(key, field, exists, std::move(fallback));
+        if (!isReading()) return;
+        if (coder_->containsKey(key)) return refuseUnknown(key, field, exists, std::move(fallback));
+        // An empty text is not written: its missing key reads as it was written.
+        if constexpr (!std::is_same_v<T, std::string>) {
+            if (exists(std::as_const(field))) return;
+            field = std::move(fallback);
+            if (!exists(std::as_const(field))) coder_->noteDamage(key, "is missing");
+        }
     }
     template <class T, class Exists>
     void known(Key key, T& field, Exists exists, std::type_identity_t<T> fallback, std::type_identity_t<T> usual) {
@@ -165,7 +180,8 @@ public:
         }
     }
 
-    /// Saved as an array; each record that is read goes under the number that `idOf` gives for it.
+    /// Saved as an array; each record that is read goes under the number that `idOf` gives for it. Of two under one
+    /// number, as where one lacks its own, the later is kept, and the record is damaged.
     template <class Record>
     void records(Key key, std::map<int, Retained<Record>>& field, int (Record::*idOf)() const) {
         std::vector<Retained<Record>> list;
@@ -173,7 +189,10 @@ public:
         records(key, list);
         if (!isReading()) return;
         field.clear();
-        for (Record* record : list) field[(record->*idOf)()] = record;
+        for (Record* record : list) {
+            if (!field.insert_or_assign((record->*idOf)(), record).second)
+                coder_->noteDamage(key, "holds two records of one number");
+        }
     }
 
 private:
@@ -204,12 +223,12 @@ private:
         coder_->getEncodeDic()->set(forms, key);
     }
 
-    /// Takes a field read from the save into its domain, noting what it was as damage.
-    void holdWithin(Key key, int& field, int least, int most);
+    /// Takes a field into its domain, noting what it was as damage where the save held it.
+    void holdWithin(Key key, int& field, int least, int most, bool isSaved);
 
     template <class T, class Exists>
     void refuseUnknown(Key key, T& field, Exists& exists, T fallback) {
-        if (!coder_->containsKey(key) || exists(std::as_const(field))) return;
+        if (exists(std::as_const(field))) return;
         field = std::move(fallback);
         coder_->noteDamage(key, "names nothing that exists", describe(field));
     }

@@ -14,6 +14,12 @@ Value lookUp(const std::map<Key, Value>& map, const Key& key) {
     return entry == map.end() ? Value{} : entry->second;
 }
 
+/// The first key of a table, or `otherwise` where it is empty.
+template <class Key, class Value>
+Key firstKeyOr(const std::map<Key, Value>& map, const Key& otherwise) {
+    return map.empty() ? otherwise : map.begin()->first;
+}
+
 inline int sumOfValues(const std::map<int, int>& map) {
     int sum = 0;
     for (const auto& [key, value] : map) sum += value;

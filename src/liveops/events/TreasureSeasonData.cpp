@@ -6,6 +6,7 @@
 #include "app/user/UserData.h"
 #include "level/config/LevelCfg.h"
 #include "liveops/common/Difficulty.h"
+#include "liveops/common/Lookup.h"
 #include "liveops/common/Player.h"
 #include "liveops/common/RewardLists.h"
 #include "liveops/common/SavedDomains.h"
@@ -44,6 +45,12 @@ bool canStillEarn(int medals) {
             medals -= rewardFactor(level->getLevelDifficulty());
     }
     return medals <= 0;
+}
+
+/// What a save plays whose season the configuration lacks: the first that it holds, so that the next launch reads
+/// what this one writes as whole.
+int firstConfiguredSeason() {
+    return firstKeyOr(DataConfig::shareInstance()->getTreasureSeasonCfgs(), kCurrentSeason);
 }
 
 }  // namespace
@@ -216,7 +223,7 @@ void TreasureSeasonData::code(Fields& fields) {
     codeClaims(fields, kCoderKey_ClaimRewards_1, claimedFree_);
     codeClaims(fields, kCoderKey_ClaimRewards_2, claimedPro_);
     const auto isSeason = [](int id) { return DataConfig::shareInstance()->getTreasureSeasonCfg(id) != nullptr; };
-    fields.known(kCoderKey_SeasonID, seasonID_, isSeason, kFirstSeason);
+    fields.known(kCoderKey_SeasonID, seasonID_, isSeason, firstConfiguredSeason());
     fields.count(kCoderKey_OpenIndex, openIndex_);
     fields.flag(kCoderKey_Finished, finished_);
     fields.count(kCoderKey_OpenLevel, openLevel_);

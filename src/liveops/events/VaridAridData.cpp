@@ -22,6 +22,12 @@ constexpr int kCurrentLadder = 2;
 constexpr int kFirstLadder = 1;
 constexpr int kDefaultCoinsPerStep = 100;
 
+/// What a save plays whose ladder the configuration lacks: the first that it holds, so that the next launch reads
+/// what this one writes as whole.
+int firstConfiguredLadder() {
+    return firstKeyOr(DataConfig::shareInstance()->getVaridAridCfgs(), kCurrentLadder);
+}
+
 }  // namespace
 
 VaridAridData::VaridAridData() : varidAridID_(kCurrentLadder), window_(ClockBack::Restart, kSecondsPerWeek) {
@@ -93,7 +99,7 @@ void VaridAridData::code(Fields& fields) {
     fields.value(kCoderKey_EndTime, window_.end, kNoTime);
     codeClaims(fields);
     const auto isLadder = [](int id) { return DataConfig::shareInstance()->getVaridAridCfg(id) != nullptr; };
-    fields.known(kCoderKey_VaridAridID, varidAridID_, isLadder, kFirstLadder);
+    fields.known(kCoderKey_VaridAridID, varidAridID_, isLadder, firstConfiguredLadder());
     fields.value(kCoderKey_Finished, finished_);
 }
 

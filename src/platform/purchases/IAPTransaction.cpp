@@ -36,8 +36,9 @@ void IAPTransaction::setEventPay(TAEventPay* eventPay) {
 
 void IAPTransaction::code(Fields& fields) {
     fields.text("tid", transactionID_);
-    // A product that the package does not sell can be neither credited nor shown.
-    fields.known("pid", productID_, isConfiguredProduct, IAPProductID::None);
+    // A product that the package does not sell can be neither credited nor shown: it reads as none, which an order
+    // of such a product keeps from the store's report, and which credits nothing.
+    fields.known("pid", productID_, isProductOrNone, IAPProductID::None);
     fields.value("4", pending_);
     fields.value("5", quantity_, 1);
     fields.positive("6", couponType_);

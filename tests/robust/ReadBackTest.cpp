@@ -1,0 +1,245 @@
+// What the game writes, its next launch reads as whole: a player that play has made rich, launched twice, and the
+// same with every record of its saves lacking one of its keys, as a save from before that key was written holds them.
+
+#include <gtest/gtest.h>
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/system/Files.h"
+#include "robust/Journey.h"
+#include "support/DamagedSave.h"
+
+namespace plumvale {
+namespace {
+
+namespace fs = std::filesystem;
+using rapidjson::Value;
+
+/// The first coin pack is paid at once, the second held back until the player has gone on to the settings, so that
+/// the saves keep its order waiting for a screen to credit it.
+constexpr char kHost[] = R"({"adverts": {"available": false}, "store": {"purchases": ["completed", "pending"],
+                             "pendingSeconds": 6}, "remoteConfig": {"iap_special_offer_enable": false}})";
+constexpr int kPackCoins = 1000;
+constexpr int kCash = 500;
+
+/// A player at level 160 wins a level, which fills the crown rush and opens the season, hands in the merge board's
+/// first order and taps its producer, buys a coin pack, builds the bakery's first step in the town with the cash that
+/// the merge game holds, and buys a second pack, which the store delivers behind the settings.
+const std::string kPlay = R"(back
+until MainMenuLayer
+home 60
+level 160
+autoplay
+wait 5
+home 60
+tap MergeCommon/button_merge.png
+until MergeGameLayer 10
+home 30
+wait 2
+tap 38 693
+wait 3
+tap 240 348
+wait 2
+home 30
+tap MergeCommon/button_map.png
+until MainMenuLayer 10
+home 30
+tap Common/icon_coins_1.png
+wait 1
+tap $1.99
+until PurchaseSuccessLayer 10
+wait 2
+tap Claim
+wait 3
+home 30
+tap MergeCommon/button_town.png
+until TownLayer 10
+wait 3
+tap 240 517
+wait 2
+tap Upgrade
+wait 4
+home 30
+tap MergeCommon/button_map.png
+until MainMenuLayer 10
+home 30
+tap Common/icon_coins_1.png
+wait 1
+tap $1.99
+wait 2
+home 30
+tap MainSettingsMenuItem
+until SettingsAlert 10
+wait 8
+state
+flush
+)";
+
+/// A launch that goes home, which credits what waits, and writes all that it changed.
+constexpr char kLaunch[] = "wait 3\nhome 30\nstate\nflush\n";
+
+/// What a launch showed, and what it said on its standard error and in the player's error log.
+struct Launch {
+    std::optional<Progress> progress;
+    std::string said;
+};
+
+void expectSame(const Counts& found, const Counts& expected, const std::string& what) {
+    EXPECT_EQ(found, expected) << what << ": " << describe(found) << "\nwhere it was " << describe(expected);
+}
+
+/// A key taken out of a record, with the save that held it ("Data/userdata.bin") and its path as the log names it.
+struct LeftOut {
+    std::string file;
+    std::string path;
+};
+
+/// The line that the log gives a save, or nothing.
+std::string lineAbout(const std::string& log, const std::string& file) {
+    const std::size_t at = log.find(file + " is ");
+    return at == std::string::npos ? "" : log.substr(at, log.find('\n', at) - at);
+}
+
+/// A record as the archive writes it: its class and its fields.
+Value* fieldsOf(Value& value) {
+    if (!value.IsObject() || !value.HasMember("VTCK")) return nullptr;
+    const auto fields = value.FindMember("VTVK");
+    return fields != value.MemberEnd() && fields->value.IsObject() ? &fields->value : nullptr;
+}
+
+/// Takes out the key at that place of every record, counted in the order that the file holds them, from each record
+/// that has as many, and gives the path of each key taken out as the log names a key: "18"."5", "8"[0]."3".
+void leaveOut(Value& value, rapidjson::SizeType place, const std::string& path, std::vector<std::string>& left) {
+    const auto keyPath = [&](const Value& key) {
+        return (path.empty() ? "\"" : path + ".\"") + std::string(key.GetString()) + "\"";
+    };
+    if (value.IsArray()) {
+        int index = 0;
+        for (Value& element : value.GetArray())
+            leaveOut(element, place, path + "[" + std::to_string(index++) + "]", left);
+    } else if (Value* fields = fieldsOf(value)) {
+        // By index: under C++20, comparing two of rapidjson's mutable member iterators is ambiguous.
+        for (rapidjson::SizeType i = 0; i < fields->MemberCount(); ++i)
+            leaveOut(fields->MemberBegin()[i].value, place, keyPath(fields->MemberBegin()[i].name), left);
+        if (place >= fields->MemberCount()) return;
+        left.push_back(keyPath(fields->MemberBegin()[place].name));
+        fields->EraseMember(fields->MemberBegin() + place);
+    } else if (value.IsObject()) {
+        for (rapidjson::SizeType i = 0; i < value.MemberCount(); ++i)
+            leaveOut(value.MemberBegin()[i].value, place, keyPath(value.MemberBegin()[i].name), left);
+    }
+}
+
+class ReadBack : public testing::Test {
+protected:
+    ReadBack()
+        : journey_({"level 160\n", kHost, kHost, kPlay,
+                    [](const std::string& data) {
+                        editSave(data + "/Data/mergedata.bin", [](std::string& json) {
+                            const std::string noCash = R"("4":{"VTCK":"VTC","VTVK":{}})";
+                            json.replace(json.find(noCash), noCash.size(),
+                                         R"("4":{"VTCK":"VTC","VTVK":{"1":)" + std::to_string(kCash) + "}}");
+                        });
+                    }}),
+          played_(journey_.freshCopy("played")) {
+        const ProgramRun run = runShell("./plumvale-drive " + journey_.optionsFor(played_), kPlay);
+        if (run.status != 0) throw std::runtime_error("cannot play: " + run.errors);
+        made_ = lastProgress(run.out);
+        fs::remove(played_ + "/errors.log");
+    }
+
+    Launch launch(const std::string& data) const {
+        fs::remove(data + "/errors.log");
+        const ProgramRun run = runShell("./plumvale-drive " + journey_.optionsFor(data), kLaunch);
+        EXPECT_EQ(run.status, 0) << run.errors;
+        return {lastProgress(run.out), run.errors + engine::Files::readText(data + "/errors.log").value_or("")};
+    }
+
+    /// A copy of the player, whose records in every save lack the key at that place, and the keys taken out. None
+    /// where no record has a key there.
+    std::vector<LeftOut> copyLacking(rapidjson::SizeType place, const std::string& data) const {
+        fs::remove_all(data);
+        fs::copy(played_, data, fs::copy_options::recursive);
+        std::vector<LeftOut> left;
+        for (const std::string& file : saveFilesIn(data)) {
+            if (file.find("/Backup/") != std::string::npos) continue;
+            editSave(file, [&](std::string& json) {
+                rapidjson::Document document;
+                ASSERT_FALSE(document.Parse(json.c_str(), json.size()).HasParseError()) << file;
+                std::vector<std::string> paths;
+                leaveOut(document, place, "", paths);
+                if (paths.empty()) return;
+                for (std::string& path : paths) left.push_back({fs::relative(file, data).string(), std::move(path)});
+                rapidjson::StringBuffer text;
+                rapidjson::Writer<rapidjson::StringBuffer> writer(text);
+                document.Accept(writer);
+                json = text.GetString();
+            });
+            // The backup lacks it too, so that what the launch makes of the record is what it writes.
+            if (fs::exists(backupOf(file))) fs::copy_file(file, backupOf(file), fs::copy_options::overwrite_existing);
+        }
+        return left;
+    }
+
+    Journey journey_;
+    std::string played_;
+    std::optional<Progress> made_;
+};
+
+TEST_F(ReadBack, EveryRecordThatPlayWroteReadsWholeAndKeepsAll) {
+    ASSERT_TRUE(made_) << "the play printed no state";
+    ASSERT_EQ(made_->pending, 1) << "the second pack is not waiting";
+    for (const char* file : {"mergedata.bin", "towndata.bin", "missiondata.bin"})
+        ASSERT_TRUE(fs::exists(played_ + "/Data/" + file)) << file;
+    // The crown rush has crowns, and the season is open.
+    const std::string user = savedJson(played_ + "/Data/userdata.bin");
+    EXPECT_NE(user.find(R"("18":{"VTCK":"VTC","VTVK":{"1":)"), std::string::npos) << user;
+    EXPECT_NE(user.find(R"("300":{"VTCK":"VTC","VTVK":{"1":)"), std::string::npos) << user;
+
+    const Launch first = launch(played_);
+    EXPECT_EQ(first.said, "") << "the first launch";
+    ASSERT_TRUE(first.progress);
+    Counts credited = *made_;
+    credited.coins += kPackCoins;
+    expectSame(*first.progress, credited, "the first launch, which credits the pack");
+    EXPECT_EQ(first.progress->pending, 0);
+
+    const Launch second = launch(played_);
+    EXPECT_EQ(second.said, "") << "the second launch";
+    ASSERT_TRUE(second.progress);
+    expectSame(*second.progress, *first.progress, "the second launch");
+}
+
+TEST_F(ReadBack, RecordsEachLackingAKeyAreWrittenAsTheNextLaunchReadsThemWhole) {
+    const std::string data = journey_.folder().path("lacking");
+    int rounds = 0;
+    for (rapidjson::SizeType place = 0;; ++place, ++rounds) {
+        const std::vector<LeftOut> left = copyLacking(place, data);
+        if (left.empty()) break;
+        SCOPED_TRACE("each record without the key at place " + std::to_string(place));
+        const Launch first = launch(data);
+        // A key that is not there names nothing and is within every bound: at most the record lacks what names it.
+        for (const LeftOut& key : left) {
+            const std::string said = lineAbout(first.said, key.file);
+            const std::size_t named = said.find("(" + key.path + " ");
+            if (named != std::string::npos) {
+                EXPECT_EQ(said.substr(named, key.path.size() + 12), "(" + key.path + " is missing") << said;
+            }
+        }
+        const Launch second = launch(data);
+        EXPECT_EQ(second.said, "") << "what the launch before wrote does not read whole";
+        ASSERT_TRUE(first.progress && second.progress);
+        expectSame(*second.progress, *first.progress, "what the launch before kept");
+    }
+    EXPECT_GT(rounds, 10) << "the saves hold too few keys";
+}
+
+}  // namespace
+}  // namespace plumvale
