@@ -108,7 +108,7 @@ void VaridAridData::codeClaims(Fields& fields) {
         claimRewards_.clear();
         const VTDictionary* saved =
             fields.coder()->decodeDictionaryForKey(kCoderKey_ClaimRewards, VTDictionary::create());
-        for (const auto& [key, claimed] : saved->each<VTNumber>()) {
+        for (const auto& [key, claimed] : saved->eachNumber(ValueKind::Boolean)) {
             const int step = VTString::intValue(key);
             if (step >= 0 && step <= kVaridArid_Rewards) claimRewards_[step] = claimed->boolValue();
         }
