@@ -6,6 +6,7 @@
 #include "app/records/AppSettings.h"
 #include "app/save/FileConfig.h"
 #include "level/boosters/Booster.h"
+#include "liveops/events/VaridAridData.h"
 #include "merge/MergeData.h"
 #include "support/DamagedSave.h"
 #include "support/GameTest.h"
@@ -23,14 +24,16 @@ constexpr const char* kMerge = FileConfig::kDataFileName_Merge;
 /// A record of the right kind that holds none of the keys that its reader asks for.
 constexpr char kStranger[] = R"({"VTCK":"VTC","VTVK":{"unknown":1}})";
 
-/// A player at level 20, with 1234 coins, 3 of the first booster, which is unlocked, the music off, a town at level 10
-/// and 1000 of the merge game's cash; every file and its backup hold it. Then one value of a save is put in the place
-/// of what the game wrote, and the game launched on it.
+/// A player at level 20, with the crown rush's first step claimed, 1234 coins, 3 of the first booster, which is
+/// unlocked, the music off, a town at level 10 and 1000 of the merge game's cash; every file and its backup hold it.
+/// Then one value of a save is put in the place of what the game wrote, and the game launched on it.
 class ForeignValues : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
         reachLevel(20);
+        ASSERT_TRUE(rush());
+        rush()->claimedReward(0);
         user()->addCoins(1234 - user()->getCoinCount(), TACoinBonus::None, false);
         DataManager::sharedAppSettings()->setIsBackgroundSoundOn(false);
         reachTownLevel(10);
@@ -39,10 +42,12 @@ protected:
         // The user and app files refresh their backups at a launch.
         relaunch();
         ASSERT_FALSE(firstBooster()->isLocked());
+        ASSERT_TRUE(rush()->isClaimedReward(0));
         saved_.emplace(std::vector<std::string>{kUser, kApp, kTown, kMerge});
     }
 
     static Booster* firstBooster() { return user()->getBoosterWithType(BoosterType::StripesAndBomb); }
+    static VaridAridData* rush() { return user()->getVaridAridData(); }
 
     struct Case {
         const char* file;
@@ -62,6 +67,12 @@ protected:
         {kUser, {"8", "0", "3"}, "1e300", R"("8"[0]."3" holds a number, not a boolean)", firstBoostersCount},
         {kUser, {"8", "0", "3"}, "2147483648", R"("8"[0]."3" holds a number, not a boolean)", firstBoostersCount},
         {kApp, {"settings", "BGM"}, "1", R"("settings"."BGM" holds a number, not a boolean)", isMusicOn},
+        // Owed the crown rush's first step again.
+        {kUser,
+         {"18", "4", "0"},
+         "0",
+         R"("18"."4" holds a claim that is not a boolean)",
+         [] { return static_cast<int>(rush()->isClaimedReward(0)); }},
         // The last of two took the purse.
         {kUser, {"1"}, R"(1234,"1":999999)", R"("1" is given twice)", [] { return user()->getCoinCount(); }},
         {kUser, {"8", "0", "2"}, R"(3,"2":999)", R"("8"[0]."2" is given twice)", firstBoostersCount},
