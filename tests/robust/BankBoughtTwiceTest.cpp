@@ -15,7 +15,7 @@ namespace {
 
 /// A player at level 30 whose first bank holds 3000 coins, enough to be opened.
 constexpr int kBankedCoins = 3000;
-const std::string kBank = R"({"VTCK":"VTC","VTVK":{"1":)" + std::to_string(kBankedCoins) + R"(,"6":1,"7":2,"8":1}})";
+const std::string kBank = R"({"VTCK":"VTC","VTVK":{"1":)" + std::to_string(kBankedCoins) + R"(,"6":1,"7":2,"8":true}})";
 
 /// The store holds the first purchase back and arrives with it a few seconds later, while the bank that the second
 /// purchase opened is on screen.

@@ -335,6 +335,8 @@ TEST_F(HostileData, AFieldOfAnotherKindNullOrOutsideItsDomainTakesTheBackup) {
         {"11", "3051", restored(R"("11" is above 3050)")},
         {"1", "null", restored(R"("1" holds null, not a number)")},
         {"2", "null", restored(R"("2" holds null, not a number)")},
+        {"1", "true", restored(R"("1" holds a boolean, not a number)")},
+        {"1", R"(1000,"1":999999)", restored(R"("1" is given twice)")},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(std::string(row.key) + ": " + row.saved);

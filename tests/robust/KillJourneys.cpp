@@ -55,7 +55,7 @@ JourneyPlan plan() {
                 setChestStars(data, Journey::kFirstChestStars - 1);
                 // The first bank, running and full enough to be opened.
                 const std::string bank =
-                    R"({"VTCK":"VTC","VTVK":{"1":)" + std::to_string(kBankedCoins) + R"(,"6":1,"7":2,"8":1}})";
+                    R"({"VTCK":"VTC","VTVK":{"1":)" + std::to_string(kBankedCoins) + R"(,"6":1,"7":2,"8":true}})";
                 writeSave(data + "/Data/piggybankdata.bin", bank);
             },
             kChance};

@@ -16,6 +16,12 @@ enum class Backup { Whole, DamagedToo };
 void relaunchWithDamagedSave(const std::string& name, const std::string& pattern, const std::string& replacement,
                              Backup backup);
 
+/// Settles the saves, puts the JSON text `saved` where the keys lead in a save file ("userdata"), through the records
+/// on the way and an array's element by its index, in its main copy and perhaps in its backup, and launches the game
+/// again. Without keys, the text is the whole file.
+void relaunchWithSavedValue(const std::string& name, const std::vector<std::string>& keys, const std::string& saved,
+                            Backup backup);
+
 /// Saves the game and stops it, with every commit finished, so that its files can be changed as no commit would.
 void settleSaves();
 

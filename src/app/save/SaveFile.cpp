@@ -1,5 +1,7 @@
 #include "app/save/SaveFile.h"
 
+#include <optional>
+
 #include "app/save/FileConfig.h"
 #include "core/BuildSettings.h"
 #include "core/archive/VTCoder.h"
@@ -13,8 +15,14 @@
 namespace plumvale {
 namespace {
 
-/// Makes what a file holds from its bytes, or null where they do not decode, noting in the report what is wrong.
-using Read = std::function<Object*(VTData& bytes, VTDecodeReport& report)>;
+/// What a file's bytes made, or null where they do not decode; and for a record, the coders that it was read from.
+struct Decoded {
+    Object* made = nullptr;
+    VTCoder* records = nullptr;
+};
+
+/// Makes what a file holds from its bytes, noting in the report what is wrong.
+using Read = std::function<Decoded(VTData& bytes, VTDecodeReport& report)>;
 
 /// What one of the pair gave.
 struct Reading {
@@ -24,17 +32,29 @@ struct Reading {
     Retained<Object> made;
     std::string bytes;
     Retained<VTDecodeReport> report;
+    Retained<VTCoder> records;
 
     static Reading of(const std::string& path, const Read& read) {
         const std::optional<std::string> contents = SaveStep::read(path);
         if (!contents) return {SaveStep::exists(path) ? Found::Unopened : Found::Nothing};
         VTDecodeReport* report = VTDecodeReport::create();
-        Object* made = read(*VTData::create(*contents), *report);
-        if (!made) return {Found::Unreadable};
-        return {report->isDamaged() ? Found::Damaged : Found::Whole, made, *contents, report};
+        const Decoded decoded = read(*VTData::create(*contents), *report);
+        if (!decoded.made) return {Found::Unreadable};
+        return {report->isDamaged() ? Found::Damaged : Found::Whole, decoded.made, *contents, report, decoded.records};
     }
 
     bool isWhole() const { return found == Found::Whole; }
+
+    /// Whether a whole record might hold, in some place, none of the keys that the other copy holds there.
+    bool mayBeUnlike() const { return isWhole() && records && records->holdsARecordWithoutItsKeys(); }
+
+    /// A record that holds none of its keys, where the other copy holds keys and none of its, is damage: it would
+    /// read as begun anew, beside a copy that holds what the player had.
+    void judgeBeside(const Reading& other) {
+        if (!isWhole() || !records || !other.records) return;
+        records->noteRecordsWithoutTheKeysOf(*other.records);
+        if (report->isDamaged()) found = Found::Damaged;
+    }
 
     /// What the log adds to "kept what it could read": where the damaged field was taken into its domain.
     std::string readsAs() const { return report && !report->readsAs().empty() ? ", " + report->readsAs() : ""; }
@@ -58,16 +78,9 @@ struct Outcome {
     bool isStale = false;
 };
 
-/// The main file's record where it is whole; else the backup's, whose bytes then take its place; else what could be
-/// read of either, which the files are then stale beside. Says in the log what it mended.
-Outcome readWithFallback(const SaveFile& file, const Read& read) {
-    const Reading main = Reading::of(file.mainPath, read);
-    if (main.isWhole()) {
-        // Writes nothing where the backup already holds the same.
-        SaveStep::write(file.backupPath, main.bytes);
-        return {main.made};
-    }
-    const Reading backup = Reading::of(file.backupPath, read);
+/// Where the main file is not whole: the backup where it is, else what either could give.
+Outcome readBackup(const SaveFile& file, const Reading& main, Reading& backup) {
+    backup.judgeBeside(main);
     // A new player has neither.
     if (main.found == Reading::Found::Nothing && backup.found == Reading::Found::Nothing) return {};
     const std::string found = file.mainPath + " " + main.problem();
@@ -85,6 +98,25 @@ Outcome readWithFallback(const SaveFile& file, const Read& read) {
     return {backup.made, true};
 }
 
+/// The main file's record where it is whole; else the backup's, whose bytes then take its place; else what could be
+/// read of either, which the files are then stale beside. Says in the log what it mended.
+Outcome readWithFallback(const SaveFile& file, const Read& read) {
+    Reading main = Reading::of(file.mainPath, read);
+    // The backup is read only where it is needed, which a whole main file's records seldom make it.
+    std::optional<Reading> backup;
+    if (main.mayBeUnlike()) {
+        backup = Reading::of(file.backupPath, read);
+        main.judgeBeside(*backup);
+    }
+    if (main.isWhole()) {
+        // Writes nothing where the backup already holds the same.
+        SaveStep::write(file.backupPath, main.bytes);
+        return {main.made};
+    }
+    if (!backup) backup = Reading::of(file.backupPath, read);
+    return readBackup(file, main, *backup);
+}
+
 void writeArchive(const VTData* archive, const std::string& path, SaveStep::OnFailure onFailure) {
     if (archive && !archive->empty()) return SaveStep::write(path, archive->asString(), std::move(onFailure));
     Log::error("Could not encode " + path);
@@ -98,21 +130,22 @@ SaveFile SaveFile::named(const std::string& name) {
 }
 
 SaveFile::Loaded SaveFile::load(const MakeBlank& makeBlank) const {
-    const Outcome outcome = readWithFallback(*this, [&](VTData& bytes, VTDecodeReport& report) -> Object* {
+    const Outcome outcome = readWithFallback(*this, [&](VTData& bytes, VTDecodeReport& report) -> Decoded {
         VTCoder* coder = VTKeyedArchiver::unarchiveObjectWithData(&bytes, kGameEncryptKey, nullptr, &report);
-        if (!coder) return nullptr;
+        if (!coder) return {};
         VTCoding* into = makeBlank();
         into->initWithCoder(coder);
-        return into;
+        return {into, coder};
     });
     return {outcome.made ? static_cast<VTCoding&>(*outcome.made) : *makeBlank(), outcome.isStale};
 }
 
 Object* SaveFile::loadArray(const ReadArray& read) const {
     return readWithFallback(*this,
-                            [&](VTData& bytes, VTDecodeReport& report) -> Object* {
-                                const VTArray* array = VTKeyedArchiver::unarchiveArrayWithData(&bytes, kGameEncryptKey);
-                                return array ? read(*array, report) : nullptr;
+                            [&](VTData& bytes, VTDecodeReport& report) -> Decoded {
+                                const VTArray* array =
+                                    VTKeyedArchiver::unarchiveArrayWithData(&bytes, kGameEncryptKey, nullptr, &report);
+                                return {array ? read(*array, report) : nullptr};
                             })
         .made;
 }

@@ -29,7 +29,8 @@ struct SaveFile {
     using ReadArray = std::function<Object*(const VTArray& array, VTDecodeReport& report)>;
 
     /// Decodes the main file into a record that `makeBlank` makes. Where it is missing, does not decode or is damaged,
-    /// so that a field holds a value of a kind that it cannot take (`VTDecodeReport`), the backup is read instead, into
+    /// so that a field holds a value of a kind that it cannot take (`VTDecodeReport`), or a record inside it holds none
+    /// of its own keys where the other copy's holds keys and none of its, the backup is read instead, into
     /// a record of its own, and where that is whole its bytes take the main file's place. Where neither is whole, the
     /// main file is kept as far as it reads, else the backup; where neither reads, a record at its defaults. A record
     /// is no one's while it decodes: its decoders read only what it holds and the configuration. Gives the record that

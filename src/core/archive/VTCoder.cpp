@@ -30,6 +30,7 @@ VTDictionary* mapDictionary(const VTDictionary* dictionary, auto transform) {
 Object* encodeElement(Object* object, const char* container) {
     switch (valueKindOf(object)) {
         case ValueKind::Number:
+        case ValueKind::Boolean:
         case ValueKind::Text: return object;
         case ValueKind::Array: return VTCoder::getEncodeArray(static_cast<const VTArray*>(object));
         case ValueKind::Dictionary: return VTCoder::getEncodeDictionary(static_cast<const VTDictionary*>(object));
@@ -61,6 +62,7 @@ std::string elementPath(const std::string& path, int index) {
 std::string nameOf(ValueKind kind) {
     switch (kind) {
         case ValueKind::Number: return "a number";
+        case ValueKind::Boolean: return "a boolean";
         case ValueKind::Text: return "a text";
         case ValueKind::Dictionary: return "an object";
         case ValueKind::Array: return "an array";
@@ -83,12 +85,33 @@ std::string VTCoder::pathOf(std::string_view key) const {
     return keyPath(path_, key);
 }
 
+std::string VTCoder::pathAlong(const std::vector<std::variant<std::string, int>>& steps) {
+    std::string path;
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        if (const int* index = std::get_if<int>(&steps[step])) {
+            path = elementPath(path, *index);
+            continue;
+        }
+        const std::string& key = std::get<std::string>(steps[step]);
+        // A record's coder holds its values: the key that leads to them is no step of its path.
+        if (key != kValuesKey || step + 1 == steps.size()) path = keyPath(path, key);
+    }
+    return path;
+}
+
 void VTCoder::noteDamage(std::string_view key, std::string_view what, std::string_view readsAs) const {
     if (report_) report_->noteDamage(pathOf(key), std::string(what), std::string(readsAs));
 }
 
-Object* VTCoder::valueOfKind(std::string_view key, ValueKind wanted) const {
+Object* VTCoder::lookUp(std::string_view key) const {
     Object* value = values_->at(key);
+    asked_ = true;
+    answered_ = answered_ || value;
+    return value;
+}
+
+Object* VTCoder::valueOfKind(std::string_view key, ValueKind wanted) const {
+    Object* value = lookUp(key);
     if (!value || valueKindOf(value) == wanted) return value;
     // A null, as NaN reads, is damage too: the game never writes one.
     noteDamage(key, holdsInstead(value, wanted));
@@ -157,7 +180,7 @@ std::int64_t VTCoder::decodeInt64ForKey(std::string_view key, std::int64_t fallb
 }
 
 bool VTCoder::decodeBoolForKey(std::string_view key, bool fallback) const {
-    return unbox(valueOfKind(key, ValueKind::Number), fallback);
+    return unbox(valueOfKind(key, ValueKind::Boolean), fallback);
 }
 
 float VTCoder::decodeFloatForKey(std::string_view key, float fallback) const {
@@ -185,11 +208,47 @@ VTArray* VTCoder::decodeArrayForKey(std::string_view key, VTArray* fallback) con
 }
 
 VTCoder* VTCoder::decodeObjectForKey(std::string_view key) const {
-    Object* value = values_->at(key);
+    Object* value = lookUp(key);
     auto* record = dynamic_cast<VTCoder*>(value);
     // A record's coder is of no value kind: `Other`.
     if (value && !record) noteDamage(key, holdsInstead(value, ValueKind::Other));
     return record;
+}
+
+bool VTCoder::holdsARecordWithoutItsKeys() const {
+    bool found = false;
+    visitRecordsWithoutTheirKeys(nullptr, [&found](const VTCoder&, const VTCoder*) { found = true; });
+    return found;
+}
+
+void VTCoder::noteRecordsWithoutTheKeysOf(const VTCoder& other) const {
+    visitRecordsWithoutTheirKeys(&other, [](const VTCoder& record, const VTCoder* theirs) {
+        if (!theirs || theirs->values_->empty() || !record.report_) return;
+        for (const auto& [key, value] : *record.values_) {
+            if (theirs->values_->contains(key)) return;
+        }
+        record.report_->noteDamage(record.path_.empty() ? "the record" : record.path_, "holds none of its own keys");
+    });
+}
+
+void VTCoder::visitRecordsWithoutTheirKeys(const Object* theirs, const Visit& visit) const {
+    const auto* other = dynamic_cast<const VTCoder*>(theirs);
+    if (holdsNoneOfItsKeys()) return visit(*this, other);
+    for (const auto& [key, value] : *values_) visitWithin(value, other ? other->values_->at(key) : nullptr, visit);
+}
+
+void VTCoder::visitWithin(const Object* mine, const Object* theirs, const Visit& visit) {
+    if (const auto* record = dynamic_cast<const VTCoder*>(mine)) {
+        // Nothing asked for what lies in a record that nothing read.
+        if (record->asked_) record->visitRecordsWithoutTheirKeys(theirs, visit);
+    } else if (const auto* dictionary = dynamic_cast<const VTDictionary*>(mine)) {
+        const auto* other = dynamic_cast<const VTDictionary*>(theirs);
+        for (const auto& [key, value] : *dictionary) visitWithin(value, other ? other->at(key) : nullptr, visit);
+    } else if (const auto* array = dynamic_cast<const VTArray*>(mine)) {
+        const auto* other = dynamic_cast<const VTArray*>(theirs);
+        for (int index = 0; index < array->count(); ++index)
+            visitWithin(array->at(index), other ? other->at(index) : nullptr, visit);
+    }
 }
 
 VTDictionary* VTCoder::getEncodeObjectDictionary(VTCoding* record) {

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <string>
+#include <variant>
+#include <vector>
+
 #include "core/archive/VTCoding.h"
 #include "core/archive/VTDecodeReport.h"
 #include "core/values/VTDictionary.h"
@@ -8,10 +13,11 @@
 namespace vantor2d {
 
 /// The values of one saved record, by key. Encoding null leaves the key as it was. Decoding a key that is missing,
-/// holds null or holds another type gives the fallback; unlike a dictionary, a coder never reads a text as a number.
-/// Given a report, a decoding notes there as damage a key that holds null or another type, and an int beyond what an
-/// int holds, which reads as the nearest that it can. A coder knows where its record lies in the archive, so that each
-/// note names the whole path of its key: `"13"."5"."day"`.
+/// holds null or holds another type gives the fallback; unlike a dictionary, a coder never reads a text or a boolean as
+/// a number, nor a number as a boolean. Given a report, a decoding notes there as damage a key that holds null or
+/// another type, and an int beyond what an int holds, which reads as the nearest that it can. A coder knows where its
+/// record lies in the archive, so that each note names the whole path of its key: `"13"."5"."day"`. It also knows
+/// whether its readers found any of the keys that they asked it for.
 class VTCoder : public Object {
 public:
     /// Shares the given dictionary; makes an empty one for null. `path` is the record's place in its archive, as
@@ -22,12 +28,15 @@ public:
     }
 
     VTDictionary* getEncodeDic() const { return values_; }
-    bool containsKey(std::string_view key) const { return values_->contains(key); }
+    bool containsKey(std::string_view key) const { return lookUp(key) != nullptr; }
     /// For a reader that finds a value that its field cannot take. `readsAs`, where the reader takes the value into
     /// its field's domain, is what the field then holds, as the log says it.
     void noteDamage(std::string_view key, std::string_view what, std::string_view readsAs = {}) const;
     /// The key's whole path in the archive, as the log names it.
     std::string pathOf(std::string_view key) const;
+    /// The same for what lies at the end of the keys and indices given, down from an archive's root through its JSON,
+    /// the records' marks included.
+    static std::string pathAlong(const std::vector<std::variant<std::string, int>>& steps);
 
     void encodeIntForKey(int value, std::string_view key);
     void encodeInt64ForKey(std::int64_t value, std::string_view key);
@@ -103,6 +112,15 @@ public:
     static void encodeDictionaryToArray(const VTDictionary* value, VTArray* target);
     static void encodeArrayToArray(const VTArray* value, VTArray* target);
 
+    /// Whether a record in this decoded archive holds keys, but none of those that its readers asked it for: what a
+    /// hand or a disk put in its place, which would read as a record begun anew. A record that nothing read is not
+    /// looked at, nor what lies inside such a record.
+    bool holdsARecordWithoutItsKeys() const;
+    /// Notes as damage each such record where the record in its place in `other`, the file's other copy, holds keys
+    /// and none of this one's. No writer makes one, since a reader asks for every key that its writer writes; an older
+    /// version's record that holds only keys no longer read is the same in both copies.
+    void noteRecordsWithoutTheKeysOf(const VTCoder& other) const;
+
     /// Null unless the root carries the mark of a record. The coders of every record inside share the report.
     /// `path` is where the container lies in its archive, which each record's coder inside it keeps.
     static VTCoder* decodeDictionaryToObject(const VTDictionary* root, VTDecodeReport* report = nullptr,
@@ -115,6 +133,14 @@ public:
                                    const std::string& path = {});
 
 private:
+    using Visit = std::function<void(const VTCoder& record, const VTCoder* theirs)>;
+
+    /// The value under the key, as a reader asks for it.
+    Object* lookUp(std::string_view key) const;
+    bool holdsNoneOfItsKeys() const { return asked_ && !answered_ && !values_->empty(); }
+    /// Calls `visit` with each record here that holds none of its keys, and what stands in its place in `theirs`.
+    void visitRecordsWithoutTheirKeys(const Object* theirs, const Visit& visit) const;
+    static void visitWithin(const Object* mine, const Object* theirs, const Visit& visit);
     /// The value under the key where it is of the kind wanted, else null: as damage where it is there all the same.
     Object* valueOfKind(std::string_view key, ValueKind wanted) const;
     /// Notes a number that the int read from it cannot hold.
@@ -124,6 +150,9 @@ private:
     Retained<VTDictionary> values_;
     Retained<VTDecodeReport> report_;
     std::string path_;
+    /// Whether a reader asked for a key, and whether one that it asked for was there.
+    mutable bool asked_ = false;
+    mutable bool answered_ = false;
 };
 
 }  // namespace vantor2d

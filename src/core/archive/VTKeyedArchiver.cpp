@@ -1,6 +1,7 @@
 #include "core/archive/VTKeyedArchiver.h"
 
 #include "core/archive/VTCoder.h"
+#include "core/archive/VTDecodeReport.h"
 #include "core/archive/VTEncryptRC4.h"
 #include "core/json/VTJson.h"
 
@@ -20,6 +21,13 @@ bool writeArchive(VTData* data, std::string_view path, std::string_view key) {
 VTJsonObject* parseArchive(VTData* data, std::string_view key) {
     VTEncryptRC4::decrypt(data, key);
     return VTJson::parseJson(data, VTJsonDocument::NonFinite::Read);
+}
+
+/// A key that an object of the archive holds twice damages it: which of the two its writer meant, nothing says.
+void noteRepeatedKey(const VTJsonObject& root, VTDecodeReport* report) {
+    if (!report) return;
+    const std::vector<VTJsonObject::Step> steps = root.repeatedKey();
+    if (!steps.empty()) report->noteDamage(VTCoder::pathAlong(steps), "is given twice");
 }
 
 template <class T>
@@ -73,7 +81,10 @@ std::string VTKeyedArchiver::unarchiveStringWithFile(std::string_view path, std:
 
 VTCoder* VTKeyedArchiver::unarchiveObjectWithData(VTData* data, std::string_view key, bool* ok,
                                                   VTDecodeReport* decodeReport) {
-    return report(VTCoder::decodeDictionaryToObject(unarchiveDictionaryWithData(data, key), decodeReport), ok);
+    const VTJsonObject* root = parseArchive(data, key);
+    VTCoder* coder = root ? VTCoder::decodeDictionaryToObject(root->dictionaryValue(), decodeReport) : nullptr;
+    if (coder) noteRepeatedKey(*root, decodeReport);
+    return report(coder, ok);
 }
 
 VTDictionary* VTKeyedArchiver::unarchiveDictionaryWithData(VTData* data, std::string_view key, bool* ok) {
@@ -81,9 +92,12 @@ VTDictionary* VTKeyedArchiver::unarchiveDictionaryWithData(VTData* data, std::st
     return report(root ? root->dictionaryValue() : nullptr, ok);
 }
 
-VTArray* VTKeyedArchiver::unarchiveArrayWithData(VTData* data, std::string_view key, bool* ok) {
+VTArray* VTKeyedArchiver::unarchiveArrayWithData(VTData* data, std::string_view key, bool* ok,
+                                                 VTDecodeReport* decodeReport) {
     const VTJsonObject* root = parseArchive(data, key);
-    return report(root ? root->arrayValue() : nullptr, ok);
+    VTArray* array = root ? root->arrayValue() : nullptr;
+    if (array) noteRepeatedKey(*root, decodeReport);
+    return report(array, ok);
 }
 
 std::string VTKeyedArchiver::unarchiveStringWithData(VTData* data, std::string_view key, bool* ok) {

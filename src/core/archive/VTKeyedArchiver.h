@@ -33,11 +33,13 @@ public:
     static std::string unarchiveStringWithFile(std::string_view path, std::string_view key, bool* ok = nullptr);
 
     /// These decipher the data in place, and it stays so. The coders of the record decoded and of those inside it
-    /// share the report, where one is given, which their readers fill (`VTCoder`).
+    /// share the report, where one is given, which their readers fill (`VTCoder`). A key that an object holds twice
+    /// is noted there first.
     static VTCoder* unarchiveObjectWithData(VTData* data, std::string_view key, bool* ok = nullptr,
                                             VTDecodeReport* report = nullptr);
     static VTDictionary* unarchiveDictionaryWithData(VTData* data, std::string_view key, bool* ok = nullptr);
-    static VTArray* unarchiveArrayWithData(VTData* data, std::string_view key, bool* ok = nullptr);
+    static VTArray* unarchiveArrayWithData(VTData* data, std::string_view key, bool* ok = nullptr,
+                                           VTDecodeReport* report = nullptr);
     static std::string unarchiveStringWithData(VTData* data, std::string_view key, bool* ok = nullptr);
 };
 

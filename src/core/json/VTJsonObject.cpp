@@ -2,6 +2,8 @@
 
 #include <rapidjson/document.h>
 
+#include <set>
+
 #include "core/MakeRetained.h"
 
 namespace vantor2d {
@@ -28,6 +30,34 @@ VTDictionary* toDictionary(const rapidjson::Value& value) {
     VTDictionary* dictionary = VTDictionary::create();
     for (const auto& member : value.GetObject()) dictionary->set(toObject(member.value), member.name.GetString());
     return dictionary;
+}
+
+/// Adds the way down to the first repeated key to `steps`, and says whether there is one. Recursive: a document nests
+/// no deeper than `VTJsonDocument::kMaxDepth`.
+bool findRepeatedKey(const rapidjson::Value& value, std::vector<VTJsonObject::Step>& steps) {
+    if (value.IsArray()) {
+        int index = 0;
+        for (const auto& element : value.GetArray()) {
+            steps.emplace_back(index++);
+            if (findRepeatedKey(element, steps)) return true;
+            steps.pop_back();
+        }
+        return false;
+    }
+    if (!value.IsObject()) return false;
+    std::set<std::string_view> names;
+    for (const auto& member : value.GetObject()) {
+        const std::string_view name(member.name.GetString(), member.name.GetStringLength());
+        if (names.insert(name).second) continue;
+        steps.emplace_back(std::string(name));
+        return true;
+    }
+    for (const auto& member : value.GetObject()) {
+        steps.emplace_back(std::string(member.name.GetString(), member.name.GetStringLength()));
+        if (findRepeatedKey(member.value, steps)) return true;
+        steps.pop_back();
+    }
+    return false;
 }
 
 Object* toObject(const rapidjson::Value& value) {
@@ -120,6 +150,12 @@ VTArray* VTJsonObject::arrayValue() const {
 
 VTDictionary* VTJsonObject::dictionaryValue() const {
     return isDictionary() ? toDictionary(*value_) : nullptr;
+}
+
+std::vector<VTJsonObject::Step> VTJsonObject::repeatedKey() const {
+    std::vector<Step> steps;
+    if (value_) findRepeatedKey(*value_, steps);
+    return steps;
 }
 
 VTJsonObject VTJsonObject::member(std::string_view key) const {

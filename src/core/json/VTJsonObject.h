@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <variant>
+#include <vector>
+
 #include "core/json/VTJsonDocument.h"
 #include "core/values/VTData.h"
 #include "core/values/VTDictionary.h"
@@ -12,6 +16,8 @@ namespace vantor2d {
 class VTJsonObject : public Object {
 public:
     enum class Type { Null, Bool, Number, String, Array, Dictionary };
+    /// One step down into a value: a key, or an array's index.
+    using Step = std::variant<std::string, int>;
 
     static VTJsonObject* create() { return make<VTJsonObject>(); }
 
@@ -93,6 +99,10 @@ public:
     Retained<VTJsonObject> newObjectAtIndex(int index) const { return getObjectAtIndex(index); }
     Retained<VTArray> newVTArrayAtIndex(int index) const { return getVTArrayAtIndex(index); }
     Retained<VTDictionary> newVTDictionaryAtIndex(int index) const { return getVTDictionaryAtIndex(index); }
+
+    /// The way down to the first key that an object inside the value holds twice, that key last; empty where none
+    /// does. JSON allows it, and then a look-up finds the first while a copy keeps the last: no writer means both.
+    std::vector<Step> repeatedKey() const;
 
     /// These write the whole document, also from the view of a child.
     VTString* writeToJsonString() const { return document_ ? document_->writeJson() : nullptr; }

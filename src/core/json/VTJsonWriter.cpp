@@ -57,7 +57,8 @@ bool writeDictionary(Writer& writer, const VTDictionary& dictionary) {
 /// The object is of that kind.
 bool writeObject(Writer& writer, const Object* object, ValueKind kind) {
     switch (kind) {
-        case ValueKind::Number: return writeNumber(writer, static_cast<const VTNumber&>(*object));
+        case ValueKind::Number:
+        case ValueKind::Boolean: return writeNumber(writer, static_cast<const VTNumber&>(*object));
         case ValueKind::Text: return writer.String(static_cast<const VTString&>(*object).getCString());
         case ValueKind::Dictionary: return writeDictionary(writer, static_cast<const VTDictionary&>(*object));
         case ValueKind::Array: return writeArray(writer, static_cast<const VTArray&>(*object));

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/values/TypedGetters.h"
+#include "core/values/ValueKind.h"
 
 namespace vantor2d {
 
@@ -74,6 +75,16 @@ public:
         std::vector<T*> found;
         for (Object* object : objects) {
             if (auto* element = dynamic_cast<T*>(object)) found.push_back(element);
+        }
+        return found;
+    }
+
+    /// The elements that are numbers of the kind given, in order: `ValueKind::Number` leaves out the booleans, which
+    /// `each<VTNumber>` gives too, and `ValueKind::Boolean` takes only them.
+    std::vector<VTNumber*> eachNumber(ValueKind kind = ValueKind::Number) const {
+        std::vector<VTNumber*> found;
+        for (Object* object : objects) {
+            if (valueKindOf(object) == kind) found.push_back(static_cast<VTNumber*>(object));
         }
         return found;
     }

@@ -74,6 +74,15 @@ public:
         return found;
     }
 
+    /// The entries that are numbers of the kind given, in key order, as `VTArray::eachNumber` gives them.
+    std::vector<std::pair<StoredKey, VTNumber*>> eachNumber(ValueKind kind = ValueKind::Number) const {
+        std::vector<std::pair<StoredKey, VTNumber*>> found;
+        for (const auto& [key, object] : entries) {
+            if (valueKindOf(object.get()) == kind) found.emplace_back(key, static_cast<VTNumber*>(object.get()));
+        }
+        return found;
+    }
+
     Entries entries;
 };
 

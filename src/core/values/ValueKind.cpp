@@ -13,7 +13,10 @@ namespace vantor2d {
 ValueKind valueKindOf(const Object* object) {
     if (!object) return ValueKind::Other;
     const std::type_info& type = typeid(*object);
-    if (type == typeid(VTNumber)) return ValueKind::Number;
+    if (type == typeid(VTNumber)) {
+        const bool isBoolean = static_cast<const VTNumber*>(object)->valueType() == VTNumber::Kind::Bool;
+        return isBoolean ? ValueKind::Boolean : ValueKind::Number;
+    }
     if (type == typeid(VTString)) return ValueKind::Text;
     if (type == typeid(VTDictionary)) return ValueKind::Dictionary;
     if (type == typeid(VTArray)) return ValueKind::Array;

@@ -15,12 +15,13 @@
 
 namespace plumvale {
 
-/// The numbers in an array, as ints or enumerators. Other elements are skipped, and null gives none.
+/// The numbers in an array, as ints or enumerators. Other elements, booleans among them, are skipped, and null gives
+/// none.
 template <class T>
 std::vector<T> numbersOf(const VTArray* array) {
     std::vector<T> numbers;
     if (!array) return numbers;
-    for (const VTNumber* number : array->each<VTNumber>()) numbers.push_back(static_cast<T>(number->intValue()));
+    for (const VTNumber* number : array->eachNumber()) numbers.push_back(static_cast<T>(number->intValue()));
     return numbers;
 }
 

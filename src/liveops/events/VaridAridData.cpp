@@ -108,12 +108,15 @@ void VaridAridData::codeClaims(Fields& fields) {
         claimRewards_.clear();
         const VTDictionary* saved =
             fields.coder()->decodeDictionaryForKey(kCoderKey_ClaimRewards, VTDictionary::create());
-        for (const auto& [key, claimed] : saved->each<VTNumber>()) {
+        // A claim of a step that the ladder lacks, or one that is no flag, is not ours.
+        const auto claims = saved->eachNumber(ValueKind::Boolean);
+        if (std::ssize(claims) != saved->count())
+            fields.coder()->noteDamage(kCoderKey_ClaimRewards, "holds a claim that is not a boolean");
+        for (const auto& [key, claimed] : claims) {
             const int step = VTString::intValue(key);
             if (step >= 0 && step <= kVaridArid_Rewards) claimRewards_[step] = claimed->boolValue();
         }
-        // A claim of a step that the ladder lacks, or one that is no flag, is not ours.
-        if (std::ssize(claimRewards_) != saved->count())
+        if (std::ssize(claimRewards_) != std::ssize(claims))
             fields.coder()->noteDamage(kCoderKey_ClaimRewards, "holds a claim of no step");
     } else if (!claimRewards_.empty()) {
         VTDictionary* saved = VTDictionary::create();

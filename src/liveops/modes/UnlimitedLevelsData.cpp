@@ -189,7 +189,9 @@ void UnlimitedLevelsData::codeLevels(Fields& fields) {
         const std::pair<int, int> moves = movesAdjustedByTable();
         for (const auto& [index, data] : saved->each<VTDictionary>()) {
             UnlimitedLevel* level = UnlimitedLevel::createWithLevelData(data);
-            if (isEditionLevel(*level, moves)) levels_[level->getLevelID()] = level;
+            // Its reader would take a text or a boolean for a number.
+            const bool isNumbers = std::ssize(data->eachNumber()) == data->count();
+            if (isNumbers && isEditionLevel(*level, moves)) levels_[level->getLevelID()] = level;
         }
         // A level left out is made again as the edition makes it.
         if (std::ssize(levels_) == saved->count()) return;

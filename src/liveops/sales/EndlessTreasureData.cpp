@@ -138,7 +138,13 @@ void EndlessTreasureData::writePurchases(VTCoder& coder) const {
 
 void EndlessTreasureData::readSteps(const VTCoder& coder) {
     const VTArray* saved = coder.decodeArrayForKey(kCoderKey_Purchase);
-    const std::vector<int> bought = saved ? saved->values<int>() : std::vector<int>();
+    std::vector<int> bought;
+    if (saved) {
+        const std::vector<VTString*> ids = saved->each<VTString>();
+        if (std::ssize(ids) != saved->count())
+            coder.noteDamage(kCoderKey_Purchase, "holds something other than a text");
+        for (const VTString* id : ids) bought.push_back(id->intValue());
+    }
     if (!std::ranges::all_of(bought, [](int id) { return id >= 1 && id <= kStepCount; }))
         coder.noteDamage(kCoderKey_Purchase, "names a step that the treasure lacks");
     initRewards();
