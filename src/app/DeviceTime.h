@@ -29,6 +29,15 @@ bool hasRunAhead(double next, double now, double period);
 /// again.
 bool hasComeRound(double next, double now, double period);
 
+/// Further ahead than any clock set back moves a saved date. The longest window that the game opens, a season's
+/// twenty days, and a holiday sale's week are far shorter, so a date further ahead of now than this only a clock that
+/// ran ahead and came back can have left.
+constexpr int kFarBeyondAnySetBack = 366 * kSecondsPerDay;
+/// Whether `time` lies further ahead of `now` than a clock set back reaches.
+inline bool isFarAhead(double time, double now) {
+    return time - now > kFarBeyondAnySetBack;
+}
+
 /// A span in which lives or a booster cost nothing. It ends by itself, and if the clock is set back it slides to start
 /// now with its length kept.
 struct UnlimitedWindow {

@@ -14,6 +14,8 @@ struct Feature {
     /// Lets the feature open if it is due, as the hub does, and gives the seconds left.
     int (*visit)(UserData& user);
     ABTestTag group = ABTestTag::EndlessTreasure;
+    /// The purchase that settles it while it runs, for one whose settled record holds its dates.
+    IAPProductID (*settlingPurchase)(UserData& user) = nullptr;
 };
 
 template <class Record>
@@ -32,7 +34,8 @@ constexpr int kToMonday = 36 * kHour;
 
 const Feature kFeatures[] = {
     {"WeekendSale", 1, kToMonday, kToMonday + 3 * kDay,
-     [](UserData& u) { return checkActive(u.getPurchaseData()->getWeekendSaleData()); }},
+     [](UserData& u) { return checkActive(u.getPurchaseData()->getWeekendSaleData()); }, ABTestTag::EndlessTreasure,
+     [](UserData& u) { return u.getPurchaseData()->getWeekendSaleData()->getFirstProductID(); }},
     {"HolidaySale", 1, 7 * kDay, 7 * kDay,
      [](UserData& u) { return checkActive(u.getPurchaseData()->getHolidaySaleData()); }},
     {"PlayOnOffer", 1, 600, 600, [](UserData& u) { return checkActive(u.getPurchaseData()->getPlayOnOfferData()); }},
@@ -111,6 +114,11 @@ TEST_P(EveryFeature, CopesWithAClockThatRanFarAheadAndCameBack) {
         restart();
         // One that its calendar or the server's clock keeps from opening there holds no date there.
         const bool openedAhead = visit() > 0;
+        // Settled there, it holds its dates, which keep the true date's from opening unless they are seen through.
+        if (openedAhead && feature.settlingPurchase) {
+            buy(feature.settlingPurchase(*user()));
+            ASSERT_EQ(visit(), 0) << "not settled";
+        }
         Clock::shiftWall(-ahead);
         for (int launch = 0; launch < 2; ++launch) {
             restart();

@@ -44,6 +44,15 @@ TEST_F(Sales, TheWeekendsTierStartsAtTheBottomAndFollowsPurchases) {
     EXPECT_EQ(designs.size(), 6u);
 }
 
+TEST_F(Sales, AWeekendSaleBoughtWhoseEndAClockThatRanFarAheadLeftIn2031HoldsBackNoLaterWeekend) {
+    // Begun this morning, as a clock that came back moved it, and ending where one that ran to 2100 drew it.
+    load(*weekend(), R"({"1": )" + std::to_string(deviceNow() - kHour) +
+                         R"(, "2": 1955664000, "3": 1, "4": 2, "5": [2001], "6": [2001], "7": true})");
+    ASSERT_FALSE(weekend()->isActive());
+    skip(6 * kDay);
+    EXPECT_NE(openWeekend(), 0) << "next Friday";
+}
+
 TEST_F(Sales, AListOfProductsHoldingSomethingOtherThanANumberDamagesItsRecordAndKeepsItsNumbers) {
     const struct {
         const char* products;
@@ -118,6 +127,25 @@ TEST_F(Sales, AHolidaySaleOpensOncePerPeriodAndMayBringProfilePictures) {
     EXPECT_EQ(holiday()->getPurchasedCount(), 4);
     EXPECT_FALSE(holiday()->isActive());
     EXPECT_FALSE(user()->getProfileData()->isFrameLocked(1006));
+}
+
+TEST_F(Sales, AHolidaySaleBoughtWhereAClockThatRanFarAheadLeftItHoldsBackNoneOnTheTrueDate) {
+    // From this Christmas to the one twelve years on.
+    constexpr double kToChristmas2038 = (12 * 365 + 3 - 1) * kDay;
+    configure(R"({"HolidaySale": [
+        {"ID": 1, "SaleType": 1, "StartDate": "2026-12-20", "EndDate": "2026-12-26", "HolidayDate": "2026-12-25"},
+        {"ID": 16, "SaleType": 1, "StartDate": "2038-12-20", "EndDate": "2038-12-26", "HolidayDate": "2038-12-25"}]})");
+    Clock::shiftWall(kToChristmas2038);
+    holiday()->checkActive();
+    ASSERT_EQ(holiday()->getHolidaySaleID(), HolidaySaleID::Christmas2);
+    buy(holiday()->getFirstProductID());
+    ASSERT_FALSE(holiday()->isActive()) << "not settled";
+
+    Clock::shiftWall(-kToChristmas2038);
+    relaunch();
+    holiday()->checkActive();
+    EXPECT_EQ(holiday()->getHolidaySaleID(), HolidaySaleID::Christmas);
+    EXPECT_EQ(holiday()->getRemainSeconds(), 7 * kDay);
 }
 
 TEST_F(Sales, FreeCopiesKeepAHolidaySaleOpenUntilTheyAreClaimed) {

@@ -67,8 +67,12 @@ protected:
     /// A product that is not on offer, bought late from an earlier sale, is not recorded.
     void recordPurchase(IAPProductID product);
     /// Whether the device clock stands before the last sale began, as it does only when the player has set it back.
-    /// A running sale never does: it follows the clock.
-    bool isClockBeforeSale() const { return window_.isSet() && deviceNow() < window_.begin; }
+    /// A running sale never does: it follows the clock. A sale that begins further ahead than a set-back reaches was
+    /// left there by a clock that ran ahead and came back, and the sales of the true dates are not held back for it.
+    bool isClockBeforeSale() const {
+        const double now = deviceNow();
+        return window_.isSet() && now < window_.begin && !isFarAhead(window_.begin, now);
+    }
 
     TimeWindow window_;
     double autoShowTime_ = kNoTime;

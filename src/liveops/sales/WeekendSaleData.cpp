@@ -51,7 +51,9 @@ void WeekendSaleData::checkActive() {
     if (isActive() || !FirebaseConfig::isIAPSpecialOfferEnable()) return;
     keepSettledWeekend();
     const double now = deviceNow();
-    const bool isSameWeekend = window_.isSet() && window_.begin <= now && now < window_.end;
+    // A weekend that ends further ahead than a set-back reaches is one that a clock which ran ahead left there.
+    const bool isSameWeekend =
+        window_.isSet() && window_.begin <= now && now < window_.end && !isFarAhead(window_.end, now);
     const double start = getSaleStartTime();
     if (isSameWeekend || start < 0) return;
 
