@@ -18,6 +18,7 @@ class Menu;
 namespace plumvale {
 
 class CommonIAPItem;
+class DiscountNode;
 struct PiggyBankOffer;
 enum class RewardType;
 
@@ -34,6 +35,8 @@ public:
     MenuItem* getBuyButton() const;
     IAPProduct* getProduct() const { return product_; }
     void setEnabled(bool enabled);
+    /// Its discount badge, where it has one, keeps within the page of the strip, which is so wide in its points.
+    void keepBadgeWithin(float pageWidth);
 
 protected:
     /// The page takes the size of its background. The price of `originalProduct`, if any, is shown struck through.
@@ -44,6 +47,7 @@ protected:
 
     ScopedPictures pictures_;
     Retained<IAPProduct> product_;
+    DiscountNode* badge_ = nullptr;
 
 private:
     void buyMenuItemAction();
@@ -84,7 +88,7 @@ public:
 
 private:
     Node* createRewardItem(RewardType type) const;
-    Node* createDiscount() const;
+    DiscountNode* createDiscount() const;
 
     ScopedSheet sheet_{"Alert/PlayOnOfferNode/PlayOnOfferNode"};
 };
