@@ -4,11 +4,13 @@
 #include <array>
 
 #include "engine/base/Log.h"
+#include "engine/graphics/ClipNodes.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/View.h"
 #include "host/player/AtRest.h"
 #include "host/player/PictureInk.h"
 #include "host/player/SceneSearch.h"
+#include "ui-lib/scroll/VTClipLayer.h"
 #include "ui-lib/scroll/VTScrollLayer.h"
 #include "ui-lib/scroll/VTScrollPageLayer.h"
 #include "ui/layout/InkBox.h"
@@ -77,6 +79,20 @@ std::optional<Placing> placingOf(const Node& node) {
     }
 }
 
+/// What the clips that hold the node leave of the world, as drawing cuts it; none where nothing clips it.
+std::optional<Rect> clipOf(const Node& node) {
+    std::optional<Rect> clip;
+    for (const Node* up = node.getParent(); up; up = up->getParent()) {
+        std::optional<Rect> region;
+        if (const auto* layer = dynamic_cast<const vantor2d::VTClipLayer*>(up); layer && layer->getClipTopBounds())
+            region = layer->getWorldClipBoundRect();
+        if (const auto* scissor = dynamic_cast<const ScissorClip*>(up); scissor && scissor->isClippingEnabled())
+            region = scissor->getWorldClippingRegion();
+        if (region) clip = clip ? clip->intersection(*region) : *region;
+    }
+    return clip;
+}
+
 struct Edge {
     const char* name;
     /// How far the box runs past it, above zero where it does.
@@ -107,9 +123,16 @@ std::optional<std::string> pastScreenEdge(const Node& node, const Rect& ink) {
     box.origin += placing->toRest;
     // Wholly off the screen at rest, on another page, it is not seen at all.
     if (!box.intersects(Rect({}, View::size()))) return std::nullopt;
-    for (const Edge& edge : edgesOf(box)) {
+    // A window within the screen, as a list's, cuts it before the screen's edge does; one at the edge, as the play-on
+    // offer's strip, cuts it there.
+    const std::optional<Rect> clip = clipOf(node);
+    const std::array<Edge, 4> clipEdges = edgesOf(clip.value_or(Rect({}, View::size())));
+    const std::array<Edge, 4> edges = edgesOf(box);
+    for (std::size_t side = 0; side < edges.size(); ++side) {
+        const Edge& edge = edges[side];
         const bool isJudged = edge.isAcross ? placing->edges.across : placing->edges.upAndDown;
-        if (isJudged && edge.past > kRounding)
+        const bool isCutBefore = clipEdges[side].past < -kRounding;
+        if (isJudged && !isCutBefore && edge.past > kRounding)
             return formatText("%.1f points past the %s edge of the screen", edge.past, edge.name);
     }
     return std::nullopt;

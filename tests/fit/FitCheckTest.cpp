@@ -110,8 +110,9 @@ TEST_F(FitCheck, FindsTextsOnEachOtherAndOffTheScreenButNotTextsThatTouch) {
 
 TEST_F(FitCheck, FindsAPictureOrATextPastTheScreensEdgeThoughAClipThereCutsItButNotABarOrWhatAListScrollsPast) {
     // A clip of the screen's size, as the strip of the play-on offer's pages, cuts what runs past the edge as the edge
-    // does. A bar may run past both sides, and a list's rows pass the edges that it scrolls towards.
-    enum class Holder { Screen, Clip, List };
+    // does; a window inside the screen cuts it before. A bar may run past both sides, and a list's rows pass the edges
+    // that it scrolls towards.
+    enum class Holder { Screen, Clip, Window, List };
     enum class Edge { Right, Bottom };
     struct Case {
         const char* what;
@@ -128,6 +129,7 @@ TEST_F(FitCheck, FindsAPictureOrATextPastTheScreensEdgeThoughAClipThereCutsItBut
         {"a lock inside the right edge", false, Holder::Screen, Edge::Right, -1, {}},
         {"a lock that a clip cuts at the right edge", false, Holder::Clip, Edge::Right, 3, {PictureOffScreen}},
         {"a word that a clip cuts at the right edge", true, Holder::Clip, Edge::Right, 3, {LabelOffScreen}},
+        {"a lock that a window cuts inside the right edge", false, Holder::Window, Edge::Right, 3, {}},
         {"a row's lock past the bottom edge", false, Holder::List, Edge::Bottom, 3, {}},
         {"a row's lock past the right edge", false, Holder::List, Edge::Right, 3, {PictureOffScreen}},
     };
@@ -136,6 +138,7 @@ TEST_F(FitCheck, FindsAPictureOrATextPastTheScreensEdgeThoughAClipThereCutsItBut
         showBareScreen();
         Node* holder = screen_;
         if (each.holder == Holder::Clip) holder = ScissorClip::create(Rect({}, screen));
+        if (each.holder == Holder::Window) holder = ScissorClip::create(Rect({}, screen - Size(20, 0)));
         if (each.holder == Holder::List) {
             auto* list = VTScrollLayer::create(screen, {screen.width, 3 * screen.height});
             list->setDirection(VTScrollLayer::Direction::Vertical);
