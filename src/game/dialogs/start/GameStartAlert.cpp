@@ -134,6 +134,7 @@ void GameStartAlert::createBonusReward() {
     place(hasMedals ? "GameStartAlert/medal.png" : "GameStartAlert/crown.png", panel, {155, 226});
     place(VTLabelSpriteFrame::create(util::Format("x{0}", count), "GameStartAlert/Number/"), panel, {270, 216});
     keepOnFace(place(makeLabel("Common.Reward", kRewardCaptionStyle), panel, {200, 354}), *panel);
+    if (winStreakNode_) winStreakNode_->keepTitleClearOf(*panel);
 }
 
 // Input
