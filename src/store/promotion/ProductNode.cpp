@@ -68,6 +68,16 @@ void ProductNode::keepBadgeWithin(float pageWidth) {
     if (badge_) badge_->keepWithin(*this, (width() - pageWidth) / 2, (width() + pageWidth) / 2);
 }
 
+void ProductNode::onEnter() {
+    Listening<Node>::onEnter();
+    // The badge has grown with its word and kept within the page by now.
+    keepPriceClearOfBadge();
+}
+
+void ProductNode::keepPriceClearOfBadge() {
+    if (badge_) buyMenuItem_->keepPriceClearOf(*badge_);
+}
+
 void ProductNode::setEnabled(bool enabled) {
     menu_->setEnabled(enabled);
 }
@@ -78,6 +88,7 @@ void ProductNode::buyMenuItemAction() {
 
 void ProductNode::updatePriceLabel() {
     buyMenuItem_->updatePrice(priceOf(product_), product_ ? priceOf(originalProduct_) : "");
+    keepPriceClearOfBadge();
 }
 
 // PlayOnSpecialOfferNode

@@ -35,6 +35,7 @@ public:
     MenuItem* getBuyButton() const;
     IAPProduct* getProduct() const { return product_; }
     void setEnabled(bool enabled);
+    void onEnter() override;
     /// Its discount badge, where it has one, keeps within the page of the strip, which is so wide in its points.
     void keepBadgeWithin(float pageWidth);
 
@@ -52,6 +53,7 @@ protected:
 private:
     void buyMenuItemAction();
     void updatePriceLabel();
+    void keepPriceClearOfBadge();
 
     PlayOnProductType type_;
     Retained<IAPProduct> originalProduct_;
