@@ -20,6 +20,7 @@
 #include "engine/text/WordJoiner.h"
 #include "host/player/CountLines.h"
 #include "host/player/CoverCheck.h"
+#include "host/player/EdgeCheck.h"
 #include "host/player/ForcedBreaks.h"
 #include "host/player/InkMeeting.h"
 #include "host/player/LastLines.h"
@@ -99,6 +100,8 @@ struct Shown {
     Rect glyphs{};
     /// Where it comes in drawing order among all that the board shows.
     int order = 0;
+    /// Of a text, its glyphs' ink as a clip that the screen's edge cuts it at leaves it whole.
+    Rect unclippedGlyphs{};
 };
 
 /// What the front board shows, in drawing order.
@@ -319,7 +322,7 @@ void gather(Node& node, std::optional<Rect> clip, Board& board) {
         const Rect glyphs = inkOf(*label).value_or(ink);
         board.labels.push_back({label, clip ? text.intersection(*clip) : text, clip ? ink.intersection(*clip) : ink,
                                 farScrollerOf(node), board.shades, clip ? glyphs.intersection(*clip) : glyphs,
-                                board.drawn++});
+                                board.drawn++, glyphs});
     } else if (dynamic_cast<MenuItem*>(&node) && !isEmpty(box)) {
         const Rect face = shownPartOfTapAnywhere(node).value_or(box);
         board.buttons.push_back({&node, face, face, farScrollerOf(node), board.shades});
@@ -605,13 +608,26 @@ bool isMap(const Node& scroller) {
     return std::ranges::any_of(kMaps, [&](std::string_view name) { return isA(scroller, name); });
 }
 
+/// A text's glyphs, marks and outline included, that rise past the top of the picture that it lies on stand on what
+/// lies behind it, as a title set high on a panel's ribbon that the panel's top cuts.
+/// Whether it reports one.
+bool reportInkAboveTop(const Shown& label, const Sprite& picture, std::vector<Misplacement>& found) {
+    const std::optional<Rect> ink = InkReader(picture).bounds();
+    const float above = ink ? label.glyphs.top() - ink->top() : 0;
+    if (above <= kSlack) return false;
+    add(found, Misfit::LabelOutOfBox, *label.node, &picture,
+        formatText("%.1f points of its ink above the top of the picture that it lies on", above));
+    return true;
+}
+
 /// The rim that the plate that a text is laid on draws along its outline inside its box, which the boxes leave out,
 /// and the edge of its box: the frontmost picture drawn before it that holds its middle on whose ink most of its ink
 /// stands, as a card under a glow. One on a face that the package lists for the picture is judged by that face, a
 /// button's picture is the icon that its countdown or caption is set over rather than a plate, and a map's pictures
-/// are a landscape whose pieces meet at the edges of their boxes; the rows of a list are plates as any.
+/// are a landscape whose pieces meet at the edges of their boxes; the rows of a list are plates as any. A text that
+/// rises past the top of its plate or its face's picture is judged by that.
 void checkRimUnder(const Shown& label, const Board& board, std::vector<Misplacement>& found) {
-    const auto& text = static_cast<const Label&>(*label.node);
+    auto& text = static_cast<Label&>(*label.node);
     std::vector<const Shown*> under;
     for (const Shown& picture : board.pictures) {
         if (picture.order > label.order) break;
@@ -624,9 +640,15 @@ void checkRimUnder(const Shown& label, const Board& board, std::vector<Misplacem
             continue;
         const Vec2 middle = picture->toWorldTransform().inverse().apply(label.glyphs.center());
         const Node* scroller = (*each)->scroller;
-        if (plumvale::faceUnder(*picture, middle) || buttonOf(*picture) || (scroller && isMap(*scroller))) return;
+        if (buttonOf(*picture) || (scroller && isMap(*scroller))) return;
+        // On a face it keeps to that; a face that the picture's top cuts leaves what rises past it on what lies behind.
+        if (plumvale::faceUnder(*picture, middle)) {
+            reportInkAboveTop(label, *picture, found);
+            return;
+        }
         const RimJudgement judgement = judgeRim(text, *picture);
         if (judgement.kind == RimJudgement::Kind::OffIt) continue;
+        if (reportInkAboveTop(label, *picture, found)) return;
         // One that runs out of the box is judged by the box.
         if (judgement.kind == RimJudgement::Kind::Crosses && holds((*each)->box, label.glyphs))
             add(found, Misfit::LabelAcrossRim, *label.node, picture, judgement.detail);
@@ -644,8 +666,11 @@ void checkLabels(const Board& board, const EdgeStrips& strips, std::vector<Mispl
         checkOwnBox(label, board, found);
         const Rect open(strips[2], strips[0], screen.size.width - strips[2] - strips[3],
                         screen.size.height - strips[0] - strips[1]);
+        const std::optional<std::string> pastEdge = pastScreenEdge(*label.node, label.unclippedGlyphs);
         if (!holds(screen, label.box)) {
             add(found, Misfit::LabelOffScreen, *label.node);
+        } else if (pastEdge) {
+            add(found, Misfit::LabelOffScreen, *label.node, nullptr, *pastEdge);
         } else if (open != screen && !holds(open, label.box, -kSlack)) {
             add(found, Misfit::LabelOffScreen, *label.node, nullptr, "over an edge where what lies behind shows");
         }
@@ -884,6 +909,7 @@ std::vector<Misplacement> findMisfits() {
     checkPlates(*board.root, texts, found);
     checkTextSizes(labelsOf(board), picturesOf(board), found);
     checkScreenSides(labelsOf(board), picturesOf(board), found);
+    checkPicturesOnScreen(picturesOf(board), found);
     if (board.isPanelless && !board.isFull)
         checkShadeOverScreen(*board.root, labelsOf(board), picturesOf(board), found);
     checkMarksClear(*board.root, labelsOf(board), found);
@@ -920,6 +946,7 @@ const char* describe(Misfit kind) {
         case Misfit::LabelAcrossRim: return "a text runs across the rim of what it is laid on";
         case Misfit::LoneNumberOnLastLine: return "a number stands alone on a text's last line";
         case Misfit::NumberPartedFromUnit: return "a number is parted from the word that it counts";
+        case Misfit::PictureOffScreen: return "a picture runs off the screen";
     }
     return "";
 }

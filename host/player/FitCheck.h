@@ -58,8 +58,10 @@ enum class Misfit {
     LoneNumberOnLastLine,
     /// A line ends with a number, and the next begins with the word that it counts: "costs 1 | energy".
     NumberPartedFromUnit,
+    /// A picture, not a backdrop or a bar drawn to the screen's edges, shows in part and runs past an edge.
+    PictureOffScreen,
 };
-constexpr int kMisfitKinds = static_cast<int>(Misfit::NumberPartedFromUnit) + 1;
+constexpr int kMisfitKinds = static_cast<int>(Misfit::PictureOffScreen) + 1;
 
 struct Misplacement {
     Misfit kind;

@@ -160,37 +160,44 @@ private:
 };
 
 /// The text drawn alone in its parent's space, to read the colour that its ink shows at a point of the plate's: an
-/// outline of another colour parts its letters from a stroke of their fill's colour.
+/// outline of another colour parts its letters from a stroke of their fill's colour. It is drawn over all that it inks,
+/// and the room round it that is read, wherever its parent's origin lies: a parent may stand past the text's end.
 class DrawnInk {
 public:
-    DrawnInk(const Label& label, const Sprite& plate)
-        : plateToParent_(label.getParent()->toWorldTransform().inverse() * plate.toWorldTransform()) {
-        const Rect box = label.getBoundingBox();
-        const Size size(std::max(1.f, box.right() + 1), std::max(1.f, box.top() + 1));
-        // Drawing reads the node and changes nothing of it.
-        picture_ = Surface::picture(const_cast<Label&>(label), size);
-        if (picture_) pixelsPerPoint_ = static_cast<float>(picture_->width()) / size.width;
+    DrawnInk(Label& label, const Sprite& plate, float roomAround)
+        : plateToParent_(label.getParent()->toWorldTransform().inverse() * plate.toWorldTransform()),
+          area_(drawnArea(label, roomAround / label.getParent()->toWorldTransform().xAxis.length())) {
+        picture_ = Surface::picture(label, area_);
+        if (picture_) pixelsPerPoint_ = static_cast<float>(picture_->width()) / area_.size.width;
     }
     std::optional<Color> at(Vec2 onPlate) const {
         if (!picture_) return std::nullopt;
-        const Vec2 point = plateToParent_.apply(onPlate) * pixelsPerPoint_;
-        const int x = static_cast<int>(point.x);
-        const int y = picture_->height() - 1 - static_cast<int>(point.y);
+        const Vec2 point = (plateToParent_.apply(onPlate) - area_.origin) * pixelsPerPoint_;
+        const int x = static_cast<int>(std::floor(point.x));
+        const int y = picture_->height() - 1 - static_cast<int>(std::floor(point.y));
         if (x < 0 || y < 0 || x >= picture_->width() || y >= picture_->height()) return std::nullopt;
         const Color colour = picture_->at(x, y);
         return colour.a >= plumvale::kHalfCovered ? std::optional(straight(colour)) : std::nullopt;
     }
 
 private:
+    /// Its box and its glyphs' ink, an outline's included, in its parent's space, with that much room round them.
+    static Rect drawnArea(const Label& label, float room) {
+        const Transform toParent = label.toParentTransform();
+        Rect area = label.getBoundingBox();
+        for (const Label::GlyphInk& glyph : label.glyphInks()) area = area.united(toParent.applyToRect(glyph.box));
+        return {area.origin - Vec2(room, room), area.size + Size(2 * room, 2 * room)};
+    }
+
     Transform plateToParent_;
+    Rect area_;
     std::optional<Image> picture_;
     float pixelsPerPoint_ = 1;
 };
 
 /// How many pixels of the ink come nearer than the clearance to the plate's rim where the rim is of the colour that
 /// the ink shows there; the text is drawn only where enough of its ink comes near the rim at all.
-std::ptrdiff_t inkNearOwnColour(const std::vector<Vec2>& ink, const Label& label, const Sprite& plate,
-                                PlateCells& cells) {
+std::ptrdiff_t inkNearOwnColour(const std::vector<Vec2>& ink, Label& label, const Sprite& plate, PlateCells& cells) {
     const float reach = plumvale::kOwnColourClearance / plate.toWorldTransform().xAxis.length();
     std::vector<Vec2> around;
     for (int way = 0; way < kClearanceWays; ++way) {
@@ -215,7 +222,7 @@ std::ptrdiff_t inkNearOwnColour(const std::vector<Vec2>& ink, const Label& label
         if (!each.rim.empty()) near.push_back(std::move(each));
     }
     if (std::ssize(near) < kLeastPixelsAcross) return 0;
-    const DrawnInk drawn(label, plate);
+    const DrawnInk drawn(label, plate, plumvale::kOwnColourClearance);
     // Of the rim's colour, with nothing of the text's of another colour, as an outline, between it and the rim.
     const auto joins = [&](Vec2 from, Vec2 to, Color rim) {
         for (int step = 0; step < kClearanceWays; ++step) {
@@ -297,7 +304,7 @@ bool isPlateFor(const Sprite& ground, Color face) {
 
 }  // namespace
 
-RimJudgement judgeRim(const Label& label, const Sprite& ground) {
+RimJudgement judgeRim(Label& label, const Sprite& ground) {
     const std::vector<Vec2> ink = inkOnPlate(label, ground);
     const std::optional<Color> face = faceUnder(ink, ground);
     if (!face) return {RimJudgement::Kind::OffIt};

@@ -28,6 +28,7 @@ struct RimJudgement {
     std::string detail;
 };
 
-RimJudgement judgeRim(const engine::Label& label, const engine::Sprite& ground);
+/// It draws the text to read the colours of its ink.
+RimJudgement judgeRim(engine::Label& label, const engine::Sprite& ground);
 
 }  // namespace player

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "engine/graphics/ClipNodes.h"
 #include "engine/graphics/ColorLayer.h"
 #include "engine/input/Menu.h"
 #include "engine/input/MenuItem.h"
@@ -105,6 +106,59 @@ TEST_F(FitCheck, FindsTextsOnEachOtherAndOffTheScreenButNotTextsThatTouch) {
     showBareScreen();
     text("Coins", {0, middle.y});
     EXPECT_EQ(kinds(), std::vector{player::Misfit::LabelOffScreen});
+}
+
+TEST_F(FitCheck, FindsAPictureOrATextPastTheScreensEdgeThoughAClipThereCutsItButNotABarOrWhatAListScrollsPast) {
+    // A clip of the screen's size, as the strip of the play-on offer's pages, cuts what runs past the edge as the edge
+    // does; a window inside the screen cuts it before. A bar may run past both sides, and a list's rows pass the edges
+    // that it scrolls towards.
+    enum class Holder { Screen, Clip, Window, List };
+    enum class Edge { Right, Bottom };
+    struct Case {
+        const char* what;
+        bool isText;
+        Holder holder;
+        Edge edge;
+        /// How far its ink reaches past the edge, in points; below zero where it keeps within.
+        float past;
+        std::vector<player::Misfit> found;
+    };
+    using enum player::Misfit;
+    const Case cases[] = {
+        {"a lock past the right edge", false, Holder::Screen, Edge::Right, 3, {PictureOffScreen}},
+        {"a lock inside the right edge", false, Holder::Screen, Edge::Right, -1, {}},
+        {"a lock that a clip cuts at the right edge", false, Holder::Clip, Edge::Right, 3, {PictureOffScreen}},
+        {"a word that a clip cuts at the right edge", true, Holder::Clip, Edge::Right, 3, {LabelOffScreen}},
+        {"a lock that a window cuts inside the right edge", false, Holder::Window, Edge::Right, 3, {}},
+        {"a row's lock past the bottom edge", false, Holder::List, Edge::Bottom, 3, {}},
+        {"a row's lock past the right edge", false, Holder::List, Edge::Right, 3, {PictureOffScreen}},
+    };
+    const Size screen = View::size();
+    for (const Case& each : cases) {
+        showBareScreen();
+        Node* holder = screen_;
+        if (each.holder == Holder::Clip) holder = ScissorClip::create(Rect({}, screen));
+        if (each.holder == Holder::Window) holder = ScissorClip::create(Rect({}, screen - Size(20, 0)));
+        if (each.holder == Holder::List) {
+            auto* list = VTScrollLayer::create(screen, {screen.width, 3 * screen.height});
+            list->setDirection(VTScrollLayer::Direction::Vertical);
+            holder = list;
+        }
+        if (holder != screen_) screen_->addChild(holder);
+        Node* node = each.isText ? static_cast<Node*>(makeText("Sale", {.size = 60}))
+                                 : SpriteExt::create("Common/icon_lock.png");
+        node->setPosition(screen.center());
+        holder->addChild(node);
+        const auto* label = dynamic_cast<const Label*>(node);
+        const Rect ink = label ? *player::inkOf(*label) : *player::InkReader(*node).bounds();
+        node->setPosition(node->getPosition() + (each.edge == Edge::Right
+                                                     ? Vec2(screen.width + each.past - ink.right(), 0)
+                                                     : Vec2(0, -each.past - ink.bottom())));
+        EXPECT_EQ(kinds(), each.found) << each.what;
+    }
+    showBareScreen();
+    show(Scale9SpriteExt::createStretched("Common/buttonBg_1_1.png", unitSize(1700, 0)));
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{}) << "a bar past both sides";
 }
 
 TEST_F(FitCheck, FindsTheMarkAboveALetterInTheFigureAboveItWhereTheirLinesBarelyMeet) {
@@ -551,7 +605,7 @@ TEST_F(FitCheck, LetsADialogWithoutAPanelStandALineOnItsShadeButNotHalfOnAPictur
 
     const Rect box = picture->getBoundingBox();
     line->setPosition({box.center().x, box.top()});
-    EXPECT_EQ(kinds(), std::vector{player::Misfit::LabelOutOfDialog});
+    EXPECT_EQ(kinds(), (std::vector{player::Misfit::LabelOutOfBox, player::Misfit::LabelOutOfDialog}));
 }
 
 TEST_F(FitCheck, FindsATextOnTheShadeOfADialogWithoutAPanelOverAButtonOfTheScreenBehind) {
@@ -884,10 +938,35 @@ TEST_F(FitCheck, FindsATextAcrossTheRimThatItsPlateDrawsInsideItsBoxButNotOverWh
     }
 }
 
+TEST_F(FitCheck, FindsATextWhoseInkRisesPastTheTopOfThePlateThatItLiesOnButNotOneOnIt) {
+    // As a title set high on a ribbon that its panel's top cuts: the tops of its capitals and its marks stand on what
+    // lies behind the plate.
+    struct Case {
+        const char* where;
+        /// How far its glyphs' ink rises past the plate's top, in points; none where it stands in the middle.
+        std::optional<float> past;
+        std::vector<player::Misfit> found;
+    };
+    const Case cases[] = {
+        {"in the middle", std::nullopt, {}},
+        {"past the top", 3, {player::Misfit::LabelOutOfBox}},
+    };
+    for (const Case& each : cases) {
+        showBareScreen();
+        Node* plate = show(Scale9SpriteExt::createStretched("Common/buttonBg_1_1.png", unitSize(1000, 300)));
+        const Rect top = *player::InkReader(*plate).bounds();
+        LabelExt* title = text("Ärger", top.center());
+        if (each.past)
+            title->setPositionY(title->getPosition().y + top.top() + *each.past - player::inkOf(*title)->top());
+        EXPECT_EQ(kinds(), each.found) << each.where;
+    }
+}
+
 /// The crown rush's stamp: a see-through face ringed by a stroke of its word's colour, turned with its word, on a row
 /// of a list. As it was laid out in Russian, the word's ends came within a point of the stroke, and the eye joined
 /// them; laid out narrower and centred by its ink, it keeps clear. A word of another colour, or one outlined in
-/// another, may come as near, as texts graze a ribbon's band.
+/// another, may come as near, as texts graze a ribbon's band. A word held by a node at the stamp's top right corner
+/// lies wholly left of and below its parent's origin, and is read as well.
 TEST_F(FitCheck, FindsAWordOnAStampThatComesWithinAPointOfItsStrokeOfTheWordsColour) {
     ScopedSheet sheet("Alert/VaridAridAlert/VaridAridAlert");
     setLanguage(VTLanguageType::Russian);
@@ -902,6 +981,7 @@ TEST_F(FitCheck, FindsAWordOnAStampThatComesWithinAPointOfItsStrokeOfTheWordsCol
         bool isInList;
         bool isFound;
         float outline = 0;
+        bool isHeldAtTheCorner = false;
     };
     const Case cases[] = {
         {230, std::nullopt, kStampInk, true, false},
@@ -909,6 +989,7 @@ TEST_F(FitCheck, FindsAWordOnAStampThatComesWithinAPointOfItsStrokeOfTheWordsCol
         {270, 6, kStampInk, false, true},
         {270, 6, kOtherInk, true, false},
         {270, 6, kStampInk, true, false, 6},
+        {270, 6, kStampInk, false, true, 0, true},
     };
     for (const Case& each : cases) {
         showBareScreen();
@@ -928,8 +1009,16 @@ TEST_F(FitCheck, FindsAWordOnAStampThatComesWithinAPointOfItsStrokeOfTheWordsCol
             {.size = 52, .color = each.colour, .outline = {kOtherInk, each.outline}, .fitWidth = each.fitWidth});
         place(word, stamp, {kMid, kMid + each.lift.value_or(0)})->setRotation(kTurn);
         if (!each.lift) centreInkBetween(*word, 0, stamp->height());
+        if (each.isHeldAtTheCorner) {
+            auto* holder = place(Node::create(), stamp, {kRightEdge, kTopEdge});
+            const Vec2 onStamp = word->getPosition();
+            word->removeFromParent();
+            holder->addChild(word);
+            word->setPosition(onStamp - holder->getPosition());
+        }
         EXPECT_EQ(detailsOf(player::Misfit::LabelAcrossRim).size(), each.isFound ? 1u : 0u)
             << each.fitWidth << (each.isInList ? " in a list" : "")
+            << (each.isHeldAtTheCorner ? " held at the corner" : "")
             << testing::PrintToString(detailsOf(player::Misfit::LabelAcrossRim));
     }
 }

@@ -35,12 +35,12 @@ constexpr std::string_view kTitleKeys[] = {
 /// The plate of the dialog in front, the texts set on it and what the check makes of each, a line for each that
 /// crosses its rim.
 std::string crossings(std::string_view plateFile) {
-    const auto* plate = dynamic_cast<const Sprite*>(player::find(plateFile));
+    auto* plate = dynamic_cast<Sprite*>(player::find(plateFile));
     if (!plate || !plate->getParent()) return std::string(plateFile) + ": no plate\n";
     std::string found;
     int texts = 0;
-    for (const Node* child : plate->getParent()->ownChildren()) {
-        const auto* text = dynamic_cast<const Label*>(child);
+    for (Node* child : plate->getParent()->ownChildren()) {
+        auto* text = dynamic_cast<Label*>(child);
         if (!text) continue;
         ++texts;
         const player::RimJudgement judgement = player::judgeRim(*text, *plate);

@@ -101,10 +101,12 @@ TEST_F(PackTest, LayersArePlacedAndBlendedAsWritten) {
 
 TEST_F(PackTest, TheFacesOfPlatesAreListedWhereTheirShapesPutThem) {
     // A face in a shape, moved and shrunk with it, mirrored in a group, on a picture and on a sheet's frame; shares of
-    // the picture's sides from its lower left corner.
+    // the picture's sides from its lower left corner. A plate cut by the picture's top keeps its face to what is
+    // drawn, and a face wholly past the picture's edge is none.
     source("art/a.json", R"({"shapes": {"plate": ["rect", "face inset=10%,20%"]}, "pictures": {
         "a.webp 200x100": ["rect", "plate size=100,50 at=50,75"],
         "b.webp 100": [["group flip size=50 at=75,50", "face size=20 at=10,25"]],
+        "c.webp 100": ["plate size=100,50 at=50,90", "face size=20 at=50,-30"],
         "plain.webp 100": "rect"},
         "sheets": {"S": {"s/one.png 100x50": "plate"}}})");
     build();
@@ -112,7 +114,8 @@ TEST_F(PackTest, TheFacesOfPlatesAreListedWhereTheirShapesPutThem) {
     EXPECT_EQ(Files::readText("Faces/Pictures.txt"),
               "s/one.png\t0.1000 0.2000 0.8000 0.6000\n"
               "a.webp\t0.0500 0.6000 0.4000 0.3000\n"
-              "b.webp\t0.8000 0.4000 0.2000 0.2000\n");
+              "b.webp\t0.8000 0.4000 0.2000 0.2000\n"
+              "c.webp\t0.1000 0.7500 0.8000 0.2500\n");
 }
 
 TEST_F(PackTest, TheTextsOfTheGameThatPicturesLetterAreListedAtTheirSizeBesideEnglishs) {

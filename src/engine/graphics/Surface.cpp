@@ -95,14 +95,15 @@ std::optional<Image> Surface::screenshot() {
     return target.readPixels();
 }
 
-std::optional<Image> Surface::picture(Node& node, Size size) {
+std::optional<Image> Surface::picture(Node& node, const Rect& area) {
     if (!currentSurface) openHidden();
     if (!currentSurface) return std::nullopt;
 
     const ReleasePool pool;
-    RenderTarget* target = RenderTarget::create(size);
+    RenderTarget* target = RenderTarget::create(area.size);
     Renderer& renderer = currentSurface->parts_->renderer;
-    target->capture(renderer, [&] { node.visit(renderer, {}); });
+    const Transform fromArea{{1, 0}, {0, 1}, -area.origin};
+    target->capture(renderer, [&] { node.visit(renderer, fromArea); });
     return target->readPixels();
 }
 

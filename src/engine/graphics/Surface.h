@@ -29,7 +29,10 @@ public:
     /// the rest of the process. Nothing, after one log line, when that fails.
     static std::optional<Image> screenshot();
     /// A node alone, drawn from its parent's origin over a clear picture of that size in points, as `screenshot` does.
-    static std::optional<Image> picture(Node& node, Size size);
+    static std::optional<Image> picture(Node& node, Size size) { return picture(node, Rect({}, size)); }
+    /// A node alone, drawn over a clear picture of that part of its parent's space, in points: its bottom left corner
+    /// is the picture's.
+    static std::optional<Image> picture(Node& node, const Rect& area);
     /// Of the last frame, picture or screenshot drawn; nothing before the first.
     static Renderer::Statistics lastFrameStatistics();
 

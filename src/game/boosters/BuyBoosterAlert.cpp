@@ -43,7 +43,7 @@ bool BuyBoosterAlert::createView() {
 
     auto* coins = place(CoinStoreMenuItem::create(), this, corner_.showPosition(this));
     coins->hiddenAddIconSprite();
-    coins->setScale(alertContainerScale());
+    coins->setOriginalScale(alertContainerScale());
     addChildInLayer(coins, kOverMenuZOrder);
     coinStoreMenuItem_ = coins;
     return true;
@@ -51,7 +51,8 @@ bool BuyBoosterAlert::createView() {
 
 void BuyBoosterAlert::hangCounterBelow(const Rect& bar) {
     corner_.barFoot = bar.bottom();
-    coinStoreMenuItem_->setScale(alertContainerScale() * corner_.scale());
+    // Its resting scale, to which a tap springs it back.
+    coinStoreMenuItem_->setOriginalScale(alertContainerScale() * corner_.scale());
 }
 
 void BuyBoosterAlert::showInNode(Node* parent, bool animated) {

@@ -42,7 +42,7 @@ private:
     BoosterType type_;
     Retained<Level> level_;
     CornerCounter corner_{.x = 380, .margin = 140};
-    Node* coinStoreMenuItem_ = nullptr;
+    MenuItemSpriteExt* coinStoreMenuItem_ = nullptr;
     int costCoins_ = 0;
 };
 

@@ -102,9 +102,13 @@ bool UnlimitedLevelsLayer::createView() {
     createMap();
 
     const int current = data().getCurrentLevelID();
-    profileNode_ = place(ProfileNode::create(0, 0), mapLayer_,
-                         profilePositionOver(unlockPending_ ? current - 1 : current), kProfileZ);
-    profileNode_->runAwaitAction();
+    const int standsOn = unlockPending_ ? current - 1 : current;
+    // Without its level's stone, as before an edition has made its levels, the player has nowhere to stand; the screen
+    // goes on without the avatar rather than leave it at the map's corner.
+    if (getLevelMenuItem(standsOn)) {
+        profileNode_ = place(ProfileNode::create(0, 0), mapLayer_, profilePositionOver(standsOn), kProfileZ);
+        profileNode_->runAwaitAction();
+    }
     if (!unlockPending_) {
         if (UnlimitedLevelMenuItem* button = getLevelMenuItem(current)) button->showCurrentLevelEffect();
     }

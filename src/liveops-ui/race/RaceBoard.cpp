@@ -17,8 +17,11 @@ using namespace lang;
 constexpr float kHeight = 580;
 /// Where the strip's picture, the cells and the finish line hang from, below its title.
 constexpr float kTopInset = 150;
+/// Apart; a cell is 306 wide, so that the row of five, laid from the right, leaves the left edge of a board as wide
+/// as the screen 3 units in.
 constexpr float kCellWidth = 300;
-constexpr float kRightInset = 120;
+constexpr float kCellSize = 306;
+constexpr float kRightInset = 114;
 /// How much further right a racer who has finished stands, past the finish line.
 constexpr float kFinishedShift = 120;
 constexpr Vec2 kPictureSpot{360, -370};
@@ -107,7 +110,7 @@ void RaceBoard::createPlayer() {
 Node* RaceBoard::createCell(const RacePlayer& racer, int ranking) {
     const bool you = isYou(racer);
     auto* cell = Scale9SpriteExt::createWithSpriteFrameName(you ? "RaceBoard/cellBg_1.png" : "RaceBoard/cellBg_2.png");
-    cell->setContentSize(unitSize(306, 410));
+    cell->setContentSize(unitSize(kCellSize, 410));
     place(cell, this, {kRightEdge - kRightInset - kCellWidth * (ranking - 0.5f), kTopEdge - kTopInset}, anchor::kTop);
 
     auto* avatar = place(ProfileNode::create(racer.getAvatarID(), racer.getFrameID()), cell, {kMid, 190});

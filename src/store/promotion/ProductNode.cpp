@@ -63,6 +63,21 @@ MenuItem* ProductNode::getBuyButton() const {
     return buyMenuItem_;
 }
 
+void ProductNode::keepBadgeWithin(float pageWidth) {
+    // The page stands about the node's middle.
+    if (badge_) badge_->keepWithin(*this, (width() - pageWidth) / 2, (width() + pageWidth) / 2);
+}
+
+void ProductNode::onEnter() {
+    Listening<Node>::onEnter();
+    // The badge has grown with its word and kept within the page by now.
+    keepPriceClearOfBadge();
+}
+
+void ProductNode::keepPriceClearOfBadge() {
+    if (badge_) buyMenuItem_->keepPriceClearOf(*badge_);
+}
+
 void ProductNode::setEnabled(bool enabled) {
     menu_->setEnabled(enabled);
 }
@@ -73,6 +88,7 @@ void ProductNode::buyMenuItemAction() {
 
 void ProductNode::updatePriceLabel() {
     buyMenuItem_->updatePrice(priceOf(product_), product_ ? priceOf(originalProduct_) : "");
+    keepPriceClearOfBadge();
 }
 
 // PlayOnSpecialOfferNode
@@ -169,7 +185,7 @@ PlayOnOfferNode::PlayOnOfferNode()
     CommonIAPItem* button = CommonIAPItem::create(nullptr, 537);
     button->setPricePerfectWidth(300);
     button->setRepeatBonuceAction(true);
-    place(createDiscount(), button, {530, kMid + 20}, 1);
+    badge_ = place(createDiscount(), button, {530, kMid + 20}, 1);
     addBuyMenuItem(button, {1180, 140});
 }
 
@@ -184,7 +200,7 @@ Node* PlayOnOfferNode::createRewardItem(RewardType type) const {
     return icon;
 }
 
-Node* PlayOnOfferNode::createDiscount() const {
+DiscountNode* PlayOnOfferNode::createDiscount() const {
     DiscountOptions options{.backgroundFrameName = "PlayOnOfferNode/discountBg.png",
                             .fontSize1 = 64,
                             .fontSize2 = 52,

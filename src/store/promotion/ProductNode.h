@@ -18,6 +18,7 @@ class Menu;
 namespace plumvale {
 
 class CommonIAPItem;
+class DiscountNode;
 struct PiggyBankOffer;
 enum class RewardType;
 
@@ -34,6 +35,9 @@ public:
     MenuItem* getBuyButton() const;
     IAPProduct* getProduct() const { return product_; }
     void setEnabled(bool enabled);
+    void onEnter() override;
+    /// Its discount badge, where it has one, keeps within the page of the strip, which is so wide in its points.
+    void keepBadgeWithin(float pageWidth);
 
 protected:
     /// The page takes the size of its background. The price of `originalProduct`, if any, is shown struck through.
@@ -44,10 +48,12 @@ protected:
 
     ScopedPictures pictures_;
     Retained<IAPProduct> product_;
+    DiscountNode* badge_ = nullptr;
 
 private:
     void buyMenuItemAction();
     void updatePriceLabel();
+    void keepPriceClearOfBadge();
 
     PlayOnProductType type_;
     Retained<IAPProduct> originalProduct_;
@@ -84,7 +90,7 @@ public:
 
 private:
     Node* createRewardItem(RewardType type) const;
-    Node* createDiscount() const;
+    DiscountNode* createDiscount() const;
 
     ScopedSheet sheet_{"Alert/PlayOnOfferNode/PlayOnOfferNode"};
 };

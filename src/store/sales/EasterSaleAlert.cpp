@@ -134,8 +134,8 @@ bool EasterSaleAlert::createView() {
     createFigure();
     keepInkUnder(*place(makeLabel("EasterSale.title", kTitle), this, {kMid, kMid + 690}),
                  height() - units(kPanelInset + kPanelRimDepth));
-    place(MenuItemSpriteExt::create("EasterSaleAlert/Close.png", [this] { closeMenuItemAction(); }), menu_,
-          {1470, 1540});
+    placeCloseButton(MenuItemSpriteExt::create("EasterSaleAlert/Close.png", [this] { closeMenuItemAction(); }), menu_,
+                     {1470, 1540});
     createCell_1();
     createCell_2();
     updateProductPrice();

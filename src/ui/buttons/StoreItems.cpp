@@ -60,6 +60,11 @@ void CommonIAPItem::setPricePerfectWidth(float width) {
     if (fullPriceLabel_) fullPriceLabel_->setPerfectWidth(pricePerfectWidth_);
 }
 
+void CommonIAPItem::keepPriceClearOf(const Node& badge) {
+    priceLabel_->setPositionX(kMid.along(width()));
+    keepLeftOfBadge(priceLabel_, badge);
+}
+
 void CommonIAPItem::updatePrice(const std::string& price, const std::string& fullPrice) {
     const bool isOffer = !fullPrice.empty();
     priceLabel_->setPositionY((isOffer ? kTextY - 30 : kTextY).along(height()));

@@ -28,6 +28,8 @@ public:
 
     void updatePrice(const std::string& price, const std::string& fullPrice = {});
     void setPricePerfectWidth(float width);
+    /// The price, from the button's middle, keeps clear of a badge set at the button's right, as it grows.
+    void keepPriceClearOf(const Node& badge);
 
 private:
     void createFullPrice();

@@ -7,6 +7,7 @@
 
 #include "ui/layout/Fitting.h"
 #include "ui/layout/InkBox.h"
+#include "ui/layout/NodeInk.h"
 #include "ui/layout/Units.h"
 #include "ui/text/LabelExt.h"
 
@@ -145,6 +146,14 @@ void keepBetweenIcons(LabelExt* label, const engine::Node& icon, engine::Node* b
     label->setPositionX((from + to) / 2);
     label->setPerfectWidth(std::clamp(to - from, 0.f, widest));
     moveOffIcon(label, icon);
+}
+
+void keepLeftOfBadge(LabelExt* label, const engine::Node& badge) {
+    const engine::Rect box = inkOf(badge).value_or(badge.getBoundingBox());
+    const float overrun = inkSpan(*label).second + crampedIconGapOf(*label) - box.left();
+    if (overrun <= 0) return;
+    const float spareLeft = std::max(inkSpan(*label).first - units(kButtonEdge), 0.f);
+    label->setPositionX(label->getPosition().x - std::min(overrun, spareLeft));
 }
 
 }  // namespace plumvale

@@ -35,4 +35,9 @@ engine::Node* sweptBy(const engine::Node& icon);
 void keepBetweenIcons(LabelExt* label, const engine::Node& icon, engine::Node* badge, engine::Vec2 corner, float spotX,
                       float widest);
 
+/// Moves a text along its line towards its button's left edge, as far as that edge allows, until its glyphs keep the
+/// gap from the ink of a badge at its right, as one grown with its word, which its maker keeps on the screen. The badge
+/// lies in the text's parent's space.
+void keepLeftOfBadge(LabelExt* label, const engine::Node& badge);
+
 }  // namespace plumvale

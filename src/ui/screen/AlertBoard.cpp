@@ -28,6 +28,8 @@ constexpr int kTitleZOrder = LayerBoard::kMenuZOrder - 1;
 /// In units from the foot of the title plate: the middle of its face.
 constexpr float kTitleFaceMiddle = 127;
 constexpr int kEntranceActionTag = 8889;
+/// In points: what an item at an edge of the dialog keeps from the screen's edge, where it would reach past it.
+constexpr float kEdgeRoom = 2;
 
 /// What a player reads or taps of a node, in its parent's points.
 Rect takenBox(const Node& node) {
@@ -114,6 +116,7 @@ void AlertBoard::createCloseMenuItem() {
 
 MenuItemSpriteExt* AlertBoard::placeCloseButton(MenuItemSpriteExt* button, Node* parent, Spot spot) {
     closeMenuItem_ = place(button, parent, spot);
+    keepOnScreen(*closeMenuItem_);
     closeLift_ = safeRoomLift(std::array<const Node*, 1>{closeMenuItem_});
     moveOnScreen(*closeMenuItem_, closeLift_);
     return closeMenuItem_;
@@ -153,6 +156,21 @@ float AlertBoard::safeRoomLift(std::span<const Node* const> items) const {
     }
     // A group taller than the room shares what it lacks between the two edges.
     return lift - drop;
+}
+
+void AlertBoard::keepOnScreen(Node& item) const {
+    const Rect box = atRest(item, [&item](const Transform& toDialog) {
+        return toDialog.applyToRect(inkOf(item).value_or(item.getBoundingBox()));
+    });
+    const auto inward = [](float low, float high, float length) {
+        if (low < kEdgeRoom) return kEdgeRoom - low;
+        return high > length - kEdgeRoom ? length - kEdgeRoom - high : 0.f;
+    };
+    const Size screen = View::size();
+    const Vec2 by(inward(box.left(), box.right(), screen.width), inward(box.bottom(), box.top(), screen.height));
+    if (by == Vec2()) return;
+    const Node* parent = item.getParent();
+    item.setPosition(parent->toLocal(parent->toWorld(item.getPosition()) + by));
 }
 
 bool AlertBoard::standsHigh(const Node& item) const {

@@ -138,10 +138,16 @@ protected:
     /// The title plate.
     virtual Node* createTileBgNode();
     /// On a phone with a notch or a home bar, the button moves in from the screen's edge as far as it reaches into the
-    /// cutout or over the home bar, and no further; elsewhere it stands where it is put.
+    /// cutout or over the home bar, and no further, and where the dialog's corner would leave it past the screen's edge
+    /// it moves in from the edge; elsewhere it stands where it is put.
     virtual void createCloseMenuItem();
-    /// Places a close button that the dialog makes itself, and keeps it to the safe room as that one is kept.
+    /// Places a close button that the dialog makes itself, and keeps it to the safe room and on the screen as that one
+    /// is kept.
     MenuItemSpriteExt* placeCloseButton(MenuItemSpriteExt* button, Node* parent, Spot spot);
+    /// What stands at an edge of the dialog, as its close button or a banner over its panel's side, moves in as far as
+    /// what it draws would reach past the screen's edge, or up to two points of it, once the dialog is at rest; on a
+    /// screen large enough it stands where it is put.
+    void keepOnScreen(Node& item) const;
     /// What stands at the dialog's edges, as a countdown or a title, keeps out of a phone's cutout and from over its
     /// home bar once the dialog is at rest. The items that stand in the upper half of the screen move down together,
     /// and the close button with them, as far as the one of `measured` there that needs the most; those of the lower

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/graphics/Sprite.h"
@@ -54,6 +55,7 @@ void BadgeLettering::onEnter() {
     // Its texts fit themselves again to their own limits at the size that they are shown at, unshrunk by the
     // lettering, which then fits them together.
     setScale(1);
+    returnPicture();
     growPicture(1);
     Node::onEnter();
     keepOnFace();
@@ -63,6 +65,7 @@ void BadgeLettering::keepOnFace() {
     Node* picture = getParent();
     if (!picture) return;
     // From the texts' own sizes and places each time.
+    returnPicture();
     growPicture(1);
     setScale(1);
     setPosition(Vec2{});
@@ -80,6 +83,32 @@ void BadgeLettering::keepOnFace() {
     setScale(fit);
     setPosition(middle * (1 - fit) + onto);
     growPicture(std::max(1.f, least / fit));
+    keepPictureInRoom();
+}
+
+void BadgeLettering::keepWithin(const Node& room, float left, float right) {
+    room_ = {&room, left, right};
+    keepOnFace();
+}
+
+void BadgeLettering::keepPictureInRoom() {
+    Node* picture = getParent();
+    const Node* parent = picture ? picture->getParent() : nullptr;
+    if (!room_.holder || !parent) return;
+    const Transform toRoom = room_.holder->toWorldTransform().inverse() * parent->toWorldTransform();
+    const Rect box = toRoom.applyToRect(picture->getBoundingBox());
+    const float across = box.left() < room_.left     ? room_.left - box.left()
+                         : box.right() > room_.right ? room_.right - box.right()
+                                                     : 0;
+    if (across == 0) return;
+    const Vec2 by =
+        toRoom.inverse().apply(toRoom.apply(picture->getPosition()) + Vec2(across, 0)) - picture->getPosition();
+    picture->setPosition(picture->getPosition() + by);
+    keptIn_ += by;
+}
+
+void BadgeLettering::returnPicture() {
+    if (Node* picture = getParent()) picture->setPosition(picture->getPosition() - std::exchange(keptIn_, Vec2()));
 }
 
 void BadgeLettering::growPicture(float growth) {

@@ -9,9 +9,9 @@ namespace plumvale {
 /// they keep to the face that the package lists for the picture as one, shrinking alike about their middle and moving
 /// onto it, so that neither dwindles beside the other. Where the face would shrink them under the size that reads, the
 /// picture grows instead, with them, until its face holds them at that size: from a point of its own that stays where
-/// it is, such as its top where texts stand above it. A badge without a picture of its own, a bare node, sets them on
-/// the plate that it stands on, and they keep to that plate's face, as a card's. On a picture without a face they stay
-/// as they are set.
+/// it is, such as its top where texts stand above it, and moves in where it would grow past the side of the room that
+/// its maker gives it. A badge without a picture of its own, a bare node, sets them on the plate that it stands on, and
+/// they keep to that plate's face, as a card's. On a picture without a face they stay as they are set.
 class BadgeLettering : public Node {
 public:
     /// Covers the picture, so that a spot on it is the same spot on the picture. It grows from that share of its box.
@@ -22,14 +22,30 @@ public:
 
     /// Once its texts have their places; it fits again on stage, where the size that they are shown at is known.
     void keepOnFace();
+    /// The picture, grown, keeps across between two lines of a node that holds it, in that node's points, as the page
+    /// of a strip of offers as wide as the screen, moving in from the side that it would grow past; it does so each
+    /// time that it fits.
+    void keepWithin(const Node& room, float left, float right);
     void onEnter() override;
 
 private:
     /// Scales the picture by that much beyond the scale that it has of its own.
     void growPicture(float growth);
+    /// A picture grown past its room's side moves back in, and back to its own place before it grows again.
+    void keepPictureInRoom();
+    void returnPicture();
 
     Vec2 growsFrom_;
     float growth_ = 1;
+    struct Room {
+        /// An ancestor, which outlives it; null where it keeps to no room.
+        const Node* holder = nullptr;
+        float left = 0;
+        float right = 0;
+    };
+    Room room_;
+    /// How far the picture has moved to keep within the room, in its parent's points.
+    Vec2 keptIn_;
 };
 
 }  // namespace plumvale

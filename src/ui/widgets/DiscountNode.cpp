@@ -15,7 +15,7 @@ DiscountNode* DiscountNode::create(int percentage) {
 bool DiscountNode::init(int percentage, const DiscountOptions& options) {
     options_ = options;
     setCascadeOpacity(true);
-    auto* lettering = BadgeLettering::create(createBackgroundNode(), options.growsFrom);
+    auto* lettering = lettering_ = BadgeLettering::create(createBackgroundNode(), options.growsFrom);
 
     const LabelStyle style{
         .color = options.textColor,
@@ -46,6 +46,10 @@ bool DiscountNode::init(int percentage, const DiscountOptions& options) {
     }
     lettering->keepOnFace();
     return true;
+}
+
+void DiscountNode::keepWithin(const Node& room, float left, float right) {
+    lettering_->keepWithin(room, left, right);
 }
 
 Node* DiscountNode::createBackgroundNode() {

@@ -7,6 +7,8 @@
 
 namespace plumvale {
 
+class BadgeLettering;
+
 /// Lengths are in units. The defaults are the red badge of the store.
 struct DiscountOptions {
     /// Empty is no picture; the badge then has `backgroundSize`, and its words keep to the face of the plate that it is
@@ -44,6 +46,8 @@ public:
         return build<DiscountNode>(percentage, options);
     }
     bool init(int percentage, const DiscountOptions& options);
+    /// Its picture, grown to hold the words, keeps between two lines of a node that holds it (`BadgeLettering`).
+    void keepWithin(const Node& room, float left, float right);
 
     /// In points.
     Vec2 getLabelPosition_1() const;
@@ -57,6 +61,7 @@ private:
     Node* createBackgroundNode();
 
     DiscountOptions options_;
+    BadgeLettering* lettering_ = nullptr;
 };
 
 }  // namespace plumvale

@@ -209,6 +209,32 @@ TEST_F(WidgetsTest, ADiscountBadgeHoldsItsWordsOnItsFaceAtASizeThatReadsInEveryL
     }
 }
 
+TEST_F(WidgetsTest, ADiscountBadgeKeptWithinItsRoomMovesInFromTheSideThatItGrowsPastAndStaysSoOnStage) {
+    // As the play-on offer's, which grows from its top left out over its button's end, where the screen's side is.
+    setLanguage(VTLanguageType::Russian);
+    Node* room = show(Node::create(Size(300, 200)));
+    const auto inRoom = [room](const Node& picture) {
+        const Transform toRoom = room->toWorldTransform().inverse() * picture.getParent()->toWorldTransform();
+        return toRoom.applyToRect(picture.getBoundingBox());
+    };
+    for (const bool isKept : {false, true}) {
+        SCOPED_TRACE(isKept ? "kept" : "free");
+        DiscountNode* badge = DiscountNode::create(40, {.growsFrom = anchor::kTopLeft});
+        badge->setPosition({room->width() - 10, 100});
+        room->addChild(badge);
+        if (isKept) badge->keepWithin(*room, 0, room->width());
+        const Node& picture = *badge->ownChildren().front();
+        const Rect kept = inRoom(picture);
+        EXPECT_EQ(kept.right() <= room->width() + 0.01f, isKept) << kept.right();
+        // Fitted again as it comes on stage, it moves in from its own place, not from where it was kept.
+        const Retained<DiscountNode> held(badge);
+        badge->removeFromParent();
+        room->addChild(badge);
+        EXPECT_NEAR(inRoom(picture).left(), kept.left(), 0.01f);
+        badge->removeFromParent();
+    }
+}
+
 TEST_F(WidgetsTest, ABadgeWithoutAPictureKeepsItsWordsOnTheFaceOfTheCardThatItIsSetOnInEveryLanguage) {
     // As the energy sale's: a tilted figure and word straight on a card, set in its corner, where its rim rounds off.
     const DiscountOptions bare{.backgroundFrameName = "", .backgroundSize = {250, 250}, .rotation = -12};

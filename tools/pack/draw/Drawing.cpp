@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 
 #include "pack/draw/Layer.h"
 
@@ -110,8 +111,10 @@ void eachLayer(const Layer& root, const std::function<void(const Layer&, const c
     eachLayer(root, matrix, visit);
 }
 
-/// A turned face is measured by the box around it.
-FaceBox faceOf(const Layer& layer, const cairo_matrix_t& matrix, Extent whole) {
+/// A turned face is measured by the box around it, within the drawing: a plate that runs past its edge, as a ribbon
+/// cut by a dialog's top, is not drawn there, and a text on it would stand on what lies beyond. None where no part of
+/// it is drawn.
+std::optional<FaceBox> faceOf(const Layer& layer, const cairo_matrix_t& matrix, Extent whole) {
     Bounds box;
     for (const double cornerX : {0.0, layer.size.width}) {
         for (const double cornerY : {0.0, layer.size.height}) {
@@ -120,8 +123,10 @@ FaceBox faceOf(const Layer& layer, const cairo_matrix_t& matrix, Extent whole) {
             box = box.joined({x, y, x, y});
         }
     }
-    return {box.left / whole.width, 1 - box.bottom / whole.height, (box.right - box.left) / whole.width,
-            (box.bottom - box.top) / whole.height};
+    box = box.within({0, 0, whole.width, whole.height});
+    if (box.isEmpty()) return std::nullopt;
+    return FaceBox{box.left / whole.width, 1 - box.bottom / whole.height, (box.right - box.left) / whole.width,
+                   (box.bottom - box.top) / whole.height};
 }
 
 /// Rounds down, as the game does with its tile size, so that tiles laid edge to edge never overlap.
@@ -134,7 +139,8 @@ int toPixels(double units, double pixelsPerUnit) {
 std::vector<FaceBox> Drawing::faces() const {
     std::vector<FaceBox> faces;
     eachLayer(*root, [&](const Layer& layer, const cairo_matrix_t& matrix) {
-        if (layer.isFace) faces.push_back(faceOf(layer, matrix, size));
+        if (!layer.isFace) return;
+        if (const std::optional<FaceBox> face = faceOf(layer, matrix, size)) faces.push_back(*face);
     });
     return faces;
 }

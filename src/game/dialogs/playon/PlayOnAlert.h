@@ -119,7 +119,7 @@ private:
     ExtraBoosterType videoBooster_ = ExtraBoosterType::None;
 
     CornerCounter corner_{};
-    Node* cornerCounter_ = nullptr;
+    MenuItemSpriteExt* cornerCounter_ = nullptr;
     IAPPromotionLayer* promotionLayer_ = nullptr;
     /// What the strip stands on, where it lies over the level's booster bar.
     Node* shelf_ = nullptr;

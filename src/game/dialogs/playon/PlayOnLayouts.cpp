@@ -167,19 +167,23 @@ void PlayOnAlert::createCornerCounter() {
         cornerCounter_ = coins;
     }
     place(cornerCounter_, this, corner_.showPosition(layerContainer_), kCounterZOrder);
+    keepOnScreen(*cornerCounter_);
 }
 
 void PlayOnAlert::hangCounterBelow(const Rect& bar) {
     corner_.barFoot = bar.bottom();
-    cornerCounter_->setScale(corner_.scale());
+    // Its resting scale, to which a tap springs it back.
+    cornerCounter_->setOriginalScale(corner_.scale());
     cornerCounter_->setPosition(corner_.showPosition(layerContainer_));
+    keepOnScreen(*cornerCounter_);
 }
 
 void PlayOnAlert::dismissCornerCounter() {
     // It stays behind when the panel flies off, so that the player sees what has been paid.
+    const Vec2 shown = cornerCounter_->getParent()->toWorld(cornerCounter_->getPosition());
     addChildInLayer(cornerCounter_);
-    cornerCounter_->setScale(alertContainerScale() * corner_.scale());
-    cornerCounter_->setPosition(corner_.showPosition(this));
+    cornerCounter_->setOriginalScale(alertContainerScale() * corner_.scale());
+    cornerCounter_->setPosition(cornerCounter_->getParent()->toLocal(shown));
     corner_.slideOut(cornerCounter_);
 }
 

@@ -128,10 +128,13 @@ void GameStartAlert::createBonusReward() {
     const int count = hasMedals ? level_->getBonusMedals() : level_->getBonusCrowns();
     if (count < 1) return;
 
+    // Over the panel's right side, and on a screen as narrow as the panel in from its edge.
     auto* panel = place("GameStartAlert/crownBg.png", this, {1400, 1200});
+    keepOnScreen(*panel);
     place(hasMedals ? "GameStartAlert/medal.png" : "GameStartAlert/crown.png", panel, {155, 226});
     place(VTLabelSpriteFrame::create(util::Format("x{0}", count), "GameStartAlert/Number/"), panel, {270, 216});
     keepOnFace(place(makeLabel("Common.Reward", kRewardCaptionStyle), panel, {200, 354}), *panel);
+    if (winStreakNode_) winStreakNode_->keepTitleClearOf(*panel);
 }
 
 // Input

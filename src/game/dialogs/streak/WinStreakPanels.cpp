@@ -6,6 +6,8 @@
 #include "liveops/bonuses/WinStreakData.h"
 #include "ui/Kit.h"
 #include "ui/layout/Backing.h"
+#include "ui/layout/InkBox.h"
+#include "ui/layout/NodeInk.h"
 #include "ui/pictures/ProgressTimerExt.h"
 
 namespace plumvale {
@@ -34,13 +36,26 @@ bool WinStreakNode::init(LevelDifficulty difficulty, const MenuCallback& callbac
     fillWith(this, LevelTheme::of(difficulty).createPicture("Alert/WinStreak/WinStreakBg"));
     const int wins = shownWins();
     createProgress(wins);
-    place(makeLabel("WinStreak.title", kHeadingStyle), this, {745, 270});
+    title_ = place(makeLabel("WinStreak.title", kHeadingStyle), this, {745, 270});
 
     menu_ = place(Menu::create(), this, {0, 0}, anchor::kBottomLeft);
     menu_->setCascadeOpacity(true);
     place(MenuItemSpriteExt::create(winStreakBoxFrame(std::max(wins, 1), wins), callback), menu_, {265, 190});
     place(MenuItemSpriteExt::create("WinStreakAlert/help.png", callback), menu_, {80, 315});
     return true;
+}
+
+void WinStreakNode::keepTitleClearOf(const Node& cover) {
+    const Node* parent = cover.getParent();
+    const std::optional<Rect> ink = inkOf(cover);
+    if (!parent || !ink) return;
+    const Rect box = (toWorldTransform().inverse() * parent->toWorldTransform()).applyToRect(*ink);
+    const Rect title = title_->getBoundingBox();
+    if (box.bottom() >= title.top() || box.top() <= title.bottom()) return;
+    // Only the title's end gives way: the banner stands over the node's right side.
+    const float end = box.left() - units(kInkClearance);
+    if (end >= title.right()) return;
+    title_->keepWithin({{0, 0}, {end, getContentSize().height}});
 }
 
 void WinStreakNode::createProgress(int wins) {

@@ -7,11 +7,13 @@
 
 namespace engine {
 class Menu;
-}
+}  // namespace engine
 
 // Both panels show the streak as it was when they were built.
 
 namespace plumvale {
+
+class LabelExt;
 
 /// The streak in the start dialog: its box and a bar of wins. The box and the help button share the callback.
 class WinStreakNode : public Node {
@@ -21,12 +23,16 @@ public:
     }
     bool init(LevelDifficulty difficulty, const MenuCallback& callback);
     void setEnabled(bool enabled);
+    /// The title shrinks about its middle until its end keeps clear of a picture laid over the node's top, as the
+    /// start dialog's crown banner moved in from the side of a narrow screen. Call it once both have their places.
+    void keepTitleClearOf(const Node& cover);
 
 private:
     void createProgress(int wins);
 
     ScopedSheet sheet_{kWinStreakSheet};
     Menu* menu_ = nullptr;
+    LabelExt* title_ = nullptr;
 };
 
 /// Warns that giving up would end the streak.
