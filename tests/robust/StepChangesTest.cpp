@@ -7,6 +7,7 @@
 #include "core/archive/VTCoder.h"
 #include "core/archive/VTKeyedArchiver.h"
 #include "core/values/VTData.h"
+#include "core/values/ValueKind.h"
 #include "robust/KilledJourney.h"
 #include "support/Soak.h"
 
@@ -55,7 +56,12 @@ double valueIn(const engine::FolderContents& saves, const SavedField& field) {
     VTCoder* record = VTKeyedArchiver::unarchiveObjectWithData(VTData::create(file->second), kGameEncryptKey);
     for (std::size_t key = 0; record && key + 1 < field.keys.size(); ++key)
         record = record->decodeObjectForKey(field.keys[key]);
-    return record ? record->decodeDoubleForKey(field.keys.back()) : 0;
+    if (!record) return 0;
+    const std::string& key = field.keys.back();
+    // A flag, such as the level's playing mark, counts as 1 or 0, as the journeys' changes give it.
+    if (valueKindOf(record->getEncodeDic()->objectForKey(key)) == ValueKind::Boolean)
+        return record->decodeBoolForKey(key) ? 1 : 0;
+    return record->decodeDoubleForKey(key);
 }
 
 Values valuesIn(const engine::FolderContents& saves, const std::vector<SavedField>& fields) {
