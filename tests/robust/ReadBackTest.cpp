@@ -109,9 +109,9 @@ std::string lineAbout(const std::string& log, const std::string& file) {
 
 /// A record as the archive writes it: its class and its fields.
 Value* fieldsOf(Value& value) {
-    if (!value.IsObject() || !value.HasMember("VTCK")) return nullptr;
-    const auto fields = value.FindMember("VTVK");
-    return fields != value.MemberEnd() && fields->value.IsObject() ? &fields->value : nullptr;
+    if (!value.IsObject() || !value.HasMember("VTCK") || !value.HasMember("VTVK")) return nullptr;
+    Value& fields = value["VTVK"];
+    return fields.IsObject() ? &fields : nullptr;
 }
 
 /// Takes out the key at that place of every record, counted in the order that the file holds them, from each record
