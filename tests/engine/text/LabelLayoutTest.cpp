@@ -258,16 +258,17 @@ TEST_F(LabelLayout, APhraseLongerThanItsLineBreaksWhereItIsHeldLeast) {
     }
 }
 
+/// A text, one exactly as wide as the line may be, and the lines that the text is set in, each ended by "|".
+struct BreakCase {
+    const char* text;
+    const char* widest;
+    const char* lines;
+};
+
 /// A short word left alone on a paragraph's last line, as two tutorials once left them, takes words from the lines
 /// above it; a paragraph that ends on a longer line keeps its breaks.
 TEST_F(LabelLayout, AShortWordIsNotLeftAloneOnTheLastLine) {
-    struct Case {
-        const char* text;
-        /// A text that is exactly as wide as the limit.
-        const char* widest;
-        const char* lines;
-    };
-    const Case cases[] = {
+    const BreakCase cases[] = {
         {"สลับแต่ละครั้งใช้หนึ่งตา ทำให้เสร็จก่อนตาเดินหมดนะ!", "สลับแต่ละครั้งใช้หนึ่งตา ทำให้เสร็จก่อนตาเดินหมด",
          "สลับแต่ละครั้งใช้หนึ่งตา |ทำให้เสร็จก่อนตาเดินหมดนะ!"},
         // A clause's end is a stronger place than the even one between two words.
@@ -282,7 +283,7 @@ TEST_F(LabelLayout, AShortWordIsNotLeftAloneOnTheLastLine) {
         {"Swap two pieces beside the crate to break it", "Swap two pieces beside the crate to",
          "Swap two pieces beside the crate to |break it"},
     };
-    for (const Case& each : cases) {
+    for (const BreakCase& each : cases) {
         Label* label = labelOf(each.text);
         label->setMaxLineWidth(labelOf(each.widest)->width());
         EXPECT_EQ(linesOf(label), each.lines) << each.widest;
@@ -339,12 +340,7 @@ TEST_F(LabelLayout, ALineEndsBeforeAWordThatLeansOnTheNextWhereItHasRoom) {
 /// also before a number, a conditional or a concession ends a clause, and a word keeps the count after it that counts
 /// it where the line can end elsewhere.
 TEST_F(LabelLayout, KoreanEndsItsLinesAtItsClausesAndKeepsACountWithItsWord) {
-    struct Case {
-        const char* text;
-        const char* widest;
-        const char* lines;
-    };
-    const Case cases[] = {
+    const BreakCase cases[] = {
         {"도전 레벨에서 지면 에너지 1이 소모돼요. 30분마다 1씩 회복돼요.", "도전 레벨에서 지면 에너지 1이",
          "도전 레벨에서 지면 |에너지 1이 소모돼요. |30분마다 1씩 회복돼요."},
         {"오르기를 시작하면 에너지 1이 들어요. 8시간마다 1씩 회복돼요.", "오르기를 시작하면 에너지 1이",
@@ -358,7 +354,7 @@ TEST_F(LabelLayout, KoreanEndsItsLinesAtItsClausesAndKeepsACountWithItsWord) {
         {"화면 위쪽의 상자를 열어요", "화면 위쪽의 상자를", "화면 위쪽의 상자를 |열어요"},
         {"지금 바로 시도해 보세요 상자가 열려요", "지금 바로 시도해 보세요", "지금 바로 시도해 보세요 |상자가 열려요"},
     };
-    for (const Case& each : cases) {
+    for (const BreakCase& each : cases) {
         Label* label = labelOf(each.text);
         label->setWrap(Wrap::KeepAll);
         label->setMaxLineWidth(labelOf(each.widest)->width());
