@@ -16,6 +16,7 @@
 #include "merge-ui/store/MergeStoreAlert.h"
 #include "support/UiTest.h"
 #include "ui-lib/scroll/VTScrollLayer.h"
+#include "ui-lib/text/VTLanguageManager.h"
 #include "ui-lib/widgets/VTLabelSpriteFrame.h"
 #include "ui/Kit.h"
 #include "ui/layout/Fitting.h"
@@ -29,6 +30,7 @@
 #include "ui/screen/AlertBoard.h"
 #include "ui/time/TimerLabel.h"
 #include "ui/tips/GuideInfoNode.h"
+#include "ui/widgets/DiscountNode.h"
 #include "ui/widgets/ReminderNode.h"
 
 namespace plumvale {
@@ -159,6 +161,43 @@ TEST_F(FitCheck, FindsAPictureOrATextPastTheScreensEdgeThoughAClipThereCutsItBut
     showBareScreen();
     show(Scale9SpriteExt::createStretched("Common/buttonBg_1_1.png", unitSize(1700, 0)));
     EXPECT_EQ(kinds(), std::vector<player::Misfit>{}) << "a bar past both sides";
+}
+
+/// A sale card's badge on the top left corner of its coin pile, as the New Year sale lays it out. In Russian its word
+/// grows the badge down from its top over the pile; in English it keeps its size there. A panel that holds the whole
+/// badge is what it stands on.
+TEST_F(FitCheck, FindsABadgeGrownWithItsWordOverThePictureBesideItButNotOneOnItsCornerAtItsOwnSize) {
+    ScopedSheet sheet("Alert/HolidaySale/HolidaySaleAlert");
+    struct Case {
+        VTLanguageType language;
+        bool isOnPanel;
+        bool isFound;
+    };
+    const Case cases[] = {
+        {VTLanguageType::English, false, false},
+        {VTLanguageType::Russian, false, true},
+        {VTLanguageType::Russian, true, false},
+    };
+    for (const Case& each : cases) {
+        setLanguage(each.language);
+        showBareScreen();
+        const Vec2 middle = View::size().center();
+        if (each.isOnPanel) show(Scale9SpriteExt::createStretched("Common/buttonBg_1_1.png", unitSize(1400, 1400)));
+        Node* coins = show(SpriteExt::create("HolidaySaleAlert/coins_3.png"));
+        coins->setPosition(each.isOnPanel ? middle + units(0, 450) : middle);
+        auto* badge = DiscountNode::create(60, {.backgroundFrameName = "HolidaySaleAlert/NewYear2_discountBg.png",
+                                                .fontSize1 = 75,
+                                                .fontSize2 = 60,
+                                                .position1 = {111, 180},
+                                                .position2 = {111, 115},
+                                                .maxWidth = 140,
+                                                .rotation = 0,
+                                                .growsFrom = anchor::kTop});
+        badge->setPosition(each.isOnPanel ? middle : middle + Vec2(-coins->width(), coins->height()) / 2);
+        screen_->addChild(badge);
+        EXPECT_EQ(detailsOf(player::Misfit::GrownBadgeOnPicture).size(), each.isFound ? 1u : 0u)
+            << VTLanguageManager::getLanguageCode(each.language) << (each.isOnPanel ? " on a panel" : "");
+    }
 }
 
 TEST_F(FitCheck, FindsTheMarkAboveALetterInTheFigureAboveItWhereTheirLinesBarelyMeet) {

@@ -107,6 +107,19 @@ void BadgeLettering::keepPictureInRoom() {
     keptIn_ += by;
 }
 
+Transform BadgeLettering::pictureAtOwnSize() const {
+    const Node* picture = getParent();
+    if (!picture) return toWorldTransform();
+    // It grew about a point of its own that stayed where it was, and then moved across.
+    const float shrink = 1 / growth_;
+    const Vec2 from = picture->getContentSize().at(growsFrom_);
+    const Transform ungrown{{shrink, 0}, {0, shrink}, from * (1 - shrink)};
+    const Transform movedBack{{1, 0}, {0, 1}, -keptIn_};
+    const Node* parent = picture->getParent();
+    const Transform parentToWorld = parent ? parent->toWorldTransform() : Transform{};
+    return parentToWorld * movedBack * picture->toParentTransform() * ungrown;
+}
+
 void BadgeLettering::returnPicture() {
     if (Node* picture = getParent()) picture->setPosition(picture->getPosition() - std::exchange(keptIn_, Vec2()));
 }

@@ -28,6 +28,11 @@ public:
     void keepWithin(const Node& room, float left, float right);
     void onEnter() override;
 
+    /// How far the picture has grown beyond the scale that it has of its own: 1 where its face holds the words.
+    float growth() const { return growth_; }
+    /// Where the picture would stand at its own scale and place, as its maker set it, from its points to the world.
+    Transform pictureAtOwnSize() const;
+
 private:
     /// Scales the picture by that much beyond the scale that it has of its own.
     void growPicture(float growth);
