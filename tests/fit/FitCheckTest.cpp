@@ -30,6 +30,8 @@
 #include "ui/screen/AlertBoard.h"
 #include "ui/time/TimerLabel.h"
 #include "ui/tips/GuideInfoNode.h"
+#include "ui/widgets/BadgeLettering.h"
+#include "ui/widgets/BadgeWay.h"
 #include "ui/widgets/DiscountNode.h"
 #include "ui/widgets/ReminderNode.h"
 
@@ -197,6 +199,47 @@ TEST_F(FitCheck, FindsABadgeGrownWithItsWordOverThePictureBesideItButNotOneOnIts
         screen_->addChild(badge);
         EXPECT_EQ(detailsOf(player::Misfit::GrownBadgeOnPicture).size(), each.isFound ? 1u : 0u)
             << VTLanguageManager::getLanguageCode(each.language) << (each.isOnPanel ? " on a panel" : "");
+    }
+}
+
+/// The same badge and pile on a card, which makes way for the badge grown in Russian: the pile moves down, off the
+/// badge, where the goods below leave room, and else keeps above them while the badge rises by what is left.
+TEST_F(FitCheck, ACardMovesThePileBesideAGrownBadgeDownAboveTheGoodsAndElseTheBadgeRises) {
+    ScopedSheet sheet("Alert/HolidaySale/HolidaySaleAlert");
+    setLanguage(VTLanguageType::Russian);
+    struct Case {
+        /// The top of the goods, in units of the card.
+        float goodsTop;
+        bool hasRoom;
+    };
+    for (const Case& each : {Case{600, true}, Case{890, false}}) {
+        showBareScreen();
+        Node* card = show(Scale9SpriteExt::createStretched("Common/buttonBg_1_1.png", unitSize(420, 1300)));
+        Node* goods = place("HolidaySaleAlert/coins_1.png", card, {kMid, each.goodsTop}, anchor::kTop);
+        Node* coins = place("HolidaySaleAlert/coins_3.png", card, {kMid, 900}, anchor::kBottom);
+        auto* badge = DiscountNode::create(60, {.backgroundFrameName = "HolidaySaleAlert/NewYear2_discountBg.png",
+                                                .fontSize1 = 75,
+                                                .fontSize2 = 60,
+                                                .position1 = {111, 180},
+                                                .position2 = {111, 115},
+                                                .maxWidth = 140,
+                                                .rotation = 0,
+                                                .growsFrom = anchor::kTop});
+        place(badge, card, {kMid - 120, 1130});
+        BadgeWay way;
+        way.addGroup({coins});
+        way.addFloor(goods);
+        const float coinsAt = coins->getPosition().y;
+        const float badgeAt = badge->lettering().pictureBoxIn(*card).top();
+        way.keep(badge->lettering(), *card);
+        badge->lettering().keepOnFace();
+        ASSERT_GT(badge->lettering().growth(), 1.2f) << "the word grows the badge";
+        EXPECT_EQ(coins->getPosition().y < coinsAt, each.hasRoom) << "the pile makes way";
+        EXPECT_GE(coins->getBoundingBox().bottom(), goods->getBoundingBox().top()) << "above the goods";
+        EXPECT_EQ(badge->lettering().pictureBoxIn(*card).top() > badgeAt + 1, !each.hasRoom) << "the badge rises";
+        EXPECT_EQ(detailsOf(player::Misfit::GrownBadgeOnPicture), std::vector<std::string>{})
+            << "goods at " << each.goodsTop;
+        card->removeFromParent();
     }
 }
 

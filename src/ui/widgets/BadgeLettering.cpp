@@ -84,6 +84,7 @@ void BadgeLettering::keepOnFace() {
     setPosition(middle * (1 - fit) + onto);
     growPicture(std::max(1.f, least / fit));
     keepPictureInRoom();
+    if (fitted_) fitted_();
 }
 
 void BadgeLettering::keepWithin(const Node& room, float left, float right) {
@@ -118,6 +119,26 @@ Transform BadgeLettering::pictureAtOwnSize() const {
     const Node* parent = picture->getParent();
     const Transform parentToWorld = parent ? parent->toWorldTransform() : Transform{};
     return parentToWorld * movedBack * picture->toParentTransform() * ungrown;
+}
+
+void BadgeLettering::movePicture(Vec2 by) {
+    Node* picture = getParent();
+    if (!picture) return;
+    picture->setPosition(picture->getPosition() + by);
+    keptIn_ += by;
+}
+
+Rect BadgeLettering::pictureBoxIn(const Node& space) const {
+    const Node* picture = getParent();
+    if (!picture) return {};
+    return (space.toWorldTransform().inverse() * picture->toWorldTransform())
+        .applyToRect(Rect({}, picture->getContentSize()));
+}
+
+Rect BadgeLettering::ownPictureBoxIn(const Node& space) const {
+    const Node* picture = getParent();
+    if (!picture) return {};
+    return (space.toWorldTransform().inverse() * pictureAtOwnSize()).applyToRect(Rect({}, picture->getContentSize()));
 }
 
 void BadgeLettering::returnPicture() {
