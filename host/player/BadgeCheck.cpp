@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/input/MenuItem.h"
 #include "host/player/PictureInk.h"
 #include "host/player/SceneSearch.h"
 #include "ui/widgets/BadgeLettering.h"
+#include "ui/widgets/DiscountNode.h"
 
 using namespace engine;
 
@@ -49,9 +51,33 @@ float areaCovered(const InkReader& picture, const InkReader& badge) {
     return badge.bounds() && picture.bounds()->intersects(*badge.bounds()) ? areaInked(picture, &badge) : 0;
 }
 
-/// What the badge may lie on: its own parts, and what it stands on at its own size.
+/// A thin line that the card holding the badge draws, as a stroke of its frame: under a fifth of the badge's own
+/// height or width across.
+constexpr float kLineShare = 0.2f;
+
+bool isLineOfItsCard(const Node& picture, const Node& badge, const Rect& ownInk, const Rect& ink) {
+    const Node* card = picture.getParent();
+    const float thickness = std::min(ink.size.width, ink.size.height);
+    return card && isUnder(badge, *card) && thickness < kLineShare * std::min(ownInk.size.width, ownInk.size.height);
+}
+
+/// What the badge's maker set it on: the holder of its discount, or of its picture.
+const Node* holderOf(const Node& badge) {
+    const Node* up = badge.getParent();
+    return dynamic_cast<const plumvale::DiscountNode*>(up) ? up->getParent() : up;
+}
+
+/// A badge that its maker set on a button, as a sticker on its end, stands on the button's pictures.
+bool isOfItsButton(const Node& picture, const Node& badge) {
+    const Node* holder = holderOf(badge);
+    return dynamic_cast<const MenuItem*>(holder) && isUnder(picture, *holder);
+}
+
+/// What the badge may lie on: its own parts, what it stands on at its own size, the lines of its card's frame and the
+/// button that it is set on.
 bool isGroundOrOwn(const Node& picture, const Node& badge, const Rect& ownInk, const InkReader& ink) {
-    return isUnder(picture, badge) || isUnder(badge, picture) || standsOn(*ink.bounds(), ownInk);
+    return isUnder(picture, badge) || isUnder(badge, picture) || standsOn(*ink.bounds(), ownInk) ||
+           isLineOfItsCard(picture, badge, ownInk, *ink.bounds()) || isOfItsButton(picture, badge);
 }
 
 void checkBadge(const plumvale::BadgeLettering& lettering, const std::vector<const Node*>& pictures,
