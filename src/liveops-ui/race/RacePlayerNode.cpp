@@ -27,7 +27,8 @@ constexpr float kLongestMove = 0.8f;
 constexpr float kMoveDelay = 0.5f;
 /// A racer whose levels did not change still gives the dialog this long.
 constexpr float kStillSeconds = 0.5f;
-constexpr float kBannerInset = 100;
+/// What a lane's banner keeps from the lane's end, which is the screen's edge, so that its rounded end shows whole.
+constexpr float kBannerEdgeRoom = 15;
 constexpr float kBannerSlideSeconds = 0.5f;
 constexpr int kOnTopZ = 100;
 
@@ -171,12 +172,13 @@ void RacePlayerNode::createClaimMenuItem(bool animated) {
     banner->setZoomActionEnable(false);
     const bool lanes = skin_->lanes;
     banner->setAnchorPoint(lanes ? anchor::kRight : anchor::kTop);
-    // A lane's banner reaches past the lane's end; a column's hangs from its top, below the goal's text.
-    const Vec2 end = lanes ? Vec2{width() + units(kBannerInset), height() / 2} : Vec2{width() / 2, height()};
+    // A lane's banner ends just short of the lane's end; a column's hangs from its top, below the goal's text.
+    const Vec2 end = lanes ? Vec2{width() - units(kBannerEdgeRoom), height() / 2} : Vec2{width() / 2, height()};
     menu_->addChild(banner);
     banner->setPosition(end);
     if (!animated) return;
-    const float outside = lanes ? banner->width() - units(kBannerInset) : banner->height();
+    // It slides in from wholly past the lane's end.
+    const float outside = lanes ? banner->width() + units(kBannerEdgeRoom) : banner->height();
     banner->setPosition(end + (lanes ? Vec2{outside, 0} : Vec2{0, outside}));
     banner->run(act::backOut(act::moveTo(kBannerSlideSeconds, end)));
 }
@@ -221,7 +223,7 @@ MenuItemSpriteExt* RacePlayerNode::createBanner() {
 void RacePlayerNode::medalMenuItemAction(Node* sender) {
     SoundManager::playEffect(SoundEffect::ButtonClick);
     if (!sender || !previewCallback) return;
-    // An opponent's banner reaches past the lane's end; its medal sits at its left.
+    // An opponent's banner stands at the lane's end, its box near its right end.
     const Vec2 point = sender->getPosition() - (racer_->isFinished() ? units(200, 0) : Vec2{});
     previewCallback(racer_->getRanking(), toWorld(point));
 }
