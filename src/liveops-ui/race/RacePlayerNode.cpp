@@ -7,6 +7,7 @@
 #include "liveops/race/RaceChallenge.h"
 #include "ui-lib/widgets/VTLabelSpriteFrame.h"
 #include "ui/Kit.h"
+#include "ui/layout/IconGap.h"
 #include "ui/pictures/Scale9SpriteExt.h"
 #include "ui/text/AnimateLabel.h"
 
@@ -33,6 +34,8 @@ constexpr float kBannerSlideSeconds = 0.5f;
 constexpr int kOnTopZ = 100;
 
 constexpr LabelStyle kYouStyle{.size = 70, .outline = {{65, 77, 234}, 4}, .fitWidth = 200};
+/// The widest that a lane's banner sets its Claim, in units.
+constexpr float kLaneClaimWidth = 270;
 constexpr LabelStyle kClaimStyle{
     .size = 85, .outline = {kGreenItemTitleOutlineColor, 4}, .shadow = {kGreenItemTitleShadowColor, 0, -4}};
 
@@ -205,19 +208,25 @@ MenuItemSpriteExt* RacePlayerNode::createBanner() {
         place(slice, face)->setRotation(-90);
         banner = MenuItemSpriteExt::create(face, tap);
     }
-    const float w = inUnits(banner->width());
-    const float h = inUnits(banner->height());
-    place(util::Format("RaceChallenge/medal_{0}.png", ranking), banner,
-          lanes ? Spot{you ? 110 : 120, kMid} : Spot{kMid, 120});
+    auto* medal = place(util::Format("RaceChallenge/medal_{0}.png", ranking), banner,
+                        lanes ? Spot{you ? 110 : 120, kMid} : Spot{kMid, 120});
     auto* box = place(util::Format("RaceChallenge/box_{0}.png", ranking), banner,
                       lanes ? Spot{kRightEdge - 220, kMid} : Spot{kMid, kTopEdge - 250});
     box->setScale(lanes ? units(160) / box->height() : units(250) / box->width());
-    if (you) {
-        const LabelStyle style = kClaimStyle.fitted(lanes ? 270 : w - 50);
-        place(makeLabel("Common.Claim", style), banner, lanes ? Spot{330, kMid} : Spot{kMid, 270});
-    }
-    (void)h;
+    if (you) placeClaim(*banner, *medal, *box);
     return banner;
+}
+
+void RacePlayerNode::placeClaim(Node& banner, const Node& medal, const Node& box) const {
+    if (!skin_->lanes) {
+        place(makeLabel("Common.Claim", kClaimStyle.fitted(inUnits(banner.width()) - 50)), &banner, {kMid, 270});
+        return;
+    }
+    // Between the medal and the box, as far from each, so that a word that the smallest size that reads leaves wider
+    // than its room still keeps clear of both.
+    const float middle = (medal.getBoundingBox().right() + box.getBoundingBox().left()) / 2;
+    auto* claim = place(makeLabel("Common.Claim", kClaimStyle), &banner, Spot{Vec2{middle, banner.height() / 2}});
+    keepClearOfIcons(claim, {&medal, &box}, units(kLaneClaimWidth));
 }
 
 void RacePlayerNode::medalMenuItemAction(Node* sender) {
