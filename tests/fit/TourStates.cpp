@@ -31,7 +31,10 @@
 #include "liveops/missions/Mission.h"
 #include "liveops/missions/MissionData.h"
 #include "liveops/missions/MissionGroup.h"
+#include "liveops/race/RaceCfg.h"
 #include "liveops/race/RaceChallenge.h"
+#include "liveops/race/RacePlayer.h"
+#include "liveops/race/RaceRound.h"
 #include "liveops/sales/EndlessSaleData.h"
 #include "liveops/sales/PiggyBankData.h"
 #include "liveops/sales/WeekendSaleData.h"
@@ -297,6 +300,39 @@ std::function<void()> expectAtItsLongest(std::string place, std::function<int()>
         [secondsLeft = std::move(secondsLeft)] { return secondsLeft() > kLongestWeekend - kSecondsPerMinute; });
 }
 
+/// A boat race whose paid places are all reached, the player's first: each lane of a place ends in the banner of its
+/// box, and the player's holds its Claim.
+DialogState paidPlacesReached() {
+    const std::string place = "boat race, its paid places reached";
+    const auto paid = [](int track) { return track <= RaceRoundCfg::kRewardPlaces; };
+    return {place,
+            entry(Tag::BoatRace),
+            nullptr,
+            [paid] {
+                RaceChallenge& race = *user().getRaceChallenge();
+                const double now = deviceNow();
+                race.activeNewRace(now, now + kLongestWeekend, RaceType::Boat);
+                race.joinNextRace();
+                RaceRound& round = *race.getRaceRound();
+                // Each racer stands in the place of its lane.
+                for (int track = 1; track <= RaceRound::kTrackCount; ++track) {
+                    RacePlayer& racer = *round.getRacePlayer(track);
+                    while (paid(track) && !racer.isFinished()) racer.doLevelEnded(false, round.getGoalLevels());
+                    racer.setRanking(track);
+                }
+                race.checkRaceStatus();
+            },
+            nullptr,
+            0,
+            expectRunning(place, "not every paid place shows its banner", [] {
+                const auto banner = [](const Node* node) {
+                    return node->caption().starts_with("RaceChallenge/claimBg_");
+                };
+                return user().getRaceChallenge()->getStatus() == RaceStatus::Won &&
+                       std::ranges::count_if(shownInDialog(), banner) == RaceRoundCfg::kRewardPlaces;
+            })};
+}
+
 std::vector<DialogState> runningStates() {
     std::vector<DialogState> states;
     for (const char* button : kMapButtons) states.push_back({formatText("%s, from the map", button), 0, button});
@@ -315,6 +351,8 @@ std::vector<DialogState> runningStates() {
                           },
                           nullptr, 0,
                           expectAtItsLongest(place, [] { return user().getRaceChallenge()->getRemainSeconds(); })});
+        // Before the race of the other kind starts over.
+        if (type == RaceType::Boat) states.push_back(paidPlacesReached());
     }
     for (int id = toInt(HolidaySaleID::Christmas); id <= toInt(HolidaySaleID::Easter2); ++id) {
         const std::string place = formatText("holiday sale %d, its longest countdown", id);

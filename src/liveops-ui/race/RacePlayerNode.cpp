@@ -7,6 +7,7 @@
 #include "liveops/race/RaceChallenge.h"
 #include "ui-lib/widgets/VTLabelSpriteFrame.h"
 #include "ui/Kit.h"
+#include "ui/layout/IconGap.h"
 #include "ui/pictures/Scale9SpriteExt.h"
 #include "ui/text/AnimateLabel.h"
 
@@ -27,11 +28,14 @@ constexpr float kLongestMove = 0.8f;
 constexpr float kMoveDelay = 0.5f;
 /// A racer whose levels did not change still gives the dialog this long.
 constexpr float kStillSeconds = 0.5f;
-constexpr float kBannerInset = 100;
+/// What a lane's banner keeps from the lane's end, which is the screen's edge, so that its rounded end shows whole.
+constexpr float kBannerEdgeRoom = 15;
 constexpr float kBannerSlideSeconds = 0.5f;
 constexpr int kOnTopZ = 100;
 
 constexpr LabelStyle kYouStyle{.size = 70, .outline = {{65, 77, 234}, 4}, .fitWidth = 200};
+/// The widest that a lane's banner sets its Claim, in units.
+constexpr float kLaneClaimWidth = 270;
 constexpr LabelStyle kClaimStyle{
     .size = 85, .outline = {kGreenItemTitleOutlineColor, 4}, .shadow = {kGreenItemTitleShadowColor, 0, -4}};
 
@@ -171,12 +175,13 @@ void RacePlayerNode::createClaimMenuItem(bool animated) {
     banner->setZoomActionEnable(false);
     const bool lanes = skin_->lanes;
     banner->setAnchorPoint(lanes ? anchor::kRight : anchor::kTop);
-    // A lane's banner reaches past the lane's end; a column's hangs from its top, below the goal's text.
-    const Vec2 end = lanes ? Vec2{width() + units(kBannerInset), height() / 2} : Vec2{width() / 2, height()};
+    // A lane's banner ends just short of the lane's end; a column's hangs from its top, below the goal's text.
+    const Vec2 end = lanes ? Vec2{width() - units(kBannerEdgeRoom), height() / 2} : Vec2{width() / 2, height()};
     menu_->addChild(banner);
     banner->setPosition(end);
     if (!animated) return;
-    const float outside = lanes ? banner->width() - units(kBannerInset) : banner->height();
+    // It slides in from wholly past the lane's end.
+    const float outside = lanes ? banner->width() + units(kBannerEdgeRoom) : banner->height();
     banner->setPosition(end + (lanes ? Vec2{outside, 0} : Vec2{0, outside}));
     banner->run(act::backOut(act::moveTo(kBannerSlideSeconds, end)));
 }
@@ -203,25 +208,31 @@ MenuItemSpriteExt* RacePlayerNode::createBanner() {
         place(slice, face)->setRotation(-90);
         banner = MenuItemSpriteExt::create(face, tap);
     }
-    const float w = inUnits(banner->width());
-    const float h = inUnits(banner->height());
-    place(util::Format("RaceChallenge/medal_{0}.png", ranking), banner,
-          lanes ? Spot{you ? 110 : 120, kMid} : Spot{kMid, 120});
+    auto* medal = place(util::Format("RaceChallenge/medal_{0}.png", ranking), banner,
+                        lanes ? Spot{you ? 110 : 120, kMid} : Spot{kMid, 120});
     auto* box = place(util::Format("RaceChallenge/box_{0}.png", ranking), banner,
                       lanes ? Spot{kRightEdge - 220, kMid} : Spot{kMid, kTopEdge - 250});
     box->setScale(lanes ? units(160) / box->height() : units(250) / box->width());
-    if (you) {
-        const LabelStyle style = kClaimStyle.fitted(lanes ? 270 : w - 50);
-        place(makeLabel("Common.Claim", style), banner, lanes ? Spot{330, kMid} : Spot{kMid, 270});
-    }
-    (void)h;
+    if (you) placeClaim(*banner, *medal, *box);
     return banner;
+}
+
+void RacePlayerNode::placeClaim(Node& banner, const Node& medal, const Node& box) const {
+    if (!skin_->lanes) {
+        place(makeLabel("Common.Claim", kClaimStyle.fitted(inUnits(banner.width()) - 50)), &banner, {kMid, 270});
+        return;
+    }
+    // Between the medal and the box, as far from each, so that a word that the smallest size that reads leaves wider
+    // than its room still keeps clear of both.
+    const float middle = (medal.getBoundingBox().right() + box.getBoundingBox().left()) / 2;
+    auto* claim = place(makeLabel("Common.Claim", kClaimStyle), &banner, Spot{Vec2{middle, banner.height() / 2}});
+    keepClearOfIcons(claim, {&medal, &box}, units(kLaneClaimWidth));
 }
 
 void RacePlayerNode::medalMenuItemAction(Node* sender) {
     SoundManager::playEffect(SoundEffect::ButtonClick);
     if (!sender || !previewCallback) return;
-    // An opponent's banner reaches past the lane's end; its medal sits at its left.
+    // An opponent's banner stands at the lane's end, its box near its right end.
     const Vec2 point = sender->getPosition() - (racer_->isFinished() ? units(200, 0) : Vec2{});
     previewCallback(racer_->getRanking(), toWorld(point));
 }

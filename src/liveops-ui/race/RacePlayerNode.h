@@ -54,6 +54,8 @@ private:
     float getMoveTime(int levels) const;
     void createClaimMenuItem(bool animated);
     MenuItemSpriteExt* createBanner();
+    /// The player's banner's Claim, in a lane between its medal and its box, clear of both however long it is.
+    void placeClaim(Node& banner, const Node& medal, const Node& box) const;
     void medalMenuItemAction(Node* sender);
     void claimMenuItemAction();
 

@@ -40,22 +40,31 @@ bool WinStreakNode::init(LevelDifficulty difficulty, const MenuCallback& callbac
 
     menu_ = place(Menu::create(), this, {0, 0}, anchor::kBottomLeft);
     menu_->setCascadeOpacity(true);
-    place(MenuItemSpriteExt::create(winStreakBoxFrame(std::max(wins, 1), wins), callback), menu_, {265, 190});
+    box_ = place(MenuItemSpriteExt::create(winStreakBoxFrame(std::max(wins, 1), wins), callback), menu_, {265, 190});
     place(MenuItemSpriteExt::create("WinStreakAlert/help.png", callback), menu_, {80, 315});
     return true;
 }
 
 void WinStreakNode::keepTitleClearOf(const Node& cover) {
-    const Node* parent = cover.getParent();
-    const std::optional<Rect> ink = inkOf(cover);
-    if (!parent || !ink) return;
-    const Rect box = (toWorldTransform().inverse() * parent->toWorldTransform()).applyToRect(*ink);
+    const std::optional<Rect> banner = inkHere(cover);
+    const std::optional<Rect> box = inkHere(*box_);
+    if (!banner || !box) return;
     const Rect title = title_->getBoundingBox();
-    if (box.bottom() >= title.top() || box.top() <= title.bottom()) return;
-    // Only the title's end gives way: the banner stands over the node's right side.
-    const float end = box.left() - units(kInkClearance);
+    if (banner->bottom() >= title.top() || banner->top() <= title.bottom()) return;
+    const float end = banner->left() - units(kInkClearance);
     if (end >= title.right()) return;
-    title_->keepWithin({{0, 0}, {end, getContentSize().height}});
+    // It takes the middle of the room between the box and the banner: shrunk about its own middle, which stands
+    // right of the room's, a long title would reach the smallest size that reads and still run under the banner.
+    const float start = box->right() + units(kInkClearance);
+    title_->setPositionX((start + end) / 2);
+    title_->keepWithin({{start, 0}, {end - start, getContentSize().height}});
+}
+
+std::optional<Rect> WinStreakNode::inkHere(const Node& node) const {
+    const Node* parent = node.getParent();
+    const std::optional<Rect> ink = inkOf(node);
+    if (!parent || !ink) return std::nullopt;
+    return (toWorldTransform().inverse() * parent->toWorldTransform()).applyToRect(*ink);
 }
 
 void WinStreakNode::createProgress(int wins) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/input/MenuItem.h"
 #include "game/dialogs/streak/WinStreakArt.h"
 #include "level/LevelTypes.h"
@@ -23,15 +25,19 @@ public:
     }
     bool init(LevelDifficulty difficulty, const MenuCallback& callback);
     void setEnabled(bool enabled);
-    /// The title shrinks about its middle until its end keeps clear of a picture laid over the node's top, as the
-    /// start dialog's crown banner moved in from the side of a narrow screen. Call it once both have their places.
+    /// Where a picture laid over the node's top reaches over the title, as the start dialog's crown banner moved in
+    /// from the side of a narrow screen, the title keeps to the room between the box and that picture, about its
+    /// middle. Call it once both have their places.
     void keepTitleClearOf(const Node& cover);
 
 private:
     void createProgress(int wins);
+    /// Where that node draws, in this node's points.
+    std::optional<Rect> inkHere(const Node& node) const;
 
     ScopedSheet sheet_{kWinStreakSheet};
     Menu* menu_ = nullptr;
+    MenuItem* box_ = nullptr;
     LabelExt* title_ = nullptr;
 };
 
