@@ -203,19 +203,33 @@ TEST_F(FitCheck, FindsABadgeGrownWithItsWordOverThePictureBesideItButNotOneOnIts
 }
 
 /// The same badge and pile on a card, which makes way for the badge grown in Russian: the pile moves down, off the
-/// badge, where the goods below leave room, and else keeps above them while the badge rises by what is left.
+/// badge, where the goods below leave room; else the goods' column moves down towards the button and closes up; and
+/// else the pile keeps above them while the badge rises by what is left.
 TEST_F(FitCheck, ACardMovesThePileBesideAGrownBadgeDownAboveTheGoodsAndElseTheBadgeRises) {
     ScopedSheet sheet("Alert/HolidaySale/HolidaySaleAlert");
     setLanguage(VTLanguageType::Russian);
     struct Case {
-        /// The top of the goods, in units of the card.
-        float goodsTop;
-        bool hasRoom;
+        /// The tops of the goods' lines, in units of the card, and how far under the last the button's top stands.
+        std::vector<float> goodsTops;
+        float buttonGap;
+        bool pileMoves;
+        bool goodsMove;
+        bool badgeRises;
     };
-    for (const Case& each : {Case{600, true}, Case{890, false}}) {
+    const Case cases[] = {
+        {{600}, 100, true, false, false},
+        {{890}, 0, false, false, true},
+        {{890, 590, 290}, 50, true, true, false},
+    };
+    for (const Case& each : cases) {
         showBareScreen();
         Node* card = show(Scale9SpriteExt::createStretched("Common/buttonBg_1_1.png", unitSize(420, 1300)));
-        Node* goods = place("HolidaySaleAlert/coins_1.png", card, {kMid, each.goodsTop}, anchor::kTop);
+        std::vector<Node*> goods;
+        for (float top : each.goodsTops)
+            goods.push_back(place("HolidaySaleAlert/coins_1.png", card, {kMid, top}, anchor::kTop));
+        const float buttonTop = inUnits(goods.back()->getBoundingBox().bottom()) - each.buttonGap;
+        Node* button = place(Scale9SpriteExt::createStretched("Common/buttonBg_1_1.png", unitSize(300, 100)), card,
+                             {kMid, buttonTop}, anchor::kTop);
         Node* coins = place("HolidaySaleAlert/coins_3.png", card, {kMid, 900}, anchor::kBottom);
         auto* badge = DiscountNode::create(60, {.backgroundFrameName = "HolidaySaleAlert/NewYear2_discountBg.png",
                                                 .fontSize1 = 75,
@@ -228,17 +242,29 @@ TEST_F(FitCheck, ACardMovesThePileBesideAGrownBadgeDownAboveTheGoodsAndElseTheBa
         place(badge, card, {kMid - 120, 1130});
         BadgeWay way;
         way.addGroup({coins});
-        way.addFloor(goods);
+        for (Node* line : goods) way.addLine(line);
+        way.addFloor(button);
         const float coinsAt = coins->getPosition().y;
+        const float goodsAt = goods.front()->getPosition().y;
         const float badgeAt = badge->lettering().pictureBoxIn(*card).top();
         way.keep(badge->lettering(), *card);
         badge->lettering().keepOnFace();
+        const std::string row = std::to_string(goods.size()) + " lines under the pile, " +
+                                std::to_string(each.buttonGap) + " over the button";
         ASSERT_GT(badge->lettering().growth(), 1.2f) << "the word grows the badge";
-        EXPECT_EQ(coins->getPosition().y < coinsAt, each.hasRoom) << "the pile makes way";
-        EXPECT_GE(coins->getBoundingBox().bottom(), goods->getBoundingBox().top()) << "above the goods";
-        EXPECT_EQ(badge->lettering().pictureBoxIn(*card).top() > badgeAt + 1, !each.hasRoom) << "the badge rises";
-        EXPECT_EQ(detailsOf(player::Misfit::GrownBadgeOnPicture), std::vector<std::string>{})
-            << "goods at " << each.goodsTop;
+        EXPECT_EQ(coins->getPosition().y < coinsAt, each.pileMoves) << row << ": the pile makes way";
+        EXPECT_EQ(goods.front()->getPosition().y < goodsAt, each.goodsMove) << row << ": the goods make way";
+        EXPECT_GE(coins->getBoundingBox().bottom(), goods.front()->getBoundingBox().top())
+            << row << ": above the goods";
+        for (std::size_t line = 1; line < goods.size(); ++line) {
+            EXPECT_GT(goods[line - 1]->getBoundingBox().bottom(), goods[line]->getBoundingBox().top())
+                << row << ": line " << line << " apart from the one above";
+        }
+        EXPECT_GE(goods.back()->getBoundingBox().bottom(), button->getBoundingBox().top())
+            << row << ": above the button";
+        EXPECT_EQ(badge->lettering().pictureBoxIn(*card).top() > badgeAt + 1, each.badgeRises)
+            << row << ": the badge rises";
+        EXPECT_EQ(detailsOf(player::Misfit::GrownBadgeOnPicture), std::vector<std::string>{}) << row;
         card->removeFromParent();
     }
 }

@@ -79,7 +79,7 @@ void SpecialSaleCell::createGoods(const SaleCardSkin::Goods& goods) {
     const float step = spacing == goods.spacings.end() ? goods.step : spacing->step;
     for (RewardType type : goods.types) {
         if (getRewardCount(type) < 1) continue;
-        badgeWay_.addFloor(
+        badgeWay_.addLine(
             place(goods.makeItem(index_, type, getRewardCount(type)), this, {goods.x.current(), y}, goods.anchorPoint));
         y += step;
     }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <numeric>
 #include <optional>
 
 #include "engine/text/Label.h"
@@ -15,6 +17,8 @@ namespace {
 
 /// Between what makes way and the grown badge, and between it and the floor, in units.
 constexpr float kWayGap = 8;
+/// Between the lines of a column closed up, in units.
+constexpr float kLineGap = 12;
 
 std::optional<Rect> inkIn(const Node& node, const Node& space) {
     const std::optional<Rect> ink = inkOf(node);
@@ -48,6 +52,14 @@ float wayUnder(const Rect& grown, const Rect& own, const Rect& beside) {
     return way;
 }
 
+/// How much nearer each line of a column, from the top down, may come to the line above it; none for the first.
+std::vector<float> slacksOf(const auto& column) {
+    std::vector<float> slacks(column.size(), 0);
+    for (std::size_t line = 1; line < column.size(); ++line)
+        slacks[line] = std::max(0.f, column[line - 1].second.bottom() - column[line].second.top() - units(kLineGap));
+    return slacks;
+}
+
 }  // namespace
 
 void BadgeWay::keep(BadgeLettering& badge, Node& card) {
@@ -59,23 +71,29 @@ void BadgeWay::keep(BadgeLettering& badge, Node& card) {
 
 void BadgeWay::makeWay(BadgeLettering& badge) {
     for (Group& group : groups_) move(group, -group.moved);
+    for (Group& line : column_) move(line, -line.moved);
     if (badge.growth() <= 1) return;
     const Rect own = badge.ownPictureBoxIn(*card_);
     Rect grown = badge.pictureBoxIn(*card_);
+    // Down first, the column under the groups giving way; the badge rises by what they still have no room for.
+    giveWay(std::min(lacking(grown, own, floorTop()), columnRoom()));
     const float floor = floorTop();
-    // Down first; the badge rises by what the groups have no room for.
+    const float risen = std::min(lacking(grown, own, floor), roomAbove(grown));
+    rise(badge, risen);
+    grown.origin.y += std::max(0.f, risen);
+    for (Group& group : groups_) {
+        if (const std::optional<Rect> ink = inkOf(group)) move(group, {0, -wayFor(grown, own, *ink, floor)});
+    }
+}
+
+float BadgeWay::lacking(const Rect& grown, const Rect& own, float floor) const {
     float wanted = 0;
     for (const Group& group : groups_) {
         const std::optional<Rect> ink = inkOf(group);
         const float further = ink ? wayUnder(grown, own, *ink) : 0;
         if (further > 0) wanted = std::max(wanted, further + units(kWayGap) - roomBelow(*ink, floor));
     }
-    const float risen = std::min(wanted, roomAbove(grown));
-    rise(badge, risen);
-    grown.origin.y += std::max(0.f, risen);
-    for (Group& group : groups_) {
-        if (const std::optional<Rect> ink = inkOf(group)) move(group, {0, -wayFor(grown, own, *ink, floor)});
-    }
+    return wanted;
 }
 
 float BadgeWay::roomBelow(const Rect& ink, float floor) const {
@@ -85,6 +103,38 @@ float BadgeWay::roomBelow(const Rect& ink, float floor) const {
 float BadgeWay::wayFor(const Rect& grown, const Rect& own, const Rect& ink, float floor) const {
     const float further = wayUnder(grown, own, ink);
     return further > 0 ? std::min(further + units(kWayGap), roomBelow(ink, floor)) : 0;
+}
+
+std::vector<std::pair<BadgeWay::Group*, Rect>> BadgeWay::lines() {
+    std::vector<std::pair<Group*, Rect>> found;
+    for (Group& line : column_) {
+        if (const std::optional<Rect> ink = inkOf(line)) found.emplace_back(&line, *ink);
+    }
+    std::ranges::sort(found, std::ranges::greater{}, [](const auto& line) { return line.second.top(); });
+    return found;
+}
+
+float BadgeWay::columnRoom() {
+    const std::vector<std::pair<Group*, Rect>> column = lines();
+    if (column.empty()) return 0;
+    const std::vector<float> slacks = slacksOf(column);
+    return roomBelow(column.back().second, fixedFloorTop()) + std::accumulate(slacks.begin(), slacks.end(), 0.f);
+}
+
+void BadgeWay::giveWay(float by) {
+    const std::vector<std::pair<Group*, Rect>> column = lines();
+    if (by <= 0 || column.empty()) return;
+    const float whole = std::min(by, roomBelow(column.back().second, fixedFloorTop()));
+    // What the whole column could not go, its lines close up by, each gap by its share of the slack, so that lines
+    // evenly spaced stay so.
+    const std::vector<float> slacks = slacksOf(column);
+    const float slack = std::accumulate(slacks.begin(), slacks.end(), 0.f);
+    const float closing = slack > 0 ? std::min(1.f, (by - whole) / slack) : 0;
+    float way = whole;
+    for (std::size_t line = column.size(); line-- > 0;) {
+        move(*column[line].first, {0, -way});
+        way += slacks[line] * closing;
+    }
 }
 
 std::optional<Rect> BadgeWay::inkOf(const Group& group) const {
@@ -128,6 +178,14 @@ void BadgeWay::rise(BadgeLettering& badge, float by) const {
 }
 
 float BadgeWay::floorTop() const {
+    float top = fixedFloorTop();
+    for (const Group& line : column_) {
+        if (const std::optional<Rect> ink = inkOf(line)) top = std::max(top, ink->top());
+    }
+    return top;
+}
+
+float BadgeWay::fixedFloorTop() const {
     float top = 0;
     for (const Node* floor : floors_) {
         if (const std::optional<Rect> ink = inkIn(*floor, *card_)) top = std::max(top, ink->top());
