@@ -124,13 +124,12 @@ float BadgeWay::columnRoom() {
 void BadgeWay::giveWay(float by) {
     const std::vector<std::pair<Group*, Rect>> column = lines();
     if (by <= 0 || column.empty()) return;
-    const float whole = std::min(by, roomBelow(column.back().second, fixedFloorTop()));
-    // What the whole column could not go, its lines close up by, each gap by its share of the slack, so that lines
-    // evenly spaced stay so.
+    // The lines close up first, each gap by its share of the slack, so that lines evenly spaced stay so and the last
+    // keeps its place on the card; the whole column goes down by what that leaves.
     const std::vector<float> slacks = slacksOf(column);
     const float slack = std::accumulate(slacks.begin(), slacks.end(), 0.f);
-    const float closing = slack > 0 ? std::min(1.f, (by - whole) / slack) : 0;
-    float way = whole;
+    const float closing = slack > 0 ? std::min(1.f, by / slack) : 0;
+    float way = std::min(by - slack * closing, roomBelow(column.back().second, fixedFloorTop()));
     for (std::size_t line = column.size(); line-- > 0;) {
         move(*column[line].first, {0, -way});
         way += slacks[line] * closing;

@@ -14,8 +14,8 @@ class BadgeLettering;
 /// (`BadgeLettering`). The badge grows no further past the card's sides than it stands at its own size, and each
 /// group beside it moves down, as one, as far as the grown badge reaches further into it than the badge does at its
 /// own size, and a gap; never below the top of what stands under the groups, less the gap. What stands under them as
-/// a column of lines, as the goods, gives way where the groups lack room: it moves down as far as the floors under it,
-/// as the price's button, leave room, less the gap, and its lines close up, never nearer than a small gap. Where the
+/// a column of lines, as the goods, gives way where the groups lack room: its lines close up, never nearer than a small
+/// gap, and it moves down as far as the floors under it, as the price's button, leave room, less the gap. Where the
 /// groups still have no room to go so far, the badge rises by what is left, as far as what stands above it leaves
 /// room.
 class BadgeWay {
@@ -55,7 +55,7 @@ private:
     std::vector<std::pair<Group*, Rect>> lines();
     /// How far the column's top may go down: to the floors under it, and closed up.
     float columnRoom();
-    /// Moves the column's top down by so much, within its room: the whole column first, and then closed up.
+    /// Moves the column's top down by so much, within its room: closed up first, and then the whole column.
     void giveWay(float by);
     /// The highest top of the floors and the column, in the card's points; the card's foot without them.
     float floorTop() const;
