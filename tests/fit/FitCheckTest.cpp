@@ -165,6 +165,18 @@ TEST_F(FitCheck, FindsAPictureOrATextPastTheScreensEdgeThoughAClipThereCutsItBut
     EXPECT_EQ(kinds(), std::vector<player::Misfit>{}) << "a bar past both sides";
 }
 
+/// A badge of the New Year sale's cards, which grows down from its top.
+DiscountNode* newYearBadge() {
+    return DiscountNode::create(60, {.backgroundFrameName = "HolidaySaleAlert/NewYear2_discountBg.png",
+                                     .fontSize1 = 75,
+                                     .fontSize2 = 60,
+                                     .position1 = {111, 180},
+                                     .position2 = {111, 115},
+                                     .maxWidth = 140,
+                                     .rotation = 0,
+                                     .growsFrom = anchor::kTop});
+}
+
 /// A sale card's badge on the top left corner of its coin pile, as the New Year sale lays it out. In Russian its word
 /// grows the badge down from its top over the pile; in English it keeps its size there. A panel that holds the whole
 /// badge is what it stands on.
@@ -187,14 +199,7 @@ TEST_F(FitCheck, FindsABadgeGrownWithItsWordOverThePictureBesideItButNotOneOnIts
         if (each.isOnPanel) show(Scale9SpriteExt::createStretched("Common/buttonBg_1_1.png", unitSize(1400, 1400)));
         Node* coins = show(SpriteExt::create("HolidaySaleAlert/coins_3.png"));
         coins->setPosition(each.isOnPanel ? middle + units(0, 450) : middle);
-        auto* badge = DiscountNode::create(60, {.backgroundFrameName = "HolidaySaleAlert/NewYear2_discountBg.png",
-                                                .fontSize1 = 75,
-                                                .fontSize2 = 60,
-                                                .position1 = {111, 180},
-                                                .position2 = {111, 115},
-                                                .maxWidth = 140,
-                                                .rotation = 0,
-                                                .growsFrom = anchor::kTop});
+        auto* badge = newYearBadge();
         badge->setPosition(each.isOnPanel ? middle : middle + Vec2(-coins->width(), coins->height()) / 2);
         screen_->addChild(badge);
         EXPECT_EQ(detailsOf(player::Misfit::GrownBadgeOnPicture).size(), each.isFound ? 1u : 0u)
@@ -231,14 +236,7 @@ TEST_F(FitCheck, ACardMovesThePileBesideAGrownBadgeDownAboveTheGoodsAndElseTheBa
         Node* button = place(Scale9SpriteExt::createStretched("Common/buttonBg_1_1.png", unitSize(300, 100)), card,
                              {kMid, buttonTop}, anchor::kTop);
         Node* coins = place("HolidaySaleAlert/coins_3.png", card, {kMid, 900}, anchor::kBottom);
-        auto* badge = DiscountNode::create(60, {.backgroundFrameName = "HolidaySaleAlert/NewYear2_discountBg.png",
-                                                .fontSize1 = 75,
-                                                .fontSize2 = 60,
-                                                .position1 = {111, 180},
-                                                .position2 = {111, 115},
-                                                .maxWidth = 140,
-                                                .rotation = 0,
-                                                .growsFrom = anchor::kTop});
+        auto* badge = newYearBadge();
         place(badge, card, {kMid - 120, 1130});
         BadgeWay way;
         way.addGroup({coins});
