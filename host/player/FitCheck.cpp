@@ -18,6 +18,7 @@
 #include "engine/scene/View.h"
 #include "engine/text/Label.h"
 #include "engine/text/WordJoiner.h"
+#include "host/player/BadgeCheck.h"
 #include "host/player/CountLines.h"
 #include "host/player/CoverCheck.h"
 #include "host/player/EdgeCheck.h"
@@ -910,6 +911,7 @@ std::vector<Misplacement> findMisfits() {
     checkTextSizes(labelsOf(board), picturesOf(board), found);
     checkScreenSides(labelsOf(board), picturesOf(board), found);
     checkPicturesOnScreen(picturesOf(board), found);
+    checkGrownBadges(*board.root, picturesOf(board), found);
     if (board.isPanelless && !board.isFull)
         checkShadeOverScreen(*board.root, labelsOf(board), picturesOf(board), found);
     checkMarksClear(*board.root, labelsOf(board), found);
@@ -947,6 +949,7 @@ const char* describe(Misfit kind) {
         case Misfit::LoneNumberOnLastLine: return "a number stands alone on a text's last line";
         case Misfit::NumberPartedFromUnit: return "a number is parted from the word that it counts";
         case Misfit::PictureOffScreen: return "a picture runs off the screen";
+        case Misfit::GrownBadgeOnPicture: return "a badge grown with its words covers a picture beside it";
     }
     return "";
 }

@@ -60,8 +60,10 @@ enum class Misfit {
     NumberPartedFromUnit,
     /// A picture, not a backdrop or a bar drawn to the screen's edges, shows in part and runs past an edge.
     PictureOffScreen,
+    /// A badge grown with its words covers more of a picture beside it than it does at its own size.
+    GrownBadgeOnPicture,
 };
-constexpr int kMisfitKinds = static_cast<int>(Misfit::PictureOffScreen) + 1;
+constexpr int kMisfitKinds = static_cast<int>(Misfit::GrownBadgeOnPicture) + 1;
 
 struct Misplacement {
     Misfit kind;

@@ -110,8 +110,7 @@ std::optional<Rect> inkOfPicture(const Sprite& sprite) {
     return drawn;
 }
 
-InkReader::InkReader(const Node& picture) {
-    const Transform toWorld = picture.toWorldTransform();
+InkReader::InkReader(const Node& picture, const Transform& toWorld) {
     // What adds light, as a shine or a glow, or is faded to under half, covers nothing.
     const float half = static_cast<float>(plumvale::kHalfCovered) / 255;
     if (const auto* sprite = dynamic_cast<const Sprite*>(&picture)) {

@@ -19,7 +19,9 @@ struct FrameInk;
 /// are at least half covered.
 class InkReader {
 public:
-    explicit InkReader(const engine::Node& picture);
+    explicit InkReader(const engine::Node& picture) : InkReader(picture, picture.toWorldTransform()) {}
+    /// As it would read were the picture drawn there, as a badge at its own size.
+    InkReader(const engine::Node& picture, const engine::Transform& toWorld);
 
     bool isInkedAt(engine::Vec2 world) const;
     /// Around all of its ink; none where it has none.

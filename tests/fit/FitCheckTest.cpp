@@ -16,6 +16,7 @@
 #include "merge-ui/store/MergeStoreAlert.h"
 #include "support/UiTest.h"
 #include "ui-lib/scroll/VTScrollLayer.h"
+#include "ui-lib/text/VTLanguageManager.h"
 #include "ui-lib/widgets/VTLabelSpriteFrame.h"
 #include "ui/Kit.h"
 #include "ui/layout/Fitting.h"
@@ -29,6 +30,9 @@
 #include "ui/screen/AlertBoard.h"
 #include "ui/time/TimerLabel.h"
 #include "ui/tips/GuideInfoNode.h"
+#include "ui/widgets/BadgeLettering.h"
+#include "ui/widgets/BadgeWay.h"
+#include "ui/widgets/DiscountNode.h"
 #include "ui/widgets/ReminderNode.h"
 
 namespace plumvale {
@@ -159,6 +163,108 @@ TEST_F(FitCheck, FindsAPictureOrATextPastTheScreensEdgeThoughAClipThereCutsItBut
     showBareScreen();
     show(Scale9SpriteExt::createStretched("Common/buttonBg_1_1.png", unitSize(1700, 0)));
     EXPECT_EQ(kinds(), std::vector<player::Misfit>{}) << "a bar past both sides";
+}
+
+/// A badge of the New Year sale's cards, which grows down from its top.
+DiscountNode* newYearBadge() {
+    return DiscountNode::create(60, {.backgroundFrameName = "HolidaySaleAlert/NewYear2_discountBg.png",
+                                     .fontSize1 = 75,
+                                     .fontSize2 = 60,
+                                     .position1 = {111, 180},
+                                     .position2 = {111, 115},
+                                     .maxWidth = 140,
+                                     .rotation = 0,
+                                     .growsFrom = anchor::kTop});
+}
+
+/// A sale card's badge on the top left corner of its coin pile, as the New Year sale lays it out. In Russian its word
+/// grows the badge down from its top over the pile; in English it keeps its size there. A panel that holds the whole
+/// badge is what it stands on.
+TEST_F(FitCheck, FindsABadgeGrownWithItsWordOverThePictureBesideItButNotOneOnItsCornerAtItsOwnSize) {
+    ScopedSheet sheet("Alert/HolidaySale/HolidaySaleAlert");
+    struct Case {
+        VTLanguageType language;
+        bool isOnPanel;
+        bool isFound;
+    };
+    const Case cases[] = {
+        {VTLanguageType::English, false, false},
+        {VTLanguageType::Russian, false, true},
+        {VTLanguageType::Russian, true, false},
+    };
+    for (const Case& each : cases) {
+        setLanguage(each.language);
+        showBareScreen();
+        const Vec2 middle = View::size().center();
+        if (each.isOnPanel) show(Scale9SpriteExt::createStretched("Common/buttonBg_1_1.png", unitSize(1400, 1400)));
+        Node* coins = show(SpriteExt::create("HolidaySaleAlert/coins_3.png"));
+        coins->setPosition(each.isOnPanel ? middle + units(0, 450) : middle);
+        auto* badge = newYearBadge();
+        badge->setPosition(each.isOnPanel ? middle : middle + Vec2(-coins->width(), coins->height()) / 2);
+        screen_->addChild(badge);
+        EXPECT_EQ(detailsOf(player::Misfit::GrownBadgeOnPicture).size(), each.isFound ? 1u : 0u)
+            << VTLanguageManager::getLanguageCode(each.language) << (each.isOnPanel ? " on a panel" : "");
+    }
+}
+
+/// The same badge and pile on a card, which makes way for the badge grown in Russian: the pile moves down, off the
+/// badge, where the goods below leave room; else the goods' column moves down towards the button and closes up; and
+/// else the pile keeps above them while the badge rises by what is left.
+TEST_F(FitCheck, ACardMovesThePileBesideAGrownBadgeDownAboveTheGoodsAndElseTheBadgeRises) {
+    ScopedSheet sheet("Alert/HolidaySale/HolidaySaleAlert");
+    setLanguage(VTLanguageType::Russian);
+    struct Case {
+        /// The tops of the goods' lines, in units of the card, and how far under the last the button's top stands.
+        std::vector<float> goodsTops;
+        float buttonGap;
+        bool pileMoves;
+        bool goodsMove;
+        bool badgeRises;
+    };
+    const Case cases[] = {
+        {{600}, 100, true, false, false},
+        {{890}, 0, false, false, true},
+        {{890, 590, 290}, 50, true, true, false},
+    };
+    for (const Case& each : cases) {
+        showBareScreen();
+        Node* card = show(Scale9SpriteExt::createStretched("Common/buttonBg_1_1.png", unitSize(420, 1300)));
+        std::vector<Node*> goods;
+        for (float top : each.goodsTops)
+            goods.push_back(place("HolidaySaleAlert/coins_1.png", card, {kMid, top}, anchor::kTop));
+        const float buttonTop = inUnits(goods.back()->getBoundingBox().bottom()) - each.buttonGap;
+        Node* button = place(Scale9SpriteExt::createStretched("Common/buttonBg_1_1.png", unitSize(300, 100)), card,
+                             {kMid, buttonTop}, anchor::kTop);
+        Node* coins = place("HolidaySaleAlert/coins_3.png", card, {kMid, 900}, anchor::kBottom);
+        auto* badge = newYearBadge();
+        place(badge, card, {kMid - 120, 1130});
+        BadgeWay way;
+        way.addGroup({coins});
+        for (Node* line : goods) way.addLine(line);
+        way.addFloor(button);
+        const float coinsAt = coins->getPosition().y;
+        const float goodsAt = goods.front()->getPosition().y;
+        const float badgeAt = badge->lettering().pictureBoxIn(*card).top();
+        way.keep(badge->lettering(), *card);
+        badge->lettering().keepOnFace();
+        const std::string row = std::to_string(goods.size()) + " lines under the pile, " +
+                                std::to_string(each.buttonGap) + " over the button";
+        ASSERT_GT(badge->lettering().growth(), 1.2f) << "the word grows the badge";
+        EXPECT_EQ(coins->getPosition().y < coinsAt, each.pileMoves) << row << ": the pile makes way";
+        EXPECT_EQ(goods.front()->getPosition().y < goodsAt, each.goodsMove) << row << ": the goods make way";
+        EXPECT_GE(coins->getBoundingBox().bottom(), goods.front()->getBoundingBox().top())
+            << row << ": above the goods";
+        for (std::size_t line = 1; line < goods.size(); ++line) {
+            EXPECT_GT(goods[line - 1]->getBoundingBox().bottom(), goods[line]->getBoundingBox().top())
+                << row << ": line " << line << " apart from the one above";
+        }
+        EXPECT_GE(goods.back()->getBoundingBox().bottom(), button->getBoundingBox().top())
+            << row << ": above the button";
+        EXPECT_EQ(badge->lettering().pictureBoxIn(*card).top() > badgeAt + 1, each.badgeRises)
+            << row << ": the badge rises";
+        EXPECT_EQ(detailsOf(player::Misfit::GrownBadgeOnPicture), std::vector<std::string>{}) << row;
+        card->removeFromParent();
+    }
 }
 
 TEST_F(FitCheck, FindsTheMarkAboveALetterInTheFigureAboveItWhereTheirLinesBarelyMeet) {

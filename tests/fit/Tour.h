@@ -79,6 +79,8 @@ public:
     using Place = std::variant<const char*, int>;
     /// Each of them in turn, in the language in force.
     void visitPlaces(const std::vector<Place>& places);
+    /// The dialog that the map's button of that class opens, as a player taps it, in the language in force.
+    void visitMapButton(const char* button);
     /// Each step of that level's tutorial as it shows, in the language in force.
     void visitTutorial(int levelID);
     /// For a player below the level whose win opens the merge game: wins it and follows the merge tutorials from the

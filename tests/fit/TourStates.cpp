@@ -558,6 +558,10 @@ void Tour::visitLevels(const std::vector<VTLanguageType>& languages) {
     }
 }
 
+void Tour::visitMapButton(const char* button) {
+    visitState({formatText("%s on the map", button), 0, button});
+}
+
 void Tour::visitState(const DialogState& state) {
     if (state.before) state.before();
     if (state.mapButton) {

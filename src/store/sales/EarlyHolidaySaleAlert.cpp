@@ -109,7 +109,9 @@ EarlyHolidaySaleLook valentineLook() {  // ValentineSaleAlert
                          .shadowColor = {199, 0, 47},
                          .shadowOffset = {2, -4},
                          .maxWidth = 260,
-                         .rotation = 10},
+                         .rotation = 10,
+                         // Down, off the frame's card above it.
+                         .growsFrom = anchor::kTop},
             .discountBacking = "HolidaySaleAlert/Valentine_discountBg.png",
             .discountBackingSpot = {1360, 420},
             .buyY = 200,

@@ -66,7 +66,9 @@ DiscountOptions tagOptions() {
                             .shadowColor = {199, 0, 47},
                             .shadowOffset = {0, -2},
                             .maxWidth = 150,
-                            .rotation = -15};
+                            .rotation = -15,
+                            // Down into its own cell, off the cell above.
+                            .growsFrom = anchor::kTop};
     if (Th.isCurrent()) std::swap(options.position1, options.position2);
     return options;
 }

@@ -24,7 +24,8 @@ bool SaintPatrickSaleAlert::createView() {
     Node* title = place(pictures_.show("Alert/HolidaySale/SaintPatrickSaleTitle.webp"), this, {kMid, 2500});
     place(makeIconShine(), title, {kMid, 450}, -1);
     place(makeLabel("SaintPatrickSale.Title", kTitle), title, {kMid, perLanguage(380, {{lang::Hi, 360}})});
-    place(makeLabel("SpecialOffer.Info1", kInfo), this, {kMid, 2110});
+    Node* info = place(makeLabel("SpecialOffer.Info1", kInfo), this, {kMid, 2110});
+    for (SpecialSaleCell* cell : cells_) cell->keepBadgeUnder({title, info});
 
     // On the dialog itself, where the container's scale and entrance do not move them.
     leftBgNode_ = pictures_.show("Alert/HolidaySale/SaintPatrickBg_1.webp");

@@ -40,6 +40,7 @@ void SamePriceSaleCell::createDiscountNode() {
     figure->setRotation(badge_.rotation);
     more->setRotation(badge_.rotation);
     lettering->keepOnFace();
+    badgeWay_.keep(*lettering, *this);
 }
 
 }  // namespace plumvale

@@ -102,6 +102,9 @@ void SpecialSaleAlert_Base::createCells() {
     for (int index = 1; index <= std::ssize(products_); ++index) {
         SpecialSaleCell* cell = createCell(index, products_[index - 1]);
         if (!cell) continue;
+        cell->keepBadgeUnder(titleTexts_);
+        cell->keepBadgeUnder(titleParts_);
+        cell->keepBadgeUnder({timerPlate_ ? timerPlate_ : timerLabel_, timerPanel_});
         cell->updateCell(getCellStatus(index));
         cell->setEnabled(false);
         cell->buyCallback = [this](IAPProduct* product) { onDidPurchaseProduct(product); };

@@ -64,8 +64,10 @@ void SpecialSaleCell::createCoins(const SaleCardSkin::Coins& coins) {
                        : VTLabelSpriteFrame::create(std::to_string(count), util::Format(coins.digits, index_));
     if (coins.amountSpot) {
         place(amount, this, *coins.amountSpot);
+        badgeWay_.addGroup({heap, amount});
     } else {
         place(amount, heap, {kMid, -coins.amountGap});
+        badgeWay_.addGroup({heap});
     }
 }
 
@@ -77,7 +79,8 @@ void SpecialSaleCell::createGoods(const SaleCardSkin::Goods& goods) {
     const float step = spacing == goods.spacings.end() ? goods.step : spacing->step;
     for (RewardType type : goods.types) {
         if (getRewardCount(type) < 1) continue;
-        place(goods.makeItem(index_, type, getRewardCount(type)), this, {goods.x.current(), y}, goods.anchorPoint);
+        badgeWay_.addLine(
+            place(goods.makeItem(index_, type, getRewardCount(type)), this, {goods.x.current(), y}, goods.anchorPoint));
         y += step;
     }
 }
@@ -91,7 +94,14 @@ void SpecialSaleCell::createDiscountNode() {
         std::tie(options.position1, options.position2) =
             skin_.badge->thaiPositions.value_or(std::pair(options.position2, options.position1));
     }
-    place(DiscountNode::create(getDiscount(), options), this, skin_.badge->spot);
+    DiscountNode* badge = place(DiscountNode::create(getDiscount(), options), this, skin_.badge->spot);
+    badgeWay_.keep(badge->lettering(), *this);
+}
+
+void SpecialSaleCell::keepBadgeUnder(const std::vector<Node*>& above) {
+    for (const Node* node : above) {
+        if (node) badgeWay_.addCeiling(node);
+    }
 }
 
 // The button
@@ -146,6 +156,7 @@ void SpecialSaleCell::createLockedMenuItem() {
 
 void SpecialSaleCell::addButton(MenuItemSpriteExt* button, bool bounces) {
     place(button, menu_, {kMid, skin_.button.y})->setOriginalScale(skin_.button.scale);
+    badgeWay_.addFloor(button);
     button->setRepeatBonuceAction(bounces);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/purchases/IAPProduct.h"
 #include "store/sales/SaleSkins.h"
 #include "ui/pictures/ScopedPictures.h"
+#include "ui/widgets/BadgeWay.h"
 
 namespace plumvale {
 
@@ -31,6 +32,8 @@ public:
     bool init(int index, IAPProduct* product, SaleCardSkin skin);
 
     void updateCell(Status status);
+    /// Its badge, where it rises out of the way of what lies beside it, keeps under these, as the dialog's words.
+    void keepBadgeUnder(const std::vector<Node*>& above);
     /// Hands the buy button, with its product, to `made` now if it is there and else once it is made.
     void onBuyButton(std::function<void(MenuItem*, IAPProduct*)> made);
     void updatePriceLabel();
@@ -52,6 +55,8 @@ protected:
 
     SaleCardSkin skin_;
     ScopedPictures pictures_;
+    /// The coins and the like make way for the badge, above the goods and the button.
+    BadgeWay badgeWay_;
 
 private:
     void createCoins(const SaleCardSkin::Coins& coins);

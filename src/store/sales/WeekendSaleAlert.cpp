@@ -204,9 +204,11 @@ WeekendSaleCell_1* WeekendSaleCell_1::create(IAPProduct* product) {
 }
 
 void WeekendSaleCell_1::createRewards() {
-    place("WeekendSaleAlert/icon_coins_1.png", this, {230, 530});
-    place(CoinsLabel::create(getRewardCount(RewardType::Coins), 380, "Common/CoinsNumber/", "Common/CoinsNumber/"),
-          this, {230, 355});
+    Node* coins = place("WeekendSaleAlert/icon_coins_1.png", this, {230, 530});
+    Node* amount =
+        place(CoinsLabel::create(getRewardCount(RewardType::Coins), 380, "Common/CoinsNumber/", "Common/CoinsNumber/"),
+              this, {230, 355});
+    badgeWay_.addGroup({coins, amount});
     if (const int minutes = getRewardCount(RewardType::UnlimitedLives); minutes > 0) createLives(minutes);
     createBoosters();
 }

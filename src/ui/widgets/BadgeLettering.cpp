@@ -84,6 +84,7 @@ void BadgeLettering::keepOnFace() {
     setPosition(middle * (1 - fit) + onto);
     growPicture(std::max(1.f, least / fit));
     keepPictureInRoom();
+    if (fitted_) fitted_();
 }
 
 void BadgeLettering::keepWithin(const Node& room, float left, float right) {
@@ -105,6 +106,39 @@ void BadgeLettering::keepPictureInRoom() {
         toRoom.inverse().apply(toRoom.apply(picture->getPosition()) + Vec2(across, 0)) - picture->getPosition();
     picture->setPosition(picture->getPosition() + by);
     keptIn_ += by;
+}
+
+Transform BadgeLettering::pictureAtOwnSize() const {
+    const Node* picture = getParent();
+    if (!picture) return toWorldTransform();
+    // It grew about a point of its own that stayed where it was, and then moved across.
+    const float shrink = 1 / growth_;
+    const Vec2 from = picture->getContentSize().at(growsFrom_);
+    const Transform ungrown{{shrink, 0}, {0, shrink}, from * (1 - shrink)};
+    const Transform movedBack{{1, 0}, {0, 1}, -keptIn_};
+    const Node* parent = picture->getParent();
+    const Transform parentToWorld = parent ? parent->toWorldTransform() : Transform{};
+    return parentToWorld * movedBack * picture->toParentTransform() * ungrown;
+}
+
+void BadgeLettering::movePicture(Vec2 by) {
+    Node* picture = getParent();
+    if (!picture) return;
+    picture->setPosition(picture->getPosition() + by);
+    keptIn_ += by;
+}
+
+Rect BadgeLettering::pictureBoxIn(const Node& space) const {
+    const Node* picture = getParent();
+    if (!picture) return {};
+    return (space.toWorldTransform().inverse() * picture->toWorldTransform())
+        .applyToRect(Rect({}, picture->getContentSize()));
+}
+
+Rect BadgeLettering::ownPictureBoxIn(const Node& space) const {
+    const Node* picture = getParent();
+    if (!picture) return {};
+    return (space.toWorldTransform().inverse() * pictureAtOwnSize()).applyToRect(Rect({}, picture->getContentSize()));
 }
 
 void BadgeLettering::returnPicture() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/Prelude.h"
 #include "engine/scene/Node.h"
 
@@ -28,6 +30,19 @@ public:
     void keepWithin(const Node& room, float left, float right);
     void onEnter() override;
 
+    /// How far the picture has grown beyond the scale that it has of its own: 1 where its face holds the words.
+    float growth() const { return growth_; }
+    /// Where the picture would stand at its own scale and place, as its maker set it, from its points to the world.
+    Transform pictureAtOwnSize() const;
+    /// The picture's box as it is shown, grown or not, and at its own size and place, in the points of `space`.
+    Rect pictureBoxIn(const Node& space) const;
+    Rect ownPictureBoxIn(const Node& space) const;
+    /// Moves the grown picture, in its parent's points, until it fits again: up where what lies below it has no room
+    /// left to make way.
+    void movePicture(Vec2 by);
+    /// Called each time that it has fitted, as its maker moves what lies beside the grown picture out of its way.
+    void onFitted(std::function<void()> fitted) { fitted_ = std::move(fitted); }
+
 private:
     /// Scales the picture by that much beyond the scale that it has of its own.
     void growPicture(float growth);
@@ -46,6 +61,7 @@ private:
     Room room_;
     /// How far the picture has moved to keep within the room, in its parent's points.
     Vec2 keptIn_;
+    std::function<void()> fitted_;
 };
 
 }  // namespace plumvale

@@ -49,6 +49,9 @@ public:
     /// Its picture, grown to hold the words, keeps between two lines of a node that holds it (`BadgeLettering`).
     void keepWithin(const Node& room, float left, float right);
 
+    /// Its words, which grow its picture where they would read too small.
+    BadgeLettering& lettering() { return *lettering_; }
+
     /// In points.
     Vec2 getLabelPosition_1() const;
     Vec2 getLabelPosition_2() const;
