@@ -208,8 +208,9 @@ TEST_F(FitCheck, FindsABadgeGrownWithItsWordOverThePictureBesideItButNotOneOnIts
 }
 
 /// The same badge and pile on a card, which makes way for the badge grown in Russian: the pile moves down, off the
-/// badge, where the goods below leave room; else the goods' column moves down towards the button and closes up; and
-/// else the pile keeps above them while the badge rises by what is left.
+/// badge, where the goods below leave room; else the goods' column moves down towards the button, or the foot of the
+/// card's face where that ends above the button, and closes up; and else the pile keeps above them while the badge
+/// rises by what is left.
 TEST_F(FitCheck, ACardMovesThePileBesideAGrownBadgeDownAboveTheGoodsAndElseTheBadgeRises) {
     ScopedSheet sheet("Alert/HolidaySale/HolidaySaleAlert");
     setLanguage(VTLanguageType::Russian);
@@ -217,14 +218,18 @@ TEST_F(FitCheck, ACardMovesThePileBesideAGrownBadgeDownAboveTheGoodsAndElseTheBa
         /// The tops of the goods' lines, in units of the card, and how far under the last the button's top stands.
         std::vector<float> goodsTops;
         float buttonGap;
+        /// How far above the button's top the card's face ends, in units; none where 0.
+        float faceFoot;
         bool pileMoves;
         bool goodsMove;
         bool badgeRises;
     };
     const Case cases[] = {
-        {{600}, 100, true, false, false},
-        {{890}, 0, false, false, true},
-        {{890, 590, 290}, 50, true, true, false},
+        {{600}, 100, 0, true, false, false},          // room under the pile
+        {{890}, 0, 0, false, false, true},            // none: the badge rises
+        {{890, 590, 290}, 50, 0, true, true, false},  // the goods close up
+        {{890, 709, 528}, 50, 0, true, true, true},   // closed up, they move down and the badge rises by the rest
+        {{890, 709, 528}, 50, 45, true, true, true},  // the face ends above the button, and they keep above its foot
     };
     for (const Case& each : cases) {
         showBareScreen();
@@ -242,13 +247,16 @@ TEST_F(FitCheck, ACardMovesThePileBesideAGrownBadgeDownAboveTheGoodsAndElseTheBa
         way.addGroup({coins});
         for (Node* line : goods) way.addLine(line);
         way.addFloor(button);
+        const float faceFoot = button->getBoundingBox().top() + units(each.faceFoot);
+        if (each.faceFoot > 0) way.addFoot(faceFoot);
         const float coinsAt = coins->getPosition().y;
         const float goodsAt = goods.front()->getPosition().y;
         const float badgeAt = badge->lettering().pictureBoxIn(*card).top();
         way.keep(badge->lettering(), *card);
         badge->lettering().keepOnFace();
         const std::string row = std::to_string(goods.size()) + " lines under the pile, " +
-                                std::to_string(each.buttonGap) + " over the button";
+                                std::to_string(each.buttonGap) + " over the button, the face's foot " +
+                                std::to_string(each.faceFoot) + " over it";
         ASSERT_GT(badge->lettering().growth(), 1.2f) << "the word grows the badge";
         EXPECT_EQ(coins->getPosition().y < coinsAt, each.pileMoves) << row << ": the pile makes way";
         EXPECT_EQ(goods.front()->getPosition().y < goodsAt, each.goodsMove) << row << ": the goods make way";
@@ -258,8 +266,7 @@ TEST_F(FitCheck, ACardMovesThePileBesideAGrownBadgeDownAboveTheGoodsAndElseTheBa
             EXPECT_GT(goods[line - 1]->getBoundingBox().bottom(), goods[line]->getBoundingBox().top())
                 << row << ": line " << line << " apart from the one above";
         }
-        EXPECT_GE(goods.back()->getBoundingBox().bottom(), button->getBoundingBox().top())
-            << row << ": above the button";
+        EXPECT_GE(goods.back()->getBoundingBox().bottom(), faceFoot) << row << ": above the button and the face's foot";
         EXPECT_EQ(badge->lettering().pictureBoxIn(*card).top() > badgeAt + 1, each.badgeRises)
             << row << ": the badge rises";
         EXPECT_EQ(detailsOf(player::Misfit::GrownBadgeOnPicture), std::vector<std::string>{}) << row;

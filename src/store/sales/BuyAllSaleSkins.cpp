@@ -17,13 +17,14 @@ PerLanguage linesX(float usual, float shortWords, float vi, float tr) {
     return {usual, {{Chinese | Ja | Ko | Th | Hi, shortWords}, {Vi, vi}, {Tr, tr}}};
 }
 
-SaleCardSkin::Goods tintedLines(Color tint, PerLanguage x, float y, float step) {
+SaleCardSkin::Goods tintedLines(Color tint, PerLanguage x, float y, float step, std::optional<float> faceFoot = {}) {
     return {.makeItem = [tint](int, RewardType type, int count) -> Node* {
                 return HolidayRewardItem::create(type, count, tint);
             },
             .x = x,
             .y = y,
-            .step = step};
+            .step = step,
+            .faceFoot = faceFoot};
 }
 
 /// A row of the badges' table.
@@ -113,7 +114,7 @@ SaleDialogSkin saintPatrickSkin() {
         .card = {.picture = "Alert/HolidaySale/SaintPatrickCell_{0}.webp",
                  .button = {.width = 460, .y = 110, .scale = 0.9f},
                  .coins = {{.picture = "HolidaySaleAlert/coins_{0}.png", .spot = {kMid, kTopEdge - 330}}},
-                 .goods = {{.makeItem = line, .x = linesX(100, 75, 80, 85), .y = 315, .step = 165}},
+                 .goods = {{.makeItem = line, .x = linesX(100, 75, 80, 85), .y = 315, .step = 165, .faceFoot = 218}},
                  .badge = badgeOf(HolidaySaleID::SaintPatrick)},
         .buyAllY = 420,
     };
@@ -198,7 +199,7 @@ SaleDialogSkin cowboySkin() {
                  .coins = {{.picture = "HolidaySaleAlert/coins_{0}.png",
                             .spot = {kMid, kTopEdge - 580},
                             .dropPerCard = 30}},
-                 .goods = tintedLines({174, 57, 0}, linesX(100, 70, 80, 85), 300, 155),
+                 .goods = tintedLines({174, 57, 0}, linesX(100, 70, 80, 85), 300, 155, 219),
                  .badge = badgeOf(HolidaySaleID::Cowboy)},
         .buyAllY = 330,
     };
@@ -238,7 +239,7 @@ SaleDialogSkin fifthAnniversarySkin() {
                  .coins = {{.picture = "HolidaySaleAlert/coins_{0}.png",
                             .spot = {kMid, kTopEdge - 340},
                             .dropPerCard = 20}},
-                 .goods = {{.makeItem = line, .x = linesX(90, 55, 65, 70), .y = 300, .step = 155}},
+                 .goods = {{.makeItem = line, .x = linesX(90, 55, 65, 70), .y = 300, .step = 155, .faceFoot = 218}},
                  .badge = badgeOf(HolidaySaleID::FifthAnniversary)},
         .buyAllY = 30,
     };
@@ -275,7 +276,7 @@ SaleDialogSkin autumnSkin() {
                  .coins = {{.picture = "HolidaySaleAlert/coins_{0}.png",
                             .spot = {kMid, kTopEdge - 340},
                             .dropPerCard = 20}},
-                 .goods = tintedLines({162, 68, 14}, linesX(100, 65, 70, 80), 320, 155),
+                 .goods = tintedLines({162, 68, 14}, linesX(100, 65, 70, 80), 320, 155, 216),
                  .badge = badgeOf(HolidaySaleID::Autumn)},
         .buyAllY = 140,
     };
@@ -320,7 +321,7 @@ SaleDialogSkin halloween2Skin() {
                  .coins = {{.picture = "HolidaySaleAlert/coins_{0}.png",
                             .spot = {kMid, kTopEdge - 80},
                             .anchorPoint = anchor::kTop}},
-                 .goods = tintedLines({162, 68, 14}, linesX(95, 65, 70, 80), 335, 165),
+                 .goods = tintedLines({162, 68, 14}, linesX(95, 65, 70, 80), 335, 165, 219),
                  .badge = badgeOf(HolidaySaleID::Halloween2)},
         .buyAllY = 70,
     };
@@ -354,7 +355,7 @@ SaleDialogSkin blackFridaySkin() {
                             .spot = {kMid, kTopEdge - 160},
                             .anchorPoint = anchor::kTop,
                             .scale = 0.9f}},
-                 .goods = tintedLines(color::kWhite, linesX(100, 65, 75, 85), 290, 140),
+                 .goods = tintedLines(color::kWhite, linesX(100, 65, 75, 85), 290, 140, 210),
                  .badge = badgeOf(HolidaySaleID::BlackFriday)},
         .buyAllY = 70,
     };
@@ -497,7 +498,7 @@ SaleDialogSkin saintPatrick2Skin() {
                  .coins = {{.picture = "HolidaySaleAlert/coins_{0}.png",
                             .spot = {kMid, kTopEdge - 240},
                             .anchorPoint = anchor::kCenter}},
-                 .goods = tintedLines({249, 255, 147}, linesX(95, 70, 75, 80), 300, 165),
+                 .goods = tintedLines({249, 255, 147}, linesX(95, 70, 75, 80), 300, 165, 211),
                  .badge = badgeOf(HolidaySaleID::SaintPatrick2)},
         .buyAllY = 20,
     };

@@ -57,6 +57,9 @@ struct SaleCardSkin {
         std::vector<RewardType> types{RewardType::Booster6, RewardType::Booster5, RewardType::Booster4,
                                       RewardType::UnlimitedLives};
         std::vector<Spacing> spacings{};
+        /// Where the card's picture ends the face that the goods stand on above the button, its foot: the column,
+        /// making way for a grown badge, keeps its ink above it as above the button.
+        std::optional<float> faceFoot{};
     };
     struct Badge {
         DiscountOptions options{};

@@ -77,6 +77,7 @@ void SpecialSaleCell::createGoods(const SaleCardSkin::Goods& goods) {
     const auto spacing = std::ranges::find(goods.spacings, lines, &SaleCardSkin::Goods::Spacing::lines);
     float y = spacing == goods.spacings.end() ? goods.y : spacing->y;
     const float step = spacing == goods.spacings.end() ? goods.step : spacing->step;
+    if (goods.faceFoot) badgeWay_.addFoot(units(*goods.faceFoot));
     for (RewardType type : goods.types) {
         if (getRewardCount(type) < 1) continue;
         badgeWay_.addLine(

@@ -17,8 +17,8 @@ namespace {
 
 /// Between what makes way and the grown badge, and between it and the floor, in units.
 constexpr float kWayGap = 8;
-/// Between the lines of a column closed up, in units.
-constexpr float kLineGap = 12;
+/// Between the lines of a column closed up, in units: their pictures' boxes hold margins of their own.
+constexpr float kLineGap = 6;
 
 std::optional<Rect> inkIn(const Node& node, const Node& space) {
     const std::optional<Rect> ink = inkOf(node);
@@ -185,7 +185,8 @@ float BadgeWay::floorTop() const {
 }
 
 float BadgeWay::fixedFloorTop() const {
-    float top = 0;
+    // A picture's box holds a margin of its own, so the lines' boxes may reach the face's foot with no gap.
+    float top = foot_ > 0 ? foot_ - units(kWayGap) : 0;
     for (const Node* floor : floors_) {
         if (const std::optional<Rect> ink = inkIn(*floor, *card_)) top = std::max(top, ink->top());
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -15,9 +16,9 @@ class BadgeLettering;
 /// group beside it moves down, as one, as far as the grown badge reaches further into it than the badge does at its
 /// own size, and a gap; never below the top of what stands under the groups, less the gap. What stands under them as
 /// a column of lines, as the goods, gives way where the groups lack room: its lines close up, never nearer than a small
-/// gap, and it moves down as far as the floors under it, as the price's button, leave room, less the gap. Where the
-/// groups still have no room to go so far, the badge rises by what is left, as far as what stands above it leaves
-/// room.
+/// gap, and it moves down as far as the floors under it, as the price's button, and the foot of the card's face leave
+/// room, less the gap. Where the groups still have no room to go so far, the badge rises by what is left, as far as
+/// what stands above it leaves room.
 class BadgeWay {
 public:
     BadgeWay() = default;
@@ -33,6 +34,9 @@ public:
     void addLine(Node* line) { column_.push_back({{line}}); }
     /// What the groups and the column keep above, as the price's button.
     void addFloor(Node* floor) { floors_.push_back(floor); }
+    /// A height on the card, in its points, that the groups and the column reach no lower than: the foot of the face
+    /// that they stand on, where the card's picture ends it above the button.
+    void addFoot(float height) { foot_ = std::max(foot_, height); }
     /// What the badge, risen, keeps under, as the dialog's words above the cards; it outlives the badge.
     void addCeiling(const Node* ceiling) { ceilings_.push_back(ceiling); }
 
@@ -59,7 +63,7 @@ private:
     void giveWay(float by);
     /// The highest top of the floors and the column, in the card's points; the card's foot without them.
     float floorTop() const;
-    /// The highest top of the floors alone.
+    /// The highest top of the floors and the face's foot.
     float fixedFloorTop() const;
     /// How far the badge may rise under the ceilings, in the card's points.
     float roomAbove(const Rect& badge) const;
@@ -69,6 +73,7 @@ private:
     std::vector<Group> groups_;
     std::vector<Group> column_;
     std::vector<Node*> floors_;
+    float foot_ = 0;
     std::vector<const Node*> ceilings_;
 };
 
