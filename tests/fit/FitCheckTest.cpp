@@ -274,6 +274,42 @@ TEST_F(FitCheck, ACardMovesThePileBesideAGrownBadgeDownAboveTheGoodsAndElseTheBa
     }
 }
 
+/// A picture that the dialog holds over a card, as the anniversary sale's portrait between the first card's coins and
+/// its goods, gives way with the goods as the first line of their column, in its own parent's points: the card stands
+/// smaller than the dialog.
+TEST_F(FitCheck, APictureThatTheDialogHoldsOverACardGivesWayWithItsGoods) {
+    ScopedSheet sheet("Alert/HolidaySale/HolidaySaleAlert");
+    setLanguage(VTLanguageType::Russian);
+    showBareScreen();
+    Node* card = show(Scale9SpriteExt::createStretched("Common/buttonBg_1_1.png", unitSize(420, 1300)));
+    card->setScale(0.8f);
+    Node* coins = place("HolidaySaleAlert/coins_3.png", card, {kMid, 900}, anchor::kBottom);
+    std::vector<Node*> goods;
+    for (const float top : {590, 290})
+        goods.push_back(place("HolidaySaleAlert/coins_1.png", card, {kMid, top}, anchor::kTop));
+    Node* portrait = show(SpriteExt::create("HolidaySaleAlert/coins_1.png"));
+    portrait->setScale(card->getScale());
+    portrait->setAnchorPoint(anchor::kTop);
+    portrait->setPosition(screen_->toLocal(card->toWorld({card->width() / 2, units(890)})));
+    Node* button = place(Scale9SpriteExt::createStretched("Common/buttonBg_1_1.png", unitSize(300, 100)), card,
+                         {kMid, inUnits(goods.back()->getBoundingBox().bottom()) - 50}, anchor::kTop);
+    auto* badge = newYearBadge();
+    place(badge, card, {kMid - 120, 1130});
+    BadgeWay way;
+    way.addGroup({coins});
+    way.addLine(portrait);
+    for (Node* line : goods) way.addLine(line);
+    way.addFloor(button);
+    const float portraitAt = portrait->getPosition().y;
+    way.keep(badge->lettering(), *card);
+    badge->lettering().keepOnFace();
+    ASSERT_GT(badge->lettering().growth(), 1.2f) << "the word grows the badge";
+    EXPECT_LT(portrait->getPosition().y, portraitAt) << "the portrait gives way";
+    EXPECT_GE(coins->getWorldBox().bottom(), portrait->getWorldBox().top()) << "the pile keeps above the portrait";
+    EXPECT_GT(portrait->getWorldBox().bottom(), goods.front()->getWorldBox().top()) << "the goods keep under it";
+    EXPECT_EQ(detailsOf(player::Misfit::GrownBadgeOnPicture), std::vector<std::string>{});
+}
+
 TEST_F(FitCheck, FindsTheMarkAboveALetterInTheFigureAboveItWhereTheirLinesBarelyMeet) {
     // The hook of the Ả reaches a point and a half into the foot of the 0, where the lines' ink, at the height of most
     // letters, meets by less than a touch.

@@ -22,11 +22,15 @@ constexpr Spot kPortraitSpot{335, 970};
 bool FifthAnniversaryOfferAlert::createView() {
     HolidaySaleAlert_BuyAll::createView();
     const int avatar = static_cast<int>(DataManager::currentUser()->getProfileData()->getAvatarID());
-    // In the room that the first card leaves between its coins and its goods, clear of its badge.
+    // In the room that the first card leaves between its coins and its goods, clear of its badge; where the badge grows
+    // with its words, the portrait gives way with the goods.
     Node* portrait = place(profile_.show(util::Format("Profile/Avatar/Avatar_{0}.webp", avatar)), this, kPortraitSpot);
     portrait->setScale(kAvatarScale);
     portrait->setCascadeOpacity(true);
     place(profile_.show(util::Format("Profile/Frame/Frame_{0}.webp", kAnniversaryFrame)), portrait);
+    for (SpecialSaleCell* cell : cells_) {
+        if (cell->getIndex() == 1) cell->makeWayWith(portrait);
+    }
     return true;
 }
 

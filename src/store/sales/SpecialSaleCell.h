@@ -34,6 +34,9 @@ public:
     void updateCell(Status status);
     /// Its badge, where it rises out of the way of what lies beside it, keeps under these, as the dialog's words.
     void keepBadgeUnder(const std::vector<Node*>& above);
+    /// A picture that the dialog holds on the card, between its coins and its goods, gives way with the goods for the
+    /// grown badge, as the first line of their column.
+    void makeWayWith(Node* picture) { badgeWay_.addLine(picture); }
     /// Hands the buy button, with its product, to `made` now if it is there and else once it is made.
     void onBuyButton(std::function<void(MenuItem*, IAPProduct*)> made);
     void updatePriceLabel();

@@ -145,7 +145,12 @@ std::optional<Rect> BadgeWay::inkOf(const Group& group) const {
 }
 
 void BadgeWay::move(Group& group, Vec2 by) {
-    for (Node* node : group.nodes) node->setPosition(node->getPosition() + by);
+    for (Node* node : group.nodes) {
+        // In its parent's points, which are the card's but for a node that another holds over the card.
+        const Node* parent = node->getParent();
+        const Vec2 along = parent ? parent->toLocal(card_->toWorld(by)) - parent->toLocal(card_->toWorld({})) : by;
+        node->setPosition(node->getPosition() + along);
+    }
     group.moved += by;
 }
 

@@ -26,7 +26,7 @@ public:
     BadgeWay(const BadgeWay&) = delete;
     BadgeWay& operator=(const BadgeWay&) = delete;
 
-    /// Keeps the badge on `card`, which holds it and everything given here, and outlives it.
+    /// Keeps the badge on `card`, which holds it, and outlives it; what is given here stands over the card.
     void keep(BadgeLettering& badge, Node& card);
     /// Nodes that the card holds, which move as one, such as a coin pile and its amount set on the card.
     void addGroup(std::vector<Node*> nodes) { groups_.push_back({std::move(nodes)}); }
