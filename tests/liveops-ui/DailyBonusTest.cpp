@@ -307,6 +307,7 @@ TEST_F(DailyBonusTest, TheSmallCardsKeepOneSizeWhenMidnightMovesTodayOn) {
     player::wait(3);
     ASSERT_TRUE(dialog()->getClaimMenuItem() && dialog()->getClaimMenuItem()->isVisible()) << "midnight did not come";
     ASSERT_EQ(dialog()->getCell(3)->getTitleLabel()->getString(), gameText("Common.Tomorrow"));
+    shoot("daily-bonus-after-midnight");
     const float size = dialog()->getCell(1)->getTitleLabel()->getScale();
     for (int day = 2; day < DailyBonusCell::kWideDay; ++day) {
         const LabelExt* title = dialog()->getCell(day)->getTitleLabel();
