@@ -1,6 +1,7 @@
 #include "core/time/VTDate.h"
 #include "liveops/LiveOpsTest.h"
 #include "liveops/common/Lookup.h"
+#include "support/ClockOffsets.h"
 
 namespace plumvale {
 namespace {
@@ -45,6 +46,31 @@ TEST_F(Race, AFirstRaceDoesNotWaitForTheWeekend) {
     skip(3 * kDay);
     race()->checkActive();
     EXPECT_NEAR(race()->getRemainSeconds(), 5 * kDay + 12 * kHour, 1);
+}
+
+TEST_F(Race, OneFinishedOnADeviceFastOrSlowOpensOnlyTheNextWeek) {
+    // Each begins on a Saturday at noon of the true date, two weeks after the last.
+    const double firstSaturday = deviceNow();
+    fetchServerTime();
+    for (int week = 0; const auto& [name, fast] : kClockOffsets) {
+        SCOPED_TRACE(name);
+        skip(firstSaturday + 2 * kSecondsPerWeek * week++ - deviceNow());
+        Clock::shiftWall(fast);
+        race()->checkActive();
+        ASSERT_TRUE(race()->isActive());
+        race()->didFinished();
+        restart();
+        race()->checkActive();
+        EXPECT_FALSE(race()->isActive());
+        skip(2 * kDay - secondsIntoDay(deviceNow()) - 60);
+        race()->checkActive();
+        EXPECT_FALSE(race()->isActive()) << "Sunday, a minute before midnight";
+        skip(4 * kDay + 11 * 60);
+        race()->checkActive();
+        EXPECT_TRUE(race()->isActive()) << "Friday";
+        race()->didFinished();
+        Clock::shiftWall(-fast);
+    }
 }
 
 TEST_F(Race, ThreeWonRoundsPayOnceEachAndEndTheEvent) {

@@ -38,8 +38,10 @@ bool TimeWindow::followClock() {
 }
 
 bool TimeWindow::hasRunAheadOfServer() const {
-    const std::optional<double> now = serverNow();
-    return now && hasRunAhead(*now);
+    const std::optional<double> server = serverNow();
+    if (!server || !isSet()) return false;
+    const double lead = begin - std::max(*server, deviceNow());
+    return lead > std::max<double>(end - begin, kSecondsPerDay);
 }
 
 int TimeWindow::remainSeconds(double now) const {
