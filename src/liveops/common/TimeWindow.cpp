@@ -44,6 +44,13 @@ bool TimeWindow::hasRunAheadOfServer() const {
     return lead > std::max<double>(end - begin, kSecondsPerDay);
 }
 
+bool TimeWindow::hasRestedFor(int seconds, double now) const {
+    if (end <= 0 || now - end > seconds) return true;
+    if (!hasRunAhead(now)) return false;
+    const std::optional<double> server = serverNow();
+    return !server || hasRunAheadOfServer() || *server - end > seconds;
+}
+
 int TimeWindow::remainSeconds(double now) const {
     return isSet() ? std::max(wholeSeconds(end - now), 0) : 0;
 }

@@ -36,10 +36,9 @@ public:
     /// Whole seconds; 0 after the end and without a window.
     int remainSeconds(double now = deviceNow()) const;
     /// Whether more than `seconds` have passed since the end. True if there never was a window, and for one that has
-    /// run ahead: the next would otherwise wait for the clock to come round to where it ran.
-    bool hasRestedFor(int seconds, double now = deviceNow()) const {
-        return end <= 0 || now - end > seconds || hasRunAhead(now);
-    }
+    /// run ahead: the next would otherwise wait for the clock to come round to where it ran. Where the server's clock
+    /// tells that a clock set back left it ahead instead, it rests on the server's clock.
+    bool hasRestedFor(int seconds, double now = deviceNow()) const;
     /// Whether it begins after `now`, its end further ahead than its own length: a clock that ran ahead opened it
     /// there, or one set back has left it there.
     bool hasRunAhead(double now = deviceNow()) const { return isSet() && plumvale::hasRunAhead(end, now, end - begin); }
