@@ -12,6 +12,10 @@ protected:
 
     RaceChallenge* race() { return user()->getRaceChallenge(); }
     RaceRound* round() { return race()->getRaceRound(); }
+    bool opens() {
+        race()->checkActive();
+        return race()->isActive();
+    }
 
     void join(RaceType type) {
         race()->activeNewRace(deviceNow(), RaceChallenge::getEventEndTime(), type);
@@ -49,28 +53,11 @@ TEST_F(Race, AFirstRaceDoesNotWaitForTheWeekend) {
 }
 
 TEST_F(Race, OneFinishedOnADeviceFastOrSlowOpensOnlyTheNextWeek) {
-    // Each begins on a Saturday at noon of the true date, two weeks after the last.
-    const double firstSaturday = deviceNow();
     fetchServerTime();
-    for (int week = 0; const auto& [name, fast] : kClockOffsets) {
-        SCOPED_TRACE(name);
-        skip(firstSaturday + 2 * kSecondsPerWeek * week++ - deviceNow());
-        Clock::shiftWall(fast);
-        race()->checkActive();
-        ASSERT_TRUE(race()->isActive());
-        race()->didFinished();
-        restart();
-        race()->checkActive();
-        EXPECT_FALSE(race()->isActive());
-        skip(2 * kDay - secondsIntoDay(deviceNow()) - 60);
-        race()->checkActive();
-        EXPECT_FALSE(race()->isActive()) << "Sunday, a minute before midnight";
-        skip(4 * kDay + 11 * 60);
-        race()->checkActive();
-        EXPECT_TRUE(race()->isActive()) << "Friday";
-        race()->didFinished();
-        Clock::shiftWall(-fast);
-    }
+    expectOneEventAWeekOnEachClock({.opens = [this] { return opens(); },
+                                    .finish = [this] { race()->didFinished(); },
+                                    .restart = [] { restart(); },
+                                    .daysToOpening = 4});
 }
 
 TEST_F(Race, ThreeWonRoundsPayOnceEachAndEndTheEvent) {

@@ -71,24 +71,9 @@ TEST_F(PinataParty, OneFinishedWhereAClockThatRanFarAheadLeftItKeepsTheNextAwayN
 }
 
 TEST_F(PinataParty, OneFinishedOnADeviceFastOrSlowOpensOnlyTheNextWeek) {
-    // Each begins on a Saturday at noon of the true date, two weeks after the last.
-    const double firstSaturday = deviceNow();
     fetchServerTime();
-    for (int week = 0; const auto& [name, fast] : kClockOffsets) {
-        SCOPED_TRACE(name);
-        skip(firstSaturday + 2 * kSecondsPerWeek * week++ - deviceNow());
-        Clock::shiftWall(fast);
-        ASSERT_TRUE(opens());
-        party()->didFinished();
-        restart();
-        EXPECT_FALSE(opens());
-        skip(2 * kSecondsPerDay - secondsIntoDay(deviceNow()) - 60);
-        EXPECT_FALSE(opens()) << "Sunday, a minute before midnight";
-        skip(3 * kSecondsPerDay + 11 * kSecondsPerMinute);
-        EXPECT_TRUE(opens()) << "Thursday";
-        party()->didFinished();
-        Clock::shiftWall(-fast);
-    }
+    expectOneEventAWeekOnEachClock(
+        {.opens = opens, .finish = [] { party()->didFinished(); }, .restart = [] { restart(); }, .daysToOpening = 3});
 }
 
 TEST_F(PinataParty, SmashesCarryOverAndBatsRunOut) {

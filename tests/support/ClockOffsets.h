@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "app/DeviceTime.h"
 
 namespace plumvale {
@@ -21,5 +23,20 @@ constexpr ClockOffset kClockOffsets[] = {
     {"an hour fast", kSecondsPerHour},
     {"years fast", kYearsOfWeeks},
 };
+
+/// An event that opens once a week, on its opening day or any day after it up to Sunday.
+struct WeeklyEvent {
+    /// Lets it open if it is due, and says whether it is open.
+    std::function<bool()> opens;
+    std::function<void()> finish;
+    /// Leaves the game in good order and comes back.
+    std::function<void()> restart;
+    /// From Monday to its opening day.
+    int daysToOpening;
+};
+
+/// For each offset, on a device's clock that far from the server's: the event opened on a Saturday and finished opens
+/// no other that weekend, even after a relaunch, and the next opens on its next opening day.
+void expectOneEventAWeekOnEachClock(const WeeklyEvent& event);
 
 }  // namespace plumvale
