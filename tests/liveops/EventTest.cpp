@@ -220,6 +220,24 @@ TEST_F(Events, ABoughtStarChallengeKeepsItsStagesAndStaysUntilTheyArePaid) {
     }
 }
 
+TEST_F(Events, AStarChallengeOverBeforeAClockSetBackYearsOpensNoOtherBeforeItsPause) {
+    constexpr int kPause = StarChallengeData::kEventCD * kDay;
+    fetchServerTime();
+    openChallengeWithStars(0);
+    skip(challenge()->getRemainSeconds() + 1);
+    ASSERT_FALSE(challenge()->isActive());
+    Clock::shiftWall(-20 * 365.0 * kDay);
+    restart();
+    challenge()->checkActive();
+    EXPECT_FALSE(challenge()->isActive());
+    skip(kPause - 60);
+    challenge()->checkActive();
+    EXPECT_FALSE(challenge()->isActive());
+    skip(120);
+    challenge()->checkActive();
+    EXPECT_TRUE(challenge()->isActive());
+}
+
 TEST_F(Events, ALatePurchaseReopensAStarChallenge) {
     openChallengeWithStars(5);
     skip(8 * kDay);
