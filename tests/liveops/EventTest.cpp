@@ -227,15 +227,12 @@ TEST_F(Events, AStarChallengeOverBeforeAClockSetBackYearsOpensNoOtherBeforeItsPa
     skip(challenge()->getRemainSeconds() + 1);
     ASSERT_FALSE(challenge()->isActive());
     Clock::shiftWall(-20 * 365.0 * kDay);
-    restart();
-    challenge()->checkActive();
-    EXPECT_FALSE(challenge()->isActive());
-    skip(kPause - 60);
-    challenge()->checkActive();
-    EXPECT_FALSE(challenge()->isActive());
-    skip(120);
-    challenge()->checkActive();
-    EXPECT_TRUE(challenge()->isActive());
+    expectOpensOnlyAfter(
+        [this] {
+            challenge()->checkActive();
+            return challenge()->isActive();
+        },
+        kPause);
 }
 
 TEST_F(Events, ALatePurchaseReopensAStarChallenge) {

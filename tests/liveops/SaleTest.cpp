@@ -211,15 +211,12 @@ TEST_F(Sales, ACouponUsedBeforeAClockSetBackOpensNoOtherBeforeItsPause) {
         ASSERT_TRUE(coupon()->isActive());
         buy(IAPProductID::Coins1);
         Clock::shiftWall(-back);
-        restart();
-        coupon()->checkActive();
-        EXPECT_FALSE(coupon()->isActive());
-        skip(untilTheNext - 60);
-        coupon()->checkActive();
-        EXPECT_FALSE(coupon()->isActive());
-        skip(120);
-        coupon()->checkActive();
-        EXPECT_TRUE(coupon()->isActive());
+        expectOpensOnlyAfter(
+            [this] {
+                coupon()->checkActive();
+                return coupon()->isActive();
+            },
+            untilTheNext);
 
         buy(IAPProductID::Coins1);
         Clock::shiftWall(back);
