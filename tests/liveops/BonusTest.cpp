@@ -3,6 +3,7 @@
 #include "liveops/LiveOpsTest.h"
 #include "liveops/common/TimeWindow.h"
 #include "liveops/guide/GuideData.h"
+#include "support/ClockOffsets.h"
 
 namespace plumvale {
 namespace {
@@ -63,6 +64,26 @@ TEST_F(DailyBonus, TheNextGiftWaitsForMidnightItselfWhateverFractionOfASecondThe
         EXPECT_EQ(bonus()->getDailyBonusRemainSeconds(), 0);
         midnight += kDay;
     }
+}
+
+TEST_F(DailyBonus, PaysOnceADayOfTheServersClockHoweverFarTheDevicesIsFromIt) {
+    fetchServerTime();
+    // The tests' device keeps UTC.
+    double midnight = (std::floor(*serverNow() / kDay) + 1) * kDay;
+    for (const auto& [name, fast] : kClockOffsets) {
+        SCOPED_TRACE(name);
+        Clock::shiftWall(fast);
+        skip(midnight + 60 - *serverNow());
+        claimAndWait(0);
+        relaunch();
+        skip(midnight + kDay - 60 - *serverNow());
+        EXPECT_FALSE(bonus()->checkDailyBonusAvailable()) << "a minute before the server's midnight";
+        skip(120);
+        EXPECT_TRUE(bonus()->checkDailyBonusAvailable()) << "a minute after";
+        Clock::shiftWall(-fast);
+        midnight += kDay;
+    }
+    EXPECT_EQ(bonus()->getDailyBonusIndex(), 1 + static_cast<int>(std::size(kClockOffsets)));
 }
 
 TEST_F(DailyBonus, AMissedDayRestartsTheCycleButNotTheMonth) {

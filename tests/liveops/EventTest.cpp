@@ -1,4 +1,5 @@
 #include "liveops/LiveOpsTest.h"
+#include "support/ClockOffsets.h"
 
 namespace plumvale {
 namespace {
@@ -72,6 +73,43 @@ TEST_F(Events, TheSubmarinePaysTwentyStagesADay) {
 
     skip(12 * kHour);
     submarine()->checkActive();
+    EXPECT_EQ(submarine()->getCurrentStage(), 0);
+}
+
+TEST_F(Events, TheSubmarinePaysEachDayOfTheDevicesClockOnceHoweverFarItIsFromTheServers) {
+    // Each day is finished just after the device's midnight, when a fast device's is still the day before on the
+    // server's clock, and a slow one's already the day after.
+    reachLevel(31);
+    fetchServerTime();
+    const auto finishADay = [this] {
+        skip(kDay - secondsIntoDay(deviceNow()) + 10 * 60);
+        submarine()->checkActive();
+        ASSERT_EQ(submarine()->getCurrentStage(), 0);
+        for (int stage = 1; stage <= submarine()->getMaxStage(); ++stage) submarine()->onVideoAdDidCompleted();
+    };
+    for (const auto& [name, fast] : kClockOffsets) {
+        SCOPED_TRACE(name);
+        // At noon, so that the clock's move lands on the same day.
+        skip((kDay + kDay / 2 - secondsIntoDay(deviceNow())) % kDay);
+        Clock::shiftWall(fast);
+        const int before = coins();
+        finishADay();
+        restart();
+        submarine()->checkActive();
+        skip(kDay - secondsIntoDay(deviceNow()) - 60);
+        submarine()->checkActive();
+        EXPECT_FALSE(submarine()->isActive());
+        EXPECT_EQ(submarine()->getCurrentStage(), submarine()->getMaxStage());
+        EXPECT_EQ(coins() - before, submarine()->getTotalCoins());
+        finishADay();
+        EXPECT_EQ(coins() - before, 2 * submarine()->getTotalCoins());
+        Clock::shiftWall(-fast);
+    }
+
+    // The last day lies years ahead of the true date, where only a clock that ran ahead and came back leaves one: the
+    // next is not kept waiting for it.
+    submarine()->checkActive();
+    EXPECT_TRUE(submarine()->isActive());
     EXPECT_EQ(submarine()->getCurrentStage(), 0);
 }
 
@@ -180,6 +218,21 @@ TEST_F(Events, ABoughtStarChallengeKeepsItsStagesAndStaysUntilTheyArePaid) {
         EXPECT_EQ(challenge()->getChallengeID(), next);
         skip(21 * kDay + 1);
     }
+}
+
+TEST_F(Events, AStarChallengeOverBeforeAClockSetBackYearsOpensNoOtherBeforeItsPause) {
+    constexpr int kPause = StarChallengeData::kEventCD * kDay;
+    fetchServerTime();
+    openChallengeWithStars(0);
+    skip(challenge()->getRemainSeconds() + 1);
+    ASSERT_FALSE(challenge()->isActive());
+    Clock::shiftWall(-20 * 365.0 * kDay);
+    expectOpensOnlyAfter(
+        [this] {
+            challenge()->checkActive();
+            return challenge()->isActive();
+        },
+        kPause);
 }
 
 TEST_F(Events, ALatePurchaseReopensAStarChallenge) {

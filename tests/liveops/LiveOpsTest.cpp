@@ -36,6 +36,15 @@ void LiveOpsTest::restart() {
     relaunch();
 }
 
+void LiveOpsTest::expectOpensOnlyAfter(const std::function<bool()>& opens, double seconds) {
+    restart();
+    EXPECT_FALSE(opens()) << "at once";
+    skip(seconds - kSecondsPerMinute);
+    EXPECT_FALSE(opens()) << "a minute before";
+    skip(2 * kSecondsPerMinute);
+    EXPECT_TRUE(opens()) << "a minute after";
+}
+
 void LiveOpsTest::winLevels(int count) {
     for (int i = 0; i < count; ++i) {
         Level* level = user()->getCurrentLevel();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "app/config/DataConfig.h"
 #include "app/user/PurchaseData.h"
 #include "engine/system/Clock.h"
@@ -56,6 +58,9 @@ protected:
     static void passAllLevels();
     /// The store reports a purchase, and it is credited.
     static void buy(IAPProductID product);
+    /// After a restart, `opens` lets the feature open if it is due and says whether it did: not until `seconds` have
+    /// passed, give or take a minute, and then it does.
+    static void expectOpensOnlyAfter(const std::function<bool()>& opens, double seconds);
 };
 
 }  // namespace plumvale

@@ -1,6 +1,7 @@
 #include "core/time/VTDate.h"
 #include "liveops/LiveOpsTest.h"
 #include "liveops/common/Lookup.h"
+#include "support/ClockOffsets.h"
 
 namespace plumvale {
 namespace {
@@ -11,6 +12,10 @@ protected:
 
     RaceChallenge* race() { return user()->getRaceChallenge(); }
     RaceRound* round() { return race()->getRaceRound(); }
+    bool opens() {
+        race()->checkActive();
+        return race()->isActive();
+    }
 
     void join(RaceType type) {
         race()->activeNewRace(deviceNow(), RaceChallenge::getEventEndTime(), type);
@@ -45,6 +50,14 @@ TEST_F(Race, AFirstRaceDoesNotWaitForTheWeekend) {
     skip(3 * kDay);
     race()->checkActive();
     EXPECT_NEAR(race()->getRemainSeconds(), 5 * kDay + 12 * kHour, 1);
+}
+
+TEST_F(Race, OneFinishedOnADeviceFastOrSlowOpensOnlyTheNextWeek) {
+    fetchServerTime();
+    expectOneEventAWeekOnEachClock({.opens = [this] { return opens(); },
+                                    .finish = [this] { race()->didFinished(); },
+                                    .restart = [] { restart(); },
+                                    .daysToOpening = 4});
 }
 
 TEST_F(Race, ThreeWonRoundsPayOnceEachAndEndTheEvent) {

@@ -195,6 +195,35 @@ TEST_F(Sales, CouponsShrinkWhenUsedAndGrowWhenNot) {
     }
 }
 
+TEST_F(Sales, ACouponUsedBeforeAClockSetBackOpensNoOtherBeforeItsPause) {
+    // A coupon lasts two days, and the next waits fifteen after its end: on the device's clock once it has come back
+    // to the coupon's beginning, and on the server's while it stands years before.
+    constexpr int kUntilThePauseEnds = 17 * kDay;
+    const struct {
+        double back;
+        double untilTheNext;
+    } setBacks[] = {{3.0 * kDay, kUntilThePauseEnds + 3.0 * kDay}, {20 * 365.0 * kDay, kUntilThePauseEnds}};
+    reachLevel(76);
+    fetchServerTime();
+    for (const auto& [back, untilTheNext] : setBacks) {
+        SCOPED_TRACE(back / kDay);
+        coupon()->checkActive();
+        ASSERT_TRUE(coupon()->isActive());
+        buy(IAPProductID::Coins1);
+        Clock::shiftWall(-back);
+        expectOpensOnlyAfter(
+            [this] {
+                coupon()->checkActive();
+                return coupon()->isActive();
+            },
+            untilTheNext);
+
+        buy(IAPProductID::Coins1);
+        Clock::shiftWall(back);
+        skip(kUntilThePauseEnds);
+    }
+}
+
 TEST_F(Sales, APiggyBankFillsIsBoughtAndGrows) {
     reachLevel(20);
     piggy()->checkActive();

@@ -34,6 +34,20 @@ TEST_F(Windows, EachPolicyAnswersAClockSetBack) {
     }
 }
 
+TEST_F(Windows, WeeksCutFromAWindowFurtherAheadThanAnIntsSecondsReachLeaveItInThisWeek) {
+    // As a clock that ran 73 years ahead leaves a window of two days, once it comes back.
+    constexpr double kWeeksAhead = 3809.0 * kSecondsPerWeek;
+    const double start = deviceNow();
+    for (const ClockBack policy : {ClockBack::RewindWeeks, ClockBack::TrimWeeks}) {
+        SCOPED_TRACE(static_cast<int>(policy));
+        TimeWindow window(policy);
+        window.open(start + kWeeksAhead, start + kWeeksAhead + 2 * kDay);
+        EXPECT_TRUE(window.followClock());
+        EXPECT_EQ(window.begin, start);
+        EXPECT_EQ(window.end, start + 2 * kDay);
+    }
+}
+
 TEST_F(Windows, WeeksFollowTheLocalCalendar) {
     Clock::setTimeZone("<+13>-13");  // Sunday 01:00
     EXPECT_EQ(getEventStartTime(Weekday::Friday, Weekday::Sunday), kStageTestTime);

@@ -2,6 +2,7 @@
 #include "engine/system/Clock.h"
 #include "liveops/common/EventWeek.h"
 #include "merge/MergeTest.h"
+#include "support/ClockOffsets.h"
 
 namespace plumvale {
 namespace {
@@ -67,6 +68,12 @@ TEST_F(PinataParty, OneFinishedWhereAClockThatRanFarAheadLeftItKeepsTheNextAwayN
     restart();
     EXPECT_TRUE(opens());
     EXPECT_NEAR(party()->getRemainSeconds(), kUntilMonday, 1);
+}
+
+TEST_F(PinataParty, OneFinishedOnADeviceFastOrSlowOpensOnlyTheNextWeek) {
+    fetchServerTime();
+    expectOneEventAWeekOnEachClock(
+        {.opens = opens, .finish = [] { party()->didFinished(); }, .restart = [] { restart(); }, .daysToOpening = 3});
 }
 
 TEST_F(PinataParty, SmashesCarryOverAndBatsRunOut) {

@@ -38,8 +38,17 @@ bool TimeWindow::followClock() {
 }
 
 bool TimeWindow::hasRunAheadOfServer() const {
-    const std::optional<double> now = serverNow();
-    return now && hasRunAhead(*now);
+    const std::optional<double> server = serverNow();
+    if (!server || !isSet()) return false;
+    const double lead = begin - std::max(*server, deviceNow());
+    return lead > std::max<double>(end - begin, kSecondsPerDay);
+}
+
+bool TimeWindow::hasRestedFor(int seconds, double now) const {
+    if (end <= 0 || now - end > seconds) return true;
+    if (!hasRunAhead(now)) return false;
+    const std::optional<double> server = serverNow();
+    return !server || hasRunAheadOfServer() || *server - end > seconds;
 }
 
 int TimeWindow::remainSeconds(double now) const {

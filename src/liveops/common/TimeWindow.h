@@ -36,15 +36,16 @@ public:
     /// Whole seconds; 0 after the end and without a window.
     int remainSeconds(double now = deviceNow()) const;
     /// Whether more than `seconds` have passed since the end. True if there never was a window, and for one that has
-    /// run ahead: the next would otherwise wait for the clock to come round to where it ran.
-    bool hasRestedFor(int seconds, double now = deviceNow()) const {
-        return end <= 0 || now - end > seconds || hasRunAhead(now);
-    }
+    /// run ahead: the next would otherwise wait for the clock to come round to where it ran. Where the server's clock
+    /// tells that a clock set back left it ahead instead, it rests on the server's clock.
+    bool hasRestedFor(int seconds, double now = deviceNow()) const;
     /// Whether it begins after `now`, its end further ahead than its own length: a clock that ran ahead opened it
     /// there, or one set back has left it there.
     bool hasRunAhead(double now = deviceNow()) const { return isSet() && plumvale::hasRunAhead(end, now, end - begin); }
-    /// The same on the server's clock, which a clock set back leaves where it stood: a window that only a clock which
-    /// ran ahead and came back can have left there. False until the server's time is known.
+    /// Whether a clock that ran ahead and came back left it: it begins further ahead of the server's clock, which a
+    /// clock set back leaves where it stood, than its own length or a day, whichever is longer, and as far ahead of
+    /// the device's. A device fast or slow by hours opened its window nearer than that, and one still years ahead
+    /// opened it where its own clock stands. False until the server's time is known.
     bool hasRunAheadOfServer() const;
 
     void code(Fields& fields, Fields::Key beginKey, Fields::Key endKey);

@@ -48,8 +48,9 @@ void SubmarineData::checkActive() {
     dataChanged();
 }
 
-/// A day that a clock set back ended waits for its own end, which the server's clock has not passed; one that a clock
-/// which ran ahead opened, and which lies further ahead of the server's clock than a day, is followed now.
+/// A day waits for its own end on the device's clock, even when a clock set back has left it ahead, and whatever the
+/// server's clock says of a device that is merely fast or slow. One that a clock which ran ahead opened and then came
+/// back from, further ahead of both the server's clock and the device's than a day, is followed now.
 bool SubmarineData::isNextDayDue() const {
     return deviceNow() >= window_.end || window_.hasRunAheadOfServer();
 }
