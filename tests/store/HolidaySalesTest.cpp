@@ -305,6 +305,28 @@ TEST_F(HolidaySalesTest, TheSecondChristmassPlusSignsStandClearOfItsTexts) {
     });
 }
 
+TEST_F(HolidaySalesTest, TheSecondEastersCountsKeepOffTheirCardsRim) {
+    // The lives' count with its unit ("30 m", "30 phút") ends well inside its card, clear of the rim that it draws.
+    constexpr float kRim = 30;
+    inEveryLanguageAndWindowWith(HolidaySaleID::Easter2, [] {
+        const auto* sale = player::find<SpecialSaleAlert_Base>();
+        ASSERT_NE(sale, nullptr);
+        int counts = 0;
+        for (const SpecialSaleCell* card : sale->getCells()) {
+            const Transform toCard = card->toWorldTransform().inverse();
+            for (const Node* node : player::visibleNodes()) {
+                const Node* up = node;
+                while (up && up != card) up = up->getParent();
+                if (player::className(*node) != "GridNode" || !up) continue;
+                ++counts;
+                const Rect count = toCard.applyToRect(node->getWorldBox());
+                EXPECT_LE(count.right(), card->width() - units(kRim));
+            }
+        }
+        EXPECT_GT(counts, 0);
+    });
+}
+
 /// The Lunar New Year sale's countdown, white, stands on a pill of its own rather than on the cream.
 TEST_F(HolidaySalesTest, TheLunarNewYearsCountdownStandsOnItsPill) {
     inEveryLanguageAndWindowWith(HolidaySaleID::LunarNewYear, [] {
