@@ -327,6 +327,37 @@ TEST_F(HolidaySalesTest, TheSecondEastersCountsKeepOffTheirCardsRim) {
     });
 }
 
+TEST_F(HolidaySalesTest, TheValentineTitlesTakeOneLineWhereItReadsAndElseTwoEvenLinesOnTheirRibbon) {
+    // The third sale's ribbon holds the longest title on one line; the second's would set it under the smallest size
+    // that reads there, and it takes two lines, each less than half as wide again as the other.
+    struct Case {
+        HolidaySaleID sale;
+        VTLanguageType language;
+        int lines;
+    };
+    using enum VTLanguageType;
+    const Case cases[] = {{HolidaySaleID::Valentine3, Portuguese, 1},
+                          {HolidaySaleID::Valentine3, Russian, 1},
+                          {HolidaySaleID::Valentine2, Portuguese, 1},
+                          {HolidaySaleID::Valentine2, Russian, 2}};
+    for (const auto& [sale, language, lines] : cases) {
+        SCOPED_TRACE(
+            formatText("%d, %s", static_cast<int>(sale), VTLanguageManager::getLanguageCode(language).c_str()));
+        setLanguage(language);
+        startHolidaySale(sale);
+        showBareScreen();
+        ASSERT_TRUE(open(HolidaySaleAlert::create()));
+        const auto* title = dynamic_cast<const LabelExt*>(player::find(gameText("ValentineSale.title")));
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->lineCount(), lines);
+        EXPECT_GT(title->getFontSize() * title->getScale() * shownScaleOfParents(*title), kSmallestTextSize);
+        const std::vector<std::string> set = player::linesAsSet(*title);
+        if (set.size() == 2) {
+            EXPECT_LT(std::max(set[0].size(), set[1].size()), 3 * std::min(set[0].size(), set[1].size()) / 2);
+        }
+    }
+}
+
 /// The Lunar New Year sale's countdown, white, stands on a pill of its own rather than on the cream.
 TEST_F(HolidaySalesTest, TheLunarNewYearsCountdownStandsOnItsPill) {
     inEveryLanguageAndWindowWith(HolidaySaleID::LunarNewYear, [] {

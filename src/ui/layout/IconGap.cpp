@@ -83,8 +83,12 @@ void shrinkFromLeft(engine::Node& icon, float points) {
 
 }  // namespace
 
-void fitCaption(LabelExt* label, float buttonWidth, float width) {
+void keepOnOneLine(LabelExt* label, float buttonWidth) {
     label->setWidestLineAtTheFloor(std::max(buttonWidth - 2 * units(kButtonEdge), 0.f));
+}
+
+void fitCaption(LabelExt* label, float buttonWidth, float width) {
+    keepOnOneLine(label, buttonWidth);
     label->setPerfectWidth(width);
 }
 
