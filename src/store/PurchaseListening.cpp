@@ -70,7 +70,7 @@ void PurchaseListening::setActive(bool active) {
 void PurchaseListening::sells(MenuItem* button, IAPProduct* product) {
     if (!button || !product) return;
     // A page made anew leaves the buttons of the last behind.
-    std::erase_if(sellers_, [](const Seller& seller) { return !seller.button; });
+    std::erase_if(sellers_, [button](const Seller& seller) { return !seller.button || seller.button == button; });
     sellers_.push_back({button, product});
     showWhatSells();
 }
@@ -78,7 +78,7 @@ void PurchaseListening::sells(MenuItem* button, IAPProduct* product) {
 void PurchaseListening::showWhatSells() const {
     for (const Seller& seller : sellers_) {
         if (!seller.button) continue;
-        const bool sellable = !PurchaseGuard::isPaidFor(seller.product);
+        const bool sellable = PurchaseGuard::mayPurchase(seller.product);
         seller.button->setEnabled(sellable);
         showGreyed(seller.button, !sellable);
     }

@@ -37,7 +37,9 @@ public:
     /// once the credit is on disk. Those that can no longer be credited leave the list on the way.
     void creditPending(const std::function<bool(IAPProductCfg*)>& takes, std::function<void(IAPTransaction*)> tell);
 
-    /// Greys the button, which then takes no tap, while its product is sold once and paid for already.
+    /// Greys the button, which then takes no tap, while the game holds the purchase of its product back: while any
+    /// purchase waits for the store's answer, or while its product is sold once and paid for already. A button handed
+    /// over again, as a reused row's, sells the product that it is handed last.
     void sells(MenuItem* button, IAPProduct* product);
 
     /// Credits a pending purchase at once and runs `tell` once the credit is on disk. Should `owner` have gone by then,

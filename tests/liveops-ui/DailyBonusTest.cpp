@@ -297,6 +297,24 @@ TEST_F(DailyBonusTest, TheWeeksSmallCardsNameTheirDaysAtOneSizeInEveryLanguage) 
     });
 }
 
+TEST_F(DailyBonusTest, TheSmallCardsKeepOneSizeWhenMidnightMovesTodayOn) {
+    // Thai "tomorrow" shrinks furthest: at midnight it moves to the next card, and "today" to the one it left.
+    setLanguage(VTLanguageType::Thai);
+    claimDays(1);
+    openByHand();
+    ASSERT_TRUE(dialog()->getTimeMenuItem() && dialog()->getTimeMenuItem()->isVisible());
+    skip(bonus()->getDailyBonusRemainSeconds() - 2);
+    player::wait(3);
+    ASSERT_TRUE(dialog()->getClaimMenuItem() && dialog()->getClaimMenuItem()->isVisible()) << "midnight did not come";
+    ASSERT_EQ(dialog()->getCell(3)->getTitleLabel()->getString(), gameText("Common.Tomorrow"));
+    shoot("daily-bonus-after-midnight");
+    const float size = dialog()->getCell(1)->getTitleLabel()->getScale();
+    for (int day = 2; day < DailyBonusCell::kWideDay; ++day) {
+        const LabelExt* title = dialog()->getCell(day)->getTitleLabel();
+        EXPECT_NEAR(title->getScale(), size, 0.005f) << "day " << day << " \"" << title->getString() << '"';
+    }
+}
+
 TEST_F(DailyBonusTest, Looks) {
     claimDays(9);
     waitForNextGift();

@@ -1,12 +1,15 @@
 // What the game writes, its next launch reads as whole: a player that play has made rich, launched twice, and the
-// same with every record of its saves lacking one of its keys, as a save from before that key was written holds them.
+// same with every record of its saves lacking one of its keys, as a save from before that key was written holds them,
+// or with one of its files damaged in both copies, which the launch that says so writes anew.
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -103,7 +106,7 @@ struct LeftOut {
 
 /// The line that the log gives a save, or nothing.
 std::string lineAbout(const std::string& log, const std::string& file) {
-    const std::size_t at = log.find(file + " is ");
+    const std::size_t at = log.find(file + " ");
     return at == std::string::npos ? "" : log.substr(at, log.find('\n', at) - at);
 }
 
@@ -239,6 +242,49 @@ TEST_F(ReadBack, RecordsEachLackingAKeyAreWrittenAsTheNextLaunchReadsThemWhole) 
         expectSame(*second.progress, *first.progress, "what the launch before kept");
     }
     EXPECT_GT(rounds, 10) << "the saves hold too few keys";
+}
+
+/// The file's JSON with a key that its first record, or its first element, holds twice: damage that leaves the rest
+/// to be read.
+void giveAKeyTwice(std::string& json) {
+    const std::size_t fields = json.find(R"("VTVK":{)");
+    const std::size_t open = fields == std::string::npos ? json.find('{') : json.find('{', fields);
+    ASSERT_NE(open, std::string::npos) << json;
+    json.insert(open + 1, json[open + 1] == '}' ? R"("zz":0,"zz":0)" : R"("zz":0,"zz":0,)");
+}
+
+TEST_F(ReadBack, EveryFileKeptDamagedOrBegunAnewIsWrittenAtTheNextSaveSoThatOnlyOneLaunchSaysSo) {
+    const std::string data = journey_.folder().path("damaged");
+    struct Damage {
+        const char* what;
+        std::function<void(const std::string& file)> apply;
+        const char* said;
+    };
+    const Damage damages[] = {
+        {"kept damaged", [](const std::string& file) { editSave(file, giveAKeyTwice); }, "; kept what it could read"},
+        {"begun anew", [](const std::string& file) { ASSERT_TRUE(engine::Files::write(file, "\x13\x37 not a save")); },
+         "; begun anew"},
+    };
+    // The map of a player at level 160 reads the results of the second hundred alone.
+    const std::string unread = "Data/leveldata_1.bin";
+    std::vector<std::string> names;
+    for (const std::string& file : saveFilesIn(played_)) {
+        const std::string name = fs::relative(file, played_).string();
+        if (file.find("/Backup/") == std::string::npos && name != unread) names.push_back(name);
+    }
+    for (const char* kept : {"Data/userdata.bin", "Data/appdata.bin", "Data/leveldata_2.bin", "Data/mergedata.bin"})
+        ASSERT_NE(std::ranges::find(names, kept), names.end()) << kept;
+    for (const std::string& name : names) {
+        for (const Damage& damage : damages) {
+            SCOPED_TRACE(name + " " + damage.what);
+            fs::remove_all(data);
+            fs::copy(played_, data, fs::copy_options::recursive);
+            for (const std::string& copy : {data + "/" + name, backupOf(data + "/" + name)}) damage.apply(copy);
+            const std::string first = lineAbout(launch(data).said, name);
+            EXPECT_NE(first.find(damage.said), std::string::npos) << "the first launch: " << first;
+            EXPECT_EQ(lineAbout(launch(data).said, name), "") << "the next launch found it as it was";
+        }
+    }
 }
 
 }  // namespace

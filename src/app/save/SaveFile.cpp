@@ -140,14 +140,12 @@ SaveFile::Loaded SaveFile::load(const MakeBlank& makeBlank) const {
     return {outcome.made ? static_cast<VTCoding&>(*outcome.made) : *makeBlank(), outcome.isStale};
 }
 
-Object* SaveFile::loadArray(const ReadArray& read) const {
-    return readWithFallback(*this,
-                            [&](VTData& bytes, VTDecodeReport& report) -> Decoded {
-                                const VTArray* array =
-                                    VTKeyedArchiver::unarchiveArrayWithData(&bytes, kGameEncryptKey, nullptr, &report);
-                                return {array ? read(*array, report) : nullptr};
-                            })
-        .made;
+SaveFile::LoadedArray SaveFile::loadArray(const ReadArray& read) const {
+    const Outcome outcome = readWithFallback(*this, [&](VTData& bytes, VTDecodeReport& report) -> Decoded {
+        const VTArray* array = VTKeyedArchiver::unarchiveArrayWithData(&bytes, kGameEncryptKey, nullptr, &report);
+        return {array ? read(*array, report) : nullptr};
+    });
+    return {outcome.made, outcome.isStale};
 }
 
 void SaveFile::write(VTCoding& record, SaveStep::OnFailure onFailure) const {

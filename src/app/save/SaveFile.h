@@ -42,8 +42,13 @@ struct SaveFile {
         bool isStale;
     };
     Loaded load(const MakeBlank& makeBlank) const;
-    /// The same for a plain array. Gives what `read` made of it, or null when neither file reads.
-    Object* loadArray(const ReadArray& read) const;
+    /// The same for a plain array: what `read` made of it, or null when neither file reads, and whether the files are
+    /// stale beside it.
+    struct LoadedArray {
+        Object* made;
+        bool isStale;
+    };
+    LoadedArray loadArray(const ReadArray& read) const;
 
     /// Both encode now and write the main file alone. `onFailure` runs if the commit fails, or at once if the record
     /// cannot be encoded: the writer then stays changed.

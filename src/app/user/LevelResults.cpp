@@ -78,8 +78,11 @@ std::optional<int> LevelResults::highestPassedFrom(int lowestID) {
 
 void LevelResults::loadBlock(int block) {
     loadedBlocks_.insert(block);
-    const auto* levels = static_cast<VTArray*>(fileOf(block).loadArray(
-        [block](const VTArray& results, VTDecodeReport& report) { return readLevels(block, results, report); }));
+    const SaveFile::LoadedArray loaded = fileOf(block).loadArray(
+        [block](const VTArray& results, VTDecodeReport& report) { return readLevels(block, results, report); });
+    // Written at the next save, or every launch would find the file as it is.
+    if (loaded.isStale) unsavedBlocks_.try_emplace(block, false);
+    const auto* levels = static_cast<VTArray*>(loaded.made);
     if (!levels) return;
     for (Level* level : levels->each<Level>()) levels_[level->getLevelID()] = level;
 }
@@ -91,10 +94,10 @@ void LevelResults::saveBlock(int block, int lastID, bool withBackup) {
         Level* level = levelWithID(id);
         if (level->isPassed()) results.add(level->createLevelData());
     }
-    if (results.empty()) return;
+    const auto unsaved = unsavedBlocks_.extract(block);
+    if (results.empty() && !unsaved) return;
     const SaveFile file = fileOf(block);
     const SaveStep::Group group;
-    const auto unsaved = unsavedBlocks_.extract(block);
     const bool refreshesBackup = withBackup || (unsaved && unsaved.mapped());
     file.write(results, [this, block, refreshesBackup] { unsavedBlocks_[block] |= refreshesBackup; });
     if (refreshesBackup) file.refreshBackup();

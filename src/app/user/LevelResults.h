@@ -25,10 +25,10 @@ public:
 
     /// Replaces the block's levels with what its file holds.
     void loadBlock(int block);
-    /// Writes the block's passed levels up to `lastID`. With none, the file stays as it is. A block whose write
-    /// fails stays unsaved until a later one works.
+    /// Writes the block's passed levels up to `lastID`. With none, the file stays as it is, unless the block is
+    /// unsaved. A block whose write fails stays unsaved until a later one works.
     void saveBlock(int block, int lastID, bool withBackup);
-    /// Tries again the blocks whose last write failed.
+    /// Writes the unsaved blocks: those whose last write failed, and those whose file was kept damaged or begun anew.
     void saveUnsaved(int lastID);
     /// Forgets every result and deletes the files.
     void erase();
@@ -36,7 +36,8 @@ public:
 private:
     std::map<int, Retained<Level>> levels_;
     std::set<int> loadedBlocks_;
-    /// The blocks that a failed write left unsaved, and whether they want their backup.
+    /// The blocks whose files hold other than their results, as a failed write or a damaged file leaves them, and
+    /// whether they want their backup.
     std::map<int, bool> unsavedBlocks_;
 };
 

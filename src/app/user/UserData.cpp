@@ -23,6 +23,7 @@
 #include "liveops/sales/PiggyBankData.h"
 #include "merge/MergeData.h"
 #include "merge/MergeItemCollection.h"
+#include "merge/guide/MergeGuideManager.h"
 #include "town/TownData.h"
 #include "town/TownLevel.h"
 
@@ -129,6 +130,8 @@ void UserData::saveExtraFiles() {
                 starChallengeData_, missionData_, piggyBankData_, endlessSaleData_});
     purchaseData_->saveExtraFiles();
     MergeItemCollection::sharedInstance()->save();
+    // Its changes save at once: this writes what its reading left stale, and retries a failed write.
+    saveLoaded({MergeGuideManager::loaded()});
     if (mergeData_) {
         saveLoaded({mergeData_, mergeData_->getEnergySaleData(), mergeData_->getEnergyBoostData(),
                     mergeData_->getPinataPartyData()});

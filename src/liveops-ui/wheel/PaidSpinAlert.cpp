@@ -98,6 +98,7 @@ bool PaidSpinAlert::createView() {
     buyButton_ =
         place(CommonIAPItem::createBig(withClick([this] { buyMenuItemAction(); }), kBuyWidth), menu_, {kMid, kBuyY});
     buyButton_->setRepeatBonuceAction(true);
+    sells(buyButton_, product_);
     updateProductPrice();
     return true;
 }

@@ -57,6 +57,10 @@ MergeGuideManager* MergeGuideManager::sharedInstance() {
     return shared;
 }
 
+MergeGuideManager* MergeGuideManager::loaded() {
+    return shared;
+}
+
 void MergeGuideManager::unload() {
     shared = nullptr;
 }

@@ -17,6 +17,8 @@ public:
     MergeGuideManager() : Coded(FileConfig::kDataFileName_MergeGuide) {}
     static MergeGuideManager* create() { return loadRecord<MergeGuideManager>(); }
     static MergeGuideManager* sharedInstance();
+    /// The shared record, or null where nothing has asked for it yet.
+    static MergeGuideManager* loaded();
     /// Forgets the shared record without saving it.
     static void unload();
 

@@ -137,6 +137,7 @@ VTTableLayerCell* CoinStoreAlert::tableLayerCellForRow(VTTableLayer* table, int 
     auto* cell = static_cast<CoinStoreTableCell*>(table->dequeueReusableCellWithIdentifier(kindOfRow(type).identifier));
     if (!cell) cell = createCell(type);
     cell->reload(product);
+    sells(cell->buyButton(), product);
     cell->setEnabled(isEnabled());
     return cell;
 }

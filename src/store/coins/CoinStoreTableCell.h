@@ -6,7 +6,8 @@
 
 namespace engine {
 class Menu;
-}
+class MenuItem;
+}  // namespace engine
 
 namespace plumvale {
 
@@ -27,6 +28,8 @@ public:
 
     /// Fills the row, when it is new and whenever the table hands it back. Leaving the table stops its clocks.
     virtual void reload(IAPProduct*) {}
+    /// The button that buys the product of the last `reload`, in a row that sells one.
+    virtual MenuItem* buyButton() const { return nullptr; }
 
     void runShowAction(float delay);
     void runHiddenAction();

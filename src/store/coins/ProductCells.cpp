@@ -72,6 +72,10 @@ void ProductTableCell::reload(IAPProduct* product) {
     updatePriceLabel();
 }
 
+MenuItem* ProductTableCell::buyButton() const {
+    return buyMenuItem_;
+}
+
 void ProductTableCell::updatePriceLabel() {
     buyMenuItem_->updatePrice(priceOf(product_), priceOf(originalProduct_));
 }

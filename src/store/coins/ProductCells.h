@@ -16,6 +16,7 @@ public:
     std::function<void(IAPProduct*)> buyCallback;
 
     void reload(IAPProduct* product) override;
+    MenuItem* buyButton() const override;
     IAPProduct* getProduct() const { return product_; }
 
 protected:

@@ -98,6 +98,7 @@ void LifeStoreAlert::createRows() {
     video_ = RewardedVideo::attach(this, VideoAdType::LifeStore, [this] { onVideoAdDidCompleted(); });
     refillMenuItem_ = makeCoinsButton(kLifeRefillCostCoins, kButtonWidth, [this] { refillLivesAction(); });
     unlimitedMenuItem_ = makePriceButton(priceOf(unlimitedProduct_), kButtonWidth, [this] { unlimitedLivesAction(); });
+    sells(unlimitedMenuItem_, unlimitedProduct_);
 
     const struct {
         const char* textKey;

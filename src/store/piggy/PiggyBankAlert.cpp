@@ -48,6 +48,8 @@ bool PiggyBankAlert::createView() {
 
     buyMenuItem_ = build<PiggyBankBuyItem>(offer_, canPurchase(), withClick([this] { buyMenuItemAction(); }));
     place(buyMenuItem_, menu_, {kMid, kMid - 990});
+    // A bank too empty to buy keeps its own look, and its button tells why.
+    if (canPurchase()) sells(buyMenuItem_, offer_.product);
     return true;
 }
 

@@ -107,10 +107,9 @@ void EasterSaleItem::updateTitle(const std::string& title) {
     priceLabel_->setString(title);
 }
 
-void EasterSaleItem::setEnabled(bool enabled) {
-    StretchedButton::setEnabled(enabled);
-    priceLabel_->setVisible(enabled);
-    boughtLabel_->setVisible(!enabled);
+void EasterSaleItem::setBought(bool bought) {
+    priceLabel_->setVisible(!bought);
+    boughtLabel_->setVisible(bought);
 }
 
 // The dialog
@@ -234,7 +233,8 @@ void EasterSaleAlert::updateBuyStatus() {
         const IAPProduct* product = productOf(cell);
         if (!buy) continue;
         const bool isBought = product && holidaySaleData_->isProductPurchased(product->getProductID());
-        buy->setEnabled(!isBought);
+        // Whether it takes a tap is the store's to say (`sells`).
+        buy->setBought(isBought);
         buy->stopAllActions();
         // A button that sells nothing does not call for a tap.
         buy->setRepeatBonuceAction(product && !isBought);

@@ -7,8 +7,8 @@
 
 namespace plumvale {
 
-/// A long green button with a price, which reads Bought, greyed and still, once its bundle is the player's. Its tag is
-/// the number of its cell.
+/// A long green button with a price, which reads Bought once its bundle is the player's. Its tag is the number of its
+/// cell.
 class EasterSaleItem : public StretchedButton {
 public:
     /// The title is shown as it stands.
@@ -19,7 +19,8 @@ public:
     bool initWithTitle(const std::string& title, MenuCallback callback);
 
     void updateTitle(const std::string& title);
-    void setEnabled(bool enabled) override;
+    /// Only once the bundle has been credited: a price that waits for the store stays a price, greyed.
+    void setBought(bool bought);
 
     LabelExt* getPriceLabel() const { return priceLabel_; }
 

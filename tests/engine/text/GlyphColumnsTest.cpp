@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/graphics/Sprite.h"
+#include "engine/text/GlyphColumns.h"
 #include "engine/text/Label.h"
 #include "support/FontPackage.h"
 
@@ -62,6 +63,32 @@ TEST(GlyphColumns, AreThoseOfTheGlyphsPictureAtEachSizeAndOutlineOnceKept) {
             expectColumnsOfItsPictures(*labels[i], cases[i].pixelsPerPoint);
         }
     }
+}
+
+TEST(GlyphColumns, AreKeptForEachFontApart) {
+    // A glyph's number names a letter of its own font alone: the same numbers at the same raster in two fonts draw
+    // pictures of their own, and each font's reads as its own, whichever was read first.
+    const FontPackage package;
+    Font* const fonts[] = {Font::find(FontPackage::kPlain), Font::find(FontPackage::kThai)};
+    ASSERT_TRUE(fonts[0] && fonts[1]);
+    const GlyphRaster raster{48, 0};
+    int unlike = 0;
+    for (unsigned glyph = 1; glyph <= 40; ++glyph) {
+        for (Font* font : fonts) {
+            SCOPED_TRACE(testing::Message() << "glyph " << glyph << " of " << (font == fonts[0] ? "one" : "the other"));
+            const GlyphBitmap drawn = font->bitmap(glyph, raster);
+            const GlyphColumns& read = GlyphColumns::of(*font, glyph, raster);
+            const std::vector<InkRows> columns = columnsOf(drawn.image);
+            ASSERT_EQ(read.columns.size(), columns.size());
+            for (std::size_t x = 0; x < columns.size(); ++x) {
+                EXPECT_EQ(read.columns[x].first, columns[x].first) << x;
+                EXPECT_EQ(read.columns[x].last, columns[x].last) << x;
+            }
+        }
+        unlike += columnsOf(fonts[0]->bitmap(glyph, raster).image).size() !=
+                  columnsOf(fonts[1]->bitmap(glyph, raster).image).size();
+    }
+    EXPECT_GT(unlike, 20) << "the fonts draw too few of the same numbers differently to tell them apart";
 }
 
 }  // namespace

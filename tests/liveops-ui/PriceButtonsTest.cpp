@@ -1,34 +1,54 @@
-// The price of what a feature sells once greys and takes no tap while the store holds its payment back or leaves its
-// order unanswered, or while a paid order of it waits to be credited, in each dialog that sells such a thing.
+// In each dialog that sells for money, every price greys and takes no tap from the tap until the store answers, and
+// one that was tapped goes on saying its price until the store has said that it is paid. The price of what a feature
+// sells once stays so while the store holds its payment back or leaves its order unanswered, or while a paid order of
+// it waits to be credited.
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "app/DataManager.h"
 #include "app/DeviceTime.h"
+#include "app/TextTables.h"
+#include "app/records/AppPurchase.h"
 #include "app/user/PurchaseData.h"
 #include "game/dialogs/playon/PlayOnAlert.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
 #include "liveops-ui/events/StarChallengeAlert.h"
 #include "liveops-ui/season/TreasureSeasonActivateAlert.h"
+#include "liveops-ui/wheel/PaidSpinAlert.h"
 #include "liveops/events/StarChallengeData.h"
 #include "liveops/events/TreasureSeasonData.h"
+#include "liveops/sales/EndlessSaleData.h"
 #include "liveops/sales/HolidaySaleData.h"
+#include "liveops/sales/LuckyCouponData.h"
+#include "liveops/sales/PiggyBankData.h"
 #include "liveops/sales/PlayOnOfferData.h"
 #include "liveops/sales/WeekendSaleData.h"
 #include "merge/MergeConstants.h"
 #include "merge/MergeData.h"
 #include "merge/economy/MergeEnergySaleData.h"
+#include "platform/purchases/IAPManager.h"
+#include "platform/purchases/IAPProductCfg.h"
 #include "platform/purchases/PurchaseGuard.h"
 #include "store/Purchase.h"
+#include "store/coins/CoinStoreAlert.h"
+#include "store/coins/ProductCells.h"
 #include "store/lives/LifeStoreAlert.h"
 #include "store/offers/SpecialOfferAlert.h"
+#include "store/piggy/PiggyBankAlert.h"
 #include "store/promotion/IAPPromotionLayer.h"
 #include "store/promotion/ProductNode.h"
+#include "store/sales/EndlessSaleAlert.h"
 #include "store/sales/EnergySaleAlert.h"
 #include "store/sales/HolidaySaleAlert.h"
 #include "store/sales/WeekendSaleAlert.h"
 #include "support/Levels.h"
+#include "support/Reading.h"
 #include "support/SellingButton.h"
 #include "support/StoreTest.h"
 #include "ui/buttons/StoreItems.h"
@@ -36,13 +56,22 @@
 namespace plumvale {
 namespace {
 
-struct SoldOnceSeller {
+/// What the table's rows may ask of the store's fixture.
+struct Store : StoreTest {
+    using StoreTest::fillPiggyBank;
+    using StoreTest::startCoupon;
+};
+
+struct Seller {
     const char* name;
     /// The player's level, from which the feature sells it.
     int level;
     /// Has the feature sell it, and gives its product.
     IAPProductID (*openOffer)();
     AlertBoard* (*create)();
+    bool isSoldOnce = true;
+    /// The key of what its button reads once the good is the player's, where it reads anything.
+    const char* boughtText = nullptr;
 };
 
 IAPProductID openSpecialOffer() {
@@ -83,6 +112,18 @@ IAPProductID startEnergySale() {
     return packOf(*sale, kPack);
 }
 
+IAPProductID startEndlessSale() {
+    EndlessSaleData* sale = DataManager::currentUser()->getEndlessSaleData();
+    sale->active(EndlessSaleType::ThreeCells, EndlessSaleID::ThreeCells);
+    // Its first step is free.
+    sale->claimReward();
+    return sale->getCurrentReward()->getProductID();
+}
+
+AlertBoard* createCoinStore() {
+    return CoinStoreAlert::create(TAPayScene::None);
+}
+
 AlertBoard* createHolidaySale() {
     return HolidaySaleAlert::create();
 }
@@ -95,7 +136,7 @@ AlertBoard* createEnergySale() {
     return EnergySaleAlert::create();
 }
 
-const SoldOnceSeller kSellers[] = {
+const Seller kSellers[] = {
     {"GoldenTicket", kTreasureSeasonUnlockLevel + 5,
      [] {
          DataManager::currentUser()->getTreasureSeasonData()->checkNew();
@@ -136,9 +177,36 @@ const SoldOnceSeller kSellers[] = {
     {"ChristmasSale", 1, &startHolidaySale<HolidaySaleID::Christmas>, &createHolidaySale},
     {"EnergySaleCard", kMergeUnlockLevel, &startEnergySale<Pack::FirstCard>, &createEnergySale},
     {"EnergySaleBuyAll", kMergeUnlockLevel, &startEnergySale<Pack::All>, &createEnergySale},
+    {"EasterSale", 1, &startHolidaySale<HolidaySaleID::Easter>, &createHolidaySale, true, "EasterSale.bought"},
+    {"EndlessSale", 1, &startEndlessSale, []() -> AlertBoard* { return EndlessSaleAlert::create(); }},
+    // What sells again and again.
+    {"CoinStore", 1, [] { return IAPProductID::Bundle1; }, &createCoinStore, false},
+    {"CoinStoreUnderACoupon", kCouponUnlockLevel + 1,
+     [] {
+         Store::startCoupon();
+         return IAPProductID::Bundle1;
+     },
+     &createCoinStore, false},
+    {"CoinStoresPiggyBank", 1, [] { return Store::fillPiggyBank()->getIAPProductID(); }, &createCoinStore, false},
+    {"PiggyBank", 1, [] { return Store::fillPiggyBank()->getIAPProductID(); },
+     []() -> AlertBoard* { return PiggyBankAlert::create(); }, false},
+    {"LifeStore", 1, [] { return IAPProductID::UnlimitedLives2HR; },
+     []() -> AlertBoard* { return LifeStoreAlert::create(TAPayScene::None); }, false},
+    {"PaidSpin", 60, [] { return IAPProductID::PiggyBank1; }, []() -> AlertBoard* { return PaidSpinAlert::create(); },
+     false},
 };
 
-class SoldOnceButtons : public StoreTest, public testing::WithParamInterface<SoldOnceSeller> {
+std::vector<Seller> soldOnce() {
+    std::vector<Seller> sellers;
+    std::ranges::copy_if(kSellers, std::back_inserter(sellers), &Seller::isSoldOnce);
+    return sellers;
+}
+
+std::string nameOf(const testing::TestParamInfo<Seller>& info) {
+    return info.param.name;
+}
+
+class PriceButtons : public StoreTest, public testing::WithParamInterface<Seller> {
 protected:
     void SetUp() override {
         StoreTest::SetUp();
@@ -159,13 +227,30 @@ protected:
     /// it is locked.
     MenuItem* priceButton() const {
         if (const ProductNode* page = pageOfTheProduct()) return page->getBuyButton();
-        const std::string price = priceOf(findProduct(product_));
-        MenuItem* found = nullptr;
+        // The coin store's rows may share a price.
+        for (const ProductTableCell* row : player::findAll<ProductTableCell>()) {
+            if (row->getProduct() && row->getProduct()->getProductID() == product_) return row->buyButton();
+        }
+        const std::vector<MenuItem*> buttons = buttonsShowing({priceOf(findProduct(product_))});
+        return buttons.empty() ? nullptr : buttons.back();
+    }
+    /// Every button that shows a price of the store's, whatever its product.
+    static std::vector<MenuItem*> priceButtons() {
+        std::set<std::string> prices;
+        for (const Retained<IAPProductCfg>& cfg : IAPManager::sharedInstance()->getAllProductCfgs())
+            prices.insert(priceOf(findProduct(cfg->getProductID())));
+        prices.erase("");
+        return buttonsShowing(prices);
+    }
+    static std::vector<MenuItem*> buttonsShowing(const std::set<std::string>& prices) {
+        std::vector<MenuItem*> found;
         for (Label* label : player::findAll<Label>()) {
-            if (label->getString() != price) continue;
+            if (!label->isVisible() || !prices.contains(label->getString())) continue;
             Node* node = label;
             while (node && !dynamic_cast<MenuItem*>(node)) node = node->getParent();
-            if (node && !dynamic_cast<StoreLockedIAPItem*>(node)) found = dynamic_cast<MenuItem*>(node);
+            auto* button = dynamic_cast<MenuItem*>(node);
+            if (button && !dynamic_cast<StoreLockedIAPItem*>(button) && std::ranges::find(found, button) == found.end())
+                found.push_back(button);
         }
         return found;
     }
@@ -177,13 +262,87 @@ protected:
                 return std::abs(off) < 1;
             }));
         }
+        ASSERT_NE(priceButton(), nullptr);
         player::tap(*priceButton());
         player::wait(2);
     }
     void expectSells(bool sells) const { plumvale::expectSells(priceButton(), sells); }
 
+    /// Whether the dialog says anywhere that the good is the player's.
+    static bool saysBought(const AlertBoard& dialog) {
+        return GetParam().boughtText && textOf(&dialog).find(gameText(GetParam().boughtText)) != std::string::npos;
+    }
+
+    /// Credited, and shown so: a dialog opened anew sells again what sells again, and reads that the good is the
+    /// player's where it says so. Others may sell another good at the same price in its place.
+    void expectSoldAfterThePurchase() {
+        const auto isOfTheProduct = [this](IAPProductCfg* cfg) { return cfg->getProductID() == product_; };
+        EXPECT_EQ(DataManager::sharedAppPurchase()->findPending(isOfTheProduct), nullptr);
+        if (GetParam().isSoldOnce && !GetParam().boughtText) return;
+        showBareScreen();
+        AlertBoard* dialog = open(GetParam().create());
+        if (GetParam().boughtText) {
+            EXPECT_TRUE(saysBought(*dialog)) << textOf(dialog);
+        } else if (const MenuItem* price = priceButton()) {
+            // A bank bought is empty, and its row leaves the coin store.
+            plumvale::expectSells(price, true);
+        }
+    }
+
     IAPProductID product_ = IAPProductID::None;
 };
+
+TEST_P(PriceButtons, HeldFromTheTapAndBoughtOnlyOnceTheStoreAnswers) {
+    java_->configure(R"({"store": {"purchases": ["silent"]}})");
+    AlertBoard* dialog = open(GetParam().create());
+    const std::vector<MenuItem*> prices = priceButtons();
+    ASSERT_FALSE(prices.empty());
+    for (const MenuItem* price : prices) plumvale::expectSells(price, true);
+    const Weak<MenuItem> tapped = priceButton();
+    buyIt();
+    for (const MenuItem* price : priceButtons()) {
+        SCOPED_TRACE(textOf(price));
+        plumvale::expectSells(price, false);
+    }
+    ASSERT_TRUE(tapped);
+    EXPECT_NE(textOf(tapped).find(priceOf(findProduct(product_))), std::string::npos) << textOf(tapped);
+    EXPECT_FALSE(saysBought(*dialog)) << textOf(dialog);
+
+    // The store answers after all, and the game keeps what it paid through a relaunch.
+    leavePending(product_, "late");
+    player::wait(3);
+    expectSoldAfterThePurchase();
+    DataManager::saveBeforeLeaving();
+    relaunch();
+    expectSoldAfterThePurchase();
+}
+
+TEST_P(PriceButtons, ForSaleAgainAfterARelaunchOfAPurchaseThatTheStoreNeverAnswered) {
+    java_->configure(R"({"store": {"purchases": ["silent"]}})");
+    DataManager::saveBeforeLeaving();
+    // Another process, as the game that the player left while the store was silent, with its guard and its clocks.
+    const pid_t child = fork();
+    if (child == 0) {
+        open(GetParam().create());
+        buyIt();
+        plumvale::expectSells(priceButton(), false);
+        DataManager::saveBeforeLeaving();
+        _exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << "the game before the relaunch";
+
+    relaunch();
+    showBareScreen();
+    AlertBoard* dialog = open(GetParam().create());
+    expectSells(true);
+    EXPECT_FALSE(saysBought(*dialog)) << textOf(dialog);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, PriceButtons, testing::ValuesIn(kSellers), &nameOf);
+
+class SoldOnceButtons : public PriceButtons {};
 
 TEST_P(SoldOnceButtons, GreyWhileTheStoreHoldsThePaymentBack) {
     java_->configure(R"({"store": {"purchases": ["pending"], "pendingSeconds": 600}})");
@@ -215,8 +374,7 @@ TEST_P(SoldOnceButtons, GreyFromTheTapWhileTheStoreIsSilent) {
     expectSells(false);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, SoldOnceButtons, testing::ValuesIn(kSellers),
-                         [](const testing::TestParamInfo<SoldOnceSeller>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Dialogs, SoldOnceButtons, testing::ValuesIn(soldOnce()), &nameOf);
 
 }  // namespace
 }  // namespace plumvale
