@@ -19,6 +19,7 @@
 #include "engine/text/Label.h"
 #include "engine/text/WordJoiner.h"
 #include "host/player/BadgeCheck.h"
+#include "host/player/ButtonLabelCheck.h"
 #include "host/player/CountLines.h"
 #include "host/player/CoverCheck.h"
 #include "host/player/EdgeCheck.h"
@@ -902,6 +903,7 @@ std::vector<Misplacement> findMisfits() {
     checkLabels(board, strips, found);
     checkInsideDialog(board, found);
     checkButtons(board, found);
+    checkButtonLabels(labelsOf(board), found);
     checkLineBreaks(board, found);
     checkLinesApart(labelsOf(board), found);
     const std::vector<const Node*> pictures = picturesOf(board);
@@ -950,6 +952,7 @@ const char* describe(Misfit kind) {
         case Misfit::NumberPartedFromUnit: return "a number is parted from the word that it counts";
         case Misfit::PictureOffScreen: return "a picture runs off the screen";
         case Misfit::GrownBadgeOnPicture: return "a badge grown with its words covers a picture beside it";
+        case Misfit::ButtonLabelOnTwoLines: return "a button's word takes more than one line";
     }
     return "";
 }

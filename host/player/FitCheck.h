@@ -62,8 +62,10 @@ enum class Misfit {
     PictureOffScreen,
     /// A badge grown with its words covers more of a picture beside it than it does at its own size.
     GrownBadgeOnPicture,
+    /// A button's own word, as its price or "Free", set on more than one line.
+    ButtonLabelOnTwoLines,
 };
-constexpr int kMisfitKinds = static_cast<int>(Misfit::GrownBadgeOnPicture) + 1;
+constexpr int kMisfitKinds = static_cast<int>(Misfit::ButtonLabelOnTwoLines) + 1;
 
 struct Misplacement {
     Misfit kind;

@@ -35,7 +35,7 @@ bool isUnder(float size, float least) {
 /// What an em of it measures up its lines, in points of a phone's screen, with every button that holds it at rest:
 /// a button breathes and gives under a finger about the scale at which it rests, where its text is judged.
 float setSize(const Node& label, float fontSize) {
-    const float swing = plumvale::swingOfButtons(label);
+    const float swing = plumvale::swingAboutRest(label);
     return swing > 0 ? fontSize * label.toWorldTransform().yAxis.length() / swing * plumvale::phonePointsPerPoint() : 0;
 }
 
@@ -104,7 +104,7 @@ float inkAtTheSmallestSize(const std::string& text) {
 void judgePictureText(const Node& text, std::vector<Misplacement>& found) {
     const auto* pictures = dynamic_cast<const vantor2d::VTLabelSpriteFrame*>(&text);
     const std::optional<Rect> ink = inkOfPictureText(text);
-    const float swing = plumvale::swingOfButtons(text);
+    const float swing = plumvale::swingAboutRest(text);
     if (!pictures || !ink || swing <= 0) return;
     const float shown = ink->size.height / swing * plumvale::phonePointsPerPoint();
     const float least = inkAtTheSmallestSize(pictures->getString());

@@ -35,10 +35,10 @@ bool AboutAlert::createView() {
     place(AlertInfoLabel::create(gameText("About.info"), units(1200)), this, {kMid, 730 + lift});
     auto* terms =
         place(PrivacyAlertMenuItem::createWithTitle(gameText("About.TermsofUse"), withClick(termsOfUseMenuItemAction)),
-              menu_, {kMid - 340, 270 + lift});
+              menu_, {kMid - 350, 270 + lift});
     auto* privacy = place(
         PrivacyAlertMenuItem::createWithTitle(gameText("About.PrivacyPolicy"), withClick(privacyPolicyMenuItemAction)),
-        menu_, {kMid + 340, 270 + lift});
+        menu_, {kMid + 350, 270 + lift});
     evenTitles(*terms, *privacy);
     if (hasAdsLink) {
         place(

@@ -112,6 +112,30 @@ TEST_F(FitCheck, FindsTextsOnEachOtherAndOffTheScreenButNotTextsThatTouch) {
     EXPECT_EQ(kinds(), std::vector{player::Misfit::LabelOffScreen});
 }
 
+TEST_F(FitCheck, FindsAButtonsWordOnTwoLinesButNotOneOnOneLineOrACardsTextThatTheButtonHolds) {
+    // The free pack's button of a sale, narrow, and a card that takes a tap as a whole.
+    const std::string free = "Miễn phí";
+    const auto button = [&](Vec2 at, Size size, const LabelStyle& style, bool inCard) {
+        auto* menu = place(Menu::create(), screen_, {0, 0}, anchor::kBottomLeft);
+        MenuItem* item = place(MenuItem::create(size, nullptr), menu, at);
+        Node* holder = inCard ? place(makeGroup(size.width / units(1), size.height / units(1)), item, kCentered) : item;
+        place(makeText(free, style), holder, kCentered);
+    };
+    const Vec2 middle = View::size().center();
+    const LabelStyle wrapped = LabelStyle{.size = 60}.fitted(140);
+    button(middle, unitSize(400, 160), {.size = 60}, false);
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+
+    showBareScreen();
+    button(middle, unitSize(400, 400), wrapped, true);
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+
+    showBareScreen();
+    button(middle, unitSize(400, 400), wrapped, false);
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::ButtonLabelOnTwoLines});
+    EXPECT_EQ(detailsOf(player::Misfit::ButtonLabelOnTwoLines), std::vector<std::string>{"Miễn | phí"});
+}
+
 TEST_F(FitCheck, FindsAPictureOrATextPastTheScreensEdgeThoughAClipThereCutsItButNotABarOrWhatAListScrollsPast) {
     // A clip of the screen's size, as the strip of the play-on offer's pages, cuts what runs past the edge as the edge
     // does; a window inside the screen cuts it before. A bar may run past both sides, and a list's rows pass the edges

@@ -5,6 +5,7 @@
 #include "store/sales/SamePriceSaleAlert.h"
 #include "support/StoreTest.h"
 #include "ui/Widgets.h"
+#include "ui/layout/InkBox.h"
 
 namespace plumvale {
 namespace {
@@ -88,6 +89,30 @@ TEST_F(HolidayGiftSalesTest, BuyAllSalesSellTheBundleWithTheirPaySceneAndClose) 
         EXPECT_EQ(lastPayScene(), holidayPayScene(id)) << static_cast<int>(id);
         EXPECT_TRUE(sale->isPurchaseSuccess());
         EXPECT_FALSE(screen_->hasAlert());
+    }
+}
+
+TEST_F(HolidayGiftSalesTest, TheFreePacksButtonsKeepTheirWordOnOneLineWithinTheirEndsInEveryLanguage) {
+    // A long "Free" that the smallest size that reads leaves wider than the room beside the lock takes the room that
+    // the ends leave, clear of the rim that rounds each, rather than a second line ("Miễn | phí", "Бесплатно").
+    constexpr float kEnd = 20;
+    for (HolidaySaleID id : kOwnLooks) {
+        inEveryLanguageAndWindow([&] {
+            showBareScreen();
+            ASSERT_NE(openSale(id), nullptr);
+            for (const StoreFreeItem* button : player::findAll<StoreFreeItem>()) {
+                const LabelExt* word = nullptr;
+                for (const Node* part : button->ownChildren()) {
+                    if (const auto* label = dynamic_cast<const LabelExt*>(part)) word = label;
+                }
+                ASSERT_NE(word, nullptr) << static_cast<int>(id);
+                EXPECT_EQ(word->lineCount(), 1) << static_cast<int>(id);
+                const std::optional<Rect> ink = glyphsInkBox(*word);
+                ASSERT_TRUE(ink);
+                EXPECT_GE(ink->left(), units(kEnd)) << static_cast<int>(id);
+                EXPECT_LE(ink->right(), button->width() - units(kEnd)) << static_cast<int>(id);
+            }
+        });
     }
 }
 

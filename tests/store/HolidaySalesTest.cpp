@@ -305,6 +305,59 @@ TEST_F(HolidaySalesTest, TheSecondChristmassPlusSignsStandClearOfItsTexts) {
     });
 }
 
+TEST_F(HolidaySalesTest, TheSecondEastersCountsKeepOffTheirCardsRim) {
+    // The lives' count with its unit ("30 m", "30 phút") ends well inside its card, clear of the rim that it draws.
+    constexpr float kRim = 30;
+    inEveryLanguageAndWindowWith(HolidaySaleID::Easter2, [] {
+        const auto* sale = player::find<SpecialSaleAlert_Base>();
+        ASSERT_NE(sale, nullptr);
+        int counts = 0;
+        for (const SpecialSaleCell* card : sale->getCells()) {
+            const Transform toCard = card->toWorldTransform().inverse();
+            for (const Node* node : player::visibleNodes()) {
+                const Node* up = node;
+                while (up && up != card) up = up->getParent();
+                if (player::className(*node) != "GridNode" || !up) continue;
+                ++counts;
+                const Rect count = toCard.applyToRect(node->getWorldBox());
+                EXPECT_LE(count.right(), card->width() - units(kRim));
+            }
+        }
+        EXPECT_GT(counts, 0);
+    });
+}
+
+TEST_F(HolidaySalesTest, TheValentineTitlesTakeOneLineWhereItReadsAndElseTwoEvenLinesOnTheirRibbon) {
+    // The third sale's ribbon holds the longest title on one line; the second's would set it under the smallest size
+    // that reads there, and it takes two lines, each less than half as wide again as the other.
+    struct Case {
+        HolidaySaleID sale;
+        VTLanguageType language;
+        int lines;
+    };
+    using enum VTLanguageType;
+    const Case cases[] = {{HolidaySaleID::Valentine3, Portuguese, 1},
+                          {HolidaySaleID::Valentine3, Russian, 1},
+                          {HolidaySaleID::Valentine2, Portuguese, 1},
+                          {HolidaySaleID::Valentine2, Russian, 2}};
+    for (const auto& [sale, language, lines] : cases) {
+        SCOPED_TRACE(
+            formatText("%d, %s", static_cast<int>(sale), VTLanguageManager::getLanguageCode(language).c_str()));
+        setLanguage(language);
+        startHolidaySale(sale);
+        showBareScreen();
+        ASSERT_TRUE(open(HolidaySaleAlert::create()));
+        const auto* title = dynamic_cast<const LabelExt*>(player::find(gameText("ValentineSale.title")));
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->lineCount(), lines);
+        EXPECT_GT(title->getFontSize() * title->getScale() * shownScaleOfParents(*title), kSmallestTextSize);
+        const std::vector<std::string> set = player::linesAsSet(*title);
+        if (set.size() == 2) {
+            EXPECT_LT(std::max(set[0].size(), set[1].size()), 3 * std::min(set[0].size(), set[1].size()) / 2);
+        }
+    }
+}
+
 /// The Lunar New Year sale's countdown, white, stands on a pill of its own rather than on the cream.
 TEST_F(HolidaySalesTest, TheLunarNewYearsCountdownStandsOnItsPill) {
     inEveryLanguageAndWindowWith(HolidaySaleID::LunarNewYear, [] {

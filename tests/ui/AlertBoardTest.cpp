@@ -3,6 +3,7 @@
 #include "platform/purchases/IAPTransaction.h"
 #include "support/UiTest.h"
 #include "ui/Kit.h"
+#include "ui/layout/Fitting.h"
 #include "ui/pictures/Scale9SpriteExt.h"
 
 namespace plumvale {
@@ -129,6 +130,32 @@ TEST_F(AlertBoardTest, EveryAnimationComesFromItsSideAndEndsCentredAtTheFittedSc
         player::wait(0.3);
         EXPECT_FALSE(screen_->hasAlert());
     }
+}
+
+TEST_F(AlertBoardTest, ATextFittedAsItsDialogPopsInIsSetAsItIsAtRest) {
+    // A text fitted again on the dialog's way in, as a video button's title when its advert comes, takes the size and
+    // the lines that it takes at rest, not those of a scale that the dialog passes through.
+    const Retained<AlertBoard> alert = makeAlert(Animation::Scale);
+    Node* container = alert->getLayerContainer();
+    const float rest = container->getScale();
+    LabelExt* text = place(makeText("Free coins for you", kInfoStyle.sized(80)), container, {kMid, kMid});
+    // Just wide enough at rest for one line at the smallest size that reads.
+    const float shown = rest * container->getParent()->toWorldTransform().yAxis.length() * phonePointsPerPoint();
+    const float floorScale = kSmallestTextSize / (text->getFontSize() * shown);
+    const float width = text->width() * floorScale * 1.05f;
+    const auto fit = [&] {
+        text->setPerfectWidth(width);
+        return std::pair(text->lineCount(), text->getScale());
+    };
+
+    alert->showInNode(screen_);
+    player::wait(0.1);
+    ASSERT_LT(container->getScale(), rest * 0.9f);
+    const auto onItsWay = fit();
+    player::wait(1);
+    ASSERT_FLOAT_EQ(container->getScale(), rest);
+    EXPECT_EQ(onItsWay, fit());
+    EXPECT_EQ(onItsWay.first, 1);
 }
 
 TEST_F(AlertBoardTest, DismissedDuringItsEntranceItNeverTakesInput) {

@@ -42,13 +42,13 @@ GlyphColumns read(GlyphBitmap bitmap) {
 
 }  // namespace
 
-const GlyphColumns& GlyphColumns::of(Font& font, unsigned glyph, GlyphRaster raster) {
+std::shared_ptr<const GlyphColumns> GlyphColumns::of(Font& font, unsigned glyph, GlyphRaster raster) {
     // Never destroyed, as the fonts that it keys on.
-    static auto* kept = new std::unordered_map<Key, GlyphColumns, KeyHash>;
+    static auto* kept = new std::unordered_map<Key, std::shared_ptr<const GlyphColumns>, KeyHash>;
     const Key key{&font, glyph, raster};
     if (const auto known = kept->find(key); known != kept->end()) return known->second;
     if (kept->size() >= kMostKept) kept->clear();
-    return kept->emplace(key, read(font.bitmap(glyph, raster))).first->second;
+    return kept->emplace(key, std::make_shared<const GlyphColumns>(read(font.bitmap(glyph, raster)))).first->second;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/text/Font.h"
@@ -26,8 +27,9 @@ struct GlyphColumns {
     Rect box;
 
     /// Each glyph is drawn and read once at each raster and kept, as the atlas keeps what drawing draws, so that a
-    /// layout that reads the same text again, or one that shares its letters, reads no pixel.
-    static const GlyphColumns& of(Font& font, unsigned glyph, GlyphRaster raster);
+    /// layout that reads the same text again, or one that shares its letters, reads no pixel. What is given stays whole
+    /// while it is held, though the cache drops it meanwhile.
+    static std::shared_ptr<const GlyphColumns> of(Font& font, unsigned glyph, GlyphRaster raster);
 };
 
 }  // namespace engine

@@ -171,8 +171,8 @@ Label::GlyphPicture Label::glyphPicture(const GlyphInk& glyph, float pixelsPerPo
 Label::GlyphInkColumns Label::glyphInkColumns(const GlyphInk& glyph, float pixelsPerPoint) const {
     const Glyph& shape = typeset_->text.glyphs[static_cast<std::size_t>(glyph.glyph)];
     const GlyphRaster raster = readingRaster(pixelsPerPoint);
-    const GlyphColumns& read = GlyphColumns::of(*shape.font, shape.id, raster);
-    return {read.columns, readingToLabel(glyph, raster, read.box)};
+    std::shared_ptr<const GlyphColumns> read = GlyphColumns::of(*shape.font, shape.id, raster);
+    return {read->columns, readingToLabel(glyph, raster, read->box), std::move(read)};
 }
 
 void Label::setOutline(Color color, float width) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -88,8 +89,10 @@ public:
     /// Where that picture has ink, column by column, with the same map: what a layout needs of it, kept for each glyph
     /// at each size once read. No columns where the font gives no pixels.
     struct GlyphInkColumns {
-        std::vector<InkRows> columns;
+        std::span<const InkRows> columns;
         Transform toLabel;
+        /// Holds the columns, which are the cache's own, for as long as they are read.
+        std::shared_ptr<const GlyphColumns> kept;
     };
     GlyphInkColumns glyphInkColumns(const GlyphInk& glyph, float pixelsPerPoint) const;
 

@@ -345,9 +345,11 @@ SaleDialogSkin easter2Skin() {
         .timer = {{.spot = {kMid + 20, 75}, .scale = 0.9f}},
         .cards = {.spacing = 475, .y = 170},
         .card = {.picture = "Alert/HolidaySale/EasterSale2CellBg_{0}.webp",
-                 .button = {.width = 410, .y = 110},
+                 // Scaled as the second Christmas sale's, so that the lock leaves a long "Free" room within the ends.
+                 .button = {.width = 480, .y = 110, .scale = 0.85f},
                  .coins = {{.picture = "HolidaySaleAlert/coins_2.png", .spot = {kMid, 1120}}},
-                 .goods = tintedLines({179, 73, 12}, {100, {{Chinese | Ja | Ko | Th | Hi, 70}, {Vi, 75}, {Tr, 85}}},
+                 // The lives' unit keeps off the card's rim.
+                 .goods = tintedLines({179, 73, 12}, {80, {{Chinese | Ja | Ko | Th | Hi, 50}, {Vi, 55}, {Tr, 65}}},
                                       kLivesFirst, 870, -200, {{4, 870, -170}})},
     };
 }

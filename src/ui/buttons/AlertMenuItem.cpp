@@ -73,7 +73,8 @@ constexpr Design answer(const ButtonFrames& frames, Size size, const LabelStyle&
 
 constexpr Design kPrivacy{
     .frames = kGreenFrames,
-    .size = kAnswerSize,
+    // Wider than an answer, so that a long link ("Условия использования") keeps to one line at the smallest size.
+    .size = {665, 242},
     .title = kGreenButtonStyle.outlined(kGreenItemTitleShadowColor, 4)
                  .sized({90, {{Cjk, 95}, {Vi | Pt | De | Es | It | Fr | Id, 70}, {Ru, 65}, {Th, 80}}})
                  .fitted(470)
@@ -137,6 +138,7 @@ Node* AlertMenuItem::getSelectedSprite() {
 void AlertMenuItem::createTitleLabel() {
     const Design& design = designOf(look_);
     titleLabel_ = makeText({}, icon_ ? design.title.fitted(design.titleWidth) : design.title);
+    keepOnOneLine(titleLabel_, width());
     if (design.maxTitleHeight > 0) titleLabel_->setPerfectHeight(units(design.maxTitleHeight));
 
     const bool isLeftAligned = design.title.align == HAlign::Left;

@@ -101,7 +101,7 @@ public:
     NegativeAlertMenuItem() : AlertMenuItem(Look::Negative) {}
 };
 
-/// A green button whose smaller title may run over two lines.
+/// A green button with a smaller title, for the links to the terms and the privacy policy.
 class PrivacyAlertMenuItem : public AlertMenuItem {
 public:
     static PrivacyAlertMenuItem* createWithTitle(const std::string& title, MenuCallback callback) {

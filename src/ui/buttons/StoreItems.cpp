@@ -112,7 +112,7 @@ void StoreFreeItem::setUnlocked() {
     if (lockSprite_) lockSprite_->setVisible(false);
     freeLabel_->setAnchorPoint(anchor::kCenter);
     freeLabel_->setPositionX(center().x);
-    freeLabel_->setPerfectWidth(width() - kTextMargins);
+    fitCaption(freeLabel_, width(), width() - kTextMargins);
 }
 
 // StoreLockedIAPItem

@@ -23,13 +23,14 @@ inline float phonePointsPerPoint() {
     return std::max(1.f, kPhoneHeight / engine::View::size().height);
 }
 
-/// What the buttons among a node and its parents are scaled by beyond the scale that each rests at, as they breathe,
-/// wobble or give under a finger.
-float swingOfButtons(const engine::Node& node);
+/// What a node and its parents are scaled by beyond the scale that each rests at: a button as it breathes, wobbles or
+/// gives under a finger, a dialog as it pops in.
+float swingAboutRest(const engine::Node& node);
 
 /// What a node's parents scale it by, in points of a phone's screen, as far as it stands on stage: 1 off it, and while
-/// a parent pops in from nothing, on its way to its size. A button among them counts at the scale that it rests at,
-/// whether it breathes, wobbles or gives under a finger as the text is fitted.
+/// a parent pops in from nothing. A button or a dialog among them counts at the scale that it rests at, whether a
+/// button breathes, wobbles or gives under a finger or a dialog is on its way to its size as the text is fitted, so
+/// that a text fitted as a dialog pops in is set as it is at rest.
 float shownScaleOfParents(const engine::Node& node);
 
 /// A text is shown at its font size times its scale times its parents': the least that one of its own two may be for

@@ -18,8 +18,9 @@ namespace {
 constexpr float kBadgeGap = 6;
 /// On each leg of its way out.
 constexpr int kBadgeSteps = 8;
-/// What a text or an icon that has run out of room keeps from its button's edge, in units.
-constexpr float kButtonEdge = 12;
+/// What a text or an icon that has run out of room keeps from its button's edge, in units: clear of the rim that rounds
+/// the button's end.
+constexpr float kButtonEdge = 24;
 /// What the ink of a text that has run out of room keeps from an icon, in points as the screen shows them: less than
 /// the gap that its box keeps, as far as a player still sees the two apart.
 constexpr float kCrampedIconGap = 3;
@@ -82,6 +83,15 @@ void shrinkFromLeft(engine::Node& icon, float points) {
 
 }  // namespace
 
+void keepOnOneLine(LabelExt* label, float buttonWidth) {
+    label->setWidestLineAtTheFloor(std::max(buttonWidth - 2 * units(kButtonEdge), 0.f));
+}
+
+void fitCaption(LabelExt* label, float buttonWidth, float width) {
+    keepOnOneLine(label, buttonWidth);
+    label->setPerfectWidth(width);
+}
+
 void keepClearOfIcons(LabelExt* label, std::initializer_list<const engine::Node*> icons, float widest) {
     const float middle = label->getPosition().x;
     float width = widest;
@@ -104,14 +114,15 @@ void keepBesideIcon(LabelExt* label, engine::Node& icon, float textWidth, float 
 
     label->setAnchorPoint(leansOnIcon ? engine::anchor::kRight : engine::anchor::kCenter);
     label->setPositionX(leansOnIcon ? rightEdge : isCentred ? buttonWidth / 2 : (leftEdge + rightEdge) / 2);
-    label->setPerfectWidth(isCentred ? centredRoom : wholeRoom);
+    fitCaption(label, buttonWidth, isCentred ? centredRoom : wholeRoom);
     // The smallest size that reads may leave it wider than the room: it then takes what the button's edges leave on
     // either side, the icon moving out towards its edge.
     const auto overrun = [&] {
         return inkSpan(*label).second + crampedIconGapOf(*label) - icon.getBoundingBox().left();
     };
     if (overrun() <= 0) return;
-    const float spareLeft = std::max(inkSpan(*label).first - units(kButtonEdge), 0.f);
+    // As far as the edge and no further: a text that centring left past the edge comes back to it.
+    const float spareLeft = inkSpan(*label).first - units(kButtonEdge);
     label->setPositionX(label->getPosition().x - std::min(overrun(), spareLeft));
     const float spareRight = std::max(buttonWidth - units(kButtonEdge) - icon.getBoundingBox().right(), 0.f);
     if (overrun() > 0) icon.setPositionX(icon.getPosition().x + std::min(overrun(), spareRight));
@@ -144,7 +155,7 @@ void keepBetweenIcons(LabelExt* label, const engine::Node& icon, engine::Node* b
     const float from = icon.getBoundingBox().right() + units(kIconGap);
     const float to = badge->getBoundingBox().left() - units(kBadgeGap);
     label->setPositionX((from + to) / 2);
-    label->setPerfectWidth(std::clamp(to - from, 0.f, widest));
+    fitCaption(label, corner.x, std::clamp(to - from, 0.f, widest));
     moveOffIcon(label, icon);
 }
 

@@ -11,6 +11,13 @@ class LabelExt;
 /// What a button keeps between its text's glyphs, outline included, and an icon or badge beside them, in units.
 inline constexpr float kIconGap = 20;
 
+/// Keeps the text of a button so many points wide on one line: where its fitting would set it under the smallest size
+/// that reads, it stays on one line at that size as long as the line keeps within the button's ends, and its maker
+/// makes room beside it, rather than take a second line.
+void keepOnOneLine(LabelExt* label, float buttonWidth);
+/// Fits such a text to `width` points.
+void fitCaption(LabelExt* label, float buttonWidth, float width);
+
 /// Narrows a text centred among the icons and badges of its button, so that however long it grows in any language it
 /// keeps the gap from each one's near edge; it never lets the text grow wider than `widest` points. Null icons are
 /// passed over.

@@ -225,8 +225,8 @@ void LabelExt::shrinkScaleToLimits() {
     if (perfectWidth_ < 0 && perfectHeight_ < 0) return;
     const float scale = originalScale_ * shrinkToLimits();
     const float least = leastScale();
-    // A ribbon's face holds one line.
-    if (isTitle_ && !face_ && scale < titleScaleOnOneLine()) {
+    // A ribbon's face holds one line, unless one line would not read on it at all.
+    if (isTitle_ && (!face_ || scale < least) && scale < titleScaleOnOneLine()) {
         const std::optional<float> twoLines = scaleOnTwoLines(scale);
         if (twoLines && *twoLines > std::max(scale, least)) return setScale(*twoLines);
     }

@@ -53,10 +53,10 @@ float wayUnder(const Rect& grown, const Rect& own, const Rect& beside) {
 }
 
 /// How much nearer each line of a column, from the top down, may come to the line above it; none for the first.
-std::vector<float> slacksOf(const auto& column) {
-    std::vector<float> slacks(column.size(), 0);
-    for (std::size_t line = 1; line < column.size(); ++line)
-        slacks[line] = std::max(0.f, column[line - 1].second.bottom() - column[line].second.top() - units(kLineGap));
+std::vector<float> slacksOf(const auto& lines) {
+    std::vector<float> slacks(lines.size(), 0);
+    for (std::size_t line = 1; line < lines.size(); ++line)
+        slacks[line] = std::max(0.f, lines[line - 1].ink.bottom() - lines[line].ink.top() - units(kLineGap));
     return slacks;
 }
 
@@ -70,91 +70,93 @@ void BadgeWay::keep(BadgeLettering& badge, Node& card) {
 }
 
 void BadgeWay::makeWay(BadgeLettering& badge) {
+    undoWay();
+    if (badge.growth() <= 1) return;
+    Reach reach{badge.ownPictureBoxIn(*card_), badge.pictureBoxIn(*card_)};
+    giveWay(std::min(shortfall(reach, columnTop()), columnRoom()));
+    const float top = columnTop();
+    const float risen = std::min(shortfall(reach, top), roomUnderCeilings(reach.grown));
+    rise(badge, risen);
+    reach.grown.origin.y += risen;
+    for (Group& group : groups_) {
+        if (const std::optional<Rect> ink = inkOf(group))
+            move(group, {0, -std::min(wanted(reach, *ink), roomAbove(*ink, top))});
+    }
+}
+
+void BadgeWay::undoWay() {
     for (Group& group : groups_) move(group, -group.moved);
     for (Group& line : column_) move(line, -line.moved);
-    if (badge.growth() <= 1) return;
-    const Rect own = badge.ownPictureBoxIn(*card_);
-    Rect grown = badge.pictureBoxIn(*card_);
-    // Down first, the column under the groups giving way; the badge rises by what they still have no room for.
-    giveWay(std::min(lacking(grown, own, floorTop()), columnRoom()));
-    const float floor = floorTop();
-    const float risen = std::min(lacking(grown, own, floor), roomAbove(grown));
-    rise(badge, risen);
-    grown.origin.y += std::max(0.f, risen);
-    for (Group& group : groups_) {
-        if (const std::optional<Rect> ink = inkOf(group)) move(group, {0, -wayFor(grown, own, *ink, floor)});
-    }
 }
 
-float BadgeWay::lacking(const Rect& grown, const Rect& own, float floor) const {
-    float wanted = 0;
+float BadgeWay::wanted(const Reach& reach, const Rect& ink) const {
+    const float further = wayUnder(reach.grown, reach.own, ink);
+    return further > 0 ? further + units(kWayGap) : 0;
+}
+
+float BadgeWay::roomAbove(const Rect& ink, float top) const {
+    return std::max(0.f, ink.bottom() - top - units(kWayGap));
+}
+
+float BadgeWay::shortfall(const Reach& reach, float top) const {
+    float most = 0;
     for (const Group& group : groups_) {
-        const std::optional<Rect> ink = inkOf(group);
-        const float further = ink ? wayUnder(grown, own, *ink) : 0;
-        if (further > 0) wanted = std::max(wanted, further + units(kWayGap) - roomBelow(*ink, floor));
+        if (const std::optional<Rect> ink = inkOf(group))
+            most = std::max(most, wanted(reach, *ink) - roomAbove(*ink, top));
     }
-    return wanted;
+    return most;
 }
 
-float BadgeWay::roomBelow(const Rect& ink, float floor) const {
-    return std::max(0.f, ink.bottom() - floor - units(kWayGap));
-}
+// The column
 
-float BadgeWay::wayFor(const Rect& grown, const Rect& own, const Rect& ink, float floor) const {
-    const float further = wayUnder(grown, own, ink);
-    return further > 0 ? std::min(further + units(kWayGap), roomBelow(ink, floor)) : 0;
-}
-
-std::vector<std::pair<BadgeWay::Group*, Rect>> BadgeWay::lines() {
-    std::vector<std::pair<Group*, Rect>> found;
-    for (Group& line : column_) {
-        if (const std::optional<Rect> ink = inkOf(line)) found.emplace_back(&line, *ink);
+std::vector<BadgeWay::Line> BadgeWay::lines() const {
+    std::vector<Line> found;
+    for (std::size_t index = 0; index < column_.size(); ++index) {
+        if (const std::optional<Rect> ink = inkOf(column_[index])) found.push_back({index, *ink});
     }
-    std::ranges::sort(found, std::ranges::greater{}, [](const auto& line) { return line.second.top(); });
+    std::ranges::sort(found, std::ranges::greater{}, [](const Line& line) { return line.ink.top(); });
     return found;
 }
 
-float BadgeWay::columnRoom() {
-    const std::vector<std::pair<Group*, Rect>> column = lines();
+float BadgeWay::groundTop() const {
+    // A picture's box holds a margin of its own, so the lines' boxes may reach the face's foot with no gap.
+    float top = foot_ > 0 ? foot_ - units(kWayGap) : 0;
+    for (const Node* floor : floors_) {
+        if (const std::optional<Rect> ink = inkIn(*floor, *card_)) top = std::max(top, ink->top());
+    }
+    return top;
+}
+
+float BadgeWay::columnTop() const {
+    const std::vector<Line> column = lines();
+    return column.empty() ? groundTop() : std::max(groundTop(), column.front().ink.top());
+}
+
+float BadgeWay::columnRoom() const {
+    const std::vector<Line> column = lines();
     if (column.empty()) return 0;
     const std::vector<float> slacks = slacksOf(column);
-    return roomBelow(column.back().second, fixedFloorTop()) + std::accumulate(slacks.begin(), slacks.end(), 0.f);
+    return roomAbove(column.back().ink, groundTop()) + std::accumulate(slacks.begin(), slacks.end(), 0.f);
 }
 
 void BadgeWay::giveWay(float by) {
-    const std::vector<std::pair<Group*, Rect>> column = lines();
+    const std::vector<Line> column = lines();
     if (by <= 0 || column.empty()) return;
     // The lines close up first, each gap by its share of the slack, so that lines evenly spaced stay so and the last
     // keeps its place on the card; the whole column goes down by what that leaves.
     const std::vector<float> slacks = slacksOf(column);
     const float slack = std::accumulate(slacks.begin(), slacks.end(), 0.f);
     const float closing = slack > 0 ? std::min(1.f, by / slack) : 0;
-    float way = std::min(by - slack * closing, roomBelow(column.back().second, fixedFloorTop()));
+    float way = std::min(by - slack * closing, roomAbove(column.back().ink, groundTop()));
     for (std::size_t line = column.size(); line-- > 0;) {
-        move(*column[line].first, {0, -way});
+        move(column_[column[line].index], {0, -way});
         way += slacks[line] * closing;
     }
 }
 
-std::optional<Rect> BadgeWay::inkOf(const Group& group) const {
-    std::optional<Rect> ink;
-    for (const Node* node : group.nodes) {
-        if (const std::optional<Rect> part = inkIn(*node, *card_)) ink = ink ? ink->united(*part) : *part;
-    }
-    return ink;
-}
+// The badge
 
-void BadgeWay::move(Group& group, Vec2 by) {
-    for (Node* node : group.nodes) {
-        // In its parent's points, which are the card's but for a node that another holds over the card.
-        const Node* parent = node->getParent();
-        const Vec2 along = parent ? parent->toLocal(card_->toWorld(by)) - parent->toLocal(card_->toWorld({})) : by;
-        node->setPosition(node->getPosition() + along);
-    }
-    group.moved += by;
-}
-
-float BadgeWay::roomAbove(const Rect& badge) const {
+float BadgeWay::roomUnderCeilings(const Rect& badge) const {
     float lowest = std::numeric_limits<float>::infinity();
     const auto under = [&](const Rect& ink) {
         // What reaches no higher than the badge, as a strip along the dialog's foot, is not above it.
@@ -181,21 +183,24 @@ void BadgeWay::rise(BadgeLettering& badge, float by) const {
     badge.movePicture(holder->toLocal(card_->toWorld({0, by})) - holder->toLocal(card_->toWorld({})));
 }
 
-float BadgeWay::floorTop() const {
-    float top = fixedFloorTop();
-    for (const Group& line : column_) {
-        if (const std::optional<Rect> ink = inkOf(line)) top = std::max(top, ink->top());
+// The groups and lines
+
+std::optional<Rect> BadgeWay::inkOf(const Group& group) const {
+    std::optional<Rect> ink;
+    for (const Node* node : group.nodes) {
+        if (const std::optional<Rect> part = inkIn(*node, *card_)) ink = ink ? ink->united(*part) : *part;
     }
-    return top;
+    return ink;
 }
 
-float BadgeWay::fixedFloorTop() const {
-    // A picture's box holds a margin of its own, so the lines' boxes may reach the face's foot with no gap.
-    float top = foot_ > 0 ? foot_ - units(kWayGap) : 0;
-    for (const Node* floor : floors_) {
-        if (const std::optional<Rect> ink = inkIn(*floor, *card_)) top = std::max(top, ink->top());
+void BadgeWay::move(Group& group, Vec2 by) {
+    for (Node* node : group.nodes) {
+        // In its parent's points, which are the card's but for a node that another holds over the card.
+        const Node* parent = node->getParent();
+        const Vec2 along = parent ? parent->toLocal(card_->toWorld(by)) - parent->toLocal(card_->toWorld({})) : by;
+        node->setPosition(node->getPosition() + along);
     }
-    return top;
+    group.moved += by;
 }
 
 }  // namespace plumvale

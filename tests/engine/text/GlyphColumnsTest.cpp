@@ -77,12 +77,12 @@ TEST(GlyphColumns, AreKeptForEachFontApart) {
         for (Font* font : fonts) {
             SCOPED_TRACE(testing::Message() << "glyph " << glyph << " of " << (font == fonts[0] ? "one" : "the other"));
             const GlyphBitmap drawn = font->bitmap(glyph, raster);
-            const GlyphColumns& read = GlyphColumns::of(*font, glyph, raster);
+            const std::shared_ptr<const GlyphColumns> read = GlyphColumns::of(*font, glyph, raster);
             const std::vector<InkRows> columns = columnsOf(drawn.image);
-            ASSERT_EQ(read.columns.size(), columns.size());
+            ASSERT_EQ(read->columns.size(), columns.size());
             for (std::size_t x = 0; x < columns.size(); ++x) {
-                EXPECT_EQ(read.columns[x].first, columns[x].first) << x;
-                EXPECT_EQ(read.columns[x].last, columns[x].last) << x;
+                EXPECT_EQ(read->columns[x].first, columns[x].first) << x;
+                EXPECT_EQ(read->columns[x].last, columns[x].last) << x;
             }
         }
         unlike += columnsOf(fonts[0]->bitmap(glyph, raster).image).size() !=

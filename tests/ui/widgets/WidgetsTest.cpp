@@ -83,12 +83,14 @@ TEST_F(WidgetsTest, OnlyASettingsButtonFollowsTheLanguageAndItStaysGreyThroughTh
 
 TEST_F(WidgetsTest, APriceNeverRunsUnderItsLockAndTheStrikeGoesWithTheFullPrice) {
     auto* locked = show(StoreLockedIAPItem::create(nullptr, 420));
-    const float lockLeft = player::find("Common/icon_lock.png")->getWorldBox().left();
-    // Centred, leaning on the lock, and shrunk; the glyphs of each keep clear of the lock by more than a touch.
+    // Centred, leaning on the lock, shrunk, and at last on one line at the smallest size that reads, between the
+    // button's end and the lock moved out; the glyphs of each keep clear of the lock by more than a touch.
     for (const char* price : {"$1", "$9.99", "$19.99", "Rp 149.000", "$1"}) {
         locked->updatePrice(price);
         const auto* label = static_cast<const Label*>(player::find(price));
-        EXPECT_GE(label->getBoundingBox().left(), units(49)) << price;
+        EXPECT_EQ(label->lineCount(), 1) << price;
+        EXPECT_GE(label->getBoundingBox().left(), units(20)) << price;
+        const float lockLeft = player::find("Common/icon_lock.png")->getWorldBox().left();
         for (const Label::GlyphInk& glyph : label->glyphInks()) {
             EXPECT_LE(label->toWorldTransform().applyToRect(glyph.box).right(), lockLeft - 2) << price;
         }
