@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -31,6 +32,18 @@ inline bool isProductOrNone(IAPProductID id) {
 }
 
 /// A list of products, each one that the package sells; any other is left out, as damage.
-void products(Fields& fields, Fields::Key key, std::vector<IAPProductID>& field);
+void soldProducts(Fields& fields, Fields::Key key, std::vector<IAPProductID>& field);
+
+/// Leaves out, as damage, what a list read so holds outside the products that its sale may offer.
+void keepOffered(Fields& fields, Fields::Key key, std::vector<IAPProductID>& field, auto isOffered) {
+    if (std::erase_if(field, std::not_fn(isOffered)) > 0)
+        fields.coder()->noteDamage(key, "names a product that the sale does not offer");
+}
+
+/// The products of a sale: each one that the package sells and that the sale may offer.
+void products(Fields& fields, Fields::Key key, std::vector<IAPProductID>& field, auto isOffered) {
+    soldProducts(fields, key, field);
+    if (fields.isReading()) keepOffered(fields, key, field, isOffered);
+}
 
 }  // namespace plumvale
