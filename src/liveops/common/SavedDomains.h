@@ -31,6 +31,12 @@ inline bool isProductOrNone(IAPProductID id) {
     return id == IAPProductID::None || isConfiguredProduct(id);
 }
 
+/// What `Fields::known` takes for the product that a sale or an offer shows: none, or one of its own that the package
+/// sells.
+inline auto productOrNoneOf(bool (*isOwn)(IAPProductID id)) {
+    return [isOwn](IAPProductID id) { return id == IAPProductID::None || (isConfiguredProduct(id) && isOwn(id)); };
+}
+
 /// A list of products, each one that the package sells; any other is left out, as damage.
 void soldProducts(Fields& fields, Fields::Key key, std::vector<IAPProductID>& field);
 
