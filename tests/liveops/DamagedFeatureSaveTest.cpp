@@ -17,6 +17,7 @@
 #include "liveops/race/RaceRound.h"
 #include "merge/MergeData.h"
 #include "merge/MergeItemCollection.h"
+#include "support/DamagedSave.h"
 #include "support/LogCapture.h"
 
 namespace plumvale {
@@ -383,6 +384,16 @@ protected:
          },
          [] { return static_cast<int>(holidaySale()->getProductIDs().size()); },
          0},
+        {"a weekend sale that ends before it begins",
+         "weekendsaledata",
+         {"2"},
+         "1798200000",
+         [] {
+             weekendSale()->checkActive();
+             ASSERT_GT(weekendSale()->getRemainSeconds(), 0);
+         },
+         [] { return static_cast<int>(weekendSale()->getRemainSeconds() > 0); },
+         false},
         {"a weekend sale's product of a holiday's",
          "weekendsaledata",
          {"5"},
@@ -454,6 +465,31 @@ TEST_F(OutOfItsDomain, TheWholeBackupServes) {
 
 TEST_F(OutOfItsDomain, WithoutABackupTheValueIsTakenIntoItsDomain) {
     runEach(false);
+}
+
+// A record that holds the begin of its discount's window alone, as no save that the game writes does.
+TEST_F(OutOfItsDomain, OneEndOfAWindowIsDamageAndTheWholeBackupServes) {
+    reachLevel(60);
+    PiggyBankData* bank = user()->getPiggyBankData();
+    bank->checkActive();
+    ASSERT_TRUE(bank->isActive());
+    bank->addCoins(500);
+    const int saved = bank->getSavedCoins();
+    ASSERT_GT(saved, 0);
+    DataManager::saveDataManager();
+    relaunch();
+    for (const Backup backup : {Backup::Whole, Backup::DamagedToo}) {
+        SCOPED_TRACE(backup == Backup::Whole ? "beside a whole backup" : "in both copies");
+        const engine::LogCapture log;
+        relaunchWithSavedValue("piggybankdata", {}, R"({"VTCK": "VTC", "VTVK": {"a": 1}})", backup);
+        EXPECT_EQ(user()->getPiggyBankData()->getSavedCoins(), backup == Backup::Whole ? saved : 0);
+        EXPECT_FALSE(user()->getPiggyBankData()->isDiscountActive());
+        ASSERT_EQ(log.errors.size(), 1u);
+        EXPECT_NE(log.errors[0].find(R"(("b" is missing))"), std::string::npos) << log.errors[0];
+        EXPECT_NE(log.errors[0].find(backup == Backup::Whole ? "restored from its backup" : "kept what it could read"),
+                  std::string::npos)
+            << log.errors[0];
+    }
 }
 
 TEST_F(OutOfItsDomain, ADailyGiftPaysNoMoreThanItsDayGives) {
