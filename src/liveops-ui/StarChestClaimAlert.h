@@ -15,8 +15,6 @@ class RewardedVideo;
 class StarChestReward;
 class VideoMenuItem;
 
-constexpr int kStarChestVideoCoinsMin = 50;
-constexpr int kStarChestVideoCoinsMax = 100;
 /// On a window this low, in points, the row of cards stands lower, clear of the top; the chest keeps to the middle,
 /// clear of the buttons.
 constexpr float kWinSizeHeightForPad = 670;

@@ -49,6 +49,10 @@ enum class HolidaySaleID {
 /// How many more coins a coupon adds to a coin-store purchase, in percent.
 enum class LuckyCouponType { None = 0, Plus50 = 1, Plus100 = 2, Plus150 = 3, Plus200 = 4 };
 
+constexpr bool isCouponType(LuckyCouponType type) {
+    return type >= LuckyCouponType::None && type <= LuckyCouponType::Plus200;
+}
+
 /// The player's group in a remotely steered test.
 enum class ABTestTag {
     Undecided = -1,

@@ -4,6 +4,7 @@
 
 #include "app/save/Commit.h"
 #include "app/save/FileConfig.h"
+#include "app/user/AdData.h"
 #include "app/user/ProfileData.h"
 #include "core/BuildSettings.h"
 #include "core/archive/VTKeyedArchiver.h"
@@ -14,12 +15,16 @@
 #include "liveops/modes/UnlimitedLevel.h"
 #include "liveops/race/RacePlayer.h"
 #include "liveops/race/RaceRound.h"
+#include "merge/MergeData.h"
+#include "merge/MergeItemCollection.h"
+#include "support/DamagedSave.h"
 #include "support/LogCapture.h"
 
 namespace plumvale {
 namespace {
 
 constexpr const char* kUserFile = "userdata";
+constexpr const char* kVideoFile = FileConfig::kDataFileName_VideoAdData;
 
 /// A feature's save, whole as the game wrote it, that holds a number of the right kind outside what its field can
 /// hold. Either its whole backup serves, or the number is taken into the field's domain; the log says which.
@@ -91,6 +96,16 @@ protected:
     static EndlessSaleData* endlessSale() { return user()->getEndlessSaleData(); }
     static UnlimitedLevelsData* unlimited() { return user()->getUnlimitedLevelsData(); }
     static int firstRewardsCount() { return endlessSale()->getReward(1)->getRewards().at(0)->getCount(); }
+    static SpinVideoAdData* spin() { return user()->getAdData()->getSpinVideoAdData(); }
+    static int jackpotCoins() {
+        int coins = 0;
+        for (const Reward* reward : spin()->getJackpotRewards()) {
+            if (reward->getType() == RewardType::Coins) coins += reward->getCount();
+        }
+        return coins;
+    }
+    static HolidaySaleData* holidaySale() { return user()->getPurchaseData()->getHolidaySaleData(); }
+    static constexpr ItemID kFruit = 12;
 
     static void joinRace() {
         reachLevel(81);
@@ -112,6 +127,8 @@ protected:
     static constexpr int kFirstDaysMostCoins = 40;
     static constexpr int kMostRaceLevels = 15;
     static constexpr int kEndlessCells = 34;
+    /// The wheel's jackpot pays 200 coins.
+    static constexpr int kJackpotMostCoins = 200;
 
     const std::vector<Case> cases_ = {
         {"the star challenge's stages",
@@ -147,6 +164,20 @@ protected:
          firstDaysCoins,
          kFirstDaysMostCoins},
         {"a daily gift below one", kUserFile, {"13", "5", "1", "1"}, "-5", [] { firstDaysCoins(); }, firstDaysCoins, 1},
+        {"the main screen, of none that the game has",
+         kUserFile,
+         {"d"},
+         "99",
+         [] { user()->setMainLayerType(LayerType::Town); },
+         [] { return static_cast<int>(user()->getMainLayerType()); },
+         static_cast<int>(LayerType::LevelMap)},
+        {"the bonus coins' test, of a group that it lacks",
+         kUserFile,
+         {"15"},
+         "1",
+         [] {},
+         [] { return static_cast<int>(user()->getTestBonusCoins()); },
+         static_cast<int>(TestBonusCoins::On)},
         {"the star chest's stars",
          kUserFile,
          {"17", "2"},
@@ -154,6 +185,13 @@ protected:
          [] { user()->getStarChestData()->addNewStars(3); },
          [] { return user()->getStarChestData()->getStars(); },
          0},
+        {"the star chest's video coins beyond what a video draws",
+         kUserFile,
+         {"17", "3"},
+         "1000000",
+         [] { user()->getStarChestData()->setVideoCoins(60); },
+         [] { return user()->getStarChestData()->getVideoCoins(); },
+         kStarChestVideoCoinsMax},
         {"the crown rush's crowns",
          kUserFile,
          {"18", "1"},
@@ -294,6 +332,111 @@ protected:
              return level && level->getMainLevelID() >= 1 && level->getMainLevelID() <= kMaxLevelID;
          },
          true},
+        {"the wheel's jackpot beyond what the wheel pays",
+         kVideoFile,
+         {"c", "5", "5", "1"},
+         "1e300",
+         [] { spin()->getJackpotRewards(); },
+         jackpotCoins,
+         kJackpotMostCoins},
+        {"the wheel's jackpot below one coin",
+         kVideoFile,
+         {"c", "5", "5", "1"},
+         "-5",
+         [] { spin()->getJackpotRewards(); },
+         jackpotCoins,
+         0},
+        {"a placement's videos of the day below none",
+         kVideoFile,
+         {"c", "5", "3"},
+         "-5",
+         [] { spin()->didWatchCompleted(); },
+         [] { return spin()->getWatchCount(); },
+         0},
+        {"a placement's counter that is not a record",
+         kVideoFile,
+         {"c", "5"},
+         "5",
+         [] { spin()->didWatchCompleted(); },
+         [] { return spin()->getWatchCount(); },
+         0},
+        {"the wheel's prize owed in a slot that it lacks",
+         kVideoFile,
+         {"c", "5", "o"},
+         "99",
+         [] { spin()->oweSegment(1); },
+         [] { return spin()->getOwedSegment().value_or(-1); },
+         -1},
+        {"the star challenge's stages as a text of none",
+         "starchallengedata",
+         {"9", "2"},
+         R"("x")",
+         openChallenge,
+         [] { return challenge()->getMaxStage(); },
+         0},
+        {"the star challenge's stages, lacking those after the first",
+         "starchallengedata",
+         {"9", "2"},
+         R"("1_5_10")",
+         openChallenge,
+         [] { return challenge()->getMaxStage(); },
+         1},
+        {"the album as a text of no entry",
+         FileConfig::kDataFileName_ItemCollection,
+         {"1"},
+         R"("x")",
+         [] { MergeItemCollection::sharedInstance()->setItemCollection(kFruit, 1, CollectionStatus::Discovered); },
+         [] { return static_cast<int>(MergeItemCollection::sharedInstance()->getItemCollection(kFruit, 1)); },
+         static_cast<int>(CollectionStatus::Unseen)},
+        {"an energy sale's products of the coin store",
+         FileConfig::kDataFileName_EnergySale,
+         {"5"},
+         "[1, 2]",
+         [] { DataManager::currentMergeData()->getEnergySaleData()->activeSale(EnergySaleType::BuyAll); },
+         [] { return static_cast<int>(DataManager::currentMergeData()->getEnergySaleData()->getProductIDs().size()); },
+         0},
+        {"a holiday sale's product of another kind of sale",
+         "holidaysaledata",
+         {"5"},
+         "[101]",
+         [] {
+             holidaySale()->checkActive();
+             ASSERT_EQ(holidaySale()->getProductIDs().size(), 1u) << "Christmas sells one bundle";
+         },
+         [] { return static_cast<int>(holidaySale()->getProductIDs().size()); },
+         0},
+        {"a weekend sale that ends before it begins",
+         "weekendsaledata",
+         {"2"},
+         "1798200000",
+         [] {
+             weekendSale()->checkActive();
+             ASSERT_GT(weekendSale()->getRemainSeconds(), 0);
+         },
+         [] { return static_cast<int>(weekendSale()->getRemainSeconds() > 0); },
+         false},
+        {"a weekend sale's product of a holiday's",
+         "weekendsaledata",
+         {"5"},
+         "[101]",
+         [] {
+             weekendSale()->checkActive();
+             ASSERT_EQ(weekendSale()->getProductIDs().size(), 1u);
+         },
+         [] { return static_cast<int>(weekendSale()->getProductIDs().size()); },
+         0},
+        {"the season's claims as a text of no marks",
+         kUserFile,
+         {"300", "10"},
+         R"("1x")",
+         [] {
+             reachLevel(41);
+             user()->getTreasureSeasonData()->checkNew();
+             ASSERT_TRUE(user()->getTreasureSeasonData()->isActive());
+         },
+         [] { return static_cast<int>(user()->getTreasureSeasonData()->isClaimReward(0, false)); },
+         // Read as claimed, which pays nothing that the save may not have paid already.
+         true},
         {"a piggy bank's state that none has",
          "piggybankdata",
          {"7"},
@@ -343,6 +486,31 @@ TEST_F(OutOfItsDomain, TheWholeBackupServes) {
 
 TEST_F(OutOfItsDomain, WithoutABackupTheValueIsTakenIntoItsDomain) {
     runEach(false);
+}
+
+// A record that holds the begin of its discount's window alone, as no save that the game writes does.
+TEST_F(OutOfItsDomain, OneEndOfAWindowIsDamageAndTheWholeBackupServes) {
+    reachLevel(60);
+    PiggyBankData* bank = user()->getPiggyBankData();
+    bank->checkActive();
+    ASSERT_TRUE(bank->isActive());
+    bank->addCoins(500);
+    const int saved = bank->getSavedCoins();
+    ASSERT_GT(saved, 0);
+    DataManager::saveDataManager();
+    relaunch();
+    for (const Backup backup : {Backup::Whole, Backup::DamagedToo}) {
+        SCOPED_TRACE(backup == Backup::Whole ? "beside a whole backup" : "in both copies");
+        const engine::LogCapture log;
+        relaunchWithSavedValue("piggybankdata", {}, R"({"VTCK": "VTC", "VTVK": {"a": 1}})", backup);
+        EXPECT_EQ(user()->getPiggyBankData()->getSavedCoins(), backup == Backup::Whole ? saved : 0);
+        EXPECT_FALSE(user()->getPiggyBankData()->isDiscountActive());
+        ASSERT_EQ(log.errors.size(), 1u);
+        EXPECT_NE(log.errors[0].find(R"(("b" is missing))"), std::string::npos) << log.errors[0];
+        EXPECT_NE(log.errors[0].find(backup == Backup::Whole ? "restored from its backup" : "kept what it could read"),
+                  std::string::npos)
+            << log.errors[0];
+    }
 }
 
 TEST_F(OutOfItsDomain, ADailyGiftPaysNoMoreThanItsDayGives) {

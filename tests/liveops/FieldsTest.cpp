@@ -174,5 +174,33 @@ TEST(Fields, ADamagedFieldIsNamedByItsWholePathAndOnlyTheFirstIsKept) {
     EXPECT_FALSE(null.sample->part);
 }
 
+struct Joined final : Coded<VTCoding> {
+    std::vector<int> ids;
+    void code(Fields& fields) override { fields.joined("1", ids, ","); }
+};
+
+TEST(Fields, APieceOfAJoinedTextThatIsNoWholeNumberIsLeftOutAsDamage) {
+    const struct {
+        const char* json;
+        std::vector<int> ids;
+        bool isDamaged;
+    } cases[] = {
+        {R"({"1": "3,-4,12"})", {3, -4, 12}, false},
+        {R"({"1": "3,x,4"})", {3, 4}, true},
+        {R"({"1": "3x"})", {}, true},
+        {R"({"1": "1.5,2"})", {2}, true},
+        {R"({"1": " 7"})", {}, true},
+        {R"({"1": "99999999999"})", {}, true},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.json);
+        const Retained<Joined> joined = make<Joined>();
+        const Retained<VTDecodeReport> report = VTDecodeReport::create();
+        joined->initWithCoder(VTCoder::getDecodeObject(parse(row.json), report));
+        EXPECT_EQ(joined->ids, row.ids);
+        EXPECT_EQ(report->damage(), row.isDamaged ? R"("1" holds something other than a number)" : "");
+    }
+}
+
 }  // namespace
 }  // namespace plumvale

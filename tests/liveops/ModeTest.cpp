@@ -1,3 +1,4 @@
+#include "core/archive/VTDecodeReport.h"
 #include "core/events/EventNames.h"
 #include "engine/system/Files.h"
 #include "level/config/LevelCfg.h"
@@ -141,6 +142,29 @@ TEST_F(DreamLadder, NoEditionOpensOverAnUnpaidPot) {
     EXPECT_FALSE(ladder()->checkNewDreamland());
     skip(1);
     EXPECT_TRUE(ladder()->checkNewDreamland()) << "an empty pot holds nothing up";
+}
+
+// The pot is saved as "type:count|type:count"; any other text is damage, so that a whole backup serves.
+TEST_F(DreamLadder, APotOfAnotherFormIsDamage) {
+    const struct {
+        const char* json;
+        std::string pot;
+        bool isDamaged;
+    } cases[] = {
+        {R"({"11": "1:100|21:30"})", "1_100 21_30", false},
+        {R"({"11": "x"})", "", true},
+        {R"({"11": "5"})", "", true},
+        {R"({"11": "1:100x|21:30"})", "21_30", true},
+        {R"({"11": "1:100:7"})", "", true},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.json);
+        const Retained<DreamlandData> read = make<DreamlandData>();
+        const Retained<VTDecodeReport> report = VTDecodeReport::create();
+        read->initWithCoder(VTCoder::getDecodeObject(parse(row.json), report));
+        EXPECT_EQ(describe(read->getRewards()), row.pot);
+        EXPECT_EQ(report->damage().empty(), !row.isDamaged) << report->damage();
+    }
 }
 
 TEST_F(DreamLadder, EnergyComesBackAPointAtATime) {

@@ -1,4 +1,5 @@
 #include "app/user/PurchaseData.h"
+#include "core/archive/VTDecodeReport.h"
 #include "core/events/EventNames.h"
 #include "core/time/VTDateOnline.h"
 #include "engine/system/Clock.h"
@@ -77,6 +78,32 @@ TEST_F(MergeEconomy, ACounterCatchesUpAsEachRewardLands) {
     EXPECT_EQ(cash->getDispalyNum(), 0);
     cash->finishDisplayRewardTemp(pay);
     EXPECT_EQ(cash->getDispalyNum(), 10);
+}
+
+// A box on the shelf is sold once at its own price, an item of the orders at the configuration's, a few of it.
+TEST_F(MergeEconomy, AnOfferOnTheShelfAtAnotherPriceOrStockIsDamage) {
+    constexpr int kEnergyBox = item_id::kEnergyBox;
+    const struct {
+        const char* json;
+        int price;
+        int stock;
+        bool isDamaged;
+    } cases[] = {
+        {R"({"1": 203, "2": 1, "3": 1, "5": 2500})", 2500, 1, false},
+        {R"({"1": 203, "2": 1, "3": 1, "5": 1})", 2500, 1, true},
+        {R"({"1": 203, "2": 1, "3": 1})", 2500, 1, false},
+        {R"({"1": 203, "2": 1, "3": 2000000000, "5": 2500})", 2500, 4, true},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.json);
+        const Retained<MergeStoreItem> offer = MergeStoreItem::create();
+        const Retained<VTDecodeReport> report = VTDecodeReport::create();
+        offer->initWithCoder(VTCoder::getDecodeObject(dictionary(row.json), report));
+        ASSERT_EQ(offer->getItemID(), kEnergyBox);
+        EXPECT_EQ(offer->getStoreCoins(), row.price);
+        EXPECT_EQ(offer->getCapacity(), row.stock);
+        EXPECT_EQ(report->damage().empty(), !row.isDamaged) << report->damage();
+    }
 }
 
 TEST_F(MergeEconomy, TheBoostIsKeptAndIntroducesItselfOnce) {

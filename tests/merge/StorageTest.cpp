@@ -1,3 +1,6 @@
+#include <functional>
+
+#include "core/archive/VTDecodeReport.h"
 #include "engine/system/Files.h"
 #include "merge/MergeItemCollection.h"
 #include "merge/MergeTest.h"
@@ -34,6 +37,43 @@ TEST_F(MergeStorage, ARowIsSavedAsTextAndComesBackFromTheBackup) {
     relaunch();
     EXPECT_EQ(page()->getItemCount(kFruit, 4), 1);
     EXPECT_EQ(page()->getItemData(2, 3)->getLimitedUses(), 3);
+}
+
+// A producer's level, an item in flight or a tool is a few whole numbers in a text of a list; anything else in that
+// text is not of the game's writing, and damages the board's file, so that its backup serves.
+TEST_F(MergeStorage, AListInATextThatHoldsWhatTheGameNeverWritesIsDamage) {
+    const auto producers = [](const VTCoding& page) {
+        return static_cast<int>(static_cast<const MergeTilePageData&>(page).getProduceItemLevels().size());
+    };
+    const auto flying = [](const VTCoding& temp) {
+        return static_cast<const MergeTempInventoryData&>(temp).getItemCount();
+    };
+    const auto tools = [](const VTCoding& inventory) {
+        return static_cast<const MergeInventoryData&>(inventory).getToolCount(item_id::kFirstTool);
+    };
+    const struct {
+        const char* json;
+        std::function<VTCoding*()> make;
+        std::function<int(const VTCoding&)> read;
+        int readsAs;
+    } cases[] = {
+        {R"({"4": "x"})", [] { return make<MergeTilePageData>(); }, producers, 0},
+        {R"({"4": "5"})", [] { return make<MergeTilePageData>(); }, producers, 0},
+        {R"({"4": "501_3x"})", [] { return make<MergeTilePageData>(); }, producers, 0},
+        {R"({"2": "x"})", [] { return make<MergeTempInventoryData>(); }, flying, 0},
+        {R"({"2": "5"})", [] { return make<MergeTempInventoryData>(); }, flying, 0},
+        {R"({"2": "12_1_2,12_1"})", [] { return make<MergeTempInventoryData>(); }, flying, 2},
+        {R"({"3": "x"})", [] { return make<MergeInventoryData>(); }, tools, 0},
+        {R"({"3": "101_2_1"})", [] { return make<MergeInventoryData>(); }, tools, 0},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.json);
+        const Retained<VTCoding> record = row.make();
+        const Retained<VTDecodeReport> report = VTDecodeReport::create();
+        record->initWithCoder(VTCoder::getDecodeObject(dictionary(row.json), report));
+        EXPECT_FALSE(report->damage().empty());
+        EXPECT_EQ(row.read(*record), row.readsAs);
+    }
 }
 
 TEST_F(MergeStorage, AChangeOutlastsAFailedWrite) {

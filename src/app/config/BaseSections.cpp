@@ -174,6 +174,10 @@ RewardList DataConfig::getJackpotRewards() const {
     return videoSpin_ ? videoSpin_->getJackpotRewards() : RewardList();
 }
 
+RewardCounts DataConfig::getJackpotMost() const {
+    return videoSpin_ ? videoSpin_->getJackpotMost() : RewardCounts();
+}
+
 void DataConfig::parseWinStreakConfig(VTArray* rows) {
     parseRows(rows, winStreaks_, &WinStreakCfg::getID);
 }

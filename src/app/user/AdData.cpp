@@ -29,6 +29,14 @@ std::string keyOf(VideoAdType type) {
     return std::to_string(static_cast<int>(type));
 }
 
+/// The placement that a counter's key names, as `keyOf` writes it.
+std::optional<VideoAdType> placementNamed(std::string_view key) {
+    const std::optional<int> number = wholeNumber(key);
+    const auto type = static_cast<VideoAdType>(number.value_or(0));
+    if (!number || type == VideoAdType::None || placementOf(type).type != type) return std::nullopt;
+    return type;
+}
+
 VideoAdData* makeCounter(VideoAdType type) {
     if (type == VideoAdType::Spin) return make<SpinVideoAdData>();
     if (type == VideoAdType::PlayOn) return make<PlayOnVideoAdData>();
@@ -121,9 +129,15 @@ void AdData::initWithCoder(VTCoder* coder) {
     videoAdCachedTime_ = coder->decodeFloatForKey(kCoderKey_CachedTime, kNoTime);
 
     if (const VTDictionary* counters = coder->decodeDictionaryForKey(kCoderKey_Counters)) {
-        for (const auto& [key, saved] : counters->each<VTCoder>()) {
-            counterOf(static_cast<VideoAdType>(VTString::intValue(key)))->initWithCoder(saved);
+        const auto saved = counters->each<VTCoder>();
+        bool isWhole = std::ssize(saved) == counters->count();
+        for (const auto& [key, counter] : saved) {
+            const std::optional<VideoAdType> type = placementNamed(key);
+            isWhole = isWhole && type;
+            if (type) counterOf(*type)->initWithCoder(counter);
         }
+        // A counter begun anew would give the day's videos again.
+        if (!isWhole) coder->noteDamage(kCoderKey_Counters, "holds what is not a placement's counter");
         return;
     }
     // Old saves hold each counter at the top level.

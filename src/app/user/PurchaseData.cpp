@@ -1,10 +1,12 @@
 #include "app/user/PurchaseData.h"
 
+#include "liveops/common/SavedDomains.h"
 #include "liveops/sales/HolidaySaleData.h"
 #include "liveops/sales/LuckyCouponData.h"
 #include "liveops/sales/PlayOnOfferData.h"
 #include "liveops/sales/WeekendSaleData.h"
 #include "platform/purchases/IAPManager.h"
+#include "platform/purchases/IAPProductCfg.h"
 #include "platform/purchases/IAPTransaction.h"
 #include "platform/remote/FirebaseConfig.h"
 
@@ -97,7 +99,7 @@ void PurchaseData::code(Fields& fields) {
     double maxPaid = maxPaidUSD_;
     fields.always("1", maxPaid);
     maxPaidUSD_ = static_cast<float>(maxPaid);
-    fields.always("3", specialOfferProductID_);
+    fields.known("3", specialOfferProductID_, productOrNoneOf(IAPProductCfg::isSpecialOffer), IAPProductID::None);
     fields.always("4", specialOfferTime_);
     fields.positive("9", reminderSpecialOfferTime_);
     if (fields.isReading()) adoptLegacyHolidaySale(*fields.coder());

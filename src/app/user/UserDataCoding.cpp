@@ -10,6 +10,7 @@
 #include "liveops/bonuses/DailyBonusData.h"
 #include "liveops/bonuses/StarChestData.h"
 #include "liveops/bonuses/WinStreakData.h"
+#include "liveops/common/SavedDomains.h"
 #include "liveops/events/TreasureSeasonData.h"
 #include "liveops/events/VaridAridData.h"
 #include "liveops/modes/ChallengeLevelsData.h"
@@ -56,12 +57,14 @@ void UserData::codeCounters(Fields& fields) {
     fields.always("6", lives_.unlimited.end);
     fields.always("9", playing_.needCostLife);
     fields.always("10", playing_.since);
-    fields.value("b", playing_.type, LevelType::Main);
+    const auto isLevelType = [](LevelType type) { return type >= LevelType::Main && type <= LevelType::DreamLadder; };
+    fields.known("b", playing_.type, isLevelType, LevelType::Main, LevelType::Main);
     fields.positive("c", playing_.id);
-    fields.always("d", mainLayerType_);
+    const auto isLayer = [](LayerType type) { return type >= LayerType::Unset && type <= LayerType::LevelScene; };
+    fields.known("d", mainLayerType_, isLayer, LayerType::LevelMap);
     fields.bounded("11", currentLevelID_, 1, kMaxLevelID);
     fields.count("31", currentLevelTryTime_);
-    fields.always("15", testBonusCoins_);
+    fields.known("15", testBonusCoins_, oneOf({TestBonusCoins::On, TestBonusCoins::Off}), TestBonusCoins::On);
     fields.always("19", lastLaunchTime_);
 }
 

@@ -1,5 +1,8 @@
 #include "app/user/VideoAdData.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/DataManager.h"
 #include "app/config/DataConfig.h"
 #include "app/user/AdData.h"
@@ -7,14 +10,16 @@
 #include "app/user/VideoPlacements.h"
 #include "core/events/VTEventCenter.h"
 #include "liveops/Reward.h"
+#include "liveops/bonuses/VideoSpinReward.h"
+#include "liveops/common/Lookup.h"
 #include "platform/analytics/TAManager.h"
 #include "platform/remote/FirebaseConfig.h"
 
 namespace plumvale {
 namespace {
 
-/// Codes counts as a dictionary whose keys are the enumerators in decimal. A count that is not a number is left out, as
-/// damage.
+/// Codes counts as a dictionary whose keys are the enumerators in decimal. A key that is no whole number is left out,
+/// and a count that is no whole number from 0 to `kMostCount` taken to the nearer, each as damage.
 template <class Enum>
 void codeCounts(Fields& fields, Fields::Key key, std::map<Enum, int>& counts) {
     if (!fields.isReading()) {
@@ -24,12 +29,44 @@ void codeCounts(Fields& fields, Fields::Key key, std::map<Enum, int>& counts) {
     } else if (const VTDictionary* saved = fields.coder()->decodeDictionaryForKey(key)) {
         counts.clear();
         const auto numbers = saved->eachNumber();
-        if (std::ssize(numbers) != saved->count())
-            fields.coder()->noteDamage(key, "holds a count that is not a number");
+        bool isWhole = std::ssize(numbers) == saved->count();
         for (const auto& [kind, count] : numbers) {
-            counts[static_cast<Enum>(VTString::intValue(kind))] = count->intValue();
+            const std::optional<int> number = wholeNumber(kind);
+            const double held = count->doubleValue();
+            const double taken = std::clamp(std::trunc(held), 0.0, static_cast<double>(kMostCount));
+            isWhole = isWhole && number && taken == held;
+            if (number) counts[static_cast<Enum>(*number)] = static_cast<int>(taken);
         }
+        if (!isWhole) fields.coder()->noteDamage(key, "holds a count that the game does not keep");
     }
+}
+
+/// What the wheel pays where the configuration has no jackpot.
+RewardList fallbackJackpot() {
+    return {Reward::create(RewardType::Coins, 100), Reward::create(RewardType::UnlimitedLives, 60)};
+}
+
+/// The most of each kind that a jackpot which the game draws pays.
+RewardCounts mostOfJackpot() {
+    RewardCounts most = DataConfig::shareInstance()->getJackpotMost();
+    if (most.empty()) {
+        for (const Reward* reward : fallbackJackpot()) most[reward->getType()] += reward->getCount();
+    }
+    return most;
+}
+
+/// A saved jackpot holds only what a drawn one may pay, so that a damaged one pays no more.
+void keepDrawable(const VTCoder& coder, Fields::Key key, RewardCounts& jackpot) {
+    const RewardCounts most = mostOfJackpot();
+    bool isDrawable = true;
+    for (auto entry = jackpot.begin(); entry != jackpot.end();) {
+        auto& [type, count] = *entry;
+        const int mostOfIt = lookUp(most, type);
+        isDrawable = isDrawable && count >= 1 && count <= mostOfIt;
+        count = std::min(count, mostOfIt);
+        entry = count >= 1 ? std::next(entry) : jackpot.erase(entry);
+    }
+    if (!isDrawable) coder.noteDamage(key, "holds a jackpot that the wheel does not pay");
 }
 
 }  // namespace
@@ -108,7 +145,7 @@ void VideoAdData::resetVideoAdsCount() {
 
 void VideoAdData::code(Fields& fields) {
     fields.always("2", lastWatchTime_);
-    fields.always("3", watchCount_);
+    fields.count("3", watchCount_);
 }
 
 void SpinVideoAdData::initJackpotProgress() {
@@ -122,9 +159,7 @@ void SpinVideoAdData::initJackpotProgress() {
 const RewardList& SpinVideoAdData::getJackpotRewards() {
     if (!jackpotRewards_.empty()) return jackpotRewards_;
     jackpotRewards_ = DataConfig::shareInstance()->getJackpotRewards();
-    if (jackpotRewards_.empty()) {
-        jackpotRewards_ = {Reward::create(RewardType::Coins, 100), Reward::create(RewardType::UnlimitedLives, 60)};
-    }
+    if (jackpotRewards_.empty()) jackpotRewards_ = fallbackJackpot();
     dataChanged();
     return jackpotRewards_;
 }
@@ -179,9 +214,12 @@ void SpinVideoAdData::code(Fields& fields) {
     codeCounts(fields, "5", jackpot);
     fields.positive("a", autoPopTime_);
     fields.value("c", autoPopJackpot_);
-    fields.positive("o", owedSlot_);
+    // A slot that the wheel lacks owes nothing: taken to the nearest, it would pay a prize that no video won.
+    const auto isSlot = [](int slot) { return slot >= 0 && slot <= VideoSpinReward::kSlotCount; };
+    fields.known("o", owedSlot_, isSlot, 0, 0);
     if (!fields.isReading()) return;
 
+    keepDrawable(*fields.coder(), "5", jackpot);
     jackpotRewards_.clear();
     for (const auto& [type, count] : jackpot) jackpotRewards_.push_back(Reward::create(type, count));
     initJackpotProgress();

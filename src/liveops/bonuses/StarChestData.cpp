@@ -65,7 +65,8 @@ void StarChestData::code(Fields& fields) {
     // Chests go on past the configured ones, with the defaults above.
     fields.bounded(kCoderKey_ChestID, chestID_, 1, kMostCount);
     fields.count(kCoderKey_Stars, stars_);
-    fields.count(kCoderKey_VideoCoins, videoCoins_, 0);
+    // None, or what a video's draw gave.
+    fields.bounded(kCoderKey_VideoCoins, videoCoins_, 0, kStarChestVideoCoinsMax, 0);
 }
 
 }  // namespace plumvale

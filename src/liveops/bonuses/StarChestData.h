@@ -6,6 +6,10 @@
 namespace plumvale {
 
 /// The chest that the player's stars are filling. Each opening keeps the surplus for the next; the chests never end.
+/// What a video adds to an opened chest, drawn once.
+constexpr int kStarChestVideoCoinsMin = 50;
+constexpr int kStarChestVideoCoinsMax = 100;
+
 class StarChestData : public Coded<TrackedRecord> {
 public:
     int getChestID() const { return chestID_; }

@@ -39,4 +39,18 @@ RewardList VideoSpinReward::getJackpotRewards() const {
     return drawn;
 }
 
+RewardCounts VideoSpinReward::getJackpotMost() const {
+    RewardCounts most;
+    for (const Reward* reward : jackpot_) {
+        if (!isRandomBoosterReward(reward->getType())) {
+            most[reward->getType()] += reward->getCount();
+            continue;
+        }
+        for (int booster = static_cast<int>(RewardType::Booster1); booster <= static_cast<int>(RewardType::Booster6);
+             ++booster)
+            most[static_cast<RewardType>(booster)] += reward->getCount();
+    }
+    return most;
+}
+
 }  // namespace plumvale

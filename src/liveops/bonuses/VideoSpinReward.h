@@ -18,6 +18,8 @@ public:
     Reward* getSpinReward(int slot) const;
     /// Random boosters are drawn anew at each call.
     RewardList getJackpotRewards() const;
+    /// The most of each kind that such a draw pays: a random booster may be any booster.
+    RewardCounts getJackpotMost() const;
 
 private:
     std::map<int, Retained<Reward>> slots_;

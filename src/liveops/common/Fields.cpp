@@ -1,5 +1,7 @@
 #include "liveops/common/Fields.h"
 
+#include <charconv>
+
 namespace plumvale {
 
 void Fields::text(Key key, std::string& field) {
@@ -25,7 +27,11 @@ void Fields::texts(Key key, std::set<std::string>& field) {
 void Fields::joined(Key key, std::vector<int>& field, std::string_view separator) {
     std::string saved = joinNumbers(field, separator);
     text(key, saved);
-    if (isReading()) field = splitNumbers(saved, separator);
+    if (!isReading()) return;
+    const NumberEntries read = wholeEntries(saved, separator, separator, 1);
+    field.clear();
+    for (const std::vector<int>& entry : read.entries) field.push_back(entry.front());
+    if (!read.isWhole) coder_->noteDamage(key, "holds something other than a number");
 }
 
 void Fields::holdWithin(Key key, int& field, int least, int most, bool isSaved) {
@@ -59,6 +65,43 @@ std::vector<int> splitNumbers(std::string_view text, std::string_view separator)
         numbers.push_back(VTString::intValue(piece));
     }
     return numbers;
+}
+
+std::optional<int> wholeNumber(std::string_view text) {
+    int number = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+    return number;
+}
+
+namespace {
+
+/// None where a piece is not a whole number.
+std::optional<std::vector<int>> wholeNumbers(std::string_view text, std::string_view separator) {
+    std::vector<int> numbers;
+    for (const std::string& piece : VTString::componentsSeparatedByStringV(text, separator)) {
+        const std::optional<int> number = wholeNumber(piece);
+        if (!number) return std::nullopt;
+        numbers.push_back(*number);
+    }
+    return numbers;
+}
+
+}  // namespace
+
+NumberEntries wholeEntries(std::string_view text, std::string_view entrySeparator, std::string_view fieldSeparator,
+                           std::size_t fields) {
+    NumberEntries read;
+    for (const std::string& entry : VTString::componentsSeparatedByStringV(text, entrySeparator, true)) {
+        std::optional<std::vector<int>> numbers = wholeNumbers(entry, fieldSeparator);
+        if (numbers && numbers->size() == fields) {
+            read.entries.push_back(std::move(*numbers));
+        } else {
+            read.isWhole = false;
+        }
+    }
+    return read;
 }
 
 std::string joinNumbers(const std::vector<int>& numbers, std::string_view separator) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <concepts>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -131,7 +132,7 @@ public:
 
     /// Written unless empty, as are all that follow.
     void text(Key key, std::string& field);
-    /// Numbers in one text: "3,1,4".
+    /// Numbers in one text: "3,1,4". A piece that is not a whole number is left out, as damage.
     void joined(Key key, std::vector<int>& field, std::string_view separator);
 
     /// Ints or enumerators in an array. An element of another kind is left out, as damage.
@@ -272,6 +273,18 @@ private:
 
 /// The leading number of each non-empty piece of a text.
 std::vector<int> splitNumbers(std::string_view text, std::string_view separator);
+
+/// The int that a text of decimal digits, perhaps after a minus, writes; none for any other text.
+std::optional<int> wholeNumber(std::string_view text);
+
+/// The entries of a text that a record writes as whole numbers, `fields` of them to an entry: "1_4_40,2_6_60".
+/// `isWhole` is false where an entry was of another form, which is left out.
+struct NumberEntries {
+    std::vector<std::vector<int>> entries;
+    bool isWhole = true;
+};
+NumberEntries wholeEntries(std::string_view text, std::string_view entrySeparator, std::string_view fieldSeparator,
+                           std::size_t fields);
 std::string joinNumbers(const std::vector<int>& numbers, std::string_view separator);
 
 }  // namespace plumvale

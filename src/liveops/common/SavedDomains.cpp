@@ -10,7 +10,7 @@ bool isConfiguredProduct(IAPProductID id) {
                                [id](const IAPProductCfg* cfg) { return cfg->getProductID() == id; });
 }
 
-void products(Fields& fields, Fields::Key key, std::vector<IAPProductID>& field) {
+void soldProducts(Fields& fields, Fields::Key key, std::vector<IAPProductID>& field) {
     fields.numbers(key, field);
     if (fields.isReading() && std::erase_if(field, [](IAPProductID id) { return !isConfiguredProduct(id); }) > 0)
         fields.coder()->noteDamage(key, "names a product that is not sold");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -30,7 +31,25 @@ inline bool isProductOrNone(IAPProductID id) {
     return id == IAPProductID::None || isConfiguredProduct(id);
 }
 
+/// What `Fields::known` takes for the product that a sale or an offer shows: none, or one of its own that the package
+/// sells.
+inline auto productOrNoneOf(bool (*isOwn)(IAPProductID id)) {
+    return [isOwn](IAPProductID id) { return id == IAPProductID::None || (isConfiguredProduct(id) && isOwn(id)); };
+}
+
 /// A list of products, each one that the package sells; any other is left out, as damage.
-void products(Fields& fields, Fields::Key key, std::vector<IAPProductID>& field);
+void soldProducts(Fields& fields, Fields::Key key, std::vector<IAPProductID>& field);
+
+/// Leaves out, as damage, what a list read so holds outside the products that its sale may offer.
+void keepOffered(Fields& fields, Fields::Key key, std::vector<IAPProductID>& field, auto isOffered) {
+    if (std::erase_if(field, std::not_fn(isOffered)) > 0)
+        fields.coder()->noteDamage(key, "names a product that the sale does not offer");
+}
+
+/// The products of a sale: each one that the package sells and that the sale may offer.
+void products(Fields& fields, Fields::Key key, std::vector<IAPProductID>& field, auto isOffered) {
+    soldProducts(fields, key, field);
+    if (fields.isReading()) keepOffered(fields, key, field, isOffered);
+}
 
 }  // namespace plumvale

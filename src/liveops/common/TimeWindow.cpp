@@ -58,6 +58,22 @@ int TimeWindow::remainSeconds(double now) const {
 void TimeWindow::code(Fields& fields, Fields::Key beginKey, Fields::Key endKey) {
     fields.positive(beginKey, begin);
     fields.positive(endKey, end);
+    if (fields.isReading()) refusePartOfAWindow(*fields.coder(), beginKey, endKey);
+}
+
+// The game opens a window with both of its ends, the begin first, and clears both: one end alone, or an end before
+// the begin, is no window of its own, and reads as none.
+void TimeWindow::refusePartOfAWindow(const VTCoder& coder, Fields::Key beginKey, Fields::Key endKey) {
+    const bool hasBegin = begin > 0;
+    const bool hasEnd = end > 0;
+    if (!hasBegin && !hasEnd) return;
+    if (hasBegin && hasEnd && begin <= end) return;
+    if (hasBegin != hasEnd) {
+        coder.noteDamage(hasBegin ? endKey : beginKey, "is missing");
+    } else {
+        coder.noteDamage(endKey, "is before its window's begin");
+    }
+    clear();
 }
 
 void RecurringWindow::open() {

@@ -58,6 +58,8 @@ protected:
     int length() const { return length_; }
 
 private:
+    void refusePartOfAWindow(const VTCoder& coder, Fields::Key beginKey, Fields::Key endKey);
+
     ClockBack policy_;
     int length_;
 };

@@ -64,8 +64,11 @@ void StarChallengeCfg::code(Fields& fields) {
     const Most most = fields.isReading() ? Most::read() : Most{};
     std::string stages = encodeStages();
     boundedPositive(fields, kCoderKey_MaxStage, maxStage_, 0, most.stages);
+    const bool isSaved = fields.isReading() && fields.coder()->containsKey(kCoderKey_Data);
     fields.text(kCoderKey_Data, stages);
-    if (fields.isReading()) decodeStages(stages, most, *fields.coder());
+    if (!fields.isReading()) return;
+    decodeStages(stages, most, *fields.coder());
+    keepStagesHeld(*fields.coder(), isSaved);
 }
 
 // "stage_stars_coins,stage_stars_coins"
@@ -80,17 +83,33 @@ std::string StarChallengeCfg::encodeStages() const {
 void StarChallengeCfg::decodeStages(std::string_view text, const Most& most, const VTCoder& coder) {
     stageStars_.clear();
     stageCoins_.clear();
-    for (const std::string& item : VTString::componentsSeparatedByStringV(text, ",")) {
-        const std::vector<int> parts = splitNumbers(item, "_");
-        if (parts.size() < 3) continue;
+    const NumberEntries read = wholeEntries(text, ",", "_", 3);
+    bool isOurs = read.isWhole;
+    for (const std::vector<int>& parts : read.entries) {
         const auto [stage, stars, coins] = std::tie(parts[0], parts[1], parts[2]);
         // A stage beyond the table, or one that asks or pays more than any configured stage, is not one of ours.
         if (stage < 1 || stage > maxStage_ || stars < 0 || stars > most.stars || coins < 0 || coins > most.coins) {
-            coder.noteDamage(kCoderKey_Data, "holds a stage that no challenge has");
+            isOurs = false;
             continue;
         }
         stageStars_[stage] = stars;
         stageCoins_[stage] = coins;
+    }
+    if (!isOurs) coder.noteDamage(kCoderKey_Data, "holds a stage that no challenge has");
+}
+
+/// The table is written with every one of its stages: one that it lacks would ask and pay nothing, so the table ends
+/// before it. Without its key, as every field that is written always, it does so without a word.
+void StarChallengeCfg::keepStagesHeld(const VTCoder& coder, bool isSaved) {
+    for (int stage = 1; stage <= maxStage_; ++stage) {
+        if (stageStars_.contains(stage)) continue;
+        std::erase_if(stageStars_, [stage](const auto& entry) { return entry.first >= stage; });
+        std::erase_if(stageCoins_, [stage](const auto& entry) { return entry.first >= stage; });
+        maxStage_ = stage - 1;
+        if (isSaved)
+            coder.noteDamage(kCoderKey_Data, "lacks stage " + std::to_string(stage),
+                             std::to_string(maxStage_) + " stages");
+        return;
     }
 }
 

@@ -31,6 +31,7 @@ private:
     void code(Fields& fields) override;
     std::string encodeStages() const;
     void decodeStages(std::string_view text, const Most& most, const VTCoder& coder);
+    void keepStagesHeld(const VTCoder& coder, bool isSaved);
 
     int challengeID_ = 0;
     std::map<int, int> stageStars_;

@@ -180,16 +180,17 @@ void DreamlandData::codePot(Fields& fields) {
     if (!fields.isReading()) return;
 
     rewards_.clear();
-    for (const std::string& item : VTString::componentsSeparatedByStringV(pot, "|")) {
-        const std::vector<int> parts = splitNumbers(item, ":");
-        if (parts.size() < 2) continue;
+    const NumberEntries read = wholeEntries(pot, "|", ":", 2);
+    bool isGiven = read.isWhole;
+    for (const std::vector<int>& parts : read.entries) {
         const auto type = static_cast<RewardType>(parts[0]);
         if (Reward::isRewardType(type) && parts[1] >= 0 && parts[1] <= kMostCount) {
             rewards_.push_back(Reward::create(type, parts[1]));
         } else {
-            fields.coder()->noteDamage(kCoderKey_Rewards, "holds a gift that the game cannot give");
+            isGiven = false;
         }
     }
+    if (!isGiven) fields.coder()->noteDamage(kCoderKey_Rewards, "holds a gift that the game cannot give");
 }
 
 }  // namespace plumvale

@@ -2,6 +2,7 @@
 
 #include "app/config/DataConfig.h"
 #include "liveops/common/SavedDomains.h"
+#include "platform/purchases/IAPProductCfg.h"
 
 namespace plumvale {
 namespace {
@@ -32,7 +33,8 @@ int EndlessSaleReward::lastIndex() {
 
 void EndlessSaleReward::code(Fields& fields) {
     boundedPositive(fields, kCoderKey_Index, index_, 0, lastIndex());
-    fields.known(kCoderKey_ProductID, productID_, isProductOrNone, IAPProductID::None, IAPProductID::None);
+    fields.known(kCoderKey_ProductID, productID_, productOrNoneOf(IAPProductCfg::isEndlessSale), IAPProductID::None,
+                 IAPProductID::None);
     fields.flag(kCoderKey_Purchased, purchased_);
     fields.flag(kCoderKey_Claimed, claimed_);
     fields.flag(kCoderKey_Unlocked, unlocked_);

@@ -37,6 +37,13 @@ struct SaleKind {
     IAPProductID firstProduct;
     int productsPerSet;
     int setByPayment[4];
+
+    /// Whether one of the kind's sets holds the product.
+    bool offers(IAPProductID id) const {
+        const int sets = *std::ranges::max_element(setByPayment) + 1;
+        const int index = static_cast<int>(id) - static_cast<int>(firstProduct);
+        return productsPerSet > 0 && index >= 0 && index < sets * productsPerSet;
+    }
 };
 
 constexpr SaleKind kSaleKinds[] = {
@@ -152,8 +159,8 @@ void HolidaySaleData::code(Fields& fields) {
     const auto isTheme = [](HolidaySaleID id) { return id >= HolidaySaleID::None && id <= HolidaySaleID::Easter2; };
     fields.known(kCoderKey_HolidaySaleID, holidaySaleID_, isTheme, HolidaySaleID::None, HolidaySaleID::None);
     fields.positive(kCoderKey_AutoShowTime, autoShowTime_);
-    products(fields, kCoderKey_ProductIDs, productIDs_);
-    products(fields, kCoderKey_PurchasedProductIDs, purchasedProductIDs_);
+    soldProducts(fields, kCoderKey_ProductIDs, productIDs_);
+    soldProducts(fields, kCoderKey_PurchasedProductIDs, purchasedProductIDs_);
     fields.flag(kCoderKey_FreeReward1, freeReward1_);
     fields.flag(kCoderKey_FreeReward2, freeReward2_);
     fields.flag(kCoderKey_Finished, finished_);
@@ -161,8 +168,13 @@ void HolidaySaleData::code(Fields& fields) {
         return type >= HolidaySaleType::None && type <= HolidaySaleType::SamePrice;
     };
     fields.known(kCoderKey_HolidaySaleType, holidaySaleType_, isType, HolidaySaleType::None, HolidaySaleType::None);
+    if (!fields.isReading()) return;
     // Older versions did not save the type.
-    if (fields.isReading() && holidaySaleType_ == HolidaySaleType::None) setSale(holidaySaleID_);
+    if (holidaySaleType_ == HolidaySaleType::None) setSale(holidaySaleID_);
+    const SaleKind kind = kindOf(holidaySaleType_);
+    const auto isOffered = [&kind](IAPProductID id) { return kind.offers(id); };
+    keepOffered(fields, kCoderKey_ProductIDs, productIDs_, isOffered);
+    keepOffered(fields, kCoderKey_PurchasedProductIDs, purchasedProductIDs_, isOffered);
 }
 
 }  // namespace plumvale

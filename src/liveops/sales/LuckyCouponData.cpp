@@ -97,13 +97,12 @@ void LuckyCouponData::onFailedPurchase(IAPProductID product) {
 void LuckyCouponData::code(Fields& fields) {
     window_.code(fields, kCoderKey_BeginDate, kCoderKey_EndDate);
     using enum LuckyCouponType;
-    const auto isCoupon = oneOf({None, Plus50, Plus100, Plus150, Plus200});
-    fields.known(kCoderKey_CouponType, couponType_, isCoupon, None, None);
+    fields.known(kCoderKey_CouponType, couponType_, isCouponType, None, None);
     fields.flag(kCoderKey_CanAutoShow, autoShow_);
     fields.flag(kCoderKey_DidPurchased, didPurchased_);
-    fields.known(kCoderKey_PurchasingProductID, purchasingProductID_, isProductOrNone, IAPProductID::None,
-                 IAPProductID::None);
-    fields.known(kCoderKey_PurchasingCouponType, purchasingCouponType_, isCoupon, None, None);
+    fields.known(kCoderKey_PurchasingProductID, purchasingProductID_, productOrNoneOf(IAPProductCfg::takesCoupon),
+                 IAPProductID::None, IAPProductID::None);
+    fields.known(kCoderKey_PurchasingCouponType, purchasingCouponType_, isCouponType, None, None);
 }
 
 }  // namespace plumvale

@@ -12,6 +12,7 @@
 #include "liveops/common/Player.h"
 #include "liveops/common/SavedDomains.h"
 #include "platform/purchases/IAPManager.h"
+#include "platform/purchases/IAPProductCfg.h"
 #include "platform/remote/FirebaseConfig.h"
 
 namespace plumvale {
@@ -158,8 +159,8 @@ void PiggyBankData::code(Fields& fields) {
     fields.known(kCoderKey_State, state_, isState, PiggyBankState::Inactive, PiggyBankState::Inactive);
     fields.flag(kCoderKey_CanAutoShow, autoShow_);
     discount_.code(fields, kCoderKey_DiscountBeginDate, kCoderKey_DiscountEndDate);
-    fields.known(kCoderKey_DiscountProduct, discountProductID_, isProductOrNone, IAPProductID::None,
-                 IAPProductID::None);
+    fields.known(kCoderKey_DiscountProduct, discountProductID_, productOrNoneOf(IAPProductCfg::isPiggyBank),
+                 IAPProductID::None, IAPProductID::None);
     fields.count(kCoderKey_OpenedCoins, openedCoins_, 0);
     fields.numbers(kCoderKey_BoughtAgain, boughtAgain_);
     // The coins of each bank bought again.

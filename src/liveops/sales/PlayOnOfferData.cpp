@@ -35,7 +35,8 @@ void PlayOnOfferData::onCompletedPurchase(IAPTransaction* transaction) {
 
 void PlayOnOfferData::code(Fields& fields) {
     window_.code(fields, kCoderKey_BeginDate, kCoderKey_EndDate);
-    fields.known(kCoderKey_ProductID, productID_, isProductOrNone, IAPProductID::None, IAPProductID::None);
+    fields.known(kCoderKey_ProductID, productID_, productOrNoneOf(IAPProductCfg::isPlayOnOffer), IAPProductID::None,
+                 IAPProductID::None);
     fields.flag(kCoderKey_DidPurchased, didPurchased_);
 }
 

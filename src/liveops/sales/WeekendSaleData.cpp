@@ -34,6 +34,11 @@ bool isDesign(int id) {
     return id >= kFirstDesign && id <= WeekendSaleData::kDesignCount;
 }
 
+/// What a weekend sale offers, at any tier.
+bool isSaleProduct(IAPProductID id) {
+    return IAPProductCfg::isWeekendSale(id);
+}
+
 IAPProductID productOfTier(int tier) {
     return IAPProductID::WeekendSale1 + ((tier < 0 ? kTopTier : std::clamp(tier, 1, kTopTier)) - 1);
 }
@@ -122,8 +127,8 @@ void WeekendSaleData::code(Fields& fields) {
     fields.known(
         kCoderKey_SaleID, weekendSaleID_, [](int id) { return id == 0 || isDesign(id); }, kFirstDesign, 0);
     if (fields.isReading()) showOneDesign(*fields.coder());
-    products(fields, kCoderKey_ProductIDs, productIDs_);
-    products(fields, kCoderKey_PurchasedProductIDs, purchasedProductIDs_);
+    products(fields, kCoderKey_ProductIDs, productIDs_, isSaleProduct);
+    products(fields, kCoderKey_PurchasedProductIDs, purchasedProductIDs_, isSaleProduct);
     fields.flag(kCoderKey_Finished, finished_);
     fields.flag(kCoderKey_FreeReward1, freeReward1_);
     fields.flag(kCoderKey_FreeReward2, freeReward2_);

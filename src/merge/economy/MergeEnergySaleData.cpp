@@ -2,6 +2,7 @@
 
 #include "app/save/FileConfig.h"
 #include "liveops/common/Player.h"
+#include "liveops/common/SavedDomains.h"
 #include "platform/purchases/IAPTransaction.h"
 #include "platform/remote/FirebaseConfig.h"
 
@@ -28,16 +29,33 @@ EnergySaleType typeAfter(EnergySaleType type) {
     }
 }
 
-/// A single product is priced by what the player has been willing to pay.
-std::vector<IAPProductID> productsOf(EnergySaleType type) {
-    constexpr IAPProductID kBuyAll = IAPProductID::EnergySaleBuyAll1;
-    const int tier = countPricesReached({1.99f, 4.99f, 9.99f});
+/// Each type has four products: the buy-all sells them at once, the others one of them, priced by what the player has
+/// been willing to pay.
+constexpr int kProductsOfAType = 4;
+
+IAPProductID firstProductOf(EnergySaleType type) {
     switch (type) {
-        case EnergySaleType::BuyAll: return {kBuyAll, kBuyAll + 1, kBuyAll + 2, kBuyAll + 3};
-        case EnergySaleType::OnePlusOne: return {IAPProductID::EnergySaleOnePlusOne1 + tier};
-        case EnergySaleType::OnePlusTwo: return {IAPProductID::EnergySaleOnePlusTwo1 + tier};
-        default: return {};
+        case EnergySaleType::BuyAll: return IAPProductID::EnergySaleBuyAll1;
+        case EnergySaleType::OnePlusOne: return IAPProductID::EnergySaleOnePlusOne1;
+        case EnergySaleType::OnePlusTwo: return IAPProductID::EnergySaleOnePlusTwo1;
+        default: return IAPProductID::None;
     }
+}
+
+std::vector<IAPProductID> productsOf(EnergySaleType type) {
+    const IAPProductID first = firstProductOf(type);
+    if (first == IAPProductID::None) return {};
+    if (type != EnergySaleType::BuyAll) return {first + countPricesReached({1.99f, 4.99f, 9.99f})};
+    std::vector<IAPProductID> all;
+    for (int i = 0; i < kProductsOfAType; ++i) all.push_back(first + i);
+    return all;
+}
+
+/// Whether a sale of the type may offer the product.
+bool isOfferedBy(EnergySaleType type, IAPProductID id) {
+    const IAPProductID first = firstProductOf(type);
+    const int index = static_cast<int>(id) - static_cast<int>(first);
+    return first != IAPProductID::None && index >= 0 && index < kProductsOfAType;
 }
 
 }  // namespace
@@ -75,8 +93,9 @@ void MergeEnergySaleData::code(Fields& fields) {
     };
     fields.known(kCoderKey_SaleType, type_, isSale, EnergySaleType::None, EnergySaleType::None);
     fields.positive(kCoderKey_AutoShowTime, autoShowTime_);
-    fields.numbers(kCoderKey_ProductIDs, productIDs_);
-    fields.numbers(kCoderKey_PurchasedProductIDs, purchasedProductIDs_);
+    const auto isOffered = [this](IAPProductID id) { return isOfferedBy(type_, id); };
+    products(fields, kCoderKey_ProductIDs, productIDs_, isOffered);
+    products(fields, kCoderKey_PurchasedProductIDs, purchasedProductIDs_, isOffered);
     fields.flag(kCoderKey_Finished, finished_);
     fields.flag(kCoderKey_FreeReward1, freeReward1_);
     fields.flag(kCoderKey_FreeReward2, freeReward2_);

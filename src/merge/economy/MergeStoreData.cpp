@@ -64,11 +64,21 @@ std::vector<int> chooseOrderItems() {
     return chosen;
 }
 
+/// What the shelf asks for an item: a box has a price of its own, anything else the configuration's.
+int shelfPriceOf(ItemID id) {
+    switch (id) {
+        case item_id::kEnergyBox: return kEnergyBoxCoins;
+        case item_id::kToolsBox: return kToolsBoxCoins;
+        case item_id::kLargeToolsBox: return kLargeToolsBoxCoins;
+        default: return MergeStoreItem::kConfiguredPrice;
+    }
+}
+
 std::vector<Retained<MergeStoreItem>> stockShelf() {
     const ItemID box = VTRandom::randomIntBetween(item_id::kToolsBox, item_id::kLargeToolsBox);
     std::vector<Retained<MergeStoreItem>> shelf{
-        MergeStoreItem::create(item_id::kEnergyBox, 1, 1, kEnergyBoxCoins),
-        MergeStoreItem::create(box, 1, 1, box == item_id::kToolsBox ? kToolsBoxCoins : kLargeToolsBoxCoins),
+        MergeStoreItem::create(item_id::kEnergyBox, 1, 1, shelfPriceOf(item_id::kEnergyBox)),
+        MergeStoreItem::create(box, 1, 1, shelfPriceOf(box)),
     };
     // The cheaper the item, the more of it.
     int stock = 0;
@@ -98,9 +108,15 @@ void MergeStoreItem::code(Fields& fields) {
     const auto isLevel = [this, &config](ItemLevel level) { return config.isItemKnown(itemID_, level); };
     fields.known(kCoderKey_ItemID, itemID_, isChain, 0, 0);
     fields.known(kCoderKey_ItemLevel, itemLevel_, isLevel, 0, 0);
-    fields.bounded(kCoderKey_Capacity, capacity_, 0, std::numeric_limits<int>::max(), 0);
+    // A box is stocked once, an item of the orders once more for each that is dearer.
+    fields.bounded(kCoderKey_Capacity, capacity_, 0, static_cast<int>(kMostOrderOffers), 0);
     fields.bounded(kCoderKey_Purchased, purchased_, 0, capacity_, 0);
+    const bool isPriceSaved = fields.isReading() && fields.coder()->containsKey(kCoderKey_StoreCoins);
     fields.positive(kCoderKey_StoreCoins, storeCoins_);
+    if (!fields.isReading() || storeCoins_ == shelfPriceOf(itemID_)) return;
+    // Any other price sells the item for what the game never asked.
+    if (isPriceSaved) fields.coder()->noteDamage(kCoderKey_StoreCoins, "is no price of the item's", "its own");
+    storeCoins_ = shelfPriceOf(itemID_);
 }
 
 int MergeStoreData::getEnergyCount(int pack) {

@@ -87,13 +87,16 @@ void MergeTempInventoryData::code(Fields& fields) {
     fields.text(kCoderKey_TempRewards, flying);
     if (!fields.isReading()) return;
     const MergeConfig& config = *MergeConfig::shareInstance();
-    for (const auto& reward : splitEntries(flying, ',', '_', 3)) {
+    const NumberEntries read = wholeEntries(flying, ",", "_", 3);
+    bool isGiven = read.isWhole;
+    for (const std::vector<int>& reward : read.entries) {
         if (config.isItemKnown(reward[0], reward[1]) && reward[2] >= 1 && reward[2] <= kMostItemsOfAReward) {
             addItem(reward[0], reward[1], reward[2]);
         } else {
-            fields.coder()->noteDamage(kCoderKey_TempRewards, "holds items in flight that the game cannot give");
+            isGiven = false;
         }
     }
+    if (!isGiven) fields.coder()->noteDamage(kCoderKey_TempRewards, "holds items in flight that the game cannot give");
 }
 
 }  // namespace plumvale

@@ -79,16 +79,20 @@ void MergeTilePageData::codeProduceItemLevels(Fields& fields) {
     fields.text(kCoderKey_ProduceItemLevel, text);
     if (!fields.isReading()) return;
     const MergeConfig& config = *MergeConfig::shareInstance();
-    for (const auto& entry : splitEntries(text, '|', '_', 2)) {
+    const NumberEntries read = wholeEntries(text, "|", "_", 2);
+    bool isKnown = read.isWhole;
+    for (const std::vector<int>& entry : read.entries) {
         const MergeItemData* producer = config.isItemKnown(entry[0], entry[1]) && entry[1] >= 1
                                             ? MergeItemData::create(entry[0], entry[1])
                                             : nullptr;
         if (producer && producer->isItemProduce()) {
             produceItemLevels_[entry[0]] = entry[1];
         } else {
-            fields.coder()->noteDamage(kCoderKey_ProduceItemLevel, "names a producer that the game does not have");
+            isKnown = false;
         }
     }
+    if (!isKnown)
+        fields.coder()->noteDamage(kCoderKey_ProduceItemLevel, "names a producer that the game does not have");
 }
 
 std::string MergeTilePageData::writeRow(int row) const {

@@ -40,8 +40,10 @@ void IAPTransaction::code(Fields& fields) {
     // of such a product keeps from the store's report, and which credits nothing.
     fields.known("pid", productID_, isProductOrNone, IAPProductID::None);
     fields.value("4", pending_);
-    fields.value("5", quantity_, 1);
-    fields.positive("6", couponType_);
+    // The store reports an order of one or more, and each is paid: a quantity outside that would pay nothing, or more
+    // than the order held.
+    fields.bounded("5", quantity_, 1, kMostCount, 1);
+    fields.known("6", couponType_, isCouponType, LuckyCouponType::None, LuckyCouponType::None);
     fields.always("3", date_);
     if (fields.isReading()) product_ = nullptr;
 }
