@@ -88,6 +88,13 @@ public:
         }
         return found;
     }
+    /// The numbers without a fraction, as counts, ids and enumerators are saved: a fraction there is no number that
+    /// the game wrote.
+    std::vector<VTNumber*> eachWholeNumber() const {
+        std::vector<VTNumber*> found = eachNumber();
+        std::erase_if(found, [](const VTNumber* number) { return !number->isWhole(); });
+        return found;
+    }
 
     /// Every element as a number or a `std::string`, read as the typed getters read it.
     template <class T>

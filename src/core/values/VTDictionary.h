@@ -82,6 +82,12 @@ public:
         }
         return found;
     }
+    /// The same for the numbers without a fraction, as `VTArray::eachWholeNumber` gives them.
+    std::vector<std::pair<StoredKey, VTNumber*>> eachWholeNumber() const {
+        std::vector<std::pair<StoredKey, VTNumber*>> found = eachNumber();
+        std::erase_if(found, [](const auto& entry) { return !entry.second->isWhole(); });
+        return found;
+    }
 
     Entries entries;
 };

@@ -73,9 +73,9 @@ std::map<int, RewardCounts> decodeCycle(const VTDictionary* days, const VTCoder&
         coder.noteDamage(kCoderKey_DailyBonusRewards, "holds a day that is not an object");
     for (const auto& [dayKey, counts] : days->each<VTDictionary>()) {
         const int day = VTString::intValue(dayKey);
-        const auto gifts = counts->eachNumber();
+        const auto gifts = counts->eachWholeNumber();
         if (std::ssize(gifts) != counts->count())
-            coder.noteDamage(kCoderKey_DailyBonusRewards, "holds a gift that is not a number");
+            coder.noteDamage(kCoderKey_DailyBonusRewards, "holds a gift that is not a whole number");
         for (const auto& [typeKey, count] : gifts) {
             const auto type = static_cast<RewardType>(VTString::intValue(typeKey));
             const int most = mostGivenOn(day, type);

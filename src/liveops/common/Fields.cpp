@@ -1,5 +1,7 @@
 #include "liveops/common/Fields.h"
 
+#include "app/DeviceTime.h"
+
 namespace plumvale {
 
 void Fields::text(Key key, std::string& field) {
@@ -46,6 +48,12 @@ void Fields::code(Key key, int& field) {
 void Fields::code(Key key, double& field) {
     if (!isReading()) return coder_->encodeDoubleForKey(field, key);
     field = coder_->decodeDoubleForKey(key, field);
+    // Every double that a record saves is a time. One that a clock can reach keeps what the far clock's rules make of
+    // it; one beyond any clock is no time that the game wrote.
+    if (field > kLatestTime) {
+        field = kLatestTime;
+        coder_->noteDamage(key, "is later than any clock reaches", std::to_string(static_cast<long long>(field)));
+    }
 }
 
 void Fields::code(Key key, bool& field) {

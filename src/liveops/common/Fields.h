@@ -15,13 +15,13 @@
 
 namespace plumvale {
 
-/// The numbers in an array, as ints or enumerators. Other elements, booleans among them, are skipped, and null gives
-/// none.
+/// The whole numbers in an array, as ints or enumerators. Other elements, booleans and fractions among them, are
+/// skipped, and null gives none.
 template <class T>
 std::vector<T> numbersOf(const VTArray* array) {
     std::vector<T> numbers;
     if (!array) return numbers;
-    for (const VTNumber* number : array->eachNumber()) numbers.push_back(static_cast<T>(number->intValue()));
+    for (const VTNumber* number : array->eachWholeNumber()) numbers.push_back(static_cast<T>(number->intValue()));
     return numbers;
 }
 
@@ -51,7 +51,8 @@ public:
     /// For the keys that have a form of their own.
     VTCoder* coder() const { return coder_; }
 
-    /// An int, a double, a bool or an enumerator.
+    /// An int, a double, a bool or an enumerator. A double is a time, in seconds since 1970: one later than any clock
+    /// reaches (`kLatestTime`) damages its record, and reads as that latest time.
     template <class T>
     void always(Key key, T& field) {
         codeIf(true, key, field);
@@ -134,14 +135,14 @@ public:
     /// Numbers in one text: "3,1,4".
     void joined(Key key, std::vector<int>& field, std::string_view separator);
 
-    /// Ints or enumerators in an array. An element of another kind is left out, as damage.
+    /// Ints or enumerators in an array. An element of another kind, or a fraction, is left out, as damage.
     template <class T>
     void numbers(Key key, std::vector<T>& field) {
         if (!isReading()) return writeList(key, field);
         const VTArray* array = coder_->decodeArrayForKey(key);
         field = numbersOf<T>(array);
         if (array && std::ssize(field) != array->count())
-            coder_->noteDamage(key, "holds something other than a number");
+            coder_->noteDamage(key, "holds something other than a whole number");
     }
 
     template <class Record>
