@@ -47,13 +47,16 @@ void Fields::code(Key key, int& field) {
 
 void Fields::code(Key key, double& field) {
     if (!isReading()) return coder_->encodeDoubleForKey(field, key);
-    field = coder_->decodeDoubleForKey(key, field);
-    // Every double that a record saves is a time. One that a clock can reach keeps what the far clock's rules make of
-    // it; one beyond any clock is no time that the game wrote.
-    if (field > kLatestTime) {
-        field = kLatestTime;
-        coder_->noteDamage(key, "is later than any clock reaches", std::to_string(static_cast<long long>(field)));
-    }
+    field = decodeTime(*coder_, key, field);
+}
+
+double decodeTime(const VTCoder& coder, std::string_view key, double fallback) {
+    const double time = coder.decodeDoubleForKey(key, fallback);
+    // One that a clock can reach keeps what the far clock's rules make of it; one beyond any clock is no time that the
+    // game wrote.
+    if (time <= kLatestTime) return time;
+    coder.noteDamage(key, "is later than any clock reaches", std::to_string(static_cast<long long>(kLatestTime)));
+    return kLatestTime;
 }
 
 void Fields::code(Key key, bool& field) {

@@ -58,10 +58,15 @@ public:
         codeIf(true, key, field);
     }
 
-    /// A count, an id or a time, written when above zero.
+    /// A count, an id or a time, written when above zero. One saved below zero is none that the game wrote: it
+    /// damages its record, and reads as zero, which is none.
     template <class T>
     void positive(Key key, T& field) {
         codeIf(field > T{}, key, field);
+        if (isReading() && field < T{} && coder_->containsKey(key)) {
+            field = T{};
+            coder_->noteDamage(key, "is below 0", "0");
+        }
     }
 
     void flag(Key key, bool& field, bool usual = false) { codeIf(field != usual, key, field); }
@@ -270,6 +275,10 @@ private:
         if (fields.coder()) code(fields);
     }
 };
+
+/// A time saved under the key, in seconds since 1970, as `Fields` reads every double: one later than any clock reaches
+/// (`kLatestTime`) is damage, and reads as that latest time.
+double decodeTime(const VTCoder& coder, std::string_view key, double fallback);
 
 /// The leading number of each non-empty piece of a text.
 std::vector<int> splitNumbers(std::string_view text, std::string_view separator);
