@@ -17,11 +17,13 @@
 #include <variant>
 #include <vector>
 
+#include "app/DeviceTime.h"
 #include "app/records/AppData.h"
 #include "app/save/FileConfig.h"
 #include "app/save/FileRecord.h"
 #include "app/user/AdData.h"
 #include "app/user/ProfileData.h"
+#include "app/user/PurchaseData.h"
 #include "app/user/UserData.h"
 #include "core/BuildSettings.h"
 #include "core/archive/VTCoder.h"
@@ -40,7 +42,6 @@
 #include "liveops/sales/HolidaySaleData.h"
 #include "liveops/sales/LuckyCouponData.h"
 #include "liveops/sales/PiggyBankData.h"
-#include "liveops/sales/PlayOnOfferData.h"
 #include "liveops/sales/WeekendSaleData.h"
 #include "merge/MergeData.h"
 #include "merge/MergeItemCollection.h"
@@ -49,6 +50,7 @@
 #include "merge/guide/MergeGuideManager.h"
 #include "merge/pinata/PinataPartyData.h"
 #include "robust/RichPlayer.h"
+#include "support/DamagedSave.h"
 #include "support/GameTest.h"
 #include "support/LogCapture.h"
 #include "town/TownData.h"
@@ -78,7 +80,8 @@ SavedRecord ownRecord(std::string name, std::string (*main)(), std::string (*bac
     return {std::move(name), [main, backup] { return SaveFile{main(), backup()}; }, [] { return make<Record>(); }};
 }
 
-/// Every record that a save file holds. The level files hold plain arrays of results, which their own sweep covers.
+/// Every record that a save file holds. The level files hold plain arrays of results, which their own sweep covers; the
+/// play-on offer's is written only for a player who has never paid, which this one has.
 const SavedRecord kRecords[] = {
     ownRecord<UserData>("userdata.bin", FileConfig::getUserDataFilePath, FileConfig::getUserDataFilePathForBackup),
     ownRecord<AppData>("appdata.bin", FileConfig::getAppDataFilePath, FileConfig::getAppDataFilePathForBackup),
@@ -102,7 +105,6 @@ const SavedRecord kRecords[] = {
     fileRecord<RaceChallenge>("racechallenge.bin"),
     fileRecord<LuckyCouponData>("luckycoupondata.bin"),
     fileRecord<HolidaySaleData>("holidaysaledata.bin"),
-    fileRecord<PlayOnOfferData>("playonofferdata.bin"),
 };
 
 /// What the game never writes in a place of its own choosing: each stands in every place in turn.
@@ -213,10 +215,36 @@ protected:
 
     void SetUp() override {
         GameTest::SetUp();
+        openWhatPlayLeftShut();
+        settleSaves();
         file_ = GetParam().file();
         main_ = Files::readText(file_.mainPath).value_or("");
         backup_ = Files::readText(file_.backupPath).value_or("");
     }
+
+    /// Opens, with the features' own calls, what the play did not reach: the sales, the piggy bank, the endless
+    /// treasure, the merge game's party, sale and boost, and a profile of the player's own, so that every record is
+    /// written.
+    static void openWhatPlayLeftShut() {
+        UserData& player = *user();
+        player.getProfileData()->setAvatarID(kAvatar);
+        player.getProfileData()->unlockFrame(kFrame);
+        player.getPiggyBankData()->checkActive();
+        player.getEndlessSaleData()->active(EndlessSaleType::SixCells, EndlessSaleID::SixCells);
+        player.getEndlessTreasureData()->openNew();
+        PurchaseData& purchases = *player.getPurchaseData();
+        purchases.getWeekendSaleData()->checkActive();
+        purchases.getHolidaySaleData()->activeHolidaySale(HolidaySaleID::NewYear);
+        MergeData& merge = *DataManager::currentMergeData();
+        merge.getEnergySaleData()->activeSale(EnergySaleType::OnePlusTwo);
+        merge.getEnergyBoostData()->setEnergyBoost(EnergyBoost::Double);
+        merge.getPinataPartyData()->active(deviceNow(), deviceNow() + kSecondsPerDay);
+        merge.getPinataPartyData()->addBatCount(kBats);
+    }
+
+    static constexpr AvatarID kAvatar = 5;
+    static constexpr int kFrame = 1001;
+    static constexpr int kBats = 3;
 
     /// Reads the two copies as a launch does, in a step whose writes are then forgotten.
     Read read(const std::string& mainBytes, const std::string& backupBytes) const {

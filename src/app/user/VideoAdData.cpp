@@ -13,8 +13,8 @@
 namespace plumvale {
 namespace {
 
-/// Codes counts as a dictionary whose keys are the enumerators in decimal. A count that is not a whole number is left
-/// out, as damage.
+/// Codes counts as a dictionary whose keys are the enumerators in decimal. A count that is not a number is left out, as
+/// damage.
 template <class Enum>
 void codeCounts(Fields& fields, Fields::Key key, std::map<Enum, int>& counts) {
     if (!fields.isReading()) {
@@ -23,9 +23,9 @@ void codeCounts(Fields& fields, Fields::Key key, std::map<Enum, int>& counts) {
         if (!saved.empty()) fields.coder()->encodeDictionaryForKey(&saved, key);
     } else if (const VTDictionary* saved = fields.coder()->decodeDictionaryForKey(key)) {
         counts.clear();
-        const auto numbers = saved->eachWholeNumber();
+        const auto numbers = saved->eachNumber();
         if (std::ssize(numbers) != saved->count())
-            fields.coder()->noteDamage(key, "holds a count that is not a whole number");
+            fields.coder()->noteDamage(key, "holds a count that is not a number");
         for (const auto& [kind, count] : numbers) {
             counts[static_cast<Enum>(VTString::intValue(kind))] = count->intValue();
         }

@@ -88,11 +88,11 @@ public:
         }
         return found;
     }
-    /// The numbers without a fraction, as counts, ids and enumerators are saved: a fraction there is no number that
-    /// the game wrote.
-    std::vector<VTNumber*> eachWholeNumber() const {
+    /// The numbers that an int holds as they stand, as counts, ids and enumerators are saved: a fraction, or a number
+    /// beyond an int's range, is none that the game wrote there.
+    std::vector<VTNumber*> eachInt() const {
         std::vector<VTNumber*> found = eachNumber();
-        std::erase_if(found, [](const VTNumber* number) { return !number->isWhole(); });
+        std::erase_if(found, [](const VTNumber* number) { return !number->isInt(); });
         return found;
     }
 

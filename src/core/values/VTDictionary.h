@@ -82,10 +82,10 @@ public:
         }
         return found;
     }
-    /// The same for the numbers without a fraction, as `VTArray::eachWholeNumber` gives them.
-    std::vector<std::pair<StoredKey, VTNumber*>> eachWholeNumber() const {
+    /// The same for the numbers that an int holds, as `VTArray::eachInt` gives them.
+    std::vector<std::pair<StoredKey, VTNumber*>> eachInt() const {
         std::vector<std::pair<StoredKey, VTNumber*>> found = eachNumber();
-        std::erase_if(found, [](const auto& entry) { return !entry.second->isWhole(); });
+        std::erase_if(found, [](const auto& entry) { return !entry.second->isInt(); });
         return found;
     }
 

@@ -252,6 +252,12 @@ bool VTNumber::isWhole() const {
     return std::isfinite(value) && value == std::trunc(value);
 }
 
+bool VTNumber::isInt() const {
+    if (!isWhole()) return false;
+    const auto value = convert<long double>(value_);
+    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+}
+
 bool VTNumber::boolValue() const {
     return convert<bool>(value_);
 }

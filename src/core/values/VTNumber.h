@@ -54,6 +54,8 @@ public:
 
     /// Of an integer kind, or a floating one without a fraction: what every count, id and enumerator is saved as.
     bool isWhole() const;
+    /// Whole, and within an int's range.
+    bool isInt() const;
 
     bool boolValue() const;
     int intValue() const;

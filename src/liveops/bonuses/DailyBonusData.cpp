@@ -73,9 +73,9 @@ std::map<int, RewardCounts> decodeCycle(const VTDictionary* days, const VTCoder&
         coder.noteDamage(kCoderKey_DailyBonusRewards, "holds a day that is not an object");
     for (const auto& [dayKey, counts] : days->each<VTDictionary>()) {
         const int day = VTString::intValue(dayKey);
-        const auto gifts = counts->eachWholeNumber();
+        const auto gifts = counts->eachNumber();
         if (std::ssize(gifts) != counts->count())
-            coder.noteDamage(kCoderKey_DailyBonusRewards, "holds a gift that is not a whole number");
+            coder.noteDamage(kCoderKey_DailyBonusRewards, "holds a gift that is not a number");
         for (const auto& [typeKey, count] : gifts) {
             const auto type = static_cast<RewardType>(VTString::intValue(typeKey));
             const int most = mostGivenOn(day, type);
@@ -86,6 +86,8 @@ std::map<int, RewardCounts> decodeCycle(const VTDictionary* days, const VTCoder&
             const double held = count->doubleValue();
             if (held < 1 || held > most)
                 coder.noteDamage(kCoderKey_DailyBonusRewards, "holds a gift beyond what its day gives");
+            else if (!count->isWhole())
+                coder.noteDamage(kCoderKey_DailyBonusRewards, "holds a gift that is not a whole number");
             cycle[day][type] = std::clamp(count->intValue(), 1, most);
         }
     }

@@ -15,13 +15,13 @@
 
 namespace plumvale {
 
-/// The whole numbers in an array, as ints or enumerators. Other elements, booleans and fractions among them, are
-/// skipped, and null gives none.
+/// The numbers in an array that an int holds, as ints or enumerators. Other elements, booleans, fractions and numbers
+/// beyond an int among them, are skipped, and null gives none.
 template <class T>
 std::vector<T> numbersOf(const VTArray* array) {
     std::vector<T> numbers;
     if (!array) return numbers;
-    for (const VTNumber* number : array->eachWholeNumber()) numbers.push_back(static_cast<T>(number->intValue()));
+    for (const VTNumber* number : array->eachInt()) numbers.push_back(static_cast<T>(number->intValue()));
     return numbers;
 }
 
@@ -140,14 +140,14 @@ public:
     /// Numbers in one text: "3,1,4".
     void joined(Key key, std::vector<int>& field, std::string_view separator);
 
-    /// Ints or enumerators in an array. An element of another kind, or a fraction, is left out, as damage.
+    /// Ints or enumerators in an array. An element of another kind, a fraction or a number beyond an int, is left out,
+    /// as damage.
     template <class T>
     void numbers(Key key, std::vector<T>& field) {
         if (!isReading()) return writeList(key, field);
         const VTArray* array = coder_->decodeArrayForKey(key);
         field = numbersOf<T>(array);
-        if (array && std::ssize(field) != array->count())
-            coder_->noteDamage(key, "holds something other than a whole number");
+        if (array && std::ssize(field) != array->count()) coder_->noteDamage(key, "holds something other than an int");
     }
 
     template <class Record>
