@@ -25,6 +25,7 @@
 #include "app/user/ProfileData.h"
 #include "app/user/PurchaseData.h"
 #include "app/user/UserData.h"
+#include "app/user/VideoAdData.h"
 #include "core/BuildSettings.h"
 #include "core/archive/VTCoder.h"
 #include "core/archive/VTEncryptRC4.h"
@@ -222,14 +223,19 @@ protected:
         backup_ = Files::readText(file_.backupPath).value_or("");
     }
 
-    /// Opens, with the features' own calls, what the play did not reach: the sales, the piggy bank, the endless
-    /// treasure, the merge game's party, sale and boost, and a profile of the player's own, so that every record is
-    /// written.
+    /// Opens, with the features' own calls, what the play did not reach: the wheel, the sales, the piggy bank, the
+    /// endless treasure, the merge game's party, sale and boost, and a profile of the player's own, so that every
+    /// record is written.
     static void openWhatPlayLeftShut() {
         UserData& player = *user();
         player.getProfileData()->setAvatarID(kAvatar);
         player.getProfileData()->unlockFrame(kFrame);
         player.getPiggyBankData()->checkActive();
+        // The wheel, turned once for a video, with its jackpot and a segment that it owes.
+        SpinVideoAdData& wheel = *player.getAdData()->getSpinVideoAdData();
+        wheel.getJackpotRewards();
+        wheel.didWatchCompleted();
+        wheel.oweSegment(1);
         player.getEndlessSaleData()->active(EndlessSaleType::SixCells, EndlessSaleID::SixCells);
         player.getEndlessTreasureData()->openNew();
         PurchaseData& purchases = *player.getPurchaseData();
