@@ -9,6 +9,16 @@ namespace {
 constexpr char kHost[] = R"({"adverts": {"available": false}, "store": {"purchases": ["completed", "pending"],
                              "pendingSeconds": 6}, "remoteConfig": {"iap_special_offer_enable": false}})";
 
+/// From the merge game or the town, back to the map and the coin store's first pack, bought.
+constexpr char kToACoinPack[] = R"(home 30
+tap MergeCommon/button_map.png
+until MainMenuLayer 10
+home 30
+tap Common/icon_coins_1.png
+wait 1
+tap $1.99
+)";
+
 }  // namespace
 
 JourneyPlan RichPlayer::plan() {
@@ -36,14 +46,7 @@ tap 38 693
 wait 3
 tap 240 348
 wait 2
-home 30
-tap MergeCommon/button_map.png
-until MainMenuLayer 10
-home 30
-tap Common/icon_coins_1.png
-wait 1
-tap $1.99
-until PurchaseSuccessLayer 10
+)" + std::string(kToACoinPack) + R"(until PurchaseSuccessLayer 10
 wait 2
 tap Claim
 wait 3
@@ -55,14 +58,7 @@ tap 240 517
 wait 2
 tap Upgrade
 wait 4
-home 30
-tap MergeCommon/button_map.png
-until MainMenuLayer 10
-home 30
-tap Common/icon_coins_1.png
-wait 1
-tap $1.99
-wait 2
+)" + kToACoinPack + R"(wait 2
 home 30
 tap MainSettingsMenuItem
 until SettingsAlert 10
