@@ -129,6 +129,20 @@ const std::pair<std::string, std::string> kSettledAtLaunch[] = {
     {"userdata.bin", R"("100"."11")"},
 };
 
+/// What the player holds, where a record keeps it: a number, or a list of records whose "2" each holds some.
+struct Good {
+    std::string file;
+    Place place;
+    const char* what;
+};
+const Good kGoods[] = {
+    {"userdata.bin", {"VTVK", "1"}, "coins"},
+    {"userdata.bin", {"VTVK", "2"}, "lives"},
+    {"userdata.bin", {"VTVK", "8"}, "boosters"},
+    {"mergedata.bin", {"VTVK", "3", "VTVK", "1"}, "energy"},
+    {"mergedata.bin", {"VTVK", "4", "VTVK", "1"}, "cash"},
+};
+
 /// What stands in a root record's place: keys that none of its readers ask for.
 constexpr char kStrayKeys[] = R"({"stray": 1})";
 constexpr const char* kStrayRecord = kStrangeValues[std::size(kStrangeValues) - 1];
@@ -196,6 +210,22 @@ void collect(const Value& value, Place& place, std::vector<Place>& places) {
 
 void PrintTo(const SavedRecord& record, std::ostream* out) {
     *out << record.name;
+}
+
+/// How much of a good the record holds there: none where it holds nothing.
+long long amountAt(Value& root, const Place& place) {
+    const Value* held = at(root, place);
+    if (held && held->IsNumber()) return held->GetInt64();
+    long long amount = 0;
+    if (!held || !held->IsArray()) return amount;
+    for (const Value& entry : held->GetArray()) {
+        const Value* count = entry.IsObject() && entry.HasMember(kValuesKey) && entry[kValuesKey].IsObject() &&
+                                     entry[kValuesKey].HasMember("2")
+                                 ? &entry[kValuesKey]["2"]
+                                 : nullptr;
+        if (count && count->IsNumber()) amount += count->GetInt64();
+    }
+    return amount;
 }
 
 /// What a launch made of the file's two copies: the lines that it said, and what the record read then writes.
@@ -278,6 +308,10 @@ TEST_P(EveryField, ReadsAsWhatTheGameWroteOrSaysWhatItMended) {
     const Read ofBackup = read(backup_, backup_);
     rapidjson::Document rewritten;
     rewritten.Parse(unedited.written.c_str());
+    for (const Good& good : kGoods) {
+        if (good.file != GetParam().name) continue;
+        ASSERT_TRUE(at(rewritten, good.place)) << "the save holds no " << good.what;
+    }
 
     rapidjson::Document original;
     ASSERT_FALSE(original.Parse(deciphered(main_).c_str()).HasParseError());
@@ -341,6 +375,16 @@ TEST_P(EveryField, ReadsAsWhatTheGameWroteOrSaysWhatItMended) {
             const Read inBoth = read(bytes, bytes);
             ASSERT_LE(inBoth.said.size(), 1u) << inBoth.said[0];
             if (!isRoot && strange != kStrayRecord) saysWhatItWas(inBoth);
+            // Nor does it hold more of any good than the save did, but for the good whose own place it is, which its
+            // field's domain bounds.
+            rapidjson::Document kept;
+            kept.Parse(inBoth.written.c_str());
+            for (const Good& good : kGoods) {
+                const bool isItsPlace = where.size() >= good.place.size() &&
+                                        std::equal(good.place.begin(), good.place.end(), where.begin());
+                if (good.file != GetParam().name || isItsPlace) continue;
+                EXPECT_LE(amountAt(kept, good.place), amountAt(rewritten, good.place)) << good.what;
+            }
             if (inBoth.said.empty()) continue;
             const std::string rewritten = enciphered(inBoth.written);
             const Read next = read(rewritten, rewritten);
