@@ -51,8 +51,9 @@ public:
     /// For the keys that have a form of their own.
     VTCoder* coder() const { return coder_; }
 
-    /// An int, a double, a bool or an enumerator. A double is a time, in seconds since 1970: one later than any clock
-    /// reaches (`kLatestTime`) damages its record, and reads as that latest time.
+    /// An int, a double, a bool or an enumerator. A double is a time, in seconds since 1970, or an amount far below
+    /// one (the most that the player paid, in dollars): one later than any clock reaches (`kLatestTime`) damages its
+    /// record, and reads as that latest time.
     template <class T>
     void always(Key key, T& field) {
         codeIf(true, key, field);
