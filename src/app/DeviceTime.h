@@ -10,6 +10,9 @@ constexpr int kSecondsPerDay = 86400;
 
 /// A saved time that has not happened. Any time of 0 or less means the same.
 constexpr double kNoTime = -1;
+/// The last second of the year 9999, the latest that a device's calendar shows: a saved time beyond it no clock,
+/// however far it ran, can have written.
+constexpr double kLatestTime = 253402300799;
 
 /// The device clock, which the player can set.
 double deviceNow();

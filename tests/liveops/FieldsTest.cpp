@@ -24,10 +24,12 @@ struct Sample final : Coded<VTCoding> {
     int picture = 0;
     Shape shape = Shape::Round;
     std::string design;
+    double seen = 0;
     Retained<Part> part;
 
     void code(Fields& fields) override {
         fields.count("1", coins);
+        fields.positive("7", seen);
         fields.bounded("2", level, 1, 3);
         fields.known(
             "3", picture, [](int id) { return id >= 0 && id < 3; }, 0);
@@ -54,6 +56,7 @@ TEST(Fields, AValueOutsideItsDomainDamagesTheRecordAndReadsWithinIt) {
         int coins = 5, level = 2, picture = 1;
         Shape shape = Shape::Square;
         const char* design = "moss";
+        double seen = 0;
     } cases[] = {
         {R"({"1": 5, "2": 2, "3": 1, "4": 2, "5": "moss"})", "", ""},
         {R"({"1": 5, "2": 2, "3": 1, "4": 2})", "", "", 5, 2, 1, Shape::Square, ""},
@@ -63,6 +66,14 @@ TEST(Fields, AValueOutsideItsDomainDamagesTheRecordAndReadsWithinIt) {
          R"("1" as 1000000000)", kMostCount},
         {R"({"1": 1000000001, "2": 2, "3": 1, "4": 2, "5": "moss"})", R"("1" is above 1000000000)",
          R"("1" as 1000000000)", kMostCount},
+        // A fraction is no count, level or name that the game writes, nor its whole part.
+        {R"({"1": 1.5, "2": 2, "3": 1, "4": 2, "5": "moss"})", R"("1" is not a whole number)", R"("1" as 1)", 1},
+        {R"({"1": 5, "2": 2.5, "3": 1, "4": 2, "5": "moss"})", R"("2" is not a whole number)", R"("2" as 2)"},
+        {R"({"1": 5, "2": 2, "3": 1, "4": 2.0, "5": "moss"})", "", ""},
+        // A time that a clock ran far ahead to is kept; one that no clock reaches is not.
+        {R"({"1": 5, "2": 2, "3": 1, "4": 2, "5": "moss", "7": 1e11})", "", "", 5, 2, 1, Shape::Square, "moss", 1e11},
+        {R"({"1": 5, "2": 2, "3": 1, "4": 2, "5": "moss", "7": 1e300})", R"("7" is later than any clock reaches)",
+         R"("7" as 253402300799)", 5, 2, 1, Shape::Square, "moss", kLatestTime},
         {R"({"1": 5, "2": 0, "3": 1, "4": 2, "5": "moss"})", R"("2" is below 1)", R"("2" as 1)", 5, 1},
         {R"({"1": 5, "2": 9, "3": 1, "4": 2, "5": "moss"})", R"("2" is above 3)", R"("2" as 3)", 5, 3},
         {R"({"1": 5, "2": 2, "3": 3, "4": 2, "5": "moss"})", R"("3" names nothing that exists)", R"("3" as 0)", 5, 2,
@@ -82,6 +93,7 @@ TEST(Fields, AValueOutsideItsDomainDamagesTheRecordAndReadsWithinIt) {
         EXPECT_EQ(read.sample->picture, row.picture);
         EXPECT_EQ(read.sample->shape, row.shape);
         EXPECT_EQ(read.sample->design, row.design);
+        EXPECT_EQ(read.sample->seen, row.seen);
     }
 }
 

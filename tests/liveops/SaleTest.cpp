@@ -58,8 +58,10 @@ TEST_F(Sales, AListOfProductsHoldingSomethingOtherThanANumberDamagesItsRecordAnd
         const char* products;
         std::string damage;
     } cases[] = {{"[2001, 2002]", ""},
-                 {R"([2001, "2002"])", R"("5" holds something other than a number)"},
-                 {"[2001, [2002], {}]", R"("5" holds something other than a number)"},
+                 {R"([2001, "2002"])", R"("5" holds something other than an int)"},
+                 {"[2001, [2002], {}]", R"("5" holds something other than an int)"},
+                 {"[2001, 2002.5]", R"("5" holds something other than an int)"},
+                 {"[2001, 2147483648]", R"("5" holds something other than an int)"},
                  {"[]", ""}};
     for (const auto& [products, damage] : cases) {
         SCOPED_TRACE(products);

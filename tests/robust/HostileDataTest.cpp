@@ -258,8 +258,9 @@ TEST_F(HostileData, CoinsBeyondWhatAPurseHoldsReadAsItsMostWhereNoBackupServes) 
 
 TEST_F(HostileData, ANumberThatIsNaNInfiniteOrBeyondADoubleDamagesItsFileWhereItsFieldCannotUseIt) {
     // Coins are a count, and the level an int: beyond either, or NaN, which reads as null, damages the file, which
-    // takes the backup of the player at level 50 with no coins. The last launch is a double, which holds an infinity
-    // as the largest double, and the launch saves it again; NaN damages it too.
+    // takes the backup of the player at level 50 with no coins. The last launch is a time: an infinity, as the largest
+    // double, is later than any clock reaches and damages it, as NaN does; the least double is no time, and the launch
+    // saves it again.
     constexpr const char* kCoins = "1";
     constexpr const char* kLevel = "11";
     constexpr const char* kLastLaunch = "19";
@@ -278,7 +279,7 @@ TEST_F(HostileData, ANumberThatIsNaNInfiniteOrBeyondADoubleDamagesItsFileWhereIt
         {kCoins, "-1e400", 0, 50, kRestored},
         {kCoins, "-Infinity", 0, 50, kRestored},
         {kLevel, "NaN", 0, 50, kRestored},
-        {kLastLaunch, "Infinity"},
+        {kLastLaunch, "Infinity", 0, 50, kRestored},
         {kLastLaunch, "-1e400"},
         {kLastLaunch, "NaN", 0, 50, kRestored},
     };

@@ -17,6 +17,7 @@
 
 #include "engine/system/Files.h"
 #include "robust/Journey.h"
+#include "robust/RichPlayer.h"
 #include "support/DamagedSave.h"
 
 namespace plumvale {
@@ -24,66 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using rapidjson::Value;
-
-/// The first coin pack is paid at once, the second held back until the player has gone on to the settings, so that
-/// the saves keep its order waiting for a screen to credit it.
-constexpr char kHost[] = R"({"adverts": {"available": false}, "store": {"purchases": ["completed", "pending"],
-                             "pendingSeconds": 6}, "remoteConfig": {"iap_special_offer_enable": false}})";
-constexpr int kPackCoins = 1000;
-constexpr int kCash = 500;
-
-/// A player at level 160 wins a level, which fills the crown rush and opens the season, hands in the merge board's
-/// first order and taps its producer, buys a coin pack, builds the bakery's first step in the town with the cash that
-/// the merge game holds, and buys a second pack, which the store delivers behind the settings.
-const std::string kPlay = R"(back
-until MainMenuLayer
-home 60
-level 160
-autoplay
-wait 5
-home 60
-tap MergeCommon/button_merge.png
-until MergeGameLayer 10
-home 30
-wait 2
-tap 38 693
-wait 3
-tap 240 348
-wait 2
-home 30
-tap MergeCommon/button_map.png
-until MainMenuLayer 10
-home 30
-tap Common/icon_coins_1.png
-wait 1
-tap $1.99
-until PurchaseSuccessLayer 10
-wait 2
-tap Claim
-wait 3
-home 30
-tap MergeCommon/button_town.png
-until TownLayer 10
-wait 3
-tap 240 517
-wait 2
-tap Upgrade
-wait 4
-home 30
-tap MergeCommon/button_map.png
-until MainMenuLayer 10
-home 30
-tap Common/icon_coins_1.png
-wait 1
-tap $1.99
-wait 2
-home 30
-tap MainSettingsMenuItem
-until SettingsAlert 10
-wait 8
-state
-flush
-)";
 
 /// A launch that goes home, which credits what waits, and writes all that it changed.
 constexpr char kLaunch[] = "wait 3\nhome 30\nstate\nflush\n";
@@ -142,17 +83,8 @@ void leaveOut(Value& value, rapidjson::SizeType place, const std::string& path, 
 
 class ReadBack : public testing::Test {
 protected:
-    ReadBack()
-        : journey_({"level 160\n", kHost, kHost, kPlay,
-                    [](const std::string& data) {
-                        editSave(data + "/Data/mergedata.bin", [](std::string& json) {
-                            const std::string noCash = R"("4":{"VTCK":"VTC","VTVK":{}})";
-                            json.replace(json.find(noCash), noCash.size(),
-                                         R"("4":{"VTCK":"VTC","VTVK":{"1":)" + std::to_string(kCash) + "}}");
-                        });
-                    }}),
-          played_(journey_.freshCopy("played")) {
-        const ProgramRun run = runShell("./plumvale-drive " + journey_.optionsFor(played_), kPlay);
+    ReadBack() : journey_(RichPlayer::plan()), played_(journey_.freshCopy("played")) {
+        const ProgramRun run = runShell("./plumvale-drive " + journey_.optionsFor(played_), RichPlayer::kPlay);
         if (run.status != 0) throw std::runtime_error("cannot play: " + run.errors);
         made_ = lastProgress(run.out);
         fs::remove(played_ + "/errors.log");
@@ -210,7 +142,7 @@ TEST_F(ReadBack, EveryRecordThatPlayWroteReadsWholeAndKeepsAll) {
     EXPECT_EQ(first.said, "") << "the first launch";
     ASSERT_TRUE(first.progress);
     Counts credited = *made_;
-    credited.coins += kPackCoins;
+    credited.coins += RichPlayer::kPackCoins;
     expectSame(*first.progress, credited, "the first launch, which credits the pack");
     EXPECT_EQ(first.progress->pending, 0);
 

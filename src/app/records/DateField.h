@@ -13,7 +13,10 @@ inline void codeDate(Fields& fields, Fields::Key key, Retained<VTDate>& date, bo
     } else {
         fields.positive(key, seconds);
     }
-    if (fields.isReading()) date = seconds > 0 ? VTDate::createWithSecondsSince1970(seconds) : nullptr;
+    if (!fields.isReading()) return;
+    // No date is written as 0: one below it is none that the game wrote.
+    if (always && seconds < 0 && fields.coder()->containsKey(key)) fields.coder()->noteDamage(key, "is below 0", "0");
+    date = seconds > 0 ? VTDate::createWithSecondsSince1970(seconds) : nullptr;
 }
 
 }  // namespace plumvale

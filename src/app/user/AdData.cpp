@@ -75,7 +75,7 @@ void AdData::videoDidCompleted(VideoAdType type) {
 }
 
 void AdData::videoAdDidCached() {
-    videoAdCachedTime_ = static_cast<float>(deviceNow());
+    videoAdCachedTime_ = deviceNow();
     dataChanged();
 }
 
@@ -126,7 +126,7 @@ void AdData::encodeWithCoder(VTCoder* coder) {
 void AdData::initWithCoder(VTCoder* coder) {
     // A save without the switch is from when adverts were on from the first level.
     adEnabled_ = coder->decodeBoolForKey(kCoderKey_AdEnabled, true);
-    videoAdCachedTime_ = coder->decodeFloatForKey(kCoderKey_CachedTime, kNoTime);
+    videoAdCachedTime_ = decodeTime(*coder, kCoderKey_CachedTime, kNoTime);
 
     if (const VTDictionary* counters = coder->decodeDictionaryForKey(kCoderKey_Counters)) {
         const auto saved = counters->each<VTCoder>();

@@ -49,7 +49,7 @@ private:
     std::vector<TrackedRecord*> trackedParts() const override;
 
     bool adEnabled_ = false;
-    float videoAdCachedTime_ = kNoTime;
+    double videoAdCachedTime_ = kNoTime;
     std::map<VideoAdType, Retained<VideoAdData>> videoAdDatas_;
 
     int interstitialValue_ = 0;

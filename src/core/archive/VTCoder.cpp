@@ -128,6 +128,8 @@ Int VTCoder::readInt(std::string_view key, Int fallback) const {
     if (held > static_cast<double>(std::numeric_limits<Int>::max()) ||
         held < static_cast<double>(std::numeric_limits<Int>::min()))
         noteDamage(key, "is beyond what its field holds", std::to_string(value));
+    else if (!number->isWhole())
+        noteDamage(key, "is not a whole number", std::to_string(value));
     return value;
 }
 

@@ -15,7 +15,8 @@ namespace vantor2d {
 /// The values of one saved record, by key. Encoding null leaves the key as it was. Decoding a key that is missing,
 /// holds null or holds another type gives the fallback; unlike a dictionary, a coder never reads a text or a boolean as
 /// a number, nor a number as a boolean. Given a report, a decoding notes there as damage a key that holds null or
-/// another type, and an int beyond what an int holds, which reads as the nearest that it can. A coder knows where its
+/// another type, an int beyond what an int holds, which reads as the nearest that it can, and an int with a fraction,
+/// which reads as its whole part. A coder knows where its
 /// record lies in the archive, so that each note names the whole path of its key: `"13"."5"."day"`. It also knows
 /// whether its readers found any of the keys that they asked it for.
 class VTCoder : public Object {

@@ -88,6 +88,13 @@ public:
         }
         return found;
     }
+    /// The numbers that an int holds as they stand, as counts, ids and enumerators are saved: a fraction, or a number
+    /// beyond an int's range, is none that the game wrote there.
+    std::vector<VTNumber*> eachInt() const {
+        std::vector<VTNumber*> found = eachNumber();
+        std::erase_if(found, [](const VTNumber* number) { return !number->isInt(); });
+        return found;
+    }
 
     /// Every element as a number or a `std::string`, read as the typed getters read it.
     template <class T>

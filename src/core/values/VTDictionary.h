@@ -82,6 +82,12 @@ public:
         }
         return found;
     }
+    /// The same for the numbers that an int holds, as `VTArray::eachInt` gives them.
+    std::vector<std::pair<StoredKey, VTNumber*>> eachInt() const {
+        std::vector<std::pair<StoredKey, VTNumber*>> found = eachNumber();
+        std::erase_if(found, [](const auto& entry) { return !entry.second->isInt(); });
+        return found;
+    }
 
     Entries entries;
 };

@@ -244,6 +244,20 @@ bool VTNumber::isDoubleEqual(double a, double b) {
     return std::abs(a - b) <= DBL_EPSILON;
 }
 
+bool VTNumber::isWhole() const {
+    const Kind kind = valueType();
+    if (kind == Bool) return false;
+    if (!isFloating(kind)) return true;
+    const double value = doubleValue();
+    return std::isfinite(value) && value == std::trunc(value);
+}
+
+bool VTNumber::isInt() const {
+    if (!isWhole()) return false;
+    const auto value = convert<long double>(value_);
+    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+}
+
 bool VTNumber::boolValue() const {
     return convert<bool>(value_);
 }

@@ -52,6 +52,11 @@ public:
     void setValue(const Operand& other) { value_ = other.value.value_or(0); }
     VTNumber& operator=(const Operand& other) { return apply(&VTNumber::setValue, other); }
 
+    /// Of an integer kind, or a floating one without a fraction: what every count, id and enumerator is saved as.
+    bool isWhole() const;
+    /// Whole, and within an int's range.
+    bool isInt() const;
+
     bool boolValue() const;
     int intValue() const;
     unsigned uintValue() const;

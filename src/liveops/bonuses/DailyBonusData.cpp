@@ -86,6 +86,8 @@ std::map<int, RewardCounts> decodeCycle(const VTDictionary* days, const VTCoder&
             const double held = count->doubleValue();
             if (held < 1 || held > most)
                 coder.noteDamage(kCoderKey_DailyBonusRewards, "holds a gift beyond what its day gives");
+            else if (!count->isWhole())
+                coder.noteDamage(kCoderKey_DailyBonusRewards, "holds a gift that is not a whole number");
             cycle[day][type] = std::clamp(count->intValue(), 1, most);
         }
     }

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "app/DeviceTime.h"
+
 namespace plumvale {
 
 void Fields::text(Key key, std::string& field) {
@@ -51,7 +53,16 @@ void Fields::code(Key key, int& field) {
 
 void Fields::code(Key key, double& field) {
     if (!isReading()) return coder_->encodeDoubleForKey(field, key);
-    field = coder_->decodeDoubleForKey(key, field);
+    field = decodeTime(*coder_, key, field);
+}
+
+double decodeTime(const VTCoder& coder, std::string_view key, double fallback) {
+    const double time = coder.decodeDoubleForKey(key, fallback);
+    // One that a clock can reach keeps what the far clock's rules make of it; one beyond any clock is no time that the
+    // game wrote.
+    if (time <= kLatestTime) return time;
+    coder.noteDamage(key, "is later than any clock reaches", std::to_string(static_cast<long long>(kLatestTime)));
+    return kLatestTime;
 }
 
 void Fields::code(Key key, bool& field) {

@@ -16,13 +16,13 @@
 
 namespace plumvale {
 
-/// The numbers in an array, as ints or enumerators. Other elements, booleans among them, are skipped, and null gives
-/// none.
+/// The numbers in an array that an int holds, as ints or enumerators. Other elements, booleans, fractions and numbers
+/// beyond an int among them, are skipped, and null gives none.
 template <class T>
 std::vector<T> numbersOf(const VTArray* array) {
     std::vector<T> numbers;
     if (!array) return numbers;
-    for (const VTNumber* number : array->eachNumber()) numbers.push_back(static_cast<T>(number->intValue()));
+    for (const VTNumber* number : array->eachInt()) numbers.push_back(static_cast<T>(number->intValue()));
     return numbers;
 }
 
@@ -52,16 +52,23 @@ public:
     /// For the keys that have a form of their own.
     VTCoder* coder() const { return coder_; }
 
-    /// An int, a double, a bool or an enumerator.
+    /// An int, a double, a bool or an enumerator. A double is a time, in seconds since 1970, or an amount far below
+    /// one (the most that the player paid, in dollars): one later than any clock reaches (`kLatestTime`) damages its
+    /// record, and reads as that latest time.
     template <class T>
     void always(Key key, T& field) {
         codeIf(true, key, field);
     }
 
-    /// A count, an id or a time, written when above zero.
+    /// A count, an id or a time, written when above zero. One saved below zero is none that the game wrote: it
+    /// damages its record, and reads as zero, which is none.
     template <class T>
     void positive(Key key, T& field) {
         codeIf(field > T{}, key, field);
+        if (isReading() && field < T{} && coder_->containsKey(key)) {
+            field = T{};
+            coder_->noteDamage(key, "is below 0", "0");
+        }
     }
 
     void flag(Key key, bool& field, bool usual = false) { codeIf(field != usual, key, field); }
@@ -135,14 +142,14 @@ public:
     /// Numbers in one text: "3,1,4". A piece that is not a whole number is left out, as damage.
     void joined(Key key, std::vector<int>& field, std::string_view separator);
 
-    /// Ints or enumerators in an array. An element of another kind is left out, as damage.
+    /// Ints or enumerators in an array. An element of another kind, a fraction or a number beyond an int, is left out,
+    /// as damage.
     template <class T>
     void numbers(Key key, std::vector<T>& field) {
         if (!isReading()) return writeList(key, field);
         const VTArray* array = coder_->decodeArrayForKey(key);
         field = numbersOf<T>(array);
-        if (array && std::ssize(field) != array->count())
-            coder_->noteDamage(key, "holds something other than a number");
+        if (array && std::ssize(field) != array->count()) coder_->noteDamage(key, "holds something other than an int");
     }
 
     template <class Record>
@@ -270,6 +277,10 @@ private:
         if (fields.coder()) code(fields);
     }
 };
+
+/// A time saved under the key, in seconds since 1970, as `Fields` reads every double: one later than any clock reaches
+/// (`kLatestTime`) is damage, and reads as that latest time.
+double decodeTime(const VTCoder& coder, std::string_view key, double fallback);
 
 /// The leading number of each non-empty piece of a text.
 std::vector<int> splitNumbers(std::string_view text, std::string_view separator);

@@ -11,10 +11,16 @@
 namespace plumvale {
 
 /// `Fields::bounded`, written where it is above zero, as `Fields::positive` writes it. A missing key leaves the field
-/// as it is.
+/// as it is, and so does a saved value that would leave it at zero or below, which damages the record.
 inline void boundedPositive(Fields& fields, Fields::Key key, int& field, int least, int most) {
     if (!fields.isReading()) return fields.positive(key, field);
+    const int unsaved = field;
     fields.bounded(key, field, least, most);
+    // What is not above zero is not written, and the next read takes it as a missing key, which leaves the field as it
+    // stood: so does this one.
+    if (field > 0 || unsaved <= 0 || !fields.coder()->containsKey(key)) return;
+    field = unsaved;
+    fields.coder()->noteDamage(key, "is not above 0", std::to_string(field));
 }
 
 /// What `Fields::known` takes for a field that names one of a few: true for those.

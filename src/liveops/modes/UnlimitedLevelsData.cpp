@@ -189,8 +189,8 @@ void UnlimitedLevelsData::codeLevels(Fields& fields) {
         const std::pair<int, int> moves = movesAdjustedByTable();
         for (const auto& [index, data] : saved->each<VTDictionary>()) {
             UnlimitedLevel* level = UnlimitedLevel::createWithLevelData(data);
-            // Its reader would take a text or a boolean for a number.
-            const bool isNumbers = std::ssize(data->eachNumber()) == data->count();
+            // Its reader would take a text, a boolean, a fraction or a number beyond an int for an int.
+            const bool isNumbers = std::ssize(data->eachInt()) == data->count();
             if (isNumbers && isEditionLevel(*level, moves)) levels_[level->getLevelID()] = level;
         }
         // A level left out is made again as the edition makes it.

@@ -1,0 +1,70 @@
+#include "robust/RichPlayer.h"
+
+#include "support/DamagedSave.h"
+
+namespace plumvale {
+namespace {
+
+/// The first coin pack is paid at once, the second held back for six seconds.
+constexpr char kHost[] = R"({"adverts": {"available": false}, "store": {"purchases": ["completed", "pending"],
+                             "pendingSeconds": 6}, "remoteConfig": {"iap_special_offer_enable": false}})";
+
+/// From the merge game or the town, back to the map and the coin store's first pack, bought.
+constexpr char kToACoinPack[] = R"(home 30
+tap MergeCommon/button_map.png
+until MainMenuLayer 10
+home 30
+tap Common/icon_coins_1.png
+wait 1
+tap $1.99
+)";
+
+}  // namespace
+
+JourneyPlan RichPlayer::plan() {
+    return {"level 160\n", kHost, kHost, kPlay, [](const std::string& data) {
+                editSave(data + "/Data/mergedata.bin", [](std::string& json) {
+                    const std::string noCash = R"("4":{"VTCK":"VTC","VTVK":{}})";
+                    json.replace(json.find(noCash), noCash.size(),
+                                 R"("4":{"VTCK":"VTC","VTVK":{"1":)" + std::to_string(kCash) + "}}");
+                });
+            }};
+}
+
+const std::string RichPlayer::kPlay = R"(back
+until MainMenuLayer
+home 60
+level 160
+autoplay
+wait 5
+home 60
+tap MergeCommon/button_merge.png
+until MergeGameLayer 10
+home 30
+wait 2
+tap 38 693
+wait 3
+tap 240 348
+wait 2
+)" + std::string(kToACoinPack) + R"(until PurchaseSuccessLayer 10
+wait 2
+tap Claim
+wait 3
+home 30
+tap MergeCommon/button_town.png
+until TownLayer 10
+wait 3
+tap 240 517
+wait 2
+tap Upgrade
+wait 4
+)" + kToACoinPack + R"(wait 2
+home 30
+tap MainSettingsMenuItem
+until SettingsAlert 10
+wait 8
+state
+flush
+)";
+
+}  // namespace plumvale

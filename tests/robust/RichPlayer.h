@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "robust/Journey.h"
+
+namespace plumvale {
+
+/// A player at level 160 whom play has made rich: a win that fills the crown rush and opens the season, the merge
+/// board's first order handed in and its producer tapped, a coin pack bought, the bakery's first step built in the town
+/// with the merge game's cash, and a second pack, which the store holds back until the player has gone on to the
+/// settings, so that the saves keep its order waiting for a screen to credit it.
+struct RichPlayer {
+    static constexpr int kPackCoins = 1000;
+    static constexpr int kCash = 500;
+
+    /// The journey that makes the player at level 160, with the merge game's cash to build with.
+    static JourneyPlan plan();
+    /// The play, which ends with a `state` line and every save written.
+    static const std::string kPlay;
+};
+
+}  // namespace plumvale
