@@ -114,13 +114,19 @@ TEST_F(WindowTest, AFrameTallerThanTheDesktopOpensAWindowThatFitsItInItsShape) {
     EXPECT_NEAR(View::frameSize().height, 1560, 3);
 }
 
-TEST_F(WindowTest, TheGameSavesAndEndsCleanlyWhenItIsToldTo) {
-    const std::string data = folder_.path("data");
-    const ProgramRun run =
-        runShell("./plumvale --data " + data + " & game=$!; for i in $(seq 300); do grep -qsi launch " + data +
-                 "/host.log && break; sleep 0.1; done; kill -TERM $game; wait $game && ls -R " + data);
-    EXPECT_EQ(run.status, 0) << run.errors;
-    EXPECT_NE(run.out.find("userdata.bin"), std::string::npos) << run.out;
+TEST_F(WindowTest, TheGameSavesAndEndsCleanlyWhenItIsToldToOrItsWindowIsDestroyed) {
+    // A logout, and a task manager or a window manager that destroys the window, as its close button may when the
+    // game is slow to answer.
+    for (const char* end : {"kill -TERM $game", "xdotool search --name Plumvale windowclose"}) {
+        SCOPED_TRACE(end);
+        const std::string data = folder_.path(end[0] == 'k' ? "told" : "destroyed");
+        const ProgramRun run =
+            runShell("./plumvale --data " + data + " & game=$!; for i in $(seq 300); do grep -qsi launch " + data +
+                     "/host.log && break; sleep 0.1; done; " + end + "; wait $game && ls -R " + data);
+        EXPECT_EQ(run.status, 0) << run.errors;
+        EXPECT_NE(run.out.find("userdata.bin"), std::string::npos) << run.out;
+        EXPECT_EQ(run.errors.find("X Error"), std::string::npos) << run.errors;
+    }
 }
 
 /// What keeps a game from its data folder: the shell's steps that bring it about, the game's command, and what it says.
