@@ -320,5 +320,62 @@ INSTANTIATE_TEST_SUITE_P(Moments, WindowClosedInAWin,
                                          Celebration{"InTheBonusTime", "until SkipBonusMenuItem 30\nwait 1\n"}),
                          [](const testing::TestParamInfo<Celebration>& info) { return info.param.moment; });
 
+/// A way that the game ends without its player pressing back, and what brings it about from outside the game.
+struct Ending {
+    const char* name;
+    void (*end)(WindowUser& user);
+};
+
+class WindowEndedInALevel : public WindowTest, public testing::WithParamInterface<Ending> {};
+
+TEST_P(WindowEndedInALevel, BeforeItsFirstMoveReturnsThePreBoosterAsTheBackKeyDoes) {
+    const std::string data = folder_.path("data");
+    const ProgramRun before = drive("level 20\nback\nhome 60\nstate\n", "--data " + data);
+    ASSERT_EQ(before.status, 0) << before.errors;
+    const int boosters = stateNumber(before.out, "boosters");
+
+    Clock::useVirtual(kStageTestTime + 15 * 60);
+    SaveWriter::setPace(SaveWriter::Pace::Free);
+    auto game = host::WindowGame::launch({.dataFolder = data, .size = PixelSize{720, 1280}, .language = "en"});
+    ASSERT_TRUE(game);
+    const auto user = WindowUser::atTheWindow();
+    ASSERT_TRUE(user);
+    player::useHand(user.get());
+    // The player picks the butterflies, of which the start spends one, and plays.
+    std::istringstream play(
+        "until MainMenuLayer 60\nhome 60\ntap PlayMenuItem\nuntil GameStartAlert 30\nwait 1\n"
+        "tap PreBoostersNode/Booster_3.png\nwait 1\ntap Common/buttonBg_7_1.png\nuntil GameLayer 30\nwait 5\nstate\n");
+    std::ostringstream said;
+    for (std::string line; std::getline(play, line);) {
+        ASSERT_EQ(host::runCommand(line, said), std::nullopt) << line << said.str();
+    }
+    ASSERT_EQ(stateNumber(said.str(), "boosters"), boosters - 1) << said.str();
+
+    player::useHand(nullptr);
+    GetParam().end(*user);
+    game->play();
+    game.reset();
+
+    const ProgramRun back = drive("until MainMenuLayer\nstate\n", "--time 2026-12-26T12:30:00Z --data " + data);
+    ASSERT_EQ(back.status, 0) << back.errors;
+    EXPECT_EQ(stateNumber(back.out, "boosters"), boosters) << back.out;
+    EXPECT_EQ(stateNumber(back.out, "lives"), 5) << back.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, WindowEndedInALevel,
+                         testing::Values(Ending{"Closed", [](WindowUser& user) { user.closeTheWindow(); }},
+                                         Ending{"Terminated", [](WindowUser&) { kill(getpid(), SIGTERM); }},
+                                         Ending{"DestroyedByAnotherProgram",
+                                                [](WindowUser&) {
+                                                    runShell("xdotool search --name Plumvale windowclose");
+                                                }},
+                                         Ending{"TerminatedInTheBackground",
+                                                [](WindowUser&) {
+                                                    std::ostringstream said;
+                                                    host::runCommand("background", said);
+                                                    kill(getpid(), SIGTERM);
+                                                }}),
+                         [](const testing::TestParamInfo<Ending>& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace plumvale
