@@ -16,10 +16,11 @@ Watch& watch() {
     return instance;
 }
 
-/// A request that names the window once it has gone fails, as those of SDL and of the graphics driver do until the
-/// game has ended. Any other error is handled as it was before.
+/// A request that names the window once it has gone finds no such window, as those of SDL and of the graphics driver
+/// do until the game has ended. Any other error is handled as it was before.
 int onError(Display* display, XErrorEvent* error) {
-    if (watch().window != 0 && error->resourceid == watch().window) return 0;
+    const bool gone = error->error_code == BadWindow || error->error_code == BadDrawable;
+    if (gone && watch().window != 0 && error->resourceid == watch().window) return 0;
     return watch().before ? watch().before(display, error) : 0;
 }
 

@@ -130,7 +130,7 @@ const std::string kToTheLevel = "wait 8\nhome 30\nlevel 50\n";
 const std::string kDecline = "tap Common/button_close_2.png\nwait 2\n";
 const std::string kUpToTheLoss = kToTheLevel + "autoplay\nwait 2\n" + kDecline;
 /// Under it the bot loses the level.
-constexpr int kChance = 1;
+constexpr int kChance = 4;
 
 JourneyPlan plan() {
     JourneyPlan plan = planOf("level 50\n", kQuiet, kUpToTheLoss + kDecline, kChance);
@@ -166,9 +166,9 @@ namespace win {
 
 const std::string kToTheLevel =
     "wait 8\nhome 30\ntap RaceChallengeMenuItem\nwait 2\ntap Play\nwait 3\nhome 30\nlevel 95\n";
-/// Under it the bot wins the level with one star as its goals are met, and the bonus time raises its score to a second,
-/// which every feature that counts stars must count with the first. A player who leaves before the bonus time ends
-/// keeps the win and its first star.
+/// Under it the bot wins the level with one star's score as its goals are met, and moves left that are sure to bring
+/// a second in the bonus time: every feature that counts stars counts both with the win, which a player who leaves
+/// before the bonus time ends keeps, and the bonus time's score, which raises no star more, counts none again.
 constexpr int kChance = 4;
 
 const std::vector<SavedField> kFields = {{"userdata.bin", {"11"}},         {"userdata.bin", {"17", "2"}},
@@ -177,7 +177,7 @@ const std::vector<SavedField> kFields = {{"userdata.bin", {"11"}},         {"use
                                          {"starchallengedata.bin", {"11"}}};
 /// Level 95 is hard, which doubles what its stars and its first win bring: 50 coins a star into the first bank, medals
 /// and merge energy.
-constexpr int kStarsAtTheGoals = 1;
+constexpr int kStarsAtTheGoals = 2;
 constexpr int kStars = 2;
 constexpr int kMedals = 2;
 constexpr int kEnergy = 100 + 5 * 2;
@@ -222,7 +222,7 @@ constexpr int kFullBank = 4000;
 constexpr int kLowDiscountProduct = 47;
 const std::string kUpToTheMap = "wait 8\nhome 30\nlevel 99\nautoplay\nuntil GameSuccessLayer 60\nwait 4\n";
 /// Under it the bot wins the level.
-constexpr int kChance = 3;
+constexpr int kChance = 4;
 
 JourneyPlan plan() {
     JourneyPlan plan = planOf("level 99\n", kOffers, kUpToTheMap + "tap Next level\nwait 8\n", kChance);
@@ -240,7 +240,7 @@ const std::string kUpToThePrompt =
     "wait 8\nhome 30\nlevel 40\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\n";
 const std::string kUpToTheClose = kUpToThePrompt + "reach GoogleRateAlert 30\nwait 1\n";
 /// Under it the bot wins the level.
-constexpr int kChance = 1;
+constexpr int kChance = 4;
 
 JourneyPlan plan() {
     JourneyPlan plan =
