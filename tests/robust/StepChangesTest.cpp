@@ -130,7 +130,7 @@ const std::string kToTheLevel = "wait 8\nhome 30\nlevel 50\n";
 const std::string kDecline = "tap Common/button_close_2.png\nwait 2\n";
 const std::string kUpToTheLoss = kToTheLevel + "autoplay\nwait 2\n" + kDecline;
 /// Under it the bot loses the level.
-constexpr int kChance = 4;
+constexpr int kChance = 1;
 
 JourneyPlan plan() {
     JourneyPlan plan = planOf("level 50\n", kQuiet, kUpToTheLoss + kDecline, kChance);
@@ -222,7 +222,7 @@ constexpr int kFullBank = 4000;
 constexpr int kLowDiscountProduct = 47;
 const std::string kUpToTheMap = "wait 8\nhome 30\nlevel 99\nautoplay\nuntil GameSuccessLayer 60\nwait 4\n";
 /// Under it the bot wins the level.
-constexpr int kChance = 4;
+constexpr int kChance = 3;
 
 JourneyPlan plan() {
     JourneyPlan plan = planOf("level 99\n", kOffers, kUpToTheMap + "tap Next level\nwait 8\n", kChance);
@@ -240,7 +240,7 @@ const std::string kUpToThePrompt =
     "wait 8\nhome 30\nlevel 40\nautoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\n";
 const std::string kUpToTheClose = kUpToThePrompt + "reach GoogleRateAlert 30\nwait 1\n";
 /// Under it the bot wins the level.
-constexpr int kChance = 4;
+constexpr int kChance = 1;
 
 JourneyPlan plan() {
     JourneyPlan plan =
