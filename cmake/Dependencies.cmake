@@ -5,6 +5,8 @@ find_package(JNI REQUIRED COMPONENTS JVM)
 
 pkg_check_modules(ENGINE_LIBRARIES REQUIRED IMPORTED_TARGET
     sdl2 SDL2_image SDL2_mixer glesv2 libwebp zlib freetype2 harfbuzz libunibreak libthai pugixml libcurl)
+# The window's own watch on the X server, beside SDL's.
+pkg_check_modules(WINDOW_LIBRARIES REQUIRED IMPORTED_TARGET x11)
 # The driver's and the tests' judge of line breaks.
 pkg_check_modules(PLAYER_LIBRARIES REQUIRED IMPORTED_TARGET icu-uc)
 # The packer and the layout check find what a reader holds together on a line of Chinese or Japanese with ICU, jieba's

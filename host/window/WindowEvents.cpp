@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/View.h"
 #include "engine/system/Application.h"
+#include "host/window/WindowEnd.h"
 
 using namespace engine;
 
@@ -32,6 +33,9 @@ bool WindowEvents::pump() {
         switch (event.type) {
             // SDL also turns SIGINT and SIGTERM into this.
             case SDL_QUIT: return false;
+            case SDL_SYSWMEVENT:
+                if (isTheWindowsEnd(*event.syswm.msg)) return false;
+                break;
             case SDL_WINDOWEVENT: handleWindow(event.window); break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: handleButton(event.button); break;

@@ -15,6 +15,7 @@
 #include "engine/system/Clock.h"
 #include "engine/system/FileFaults.h"
 #include "host/window/MessageBox.h"
+#include "host/window/WindowEnd.h"
 #include "host/window/WindowEvents.h"
 #include "host/window/WindowSize.h"
 #include "startup/Launch.h"
@@ -54,8 +55,10 @@ std::unique_ptr<WindowGame> WindowGame::launch(const Options& options) {
         showMessageBox(plumvale::kProductName, whyNot);
         return nullptr;
     }
+    takeTheWindowsErrors();
     game->surface_ = Surface::openWindow(plumvale::kProductName, windowSizeFor(options.size, Surface::displaySize()));
     if (!game->surface_) return nullptr;
+    watchForTheWindowsEnd();
 
     View::setFrameSize(deviceFrameFor(game->surface_->pixelSize()));
     TextureCache::setDecodingAhead(true);
@@ -71,8 +74,8 @@ WindowGame::~WindowGame() = default;
 
 void WindowGame::play() {
     runLoop(*surface_);
-    // Going to the background is what saves, and the game's end waits for what is left of the same time.
-    Application::enterBackground();
+    // The game leaves as its player would, and the background saves; its end waits for what is left of that time.
+    Application::end();
     Stage::clear();
     Application::shutDown();
 }

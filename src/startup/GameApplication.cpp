@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/DataManager.h"
+#include "app/save/SaveStep.h"
 #include "app/save/SaveWriter.h"
 #include "app/user/UserData.h"
 #include "core/events/VTEventCenter.h"
@@ -70,6 +71,12 @@ void GameApplication::onForeground() {
     SoundEngine::appResumeActvie();
     VTEventCenter::post(kCustomEvent_ApplicationWillEnterForeground);
     if (!VTDateOnline::isUpdated()) VTDateOnline::updateServerTime(kServerTimeTimeout);
+}
+
+void GameApplication::onEnd() {
+    // What the screens give back is one commit, written with the background's save or by the game's end.
+    const SaveStep::Group group;
+    VTEventCenter::post(kCustomEvent_ApplicationWillEnd);
 }
 
 }  // namespace plumvale

@@ -16,6 +16,7 @@ public:
     bool onLaunch() override;
     void onBackground() override;
     void onForeground() override;
+    void onEnd() override;
 
 private:
     bool developer_;

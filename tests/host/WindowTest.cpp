@@ -12,9 +12,12 @@
 #include "engine/system/Files.h"
 #include "engine/system/Random.h"
 #include "host/driver/Command.h"
+#include "host/player/TutorialPlay.h"
 #include "host/window/WindowEvents.h"
 #include "host/window/WindowGame.h"
 #include "host/window/WindowSize.h"
+#include "merge-ui/guide/MergeGuideLayer.h"
+#include "merge/guide/MergeGuideData.h"
 #include "startup/Launch.h"
 #include "support/DriverOutput.h"
 #include "support/Program.h"
@@ -27,6 +30,9 @@ namespace plumvale {
 namespace {
 
 using namespace engine;
+
+/// The cash that the merge tutorial's order pays.
+constexpr int kFirstOrderCash = 4;
 
 /// A real X server, as the display of this process and of those that it starts.
 class WindowTest : public StageTest {
@@ -53,11 +59,85 @@ protected:
         return false;
     }
 
+    /// A game of the data folder in this process's window, launched on the virtual clock 15 minutes after the driver's
+    /// runs begin, under the first chance, with its saves written as a phone writes them; and the player at the
+    /// window, whose mouse and keys play the driver's commands.
+    struct AtTheWindow {
+        std::unique_ptr<host::WindowGame> game;
+        std::unique_ptr<WindowUser> user;
+
+        /// What the commands said; a command that fails fails the test.
+        std::string play(const std::string& commands) const {
+            player::useHand(user.get());
+            std::istringstream script(commands);
+            std::ostringstream said;
+            for (std::string line; std::getline(script, line);) {
+                if (const auto failure = host::runCommand(line, said)) {
+                    ADD_FAILURE() << line << ": " << *failure << "\n" << said.str();
+                    break;
+                }
+            }
+            player::useHand(nullptr);
+            return said.str();
+        }
+
+        /// Ends the game as the way given ends it, and waits until it has ended.
+        void end(void (*way)(WindowUser& user)) {
+            way(*user);
+            game->play();
+            game.reset();
+        }
+    };
+
+    static std::optional<AtTheWindow> launchInTheWindow(const std::string& data) {
+        Clock::useVirtual(kStageTestTime + 15 * 60);
+        SaveWriter::setPace(SaveWriter::Pace::Free);
+        Random::shared().seed(1);
+        AtTheWindow at{host::WindowGame::launch({.dataFolder = data, .size = PixelSize{720, 1280}, .language = "en"})};
+        if (!at.game) return std::nullopt;
+        at.user = WindowUser::atTheWindow();
+        if (!at.user) return std::nullopt;
+        return at;
+    }
+
     TemporaryFolder folder_;
 
 private:
     pid_t server_ = 0;
 };
+
+/// The ways that a game ends without its player pressing back, brought about from outside it: the window's close
+/// button, a logout's SIGTERM, a task manager that destroys the window, and a SIGTERM in the background.
+struct Ending {
+    const char* name;
+    void (*end)(WindowUser& user);
+};
+
+void closeTheWindow(WindowUser& user) {
+    user.closeTheWindow();
+}
+
+void terminate(WindowUser&) {
+    kill(getpid(), SIGTERM);
+}
+
+void destroyTheWindow(WindowUser&) {
+    runShell("xdotool search --name Plumvale windowclose");
+}
+
+void terminateInTheBackground(WindowUser&) {
+    std::ostringstream said;
+    host::runCommand("background", said);
+    kill(getpid(), SIGTERM);
+}
+
+const auto kEndings = testing::Values(Ending{"Closed", closeTheWindow}, Ending{"Terminated", terminate},
+                                      Ending{"DestroyedByAnotherProgram", destroyTheWindow},
+                                      Ending{"TerminatedInTheBackground", terminateInTheBackground});
+
+std::string nameOf(const testing::TestParamInfo<Ending>& info) {
+    return info.param.name;
+}
 
 /// Where a click at that point of the window lands in the game.
 std::optional<Vec2> touchAfterClickAt(Surface& surface, const std::string& title, Vec2 inWindow, Node& listening) {
@@ -114,13 +194,19 @@ TEST_F(WindowTest, AFrameTallerThanTheDesktopOpensAWindowThatFitsItInItsShape) {
     EXPECT_NEAR(View::frameSize().height, 1560, 3);
 }
 
-TEST_F(WindowTest, TheGameSavesAndEndsCleanlyWhenItIsToldTo) {
-    const std::string data = folder_.path("data");
-    const ProgramRun run =
-        runShell("./plumvale --data " + data + " & game=$!; for i in $(seq 300); do grep -qsi launch " + data +
-                 "/host.log && break; sleep 0.1; done; kill -TERM $game; wait $game && ls -R " + data);
-    EXPECT_EQ(run.status, 0) << run.errors;
-    EXPECT_NE(run.out.find("userdata.bin"), std::string::npos) << run.out;
+TEST_F(WindowTest, TheGameSavesAndEndsCleanlyWhenItIsToldToOrItsWindowIsDestroyed) {
+    // A logout, and a task manager or a window manager that destroys the window, as its close button may when the
+    // game is slow to answer.
+    for (const char* end : {"kill -TERM $game", "xdotool search --name Plumvale windowclose"}) {
+        SCOPED_TRACE(end);
+        const std::string data = folder_.path(end[0] == 'k' ? "told" : "destroyed");
+        const ProgramRun run =
+            runShell("./plumvale --data " + data + " & game=$!; for i in $(seq 300); do grep -qsi launch " + data +
+                     "/host.log && break; sleep 0.1; done; " + end + "; wait $game && ls -R " + data);
+        EXPECT_EQ(run.status, 0) << run.errors;
+        EXPECT_NE(run.out.find("userdata.bin"), std::string::npos) << run.out;
+        EXPECT_EQ(run.errors.find("X Error"), std::string::npos) << run.errors;
+    }
 }
 
 /// What keeps a game from its data folder: the shell's steps that bring it about, the game's command, and what it says.
@@ -272,32 +358,15 @@ TEST_P(WindowClosedInAWin, KeepsTheWinItsStreakAndItsDepositAndCostsNoLife) {
     ASSERT_EQ(before.status, 0) << before.errors;
     ASSERT_EQ(stateNumber(before.out, "streak"), 2) << before.out;
 
-    // The third is played in the window, with the mouse, by the driver's commands, on the virtual clock and under a
-    // chance with which the bot wins it; its saves are written as a phone writes them, on their own. The player clicks
-    // the level on the map and plays it.
-    Clock::useVirtual(kStageTestTime + 15 * 60);
-    SaveWriter::setPace(SaveWriter::Pace::Free);
-    Random::shared().seed(1);
-    auto game = host::WindowGame::launch({.dataFolder = data, .size = PixelSize{720, 1280}, .language = "en"});
-    ASSERT_TRUE(game);
-    const auto user = WindowUser::atTheWindow();
-    ASSERT_TRUE(user);
-    player::useHand(user.get());
-    // The plain Play: the other shows a video first.
-    std::istringstream play(
-        "until MainMenuLayer 60\nhome 60\ntap PlayMenuItem\nuntil GameStartAlert 30\nwait 1\n"
-        "tap Common/buttonBg_7_1.png\nuntil GameLayer 30\nautoplay\n" +
-        std::string(GetParam().wait));
-    std::ostringstream said;
-    for (std::string line; std::getline(play, line);) {
-        ASSERT_EQ(host::runCommand(line, said), std::nullopt) << line << said.str();
-    }
-    ASSERT_EQ(said.str(), "won\n");
-
-    player::useHand(nullptr);
-    user->closeTheWindow();
-    game->play();
-    game.reset();
+    // The third is played in the window, with the mouse, by the driver's commands, under a chance with which the bot
+    // wins it. The player clicks the level on the map and plays it: the plain Play, as the other shows a video first.
+    auto window = launchInTheWindow(data);
+    ASSERT_TRUE(window);
+    ASSERT_EQ(window->play("until MainMenuLayer 60\nhome 60\ntap PlayMenuItem\nuntil GameStartAlert 30\nwait 1\n"
+                           "tap Common/buttonBg_7_1.png\nuntil GameLayer 30\nautoplay\n" +
+                           std::string(GetParam().wait)),
+              "won\n");
+    window->end(closeTheWindow);
 
     // Minutes later, while a life taken for the level would not yet be back.
     const ProgramRun back =
@@ -313,6 +382,72 @@ INSTANTIATE_TEST_SUITE_P(Moments, WindowClosedInAWin,
                          testing::Values(Celebration{"InTheBanner", "until LevelCompletedAlert 30\nwait 1\n"},
                                          Celebration{"InTheBonusTime", "until SkipBonusMenuItem 30\nwait 1\n"}),
                          [](const testing::TestParamInfo<Celebration>& info) { return info.param.moment; });
+
+class WindowEndedInALevel : public WindowTest, public testing::WithParamInterface<Ending> {};
+
+TEST_P(WindowEndedInALevel, BeforeItsFirstMoveReturnsThePreBoosterAsTheBackKeyDoes) {
+    const std::string data = folder_.path("data");
+    const ProgramRun before = drive("level 20\nback\nhome 60\nstate\n", "--data " + data);
+    ASSERT_EQ(before.status, 0) << before.errors;
+    const int boosters = stateNumber(before.out, "boosters");
+
+    // The player picks the butterflies, of which the start spends one, and plays the plain Play.
+    auto window = launchInTheWindow(data);
+    ASSERT_TRUE(window);
+    const std::string said = window->play(
+        "until MainMenuLayer 60\nhome 60\ntap PlayMenuItem\nuntil GameStartAlert 30\nwait 1\n"
+        "tap PreBoostersNode/Booster_3.png\nwait 1\ntap Common/buttonBg_7_1.png\nuntil GameLayer 30\n"
+        "wait 5\nstate\n");
+    ASSERT_EQ(stateNumber(said, "boosters"), boosters - 1) << said;
+    window->end(GetParam().end);
+
+    const ProgramRun back = drive("until MainMenuLayer\nstate\n", "--time 2026-12-26T12:30:00Z --data " + data);
+    ASSERT_EQ(back.status, 0) << back.errors;
+    EXPECT_EQ(stateNumber(back.out, "boosters"), boosters) << back.out;
+    EXPECT_EQ(stateNumber(back.out, "lives"), 5) << back.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, WindowEndedInALevel, kEndings, nameOf);
+
+class WindowEndedInTheMergeTutorial : public WindowTest, public testing::WithParamInterface<Ending> {};
+
+TEST_P(WindowEndedInTheMergeTutorial, GoesOnWhereItWasAtTheNextLaunch) {
+    const std::string data = folder_.path("data");
+    const ProgramRun before = drive("level 12\nautoplay\nwait 5\nhome 60\n", "--data " + data);
+    ASSERT_EQ(before.status, 0) << before.errors;
+
+    // The player makes the tutorial's first merge, and the game ends on its next step, the orchard's.
+    auto window = launchInTheWindow(data);
+    ASSERT_TRUE(window);
+    window->play(
+        "home 30\ntap MergeCommon/button_merge.png\nuntil MergeGameLayer 10\nuntil MergeGuideLayer 5\nwait 1\n");
+    const MergeGuideLayer* guide = player::find<MergeGuideLayer>();
+    ASSERT_TRUE(guide && guide->getGuideData());
+    ASSERT_EQ(guide->getGuideData()->getGuideID(), MergeGuideID::FirstMerges);
+    const auto step = [&] {
+        const MergeGuideStepCfg* shown = guide->getGuideData()->currentStepCfg();
+        return shown ? shown->getStep() : 0;
+    };
+    ASSERT_EQ(step(), 1);
+    for (int tries = 0; tries < 10 && step() == 1; ++tries) {
+        player::useHand(window->user.get());
+        player::playTutorialStep(player::TutorialWay::Follow);
+        player::wait(1);
+        player::useHand(nullptr);
+    }
+    ASSERT_EQ(step(), 2);
+    window->end(GetParam().end);
+
+    // The next launch shows the orchard's step and then the hand-in, and once they are done the tutorial is.
+    const ProgramRun back = drive(
+        "until MainMenuLayer 30\nhome 30\ntap MergeCommon/button_merge.png\nuntil MergeGameLayer 10\n"
+        "until MergeGuideLayer 5\nguide 90\nstate\n",
+        "--time 2026-12-26T12:30:00Z --data " + data);
+    ASSERT_EQ(back.status, 0) << back.out << back.errors;
+    EXPECT_EQ(stateNumber(back.out, "cash"), kFirstOrderCash) << back.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, WindowEndedInTheMergeTutorial, kEndings, nameOf);
 
 }  // namespace
 }  // namespace plumvale

@@ -27,7 +27,13 @@ protected:
         return level;
     }
 
+    /// The last move wins it, with no move left that the bonus time would turn into score.
     static void win(Level* level, int score) {
+        level->consumeMoves(level->getRemainMoves());
+        winWithMovesLeft(level, score);
+    }
+
+    static void winWithMovesLeft(Level* level, int score) {
         level->addScore(score);
         level->updateLevelStatus();
     }
@@ -87,6 +93,32 @@ TEST_F(Winning, TheBonusTimeRaisesTheStarsOfAWinRecordedAsItsGoalsWereMetAndCoun
     EXPECT_EQ(user()->getLevelWithID(30)->getHighestStar(), 3);
     EXPECT_EQ(user()->getLevelWithID(30)->getHighestScore(), 3100);
     EXPECT_EQ(user()->getCurrentLevelID(), 31);
+}
+
+TEST_F(Winning, TheStarsThatTheMovesLeftAreSureToBringAreWonAndKeptWithTheWin) {
+    // Each move left turns into a special worth 2,500 at least in the bonus time, which a player who leaves the app
+    // in its banner never sees.
+    struct Case {
+        int movesLeft;
+        int stars;
+    };
+    const Case cases[] = {{9, 3}, {8, 2}, {4, 2}, {3, 1}, {0, 1}};
+    for (int levelID = 1; const Case c : cases) {
+        SCOPED_TRACE(c.movesLeft);
+        Level* level = user()->getLevelWithID(levelID);
+        level->setLevelCfg(
+            LevelCfg::createWithCfg(levelFileFromRows({"1 1 2 1"}, R"({"2": 20, "7": "5000,17000,29000"})")));
+        level->reset();
+        level->consumeMoves(20 - c.movesLeft);
+        const int chestStars = user()->getStarChestData()->getStars();
+        winWithMovesLeft(level, 8135);
+        EXPECT_EQ(level->getStar(), c.stars);
+        relaunch();
+        EXPECT_EQ(user()->getLevelWithID(levelID)->getHighestStar(), c.stars);
+        EXPECT_EQ(user()->getLevelWithID(levelID)->getHighestScore(), 8135) << "the score is what was played";
+        EXPECT_EQ(user()->getStarChestData()->getStars(), chestStars + c.stars);
+        ++levelID;
+    }
 }
 
 TEST_F(Winning, BonusCoinsAreForTheFirstWinOfPlayersInTheirTestGroup) {

@@ -166,9 +166,9 @@ namespace win {
 
 const std::string kToTheLevel =
     "wait 8\nhome 30\ntap RaceChallengeMenuItem\nwait 2\ntap Play\nwait 3\nhome 30\nlevel 95\n";
-/// Under it the bot wins the level with one star as its goals are met, and the bonus time raises its score to a second,
-/// which every feature that counts stars must count with the first. A player who leaves before the bonus time ends
-/// keeps the win and its first star.
+/// Under it the bot wins the level with one star's score as its goals are met, and moves left that are sure to bring
+/// a second in the bonus time: every feature that counts stars counts both with the win, which a player who leaves
+/// before the bonus time ends keeps, and the bonus time's score, which raises no star more, counts none again.
 constexpr int kChance = 4;
 
 const std::vector<SavedField> kFields = {{"userdata.bin", {"11"}},         {"userdata.bin", {"17", "2"}},
@@ -177,7 +177,7 @@ const std::vector<SavedField> kFields = {{"userdata.bin", {"11"}},         {"use
                                          {"starchallengedata.bin", {"11"}}};
 /// Level 95 is hard, which doubles what its stars and its first win bring: 50 coins a star into the first bank, medals
 /// and merge energy.
-constexpr int kStarsAtTheGoals = 1;
+constexpr int kStarsAtTheGoals = 2;
 constexpr int kStars = 2;
 constexpr int kMedals = 2;
 constexpr int kEnergy = 100 + 5 * 2;

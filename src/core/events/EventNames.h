@@ -11,6 +11,8 @@ inline constexpr std::string_view kCustomEvent_ApplicationDidEnterBackground =
     "CustomEvent_ApplicationDidEnterBackground";
 inline constexpr std::string_view kCustomEvent_ApplicationWillEnterForeground =
     "CustomEvent_ApplicationWillEnterForeground";
+/// The app is ending: each screen leaves as its way back would leave it.
+inline constexpr std::string_view kCustomEvent_ApplicationWillEnd = "CustomEvent_ApplicationWillEnd";
 inline constexpr std::string_view kCustomEvent_LaunchWithNotification = "CustomEvent_LaunchWithNotification";
 inline constexpr std::string_view kCustomEvent_InAppEvent = "CustomEvent_InAppEvent";
 inline constexpr std::string_view kCustomEvent_UpdatedCoinsCount = "CustomEvent_UpdatedCoinsCount";

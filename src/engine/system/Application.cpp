@@ -58,6 +58,11 @@ bool Application::isInBackground() {
     return state().inBackground;
 }
 
+void Application::end() {
+    if (state().delegate) state().delegate->onEnd();
+    enterBackground();
+}
+
 void Application::shutDown() {
     state().delegate.reset();
 }

@@ -16,6 +16,9 @@ public:
     /// The last call that the game can count on: the process may be killed without another.
     virtual void onBackground() {}
     virtual void onForeground() {}
+    /// The app ends, on the screen or from the background, by the player or the system: whatever a player's leaving
+    /// does is done here, before the last save.
+    virtual void onEnd() {}
 };
 
 /// The life cycle of the app, and what the device does for it.
@@ -35,6 +38,8 @@ public:
     static void enterBackground();
     static void enterForeground();
     static bool isInBackground();
+    /// The way out, however it came: the delegate leaves (`onEnd`), then goes to the background, which saves.
+    static void end();
     /// Destroys the delegate.
     static void shutDown();
 

@@ -98,6 +98,7 @@ bool GameLayer::initWithLevel(Level* level, BoosterUseInfo* boosters) {
     startBonuses_ = std::make_unique<StartBonuses>(*this, boosters);
     tutorial_ = std::make_unique<Tutorial>(*this);
     listen(kMissionDidCompleted, [this](VTEvent* event) { showMissionBanner(event->getUserData<Mission>()); });
+    listen(kCustomEvent_ApplicationWillEnd, [this](VTEvent*) { onApplicationWillEnd(); });
     return true;
 }
 

@@ -166,6 +166,11 @@ private:
     void checkMoveToCurrentRow();
     void guidePawElementNodes();
     void showMissionBanner(Mission* mission);
+    /// Before the first move leaving is no ending: what the start spent comes back. Whether it was so.
+    bool leaveUnplayed();
+    /// The app ends: the level is left as its back key leaves it. After a move the playing mark, which stays, makes
+    /// it the loss that a kill is.
+    void onApplicationWillEnd();
 
     bool isTouchAllowedAt(Vec2 point) const;
     void endBoosterTouch(Vec2 point);

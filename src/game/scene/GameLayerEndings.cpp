@@ -178,10 +178,7 @@ void GameLayer::showGameFailAlert() {
 
 void GameLayer::showQuitLevelAlert() {
     pauseGameLayer();
-    if (level_->getConsumeMoves() < 1) {
-        startBonuses_->refundPreBoosters();
-        return exitGameLayerScene(kThisLevel);
-    }
+    if (leaveUnplayed()) return exitGameLayerScene(kThisLevel);
 
     controls_->closePopUps();
     QuitLevelAlert* alert = QuitLevelAlert::createWithLevel(level_);
@@ -189,6 +186,16 @@ void GameLayer::showQuitLevelAlert() {
     alert->continueCallback = [this](QuitLevelAlert* sender) { onQuitLevelAlertDidContinue(sender); };
     alert->quitCallback = [this](QuitLevelAlert* sender) { onQuitLevelAlertDidQuit(sender); };
     alert->showInNode(this);
+}
+
+bool GameLayer::leaveUnplayed() {
+    if (level_->getConsumeMoves() > 0) return false;
+    startBonuses_->refundPreBoosters();
+    return true;
+}
+
+void GameLayer::onApplicationWillEnd() {
+    if (!hasEnded()) leaveUnplayed();
 }
 
 void GameLayer::onGameFailAlertDidRetry(GameFailAlert* alert) {

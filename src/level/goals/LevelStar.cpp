@@ -24,8 +24,9 @@ int LevelStarCfg::getTargetScore(int stars) const {
 
 void LevelStar::updateStar(const LevelStarCfg* cfg) {
     if (!cfg) return;
+    const int rated = std::max(score_, assuredScore_);
     star_ = kMaxLevelStars;
-    while (star_ > 1 && score_ < cfg->getTargetScore(star_)) --star_;
+    while (star_ > 1 && rated < cfg->getTargetScore(star_)) --star_;
     newStar_ = std::max(star_ - highestStarBeforePlay_, 0);
 
     if (star_ > highestStar_) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <string_view>
 
@@ -33,6 +34,9 @@ public:
     /// Starts a new play; the best values stay.
     void reset() { *this = LevelStar(highestStar_, highestScore_); }
     void addScore(int score) { score_ += score; }
+    /// A score that the play is sure to reach, as a won play's moves left bring it: from here on it is rated at that
+    /// score at least, though its own score stays what it is.
+    void assureScore(int score) { assuredScore_ = std::max(assuredScore_, score); }
     /// Rates a won play, which is worth one star at least, and raises the best values. A play may be rated again as
     /// its score grows; its new stars are always those beyond the best before it began.
     void updateStar(const LevelStarCfg* cfg);
@@ -62,6 +66,7 @@ private:
     int highestStar_;
     int highestStarBeforePlay_;
     int score_ = 0;
+    int assuredScore_ = 0;
     int star_ = 0;
     int newStar_ = 0;
     bool newHighestScore_ = false;

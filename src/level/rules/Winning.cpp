@@ -6,6 +6,7 @@
 #include "app/user/PurchaseData.h"
 #include "app/user/UserData.h"
 #include "level/config/LevelCfg.h"
+#include "level/goals/ScoreUtils.h"
 #include "liveops/bonuses/StarChestData.h"
 #include "liveops/bonuses/WinStreakData.h"
 #include "liveops/common/Difficulty.h"
@@ -95,6 +96,9 @@ void Level::updateLevelStatus() {
     bonusTimePending_ = true;
     piggyBankDeposit_.reset();
     creditedStars_ = 0;
+    // The bonus time turns each move left into a special worth this at least, so the stars that they bring are won
+    // with the win; only what the specials' blasts add is given up by a player who leaves before it is over.
+    levelStar_->assureScore(getScore() + getRemainMoves() * ScoreUtils::getMovesBonusScore());
     updateStar();
     creditNewStars();
     if (firstWin) creditFirstWin();

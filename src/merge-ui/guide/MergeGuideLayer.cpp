@@ -74,6 +74,9 @@ Rect MergeGuideLayer::tileRect(int row, int col) const {
 
 void MergeGuideLayer::showNextGuideStep() {
     MergeGuideStepCfg* step = guideData_ ? guideData_->nextStepCfg() : nullptr;
+    // A tutorial begun again after the game ended in it, as a close or a kill ends it, goes on after the merges that
+    // were made: their pieces are gone, and would end it before the steps that the player never saw.
+    while (step && isMergeMade(*step)) step = guideData_->nextStepCfg();
     if (!step) return endGuide();
     cleanMask();
     hiddenTapToContinue();
@@ -119,6 +122,17 @@ void MergeGuideLayer::showNextGuideStep() {
     }
     if (step->has(MergeGuideFlag::TapToContinue)) showTapToContinue();
     placeStepText(*step);
+}
+
+bool MergeGuideLayer::isMergeMade(const MergeGuideStepCfg& step) const {
+    const MergeTilePos* from = step.getBeganTilePos();
+    const MergeTilePos* to = step.getEndedTilePos();
+    if (!from || !to || from->isEqual(to)) return false;
+    const auto holds = [&](const MergeTilePos& tile, int level) {
+        const MergeItemNode* item = getMergeItemNode(tile.getRow(), tile.getCol());
+        return item && item->getItemID() == step.getGuideItemID() && item->getItemLevel() == level;
+    };
+    return !holds(*from, step.getGuideItemLevel()) && holds(*to, step.getGuideItemLevel() + 1);
 }
 
 bool MergeGuideLayer::applyBoardDrag(MergeGuideStepCfg& step) {

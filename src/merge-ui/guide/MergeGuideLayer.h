@@ -120,6 +120,9 @@ public:
 private:
     /// False when the step's target is missing, which ends the guide.
     bool applyBoardDrag(MergeGuideStepCfg& step);
+    /// Whether the board shows the merge that the step asks for made: its item gone from where the drag begins, and
+    /// the next level of it where the drag ends.
+    bool isMergeMade(const MergeGuideStepCfg& step) const;
     bool applyBoardFull(MergeGuideStepCfg& step);
     bool applySelectedItem(MergeGuideStepCfg& step);
     void placeStepText(MergeGuideStepCfg& step);
