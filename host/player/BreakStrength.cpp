@@ -2,6 +2,7 @@
 
 #include "engine/text/Leaning.h"
 #include "engine/text/Pauses.h"
+#include "engine/text/Scripts.h"
 #include "engine/text/ThaiWords.h"
 
 namespace player {
@@ -14,9 +15,12 @@ BreakStrength BreakPlaces::strengthAt(std::size_t at) const {
         case engine::Pause::Clause: return BreakStrength::AfterClause;
         case engine::Pause::None: break;
     }
-    return engine::leaningAt(text_, at, startsThaiWord_) == engine::Leaning::OnNeighbour
-               ? BreakStrength::BesideLeaningWord
-               : BreakStrength::BetweenWords;
+    if (engine::leaningAt(text_, at, startsThaiWord_) == engine::Leaning::OnNeighbour)
+        return BreakStrength::BesideLeaningWord;
+    const bool insideThaiPhrase =
+        (startsThaiWord_[at] && at > 0 && engine::isThai(text_[at - 1])) || engine::isThaiSpaceBeforeNumber(text_, at);
+    return insideThaiPhrase && !engine::opensThaiClause(text_, at, startsThaiWord_) ? BreakStrength::InThaiPhrase
+                                                                                    : BreakStrength::BetweenWords;
 }
 
 }  // namespace player

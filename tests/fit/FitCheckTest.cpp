@@ -970,6 +970,32 @@ TEST_F(FitCheck, FindsALineEndingOnAWordThatLeansOnTheNextWhereItHadRoomToEndBef
     }
 }
 
+/// Levels 2 and 52 once parted their highlights, "줄무늬 | 과일이 생겨요!", where the next line had room for the term
+/// whole. Joiners that hold the place before the term leave the layout no other place.
+TEST_F(FitCheck, FindsAHighlightPartedWhereTheNextLineHadRoomForItWhole) {
+    setLanguage(VTLanguageType::Korean);
+    const float width = makeText("공을 네 개씩 맞추면 줄무늬", {.size = 60})->width();
+    for (const bool isHeld : {true, false}) {
+        showBareScreen();
+        const std::string joiners = isHeld ? "\u2060\u2060\u2060" : "";
+        LabelExt* label = text("", View::size().center());
+        label->setMaxLineWidth(width);
+        label->setHightLightString("공을 네 개씩 맞추면 " + joiners + "#줄무늬 과일#이 생겨요!", color::kWhite,
+                                   color::kBlack);
+        const std::vector<std::string> lines = player::linesAsSet(*label);
+        ASSERT_EQ(lines, (std::vector<std::string>{isHeld ? "공을 네 개씩 맞추면 줄무늬 " : "공을 네 개씩 맞추면 ",
+                                                   isHeld ? "과일이 생겨요!" : "줄무늬 과일이 생겨요!"}));
+        const std::vector<std::string> parted =
+            isHeld ? std::vector<std::string>{"parts its highlight: 공을 네 개씩 맞추면 줄무늬  | 과일이 생겨요!, "
+                                              "where 공을 네 개씩 맞추면  | 줄무늬 과일이 생겨요! fits"}
+                   : std::vector<std::string>{};
+        std::vector<std::string> found;
+        std::ranges::copy_if(detailsOf(player::Misfit::BreaksAtWeakerPlace), std::back_inserter(found),
+                             [](const std::string& detail) { return detail.starts_with("parts"); });
+        EXPECT_EQ(found, parted) << isHeld;
+    }
+}
+
 /// The layout leaves a short word alone on its last line rather than end the line above on a word that leans on the
 /// next, as "Un | portail ici" would.
 TEST_F(FitCheck, TakesNoShortWordAloneForLeftOverWhereJoiningItWouldEndALineOnALeaningWord) {

@@ -66,12 +66,13 @@ std::size_t nextLineLength(Clusters rest, const TextFormat& format, float limit)
 }
 
 /// How good a place for a break is, from the worst: inside a word or a phrase that the text holds, which a line takes
-/// only where nothing better has room; beside a word that leans across it; between two words of a Thai phrase;
-/// between two words or phrases; at the end of a clause; at the end of a sentence.
+/// only where nothing better has room; inside the term that the format holds; beside a word that leans across it;
+/// between two words of a Thai phrase; between two words or phrases; at the end of a clause; at the end of a sentence.
 enum class Rank {
     InsideWord,
     InsidePhrase,
     LooseInPhrase,
+    InsideHeldTerm,
     BesideLeaningWord,
     InThaiPhrase,
     BetweenWords,
@@ -97,6 +98,14 @@ Rank rankOf(const Cluster& cluster, const TextFormat& format) {
     return cluster.insidePhrase ? Rank::InThaiPhrase : Rank::BetweenWords;
 }
 
+/// The rank of a break between two clusters, which parts the held term where both lie in it.
+Rank rankBetween(const Cluster& before, const Cluster& after, const TextFormat& format) {
+    const Rank rank = rankOf(before, format);
+    const TextFormat::Term& term = format.heldTerm;
+    const bool partsTerm = before.letter >= term.first && after.letter < term.first + term.count;
+    return partsTerm ? std::min(rank, Rank::InsideHeldTerm) : rank;
+}
+
 /// The lines of a way to break a paragraph, then how many of its breaks stand at each rank from the worst: the less
 /// the better, so that no stronger place is traded for a weaker one, nor a line added for a stronger place.
 using Score = std::array<int, kRanks + 1>;
@@ -107,7 +116,8 @@ void addBreak(Score& score, Rank rank) {
 
 Score scoreOf(const std::vector<Clusters>& lines, const TextFormat& format) {
     Score score{static_cast<int>(lines.size())};
-    for (std::size_t i = 0; i + 1 < lines.size(); ++i) addBreak(score, rankOf(lines[i].back(), format));
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+        addBreak(score, rankBetween(lines[i].back(), lines[i + 1].front(), format));
     return score;
 }
 
@@ -171,7 +181,7 @@ std::vector<Clusters> breakAtStrongest(Clusters paragraph, const TextFormat& for
             Way way = best[start + length];
             way.lineLength = length;
             ++way.score[0];
-            if (length < rest.size()) addBreak(way.score, rankOf(rest[length - 1], format));
+            if (length < rest.size()) addBreak(way.score, rankBetween(rest[length - 1], rest[length], format));
             if (length < rest.size() || evening == Evening::AllLines)
                 way.raggedness += (limit - width) * (limit - width);
             if (best[start].lineLength == 0 || way.isBetterThan(best[start])) best[start] = way;
