@@ -4,10 +4,16 @@
 #include "engine/text/Pauses.h"
 #include "engine/text/Scripts.h"
 #include "engine/text/ThaiWords.h"
+#include "engine/text/WordJoiner.h"
 
 namespace player {
 
 BreakPlaces::BreakPlaces(std::u32string_view text) : text_(text), startsThaiWord_(engine::startsOfThaiWords(text)) {}
+
+bool BreakPlaces::followsThaiLetter(std::size_t at) const {
+    const std::size_t letter = text_.substr(0, at).find_last_not_of(engine::kWordJoiner);
+    return letter != std::u32string_view::npos && engine::isThai(text_[letter]);
+}
 
 BreakStrength BreakPlaces::strengthAt(std::size_t at) const {
     switch (engine::pauseAt(text_, at)) {
@@ -17,8 +23,8 @@ BreakStrength BreakPlaces::strengthAt(std::size_t at) const {
     }
     if (engine::leaningAt(text_, at, startsThaiWord_) == engine::Leaning::OnNeighbour)
         return BreakStrength::BesideLeaningWord;
-    const bool insideThaiPhrase =
-        (startsThaiWord_[at] && at > 0 && engine::isThai(text_[at - 1])) || engine::isThaiSpaceBeforeNumber(text_, at);
+    const bool insideThaiPhrase = (at < text_.size() && engine::isThai(text_[at]) && followsThaiLetter(at)) ||
+                                  engine::isThaiSpaceBeforeNumber(text_, at);
     return insideThaiPhrase && !engine::opensThaiClause(text_, at, startsThaiWord_) ? BreakStrength::InThaiPhrase
                                                                                     : BreakStrength::BetweenWords;
 }

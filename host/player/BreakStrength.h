@@ -21,6 +21,9 @@ public:
     BreakStrength strengthAt(std::size_t at) const;
 
 private:
+    /// Whether a Thai letter stands right before the break, word joiners aside: no space parts the two words there.
+    bool followsThaiLetter(std::size_t at) const;
+
     std::u32string_view text_;
     /// Where the dictionary found a Thai word to start, by code point.
     std::vector<bool> startsThaiWord_;
