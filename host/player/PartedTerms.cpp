@@ -51,13 +51,18 @@ std::vector<std::string> termsPartedWhereTheyFit(const engine::Label& label, van
             i + 1 < lines.size() ? static_cast<std::size_t>(lines[i + 1].firstLetter) : text.size();
         const LineSpan line{static_cast<std::size_t>(lines[i - 1].firstLetter),
                             static_cast<std::size_t>(lines[i].firstLetter), nextEnd};
-        if (line.breakAt <= first || line.breakAt >= end) continue;
+        if (!partsHeldTerm(label, line.breakAt)) continue;
         if (const auto place = wholeTermPlace(label, text, first, end, line, language)) {
             found.push_back("parts its highlight: " + withBar(text, line.breakAt) + ", where " + withBar(text, *place) +
                             " fits");
         }
     }
     return found;
+}
+
+bool partsHeldTerm(const engine::Label& label, std::size_t at) {
+    const engine::TextFormat::Term term = label.format().heldTerm;
+    return at > static_cast<std::size_t>(term.first) && at < static_cast<std::size_t>(term.first + term.count);
 }
 
 }  // namespace player

@@ -17,4 +17,7 @@ namespace player {
 /// text with a bar at the place that keeps the term whole.
 std::vector<std::string> termsPartedWhereTheyFit(const engine::Label& label, vantor2d::VTLanguageType language);
 
+/// Whether a break before the code point `at` of the label's text parts the term that it holds.
+bool partsHeldTerm(const engine::Label& label, std::size_t at);
+
 }  // namespace player

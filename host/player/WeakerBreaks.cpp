@@ -5,6 +5,7 @@
 #include "host/player/BreakStrength.h"
 #include "host/player/LineBreaks.h"
 #include "host/player/LinePlaces.h"
+#include "host/player/PartedTerms.h"
 #include "host/player/TextWidth.h"
 
 namespace player {
@@ -22,6 +23,7 @@ std::size_t strongerPlace(const engine::Label& label, const BreakPlaces& places,
     const BreakStrength taken = places.strengthAt(at);
     for (std::size_t place = at - 1; place > lineStart; --place) {
         if (isBlank(text[place]) || places.strengthAt(place) <= taken) continue;
+        if (partsHeldTerm(label, place) && !partsHeldTerm(label, at)) continue;
         if (judgeLineBreak(text, place, language) != LineBreak::Fits) continue;
         return fitsOnALine(label, text, place, nextEnd) ? place : at;
     }

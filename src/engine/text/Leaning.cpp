@@ -52,10 +52,12 @@ constexpr std::u32string_view kChineseFollowers[] = {U"所在"};
 constexpr std::u32string_view kChineseNumerals = U"一二两兩三四五六七八九十几幾";
 /// The measure words that lean on what they count ("1点体力"), as a unit of time or a level does not ("30分钟").
 constexpr std::u32string_view kMeasureWords = U"个個点點颗顆张張份件只隻条條块塊枚";
-/// The last letters of a Korean word that close a phrase: a particle ("과일이", "규칙과", "보드에") or a verb's ending
+/// The last letters of a Korean word that close a phrase: a particle ("과일이", "규칙과", "보드에", "한 칸씩") or a
+/// verb's ending
 /// ("이기면", "확인하고"). A word that ends otherwise is a noun that names a thing with the noun after it, as "데이터
 /// 처리 방식" and "줄무늬 과일" do, or a modifier of it ("묶인 과일"), and leans on it.
-constexpr std::u32string_view kKoreanPhraseEnds = U"을를이가은는에의과와도로만요다고면서며해게지니데께랑나야죠까";
+constexpr std::u32string_view kKoreanPhraseEnds =
+    U"을를이가은는에의과와도로만요다고면서며해게지니데께랑나야죠까씩터럼테뿐든";
 /// The Hindi postpositions, which lean on the word before them ("इंद्रधनुष के साथ", "चार दिनों में"); those of the
 /// genitive lean on the word after them too ("के साथ", "की शुरुआत").
 constexpr std::u32string_view kHindiPostpositions[] = {U"में", U"के", U"की", U"का", U"को", U"से", U"पर", U"ने", U"तक"};
