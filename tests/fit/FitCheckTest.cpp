@@ -970,6 +970,22 @@ TEST_F(FitCheck, FindsALineEndingOnAWordThatLeansOnTheNextWhereItHadRoomToEndBef
     }
 }
 
+/// Level 26's tutorial once broke "…เพื่อดูว่ามัน | ซ่อนอะไรไว้" between two words of a phrase where "…ก้อนเมฆ | เพื่อดู…"
+/// had room: a Thai conjunction opens a clause. Joiners that hold the place before it leave the layout no other place.
+TEST_F(FitCheck, FindsAThaiLineBrokenInsideAPhraseWhereItHadRoomToEndBeforeAConjunction) {
+    setLanguage(VTLanguageType::Thai);
+    const float width = makeText("จับคู่ข้างก้อนเมฆเพื่อดูว่ามัน", {.size = 60})->width();
+    for (const bool isHeld : {true, false}) {
+        showBareScreen();
+        const std::string joiners = isHeld ? "\u2060\u2060\u2060" : "";
+        LabelExt* label = text("จับคู่ข้างก้อนเมฆ" + joiners + "เพื่อดูว่ามันซ่อนอะไรไว้", View::size().center());
+        label->setMaxLineWidth(width);
+        ASSERT_EQ(player::linesAsSet(*label).front(), isHeld ? "จับคู่ข้างก้อนเมฆเพื่อดูว่ามัน" : "จับคู่ข้างก้อนเมฆ");
+        const std::vector<player::Misfit> weaker{player::Misfit::BreaksAtWeakerPlace};
+        EXPECT_EQ(kinds(), isHeld ? weaker : std::vector<player::Misfit>{}) << isHeld;
+    }
+}
+
 /// Levels 2 and 52 once parted their highlights, "줄무늬 | 과일이 생겨요!", where the next line had room for the term
 /// whole. Joiners that hold the place before the term leave the layout no other place.
 TEST_F(FitCheck, FindsAHighlightPartedWhereTheNextLineHadRoomForItWhole) {

@@ -57,7 +57,7 @@ constexpr std::u32string_view kMeasureWords = U"个個点點颗顆张張份件�
 /// ("이기면", "확인하고"). A word that ends otherwise is a noun that names a thing with the noun after it, as "데이터
 /// 처리 방식" and "줄무늬 과일" do, or a modifier of it ("묶인 과일"), and leans on it.
 constexpr std::u32string_view kKoreanPhraseEnds =
-    U"을를이가은는에의과와도로만요다고면서며해게지니데께랑나야죠까씩터럼테뿐든";
+    U"을를이가은는에의과와도로만요다고면서며해게지니데께랑나야죠까씩";
 /// The Hindi postpositions, which lean on the word before them ("इंद्रधनुष के साथ", "चार दिनों में"); those of the
 /// genitive lean on the word after them too ("के साथ", "की शुरुआत").
 constexpr std::u32string_view kHindiPostpositions[] = {U"में", U"के", U"की", U"का", U"को", U"से", U"पर", U"ने", U"तक"};
@@ -266,10 +266,13 @@ Leaning leaningAt(std::u32string_view text, std::size_t at, const std::vector<bo
 }
 
 bool opensThaiClause(std::u32string_view text, std::size_t at, const std::vector<bool>& startsThaiWord) {
+    // Word joiners before the break count for nothing, and stand only between words.
+    std::size_t start = at;
+    while (start > 0 && text[start - 1] == kWordJoiner) --start;
     const std::u32string_view before = text.substr(0, at);
-    const std::u32string_view after = text.substr(at);
-    return !before.empty() && isThai(before.back()) && (at == text.size() || startsThaiWord[at]) &&
-           startsWithThaiWord(before, after, kThaiClauseOpeners, startsThaiWord);
+    const bool startsWord = at == text.size() || startsThaiWord[at] || start < at;
+    return start > 0 && isThai(text[start - 1]) && startsWord &&
+           startsWithThaiWord(before, text.substr(at), kThaiClauseOpeners, startsThaiWord);
 }
 
 }  // namespace engine
