@@ -56,8 +56,7 @@ constexpr std::u32string_view kMeasureWords = U"个個点點颗顆张張份件�
 /// verb's ending
 /// ("이기면", "확인하고"). A word that ends otherwise is a noun that names a thing with the noun after it, as "데이터
 /// 처리 방식" and "줄무늬 과일" do, or a modifier of it ("묶인 과일"), and leans on it.
-constexpr std::u32string_view kKoreanPhraseEnds =
-    U"을를이가은는에의과와도로만요다고면서며해게지니데께랑나야죠까씩";
+constexpr std::u32string_view kKoreanPhraseEnds = U"을를이가은는에의과와도로만요다고면서며해게지니데께랑나야죠까씩";
 /// The Hindi postpositions, which lean on the word before them ("इंद्रधनुष के साथ", "चार दिनों में"); those of the
 /// genitive lean on the word after them too ("के साथ", "की शुरुआत").
 constexpr std::u32string_view kHindiPostpositions[] = {U"में", U"के", U"की", U"का", U"को", U"से", U"पर", U"ने", U"तक"};
