@@ -244,7 +244,7 @@ TEST_F(LaidOutBreaks, TakeTheStrongestPlaceThatTheirLineHasRoomFor) {
         {Korean, gameText, "About.info", "Plumvale을 플레이해 줘서 고마워요!",
          "Plumvale을 플레이해 줘서 고마워요! |여기서 게임 이용 규칙과 |데이터 처리 방식을 읽을\u00A0수 있어요."},
         // A Japanese clause that "every time" ends.
-        {Japanese, guideText, "Guide_89_1", "魚の箱に当てるたびに", "魚の箱に当てるたびに|魚が飛び出して……"},
+        {Japanese, guideText, "Guide_89_1", "魚の箱に当てるたびに魚が", "魚の箱に当てるたびに|魚が飛び出して……"},
     };
     for (const Case& each : cases) {
         setLanguage(each.language);
@@ -284,7 +284,7 @@ TEST_F(LaidOutBreaks, EndBeforeAWordThatLeansOnTheNext) {
         // A Hindi postposition leans on the word before it, as the star chest and the booster's unlock broke them: no
         // line starts with one.
         {Hindi, gameText, "StarChest.info_1", "संदूक खोलने के लिए लेवल", "संदूक खोलने के लिए |लेवल में {0} सितारे जीतें!"},
-        {Hindi, boosterText, "Booster_2.info", "लेवल की शुरुआत बोर्ड पर", "लेवल की शुरुआत बोर्ड पर |इंद्रधनुष के साथ करें!"},
+        {Hindi, boosterText, "Booster_2.info", "लेवल की शुरुआत बोर्ड पर इंद्रधनुष", "लेवल की शुरुआत बोर्ड पर |इंद्रधनुष के साथ करें!"},
     };
     for (const Case& each : cases) {
         setLanguage(each.language);
