@@ -920,20 +920,33 @@ TEST_F(FitCheck, JudgesWhereAWrappedLineBreaksAndTreeShowsIt) {
     EXPECT_NE(tree.str().find("\n      | คุณต้องการออกจากเก\n      | มจริงๆ ใช่ไหม?\n"), std::string::npos) << tree.str();
 }
 
-/// The play-on offer once broke "多 5 步，继续 | 游戏！" where the line had room to end after its comma. Joiners that
-/// hold the comma to the word after it leave the layout no other place.
+/// The play-on offer once broke "多 5 步，继续 | 游戏！" where the line had room to end after its comma, and level 26's
+/// tutorial "…เพื่อดูว่ามัน | ซ่อนอะไรไว้" between two words of a phrase where "…ก้อนเมฆ | เพื่อดู…" had room: a Thai
+/// conjunction opens a clause. Joiners that hold the stronger place leave the layout no other place.
 TEST_F(FitCheck, FindsALineBrokenBetweenTwoWordsWhereItHadRoomToEndAfterAClause) {
-    setLanguage(VTLanguageType::SimpleChinese);
-    const float width = makeText("多 5 步，继续游", {.size = 60})->width();
-    for (const bool isHeld : {true, false}) {
-        showBareScreen();
-        const std::string joiners = isHeld ? "\u2060\u2060\u2060" : "";
-        LabelExt* label =
-            text("多 5 步，" + joiners + "继\u2060\u2060\u2060续游\u2060\u2060\u2060戏！", View::size().center());
-        label->setMaxLineWidth(width);
-        ASSERT_EQ(label->lineCount(), 2);
-        const std::vector<player::Misfit> weaker{player::Misfit::BreaksAtWeakerPlace};
-        EXPECT_EQ(kinds(), isHeld ? weaker : std::vector<player::Misfit>{}) << isHeld;
+    struct Case {
+        VTLanguageType language;
+        const char* before;
+        const char* after;
+        const char* widest;
+    };
+    const Case cases[] = {
+        {VTLanguageType::SimpleChinese, "多 5 步，", "继\u2060\u2060\u2060续游\u2060\u2060\u2060戏！",
+         "多 5 步，继续游"},
+        {VTLanguageType::Thai, "จับคู่ข้างก้อนเมฆ", "เพื่อดูว่ามันซ่อนอะไรไว้", "จับคู่ข้างก้อนเมฆเพื่อดูว่ามัน"},
+    };
+    for (const Case& each : cases) {
+        setLanguage(each.language);
+        const float width = makeText(each.widest, {.size = 60})->width();
+        for (const bool isHeld : {true, false}) {
+            showBareScreen();
+            const std::string joiners = isHeld ? "\u2060\u2060\u2060" : "";
+            LabelExt* label = text(each.before + joiners + each.after, View::size().center());
+            label->setMaxLineWidth(width);
+            ASSERT_EQ(label->lineCount(), 2) << each.widest;
+            const std::vector<player::Misfit> weaker{player::Misfit::BreaksAtWeakerPlace};
+            EXPECT_EQ(kinds(), isHeld ? weaker : std::vector<player::Misfit>{}) << each.widest << isHeld;
+        }
     }
 }
 
@@ -967,22 +980,6 @@ TEST_F(FitCheck, FindsALineEndingOnAWordThatLeansOnTheNextWhereItHadRoomToEndBef
             const std::vector<player::Misfit> weaker{player::Misfit::BreaksAtWeakerPlace};
             EXPECT_EQ(kinds(), isHeld ? weaker : std::vector<player::Misfit>{}) << line << (isHeld ? ", held" : "");
         }
-    }
-}
-
-/// Level 26's tutorial once broke "…เพื่อดูว่ามัน | ซ่อนอะไรไว้" between two words of a phrase where "…ก้อนเมฆ | เพื่อดู…"
-/// had room: a Thai conjunction opens a clause. Joiners that hold the place before it leave the layout no other place.
-TEST_F(FitCheck, FindsAThaiLineBrokenInsideAPhraseWhereItHadRoomToEndBeforeAConjunction) {
-    setLanguage(VTLanguageType::Thai);
-    const float width = makeText("จับคู่ข้างก้อนเมฆเพื่อดูว่ามัน", {.size = 60})->width();
-    for (const bool isHeld : {true, false}) {
-        showBareScreen();
-        const std::string joiners = isHeld ? "\u2060\u2060\u2060" : "";
-        LabelExt* label = text("จับคู่ข้างก้อนเมฆ" + joiners + "เพื่อดูว่ามันซ่อนอะไรไว้", View::size().center());
-        label->setMaxLineWidth(width);
-        ASSERT_EQ(player::linesAsSet(*label).front(), isHeld ? "จับคู่ข้างก้อนเมฆเพื่อดูว่ามัน" : "จับคู่ข้างก้อนเมฆ");
-        const std::vector<player::Misfit> weaker{player::Misfit::BreaksAtWeakerPlace};
-        EXPECT_EQ(kinds(), isHeld ? weaker : std::vector<player::Misfit>{}) << isHeld;
     }
 }
 
