@@ -76,7 +76,7 @@ void tutorialLines(benchmark::State& state) {
     state.counters["lines"] = {static_cast<double>(lines), benchmark::Counter::kAvgIterations};
 }
 
-BENCHMARK(tutorialLines)->Apply(onceWhenSmallest)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(tutorialLines)->Apply(onceWhenSmallest)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bench
