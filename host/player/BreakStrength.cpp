@@ -25,8 +25,10 @@ BreakStrength BreakPlaces::strengthAt(std::size_t at) const {
         return BreakStrength::BesideLeaningWord;
     const bool insideThaiPhrase = (at < text_.size() && engine::isThai(text_[at]) && followsThaiLetter(at)) ||
                                   engine::isThaiSpaceBeforeNumber(text_, at);
-    return insideThaiPhrase && !engine::opensThaiClause(text_, at, startsThaiWord_) ? BreakStrength::InThaiPhrase
-                                                                                    : BreakStrength::BetweenWords;
+    return (insideThaiPhrase && !engine::opensThaiClause(text_, at, startsThaiWord_)) ||
+                   engine::partsKoreanNounPhrase(text_, at)
+               ? BreakStrength::InPhrase
+               : BreakStrength::BetweenWords;
 }
 
 }  // namespace player

@@ -137,12 +137,6 @@ bool leansOnKoreanCount(std::u32string_view words, bool atSpace, std::u32string_
     return atSpace && !words.empty() && isHangul(words.back()) && !after.empty() && isDigit(after.front());
 }
 
-/// A Korean word that ends in none of the particles or endings that close a phrase, and the word after it.
-bool leansOnKoreanNoun(std::u32string_view words, bool atSpace, std::u32string_view after) {
-    return atSpace && !words.empty() && !after.empty() && isHangul(words.back()) && isHangul(after.front()) &&
-           kKoreanPhraseEnds.find(words.back()) == kKoreanPhraseEnds.npos;
-}
-
 bool isDevanagari(char32_t letter) {
     return hb_unicode_script(hb_unicode_funcs_get_default(), letter) == HB_SCRIPT_DEVANAGARI;
 }
@@ -259,8 +253,8 @@ Leaning leaningAt(std::u32string_view text, std::size_t at, const std::vector<bo
     const bool atSpace = words.size() < before.size();
     if (partsBoundPronoun(before, after) || partsLabelFromCount(words, atSpace, after)) return Leaning::Held;
     const bool leans = leansOnNextWord(words, atSpace, after) || leansOnKoreanCount(words, atSpace, after) ||
-                       leansOnKoreanNoun(words, atSpace, after) || leansAcrossHindi(words, atSpace, after) ||
-                       leansAcrossThai(before, after, startsThaiWord) || leansAcrossHan(before, after);
+                       leansAcrossHindi(words, atSpace, after) || leansAcrossThai(before, after, startsThaiWord) ||
+                       leansAcrossHan(before, after);
     return leans ? Leaning::OnNeighbour : Leaning::None;
 }
 
@@ -272,6 +266,14 @@ bool opensThaiClause(std::u32string_view text, std::size_t at, const std::vector
     const bool startsWord = at == text.size() || startsThaiWord[at] || start < at;
     return start > 0 && isThai(text[start - 1]) && startsWord &&
            startsWithThaiWord(before, text.substr(at), kThaiClauseOpeners, startsThaiWord);
+}
+
+bool partsKoreanNounPhrase(std::u32string_view text, std::size_t at) {
+    const std::u32string_view before = text.substr(0, at);
+    const std::u32string_view words = withoutSpaces(before);
+    const std::u32string_view after = text.substr(at);
+    return words.size() < before.size() && !words.empty() && !after.empty() && isHangul(words.back()) &&
+           isHangul(after.front()) && kKoreanPhraseEnds.find(words.back()) == kKoreanPhraseEnds.npos;
 }
 
 }  // namespace engine

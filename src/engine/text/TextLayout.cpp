@@ -67,15 +67,15 @@ std::size_t nextLineLength(Clusters rest, const TextFormat& format, float limit)
 
 /// How good a place for a break is, from the worst: inside a word or a phrase that the text holds, which a line takes
 /// only where nothing better has room; inside the term that the format holds, which such a break counts besides its
-/// own rank; beside a word that leans across it; between two words of a Thai phrase; between two words or phrases; at
-/// the end of a clause; at the end of a sentence.
+/// own rank; beside a word that leans across it; between two words of a Thai or Korean phrase; between two words or
+/// phrases; at the end of a clause; at the end of a sentence.
 enum class Rank {
     InsideWord,
     InsidePhrase,
     LooseInPhrase,
     InsideHeldTerm,
     BesideLeaningWord,
-    InThaiPhrase,
+    InPhrase,
     BetweenWords,
     AfterClause,
     AfterSentence
@@ -96,7 +96,7 @@ Rank rankOf(const Cluster& cluster, const TextFormat& format) {
         case Pause::None: break;
     }
     if (cluster.leans) return Rank::BesideLeaningWord;
-    return cluster.insidePhrase ? Rank::InThaiPhrase : Rank::BetweenWords;
+    return cluster.insidePhrase ? Rank::InPhrase : Rank::BetweenWords;
 }
 
 /// Whether a break between two clusters parts the held term, both lying in it.
