@@ -2,11 +2,18 @@
 
 #include "engine/text/Leaning.h"
 #include "engine/text/Pauses.h"
+#include "engine/text/Scripts.h"
 #include "engine/text/ThaiWords.h"
+#include "engine/text/WordJoiner.h"
 
 namespace player {
 
 BreakPlaces::BreakPlaces(std::u32string_view text) : text_(text), startsThaiWord_(engine::startsOfThaiWords(text)) {}
+
+bool BreakPlaces::followsThaiLetter(std::size_t at) const {
+    const std::size_t letter = text_.substr(0, at).find_last_not_of(engine::kWordJoiner);
+    return letter != std::u32string_view::npos && engine::isThai(text_[letter]);
+}
 
 BreakStrength BreakPlaces::strengthAt(std::size_t at) const {
     switch (engine::pauseAt(text_, at)) {
@@ -14,8 +21,13 @@ BreakStrength BreakPlaces::strengthAt(std::size_t at) const {
         case engine::Pause::Clause: return BreakStrength::AfterClause;
         case engine::Pause::None: break;
     }
-    return engine::leaningAt(text_, at, startsThaiWord_) == engine::Leaning::OnNeighbour
-               ? BreakStrength::BesideLeaningWord
+    if (engine::leaningAt(text_, at, startsThaiWord_) == engine::Leaning::OnNeighbour)
+        return BreakStrength::BesideLeaningWord;
+    const bool insideThaiPhrase = (at < text_.size() && engine::isThai(text_[at]) && followsThaiLetter(at)) ||
+                                  engine::isThaiSpaceBeforeNumber(text_, at);
+    return (insideThaiPhrase && !engine::opensThaiClause(text_, at, startsThaiWord_)) ||
+                   engine::partsKoreanNounPhrase(text_, at)
+               ? BreakStrength::InPhrase
                : BreakStrength::BetweenWords;
 }
 

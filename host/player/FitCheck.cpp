@@ -29,6 +29,7 @@
 #include "host/player/LineBreaks.h"
 #include "host/player/LinesApart.h"
 #include "host/player/MarkCheck.h"
+#include "host/player/PartedTerms.h"
 #include "host/player/PictureInk.h"
 #include "host/player/PlateCheck.h"
 #include "host/player/RimCheck.h"
@@ -783,6 +784,8 @@ void checkLineBreaks(const Board& board, std::vector<Misplacement>& found) {
             add(found, Misfit::LoneShortLastLine, label, nullptr, *lone);
         for (const std::string& weaker : breaksAtWeakerPlaces(label, language))
             add(found, Misfit::BreaksAtWeakerPlace, label, nullptr, weaker);
+        for (const std::string& parted : termsPartedWhereTheyFit(label, language))
+            add(found, Misfit::BreaksAtWeakerPlace, label, nullptr, parted);
         if (const auto lone = loneNumberOnLastLine(label))
             add(found, Misfit::LoneNumberOnLastLine, label, nullptr, *lone);
         for (const std::string& parted : numbersPartedFromUnits(label))

@@ -2,37 +2,17 @@
 
 #include "engine/base/Utf8.h"
 #include "engine/text/Label.h"
-#include "engine/text/WordJoiner.h"
 #include "host/player/BreakStrength.h"
 #include "host/player/LineBreaks.h"
+#include "host/player/LinePlaces.h"
+#include "host/player/PartedTerms.h"
 #include "host/player/TextWidth.h"
 
 namespace player {
 namespace {
 
-/// What a line may pass its limit by, in points: no more than the layout lets it, so that a place that had room only
-/// by rounding is none.
-constexpr float kRounding = 0.01f;
-
 bool isNewLine(char32_t letter) {
     return letter == U'\n' || letter == U'\r';
-}
-
-bool isBlank(char32_t letter) {
-    return letter == U' ' || letter == U'\u3000' || isNewLine(letter) || letter == engine::kWordJoiner;
-}
-
-/// As a reader sees it, with a bar at the break before the code point `at`.
-std::string withBar(std::u32string_view text, std::size_t at) {
-    return engine::withoutWordJoiners(engine::toUtf8(text.substr(0, at)) + " | " + engine::toUtf8(text.substr(at)));
-}
-
-/// Whether what runs from the code point `from` to `end` goes on one line of the label.
-bool fitsOnALine(const engine::Label& label, std::u32string_view text, std::size_t from, std::size_t end) {
-    std::u32string_view line = text.substr(from, end - from);
-    while (!line.empty() && isBlank(line.back())) line.remove_suffix(1);
-    const std::string plain = engine::withoutWordJoiners(engine::toUtf8(line));
-    return widthOnOneLine(label, plain) <= lineLimitOf(label) + kRounding;
 }
 
 /// The latest place of the line from `lineStart` to the break at `at` where it could have broken at a stronger place,
@@ -43,6 +23,7 @@ std::size_t strongerPlace(const engine::Label& label, const BreakPlaces& places,
     const BreakStrength taken = places.strengthAt(at);
     for (std::size_t place = at - 1; place > lineStart; --place) {
         if (isBlank(text[place]) || places.strengthAt(place) <= taken) continue;
+        if (partsHeldTerm(label, place) && !partsHeldTerm(label, at)) continue;
         if (judgeLineBreak(text, place, language) != LineBreak::Fits) continue;
         return fitsOnALine(label, text, place, nextEnd) ? place : at;
     }

@@ -944,20 +944,33 @@ TEST_F(FitCheck, JudgesWhereAWrappedLineBreaksAndTreeShowsIt) {
     EXPECT_NE(tree.str().find("\n      | คุณต้องการออกจากเก\n      | มจริงๆ ใช่ไหม?\n"), std::string::npos) << tree.str();
 }
 
-/// The play-on offer once broke "多 5 步，继续 | 游戏！" where the line had room to end after its comma. Joiners that
-/// hold the comma to the word after it leave the layout no other place.
+/// The play-on offer once broke "多 5 步，继续 | 游戏！" where the line had room to end after its comma, and level 26's
+/// tutorial "…เพื่อดูว่ามัน | ซ่อนอะไรไว้" between two words of a phrase where "…ก้อนเมฆ | เพื่อดู…" had room: a Thai
+/// conjunction opens a clause. Joiners that hold the stronger place leave the layout no other place.
 TEST_F(FitCheck, FindsALineBrokenBetweenTwoWordsWhereItHadRoomToEndAfterAClause) {
-    setLanguage(VTLanguageType::SimpleChinese);
-    const float width = makeText("多 5 步，继续游", {.size = 60})->width();
-    for (const bool isHeld : {true, false}) {
-        showBareScreen();
-        const std::string joiners = isHeld ? "\u2060\u2060\u2060" : "";
-        LabelExt* label =
-            text("多 5 步，" + joiners + "继\u2060\u2060\u2060续游\u2060\u2060\u2060戏！", View::size().center());
-        label->setMaxLineWidth(width);
-        ASSERT_EQ(label->lineCount(), 2);
-        const std::vector<player::Misfit> weaker{player::Misfit::BreaksAtWeakerPlace};
-        EXPECT_EQ(kinds(), isHeld ? weaker : std::vector<player::Misfit>{}) << isHeld;
+    struct Case {
+        VTLanguageType language;
+        const char* before;
+        const char* after;
+        const char* widest;
+    };
+    const Case cases[] = {
+        {VTLanguageType::SimpleChinese, "多 5 步，", "继\u2060\u2060\u2060续游\u2060\u2060\u2060戏！",
+         "多 5 步，继续游"},
+        {VTLanguageType::Thai, "จับคู่ข้างก้อนเมฆ", "เพื่อดูว่ามันซ่อนอะไรไว้", "จับคู่ข้างก้อนเมฆเพื่อดูว่ามัน"},
+    };
+    for (const Case& each : cases) {
+        setLanguage(each.language);
+        const float width = makeText(each.widest, {.size = 60})->width();
+        for (const bool isHeld : {true, false}) {
+            showBareScreen();
+            const std::string joiners = isHeld ? "\u2060\u2060\u2060" : "";
+            LabelExt* label = text(each.before + joiners + each.after, View::size().center());
+            label->setMaxLineWidth(width);
+            ASSERT_EQ(label->lineCount(), 2) << each.widest;
+            const std::vector<player::Misfit> weaker{player::Misfit::BreaksAtWeakerPlace};
+            EXPECT_EQ(kinds(), isHeld ? weaker : std::vector<player::Misfit>{}) << each.widest << isHeld;
+        }
     }
 }
 
@@ -991,6 +1004,32 @@ TEST_F(FitCheck, FindsALineEndingOnAWordThatLeansOnTheNextWhereItHadRoomToEndBef
             const std::vector<player::Misfit> weaker{player::Misfit::BreaksAtWeakerPlace};
             EXPECT_EQ(kinds(), isHeld ? weaker : std::vector<player::Misfit>{}) << line << (isHeld ? ", held" : "");
         }
+    }
+}
+
+/// Levels 2 and 52 once parted their highlights, "줄무늬 | 과일이 생겨요!", where the next line had room for the term
+/// whole. Joiners that hold the place before the term leave the layout no other place.
+TEST_F(FitCheck, FindsAHighlightPartedWhereTheNextLineHadRoomForItWhole) {
+    setLanguage(VTLanguageType::Korean);
+    const float width = makeText("공을 네 개씩 맞추면 줄무늬", {.size = 60})->width();
+    for (const bool isHeld : {true, false}) {
+        showBareScreen();
+        const std::string joiners = isHeld ? "\u2060\u2060\u2060" : "";
+        LabelExt* label = text("", View::size().center());
+        label->setMaxLineWidth(width);
+        label->setHightLightString("공을 네 개씩 맞추면 " + joiners + "#줄무늬 과일#이 생겨요!", color::kWhite,
+                                   color::kBlack);
+        const std::vector<std::string> lines = player::linesAsSet(*label);
+        ASSERT_EQ(lines, (std::vector<std::string>{isHeld ? "공을 네 개씩 맞추면 줄무늬 " : "공을 네 개씩 맞추면 ",
+                                                   isHeld ? "과일이 생겨요!" : "줄무늬 과일이 생겨요!"}));
+        const std::vector<std::string> parted =
+            isHeld ? std::vector<std::string>{"parts its highlight: 공을 네 개씩 맞추면 줄무늬  | 과일이 생겨요!, "
+                                              "where 공을 네 개씩 맞추면  | 줄무늬 과일이 생겨요! fits"}
+                   : std::vector<std::string>{};
+        std::vector<std::string> found;
+        std::ranges::copy_if(detailsOf(player::Misfit::BreaksAtWeakerPlace), std::back_inserter(found),
+                             [](const std::string& detail) { return detail.starts_with("parts"); });
+        EXPECT_EQ(found, parted) << isHeld;
     }
 }
 

@@ -225,12 +225,26 @@ TEST_F(LaidOutBreaks, TakeTheStrongestPlaceThatTheirLineHasRoomFor) {
          "แพ้ด่านความท้าทาย|จะเสียพลังงาน 1\u00A0หน่วย |ฟื้นคืน 1\u00A0หน่วยทุก 30\u00A0นาที"},
         {Thai, gameText, "DreamlandEnergy.info", "ฟื้นคืน 1\u00A0หน่วยทุก 8\u00A0ชั่วโมง",
          "เริ่มไต่ต้องใช้|พลังงาน 1\u00A0หน่วย |ฟื้นคืน 1\u00A0หน่วยทุก 8\u00A0ชั่วโมง"},
-        {Thai, guideText, "Guide_61_1", "แล้วมันจะพุ่งไปตามทิศที่ชี้!", "โดนประทัด|สองครั้งเพื่อจุดมัน |แล้วมันจะพุ่งไปตามทิศที่ชี้!"},
+        // A Thai conjunction opens a clause, so the line ends before it rather than between two words of a phrase.
+        {Thai, guideText, "Guide_61_1", "แล้วมันจะพุ่งไปตามทิศที่ชี้!", "โดนประทัดสองครั้ง|เพื่อจุดมัน |แล้วมันจะพุ่งไปตามทิศที่ชี้!"},
         {Japanese, guideText, "Guide_6_1", "同じ種類を全部集められるよ。",
          "5つ並べてそろえると、|レインボーキャンディが|できるよ！|フルーツと入れ替えると、|"
          "同じ種類を全部集められるよ。"},
         {SimpleChinese, guideText, "Guide_6_1", "五个连成一线，做出彩虹糖！",
          "五个连成一线，做出彩虹糖！|把它和任意水果交换，|收集所有同类水果。"},
+        // As the win streak, the lost connection, the dream ladder's start and the about dialog broke them: a Korean
+        // verb that links to the next clause ends one ("이기면", "확인하고", "올라가며", "줘서"), however the word
+        // after it starts, and a noun keeps the noun that it names a thing with ("데이터 처리 방식").
+        {Korean, gameText, "WinStreak.info_1", "보드에 특수 과일이 있는 채로 시작해요!",
+         "연속으로 이기면 |보드에 특수 과일이 있는\u00A0채로 시작해요!"},
+        {Korean, gameText, "NetworkError.info_2", "인터넷 연결을 확인하고",
+         "인터넷 연결을 확인하고 |다시 시도해 주세요."},
+        {Korean, gameText, "DreamlandStart.info", "5000코인 잭팟에 도전하세요!",
+         "꿈같은 레벨 9개를 올라가며 |승리할 때마다 상자를 고르고 |5000코인 잭팟에 도전하세요!"},
+        {Korean, gameText, "About.info", "Plumvale을 플레이해 줘서 고마워요!",
+         "Plumvale을 플레이해 줘서 고마워요! |여기서 게임 이용 규칙과 |데이터 처리 방식을 읽을\u00A0수 있어요."},
+        // A Japanese clause that "every time" ends.
+        {Japanese, guideText, "Guide_89_1", "魚の箱に当てるたびに魚が", "魚の箱に当てるたびに|魚が飛び出して……"},
     };
     for (const Case& each : cases) {
         setLanguage(each.language);
@@ -243,6 +257,7 @@ TEST_F(LaidOutBreaks, TakeTheStrongestPlaceThatTheirLineHasRoomFor) {
 /// As the star chest and the tutorials broke them: a Chinese word that leans on the next, of one letter or two, ends a
 /// line only where it has no room to end before it, and a Japanese adnominal keeps its noun.
 TEST_F(LaidOutBreaks, EndBeforeAWordThatLeansOnTheNext) {
+    using plumvale::boosterText;
     using plumvale::gameText;
     using plumvale::guideText;
     constexpr plumvale::LabelStyle kStyle{.size = 40};
@@ -266,6 +281,10 @@ TEST_F(LaidOutBreaks, EndBeforeAWordThatLeansOnTheNext) {
         {Thai, gameText, "About.info", "และวิธีที่เราดูแลข้อมูลคุณได้",
          "ขอบคุณที่เล่น Plumvale! |ที่นี่คุณอ่านกติกาของเกม|และวิธีที่เราดูแลข้อมูลคุณได้"},
         {Thai, gameText, "StarChallenge.info2", "ทุกขั้นที่ดาวไปถึงจะได้รางวัล!", "ปลดล็อกบันไดเหรียญ |ทุกขั้นที่ดาวไปถึงจะได้รางวัล!"},
+        // A Hindi postposition leans on the word before it, as the star chest and the booster's unlock broke them: no
+        // line starts with one.
+        {Hindi, gameText, "StarChest.info_1", "संदूक खोलने के लिए लेवल", "संदूक खोलने के लिए |लेवल में {0} सितारे जीतें!"},
+        {Hindi, boosterText, "Booster_2.info", "लेवल की शुरुआत बोर्ड पर इंद्रधनुष", "लेवल की शुरुआत बोर्ड पर |इंद्रधनुष के साथ करें!"},
     };
     for (const Case& each : cases) {
         setLanguage(each.language);
@@ -297,6 +316,13 @@ TEST_F(LaidOutBreaks, TutorialsSayItSoThatTheirLinesEndWhereTheyRead) {
         // the line takes to the next.
         {Thai, "Guide_51_2", "จับคู่ผลไม้ที่มัดไว้เพื่อตัดด้าย |ตัดเส้นสุดท้ายแล้ว |หลอดด้ายก็เป็นของคุณ!"},
         {Thai, "Guide_5_2", "จับคู่ผีเสื้อ แล้วมันจะบิน|ไปยังจุดที่คุณเอื้อมไม่ถึง"},
+        // The highlight whole where the next line has room for it, as levels 2, 52 and 18 parted it.
+        {Korean, "Guide_2_1", "네\u00A0개를 한\u00A0줄로 맞추면 |줄무늬 과일이 생겨요!"},
+        {Korean, "Guide_52_1", "시계 옆에서 맞춰서 |시계판의 이동 횟수를 얻어요!"},
+        {SimpleChinese, "Guide_18_1", "这个道具能交换|任意两个相邻的方块。点击它！"},
+        // Before the Thai conjunction rather than inside its clause, and "all of them" with what it counts.
+        {Thai, "Guide_26_1", "จับคู่ข้างก้อนเมฆ|เพื่อดูว่ามันซ่อนอะไรไว้"},
+        {Thai, "Guide_17_1", "สลับขวดสีกับผลไม้ |เพื่อระบายสีผลไม้|ชนิดนั้นทั้งหมด!"},
     };
     for (const Bubble& each : cases) {
         setLanguage(each.language);

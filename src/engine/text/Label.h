@@ -50,6 +50,7 @@ public:
     void setAlignment(VAlign alignment) { reformat(format_.vAlign, alignment); }
     void setLetterSpacing(float spacing) { reformat(format_.letterSpacing, spacing); }
     void setLineSpacing(float spacing) { reformat(format_.lineSpacing, spacing); }
+    void setHeldTerm(TextFormat::Term term) { reformat(format_.heldTerm, term); }
     const TextFormat& format() const { return format_; }
 
     /// What the lines take up, which may be more or less than the box.

@@ -31,8 +31,10 @@ constexpr std::u32string_view kBoundPronouns[] = {
 constexpr std::u32string_view kThaiLeaners[] = {U"ไปยัง", U"เพื่อ", U"จะ",  U"และ", U"บน", U"ยัง",  U"ก่อน", U"ใน",
                                                 U"ของ",  U"กับ",  U"หรือ", U"แต่",  U"ถ้า", U"เมื่อ", U"โดย", U"ให้",
                                                 U"ที่",    U"จาก", U"ข้าง", U"หลัง", U"ก็",  U"ทำให้"};
-/// The Thai words that lean on the word before them: "various", after what it counts.
-constexpr std::u32string_view kThaiFollowers[] = {U"ต่างๆ"};
+/// The Thai words that lean on the word before them: "various" and "all of them", after what they count.
+constexpr std::u32string_view kThaiFollowers[] = {U"ต่างๆ", U"ทั้งหมด"};
+/// The Thai conjunctions that open a clause.
+constexpr std::u32string_view kThaiClauseOpeners[] = {U"เพื่อ", U"และ", U"แต่", U"ถ้า", U"เมื่อ", U"หรือ"};
 /// The Chinese auxiliaries, adverbs, prepositions, conjunctions and demonstratives of one letter, which lean on the
 /// word after them where they stand as words of their own.
 constexpr std::u32string_view kChineseLeaners =
@@ -50,6 +52,15 @@ constexpr std::u32string_view kChineseFollowers[] = {U"所在"};
 constexpr std::u32string_view kChineseNumerals = U"一二两兩三四五六七八九十几幾";
 /// The measure words that lean on what they count ("1点体力"), as a unit of time or a level does not ("30分钟").
 constexpr std::u32string_view kMeasureWords = U"个個点點颗顆张張份件只隻条條块塊枚";
+/// The last letters of a Korean word that close a phrase: a particle ("과일이", "규칙과", "보드에", "한 칸씩") or a
+/// verb's ending
+/// ("이기면", "확인하고"). A word that ends otherwise is a noun that names a thing with the noun after it, as "데이터
+/// 처리 방식" and "줄무늬 과일" do, or a modifier of it ("묶인 과일"), and leans on it.
+constexpr std::u32string_view kKoreanPhraseEnds = U"을를이가은는에의과와도로만요다고면서며해게지니데께랑나야죠까씩";
+/// The Hindi postpositions, which lean on the word before them ("इंद्रधनुष के साथ", "चार दिनों में"); those of the
+/// genitive lean on the word after them too ("के साथ", "की शुरुआत").
+constexpr std::u32string_view kHindiPostpositions[] = {U"में", U"के", U"की", U"का", U"को", U"से", U"पर", U"ने", U"तक"};
+constexpr std::u32string_view kHindiGenitives[] = {U"के", U"की", U"का"};
 constexpr std::u32string_view kColons = U":：";
 constexpr std::u32string_view kHyphens = U"-‐";
 
@@ -126,6 +137,31 @@ bool leansOnKoreanCount(std::u32string_view words, bool atSpace, std::u32string_
     return atSpace && !words.empty() && isHangul(words.back()) && !after.empty() && isDigit(after.front());
 }
 
+bool isDevanagari(char32_t letter) {
+    return hb_unicode_script(hb_unicode_funcs_get_default(), letter) == HB_SCRIPT_DEVANAGARI;
+}
+
+/// The Devanagari letters at the end or the start of a text, its vowel signs and viramas among them.
+std::u32string_view lastHindiWord(std::u32string_view text) {
+    const auto start = std::find_if_not(text.rbegin(), text.rend(), isDevanagari).base();
+    return text.substr(static_cast<std::size_t>(start - text.begin()));
+}
+
+std::u32string_view firstHindiWord(std::u32string_view text) {
+    return text.substr(0, static_cast<std::size_t>(std::ranges::find_if_not(text, isDevanagari) - text.begin()));
+}
+
+/// A postposition after the break, or a genitive before it, at a space between two Hindi words.
+bool leansAcrossHindi(std::u32string_view words, bool atSpace, std::u32string_view after) {
+    if (!atSpace || words.empty() || after.empty() || !isDevanagari(words.back()) || !isDevanagari(after.front()))
+        return false;
+    const auto isWord = [](std::u32string_view word) {
+        return [word](std::u32string_view each) { return word == each; };
+    };
+    return std::ranges::any_of(kHindiPostpositions, isWord(firstHindiWord(after))) ||
+           std::ranges::any_of(kHindiGenitives, isWord(lastHindiWord(words)));
+}
+
 /// A Thai word of the list that ends at the break, where the dictionary found it to start.
 bool endsWithThaiWord(std::u32string_view before, Words words, const std::vector<bool>& startsThaiWord) {
     return std::ranges::any_of(words, [&](std::u32string_view word) {
@@ -134,13 +170,19 @@ bool endsWithThaiWord(std::u32string_view before, Words words, const std::vector
     });
 }
 
-bool leansAcrossThai(std::u32string_view before, std::u32string_view after, const std::vector<bool>& startsThaiWord) {
-    if (before.empty() || after.empty() || !isThai(before.back()) || !isThai(after.front())) return false;
-    const bool followed = std::ranges::any_of(kThaiFollowers, [&](std::u32string_view word) {
+/// A Thai word of the list that starts after the break, where the dictionary found the next word to start.
+bool startsWithThaiWord(std::u32string_view before, std::u32string_view after, Words words,
+                        const std::vector<bool>& startsThaiWord) {
+    return std::ranges::any_of(words, [&](std::u32string_view word) {
         return after.starts_with(word) && (after.size() == word.size() || !isThai(after[word.size()]) ||
                                            startsThaiWord[before.size() + word.size()]);
     });
-    return followed || endsWithThaiWord(before, kThaiLeaners, startsThaiWord);
+}
+
+bool leansAcrossThai(std::u32string_view before, std::u32string_view after, const std::vector<bool>& startsThaiWord) {
+    if (before.empty() || after.empty() || !isThai(before.back()) || !isThai(after.front())) return false;
+    return startsWithThaiWord(before, after, kThaiFollowers, startsThaiWord) ||
+           endsWithThaiWord(before, kThaiLeaners, startsThaiWord);
 }
 
 bool isHanOrDigit(char32_t letter) {
@@ -211,8 +253,27 @@ Leaning leaningAt(std::u32string_view text, std::size_t at, const std::vector<bo
     const bool atSpace = words.size() < before.size();
     if (partsBoundPronoun(before, after) || partsLabelFromCount(words, atSpace, after)) return Leaning::Held;
     const bool leans = leansOnNextWord(words, atSpace, after) || leansOnKoreanCount(words, atSpace, after) ||
-                       leansAcrossThai(before, after, startsThaiWord) || leansAcrossHan(before, after);
+                       leansAcrossHindi(words, atSpace, after) || leansAcrossThai(before, after, startsThaiWord) ||
+                       leansAcrossHan(before, after);
     return leans ? Leaning::OnNeighbour : Leaning::None;
+}
+
+bool opensThaiClause(std::u32string_view text, std::size_t at, const std::vector<bool>& startsThaiWord) {
+    // Word joiners before the break count for nothing, and stand only between words.
+    std::size_t start = at;
+    while (start > 0 && text[start - 1] == kWordJoiner) --start;
+    const std::u32string_view before = text.substr(0, at);
+    const bool startsWord = at == text.size() || startsThaiWord[at] || start < at;
+    return start > 0 && isThai(text[start - 1]) && startsWord &&
+           startsWithThaiWord(before, text.substr(at), kThaiClauseOpeners, startsThaiWord);
+}
+
+bool partsKoreanNounPhrase(std::u32string_view text, std::size_t at) {
+    const std::u32string_view before = text.substr(0, at);
+    const std::u32string_view words = withoutSpaces(before);
+    const std::u32string_view after = text.substr(at);
+    return words.size() < before.size() && !words.empty() && !after.empty() && isHangul(words.back()) &&
+           isHangul(after.front()) && kKoreanPhraseEnds.find(words.back()) == kKoreanPhraseEnds.npos;
 }
 
 }  // namespace engine

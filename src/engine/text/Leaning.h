@@ -24,4 +24,14 @@ enum class Leaning {
 /// found a Thai word to start.
 Leaning leaningAt(std::u32string_view text, std::size_t at, const std::vector<bool>& startsThaiWord);
 
+/// Whether the break before the code point `at` stands before a Thai conjunction that opens a clause, where the
+/// dictionary starts a word: "so as to", "and", "but", "if", "when", "or" (เพื่อ, และ, แต่, ถ้า, เมื่อ, หรือ). It parts
+/// two phrases there rather than two words of one ("จับคู่ข้างก้อนเมฆ | เพื่อดูว่ามันซ่อนอะไรไว้").
+bool opensThaiClause(std::u32string_view text, std::size_t at, const std::vector<bool>& startsThaiWord);
+
+/// Whether the break before the code point `at` stands at a space after a Korean word that ends in no particle or
+/// ending, as a noun that names a thing with the noun after it does ("데이터 처리 방식", "줄무늬 과일") or a modifier
+/// ("묶인 과일"): between two words of one phrase.
+bool partsKoreanNounPhrase(std::u32string_view text, std::size_t at);
+
 }  // namespace engine

@@ -16,18 +16,28 @@ constexpr std::u32string_view kClauseEnds = U",;:、，；：";
 /// What may close a sentence or a clause after its mark: "Done!" and 「はい。」 end where the quote does.
 constexpr std::u32string_view kClosings = U")]}\"'’”»」』）】〕〉》〗〙";
 constexpr std::u32string_view kSpaces = U" \u3000";
-/// The Japanese conjunctive endings that close a clause as a comma would: "if", "when", "since" ("クリアすると").
-constexpr std::u32string_view kJapaneseClauseEnds[] = {U"ると", U"れば", U"たら", U"ので", U"なら"};
-/// The Korean endings that close a clause as a comma would: "if" ("지면", "시작하면"), "but" ("얻었지만") and "by
-/// doing, and then" ("통과해", "탭해서").
-constexpr std::u32string_view kKoreanClauseEnds[] = {U"면", U"지만", U"해", U"해서"};
-/// The nouns that end as one of those does: "screen", "scene", "surface", "front", "new year", "this year", "harm",
-/// "understanding", "hindrance".
-constexpr std::u32string_view kKoreanNounsLikeClauseEnds[] = {U"화면", U"장면", U"표면", U"정면", U"새해",
-                                                              U"올해", U"피해", U"이해", U"방해"};
-/// How the auxiliary verbs start that lean on the verb before them, which then ends no clause: "for me" ("해 주세요"),
-/// "try" ("해 보세요"), "keep" ("해 두세요"), "have done" ("해 있어요").
-constexpr std::u32string_view kKoreanAuxiliaryStarts = U"주줘줄보봐드두놓버있";
+/// The Japanese conjunctive endings that close a clause as a comma would: "if", "when", "since" ("クリアすると"),
+/// "every time" ("当てるたびに").
+constexpr std::u32string_view kJapaneseClauseEnds[] = {U"ると", U"れば", U"たら", U"ので", U"なら", U"たびに"};
+/// A Korean ending that closes a clause as a comma would, and whether an auxiliary verb may follow it, which then
+/// leans on the verb before it so that it ends no clause: "if" ("지면", "시작하면"), "but" ("얻었지만"), "while"
+/// ("올라가며"), "by doing, and then" ("통과해", "맞춰서", "탭해서": "해 주세요" asks for something) and "and"
+/// ("확인하고": "기다리고 있어요" is still waiting).
+struct KoreanClauseEnd {
+    std::u32string_view ending;
+    bool takesAuxiliary;
+};
+constexpr KoreanClauseEnd kKoreanClauseEnds[] = {{U"면", false}, {U"지만", false}, {U"며", false},
+                                                 {U"서", false}, {U"해", true},    {U"고", true}};
+/// The words that end as one of those does but close no clause: the nouns "screen", "scene", "surface", "front", "new
+/// year", "this year", "harm", "understanding", "hindrance", "advert", "best" and "storage", the particle "from, at"
+/// ("레벨에서") and "here", "there" ("여기서", "거기서", "저기서").
+constexpr std::u32string_view kKoreanNounsLikeClauseEnds[] = {U"화면", U"장면", U"표면", U"정면", U"새해", U"올해",
+                                                              U"피해", U"이해", U"방해", U"광고", U"최고", U"창고"};
+constexpr std::u32string_view kKoreanEndingsOfNoClause[] = {U"에서", U"기서"};
+/// How the auxiliary verbs start that lean on the verb before them: "for me" ("해 주세요"), "try" ("해 보세요"),
+/// "keep" ("해 두세요"), "have done" ("해 있어요"), "want to" ("하고 싶어요").
+constexpr std::u32string_view kKoreanAuxiliaryStarts = U"주줘줄보봐드두놓버있싶";
 /// The abbreviations that a stop closes before a name or a number: "St. Patrick", "Ур. 5".
 constexpr std::u32string_view kAbbreviations[] = {U"St",  U"Dr", U"Mr",   U"Mrs", U"Ms", U"Lv",
                                                   U"Lvl", U"Ур", U"z. B", U"e.g", U"i.e"};
@@ -61,7 +71,7 @@ bool isAbbreviation(std::u32string_view words, std::u32string_view after) {
 
 /// The packer holds the letters of an ending together with word joiners, which count for nothing here.
 bool endsJapaneseClause(std::u32string_view words, std::u32string_view after) {
-    constexpr std::size_t kLongestEnd = 2;
+    constexpr std::size_t kLongestEnd = 3;
     std::u32string last;
     for (auto letter = words.rbegin(); letter != words.rend() && last.size() < kLongestEnd; ++letter) {
         if (*letter != kWordJoiner) last.insert(last.begin(), *letter);
@@ -83,8 +93,13 @@ bool endsKoreanClause(std::u32string_view words, std::u32string_view after) {
     const auto isWord = [&](std::u32string_view each) { return word == each; };
     const auto endsWord = [&](std::u32string_view end) { return word.size() > end.size() && word.ends_with(end); };
     const std::u32string_view next = after.substr(std::min(after.find_first_not_of(kSpaces), after.size()));
-    return !next.empty() && !isAmong(next.front(), kClosings) && !isAmong(next.front(), kKoreanAuxiliaryStarts) &&
-           std::ranges::any_of(kKoreanClauseEnds, endsWord) && std::ranges::none_of(kKoreanNounsLikeClauseEnds, isWord);
+    if (next.empty() || isAmong(next.front(), kClosings) || std::ranges::any_of(kKoreanNounsLikeClauseEnds, isWord) ||
+        std::ranges::any_of(kKoreanEndingsOfNoClause, [&](std::u32string_view end) { return word.ends_with(end); }))
+        return false;
+    const bool auxiliaryFollows = isAmong(next.front(), kKoreanAuxiliaryStarts);
+    return std::ranges::any_of(kKoreanClauseEnds, [&](const KoreanClauseEnd& end) {
+        return endsWord(end.ending) && !(end.takesAuxiliary && auxiliaryFollows);
+    });
 }
 
 /// Without what stands between a mark and the break after it.

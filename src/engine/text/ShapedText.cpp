@@ -163,8 +163,10 @@ void markBoundaries(std::u32string_view text, std::vector<Cluster>& clusters) {
         const Leaning leaning = leaningAt(text, end, startsThaiWord);
         if (leaning == Leaning::Held && isBreak(clusters[i].after)) clusters[i].after = Boundary::InsidePhrase;
         clusters[i].leans = leaning == Leaning::OnNeighbour;
+        const bool inThaiPhrase =
+            (startsThaiWord[end] || isThaiSpaceBeforeNumber(text, end)) && !opensThaiClause(text, end, startsThaiWord);
         clusters[i].insidePhrase =
-            (startsThaiWord[end] || isThaiSpaceBeforeNumber(text, end)) && clusters[i].after == Boundary::BetweenWords;
+            (inThaiPhrase || partsKoreanNounPhrase(text, end)) && clusters[i].after == Boundary::BetweenWords;
         clusters[i].pause = pauseAt(text, end);
     }
 }

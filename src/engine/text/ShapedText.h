@@ -36,7 +36,7 @@ struct Cluster {
     /// Shows nothing, and takes no room at the end of a line.
     bool blank = false;
     Boundary after = Boundary::Joined;
-    /// Its break parts two words of Thai, which puts spaces only between phrases.
+    /// Its break parts two words of a phrase: of Thai, which puts spaces only between phrases, or two Korean nouns.
     bool insidePhrase = false;
     /// What a reader pauses at where a line breaks after it.
     Pause pause = Pause::None;

@@ -14,6 +14,14 @@ enum class Wrap { Words, KeepAll, Anywhere };
 
 /// How a text is set into lines. Lengths are in points.
 struct TextFormat {
+    /// Code points that a reader takes as one term, such as a tutorial's highlight.
+    struct Term {
+        int first = 0;
+        int count = 0;
+
+        bool operator==(const Term&) const = default;
+    };
+
     float fontSize = 0;
     /// A side of zero follows the text. Lines wrap at the width; a text that is too tall runs over.
     Size box;
@@ -24,6 +32,8 @@ struct TextFormat {
     VAlign vAlign = VAlign::Top;
     float letterSpacing = 0;
     float lineSpacing = 0;
+    /// A line parts it only where no way that keeps it whole takes as few lines; none where it is empty.
+    Term heldTerm;
 };
 
 }  // namespace engine

@@ -66,14 +66,16 @@ std::size_t nextLineLength(Clusters rest, const TextFormat& format, float limit)
 }
 
 /// How good a place for a break is, from the worst: inside a word or a phrase that the text holds, which a line takes
-/// only where nothing better has room; beside a word that leans across it; between two words of a Thai phrase;
-/// between two words or phrases; at the end of a clause; at the end of a sentence.
+/// only where nothing better has room; inside the term that the format holds, which such a break counts besides its
+/// own rank; beside a word that leans across it; between two words of a Thai or Korean phrase; between two words or
+/// phrases; at the end of a clause; at the end of a sentence.
 enum class Rank {
     InsideWord,
     InsidePhrase,
     LooseInPhrase,
+    InsideHeldTerm,
     BesideLeaningWord,
-    InThaiPhrase,
+    InPhrase,
     BetweenWords,
     AfterClause,
     AfterSentence
@@ -94,7 +96,13 @@ Rank rankOf(const Cluster& cluster, const TextFormat& format) {
         case Pause::None: break;
     }
     if (cluster.leans) return Rank::BesideLeaningWord;
-    return cluster.insidePhrase ? Rank::InThaiPhrase : Rank::BetweenWords;
+    return cluster.insidePhrase ? Rank::InPhrase : Rank::BetweenWords;
+}
+
+/// Whether a break between two clusters parts the held term, both lying in it.
+bool partsHeldTerm(const Cluster& before, const Cluster& after, const TextFormat& format) {
+    const TextFormat::Term& term = format.heldTerm;
+    return before.letter >= term.first && after.letter < term.first + term.count;
 }
 
 /// The lines of a way to break a paragraph, then how many of its breaks stand at each rank from the worst: the less
@@ -105,9 +113,15 @@ void addBreak(Score& score, Rank rank) {
     ++score[1 + static_cast<std::size_t>(rank)];
 }
 
+/// A break that parts the held term counts at that rank too, so that of two that part it the stronger still wins.
+void addBreak(Score& score, const Cluster& before, const Cluster& after, const TextFormat& format) {
+    addBreak(score, rankOf(before, format));
+    if (partsHeldTerm(before, after, format)) addBreak(score, Rank::InsideHeldTerm);
+}
+
 Score scoreOf(const std::vector<Clusters>& lines, const TextFormat& format) {
     Score score{static_cast<int>(lines.size())};
-    for (std::size_t i = 0; i + 1 < lines.size(); ++i) addBreak(score, rankOf(lines[i].back(), format));
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) addBreak(score, lines[i].back(), lines[i + 1].front(), format);
     return score;
 }
 
@@ -171,7 +185,7 @@ std::vector<Clusters> breakAtStrongest(Clusters paragraph, const TextFormat& for
             Way way = best[start + length];
             way.lineLength = length;
             ++way.score[0];
-            if (length < rest.size()) addBreak(way.score, rankOf(rest[length - 1], format));
+            if (length < rest.size()) addBreak(way.score, rest[length - 1], rest[length], format);
             if (length < rest.size() || evening == Evening::AllLines)
                 way.raggedness += (limit - width) * (limit - width);
             if (best[start].lineLength == 0 || way.isBetterThan(best[start])) best[start] = way;

@@ -141,6 +141,7 @@ void LabelExt::setString(const std::string& text) {
     if (text == getString() && !isHighlighted_) return;
     if (std::exchange(isHighlighted_, false)) {
         for (Node* letter : letters()) letter->setColor(color::kWhite);
+        setHeldTerm({});
     }
     setFontSize(originalFontSize_);
     Label::setString(text);
@@ -151,15 +152,20 @@ void LabelExt::setHightLightString(const std::string& text, Color normal, Color 
     std::u32string plain;
     std::vector<Color> colors;
     bool isMarked = false;
+    // The first highlight reads as one term, which a line keeps whole where it has room to.
+    engine::TextFormat::Term term;
     for (const char32_t character : toUtf32(text)) {
         if (character == kHighlightMark) {
             isMarked = !isMarked;
+            if (isMarked && term.count == 0) term.first = static_cast<int>(plain.size());
         } else {
+            if (isMarked && term.first + term.count == static_cast<int>(plain.size())) ++term.count;
             plain += character;
             colors.push_back(isMarked ? highlight : normal);
         }
     }
     setString(toUtf8(plain));
+    setHeldTerm(term);
     for (int index = 0; index < std::ssize(colors); ++index) {
         if (Sprite* sprite = letter(index)) sprite->setColor(colors[index]);
     }

@@ -44,6 +44,10 @@ void GuideInfoNode::updateContent(const std::string& text, const std::string& hi
     label_->setString(text);
     const std::u32string wanted = toUtf32(highlight);
     const std::size_t first = toUtf32(text).find(wanted);
+    // The highlight reads as one term, which a line keeps whole where it has room to.
+    const bool isFound = !wanted.empty() && first != std::u32string::npos;
+    label_->setHeldTerm(isFound ? engine::TextFormat::Term{static_cast<int>(first), static_cast<int>(wanted.size())}
+                                : engine::TextFormat::Term{});
     for (int i = 0; i < label_->letterCount(); ++i) {
         const std::size_t index = i;
         const bool isWanted = index >= first && index - first < wanted.size();
