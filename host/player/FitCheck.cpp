@@ -20,6 +20,7 @@
 #include "engine/text/WordJoiner.h"
 #include "host/player/BadgeCheck.h"
 #include "host/player/ButtonLabelCheck.h"
+#include "host/player/ClipCheck.h"
 #include "host/player/CountLines.h"
 #include "host/player/CoverCheck.h"
 #include "host/player/EdgeCheck.h"
@@ -916,6 +917,7 @@ std::vector<Misplacement> findMisfits() {
     checkTextSizes(labelsOf(board), picturesOf(board), found);
     checkScreenSides(labelsOf(board), picturesOf(board), found);
     checkPicturesOnScreen(picturesOf(board), found);
+    checkClipsCut(picturesOf(board), labelsOf(board), found);
     checkGrownBadges(*board.root, picturesOf(board), found);
     if (board.isPanelless && !board.isFull)
         checkShadeOverScreen(*board.root, labelsOf(board), picturesOf(board), found);
@@ -956,6 +958,7 @@ const char* describe(Misfit kind) {
         case Misfit::PictureOffScreen: return "a picture runs off the screen";
         case Misfit::GrownBadgeOnPicture: return "a badge grown with its words covers a picture beside it";
         case Misfit::ButtonLabelOnTwoLines: return "a button's word takes more than one line";
+        case Misfit::CutByClip: return "a clip that holds a picture or a text cuts it";
     }
     return "";
 }

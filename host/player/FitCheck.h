@@ -64,8 +64,10 @@ enum class Misfit {
     GrownBadgeOnPicture,
     /// A button's own word, as its price or "Free", set on more than one line.
     ButtonLabelOnTwoLines,
+    /// A picture or a text that a clip holding it cuts where it rests, as a strip cuts a badge grown past it.
+    CutByClip,
 };
-constexpr int kMisfitKinds = static_cast<int>(Misfit::ButtonLabelOnTwoLines) + 1;
+constexpr int kMisfitKinds = static_cast<int>(Misfit::CutByClip) + 1;
 
 struct Misplacement {
     Misfit kind;

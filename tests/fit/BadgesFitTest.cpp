@@ -19,10 +19,11 @@ using Tag = TestGameAlert::TestAlertTag;
 /// A Saturday of the New Year sale, with the weekend sale beside it.
 constexpr char kNewYearsSaturday[] = "2027-01-02T12:00:00Z";
 
-/// The misfits that a badge grown or moved makes: over the pictures beside it, off the screen, over a text.
+/// The misfits that a badge grown or moved makes: over the pictures beside it, off the screen or cut by the strip that
+/// holds it, over a text.
 bool isBadgesMisfit(player::Misfit kind) {
     using enum player::Misfit;
-    return kind == GrownBadgeOnPicture || kind == PictureOffScreen || kind == LabelOverPicture;
+    return kind == GrownBadgeOnPicture || kind == PictureOffScreen || kind == CutByClip || kind == LabelOverPicture;
 }
 
 /// The gallery's entries of the play-on offer, whose strip's packs carry badges, in each design and difficulty.

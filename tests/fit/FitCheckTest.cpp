@@ -136,11 +136,11 @@ TEST_F(FitCheck, FindsAButtonsWordOnTwoLinesButNotOneOnOneLineOrACardsTextThatTh
     EXPECT_EQ(detailsOf(player::Misfit::ButtonLabelOnTwoLines), std::vector<std::string>{"Miễn | phí"});
 }
 
-TEST_F(FitCheck, FindsAPictureOrATextPastTheScreensEdgeThoughAClipThereCutsItButNotABarOrWhatAListScrollsPast) {
+TEST_F(FitCheck, FindsAPictureOrATextPastTheScreensEdgeOrCutByAClipButNotABarOrWhatAListScrollsPast) {
     // A clip of the screen's size, as the strip of the play-on offer's pages, cuts what runs past the edge as the edge
-    // does; a window inside the screen cuts it before. A bar may run past both sides, and a list's rows pass the edges
-    // that it scrolls towards.
-    enum class Holder { Screen, Clip, Window, List };
+    // does; a window inside the screen, as the strip's foot, cuts it before, which is a misfit of its own. A bar may
+    // run past both sides, and a list's rows pass the edges that it scrolls towards, the window's included.
+    enum class Holder { Screen, Clip, Window, List, ListWindow };
     enum class Edge { Right, Bottom };
     struct Case {
         const char* what;
@@ -157,19 +157,29 @@ TEST_F(FitCheck, FindsAPictureOrATextPastTheScreensEdgeThoughAClipThereCutsItBut
         {"a lock inside the right edge", false, Holder::Screen, Edge::Right, -1, {}},
         {"a lock that a clip cuts at the right edge", false, Holder::Clip, Edge::Right, 3, {PictureOffScreen}},
         {"a word that a clip cuts at the right edge", true, Holder::Clip, Edge::Right, 3, {LabelOffScreen}},
-        {"a lock that a window cuts inside the right edge", false, Holder::Window, Edge::Right, 3, {}},
+        {"a lock that a window cuts inside the right edge", false, Holder::Window, Edge::Right, 3, {CutByClip}},
+        {"a word that a window cuts inside the right edge", true, Holder::Window, Edge::Right, 3, {CutByClip}},
+        {"a lock that a window's side only touches", false, Holder::Window, Edge::Right, 0, {}},
+        {"a lock that a window cuts at its foot", false, Holder::Window, Edge::Bottom, 3, {CutByClip}},
         {"a row's lock past the bottom edge", false, Holder::List, Edge::Bottom, 3, {}},
         {"a row's lock past the right edge", false, Holder::List, Edge::Right, 3, {PictureOffScreen}},
+        {"a row's lock at the foot of a list's window", false, Holder::ListWindow, Edge::Bottom, 3, {}},
+        {"a row's lock that a list's window cuts at its side", false, Holder::ListWindow, Edge::Right, 3, {CutByClip}},
     };
     const Size screen = View::size();
     for (const Case& each : cases) {
         showBareScreen();
         Node* holder = screen_;
         if (each.holder == Holder::Clip) holder = ScissorClip::create(Rect({}, screen));
-        if (each.holder == Holder::Window) holder = ScissorClip::create(Rect({}, screen - Size(20, 0)));
-        if (each.holder == Holder::List) {
-            auto* list = VTScrollLayer::create(screen, {screen.width, 3 * screen.height});
+        // The window keeps 20 points off the right edge and 40 off the bottom.
+        const Size window = screen - Size(20, 40);
+        const Rect windowBox({0, 40}, window);
+        if (each.holder == Holder::Window) holder = ScissorClip::create(windowBox);
+        if (each.holder == Holder::List || each.holder == Holder::ListWindow) {
+            const Size shown = each.holder == Holder::List ? screen : window;
+            auto* list = VTScrollLayer::create(shown, {shown.width, 3 * shown.height});
             list->setDirection(VTScrollLayer::Direction::Vertical);
+            if (each.holder == Holder::ListWindow) list->setPosition(windowBox.origin);
             holder = list;
         }
         if (holder != screen_) screen_->addChild(holder);
@@ -179,9 +189,11 @@ TEST_F(FitCheck, FindsAPictureOrATextPastTheScreensEdgeThoughAClipThereCutsItBut
         holder->addChild(node);
         const auto* label = dynamic_cast<const Label*>(node);
         const Rect ink = label ? *player::inkOf(*label) : *player::InkReader(*node).bounds();
+        const bool isWindowed = each.holder == Holder::Window || each.holder == Holder::ListWindow;
+        const Rect frame = isWindowed ? windowBox : Rect({}, screen);
         node->setPosition(node->getPosition() + (each.edge == Edge::Right
-                                                     ? Vec2(screen.width + each.past - ink.right(), 0)
-                                                     : Vec2(0, -each.past - ink.bottom())));
+                                                     ? Vec2(frame.right() + each.past - ink.right(), 0)
+                                                     : Vec2(0, frame.bottom() - each.past - ink.bottom())));
         EXPECT_EQ(kinds(), each.found) << each.what;
     }
     showBareScreen();

@@ -153,8 +153,15 @@ Size plateRoomFor(const Node& text) {
 }  // namespace
 
 void MainMenuItem::prepareTextPlate(Vec2 at) {
-    if (textPlate_ || !paintsPlateAt(getNormalImage(), at)) return;
-    textPlate_ = place(Scale9SpriteExt::createStretched(kTextPlatePicture, {}), this, at);
+    if (paintsPlateAt(getNormalImage(), at)) layTextPlate(at);
+}
+
+void MainMenuItem::standTextsOnPlate() {
+    layTextPlate(getTitleLabelPosition());
+}
+
+void MainMenuItem::layTextPlate(Vec2 at) {
+    if (!textPlate_) textPlate_ = place(Scale9SpriteExt::createStretched(kTextPlatePicture, {}), this, at);
 }
 
 void MainMenuItem::onEnter() {

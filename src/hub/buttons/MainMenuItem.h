@@ -74,6 +74,9 @@ protected:
     void fitTextPlate();
     /// A plate of the button's own under its countdown, which grows with it in place of the common one.
     void setTextPlate(Scale9SpriteExt* plate) { textPlate_ = plate; }
+    /// The common pill under its texts though its picture paints none there, as an animated picture's, so that they
+    /// stand on a plate as its neighbours' do rather than on whatever the hub shows behind the button.
+    void standTextsOnPlate();
 
     TimerLabel* timeLabel_ = nullptr;
 
@@ -81,6 +84,7 @@ private:
     /// Where the button's picture paints a plate for its title, a pill of the same look is laid over it, under the
     /// texts, so that it can grow with a text that the painted one cannot hold.
     void prepareTextPlate(Vec2 at);
+    void layTextPlate(Vec2 at);
     /// A title that its width would shrink under the size that reads keeps one line at that size, as a countdown does,
     /// as far as the room reaches, and its pill grows with it: two lines would run onto the button under it.
     void letTitleRunAcrossRoom();

@@ -11,12 +11,6 @@ namespace plumvale {
 namespace {
 
 constexpr float kServerTimeTimeout = 20;
-constexpr TimerOptions kTimerOptions{.fontSize = kButtonTimerSize,
-                                     .textColor = color::kWhite,
-                                     .outlineColor = {150, 40, 40},
-                                     .outlineSize = 2,
-                                     .perfectWidth = units(200),
-                                     .unitSize = {0, {{lang::Th, kButtonTimerThaiWordSize}}}};
 
 }  // namespace
 
@@ -24,6 +18,8 @@ bool MissionItem::initMenuItem() {
     missionData_ = DataManager::currentUser()->getMissionData();
     if (!initWithImage(makeGroup(295, 361), nullptr)) return false;
     itemAnimation_ = place(loopSpine(UISpineFileID::MissionItem), this);
+    // The medal is drawn by its animation, which paints no plate under the countdown.
+    standTextsOnPlate();
     if (VTDateOnline::isUpdated()) {
         showTimeLabel();
     } else {
@@ -33,11 +29,6 @@ bool MissionItem::initMenuItem() {
     }
     updateMenuItem();
     return true;
-}
-
-void MissionItem::initTimerLabel() {
-    if (timeLabel_) return timeLabel_->setVisible(true);
-    timeLabel_ = place(TimerLabel::create(kTimerOptions), this, {kMid, 72});
 }
 
 void MissionItem::updateMenuItem() {

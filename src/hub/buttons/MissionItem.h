@@ -16,7 +16,6 @@ public:
     bool initMenuItem() override;
     void updateMenuItem() override;
     int getRemainSeconds() const override;
-    void initTimerLabel() override;
     Vec2 getReminderPosition() const override;
 
     void onEnter() override;

@@ -104,8 +104,9 @@ void IAPPromotionLayer::createPageLayer() {
 
 void IAPPromotionLayer::addProductNode(ProductNode* node, int page) {
     place(node, pageLayer_, Vec2(width() * (page + 0.5f), height() / 2));
-    // The strip is as wide as the screen: a badge grown past its page would be cut by the screen's side.
-    node->keepBadgeWithin(width());
+    // The strip clips its pages, and is as wide as the screen: a badge grown past its page would be cut flat.
+    const Rect pageBox(width() * static_cast<float>(page), 0, width(), height());
+    node->keepBadgeWithin(node->toParentTransform().inverse().applyToRect(pageBox));
     node->buyCallback = [this, scene = paySceneOf(node->getPlayOnProductType(), alertType_)](IAPProduct* product) {
         onDidClickBuyMenuItem(product, scene);
     };

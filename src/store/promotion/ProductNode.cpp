@@ -1,5 +1,7 @@
 #include "store/promotion/ProductNode.h"
 
+#include <algorithm>
+
 #include "app/DataManager.h"
 #include "app/user/PurchaseData.h"
 #include "app/user/UserData.h"
@@ -12,6 +14,7 @@
 #include "ui-lib/scroll/VTScrollMenu.h"
 #include "ui/Widgets.h"
 #include "ui/layout/GridNode.h"
+#include "ui/widgets/BadgeLettering.h"
 #include "ui/widgets/DiscountNode.h"
 
 namespace plumvale {
@@ -63,9 +66,8 @@ MenuItem* ProductNode::getBuyButton() const {
     return buyMenuItem_;
 }
 
-void ProductNode::keepBadgeWithin(float pageWidth) {
-    // The page stands about the node's middle.
-    if (badge_) badge_->keepWithin(*this, (width() - pageWidth) / 2, (width() + pageWidth) / 2);
+void ProductNode::keepBadgeWithin(const Rect& page) {
+    if (badge_) badge_->keepWithin(*this, page);
 }
 
 void ProductNode::onEnter() {
@@ -173,6 +175,7 @@ PlayOnOfferNode::PlayOnOfferNode()
     place("PlayOnOfferNode/titleBg.png", this, {400, 505});
     place(makeLabel("PlayOnOffer.title", kTitle), this, {400, perLanguage(510, {{Hi, 500}})});
     Node* plate = place("PlayOnOfferNode/timeBg.png", this, {1200, 530});
+    clockPlate_ = plate;
     place(makeClockCountdown([] { return playOnOffer()->getRemainSeconds(); }, kTimer, 165, 0.6f), plate,
           {kMid + 20, kMid});
 
@@ -180,13 +183,22 @@ PlayOnOfferNode::PlayOnOfferNode()
     place(createRewardItem(RewardType::Booster4), this, {580, 150}, anchor::kBottom);
     place("PlayOnOfferNode/icon_add.png", this, {785, 290});
     addFiveMoves(this, {980, 360});
-    place(makeLabel("PlayOnOffer.info", kInfo), this, {1110, perLanguage(360, {{Hi, 350}})}, anchor::kLeft);
+    info_ = place(makeLabel("PlayOnOffer.info", kInfo), this, {1110, perLanguage(360, {{Hi, 350}})}, anchor::kLeft);
+    infoPlace_ = info_->getPosition();
 
     CommonIAPItem* button = CommonIAPItem::create(nullptr, 537);
     button->setPricePerfectWidth(300);
     button->setRepeatBonuceAction(true);
     badge_ = place(createDiscount(), button, {530, kMid + 20}, 1);
+    badge_->lettering().onFitted([this] { makeWayForBadge(); });
     addBuyMenuItem(button, {1180, 140});
+}
+
+void PlayOnOfferNode::makeWayForBadge() {
+    info_->setPosition(infoPlace_);
+    const float overlap = badge_->lettering().pictureBoxIn(*this).top() - info_->getBoundingBox().bottom();
+    const float room = clockPlate_->getBoundingBox().bottom() - info_->getBoundingBox().top();
+    if (overlap > 0) info_->setPosition(infoPlace_ + Vec2(0, std::clamp(overlap, 0.f, std::max(0.f, room))));
 }
 
 int PlayOnOfferNode::getDiscount() const {

@@ -36,8 +36,8 @@ public:
     IAPProduct* getProduct() const { return product_; }
     void setEnabled(bool enabled);
     void onEnter() override;
-    /// Its discount badge, where it has one, keeps within the page of the strip, which is so wide in its points.
-    void keepBadgeWithin(float pageWidth);
+    /// Its discount badge, where it has one, keeps within the page of the strip that clips it, a box in its points.
+    void keepBadgeWithin(const Rect& page);
 
 protected:
     /// The page takes the size of its background. The price of `originalProduct`, if any, is shown struck through.
@@ -91,8 +91,14 @@ public:
 private:
     Node* createRewardItem(RewardType type) const;
     DiscountNode* createDiscount() const;
+    /// The words above the badge rise out of its way, where it has moved up within its page, as far as the clock's
+    /// plate above them leaves room.
+    void makeWayForBadge();
 
     ScopedSheet sheet_{"Alert/PlayOnOfferNode/PlayOnOfferNode"};
+    Node* info_ = nullptr;
+    Vec2 infoPlace_;
+    const Node* clockPlate_ = nullptr;
 };
 
 }  // namespace plumvale

@@ -88,7 +88,12 @@ void BadgeLettering::keepOnFace() {
 }
 
 void BadgeLettering::keepWithin(const Node& room, float left, float right) {
-    room_ = {&room, left, right};
+    room_ = {&room, Rect(left, 0, right - left, 0), true};
+    keepOnFace();
+}
+
+void BadgeLettering::keepWithin(const Node& room, const Rect& box) {
+    room_ = {&room, box, false};
     keepOnFace();
 }
 
@@ -98,12 +103,11 @@ void BadgeLettering::keepPictureInRoom() {
     if (!room_.holder || !parent) return;
     const Transform toRoom = room_.holder->toWorldTransform().inverse() * parent->toWorldTransform();
     const Rect box = toRoom.applyToRect(picture->getBoundingBox());
-    const float across = box.left() < room_.left     ? room_.left - box.left()
-                         : box.right() > room_.right ? room_.right - box.right()
-                                                     : 0;
-    if (across == 0) return;
-    const Vec2 by =
-        toRoom.inverse().apply(toRoom.apply(picture->getPosition()) + Vec2(across, 0)) - picture->getPosition();
+    const Rect& room = room_.box;
+    const Vec2 shift(shiftInto(box.left(), box.right(), room.left(), room.right()),
+                     room_.isAcrossOnly ? 0 : shiftInto(box.bottom(), box.top(), room.bottom(), room.top()));
+    if (shift == Vec2()) return;
+    const Vec2 by = toRoom.inverse().apply(toRoom.apply(picture->getPosition()) + shift) - picture->getPosition();
     picture->setPosition(picture->getPosition() + by);
     keptIn_ += by;
 }

@@ -24,10 +24,11 @@ public:
 
     /// Once its texts have their places; it fits again on stage, where the size that they are shown at is known.
     void keepOnFace();
-    /// The picture, grown, keeps across between two lines of a node that holds it, in that node's points, as the page
-    /// of a strip of offers as wide as the screen, moving in from the side that it would grow past; it does so each
-    /// time that it fits.
+    /// The picture, grown, keeps across between two lines of a node that holds it, in that node's points, as a sale's
+    /// card, moving in from the side that it would grow past; it does so each time that it fits.
     void keepWithin(const Node& room, float left, float right);
+    /// The same both across and up and down, within a box of that node, as the page of a strip of offers that clips it.
+    void keepWithin(const Node& room, const Rect& box);
     void onEnter() override;
 
     /// How far the picture has grown beyond the scale that it has of its own: 1 where its face holds the words.
@@ -55,8 +56,9 @@ private:
     struct Room {
         /// An ancestor, which outlives it; null where it keeps to no room.
         const Node* holder = nullptr;
-        float left = 0;
-        float right = 0;
+        Rect box;
+        /// Across only, where the box's height means nothing.
+        bool isAcrossOnly = true;
     };
     Room room_;
     /// How far the picture has moved to keep within the room, in its parent's points.

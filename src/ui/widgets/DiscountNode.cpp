@@ -48,8 +48,8 @@ bool DiscountNode::init(int percentage, const DiscountOptions& options) {
     return true;
 }
 
-void DiscountNode::keepWithin(const Node& room, float left, float right) {
-    lettering_->keepWithin(room, left, right);
+void DiscountNode::keepWithin(const Node& room, const Rect& box) {
+    lettering_->keepWithin(room, box);
 }
 
 Node* DiscountNode::createBackgroundNode() {

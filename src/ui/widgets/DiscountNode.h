@@ -46,8 +46,9 @@ public:
         return build<DiscountNode>(percentage, options);
     }
     bool init(int percentage, const DiscountOptions& options);
-    /// Its picture, grown to hold the words, keeps between two lines of a node that holds it (`BadgeLettering`).
-    void keepWithin(const Node& room, float left, float right);
+    /// Its picture, grown to hold the words, keeps within a box of a node that holds it, in that node's points
+    /// (`BadgeLettering`).
+    void keepWithin(const Node& room, const Rect& box);
 
     /// Its words, which grow its picture where they would read too small.
     BadgeLettering& lettering() { return *lettering_; }

@@ -211,8 +211,9 @@ TEST_F(WidgetsTest, ADiscountBadgeHoldsItsWordsOnItsFaceAtASizeThatReadsInEveryL
     }
 }
 
-TEST_F(WidgetsTest, ADiscountBadgeKeptWithinItsRoomMovesInFromTheSideThatItGrowsPastAndStaysSoOnStage) {
-    // As the play-on offer's, which grows from its top left out over its button's end, where the screen's side is.
+TEST_F(WidgetsTest, ADiscountBadgeKeptWithinItsRoomMovesInFromTheSidesThatItGrowsPastAndStaysSoOnStage) {
+    // As the play-on offer's, which grows from its top left out over its button's end, where the screen's side is, and
+    // down past the foot of the strip that clips it.
     setLanguage(VTLanguageType::Russian);
     Node* room = show(Node::create(Size(300, 200)));
     const auto inRoom = [room](const Node& picture) {
@@ -222,12 +223,13 @@ TEST_F(WidgetsTest, ADiscountBadgeKeptWithinItsRoomMovesInFromTheSideThatItGrows
     for (const bool isKept : {false, true}) {
         SCOPED_TRACE(isKept ? "kept" : "free");
         DiscountNode* badge = DiscountNode::create(40, {.growsFrom = anchor::kTopLeft});
-        badge->setPosition({room->width() - 10, 100});
+        badge->setPosition({room->width() - 10, 10});
         room->addChild(badge);
-        if (isKept) badge->keepWithin(*room, 0, room->width());
+        if (isKept) badge->keepWithin(*room, Rect({}, room->getContentSize()));
         const Node& picture = *badge->ownChildren().front();
         const Rect kept = inRoom(picture);
         EXPECT_EQ(kept.right() <= room->width() + 0.01f, isKept) << kept.right();
+        EXPECT_EQ(kept.bottom() >= -0.01f, isKept) << kept.bottom();
         // Fitted again as it comes on stage, it moves in from its own place, not from where it was kept.
         const Retained<DiscountNode> held(badge);
         badge->removeFromParent();
