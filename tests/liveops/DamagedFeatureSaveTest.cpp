@@ -415,6 +415,26 @@ protected:
          },
          [] { return static_cast<int>(weekendSale()->getRemainSeconds() > 0); },
          false},
+        {"a crown rush that ends before it begins",
+         kUserFile,
+         {"18", "3"},
+         "1798200000",
+         [] {
+             winLevels(25);
+             ASSERT_GT(user()->getVaridAridData()->getRemainSeconds(), 0);
+         },
+         [] { return static_cast<int>(user()->getVaridAridData()->getRemainSeconds() > 0); },
+         false},
+        {"an endless treasure that ends before it begins",
+         FileConfig::kDataFileName_EndlessTreasure,
+         {"2"},
+         "1798200000",
+         [] {
+             user()->getEndlessTreasureData()->openNew();
+             ASSERT_GT(user()->getEndlessTreasureData()->getRemainSeconds(), 0);
+         },
+         [] { return static_cast<int>(user()->getEndlessTreasureData()->getRemainSeconds() > 0); },
+         false},
         {"a weekend sale's product of a holiday's",
          "weekendsaledata",
          {"5"},

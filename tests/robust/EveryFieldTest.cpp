@@ -43,6 +43,7 @@
 #include "liveops/sales/HolidaySaleData.h"
 #include "liveops/sales/LuckyCouponData.h"
 #include "liveops/sales/PiggyBankData.h"
+#include "liveops/sales/PlayOnOfferData.h"
 #include "liveops/sales/WeekendSaleData.h"
 #include "merge/MergeData.h"
 #include "merge/MergeItemCollection.h"
@@ -64,16 +65,21 @@ using rapidjson::Value;
 using Step = std::variant<std::string, int>;
 using Place = std::vector<Step>;
 
+/// Whose saves a record is swept in: the rich player's, or those of one who has never paid, whom alone some offers
+/// reach.
+enum class Player { Rich, NeverPaid };
+
 /// A save file and the record that a launch reads it into.
 struct SavedRecord {
     std::string name;
     std::function<SaveFile()> file;
     SaveFile::MakeBlank makeBlank;
+    Player player = Player::Rich;
 };
 
 template <class Record>
-SavedRecord fileRecord(std::string name) {
-    return {std::move(name), [] { return make<Record>()->file(); }, [] { return make<Record>(); }};
+SavedRecord fileRecord(std::string name, Player player = Player::Rich) {
+    return {std::move(name), [] { return make<Record>()->file(); }, [] { return make<Record>(); }, player};
 }
 
 template <class Record>
@@ -81,8 +87,7 @@ SavedRecord ownRecord(std::string name, std::string (*main)(), std::string (*bac
     return {std::move(name), [main, backup] { return SaveFile{main(), backup()}; }, [] { return make<Record>(); }};
 }
 
-/// Every record that a save file holds. The level files hold plain arrays of results, which their own sweep covers; the
-/// play-on offer's is written only for a player who has never paid, which this one has.
+/// Every record that a save file holds. The level files hold plain arrays of results, which their own sweep covers.
 const SavedRecord kRecords[] = {
     ownRecord<UserData>("userdata.bin", FileConfig::getUserDataFilePath, FileConfig::getUserDataFilePathForBackup),
     ownRecord<AppData>("appdata.bin", FileConfig::getAppDataFilePath, FileConfig::getAppDataFilePathForBackup),
@@ -106,7 +111,14 @@ const SavedRecord kRecords[] = {
     fileRecord<RaceChallenge>("racechallenge.bin"),
     fileRecord<LuckyCouponData>("luckycoupondata.bin"),
     fileRecord<HolidaySaleData>("holidaysaledata.bin"),
+    fileRecord<PlayOnOfferData>("playonofferdata.bin", Player::NeverPaid),
 };
+
+/// A player at level 20 who has never paid, made by a launch that opens the map.
+JourneyPlan neverPaidPlan() {
+    constexpr char kHost[] = R"({"adverts": {"available": false}})";
+    return {"level 20\n", kHost, kHost, "back\nuntil MainMenuLayer\nstate\nflush\n", nullptr};
+}
 
 /// What the game never writes in a place of its own choosing: each stands in every place in turn.
 constexpr const char* kStrangeValues[] = {
@@ -237,9 +249,9 @@ struct Read {
 class EveryField : public GameTest, public testing::WithParamInterface<SavedRecord> {
 protected:
     EveryField() {
-        const Journey journey(RichPlayer::plan());
+        const Journey journey(GetParam().player == Player::Rich ? RichPlayer::plan() : neverPaidPlan());
         const std::string played = journey.freshCopy("played");
-        const ProgramRun run = runShell("./plumvale-drive " + journey.optionsFor(played), RichPlayer::kPlay);
+        const ProgramRun run = runShell("./plumvale-drive " + journey.optionsFor(played), journey.script());
         if (run.status != 0) throw std::runtime_error("cannot play: " + run.errors);
         fs::copy(played + "/Data", dataFolder_.path("Data"), fs::copy_options::recursive);
     }
@@ -254,8 +266,8 @@ protected:
     }
 
     /// Opens, with the features' own calls, what the play did not reach: the wheel, the sales, the piggy bank, the
-    /// endless treasure, the merge game's party, sale and boost, and a profile of the player's own, so that every
-    /// record is written.
+    /// endless treasure, the merge game's party, sale and boost, the play-on offer of a player who has never paid, and
+    /// a profile of the player's own, so that every record is written.
     static void openWhatPlayLeftShut() {
         UserData& player = *user();
         player.getProfileData()->setAvatarID(kAvatar);
@@ -269,6 +281,7 @@ protected:
         player.getEndlessSaleData()->active(EndlessSaleType::SixCells, EndlessSaleID::SixCells);
         player.getEndlessTreasureData()->openNew();
         PurchaseData& purchases = *player.getPurchaseData();
+        purchases.getPlayOnOfferData()->checkActive();
         purchases.getWeekendSaleData()->checkActive();
         purchases.getHolidaySaleData()->activeHolidaySale(HolidaySaleID::NewYear);
         MergeData& merge = *DataManager::currentMergeData();

@@ -15,6 +15,7 @@
 #include "store/sales/EasterSaleAlert.h"
 #include "store/sales/HolidayRewardItem.h"
 #include "store/sales/HolidaySaleAlert.h"
+#include "support/LogCapture.h"
 #include "support/Pixels.h"
 #include "support/StoreTest.h"
 #include "ui/Widgets.h"
@@ -183,6 +184,21 @@ TEST_F(HolidaySalesTest, AnOldSaleWhoseProductTheStoreLacksOpensNoDialog) {
     products->add(VTNumber::create(9999));
     currentHolidaySale()->initWithCoder(HolidaySaleID::NewYear, deviceNow() + kSecondsPerDay, products, 0);
     EXPECT_EQ(HolidaySaleAlert::create(), nullptr);
+}
+
+// An old save's sale keeps what its kind sells, and what it adopted reads whole at the next launch.
+TEST_F(HolidaySalesTest, AnOldSaleKeepsOnlyItsOwnKindsProducts) {
+    const std::vector<IAPProductID> kept = startHolidaySale(HolidaySaleID::NewYear)->getProductIDs();
+    ASSERT_FALSE(kept.empty());
+    VTArray* products = VTArray::create();
+    products->add(VTNumber::create(static_cast<int>(IAPProductID::Coins1)));
+    for (const IAPProductID id : kept) products->add(VTNumber::create(static_cast<int>(id)));
+    currentHolidaySale()->initWithCoder(HolidaySaleID::NewYear, deviceNow() + kSecondsPerDay, products, 0);
+    EXPECT_EQ(currentHolidaySale()->getProductIDs(), kept);
+    const engine::LogCapture log;
+    relaunch();
+    EXPECT_EQ(currentHolidaySale()->getProductIDs(), kept);
+    EXPECT_EQ(log.errors, std::vector<std::string>{});
 }
 
 TEST_F(HolidaySalesTest, HalloweensClockComesToRestAtZeroAndTheDialogSellsOn) {

@@ -56,6 +56,8 @@ int TimeWindow::remainSeconds(double now) const {
 }
 
 void TimeWindow::code(Fields& fields, Fields::Key beginKey, Fields::Key endKey) {
+    // A record read holds the window that it saved, or none: not one that its owner opened before reading.
+    if (fields.isReading()) clear();
     fields.positive(beginKey, begin);
     fields.positive(endKey, end);
     if (fields.isReading()) refusePartOfAWindow(*fields.coder(), beginKey, endKey);

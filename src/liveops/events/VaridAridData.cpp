@@ -95,8 +95,7 @@ RewardList VaridAridData::getUnclimedRewards() const {
 void VaridAridData::code(Fields& fields) {
     if (fields.isReading()) varidAridID_ = kFirstLadder;
     fields.count(kCoderKey_CrownCount, crownCount_, 0);
-    fields.value(kCoderKey_StartTime, window_.begin, kNoTime);
-    fields.value(kCoderKey_EndTime, window_.end, kNoTime);
+    window_.code(fields, kCoderKey_StartTime, kCoderKey_EndTime);
     codeClaims(fields);
     const auto isLadder = [](int id) { return DataConfig::shareInstance()->getVaridAridCfg(id) != nullptr; };
     fields.known(kCoderKey_VaridAridID, varidAridID_, isLadder, firstConfiguredLadder());

@@ -112,8 +112,7 @@ void EndlessTreasureData::event(int treasureID) const {
 void EndlessTreasureData::code(Fields& fields) {
     // A record from an older user save is read over the one from the file, and replaces all of it.
     if (fields.isReading()) nextOpenLevel_ = kEndlessTreasureUnlockLevel;
-    fields.value(kCoderKey_StartTime, window_.begin, kNoTime);
-    fields.value(kCoderKey_EndTime, window_.end, kNoTime);
+    window_.code(fields, kCoderKey_StartTime, kCoderKey_EndTime);
     fields.value(kCoderKey_NextOpenTime, window_.nextOpen, kNoTime);
     fields.value(kCoderKey_Finished, finished_);
     fields.value(kCoderKey_AutoPopReminder, autoPopReminder_);

@@ -79,6 +79,12 @@ SaleKind kindOf(HolidaySaleType type) {
     return kind == std::end(kSaleKinds) ? SaleKind{} : *kind;
 }
 
+/// The kind of sale that the configuration gives the holiday: none where it lacks the holiday.
+HolidaySaleType typeOf(HolidaySaleID id) {
+    const HolidaySaleCfg* cfg = DataConfig::shareInstance()->getHolidaySaleCfg(id);
+    return cfg ? cfg->getHolidaySaleType() : HolidaySaleType::None;
+}
+
 std::vector<IAPProductID> chooseProducts(const SaleKind& kind) {
     const int set = kind.setByPayment[countPricesReached({1.99f, 4.99f, 9.99f})];
     std::vector<IAPProductID> products;
@@ -103,10 +109,17 @@ HolidaySaleData::HolidaySaleData()
                  TimeWindow(ClockBack::Restart, kSaleLength)) {}
 
 void HolidaySaleData::initWithCoder(HolidaySaleID id, double endTime, const VTArray* products, double autoShowTime) {
+    // Old versions kept whatever product they were given. One that the sale's kind does not offer is none of its own,
+    // and a sale that held only such products is none to take over.
+    std::vector<IAPProductID> offered = numbersOf<IAPProductID>(products);
+    const SaleKind kind = kindOf(typeOf(id));
+    const bool heldAny = !offered.empty();
+    std::erase_if(offered, [&kind](IAPProductID product) { return !kind.offers(product); });
+    if (heldAny && offered.empty()) return;
     setSale(id);
     window_.open(endTime - kSaleLength, endTime);
     autoShowTime_ = autoShowTime;
-    productIDs_ = numbersOf<IAPProductID>(products);
+    productIDs_ = std::move(offered);
     purchasedProductIDs_.clear();
     freeReward1_ = freeReward2_ = false;
     finished_ = productIDs_.empty();
@@ -149,9 +162,8 @@ void HolidaySaleData::didChange() {
 }
 
 void HolidaySaleData::setSale(HolidaySaleID id) {
-    const HolidaySaleCfg* cfg = DataConfig::shareInstance()->getHolidaySaleCfg(id);
     holidaySaleID_ = id;
-    holidaySaleType_ = cfg ? cfg->getHolidaySaleType() : HolidaySaleType::None;
+    holidaySaleType_ = typeOf(id);
 }
 
 void HolidaySaleData::code(Fields& fields) {
