@@ -8,6 +8,7 @@
 #include "engine/text/WordJoiner.h"
 #include "host/player/BreakStrength.h"
 #include "host/player/LineBreaks.h"
+#include "host/player/PartedTerms.h"
 #include "host/player/TextWidth.h"
 #include "ui-lib/text/Typesetting.h"
 
@@ -89,9 +90,12 @@ std::optional<std::string> loneShortLastLine(const engine::Label& label, vantor2
         const std::u32string& above = lines[i - 1].text;
         const std::vector<std::size_t> breaks = breaksInside(trimmed(above), language);
         // A word that a sentence or a clause leaves alone stays so, and one that a word leaning on it would leave at a
-        // line's end: joined, it would break at a weaker place.
-        if (breaks.empty() || places.strengthAt(last.first) > places.strengthAt(lines[i - 1].first + breaks.back()))
-            continue;
+        // line's end: joined, it would break at a weaker place. So does one that the highlight keeps apart, which
+        // joined would part it.
+        if (breaks.empty()) continue;
+        const std::size_t joinedAt = lines[i - 1].first + breaks.back();
+        if (places.strengthAt(last.first) > places.strengthAt(joinedAt)) continue;
+        if (partsHeldTerm(label, joinedAt) && !partsHeldTerm(label, last.first)) continue;
         const std::u32string joined = above.substr(breaks.back()) + word;
         if (widthOnOneLine(label, engine::toUtf8(joined)) <= lineLimitOf(label) + kSlack) {
             return engine::withoutWordJoiners(engine::toUtf8(word));

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "engine/text/HeldTogether.h"
+#include "engine/text/Leaning.h"
 #include "engine/text/ThaiWords.h"
 #include "engine/text/WordJoiner.h"
 #include "host/player/HeldPlaces.h"
@@ -122,6 +123,8 @@ LineBreak judgeReadLineBreak(std::u32string_view text, std::size_t at, VTLanguag
         (partsWordOfOurs(text, at) || engine::partsThaiNegation(text.substr(0, at), text.substr(at)))) {
         return LineBreak::InsideWord;
     }
+    // What the layout holds, it parts only where the line has no other place.
+    if (engine::isHeldAt(text, at)) return LineBreak::InsideHeldWord;
     if (const LineBreak byRules = judgeByRules(text, at, language); byRules != LineBreak::Fits) return byRules;
     if (!breaks.isBoundary(unicode.moveIndex32(0, static_cast<int32_t>(at)))) {
         return typesetting.hasWordsWithoutSpaces && partsWordsThatIcuJoins(text, at) ? LineBreak::Fits

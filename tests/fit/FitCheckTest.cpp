@@ -28,6 +28,7 @@
 #include "ui/pictures/ScopedSheet.h"
 #include "ui/rewards/RewardNode.h"
 #include "ui/screen/AlertBoard.h"
+#include "ui/text/LabelAnimated.h"
 #include "ui/time/TimerLabel.h"
 #include "ui/tips/GuideInfoNode.h"
 #include "ui/widgets/BadgeLettering.h"
@@ -1052,6 +1053,35 @@ TEST_F(FitCheck, TakesNoShortWordAloneForLeftOverWhereJoiningItWouldEndALineOnAL
     LabelExt* label = text("Un portail ici", View::size().center());
     label->setMaxLineWidth(makeText("Un portail", {.size = 60})->width());
     ASSERT_EQ(player::linesAsSet(*label), (std::vector<std::string>{"Un portail ", "ici"}));
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+}
+
+/// Level 69 ends a line on "Frappe-les" and "Acerte-as", since a hyphen binds the pronoun to its verb: no line breaks
+/// after that hyphen, however weak the place after the pronoun looks.
+TEST_F(FitCheck, TakesNoBreakAfterTheHyphenThatBindsAPronounForABetterPlace) {
+    for (const auto& [language, verb] :
+         {std::pair{VTLanguageType::French, "Frappe-les "}, {VTLanguageType::Portuguese, "Acerte-as "}}) {
+        setLanguage(language);
+        showBareScreen();
+        show(GuideInfoNode::createWithContent("Guide_69_1", false));
+        const auto* bubble = player::find<LabelAnimated>();
+        ASSERT_NE(bubble, nullptr);
+        const std::vector<std::string> lines = player::linesAsSet(*bubble);
+        ASSERT_TRUE(std::ranges::any_of(lines, [&](const std::string& line) { return line.ends_with(verb); }))
+            << testing::PrintToString(lines);
+        EXPECT_EQ(kinds(), std::vector<player::Misfit>{}) << verb;
+    }
+}
+
+/// Level 48's "dela!" stays alone on its last line: joined to it, "lado" would part the highlight "uma combinação bem
+/// ao lado", which the line above holds whole.
+TEST_F(FitCheck, TakesNoShortWordAloneForLeftOverWhereJoiningItWouldPartTheHighlight) {
+    setLanguage(VTLanguageType::Portuguese);
+    show(GuideInfoNode::createWithContent("Guide_48_1", false));
+    const auto* bubble = player::find<LabelAnimated>();
+    ASSERT_NE(bubble, nullptr);
+    ASSERT_EQ(player::linesAsSet(*bubble),
+              (std::vector<std::string>{"Grama dura só é cortada por ", "uma combinação bem ao lado ", "dela!"}));
     EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
 }
 

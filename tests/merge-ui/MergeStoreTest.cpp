@@ -174,6 +174,16 @@ TEST_F(MergeStoreTest, OnAShortScreenThePanelsShrinkButNotBelowSevenTenths) {
     EXPECT_FLOAT_EQ(store->getPanelScale(), 1);
 }
 
+TEST_F(MergeStoreTest, TheEnergyVideosWordKeepsToOneLineInEveryLanguage) {
+    // With the shelf, a short screen shrinks the panels, and with them the room of "Miễn phí" beside the video icon.
+    reachTownLevel(6);
+    inEveryLanguageAndWindow([this] {
+        showBareScreen();
+        openStore();
+        EXPECT_EQ(buttonWordsOnTwoLines(), std::vector<std::string>{});
+    });
+}
+
 TEST_F(MergeStoreTest, Looks) {
     reachTownLevel(6);
     shootAtEveryShape("merge-store", [this] { open(MergeStoreAlert::create()); });

@@ -7,9 +7,11 @@
 #include "engine/graphics/ColorLayer.h"
 #include "engine/graphics/Surface.h"
 #include "engine/input/Input.h"
+#include "engine/input/MenuItem.h"
 #include "engine/scene/Stage.h"
 #include "engine/system/Files.h"
 #include "engine/text/EditBox.h"
+#include "host/player/SceneSearch.h"
 #include "ui/Kit.h"
 #include "ui/screen/DisplaySetup.h"
 
@@ -104,6 +106,17 @@ void UiTest::inEveryLanguageAndWindow(const std::function<void()>& look) {
             look();
         }
     }
+}
+
+std::vector<std::string> UiTest::buttonWordsOnTwoLines() {
+    std::vector<std::string> found;
+    for (const Label* label : player::findAll<Label>()) {
+        if (label->lineCount() < 2 || !dynamic_cast<const MenuItem*>(label->getParent())) continue;
+        std::string lines;
+        for (const std::string& line : player::linesAsSet(*label)) lines += (lines.empty() ? "" : "| ") + line;
+        found.push_back(lines);
+    }
+    return found;
 }
 
 void UiTest::shoot(const std::string& name) {

@@ -246,12 +246,19 @@ bool leansAcrossHan(std::u32string_view before, std::u32string_view after) {
 
 }  // namespace
 
+bool isHeldAt(std::u32string_view text, std::size_t at) {
+    const std::u32string_view before = text.substr(0, at);
+    const std::u32string_view after = text.substr(at);
+    const std::u32string_view words = withoutSpaces(before);
+    return partsBoundPronoun(before, after) || partsLabelFromCount(words, words.size() < before.size(), after);
+}
+
 Leaning leaningAt(std::u32string_view text, std::size_t at, const std::vector<bool>& startsThaiWord) {
+    if (isHeldAt(text, at)) return Leaning::Held;
     const std::u32string_view before = text.substr(0, at);
     const std::u32string_view after = text.substr(at);
     const std::u32string_view words = withoutSpaces(before);
     const bool atSpace = words.size() < before.size();
-    if (partsBoundPronoun(before, after) || partsLabelFromCount(words, atSpace, after)) return Leaning::Held;
     const bool leans = leansOnNextWord(words, atSpace, after) || leansOnKoreanCount(words, atSpace, after) ||
                        leansAcrossHindi(words, atSpace, after) || leansAcrossThai(before, after, startsThaiWord) ||
                        leansAcrossHan(before, after);

@@ -24,6 +24,9 @@ enum class Leaning {
 /// found a Thai word to start.
 Leaning leaningAt(std::u32string_view text, std::size_t at, const std::vector<bool>& startsThaiWord);
 
+/// Whether the break before the code point `at` of the text parts what a reader holds (`Leaning::Held`).
+bool isHeldAt(std::u32string_view text, std::size_t at);
+
 /// Whether the break before the code point `at` stands before a Thai conjunction that opens a clause, where the
 /// dictionary starts a word: "so as to", "and", "but", "if", "when", "or" (เพื่อ, และ, แต่, ถ้า, เมื่อ, หรือ). It parts
 /// two phrases there rather than two words of one ("จับคู่ข้างก้อนเมฆ | เพื่อดูว่ามันซ่อนอะไรไว้").

@@ -24,10 +24,10 @@ bool VideoBoosterMenuItem::init(const std::string& title, MenuCallback callback)
     const ButtonFrames& frames = button_frames::kBlueDialog;
     if (!initWithScale9Sprite(frames.normal, frames.selected, "", units(595), std::move(callback))) return false;
     LabelExt* label = place(makeText(title, kLabelStyle), this, {kMid + 10, kMid + kLabelLift.current()}, 1);
-    const SpriteExt* icon = place("VideoBoosterMenuItem/icon_video.png", this, {530, kMid}, 1);
-    keepClearOfIcons(label, {icon}, units(kLabelStyle.fitWidth));
-
+    SpriteExt* icon = place("VideoBoosterMenuItem/icon_video.png", this, {530, kMid}, 1);
     Node* badge = place("VideoBoosterMenuItem/rewardBg.png", this, {45, kMid}, 1);
+    keepBetweenBadgeAndIcon(label, *badge, *icon);
+
     rewardIconSprite_ = place(rewardIconFrame(rewardIconIndex_), badge, {kMid, kMid + 5});
     rewardIconSprite_->run(
         act::forever(act::sequence(act::scaleTo(0.1f, 1.2f), act::scaleTo(0.17f, 0.95f), act::scaleTo(0.2f, 1.03f),

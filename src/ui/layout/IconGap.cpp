@@ -81,6 +81,22 @@ void shrinkFromLeft(engine::Node& icon, float points) {
     icon.setPositionX(icon.getPosition().x + (box.right() - icon.getBoundingBox().right()));
 }
 
+/// Where the smallest size that reads leaves a text wider than its room, it moves off the icon at its right towards
+/// `leftmost`, a text that centring left past it coming back to it, and the icon moves out towards the button's edge
+/// and then narrows, as far as they must.
+void giveWayAtIcon(LabelExt* label, engine::Node& icon, float leftmost) {
+    const auto overrun = [&] {
+        return inkSpan(*label).second + crampedIconGapOf(*label) - icon.getBoundingBox().left();
+    };
+    if (overrun() <= 0) return;
+    const float spareLeft = inkSpan(*label).first - leftmost;
+    label->setPositionX(label->getPosition().x - std::min(overrun(), spareLeft));
+    const float buttonWidth = label->getParent()->width();
+    const float spareRight = std::max(buttonWidth - units(kButtonEdge) - icon.getBoundingBox().right(), 0.f);
+    if (overrun() > 0) icon.setPositionX(icon.getPosition().x + std::min(overrun(), spareRight));
+    shrinkFromLeft(icon, overrun());
+}
+
 }  // namespace
 
 void keepOnOneLine(LabelExt* label, float buttonWidth) {
@@ -116,17 +132,17 @@ void keepBesideIcon(LabelExt* label, engine::Node& icon, float textWidth, float 
     label->setPositionX(leansOnIcon ? rightEdge : isCentred ? buttonWidth / 2 : (leftEdge + rightEdge) / 2);
     fitCaption(label, buttonWidth, isCentred ? centredRoom : wholeRoom);
     // The smallest size that reads may leave it wider than the room: it then takes what the button's edges leave on
-    // either side, the icon moving out towards its edge.
-    const auto overrun = [&] {
-        return inkSpan(*label).second + crampedIconGapOf(*label) - icon.getBoundingBox().left();
-    };
-    if (overrun() <= 0) return;
-    // As far as the edge and no further: a text that centring left past the edge comes back to it.
-    const float spareLeft = inkSpan(*label).first - units(kButtonEdge);
-    label->setPositionX(label->getPosition().x - std::min(overrun(), spareLeft));
-    const float spareRight = std::max(buttonWidth - units(kButtonEdge) - icon.getBoundingBox().right(), 0.f);
-    if (overrun() > 0) icon.setPositionX(icon.getPosition().x + std::min(overrun(), spareRight));
-    shrinkFromLeft(icon, overrun());
+    // either side.
+    giveWayAtIcon(label, icon, units(kButtonEdge));
+}
+
+void keepBetweenBadgeAndIcon(LabelExt* label, const engine::Node& badge, engine::Node& icon) {
+    const float buttonWidth = label->getParent()->width();
+    const float from = badge.getBoundingBox().right() + units(kIconGap);
+    const float to = icon.getBoundingBox().left() - units(kIconGap);
+    label->setPositionX((from + to) / 2);
+    fitCaption(label, buttonWidth, std::max(to - from, 0.f));
+    giveWayAtIcon(label, icon, badge.getBoundingBox().right() + crampedIconGapOf(*label));
 }
 
 engine::Node* sweptBy(const engine::Node& icon) {
@@ -149,13 +165,14 @@ void moveOffIcon(LabelExt* label, const engine::Node& icon) {
 void keepBetweenIcons(LabelExt* label, const engine::Node& icon, engine::Node* badge, engine::Vec2 corner, float spotX,
                       float widest) {
     label->setPositionX(spotX);
+    keepOnOneLine(label, corner.x);
     keepClearOfIcons(label, {&icon}, widest);
     moveOffIcon(label, icon);
     if (!badge || moveBadgeOffText(*badge, *label, corner)) return;
     const float from = icon.getBoundingBox().right() + units(kIconGap);
     const float to = badge->getBoundingBox().left() - units(kBadgeGap);
     label->setPositionX((from + to) / 2);
-    fitCaption(label, corner.x, std::clamp(to - from, 0.f, widest));
+    label->setPerfectWidth(std::clamp(to - from, 0.f, widest));
     moveOffIcon(label, icon);
 }
 

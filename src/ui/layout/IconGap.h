@@ -30,6 +30,10 @@ void keepClearOfIcons(LabelExt* label, std::initializer_list<const engine::Node*
 /// its right edge and then narrows, as far as they must.
 void keepBesideIcon(LabelExt* label, engine::Node& icon, float textWidth, float leftEdge);
 
+/// Sets a text in the middle of the room between a badge at its button's left and an icon at its right, as
+/// `keepBesideIcon` does, but never nearer the badge than the cramped gap.
+void keepBetweenBadgeAndIcon(LabelExt* label, const engine::Node& badge, engine::Node& icon);
+
 /// A node on no parent, in the icon's parent's space, of the square that the icon sweeps as it turns about its middle,
 /// as a spinner does: a text kept clear of it stays clear at every turn.
 engine::Node* sweptBy(const engine::Node& icon);

@@ -21,6 +21,7 @@ bool VideoMenuItem::init(const std::string& title, MenuCallback callback, Scheme
     videoIcon_ = place(getNormalVideoSpriteFrame(), this, {550, kMid});
     titleLabel_ = makeText(title, {.size = kTitleSize, .fitWidth = kTitleWidth, .lineSpacing = inUnits(-8)});
     place(titleLabel_, this, {270, kMid + kTitleLift.current()})->setPerfectHeight(units(180));
+    keepOnOneLine(titleLabel_, width());
     keepClearOfIcons(titleLabel_, {videoIcon_}, units(kTitleWidth));
     setEnabled(true);
     return true;

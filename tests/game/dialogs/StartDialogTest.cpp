@@ -204,6 +204,16 @@ TEST_F(StartDialogTest, TheFailDialogLeavesItsDecisionsToTheScene) {
     EXPECT_EQ(startedBoosters(), "1");
 }
 
+TEST_F(StartDialogTest, TheFailDialogsButtonsKeepTheirWordsOnOneLineInEveryLanguage) {
+    // "Tentar de novo" between the booster's badge and the video's icon once took two lines.
+    reachLevel(15);
+    inEveryLanguageAndWindow([this] {
+        showBareScreen();
+        open(GameFailAlert::createWithLevel(makeLevel(15), true));
+        EXPECT_EQ(buttonWordsOnTwoLines(), std::vector<std::string>{});
+    });
+}
+
 TEST_F(StartDialogTest, Looks) {
     shootAtEveryShape("start-locked", [this] { openAt(3); });
     reachLevel(20);
