@@ -21,6 +21,7 @@
 #include "host/player/BadgeCheck.h"
 #include "host/player/ButtonLabelCheck.h"
 #include "host/player/ClipCheck.h"
+#include "host/player/ContrastCheck.h"
 #include "host/player/CountLines.h"
 #include "host/player/CoverCheck.h"
 #include "host/player/EdgeCheck.h"
@@ -918,6 +919,7 @@ std::vector<Misplacement> findMisfits() {
     checkScreenSides(labelsOf(board), picturesOf(board), found);
     checkPicturesOnScreen(picturesOf(board), found);
     checkClipsCut(picturesOf(board), labelsOf(board), found);
+    checkContrast(labelsOf(board), found);
     checkGrownBadges(*board.root, picturesOf(board), found);
     if (board.isPanelless && !board.isFull)
         checkShadeOverScreen(*board.root, labelsOf(board), picturesOf(board), found);
@@ -959,6 +961,7 @@ const char* describe(Misfit kind) {
         case Misfit::GrownBadgeOnPicture: return "a badge grown with its words covers a picture beside it";
         case Misfit::ButtonLabelOnTwoLines: return "a button's word takes more than one line";
         case Misfit::CutByClip: return "a clip that holds a picture or a text cuts it";
+        case Misfit::TextWithoutContrast: return "a text fades into what lies under it";
     }
     return "";
 }

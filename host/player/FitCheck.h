@@ -66,8 +66,10 @@ enum class Misfit {
     ButtonLabelOnTwoLines,
     /// A picture or a text that a clip holding it cuts where it rests, as a strip cuts a badge grown past it.
     CutByClip,
+    /// Its ink fades into what lies under it, as white letters on a light road.
+    TextWithoutContrast,
 };
-constexpr int kMisfitKinds = static_cast<int>(Misfit::CutByClip) + 1;
+constexpr int kMisfitKinds = static_cast<int>(Misfit::TextWithoutContrast) + 1;
 
 struct Misplacement {
     Misfit kind;

@@ -694,11 +694,14 @@ TEST_F(FitCheck, KeepsATimerOnItsPillAsItsTextGrowsAndJudgesNoTextBesideTheFace)
     EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
 }
 
+/// A hub button's caption, in brick on its light pill.
+constexpr LabelStyle kOnHubPill{.size = 60, .color = {185, 80, 49}};
+
 TEST_F(FitCheck, FindsAPillGrownToItsTextOrATextAtTheScreensSideButNotABarDrawnToBoth) {
     ScopedSheet sheet(kMergeCommonSheet);
     const auto pillFor = [this](const std::string& words, float width, float x) {
         Node* pill = show(Scale9SpriteExt::createStretched("MainMenuLayer/Button/button_titleBg.png", {width, 0}));
-        place(makeText(words, {.size = 60}), pill);
+        place(makeText(words, kOnHubPill), pill);
         pill->setPositionX(x);
         return pill;
     };
@@ -721,6 +724,34 @@ TEST_F(FitCheck, FindsAPillGrownToItsTextOrATextAtTheScreensSideButNotABarDrawnT
     EXPECT_EQ(kinds(), std::vector{player::Misfit::AtScreenSide});
 }
 
+TEST_F(FitCheck, FindsATextWhoseLettersFadeIntoWhatLiesUnderThemButNotOneThatStandsOutOrReadsByItsOutline) {
+    // As a hub button's countdown in white on a light road: a thin outline draws no letters that read.
+    ScopedSheet sheet(kMergeCommonSheet);
+    constexpr Color kRed{150, 40, 40};
+    struct Case {
+        const char* what;
+        LabelStyle style;
+        std::vector<player::Misfit> found;
+    };
+    using enum player::Misfit;
+    const Case cases[] = {
+        {"white letters", {.size = 60, .color = color::kWhite}, {TextWithoutContrast}},
+        {"white letters with a thin outline",
+         {.size = 60, .color = color::kWhite, .outline = {kRed, 2}},
+         {TextWithoutContrast}},
+        {"white letters with an outline wide enough to draw them",
+         {.size = 60, .color = color::kWhite, .outline = {kRed, 8}},
+         {}},
+        {"brick letters", kOnHubPill, {}},
+    };
+    for (const Case& each : cases) {
+        showBareScreen();
+        Node* pill = show(Scale9SpriteExt::createStretched("MainMenuLayer/Button/button_titleBg.png", {300, 0}));
+        place(makeText("6 d 23 h", each.style), pill);
+        EXPECT_EQ(kinds(), each.found) << each.what;
+    }
+}
+
 TEST_F(FitCheck, JudgesAPillOnAButtonWhereTheButtonRestsApartFromItsWobble) {
     ScopedSheet sheet(kMergeCommonSheet);
     auto* button = MenuItemSpriteExt::create("MainMenuLayer/Button/button_daily.png", nullptr);
@@ -728,7 +759,7 @@ TEST_F(FitCheck, JudgesAPillOnAButtonWhereTheButtonRestsApartFromItsWobble) {
     show(button);
     Node* pill = place(Scale9SpriteExt::createStretched("MainMenuLayer/Button/button_titleBg.png", {100, 0}), button,
                        {kMid, 72});
-    place(makeText("Giornaliero", {.size = 60}), pill);
+    place(makeText("Giornaliero", kOnHubPill), pill);
     // At rest its pill keeps 3 points from the side; the wobble's widest squash takes it past the side for a moment.
     button->setPositionX(pill->width() * 0.9f / 2 + 3);
     EXPECT_EQ(kinds(), std::vector<player::Misfit>{});

@@ -103,6 +103,9 @@ public:
     Color getTextColor() const { return textColor_; }
     /// A width of zero removes it. Bitmap fonts have theirs painted in and take no other.
     void setOutline(Color color, float width);
+    Color getOutlineColor() const { return outlineColor_; }
+    /// In points of its own space; zero without one.
+    float getOutlineWidth() const { return outlineWidth_; }
     /// A transparent colour removes it.
     void setShadow(Color color, Vec2 offset);
     /// Without a thickness, it follows the font size.

@@ -18,9 +18,10 @@ constexpr float kFlightStartX = -250;
 constexpr Vec2 kCountOnStar{150, 50};
 constexpr int kBurstZ = 100;
 
+/// In the star's blue on the light plate, where white letters would fade.
 constexpr TimerOptions kTimerOptions{.fontSize = kButtonTimerSize,
-                                     .textColor = color::kWhite,
-                                     .outlineColor = {0, 22, 236},
+                                     .textColor = {0, 22, 236},
+                                     .outlineColor = color::kWhite,
                                      .outlineSize = 2,
                                      .perfectWidth = units(220),
                                      .offsetY1 = 1,
