@@ -26,8 +26,9 @@ constexpr float kFaintDifference = 20;
 constexpr int kOfTheOutline = 40;
 /// A text fades into what lies under it where more than this share of its letters' fill does.
 constexpr float kFadedShare = 0.5f;
-/// An outline at least this share of the text's size wide draws letters that read whatever their fill lies on.
-constexpr float kCarryingOutline = 0.1f;
+/// An outline at least this wide on the screen, in points, draws letters that read whatever their fill lies on: a
+/// pixel of the 720-pixel frame that the game lays out for. A thinner one blends into what it runs over.
+constexpr float kCarryingOutline = 480.f / 720;
 /// So few pixels of fill are the rounding of a text drawn too small to judge.
 constexpr int kFewestPixels = 40;
 
@@ -88,6 +89,8 @@ std::optional<Image> drawScene(const std::vector<const Label*>& labels, bool sho
 struct Fill {
     int pixels = 0;
     int faint = 0;
+    /// Of its outline, which draws the letters' shapes.
+    int outline = 0;
 };
 
 /// Of the pixels of its glyphs' box, those that its ink changes but for its outline's, in a text with one.
@@ -105,7 +108,11 @@ Fill measure(const Label& label, const Rect& glyphs, const Image& with, const Im
         for (int x = left; x < right; ++x) {
             const Color drawn = with.at(x, y);
             const Color beneath = without.at(x, y);
-            if (!differ(drawn, beneath, kUnchanged) || (isOutlined && !differ(drawn, outline, kOfTheOutline))) continue;
+            if (!differ(drawn, beneath, kUnchanged)) continue;
+            if (isOutlined && !differ(drawn, outline, kOfTheOutline)) {
+                ++fill.outline;
+                continue;
+            }
             ++fill.pixels;
             if (difference(drawn, beneath) < kFaintDifference) ++fill.faint;
         }
@@ -113,9 +120,15 @@ Fill measure(const Label& label, const Rect& glyphs, const Image& with, const Im
     return fill;
 }
 
-/// An outline so wide that the letters read by it alone.
-bool hasCarryingOutline(const Label& label) {
-    return label.getOutlineWidth() >= kCarryingOutline * label.getFontSize();
+/// How wide its outline is shown, in points of the screen.
+float shownOutline(const Label& label) {
+    return label.getOutlineWidth() * label.toWorldTransform().xAxis.length();
+}
+
+/// An outline that draws the letters so that they read by it alone: a line a point wide, or one that takes as much
+/// of their ink as their fill does, as on small lettering.
+bool isCarriedByOutline(const Label& label, const Fill& fill) {
+    return shownOutline(label) >= kCarryingOutline || fill.outline >= fill.pixels;
 }
 
 }  // namespace
@@ -127,13 +140,14 @@ void checkContrast(const std::vector<const Label*>& labels, std::vector<Misplace
     if (!with || !without || with->width() != without->width()) return;
     for (const Label* label : labels) {
         const std::optional<Rect> glyphs = inkOf(*label);
-        if (!glyphs || hasCarryingOutline(*label)) continue;
+        if (!glyphs) continue;
         const Fill fill = measure(*label, *glyphs, *with, *without);
+        if (isCarriedByOutline(*label, fill)) continue;
         const float share = static_cast<float>(fill.faint) / static_cast<float>(std::max(1, fill.pixels));
         if (fill.pixels < kFewestPixels || share <= kFadedShare) continue;
         found.push_back({Misfit::TextWithoutContrast, nameOf(*label), "",
-                         formatText("%.0f%% of its letters' fill within %.0f of the colour under it", share * 100,
-                                    kFaintDifference)});
+                         formatText("%.0f%% of its letters' fill within %.0f of the colour under it, its outline %.1f points wide",
+                                    share * 100, kFaintDifference, shownOutline(*label))});
     }
 }
 

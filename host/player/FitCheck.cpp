@@ -845,6 +845,15 @@ std::vector<const Label*> labelsOf(const Board& board) {
     return labels;
 }
 
+/// Those that no shade darkens: what a tutorial's shade sends into the background is dimmed on purpose.
+std::vector<const Label*> labelsInFrontOf(const Board& board) {
+    std::vector<const Label*> labels;
+    for (const Shown& shown : board.labels) {
+        if (shown.shades == board.shades) labels.push_back(static_cast<const Label*>(shown.node));
+    }
+    return labels;
+}
+
 std::vector<const Node*> picturesOf(const Board& board) {
     std::vector<const Node*> pictures;
     for (const Shown& shown : board.pictures) pictures.push_back(shown.node);
@@ -919,7 +928,7 @@ std::vector<Misplacement> findMisfits() {
     checkScreenSides(labelsOf(board), picturesOf(board), found);
     checkPicturesOnScreen(picturesOf(board), found);
     checkClipsCut(picturesOf(board), labelsOf(board), found);
-    checkContrast(labelsOf(board), found);
+    checkContrast(labelsInFrontOf(board), found);
     checkGrownBadges(*board.root, picturesOf(board), found);
     if (board.isPanelless && !board.isFull)
         checkShadeOverScreen(*board.root, labelsOf(board), picturesOf(board), found);

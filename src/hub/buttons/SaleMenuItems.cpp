@@ -115,9 +115,10 @@ std::optional<SaleButtonLook> weekendSaleLook(const WeekendSaleData& sale) {
                                      static_cast<int>(sale.getWeekendSaleType()), sale.getWeekendSaleID())};
     constexpr int kOwnClockDesign = 3;
     if (sale.getWeekendSaleType() == WeekendSaleType::Single && sale.getWeekendSaleID() == kOwnClockDesign) {
-        // WeekendSaleItem_3
+        // WeekendSaleItem_3: in the sail's blue on its light plate, where white letters would fade.
         TimerOptions options = kOwnCountdown;
-        options.outlineColor = {25, 102, 197};
+        options.textColor = {25, 102, 197};
+        options.outlineColor = color::kWhite;
         options.outlineSize = 2;
         look.countdown = Countdown{options, 70, kOwnCountdownZOrder};
     }
