@@ -145,9 +145,10 @@ void checkContrast(const std::vector<const Label*>& labels, std::vector<Misplace
         if (isCarriedByOutline(*label, fill)) continue;
         const float share = static_cast<float>(fill.faint) / static_cast<float>(std::max(1, fill.pixels));
         if (fill.pixels < kFewestPixels || share <= kFadedShare) continue;
-        found.push_back({Misfit::TextWithoutContrast, nameOf(*label), "",
-                         formatText("%.0f%% of its letters' fill within %.0f of the colour under it, its outline %.1f points wide",
-                                    share * 100, kFaintDifference, shownOutline(*label))});
+        found.push_back(
+            {Misfit::TextWithoutContrast, nameOf(*label), "",
+             formatText("%.0f%% of its letters' fill within %.0f of the colour under it, its outline %.1f points wide",
+                        share * 100, kFaintDifference, shownOutline(*label))});
     }
 }
 
