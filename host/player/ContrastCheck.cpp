@@ -125,7 +125,7 @@ float shownOutline(const Label& label) {
     return label.getOutlineWidth() * label.toWorldTransform().xAxis.length();
 }
 
-/// An outline that draws the letters so that they read by it alone: a line a point wide, or one that takes as much
+/// An outline that draws the letters so that they read by it alone: a line a pixel wide, or one that takes as much
 /// of their ink as their fill does, as on small lettering.
 bool isCarriedByOutline(const Label& label, const Fill& fill) {
     return shownOutline(label) >= kCarryingOutline || fill.outline >= fill.pixels;

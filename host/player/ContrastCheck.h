@@ -8,10 +8,10 @@
 
 namespace player {
 
-/// Finds the texts whose ink does not stand out from what lies under it, as white letters on a light road: the scene
-/// is drawn with the texts and without them, and each pixel that a text's ink, outline included, changes is compared
-/// with the same pixel beneath it by the contrast of their lightness. A text misfits where too many of its pixels keep
-/// too close to what they cover, so that its letters fade into it. `labels` are those that the board shows.
+/// Finds the texts whose letters do not stand out from what lies under them, as white ones on a light road: the scene
+/// is drawn with the texts and without them, and each pixel that a text's fill changes is compared with the same
+/// pixel beneath it as the eye tells colours apart. A text misfits where most of its fill keeps too close to what it
+/// covers and no outline wide enough draws its letters. `labels` are those that stand over every shade of the board.
 void checkContrast(const std::vector<const engine::Label*>& labels, std::vector<Misplacement>& found);
 
 }  // namespace player
