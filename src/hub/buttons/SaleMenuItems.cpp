@@ -70,10 +70,10 @@ std::optional<SaleButtonLook> holidaySaleLook(HolidaySaleID id) {
         case Easter: return SaleButtonLook{button("easter")};
         case SaintPatrick: return SaleButtonLook{button("saintPatrick")};
         case MothersDay: return SaleButtonLook{button("mothersDaySale")};
-        case FathersDay:  // FathersDaySaleMenuItem
+        case FathersDay:  // FathersDaySaleMenuItem: in its purple on its light plate, where pale letters would fade.
             return SaleButtonLook{button("fathersDaySale"), Countdown{{.fontSize = kButtonTimerSize,
-                                                                       .textColor = {252, 237, 255},
-                                                                       .outlineColor = {117, 19, 216},
+                                                                       .textColor = {117, 19, 216},
+                                                                       .outlineColor = {252, 237, 255},
                                                                        .outlineSize = 2},
                                                                       55}};
         case FourthOfJuly: return SaleButtonLook{button("fourthOfJulySale")};
