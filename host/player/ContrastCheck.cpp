@@ -26,9 +26,6 @@ constexpr float kFaintDifference = 20;
 constexpr int kOfTheOutline = 40;
 /// A text fades into what lies under it where more than this share of its letters' fill does.
 constexpr float kFadedShare = 0.5f;
-/// An outline at least this wide on the screen, in points, draws letters that read whatever their fill lies on: a
-/// pixel of the 720-pixel frame that the game lays out for. A thinner one blends into what it runs over.
-constexpr float kCarryingOutline = 480.f / 720;
 /// So few pixels of fill are the rounding of a text drawn too small to judge.
 constexpr int kFewestPixels = 40;
 
@@ -120,15 +117,15 @@ Fill measure(const Label& label, const Rect& glyphs, const Image& with, const Im
     return fill;
 }
 
-/// How wide its outline is shown, in points of the screen.
+/// How wide its outline is drawn, in points of the screen.
 float shownOutline(const Label& label) {
-    return label.getOutlineWidth() * label.toWorldTransform().xAxis.length();
+    return label.shownOutlineWidth(label.toWorldTransform());
 }
 
-/// An outline that draws the letters so that they read by it alone: a line a pixel wide, or one that takes as much
-/// of their ink as their fill does, as on small lettering.
+/// An outline that draws the letters so that they read by it alone, whatever their fill lies on: a line a pixel of
+/// the frame wide, or one that takes as much of their ink as their fill does, as on small lettering.
 bool isCarriedByOutline(const Label& label, const Fill& fill) {
-    return shownOutline(label) >= kCarryingOutline || fill.outline >= fill.pixels;
+    return shownOutline(label) >= Label::kThinnestOutline || fill.outline >= fill.pixels;
 }
 
 }  // namespace

@@ -725,7 +725,8 @@ TEST_F(FitCheck, FindsAPillGrownToItsTextOrATextAtTheScreensSideButNotABarDrawnT
 }
 
 TEST_F(FitCheck, FindsATextWhoseLettersFadeIntoWhatLiesUnderThemButNotOneThatStandsOutOrReadsByItsOutline) {
-    // As a hub button's countdown in white on a light road: a thin outline draws no letters that read.
+    // As a hub button's countdown in white on a light road. An outline asked thinner than a pixel is drawn a pixel
+    // wide, which draws letters that read.
     ScopedSheet sheet(kMergeCommonSheet);
     constexpr Color kRed{150, 40, 40};
     struct Case {
@@ -736,9 +737,9 @@ TEST_F(FitCheck, FindsATextWhoseLettersFadeIntoWhatLiesUnderThemButNotOneThatSta
     using enum player::Misfit;
     const Case cases[] = {
         {"white letters", {.size = 60, .color = color::kWhite}, {TextWithoutContrast}},
-        {"white letters with a thin outline",
+        {"white letters with an outline asked thinner than a pixel",
          {.size = 60, .color = color::kWhite, .outline = {kRed, 2}},
-         {TextWithoutContrast}},
+         {}},
         {"white letters with an outline wide enough to draw them",
          {.size = 60, .color = color::kWhite, .outline = {kRed, 8}},
          {}},

@@ -106,6 +106,11 @@ public:
     Color getOutlineColor() const { return outlineColor_; }
     /// In points of its own space; zero without one.
     float getOutlineWidth() const { return outlineWidth_; }
+    /// In points of the screen, as it is drawn under `toWorld`: never thinner than `kThinnestOutline`.
+    float shownOutlineWidth(const Transform& toWorld) const;
+    /// A pixel of the 720-pixel frame that the game lays out for, in points of the screen: a thinner outline falls
+    /// between pixels and blends into what it runs over, so the letters it should draw fade there.
+    static constexpr float kThinnestOutline = 480.f / 720;
     /// A transparent colour removes it.
     void setShadow(Color color, Vec2 offset);
     /// Without a thickness, it follows the font size.
