@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 
 #include "engine/base/Log.h"
@@ -22,8 +23,6 @@ namespace {
 constexpr int kUnchanged = 8;
 /// Two colours that look less than this far apart, in steps of the eye's colour space, blend into one.
 constexpr float kFaintDifference = 20;
-/// A pixel of a text's ink this close to its outline's colour, by the channel, is of its outline.
-constexpr int kOfTheOutline = 40;
 /// A text fades into what lies under it where more than this share of its letters' fill does.
 constexpr float kFadedShare = 0.5f;
 /// So few pixels of fill are the rounding of a text drawn too small to judge.
@@ -81,35 +80,26 @@ std::optional<Image> drawScene(const std::vector<const Label*>& labels, bool sho
     return picture;
 }
 
-/// The pixels of a text's letters' fill, which its outline frames, and those among them that keep close to what lies
-/// beneath.
+/// The pixels of a text's letters, and those among them that keep close to what lies beneath.
 struct Fill {
     int pixels = 0;
     int faint = 0;
-    /// Of its outline, which draws the letters' shapes.
-    int outline = 0;
 };
 
-/// Of the pixels of its glyphs' box, those that its ink changes but for its outline's, in a text with one.
-Fill measure(const Label& label, const Rect& glyphs, const Image& with, const Image& without) {
+/// Of the pixels of its glyphs' box, those that its ink changes.
+Fill measure(const Rect& glyphs, const Image& with, const Image& without) {
     const float perPoint = static_cast<float>(with.width()) / View::size().width;
     const int left = std::max(0, static_cast<int>(std::floor(glyphs.left() * perPoint)));
     const int right = std::min(with.width(), static_cast<int>(std::ceil(glyphs.right() * perPoint)));
     const int top = std::max(0, with.height() - static_cast<int>(std::ceil(glyphs.top() * perPoint)));
     const int bottom =
         std::min(with.height(), with.height() - static_cast<int>(std::floor(glyphs.bottom() * perPoint)));
-    const bool isOutlined = label.getOutlineWidth() > 0;
-    const Color outline = label.getOutlineColor();
     Fill fill;
     for (int y = top; y < bottom; ++y) {
         for (int x = left; x < right; ++x) {
             const Color drawn = with.at(x, y);
             const Color beneath = without.at(x, y);
             if (!differ(drawn, beneath, kUnchanged)) continue;
-            if (isOutlined && !differ(drawn, outline, kOfTheOutline)) {
-                ++fill.outline;
-                continue;
-            }
             ++fill.pixels;
             if (difference(drawn, beneath) < kFaintDifference) ++fill.faint;
         }
@@ -117,35 +107,27 @@ Fill measure(const Label& label, const Rect& glyphs, const Image& with, const Im
     return fill;
 }
 
-/// How wide its outline is drawn, in points of the screen.
-float shownOutline(const Label& label) {
-    return label.shownOutlineWidth(label.toWorldTransform());
-}
-
-/// An outline that draws the letters so that they read by it alone, whatever their fill lies on: a line a pixel of
-/// the frame wide, or one that takes as much of their ink as their fill does, as on small lettering.
-bool isCarriedByOutline(const Label& label, const Fill& fill) {
-    return shownOutline(label) >= Label::kThinnestOutline || fill.outline >= fill.pixels;
-}
-
 }  // namespace
 
 void checkContrast(const std::vector<const Label*>& labels, std::vector<Misplacement>& found) {
-    if (labels.empty()) return;
-    const std::optional<Image> with = drawScene(labels, true);
-    const std::optional<Image> without = drawScene(labels, false);
+    // An outline frames the letters on whatever lies under them, as a label draws none thinner than a pixel of the
+    // frame: only the texts without one are judged, and the scene is drawn only for them.
+    std::vector<const Label*> judged;
+    std::ranges::copy_if(labels, std::back_inserter(judged),
+                         [](const Label* label) { return label->getOutlineWidth() <= 0; });
+    if (judged.empty()) return;
+    const std::optional<Image> with = drawScene(judged, true);
+    const std::optional<Image> without = drawScene(judged, false);
     if (!with || !without || with->width() != without->width()) return;
-    for (const Label* label : labels) {
+    for (const Label* label : judged) {
         const std::optional<Rect> glyphs = inkOf(*label);
         if (!glyphs) continue;
-        const Fill fill = measure(*label, *glyphs, *with, *without);
-        if (isCarriedByOutline(*label, fill)) continue;
+        const Fill fill = measure(*glyphs, *with, *without);
         const float share = static_cast<float>(fill.faint) / static_cast<float>(std::max(1, fill.pixels));
         if (fill.pixels < kFewestPixels || share <= kFadedShare) continue;
         found.push_back(
             {Misfit::TextWithoutContrast, nameOf(*label), "",
-             formatText("%.0f%% of its letters' fill within %.0f of the colour under it, its outline %.1f points wide",
-                        share * 100, kFaintDifference, shownOutline(*label))});
+             formatText("%.0f%% of its letters within %.0f of the colour under them", share * 100, kFaintDifference)});
     }
 }
 

@@ -9,9 +9,9 @@
 namespace player {
 
 /// Finds the texts whose letters do not stand out from what lies under them, as white ones on a light road: the scene
-/// is drawn with the texts and without them, and each pixel that a text's fill changes is compared with the same
-/// pixel beneath it as the eye tells colours apart. A text misfits where most of its fill keeps too close to what it
-/// covers and no outline wide enough draws its letters. `labels` are those that stand over every shade of the board.
+/// is drawn with the texts and without them, and each pixel that a text changes is compared with the same pixel
+/// beneath it as the eye tells colours apart. A text without an outline misfits where most of its letters keep too
+/// close to what they cover. `labels` are those that stand over every shade of the board.
 void checkContrast(const std::vector<const engine::Label*>& labels, std::vector<Misplacement>& found);
 
 }  // namespace player
