@@ -23,7 +23,10 @@ namespace {
 constexpr int kUnchanged = 8;
 /// Two colours that look less than this far apart, in steps of the eye's colour space, blend into one.
 constexpr float kFaintDifference = 20;
-/// A text fades into what lies under it where more than this share of its letters' fill does.
+/// An outline at least this far from the letters' fill frames them on anything: whatever lies under them, one of the
+/// two looks at least `kFaintDifference` apart from it, as colours this far apart cannot both be closer.
+constexpr float kFramingDifference = 2 * kFaintDifference;
+/// A text fades into what lies under it where more than this share of its letters does.
 constexpr float kFadedShare = 0.5f;
 /// So few pixels of fill are the rounding of a text drawn too small to judge.
 constexpr int kFewestPixels = 40;
@@ -107,14 +110,23 @@ Fill measure(const Rect& glyphs, const Image& with, const Image& without) {
     return fill;
 }
 
+/// An outline that sets the letters off from their fill, which a label draws at least a pixel of the frame wide: one
+/// close to the fill's colour, or so faint that what it runs over shows through, draws letters no better than none.
+bool isFramedByOutline(const Label& label) {
+    if (label.getOutlineWidth() <= 0) return false;
+    const Color fill = label.getTextColor();
+    const Color outline = label.getOutlineColor();
+    const Color overFill = lerp(fill, outline.withAlpha(kOpaque), static_cast<float>(outline.a) / kOpaque);
+    return difference(fill, overFill) >= kFramingDifference;
+}
+
 }  // namespace
 
 void checkContrast(const std::vector<const Label*>& labels, std::vector<Misplacement>& found) {
-    // An outline frames the letters on whatever lies under them, as a label draws none thinner than a pixel of the
-    // frame: only the texts without one are judged, and the scene is drawn only for them.
+    // Only the texts that no outline frames are judged, and the scene is drawn only for them.
     std::vector<const Label*> judged;
     std::ranges::copy_if(labels, std::back_inserter(judged),
-                         [](const Label* label) { return label->getOutlineWidth() <= 0; });
+                         [](const Label* label) { return !isFramedByOutline(*label); });
     if (judged.empty()) return;
     const std::optional<Image> with = drawScene(judged, true);
     const std::optional<Image> without = drawScene(judged, false);

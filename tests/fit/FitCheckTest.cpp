@@ -724,31 +724,37 @@ TEST_F(FitCheck, FindsAPillGrownToItsTextOrATextAtTheScreensSideButNotABarDrawnT
     EXPECT_EQ(kinds(), std::vector{player::Misfit::AtScreenSide});
 }
 
-TEST_F(FitCheck, FindsATextWhoseLettersFadeIntoWhatLiesUnderThemButNotOneThatStandsOutOrReadsByItsOutline) {
+TEST_F(FitCheck, FindsATextWhoseLettersFadeIntoWhatLiesUnderThemButNotOneThatStandsOutOrIsFramedByItsOutline) {
     // As a hub button's countdown in white on a light road. An outline asked thinner than a pixel is drawn a pixel
-    // wide, which draws letters that read.
+    // wide, which frames the letters where its colour sets them off from their fill.
     ScopedSheet sheet(kMergeCommonSheet);
     constexpr Color kRed{150, 40, 40};
     struct Case {
         const char* what;
         LabelStyle style;
         std::vector<player::Misfit> found;
+        bool isShaded = false;
     };
     using enum player::Misfit;
     const Case cases[] = {
         {"white letters", {.size = 60, .color = color::kWhite}, {TextWithoutContrast}},
-        {"white letters with an outline asked thinner than a pixel",
+        {"white letters framed by a red outline asked thinner than a pixel",
          {.size = 60, .color = color::kWhite, .outline = {kRed, 2}},
          {}},
-        {"white letters with an outline wide enough to draw them",
-         {.size = 60, .color = color::kWhite, .outline = {kRed, 8}},
-         {}},
+        {"white letters with an outline close to their white",
+         {.size = 60, .color = color::kWhite, .outline = {{225, 225, 225}, 8}},
+         {TextWithoutContrast}},
+        {"white letters with a faint dark outline",
+         {.size = 60, .color = color::kWhite, .outline = {{0, 0, 0, 40}, 8}},
+         {TextWithoutContrast}},
         {"brick letters", kOnHubPill, {}},
+        {"white letters that a tutorial's shade dims", {.size = 60, .color = color::kWhite}, {}, true},
     };
     for (const Case& each : cases) {
         showBareScreen();
         Node* pill = show(Scale9SpriteExt::createStretched("MainMenuLayer/Button/button_titleBg.png", {300, 0}));
         place(makeText("6 d 23 h", each.style), pill);
+        if (each.isShaded) screen_->addChild(ColorLayer::create(color::kBlack.withAlpha(165), View::size()));
         EXPECT_EQ(kinds(), each.found) << each.what;
     }
 }

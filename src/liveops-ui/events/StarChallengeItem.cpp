@@ -18,10 +18,9 @@ constexpr float kFlightStartX = -250;
 constexpr Vec2 kCountOnStar{150, 50};
 constexpr int kBurstZ = 100;
 
-/// In the star's blue on the light plate, where white letters would fade.
 constexpr TimerOptions kTimerOptions{.fontSize = kButtonTimerSize,
-                                     .textColor = {0, 22, 236},
-                                     .outlineColor = color::kWhite,
+                                     .textColor = color::kWhite,
+                                     .outlineColor = {0, 22, 236},
                                      .outlineSize = 2,
                                      .perfectWidth = units(220),
                                      .offsetY1 = 1,
