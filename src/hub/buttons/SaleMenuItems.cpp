@@ -70,10 +70,10 @@ std::optional<SaleButtonLook> holidaySaleLook(HolidaySaleID id) {
         case Easter: return SaleButtonLook{button("easter")};
         case SaintPatrick: return SaleButtonLook{button("saintPatrick")};
         case MothersDay: return SaleButtonLook{button("mothersDaySale")};
-        case FathersDay:  // FathersDaySaleMenuItem: in its purple on its light plate, where pale letters would fade.
+        case FathersDay:  // FathersDaySaleMenuItem
             return SaleButtonLook{button("fathersDaySale"), Countdown{{.fontSize = kButtonTimerSize,
-                                                                       .textColor = {117, 19, 216},
-                                                                       .outlineColor = {252, 237, 255},
+                                                                       .textColor = {252, 237, 255},
+                                                                       .outlineColor = {117, 19, 216},
                                                                        .outlineSize = 2},
                                                                       55}};
         case FourthOfJuly: return SaleButtonLook{button("fourthOfJulySale")};
@@ -115,10 +115,9 @@ std::optional<SaleButtonLook> weekendSaleLook(const WeekendSaleData& sale) {
                                      static_cast<int>(sale.getWeekendSaleType()), sale.getWeekendSaleID())};
     constexpr int kOwnClockDesign = 3;
     if (sale.getWeekendSaleType() == WeekendSaleType::Single && sale.getWeekendSaleID() == kOwnClockDesign) {
-        // WeekendSaleItem_3: in the sail's blue on its light plate, where white letters would fade.
+        // WeekendSaleItem_3
         TimerOptions options = kOwnCountdown;
-        options.textColor = {25, 102, 197};
-        options.outlineColor = color::kWhite;
+        options.outlineColor = {25, 102, 197};
         options.outlineSize = 2;
         look.countdown = Countdown{options, 70, kOwnCountdownZOrder};
     }
