@@ -66,16 +66,52 @@ bool differ(Color a, Color b, int by) {
     return std::abs(a.r - b.r) > by || std::abs(a.g - b.g) > by || std::abs(a.b - b.b) > by;
 }
 
-/// The scene as the player sees it, with the texts shown or hidden.
-std::optional<Image> drawScene(const std::vector<const Label*>& labels, bool shown) {
+/// What of the texts a drawing of the scene shows: their letters' fill alone, which their outline and shadow, drawn in
+/// no colour, leave as it lies, or nothing of them.
+enum class Shown { Fill, Nothing };
+
+/// Takes the outline's and the shadow's colours from the texts for as long as it lives, and gives them back: their
+/// widths and offsets stay, so that nothing is laid out again.
+class BareFill {
+public:
+    explicit BareFill(const std::vector<const Label*>& labels) {
+        for (const Label* each : labels) {
+            auto* label = const_cast<Label*>(each);
+            looks_.push_back({label, label->getOutlineColor(), label->getShadowColor()});
+            label->setOutline(color::kClear, label->getOutlineWidth());
+            label->setShadow(color::kClear, label->getShadowOffset());
+        }
+    }
+    ~BareFill() {
+        for (const Looks& looks : looks_) {
+            looks.label->setOutline(looks.outline, looks.label->getOutlineWidth());
+            looks.label->setShadow(looks.shadow, looks.label->getShadowOffset());
+        }
+    }
+    BareFill(const BareFill&) = delete;
+    BareFill& operator=(const BareFill&) = delete;
+
+private:
+    struct Looks {
+        Label* label;
+        Color outline;
+        Color shadow;
+    };
+    std::vector<Looks> looks_;
+};
+
+/// The scene as the player sees it, but for what it leaves out of the texts.
+std::optional<Image> drawScene(const std::vector<const Label*>& labels, Shown shown) {
     Scene* scene = Stage::runningScene();
     if (!scene) return std::nullopt;
+    if (shown == Shown::Fill) {
+        const BareFill bare(labels);
+        return Surface::picture(*scene, View::size());
+    }
     std::vector<Node*> hidden;
-    if (!shown) {
-        for (const Label* label : labels) {
-            auto* node = const_cast<Label*>(label);
-            if (node->isVisible()) hidden.push_back(node);
-        }
+    for (const Label* label : labels) {
+        auto* node = const_cast<Label*>(label);
+        if (node->isVisible()) hidden.push_back(node);
     }
     for (Node* node : hidden) node->setVisible(false);
     std::optional<Image> picture = Surface::picture(*scene, View::size());
@@ -83,13 +119,13 @@ std::optional<Image> drawScene(const std::vector<const Label*>& labels, bool sho
     return picture;
 }
 
-/// The pixels of a text's letters, and those among them that keep close to what lies beneath.
+/// The pixels of a text's letters' fill, and those among them that keep close to what lies beneath.
 struct Fill {
     int pixels = 0;
     int faint = 0;
 };
 
-/// Of the pixels of its glyphs' box, those that its ink changes.
+/// Of the pixels of its glyphs' box, those that its fill changes.
 Fill measure(const Rect& glyphs, const Image& with, const Image& without) {
     const float perPoint = static_cast<float>(with.width()) / View::size().width;
     const int left = std::max(0, static_cast<int>(std::floor(glyphs.left() * perPoint)));
@@ -128,8 +164,8 @@ void checkContrast(const std::vector<const Label*>& labels, std::vector<Misplace
     std::ranges::copy_if(labels, std::back_inserter(judged),
                          [](const Label* label) { return !isFramedByOutline(*label); });
     if (judged.empty()) return;
-    const std::optional<Image> with = drawScene(judged, true);
-    const std::optional<Image> without = drawScene(judged, false);
+    const std::optional<Image> with = drawScene(judged, Shown::Fill);
+    const std::optional<Image> without = drawScene(judged, Shown::Nothing);
     if (!with || !without || with->width() != without->width()) return;
     for (const Label* label : judged) {
         const std::optional<Rect> glyphs = inkOf(*label);
@@ -137,9 +173,9 @@ void checkContrast(const std::vector<const Label*>& labels, std::vector<Misplace
         const Fill fill = measure(*glyphs, *with, *without);
         const float share = static_cast<float>(fill.faint) / static_cast<float>(std::max(1, fill.pixels));
         if (fill.pixels < kFewestPixels || share <= kFadedShare) continue;
-        found.push_back(
-            {Misfit::TextWithoutContrast, nameOf(*label), "",
-             formatText("%.0f%% of its letters within %.0f of the colour under them", share * 100, kFaintDifference)});
+        found.push_back({Misfit::TextWithoutContrast, nameOf(*label), "",
+                         formatText("%.0f%% of its letters' fill within %.0f of the colour under it", share * 100,
+                                    kFaintDifference)});
     }
 }
 

@@ -748,6 +748,9 @@ TEST_F(FitCheck, FindsATextWhoseLettersFadeIntoWhatLiesUnderThemButNotOneThatSta
          {.size = 60, .color = color::kWhite, .outline = {{0, 0, 0, 40}, 8}},
          {TextWithoutContrast}},
         {"brick letters", kOnHubPill, {}},
+        {"brick letters with a faint light outline and shadow, which are no letters",
+         kOnHubPill.outlined({255, 255, 255, 76}, 8).shadowed({255, 255, 255, 76}, -8, -8),
+         {}},
         {"white letters that a tutorial's shade dims", {.size = 60, .color = color::kWhite}, {}, true},
     };
     for (const Case& each : cases) {

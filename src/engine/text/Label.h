@@ -113,6 +113,8 @@ public:
     static constexpr float kThinnestOutline = 480.f / 720;
     /// A transparent colour removes it.
     void setShadow(Color color, Vec2 offset);
+    Color getShadowColor() const { return shadowColor_; }
+    Vec2 getShadowOffset() const { return shadowOffset_; }
     /// Without a thickness, it follows the font size.
     void setUnderline(bool underlined, std::optional<float> thickness = {});
     /// Draws the glyphs, but not their outline or shadow, with a shader: for a gradient. The texture's alpha is the
