@@ -23,9 +23,9 @@ namespace {
 constexpr int kUnchanged = 8;
 /// Two colours that look less than this far apart, in steps of the eye's colour space, blend into one.
 constexpr float kFaintDifference = 20;
-/// An outline at least this far from the letters' fill frames them on anything: whatever lies under them, one of the
-/// two looks at least `kFaintDifference` apart from it, as colours this far apart cannot both be closer.
-constexpr float kFramingDifference = 2 * kFaintDifference;
+/// An outline at least this far from the letters' fill, as far as letters must stand off what they lie on, draws their
+/// shapes in a second colour, which reads where the fill fades into what lies under it.
+constexpr float kFramingDifference = kFaintDifference;
 /// A text fades into what lies under it where more than this share of its letters does.
 constexpr float kFadedShare = 0.5f;
 /// So few pixels of fill are the rounding of a text drawn too small to judge.
