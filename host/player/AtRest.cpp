@@ -52,6 +52,13 @@ Rect atRest(Rect box, const Node& node) {
     return box;
 }
 
+std::array<SidePast, 4> sidesPast(const Rect& outer, const Rect& inner) {
+    return {{{"left", true, outer.left() - inner.left()},
+             {"right", true, inner.right() - outer.right()},
+             {"bottom", false, outer.bottom() - inner.bottom()},
+             {"top", false, inner.top() - outer.top()}}};
+}
+
 std::optional<Placing> placingOf(const Node& node) {
     if (fliesAcross(node)) return std::nullopt;
     const vantor2d::ContainerLayer* scroller = scrollerOf(node);

@@ -21,6 +21,7 @@
 #include "host/player/BadgeCheck.h"
 #include "host/player/ButtonLabelCheck.h"
 #include "host/player/ClipCheck.h"
+#include "host/player/ContrastCheck.h"
 #include "host/player/CountLines.h"
 #include "host/player/CoverCheck.h"
 #include "host/player/EdgeCheck.h"
@@ -844,6 +845,15 @@ std::vector<const Label*> labelsOf(const Board& board) {
     return labels;
 }
 
+/// Those that no shade darkens: what a tutorial's shade sends into the background is dimmed on purpose.
+std::vector<const Label*> labelsInFrontOf(const Board& board) {
+    std::vector<const Label*> labels;
+    for (const Shown& shown : board.labels) {
+        if (shown.shades == board.shades) labels.push_back(static_cast<const Label*>(shown.node));
+    }
+    return labels;
+}
+
 std::vector<const Node*> picturesOf(const Board& board) {
     std::vector<const Node*> pictures;
     for (const Shown& shown : board.pictures) pictures.push_back(shown.node);
@@ -918,6 +928,7 @@ std::vector<Misplacement> findMisfits() {
     checkScreenSides(labelsOf(board), picturesOf(board), found);
     checkPicturesOnScreen(picturesOf(board), found);
     checkClipsCut(picturesOf(board), labelsOf(board), found);
+    checkContrast(labelsInFrontOf(board), found);
     checkGrownBadges(*board.root, picturesOf(board), found);
     if (board.isPanelless && !board.isFull)
         checkShadeOverScreen(*board.root, labelsOf(board), picturesOf(board), found);
@@ -959,6 +970,7 @@ const char* describe(Misfit kind) {
         case Misfit::GrownBadgeOnPicture: return "a badge grown with its words covers a picture beside it";
         case Misfit::ButtonLabelOnTwoLines: return "a button's word takes more than one line";
         case Misfit::CutByClip: return "a clip that holds a picture or a text cuts it";
+        case Misfit::TextWithoutContrast: return "a text fades into what lies under it";
     }
     return "";
 }

@@ -8,7 +8,8 @@
 
 /// Looks at the screen or dialog in front as a picky player would: text that does not fit, things that lie on each
 /// other, lines broken in the wrong place, and a full screen that lets what lies behind it show at an edge. It reads
-/// the scene's nodes, and draws only a full screen, once, to see its edges.
+/// the scene's nodes, and draws only a full screen, once, to see its edges, and the scene with its texts and without,
+/// to see their letters stand out.
 namespace player {
 
 enum class Misfit {
@@ -66,8 +67,10 @@ enum class Misfit {
     ButtonLabelOnTwoLines,
     /// A picture or a text that a clip holding it cuts where it rests, as a strip cuts a badge grown past it.
     CutByClip,
+    /// Its ink fades into what lies under it, as white letters on a light road.
+    TextWithoutContrast,
 };
-constexpr int kMisfitKinds = static_cast<int>(Misfit::CutByClip) + 1;
+constexpr int kMisfitKinds = static_cast<int>(Misfit::TextWithoutContrast) + 1;
 
 struct Misplacement {
     Misfit kind;

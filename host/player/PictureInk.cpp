@@ -8,6 +8,8 @@
 
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/graphics/Image.h"
+#include "engine/graphics/Paint.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture.h"
 #include "ui-lib/widgets/VTLabelSpriteFrame.h"
 #include "ui/layout/InkBox.h"
@@ -188,6 +190,13 @@ std::optional<Rect> inkOfPictureText(const Node& text) {
     };
     addInkOf(text, addInkOf);
     return ink;
+}
+
+const Sprite* solidSprite(const Node& node) {
+    const auto* sprite = dynamic_cast<const Sprite*>(&node);
+    const bool isSolid =
+        sprite && sprite->paint().blend == Blend::Normal && sprite->displayedColor().a >= plumvale::kHalfCovered;
+    return isSolid ? sprite : nullptr;
 }
 
 }  // namespace player

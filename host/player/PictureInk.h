@@ -40,6 +40,10 @@ private:
     std::optional<engine::Rect> bounds_;
 };
 
+/// The sprite, where the node is one drawn as it is and at least half covered, whose ink ends where its picture's does:
+/// null for a light added over what lies below, which fades out rather than ends, and for any other node.
+const engine::Sprite* solidSprite(const engine::Node& node);
+
 /// The colour of a sprite's picture at a point of its own, as its file gives it, before the node's tint; none where it
 /// draws nothing there or its pixel is less than half covered.
 std::optional<engine::Color> colourOfPictureAt(const engine::Sprite& sprite, engine::Vec2 point);

@@ -695,11 +695,14 @@ TEST_F(FitCheck, KeepsATimerOnItsPillAsItsTextGrowsAndJudgesNoTextBesideTheFace)
     EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
 }
 
+/// A hub button's caption, in brick on its light pill.
+constexpr LabelStyle kOnHubPill{.size = 60, .color = {185, 80, 49}};
+
 TEST_F(FitCheck, FindsAPillGrownToItsTextOrATextAtTheScreensSideButNotABarDrawnToBoth) {
     ScopedSheet sheet(kMergeCommonSheet);
     const auto pillFor = [this](const std::string& words, float width, float x) {
         Node* pill = show(Scale9SpriteExt::createStretched("MainMenuLayer/Button/button_titleBg.png", {width, 0}));
-        place(makeText(words, {.size = 60}), pill);
+        place(makeText(words, kOnHubPill), pill);
         pill->setPositionX(x);
         return pill;
     };
@@ -722,6 +725,44 @@ TEST_F(FitCheck, FindsAPillGrownToItsTextOrATextAtTheScreensSideButNotABarDrawnT
     EXPECT_EQ(kinds(), std::vector{player::Misfit::AtScreenSide});
 }
 
+TEST_F(FitCheck, FindsATextWhoseLettersFadeIntoWhatLiesUnderThemButNotOneThatStandsOutOrIsFramedByItsOutline) {
+    // As a hub button's countdown in white on a light road. An outline asked thinner than a pixel is drawn a pixel
+    // wide, which frames the letters where its colour sets them off from their fill.
+    ScopedSheet sheet(kMergeCommonSheet);
+    constexpr Color kRed{150, 40, 40};
+    struct Case {
+        const char* what;
+        LabelStyle style;
+        std::vector<player::Misfit> found;
+        bool isShaded = false;
+    };
+    using enum player::Misfit;
+    const Case cases[] = {
+        {"white letters", {.size = 60, .color = color::kWhite}, {TextWithoutContrast}},
+        {"white letters framed by a red outline asked thinner than a pixel",
+         {.size = 60, .color = color::kWhite, .outline = {kRed, 2}},
+         {}},
+        {"white letters with an outline close to their white",
+         {.size = 60, .color = color::kWhite, .outline = {{225, 225, 225}, 8}},
+         {TextWithoutContrast}},
+        {"white letters with a faint dark outline",
+         {.size = 60, .color = color::kWhite, .outline = {{0, 0, 0, 40}, 8}},
+         {TextWithoutContrast}},
+        {"brick letters", kOnHubPill, {}},
+        {"brick letters with a faint light outline and shadow, which are no letters",
+         kOnHubPill.outlined({255, 255, 255, 76}, 8).shadowed({255, 255, 255, 76}, -8, -8),
+         {}},
+        {"white letters that a tutorial's shade dims", {.size = 60, .color = color::kWhite}, {}, true},
+    };
+    for (const Case& each : cases) {
+        showBareScreen();
+        Node* pill = show(Scale9SpriteExt::createStretched("MainMenuLayer/Button/button_titleBg.png", {300, 0}));
+        place(makeText("6 d 23 h", each.style), pill);
+        if (each.isShaded) screen_->addChild(ColorLayer::create(color::kBlack.withAlpha(165), View::size()));
+        EXPECT_EQ(kinds(), each.found) << each.what;
+    }
+}
+
 TEST_F(FitCheck, JudgesAPillOnAButtonWhereTheButtonRestsApartFromItsWobble) {
     ScopedSheet sheet(kMergeCommonSheet);
     auto* button = MenuItemSpriteExt::create("MainMenuLayer/Button/button_daily.png", nullptr);
@@ -729,7 +770,7 @@ TEST_F(FitCheck, JudgesAPillOnAButtonWhereTheButtonRestsApartFromItsWobble) {
     show(button);
     Node* pill = place(Scale9SpriteExt::createStretched("MainMenuLayer/Button/button_titleBg.png", {100, 0}), button,
                        {kMid, 72});
-    place(makeText("Giornaliero", {.size = 60}), pill);
+    place(makeText("Giornaliero", kOnHubPill), pill);
     // At rest its pill keeps 3 points from the side; the wobble's widest squash takes it past the side for a moment.
     button->setPositionX(pill->width() * 0.9f / 2 + 3);
     EXPECT_EQ(kinds(), std::vector<player::Misfit>{});

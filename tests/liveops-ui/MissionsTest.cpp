@@ -12,6 +12,7 @@
 #include "liveops/missions/MissionData.h"
 #include "support/HubTest.h"
 #include "ui/Kit.h"
+#include "ui/layout/PictureFaces.h"
 #include "ui/rewards/ClaimRewardsLayer.h"
 #include "ui/text/LabelExt.h"
 #include "ui/time/TimerLabel.h"
@@ -128,6 +129,23 @@ protected:
         return reminder && reminder->isVisible() ? reminder->getNum() : 0;
     }
 };
+
+TEST_F(MissionsTest, TheButtonsCountdownStandsOnAPillAsItsNeighboursDo) {
+    // The medal is an animation, which paints no plate: without a pill of its own, the countdown would lie on whatever
+    // the hub shows behind the button, as the town's road.
+    showHub();
+    ASSERT_NE(button(), nullptr);
+    const TimerLabel* countdown = button()->getTimeLabel();
+    ASSERT_TRUE(countdown && countdown->isVisible());
+    const Vec2 middle = countdown->toWorld(countdown->getContentSize().center());
+    bool isOnPill = false;
+    for (const Node* picture : button()->getChildren()) {
+        if (picture == countdown) break;
+        const Vec2 onPicture = picture->toWorldTransform().inverse().apply(middle);
+        isOnPill = isOnPill || (picture->isVisible() && faceUnder(*picture, onPicture));
+    }
+    EXPECT_TRUE(isOnPill);
+}
 
 TEST_F(MissionsTest, OpensOnTodaysTabWithBadgesOnTheDaysBefore) {
     mission(1, MissionID::LevelsWon)->collect(3);

@@ -276,9 +276,16 @@ void Label::draw(Renderer& renderer, const Transform& toWorld) {
     if (underlined_) drawUnderline(renderer, toWorld);
 }
 
+float Label::shownOutlineWidth(const Transform& toWorld) const {
+    if (outlineWidth_ <= 0) return 0;
+    const float scale = std::max(toWorld.xAxis.length(), toWorld.yAxis.length());
+    return std::max(outlineWidth_ * scale, kThinnestOutline);
+}
+
 void Label::fetchImages(const Transform& toWorld) {
-    const float scale = std::max(toWorld.xAxis.length(), toWorld.yAxis.length()) * View::pixelsPerPoint();
-    const GlyphRaster raster = rasterFor(format_.fontSize * scale, outlineWidth_ / format_.fontSize);
+    const float scale = std::max(toWorld.xAxis.length(), toWorld.yAxis.length());
+    const float outline = scale > 0 ? shownOutlineWidth(toWorld) / scale : 0;
+    const GlyphRaster raster = rasterFor(format_.fontSize * scale * View::pixelsPerPoint(), outline / format_.fontSize);
     if (std::exchange(typeset_->imagesRaster, raster) == raster) return;
 
     typeset_->images.clear();

@@ -103,8 +103,18 @@ public:
     Color getTextColor() const { return textColor_; }
     /// A width of zero removes it. Bitmap fonts have theirs painted in and take no other.
     void setOutline(Color color, float width);
+    Color getOutlineColor() const { return outlineColor_; }
+    /// In points of its own space; zero without one.
+    float getOutlineWidth() const { return outlineWidth_; }
+    /// In points of the screen, as it is drawn under `toWorld`: never thinner than `kThinnestOutline`.
+    float shownOutlineWidth(const Transform& toWorld) const;
+    /// A pixel of the 720-pixel frame that the game lays out for, in points of the screen: a thinner outline falls
+    /// between pixels and blends into what it runs over, so the letters it should draw fade there.
+    static constexpr float kThinnestOutline = 480.f / 720;
     /// A transparent colour removes it.
     void setShadow(Color color, Vec2 offset);
+    Color getShadowColor() const { return shadowColor_; }
+    Vec2 getShadowOffset() const { return shadowOffset_; }
     /// Without a thickness, it follows the font size.
     void setUnderline(bool underlined, std::optional<float> thickness = {});
     /// Draws the glyphs, but not their outline or shadow, with a shader: for a gradient. The texture's alpha is the

@@ -23,7 +23,7 @@ constexpr float kTitleY = 72;
 constexpr std::string_view kTextPlatePicture = "MainMenuLayer/Button/button_titleBg.png";
 
 constexpr LabelStyle kButtonTitleStyle{.size = {65, {{lang::Cjk | lang::Hi, 60}, {lang::Th, 70}}},
-                                       .color = {185, 80, 49},
+                                       .color = kHubBrick,
                                        .fitWidth = kLabelWidth,
                                        .letterSpacing = -0.5f};
 

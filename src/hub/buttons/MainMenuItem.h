@@ -11,6 +11,8 @@ namespace plumvale {
 /// The size, in units, of the countdowns on the feature buttons: the least that still reads at the buttons' resting
 /// scale, in every script.
 inline constexpr float kButtonTimerSize = 64;
+/// The colour of the buttons' captions and countdowns on their light pills.
+inline constexpr Color kHubBrick{185, 80, 49};
 /// The size of their Thai words, a little larger than the numbers: at the fifth larger that Thai texts are elsewhere,
 /// the widest countdown, "6 วัน 23 ชม.", runs past a button's sides.
 inline constexpr float kButtonTimerThaiWordSize = 68;

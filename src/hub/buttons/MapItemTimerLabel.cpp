@@ -7,10 +7,9 @@
 namespace plumvale {
 namespace {
 
-constexpr Color kBrick{185, 80, 49};
-constexpr LabelStyle kNumberStyle{.size = kButtonTimerSize, .typeface = Typeface::Latin, .color = kBrick};
+constexpr LabelStyle kNumberStyle{.size = kButtonTimerSize, .typeface = Typeface::Latin, .color = kHubBrick};
 constexpr LabelStyle kWordStyle{
-    .size = {kButtonTimerSize, {{lang::Th, kButtonTimerThaiWordSize}}}, .color = kBrick, .letterSpacing = -0.5f};
+    .size = {kButtonTimerSize, {{lang::Th, kButtonTimerThaiWordSize}}}, .color = kHubBrick, .letterSpacing = -0.5f};
 /// In points: the days, and the days with hours, sit this much higher.
 constexpr float kDayFormatsLift = 1;
 

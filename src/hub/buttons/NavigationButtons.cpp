@@ -1,6 +1,7 @@
 #include "hub/buttons/NavigationButtons.h"
 
 #include "app/DataManager.h"
+#include "hub/buttons/MainMenuItem.h"
 #include "merge/MergeConstants.h"
 #include "merge/MergeData.h"
 #include "merge/MergeItemCollection.h"
@@ -12,7 +13,7 @@ namespace plumvale {
 namespace {
 
 constexpr LabelStyle kLockedStyle{
-    .size = {65, {{lang::Cjk | lang::Hi, 60}, {lang::Th, 70}}}, .color = {185, 80, 49}, .fitWidth = 170};
+    .size = {65, {{lang::Cjk | lang::Hi, 60}, {lang::Th, 70}}}, .color = kHubBrick, .fitWidth = 170};
 
 }  // namespace
 

@@ -81,9 +81,9 @@ std::optional<SaleButtonLook> holidaySaleLook(HolidaySaleID id) {
         case Cowboy: return SaleButtonLook{button("cowboyThemeSale")};
         case FifthAnniversary: return SaleButtonLook{button("fifthAnniversary")};
         case Autumn: return SaleButtonLook{button("autumnSale")};
-        case BlackFriday:  // BlackFridayMenuItem
+        case BlackFriday:  // BlackFridayMenuItem: on the light pill in the hubs' brick, as its neighbours' countdowns.
             return SaleButtonLook{button("blackFridaySale"),
-                                  Countdown{{.fontSize = kButtonTimerSize, .textColor = color::kWhite}, 63}};
+                                  Countdown{{.fontSize = kButtonTimerSize, .textColor = kHubBrick}, 63}};
         case Christmas2: return SaleButtonLook{button("christmas2")};
         case NewYear2: return SaleButtonLook{button("newYearSale2")};
         case LunarNewYear:  // LunarNewYearSaleMenuItem

@@ -62,6 +62,28 @@ TEST_F(LabelDrawing, OutlineShadowAndUnderlineCanBeSetAgain) {
     EXPECT_NEAR(Screenshot().count(kRed) - withoutUnderline, 10 * label->width(), 60);
 }
 
+TEST_F(LabelDrawing, AnOutlineIsNeverDrawnThinnerThanAPixelOfTheFrame) {
+    // The blue that the outline draws, summed over the screen, at a width and a scale of the label.
+    const auto outlineInk = [&](float width, float scale) {
+        Label* label = showStem();
+        label->setScale(scale);
+        label->setOutline(kBlue, width);
+        const Screenshot shot;
+        const Image& image = shot.image();
+        long blue = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) blue += image.at(x, y).b;
+        }
+        label->removeFromParent();
+        return blue;
+    };
+    const long thinnest = outlineInk(Label::kThinnestOutline, 1);
+    EXPECT_GT(thinnest, 0);
+    EXPECT_GT(outlineInk(3 * Label::kThinnestOutline, 1), 2 * thinnest);
+    EXPECT_EQ(outlineInk(0.1f, 1), thinnest);
+    EXPECT_EQ(outlineInk(0.2f, 0.5f), outlineInk(2 * Label::kThinnestOutline, 0.5f));
+}
+
 TEST_F(LabelDrawing, AnEnlargedLabelStaysSharp) {
     Label* label = show(Label::create("l", "Arial", 10));
     label->setTextColor(kRed);
