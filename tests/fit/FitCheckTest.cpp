@@ -1045,6 +1045,39 @@ TEST_F(FitCheck, FindsAHighlightPartedWhereTheNextLineHadRoomForItWhole) {
     }
 }
 
+/// The best breaking of a whole text can be one that no single break moved alone shows: "Win two. Then ..." ends its
+/// first line after the sentence only where the next line breaks earlier too, and lines as strong as the best's can
+/// still be clearly less even. Joiners that hold the better place leave the layout no other.
+TEST_F(FitCheck, FindsLinesBrokenWorseThanTheBestBreakingOfTheWholeText) {
+    struct Case {
+        const char* before;
+        const char* after;
+        const char* widest;
+        const char* worse;
+    };
+    const Case cases[] = {
+        {"Win two. ", "Then match four more", "Win two. Then",
+         "Win two. Then  | match four  | more, where Win two.  | Then match  | four more fits"},
+        {"Swap two red fruits ", "with blue ones for big bombs", "Swap two red fruits",
+         "Swap two red  | fruits with blue  | ones for big bombs, where Swap two red fruits  | with blue ones for  | "
+         "big "
+         "bombs fits"},
+    };
+    setLanguage(VTLanguageType::English);
+    for (const Case& each : cases) {
+        for (const bool isHeld : {true, false}) {
+            showBareScreen();
+            const std::string joiners = isHeld ? "\u2060\u2060\u2060" : "";
+            LabelExt* label = text(each.before + joiners + each.after, View::size().center());
+            label->setMaxLineWidth(makeText(each.widest, {.size = 60})->width());
+            ASSERT_EQ(label->lineCount(), 3) << each.widest;
+            EXPECT_EQ(detailsOf(player::Misfit::BreaksAtWeakerPlace),
+                      isHeld ? std::vector<std::string>{each.worse} : std::vector<std::string>{})
+                << each.widest << isHeld << ::testing::PrintToString(player::linesAsSet(*label));
+        }
+    }
+}
+
 /// The layout leaves a short word alone on its last line rather than end the line above on a word that leans on the
 /// next, as "Un | portail ici" would.
 TEST_F(FitCheck, TakesNoShortWordAloneForLeftOverWhereJoiningItWouldEndALineOnALeaningWord) {
