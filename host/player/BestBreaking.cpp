@@ -27,8 +27,7 @@ constexpr std::size_t kPartedTerms = 1;
 constexpr std::size_t kFirstStrength = 2;
 
 /// How much more ragged than the best a breaking as strong must be to count as worse, as a share of the line's limit
-/// squared: less is left to the rounding of widths and to the layout's narrowing of a paragraph whose last word would
-/// stand alone.
+/// squared: less is left to the rounding of widths.
 constexpr float kClearlyRaggeder = 0.01f;
 
 /// One way to set a paragraph into lines.
@@ -158,10 +157,14 @@ std::optional<Breaking> bestBreaking(const Paragraph& paragraph) {
     return breaking;
 }
 
+/// A best breaking that leaves a short word or a number alone on its last line is one that the layout shuns and the
+/// check faults by rules of its own, and one that parts two words of a phrase may part a compound that the layout's
+/// dictionary holds, which evens its lines at no cost that the check can see.
 bool isWorse(const Breaking& taken, const Breaking& best, const Paragraph& paragraph) {
+    if (paragraph.endsWithLoneShortLine(best)) return false;
     if (taken.score != best.score) return best.score < taken.score;
     const float limit = paragraph.limit();
-    return !paragraph.endsWithLoneShortLine(best) &&
+    return best.score[kFirstStrength + static_cast<std::size_t>(BreakStrength::InPhrase)] == 0 &&
            taken.raggedness > best.raggedness + kClearlyRaggeder * limit * limit;
 }
 
