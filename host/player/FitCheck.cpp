@@ -787,7 +787,7 @@ void checkLineBreaks(const Board& board, std::vector<Misplacement>& found) {
         std::vector<std::string> weaker = breaksAtWeakerPlaces(label, language);
         std::ranges::copy(termsPartedWhereTheyFit(label, language), std::back_inserter(weaker));
         // Where no one break shows it, the lines may still be worse than the best breaking of the whole text.
-        if (weaker.empty()) weaker = breakingsWorseThanTheBest(label, language);
+        if (weaker.empty()) weaker = breakingsWorseThanTheBest(label);
         for (const std::string& each : weaker) add(found, Misfit::BreaksAtWeakerPlace, label, nullptr, each);
         if (const auto lone = loneNumberOnLastLine(label))
             add(found, Misfit::LoneNumberOnLastLine, label, nullptr, *lone);
