@@ -19,6 +19,7 @@
 #include "engine/text/Label.h"
 #include "engine/text/WordJoiner.h"
 #include "host/player/BadgeCheck.h"
+#include "host/player/BestBreaking.h"
 #include "host/player/ButtonLabelCheck.h"
 #include "host/player/ClipCheck.h"
 #include "host/player/ContrastCheck.h"
@@ -784,10 +785,11 @@ void checkLineBreaks(const Board& board, std::vector<Misplacement>& found) {
         }
         if (const auto lone = loneShortLastLine(label, language))
             add(found, Misfit::LoneShortLastLine, label, nullptr, *lone);
-        for (const std::string& weaker : breaksAtWeakerPlaces(label, language))
-            add(found, Misfit::BreaksAtWeakerPlace, label, nullptr, weaker);
-        for (const std::string& parted : termsPartedWhereTheyFit(label, language))
-            add(found, Misfit::BreaksAtWeakerPlace, label, nullptr, parted);
+        std::vector<std::string> weaker = breaksAtWeakerPlaces(label, language);
+        std::ranges::copy(termsPartedWhereTheyFit(label, language), std::back_inserter(weaker));
+        // Where no one break shows it, the lines may still be worse than the best breaking of the whole text.
+        if (weaker.empty()) weaker = breakingsWorseThanTheBest(label);
+        for (const std::string& each : weaker) add(found, Misfit::BreaksAtWeakerPlace, label, nullptr, each);
         if (const auto lone = loneNumberOnLastLine(label))
             add(found, Misfit::LoneNumberOnLastLine, label, nullptr, *lone);
         for (const std::string& parted : numbersPartedFromUnits(label))

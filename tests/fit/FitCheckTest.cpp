@@ -9,6 +9,7 @@
 #include "engine/input/Menu.h"
 #include "engine/input/MenuItem.h"
 #include "engine/text/WordJoiner.h"
+#include "host/player/BestBreaking.h"
 #include "host/player/MarkCheck.h"
 #include "host/player/PictureInk.h"
 #include "host/player/PlateCheck.h"
@@ -1084,6 +1085,75 @@ TEST_F(FitCheck, FindsAHighlightPartedWhereTheNextLineHadRoomForItWhole) {
         std::ranges::copy_if(detailsOf(player::Misfit::BreaksAtWeakerPlace), std::back_inserter(found),
                              [](const std::string& detail) { return detail.starts_with("parts"); });
         EXPECT_EQ(found, parted) << isHeld;
+    }
+}
+
+/// Lines that a layout taking the first place that fits would set, or one that evens them less, break worse than the
+/// best breaking of the whole text: "Win two. Then ..." ends its first line after the sentence only where the next
+/// line breaks earlier too, which no single break moved alone shows. The layout's own lines are that best.
+TEST_F(FitCheck, FindsLinesBrokenWorseThanTheBestBreakingOfTheWholeText) {
+    struct Case {
+        const char* text;
+        const char* widest;
+        /// Where the worse lines start, after the first.
+        std::vector<std::string> starts;
+        const char* worse;
+    };
+    const Case cases[] = {
+        {"Win two. Then match four more",
+         "Win two. Then",
+         {"match", "more"},
+         "Win two. Then  | match four  | more, where Win two.  | Then match  | four more fits"},
+        {"Swap two red fruits with blue ones for big bombs",
+         "Swap two red fruits",
+         {"fruits", "ones"},
+         "Swap two red  | fruits with blue  | ones for big bombs, where Swap two red fruits  | with blue ones for  | "
+         "big bombs fits"},
+    };
+    setLanguage(VTLanguageType::English);
+    for (const Case& each : cases) {
+        showBareScreen();
+        LabelExt* label = text(each.text, View::size().center());
+        label->setMaxLineWidth(makeText(each.widest, {.size = 60})->width());
+        std::vector<std::size_t> starts;
+        for (const std::string& start : each.starts) starts.push_back(std::string_view(each.text).find(start));
+        EXPECT_EQ(player::breakingsWorseThanTheBest(*label, starts), std::vector<std::string>{each.worse});
+        EXPECT_EQ(player::breakingsWorseThanTheBest(*label), std::vector<std::string>{})
+            << ::testing::PrintToString(player::linesAsSet(*label));
+    }
+}
+
+/// The best breaking of the whole text is sought among the places where the layout ends lines, ranked as it ranks
+/// them, so none is proposed that it never takes: not a place that word joiners hold, though "Win two. | Then match |
+/// four more" would read better, nor the hyphen that binds a Portuguese pronoun to its verb ("subi- | lo").
+TEST_F(FitCheck, ProposesNoBetterBreakingAtAPlaceThatTheLayoutNeverTakes) {
+    struct Case {
+        VTLanguageType language;
+        const char* text;
+        const char* widest;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {VTLanguageType::English,
+         "Win two. \u2060\u2060\u2060Then match four more",
+         "Win two. Then",
+         {"Win two. Then ", "match four ", "more"}},
+        {VTLanguageType::English,
+         "Swap two red fruits \u2060\u2060\u2060with blue ones for big bombs",
+         "Swap two red fruits",
+         {"Swap two red ", "fruits with blue ", "ones for big bombs"}},
+        {VTLanguageType::Portuguese,
+         "Arraste sobre um item para subi-lo um nível.",
+         "Arraste sobre um item para subi-",
+         {"Arraste sobre um item para ", "subi-lo um nível."}},
+    };
+    for (const Case& each : cases) {
+        setLanguage(each.language);
+        showBareScreen();
+        LabelExt* label = text(each.text, View::size().center());
+        label->setMaxLineWidth(makeText(each.widest, {.size = 60})->width());
+        ASSERT_EQ(player::linesAsSet(*label), each.lines) << each.text;
+        EXPECT_EQ(detailsOf(player::Misfit::BreaksAtWeakerPlace), std::vector<std::string>{}) << each.text;
     }
 }
 

@@ -108,6 +108,10 @@ std::vector<Label::TextLine> Label::lines() const {
     return lines;
 }
 
+std::vector<LineEnd> Label::lineEnds() const {
+    return lineEndsOf(typeset_->text, format_);
+}
+
 float Label::textEnd() const {
     return typeset_->layout.textEnd;
 }

@@ -10,6 +10,7 @@
 #include "engine/graphics/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/text/GlyphColumns.h"
+#include "engine/text/LineEnds.h"
 #include "engine/text/TextFormat.h"
 
 namespace engine {
@@ -67,6 +68,9 @@ public:
     };
     /// As the text is set: where each line starts in the text, and where it stands.
     std::vector<TextLine> lines() const;
+    /// Where the layout may end a line of the text with room to choose, and how good a place each is: what its lines
+    /// were chosen among.
+    std::vector<LineEnd> lineEnds() const;
     /// The x at which one more letter would start. Unlike the size, it counts closing blanks.
     float textEnd() const;
     struct GlyphInk {

@@ -1,9 +1,9 @@
 #include "engine/text/TextLayout.h"
 
 #include <algorithm>
-#include <array>
 #include <span>
 
+#include "engine/text/LineEnds.h"
 #include "engine/text/ShapedText.h"
 
 namespace engine {
@@ -33,16 +33,6 @@ float lineLimit(const TextFormat& format) {
     return format.box.width > 0 ? format.box.width : format.maxLineWidth;
 }
 
-/// The least fitting boundary where a line may break although the word before it would still fit.
-Boundary fittingBoundary(const TextFormat& format) {
-    switch (format.wrap) {
-        case Wrap::Words: return Boundary::BetweenLetters;
-        case Wrap::KeepAll: return Boundary::BetweenWords;
-        case Wrap::Anywhere: return Boundary::InsideWord;
-    }
-    return Boundary::BetweenWords;
-}
-
 /// How many clusters go on the next line: up to the last fitting boundary, and at least one.
 std::size_t nextLineLength(Clusters rest, const TextFormat& format, float limit) {
     const Boundary fitting = fittingBoundary(format);
@@ -65,63 +55,16 @@ std::size_t nextLineLength(Clusters rest, const TextFormat& format, float limit)
     return rest.size();
 }
 
-/// How good a place for a break is, from the worst: inside a word or a phrase that the text holds, which a line takes
-/// only where nothing better has room; inside the term that the format holds, which such a break counts besides its
-/// own rank; beside a word that leans across it; between two words of a Thai or Korean phrase; between two words or
-/// phrases; at the end of a clause; at the end of a sentence.
-enum class Rank {
-    InsideWord,
-    InsidePhrase,
-    LooseInPhrase,
-    InsideHeldTerm,
-    BesideLeaningWord,
-    InPhrase,
-    BetweenWords,
-    AfterClause,
-    AfterSentence
-};
-constexpr std::size_t kRanks = static_cast<std::size_t>(Rank::AfterSentence) + 1;
+void addBreak(BreakScore& score, const Cluster& before, const Cluster& after, const TextFormat& format) {
+    score.addBreak(rankOf(before, format), partsHeldTerm(before, after, format));
+}
 
-Rank rankOf(const Cluster& cluster, const TextFormat& format) {
-    if (cluster.after < fittingBoundary(format)) {
-        switch (cluster.after) {
-            case Boundary::InsidePhrase: return Rank::InsidePhrase;
-            case Boundary::LooseInPhrase: return Rank::LooseInPhrase;
-            default: return Rank::InsideWord;
-        }
+BreakScore scoreOf(const std::vector<Clusters>& lines, const TextFormat& format) {
+    BreakScore score;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        score.addLine();
+        if (i + 1 < lines.size()) addBreak(score, lines[i].back(), lines[i + 1].front(), format);
     }
-    switch (cluster.pause) {
-        case Pause::Sentence: return Rank::AfterSentence;
-        case Pause::Clause: return Rank::AfterClause;
-        case Pause::None: break;
-    }
-    if (cluster.leans) return Rank::BesideLeaningWord;
-    return cluster.insidePhrase ? Rank::InPhrase : Rank::BetweenWords;
-}
-
-/// Whether a break between two clusters parts the held term, both lying in it.
-bool partsHeldTerm(const Cluster& before, const Cluster& after, const TextFormat& format) {
-    const TextFormat::Term& term = format.heldTerm;
-    return before.letter >= term.first && after.letter < term.first + term.count;
-}
-
-/// The lines of a way to break a paragraph, then how many of its breaks stand at each rank from the worst: the less
-/// the better, so that no stronger place is traded for a weaker one, nor a line added for a stronger place.
-using Score = std::array<int, kRanks + 1>;
-
-void addBreak(Score& score, Rank rank) {
-    ++score[1 + static_cast<std::size_t>(rank)];
-}
-
-/// A break that parts the held term counts at that rank too, so that of two that part it the stronger still wins.
-void addBreak(Score& score, const Cluster& before, const Cluster& after, const TextFormat& format) {
-    addBreak(score, rankOf(before, format));
-    if (partsHeldTerm(before, after, format)) addBreak(score, Rank::InsideHeldTerm);
-}
-
-Score scoreOf(const std::vector<Clusters>& lines, const TextFormat& format) {
-    Score score{static_cast<int>(lines.size())};
-    for (std::size_t i = 0; i + 1 < lines.size(); ++i) addBreak(score, lines[i].back(), lines[i + 1].front(), format);
     return score;
 }
 
@@ -160,16 +103,9 @@ void findLineChoices(Clusters rest, const TextFormat& format, float limit, std::
 /// Which lines count in how even a paragraph is: those before the last, which a text of two lines fills first, or all.
 enum class Evening { AllButTheLast, AllLines };
 
-/// A way to break the rest of a paragraph: its score, then how ragged its lines are, as the sum of the squares of the
-/// room that each leaves, so that of two ways as strong the one whose lines are the more even wins.
-struct Way {
-    Score score{};
-    float raggedness = 0;
+/// A way to break the rest of a paragraph, and how many clusters its first line takes.
+struct Way : BreakingWeight {
     std::size_t lineLength = 0;
-
-    bool isBetterThan(const Way& other) const {
-        return score != other.score ? score < other.score : raggedness < other.raggedness;
-    }
 };
 
 /// In as few lines as breaking each as late as possible gives, with breaks at the strongest places that leave that
@@ -184,7 +120,7 @@ std::vector<Clusters> breakAtStrongest(Clusters paragraph, const TextFormat& for
         for (const auto& [length, width] : choices) {
             Way way = best[start + length];
             way.lineLength = length;
-            ++way.score[0];
+            way.score.addLine();
             if (length < rest.size()) addBreak(way.score, rest[length - 1], rest[length], format);
             if (length < rest.size() || evening == Evening::AllLines)
                 way.raggedness += (limit - width) * (limit - width);

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+#include "engine/text/ShapedText.h"
+#include "engine/text/TextFormat.h"
+
+namespace engine {
+
+/// How good a place for a break is, from the worst: inside a word or a phrase that the text holds, which a line takes
+/// only where nothing better has room; inside the term that the format holds, which such a break counts besides its
+/// own rank; beside a word that leans across it; between two words of a Thai or Korean phrase; between two words or
+/// phrases; at the end of a clause; at the end of a sentence.
+enum class BreakRank {
+    InsideWord,
+    InsidePhrase,
+    LooseInPhrase,
+    InsideHeldTerm,
+    BesideLeaningWord,
+    InPhrase,
+    BetweenWords,
+    AfterClause,
+    AfterSentence
+};
+constexpr std::size_t kBreakRanks = static_cast<std::size_t>(BreakRank::AfterSentence) + 1;
+
+/// The least fitting boundary where a line may break although the word before it would still fit.
+Boundary fittingBoundary(const TextFormat& format);
+
+/// The rank of a break after the cluster.
+BreakRank rankOf(const Cluster& cluster, const TextFormat& format);
+
+/// Whether a break between two clusters parts the held term, both lying in it.
+bool partsHeldTerm(const Cluster& before, const Cluster& after, const TextFormat& format);
+
+/// A place where the layout may end a line of a paragraph while the word before it would still fit: the code point
+/// that starts the next line, how good a place it is, whether it parts the held term, and whether it parts two words
+/// of a phrase rather than two words or phrases, which a last line that reads as one word may hold.
+struct LineEnd {
+    std::size_t nextLine;
+    BreakRank rank;
+    bool partsHeldTerm;
+    bool insidePhrase;
+};
+
+/// Every such place of the text, in order: what the layout chooses its breaks among.
+std::vector<LineEnd> lineEndsOf(const ShapedText& text, const TextFormat& format);
+
+/// How many lines a way to break a paragraph takes, then how many of its breaks stand at each rank from the worst: the
+/// less the better, so that no stronger place is traded for a weaker one, nor a line added for a stronger place.
+struct BreakScore {
+    std::array<int, kBreakRanks + 1> counts{};
+
+    int at(BreakRank rank) const { return counts[1 + static_cast<std::size_t>(rank)]; }
+    void addLine() { ++counts[0]; }
+    /// A break that parts the held term counts at that rank too, so that of two that part it the stronger still wins.
+    void addBreak(BreakRank rank, bool partsHeldTerm);
+
+    auto operator<=>(const BreakScore&) const = default;
+};
+
+/// How a way to break a paragraph weighs against another: its score, then how ragged its lines are, as the sum of the
+/// squares of the room that each leaves, so that of two ways as strong the one whose lines are the more even wins.
+struct BreakingWeight {
+    BreakScore score;
+    float raggedness = 0;
+
+    bool isBetterThan(const BreakingWeight& other) const {
+        return score != other.score ? score < other.score : raggedness < other.raggedness;
+    }
+};
+
+}  // namespace engine
