@@ -27,13 +27,38 @@ enum class BreakRank {
 constexpr std::size_t kBreakRanks = static_cast<std::size_t>(BreakRank::AfterSentence) + 1;
 
 /// The least fitting boundary where a line may break although the word before it would still fit.
-Boundary fittingBoundary(const TextFormat& format);
+inline Boundary fittingBoundary(const TextFormat& format) {
+    switch (format.wrap) {
+        case Wrap::Words: return Boundary::BetweenLetters;
+        case Wrap::KeepAll: return Boundary::BetweenWords;
+        case Wrap::Anywhere: return Boundary::InsideWord;
+    }
+    return Boundary::BetweenWords;
+}
 
 /// The rank of a break after the cluster.
-BreakRank rankOf(const Cluster& cluster, const TextFormat& format);
+inline BreakRank rankOf(const Cluster& cluster, const TextFormat& format) {
+    if (cluster.after < fittingBoundary(format)) {
+        switch (cluster.after) {
+            case Boundary::InsidePhrase: return BreakRank::InsidePhrase;
+            case Boundary::LooseInPhrase: return BreakRank::LooseInPhrase;
+            default: return BreakRank::InsideWord;
+        }
+    }
+    switch (cluster.pause) {
+        case Pause::Sentence: return BreakRank::AfterSentence;
+        case Pause::Clause: return BreakRank::AfterClause;
+        case Pause::None: break;
+    }
+    if (cluster.leans) return BreakRank::BesideLeaningWord;
+    return cluster.insidePhrase ? BreakRank::InPhrase : BreakRank::BetweenWords;
+}
 
 /// Whether a break between two clusters parts the held term, both lying in it.
-bool partsHeldTerm(const Cluster& before, const Cluster& after, const TextFormat& format);
+inline bool partsHeldTerm(const Cluster& before, const Cluster& after, const TextFormat& format) {
+    const TextFormat::Term& term = format.heldTerm;
+    return before.letter >= term.first && after.letter < term.first + term.count;
+}
 
 /// A place where the layout may end a line of a paragraph while the word before it would still fit: the code point
 /// that starts the next line, how good a place it is, whether it parts the held term, and whether it parts two words
@@ -56,7 +81,10 @@ struct BreakScore {
     int at(BreakRank rank) const { return counts[1 + static_cast<std::size_t>(rank)]; }
     void addLine() { ++counts[0]; }
     /// A break that parts the held term counts at that rank too, so that of two that part it the stronger still wins.
-    void addBreak(BreakRank rank, bool partsHeldTerm);
+    void addBreak(BreakRank rank, bool partsHeldTerm) {
+        ++counts[1 + static_cast<std::size_t>(rank)];
+        if (partsHeldTerm) ++counts[1 + static_cast<std::size_t>(BreakRank::InsideHeldTerm)];
+    }
 
     auto operator<=>(const BreakScore&) const = default;
 };
