@@ -1178,8 +1178,9 @@ TEST_F(FitCheck, TakesNoBreakAfterTheHyphenThatBindsAPronounForABetterPlace) {
         const auto* bubble = player::find<LabelAnimated>();
         ASSERT_NE(bubble, nullptr);
         const std::vector<std::string> lines = player::linesAsSet(*bubble);
-        ASSERT_TRUE(std::ranges::any_of(lines, [&](const std::string& line) { return line.ends_with(verb); }))
-            << testing::PrintToString(lines);
+        ASSERT_TRUE(std::ranges::any_of(lines, [ending = verb](const std::string& line) {
+            return line.ends_with(ending);
+        })) << testing::PrintToString(lines);
         EXPECT_EQ(kinds(), std::vector<player::Misfit>{}) << verb;
     }
 }
