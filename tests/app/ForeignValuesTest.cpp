@@ -94,6 +94,7 @@ protected:
         // Below zero, where the game writes none.
         {kApp, {"rate", "8"}, "-5", R"("rate"."8" is below 0)", promptedCount},
         {kApp, {"info", "l"}, "-3", R"("info"."l" is below 0)", userGroup},
+        {kApp, {"info", "i"}, "-5.0", R"("info"."i" is below 0)", isVibrationOn},
         {kApp, {"settings", "Language"}, "-1", R"("settings"."Language" names nothing that exists)", language},
         {kMerge, {"5", "1", "0", "1"}, "-5", R"("5"."1"[0]."1" is below 0)", firstOrderID},
         // The crown rush's week, ending in 2038.

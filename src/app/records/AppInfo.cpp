@@ -182,14 +182,14 @@ void AppInfo::code(Fields& fields) {
     fields.always("13", autoPopTime_);
     codeDate(fields, "14", installDate_, false);
     fields.fromZero("a", admobANR_.rate, AdUserANRRate::Unknown);
-    fields.value("b", admobANR_.detectedTime);
+    fields.fromZero("b", admobANR_.detectedTime, 0.0);
     fields.value("c", adSuccessCached_);
     fields.fromZero("d", ironSourceANR_.rate, AdUserANRRate::Unknown);
     fields.value("e", inAppRated_);
     fields.positive("f", inAppRatedNum_);
-    fields.value("g", ironSourceANR_.detectedTime);
+    fields.fromZero("g", ironSourceANR_.detectedTime, 0.0);
     fields.fromZero("h", consentPopupCount_, 0);
-    fields.value("i", consentPopupTime_);
+    fields.fromZero("i", consentPopupTime_, 0.0);
     fields.fromZero("j", consentStatus_, UMPStatus::Unknown);
     fields.value("k", userBeforeBannerAd_);
     fields.fromZero("l", userGroup_, UserGroup::Unset);
