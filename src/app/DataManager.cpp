@@ -80,6 +80,9 @@ void DataManager::load() {
     VTAppHelper::setConsentRecorder(recordPrivacyConsent);
 
     AppInfo* info = appData_->getAppInfo();
+    // A player whose app file was lost beside the saves of the game played is no new installation, which would start
+    // on the merge board, the first level or without the daily bonus.
+    if (userFile().exists()) info->setIsFirstLaunch(false);
     const VTVersion* lastVersion = info->localAppVersion();
     if (info->updateVersion()) migrateSaves(*lastVersion, *AppInfo::currentAppVersion(), *userData_, *appData_);
 }

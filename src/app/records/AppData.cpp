@@ -31,6 +31,8 @@ void AppData::encodeWithCoder(VTCoder* coder) {
 }
 
 void AppData::initWithCoder(VTCoder* coder) {
+    // A record read from a file is never a first launch, whatever became of its parts.
+    info_->setIsFirstLaunch(false);
     const auto decode = [coder](const char* key, VTCoding& record) {
         if (VTCoder* nested = coder->decodeObjectForKey(key)) record.initWithCoder(nested);
     };

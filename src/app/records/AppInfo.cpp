@@ -1,5 +1,8 @@
 #include "app/records/AppInfo.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "app/DataManager.h"
 #include "app/records/DateField.h"
 #include "app/user/UserData.h"
@@ -21,6 +24,24 @@ void codeText(Fields& fields, Fields::Key key, std::string& text) {
     }
 }
 
+/// Whether a text names a version as the platform names the app's: numbers parted by points, where each piece may go
+/// on after its number ("2.10.0", "2.10.0-beta").
+bool isVersionText(std::string_view text) {
+    const std::vector<std::string> pieces = VTString::componentsSeparatedByStringV(text, ".");
+    return !pieces.empty() && std::ranges::all_of(pieces, [](const std::string& piece) {
+        return !piece.empty() && std::isdigit(static_cast<unsigned char>(piece.front()));
+    });
+}
+
+/// The version that ran last, or none before the first run. One that names no version is none that the game wrote:
+/// it damages the record and reads as none, so that the launch takes the running version without an update.
+void codeVersion(Fields& fields, Fields::Key key, std::string& version) {
+    codeText(fields, key, version);
+    if (!fields.isReading() || version.empty() || isVersionText(version)) return;
+    version.clear();
+    fields.coder()->noteDamage(key, "is not a version", "none");
+}
+
 }  // namespace
 
 void AppInfo::applicationLaunched() {
@@ -33,7 +54,8 @@ void AppInfo::setInstallDate(double seconds) {
 }
 
 void AppInfo::setUserGroup(UserGroup group) {
-    if (userGroup_ == UserGroup::Unset) assign(userGroup_, group);
+    // A code below zero is none that a save keeps.
+    if (userGroup_ == UserGroup::Unset && group > UserGroup::Unset) assign(userGroup_, group);
 }
 
 VTVersion* AppInfo::localAppVersion() const {
@@ -122,7 +144,7 @@ bool AppInfo::isUserRateLevel(int level) const {
 
 void AppInfo::didUMPConsentObtain(UMPStatus status) {
     if (consentPopupTime_ == 0) assign(consentPopupTime_, deviceNow());
-    assign(consentStatus_, status);
+    assign(consentStatus_, std::max(status, UMPStatus::Unknown));
 }
 
 void AppInfo::addAutoPopupUMPConsentTimes() {
@@ -142,14 +164,13 @@ bool AppInfo::shouldAutoPopupUMPConsent() const {
 }
 
 void AppInfo::detectANR(ANRRecord& record, AdUserANRRate rate) {
-    record.rate = rate;
+    record.rate = std::max(rate, AdUserANRRate::Unknown);
     if (record.isHigh()) record.detectedTime = deviceNow();
     dataChanged();
 }
 
 void AppInfo::code(Fields& fields) {
-    if (fields.isReading()) firstLaunch_ = false;
-    codeText(fields, "1", localVersion_);
+    codeVersion(fields, "1", localVersion_);
     fields.always("2", adRemoved_);
     fields.always("5", consentAccepted_);
     fields.always("6", consentTime_);
@@ -160,18 +181,18 @@ void AppInfo::code(Fields& fields) {
     fields.record("12", latestVersion_);
     fields.always("13", autoPopTime_);
     codeDate(fields, "14", installDate_, false);
-    fields.value("a", admobANR_.rate);
-    fields.value("b", admobANR_.detectedTime);
+    fields.fromZero("a", admobANR_.rate, AdUserANRRate::Unknown);
+    fields.fromZero("b", admobANR_.detectedTime, 0.0);
     fields.value("c", adSuccessCached_);
-    fields.value("d", ironSourceANR_.rate);
+    fields.fromZero("d", ironSourceANR_.rate, AdUserANRRate::Unknown);
     fields.value("e", inAppRated_);
     fields.positive("f", inAppRatedNum_);
-    fields.value("g", ironSourceANR_.detectedTime);
-    fields.value("h", consentPopupCount_);
-    fields.value("i", consentPopupTime_);
-    fields.value("j", consentStatus_);
+    fields.fromZero("g", ironSourceANR_.detectedTime, 0.0);
+    fields.fromZero("h", consentPopupCount_, 0);
+    fields.fromZero("i", consentPopupTime_, 0.0);
+    fields.fromZero("j", consentStatus_, UMPStatus::Unknown);
     fields.value("k", userBeforeBannerAd_);
-    fields.value("l", userGroup_);
+    fields.fromZero("l", userGroup_, UserGroup::Unset);
 }
 
 }  // namespace plumvale

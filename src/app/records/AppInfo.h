@@ -21,7 +21,7 @@ constexpr int kInAppReviewMaxNum = 3;
 /// Facts about this installation, as opposed to the player's progress.
 class AppInfo : public Coded<TrackedRecord> {
 public:
-    /// True exactly when no app record could be loaded.
+    /// True for a new installation: no app record could be loaded, and the player has no save.
     bool isFirstLaunch() const { return firstLaunch_; }
     void setIsFirstLaunch(bool firstLaunch) { firstLaunch_ = firstLaunch; }
     void applicationLaunched();

@@ -87,10 +87,10 @@ void RateData::code(Fields& fields) {
     fields.always("2", declined_);
     codeDate(fields, "3", remindedDate_, true);
     codeDate(fields, "4", installDate_, true);
-    fields.always("5", launchCount_);
-    fields.always("6", eventCount_);
-    fields.always("7", levelCount_);
-    fields.always("8", promptedCount_);
+    fields.fromZero("5", launchCount_);
+    fields.fromZero("6", eventCount_);
+    fields.fromZero("7", levelCount_);
+    fields.fromZero("8", promptedCount_);
 }
 
 }  // namespace plumvale

@@ -65,10 +65,30 @@ public:
     template <class T>
     void positive(Key key, T& field) {
         codeIf(field > T{}, key, field);
-        if (isReading() && field < T{} && coder_->containsKey(key)) {
-            field = T{};
-            coder_->noteDamage(key, "is below 0", "0");
-        }
+        refuseBelow(key, field, T{}, T{});
+    }
+
+    /// An int or an enumerator that the game never writes below zero: a count that it adds to, an id, a code that it
+    /// is given. One saved below zero damages its record, and reads as zero. Written always, or, given its usual value,
+    /// as `value` writes it.
+    template <class T>
+    void fromZero(Key key, T& field) {
+        always(key, field);
+        refuseBelow(key, field, T{}, T{});
+    }
+    template <class T>
+    void fromZero(Key key, T& field, std::type_identity_t<T> usual) {
+        value(key, field, usual);
+        refuseBelow(key, field, T{}, T{});
+    }
+
+    /// The one rule for a saved value below the least that its writer writes, zero for most: it damages its record,
+    /// and reads as `readsAs`. A missing key is no such value.
+    template <class T>
+    void refuseBelow(Key key, T& field, std::type_identity_t<T> least, std::type_identity_t<T> readsAs) {
+        if (!isReading() || !(field < least) || !coder_->containsKey(key)) return;
+        field = readsAs;
+        coder_->noteDamage(key, "is below " + describe(least), describe(field));
     }
 
     void flag(Key key, bool& field, bool usual = false) { codeIf(field != usual, key, field); }

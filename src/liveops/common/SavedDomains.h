@@ -18,9 +18,7 @@ inline void boundedPositive(Fields& fields, Fields::Key key, int& field, int lea
     fields.bounded(key, field, least, most);
     // What is not above zero is not written, and the next read takes it as a missing key, which leaves the field as it
     // stood: so does this one.
-    if (field > 0 || unsaved <= 0 || !fields.coder()->containsKey(key)) return;
-    field = unsaved;
-    fields.coder()->noteDamage(key, "is not above 0", std::to_string(field));
+    if (unsaved > 0) fields.refuseBelow(key, field, 1, unsaved);
 }
 
 /// What `Fields::known` takes for a field that names one of a few: true for those.

@@ -63,17 +63,26 @@ void TimeWindow::code(Fields& fields, Fields::Key beginKey, Fields::Key endKey) 
     if (fields.isReading()) refusePartOfAWindow(*fields.coder(), beginKey, endKey);
 }
 
-// The game opens a window with both of its ends, the begin first, and clears both: one end alone, or an end before
-// the begin, is no window of its own, and reads as none.
+void TimeWindow::codeAlways(Fields& fields, Fields::Key beginKey, Fields::Key endKey) {
+    fields.always(beginKey, begin);
+    fields.always(endKey, end);
+    if (fields.isReading()) refusePartOfAWindow(*fields.coder(), beginKey, endKey);
+}
+
+// The game opens a window with both of its ends, the begin first, and clears both: one end alone, an end before the
+// begin, or one further from it than any window runs, is no window of its own, and reads as none. A clock that was
+// wrong when it opened moved both ends alike, and none that is set back or forward lengthens a window.
 void TimeWindow::refusePartOfAWindow(const VTCoder& coder, Fields::Key beginKey, Fields::Key endKey) {
     const bool hasBegin = begin > 0;
     const bool hasEnd = end > 0;
     if (!hasBegin && !hasEnd) return;
-    if (hasBegin && hasEnd && begin <= end) return;
+    if (hasBegin && hasEnd && begin <= end && end - begin <= kLongestWindow) return;
     if (hasBegin != hasEnd) {
         coder.noteDamage(hasBegin ? endKey : beginKey, "is missing");
-    } else {
+    } else if (begin > end) {
         coder.noteDamage(endKey, "is before its window's begin");
+    } else {
+        coder.noteDamage(endKey, "is further from its window's begin than any window runs");
     }
     clear();
 }

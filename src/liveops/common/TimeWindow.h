@@ -19,6 +19,10 @@ enum class ClockBack {
 /// The span in which an event or an offer runs.
 class TimeWindow {
 public:
+    /// Far beyond the longest that the configuration gives, the season's 20 days; a saved window longer than this is
+    /// none that the game opened.
+    static constexpr int kLongestWindow = 366 * kSecondsPerDay;
+
     explicit TimeWindow(ClockBack policy, int length = 0) : policy_(policy), length_(length) {}
     bool operator==(const TimeWindow&) const = default;
 
@@ -49,6 +53,8 @@ public:
     bool hasRunAheadOfServer() const;
 
     void code(Fields& fields, Fields::Key beginKey, Fields::Key endKey);
+    /// The same for a record that writes both ends always, none as `kNoTime`.
+    void codeAlways(Fields& fields, Fields::Key beginKey, Fields::Key endKey);
 
     double begin = kNoTime;
     double end = kNoTime;
@@ -78,6 +84,7 @@ public:
     using TimeWindow::begin;
     using TimeWindow::clear;
     using TimeWindow::code;
+    using TimeWindow::codeAlways;
     using TimeWindow::end;
     using TimeWindow::isSet;
     using TimeWindow::remainSeconds;

@@ -109,8 +109,7 @@ void ChallengeLevelsData::settleAbandonedLevel() {
 void ChallengeLevelsData::code(Fields& fields) {
     if (fields.isReading()) currentLevelID_ = -1;
     fields.bounded(kCoderKey_ChallengeID, challengeID_, 0, kMaxChallengeID);
-    fields.always(kCoderKey_StartTime, window_.begin);
-    fields.always(kCoderKey_EndTime, window_.end);
+    window_.codeAlways(fields, kCoderKey_StartTime, kCoderKey_EndTime);
     fields.count(kCoderKey_EnergyCount, energyCount_);
     fields.always(kCoderKey_EnergyRefillTime, energyRefillTime_);
     // One past the last once the challenge is played through, and -1 in a record that never saved one.

@@ -181,7 +181,7 @@ bool MergeOrderData::canPay(const MergeOrderReward& reward) const {
 
 void MergeOrderData::code(Fields& fields) {
     if (fields.isReading()) type_ = OrderType::Main;
-    fields.always(kCoderKey_ID, orderID_);
+    fields.fromZero(kCoderKey_ID, orderID_);
     const auto isType = [](OrderType type) { return type >= OrderType::Main && type <= OrderType::Recycle; };
     fields.known(kCoderKey_Type, type_, isType, OrderType::Main);
     const auto isDifficulty = [](OrderDifficulty difficulty) {

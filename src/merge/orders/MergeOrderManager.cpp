@@ -145,7 +145,7 @@ bool MergeOrderManager::isAllCheckedItemIndex(ItemID id, ItemLevel level) const 
 void MergeOrderManager::code(Fields& fields) {
     fields.records(kCoderKey_OrderDatas, orders_);
     fields.joined(kCoderKey_FinishedOrderIDs, finishedOrderIDs_, ",");
-    fields.always(kCoderKey_MaxRandomOrderID, maxRandomOrderID_);
+    fields.fromZero(kCoderKey_MaxRandomOrderID, maxRandomOrderID_);
     fields.joined(kCoderKey_UnlockProduceItemIDs, unlockProduceItemIDs_, ",");
     if (fields.isReading()) updateOrderItemIDs();
 }
