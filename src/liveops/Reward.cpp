@@ -146,6 +146,14 @@ void Reward::code(Fields& fields) {
     if (fields.isReading()) refuseUnknownItem(*fields.coder());
 }
 
+void Reward::holdWithin(const VTCoder& coder, const RewardCounts& most) {
+    const auto found = most.find(type_);
+    const int mostOfIt = found == most.end() ? 0 : found->second;
+    if (count_ <= mostOfIt) return;
+    count_ = mostOfIt;
+    coder.noteDamage(kCoderKey_Count, "is above " + std::to_string(mostOfIt), std::to_string(count_));
+}
+
 void Reward::refuseUnknownItem(const VTCoder& coder) {
     if (type_ != RewardType::MergeItem || !itemExists || itemExists(itemID_, itemLevel_)) return;
     coder.noteDamage(kCoderKey_ItemID, "names an item that the game lacks", "none");

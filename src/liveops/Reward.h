@@ -121,6 +121,10 @@ public:
     ItemLevel getItemLevel() const { return itemLevel_; }
     void setItemLevel(ItemLevel itemLevel) { itemLevel_ = itemLevel; }
 
+    /// Holds a reward read from `coder` to the most of its kind that `most` gives (none for a kind that it lacks): more
+    /// damages the record, and reads as that most.
+    void holdWithin(const VTCoder& coder, const RewardCounts& most);
+
 private:
     void code(Fields& fields) override;
     /// A merge item that the game lacks is damage, and the reward reads as none, as one of a type that none has.

@@ -44,6 +44,8 @@ protected:
         std::function<int()> read;
         /// What it reads where no whole backup serves.
         int taken;
+        /// What the log then says that it reads as, where a case looks at that.
+        const char* saidAs = nullptr;
     };
 
     /// In the main file, or in its backup.
@@ -104,6 +106,27 @@ protected:
         }
         return coins;
     }
+    static int jackpotBoosters() {
+        int boosters = 0;
+        for (const Reward* reward : spin()->getJackpotRewards()) {
+            if (isBoosterReward(reward->getType())) boosters += reward->getCount();
+        }
+        return boosters;
+    }
+    static MissionData* missions() { return user()->getMissionData(); }
+    static void openMissions() {
+        reachLevel(71);
+        missions()->checkActive();
+        ASSERT_TRUE(missions()->getMissionGroup(1));
+    }
+    /// The first mission of the first day pays coins, and so does the first box of the week.
+    static int firstMissionsCoins() {
+        return missions()->getMissionGroup(1)->getMissions().at(0)->getReward()->getCount();
+    }
+    static int firstBoxsCoins() { return missions()->getBoxRewards(1).at(0)->getCount(); }
+    static PinataPartyData* pinataParty() { return DataManager::currentMergeData()->getPinataPartyData(); }
+    /// The first pinata pays merge energy.
+    static int firstPinatasEnergy() { return pinataParty()->getPinataPartyCfg(1)->getRewards().at(0)->getCount(); }
     static HolidaySaleData* holidaySale() { return user()->getPurchaseData()->getHolidaySaleData(); }
     static constexpr ItemID kFruit = 12;
 
@@ -127,8 +150,15 @@ protected:
     static constexpr int kFirstDaysMostCoins = 40;
     static constexpr int kMostRaceLevels = 15;
     static constexpr int kEndlessCells = 34;
-    /// The wheel's jackpot pays 200 coins.
+    /// The wheel's jackpot pays 200 coins and draws one booster.
     static constexpr int kJackpotMostCoins = 200;
+    static constexpr int kJackpotBoosters = 1;
+    /// The most coins that any mission pays, and any box of the week; the most energy of any pinata, and the most
+    /// coins of any cell of an endless sale.
+    static constexpr int kMissionsMostCoins = 150;
+    static constexpr int kBoxesMostCoins = 600;
+    static constexpr int kPinatasMostEnergy = 150;
+    static constexpr int kEndlessCellsMostCoins = 20000;
 
     const std::vector<Case> cases_ = {
         {"the star challenge's stages",
@@ -318,7 +348,64 @@ protected:
          "2000000000",
          [] { endlessSale()->active(EndlessSaleType::SixCells, EndlessSaleID::SixCells); },
          firstRewardsCount,
-         kMostCount},
+         kEndlessCellsMostCoins},
+        {"an endless sale's cell paying one above what any cell pays",
+         "endlesssaledata",
+         {"6", "0", "6", "0", "2"},
+         "20001",
+         [] { endlessSale()->active(EndlessSaleType::SixCells, EndlessSaleID::SixCells); },
+         firstRewardsCount,
+         kEndlessCellsMostCoins},
+        {"a mission paying one above what any mission pays",
+         "missiondata",
+         {"5", "0", "2", "0", "5", "2"},
+         "151",
+         openMissions,
+         firstMissionsCoins,
+         kMissionsMostCoins},
+        {"a mission paying a billion coins",
+         "missiondata",
+         {"5", "0", "2", "0", "5", "2"},
+         "999999999",
+         openMissions,
+         firstMissionsCoins,
+         kMissionsMostCoins},
+        {"a mission's box paying one above what any box pays",
+         "missiondata",
+         {"8", "0", "3", "0", "2"},
+         "601",
+         openMissions,
+         firstBoxsCoins,
+         kBoxesMostCoins},
+        {"a mission's box paying a billion coins",
+         "missiondata",
+         {"8", "0", "3", "0", "2"},
+         "999999999",
+         openMissions,
+         firstBoxsCoins,
+         kBoxesMostCoins},
+        {"a pinata paying one above what any pinata pays",
+         FileConfig::kDataFileName_PinataPartyData,
+         {"9", "0", "3", "0", "2"},
+         "151",
+         [] { pinataParty()->active(deviceNow(), deviceNow() + kDay); },
+         firstPinatasEnergy,
+         kPinatasMostEnergy},
+        {"the wheel's jackpot drawing a booster of each kind",
+         kVideoFile,
+         {"c", "5", "5"},
+         R"({"1": 200, "21": 60, "31": 1, "32": 1, "33": 1, "34": 1, "35": 1, "36": 1})",
+         [] { spin()->getJackpotRewards(); },
+         jackpotBoosters,
+         kJackpotBoosters,
+         R"("c"."5"."5" as {"1": 200, "21": 60, "31": 1})"},
+        {"the wheel's jackpot drawing two boosters of one kind",
+         kVideoFile,
+         {"c", "5", "5"},
+         R"({"1": 200, "21": 60, "35": 2})",
+         [] { spin()->getJackpotRewards(); },
+         jackpotBoosters,
+         kJackpotBoosters},
         {"an unlimited level copied from no main level",
          kUserFile,
          {"200", "15", "1", "c"},
@@ -496,9 +583,44 @@ protected:
             if (log.errors.empty()) continue;
             EXPECT_NE(log.errors.front().find(file + " is damaged"), std::string::npos) << log.errors.front();
             EXPECT_NE(log.errors.front().find(said), std::string::npos) << log.errors.front();
+            if (row.saidAs && !keepBackup) {
+                EXPECT_NE(log.errors.front().find(row.saidAs), std::string::npos) << log.errors.front();
+            }
         }
     }
 };
+
+// The other side of each bound that the configuration gives: the most that it pays reads whole, and pays.
+TEST_F(OutOfItsDomain, TheMostThatTheConfigurationGivesIsWhole) {
+    const Case cases[] = {
+        {"a mission", "missiondata", {"5", "0", "2", "0", "5", "2"}, "150", openMissions, firstMissionsCoins},
+        {"a box", "missiondata", {"8", "0", "3", "0", "2"}, "600", openMissions, firstBoxsCoins},
+        {"a pinata",
+         FileConfig::kDataFileName_PinataPartyData,
+         {"9", "0", "3", "0", "2"},
+         "150",
+         [] { pinataParty()->active(deviceNow(), deviceNow() + kDay); },
+         firstPinatasEnergy},
+        {"a jackpot", kVideoFile, {"c", "5", "5"}, R"({"1": 200, "21": 60, "36": 1})", [] {}, jackpotBoosters},
+    };
+    const int most[] = {kMissionsMostCoins, kBoxesMostCoins, kPinatasMostEnergy, kJackpotBoosters};
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        const Case& row = cases[index];
+        SCOPED_TRACE(row.what);
+        relaunch();
+        fetchServerTime();
+        row.reach();
+        spin()->getJackpotRewards();
+        DataManager::saveDataManager();
+        stopTheGame();
+        damage(row);
+        damage(row, true);
+        const engine::LogCapture log;
+        relaunch();
+        EXPECT_EQ(row.read(), most[index]);
+        EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+    }
+}
 
 TEST_F(OutOfItsDomain, TheWholeBackupServes) {
     runEach(true);

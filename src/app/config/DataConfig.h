@@ -119,8 +119,8 @@ public:
     const List<Reward>& getWelcomeBackReward() const { return welcomeBackRewards_; }
     Reward* getVideoSpinReward(int index) const;
     List<Reward> getJackpotRewards() const;
-    /// The most of each kind that a jackpot drawn so pays; empty without configuration.
-    std::map<RewardType, int> getJackpotMost() const;
+    /// As configured, random boosters among them; empty without configuration.
+    List<Reward> getJackpot() const;
     /// An id without configuration gets a default record.
     PiggyBankCfg* getPiggyBankCfg(int piggyID) const;
     const List<HolidaySaleCfg>& getHolidaySaleCfgs() const { return holidaySales_; }

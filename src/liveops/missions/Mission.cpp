@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "app/config/DataConfig.h"
 #include "core/events/VTEventCenter.h"
 #include "core/values/Counts.h"
+#include "liveops/RewardBounds.h"
 #include "liveops/common/SavedDomains.h"
+#include "liveops/missions/MissionData.h"
 
 namespace plumvale {
 namespace {
@@ -16,6 +19,17 @@ constexpr char kCoderKey_Medals[] = "4";
 constexpr char kCoderKey_Reward[] = "5";
 constexpr char kCoderKey_Claimed[] = "6";
 constexpr char kCoderKey_IsLocked[] = "7";
+
+/// The most that the mission of any day pays of each kind.
+RewardCounts mostOfMissions() {
+    RewardCounts most;
+    for (int day = 1; day <= MissionData::kMaxDay; ++day) {
+        const MissionGroupCfg* group = DataConfig::shareInstance()->getMissionGroupCfg(day);
+        if (!group) continue;
+        for (const MissionCfg* cfg : group->getMissionCfgs()) addMostOfEach(most, {cfg->getReward()});
+    }
+    return most;
+}
 
 }  // namespace
 
@@ -42,7 +56,7 @@ void Mission::code(Fields& fields) {
     // Progress stops at the target.
     fields.bounded(kCoderKey_Count, count_, 0, target_, 0);
     fields.count(kCoderKey_Medals, medals_, 0);
-    fields.record(kCoderKey_Reward, reward_);
+    configuredReward(fields, kCoderKey_Reward, reward_, fields.isReading() ? mostOfMissions() : RewardCounts{});
     fields.flag(kCoderKey_Claimed, claimed_);
     fields.flag(kCoderKey_IsLocked, locked_, true);
     if (fields.isReading()) updateTempCount();

@@ -1,5 +1,7 @@
 #include "liveops/missions/MissionCfg.h"
 
+#include "app/config/DataConfig.h"
+#include "liveops/RewardBounds.h"
 #include "liveops/common/RewardLists.h"
 #include "liveops/missions/MissionData.h"
 
@@ -9,6 +11,16 @@ namespace {
 constexpr char kCoderKey_Index[] = "1";
 constexpr char kCoderKey_Medals[] = "2";
 constexpr char kCoderKey_Rewards[] = "3";
+
+/// The most that any box of the week pays of each kind.
+RewardCounts mostOfBoxes() {
+    RewardCounts most;
+    for (int box = 1; box <= MissionData::kBoxCount; ++box) {
+        if (const MissionBoxCfg* cfg = DataConfig::shareInstance()->getMissionBoxCfg(box))
+            addMostOfEach(most, cfg->getRewards());
+    }
+    return most;
+}
 
 }  // namespace
 
@@ -30,7 +42,7 @@ MissionBoxCfg::MissionBoxCfg(const VTDictionary& cfg)
 void MissionBoxCfg::code(Fields& fields) {
     fields.bounded(kCoderKey_Index, index_, 1, MissionData::kBoxCount);
     fields.count(kCoderKey_Medals, medals_);
-    fields.records(kCoderKey_Rewards, rewards_);
+    configuredRewards(fields, kCoderKey_Rewards, rewards_, fields.isReading() ? mostOfBoxes() : RewardCounts{});
 }
 
 }  // namespace plumvale
