@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/values/VTArray.h"
+#include "liveops/common/ReadRecords.h"
 
 namespace plumvale {
 
@@ -22,13 +22,8 @@ void configuredReward(Fields& fields, Fields::Key key, Retained<Reward>& field, 
 
 void configuredRewards(Fields& fields, Fields::Key key, RewardList& field, const RewardCounts& most) {
     fields.records(key, field);
-    if (!fields.isReading() || most.empty()) return;
-    const VTArray* saved = fields.coder()->decodeArrayForKey(key);
-    if (!saved) return;
-    // The records read are those of the array's records, in their order.
-    const std::vector<VTCoder*> coders = saved->each<VTCoder>();
-    for (std::size_t index = 0; index < field.size() && index < coders.size(); ++index)
-        field[index]->holdWithin(*coders[index], most);
+    if (most.empty()) return;
+    holdEachRead(fields, key, field, [&most](Reward& reward, const VTCoder& coder) { reward.holdWithin(coder, most); });
 }
 
 }  // namespace plumvale

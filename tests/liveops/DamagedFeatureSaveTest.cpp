@@ -10,6 +10,7 @@
 #include "core/archive/VTKeyedArchiver.h"
 #include "core/json/VTJson.h"
 #include "core/values/Counts.h"
+#include "level/boosters/Booster.h"
 #include "liveops/LiveOpsTest.h"
 #include "liveops/common/Lookup.h"
 #include "liveops/modes/UnlimitedLevel.h"
@@ -124,6 +125,16 @@ protected:
         return missions()->getMissionGroup(1)->getMissions().at(0)->getReward()->getCount();
     }
     static int firstBoxsCoins() { return missions()->getBoxRewards(1).at(0)->getCount(); }
+    static int missionsMedals() { return missions()->getMissionGroup(1)->getMissions().at(0)->getMedals(); }
+    /// The first booster that the user file holds, which level 10 unlocked with its gift of three.
+    static int firstBoosters() { return user()->getBoosterWithType(BoosterType::StripesAndBomb)->getCount(); }
+    static constexpr int kUnlockGift = 3;
+    static void openSeason() {
+        reachLevel(41);
+        user()->getTreasureSeasonData()->checkNew();
+        ASSERT_TRUE(user()->getTreasureSeasonData()->isActive());
+        ASSERT_EQ(user()->getTreasureSeasonData()->getLevelID(), 0);
+    }
     static PinataPartyData* pinataParty() { return DataManager::currentMergeData()->getPinataPartyData(); }
     /// The first pinata pays merge energy.
     static int firstPinatasEnergy() { return pinataParty()->getPinataPartyCfg(1)->getRewards().at(0)->getCount(); }
@@ -159,6 +170,9 @@ protected:
     static constexpr int kBoxesMostCoins = 600;
     static constexpr int kPinatasMostEnergy = 150;
     static constexpr int kEndlessCellsMostCoins = 20000;
+    /// The most medals that a mission pays, and what the week's missions pay in all.
+    static constexpr int kMissionsMostMedals = 20;
+    static constexpr int kWeeksMedals = 305;
 
     const std::vector<Case> cases_ = {
         {"the star challenge's stages",
@@ -370,6 +384,42 @@ protected:
          openMissions,
          firstMissionsCoins,
          kMissionsMostCoins},
+        {"a mission paying one medal above what any mission pays",
+         "missiondata",
+         {"5", "0", "2", "0", "4"},
+         "21",
+         openMissions,
+         missionsMedals,
+         kMissionsMostMedals},
+        {"a week of missions paying one medal above what they pay in all",
+         "missiondata",
+         {"6"},
+         "306",
+         openMissions,
+         [] { return missions()->getMedals(); },
+         kWeeksMedals},
+        {"a booster locked past the level that unlocks it",
+         kUserFile,
+         {"8", "0", "3"},
+         "true",
+         [] { reachLevel(20); },
+         firstBoosters,
+         kUnlockGift},
+        {"a booster's lock that is not a flag, past the level that unlocks it",
+         kUserFile,
+         {"8", "0", "3"},
+         "5",
+         [] { reachLevel(20); },
+         firstBoosters,
+         kUnlockGift},
+        {"a season at its first level claiming twenty",
+         kUserFile,
+         {"300", "10"},
+         R"("11111111111111111111")",
+         openSeason,
+         [] { return static_cast<int>(user()->getTreasureSeasonData()->isClaimReward(0, false)); },
+         // Read as claimed, which pays nothing that the save may not have paid already.
+         true},
         {"a mission's box paying one above what any box pays",
          "missiondata",
          {"8", "0", "3", "0", "2"},
@@ -602,8 +652,11 @@ TEST_F(OutOfItsDomain, TheMostThatTheConfigurationGivesIsWhole) {
          [] { pinataParty()->active(deviceNow(), deviceNow() + kDay); },
          firstPinatasEnergy},
         {"a jackpot", kVideoFile, {"c", "5", "5"}, R"({"1": 200, "21": 60, "36": 1})", [] {}, jackpotBoosters},
+        {"a mission's medals", "missiondata", {"5", "0", "2", "0", "4"}, "20", openMissions, missionsMedals},
+        {"the week's medals", "missiondata", {"6"}, "305", openMissions, [] { return missions()->getMedals(); }},
     };
-    const int most[] = {kMissionsMostCoins, kBoxesMostCoins, kPinatasMostEnergy, kJackpotBoosters};
+    const int most[] = {kMissionsMostCoins, kBoxesMostCoins,     kPinatasMostEnergy,
+                        kJackpotBoosters,   kMissionsMostMedals, kWeeksMedals};
     for (std::size_t index = 0; index < std::size(cases); ++index) {
         const Case& row = cases[index];
         SCOPED_TRACE(row.what);

@@ -147,6 +147,7 @@ public:
 
     TownLevelCfg* getTownLevelCfg(int level) const { return find(townLevels_, level); }
     TownBuildingCfg* getTownBuildingCfg(int buildingID) const { return find(townBuildings_, buildingID); }
+    const Table<TownBuildingCfg>& getTownBuildingCfgs() const { return townBuildings_; }
     TownBuildingLevelCfg* getTownBuildingLevelCfg(int buildingID, int level) const;
     const List<TownExResCfg>& getTownExResCfgs() const { return townExtras_; }
 

@@ -23,15 +23,30 @@ constexpr char kCoderKey_IsLocked[] = "7";
 /// The most that the mission of any day pays of each kind.
 RewardCounts mostOfMissions() {
     RewardCounts most;
-    for (int day = 1; day <= MissionData::kMaxDay; ++day) {
-        const MissionGroupCfg* group = DataConfig::shareInstance()->getMissionGroupCfg(day);
-        if (!group) continue;
-        for (const MissionCfg* cfg : group->getMissionCfgs()) addMostOfEach(most, {cfg->getReward()});
-    }
+    for (const MissionCfg* cfg : configuredMissions()) addMostOfEach(most, {cfg->getReward()});
+    return most;
+}
+
+/// The most medals that any mission pays; any number without a configured one.
+int mostMedalsOfMissions() {
+    const std::vector<const MissionCfg*> missions = configuredMissions();
+    if (missions.empty()) return kMostCount;
+    int most = 0;
+    for (const MissionCfg* cfg : missions) most = std::max(most, cfg->getMedals());
     return most;
 }
 
 }  // namespace
+
+std::vector<const MissionCfg*> configuredMissions() {
+    std::vector<const MissionCfg*> missions;
+    for (int day = 1; day <= MissionData::kMaxDay; ++day) {
+        const MissionGroupCfg* group = DataConfig::shareInstance()->getMissionGroupCfg(day);
+        if (!group) continue;
+        for (const MissionCfg* cfg : group->getMissionCfgs()) missions.push_back(cfg);
+    }
+    return missions;
+}
 
 Mission::Mission(const MissionCfg& cfg)
     : missionID_(cfg.getMissionID()),
@@ -55,7 +70,7 @@ void Mission::code(Fields& fields) {
     fields.count(kCoderKey_Target, target_, 0);
     // Progress stops at the target.
     fields.bounded(kCoderKey_Count, count_, 0, target_, 0);
-    fields.count(kCoderKey_Medals, medals_, 0);
+    fields.bounded(kCoderKey_Medals, medals_, 0, fields.isReading() ? mostMedalsOfMissions() : kMostCount, 0);
     configuredReward(fields, kCoderKey_Reward, reward_, fields.isReading() ? mostOfMissions() : RewardCounts{});
     fields.flag(kCoderKey_Claimed, claimed_);
     fields.flag(kCoderKey_IsLocked, locked_, true);
