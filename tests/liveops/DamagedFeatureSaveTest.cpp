@@ -708,6 +708,27 @@ TEST_F(OutOfItsDomain, OneEndOfAWindowIsDamageAndTheWholeBackupServes) {
     }
 }
 
+// A sale saved as older versions saved it, without its type, whose holiday the configuration has since left out: the
+// sale under way keeps the products that it offers, and reads whole.
+TEST_F(OutOfItsDomain, AHolidaySaleThatTheConfigurationNoLongerKnowsKeepsItsProducts) {
+    holidaySale()->checkActive();
+    const std::vector<IAPProductID> offered = holidaySale()->getProductIDs();
+    ASSERT_FALSE(offered.empty());
+    const HolidaySaleID holiday = holidaySale()->getHolidaySaleID();
+    // Of another holiday, long over.
+    configure(R"({"HolidaySale": [{"ID": 2, "SaleType": 1, "StartDate": "2020-12-30", "EndDate": "2021-01-05"}]})");
+    ASSERT_NE(holiday, HolidaySaleID::NewYear);
+    ASSERT_EQ(DataConfig::shareInstance()->getHolidaySaleCfg(holiday), nullptr);
+    const engine::LogCapture log;
+    relaunchWithDamagedSave("holidaysaledata", R"(,"10":\d+|"10":\d+,)", "", Backup::DamagedToo);
+    ASSERT_EQ(DataConfig::shareInstance()->getHolidaySaleCfg(holiday), nullptr) << "the launch read the package anew";
+    EXPECT_EQ(holidaySale()->getHolidaySaleID(), holiday);
+    EXPECT_EQ(holidaySale()->getProductIDs(), offered);
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+    EXPECT_EQ(savedJson(FileConfig::getHolidaySaleFilePath()).find(R"("10":)"), std::string::npos)
+        << "the type was not left out";
+}
+
 TEST_F(OutOfItsDomain, ADailyGiftPaysNoMoreThanItsDayGives) {
     fetchServerTime();
     firstDaysCoins();
