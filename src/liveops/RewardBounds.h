@@ -9,7 +9,7 @@ namespace plumvale {
 void addMostOfEach(RewardCounts& most, const RewardList& rewards);
 
 /// A saved copy of a reward that a configured row of its place pays, held to `most` (`addMostOfEach`): a count above
-/// the most of its kind damages its record, and reads as that most, so that a kind that no row pays pays nothing.
+/// the most of its kind damages its record, and reads as that most; one of a kind that no row pays, as none.
 /// Without a configured row, as in a package that lacks the place's table, it reads as it stands, so that a broken
 /// package costs no progress.
 void configuredReward(Fields& fields, Fields::Key key, Retained<Reward>& field, const RewardCounts& most);

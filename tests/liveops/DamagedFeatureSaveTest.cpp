@@ -173,6 +173,10 @@ protected:
     /// The most medals that a mission pays, and what the week's missions pay in all.
     static constexpr int kMissionsMostMedals = 20;
     static constexpr int kWeeksMedals = 305;
+    /// A login mission asks for one to seven days, a box for 50 to 200 medals, a pinata for 20 to 400 smashes.
+    static constexpr int kMostDaysOfLogin = 7;
+    static constexpr int kBoxesMostMedals = 200;
+    static constexpr int kPinatasLeastSmashes = 20;
 
     const std::vector<Case> cases_ = {
         {"the star challenge's stages",
@@ -420,6 +424,27 @@ protected:
          [] { return static_cast<int>(user()->getTreasureSeasonData()->isClaimReward(0, false)); },
          // Read as claimed, which pays nothing that the save may not have paid already.
          true},
+        {"a login mission asking one above what any login mission asks",
+         "missiondata",
+         {"5", "0", "2", "0", "2"},
+         "8",
+         openMissions,
+         [] { return missions()->getMissionGroup(1)->getMissions().at(0)->getTarget(); },
+         kMostDaysOfLogin},
+        {"a box asking one medal above what any box asks",
+         "missiondata",
+         {"8", "0", "2"},
+         "201",
+         openMissions,
+         [] { return missions()->getBoxMedals(1); },
+         kBoxesMostMedals},
+        {"a pinata taking one smash below what any pinata takes",
+         FileConfig::kDataFileName_PinataPartyData,
+         {"9", "0", "2"},
+         "19",
+         [] { pinataParty()->active(deviceNow(), deviceNow() + kDay); },
+         [] { return pinataParty()->getPinataPartyCfg(1)->getTargetCount(); },
+         kPinatasLeastSmashes},
         {"a mission's box paying one above what any box pays",
          "missiondata",
          {"8", "0", "3", "0", "2"},

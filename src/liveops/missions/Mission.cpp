@@ -6,6 +6,7 @@
 #include "core/events/VTEventCenter.h"
 #include "core/values/Counts.h"
 #include "liveops/RewardBounds.h"
+#include "liveops/common/ConfiguredRange.h"
 #include "liveops/common/SavedDomains.h"
 #include "liveops/missions/MissionData.h"
 
@@ -27,13 +28,19 @@ RewardCounts mostOfMissions() {
     return most;
 }
 
-/// The most medals that any mission pays; any number without a configured one.
-int mostMedalsOfMissions() {
-    const std::vector<const MissionCfg*> missions = configuredMissions();
-    if (missions.empty()) return kMostCount;
-    int most = 0;
-    for (const MissionCfg* cfg : missions) most = std::max(most, cfg->getMedals());
-    return most;
+/// The medals that the missions pay, and the targets that those of the kind set.
+ConfiguredRange medalsOfMissions() {
+    std::vector<int> medals;
+    for (const MissionCfg* cfg : configuredMissions()) medals.push_back(cfg->getMedals());
+    return ConfiguredRange::of(medals);
+}
+
+ConfiguredRange targetsOfMissions(MissionID kind) {
+    std::vector<int> targets;
+    for (const MissionCfg* cfg : configuredMissions()) {
+        if (cfg->getMissionID() == kind) targets.push_back(cfg->getTarget());
+    }
+    return ConfiguredRange::of(targets);
 }
 
 }  // namespace
@@ -67,10 +74,12 @@ void Mission::code(Fields& fields) {
     fields.known(kCoderKey_MissiionID, missionID_,
                  oneOf({None, Login, LevelsWon, HardLevelsWon, SuperHardLevelsWon, Stars, MergeOrders, Merges}), None,
                  None);
-    fields.count(kCoderKey_Target, target_, 0);
+    // What a mission pays and what it asks are those of a configured one.
+    const ConfiguredRange targets = fields.isReading() ? targetsOfMissions(missionID_) : ConfiguredRange{};
+    fields.bounded(kCoderKey_Target, target_, targets.least, targets.most, 0);
     // Progress stops at the target.
     fields.bounded(kCoderKey_Count, count_, 0, target_, 0);
-    fields.bounded(kCoderKey_Medals, medals_, 0, fields.isReading() ? mostMedalsOfMissions() : kMostCount, 0);
+    fields.bounded(kCoderKey_Medals, medals_, 0, fields.isReading() ? medalsOfMissions().most : kMostCount, 0);
     configuredReward(fields, kCoderKey_Reward, reward_, fields.isReading() ? mostOfMissions() : RewardCounts{});
     fields.flag(kCoderKey_Claimed, claimed_);
     fields.flag(kCoderKey_IsLocked, locked_, true);

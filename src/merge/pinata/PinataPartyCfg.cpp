@@ -3,6 +3,7 @@
 #include "app/config/DataConfig.h"
 #include "core/values/Counts.h"
 #include "liveops/RewardBounds.h"
+#include "liveops/common/ConfiguredRange.h"
 #include "liveops/common/RewardLists.h"
 #include "merge/config/ConfigRows.h"
 
@@ -21,6 +22,14 @@ RewardCounts mostOfPinatas() {
     return most;
 }
 
+/// The smashes that the configured pinatas take.
+ConfiguredRange smashesOfPinatas() {
+    std::vector<int> smashes;
+    for (const auto& [index, cfg] : DataConfig::shareInstance()->getPinataPartyCfgs())
+        smashes.push_back(cfg->getTargetCount());
+    return ConfiguredRange::of(smashes);
+}
+
 }  // namespace
 
 PinataPartyCfg::PinataPartyCfg(const VTDictionary* cfg)
@@ -31,7 +40,8 @@ PinataPartyCfg::PinataPartyCfg(const VTDictionary* cfg)
 void PinataPartyCfg::code(Fields& fields) {
     // Stored with the party: a pinata that takes no smash would pay for nothing.
     fields.bounded(kCoderKey_Index, index_, 1, kMostCount);
-    fields.bounded(kCoderKey_TargetCount, targetCount_, 1, kMostCount);
+    const ConfiguredRange smashes = fields.isReading() ? smashesOfPinatas() : ConfiguredRange{1, kMostCount};
+    fields.bounded(kCoderKey_TargetCount, targetCount_, std::max(smashes.least, 1), smashes.most);
     configuredRewards(fields, kCoderKey_Rewards, rewards_, fields.isReading() ? mostOfPinatas() : RewardCounts{});
 }
 
