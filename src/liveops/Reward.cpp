@@ -146,9 +146,25 @@ void Reward::code(Fields& fields) {
     if (fields.isReading()) refuseUnknownItem(*fields.coder());
 }
 
+void Reward::holdWithin(const VTCoder& coder, const RewardCounts& most) {
+    const auto found = most.find(type_);
+    if (found == most.end()) {
+        if (type_ == RewardType::None) return;
+        coder.noteDamage(kCoderKey_Type, "names a reward that its place does not pay", "none");
+        clear();
+    } else if (count_ > found->second) {
+        count_ = found->second;
+        coder.noteDamage(kCoderKey_Count, "is above " + std::to_string(count_), std::to_string(count_));
+    }
+}
+
 void Reward::refuseUnknownItem(const VTCoder& coder) {
     if (type_ != RewardType::MergeItem || !itemExists || itemExists(itemID_, itemLevel_)) return;
     coder.noteDamage(kCoderKey_ItemID, "names an item that the game lacks", "none");
+    clear();
+}
+
+void Reward::clear() {
     type_ = RewardType::None;
     count_ = 0;
     itemID_ = 0;

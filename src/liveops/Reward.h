@@ -121,10 +121,16 @@ public:
     ItemLevel getItemLevel() const { return itemLevel_; }
     void setItemLevel(ItemLevel itemLevel) { itemLevel_ = itemLevel; }
 
+    /// Holds a reward read from `coder` to the most of its kind that `most` gives: more damages the record, and reads
+    /// as that most; a kind that it lacks damages it, and the reward reads as none.
+    void holdWithin(const VTCoder& coder, const RewardCounts& most);
+
 private:
     void code(Fields& fields) override;
     /// A merge item that the game lacks is damage, and the reward reads as none, as one of a type that none has.
     void refuseUnknownItem(const VTCoder& coder);
+    /// Pays nothing.
+    void clear();
 
     RewardType type_ = RewardType::None;
     int count_ = 0;

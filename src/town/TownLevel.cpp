@@ -29,17 +29,50 @@ int lastTownLevel() {
     return level;
 }
 
-/// The most XP that a town at this level can use: what each level left to it asks, and as much again as the last
-/// asks, which is what carries past the last level. More would pay level-ups that no play earned.
+/// The XP that one step of work pays.
+int xpOf(const TownBuildingStepCfg& step) {
+    int xp = 0;
+    for (const Reward* reward : step.getRewards()) {
+        if (reward->getType() == RewardType::TownXP) xp += std::max(reward->getCount(), 0);
+    }
+    return xp;
+}
+
+/// The most XP that one step of work on a building's level pays.
+int mostXPOfAStep(const TownBuildingLevelCfg& level) {
+    int most = 0;
+    for (int step = 1; step <= level.getTotalStep(); ++step) {
+        if (const TownBuildingStepCfg* cfg = level.getBuildingStepCfg(step)) most = std::max(most, xpOf(*cfg));
+    }
+    return most;
+}
+
+/// The most XP that one step of work on any building pays.
+int mostXPOfAStep() {
+    int most = 0;
+    for (const auto& [id, building] : DataConfig::shareInstance()->getTownBuildingCfgs()) {
+        for (int level = 1; level <= building->getMaxLevel(); ++level) {
+            if (const TownBuildingLevelCfg* cfg = building->getBuildingLevelCfg(level))
+                most = std::max(most, mostXPOfAStep(*cfg));
+        }
+    }
+    return most;
+}
+
+/// The most XP that a town at this level can hold. XP comes from work on buildings alone, which the town takes to
+/// the level-up that it offers as soon as XP suffices: short of its level's XP by one, and one step's pay more. At the
+/// level after the last, where XP carries on, as much as the last level asked. More would pay level-ups that no play
+/// earned.
 int mostXP(int level) {
     if (!isTownConfigured()) return kMostXP;
-    std::int64_t most = 0;
+    const DataConfig& config = *DataConfig::shareInstance();
+    const std::int64_t step = mostXPOfAStep();
+    if (const TownLevelCfg* cfg = config.getTownLevelCfg(level))
+        return static_cast<int>(std::min<std::int64_t>(std::max(cfg->getXP(), 1) - 1 + step, kMostXP));
     int lastAsked = 0;
-    for (int next = 1; const TownLevelCfg* cfg = DataConfig::shareInstance()->getTownLevelCfg(next); ++next) {
+    for (int next = 1; const TownLevelCfg* cfg = config.getTownLevelCfg(next); ++next)
         lastAsked = std::max(cfg->getXP(), 0);
-        if (next >= level) most += lastAsked;
-    }
-    return static_cast<int>(std::min<std::int64_t>(most + lastAsked, kMostXP));
+    return static_cast<int>(std::max<std::int64_t>(lastAsked, step));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/archive/VTKeyedArchiver.h"
 #include "core/json/VTJson.h"
 #include "core/values/Counts.h"
+#include "level/boosters/Booster.h"
 #include "liveops/LiveOpsTest.h"
 #include "liveops/common/Lookup.h"
 #include "liveops/modes/UnlimitedLevel.h"
@@ -44,6 +45,8 @@ protected:
         std::function<int()> read;
         /// What it reads where no whole backup serves.
         int taken;
+        /// What the log then says that it reads as, where a case looks at that.
+        const char* saidAs = nullptr;
     };
 
     /// In the main file, or in its backup.
@@ -104,6 +107,37 @@ protected:
         }
         return coins;
     }
+    static int jackpotBoosters() {
+        int boosters = 0;
+        for (const Reward* reward : spin()->getJackpotRewards()) {
+            if (isBoosterReward(reward->getType())) boosters += reward->getCount();
+        }
+        return boosters;
+    }
+    static MissionData* missions() { return user()->getMissionData(); }
+    static void openMissions() {
+        reachLevel(71);
+        missions()->checkActive();
+        ASSERT_TRUE(missions()->getMissionGroup(1));
+    }
+    /// The first mission of the first day pays coins, and so does the first box of the week.
+    static int firstMissionsCoins() {
+        return missions()->getMissionGroup(1)->getMissions().at(0)->getReward()->getCount();
+    }
+    static int firstBoxsCoins() { return missions()->getBoxRewards(1).at(0)->getCount(); }
+    static int missionsMedals() { return missions()->getMissionGroup(1)->getMissions().at(0)->getMedals(); }
+    /// The first booster that the user file holds, which level 10 unlocked with its gift of three.
+    static int firstBoosters() { return user()->getBoosterWithType(BoosterType::StripesAndBomb)->getCount(); }
+    static constexpr int kUnlockGift = 3;
+    static void openSeason() {
+        reachLevel(41);
+        user()->getTreasureSeasonData()->checkNew();
+        ASSERT_TRUE(user()->getTreasureSeasonData()->isActive());
+        ASSERT_EQ(user()->getTreasureSeasonData()->getLevelID(), 0);
+    }
+    static PinataPartyData* pinataParty() { return DataManager::currentMergeData()->getPinataPartyData(); }
+    /// The first pinata pays merge energy.
+    static int firstPinatasEnergy() { return pinataParty()->getPinataPartyCfg(1)->getRewards().at(0)->getCount(); }
     static HolidaySaleData* holidaySale() { return user()->getPurchaseData()->getHolidaySaleData(); }
     static constexpr ItemID kFruit = 12;
 
@@ -127,8 +161,22 @@ protected:
     static constexpr int kFirstDaysMostCoins = 40;
     static constexpr int kMostRaceLevels = 15;
     static constexpr int kEndlessCells = 34;
-    /// The wheel's jackpot pays 200 coins.
+    /// The wheel's jackpot pays 200 coins and draws one booster.
     static constexpr int kJackpotMostCoins = 200;
+    static constexpr int kJackpotBoosters = 1;
+    /// The most coins that any mission pays, and any box of the week; the most energy of any pinata, and the most
+    /// coins of any cell of an endless sale.
+    static constexpr int kMissionsMostCoins = 150;
+    static constexpr int kBoxesMostCoins = 600;
+    static constexpr int kPinatasMostEnergy = 150;
+    static constexpr int kEndlessCellsMostCoins = 20000;
+    /// The most medals that a mission pays, and what the week's missions pay in all.
+    static constexpr int kMissionsMostMedals = 20;
+    static constexpr int kWeeksMedals = 305;
+    /// A login mission asks for one to seven days, a box for 50 to 200 medals, a pinata for 20 to 400 smashes.
+    static constexpr int kMostDaysOfLogin = 7;
+    static constexpr int kBoxesMostMedals = 200;
+    static constexpr int kPinatasLeastSmashes = 20;
 
     const std::vector<Case> cases_ = {
         {"the star challenge's stages",
@@ -318,7 +366,121 @@ protected:
          "2000000000",
          [] { endlessSale()->active(EndlessSaleType::SixCells, EndlessSaleID::SixCells); },
          firstRewardsCount,
-         kMostCount},
+         kEndlessCellsMostCoins},
+        {"an endless sale's cell paying one above what any cell pays",
+         "endlesssaledata",
+         {"6", "0", "6", "0", "2"},
+         "20001",
+         [] { endlessSale()->active(EndlessSaleType::SixCells, EndlessSaleID::SixCells); },
+         firstRewardsCount,
+         kEndlessCellsMostCoins},
+        {"a mission paying one above what any mission pays",
+         "missiondata",
+         {"5", "0", "2", "0", "5", "2"},
+         "151",
+         openMissions,
+         firstMissionsCoins,
+         kMissionsMostCoins},
+        {"a mission paying a billion coins",
+         "missiondata",
+         {"5", "0", "2", "0", "5", "2"},
+         "999999999",
+         openMissions,
+         firstMissionsCoins,
+         kMissionsMostCoins},
+        {"a mission paying one medal above what any mission pays",
+         "missiondata",
+         {"5", "0", "2", "0", "4"},
+         "21",
+         openMissions,
+         missionsMedals,
+         kMissionsMostMedals},
+        {"a week of missions paying one medal above what they pay in all",
+         "missiondata",
+         {"6"},
+         "306",
+         openMissions,
+         [] { return missions()->getMedals(); },
+         kWeeksMedals},
+        {"a booster locked past the level that unlocks it",
+         kUserFile,
+         {"8", "0", "3"},
+         "true",
+         [] { reachLevel(20); },
+         firstBoosters,
+         kUnlockGift},
+        {"a booster's lock that is not a flag, past the level that unlocks it",
+         kUserFile,
+         {"8", "0", "3"},
+         "5",
+         [] { reachLevel(20); },
+         firstBoosters,
+         kUnlockGift},
+        {"a season at its first level claiming twenty",
+         kUserFile,
+         {"300", "10"},
+         R"("11111111111111111111")",
+         openSeason,
+         [] { return static_cast<int>(user()->getTreasureSeasonData()->isClaimReward(0, false)); },
+         // Read as claimed, which pays nothing that the save may not have paid already.
+         true},
+        {"a login mission asking one above what any login mission asks",
+         "missiondata",
+         {"5", "0", "2", "0", "2"},
+         "8",
+         openMissions,
+         [] { return missions()->getMissionGroup(1)->getMissions().at(0)->getTarget(); },
+         kMostDaysOfLogin},
+        {"a box asking one medal above what any box asks",
+         "missiondata",
+         {"8", "0", "2"},
+         "201",
+         openMissions,
+         [] { return missions()->getBoxMedals(1); },
+         kBoxesMostMedals},
+        {"a pinata taking one smash below what any pinata takes",
+         FileConfig::kDataFileName_PinataPartyData,
+         {"9", "0", "2"},
+         "19",
+         [] { pinataParty()->active(deviceNow(), deviceNow() + kDay); },
+         [] { return pinataParty()->getPinataPartyCfg(1)->getTargetCount(); },
+         kPinatasLeastSmashes},
+        {"a mission's box paying one above what any box pays",
+         "missiondata",
+         {"8", "0", "3", "0", "2"},
+         "601",
+         openMissions,
+         firstBoxsCoins,
+         kBoxesMostCoins},
+        {"a mission's box paying a billion coins",
+         "missiondata",
+         {"8", "0", "3", "0", "2"},
+         "999999999",
+         openMissions,
+         firstBoxsCoins,
+         kBoxesMostCoins},
+        {"a pinata paying one above what any pinata pays",
+         FileConfig::kDataFileName_PinataPartyData,
+         {"9", "0", "3", "0", "2"},
+         "151",
+         [] { pinataParty()->active(deviceNow(), deviceNow() + kDay); },
+         firstPinatasEnergy,
+         kPinatasMostEnergy},
+        {"the wheel's jackpot drawing a booster of each kind",
+         kVideoFile,
+         {"c", "5", "5"},
+         R"({"1": 200, "21": 60, "31": 1, "32": 1, "33": 1, "34": 1, "35": 1, "36": 1})",
+         [] { spin()->getJackpotRewards(); },
+         jackpotBoosters,
+         kJackpotBoosters,
+         R"("c"."5"."5" as {"1": 200, "21": 60, "31": 1})"},
+        {"the wheel's jackpot drawing two boosters of one kind",
+         kVideoFile,
+         {"c", "5", "5"},
+         R"({"1": 200, "21": 60, "35": 2})",
+         [] { spin()->getJackpotRewards(); },
+         jackpotBoosters,
+         kJackpotBoosters},
         {"an unlimited level copied from no main level",
          kUserFile,
          {"200", "15", "1", "c"},
@@ -496,9 +658,47 @@ protected:
             if (log.errors.empty()) continue;
             EXPECT_NE(log.errors.front().find(file + " is damaged"), std::string::npos) << log.errors.front();
             EXPECT_NE(log.errors.front().find(said), std::string::npos) << log.errors.front();
+            if (row.saidAs && !keepBackup) {
+                EXPECT_NE(log.errors.front().find(row.saidAs), std::string::npos) << log.errors.front();
+            }
         }
     }
 };
+
+// The other side of each bound that the configuration gives: the most that it pays reads whole, and pays.
+TEST_F(OutOfItsDomain, TheMostThatTheConfigurationGivesIsWhole) {
+    const Case cases[] = {
+        {"a mission", "missiondata", {"5", "0", "2", "0", "5", "2"}, "150", openMissions, firstMissionsCoins},
+        {"a box", "missiondata", {"8", "0", "3", "0", "2"}, "600", openMissions, firstBoxsCoins},
+        {"a pinata",
+         FileConfig::kDataFileName_PinataPartyData,
+         {"9", "0", "3", "0", "2"},
+         "150",
+         [] { pinataParty()->active(deviceNow(), deviceNow() + kDay); },
+         firstPinatasEnergy},
+        {"a jackpot", kVideoFile, {"c", "5", "5"}, R"({"1": 200, "21": 60, "36": 1})", [] {}, jackpotBoosters},
+        {"a mission's medals", "missiondata", {"5", "0", "2", "0", "4"}, "20", openMissions, missionsMedals},
+        {"the week's medals", "missiondata", {"6"}, "305", openMissions, [] { return missions()->getMedals(); }},
+    };
+    const int most[] = {kMissionsMostCoins, kBoxesMostCoins,     kPinatasMostEnergy,
+                        kJackpotBoosters,   kMissionsMostMedals, kWeeksMedals};
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        const Case& row = cases[index];
+        SCOPED_TRACE(row.what);
+        relaunch();
+        fetchServerTime();
+        row.reach();
+        spin()->getJackpotRewards();
+        DataManager::saveDataManager();
+        stopTheGame();
+        damage(row);
+        damage(row, true);
+        const engine::LogCapture log;
+        relaunch();
+        EXPECT_EQ(row.read(), most[index]);
+        EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+    }
+}
 
 TEST_F(OutOfItsDomain, TheWholeBackupServes) {
     runEach(true);
@@ -531,6 +731,27 @@ TEST_F(OutOfItsDomain, OneEndOfAWindowIsDamageAndTheWholeBackupServes) {
                   std::string::npos)
             << log.errors[0];
     }
+}
+
+// A sale saved as older versions saved it, without its type, whose holiday the configuration has since left out: the
+// sale under way keeps the products that it offers, and reads whole.
+TEST_F(OutOfItsDomain, AHolidaySaleThatTheConfigurationNoLongerKnowsKeepsItsProducts) {
+    holidaySale()->checkActive();
+    const std::vector<IAPProductID> offered = holidaySale()->getProductIDs();
+    ASSERT_FALSE(offered.empty());
+    const HolidaySaleID holiday = holidaySale()->getHolidaySaleID();
+    // Of another holiday, long over.
+    configure(R"({"HolidaySale": [{"ID": 2, "SaleType": 1, "StartDate": "2020-12-30", "EndDate": "2021-01-05"}]})");
+    ASSERT_NE(holiday, HolidaySaleID::NewYear);
+    ASSERT_EQ(DataConfig::shareInstance()->getHolidaySaleCfg(holiday), nullptr);
+    const engine::LogCapture log;
+    relaunchWithDamagedSave("holidaysaledata", R"(,"10":\d+|"10":\d+,)", "", Backup::DamagedToo);
+    ASSERT_EQ(DataConfig::shareInstance()->getHolidaySaleCfg(holiday), nullptr) << "the launch read the package anew";
+    EXPECT_EQ(holidaySale()->getHolidaySaleID(), holiday);
+    EXPECT_EQ(holidaySale()->getProductIDs(), offered);
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+    EXPECT_EQ(savedJson(FileConfig::getHolidaySaleFilePath()).find(R"("10":)"), std::string::npos)
+        << "the type was not left out";
 }
 
 TEST_F(OutOfItsDomain, ADailyGiftPaysNoMoreThanItsDayGives) {

@@ -29,8 +29,9 @@ protected:
     std::optional<SavedFiles> saved_;
 };
 
-/// What the shipped town's levels 10 to 39 ask, and the last of them again.
-constexpr int kMostXPAtLevel10 = 25645;
+/// What the shipped town's level 10 asks, 150, short by one, and the most that one step of work pays, 510: the XP
+/// that play can bring a town at level 10 to before it levels up.
+constexpr int kMostXPAtLevel10 = 659;
 /// What the shipped town's last level, 39, asks.
 constexpr int kLastLevelXP = 1715;
 
@@ -56,8 +57,10 @@ TEST_F(DamagedTown, AValueOutsideItsDomainTakesTheBackupOrIsTakenIntoIt) {
         // 9.2e18 XP paid every level of the town in one claim after another.
         {kXP, R"("2":9.2e18)", Backup::Whole, restored},
         {kXP, R"("2":-5)", Backup::DamagedToo, kept, 10, 0},
-        // Without a whole backup no more XP is read than the levels left to the town, and the last again, can use.
+        // Without a whole backup no more XP is read than the town's level can hold: 999999999 paid thirty level-ups.
         {kXP, R"("2":9.2e18)", Backup::DamagedToo, kept, 10, kMostXPAtLevel10},
+        {kXP, R"("2":999999999)", Backup::DamagedToo, kept, 10, kMostXPAtLevel10},
+        {kXP, R"("2":660)", Backup::DamagedToo, kept, 10, kMostXPAtLevel10},
         {kXP, R"("2":null)", Backup::Whole, restored},
         {kLevel, R"("VTVK":{"1":-3)", Backup::Whole, restored},
         {kLevel, R"("VTVK":{"1":null)", Backup::Whole, restored},
@@ -83,6 +86,19 @@ TEST_F(DamagedTown, AValueOutsideItsDomainTakesTheBackupOrIsTakenIntoIt) {
         EXPECT_EQ(town()->getBuildingData(1)->getBuildingLevel(), row.bakeryLevel);
         EXPECT_EQ(town()->getBuildingData(1)->getBuildingStep(), row.bakeryStep);
     }
+}
+
+// The other side of the bound: as much XP as play can bring the town to reads whole, and pays the level-ups that it
+// covers, 10 to 13.
+TEST_F(DamagedTown, AsMuchXPAsItsLevelCanHoldIsWholeAndPaysItsLevelUps) {
+    const LogCapture log;
+    relaunchWithDamagedSave("towndata", R"("2":61)", "\"2\":" + std::to_string(kMostXPAtLevel10), Backup::DamagedToo);
+    TownLevel& level = *town()->getTownLevel();
+    EXPECT_TRUE(log.errors.empty()) << log.errors[0];
+    EXPECT_EQ(level.getXP(), kMostXPAtLevel10);
+    while (level.levelUp()) {
+    }
+    EXPECT_EQ(level.getLevel(), 13);
 }
 
 TEST_F(DamagedTown, XPPastWhatTheTownCanUseIsNotSavedToDamageTheNextLaunch) {

@@ -174,8 +174,8 @@ RewardList DataConfig::getJackpotRewards() const {
     return videoSpin_ ? videoSpin_->getJackpotRewards() : RewardList();
 }
 
-RewardCounts DataConfig::getJackpotMost() const {
-    return videoSpin_ ? videoSpin_->getJackpotMost() : RewardCounts();
+RewardList DataConfig::getJackpot() const {
+    return videoSpin_ ? videoSpin_->getJackpot() : RewardList();
 }
 
 void DataConfig::parseWinStreakConfig(VTArray* rows) {

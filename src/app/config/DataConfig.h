@@ -119,8 +119,8 @@ public:
     const List<Reward>& getWelcomeBackReward() const { return welcomeBackRewards_; }
     Reward* getVideoSpinReward(int index) const;
     List<Reward> getJackpotRewards() const;
-    /// The most of each kind that a jackpot drawn so pays; empty without configuration.
-    std::map<RewardType, int> getJackpotMost() const;
+    /// As configured, random boosters among them; empty without configuration.
+    List<Reward> getJackpot() const;
     /// An id without configuration gets a default record.
     PiggyBankCfg* getPiggyBankCfg(int piggyID) const;
     const List<HolidaySaleCfg>& getHolidaySaleCfgs() const { return holidaySales_; }
@@ -147,6 +147,7 @@ public:
 
     TownLevelCfg* getTownLevelCfg(int level) const { return find(townLevels_, level); }
     TownBuildingCfg* getTownBuildingCfg(int buildingID) const { return find(townBuildings_, buildingID); }
+    const Table<TownBuildingCfg>& getTownBuildingCfgs() const { return townBuildings_; }
     TownBuildingLevelCfg* getTownBuildingLevelCfg(int buildingID, int level) const;
     const List<TownExResCfg>& getTownExResCfgs() const { return townExtras_; }
 

@@ -10,6 +10,7 @@
 #include "liveops/bonuses/DailyBonusData.h"
 #include "liveops/bonuses/StarChestData.h"
 #include "liveops/bonuses/WinStreakData.h"
+#include "liveops/common/ReadRecords.h"
 #include "liveops/common/SavedDomains.h"
 #include "liveops/events/TreasureSeasonData.h"
 #include "liveops/events/VaridAridData.h"
@@ -73,6 +74,8 @@ void UserData::codeBoosters(Fields& fields) {
     std::vector<Retained<Booster>> boosters;
     for (const auto& [type, booster] : boosters_) boosters.push_back(booster);
     fields.records(kCoderKey_Boosters, boosters);
+    holdEachRead(fields, kCoderKey_Boosters, boosters,
+                 [this](Booster& booster, const VTCoder& coder) { booster.refuseLockedPast(coder, currentLevelID_); });
     if (!fields.isReading()) return;
     for (Booster* booster : boosters) {
         if (booster->getType() != BoosterType::None) boosters_[booster->getType()] = booster;

@@ -46,27 +46,21 @@ RewardList fallbackJackpot() {
     return {Reward::create(RewardType::Coins, 100), Reward::create(RewardType::UnlimitedLives, 60)};
 }
 
-/// The most of each kind that a jackpot which the game draws pays.
-RewardCounts mostOfJackpot() {
-    RewardCounts most = DataConfig::shareInstance()->getJackpotMost();
-    if (most.empty()) {
-        for (const Reward* reward : fallbackJackpot()) most[reward->getType()] += reward->getCount();
-    }
-    return most;
+/// A saved jackpot as the log tells what it reads as: `{"1": 200, "31": 1}`.
+std::string describeJackpot(const RewardCounts& jackpot) {
+    std::string text;
+    for (const auto& [type, count] : jackpot)
+        text += (text.empty() ? "" : ", ") + ("\"" + std::to_string(static_cast<int>(type)) + "\": ") +
+                std::to_string(count);
+    return "{" + text + "}";
 }
 
 /// A saved jackpot holds only what a drawn one may pay, so that a damaged one pays no more.
 void keepDrawable(const VTCoder& coder, Fields::Key key, RewardCounts& jackpot) {
-    const RewardCounts most = mostOfJackpot();
-    bool isDrawable = true;
-    for (auto entry = jackpot.begin(); entry != jackpot.end();) {
-        auto& [type, count] = *entry;
-        const int mostOfIt = lookUp(most, type);
-        isDrawable = isDrawable && count >= 1 && count <= mostOfIt;
-        count = std::min(count, mostOfIt);
-        entry = count >= 1 ? std::next(entry) : jackpot.erase(entry);
-    }
-    if (!isDrawable) coder.noteDamage(key, "holds a jackpot that the wheel does not pay");
+    RewardList configured = DataConfig::shareInstance()->getJackpot();
+    if (configured.empty()) configured = fallbackJackpot();
+    if (!holdToDrawn(jackpot, configured))
+        coder.noteDamage(key, "holds a jackpot that the wheel does not pay", describeJackpot(jackpot));
 }
 
 }  // namespace

@@ -59,6 +59,14 @@ void Booster::unlock() {
     dataChanged();
 }
 
+void Booster::refuseLockedPast(const VTCoder& coder, int levelReached) {
+    const BoosterCfg* cfg = getBoosterCfg();
+    if (!locked_ || !cfg || levelReached < cfg->getUnlockLevelID()) return;
+    locked_ = false;
+    if (coder.containsKey(kCoderKey_BoosterLocked))
+        coder.noteDamage(kCoderKey_BoosterLocked, "is locked past the level that unlocks it", "false");
+}
+
 int Booster::getUnlimitedRemainSeconds() {
     return tracking(unlimited_, [this] { return unlimited_.remainSeconds(); });
 }

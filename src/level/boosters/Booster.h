@@ -34,6 +34,10 @@ public:
     bool isLocked() const { return locked_; }
     /// The first time, this also makes the player a gift of three.
     void unlock();
+    /// Every launch unlocks the boosters whose level the player has reached, with their gift: one read from `coder` as
+    /// locked beyond that level is none that the game wrote, and reads as unlocked, so that its gift is not paid twice.
+    /// It damages the record where the save held it so.
+    void refuseLockedPast(const VTCoder& coder, int levelReached);
 
     bool isUnlimited() { return getUnlimitedRemainSeconds() > 0; }
     int getUnlimitedRemainSeconds();

@@ -1,5 +1,7 @@
 #include "liveops/bonuses/VideoSpinReward.h"
 
+#include <algorithm>
+
 #include "liveops/common/Lookup.h"
 #include "liveops/common/RewardLists.h"
 
@@ -10,6 +12,27 @@ constexpr int kJackpotID = 0;
 
 bool paysNothing(const Reward* reward) {
     return reward->getType() == RewardType::None || reward->getCount() <= 0;
+}
+
+/// The random kinds that may draw a booster of the type, the narrower first, so that a draw of any booster is left for
+/// the boosters that the narrower cannot draw.
+std::vector<RewardType> drawsOf(RewardType type) {
+    if (!isBoosterReward(type)) return {};
+    const bool isPre = type <= RewardType::Booster3;
+    return {isPre ? RewardType::RandomPreBooster : RewardType::RandomGameBooster, RewardType::RandomBooster};
+}
+
+/// Takes up to `wanted` boosters of the type from the draws left, and says how many it took.
+int drawBoosters(RewardCounts& draws, RewardType type, int wanted) {
+    int taken = 0;
+    for (const RewardType draw : drawsOf(type)) {
+        auto left = draws.find(draw);
+        if (left == draws.end()) continue;
+        const int now = std::clamp(wanted - taken, 0, left->second);
+        left->second -= now;
+        taken += now;
+    }
+    return taken;
 }
 
 }  // namespace
@@ -39,18 +62,20 @@ RewardList VideoSpinReward::getJackpotRewards() const {
     return drawn;
 }
 
-RewardCounts VideoSpinReward::getJackpotMost() const {
-    RewardCounts most;
-    for (const Reward* reward : jackpot_) {
-        if (!isRandomBoosterReward(reward->getType())) {
-            most[reward->getType()] += reward->getCount();
-            continue;
-        }
-        for (int booster = static_cast<int>(RewardType::Booster1); booster <= static_cast<int>(RewardType::Booster6);
-             ++booster)
-            most[static_cast<RewardType>(booster)] += reward->getCount();
+bool holdToDrawn(RewardCounts& counts, const RewardList& jackpot) {
+    RewardCounts named;
+    RewardCounts draws;
+    for (const Reward* reward : jackpot)
+        (isRandomBoosterReward(reward->getType()) ? draws : named)[reward->getType()] += reward->getCount();
+    bool isDrawn = true;
+    for (auto entry = counts.begin(); entry != counts.end();) {
+        auto& [type, count] = *entry;
+        const int held = std::min(count, lookUp(named, type) + drawBoosters(draws, type, count - lookUp(named, type)));
+        isDrawn = isDrawn && count >= 1 && held == count;
+        count = held;
+        entry = count >= 1 ? std::next(entry) : counts.erase(entry);
     }
-    return most;
+    return isDrawn;
 }
 
 }  // namespace plumvale

@@ -18,12 +18,17 @@ public:
     Reward* getSpinReward(int slot) const;
     /// Random boosters are drawn anew at each call.
     RewardList getJackpotRewards() const;
-    /// The most of each kind that such a draw pays: a random booster may be any booster.
-    RewardCounts getJackpotMost() const;
+    /// As configured, random boosters among them.
+    const RewardList& getJackpot() const { return jackpot_; }
 
 private:
     std::map<int, Retained<Reward>> slots_;
     RewardList jackpot_;
 };
+
+/// Holds a jackpot, saved as counts, to what a draw of `jackpot` pays: each kind to what it pays of that kind by name,
+/// and the boosters beyond that to what its random boosters draw, one booster a draw, each of the kinds that its draw
+/// takes from. False where the jackpot held more, or a count below one, which is left out.
+bool holdToDrawn(RewardCounts& counts, const RewardList& jackpot);
 
 }  // namespace plumvale

@@ -239,11 +239,9 @@ void TreasureSeasonData::codeClaims(Fields& fields, Fields::Key key, std::set<in
     if (!fields.isReading()) return;
 
     // The game writes a mark for each level reached, and no other: a mark beyond them, or one of another kind, claims
-    // nothing. Where the level's key is missing, its marks are taken to it without a word.
+    // nothing. A level that is not saved is none reached beyond the first, which the game writes one mark for.
     const int reached = std::min(levelID_, kTreasureSeasonMaxLevelID) + 1;
-    const bool isLengthKnown = fields.coder()->containsKey(kCoderKey_LevelID);
-    if (marks.find_first_not_of("01") != std::string::npos ||
-        (isLengthKnown && !marks.empty() && std::ssize(marks) != reached))
+    if (marks.find_first_not_of("01") != std::string::npos || (!marks.empty() && std::ssize(marks) != reached))
         fields.coder()->noteDamage(key, "holds marks of no level reached");
     claimed.clear();
     for (int level = 0; level < std::min<int>(reached, std::ssize(marks)); ++level) {

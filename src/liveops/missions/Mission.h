@@ -47,4 +47,7 @@ private:
     bool locked_ = true;
 };
 
+/// The missions of every day of the week, as configured.
+std::vector<const MissionCfg*> configuredMissions();
+
 }  // namespace plumvale

@@ -1,5 +1,8 @@
 #include "liveops/missions/MissionCfg.h"
 
+#include "app/config/DataConfig.h"
+#include "liveops/RewardBounds.h"
+#include "liveops/common/ConfiguredRange.h"
 #include "liveops/common/RewardLists.h"
 #include "liveops/missions/MissionData.h"
 
@@ -9,6 +12,28 @@ namespace {
 constexpr char kCoderKey_Index[] = "1";
 constexpr char kCoderKey_Medals[] = "2";
 constexpr char kCoderKey_Rewards[] = "3";
+
+std::vector<const MissionBoxCfg*> configuredBoxes() {
+    std::vector<const MissionBoxCfg*> boxes;
+    for (int box = 1; box <= MissionData::kBoxCount; ++box) {
+        if (const MissionBoxCfg* cfg = DataConfig::shareInstance()->getMissionBoxCfg(box)) boxes.push_back(cfg);
+    }
+    return boxes;
+}
+
+/// The most that any box of the week pays of each kind.
+RewardCounts mostOfBoxes() {
+    RewardCounts most;
+    for (const MissionBoxCfg* cfg : configuredBoxes()) addMostOfEach(most, cfg->getRewards());
+    return most;
+}
+
+/// The medals that the boxes ask.
+ConfiguredRange medalsOfBoxes() {
+    std::vector<int> medals;
+    for (const MissionBoxCfg* cfg : configuredBoxes()) medals.push_back(cfg->getMedals());
+    return ConfiguredRange::of(medals);
+}
 
 }  // namespace
 
@@ -29,8 +54,9 @@ MissionBoxCfg::MissionBoxCfg(const VTDictionary& cfg)
 
 void MissionBoxCfg::code(Fields& fields) {
     fields.bounded(kCoderKey_Index, index_, 1, MissionData::kBoxCount);
-    fields.count(kCoderKey_Medals, medals_);
-    fields.records(kCoderKey_Rewards, rewards_);
+    const ConfiguredRange medals = fields.isReading() ? medalsOfBoxes() : ConfiguredRange{};
+    fields.bounded(kCoderKey_Medals, medals_, medals.least, medals.most);
+    configuredRewards(fields, kCoderKey_Rewards, rewards_, fields.isReading() ? mostOfBoxes() : RewardCounts{});
 }
 
 }  // namespace plumvale

@@ -176,12 +176,21 @@ std::vector<TrackedRecord*> MissionData::trackedParts() const {
     return parts;
 }
 
+/// What the week's missions pay in medals, all of them claimed; any number without a configured one.
+int MissionData::mostMedals() {
+    const std::vector<const MissionCfg*> missions = configuredMissions();
+    if (missions.empty()) return kMostCount;
+    int most = 0;
+    for (const MissionCfg* cfg : missions) most = heldCount(most, std::max(cfg->getMedals(), 0));
+    return most;
+}
+
 void MissionData::code(Fields& fields) {
     window_.code(fields, kCoderKey_BeginDate, kCoderKey_EndDate);
     fields.positive(kCoderKey_AutoShowTime, autoShowTime_);
     fields.flag(kCoderKey_Finished, finished_);
     fields.records(kCoderKey_MissionGroups, groups_, &MissionGroup::getDay);
-    fields.count(kCoderKey_Medals, medals_);
+    fields.bounded(kCoderKey_Medals, medals_, 0, fields.isReading() ? mostMedals() : kMostCount);
     fields.records(kCoderKey_BoxCfgs, boxes_, &MissionBoxCfg::getIndex);
     fields.positive(kCoderKey_LoginTime, loginTime_);
 

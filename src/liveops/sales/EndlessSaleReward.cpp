@@ -1,6 +1,7 @@
 #include "liveops/sales/EndlessSaleReward.h"
 
 #include "app/config/DataConfig.h"
+#include "liveops/RewardBounds.h"
 #include "liveops/common/SavedDomains.h"
 #include "platform/purchases/IAPProductCfg.h"
 
@@ -13,6 +14,16 @@ constexpr char kCoderKey_Purchased[] = "3";
 constexpr char kCoderKey_Claimed[] = "4";
 constexpr char kCoderKey_Unlocked[] = "5";
 constexpr char kCoderKey_Rewards[] = "6";
+
+/// The most that any configured cell of either chain pays of each kind.
+RewardCounts mostOfCells() {
+    const DataConfig& config = *DataConfig::shareInstance();
+    RewardCounts most;
+    for (const auto* chain : {&config.getEndlessSaleRewards_6X(), &config.getEndlessSaleRewards_3X()}) {
+        for (const auto& [index, cell] : *chain) addMostOfEach(most, cell->getRewards());
+    }
+    return most;
+}
 
 }  // namespace
 
@@ -38,7 +49,7 @@ void EndlessSaleReward::code(Fields& fields) {
     fields.flag(kCoderKey_Purchased, purchased_);
     fields.flag(kCoderKey_Claimed, claimed_);
     fields.flag(kCoderKey_Unlocked, unlocked_);
-    fields.records(kCoderKey_Rewards, rewards_);
+    configuredRewards(fields, kCoderKey_Rewards, rewards_, fields.isReading() ? mostOfCells() : RewardCounts{});
 }
 
 }  // namespace plumvale

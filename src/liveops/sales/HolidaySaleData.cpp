@@ -1,6 +1,7 @@
 #include "liveops/sales/HolidaySaleData.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "app/DataManager.h"
 #include "app/config/DataConfig.h"
@@ -79,10 +80,25 @@ SaleKind kindOf(HolidaySaleType type) {
     return kind == std::end(kSaleKinds) ? SaleKind{} : *kind;
 }
 
+/// What a sale of the type offers: the products that one of its kind's sets holds.
+auto offeredBy(HolidaySaleType type) {
+    return [kind = kindOf(type)](IAPProductID id) { return kind.offers(id); };
+}
+
 /// The kind of sale that the configuration gives the holiday: none where it lacks the holiday.
 HolidaySaleType typeOf(HolidaySaleID id) {
     const HolidaySaleCfg* cfg = DataConfig::shareInstance()->getHolidaySaleCfg(id);
     return cfg ? cfg->getHolidaySaleType() : HolidaySaleType::None;
+}
+
+/// The type of a sale of the holiday that offers the products: the configuration's, or, where it no longer knows the
+/// holiday, that of the kind whose sets hold the first of them, so that a sale under way keeps what it offers.
+HolidaySaleType typeOfSale(HolidaySaleID id, const std::vector<IAPProductID>& products) {
+    const HolidaySaleType configured = typeOf(id);
+    if (configured != HolidaySaleType::None || products.empty()) return configured;
+    const auto* kind =
+        std::ranges::find_if(kSaleKinds, [&products](const SaleKind& kind) { return kind.offers(products.front()); });
+    return kind == std::end(kSaleKinds) ? HolidaySaleType::None : kind->type;
 }
 
 std::vector<IAPProductID> chooseProducts(const SaleKind& kind) {
@@ -112,11 +128,12 @@ void HolidaySaleData::initWithCoder(HolidaySaleID id, double endTime, const VTAr
     // Old versions kept whatever product they were given. One that the sale's kind does not offer is none of its own,
     // and a sale that held only such products is none to take over.
     std::vector<IAPProductID> offered = numbersOf<IAPProductID>(products);
-    const SaleKind kind = kindOf(typeOf(id));
+    const HolidaySaleType type = typeOfSale(id, offered);
     const bool heldAny = !offered.empty();
-    std::erase_if(offered, [&kind](IAPProductID product) { return !kind.offers(product); });
+    std::erase_if(offered, std::not_fn(offeredBy(type)));
     if (heldAny && offered.empty()) return;
-    setSale(id);
+    holidaySaleID_ = id;
+    holidaySaleType_ = type;
     window_.open(endTime - kSaleLength, endTime);
     autoShowTime_ = autoShowTime;
     productIDs_ = std::move(offered);
@@ -182,11 +199,9 @@ void HolidaySaleData::code(Fields& fields) {
     fields.known(kCoderKey_HolidaySaleType, holidaySaleType_, isType, HolidaySaleType::None, HolidaySaleType::None);
     if (!fields.isReading()) return;
     // Older versions did not save the type.
-    if (holidaySaleType_ == HolidaySaleType::None) setSale(holidaySaleID_);
-    const SaleKind kind = kindOf(holidaySaleType_);
-    const auto isOffered = [&kind](IAPProductID id) { return kind.offers(id); };
-    keepOffered(fields, kCoderKey_ProductIDs, productIDs_, isOffered);
-    keepOffered(fields, kCoderKey_PurchasedProductIDs, purchasedProductIDs_, isOffered);
+    if (holidaySaleType_ == HolidaySaleType::None) holidaySaleType_ = typeOfSale(holidaySaleID_, productIDs_);
+    keepOffered(fields, kCoderKey_ProductIDs, productIDs_, offeredBy(holidaySaleType_));
+    keepOffered(fields, kCoderKey_PurchasedProductIDs, purchasedProductIDs_, offeredBy(holidaySaleType_));
 }
 
 }  // namespace plumvale
