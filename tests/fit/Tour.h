@@ -75,6 +75,8 @@ public:
     /// Only that screen, or the gallery's entry, in the language in force. An entry without a dialog opens nothing.
     void visitScreen(const std::string& name);
     void visitEntry(int tag);
+    /// Every entry of the gallery, in the language in force.
+    void visitGallery();
     /// A screen by its name, or an entry of the gallery by its number.
     using Place = std::variant<const char*, int>;
     /// Each of them in turn, in the language in force.
@@ -128,6 +130,8 @@ private:
     void lookAtScreen(const std::string& name);
     void look(const std::string& place);
     void writeLines(const std::string& place) const;
+    /// Each picture on show and its size, a line each after the place, to the file that PLUMVALE_PICTURES names.
+    void writePictures(const std::string& place) const;
 
     void visitPreBoosterTutorial();
     void visitLoss();
@@ -154,6 +158,8 @@ private:
     std::string unlisted_;
     /// Where the wrapped lines go, if anywhere.
     std::string lines_;
+    /// Where the pictures on show and their sizes go, if anywhere.
+    std::string pictures_;
     engine::PixelSize shape_;
     std::vector<Misfit> misfits_;
     std::map<std::string, int> screens_;
