@@ -131,6 +131,12 @@ std::vector<VTLanguageType> everyTourLanguage() {
             French, Italian,       Spanish, Portuguese, Turkish, Indonesian, Vietnamese, TraditionalChinese};
 }
 
+std::vector<VTLanguageType> tourCaseLanguages() {
+    std::vector<VTLanguageType> languages = everyTourLanguage();
+    if (kToursUnderAddressChecks) languages.resize(kFirstOfEachScript);
+    return languages;
+}
+
 std::vector<VTLanguageType> tourLanguages() {
     std::vector<VTLanguageType> languages = everyTourLanguage();
     if (!std::getenv("SOAK_FIT")) languages.resize(kFirstOfEachScript);
@@ -342,7 +348,7 @@ void Tour::look(const std::string& place) {
     if (!pictures_.empty()) writePictures(place);
     KnownMisfits& known = knownMisfits();
     known.looked.insert(language_ + ", " + place);
-    for (player::Misplacement& misfit : player::findMisfits()) {
+    for (player::Misplacement& misfit : player::findMisfits(kTourRules)) {
         const std::string line = language_ + ", " + place + ": " + describe(misfit);
         if (const auto listed = known.lines.find(line); listed != known.lines.end()) {
             known.lines.erase(listed);
