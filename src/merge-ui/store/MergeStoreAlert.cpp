@@ -19,10 +19,10 @@ namespace {
 constexpr char kBackground[] = "MergeLayer/Alert/MergeStoreBg_1.webp";
 constexpr char kTopPicture[] = "MergeLayer/Alert/MergeStoreBg_2.webp";
 
-// In units. From a 16:9 screen's height down to a 3:4 screen's, the panels shrink as the screen does, to their
-// smallest scale.
+// In units. From a 16:9 screen's height down to a 2:3 screen's, the panels shrink with the screen, to the smallest
+// scale that short screens take.
 constexpr float kTallScreen = 2880;
-constexpr float kShortScreen = 2160;
+constexpr float kShortScreen = 2430;
 constexpr float kTopBand = 300;
 constexpr float kPanelsTop = 200;
 /// Above the panels and below them.
