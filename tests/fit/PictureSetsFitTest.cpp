@@ -14,6 +14,8 @@
 #include "support/Program.h"
 #include "support/TemporaryFolder.h"
 
+// It seeks a fault of the layout, which the release build's tours look for: the address checks leave it out.
+#if !TOURS_UNDER_ADDRESS_CHECKS
 namespace plumvale {
 namespace {
 
@@ -67,3 +69,4 @@ TEST(PictureSets, EveryPictureOfTheGalleryStandsAtOneSizeAtEachSet) {
 
 }  // namespace
 }  // namespace plumvale
+#endif
