@@ -909,7 +909,7 @@ void checkSafeRoom(const Board& board, std::vector<Misplacement>& found) {
 
 }  // namespace
 
-std::vector<Misplacement> findMisfits() {
+std::vector<Misplacement> findMisfits(Rules rules) {
     std::vector<Misplacement> found;
     const Board board = scanFront();
     if (!board.root) return found;
@@ -930,7 +930,7 @@ std::vector<Misplacement> findMisfits() {
     checkScreenSides(labelsOf(board), picturesOf(board), found);
     checkPicturesOnScreen(picturesOf(board), found);
     checkClipsCut(picturesOf(board), labelsOf(board), found);
-    checkContrast(labelsInFrontOf(board), found);
+    if (rules == Rules::All) checkContrast(labelsInFrontOf(board), found);
     checkGrownBadges(*board.root, picturesOf(board), found);
     if (board.isPanelless && !board.isFull)
         checkShadeOverScreen(*board.root, labelsOf(board), picturesOf(board), found);

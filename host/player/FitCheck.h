@@ -89,8 +89,12 @@ bool isPasserBy(const engine::Node& node);
 /// Where most letters of its lines have ink, in the world: what it lays on what lies under it.
 engine::Rect lettersBox(const engine::Label& label);
 
+/// The rules that a look applies. The contrast rule draws the scene twice: a look that only seeks faults of the code
+/// around it, as under the address checks, may leave it out.
+enum class Rules { All, AllButContrast };
+
 /// Of the front dialog or, without one, the screen, with the lines judged in the game's language.
-std::vector<Misplacement> findMisfits();
+std::vector<Misplacement> findMisfits(Rules rules = Rules::All);
 
 const char* describe(Misfit kind);
 /// One line.

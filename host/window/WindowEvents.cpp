@@ -58,7 +58,8 @@ Size deviceFrameFor(PixelSize window) {
     constexpr float kFullLookWidth = 720;
     const Size pixels(static_cast<float>(window.width), static_cast<float>(window.height));
     if (pixels.width <= 0 || pixels.width >= kFullLookWidth) return pixels;
-    return pixels * (kFullLookWidth / pixels.width);
+    // Multiplied before it is divided, so that a window in the frame's shape gives that very frame.
+    return {kFullLookWidth, pixels.height * kFullLookWidth / pixels.width};
 }
 
 void WindowEvents::handleWindow(const SDL_WindowEvent& event) {

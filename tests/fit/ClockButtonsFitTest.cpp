@@ -123,7 +123,8 @@ TEST_P(ClockButtons, KeepTheirClocksOnOneLineOnTheirPlates) {
 
 // A game to a process: the features' records outlive a game in its process.
 INSTANTIATE_TEST_SUITE_P(Shapes, ClockButtons,
-                         testing::Combine(testing::ValuesIn(kTourShapes), testing::ValuesIn(everyTourLanguage())),
+                         testing::Combine(testing::ValuesIn(tourCases(kTourShapes)),
+                                          testing::ValuesIn(tourCaseLanguages())),
                          shapeAndLanguageName);
 
 }  // namespace

@@ -56,7 +56,8 @@ TEST_P(ComingBack, SettlesTheEndedFeaturesInDialogsThatFit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ComingBack,
-                         testing::Combine(testing::ValuesIn(kTourShapes), testing::ValuesIn(everyTourLanguage())),
+                         testing::Combine(testing::ValuesIn(tourCases(kTourShapes)),
+                                          testing::ValuesIn(tourCaseLanguages())),
                          shapeAndLanguageName);
 
 }  // namespace

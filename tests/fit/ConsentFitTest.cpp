@@ -22,7 +22,7 @@ TEST_P(ConsentFit, TheLinksKeepToThePanelInEveryLanguage) {
     EXPECT_EQ(tour.misfitLines(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, ConsentFit, testing::ValuesIn(kTourShapesAndNotch),
+INSTANTIATE_TEST_SUITE_P(Shapes, ConsentFit, testing::ValuesIn(tourCases(kTourShapesAndNotch)),
                          [](const testing::TestParamInfo<NamedShape>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -33,7 +33,7 @@ TEST_P(TutorialBubbles, KeepTheThaiMarksOfTheirTopLineInsideTheRim) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, DiscountBadges,
                          testing::Values(engine::PixelSize{720, 1280}, engine::PixelSize{720, 1560}), shapeName);
-INSTANTIATE_TEST_SUITE_P(Shapes, TutorialBubbles, testing::ValuesIn(kTourShapes), shapeName);
+INSTANTIATE_TEST_SUITE_P(Shapes, TutorialBubbles, testing::ValuesIn(tourCases(kTourShapes)), shapeName);
 
 }  // namespace
 }  // namespace plumvale

@@ -28,8 +28,8 @@ TEST_P(MergeTutorials, FitEveryStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MergeTutorials,
-                         testing::Combine(testing::ValuesIn(kTourShapesAndNotch),
-                                          testing::ValuesIn(everyTourLanguage())),
+                         testing::Combine(testing::ValuesIn(tourCases(kTourShapesAndNotch)),
+                                          testing::ValuesIn(tourCaseLanguages())),
                          [](const testing::TestParamInfo<std::tuple<NamedShape, VTLanguageType>>& info) {
                              return std::string(std::get<0>(info.param).name) +
                                     VTLanguageManager::getLanguageCode(std::get<1>(info.param));

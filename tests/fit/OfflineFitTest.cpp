@@ -33,7 +33,7 @@ TEST_P(Offline, FitsWithoutTheNetworkAndWhenItComesBack) {
 }
 
 // A game to a process: the server's time, once it has come, stays for the process.
-INSTANTIATE_TEST_SUITE_P(Shapes, Offline, testing::ValuesIn(kTourShapes), shapeName);
+INSTANTIATE_TEST_SUITE_P(Shapes, Offline, testing::ValuesIn(tourCases(kTourShapes)), shapeName);
 
 }  // namespace
 }  // namespace plumvale

@@ -84,7 +84,7 @@ TEST_P(PicturesFit, NoPictureHidesTheInkOfATextInAnyLanguage) {
     std::cout << GetParam().name << ": " << tour.tally() << '\n';
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, PicturesFit, testing::ValuesIn(kShapes),
+INSTANTIATE_TEST_SUITE_P(Shapes, PicturesFit, testing::ValuesIn(tourCases(kShapes)),
                          [](const testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -34,7 +34,7 @@ TEST_P(SaleButtons, HoldTheirCountdownsOnTheirPillsInEveryLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Days, SaleButtons,
-                         testing::Combine(testing::ValuesIn(kSaleDays), testing::ValuesIn(kTourShapes)),
+                         testing::Combine(testing::ValuesIn(kSaleDays), testing::ValuesIn(tourCases(kTourShapes))),
                          [](const testing::TestParamInfo<std::tuple<SaleDay, engine::PixelSize>>& info) {
                              const engine::PixelSize shape = std::get<1>(info.param);
                              return std::string(std::get<0>(info.param).name) + "_" + std::to_string(shape.width) +

@@ -47,7 +47,8 @@ TEST_P(EveryScreenFits, InTheLanguagesOfItsScript) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, EveryScreenFits,
-                         testing::Combine(testing::ValuesIn(kTourShapesAndNotch), testing::ValuesIn(kScripts)),
+                         testing::Combine(testing::ValuesIn(tourCases(kTourShapesAndWindows)),
+                                          testing::ValuesIn(kScripts)),
                          [](const testing::TestParamInfo<std::tuple<NamedShape, Script>>& info) {
                              return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
                          });

@@ -201,8 +201,8 @@ TEST(NotchedHubs, KeepTheirButtonsBadgesOffTheTextsAbove) {
     EXPECT_EQ(misfits, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, WeekendSaleTitles, testing::ValuesIn(kTourShapes), shapeName);
-INSTANTIATE_TEST_SUITE_P(Shapes, RaceStrip, testing::ValuesIn(kTourShapes), shapeName);
+INSTANTIATE_TEST_SUITE_P(Shapes, WeekendSaleTitles, testing::ValuesIn(tourCases(kTourShapes)), shapeName);
+INSTANTIATE_TEST_SUITE_P(Shapes, RaceStrip, testing::ValuesIn(tourCases(kTourShapes)), shapeName);
 INSTANTIATE_TEST_SUITE_P(Dialogs, SizesFit, testing::ValuesIn(kVisits),
                          [](const testing::TestParamInfo<Visit>& info) { return std::string(info.param.name); });
 

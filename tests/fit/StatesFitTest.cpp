@@ -42,8 +42,8 @@ TEST_P(HubLevels, FitAsThePlayerClimbs) {
 }
 
 // A game to a process: the features' records outlive a game in its process.
-INSTANTIATE_TEST_SUITE_P(Shapes, DialogStates, testing::ValuesIn(kTourShapes), shapeName);
-INSTANTIATE_TEST_SUITE_P(Shapes, HubLevels, testing::ValuesIn(kTourShapes), shapeName);
+INSTANTIATE_TEST_SUITE_P(Shapes, DialogStates, testing::ValuesIn(tourCases(kTourShapes)), shapeName);
+INSTANTIATE_TEST_SUITE_P(Shapes, HubLevels, testing::ValuesIn(tourCases(kTourShapes)), shapeName);
 
 }  // namespace
 }  // namespace plumvale

@@ -24,6 +24,7 @@
 #include "engine/text/Label.h"
 #include "host/driver/Driver.h"
 #include "host/driver/Monkey.h"
+#include "host/player/PictureSizes.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
 #include "hub/MainLayerBoard.h"
@@ -130,6 +131,12 @@ std::vector<VTLanguageType> everyTourLanguage() {
             French, Italian,       Spanish, Portuguese, Turkish, Indonesian, Vietnamese, TraditionalChinese};
 }
 
+std::vector<VTLanguageType> tourCaseLanguages() {
+    std::vector<VTLanguageType> languages = everyTourLanguage();
+    if (kToursUnderAddressChecks) languages.resize(kFirstOfEachScript);
+    return languages;
+}
+
 std::vector<VTLanguageType> tourLanguages() {
     std::vector<VTLanguageType> languages = everyTourLanguage();
     if (!std::getenv("SOAK_FIT")) languages.resize(kFirstOfEachScript);
@@ -155,6 +162,7 @@ Tour::Tour(PixelSize shape, int level, const Launch& launch) : shape_(shape) {
     }
     if (const char* folder = std::getenv("PLUMVALE_LINES")) lines_ = folder;
     if (const char* folder = std::getenv("PLUMVALE_SHOTS")) shots_ = folder;
+    if (const char* file = std::getenv("PLUMVALE_PICTURES")) pictures_ = file;
     if (const char* unlisted = std::getenv("PLUMVALE_MISFITS")) unlisted_ = unlisted;
     const std::string data = folder_.path("data");
     if (!launch.playedBefore.empty()) {
@@ -243,6 +251,10 @@ void Tour::visitAll(VTLanguageType language) {
     for (const std::string& name : tourScreens()) visitScreen(name);
     visitLevelDialogs();
     for (const int levelID : tutorialLevels()) visitTutorial(levelID);
+    visitGallery();
+}
+
+void Tour::visitGallery() {
     for (int tag = 1; tag < kLastGalleryTag; ++tag) visitEntry(tag);
 }
 
@@ -333,9 +345,10 @@ void Tour::look(const std::string& place) {
             ADD_FAILURE() << *failure;
     }
     if (!lines_.empty()) writeLines(place);
+    if (!pictures_.empty()) writePictures(place);
     KnownMisfits& known = knownMisfits();
     known.looked.insert(language_ + ", " + place);
-    for (player::Misplacement& misfit : player::findMisfits()) {
+    for (player::Misplacement& misfit : player::findMisfits(kTourRules)) {
         const std::string line = language_ + ", " + place + ": " + describe(misfit);
         if (const auto listed = known.lines.find(line); listed != known.lines.end()) {
             known.lines.erase(listed);
@@ -344,6 +357,12 @@ void Tour::look(const std::string& place) {
         if (!unlisted_.empty()) std::ofstream(unlisted_, std::ios::app) << headingOfTest() << line << '\n';
         misfits_.push_back({language_, place, std::move(misfit)});
     }
+}
+
+void Tour::writePictures(const std::string& place) const {
+    std::ofstream out(pictures_, std::ios::app);
+    for (const player::ShownPicture& picture : player::shownPictures())
+        out << place << '\t' << picture.name << '\t' << picture.points.width << '\t' << picture.points.height << '\n';
 }
 
 void Tour::writeLines(const std::string& place) const {

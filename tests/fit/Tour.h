@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <tuple>
 #include <variant>
@@ -75,6 +76,8 @@ public:
     /// Only that screen, or the gallery's entry, in the language in force. An entry without a dialog opens nothing.
     void visitScreen(const std::string& name);
     void visitEntry(int tag);
+    /// Every entry of the gallery, in the language in force.
+    void visitGallery();
     /// A screen by its name, or an entry of the gallery by its number.
     using Place = std::variant<const char*, int>;
     /// Each of them in turn, in the language in force.
@@ -128,6 +131,8 @@ private:
     void lookAtScreen(const std::string& name);
     void look(const std::string& place);
     void writeLines(const std::string& place) const;
+    /// Each picture on show and its size, a line each after the place, to the file that PLUMVALE_PICTURES names.
+    void writePictures(const std::string& place) const;
 
     void visitPreBoosterTutorial();
     void visitLoss();
@@ -154,6 +159,8 @@ private:
     std::string unlisted_;
     /// Where the wrapped lines go, if anywhere.
     std::string lines_;
+    /// Where the pictures on show and their sizes go, if anywhere.
+    std::string pictures_;
     engine::PixelSize shape_;
     std::vector<Misfit> misfits_;
     std::map<std::string, int> screens_;
@@ -174,6 +181,24 @@ std::vector<VTLanguageType> tourLanguages();
 /// All sixteen, the first language of each script first.
 std::vector<VTLanguageType> everyTourLanguage();
 
+#ifndef TOURS_UNDER_ADDRESS_CHECKS
+#define TOURS_UNDER_ADDRESS_CHECKS 0
+#endif
+/// Under the address checks a tour seeks faults of the code, not of the layout: each suite looks at its first shape
+/// alone, in the first language of each script, and without the contrast rule, which draws every scene twice. The
+/// release build looks at every shape and language with every rule.
+inline constexpr bool kToursUnderAddressChecks = TOURS_UNDER_ADDRESS_CHECKS;
+inline constexpr player::Rules kTourRules =
+    kToursUnderAddressChecks ? player::Rules::AllButContrast : player::Rules::All;
+
+/// The cases of a suite that this build runs: all of them, or the first alone under the address checks.
+template <class Case, std::size_t N>
+std::span<const Case> tourCases(const Case (&all)[N]) {
+    return {all, kToursUnderAddressChecks ? 1 : N};
+}
+/// All sixteen languages, or the first of each script under the address checks.
+std::vector<VTLanguageType> tourCaseLanguages();
+
 /// The phones' shapes at which the tours look, 9:16, 9:19.5 and 3:4, and a test's name for each: "720x1280".
 inline constexpr engine::PixelSize kTourShapes[] = {{720, 1280}, {720, 1560}, {960, 1280}};
 
@@ -188,6 +213,16 @@ inline constexpr NamedShape kTourShapesAndNotch[] = {{"Tall", {720, 1280}, {}},
                                                      {"Taller", {720, 1560}, {}},
                                                      {"Wide", {960, 1280}, {}},
                                                      {"Notched", {720, 1280}, {.top = 120, .bottom = 60}}};
+/// Those and the frames of a window a pixel shorter and taller than 9:16, as the window gave on the common desktops
+/// before it kept the frame's shape (720x1278.97 on 1366x768, 720x1279.41 on 1920x1080, 720x1281.8 on 1536x864) and
+/// as a window resized by hand gives: where a layout changes for a shorter or a taller screen, it changes no more than
+/// the screen does. Every screen, tutorial and dialog is seen at each.
+inline constexpr NamedShape kTourShapesAndWindows[] = {kTourShapesAndNotch[0],
+                                                       kTourShapesAndNotch[1],
+                                                       kTourShapesAndNotch[2],
+                                                       kTourShapesAndNotch[3],
+                                                       {"PixelShorter", {720, 1279}, {}},
+                                                       {"PixelTaller", {720, 1282}, {}}};
 std::string shapeName(const testing::TestParamInfo<engine::PixelSize>& info);
 /// A shape and a language, for a test with a case for each: "720x1280_Zht".
 using ShapeAndLanguage = std::tuple<engine::PixelSize, VTLanguageType>;

@@ -27,7 +27,7 @@ TEST_P(WeeksFirstHour, FitsWithTheWidestCountdowns) {
     std::cout << tour.tally() << '\n';
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, WeeksFirstHour, testing::ValuesIn(kTourShapes), shapeName);
+INSTANTIATE_TEST_SUITE_P(Shapes, WeeksFirstHour, testing::ValuesIn(tourCases(kTourShapes)), shapeName);
 
 }  // namespace
 }  // namespace plumvale

@@ -1,5 +1,6 @@
 #include "app/DataManager.h"
 #include "app/records/AppPurchase.h"
+#include "engine/scene/Stage.h"
 #include "host/player/FitCheck.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
@@ -11,6 +12,7 @@
 #include "platform/purchases/PurchaseGuard.h"
 #include "store/Purchase.h"
 #include "support/HubTest.h"
+#include "support/PixelOffLayouts.h"
 #include "support/SellingButton.h"
 #include "ui/Kit.h"
 #include "ui/rewards/ClaimRewardsLayer.h"
@@ -73,6 +75,16 @@ protected:
         player::wait(2);
     }
 };
+
+TEST_F(EndlessTreasureTest, AWindowAPixelOffNineBySixteenShowsTheChainAsNineBySixteenDoes) {
+    EXPECT_EQ(changesAtPixelOffWindows([this](Size window) {
+                  setWindow(window);
+                  Stage::pushScene(EndlessTreasureLayer::scene());
+                  player::wait(2);
+                  ASSERT_NE(screen(), nullptr);
+              }),
+              "");
+}
 
 TEST_F(EndlessTreasureTest, TheWindowShowsSixStepsWithOnlyTheCurrentOneOpen) {
     openScreen();

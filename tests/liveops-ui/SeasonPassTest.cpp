@@ -14,6 +14,7 @@
 #include "liveops/events/TreasureSeasonData.h"
 #include "settings/NetworkErrorAlert.h"
 #include "support/Levels.h"
+#include "support/PixelOffLayouts.h"
 #include "ui/Kit.h"
 #include "ui/pictures/ScopedSheet.h"
 #include "ui/rewards/ClaimRewardsLayer.h"
@@ -422,6 +423,16 @@ TEST_F(SeasonPassTest, EachRowShowsItsLevelsCards) {
     }
     EXPECT_EQ(TreasureSeasonRewardCell::createWithLevelID(-1, "Row"), nullptr);
     EXPECT_TRUE(player::find("TreasureSeasonLayer/treasureBox_3.png")) << "the golden box of the last level";
+}
+
+TEST_F(SeasonPassTest, AWindowAPixelOffNineBySixteenShowsTheScreenAsNineBySixteenDoes) {
+    openSeason();
+    EXPECT_EQ(changesAtPixelOffWindows([this](Size window) {
+                  setWindow(window);
+                  Stage::pushScene(TreasureSeasonMainLayer::scene());
+                  ASSERT_NE(waitForScreen(), nullptr);
+              }),
+              "");
 }
 
 /// The season's screen with a card's bubble, and each of its dialogs, as sample data has them.

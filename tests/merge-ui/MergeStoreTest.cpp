@@ -9,6 +9,7 @@
 #include "merge/economy/MergeStoreData.h"
 #include "merge/storage/MergeTempInventoryData.h"
 #include "store/coins/CoinStoreAlert.h"
+#include "support/PixelOffLayouts.h"
 #include "support/Reading.h"
 #include "support/UiTest.h"
 #include "ui-lib/scroll/VTScrollLayer.h"
@@ -187,6 +188,14 @@ TEST_F(MergeStoreTest, TheEnergyVideosWordKeepsToOneLineInEveryLanguage) {
 TEST_F(MergeStoreTest, Looks) {
     reachTownLevel(6);
     shootAtEveryShape("merge-store", [this] { open(MergeStoreAlert::create()); });
+}
+
+TEST_F(MergeStoreTest, AWindowAPixelOffNineBySixteenShowsTheStoreAsNineBySixteenDoes) {
+    EXPECT_EQ(changesAtPixelOffWindows([this](Size window) {
+                  setWindow(window);
+                  openStore();
+              }),
+              "");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "liveops-ui/events/EndlessTreasureLayer.h"
 
+#include <algorithm>
+
 #include "app/DataManager.h"
 #include "app/user/UserData.h"
 #include "liveops-ui/events/TreasureNode.h"
@@ -47,8 +49,8 @@ constexpr float kRewardRise = 200;
 constexpr float kRewardStep = 200;
 constexpr float kNodeTopForTip = 130;
 constexpr float kNewNodeFromRight = 200;
-/// Below this many points of safe room (16:9 takes it) the chain shrinks into what the title leaves.
-constexpr float kShortScreenPoints = 854;
+/// Where the safe room is short of the title's and the chain's, the chain shrinks into what the title leaves, and the
+/// picture rises with the top of the room as far as it still covers the screen's top.
 constexpr float kShortTitleRoom = 730;
 constexpr float kShortBackgroundDrop = 1440;
 constexpr float kShortContainerTop = 3900;
@@ -181,21 +183,22 @@ bool EndlessTreasureLayer::createView() {
 
     // A notch and a home bar take their room from the screen's: the title comes down below the one with the top bar,
     // as far as the picture still covers the top of the screen, and the chain shrinks into what it leaves.
-    const Rect room = VTResolutionManager::getSafeWinRect();
-    if (room.size.height < kShortScreenPoints) {
-        const float roomHeight = inUnits(room.size.height);
-        const float highest = inUnits(height() - background_->getBoundingBox().size.height / 2);
-        background_->setPosition(
-            units(inUnits(width()) / 2, std::max(inUnits(room.top()) - kShortBackgroundDrop, highest)));
-        treasureContainer_->setPosition(
-            {background_->width() / 2,
-             units(kShortContainerTop - (kShortContainerBase + (roomHeight - kShortTitleRoom) / 2))});
-        treasureContainer_->setScale((roomHeight - kShortTitleRoom) / kContainerHeight);
-    }
+    // Each changes with the room, so that a screen a pixel shorter or taller looks as this one does.
+    fitIntoRoom(VTResolutionManager::getSafeWinRect());
     createTimer(topBarY);
     enableTouch();
     enableLayer();
     return true;
+}
+
+void EndlessTreasureLayer::fitIntoRoom(const Rect& room) {
+    const float chainRoom = std::min(inUnits(room.size.height) - kShortTitleRoom, kContainerHeight);
+    const float highest = inUnits(height() - background_->getBoundingBox().size.height / 2);
+    const float risen = std::max(inUnits(room.top()) - kShortBackgroundDrop, highest);
+    background_->setPositionY(units(std::min(inUnits(height()) / 2, risen)));
+    treasureContainer_->setPositionY(
+        units(std::max(kContainerY, kShortContainerTop - (kShortContainerBase + chainRoom / 2))));
+    treasureContainer_->setScale(chainRoom / kContainerHeight);
 }
 
 void EndlessTreasureLayer::createTimer(float topBarY) {

@@ -48,6 +48,8 @@ public:
 private:
     TreasureNode* createdTreasureNode(EndlessTreasureReward* step);
     /// Once the background has its place.
+    /// Where the safe room is short, the chain shrinks into it under the title, which rises with the room's top.
+    void fitIntoRoom(const Rect& room);
     void createTimer(float topBarY);
     void showLockedInfo(float y);
     void claimRewards(Vec2 point, const RewardList& rewards);

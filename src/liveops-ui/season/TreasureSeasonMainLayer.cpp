@@ -1,5 +1,7 @@
 #include "liveops-ui/season/TreasureSeasonMainLayer.h"
 
+#include <algorithm>
+
 #include "app/DataManager.h"
 #include "app/user/UserData.h"
 #include "hub/buttons/MapItemTimerLabel.h"
@@ -31,7 +33,8 @@ constexpr const char* kPictures[] = {
     kTitleBg,
 };
 
-/// In points: below it the header moves up by `kShortWindowLift` units.
+/// In points: below it the header moves up by `kShortWindowLift` units; on a taller screen by as much less as it is
+/// taller.
 constexpr float kShortWindowHeight = 854;
 constexpr float kShortWindowLift = 200;
 constexpr int kTopMenuZ = 10;
@@ -116,7 +119,7 @@ float TreasureSeasonMainLayer::fromTop(float distance) const {
 bool TreasureSeasonMainLayer::createView() {
     if (getLayerCreated()) return true;
     LayerBoard::createView();
-    if (View::size().height < kShortWindowHeight) topLift_ = kShortWindowLift;
+    topLift_ = std::clamp(kShortWindowLift - inUnits(View::size().height - kShortWindowHeight), 0.f, kShortWindowLift);
 
     topMenu_ = Menu::create();
     topMenu_->setContentSize(getContentSize());

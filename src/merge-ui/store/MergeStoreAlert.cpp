@@ -1,5 +1,7 @@
 #include "merge-ui/store/MergeStoreAlert.h"
 
+#include <algorithm>
+
 #include "app/DataManager.h"
 #include "core/time/VTDateOnline.h"
 #include "merge-ui/MergeScreens.h"
@@ -17,8 +19,10 @@ namespace {
 constexpr char kBackground[] = "MergeLayer/Alert/MergeStoreBg_1.webp";
 constexpr char kTopPicture[] = "MergeLayer/Alert/MergeStoreBg_2.webp";
 
-// In units.
+// In units. From a 16:9 screen's height down to a 2:3 screen's, the panels shrink with the screen, to the smallest
+// scale that short screens take.
 constexpr float kTallScreen = 2880;
+constexpr float kShortScreen = 2430;
 constexpr float kTopBand = 300;
 constexpr float kPanelsTop = 200;
 /// Above the panels and below them.
@@ -48,11 +52,9 @@ bool MergeStoreAlert::createView() {
     const float viewHeight = height - kTopBand - inUnits(CommonUtil::getSafeTopEdge());
     const bool hasShelf = MergeStoreData::isStoreItemActive();
 
-    // On a short screen the panels shrink to fit, but not beyond reading.
-    panelScale_ =
-        height < kTallScreen
-            ? std::max(kSmallestPanelScale, (viewHeight - kPanelsMargins) / (kEnergyPanelHeight + kItemPanelHeight))
-            : 1;
+    // On a shorter screen the panels shrink by as much as it is shorter, but not beyond reading.
+    const float shortness = std::clamp((kTallScreen - height) / (kTallScreen - kShortScreen), 0.f, 1.f);
+    panelScale_ = 1 - shortness * (1 - kSmallestPanelScale);
     const float panels = kEnergyPanelHeight + (hasShelf ? kItemPanelHeight : 0);
     const float contentHeight = std::max(viewHeight, kPanelsMargins + panels * panelScale_);
 

@@ -1,6 +1,7 @@
 #include "ui/layout/NodeUtil.h"
 
 #include "engine/action/Actions.h"
+#include "engine/system/Files.h"
 #include "ui-lib/resolution/VTResolutionManager.h"
 #include "ui/layout/Place.h"
 #include "ui/pictures/Scale9SpriteExt.h"
@@ -12,8 +13,19 @@ namespace {
 /// Of a picture drawn further down by its lowest rows, the one that stretches, in points.
 constexpr float kStretchedRow = 1;
 
-float backgroundScale(bool fit) {
-    return fit ? VTResolutionManager::getFitBackgroundNodeScale() : 1;
+/// Whether the package holds the picture in the folder of the screen's own picture set, drawn for its pixels already,
+/// rather than in one that the sets share, drawn 720 wide.
+bool isDrawnForTheSet(const std::string& file) {
+    const std::vector<std::string> folders = Files::searchPaths();
+    if (folders.empty()) return false;
+    const std::string own =
+        Files::isAbsolute(folders.front()) ? folders.front() : Files::packageRoot() + folders.front();
+    return Files::resolve(file).starts_with(own);
+}
+
+/// A fitted picture is scaled from 720 wide to the screen's set, unless the set has its own.
+float backgroundScale(bool fit, const std::string& file) {
+    return fit && !isDrawnForTheSet(file) ? VTResolutionManager::getFitBackgroundNodeScale() : 1;
 }
 
 Node* wrapScaled(Node* picture, float scale) {
@@ -34,7 +46,7 @@ void NodeUtil::resumeAllNodes(Node* node) {
 }
 
 Node* NodeUtil::createBackgroundNode(const std::string& file, bool fit) {
-    return wrapScaled(SpriteExt::create(file), backgroundScale(fit));
+    return wrapScaled(SpriteExt::create(file), backgroundScale(fit, file));
 }
 
 Node* NodeUtil::createBackgroundNode(const std::string& file, VTDefinitionType authored) {
@@ -44,11 +56,11 @@ Node* NodeUtil::createBackgroundNode(const std::string& file, VTDefinitionType a
 Node* NodeUtil::createBackgroundNode(const std::string& file, const Rect& capInsets, Size size, bool fit) {
     auto* picture = Scale9SpriteExt::createWithFile(capInsets, file);
     picture->setPreferredSize(size);
-    return wrapScaled(picture, backgroundScale(fit));
+    return wrapScaled(picture, backgroundScale(fit, file));
 }
 
 Node* NodeUtil::createBackgroundReachingDown(const std::string& file, float points) {
-    const float scale = backgroundScale(true);
+    const float scale = backgroundScale(true, file);
     auto* picture = Scale9SpriteExt::createWithFile({}, file);
     const Size size = picture->getContentSize();
     // Only the row above the lowest stretches: nothing across, and what is drawn above it keeps its place.
@@ -58,7 +70,7 @@ Node* NodeUtil::createBackgroundReachingDown(const std::string& file, float poin
 }
 
 Node* NodeUtil::createBackgroundNode(const std::string& file, Size size, bool fit) {
-    const float scale = backgroundScale(fit);
+    const float scale = backgroundScale(fit, file);
     auto* picture = Scale9SpriteExt::createWithFile({}, file);
     picture->setCapInsets(Scale9SpriteExt::centerPatchOf(picture->getContentSize()));
     picture->setPreferredSize(size / scale);
