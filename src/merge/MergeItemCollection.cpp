@@ -120,18 +120,15 @@ void MergeItemCollection::code(Fields& fields) {
     clear();
     // A status of an item that the game lacks would owe a reward for it.
     const MergeConfig& config = *MergeConfig::shareInstance();
-    const NumberEntries read = wholeEntries(text, "#", "|", 3);
-    bool isShown = read.isWhole;
-    for (const std::vector<int>& entry : read.entries) {
+    const auto take = [&](const std::vector<int>& entry) {
         const auto status = static_cast<CollectionStatus>(entry[2]);
         const bool isStatus = status >= CollectionStatus::Unseen && status <= CollectionStatus::Claimed;
-        if (isStatus && entry[1] >= 1 && config.isItemKnown(entry[0], entry[1])) {
-            setItemCollection(entry[0], entry[1], status);
-        } else {
-            isShown = false;
-        }
-    }
-    if (!isShown) fields.coder()->noteDamage(kCoderKey_ItemCollection, "holds a status that the album cannot show");
+        if (!isStatus || entry[1] < 1 || !config.isItemKnown(entry[0], entry[1])) return false;
+        setItemCollection(entry[0], entry[1], status);
+        return true;
+    };
+    takeWholeEntries(*fields.coder(), kCoderKey_ItemCollection, text, {"#", "|", 3}, take,
+                     "holds a status that the album cannot show");
 }
 
 }  // namespace plumvale

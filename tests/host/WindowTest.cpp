@@ -409,14 +409,16 @@ TEST_P(WindowEndedInALevel, BeforeItsFirstMoveReturnsThePreBoosterAsTheBackKeyDo
 
 INSTANTIATE_TEST_SUITE_P(Ways, WindowEndedInALevel, kEndings, nameOf);
 
-class WindowEndedInTheMergeTutorial : public WindowTest, public testing::WithParamInterface<Ending> {};
+/// A way out of the game, after the tutorial's merge and as many of the orchard's taps.
+class WindowEndedInTheMergeTutorial : public WindowTest, public testing::WithParamInterface<std::tuple<Ending, int>> {};
 
-TEST_P(WindowEndedInTheMergeTutorial, GoesOnWhereItWasAtTheNextLaunch) {
+TEST_P(WindowEndedInTheMergeTutorial, GoesOnWhereItWasAtTheNextLaunchAndPaysNoStepTwice) {
+    const auto [ending, taps] = GetParam();
     const std::string data = folder_.path("data");
-    const ProgramRun before = drive("level 12\nautoplay\nwait 5\nhome 60\n", "--data " + data);
+    const ProgramRun before = drive("level 12\nautoplay\nwait 5\nhome 60\nstate\n", "--data " + data);
     ASSERT_EQ(before.status, 0) << before.errors;
 
-    // The player makes the tutorial's first merge, and the game ends on its next step, the orchard's.
+    // The player makes the tutorial's first merge, and taps the orchard on its next step.
     auto window = launchInTheWindow(data);
     ASSERT_TRUE(window);
     window->play(
@@ -424,30 +426,38 @@ TEST_P(WindowEndedInTheMergeTutorial, GoesOnWhereItWasAtTheNextLaunch) {
     const MergeGuideLayer* guide = player::find<MergeGuideLayer>();
     ASSERT_TRUE(guide && guide->getGuideData());
     ASSERT_EQ(guide->getGuideData()->getGuideID(), MergeGuideID::FirstMerges);
-    const auto step = [&] {
+    const auto progress = [&] {
         const MergeGuideStepCfg* shown = guide->getGuideData()->currentStepCfg();
-        return shown ? shown->getStep() : 0;
+        return std::pair(shown ? shown->getStep() : 0, guide->getGuideData()->getProduceItems());
     };
-    ASSERT_EQ(step(), 1);
-    for (int tries = 0; tries < 10 && step() == 1; ++tries) {
+    ASSERT_EQ(progress(), std::pair(1, 0));
+    for (int tries = 0; tries < 10 && progress() != std::pair(2, taps); ++tries) {
         player::useHand(window->user.get());
         player::playTutorialStep(player::TutorialWay::Follow);
         player::wait(1);
         player::useHand(nullptr);
     }
-    ASSERT_EQ(step(), 2);
-    window->end(GetParam().end);
+    ASSERT_EQ(progress(), std::pair(2, taps));
+    window->end(ending.end);
 
-    // The next launch shows the orchard's step and then the hand-in, and once they are done the tutorial is.
+    // The next launch shows the orchard's step with the taps that it still asks, and then the hand-in, and once they
+    // are done the tutorial is: its two taps cost their energy once and grew two fruit, which the merged pair and the
+    // order's item leave even.
     const ProgramRun back = drive(
         "until MainMenuLayer 30\nhome 30\ntap MergeCommon/button_merge.png\nuntil MergeGameLayer 10\n"
         "until MergeGuideLayer 5\nguide 90\nstate\n",
         "--time 2026-12-26T12:30:00Z --data " + data);
     ASSERT_EQ(back.status, 0) << back.out << back.errors;
     EXPECT_EQ(stateNumber(back.out, "cash"), kFirstOrderCash) << back.out;
+    EXPECT_EQ(stateNumber(back.out, "energy"), stateNumber(before.out, "energy") - 2) << back.out;
+    EXPECT_EQ(stateNumber(back.out, "items"), stateNumber(before.out, "items")) << back.out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, WindowEndedInTheMergeTutorial, kEndings, nameOf);
+INSTANTIATE_TEST_SUITE_P(Ways, WindowEndedInTheMergeTutorial, testing::Combine(kEndings, testing::Values(0, 1)),
+                         [](const testing::TestParamInfo<std::tuple<Ending, int>>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_AfterTaps" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
 
 }  // namespace
 }  // namespace plumvale

@@ -198,7 +198,10 @@ TEST_F(SceneGuideLiftTest, TheWaitingItemsTutorialBringsOneOntoTheBoardThenLetsT
     EXPECT_TRUE(scene_->isLayerEnabled());
 }
 
-TEST_F(SceneGuideLiftTest, AWholeToolIsCollectedAndTheInventoryButtonLeadsToWhereItWent) {
+/// Whether the game ends after the whole tool's collection, before the inventory's step: the next launch goes on there.
+class WholeToolGuideTest : public SceneGuideLiftTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(WholeToolGuideTest, AWholeToolIsCollectedAndTheInventoryButtonLeadsToWhereItWent) {
     reachTownLevel(MergeConstant::kInventoryUnlockLevel);
     finish({MergeGuideID::FirstMerges});
     put("101|4", 5, 5);
@@ -212,6 +215,15 @@ TEST_F(SceneGuideLiftTest, AWholeToolIsCollectedAndTheInventoryButtonLeadsToWher
     settle();
     EXPECT_EQ(itemAt(5, 5), "");
     EXPECT_EQ(merge()->getInventoryData()->getToolCount(101), 1);
+    if (GetParam()) {
+        scene_ = nullptr;
+        board_ = nullptr;
+        screen_ = nullptr;
+        relaunch();
+        ASSERT_EQ(merge()->getInventoryData()->getToolCount(101), 1);
+        showScene();
+        ASSERT_EQ(running(), MergeGuideID::WholeTool);
+    }
     player::wait(1);
     MergeInventoryItem* button = scene_->getInventoryItem();
     ASSERT_TRUE(isLifted(button));
@@ -222,6 +234,10 @@ TEST_F(SceneGuideLiftTest, AWholeToolIsCollectedAndTheInventoryButtonLeadsToWher
     ASSERT_TRUE(player::waitUntil([inventory] { return inventory->getGuideLayer() != nullptr; }, 3));
     EXPECT_EQ(inventory->getGuideLayer()->getGuideData()->getGuideID(), MergeGuideID::ToolsInventory);
 }
+
+INSTANTIATE_TEST_SUITE_P(Ended, WholeToolGuideTest, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+    return info.param ? "ByAKillAfterTheCollection" : "Never";
+});
 
 /// Each of the screen's tutorials, started on a board that gives every step its target, in four languages.
 TEST_F(SceneGuideLiftTest, TheLaterTutorialsLook) {

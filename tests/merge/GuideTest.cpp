@@ -3,6 +3,8 @@
 #include "merge/MergeTest.h"
 #include "merge/guide/MergeGuideData.h"
 #include "merge/guide/MergeGuideManager.h"
+#include "support/DamagedSave.h"
+#include "support/LogCapture.h"
 
 namespace plumvale {
 namespace {
@@ -55,6 +57,51 @@ TEST_F(MergeGuides, ARunLetsThroughOnlyTheTouchOfItsStep) {
     relaunch();
     EXPECT_FALSE(starts(FirstMerges)) << "it is saved at once";
     EXPECT_FALSE(starts(MergeGuideID{99})) << "there is no such file";
+}
+
+TEST_F(MergeGuides, ARunThatTheGameEndedGoesOnAfterTheStepsDoneAndItsSavedProgressHoldsToTheGuide) {
+    reachTownLevel(6);
+    put("102|5", 0, 0);
+    page()->setSelectedItem(page()->getItemData(0, 0));
+    MergeGuideData* run = guides()->checkGuide(WholeTool);
+    ASSERT_NE(run, nullptr);
+    run->nextStepCfg();
+    run->didFinishStep();
+    page()->setSelectedItem(nullptr);
+    relaunch();
+    // The step that was done took the tool away, and with it the moment; the run goes on after it all the same.
+    MergeGuideData* resumed = guides()->checkGuide(WholeTool);
+    ASSERT_NE(resumed, nullptr);
+    ASSERT_NE(resumed->nextStepCfg(), nullptr);
+    EXPECT_EQ(resumed->currentStepCfg()->getStep(), 2);
+    guides()->didFinishGuide(WholeTool);
+    relaunch();
+    EXPECT_EQ(guides()->getLeftGuide(), None) << "the finished tutorial leaves no run to go on with";
+
+    struct Case {
+        const char* key;
+        const char* saved;
+        /// The step that the run of the first tutorial shows first, 0 for none.
+        int step;
+    };
+    const Case cases[] = {
+        {"2", "99", 1},  // a tutorial that the game lacks: none left, so the first begins anew
+        {"3", "7", 0},   // past the last of its two steps: held to the last, so the run ends at once
+        {"4", "3", 2},   // its steps count no taps
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.key);
+        guides()->keepProgress(FirstMerges, 1, 0);
+        const LogCapture log;
+        relaunchWithSavedValue("mergeguidedata", {row.key}, row.saved, Backup::DamagedToo);
+        MergeGuideData* left = guides()->checkGuide(FirstMerges);
+        ASSERT_NE(left, nullptr);
+        const MergeGuideStepCfg* first = left->nextStepCfg();
+        EXPECT_EQ(first ? first->getStep() : 0, row.step);
+        EXPECT_EQ(left->getProduceItems(), 0);
+        ASSERT_EQ(log.errors.size(), 1u);
+        EXPECT_NE(log.errors[0].find("mergeguidedata.bin is damaged"), std::string::npos) << log.errors[0];
+    }
 }
 
 TEST_F(MergeGuides, EachWaitsForItsMoment) {

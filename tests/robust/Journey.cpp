@@ -120,7 +120,7 @@ std::string Journey::optionsFor(const std::string& data, const std::string& day)
 }
 
 std::optional<Progress> Journey::relaunch(const std::string& data) const {
-    const ProgramRun run = runShell("./plumvale-drive " + optionsFor(data), "wait 3\nhome 30\nstate\n");
+    const ProgramRun run = runShell("./plumvale-drive " + optionsFor(data), plan_.nextLaunch + "state\n");
     if (run.status != 0 || !run.errors.empty()) return std::nullopt;
     return lastProgress(run.out);
 }

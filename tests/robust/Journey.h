@@ -76,6 +76,8 @@ struct JourneyPlan {
     /// When it begins, where that is not the journeys' own day, and when the player is made, where that is earlier.
     std::optional<std::string> firstDay{};
     std::optional<std::string> seedDay{};
+    /// What the launch after the journey, or after its kill, does before it says where the player stands.
+    std::string nextLaunch = "wait 3\nhome 30\n";
 };
 
 /// The first journey: a player at level 50 with no coins and a star chest one win short of full, and a journey from
@@ -130,7 +132,8 @@ public:
     std::string optionsFor(const std::string& data) const;
     std::string optionsFor(const std::string& data, const std::string& day) const;
     /// Launches the game on what the folder holds, lets a purchase that was left pending arrive, goes home through
-    /// whatever the hub opens, as a player would, and says where the player stands. Nothing when the launch printed an
+    /// whatever the hub opens, as a player would, or does what the plan's next launch does, and says where the player
+    /// stands. Nothing when the launch printed an
     /// error or found no way home.
     std::optional<Progress> relaunch(const std::string& data) const;
 

@@ -573,6 +573,23 @@ JourneyPlan withItems(std::string script, std::vector<std::string> items) {
 
 }  // namespace orders
 
+/// A player at level 12 opens the merge game for the first time and follows its first tutorial: a merge, two taps on
+/// the orchard, each for its energy, and the hand-in of the order that the merge filled. Its claims are none: the next
+/// launch opens the board and follows the tutorial to its end, so that, wherever it was left, the player holds what the
+/// tutorial followed once gives, and never pays a step or grows its fruit twice.
+namespace first_tutorial {
+
+const std::string kToTheBoard = "home 30\ntap MergeCommon/button_merge.png\nuntil MergeGameLayer 10\n";
+
+JourneyPlan plan() {
+    JourneyPlan plan =
+        planOf("level 12\nautoplay\nwait 5\nhome 60\n", kQuiet, kToTheBoard + "until MergeGuideLayer 5\nguide 90\n");
+    plan.nextLaunch = "wait 3\n" + kToTheBoard + "wait 2\nguide 90\n";
+    return plan;
+}
+
+}  // namespace first_tutorial
+
 /// The same player, with the cash of many orders, builds the bakery's first two steps in the town, which raise the
 /// town's level, and claims the new level's reward. Each step pays experience and an item for the board.
 namespace town {
@@ -1177,6 +1194,7 @@ const std::vector<KillJourney>& killJourneys() {
            crowns::kUpToTheSecondStep,
            TheTouch,
            {.coins = crowns::kSecondStepCoins, .boosters = 1}}}},
+        {"MergeFirstTutorial", first_tutorial::plan, {}},
         {"MergeOrder",
          orders::plan,
          {{"the order", orders::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},

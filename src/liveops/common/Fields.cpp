@@ -30,10 +30,12 @@ void Fields::joined(Key key, std::vector<int>& field, std::string_view separator
     std::string saved = joinNumbers(field, separator);
     text(key, saved);
     if (!isReading()) return;
-    const NumberEntries read = wholeEntries(saved, separator, separator, 1);
     field.clear();
-    for (const std::vector<int>& entry : read.entries) field.push_back(entry.front());
-    if (!read.isWhole) coder_->noteDamage(key, "holds something other than a number");
+    const auto take = [&field](const std::vector<int>& entry) {
+        field.push_back(entry.front());
+        return true;
+    };
+    takeWholeEntries(*coder_, key, saved, {separator, separator, 1}, take, "holds something other than a number");
 }
 
 void Fields::holdWithin(Key key, int& field, int least, int most, bool isSaved) {
@@ -113,6 +115,16 @@ NumberEntries wholeEntries(std::string_view text, std::string_view entrySeparato
         }
     }
     return read;
+}
+
+void takeWholeEntries(const VTCoder& coder, std::string_view key, std::string_view text, const EntryForm& form,
+                      const std::function<bool(const std::vector<int>& entry)>& take, std::string_view damage) {
+    const NumberEntries read = wholeEntries(text, form.entrySeparator, form.fieldSeparator, form.fields);
+    bool isTaken = read.isWhole;
+    for (const std::vector<int>& entry : read.entries) {
+        if (!take(entry)) isTaken = false;
+    }
+    if (!isTaken) coder.noteDamage(key, damage);
 }
 
 std::string joinNumbers(const std::vector<int>& numbers, std::string_view separator) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <concepts>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -316,6 +317,16 @@ struct NumberEntries {
 };
 NumberEntries wholeEntries(std::string_view text, std::string_view entrySeparator, std::string_view fieldSeparator,
                            std::size_t fields);
+/// How a text of whole numbers writes its entries: "1_4_40,2_6_60" is {",", "_", 3}.
+struct EntryForm {
+    std::string_view entrySeparator;
+    std::string_view fieldSeparator;
+    std::size_t fields;
+};
+/// Reads such a text, saved under the key, into its record: `take` is handed each entry and keeps it where the game can
+/// hold it. An entry of another form, or one that `take` refuses, is left out, and damages the record with the reason.
+void takeWholeEntries(const VTCoder& coder, std::string_view key, std::string_view text, const EntryForm& form,
+                      const std::function<bool(const std::vector<int>& entry)>& take, std::string_view damage);
 std::string joinNumbers(const std::vector<int>& numbers, std::string_view separator);
 
 }  // namespace plumvale

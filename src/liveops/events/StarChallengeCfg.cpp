@@ -83,19 +83,18 @@ std::string StarChallengeCfg::encodeStages() const {
 void StarChallengeCfg::decodeStages(std::string_view text, const Most& most, const VTCoder& coder) {
     stageStars_.clear();
     stageCoins_.clear();
-    const NumberEntries read = wholeEntries(text, ",", "_", 3);
-    bool isOurs = read.isWhole;
-    for (const std::vector<int>& parts : read.entries) {
-        const auto [stage, stars, coins] = std::tie(parts[0], parts[1], parts[2]);
+    const auto take = [&](const std::vector<int>& parts) {
+        const int stage = parts[0];
+        const int stars = parts[1];
+        const int coins = parts[2];
         // A stage beyond the table, or one that asks or pays more than any configured stage, is not one of ours.
-        if (stage < 1 || stage > maxStage_ || stars < 0 || stars > most.stars || coins < 0 || coins > most.coins) {
-            isOurs = false;
-            continue;
-        }
+        if (stage < 1 || stage > maxStage_ || stars < 0 || stars > most.stars || coins < 0 || coins > most.coins)
+            return false;
         stageStars_[stage] = stars;
         stageCoins_[stage] = coins;
-    }
-    if (!isOurs) coder.noteDamage(kCoderKey_Data, "holds a stage that no challenge has");
+        return true;
+    };
+    takeWholeEntries(coder, kCoderKey_Data, text, {",", "_", 3}, take, "holds a stage that no challenge has");
 }
 
 /// The table is written with every one of its stages: one that it lacks would ask and pay nothing, so the table ends

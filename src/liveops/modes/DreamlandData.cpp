@@ -180,17 +180,14 @@ void DreamlandData::codePot(Fields& fields) {
     if (!fields.isReading()) return;
 
     rewards_.clear();
-    const NumberEntries read = wholeEntries(pot, "|", ":", 2);
-    bool isGiven = read.isWhole;
-    for (const std::vector<int>& parts : read.entries) {
+    const auto take = [this](const std::vector<int>& parts) {
         const auto type = static_cast<RewardType>(parts[0]);
-        if (Reward::isRewardType(type) && parts[1] >= 0 && parts[1] <= kMostCount) {
-            rewards_.push_back(Reward::create(type, parts[1]));
-        } else {
-            isGiven = false;
-        }
-    }
-    if (!isGiven) fields.coder()->noteDamage(kCoderKey_Rewards, "holds a gift that the game cannot give");
+        if (!Reward::isRewardType(type) || parts[1] < 0 || parts[1] > kMostCount) return false;
+        rewards_.push_back(Reward::create(type, parts[1]));
+        return true;
+    };
+    takeWholeEntries(*fields.coder(), kCoderKey_Rewards, pot, {"|", ":", 2}, take,
+                     "holds a gift that the game cannot give");
 }
 
 }  // namespace plumvale

@@ -282,6 +282,7 @@ MergeGuideLayer::StepAsk MergeGuideLayer::getStepAsk() const {
 // ---- What the player did
 
 void MergeGuideLayer::didMergeItem() {
+    if (guideData_) guideData_->didFinishStep();
     clearStepTiles();
     tearDownStep();
     nextStepAfter(kNextStepDelay);
@@ -292,6 +293,7 @@ void MergeGuideLayer::didProduceItem() {
     if (!step || step->getProduceItems() < 1) return;
     guideData_->didProduceItem();
     if (guideData_->getProduceItems() != step->getProduceItems()) return;
+    guideData_->didFinishStep();
     clearStepTiles();
     tearDownStep();
     nextStepAfter(kNextStepDelay);
@@ -300,6 +302,7 @@ void MergeGuideLayer::didProduceItem() {
 void MergeGuideLayer::didSubmitOrder() {
     if (!maskOrderPanel_) return;
     maskOrderPanel_ = nullptr;
+    guideData_->didFinishStep();
     tearDownStep();
     nextStepAfter(kNextStepDelay);
 }
@@ -307,17 +310,21 @@ void MergeGuideLayer::didSubmitOrder() {
 void MergeGuideLayer::didClickTempInventoryPanel() {
     if (!maskTempInventoryPanel_) return;
     maskTempInventoryPanel_ = nullptr;
+    guideData_->didFinishStep();
     tearDownStep();
     nextStepAfter(kNextStepDelay);
 }
 
 void MergeGuideLayer::didPushItemToInventory() {
     if (!guideData_ || guideData_->getGuideID() != MergeGuideID::Inventory) return;
+    guideData_->didFinishStep();
     tearDownStep();
     nextStepAfter(kNextStepDelay);
 }
 
 void MergeGuideLayer::didCollectToolsItem() {
+    // The tool has gone into the inventory, and with it the moment of this tutorial: its next run goes on after it.
+    if (guideData_) guideData_->didFinishStep();
     clearStepTiles();
     tearDownStep();
     nextStepAfter(kAfterToolDelay);
@@ -343,6 +350,7 @@ void MergeGuideLayer::didClickShopItem() {
 
 void MergeGuideLayer::didClickEnergyBoostItem() {
     if (!std::exchange(maskEnergyBoostItem_, nullptr)) return;
+    guideData_->didFinishStep();
     hiddenHandSprite();
     showNextGuideStep();
 }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/DataManager.h"
 #include "merge-ui/MergeScreens.h"
 #include "merge-ui/board/MergeTilePageLayer.h"
@@ -25,15 +27,27 @@ constexpr MergeGuideID kChainGuides[] = {MergeGuideID::FirstMerges, MergeGuideID
                                          MergeGuideID::TempInventory, MergeGuideID::Store,
                                          MergeGuideID::EnergyBoostButton};
 
+/// The tutorials that this screen shows; the others run in the dialogs that it opens, or on the map.
+constexpr MergeGuideID kBoardGuides[] = {MergeGuideID::FirstMerges,   MergeGuideID::FirstBuilding,
+                                         MergeGuideID::TempInventory, MergeGuideID::Inventory,
+                                         MergeGuideID::Store,         MergeGuideID::EnergyBoostButton,
+                                         MergeGuideID::WholeTool,     MergeGuideID::ProduceInventoryButton,
+                                         MergeGuideID::Rainbow,       MergeGuideID::Scissors,
+                                         MergeGuideID::Choice};
+
 }  // namespace
 
 void MergeGameLayer::checkGuide() {
+    MergeGuideManager* guides = MergeGuideManager::sharedInstance();
+    // A tutorial that the game's end cut short goes on first, where the player left it.
+    if (const MergeGuideID left = guides->getLeftGuide();
+        std::ranges::find(kBoardGuides, left) != std::end(kBoardGuides))
+        showGuideLayer(guides->checkGuide(left));
     for (const MergeGuideID id : kChainGuides) {
         if (guideLayer_) return;
-        showGuideLayer(MergeGuideManager::sharedInstance()->checkGuide(id));
+        showGuideLayer(guides->checkGuide(id));
     }
-    if (!guideLayer_)
-        showGuideLayer(MergeGuideManager::sharedInstance()->checkGuide(MergeGuideID::ProduceInventoryButton));
+    if (!guideLayer_) showGuideLayer(guides->checkGuide(MergeGuideID::ProduceInventoryButton));
 }
 
 void MergeGameLayer::setControlsEnabled(bool enabled) {

@@ -1,6 +1,7 @@
 #include "merge/guide/MergeGuideData.h"
 
 #include "app/config/DataConfig.h"
+#include "merge/guide/MergeGuideManager.h"
 
 namespace plumvale {
 
@@ -10,10 +11,27 @@ bool MergeGuideData::initWithID(MergeGuideID id) {
     return guideCfg_ != nullptr;
 }
 
+MergeGuideData* MergeGuideData::resumed(MergeGuideID id, int stepsDone, int taps) {
+    MergeGuideData* run = createWithID(id);
+    if (!run) return nullptr;
+    run->currentStep_ = stepsDone;
+    run->carriedTaps_ = taps;
+    return run;
+}
+
 MergeGuideStepCfg* MergeGuideData::nextStepCfg() {
     ++currentStep_;
-    produceItems_ = 0;
+    produceItems_ = std::exchange(carriedTaps_, 0);
     return currentStepCfg();
+}
+
+void MergeGuideData::didProduceItem() {
+    ++produceItems_;
+    MergeGuideManager::sharedInstance()->keepProgress(guideID_, currentStep_ - 1, produceItems_);
+}
+
+void MergeGuideData::didFinishStep() {
+    MergeGuideManager::sharedInstance()->keepProgress(guideID_, currentStep_, 0);
 }
 
 bool MergeGuideData::canTouchBeganAt(int row, int col) const {

@@ -10,6 +10,9 @@ class MergeGuideData : public Object {
 public:
     /// Null for a tutorial that the package lacks.
     static MergeGuideData* createWithID(MergeGuideID id) { return build<MergeGuideData>(id); }
+    /// A run that goes on after the steps that an earlier one did, with the producer's taps that it counted in the
+    /// next.
+    static MergeGuideData* resumed(MergeGuideID id, int stepsDone, int taps);
     bool init(MergeGuideID id) { return initWithID(id); }
     bool initWithID(MergeGuideID id);
 
@@ -24,9 +27,12 @@ public:
     bool canTapToContinue() const { return currentStepHas(MergeGuideFlag::TapToContinue); }
     bool isGuideMerge() const { return currentStepHas(MergeGuideFlag::Merge); }
 
-    /// Taps on a producer during the current step.
+    /// Taps on a producer during the current step, each kept with the tap's own save.
     int getProduceItems() const { return produceItems_; }
-    void didProduceItem() { ++produceItems_; }
+    void didProduceItem();
+    /// The player has done what the current step asks: kept with what it did, so that a run begun again after the
+    /// game's end goes on after the step.
+    void didFinishStep();
 
 private:
     bool currentStepHas(MergeGuideFlag flag) const;
@@ -35,6 +41,8 @@ private:
     Retained<MergeGuideCfg> guideCfg_;
     int currentStep_ = 0;
     int produceItems_ = 0;
+    /// What a resumed run counted in its first step before the game's end.
+    int carriedTaps_ = 0;
 };
 
 }  // namespace plumvale

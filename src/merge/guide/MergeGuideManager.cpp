@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "app/DataManager.h"
+#include "app/config/DataConfig.h"
 #include "app/records/AppInfo.h"
 #include "liveops/common/Lookup.h"
 #include "liveops/common/Player.h"
@@ -14,6 +15,9 @@ namespace plumvale {
 namespace {
 
 constexpr char kCoderKey_FinishedGuideIDs[] = "1";
+constexpr char kCoderKey_LeftGuide[] = "2";
+constexpr char kCoderKey_StepsDone[] = "3";
+constexpr char kCoderKey_Taps[] = "4";
 
 constexpr int kFirstBuildingID = 1;
 /// The main level at which the map points out the merge game.
@@ -50,6 +54,28 @@ bool isWholeToolSelected(MergeData& merge) {
     return item && item->isItemTool() && item->isMaxLevel();
 }
 
+bool isGuide(MergeGuideID guide) {
+    return (guide >= MergeGuideID::FirstMerges && guide <= MergeGuideID::Store) ||
+           (guide >= MergeGuideID::MergeButton && guide <= MergeGuideID::Choice);
+}
+
+/// The steps of the tutorial that the package holds, numbered from 1 without a gap, as a run takes them.
+int stepCountOf(MergeGuideID id) {
+    if (id == MergeGuideID::None) return 0;
+    const MergeGuideCfg* guide = DataConfig::shareInstance()->getMergeGuideCfg(static_cast<int>(id));
+    int steps = 0;
+    while (guide && guide->getGuideStepCfg(steps + 1)) ++steps;
+    return steps;
+}
+
+/// The taps that the step after those done may have counted: fewer than it asks, as the last one ends it.
+int mostTapsAfter(MergeGuideID id, int stepsDone) {
+    if (id == MergeGuideID::None) return 0;
+    const MergeGuideCfg* guide = DataConfig::shareInstance()->getMergeGuideCfg(static_cast<int>(id));
+    const MergeGuideStepCfg* step = guide ? guide->getGuideStepCfg(stepsDone + 1) : nullptr;
+    return step ? std::max(0, step->getProduceItems() - 1) : 0;
+}
+
 }  // namespace
 
 MergeGuideManager* MergeGuideManager::sharedInstance() {
@@ -67,7 +93,18 @@ void MergeGuideManager::unload() {
 
 MergeGuideData* MergeGuideManager::checkGuide(MergeGuideID id) {
     if (isOutgrown(id)) didFinishGuide(id);
-    return !isGuideFinished(id) && canStart(id) ? MergeGuideData::createWithID(id) : nullptr;
+    if (isGuideFinished(id)) return nullptr;
+    // Its moment may have gone with what its steps did, as a whole tool with its collection.
+    if (id == leftGuide_) return MergeGuideData::resumed(id, stepsDone_, taps_);
+    return canStart(id) ? MergeGuideData::createWithID(id) : nullptr;
+}
+
+void MergeGuideManager::keepProgress(MergeGuideID id, int stepsDone, int taps) {
+    const bool begun = stepsDone > 0 || taps > 0;
+    assign(leftGuide_, begun ? id : MergeGuideID::None);
+    assign(stepsDone_, begun ? stepsDone : 0);
+    assign(taps_, taps);
+    save();
 }
 
 bool MergeGuideManager::canStart(MergeGuideID id) const {
@@ -94,6 +131,7 @@ bool MergeGuideManager::isGuideFinished(MergeGuideID id) const {
 }
 
 void MergeGuideManager::didFinishGuide(MergeGuideID id) {
+    if (id == leftGuide_) keepProgress(MergeGuideID::None, 0, 0);
     if (!appendOnce(finishedGuideIDs_, static_cast<int>(id))) return;
     dataChanged();
     save();
@@ -101,13 +139,12 @@ void MergeGuideManager::didFinishGuide(MergeGuideID id) {
 
 void MergeGuideManager::code(Fields& fields) {
     fields.joined(kCoderKey_FinishedGuideIDs, finishedGuideIDs_, ",");
+    fields.known(kCoderKey_LeftGuide, leftGuide_, isGuide, MergeGuideID::None, MergeGuideID::None);
+    fields.bounded(kCoderKey_StepsDone, stepsDone_, 0, stepCountOf(leftGuide_), 0);
+    fields.bounded(kCoderKey_Taps, taps_, 0, mostTapsAfter(leftGuide_, stepsDone_), 0);
     if (!fields.isReading()) return;
-    const auto isGuide = [](int id) {
-        const auto guide = static_cast<MergeGuideID>(id);
-        return (guide >= MergeGuideID::FirstMerges && guide <= MergeGuideID::Store) ||
-               (guide >= MergeGuideID::MergeButton && guide <= MergeGuideID::Choice);
-    };
-    if (std::erase_if(finishedGuideIDs_, std::not_fn(isGuide)) > 0)
+    const auto isFinishedGuide = [](int id) { return isGuide(static_cast<MergeGuideID>(id)); };
+    if (std::erase_if(finishedGuideIDs_, std::not_fn(isFinishedGuide)) > 0)
         fields.coder()->noteDamage(kCoderKey_FinishedGuideIDs, "names a guide that the game does not have");
 }
 

@@ -22,8 +22,15 @@ public:
     /// Forgets the shared record without saving it.
     static void unload();
 
-    /// A new run, or null if it is not the moment. A tutorial whose moment has passed is marked finished.
+    /// A new run, or null if it is not the moment. A tutorial whose moment has passed is marked finished. The tutorial
+    /// that the game's end cut short after some of its steps goes on after them, whatever the moment.
     MergeGuideData* checkGuide(MergeGuideID id);
+    /// The tutorial that the game's end cut short after some of its steps, or none.
+    MergeGuideID getLeftGuide() const { return leftGuide_; }
+    /// Keeps how far the run of the tutorial has come, with the step under way, so that what the player did and paid
+    /// for in it is never asked again: the steps done, and the taps on a producer in the next. Saved at once, in the
+    /// step that did what it keeps.
+    void keepProgress(MergeGuideID id, int stepsDone, int taps);
     bool isGuideFinished(MergeGuideID id) const;
     /// Saves at once.
     void didFinishGuide(MergeGuideID id);
@@ -33,6 +40,9 @@ private:
     bool canStart(MergeGuideID id) const;
 
     std::vector<int> finishedGuideIDs_;
+    MergeGuideID leftGuide_ = MergeGuideID::None;
+    int stepsDone_ = 0;
+    int taps_ = 0;
 };
 
 }  // namespace plumvale

@@ -150,16 +150,13 @@ void MergeInventoryData::codeTools(Fields& fields) {
         joinFields(toolCounts_, ',', [](const auto& tool) { return util::Format("{0}_{1}", tool.first, tool.second); });
     fields.text(kCoderKey_ToolData, text);
     if (!fields.isReading()) return;
-    const NumberEntries read = wholeEntries(text, ",", "_", 2);
-    bool isHeld = read.isWhole;
-    for (const std::vector<int>& tool : read.entries) {
-        if (item_id::isTool(tool[0]) && tool[1] >= 1) {
-            toolCounts_[tool[0]] = tool[1];
-        } else {
-            isHeld = false;
-        }
-    }
-    if (!isHeld) fields.coder()->noteDamage(kCoderKey_ToolData, "holds a count of tools that the game cannot hold");
+    const auto take = [this](const std::vector<int>& tool) {
+        if (!item_id::isTool(tool[0]) || tool[1] < 1) return false;
+        toolCounts_[tool[0]] = tool[1];
+        return true;
+    };
+    takeWholeEntries(*fields.coder(), kCoderKey_ToolData, text, {",", "_", 2}, take,
+                     "holds a count of tools that the game cannot hold");
 }
 
 }  // namespace plumvale

@@ -87,16 +87,13 @@ void MergeTempInventoryData::code(Fields& fields) {
     fields.text(kCoderKey_TempRewards, flying);
     if (!fields.isReading()) return;
     const MergeConfig& config = *MergeConfig::shareInstance();
-    const NumberEntries read = wholeEntries(flying, ",", "_", 3);
-    bool isGiven = read.isWhole;
-    for (const std::vector<int>& reward : read.entries) {
-        if (config.isItemKnown(reward[0], reward[1]) && reward[2] >= 1 && reward[2] <= kMostItemsOfAReward) {
-            addItem(reward[0], reward[1], reward[2]);
-        } else {
-            isGiven = false;
-        }
-    }
-    if (!isGiven) fields.coder()->noteDamage(kCoderKey_TempRewards, "holds items in flight that the game cannot give");
+    const auto take = [&](const std::vector<int>& reward) {
+        if (!config.isItemKnown(reward[0], reward[1]) || reward[2] < 1 || reward[2] > kMostItemsOfAReward) return false;
+        addItem(reward[0], reward[1], reward[2]);
+        return true;
+    };
+    takeWholeEntries(*fields.coder(), kCoderKey_TempRewards, flying, {",", "_", 3}, take,
+                     "holds items in flight that the game cannot give");
 }
 
 }  // namespace plumvale

@@ -79,20 +79,16 @@ void MergeTilePageData::codeProduceItemLevels(Fields& fields) {
     fields.text(kCoderKey_ProduceItemLevel, text);
     if (!fields.isReading()) return;
     const MergeConfig& config = *MergeConfig::shareInstance();
-    const NumberEntries read = wholeEntries(text, "|", "_", 2);
-    bool isKnown = read.isWhole;
-    for (const std::vector<int>& entry : read.entries) {
+    const auto take = [&](const std::vector<int>& entry) {
         const MergeItemData* producer = config.isItemKnown(entry[0], entry[1]) && entry[1] >= 1
                                             ? MergeItemData::create(entry[0], entry[1])
                                             : nullptr;
-        if (producer && producer->isItemProduce()) {
-            produceItemLevels_[entry[0]] = entry[1];
-        } else {
-            isKnown = false;
-        }
-    }
-    if (!isKnown)
-        fields.coder()->noteDamage(kCoderKey_ProduceItemLevel, "names a producer that the game does not have");
+        if (!producer || !producer->isItemProduce()) return false;
+        produceItemLevels_[entry[0]] = entry[1];
+        return true;
+    };
+    takeWholeEntries(*fields.coder(), kCoderKey_ProduceItemLevel, text, {"|", "_", 2}, take,
+                     "names a producer that the game does not have");
 }
 
 std::string MergeTilePageData::writeRow(int row) const {

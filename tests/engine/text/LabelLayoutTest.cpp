@@ -290,6 +290,21 @@ TEST_F(LabelLayout, AShortWordIsNotLeftAloneOnTheLastLine) {
     }
 }
 
+/// A highlight that no line has room for is parted where its own words part best, as a text without one is: a break
+/// within it counts at its own rank besides, so that a clause's end outweighs an even break between two of its words.
+TEST_F(LabelLayout, AHighlightTooLongForItsLineIsPartedAtItsStrongestPlace) {
+    const BreakCase cases[] = {
+        {"Tap, then swap us", "Tap, then swap u", "Tap, |then swap us"},
+        {"Go on, tap the big plum", "Go on, tap the big", "Go on, |tap the big plum"},
+    };
+    for (const BreakCase& each : cases) {
+        Label* label = labelOf(each.text);
+        label->setMaxLineWidth(labelOf(each.widest)->width());
+        label->setHeldTerm({0, static_cast<int>(toUtf32(each.text).size())});
+        EXPECT_EQ(linesOf(label), each.lines) << each.widest;
+    }
+}
+
 /// A word that leans on the next, or a number on what it counts, ends a line only where the line has no room to end
 /// before it; a count keeps to its label's colon, and a pronoun to the verb that a hyphen binds it to, unless the line
 /// cannot end elsewhere. A stop after an abbreviation ends no sentence, and a Japanese conditional ends a clause.
