@@ -1,9 +1,14 @@
 // A device whose clock runs an hour fast of the server's: the submarine's day that the player finished stays finished
-// at a launch just after the device's midnight, which the server's clock has not reached.
+// at a launch just after the device's midnight, which the server's clock has not reached. And a day's tower with its
+// clock moved within a run across the day's beginning and end, on every clock that the server's may stand from it:
+// the tower waits while the clock stands before its day, and goes on from its stage when the clock is back.
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "core/BuildSettings.h"
 #include "core/archive/VTKeyedArchiver.h"
@@ -63,6 +68,79 @@ TEST(FastClock, TheSubmarinesFinishedDayStaysFinishedAfterTheDevicesMidnight) {
     ASSERT_EQ(later.status, 0) << later.errors;
     for (const std::string& file : files) EXPECT_EQ(fieldsIn(file), finished) << file;
 }
+
+/// Each value of a count, in the order of the `liveops` that printed it.
+std::vector<int> countsIn(const std::string& out, const std::string& name) {
+    std::vector<int> counts;
+    const std::regex count("\"" + name + "\": (\\d+)");
+    for (auto found = std::sregex_iterator(out.begin(), out.end(), count); found != std::sregex_iterator(); ++found)
+        counts.push_back(std::stoi((*found)[1]));
+    return counts;
+}
+
+void setStage(std::string& json) {
+    VTDictionary* archive = archiveIn(json);
+    VTDictionary* fields = fieldsOf(archive);
+    ASSERT_TRUE(fields) << json;
+    fields->setValueForKey(5, kFinishedStage);
+    json = VTJson::writeJson(archive)->getString();
+}
+
+struct ServerClock {
+    const char* name;
+    const char* host;
+};
+
+inline void PrintTo(const ServerClock& clock, std::ostream* out) {
+    *out << clock.name;
+}
+
+const ServerClock kServerClocks[] = {
+    {"AnHourFast", kAnHourFast},
+    {"WithoutTheServer", R"({"time": {"available": false}})"},
+    {"FortyDaysSlow", R"({"time": {"offset": 3456000}})"},
+    {"FortyDaysFast", R"({"time": {"offset": -3456000}})"},
+};
+
+/// At twenty past midnight: an hour back, to the day before, and on again; then a day on, into the next day's tower,
+/// back, and on again.
+constexpr char kMovedAboutTheDay[] =
+    "wait 8\nhome 60\nliveops\nclock -3600\nwait 3\nliveops\nclock +3600\nwait 3\nliveops\n"
+    "clock +86400\nwait 3\nliveops\nclock -86400\nwait 3\nliveops\nclock +86400\nwait 3\nliveops\n";
+
+class MovedClock : public testing::TestWithParam<ServerClock> {};
+
+TEST_P(MovedClock, TheSubmarinesTowerWaitsForItsDayAndGoesOnFromItsStage) {
+    const Journey player(planOf("level 35\n", GetParam().host, ""));
+    const std::string data = player.freshCopy("data");
+    const ProgramRun opened =
+        runShell("./plumvale-drive " + player.optionsFor(data, "2027-01-10T00:10:00Z"), kToTheMapAndBack);
+    ASSERT_EQ(opened.status, 0) << opened.errors;
+    for (const char* file : {"/Data/submarinedata.bin", "/Data/Backup/submarinedatabk.bin"})
+        editSave(data + file, setStage);
+
+    const ProgramRun moved =
+        runShell("./plumvale-drive " + player.optionsFor(data, "2027-01-10T00:20:00Z"), kMovedAboutTheDay);
+    ASSERT_EQ(moved.status, 0) << moved.errors;
+    const std::vector<int> stages = countsIn(moved.out, "submarineStage");
+    const std::vector<int> left = countsIn(moved.out, "submarineLeft");
+    ASSERT_EQ(left.size(), 6u) << moved.out;
+    // Open at its stage; waiting the day before; open again at its stage.
+    EXPECT_EQ(stages[0], 5);
+    EXPECT_GT(left[0], 0);
+    EXPECT_EQ(left[1], 0);
+    EXPECT_EQ(stages[2], 5);
+    EXPECT_NEAR(left[2], left[0], 10);
+    // The next day's tower from its foot; waiting while the clock stands in the day before it; open again.
+    EXPECT_EQ(stages[3], 0);
+    EXPECT_GT(left[3], 0);
+    EXPECT_EQ(left[4], 0);
+    EXPECT_EQ(stages[5], 0);
+    EXPECT_NEAR(left[5], left[3], 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Of, MovedClock, testing::ValuesIn(kServerClocks),
+                         [](const testing::TestParamInfo<ServerClock>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace plumvale
