@@ -1,13 +1,16 @@
 // A device whose clock runs an hour fast of the server's: the submarine's day that the player finished stays finished
 // at a launch just after the device's midnight, which the server's clock has not reached. And a day's tower with its
 // clock moved within a run across the day's beginning and end, on every clock that the server's may stand from it:
-// the tower waits while the clock stands before its day, and goes on from its stage when the clock is back.
+// the tower waits while the clock stands before its day, and goes on from its stage when the clock is back. The day's
+// videos count once for the day however the clock is moved: the wheel's and the balloon's limit, reached on the next
+// day, gives no more when the clock comes back, and a day after, the count starts again.
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/BuildSettings.h"
@@ -137,6 +140,55 @@ TEST_P(MovedClock, TheSubmarinesTowerWaitsForItsDayAndGoesOnFromItsStage) {
     EXPECT_EQ(left[4], 0);
     EXPECT_EQ(stages[5], 0);
     EXPECT_NEAR(left[5], left[3], 10);
+}
+
+/// A spin of the wheel, its prize claimed, and its cool-down; the wheel's button takes the player's every tap, the
+/// prize's Claim included, and stays where it is once the day's spins are over.
+std::string spins(int count) {
+    std::string script;
+    for (int spin = 0; spin < count; ++spin) script += "tap 240 44\nwait 12\ntap 240 44\nwait 300\nliveops\n";
+    return script;
+}
+
+TEST(VideosOfADay, TheWheelsSpinsOfTheNextDayGiveNoMoreWhenTheClockComesBack) {
+    constexpr int kLimit = 10;
+    const Journey player(planOf("level 50\n", "{}", ""));
+    const std::string data = player.freshCopy("data");
+    // Into the next day, its spins to their end and two more tapped; back to the day before; two days on.
+    const std::string script = "wait 8\nhome 60\nclock +86400\nwait 3\ntap VideoSpinMenuItem\nwait 3\n" +
+                               spins(kLimit + 2) + "clock -86400\nwait 3\n" + spins(3) + "clock +172800\nwait 3\n" +
+                               spins(3);
+    const ProgramRun run = runShell("./plumvale-drive " + player.optionsFor(data, "2027-01-10T12:00:00Z"), script);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const std::vector<int> counts = countsIn(run.out, "spins");
+    ASSERT_EQ(counts.size(), kLimit + 2u + 3 + 3) << run.out;
+    EXPECT_EQ(counts[kLimit + 1], kLimit);
+    EXPECT_EQ(counts[kLimit + 4], kLimit) << "the spins of the day before";
+    EXPECT_EQ(counts.back(), 3) << "the spins two days on";
+}
+
+/// The balloon's videos are record 10 of the adverts' file: when the last was watched, and how many that day.
+void setBalloonVideos(const std::string& data, double lastWatched, int count) {
+    writeSave(data + "/Data/videoaddata.bin", R"({"VTCK":"VTC","VTVK":{"c":{"10":{"VTCK":"VTC","VTVK":{"2":)" +
+                                                  std::to_string(lastWatched) + R"(,"3":)" + std::to_string(count) +
+                                                  "}}}}}");
+}
+
+TEST(VideosOfADay, TheBalloonsVideosOfTheNextDayGiveNoMoreWhenTheClockComesBack) {
+    // Its limit, watched by eleven on 11 January.
+    constexpr int kLimit = 20;
+    constexpr double kOnTheNextDay = 1799665200;
+    const Journey player(planOf("level 50\n", "{}", ""));
+    const std::string data = player.freshCopy("data");
+    setBalloonVideos(data, kOnTheNextDay, kLimit);
+    const std::pair<const char*, int> launches[] = {{"2027-01-10T12:00:00Z", kLimit}, {"2027-01-12T12:00:00Z", 0}};
+    for (const auto& [day, count] : launches) {
+        SCOPED_TRACE(day);
+        const ProgramRun run =
+            runShell("./plumvale-drive " + player.optionsFor(data, day), "wait 8\nhome 60\nwait 12\nliveops\n");
+        ASSERT_EQ(run.status, 0) << run.errors;
+        EXPECT_EQ(countsIn(run.out, "balloons"), std::vector<int>{count});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Of, MovedClock, testing::ValuesIn(kServerClocks),
