@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/DeviceTime.h"
 #include "core/BuildSettings.h"
 #include "core/archive/VTKeyedArchiver.h"
 #include "core/json/VTJson.h"
@@ -140,6 +141,50 @@ TEST_P(MovedClock, TheSubmarinesTowerWaitsForItsDayAndGoesOnFromItsStage) {
     EXPECT_EQ(left[4], 0);
     EXPECT_EQ(stages[5], 0);
     EXPECT_NEAR(left[5], left[3], 10);
+}
+
+/// A timed feature that `liveops` counts the seconds of, and the most that it runs, with the hour by which a clock set
+/// back may lengthen one that begins now and keeps its end.
+struct Running {
+    const char* count;
+    int most;
+};
+
+const Running kRunning[] = {
+    {"endlessSaleLeft", 7 * kSecondsPerDay}, {"starChallengeLeft", 7 * kSecondsPerDay},
+    {"couponLeft", 2 * kSecondsPerDay},      {"missionsLeft", 7 * kSecondsPerDay},
+    {"submarineLeft", kSecondsPerDay},       {"challengeLevelsLeft", 4 * kSecondsPerDay},
+    {"energySaleLeft", kSecondsPerHour},
+};
+
+/// What the player has claimed or watched, which no clock's move may change.
+const char* const kClaimed[] = {"bonusClaims", "crownSteps", "cards", "missions", "spins", "balloons"};
+
+/// Twenty minutes into a week, an hour back into the week before, and on again.
+constexpr char kAcrossTheWeeksBeginning[] =
+    "wait 8\nhome 60\nliveops\nclock -3600\nwait 3\nhome 60\nliveops\nclock +3600\nwait 3\nhome 60\nliveops\n";
+
+TEST_P(MovedClock, EveryTimedFeatureRunsOnAcrossTheWeeksBeginning) {
+    const Journey player(planOf("level 160\n", GetParam().host, ""));
+    const std::string data = player.freshCopy("data");
+    const ProgramRun run =
+        runShell("./plumvale-drive " + player.optionsFor(data, "2027-01-11T00:20:00Z"), kAcrossTheWeeksBeginning);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    int open = 0;
+    for (const auto& [count, most] : kRunning) {
+        SCOPED_TRACE(count);
+        const std::vector<int> left = countsIn(run.out, count);
+        ASSERT_EQ(left.size(), 3u) << run.out;
+        for (const int seconds : left) EXPECT_LE(seconds, most + kSecondsPerHour);
+        // What ran before the clock moved runs on once it is back.
+        EXPECT_EQ(left[2] > 0, left[0] > 0);
+        open += left[0] > 0;
+    }
+    EXPECT_GE(open, 4) << "too few features open to tell: " << run.out;
+    for (const char* count : kClaimed) {
+        const std::vector<int> claimed = countsIn(run.out, count);
+        EXPECT_EQ(claimed, std::vector<int>(3, claimed.front())) << count;
+    }
 }
 
 /// A spin of the wheel, its prize claimed, and its cool-down; the wheel's button takes the player's every tap, the

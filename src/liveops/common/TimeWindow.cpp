@@ -27,7 +27,9 @@ bool TimeWindow::followClock() {
         case ClockBack::Restart: open(); break;
         case ClockBack::Slide: open(now, now + wholeSeconds(end - begin)); break;
         case ClockBack::RewindWeeks:
-            if (left > kSecondsPerWeek) {
+            // By how far the clock went back, not by how long the window has left: a week-long window set back an
+            // hour across its week's beginning would otherwise be moved into the week before and end within the hour.
+            if (begin - now > kSecondsPerWeek) {
                 open(begin - wholeWeeks, end - wholeWeeks);
             } else {
                 begin = now;

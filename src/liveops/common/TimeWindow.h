@@ -11,7 +11,8 @@ namespace plumvale {
 enum class ClockBack {
     Restart,      ///< It begins now and runs for its configured length.
     Slide,        ///< It begins now and keeps the length that it has.
-    RewindWeeks,  ///< It moves back by whole weeks, so that it ends on its weekday; within a week, it begins now.
+    RewindWeeks,  ///< It moves back by whole weeks, so that it ends on its weekday; set back by a week or less, it
+                  ///< begins now and keeps its end.
     TrimWeeks,    ///< It begins now and loses whole weeks from its end.
     Stay,         ///< It does not move. Its owner closes it, or reads a clock that cannot be set.
 };
