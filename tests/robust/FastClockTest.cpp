@@ -56,19 +56,27 @@ std::string fieldsIn(const std::string& file) {
     return fields ? VTJson::writeJson(fields)->getString() : "no record in " + json;
 }
 
+/// A player made at a level under the host's settings, in a data folder of its own.
+struct Player {
+    Journey journey;
+    std::string data = journey.freshCopy("data");
+
+    ProgramRun play(const std::string& time, const std::string& script) const {
+        return runShell("./plumvale-drive " + journey.optionsFor(data, time), script);
+    }
+};
+
 TEST(FastClock, TheSubmarinesFinishedDayStaysFinishedAfterTheDevicesMidnight) {
-    const Journey player(planOf("level 35\n", kAnHourFast, ""));
-    const std::string data = player.freshCopy("data");
-    const ProgramRun opened =
-        runShell("./plumvale-drive " + player.optionsFor(data, "2027-01-10T00:10:00Z"), kToTheMapAndBack);
+    const Player player{Journey(planOf("level 35\n", kAnHourFast, ""))};
+    const std::string& data = player.data;
+    const ProgramRun opened = player.play("2027-01-10T00:10:00Z", kToTheMapAndBack);
     ASSERT_EQ(opened.status, 0) << opened.errors;
     const std::string files[] = {data + "/Data/submarinedata.bin", data + "/Data/Backup/submarinedatabk.bin"};
     for (const std::string& file : files) editSave(file, finishTheDay);
     const std::string finished = fieldsIn(files[0]);
     ASSERT_NE(finished.find(R"("5":true)"), std::string::npos) << finished;
 
-    const ProgramRun later =
-        runShell("./plumvale-drive " + player.optionsFor(data, "2027-01-10T00:30:00Z"), kToTheMapAndBack);
+    const ProgramRun later = player.play("2027-01-10T00:30:00Z", kToTheMapAndBack);
     ASSERT_EQ(later.status, 0) << later.errors;
     for (const std::string& file : files) EXPECT_EQ(fieldsIn(file), finished) << file;
 }
@@ -115,16 +123,14 @@ constexpr char kMovedAboutTheDay[] =
 class MovedClock : public testing::TestWithParam<ServerClock> {};
 
 TEST_P(MovedClock, TheSubmarinesTowerWaitsForItsDayAndGoesOnFromItsStage) {
-    const Journey player(planOf("level 35\n", GetParam().host, ""));
-    const std::string data = player.freshCopy("data");
-    const ProgramRun opened =
-        runShell("./plumvale-drive " + player.optionsFor(data, "2027-01-10T00:10:00Z"), kToTheMapAndBack);
+    const Player player{Journey(planOf("level 35\n", GetParam().host, ""))};
+    const std::string& data = player.data;
+    const ProgramRun opened = player.play("2027-01-10T00:10:00Z", kToTheMapAndBack);
     ASSERT_EQ(opened.status, 0) << opened.errors;
     for (const char* file : {"/Data/submarinedata.bin", "/Data/Backup/submarinedatabk.bin"})
         editSave(data + file, setStage);
 
-    const ProgramRun moved =
-        runShell("./plumvale-drive " + player.optionsFor(data, "2027-01-10T00:20:00Z"), kMovedAboutTheDay);
+    const ProgramRun moved = player.play("2027-01-10T00:20:00Z", kMovedAboutTheDay);
     ASSERT_EQ(moved.status, 0) << moved.errors;
     const std::vector<int> stages = countsIn(moved.out, "submarineStage");
     const std::vector<int> left = countsIn(moved.out, "submarineLeft");
@@ -165,10 +171,8 @@ constexpr char kAcrossTheWeeksBeginning[] =
     "wait 8\nhome 60\nliveops\nclock -3600\nwait 3\nhome 60\nliveops\nclock +3600\nwait 3\nhome 60\nliveops\n";
 
 TEST_P(MovedClock, EveryTimedFeatureRunsOnAcrossTheWeeksBeginning) {
-    const Journey player(planOf("level 160\n", GetParam().host, ""));
-    const std::string data = player.freshCopy("data");
-    const ProgramRun run =
-        runShell("./plumvale-drive " + player.optionsFor(data, "2027-01-11T00:20:00Z"), kAcrossTheWeeksBeginning);
+    const Player player{Journey(planOf("level 160\n", GetParam().host, ""))};
+    const ProgramRun run = player.play("2027-01-11T00:20:00Z", kAcrossTheWeeksBeginning);
     ASSERT_EQ(run.status, 0) << run.errors;
     int open = 0;
     for (const auto& [count, most] : kRunning) {
@@ -197,13 +201,12 @@ std::string spins(int count) {
 
 TEST(VideosOfADay, TheWheelsSpinsOfTheNextDayGiveNoMoreWhenTheClockComesBack) {
     constexpr int kLimit = 10;
-    const Journey player(planOf("level 50\n", "{}", ""));
-    const std::string data = player.freshCopy("data");
+    const Player player{Journey(planOf("level 50\n", "{}", ""))};
     // Into the next day, its spins to their end and two more tapped; back to the day before; two days on.
     const std::string script = "wait 8\nhome 60\nclock +86400\nwait 3\ntap VideoSpinMenuItem\nwait 3\n" +
                                spins(kLimit + 2) + "clock -86400\nwait 3\n" + spins(3) + "clock +172800\nwait 3\n" +
                                spins(3);
-    const ProgramRun run = runShell("./plumvale-drive " + player.optionsFor(data, "2027-01-10T12:00:00Z"), script);
+    const ProgramRun run = player.play("2027-01-10T12:00:00Z", script);
     ASSERT_EQ(run.status, 0) << run.errors;
     const std::vector<int> counts = countsIn(run.out, "spins");
     ASSERT_EQ(counts.size(), kLimit + 2u + 3 + 3) << run.out;
@@ -223,14 +226,13 @@ TEST(VideosOfADay, TheBalloonsVideosOfTheNextDayGiveNoMoreWhenTheClockComesBack)
     // Its limit, watched by eleven on 11 January.
     constexpr int kLimit = 20;
     constexpr double kOnTheNextDay = 1799665200;
-    const Journey player(planOf("level 50\n", "{}", ""));
-    const std::string data = player.freshCopy("data");
+    const Player player{Journey(planOf("level 50\n", "{}", ""))};
+    const std::string& data = player.data;
     setBalloonVideos(data, kOnTheNextDay, kLimit);
     const std::pair<const char*, int> launches[] = {{"2027-01-10T12:00:00Z", kLimit}, {"2027-01-12T12:00:00Z", 0}};
     for (const auto& [day, count] : launches) {
         SCOPED_TRACE(day);
-        const ProgramRun run =
-            runShell("./plumvale-drive " + player.optionsFor(data, day), "wait 8\nhome 60\nwait 12\nliveops\n");
+        const ProgramRun run = player.play(day, "wait 8\nhome 60\nwait 12\nliveops\n");
         ASSERT_EQ(run.status, 0) << run.errors;
         EXPECT_EQ(countsIn(run.out, "balloons"), std::vector<int>{count});
     }
