@@ -6,6 +6,7 @@
 #include "liveops/bonuses/DailyBonusData.h"
 #include "liveops/bonuses/WinStreakData.h"
 #include "liveops/events/StarChallengeData.h"
+#include "liveops/events/SubmarineData.h"
 #include "liveops/events/TreasureSeasonData.h"
 #include "liveops/events/VaridAridData.h"
 #include "liveops/missions/MissionData.h"
@@ -15,6 +16,8 @@
 #include "liveops/sales/EndlessSaleData.h"
 #include "liveops/sales/LuckyCouponData.h"
 #include "liveops/sales/PiggyBankData.h"
+#include "merge/MergeData.h"
+#include "merge/economy/MergeEnergySaleData.h"
 
 using namespace plumvale;
 
@@ -55,6 +58,8 @@ Failure liveops(const Invocation& call) {
     AdData* adverts = user.getAdData();
     const PiggyBankData* piggy = user.getPiggyBankData();
     const UnlimitedLevelsData* unlimited = user.getUnlimitedLevelsData();
+    SubmarineData* submarine = user.getSubmarineData();
+    MergeData* merge = DataManager::currentMergeData();
     const std::pair<const char*, long long> values[] = {
         {"bonusClaims", bonus ? bonus->getClaimCount() : 0},
         {"bonusReady", bonus && bonus->checkDailyBonusAvailable()},
@@ -73,6 +78,9 @@ Failure liveops(const Invocation& call) {
         {"endlessSaleLeft", user.getEndlessSaleData()->getRemainSeconds()},
         {"starChallengeLeft", user.getStarChallengeData()->getRemainSeconds()},
         {"couponLeft", user.getPurchaseData()->getLuckyCouponData()->getRemainSeconds()},
+        {"energySaleLeft", merge ? merge->getEnergySaleData()->getRemainSeconds() : 0},
+        {"submarineLeft", submarine ? submarine->getRemainSeconds() : 0},
+        {"submarineStage", submarine ? submarine->getCurrentStage() : 0},
         {"challengeLevelsLeft", user.getChallengeLevelsData()->getChallengeRemainSeconds()},
         {"unlimitedEdition", unlimited && unlimited->isLevelsEnable() ? unlimited->getUnlimitedID() : 0},
         {"spins", adverts->getVideoAdData(VideoAdType::Spin)->getWatchCount()},
@@ -97,7 +105,8 @@ constexpr Command kCommands[] = {
      "prints the daily bonus's claims, whether one waits and the month's count; the crowns, the crown steps claimed "
      "and whether the rush is over; the season, its level, medals, whether a level-up waits and the cards claimed; "
      "the missions' medals, missions claimed and seconds left; the seconds left of the endless sale, the star "
-     "challenge, the lucky coupon and the challenge levels; the unlimited levels' "
+     "challenge, the lucky coupon, the merge energy sale and the challenge levels; the submarine's seconds left and "
+     "stage; the unlimited levels' "
      "open edition; the wheel's and the balloon's videos today; the last launch and "
      "whether a welcome back waits; the win streak's wins and the piggy bank's coins, as JSON",
      liveops},

@@ -1,6 +1,7 @@
 // A player launches once with the clock far ahead, claims the daily bonus there, and then plays on the true date again:
 // the bonus is offered at once, and each day after. The features that wait for a time of their own open again too,
-// rather than when the clock comes round to where it ran.
+// rather than when the clock comes round to where it ran. A clock set back instead, on a device without the server's
+// time or days slow or fast of it, opens none of them before its rest.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <regex>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -208,6 +210,71 @@ TEST_P(ClockRanAheadOnce, AFeatureWaitingThereOpensOnTheTrueDate) {
 
 INSTANTIATE_TEST_SUITE_P(Of, ClockRanAheadOnce, testing::ValuesIn(kWaiting),
                          [](const testing::TestParamInfo<Waiting>& info) { return info.param.name; });
+
+/// A feature that rests after its end, opened at noon on the journeys' Monday and finished there.
+struct Rest {
+    const char* name;
+    void (*finish)(const std::string& data);
+    const char* count;
+    /// On the device's clock, past the end and the rest.
+    const char* afterTheRest;
+};
+
+inline void PrintTo(const Rest& rest, std::ostream* out) {
+    *out << rest.name;
+}
+
+const Rest kRests[] = {
+    // Two days and a pause of fifteen.
+    {"TheLuckyCouponBought", &buyTheLuckyCoupon, "couponLeft", "2027-01-15T12:00:00Z"},
+    // A week and a pause of fourteen days.
+    {"TheStarChallengeFinished", &finishTheStarChallenge, "starChallengeLeft", "2027-01-19T12:00:00Z"},
+};
+
+/// How the server's clock stands to the device's, which is the clock that the launches are given.
+struct ServerClock {
+    const char* name;
+    const char* host;
+};
+
+inline void PrintTo(const ServerClock& clock, std::ostream* out) {
+    *out << clock.name;
+}
+
+const ServerClock kServerClocks[] = {
+    {"WithoutTheServer", R"({"adverts": {"available": false}, "time": {"available": false}})"},
+    {"FortyDaysSlow", R"({"adverts": {"available": false}, "time": {"offset": 3456000}})"},
+    {"FortyDaysFast", R"({"adverts": {"available": false}, "time": {"offset": -3456000}})"},
+};
+
+class ClockSetBackBeforeARest : public testing::TestWithParam<std::tuple<Rest, ServerClock>> {};
+
+TEST_P(ClockSetBackBeforeARest, OpensNoOtherUntilTheRestIsOverOnTheDevicesClock) {
+    const auto& [rest, server] = GetParam();
+    const Journey player(planOf("level 110\n", server.host, kLookHome));
+    const std::string data = player.freshCopy("data");
+    const ProgramRun opened = runShell("./plumvale-drive " + player.optionsFor(data), kLookHome);
+    ASSERT_EQ(opened.status, 0) << opened.errors;
+    ASSERT_GT(countIn(opened.out, rest.count).value_or(0), 0) << "not open: " << opened.out;
+    rest.finish(data);
+
+    // An hour before it began, and once the device's clock has come past its rest.
+    const std::pair<const char*, bool> launches[] = {{"2026-12-28T11:00:00Z", false}, {rest.afterTheRest, true}};
+    for (const auto& [day, opens] : launches) {
+        SCOPED_TRACE(day);
+        const ProgramRun later = runShell("./plumvale-drive " + player.optionsFor(data, day), kLookHome);
+        ASSERT_EQ(later.status, 0) << later.errors;
+        const std::optional<int> left = countIn(later.out, rest.count);
+        ASSERT_TRUE(left) << later.out;
+        EXPECT_EQ(*left > 0, opens) << *left;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Of, ClockSetBackBeforeARest,
+                         testing::Combine(testing::ValuesIn(kRests), testing::ValuesIn(kServerClocks)),
+                         [](const testing::TestParamInfo<std::tuple<Rest, ServerClock>>& info) {
+                             return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+                         });
 
 }  // namespace
 }  // namespace plumvale

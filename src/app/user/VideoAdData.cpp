@@ -127,6 +127,12 @@ void VideoAdData::countVideo(double time) {
     dataChanged();
 }
 
+bool VideoAdData::isResetDue() const {
+    if (lastWatchTime_ <= 0 || isToday(lastWatchTime_)) return false;
+    const double now = deviceNow();
+    return lastWatchTime_ < now || isFarAhead(lastWatchTime_, now);
+}
+
 void VideoAdData::checkResetVideoAdsCount() {
     if (isResetDue()) resetVideoAdsCount();
 }

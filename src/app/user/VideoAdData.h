@@ -43,6 +43,10 @@ public:
     int getVideoAdsResetRemainSeconds() const;
 
     virtual void didWatchCompleted();
+    /// Whether the day's count starts again: the last video lies on an earlier day. One on a later day, where a clock
+    /// moved back within a run leaves it, still counts, or moving the clock back and forth would give the limit again;
+    /// only one further ahead than any clock set back reaches, which a clock that ran ahead left, starts it again.
+    bool isResetDue() const;
     void checkResetVideoAdsCount();
     virtual void resetVideoAdsCount();
 
@@ -51,8 +55,6 @@ protected:
     void countVideo(double time);
 
 private:
-    bool isResetDue() const { return lastWatchTime_ > 0 && !isToday(lastWatchTime_); }
-
     VideoAdType type_;
     double lastWatchTime_ = kNoTime;
     int watchCount_ = 0;

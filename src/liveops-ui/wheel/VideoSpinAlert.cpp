@@ -237,8 +237,7 @@ void VideoSpinAlert::startDailyClock() {
 }
 
 void VideoSpinAlert::updateTimeLabel() {
-    const double lastWatch = counter_->getLastWatchTime();
-    if (lastWatch > 0 && !isToday(lastWatch)) {
+    if (counter_->isResetDue()) {
         counter_->resetVideoAdsCount();
         updateJackpotProgress(false);
         video_->refresh();

@@ -11,6 +11,8 @@ namespace plumvale {
 void TimeWindow::open(double from, double to) {
     begin = from;
     end = to;
+    const std::optional<double> server = serverNow();
+    serverBegin = server && from > 0 ? from + (*server - deviceNow()) : kNoTime;
 }
 
 bool TimeWindow::followClock() {
@@ -25,7 +27,9 @@ bool TimeWindow::followClock() {
         case ClockBack::Restart: open(); break;
         case ClockBack::Slide: open(now, now + wholeSeconds(end - begin)); break;
         case ClockBack::RewindWeeks:
-            if (left > kSecondsPerWeek) {
+            // By how far the clock went back, not by how long the window has left: a week-long window set back an
+            // hour across its week's beginning would otherwise be moved into the week before and end within the hour.
+            if (begin - now > kSecondsPerWeek) {
                 open(begin - wholeWeeks, end - wholeWeeks);
             } else {
                 begin = now;
@@ -48,18 +52,21 @@ bool TimeWindow::hasRestedFor(int seconds, double now) const {
     if (end <= 0 || now - end > seconds) return true;
     if (!hasRunAhead(now)) return false;
     const std::optional<double> server = serverNow();
-    return !server || hasRunAheadOfServer() || *server - end > seconds;
+    if (!server) return isFarAhead(begin, now);
+    if (hasRunAheadOfServer()) return true;
+    return serverBegin > 0 && *server - (serverBegin + (end - begin)) > seconds;
 }
 
 int TimeWindow::remainSeconds(double now) const {
     return isSet() ? std::max(wholeSeconds(end - now), 0) : 0;
 }
 
-void TimeWindow::code(Fields& fields, Fields::Key beginKey, Fields::Key endKey) {
+void TimeWindow::code(Fields& fields, Fields::Key beginKey, Fields::Key endKey, Fields::Key serverBeginKey) {
     // A record read holds the window that it saved, or none: not one that its owner opened before reading.
     if (fields.isReading()) clear();
     fields.positive(beginKey, begin);
     fields.positive(endKey, end);
+    if (!serverBeginKey.empty()) fields.positive(serverBeginKey, serverBegin);
     if (fields.isReading()) refusePartOfAWindow(*fields.coder(), beginKey, endKey);
 }
 

@@ -11,7 +11,8 @@ namespace plumvale {
 enum class ClockBack {
     Restart,      ///< It begins now and runs for its configured length.
     Slide,        ///< It begins now and keeps the length that it has.
-    RewindWeeks,  ///< It moves back by whole weeks, so that it ends on its weekday; within a week, it begins now.
+    RewindWeeks,  ///< It moves back by whole weeks, so that it ends on its weekday; set back by a week or less, it
+                  ///< begins now and keeps its end.
     TrimWeeks,    ///< It begins now and loses whole weeks from its end.
     Stay,         ///< It does not move. Its owner closes it, or reads a clock that cannot be set.
 };
@@ -39,9 +40,11 @@ public:
     bool hasEnded(double now = deviceNow()) const { return now > end; }
     /// Whole seconds; 0 after the end and without a window.
     int remainSeconds(double now = deviceNow()) const;
-    /// Whether more than `seconds` have passed since the end. True if there never was a window, and for one that has
-    /// run ahead: the next would otherwise wait for the clock to come round to where it ran. Where the server's clock
-    /// tells that a clock set back left it ahead instead, it rests on the server's clock.
+    /// Whether more than `seconds` have passed since the end, on one clock. True if there never was a window, and for
+    /// one that a clock which ran ahead left ahead: the next would otherwise wait for the clock to come round to where
+    /// it ran. Where the server's clock tells that a clock set back left it ahead instead, it rests on the server's
+    /// clock from where that stood at the window's end, if the window knows it, and otherwise on the device's. Without
+    /// the server's time, a window ahead waits as for a clock set back, unless it lies further ahead than any reaches.
     bool hasRestedFor(int seconds, double now = deviceNow()) const;
     /// Whether it begins after `now`, its end further ahead than its own length: a clock that ran ahead opened it
     /// there, or one set back has left it there.
@@ -52,12 +55,16 @@ public:
     /// opened it where its own clock stands. False until the server's time is known.
     bool hasRunAheadOfServer() const;
 
-    void code(Fields& fields, Fields::Key beginKey, Fields::Key endKey);
+    /// Given `serverBeginKey`, it keeps where the server's clock stood at its beginning too.
+    void code(Fields& fields, Fields::Key beginKey, Fields::Key endKey, Fields::Key serverBeginKey = {});
     /// The same for a record that writes both ends always, none as `kNoTime`.
     void codeAlways(Fields& fields, Fields::Key beginKey, Fields::Key endKey);
 
     double begin = kNoTime;
     double end = kNoTime;
+    /// The beginning on the server's clock, where its time was known as the window opened: a device whose clock is
+    /// slow or fast of the server's wrote `begin` and `end` on its own.
+    double serverBegin = kNoTime;
 
 protected:
     /// The length that `open()` gives a window.

@@ -20,6 +20,7 @@ constexpr char kCoderKey_ClaimedRewards[] = "8";
 constexpr char kCoderKey_Cfg[] = "9";
 constexpr char kCoderKey_Discount[] = "10";
 constexpr char kCoderKey_AddStars[] = "11";
+constexpr char kCoderKey_ServerBeginDate[] = "12";
 
 constexpr int kMinLevelsLeft = 29;
 constexpr int kValueMultiple = 4;
@@ -119,7 +120,7 @@ void StarChallengeData::claimUnclaimedRewards() {
 
 void StarChallengeData::code(Fields& fields) {
     boundedPositive(fields, kCoderKey_ChallengeID, challengeID_, 0, StarChallengeCfg::kMaxStarChallengeID);
-    window_.code(fields, kCoderKey_BeginDate, kCoderKey_EndDate);
+    window_.code(fields, kCoderKey_BeginDate, kCoderKey_EndDate, kCoderKey_ServerBeginDate);
     fields.positive(kCoderKey_AutoShowTime, autoShowTime_);
     fields.flag(kCoderKey_Finished, finished_);
     fields.flag(kCoderKey_Purchased, purchased_);

@@ -57,7 +57,10 @@ bool SubmarineData::isNextDayDue() const {
 
 bool SubmarineData::isActive() {
     if (finished_ || !window_.isSet()) return false;
-    if (window_.followClock() || window_.hasEnded()) assign(finished_, true);
+    // A clock set back before the day's tower leaves the tower waiting, its stage kept, until the clock is back in its
+    // day: the stage already stops a second payment, and ending the day would lose the stages left of it.
+    if (deviceNow() < window_.begin) return false;
+    if (window_.hasEnded()) assign(finished_, true);
     return !finished_;
 }
 

@@ -22,7 +22,7 @@ public:
 
     /// Opens today's event if it is due.
     void checkActive();
-    /// Setting the clock back to before the day ends the event.
+    /// False while the clock stands before the day, which the tower waits for with its stage kept.
     bool isActive();
     int getRemainSeconds() { return isActive() ? window_.remainSeconds() : 0; }
 

@@ -29,6 +29,7 @@ constexpr char kCoderKey_SeasonID[] = "12";
 constexpr char kCoderKey_OpenIndex[] = "13";
 constexpr char kCoderKey_Finished[] = "14";
 constexpr char kCoderKey_OpenLevel[] = "15";
+constexpr char kCoderKey_ServerStartTime[] = "16";
 
 constexpr int kCurrentSeason = 5;
 /// What saves that name no season were playing.
@@ -214,7 +215,7 @@ void TreasureSeasonData::code(Fields& fields) {
     if (!fields.isReading() && window_.begin <= 0) return;
     if (fields.isReading()) seasonID_ = kFirstSeason;
 
-    window_.code(fields, kCoderKey_StartTime, kCoderKey_EndTime);
+    window_.code(fields, kCoderKey_StartTime, kCoderKey_EndTime, kCoderKey_ServerStartTime);
     boundedPositive(fields, kCoderKey_LevelID, levelID_, 0, kTreasureSeasonMaxLevelID);
     fields.count(kCoderKey_MedalCount, medalCount_, 0);
     fields.flag(kCoderKey_AutoPopReminder, autoPopReminder_);

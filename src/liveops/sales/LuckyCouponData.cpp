@@ -24,6 +24,7 @@ constexpr char kCoderKey_CanAutoShow[] = "4";
 constexpr char kCoderKey_DidPurchased[] = "5";
 constexpr char kCoderKey_PurchasingProductID[] = "6";
 constexpr char kCoderKey_PurchasingCouponType[] = "7";
+constexpr char kCoderKey_ServerBeginDate[] = "8";
 
 constexpr int kCouponLength = 2 * kSecondsPerDay;
 constexpr int kCouponPause = 15 * kSecondsPerDay;
@@ -95,7 +96,7 @@ void LuckyCouponData::onFailedPurchase(IAPProductID product) {
 }
 
 void LuckyCouponData::code(Fields& fields) {
-    window_.code(fields, kCoderKey_BeginDate, kCoderKey_EndDate);
+    window_.code(fields, kCoderKey_BeginDate, kCoderKey_EndDate, kCoderKey_ServerBeginDate);
     using enum LuckyCouponType;
     fields.known(kCoderKey_CouponType, couponType_, isCouponType, None, None);
     fields.flag(kCoderKey_CanAutoShow, autoShow_);

@@ -29,6 +29,7 @@ constexpr char kCoderKey_DiscountEndDate[] = "b";
 constexpr char kCoderKey_DiscountProduct[] = "c";
 constexpr char kCoderKey_OpenedCoins[] = "d";
 constexpr char kCoderKey_BoughtAgain[] = "e";
+constexpr char kCoderKey_DiscountServerBeginDate[] = "f";
 
 constexpr int kFirstTier = 1;
 constexpr int kUsualTopTier = 4;
@@ -158,7 +159,7 @@ void PiggyBankData::code(Fields& fields) {
     const auto isState = oneOf({PiggyBankState::Inactive, PiggyBankState::Active});
     fields.known(kCoderKey_State, state_, isState, PiggyBankState::Inactive, PiggyBankState::Inactive);
     fields.flag(kCoderKey_CanAutoShow, autoShow_);
-    discount_.code(fields, kCoderKey_DiscountBeginDate, kCoderKey_DiscountEndDate);
+    discount_.code(fields, kCoderKey_DiscountBeginDate, kCoderKey_DiscountEndDate, kCoderKey_DiscountServerBeginDate);
     fields.known(kCoderKey_DiscountProduct, discountProductID_, productOrNoneOf(IAPProductCfg::isPiggyBank),
                  IAPProductID::None, IAPProductID::None);
     fields.count(kCoderKey_OpenedCoins, openedCoins_, 0);

@@ -18,6 +18,7 @@ constexpr char kCoderKey_PurchasedProductIDs[] = "6";
 constexpr char kCoderKey_Finished[] = "7";
 constexpr char kCoderKey_FreeReward1[] = "8";
 constexpr char kCoderKey_FreeReward2[] = "9";
+constexpr char kCoderKey_ServerBeginDate[] = "10";
 
 constexpr int kPauseBetweenSales = 12 * kSecondsPerHour;
 
@@ -87,7 +88,7 @@ SaleDeal MergeEnergySaleData::getDeal() const {
 }
 
 void MergeEnergySaleData::code(Fields& fields) {
-    window_.code(fields, kCoderKey_BeginDate, kCoderKey_EndDate);
+    window_.code(fields, kCoderKey_BeginDate, kCoderKey_EndDate, kCoderKey_ServerBeginDate);
     const auto isSale = [](EnergySaleType type) {
         return type >= EnergySaleType::None && type <= EnergySaleType::OnePlusTwo;
     };
