@@ -57,6 +57,8 @@ protected:
     /// The dialog once its show has ended and its tutorial runs, with the switch lifted above it.
     MergeEnergyBoostAlert* openWithGuide() {
         if (!screen_) showBareScreen();
+        // Each look is a run of its own: the switch tapped in the last is none of this one's steps.
+        MergeGuideManager::sharedInstance()->keepProgress(MergeGuideID::EnergyBoostDialog, 0, 0);
         MergeEnergyBoostAlert* dialog = MergeEnergyBoostAlert::create();
         dialog->showInNode(screen_);
         EXPECT_TRUE(player::waitUntil([dialog] { return dialog->getGuideLayer() != nullptr; }, 5));
