@@ -23,6 +23,9 @@ namespace {
 
 constexpr const char* kBackgroundFile = "TownLayer/Webp/Alert/TownBuildingAlertBg.webp";
 constexpr float kWidth = 1532, kHeight = 1900, kFinishedHeight = 1200;
+// The background draws its point 90 units high below a rim of 9, and the face 99 units further from its foot than
+// from its top.
+constexpr float kPointHeight = 99;
 constexpr Size kPageSize{1380, 650};
 constexpr float kPagesY = 1220, kPagePointsY = 870, kPagePointStep = 120;
 
@@ -146,6 +149,18 @@ Node* TownBuildingAlert::createBackgroundNode() {
     const bool finished = building_ && building_->isMaxLevel();
     return NodeUtil::createBackgroundNode(kBackgroundFile, unitSize(kWidth, finished ? kFinishedHeight : kHeight),
                                           true);
+}
+
+void TownBuildingAlert::pointUp() {
+    Node* face = getBackgroundNode();
+    if (!face) return;
+    const float foot = face->getBoundingBox().bottom();
+    face->setScaleY(-face->getScaleY());
+    face->setPositionY(face->getPosition().y + foot - face->getBoundingBox().bottom() + pointHeight());
+}
+
+float TownBuildingAlert::pointHeight() {
+    return units(kPointHeight);
 }
 
 bool TownBuildingAlert::createView() {
