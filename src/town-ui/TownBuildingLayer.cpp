@@ -184,6 +184,7 @@ void TownBuildingLayer::showTownBuildingAlert(TownBuildingData* building) {
     alert->showInNode(this, AlertBoard::Animation::Scale);
     // The dialog is a bubble over its building, which scrolls and zooms with the map.
     const Vec2 view = placeBubble(alert, building);
+    keepWithinWidth(alert, view);
 
     hiddenBuildingBuildItems();
     if (buildingAlertShownCallback) buildingAlertShownCallback();
@@ -227,6 +228,19 @@ TownBuildingLayer::Span TownBuildingLayer::spanOnScreen(Span span, Vec2 view) co
     const float lowest = getContentSize().height - getScrollSize().height * zoom;
     const float offset = std::clamp(getContentSize().height / 2 - view.y * zoom, std::min(lowest, 0.f), 0.f);
     return {offset + span.bottom * zoom, offset + span.top * zoom};
+}
+
+void TownBuildingLayer::keepWithinWidth(AlertBoard* alert, Vec2 view) const {
+    // Beside the town's edge the map stops scrolling before the dialog is in the middle: it moves in off the edge, and
+    // its point moves with it, a little beside the building.
+    const float zoom = std::min(initialZoomScale_, getMaxZoomScale());
+    const float width = getContentSize().width;
+    const float offset =
+        std::clamp(width / 2 - view.x * zoom, std::min(width - getScrollSize().width * zoom, 0.f), 0.f);
+    const Rect box = alert->getBoundingBox();
+    const float left = offset + box.left() * zoom, right = offset + box.right() * zoom;
+    const float inwards = left < 0 ? -left : std::min(width - right, 0.f);
+    alert->setPositionX(alert->getPosition().x + inwards / zoom);
 }
 
 float TownBuildingLayer::ceiling() const {

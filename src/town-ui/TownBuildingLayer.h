@@ -80,6 +80,8 @@ private:
     Vec2 viewWithin(Span span, Vec2 view) const;
     /// Where that stretch stands on screen once the map has scrolled to `view` at the initial zoom.
     Span spanOnScreen(Span span, Vec2 view) const;
+    /// Moves a dialog that the map cannot scroll fully into view sideways, once it has scrolled to `view`.
+    void keepWithinWidth(AlertBoard* alert, Vec2 view) const;
     /// How high on screen a dialog may reach, and how low.
     float ceiling() const;
     static float floor();

@@ -254,6 +254,8 @@ TEST_F(TownLayerTest, EveryBuildingsDialogOpensWholeUnderTheTopBarOverItsBuildin
             EXPECT_GE(alert->getScale(), 0.95f);
             EXPECT_LE(box.top(), ceiling + 0.5f);
             EXPECT_GE(box.bottom(), -0.5f);
+            EXPECT_GE(box.left(), -0.5f);
+            EXPECT_LE(box.right(), View::size().width + 0.5f);
             const bool below = box.top() <= standing.bottom() + 1;
             ++(below ? under : over);
             if (below) {
