@@ -41,7 +41,8 @@ const Rows& rowsFor(int steps) {
 
 constexpr LabelStyle kNameStyle{
     .size = 100, .typeface = Typeface::Balanced, .outline = {{25, 91, 174}, 6}, .fitWidth = 950};
-constexpr LabelStyle kLevelStyle{.size = 60,
+// The ideographs' level line stays legible where the town opens at its widest zoom, on a 3:4 screen.
+constexpr LabelStyle kLevelStyle{.size = {60, {{lang::Zh | lang::Zht | lang::Ja | lang::Ko, 68}}},
                                  .typeface = Typeface::Balanced,
                                  .color = {228, 237, 251},
                                  .outline = {{42, 105, 189}, 6},
