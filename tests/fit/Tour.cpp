@@ -259,11 +259,11 @@ void Tour::visitAll(VTLanguageType language) {
     visitLevelDialogs();
     for (const int levelID : tutorialLevels()) visitTutorial(levelID);
     visitGallery();
+    visitTownBuildings();
 }
 
 void Tour::visitGallery() {
     for (int tag = 1; tag < kLastGalleryTag; ++tag) visitEntry(tag);
-    visitTownBuildings();
 }
 
 void Tour::visitTownBuildings() {
