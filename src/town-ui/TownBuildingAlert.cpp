@@ -41,8 +41,9 @@ const Rows& rowsFor(int steps) {
 
 constexpr LabelStyle kNameStyle{
     .size = 100, .typeface = Typeface::Balanced, .outline = {{25, 91, 174}, 6}, .fitWidth = 950};
-// The ideographs' level line stays legible where the town opens at its widest zoom, on a 3:4 screen.
-constexpr LabelStyle kLevelStyle{.size = {60, {{lang::Zh | lang::Zht | lang::Ja | lang::Ko, 68}}},
+// The level line stays legible where the town opens at its widest zoom, on a 3:4 screen, and the dialog hangs below
+// a building near the top at a twentieth less.
+constexpr LabelStyle kLevelStyle{.size = {64, {{lang::Zh | lang::Zht | lang::Ja | lang::Ko, 68}}},
                                  .typeface = Typeface::Balanced,
                                  .color = {228, 237, 251},
                                  .outline = {{42, 105, 189}, 6},
