@@ -23,6 +23,9 @@ namespace {
 
 constexpr const char* kBackgroundFile = "TownLayer/Webp/Alert/TownBuildingAlertBg.webp";
 constexpr float kWidth = 1532, kHeight = 1900, kFinishedHeight = 1200;
+// The background draws its point 90 units high below a rim of 9, and the face 99 units further from its foot than
+// from its top.
+constexpr float kPointHeight = 99;
 constexpr Size kPageSize{1380, 650};
 constexpr float kPagesY = 1220, kPagePointsY = 870, kPagePointStep = 120;
 
@@ -38,7 +41,9 @@ const Rows& rowsFor(int steps) {
 
 constexpr LabelStyle kNameStyle{
     .size = 100, .typeface = Typeface::Balanced, .outline = {{25, 91, 174}, 6}, .fitWidth = 950};
-constexpr LabelStyle kLevelStyle{.size = 60,
+// The level line stays legible where the town opens at its widest zoom, on a 3:4 screen, and the dialog hangs below
+// a building near the top at a twentieth less.
+constexpr LabelStyle kLevelStyle{.size = {64, {{lang::Zh | lang::Zht | lang::Ja | lang::Ko, 68}}},
                                  .typeface = Typeface::Balanced,
                                  .color = {228, 237, 251},
                                  .outline = {{42, 105, 189}, 6},
@@ -146,6 +151,18 @@ Node* TownBuildingAlert::createBackgroundNode() {
     const bool finished = building_ && building_->isMaxLevel();
     return NodeUtil::createBackgroundNode(kBackgroundFile, unitSize(kWidth, finished ? kFinishedHeight : kHeight),
                                           true);
+}
+
+void TownBuildingAlert::pointUp() {
+    Node* face = getBackgroundNode();
+    if (!face) return;
+    const float foot = face->getBoundingBox().bottom();
+    face->setScaleY(-face->getScaleY());
+    face->setPositionY(face->getPosition().y + foot - face->getBoundingBox().bottom() + pointHeight());
+}
+
+float TownBuildingAlert::pointHeight() {
+    return units(kPointHeight);
 }
 
 bool TownBuildingAlert::createView() {

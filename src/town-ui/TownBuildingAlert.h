@@ -66,6 +66,11 @@ public:
     virtual TownBuildingData* getBuildingData() const { return building_; }
     virtual bool isMajorUpgrade() const { return majorUpgrade_; }
     int getCurrentPage() const { return currentPage_; }
+    /// For a dialog that hangs below its building: the bubble's point turns up, over the top edge, and the face stays
+    /// where it was.
+    void pointUp();
+    /// How far the point reaches past the face's edge, in points.
+    static float pointHeight();
 
 protected:
     Node* createBackgroundNode() override;

@@ -172,7 +172,6 @@ void TownBuildingLayer::showTownBuildingAlert(TownBuildingData* building) {
     if (!building) return;
     TownBuildingAlert* alert = TownBuildingAlert::create(building);
     if (!alert) return;
-    const Vec2 at = TownBuildingRes::getBuildingBuildPosition(building) - units(0, kAlertDrop);
     alert->helpCallback = helpCallback;
     alert->upgradeCallback = [this](TownBuildingData* upgraded, bool major) { didUpgradeBuilding(upgraded, major); };
     alert->rewardCallback = collectRewardCallback;
@@ -184,25 +183,84 @@ void TownBuildingLayer::showTownBuildingAlert(TownBuildingData* building) {
     };
     alert->showInNode(this, AlertBoard::Animation::Scale);
     // The dialog is a bubble over its building, which scrolls and zooms with the map.
-    alert->setAnchorPoint(anchor::kBottom);
-    alert->setPosition(at);
+    const Vec2 view = placeBubble(alert, building);
+    keepWithinWidth(alert, view);
 
     hiddenBuildingBuildItems();
     if (buildingAlertShownCallback) buildingAlertShownCallback();
-    const Vec2 view = at + Vec2(0, alert->height() / 2 - units(kAlertViewDrop));
     scrollAndZoomContainerPositionToCenter(view, initialZoomScale_, kAlertScrollSeconds);
-    fitUnderCeiling(alert, view);
+    fitOnScreen(alert, view);
 }
 
-void TownBuildingLayer::fitUnderCeiling(AlertBoard* alert, Vec2 view) const {
-    if (alertCeiling <= 0) return;
-    // Near the top of the town the map stops scrolling before the dialog is in the middle.
+Vec2 TownBuildingLayer::placeBubble(TownBuildingAlert* alert, TownBuildingData* building) const {
+    const float height = alert->height();
+    const Vec2 over = TownBuildingRes::getBuildingBuildPosition(building) - units(0, kAlertDrop);
+    const Vec2 overView = viewWithin({over.y, over.y + height}, over + Vec2(0, height / 2 - units(kAlertViewDrop)));
+    alert->setAnchorPoint(anchor::kBottom);
+    alert->setPosition(over);
+    const TownBuildingNode* node = getBuildingNode(building->getBuildingID());
+    const float overRoom = roomOnScreen(spanOnScreen({over.y, over.y + height}, overView));
+    if (!node || overRoom >= 0) return overView;
+    // Near the top of the town the map stops scrolling before a dialog over its building is below the top bar: it
+    // hangs below the building instead, its point at the building's foot, with the building in view above it.
+    const Rect standing = node->getBoundingBox();
+    const Vec2 under(over.x, standing.bottom() - TownBuildingAlert::pointHeight());
+    const Span underSpan{under.y - height, standing.top()};
+    const Vec2 underView = viewWithin(underSpan, under - Vec2(0, height / 2));
+    if (roomOnScreen(spanOnScreen(underSpan, underView)) <= overRoom) return overView;
+    alert->pointUp();
+    alert->setAnchorPoint(anchor::kTop);
+    alert->setPosition(under);
+    return underView;
+}
+
+Vec2 TownBuildingLayer::viewWithin(Span span, Vec2 view) const {
+    // The map moves the dialog down from the top bar, or up from the foot of the screen, as far as it can scroll.
+    const float zoom = std::min(initialZoomScale_, getMaxZoomScale());
+    const Span shown = spanOnScreen(span, view);
+    if (shown.top > ceiling()) return view + Vec2(0, (shown.top - ceiling()) / zoom);
+    if (shown.bottom < floor()) return view - Vec2(0, (floor() - shown.bottom) / zoom);
+    return view;
+}
+
+TownBuildingLayer::Span TownBuildingLayer::spanOnScreen(Span span, Vec2 view) const {
     const float zoom = std::min(initialZoomScale_, getMaxZoomScale());
     const float lowest = getContentSize().height - getScrollSize().height * zoom;
     const float offset = std::clamp(getContentSize().height / 2 - view.y * zoom, std::min(lowest, 0.f), 0.f);
-    const float bottom = offset + alert->getPosition().y * zoom;
-    const float room = alertCeiling - bottom, needed = alert->height() * zoom;
-    if (room < needed && room > 0) alert->setScale(room / needed);
+    return {offset + span.bottom * zoom, offset + span.top * zoom};
+}
+
+void TownBuildingLayer::keepWithinWidth(AlertBoard* alert, Vec2 view) const {
+    // Beside the town's edge the map stops scrolling before the dialog is in the middle: it moves in off the edge, and
+    // its point moves with it, a little beside the building.
+    const float zoom = std::min(initialZoomScale_, getMaxZoomScale());
+    const float width = getContentSize().width;
+    const float offset =
+        std::clamp(width / 2 - view.x * zoom, std::min(width - getScrollSize().width * zoom, 0.f), 0.f);
+    const Rect box = alert->getBoundingBox();
+    const float left = offset + box.left() * zoom, right = offset + box.right() * zoom;
+    const float inwards = left < 0 ? -left : std::min(width - right, 0.f);
+    alert->setPositionX(alert->getPosition().x + inwards / zoom);
+}
+
+float TownBuildingLayer::ceiling() const {
+    return alertCeiling > 0 ? alertCeiling : getContentSize().height;
+}
+
+float TownBuildingLayer::floor() {
+    return VTResolutionManager::getSafeBottomEdge();
+}
+
+float TownBuildingLayer::roomOnScreen(Span shown) const {
+    return std::min(ceiling() - shown.top, shown.bottom - floor());
+}
+
+void TownBuildingLayer::fitOnScreen(AlertBoard* alert, Vec2 view) const {
+    // On a screen too short for the dialog, where it would still reach past the top bar or the foot of the screen.
+    const Rect box = alert->getBoundingBox();
+    const Span shown = spanOnScreen({box.bottom(), box.top()}, view);
+    const float room = roomOnScreen(shown), needed = shown.top - shown.bottom;
+    if (room < 0 && needed + room > 0) alert->setScale((needed + room) / needed);
 }
 
 }  // namespace plumvale

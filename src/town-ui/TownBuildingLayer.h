@@ -13,6 +13,7 @@ namespace plumvale {
 
 class AlertBoard;
 class TownBuildingBuildItem;
+class TownBuildingAlert;
 class TownBuildingData;
 class TownBuildingLockedNode;
 class TownBuildingNode;
@@ -68,8 +69,27 @@ private:
     void replaceBuildingNode(TownBuildingData* building);
     void moveBuildItem(TownBuildingData* building);
     void playBuildAnimation(const TownBuildingData& building);
-    /// Shrinks a dialog that would reach past `alertCeiling` once the map has scrolled to `view` at the initial zoom.
-    void fitUnderCeiling(AlertBoard* alert, Vec2 view) const;
+    /// A stretch of the map's height, or of the screen's once the map has scrolled, in points.
+    struct Span {
+        float bottom, top;
+    };
+    /// Stands the dialog over its building, or below it where the top bar would hide more of it; returns where the
+    /// map then centres.
+    Vec2 placeBubble(TownBuildingAlert* alert, TownBuildingData* building) const;
+    /// The view nearest to `view` that shows that stretch of the map between the top bar and the screen's foot.
+    Vec2 viewWithin(Span span, Vec2 view) const;
+    /// Where that stretch stands on screen once the map has scrolled to `view` at the initial zoom.
+    Span spanOnScreen(Span span, Vec2 view) const;
+    /// Moves a dialog that the map cannot scroll fully into view sideways, once it has scrolled to `view`.
+    void keepWithinWidth(AlertBoard* alert, Vec2 view) const;
+    /// How high on screen a dialog may reach, and how low.
+    float ceiling() const;
+    static float floor();
+    /// What a stretch so shown leaves between it and the ceiling or the floor, whichever is nearer; less than 0 where
+    /// it reaches past one.
+    float roomOnScreen(Span shown) const;
+    /// Shrinks a dialog that would still reach past one of them, on a screen too short for it.
+    void fitOnScreen(AlertBoard* alert, Vec2 view) const;
 
     /// The build buttons' pictures, the ground and the decorations on it.
     ScopedSheet sheet_{"TownLayer/TownLayer/TownLayer"};

@@ -11,6 +11,8 @@
 #include <sstream>
 #include <utility>
 
+#include "app/DataManager.h"
+#include "core/archive/VTCoder.h"
 #include "core/events/VTEventCenter.h"
 #include "core/json/VTJson.h"
 #include "core/values/VTArray.h"
@@ -29,6 +31,11 @@
 #include "host/player/SceneSearch.h"
 #include "hub/MainLayerBoard.h"
 #include "support/Program.h"
+#include "town-ui/TownBuildingAlert.h"
+#include "town-ui/TownBuildingLayer.h"
+#include "town-ui/TownLayer.h"
+#include "town/TownData.h"
+#include "town/TownLevel.h"
 #include "ui/screen/AlertBoard.h"
 #include "ui/screen/LoadingTransitionScene.h"
 #include "ui/screen/SceneRouter.h"
@@ -252,10 +259,43 @@ void Tour::visitAll(VTLanguageType language) {
     visitLevelDialogs();
     for (const int levelID : tutorialLevels()) visitTutorial(levelID);
     visitGallery();
+    visitTownBuildings();
 }
 
 void Tour::visitGallery() {
     for (int tag = 1; tag < kLastGalleryTag; ++tag) visitEntry(tag);
+}
+
+void Tour::visitTownBuildings() {
+    TownData* town = DataManager::currentTownData();
+    int opening = 1;
+    for (const int id : TownData::getBuildingIDs())
+        opening = std::max(opening, town->getBuildingData(id)->getUnlockLevel());
+    if (town->getTownLevel()->getLevel() < opening) {
+        // As the town's save holds it.
+        VTCoder saved;
+        saved.encodeIntForKey(opening, "1");
+        town->getTownLevel()->initWithCoder(&saved);
+        town->dataChanged();
+        town->save();
+        // The town is made anew, its buildings opened.
+        madeIn_.clear();
+    }
+    visitScreen("TownLayer");
+    const auto* hub = player::find<TownLayer>();
+    TownBuildingLayer* map = hub ? hub->getBuildingLayer() : nullptr;
+    ASSERT_NE(map, nullptr) << "no town";
+    for (const int id : TownData::getBuildingIDs()) {
+        map->showTownBuildingAlert(town->getBuildingData(id));
+        auto* alert = player::find<TownBuildingAlert>();
+        ASSERT_NE(alert, nullptr) << "building " << id << " opens nothing";
+        ++dialogs_;
+        std::ignore = player::waitUntil([alert] { return alert->isEnabled(); }, kSettleSeconds * 5);
+        player::wait(kSettleSeconds);
+        look(formatText("TownLayer > building %d TownBuildingAlert", id));
+        alert->dismiss(false);
+        player::wait(kSettleSeconds / 2);
+    }
 }
 
 void Tour::speak(VTLanguageType language) {

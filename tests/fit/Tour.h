@@ -82,6 +82,9 @@ public:
     using Place = std::variant<const char*, int>;
     /// Each of them in turn, in the language in force.
     void visitPlaces(const std::vector<Place>& places);
+    /// For a player whose town has opened every building: the town, and the upgrade dialog of each building in turn, as
+    /// a tap on it opens it, in the language in force.
+    void visitTownBuildings();
     /// The dialog that the map's button of that class opens, as a player taps it, in the language in force.
     void visitMapButton(const char* button);
     /// Each step of that level's tutorial as it shows, in the language in force.

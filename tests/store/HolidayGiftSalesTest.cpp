@@ -1,10 +1,12 @@
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
 #include "store/Purchase.h"
+#include "store/sales/HolidayRewardItem.h"
 #include "store/sales/HolidaySaleAlert.h"
 #include "store/sales/SamePriceSaleAlert.h"
 #include "support/StoreTest.h"
 #include "ui/Widgets.h"
+#include "ui/layout/GridNode.h"
 #include "ui/layout/InkBox.h"
 
 namespace plumvale {
@@ -114,6 +116,31 @@ TEST_F(HolidayGiftSalesTest, TheFreePacksButtonsKeepTheirWordOnOneLineWithinThei
             }
         });
     }
+}
+
+/// The scale at which each of the cards' reward lines fits its count, and its unit after a time.
+std::vector<float> lineScales() {
+    std::vector<float> scales;
+    for (const HolidayRewardItem* line : player::findAll<HolidayRewardItem>()) {
+        for (const Node* part : line->getChildren()) {
+            if (dynamic_cast<const GridNode*>(part)) scales.push_back(part->getScale());
+        }
+    }
+    return scales;
+}
+
+TEST_F(HolidayGiftSalesTest, ATimeAndItsUnitStandAsTallAsTheCountsBesideItInEveryLanguage) {
+    inEveryLanguageAndWindow([this] {
+        for (const HolidaySaleID id : kOwnLooks) {
+            SCOPED_TRACE(util::Format("sale {0}", static_cast<int>(id)));
+            showBareScreen();
+            openSale(id);
+            const std::vector<float> scales = lineScales();
+            ASSERT_FALSE(scales.empty());
+            const auto [smallest, largest] = std::ranges::minmax(scales);
+            EXPECT_GE(smallest, largest * 0.9f);
+        }
+    });
 }
 
 TEST_F(HolidayGiftSalesTest, BuyAllLooks) {

@@ -10,6 +10,7 @@
 #include "merge/MergeConstants.h"
 #include "town-ui/TownBuildingAlert.h"
 #include "town-ui/TownBuildingBuildItem.h"
+#include "town-ui/TownBuildingNode.h"
 #include "town-ui/TownLayer.h"
 #include "town-ui/TownLevelUpAlert.h"
 #include "town-ui/TownUiTest.h"
@@ -52,6 +53,9 @@ protected:
         }
         townLevel()->addXP(xp);
     }
+
+    /// Where the last building to open has opened.
+    static constexpr int kEveryBuildingOpen = 38;
 
     static int levelUpDialogs() { return static_cast<int>(player::findAll<TownLevelUpAlert>().size()); }
 
@@ -222,6 +226,47 @@ TEST_F(TownLayerTest, TheAlbumsButtonShowsFromItsTownLevelAndOpensTheAlbum) {
     ASSERT_TRUE(settle());
     player::tap(*player::find("MergeCommon/button_collection.png"));
     EXPECT_TRUE(player::waitUntil([] { return player::find<MergeItemCollectionAlert>() != nullptr; }, 3));
+}
+
+/// The dialog's building, then the dialog once it has popped in.
+TownBuildingAlert* openDialogOf(TownBuildingLayer* map, TownBuildingData* building) {
+    map->showTownBuildingAlert(building);
+    player::wait(1);
+    return player::find<TownBuildingAlert>();
+}
+
+TEST_F(TownLayerTest, EveryBuildingsDialogOpensWholeUnderTheTopBarOverItsBuildingOrBelowIt) {
+    reachTownLevel(kEveryBuildingOpen);
+    for (const Size window : {Size(720, 1280), Size(720, 1560), Size(960, 1280)}) {
+        SCOPED_TRACE(util::Format("{0}x{1}", static_cast<int>(window.width), static_cast<int>(window.height)));
+        setWindow(window);
+        enter();
+        ASSERT_TRUE(settle());
+        const float ceiling = town_->getTopCommonPanel()->getWorldBox().bottom();
+        int over = 0, under = 0;
+        for (const int id : TownData::getBuildingIDs()) {
+            SCOPED_TRACE(util::Format("building {0}", id));
+            TownBuildingAlert* alert = openDialogOf(map_, building(id));
+            ASSERT_NE(alert, nullptr);
+            const Rect box = alert->getWorldBox();
+            const Rect standing = map_->getBuildingNode(id)->getWorldBox();
+            // A 3:4 screen has room for all but a twentieth of it.
+            EXPECT_GE(alert->getScale(), 0.95f);
+            EXPECT_LE(box.top(), ceiling + 0.5f);
+            EXPECT_GE(box.bottom(), -0.5f);
+            EXPECT_GE(box.left(), -0.5f);
+            EXPECT_LE(box.right(), View::size().width + 0.5f);
+            const bool below = box.top() <= standing.bottom() + 1;
+            ++(below ? under : over);
+            if (below) {
+                EXPECT_LT(standing.bottom(), ceiling) << "its building stands in view over it";
+            }
+            alert->dismiss(false);
+            player::wait(0.5);
+        }
+        EXPECT_GT(over, 0);
+        EXPECT_GT(under, 0);
+    }
 }
 
 TEST_F(TownLayerTest, Looks) {

@@ -26,11 +26,23 @@ constexpr float kOutlineStepsPerPixel = 4;
 constexpr float kUnderlineDrop = 0.12f;
 constexpr float kUnderlineThickness = 1.f / 6;
 
-GlyphRaster rasterFor(float emOnScreen, float outlineInEms) {
+/// The smallest em on the screen, in pixels, that is drawn at that raster size.
+float smallestEmDrawnAt(int size) {
+    const int* at = std::find(std::begin(kRasterSizes), std::end(kRasterSizes), size);
+    const float below = at == std::begin(kRasterSizes) ? static_cast<float>(size) : static_cast<float>(*(at - 1));
+    return below < kLargestOversampledSize ? below / kOversampling : below;
+}
+
+/// An outline is never thinner than `thinnestOnScreen` pixels, taken at the smallest em that the raster size serves:
+/// one raster for the whole size, so that a label growing through it, as in a dialog's entry, draws its glyphs once
+/// for each size, not at every frame.
+GlyphRaster rasterFor(float emOnScreen, float outlineInEms, float thinnestOnScreen) {
     const float wanted = std::max(emOnScreen, std::min(emOnScreen * kOversampling, kLargestOversampledSize));
     const int size = *std::find_if(std::begin(kRasterSizes), std::end(kRasterSizes) - 1,
                                    [&](int candidate) { return static_cast<float>(candidate) >= wanted; });
-    const float outline = std::min(outlineInEms, 1.f) * static_cast<float>(size);
+    const float thinnest = outlineInEms > 0 ? thinnestOnScreen * static_cast<float>(size) / smallestEmDrawnAt(size) : 0;
+    const float outline =
+        std::min(std::max(outlineInEms * static_cast<float>(size), thinnest), static_cast<float>(size));
     return {size, std::ceil(outline * kOutlineStepsPerPixel) / kOutlineStepsPerPixel};
 }
 
@@ -288,8 +300,8 @@ float Label::shownOutlineWidth(const Transform& toWorld) const {
 
 void Label::fetchImages(const Transform& toWorld) {
     const float scale = std::max(toWorld.xAxis.length(), toWorld.yAxis.length());
-    const float outline = scale > 0 ? shownOutlineWidth(toWorld) / scale : 0;
-    const GlyphRaster raster = rasterFor(format_.fontSize * scale * View::pixelsPerPoint(), outline / format_.fontSize);
+    const GlyphRaster raster = rasterFor(format_.fontSize * scale * View::pixelsPerPoint(),
+                                         outlineWidth_ / format_.fontSize, kThinnestOutline * View::pixelsPerPoint());
     if (std::exchange(typeset_->imagesRaster, raster) == raster) return;
 
     typeset_->images.clear();

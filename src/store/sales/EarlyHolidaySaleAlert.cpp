@@ -243,9 +243,10 @@ void EarlyHolidaySaleAlert::createBuyMenuItem() {
 // Valentine
 
 void EarlyHolidaySaleAlert::createInfoLabel() {
+    // Hindi's marks are finer than the outline that frames the others, which would fill them in.
     const LabelStyle style{.size = {80, {{Vi, 75}, {Th, 90}}},
                            .color = {255, 254, 144},
-                           .outline = {{198, 11, 64}, 6},
+                           .outline = {{198, 11, 64}, perLanguage(6, {{Hi, 3}})},
                            .shadow = {{197, 22, 88}, 2, -4},
                            .fitWidth = 1030,
                            .lineSpacing = {-15, {{Th, -10}}}};

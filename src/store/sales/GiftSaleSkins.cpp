@@ -349,7 +349,7 @@ SaleDialogSkin easter2Skin() {
                  .button = {.width = 480, .y = 110, .scale = 0.85f},
                  .coins = {{.picture = "HolidaySaleAlert/coins_2.png", .spot = {kMid, 1120}}},
                  // The lives' unit keeps off the card's rim.
-                 .goods = tintedLines({179, 73, 12}, {80, {{Chinese | Ja | Ko | Th | Hi, 50}, {Vi, 55}, {Tr, 65}}},
+                 .goods = tintedLines({179, 73, 12}, {80, {{Chinese | Ja | Ko | Th | Hi, 50}, {Vi, 20}, {Tr, 65}}},
                                       kLivesFirst, 870, -200, {{4, 870, -170}})},
     };
 }

@@ -16,6 +16,9 @@ constexpr float kLabelX = 175;
 constexpr float kLabelDrop = 10;
 constexpr float kLabelSpacing = 5;
 constexpr float kLabelWidth = 160;
+// A time's unit takes room of its own beyond the count's: the Vietnamese minute, "phút", is twice as wide as the
+// others.
+constexpr float kTimeLabelWidth = 230;
 
 }  // namespace
 
@@ -36,7 +39,7 @@ bool HolidayRewardItem::init(RewardType type, int count, RewardLabelType labelTy
 
     labelNode_ = GridNode::createWithNodes(units(kLabelSpacing), std::move(label));
     place(labelNode_, this, {kLabelX, kMid - kLabelDrop}, anchor::kLeft);
-    setLabelPreferredWidth(kLabelWidth);
+    setLabelPreferredWidth(isTime ? kTimeLabelWidth : kLabelWidth);
     return true;
 }
 

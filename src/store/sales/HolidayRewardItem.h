@@ -26,7 +26,7 @@ public:
         return init(type, count, labelType, color::kWhite);
     }
 
-    /// In units; the count fits 160 unless told otherwise.
+    /// In units; the count fits 160, and a time with its unit 230, unless told otherwise.
     void setLabelPreferredWidth(float width);
 
 private:

@@ -1,6 +1,7 @@
 #include "app/user/AdData.h"
 #include "app/user/PurchaseData.h"
 #include "app/user/VideoAdData.h"
+#include "engine/text/Label.h"
 #include "game/dialogs/LevelDialogTest.h"
 #include "game/dialogs/leave/QuitLevelAlert.h"
 #include "game/dialogs/playon/PlayOnAlert.h"
@@ -95,6 +96,25 @@ TEST_F(GivingUpTest, WithNothingAtStakeOnePressIsEnough) {
     openPlayOn(makeLevel(5));
     tap(kCloseButton);
     EXPECT_EQ(log_, (Log{"continue", "quit", "quit"}));
+}
+
+TEST_F(GivingUpTest, WhileUnlimitedLivesRunTheQuitDialogSaysForHowLongAndThenThatALifeIsLost) {
+    const auto unlimitedTip = [] {
+        for (const Label* label : player::findAll<Label>()) {
+            if (label->getString().starts_with(gameText("LifeStore.tip_3") + " ")) return label->getString();
+        }
+        return std::string();
+    };
+    user()->addUnlimitedLife(2, false);
+    openQuit(makeLevel(5));
+    const std::string first = unlimitedTip();
+    EXPECT_NE(first, "");
+    EXPECT_FALSE(sees(gameText("QuitLevel.tip")));
+    player::wait(30);
+    EXPECT_NE(unlimitedTip(), first) << "it counts down";
+    player::wait(91);
+    EXPECT_EQ(unlimitedTip(), "");
+    EXPECT_TRUE(sees(gameText("QuitLevel.tip"))) << "once they have run out";
 }
 
 TEST_F(GivingUpTest, AChallengeLevelRisksOnlyItsChallenge) {

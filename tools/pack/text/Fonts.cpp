@@ -15,6 +15,8 @@ const FontSource kTitle{"node_modules/@expo-google-fonts/poetsen-one/400Regular/
 const FontSource kPlain{kNoto + "NotoSans-Bold.ttf"};
 const FontSource kThai{kNoto + "NotoSansThai-Bold.ttf"};
 const FontSource kHindi{kNoto + "NotoSansDevanagari-Bold.ttf"};
+// Lettering in pictures is small and outlined, where the loopless letters read as Latin ones ("น." as "u.").
+const FontSource kLetteredThai{kNoto + "NotoLoopedThai-Bold.ttf"};
 const FontSource kJapanese{kCjk, 0};
 const FontSource kKorean{kCjk, 1};
 const FontSource kSimplified{kCjk, 2};
@@ -46,7 +48,7 @@ std::vector<FontSource> fontsFor(const std::string& language) {
     static const std::map<std::string, FontSource> kIdeographs = {
         {"Ja", kJapanese}, {"Ko", kKorean}, {"Zht", kTraditional}};
     const auto own = kIdeographs.find(language);
-    return {kTitle, kPlain, kThai, kHindi, own == kIdeographs.end() ? kSimplified : own->second};
+    return {kTitle, kPlain, kLetteredThai, kHindi, own == kIdeographs.end() ? kSimplified : own->second};
 }
 
 void planFonts(Plan& plan) {

@@ -8,8 +8,14 @@
 #include "ui/Widgets.h"
 #include "ui/layout/GridNode.h"
 #include "ui/rewards/RewardNode.h"
+#include "ui/text/CommonUtil.h"
 
 namespace plumvale {
+namespace {
+
+constexpr char kLifeTipTick[] = "lifeTip";
+
+}  // namespace
 
 QuitLevelAlert* QuitLevelAlert::createWithLevel(Level* level) {
     return buildThemedAlert<QuitLevelAlert, QuitLevelAlertHard, QuitLevelAlertSuperHard>(LevelTheme::of(level), level);
@@ -31,7 +37,9 @@ bool QuitLevelAlert::createView() {
         case LevelType::Main:
         case LevelType::Unlimited:
             createGoals(760);
-            place(theme_.createInfoLabel(gameText("QuitLevel.tip")), this, {kMid, 470})->setPerfectWidth(units(1250));
+            lifeTip_ = place(theme_.createInfoLabel(lifeTipText()), this, {kMid, 470});
+            lifeTip_->setPerfectWidth(units(1250));
+            if (DataManager::currentUser()->isUnlimitedLife()) schedule(kLifeTipTick, 1, [this] { updateLifeTip(); });
             break;
         case LevelType::Challenge: createChallengeProgress(); break;
         case LevelType::DreamLadder: createDreamlandRewards(); break;
@@ -40,6 +48,18 @@ bool QuitLevelAlert::createView() {
     place(makePositiveButton("Common.PlayOn", [this] { continueMenuItemAction(); }), menu_, {kMid + 340, 240});
     place(makeNegativeButton("Common.Quit", [this] { quitMenuItemAction(); }), menu_, {kMid - 340, 240});
     return true;
+}
+
+std::string QuitLevelAlert::lifeTipText() {
+    // Quitting takes a life only when unlimited lives do not run.
+    const int unlimited = DataManager::currentUser()->getUnlimitedLifeRemainSeconds();
+    if (unlimited <= 0) return gameText("QuitLevel.tip");
+    return gameText("LifeStore.tip_3") + " " + CommonUtil::secondsFormatting(unlimited, true);
+}
+
+void QuitLevelAlert::updateLifeTip() {
+    lifeTip_->setString(lifeTipText());
+    if (!DataManager::currentUser()->isUnlimitedLife()) unschedule(kLifeTipTick);
 }
 
 Node* QuitLevelAlert::createGoalsBgNode(float y) {

@@ -28,12 +28,16 @@ private:
     void createGoals(float y);
     void createChallengeProgress();
     void createDreamlandRewards();
+    /// What quitting costs in lives: none while unlimited lives run, for as long as they still run.
+    static std::string lifeTipText();
+    void updateLifeTip();
     void continueMenuItemAction() { dismissAlert(); }
     void quitMenuItemAction();
 
     ScopedSheet goalsSheet_{kGoalsSheet};
     Retained<Level> level_;
     LossWarnings warnings_;
+    LabelExt* lifeTip_ = nullptr;
 };
 
 class QuitLevelAlertHard : public QuitLevelAlert {
