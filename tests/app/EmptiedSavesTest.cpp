@@ -10,6 +10,8 @@
 #include "core/archive/VTKeyedArchiver.h"
 #include "level/Level.h"
 #include "level/LevelTypes.h"
+#include "liveops/ABTestData.h"
+#include "liveops/bonuses/DailyBonusData.h"
 #include "liveops/events/VaridAridData.h"
 #include "support/DamagedSave.h"
 #include "support/GameTest.h"
@@ -28,7 +30,8 @@ constexpr char kEmptyRecord[] = R"({"VTCK":"VTC","VTVK":{}})";
 constexpr char kCreditedOrder[] = "order-1";
 constexpr int kSpinsWatched = 3;
 
-/// A player at level 20 with the crown rush's first step claimed, 1234 coins, a credited order, three spins of the
+/// A player at level 20 with the crown rush's first step claimed, 1234 coins, a credited order, the daily bonus's
+/// gifts drawn, a test's group, three spins of the
 /// wheel and a play-on's second video watched today, a town at level 10 with 5 XP, and a level marked as in play; every
 /// file and its backup hold it. Then a record or a list of a save is emptied, and the game launched on it.
 class EmptiedSaves : public GameTest {
@@ -40,6 +43,8 @@ protected:
         rush()->claimedReward(0);
         user()->addCoins(1234 - user()->getCoinCount(), TACoinBonus::None, false);
         user()->addCreditedTransaction(kCreditedOrder);
+        ASSERT_FALSE(firstDaysGift().empty());
+        user()->getABTestData()->resetABTest2(ABTestTag::EndlessTreasure);
         for (int spin = 0; spin < kSpinsWatched; ++spin) spins()->didWatchCompleted();
         user()->getAdData()->getPlayOnVideoAdData()->videoWatchCompleted(TAVideoAdScene::PlayOnSecond);
         reachTownLevel(10);
@@ -55,6 +60,7 @@ protected:
     static VaridAridData* rush() { return user()->getVaridAridData(); }
     static TownLevel* town() { return DataManager::currentTownData()->getTownLevel(); }
     static VideoAdData* spins() { return user()->getAdData()->getVideoAdData(VideoAdType::Spin); }
+    static RewardCounts firstDaysGift() { return user()->getDailyBonusData()->getDailyBonusReward(1); }
     static int townProgress() { return town()->getLevel() * 1000 + static_cast<int>(town()->getXP()); }
 
     /// Launches on the saves as the fixture left them, with `saved` put in place of what the keys lead to in the
@@ -87,6 +93,8 @@ TEST_F(EmptiedSaves, ARecordOrAListEmptiedBesideAWholeBackupIsDamageAndTheBackup
     const auto claimed = [] { return static_cast<int>(rush()->isClaimedReward(0)); };
     const auto credited = [] { return static_cast<int>(user()->hasCreditedTransaction(kCreditedOrder)); };
     const auto watched = [] { return spins()->getWatchCount(); };
+    const auto group = [] { return static_cast<int>(user()->getABTestData()->getABTest2()); };
+    const auto firstDaysKinds = [] { return static_cast<int>(firstDaysGift().size()); };
     const Case cases[] = {
         {kTown, {}, kEmptyRecord, "the record holds only a part of what its backup holds", townProgress},
         {kTown, {"1"}, kEmptyRecord, R"("1" holds only a part of what its backup holds)", townProgress},
@@ -96,10 +104,12 @@ TEST_F(EmptiedSaves, ARecordOrAListEmptiedBesideAWholeBackupIsDamageAndTheBackup
          R"({"VTCK":"VTC","VTVK":{"1":10}})",
          R"("1" holds only a part of what its backup holds)",
          townProgress},
-        {kUser, {}, kEmptyRecord, "the record holds none of the keys that it always writes", coins},
-        {kUser, {"18"}, kEmptyRecord, R"("18" holds none of the keys that it always writes)", claimed},
+        {kUser, {}, kEmptyRecord, "the record holds none of the keys that it is written with", coins},
+        {kUser, {"18"}, kEmptyRecord, R"("18" holds none of the keys that it is written with)", claimed},
+        {kUser, {"a"}, kEmptyRecord, R"("a" holds none of the keys that it is written with)", group},
         {kUser, {"e"}, "[]", R"("e" is empty)", credited},
-        {kVideos, {"c", "5"}, kEmptyRecord, R"("c"."5" holds none of the keys that it always writes)", watched},
+        {kUser, {"13", "5", "1"}, "{}", R"("13"."5"."1" is empty)", firstDaysKinds},
+        {kVideos, {"c", "5"}, kEmptyRecord, R"("c"."5" holds none of the keys that it is written with)", watched},
         {kVideos, {"c"}, "{}", R"("c" is empty)", watched},
     };
     for (const Case& row : cases) {

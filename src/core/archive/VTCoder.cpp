@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "engine/base/Log.h"
 
@@ -92,6 +93,42 @@ bool isFilledContainer(const Object* value) {
     return (kind == ValueKind::Dictionary || kind == ValueKind::Array) && !isEmptyContainer(value);
 }
 
+/// Whether a plain container, or one within it, is empty; the records inside are left to their own coders.
+bool holdsAnEmptyContainer(const Object* value) {
+    switch (valueKindOf(value)) {
+        case ValueKind::Dictionary: {
+            const auto& dictionary = *static_cast<const VTDictionary*>(value);
+            return dictionary.empty() || std::ranges::any_of(dictionary, [](const auto& entry) {
+                       return holdsAnEmptyContainer(entry.second);
+                   });
+        }
+        case ValueKind::Array: {
+            const auto& array = *static_cast<const VTArray*>(value);
+            return array.count() == 0 || std::ranges::any_of(array, holdsAnEmptyContainer);
+        }
+        default: return false;
+    }
+}
+
+/// The path of the first empty container in `mine`, itself or within, where `theirs` holds something in its place.
+std::optional<std::string> emptiedBeside(const Object* mine, const Object* theirs, const std::string& path) {
+    if (isEmptyContainer(mine)) return isFilledContainer(theirs) ? std::optional(path) : std::nullopt;
+    if (const auto* dictionary = dynamic_cast<const VTDictionary*>(mine)) {
+        const auto* other = dynamic_cast<const VTDictionary*>(theirs);
+        for (const auto& [key, value] : *dictionary) {
+            if (auto found = emptiedBeside(value, other ? other->at(key) : nullptr, keyPath(path, key))) return found;
+        }
+    } else if (const auto* array = dynamic_cast<const VTArray*>(mine)) {
+        const auto* other = dynamic_cast<const VTArray*>(theirs);
+        for (int index = 0; index < array->count(); ++index) {
+            if (auto found =
+                    emptiedBeside(array->at(index), other ? other->at(index) : nullptr, elementPath(path, index)))
+                return found;
+        }
+    }
+    return std::nullopt;
+}
+
 bool sameValue(const Object* mine, const Object* theirs);
 
 bool sameDictionary(const VTDictionary& mine, const VTDictionary& theirs) {
@@ -163,7 +200,9 @@ Object* VTCoder::lookUp(std::string_view key) const {
     Object* value = values_->at(key);
     asked_ = true;
     answered_ = answered_ || value;
-    if (isEmptyContainer(value) && std::ranges::find(emptied_, key) == emptied_.end()) emptied_.emplace_back(key);
+    const ValueKind kind = valueKindOf(value);
+    const bool isContainer = kind == ValueKind::Dictionary || kind == ValueKind::Array;
+    if (isContainer && std::ranges::find(containers_, key) == containers_.end()) containers_.emplace_back(key);
     return value;
 }
 
@@ -279,9 +318,24 @@ void VTCoder::expectKey(std::string_view key) const {
     expectedFound_ = expectedFound_ || values_->at(key);
 }
 
+void VTCoder::expectSomeKey() const {
+    expectsSome_ = true;
+}
+
+bool VTCoder::lacksWhatItIsWrittenWith() const {
+    return (expects_ && !expectedFound_) || (expectsSome_ && asked_ && !answered_);
+}
+
+bool VTCoder::holdsWhatItIsWrittenWith() const {
+    return expectedFound_ || (expectsSome_ && answered_);
+}
+
 bool VTCoder::mayHaveLostWhatItHeld() const {
     return visitRecords(nullptr, [](const VTCoder& record, const VTCoder*) {
-        return record.holdsNoneOfItsKeys() || record.holdsNoneOfTheKeysWrittenAlways() || !record.emptied_.empty();
+        return record.holdsNoneOfItsKeys() || record.lacksWhatItIsWrittenWith() ||
+               std::ranges::any_of(record.containers_, [&record](const std::string& key) {
+                   return holdsAnEmptyContainer(record.values_->at(key));
+               });
     });
 }
 
@@ -301,8 +355,8 @@ bool VTCoder::noteLossBeside(const VTCoder& theirs, Copies copies) const {
         loss = "holds none of its own keys";
     } else if (!isTheirsWhole) {
         return false;
-    } else if (holdsNoneOfTheKeysWrittenAlways() && theirs.expectedFound_) {
-        loss = "holds none of the keys that it always writes";
+    } else if (lacksWhatItIsWrittenWith() && theirs.holdsWhatItIsWrittenWith()) {
+        loss = "holds none of the keys that it is written with";
     } else if (copies == Copies::Alike && holdsAPartOf(theirs)) {
         loss = "holds only a part of what its backup holds";
     }
@@ -310,11 +364,13 @@ bool VTCoder::noteLossBeside(const VTCoder& theirs, Copies copies) const {
         report_->noteDamage(path, loss);
         return true;
     }
-    const auto emptied = std::ranges::find_if(
-        emptied_, [&theirs](const std::string& key) { return isFilledContainer(theirs.values_->at(key)); });
-    if (emptied == emptied_.end()) return false;
-    report_->noteDamage(pathOf(*emptied), "is empty");
-    return true;
+    for (const std::string& key : containers_) {
+        if (auto emptied = emptiedBeside(values_->at(key), theirs.values_->at(key), pathOf(key))) {
+            report_->noteDamage(*emptied, "is empty");
+            return true;
+        }
+    }
+    return false;
 }
 
 bool VTCoder::holdsAPartOf(const VTCoder& theirs) const {

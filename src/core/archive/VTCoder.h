@@ -116,12 +116,16 @@ public:
     /// For a reader whose writer writes the key in every record that it writes: a record that holds none of those keys
     /// is none that the game wrote.
     void expectKey(std::string_view key) const;
+    /// For a reader whose writer writes the record only while it holds something: one that holds none of the keys
+    /// asked for is none that the game wrote.
+    void expectSomeKey() const;
 
     /// Whether a record in this decoded archive may have lost what the file's other copy holds in its place: one that
     /// holds keys but none of those that its readers asked for (what a hand or a disk put in its place, which would
-    /// read as a record begun anew), one that holds none of the keys that its writer writes always, or one that holds
-    /// an empty list or object under a key that its readers asked for, which no writer writes: a writer leaves an empty
-    /// one out. A record that nothing read is not looked at, nor what lies inside such a record.
+    /// read as a record begun anew), one that holds none of the keys that its writer writes it with (`expectKey`,
+    /// `expectSomeKey`), or one that holds an empty list or object under a key that its readers asked for, or within
+    /// what lies there, which no writer writes: a writer leaves an empty one out. A record that nothing read is not
+    /// looked at, nor what lies inside such a record.
     bool mayHaveLostWhatItHeld() const;
     /// How the file's two copies are written.
     enum class Copies {
@@ -131,11 +135,11 @@ public:
         Alike,
     };
     /// Notes as damage the first record here that has lost what the record in its place in `other`, the file's other
-    /// copy, holds: keys and none of this one's, some of the keys written always where this holds none, or a list or
-    /// an object with something in it where this holds an empty one; and, for copies written `Alike`, a record that
-    /// holds a part of the other's, every value of it the same, and no more. No writer makes one: a reader asks for
-    /// every key that its writer writes, and an older version's record that holds only keys no longer read is the same
-    /// in both copies.
+    /// copy, holds: keys and none of this one's, some of the keys that it is written with where this holds none, or a
+    /// list or an object with something in it where this holds an empty one; and, for copies written `Alike`, a record
+    /// that holds a part of the other's, every value of it the same, and no more. No writer makes one: a reader asks
+    /// for every key that its writer writes, and an older version's record that holds only keys no longer read is the
+    /// same in both copies.
     void noteWhatIsLostBeside(const VTCoder& other, Copies copies) const;
 
     /// Null unless the root carries the mark of a record. The coders of every record inside share the report.
@@ -155,7 +159,8 @@ private:
     /// The value under the key, as a reader asks for it.
     Object* lookUp(std::string_view key) const;
     bool holdsNoneOfItsKeys() const { return asked_ && !answered_ && !values_->empty(); }
-    bool holdsNoneOfTheKeysWrittenAlways() const { return expects_ && !expectedFound_; }
+    bool lacksWhatItIsWrittenWith() const;
+    bool holdsWhatItIsWrittenWith() const;
     /// Notes the first way in which this record has lost what `theirs` holds, if it has. Gives whether it has.
     bool noteLossBeside(const VTCoder& theirs, Copies copies) const;
     /// Whether every value here is in `theirs` too, under its key, and `theirs` holds more.
@@ -176,11 +181,13 @@ private:
     /// Whether a reader asked for a key, and whether one that it asked for was there.
     mutable bool asked_ = false;
     mutable bool answered_ = false;
-    /// Whether a reader expected a key that its writer writes always, and whether one of those was there.
+    /// Whether a reader expected a key that its writer writes always, and whether one of those was there; and whether
+    /// it expected some key.
     mutable bool expects_ = false;
     mutable bool expectedFound_ = false;
-    /// The keys that a reader asked for that hold an empty list or object.
-    mutable std::vector<std::string> emptied_;
+    mutable bool expectsSome_ = false;
+    /// The keys that a reader asked for that hold a list or an object.
+    mutable std::vector<std::string> containers_;
 };
 
 }  // namespace vantor2d
