@@ -31,17 +31,14 @@ constexpr char kCreditedOrder[] = "order-1";
 constexpr int kSpinsWatched = 3;
 
 /// A player at level 20 with the crown rush's first step claimed, 1234 coins, a credited order, the daily bonus's
-/// gifts drawn, a test's group, three spins of the
-/// wheel and a play-on's second video watched today, a town at level 10 with 5 XP, and a level marked as in play; every
-/// file and its backup hold it. Then a record or a list of a save is emptied, and the game launched on it.
+/// gifts drawn, a test's group, three spins of the wheel and a play-on's second video watched today, and a town at
+/// level 10 with 5 XP; every file and its backup hold it. Then a record or a list of a save is emptied, and the game
+/// launched on it.
 class EmptiedSaves : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        reachLevel(20);
-        ASSERT_TRUE(rush());
-        rush()->claimedReward(0);
-        user()->addCoins(1234 - user()->getCoinCount(), TACoinBonus::None, false);
+        ASSERT_NO_FATAL_FAILURE(reachLevel20WithARushStepAndCoins());
         user()->addCreditedTransaction(kCreditedOrder);
         ASSERT_FALSE(firstDaysGift().empty());
         user()->getABTestData()->resetABTest2(ABTestTag::EndlessTreasure);
@@ -81,14 +78,7 @@ protected:
 // Each would read as begun anew, where the backup holds what the player had: a town at level 1, no coins, the crown
 // rush's step owed again, the order paid again, the day's spins free again.
 TEST_F(EmptiedSaves, ARecordOrAListEmptiedBesideAWholeBackupIsDamageAndTheBackupServes) {
-    struct Case {
-        const char* file;
-        std::vector<std::string> keys;
-        std::string saved;
-        /// What the log says the file holds, after "is damaged (".
-        std::string damage;
-        std::function<int()> read;
-    };
+    using Case = SavedValueCase;
     const auto coins = [] { return user()->getCoinCount(); };
     const auto claimed = [] { return static_cast<int>(rush()->isClaimedReward(0)); };
     const auto credited = [] { return static_cast<int>(user()->hasCreditedTransaction(kCreditedOrder)); };
