@@ -37,10 +37,7 @@ class ForeignValues : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        reachLevel(20);
-        ASSERT_TRUE(rush());
-        rush()->claimedReward(0);
-        user()->addCoins(1234 - user()->getCoinCount(), TACoinBonus::None, false);
+        ASSERT_NO_FATAL_FAILURE(reachLevel20WithARushStepAndCoins());
         DataManager::sharedAppSettings()->setIsBackgroundSoundOn(false);
         reachTownLevel(10);
         DataManager::currentMergeData()->getCashData()->reward(1000, false);
@@ -56,15 +53,7 @@ protected:
     static Booster* firstBooster() { return user()->getBoosterWithType(BoosterType::StripesAndBomb); }
     static VaridAridData* rush() { return user()->getVaridAridData(); }
 
-    struct Case {
-        const char* file;
-        std::vector<std::string> keys;
-        /// As the JSON holds it.
-        std::string saved;
-        /// What the log says the file holds, after "is damaged (".
-        std::string damage;
-        std::function<int()> read;
-    };
+    using Case = SavedValueCase;
 
     const std::vector<Case> cases_ = {
         // Gave 1 coin.

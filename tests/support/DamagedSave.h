@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,18 @@ void relaunchWithDamagedSave(const std::string& name, const std::string& pattern
 /// again. Without keys, the text is the whole file.
 void relaunchWithSavedValue(const std::string& name, const std::vector<std::string>& keys, const std::string& saved,
                             Backup backup);
+
+/// A case of a table of damaged saves: the JSON text put where the keys lead in a save file, as
+/// `relaunchWithSavedValue` puts it, what the log says of the file, and what the launch reads.
+struct SavedValueCase {
+    const char* file;
+    std::vector<std::string> keys;
+    /// As the JSON holds it.
+    std::string saved;
+    /// What the log says the file holds, after "is damaged (".
+    std::string damage;
+    std::function<int()> read;
+};
 
 /// Saves the game and stops it, with every commit finished, so that its files can be changed as no commit would.
 void settleSaves();

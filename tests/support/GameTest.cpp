@@ -13,6 +13,7 @@
 #include "engine/system/Random.h"
 #include "level/Level.h"
 #include "level/goals/LevelStar.h"
+#include "liveops/events/VaridAridData.h"
 #include "merge/MergeConfig.h"
 #include "platform/remote/FirebaseConfig.h"
 #include "town/TownData.h"
@@ -52,6 +53,14 @@ void GameTest::reachLevel(int levelID) {
     user()->clearUnlockBoosterType();
     user()->saveAllLevelData();
     DataManager::saveDataManager();
+}
+
+void GameTest::reachLevel20WithARushStepAndCoins() {
+    reachLevel(20);
+    VaridAridData* rush = user()->getVaridAridData();
+    ASSERT_TRUE(rush);
+    rush->claimedReward(0);
+    user()->addCoins(1234 - user()->getCoinCount(), TACoinBonus::None, false);
 }
 
 void GameTest::reachTownLevel(int level) {

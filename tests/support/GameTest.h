@@ -30,6 +30,9 @@ protected:
     static void reachLevel(int levelID);
     /// Sets the town's level, without its rewards, and saves.
     static void reachTownLevel(int level);
+    /// Passes the levels before 20 (`reachLevel`), claims the crown rush's first step and sets the coins to 1234: a
+    /// player with something to lose in each save. Saves nothing more.
+    static void reachLevel20WithARushStepAndCoins();
     /// Kills the game, so that nothing more is saved, and launches it again that many seconds later.
     /// The services (remote values, adverts, prices, server time) keep their state.
     static void relaunch(double secondsLater = 0);

@@ -40,6 +40,8 @@ void AppData::initWithCoder(VTCoder* coder) {
     decode(kCoderKey_Settings, *settings_);
     decode(kCoderKey_Purchase, *purchase_);
     decode(kCoderKey_Rate, *rate_);
+    // Every save holds these three.
+    for (const char* key : {kCoderKey_Info, kCoderKey_Settings, kCoderKey_Rate}) coder->expectKey(key);
 }
 
 std::vector<TrackedRecord*> AppData::trackedParts() const {

@@ -103,6 +103,8 @@ void AppPurchase::encodeWithCoder(VTCoder* coder) {
 }
 
 void AppPurchase::initWithCoder(VTCoder* coder) {
+    // Written only while it holds a purchase.
+    coder->expectSomeKey();
     decodeTransactions(*coder, kCoderKey_Purchased, purchased_);
     for (const auto& [id, transaction] : purchased_.each<IAPTransaction>()) transaction->setIsPending(false);
     decodeTransactions(*coder, kCoderKey_Pending, pending_);

@@ -104,8 +104,9 @@ public:
     bool save();
 
 protected:
-    explicit FileRecord(const std::string& name) : file_(SaveFile::named(name)) {}
-    explicit FileRecord(SaveFile file) : file_(std::move(file)) {}
+    explicit FileRecord(const std::string& name) : FileRecord(SaveFile::named(name)) {}
+    /// Its backup is written with it in every commit.
+    explicit FileRecord(SaveFile file) : file_(std::move(file)) { file_.copies = VTCoder::Copies::Alike; }
 
 private:
     SaveFile file_;

@@ -19,6 +19,8 @@ namespace {
 struct Decoded {
     Object* made = nullptr;
     VTCoder* records = nullptr;
+    /// For a plain array, how many elements it holds.
+    std::optional<int> elements;
 };
 
 /// Makes what a file holds from its bytes, noting in the report what is wrong.
@@ -33,6 +35,7 @@ struct Reading {
     std::string bytes;
     Retained<VTDecodeReport> report;
     Retained<VTCoder> records;
+    std::optional<int> elements;
 
     static Reading of(const std::string& path, const Read& read) {
         const std::optional<std::string> contents = SaveStep::read(path);
@@ -40,19 +43,26 @@ struct Reading {
         VTDecodeReport* report = VTDecodeReport::create();
         const Decoded decoded = read(*VTData::create(*contents), *report);
         if (!decoded.made) return {Found::Unreadable};
-        return {report->isDamaged() ? Found::Damaged : Found::Whole, decoded.made, *contents, report, decoded.records};
+        return {report->isDamaged() ? Found::Damaged : Found::Whole,
+                decoded.made,
+                *contents,
+                report,
+                decoded.records,
+                decoded.elements};
     }
 
     bool isWhole() const { return found == Found::Whole; }
 
-    /// Whether a whole record might hold, in some place, none of the keys that the other copy holds there.
-    bool mayBeUnlike() const { return isWhole() && records && records->holdsARecordWithoutItsKeys(); }
+    /// Whether a whole record might have lost, in some place, what the other copy holds there.
+    bool mayHaveLost() const { return isWhole() && ((records && records->mayHaveLostWhatItHeld()) || elements == 0); }
 
-    /// A record that holds none of its keys, where the other copy holds keys and none of its, is damage: it would
-    /// read as begun anew, beside a copy that holds what the player had.
-    void judgeBeside(const Reading& other) {
-        if (!isWhole() || !records || !other.records) return;
-        records->noteRecordsWithoutTheKeysOf(*other.records);
+    /// A record that has lost what the other copy holds in its place, which would read as begun anew beside a copy
+    /// that holds what the player had, is damage (`VTCoder::noteWhatIsLostBeside`).
+    void judgeBeside(const Reading& other, VTCoder::Copies copies = VTCoder::Copies::Apart) {
+        if (!isWhole()) return;
+        if (records && other.records) records->noteWhatIsLostBeside(*other.records, copies);
+        // A file of results only gains them: one emptied beside a whole copy that holds some lost them.
+        if (elements == 0 && other.isWhole() && other.elements > 0) report->noteDamage("the list", "is empty");
         if (report->isDamaged()) found = Found::Damaged;
     }
 
@@ -102,11 +112,13 @@ Outcome readBackup(const SaveFile& file, const Reading& main, Reading& backup) {
 /// read of either, which the files are then stale beside. Says in the log what it mended.
 Outcome readWithFallback(const SaveFile& file, const Read& read) {
     Reading main = Reading::of(file.mainPath, read);
-    // The backup is read only where it is needed, which a whole main file's records seldom make it.
+    // The backup is read only where it is needed, which a whole main file's records seldom make it. Where both are
+    // written in every commit, it is needed where the two differ at all, which only a disk, a hand or a cut makes.
     std::optional<Reading> backup;
-    if (main.mayBeUnlike()) {
+    const bool areAlike = file.copies == VTCoder::Copies::Alike;
+    if (main.mayHaveLost() || (areAlike && main.isWhole() && SaveStep::read(file.backupPath) != main.bytes)) {
         backup = Reading::of(file.backupPath, read);
-        main.judgeBeside(*backup);
+        main.judgeBeside(*backup, file.copies);
     }
     if (main.isWhole()) {
         // Writes nothing where the backup already holds the same.
@@ -143,7 +155,8 @@ SaveFile::Loaded SaveFile::load(const MakeBlank& makeBlank) const {
 SaveFile::LoadedArray SaveFile::loadArray(const ReadArray& read) const {
     const Outcome outcome = readWithFallback(*this, [&](VTData& bytes, VTDecodeReport& report) -> Decoded {
         const VTArray* array = VTKeyedArchiver::unarchiveArrayWithData(&bytes, kGameEncryptKey, nullptr, &report);
-        return {array ? read(*array, report) : nullptr};
+        if (!array) return {};
+        return {read(*array, report), nullptr, array->count()};
     });
     return {outcome.made, outcome.isStale};
 }

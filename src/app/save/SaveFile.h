@@ -5,6 +5,7 @@
 
 #include "app/save/SaveStep.h"
 #include "core/Prelude.h"
+#include "core/archive/VTCoder.h"
 
 namespace vantor2d {
 class VTArray;
@@ -19,6 +20,9 @@ namespace plumvale {
 struct SaveFile {
     std::string mainPath;
     std::string backupPath;
+    /// Whether the backup is written with the file in every commit, or is an older copy of it: the user and app files
+    /// and the level files refresh theirs at a launch.
+    VTCoder::Copies copies = VTCoder::Copies::Apart;
 
     /// The pair for one of the `FileConfig::kDataFileName_` names.
     static SaveFile named(const std::string& name);
@@ -29,14 +33,14 @@ struct SaveFile {
     using ReadArray = std::function<Object*(const VTArray& array, VTDecodeReport& report)>;
 
     /// Decodes the main file into a record that `makeBlank` makes. Where it is missing, does not decode or is damaged,
-    /// so that a field holds a value of a kind that it cannot take (`VTDecodeReport`), or a record inside it holds none
-    /// of its own keys where the other copy's holds keys and none of its, the backup is read instead, into
-    /// a record of its own, and where that is whole its bytes take the main file's place. Where neither is whole, the
-    /// main file is kept as far as it reads, else the backup; where neither reads, a record at its defaults. A record
-    /// is no one's while it decodes: its decoders read only what it holds and the configuration. Gives the record that
-    /// holds what was read, and whether the files are stale beside it: then its next save must write it, or every
-    /// launch would find them as they are. Each mend is one line of the log. A whole main file is copied over a backup
-    /// that differs from it, as one that the disk damaged.
+    /// so that a field holds a value of a kind that it cannot take (`VTDecodeReport`), or a record or a list inside it
+    /// has lost what the other copy holds in its place (`VTCoder::noteWhatIsLostBeside`), the backup is read instead,
+    /// into a record of its own, and where that is whole its bytes take the main file's place. Where neither is whole,
+    /// the main file is kept as far as it reads, else the backup; where neither reads, a record at its defaults. A
+    /// record is no one's while it decodes: its decoders read only what it holds and the configuration. Gives the
+    /// record that holds what was read, and whether the files are stale beside it: then its next save must write it, or
+    /// every launch would find them as they are. Each mend is one line of the log. A whole main file is copied over a
+    /// backup that differs from it, as one that the disk damaged.
     struct Loaded {
         VTCoding& record;
         bool isStale;

@@ -96,6 +96,7 @@ void UserData::codeFeatures(Fields& fields) {
     if (!fields.isReading()) {
         if (abTestData_->needEncode()) fields.coder()->encodeObjectForKey(abTestData_, kCoderKey_ABTestData);
     } else if (VTCoder* tests = fields.coder()->decodeObjectForKey(kCoderKey_ABTestData)) {
+        tests->expectSomeKey();
         abTestData_->initWithCoder(tests);
     }
 }

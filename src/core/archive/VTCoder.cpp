@@ -1,6 +1,8 @@
 #include "core/archive/VTCoder.h"
 
+#include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "engine/base/Log.h"
 
@@ -76,6 +78,97 @@ std::string holdsInstead(const Object* value, ValueKind wanted) {
     return "holds " + nameOf(valueKindOf(value)) + ", not " + nameOf(wanted);
 }
 
+/// Whether a container holds nothing: what no writer writes under a key, since it leaves an empty one out.
+bool isEmptyContainer(const Object* value) {
+    switch (valueKindOf(value)) {
+        case ValueKind::Dictionary: return static_cast<const VTDictionary*>(value)->empty();
+        case ValueKind::Array: return static_cast<const VTArray*>(value)->count() == 0;
+        default: return false;
+    }
+}
+
+bool isFilledContainer(const Object* value) {
+    if (const auto* record = dynamic_cast<const VTCoder*>(value)) return !record->getEncodeDic()->empty();
+    const ValueKind kind = valueKindOf(value);
+    return (kind == ValueKind::Dictionary || kind == ValueKind::Array) && !isEmptyContainer(value);
+}
+
+/// Whether a plain container, or one within it, is empty; the records inside are left to their own coders.
+bool holdsAnEmptyContainer(const Object* value) {
+    switch (valueKindOf(value)) {
+        case ValueKind::Dictionary: {
+            const auto& dictionary = *static_cast<const VTDictionary*>(value);
+            return dictionary.empty() || std::ranges::any_of(dictionary, [](const auto& entry) {
+                       return holdsAnEmptyContainer(entry.second);
+                   });
+        }
+        case ValueKind::Array: {
+            const auto& array = *static_cast<const VTArray*>(value);
+            return array.count() == 0 || std::ranges::any_of(array, holdsAnEmptyContainer);
+        }
+        default: return false;
+    }
+}
+
+/// The path of the first empty container in `mine`, itself or within, where `theirs` holds something in its place.
+std::optional<std::string> emptiedBeside(const Object* mine, const Object* theirs, const std::string& path) {
+    if (isEmptyContainer(mine)) return isFilledContainer(theirs) ? std::optional(path) : std::nullopt;
+    if (const auto* dictionary = dynamic_cast<const VTDictionary*>(mine)) {
+        const auto* other = dynamic_cast<const VTDictionary*>(theirs);
+        for (const auto& [key, value] : *dictionary) {
+            if (auto found = emptiedBeside(value, other ? other->at(key) : nullptr, keyPath(path, key))) return found;
+        }
+    } else if (const auto* array = dynamic_cast<const VTArray*>(mine)) {
+        const auto* other = dynamic_cast<const VTArray*>(theirs);
+        for (int index = 0; index < array->count(); ++index) {
+            if (auto found =
+                    emptiedBeside(array->at(index), other ? other->at(index) : nullptr, elementPath(path, index)))
+                return found;
+        }
+    }
+    return std::nullopt;
+}
+
+bool sameValue(const Object* mine, const Object* theirs);
+
+bool sameDictionary(const VTDictionary& mine, const VTDictionary& theirs) {
+    if (mine.count() != theirs.count()) return false;
+    for (const auto& [key, value] : mine) {
+        if (!sameValue(value, theirs.at(key))) return false;
+    }
+    return true;
+}
+
+bool sameArray(const VTArray& mine, const VTArray& theirs) {
+    if (mine.count() != theirs.count()) return false;
+    for (int index = 0; index < mine.count(); ++index) {
+        if (!sameValue(mine.at(index), theirs.at(index))) return false;
+    }
+    return true;
+}
+
+/// Whether two decoded values are the same, as their JSON would be.
+bool sameValue(const Object* mine, const Object* theirs) {
+    const ValueKind kind = valueKindOf(mine);
+    if (!mine || !theirs || kind != valueKindOf(theirs)) return false;
+    switch (kind) {
+        case ValueKind::Number:
+        case ValueKind::Boolean:
+            return static_cast<const VTNumber*>(mine)->isEqual(*static_cast<const VTNumber*>(theirs));
+        case ValueKind::Text:
+            return static_cast<const VTString*>(mine)->getString() == static_cast<const VTString*>(theirs)->getString();
+        case ValueKind::Dictionary:
+            return sameDictionary(*static_cast<const VTDictionary*>(mine), *static_cast<const VTDictionary*>(theirs));
+        case ValueKind::Array:
+            return sameArray(*static_cast<const VTArray*>(mine), *static_cast<const VTArray*>(theirs));
+        case ValueKind::Null: return true;
+        case ValueKind::Other: break;
+    }
+    const auto* record = dynamic_cast<const VTCoder*>(mine);
+    const auto* other = dynamic_cast<const VTCoder*>(theirs);
+    return record && other && sameDictionary(*record->getEncodeDic(), *other->getEncodeDic());
+}
+
 }  // namespace
 
 VTCoder::VTCoder(VTDictionary* values, VTDecodeReport* report, std::string path)
@@ -107,6 +200,9 @@ Object* VTCoder::lookUp(std::string_view key) const {
     Object* value = values_->at(key);
     asked_ = true;
     answered_ = answered_ || value;
+    const ValueKind kind = valueKindOf(value);
+    const bool isContainer = kind == ValueKind::Dictionary || kind == ValueKind::Array;
+    if (isContainer && std::ranges::find(containers_, key) == containers_.end()) containers_.emplace_back(key);
     return value;
 }
 
@@ -217,40 +313,98 @@ VTCoder* VTCoder::decodeObjectForKey(std::string_view key) const {
     return record;
 }
 
-bool VTCoder::holdsARecordWithoutItsKeys() const {
-    bool found = false;
-    visitRecordsWithoutTheirKeys(nullptr, [&found](const VTCoder&, const VTCoder*) { found = true; });
-    return found;
+void VTCoder::expectKey(std::string_view key) const {
+    expects_ = true;
+    expectedFound_ = expectedFound_ || values_->at(key);
 }
 
-void VTCoder::noteRecordsWithoutTheKeysOf(const VTCoder& other) const {
-    visitRecordsWithoutTheirKeys(&other, [](const VTCoder& record, const VTCoder* theirs) {
-        if (!theirs || theirs->values_->empty() || !record.report_) return;
-        for (const auto& [key, value] : *record.values_) {
-            if (theirs->values_->contains(key)) return;
-        }
-        record.report_->noteDamage(record.path_.empty() ? "the record" : record.path_, "holds none of its own keys");
+void VTCoder::expectSomeKey() const {
+    expectsSome_ = true;
+}
+
+bool VTCoder::lacksWhatItIsWrittenWith() const {
+    return (expects_ && !expectedFound_) || (expectsSome_ && asked_ && !answered_);
+}
+
+bool VTCoder::holdsWhatItIsWrittenWith() const {
+    return expectedFound_ || (expectsSome_ && answered_);
+}
+
+bool VTCoder::mayHaveLostWhatItHeld() const {
+    return visitRecords(nullptr, [](const VTCoder& record, const VTCoder*) {
+        return record.holdsNoneOfItsKeys() || record.lacksWhatItIsWrittenWith() ||
+               std::ranges::any_of(record.containers_, [&record](const std::string& key) {
+                   return holdsAnEmptyContainer(record.values_->at(key));
+               });
     });
 }
 
-void VTCoder::visitRecordsWithoutTheirKeys(const Object* theirs, const Visit& visit) const {
-    const auto* other = dynamic_cast<const VTCoder*>(theirs);
-    if (holdsNoneOfItsKeys()) return visit(*this, other);
-    for (const auto& [key, value] : *values_) visitWithin(value, other ? other->values_->at(key) : nullptr, visit);
+void VTCoder::noteWhatIsLostBeside(const VTCoder& other, Copies copies) const {
+    visitRecords(&other, [copies](const VTCoder& record, const VTCoder* theirs) {
+        return theirs && record.report_ && record.noteLossBeside(*theirs, copies);
+    });
 }
 
-void VTCoder::visitWithin(const Object* mine, const Object* theirs, const Visit& visit) {
+bool VTCoder::noteLossBeside(const VTCoder& theirs, Copies copies) const {
+    const std::string path = path_.empty() ? "the record" : path_;
+    const auto isTheirs = [&theirs](const auto& entry) { return theirs.values_->contains(entry.first); };
+    std::string loss;
+    // Beside a copy that is damaged itself, what the game kept of it may be what this one holds.
+    const bool isTheirsWhole = !theirs.report_ || !theirs.report_->isDamaged();
+    if (holdsNoneOfItsKeys() && !theirs.values_->empty() && std::ranges::none_of(*values_, isTheirs)) {
+        loss = "holds none of its own keys";
+    } else if (!isTheirsWhole) {
+        return false;
+    } else if (lacksWhatItIsWrittenWith() && theirs.holdsWhatItIsWrittenWith()) {
+        loss = "holds none of the keys that it is written with";
+    } else if (copies == Copies::Alike && holdsAPartOf(theirs)) {
+        loss = "holds only a part of what its backup holds";
+    }
+    if (!loss.empty()) {
+        report_->noteDamage(path, loss);
+        return true;
+    }
+    for (const std::string& key : containers_) {
+        if (auto emptied = emptiedBeside(values_->at(key), theirs.values_->at(key), pathOf(key))) {
+            report_->noteDamage(*emptied, "is empty");
+            return true;
+        }
+    }
+    return false;
+}
+
+bool VTCoder::holdsAPartOf(const VTCoder& theirs) const {
+    if (values_->count() >= theirs.values_->count()) return false;
+    return std::ranges::all_of(
+        *values_, [&theirs](const auto& entry) { return sameValue(entry.second, theirs.values_->at(entry.first)); });
+}
+
+bool VTCoder::visitRecords(const Object* theirs, const Visit& visit) const {
+    const auto* other = dynamic_cast<const VTCoder*>(theirs);
+    if (visit(*this, other)) return true;
+    for (const auto& [key, value] : *values_) {
+        if (visitWithin(value, other ? other->values_->at(key) : nullptr, visit)) return true;
+    }
+    return false;
+}
+
+bool VTCoder::visitWithin(const Object* mine, const Object* theirs, const Visit& visit) {
     if (const auto* record = dynamic_cast<const VTCoder*>(mine)) {
         // Nothing asked for what lies in a record that nothing read.
-        if (record->asked_) record->visitRecordsWithoutTheirKeys(theirs, visit);
-    } else if (const auto* dictionary = dynamic_cast<const VTDictionary*>(mine)) {
+        return record->asked_ && record->visitRecords(theirs, visit);
+    }
+    if (const auto* dictionary = dynamic_cast<const VTDictionary*>(mine)) {
         const auto* other = dynamic_cast<const VTDictionary*>(theirs);
-        for (const auto& [key, value] : *dictionary) visitWithin(value, other ? other->at(key) : nullptr, visit);
+        for (const auto& [key, value] : *dictionary) {
+            if (visitWithin(value, other ? other->at(key) : nullptr, visit)) return true;
+        }
     } else if (const auto* array = dynamic_cast<const VTArray*>(mine)) {
         const auto* other = dynamic_cast<const VTArray*>(theirs);
-        for (int index = 0; index < array->count(); ++index)
-            visitWithin(array->at(index), other ? other->at(index) : nullptr, visit);
+        for (int index = 0; index < array->count(); ++index) {
+            if (visitWithin(array->at(index), other ? other->at(index) : nullptr, visit)) return true;
+        }
     }
+    return false;
 }
 
 VTDictionary* VTCoder::getEncodeObjectDictionary(VTCoding* record) {

@@ -113,14 +113,34 @@ public:
     static void encodeDictionaryToArray(const VTDictionary* value, VTArray* target);
     static void encodeArrayToArray(const VTArray* value, VTArray* target);
 
-    /// Whether a record in this decoded archive holds keys, but none of those that its readers asked it for: what a
-    /// hand or a disk put in its place, which would read as a record begun anew. A record that nothing read is not
+    /// For a reader whose writer writes the key in every record that it writes: a record that holds none of those keys
+    /// is none that the game wrote.
+    void expectKey(std::string_view key) const;
+    /// For a reader whose writer writes the record only while it holds something: one that holds none of the keys
+    /// asked for is none that the game wrote.
+    void expectSomeKey() const;
+
+    /// Whether a record in this decoded archive may have lost what the file's other copy holds in its place: one that
+    /// holds keys but none of those that its readers asked for (what a hand or a disk put in its place, which would
+    /// read as a record begun anew), one that holds none of the keys that its writer writes it with (`expectKey`,
+    /// `expectSomeKey`), or one that holds an empty list or object under a key that its readers asked for, or within
+    /// what lies there, which no writer writes: a writer leaves an empty one out. A record that nothing read is not
     /// looked at, nor what lies inside such a record.
-    bool holdsARecordWithoutItsKeys() const;
-    /// Notes as damage each such record where the record in its place in `other`, the file's other copy, holds keys
-    /// and none of this one's. No writer makes one, since a reader asks for every key that its writer writes; an older
-    /// version's record that holds only keys no longer read is the same in both copies.
-    void noteRecordsWithoutTheKeysOf(const VTCoder& other) const;
+    bool mayHaveLostWhatItHeld() const;
+    /// How the file's two copies are written.
+    enum class Copies {
+        /// The other copy is an older one: what the game emptied since may be empty here alone.
+        Apart,
+        /// Both are written in every commit: the game never leaves one holding less than the other.
+        Alike,
+    };
+    /// Notes as damage the first record here that has lost what the record in its place in `other`, the file's other
+    /// copy, holds: keys and none of this one's, some of the keys that it is written with where this holds none, or a
+    /// list or an object with something in it where this holds an empty one; and, for copies written `Alike`, a record
+    /// that holds a part of the other's, every value of it the same, and no more. No writer makes one: a reader asks
+    /// for every key that its writer writes, and an older version's record that holds only keys no longer read is the
+    /// same in both copies.
+    void noteWhatIsLostBeside(const VTCoder& other, Copies copies) const;
 
     /// Null unless the root carries the mark of a record. The coders of every record inside share the report.
     /// `path` is where the container lies in its archive, which each record's coder inside it keeps.
@@ -134,14 +154,21 @@ public:
                                    const std::string& path = {});
 
 private:
-    using Visit = std::function<void(const VTCoder& record, const VTCoder* theirs)>;
+    using Visit = std::function<bool(const VTCoder& record, const VTCoder* theirs)>;
 
     /// The value under the key, as a reader asks for it.
     Object* lookUp(std::string_view key) const;
     bool holdsNoneOfItsKeys() const { return asked_ && !answered_ && !values_->empty(); }
-    /// Calls `visit` with each record here that holds none of its keys, and what stands in its place in `theirs`.
-    void visitRecordsWithoutTheirKeys(const Object* theirs, const Visit& visit) const;
-    static void visitWithin(const Object* mine, const Object* theirs, const Visit& visit);
+    bool lacksWhatItIsWrittenWith() const;
+    bool holdsWhatItIsWrittenWith() const;
+    /// Notes the first way in which this record has lost what `theirs` holds, if it has. Gives whether it has.
+    bool noteLossBeside(const VTCoder& theirs, Copies copies) const;
+    /// Whether every value here is in `theirs` too, under its key, and `theirs` holds more.
+    bool holdsAPartOf(const VTCoder& theirs) const;
+    /// Calls `visit` with each record here that a reader asked for, and what stands in its place in `theirs`, until
+    /// it gives true. Gives true where one did.
+    bool visitRecords(const Object* theirs, const Visit& visit) const;
+    static bool visitWithin(const Object* mine, const Object* theirs, const Visit& visit);
     /// The value under the key where it is of the kind wanted, else null: as damage where it is there all the same.
     Object* valueOfKind(std::string_view key, ValueKind wanted) const;
     /// Notes a number that the int read from it cannot hold.
@@ -154,6 +181,13 @@ private:
     /// Whether a reader asked for a key, and whether one that it asked for was there.
     mutable bool asked_ = false;
     mutable bool answered_ = false;
+    /// Whether a reader expected a key that its writer writes always, and whether one of those was there; and whether
+    /// it expected some key.
+    mutable bool expects_ = false;
+    mutable bool expectedFound_ = false;
+    mutable bool expectsSome_ = false;
+    /// The keys that a reader asked for that hold a list or an object.
+    mutable std::vector<std::string> containers_;
 };
 
 }  // namespace vantor2d

@@ -58,6 +58,7 @@ public:
     /// record, and reads as that latest time.
     template <class T>
     void always(Key key, T& field) {
+        if (isReading()) coder_->expectKey(key);
         codeIf(true, key, field);
     }
 
