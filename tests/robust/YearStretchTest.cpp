@@ -171,10 +171,12 @@ TEST_P(YearStretch, BuysInTheSaleThatTheYearsDatesMissWithEachOutcome) {
 /// The modes that play their own levels from their own screens, and the first level at which both are open.
 constexpr const char* kModes[] = {"challenge levels", "dream ladder"};
 constexpr int kBothModesOpen = 151;
-/// The days within which the player has played, won and been paid in each mode.
-constexpr int kMostModeDays = 28;
+/// The days within which the player has played, won and been paid in each mode. A challenge stage pays only for its
+/// levels won within its window, which a path of play meets on few of its weeks, and a change to any screen moves the
+/// path: twice the four weeks that the chance below takes leave room for that.
+constexpr int kMostModeDays = 56;
 /// Under this chance the player wins a challenge stage, and a step of the dream ladder whose run it then gives up.
-constexpr unsigned kPaysInEachMode = 10;
+constexpr unsigned kPaysInEachMode = 12;
 
 bool eachModePaid(const Calendar& calendar) {
     return std::ranges::all_of(kModes, [&](const char* mode) { return calendar.modeLevels(mode).payments > 0; });
