@@ -1039,10 +1039,17 @@ TEST_F(FitCheck, FindsALineEndingOnAWordThatLeansOnTheNextWhereItHadRoomToEndBef
         const char* before;
         const char* leaning;
         const char* after;
+        /// What a line that ends on it is: a break at a weaker place, or one inside what a reader holds.
+        player::Misfit kind = player::Misfit::BreaksAtWeakerPlace;
     };
     const Case cases[] = {
         {VTLanguageType::Thai, "แล้ว\u2060\u2060\u2060มัน\u2060\u2060\u2060บิน", "ไปยัง", "จุดนั้น"},
         {VTLanguageType::French, "Entrez dans ", "un ", "portail"},
+        // Joiners leave each line one place to end at but the two beside the leaning word.
+        {VTLanguageType::German, "drei \u2060\u2060\u2060Früchte \u2060\u2060\u2060in ", "eine ", "Reihe bringen"},
+        {VTLanguageType::Russian, "Собери \u2060\u2060\u2060фрукты ", "на ", "доске сразу"},
+        // A Russian preposition of one letter, which a typesetter holds to the word after it.
+        {VTLanguageType::Russian, "Собери \u2060\u2060\u2060ряд ", "с ", "фруктом", player::Misfit::BreaksInsideWord},
     };
     for (const Case& each : cases) {
         setLanguage(each.language);
@@ -1056,8 +1063,8 @@ TEST_F(FitCheck, FindsALineEndingOnAWordThatLeansOnTheNextWhereItHadRoomToEndBef
             const std::vector<std::string> lines = player::linesAsSet(*label);
             ASSERT_EQ(lines.size(), 2u) << line;
             EXPECT_EQ(lines[0], isHeld ? line : withoutWordJoiners(each.before)) << line;
-            const std::vector<player::Misfit> weaker{player::Misfit::BreaksAtWeakerPlace};
-            EXPECT_EQ(kinds(), isHeld ? weaker : std::vector<player::Misfit>{}) << line << (isHeld ? ", held" : "");
+            const std::vector<player::Misfit> found{each.kind};
+            EXPECT_EQ(kinds(), isHeld ? found : std::vector<player::Misfit>{}) << line << (isHeld ? ", held" : "");
         }
     }
 }

@@ -21,7 +21,14 @@ constexpr std::u32string_view kArticles[] = {
     // Portuguese
     U"os", U"as", U"um", U"uma", U"uns", U"umas", U"da", U"das", U"do", U"dos", U"na", U"nas", U"no", U"nos", U"em",
     // Spanish and Italian
-    U"el", U"los", U"las", U"del", U"al", U"il", U"lo", U"gli", U"uno"};
+    U"el", U"los", U"las", U"del", U"al", U"il", U"lo", U"gli", U"uno",
+    // German
+    U"der", U"die", U"den", U"dem", U"ein", U"eine", U"einen", U"einem", U"einer", U"eines",
+    // Russian: the prepositions and conjunctions of two and three letters
+    U"по", U"на", U"для", U"не", U"за", U"от", U"до", U"из", U"но", U"или", U"без", U"при", U"под", U"над", U"про",
+    U"со", U"во", U"ко", U"об"};
+/// The Russian prepositions and conjunctions of one letter, which a typesetter never leaves at a line's end.
+constexpr std::u32string_view kRussianOneLetterWords = U"вскуоаи";
 /// The pronouns that a hyphen binds to the verb before them ("Échange-le", "Troque-o").
 constexpr std::u32string_view kBoundPronouns[] = {
     U"le", U"la", U"les", U"lui", U"leur", U"moi", U"toi", U"nous", U"vous", U"en", U"y",  U"il",  U"elle",
@@ -88,7 +95,9 @@ bool isSpacedLetter(char32_t letter) {
 
 /// The lists are in small letters; a word may start a sentence.
 char32_t lowered(char32_t letter) {
-    return letter >= U'A' && letter <= U'Z' ? letter - U'A' + U'a' : letter;
+    if (letter >= U'A' && letter <= U'Z') return letter - U'A' + U'a';
+    if (letter >= U'А' && letter <= U'Я') return letter - U'А' + U'а';
+    return letter;
 }
 
 bool isAny(std::u32string_view word, Words words) {
@@ -122,6 +131,24 @@ bool partsBoundPronoun(std::u32string_view before, std::u32string_view after) {
 bool partsLabelFromCount(std::u32string_view words, bool atSpace, std::u32string_view after) {
     return atSpace && !words.empty() && kColons.find(words.back()) != kColons.npos && !after.empty() &&
            isDigit(after.front());
+}
+
+bool isCyrillic(char32_t letter) {
+    return hb_unicode_script(hb_unicode_funcs_get_default(), letter) == HB_SCRIPT_CYRILLIC;
+}
+
+/// A Russian preposition or conjunction of one letter, a space, and the word after it; or a Cyrillic letter that
+/// stands as a word of its own and ends a phrase, as a shape that it names does ("буквой Г или Т,"), and the word
+/// before it.
+bool partsRussianOneLetterWord(std::u32string_view words, bool atSpace, std::u32string_view after) {
+    if (!atSpace || words.empty() || after.empty() || !isLetter(after.front())) return false;
+    const std::u32string_view word = lastWord(words);
+    const bool leansOnNext =
+        word.size() == 1 && kRussianOneLetterWords.find(lowered(word.front())) != kRussianOneLetterWords.npos;
+    const std::u32string_view next = firstWord(after);
+    const bool endsPhrase = next.size() == 1 && isCyrillic(next.front()) && isCyrillic(words.back()) &&
+                            (after.size() == 1 || after[1] != U' ');
+    return leansOnNext || endsPhrase;
 }
 
 /// A number, a word of one letter or an article, a space, and the word after it.
@@ -250,7 +277,9 @@ bool isHeldAt(std::u32string_view text, std::size_t at) {
     const std::u32string_view before = text.substr(0, at);
     const std::u32string_view after = text.substr(at);
     const std::u32string_view words = withoutSpaces(before);
-    return partsBoundPronoun(before, after) || partsLabelFromCount(words, words.size() < before.size(), after);
+    const bool atSpace = words.size() < before.size();
+    return partsBoundPronoun(before, after) || partsLabelFromCount(words, atSpace, after) ||
+           partsRussianOneLetterWord(words, atSpace, after);
 }
 
 Leaning leaningAt(std::u32string_view text, std::size_t at, const std::vector<bool>& startsThaiWord) {

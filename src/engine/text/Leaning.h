@@ -16,7 +16,8 @@ enum class Leaning {
     /// line had better end on the other side of the leaning word where it has room to.
     OnNeighbour,
     /// What a reader never parts where the line can end elsewhere: a number from the colon of the label that it
-    /// completes ("Neue Sterne zu gewinnen: 18"), a pronoun from the verb that a hyphen binds it to ("Échange-le").
+    /// completes ("Neue Sterne zu gewinnen: 18"), a pronoun from the verb that a hyphen binds it to ("Échange-le"), a
+    /// Russian preposition or conjunction of one letter from the word after it ("в пузыре", "или Т").
     Held,
 };
 

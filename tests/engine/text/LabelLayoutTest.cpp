@@ -326,6 +326,16 @@ TEST_F(LabelLayout, ALineEndsBeforeAWordThatLeansOnTheNextWhereItHasRoom) {
         {"Touche et échange-le vite", "Touche et échange-", "Touche et |échange-le vite"},
         // A word of a Vietnamese letter beyond the first Latin blocks is whole, no one-letter word.
         {"Lên bậc sao", "Lên bậc", "Lên bậc |sao"},
+        // A Russian preposition or conjunction of one letter keeps to the word after it, as a typesetter holds it, even
+        // where that takes a line more; one of two or three letters, and a German article, where the line has room.
+        {"Собери ряд с фруктом в пузыре, чтобы лопнуть его!", "пузыре, чтобы лопнуть его!",
+         "Собери ряд |с фруктом в пузыре, |чтобы лопнуть его!"},
+        {"Разбей коробку с фейерверком, и её ракеты полетят к твоим целям!", "фейерверком, и её ракеты",
+         "Разбей коробку |с фейерверком, |и её ракеты полетят |к твоим целям!"},
+        {"Собери пять буквой Г или Т, чтобы получить бомбу!", "Собери пять буквой Г или",
+         "Собери пять |буквой Г или Т, |чтобы получить бомбу!"},
+        {"Собери все фрукты на доске", "Собери все фрукты на", "Собери все фрукты |на доске"},
+        {"Lege sie in eine Reihe zu dritt", "Lege sie in eine", "Lege sie in |eine Reihe zu dritt"},
         {"Feiert St. Patrick mit uns", "Feiert St. Patrick", "Feiert St. Patrick |mit uns"},
         {"รับด่านใหม่และของขวัญ", "รับด่านใหม่และ", "รับด่านใหม่|และของขวัญ"},
         {"แล้วมันจะบินไปยังจุด", "แล้วมันจะบินไป", "แล้วมันจะบิน|ไปยังจุด"},
