@@ -1048,6 +1048,10 @@ TEST_F(FitCheck, FindsALineEndingOnAWordThatLeansOnTheNextWhereItHadRoomToEndBef
         // Joiners leave each line one place to end at but the two beside the leaning word.
         {VTLanguageType::German, "drei \u2060\u2060\u2060Früchte \u2060\u2060\u2060in ", "eine ", "Reihe bringen"},
         {VTLanguageType::Russian, "Собери \u2060\u2060\u2060фрукты ", "на ", "доске сразу"},
+        // A Hindi line that ends before a particle or a light verb, or on "and".
+        {VTLanguageType::Hindi, "धागे \u2060\u2060\u2060की \u2060\u2060\u2060रील ", "कटते ", "ही बाँधे"},
+        {VTLanguageType::Hindi, "बीज \u2060\u2060\u2060को \u2060\u2060\u2060पाइप ", "निकल ", "जाता है।"},
+        {VTLanguageType::Hindi, "थाली \u2060\u2060\u2060मिलान \u2060\u2060\u2060करें ", "और ", "आड़ू तोड़ें।"},
         // A Russian preposition of one letter, which a typesetter holds to the word after it.
         {VTLanguageType::Russian, "Собери \u2060\u2060\u2060ряд ", "с ", "фруктом", player::Misfit::BreaksInsideWord},
     };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 #include "engine/text/Scripts.h"
 #include "engine/text/WordJoiner.h"
@@ -12,6 +13,7 @@ namespace engine {
 namespace {
 
 using Words = std::span<const std::u32string_view>;
+using Pair = std::pair<std::u32string_view, std::u32string_view>;
 
 /// The articles and the shortest prepositions of the languages that part their words with spaces, which a line ends
 /// on only where it has no room to end before them.
@@ -67,7 +69,23 @@ constexpr std::u32string_view kKoreanPhraseEnds = U"을를이가은는에의과�
 /// The Hindi postpositions, which lean on the word before them ("इंद्रधनुष के साथ", "चार दिनों में"); those of the
 /// genitive lean on the word after them too ("के साथ", "की शुरुआत").
 constexpr std::u32string_view kHindiPostpositions[] = {U"में", U"के", U"की", U"का", U"को", U"से", U"पर", U"ने", U"तक"};
-constexpr std::u32string_view kHindiGenitives[] = {U"के", U"की", U"का"};
+/// The Hindi words that lean on the word before them besides: the particles "only", "also", "then" (कटते ही); the light
+/// verbs of a compound verb, "go", "give", "take", "can", and the "do" and "be" of a conjunct verb, which finish the
+/// verb before them (निकल जाता है, छुड़ा देता है, मिलान करके); and a counter after its count (दो बार).
+constexpr std::u32string_view kHindiFollowers[] = {
+    U"ही",   U"भी",  U"तो",  U"जाता", U"जाती", U"जाते",  U"जाए", U"जाएँ",  U"जाएगा", U"जाएगी", U"जाएंगे",
+    U"जाएँगे", U"गया", U"गई",  U"गए",   U"देता",  U"देती",  U"देते",  U"दें",    U"देगा",   U"देगी",   U"देंगे",
+    U"दिया", U"लेता", U"लेती", U"लेते",   U"लें",    U"लेगा",  U"लेगी", U"लिया", U"सकता",  U"सकती",  U"सकते",
+    U"सकें",   U"करके", U"करें",  U"करना", U"करता", U"करती", U"करते", U"होता", U"होती",  U"होते",   U"बार"};
+/// The Hindi words that lean on the word after them besides: the genitive pronouns, "his", "its", "your", "their",
+/// "one's own" (उसके आड़ू); the numbers in words, on what they count (दो बार); and the conjunctions "and", "or" and
+/// "that", which start a clause.
+constexpr std::u32string_view kHindiLeaners[] = {
+    U"के",   U"की",   U"का",   U"उसके", U"उसकी", U"उसका", U"इसके", U"इसकी", U"इसका", U"उनके",  U"उनकी", U"उनका",
+    U"आपके", U"आपकी", U"आपका", U"अपने", U"अपनी", U"अपना", U"मेरे",  U"मेरी",  U"मेरा",  U"हमारे", U"एक",   U"दो",
+    U"तीन", U"चार",  U"पाँच",  U"छह",  U"सात",  U"आठ",   U"नौ",  U"दस",   U"और",   U"या",   U"कि"};
+/// The Hindi phrases of two words that read as one: "all around", "a lot", "the Valentine frame".
+constexpr Pair kHindiPhrases[] = {{U"चारों", U"ओर"}, {U"बहुत", U"कुछ"}, {U"वैलेंटाइन", U"फ्रेम"}};
 constexpr std::u32string_view kColons = U":：";
 constexpr std::u32string_view kHyphens = U"-‐";
 
@@ -178,15 +196,30 @@ std::u32string_view firstHindiWord(std::u32string_view text) {
     return text.substr(0, static_cast<std::size_t>(std::ranges::find_if_not(text, isDevanagari) - text.begin()));
 }
 
-/// A postposition after the break, or a genitive before it, at a space between two Hindi words.
+bool isAmongHindi(std::u32string_view word, Words words) {
+    return std::ranges::find(words, word) != std::ranges::end(words);
+}
+
+bool isBetweenHindiWords(std::u32string_view words, bool atSpace, std::u32string_view after) {
+    return atSpace && !words.empty() && !after.empty() && isDevanagari(words.back()) && isDevanagari(after.front());
+}
+
+/// At a space between two Hindi words: a postposition, a particle, a light verb or a counter after the break.
+bool leansBackAcrossHindi(std::u32string_view words, bool atSpace, std::u32string_view after) {
+    if (!isBetweenHindiWords(words, atSpace, after)) return false;
+    const std::u32string_view next = firstHindiWord(after);
+    return isAmongHindi(next, kHindiPostpositions) || isAmongHindi(next, kHindiFollowers);
+}
+
+/// At a space between two Hindi words: a genitive, a number or a conjunction before the break, or the two words of a
+/// phrase on either side.
 bool leansAcrossHindi(std::u32string_view words, bool atSpace, std::u32string_view after) {
-    if (!atSpace || words.empty() || after.empty() || !isDevanagari(words.back()) || !isDevanagari(after.front()))
-        return false;
-    const auto isWord = [](std::u32string_view word) {
-        return [word](std::u32string_view each) { return word == each; };
-    };
-    return std::ranges::any_of(kHindiPostpositions, isWord(firstHindiWord(after))) ||
-           std::ranges::any_of(kHindiGenitives, isWord(lastHindiWord(words)));
+    if (!isBetweenHindiWords(words, atSpace, after)) return false;
+    const std::u32string_view last = lastHindiWord(words);
+    const std::u32string_view next = firstHindiWord(after);
+    const bool inPhrase = std::ranges::any_of(
+        kHindiPhrases, [&](const Pair& phrase) { return phrase.first == last && phrase.second == next; });
+    return isAmongHindi(last, kHindiLeaners) || inPhrase;
 }
 
 /// A Thai word of the list that ends at the break, where the dictionary found it to start.
@@ -288,6 +321,7 @@ Leaning leaningAt(std::u32string_view text, std::size_t at, const std::vector<bo
     const std::u32string_view after = text.substr(at);
     const std::u32string_view words = withoutSpaces(before);
     const bool atSpace = words.size() < before.size();
+    if (leansBackAcrossHindi(words, atSpace, after)) return Leaning::OnWordBefore;
     const bool leans = leansOnNextWord(words, atSpace, after) || leansOnKoreanCount(words, atSpace, after) ||
                        leansAcrossHindi(words, atSpace, after) || leansAcrossThai(before, after, startsThaiWord) ||
                        leansAcrossHan(before, after);

@@ -335,7 +335,17 @@ TEST_F(LabelLayout, ALineEndsBeforeAWordThatLeansOnTheNextWhereItHasRoom) {
         {"Собери пять буквой Г или Т, чтобы получить бомбу!", "Собери пять буквой Г или",
          "Собери пять |буквой Г или Т, |чтобы получить бомбу!"},
         {"Собери все фрукты на доске", "Собери все фрукты на", "Собери все фрукты |на доске"},
-        {"Lege sie in eine Reihe zu dritt", "Lege sie in eine", "Lege sie in |eine Reihe zu dritt"},
+        {"Bringe sie in eine Reihe zu", "Bringe sie in eine", "Bringe sie in |eine Reihe zu"},
+        // A Hindi postposition, particle, light verb or counter starts no line where the line can end elsewhere, even
+        // beside a genitive; a genitive, a number or "and" ends none, nor does a line part a phrase that reads as one.
+        {"धागे की रील कटते ही आसपास के फलों को बाँध देती है।", "धागे की रील कटते ही",
+         "धागे की रील |कटते ही आसपास के |फलों को बाँध देती है।"},
+        {"बीज को पाइप से निकल जाता है।", "बीज को पाइप से निकल", "बीज को पाइप से |निकल जाता है।"},
+        {"थाली के पास मिलान करें और उसके आड़ू तोड़ें।", "थाली के पास मिलान करें और उसके", "थाली के पास मिलान करें |और उसके आड़ू तोड़ें।"},
+        {"पटाखे को जलाने के लिए उस पर दो बार वार करें।", "पटाखे को जलाने के लिए उस पर दो",
+         "पटाखे को जलाने के लिए उस पर |दो बार वार करें।"},
+        {"जादुई गोला चौथा वार उसे चारों ओर फोड़ देता है!", "जादुई गोला चौथा वार उसे चारों",
+         "जादुई गोला चौथा वार उसे |चारों ओर फोड़ देता है!"},
         {"Feiert St. Patrick mit uns", "Feiert St. Patrick", "Feiert St. Patrick |mit uns"},
         {"รับด่านใหม่และของขวัญ", "รับด่านใหม่และ", "รับด่านใหม่|และของขวัญ"},
         {"แล้วมันจะบินไปยังจุด", "แล้วมันจะบินไป", "แล้วมันจะบิน|ไปยังจุด"},
