@@ -1073,6 +1073,26 @@ TEST_F(FitCheck, FindsALineEndingOnAWordThatLeansOnTheNextWhereItHadRoomToEndBef
     }
 }
 
+/// Levels 1 and 19 parted their Vietnamese highlights, "cổng dịch | chuyển", a word that fits on a line: a layout that
+/// holds the term only as a Korean one is held is found, the one that holds it as a word is not.
+TEST_F(FitCheck, FindsAVietnameseHighlightPartedWhereItFitsOnALine) {
+    setLanguage(VTLanguageType::Vietnamese);
+    const float width = makeText("Thứ gì rơi vào cổng dịch", {.size = 60})->width();
+    for (const bool asWord : {true, false}) {
+        showBareScreen();
+        LabelExt* label = text("", View::size().center());
+        label->setMaxLineWidth(width);
+        label->setHightLightString("Thứ gì rơi vào #cổng dịch chuyển# sẽ ra ở đây.", color::kWhite, color::kBlack);
+        engine::TextFormat::Term term = label->format().heldTerm;
+        ASSERT_TRUE(term.isWord);
+        term.isWord = asWord;
+        label->setHeldTerm(term);
+        const std::vector<std::string> lines = player::linesAsSet(*label);
+        ASSERT_TRUE(lines[1].starts_with(asWord ? "cổng dịch chuyển" : "chuyển")) << lines[1];
+        EXPECT_EQ(detailsOf(player::Misfit::BreaksAtWeakerPlace).size(), asWord ? 0u : 1u);
+    }
+}
+
 /// Levels 2 and 52 once parted their highlights, "줄무늬 | 과일이 생겨요!", where the next line had room for the term
 /// whole. Joiners that hold the place before the term leave the layout no other place.
 TEST_F(FitCheck, FindsAHighlightPartedWhereTheNextLineHadRoomForItWhole) {

@@ -371,6 +371,31 @@ TEST_F(LabelLayout, ALineEndsBeforeAWordThatLeansOnTheNextWhereItHasRoom) {
     }
 }
 
+/// A term that a label holds as a word, as a Vietnamese tutorial's highlight, is parted by no line where it fits on
+/// one, though keeping it whole takes a line more; one wider than a line breaks as any text does.
+TEST_F(LabelLayout, ATermHeldAsAWordIsPartedOnlyWhereItIsWiderThanALine) {
+    const struct {
+        const char* text;
+        const char* term;
+        const char* widest;
+        const char* lines;
+    } cases[] = {
+        {"Thứ gì rơi vào cổng dịch chuyển sẽ xuất hiện ở đây.", "cổng dịch chuyển", "Thứ gì rơi vào cổng dịch",
+         "Thứ gì rơi vào |cổng dịch chuyển sẽ |xuất hiện ở đây."},
+        {"Đổi chỗ hai quả này để xếp ba quả giống nhau thành hàng!", "ba quả giống nhau",
+         "Đổi chỗ hai quả này để xếp ba", "Đổi chỗ hai quả này để |xếp ba quả giống nhau |thành hàng!"},
+        {"Thứ gì rơi vào cổng dịch chuyển", "cổng dịch chuyển", "cổng dịch", "Thứ gì |rơi vào |cổng dịch |chuyển"},
+    };
+    for (const auto& each : cases) {
+        Label* label = labelOf(each.text);
+        const std::u32string text = toUtf32(each.text);
+        const std::u32string term = toUtf32(each.term);
+        label->setHeldTerm({static_cast<int>(text.find(term)), static_cast<int>(term.size()), true});
+        label->setMaxLineWidth(labelOf(each.widest)->width());
+        EXPECT_EQ(linesOf(label), each.lines) << each.widest;
+    }
+}
+
 /// Korean breaks only at its spaces, so which space a line ends at is all there is to choose: a stop ends a sentence
 /// also before a number, a conditional or a concession ends a clause, and a word keeps the count after it that counts
 /// it where the line can end elsewhere.
