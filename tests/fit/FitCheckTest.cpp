@@ -1045,6 +1045,8 @@ TEST_F(FitCheck, FindsALineEndingOnAWordThatLeansOnTheNextWhereItHadRoomToEndBef
     const Case cases[] = {
         {VTLanguageType::Thai, "แล้ว\u2060\u2060\u2060มัน\u2060\u2060\u2060บิน", "ไปยัง", "จุดนั้น"},
         {VTLanguageType::French, "Entrez dans ", "un ", "portail"},
+        // The space after "around" repeated is no pause, and "around itself" reads as one.
+        {VTLanguageType::Thai, "มัด\u2060\u2060\u2060ผลไม้", "รอบๆ ", "ตัวมัน"},
         // Joiners leave each line one place to end at but the two beside the leaning word.
         {VTLanguageType::German, "drei \u2060\u2060\u2060Früchte \u2060\u2060\u2060in ", "eine ", "Reihe bringen"},
         {VTLanguageType::Russian, "Собери \u2060\u2060\u2060фрукты ", "на ", "доске сразу"},

@@ -42,6 +42,8 @@ constexpr std::u32string_view kThaiLeaners[] = {U"ไปยัง", U"เพื�
                                                 U"ที่",    U"จาก", U"ข้าง", U"หลัง", U"ก็",  U"ทำให้"};
 /// The Thai words that lean on the word before them: "various" and "all of them", after what they count.
 constexpr std::u32string_view kThaiFollowers[] = {U"ต่างๆ", U"ทั้งหมด"};
+/// The Thai phrases that a space parts and a reader reads as one: "around oneself", "around it".
+constexpr Pair kThaiPhrases[] = {{U"รอบๆ", U"ตัว"}};
 /// The Thai conjunctions that open a clause.
 constexpr std::u32string_view kThaiClauseOpeners[] = {U"เพื่อ", U"และ", U"แต่", U"ถ้า", U"เมื่อ", U"หรือ"};
 /// The Chinese auxiliaries, adverbs, prepositions, conjunctions and demonstratives of one letter, which lean on the
@@ -239,6 +241,13 @@ bool startsWithThaiWord(std::u32string_view before, std::u32string_view after, W
     });
 }
 
+/// A space between the two words of a Thai phrase that reads as one.
+bool partsThaiPhrase(std::u32string_view words, bool atSpace, std::u32string_view after) {
+    return atSpace && std::ranges::any_of(kThaiPhrases, [&](const Pair& phrase) {
+               return words.ends_with(phrase.first) && after.starts_with(phrase.second);
+           });
+}
+
 bool leansAcrossThai(std::u32string_view before, std::u32string_view after, const std::vector<bool>& startsThaiWord) {
     if (before.empty() || after.empty() || !isThai(before.back()) || !isThai(after.front())) return false;
     return startsWithThaiWord(before, after, kThaiFollowers, startsThaiWord) ||
@@ -324,7 +333,7 @@ Leaning leaningAt(std::u32string_view text, std::size_t at, const std::vector<bo
     if (leansBackAcrossHindi(words, atSpace, after)) return Leaning::OnWordBefore;
     const bool leans = leansOnNextWord(words, atSpace, after) || leansOnKoreanCount(words, atSpace, after) ||
                        leansAcrossHindi(words, atSpace, after) || leansAcrossThai(before, after, startsThaiWord) ||
-                       leansAcrossHan(before, after);
+                       partsThaiPhrase(words, atSpace, after) || leansAcrossHan(before, after);
     return leans ? Leaning::OnNeighbour : Leaning::None;
 }
 
