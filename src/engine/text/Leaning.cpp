@@ -161,14 +161,14 @@ bool isCyrillic(char32_t letter) {
 /// stands as a word of its own and ends a phrase, as a shape that it names does ("буквой Г или Т,"), and the word
 /// before it.
 bool partsRussianOneLetterWord(std::u32string_view words, bool atSpace, std::u32string_view after) {
-    if (!atSpace || words.empty() || after.empty() || !isLetter(after.front())) return false;
-    const std::u32string_view word = lastWord(words);
+    if (!atSpace || words.empty() || after.empty() || !isCyrillic(words.back()) || !isLetter(after.front()))
+        return false;
+    // The cheap test of a word's one letter first: most texts hold no Cyrillic.
+    const bool isOneLetter = words.size() == 1 || !isSpacedLetter(words[words.size() - 2]);
     const bool leansOnNext =
-        word.size() == 1 && kRussianOneLetterWords.find(lowered(word.front())) != kRussianOneLetterWords.npos;
-    const std::u32string_view next = firstWord(after);
-    const bool endsPhrase = next.size() == 1 && isCyrillic(next.front()) && isCyrillic(words.back()) &&
-                            (after.size() == 1 || after[1] != U' ');
-    return leansOnNext || endsPhrase;
+        isOneLetter && kRussianOneLetterWords.find(lowered(words.back())) != kRussianOneLetterWords.npos;
+    const bool nextIsOneLetter = after.size() == 1 || (!isSpacedLetter(after[1]) && after[1] != U' ');
+    return leansOnNext || (nextIsOneLetter && isCyrillic(after.front()));
 }
 
 /// A number, a word of one letter or an article, a space, and the word after it.
