@@ -3,6 +3,7 @@
 #include "engine/graphics/ShapeNode.h"
 #include "engine/input/Menu.h"
 #include "engine/text/Label.h"
+#include "ui-lib/text/Typesetting.h"
 
 using namespace engine;
 
@@ -41,6 +42,8 @@ Node* roundedBox(Size size, Color color) {
 Label* text(const std::string& words, float size, Color color) {
     auto* label = Label::create("", "Arial", size);
     label->setMaxLineWidth(kButtonSize.width);
+    // Korean breaks only between its words, as the game's own texts do.
+    label->setWrap(vantor2d::currentTypesetting().wrap);
     label->setAlignment(HAlign::Center);
     label->setTextColor(color);
     label->setString(words);

@@ -157,9 +157,20 @@ bool isNewLine(char32_t letter) {
     return letter == U'\n' || letter == U'\r';
 }
 
-LineEndsAt lineEndsAt(const engine::Label& label, std::size_t size) {
-    LineEndsAt ends(size + 1);
-    for (const engine::LineEnd& end : label.lineEnds()) ends[end.nextLine] = end;
+/// Whether the label holds its term as a word that fits on a line, which the layout then never parts.
+bool holdsTermAsWord(const engine::Label& label, std::u32string_view text) {
+    const engine::TextFormat::Term term = label.format().heldTerm;
+    if (!term.isWord || term.count <= 0) return false;
+    const auto first = static_cast<std::size_t>(term.first);
+    return fitsOnALine(label, text, first, std::min(text.size(), first + static_cast<std::size_t>(term.count)));
+}
+
+LineEndsAt lineEndsAt(const engine::Label& label, std::u32string_view text) {
+    LineEndsAt ends(text.size() + 1);
+    const bool holdsWord = holdsTermAsWord(label, text);
+    for (const engine::LineEnd& end : label.lineEnds()) {
+        if (!(holdsWord && end.partsHeldTerm)) ends[end.nextLine] = end;
+    }
     return ends;
 }
 
@@ -177,7 +188,7 @@ std::vector<std::string> breakingsWorseThanTheBest(const engine::Label& label,
     std::vector<std::string> found;
     if (lineLimitOf(label) <= 0) return found;
     const std::u32string text = engine::toUtf32(label.getString());
-    const LineEndsAt ends = lineEndsAt(label, text.size());
+    const LineEndsAt ends = lineEndsAt(label, text);
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t newLine = std::ranges::find_if(text.begin() + start, text.end(), isNewLine) - text.begin();
         const Paragraph paragraph(label, text, ends, start, newLine);

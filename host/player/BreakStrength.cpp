@@ -21,8 +21,12 @@ BreakStrength BreakPlaces::strengthAt(std::size_t at) const {
         case engine::Pause::Clause: return BreakStrength::AfterClause;
         case engine::Pause::None: break;
     }
-    if (engine::leaningAt(text_, at, startsThaiWord_) == engine::Leaning::OnNeighbour)
-        return BreakStrength::BesideLeaningWord;
+    switch (engine::leaningAt(text_, at, startsThaiWord_)) {
+        case engine::Leaning::OnWordBefore: return BreakStrength::BeforeLeaningBack;
+        case engine::Leaning::OnNeighbour: return BreakStrength::BesideLeaningWord;
+        case engine::Leaning::None:
+        case engine::Leaning::Held: break;
+    }
     const bool insideThaiPhrase = (at < text_.size() && engine::isThai(text_[at]) && followsThaiLetter(at)) ||
                                   engine::isThaiSpaceBeforeNumber(text_, at);
     return (insideThaiPhrase && !engine::opensThaiClause(text_, at, startsThaiWord_)) ||

@@ -6,10 +6,10 @@
 
 namespace player {
 
-/// How strong a place is for a line to end at, from the weakest, as the game's layout ranks it: beside a word that
-/// leans across it (`engine/text/Leaning.h`), between two words of a Thai or Korean phrase, between two words or
-/// phrases, after a clause, after a sentence (`engine/text/Pauses.h`).
-enum class BreakStrength { BesideLeaningWord, InPhrase, BetweenWords, AfterClause, AfterSentence };
+/// How strong a place is for a line to end at, from the weakest, as the game's layout ranks it: before a word that
+/// leans back on the one before it, beside a word that leans across it (`engine/text/Leaning.h`), between two words of
+/// a Thai or Korean phrase, between two words or phrases, after a clause, after a sentence (`engine/text/Pauses.h`).
+enum class BreakStrength { BeforeLeaningBack, BesideLeaningWord, InPhrase, BetweenWords, AfterClause, AfterSentence };
 
 /// The places of one text where a line may end, read by the rules that the layout reads them by.
 class BreakPlaces {

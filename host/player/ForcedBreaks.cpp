@@ -46,6 +46,19 @@ bool restOfWordHadNoRoom(const engine::Label& label, std::size_t at, vantor2d::V
     return isWiderThanItsLines(label, std::u32string_view(text).substr(lineStart, wordEnd - lineStart));
 }
 
+/// Whether the words that a held place at a space joins, as a Russian preposition of one letter and the word after it,
+/// are together wider than the label's lines: the line could end nowhere else. Elsewhere, whether the rest of the word
+/// had no room.
+bool heldHadNoRoom(const engine::Label& label, std::size_t at, vantor2d::VTLanguageType language) {
+    const std::u32string text = engine::toUtf32(label.getString());
+    if (at == 0 || (text[at - 1] != U' ' && text[at - 1] != U'\u00A0')) return restOfWordHadNoRoom(label, at, language);
+    std::size_t begin = at - 1;
+    while (begin > 0 && !isSpace(text[begin - 1])) --begin;
+    std::size_t end = at;
+    while (end < text.size() && !isSpace(text[end])) ++end;
+    return isWiderThanItsLines(label, std::u32string_view(text).substr(begin, end - begin));
+}
+
 }  // namespace
 
 bool isForcedBreak(const engine::Label& label, std::size_t at, LineBreak judgement, vantor2d::VTLanguageType language) {
@@ -53,7 +66,7 @@ bool isForcedBreak(const engine::Label& label, std::size_t at, LineBreak judgeme
         case LineBreak::InsidePhrase: return outgrowsItsLine(label, at);
         case LineBreak::InsideHeldWord:
             return vantor2d::typesettingOf(language).keepsPhrases ? phraseWordOutgrowsItsLine(label, at)
-                                                                  : restOfWordHadNoRoom(label, at, language);
+                                                                  : heldHadNoRoom(label, at, language);
         case LineBreak::InsideWord:
             return vantor2d::typesettingOf(language).wrap == engine::Wrap::KeepAll && wordOutgrowsItsLine(label, at);
         default: return false;

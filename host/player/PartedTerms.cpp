@@ -8,6 +8,7 @@
 #include "host/player/LineBreaks.h"
 #include "host/player/LinePlaces.h"
 #include "host/player/TextWidth.h"
+#include "ui-lib/text/Typesetting.h"
 
 namespace player {
 namespace {
@@ -52,6 +53,11 @@ std::vector<std::string> termsPartedWhereTheyFit(const engine::Label& label, van
         const LineSpan line{static_cast<std::size_t>(lines[i - 1].firstLetter),
                             static_cast<std::size_t>(lines[i].firstLetter), nextEnd};
         if (!partsHeldTerm(label, line.breakAt)) continue;
+        // A language whose spaces part syllables holds its term as a word, however many lines that takes.
+        if (vantor2d::typesettingOf(language).spacesSyllables && fitsOnALine(label, text, first, end)) {
+            found.push_back("parts its highlight, a word that fits on a line: " + withBar(text, line.breakAt));
+            continue;
+        }
         if (const auto place = wholeTermPlace(label, text, first, end, line, language)) {
             found.push_back("parts its highlight: " + withBar(text, line.breakAt) + ", where " + withBar(text, *place) +
                             " fits");

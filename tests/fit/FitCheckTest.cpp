@@ -1039,10 +1039,23 @@ TEST_F(FitCheck, FindsALineEndingOnAWordThatLeansOnTheNextWhereItHadRoomToEndBef
         const char* before;
         const char* leaning;
         const char* after;
+        /// What a line that ends on it is: a break at a weaker place, or one inside what a reader holds.
+        player::Misfit kind = player::Misfit::BreaksAtWeakerPlace;
     };
     const Case cases[] = {
         {VTLanguageType::Thai, "แล้ว\u2060\u2060\u2060มัน\u2060\u2060\u2060บิน", "ไปยัง", "จุดนั้น"},
         {VTLanguageType::French, "Entrez dans ", "un ", "portail"},
+        // The space after "around" repeated is no pause, and "around itself" reads as one.
+        {VTLanguageType::Thai, "มัด\u2060\u2060\u2060ผลไม้", "รอบๆ ", "ตัวมัน"},
+        // Joiners leave each line one place to end at but the two beside the leaning word.
+        {VTLanguageType::German, "drei \u2060\u2060\u2060Früchte \u2060\u2060\u2060in ", "eine ", "Reihe bringen"},
+        {VTLanguageType::Russian, "Собери \u2060\u2060\u2060фрукты ", "на ", "доске сразу"},
+        // A Hindi line that ends before a particle or a light verb, or on "and".
+        {VTLanguageType::Hindi, "धागे \u2060\u2060\u2060की \u2060\u2060\u2060रील ", "कटते ", "ही बाँधे"},
+        {VTLanguageType::Hindi, "बीज \u2060\u2060\u2060को \u2060\u2060\u2060पाइप ", "निकल ", "जाता है।"},
+        {VTLanguageType::Hindi, "थाली \u2060\u2060\u2060मिलान \u2060\u2060\u2060करें ", "और ", "आड़ू तोड़ें।"},
+        // A Russian preposition of one letter, which a typesetter holds to the word after it.
+        {VTLanguageType::Russian, "Собери \u2060\u2060\u2060ряд ", "с ", "фруктом", player::Misfit::BreaksInsideWord},
     };
     for (const Case& each : cases) {
         setLanguage(each.language);
@@ -1056,9 +1069,29 @@ TEST_F(FitCheck, FindsALineEndingOnAWordThatLeansOnTheNextWhereItHadRoomToEndBef
             const std::vector<std::string> lines = player::linesAsSet(*label);
             ASSERT_EQ(lines.size(), 2u) << line;
             EXPECT_EQ(lines[0], isHeld ? line : withoutWordJoiners(each.before)) << line;
-            const std::vector<player::Misfit> weaker{player::Misfit::BreaksAtWeakerPlace};
-            EXPECT_EQ(kinds(), isHeld ? weaker : std::vector<player::Misfit>{}) << line << (isHeld ? ", held" : "");
+            const std::vector<player::Misfit> found{each.kind};
+            EXPECT_EQ(kinds(), isHeld ? found : std::vector<player::Misfit>{}) << line << (isHeld ? ", held" : "");
         }
+    }
+}
+
+/// Levels 1 and 19 parted their Vietnamese highlights, "cổng dịch | chuyển", a word that fits on a line: a layout that
+/// holds the term only as a Korean one is held is found, the one that holds it as a word is not.
+TEST_F(FitCheck, FindsAVietnameseHighlightPartedWhereItFitsOnALine) {
+    setLanguage(VTLanguageType::Vietnamese);
+    const float width = makeText("Thứ gì rơi vào cổng dịch", {.size = 60})->width();
+    for (const bool asWord : {true, false}) {
+        showBareScreen();
+        LabelExt* label = text("", View::size().center());
+        label->setMaxLineWidth(width);
+        label->setHightLightString("Thứ gì rơi vào #cổng dịch chuyển# sẽ ra ở đây.", color::kWhite, color::kBlack);
+        engine::TextFormat::Term term = label->format().heldTerm;
+        ASSERT_TRUE(term.isWord);
+        term.isWord = asWord;
+        label->setHeldTerm(term);
+        const std::vector<std::string> lines = player::linesAsSet(*label);
+        ASSERT_TRUE(lines[1].starts_with(asWord ? "cổng dịch chuyển" : "chuyển")) << lines[1];
+        EXPECT_EQ(detailsOf(player::Misfit::BreaksAtWeakerPlace).size(), asWord ? 0u : 1u);
     }
 }
 

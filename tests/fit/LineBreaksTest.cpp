@@ -127,6 +127,13 @@ TEST(LineBreaks, AreJudgedByTheWordsMarksAndRulesOfTheLanguage) {
         {German, "Dein |Sparschwein", LineBreak::Fits},
         {German, "Dein\n|Sparschwein", LineBreak::Fits},
         // A dash after a space keeps to the word before it.
+        // A Russian word of one letter: a preposition or a conjunction holds to the word after it, a letter that ends
+        // a phrase to the word before it.
+        {Russian, "Собери ряд с фруктом в |пузыре", LineBreak::InsideHeldWord},
+        {Russian, "В |ряд", LineBreak::InsideHeldWord},
+        {Russian, "Собери пять буквой Г или |Т, чтобы", LineBreak::InsideHeldWord},
+        {Russian, "Собери ряд с фруктом |в пузыре", LineBreak::Fits},
+        {Russian, "Собери пять буквой Г |или Т, чтобы", LineBreak::Fits},
         {Russian, "Полный бак |— и он взлетает!", LineBreak::MarkStartsLine},
         {Russian, "Полный бак — |и он взлетает!", LineBreak::Fits},
         {German, "Drei Pakete zum kleinen Preis |– oder alle zusammen noch günstiger!", LineBreak::MarkStartsLine},

@@ -1,16 +1,22 @@
+#include <algorithm>
+
 #include "app/records/AppPurchase.h"
 #include "core/events/VTEventCenter.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
 #include "engine/scene/Stage.h"
 #include "engine/system/Application.h"
 #include "engine/system/FileFaults.h"
 #include "engine/system/Files.h"
 #include "engine/system/Preferences.h"
+#include "host/player/LineBreaks.h"
+#include "host/player/SceneSearch.h"
 #include "platform/ads/AdManager.h"
 #include "platform/purchases/IAPManager.h"
 #include "support/EveryJavaCall.h"
 #include "support/GameTest.h"
+#include "ui-lib/services/VTAppHelper.h"
 #include "ui-lib/text/VTLanguageManager.h"
 
 namespace plumvale {
@@ -211,6 +217,29 @@ TEST_F(JavaSideTest, TheDesktopsCardsSpeakThePlayersLanguage) {
     player::wait(0.2);
     EXPECT_TRUE(player::find("Nicht auf dem Computer"));
     EXPECT_TRUE(player::find("Auf einem Handy würde sich hier https://plumvale.example/help öffnen."));
+}
+
+/// The contact card, whose Korean once broke between the syllables of a word ("이메 | 일이"), sets its lines as the
+/// game's own texts are set.
+TEST_F(JavaSideTest, TheContactCardBreaksKoreanOnlyBetweenWords) {
+    restartHost(host::Attendance::Player);
+    VTLanguageManager* languages = VTLanguageManager::sharedInstance();
+    languages->setSupportLanguage({VTLanguageType::English, VTLanguageType::Korean});
+    languages->setCurrentGameLanguage(VTLanguageType::Korean);
+    VTAppHelper::showContactEmail();
+    player::wait(0.2);
+    const std::vector<engine::Label*> labels = player::findAll<engine::Label>();
+    const auto message = std::ranges::find_if(
+        labels, [](const engine::Label* label) { return label->getString().starts_with("휴대폰에서는 여기서"); });
+    ASSERT_NE(message, labels.end());
+    ASSERT_GT((*message)->lineCount(), 1);
+    // The layout check's own judgement of a break, since it judges the game's boards and not the desktop's cards.
+    const std::u32string text = engine::toUtf32((*message)->getString());
+    for (const engine::Label::TextLine& line : (*message)->lines()) {
+        const auto at = static_cast<std::size_t>(line.firstLetter);
+        EXPECT_EQ(player::judgeLineBreak(text, at, VTLanguageType::Korean), player::LineBreak::Fits)
+            << engine::toUtf8(text.substr(0, at)) << " | " << engine::toUtf8(text.substr(at));
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 #include "engine/text/Scripts.h"
 #include "engine/text/WordJoiner.h"
@@ -12,6 +13,7 @@ namespace engine {
 namespace {
 
 using Words = std::span<const std::u32string_view>;
+using Pair = std::pair<std::u32string_view, std::u32string_view>;
 
 /// The articles and the shortest prepositions of the languages that part their words with spaces, which a line ends
 /// on only where it has no room to end before them.
@@ -21,7 +23,14 @@ constexpr std::u32string_view kArticles[] = {
     // Portuguese
     U"os", U"as", U"um", U"uma", U"uns", U"umas", U"da", U"das", U"do", U"dos", U"na", U"nas", U"no", U"nos", U"em",
     // Spanish and Italian
-    U"el", U"los", U"las", U"del", U"al", U"il", U"lo", U"gli", U"uno"};
+    U"el", U"los", U"las", U"del", U"al", U"il", U"lo", U"gli", U"uno",
+    // German
+    U"der", U"die", U"den", U"dem", U"ein", U"eine", U"einen", U"einem", U"einer", U"eines",
+    // Russian: the prepositions and conjunctions of two and three letters
+    U"по", U"на", U"для", U"не", U"за", U"от", U"до", U"из", U"но", U"или", U"без", U"при", U"под", U"над", U"про",
+    U"со", U"во", U"ко", U"об"};
+/// The Russian prepositions and conjunctions of one letter, which a typesetter never leaves at a line's end.
+constexpr std::u32string_view kRussianOneLetterWords = U"вскуоаи";
 /// The pronouns that a hyphen binds to the verb before them ("Échange-le", "Troque-o").
 constexpr std::u32string_view kBoundPronouns[] = {
     U"le", U"la", U"les", U"lui", U"leur", U"moi", U"toi", U"nous", U"vous", U"en", U"y",  U"il",  U"elle",
@@ -33,6 +42,8 @@ constexpr std::u32string_view kThaiLeaners[] = {U"ไปยัง", U"เพื�
                                                 U"ที่",    U"จาก", U"ข้าง", U"หลัง", U"ก็",  U"ทำให้"};
 /// The Thai words that lean on the word before them: "various" and "all of them", after what they count.
 constexpr std::u32string_view kThaiFollowers[] = {U"ต่างๆ", U"ทั้งหมด"};
+/// The Thai phrases that a space parts and a reader reads as one: "around oneself", "around it".
+constexpr Pair kThaiPhrases[] = {{U"รอบๆ", U"ตัว"}};
 /// The Thai conjunctions that open a clause.
 constexpr std::u32string_view kThaiClauseOpeners[] = {U"เพื่อ", U"และ", U"แต่", U"ถ้า", U"เมื่อ", U"หรือ"};
 /// The Chinese auxiliaries, adverbs, prepositions, conjunctions and demonstratives of one letter, which lean on the
@@ -60,7 +71,23 @@ constexpr std::u32string_view kKoreanPhraseEnds = U"을를이가은는에의과�
 /// The Hindi postpositions, which lean on the word before them ("इंद्रधनुष के साथ", "चार दिनों में"); those of the
 /// genitive lean on the word after them too ("के साथ", "की शुरुआत").
 constexpr std::u32string_view kHindiPostpositions[] = {U"में", U"के", U"की", U"का", U"को", U"से", U"पर", U"ने", U"तक"};
-constexpr std::u32string_view kHindiGenitives[] = {U"के", U"की", U"का"};
+/// The Hindi words that lean on the word before them besides: the particles "only", "also", "then" (कटते ही); the light
+/// verbs of a compound verb, "go", "give", "take", "can", and the "do" and "be" of a conjunct verb, which finish the
+/// verb before them (निकल जाता है, छुड़ा देता है, मिलान करके); and a counter after its count (दो बार).
+constexpr std::u32string_view kHindiFollowers[] = {
+    U"ही",   U"भी",  U"तो",  U"जाता", U"जाती", U"जाते",  U"जाए", U"जाएँ",  U"जाएगा", U"जाएगी", U"जाएंगे",
+    U"जाएँगे", U"गया", U"गई",  U"गए",   U"देता",  U"देती",  U"देते",  U"दें",    U"देगा",   U"देगी",   U"देंगे",
+    U"दिया", U"लेता", U"लेती", U"लेते",   U"लें",    U"लेगा",  U"लेगी", U"लिया", U"सकता",  U"सकती",  U"सकते",
+    U"सकें",   U"करके", U"करें",  U"करना", U"करता", U"करती", U"करते", U"होता", U"होती",  U"होते",   U"बार"};
+/// The Hindi words that lean on the word after them besides: the genitive pronouns, "his", "its", "your", "their",
+/// "one's own" (उसके आड़ू); the numbers in words, on what they count (दो बार); and the conjunctions "and", "or" and
+/// "that", which start a clause.
+constexpr std::u32string_view kHindiLeaners[] = {
+    U"के",   U"की",   U"का",   U"उसके", U"उसकी", U"उसका", U"इसके", U"इसकी", U"इसका", U"उनके",  U"उनकी", U"उनका",
+    U"आपके", U"आपकी", U"आपका", U"अपने", U"अपनी", U"अपना", U"मेरे",  U"मेरी",  U"मेरा",  U"हमारे", U"एक",   U"दो",
+    U"तीन", U"चार",  U"पाँच",  U"छह",  U"सात",  U"आठ",   U"नौ",  U"दस",   U"और",   U"या",   U"कि"};
+/// The Hindi phrases of two words that read as one: "all around", "a lot", "the Valentine frame".
+constexpr Pair kHindiPhrases[] = {{U"चारों", U"ओर"}, {U"बहुत", U"कुछ"}, {U"वैलेंटाइन", U"फ्रेम"}};
 constexpr std::u32string_view kColons = U":：";
 constexpr std::u32string_view kHyphens = U"-‐";
 
@@ -88,7 +115,9 @@ bool isSpacedLetter(char32_t letter) {
 
 /// The lists are in small letters; a word may start a sentence.
 char32_t lowered(char32_t letter) {
-    return letter >= U'A' && letter <= U'Z' ? letter - U'A' + U'a' : letter;
+    if (letter >= U'A' && letter <= U'Z') return letter - U'A' + U'a';
+    if (letter >= U'А' && letter <= U'Я') return letter - U'А' + U'а';
+    return letter;
 }
 
 bool isAny(std::u32string_view word, Words words) {
@@ -124,6 +153,24 @@ bool partsLabelFromCount(std::u32string_view words, bool atSpace, std::u32string
            isDigit(after.front());
 }
 
+bool isCyrillic(char32_t letter) {
+    return hb_unicode_script(hb_unicode_funcs_get_default(), letter) == HB_SCRIPT_CYRILLIC;
+}
+
+/// A Russian preposition or conjunction of one letter, a space, and the word after it; or a Cyrillic letter that
+/// stands as a word of its own and ends a phrase, as a shape that it names does ("буквой Г или Т,"), and the word
+/// before it.
+bool partsRussianOneLetterWord(std::u32string_view words, bool atSpace, std::u32string_view after) {
+    if (!atSpace || words.empty() || after.empty() || !isCyrillic(words.back()) || !isLetter(after.front()))
+        return false;
+    // The cheap test of a word's one letter first: most texts hold no Cyrillic.
+    const bool isOneLetter = words.size() == 1 || !isSpacedLetter(words[words.size() - 2]);
+    const bool leansOnNext =
+        isOneLetter && kRussianOneLetterWords.find(lowered(words.back())) != kRussianOneLetterWords.npos;
+    const bool nextIsOneLetter = after.size() == 1 || (!isSpacedLetter(after[1]) && after[1] != U' ');
+    return leansOnNext || (nextIsOneLetter && isCyrillic(after.front()));
+}
+
 /// A number, a word of one letter or an article, a space, and the word after it.
 bool leansOnNextWord(std::u32string_view words, bool atSpace, std::u32string_view after) {
     if (!atSpace || words.empty() || after.empty() || !isLetter(after.front())) return false;
@@ -151,15 +198,30 @@ std::u32string_view firstHindiWord(std::u32string_view text) {
     return text.substr(0, static_cast<std::size_t>(std::ranges::find_if_not(text, isDevanagari) - text.begin()));
 }
 
-/// A postposition after the break, or a genitive before it, at a space between two Hindi words.
+bool isAmongHindi(std::u32string_view word, Words words) {
+    return std::ranges::find(words, word) != std::ranges::end(words);
+}
+
+bool isBetweenHindiWords(std::u32string_view words, bool atSpace, std::u32string_view after) {
+    return atSpace && !words.empty() && !after.empty() && isDevanagari(words.back()) && isDevanagari(after.front());
+}
+
+/// At a space between two Hindi words: a postposition, a particle, a light verb or a counter after the break.
+bool leansBackAcrossHindi(std::u32string_view words, bool atSpace, std::u32string_view after) {
+    if (!isBetweenHindiWords(words, atSpace, after)) return false;
+    const std::u32string_view next = firstHindiWord(after);
+    return isAmongHindi(next, kHindiPostpositions) || isAmongHindi(next, kHindiFollowers);
+}
+
+/// At a space between two Hindi words: a genitive, a number or a conjunction before the break, or the two words of a
+/// phrase on either side.
 bool leansAcrossHindi(std::u32string_view words, bool atSpace, std::u32string_view after) {
-    if (!atSpace || words.empty() || after.empty() || !isDevanagari(words.back()) || !isDevanagari(after.front()))
-        return false;
-    const auto isWord = [](std::u32string_view word) {
-        return [word](std::u32string_view each) { return word == each; };
-    };
-    return std::ranges::any_of(kHindiPostpositions, isWord(firstHindiWord(after))) ||
-           std::ranges::any_of(kHindiGenitives, isWord(lastHindiWord(words)));
+    if (!isBetweenHindiWords(words, atSpace, after)) return false;
+    const std::u32string_view last = lastHindiWord(words);
+    const std::u32string_view next = firstHindiWord(after);
+    const bool inPhrase = std::ranges::any_of(
+        kHindiPhrases, [&](const Pair& phrase) { return phrase.first == last && phrase.second == next; });
+    return isAmongHindi(last, kHindiLeaners) || inPhrase;
 }
 
 /// A Thai word of the list that ends at the break, where the dictionary found it to start.
@@ -177,6 +239,13 @@ bool startsWithThaiWord(std::u32string_view before, std::u32string_view after, W
         return after.starts_with(word) && (after.size() == word.size() || !isThai(after[word.size()]) ||
                                            startsThaiWord[before.size() + word.size()]);
     });
+}
+
+/// A space between the two words of a Thai phrase that reads as one.
+bool partsThaiPhrase(std::u32string_view words, bool atSpace, std::u32string_view after) {
+    return atSpace && std::ranges::any_of(kThaiPhrases, [&](const Pair& phrase) {
+               return words.ends_with(phrase.first) && after.starts_with(phrase.second);
+           });
 }
 
 bool leansAcrossThai(std::u32string_view before, std::u32string_view after, const std::vector<bool>& startsThaiWord) {
@@ -250,7 +319,9 @@ bool isHeldAt(std::u32string_view text, std::size_t at) {
     const std::u32string_view before = text.substr(0, at);
     const std::u32string_view after = text.substr(at);
     const std::u32string_view words = withoutSpaces(before);
-    return partsBoundPronoun(before, after) || partsLabelFromCount(words, words.size() < before.size(), after);
+    const bool atSpace = words.size() < before.size();
+    return partsBoundPronoun(before, after) || partsLabelFromCount(words, atSpace, after) ||
+           partsRussianOneLetterWord(words, atSpace, after);
 }
 
 Leaning leaningAt(std::u32string_view text, std::size_t at, const std::vector<bool>& startsThaiWord) {
@@ -259,9 +330,10 @@ Leaning leaningAt(std::u32string_view text, std::size_t at, const std::vector<bo
     const std::u32string_view after = text.substr(at);
     const std::u32string_view words = withoutSpaces(before);
     const bool atSpace = words.size() < before.size();
+    if (leansBackAcrossHindi(words, atSpace, after)) return Leaning::OnWordBefore;
     const bool leans = leansOnNextWord(words, atSpace, after) || leansOnKoreanCount(words, atSpace, after) ||
                        leansAcrossHindi(words, atSpace, after) || leansAcrossThai(before, after, startsThaiWord) ||
-                       leansAcrossHan(before, after);
+                       partsThaiPhrase(words, atSpace, after) || leansAcrossHan(before, after);
     return leans ? Leaning::OnNeighbour : Leaning::None;
 }
 

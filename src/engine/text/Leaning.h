@@ -15,8 +15,13 @@ enum class Leaning {
     /// Korean word on the count after it ("에너지 | 1이"); or the word after leans on the one before ("ด่าน | ต่างๆ"). A
     /// line had better end on the other side of the leaning word where it has room to.
     OnNeighbour,
+    /// The Hindi word after leans on the one before, as a postposition, a particle, the light verb of a compound verb
+    /// or a counter does ("रंग | का", "कटते | ही", "निकल | जाता है", "दो | बार"): it never starts a line where the
+    /// line can end elsewhere, beside another leaning word included.
+    OnWordBefore,
     /// What a reader never parts where the line can end elsewhere: a number from the colon of the label that it
-    /// completes ("Neue Sterne zu gewinnen: 18"), a pronoun from the verb that a hyphen binds it to ("Échange-le").
+    /// completes ("Neue Sterne zu gewinnen: 18"), a pronoun from the verb that a hyphen binds it to ("Échange-le"), a
+    /// Russian preposition or conjunction of one letter from the word after it ("в пузыре", "или Т").
     Held,
 };
 

@@ -11,13 +11,14 @@ namespace engine {
 
 /// How good a place for a break is, from the worst: inside a word or a phrase that the text holds, which a line takes
 /// only where nothing better has room; inside the term that the format holds, which such a break counts besides its
-/// own rank; beside a word that leans across it; between two words of a Thai or Korean phrase; between two words or
-/// phrases; at the end of a clause; at the end of a sentence.
+/// own rank; before a word that leans back on the one before it; beside a word that leans across it; between two words
+/// of a Thai or Korean phrase; between two words or phrases; at the end of a clause; at the end of a sentence.
 enum class BreakRank {
     InsideWord,
     InsidePhrase,
     LooseInPhrase,
     InsideHeldTerm,
+    BeforeLeaningBack,
     BesideLeaningWord,
     InPhrase,
     BetweenWords,
@@ -50,6 +51,7 @@ inline BreakRank rankOf(const Cluster& cluster, const TextFormat& format) {
         case Pause::Clause: return BreakRank::AfterClause;
         case Pause::None: break;
     }
+    if (cluster.leansBack) return BreakRank::BeforeLeaningBack;
     if (cluster.leans) return BreakRank::BesideLeaningWord;
     return cluster.insidePhrase ? BreakRank::InPhrase : BreakRank::BetweenWords;
 }

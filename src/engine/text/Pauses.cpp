@@ -13,6 +13,8 @@ namespace {
 
 constexpr std::u32string_view kSentenceEnds = U".!?。！？‼⁇⁈⁉।॥";
 constexpr std::u32string_view kClauseEnds = U",;:、，；：";
+/// Mai yamok, which repeats the Thai word before it.
+constexpr char32_t kThaiRepetition = U'ๆ';
 /// What may close a sentence or a clause after its mark: "Done!" and 「はい。」 end where the quote does.
 constexpr std::u32string_view kClosings = U")]}\"'’”»」』）】〕〉》〗〙";
 constexpr std::u32string_view kSpaces = U" \u3000";
@@ -128,7 +130,10 @@ Pause pauseAt(std::u32string_view text, std::size_t at) {
         (atSpace && endsKoreanClause(words, after)))
         return Pause::Clause;
     const bool besideThai = isThai(words.back()) || (!after.empty() && isThai(after.front()));
-    return atSpace && besideThai && !isThaiSpaceBeforeNumber(text, at) ? Pause::Clause : Pause::None;
+    // Thai writes a space after the mark that repeats a word, where a reader need not pause ("รอบๆ ตัวมัน").
+    const bool afterRepetition = words.back() == kThaiRepetition;
+    return atSpace && besideThai && !afterRepetition && !isThaiSpaceBeforeNumber(text, at) ? Pause::Clause
+                                                                                           : Pause::None;
 }
 
 bool isThaiSpaceBeforeNumber(std::u32string_view text, std::size_t at) {

@@ -163,6 +163,7 @@ void markBoundaries(std::u32string_view text, std::vector<Cluster>& clusters) {
         const Leaning leaning = leaningAt(text, end, startsThaiWord);
         if (leaning == Leaning::Held && isBreak(clusters[i].after)) clusters[i].after = Boundary::InsidePhrase;
         clusters[i].leans = leaning == Leaning::OnNeighbour;
+        clusters[i].leansBack = leaning == Leaning::OnWordBefore;
         const bool inThaiPhrase =
             (startsThaiWord[end] || isThaiSpaceBeforeNumber(text, end)) && !opensThaiClause(text, end, startsThaiWord);
         clusters[i].insidePhrase =

@@ -42,6 +42,9 @@ struct Cluster {
     Pause pause = Pause::None;
     /// A word on one side of its break leans on the other, so the line had better end beyond that word.
     bool leans = false;
+    /// The word after its break leans on the word before it, as a Hindi postposition does, so the line had better end
+    /// anywhere else.
+    bool leansBack = false;
 };
 
 /// A text as glyphs: the costly half of typesetting, which holds for every size and line width.

@@ -18,6 +18,9 @@ struct TextFormat {
     struct Term {
         int first = 0;
         int count = 0;
+        /// It is a word whose syllables spaces part, as a Vietnamese term is ("cổng dịch chuyển"): a line parts it
+        /// only where it is wider than a line, though keeping it whole takes a line more.
+        bool isWord = false;
 
         bool operator==(const Term&) const = default;
     };

@@ -74,9 +74,21 @@ struct LineChoice {
     float width;
 };
 
-/// The lines that may start the rest, the longest first: up to each fitting boundary within the limit, or else the
-/// one that breaking as late as possible gives. Into `choices`, which it empties first.
-void findLineChoices(Clusters rest, const TextFormat& format, float limit, std::vector<LineChoice>& choices) {
+/// Whether the format holds its term as a word and it fits on a line, so that no line may part it.
+bool holdsTermAsWord(Clusters paragraph, const TextFormat& format, float limit) {
+    const TextFormat::Term& term = format.heldTerm;
+    if (!term.isWord || term.count <= 0) return false;
+    const auto first = std::ranges::find_if(paragraph, [&](const Cluster& each) { return each.letter >= term.first; });
+    const auto end = std::find_if(first, paragraph.end(),
+                                  [&](const Cluster& each) { return each.letter >= term.first + term.count; });
+    return first != end && widthOf(Clusters(first, end), format) <= limit + kRoundingAllowance;
+}
+
+/// The lines that may start the rest, the longest first: up to each fitting boundary within the limit, but inside the
+/// term that it holds as a word, or else the one that breaking as late as possible gives. Into `choices`, which it
+/// empties first.
+void findLineChoices(Clusters rest, const TextFormat& format, float limit, bool holdsWord,
+                     std::vector<LineChoice>& choices) {
     const Boundary fitting = fittingBoundary(format);
     choices.clear();
     float pen = 0;
@@ -89,7 +101,9 @@ void findLineChoices(Clusters rest, const TextFormat& format, float limit, std::
             if (i > 0 && end > limit + kRoundingAllowance) break;
             width = std::max(width, end);
         }
-        if (cluster.after >= fitting && i + 1 < rest.size()) choices.push_back({i + 1, width});
+        const bool mayEnd = cluster.after >= fitting && i + 1 < rest.size() &&
+                            !(holdsWord && partsHeldTerm(cluster, rest[i + 1], format));
+        if (mayEnd) choices.push_back({i + 1, width});
         pen += stride(cluster, format);
     }
     if (i == rest.size()) choices.push_back({rest.size(), width});
@@ -114,9 +128,10 @@ std::vector<Clusters> breakAtStrongest(Clusters paragraph, const TextFormat& for
     const std::size_t size = paragraph.size();
     std::vector<Way> best(size + 1);
     std::vector<LineChoice> choices;
+    const bool holdsWord = holdsTermAsWord(paragraph, format, limit);
     for (std::size_t start = size; start-- > 0;) {
         const Clusters rest = paragraph.subspan(start);
-        findLineChoices(rest, format, limit, choices);
+        findLineChoices(rest, format, limit, holdsWord, choices);
         for (const auto& [length, width] : choices) {
             Way way = best[start + length];
             way.lineLength = length;

@@ -20,6 +20,7 @@ const std::map<VTLanguageType, Typesetting>& ownTypesettings() {
         // Korean puts spaces between its words and breaks its lines only there.
         {Korean, {.wrap = Wrap::KeepAll}},
         {Thai, {.hasWordsWithoutSpaces = true}},
+        {Vietnamese, {.spacesSyllables = true}},
     };
     return kOwn;
 }

@@ -23,6 +23,8 @@ struct Typesetting {
     bool hasWordsWithoutSpaces = false;
     /// A space parts its sentences, and a number from its unit: "30 min", where Chinese and Japanese write "30分".
     bool writesSpaces = true;
+    /// A space parts the syllables of its words as well as its words, so a term that a text holds whole is a word.
+    bool spacesSyllables = false;
 };
 
 const Typesetting& typesettingOf(VTLanguageType language);

@@ -153,7 +153,7 @@ void LabelExt::setHightLightString(const std::string& text, Color normal, Color 
     std::vector<Color> colors;
     bool isMarked = false;
     // The first highlight reads as one term, which a line keeps whole where it has room to.
-    engine::TextFormat::Term term;
+    engine::TextFormat::Term term{.isWord = vantor2d::currentTypesetting().spacesSyllables};
     for (const char32_t character : toUtf32(text)) {
         if (character == kHighlightMark) {
             isMarked = !isMarked;

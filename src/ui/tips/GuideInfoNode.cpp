@@ -1,6 +1,7 @@
 #include "ui/tips/GuideInfoNode.h"
 
 #include "engine/base/Utf8.h"
+#include "ui-lib/text/Typesetting.h"
 #include "ui/Kit.h"
 #include "ui/layout/Fitting.h"
 #include "ui/text/LabelAnimated.h"
@@ -46,7 +47,8 @@ void GuideInfoNode::updateContent(const std::string& text, const std::string& hi
     const std::size_t first = toUtf32(text).find(wanted);
     // The highlight reads as one term, which a line keeps whole where it has room to.
     const bool isFound = !wanted.empty() && first != std::u32string::npos;
-    label_->setHeldTerm(isFound ? engine::TextFormat::Term{static_cast<int>(first), static_cast<int>(wanted.size())}
+    label_->setHeldTerm(isFound ? engine::TextFormat::Term{static_cast<int>(first), static_cast<int>(wanted.size()),
+                                                           vantor2d::currentTypesetting().spacesSyllables}
                                 : engine::TextFormat::Term{});
     for (int i = 0; i < label_->letterCount(); ++i) {
         const std::size_t index = i;

@@ -326,10 +326,32 @@ TEST_F(LabelLayout, ALineEndsBeforeAWordThatLeansOnTheNextWhereItHasRoom) {
         {"Touche et échange-le vite", "Touche et échange-", "Touche et |échange-le vite"},
         // A word of a Vietnamese letter beyond the first Latin blocks is whole, no one-letter word.
         {"Lên bậc sao", "Lên bậc", "Lên bậc |sao"},
+        // A Russian preposition or conjunction of one letter keeps to the word after it, as a typesetter holds it, even
+        // where that takes a line more; one of two or three letters, and a German article, where the line has room.
+        {"Собери ряд с фруктом в пузыре, чтобы лопнуть его!", "пузыре, чтобы лопнуть его!",
+         "Собери ряд |с фруктом в пузыре, |чтобы лопнуть его!"},
+        {"Разбей коробку с фейерверком, и её ракеты полетят к твоим целям!", "фейерверком, и её ракеты",
+         "Разбей коробку |с фейерверком, |и её ракеты полетят |к твоим целям!"},
+        {"Собери пять буквой Г или Т, чтобы получить бомбу!", "Собери пять буквой Г или",
+         "Собери пять |буквой Г или Т, |чтобы получить бомбу!"},
+        {"Собери все фрукты на доске", "Собери все фрукты на", "Собери все фрукты |на доске"},
+        {"Bringe sie in eine Reihe zu", "Bringe sie in eine", "Bringe sie in |eine Reihe zu"},
+        // A Hindi postposition, particle, light verb or counter starts no line where the line can end elsewhere, even
+        // beside a genitive; a genitive, a number or "and" ends none, nor does a line part a phrase that reads as one.
+        {"धागे की रील कटते ही आसपास के फलों को बाँध देती है।", "धागे की रील कटते ही",
+         "धागे की रील |कटते ही आसपास के |फलों को बाँध देती है।"},
+        {"बीज को पाइप से निकल जाता है।", "बीज को पाइप से निकल", "बीज को पाइप से |निकल जाता है।"},
+        {"थाली के पास मिलान करें और उसके आड़ू तोड़ें।", "थाली के पास मिलान करें और उसके", "थाली के पास मिलान करें |और उसके आड़ू तोड़ें।"},
+        {"पटाखे को जलाने के लिए उस पर दो बार वार करें।", "पटाखे को जलाने के लिए उस पर दो",
+         "पटाखे को जलाने के लिए उस पर |दो बार वार करें।"},
+        {"जादुई गोला चौथा वार उसे चारों ओर फोड़ देता है!", "जादुई गोला चौथा वार उसे चारों",
+         "जादुई गोला चौथा वार उसे |चारों ओर फोड़ देता है!"},
         {"Feiert St. Patrick mit uns", "Feiert St. Patrick", "Feiert St. Patrick |mit uns"},
         {"รับด่านใหม่และของขวัญ", "รับด่านใหม่และ", "รับด่านใหม่|และของขวัญ"},
         {"แล้วมันจะบินไปยังจุด", "แล้วมันจะบินไป", "แล้วมันจะบิน|ไปยังจุด"},
         {"เก็บดาวจากด่านต่างๆ", "เก็บดาวจากด่าน", "เก็บดาว|จากด่านต่างๆ"},
+        // The space after "around" repeated is no pause, and "around itself" reads as one.
+        {"หลอดด้ายจะมัดผลไม้รอบๆ ตัวมันไว้", "หลอดด้ายจะมัดผลไม้รอบๆ", "หลอดด้ายจะมัดผลไม้|รอบๆ ตัวมันไว้"},
         {"จับคู่ผลไม้ในฟองเพื่อทำให้ฟองแตก!", "จับคู่ผลไม้ในฟองเพื่อทำให้", "จับคู่ผลไม้ในฟอง|เพื่อทำให้ฟองแตก!"},
         {"ทุบปิญญาตา แล้วจับคู่ข้างขนมที่กระจายออกมา!", "ทุบปิญญาตา แล้วจับคู่ข้าง", "ทุบปิญญาตา แล้วจับคู่|ข้างขนมที่กระจายออกมา!"},
         {"พื้นพวกนี้จะเลื่อนไปหลังทุกตาเดิน", "พื้นพวกนี้จะเลื่อนไปหลัง", "พื้นพวกนี้จะเลื่อนไป|หลังทุกตาเดิน"},
@@ -348,6 +370,31 @@ TEST_F(LabelLayout, ALineEndsBeforeAWordThatLeansOnTheNextWhereItHasRoom) {
         Label* label = labelOf(joined(each.text));
         label->setMaxLineWidth(labelOf(each.widest)->width());
         EXPECT_EQ(withoutWordJoiners(linesOf(label)), each.lines) << each.widest;
+    }
+}
+
+/// A term that a label holds as a word, as a Vietnamese tutorial's highlight, is parted by no line where it fits on
+/// one, though keeping it whole takes a line more; one wider than a line breaks as any text does.
+TEST_F(LabelLayout, ATermHeldAsAWordIsPartedOnlyWhereItIsWiderThanALine) {
+    const struct {
+        const char* text;
+        const char* term;
+        const char* widest;
+        const char* lines;
+    } cases[] = {
+        {"Thứ gì rơi vào cổng dịch chuyển sẽ xuất hiện ở đây.", "cổng dịch chuyển", "Thứ gì rơi vào cổng dịch",
+         "Thứ gì rơi vào |cổng dịch chuyển sẽ |xuất hiện ở đây."},
+        {"Đổi chỗ hai quả này để xếp ba quả giống nhau thành hàng!", "ba quả giống nhau",
+         "Đổi chỗ hai quả này để xếp ba", "Đổi chỗ hai quả này để |xếp ba quả giống nhau |thành hàng!"},
+        {"Thứ gì rơi vào cổng dịch chuyển", "cổng dịch chuyển", "cổng dịch", "Thứ gì |rơi vào |cổng dịch |chuyển"},
+    };
+    for (const auto& each : cases) {
+        Label* label = labelOf(each.text);
+        const std::u32string text = toUtf32(each.text);
+        const std::u32string term = toUtf32(each.term);
+        label->setHeldTerm({static_cast<int>(text.find(term)), static_cast<int>(term.size()), true});
+        label->setMaxLineWidth(labelOf(each.widest)->width());
+        EXPECT_EQ(linesOf(label), each.lines) << each.widest;
     }
 }
 

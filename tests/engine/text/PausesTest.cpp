@@ -31,6 +31,9 @@ TEST(Pauses, AStopEndsASentenceUnlessItClosesAnAbbreviationOrAWordThatGoesOn) {
         {"에너지 1이 소모돼요. |30분마다 1씩 회복돼요.", Pause::Sentence},
         {"들어요. |8시간마다", Pause::Sentence},
         {"Stars: |18", Pause::Clause},
+        // A Thai space stands where other languages put a comma, but for the one after the mark that repeats a word.
+        {"ทุบรูปปั้นต้นไม้ |แล้วหญ้าจะงอก", Pause::Clause},
+        {"หลอดด้ายจะมัดผลไม้รอบๆ |ตัวมันไว้", Pause::None},
     };
     for (const Case& each : cases) EXPECT_EQ(pauseAtMark(each.text), each.pause) << each.text;
 }
