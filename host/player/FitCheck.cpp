@@ -552,10 +552,19 @@ const Node* scrolledIn(const Node& node) {
     return nullptr;
 }
 
+/// A text of words alone outside a button, as a help page's line under its picture, captions what lies beside it
+/// from beside it; a count may hang over the foot of its item, and a button's caption over its icon.
+bool isCaptionApart(const Label& label) {
+    return !buttonOf(label) && std::ranges::none_of(label.getString(), [](char letter) {
+        return std::isdigit(static_cast<unsigned char>(letter));
+    });
+}
+
 /// What may hide a text's ink: a picture drawn over it, but for the plate under its middle, a line struck through it,
 /// a light over it and a bar that the list holding the text scrolls under; and one drawn between it and what it is laid
-/// on that stands beside a line of it, as a clock does. What it is drawn over otherwise is what it is laid on or
-/// captions, as an item whose count it is, and reads over it. Badges are judged as such.
+/// on that stands beside a line of it, as a clock does, or, for a caption apart, that it is not set on, as the picture
+/// above it. What it is drawn over otherwise is what it is laid on or captions, as an item whose count it is, and reads
+/// over it. Badges are judged as such.
 bool mayHideInkOf(const Shown& picture, const Rect& drawn, const Shown& label, const Node* plate, const Shown* ground) {
     if (isInBadge(*picture.node)) return false;
     if (picture.order > label.order) {
@@ -564,8 +573,10 @@ bool mayHideInkOf(const Shown& picture, const Rect& drawn, const Shown& label, c
         return picture.node != plate && !isBarOverList && !strikesThrough(drawn, label.glyphs) &&
                !shinesOver(drawn, label.glyphs);
     }
+    const auto& text = static_cast<const Label&>(*label.node);
+    const std::vector<Rect> glyphs = glyphsInWorld(text);
     return (!ground || picture.order > ground->order) &&
-           standsBeside(drawn, glyphsInWorld(static_cast<const Label&>(*label.node)));
+           (standsBeside(drawn, glyphs) || (isCaptionApart(text) && !isSetOn(drawn, glyphs)));
 }
 
 /// Whether the ink of a glyph, outline included, reaches into the ink of a picture by more than a touch.

@@ -524,6 +524,25 @@ TEST_F(FitCheck, FindsAPictureOverTheInkOfATextButNotItsPlateTheItemItCaptionsOr
     EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
 }
 
+TEST_F(FitCheck, FindsACaptionOfWordsRunOntoThePictureAboveItButNotACountOnItsItem) {
+    // A help page's step: its picture, and the line under it whose top reaches into the picture's foot. A count may
+    // hang over its item's foot so; a line of words stands clear of it.
+    const Vec2 middle = View::size().center();
+    auto* picture = SpriteExt::create("Common/icon_lock.png");
+    picture->setPosition(middle);
+    screen_->addChild(picture);
+    const float foot = player::InkReader(*picture).bounds()->bottom();
+    for (const auto& [words, reach, misfits] :
+         {std::tuple{"Pass levels to overtake", 3.0f, std::vector{player::Misfit::LabelOverPicture}},
+          {"Pass levels to overtake", -1.0f, std::vector<player::Misfit>{}},
+          {"Coins 35", 3.0f, std::vector<player::Misfit>{}}}) {
+        LabelExt* caption = text(words, middle, {.size = 100});
+        caption->setPosition(caption->getPosition() + Vec2(0, foot + reach - player::inkOf(*caption)->top()));
+        EXPECT_EQ(kinds(), misfits) << words << " reaching " << reach;
+        caption->removeFromParent();
+    }
+}
+
 TEST_F(FitCheck, FindsTheLinesOfATextSetOnEachOther) {
     // A descender over an ascender, as the lines of the font set them, then closer.
     LabelExt* lines = text("Play gently\nhold the key", View::size().center(), {.size = 60});
