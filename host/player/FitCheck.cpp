@@ -36,6 +36,7 @@
 #include "host/player/PictureInk.h"
 #include "host/player/PlateCheck.h"
 #include "host/player/RimCheck.h"
+#include "host/player/RoundEndCheck.h"
 #include "host/player/SafeRoomCheck.h"
 #include "host/player/SceneSearch.h"
 #include "host/player/ShadeCheck.h"
@@ -469,7 +470,14 @@ const Node* buttonOf(const Node& node) {
     return nullptr;
 }
 
-/// Its own box, and the button or picture that it sits on.
+/// A text on a face that the package lists for its plate keeps to that face, as its own rule judges.
+bool isJudgedByFace(const Label& text, const Sprite& plate) {
+    const std::optional<Rect> ink = inkOf(text);
+    return ink && plumvale::faceUnder(plate, plate.toWorldTransform().inverse().apply(ink->center()));
+}
+
+/// Its own box, and the button or picture that it sits on: a plate's ink, as a pill's round ends, where no face that
+/// the package lists for it says where it may stand.
 void checkOwnBox(const Shown& label, const Board& board, std::vector<Misplacement>& found) {
     const auto& text = static_cast<const Label&>(*label.node);
     const Size box = text.format().box;
@@ -484,6 +492,10 @@ void checkOwnBox(const Shown& label, const Board& board, std::vector<Misplacemen
         const Rect picture = plate->getWorldBox();
         if (!holds(picture, label.ink) && lieOnEachOther(picture, label.ink)) {
             add(found, Misfit::LabelOutOfBox, text, plate);
+        } else if (const float past = isJudgedByFace(text, *plate) ? 0 : inkPastPlate(text, InkReader(*plate));
+                   past > kSlack) {
+            add(found, Misfit::LabelOutOfBox, text, plate,
+                formatText("%.1f points of its ink across off the ends or edges of the plate that it is set on", past));
         }
     } else if (const Node* button = buttonOf(text);
                button && !holds(button->getWorldBox(), label.ink) && !liesOnPictures(label, board, button)) {
@@ -552,12 +564,20 @@ const Node* scrolledIn(const Node& node) {
     return nullptr;
 }
 
+bool holdsDigit(const Node& node) {
+    const auto* label = dynamic_cast<const Label*>(&node);
+    return label && std::ranges::any_of(label->getString(),
+                                        [](char letter) { return std::isdigit(static_cast<unsigned char>(letter)); });
+}
+
 /// A text of words alone outside a button, as a help page's line under its picture, captions what lies beside it
-/// from beside it; a count may hang over the foot of its item, and a button's caption over its icon.
+/// from beside it; a count may hang over the foot of its item, its unit in its row too, and a button's caption over
+/// its icon.
 bool isCaptionApart(const Label& label) {
-    return !buttonOf(label) && std::ranges::none_of(label.getString(), [](char letter) {
-        return std::isdigit(static_cast<unsigned char>(letter));
-    });
+    if (buttonOf(label)) return false;
+    const auto* row = dynamic_cast<const plumvale::GridNode*>(label.getParent());
+    if (!row) return !holdsDigit(label);
+    return std::ranges::none_of(row->ownChildren(), [](const auto& each) { return holdsDigit(*each); });
 }
 
 /// What may hide a text's ink: a picture drawn over it, but for the plate under its middle, a line struck through it,

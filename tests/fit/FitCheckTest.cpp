@@ -718,6 +718,24 @@ TEST_F(FitCheck, KeepsATimerOnItsPillAsItsTextGrowsAndJudgesNoTextBesideTheFace)
 /// A hub button's caption, in brick on its light pill.
 constexpr LabelStyle kOnHubPill{.size = 60, .color = {185, 80, 49}};
 
+TEST_F(FitCheck, FindsAWordAsWideAsItsPillPastItsRoundEndsThoughThePillsBoxHoldsIt) {
+    // A word on a pill that lists no face, set tall: well within it, and nearly as wide as the pill, where its first
+    // and last letters stand past the round ends.
+    auto* pill = SpriteExt::create("Common/bg.png");
+    show(pill);
+    const Rect drawn = *player::InkReader(*pill).bounds();
+    auto* word = makeText("Бесплатно", {.size = 60});
+    pill->addChild(word);
+    word->setPosition(pill->toWorldTransform().inverse().apply(drawn.center()));
+    for (const auto& [share, isPast] : {std::pair{0.6f, false}, {0.93f, true}}) {
+        word->setScale(1);
+        const float scale = share * drawn.size.width / player::inkOf(*word)->size.width;
+        word->setScaleX(scale);
+        word->setScaleY(1.5f * scale);
+        EXPECT_EQ(detailsOf(player::Misfit::LabelOutOfBox).size(), isPast ? 1U : 0U) << share;
+    }
+}
+
 TEST_F(FitCheck, FindsAPillGrownToItsTextOrATextAtTheScreensSideButNotABarDrawnToBoth) {
     ScopedSheet sheet(kMergeCommonSheet);
     const auto pillFor = [this](const std::string& words, float width, float x) {

@@ -90,7 +90,8 @@ const EndlessSaleLook kLooks[] = {
         .titleStyle = titleStyle(130, {255, 255, 230}, {173, 22, 68}, {173, 22, 69}, 960).arched(3000),
         .titleY = {420, {{Hi, 400}}},
         .infoStyle = outlinedInfoStyle({90, 0, 36}),
-        .infoY = {2345, {{Hi, 2335}}},
+        // The marks above Thai and Devanagari letters keep under the timer's pill.
+        .infoY = {2345, {{Hi, 2335}, {Th, 2330}}},
         .timer = {.plate = "EndlessSaleAlert/timeBg_2.png",
                   .plateSpot = {kMid, 2450},
                   // Clear of the clock, which stands out of the pill's left end.
@@ -123,7 +124,8 @@ const EndlessSaleLook kLooks[] = {
         .titleStyle = titleStyle(130, {255, 233, 51}, {178, 50, 0}, {178, 50, 0}, 1000),
         .titleY = {220, {{Th, 205}, {Hi, 200}}},
         .infoStyle = outlinedInfoStyle({160, 36, 108}),
-        .infoY = {2155, {{Hi, 2145}}},
+        // The marks above Thai and Devanagari letters keep under the timer.
+        .infoY = {2155, {{Hi, 2145}, {Th, 2140}}},
         .timer = {.labelSpot = {kMid, 2250},
                   .label = {.fontSize = 62, .textColor = {194, 39, 111}, .perfectWidth = units(310)}},
         .cell = {.buttonSize = 520,
