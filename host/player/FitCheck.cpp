@@ -599,8 +599,9 @@ bool mayHideInkOf(const Shown& picture, const Rect& drawn, const Shown& label, c
            (standsBeside(drawn, glyphs) || (isCaptionApart(text) && !isSetOn(drawn, glyphs)));
 }
 
-/// Whether the ink of a glyph, outline included, reaches into the ink of a picture by more than a touch.
-bool inkOnPictureMeets(const Shown& label, const InkReader& picture) {
+/// Whether the ink of a glyph, outline included, reaches into the ink of a picture by more than a touch, where no cover
+/// drawn over the picture hides it there.
+bool inkOnPictureMeets(const Shown& label, const InkReader& picture, const InkReader* cover = nullptr) {
     const auto& text = static_cast<const Label&>(*label.node);
     const Rect shown = label.glyphs.intersection(*picture.bounds());
     if (std::min(shown.size.width, shown.size.height) <= kGlyphsTouch) return false;
@@ -610,7 +611,9 @@ bool inkOnPictureMeets(const Shown& label, const InkReader& picture) {
         if (std::min(box.size.width, box.size.height) <= kGlyphsTouch) continue;
         const std::optional<Rect> met = inkOnPicture(text, glyph, picture);
         const Rect meeting = met ? met->intersection(shown) : Rect{};
-        if (std::min(meeting.size.width, meeting.size.height) > kGlyphsTouch) return true;
+        if (std::min(meeting.size.width, meeting.size.height) > kGlyphsTouch &&
+            (!cover || !cover->isInkedAt(meeting.center())))
+            return true;
     }
     return false;
 }
@@ -632,8 +635,14 @@ void checkPicturesOn(const Shown& label, const Board& board, const std::vector<c
             !standTogether(label, picture))
             return;
         const InkReader ink(*picture.node);
-        if (!ink.bounds() || !mayHideInkOf(picture, *ink.bounds(), label, plate, ground)) return;
-        if (inkOnPictureMeets(label, ink)) add(found, Misfit::LabelOverPicture, *label.node, picture.node);
+        // A picture drawn before what the text is laid on shows where that has no ink, as an avatar in its frame.
+        const bool isUnderGround = ground && picture.order < ground->order;
+        if (!ink.bounds() || !mayHideInkOf(picture, *ink.bounds(), label, plate, isUnderGround ? nullptr : ground))
+            return;
+        const std::optional<InkReader> cover =
+            isUnderGround ? std::optional<InkReader>(std::in_place, *ground->node) : std::nullopt;
+        if (inkOnPictureMeets(label, ink, cover ? &*cover : nullptr))
+            add(found, Misfit::LabelOverPicture, *label.node, picture.node);
     };
     for (const Shown& picture : board.pictures) {
         if (dynamic_cast<const Sprite*>(picture.node)) judge(picture);

@@ -14,6 +14,7 @@
 #include "host/player/PictureInk.h"
 #include "host/player/PlateCheck.h"
 #include "host/player/SceneSearch.h"
+#include "hub/map/ProfileNode.h"
 #include "merge-ui/store/MergeStoreAlert.h"
 #include "support/UiTest.h"
 #include "ui-lib/scroll/VTScrollLayer.h"
@@ -540,6 +541,18 @@ TEST_F(FitCheck, FindsACaptionOfWordsRunOntoThePictureAboveItButNotACountOnItsIt
         caption->setPosition(caption->getPosition() + Vec2(0, foot + reach - player::inkOf(*caption)->top()));
         EXPECT_EQ(kinds(), misfits) << words << " reaching " << reach;
         caption->removeFromParent();
+    }
+}
+
+TEST_F(FitCheck, FindsAWordOnAFramesFootOverTheAvatarThatShowsThroughItButNotWhereTheFrameCoversIt) {
+    // The race's "You" over its avatar's frame: at the frame's foot its ink reaches the face that the frame's window
+    // shows; lower, it stands on the frame alone, which covers the face's picture there.
+    Node* avatar = show(ProfileNode::create(3, 0));
+    for (const auto& [y, misfits] :
+         {std::pair{60.0f, std::vector{player::Misfit::LabelOverPicture}}, {5.0f, std::vector<player::Misfit>{}}}) {
+        Node* you = place(makeText("You", {.size = 70}), avatar, {kMid, y}, 100);
+        EXPECT_EQ(kinds(), misfits) << y;
+        you->removeFromParent();
     }
 }
 
