@@ -92,6 +92,7 @@ const EndlessSaleLook kLooks[] = {
         .infoStyle = outlinedInfoStyle({90, 0, 36}),
         // The marks above Thai and Devanagari letters keep under the timer's pill.
         .infoY = {2345, {{Hi, 2335}, {Th, 2330}}},
+        .infoFollowsTimer = true,
         .timer = {.plate = "EndlessSaleAlert/timeBg_2.png",
                   .plateSpot = {kMid, 2450},
                   // Clear of the clock, which stands out of the pill's left end.
@@ -173,10 +174,15 @@ bool EndlessSaleAlert::createView() {
     titleBackground->setCascadeOpacity(true);
     LabelExt* title =
         place(makeLabel(look_.titleKey, look_.titleStyle), titleBackground, {kMid, look_.titleY.current()});
-    place(makeLabel("EndlessSale.info", look_.infoStyle), this, {kMid, look_.infoY.current()});
+    LabelExt* info = place(makeLabel("EndlessSale.info", look_.infoStyle), this, {kMid, look_.infoY.current()});
     if (!look_.decoration.empty()) place(pictures_.show(look_.decoration), this, {kMid, kDecorationY});
-    // The title's ribbon goes down with the countdown's plate above it, so that the plate does not land on it.
-    keepEdgesToSafeRoom({timerPlate_, title}, {timerPlate_, titleBackground});
+    // The title's ribbon goes down with the countdown's plate above it, so that the plate does not land on it, and so
+    // does a line close under the plate.
+    if (look_.infoFollowsTimer) {
+        keepEdgesToSafeRoom({timerPlate_, title}, {timerPlate_, titleBackground, info});
+    } else {
+        keepEdgesToSafeRoom({timerPlate_, title}, {timerPlate_, titleBackground});
+    }
     return true;
 }
 
