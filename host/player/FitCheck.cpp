@@ -36,6 +36,7 @@
 #include "host/player/PictureInk.h"
 #include "host/player/PlateCheck.h"
 #include "host/player/RimCheck.h"
+#include "host/player/RoundEndCheck.h"
 #include "host/player/SafeRoomCheck.h"
 #include "host/player/SceneSearch.h"
 #include "host/player/ShadeCheck.h"
@@ -469,7 +470,14 @@ const Node* buttonOf(const Node& node) {
     return nullptr;
 }
 
-/// Its own box, and the button or picture that it sits on.
+/// A text on a face that the package lists for its plate keeps to that face, as its own rule judges.
+bool isJudgedByFace(const Label& text, const Sprite& plate) {
+    const std::optional<Rect> ink = inkOf(text);
+    return ink && plumvale::faceUnder(plate, plate.toWorldTransform().inverse().apply(ink->center()));
+}
+
+/// Its own box, and the button or picture that it sits on: a plate's ink, as a pill's round ends, where no face that
+/// the package lists for it says where it may stand.
 void checkOwnBox(const Shown& label, const Board& board, std::vector<Misplacement>& found) {
     const auto& text = static_cast<const Label&>(*label.node);
     const Size box = text.format().box;
@@ -484,6 +492,10 @@ void checkOwnBox(const Shown& label, const Board& board, std::vector<Misplacemen
         const Rect picture = plate->getWorldBox();
         if (!holds(picture, label.ink) && lieOnEachOther(picture, label.ink)) {
             add(found, Misfit::LabelOutOfBox, text, plate);
+        } else if (const float past = isJudgedByFace(text, *plate) ? 0 : inkPastPlate(text, InkReader(*plate));
+                   past > kSlack) {
+            add(found, Misfit::LabelOutOfBox, text, plate,
+                formatText("%.1f points of its ink across off the ends or edges of the plate that it is set on", past));
         }
     } else if (const Node* button = buttonOf(text);
                button && !holds(button->getWorldBox(), label.ink) && !liesOnPictures(label, board, button)) {
@@ -552,10 +564,27 @@ const Node* scrolledIn(const Node& node) {
     return nullptr;
 }
 
+bool holdsDigit(const Node& node) {
+    const auto* label = dynamic_cast<const Label*>(&node);
+    return label && std::ranges::any_of(label->getString(),
+                                        [](char letter) { return std::isdigit(static_cast<unsigned char>(letter)); });
+}
+
+/// A text of words alone outside a button, as a help page's line under its picture, captions what lies beside it
+/// from beside it; a count may hang over the foot of its item, its unit in its row too, and a button's caption over
+/// its icon.
+bool isCaptionApart(const Label& label) {
+    if (buttonOf(label)) return false;
+    const auto* row = dynamic_cast<const plumvale::GridNode*>(label.getParent());
+    if (!row) return !holdsDigit(label);
+    return std::ranges::none_of(row->ownChildren(), [](const auto& each) { return holdsDigit(*each); });
+}
+
 /// What may hide a text's ink: a picture drawn over it, but for the plate under its middle, a line struck through it,
 /// a light over it and a bar that the list holding the text scrolls under; and one drawn between it and what it is laid
-/// on that stands beside a line of it, as a clock does. What it is drawn over otherwise is what it is laid on or
-/// captions, as an item whose count it is, and reads over it. Badges are judged as such.
+/// on that stands beside a line of it, as a clock does, or, for a caption apart, that it is not set on, as the picture
+/// above it. What it is drawn over otherwise is what it is laid on or captions, as an item whose count it is, and reads
+/// over it. Badges are judged as such.
 bool mayHideInkOf(const Shown& picture, const Rect& drawn, const Shown& label, const Node* plate, const Shown* ground) {
     if (isInBadge(*picture.node)) return false;
     if (picture.order > label.order) {
@@ -564,12 +593,15 @@ bool mayHideInkOf(const Shown& picture, const Rect& drawn, const Shown& label, c
         return picture.node != plate && !isBarOverList && !strikesThrough(drawn, label.glyphs) &&
                !shinesOver(drawn, label.glyphs);
     }
+    const auto& text = static_cast<const Label&>(*label.node);
+    const std::vector<Rect> glyphs = glyphsInWorld(text);
     return (!ground || picture.order > ground->order) &&
-           standsBeside(drawn, glyphsInWorld(static_cast<const Label&>(*label.node)));
+           (standsBeside(drawn, glyphs) || (isCaptionApart(text) && !isSetOn(drawn, glyphs)));
 }
 
-/// Whether the ink of a glyph, outline included, reaches into the ink of a picture by more than a touch.
-bool inkOnPictureMeets(const Shown& label, const InkReader& picture) {
+/// Whether the ink of a glyph, outline included, reaches into the ink of a picture by more than a touch, where no cover
+/// drawn over the picture hides it there.
+bool inkOnPictureMeets(const Shown& label, const InkReader& picture, const InkReader* cover = nullptr) {
     const auto& text = static_cast<const Label&>(*label.node);
     const Rect shown = label.glyphs.intersection(*picture.bounds());
     if (std::min(shown.size.width, shown.size.height) <= kGlyphsTouch) return false;
@@ -579,7 +611,9 @@ bool inkOnPictureMeets(const Shown& label, const InkReader& picture) {
         if (std::min(box.size.width, box.size.height) <= kGlyphsTouch) continue;
         const std::optional<Rect> met = inkOnPicture(text, glyph, picture);
         const Rect meeting = met ? met->intersection(shown) : Rect{};
-        if (std::min(meeting.size.width, meeting.size.height) > kGlyphsTouch) return true;
+        if (std::min(meeting.size.width, meeting.size.height) > kGlyphsTouch &&
+            (!cover || !cover->isInkedAt(meeting.center())))
+            return true;
     }
     return false;
 }
@@ -601,8 +635,14 @@ void checkPicturesOn(const Shown& label, const Board& board, const std::vector<c
             !standTogether(label, picture))
             return;
         const InkReader ink(*picture.node);
-        if (!ink.bounds() || !mayHideInkOf(picture, *ink.bounds(), label, plate, ground)) return;
-        if (inkOnPictureMeets(label, ink)) add(found, Misfit::LabelOverPicture, *label.node, picture.node);
+        // A picture drawn before what the text is laid on shows where that has no ink, as an avatar in its frame.
+        const bool isUnderGround = ground && picture.order < ground->order;
+        if (!ink.bounds() || !mayHideInkOf(picture, *ink.bounds(), label, plate, isUnderGround ? nullptr : ground))
+            return;
+        const std::optional<InkReader> cover =
+            isUnderGround ? std::optional<InkReader>(std::in_place, *ground->node) : std::nullopt;
+        if (inkOnPictureMeets(label, ink, cover ? &*cover : nullptr))
+            add(found, Misfit::LabelOverPicture, *label.node, picture.node);
     };
     for (const Shown& picture : board.pictures) {
         if (dynamic_cast<const Sprite*>(picture.node)) judge(picture);

@@ -170,16 +170,28 @@ std::vector<Rect> glyphsInWorld(const Label& label) {
     return boxes;
 }
 
-bool standsBeside(const Rect& picture, const std::vector<Rect>& glyphs) {
-    if (glyphs.empty()) return false;
+namespace {
+
+Rect unitedGlyphs(const std::vector<Rect>& glyphs) {
     Rect text = glyphs.front();
     for (const Rect& glyph : glyphs) text = text.united(glyph);
+    return text;
+}
+
+}  // namespace
+
+bool isSetOn(const Rect& picture, const std::vector<Rect>& glyphs) {
+    if (glyphs.empty()) return false;
     const auto held =
         std::ranges::count_if(glyphs, [&](const Rect& glyph) { return picture.contains(glyph.center()); });
-    const bool isSetOn = picture.contains(text.center()) ||
-                         kShareOnPlate * static_cast<float>(glyphs.size()) <= static_cast<float>(held);
-    const float middle = text.center().y;
-    return !isSetOn && picture.bottom() <= middle && middle <= picture.top();
+    return picture.contains(unitedGlyphs(glyphs).center()) ||
+           kShareOnPlate * static_cast<float>(glyphs.size()) <= static_cast<float>(held);
+}
+
+bool standsBeside(const Rect& picture, const std::vector<Rect>& glyphs) {
+    if (glyphs.empty() || isSetOn(picture, glyphs)) return false;
+    const float middle = unitedGlyphs(glyphs).center().y;
+    return picture.bottom() <= middle && middle <= picture.top();
 }
 
 bool isInBadge(const Node& node) {

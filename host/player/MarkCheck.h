@@ -15,6 +15,9 @@ void checkMarksClear(const engine::Node& board, const std::vector<const engine::
 /// Each glyph's box in the world.
 std::vector<engine::Rect> glyphsInWorld(const engine::Label& label);
 
+/// Whether a text is set on a picture: the picture holds the middle of its glyphs, or of half of them at least.
+bool isSetOn(const engine::Rect& picture, const std::vector<engine::Rect>& glyphs);
+
 /// Whether a picture stands beside a text in the text's line, as an icon beside a button's text or a clock beside its
 /// countdown, rather than being what the text is set on, or above or below the line, a picture that the text captions
 /// as on a hub's button.

@@ -14,6 +14,7 @@
 #include "host/player/PictureInk.h"
 #include "host/player/PlateCheck.h"
 #include "host/player/SceneSearch.h"
+#include "hub/map/ProfileNode.h"
 #include "merge-ui/store/MergeStoreAlert.h"
 #include "support/UiTest.h"
 #include "ui-lib/scroll/VTScrollLayer.h"
@@ -524,6 +525,37 @@ TEST_F(FitCheck, FindsAPictureOverTheInkOfATextButNotItsPlateTheItemItCaptionsOr
     EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
 }
 
+TEST_F(FitCheck, FindsACaptionOfWordsRunOntoThePictureAboveItButNotACountOnItsItem) {
+    // A help page's step: its picture, and the line under it whose top reaches into the picture's foot. A count may
+    // hang over its item's foot so; a line of words stands clear of it.
+    const Vec2 middle = View::size().center();
+    auto* picture = SpriteExt::create("Common/icon_lock.png");
+    picture->setPosition(middle);
+    screen_->addChild(picture);
+    const float foot = player::InkReader(*picture).bounds()->bottom();
+    for (const auto& [words, reach, misfits] :
+         {std::tuple{"Pass levels to overtake", 3.0f, std::vector{player::Misfit::LabelOverPicture}},
+          {"Pass levels to overtake", -1.0f, std::vector<player::Misfit>{}},
+          {"Coins 35", 3.0f, std::vector<player::Misfit>{}}}) {
+        LabelExt* caption = text(words, middle, {.size = 100});
+        caption->setPosition(caption->getPosition() + Vec2(0, foot + reach - player::inkOf(*caption)->top()));
+        EXPECT_EQ(kinds(), misfits) << words << " reaching " << reach;
+        caption->removeFromParent();
+    }
+}
+
+TEST_F(FitCheck, FindsAWordOnAFramesFootOverTheAvatarThatShowsThroughItButNotWhereTheFrameCoversIt) {
+    // The race's "You" over its avatar's frame: at the frame's foot its ink reaches the face that the frame's window
+    // shows; lower, it stands on the frame alone, which covers the face's picture there.
+    Node* avatar = show(ProfileNode::create(3, 0));
+    for (const auto& [y, misfits] :
+         {std::pair{60.0f, std::vector{player::Misfit::LabelOverPicture}}, {5.0f, std::vector<player::Misfit>{}}}) {
+        Node* you = place(makeText("You", {.size = 70}), avatar, {kMid, y}, 100);
+        EXPECT_EQ(kinds(), misfits) << y;
+        you->removeFromParent();
+    }
+}
+
 TEST_F(FitCheck, FindsTheLinesOfATextSetOnEachOther) {
     // A descender over an ascender, as the lines of the font set them, then closer.
     LabelExt* lines = text("Play gently\nhold the key", View::size().center(), {.size = 60});
@@ -698,6 +730,24 @@ TEST_F(FitCheck, KeepsATimerOnItsPillAsItsTextGrowsAndJudgesNoTextBesideTheFace)
 
 /// A hub button's caption, in brick on its light pill.
 constexpr LabelStyle kOnHubPill{.size = 60, .color = {185, 80, 49}};
+
+TEST_F(FitCheck, FindsAWordAsWideAsItsPillPastItsRoundEndsThoughThePillsBoxHoldsIt) {
+    // A word on a pill that lists no face, set tall: well within it, and nearly as wide as the pill, where its first
+    // and last letters stand past the round ends.
+    auto* pill = SpriteExt::create("Common/bg.png");
+    show(pill);
+    const Rect drawn = *player::InkReader(*pill).bounds();
+    auto* word = makeText("Бесплатно", {.size = 60});
+    pill->addChild(word);
+    word->setPosition(pill->toWorldTransform().inverse().apply(drawn.center()));
+    for (const auto& [share, isPast] : {std::pair{0.6f, false}, {0.93f, true}}) {
+        word->setScale(1);
+        const float scale = share * drawn.size.width / player::inkOf(*word)->size.width;
+        word->setScaleX(scale);
+        word->setScaleY(1.5f * scale);
+        EXPECT_EQ(detailsOf(player::Misfit::LabelOutOfBox).size(), isPast ? 1U : 0U) << share;
+    }
+}
 
 TEST_F(FitCheck, FindsAPillGrownToItsTextOrATextAtTheScreensSideButNotABarDrawnToBoth) {
     ScopedSheet sheet(kMergeCommonSheet);

@@ -4,6 +4,10 @@
 #include "ui-lib/widgets/VTLabelSpriteFrame.h"
 #include "ui/Kit.h"
 #include "ui/effects/PlayArmature.h"
+#include "ui/layout/NodeInk.h"
+#include "ui/layout/PictureFaces.h"
+#include "ui/layout/PlateFit.h"
+#include "ui/pictures/Scale9SpriteExt.h"
 
 namespace plumvale {
 namespace {
@@ -41,8 +45,18 @@ void GameBoosterMenuItem::showAddMoreSprite() {
 }
 
 void GameBoosterMenuItem::showGuideInfo() {
-    Node* banner = place(getSpriteFrameNamePrefix() + "bannerBg.png", this, {125, 25}, kBadgeZOrder);
-    place(makeLabel("Common.Free", kFreeStyle), banner, {130, 54});
+    auto* banner = Scale9SpriteExt::createStretched(getSpriteFrameNamePrefix() + "bannerBg.png", {});
+    place(banner, this, {125, 25}, kBadgeZOrder);
+    Node* free = place(makeLabel("Common.Free", kFreeStyle), banner, {kMid, 54});
+    // The word keeps to the pill's face, off its rim and out of its round ends; one that the smallest size that reads
+    // leaves wider than the face widens the pill about its middle until the face holds it.
+    const std::optional<Rect> ink = inkOf(*free);
+    const Size own = banner->getContentSize();
+    const Size needed = ink ? plateSizeFor(*banner, own, {ink->size.width, 0}) : own;
+    if (needed.width <= own.width) return;
+    banner->setPreferredSize({needed.width, own.height});
+    free->setPositionX(needed.width / 2);
+    keepOnFace(free, *banner);
 }
 
 void GameBoosterMenuItem::showBoosterReadyAction() {

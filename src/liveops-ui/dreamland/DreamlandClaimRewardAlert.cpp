@@ -50,10 +50,17 @@ bool DreamlandClaimRewardAlert::createView() {
     place(makeLabel("DreamlandCollect.title", kClaimTitleStyle), this, {kMid, perLanguage(1710, {{Hi, 1700}})});
     Node* shine = place(NodeUtil::createBackgroundNode(kShine, true), this, {kMid, kJackpotY});
     shine->setScale(shine->getScale() * kShineScale);
-    const Node* jackpot = place("DreamlandClaimRewardAlert/jackpot.png", this, {kMid, kJackpotY});
-    // However many lines it takes, and however high its marks reach.
-    centreInkBetween(*place(makeLabel("DreamlandCollect.info", kDreamlandInfoStyle), this, {kMid, kCardFaceTop}),
-                     jackpot->getBoundingBox().top(), units(kCardFaceTop));
+    Node* jackpot = place("DreamlandClaimRewardAlert/jackpot.png", this, {kMid, kJackpotY});
+    // However many lines it takes, and however high its marks reach: a text too tall for the room above the jackpot
+    // takes the room that it needs from beneath it, so that it keeps clear of both the jackpot and the card's rim.
+    LabelExt* info = place(makeLabel("DreamlandCollect.info", kDreamlandInfoStyle), this, {kMid, kCardFaceTop});
+    const std::optional<Rect> ink = glyphsInkBox(*info);
+    const float needed = (ink ? ink->size.height : 0) + 2 * units(kRimClearance);
+    const float shortBy = needed - (units(kCardFaceTop) - jackpot->getBoundingBox().top());
+    if (shortBy > 0) {
+        for (Node* lowered : {jackpot, shine}) lowered->setPositionY(lowered->getPosition().y - shortBy);
+    }
+    centreInkBetween(*info, jackpot->getBoundingBox().top(), units(kCardFaceTop));
     place(makeLabel("Common.Reward", kRewardsTitleStyle), this, {kMid, 620});
 
     NodeList rewards;

@@ -3,6 +3,7 @@
 #include "liveops-ui/missions/MissionCell.h"
 #include "liveops/missions/MissionGroup.h"
 #include "ui/Kit.h"
+#include "ui/layout/InkBox.h"
 
 namespace plumvale {
 namespace {
@@ -33,7 +34,9 @@ constexpr LabelStyle kTabStyle{
 Node* tabFace(const std::string& picture, const std::string& text, const TabText& look, bool locked, float lockY) {
     Node* face = SpriteExt::createWithSpriteFrameName(picture);
     face->setCascadeOpacity(true);
-    place(makeText(text, kTabStyle.sized(look.fontSize).fitted(look.fitWidth)), face, {kMid, look.y});
+    // A Thai tone mark over the day's word keeps under the tab's top.
+    keepInkUnder(*place(makeText(text, kTabStyle.sized(look.fontSize).fitted(look.fitWidth)), face, {kMid, look.y}),
+                 face->height());
     if (locked) place("MissionAlert/lock_tab.png", face, {105, lockY});
     return face;
 }

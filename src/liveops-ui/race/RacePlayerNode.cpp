@@ -71,9 +71,13 @@ bool RacePlayerNode::init(RacePlayer* racer, float scale) {
     const bool lanes = skin_->lanes;
     const float bottom = lanes ? 0 : homeBar();
     auto* avatar = place(ProfileNode::create(racer->getAvatarID(), racer->getFrameID()), this,
-                         lanes ? Spot{150, kMid} : Spot{kMid, bottom + 160});
+                         lanes ? Spot{150, kMid} : Spot{kMid, bottom + 175});
     avatar->setScale(1.1f);
-    if (isYou()) place(makeLabel("RaceChallenge.You", kYouStyle), avatar, {kMid, 50}, kOnTopZ);
+    // The player's word stands on a tag of its own across the avatar's foot, off the face and the lane's wave.
+    if (isYou()) {
+        Node* tag = place("RaceChallenge/youPlate.png", avatar, {kMid, 30}, kOnTopZ);
+        place(makeLabel("RaceChallenge.You", kYouStyle), tag, kCentered);
+    }
 
     const int shown = racer->getLevelsDisplayAlert();
     racerSprite_ =

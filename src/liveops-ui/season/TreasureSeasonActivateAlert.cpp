@@ -1,5 +1,7 @@
 #include "liveops-ui/season/TreasureSeasonActivateAlert.h"
 
+#include <algorithm>
+
 #include "app/DataManager.h"
 #include "app/user/UserData.h"
 #include "liveops/events/TreasureSeasonData.h"
@@ -9,6 +11,7 @@
 #include "ui-lib/widgets/VTLabelSpriteFrame.h"
 #include "ui/Kit.h"
 #include "ui/layout/GridNode.h"
+#include "ui/layout/IconGap.h"
 #include "ui/layout/InkBox.h"
 #include "ui/rewards/TimeUnit.h"
 
@@ -29,6 +32,9 @@ constexpr LabelStyle kTicketTitleStyle{
 constexpr LabelStyle kPitchStyle{.size = 58, .outline = {{164, 49, 14}, 4}, .fitBox = {1200, 260}, .lineSpacing = -5};
 constexpr LabelStyle kBonusStyle{
     .size = 62, .outline = {{128, 0, 0}, 4}, .fitBox = {965, 170}, .align = HAlign::Left, .lineSpacing = -20};
+
+/// Where a bonus line's text starts, in units, beside an icon of the usual width.
+constexpr float kBonusTextX = 425;
 
 struct BonusLine {
     float y;
@@ -111,9 +117,11 @@ void TreasureSeasonActivateAlert::createBonusGrid() {
 }
 
 void TreasureSeasonActivateAlert::createBonusLines() {
+    // Each line starts the icons' gap clear of its icon, a sticker at the icon's corner included.
     for (const BonusLine& line : kBonusLines) {
-        place(line.icon, this, {320, line.y});
-        place(makeLabel(line.text, kBonusStyle), this, {425, line.y}, anchor::kLeft);
+        const Node* icon = place(line.icon, this, {320, line.y});
+        const float start = std::max(kBonusTextX, inUnits(icon->getBoundingBox().right()) + kIconGap);
+        place(makeLabel(line.text, kBonusStyle), this, {start, line.y}, anchor::kLeft);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "ui/Kit.h"
 #include "ui/effects/PlayArmature.h"
 #include "ui/layout/GridNode.h"
+#include "ui/layout/InkBox.h"
 #include "ui/rewards/RewardNode.h"
 #include "ui/rewards/TimeUnit.h"
 
@@ -40,6 +41,8 @@ constexpr LabelStyle kGoldenHeaderStyle{.size = 58,
                                         .shadow = {{255, 255, 189}, 3, -3},
                                         .fitWidth = kHeaderFaceWidth};
 constexpr LabelStyle kClaimStyle = kGreenButtonStyle.sized(50).fitted(220);
+/// How deep the rim at the top of the Claim pill reaches in, in units.
+constexpr float kClaimRimDepth = 14;
 
 TreasureSeasonData* season() {
     return DataManager::currentUser()->getTreasureSeasonData();
@@ -298,7 +301,9 @@ void TreasureSeasonRewardCellMenuItem::createCollectButton() {
     collectFaceNormal_ = place("TreasureSeasonLayer/button_claim_1.png", collectButton_);
     collectFacePressed_ = place("TreasureSeasonLayer/button_claim_2.png", collectButton_);
     collectFacePressed_->setVisible(false);
-    place(makeLabel("Common.Claim", kClaimStyle), collectButton_, {kMid, kMid + 15});
+    // A vowel sign above the word, as Hindi's, keeps under the rim at the pill's top.
+    keepInkUnder(*place(makeLabel("Common.Claim", kClaimStyle), collectButton_, {kMid, kMid + 15}),
+                 collectFaceNormal_->getBoundingBox().top() - units(kClaimRimDepth));
 }
 
 void TreasureSeasonRewardCellMenuItem::selected() {

@@ -101,7 +101,7 @@ bool TreasureSeasonMedalHelpAlert::createView() {
     setAnimationType(Animation::Scale);
     keepInkUnder(*place(makeLabel("SeasonMedal.title", kMedalTitleStyle), this, {kMid, kTopEdge - 100}),
                  height() - units(kPanelRimDepth));
-    place(fitted(pictures_, "Alert/TreasureSeason/TreasureSeasonHelp_2.webp"), this, {kMid, 800});
+    const Node* table = place(fitted(pictures_, "Alert/TreasureSeason/TreasureSeasonHelp_2.webp"), this, {kMid, 800});
     place(MenuItemSpriteExt::create("Common/button_close_4.png", [this](MenuItem*) { closeMenuItemAction(); }), menu_,
           {kRightEdge - 115, kTopEdge - 110});
     place(makeLabel("SeasonMedal.info_1", kMedalTextStyle), this, {kMid, 1350});
@@ -116,7 +116,9 @@ bool TreasureSeasonMedalHelpAlert::createView() {
         place(fitted(pictures_, row.picture), this, {kTriesX, row.y});
         place(makeLabel(row.caption, kTryStyle), this, {kTriesX, row.y + 185});
     }
-    place(makeLabel("SeasonMedal.info_2", kMedalTextStyle), this, {kMid, 270});
+    // Its marks, a Devanagari vowel sign's as well, keep under the table above it.
+    keepInkUnder(*place(makeLabel("SeasonMedal.info_2", kMedalTextStyle), this, {kMid, 270}),
+                 table->getBoundingBox().bottom());
     return true;
 }
 

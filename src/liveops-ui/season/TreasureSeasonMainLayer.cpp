@@ -47,14 +47,15 @@ constexpr LabelStyle kSeasonTitleStyle{.size = {105, {{Chinese | Ja | Ko, 95}, {
                                        .outline = {{205, 71, 5}, 4},
                                        .shadow = {{205, 71, 5}, 4, -4},
                                        .fitWidth = 800};
-constexpr LabelStyle kActivateStyle = kGreenButtonStyle.sized({90, {{Chinese | Ja | Ko, 85}, {Th, 100}}}).fitted(330);
+constexpr LabelStyle kActivateStyle = kGreenButtonStyle.sized({90, {{Chinese | Ja | Ko, 85}, {Th, 100}}}).fitted(300);
 constexpr LabelStyle kActivatedStyle{.size = {90, {{Chinese | Ja | Ko, 85}, {Th, 100}}},
                                      .outline = {{203, 100, 0}, 4},
                                      .shadow = {{203, 100, 0}, 0, -4},
                                      .fitWidth = 300};
 
-/// Beside the ticket that the button's face shows on its left.
-constexpr Spot kBuyTitleSpot{kMid + 60, 110};
+/// Beside the ticket that the button's face shows on its left, in the room between it and the round end on the right,
+/// clear of both.
+constexpr Spot kBuyTitleSpot{kMid + 75, 110};
 
 Node* withTitle(const std::string& frame, Node* title, Spot spot) {
     SpriteExt* face = SpriteExt::createWithSpriteFrameName(frame);

@@ -141,14 +141,16 @@ SaleDialogSkin fathersDaySkin() {
                              .fitWidth = 950},
                    .spot = {kMid + 130, 2010},
                    .lift = {0, {{Hi, -20}}}},
-                  // Two lines keep between the timer and the cards' badges.
+                  // Two lines keep between the timer and the cards' badges; the marks above Thai and Devanagari
+                  // letters come down clear of the clock.
                   {.key = "SpecialOffer.Info1",
                    .style = LabelStyle{.size = 66,
                                        .outline = {{46, 0, 94}, 4},
                                        .shadow = {{10, 0, 17, 100}, 0, -4},
                                        .fitWidth = 1020}
                                 .lineSpaced(-14),
-                   .spot = {kMid, 1788}}},
+                   .spot = {kMid, 1788},
+                   .lift = {0, {{Th | Hi, -16}}}}},
         // The countdown and its ended word keep right of the clock's picture, which stands beside the ended word.
         .timer = {{.label = TimerOptions{.fontSize = 56,
                                          .textColor = color::kWhite,

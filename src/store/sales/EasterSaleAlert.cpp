@@ -83,6 +83,16 @@ NodeList rewardCells(const IAPProduct* product, std::initializer_list<RewardType
     return cells;
 }
 
+/// A note of two lines reaches up to the frame over it: the frame shrinks about its top until its foot keeps clear.
+void keepFrameOverNote(Node& frame, const Label& note) {
+    const std::optional<Rect> ink = glyphsInkBox(note);
+    const Rect box = frame.getBoundingBox();
+    const float room = box.top() - (ink ? ink->top() + units(kInkClearance) : box.bottom());
+    if (room >= box.size.height) return;
+    frame.setScale(frame.getScale() * room / box.size.height);
+    frame.setPositionY(frame.getPosition().y + (box.size.height - room) / 2);
+}
+
 }  // namespace
 
 // The button
@@ -209,7 +219,7 @@ void EasterSaleAlert::createCell_2() {
           cell, {kMid - 135, 330});
     SpriteExt* spot = place("EasterSaleAlert/FrameBlank.png", cell, {kMid + 474.079f, kMid + 49.864f});
     spot->setCascadeOpacity(true);
-    place("EasterSaleAlert/Frame.png", spot, {kMid, kMid + 65});
+    Node* frame = place("EasterSaleAlert/Frame.png", spot, {kMid, kMid + 65});
     // Within the frame's card, clear of its lower edge, whatever the language's length and height: a second line
     // rises onto the card.
     const LabelStyle unique{.size = 50, .outline = {{167, 2, 0}, 3}, .fitWidth = 270};
@@ -217,6 +227,7 @@ void EasterSaleAlert::createCell_2() {
     label->setRotation(-6);
     // A tail below the line, as of a q, keeps off the card's rim at its foot.
     keepInkOver(*label, units(kCardFoot));
+    keepFrameOverNote(*frame, *label);
 }
 
 // Selling

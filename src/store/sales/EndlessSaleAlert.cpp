@@ -90,7 +90,9 @@ const EndlessSaleLook kLooks[] = {
         .titleStyle = titleStyle(130, {255, 255, 230}, {173, 22, 68}, {173, 22, 69}, 960).arched(3000),
         .titleY = {420, {{Hi, 400}}},
         .infoStyle = outlinedInfoStyle({90, 0, 36}),
-        .infoY = {2345, {{Hi, 2335}}},
+        // The marks above Thai and Devanagari letters keep under the timer's pill.
+        .infoY = {2345, {{Hi, 2335}, {Th, 2330}}},
+        .infoFollowsTimer = true,
         .timer = {.plate = "EndlessSaleAlert/timeBg_2.png",
                   .plateSpot = {kMid, 2450},
                   // Clear of the clock, which stands out of the pill's left end.
@@ -123,7 +125,8 @@ const EndlessSaleLook kLooks[] = {
         .titleStyle = titleStyle(130, {255, 233, 51}, {178, 50, 0}, {178, 50, 0}, 1000),
         .titleY = {220, {{Th, 205}, {Hi, 200}}},
         .infoStyle = outlinedInfoStyle({160, 36, 108}),
-        .infoY = {2155, {{Hi, 2145}}},
+        // The marks above Thai and Devanagari letters keep under the timer.
+        .infoY = {2155, {{Hi, 2145}, {Th, 2140}}},
         .timer = {.labelSpot = {kMid, 2250},
                   .label = {.fontSize = 62, .textColor = {194, 39, 111}, .perfectWidth = units(310)}},
         .cell = {.buttonSize = 520,
@@ -171,10 +174,15 @@ bool EndlessSaleAlert::createView() {
     titleBackground->setCascadeOpacity(true);
     LabelExt* title =
         place(makeLabel(look_.titleKey, look_.titleStyle), titleBackground, {kMid, look_.titleY.current()});
-    place(makeLabel("EndlessSale.info", look_.infoStyle), this, {kMid, look_.infoY.current()});
+    LabelExt* info = place(makeLabel("EndlessSale.info", look_.infoStyle), this, {kMid, look_.infoY.current()});
     if (!look_.decoration.empty()) place(pictures_.show(look_.decoration), this, {kMid, kDecorationY});
-    // The title's ribbon goes down with the countdown's plate above it, so that the plate does not land on it.
-    keepEdgesToSafeRoom({timerPlate_, title}, {timerPlate_, titleBackground});
+    // The title's ribbon goes down with the countdown's plate above it, so that the plate does not land on it, and so
+    // does a line close under the plate.
+    if (look_.infoFollowsTimer) {
+        keepEdgesToSafeRoom({timerPlate_, title}, {timerPlate_, titleBackground, info});
+    } else {
+        keepEdgesToSafeRoom({timerPlate_, title}, {timerPlate_, titleBackground});
+    }
     return true;
 }
 

@@ -32,6 +32,8 @@ struct EndlessSaleLook {
     PerLanguage titleY;
     LabelStyle infoStyle;
     PerLanguage infoY;
+    /// The line stands close under the countdown's plate, and goes down with it where a cutout moves the plate down.
+    bool infoFollowsTimer = false;
     /// Under the cells.
     std::string decoration{};
     Timer timer{};

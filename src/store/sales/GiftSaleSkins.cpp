@@ -292,7 +292,8 @@ SaleDialogSkin christmas2Skin() {
         .decorations = joined(
             titleWave({"ChristmasSale2Alert/title_1.png", "ChristmasSale2Alert/title_2.png",
                        "ChristmasSale2Alert/title_3.png"},
-                      {Spot{kMid - 165, kTopEdge - 220}, Spot{kMid, kTopEdge - 220}, Spot{kMid + 165, kTopEdge - 220}},
+                      // Standing high enough on the ribbon that the title keeps clear of their feet.
+                      {Spot{kMid - 165, kTopEdge - 195}, Spot{kMid, kTopEdge - 195}, Spot{kMid + 165, kTopEdge - 195}},
                       anchor::kBottom),
             // Between the cards at the height of their coins' counts, where the lines of goods leave the gap free.
             plusSign("ChristmasSale2Alert/icon_add.png", {kMid - 240, 1095}),
@@ -334,7 +335,8 @@ SaleDialogSkin easter2Skin() {
         .sheets = {kSharedSheet, "Alert/HolidaySale/EasterSaleAlert"},
         .decorations = joined(
             titleWave({"EasterSaleAlert/title_1.png", "EasterSaleAlert/title_2.png", "EasterSaleAlert/title_3.png"},
-                      {Spot{kMid - 140, kTopEdge - 370}, Spot{kMid, kTopEdge - 370}, Spot{kMid + 140, kTopEdge - 370}}),
+                      // High enough on the ribbon that the title keeps clear of them at the top of their wave.
+                      {Spot{kMid - 140, kTopEdge - 340}, Spot{kMid, kTopEdge - 340}, Spot{kMid + 140, kTopEdge - 340}}),
             plusSign("EasterSaleAlert/icon_add.png", {kMid - 235, 910}),
             plusSign("EasterSaleAlert/icon_add.png", {kMid + 235, 910})),
         .texts = {{.key = "EasterSale.title", .style = title, .spot = {kMid, 2540}, .lift = {0, {{Hi, -25}}}},

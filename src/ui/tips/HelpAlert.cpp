@@ -6,6 +6,7 @@
 
 #include "ui-lib/resolution/VTResolutionManager.h"
 #include "ui/Kit.h"
+#include "ui/layout/InkBox.h"
 #include "ui/text/ScriptFont.h"
 
 namespace plumvale {
@@ -31,13 +32,15 @@ constexpr float kOneLineMargin = 60;
 constexpr float kLastStepWidth = 1200;
 constexpr float kStepHeight = 450;
 
-/// A text that takes more lines than one grows downwards, away from its illustration.
+/// A text that takes more lines than one grows downwards, away from its illustration, whose foot its letters keep
+/// clear of where the illustration fills the step down to it.
 Node* makeStep(Node* illustration, const std::string& text, const LabelStyle& style) {
     Node* step = makeGroup(kStepWidth, kStepHeight);
     place(illustration, step);
     LabelExt* label = makeText(text, style);
     const float lineHeight = inUnits(label->getBoundingBox().size.height) / static_cast<float>(label->lineCount());
     place(label, step, {kMid, kFirstLineY + lineHeight / 2}, anchor::kTop);
+    if (illustration) keepInkUnder(*label, illustration->getBoundingBox().bottom());
     return step;
 }
 
