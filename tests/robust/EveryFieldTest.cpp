@@ -38,6 +38,7 @@
 #include "core/archive/VTKeyedArchiver.h"
 #include "core/json/VTJson.h"
 #include "core/values/VTData.h"
+#include "engine/system/Clock.h"
 #include "engine/system/Files.h"
 #include "liveops/bonuses/WinStreakData.h"
 #include "liveops/events/StarChallengeData.h"
@@ -72,8 +73,9 @@ namespace fs = std::filesystem;
 using rapidjson::Value;
 using Step = std::variant<std::string, int>;
 using Place = std::vector<Step>;
-/// In a place that a table names: any element of a list.
+/// In a place that a table names: any element of a list, any key of a dictionary.
 constexpr int kAnyElement = -1;
+constexpr char kAnyKey[] = "*";
 
 /// Whose saves a file is swept in: the rich player's, or those of one who has never paid, whom alone some offers
 /// reach.
@@ -183,13 +185,39 @@ const std::pair<std::string_view, std::vector<Goods::Good>> kGoodsOfFiles[] = {
     {"appdata", {Goods::Vibration}},
 };
 
-/// Counts that play fills without a bound of the configuration's: a purse, tries at a level, a level's best score.
+/// Counts that play fills without a bound of the configuration's: purses, a mode's energy that rewards take above its
+/// meter, tries, claims, openings, crowns, stars, bats, videos, launches, events and levels counted, the star chests
+/// that go on past the configured ones, the merge board's order numbers, a level's best score; and the level at which a
+/// feature opens again, which may lie past the last.
 const std::pair<std::string_view, Place> kCountsOfPlay[] = {
     {"userdata", {"VTVK", "1"}},
     {"userdata", {"VTVK", "8", kAnyElement, "VTVK", "2"}},
     {"userdata", {"VTVK", "31"}},
+    {"userdata", {"VTVK", "100", "VTVK", "4"}},
+    {"userdata", {"VTVK", "600", "VTVK", "3"}},
+    {"userdata", {"VTVK", "13", "VTVK", "4"}},
+    {"userdata", {"VTVK", "18", "VTVK", "1"}},
+    {"userdata", {"VTVK", "300", "VTVK", "4"}},
+    {"userdata", {"VTVK", "300", "VTVK", "13"}},
+    {"userdata", {"VTVK", "300", "VTVK", "15"}},
+    {"userdata", {"VTVK", "600", "VTVK", "16"}},
+    {"userdata", {"VTVK", "17", "VTVK", "1"}},
+    {"userdata", {"VTVK", "17", "VTVK", "2"}},
+    {"appdata", {"VTVK", "rate", "VTVK", "5"}},
+    {"appdata", {"VTVK", "rate", "VTVK", "6"}},
+    {"appdata", {"VTVK", "rate", "VTVK", "7"}},
+    {"appdata", {"VTVK", "rate", "VTVK", "8"}},
     {"mergedata", {"VTVK", "3", "VTVK", "1"}},
     {"mergedata", {"VTVK", "4", "VTVK", "1"}},
+    {"mergedata", {"VTVK", "5", "VTVK", "1", kAnyElement, "VTVK", "1"}},
+    {"mergedata", {"VTVK", "5", "VTVK", "3"}},
+    {"racechallenge", {"VTVK", "1"}},
+    {"racechallenge", {"VTVK", "10"}},
+    {"starchallengedata", {"VTVK", "7"}},
+    {"endlesstreasuredata", {"VTVK", "6"}},
+    {"endlesstreasuredata", {"VTVK", "9"}},
+    {"pinatapartydata", {"VTVK", "6"}},
+    {"videoaddata", {"VTVK", "c", kAnyKey, "VTVK", "3"}},
     {"leveldata_1", {kAnyElement, "3"}},
     {"leveldata_2", {kAnyElement, "3"}},
 };
@@ -206,6 +234,11 @@ const OwnPlace kOwnPlaces[] = {
     {"userdata", {"VTVK", "8", kAnyElement, "VTVK", "2"}, Goods::Boosters},
     {"mergedata", {"VTVK", "3", "VTVK", "1"}, Goods::Energy},
     {"mergedata", {"VTVK", "4", "VTVK", "1"}, Goods::Cash},
+    // The crown rush's window, taken to none, ends the rush, which pays the steps that its crowns reached.
+    {"userdata", {"VTVK", "18", "VTVK", "2"}, Goods::Coins},
+    {"userdata", {"VTVK", "18", "VTVK", "2"}, Goods::Boosters},
+    {"userdata", {"VTVK", "18", "VTVK", "3"}, Goods::Coins},
+    {"userdata", {"VTVK", "18", "VTVK", "3"}, Goods::Boosters},
 };
 
 constexpr char kValuesKey[] = "VTVK";
@@ -215,7 +248,8 @@ constexpr char kMarkKey[] = "VTCK";
 bool isWithin(const Place& place, const Place& pattern) {
     if (place.size() < pattern.size()) return false;
     return std::equal(pattern.begin(), pattern.end(), place.begin(), [](const Step& wanted, const Step& step) {
-        return wanted == step || (wanted == Step(kAnyElement) && std::holds_alternative<int>(step));
+        return wanted == step || (wanted == Step(kAnyElement) && std::holds_alternative<int>(step)) ||
+               (wanted == Step(std::string(kAnyKey)) && std::holds_alternative<std::string>(step));
     });
 }
 
@@ -522,23 +556,37 @@ protected:
             if (SaveFile::named(std::string(name)).exists()) kept.emplace_back(name);
         }
         const SavedFiles saved(kept);
-        const Goods unedited = launchAndLookAround();
-        for (const auto& [written, launch] : toLaunch_) {
-            SCOPED_TRACE(launch.firstCase);
+        // Each launch begins at the same moment, so that nothing that time gives (lives, energy, a window's end)
+        // tells them apart.
+        const double start = Clock::wall();
+        const auto launch = [&](const std::string& read) {
             saved.restore();
-            const std::string bytes = enciphered(written);
-            ASSERT_TRUE(Files::write(file_.mainPath, Bytes(bytes.begin(), bytes.end())));
-            ASSERT_TRUE(Files::write(file_.backupPath, Bytes(bytes.begin(), bytes.end())));
-            const Goods goods = launchAndLookAround();
-            for (int good = 0; good < Goods::kGoods; ++good) {
-                if (std::ranges::count(launch.ownGoods, good)) continue;
-                const long long had = unedited.amounts[good];
-                const long long has = goods.amounts[good];
-                if (launch.keeps == Keeps::All) {
-                    EXPECT_EQ(has, had) << Goods::name(good) << " after a launch";
-                } else {
-                    EXPECT_LE(has, had) << Goods::name(good) << " after a launch";
-                }
+            if (!read.empty()) {
+                const std::string bytes = enciphered(read);
+                EXPECT_TRUE(Files::write(file_.mainPath, Bytes(bytes.begin(), bytes.end())));
+                EXPECT_TRUE(Files::write(file_.backupPath, Bytes(bytes.begin(), bytes.end())));
+            }
+            Clock::shiftWall(start - Clock::wall());
+            return launchAndLookAround();
+        };
+        const Goods unedited = launch("");
+        ASSERT_EQ(describe(launch("")), describe(unedited)) << "the unedited save, launched again";
+        for (const auto& [written, reading] : toLaunch_) {
+            SCOPED_TRACE(reading.firstCase);
+            holdTo(unedited, launch(written), reading);
+        }
+    }
+
+    /// What the player holds after a launch of what a case read, beside what the unedited save gives.
+    static void holdTo(const Goods& unedited, const Goods& goods, const ToLaunch& reading) {
+        for (int good = 0; good < Goods::kGoods; ++good) {
+            if (std::ranges::count(reading.ownGoods, good)) continue;
+            const long long had = unedited.amounts[good];
+            const long long has = goods.amounts[good];
+            if (reading.keeps == Keeps::All) {
+                EXPECT_EQ(has, had) << Goods::name(good) << " after a launch";
+            } else {
+                EXPECT_LE(has, had) << Goods::name(good) << " after a launch";
             }
         }
     }

@@ -1,6 +1,7 @@
 #include "robust/Launched.h"
 
 #include "app/DataManager.h"
+#include "app/records/AppPurchase.h"
 #include "app/records/AppSettings.h"
 #include "app/user/UserData.h"
 #include "engine/scene/Stage.h"
@@ -12,6 +13,7 @@
 #include "merge-ui/scene/MergeGameLayer.h"
 #include "merge/MergeData.h"
 #include "merge/guide/MergeGuideManager.h"
+#include "robust/RichPlayer.h"
 #include "support/GameTest.h"
 #include "town-ui/TownLayer.h"
 #include "town/TownData.h"
@@ -40,6 +42,13 @@ int mergeGuidesDone() {
     return done;
 }
 
+/// The coins of the orders that wait for a screen to credit them, which a dialog on top may hold back: each is the
+/// coin store's first pack, as the rich player bought it.
+long long coinsWaiting() {
+    return static_cast<long long>(DataManager::sharedAppPurchase()->getPendingTransactions()->count()) *
+           RichPlayer::kPackCoins;
+}
+
 long long starsWon(UserData& user) {
     long long stars = 0;
     for (int id = 1; id < user.getCurrentLevelID(); ++id) stars += user.getLevelWithID(id)->getLevelStar()->getStar();
@@ -51,7 +60,7 @@ Goods held() {
     MergeData& merge = *DataManager::currentMergeData();
     const TownLevel& town = *DataManager::currentTownData()->getTownLevel();
     Goods goods;
-    goods.amounts = {user.getCoinCount(),
+    goods.amounts = {user.getCoinCount() + coinsWaiting(),
                      user.getLifeCount(),
                      host::boostersHeld(user),
                      starsWon(user),

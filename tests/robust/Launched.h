@@ -8,6 +8,7 @@ namespace plumvale {
 /// What the player holds, each good by its name, as the launch has left it.
 struct Goods {
     enum Good {
+        /// With those of the orders that wait to be credited.
         Coins,
         Lives,
         Boosters,
