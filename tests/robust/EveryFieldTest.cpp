@@ -164,8 +164,9 @@ constexpr char kAboveTheConfiguration[] = "999999999";
 constexpr const char* kRangeValues[] = {"2147483648", "1e300", kAboveTheConfiguration};
 constexpr char kStrayRecord[] = R"({"VTCK": "VTC", "VTVK": {"stray": 1}})";
 constexpr const char* kShapeValues[] = {"{}", "[]", kStrayRecord};
-/// What stands for the whole file.
-constexpr const char* kWholeFileValues[] = {"{}", "[]", R"("x")", "null", kStrayRecord};
+/// What stands for the whole file; nothing, where it is gone, as a lost file is.
+constexpr char kGone[] = "";
+constexpr const char* kWholeFileValues[] = {"{}", "[]", R"("x")", "null", kStrayRecord, kGone};
 /// The keys that a dictionary is given: a number that names nothing, and a word.
 constexpr const char* kStrangeKeys[] = {"987654", "x"};
 
@@ -342,6 +343,7 @@ struct Edit {
     std::string addedKey{};
     std::string describe() const {
         const std::string path = place.empty() ? "the file" : VTCoder::pathAlong(place);
+        if (value.empty()) return "the file gone";
         return addedKey.empty() ? path + " as " + value : path + " given \"" + addedKey + "\": " + value;
     }
 };
@@ -349,12 +351,25 @@ struct Edit {
 /// What a launch that read an edited save must leave the player: the unedited save's goods, or no more of any.
 enum class Keeps { All, NoMore };
 
-/// A case whose reading left a record other than the unedited one, launched once for every case that read the same.
+/// A case whose reading left a record other than the unedited one, launched on its two copies once for every case
+/// that read the same, and the same way: whole, from the backup, kept damaged or begun anew, since a record begun anew
+/// may lead the launch elsewhere than one that reads as it.
 struct ToLaunch {
     Keeps keeps = Keeps::NoMore;
     std::vector<Goods::Good> ownGoods;
     std::string firstCase;
+    std::string main;
+    std::string backup;
 };
+
+/// How a launch read the two copies, as its line tells.
+std::string howItRead(const std::vector<std::string>& said) {
+    if (said.empty()) return "whole";
+    for (const char* how : {"restored from its backup", "kept what", "begun anew"}) {
+        if (said[0].find(how) != std::string::npos) return how;
+    }
+    return said[0];
+}
 
 /// A file's edits of one kind, or every so many of them, so that no case runs long.
 struct Param {
@@ -436,8 +451,14 @@ protected:
     /// Reads the two copies as a launch does, in a step whose writes are then forgotten.
     Read read(const std::string& mainBytes, const std::string& backupBytes) const {
         const SaveStep step;
-        SaveStep::write(file_.mainPath, mainBytes);
-        SaveStep::write(file_.backupPath, backupBytes);
+        for (const auto& [path, bytes] :
+             {std::pair(file_.mainPath, mainBytes), std::pair(file_.backupPath, backupBytes)}) {
+            if (bytes.empty()) {
+                SaveStep::remove(path);
+            } else {
+                SaveStep::write(path, bytes);
+            }
+        }
         const engine::LogCapture log;
         std::string written = block_ ? levelsRead() : recordRead();
         Read made{log.errors, std::move(written)};
@@ -500,6 +521,7 @@ protected:
 
     /// The save's bytes with the edit made.
     static std::string edited(const rapidjson::Document& original, const Edit& edit) {
+        if (edit.value == kGone) return "";
         rapidjson::Document document;
         document.CopyFrom(original, document.GetAllocator());
         rapidjson::Document value;
@@ -534,16 +556,20 @@ protected:
     }
 
     /// Asks for a launch of what was read, unless it is what the unedited save reads as.
-    void launchLater(const Read& made, Keeps keeps, const Edit& edit, bool replacesARecord) {
-        if (made.written == unedited_.written) return;
+    void launchLater(const Read& made, Keeps keeps, const Edit& edit, bool replacesARecord, const std::string& main,
+                     const std::string& backup) {
+        if (made.written == unedited_.written && made.said.empty()) return;
         const std::vector<Goods::Good> own = ownGoods(edit, replacesARecord && keeps == Keeps::NoMore);
-        const bool isNew = !toLaunch_.contains(made.written);
-        ToLaunch& launch = toLaunch_[made.written];
+        const std::string reading = howItRead(made.said) + "\n" + made.written;
+        const bool isNew = !toLaunch_.contains(reading);
+        ToLaunch& launch = toLaunch_[reading];
         if (isNew) launch.ownGoods = own;
-        // Named by the first case of the strictest rule that it is held to.
+        // Named by the first case of the strictest rule that it is held to, and launched on its copies.
         if (isNew || (keeps == Keeps::All && launch.keeps != Keeps::All)) {
             launch.firstCase = edit.describe() + (keeps == Keeps::All ? " beside a whole backup" : " in both copies");
             launch.keeps = keeps;
+            launch.main = main;
+            launch.backup = backup;
         }
         std::erase_if(launch.ownGoods, [&](Goods::Good good) { return !std::ranges::count(own, good); });
     }
@@ -559,21 +585,20 @@ protected:
         // Each launch begins at the same moment, so that nothing that time gives (lives, energy, a window's end)
         // tells them apart.
         const double start = Clock::wall();
-        const auto launch = [&](const std::string& read) {
+        const auto launch = [&](const std::string& main, const std::string& backup) {
             saved.restore();
-            if (!read.empty()) {
-                const std::string bytes = enciphered(read);
-                EXPECT_TRUE(Files::write(file_.mainPath, Bytes(bytes.begin(), bytes.end())));
-                EXPECT_TRUE(Files::write(file_.backupPath, Bytes(bytes.begin(), bytes.end())));
+            for (const auto& [path, bytes] : {std::pair(file_.mainPath, main), std::pair(file_.backupPath, backup)}) {
+                EXPECT_TRUE(bytes.empty() ? Files::remove(path)
+                                          : Files::write(path, Bytes(bytes.begin(), bytes.end())));
             }
             Clock::shiftWall(start - Clock::wall());
             return launchAndLookAround();
         };
-        const Goods unedited = launch("");
-        ASSERT_EQ(describe(launch("")), describe(unedited)) << "the unedited save, launched again";
-        for (const auto& [written, reading] : toLaunch_) {
+        const Goods unedited = launch(main_, backup_);
+        ASSERT_EQ(describe(launch(main_, backup_)), describe(unedited)) << "the unedited save, launched again";
+        for (const auto& [read, reading] : toLaunch_) {
             SCOPED_TRACE(reading.firstCase);
-            holdTo(unedited, launch(written), reading);
+            holdTo(unedited, launch(reading.main, reading.backup), reading);
         }
     }
 
@@ -663,12 +688,13 @@ TEST_P(EveryField, ReadsAsWhatTheGameWroteOrSaysWhatItMended) {
             saysWhatItWas(besideWhole, true);
             if (edit.value == kAboveTheConfiguration && !isCountOfPlay(edit.place))
                 ADD_FAILURE() << "read without a word, above what the configuration gives";
-            launchLater(besideWhole, Keeps::All, edit, replacesARecord);
+            launchLater(besideWhole, Keeps::All, edit, replacesARecord, bytes, backup_);
         } else {
             ASSERT_EQ(besideWhole.said.size(), 1u) << besideWhole.said[0];
             const std::string& said = besideWhole.said[0];
             EXPECT_TRUE(said.starts_with(file_.mainPath + " is damaged (") ||
-                        said.starts_with(file_.mainPath + " does not read;"))
+                        said.starts_with(file_.mainPath + " does not read;") ||
+                        (edit.value == kGone && said.starts_with(file_.mainPath + " is missing;")))
                 << said;
             EXPECT_NE(besideWhole.said[0].find("; restored from its backup"), std::string::npos) << besideWhole.said[0];
             EXPECT_EQ(besideWhole.written, ofBackup.written) << "the backup's record";
@@ -680,7 +706,7 @@ TEST_P(EveryField, ReadsAsWhatTheGameWroteOrSaysWhatItMended) {
         const Read inBoth = read(bytes, bytes);
         ASSERT_LE(inBoth.said.size(), 1u) << inBoth.said[0];
         if (!isRoot && !isStray) saysWhatItWas(inBoth, false);
-        launchLater(inBoth, Keeps::NoMore, edit, replacesARecord);
+        launchLater(inBoth, Keeps::NoMore, edit, replacesARecord, bytes, bytes);
         if (inBoth.said.empty()) continue;
         const std::string again = enciphered(inBoth.written);
         const Read next = read(again, again);

@@ -7,6 +7,7 @@
 #include "engine/scene/Stage.h"
 #include "host/driver/Holdings.h"
 #include "host/player/Player.h"
+#include "host/player/SceneSearch.h"
 #include "hub/map/MainMenuLayer.h"
 #include "level/Level.h"
 #include "level/goals/LevelStar.h"
@@ -14,6 +15,7 @@
 #include "merge/MergeData.h"
 #include "merge/guide/MergeGuideManager.h"
 #include "robust/RichPlayer.h"
+#include "startup/SplashLayer.h"
 #include "support/GameTest.h"
 #include "town-ui/TownLayer.h"
 #include "town/TownData.h"
@@ -29,6 +31,7 @@ constexpr const char* kNames[Goods::kGoods] = {"coins",    "lives",      "booste
 
 /// How long each screen is left to its arrival: its notices, tutorials and level-ups.
 constexpr double kArrivalSeconds = 0.5;
+constexpr double kSplashSeconds = 10;
 
 class Launcher : public GameTest {
 public:
@@ -96,6 +99,10 @@ std::string describe(const Goods& goods) {
 
 Goods launchAndLookAround() {
     Launcher::relaunch();
+    // The splash leads to the screen that the launch chooses: the merge board, on a first launch, for one.
+    Stage::replaceScene(SplashLayer::scene(false));
+    EXPECT_TRUE(player::waitUntil([] { return !player::find<SplashLayer>(); }, kSplashSeconds));
+    player::wait(kArrivalSeconds);
     enter(MainMenuLayer::createWithLevelID(LayerType::None, DataManager::currentUser()->getCurrentLevelID()));
     enter(MergeGameLayer::create());
     enter(TownLayer::create(LayerType::None, false));
