@@ -653,13 +653,11 @@ TEST_P(EveryField, ReadsAsWhatTheGameWroteOrSaysWhatItMended) {
         const Value* settled = at(rewritten, edit.place);
         const bool isSettled =
             std::ranges::find(kSettledAtLaunch, std::pair(GetParam().file, path)) != std::end(kSettledAtLaunch);
-        // What a writer leaves out as a usual value reads as a missing key does: an empty list or object where the
-        // save held one empty too, or a flag's true.
+        // What a writer leaves out as a usual value reads as a missing key does: a flag's true. An emptied record or
+        // list is one at its usual values only where both copies hold it so.
         const bool isEmptied =
             (replacement.IsArray() && replacement.Empty()) || (replacement.IsObject() && replacement.ObjectEmpty());
-        const bool isUsual =
-            (isEmptied && (before.IsArray() ? before.Empty() : before.ObjectEmpty() || !before.IsObject())) ||
-            (replacement.IsTrue() && before.IsBool());
+        const bool isUsual = replacement.IsTrue() && before.IsBool();
         const bool isStray = edit.value == kStrayRecord;
         const bool replacesARecord = isRoot || isRecord(before) || isValues(edit.place) || isMark(edit.place) ||
                                      (before.IsArray() && !before.Empty() && isRecord(before[0]));
