@@ -99,6 +99,8 @@ void TownData::checkMergeDataSync() {
 
 void TownData::code(Fields& fields) {
     fields.part(kCoderKey_TownLevel, townLevel_);
+    // Every save holds the town's level.
+    if (fields.isReading()) fields.coder()->expectKey(kCoderKey_TownLevel);
 
     std::map<int, Retained<TownBuildingData>> saved;
     for (const auto& [id, building] : buildings_) {
