@@ -170,6 +170,24 @@ constexpr const char* kWholeFileValues[] = {"{}", "[]", R"("x")", "null", kStray
 /// The keys that a dictionary is given: a number that names nothing, and a word.
 constexpr const char* kStrangeKeys[] = {"987654", "x"};
 
+/// A value of the right kind from another domain, tried with the ranges: a product that the package sells, of another
+/// family than a sale's; a booster kind that the jackpot does not pay, given as a key of its own, the first of them
+/// that it lacks.
+struct OtherDomain {
+    std::string_view file;
+    Place place;
+    std::string value;
+    std::vector<std::string> keys{};
+};
+const OtherDomain kOtherDomains[] = {
+    {FileConfig::kDataFileName_EnergySale, {"VTVK", "5", kAnyElement}, "1"},
+    {FileConfig::kDataFileName_EnergySale, {"VTVK", "6", kAnyElement}, "1"},
+    {FileConfig::kDataFileName_VideoAdData,
+     {"VTVK", "c", kAnyKey, "VTVK", "5"},
+     "1",
+     {"31", "32", "33", "34", "35", "36"}},
+};
+
 /// Places that the launch settles whatever they hold: a challenge level left half played costs its energy then, and its
 /// marks are cleared.
 const std::pair<std::string, std::string> kSettledAtLaunch[] = {
@@ -341,6 +359,8 @@ struct Edit {
     Place place;
     std::string value;
     std::string addedKey{};
+    /// A value of the right kind from another domain, which the field never holds.
+    bool isForeign = false;
     std::string describe() const {
         const std::string path = place.empty() ? "the file" : VTCoder::pathAlong(place);
         if (value.empty()) return "the file gone";
@@ -506,6 +526,7 @@ protected:
                         if (value != kAboveTheConfiguration || (held.IsNumber() && !isTimeOrFraction(held)))
                             edits.push_back({where, value});
                     }
+                    addOtherDomains(where, held, edits);
                     break;
                 case Kind::Shapes:
                     each(kShapeValues, where);
@@ -518,6 +539,21 @@ protected:
         }
         if (GetParam().kind == Kind::Shapes && GetParam().part == 0) each(kWholeFileValues, Place{});
         return edits;
+    }
+
+    /// The values from another domain that the place takes.
+    void addOtherDomains(const Place& where, const Value& held, std::vector<Edit>& edits) const {
+        for (const OtherDomain& other : kOtherDomains) {
+            if (other.file != GetParam().file || where.size() != other.place.size() || !isWithin(where, other.place))
+                continue;
+            if (other.keys.empty()) {
+                edits.push_back({where, other.value, "", true});
+                continue;
+            }
+            const auto lacked = std::ranges::find_if(
+                other.keys, [&](const std::string& key) { return held.IsObject() && !held.HasMember(key.c_str()); });
+            if (lacked != other.keys.end()) edits.push_back({where, other.value, *lacked, true});
+        }
     }
 
     /// The save's bytes with the edit made.
@@ -687,6 +723,7 @@ TEST_P(EveryField, ReadsAsWhatTheGameWroteOrSaysWhatItMended) {
             saysWhatItWas(besideWhole, true);
             if (edit.value == kAboveTheConfiguration && !isCountOfPlay(edit.place))
                 ADD_FAILURE() << "read without a word, above what the configuration gives";
+            if (edit.isForeign) ADD_FAILURE() << "read without a word, from another domain";
             launchLater(besideWhole, Keeps::All, edit, replacesARecord, bytes, backup_);
         } else {
             ASSERT_EQ(besideWhole.said.size(), 1u) << besideWhole.said[0];
