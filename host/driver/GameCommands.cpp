@@ -13,6 +13,7 @@
 #include "game/scene/GameLayer.h"
 #include "host/common/Numbers.h"
 #include "host/driver/Command.h"
+#include "host/driver/Holdings.h"
 #include "host/driver/Monkey.h"
 #include "host/player/BoardPlay.h"
 #include "host/player/Bot.h"
@@ -160,41 +161,6 @@ int owedSteps(UserData& user) {
     const EndlessSaleData* sale = user.getEndlessSaleData();
     const EndlessTreasureData* treasure = user.getEndlessTreasureData();
     return (sale ? owed(sale->getCurrentReward()) : 0) + (treasure ? owed(treasure->getCurrentReward()) : 0);
-}
-
-/// The boosters that the player holds, of every kind, without those that run for a time.
-long long boostersHeld(UserData& user) {
-    long long held = 0;
-    for (int type = static_cast<int>(BoosterType::StripesAndBomb); type <= static_cast<int>(BoosterType::Swap); ++type)
-        held += user.getBoosterWithType(static_cast<BoosterType>(type))->getCount();
-    return held;
-}
-
-/// The merge game's items: on the board, in the inventory and waiting beside the board, in flight or landed.
-int mergeItemsHeld(MergeData& merge) {
-    const MergeTempInventoryData& waiting = *merge.getTempInventoryData();
-    return static_cast<int>(merge.getTilePageData()->getItemDatas().size() +
-                            merge.getInventoryData()->getItemDatas().size()) +
-           waiting.getItemCount() + waiting.getFlyingItemCount();
-}
-
-/// What the merge store's shelf still has to sell, of all its offers.
-int shelfStock(const MergeData& merge) {
-    int stock = 0;
-    for (int index = 0; const MergeStoreItem* offer = merge.getStoreData()->getStoreItem(index); ++index)
-        stock += offer->getRemainCount();
-    return stock;
-}
-
-/// What the board's producers can still make before they wait for their charges, and its open boxes before they are
-/// empty.
-int producerCharges(MergeData& merge) {
-    int charges = 0;
-    for (const auto& [tile, item] : merge.getTilePageData()->getItemDatas()) {
-        const bool open = item->isItemBox() && !item->getBoxData()->isLocked();
-        if (item->isItemProduce() || open) charges += item->getCapacity();
-    }
-    return charges;
 }
 
 /// The items on the board that are bubbles, which burst unless they are bought.

@@ -2,7 +2,8 @@
 
 namespace plumvale {
 
-/// The A/B group of an installation, settled once at its first launch. The Java side may name further ones.
+/// The A/B group of an installation, settled once at its first launch. A further one that the Java side names plays
+/// as `Default`, and is kept so.
 enum class UserGroup { Unset = 0, Default = 1, MergeFirst = 3 };
 
 /// Whether a level's first win pays bonus coins. Saves from before the test read as `On`.

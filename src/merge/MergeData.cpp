@@ -63,6 +63,8 @@ void MergeData::code(Fields& fields) {
     // A new player's page is laid out on first use, so none is saved until then.
     fields.record(kCoderKey_TilePageData, tilePageData_);
     fields.value(kCoderKey_IsLocked, isLocked_, false);
+    // Every save holds the energy.
+    if (fields.isReading()) fields.coder()->expectKey(kCoderKey_EnergyData);
 }
 
 std::vector<std::pair<const char*, TrackedRecord*>> MergeData::fixedParts() const {

@@ -1,6 +1,7 @@
 #include "town/TownBuildingData.h"
 
 #include <limits>
+#include <utility>
 
 #include "app/DataManager.h"
 #include "app/config/DataConfig.h"
@@ -120,6 +121,39 @@ bool TownBuildingData::upgradeBuilding() {
         ++step_;
     }
     upgradeRewards_.clear();
+    dataChanged();
+    return true;
+}
+
+TownBuildingData::Progress TownBuildingData::progressWithin(std::int64_t xp) const {
+    Progress progress;
+    const TownBuildingCfg* cfg = getBuildingCfg();
+    if (!cfg) return progress;
+    while (std::pair(progress.level, progress.step) < std::pair(level_, step_) && progress.level < cfg->getMaxLevel()) {
+        const TownBuildingLevelCfg* level = cfg->getBuildingLevelCfg(progress.level);
+        const TownBuildingStepCfg* step = level ? level->getBuildingStepCfg(progress.step) : nullptr;
+        if (!step || progress.paidXP + step->getXP() > xp) break;
+        progress.paidXP += step->getXP();
+        // As an upgrade moves on: to the next step, or past the last to the next level.
+        if (level->getBuildingStepCfg(progress.step + 1)) {
+            ++progress.step;
+        } else {
+            ++progress.level;
+            progress.step = 1;
+        }
+    }
+    return progress;
+}
+
+std::int64_t TownBuildingData::getPaidXP() const {
+    return progressWithin(std::numeric_limits<std::int64_t>::max()).paidXP;
+}
+
+bool TownBuildingData::holdToPaidXP(std::int64_t xp) {
+    const Progress progress = progressWithin(xp);
+    if (std::pair(progress.level, progress.step) == std::pair(level_, step_)) return false;
+    level_ = progress.level;
+    step_ = progress.step;
     dataChanged();
     return true;
 }

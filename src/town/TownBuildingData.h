@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "app/save/FileRecord.h"
 #include "liveops/Reward.h"
 #include "liveops/common/Fields.h"
@@ -50,10 +52,23 @@ public:
     /// Pays for the step, credits its rewards and moves on. It does not save.
     bool upgradeBuilding();
 
+    /// The town XP that the work done on it so far has paid.
+    std::int64_t getPaidXP() const;
+    /// Takes it back to the furthest that work paying at most this much XP reaches from the start. False, with nothing
+    /// changed, where it stands within that already.
+    bool holdToPaidXP(std::int64_t xp);
+
 private:
     void code(Fields& fields) override;
     /// Null while the building is locked or finished.
     const TownBuildingStepCfg* getOpenStep() const;
+    struct Progress {
+        int level = 1;
+        int step = 1;
+        std::int64_t paidXP = 0;
+    };
+    /// How far work from the start goes towards where it stands, paying at most this much XP.
+    Progress progressWithin(std::int64_t xp) const;
 
     int buildingID_ = 0;
     int level_ = 0;

@@ -1,5 +1,7 @@
 #include "town/TownConfig.h"
 
+#include <algorithm>
+
 #include "liveops/common/Lookup.h"
 #include "merge/MergeConstants.h"
 #include "merge/TextFields.h"
@@ -86,6 +88,14 @@ TownBuildingResCfg::TownBuildingResCfg(int buildingID, int buildingLevel, const 
 TownBuildingLevelCfg::TownBuildingLevelCfg(int buildingID, int buildingLevel, const VTArray* steps)
     : BuildingPart(buildingID, buildingLevel) {
     fileRows(steps, steps_, &TownBuildingStepCfg::getStep, buildingID, buildingLevel);
+}
+
+int TownBuildingStepCfg::getXP() const {
+    int xp = 0;
+    for (const Reward* reward : rewards_) {
+        if (reward->getType() == RewardType::TownXP) xp += std::max(reward->getCount(), 0);
+    }
+    return xp;
 }
 
 TownBuildingStepCfg* TownBuildingLevelCfg::getBuildingStepCfg(int step) const {

@@ -49,6 +49,8 @@ public:
     /// What it costs, by the merge chain that stands for the material: cash first, then whole tools. Holds no zeros.
     const std::map<ItemID, int>& getMaterials() const { return materials_; }
     const RewardList& getRewards() const { return rewards_; }
+    /// The town XP among the rewards.
+    int getXP() const;
 
 private:
     int step_;

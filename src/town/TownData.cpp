@@ -1,6 +1,10 @@
 #include "town/TownData.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "app/DataManager.h"
 #include "liveops/common/Fields.h"
@@ -95,6 +99,8 @@ void TownData::checkMergeDataSync() {
 
 void TownData::code(Fields& fields) {
     fields.part(kCoderKey_TownLevel, townLevel_);
+    // Every save holds the town's level.
+    if (fields.isReading()) fields.coder()->expectKey(kCoderKey_TownLevel);
 
     std::map<int, Retained<TownBuildingData>> saved;
     for (const auto& [id, building] : buildings_) {
@@ -105,6 +111,26 @@ void TownData::code(Fields& fields) {
     // A building that the configuration lacks has damaged its record already.
     std::erase_if(saved, [](const auto& entry) { return !TownBuildingData::isConfigured(entry.first); });
     buildings_ = std::move(saved);
+    holdToTotalXP(fields);
+}
+
+void TownData::holdToTotalXP(Fields& fields) {
+    if (!isTownConfigured()) return;
+    // The town's XP in all holds what every step of work on its buildings paid: taken from the least work up, the
+    // buildings share it, and one whose work goes past what is left of it is damaged.
+    std::vector<TownBuildingData*> byWork;
+    for (const auto& [id, building] : buildings_) byWork.push_back(building);
+    std::ranges::sort(byWork, {}, &TownBuildingData::getPaidXP);
+    std::int64_t left = townLevel_->getTotalXP();
+    for (TownBuildingData* building : byWork) {
+        if (building->holdToPaidXP(left)) {
+            fields.coder()->noteDamage(kCoderKey_Buildings, "holds more work than the town's XP has paid for",
+                                       "building " + std::to_string(building->getBuildingID()) + " at level " +
+                                           std::to_string(building->getBuildingLevel()) + ", step " +
+                                           std::to_string(building->getBuildingStep()));
+        }
+        left -= building->getPaidXP();
+    }
 }
 
 std::vector<TrackedRecord*> TownData::trackedParts() const {

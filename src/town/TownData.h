@@ -38,6 +38,8 @@ public:
 
 private:
     void code(Fields& fields) override;
+    /// Takes each building back within the XP that the town has collected, noting it as damage.
+    void holdToTotalXP(Fields& fields);
     std::vector<TrackedRecord*> trackedParts() const override;
 
     Retained<TownLevel> townLevel_ = make<TownLevel>();

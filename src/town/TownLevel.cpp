@@ -21,28 +21,11 @@ constexpr char kCoderKey_TotalXP[] = "3";
 
 constexpr int kMostXP = std::numeric_limits<int>::max();
 
-/// The highest town level: the one after the last that the configuration lists.
-int lastTownLevel() {
-    if (!isTownConfigured()) return std::numeric_limits<int>::max();
-    int level = 1;
-    while (DataConfig::shareInstance()->getTownLevelCfg(level)) ++level;
-    return level;
-}
-
-/// The XP that one step of work pays.
-int xpOf(const TownBuildingStepCfg& step) {
-    int xp = 0;
-    for (const Reward* reward : step.getRewards()) {
-        if (reward->getType() == RewardType::TownXP) xp += std::max(reward->getCount(), 0);
-    }
-    return xp;
-}
-
 /// The most XP that one step of work on a building's level pays.
 int mostXPOfAStep(const TownBuildingLevelCfg& level) {
     int most = 0;
     for (int step = 1; step <= level.getTotalStep(); ++step) {
-        if (const TownBuildingStepCfg* cfg = level.getBuildingStepCfg(step)) most = std::max(most, xpOf(*cfg));
+        if (const TownBuildingStepCfg* cfg = level.getBuildingStepCfg(step)) most = std::max(most, cfg->getXP());
     }
     return most;
 }
@@ -75,6 +58,18 @@ int mostXP(int level) {
     return static_cast<int>(std::max<std::int64_t>(lastAsked, step));
 }
 
+/// The most XP that a town at this level, holding this XP towards the next, can have collected in all: what finishing
+/// each level before it asked, and what it holds.
+int mostTotalXP(int level, std::int64_t xp) {
+    if (!isTownConfigured()) return kMostXP;
+    std::int64_t paid = xp;
+    for (int done = 1; done < level && paid < kMostXP; ++done) {
+        if (const TownLevelCfg* cfg = DataConfig::shareInstance()->getTownLevelCfg(done))
+            paid += std::max(cfg->getXP(), 0);
+    }
+    return static_cast<int>(std::min<std::int64_t>(paid, kMostXP));
+}
+
 }  // namespace
 
 TownLevelCfg* TownLevel::getTownLevelCfg() const {
@@ -90,7 +85,7 @@ float TownLevel::getLevelProgress() const {
 void TownLevel::addXP(int xp) {
     // Held where the file can hold it: XP beyond what the town can use would damage the file.
     xp_ = std::clamp<std::int64_t>(xp_ + xp, 0, mostXP(level_));
-    totalXP_ = std::clamp<std::int64_t>(totalXP_ + xp, 0, kMostXP);
+    totalXP_ = std::clamp<std::int64_t>(totalXP_ + xp, 0, mostTotalXP(level_, xp_));
     dataChanged();
 }
 
@@ -116,13 +111,20 @@ void TownLevel::code(Fields& fields) {
     int xp = static_cast<int>(xp_);
     int totalXP = static_cast<int>(totalXP_);
     fields.bounded(kCoderKey_XP, xp, 0, mostXP(level_), 0);
-    fields.bounded(kCoderKey_TotalXP, totalXP, 0, kMostXP, 0);
+    fields.bounded(kCoderKey_TotalXP, totalXP, 0, mostTotalXP(level_, xp), 0);
     xp_ = xp;
     totalXP_ = totalXP;
 }
 
 int currentTownLevel() {
     return DataManager::currentUser()->getCurrentTownLevel();
+}
+
+int lastTownLevel() {
+    if (!isTownConfigured()) return std::numeric_limits<int>::max();
+    int level = 1;
+    while (DataConfig::shareInstance()->getTownLevelCfg(level)) ++level;
+    return level;
 }
 
 bool isTownConfigured() {

@@ -38,6 +38,8 @@ private:
 
 /// The level of the player's town.
 int currentTownLevel();
+/// The highest town level: the one after the last that the configuration lists.
+int lastTownLevel();
 /// Whether the package holds the town's levels. Without them the saved town is read as it stands, not against them.
 bool isTownConfigured();
 

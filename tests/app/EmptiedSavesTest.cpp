@@ -86,7 +86,7 @@ TEST_F(EmptiedSaves, ARecordOrAListEmptiedBesideAWholeBackupIsDamageAndTheBackup
     const auto group = [] { return static_cast<int>(user()->getABTestData()->getABTest2()); };
     const auto firstDaysKinds = [] { return static_cast<int>(firstDaysGift().size()); };
     const Case cases[] = {
-        {kTown, {}, kEmptyRecord, "the record holds only a part of what its backup holds", townProgress},
+        {kTown, {}, kEmptyRecord, "the record holds none of the keys that it is written with", townProgress},
         {kTown, {"1"}, kEmptyRecord, R"("1" holds only a part of what its backup holds)", townProgress},
         // The level kept, its XP lost: the same values and no more.
         {kTown,

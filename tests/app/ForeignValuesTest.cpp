@@ -82,9 +82,11 @@ protected:
         {kApp, {"info", "1"}, R"("x")", R"("info"."1" is not a version)", isVibrationOn},
         // Below zero, where the game writes none.
         {kApp, {"rate", "8"}, "-5", R"("rate"."8" is below 0)", promptedCount},
-        {kApp, {"info", "l"}, "-3", R"("info"."l" is below 0)", userGroup},
         {kApp, {"info", "i"}, "-5.0", R"("info"."i" is below 0)", isVibrationOn},
         {kApp, {"settings", "Language"}, "-1", R"("settings"."Language" names nothing that exists)", language},
+        // A test group or a consent status that names none.
+        {kApp, {"info", "l"}, "-3", R"("info"."l" names nothing that exists)", userGroup},
+        {kApp, {"info", "j"}, "999999999", R"("info"."j" names nothing that exists)", consentStatus},
         {kMerge, {"5", "1", "0", "1"}, "-5", R"("5"."1"[0]."1" is below 0)", firstOrderID},
         // The crown rush's week, ending in 2038.
         {kUser,
@@ -101,6 +103,7 @@ protected:
     static int isVibrationOn() { return DataManager::sharedAppSettings()->getIsVibrationOn(); }
     static int promptedCount() { return DataManager::sharedRateData()->getPromptedCount(); }
     static int userGroup() { return static_cast<int>(DataManager::sharedAppInfo()->getUserGroup()); }
+    static int consentStatus() { return static_cast<int>(DataManager::sharedAppInfo()->getUMPStatus()); }
     static int language() { return static_cast<int>(DataManager::sharedAppSettings()->getLanguageSetting()); }
     static int firstOrderID() {
         const auto& orders = DataManager::currentMergeData()->getOrderManager()->getOrderDatas();
@@ -173,7 +176,18 @@ TEST_F(ForeignValues, WithoutAWholeBackupAValueOutsideItsDomainReadsWithinIt) {
                     DataManager::sharedAppInfo()->localAppVersionStr() == AppInfo::currentAppVersionStr();
          }},
         {kApp, {"rate", "5"}, "-5", R"("rate"."5" is below 0)", R"("rate"."5" as 0)", [] { return true; }},
-        {kApp, {"info", "l"}, "-3", R"("info"."l" is below 0)", R"("info"."l" as 0)", [] { return userGroup() == 0; }},
+        {kApp,
+         {"info", "l"},
+         "-3",
+         R"("info"."l" names nothing that exists)",
+         R"("info"."l" as 0)",
+         [] { return userGroup() == 0; }},
+        {kApp,
+         {"info", "l"},
+         "999999999",
+         R"("info"."l" names nothing that exists)",
+         R"("info"."l" as 0)",
+         [] { return userGroup() == 0; }},
         {kApp,
          {"settings", "Language"},
          "-1",

@@ -1,7 +1,9 @@
-// Every place of every record in a rich player's saves, set in turn to each value that the game never writes there,
-// read as a launch reads it: with the backup whole, the backup serves and the launch says so in one line; with both
-// copies so, the value is taken into its field's domain and said, and what is written reads whole. A value that reads
-// without a word is one that the field takes as it stands, and is written back as it was read.
+// Every place of every file that the game keeps, in a rich player's saves, set in turn to each value that the game
+// never writes there, read as a launch reads it: with the backup whole, the backup serves and the launch says so in one
+// line; with both copies so, the value is taken into its field's domain and said, and what is written reads whole. A
+// value that reads without a word is one that the field takes as it stands, and is written back as it was read. Then
+// the game is launched on what was read and looked around, and the player holds what the unedited save gives: all of
+// it beside a whole backup, and no more of anything with both copies damaged.
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
@@ -11,6 +13,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -18,10 +21,13 @@
 #include <vector>
 
 #include "app/DeviceTime.h"
+#include "app/GameConstants.h"
 #include "app/records/AppData.h"
 #include "app/save/FileConfig.h"
 #include "app/save/FileRecord.h"
+#include "app/save/SaveStep.h"
 #include "app/user/AdData.h"
+#include "app/user/LevelResults.h"
 #include "app/user/ProfileData.h"
 #include "app/user/PurchaseData.h"
 #include "app/user/UserData.h"
@@ -32,6 +38,7 @@
 #include "core/archive/VTKeyedArchiver.h"
 #include "core/json/VTJson.h"
 #include "core/values/VTData.h"
+#include "engine/system/Clock.h"
 #include "engine/system/Files.h"
 #include "liveops/bonuses/WinStreakData.h"
 #include "liveops/events/StarChallengeData.h"
@@ -51,10 +58,12 @@
 #include "merge/economy/MergeEnergySaleData.h"
 #include "merge/guide/MergeGuideManager.h"
 #include "merge/pinata/PinataPartyData.h"
+#include "robust/Launched.h"
 #include "robust/RichPlayer.h"
+#include "startup/Screens.h"
 #include "support/DamagedSave.h"
-#include "support/GameTest.h"
 #include "support/LogCapture.h"
+#include "support/UiTest.h"
 #include "town/TownData.h"
 
 namespace plumvale {
@@ -64,55 +73,72 @@ namespace fs = std::filesystem;
 using rapidjson::Value;
 using Step = std::variant<std::string, int>;
 using Place = std::vector<Step>;
+/// In a place that a table names: any element of a list, any key of a dictionary.
+constexpr int kAnyElement = -1;
+constexpr char kAnyKey[] = "*";
 
-/// Whose saves a record is swept in: the rich player's, or those of one who has never paid, whom alone some offers
+/// Whose saves a file is swept in: the rich player's, or those of one who has never paid, whom alone some offers
 /// reach.
 enum class Player { Rich, NeverPaid };
 
-/// A save file and the record that a launch reads it into.
-struct SavedRecord {
-    std::string name;
-    std::function<SaveFile()> file;
+/// The record that a launch reads a save file into, by the name that `FileConfig` gives the file.
+struct Reader {
+    std::string_view name;
     SaveFile::MakeBlank makeBlank;
     Player player = Player::Rich;
 };
 
 template <class Record>
-SavedRecord fileRecord(std::string name, Player player = Player::Rich) {
-    return {std::move(name), [] { return make<Record>()->file(); }, [] { return make<Record>(); }, player};
+Reader readerOf(std::string_view name, Player player = Player::Rich) {
+    return {name, [] { return make<Record>(); }, player};
 }
 
-template <class Record>
-SavedRecord ownRecord(std::string name, std::string (*main)(), std::string (*backup)()) {
-    return {std::move(name), [main, backup] { return SaveFile{main(), backup()}; }, [] { return make<Record>(); }};
-}
-
-/// Every record that a save file holds. The level files hold plain arrays of results, which their own sweep covers.
-const SavedRecord kRecords[] = {
-    ownRecord<UserData>("userdata.bin", FileConfig::getUserDataFilePath, FileConfig::getUserDataFilePathForBackup),
-    ownRecord<AppData>("appdata.bin", FileConfig::getAppDataFilePath, FileConfig::getAppDataFilePathForBackup),
-    fileRecord<TownData>("towndata.bin"),
-    fileRecord<MergeData>("mergedata.bin"),
-    fileRecord<MergeEnergySaleData>("energysaledata.bin"),
-    fileRecord<MergeEnergyBoostData>("energyboostdata.bin"),
-    fileRecord<MergeGuideManager>("mergeguidedata.bin"),
-    fileRecord<MergeItemCollection>("mergeitemcollection.bin"),
-    fileRecord<PinataPartyData>("pinatapartydata.bin"),
-    fileRecord<SubmarineData>("submarinedata.bin"),
-    fileRecord<AdData>("videoaddata.bin"),
-    fileRecord<WinStreakData>("winstreakdata.bin"),
-    fileRecord<ProfileData>("profiledata.bin"),
-    fileRecord<EndlessTreasureData>("endlesstreasuredata.bin"),
-    fileRecord<StarChallengeData>("starchallengedata.bin"),
-    fileRecord<WeekendSaleData>("weekendsaledata.bin"),
-    fileRecord<MissionData>("missiondata.bin"),
-    fileRecord<PiggyBankData>("piggybankdata.bin"),
-    fileRecord<EndlessSaleData>("endlesssaledata.bin"),
-    fileRecord<RaceChallenge>("racechallenge.bin"),
-    fileRecord<LuckyCouponData>("luckycoupondata.bin"),
-    fileRecord<HolidaySaleData>("holidaysaledata.bin"),
-    fileRecord<PlayOnOfferData>("playonofferdata.bin", Player::NeverPaid),
+const Reader kReaders[] = {
+    readerOf<UserData>("userdata"),
+    readerOf<AppData>("appdata"),
+    readerOf<RaceChallenge>("racechallenge"),
+    readerOf<LuckyCouponData>("luckycoupondata"),
+    readerOf<HolidaySaleData>("holidaysaledata"),
+    readerOf<PlayOnOfferData>("playonofferdata", Player::NeverPaid),
+    readerOf<TownData>(FileConfig::kDataFileName_Town),
+    readerOf<MergeData>(FileConfig::kDataFileName_Merge),
+    readerOf<MergeEnergySaleData>(FileConfig::kDataFileName_EnergySale),
+    readerOf<MergeEnergyBoostData>(FileConfig::kDataFileName_EnergyBoost),
+    readerOf<MergeGuideManager>(FileConfig::kDataFileName_MergeGuide),
+    readerOf<MergeItemCollection>(FileConfig::kDataFileName_ItemCollection),
+    readerOf<PinataPartyData>(FileConfig::kDataFileName_PinataPartyData),
+    readerOf<SubmarineData>(FileConfig::kDataFileName_Submarine),
+    readerOf<AdData>(FileConfig::kDataFileName_VideoAdData),
+    readerOf<WinStreakData>(FileConfig::kDataFileName_WinStreak),
+    readerOf<ProfileData>(FileConfig::kDataFileName_ProfileData),
+    readerOf<EndlessTreasureData>(FileConfig::kDataFileName_EndlessTreasure),
+    readerOf<StarChallengeData>(FileConfig::kDataFileName_StarChallenge),
+    readerOf<WeekendSaleData>(FileConfig::kDataFileName_WeekendSale),
+    readerOf<MissionData>(FileConfig::kDataFileName_Mission),
+    readerOf<PiggyBankData>(FileConfig::kDataFileName_PiggyBank),
+    readerOf<EndlessSaleData>(FileConfig::kDataFileName_EndlessSale),
 };
+
+/// The level files that the rich player's results fill: levels 1 to 159.
+constexpr int kLevelBlocks = 2;
+constexpr char kLevelsName[] = "leveldata_";
+
+/// Every file that the game keeps: each of `FileConfig`'s records, and the level files.
+std::vector<std::string> everySavedFile() {
+    std::vector<std::string> names(FileConfig::recordFileNames().begin(), FileConfig::recordFileNames().end());
+    for (int block = 1; block <= kLevelBlocks; ++block) names.push_back(kLevelsName + std::to_string(block));
+    return names;
+}
+
+/// The level block that a file's name gives, or none for a record's file.
+int levelBlockOf(const std::string& name) {
+    return name.starts_with(kLevelsName) ? std::stoi(name.substr(std::size(kLevelsName) - 1)) : 0;
+}
+
+const Reader* readerFor(const std::string& name) {
+    const auto found = std::ranges::find(kReaders, name, &Reader::name);
+    return found == std::end(kReaders) ? nullptr : &*found;
+}
 
 /// A player at level 20 who has never paid, made by a launch that opens the map.
 JourneyPlan neverPaidPlan() {
@@ -120,45 +146,131 @@ JourneyPlan neverPaidPlan() {
     return {"level 20\n", kHost, kHost, "back\nuntil MainMenuLayer\nstate\nflush\n", nullptr};
 }
 
-/// What the game never writes in a place of its own choosing: each stands in every place in turn.
-constexpr const char* kStrangeValues[] = {
-    R"("x")",
-    R"("5")",
-    "true",
-    "1.5",
-    "-5",
-    "2147483648",
-    "1e300",
-    "null",
-    "{}",
-    "[]",
-    R"({"VTCK": "VTC", "VTVK": {"stray": 1}})",
+/// What the game never writes in a place of its own choosing, in three kinds, each a case of its own.
+enum class Kind {
+    /// A value of another kind: a text, a numeric text, a flag, a fraction, a number below zero, a null.
+    Kinds,
+    /// A number beyond what the field can hold, or above anything that the configuration gives, which the
+    /// field's kind takes.
+    Ranges,
+    /// An object or an array emptied, a record of stray keys, a dictionary given a key that names nothing, and the
+    /// whole file as none of its kind.
+    Shapes,
 };
+
+constexpr const char* kKindValues[] = {R"("x")", R"("5")", "true", "1.5", "-5", "null"};
+/// A billion less one is a count that every count's field takes: no configuration gives that much of anything.
+constexpr char kAboveTheConfiguration[] = "999999999";
+constexpr const char* kRangeValues[] = {"2147483648", "1e300", kAboveTheConfiguration};
+constexpr char kStrayRecord[] = R"({"VTCK": "VTC", "VTVK": {"stray": 1}})";
+constexpr const char* kShapeValues[] = {"{}", "[]", kStrayRecord};
+/// What stands for the whole file; nothing, where it is gone, as a lost file is.
+constexpr char kGone[] = "";
+constexpr const char* kWholeFileValues[] = {"{}", "[]", R"("x")", "null", kStrayRecord, kGone};
+/// The keys that a dictionary is given: a number that names nothing, and a word.
+constexpr const char* kStrangeKeys[] = {"987654", "x"};
+
+/// A value of the right kind from another domain, tried with the ranges: a product that the package sells, of another
+/// family than a sale's; a booster kind that the jackpot does not pay, given as a key of its own, the first of them
+/// that it lacks.
+struct OtherDomain {
+    std::string_view file;
+    Place place;
+    std::string value;
+    std::vector<std::string> keys{};
+};
+const OtherDomain kOtherDomains[] = {
+    {FileConfig::kDataFileName_EnergySale, {"VTVK", "5", kAnyElement}, "1"},
+    {FileConfig::kDataFileName_EnergySale, {"VTVK", "6", kAnyElement}, "1"},
+    {FileConfig::kDataFileName_VideoAdData,
+     {"VTVK", "c", kAnyKey, "VTVK", "5"},
+     "1",
+     {"31", "32", "33", "34", "35", "36"}},
+};
+
 /// Places that the launch settles whatever they hold: a challenge level left half played costs its energy then, and its
 /// marks are cleared.
 const std::pair<std::string, std::string> kSettledAtLaunch[] = {
-    {"userdata.bin", R"("100"."10")"},
-    {"userdata.bin", R"("100"."11")"},
+    {"userdata", R"("100"."10")"},
+    {"userdata", R"("100"."11")"},
 };
 
-/// What the player holds, where a record keeps it: a number, or a list of records whose "2" each holds some.
-struct Good {
+/// Where each good lies: a record that a launch reads anew may hold its own defaults of these.
+const std::pair<std::string_view, std::vector<Goods::Good>> kGoodsOfFiles[] = {
+    {"userdata", {Goods::Coins, Goods::Lives, Goods::Boosters}},
+    {"mergedata", {Goods::Energy, Goods::Cash, Goods::Items, Goods::Charges, Goods::Shelf}},
+    {"towndata", {Goods::TownLevel, Goods::TownXP}},
+    {"mergeguidedata", {Goods::MergeGuidesDone}},
+    {"appdata", {Goods::Vibration}},
+};
+
+/// Counts that play fills without a bound of the configuration's: purses, a mode's energy that rewards take above its
+/// meter, tries, claims, openings, crowns, stars, bats, videos, launches, events and levels counted, the star chests
+/// that go on past the configured ones, the merge board's order numbers, a level's best score; and the level at which a
+/// feature opens again, which may lie past the last.
+const std::pair<std::string_view, Place> kCountsOfPlay[] = {
+    {"userdata", {"VTVK", "1"}},
+    {"userdata", {"VTVK", "8", kAnyElement, "VTVK", "2"}},
+    {"userdata", {"VTVK", "31"}},
+    {"userdata", {"VTVK", "100", "VTVK", "4"}},
+    {"userdata", {"VTVK", "600", "VTVK", "3"}},
+    {"userdata", {"VTVK", "13", "VTVK", "4"}},
+    {"userdata", {"VTVK", "18", "VTVK", "1"}},
+    {"userdata", {"VTVK", "300", "VTVK", "4"}},
+    {"userdata", {"VTVK", "300", "VTVK", "13"}},
+    {"userdata", {"VTVK", "300", "VTVK", "15"}},
+    {"userdata", {"VTVK", "600", "VTVK", "16"}},
+    {"userdata", {"VTVK", "17", "VTVK", "1"}},
+    {"userdata", {"VTVK", "17", "VTVK", "2"}},
+    {"appdata", {"VTVK", "rate", "VTVK", "5"}},
+    {"appdata", {"VTVK", "rate", "VTVK", "6"}},
+    {"appdata", {"VTVK", "rate", "VTVK", "7"}},
+    {"appdata", {"VTVK", "rate", "VTVK", "8"}},
+    {"mergedata", {"VTVK", "3", "VTVK", "1"}},
+    {"mergedata", {"VTVK", "4", "VTVK", "1"}},
+    {"mergedata", {"VTVK", "5", "VTVK", "1", kAnyElement, "VTVK", "1"}},
+    {"mergedata", {"VTVK", "5", "VTVK", "3"}},
+    {"racechallenge", {"VTVK", "1"}},
+    {"racechallenge", {"VTVK", "10"}},
+    {"starchallengedata", {"VTVK", "7"}},
+    {"endlesstreasuredata", {"VTVK", "6"}},
+    {"endlesstreasuredata", {"VTVK", "9"}},
+    {"pinatapartydata", {"VTVK", "6"}},
+    {"videoaddata", {"VTVK", "c", kAnyKey, "VTVK", "3"}},
+    {"leveldata_1", {kAnyElement, "3"}},
+    {"leveldata_2", {kAnyElement, "3"}},
+};
+
+/// Where a good's own amount is kept: a value set there may change that good, within its field's domain.
+struct OwnPlace {
     std::string file;
     Place place;
-    const char* what;
+    Goods::Good good;
 };
-const Good kGoods[] = {
-    {"userdata.bin", {"VTVK", "1"}, "coins"},
-    {"userdata.bin", {"VTVK", "2"}, "lives"},
-    {"userdata.bin", {"VTVK", "8"}, "boosters"},
-    {"mergedata.bin", {"VTVK", "3", "VTVK", "1"}, "energy"},
-    {"mergedata.bin", {"VTVK", "4", "VTVK", "1"}, "cash"},
+const OwnPlace kOwnPlaces[] = {
+    {"userdata", {"VTVK", "1"}, Goods::Coins},
+    {"userdata", {"VTVK", "2"}, Goods::Lives},
+    {"userdata", {"VTVK", "8", kAnyElement, "VTVK", "2"}, Goods::Boosters},
+    {"mergedata", {"VTVK", "3", "VTVK", "1"}, Goods::Energy},
+    {"mergedata", {"VTVK", "4", "VTVK", "1"}, Goods::Cash},
+    // The crown rush's window, taken to none, ends the rush, which pays the steps that its crowns reached.
+    {"userdata", {"VTVK", "18", "VTVK", "2"}, Goods::Coins},
+    {"userdata", {"VTVK", "18", "VTVK", "2"}, Goods::Boosters},
+    {"userdata", {"VTVK", "18", "VTVK", "3"}, Goods::Coins},
+    {"userdata", {"VTVK", "18", "VTVK", "3"}, Goods::Boosters},
 };
 
-/// What stands in a root record's place: keys that none of its readers ask for.
-constexpr char kStrayKeys[] = R"({"stray": 1})";
-constexpr const char* kStrayRecord = kStrangeValues[std::size(kStrangeValues) - 1];
 constexpr char kValuesKey[] = "VTVK";
+constexpr char kMarkKey[] = "VTCK";
+
+/// Whether the place begins with the pattern, where any element stands for each.
+bool isWithin(const Place& place, const Place& pattern) {
+    if (place.size() < pattern.size()) return false;
+    return std::equal(pattern.begin(), pattern.end(), place.begin(), [](const Step& wanted, const Step& step) {
+        return wanted == step || (wanted == Step(kAnyElement) && std::holds_alternative<int>(step)) ||
+               (wanted == Step(std::string(kAnyKey)) && std::holds_alternative<std::string>(step));
+    });
+}
 
 std::string jsonOf(const Value& value) {
     rapidjson::StringBuffer text;
@@ -177,11 +289,6 @@ std::string deciphered(const std::string& bytes) {
     return VTKeyedArchiver::unarchiveStringWithData(VTData::create(bytes), kGameEncryptKey);
 }
 
-/// What a record writes, as JSON.
-std::string writtenBy(VTCoding& record) {
-    return VTJson::writeData(VTCoder::getEncodeObjectDictionary(&record))->asString();
-}
-
 /// The value at the place, or null where there is none.
 Value* at(Value& root, const Place& place) {
     Value* value = &root;
@@ -198,46 +305,47 @@ Value* at(Value& root, const Place& place) {
     return value;
 }
 
-/// Every place below the value: each member of an object and of a record's values, and the first and last element of
-/// each array. A record's mark is no place: without it, what it holds is no record at all.
+/// Every place below the value: each member of an object, a record's mark and values among them, and each element of
+/// each array.
 void collect(const Value& value, Place& place, std::vector<Place>& places) {
     const auto visit = [&](const Value& inner, Step step) {
         place.push_back(std::move(step));
-        if (!(place.size() >= 2 && std::holds_alternative<std::string>(place.back()) &&
-              std::get<std::string>(place.back()) == kValuesKey))
-            places.push_back(place);
+        places.push_back(place);
         collect(inner, place, places);
         place.pop_back();
     };
     if (value.IsObject()) {
-        for (auto member = value.MemberBegin(); member != value.MemberEnd(); ++member) {
-            if (std::string_view(member->name.GetString()) == "VTCK") continue;
+        for (auto member = value.MemberBegin(); member != value.MemberEnd(); ++member)
             visit(member->value, std::string(member->name.GetString()));
-        }
-    } else if (value.IsArray() && !value.Empty()) {
-        visit(value[0], 0);
-        if (value.Size() > 1) visit(value[value.Size() - 1], static_cast<int>(value.Size() - 1));
+    } else if (value.IsArray()) {
+        for (int index = 0; index < static_cast<int>(value.Size()); ++index) visit(value[index], index);
     }
 }
 
-void PrintTo(const SavedRecord& record, std::ostream* out) {
-    *out << record.name;
+bool isMark(const Place& place) {
+    return !place.empty() && place.back() == Step(std::string(kMarkKey));
 }
 
-/// How much of a good the record holds there: none where it holds nothing.
-long long amountAt(Value& root, const Place& place) {
-    const Value* held = at(root, place);
-    if (held && held->IsNumber()) return held->GetInt64();
-    long long amount = 0;
-    if (!held || !held->IsArray()) return amount;
-    for (const Value& entry : held->GetArray()) {
-        const Value* count = entry.IsObject() && entry.HasMember(kValuesKey) && entry[kValuesKey].IsObject() &&
-                                     entry[kValuesKey].HasMember("2")
-                                 ? &entry[kValuesKey]["2"]
-                                 : nullptr;
-        if (count && count->IsNumber()) amount += count->GetInt64();
-    }
-    return amount;
+bool isValues(const Place& place) {
+    return !place.empty() && place.back() == Step(std::string(kValuesKey));
+}
+
+bool isRecord(const Value& value) {
+    return value.IsObject() && value.HasMember(kMarkKey) && value.HasMember(kValuesKey);
+}
+
+/// An object that is no record and no record's values: a dictionary, whose keys are what it counts.
+bool isDictionary(const Value& root, const Place& place) {
+    const Value* value = at(const_cast<Value&>(root), place);
+    if (!value || !value->IsObject() || value->ObjectEmpty() || isRecord(*value)) return false;
+    return place.empty() || !std::holds_alternative<std::string>(place.back()) ||
+           std::get<std::string>(place.back()) != kValuesKey;
+}
+
+/// A number that the save holds as a time or an amount of money: a billion seconds is a time in 2001 that a window
+/// may well have held.
+bool isTimeOrFraction(const Value& value) {
+    return value.IsNumber() && (value.IsDouble() || value.GetDouble() >= 1e9);
 }
 
 /// What a launch made of the file's two copies: the lines that it said, and what the record read then writes.
@@ -246,10 +354,70 @@ struct Read {
     std::string written;
 };
 
-class EveryField : public GameTest, public testing::WithParamInterface<SavedRecord> {
+/// One edit of a save: the place, and the JSON that stands there, or a key that a dictionary gains.
+struct Edit {
+    Place place;
+    std::string value;
+    std::string addedKey{};
+    /// A value of the right kind from another domain, which the field never holds.
+    bool isForeign = false;
+    std::string describe() const {
+        const std::string path = place.empty() ? "the file" : VTCoder::pathAlong(place);
+        if (value.empty()) return "the file gone";
+        return addedKey.empty() ? path + " as " + value : path + " given \"" + addedKey + "\": " + value;
+    }
+};
+
+/// What a launch that read an edited save must leave the player: the unedited save's goods, or no more of any.
+enum class Keeps { All, NoMore };
+
+/// A case whose reading left a record other than the unedited one, launched on its two copies once for every case
+/// that read the same, and the same way: whole, from the backup, kept damaged or begun anew, since a record begun anew
+/// may lead the launch elsewhere than one that reads as it.
+struct ToLaunch {
+    Keeps keeps = Keeps::NoMore;
+    std::vector<Goods::Good> ownGoods;
+    std::string firstCase;
+    std::string main;
+    std::string backup;
+};
+
+/// How a launch read the two copies, as its line tells.
+std::string howItRead(const std::vector<std::string>& said) {
+    if (said.empty()) return "whole";
+    for (const char* how : {"restored from its backup", "kept what", "begun anew"}) {
+        if (said[0].find(how) != std::string::npos) return how;
+    }
+    return said[0];
+}
+
+/// A file's edits of one kind, or every so many of them, so that no case runs long.
+struct Param {
+    std::string file;
+    Kind kind;
+    int part = 0;
+    int parts = 1;
+};
+
+void PrintTo(const Param& param, std::ostream* out) {
+    *out << param.file;
+}
+
+/// The files of many places, whose edits of each kind are dealt to several cases.
+const std::pair<std::string_view, int> kPartsOfLargeFiles[] = {
+    {FileConfig::kDataFileName_Mission, 6},
+    {FileConfig::kDataFileName_EndlessSale, 3},
+    {"leveldata_1", 2},
+    {"userdata", 2},
+    {FileConfig::kDataFileName_PinataPartyData, 2},
+};
+
+class EveryField : public UiTest, public testing::WithParamInterface<Param> {
 protected:
     EveryField() {
-        const Journey journey(GetParam().player == Player::Rich ? RichPlayer::plan() : neverPaidPlan());
+        const Reader* reader = readerFor(GetParam().file);
+        const Player player = reader ? reader->player : Player::Rich;
+        const Journey journey(player == Player::Rich ? RichPlayer::plan() : neverPaidPlan());
         const std::string played = journey.freshCopy("played");
         const ProgramRun run = runShell("./plumvale-drive " + journey.optionsFor(played), journey.script());
         if (run.status != 0) throw std::runtime_error("cannot play: " + run.errors);
@@ -257,10 +425,16 @@ protected:
     }
 
     void SetUp() override {
-        GameTest::SetUp();
+        UiTest::SetUp();
+        connectScreens();
         openWhatPlayLeftShut();
         settleSaves();
-        file_ = GetParam().file();
+        block_ = levelBlockOf(GetParam().file);
+        reader_ = readerFor(GetParam().file);
+        file_ = block_ ? SaveFile{FileConfig::getUserLevelsFilePath(block_),
+                                  FileConfig::getUserLevelsFilePathForBackup(block_)}
+                       : SaveFile{FileConfig::getDataFilePath(GetParam().file),
+                                  FileConfig::getDataFilePathForBackup(GetParam().file)};
         main_ = Files::readText(file_.mainPath).value_or("");
         backup_ = Files::readText(file_.backupPath).value_or("");
     }
@@ -298,121 +472,315 @@ protected:
     /// Reads the two copies as a launch does, in a step whose writes are then forgotten.
     Read read(const std::string& mainBytes, const std::string& backupBytes) const {
         const SaveStep step;
-        SaveStep::write(file_.mainPath, mainBytes);
-        SaveStep::write(file_.backupPath, backupBytes);
+        for (const auto& [path, bytes] :
+             {std::pair(file_.mainPath, mainBytes), std::pair(file_.backupPath, backupBytes)}) {
+            if (bytes.empty()) {
+                SaveStep::remove(path);
+            } else {
+                SaveStep::write(path, bytes);
+            }
+        }
         const engine::LogCapture log;
-        VTCoding& record = file_.load(GetParam().makeBlank).record;
-        Read made{log.errors, writtenBy(record)};
+        std::string written = block_ ? levelsRead() : recordRead();
+        Read made{log.errors, std::move(written)};
         SaveStep::discard();
+        ReleasePool::drain();
         return made;
     }
 
+    std::string recordRead() const {
+        VTCoding& record = file_.load(reader_->makeBlank).record;
+        return VTJson::writeData(VTCoder::getEncodeObjectDictionary(&record))->asString();
+    }
+
+    /// What the level file reads as, written as a launch writes it, or the file as it stands where the launch leaves it
+    /// so.
+    std::string levelsRead() const {
+        LevelResults results;
+        results.loadBlock(block_);
+        const std::optional<std::string> read = SaveStep::read(file_.mainPath);
+        SaveStep::remove(file_.mainPath);
+        results.saveBlock(block_, kMaxLevelID, false);
+        const std::optional<std::string> written = SaveStep::read(file_.mainPath);
+        return deciphered(written.value_or(read.value_or("")));
+    }
+
+    /// Every edit of the kind at the places of the unedited save.
+    std::vector<Edit> editsOf(const rapidjson::Document& original) const {
+        std::vector<Place> places;
+        if (!block_) places.push_back({kValuesKey});
+        Place place;
+        collect(original, place, places);
+        std::vector<Edit> edits;
+        const auto each = [&](const auto& values, const Place& where) {
+            for (const char* value : values) edits.push_back({where, value});
+        };
+        // Each case takes every so many places, with all of their values, which often read alike.
+        for (std::size_t index = GetParam().part; index < places.size(); index += GetParam().parts) {
+            const Place& where = places[index];
+            const Value& held = *at(const_cast<rapidjson::Document&>(original), where);
+            switch (GetParam().kind) {
+                case Kind::Kinds: each(kKindValues, where); break;
+                case Kind::Ranges:
+                    for (const char* value : kRangeValues) {
+                        if (value != kAboveTheConfiguration || (held.IsNumber() && !isTimeOrFraction(held)))
+                            edits.push_back({where, value});
+                    }
+                    addOtherDomains(where, held, edits);
+                    break;
+                case Kind::Shapes:
+                    each(kShapeValues, where);
+                    if (!block_ && isDictionary(original, where)) {
+                        const std::string first = jsonOf(held.MemberBegin()->value);
+                        for (const char* key : kStrangeKeys) edits.push_back({where, first, key});
+                    }
+                    break;
+            }
+        }
+        if (GetParam().kind == Kind::Shapes && GetParam().part == 0) each(kWholeFileValues, Place{});
+        return edits;
+    }
+
+    /// The values from another domain that the place takes.
+    void addOtherDomains(const Place& where, const Value& held, std::vector<Edit>& edits) const {
+        for (const OtherDomain& other : kOtherDomains) {
+            if (other.file != GetParam().file || where.size() != other.place.size() || !isWithin(where, other.place))
+                continue;
+            if (other.keys.empty()) {
+                edits.push_back({where, other.value, "", true});
+                continue;
+            }
+            const auto lacked = std::ranges::find_if(
+                other.keys, [&](const std::string& key) { return held.IsObject() && !held.HasMember(key.c_str()); });
+            if (lacked != other.keys.end()) edits.push_back({where, other.value, *lacked, true});
+        }
+    }
+
+    /// The save's bytes with the edit made.
+    static std::string edited(const rapidjson::Document& original, const Edit& edit) {
+        if (edit.value == kGone) return "";
+        rapidjson::Document document;
+        document.CopyFrom(original, document.GetAllocator());
+        rapidjson::Document value;
+        value.Parse(edit.value.c_str());
+        Value* place = at(document, edit.place);
+        if (edit.addedKey.empty()) {
+            place->CopyFrom(value, document.GetAllocator());
+        } else {
+            place->AddMember(Value(edit.addedKey.c_str(), document.GetAllocator()),
+                             Value(value, document.GetAllocator()), document.GetAllocator());
+        }
+        return enciphered(jsonOf(document));
+    }
+
+    bool isCountOfPlay(const Place& place) const {
+        return std::ranges::any_of(kCountsOfPlay, [&](const auto& count) {
+            return count.first == GetParam().file && isWithin(place, count.second);
+        });
+    }
+
+    /// The goods whose own place the edit is; and where it replaces a whole record, so that the record may read as
+    /// begun anew, every good of its file.
+    std::vector<Goods::Good> ownGoods(const Edit& edit, bool replacesARecord) const {
+        std::vector<Goods::Good> goods;
+        for (const auto& [file, ofFile] : kGoodsOfFiles) {
+            if (replacesARecord && file == GetParam().file) goods.insert(goods.end(), ofFile.begin(), ofFile.end());
+        }
+        for (const OwnPlace& own : kOwnPlaces) {
+            if (own.file == GetParam().file && isWithin(edit.place, own.place)) goods.push_back(own.good);
+        }
+        return goods;
+    }
+
+    /// Asks for a launch of what was read, unless it is what the unedited save reads as.
+    void launchLater(const Read& made, Keeps keeps, const Edit& edit, bool replacesARecord, const std::string& main,
+                     const std::string& backup) {
+        if (made.written == unedited_.written && made.said.empty()) return;
+        const std::vector<Goods::Good> own = ownGoods(edit, replacesARecord && keeps == Keeps::NoMore);
+        const std::string reading = howItRead(made.said) + "\n" + made.written;
+        const bool isNew = !toLaunch_.contains(reading);
+        ToLaunch& launch = toLaunch_[reading];
+        if (isNew) launch.ownGoods = own;
+        // Named by the first case of the strictest rule that it is held to, and launched on its copies.
+        if (isNew || (keeps == Keeps::All && launch.keeps != Keeps::All)) {
+            launch.firstCase = edit.describe() + (keeps == Keeps::All ? " beside a whole backup" : " in both copies");
+            launch.keeps = keeps;
+            launch.main = main;
+            launch.backup = backup;
+        }
+        std::erase_if(launch.ownGoods, [&](Goods::Good good) { return !std::ranges::count(own, good); });
+    }
+
+    /// Launches each record that the cases read as, and holds what the player has then to what the unedited save
+    /// gives.
+    void launchWhatWasRead() {
+        std::vector<std::string> kept;
+        for (const std::string_view name : FileConfig::recordFileNames()) {
+            if (SaveFile::named(std::string(name)).exists()) kept.emplace_back(name);
+        }
+        const SavedFiles saved(kept);
+        // Each launch begins at the same moment, so that nothing that time gives (lives, energy, a window's end)
+        // tells them apart.
+        const double start = Clock::wall();
+        const auto launch = [&](const std::string& main, const std::string& backup) {
+            saved.restore();
+            for (const auto& [path, bytes] : {std::pair(file_.mainPath, main), std::pair(file_.backupPath, backup)}) {
+                EXPECT_TRUE(bytes.empty() ? Files::remove(path)
+                                          : Files::write(path, Bytes(bytes.begin(), bytes.end())));
+            }
+            Clock::shiftWall(start - Clock::wall());
+            return launchAndLookAround();
+        };
+        const Goods unedited = launch(main_, backup_);
+        ASSERT_EQ(describe(launch(main_, backup_)), describe(unedited)) << "the unedited save, launched again";
+        for (const auto& [read, reading] : toLaunch_) {
+            SCOPED_TRACE(reading.firstCase);
+            holdTo(unedited, launch(reading.main, reading.backup), reading);
+        }
+    }
+
+    /// What the player holds after a launch of what a case read, beside what the unedited save gives.
+    static void holdTo(const Goods& unedited, const Goods& goods, const ToLaunch& reading) {
+        for (int good = 0; good < Goods::kGoods; ++good) {
+            if (std::ranges::count(reading.ownGoods, good)) continue;
+            const long long had = unedited.amounts[good];
+            const long long has = goods.amounts[good];
+            if (reading.keeps == Keeps::All) {
+                EXPECT_EQ(has, had) << Goods::name(good) << " after a launch";
+            } else {
+                EXPECT_LE(has, had) << Goods::name(good) << " after a launch";
+            }
+        }
+    }
+
+    int block_ = 0;
+    const Reader* reader_ = nullptr;
     SaveFile file_;
     std::string main_;
     std::string backup_;
+    Read unedited_;
+    std::map<std::string, ToLaunch> toLaunch_;
 };
 
 TEST_P(EveryField, ReadsAsWhatTheGameWroteOrSaysWhatItMended) {
-    ASSERT_FALSE(main_.empty()) << "play wrote no " << GetParam().name;
+    ASSERT_TRUE(block_ || reader_) << "no reader for " << GetParam().file;
+    ASSERT_FALSE(main_.empty()) << "play wrote no " << GetParam().file;
     ASSERT_EQ(read(main_, backup_).said, std::vector<std::string>{}) << "the played save";
     // The first read of a record may count a launch, which every later read holds. The user's and the app's backups
     // are those of the launch before, which a restored file reads as.
-    const Read unedited = read(main_, backup_);
+    unedited_ = read(main_, backup_);
     const Read ofBackup = read(backup_, backup_);
     rapidjson::Document rewritten;
-    rewritten.Parse(unedited.written.c_str());
-    for (const Good& good : kGoods) {
-        if (good.file != GetParam().name) continue;
-        ASSERT_TRUE(at(rewritten, good.place)) << "the save holds no " << good.what;
-    }
+    rewritten.Parse(unedited_.written.c_str());
 
     rapidjson::Document original;
     ASSERT_FALSE(original.Parse(deciphered(main_).c_str()).HasParseError());
-    std::vector<Place> places{{kValuesKey}};
-    Place place;
-    collect(original, place, places);
+    const std::vector<Edit> edits = editsOf(original);
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.describe());
+        const bool isWholeFile = edit.place.empty();
+        const bool isRoot = isWholeFile || edit.place.size() == 1;
+        const std::string path = isWholeFile ? "" : VTCoder::pathAlong(edit.place);
+        rapidjson::Document replacement;
+        replacement.Parse(edit.value.c_str());
+        const Value& before = *at(original, edit.place);
+        const std::string bytes = edited(original, edit);
 
-    int cases = 0;
-    for (const Place& where : places) {
-        const bool isRoot = where.size() == 1;
-        const std::string path = isRoot ? "the record" : VTCoder::pathAlong(where);
-        for (const char* strange : kStrangeValues) {
-            if (isRoot && strange != kStrangeValues[0]) break;
-            const std::string value = isRoot ? kStrayKeys : strange;
-            SCOPED_TRACE(path + " as " + value);
-            rapidjson::Document edited;
-            edited.CopyFrom(original, edited.GetAllocator());
-            rapidjson::Document replacement;
-            replacement.Parse(value.c_str());
-            at(edited, where)->CopyFrom(replacement, edited.GetAllocator());
-            const std::string bytes = enciphered(jsonOf(edited));
-            ++cases;
-
-            // Beside a whole backup, the backup serves, or the value was the field's own.
-            const Read besideWhole = read(bytes, backup_);
-            // Unsaid, the value is what the field took, and is written back as it stands; unless it is what a writer
-            // leaves out as a usual value, which reads as a missing key does: an empty list or object, or a flag's
-            // true; or the place is one that the launch settles whatever it held, as a level left half played.
-            const Value* settled = at(rewritten, where);
-            const bool isSettled =
-                std::ranges::find(kSettledAtLaunch, std::pair(GetParam().name, path)) != std::end(kSettledAtLaunch);
-            const bool isUsual = (replacement.IsArray() && replacement.Empty()) ||
-                                 (replacement.IsObject() && replacement.ObjectEmpty()) ||
-                                 (replacement.IsTrue() && at(original, where)->IsBool());
-            const auto saysWhatItWas = [&](const Read& made) {
-                if (!made.said.empty()) return;
-                // A record of stray keys beside one at its usual values reads as that one does.
-                if (strange == kStrayRecord && made.written == unedited.written) return;
-                rapidjson::Document written;
-                written.Parse(made.written.c_str());
-                const Value* kept = at(written, where);
-                if (!kept && isUsual) return;
-                if (isSettled && kept && settled && *kept == *settled) return;
-                EXPECT_TRUE(kept && *kept == replacement)
+        const Value* settled = at(rewritten, edit.place);
+        const bool isSettled =
+            std::ranges::find(kSettledAtLaunch, std::pair(GetParam().file, path)) != std::end(kSettledAtLaunch);
+        // What a writer leaves out as a usual value reads as a missing key does: a flag's true. An emptied record or
+        // list is one at its usual values only where both copies hold it so.
+        const bool isEmptied =
+            (replacement.IsArray() && replacement.Empty()) || (replacement.IsObject() && replacement.ObjectEmpty());
+        const bool isUsual = replacement.IsTrue() && before.IsBool();
+        const bool isStray = edit.value == kStrayRecord;
+        const bool replacesARecord = isRoot || isRecord(before) || isValues(edit.place) || isMark(edit.place) ||
+                                     (before.IsArray() && !before.Empty() && isRecord(before[0]));
+        const auto saysWhatItWas = [&](const Read& made, bool besideWhole) {
+            if (!made.said.empty()) return;
+            // A record of stray keys beside one at its usual values reads as that one does.
+            if (isStray && made.written == unedited_.written) return;
+            rapidjson::Document written;
+            written.Parse(made.written.c_str());
+            const Value* kept = at(written, edit.place);
+            if (isSettled && kept && settled && *kept == *settled) return;
+            if (!edit.addedKey.empty()) {
+                EXPECT_TRUE(kept && kept->IsObject() && kept->HasMember(edit.addedKey.c_str()))
                     << "read without a word as " << (kept ? jsonOf(*kept) : "nothing");
-            };
-            if (besideWhole.said.empty()) {
-                saysWhatItWas(besideWhole);
-            } else {
-                ASSERT_EQ(besideWhole.said.size(), 1u) << besideWhole.said[0];
-                EXPECT_NE(besideWhole.said[0].find(file_.mainPath + " is damaged ("), std::string::npos)
-                    << besideWhole.said[0];
-                EXPECT_NE(besideWhole.said[0].find("; restored from its backup"), std::string::npos)
-                    << besideWhole.said[0];
-                EXPECT_EQ(besideWhole.written, ofBackup.written) << "the backup's record";
+                return;
             }
+            // In both copies, an emptied record or list is one at its usual values.
+            if (isEmptied && !besideWhole) return;
+            if (!kept && isUsual) return;
+            EXPECT_TRUE(kept && *kept == replacement) << "read without a word as " << (kept ? jsonOf(*kept) : "nothing")
+                                                      << (besideWhole ? " beside a whole backup" : " in both copies");
+        };
 
-            // In both copies, what is read is said, and what is written reads whole.
-            // A record that holds only keys that are no longer read, in both copies, is an older version's, and reads
-            // as begun anew.
-            const Read inBoth = read(bytes, bytes);
-            ASSERT_LE(inBoth.said.size(), 1u) << inBoth.said[0];
-            if (!isRoot && strange != kStrayRecord) saysWhatItWas(inBoth);
-            // Nor does it hold more of any good than the save did, but for the good whose own place it is, which its
-            // field's domain bounds.
-            rapidjson::Document kept;
-            kept.Parse(inBoth.written.c_str());
-            for (const Good& good : kGoods) {
-                const bool isItsPlace = where.size() >= good.place.size() &&
-                                        std::equal(good.place.begin(), good.place.end(), where.begin());
-                if (good.file != GetParam().name || isItsPlace) continue;
-                EXPECT_LE(amountAt(kept, good.place), amountAt(rewritten, good.place)) << good.what;
-            }
-            if (inBoth.said.empty()) continue;
-            const std::string rewritten = enciphered(inBoth.written);
-            const Read next = read(rewritten, rewritten);
-            EXPECT_EQ(next.said, std::vector<std::string>{}) << "what was kept, read again";
-            EXPECT_EQ(next.written, inBoth.written) << "what was kept, read again";
+        // Beside a whole backup, the backup serves, or the value was the field's own.
+        const Read besideWhole = read(bytes, backup_);
+        if (besideWhole.said.empty()) {
+            saysWhatItWas(besideWhole, true);
+            if (edit.value == kAboveTheConfiguration && !isCountOfPlay(edit.place))
+                ADD_FAILURE() << "read without a word, above what the configuration gives";
+            if (edit.isForeign) ADD_FAILURE() << "read without a word, from another domain";
+            launchLater(besideWhole, Keeps::All, edit, replacesARecord, bytes, backup_);
+        } else {
+            ASSERT_EQ(besideWhole.said.size(), 1u) << besideWhole.said[0];
+            const std::string& said = besideWhole.said[0];
+            EXPECT_TRUE(said.starts_with(file_.mainPath + " is damaged (") ||
+                        said.starts_with(file_.mainPath + " does not read;") ||
+                        (edit.value == kGone && said.starts_with(file_.mainPath + " is missing;")))
+                << said;
+            EXPECT_NE(besideWhole.said[0].find("; restored from its backup"), std::string::npos) << besideWhole.said[0];
+            EXPECT_EQ(besideWhole.written, ofBackup.written) << "the backup's record";
         }
+
+        // In both copies, what is read is said, and what is written reads whole.
+        // A record that holds only keys that are no longer read, in both copies, is an older version's, and reads
+        // as begun anew.
+        const Read inBoth = read(bytes, bytes);
+        ASSERT_LE(inBoth.said.size(), 1u) << inBoth.said[0];
+        if (!isRoot && !isStray) saysWhatItWas(inBoth, false);
+        launchLater(inBoth, Keeps::NoMore, edit, replacesARecord, bytes, bytes);
+        if (inBoth.said.empty()) continue;
+        const std::string again = enciphered(inBoth.written);
+        const Read next = read(again, again);
+        EXPECT_EQ(next.said, std::vector<std::string>{}) << "what was kept, read again";
+        EXPECT_EQ(next.written, inBoth.written) << "what was kept, read again";
     }
-    EXPECT_GT(cases, 10);
+    EXPECT_GT(edits.size(), 3u);
+
+    launchWhatWasRead();
 }
 
-INSTANTIATE_TEST_SUITE_P(Saves, EveryField, testing::ValuesIn(kRecords),
-                         [](const testing::TestParamInfo<SavedRecord>& info) {
-                             std::string name = info.param.name.substr(0, info.param.name.find('.'));
+std::vector<Param> everyCase() {
+    std::vector<Param> cases;
+    for (const std::string& file : everySavedFile()) {
+        const auto large = std::ranges::find(kPartsOfLargeFiles, file, &std::pair<std::string_view, int>::first);
+        const int parts = large == std::end(kPartsOfLargeFiles) ? 1 : large->second;
+        for (const Kind kind : {Kind::Kinds, Kind::Ranges, Kind::Shapes}) {
+            for (int part = 0; part < parts; ++part) cases.push_back({file, kind, part, parts});
+        }
+    }
+    return cases;
+}
+
+constexpr const char* kKindNames[] = {"Kinds", "Ranges", "Shapes"};
+
+INSTANTIATE_TEST_SUITE_P(Saves, EveryField, testing::ValuesIn(everyCase()),
+                         [](const testing::TestParamInfo<Param>& info) {
+                             const Param& param = info.param;
+                             std::string name = param.file + "_" + kKindNames[static_cast<int>(param.kind)];
+                             if (param.parts > 1)
+                                 name += "_" + std::to_string(param.part + 1) + "of" + std::to_string(param.parts);
                              return name;
                          });
+
+/// Each file that the game keeps is one that the sweep can read.
+TEST(EveryFieldSweep, HasAReaderForEveryRecordThatTheGameKeeps) {
+    for (const std::string_view name : FileConfig::recordFileNames()) EXPECT_TRUE(readerFor(std::string(name))) << name;
+}
 
 }  // namespace
 }  // namespace plumvale

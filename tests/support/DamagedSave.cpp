@@ -81,7 +81,10 @@ SavedFiles::SavedFiles(std::vector<std::string> names) {
 
 void SavedFiles::restore() const {
     settleSaves();
-    for (const Saved& file : saved_) ASSERT_TRUE(Files::write(file.path, file.bytes)) << file.path;
+    for (const Saved& file : saved_) {
+        if (Files::readBytes(file.path) == file.bytes) continue;
+        ASSERT_TRUE(Files::write(file.path, file.bytes)) << file.path;
+    }
 }
 
 std::string savedJson(const std::string& path) {

@@ -44,7 +44,7 @@ class SavedFiles {
 public:
     /// Settles the saves first.
     explicit SavedFiles(std::vector<std::string> names);
-    /// Settles the saves, and puts the files back as they were.
+    /// Settles the saves, and puts the files back as they were, writing those that have changed.
     void restore() const;
 
 private:

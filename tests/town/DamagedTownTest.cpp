@@ -68,7 +68,8 @@ TEST_F(DamagedTown, AValueOutsideItsDomainTakesTheBackupOrIsTakenIntoIt) {
         // A building's level or step that it does not have showed a missing picture.
         {kBuildingLevel, R"("2":0,"3")", Backup::Whole, restored},
         {kBuildingLevel, R"("2":-5,"3")", Backup::DamagedToo, kept, 10, 61, 1},
-        {kBuildingLevel, R"("2":99,"3")", Backup::DamagedToo, kept, 10, 61, 5, 1},
+        // Past its last level it reads as far as the town's 61 XP in all can have paid for: level 3, 49 XP.
+        {kBuildingLevel, R"("2":99,"3")", Backup::DamagedToo, kept, 10, 61, 3, 1},
         {kBuildingStep, R"("3":9})", Backup::DamagedToo, kept, 10, 61, 2, 3},
         {kBuildingID, R"("VTVK":{"1":77,)", Backup::DamagedToo, kept, 10, 61, 1, 1},
     };
@@ -99,6 +100,29 @@ TEST_F(DamagedTown, AsMuchXPAsItsLevelCanHoldIsWholeAndPaysItsLevelUps) {
     while (level.levelUp()) {
     }
     EXPECT_EQ(level.getLevel(), 13);
+}
+
+// All the town's 61 XP came from work on its buildings: a bakery at level 3, whose work paid 49 XP, reads whole, and
+// one a step further, which the town's XP does not cover, reads as far as that goes.
+TEST_F(DamagedTown, ABuildingIsHeldToWhatTheTownsXPHasPaidFor) {
+    struct Case {
+        const char* damaged;
+        bool isWhole;
+    };
+    const Case cases[] = {
+        {R"("2":3,"3":1})", true},
+        {R"("2":3,"3":2})", false},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.damaged);
+        saved_->restore();
+        const LogCapture log;
+        relaunchWithDamagedSave("towndata", R"("2":2,"3":2\})", row.damaged, Backup::DamagedToo);
+        const TownBuildingData& bakery = *town()->getBuildingData(1);
+        EXPECT_EQ(bakery.getBuildingLevel(), 3);
+        EXPECT_EQ(bakery.getBuildingStep(), 1);
+        EXPECT_EQ(log.errors.empty(), row.isWhole) << (log.errors.empty() ? "" : log.errors[0]);
+    }
 }
 
 TEST_F(DamagedTown, XPPastWhatTheTownCanUseIsNotSavedToDamageTheNextLaunch) {

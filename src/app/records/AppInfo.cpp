@@ -8,6 +8,7 @@
 #include "app/user/UserData.h"
 #include "core/values/VTVersion.h"
 #include "engine/base/Log.h"
+#include "liveops/common/SavedDomains.h"
 #include "platform/ads/AdManager.h"
 #include "platform/remote/FirebaseConfig.h"
 #include "ui-lib/services/VTAppHelper.h"
@@ -42,6 +43,9 @@ void codeVersion(Fields& fields, Fields::Key key, std::string& version) {
     fields.coder()->noteDamage(key, "is not a version", "none");
 }
 
+const auto isUserGroup = oneOf({UserGroup::Unset, UserGroup::Default, UserGroup::MergeFirst});
+const auto isUMPStatus = oneOf({UMPStatus::Unknown, UMPStatus::Accepted, UMPStatus::Rejected});
+
 }  // namespace
 
 void AppInfo::applicationLaunched() {
@@ -55,7 +59,8 @@ void AppInfo::setInstallDate(double seconds) {
 
 void AppInfo::setUserGroup(UserGroup group) {
     // A code below zero is none that a save keeps.
-    if (userGroup_ == UserGroup::Unset && group > UserGroup::Unset) assign(userGroup_, group);
+    if (userGroup_ != UserGroup::Unset || group <= UserGroup::Unset) return;
+    assign(userGroup_, isUserGroup(group) ? group : UserGroup::Default);
 }
 
 VTVersion* AppInfo::localAppVersion() const {
@@ -144,7 +149,7 @@ bool AppInfo::isUserRateLevel(int level) const {
 
 void AppInfo::didUMPConsentObtain(UMPStatus status) {
     if (consentPopupTime_ == 0) assign(consentPopupTime_, deviceNow());
-    assign(consentStatus_, std::max(status, UMPStatus::Unknown));
+    assign(consentStatus_, isUMPStatus(status) ? status : UMPStatus::Unknown);
 }
 
 void AppInfo::addAutoPopupUMPConsentTimes() {
@@ -190,9 +195,9 @@ void AppInfo::code(Fields& fields) {
     fields.fromZero("g", ironSourceANR_.detectedTime, 0.0);
     fields.fromZero("h", consentPopupCount_, 0);
     fields.fromZero("i", consentPopupTime_, 0.0);
-    fields.fromZero("j", consentStatus_, UMPStatus::Unknown);
+    fields.known("j", consentStatus_, isUMPStatus, UMPStatus::Unknown, UMPStatus::Unknown);
     fields.value("k", userBeforeBannerAd_);
-    fields.fromZero("l", userGroup_, UserGroup::Unset);
+    fields.known("l", userGroup_, isUserGroup, UserGroup::Unset, UserGroup::Unset);
 }
 
 }  // namespace plumvale

@@ -12,17 +12,23 @@ bool hasID(const IAPTransaction* transaction) {
     return transaction && !transaction->getTransactionID().empty();
 }
 
-/// An entry that is not a transaction's record damages the file: it may be a purchase paid for.
+/// An entry that is not a transaction's record damages the file: it may be a purchase paid for. So does one kept under
+/// another id than its own, as the game never keeps one: it is kept under its own, so that two entries of one
+/// transaction are one, or, where its own does not read, takes the id that it was kept under.
 void decodeTransactions(const VTCoder& coder, const char* key, VTDictionary& transactions) {
     transactions.clear();
     const VTDictionary* saved = coder.decodeDictionaryForKey(key);
     if (!saved) return;
     for (const auto& [id, entry] : *saved) {
-        if (auto* record = dynamic_cast<VTCoder*>(entry.get())) {
-            transactions.set(record->decodeAs<IAPTransaction>(), id);
-        } else {
+        auto* record = dynamic_cast<VTCoder*>(entry.get());
+        if (!record) {
             coder.noteDamage(key, "holds something other than a record");
+            continue;
         }
+        IAPTransaction* transaction = record->decodeAs<IAPTransaction>();
+        if (transaction->getTransactionID() != id) coder.noteDamage(key, "holds a transaction under another id");
+        if (!hasID(transaction)) transaction->setTransactionID(id);
+        transactions.set(transaction, transaction->getTransactionID());
     }
 }
 

@@ -70,6 +70,10 @@ bool FileConfig::isSaveFile(std::string_view name) {
     return std::ranges::find(kNames, name) != std::end(kNames);
 }
 
+std::span<const std::string_view> FileConfig::recordFileNames() {
+    return kNames;
+}
+
 std::string FileConfig::getDataDirectory() {
     return engine::Files::writableFolder() + "Data/";
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,9 @@ public:
     /// Whether the game keeps a save file of that name within "Data/": "userdata.bin", "Backup/leveldatabk_3.bin".
     /// A new save file needs its name here too, or a launch takes it for a stranger's.
     static bool isSaveFile(std::string_view name);
+    /// The name of every file that holds one record, a feature's or the user's or the app's: all that the game keeps
+    /// but the level files.
+    static std::span<const std::string_view> recordFileNames();
 
     static std::string getDataDirectory();
     static std::string getBackupDirectory();

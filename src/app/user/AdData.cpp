@@ -126,6 +126,8 @@ void AdData::encodeWithCoder(VTCoder* coder) {
 void AdData::initWithCoder(VTCoder* coder) {
     // A save without the switch is from when adverts were on from the first level.
     adEnabled_ = coder->decodeBoolForKey(kCoderKey_AdEnabled, true);
+    // Every save holds the switch.
+    coder->expectKey(kCoderKey_AdEnabled);
     videoAdCachedTime_ = decodeTime(*coder, kCoderKey_CachedTime, kNoTime);
 
     if (const VTDictionary* counters = coder->decodeDictionaryForKey(kCoderKey_Counters)) {

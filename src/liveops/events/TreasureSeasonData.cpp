@@ -228,7 +228,11 @@ void TreasureSeasonData::code(Fields& fields) {
     fields.count(kCoderKey_OpenIndex, openIndex_);
     fields.flag(kCoderKey_Finished, finished_);
     fields.count(kCoderKey_OpenLevel, openLevel_);
-    if (fields.isReading()) currentMedals_ = std::min(currentMedals_, medalCount_);
+    // The medals toward the next level are some of those won: more is no count that the game wrote.
+    if (fields.isReading() && currentMedals_ > medalCount_) {
+        fields.coder()->noteDamage(kCoderKey_CurrentMedals, "is above the medals won", std::to_string(medalCount_));
+        currentMedals_ = medalCount_;
+    }
 }
 
 // One character for each level reached: "010" when only level 1 has been claimed.

@@ -148,7 +148,7 @@ void PinataPartyData::code(Fields& fields) {
     fields.records(kCoderKey_PinataCfgs, pinatas_, &PinataPartyCfg::getIndex);
     fields.flag(kCoderKey_AutoShowStart, autoShowStart_);
     fields.flag(kCoderKey_AutoShowMain, autoShowMain_);
-    fields.bounded(kCoderKey_TownLevel, townLevel_, 0, kMostCount, 0);
+    fields.bounded(kCoderKey_TownLevel, townLevel_, 0, lastTownLevel(), 0);
     if (!fields.isReading()) return;
     keepConfiguredPinatas(*fields.coder());
     holdIndexWithinPinatas(*fields.coder());

@@ -38,7 +38,8 @@ enum class AdMediationANR { Automatic = 0, KeepNetwork = 1, UseIronSource = 2, S
 // Codes of the Java side that the game only stores or passes on.
 enum class AdVideoPlatform { Unknown = 0 };
 enum class AdInterstitialPlatform { Unknown = 0 };
-enum class UMPStatus { Unknown = 0 };
+/// The consent status, as the Java side reports it: none yet, or the player's answer.
+enum class UMPStatus { Unknown = 0, Accepted = 1, Rejected = 2 };
 
 // The tracking-permission prompt of other platforms. Android never shows it.
 enum class ATTDisplayScene { Hub = 0, VideoSpin = 1 };

@@ -23,6 +23,8 @@ public:
 
     /// The store's id for the purchase; empty when it gave none.
     const std::string& getTransactionID() const { return transactionID_; }
+    /// For a saved one whose own id does not read: the id that it was kept under.
+    void setTransactionID(std::string id) { transactionID_ = std::move(id); }
     IAPProductID getProductID() const { return productID_; }
     /// Null when the product is not on sale.
     IAPProduct* getProduct() const;

@@ -1,0 +1,114 @@
+#include "robust/Launched.h"
+
+#include "app/DataManager.h"
+#include "app/records/AppPurchase.h"
+#include "app/records/AppSettings.h"
+#include "app/user/UserData.h"
+#include "engine/scene/Stage.h"
+#include "host/driver/Holdings.h"
+#include "host/player/Player.h"
+#include "host/player/SceneSearch.h"
+#include "hub/map/MainMenuLayer.h"
+#include "level/Level.h"
+#include "level/goals/LevelStar.h"
+#include "merge-ui/scene/MergeGameLayer.h"
+#include "merge/MergeData.h"
+#include "merge/guide/MergeGuideManager.h"
+#include "robust/RichPlayer.h"
+#include "startup/SplashLayer.h"
+#include "support/GameTest.h"
+#include "town-ui/TownLayer.h"
+#include "town/TownData.h"
+#include "ui/screen/LayerBoard.h"
+
+namespace plumvale {
+namespace {
+
+constexpr const char* kNames[Goods::kGoods] = {"coins",    "lives",      "boosters", "stars",
+                                               "energy",   "cash",       "items",    "charges",
+                                               "shelf",    "town level", "town XP",  "merge tutorials done",
+                                               "vibration"};
+
+/// How long each screen is left to its arrival: its notices, tutorials and level-ups.
+constexpr double kArrivalSeconds = 0.5;
+constexpr double kSplashSeconds = 10;
+
+class Launcher : public GameTest {
+public:
+    using GameTest::relaunch;
+};
+
+int mergeGuidesDone() {
+    int done = 0;
+    for (int id = static_cast<int>(MergeGuideID::FirstMerges); id <= static_cast<int>(MergeGuideID::Choice); ++id)
+        done += MergeGuideManager::sharedInstance()->isGuideFinished(static_cast<MergeGuideID>(id)) ? 1 : 0;
+    return done;
+}
+
+/// The coins of the orders that wait for a screen to credit them, which a dialog on top may hold back: each is the
+/// coin store's first pack, as the rich player bought it.
+long long coinsWaiting() {
+    return static_cast<long long>(DataManager::sharedAppPurchase()->getPendingTransactions()->count()) *
+           RichPlayer::kPackCoins;
+}
+
+long long starsWon(UserData& user) {
+    long long stars = 0;
+    for (int id = 1; id < user.getCurrentLevelID(); ++id) stars += user.getLevelWithID(id)->getLevelStar()->getStar();
+    return stars;
+}
+
+Goods held() {
+    UserData& user = *DataManager::currentUser();
+    MergeData& merge = *DataManager::currentMergeData();
+    const TownLevel& town = *DataManager::currentTownData()->getTownLevel();
+    Goods goods;
+    goods.amounts = {user.getCoinCount() + coinsWaiting(),
+                     user.getLifeCount(),
+                     host::boostersHeld(user),
+                     starsWon(user),
+                     merge.getEnergyData()->getNumReal(),
+                     merge.getCashData()->getNumReal(),
+                     host::mergeItemsHeld(merge),
+                     host::producerCharges(merge),
+                     host::shelfStock(merge),
+                     town.getLevel(),
+                     town.getTotalXP(),
+                     mergeGuidesDone(),
+                     DataManager::sharedAppSettings()->getIsVibrationOn()};
+    return goods;
+}
+
+void enter(LayerBoard* screen) {
+    Stage::replaceScene(LayerBoard::builtSceneWith(screen));
+    player::wait(kArrivalSeconds);
+}
+
+}  // namespace
+
+const char* Goods::name(int good) {
+    return kNames[good];
+}
+
+std::string describe(const Goods& goods) {
+    std::string text;
+    for (int good = 0; good < Goods::kGoods; ++good)
+        text += std::string(good ? ", " : "") + Goods::name(good) + " " + std::to_string(goods.amounts[good]);
+    return text;
+}
+
+Goods launchAndLookAround() {
+    Launcher::relaunch();
+    // The splash leads to the screen that the launch chooses: the merge board, on a first launch, for one.
+    Stage::replaceScene(SplashLayer::scene(false));
+    EXPECT_TRUE(player::waitUntil([] { return !player::find<SplashLayer>(); }, kSplashSeconds));
+    player::wait(kArrivalSeconds);
+    enter(MainMenuLayer::createWithLevelID(LayerType::None, DataManager::currentUser()->getCurrentLevelID()));
+    enter(MergeGameLayer::create());
+    enter(TownLayer::create(LayerType::None, false));
+    Goods goods = held();
+    Stage::clear();
+    return goods;
+}
+
+}  // namespace plumvale
