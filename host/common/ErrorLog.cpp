@@ -101,8 +101,7 @@ std::string lineOf(std::string_view error) {
         end = ErrorLog::kLongestLine;
         while (end > 0 && (static_cast<unsigned char>(error[end]) & 0xC0) == 0x80) --end;
     }
-    std::string line = utcNow("%H:%M:%S ");
-    for (const char letter : error.substr(0, end)) line += letter == '\n' || letter == '\r' ? ' ' : letter;
+    std::string line = utcNow("%H:%M:%S ") + engine::asOneLine(error.substr(0, end));
     if (end < error.size()) line += kCut;
     return line + '\n';
 }
@@ -198,7 +197,7 @@ void queue(Keeper& all, std::string_view error) {
 
 void take(engine::LogLevel level, std::string_view error) {
     if (level != engine::LogLevel::Error) return;
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(error.size()), error.data());
+    engine::Log::toStandardError(error);
     Keeper& all = keeper();
     std::lock_guard lock(all.mutex);
     if (all.gathering) {

@@ -100,6 +100,8 @@ Failure Driver::run(const std::string& line, std::ostream& out) {
 bool Driver::runScript(std::istream& script, std::ostream& out) {
     int number = 1;
     for (std::string line; std::getline(script, line); ++number) {
+        // A script saved with CRLF line ends: the line is what comes before them, as the failure quotes it.
+        if (line.ends_with('\r')) line.pop_back();
         if (const Failure failure = run(line, out)) {
             Log::error(formatText("line %d, '%s': %s", number, line.c_str(), failure->c_str()));
             return false;

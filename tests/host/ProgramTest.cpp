@@ -33,12 +33,20 @@ TEST(Programs, WhatCannotWorkGetsOneClearLineAndAFailingExit) {
         {"echo 'wait -1' | ./plumvale-drive", "usage: wait S"},
         {"echo 'tap Unicorn' | ./plumvale-drive", "nothing visible is called Unicorn"},
         {"echo 'until Unicorn 0.1' | ./plumvale-drive", "no Unicorn appeared"},
+        // A script saved with CRLF, and a line break within a line or a name: a CR would have a terminal write the
+        // rest of the line over its start.
+        {"printf 'wait 0.1\\r\\njump\\r\\n' | ./plumvale-drive", "line 2, 'jump': unknown command"},
+        {"printf 'until Unicorn\\r0.1\\n' | ./plumvale-drive", "line 1, 'until Unicorn 0.1': no Unicorn appeared"},
+        {"./plumvale-drive \"$(printf 'absent\\r\\n.txt')\"", "Cannot read the script absent  .txt"},
+        {"./plumvale \"$(printf -- '--fa\\rst')\"", "Unknown option '--fa st'"},
     };
     for (const auto& [command, complaint] : cases) {
         const ProgramRun run = runShell(command);
         EXPECT_TRUE(run.status == 1 || run.status == 2) << command << ": " << run.status;
         EXPECT_NE(run.errors.find(complaint), std::string::npos) << command << ": " << run.errors;
+        EXPECT_TRUE(run.errors.ends_with('\n')) << command << ": " << run.errors;
         EXPECT_EQ(std::ranges::count(run.errors, '\n'), 1) << command << ": " << run.errors;
+        EXPECT_EQ(std::ranges::count(run.errors, '\r'), 0) << command << ": " << run.errors;
         EXPECT_EQ(run.out, "");
     }
 }

@@ -1,5 +1,6 @@
 #include "engine/base/Log.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
@@ -26,7 +27,7 @@ void write(LogLevel level, std::string_view line) {
     if (outputs().sink) {
         outputs().sink(level, line);
     } else if (level == LogLevel::Error) {
-        std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+        Log::toStandardError(line);
     }
 }
 
@@ -44,6 +45,13 @@ std::string formatText(const char* format, ...) {
     std::vsnprintf(text.data(), text.size() + 1, format, arguments);
     va_end(arguments);
     return text;
+}
+
+std::string asOneLine(std::string_view text) {
+    std::string line(text);
+    const auto breaksTheLine = [](char letter) { return letter == '\n' || letter == '\r'; };
+    std::ranges::replace_if(line, breaksTheLine, ' ');
+    return line;
 }
 
 void Log::info(std::string_view line) {
@@ -81,6 +89,12 @@ bool Log::flush(double seconds) {
 void Log::setMissingContentWatcher(MissingContentWatcher watcher) {
     std::lock_guard lock(outputs().mutex);
     outputs().missingContentWatcher = std::move(watcher);
+}
+
+void Log::toStandardError(std::string_view line) {
+    // One call, so that the line and its end go out in one piece.
+    const std::string shown = asOneLine(line) + '\n';
+    std::fwrite(shown.data(), 1, shown.size(), stderr);
 }
 
 }  // namespace engine

@@ -9,6 +9,10 @@ namespace engine {
 /// printf into a string.
 [[gnu::format(printf, 1, 2)]] std::string formatText(const char* format, ...);
 
+/// The text as one line of a log: a line break of its own would part it, and a CR would have a terminal write its end
+/// over its start. Each becomes a space.
+std::string asOneLine(std::string_view text);
+
 enum class LogLevel { Info, Error };
 enum class ContentKind { Picture, Animation, Particles, Sound, Font, Text };
 
@@ -31,6 +35,8 @@ public:
     static constexpr double kLastLinesSeconds = 0.5;
     static bool flush(double seconds = kLastLinesSeconds);
     static void setMissingContentWatcher(MissingContentWatcher watcher);
+    /// Writes the line to standard error, as one line (`asOneLine`), as errors go there without a sink.
+    static void toStandardError(std::string_view line);
 };
 
 }  // namespace engine
