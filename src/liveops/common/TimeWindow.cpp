@@ -99,6 +99,19 @@ void RecurringWindow::open() {
     nextOpen = end + pause_;
 }
 
+bool RecurringWindow::isPauseOver() const {
+    const double now = deviceNow();
+    const int period = length() + pause_;
+    if (nextOpen <= 0 || now > nextOpen) return true;
+    if (!plumvale::hasRunAhead(nextOpen, now, period)) return false;
+    // Where the last window began, a window and its pause before the next opening: a clock set back leaves the
+    // server's behind that, and one that ran ahead left it ahead of both clocks.
+    const std::optional<double> server = serverNow();
+    if (!server) return isFarAhead(nextOpen, now);
+    const double lead = nextOpen - period - std::max(*server, now);
+    return lead > std::max(length(), kSecondsPerDay);
+}
+
 bool RecurringWindow::followClock() {
     if (!TimeWindow::followClock()) return false;
     nextOpen = end + pause_;

@@ -85,8 +85,10 @@ public:
 
     void open();
     bool followClock();
-    /// A next opening further ahead than a whole window and its pause has run ahead, and is not waited for.
-    bool isPauseOver() const { return nextOpen <= 0 || hasComeRound(nextOpen, deviceNow(), length() + pause_); }
+    /// Whether the next may open. One further ahead than a whole window and its pause was left there by a clock that
+    /// ran ahead and came back, and is not waited for, or by a clock set back, and is: told apart as `hasRestedFor`
+    /// tells them.
+    bool isPauseOver() const;
 
     using TimeWindow::begin;
     using TimeWindow::clear;
