@@ -100,22 +100,24 @@ void RecurringWindow::open() {
 }
 
 bool RecurringWindow::isPauseOver() const {
-    const double now = deviceNow();
-    const int period = length() + pause_;
-    if (nextOpen <= 0 || now > nextOpen) return true;
-    if (!plumvale::hasRunAhead(nextOpen, now, period)) return false;
-    // Where the last window began, a window and its pause before the next opening: a clock set back leaves the
-    // server's behind that, and one that ran ahead left it ahead of both clocks.
-    const std::optional<double> server = serverNow();
-    if (!server) return isFarAhead(nextOpen, now);
-    const double lead = nextOpen - period - std::max(*server, now);
-    return lead > std::max(length(), kSecondsPerDay);
+    return isNextDue(nextOpen, length() + pause_);
 }
 
 bool RecurringWindow::followClock() {
     if (!TimeWindow::followClock()) return false;
     nextOpen = end + pause_;
     return true;
+}
+
+bool isNextDue(double next, int period) {
+    const double now = deviceNow();
+    if (next <= 0 || now > next) return true;
+    if (!hasRunAhead(next, now, period)) return false;
+    // A period before it the last one came round: a clock set back leaves the server's behind that, and one that ran
+    // ahead left it ahead of both clocks.
+    const std::optional<double> server = serverNow();
+    if (!server) return isFarAhead(next, now);
+    return next - period - std::max(*server, now) > period;
 }
 
 std::optional<double> serverNow() {
