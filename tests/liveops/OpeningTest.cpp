@@ -66,44 +66,76 @@ constexpr int kToMonday = 36 * kHour;
 constexpr int kFridayAfter = 4 * kDay;
 
 const Feature kFeatures[] = {
-    {"WeekendSale", 1, kToMonday, kToMonday + 3 * kDay,
-     [](UserData& u) { return checkActive(u.getPurchaseData()->getWeekendSaleData()); }, ABTestTag::EndlessTreasure,
-     [](UserData& u) { return u.getPurchaseData()->getWeekendSaleData()->getFirstProductID(); }, kFridayAfter,
-     [](UserData& u) { LiveOpsTest::buy(u.getPurchaseData()->getWeekendSaleData()->getFirstProductID()); }},
+    {.name = "WeekendSale",
+     .firstLevel = 1,
+     .length = kToMonday,
+     .lengthAfterClockBack = kToMonday + 3 * kDay,
+     .visit = [](UserData& u) { return checkActive(u.getPurchaseData()->getWeekendSaleData()); },
+     .settlingPurchase = [](UserData& u) { return u.getPurchaseData()->getWeekendSaleData()->getFirstProductID(); },
+     .rest = kFridayAfter,
+     .take = [](UserData& u) { LiveOpsTest::buy(u.getPurchaseData()->getWeekendSaleData()->getFirstProductID()); }},
     {"HolidaySale", 1, 7 * kDay, 7 * kDay,
      [](UserData& u) { return checkActive(u.getPurchaseData()->getHolidaySaleData()); }},
     {"PlayOnOffer", 1, 600, 600, [](UserData& u) { return checkActive(u.getPurchaseData()->getPlayOnOfferData()); }},
-    {"Submarine", 31, 12 * kHour, 0, [](UserData& u) { return checkActive(u.getSubmarineData()); },
-     ABTestTag::EndlessTreasure, nullptr, 0},
+    {.name = "Submarine",
+     .firstLevel = 31,
+     .length = 12 * kHour,
+     .lengthAfterClockBack = 0,
+     .visit = [](UserData& u) { return checkActive(u.getSubmarineData()); },
+     .rest = 0},
     {"SeasonPass", 41, 20 * kDay, 20 * kDay, [](UserData& u) { return checkNew(u.getTreasureSeasonData()); }},
     {"EndlessTreasure", 46, 5 * kDay, 5 * kDay, [](UserData& u) { return checkNew(u.getEndlessTreasureData()); }},
     {"EndlessSale", 46, kToMonday, kToMonday + 3 * kDay,
      [](UserData& u) { return checkActive(u.getEndlessSaleData()); }, ABTestTag::EndlessSale},
-    {"Missions", 71, 7 * kDay - 12 * kHour, 7 * kDay - 12 * kHour,
-     [](UserData& u) { return checkActive(u.getMissionData()); }, ABTestTag::EndlessTreasure, nullptr, std::nullopt,
-     nullptr, true},
-    {"LuckyCoupon", 76, 2 * kDay, 2 * kDay,
-     [](UserData& u) { return checkActive(u.getPurchaseData()->getLuckyCouponData()); }, ABTestTag::EndlessTreasure,
-     nullptr, 15 * kDay, [](UserData&) { LiveOpsTest::buy(IAPProductID::Coins1); }, false, true},
+    {.name = "Missions",
+     .firstLevel = 71,
+     .length = 7 * kDay - 12 * kHour,
+     .lengthAfterClockBack = 7 * kDay - 12 * kHour,
+     .visit = [](UserData& u) { return checkActive(u.getMissionData()); },
+     .readsTheServer = true},
+    {.name = "LuckyCoupon",
+     .firstLevel = 76,
+     .length = 2 * kDay,
+     .lengthAfterClockBack = 2 * kDay,
+     .visit = [](UserData& u) { return checkActive(u.getPurchaseData()->getLuckyCouponData()); },
+     .rest = 15 * kDay,
+     .take = [](UserData&) { LiveOpsTest::buy(IAPProductID::Coins1); },
+     .comesBackWithTheClock = true},
     {"Race", 81, kToMonday, kToMonday + 3 * kDay, [](UserData& u) { return checkActive(u.getRaceChallenge()); }},
-    {"StarChallenge", 91, 7 * kDay, 7 * kDay, [](UserData& u) { return checkActive(u.getStarChallengeData()); },
-     ABTestTag::EndlessTreasure, nullptr, StarChallengeData::kEventCD* kDay},
-    {"ChallengeLevels", 101, 4 * kDay, 4 * kDay,
-     [](UserData& u) {
-         u.getChallengeLevelsData()->checkNewChallengeLevels();
-         return u.getChallengeLevelsData()->getChallengeRemainSeconds();
-     },
-     ABTestTag::EndlessTreasure, nullptr, 3 * kDay},
-    {"DreamLadder", 151, 3 * kDay, 3 * kDay,
-     [](UserData& u) {
-         u.getDreamlandData()->checkNewDreamland();
-         return u.getDreamlandData()->getRemainSeconds();
-     },
-     ABTestTag::EndlessTreasure, nullptr, 4 * kDay, nullptr, false, true},
+    {.name = "StarChallenge",
+     .firstLevel = 91,
+     .length = 7 * kDay,
+     .lengthAfterClockBack = 7 * kDay,
+     .visit = [](UserData& u) { return checkActive(u.getStarChallengeData()); },
+     .rest = StarChallengeData::kEventCD * kDay},
+    {.name = "ChallengeLevels",
+     .firstLevel = 101,
+     .length = 4 * kDay,
+     .lengthAfterClockBack = 4 * kDay,
+     .visit =
+         [](UserData& u) {
+             u.getChallengeLevelsData()->checkNewChallengeLevels();
+             return u.getChallengeLevelsData()->getChallengeRemainSeconds();
+         },
+     .rest = 3 * kDay},
+    {.name = "DreamLadder",
+     .firstLevel = 151,
+     .length = 3 * kDay,
+     .lengthAfterClockBack = 3 * kDay,
+     .visit =
+         [](UserData& u) {
+             u.getDreamlandData()->checkNewDreamland();
+             return u.getDreamlandData()->getRemainSeconds();
+         },
+     .rest = 4 * kDay,
+     .comesBackWithTheClock = true},
     // Running out of energy on the merge board opens it.
-    {"MergeEnergySale", 1, kHour, kHour,
-     [](UserData&) { return checkActive(DataManager::currentMergeData()->getEnergySaleData()); },
-     ABTestTag::EndlessTreasure, nullptr, 12 * kHour},
+    {.name = "MergeEnergySale",
+     .firstLevel = 1,
+     .length = kHour,
+     .lengthAfterClockBack = kHour,
+     .visit = [](UserData&) { return checkActive(DataManager::currentMergeData()->getEnergySaleData()); },
+     .rest = 12 * kHour},
     {"CrownRush", 1, 7 * kDay, 7 * kDay, [](UserData& u) { return u.getVaridAridData()->getRemainSeconds(); }},
     // A first win of one of its levels brings a new one, here the first.
     {"SpecialOffer", 1, kDay, kDay,
@@ -111,12 +143,21 @@ const Feature kFeatures[] = {
          if (u.getPurchaseData()->getSpecialOfferTime() <= 0) u.getPurchaseData()->checkNewSpecialOffer();
          return u.getPurchaseData()->getSpecialOfferRemainSeconds();
      }},
-    {"PinataParty", 1, kToMonday, kToMonday + 3 * kDay,
-     [](UserData&) { return checkActive(DataManager::currentMergeData()->getPinataPartyData()); },
-     ABTestTag::EndlessTreasure, nullptr, std::nullopt, nullptr, false, false, MergeConstant::kPinataPartyUnlockLevel},
+    {.name = "PinataParty",
+     .firstLevel = 1,
+     .length = kToMonday,
+     .lengthAfterClockBack = kToMonday + 3 * kDay,
+     .visit = [](UserData&) { return checkActive(DataManager::currentMergeData()->getPinataPartyData()); },
+     .townLevel = MergeConstant::kPinataPartyUnlockLevel},
     // Open while the day's gift waits, to the server's midnight.
-    {"DailyBonus", 1, 12 * kHour, 12 * kHour, &dailyBonusLeft, ABTestTag::EndlessTreasure, nullptr, 0,
-     [](UserData& u) { u.getDailyBonusData()->claimReward(); }, true},
+    {.name = "DailyBonus",
+     .firstLevel = 1,
+     .length = 12 * kHour,
+     .lengthAfterClockBack = 12 * kHour,
+     .visit = &dailyBonusLeft,
+     .rest = 0,
+     .take = [](UserData& u) { u.getDailyBonusData()->claimReward(); },
+     .readsTheServer = true},
 };
 
 /// The row of the feature whose window a check of the hubs' chains opens, empty for one that opens none, and null past
