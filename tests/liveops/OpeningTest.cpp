@@ -164,7 +164,8 @@ const Feature kFeatures[] = {
 /// the last check. A check added without its answer here does not compile.
 const char* featureOpenedBy(PopupCheck check) {
     switch (check) {
-        // The hubs' own, and what counts wins, stars or a bank's coins rather than time.
+        // The hubs' own, and what counts wins, stars or a bank's coins rather than time (the bank's discount day is the
+        // `Sales` tests').
         case PopupCheck::UnlockBooster:
         case PopupCheck::PendingTransaction:
         case PopupCheck::Rate:
@@ -177,7 +178,7 @@ const char* featureOpenedBy(PopupCheck check) {
         case PopupCheck::TownLevelUp:
         case PopupCheck::WinStreak:
         case PopupCheck::PiggyBank:
-        // Editions that the last main level opens, not the clock.
+        // Editions that the last main level opens, not the clock; the day between two is the `Unlimited` tests'.
         case PopupCheck::UnlimitedGift:
         case PopupCheck::UnlimitedUnlock:
         case PopupCheck::UnlimitedLevels:
