@@ -14,8 +14,10 @@
 #include "liveops/modes/ChallengeLevelsData.h"
 #include "liveops/modes/UnlimitedLevelsData.h"
 #include "liveops/sales/EndlessSaleData.h"
+#include "liveops/sales/HolidaySaleData.h"
 #include "liveops/sales/LuckyCouponData.h"
 #include "liveops/sales/PiggyBankData.h"
+#include "liveops/sales/WeekendSaleData.h"
 #include "merge/MergeData.h"
 #include "merge/economy/MergeEnergySaleData.h"
 
@@ -79,6 +81,8 @@ Failure liveops(const Invocation& call) {
         {"starChallengeLeft", user.getStarChallengeData()->getRemainSeconds()},
         {"couponLeft", user.getPurchaseData()->getLuckyCouponData()->getRemainSeconds()},
         {"energySaleLeft", merge ? merge->getEnergySaleData()->getRemainSeconds() : 0},
+        {"weekendSaleLeft", user.getPurchaseData()->getWeekendSaleData()->getRemainSeconds()},
+        {"holidaySaleLeft", user.getPurchaseData()->getHolidaySaleData()->getRemainSeconds()},
         {"submarineLeft", submarine ? submarine->getRemainSeconds() : 0},
         {"submarineStage", submarine ? submarine->getCurrentStage() : 0},
         {"challengeLevelsLeft", user.getChallengeLevelsData()->getChallengeRemainSeconds()},
@@ -105,7 +109,8 @@ constexpr Command kCommands[] = {
      "prints the daily bonus's claims, whether one waits and the month's count; the crowns, the crown steps claimed "
      "and whether the rush is over; the season, its level, medals, whether a level-up waits and the cards claimed; "
      "the missions' medals, missions claimed and seconds left; the seconds left of the endless sale, the star "
-     "challenge, the lucky coupon, the merge energy sale and the challenge levels; the submarine's seconds left and "
+     "challenge, the lucky coupon, the merge energy sale, the weekend sale, the holiday sale and the challenge levels; "
+     "the submarine's seconds left and "
      "stage; the unlimited levels' "
      "open edition; the wheel's and the balloon's videos today; the last launch and "
      "whether a welcome back waits; the win streak's wins and the piggy bank's coins, as JSON",

@@ -42,6 +42,10 @@ void load(VTCoding& record, std::string_view json);
 
 /// A new player on Saturday, 26 December 2026, at noon. The game is running by the time a constructor is reached.
 class LiveOpsTest : public GameTest {
+public:
+    /// The store reports a purchase, and it is credited.
+    static void buy(IAPProductID product);
+
 protected:
     LiveOpsTest() { GameTest::SetUp(); }
     void SetUp() override {}
@@ -56,8 +60,6 @@ protected:
     /// First wins of the next main levels, of which the features hear.
     static void winLevels(int count);
     static void passAllLevels();
-    /// The store reports a purchase, and it is credited.
-    static void buy(IAPProductID product);
     /// After a restart, `opens` lets the feature open if it is due and says whether it did: not until `seconds` have
     /// passed, give or take a minute, and then it does.
     static void expectOpensOnlyAfter(const std::function<bool()>& opens, double seconds);

@@ -70,6 +70,25 @@ TEST_F(Unlimited, GiftsPayOnceAndFiveEditionsComeADayApart) {
     EXPECT_EQ(mode()->getStatus(), UnlimitedStatus::Finished);
 }
 
+TEST_F(Unlimited, TheNextEditionWaitsItsDayThoughTheClockIsSetBack) {
+    passAllLevels();
+    for (const bool server : {false, true}) {
+        SCOPED_TRACE(server ? "with the server" : "without the server");
+        if (server) fetchServerTime();
+        mode()->checkNewLevels();
+        ASSERT_TRUE(mode()->isLevelsEnable());
+        const int edition = mode()->getUnlimitedID();
+        claimAllGifts();
+        Clock::shiftWall(-2 * kDay);
+        mode()->checkNewLevels();
+        EXPECT_FALSE(mode()->isLevelsEnable()) << "the clock set back";
+        Clock::shiftWall(2 * kDay);
+        skip(kDay + 1);
+        mode()->checkNewLevels();
+        EXPECT_EQ(mode()->getUnlimitedID(), edition + 1);
+    }
+}
+
 TEST_F(Unlimited, NewMainLevelsLeaveTwoDaysAndANewReleaseStartsOver) {
     load(*mode(), R"({"16": 1, "1": 3})");
     mode()->checkNewLevels();

@@ -325,6 +325,29 @@ TEST_F(Sales, AMergeEnergySaleThatEndedWhereAClockThatRanAheadLeftItIsFollowedBy
     EXPECT_FALSE(sale->checkActive());
 }
 
+TEST_F(Sales, AnEndlessSaleOfAWholeWeekOpensNoOtherWithTheClockSetBackBeforeItsBeginning) {
+    user()->getABTestData()->resetABTest3(ABTestTag::EndlessSale);
+    reachLevel(47);
+    // Monday, half a minute into the week.
+    skip(36 * kHour + 30);
+    for (const bool server : {false, true}) {
+        SCOPED_TRACE(server ? "with the server" : "without the server");
+        if (server) fetchServerTime();
+        chain()->checkActive();
+        ASSERT_TRUE(chain()->isActive());
+        const double back = chain()->getRemainSeconds() + 7.0 * kDay + kHour;
+        skip(chain()->getRemainSeconds() + 1);
+        chain()->checkFinished();
+        ASSERT_FALSE(chain()->isActive());
+        Clock::shiftWall(-back);
+        chain()->checkActive();
+        EXPECT_FALSE(chain()->isActive()) << "an hour before its beginning";
+        Clock::shiftWall(back);
+        chain()->checkActive();
+        EXPECT_TRUE(chain()->isActive()) << "the next week";
+    }
+}
+
 class Chains : public Sales {
 protected:
     Chains() {

@@ -48,6 +48,44 @@ TEST_F(Windows, WeeksCutFromAWindowFurtherAheadThanAnIntsSecondsReachLeaveItInTh
     }
 }
 
+TEST_F(Windows, ANextOpeningAheadIsDueAfterAClockThatRanAheadAndCameBackAndWaitsAfterOneSetBack) {
+    // Four days and a pause of three, as the challenge levels run. A clock set back an hour before the last one's
+    // beginning leaves its next opening further ahead than a window and its pause, as one that ran ahead leaves it.
+    constexpr double kYearsAhead = 578.0 * kSecondsPerWeek;
+    constexpr double kToAnHourBeforeItsBeginning = 4.0 * kDay + kHour;
+    const struct {
+        const char* name;
+        bool server;
+        double ahead;
+        double back;
+        bool due;
+    } cases[] = {
+        {"ran ahead, without the server", false, kYearsAhead, 0, true},
+        {"set back, without the server", false, 0, kToAnHourBeforeItsBeginning, false},
+        {"ran ahead, with the server", true, kYearsAhead, 0, true},
+        {"set back, with the server", true, 0, kToAnHourBeforeItsBeginning, false},
+    };
+    for (const auto& [name, server, ahead, back, due] : cases) {
+        SCOPED_TRACE(name);
+        if (server) fetchServerTime();
+        ASSERT_EQ(serverNow().has_value(), server);
+        RecurringWindow window(4 * kDay, 3 * kDay);
+        Clock::shiftWall(ahead);
+        window.open();
+        Clock::shiftWall(-ahead);
+        skip(ahead > 0 ? 0 : 4 * kDay + 1);
+        Clock::shiftWall(-back);
+        EXPECT_EQ(window.isPauseOver(), due);
+        if (due) continue;
+        // Put right, it waits for its pause on the clock that wrote it.
+        Clock::shiftWall(back);
+        skip(window.nextOpen - kSecondsPerMinute - deviceNow());
+        EXPECT_FALSE(window.isPauseOver()) << "a minute before its next opening";
+        skip(2 * kSecondsPerMinute);
+        EXPECT_TRUE(window.isPauseOver()) << "a minute after";
+    }
+}
+
 TEST_F(Windows, WeeksFollowTheLocalCalendar) {
     Clock::setTimeZone("<+13>-13");  // Sunday 01:00
     EXPECT_EQ(getEventStartTime(Weekday::Friday, Weekday::Sunday), kStageTestTime);

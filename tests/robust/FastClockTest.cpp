@@ -3,7 +3,9 @@
 // clock moved within a run across the day's beginning and end, on every clock that the server's may stand from it:
 // the tower waits while the clock stands before its day, and goes on from its stage when the clock is back. The day's
 // videos count once for the day however the clock is moved: the wheel's and the balloon's limit, reached on the next
-// day, gives no more when the clock comes back, and a day after, the count starts again.
+// day, gives no more when the clock comes back, and a day after, the count starts again. The daily bonus pays each of
+// the server's days once, and a weekend sale bought sells no more that weekend, with the clock moved across midnight
+// and the weekend's end and back.
 
 #include <gtest/gtest.h>
 
@@ -160,7 +162,8 @@ const Running kRunning[] = {
     {"endlessSaleLeft", 7 * kSecondsPerDay}, {"starChallengeLeft", 7 * kSecondsPerDay},
     {"couponLeft", 2 * kSecondsPerDay},      {"missionsLeft", 7 * kSecondsPerDay},
     {"submarineLeft", kSecondsPerDay},       {"challengeLevelsLeft", 4 * kSecondsPerDay},
-    {"energySaleLeft", kSecondsPerHour},
+    {"energySaleLeft", kSecondsPerHour},     {"weekendSaleLeft", 3 * kSecondsPerDay},
+    {"holidaySaleLeft", 7 * kSecondsPerDay},
 };
 
 /// What the player has claimed or watched, which no clock's move may change.
@@ -213,6 +216,71 @@ TEST(VideosOfADay, TheWheelsSpinsOfTheNextDayGiveNoMoreWhenTheClockComesBack) {
     EXPECT_EQ(counts[kLimit + 1], kLimit);
     EXPECT_EQ(counts[kLimit + 4], kLimit) << "the spins of the day before";
     EXPECT_EQ(counts.back(), 3) << "the spins two days on";
+}
+
+/// Ten minutes before midnight on the device's clock and the server's: the day's gift claimed as it opens, the clock
+/// moved on past the device's midnight, the server's midnight waited for and its gift claimed, and the clock moved
+/// back across both midnights and a day on again. Without the server's time no gift opens.
+std::string claimsAcrossMidnight(bool serverAnswers) {
+    const std::string claim = "wait 2\ntap Claim\nwait 4\n";
+    const std::string look = "wait 3\nhome 60\nliveops\n";
+    const std::string open = serverAnswers ? "reach DailyBonusLayer 60\n" + claim : "";
+    const std::string reopen = serverAnswers ? "tap DailyBonusMenuItem\nreach DailyBonusLayer 60\n" + claim : "";
+    return "wait 8\n" + open + look + "clock +1200\n" + look + "wait 1200\n" + look + reopen + look + "clock -1200\n" +
+           look + "clock -86400\n" + look + "clock +86400\n" + look;
+}
+
+TEST_P(MovedClock, TheDailyBonusPaysEachOfTheServersDaysOnce) {
+    const ServerClock& clock = GetParam();
+    const bool serverAnswers = std::string(clock.host).find("false") == std::string::npos;
+    // The server's clock at ten to midnight, whichever way the device's stands from it.
+    const char* launch = std::string(clock.name) == "AnHourFast" ? "2027-01-10T00:50:00Z" : "2027-01-09T23:50:00Z";
+    const Player player{Journey(planOf("level 50\n", clock.host, ""))};
+    const ProgramRun run = player.play(launch, claimsAcrossMidnight(serverAnswers));
+    ASSERT_EQ(run.status, 0) << run.errors << run.out;
+    const std::vector<int> claims = countsIn(run.out, "bonusClaims");
+    const std::vector<int> ready = countsIn(run.out, "bonusReady");
+    ASSERT_EQ(claims.size(), 7u) << run.out;
+    const int first = claims.front();
+    if (!serverAnswers) {
+        EXPECT_EQ(claims, std::vector<int>(7, first));
+        EXPECT_EQ(ready, std::vector<int>(7, 0));
+        return;
+    }
+    EXPECT_EQ(claims, (std::vector<int>{first, first, first, first + 1, first + 1, first + 1, first + 1}));
+    EXPECT_EQ(ready, (std::vector<int>{0, 0, 1, 0, 0, 0, 0}));
+}
+
+/// How often the text holds the word.
+int timesIn(const std::string& text, const std::string& word) {
+    int times = 0;
+    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++times;
+    return times;
+}
+
+/// The server's settings, with the store completing every purchase and no adverts to answer.
+std::string buyingWith(const std::string& host) {
+    return R"({"adverts": {"available": false}, "store": {"purchases": ["completed"]}, )" + host.substr(1);
+}
+
+/// Ten minutes before the weekend's end: the sale bought, the clock moved on into Monday, back into Sunday, back to
+/// Friday, and on to the next Sunday, where the next weekend's sale opens.
+constexpr char kTheWeekendSaleAcrossItsEnd[] =
+    "wait 8\nhome 60\nliveops\ntap WeekendSaleItem\nwait 3\ntap $1.99\nwait 4\ntap Claim\nwait 4\nhome 60\nliveops\n"
+    "clock +1200\nwait 3\nhome 60\nliveops\nclock -1200\nwait 3\nhome 60\nliveops\n"
+    "clock -172800\nwait 3\nhome 60\nliveops\nclock +777600\nwait 3\nhome 60\nliveops\n";
+
+TEST_P(MovedClock, TheWeekendSaleBoughtSellsNoMoreThatWeekendWhereverTheClockIsMoved) {
+    const Player player{Journey(planOf("level 30\n", buyingWith(GetParam().host), ""))};
+    const ProgramRun run = player.play("2027-01-10T23:50:00Z", kTheWeekendSaleAcrossItsEnd);
+    ASSERT_EQ(run.status, 0) << run.errors << run.out;
+    const std::vector<int> left = countsIn(run.out, "weekendSaleLeft");
+    ASSERT_EQ(left.size(), 6u) << run.out;
+    EXPECT_NEAR(left[0], 600, 30) << "not open on Sunday evening";
+    EXPECT_EQ(std::vector<int>(left.begin() + 1, left.end() - 1), std::vector<int>(4, 0)) << "open again";
+    EXPECT_GT(left.back(), 0) << "not open the next weekend";
+    const std::string log = engine::Files::readText(player.data + "/host.log").value_or("");
+    EXPECT_EQ(timesIn(log, "pay "), 1) << log;
 }
 
 /// The balloon's videos are record 10 of the adverts' file: when the last was watched, and how many that day.

@@ -99,10 +99,25 @@ void RecurringWindow::open() {
     nextOpen = end + pause_;
 }
 
+bool RecurringWindow::isPauseOver() const {
+    return isNextDue(nextOpen, length() + pause_);
+}
+
 bool RecurringWindow::followClock() {
     if (!TimeWindow::followClock()) return false;
     nextOpen = end + pause_;
     return true;
+}
+
+bool isNextDue(double next, int period) {
+    const double now = deviceNow();
+    if (next <= 0 || now > next) return true;
+    if (!hasRunAhead(next, now, period)) return false;
+    // A period before it the last one came round: a clock set back leaves the server's behind that, and one that ran
+    // ahead left it ahead of both clocks.
+    const std::optional<double> server = serverNow();
+    if (!server) return isFarAhead(next, now);
+    return next - period - std::max(*server, now) > period;
 }
 
 std::optional<double> serverNow() {

@@ -85,8 +85,8 @@ public:
 
     void open();
     bool followClock();
-    /// A next opening further ahead than a whole window and its pause has run ahead, and is not waited for.
-    bool isPauseOver() const { return nextOpen <= 0 || hasComeRound(nextOpen, deviceNow(), length() + pause_); }
+    /// Whether the next may open (`isNextDue`).
+    bool isPauseOver() const;
 
     using TimeWindow::begin;
     using TimeWindow::clear;
@@ -101,6 +101,13 @@ public:
 private:
     int pause_;
 };
+
+/// Whether something that comes round every `period` seconds, next at `next`, has come: `now` is past it, or it lies
+/// further ahead than a period, where a clock that ran ahead and came back left it (`hasComeRound`). A clock set back
+/// leaves it as far ahead, and that waits: the server's clock, which a set back leaves where it stood, tells them
+/// apart, and without it only a time further ahead than any set back reaches (`isFarAhead`) is taken for one that ran
+/// ahead.
+bool isNextDue(double next, int period);
 
 /// The server's time, which the player cannot set. Nothing until it has been fetched.
 std::optional<double> serverNow();

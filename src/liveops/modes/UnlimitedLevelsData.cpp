@@ -98,7 +98,7 @@ void UnlimitedLevelsData::moveStatusOn(bool passedAll) {
         case UnlimitedStatus::Finished:
             if (!passedAll) {
                 status_ = UnlimitedStatus::Closed;
-            } else if (unlimitedID_ < kMaxUnlimitedID && hasComeRound(nextOpenTime_, deviceNow(), kEditionPause)) {
+            } else if (unlimitedID_ < kMaxUnlimitedID && isNextDue(nextOpenTime_, kEditionPause)) {
                 startEdition(unlimitedID_ + 1);
             }
             break;

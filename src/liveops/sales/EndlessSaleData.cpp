@@ -58,7 +58,7 @@ bool EndlessSaleData::isDue() {
     UserData* user = DataManager::currentUser();
     return !isActive() && !user->getEndlessTreasureData()->isEnable() && FirebaseConfig::isIAPSpecialOfferEnable() &&
            playerLevel() > kEndlessSaleUnlockLevel && user->getABTestData()->getABTest3() == ABTestTag::EndlessSale &&
-           hasComeRound(nextOpenDate_, deviceNow(), kSecondsPerWeek);
+           isNextDue(nextOpenDate_, kSecondsPerWeek);
 }
 
 void EndlessSaleData::active(EndlessSaleType type, EndlessSaleID id) {
