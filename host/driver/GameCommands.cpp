@@ -32,6 +32,7 @@
 #include "liveops/sales/EndlessTreasureData.h"
 #include "merge/MergeData.h"
 #include "merge/MergeItemCollection.h"
+#include "merge/economy/MergeEnergyBoostData.h"
 #include "merge/economy/MergeStoreData.h"
 #include "merge/items/MergeBoxData.h"
 #include "merge/pinata/PinataPartyData.h"
@@ -196,7 +197,8 @@ Failure state(const Invocation& call) {
                R"({"scene": %s, "dialog": %s, "level": %d, "coins": %d, "lives": %d, "maxLives": %d, "moves": %d, )"
                R"("score": %d, "pending": %d, "owed": %d, "boosters": %lld, "chest": %d, "energy": %d, "cash": %d, )"
                R"("items": %d, "townLevel": %d, "townXP": %lld, "albumClaimed": %d, "starChallengeBought": %d, )"
-               R"("shelf": %d, "charges": %d, "bats": %d, "pinata": %d, "slots": %d, "bubbles": %d})",
+               R"("shelf": %d, "charges": %d, "bats": %d, "pinata": %d, "slots": %d, "bubbles": %d, )"
+               R"("energyBoost": %d})",
                quotedClass(Stage::runningScene()->getChildByTag(kSceneLayerTag)).c_str(),
                quotedClass(player::find<AlertBoard>()).c_str(),
                played ? played->getLevelID() : user.getCurrentLevelID(), user.getCoinCount(), user.getLifeCount(),
@@ -206,7 +208,8 @@ Failure state(const Invocation& call) {
                merge->getCashData()->getNumReal(), mergeItemsHeld(*merge), town->getLevel(),
                static_cast<long long>(town->getTotalXP()), MergeItemCollection::sharedInstance()->getClaimedCount(),
                user.getStarChallengeData()->isPurchased(), shelfStock(*merge), producerCharges(*merge), party.bats,
-               party.pinata, merge->getInventoryData()->getCapacity(), bubbles(*merge))
+               party.pinata, merge->getInventoryData()->getCapacity(), bubbles(*merge),
+               static_cast<int>(merge->getEnergyBoostData()->getEnergyBoost()))
         << '\n';
     return {};
 }
@@ -307,7 +310,7 @@ constexpr Command kCommands[] = {
      "merge energy and cash, the merge items held, the town's level and experience, the album's entries claimed, "
      "whether the star challenge is bought, what the merge store's shelf still sells, what the board's producers "
      "and open boxes can still make before they wait, the pinata party's bats and pinata, the inventory's "
-     "slots and the board's bubbles, as JSON",
+     "slots, the board's bubbles and the energy boost's level, as JSON",
      state},
 };
 

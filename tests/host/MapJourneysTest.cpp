@@ -55,7 +55,7 @@ TEST_F(MapJourney, ThreeStarsFlyToTheChestAndTheMapGoesOnToLevelTwo) {
         lastState(first.out),
         R"({"scene": "MainMenuLayer", "dialog": "GameStartAlert", "level": 2, "coins": 0, "lives": 5, )"
         R"("maxLives": 5, "moves": 0, "score": 0, "pending": 0, "owed": 0, "boosters": 0, "chest": 1, "energy": 100, "cash": 0, )"
-        R"("items": 57, "townLevel": 1, "townXP": 0, "albumClaimed": 0, "starChallengeBought": 0, "shelf": 0, "charges": 30, "bats": 0, "pinata": 0, "slots": 6, "bubbles": 0})");
+        R"("items": 57, "townLevel": 1, "townXP": 0, "albumClaimed": 0, "starChallengeBought": 0, "shelf": 0, "charges": 30, "bats": 0, "pinata": 0, "slots": 6, "bubbles": 0, "energyBoost": 0})");
 
     const std::string afterFlight = first.out.substr(first.out.rfind("{\"scene\""));
     EXPECT_EQ(boxesOf(afterFlight, "MainMenuLayer/star.png").size(), 0u) << "every star has landed";
@@ -123,7 +123,7 @@ TEST_F(MapJourney, APurchaseLeftPendingByAKillIsCreditedOnTheMapOnce) {
         lastState(credited.out),
         R"({"scene": "MainMenuLayer", "dialog": "PurchaseSuccessLayer", "level": 20, "coins": 1000, )"
         R"("lives": 5, "maxLives": 5, "moves": 0, "score": 0, "pending": 0, "owed": 0, "boosters": 18, "chest": 1, "energy": 100, "cash": 0, )"
-        R"("items": 57, "townLevel": 1, "townXP": 0, "albumClaimed": 0, "starChallengeBought": 0, "shelf": 0, "charges": 30, "bats": 0, "pinata": 0, "slots": 6, "bubbles": 0})")
+        R"("items": 57, "townLevel": 1, "townXP": 0, "albumClaimed": 0, "starChallengeBought": 0, "shelf": 0, "charges": 30, "bats": 0, "pinata": 0, "slots": 6, "bubbles": 0, "energyBoost": 0})")
         << credited.errors;
     const ProgramRun again = launch(toMap + "state\n");
     EXPECT_NE(again.out.find(R"("dialog": null, "level": 20, "coins": 1000,)"), std::string::npos) << again.out;

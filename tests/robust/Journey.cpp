@@ -143,7 +143,8 @@ Counts Counts::operator+(const Counts& other) const {
             bats + other.bats,
             pinata + other.pinata,
             slots + other.slots,
-            bubbles + other.bubbles};
+            bubbles + other.bubbles,
+            energyBoost + other.energyBoost};
 }
 
 std::string describe(const Counts& counts) {
@@ -157,7 +158,8 @@ std::string describe(const Counts& counts) {
            std::to_string(counts.shelf) + " on the merge store's shelf, " + std::to_string(counts.charges) +
            " charges in the board's producers and open boxes, " + std::to_string(counts.bats) +
            " pinata bats on pinata " + std::to_string(counts.pinata) + ", " + std::to_string(counts.slots) +
-           " slots in the inventory, " + std::to_string(counts.bubbles) + " bubbles on the board";
+           " slots in the inventory, " + std::to_string(counts.bubbles) + " bubbles on the board, energy boost " +
+           std::to_string(counts.energyBoost);
 }
 
 std::optional<Progress> lastProgress(const std::string& out) {
@@ -166,13 +168,13 @@ std::optional<Progress> lastProgress(const std::string& out) {
         R"re(.*"pending": (\d+), "owed": (\d+), "boosters": (\d+), "chest": (\d+), "energy": (\d+), "cash": (\d+))re"
         R"re(, "items": (\d+), "townLevel": (\d+), "townXP": (\d+), "albumClaimed": (\d+))re"
         R"re(, "starChallengeBought": (\d+), "shelf": (\d+), "charges": (\d+), "bats": (\d+), "pinata": (\d+))re"
-        R"re(, "slots": (\d+), "bubbles": (\d+))re");
+        R"re(, "slots": (\d+), "bubbles": (\d+), "energyBoost": (\d+))re");
     std::optional<Progress> last;
     for (std::sregex_iterator match(out.begin(), out.end(), state), end; match != end; ++match) {
         const auto number = [&](int group) { return std::stoi((*match)[group]); };
-        const Counts counts{number(3),  number(2),  number(8),  number(4),  number(9),  number(10),
-                            number(7),  number(11), number(12), number(13), number(14), number(15),
-                            number(16), number(17), number(18), number(19), number(20), number(21)};
+        const Counts counts{number(3),  number(2),  number(8),  number(4),  number(9),  number(10), number(7),
+                            number(11), number(12), number(13), number(14), number(15), number(16), number(17),
+                            number(18), number(19), number(20), number(21), number(22)};
         last = Progress{counts, (*match)[1], number(5), number(6)};
     }
     return last;

@@ -45,6 +45,8 @@ struct Counts {
     int slots = 0;
     /// The items on the merge board that are bubbles.
     int bubbles = 0;
+    /// The merge game's energy boost: 0 off, and the level of a producer's tap above it, which costs as much more.
+    int energyBoost = 0;
 
     Counts operator+(const Counts& other) const;
     bool operator==(const Counts&) const = default;

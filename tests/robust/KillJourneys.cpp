@@ -965,6 +965,123 @@ JourneyPlan plan() {
 
 }  // namespace slot
 
+/// The merge tutorials after the first, each followed by a player who has opened the merge game, as far as a tutorial
+/// goes on the board or in the dialog that it opens. What their steps move or switch is saved with the step, so that
+/// the next launch, which goes on with the tutorial where it was left and follows it to its end, finds every item
+/// once and the switch as the step left it. Their claims are none, as the first tutorial's.
+namespace later_tutorials {
+
+const std::string kToTheBoard = first_tutorial::kToTheBoard + "wait 3\n";
+/// Goes on with a tutorial that was left on the board, and follows it to its end.
+const std::string kFollowItOn = "wait 3\n" + kToTheBoard + "guide 30\n";
+
+/// The player finds a plum waiting beside the orders, whose tutorial brings it onto the board.
+namespace waiting_items {
+
+JourneyPlan plan() {
+    JourneyPlan plan =
+        planOf(orders::kSeed, kQuiet, kToTheBoard + "until MergeGuideLayer 5\nguide 30\n", orders::kChance);
+    plan.prepare = [](const std::string& data) {
+        // The items that wait are field 2 of record 8, each its chain, level and count.
+        replaceInSave(data + "/Data/mergedata.bin", R"("8":{"VTCK":"VTC","VTVK":{}})",
+                      R"("8":{"VTCK":"VTC","VTVK":{"2":"1046_3_1"}})");
+    };
+    plan.nextLaunch = kFollowItOn;
+    return plan;
+}
+
+}  // namespace waiting_items
+
+/// The player, whose town has reached level 5 and so opened the inventory, finds the board full: the orchard in its
+/// middle has no room for a fruit, and the tutorial of the full board drags the lowest free item into the inventory.
+/// The next launch does not ask the orchard again: a tutorial not yet begun then is not due.
+namespace full_board {
+
+// The orchard stands in the middle of the board: the first tap picks it, the second asks it for a fruit.
+const std::string kScript = kToTheBoard + "tap 240 348\nwait 1\ntap 240 348\nuntil MergeGuideLayer 5\nguide 30\n";
+
+JourneyPlan plan() {
+    JourneyPlan plan = planOf(orders::kSeed, kQuiet, kScript, orders::kChance);
+    plan.prepare = [](const std::string& data) {
+        album::setTownLevel(data, slot::kInventoryLevel);
+        // The board's empty tiles: one in its fourth row, one right of the orchard, three in the sixth row.
+        const std::string merge = data + "/Data/mergedata.bin";
+        replaceInSave(merge, R"("3":"1001|2|6_2,1047|1|6_1,,)", R"("3":"1001|2|6_2,1047|1|6_1,1002|1,)");
+        replaceInSave(merge, R"(,,1046|3|6_1,1001|1|6_2")", R"(,1003|1,1046|3|6_1,1001|1|6_2")");
+        orders::placeInTheSixthRow(data, {"1004|1", "1002|2", "1003|2"});
+    };
+    plan.nextLaunch = kFollowItOn;
+    return plan;
+}
+
+}  // namespace full_board
+
+/// The player, whose town has reached level 10, is shown the energy boost's button on the board; its dialog, which
+/// the button opens, goes on with the tutorial of its switch, whose every tap raises what a tap of a producer grows and
+/// costs. The store's tutorial, which comes first from town level 6, is done. Only the dialog goes on with its
+/// tutorial, so every launch opens it.
+namespace energy_boost {
+
+constexpr int kBoostLevel = 10;
+const std::string kThroughTheBoost = "tap MergeEnergyBoostMenuItem\nwait 2\nhome 30\n";
+
+JourneyPlan plan() {
+    JourneyPlan plan =
+        planOf(orders::kSeed, kQuiet, kToTheBoard + "until MergeGuideLayer 5\n" + kThroughTheBoost, orders::kChance);
+    plan.prepare = [](const std::string& data) {
+        album::setTownLevel(data, kBoostLevel);
+        // The finished tutorials are field 1 of the file: the map's, the first and the store's.
+        writeSave(data + "/Data/mergeguidedata.bin", R"({"VTCK":"VTC","VTVK":{"1":"20,1,5"}})");
+    };
+    plan.nextLaunch = "wait 3\n" + kToTheBoard + kThroughTheBoost;
+    return plan;
+}
+
+}  // namespace energy_boost
+
+}  // namespace later_tutorials
+
+/// The level tutorials that hand the player boosters for nothing: those of the hammer, the sledgehammer and the swap,
+/// on the levels that unlock them, whose button is free there, and the start dialog of level 10, whose tutorial
+/// selects the three pre-level boosters, free on that level. The bot plays the level, tutorial and all, and wins it,
+/// which the next launch finds once. A level's tutorial begins anew with the level, which saves nothing of it: so,
+/// wherever the level was left, the free boosters have cost nothing.
+namespace level_tutorials {
+
+const std::string kWinIt = "autoplay\nuntil GameSuccessLayer 60\nwait 4\ntap Next level\nwait 3\nhome 30\n";
+/// The win of a level from 11 on pays merge energy too.
+constexpr int kWinEnergy = 5;
+
+/// A tutorial of a level that the player reaches, and the level's win.
+struct LevelTutorial {
+    int level;
+    std::string upToTheLevel;
+    Counts win;
+};
+
+LevelTutorial freeBoosterOn(int level, int energy) {
+    return {level, "wait 3\nhome 30\nlevel " + std::to_string(level) + "\n", {.level = 1, .energy = energy}};
+}
+
+const LevelTutorial kHammer = freeBoosterOn(7, 0);
+const LevelTutorial kSledgehammer = freeBoosterOn(14, kWinEnergy);
+const LevelTutorial kSwap = freeBoosterOn(18, kWinEnergy);
+/// The map's Play button opens the start dialog, whose tutorial a tap ends; the boosters that it selected stay so.
+const LevelTutorial kPreLevelBoosters{
+    10, "wait 3\nhome 30\ntap PlayMenuItem\nwait 2\ntap Play\nwait 1\ntap Play\nuntil GameLayer 10\n", {.level = 1}};
+
+template <const LevelTutorial& kTutorial>
+JourneyPlan plan() {
+    return planOf("level " + std::to_string(kTutorial.level) + "\n", kQuiet, kTutorial.upToTheLevel + kWinIt);
+}
+
+template <const LevelTutorial& kTutorial>
+KillJourney journey(const char* name) {
+    return {name, plan<kTutorial>, {{"the win", kTutorial.upToTheLevel, PaidBy::ItsSave, kTutorial.win}}, true};
+}
+
+}  // namespace level_tutorials
+
 /// On the Thursday that opens the pinata party, the same player, whose town has reached level 9, opens the board,
 /// where the party's dialog opens, and smashes the first pinata with the bats that the party gives until it breaks;
 /// then closes the dialog, follows the store's tutorial there and back, hands in the first order, which pays a bat
@@ -1069,6 +1186,7 @@ const EnergyPurchase& energyPurchase() {
 
 const std::vector<KillJourney>& killJourneys() {
     using enum PaidBy;
+    constexpr bool kAtEveryStep = true;
     static const std::vector<KillJourney> journeys = {
         {"PackWinAndChest",
          Journey::purchaseAndChest,
@@ -1194,7 +1312,14 @@ const std::vector<KillJourney>& killJourneys() {
            crowns::kUpToTheSecondStep,
            TheTouch,
            {.coins = crowns::kSecondStepCoins, .boosters = 1}}}},
-        {"MergeFirstTutorial", first_tutorial::plan, {}},
+        {"MergeFirstTutorial", first_tutorial::plan, {}, kAtEveryStep},
+        {"MergeWaitingItemsTutorial", later_tutorials::waiting_items::plan, {}, kAtEveryStep},
+        {"MergeFullBoardTutorial", later_tutorials::full_board::plan, {}, kAtEveryStep},
+        {"MergeEnergyBoostTutorials", later_tutorials::energy_boost::plan, {}, kAtEveryStep},
+        level_tutorials::journey<level_tutorials::kHammer>("HammerTutorial"),
+        level_tutorials::journey<level_tutorials::kPreLevelBoosters>("PreLevelBoostersTutorial"),
+        level_tutorials::journey<level_tutorials::kSledgehammer>("SledgehammerTutorial"),
+        level_tutorials::journey<level_tutorials::kSwap>("SwapTutorial"),
         {"MergeOrder",
          orders::plan,
          {{"the order", orders::kUpToTheOrder, TheTouch, {.cash = orders::kOrderCash, .items = -1}}}},

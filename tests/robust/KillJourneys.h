@@ -30,6 +30,9 @@ struct KillJourney {
     std::string name;
     JourneyPlan (*plan)();
     std::vector<Claim> claims;
+    /// Stopped at every step of the game, where the short form takes every other round and those of the claims: a
+    /// tutorial's steps, which save what they do and claim nothing.
+    bool atEveryStep = false;
 };
 
 inline void PrintTo(const KillJourney& journey, std::ostream* out) {

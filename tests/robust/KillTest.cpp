@@ -97,9 +97,13 @@ void expectEveryClaimPaidOnce(const KillJourney& killed, int share, Fault fault,
 
 class Kills : public testing::TestWithParam<std::tuple<KillJourney, int>> {};
 
+int shortStride(const KillJourney& journey) {
+    return journey.atEveryStep ? 1 : settingFromEnvironment("SOAK_KILL_STRIDE", 2);
+}
+
 TEST_P(Kills, LeaveTheSavesAllAsBeforeOrAllAsAfterTheirStepAndPayEachClaimAndPurchaseOnceOrStillOfferIt) {
-    expectEveryClaimPaidOnce(std::get<0>(GetParam()), std::get<1>(GetParam()), Fault::Kill,
-                             settingFromEnvironment("SOAK_KILL_STRIDE", 2));
+    const KillJourney& journey = std::get<0>(GetParam());
+    expectEveryClaimPaidOnce(journey, std::get<1>(GetParam()), Fault::Kill, shortStride(journey));
 }
 
 /// A power cut also takes back what the kill leaves of the renames, creations and removals not yet synced. Every
@@ -113,7 +117,7 @@ bool isCutAtEveryStep(const KillJourney& journey) {
 
 TEST_P(PowerCuts, LeaveEveryCommitWholeOrAbsentAndInOrderAndPayEachClaimAndPurchaseOnce) {
     const KillJourney& journey = std::get<0>(GetParam());
-    const int stride = isCutAtEveryStep(journey) ? 1 : settingFromEnvironment("SOAK_KILL_STRIDE", 2);
+    const int stride = isCutAtEveryStep(journey) ? 1 : shortStride(journey);
     expectEveryClaimPaidOnce(journey, std::get<1>(GetParam()), Fault::PowerCut, stride);
 }
 
