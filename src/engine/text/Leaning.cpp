@@ -184,10 +184,6 @@ bool leansOnKoreanCount(std::u32string_view words, bool atSpace, std::u32string_
     return atSpace && !words.empty() && isHangul(words.back()) && !after.empty() && isDigit(after.front());
 }
 
-bool isDevanagari(char32_t letter) {
-    return hb_unicode_script(hb_unicode_funcs_get_default(), letter) == HB_SCRIPT_DEVANAGARI;
-}
-
 /// The Devanagari letters at the end or the start of a text, its vowel signs and viramas among them.
 std::u32string_view lastHindiWord(std::u32string_view text) {
     const auto start = std::find_if_not(text.rbegin(), text.rend(), isDevanagari).base();

@@ -58,6 +58,8 @@ struct ShapedText {
     /// The main font's, in ems.
     float ascent = 0;
     float lineHeight = 0;
+    /// Its paragraphs are evened where their last lines would be short (`engine/text/LineEnds.h`).
+    bool shunsShortLastLines = false;
 };
 
 }  // namespace engine

@@ -266,7 +266,8 @@ struct BreakCase {
 };
 
 /// A short word left alone on a paragraph's last line, as two tutorials once left them, takes words from the lines
-/// above it; a paragraph that ends on a longer line keeps its breaks.
+/// above it; a paragraph that ends on a longer line keeps its breaks. A Hindi last line that is short, of however many
+/// words, is evened where that breaks at no weaker place, and English keeps its short line of two words.
 TEST_F(LabelLayout, AShortWordIsNotLeftAloneOnTheLastLine) {
     const BreakCase cases[] = {
         {"สลับแต่ละครั้งใช้หนึ่งตา ทำให้เสร็จก่อนตาเดินหมดนะ!", "สลับแต่ละครั้งใช้หนึ่งตา ทำให้เสร็จก่อนตาเดินหมด",
@@ -282,6 +283,12 @@ TEST_F(LabelLayout, AShortWordIsNotLeftAloneOnTheLastLine) {
         {"จับคู่ข้างจานเพื่อเก็บผลไม้บนนั้น", "จับคู่ข้างจานเพื่อเก็บผลไม้", "จับคู่ข้างจาน|เพื่อเก็บผลไม้บนนั้น"},
         {"Swap two pieces beside the crate to break it", "Swap two pieces beside the crate to",
          "Swap two pieces beside the crate to |break it"},
+        {"कोई भी ख़रीदारी लेवल के बीच के विज्ञापन हटा देती है!", "कोई भी ख़रीदारी लेवल के बीच के विज्ञापन",
+         "कोई भी ख़रीदारी |लेवल के बीच के विज्ञापन हटा देती है!"},
+        {"फलों के फ़व्वारे पर तीन बार वार करें, और वह फलों को अपने रंग में रंग देगा!", "फलों के फ़व्वारे पर तीन बार वार करें,",
+         "फलों के फ़व्वारे पर तीन बार वार करें, |और वह फलों को |अपने रंग में रंग देगा!"},
+        {"Any purchase removes the adverts between levels for good", "Any purchase removes the adverts between levels",
+         "Any purchase removes the adverts between levels |for good"},
     };
     for (const BreakCase& each : cases) {
         Label* label = labelOf(each.text);
