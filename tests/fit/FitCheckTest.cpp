@@ -1105,6 +1105,9 @@ TEST_F(FitCheck, FindsALineEndingOnAWordThatLeansOnTheNextWhereItHadRoomToEndBef
         {VTLanguageType::Hindi, "धागे \u2060\u2060\u2060की \u2060\u2060\u2060रील ", "कटते ", "ही बाँधे"},
         {VTLanguageType::Hindi, "बीज \u2060\u2060\u2060को \u2060\u2060\u2060पाइप ", "निकल ", "जाता है।"},
         {VTLanguageType::Hindi, "थाली \u2060\u2060\u2060मिलान \u2060\u2060\u2060करें ", "और ", "आड़ू तोड़ें।"},
+        // A Thai phrase that reads as one.
+        {VTLanguageType::Thai, "คุณ\u2060\u2060\u2060จะ\u2060\u2060\u2060ต้อง\u2060\u2060\u2060กลับ\u2060\u2060\u2060ไป",
+         "เริ่มต้น", "ช่วงนี้ใหม่!"},
         // A Russian preposition of one letter, which a typesetter holds to the word after it.
         {VTLanguageType::Russian, "Собери \u2060\u2060\u2060ряд ", "с ", "фруктом", player::Misfit::BreaksInsideWord},
     };
@@ -1176,7 +1179,8 @@ TEST_F(FitCheck, FindsAHighlightPartedWhereTheNextLineHadRoomForItWhole) {
 /// best breaking of the whole text: "Win two. Then ..." ends its first line after the sentence only where the next
 /// line breaks earlier too, which no single break moved alone shows. So do lines as the layout once set them: a Hindi
 /// paragraph whose last line is short where an even breaking fits, as the coin store's note and a tutorial of level 58
-/// were ("…विज्ञापन | हटा देती है!"). The layout's own lines are that best.
+/// were ("…विज्ञापन | हटा देती है!"), and the Thai consent's subject parted before its genitive ("พาร์ทเนอร์ | ของเรา").
+/// The layout's own lines are that best.
 TEST_F(FitCheck, FindsLinesBrokenWorseThanTheBestBreakingOfTheWholeText) {
     struct Case {
         VTLanguageType language;
@@ -1210,6 +1214,12 @@ TEST_F(FitCheck, FindsLinesBrokenWorseThanTheBestBreakingOfTheWholeText) {
          {U"और", U"रंग देगा"},
          "फलों के फ़व्वारे पर तीन बार वार करें,  | और वह फलों को अपने रंग में  | रंग देगा!, where फलों के फ़व्वारे पर तीन "
          "बार वार करें,  | और वह फलों को  | अपने रंग में रंग देगा! fits"},
+        {VTLanguageType::Thai,
+         "หากคุณยินยอม พาร์ทเนอร์ของเราจะใช้ข้อมูลจากอุปกรณ์นี้เพื่อเลือกโฆษณาที่เหมาะกับคุณ",
+         "หากคุณยินยอม พาร์ทเนอร์ของเรา",
+         {U"ของเรา", U"เพื่อเลือก"},
+         "หากคุณยินยอม พาร์ทเนอร์ | ของเราจะใช้ข้อมูลจากอุปกรณ์นี้ | เพื่อเลือกโฆษณาที่เหมาะกับคุณ, where หากคุณยินยอม "
+         "พาร์ทเนอร์ของเรา | จะใช้ข้อมูลจากอุปกรณ์นี้ | เพื่อเลือกโฆษณาที่เหมาะกับคุณ fits"},
     };
     for (const Case& each : cases) {
         setLanguage(each.language);

@@ -42,8 +42,8 @@ struct Cluster {
     Pause pause = Pause::None;
     /// A word on one side of its break leans on the other, so the line had better end beyond that word.
     bool leans = false;
-    /// The word after its break leans on the word before it, as a Hindi postposition does, so the line had better end
-    /// anywhere else.
+    /// The word after its break leans on the word before it, as a Hindi postposition or the owner after a Thai genitive
+    /// does, so the line had better end anywhere else.
     bool leansBack = false;
 };
 
