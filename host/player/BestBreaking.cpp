@@ -5,6 +5,7 @@
 
 #include "engine/base/Utf8.h"
 #include "engine/text/Label.h"
+#include "engine/text/LineEnds.h"
 #include "engine/text/WordJoiner.h"
 #include "host/player/LinePlaces.h"
 #include "host/player/TextWidth.h"
@@ -30,7 +31,13 @@ class Paragraph {
 public:
     Paragraph(const engine::Label& label, std::u32string_view text, const LineEndsAt& ends, std::size_t start,
               std::size_t end)
-        : label_(label), text_(text), ends_(ends), start_(start), end_(end), limit_(lineLimitOf(label)) {}
+        : label_(label),
+          text_(text),
+          ends_(ends),
+          start_(start),
+          end_(end),
+          limit_(lineLimitOf(label)),
+          shunsShortLastLine_(engine::shunsShortLastLines(text)) {}
 
     std::size_t start() const { return start_; }
     std::size_t end() const { return end_; }
@@ -67,6 +74,26 @@ public:
         return breaking;
     }
 
+    /// Weighs the breaking's last line as the layout weighs it where it shuns a short one: as a weak place where it is
+    /// narrower than `shortLine`, and in how even the lines are.
+    void weighLastLine(Breaking& breaking, float shortLine) const {
+        const std::size_t lastStart = breaking.breaks.empty() ? start_ : breaking.breaks.back();
+        if (breaking.breaks.size() > 0 && lastLineWidth(lastStart) < shortLine) breaking.score.addShortLastLine();
+        const float room = std::max(0.f, limit_ - lastLineWidth(lastStart));
+        breaking.raggedness += room * room;
+    }
+
+    float lastLineWidth(std::size_t from) const { return lineWidth(label_, text_, from, end_); }
+
+    /// How narrow its last line must be to read as short, where the text shuns one and the breaking's is: the layout
+    /// sets a paragraph whose best breaking is such again, with that line weighed as a weak place. None otherwise.
+    float shortLastLineOf(const Breaking& breaking) const {
+        if (!shunsShortLastLine_ || breaking.breaks.empty()) return 0;
+        const std::size_t lastStart = breaking.breaks.back();
+        const float shortLine = kShortShare * std::max(widestBefore(breaking), lastLineWidth(lastStart));
+        return lastLineWidth(lastStart) < shortLine ? shortLine : 0;
+    }
+
     float limit() const { return limit_; }
 
     /// Whether the breaking's last line is one word, or a Thai phrase, that takes less than a third of its widest
@@ -77,19 +104,23 @@ public:
         for (std::size_t at = lastStart + 1; at < end_; ++at) {
             if (mayBreakAt(at) && !ends_[at]->insidePhrase) return false;
         }
+        return lastLineWidth(lastStart) < kShortShare * widestBefore(breaking);
+    }
+
+private:
+    /// What share of the widest line a last line must be narrower than to read as short, as the layout has it.
+    static constexpr float kShortShare = engine::kShortLastLineShare;
+
+    /// The width of the widest of its lines before the last.
+    float widestBefore(const Breaking& breaking) const {
         float widest = 0;
         std::size_t from = start_;
         for (const std::size_t at : breaking.breaks) {
             widest = std::max(widest, lineWidth(label_, text_, from, at));
             from = at;
         }
-        return lineWidth(label_, text_, lastStart, end_) < kShortShare * widest;
+        return widest;
     }
-
-private:
-    /// What share of the widest line a last line of one word must be narrower than to stand alone, as the layout has
-    /// it.
-    static constexpr float kShortShare = 1.f / 3;
 
     const engine::Label& label_;
     std::u32string_view text_;
@@ -97,6 +128,7 @@ private:
     std::size_t start_;
     std::size_t end_;
     float limit_;
+    bool shunsShortLastLine_;
 };
 
 /// The best way to set the rest of a paragraph from one place, and where its first line ends.
@@ -104,9 +136,10 @@ struct Way : engine::BreakingWeight {
     std::size_t lineEnd = 0;
 };
 
-/// Over every place where the paragraph may break, from its end back, the best way to set what follows it; none
-/// where a word is longer than the line.
-std::optional<Breaking> bestBreaking(const Paragraph& paragraph) {
+/// Over every place where the paragraph may break, from its end back, the best way to set what follows it, with a
+/// `shortLine` its last line counted in how even it is and weighed as a weak place where it is narrower; none where a
+/// word is longer than the line.
+std::optional<Breaking> bestBreaking(const Paragraph& paragraph, float shortLine) {
     const std::size_t start = paragraph.start();
     const std::size_t size = paragraph.end() - start;
     std::vector<std::optional<Way>> best(size + 1);
@@ -122,6 +155,9 @@ std::optional<Breaking> bestBreaking(const Paragraph& paragraph) {
             way.score.addLine();
             if (to < size) {
                 paragraph.addBreak(way.score, start + to);
+                way.raggedness += *room * *room;
+            } else if (shortLine > 0) {
+                if (from > 0 && paragraph.lastLineWidth(start + from) < shortLine) way.score.addShortLastLine();
                 way.raggedness += *room * *room;
             }
             if (!best[from] || way.isBetterThan(*best[from])) best[from] = way;
@@ -195,8 +231,13 @@ std::vector<std::string> breakingsWorseThanTheBest(const engine::Label& label,
         std::vector<std::size_t> breaks;
         std::ranges::copy_if(lineStarts, std::back_inserter(breaks),
                              [&](std::size_t at) { return at > start && at < newLine; });
-        const std::optional<Breaking> taken = paragraph.weigh(breaks);
-        const std::optional<Breaking> best = taken ? bestBreaking(paragraph) : std::nullopt;
+        std::optional<Breaking> taken = paragraph.weigh(breaks);
+        std::optional<Breaking> best = taken ? bestBreaking(paragraph, 0) : std::nullopt;
+        // As the layout does, a best breaking that leaves a short last line is sought again with it weighed.
+        if (const float shortLine = best ? paragraph.shortLastLineOf(*best) : 0) {
+            best = bestBreaking(paragraph, shortLine);
+            paragraph.weighLastLine(*taken, shortLine);
+        }
         if (best && isWorse(*taken, *best, paragraph)) {
             found.push_back(withBars(text, start, newLine, taken->breaks) + ", where " +
                             withBars(text, start, newLine, best->breaks) + " fits");

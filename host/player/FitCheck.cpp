@@ -947,10 +947,20 @@ void checkSafeRoom(const Board& board, std::vector<Misplacement>& found) {
     player::checkSafeRoom(texts, buttons, found);
 }
 
+/// The host's own card over the game, as the desktop's contact card, whose lines are set as the game's are.
+void checkOverlayLineBreaks(std::vector<Misplacement>& found) {
+    Board card;
+    card.root = Stage::overlay();
+    if (!card.root || !card.root->isVisible()) return;
+    gather(*card.root, std::nullopt, card);
+    checkLineBreaks(card, found);
+}
+
 }  // namespace
 
 std::vector<Misplacement> findMisfits(Rules rules) {
     std::vector<Misplacement> found;
+    checkOverlayLineBreaks(found);
     const Board board = scanFront();
     if (!board.root) return found;
     EdgeStrips strips = board.isFull ? measureEdges(*board.root) : EdgeStrips{};

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "engine/base/Utf8.h"
 #include "engine/graphics/ClipNodes.h"
 #include "engine/graphics/ColorLayer.h"
 #include "engine/input/Menu.h"
@@ -1104,6 +1105,9 @@ TEST_F(FitCheck, FindsALineEndingOnAWordThatLeansOnTheNextWhereItHadRoomToEndBef
         {VTLanguageType::Hindi, "धागे \u2060\u2060\u2060की \u2060\u2060\u2060रील ", "कटते ", "ही बाँधे"},
         {VTLanguageType::Hindi, "बीज \u2060\u2060\u2060को \u2060\u2060\u2060पाइप ", "निकल ", "जाता है।"},
         {VTLanguageType::Hindi, "थाली \u2060\u2060\u2060मिलान \u2060\u2060\u2060करें ", "और ", "आड़ू तोड़ें।"},
+        // A Thai phrase that reads as one.
+        {VTLanguageType::Thai, "คุณ\u2060\u2060\u2060จะ\u2060\u2060\u2060ต้อง\u2060\u2060\u2060กลับ\u2060\u2060\u2060ไป",
+         "เริ่มต้น", "ช่วงนี้ใหม่!"},
         // A Russian preposition of one letter, which a typesetter holds to the word after it.
         {VTLanguageType::Russian, "Собери \u2060\u2060\u2060ряд ", "с ", "фруктом", player::Misfit::BreaksInsideWord},
     };
@@ -1173,33 +1177,58 @@ TEST_F(FitCheck, FindsAHighlightPartedWhereTheNextLineHadRoomForItWhole) {
 
 /// Lines that a layout taking the first place that fits would set, or one that evens them less, break worse than the
 /// best breaking of the whole text: "Win two. Then ..." ends its first line after the sentence only where the next
-/// line breaks earlier too, which no single break moved alone shows. The layout's own lines are that best.
+/// line breaks earlier too, which no single break moved alone shows. So do lines as the layout once set them: a Hindi
+/// paragraph whose last line is short where an even breaking fits, as the coin store's note and a tutorial of level 58
+/// were ("…विज्ञापन | हटा देती है!"), and the Thai consent's subject parted before its genitive ("พาร์ทเนอร์ | ของเรา").
+/// The layout's own lines are that best.
 TEST_F(FitCheck, FindsLinesBrokenWorseThanTheBestBreakingOfTheWholeText) {
     struct Case {
+        VTLanguageType language;
         const char* text;
         const char* widest;
         /// Where the worse lines start, after the first.
-        std::vector<std::string> starts;
+        std::vector<std::u32string> starts;
         const char* worse;
     };
     const Case cases[] = {
-        {"Win two. Then match four more",
+        {VTLanguageType::English,
+         "Win two. Then match four more",
          "Win two. Then",
-         {"match", "more"},
+         {U"match", U"more"},
          "Win two. Then  | match four  | more, where Win two.  | Then match  | four more fits"},
-        {"Swap two red fruits with blue ones for big bombs",
+        {VTLanguageType::English,
+         "Swap two red fruits with blue ones for big bombs",
          "Swap two red fruits",
-         {"fruits", "ones"},
+         {U"fruits", U"ones"},
          "Swap two red  | fruits with blue  | ones for big bombs, where Swap two red fruits  | with blue ones for  | "
          "big bombs fits"},
+        {VTLanguageType::Hindi,
+         "कोई भी ख़रीदारी लेवल के बीच के विज्ञापन हटा देती है!",
+         "कोई भी ख़रीदारी लेवल के बीच के विज्ञापन",
+         {U"हटा"},
+         "कोई भी ख़रीदारी लेवल के बीच के विज्ञापन  | हटा देती है!, where कोई भी ख़रीदारी  | लेवल के बीच के विज्ञापन हटा "
+         "देती है! fits"},
+        {VTLanguageType::Hindi,
+         "फलों के फ़व्वारे पर तीन बार वार करें, और वह फलों को अपने रंग में रंग देगा!",
+         "फलों के फ़व्वारे पर तीन बार वार करें,",
+         {U"और", U"रंग देगा"},
+         "फलों के फ़व्वारे पर तीन बार वार करें,  | और वह फलों को अपने रंग में  | रंग देगा!, where फलों के फ़व्वारे पर तीन "
+         "बार वार करें,  | और वह फलों को  | अपने रंग में रंग देगा! fits"},
+        {VTLanguageType::Thai,
+         "หากคุณยินยอม พาร์ทเนอร์ของเราจะใช้ข้อมูลจากอุปกรณ์นี้เพื่อเลือกโฆษณาที่เหมาะกับคุณ",
+         "หากคุณยินยอม พาร์ทเนอร์ของเรา",
+         {U"ของเรา", U"เพื่อเลือก"},
+         "หากคุณยินยอม พาร์ทเนอร์ | ของเราจะใช้ข้อมูลจากอุปกรณ์นี้ | เพื่อเลือกโฆษณาที่เหมาะกับคุณ, where หากคุณยินยอม "
+         "พาร์ทเนอร์ของเรา | จะใช้ข้อมูลจากอุปกรณ์นี้ | เพื่อเลือกโฆษณาที่เหมาะกับคุณ fits"},
     };
-    setLanguage(VTLanguageType::English);
     for (const Case& each : cases) {
+        setLanguage(each.language);
         showBareScreen();
         LabelExt* label = text(each.text, View::size().center());
         label->setMaxLineWidth(makeText(each.widest, {.size = 60})->width());
+        const std::u32string text = engine::toUtf32(each.text);
         std::vector<std::size_t> starts;
-        for (const std::string& start : each.starts) starts.push_back(std::string_view(each.text).find(start));
+        for (const std::u32string& start : each.starts) starts.push_back(text.find(start));
         EXPECT_EQ(player::breakingsWorseThanTheBest(*label, starts), std::vector<std::string>{each.worse});
         EXPECT_EQ(player::breakingsWorseThanTheBest(*label), std::vector<std::string>{})
             << ::testing::PrintToString(player::linesAsSet(*label));

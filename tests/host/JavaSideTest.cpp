@@ -4,13 +4,12 @@
 #include "core/events/VTEventCenter.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
-#include "engine/base/Utf8.h"
 #include "engine/scene/Stage.h"
 #include "engine/system/Application.h"
 #include "engine/system/FileFaults.h"
 #include "engine/system/Files.h"
 #include "engine/system/Preferences.h"
-#include "host/player/LineBreaks.h"
+#include "host/player/FitCheck.h"
 #include "host/player/SceneSearch.h"
 #include "platform/ads/AdManager.h"
 #include "platform/purchases/IAPManager.h"
@@ -220,8 +219,9 @@ TEST_F(JavaSideTest, TheDesktopsCardsSpeakThePlayersLanguage) {
 }
 
 /// The contact card, whose Korean once broke between the syllables of a word ("이메 | 일이"), sets its lines as the
-/// game's own texts are set.
-TEST_F(JavaSideTest, TheContactCardBreaksKoreanOnlyBetweenWords) {
+/// game's own texts are set, and the layout check judges them as it judges the game's: set by the Unicode rules alone,
+/// as it once was, the card is found.
+TEST_F(JavaSideTest, TheContactCardBreaksKoreanOnlyBetweenWordsAsTheLayoutCheckSees) {
     restartHost(host::Attendance::Player);
     VTLanguageManager* languages = VTLanguageManager::sharedInstance();
     languages->setSupportLanguage({VTLanguageType::English, VTLanguageType::Korean});
@@ -232,13 +232,14 @@ TEST_F(JavaSideTest, TheContactCardBreaksKoreanOnlyBetweenWords) {
     const auto message = std::ranges::find_if(
         labels, [](const engine::Label* label) { return label->getString().starts_with("휴대폰에서는 여기서"); });
     ASSERT_NE(message, labels.end());
-    ASSERT_GT((*message)->lineCount(), 1);
-    // The layout check's own judgement of a break, since it judges the game's boards and not the desktop's cards.
-    const std::u32string text = engine::toUtf32((*message)->getString());
-    for (const engine::Label::TextLine& line : (*message)->lines()) {
-        const auto at = static_cast<std::size_t>(line.firstLetter);
-        EXPECT_EQ(player::judgeLineBreak(text, at, VTLanguageType::Korean), player::LineBreak::Fits)
-            << engine::toUtf8(text.substr(0, at)) << " | " << engine::toUtf8(text.substr(at));
+    for (const engine::Wrap wrap : {engine::Wrap::KeepAll, engine::Wrap::Words}) {
+        (*message)->setWrap(wrap);
+        ASSERT_GT((*message)->lineCount(), 1);
+        std::vector<std::string> found;
+        for (const player::Misplacement& misfit : player::findMisfits(player::Rules::AllButContrast)) {
+            if (misfit.kind == player::Misfit::BreaksInsideWord) found.push_back(misfit.detail);
+        }
+        EXPECT_EQ(found.empty(), wrap == engine::Wrap::KeepAll) << ::testing::PrintToString(found);
     }
 }
 

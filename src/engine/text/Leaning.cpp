@@ -35,15 +35,21 @@ constexpr std::u32string_view kRussianOneLetterWords = U"вскуоаи";
 constexpr std::u32string_view kBoundPronouns[] = {
     U"le", U"la", U"les", U"lui", U"leur", U"moi", U"toi", U"nous", U"vous", U"en", U"y",  U"il",  U"elle",
     U"on", U"o",  U"a",   U"os",  U"as",   U"lo",  U"los", U"las",  U"me",   U"te", U"se", U"lhe", U"lhes"};
-/// The Thai prepositions, conjunctions and auxiliaries, which lean on the word after them, "beside", "after", "then"
-/// and "to make" (ข้าง, หลัง, ก็, ทำให้) among them.
-constexpr std::u32string_view kThaiLeaners[] = {U"ไปยัง", U"เพื่อ", U"จะ",  U"และ", U"บน", U"ยัง",  U"ก่อน", U"ใน",
-                                                U"ของ",  U"กับ",  U"หรือ", U"แต่",  U"ถ้า", U"เมื่อ", U"โดย", U"ให้",
-                                                U"ที่",    U"จาก", U"ข้าง", U"หลัง", U"ก็",  U"ทำให้"};
+/// The Thai prepositions, conjunctions and auxiliaries, which lean on the word after them, "for", "beside", "after",
+/// "then" and "to make" (สำหรับ, ข้าง, หลัง, ก็, ทำให้) among them.
+constexpr std::u32string_view kThaiLeaners[] = {U"ไปยัง",  U"เพื่อ", U"จะ",  U"และ", U"บน", U"ยัง",  U"ก่อน", U"ใน",
+                                                U"สำหรับ", U"กับ",  U"หรือ", U"แต่",  U"ถ้า", U"เมื่อ", U"โดย", U"ให้",
+                                                U"ที่",     U"จาก", U"ข้าง", U"หลัง", U"ก็",  U"ทำให้"};
 /// The Thai words that lean on the word before them: "various" and "all of them", after what they count.
 constexpr std::u32string_view kThaiFollowers[] = {U"ต่างๆ", U"ทั้งหมด"};
-/// The Thai phrases that a space parts and a reader reads as one: "around oneself", "around it".
-constexpr Pair kThaiPhrases[] = {{U"รอบๆ", U"ตัว"}};
+/// The Thai genitive, "of": it leans on what belongs ("พาร์ทเนอร์ของเรา"), and what it belongs to leans back on it the
+/// more, since a line that starts on a bare pronoun reads as a new subject ("ทางของ | มัน"). Before "that" it is the
+/// noun "things" ("พาของที่อยู่บนมัน").
+constexpr std::u32string_view kThaiGenitive[] = {U"ของ"};
+constexpr std::u32string_view kThaiRelative = U"ที่";
+/// The Thai phrases of the game's texts that a reader reads as one, but which no rule of words holds: "around oneself",
+/// which a space parts, and "start this stretch over", a verb with its object.
+constexpr std::u32string_view kThaiPhrases[] = {U"รอบๆ ตัว", U"เริ่มต้นช่วงนี้ใหม่"};
 /// The Thai conjunctions that open a clause.
 constexpr std::u32string_view kThaiClauseOpeners[] = {U"เพื่อ", U"และ", U"แต่", U"ถ้า", U"เมื่อ", U"หรือ"};
 /// The Chinese auxiliaries, adverbs, prepositions, conjunctions and demonstratives of one letter, which lean on the
@@ -184,10 +190,6 @@ bool leansOnKoreanCount(std::u32string_view words, bool atSpace, std::u32string_
     return atSpace && !words.empty() && isHangul(words.back()) && !after.empty() && isDigit(after.front());
 }
 
-bool isDevanagari(char32_t letter) {
-    return hb_unicode_script(hb_unicode_funcs_get_default(), letter) == HB_SCRIPT_DEVANAGARI;
-}
-
 /// The Devanagari letters at the end or the start of a text, its vowel signs and viramas among them.
 std::u32string_view lastHindiWord(std::u32string_view text) {
     const auto start = std::find_if_not(text.rbegin(), text.rend(), isDevanagari).base();
@@ -241,16 +243,35 @@ bool startsWithThaiWord(std::u32string_view before, std::u32string_view after, W
     });
 }
 
-/// A space between the two words of a Thai phrase that reads as one.
-bool partsThaiPhrase(std::u32string_view words, bool atSpace, std::u32string_view after) {
-    return atSpace && std::ranges::any_of(kThaiPhrases, [&](const Pair& phrase) {
-               return words.ends_with(phrase.first) && after.starts_with(phrase.second);
-           });
+/// A break before the code point `at` inside a Thai phrase of the list.
+bool partsThaiPhrase(std::u32string_view text, std::size_t at) {
+    if (at >= text.size() || !isThai(text[at])) return false;
+    return std::ranges::any_of(kThaiPhrases, [&](std::u32string_view phrase) {
+        for (std::size_t start = at < phrase.size() ? 0 : at - phrase.size() + 1; start < at; ++start) {
+            if (text.substr(start, phrase.size()) == phrase) return true;
+        }
+        return false;
+    });
+}
+
+/// What a Thai genitive before the break belongs to, after it.
+bool leansBackAcrossThai(std::u32string_view before, std::u32string_view after,
+                         const std::vector<bool>& startsThaiWord) {
+    return !after.empty() && isThai(after.front()) && !after.starts_with(kThaiRelative) &&
+           endsWithThaiWord(before, kThaiGenitive, startsThaiWord);
+}
+
+/// A Thai genitive after the break, on what belongs.
+bool startsWithThaiGenitive(std::u32string_view before, std::u32string_view after,
+                            const std::vector<bool>& startsThaiWord) {
+    return startsWithThaiWord(before, after, kThaiGenitive, startsThaiWord) &&
+           !after.substr(kThaiGenitive[0].size()).starts_with(kThaiRelative);
 }
 
 bool leansAcrossThai(std::u32string_view before, std::u32string_view after, const std::vector<bool>& startsThaiWord) {
     if (before.empty() || after.empty() || !isThai(before.back()) || !isThai(after.front())) return false;
     return startsWithThaiWord(before, after, kThaiFollowers, startsThaiWord) ||
+           startsWithThaiGenitive(before, after, startsThaiWord) ||
            endsWithThaiWord(before, kThaiLeaners, startsThaiWord);
 }
 
@@ -330,10 +351,11 @@ Leaning leaningAt(std::u32string_view text, std::size_t at, const std::vector<bo
     const std::u32string_view after = text.substr(at);
     const std::u32string_view words = withoutSpaces(before);
     const bool atSpace = words.size() < before.size();
-    if (leansBackAcrossHindi(words, atSpace, after)) return Leaning::OnWordBefore;
+    if (leansBackAcrossHindi(words, atSpace, after) || leansBackAcrossThai(before, after, startsThaiWord))
+        return Leaning::OnWordBefore;
     const bool leans = leansOnNextWord(words, atSpace, after) || leansOnKoreanCount(words, atSpace, after) ||
                        leansAcrossHindi(words, atSpace, after) || leansAcrossThai(before, after, startsThaiWord) ||
-                       partsThaiPhrase(words, atSpace, after) || leansAcrossHan(before, after);
+                       partsThaiPhrase(text, at) || leansAcrossHan(before, after);
     return leans ? Leaning::OnNeighbour : Leaning::None;
 }
 

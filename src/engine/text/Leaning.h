@@ -16,8 +16,9 @@ enum class Leaning {
     /// line had better end on the other side of the leaning word where it has room to.
     OnNeighbour,
     /// The Hindi word after leans on the one before, as a postposition, a particle, the light verb of a compound verb
-    /// or a counter does ("रंग | का", "कटते | ही", "निकल | जाता है", "दो | बार"): it never starts a line where the
-    /// line can end elsewhere, beside another leaning word included.
+    /// or a counter does ("रंग | का", "कटते | ही", "निकल | जाता है", "दो | बार"), and what a Thai genitive names the
+    /// owner with on the genitive ("ของ | มัน"): it never starts a line where the line can end elsewhere, beside another
+    /// leaning word included.
     OnWordBefore,
     /// What a reader never parts where the line can end elsewhere: a number from the colon of the label that it
     /// completes ("Neue Sterne zu gewinnen: 18"), a pronoun from the verb that a hyphen binds it to ("Échange-le"), a

@@ -1,6 +1,16 @@
 #include "engine/text/LineEnds.h"
 
+#include <algorithm>
+
+#include "engine/text/Scripts.h"
+
 namespace engine {
+
+bool shunsShortLastLines(std::u32string_view text) {
+    // The block first, which spares every other text a lookup of each letter's script.
+    return std::ranges::any_of(
+        text, [](char32_t letter) { return letter >= U'\u0900' && letter <= U'\u097F' && isDevanagari(letter); });
+}
 
 std::vector<LineEnd> lineEndsOf(const ShapedText& text, const TextFormat& format) {
     const Boundary fitting = fittingBoundary(format);

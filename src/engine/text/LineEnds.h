@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 #include "engine/text/ShapedText.h"
@@ -12,7 +13,9 @@ namespace engine {
 /// How good a place for a break is, from the worst: inside a word or a phrase that the text holds, which a line takes
 /// only where nothing better has room; inside the term that the format holds, which such a break counts besides its
 /// own rank; before a word that leans back on the one before it; beside a word that leans across it; between two words
-/// of a Thai or Korean phrase; between two words or phrases; at the end of a clause; at the end of a sentence.
+/// of a Thai or Korean phrase; between two words or phrases; at the end of a clause; at the end of a sentence. A short
+/// last line of a text whose typesetters shun one weighs as a break between two words and a clause's end, so that of
+/// two ways as strong elsewhere the one without it wins, but no break is moved to a weaker place for it.
 enum class BreakRank {
     InsideWord,
     InsidePhrase,
@@ -22,10 +25,18 @@ enum class BreakRank {
     BesideLeaningWord,
     InPhrase,
     BetweenWords,
+    LeavesShortLastLine,
     AfterClause,
     AfterSentence
 };
 constexpr std::size_t kBreakRanks = static_cast<std::size_t>(BreakRank::AfterSentence) + 1;
+
+/// What share of a paragraph's widest line its last line must be narrower than to read as left over.
+constexpr float kShortLastLineShare = 1.f / 3;
+
+/// Whether the text is set as Hindi's typesetters set it, who even a paragraph whose last line is short, of however
+/// many words, where its lines can be evened at no weaker place ("…रंग में | रंग देगा!").
+bool shunsShortLastLines(std::u32string_view text);
 
 /// The least fitting boundary where a line may break although the word before it would still fit.
 inline Boundary fittingBoundary(const TextFormat& format) {
@@ -87,6 +98,7 @@ struct BreakScore {
         ++counts[1 + static_cast<std::size_t>(rank)];
         if (partsHeldTerm) ++counts[1 + static_cast<std::size_t>(BreakRank::InsideHeldTerm)];
     }
+    void addShortLastLine() { ++counts[1 + static_cast<std::size_t>(BreakRank::LeavesShortLastLine)]; }
 
     auto operator<=>(const BreakScore&) const = default;
 };

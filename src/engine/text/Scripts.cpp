@@ -1,5 +1,7 @@
 #include "engine/text/Scripts.h"
 
+#include <hb.h>
+
 #include <algorithm>
 #include <iterator>
 
@@ -38,6 +40,10 @@ bool isThai(char32_t letter) {
 bool isHangul(char32_t letter) {
     return (letter >= U'\uAC00' && letter <= U'\uD7A3') || (letter >= U'\u1100' && letter <= U'\u11FF') ||
            (letter >= U'\u3130' && letter <= U'\u318F');
+}
+
+bool isDevanagari(char32_t letter) {
+    return hb_unicode_script(hb_unicode_funcs_get_default(), letter) == HB_SCRIPT_DEVANAGARI;
 }
 
 }  // namespace engine

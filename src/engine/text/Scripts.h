@@ -13,4 +13,7 @@ bool isThai(char32_t letter);
 /// Hangul syllables and the jamo that they are written with.
 bool isHangul(char32_t letter);
 
+/// The letters, vowel signs and viramas of Hindi's script.
+bool isDevanagari(char32_t letter);
+
 }  // namespace engine

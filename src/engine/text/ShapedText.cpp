@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/text/Leaning.h"
+#include "engine/text/LineEnds.h"
 #include "engine/text/Numbers.h"
 #include "engine/text/ThaiWords.h"
 #include "engine/text/WordJoiner.h"
@@ -178,7 +179,8 @@ ShapedText ShapedText::of(std::u32string_view text, Font& font) {
     ShapedText shaped{.glyphs = shapeRuns(text, font),
                       .letterCount = static_cast<int>(text.size()),
                       .ascent = font.ascent(),
-                      .lineHeight = font.lineHeight()};
+                      .lineHeight = font.lineHeight(),
+                      .shunsShortLastLines = engine::shunsShortLastLines(text)};
     shaped.clusters = gatherClusters(text, shaped.glyphs);
     markBoundaries(text, shaped.clusters);
     return shaped;

@@ -42,8 +42,8 @@ struct Cluster {
     Pause pause = Pause::None;
     /// A word on one side of its break leans on the other, so the line had better end beyond that word.
     bool leans = false;
-    /// The word after its break leans on the word before it, as a Hindi postposition does, so the line had better end
-    /// anywhere else.
+    /// The word after its break leans on the word before it, as a Hindi postposition or the owner after a Thai genitive
+    /// does, so the line had better end anywhere else.
     bool leansBack = false;
 };
 
@@ -58,6 +58,8 @@ struct ShapedText {
     /// The main font's, in ems.
     float ascent = 0;
     float lineHeight = 0;
+    /// Its paragraphs are evened where their last lines would be short (`engine/text/LineEnds.h`).
+    bool shunsShortLastLines = false;
 };
 
 }  // namespace engine

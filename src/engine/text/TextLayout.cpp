@@ -123,8 +123,10 @@ struct Way : BreakingWeight {
 };
 
 /// In as few lines as breaking each as late as possible gives, with breaks at the strongest places that leave that
-/// many; of the ways as good, the evenest, and then the one whose first lines are the longest.
-std::vector<Clusters> breakAtStrongest(Clusters paragraph, const TextFormat& format, float limit, Evening evening) {
+/// many, a last line narrower than `shortLine` counted as one more weak place; of the ways as good, the evenest, and
+/// then the one whose first lines are the longest.
+std::vector<Clusters> breakAtStrongest(Clusters paragraph, const TextFormat& format, float limit, Evening evening,
+                                       float shortLine = 0) {
     const std::size_t size = paragraph.size();
     std::vector<Way> best(size + 1);
     std::vector<LineChoice> choices;
@@ -137,6 +139,7 @@ std::vector<Clusters> breakAtStrongest(Clusters paragraph, const TextFormat& for
             way.lineLength = length;
             way.score.addLine();
             if (length < rest.size()) addBreak(way.score, rest[length - 1], rest[length], format);
+            if (length == rest.size() && start > 0 && width < shortLine) way.score.addShortLastLine();
             if (length < rest.size() || evening == Evening::AllLines)
                 way.raggedness += (limit - width) * (limit - width);
             if (best[start].lineLength == 0 || way.isBetterThan(best[start])) best[start] = way;
@@ -149,30 +152,41 @@ std::vector<Clusters> breakAtStrongest(Clusters paragraph, const TextFormat& for
     return lines;
 }
 
+float widestOf(const std::vector<Clusters>& lines, const TextFormat& format) {
+    float widest = 0;
+    for (Clusters line : lines) widest = std::max(widest, widthOf(line, format));
+    return widest;
+}
+
 /// What no space parts, as a last line that takes less than a third of the widest, reads as left over: one word, or a
 /// few short words of Thai, which puts its spaces only between phrases.
 bool isLoneShortLine(Clusters line, float widest, const TextFormat& format) {
-    constexpr float kShortShare = 1.f / 3;
     const Boundary fitting = fittingBoundary(format);
     const auto inside = line.first(line.empty() ? 0 : line.size() - 1);
     const bool isOneWord =
         std::ranges::none_of(inside, [&](const Cluster& each) { return each.after >= fitting && !each.insidePhrase; });
-    return isOneWord && widthOf(line, format) < kShortShare * widest;
+    return isOneWord && widthOf(line, format) < kShortLastLineShare * widest;
 }
 
 bool endsWithLoneShortLine(const std::vector<Clusters>& lines, const TextFormat& format) {
-    if (lines.size() < 2) return false;
-    float widest = 0;
-    for (Clusters line : lines) widest = std::max(widest, widthOf(line, format));
-    return isLoneShortLine(lines.back(), widest, format);
+    return lines.size() >= 2 && isLoneShortLine(lines.back(), widestOf(lines, format), format);
 }
 
-/// A paragraph whose last line is a short word alone is evened with its last line counted, and where that leaves it
-/// alone still, set as narrow as it goes in as many lines.
-std::vector<Clusters> breakParagraph(Clusters paragraph, const TextFormat& format) {
+/// How narrow a last line of the lines must be to read as short, where it is short: none where it is not.
+float shortLastLineOf(const std::vector<Clusters>& lines, const TextFormat& format) {
+    const float shortLine = kShortLastLineShare * widestOf(lines, format);
+    return lines.size() >= 2 && widthOf(lines.back(), format) < shortLine ? shortLine : 0;
+}
+
+/// A paragraph of a text that shuns a short last line is set again where its last line is short, with such a line
+/// weighed as a weak place and its last line counted in how even it is. One whose last line is a short word alone is
+/// evened with its last line counted, and where that leaves it alone still, set as narrow as it goes in as many lines.
+std::vector<Clusters> breakParagraph(Clusters paragraph, const TextFormat& format, bool shunsShortLastLine) {
     const float limit = lineLimit(format);
     if (limit <= 0) return {paragraph};
     std::vector<Clusters> lines = breakAtStrongest(paragraph, format, limit, Evening::AllButTheLast);
+    if (const float shortLine = shunsShortLastLine ? shortLastLineOf(lines, format) : 0)
+        lines = breakAtStrongest(paragraph, format, limit, Evening::AllLines, shortLine);
     if (!endsWithLoneShortLine(lines, format)) return lines;
     lines = breakAtStrongest(paragraph, format, limit, Evening::AllLines);
     if (!endsWithLoneShortLine(lines, format)) return lines;
@@ -184,8 +198,7 @@ std::vector<Clusters> breakParagraph(Clusters paragraph, const TextFormat& forma
     };
     constexpr int kSteps = 12;
     float narrow = 0;
-    float wide = 0;
-    for (Clusters line : lines) wide = std::max(wide, widthOf(line, format));
+    float wide = widestOf(lines, format);
     for (int step = 0; step < kSteps; ++step) {
         const float middle = (narrow + wide) / 2;
         (isAsGood(breakAtStrongest(paragraph, format, middle, Evening::AllButTheLast)) ? wide : narrow) = middle;
@@ -193,13 +206,13 @@ std::vector<Clusters> breakParagraph(Clusters paragraph, const TextFormat& forma
     return breakAtStrongest(paragraph, format, wide, Evening::AllButTheLast);
 }
 
-std::vector<Clusters> breakIntoLines(Clusters rest, const TextFormat& format) {
+std::vector<Clusters> breakIntoLines(Clusters rest, const TextFormat& format, bool shunsShortLastLines) {
     const bool endsWithNewLine = !rest.empty() && rest.back().after == Boundary::NewLine;
     std::vector<Clusters> lines;
     while (!rest.empty()) {
         const auto newLine = std::ranges::find(rest, Boundary::NewLine, &Cluster::after);
         const std::size_t length = newLine == rest.end() ? rest.size() : newLine - rest.begin() + 1;
-        for (Clusters line : breakParagraph(rest.first(length), format)) lines.push_back(line);
+        for (Clusters line : breakParagraph(rest.first(length), format, shunsShortLastLines)) lines.push_back(line);
         rest = rest.subspan(length);
     }
     if (endsWithNewLine) lines.emplace_back();
@@ -236,7 +249,7 @@ void placeLine(TextLayout& layout, Clusters line, Vec2 pen, const ShapedText& te
 }  // namespace
 
 TextLayout TextLayout::of(const ShapedText& text, const TextFormat& format) {
-    const std::vector<Clusters> lines = breakIntoLines(text.clusters, format);
+    const std::vector<Clusters> lines = breakIntoLines(text.clusters, format, text.shunsShortLastLines);
     const float linePitch = text.lineHeight * format.fontSize + format.lineSpacing;
 
     TextLayout layout;

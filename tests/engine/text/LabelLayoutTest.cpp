@@ -266,7 +266,8 @@ struct BreakCase {
 };
 
 /// A short word left alone on a paragraph's last line, as two tutorials once left them, takes words from the lines
-/// above it; a paragraph that ends on a longer line keeps its breaks.
+/// above it; a paragraph that ends on a longer line keeps its breaks. A Hindi last line that is short, of however many
+/// words, is evened where that breaks at no weaker place, and English keeps its short line of two words.
 TEST_F(LabelLayout, AShortWordIsNotLeftAloneOnTheLastLine) {
     const BreakCase cases[] = {
         {"สลับแต่ละครั้งใช้หนึ่งตา ทำให้เสร็จก่อนตาเดินหมดนะ!", "สลับแต่ละครั้งใช้หนึ่งตา ทำให้เสร็จก่อนตาเดินหมด",
@@ -282,6 +283,12 @@ TEST_F(LabelLayout, AShortWordIsNotLeftAloneOnTheLastLine) {
         {"จับคู่ข้างจานเพื่อเก็บผลไม้บนนั้น", "จับคู่ข้างจานเพื่อเก็บผลไม้", "จับคู่ข้างจาน|เพื่อเก็บผลไม้บนนั้น"},
         {"Swap two pieces beside the crate to break it", "Swap two pieces beside the crate to",
          "Swap two pieces beside the crate to |break it"},
+        {"कोई भी ख़रीदारी लेवल के बीच के विज्ञापन हटा देती है!", "कोई भी ख़रीदारी लेवल के बीच के विज्ञापन",
+         "कोई भी ख़रीदारी |लेवल के बीच के विज्ञापन हटा देती है!"},
+        {"फलों के फ़व्वारे पर तीन बार वार करें, और वह फलों को अपने रंग में रंग देगा!", "फलों के फ़व्वारे पर तीन बार वार करें,",
+         "फलों के फ़व्वारे पर तीन बार वार करें, |और वह फलों को |अपने रंग में रंग देगा!"},
+        {"Any purchase removes the adverts between levels for good", "Any purchase removes the adverts between levels",
+         "Any purchase removes the adverts between levels |for good"},
     };
     for (const BreakCase& each : cases) {
         Label* label = labelOf(each.text);
@@ -350,8 +357,11 @@ TEST_F(LabelLayout, ALineEndsBeforeAWordThatLeansOnTheNextWhereItHasRoom) {
         {"รับด่านใหม่และของขวัญ", "รับด่านใหม่และ", "รับด่านใหม่|และของขวัญ"},
         {"แล้วมันจะบินไปยังจุด", "แล้วมันจะบินไป", "แล้วมันจะบิน|ไปยังจุด"},
         {"เก็บดาวจากด่านต่างๆ", "เก็บดาวจากด่าน", "เก็บดาว|จากด่านต่างๆ"},
-        // The space after "around" repeated is no pause, and "around itself" reads as one.
+        // The space after "around" repeated is no pause, and "around itself" reads as one, as "start this stretch
+        // over" does; the genitive keeps to what belongs, and what it belongs to to it the more.
         {"หลอดด้ายจะมัดผลไม้รอบๆ ตัวมันไว้", "หลอดด้ายจะมัดผลไม้รอบๆ", "หลอดด้ายจะมัดผลไม้|รอบๆ ตัวมันไว้"},
+        {"คุณจะต้องกลับไปเริ่มต้นช่วงนี้ใหม่!", "คุณจะต้องกลับไปเริ่มต้น", "คุณจะต้องกลับไป|เริ่มต้นช่วงนี้ใหม่!"},
+        {"น้องหมาเดินไปตามทางของมัน", "น้องหมาเดินไปตามทางของ", "น้องหมาเดินไปตาม|ทางของมัน"},
         {"จับคู่ผลไม้ในฟองเพื่อทำให้ฟองแตก!", "จับคู่ผลไม้ในฟองเพื่อทำให้", "จับคู่ผลไม้ในฟอง|เพื่อทำให้ฟองแตก!"},
         {"ทุบปิญญาตา แล้วจับคู่ข้างขนมที่กระจายออกมา!", "ทุบปิญญาตา แล้วจับคู่ข้าง", "ทุบปิญญาตา แล้วจับคู่|ข้างขนมที่กระจายออกมา!"},
         {"พื้นพวกนี้จะเลื่อนไปหลังทุกตาเดิน", "พื้นพวกนี้จะเลื่อนไปหลัง", "พื้นพวกนี้จะเลื่อนไป|หลังทุกตาเดิน"},
