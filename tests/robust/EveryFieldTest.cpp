@@ -422,7 +422,7 @@ void PrintTo(const Param& param, std::ostream* out) {
 /// The files of many places, whose edits of each kind are dealt to several cases.
 const std::pair<std::string_view, int> kPartsOfLargeFiles[] = {
     {FileConfig::kDataFileName_Mission, 6},
-    {FileConfig::kDataFileName_EndlessSale, 3},
+    {FileConfig::kDataFileName_EndlessSale, 6},
     {"leveldata_1", 2},
     {"userdata", 2},
     {FileConfig::kDataFileName_PinataPartyData, 2},
