@@ -7,6 +7,7 @@
 #include "engine/system/Clock.h"
 #include "liveops/Reward.h"
 #include "platform/ads/AdManager.h"
+#include "support/DamagedSave.h"
 #include "support/FakeJava.h"
 #include "support/GameTest.h"
 
@@ -102,6 +103,36 @@ TEST_F(AdCounters, AJackpotRoundCanBeFinishedPastTheLimitAndKeepsItsPrize) {
     for (int video = 0; video < 3; ++video) ads()->videoDidCompleted(VideoAdType::Spin);
     spin->didClaimJackpotReward();
     EXPECT_EQ(spin->getVideoAdsRemainCount(), 0);
+}
+
+// Each would read as none watched today, and give the day's spins again.
+TEST_F(AdCounters, ACounterThatDoesNotReadInEitherCopySpendsTheDayUntilMidnight) {
+    reachLevel(20);
+    for (int video = 0; video < 3; ++video) ads()->videoDidCompleted(VideoAdType::Spin);
+    ads()->getSpinVideoAdData()->oweSegment(1);
+    const SavedFiles saved({FileConfig::kDataFileName_VideoAdData});
+    const std::pair<std::vector<std::string>, std::string> damage[] = {
+        {{"c", "5", "3"}, R"("x")"}, {{"c", "5", "3"}, "1.5"}, {{"c", "5", "2"}, "1e300"},
+        {{"c", "5", "o"}, "1.5"},    {{"c", "5"}, R"("x")"},   {{"c"}, "[]"},
+    };
+    for (const auto& [keys, value] : damage) {
+        SCOPED_TRACE(keys.back() + " as " + value);
+        saved.restore();
+        relaunchWithSavedValue(FileConfig::kDataFileName_VideoAdData, keys, value, Backup::DamagedToo);
+        skip(ads()->getSpinVideoAdData()->getWatchCD());
+        EXPECT_FALSE(ads()->canWatchVideoAd(VideoAdType::Spin));
+        // A prize whose slot does not read is none that a video won.
+        if (keys.back() == "o") {
+            EXPECT_EQ(ads()->getSpinVideoAdData()->getOwedSegment(), std::nullopt);
+        }
+        skip(ads()->getVideoAdData(VideoAdType::Spin)->getVideoAdsResetRemainSeconds());
+        EXPECT_TRUE(ads()->canWatchVideoAd(VideoAdType::Spin)) << "the next day";
+    }
+    // Beside a whole backup, the backup serves.
+    saved.restore();
+    relaunchWithSavedValue(FileConfig::kDataFileName_VideoAdData, {"c", "5", "3"}, R"("x")", Backup::Whole);
+    EXPECT_EQ(ads()->getSpinVideoAdData()->getWatchCount(), 3);
+    EXPECT_EQ(ads()->getSpinVideoAdData()->getOwedSegment(), 1);
 }
 
 TEST_F(AdCounters, ACounterFirstAskedForAfterASaveReachesTheFileWithTheNext) {

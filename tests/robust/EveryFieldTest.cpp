@@ -197,11 +197,13 @@ const std::pair<std::string, std::string> kSettledAtLaunch[] = {
 
 /// Where each good lies: a record that a launch reads anew may hold its own defaults of these.
 const std::pair<std::string_view, std::vector<Goods::Good>> kGoodsOfFiles[] = {
-    {"userdata", {Goods::Coins, Goods::Lives, Goods::Boosters}},
+    {"userdata", {Goods::Coins, Goods::Lives, Goods::UnlimitedLives, Goods::Boosters}},
     {"mergedata", {Goods::Energy, Goods::Cash, Goods::Items, Goods::Charges, Goods::Shelf}},
     {"towndata", {Goods::TownLevel, Goods::TownXP}},
     {"mergeguidedata", {Goods::MergeGuidesDone}},
     {"appdata", {Goods::Vibration}},
+    // The adverts' counters read anew leave the day's videos to the wheel, whose spins pay.
+    {FileConfig::kDataFileName_VideoAdData, {Goods::Coins, Goods::Lives, Goods::UnlimitedLives, Goods::Boosters}},
 };
 
 /// Counts that play fills without a bound of the configuration's: purses, a mode's energy that rewards take above its
@@ -256,8 +258,22 @@ const OwnPlace kOwnPlaces[] = {
     // The crown rush's window, taken to none, ends the rush, which pays the steps that its crowns reached.
     {"userdata", {"VTVK", "18", "VTVK", "2"}, Goods::Coins},
     {"userdata", {"VTVK", "18", "VTVK", "2"}, Goods::Boosters},
+    {"userdata", {"VTVK", "18", "VTVK", "2"}, Goods::UnlimitedLives},
     {"userdata", {"VTVK", "18", "VTVK", "3"}, Goods::Coins},
     {"userdata", {"VTVK", "18", "VTVK", "3"}, Goods::Boosters},
+    {"userdata", {"VTVK", "18", "VTVK", "3"}, Goods::UnlimitedLives},
+    // The daily bonus's last claim, on another day, and its cycle's gifts, drawn anew where they do not read, choose
+    // the gift that the map's notice pays.
+    {"userdata", {"VTVK", "13", "VTVK", "1"}, Goods::Coins},
+    {"userdata", {"VTVK", "13", "VTVK", "1"}, Goods::Boosters},
+    {"userdata", {"VTVK", "13", "VTVK", "5"}, Goods::Coins},
+    {"userdata", {"VTVK", "13", "VTVK", "5"}, Goods::Boosters},
+    // The wheel's last video, on another day or further ahead than a clock set back reaches, leaves the day's videos
+    // to spin again.
+    {"videoaddata", {"VTVK", "c", "5", "VTVK", "2"}, Goods::Coins},
+    {"videoaddata", {"VTVK", "c", "5", "VTVK", "2"}, Goods::Lives},
+    {"videoaddata", {"VTVK", "c", "5", "VTVK", "2"}, Goods::UnlimitedLives},
+    {"videoaddata", {"VTVK", "c", "5", "VTVK", "2"}, Goods::Boosters},
 };
 
 constexpr char kValuesKey[] = "VTVK";
@@ -406,7 +422,7 @@ void PrintTo(const Param& param, std::ostream* out) {
 /// The files of many places, whose edits of each kind are dealt to several cases.
 const std::pair<std::string_view, int> kPartsOfLargeFiles[] = {
     {FileConfig::kDataFileName_Mission, 6},
-    {FileConfig::kDataFileName_EndlessSale, 3},
+    {FileConfig::kDataFileName_EndlessSale, 6},
     {"leveldata_1", 2},
     {"userdata", 2},
     {FileConfig::kDataFileName_PinataPartyData, 2},
@@ -447,10 +463,11 @@ protected:
         player.getProfileData()->setAvatarID(kAvatar);
         player.getProfileData()->unlockFrame(kFrame);
         player.getPiggyBankData()->checkActive();
-        // The wheel, turned once for a video, with its jackpot and a segment that it owes.
+        // The wheel, with its jackpot, turned for all but two of the day's videos, and a segment that it owes: the
+        // launch claims that, and spins the last video for the jackpot.
         SpinVideoAdData& wheel = *player.getAdData()->getSpinVideoAdData();
         wheel.getJackpotRewards();
-        wheel.didWatchCompleted();
+        for (int video = 0; video < kVideosWatched; ++video) wheel.didWatchCompleted();
         wheel.oweSegment(1);
         player.getEndlessSaleData()->active(EndlessSaleType::SixCells, EndlessSaleID::SixCells);
         player.getEndlessTreasureData()->openNew();
@@ -468,6 +485,7 @@ protected:
     static constexpr AvatarID kAvatar = 5;
     static constexpr int kFrame = 1001;
     static constexpr int kBats = 3;
+    static constexpr int kVideosWatched = 8;
 
     /// Reads the two copies as a launch does, in a step whose writes are then forgotten.
     Read read(const std::string& mainBytes, const std::string& backupBytes) const {
@@ -629,7 +647,7 @@ protected:
                                           : Files::write(path, Bytes(bytes.begin(), bytes.end())));
             }
             Clock::shiftWall(start - Clock::wall());
-            return launchAndLookAround();
+            return launchAndLookAround(*java_);
         };
         const Goods unedited = launch(main_, backup_);
         ASSERT_EQ(describe(launch(main_, backup_)), describe(unedited)) << "the unedited save, launched again";
@@ -721,10 +739,12 @@ TEST_P(EveryField, ReadsAsWhatTheGameWroteOrSaysWhatItMended) {
         const Read besideWhole = read(bytes, backup_);
         if (besideWhole.said.empty()) {
             saysWhatItWas(besideWhole, true);
-            if (edit.value == kAboveTheConfiguration && !isCountOfPlay(edit.place))
+            const bool isAbove = edit.value == kAboveTheConfiguration;
+            if (isAbove && !isCountOfPlay(edit.place))
                 ADD_FAILURE() << "read without a word, above what the configuration gives";
             if (edit.isForeign) ADD_FAILURE() << "read without a word, from another domain";
-            launchLater(besideWhole, Keeps::All, edit, replacesARecord, bytes, backup_);
+            // A count that play fills, taken as it stands however high, leads play elsewhere, but to no more.
+            launchLater(besideWhole, isAbove ? Keeps::NoMore : Keeps::All, edit, replacesARecord, bytes, backup_);
         } else {
             ASSERT_EQ(besideWhole.said.size(), 1u) << besideWhole.said[0];
             const std::string& said = besideWhole.said[0];

@@ -15,6 +15,7 @@
 #include "merge/MergeData.h"
 #include "merge/guide/MergeGuideManager.h"
 #include "robust/RichPlayer.h"
+#include "robust/WheelSpins.h"
 #include "startup/SplashLayer.h"
 #include "support/GameTest.h"
 #include "town-ui/TownLayer.h"
@@ -24,10 +25,9 @@
 namespace plumvale {
 namespace {
 
-constexpr const char* kNames[Goods::kGoods] = {"coins",    "lives",      "boosters", "stars",
-                                               "energy",   "cash",       "items",    "charges",
-                                               "shelf",    "town level", "town XP",  "merge tutorials done",
-                                               "vibration"};
+constexpr const char* kNames[Goods::kGoods] = {
+    "coins",      "lives",   "unlimited lives",      "boosters", "stars", "energy", "cash", "items", "charges", "shelf",
+    "town level", "town XP", "merge tutorials done", "vibration"};
 
 /// How long each screen is left to its arrival: its notices, tutorials and level-ups.
 constexpr double kArrivalSeconds = 0.5;
@@ -65,6 +65,7 @@ Goods held() {
     Goods goods;
     goods.amounts = {user.getCoinCount() + coinsWaiting(),
                      user.getLifeCount(),
+                     user.getUnlimitedLifeRemainSeconds(),
                      host::boostersHeld(user),
                      starsWon(user),
                      merge.getEnergyData()->getNumReal(),
@@ -97,13 +98,14 @@ std::string describe(const Goods& goods) {
     return text;
 }
 
-Goods launchAndLookAround() {
+Goods launchAndLookAround(host::JavaSide& java) {
     Launcher::relaunch();
     // The splash leads to the screen that the launch chooses: the merge board, on a first launch, for one.
     Stage::replaceScene(SplashLayer::scene(false));
     EXPECT_TRUE(player::waitUntil([] { return !player::find<SplashLayer>(); }, kSplashSeconds));
     player::wait(kArrivalSeconds);
     enter(MainMenuLayer::createWithLevelID(LayerType::None, DataManager::currentUser()->getCurrentLevelID()));
+    spinTheWheel(java);
     enter(MergeGameLayer::create());
     enter(TownLayer::create(LayerType::None, false));
     Goods goods = held();

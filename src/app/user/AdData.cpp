@@ -132,20 +132,33 @@ void AdData::initWithCoder(VTCoder* coder) {
 
     if (const VTDictionary* counters = coder->decodeDictionaryForKey(kCoderKey_Counters)) {
         const auto saved = counters->each<VTCoder>();
-        bool isWhole = std::ssize(saved) == counters->count();
+        bool isWhole = std::ssize(saved) == counters->count() && !counters->empty();
+        std::set<VideoAdType> read;
         for (const auto& [key, counter] : saved) {
             const std::optional<VideoAdType> type = placementNamed(key);
             isWhole = isWhole && type;
-            if (type) counterOf(*type)->initWithCoder(counter);
+            if (!type) continue;
+            counterOf(*type)->initWithCoder(counter);
+            read.insert(*type);
         }
-        // A counter begun anew would give the day's videos again.
-        if (!isWhole) coder->noteDamage(kCoderKey_Counters, "holds what is not a placement's counter");
+        if (isWhole) return;
+        // A counter begun anew would give the day's videos again: the backup serves, or else the day is spent.
+        coder->noteDamage(kCoderKey_Counters,
+                          counters->empty() ? "is empty" : "holds what is not a placement's counter");
+        spendTheDayOfAllBut(read);
         return;
     }
+    if (coder->containsKey(kCoderKey_Counters)) return spendTheDayOfAllBut({});
     // Old saves hold each counter at the top level.
     for (const VideoPlacement& placement : kVideoPlacements) {
         VTCoder* saved = coder->decodeObjectForKey(keyOf(placement.type));
         if (saved) counterOf(placement.type)->initWithCoder(saved);
+    }
+}
+
+void AdData::spendTheDayOfAllBut(const std::set<VideoAdType>& read) {
+    for (const VideoPlacement& placement : kVideoPlacements) {
+        if (!read.contains(placement.type)) counterOf(placement.type)->spendTheDay();
     }
 }
 

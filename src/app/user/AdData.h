@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "app/user/VideoAdData.h"
 
@@ -45,6 +46,8 @@ public:
 private:
     /// The placement's counter, made if there is none yet.
     VideoAdData* counterOf(VideoAdType type);
+    /// Of every placement but those whose counters were read, from a save that lost them.
+    void spendTheDayOfAllBut(const std::set<VideoAdType>& read);
 
     std::vector<TrackedRecord*> trackedParts() const override;
 

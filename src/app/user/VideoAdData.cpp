@@ -41,6 +41,22 @@ void codeCounts(Fields& fields, Fields::Key key, std::map<Enum, int>& counts) {
     }
 }
 
+/// Whether the key holds a number that `accepts`, or nothing, as a save from before the key: one of another kind does
+/// not.
+template <class Accepts>
+bool holdsNumber(const VTCoder& coder, std::string_view key, Accepts accepts) {
+    const Object* saved = coder.getEncodeDic()->objectForKey(key);
+    return !saved || (valueKindOf(saved) == ValueKind::Number && accepts(*static_cast<const VTNumber*>(saved)));
+}
+
+/// Whether the day's count and its last video read as the game writes them.
+bool isDayWhole(const VTCoder& coder) {
+    return holdsNumber(coder, "2", [](const VTNumber& time) { return time.doubleValue() <= kLatestTime; }) &&
+           holdsNumber(coder, "3", [](const VTNumber& count) {
+               return count.isWhole() && count.doubleValue() >= 0 && count.doubleValue() <= kMostCount;
+           });
+}
+
 /// What the wheel pays where the configuration has no jackpot.
 RewardList fallbackJackpot() {
     return {Reward::create(RewardType::Coins, 100), Reward::create(RewardType::UnlimitedLives, 60)};
@@ -143,9 +159,18 @@ void VideoAdData::resetVideoAdsCount() {
     dataChanged();
 }
 
+void VideoAdData::spendTheDay() {
+    watchCount_ = std::max(watchCount_, watchLimited_);
+    lastWatchTime_ = deviceNow();
+    dataChanged();
+}
+
 void VideoAdData::code(Fields& fields) {
+    const bool isWhole = !fields.isReading() || isDayWhole(*fields.coder());
     fields.always("2", lastWatchTime_);
     fields.count("3", watchCount_);
+    // Taken to zero, a count that does not read would give the day's videos again.
+    if (!isWhole) spendTheDay();
 }
 
 void SpinVideoAdData::initJackpotProgress() {
@@ -195,6 +220,11 @@ void SpinVideoAdData::didWatchCompleted() {
     ++jackpotProgress_;
 }
 
+void SpinVideoAdData::spendTheDay() {
+    VideoAdData::spendTheDay();
+    initJackpotProgress();
+}
+
 void SpinVideoAdData::resetVideoAdsCount() {
     VideoAdData::resetVideoAdsCount();
     jackpotProgress_ = 0;
@@ -216,8 +246,16 @@ void SpinVideoAdData::code(Fields& fields) {
     fields.value("c", autoPopJackpot_);
     // A slot that the wheel lacks owes nothing: taken to the nearest, it would pay a prize that no video won.
     const auto isSlot = [](int slot) { return slot >= 0 && slot <= VideoSpinReward::kSlotCount; };
+    const bool isOwedWhole = !fields.isReading() || holdsNumber(*fields.coder(), "o", [&](const VTNumber& slot) {
+        return slot.isInt() && isSlot(slot.intValue());
+    });
     fields.known("o", owedSlot_, isSlot, 0, 0);
     if (!fields.isReading()) return;
+    // Nor does one that does not read, whose video, never counted, is not given again.
+    if (!isOwedWhole) {
+        owedSlot_ = 0;
+        spendTheDay();
+    }
 
     keepDrawable(*fields.coder(), "5", jackpot);
     jackpotRewards_.clear();

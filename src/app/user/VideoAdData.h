@@ -49,6 +49,8 @@ public:
     bool isResetDue() const;
     void checkResetVideoAdsCount();
     virtual void resetVideoAdsCount();
+    /// Counts the day's videos as all watched, now: a day whose count the save has lost gives none of them again.
+    virtual void spendTheDay();
 
 protected:
     void code(Fields& fields) override;
@@ -101,6 +103,8 @@ public:
     int getVideoAdsRemainCount() const override;
     void didWatchCompleted() override;
     void resetVideoAdsCount() override;
+    /// With the round's progress that the count gives.
+    void spendTheDay() override;
 
 private:
     void code(Fields& fields) override;

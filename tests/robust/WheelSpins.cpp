@@ -1,0 +1,149 @@
+#include "robust/WheelSpins.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "app/DataManager.h"
+#include "app/DeviceTime.h"
+#include "app/user/AdData.h"
+#include "app/user/UserData.h"
+#include "app/user/VideoAdData.h"
+#include "engine/input/Menu.h"
+#include "engine/input/MenuItem.h"
+#include "engine/system/Clock.h"
+#include "engine/system/Random.h"
+#include "host/driver/Monkey.h"
+#include "host/java/JavaSide.h"
+#include "host/player/Player.h"
+#include "host/player/SceneSearch.h"
+#include "hub/buttons/VideoSpinMenuItem.h"
+#include "liveops-ui/wheel/VideoSpinAlert.h"
+#include "ui/Kit.h"
+#include "ui/screen/AlertBoard.h"
+
+namespace plumvale {
+namespace {
+
+/// Any number will do, so long as each spin draws from the same.
+constexpr std::uint32_t kDraws = 5;
+/// Longer than a day's videos take, each after its cool-down: the visit ends this long after it began.
+constexpr double kVisitSeconds = 4 * kSecondsPerHour;
+/// Enough for the notices before the wheel to be left: a season's many levels reached at once take half a minute.
+constexpr double kNoticesSeconds = 60;
+/// Enough for the wheel to open, or for a video to load.
+constexpr double kPatience = 30;
+/// A spin turns for at most 7.7 s; the prize shows and its button comes within a second.
+constexpr double kSpinSeconds = 10;
+constexpr double kReaction = 0.2;
+/// How often the player looks for what a search of the scene finds, which each step would pay for many times over.
+constexpr double kLook = 0.2;
+
+/// Whether what the scene shows comes within the time, looked for now and then.
+bool comesWithin(double seconds, const std::function<bool()>& condition) {
+    for (const double end = Clock::steady() + seconds; !condition(); player::wait(kLook)) {
+        if (Clock::steady() > end) return false;
+    }
+    return true;
+}
+
+SpinVideoAdData& counter() {
+    return *DataManager::currentUser()->getAdData()->getSpinVideoAdData();
+}
+
+/// Leaves the notices that stand in front of the hub as a player who wants the wheel does, by the back key, or by
+/// "Claim" where that is the way on, until the wheel comes or the hub takes input.
+bool clearTheWay() {
+    for (const double end = Clock::steady() + kNoticesSeconds; Clock::steady() < end;) {
+        if (player::find<VideoSpinAlert>() || host::isHome()) return true;
+        const Weak<AlertBoard> front(player::find<AlertBoard>());
+        player::pressBack();
+        player::wait(kReaction);
+        if (!front.get() || front.get() != player::find<AlertBoard>()) continue;
+        if (Node* claim = player::find(gameText("Common.Claim"))) player::tap(*claim);
+        player::wait(kReaction);
+    }
+    return false;
+}
+
+/// The wheel in front, as the chain of notices brings it or its button opens it; null where the hub offers none.
+VideoSpinAlert* openWheel() {
+    if (!clearTheWay() || player::find<VideoSpinAlert>()) return player::find<VideoSpinAlert>();
+    VideoSpinMenuItem* button = player::find<VideoSpinMenuItem>();
+    if (!button) return nullptr;
+    player::tap(*button);
+    EXPECT_TRUE(comesWithin(kPatience, [] { return player::find<VideoSpinAlert>() != nullptr; }));
+    return player::find<VideoSpinAlert>();
+}
+
+/// The button that shows the text, once a tap would reach it: it and its menu are enabled.
+const MenuItem* takingTaps(const std::string& text) {
+    const Node* node = player::find(text);
+    while (node && !dynamic_cast<const MenuItem*>(node)) node = node->getParent();
+    const auto* button = static_cast<const MenuItem*>(node);
+    if (!button || !button->isEnabled()) return nullptr;
+    for (const Node* up = button->getParent(); up; up = up->getParent()) {
+        if (const auto* menu = dynamic_cast<const Menu*>(up)) return menu->isEnabled() ? button : nullptr;
+    }
+    return button;
+}
+
+/// Taps the button that shows the text once it takes taps: false where it never does within the time.
+bool tapOnceReady(const std::string& text, double seconds) {
+    if (!comesWithin(seconds, [&] { return takingTaps(text) != nullptr; })) return false;
+    player::tap(*takingTaps(text));
+    player::wait(kReaction);
+    return true;
+}
+
+/// Claims the prize on show, and the jackpot where it brings one.
+void claim(const VideoSpinAlert& wheel) {
+    const std::string title = gameText("Common.Claim");
+    ASSERT_TRUE(tapOnceReady(title, kSpinSeconds)) << "no claim";
+    if (!wheel.isJackpotPending()) return;
+    ASSERT_TRUE(tapOnceReady(title, kSpinSeconds)) << "no jackpot";
+}
+
+/// One video watched to its end, its spin and its prize claimed.
+void watchAndSpin(host::JavaSide& java, const VideoSpinAlert& wheel) {
+    java.configure(R"({"adverts": {"videos": ["completed"]}})");
+    // Drawn alike, whatever the screens before drew.
+    engine::Random::shared().seed(kDraws);
+    ASSERT_TRUE(tapOnceReady(gameText("Common.Watch"), kPatience)) << "no video to watch";
+    ASSERT_TRUE(player::waitUntil([&] { return wheel.isRewardPending(); }, kSpinSeconds)) << "the wheel did not stop";
+    claim(wheel);
+}
+
+}  // namespace
+
+void spinTheWheel(host::JavaSide& java) {
+    const double end = Clock::wall() + kVisitSeconds;
+    java.configure(R"({"adverts": {"available": true}})");
+    const bool owes = counter().getOwedSegment().has_value();
+    const bool isOffered = DataManager::currentUser()->getAdData()->isVideoActive(VideoAdType::Spin);
+    VideoSpinAlert* wheel = openWheel();
+    const AlertBoard* front = player::find<AlertBoard>();
+    EXPECT_EQ(wheel != nullptr, isOffered)
+        << "the wheel, as the hub offers it, with " << (front ? player::className(*front) : "no dialog") << " in front";
+    if (wheel) {
+        const Weak<VideoSpinAlert> open(wheel);
+        // A prize that the wheel owes shows once the wheel has come in.
+        if (owes) {
+            EXPECT_TRUE(player::waitUntil([&] { return wheel->isRewardPending(); }, kPatience)) << "the prize owed";
+            claim(*wheel);
+        }
+        while (open.get() && !testing::Test::HasFatalFailure()) {
+            Clock::advance(counter().getVideoAdsRemainSeconds());
+            if (!counter().canWatchVideoAd()) break;
+            watchAndSpin(java, *wheel);
+        }
+        EXPECT_FALSE(counter().getOwedSegment()) << "a prize left unclaimed";
+        EXPECT_FALSE(counter().canWatchVideoAd()) << "videos left unwatched";
+        if (open.get()) player::tap(*player::find("VideoSpinAlert/button_close.png"));
+        player::wait(kReaction);
+    }
+    EXPECT_LE(Clock::wall(), end) << "the wheel's visit ran past its time";
+    Clock::advance(std::max(0.0, end - Clock::wall()));
+}
+
+}  // namespace plumvale
