@@ -25,7 +25,8 @@ struct TabText {
     float fitWidth;
 };
 constexpr TabText kOffTabText{.fontSize = 58, .y = 205, .fitWidth = 172};
-constexpr TabText kOnTabText{.fontSize = 66, .y = 200, .fitWidth = 180};
+/// The open tab's day keeps within the face inside the tab's white border.
+constexpr TabText kOnTabText{.fontSize = 66, .y = 200, .fitWidth = 150};
 
 constexpr LabelStyle kTabStyle{
     .typeface = Typeface::Balanced, .outline = {{160, 72, 30}, 5}, .lineSpacing = {-20, {{lang::Th, -45}}}};
