@@ -5,8 +5,8 @@
 #include <ranges>
 
 #include "engine/base/Log.h"
-#include "engine/input/MenuItem.h"
 #include "host/player/InkPixels.h"
+#include "host/player/MarkCheck.h"
 #include "host/player/PictureInk.h"
 #include "host/player/SceneSearch.h"
 #include "ui/layout/GridNode.h"
@@ -41,23 +41,6 @@ constexpr std::ptrdiff_t kLeastPixelsNear = 4;
 /// button with its ribbon, holds more than its word, and its texts keep to plates of their own.
 constexpr float kWordShareOfPill = 1.f / 3;
 constexpr float kPanelWidth = 200;
-/// The classes whose words stand on a badge over a button's end rather than on the button.
-constexpr std::string_view kLettering = "BadgeLettering";
-
-const Node* buttonOf(const Node& node) {
-    for (const Node* up = node.getParent(); up; up = up->getParent()) {
-        if (dynamic_cast<const MenuItem*>(up)) return up;
-    }
-    return nullptr;
-}
-
-bool isInLettering(const Node& node) {
-    for (const Node* up = node.getParent(); up; up = up->getParent()) {
-        if (isA(*up, kLettering)) return true;
-    }
-    return false;
-}
-
 bool isAncestor(const Node& ancestor, const Node& node) {
     for (const Node* up = node.getParent(); up; up = up->getParent()) {
         if (up == &ancestor) return true;

@@ -464,13 +464,6 @@ bool liesOnPictures(const Shown& label, const Board& board, const Node* under = 
     });
 }
 
-const Node* buttonOf(const Node& node) {
-    for (const Node* up = node.getParent(); up; up = up->getParent()) {
-        if (dynamic_cast<const MenuItem*>(up)) return up;
-    }
-    return nullptr;
-}
-
 /// A text on a face that the package lists for its plate keeps to that face, as its own rule judges.
 bool isJudgedByFace(const Label& text, const Sprite& plate) {
     const std::optional<Rect> ink = inkOf(text);

@@ -56,20 +56,6 @@ bool isAncestor(const Node& ancestor, const Node& node) {
     return false;
 }
 
-const Node* buttonOf(const Node& node) {
-    for (const Node* up = node.getParent(); up; up = up->getParent()) {
-        if (dynamic_cast<const MenuItem*>(up)) return up;
-    }
-    return nullptr;
-}
-
-bool isInLettering(const Node& node) {
-    for (const Node* up = node.getParent(); up; up = up->getParent()) {
-        if (isA(*up, "BadgeLettering")) return true;
-    }
-    return false;
-}
-
 Rect core(const Rect& box) {
     const Size inset = box.size * ((1 - kBadgeCore) / 2);
     return {box.origin + Vec2(inset.width, inset.height), box.size - inset * 2};
@@ -202,6 +188,20 @@ bool standsBeside(const Rect& picture, const std::vector<Rect>& glyphs) {
     if (glyphs.empty() || isSetOn(picture, glyphs)) return false;
     const float middle = unitedGlyphs(glyphs).center().y;
     return picture.bottom() <= middle && middle <= picture.top();
+}
+
+const Node* buttonOf(const Node& node) {
+    for (const Node* up = node.getParent(); up; up = up->getParent()) {
+        if (dynamic_cast<const MenuItem*>(up)) return up;
+    }
+    return nullptr;
+}
+
+bool isInLettering(const Node& node) {
+    for (const Node* up = node.getParent(); up; up = up->getParent()) {
+        if (isA(*up, "BadgeLettering")) return true;
+    }
+    return false;
 }
 
 bool comesNearBeside(const Label& label, const Node& node, const InkReader& picture) {

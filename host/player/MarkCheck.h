@@ -33,6 +33,11 @@ bool standsBeside(const engine::Rect& picture, const std::vector<engine::Rect>& 
 /// and a bar that stretches under the text are judged otherwise.
 bool comesNearBeside(const engine::Label& label, const engine::Node& picture, const InkReader& ink);
 
+/// The button that holds the node, or null.
+const engine::Node* buttonOf(const engine::Node& node);
+/// Whether the node stands on a badge's lettering, as a word on a badge over a button's end.
+bool isInLettering(const engine::Node& node);
+
 /// Whether the node is a badge or a part of one, whose place the badge's rule judges.
 bool isInBadge(const engine::Node& node);
 

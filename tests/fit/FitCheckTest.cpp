@@ -793,6 +793,17 @@ TEST_F(FitCheck, FindsAClaimWordAtItsPillsRimButNotOnItsGlintOrGloss) {
     }
 }
 
+TEST_F(FitCheck, JudgesNoWordOnAButtonThatHoldsMoreThanItAsOnItsPill) {
+    // The sales' "Buy all", whose word stands on a red ribbon across the top of a wide green button, over the price:
+    // the ribbon is a plate of its own, the button no pill made for the word, and "у" reaches the ribbon's foot.
+    setLanguage(VTLanguageType::Russian);
+    auto* button = show(MenuItemSpriteExt::create("Common/button_buyAll.png", nullptr));
+    place(makeLabel("SpecialOffer.BuyAll", {.size = 60, .outline = {{158, 10, 9}, 4}, .fitWidth = 500}), button,
+          {kMid, 205});
+    ASSERT_NE(player::find("Купить всё"), nullptr);
+    EXPECT_EQ(detailsOf(player::Misfit::WordOffButtonFace), std::vector<std::string>{});
+}
+
 TEST_F(FitCheck, KeepsTheFreePreBoostersWordOffItsBannersRimInEveryScript) {
     // A Thai vowel or a Devanagari matra over "Free" on the start dialog's banner rose to the rim at its top.
     ScopedSheet sheet("Alert/PreBoostersNode");
