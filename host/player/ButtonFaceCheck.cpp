@@ -9,6 +9,7 @@
 #include "host/player/MarkCheck.h"
 #include "host/player/PictureInk.h"
 #include "host/player/SceneSearch.h"
+#include "ui/layout/Fitting.h"
 #include "ui/layout/GridNode.h"
 #include "ui/layout/InkBox.h"
 #include "ui/layout/PictureFaces.h"
@@ -18,8 +19,8 @@ using namespace engine;
 namespace player {
 namespace {
 
-/// What a button's word keeps between its ink, outline included, and what its picture draws off its face, in points:
-/// less than the game's pills keep round their words, as the mission tabs' 1.3 points and the counters' 1.6, and more
+/// What a button's word keeps between its ink, outline included, and what its picture draws off its face, in points of
+/// a phone's screen: less than the game's pills keep round their words, as the counters' "Full" 1.6 points, and more
 /// than a word that touches the rim leaves, as the season pass's Hindi Claim did.
 constexpr float kFaceClearance = 1.2f;
 /// The face is read on a grid of this many cells to a point of the screen, finer than the stroke of a rim.
@@ -207,7 +208,8 @@ Nearness inkNearOffFace(const std::vector<const Label*>& text, const Sprite& pic
     const std::optional<Color> face =
         ink.empty() || offPicture >= kLeastPixelsNear ? std::nullopt : faceColourUnder(ink, picture);
     if (!face) return {};
-    const float pointsPerUnit = picture.toWorldTransform().xAxis.length();
+    // In points of a phone's screen, as a tablet's dialog keeps its size on a screen of more points.
+    const float pointsPerUnit = picture.toWorldTransform().xAxis.length() * plumvale::phonePointsPerPoint();
     const float reach = kFaceClearance / pointsPerUnit;
     const int steps = static_cast<int>(std::round(kFaceClearance / kNearStep));
     const Rect inked = boundsOf(ink);

@@ -24,8 +24,8 @@ struct TabText {
     float y;
     float fitWidth;
 };
-constexpr TabText kOffTabText{.fontSize = 58, .y = 205, .fitWidth = 172};
-/// The open tab's day keeps within the face inside the tab's white border.
+/// A day's text keeps within the face inside the tab's white border.
+constexpr TabText kOffTabText{.fontSize = 58, .y = 205, .fitWidth = 130};
 constexpr TabText kOnTabText{.fontSize = 66, .y = 200, .fitWidth = 150};
 
 constexpr LabelStyle kTabStyle{
