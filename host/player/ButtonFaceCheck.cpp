@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ranges>
+#include <span>
 
 #include "engine/base/Log.h"
 #include "host/player/InkPixels.h"
@@ -73,9 +74,14 @@ public:
           rows_(cellOf({window.right(), window.top()}).second - first_.second + 1),
           colours_(static_cast<std::size_t>(columns_ * rows_)),
           isFace_(static_cast<std::size_t>(columns_ * rows_), false),
+          isBeyond_(static_cast<std::size_t>(columns_ * rows_), false),
           face_(face) {
+        const Rect box({}, picture.getContentSize());
         for (int row = 0; row < rows_; ++row) {
-            for (int column = 0; column < columns_; ++column) colours_[indexOf({column, row})] = read({column, row});
+            for (int column = 0; column < columns_; ++column) {
+                colours_[indexOf({column, row})] = colourOfPictureAt(picture_, middleOf({column, row}));
+                isBeyond_[indexOf({column, row})] = !box.contains(middleOf({column, row}));
+            }
         }
     }
 
@@ -105,12 +111,13 @@ public:
         }
     }
 
-    /// Marks what lies off the face as a rim or a figure, where it reaches out of the picture or is larger than a
-    /// highlight.
+    /// Marks what lies off the face within the picture's box as a rim or a figure, where it reaches out of the
+    /// picture's ink or is larger than a highlight.
     void markFigures() {
         const float cellsPerPoint = cellsPerUnit_ / picture_.toWorldTransform().xAxis.length();
         const auto leastCells = static_cast<std::size_t>(kLeastFigureArea * cellsPerPoint * cellsPerPoint);
         std::vector<bool> seen = isFace_;
+        for (std::size_t index = 0; index < seen.size(); ++index) seen[index] = seen[index] || isBeyond_[index];
         isFigure_.assign(isFace_.size(), false);
         for (std::size_t start = 0; start < seen.size(); ++start) {
             if (seen[start]) continue;
@@ -151,10 +158,9 @@ private:
         return cell.first >= 0 && cell.second >= 0 && cell.first < columns_ && cell.second < rows_;
     }
     std::size_t indexOf(Cell cell) const { return static_cast<std::size_t>(cell.second * columns_ + cell.first); }
-    std::optional<Color> read(Cell cell) const {
-        const Vec2 middle((static_cast<float>(cell.first + first_.first) + 0.5f) / cellsPerUnit_,
-                          (static_cast<float>(cell.second + first_.second) + 0.5f) / cellsPerUnit_);
-        return colourOfPictureAt(picture_, middle);
+    Vec2 middleOf(Cell cell) const {
+        return {(static_cast<float>(cell.first + first_.first) + 0.5f) / cellsPerUnit_,
+                (static_cast<float>(cell.second + first_.second) + 0.5f) / cellsPerUnit_};
     }
 
     const Sprite& picture_;
@@ -164,6 +170,9 @@ private:
     int rows_;
     std::vector<std::optional<Color>> colours_;
     std::vector<bool> isFace_;
+    /// Past the picture's box, where a picture cut off at its edge, as a tab under the bar that it hangs from, draws
+    /// no rim.
+    std::vector<bool> isBeyond_;
     std::vector<bool> isFigure_;
     Color face_;
 };
@@ -197,7 +206,22 @@ std::vector<const Label*> textOf(const Label& label) {
     return labels;
 }
 
-Nearness inkNearOffFace(const std::vector<const Label*>& text, const Sprite& picture) {
+/// What is drawn over a button's picture about its word, the button's own pictures aside, as the bar of a dialog over
+/// the top of its tabs: the picture's rim does not show under it.
+std::vector<InkReader> coversOf(const Sprite& picture, const Node& button, const Rect& around,
+                                std::span<const Node* const> pictures) {
+    std::vector<InkReader> covers;
+    const auto drawn = std::ranges::find(pictures, &picture);
+    for (auto each = drawn == pictures.end() ? drawn : std::next(drawn); each != pictures.end(); ++each) {
+        const Sprite* cover = solidSprite(**each);
+        if (cover && !isAncestor(button, *cover) && cover->getWorldBox().intersects(around))
+            covers.emplace_back(*cover);
+    }
+    return covers;
+}
+
+Nearness inkNearOffFace(const std::vector<const Label*>& text, const Sprite& picture,
+                        const std::vector<InkReader>& covers) {
     std::vector<Vec2> ink;
     for (const Label* label : text) {
         const std::vector<Vec2> own = inkPixelsOf(*label, picture.toWorldTransform().inverse());
@@ -217,12 +241,18 @@ Nearness inkNearOffFace(const std::vector<const Label*>& text, const Sprite& pic
                     *face);
     cells.spreadFrom(ink);
     cells.markFigures();
+    const Transform toWorld = picture.toWorldTransform();
+    const auto showsFigure = [&](Vec2 point) {
+        return cells.isOnFigure(point) && std::ranges::none_of(covers, [&](const InkReader& cover) {
+                   return cover.isInkedAt(toWorld.apply(point));
+               });
+    };
     Nearness nearness;
     for (const Vec2& point : ink) {
         for (int step = 0; step < steps; ++step) {
             const float within = reach * static_cast<float>(step) / static_cast<float>(steps);
             const std::vector<Vec2> around = step == 0 ? std::vector<Vec2>{{}} : clearanceOffsets(within);
-            if (std::ranges::none_of(around, [&](Vec2 offset) { return cells.isOnFigure(point + offset); })) continue;
+            if (std::ranges::none_of(around, [&](Vec2 offset) { return showsFigure(point + offset); })) continue;
             ++nearness.pixels;
             nearness.nearest = std::min(nearness.nearest, within * pointsPerUnit);
             break;
@@ -231,7 +261,7 @@ Nearness inkNearOffFace(const std::vector<const Label*>& text, const Sprite& pic
     return nearness;
 }
 
-void checkFaceUnder(const LaidText& text, std::vector<Misplacement>& found) {
+void checkFaceUnder(const LaidText& text, std::span<const Node* const> pictures, std::vector<Misplacement>& found) {
     const Label& word = *text.label;
     const Node* button = buttonOf(word);
     const std::vector<const Label*> row = textOf(word);
@@ -244,7 +274,9 @@ void checkFaceUnder(const LaidText& text, std::vector<Misplacement>& found) {
     if (!picture || plumvale::faceUnder(*picture, picture->toWorldTransform().inverse().apply(ink->center()))) return;
     const std::optional<Rect> drawn = InkReader(*picture).bounds();
     if (!drawn || ink->size.height < kWordShareOfPill * drawn->size.height || drawn->size.width >= kPanelWidth) return;
-    const Nearness near = inkNearOffFace(row, *picture);
+    const float room = 2 * kFaceClearance;
+    const Rect around(ink->origin - Vec2(room, room), ink->size + Size(2 * room, 2 * room));
+    const Nearness near = inkNearOffFace(row, *picture, coversOf(*picture, *button, around, pictures));
     if (near.pixels < kLeastPixelsNear) return;
     found.push_back({Misfit::WordOffButtonFace, nameOf(word), nameOf(*picture),
                      formatText("its ink %.1f points from what its picture draws off its face, where %.1f are kept",
@@ -253,8 +285,9 @@ void checkFaceUnder(const LaidText& text, std::vector<Misplacement>& found) {
 
 }  // namespace
 
-void checkButtonFaces(const std::vector<LaidText>& texts, std::vector<Misplacement>& found) {
-    for (const LaidText& text : texts) checkFaceUnder(text, found);
+void checkButtonFaces(const std::vector<LaidText>& texts, std::span<const Node* const> pictures,
+                      std::vector<Misplacement>& found) {
+    for (const LaidText& text : texts) checkFaceUnder(text, pictures, found);
 }
 
 }  // namespace player

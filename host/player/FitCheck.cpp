@@ -987,7 +987,7 @@ std::vector<Misplacement> findMisfits(Rules rules) {
     std::vector<LaidText> texts;
     for (const Shown& label : board.labels) texts.push_back(laidText(label, board, pictures));
     checkPlates(*board.root, texts, found);
-    checkButtonFaces(texts, found);
+    checkButtonFaces(texts, pictures, found);
     checkTextSizes(labelsOf(board), picturesOf(board), found);
     checkScreenSides(labelsOf(board), picturesOf(board), found);
     checkPicturesOnScreen(picturesOf(board), found);
