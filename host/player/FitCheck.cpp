@@ -20,6 +20,7 @@
 #include "engine/text/WordJoiner.h"
 #include "host/player/BadgeCheck.h"
 #include "host/player/BestBreaking.h"
+#include "host/player/ButtonFaceCheck.h"
 #include "host/player/ButtonLabelCheck.h"
 #include "host/player/ClipCheck.h"
 #include "host/player/ContrastCheck.h"
@@ -463,13 +464,6 @@ bool liesOnPictures(const Shown& label, const Board& board, const Node* under = 
     });
 }
 
-const Node* buttonOf(const Node& node) {
-    for (const Node* up = node.getParent(); up; up = up->getParent()) {
-        if (dynamic_cast<const MenuItem*>(up)) return up;
-    }
-    return nullptr;
-}
-
 /// A text on a face that the package lists for its plate keeps to that face, as its own rule judges.
 bool isJudgedByFace(const Label& text, const Sprite& plate) {
     const std::optional<Rect> ink = inkOf(text);
@@ -650,6 +644,22 @@ void checkPicturesOn(const Shown& label, const Board& board, const std::vector<c
     for (const Shown& skeleton : board.skeletons) judge(skeleton);
 }
 
+/// A picture beside a text outside a button, drawn over what the text is laid on, keeps the icons' gap from its ink,
+/// as an icon before a line of a dialog does: its sticker may reach past the rest of it. A button's text keeps its
+/// icons' gap by the button's rule.
+void checkPicturesBeside(const Shown& label, const Board& board, std::vector<Misplacement>& found) {
+    if (buttonOf(*label.node)) return;
+    const Shown* ground = groundOf(label, board);
+    const auto& text = static_cast<const Label&>(*label.node);
+    for (const Shown& picture : board.pictures) {
+        const Sprite* sprite = solidSprite(*picture.node);
+        if (!sprite || !standTogether(label, picture) || (ground && picture.order <= ground->order)) continue;
+        if (comesNearBeside(text, *sprite, InkReader(*sprite)))
+            add(found, Misfit::IconOnText, *picture.node, label.node,
+                formatText("its ink within %.0f points of the glyphs' ink", kIconClearance));
+    }
+}
+
 bool isMap(const Node& scroller) {
     return std::ranges::any_of(kMaps, [&](std::string_view name) { return isA(scroller, name); });
 }
@@ -728,6 +738,7 @@ void checkLabels(const Board& board, const EdgeStrips& strips, std::vector<Mispl
             }
         }
         checkPicturesOn(label, board, pictures, found);
+        checkPicturesBeside(label, board, found);
         checkRimUnder(label, board, found);
         // A button's own text is judged with it, and the button with the others.
         for (const Shown& button : board.buttons) {
@@ -976,6 +987,7 @@ std::vector<Misplacement> findMisfits(Rules rules) {
     std::vector<LaidText> texts;
     for (const Shown& label : board.labels) texts.push_back(laidText(label, board, pictures));
     checkPlates(*board.root, texts, found);
+    checkButtonFaces(texts, pictures, found);
     checkTextSizes(labelsOf(board), picturesOf(board), found);
     checkScreenSides(labelsOf(board), picturesOf(board), found);
     checkPicturesOnScreen(picturesOf(board), found);
@@ -1007,7 +1019,7 @@ const char* describe(Misfit kind) {
         case Misfit::LoneShortLastLine: return "a short word stands alone on a last line";
         case Misfit::BreaksAtWeakerPlace: return "a line breaks at a weaker place than one that had room";
         case Misfit::BadgeOnText: return "a badge lies on a text";
-        case Misfit::IconOnText: return "an icon touches its button's text";
+        case Misfit::IconOnText: return "an icon touches its text";
         case Misfit::CoversPlay: return "it covers the play that it speaks of";
         case Misfit::TextTooSmall: return "a text is set too small to read";
         case Misfit::TitleShrunk: return "a title shrinks under half of its English size";
@@ -1023,6 +1035,7 @@ const char* describe(Misfit kind) {
         case Misfit::ButtonLabelOnTwoLines: return "a button's word takes more than one line";
         case Misfit::CutByClip: return "a clip that holds a picture or a text cuts it";
         case Misfit::TextWithoutContrast: return "a text fades into what lies under it";
+        case Misfit::WordOffButtonFace: return "a button's word comes near what its picture draws off its face";
     }
     return "";
 }

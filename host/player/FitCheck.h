@@ -39,7 +39,7 @@ enum class Misfit {
     BreaksAtWeakerPlace,
     /// A badge lies on the glyphs of a text, diacritics included.
     BadgeOnText,
-    /// An icon of a button comes too close to the glyphs of its text.
+    /// An icon of a button, or a picture beside a text, comes too close to the glyphs of its text.
     IconOnText,
     /// A tutorial's text or skip button, or a dialog's own counter, over the part of the play that it speaks of.
     CoversPlay,
@@ -69,8 +69,11 @@ enum class Misfit {
     CutByClip,
     /// Its ink fades into what lies under it, as white letters on a light road.
     TextWithoutContrast,
+    /// A button's own word comes near what the button's picture draws off the face that the word is set on: a figure,
+    /// as a ticket at a pill's end, or the pill's rim.
+    WordOffButtonFace,
 };
-constexpr int kMisfitKinds = static_cast<int>(Misfit::TextWithoutContrast) + 1;
+constexpr int kMisfitKinds = static_cast<int>(Misfit::WordOffButtonFace) + 1;
 
 struct Misplacement {
     Misfit kind;

@@ -7,6 +7,8 @@
 #include "engine/graphics/NineSlice.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/input/MenuItem.h"
+#include "host/player/InkPixels.h"
+#include "host/player/PictureInk.h"
 #include "host/player/SceneSearch.h"
 #include "ui/layout/GridNode.h"
 
@@ -15,8 +17,8 @@ using namespace engine;
 namespace player {
 namespace {
 
-/// The room, in points, that a button keeps between its text's glyphs and an icon beside them.
-constexpr float kIconGap = 2;
+/// Of a glyph's ink, so many pixels within the gap of a picture beside it, a quarter of a square point, touch it.
+constexpr std::ptrdiff_t kLeastPixelsNear = 4;
 /// A badge is round: the corners of its picture's box are empty, so only this share of it, about the middle, counts.
 constexpr float kBadgeCore = 0.8f;
 /// How far, in points each way, a badge may reach into a glyph: the rounding of their edges.
@@ -50,20 +52,6 @@ bool isDrawnPicture(const Node& node) {
 bool isAncestor(const Node& ancestor, const Node& node) {
     for (const Node* up = node.getParent(); up; up = up->getParent()) {
         if (up == &ancestor) return true;
-    }
-    return false;
-}
-
-const Node* buttonOf(const Node& node) {
-    for (const Node* up = node.getParent(); up; up = up->getParent()) {
-        if (dynamic_cast<const MenuItem*>(up)) return up;
-    }
-    return nullptr;
-}
-
-bool isInLettering(const Node& node) {
-    for (const Node* up = node.getParent(); up; up = up->getParent()) {
-        if (isA(*up, "BadgeLettering")) return true;
     }
     return false;
 }
@@ -146,7 +134,7 @@ void checkIcons(const std::vector<const Label*>& text, std::vector<Misplacement>
         if (!isDrawnPicture(*picture) || holdsText || isInBadge(*picture)) continue;
         const Rect icon = picture->getWorldBox();
         if (!standsBeside(icon, glyphs) || isStretchedUnder(*picture, icon, glyphs)) continue;
-        float nearest = kIconGap;
+        float nearest = kIconClearance;
         const Label* nearestLabel = nullptr;
         for (std::size_t i = 0; i < glyphs.size(); ++i) {
             if (const float gap = gapBetween(icon, glyphs[i]); gap < nearest) {
@@ -156,9 +144,17 @@ void checkIcons(const std::vector<const Label*>& text, std::vector<Misplacement>
         }
         if (nearestLabel) {
             found.push_back({Misfit::IconOnText, nameOf(*picture), nameOf(*nearestLabel),
-                             formatText("%.1f points apart, where %.0f are kept", nearest, kIconGap)});
+                             formatText("%.1f points apart, where %.0f are kept", nearest, kIconClearance)});
         }
     }
+}
+
+/// How many pixels of a glyph's ink, in the world, come within the gap of the picture's ink.
+std::ptrdiff_t inkNearPicture(const std::vector<Vec2>& ink, const InkReader& picture) {
+    const std::vector<Vec2> around = clearanceOffsets(kIconClearance);
+    return std::ranges::count_if(ink, [&](Vec2 point) {
+        return std::ranges::any_of(around, [&](Vec2 offset) { return picture.isInkedAt(point + offset); });
+    });
 }
 
 }  // namespace
@@ -192,6 +188,37 @@ bool standsBeside(const Rect& picture, const std::vector<Rect>& glyphs) {
     if (glyphs.empty() || isSetOn(picture, glyphs)) return false;
     const float middle = unitedGlyphs(glyphs).center().y;
     return picture.bottom() <= middle && middle <= picture.top();
+}
+
+const Node* buttonOf(const Node& node) {
+    for (const Node* up = node.getParent(); up; up = up->getParent()) {
+        if (dynamic_cast<const MenuItem*>(up)) return up;
+    }
+    return nullptr;
+}
+
+bool isInLettering(const Node& node) {
+    for (const Node* up = node.getParent(); up; up = up->getParent()) {
+        if (isA(*up, "BadgeLettering")) return true;
+    }
+    return false;
+}
+
+bool comesNearBeside(const Label& label, const Node& node, const InkReader& picture) {
+    const std::vector<Rect> glyphs = glyphsInWorld(label);
+    if (isInLettering(label) || isInBadge(label) || isInBadge(node) || !picture.bounds() ||
+        !standsBeside(*picture.bounds(), glyphs) || isStretchedUnder(node, *picture.bounds(), glyphs))
+        return false;
+    bool isNear = false;
+    const Transform toWorld = label.toWorldTransform();
+    for (const Label::GlyphInk& glyph : label.glyphInks()) {
+        if (gapBetween(*picture.bounds(), toWorld.applyToRect(glyph.box)) >= kIconClearance) continue;
+        const std::vector<Vec2> ink = inkPixelsOf(label, glyph, Transform{});
+        // Ink that meets the picture's is judged as a text on a picture.
+        if (std::ranges::any_of(ink, [&](Vec2 point) { return picture.isInkedAt(point); })) return false;
+        isNear = isNear || inkNearPicture(ink, picture) >= kLeastPixelsNear;
+    }
+    return isNear;
 }
 
 bool isInBadge(const Node& node) {

@@ -3,16 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdlib>
-#include <map>
-#include <numbers>
 #include <set>
-#include <tuple>
 #include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Surface.h"
+#include "host/player/InkPixels.h"
 #include "host/player/PictureInk.h"
 #include "ui/layout/InkBox.h"
 
@@ -23,8 +20,6 @@ namespace {
 
 /// How far a channel may stray from the face's colour, as a panel's shading does, before it is another colour.
 constexpr int kRimContrast = 64;
-/// Colours fall into buckets of this many steps a channel, of which the fullest is the face's.
-constexpr int kBucketShift = 5;
 /// A plate is mostly its face: at least this share of its picture, read on a grid of so many cells a side, is of the
 /// face's colour; or it is a panel at least this many points wide, whose parts are plates of their own.
 constexpr float kFaceShareOfPlate = 0.5f;
@@ -45,29 +40,8 @@ constexpr float kLeastShareAcross = 0.02f;
 constexpr std::uint8_t kOpaque = 224;
 
 /// The clearance that a text keeps off a stroke of its own colour (`kOwnColourClearance`), as a stamp's ring round its
-/// word, whose soft edges fill the pixels between them, is read halfway and at its whole length in so many ways round
-/// each pixel of the ink.
-constexpr int kClearanceWays = 8;
-
-using Bucket = std::tuple<int, int, int>;
-
-struct Tally {
-    int count = 0;
-    int r = 0, g = 0, b = 0, a = 0;
-};
-
-int distance(Color one, Color other) {
-    return std::max({std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)});
-}
-
-/// A colour of a picture, whose file stores it multiplied by its cover, as it stands before it is laid over anything.
-Color straight(Color colour) {
-    if (colour.a == 0) return colour;
-    const auto undo = [&](std::uint8_t channel) {
-        return static_cast<std::uint8_t>(std::min(255, channel * 255 / colour.a));
-    };
-    return {undo(colour.r), undo(colour.g), undo(colour.b), colour.a};
-}
+/// word, is read in so many steps from the ink to the stroke, for an outline of another colour between them.
+constexpr int kStepsToRim = 8;
 
 /// The plate read cell by cell in its own space: what lies off its ink or its box; its face, of the colour under the
 /// text; and of the rest, its rim, the band that its outside or its box's edge reaches through colours off the face,
@@ -120,7 +94,7 @@ private:
         const Vec2 middle((static_cast<float>(cell.first) + 0.5f) / cellsPerUnit_,
                           (static_cast<float>(cell.second) + 0.5f) / cellsPerUnit_);
         const std::optional<Color> colour = colourOfPictureAt(plate_, middle);
-        state = !colour ? Kind::Outside : distance(*colour, face_) > kRimContrast ? Kind::OffFace : Kind::Face;
+        state = !colour ? Kind::Outside : colourDistance(*colour, face_) > kRimContrast ? Kind::OffFace : Kind::Face;
     }
 
     /// Marks the band off the face around that cell as the rim, where it reaches the outside or the box's edge, or
@@ -198,14 +172,8 @@ private:
 /// How many pixels of the ink come nearer than the clearance to the plate's rim where the rim is of the colour that
 /// the ink shows there; the text is drawn only where enough of its ink comes near the rim at all.
 std::ptrdiff_t inkNearOwnColour(const std::vector<Vec2>& ink, Label& label, const Sprite& plate, PlateCells& cells) {
-    const float reach = plumvale::kOwnColourClearance / plate.toWorldTransform().xAxis.length();
-    std::vector<Vec2> around;
-    for (int way = 0; way < kClearanceWays; ++way) {
-        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(way) / kClearanceWays;
-        const Vec2 step(std::cos(angle), std::sin(angle));
-        around.push_back(step * (reach / 2));
-        around.push_back(step * reach);
-    }
+    const std::vector<Vec2> around =
+        clearanceOffsets(plumvale::kOwnColourClearance / plate.toWorldTransform().xAxis.length());
     // Each pixel of the ink near the rim, with where the rim is and its colour there.
     struct Near {
         Vec2 point;
@@ -225,11 +193,11 @@ std::ptrdiff_t inkNearOwnColour(const std::vector<Vec2>& ink, Label& label, cons
     const DrawnInk drawn(label, plate, plumvale::kOwnColourClearance);
     // Of the rim's colour, with nothing of the text's of another colour, as an outline, between it and the rim.
     const auto joins = [&](Vec2 from, Vec2 to, Color rim) {
-        for (int step = 0; step < kClearanceWays; ++step) {
-            const float along = static_cast<float>(step) / kClearanceWays;
+        for (int step = 0; step < kStepsToRim; ++step) {
+            const float along = static_cast<float>(step) / kStepsToRim;
             const std::optional<Color> shown = drawn.at(from + (to - from) * along);
-            if (step == 0 ? !shown || distance(*shown, rim) > kRimContrast
-                          : shown && distance(*shown, rim) > kRimContrast)
+            if (step == 0 ? !shown || colourDistance(*shown, rim) > kRimContrast
+                          : shown && colourDistance(*shown, rim) > kRimContrast)
                 return false;
         }
         return true;
@@ -237,47 +205,6 @@ std::ptrdiff_t inkNearOwnColour(const std::vector<Vec2>& ink, Label& label, cons
     return std::ranges::count_if(near, [&](const Near& each) {
         return std::ranges::any_of(each.rim, [&](const auto& rim) { return joins(each.point, rim.first, rim.second); });
     });
-}
-
-/// Each inked pixel of the text's glyphs, in the plate's own space.
-std::vector<Vec2> inkOnPlate(const Label& label, const Sprite& plate) {
-    const Transform labelToWorld = label.toWorldTransform();
-    const Transform worldToPlate = plate.toWorldTransform().inverse();
-    const float pixelsPerPoint = plumvale::kInkPixelsPerPoint * labelToWorld.xAxis.length();
-    std::vector<Vec2> ink;
-    for (const Label::GlyphInk& glyph : label.glyphInks()) {
-        const Label::GlyphPicture picture = label.glyphPicture(glyph, pixelsPerPoint);
-        const Transform toPlate = worldToPlate * labelToWorld * picture.toLabel;
-        for (int y = 0; y < picture.image.height(); ++y) {
-            for (int x = 0; x < picture.image.width(); ++x) {
-                if (picture.image.at(x, y).a < plumvale::kHalfCovered) continue;
-                ink.push_back(toPlate.apply({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}));
-            }
-        }
-    }
-    return ink;
-}
-
-/// The colour that most of the ink stands on, or none where most of it stands off the picture.
-std::optional<Color> faceUnder(const std::vector<Vec2>& ink, const Sprite& plate) {
-    std::map<Bucket, Tally> buckets;
-    std::ptrdiff_t onPicture = 0;
-    for (const Vec2& point : ink) {
-        const std::optional<Color> colour = colourOfPictureAt(plate, point);
-        if (!colour) continue;
-        ++onPicture;
-        Tally& tally = buckets[{colour->r >> kBucketShift, colour->g >> kBucketShift, colour->b >> kBucketShift}];
-        ++tally.count;
-        tally.r += colour->r;
-        tally.g += colour->g;
-        tally.b += colour->b;
-        tally.a += colour->a;
-    }
-    if (2 * onPicture <= std::ssize(ink)) return std::nullopt;
-    const auto fullest = std::ranges::max_element(buckets, {}, [](const auto& bucket) { return bucket.second.count; });
-    const Tally& face = fullest->second;
-    const auto mean = [&face](int sum) { return static_cast<std::uint8_t>(sum / face.count); };
-    return Color{mean(face.r), mean(face.g), mean(face.b), mean(face.a)};
 }
 
 /// Whether the picture is a plate for the text: mostly of the face's colour where it has ink, read on a grid of so
@@ -296,7 +223,7 @@ bool isPlateFor(const Sprite& ground, Color face) {
             const std::optional<Color> colour = colourOfPictureAt(ground, point);
             if (!colour) continue;
             ++inked;
-            if (distance(*colour, face) <= kRimContrast) ++ofFace;
+            if (colourDistance(*colour, face) <= kRimContrast) ++ofFace;
         }
     }
     return static_cast<float>(ofFace) >= kFaceShareOfPlate * static_cast<float>(inked);
@@ -305,16 +232,16 @@ bool isPlateFor(const Sprite& ground, Color face) {
 }  // namespace
 
 RimJudgement judgeRim(Label& label, const Sprite& ground) {
-    const std::vector<Vec2> ink = inkOnPlate(label, ground);
-    const std::optional<Color> face = faceUnder(ink, ground);
+    const std::vector<Vec2> ink = inkPixelsOf(label, ground.toWorldTransform().inverse());
+    const std::optional<Color> face = faceColourUnder(ink, ground);
     if (!face) return {RimJudgement::Kind::OffIt};
     if (!isPlateFor(ground, *face)) return {RimJudgement::Kind::NoPlate};
     const bool isSeeThrough = face->a < kOpaque;
     const auto isOffFace = [&](Vec2 point) {
         const std::optional<Color> colour = colourOfPictureAt(ground, point);
         if (isSeeThrough)
-            return colour && colour->a > face->a && distance(straight(*colour), straight(*face)) > kRimContrast;
-        return !colour || distance(*colour, *face) > kRimContrast;
+            return colour && colour->a > face->a && colourDistance(straight(*colour), straight(*face)) > kRimContrast;
+        return !colour || colourDistance(*colour, *face) > kRimContrast;
     };
     const auto share = [&ink](std::ptrdiff_t pixels) {
         return static_cast<float>(pixels) / static_cast<float>(ink.size());

@@ -38,7 +38,7 @@ constexpr Switch kSwitches[] = {
 };
 
 constexpr LabelStyle kTabStyle{
-    .size = {75, {{Pt, 70}, {Vi | Tr, 65}, {Th, 85}}}, .color = {193, 85, 64}, .fitWidth = 480};
+    .size = {75, {{Pt, 70}, {Vi | Tr, 65}, {Th, 78}}}, .color = {193, 85, 64}, .fitWidth = 480};
 constexpr LabelStyle kVersionStyle{
     .size = 65, .typeface = Typeface::Latin, .color = kInfoLabelColor4B, .shadow = {kInfoLabelShadowColor, 0, -3}};
 constexpr LabelStyle kTipStyle{

@@ -4,18 +4,23 @@
 
 #include <sstream>
 
+#include "app/DataManager.h"
+#include "app/user/UserData.h"
 #include "engine/base/Utf8.h"
 #include "engine/graphics/ClipNodes.h"
 #include "engine/graphics/ColorLayer.h"
 #include "engine/input/Menu.h"
 #include "engine/input/MenuItem.h"
 #include "engine/text/WordJoiner.h"
+#include "game/dialogs/start/PreBoosterMenuItem.h"
 #include "host/player/BestBreaking.h"
 #include "host/player/MarkCheck.h"
 #include "host/player/PictureInk.h"
 #include "host/player/PlateCheck.h"
 #include "host/player/SceneSearch.h"
 #include "hub/map/ProfileNode.h"
+#include "level/boosters/Booster.h"
+#include "liveops-ui/season/TreasureSeasonMainLayer.h"
 #include "merge-ui/store/MergeStoreAlert.h"
 #include "support/UiTest.h"
 #include "ui-lib/scroll/VTScrollLayer.h"
@@ -23,6 +28,7 @@
 #include "ui-lib/widgets/VTLabelSpriteFrame.h"
 #include "ui/Kit.h"
 #include "ui/layout/Fitting.h"
+#include "ui/layout/IconGap.h"
 #include "ui/layout/InkBox.h"
 #include "ui/layout/PictureFaces.h"
 #include "ui/menus/MenuItemSpriteExt.h"
@@ -508,7 +514,10 @@ TEST_F(FitCheck, FindsAPictureOverTheInkOfATextButNotItsPlateTheItemItCaptionsOr
     };
     atFirstLetter(3);
     EXPECT_EQ(kinds(), std::vector{player::Misfit::LabelOverPicture});
+    // Clear of the letter, a lock beside it still keeps the gap that a picture keeps beside a text.
     atFirstLetter(-1);
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::IconOnText});
+    atFirstLetter(-3);
     EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
 
     lock->removeFromParent();
@@ -747,6 +756,83 @@ TEST_F(FitCheck, FindsAWordAsWideAsItsPillPastItsRoundEndsThoughThePillsBoxHolds
         word->setScaleX(scale);
         word->setScaleY(1.5f * scale);
         EXPECT_EQ(detailsOf(player::Misfit::LabelOutOfBox).size(), isPast ? 1U : 0U) << share;
+    }
+}
+
+TEST_F(FitCheck, FindsABuyButtonsWordAgainstTheTicketThatItsPictureDrawsButNotBesideIt) {
+    // The season pass's buy button, whose picture draws a ticket at its left: Russian "Купить" beside the ticket, and
+    // 30 units further left, where its first letter meets the ticket's sticker as it once did.
+    ScopedSheet sheet("Alert/TreasureSeason/TreasureSeasonLayer");
+    setLanguage(VTLanguageType::Russian);
+    show(GoldCardMenuItem::create(nullptr));
+    LabelExt* word = player::find<LabelExt>();
+    ASSERT_NE(word, nullptr);
+    ASSERT_EQ(word->getString(), "Купить");
+    EXPECT_EQ(kinds(), std::vector<player::Misfit>{});
+    word->setPosition(word->getPosition() - Vec2(units(30), 0));
+    EXPECT_EQ(kinds(), std::vector{player::Misfit::WordOffButtonFace});
+}
+
+TEST_F(FitCheck, FindsAClaimWordAtItsPillsRimButNotOnItsGlintOrGloss) {
+    // The season pass's Claim pill: Hindi "लें" set where its vowel sign rose to the rim at the pill's top, then kept
+    // under the rim; Russian "Забрать", as wide as the pill's face, over the glint at its left and on the gloss.
+    ScopedSheet sheet("Alert/TreasureSeason/TreasureSeasonLayer");
+    const LabelStyle claim = kGreenButtonStyle.sized(50).fitted(220);
+    for (const auto& [language, keptUnder, misfits] :
+         {std::tuple{VTLanguageType::Hindi, false, std::vector{player::Misfit::WordOffButtonFace}},
+          {VTLanguageType::Hindi, true, std::vector<player::Misfit>{}},
+          {VTLanguageType::Russian, false, std::vector<player::Misfit>{}}}) {
+        showBareScreen();
+        setLanguage(language);
+        SpriteExt* face = SpriteExt::createWithSpriteFrameName("TreasureSeasonLayer/button_claim_1.png");
+        MenuItem* button = show(MenuItem::create(face->getContentSize(), nullptr));
+        place(face, button);
+        LabelExt* word = place(makeLabel("Common.Claim", claim), button, {kMid, kMid + 15});
+        if (keptUnder) keepInkUnder(*word, face->getBoundingBox().top() - units(14));
+        EXPECT_EQ(kinds(), misfits) << word->getString() << (keptUnder ? " kept under the rim" : "");
+    }
+}
+
+TEST_F(FitCheck, JudgesNoWordOnAButtonThatHoldsMoreThanItAsOnItsPill) {
+    // The sales' "Buy all", whose word stands on a red ribbon across the top of a wide green button, over the price:
+    // the ribbon is a plate of its own, the button no pill made for the word, and "у" reaches the ribbon's foot.
+    setLanguage(VTLanguageType::Russian);
+    auto* button = show(MenuItemSpriteExt::create("Common/button_buyAll.png", nullptr));
+    place(makeLabel("SpecialOffer.BuyAll", {.size = 60, .outline = {{158, 10, 9}, 4}, .fitWidth = 500}), button,
+          {kMid, 205});
+    ASSERT_NE(player::find("Купить всё"), nullptr);
+    EXPECT_EQ(detailsOf(player::Misfit::WordOffButtonFace), std::vector<std::string>{});
+}
+
+TEST_F(FitCheck, KeepsTheFreePreBoostersWordOffItsBannersRimInEveryScript) {
+    // A Thai vowel or a Devanagari matra over "Free" on the start dialog's banner rose to the rim at its top.
+    ScopedSheet sheet("Alert/PreBoostersNode");
+    DataManager::currentUser()->getBoosterWithType(BoosterType::Rainbow)->unlock();
+    for (const VTLanguageType language :
+         {VTLanguageType::Thai, VTLanguageType::Hindi, VTLanguageType::Japanese, VTLanguageType::Russian}) {
+        showBareScreen();
+        setLanguage(language);
+        show(PreBoosterMenuItem::createWithType(BoosterType::Rainbow, true, LevelDifficulty::Normal));
+        ASSERT_NE(player::find("PreBoostersNode/bannerBg.png"), nullptr);
+        EXPECT_EQ(detailsOf(player::Misfit::WordOffButtonFace), std::vector<std::string>{}) << toInt(language);
+    }
+}
+
+TEST_F(FitCheck, FindsAPictureBesideALineThatComesWithinTheGapOfItsInkButNotOneThatKeepsIt) {
+    // The golden ticket's avatar perk: its icon's sticker reaches to the right of its box's foot, beside the second
+    // line, which began 5 units past the box; then the line starts the icons' gap clear of the box.
+    ScopedSheet sheet("Alert/TreasureSeason/TreasureSeasonActivate");
+    SpriteExt* icon = place("TreasureSeasonActivate/icon_head.png", screen_, kCentered);
+    const LabelStyle perk{
+        .size = 62, .outline = {{128, 0, 0}, 4}, .fitBox = {965, 170}, .align = HAlign::Left, .lineSpacing = -20};
+    for (const auto& [gap, misfits] :
+         {std::pair{5.0f, std::vector{player::Misfit::IconOnText}}, {kIconGap, std::vector<player::Misfit>{}}}) {
+        LabelExt* line = makeText("An avatar and a frame of your own", perk);
+        place(line, screen_, Vec2(icon->getWorldBox().right() + units(gap), icon->getWorldBox().center().y),
+              anchor::kLeft);
+        ASSERT_EQ(line->lines().size(), 2U);
+        EXPECT_EQ(kinds(), misfits) << gap << " units past the icon's box";
+        line->removeFromParent();
     }
 }
 

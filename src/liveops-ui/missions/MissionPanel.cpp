@@ -24,8 +24,9 @@ struct TabText {
     float y;
     float fitWidth;
 };
-constexpr TabText kOffTabText{.fontSize = 58, .y = 205, .fitWidth = 172};
-constexpr TabText kOnTabText{.fontSize = 66, .y = 200, .fitWidth = 180};
+/// A day's text keeps within the face inside the tab's white border.
+constexpr TabText kOffTabText{.fontSize = 58, .y = 205, .fitWidth = 130};
+constexpr TabText kOnTabText{.fontSize = 66, .y = 200, .fitWidth = 150};
 
 constexpr LabelStyle kTabStyle{
     .typeface = Typeface::Balanced, .outline = {{160, 72, 30}, 5}, .lineSpacing = {-20, {{lang::Th, -45}}}};

@@ -10,6 +10,7 @@
 #include "ui/effects/PlayArmature.h"
 #include "ui/layout/GridNode.h"
 #include "ui/layout/InkBox.h"
+#include "ui/layout/NodeInk.h"
 #include "ui/rewards/RewardNode.h"
 #include "ui/rewards/TimeUnit.h"
 
@@ -43,6 +44,8 @@ constexpr LabelStyle kGoldenHeaderStyle{.size = 58,
 constexpr LabelStyle kClaimStyle = kGreenButtonStyle.sized(50).fitted(220);
 /// How deep the rim at the top of the Claim pill reaches in, in units.
 constexpr float kClaimRimDepth = 14;
+/// How much of the Claim pill its round ends take beside the word, in units.
+constexpr float kClaimEndRoom = 20;
 
 TreasureSeasonData* season() {
     return DataManager::currentUser()->getTreasureSeasonData();
@@ -302,8 +305,15 @@ void TreasureSeasonRewardCellMenuItem::createCollectButton() {
     collectFacePressed_ = place("TreasureSeasonLayer/button_claim_2.png", collectButton_);
     collectFacePressed_->setVisible(false);
     // A vowel sign above the word, as Hindi's, keeps under the rim at the pill's top.
-    keepInkUnder(*place(makeLabel("Common.Claim", kClaimStyle), collectButton_, {kMid, kMid + 15}),
-                 collectFaceNormal_->getBoundingBox().top() - units(kClaimRimDepth));
+    LabelExt* claim = place(makeLabel("Common.Claim", kClaimStyle), collectButton_, {kMid, kMid + 15});
+    keepInkUnder(*claim, collectFaceNormal_->getBoundingBox().top() - units(kClaimRimDepth));
+    // A word that the smallest size that reads leaves wide, as French "Récupérer", widens the pill until its round
+    // ends keep clear of the first and last letters.
+    const std::optional<Rect> ink = inkOf(*claim);
+    const float needed = ink ? ink->size.width + 2 * units(kClaimEndRoom) : 0;
+    const float width = collectFaceNormal_->getBoundingBox().size.width;
+    if (needed <= width) return;
+    for (Node* face : {collectFaceNormal_, collectFacePressed_}) face->setScaleX(needed / width);
 }
 
 void TreasureSeasonRewardCellMenuItem::selected() {

@@ -77,8 +77,8 @@ void MainLifePanel::showFullLabel() {
     using namespace lang;
     if (!fullLabel_) {
         const float room = inUnits(width()) - 160;
-        fullLabel_ = place(makeFullLabel({75, {{Cjk | Vi, 70}, {Th, 85}}}, room), this,
-                           {130 + room / 2, kMid + perLanguage(0, {{Cjk | Vi, -4}, {Hi, -6}})}, 1);
+        fullLabel_ = place(makeFullLabel({75, {{Cjk, 70}, {Vi, 64}, {Th, 85}}}, room), this,
+                           {130 + room / 2, kMid + perLanguage(0, {{Cjk, -4}, {Hi, -6}})}, 1);
         keepClearOfIcons(fullLabel_, {icon_}, units(room));
     }
     fullLabel_->setVisible(true);

@@ -4,17 +4,22 @@
 #include "level/boosters/Booster.h"
 #include "ui-lib/widgets/VTLabelSpriteFrame.h"
 #include "ui/Kit.h"
+#include "ui/layout/InkBox.h"
 
 namespace plumvale {
 namespace {
 
 constexpr int kBannerZOrder = 10;
 constexpr int kBadgeZOrder = 20;
+/// How deep the rim at the top of the banner reaches in, its outline and the light band under it, in units.
+constexpr float kBannerRimDepth = 12;
 
 constexpr LabelStyle kBadgeStyle{.typeface = Typeface::Latin, .shadow = {{0, 0, 0, 128}, 0, -2}, .letterSpacing = -4};
 constexpr Color kBannerInk{191, 36, 111};
-constexpr LabelStyle kFreeStyle{
-    .size = {70, {{lang::Cjk, 60}}}, .outline = {kBannerInk, 4}, .shadow = {kBannerInk, 0, -4}, .fitWidth = 245};
+constexpr LabelStyle kFreeStyle{.size = {70, {{lang::Cjk, 60}, {lang::Hi, 58}}},
+                                .outline = {kBannerInk, 4},
+                                .shadow = {kBannerInk, 0, -4},
+                                .fitWidth = 245};
 
 void setBadgeVisible(Node* label, bool visible) {
     if (label) label->getParent()->setVisible(visible);
@@ -61,7 +66,10 @@ Node* PreBoosterMenuItem::createBanner() {
 }
 
 void PreBoosterMenuItem::showGuideInfo() {
-    place(makeLabel("Common.Free", kFreeStyle), createBanner(), {156, 55});
+    // A mark above the word, as a Thai vowel's or a Devanagari matra, keeps under the rim at the banner's top.
+    Node* banner = createBanner();
+    keepInkUnder(*place(makeLabel("Common.Free", kFreeStyle), banner, {156, 55}),
+                 banner->getContentSize().height - units(kBannerRimDepth));
 }
 
 void PreBoosterMenuItem::showUnlimitedInfo() {
