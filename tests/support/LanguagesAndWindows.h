@@ -25,7 +25,7 @@ inline constexpr VTLanguageType kEveryLanguage[] = {
 inline constexpr Size kPhoneWindows[] = {{720, 1280}, {720, 1560}, {960, 1280}};
 
 /// The first language of each script: Latin, Han, Cyrillic, kana, Hangul, Thai and Devanagari.
-inline constexpr VTLanguageType kFirstOfEachScript[] = {
+inline constexpr VTLanguageType kFirstLanguageOfEachScript[] = {
     VTLanguageType::German, VTLanguageType::SimpleChinese, VTLanguageType::Russian, VTLanguageType::Japanese,
     VTLanguageType::Korean, VTLanguageType::Thai,          VTLanguageType::Hindi};
 
@@ -38,11 +38,15 @@ inline constexpr bool kUnderAddressChecks = UNDER_ADDRESS_CHECKS;
 
 /// The languages and the windows at which this build looks.
 inline std::span<const VTLanguageType> layoutLanguages() {
-    if (kUnderAddressChecks) return kFirstOfEachScript;
+    if (kUnderAddressChecks) return kFirstLanguageOfEachScript;
     return kEveryLanguage;
 }
 inline std::span<const Size> layoutWindows() {
     return {kPhoneWindows, kUnderAddressChecks ? 1 : std::size(kPhoneWindows)};
+}
+/// Each of those languages at each of those windows.
+inline auto layoutLanguagesAndWindows() {
+    return testing::Combine(testing::ValuesIn(layoutLanguages()), testing::ValuesIn(layoutWindows()));
 }
 
 using LanguageAndWindow = std::tuple<VTLanguageType, Size>;
