@@ -100,13 +100,26 @@ private:
     std::vector<Looks> looks_;
 };
 
-/// The scene as the player sees it, but for what it leaves out of the texts.
-std::optional<Image> drawScene(const std::vector<const Label*>& labels, Shown shown) {
+/// A judged text and where its glyphs lie.
+using Judged = std::pair<const Label*, Rect>;
+
+/// Where the judged texts' letters lie, and a pixel round them, which the drawing's rounding to whole pixels leaves
+/// whole: the rule reads no other pixel, so it draws no other.
+std::optional<Rect> areaOf(const std::vector<Judged>& judged) {
+    if (judged.empty()) return std::nullopt;
+    Rect all = judged.front().second;
+    for (const Judged& each : judged) all = all.united(each.second);
+    const float pixel = 1 / View::contentScale();
+    return Rect(all.origin - Vec2(pixel, pixel), all.size + Size(2 * pixel, 2 * pixel));
+}
+
+/// The scene as the player sees it in that area, but for what it leaves out of the texts.
+std::optional<Image> drawScene(const std::vector<const Label*>& labels, Shown shown, const Rect& area) {
     Scene* scene = Stage::runningScene();
     if (!scene) return std::nullopt;
     if (shown == Shown::Fill) {
         const BareFill bare(labels);
-        return Surface::picture(*scene, View::size());
+        return Surface::picture(*scene, View::size(), area);
     }
     std::vector<Node*> hidden;
     for (const Label* label : labels) {
@@ -114,7 +127,7 @@ std::optional<Image> drawScene(const std::vector<const Label*>& labels, Shown sh
         if (node->isVisible()) hidden.push_back(node);
     }
     for (Node* node : hidden) node->setVisible(false);
-    std::optional<Image> picture = Surface::picture(*scene, View::size());
+    std::optional<Image> picture = Surface::picture(*scene, View::size(), area);
     for (Node* node : hidden) node->setVisible(true);
     return picture;
 }
@@ -163,14 +176,17 @@ void checkContrast(const std::vector<const Label*>& labels, std::vector<Misplace
     std::vector<const Label*> judged;
     std::ranges::copy_if(labels, std::back_inserter(judged),
                          [](const Label* label) { return !isFramedByOutline(*label); });
-    if (judged.empty()) return;
-    const std::optional<Image> with = drawScene(judged, Shown::Fill);
-    const std::optional<Image> without = drawScene(judged, Shown::Nothing);
-    if (!with || !without || with->width() != without->width()) return;
+    std::vector<Judged> glyphs;
     for (const Label* label : judged) {
-        const std::optional<Rect> glyphs = inkOf(*label);
-        if (!glyphs) continue;
-        const Fill fill = measure(*glyphs, *with, *without);
+        if (const std::optional<Rect> box = inkOf(*label)) glyphs.emplace_back(label, *box);
+    }
+    const std::optional<Rect> area = areaOf(glyphs);
+    if (!area) return;
+    const std::optional<Image> with = drawScene(judged, Shown::Fill, *area);
+    const std::optional<Image> without = drawScene(judged, Shown::Nothing, *area);
+    if (!with || !without || with->width() != without->width()) return;
+    for (const auto& [label, box] : glyphs) {
+        const Fill fill = measure(box, *with, *without);
         const float share = static_cast<float>(fill.faint) / static_cast<float>(std::max(1, fill.pixels));
         if (fill.pixels < kFewestPixels || share <= kFadedShare) continue;
         found.push_back({Misfit::TextWithoutContrast, nameOf(*label), "",

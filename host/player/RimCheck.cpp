@@ -183,8 +183,10 @@ std::ptrdiff_t inkNearOwnColour(const std::vector<Vec2>& ink, Label& label, cons
     for (const Vec2& point : ink) {
         Near each{point, {}};
         for (const Vec2& offset : around) {
-            const std::optional<Color> colour = colourOfPictureAt(plate, point + offset);
-            if (colour && cells.placeOf(point + offset) == PlateCells::Place::Across)
+            // Most of the room round the ink is the face, which the cells already know: the picture is read only
+            // where they find the rim.
+            if (cells.placeOf(point + offset) != PlateCells::Place::Across) continue;
+            if (const std::optional<Color> colour = colourOfPictureAt(plate, point + offset))
                 each.rim.emplace_back(point + offset, straight(*colour));
         }
         if (!each.rim.empty()) near.push_back(std::move(each));

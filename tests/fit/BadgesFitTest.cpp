@@ -61,7 +61,7 @@ TEST_P(SaleBadges, KeepOffThePicturesBesideThem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, SaleBadges,
-    testing::Combine(testing::ValuesIn(tourCases(kTourShapesAndNotch)), testing::ValuesIn(kEveryLanguage)),
+    testing::Combine(testing::ValuesIn(tourCases(kTourShapesAndNotch)), testing::ValuesIn(tourCaseLanguages())),
     [](const testing::TestParamInfo<std::tuple<NamedShape, VTLanguageType>>& info) {
         return std::string(std::get<0>(info.param).name) + "_" + languageName({std::get<1>(info.param), info.index});
     });

@@ -33,7 +33,7 @@ TEST_P(CoinStore, FitsAsItOpens) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, CoinStore, kDeviceLanguages, languageCaseName);
+INSTANTIATE_TEST_SUITE_P(Languages, CoinStore, layoutDeviceLanguages(), languageCaseName);
 
 }  // namespace
 }  // namespace plumvale

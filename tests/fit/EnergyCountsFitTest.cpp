@@ -34,7 +34,7 @@ TEST_P(EnergyCounts, KeepEachCountWithWhatItCounts) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, EnergyCounts, kDeviceLanguages, languageCaseName);
+INSTANTIATE_TEST_SUITE_P(Languages, EnergyCounts, layoutDeviceLanguages(), languageCaseName);
 
 }  // namespace
 }  // namespace plumvale

@@ -57,7 +57,7 @@ TEST_P(FromTheMap, FitsAsThePlayerOpensIt) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, FromTheMap, kDeviceLanguages, languageCaseName);
+INSTANTIATE_TEST_SUITE_P(Languages, FromTheMap, layoutDeviceLanguages(), languageCaseName);
 
 }  // namespace
 }  // namespace plumvale

@@ -15,7 +15,7 @@
 #include "support/TemporaryFolder.h"
 
 // It seeks a fault of the layout, which the release build's tours look for: the address checks leave it out.
-#if !TOURS_UNDER_ADDRESS_CHECKS
+#if !UNDER_ADDRESS_CHECKS
 namespace plumvale {
 namespace {
 

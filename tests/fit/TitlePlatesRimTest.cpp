@@ -86,7 +86,7 @@ TEST_P(TitlePlateRims, KeepEveryTitleOffTheRim) {
     EXPECT_EQ(found, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, TitlePlateRims, everyLanguageAndWindow(), languageAndWindowName);
+INSTANTIATE_TEST_SUITE_P(Windows, TitlePlateRims, layoutLanguagesAndWindows(), languageAndWindowName);
 
 }  // namespace
 }  // namespace plumvale

@@ -13,6 +13,7 @@
 
 #include "engine/graphics/Image.h"
 #include "host/player/FitCheck.h"
+#include "support/LanguagesAndWindows.h"
 #include "support/TemporaryFolder.h"
 #include "ui-lib/text/VTLanguageManager.h"
 
@@ -184,13 +185,10 @@ std::vector<VTLanguageType> tourLanguages();
 /// All sixteen, the first language of each script first.
 std::vector<VTLanguageType> everyTourLanguage();
 
-#ifndef TOURS_UNDER_ADDRESS_CHECKS
-#define TOURS_UNDER_ADDRESS_CHECKS 0
-#endif
 /// Under the address checks a tour seeks faults of the code, not of the layout: each suite looks at its first shape
 /// alone, in the first language of each script, and without the contrast rule, which draws every scene twice. The
 /// release build looks at every shape and language with every rule.
-inline constexpr bool kToursUnderAddressChecks = TOURS_UNDER_ADDRESS_CHECKS;
+inline constexpr bool kToursUnderAddressChecks = kUnderAddressChecks;
 inline constexpr player::Rules kTourRules =
     kToursUnderAddressChecks ? player::Rules::AllButContrast : player::Rules::All;
 

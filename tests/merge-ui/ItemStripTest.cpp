@@ -132,7 +132,7 @@ TEST_P(ItemStripInEveryLanguage, EveryItemFitsInEveryState) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ItemStripInEveryLanguage,
-                         testing::Combine(testing::ValuesIn(kEveryLanguage), testing::ValuesIn(kPhoneWindows),
+                         testing::Combine(testing::ValuesIn(layoutLanguages()), testing::ValuesIn(layoutWindows()),
                                           testing::Range(0, kItemParts)),
                          stripCaseName);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <tuple>
 
@@ -22,6 +23,31 @@ inline constexpr VTLanguageType kEveryLanguage[] = {
 
 /// The phones' windows, in pixels: 9:16, 9:19.5 and 3:4.
 inline constexpr Size kPhoneWindows[] = {{720, 1280}, {720, 1560}, {960, 1280}};
+
+/// The first language of each script: Latin, Han, Cyrillic, kana, Hangul, Thai and Devanagari.
+inline constexpr VTLanguageType kFirstLanguageOfEachScript[] = {
+    VTLanguageType::German, VTLanguageType::SimpleChinese, VTLanguageType::Russian, VTLanguageType::Japanese,
+    VTLanguageType::Korean, VTLanguageType::Thai,          VTLanguageType::Hindi};
+
+#ifndef UNDER_ADDRESS_CHECKS
+#define UNDER_ADDRESS_CHECKS 0
+#endif
+/// Under the address checks a test of the layout seeks faults of the code, which one window and one language of each
+/// script reach: the release build looks at every window in every language.
+inline constexpr bool kUnderAddressChecks = UNDER_ADDRESS_CHECKS;
+
+/// The languages and the windows at which this build looks.
+inline std::span<const VTLanguageType> layoutLanguages() {
+    if (kUnderAddressChecks) return kFirstLanguageOfEachScript;
+    return kEveryLanguage;
+}
+inline std::span<const Size> layoutWindows() {
+    return {kPhoneWindows, kUnderAddressChecks ? 1 : std::size(kPhoneWindows)};
+}
+/// Each of those languages at each of those windows.
+inline auto layoutLanguagesAndWindows() {
+    return testing::Combine(testing::ValuesIn(layoutLanguages()), testing::ValuesIn(layoutWindows()));
+}
 
 using LanguageAndWindow = std::tuple<VTLanguageType, Size>;
 

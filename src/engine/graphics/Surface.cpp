@@ -107,6 +107,20 @@ std::optional<Image> Surface::picture(Node& node, const Rect& area) {
     return target->readPixels();
 }
 
+std::optional<Image> Surface::picture(Node& node, Size size, const Rect& drawnPart) {
+    if (!currentSurface) openHidden();
+    if (!currentSurface) return std::nullopt;
+
+    const ReleasePool pool;
+    RenderTarget* target = RenderTarget::create(size);
+    Renderer& renderer = currentSurface->parts_->renderer;
+    target->capture(renderer, [&] {
+        const ScopedScissor only(renderer, drawnPart);
+        node.visit(renderer, {});
+    });
+    return target->readPixels();
+}
+
 Renderer::Statistics Surface::lastFrameStatistics() {
     return currentSurface ? currentSurface->parts_->renderer.statistics() : Renderer::Statistics{};
 }

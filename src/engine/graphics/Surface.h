@@ -33,6 +33,9 @@ public:
     /// A node alone, drawn over a clear picture of that part of its parent's space, in points: its bottom left corner
     /// is the picture's.
     static std::optional<Image> picture(Node& node, const Rect& area);
+    /// As drawn over a clear picture of that size, with nothing drawn outside that part of it, in the same points:
+    /// what lies there shows as it would in the whole picture, and the rest stays clear.
+    static std::optional<Image> picture(Node& node, Size size, const Rect& drawnPart);
     /// Of the last frame, picture or screenshot drawn; nothing before the first.
     static Renderer::Statistics lastFrameStatistics();
 
