@@ -100,6 +100,8 @@ protected:
     static UnlimitedLevelsData* unlimited() { return user()->getUnlimitedLevelsData(); }
     static int firstRewardsCount() { return endlessSale()->getReward(1)->getRewards().at(0)->getCount(); }
     static SpinVideoAdData* spin() { return user()->getAdData()->getSpinVideoAdData(); }
+    /// A day's count that reads in neither copy spends the day: none are left until midnight.
+    static int wheelVideosLeftToday() { return spin()->getWatchLimited() - spin()->getWatchCount(); }
     static int jackpotCoins() {
         int coins = 0;
         for (const Reward* reward : spin()->getJackpotRewards()) {
@@ -513,14 +515,14 @@ protected:
          {"c", "5", "3"},
          "-5",
          [] { spin()->didWatchCompleted(); },
-         [] { return spin()->getWatchCount(); },
+         wheelVideosLeftToday,
          0},
         {"a placement's counter that is not a record",
          kVideoFile,
          {"c", "5"},
          "5",
          [] { spin()->didWatchCompleted(); },
-         [] { return spin()->getWatchCount(); },
+         wheelVideosLeftToday,
          0},
         {"the wheel's prize owed in a slot that it lacks",
          kVideoFile,
