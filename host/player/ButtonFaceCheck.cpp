@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 #include <span>
 
 #include "engine/base/Log.h"
@@ -52,8 +51,8 @@ bool isAncestor(const Node& ancestor, const Node& node) {
 
 /// The picture of the text's own button that it is set on: the frontmost drawn before it that holds its middle.
 const Sprite* buttonPictureUnder(const LaidText& text, const Node& button, Vec2 middle) {
-    for (const Node* node : std::ranges::reverse_view(text.under)) {
-        const Sprite* picture = solidSprite(*node);
+    for (auto node = text.under.rbegin(); node != text.under.rend(); ++node) {
+        const Sprite* picture = solidSprite(**node);
         if (picture && picture->getTexture() && isAncestor(button, *picture) && picture->getWorldBox().contains(middle))
             return picture;
     }
