@@ -135,21 +135,17 @@ TEST_P(WeekendSaleTitles, KeepHalfOfTheirEnglishSizeInTheLongestLanguages) {
 }
 
 /// Only the start dialog shows the race's strip with the racers of a round, its progress and its countdown, which the
-/// tour of the level's dialogs sees before the player joins.
+/// tour of the level's dialogs sees before the player joins: its texts keep a size that reads, and the player's word
+/// stands on its tag, clear of the face that the avatar's frame shows, in the scripts of the widest and the tallest.
 class RaceStrip : public testing::TestWithParam<PixelSize> {};
 
-TEST_P(RaceStrip, HoldsItsTextsAtAReadableSizeWhileThePlayerRaces) {
+TEST_P(RaceStrip, FitsWhileThePlayerRaces) {
     Tour tour(GetParam());
-    for (const VTLanguageType language : {Thai, Hindi, German, Japanese}) {
+    for (const VTLanguageType language : {Thai, Hindi, German, Japanese, Korean, Russian}) {
         tour.speak(language);
         tour.visitRaceStrip();
     }
-    std::string tooSmall;
-    for (const Tour::Misfit& each : tour.misfits()) {
-        if (each.misfit.kind == player::Misfit::TextTooSmall || each.misfit.kind == player::Misfit::TitleShrunk)
-            tooSmall += each.language + ", " + each.place + ": " + describe(each.misfit) + "\n";
-    }
-    EXPECT_EQ(tooSmall, "");
+    EXPECT_EQ(tour.misfitLines(), "");
 }
 
 /// A phone whose notch and home bar take 180 of a 16:9 phone's 1280 pixels from the hubs.

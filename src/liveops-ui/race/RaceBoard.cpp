@@ -24,6 +24,12 @@ constexpr float kCellSize = 306;
 constexpr float kRightInset = 114;
 /// How much further right a racer who has finished stands, past the finish line.
 constexpr float kFinishedShift = 120;
+/// A cell's rows, from its foot: the progress, below the tag that hangs from the player's avatar, the avatar and the
+/// medal, which the frame's top touches.
+constexpr float kCellHeight = 410;
+constexpr float kProgressY = 55;
+constexpr float kAvatarY = 212;
+constexpr float kMedalY = 350;
 constexpr Vec2 kPictureSpot{360, -370};
 constexpr float kInfoX = 1070;
 constexpr int kLightZ = 10;
@@ -110,16 +116,20 @@ void RaceBoard::createPlayer() {
 Node* RaceBoard::createCell(const RacePlayer& racer, int ranking) {
     const bool you = isYou(racer);
     auto* cell = Scale9SpriteExt::createWithSpriteFrameName(you ? "RaceBoard/cellBg_1.png" : "RaceBoard/cellBg_2.png");
-    cell->setContentSize(unitSize(kCellSize, 410));
+    cell->setContentSize(unitSize(kCellSize, kCellHeight));
     place(cell, this, {kRightEdge - kRightInset - kCellWidth * (ranking - 0.5f), kTopEdge - kTopInset}, anchor::kTop);
 
-    auto* avatar = place(ProfileNode::create(racer.getAvatarID(), racer.getFrameID()), cell, {kMid, 190});
+    auto* avatar = place(ProfileNode::create(racer.getAvatarID(), racer.getFrameID()), cell, {kMid, kAvatarY});
     avatar->setScale(0.8f);
-    if (you) place(makeLabel("RaceChallenge.You", kYouStyle), avatar, {kMid, 50}, kOnTopZ);
-    place(util::Format("RaceBoard/medal_{0}.png", ranking), cell, {kMid, 335});
+    // The player's word stands on a tag of its own across the avatar's foot, off the face that the frame shows.
+    if (you) {
+        Node* tag = place("RaceBoard/youPlate.png", avatar, {kMid, 30}, kOnTopZ);
+        place(makeLabel("RaceChallenge.You", kYouStyle), tag, kCentered);
+    }
+    place(util::Format("RaceBoard/medal_{0}.png", ranking), cell, {kMid, kMedalY});
     const LabelStyle progress = kProgressStyle.colored(you ? kYourProgress : kTheirProgress);
-    place(makeText(util::Format("{0}/{1}", racer.getLevels(), racer.getGoalLevels()), progress), cell, {kMid, 60},
-          kOnTopZ);
+    place(makeText(util::Format("{0}/{1}", racer.getLevels(), racer.getGoalLevels()), progress), cell,
+          {kMid, kProgressY}, kOnTopZ);
     return cell;
 }
 
