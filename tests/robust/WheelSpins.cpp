@@ -51,8 +51,30 @@ SpinVideoAdData& counter() {
     return *DataManager::currentUser()->getAdData()->getSpinVideoAdData();
 }
 
-/// Leaves the notices that stand in front of the hub as a player who wants the wheel does, by the back key, or by
-/// "Claim" where that is the way on, until the wheel comes or the hub takes input.
+/// The button that shows the text, within `within` where one is given, once a tap would reach it: it and its menu are
+/// enabled.
+const MenuItem* takingTaps(const std::string& text, const Node* within = nullptr) {
+    const Node* node = player::find(text);
+    while (node && !dynamic_cast<const MenuItem*>(node)) node = node->getParent();
+    const auto* button = static_cast<const MenuItem*>(node);
+    if (!button || !button->isEnabled()) return nullptr;
+    bool isWithin = !within;
+    const Menu* menu = nullptr;
+    for (const Node* up = button->getParent(); up; up = up->getParent()) {
+        if (!menu) menu = dynamic_cast<const Menu*>(up);
+        isWithin = isWithin || up == within;
+    }
+    return isWithin && (!menu || menu->isEnabled()) ? button : nullptr;
+}
+
+/// Leaves what the hub's chain puts in front of it as a player who wants the wheel does, one thing at a time, until the
+/// wheel comes or the chain has ended and the hub takes input: each notice, and a screen that the chain pushes over the
+/// hub (the endless treasure's), by the back key, or, where that keeps a notice (a pending purchase's thanks, one still
+/// coming in), by the notice's own "Claim" once that takes taps. Nothing else is tapped meanwhile. The hub takes no tap
+/// while its chain runs, between two notices and under a pushed screen as well, and a "Claim" that is not the front
+/// notice's own button (a star challenge's stage reached before the challenge is bought, which shows a tip, a button of
+/// the hub under the shade) answers nothing: a walk that taps either in place of the back key stands before a notice or
+/// a screen that no one leaves.
 bool clearTheWay() {
     for (const double end = Clock::steady() + kNoticesSeconds; Clock::steady() < end;) {
         if (player::find<VideoSpinAlert>() || host::isHome()) return true;
@@ -60,7 +82,7 @@ bool clearTheWay() {
         player::pressBack();
         player::wait(kReaction);
         if (!front.get() || front.get() != player::find<AlertBoard>()) continue;
-        if (Node* claim = player::find(gameText("Common.Claim"))) player::tap(*claim);
+        if (const MenuItem* claim = takingTaps(gameText("Common.Claim"), front.get())) player::tap(*claim);
         player::wait(kReaction);
     }
     return false;
@@ -74,18 +96,6 @@ VideoSpinAlert* openWheel() {
     player::tap(*button);
     EXPECT_TRUE(comesWithin(kPatience, [] { return player::find<VideoSpinAlert>() != nullptr; }));
     return player::find<VideoSpinAlert>();
-}
-
-/// The button that shows the text, once a tap would reach it: it and its menu are enabled.
-const MenuItem* takingTaps(const std::string& text) {
-    const Node* node = player::find(text);
-    while (node && !dynamic_cast<const MenuItem*>(node)) node = node->getParent();
-    const auto* button = static_cast<const MenuItem*>(node);
-    if (!button || !button->isEnabled()) return nullptr;
-    for (const Node* up = button->getParent(); up; up = up->getParent()) {
-        if (const auto* menu = dynamic_cast<const Menu*>(up)) return menu->isEnabled() ? button : nullptr;
-    }
-    return button;
 }
 
 /// Taps the button that shows the text once it takes taps: false where it never does within the time.
