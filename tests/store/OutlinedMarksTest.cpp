@@ -1,4 +1,5 @@
 // An outline frames a text's marks, as Hindi's dots and vowel signs, rather than drowning them: the fill of each reads.
+#include <algorithm>
 #include <deque>
 
 #include "engine/base/Log.h"
@@ -7,6 +8,7 @@
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
 #include "store/sales/HolidaySaleAlert.h"
+#include "support/LanguagesAndWindows.h"
 #include "support/Pixels.h"
 #include "support/StoreTest.h"
 #include "ui/pictures/ScopedSheet.h"
@@ -75,21 +77,22 @@ struct Lettering {
     explicit Lettering(const Sprite& picture) {
         const float pixel = 1 / View::pixelsPerPoint();
         const Size size = picture.getContentSize();
-        width = static_cast<int>(size.width / pixel);
-        height = static_cast<int>(size.height / pixel);
+        width = static_cast<int>(std::lround(size.width / pixel));
+        height = static_cast<int>(std::lround(size.height / pixel));
+        std::vector<std::optional<Color>> colours;
         for (int row = 0; row < height; ++row) {
             for (int column = 0; column < width; ++column) {
                 const Vec2 at((static_cast<float>(column) + 0.5f) * pixel,
                               size.height - (static_cast<float>(row) + 0.5f) * pixel);
-                const std::optional<Color> colour = player::colourOfPictureAt(picture, at);
-                isFill.push_back(colour ? std::optional(distance(*colour, color::kWhite) < distance(*colour, kRim))
-                                        : std::nullopt);
+                colours.push_back(player::colourOfPictureAt(picture, at));
             }
         }
+        const Color rim = rimOf(colours);
+        for (const std::optional<Color>& colour : colours) {
+            isFill.push_back(colour ? std::optional(distance(*colour, color::kWhite) < distance(*colour, rim))
+                                    : std::nullopt);
+        }
     }
-
-    /// The lettering's rim about its white fill: the palette's brick, darkened by a fifth.
-    static constexpr Color kRim{158, 77, 60};
 
     /// Each run of fill that touches no other, as a letter or a mark, with the rim nearer to it than to any other.
     std::vector<Inks> runs() const {
@@ -112,6 +115,18 @@ struct Lettering {
     }
 
 private:
+    /// The rim about the white fill: of the pixels that the picture covers whole, the one least like white, since
+    /// every other is white laid over it in part.
+    static Color rimOf(const std::vector<std::optional<Color>>& colours) {
+        Color rim = color::kWhite;
+        for (const std::optional<Color>& colour : colours) {
+            if (colour && colour->a == kOpaque && distance(*colour, color::kWhite) > distance(rim, color::kWhite)) {
+                rim = *colour;
+            }
+        }
+        return rim;
+    }
+
     /// Gives the pixels of fill, or of rim, that touch `from` the run of `from`, and those that they touch.
     void spread(int from, bool fill, std::vector<int>& runOf, std::vector<Inks>& found,
                 std::deque<int>& reached) const {
@@ -189,29 +204,32 @@ std::vector<LetteredUnits> letteredUnits() {
         {"Common/RewardNode", {"RewardNode/RewardNumber/h", "RewardNode/RewardNumber/m"}}};
 }
 
-TEST_F(OutlinedMarksTest, TheLetteredTimeUnitsKeepTheFillOfTheirHindiAndThaiMarks) {
+class LetteredTimeUnits : public OutlinedMarksTest, public testing::WithParamInterface<VTLanguageType> {};
+
+TEST_P(LetteredTimeUnits, KeepThePaleFillOfEachMark) {
+    setLanguage(GetParam());
+    // The phone's pictures and the tablet's, which the packer draws apart.
     for (const Size window : {Size(720, 1280), Size(1080, 1920)}) {
         setWindow(window);
-        for (const VTLanguageType language : {VTLanguageType::Hindi, VTLanguageType::Thai}) {
-            setLanguage(language);
-            for (const auto& [sheet, stems] : letteredUnits()) {
-                const ScopedSheet held(sheet);
-                for (const std::string& stem : stems) {
-                    SCOPED_TRACE(formatText("%.0fx%.0f, %s, %s", window.width, window.height,
-                                            VTLanguageManager::getLanguageCode(language).c_str(), stem.c_str()));
-                    const auto* unit = dynamic_cast<const Sprite*>(makeTimeUnit(stem));
-                    ASSERT_NE(unit, nullptr);
-                    const std::vector<Inks> runs = Lettering(*unit).runs();
-                    ASSERT_FALSE(runs.empty());
-                    for (const Inks& run : runs) {
-                        EXPECT_GE(run.fillShare(), kLeastFillShare)
-                            << run.fill << " pixels of fill to " << run.rim << " of outline";
-                    }
+        for (const auto& [sheet, stems] : letteredUnits()) {
+            const ScopedSheet held(sheet);
+            for (const std::string& stem : stems) {
+                SCOPED_TRACE(formatText("%.0fx%.0f, %s", window.width, window.height, stem.c_str()));
+                const auto* unit = dynamic_cast<const Sprite*>(makeTimeUnit(stem));
+                ASSERT_NE(unit, nullptr);
+                const std::vector<Inks> runs = Lettering(*unit).runs();
+                ASSERT_TRUE(std::ranges::any_of(runs, [](const Inks& run) { return run.rim > 0; }))
+                    << "a lettering with its rim";
+                for (const Inks& run : runs) {
+                    EXPECT_GE(run.fillShare(), kLeastFillShare)
+                        << run.fill << " pixels of fill to " << run.rim << " of outline";
                 }
             }
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, LetteredTimeUnits, testing::ValuesIn(kEveryLanguage), languageName);
 
 }  // namespace
 }  // namespace plumvale

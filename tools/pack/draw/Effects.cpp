@@ -43,7 +43,14 @@ private:
 Effect outline(Values& values) {
     const Rgba color = values.color("ink");
     const double width = values.length(values.share(0.035, 10));
-    return {[=](Bitmap& bitmap, double scale) { filter::outline(bitmap, color, width * scale); }, width};
+    // Of each piece's ink and the outline's around it, the share that stays the piece's own.
+    const double keep = values.number(0);
+    if (keep >= 1) throw PhraseError("an outline keeps less than the whole of each piece, as 30%");
+    return {[=](Bitmap& bitmap, double scale) {
+                const double widest = keep > 0 ? filter::outlineKeeping(bitmap, width * scale, keep) : width * scale;
+                filter::outline(bitmap, color, widest);
+            },
+            width};
 }
 
 Effect shadow(Values& values) {

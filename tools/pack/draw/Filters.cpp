@@ -1,5 +1,6 @@
 #include "pack/draw/Filters.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -130,6 +131,47 @@ std::vector<float> distances(const Plane& alpha, float limit) {
     return distance;
 }
 
+/// The pixels beside `at` on its row and its column, or -1 past the plane's edge.
+std::array<int, 4> neighbours(const Plane& plane, int at) {
+    const int x = at % plane.width, y = at / plane.width;
+    return {x > 0 ? at - 1 : -1, x + 1 < plane.width ? at + 1 : -1, y > 0 ? at - plane.width : -1,
+            y + 1 < plane.height ? at + plane.width : -1};
+}
+
+/// Each pixel's piece of the picture: a piece is a run of pixels at least half covered that touch side by side, as a
+/// letter or a dot, and every other pixel belongs to the piece that reaches it first, a step at a time.
+std::vector<int> nearestPieces(const Plane& alpha, int& pieces) {
+    constexpr float kHalf = 0.5f;
+    std::vector<int> piece(alpha.values.size(), -1);
+    std::vector<int> reached;
+    pieces = 0;
+    for (int start = 0; start < std::ssize(piece); ++start) {
+        if (alpha.values[start] < kHalf || piece[start] >= 0) continue;
+        piece[start] = pieces++;
+        std::vector<int> open = {start};
+        while (!open.empty()) {
+            const int at = open.back();
+            open.pop_back();
+            reached.push_back(at);
+            for (const int next : neighbours(alpha, at)) {
+                if (next < 0 || piece[next] >= 0 || alpha.values[next] < kHalf) continue;
+                piece[next] = piece[at];
+                open.push_back(next);
+            }
+        }
+    }
+    // Outwards from every piece at once, a pixel further at each turn.
+    for (std::size_t turn = 0; turn < reached.size(); ++turn) {
+        const int at = reached[turn];
+        for (const int next : neighbours(alpha, at)) {
+            if (next < 0 || piece[next] >= 0) continue;
+            piece[next] = piece[at];
+            reached.push_back(next);
+        }
+    }
+    return piece;
+}
+
 /// Lays a colour behind the picture, as far as `coverage(x, y)` says.
 template <class Coverage>
 void fillBehind(Bitmap& bitmap, Rgba color, Coverage coverage) {
@@ -160,6 +202,37 @@ void recolor(Bitmap& bitmap, Change change) {
 void outline(Bitmap& bitmap, Rgba color, double width) {
     const std::vector<float> distance = distances(Plane(bitmap), static_cast<float>(width) + 2);
     fillBehind(bitmap, color, [&](int x, int y) { return width + 0.5 - distance[y * bitmap.width + x]; });
+}
+
+double outlineKeeping(const Bitmap& bitmap, double width, double share) {
+    // Halving the range this often leaves it far under a pixel.
+    constexpr int kHalvings = 12;
+    constexpr double kHalf = 0.5;
+    const Plane alpha(bitmap);
+    const std::vector<float> distance = distances(alpha, static_cast<float>(width) + 2);
+    int pieces = 0;
+    const std::vector<int> piece = nearestPieces(alpha, pieces);
+    // A pixel that ends up at least half covered reads as the picture's where that covers more of it than the
+    // outline does, as `outline` lays it, and as the outline's otherwise.
+    const auto keeps = [&](double candidate) {
+        std::vector<int> own(pieces), rim(pieces);
+        for (std::size_t i = 0; i < piece.size(); ++i) {
+            const double around = std::clamp(candidate + 0.5 - distance[i], 0.0, 1.0) * (1 - alpha.values[i]);
+            if (piece[i] < 0 || alpha.values[i] + around < kHalf) continue;
+            ++(alpha.values[i] >= around ? own : rim)[piece[i]];
+        }
+        for (int each = 0; each < pieces; ++each) {
+            if (own[each] < share * (own[each] + rim[each])) return false;
+        }
+        return true;
+    };
+    if (keeps(width)) return width;
+    double kept = 0, lost = width;
+    for (int halving = 0; halving < kHalvings; ++halving) {
+        const double middle = (kept + lost) / 2;
+        (keeps(middle) ? kept : lost) = middle;
+    }
+    return kept;
 }
 
 void shadow(Bitmap& bitmap, Rgba color, double blur, double dx, double dy, double strength) {

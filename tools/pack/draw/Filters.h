@@ -7,6 +7,9 @@
 namespace pack::filter {
 
 void outline(Bitmap& bitmap, Rgba color, double width);
+/// The widest outline, up to `width`, that leaves each piece of the picture, as a letter or a dot, at least `share` of
+/// its ink and the outline's around it: a thinner stroke or a smaller mark takes a thinner outline.
+double outlineKeeping(const Bitmap& bitmap, double width, double share);
 /// `strength` above 1 thickens the blurred silhouette, which makes it a glow.
 void shadow(Bitmap& bitmap, Rgba color, double blur, double dx, double dy, double strength = 1);
 void innerShadow(Bitmap& bitmap, Rgba color, double blur, double dx, double dy);
