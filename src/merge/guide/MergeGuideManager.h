@@ -31,8 +31,8 @@ public:
     /// keeps its own progress, whatever another does meanwhile.
     std::vector<MergeGuideID> getLeftGuides() const;
     /// Keeps how far the run of the tutorial has come, with the step under way, so that what the player did and paid
-    /// for in it is never asked again: the steps done, and the taps on a producer in the next. None of either forgets
-    /// the run. Saved at once, in the step that did what it keeps; what other tutorials left stays as it was.
+    /// for in it is never asked again: the steps done, and the taps on a producer in the next. With neither, the run is
+    /// forgotten. Saved at once, in the step that did what it keeps; what other tutorials left stays as it was.
     void keepProgress(MergeGuideID id, int stepsDone, int taps);
     bool isGuideFinished(MergeGuideID id) const;
     /// Saves at once.
