@@ -59,7 +59,7 @@ TEST_F(MergeGuides, ARunLetsThroughOnlyTheTouchOfItsStep) {
     EXPECT_FALSE(starts(MergeGuideID{99})) << "there is no such file";
 }
 
-TEST_F(MergeGuides, ARunThatTheGameEndedGoesOnAfterTheStepsDoneAndItsSavedProgressHoldsToTheGuide) {
+TEST_F(MergeGuides, ARunThatTheGameEndedGoesOnAfterTheStepsDone) {
     reachTownLevel(6);
     put("102|5", 0, 0);
     page()->setSelectedItem(page()->getItemData(0, 0));
@@ -76,31 +76,79 @@ TEST_F(MergeGuides, ARunThatTheGameEndedGoesOnAfterTheStepsDoneAndItsSavedProgre
     EXPECT_EQ(resumed->currentStepCfg()->getStep(), 2);
     guides()->didFinishGuide(WholeTool);
     relaunch();
-    EXPECT_EQ(guides()->getLeftGuide(), None) << "the finished tutorial leaves no run to go on with";
+    EXPECT_EQ(guides()->getLeftGuides(), std::vector<MergeGuideID>{}) << "the finished tutorial leaves no run";
+}
 
-    struct Case {
-        const char* key;
-        const char* saved;
-        /// The step that the run of the first tutorial shows first, 0 for none.
-        int step;
+/// The step that a run of the tutorial shows first, 0 for none, and the taps that it has counted there.
+std::pair<int, int> firstShown(MergeGuideID id) {
+    MergeGuideData* run = MergeGuideManager::sharedInstance()->checkGuide(id);
+    if (!run) return {-1, 0};
+    const MergeGuideStepCfg* first = run->nextStepCfg();
+    return {first ? first->getStep() : 0, run->getProduceItems()};
+}
+
+TEST_F(MergeGuides, EachRunLeftKeepsItsOwnProgressWhateverAnotherDoes) {
+    guides()->keepProgress(EnergyBoostDialog, 1, 0);
+    guides()->keepProgress(Inventory, 1, 0);
+    // Others begin, go on, end and forget theirs meanwhile.
+    guides()->keepProgress(TempInventory, 1, 0);
+    guides()->keepProgress(WholeTool, 1, 0);
+    guides()->keepProgress(Inventory, 0, 0);
+    guides()->didFinishGuide(TempInventory);
+    relaunch();
+    EXPECT_EQ(guides()->getLeftGuides(), (std::vector{EnergyBoostDialog, WholeTool}));
+    EXPECT_EQ(firstShown(EnergyBoostDialog), std::pair(2, 0));
+    EXPECT_EQ(firstShown(WholeTool), std::pair(2, 0));
+    EXPECT_EQ(firstShown(Inventory), std::pair(-1, 0)) << "its moment has not come, and it kept nothing";
+}
+
+/// A save of the record, as this version or an older one wrote it or as damage left it, with both copies alike: the
+/// runs that it leaves, each with the step that it shows first and its taps, and whether it is damage.
+struct SavedRuns {
+    const char* what;
+    const char* values;
+    std::vector<std::pair<MergeGuideID, std::pair<int, int>>> left;
+    bool isDamage;
+};
+
+TEST_F(MergeGuides, SavedRunsReadAsTheyWereWrittenAndHoldToTheirGuides) {
+    const SavedRuns cases[] = {
+        {"an older version's one run", R"("1":"20","2":22,"3":1)", {{EnergyBoostDialog, {2, 0}}}, false},
+        {"an older version's run of a tutorial that the game lacks", R"("2":99,"3":1)", {}, true},
+        {"an older version's run past the last of its two steps", R"("2":1,"3":7)", {{FirstMerges, {0, 0}}}, true},
+        {"an older version's taps where its steps count none", R"("2":1,"3":1,"4":3)", {{FirstMerges, {2, 0}}}, true},
+        {"two runs",
+         R"("5":[{"VTCK":"VTC","VTVK":{"1":3,"2":1}},{"VTCK":"VTC","VTVK":{"1":22,"2":1}}])",
+         {{TempInventory, {2, 0}}, {EnergyBoostDialog, {2, 0}}},
+         false},
+        {"a run of a tutorial that the game lacks", R"("5":[{"VTCK":"VTC","VTVK":{"1":99,"2":1}}])", {}, true},
+        {"a run without its tutorial", R"("5":[{"VTCK":"VTC","VTVK":{"2":1}}])", {}, true},
+        {"a run past its last step",
+         R"("5":[{"VTCK":"VTC","VTVK":{"1":22,"2":7}}])",
+         {{EnergyBoostDialog, {0, 0}}},
+         true},
+        {"a run's taps where its steps count none",
+         R"("5":[{"VTCK":"VTC","VTVK":{"1":22,"2":1,"3":3}}])",
+         {{EnergyBoostDialog, {2, 0}}},
+         true},
+        {"a run that had done nothing", R"("5":[{"VTCK":"VTC","VTVK":{"1":22}}])", {}, true},
+        {"two runs of one tutorial",
+         R"("5":[{"VTCK":"VTC","VTVK":{"1":22,"2":2}},{"VTCK":"VTC","VTVK":{"1":22,"2":1}}])",
+         {{EnergyBoostDialog, {2, 0}}},
+         true},
     };
-    const Case cases[] = {
-        {"2", "99", 1},  // a tutorial that the game lacks: none left, so the first begins anew
-        {"3", "7", 0},   // past the last of its two steps: held to the last, so the run ends at once
-        {"4", "3", 2},   // its steps count no taps
-    };
-    for (const Case& row : cases) {
-        SCOPED_TRACE(row.key);
-        guides()->keepProgress(FirstMerges, 1, 0);
+    for (const SavedRuns& row : cases) {
+        SCOPED_TRACE(row.what);
         const LogCapture log;
-        relaunchWithSavedValue("mergeguidedata", {row.key}, row.saved, Backup::DamagedToo);
-        MergeGuideData* left = guides()->checkGuide(FirstMerges);
-        ASSERT_NE(left, nullptr);
-        const MergeGuideStepCfg* first = left->nextStepCfg();
-        EXPECT_EQ(first ? first->getStep() : 0, row.step);
-        EXPECT_EQ(left->getProduceItems(), 0);
-        ASSERT_EQ(log.errors.size(), 1u);
-        EXPECT_NE(log.errors[0].find("mergeguidedata.bin is damaged"), std::string::npos) << log.errors[0];
+        relaunchWithSavedValue("mergeguidedata", {}, std::string(R"({"VTCK":"VTC","VTVK":{)") + row.values + "}}",
+                               Backup::DamagedToo);
+        std::vector<std::pair<MergeGuideID, std::pair<int, int>>> left;
+        for (const MergeGuideID id : guides()->getLeftGuides()) left.emplace_back(id, firstShown(id));
+        EXPECT_EQ(left, row.left);
+        ASSERT_EQ(log.errors.size(), row.isDamage ? 1u : 0u);
+        if (row.isDamage) {
+            EXPECT_NE(log.errors[0].find("mergeguidedata.bin is damaged"), std::string::npos) << log.errors[0];
+        }
     }
 }
 

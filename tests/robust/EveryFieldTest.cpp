@@ -456,8 +456,8 @@ protected:
     }
 
     /// Opens, with the features' own calls, what the play did not reach: the wheel, the sales, the piggy bank, the
-    /// endless treasure, the merge game's party, sale and boost, the play-on offer of a player who has never paid, and
-    /// a profile of the player's own, so that every record is written.
+    /// endless treasure, the merge game's party, sale and boost, its tutorials left midway, the play-on offer of a
+    /// player who has never paid, and a profile of the player's own, so that every record is written.
     static void openWhatPlayLeftShut() {
         UserData& player = *user();
         player.getProfileData()->setAvatarID(kAvatar);
@@ -480,6 +480,11 @@ protected:
         merge.getEnergyBoostData()->setEnergyBoost(EnergyBoost::Double);
         merge.getPinataPartyData()->active(deviceNow(), deviceNow() + kSecondsPerDay);
         merge.getPinataPartyData()->addBatCount(kBats);
+        // Two tutorials left unfinished, each with its own progress: the boost's switch done, and a step of the
+        // orchard's taps with one counted.
+        MergeGuideManager& guides = *MergeGuideManager::sharedInstance();
+        guides.keepProgress(MergeGuideID::EnergyBoostDialog, 1, 0);
+        guides.keepProgress(MergeGuideID::FirstMerges, 1, 1);
     }
 
     static constexpr AvatarID kAvatar = 5;

@@ -978,14 +978,16 @@ const std::string kFollowItOn = "wait 3\n" + kToTheBoard + "guide 30\n";
 /// The player finds a plum waiting beside the orders, whose tutorial brings it onto the board.
 namespace waiting_items {
 
+void putAPlumWaiting(const std::string& data) {
+    // The items that wait are field 2 of record 8, each its chain, level and count.
+    replaceInSave(data + "/Data/mergedata.bin", R"("8":{"VTCK":"VTC","VTVK":{}})",
+                  R"("8":{"VTCK":"VTC","VTVK":{"2":"1046_3_1"}})");
+}
+
 JourneyPlan plan() {
     JourneyPlan plan =
         planOf(orders::kSeed, kQuiet, kToTheBoard + "until MergeGuideLayer 5\nguide 30\n", orders::kChance);
-    plan.prepare = [](const std::string& data) {
-        // The items that wait are field 2 of record 8, each its chain, level and count.
-        replaceInSave(data + "/Data/mergedata.bin", R"("8":{"VTCK":"VTC","VTVK":{}})",
-                      R"("8":{"VTCK":"VTC","VTVK":{"2":"1046_3_1"}})");
-    };
+    plan.prepare = putAPlumWaiting;
     plan.nextLaunch = kFollowItOn;
     return plan;
 }
@@ -1000,15 +1002,19 @@ namespace full_board {
 // The orchard stands in the middle of the board: the first tap picks it, the second asks it for a fruit.
 const std::string kScript = kToTheBoard + "tap 240 348\nwait 1\ntap 240 348\nuntil MergeGuideLayer 5\nguide 30\n";
 
+/// Fills the board's empty tiles: one in its fourth row, one right of the orchard, three in the sixth row.
+void fillTheBoard(const std::string& data) {
+    const std::string merge = data + "/Data/mergedata.bin";
+    replaceInSave(merge, R"("3":"1001|2|6_2,1047|1|6_1,,)", R"("3":"1001|2|6_2,1047|1|6_1,1002|1,)");
+    replaceInSave(merge, R"(,,1046|3|6_1,1001|1|6_2")", R"(,1003|1,1046|3|6_1,1001|1|6_2")");
+    orders::placeInTheSixthRow(data, {"1004|1", "1002|2", "1003|2"});
+}
+
 JourneyPlan plan() {
     JourneyPlan plan = planOf(orders::kSeed, kQuiet, kScript, orders::kChance);
     plan.prepare = [](const std::string& data) {
         album::setTownLevel(data, slot::kInventoryLevel);
-        // The board's empty tiles: one in its fourth row, one right of the orchard, three in the sixth row.
-        const std::string merge = data + "/Data/mergedata.bin";
-        replaceInSave(merge, R"("3":"1001|2|6_2,1047|1|6_1,,)", R"("3":"1001|2|6_2,1047|1|6_1,1002|1,)");
-        replaceInSave(merge, R"(,,1046|3|6_1,1001|1|6_2")", R"(,1003|1,1046|3|6_1,1001|1|6_2")");
-        orders::placeInTheSixthRow(data, {"1004|1", "1002|2", "1003|2"});
+        fillTheBoard(data);
     };
     plan.nextLaunch = kFollowItOn;
     return plan;
@@ -1025,19 +1031,50 @@ namespace energy_boost {
 constexpr int kBoostLevel = 10;
 const std::string kThroughTheBoost = "tap MergeEnergyBoostMenuItem\nwait 2\nhome 30\n";
 
+void openTheBoost(const std::string& data) {
+    album::setTownLevel(data, kBoostLevel);
+    // The finished tutorials are field 1 of the file: the map's, the first and the store's.
+    writeSave(data + "/Data/mergeguidedata.bin", R"({"VTCK":"VTC","VTVK":{"1":"20,1,5"}})");
+}
+
 JourneyPlan plan() {
     JourneyPlan plan =
         planOf(orders::kSeed, kQuiet, kToTheBoard + "until MergeGuideLayer 5\n" + kThroughTheBoost, orders::kChance);
-    plan.prepare = [](const std::string& data) {
-        album::setTownLevel(data, kBoostLevel);
-        // The finished tutorials are field 1 of the file: the map's, the first and the store's.
-        writeSave(data + "/Data/mergeguidedata.bin", R"({"VTCK":"VTC","VTVK":{"1":"20,1,5"}})");
-    };
+    plan.prepare = openTheBoost;
     plan.nextLaunch = "wait 3\n" + kToTheBoard + kThroughTheBoost;
     return plan;
 }
 
 }  // namespace energy_boost
+
+/// The same player, whose board is full and who has a plum waiting beside the orders, follows the energy boost's
+/// tutorials, merges a pair of fruit, which leaves a tile free, and leaves the board and comes back, which shows the
+/// waiting items' tutorial. Wherever the game ended, the next launch does what the journey does from the board on:
+/// left after the switch's step, its tutorial goes on after it, once the waiting items' has begun and ended, and the
+/// switch raises the boost once.
+namespace boost_then_waiting_items {
+
+// The merged pair stands in the board's fourth row, right of its middle.
+const std::string kFreeATile = "drag 240 405 297 405\nwait 2\n";
+const std::string kBackToTheBoard = "tap MergeGameLayer/button_back.png\nuntil MainMenuLayer 10\n" + kToTheBoard;
+
+JourneyPlan plan() {
+    const std::string script = kToTheBoard + "until MergeGuideLayer 5\n" + energy_boost::kThroughTheBoost + kFreeATile +
+                               kBackToTheBoard + "until MergeGuideLayer 5\nguide 30\n";
+    JourneyPlan plan = planOf(orders::kSeed, kQuiet, script, orders::kChance);
+    plan.prepare = [](const std::string& data) {
+        energy_boost::openTheBoost(data);
+        full_board::fillTheBoard(data);
+        waiting_items::putAPlumWaiting(data);
+    };
+    // What shows first, the boost's tutorials among them, is followed as the player leaves it; the dialog's, where it
+    // is left, is asked again once the other tutorial is over.
+    plan.nextLaunch = "wait 3\n" + kToTheBoard + "home 30\n" + kFreeATile + kBackToTheBoard + "guide 30\n" +
+                      energy_boost::kThroughTheBoost;
+    return plan;
+}
+
+}  // namespace boost_then_waiting_items
 
 }  // namespace later_tutorials
 
@@ -1316,6 +1353,10 @@ const std::vector<KillJourney>& killJourneys() {
         {"MergeWaitingItemsTutorial", later_tutorials::waiting_items::plan, {}, kAtEveryStep},
         {"MergeFullBoardTutorial", later_tutorials::full_board::plan, {}, kAtEveryStep},
         {"MergeEnergyBoostTutorials", later_tutorials::energy_boost::plan, {}, kAtEveryStep},
+        {"MergeEnergyBoostTutorialsBesideWaitingItems",
+         later_tutorials::boost_then_waiting_items::plan,
+         {},
+         kAtEveryStep},
         level_tutorials::journey<level_tutorials::kHammer>("HammerTutorial"),
         level_tutorials::journey<level_tutorials::kPreLevelBoosters>("PreLevelBoostersTutorial"),
         level_tutorials::journey<level_tutorials::kSledgehammer>("SledgehammerTutorial"),

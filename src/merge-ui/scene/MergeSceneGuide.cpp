@@ -40,9 +40,10 @@ constexpr MergeGuideID kBoardGuides[] = {MergeGuideID::FirstMerges,   MergeGuide
 void MergeGameLayer::checkGuide() {
     MergeGuideManager* guides = MergeGuideManager::sharedInstance();
     // A tutorial that the game's end cut short goes on first, where the player left it.
-    if (const MergeGuideID left = guides->getLeftGuide();
-        std::ranges::find(kBoardGuides, left) != std::end(kBoardGuides))
-        showGuideLayer(guides->checkGuide(left));
+    for (const MergeGuideID left : guides->getLeftGuides()) {
+        if (guideLayer_) return;
+        if (std::ranges::find(kBoardGuides, left) != std::end(kBoardGuides)) showGuideLayer(guides->checkGuide(left));
+    }
     for (const MergeGuideID id : kChainGuides) {
         if (guideLayer_) return;
         showGuideLayer(guides->checkGuide(id));

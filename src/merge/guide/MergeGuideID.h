@@ -22,4 +22,10 @@ enum class MergeGuideID {
     Choice = 29,
 };
 
+/// Whether the game has the tutorial.
+constexpr bool isMergeGuide(MergeGuideID guide) {
+    using enum MergeGuideID;
+    return (guide >= FirstMerges && guide <= Store) || (guide >= MergeButton && guide <= Choice);
+}
+
 }  // namespace plumvale

@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "app/DataManager.h"
-#include "app/config/DataConfig.h"
 #include "app/records/AppInfo.h"
 #include "liveops/common/Lookup.h"
 #include "liveops/common/Player.h"
@@ -15,9 +14,12 @@ namespace plumvale {
 namespace {
 
 constexpr char kCoderKey_FinishedGuideIDs[] = "1";
-constexpr char kCoderKey_LeftGuide[] = "2";
-constexpr char kCoderKey_StepsDone[] = "3";
-constexpr char kCoderKey_Taps[] = "4";
+/// The one run that older versions kept: its tutorial, its steps done and its taps. Read, and never written again.
+constexpr char kCoderKey_OlderLeftGuide[] = "2";
+constexpr char kCoderKey_OlderStepsDone[] = "3";
+constexpr char kCoderKey_OlderTaps[] = "4";
+/// Each unfinished run's progress, a record of its own.
+constexpr char kCoderKey_LeftRuns[] = "5";
 
 constexpr int kFirstBuildingID = 1;
 /// The main level at which the map points out the merge game.
@@ -54,28 +56,6 @@ bool isWholeToolSelected(MergeData& merge) {
     return item && item->isItemTool() && item->isMaxLevel();
 }
 
-bool isGuide(MergeGuideID guide) {
-    return (guide >= MergeGuideID::FirstMerges && guide <= MergeGuideID::Store) ||
-           (guide >= MergeGuideID::MergeButton && guide <= MergeGuideID::Choice);
-}
-
-/// The steps of the tutorial that the package holds, numbered from 1 without a gap, as a run takes them.
-int stepCountOf(MergeGuideID id) {
-    if (id == MergeGuideID::None) return 0;
-    const MergeGuideCfg* guide = DataConfig::shareInstance()->getMergeGuideCfg(static_cast<int>(id));
-    int steps = 0;
-    while (guide && guide->getGuideStepCfg(steps + 1)) ++steps;
-    return steps;
-}
-
-/// The taps that the step after those done may have counted: fewer than it asks, as the last one ends it.
-int mostTapsAfter(MergeGuideID id, int stepsDone) {
-    if (id == MergeGuideID::None) return 0;
-    const MergeGuideCfg* guide = DataConfig::shareInstance()->getMergeGuideCfg(static_cast<int>(id));
-    const MergeGuideStepCfg* step = guide ? guide->getGuideStepCfg(stepsDone + 1) : nullptr;
-    return step ? std::max(0, step->getProduceItems() - 1) : 0;
-}
-
 }  // namespace
 
 MergeGuideManager* MergeGuideManager::sharedInstance() {
@@ -95,15 +75,26 @@ MergeGuideData* MergeGuideManager::checkGuide(MergeGuideID id) {
     if (isOutgrown(id)) didFinishGuide(id);
     if (isGuideFinished(id)) return nullptr;
     // Its moment may have gone with what its steps did, as a whole tool with its collection.
-    if (id == leftGuide_) return MergeGuideData::resumed(id, stepsDone_, taps_);
+    if (const MergeGuideProgress* left = lookUp(leftRuns_, static_cast<int>(id)))
+        return MergeGuideData::resumed(id, left->getStepsDone(), left->getTaps());
     return canStart(id) ? MergeGuideData::createWithID(id) : nullptr;
 }
 
+std::vector<MergeGuideID> MergeGuideManager::getLeftGuides() const {
+    std::vector<MergeGuideID> left;
+    for (const auto& [id, run] : leftRuns_) left.push_back(run->getGuideID());
+    return left;
+}
+
 void MergeGuideManager::keepProgress(MergeGuideID id, int stepsDone, int taps) {
-    const bool begun = stepsDone > 0 || taps > 0;
-    assign(leftGuide_, begun ? id : MergeGuideID::None);
-    assign(stepsDone_, begun ? stepsDone : 0);
-    assign(taps_, taps);
+    const int key = static_cast<int>(id);
+    const MergeGuideProgress* kept = lookUp(leftRuns_, key);
+    if (stepsDone <= 0 && taps <= 0) {
+        if (leftRuns_.erase(key) > 0) dataChanged();
+    } else if (!kept || kept->getStepsDone() != stepsDone || kept->getTaps() != taps) {
+        leftRuns_[key] = MergeGuideProgress::create(id, stepsDone, taps);
+        dataChanged();
+    }
     save();
 }
 
@@ -131,21 +122,40 @@ bool MergeGuideManager::isGuideFinished(MergeGuideID id) const {
 }
 
 void MergeGuideManager::didFinishGuide(MergeGuideID id) {
-    if (id == leftGuide_) keepProgress(MergeGuideID::None, 0, 0);
-    if (!appendOnce(finishedGuideIDs_, static_cast<int>(id))) return;
+    // Its run is over, and with it what the run kept; the others' stay.
+    const bool forgotRun = leftRuns_.erase(static_cast<int>(id)) > 0;
+    if (!appendOnce(finishedGuideIDs_, static_cast<int>(id)) && !forgotRun) return;
     dataChanged();
     save();
 }
 
 void MergeGuideManager::code(Fields& fields) {
     fields.joined(kCoderKey_FinishedGuideIDs, finishedGuideIDs_, ",");
-    fields.known(kCoderKey_LeftGuide, leftGuide_, isGuide, MergeGuideID::None, MergeGuideID::None);
-    fields.bounded(kCoderKey_StepsDone, stepsDone_, 0, stepCountOf(leftGuide_), 0);
-    fields.bounded(kCoderKey_Taps, taps_, 0, mostTapsAfter(leftGuide_, stepsDone_), 0);
+    fields.records(kCoderKey_LeftRuns, leftRuns_, &MergeGuideProgress::getGuideNumber);
     if (!fields.isReading()) return;
-    const auto isFinishedGuide = [](int id) { return isGuide(static_cast<MergeGuideID>(id)); };
+    keepConfiguredRuns(*fields.coder());
+    readOlderLeftRun(fields);
+    const auto isFinishedGuide = [](int id) { return isMergeGuide(static_cast<MergeGuideID>(id)); };
     if (std::erase_if(finishedGuideIDs_, std::not_fn(isFinishedGuide)) > 0)
         fields.coder()->noteDamage(kCoderKey_FinishedGuideIDs, "names a guide that the game does not have");
+}
+
+void MergeGuideManager::keepConfiguredRuns(const VTCoder& coder) {
+    // A run of a tutorial that the game lacks has damaged its record already.
+    std::erase_if(leftRuns_, [](const auto& run) { return !isMergeGuide(run.second->getGuideID()); });
+    if (std::erase_if(leftRuns_, [](const auto& run) { return !run.second->isBegun(); }) > 0)
+        coder.noteDamage(kCoderKey_LeftRuns, "holds a run that had done nothing");
+}
+
+void MergeGuideManager::readOlderLeftRun(Fields& fields) {
+    MergeGuideID guide = MergeGuideID::None;
+    int stepsDone = 0;
+    int taps = 0;
+    fields.known(kCoderKey_OlderLeftGuide, guide, isMergeGuide, MergeGuideID::None, MergeGuideID::None);
+    MergeGuideProgress::codeSteps(fields, guide, kCoderKey_OlderStepsDone, stepsDone, kCoderKey_OlderTaps, taps);
+    MergeGuideProgress* run = MergeGuideProgress::create(guide, stepsDone, taps);
+    if (guide == MergeGuideID::None || !run->isBegun()) return;
+    leftRuns_.try_emplace(static_cast<int>(guide), run);
 }
 
 }  // namespace plumvale
