@@ -21,6 +21,8 @@ public:
     /// Changes whenever the files would.
     std::string fingerprint() const;
     Outputs write() const;
+    /// The pictures of its parts, each drawn at every definition.
+    const std::vector<Frame>& frames() const { return frames_.frames(); }
 
 private:
     /// The row read with the variables of one skin.

@@ -78,23 +78,43 @@ void drawContent(const Layer& layer, const cairo_matrix_t& matrix, Bitmap& targe
     for (const Layer& child : layer.children) draw(child, matrix, target);
 }
 
-void draw(const Layer& layer, const cairo_matrix_t& parent, Bitmap& target) {
-    cairo_matrix_t matrix = transformOf(layer, parent);
-    if (!isIsolated(layer)) return drawContent(layer, matrix, target);
+/// A layer finished on a bitmap of its own, and where that lies on the target.
+struct Isolated {
+    Bitmap own;
+    double left = 0;
+    double top = 0;
+};
 
+/// Draws the layer on a bitmap of its own, as large as what it draws within the target's bounds, and applies the
+/// first `effects` of its effects. None where it draws nothing there.
+std::optional<Isolated> drawAlone(const Layer& layer, cairo_matrix_t matrix, const Bitmap& target,
+                                  std::size_t effects) {
     const Bounds visible{0, 0, static_cast<double>(target.width), static_cast<double>(target.height)};
     const Bounds bounds = boundsOf(layer, matrix).within(visible.grown(reachOf(layer, matrix)));
-    if (bounds.isEmpty()) return;
-    const double left = std::floor(bounds.left), top = std::floor(bounds.top);
-    Bitmap own(static_cast<int>(std::ceil(bounds.right - left)), static_cast<int>(std::ceil(bounds.bottom - top)));
-    matrix.x0 -= left;
-    matrix.y0 -= top;
-    drawContent(layer, matrix, own);
-    for (const Effect& effect : layer.effects) effect.apply(own, scaleOf(matrix));
+    if (bounds.isEmpty()) return std::nullopt;
+    Isolated isolated;
+    isolated.left = std::floor(bounds.left);
+    isolated.top = std::floor(bounds.top);
+    isolated.own = Bitmap(static_cast<int>(std::ceil(bounds.right - isolated.left)),
+                          static_cast<int>(std::ceil(bounds.bottom - isolated.top)));
+    matrix.x0 -= isolated.left;
+    matrix.y0 -= isolated.top;
+    drawContent(layer, matrix, isolated.own);
+    for (std::size_t i = 0; i < std::min(effects, layer.effects.size()); ++i) {
+        layer.effects[i].apply(isolated.own, scaleOf(matrix));
+    }
+    return isolated;
+}
+
+void draw(const Layer& layer, const cairo_matrix_t& parent, Bitmap& target) {
+    const cairo_matrix_t matrix = transformOf(layer, parent);
+    if (!isIsolated(layer)) return drawContent(layer, matrix, target);
+    std::optional<Isolated> isolated = drawAlone(layer, matrix, target, layer.effects.size());
+    if (!isolated) return;
 
     const Context context = contextOn(target);
     cairo_set_operator(context.get(), layer.blend);
-    cairo_set_source_surface(context.get(), surfaceOn(own).get(), left, top);
+    cairo_set_source_surface(context.get(), surfaceOn(isolated->own).get(), isolated->left, isolated->top);
     cairo_paint_with_alpha(context.get(), layer.alpha);
 }
 
@@ -134,6 +154,21 @@ int toPixels(double units, double pixelsPerUnit) {
     return std::max(1, static_cast<int>(units * pixelsPerUnit + 0.01));
 }
 
+bool drawsText(const Layer& layer) {
+    return layer.isText || std::ranges::any_of(layer.children, drawsText);
+}
+
+Bitmap canvas(Extent size, double pixelsPerUnit) {
+    return {toPixels(size.width, pixelsPerUnit), toPixels(size.height, pixelsPerUnit)};
+}
+
+/// Takes a drawing of this size into its canvas.
+cairo_matrix_t canvasMatrix(Extent size, const Bitmap& canvas) {
+    cairo_matrix_t matrix;
+    cairo_matrix_init_scale(&matrix, canvas.width / size.width, canvas.height / size.height);
+    return matrix;
+}
+
 }  // namespace
 
 std::vector<FaceBox> Drawing::faces() const {
@@ -157,11 +192,23 @@ std::vector<Lettering> Drawing::letterings() const {
 }
 
 Bitmap Drawing::render(double pixelsPerUnit) const {
-    Bitmap bitmap(toPixels(size.width, pixelsPerUnit), toPixels(size.height, pixelsPerUnit));
-    cairo_matrix_t matrix;
-    cairo_matrix_init_scale(&matrix, bitmap.width / size.width, bitmap.height / size.height);
-    drawContent(*root, matrix, bitmap);
+    Bitmap bitmap = canvas(size, pixelsPerUnit);
+    drawContent(*root, canvasMatrix(size, bitmap), bitmap);
     return bitmap;
+}
+
+std::vector<OutlinedText> Drawing::outlinedTexts(double pixelsPerUnit) const {
+    const Bitmap whole = canvas(size, pixelsPerUnit);
+    std::vector<OutlinedText> outlined;
+    eachLayer(*root, canvasMatrix(size, whole), [&](const Layer& layer, const cairo_matrix_t& matrix) {
+        const auto outline = std::ranges::find_if(layer.effects, &Effect::isOutline);
+        if (outline == layer.effects.end() || !drawsText(layer)) return;
+        const auto before = static_cast<std::size_t>(outline - layer.effects.begin());
+        std::optional<Isolated> figure = drawAlone(layer, matrix, whole, before);
+        std::optional<Isolated> after = drawAlone(layer, matrix, whole, before + 1);
+        if (figure) outlined.push_back({std::move(figure->own), std::move(after->own)});
+    });
+    return outlined;
 }
 
 }  // namespace pack

@@ -34,6 +34,12 @@ struct Lettering {
     double englishEm = 0;
 };
 
+/// A layer that draws a text, with the outline that it lays behind it.
+struct OutlinedText {
+    Bitmap figure;
+    Bitmap outlined;
+};
+
 /// A checked picture with its shapes, loops and colours resolved, ready to be rendered at any scale on any thread.
 struct Drawing {
     Extent size;
@@ -42,6 +48,9 @@ struct Drawing {
     std::shared_ptr<const Layer> root;
 
     Bitmap render(double pixelsPerUnit) const;
+    /// Each layer that outlines a text, on a bitmap of its own as `render` draws it before laying it on what lies
+    /// below: as it stands when its first outline comes, and with that outline laid behind it.
+    std::vector<OutlinedText> outlinedTexts(double pixelsPerUnit) const;
     /// Where its plates have the faces that a text may fill, in drawing order.
     std::vector<FaceBox> faces() const;
     /// The texts of the game that it letters, in drawing order.

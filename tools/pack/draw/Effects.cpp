@@ -50,7 +50,7 @@ Effect outline(Values& values) {
                 const double widest = keep > 0 ? filter::outlineKeeping(bitmap, width * scale, keep) : width * scale;
                 filter::outline(bitmap, color, widest);
             },
-            width};
+            width, true};
 }
 
 Effect shadow(Values& values) {

@@ -262,6 +262,7 @@ void text(Line& line, Layer& layer) {
         for (const std::string& part : block.lineTexts()) lines += (lines.empty() ? "" : "\n") + part;
         layer.lettering = Lettering{lines, block.sizeOf(block.setLines()), english.sizeOf(english.setLines())};
     }
+    layer.isText = true;
     inkOutline(line, layer, block);
 }
 

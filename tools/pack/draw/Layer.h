@@ -17,6 +17,8 @@ struct Effect {
     std::function<void(Bitmap&, double pixelsPerUnit)> apply;
     /// How far beyond the layer it may draw or look, in units.
     double reach = 0;
+    /// A border laid behind the figure, within which the fill of a text's marks has to keep its share.
+    bool isOutline = false;
 };
 
 /// A resolved layer. Unlike in the sources, y counts down.
@@ -38,6 +40,8 @@ struct Layer {
     std::vector<Effect> effects;
     /// The face of a plate that the game sets a text on: it draws nothing, but the package tells the game where it is.
     bool isFace = false;
+    /// Whether its figure is a text.
+    bool isText = false;
     /// What a text of the game lettered here says and how large, which the package also tells the game.
     std::optional<Lettering> lettering;
 };
