@@ -187,6 +187,7 @@ void DailyBonusData::updateDailyBonusNextTime() {
 
 void DailyBonusData::code(Fields& fields) {
     fields.always(kCoderKey_DailyBonusTime, lastClaimTime_);
+    fields.refuseBeforeAnyServer(kCoderKey_DailyBonusTime, lastClaimTime_);
     fields.bounded(kCoderKey_DailyBonusIndex, index_, 1, DailyBonusCfg::kDaysPerCycle + 1);
     fields.bounded(kCoderKey_DailyBonusTimeZone, timeZone_, -kHoursPerDay / 2, kHoursPerDay / 2);
     fields.count(kCoderKey_DailyBonusCount, claimCount_);
