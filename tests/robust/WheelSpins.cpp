@@ -18,7 +18,9 @@
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
 #include "hub/buttons/VideoSpinMenuItem.h"
+#include "liveops-ui/dailybonus/DailyBonusLayer.h"
 #include "liveops-ui/wheel/VideoSpinAlert.h"
+#include "liveops/bonuses/DailyBonusData.h"
 #include "ui/Kit.h"
 #include "ui/screen/AlertBoard.h"
 
@@ -51,12 +53,26 @@ SpinVideoAdData& counter() {
     return *DataManager::currentUser()->getAdData()->getSpinVideoAdData();
 }
 
+/// Claims the day's gift where its dialog stands in front and the gift waits, as a player does on the way: what it
+/// pays is what the saved cycle gives on the day that the saved claims reach.
+bool claimsTheDaysGift(const AlertBoard* front) {
+    if (!dynamic_cast<const DailyBonusLayer*>(front) ||
+        !DataManager::currentUser()->getDailyBonusData()->checkDailyBonusAvailable())
+        return false;
+    Node* claim = player::find(gameText("Common.Claim"));
+    if (!claim) return false;
+    player::tap(*claim);
+    player::wait(kReaction);
+    return true;
+}
+
 /// Leaves the notices that stand in front of the hub as a player who wants the wheel does, by the back key, or by
-/// "Claim" where that is the way on, until the wheel comes or the hub takes input.
+/// "Claim" where that is the way on or the day's gift waits, until the wheel comes or the hub takes input.
 bool clearTheWay() {
     for (const double end = Clock::steady() + kNoticesSeconds; Clock::steady() < end;) {
         if (player::find<VideoSpinAlert>() || host::isHome()) return true;
         const Weak<AlertBoard> front(player::find<AlertBoard>());
+        if (claimsTheDaysGift(front.get())) continue;
         player::pressBack();
         player::wait(kReaction);
         if (!front.get() || front.get() != player::find<AlertBoard>()) continue;
