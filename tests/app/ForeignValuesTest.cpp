@@ -7,6 +7,7 @@
 #include "app/records/AppSettings.h"
 #include "app/records/RateData.h"
 #include "app/save/FileConfig.h"
+#include "core/time/VTDateOnline.h"
 #include "level/boosters/Booster.h"
 #include "liveops/common/TimeWindow.h"
 #include "liveops/events/VaridAridData.h"
@@ -252,6 +253,33 @@ TEST_F(ForeignValues, AWindowAsLongAsAnyTheGameReadsIsWholeAndOneSecondLongerIsD
             EXPECT_EQ(log.errors.size(), 1u) << testing::PrintToString(log.errors);
             if (log.errors.empty()) continue;
             EXPECT_NE(log.errors[0].find(R"("18"."3" is further from its window's begin than any window runs)"),
+                      std::string::npos)
+                << log.errors[0];
+        }
+    }
+}
+
+// A time that the game took from the server's clock, which gives none before 2008, is damage a second before that and
+// whole from it on, whatever the device's clock may show: the daily bonus's last claim, the last launch, the merge
+// energy's timer.
+TEST_F(ForeignValues, ATimeOnTheServersClockFromBeforeAnyServerAnswersIsDamageAndTheWholeBackupServes) {
+    const std::pair<const char*, std::vector<std::string>> places[] = {
+        {kUser, {"13", "1"}}, {kUser, {"19"}}, {kMerge, {"3", "2"}}};
+    constexpr double kEarliest = VTDateOnline::kEarliestTime;
+    for (const auto& [file, keys] : places) {
+        for (const double time : {1.5, kEarliest - 1, kEarliest}) {
+            SCOPED_TRACE(testing::Message() << file << " " << testing::PrintToString(keys) << " at " << time);
+            saved_->restore();
+            const LogCapture log;
+            relaunchWithSavedValue(file, keys, std::to_string(time), Backup::Whole);
+            // The merge game's file is read when the board is first asked for.
+            DataManager::currentMergeData();
+            if (time >= kEarliest) {
+                EXPECT_EQ(log.errors, std::vector<std::string>{});
+                continue;
+            }
+            ASSERT_EQ(log.errors.size(), 1u) << testing::PrintToString(log.errors);
+            EXPECT_NE(log.errors[0].find("is earlier than any time server answers); restored from its backup"),
                       std::string::npos)
                 << log.errors[0];
         }

@@ -82,7 +82,9 @@ TEST_F(ServerTime, UsesTheJavaUpTimeOrElseTheDeviceClock) {
 }
 
 TEST_F(ServerTime, AReplyWithoutARealTimestampFailsItsEndpoint) {
-    for (const char* stamp : {"0", "-5", "null", "true", "[]", R"("")", R"("soon")", R"("2026-12-26")", "not json"}) {
+    // No time server answers with a time before 2008.
+    for (const char* stamp : {"0", "-5", "1500", "1199145599999", "null", "true", "[]", R"("")", R"("soon")",
+                              R"("2026-12-26")", "not json"}) {
         SCOPED_TRACE(stamp);
         replyWith(formatText(R"({"servertimestamp":%s})", stamp));
         fetch();
@@ -93,6 +95,10 @@ TEST_F(ServerTime, AReplyWithoutARealTimestampFailsItsEndpoint) {
     LogCapture log;
     EXPECT_NEAR(serverNow(), Clock::wall(), 1e-5);
     EXPECT_EQ(log.infos, Lines{"Warning: server date is not updated! return local date."});
+
+    replyWith(R"({"servertimestamp":1199145600000})");
+    fetch();
+    EXPECT_EQ(successes, std::vector{VTDateOnline::kEarliestTime}) << "the first second of 2008";
 }
 
 TEST_F(ServerTime, SevenFetchesInTenAskThePrimaryFirst) {

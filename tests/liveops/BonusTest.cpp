@@ -1,9 +1,12 @@
 #include <cmath>
 
+#include "core/time/VTDateOnline.h"
 #include "liveops/LiveOpsTest.h"
 #include "liveops/common/TimeWindow.h"
 #include "liveops/guide/GuideData.h"
 #include "support/ClockOffsets.h"
+#include "support/DamagedSave.h"
+#include "support/LogCapture.h"
 
 namespace plumvale {
 namespace {
@@ -134,6 +137,89 @@ TEST_F(DailyBonus, PopsUpOnceWhileAGiftWaits) {
     EXPECT_FALSE(bonus()->checkAutoPop());
     claimAndWait(kDay);
     EXPECT_TRUE(bonus()->checkAutoPop());
+}
+
+// The last claim is a time on the server's clock, which gives none before 2008: one saved earlier, in both copies, is
+// none, and the cycle under way waits for its next claim; one saved at that second is a claim long ago, and a day
+// missed since starts the cycle again.
+TEST_F(DailyBonus, ALastClaimBeforeAnyServerAnswersIsNoneAndOneAtItIsLongAgo) {
+    fetchServerTime();
+    claimAndWait(kDay);
+    // The user file's backup is written at a launch.
+    relaunch();
+    const SavedFiles saved({"userdata"});
+    const struct {
+        std::string claim;
+        std::string said;
+        int index;
+    } rows[] = {
+        {"1.5", R"("13"."1" is earlier than any time server answers), and its backup is damaged)", 2},
+        {std::to_string(VTDateOnline::kEarliestTime - 1), "earlier than any time server answers", 2},
+        {std::to_string(VTDateOnline::kEarliestTime), "", 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.claim);
+        saved.restore();
+        const LogCapture log;
+        relaunchWithSavedValue("userdata", {"13", "1"}, row.claim, Backup::DamagedToo);
+        fetchServerTime();
+        bonus()->checkShouldRestDailyBonus();
+        EXPECT_TRUE(bonus()->checkDailyBonusAvailable());
+        EXPECT_EQ(bonus()->getDailyBonusIndex(), row.index);
+        ASSERT_EQ(log.errors.size(), row.said.empty() ? 0u : 1u) << testing::PrintToString(log.errors);
+        if (!row.said.empty()) {
+            EXPECT_NE(log.errors[0].find(row.said), std::string::npos) << log.errors[0];
+        }
+    }
+}
+
+// The cycle's gifts were drawn from one table when it began: where the save lost some or all of them in both copies,
+// those are drawn again from that table, with its random boosters, and not from a table chosen anew, which could pay
+// more. A cycle that reads whole is read as it stands, though it lacks a day that its table gives.
+TEST_F(DailyBonus, ACycleThatTheSaveLostIsDrawnAgainFromItsOwnTable) {
+    configure(R"({"DailyBonusReward": [
+        {"ID": 1, "Day": 1, "Coins": 10}, {"ID": 1, "Day": 2, "RandomBooster": 1}, {"ID": 1, "Day": 3, "Coins": 100},
+        {"ID": 2, "Day": 1, "Coins": 20}, {"ID": 2, "Day": 2, "RandomBooster": 2}, {"ID": 2, "Day": 3, "Coins": 200},
+        {"ID": 3, "Day": 1, "Coins": 30}, {"ID": 3, "Day": 2, "RandomBooster": 3}, {"ID": 3, "Day": 3, "Coins": 300},
+        {"ID": 4, "Day": 1, "Coins": 40}, {"ID": 4, "Day": 2, "RandomBooster": 4}, {"ID": 4, "Day": 3, "Coins": 400},
+        {"ID": 5, "Day": 1, "Coins": 50}, {"ID": 5, "Day": 2, "RandomBooster": 5}, {"ID": 5, "Day": 3, "Coins": 500}]})");
+    reachLevel(30);
+    fetchServerTime();
+    claimAndWait(kDay);
+    const int table = bonus()->getDailyBonusID();
+    const RewardCounts secondDay = bonus()->getDailyBonusReward(2);
+    ASSERT_EQ(secondDay.size(), 1u);
+    const std::string firstDay = R"({"1": {"1": )" + std::to_string(10 * table) + "}";
+    // The user file's backup is written at a launch.
+    relaunch();
+    const SavedFiles saved({"userdata"});
+    const struct {
+        std::vector<std::string> keys;
+        std::string saved;
+        bool isDrawnAgain = true;
+    } rows[] = {
+        {{"13", "5"}, R"("x")"},
+        {{"13", "5"}, "{}"},
+        {{"13", "5", "2"}, "[]"},
+        {{"13", "5", "2"}, "{}"},
+        {{"13", "5", "2", std::to_string(static_cast<int>(secondDay.begin()->first))}, "true"},
+        {{"13", "5"}, firstDay + R"(, "3": {"1": )" + std::to_string(100 * table) + "}}", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::PrintToString(row.keys) + ": " + row.saved);
+        saved.restore();
+        relaunchWithSavedValue("userdata", row.keys, row.saved, Backup::DamagedToo);
+        EXPECT_EQ(bonus()->getDailyBonusID(), table);
+        const RewardCounts second = bonus()->getDailyBonusReward(2);
+        if (!row.isDrawnAgain) {
+            EXPECT_TRUE(second.empty());
+            continue;
+        }
+        ASSERT_EQ(second.size(), 1u);
+        EXPECT_TRUE(isBoosterReward(second.begin()->first));
+        EXPECT_EQ(second.begin()->second, table);
+        EXPECT_EQ(bonus()->getDailyBonusReward(3), (RewardCounts{{RewardType::Coins, 100 * table}}));
+    }
 }
 
 using Bonuses = LiveOpsTest;

@@ -96,7 +96,8 @@ TEST_F(Missions, WithoutServerTimeNothingOpensEndsOrCountsAsALogin) {
     missions()->checkActive();
     EXPECT_FALSE(missions()->isActive());
 
-    load(*missions(), R"({"1": 1000, "2": 2000})");
+    // A week that ended in 2023.
+    load(*missions(), R"({"1": 1700000000, "2": 1700604800})");
     missions()->checkLoginMission();
     EXPECT_TRUE(missions()->isActive());
     EXPECT_EQ(missions()->getRemainSeconds(), 0);

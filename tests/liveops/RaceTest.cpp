@@ -2,9 +2,12 @@
 #include "liveops/LiveOpsTest.h"
 #include "liveops/common/Lookup.h"
 #include "support/ClockOffsets.h"
+#include "support/DamagedSave.h"
 
 namespace plumvale {
 namespace {
+
+constexpr char kRaceFile[] = "racechallenge";
 
 class Race : public LiveOpsTest {
 protected:
@@ -131,6 +134,25 @@ TEST_F(Race, OpponentsPlayOnServerTimeOnlyAndALostRoundCanBeRacedAgain) {
     race()->joinNextRace();
     EXPECT_TRUE(race()->isInRaceRound());
     EXPECT_EQ(round()->getRoundID(), 1);
+}
+
+// An opponent's last level ended at a time of the server's clock. One saved before any server answers, or below zero,
+// is none: the opponent has played nothing since, rather than every level since 1970; one that the server gave does
+// count.
+TEST_F(Race, AnOpponentWhoseLastLevelEndedBeforeAnyServerAnswersHasPlayedNothingSince) {
+    fetchServerTime();
+    join(RaceType::Boat);
+    const SavedFiles saved({kRaceFile});
+    const double hoursAgo = *serverNow() - 10 * kHour;
+    const std::pair<std::string, bool> rows[] = {{"-5", false}, {"1.5", false}, {std::to_string(hoursAgo), true}};
+    for (const auto& [ended, plays] : rows) {
+        SCOPED_TRACE(ended);
+        saved.restore();
+        // The first opponent, after the player's own track.
+        relaunchWithSavedValue(kRaceFile, {"9", "3", "1", "a"}, ended, Backup::DamagedToo);
+        race()->checkLevelProgress();
+        EXPECT_EQ(round()->getRacePlayer(RaceRound::kPlayerTrack + 1)->getLevels() > 0, plays);
+    }
 }
 
 TEST_F(Race, ARacerWhoDrawsLevelDoesNotPass) {

@@ -262,12 +262,6 @@ const OwnPlace kOwnPlaces[] = {
     {"userdata", {"VTVK", "18", "VTVK", "3"}, Goods::Coins},
     {"userdata", {"VTVK", "18", "VTVK", "3"}, Goods::Boosters},
     {"userdata", {"VTVK", "18", "VTVK", "3"}, Goods::UnlimitedLives},
-    // The daily bonus's last claim, on another day, and its cycle's gifts, drawn anew where they do not read, choose
-    // the gift that the map's notice pays.
-    {"userdata", {"VTVK", "13", "VTVK", "1"}, Goods::Coins},
-    {"userdata", {"VTVK", "13", "VTVK", "1"}, Goods::Boosters},
-    {"userdata", {"VTVK", "13", "VTVK", "5"}, Goods::Coins},
-    {"userdata", {"VTVK", "13", "VTVK", "5"}, Goods::Boosters},
     // The wheel's last video, on another day or further ahead than a clock set back reaches, leaves the day's videos
     // to spin again.
     {"videoaddata", {"VTVK", "c", "5", "VTVK", "2"}, Goods::Coins},

@@ -18,7 +18,9 @@
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
 #include "hub/buttons/VideoSpinMenuItem.h"
+#include "liveops-ui/dailybonus/DailyBonusLayer.h"
 #include "liveops-ui/wheel/VideoSpinAlert.h"
+#include "liveops/bonuses/DailyBonusData.h"
 #include "ui/Kit.h"
 #include "ui/screen/AlertBoard.h"
 
@@ -67,18 +69,30 @@ const MenuItem* takingTaps(const std::string& text, const Node* within = nullptr
     return isWithin && (!menu || menu->isEnabled()) ? button : nullptr;
 }
 
+/// Claims the day's gift where its dialog stands in front and the gift waits, as a player does on the way, once its
+/// "Claim" takes taps: what it pays is what the saved cycle gives on the day that the saved claims reach.
+bool claimsTheDaysGift(const AlertBoard* front) {
+    if (!dynamic_cast<const DailyBonusLayer*>(front) ||
+        !DataManager::currentUser()->getDailyBonusData()->checkDailyBonusAvailable())
+        return false;
+    if (const MenuItem* claim = takingTaps(gameText("Common.Claim"), front)) player::tap(*claim);
+    player::wait(kReaction);
+    return true;
+}
+
 /// Leaves what the hub's chain puts in front of it as a player who wants the wheel does, one thing at a time, until the
 /// wheel comes or the chain has ended and the hub takes input: each notice, and a screen that the chain pushes over the
 /// hub (the endless treasure's), by the back key, or, where that keeps a notice (a pending purchase's thanks, one still
-/// coming in), by the notice's own "Claim" once that takes taps. Nothing else is tapped meanwhile. The hub takes no tap
-/// while its chain runs, between two notices and under a pushed screen as well, and a "Claim" that is not the front
-/// notice's own button (a star challenge's stage reached before the challenge is bought, which shows a tip, a button of
-/// the hub under the shade) answers nothing: a walk that taps either in place of the back key stands before a notice or
-/// a screen that no one leaves.
+/// coming in), by the notice's own "Claim" once that takes taps; the day's gift is claimed where it waits. Nothing else
+/// is tapped meanwhile. The hub takes no tap while its chain runs, between two notices and under a pushed screen as
+/// well, and a "Claim" that is not the front notice's own button (a star challenge's stage reached before the challenge
+/// is bought, which shows a tip, a button of the hub under the shade) answers nothing: a walk that taps either in place
+/// of the back key stands before a notice or a screen that no one leaves.
 bool clearTheWay() {
     for (const double end = Clock::steady() + kNoticesSeconds; Clock::steady() < end;) {
         if (player::find<VideoSpinAlert>() || host::isHome()) return true;
         const Weak<AlertBoard> front(player::find<AlertBoard>());
+        if (claimsTheDaysGift(front.get())) continue;
         player::pressBack();
         player::wait(kReaction);
         if (!front.get() || front.get() != player::find<AlertBoard>()) continue;

@@ -67,6 +67,7 @@ void UserData::codeCounters(Fields& fields) {
     fields.count("31", currentLevelTryTime_);
     fields.known("15", testBonusCoins_, oneOf({TestBonusCoins::On, TestBonusCoins::Off}), TestBonusCoins::On);
     fields.always("19", lastLaunchTime_);
+    fields.refuseBeforeAnyServer("19", lastLaunchTime_);
 }
 
 /// Saved as an array, each holding under its kind. One of no kind is left out.

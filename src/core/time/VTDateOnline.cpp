@@ -57,15 +57,16 @@ VTDateOnline::Endpoints configuredEndpoints() {
             "http://" + std::string(kTimeServerSecondaryHost) + ":9990", "https://" + primary};
 }
 
-/// Seconds since 1970. Nothing unless the reply holds a positive number of milliseconds, as a number or as a text.
+/// Seconds since 1970. Nothing unless the reply holds a number of milliseconds, as a number or as a text, from the
+/// earliest time that a server gives on.
 std::optional<double> readTimestamp(const std::string& body) {
     const VTJsonObject* root = VTJson::parseJson(body, false);
     const VTJsonObject* stamp = root ? root->getObjectForKey("servertimestamp") : nullptr;
     // A text such as "2026-12-26" only begins like a number.
     if (stamp && stamp->isString()) stamp = VTJson::parseJson(stamp->cstringValue(), false);
     if (!stamp || !stamp->isNumber()) return std::nullopt;
-    const double milliseconds = stamp->doubleValue();
-    return milliseconds > 0 && std::isfinite(milliseconds) ? std::optional(milliseconds / 1000) : std::nullopt;
+    const double seconds = stamp->doubleValue() / 1000;
+    return seconds >= VTDateOnline::kEarliestTime && std::isfinite(seconds) ? std::optional(seconds) : std::nullopt;
 }
 
 }  // namespace

@@ -16,6 +16,9 @@ public:
     using SuccessCallback = std::function<void(VTDate* serverDate)>;
     using FailureCallback = std::function<void()>;
     static constexpr float kDefaultTimeout = 20;
+    /// The first second of 2008, before the first phones that run the game were sold: no time server answers with an
+    /// earlier time, and an answer that does fails its endpoint, so that no time taken from the server lies before it.
+    static constexpr double kEarliestTime = 1199145600;
 
     /// Asks the endpoints in turn, each for at most `timeout` seconds. Ignored while a fetch runs.
     static void updateServerTime(float timeout = kDefaultTimeout);

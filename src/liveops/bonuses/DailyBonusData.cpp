@@ -65,22 +65,34 @@ int mostGivenOn(int day, RewardType type) {
     return most;
 }
 
+/// A cycle as it was read, and whether the save lost some of it: a day or a gift that did not read, or nothing where
+/// the game writes at least one gift.
+struct ReadCycle {
+    std::map<int, RewardCounts> days;
+    bool lostSome = false;
+};
+
 /// A gift that no table gives on its day is left out, and a count beyond what they give is taken into it, as damage.
-std::map<int, RewardCounts> decodeCycle(const VTDictionary* days, const VTCoder& coder) {
-    std::map<int, RewardCounts> cycle;
-    if (!days) return cycle;
-    if (std::ssize(days->each<VTDictionary>()) != days->count())
-        coder.noteDamage(kCoderKey_DailyBonusRewards, "holds a day that is not an object");
+ReadCycle decodeCycle(const VTDictionary* days, const VTCoder& coder) {
+    ReadCycle read;
+    std::map<int, RewardCounts>& cycle = read.days;
+    if (!days) return read;
+    const auto lose = [&](std::string_view what) {
+        if (!what.empty()) coder.noteDamage(kCoderKey_DailyBonusRewards, what);
+        read.lostSome = true;
+    };
+    if (days->count() == 0) lose("");
+    if (std::ssize(days->each<VTDictionary>()) != days->count()) lose("holds a day that is not an object");
     for (const auto& [dayKey, counts] : days->each<VTDictionary>()) {
         const int day = VTString::intValue(dayKey);
         const auto gifts = counts->eachNumber();
-        if (std::ssize(gifts) != counts->count())
-            coder.noteDamage(kCoderKey_DailyBonusRewards, "holds a gift that is not a number");
+        if (gifts.empty()) lose("");
+        if (std::ssize(gifts) != counts->count()) lose("holds a gift that is not a number");
         for (const auto& [typeKey, count] : gifts) {
             const auto type = static_cast<RewardType>(VTString::intValue(typeKey));
             const int most = mostGivenOn(day, type);
             if (most == 0) {
-                coder.noteDamage(kCoderKey_DailyBonusRewards, "holds a gift that no day gives");
+                lose("holds a gift that no day gives");
                 continue;
             }
             const double held = count->doubleValue();
@@ -91,7 +103,14 @@ std::map<int, RewardCounts> decodeCycle(const VTDictionary* days, const VTCoder&
             cycle[day][type] = std::clamp(count->intValue(), 1, most);
         }
     }
-    return cycle;
+    return read;
+}
+
+/// The table's gifts of the day, with its random boosters drawn now. Of two gifts of one kind, the first stays.
+RewardCounts drawnDay(const DailyBonusCfg& table, int day) {
+    RewardCounts gifts;
+    for (const auto& [type, count] : table.getDailyBonusReward(day)) gifts.emplace(Reward::resolveType(type), count);
+    return gifts;
 }
 
 }  // namespace
@@ -171,10 +190,18 @@ void DailyBonusData::initDailyBonusReward() {
     // Random boosters are drawn now, so that the dialog can show what each day will bring.
     bonusID_ = cfg->getBonusID();
     for (int day = 1; day <= DailyBonusCfg::kDaysPerCycle; ++day) {
-        for (const auto& [type, count] : cfg->getDailyBonusReward(day)) {
-            rewards_[day].emplace(Reward::resolveType(type), count);
-        }
+        if (RewardCounts gifts = drawnDay(*cfg, day); !gifts.empty()) rewards_[day] = std::move(gifts);
     }
+}
+
+void DailyBonusData::drawWhatTheCycleLost() {
+    const DailyBonusCfg* cfg = DataConfig::shareInstance()->getDailyBonusCfg(bonusID_);
+    if (!cfg) return;
+    for (int day = 1; day <= DailyBonusCfg::kDaysPerCycle; ++day) {
+        if (rewards_.contains(day)) continue;
+        if (RewardCounts gifts = drawnDay(*cfg, day); !gifts.empty()) rewards_[day] = std::move(gifts);
+    }
+    dataChanged();
 }
 
 void DailyBonusData::updateDailyBonusNextTime() {
@@ -187,13 +214,20 @@ void DailyBonusData::updateDailyBonusNextTime() {
 
 void DailyBonusData::code(Fields& fields) {
     fields.always(kCoderKey_DailyBonusTime, lastClaimTime_);
+    fields.refuseBeforeAnyServer(kCoderKey_DailyBonusTime, lastClaimTime_);
     fields.bounded(kCoderKey_DailyBonusIndex, index_, 1, DailyBonusCfg::kDaysPerCycle + 1);
     fields.bounded(kCoderKey_DailyBonusTimeZone, timeZone_, -kHoursPerDay / 2, kHoursPerDay / 2);
     fields.count(kCoderKey_DailyBonusCount, claimCount_);
     fields.bounded(kCoderKey_DailyBonusID, bonusID_, 0, kAllTables);
     fields.bounded(kCoderKey_MonthlyBonusDay, monthlyDay_, 0, kMonthlyGift_Day4);
     if (fields.isReading()) {
-        rewards_ = decodeCycle(fields.coder()->decodeDictionaryForKey(kCoderKey_DailyBonusRewards), *fields.coder());
+        const VTCoder& coder = *fields.coder();
+        ReadCycle read = decodeCycle(coder.decodeDictionaryForKey(kCoderKey_DailyBonusRewards), coder);
+        rewards_ = std::move(read.days);
+        // A cycle that the save lost, in part or whole, is that of the table that it was drawn from: drawn again from a
+        // table chosen anew, it could pay more than the cycle under way.
+        if (read.lostSome || (coder.containsKey(kCoderKey_DailyBonusRewards) && rewards_.empty()))
+            drawWhatTheCycleLost();
         updateDailyBonusNextTime();
     } else if (!rewards_.empty()) {
         fields.coder()->encodeDictionaryForKey(encodeCycle(rewards_), kCoderKey_DailyBonusRewards);

@@ -46,6 +46,8 @@ private:
     /// Pays without saving.
     void claimMonthlyBonusReward(int day);
     void initDailyBonusReward();
+    /// Each day that the saved cycle lost, drawn again from the cycle's own table.
+    void drawWhatTheCycleLost();
     void updateDailyBonusNextTime();
 
     double lastClaimTime_ = kNoTime;

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "app/DeviceTime.h"
+#include "core/time/VTDateOnline.h"
 
 namespace plumvale {
 
@@ -36,6 +37,12 @@ void Fields::joined(Key key, std::vector<int>& field, std::string_view separator
         return true;
     };
     takeWholeEntries(*coder_, key, saved, {separator, separator, 1}, take, "holds something other than a number");
+}
+
+void Fields::refuseBeforeAnyServer(Key key, double& field) {
+    if (!isReading() || field <= 0 || field >= VTDateOnline::kEarliestTime || !coder_->containsKey(key)) return;
+    field = 0;
+    coder_->noteDamage(key, "is earlier than any time server answers", describe(field));
 }
 
 void Fields::holdWithin(Key key, int& field, int least, int most, bool isSaved) {

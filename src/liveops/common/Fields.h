@@ -93,6 +93,12 @@ public:
         coder_->noteDamage(key, "is below " + describe(least), describe(field));
     }
 
+    /// The rule for a time that the server's clock gave, coded as its record writes it (`always`, `positive` or
+    /// `value`). No time server answers with one before `VTDateOnline::kEarliestTime`: one saved above zero and before
+    /// it is none that the game wrote: it damages its record, and reads as zero, which is none. A missing key is no
+    /// such value.
+    void refuseBeforeAnyServer(Key key, double& field);
+
     void flag(Key key, bool& field, bool usual = false) { codeIf(field != usual, key, field); }
 
     /// A count, such as lives, stars or items: `bounded` from zero to `kMostCount`. Written always, or, given its

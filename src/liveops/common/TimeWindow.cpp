@@ -62,12 +62,25 @@ int TimeWindow::remainSeconds(double now) const {
 }
 
 void TimeWindow::code(Fields& fields, Fields::Key beginKey, Fields::Key endKey, Fields::Key serverBeginKey) {
-    // A record read holds the window that it saved, or none: not one that its owner opened before reading.
+    codeEnds(fields, beginKey, endKey);
+    if (!serverBeginKey.empty()) {
+        fields.positive(serverBeginKey, serverBegin);
+        fields.refuseBeforeAnyServer(serverBeginKey, serverBegin);
+    }
+    if (fields.isReading()) refusePartOfAWindow(*fields.coder(), beginKey, endKey);
+}
+
+void TimeWindow::codeOnServerClock(Fields& fields, Fields::Key beginKey, Fields::Key endKey) {
+    codeEnds(fields, beginKey, endKey);
+    fields.refuseBeforeAnyServer(beginKey, begin);
+    fields.refuseBeforeAnyServer(endKey, end);
+    if (fields.isReading()) refusePartOfAWindow(*fields.coder(), beginKey, endKey);
+}
+
+void TimeWindow::codeEnds(Fields& fields, Fields::Key beginKey, Fields::Key endKey) {
     if (fields.isReading()) clear();
     fields.positive(beginKey, begin);
     fields.positive(endKey, end);
-    if (!serverBeginKey.empty()) fields.positive(serverBeginKey, serverBegin);
-    if (fields.isReading()) refusePartOfAWindow(*fields.coder(), beginKey, endKey);
 }
 
 void TimeWindow::codeAlways(Fields& fields, Fields::Key beginKey, Fields::Key endKey) {

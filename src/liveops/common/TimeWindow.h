@@ -57,6 +57,8 @@ public:
 
     /// Given `serverBeginKey`, it keeps where the server's clock stood at its beginning too.
     void code(Fields& fields, Fields::Key beginKey, Fields::Key endKey, Fields::Key serverBeginKey = {});
+    /// The same for a window that its owner opens on the server's clock, which gives no time before any server answers.
+    void codeOnServerClock(Fields& fields, Fields::Key beginKey, Fields::Key endKey);
     /// The same for a record that writes both ends always, none as `kNoTime`.
     void codeAlways(Fields& fields, Fields::Key beginKey, Fields::Key endKey);
 
@@ -71,6 +73,9 @@ protected:
     int length() const { return length_; }
 
 private:
+    /// Both ends, where a record read holds the window that it saved, or none: not one that its owner opened before
+    /// reading.
+    void codeEnds(Fields& fields, Fields::Key beginKey, Fields::Key endKey);
     void refusePartOfAWindow(const VTCoder& coder, Fields::Key beginKey, Fields::Key endKey);
 
     ClockBack policy_;

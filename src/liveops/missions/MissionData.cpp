@@ -186,13 +186,14 @@ int MissionData::mostMedals() {
 }
 
 void MissionData::code(Fields& fields) {
-    window_.code(fields, kCoderKey_BeginDate, kCoderKey_EndDate);
+    window_.codeOnServerClock(fields, kCoderKey_BeginDate, kCoderKey_EndDate);
     fields.positive(kCoderKey_AutoShowTime, autoShowTime_);
     fields.flag(kCoderKey_Finished, finished_);
     fields.records(kCoderKey_MissionGroups, groups_, &MissionGroup::getDay);
     fields.bounded(kCoderKey_Medals, medals_, 0, fields.isReading() ? mostMedals() : kMostCount);
     fields.records(kCoderKey_BoxCfgs, boxes_, &MissionBoxCfg::getIndex);
     fields.positive(kCoderKey_LoginTime, loginTime_);
+    fields.refuseBeforeAnyServer(kCoderKey_LoginTime, loginTime_);
 
     std::vector<int> claimed(claimedBoxes_.begin(), claimedBoxes_.end());
     fields.joined(kCoderKey_ClaimedBox, claimed, ",");

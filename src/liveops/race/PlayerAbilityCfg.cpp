@@ -106,7 +106,8 @@ std::vector<RacePlayerAbility> PlayerAbilityCfg::createPlayerAbility(RaceType ty
 int PlayerAbilityCfg::getLevelNumFromEndedTime(double levelEndedTime, RacePlayerAbility ability, int levels,
                                                int goalLevels) {
     const auto now = serverNow();
-    if (!now || VTNumber::isDoubleEqual(levelEndedTime, 0)) return 0;
+    // A time of 0 or less is none: the racer has not played since a time on the server's clock.
+    if (!now || levelEndedTime <= 0) return 0;
 
     const double elapsed = *now - levelEndedTime;
     const bool isEarly = goalLevels >= 1 && static_cast<float>(levels) / goalLevels < kEarlyProgress;

@@ -81,7 +81,7 @@ bool RacePlayer::checkLevelProgress() {
     if (finished_ || !isSimulated()) return false;
     const int levelsWhileAway = countLevelsWhileAway();
     if (levelsWhileAway < 1) {
-        if (levelEndedTime_ == 0) noteServerTime();
+        if (levelEndedTime_ <= 0) noteServerTime();
         return false;
     }
     noteServerTime();
@@ -159,6 +159,7 @@ void RacePlayer::code(Fields& fields) {
     using enum RacePlayerAbility;
     fields.known(kCoderKeyAbility, ability_, oneOf({Expert, Pro, Good, Normal, Bad}), Normal, Normal);
     fields.value(kCoderKeyLevelEndedTime, levelEndedTime_);
+    fields.refuseBeforeAnyServer(kCoderKeyLevelEndedTime, levelEndedTime_);
     levels(kCoderKeyMissLevelNum, missLevelNum_);
     levels(kCoderKeyLevelsFailbackAlert, levelsFailbackAlert_);
     levels(kCoderKeyLevelsDisplayAlert, shownInAlert_.levels);

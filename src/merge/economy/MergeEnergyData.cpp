@@ -104,6 +104,7 @@ void MergeEnergyData::copyRealToTemp() {
 void MergeEnergyData::code(Fields& fields) {
     fields.purse(kCoderKey_Energy, numReal_, kEnergyMaxNum);
     fields.positive(kCoderKey_CoolBegin, coolBeginReal_);
+    fields.refuseBeforeAnyServer(kCoderKey_CoolBegin, coolBeginReal_);
 }
 
 }  // namespace plumvale
