@@ -52,9 +52,10 @@ bool TimeWindow::hasRestedFor(int seconds, double now) const {
     if (end <= 0 || now - end > seconds) return true;
     if (!hasRunAhead(now)) return false;
     const std::optional<double> server = serverNow();
+    // A server's clock that stands before the window's beginning has not run on from there.
+    if (server && serverBegin > 0 && *server >= serverBegin) return *server - (serverBegin + (end - begin)) > seconds;
     if (!server) return isFarAhead(begin, now);
-    if (hasRunAheadOfServer()) return true;
-    return serverBegin > 0 && *server - (serverBegin + (end - begin)) > seconds;
+    return hasRunAheadOfServer();
 }
 
 int TimeWindow::remainSeconds(double now) const {
@@ -96,28 +97,13 @@ void TimeWindow::refusePartOfAWindow(const VTCoder& coder, Fields::Key beginKey,
 
 void RecurringWindow::open() {
     TimeWindow::open();
-    nextOpen = end + pause_;
-}
-
-bool RecurringWindow::isPauseOver() const {
-    return isNextDue(nextOpen, length() + pause_);
+    nextOpen.set(end + pause_);
 }
 
 bool RecurringWindow::followClock() {
     if (!TimeWindow::followClock()) return false;
-    nextOpen = end + pause_;
+    nextOpen.set(end + pause_);
     return true;
-}
-
-bool isNextDue(double next, int period) {
-    const double now = deviceNow();
-    if (next <= 0 || now > next) return true;
-    if (!hasRunAhead(next, now, period)) return false;
-    // A period before it the last one came round: a clock set back leaves the server's behind that, and one that ran
-    // ahead left it ahead of both clocks.
-    const std::optional<double> server = serverNow();
-    if (!server) return isFarAhead(next, now);
-    return next - period - std::max(*server, now) > period;
 }
 
 std::optional<double> serverNow() {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/DeviceTime.h"
+#include "liveops/common/Fields.h"
+
+namespace plumvale {
+
+/// The earliest time at which the next of something that comes round every `period` seconds may open: on the device's
+/// clock, which the player sets, and on the server's too where its time was known as the time was written. A device
+/// days fast or slow of the server writes the two that far apart.
+struct NextOpening {
+    double time = kNoTime;
+    /// None where the server's time was not known.
+    double onServer = kNoTime;
+
+    bool operator==(const NextOpening&) const = default;
+
+    /// At `next` on the device's clock.
+    void set(double next);
+    void clear() { *this = {}; }
+    /// Whether the next may open: the device's clock is past its time. A time further ahead than a period a clock set
+    /// back left there, or one that ran ahead and came back: where the server's time was known as it was written, one
+    /// that came back stands within a day of the server's clock, or so far behind the time that no set back reaches,
+    /// and its next is due once the server's clock, which neither moves, is past its own time. Any other waits for
+    /// the device's clock, as for a set back, on a device days fast of the server too. Otherwise one that a clock which
+    /// ran ahead left is due (`hasComeRound`), as the server's clock tells it from one that a clock set back left, and
+    /// without the server's time only where it lies further ahead than any set back reaches (`isFarAhead`).
+    bool isDue(int period) const;
+
+    /// Where the server's clock stood, written where it is known: a record saved without it knows none.
+    void codeOnServer(Fields& fields, Fields::Key key);
+};
+
+}  // namespace plumvale
