@@ -1,22 +1,11 @@
 #include "liveops/common/NextOpening.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 #include "liveops/common/TimeWindow.h"
 
 namespace plumvale {
-namespace {
-
-/// Whether a device's clock that stands before a time that it wrote further ahead than it comes round is one that ran
-/// ahead and came back: it is right within a day, or the time lies further ahead than any set back reaches. One still
-/// days away from the server's clock is a clock set back, as a device days fast of the server is.
-bool hasComeBack(double time, double now, double server) {
-    return std::abs(now - server) <= kSecondsPerDay || isFarAhead(time, now);
-}
-
-}  // namespace
 
 void NextOpening::set(double next) {
     time = next;
@@ -30,9 +19,10 @@ bool NextOpening::isDue(int period) const {
     if (!hasRunAhead(time, now, period)) return false;
     const std::optional<double> server = serverNow();
     if (!server) return isFarAhead(time, now);
+    if (!hasComeBackToTheServer(time, now, *server)) return false;
     // The time was written at most a period before it: a server's clock that stands further back than that has not run
     // on from there, and a saved time far ahead is none that it wrote.
-    if (onServer > 0 && *server >= onServer - period) return hasComeBack(time, now, *server) && *server > onServer;
+    if (onServer > 0 && *server >= onServer - period) return *server > onServer;
     // A period before it the last one came round: a clock set back leaves the server's behind that, and one that ran
     // ahead left it ahead of both clocks.
     return time - period - std::max(*server, now) > period;

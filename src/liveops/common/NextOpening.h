@@ -19,12 +19,11 @@ struct NextOpening {
     void set(double next);
     void clear() { *this = {}; }
     /// Whether the next may open: the device's clock is past its time. A time further ahead than a period a clock set
-    /// back left there, or one that ran ahead and came back: where the server's time was known as it was written, one
-    /// that came back stands within a day of the server's clock, or so far behind the time that no set back reaches,
-    /// and its next is due once the server's clock, which neither moves, is past its own time. Any other waits for
-    /// the device's clock, as for a set back, on a device days fast of the server too. Otherwise one that a clock which
-    /// ran ahead left is due (`hasComeRound`), as the server's clock tells it from one that a clock set back left, and
-    /// without the server's time only where it lies further ahead than any set back reaches (`isFarAhead`).
+    /// back left there, or one that ran ahead and came back to the server's (`hasComeBackToTheServer`): that one's
+    /// next is due once the server's clock, which neither moves, is past its own time, where the server's time was
+    /// known as it was written, and otherwise at once (`hasComeRound`). Any other waits for the device's clock, as for
+    /// a set back, and without the server's time only a time further ahead than any set back reaches is taken for one
+    /// that ran ahead (`isFarAhead`).
     bool isDue(int period) const;
 
     /// Where the server's clock stood, written where it is known: a record saved without it knows none.

@@ -44,8 +44,9 @@ bool TimeWindow::followClock() {
 bool TimeWindow::hasRunAheadOfServer() const {
     const std::optional<double> server = serverNow();
     if (!server || !isSet()) return false;
-    const double lead = begin - std::max(*server, deviceNow());
-    return lead > std::max<double>(end - begin, kSecondsPerDay);
+    const double now = deviceNow();
+    const double lead = begin - std::max(*server, now);
+    return lead > std::max<double>(end - begin, kSecondsPerDay) && hasComeBackToTheServer(begin, now, *server);
 }
 
 bool TimeWindow::hasRestedFor(int seconds, double now) const {
@@ -104,6 +105,10 @@ bool RecurringWindow::followClock() {
     if (!TimeWindow::followClock()) return false;
     nextOpen.set(end + pause_);
     return true;
+}
+
+bool hasComeBackToTheServer(double time, double now, double server) {
+    return std::abs(now - server) <= kSecondsPerDay || isFarAhead(time, now);
 }
 
 std::optional<double> serverNow() {

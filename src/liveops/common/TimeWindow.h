@@ -53,8 +53,9 @@ public:
     bool hasRunAhead(double now = deviceNow()) const { return isSet() && plumvale::hasRunAhead(end, now, end - begin); }
     /// Whether a clock that ran ahead and came back left it: it begins further ahead of the server's clock, which a
     /// clock set back leaves where it stood, than its own length or a day, whichever is longer, and as far ahead of
-    /// the device's. A device fast or slow by hours opened its window nearer than that, and one still years ahead
-    /// opened it where its own clock stands. False until the server's time is known.
+    /// the device's, which has come back to the server's (`hasComeBackToTheServer`). A device fast or slow by hours
+    /// opened its window nearer than that, and one still years ahead opened it where its own clock stands. False until
+    /// the server's time is known.
     bool hasRunAheadOfServer() const;
 
     /// Given `serverBeginKey`, it keeps where the server's clock stood at its beginning too.
@@ -107,5 +108,11 @@ private:
 
 /// The server's time, which the player cannot set. Nothing until it has been fetched.
 std::optional<double> serverNow();
+
+/// Whether a device's clock that stands before a `time` which it wrote further ahead than that comes round is one that
+/// ran ahead and came back, rather than one set back: it stands within a day of the server's clock, or the time lies
+/// further ahead than any set back reaches. One still days from the server's is set back, on a device days fast of the
+/// server too.
+bool hasComeBackToTheServer(double time, double now, double server);
 
 }  // namespace plumvale
