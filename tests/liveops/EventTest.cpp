@@ -101,6 +101,11 @@ TEST_F(Events, TheSubmarinePaysEachDayOfTheDevicesClockOnceHoweverFarItIsFromThe
         EXPECT_FALSE(submarine()->isActive());
         EXPECT_EQ(submarine()->getCurrentStage(), submarine()->getMaxStage());
         EXPECT_EQ(coins() - before, submarine()->getTotalCoins());
+        // Set back by days, however far it stands from the server's, the finished day brings no other.
+        Clock::shiftWall(-3 * kDay);
+        submarine()->checkActive();
+        EXPECT_FALSE(submarine()->isActive()) << "set back three days";
+        Clock::shiftWall(3 * kDay);
         finishADay();
         EXPECT_EQ(coins() - before, 2 * submarine()->getTotalCoins());
         Clock::shiftWall(-fast);

@@ -72,14 +72,24 @@ TEST_F(Unlimited, GiftsPayOnceAndFiveEditionsComeADayApart) {
 
 TEST_F(Unlimited, TheNextEditionWaitsItsDayThoughTheClockIsSetBack) {
     passAllLevels();
-    for (const bool server : {false, true}) {
-        SCOPED_TRACE(server ? "with the server" : "without the server");
-        if (server) fetchServerTime();
+    // The time server's settings, if it answers.
+    const std::pair<const char*, const char*> servers[] = {
+        {"without the server", nullptr},
+        {"with the server", "{}"},
+        {"on a device forty days fast of the server", R"({"time": {"offset": -3456000}})"},
+    };
+    for (const auto& [name, settings] : servers) {
+        SCOPED_TRACE(name);
+        if (settings) {
+            ASSERT_TRUE(java_->configure(settings));
+            fetchServerTime();
+        }
         mode()->checkNewLevels();
         ASSERT_TRUE(mode()->isLevelsEnable());
         const int edition = mode()->getUnlimitedID();
         claimAllGifts();
         Clock::shiftWall(-2 * kDay);
+        restart();
         mode()->checkNewLevels();
         EXPECT_FALSE(mode()->isLevelsEnable()) << "the clock set back";
         Clock::shiftWall(2 * kDay);

@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <tuple>
+#include <vector>
 
 #include "hub/PopupCheck.h"
 #include "liveops/LiveOpsTest.h"
@@ -37,6 +39,9 @@ struct Feature {
     bool comesBackWithTheClock = false;
     /// The town's level from which it opens, for one of the merge game's.
     int townLevel = 0;
+    /// Its rest is its calendar's, which its record holds by the dates of what ended: a clock that ran ahead by less
+    /// than a year and came back leaves the next waiting for the weekend where it ran, as one set back does.
+    bool restsOnItsCalendar = false;
 };
 
 inline void PrintTo(const Feature& feature, std::ostream* out) {
@@ -73,7 +78,8 @@ const Feature kFeatures[] = {
      .visit = [](UserData& u) { return checkActive(u.getPurchaseData()->getWeekendSaleData()); },
      .settlingPurchase = [](UserData& u) { return u.getPurchaseData()->getWeekendSaleData()->getFirstProductID(); },
      .rest = kFridayAfter,
-     .take = [](UserData& u) { LiveOpsTest::buy(u.getPurchaseData()->getWeekendSaleData()->getFirstProductID()); }},
+     .take = [](UserData& u) { LiveOpsTest::buy(u.getPurchaseData()->getWeekendSaleData()->getFirstProductID()); },
+     .restsOnItsCalendar = true},
     {"HolidaySale", 1, 7 * kDay, 7 * kDay,
      [](UserData& u) { return checkActive(u.getPurchaseData()->getHolidaySaleData()); }},
     {"PlayOnOffer", 1, 600, 600, [](UserData& u) { return checkActive(u.getPurchaseData()->getPlayOnOfferData()); }},
@@ -309,21 +315,43 @@ TEST_P(EveryFeature, CopesWithAClockThatRanFarAheadAndCameBack) {
 INSTANTIATE_TEST_SUITE_P(, EveryFeature, ::testing::ValuesIn(kFeatures),
                          [](const auto& info) { return info.param.name; });
 
-/// How the server's clock stands to the device's, which is the one that the player sets.
+/// How the server's clock stands to the device's, which is the one that the player sets, and how the player moves
+/// the device's.
 struct ServerClock {
     std::string name;
     /// The host's settings of its time server.
     const char* settings;
+    /// Set back past the whole of what ended and its rest, rather than to just before its beginning.
+    bool pastItsRest = false;
+    /// Seconds that the device's clock runs ahead of the server's as the feature opens, and is then put right where
+    /// the others are set back.
+    int ranAhead = 0;
 };
 
 inline void PrintTo(const ServerClock& clock, std::ostream* out) {
     *out << clock.name;
 }
 
+constexpr char kWithoutTheServer[] = R"({"time": {"available": false}})";
+constexpr char kFortyDaysSlow[] = R"({"time": {"offset": 3456000}})";
+constexpr char kFortyDaysFast[] = R"({"time": {"offset": -3456000}})";
+
 const ServerClock kServerClocks[] = {
-    {"WithoutTheServer", R"({"time": {"available": false}})"},
-    {"FortyDaysSlow", R"({"time": {"offset": 3456000}})"},
-    {"FortyDaysFast", R"({"time": {"offset": -3456000}})"},
+    {"WithoutTheServer", kWithoutTheServer},
+    {"FortyDaysSlow", kFortyDaysSlow},
+    {"FortyDaysFast", kFortyDaysFast},
+};
+
+/// The clocks on which what rests after its end is tried, and those moved further: a rest is measured on one clock.
+const ServerClock kRestClocks[] = {
+    kServerClocks[0],
+    kServerClocks[1],
+    kServerClocks[2],
+    {"WithoutTheServerSetBackPastItsRest", kWithoutTheServer, true},
+    {"FortyDaysSlowSetBackPastItsRest", kFortyDaysSlow, true},
+    {"FortyDaysFastSetBackPastItsRest", kFortyDaysFast, true},
+    // Six weeks, so that it opens on the weekday that the true date is.
+    {.name = "RanAheadOfTheServer", .settings = "{}", .ranAhead = 42 * kDay},
 };
 
 class EveryFeatureOnEveryClock : public FeatureTest,
@@ -343,6 +371,7 @@ protected:
 
     /// Opens it, and says whether it may open on this clock at all.
     bool open() {
+        Clock::shiftWall(clock().ranAhead);
         reach(feature());
         const int left = visit();
         if (feature().readsTheServer && !serverAnswers()) {
@@ -354,23 +383,28 @@ protected:
         return left > 0;
     }
 
-    /// Moves the device's clock to `before` the beginning of the window that ends in `left` seconds, and gives how
-    /// far it moved it.
+    /// Moves the device's clock to `before` the beginning of the window that ends in `left` seconds, or past it and
+    /// its rest as the clock says, and gives how far it moved it.
     double setBackBeforeItsBeginning(double left, double before) {
-        const double back = longest() - left + before;
+        const double pastItsRest = longest() + feature().rest.value_or(0) + kDay;
+        const double back = longest() - left + (clock().pastItsRest ? pastItsRest : before);
         Clock::shiftWall(-back);
         return back;
     }
 };
 
-TEST_P(EveryFeatureOnEveryClock, ARestMeasuredOnOneClockOpensNoOtherBeforeItsEnd) {
-    const std::optional<int> rest = feature().rest;
-    if (!rest || *rest == 0) GTEST_SKIP() << "the next follows at once, or when its calendar says";
+/// What rests after its end, on more clocks.
+class EveryRestOnEveryClock : public EveryFeatureOnEveryClock {};
+
+TEST_P(EveryRestOnEveryClock, ARestMeasuredOnOneClockOpensNoOtherBeforeItsEnd) {
+    const int rest = *feature().rest;
+    const int ranAhead = clock().ranAhead;
+    if (ranAhead > 0 && feature().restsOnItsCalendar) GTEST_SKIP() << "the next waits for its weekend";
     if (!open()) return;
-    // Ended by its time, and then by what the player takes of the next.
+    // Ended by its time, and then by what the player takes of the next, which opens where the clock is right.
     for (const bool takes : {false, true}) {
         SCOPED_TRACE(takes ? "taken" : "ended");
-        if (takes && !feature().take) break;
+        if (takes && (!feature().take || ranAhead > 0)) break;
         const double left = visit();
         const double end = deviceNow() + left;
         if (takes) {
@@ -380,17 +414,26 @@ TEST_P(EveryFeatureOnEveryClock, ARestMeasuredOnOneClockOpensNoOtherBeforeItsEnd
             skip(left + 1);
             EXPECT_EQ(visit(), 0) << "open at its end";
         }
-        const double back = setBackBeforeItsBeginning(end - deviceNow(), kHour);
+        // A clock that ran ahead is put right, which leaves what ended as far ahead as a clock set back does.
+        double back = ranAhead;
+        if (ranAhead > 0) {
+            Clock::shiftWall(-ranAhead);
+        } else {
+            back = setBackBeforeItsBeginning(end - deviceNow(), kHour);
+        }
         restart();
         if (!takes && feature().comesBackWithTheClock) {
             EXPECT_NEAR(visit(), feature().length, 1) << "with the clock set back before its beginning";
             continue;
         }
         EXPECT_EQ(visit(), 0) << "open with the clock set back before its beginning";
-        Clock::shiftWall(back);
-        restart();
-        EXPECT_EQ(visit(), 0) << "open with the clock put right";
-        skip(end + *rest - kSecondsPerMinute - deviceNow());
+        if (ranAhead == 0) {
+            Clock::shiftWall(back);
+            restart();
+            EXPECT_EQ(visit(), 0) << "open with the clock put right";
+        }
+        // Its rest ends where it would on a clock that is right: as far from its end on the server's clock.
+        skip(end - ranAhead + rest - kSecondsPerMinute - deviceNow());
         EXPECT_EQ(visit(), 0) << "open a minute before its rest is over";
         skip(2 * kSecondsPerMinute);
         EXPECT_GT(visit(), 0) << "not open once its rest is over";
@@ -436,9 +479,22 @@ TEST_P(EveryFeatureOnEveryClock, RunsOnAndPaysOnceWithItsClockMovedAcrossItsBoun
     }
 }
 
+const auto kFeatureAndClockName = [](const auto& info) {
+    return std::get<0>(info.param).name + std::get<1>(info.param).name;
+};
 INSTANTIATE_TEST_SUITE_P(, EveryFeatureOnEveryClock,
                          ::testing::Combine(::testing::ValuesIn(kFeatures), ::testing::ValuesIn(kServerClocks)),
-                         [](const auto& info) { return std::get<0>(info.param).name + std::get<1>(info.param).name; });
+                         kFeatureAndClockName);
+/// Those that rest for a pause of their own after their end, rather than follow at once or when their calendar says.
+std::vector<Feature> featuresThatRest() {
+    std::vector<Feature> resting;
+    std::ranges::copy_if(kFeatures, std::back_inserter(resting), [](const Feature& f) { return f.rest > 0; });
+    return resting;
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryRestOnEveryClock,
+                         ::testing::Combine(::testing::ValuesIn(featuresThatRest()), ::testing::ValuesIn(kRestClocks)),
+                         kFeatureAndClockName);
 
 using Openings = LiveOpsTest;
 

@@ -330,16 +330,32 @@ TEST_F(Sales, AnEndlessSaleOfAWholeWeekOpensNoOtherWithTheClockSetBackBeforeItsB
     reachLevel(47);
     // Monday, half a minute into the week.
     skip(36 * kHour + 30);
-    for (const bool server : {false, true}) {
-        SCOPED_TRACE(server ? "with the server" : "without the server");
-        if (server) fetchServerTime();
-        chain()->checkActive();
+    // The time server's settings, if it answers, and how far before its beginning the clock is set back: on a device
+    // days fast of the server, past the sale and a week.
+    const struct {
+        const char* name;
+        const char* settings;
+        double before;
+    } servers[] = {
+        {"without the server", nullptr, 7.0 * kDay + kHour},
+        {"with the server", "{}", 7.0 * kDay + kHour},
+        {"on a device forty days fast of the server", R"({"time": {"offset": -3456000}})", 14.0 * kDay + kHour},
+    };
+    for (const auto& [name, settings, before] : servers) {
+        SCOPED_TRACE(name);
+        if (settings) {
+            ASSERT_TRUE(java_->configure(settings));
+            fetchServerTime();
+        }
+        // The week's sale, opened on this clock.
+        chain()->active(EndlessSaleType::SixCells, EndlessSaleID::SixCells);
         ASSERT_TRUE(chain()->isActive());
-        const double back = chain()->getRemainSeconds() + 7.0 * kDay + kHour;
+        const double back = chain()->getRemainSeconds() + before;
         skip(chain()->getRemainSeconds() + 1);
         chain()->checkFinished();
         ASSERT_FALSE(chain()->isActive());
         Clock::shiftWall(-back);
+        restart();
         chain()->checkActive();
         EXPECT_FALSE(chain()->isActive()) << "an hour before its beginning";
         Clock::shiftWall(back);

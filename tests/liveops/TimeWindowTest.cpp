@@ -48,9 +48,11 @@ TEST_F(Windows, WeeksCutFromAWindowFurtherAheadThanAnIntsSecondsReachLeaveItInTh
     }
 }
 
-TEST_F(Windows, ANextOpeningAheadIsDueAfterAClockThatRanAheadAndCameBackAndWaitsAfterOneSetBack) {
+TEST_F(Windows, ANextOpeningAheadWaitsForItsPauseOnOneClock) {
     // Four days and a pause of three, as the challenge levels run. A clock set back an hour before the last one's
-    // beginning leaves its next opening further ahead than a window and its pause, as one that ran ahead leaves it.
+    // beginning leaves its next opening further ahead than a window and its pause, as one that ran ahead leaves it:
+    // without the server's time, only the one that ran far ahead is due, and with it each waits for the pause on the
+    // server's clock.
     constexpr double kYearsAhead = 578.0 * kSecondsPerWeek;
     constexpr double kToAnHourBeforeItsBeginning = 4.0 * kDay + kHour;
     const struct {
@@ -62,7 +64,7 @@ TEST_F(Windows, ANextOpeningAheadIsDueAfterAClockThatRanAheadAndCameBackAndWaits
     } cases[] = {
         {"ran ahead, without the server", false, kYearsAhead, 0, true},
         {"set back, without the server", false, 0, kToAnHourBeforeItsBeginning, false},
-        {"ran ahead, with the server", true, kYearsAhead, 0, true},
+        {"ran ahead, with the server", true, kYearsAhead, 0, false},
         {"set back, with the server", true, 0, kToAnHourBeforeItsBeginning, false},
     };
     for (const auto& [name, server, ahead, back, due] : cases) {
@@ -70,6 +72,7 @@ TEST_F(Windows, ANextOpeningAheadIsDueAfterAClockThatRanAheadAndCameBackAndWaits
         if (server) fetchServerTime();
         ASSERT_EQ(serverNow().has_value(), server);
         RecurringWindow window(4 * kDay, 3 * kDay);
+        const double opened = deviceNow();
         Clock::shiftWall(ahead);
         window.open();
         Clock::shiftWall(-ahead);
@@ -77,9 +80,9 @@ TEST_F(Windows, ANextOpeningAheadIsDueAfterAClockThatRanAheadAndCameBackAndWaits
         Clock::shiftWall(-back);
         EXPECT_EQ(window.isPauseOver(), due);
         if (due) continue;
-        // Put right, it waits for its pause on the clock that wrote it.
+        // Put right, it waits for its pause.
         Clock::shiftWall(back);
-        skip(window.nextOpen - kSecondsPerMinute - deviceNow());
+        skip(opened + 7 * kDay - kSecondsPerMinute - deviceNow());
         EXPECT_FALSE(window.isPauseOver()) << "a minute before its next opening";
         skip(2 * kSecondsPerMinute);
         EXPECT_TRUE(window.isPauseOver()) << "a minute after";

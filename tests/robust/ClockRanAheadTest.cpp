@@ -1,7 +1,8 @@
 // A player launches once with the clock far ahead, claims the daily bonus there, and then plays on the true date again:
 // the bonus is offered at once, and each day after. The features that wait for a time of their own open again too,
 // rather than when the clock comes round to where it ran. A clock set back instead, on a device without the server's
-// time or days slow or fast of it, opens none of them before its rest.
+// time or days slow or fast of it, opens none of them before its rest, though it is set back past the rest on a device
+// that stays days fast.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "robust/Journey.h"
+#include "support/TemporaryFolder.h"
 
 namespace plumvale {
 namespace {
@@ -231,10 +233,18 @@ const Rest kRests[] = {
     {"TheStarChallengeFinished", &finishTheStarChallenge, "starChallengeLeft", "2027-01-19T12:00:00Z"},
 };
 
-/// How the server's clock stands to the device's, which is the clock that the launches are given.
+/// An hour before the features of the journeys' Monday began.
+constexpr char kAnHourBefore[] = "2026-12-28T11:00:00Z";
+
+/// How the server's clock stands to the device's, which is the clock that the launches are given, and where the
+/// device's is set back to.
 struct ServerClock {
     const char* name;
     const char* host;
+    const char* setBackTo = kAnHourBefore;
+    /// The host's settings for the launch set back, where the server's clock stays where it stood rather than going
+    /// back with the device's, as the host's does; none for the journey's.
+    const char* setBackHost = nullptr;
 };
 
 inline void PrintTo(const ServerClock& clock, std::ostream* out) {
@@ -245,7 +255,16 @@ const ServerClock kServerClocks[] = {
     {"WithoutTheServer", R"({"adverts": {"available": false}, "time": {"available": false}})"},
     {"FortyDaysSlow", R"({"adverts": {"available": false}, "time": {"offset": 3456000}})"},
     {"FortyDaysFast", R"({"adverts": {"available": false}, "time": {"offset": -3456000}})"},
+    // Twenty-three days back, past a week and its rest of fourteen, on a device that is still days fast: the server's
+    // clock stands an hour after where it stood as the feature opened.
+    {"FortyDaysFastSetBackPastItsRest", R"({"adverts": {"available": false}, "time": {"offset": -3456000}})",
+     "2026-12-05T12:00:00Z", R"({"adverts": {"available": false}, "time": {"offset": -1465200}})"},
 };
+
+/// The driver's options with the host's settings of another file.
+std::string withHost(const std::string& options, const std::string& host) {
+    return options.substr(0, options.rfind(" --host ")) + " --host " + host;
+}
 
 class ClockSetBackBeforeARest : public testing::TestWithParam<std::tuple<Rest, ServerClock>> {};
 
@@ -258,11 +277,16 @@ TEST_P(ClockSetBackBeforeARest, OpensNoOtherUntilTheRestIsOverOnTheDevicesClock)
     ASSERT_GT(countIn(opened.out, rest.count).value_or(0), 0) << "not open: " << opened.out;
     rest.finish(data);
 
-    // An hour before it began, and once the device's clock has come past its rest.
-    const std::pair<const char*, bool> launches[] = {{"2026-12-28T11:00:00Z", false}, {rest.afterTheRest, true}};
+    // Before it began, and once the device's clock has come past its rest.
+    const engine::TemporaryFolder settings;
+    const std::string setBackHost = server.setBackHost ? settings.write("host.json", server.setBackHost) : "";
+    const std::pair<const char*, bool> launches[] = {{server.setBackTo, false}, {rest.afterTheRest, true}};
     for (const auto& [day, opens] : launches) {
         SCOPED_TRACE(day);
-        const ProgramRun later = runShell("./plumvale-drive " + player.optionsFor(data, day), kLookHome);
+        const std::string options = player.optionsFor(data, day);
+        const bool isSetBack = !opens && !setBackHost.empty();
+        const ProgramRun later =
+            runShell("./plumvale-drive " + (isSetBack ? withHost(options, setBackHost) : options), kLookHome);
         ASSERT_EQ(later.status, 0) << later.errors;
         const std::optional<int> left = countIn(later.out, rest.count);
         ASSERT_TRUE(left) << later.out;

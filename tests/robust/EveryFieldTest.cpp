@@ -437,6 +437,8 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         connectScreens();
+        // With the server's time, so that what opens keeps where the server's clock stood too.
+        fetchServerTime();
         openWhatPlayLeftShut();
         settleSaves();
         block_ = levelBlockOf(GetParam().file);

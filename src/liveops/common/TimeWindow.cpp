@@ -44,17 +44,19 @@ bool TimeWindow::followClock() {
 bool TimeWindow::hasRunAheadOfServer() const {
     const std::optional<double> server = serverNow();
     if (!server || !isSet()) return false;
-    const double lead = begin - std::max(*server, deviceNow());
-    return lead > std::max<double>(end - begin, kSecondsPerDay);
+    const double now = deviceNow();
+    const double lead = begin - std::max(*server, now);
+    return lead > std::max<double>(end - begin, kSecondsPerDay) && hasComeBackToTheServer(begin, now, *server);
 }
 
 bool TimeWindow::hasRestedFor(int seconds, double now) const {
     if (end <= 0 || now - end > seconds) return true;
     if (!hasRunAhead(now)) return false;
     const std::optional<double> server = serverNow();
+    // A server's clock that stands before the window's beginning has not run on from there.
+    if (server && serverBegin > 0 && *server >= serverBegin) return *server - (serverBegin + (end - begin)) > seconds;
     if (!server) return isFarAhead(begin, now);
-    if (hasRunAheadOfServer()) return true;
-    return serverBegin > 0 && *server - (serverBegin + (end - begin)) > seconds;
+    return hasRunAheadOfServer();
 }
 
 int TimeWindow::remainSeconds(double now) const {
@@ -109,28 +111,17 @@ void TimeWindow::refusePartOfAWindow(const VTCoder& coder, Fields::Key beginKey,
 
 void RecurringWindow::open() {
     TimeWindow::open();
-    nextOpen = end + pause_;
-}
-
-bool RecurringWindow::isPauseOver() const {
-    return isNextDue(nextOpen, length() + pause_);
+    nextOpen.set(end + pause_);
 }
 
 bool RecurringWindow::followClock() {
     if (!TimeWindow::followClock()) return false;
-    nextOpen = end + pause_;
+    nextOpen.set(end + pause_);
     return true;
 }
 
-bool isNextDue(double next, int period) {
-    const double now = deviceNow();
-    if (next <= 0 || now > next) return true;
-    if (!hasRunAhead(next, now, period)) return false;
-    // A period before it the last one came round: a clock set back leaves the server's behind that, and one that ran
-    // ahead left it ahead of both clocks.
-    const std::optional<double> server = serverNow();
-    if (!server) return isFarAhead(next, now);
-    return next - period - std::max(*server, now) > period;
+bool hasComeBackToTheServer(double time, double now, double server) {
+    return std::abs(now - server) <= kSecondsPerDay || isFarAhead(time, now);
 }
 
 std::optional<double> serverNow() {

@@ -4,6 +4,7 @@
 
 #include "app/DeviceTime.h"
 #include "liveops/common/Fields.h"
+#include "liveops/common/NextOpening.h"
 
 namespace plumvale {
 
@@ -40,19 +41,21 @@ public:
     bool hasEnded(double now = deviceNow()) const { return now > end; }
     /// Whole seconds; 0 after the end and without a window.
     int remainSeconds(double now = deviceNow()) const;
-    /// Whether more than `seconds` have passed since the end, on one clock. True if there never was a window, and for
-    /// one that a clock which ran ahead left ahead: the next would otherwise wait for the clock to come round to where
-    /// it ran. Where the server's clock tells that a clock set back left it ahead instead, it rests on the server's
-    /// clock from where that stood at the window's end, if the window knows it, and otherwise on the device's. Without
-    /// the server's time, a window ahead waits as for a clock set back, unless it lies further ahead than any reaches.
+    /// Whether more than `seconds` have passed since the end, on one clock. True if there never was a window. One that
+    /// lies further ahead than its own length a clock set back left there, or one that ran ahead and came back: where
+    /// the window knows where the server's clock stood at its beginning, it rests on that clock, which neither moves.
+    /// Otherwise one that a clock which ran ahead left has rested, or the next would wait for the clock to come round
+    /// to where it ran: the server's clock tells it from one that a clock set back left, and without the server's time
+    /// a window ahead waits as for a clock set back, unless it lies further ahead than any reaches.
     bool hasRestedFor(int seconds, double now = deviceNow()) const;
     /// Whether it begins after `now`, its end further ahead than its own length: a clock that ran ahead opened it
     /// there, or one set back has left it there.
     bool hasRunAhead(double now = deviceNow()) const { return isSet() && plumvale::hasRunAhead(end, now, end - begin); }
     /// Whether a clock that ran ahead and came back left it: it begins further ahead of the server's clock, which a
     /// clock set back leaves where it stood, than its own length or a day, whichever is longer, and as far ahead of
-    /// the device's. A device fast or slow by hours opened its window nearer than that, and one still years ahead
-    /// opened it where its own clock stands. False until the server's time is known.
+    /// the device's, which has come back to the server's (`hasComeBackToTheServer`). A device fast or slow by hours
+    /// opened its window nearer than that, and one still years ahead opened it where its own clock stands. False until
+    /// the server's time is known.
     bool hasRunAheadOfServer() const;
 
     /// Given `serverBeginKey`, it keeps where the server's clock stood at its beginning too.
@@ -90,8 +93,8 @@ public:
 
     void open();
     bool followClock();
-    /// Whether the next may open (`isNextDue`).
-    bool isPauseOver() const;
+    /// Whether the next may open (`NextOpening::isDue`).
+    bool isPauseOver() const { return nextOpen.isDue(length() + pause_); }
 
     using TimeWindow::begin;
     using TimeWindow::clear;
@@ -101,20 +104,20 @@ public:
     using TimeWindow::isSet;
     using TimeWindow::remainSeconds;
 
-    double nextOpen = kNoTime;
+    /// The window's end and its pause.
+    NextOpening nextOpen;
 
 private:
     int pause_;
 };
 
-/// Whether something that comes round every `period` seconds, next at `next`, has come: `now` is past it, or it lies
-/// further ahead than a period, where a clock that ran ahead and came back left it (`hasComeRound`). A clock set back
-/// leaves it as far ahead, and that waits: the server's clock, which a set back leaves where it stood, tells them
-/// apart, and without it only a time further ahead than any set back reaches (`isFarAhead`) is taken for one that ran
-/// ahead.
-bool isNextDue(double next, int period);
-
 /// The server's time, which the player cannot set. Nothing until it has been fetched.
 std::optional<double> serverNow();
+
+/// Whether a device's clock that stands before a `time` which it wrote further ahead than that comes round is one that
+/// ran ahead and came back, rather than one set back: it stands within a day of the server's clock, or the time lies
+/// further ahead than any set back reaches. One still days from the server's is set back, on a device days fast of the
+/// server too.
+bool hasComeBackToTheServer(double time, double now, double server);
 
 }  // namespace plumvale

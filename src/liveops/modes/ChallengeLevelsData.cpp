@@ -23,6 +23,7 @@ constexpr char kCoderKey_LastLeaveTime[] = "11";
 constexpr char kCoderKey_NextOpenTime[] = "12";
 constexpr char kCoderKey_AutoPopReminder[] = "13";
 constexpr char kCoderKey_FinishedChallenges[] = "14";
+constexpr char kCoderKey_ServerNextOpenTime[] = "15";
 
 constexpr int kEditionLength = 4 * kSecondsPerDay;
 constexpr int kEditionPause = 3 * kSecondsPerDay;
@@ -119,7 +120,8 @@ void ChallengeLevelsData::code(Fields& fields) {
     fields.always(kCoderKey_ClaimReward_3, claimedGifts_[2]);
     fields.always(kCoderKey_NeedCostEnergy, needCostEnergy_);
     fields.always(kCoderKey_LastLeaveTime, lastLeaveTime_);
-    fields.always(kCoderKey_NextOpenTime, window_.nextOpen);
+    fields.always(kCoderKey_NextOpenTime, window_.nextOpen.time);
+    window_.nextOpen.codeOnServer(fields, kCoderKey_ServerNextOpenTime);
     fields.always(kCoderKey_AutoPopReminder, autoPopReminder_);
     fields.joined(kCoderKey_FinishedChallenges, finishedChallenges_, "_");
     if (!fields.isReading()) return;

@@ -29,7 +29,7 @@ public:
     void openNewChallengeLevels(int challengeID);
     int getChallengeID() const { return challengeID_; }
     void setChallengeID(int challengeID) { assign(challengeID_, challengeID); }
-    double getNextOpenTime() const { return window_.nextOpen; }
+    double getNextOpenTime() const { return window_.nextOpen.time; }
     int getChallengeRemainSeconds();
     bool isActive() { return getChallengeRemainSeconds() > 0 && !areAllGiftsClaimed(); }
 

@@ -30,6 +30,7 @@ constexpr char kCoderKey_LevelFinished[] = "14";
 constexpr char kCoderKey_JackpotClaimed[] = "15";
 constexpr char kCoderKey_OpenIndex[] = "16";
 constexpr char kCoderKey_AutoPopHelpAlert[] = "17";
+constexpr char kCoderKey_ServerNextOpenTime[] = "18";
 
 constexpr int kEditionLength = 3 * kSecondsPerDay;
 constexpr int kEditionPause = 4 * kSecondsPerDay;
@@ -127,7 +128,8 @@ void DreamlandData::code(Fields& fields) {
     fields.bounded(kCoderKey_CurrentLevelID, currentLevelID_, 1, kDreamlandLevelCount + 1);
     fields.flag(kCoderKey_DidCostEnergy, didCostEnergy_);
     fields.flag(kCoderKey_PlayingGame, playingGame_);
-    fields.positive(kCoderKey_NextOpenTime, window_.nextOpen);
+    fields.positive(kCoderKey_NextOpenTime, window_.nextOpen.time);
+    window_.nextOpen.codeOnServer(fields, kCoderKey_ServerNextOpenTime);
     fields.flag(kCoderKey_AutoPopReminder, autoPopReminder_);
     codeLadder(fields);
     codePot(fields);

@@ -26,7 +26,7 @@ public:
     bool checkNewDreamland();
     void openNewDreamland();
     int getOpenIndex() const { return openIndex_; }
-    double getNextOpenTime() const { return window_.nextOpen; }
+    double getNextOpenTime() const { return window_.nextOpen.time; }
     int getRemainSeconds();
     bool isActive() { return getRemainSeconds() > 0 && !finished_; }
     /// True when the time is over and the pot has yet to be paid; with an empty pot, it finishes the edition.

@@ -26,6 +26,7 @@ constexpr char kCoderKey_ClaimReward_3[] = "12";
 constexpr char kCoderKey_Version[] = "14";
 constexpr char kCoderKey_LevelsInfo[] = "15";
 constexpr char kCoderKey_Status[] = "16";
+constexpr char kCoderKey_ServerNextOpenTime[] = "17";
 
 constexpr int kClosingLength = 2 * kSecondsPerDay;
 constexpr int kEditionPause = kSecondsPerDay;
@@ -98,7 +99,7 @@ void UnlimitedLevelsData::moveStatusOn(bool passedAll) {
         case UnlimitedStatus::Finished:
             if (!passedAll) {
                 status_ = UnlimitedStatus::Closed;
-            } else if (unlimitedID_ < kMaxUnlimitedID && isNextDue(nextOpenTime_, kEditionPause)) {
+            } else if (unlimitedID_ < kMaxUnlimitedID && nextOpenTime_.isDue(kEditionPause)) {
                 startEdition(unlimitedID_ + 1);
             }
             break;
@@ -113,7 +114,7 @@ void UnlimitedLevelsData::startEdition(int edition) {
 void UnlimitedLevelsData::createNewUnlimtedLevels() {
     status_ = UnlimitedStatus::Open;
     closing_.clear();
-    nextOpenTime_ = kNoTime;
+    nextOpenTime_.clear();
     currentLevelID_ = 1;
     claimedGifts_ = {};
     autoPopReminder_ = true;
@@ -159,7 +160,7 @@ void UnlimitedLevelsData::finishEdition() {
         checkNewLevels();
     } else {
         status_ = UnlimitedStatus::Finished;
-        nextOpenTime_ = deviceNow() + kEditionPause;
+        nextOpenTime_.set(deviceNow() + kEditionPause);
         dataChanged();
     }
 }
@@ -172,7 +173,8 @@ void UnlimitedLevelsData::code(Fields& fields) {
     closing_.code(fields, kCoderKey_StartTime, kCoderKey_EndTime);
     // One past the last once the edition is played through.
     fields.bounded(kCoderKey_CurrentLevelID, currentLevelID_, 1, kUnlimitedLevelCount + 1, 1);
-    fields.positive(kCoderKey_NextOpenTime, nextOpenTime_);
+    fields.positive(kCoderKey_NextOpenTime, nextOpenTime_.time);
+    nextOpenTime_.codeOnServer(fields, kCoderKey_ServerNextOpenTime);
     fields.flag(kCoderKey_AutoPopReminder, autoPopReminder_);
     fields.flag(kCoderKey_ClaimReward_1, claimedGifts_[0]);
     fields.flag(kCoderKey_ClaimReward_2, claimedGifts_[1]);

@@ -2,6 +2,7 @@
 
 #include "app/save/FileRecord.h"
 #include "liveops/common/GiftTable.h"
+#include "liveops/common/NextOpening.h"
 #include "liveops/common/TimeWindow.h"
 
 namespace plumvale {
@@ -60,7 +61,7 @@ private:
     int unlimitedID_ = 1;
     UnlimitedStatus status_ = UnlimitedStatus::Closed;
     TimeWindow closing_;
-    double nextOpenTime_ = kNoTime;
+    NextOpening nextOpenTime_;
     bool autoPopReminder_ = false;
     int currentLevelID_ = 1;
     int unlockLevelID_ = 0;

@@ -26,6 +26,7 @@ constexpr char kCoderKey_Finished[] = "7";
 constexpr char kCoderKey_AutoShowTime[] = "8";
 constexpr char kCoderKey_NextOpenDate[] = "9";
 constexpr char kCoderKey_DidPurchased[] = "10";
+constexpr char kCoderKey_ServerNextOpenDate[] = "11";
 
 EndlessSaleType typeAfter(EndlessSaleType last) {
     switch (last) {
@@ -58,14 +59,14 @@ bool EndlessSaleData::isDue() {
     UserData* user = DataManager::currentUser();
     return !isActive() && !user->getEndlessTreasureData()->isEnable() && FirebaseConfig::isIAPSpecialOfferEnable() &&
            playerLevel() > kEndlessSaleUnlockLevel && user->getABTestData()->getABTest3() == ABTestTag::EndlessSale &&
-           isNextDue(nextOpenDate_, kSecondsPerWeek);
+           nextOpenDate_.isDue(kSecondsPerWeek);
 }
 
 void EndlessSaleData::active(EndlessSaleType type, EndlessSaleID id) {
     endlessSaleType_ = type;
     endlessSaleID_ = id;
     window_.open(deviceNow(), getEventEndTime(Weekday::Sunday));
-    nextOpenDate_ = window_.end;
+    nextOpenDate_.set(window_.end);
     finished_ = didPurchased_ = false;
     index_ = 1;
     autoShowTime_ = kNoTime;
@@ -144,7 +145,8 @@ void EndlessSaleData::code(Fields& fields) {
     fields.records(kCoderKey_Rewards, rewards_, &EndlessSaleReward::getIndex);
     fields.flag(kCoderKey_Finished, finished_);
     fields.positive(kCoderKey_AutoShowTime, autoShowTime_);
-    fields.positive(kCoderKey_NextOpenDate, nextOpenDate_);
+    fields.positive(kCoderKey_NextOpenDate, nextOpenDate_.time);
+    nextOpenDate_.codeOnServer(fields, kCoderKey_ServerNextOpenDate);
     fields.flag(kCoderKey_DidPurchased, didPurchased_);
 }
 

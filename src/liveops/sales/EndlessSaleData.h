@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/save/FileRecord.h"
+#include "liveops/common/NextOpening.h"
 #include "liveops/common/TimeWindow.h"
 #include "liveops/sales/EndlessSaleReward.h"
 
@@ -58,7 +59,7 @@ private:
     EndlessSaleID endlessSaleID_ = EndlessSaleID::None;
     int index_ = 1;
     TimeWindow window_{ClockBack::RewindWeeks};
-    double nextOpenDate_ = kNoTime;
+    NextOpening nextOpenDate_;
     std::map<int, Retained<EndlessSaleReward>> rewards_;
     bool finished_ = false;
     bool didPurchased_ = false;

@@ -24,6 +24,7 @@ constexpr char kCoderKey_OpenIndex[] = "6";
 constexpr char kCoderKey_RewardID[] = "7";
 constexpr char kCoderKey_Purchase[] = "8";
 constexpr char kCoderKey_NextOpenLevel[] = "9";
+constexpr char kCoderKey_ServerNextOpenTime[] = "10";
 
 constexpr int kEditionLength = 5 * kSecondsPerDay;
 constexpr int kEditionPause = 10 * kSecondsPerDay;
@@ -113,7 +114,8 @@ void EndlessTreasureData::code(Fields& fields) {
     // A record from an older user save is read over the one from the file, and replaces all of it.
     if (fields.isReading()) nextOpenLevel_ = kEndlessTreasureUnlockLevel;
     window_.code(fields, kCoderKey_StartTime, kCoderKey_EndTime);
-    fields.value(kCoderKey_NextOpenTime, window_.nextOpen, kNoTime);
+    fields.value(kCoderKey_NextOpenTime, window_.nextOpen.time, kNoTime);
+    window_.nextOpen.codeOnServer(fields, kCoderKey_ServerNextOpenTime);
     fields.value(kCoderKey_Finished, finished_);
     fields.value(kCoderKey_AutoPopReminder, autoPopReminder_);
     fields.count(kCoderKey_OpenIndex, openIndex_, 0);
