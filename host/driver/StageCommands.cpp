@@ -122,7 +122,12 @@ Failure clear(const Invocation& call) {
     return {};
 }
 
-Failure shiftClock(const Invocation& call) {
+/// Moves the wall clock, or says where it stands, so that a later run can begin where this one ended.
+Failure clock(const Invocation& call) {
+    if (call.words.empty()) {
+        call.out << "{\"wall\": " << static_cast<long long>(Clock::wall()) << "}\n";
+        return {};
+    }
     if (!call.hasNumbers(1) || !(call.text.starts_with('+') || call.text.starts_with('-'))) return kBadArguments;
     Clock::shiftWall(call.numbers->front());
     return {};
@@ -179,7 +184,7 @@ constexpr Command kCommands[] = {
     {"back", "", "presses the back key", simply<player::pressBack>},
     {"background", "", "sends the game to the background", simply<Application::enterBackground>},
     {"foreground", "", "brings it back", simply<Application::enterForeground>},
-    {"clock", "+S | -S", "moves the wall clock", shiftClock},
+    {"clock", "[+S | -S]", "moves the wall clock, or prints it in whole seconds since 1970, as JSON", clock},
     {"monkey", "S", "gives random input, trips to the background and clock jumps for S seconds",
      forSeconds<playLikeAMonkey>},
     {"disk", "full | works", "makes every write fail as on a full disk, or work again", disk},

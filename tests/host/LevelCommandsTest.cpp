@@ -49,6 +49,14 @@ TEST(LevelCommands, TheBackgroundInTheMiddleOfACascadeChangesNothing) {
     EXPECT_EQ(playWith("background\nclock +600\nwait 1\nforeground\n").out, plain.out);
 }
 
+TEST(LevelCommands, TheClockSaysWhereTheWallClockStandsAfterTheWaitsAndMovesOfTheRun) {
+    const engine::TemporaryFolder folder;
+    const ProgramRun run =
+        drive("clock\nwait 90\nclock -30\nclock\n", "--time 2027-01-03T12:00:00Z --data " + folder.path());
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.out, "{\"wall\": 1798977600}\n{\"wall\": 1798977660}\n");
+}
+
 TEST(LevelCommands, TheLevelEditorsFileOfALevelPlaysAsTheGamesOwn) {
     const engine::TemporaryFolder folder;
     // The package's copy for the editor, in the property list that the editor writes; beside the driver.

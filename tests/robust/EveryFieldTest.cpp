@@ -62,6 +62,7 @@
 #include "robust/RichPlayer.h"
 #include "startup/Screens.h"
 #include "support/DamagedSave.h"
+#include "support/DriverOutput.h"
 #include "support/LogCapture.h"
 #include "support/UiTest.h"
 #include "town/TownData.h"
@@ -81,16 +82,23 @@ constexpr char kAnyKey[] = "*";
 /// reach.
 enum class Player { Rich, NeverPaid };
 
+/// The day that the journey which writes a file is played on: the journeys' own, or a weekend's, which alone opens the
+/// weekend sale.
+enum class Day { Journeys, Weekend };
+/// The Saturday after the journeys' Monday.
+constexpr char kSaturday[] = "2027-01-02T12:00:00Z";
+
 /// The record that a launch reads a save file into, by the name that `FileConfig` gives the file.
 struct Reader {
     std::string_view name;
     SaveFile::MakeBlank makeBlank;
     Player player = Player::Rich;
+    Day day = Day::Journeys;
 };
 
 template <class Record>
-Reader readerOf(std::string_view name, Player player = Player::Rich) {
-    return {name, [] { return make<Record>(); }, player};
+Reader readerOf(std::string_view name, Player player = Player::Rich, Day day = Day::Journeys) {
+    return {name, [] { return make<Record>(); }, player, day};
 }
 
 const Reader kReaders[] = {
@@ -113,7 +121,7 @@ const Reader kReaders[] = {
     readerOf<ProfileData>(FileConfig::kDataFileName_ProfileData),
     readerOf<EndlessTreasureData>(FileConfig::kDataFileName_EndlessTreasure),
     readerOf<StarChallengeData>(FileConfig::kDataFileName_StarChallenge),
-    readerOf<WeekendSaleData>(FileConfig::kDataFileName_WeekendSale),
+    readerOf<WeekendSaleData>(FileConfig::kDataFileName_WeekendSale, Player::Rich, Day::Weekend),
     readerOf<MissionData>(FileConfig::kDataFileName_Mission),
     readerOf<PiggyBankData>(FileConfig::kDataFileName_PiggyBank),
     readerOf<EndlessSaleData>(FileConfig::kDataFileName_EndlessSale),
@@ -427,12 +435,19 @@ protected:
     EveryField() {
         const Reader* reader = readerFor(GetParam().file);
         const Player player = reader ? reader->player : Player::Rich;
-        const Journey journey(player == Player::Rich ? RichPlayer::plan() : neverPaidPlan());
+        JourneyPlan plan = player == Player::Rich ? RichPlayer::plan() : neverPaidPlan();
+        if (reader && reader->day == Day::Weekend) plan.firstDay = kSaturday;
+        const Journey journey(std::move(plan));
         const std::string played = journey.freshCopy("played");
-        const ProgramRun run = runShell("./plumvale-drive " + journey.optionsFor(played), journey.script());
-        if (run.status != 0) throw std::runtime_error("cannot play: " + run.errors);
+        const ProgramRun run = runShell("./plumvale-drive " + journey.optionsFor(played), journey.script() + "clock\n");
+        const int ended = stateNumber(run.out, "wall");
+        if (run.status != 0 || ended < 0) throw std::runtime_error("cannot play: " + run.errors);
         fs::copy(played + "/Data", dataFolder_.path("Data"), fs::copy_options::recursive);
+        // Every launch of the sweep is the player's next, a while after the journey's last save.
+        Clock::shiftWall(ended + kWhileAway - Clock::wall());
     }
+
+    static constexpr double kWhileAway = 10 * kSecondsPerMinute;
 
     void SetUp() override {
         UiTest::SetUp();
