@@ -90,10 +90,10 @@ std::set<int> daysAway(std::mt19937& chance) {
     return away;
 }
 
-std::unique_ptr<std::ofstream> keepDiary(YearPlayer& player) {
+std::unique_ptr<std::ofstream> keepDiary(YearPlayer& player, bool goesOn) {
     const char* file = std::getenv("SOAK_YEAR_DIARY");
     if (!file) return nullptr;
-    auto diary = std::make_unique<std::ofstream>(file);
+    auto diary = std::make_unique<std::ofstream>(file, goesOn ? std::ios::app : std::ios::trunc);
     player.followIn(diary.get());
     return diary;
 }

@@ -30,8 +30,9 @@ std::vector<Session> sessionsOf(int day, std::mt19937& chance);
 /// first days of the long one.
 std::set<int> daysAway(std::mt19937& chance);
 
-/// Where the player writes every command and state, when SOAK_YEAR_DIARY names a file; nothing otherwise.
-std::unique_ptr<std::ofstream> keepDiary(YearPlayer& player);
+/// Where the player writes every command and state, when SOAK_YEAR_DIARY names a file; nothing otherwise. A run that
+/// goes on from an earlier one's writes after what that wrote.
+std::unique_ptr<std::ofstream> keepDiary(YearPlayer& player, bool goesOn = false);
 
 /// What a run of the year's player comes to: the calendar, the sales, the level and the coins, as tables; written
 /// after what the file that SOAK_YEAR_CALENDAR names holds, where it names one.
