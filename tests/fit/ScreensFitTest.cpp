@@ -33,16 +33,14 @@ const Script kScripts[] = {
 };
 
 /// A share of the tour, each in a game of its own, so that CTest runs them side by side; together they look at all.
-enum class Share { Screens, Tutorials, Gallery, States };
+enum class Share { Screens, Tutorials, GalleryFront, GalleryBack, States };
 struct NamedShare {
     const char* name;
     Share share;
 };
 constexpr NamedShare kShares[] = {
-    {"Screens", Share::Screens},
-    {"Tutorials", Share::Tutorials},
-    {"Gallery", Share::Gallery},
-    {"States", Share::States},
+    {"Screens", Share::Screens},         {"Tutorials", Share::Tutorials}, {"GalleryFront", Share::GalleryFront},
+    {"GalleryBack", Share::GalleryBack}, {"States", Share::States},
 };
 
 /// The share in each language in turn; the states take the languages themselves, state by state.
@@ -52,7 +50,9 @@ void visitShare(Tour& tour, Share share, const std::vector<VTLanguageType>& lang
         tour.speak(languages[i]);
         if (share == Share::Screens) tour.visitScreens();
         if (share == Share::Tutorials) tour.visitTutorials();
-        if (share == Share::Gallery) tour.visitGallery();
+        // The gallery is the longest: its halves have a game each.
+        if (share == Share::GalleryFront) tour.visitGalleryPart(0, 2);
+        if (share == Share::GalleryBack) tour.visitGalleryPart(1, 2);
     }
 }
 

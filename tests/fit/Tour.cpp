@@ -271,7 +271,13 @@ void Tour::visitTutorials() {
 }
 
 void Tour::visitGallery() {
-    for (int tag = 1; tag < kLastGalleryTag; ++tag) visitEntry(tag);
+    visitGalleryPart(0, 1);
+}
+
+void Tour::visitGalleryPart(int part, int parts) {
+    const int each = (kLastGalleryTag - 1 + parts - 1) / parts;
+    const int first = 1 + part * each;
+    for (int tag = first; tag < std::min(first + each, kLastGalleryTag); ++tag) visitEntry(tag);
 }
 
 void Tour::visitTownBuildings() {

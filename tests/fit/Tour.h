@@ -82,6 +82,8 @@ public:
     void visitEntry(int tag);
     /// Every entry of the gallery, in the language in force.
     void visitGallery();
+    /// The part-th of that many parts of the gallery's entries, in order, in the language in force.
+    void visitGalleryPart(int part, int parts);
     /// A screen by its name, or an entry of the gallery by its number.
     using Place = std::variant<const char*, int>;
     /// Each of them in turn, in the language in force.
