@@ -7,7 +7,7 @@
 # folder, its own timings take their place.
 set(long_cases
     "^robust/NewPlayerKillsJourney\\." 120
-    "^robust/Year\\." 110
+    "^robust/Fortnights/" 60
     "^host/NewPlayerJourneyTest\\." 90
     "^robust/Of/PowerCuts\\..*/(PackWinAndChest|PiggyBankWinAndChest)_" 80
     "^fit/Shapes/(HubLevels|DialogStates|Offline|WeeksFirstHour)\\." 60

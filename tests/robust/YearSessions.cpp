@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iomanip>
 #include <sstream>
 
+#include "robust/Kept.h"
 #include "support/Program.h"
 
 namespace plumvale {
@@ -88,6 +90,29 @@ std::set<int> daysAway(std::mt19937& chance) {
         for (int day = first, last = first + between(2, 4, chance); day < last; ++day) away.insert(day);
     }
     return away;
+}
+
+const char* keptYear() {
+    return std::getenv("PLUMVALE_KEPT_YEAR");
+}
+
+void keepYear(const std::string& folder, const std::string& data, YearSoFar& year, YearPlayer& player) {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy(data, folder + "/data", std::filesystem::copy_options::recursive);
+    std::ofstream books(folder + "/books");
+    KeptWriter writer(books);
+    writer(year, player);
+}
+
+bool goOnFrom(const std::string& folder, const std::string& data, YearSoFar& year, YearPlayer& player) {
+    std::ifstream books(folder + "/books");
+    KeptReader reader(books);
+    reader(year, player);
+    if (!books || !std::filesystem::exists(folder + "/data")) return false;
+    std::filesystem::remove_all(data);
+    std::filesystem::copy(folder + "/data", data, std::filesystem::copy_options::recursive);
+    return true;
 }
 
 std::unique_ptr<std::ofstream> keepDiary(YearPlayer& player, bool goesOn) {

@@ -7,7 +7,6 @@
 #include <fstream>
 #include <iostream>
 
-#include "robust/Kept.h"
 #include "robust/YearSessions.h"
 #include "support/Soak.h"
 #include "support/TemporaryFolder.h"
@@ -26,27 +25,6 @@ constexpr unsigned kYearSeed = 35;
 /// case runs long: CTest runs them in turn, and keeps the player and the books between them in a folder of the build.
 const char* const kSeasons[] = {"Winter", "Spring", "Summer", "Autumn"};
 constexpr int kSeasonCount = std::size(kSeasons);
-
-/// All that the year has come to between two sessions, beside the player's data folder and the player's own.
-struct YearSoFar {
-    std::mt19937 chance{kYearSeed};
-    /// A new player has no coins.
-    CoinLedger ledger{0};
-    Calendar calendar;
-    Sales sales;
-    std::set<int> away;
-    int sessions = 0;
-
-    template <class Keeper>
-    void keep(Keeper& keeper) {
-        keeper(chance, ledger, calendar, sales, away, sessions);
-    }
-};
-
-/// Where CTest has the seasons keep the year for the next; none when a season runs alone.
-const char* sharedSeasons() {
-    return std::getenv("PLUMVALE_YEAR_SEASONS");
-}
 
 /// The first day of the season, of a year of that many days; the season after the last is the year's end.
 int firstDayOf(int season, int days) {
@@ -72,27 +50,6 @@ void playDays(int first, int last, YearSoFar& year, YearPlayer& player, const st
     }
 }
 
-/// Keeps the player's data folder and the books in the folder, for the next season.
-void keepYear(const std::string& folder, const std::string& data, YearSoFar& year, YearPlayer& player) {
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    fs::copy(data, folder + "/data", fs::copy_options::recursive);
-    std::ofstream books(folder + "/books");
-    KeptWriter writer(books);
-    writer(year, player);
-}
-
-/// Goes on from what the season before kept there; false when it kept nothing whole.
-bool goOnFrom(const std::string& folder, const std::string& data, YearSoFar& year, YearPlayer& player) {
-    std::ifstream books(folder + "/books");
-    KeptReader reader(books);
-    reader(year, player);
-    if (!books || !fs::exists(folder + "/data")) return false;
-    fs::remove_all(data);
-    fs::copy(folder + "/data", data, fs::copy_options::recursive);
-    return true;
-}
-
 class YearOfPlay : public testing::TestWithParam<int> {};
 
 TEST_P(YearOfPlay, NothingCrashesHangsOrTrapsThePlayerAndTheCoinsAreAllAccountedFor) {
@@ -104,12 +61,13 @@ TEST_P(YearOfPlay, NothingCrashesHangsOrTrapsThePlayerAndTheCoinsAreAllAccounted
     const std::string hostFile = folder.path("host.json");
     const char* kept = std::getenv("SOAK_YEAR_DATA");
     const std::string data = kept ? kept : folder.path("data");
-    YearSoFar year;
+    // A new player has no coins.
+    YearSoFar year(kYearSeed, 0);
     YearPlayer player(data, hostFile, kYearWatchdogSeconds, year.ledger, year.calendar, year.sales);
-    const std::unique_ptr<std::ofstream> diary = keepDiary(player, season > 0 && sharedSeasons());
+    const std::unique_ptr<std::ofstream> diary = keepDiary(player, season > 0 && keptYear());
 
-    if (season > 0 && sharedSeasons()) {
-        ASSERT_TRUE(goOnFrom(sharedSeasons(), data, year, player)) << "the season before kept nothing whole";
+    if (season > 0 && keptYear()) {
+        ASSERT_TRUE(goOnFrom(keptYear(), data, year, player)) << "the season before kept nothing whole";
     } else {
         year.away = daysAway(year.chance);
         // Run alone, a season plays those before it first.
@@ -118,7 +76,7 @@ TEST_P(YearOfPlay, NothingCrashesHangsOrTrapsThePlayerAndTheCoinsAreAllAccounted
     playDays(firstDayOf(season, days), firstDayOf(season + 1, days), year, player, hostFile);
 
     if (season + 1 < kSeasonCount) {
-        if (sharedSeasons()) keepYear(sharedSeasons(), data, year, player);
+        if (keptYear()) keepYear(keptYear(), data, year, player);
         std::cout << "the year to day " << firstDayOf(season + 1, days) << ": " << year.sessions << " sessions; level "
                   << player.level() << " reached; " << year.ledger.balance() << " coins\n";
         EXPECT_EQ(yearFaults(player, year.ledger, year.calendar, year.sales), "");
