@@ -8,8 +8,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
+#include "robust/Kept.h"
 #include "robust/KilledJourney.h"
 #include "support/NewPlayerJourney.h"
 #include "support/Soak.h"
@@ -55,34 +57,41 @@ std::string contentsOf(const std::string& file) {
 
 /// The journey played whole, as it was kept in a folder: a copy of the player as each launch found it and one at the
 /// end, each launch's script and what it printed, and the launches' times and chances in a file written last. The
-/// shares read the one that the journey's own case kept, where CTest names its folder; each plays its own without.
+/// shares read the one that the journey's own cases kept, where CTest names its folder; each plays its own without.
 class PlayedJourney {
 public:
-    /// Plays the journey, in a folder of its own, and keeps it in `kept`.
-    static void play(const std::string& kept) {
-        fs::remove_all(kept);
-        fs::create_directories(kept);
+    /// The journey is played in halves, a case each, the second going on from where the first came to; the first plays
+    /// this many launches, about half of them.
+    static constexpr int kHalves = 2;
+    static constexpr int kFirstHalfsLaunches = 49;
+
+    /// Plays that half of the journey, in a folder of its own, and keeps it in `kept`: the second goes on from what
+    /// the first kept there.
+    static void playHalf(const std::string& kept, int half) {
+        if (half == 0) {
+            fs::remove_all(kept);
+            fs::create_directories(kept);
+        }
         const engine::TemporaryFolder own;
         const std::string data = own.path("data");
         NewPlayerJourney journey(data, own.write("host.json", NewPlayerJourney::kHost));
-        int copies = 0;
-        const auto keepPlayer = [&] {
-            const std::string copy = kept + "/player-" + std::to_string(copies++);
-            fs::create_directories(copy);
-            if (fs::exists(data)) fs::copy(data, copy, fs::copy_options::recursive);
-        };
-        std::ostringstream launches;
-        for (int launch = 0; journey.playNext([&](const Launch&) { keepPlayer(); }); ++launch) {
-            const Launch& played = journey.launches().back();
-            std::ofstream(kept + "/launch-" + std::to_string(launch) + ".script") << played.script;
-            std::ofstream(kept + "/launch-" + std::to_string(launch) + ".out") << journey.lastRun().out;
-            launches << played.day << ' ' << played.minute << ' ' << played.seed << ' ' << played.level << '\n';
+        if (half > 0) {
+            ASSERT_TRUE(goOn(kept, data, journey)) << "the first half kept nothing whole";
         }
-        keepPlayer();
-        std::ofstream(kept + "/launches") << launches.str();
+        int launch = static_cast<int>(journey.launches().size());
+        const int last = half + 1 < kHalves ? kFirstHalfsLaunches : std::numeric_limits<int>::max();
+        for (; launch < last && journey.playNext([&](const Launch&) { keepPlayer(data, kept, launch); }); ++launch) {
+            std::ofstream(kept + "/launch-" + std::to_string(launch) + ".script") << journey.launches().back().script;
+            std::ofstream(kept + "/launch-" + std::to_string(launch) + ".out") << journey.lastRun().out;
+        }
+        if (half + 1 < kHalves) return keepForTheNextHalf(kept, data, journey);
+        keepPlayer(data, kept, launch);
+        std::ofstream launches(kept + "/launches");
+        for (const Launch& played : journey.launches())
+            launches << played.day << ' ' << played.minute << ' ' << played.seed << ' ' << played.level << '\n';
     }
 
-    /// The journey that `play` kept in that folder, launched again with the players that it kept copied into `own`.
+    /// The journey that `playHalf` kept in that folder, launched again with the players that it kept copied into `own`.
     PlayedJourney(std::string kept, const engine::TemporaryFolder& own)
         : kept_(std::move(kept)),
           own_(own),
@@ -136,6 +145,29 @@ public:
     }
 
 private:
+    /// A copy of the player before the launch.
+    static void keepPlayer(const std::string& data, const std::string& kept, int launch) {
+        const std::string copy = kept + "/player-" + std::to_string(launch);
+        fs::create_directories(copy);
+        if (fs::exists(data)) fs::copy(data, copy, fs::copy_options::recursive);
+    }
+    /// Where the journey has come to and its player, for the next half.
+    static void keepForTheNextHalf(const std::string& kept, const std::string& data, NewPlayerJourney& journey) {
+        fs::copy(data, kept + "/data", fs::copy_options::recursive);
+        std::ofstream where(kept + "/journey");
+        KeptWriter writer(where);
+        writer(journey);
+    }
+    /// Goes on from where the half before came to; false when it kept nothing whole.
+    static bool goOn(const std::string& kept, const std::string& data, NewPlayerJourney& journey) {
+        std::ifstream where(kept + "/journey");
+        KeptReader reader(where);
+        reader(journey);
+        if (!where || !fs::exists(kept + "/data")) return false;
+        fs::copy(kept + "/data", data, fs::copy_options::recursive);
+        return true;
+    }
+
     std::string kept_;
     const engine::TemporaryFolder& own_;
     std::string host_;
@@ -155,11 +187,23 @@ std::string journeyFolder(const engine::TemporaryFolder& own) {
     return sharedJourney() ? fs::absolute(sharedJourney()).string() : own.path("journey");
 }
 
-TEST(NewPlayerKillsJourney, IsPlayedOnceForEveryShare) {
+class NewPlayerKillsJourney : public testing::TestWithParam<int> {};
+
+TEST_P(NewPlayerKillsJourney, IsPlayedOnceForEveryShare) {
+    const int half = GetParam();
     const engine::TemporaryFolder own;
-    PlayedJourney::play(journeyFolder(own));
-    EXPECT_GT(PlayedJourney(journeyFolder(own), own).launchCount(), 0);
+    // Run alone, the second half plays the first itself.
+    for (int each = sharedJourney() ? half : 0; each <= half && !HasFatalFailure(); ++each)
+        PlayedJourney::playHalf(journeyFolder(own), each);
+    if (half + 1 == PlayedJourney::kHalves) {
+        EXPECT_GT(PlayedJourney(journeyFolder(own), own).launchCount(), 0);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Halves, NewPlayerKillsJourney, testing::Range(0, PlayedJourney::kHalves),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == 0 ? "First" : "Second");
+                         });
 
 class NewPlayerKills : public testing::TestWithParam<std::tuple<Fault, int>> {};
 
@@ -167,7 +211,8 @@ TEST_P(NewPlayerKills, AKillOrAPowerCutAnywhereInTheTenDaysLosesNothingThatWasPa
     const auto [fault, share] = GetParam();
     const engine::TemporaryFolder own;
     // Run alone, the share plays the journey itself.
-    if (!sharedJourney()) PlayedJourney::play(journeyFolder(own));
+    for (int half = 0; half < PlayedJourney::kHalves && !sharedJourney() && !HasFatalFailure(); ++half)
+        PlayedJourney::playHalf(journeyFolder(own), half);
     const PlayedJourney played(journeyFolder(own), own);
     const int stride = settingFromEnvironment("SOAK_KILL_STRIDE", kStride);
     ASSERT_GT(played.launchCount(), 0);
