@@ -2,23 +2,26 @@
 # that a run without the timings of an earlier one, as in a fresh checkout, does not end on one of them with most cores
 # idle. Each pattern's figure is about the seconds that its longest case takes under the address checks on a loaded
 # machine; the journeys and the kills that no pattern names start before the quick tests (COST 100 in CMakeLists.txt),
-# and the year of play before all (robust/WholeYear.cmake, read after this). Once CTest has timed a run in a build
+# and the seasons of the year of play before all (robust/WholeYear.cmake, read after this). A case that others wait
+# for, as the new player's ten days that the kills go on from, comes first. Once CTest has timed a run in a build
 # folder, its own timings take their place.
 set(long_cases
-    "^robust/Shares/NewPlayerKills\\." 110
-    "^robust/Year\\." 65
-    "^fit/Shapes/EveryScreenFits\\." 65
+    "^robust/Halves/NewPlayerKillsJourney\\." 70
+    "^robust/Fortnights/" 60
+    "^host/NewPlayerJourneyTest\\." 90
+    "^robust/Of/PowerCuts\\..*/(PackWinAndChest|PiggyBankWinAndChest)_" 80
+    "^fit/Shapes/(HubLevels|DialogStates|Offline|WeeksFirstHour)\\." 60
     "^fit/PictureSets\\." 60
-    "^host/NewPlayerJourneyTest\\." 60
-    "^robust/Of/PowerCuts\\..*/(PackWinAndChest|PiggyBankWinAndChest)_" 60
-    "^fit/Shapes/PicturesFit\\." 45
+    "^fit/Shapes/EveryScreenFits\\..*(Gallery(Front|Back)|States)$" 55
+    "^fit/Shapes/PicturesFit\\." 55
     "^robust/Saves/EveryField\\..*/endlesssaledata_" 40
     "^robust/Of/(PowerCuts|Kills|StepCuts)\\..*/(PinataPartySmashesAndBat|PackWinAndChest|WinCountedByEveryFeature|PiggyBankDiscount)_" 35
+    "^robust/Shares/NewPlayerKills\\." 30
     "^merge-ui/Languages/ItemStripInEveryLanguage\\." 30
-    "^fit/Shapes/(HubLevels|DialogStates|Offline|WeeksFirstHour)\\." 30
     "^host/MapJourney\\." 30
     "^merge-ui/MergeSceneTest\\.TheRemoveAndSellButtons" 30
     "^liveops-ui/StarChallengeTest\\.TheDialogFits" 25
+    "^fit/Shapes/EveryScreenFits\\." 20
     "^host/WindowTest\\.Closed" 20)
 
 # The discovered tests of every program of this folder, as their files list them.

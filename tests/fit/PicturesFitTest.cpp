@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <tuple>
 
 #include "editor/developer/TestGameAlert.h"
 #include "fit/Tour.h"
@@ -66,12 +67,15 @@ struct Shape {
     PixelSize size;
 };
 constexpr Shape kShapes[] = {{"Tall", {720, 1280}}, {"Taller", {720, 1560}}, {"Wide", {960, 1280}}};
+/// The languages are shared out among this many tests at each shape, in order, which CTest runs side by side.
+constexpr int kLanguageShares = 3;
 
-class PicturesFit : public testing::TestWithParam<Shape> {};
+class PicturesFit : public testing::TestWithParam<std::tuple<Shape, int>> {};
 
 TEST_P(PicturesFit, NoPictureHidesTheInkOfATextInAnyLanguage) {
-    Tour tour(GetParam().size);
-    for (const VTLanguageType language : kLanguages) {
+    const auto& [shape, share] = GetParam();
+    Tour tour(shape.size);
+    for (const VTLanguageType language : languageShare(kLanguages, share, kLanguageShares)) {
         tour.speak(language);
         tour.visitPlaces(kPlaces);
     }
@@ -81,11 +85,16 @@ TEST_P(PicturesFit, NoPictureHidesTheInkOfATextInAnyLanguage) {
             found += each.language + ", " + each.place + ": " + describe(each.misfit) + "\n";
     }
     EXPECT_EQ(found, "");
-    std::cout << GetParam().name << ": " << tour.tally() << '\n';
+    std::cout << shape.name << ", share " << share + 1 << ": " << tour.tally() << '\n';
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, PicturesFit, testing::ValuesIn(tourCases(kShapes)),
-                         [](const testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shapes, PicturesFit,
+                         testing::Combine(testing::ValuesIn(tourCases(kShapes)), testing::Range(0, kLanguageShares)),
+                         [](const testing::TestParamInfo<std::tuple<Shape, int>>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    std::to_string(std::get<1>(info.param) + 1) + "of" +
+                                    std::to_string(kLanguageShares);
+                         });
 
 }  // namespace
 }  // namespace plumvale

@@ -1,5 +1,5 @@
-// Every hub and feature screen and every dialog of the alert gallery, at each shape, in one language of each script;
-// in every language of it with SOAK_FIT set, as scripts/soak --fit runs it.
+// Every hub and feature screen, every tutorial's step and every dialog of the alert gallery, at each shape, in one
+// language of each script; in every language of it with SOAK_FIT set, as scripts/soak --fit runs it.
 
 #include <gtest/gtest.h>
 
@@ -32,25 +32,49 @@ const Script kScripts[] = {
     {"Devanagari", {Hindi}},
 };
 
-class EveryScreenFits : public testing::TestWithParam<std::tuple<NamedShape, Script>> {};
+/// A share of the tour, each in a game of its own, so that CTest runs them side by side; together they look at all.
+enum class Share { Screens, Tutorials, GalleryFront, GalleryBack, States };
+struct NamedShare {
+    const char* name;
+    Share share;
+};
+constexpr NamedShare kShares[] = {
+    {"Screens", Share::Screens},         {"Tutorials", Share::Tutorials}, {"GalleryFront", Share::GalleryFront},
+    {"GalleryBack", Share::GalleryBack}, {"States", Share::States},
+};
+
+/// The share in each language in turn; the states take the languages themselves, state by state.
+void visitShare(Tour& tour, Share share, const std::vector<VTLanguageType>& languages) {
+    if (share == Share::States) return tour.visitStates(languages);
+    for (std::size_t i = 0; i < languages.size() && !testing::Test::HasFatalFailure(); ++i) {
+        tour.speak(languages[i]);
+        if (share == Share::Screens) tour.visitScreens();
+        if (share == Share::Tutorials) tour.visitTutorials();
+        // The gallery is the longest: its halves have a game each.
+        if (share == Share::GalleryFront) tour.visitGalleryPart(0, 2);
+        if (share == Share::GalleryBack) tour.visitGalleryPart(1, 2);
+    }
+}
+
+class EveryScreenFits : public testing::TestWithParam<std::tuple<NamedShape, Script, NamedShare>> {};
 
 TEST_P(EveryScreenFits, InTheLanguagesOfItsScript) {
-    const auto& [shape, script] = GetParam();
+    const auto& [shape, script, share] = GetParam();
     Tour tour(shape.size, Tour::kLevel, {.insets = shape.insets});
     const std::size_t count = std::getenv("SOAK_FIT") ? script.languages.size() : 1;
     const std::vector<VTLanguageType> visited(script.languages.begin(), script.languages.begin() + count);
-    for (std::size_t i = 0; i < count && !HasFatalFailure(); ++i) tour.visitAll(script.languages[i]);
-    if (!HasFatalFailure()) tour.visitStates(visited);
+    if (!HasFatalFailure()) visitShare(tour, share.share, visited);
 
     EXPECT_EQ(tour.misfitLines(), "");
-    std::cout << shape.name << ", " << script.name << ": " << tour.tally() << '\n';
+    std::cout << shape.name << ", " << script.name << ", " << share.name << ": " << tour.tally() << '\n';
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, EveryScreenFits,
                          testing::Combine(testing::ValuesIn(tourCases(kTourShapesAndWindows)),
-                                          testing::ValuesIn(kScripts)),
-                         [](const testing::TestParamInfo<std::tuple<NamedShape, Script>>& info) {
-                             return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+                                          testing::ValuesIn(kScripts), testing::ValuesIn(kShares)),
+                         [](const testing::TestParamInfo<std::tuple<NamedShape, Script, NamedShare>>& info) {
+                             return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name +
+                                    std::get<2>(info.param).name;
                          });
 
 }  // namespace

@@ -32,18 +32,21 @@ TEST_P(DialogStates, FitInVietnamese) {
 
 /// The map's buttons for a player who climbs through the levels where the hub's features change, at each shape, in the
 /// first language of each script; in all of them with SOAK_FIT set.
-class HubLevels : public testing::TestWithParam<PixelSize> {};
+class HubLevels : public testing::TestWithParam<ShapeAndShare> {};
+/// The languages are shared out among this many climbs at each shape, which CTest runs side by side.
+constexpr int kHubLevelsShares = 2;
 
 TEST_P(HubLevels, FitAsThePlayerClimbs) {
-    Tour tour(GetParam(), Tour::kFirstChangingLevel);
-    tour.visitLevels(tourLanguages());
+    const auto& [shape, share] = GetParam();
+    Tour tour(shape, Tour::kFirstChangingLevel);
+    tour.visitLevels(languageShare(tourLanguages(), share, kHubLevelsShares));
     EXPECT_EQ(tour.misfitLines(), "");
     std::cout << tour.tally() << '\n';
 }
 
 // A game to a process: the features' records outlive a game in its process.
 INSTANTIATE_TEST_SUITE_P(Shapes, DialogStates, testing::ValuesIn(tourCases(kTourShapes)), shapeName);
-INSTANTIATE_TEST_SUITE_P(Shapes, HubLevels, testing::ValuesIn(tourCases(kTourShapes)), shapeName);
+INSTANTIATE_TEST_SUITE_P(Shapes, HubLevels, tourShapesAndShares(kHubLevelsShares), shapeAndShareName<kHubLevelsShares>);
 
 }  // namespace
 }  // namespace plumvale

@@ -117,6 +117,13 @@ std::string shapeName(const testing::TestParamInfo<PixelSize>& info) {
     return formatText("%dx%d", info.param.width, info.param.height);
 }
 
+std::vector<VTLanguageType> languageShare(std::span<const VTLanguageType> languages, int share, int shares) {
+    const std::size_t each = (languages.size() + shares - 1) / shares;
+    const std::size_t first = std::min(languages.size(), share * each);
+    const std::size_t last = std::min(languages.size(), first + each);
+    return {languages.begin() + first, languages.begin() + last};
+}
+
 std::string shapeAndLanguageName(const testing::TestParamInfo<ShapeAndLanguage>& info) {
     const auto& [shape, language] = info.param;
     std::string code = VTLanguageManager::getLanguageCode(language);
@@ -253,17 +260,24 @@ KnownMisfits& knownMisfits() {
 
 Tour::~Tour() = default;
 
-void Tour::visitAll(VTLanguageType language) {
-    speak(language);
+void Tour::visitScreens() {
     for (const std::string& name : tourScreens()) visitScreen(name);
     visitLevelDialogs();
-    for (const int levelID : tutorialLevels()) visitTutorial(levelID);
-    visitGallery();
     visitTownBuildings();
 }
 
+void Tour::visitTutorials() {
+    for (const int levelID : tutorialLevels()) visitTutorial(levelID);
+}
+
 void Tour::visitGallery() {
-    for (int tag = 1; tag < kLastGalleryTag; ++tag) visitEntry(tag);
+    visitGalleryPart(0, 1);
+}
+
+void Tour::visitGalleryPart(int part, int parts) {
+    const int each = (kLastGalleryTag - 1 + parts - 1) / parts;
+    const int first = 1 + part * each;
+    for (int tag = first; tag < std::min(first + each, kLastGalleryTag); ++tag) visitEntry(tag);
 }
 
 void Tour::visitTownBuildings() {
@@ -406,19 +420,22 @@ void Tour::writePictures(const std::string& place) const {
 }
 
 void Tour::writeLines(const std::string& place) const {
-    std::ofstream out(formatText("%s/%dx%d-%s.txt", lines_.c_str(), shape_.width, shape_.height, language_.c_str()),
-                      std::ios::app);
+    // The shares of a tour at one shape write to the same file side by side: each look's lines go in one write.
+    std::string text;
     for (const Label* label : player::findAll<Label>()) {
         std::vector<std::string> lines = player::linesAsSet(*label);
         if (lines.size() < 2) continue;
-        out << place << ": ";
+        text += place + ": ";
         for (std::size_t i = 0; i < lines.size(); ++i) {
             // A line that the text itself ends shows where, as the texts' sources write it.
             if (lines[i].ends_with('\n')) lines[i].replace(lines[i].size() - 1, 1, "\\n");
-            out << (i == 0 ? "" : " | ") << lines[i];
+            text += (i == 0 ? "" : " | ") + lines[i];
         }
-        out << '\n';
+        text += '\n';
     }
+    std::ofstream(formatText("%s/%dx%d-%s.txt", lines_.c_str(), shape_.width, shape_.height, language_.c_str()),
+                  std::ios::app)
+        << text;
 }
 
 std::string Tour::misfitLines() const {

@@ -70,8 +70,11 @@ public:
     explicit Tour(engine::PixelSize shape, int level = kLevel, const Launch& launch = {});
     ~Tour();
 
-    /// Every screen, tutorial and dialog in that language.
-    void visitAll(VTLanguageType language);
+    /// Every hub and feature screen, the level's own dialogs and the upgrade dialog of each of the town's buildings, in
+    /// the language in force.
+    void visitScreens();
+    /// Each step of every level's tutorial as it shows, in the language in force.
+    void visitTutorials();
     /// The game speaks that language from now on.
     void speak(VTLanguageType language);
     /// Only that screen, or the gallery's entry, in the language in force. An entry without a dialog opens nothing.
@@ -79,6 +82,8 @@ public:
     void visitEntry(int tag);
     /// Every entry of the gallery, in the language in force.
     void visitGallery();
+    /// The part-th of that many parts of the gallery's entries, in order, in the language in force.
+    void visitGalleryPart(int part, int parts);
     /// A screen by its name, or an entry of the gallery by its number.
     using Place = std::variant<const char*, int>;
     /// Each of them in turn, in the language in force.
@@ -225,6 +230,20 @@ inline constexpr NamedShape kTourShapesAndWindows[] = {kTourShapesAndNotch[0],
                                                        {"PixelShorter", {720, 1279}, {}},
                                                        {"PixelTaller", {720, 1282}, {}}};
 std::string shapeName(const testing::TestParamInfo<engine::PixelSize>& info);
+/// A shape and a share of the tour's languages, for a test that shares them out among that many cases at each of the
+/// tour's shapes, each with its name: "720x1280_1of2".
+using ShapeAndShare = std::tuple<engine::PixelSize, int>;
+inline auto tourShapesAndShares(int shares) {
+    return testing::Combine(testing::ValuesIn(tourCases(kTourShapes)), testing::Range(0, shares));
+}
+template <int Shares>
+std::string shapeAndShareName(const testing::TestParamInfo<ShapeAndShare>& info) {
+    const auto& [shape, share] = info.param;
+    return std::to_string(shape.width) + "x" + std::to_string(shape.height) + "_" + std::to_string(share + 1) + "of" +
+           std::to_string(Shares);
+}
+/// The share-th of that many parts of the languages, in order, so that CTest runs the parts side by side.
+std::vector<VTLanguageType> languageShare(std::span<const VTLanguageType> languages, int share, int shares);
 /// A shape and a language, for a test with a case for each: "720x1280_Zht".
 using ShapeAndLanguage = std::tuple<engine::PixelSize, VTLanguageType>;
 std::string shapeAndLanguageName(const testing::TestParamInfo<ShapeAndLanguage>& info);

@@ -18,16 +18,20 @@ namespace {
 /// Friday, 25 December 2026, at midnight UTC, the device's time zone.
 constexpr char kWeeksFirstSecond[] = "2026-12-25T00:00:00Z";
 
-class WeeksFirstHour : public testing::TestWithParam<PixelSize> {};
+class WeeksFirstHour : public testing::TestWithParam<ShapeAndShare> {};
+/// The languages are shared out among this many games at each shape, which CTest runs side by side.
+constexpr int kWeeksFirstHourShares = 2;
 
 TEST_P(WeeksFirstHour, FitsWithTheWidestCountdowns) {
-    Tour tour(GetParam(), Tour::kLevel, {.startsAt = kWeeksFirstSecond});
-    tour.visitWeeksFirstHour(tourLanguages());
+    const auto& [shape, share] = GetParam();
+    Tour tour(shape, Tour::kLevel, {.startsAt = kWeeksFirstSecond});
+    tour.visitWeeksFirstHour(languageShare(tourLanguages(), share, kWeeksFirstHourShares));
     EXPECT_EQ(tour.misfitLines(), "");
     std::cout << tour.tally() << '\n';
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, WeeksFirstHour, testing::ValuesIn(tourCases(kTourShapes)), shapeName);
+INSTANTIATE_TEST_SUITE_P(Shapes, WeeksFirstHour, tourShapesAndShares(kWeeksFirstHourShares),
+                         shapeAndShareName<kWeeksFirstHourShares>);
 
 }  // namespace
 }  // namespace plumvale

@@ -18,6 +18,11 @@ struct Moment {
     int level = 0;
     /// Counted from the start of the first day.
     int minute = 0;
+
+    template <class Keeper>
+    void keep(Keeper& keeper) {
+        keeper(day, weekday, level, minute);
+    }
 };
 
 /// "3-9, 17" for the days 3 to 9 and 17, "-" for none.
@@ -26,6 +31,11 @@ std::string dayRanges(const std::set<int>& days);
 /// What a mode that plays its own levels came to: its levels played and won, and the rewards that it paid for them.
 struct ModeLevels {
     int played = 0, won = 0, payments = 0, coins = 0;
+
+    template <class Keeper>
+    void keep(Keeper& keeper) {
+        keeper(played, won, payments, coins);
+    }
 };
 
 /// What opened when: each feature's days with its button on the level map, its dialogs shown, and the days on which
@@ -51,6 +61,12 @@ public:
     void print(std::ostream& out) const;
     const std::vector<std::string>& faults() const { return faults_; }
 
+    /// What it has seen, to a keeper that writes or reads it (`Kept.h`).
+    template <class Keeper>
+    void keep(Keeper& keeper) {
+        keeper(rows_, dialogs_, faults_, firstMinute_);
+    }
+
 private:
     struct Row {
         /// Days with its button, days on which it came and went, and days on which it paid.
@@ -59,6 +75,11 @@ private:
         std::map<int, std::set<int>> paymentsOn;
         bool wasOpen = false;
         ModeLevels mode;
+
+        template <class Keeper>
+        void keep(Keeper& keeper) {
+            keeper(open, opened, closed, paid, paymentsOn, wasOpen, mode);
+        }
     };
     void fault(const Moment& moment, const std::string& feature, const std::string& what);
 

@@ -47,6 +47,12 @@ public:
     /// Every disagreement, each naming where it was found.
     const std::vector<std::string>& faults() const { return faults_; }
 
+    /// Its books, to a keeper that writes or reads them (`Kept.h`).
+    template <class Keeper>
+    void keep(Keeper& keeper) {
+        keeper(balance_, start_, level_, taken_, launchTaken_, earned_, spent_, faults_);
+    }
+
 private:
     int balance_;
     int start_;

@@ -70,12 +70,13 @@ bool addsUp(const std::vector<Claim>& claims, const std::vector<ClaimWindow>& wi
 
 /// Stops the journey at each step of its share, and expects every claim and purchase to be paid once or still offered.
 /// The short form stops every other round of the shares' steps, and always those of the claims and purchases.
-void expectEveryClaimPaidOnce(const KillJourney& killed, int share, Fault fault, int stride) {
+void expectEveryClaimPaidOnce(const KillJourney& killed, int share, Fault fault, int stride,
+                              int shares = KilledJourney::kShares) {
     const Journey journey(killed.plan());
     const std::optional<Progress> start = journey.relaunch(journey.freshCopy("start"));
     ASSERT_TRUE(start);
     ASSERT_EQ(start->pending + start->owed, 0);
-    KilledJourney kills(journey, fault);
+    KilledJourney kills(journey, fault, shares);
     Counts everything = *start;
     for (const Claim& claim : killed.claims) everything = everything + claim.gives;
     ASSERT_EQ(describe(kills.end()), describe(everything));
@@ -115,10 +116,23 @@ bool isCutAtEveryStep(const KillJourney& journey) {
     return journey.name == "PackWinAndChest" || journey.name == "PiggyBankWinAndChest";
 }
 
+/// Cut at every step, a journey shares its steps out among twice as many tests.
+int cutShares(const KillJourney& journey) {
+    return isCutAtEveryStep(journey) ? 2 * KilledJourney::kShares : KilledJourney::kShares;
+}
+
 TEST_P(PowerCuts, LeaveEveryCommitWholeOrAbsentAndInOrderAndPayEachClaimAndPurchaseOnce) {
     const KillJourney& journey = std::get<0>(GetParam());
     const int stride = isCutAtEveryStep(journey) ? 1 : shortStride(journey);
-    expectEveryClaimPaidOnce(journey, std::get<1>(GetParam()), Fault::PowerCut, stride);
+    expectEveryClaimPaidOnce(journey, std::get<1>(GetParam()), Fault::PowerCut, stride, cutShares(journey));
+}
+
+/// Each journey with each of its shares of the cuts.
+std::vector<std::tuple<KillJourney, int>> journeysAndCutShares() {
+    std::vector<std::tuple<KillJourney, int>> cases;
+    for (const KillJourney& journey : killJourneys())
+        for (int share = 0; share < cutShares(journey); ++share) cases.emplace_back(journey, share);
+    return cases;
 }
 
 std::string nameOf(const testing::TestParamInfo<std::tuple<KillJourney, int>>& param) {
@@ -128,9 +142,7 @@ std::string nameOf(const testing::TestParamInfo<std::tuple<KillJourney, int>>& p
 INSTANTIATE_TEST_SUITE_P(Of, Kills,
                          testing::Combine(testing::ValuesIn(killJourneys()), testing::Range(0, KilledJourney::kShares)),
                          nameOf);
-INSTANTIATE_TEST_SUITE_P(Of, PowerCuts,
-                         testing::Combine(testing::ValuesIn(killJourneys()), testing::Range(0, KilledJourney::kShares)),
-                         nameOf);
+INSTANTIATE_TEST_SUITE_P(Of, PowerCuts, testing::ValuesIn(journeysAndCutShares()), nameOf);
 
 }  // namespace
 }  // namespace plumvale

@@ -16,7 +16,8 @@ bool putsTheOrderInPlace(const std::string& change) {
     return change.starts_with("rename ") && change.ends_with(".order");
 }
 
-KilledJourney::KilledJourney(const Journey& journey, Fault fault) : journey_(journey), fault_(fault) {
+KilledJourney::KilledJourney(const Journey& journey, Fault fault, int shares)
+    : journey_(journey), fault_(fault), shares_(shares) {
     const ProgramRun whole = play(journey.script() + "state\nsteps\n");
     EXPECT_EQ(whole.status, 0) << whole.errors;
     end_ = lastProgress(whole.out).value_or(Progress());
@@ -54,8 +55,8 @@ std::vector<int> KilledJourney::stepsOfShare(int share, int stride, const std::v
         return std::ranges::any_of(always, [&](int step) { return gameStep.first <= step && step <= gameStep.last; });
     };
     std::vector<int> steps;
-    for (int each = share; each < std::ssize(gameSteps_); each += kShares) {
-        if ((each / kShares) % stride != 0 && !holdsOneOfAlways(gameSteps_[each])) continue;
+    for (int each = share; each < std::ssize(gameSteps_); each += shares_) {
+        if ((each / shares_) % stride != 0 && !holdsOneOfAlways(gameSteps_[each])) continue;
         for (int step = gameSteps_[each].first; step <= gameSteps_[each].last; ++step) steps.push_back(step);
     }
     return steps;

@@ -17,10 +17,10 @@ class KilledJourney {
 public:
     /// The kills are shared out among this many tests, which CTest runs side by side: each takes every step of every
     /// that many-th step of the game, or with a stride of N, of every N-th of those and of those that `killShare` is
-    /// told always to take.
+    /// told always to take. A journey stopped at every step may share them out among more.
     static constexpr int kShares = 6;
 
-    explicit KilledJourney(const Journey& journey, Fault fault = Fault::Kill);
+    explicit KilledJourney(const Journey& journey, Fault fault = Fault::Kill, int shares = kShares);
 
     const Progress& end() const { return end_; }
     int stepCount() const { return static_cast<int>(steps_.size()); }
@@ -70,6 +70,7 @@ private:
 
     const Journey& journey_;
     Fault fault_;
+    int shares_;
     Progress end_;
     std::vector<FileStep> steps_;
     std::vector<GameStep> gameSteps_;

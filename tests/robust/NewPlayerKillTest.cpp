@@ -5,8 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
 
+#include "robust/Kept.h"
 #include "robust/KilledJourney.h"
 #include "support/NewPlayerJourney.h"
 #include "support/Soak.h"
@@ -19,7 +24,7 @@ namespace fs = std::filesystem;
 
 constexpr int kKilled = 128 + SIGKILL;
 /// The launches are shared out among this many tests, which CTest runs side by side.
-constexpr int kShares = 6;
+constexpr int kShares = 12;
 /// Of each launch, the test suite kills, and cuts, every this many-th change of a file; the soak every one.
 constexpr int kStride = 20;
 /// The next launch comes this long after the one that was killed.
@@ -45,34 +50,81 @@ std::string textOf(const Counters& counters) {
     return text;
 }
 
-/// The journey, played whole, with a copy of the player as each launch found it, and one at the end, and the looks that
-/// each launch printed.
+std::string contentsOf(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+/// The journey played whole, as it was kept in a folder: a copy of the player as each launch found it and one at the
+/// end, each launch's script and what it printed, and the launches' times and chances in a file written last. The
+/// shares read the one that the journey's own cases kept, where CTest names its folder; each plays its own without.
 class PlayedJourney {
 public:
-    PlayedJourney() : journey_(folder_.path("data"), folder_.write("host.json", NewPlayerJourney::kHost)) {
-        while (journey_.playNext([this](const Launch&) { keepPlayer(); }))
-            looks_.push_back(looksIn(journey_.lastRun().out));
-        keepPlayer();
+    /// The journey is played in halves, a case each, the second going on from where the first came to; the first plays
+    /// this many launches, about half of them.
+    static constexpr int kHalves = 2;
+    static constexpr int kFirstHalfsLaunches = 49;
+
+    /// Plays that half of the journey, in a folder of its own, and keeps it in `kept`: the second goes on from what
+    /// the first kept there.
+    static void playHalf(const std::string& kept, int half) {
+        if (half == 0) {
+            fs::remove_all(kept);
+            fs::create_directories(kept);
+        }
+        const engine::TemporaryFolder own;
+        const std::string data = own.path("data");
+        NewPlayerJourney journey(data, own.write("host.json", NewPlayerJourney::kHost));
+        if (half > 0) {
+            ASSERT_TRUE(goOn(kept, data, journey)) << "the first half kept nothing whole";
+        }
+        int launch = static_cast<int>(journey.launches().size());
+        const int last = half + 1 < kHalves ? kFirstHalfsLaunches : std::numeric_limits<int>::max();
+        for (; launch < last && journey.playNext([&](const Launch&) { keepPlayer(data, kept, launch); }); ++launch) {
+            std::ofstream(kept + "/launch-" + std::to_string(launch) + ".script") << journey.launches().back().script;
+            std::ofstream(kept + "/launch-" + std::to_string(launch) + ".out") << journey.lastRun().out;
+        }
+        if (half + 1 < kHalves) return keepForTheNextHalf(kept, data, journey);
+        keepPlayer(data, kept, launch);
+        std::ofstream launches(kept + "/launches");
+        for (const Launch& played : journey.launches())
+            launches << played.day << ' ' << played.minute << ' ' << played.seed << ' ' << played.level << '\n';
     }
 
-    const NewPlayerJourney& journey() const { return journey_; }
-    int launchCount() const { return static_cast<int>(journey_.launches().size()); }
+    /// The journey that `playHalf` kept in that folder, launched again with the players that it kept copied into `own`.
+    PlayedJourney(std::string kept, const engine::TemporaryFolder& own)
+        : kept_(std::move(kept)),
+          own_(own),
+          host_(own.write("host.json", NewPlayerJourney::kHost)),
+          options_(own.path("data"), host_) {
+        std::ifstream launches(kept_ + "/launches");
+        Launch launch;
+        while (launches >> launch.day >> launch.minute >> launch.seed >> launch.level) {
+            const std::string name = kept_ + "/launch-" + std::to_string(launches_.size());
+            launch.script = contentsOf(name + ".script");
+            looks_.push_back(looksIn(contentsOf(name + ".out")));
+            launches_.push_back(launch);
+        }
+    }
+
+    int launchCount() const { return static_cast<int>(launches_.size()); }
+    const Launch& launch(int launch) const { return launches_[launch]; }
     const std::vector<Look>& looksOf(int launch) const { return looks_[launch]; }
 
     /// A copy of the player before the launch, in a folder of that name.
     std::string copyBefore(int launch, const std::string& name) const {
-        const std::string copy = folder_.path(name);
+        const std::string copy = own_.path(name);
         fs::remove_all(copy);
-        fs::copy(players_[launch], copy, fs::copy_options::recursive);
+        fs::copy(kept_ + "/player-" + std::to_string(launch), copy, fs::copy_options::recursive);
         return copy;
     }
 
     /// Launches the game on the player in the folder a while after the launch, lets the hub open what it opens, and
     /// says what the player holds. Nothing when that launch failed, which it reports with what the run said.
     std::optional<Counters> nextLaunchFinds(int launch, const std::string& data) const {
-        Launch next = journey_.launches()[launch];
+        Launch next = launches_[launch];
         next.minute += kMinutesToTheNext;
-        const ProgramRun run = drive("wait 6\n" + std::string(kLook), journey_.optionsFor(next, data));
+        const ProgramRun run = drive("wait 6\n" + std::string(kLook), options_.optionsFor(next, data));
         const std::vector<Look> looks = looksIn(run.out);
         EXPECT_EQ(run.errors.find("A save was torn"), std::string::npos) << run.errors;
         if (run.status == 0 && !looks.empty()) return countersOf(looks.back());
@@ -84,38 +136,89 @@ public:
     /// Plays the launch on a copy of the player before it, stopped at the change of a file, and gives the folder and
     /// what the run said. Nothing when the launch ended before it.
     std::optional<std::pair<std::string, std::string>> stopAt(int launch, const Stop& stop) const {
-        const Launch& played = journey_.launches()[launch];
+        const Launch& played = launches_[launch];
         const std::string data = copyBefore(launch, "killed");
         const ProgramRun run =
-            runShell("./plumvale-drive " + optionsOf(stop) + " " + journey_.optionsFor(played, data), played.script);
+            runShell("./plumvale-drive " + optionsOf(stop) + " " + options_.optionsFor(played, data), played.script);
         if (run.status != kKilled) return std::nullopt;
         return std::pair(data, run.errors);
     }
 
 private:
-    void keepPlayer() {
-        const std::string copy = folder_.path("player-" + std::to_string(players_.size()));
+    /// A copy of the player before the launch.
+    static void keepPlayer(const std::string& data, const std::string& kept, int launch) {
+        const std::string copy = kept + "/player-" + std::to_string(launch);
         fs::create_directories(copy);
-        if (fs::exists(folder_.path("data"))) fs::copy(folder_.path("data"), copy, fs::copy_options::recursive);
-        players_.push_back(copy);
+        if (fs::exists(data)) fs::copy(data, copy, fs::copy_options::recursive);
+    }
+    /// Where the journey has come to and its player, for the next half.
+    static void keepForTheNextHalf(const std::string& kept, const std::string& data, NewPlayerJourney& journey) {
+        fs::copy(data, kept + "/data", fs::copy_options::recursive);
+        std::ofstream where(kept + "/journey");
+        KeptWriter writer(where);
+        writer(journey);
+    }
+    /// Goes on from where the half before came to; false when it kept nothing whole.
+    static bool goOn(const std::string& kept, const std::string& data, NewPlayerJourney& journey) {
+        std::ifstream where(kept + "/journey");
+        KeptReader reader(where);
+        reader(journey);
+        if (!where || !fs::exists(kept + "/data")) return false;
+        fs::copy(kept + "/data", data, fs::copy_options::recursive);
+        return true;
     }
 
-    const engine::TemporaryFolder folder_;
-    NewPlayerJourney journey_;
-    std::vector<std::string> players_;
+    std::string kept_;
+    const engine::TemporaryFolder& own_;
+    std::string host_;
+    /// Gives the driver's options for a launch; it plays nothing.
+    NewPlayerJourney options_;
+    std::vector<Launch> launches_;
     std::vector<std::vector<Look>> looks_;
 };
+
+/// Where CTest has the journey's own case keep the journey for the shares; none when a case runs alone.
+const char* sharedJourney() {
+    return std::getenv("PLUMVALE_PLAYED_JOURNEY");
+}
+
+/// The shared journey's folder, or one of the case's own.
+std::string journeyFolder(const engine::TemporaryFolder& own) {
+    return sharedJourney() ? fs::absolute(sharedJourney()).string() : own.path("journey");
+}
+
+class NewPlayerKillsJourney : public testing::TestWithParam<int> {};
+
+TEST_P(NewPlayerKillsJourney, IsPlayedOnceForEveryShare) {
+    const int half = GetParam();
+    const engine::TemporaryFolder own;
+    // Run alone, the second half plays the first itself.
+    for (int each = sharedJourney() ? half : 0; each <= half && !HasFatalFailure(); ++each)
+        PlayedJourney::playHalf(journeyFolder(own), each);
+    if (half + 1 == PlayedJourney::kHalves) {
+        EXPECT_GT(PlayedJourney(journeyFolder(own), own).launchCount(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Halves, NewPlayerKillsJourney, testing::Range(0, PlayedJourney::kHalves),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == 0 ? "First" : "Second");
+                         });
 
 class NewPlayerKills : public testing::TestWithParam<std::tuple<Fault, int>> {};
 
 TEST_P(NewPlayerKills, AKillOrAPowerCutAnywhereInTheTenDaysLosesNothingThatWasPaidAndPaysNothingTwice) {
     const auto [fault, share] = GetParam();
-    const PlayedJourney played;
+    const engine::TemporaryFolder own;
+    // Run alone, the share plays the journey itself.
+    for (int half = 0; half < PlayedJourney::kHalves && !sharedJourney() && !HasFatalFailure(); ++half)
+        PlayedJourney::playHalf(journeyFolder(own), half);
+    const PlayedJourney played(journeyFolder(own), own);
     const int stride = settingFromEnvironment("SOAK_KILL_STRIDE", kStride);
     ASSERT_GT(played.launchCount(), 0);
 
     for (int launch = share; launch < played.launchCount(); launch += kShares) {
-        const Launch& killed = played.journey().launches()[launch];
+        const Launch& killed = played.launch(launch);
         SCOPED_TRACE("launch " + std::to_string(launch) + " at " + killed.time());
         const std::optional<Counters> before = played.nextLaunchFinds(launch, played.copyBefore(launch, "before"));
         const std::optional<Counters> after = played.nextLaunchFinds(launch, played.copyBefore(launch + 1, "after"));

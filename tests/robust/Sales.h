@@ -69,6 +69,13 @@ public:
     /// Purchases asked of the store over the year.
     int purchases() const { return purchases_; }
 
+    /// Its books, to a keeper that writes or reads them (`Kept.h`).
+    template <class Keeper>
+    void keep(Keeper& keeper) {
+        keeper(moment_, launches_, script_, asked_, taken_, owed_, transactions_, namedAs_, rows_, energyCredits_,
+               faults_, purchases_, only_);
+    }
+
 private:
     struct Purchase {
         std::string kind;
@@ -77,10 +84,20 @@ private:
         int day = 0;
         /// The launch, counted from 1, in which it was asked of the store.
         int launch = 0;
+
+        template <class Keeper>
+        void keep(Keeper& keeper) {
+            keeper(kind, product, outcome, day, launch);
+        }
     };
     struct Row {
         std::set<int> offered;
         std::map<StoreOutcome, std::set<int>> bought;
+
+        template <class Keeper>
+        void keep(Keeper& keeper) {
+            keeper(offered, bought);
+        }
     };
     /// Whether a purchase in the kind is paid for and not yet credited.
     bool isOwedIn(const std::string& kind) const;

@@ -44,6 +44,11 @@ public:
     const std::vector<std::string>& faults() const { return faults_; }
     /// The player's level that the game showed last: a mode's level shows the mode's own number.
     int level() const { return level_; }
+    /// What it has come to over the sessions, to a keeper that writes or reads it (`Kept.h`).
+    template <class Keeper>
+    void keep(Keeper& keeper) {
+        keeper(faults_, level_, actions_);
+    }
 
 private:
     bool ask(const std::string& command);

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iomanip>
 #include <sstream>
 
+#include "robust/Kept.h"
 #include "support/Program.h"
 
 namespace plumvale {
@@ -90,10 +92,33 @@ std::set<int> daysAway(std::mt19937& chance) {
     return away;
 }
 
-std::unique_ptr<std::ofstream> keepDiary(YearPlayer& player) {
+const char* keptYear() {
+    return std::getenv("PLUMVALE_KEPT_YEAR");
+}
+
+void keepYear(const std::string& folder, const std::string& data, YearSoFar& year, YearPlayer& player) {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy(data, folder + "/data", std::filesystem::copy_options::recursive);
+    std::ofstream books(folder + "/books");
+    KeptWriter writer(books);
+    writer(year, player);
+}
+
+bool goOnFrom(const std::string& folder, const std::string& data, YearSoFar& year, YearPlayer& player) {
+    std::ifstream books(folder + "/books");
+    KeptReader reader(books);
+    reader(year, player);
+    if (!books || !std::filesystem::exists(folder + "/data")) return false;
+    std::filesystem::remove_all(data);
+    std::filesystem::copy(folder + "/data", data, std::filesystem::copy_options::recursive);
+    return true;
+}
+
+std::unique_ptr<std::ofstream> keepDiary(YearPlayer& player, bool goesOn) {
     const char* file = std::getenv("SOAK_YEAR_DIARY");
     if (!file) return nullptr;
-    auto diary = std::make_unique<std::ofstream>(file);
+    auto diary = std::make_unique<std::ofstream>(file, goesOn ? std::ios::app : std::ios::trunc);
     player.followIn(diary.get());
     return diary;
 }

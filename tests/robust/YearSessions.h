@@ -30,8 +30,35 @@ std::vector<Session> sessionsOf(int day, std::mt19937& chance);
 /// first days of the long one.
 std::set<int> daysAway(std::mt19937& chance);
 
-/// Where the player writes every command and state, when SOAK_YEAR_DIARY names a file; nothing otherwise.
-std::unique_ptr<std::ofstream> keepDiary(YearPlayer& player);
+/// All that a run of the year's player has come to between two sessions, beside the player's data folder and the
+/// player's own: what a case that goes on from where an earlier one came to reads.
+struct YearSoFar {
+    YearSoFar(unsigned seed, int coins) : chance(seed), ledger(coins) {}
+
+    std::mt19937 chance;
+    CoinLedger ledger;
+    Calendar calendar;
+    Sales sales;
+    std::set<int> away;
+    int sessions = 0;
+    /// The day to play next.
+    int day = 0;
+
+    template <class Keeper>
+    void keep(Keeper& keeper) {
+        keeper(chance, ledger, calendar, sales, away, sessions, day);
+    }
+};
+/// Where CTest has the cases of a run played in turn keep it for the next; none when a case runs alone.
+const char* keptYear();
+/// Keeps the player's data folder and the books in the folder, for the next case.
+void keepYear(const std::string& folder, const std::string& data, YearSoFar& year, YearPlayer& player);
+/// Goes on from what the case before kept there; false when it kept nothing whole.
+bool goOnFrom(const std::string& folder, const std::string& data, YearSoFar& year, YearPlayer& player);
+
+/// Where the player writes every command and state, when SOAK_YEAR_DIARY names a file; nothing otherwise. A run that
+/// goes on from an earlier one's writes after what that wrote.
+std::unique_ptr<std::ofstream> keepDiary(YearPlayer& player, bool goesOn = false);
 
 /// What a run of the year's player comes to: the calendar, the sales, the level and the coins, as tables; written
 /// after what the file that SOAK_YEAR_CALENDAR names holds, where it names one.

@@ -177,50 +177,81 @@ constexpr int kBothModesOpen = 151;
 constexpr int kMostModeDays = 56;
 /// Under this chance the player wins a challenge stage, and a step of the dream ladder whose run it then gives up.
 constexpr unsigned kPaysInEachMode = 12;
+constexpr char kModesFirstDay[] = "2027-01-04";
 
 bool eachModePaid(const Calendar& calendar) {
     return std::ranges::all_of(kModes, [&](const char* mode) { return calendar.modeLevels(mode).payments > 0; });
 }
 
-TEST(Year, ModesLevelsArePlayedFromTheirScreensAndTheirRewardsPayOnceForWhatWasWon) {
-    setenv("TZ", "UTC", 1);
-    const engine::TemporaryFolder folder;
-    const std::string data = folder.path("data"), hostFile = folder.path("host.json");
-    const char* firstDay = "2027-01-04";
+/// The days are played in fortnights, each a case of its own that goes on from where the one before came to, so that
+/// no case runs long: CTest runs them in turn, and keeps the player and the books between them in a folder of the
+/// build. A fortnight after both modes have paid plays no day and checks what the last one found.
+const char* const kFortnights[] = {"First", "Second", "Third", "Fourth"};
+constexpr int kFortnightCount = std::size(kFortnights);
+constexpr int kFortnightDays = kMostModeDays / kFortnightCount;
+
+/// A player made at the level where both modes are open, on the morning of the first day, with the coins it holds.
+void makeModesPlayer(const std::string& data, YearSoFar& year) {
     const ProgramRun made = drive("level " + std::to_string(kBothModesOpen) + "\nstate\n",
-                                  "--data " + data + " --time " + firstDay + "T07:00:00Z");
+                                  "--data " + data + " --time " + kModesFirstDay + "T07:00:00Z");
     ASSERT_EQ(made.status, 0) << made.errors;
     const std::optional<Progress> start = lastProgress(made.out);
     ASSERT_TRUE(start);
+    year.ledger = CoinLedger(start->coins);
+    year.day = dayOfPlay(kModesFirstDay);
+}
 
-    std::mt19937 chance(kPaysInEachMode);
-    CoinLedger ledger(start->coins);
-    Calendar calendar;
-    Sales sales;
-    YearPlayer player(data, hostFile, kYearWatchdogSeconds, ledger, calendar, sales);
-    const std::unique_ptr<std::ofstream> diary = keepDiary(player);
-    const int first = dayOfPlay(firstDay);
-    int sessions = 0, day = first;
-    for (; day < first + kMostModeDays && player.faults().empty() && !eachModePaid(calendar); ++day) {
-        for (const Session& session : sessionsOf(day, chance)) {
-            std::ofstream(hostFile) << hostSettings(session.store, chance);
-            ++sessions;
-            if (!player.play(session, chance)) break;
+/// Plays on to the day, or until each mode has paid.
+void playModesUntil(int last, YearSoFar& year, YearPlayer& player, const std::string& hostFile) {
+    for (; year.day < last && player.faults().empty() && !eachModePaid(year.calendar); ++year.day) {
+        for (const Session& session : sessionsOf(year.day, year.chance)) {
+            std::ofstream(hostFile) << hostSettings(session.store, year.chance);
+            ++year.sessions;
+            if (!player.play(session, year.chance)) break;
         }
     }
+}
 
-    sales.finish();
-    std::cout << yearReport(std::string("the modes from ") + firstDay, player, ledger, calendar, sales, sessions,
-                            day - first)
+class ModesOfTheYear : public testing::TestWithParam<int> {};
+
+TEST_P(ModesOfTheYear, LevelsArePlayedFromTheirScreensAndTheirRewardsPayOnceForWhatWasWon) {
+    const int fortnight = GetParam();
+    setenv("TZ", "UTC", 1);
+    const engine::TemporaryFolder folder;
+    const std::string data = folder.path("data"), hostFile = folder.path("host.json");
+    YearSoFar year(kPaysInEachMode, 0);
+    YearPlayer player(data, hostFile, kYearWatchdogSeconds, year.ledger, year.calendar, year.sales);
+    const std::unique_ptr<std::ofstream> diary = keepDiary(player, fortnight > 0 && keptYear());
+    const int first = dayOfPlay(kModesFirstDay);
+    if (fortnight > 0 && keptYear()) {
+        ASSERT_TRUE(goOnFrom(keptYear(), data, year, player)) << "the fortnight before kept nothing whole";
+    } else {
+        makeModesPlayer(data, year);
+        if (HasFatalFailure()) return;
+        // Run alone, a fortnight plays those before it first.
+        playModesUntil(first + fortnight * kFortnightDays, year, player, hostFile);
+    }
+    playModesUntil(first + (fortnight + 1) * kFortnightDays, year, player, hostFile);
+
+    if (fortnight + 1 < kFortnightCount) {
+        if (keptYear()) keepYear(keptYear(), data, year, player);
+        EXPECT_EQ(yearFaults(player, year.ledger, year.calendar, year.sales), "");
+        return;
+    }
+    year.sales.finish();
+    std::cout << yearReport(std::string("the modes from ") + kModesFirstDay, player, year.ledger, year.calendar,
+                            year.sales, year.sessions, year.day - first)
               << '\n';
-    EXPECT_EQ(yearFaults(player, ledger, calendar, sales), "");
+    EXPECT_EQ(yearFaults(player, year.ledger, year.calendar, year.sales), "");
     for (const char* mode : kModes) {
-        const ModeLevels levels = calendar.modeLevels(mode);
+        const ModeLevels levels = year.calendar.modeLevels(mode);
         EXPECT_GT(levels.won, 0) << "the " << mode << " won none of " << levels.played << " levels";
         EXPECT_GT(levels.coins, 0) << "the " << mode << " paid nothing in " << kMostModeDays << " days";
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(Fortnights, ModesOfTheYear, testing::Range(0, kFortnightCount),
+                         [](const testing::TestParamInfo<int>& info) { return std::string(kFortnights[info.param]); });
 INSTANTIATE_TEST_SUITE_P(Year, YearStretch, testing::ValuesIn(kStretches),
                          [](const testing::TestParamInfo<Stretch>& info) { return info.param.name; });
 

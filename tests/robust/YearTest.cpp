@@ -14,48 +14,81 @@
 namespace plumvale {
 namespace {
 
+namespace fs = std::filesystem;
+
 /// The chance that the year's choices draw from: the sessions' times, the bot's seeds, each offer taken or not. Under
 /// this one the year buys in every kind of sale but those that its stretches meet and the endless sale, whose A/B group
 /// it does not draw.
 constexpr unsigned kYearSeed = 35;
 
-TEST(Year, OfPlayNothingCrashesHangsOrTrapsThePlayerAndTheCoinsAreAllAccountedFor) {
+/// The year is played in seasons, each a case of its own that goes on from where the one before came to, so that no
+/// case runs long: CTest runs them in turn, and keeps the player and the books between them in a folder of the build.
+const char* const kSeasons[] = {"Winter", "Spring", "Summer", "Autumn"};
+constexpr int kSeasonCount = std::size(kSeasons);
+
+/// The first day of the season, of a year of that many days; the season after the last is the year's end.
+int firstDayOf(int season, int days) {
+    return days * season / kSeasonCount;
+}
+
+void playDays(int first, int last, YearSoFar& year, YearPlayer& player, const std::string& hostFile) {
+    // A folder named in the environment keeps the player for a look after the run.
+    const char* kept = std::getenv("SOAK_YEAR_DATA");
+    for (int day = first; day < last && player.faults().empty(); ++day) {
+        if (year.away.contains(day)) continue;
+        for (const Session& session : sessionsOf(day, year.chance)) {
+            std::ofstream(hostFile) << hostSettings(session.store, year.chance);
+            ++year.sessions;
+            // A kept player keeps what it was before the last session too, so that the session can be played again.
+            if (kept && fs::exists(kept)) {
+                fs::remove_all(std::string(kept) + ".before");
+                fs::copy(kept, std::string(kept) + ".before", fs::copy_options::recursive);
+                fs::copy_file(hostFile, std::string(kept) + ".before/host.json");
+            }
+            if (!player.play(session, year.chance)) break;
+        }
+    }
+}
+
+class YearOfPlay : public testing::TestWithParam<int> {};
+
+TEST_P(YearOfPlay, NothingCrashesHangsOrTrapsThePlayerAndTheCoinsAreAllAccountedFor) {
+    const int season = GetParam();
     const int days = settingFromEnvironment("SOAK_YEAR_DAYS", 28);
     // The calendar is the game's, in the driver's local time.
     setenv("TZ", "UTC", 1);
     const engine::TemporaryFolder folder;
     const std::string hostFile = folder.path("host.json");
-    std::mt19937 chance(kYearSeed);
-    // A new player has no coins.
-    CoinLedger ledger(0);
-    Calendar calendar;
-    Sales sales;
-    // A folder named in the environment keeps the player for a look after the run.
     const char* kept = std::getenv("SOAK_YEAR_DATA");
-    YearPlayer player(kept ? kept : folder.path("data"), hostFile, kYearWatchdogSeconds, ledger, calendar, sales);
-    const std::unique_ptr<std::ofstream> diary = keepDiary(player);
+    const std::string data = kept ? kept : folder.path("data");
+    // A new player has no coins.
+    YearSoFar year(kYearSeed, 0);
+    YearPlayer player(data, hostFile, kYearWatchdogSeconds, year.ledger, year.calendar, year.sales);
+    const std::unique_ptr<std::ofstream> diary = keepDiary(player, season > 0 && keptYear());
 
-    const std::set<int> away = daysAway(chance);
-    int sessions = 0;
-    for (int day = 0; day < days && player.faults().empty(); ++day) {
-        if (away.contains(day)) continue;
-        for (const Session& session : sessionsOf(day, chance)) {
-            std::ofstream(hostFile) << hostSettings(session.store, chance);
-            ++sessions;
-            // A kept player keeps what it was before the last session too, so that the session can be played again.
-            if (kept && std::filesystem::exists(kept)) {
-                std::filesystem::remove_all(std::string(kept) + ".before");
-                std::filesystem::copy(kept, std::string(kept) + ".before", std::filesystem::copy_options::recursive);
-                std::filesystem::copy_file(hostFile, std::string(kept) + ".before/host.json");
-            }
-            if (!player.play(session, chance)) break;
-        }
+    if (season > 0 && keptYear()) {
+        ASSERT_TRUE(goOnFrom(keptYear(), data, year, player)) << "the season before kept nothing whole";
+    } else {
+        year.away = daysAway(year.chance);
+        // Run alone, a season plays those before it first.
+        playDays(0, firstDayOf(season, days), year, player, hostFile);
     }
+    playDays(firstDayOf(season, days), firstDayOf(season + 1, days), year, player, hostFile);
 
-    sales.finish();
-    std::cout << yearReport("the year", player, ledger, calendar, sales, sessions, days) << '\n';
-    EXPECT_EQ(yearFaults(player, ledger, calendar, sales), "");
+    if (season + 1 < kSeasonCount) {
+        if (keptYear()) keepYear(keptYear(), data, year, player);
+        std::cout << "the year to day " << firstDayOf(season + 1, days) << ": " << year.sessions << " sessions; level "
+                  << player.level() << " reached; " << year.ledger.balance() << " coins\n";
+        EXPECT_EQ(yearFaults(player, year.ledger, year.calendar, year.sales), "");
+        return;
+    }
+    year.sales.finish();
+    std::cout << yearReport("the year", player, year.ledger, year.calendar, year.sales, year.sessions, days) << '\n';
+    EXPECT_EQ(yearFaults(player, year.ledger, year.calendar, year.sales), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Seasons, YearOfPlay, testing::Range(0, kSeasonCount),
+                         [](const testing::TestParamInfo<int>& info) { return std::string(kSeasons[info.param]); });
 
 }  // namespace
 }  // namespace plumvale

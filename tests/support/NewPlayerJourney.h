@@ -18,6 +18,11 @@ struct Look {
 
     /// The number of that name; -1 when neither line has it.
     long long operator[](const std::string& name) const;
+
+    template <class Keeper>
+    void keep(Keeper& keeper) {
+        keeper(scene, dialog, numbers);
+    }
 };
 
 /// Prints a look.
@@ -33,6 +38,11 @@ struct JourneyDay {
     Look last;
     /// The meetings that have happened, by name.
     std::set<std::string> met;
+
+    template <class Keeper>
+    void keep(Keeper& keeper) {
+        keeper(day, launchesToday, last, met);
+    }
 };
 
 /// The first time the player meets a feature, or each day's: when it is due, what the player does, and what that must
@@ -69,6 +79,11 @@ struct Launch {
     std::string script;
 
     std::string time() const;
+    /// All but its meetings, which only its own launch reads.
+    template <class Keeper>
+    void keep(Keeper& keeper) {
+        keeper(day, minute, seed, level, script);
+    }
 };
 
 /// A new player's first ten days, and a week away after them: each day the player comes back now and then, plays one
@@ -92,6 +107,12 @@ public:
     const std::string& calendar() const { return calendar_; }
     /// The options of the driver for a launch in a data folder.
     std::string optionsFor(const Launch& launch, const std::string& data) const;
+    /// Where the journey has come to, to a keeper that writes or reads it, so that a journey in another process can go
+    /// on from there with the player's data folder as it was.
+    template <class Keeper>
+    void keep(Keeper& keeper) {
+        keeper(launches_, now_, calendar_);
+    }
 
     /// The days of the journey proper, and the day of the return after a week away.
     static constexpr int kDays = 10;
