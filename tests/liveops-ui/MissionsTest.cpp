@@ -420,6 +420,22 @@ TEST_F(MissionsTest, EachTabSetsItsDaysWordOverItsNumber) {
     EXPECT_EQ(days, 7);
 }
 
+/// A day that no space parts, as Japanese "2日目", keeps to one line on a tab in the back as on the one in front.
+TEST_F(MissionsTest, ADayThatNoSpacePartsKeepsToOneLine) {
+    setLanguage(VTLanguageType::Japanese);
+    open(MissionAlert::create());
+    player::wait(0.8);
+    int days = 0;
+    for (const Label* label : player::findAll<Label>()) {
+        for (int day = 1; day <= MissionData::kMaxDay; ++day) {
+            if (label->getString() != gameText("MissionAlert.day", std::to_string(day))) continue;
+            ++days;
+            EXPECT_EQ(label->lineCount(), 1) << label->getString();
+        }
+    }
+    EXPECT_EQ(days, MissionData::kMaxDay);
+}
+
 TEST_F(MissionsTest, Looks) {
     mission(1, MissionID::Stars)->collect(5);
     mission(1, MissionID::LevelsWon)->collect(3);
