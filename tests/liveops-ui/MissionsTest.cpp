@@ -360,6 +360,42 @@ TEST_F(MissionsTest, EachCellsTextsKeepToTheFaceOfItsRowInEveryLanguage) {
     });
 }
 
+/// The face of a tab that shows, where its ink lies in the world.
+Rect inkOfTab(const MissionTabNode& tab) {
+    for (const Node* face : tab.getChildren()) {
+        if (face->isVisible() && face->caption().starts_with("MissionAlert/tab_"))
+            return player::InkReader(*face).bounds().value_or(Rect());
+    }
+    return {};
+}
+
+/// The days' tabs share the dialog's foot: a row wider than it would show the outer tabs' cut tops past its round
+/// corners, with the day in front at either end.
+TEST_F(MissionsTest, TheDaysTabsHangSideBySideWithTheirTopsUnderTheDialogsFoot) {
+    auto* missions = dynamic_cast<MissionAlert*>(open(MissionAlert::create()));
+    ASSERT_NE(missions, nullptr);
+    player::wait(0.8);
+    const Node* panel = player::find("Alert/MissionAlert/MissionAlertBg.webp");
+    ASSERT_NE(panel, nullptr);
+    const player::InkReader foot(*panel);
+    for (const int front : {1, MissionData::kMaxDay}) {
+        missions->switchDay(front);
+        std::optional<Rect> before;
+        for (int day = 1; day <= MissionData::kMaxDay; ++day) {
+            const Rect ink = inkOfTab(*missions->getTab(day));
+            ASSERT_GT(ink.size.width, 0) << "day " << day;
+            EXPECT_TRUE(foot.isInkedAt({ink.left(), ink.top()}) && foot.isInkedAt({ink.right(), ink.top()}))
+                << "day " << day << " with day " << front << " in front";
+            // The day in front may cover its neighbours' edges; those in the back stand apart.
+            if (day == front) continue;
+            if (before) {
+                EXPECT_LE(before->right(), ink.left()) << "day " << day << " with day " << front << " in front";
+            }
+            before = ink;
+        }
+    }
+}
+
 /// The word for day over its number, which a narrow tab shows only on two lines, as in Thai, where the package keeps
 /// the ordinal with its number by a no-break space.
 TEST_F(MissionsTest, EachTabSetsItsDaysWordOverItsNumber) {
@@ -382,6 +418,22 @@ TEST_F(MissionsTest, EachTabSetsItsDaysWordOverItsNumber) {
         }
     }
     EXPECT_EQ(days, 7);
+}
+
+/// A day that no space parts, as Japanese "2日目", keeps to one line on a tab in the back as on the one in front.
+TEST_F(MissionsTest, ADayThatNoSpacePartsKeepsToOneLine) {
+    setLanguage(VTLanguageType::Japanese);
+    open(MissionAlert::create());
+    player::wait(0.8);
+    int days = 0;
+    for (const Label* label : player::findAll<Label>()) {
+        for (int day = 1; day <= MissionData::kMaxDay; ++day) {
+            if (label->getString() != gameText("MissionAlert.day", std::to_string(day))) continue;
+            ++days;
+            EXPECT_EQ(label->lineCount(), 1) << label->getString();
+        }
+    }
+    EXPECT_EQ(days, MissionData::kMaxDay);
 }
 
 TEST_F(MissionsTest, Looks) {

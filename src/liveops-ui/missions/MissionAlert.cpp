@@ -25,8 +25,11 @@ constexpr std::string_view kCountdownKey = "countdown";
 constexpr float kServerTimeTimeout = 20;
 
 // In units, from the bottom left of the dialog; x from its middle.
-constexpr float kTabStep = 200;
-constexpr float kTabsY = 24;
+/// Where a tab's top shows, just inside the rim of the dialog's foot; its picture reaches on up under the foot.
+constexpr float kTabsShownTop = 24;
+/// Between two days' tabs: the row, as wide as its pictures, spans the dialog's foot.
+constexpr float kTabGap = 3;
+constexpr int kMiddleDay = (MissionData::kMaxDay + 1) / 2;
 constexpr int kSelectedTabZ = 10;
 constexpr float kPanelY = 770;
 constexpr float kBarY = 1590;
@@ -102,7 +105,9 @@ bool MissionAlert::createView() {
         MissionGroup* group = missionData_->getMissionGroup(day);
         if (!group) continue;
         auto* tab = MissionTabNode::create(group, withClick([this](MenuItem* sender) { onSelectTabAction(sender); }));
-        place(tab, menu_, {kMid + kTabStep * day - 800, kTabsY}, {anchor::kTop, day == 1 ? kSelectedTabZ : day - 1});
+        const float step = inUnits(tab->width()) + kTabGap;
+        place(tab, menu_, {kMid + step * (day - kMiddleDay), kTabsShownTop + MissionTabNode::kTopUnderFoot},
+              {anchor::kTop, day == 1 ? kSelectedTabZ : day - 1});
         tab->setTag(day);
         tabNodes_[day] = tab;
         if (!group->isLocked()) initialDay = day;

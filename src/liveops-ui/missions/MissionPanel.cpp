@@ -17,6 +17,8 @@ constexpr float kCellStep = 265;
 constexpr float kCellDelayStep = 0.08f;
 /// How much higher a tab's badge stands in Thai, in units.
 constexpr float kThaiBadgeLift = 25;
+/// How far in from its right edge a tab in the back holds its badge, in units.
+constexpr float kOffBadgeInset = 20;
 
 /// How a day's text stands on a tab, in units: near its top, with room under two lines for the padlock.
 struct TabText {
@@ -25,8 +27,8 @@ struct TabText {
     float fitWidth;
 };
 /// A day's text keeps within the face inside the tab's white border.
-constexpr TabText kOffTabText{.fontSize = 58, .y = 205, .fitWidth = 130};
-constexpr TabText kOnTabText{.fontSize = 66, .y = 200, .fitWidth = 150};
+constexpr TabText kOffTabText{.fontSize = 58, .y = 205, .fitWidth = 150};
+constexpr TabText kOnTabText{.fontSize = 66, .y = 200, .fitWidth = 160};
 
 constexpr LabelStyle kTabStyle{
     .typeface = Typeface::Balanced, .outline = {{160, 72, 30}, 5}, .lineSpacing = {-20, {{lang::Th, -45}}}};
@@ -35,10 +37,10 @@ constexpr LabelStyle kTabStyle{
 Node* tabFace(const std::string& picture, const std::string& text, const TabText& look, bool locked, float lockY) {
     Node* face = SpriteExt::createWithSpriteFrameName(picture);
     face->setCascadeOpacity(true);
-    // A Thai tone mark over the day's word keeps under the tab's top.
+    // A Thai tone mark over the day's word keeps under the top that shows.
     keepInkUnder(*place(makeText(text, kTabStyle.sized(look.fontSize).fitted(look.fitWidth)), face, {kMid, look.y}),
-                 face->height());
-    if (locked) place("MissionAlert/lock_tab.png", face, {105, lockY});
+                 face->height() - units(MissionTabNode::kTopUnderFoot));
+    if (locked) place("MissionAlert/lock_tab.png", face, {kMid, lockY});
     return face;
 }
 
@@ -82,7 +84,8 @@ void MissionTabNode::updateReminder(int count) {
 Vec2 MissionTabNode::getReminderPosition() const {
     // Thai's tone marks stand high over the day's word, under the badge's foot.
     const float lift = perLanguage(0.f, {{lang::Th, kThaiBadgeLift}});
-    return isOn() ? units(190, 330 + lift) : units(170, 305 + lift);
+    const float right = inUnits(width());
+    return isOn() ? units(right, 330 + lift) : units(right - kOffBadgeInset, 305 + lift);
 }
 
 // The panel

@@ -15,6 +15,10 @@ class MissionGroup;
 /// The tab of one day of the week, with a badge of the missions that wait to be claimed on it.
 class MissionTabNode : public RadioMenuItem {
 public:
+    /// How far a tab's picture reaches up under the dialog's foot over the top that shows, in units: far enough that
+    /// the foot's round corners hide the outer tabs' tops too.
+    static constexpr float kTopUnderFoot = 20;
+
     static MissionTabNode* create(MissionGroup* group, MenuCallback callback) {
         return build<MissionTabNode>(group, std::move(callback));
     }
