@@ -359,6 +359,13 @@ TEST_F(WidgetsTest, ABlurSoftensEdgesAndKeepsItsPictureUntilItIsChanged) {
     EXPECT_LT(Screenshot().at({100, 100}).r, 15);
 }
 
+TEST_F(WidgetsTest, AFlightAcrossTheBoardTakesLongerTheFartherItGoesUpToTwoThirdsOfASecond) {
+    const std::pair<float, float> cases[] = {{0, 0}, {750, 0.22f}, {1500, 0.33f}, {3000, 0.66f}, {4000, 0.66f}};
+    for (const auto& [distance, seconds] : cases) {
+        EXPECT_NEAR(ActionUtil::flyTimeOfRowCol(units(distance)), seconds, 0.005f) << distance;
+    }
+}
+
 TEST_F(WidgetsTest, AFlightIsUnbrokenAndEndsOnItsTargetInBoundedTime) {
     DataConfig::shareInstance()->initConfig();
     for (const auto flight : {ActionUtil::singleFlyAction2, ActionUtil::singleFlyAction}) {
