@@ -98,6 +98,14 @@ TEST_F(NodeToolsTest, TheShineCrossesASpriteAndLeavesItsOwnLook) {
     player::wait(0.5);
     EXPECT_EQ(middle(), kDarkRed);
 
+    VTShine* blue = VTShine::create(1);
+    blue->setColor2(Color{0, 0, 255, 200});
+    sprite->run(blue);
+    player::wait(0.33);
+    EXPECT_GT(middle().b, 150);
+    EXPECT_LT(middle().g, 50);
+    player::wait(0.7);
+
     sprite->stopAllActions();
     sprite->setMaterial(VTShaders::createShader(ShaderType::Grey));
     sprite->run(VTShine::create(1));
