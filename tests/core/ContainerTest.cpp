@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/values/VTDictionary.h"
+#include "core/values/VTGeometry.h"
 #include "engine/system/Random.h"
 
 namespace vantor2d {
@@ -67,6 +68,24 @@ TEST(Containers, KeepAnObjectExactlyAsLongAsTheyHoldIt) {
 
     dictionary.setValueForKey(1, "key");
     EXPECT_EQ(object, nullptr);
+}
+
+TEST(GeometryValues, ReadAPointFromTextAndTravelInContainers) {
+    const std::pair<const char*, Vec2> texts[] = {{"3,4", {3, 4}}, {"3", {3, 0}}, {",4", {0, 4}},
+                                                  {"a,b", {0, 0}}, {"", {0, 0}},  {"1,2,3", {1, 2}}};
+    for (const auto& [text, point] : texts) EXPECT_EQ(VTVec2::create(text)->getPoint(), point) << text;
+
+    VTRect* rect = VTRect::create({});
+    rect->setRect(1, 2, 3, 4);
+    EXPECT_EQ(rect->getRect(), Rect(Vec2(1, 2), Size(3, 4)));
+
+    VTDictionary shapes;
+    shapes.set(VTVec3::create(1, 2, 3), "point");
+    shapes.set(VTSize::create(5, 6), "size");
+    ReleasePool::drain();
+    EXPECT_EQ(shapes.get<VTVec3>("point")->getPoint3D(), (Vec3{1, 2, 3}));
+    EXPECT_EQ(shapes.get<VTSize>("size")->getSize(), Size(5, 6));
+    EXPECT_EQ(shapes.get<VTVec2>("size"), nullptr);
 }
 
 TEST(VTDictionary, GettersReadNumbersAndTextsAndOtherwiseFallBack) {

@@ -41,6 +41,21 @@ TEST(VTString, ConvertsWhatTheTextBeginsWith) {
     EXPECT_EQ(VTString::lowercaseString("ÄPFEL@[Z"), "Äpfel@[z");
 }
 
+TEST(VTString, FindsARunOfBytes) {
+    const VTString text("plum vale");
+    const VTString empty;
+    EXPECT_TRUE(text.containsString("m v"));
+    EXPECT_TRUE(text.containsString(std::string("vale")));
+    EXPECT_TRUE(text.containsString(&text));
+    EXPECT_FALSE(text.containsString("plumvale"));
+    EXPECT_FALSE(text.containsString("vales"));
+    EXPECT_TRUE(text.containsString(""));
+    EXPECT_TRUE(empty.containsString(""));
+    EXPECT_FALSE(empty.containsString("p"));
+    EXPECT_FALSE(text.containsString(static_cast<const char*>(nullptr)));
+    EXPECT_FALSE(text.containsString(static_cast<const VTString*>(nullptr)));
+}
+
 TEST(VTString, FormatsUpToItsLimit) {
     EXPECT_TRUE(*VTString::createWithFormat("%d_%d", 3, 12) == "3_12");
     EXPECT_EQ(VTString::createWithFormat("%200000d", 1)->length(), 102'399u);

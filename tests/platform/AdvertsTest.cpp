@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "app/records/AppInfo.h"
+#include "core/MakeRetained.h"
 #include "engine/scene/View.h"
 #include "engine/system/Clock.h"
 #include "platform/ads/AdBanner.h"
@@ -125,6 +126,32 @@ TEST_F(Adverts, TheBannerTakesOnlyTheRoomThatLiesOverTheGame) {
     EXPECT_EQ(AdBanner::getAdHeight(), 0);
     java.answers["staticIsBannerDisplaying"] = true;
     EXPECT_EQ(AdBanner::getAdHeight(), 50);
+}
+
+TEST(AdVideoListeners, TheLatestIsTheLastAddedThatIsStillThere) {
+    const Retained<Object> first = makeRetained<Object>();
+    const Retained<Object> second = makeRetained<Object>();
+    EXPECT_FALSE(AdVideoCallback::isLatestListener(first));
+    AdVideoCallback::addListener(nullptr);
+    AdVideoCallback::addListener(first);
+    AdVideoCallback::addListener(second);
+    AdVideoCallback::addListener(first);
+    EXPECT_TRUE(AdVideoCallback::isLatestListener(first));
+    EXPECT_FALSE(AdVideoCallback::isLatestListener(second));
+    EXPECT_FALSE(AdVideoCallback::isLatestListener(nullptr));
+
+    // Every entry of a listener goes with it.
+    AdVideoCallback::removeListener(first);
+    EXPECT_TRUE(AdVideoCallback::isLatestListener(second));
+    AdVideoCallback::removeListener(second);
+    EXPECT_FALSE(AdVideoCallback::isLatestListener(second));
+
+    {
+        const Retained<Object> gone = makeRetained<Object>();
+        AdVideoCallback::addListener(gone);
+    }
+    const Retained<Object> next = makeRetained<Object>();
+    EXPECT_FALSE(AdVideoCallback::isLatestListener(next));
 }
 
 }  // namespace

@@ -286,6 +286,17 @@ TEST_F(Purchases, PricesAreAskedForOnceAtATimeAndFallBackToDollars) {
     EXPECT_FALSE(store()->isUpdatingPrices());
 }
 
+TEST_F(Purchases, AProductGivenAnotherIdIsThatProduct) {
+    IAPProduct* product = IAPProduct::create(store()->getProductCfg(Coins1));
+    product->setProductID(Coins1);
+    EXPECT_EQ(product->getProductCfg(), store()->getProductCfg(Coins1));
+    product->setProductID(Coins2);
+    EXPECT_EQ(product->getProductCfg(), store()->getProductCfg(Coins2));
+    EXPECT_EQ(product->getProductIdentifier(), identifierOf(Coins2));
+    product->setProductID(IAPProductID::None);
+    EXPECT_EQ(product->getProductCfg(), nullptr);
+}
+
 TEST(Prices, LoseOnlyZeroDecimals) {
     const std::pair<const char*, const char*> cases[] = {
         {"$5.00", "$5"},
@@ -323,6 +334,14 @@ TEST_F(Purchases, TheProductTableHoldsEveryProductInTheShapeThatItsDialogNeeds) 
         EXPECT_EQ(cfg->getDiscount() % 10, 0);
         EXPECT_EQ(cfg->getRewards().empty(),
                   cfg->isPiggyBank() || cfg->isEndlessSale() || cfg->isStarChallenge() || cfg->isGoldenTicket());
+    }
+
+    const std::vector<Retained<IAPProductCfg>>& cfgs = store()->getAllProductCfgs();
+    const std::vector<Retained<IAPProduct>>& products = store()->getAllProducts();
+    ASSERT_EQ(products.size(), cfgs.size());
+    for (std::size_t index = 0; index < cfgs.size(); ++index) {
+        EXPECT_EQ(products[index]->getProductCfg(), cfgs[index]);
+        EXPECT_EQ(store()->getProduct(cfgs[index]->getProductIdentifier()), products[index]);
     }
 
     const auto priceOf = [](IAPProductID id) { return store()->getProduct(id)->getPriceInUSD(); };

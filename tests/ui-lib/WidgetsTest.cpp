@@ -81,5 +81,28 @@ TEST_F(LibraryActionTest, AxisMovesRunSideBySideAndAMoveCanBeRedirected) {
     EXPECT_EQ(node->getPosition(), Vec2(9, 9));
 }
 
+TEST_F(LibraryActionTest, APopSettlesAtItsScaleAndAStandbyBreathesForever) {
+    Node* popped = show(Node::create());
+    popped->run(VTActionCommon::popUp(2));
+    player::wait(0.2f);
+    EXPECT_NEAR(popped->getScale(), 2.2f, 0.01f);
+    player::wait(0.15f);
+    EXPECT_NEAR(popped->getScale(), 1.8f, 0.01f);
+    player::wait(0.15f);
+    EXPECT_NEAR(popped->getScale(), 2, 0.01f);
+    EXPECT_EQ(popped->runningActionCount(), 0);
+
+    // The ease stretches the first half of each beat: it ends a third of the way through.
+    Node* waiting = show(Node::create());
+    waiting->run(VTActionCommon::buttonStandby());
+    for (int beat = 0; beat < 3; ++beat) {
+        player::wait(0.9f);
+        EXPECT_TRUE(near({waiting->getScaleX(), waiting->getScaleY()}, {0.95f, 1.05f})) << beat;
+        player::wait(1.8f);
+        EXPECT_TRUE(near({waiting->getScaleX(), waiting->getScaleY()}, {1, 1})) << beat;
+    }
+    EXPECT_EQ(waiting->runningActionCount(), 1);
+}
+
 }  // namespace
 }  // namespace vantor2d

@@ -75,6 +75,17 @@ TEST_F(EffectManagers, AnArmatureSurvivesTheUnloadOfATypeThatSharesItsFile) {
     EXPECT_NE(animations_.createArmatureWithType(Type::SuperBomb, false), nullptr);
 }
 
+TEST_F(EffectManagers, APurgeUnloadsEveryFile) {
+    animations_.loadArmatureFileInfo(Type::Bomb);
+    animations_.loadSkeletonAnimationFileInfo(SpineAnimationType::Item);
+    ASSERT_NE(AnimationCache::findNamed("Effect_Bomb"), nullptr);
+    animations_.purgeCachedData();
+    EXPECT_FALSE(animations_.isLoaded(Type::Bomb));
+    EXPECT_FALSE(animations_.isLoaded(SpineAnimationType::Item));
+    EXPECT_EQ(AnimationCache::findNamed("Effect_Bomb"), nullptr);
+    EXPECT_NE(animations_.createArmatureWithType(Type::Bomb, false), nullptr) << "it loads again when asked for";
+}
+
 TEST_F(EffectManagers, ThePoolIsBoundedAndGoesWithItsFile) {
     constexpr auto kItem = SpineAnimationType::Item;
     std::vector<Retained<Skeleton>> made(GameAnimationManager::kPoolSize + 1);

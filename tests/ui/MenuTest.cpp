@@ -32,6 +32,20 @@ TEST_F(MenuTest, AButtonSinksUnderTheFingerAndTakesUpBreathingAgainAfterwards) {
     EXPECT_TRUE(player::find("up") && !player::find("down"));
 }
 
+TEST_F(MenuTest, EveryTitleOfAButtonKeepsToItsOffset) {
+    Node* up = makeText("up", {});
+    Node* down = makeText("down", {});
+    auto* button = show(
+        MenuItemSpriteExt::createWithTitle("Common/buttonBg_1_1.png", "Common/buttonBg_1_2.png", up, down, nullptr));
+    const Vec2 shifted = button->center() + Vec2(12, -8);
+    button->setTitlePositionOffset({12, -8});
+    EXPECT_EQ(up->getPosition(), shifted);
+    EXPECT_EQ(down->getPosition(), shifted);
+    Node* off = makeText("off", {});
+    button->setDisabledTitle(off);
+    EXPECT_EQ(off->getPosition(), shifted);
+}
+
 TEST_F(MenuTest, HoweverOftenAWobblingButtonIsTappedItHasOneWobble) {
     auto* button = show(MenuItemSpriteExt::create(Node::create({10, 60}), {}, {40, 40}));
     EXPECT_EQ(button->getContentSize(), Size(40, 60));

@@ -39,6 +39,48 @@ TEST_F(NodeToolsTest, ARowSkipsNullsAndShrinksToItsWidth) {
     EXPECT_FLOAT_EQ(row->getScale(), 0.4f);
 }
 
+TEST_F(NodeToolsTest, ChildrenLineUpAcrossOrStackUpAndLeaveTheHiddenOut) {
+    const auto childrenOf = [](Node* node) {
+        for (Size size : {Size(40, 10), Size(99, 99), Size(60, 20), Size(30, 5)}) node->addChild(Node::create(size));
+        node->ownChildren()[1]->setVisible(false);
+        for (Node* child : node->ownChildren()) child->setAnchorPoint(anchor::kCenter);
+        return node->ownChildren();
+    };
+    Node* across = Node::create();
+    const NodeList row = childrenOf(across);
+    NodeUtil::alignChildrenHorizontally(across, 10, anchor::kCenter);
+    EXPECT_EQ(across->getContentSize(), Size(150, 20));
+    EXPECT_EQ(row[0]->getPosition(), Vec2(20, 5));
+    EXPECT_EQ(row[2]->getPosition(), Vec2(80, 10));
+    EXPECT_EQ(row[3]->getPosition(), Vec2(135, 2.5f));
+
+    Node* up = Node::create();
+    const NodeList column = childrenOf(up);
+    NodeUtil::alignChildrenVertically(up, 10, anchor::kBottomRight);
+    EXPECT_EQ(up->getContentSize(), Size(60, 55));
+    EXPECT_EQ(up->getAnchorPoint(), anchor::kBottomRight);
+    EXPECT_EQ(column[0]->getPosition(), Vec2(40, 5));
+    EXPECT_EQ(column[2]->getPosition(), Vec2(30, 30));
+    EXPECT_EQ(column[3]->getPosition(), Vec2(45, 52.5f));
+
+    NodeUtil::alignChildrenVertically(Node::create({7, 7}), 10, anchor::kCenter);
+}
+
+TEST_F(NodeToolsTest, ANodeTakesAnotherAnchorWithoutMovingOnScreen) {
+    Node* node = show(Node::create({100, 40}));
+    node->setAnchorPoint(anchor::kCenter);
+    node->setPosition(200, 100);
+    const Rect before = node->getWorldBox();
+    NodeUtil::updateNodeAnchorPoint(node, anchor::kBottomLeft);
+    EXPECT_EQ(node->getPosition(), Vec2(150, 80));
+    EXPECT_EQ(node->getWorldBox(), before);
+
+    node->setScale(2);
+    const Rect scaled = node->getWorldBox();
+    NodeUtil::updateNodeAnchorPoint(node, anchor::kTopRight);
+    EXPECT_TRUE(near(node->getWorldBox().origin, scaled.origin));
+}
+
 TEST_F(NodeToolsTest, AMissingPictureLeavesAGapAndIsReported) {
     int reports = 0;
     Log::setMissingContentWatcher([&](std::string_view) { ++reports; });
@@ -55,6 +97,14 @@ TEST_F(NodeToolsTest, TheShineCrossesASpriteAndLeavesItsOwnLook) {
     EXPECT_GT(middle().g, 150);
     player::wait(0.5);
     EXPECT_EQ(middle(), kDarkRed);
+
+    VTShine* blue = VTShine::create(1);
+    blue->setColor2(Color{0, 0, 255, 200});
+    sprite->run(blue);
+    player::wait(0.33);
+    EXPECT_GT(middle().b, 150);
+    EXPECT_LT(middle().g, 50);
+    player::wait(0.7);
 
     sprite->stopAllActions();
     sprite->setMaterial(VTShaders::createShader(ShaderType::Grey));

@@ -288,7 +288,7 @@ void finishCommits() {
     // What stands where the folders belong goes aside before they are made, and the list's drafts are renamed into
     // folders that are there.
     clearTheWay();
-    SaveFile::createFolders();
+    SaveFile::checkDataDirectory();
     switch (finishList()) {
         case Left::Nothing: break;
         case Left::Unreadable: dropUnreadableList(); break;

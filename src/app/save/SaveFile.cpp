@@ -187,7 +187,7 @@ void SaveFile::remove() const {
     SaveStep::remove(backupPath);
 }
 
-void SaveFile::createFolders() {
+void SaveFile::checkDataDirectory() {
     Files::createFolder(FileConfig::getDataDirectory());
     Files::createFolder(FileConfig::getBackupDirectory());
 }

@@ -66,7 +66,7 @@ struct SaveFile {
     void remove() const;
 
     /// Makes "Data/" and "Data/Backup/", as a launch does. Each commit makes its own files' folders as it is written.
-    static void createFolders();
+    static void checkDataDirectory();
 };
 
 }  // namespace plumvale

@@ -26,6 +26,10 @@ void PurchaseData::onCompletedPurchase(IAPTransaction* transaction) {
     getWeekendSaleData()->onCompletedPurchase(transaction);
 }
 
+void PurchaseData::setPurchasingProduct(IAPProduct* product) {
+    purchasingProduct_ = product;
+}
+
 bool PurchaseData::isPaid() const {
     return maxPaidUSD_ > 0 && !VTNumber::isFloatEqual(maxPaidUSD_, 0);
 }

@@ -25,7 +25,9 @@ public:
     bool isPaid() const;
     void reset() { assign(maxPaidUSD_, 0); }
 
+    /// The product whose purchase is under way. Not saved.
     IAPProduct* getPurchasingProduct() const { return purchasingProduct_; }
+    void setPurchasingProduct(IAPProduct* product);
 
     /// The two bundles just above what the player has paid so far, and the coin packs that go with them.
     std::vector<IAPProductID> getFeaturedCoinsBundles() const;

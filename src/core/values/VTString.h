@@ -66,6 +66,10 @@ public:
     /// Both sides count up to their first NUL.
     bool isEqual(const Operand& other) const;
     bool operator==(const auto& other) const { return isEqual(other); }
+    /// Whether the operand's bytes stand as one run in the text. An empty operand is in every text.
+    bool containsString(const Operand& other) const {
+        return !other.isNull && text_.find(other.text) != std::string::npos;
+    }
 
     /// The pieces between the separators. An empty text or separator gives no pieces.
     static std::vector<std::string> componentsSeparatedByStringV(std::string_view text, std::string_view separator,

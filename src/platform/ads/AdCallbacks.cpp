@@ -34,6 +34,23 @@ void AdVideoCallback::adVideoDidDismiss(AdVideoPlatform platform) {
     VTEventCenter::post(kAdVideoCallbackEventDidDismiss, box(platform));
 }
 
+void AdVideoCallback::addListener(const Object* listener) {
+    if (listener) listeners().emplace_back(listener);
+}
+
+void AdVideoCallback::removeListener(const Object* listener) {
+    std::erase_if(listeners(), [listener](const Weak<const Object>& each) { return each == listener; });
+}
+
+bool AdVideoCallback::isLatestListener(const Object* listener) {
+    return listener && !listeners().empty() && listeners().back() == listener;
+}
+
+std::vector<Weak<const Object>>& AdVideoCallback::listeners() {
+    static std::vector<Weak<const Object>> registered;
+    return registered;
+}
+
 void AdInterstitialCallback::adInterstitialDidCache(AdInterstitialPlatform platform) {
     VTEventCenter::post(kAdInterstitialCallbackEventDidCache, box(platform));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/Prelude.h"
 #include "platform/ads/AdIds.h"
 
@@ -17,6 +19,14 @@ public:
     /// Only this earns the reward. A skipped video is dismissed without it.
     static void adVideoCompleted(AdVideoPlatform platform);
     static void adVideoDidDismiss(AdVideoPlatform platform);
+
+    /// Who asked to hear of videos, the latest last. A listener is not kept alive: once gone it is never the latest.
+    static void addListener(const Object* listener);
+    static void removeListener(const Object* listener);
+    static bool isLatestListener(const Object* listener);
+
+private:
+    static std::vector<Weak<const Object>>& listeners();
 };
 
 class AdInterstitialCallback {

@@ -66,6 +66,11 @@ const std::vector<Retained<IAPProductCfg>>& IAPManager::getAllProductCfgs() {
     return cfgs_;
 }
 
+const std::vector<Retained<IAPProduct>>& IAPManager::getAllProducts() {
+    loadAllProducts();
+    return products_;
+}
+
 bool IAPManager::isConsumable(const std::string& identifier) {
     // Only the engine thread may load the configuration. It has done so before it starts the store.
     if (!loaded_ && !EngineThread::isCurrent()) return true;

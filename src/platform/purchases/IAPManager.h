@@ -28,6 +28,8 @@ public:
     IAPProductCfg* getProductCfg(IAPProductID id);
     IAPProductCfg* getProductCfg(const std::string& identifier);
     const std::vector<Retained<IAPProductCfg>>& getAllProductCfgs();
+    /// In the order of their configurations.
+    const std::vector<Retained<IAPProduct>>& getAllProducts();
     /// True for an unknown product. Safe from any thread.
     bool isConsumable(const std::string& identifier);
     /// The bundle that goes with a coin pack, and the other way round. Any other id is its own match.

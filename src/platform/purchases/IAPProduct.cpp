@@ -29,6 +29,12 @@ IAPProductCfg* IAPProduct::getProductCfg() const {
     return cfg_;
 }
 
+void IAPProduct::setProductID(IAPProductID id) {
+    if (id == id_) return;
+    id_ = id;
+    cfg_ = nullptr;
+}
+
 void IAPProduct::setProductCfg(IAPProductCfg* cfg) {
     cfg_ = cfg;
     id_ = cfg ? cfg->getProductID() : IAPProductID::None;

@@ -15,6 +15,8 @@ public:
     static IAPProduct* create(IAPProductCfg* cfg = nullptr) { return make<IAPProduct>(cfg); }
 
     IAPProductID getProductID() const { return id_; }
+    /// Another id lets go of the configuration, which is looked up again when asked for.
+    void setProductID(IAPProductID id);
     /// Looked up by id when it is not known yet. Null for an id that is not on sale.
     IAPProductCfg* getProductCfg() const;
     void setProductCfg(IAPProductCfg* cfg);

@@ -185,6 +185,12 @@ void SoundManager::preloadSoundEffects() {
     }
 }
 
+void SoundManager::preloadBackgrounds() {
+    for (SoundBackground music : {SoundBackground::Game, SoundBackground::Map}) {
+        SoundEngine::sharedInstance()->preloadBackground(music);
+    }
+}
+
 std::string SoundManager::fileWithSoundEffect(SoundEffect effect) {
     const Sound* sound = findSound(effect);
     return sound ? std::string(SOUNDS_FOLDER) + sound->name + SOUNDS_SUFFIX : "";

@@ -31,6 +31,7 @@ public:
     static void playGameBackground(bool = true);
 
     static void preloadSoundEffects();
+    static void preloadBackgrounds();
 
     /// Empty for an id without a file.
     static std::string fileWithSoundEffect(SoundEffect effect);

@@ -34,4 +34,14 @@ Action* VTActionCommon::scaleUp(float scale) {
     return act::sequence(act::sineOut(act::scaleTo(0.2f, 1.1f * scale)), act::sineIn(act::scaleTo(0.2f, scale)));
 }
 
+Action* VTActionCommon::buttonStandby() {
+    constexpr float kHalfBeat = 1.35f;
+    return act::forever(act::sineOut(act::sequence(act::scaleTo(kHalfBeat, 0.95f, 1.05f), act::scaleTo(kHalfBeat, 1))));
+}
+
+Action* VTActionCommon::popUp(float scale) {
+    return act::sequence(act::scaleTo(0.2f, 1.1f * scale), act::scaleTo(0.15f, 0.9f * scale),
+                         act::scaleTo(0.15f, scale));
+}
+
 }  // namespace vantor2d

@@ -85,6 +85,10 @@ using VTCallFuncO3 = CallWithObjects<Object, Object, Object>;
 struct VTActionCommon {
     /// Swells a tenth past `scale` and settles, in 0.4 s.
     static Action* scaleUp(float scale);
+    /// Squeezes and stretches a button that waits to be pressed, in 2.7 s, forever.
+    static Action* buttonStandby();
+    /// Bounces past `scale` and back under it before it settles there, in 0.5 s.
+    static Action* popUp(float scale);
 };
 
 }  // namespace vantor2d

@@ -115,6 +115,10 @@ void StoreFreeItem::setUnlocked() {
     fitCaption(freeLabel_, width(), width() - kTextMargins);
 }
 
+void StoreFreeItem::setLabelPerfectWidth(float width) {
+    freeLabel_->setPerfectWidth(units(width));
+}
+
 // StoreLockedIAPItem
 
 bool StoreLockedIAPItem::init(MenuCallback callback, float width) {

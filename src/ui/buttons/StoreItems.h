@@ -51,6 +51,8 @@ public:
 
     void setLocked();
     void setUnlocked();
+    /// Until the next lock or unlock, which fit the text to the room that they leave.
+    void setLabelPerfectWidth(float width);
     void onEnter() override;
 
 private:

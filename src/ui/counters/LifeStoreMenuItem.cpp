@@ -85,4 +85,10 @@ void LifeStoreMenuItem::hiddenAddIconSprite() {
     addIcon_->setVisible(false);
 }
 
+Vec2 LifeStoreMenuItem::getLifeIconPosition(bool world) const {
+    if (!lifeIcon_) return {};
+    const Vec2 local = lifeIcon_->getPosition();
+    return world ? lifeIcon_->getParent()->toWorld(local) : local;
+}
+
 }  // namespace plumvale

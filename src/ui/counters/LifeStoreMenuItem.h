@@ -22,6 +22,8 @@ public:
     void updateMenuItem();
     void showAddIconSprite();
     void hiddenAddIconSprite();
+    /// Where lives fly to: in the item, or in the world. The origin without an icon.
+    Vec2 getLifeIconPosition(bool world) const;
 
 private:
     void updateLifeStoreMenuItem();

@@ -32,6 +32,8 @@ public:
     void purgeAnimationCache() { pools_.clear(); }
     /// Unloads every file that it loaded but those of the given types; the next screen loads what it needs again.
     void unloadAllBut(std::span<const GameAnimationType> armatures, std::span<const SpineAnimationType> skeletons);
+    /// Unloads every file that it loaded.
+    void purgeCachedData() { unloadAllBut({}, {}); }
 
     // Unloading a file never harms a node that plays it.
     void loadArmatureFileInfo(GameAnimationType type);

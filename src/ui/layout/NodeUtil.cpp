@@ -35,6 +35,30 @@ Node* wrapScaled(Node* picture, float scale) {
     return holder;
 }
 
+/// The way that children are lined up.
+enum class Axis { Across, Up };
+
+/// Places the visible children one after another along the axis, by their content size and `spacing` apart, and gives
+/// the size that they take, scaled. Across, each stands on the floor; up, each keeps its x.
+Size lineUpChildren(Node& node, float spacing, Axis axis) {
+    float next = 0;
+    Size size;
+    for (Node* child : node.ownChildren()) {
+        if (!child->isVisible()) continue;
+        const Size own = child->getContentSize();
+        const Size drawn{own.width * child->getScaleX(), own.height * child->getScaleY()};
+        if (axis == Axis::Across) {
+            child->setPosition(next + own.width / 2, own.height / 2);
+            size = {next + drawn.width, std::max(size.height, drawn.height)};
+        } else {
+            child->setPositionY(next + own.height / 2);
+            size = {std::max(size.width, drawn.width), next + drawn.height};
+        }
+        next = (axis == Axis::Across ? size.width : size.height) + spacing;
+    }
+    return size;
+}
+
 }  // namespace
 
 void NodeUtil::pauseAllNodes(Node* node) {
@@ -100,6 +124,31 @@ void NodeUtil::Arch(const NodeList& nodes, Vec2 center, float radius, float fact
 
 float NodeUtil::getRealScale(const Node* node) {
     return node ? node->getScale() * getRealScale(node->getParent()) : 1;
+}
+
+void NodeUtil::alignChildrenHorizontally(Node* node, float spacing, Vec2 anchor) {
+    if (node->ownChildren().empty()) return;
+    node->setContentSize(lineUpChildren(*node, spacing, Axis::Across));
+    node->setAnchorPoint(anchor);
+}
+
+void NodeUtil::alignChildrenVertically(Node* node, float spacing, Vec2 anchor) {
+    if (node->ownChildren().empty()) return;
+    const Size size = lineUpChildren(*node, spacing, Axis::Up);
+    node->setContentSize(size);
+    node->setAnchorPoint(anchor);
+    for (Node* child : node->ownChildren()) {
+        if (child->isVisible()) child->setPositionX(size.width * anchor.x + (0.5f - anchor.x) * child->width());
+    }
+}
+
+void NodeUtil::updateNodeAnchorPoint(Node* node, Vec2 anchor) {
+    const Vec2 old = node->getAnchorPoint();
+    if (old == anchor) return;
+    node->setAnchorPoint(anchor);
+    const Size size = node->getContentSize();
+    node->setPosition(node->getPosition() + Vec2((anchor.x - old.x) * size.width * node->getScaleX(),
+                                                 (anchor.y - old.y) * size.height * node->getScaleY()));
 }
 
 }  // namespace plumvale

@@ -37,6 +37,16 @@ public:
 
     static void Arch(const NodeList& nodes, Vec2 center, float radius, float factor, ArcDirection direction);
 
+    // These line up the visible children, which stand by their middle, `spacing` apart from the node's edge on, and
+    // give the node their size and the anchor. Without children they do nothing.
+
+    /// Left to right, on the node's floor.
+    static void alignChildrenHorizontally(Node* node, float spacing, Vec2 anchor);
+    /// Bottom up, each set by the anchor across the widest.
+    static void alignChildrenVertically(Node* node, float spacing, Vec2 anchor);
+    /// Without moving it on screen.
+    static void updateNodeAnchorPoint(Node* node, Vec2 anchor);
+
     /// Through all ancestors.
     static float getRealScale(const Node* node);
     /// Of the node's centre; zero for null.

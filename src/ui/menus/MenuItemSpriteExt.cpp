@@ -114,8 +114,15 @@ bool MenuItemSpriteExt::initWithScale9Sprite(const std::string& normal, const st
 void MenuItemSpriteExt::replaceTitle(Retained<Node>& slot, Node* title) {
     if (slot == title) return;
     removeChild(slot);
-    slot = place(title, this, center());
+    slot = place(title, this, center() + titlePositionOffset_);
     updateTitlesVisibility();
+}
+
+void MenuItemSpriteExt::setTitlePositionOffset(Vec2 offset) {
+    titlePositionOffset_ = offset;
+    for (Node* title : {normalTitle_, selectedTitle_, disabledTitle_}) {
+        if (title) title->setPosition(center() + offset);
+    }
 }
 
 void MenuItemSpriteExt::updateTitlesVisibility() {

@@ -58,6 +58,9 @@ public:
     void setSelectedTitle(Node* title) { replaceTitle(selectedTitle_, title); }
     void setDisabledTitle(Node* title) { replaceTitle(disabledTitle_, title); }
     void updateTitlesVisibility();
+    /// From the button's middle, for the titles that it has and those that it is given later.
+    void setTitlePositionOffset(Vec2 offset);
+    Vec2 getTitlePositionOffset() const { return titlePositionOffset_; }
 
     // Motion, all of it around the original scale
 
@@ -114,6 +117,7 @@ private:
     Retained<Node> normalTitle_;
     Retained<Node> selectedTitle_;
     Retained<Node> disabledTitle_;
+    Vec2 titlePositionOffset_;
     ReminderNode* reminderNode_ = nullptr;
     Vec2 reminderOffset_;
 

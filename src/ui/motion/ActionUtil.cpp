@@ -113,4 +113,9 @@ float ActionUtil::arcSineEaseInOut(float t) {
     return std::acos(1 - 2 * std::clamp(t, 0.f, 1.f)) / kPi;
 }
 
+float ActionUtil::flyTimeOfRowCol(float distance) {
+    constexpr float kLongest = 0.66f;
+    return kLongest * arcSineEaseInOut(distance / units(3000));
+}
+
 }  // namespace plumvale

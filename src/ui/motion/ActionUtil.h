@@ -17,6 +17,8 @@ public:
 
     /// The inverse of the sine easing: steepest at both ends.
     static float arcSineEaseInOut(float t);
+    /// Seconds for a distance in points across the board, from 0 up to 0.66 at 3000 units and beyond.
+    static float flyTimeOfRowCol(float distance);
 };
 
 }  // namespace plumvale

@@ -105,7 +105,17 @@ void RewardNode::createRewardCount() {
     removeChild(countNode_);
     countNode_ = place(GridNode::createWithNodes(units(8), amountPieces(getType(), getCount())), this, {kMid, -15});
     countNode_->setVAlignment(GridNode::VAlignment::Bottom);
-    countNode_->setPerfectWidth(units(perLanguage(300, {{lang::Cjk | lang::Th | lang::Vi, 270}})));
+    countNode_->setPerfectWidth(countWidth());
+}
+
+float RewardNode::countWidth() const {
+    if (countPerfectWidth_ > 0) return countPerfectWidth_;
+    return units(perLanguage(300, {{lang::Cjk | lang::Th | lang::Vi, 270}}));
+}
+
+void RewardNode::setCountPerfectWidth(float width) {
+    countPerfectWidth_ = width;
+    if (countNode_) countNode_->setPerfectWidth(countWidth());
 }
 
 void RewardNode::updateRewardCount(int count) {

@@ -27,13 +27,17 @@ public:
     void updateRewardCount(int count);
     void showCount();
     void hiddenCount();
+    /// In points, for this amount and those after it. At most 0 restores the width of the box.
+    void setCountPerfectWidth(float width);
 
 private:
     void createIcon();
     void createRewardCount();
+    float countWidth() const;
 
     Retained<Reward> reward_;
     GridNode* countNode_ = nullptr;
+    float countPerfectWidth_ = 0;
 };
 
 }  // namespace plumvale

@@ -17,12 +17,11 @@ void VTShine::onStart() {
 
 void VTShine::onUpdate(float progress) {
     Node& node = *target();
-    // The band runs from the top left corner to the bottom right, and keeps its slant on screen however the sprite
-    // is turned.
+    // The band keeps its slant on screen however the sprite is turned.
     const float rotation = node.getRotation();
     node.setRotation(0);
-    const Vec2 start = node.toWorld(node.getContentSize().at(anchor::kTopLeft));
-    const Vec2 end = node.toWorld(node.getContentSize().at(anchor::kBottomRight));
+    const Vec2 start = node.toWorld(node.getContentSize().at(start_));
+    const Vec2 end = node.toWorld(node.getContentSize().at(end_));
     node.setRotation(rotation);
     VTShaders::updateShine(node.width(), start, end, band_, progress, shine_);
 }

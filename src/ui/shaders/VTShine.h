@@ -15,12 +15,30 @@ public:
     }
     VTShine(float seconds, const ShineBand& band) : Action(seconds), band_(band) {}
 
+    // They take effect at the next step.
+    Color getColor1() const { return band_.colors[0]; }
+    Color getColor2() const { return band_.colors[1]; }
+    Color getColor3() const { return band_.colors[2]; }
+    void setColor1(Color color) { band_.colors[0] = color; }
+    void setColor2(Color color) { band_.colors[1] = color; }
+    void setColor3(Color color) { band_.colors[2] = color; }
+    const std::array<float, 3>& getGradientPositions() const { return band_.positions; }
+    void setGradientPositions(const std::array<float, 3>& positions) { band_.positions = positions; }
+    /// The band's slant, from one point to the other, each in shares of the sprite's size: at first from the top left
+    /// corner to the bottom right.
+    void updatePositions(Vec2 start, Vec2 end) {
+        start_ = start;
+        end_ = end;
+    }
+
 private:
     void onStart() override;
     void onUpdate(float progress) override;
     void onStop() override;
 
     ShineBand band_;
+    Vec2 start_ = anchor::kTopLeft;
+    Vec2 end_ = anchor::kBottomRight;
     Retained<Material> shine_;
     Retained<Material> ownMaterial_;
 };

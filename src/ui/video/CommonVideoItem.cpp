@@ -77,6 +77,14 @@ void CommonVideoItem::showTitle(bool enabled) {
     showFace(titleLabel_, enabled ? options_.iconFrameName : options_.disableIconFrameName, enabled);
 }
 
+void CommonVideoItem::setTitleString(const std::string& title) {
+    if (title == options_.title) return;
+    options_.title = title;
+    if (!titleLabel_) return;
+    titleLabel_->setString(title);
+    if (titleLabel_->isVisible()) placeFace(titleLabel_);
+}
+
 void CommonVideoItem::showLoading() {
     if (!loadingLabel_) loadingLabel_ = addCaption(gameText("Common.Loading"));
     showFace(loadingLabel_, "Common/loading.png", false);

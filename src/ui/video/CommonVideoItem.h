@@ -46,6 +46,7 @@ public:
     bool init(MenuCallback callback, VideoItemOptions options);
 
     void showTitle(bool enabled);
+    void setTitleString(const std::string& title);
     void showLoading();
     void showCD();
     void updateTimeLabel(int seconds);

@@ -19,6 +19,27 @@ TEST_F(RewardsTest, AnAmountReadsAsItsKindIsCounted) {
     EXPECT_EQ(RewardNode::create(nullptr), nullptr);
 }
 
+TEST_F(RewardsTest, AnAmountKeepsToTheWidthItIsGivenAsItChanges) {
+    RewardNode* reward = show(RewardNode::createWithType(RewardType::Coins, 1234567));
+    const auto amountWidth = [reward] {
+        float widest = 0;
+        for (const Node* child : reward->ownChildren()) {
+            if (!textOf(child).empty()) widest = std::max(widest, child->getBoundingBox().size.width);
+        }
+        return widest;
+    };
+    const float own = amountWidth();
+    reward->setCountPerfectWidth(own / 2);
+    EXPECT_LE(amountWidth(), own / 2 + 0.5f);
+    reward->updateRewardCount(7654321);
+    EXPECT_LE(amountWidth(), own / 2 + 0.5f);
+    reward->hiddenCount();
+    reward->setCountPerfectWidth(0);
+    EXPECT_EQ(textOf(reward), "") << "a hidden amount stays hidden";
+    reward->showCount();
+    EXPECT_GT(amountWidth(), own / 2 + 0.5f);
+}
+
 TEST_F(RewardsTest, EveryLanguageHasItsHoursAndMinutes) {
     for (int number = 0; number <= static_cast<int>(VTLanguageType::Hindi); ++number) {
         const auto language = static_cast<VTLanguageType>(number);

@@ -169,6 +169,15 @@ TEST_F(TimeTest, ATimerPanelsPlateWidensForItsEndedWordAndNarrowsWhenItCountsAga
     EXPECT_FLOAT_EQ(plate->getContentSize().width, own);
 }
 
+TEST_F(TimeTest, LivesFlyToTheHeartOfTheLifeCounter) {
+    LifeStoreMenuItem* counter = show(LifeStoreMenuItem::create());
+    counter->setPosition(120, 300);
+    const Vec2 inItem = counter->getLifeIconPosition(false);
+    EXPECT_TRUE(Rect({}, counter->getContentSize()).contains(inItem));
+    EXPECT_EQ(counter->getLifeIconPosition(true), counter->toWorld(inItem));
+    EXPECT_NE(counter->getLifeIconPosition(true), inItem);
+}
+
 TEST_F(TimeTest, LifeCountersCountDownToTheNextLifeAndRefillByThemselves) {
     const auto counters = {static_cast<Node*>(show(MainLifePanel::create(units(420)))),
                            static_cast<Node*>(show(LifeStoreMenuItem::create()))};

@@ -9,6 +9,7 @@
 #include "support/UiTest.h"
 #include "ui/Widgets.h"
 #include "ui/animation/UISpineRes.h"
+#include "ui/buttons/StoreItems.h"
 #include "ui/layout/Fitting.h"
 #include "ui/layout/PictureFaces.h"
 #include "ui/motion/ActionUtil.h"
@@ -143,6 +144,34 @@ TEST_F(WidgetsTest, AVideoButtonsBadgeMakesWayForItsTitleRatherThanShrinkItInEve
             video->removeFromParent();
         }
     }
+}
+
+TEST_F(WidgetsTest, AVideoButtonShowsTheTitleItIsGivenBeforeOrAfterItShowsOne) {
+    // Disabled, so that no badge adds its mark to the text.
+    CommonVideoItem* early = show(CommonVideoItem::createGreenSmall(nullptr, 500));
+    early->setTitleString(gameText("Common.Claim"));
+    early->showTitle(false);
+    EXPECT_EQ(textOf(early), gameText("Common.Claim"));
+
+    CommonVideoItem* late = show(CommonVideoItem::createGreenSmall(nullptr, 500));
+    late->showTitle(false);
+    EXPECT_EQ(textOf(late), gameText("Common.Free"));
+    late->setTitleString(gameText("Common.Claim"));
+    EXPECT_EQ(textOf(late), gameText("Common.Claim"));
+    late->showLoading();
+    late->setTitleString(gameText("Common.Free"));
+    late->showTitle(false);
+    EXPECT_EQ(textOf(late), gameText("Common.Free"));
+}
+
+TEST_F(WidgetsTest, AFreeGiftsWordShrinksToTheWidthItIsGiven) {
+    StoreFreeItem* gift = show(StoreFreeItem::create(nullptr, 420));
+    const Node* word = player::find(gameText("Common.Free"));
+    ASSERT_NE(word, nullptr);
+    // Not so narrow that the word would drop below the smallest size that reads.
+    const float narrower = 0.8f * word->getBoundingBox().size.width;
+    gift->setLabelPerfectWidth(narrower / units(1));
+    EXPECT_NEAR(word->getBoundingBox().size.width, narrower, 0.5f);
 }
 
 TEST_F(WidgetsTest, ABadgeShowsOneStyleAtATimeAndFitsLongNumbers) {
@@ -328,6 +357,13 @@ TEST_F(WidgetsTest, ABlurSoftensEdgesAndKeepsItsPictureUntilItIsChanged) {
     EXPECT_GT(Screenshot().at({100, 100}).r, 240);
     blur->setBlurInfo(4, 2);
     EXPECT_LT(Screenshot().at({100, 100}).r, 15);
+}
+
+TEST_F(WidgetsTest, AFlightAcrossTheBoardTakesLongerTheFartherItGoesUpToTwoThirdsOfASecond) {
+    const std::pair<float, float> cases[] = {{0, 0}, {750, 0.22f}, {1500, 0.33f}, {3000, 0.66f}, {4000, 0.66f}};
+    for (const auto& [distance, seconds] : cases) {
+        EXPECT_NEAR(ActionUtil::flyTimeOfRowCol(units(distance)), seconds, 0.005f) << distance;
+    }
 }
 
 TEST_F(WidgetsTest, AFlightIsUnbrokenAndEndsOnItsTargetInBoundedTime) {
