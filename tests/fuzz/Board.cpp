@@ -52,11 +52,11 @@ void playOnABoard(LevelCfg* file) {
     // board loads what it lacks and lets go of what it does not use.
     GameResManager::getInstance()->loadResources(level);
     ItemLayer* board = ItemLayer::createWithLevel(level);
-    board->collectActionCallback = [&level = *level](engine::Node* picture, GoalType goal, int count) {
+    board->runCollectActionCallback = [&level = *level](engine::Node* picture, GoalType goal, int count) {
         if (picture) picture->removeFromParent();
         level.collectGoal(goal, count);
     };
-    board->didExchangeCallback = [&level = *level](bool freeSwap) { level.consumeMoves(freeSwap ? 0 : 1); };
+    board->didExchangeElementNodesCallback = [&level = *level](bool freeSwap) { level.consumeMoves(freeSwap ? 0 : 1); };
     layer.addChild(board);
     if (player::settle(*board, kLongestSettle)) player::playBestMove(*board);
     engine::ReleasePool::drain();

@@ -112,19 +112,19 @@ void BoardTest::forwardTouches() {
 
 void BoardTest::listen() {
     ItemLayer& board = *board_;
-    board.collectActionCallback = std::bind_front(&BoardTest::book, this);
-    board.collectPopsicleActionCallback = [this](PopsicleNode* popsicle) { book(popsicle, GoalType::Popsicle, 1); };
-    board.didExchangeCallback = [this](bool freeSwap) { level_->consumeMoves(freeSwap ? 0 : 1); };
-    board.comboEffectCallback = [this](int combo) { reports_.bestCombo = std::max(reports_.bestCombo, combo); };
+    board.runCollectActionCallback = std::bind_front(&BoardTest::book, this);
+    board.runCollectPopsicleActionCallback = [this](PopsicleNode* popsicle) { book(popsicle, GoalType::Popsicle, 1); };
+    board.didExchangeElementNodesCallback = [this](bool freeSwap) { level_->consumeMoves(freeSwap ? 0 : 1); };
+    board.showComboEffectCallback = [this](int combo) { reports_.bestCombo = std::max(reports_.bestCombo, combo); };
     board.didUpdateScoreCallback = [this](int points) { reports_.score += points; };
-    board.effectBonusCoinsCallback = [this](EffectType, int, int) { ++reports_.bonusSpecials; };
-    board.shuffleFailCallback = [this] { ++reports_.failedShuffles; };
-    board.shuffleSuccessCallback = [this] { ++reports_.shuffles; };
+    board.addEffectBonusCoinsCallback = [this](EffectType, int, int) { ++reports_.bonusSpecials; };
+    board.shuffleElementNodesFailCallback = [this] { ++reports_.failedShuffles; };
+    board.shuffleElementNodesSuccessCallback = [this] { ++reports_.shuffles; };
     board.didUseBoosterCallback = [this](BoosterType booster) {
         reports_.boosters.push_back(booster);
         freeSwap_ = false;
     };
-    board.didRepairCallback = [this] {
+    board.didRepairElementNodesCallback = [this] {
         ++reports_.restings;
         const bool canMove = player::hasPossibleMove(*board_);
         if (!canMove && shuffles_ && board_->isAtRest() && !board_->isShuffling()) board_->runShuffleAction();

@@ -152,16 +152,17 @@ void GameLayer::showBackground(const std::string& file, Vec2 anchorPoint) {
 
 void GameLayer::connectBoard() {
     ItemLayer& board = *itemLayer_;
-    board.collectActionCallback = std::bind_front(&CollectFlights::onRunCollectAction, flights_.get());
-    board.collectPopsicleActionCallback = std::bind_front(&CollectFlights::onRunCollectPopsicleAction, flights_.get());
-    board.didRepairCallback = [this] { onDidRepairElementNodes(); };
-    board.comboEffectCallback = [this](int combo) { onShowComboEffect(combo); };
-    board.didExchangeCallback = [this](bool freeSwap) { onDidExchangeElementNodes(freeSwap); };
-    board.shuffleSuccessCallback = [this] { onShuffleElementNodesSuccess(); };
-    board.shuffleFailCallback = [this] { onShuffleElementNodesFail(); };
+    board.runCollectActionCallback = std::bind_front(&CollectFlights::onRunCollectAction, flights_.get());
+    board.runCollectPopsicleActionCallback =
+        std::bind_front(&CollectFlights::onRunCollectPopsicleAction, flights_.get());
+    board.didRepairElementNodesCallback = [this] { onDidRepairElementNodes(); };
+    board.showComboEffectCallback = [this](int combo) { onShowComboEffect(combo); };
+    board.didExchangeElementNodesCallback = [this](bool freeSwap) { onDidExchangeElementNodes(freeSwap); };
+    board.shuffleElementNodesSuccessCallback = [this] { onShuffleElementNodesSuccess(); };
+    board.shuffleElementNodesFailCallback = [this] { onShuffleElementNodesFail(); };
     board.didUseBoosterCallback = std::bind_front(&HudControls::onDidUseBooster, controls_.get());
     board.didUpdateScoreCallback = [this](int points) { onDidUpdateScore(points); };
-    board.effectBonusCoinsCallback = std::bind_front(&BonusTime::onAddEffectBonusCoins, bonusTime_.get());
+    board.addEffectBonusCoinsCallback = std::bind_front(&BonusTime::onAddEffectBonusCoins, bonusTime_.get());
 }
 
 void GameLayer::onShowComboEffect(int combo) {

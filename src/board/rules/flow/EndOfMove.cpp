@@ -46,8 +46,8 @@ bool launchPlanesAndFirecrackers(Board& board) {
 }
 
 bool reportCombo(Board& board) {
-    if (board.isBonusTime() || !board.comboEffectCallback) return false;
-    board.comboEffectCallback(ScoreUtils::getInstance()->getComboCount());
+    if (board.isBonusTime() || !board.showComboEffectCallback) return false;
+    board.showComboEffectCallback(ScoreUtils::getInstance()->getComboCount());
     ScoreUtils::getInstance()->clearCombo();
     return false;
 }
@@ -137,7 +137,7 @@ void runEndOfMove(Board& board) {
     for (const auto step : kSteps) {
         if (step(board)) return board.checkDidRepairElementNodes();
     }
-    report(board.didRepairCallback);
+    report(board.didRepairElementNodesCallback);
 }
 
 bool checkAllElementNodes(Board& board) {

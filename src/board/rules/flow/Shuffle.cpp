@@ -71,7 +71,7 @@ void flyToCell(Board& board, ElementNode* piece) {
 void shuffleActionDone(Board& board) {
     board.state<ShuffleState>().flying = false;
     enableHint(board);
-    report(board.shuffleSuccessCallback);
+    report(board.shuffleElementNodesSuccessCallback);
     checkAllElementNodes(board);
 }
 
@@ -93,7 +93,7 @@ void runShuffleAction(Board& board) {
         board.state<ShuffleState>().flying = true;
         return later(board, kShuffleTime, shuffleActionDone);
     }
-    report(board.shuffleFailCallback);
+    report(board.shuffleElementNodesFailCallback);
 }
 
 bool isShuffling(Board& board) {

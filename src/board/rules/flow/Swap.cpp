@@ -127,7 +127,7 @@ void didExchangeElementNode(Board& board, ElementData* first, ElementData* secon
 
     if (counts) {
         if (!freeSwap) armDues(board.dues);
-        report(board.didExchangeCallback, freeSwap);
+        report(board.didExchangeElementNodesCallback, freeSwap);
         settleBoth(board, firstCell, secondCell);
     } else {
         exchangeBackElementNode(board, first, second);

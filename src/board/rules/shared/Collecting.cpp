@@ -81,13 +81,13 @@ void popBubble(Board& board, ElementNode* node, float delay) {
 }
 
 void runCollectGoalAction(Board& board, GoalType goal, TilePoint cell, ColorValue color) {
-    if (!board.collectActionCallback) return;
+    if (!board.runCollectActionCallback) return;
     runCollectGoalNodeAction(
         board, place(goalPicture(goal, color), board.getTileBoardLayer(), layerPosition(board, cell)), goal);
 }
 
 void runCollectGoalNodeAction(Board& board, Node* picture, GoalType goal, int count) {
-    report(board.collectActionCallback, picture, goal, count);
+    report(board.runCollectActionCallback, picture, goal, count);
 }
 
 bool collectIfWanted(Board& board, Node* picture, GoalType goal, int count) {

@@ -38,7 +38,7 @@ void giveSpecial(Board& board, TilePoint cell, EffectType effect, float delay, G
 }
 
 void addEffectBonusCoins(Board& board, EffectType effect, TilePoint cell) {
-    report(board.effectBonusCoinsCallback, effect, cell.getRow(), cell.getCol());
+    report(board.addEffectBonusCoinsCallback, effect, cell.getRow(), cell.getCol());
 }
 
 }  // namespace

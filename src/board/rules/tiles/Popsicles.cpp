@@ -32,7 +32,7 @@ void explodePopsicleTileArea(Board& board, MatchingGroup& group, const TilePoint
 void runCollectPopsicleAction(Board& board, PopsicleNode* popsicle) {
     board.getLevel()->removePopsicleDataAt(popsicle->getPopsicleData());
     board.popsicleNodes.remove(popsicle);
-    report(board.collectPopsicleActionCallback, popsicle);
+    report(board.runCollectPopsicleActionCallback, popsicle);
 }
 
 }  // namespace
