@@ -16,8 +16,8 @@ void MainLayerBoard::hostScrollingMap(MapTouchLayer* map, int balloonZOrder) {
     scrollingMap_ = map;
     balloonZOrder_ = balloonZOrder;
     if (!map) return;
-    map->touchBeganCallback = [this] { setUILayerEnabled(false); };
-    map->touchEndedCallback = [this] { setUILayerEnabled(true); };
+    map->touchDownCallback = [this] { setUILayerEnabled(false); };
+    map->touchUpCallback = [this] { setUILayerEnabled(true); };
 }
 
 Menu* MainLayerBoard::createBalloonMenu() {

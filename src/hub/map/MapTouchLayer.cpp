@@ -63,7 +63,7 @@ bool MapTouchLayer::onTouchBegan(Touch& touch) {
     const bool isFirst = getTouchCount() == 0;
     if (!VTScrollLayer::onTouchBegan(touch)) return false;
     // Only once the touch is claimed: a touch that is refused never ends, and the host would stay disabled.
-    if (isFirst && touchBeganCallback) touchBeganCallback();
+    if (isFirst && touchDownCallback) touchDownCallback();
     if (touchState_ == TouchState::Waiting) {
         if (MenuItem* item = getItemForTouch(touch)) {
             pressedItem_ = item;
@@ -81,7 +81,7 @@ void MapTouchLayer::onTouchMoved(Touch& touch) {
 
 void MapTouchLayer::onTouchEnded(Touch& touch) {
     const Retained<MapTouchLayer> keepAlive(this);
-    if (getTouchCount() == 1 && isTracked(touch) && touchEndedCallback) touchEndedCallback();
+    if (getTouchCount() == 1 && isTracked(touch) && touchUpCallback) touchUpCallback();
     if (touchState_ == TouchState::Pressed) {
         const Retained<MenuItem> item = pressedItem_.get();
         pressedItem_ = nullptr;

@@ -15,8 +15,8 @@ namespace plumvale {
 class MapTouchLayer : public VTScrollLayer {
 public:
     /// When the first finger lands and the last one leaves; the host keeps its own buttons still meanwhile.
-    std::function<void()> touchBeganCallback;
-    std::function<void()> touchEndedCallback;
+    std::function<void()> touchDownCallback;
+    std::function<void()> touchUpCallback;
 
     void addMenuItem(MenuItem* item);
     void removeMenuItem(MenuItem* item);

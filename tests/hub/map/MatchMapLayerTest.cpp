@@ -27,8 +27,8 @@ protected:
         if (!map_) return nullptr;
         map_->levelCallback = [this](Level* level) { tappedLevels_.push_back(level->getLevelID()); };
         map_->portalCallback = [this](int section) { tappedPortals_.push_back(section); };
-        map_->touchBeganCallback = [this] { ++fingersDown_; };
-        map_->touchEndedCallback = [this] { --fingersDown_; };
+        map_->touchDownCallback = [this] { ++fingersDown_; };
+        map_->touchUpCallback = [this] { --fingersDown_; };
         screen_->addChild(map_);
         Stage::step();
         return map_;
@@ -185,7 +185,7 @@ TEST_F(MatchMapLayerTest, ATouchThatAClipHidesNeverReachesTheMap) {
     VTClipLayer* clip = VTClipLayer::create({200, 200});
     screen_->addChild(clip);
     map_ = MatchMapLayer::create(1, 1);
-    map_->touchBeganCallback = [this] { ++fingersDown_; };
+    map_->touchDownCallback = [this] { ++fingersDown_; };
     clip->addChild(map_);
     Stage::step();
     const Vec2 start = map_->getContentOffset();
