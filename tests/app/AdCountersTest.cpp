@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "app/records/AppInfo.h"
 #include "app/save/FileConfig.h"
 #include "app/user/AdData.h"
@@ -10,6 +12,7 @@
 #include "support/DamagedSave.h"
 #include "support/FakeJava.h"
 #include "support/GameTest.h"
+#include "support/LogCapture.h"
 
 namespace plumvale {
 namespace {
@@ -133,6 +136,120 @@ TEST_F(AdCounters, ACounterThatDoesNotReadInEitherCopySpendsTheDayUntilMidnight)
     relaunchWithSavedValue(FileConfig::kDataFileName_VideoAdData, {"c", "5", "3"}, R"("x")", Backup::Whole);
     EXPECT_EQ(ads()->getSpinVideoAdData()->getWatchCount(), 3);
     EXPECT_EQ(ads()->getSpinVideoAdData()->getOwedSegment(), 1);
+}
+
+/// A player at level 20 who has turned the wheel for three videos today and watched two for free coins, the wheel
+/// opened by the hub, and whose counters' file and its backup hold it; then one of its times is set, and the game
+/// launched on it.
+class CounterTimes : public AdCounters {
+protected:
+    static constexpr int kSpins = 3;
+    static constexpr int kFreeCoins = 2;
+
+    void SetUp() override {
+        AdCounters::SetUp();
+        reachLevel(20);
+        watchToday();
+        saved_.emplace(std::vector<std::string>{FileConfig::kDataFileName_VideoAdData});
+    }
+
+    static void watchToday() {
+        for (int video = 0; video < kSpins; ++video) ads()->videoDidCompleted(VideoAdType::Spin);
+        for (int video = 0; video < kFreeCoins; ++video) ads()->videoDidCompleted(VideoAdType::FreeCoins);
+        ads()->getSpinVideoAdData()->didAutoPop();
+    }
+
+    /// The videos that each counter holds for today once it has looked at the day.
+    static std::pair<int, int> countedToday() {
+        VideoAdData* spins = ads()->getVideoAdData(VideoAdType::Spin);
+        VideoAdData* freeCoins = ads()->getVideoAdData(VideoAdType::FreeCoins);
+        spins->checkResetVideoAdsCount();
+        freeCoins->checkResetVideoAdsCount();
+        return {spins->getWatchCount(), freeCoins->getWatchCount()};
+    }
+
+    /// Launches with `saved` where the keys lead in the counters' file, and gives what the launch logged.
+    std::vector<std::string> launchWith(const std::vector<std::string>& keys, const std::string& saved, Backup backup) {
+        saved_->restore();
+        const LogCapture log;
+        relaunchWithSavedValue(FileConfig::kDataFileName_VideoAdData, keys, saved, backup);
+        countedToday();
+        return log.errors;
+    }
+
+    static std::string secondsFromNow(double seconds) {
+        return std::to_string(static_cast<long long>(Clock::wall() + seconds));
+    }
+
+    std::optional<SavedFiles> saved_;
+};
+
+constexpr const char* kAheadOfAnySetBack = "is further ahead than any clock set back reaches";
+constexpr const char* kBeforeAnyPhone = "is from before any phone that runs the game";
+
+// Each would give the day's videos again, or open the wheel again at once, though the copies of the file are written
+// together and only one of them was damaged.
+TEST_F(CounterTimes, ATimeThatOnlyAWrongClockWritesBesideAWholeBackupMarksTheDamagedCopy) {
+    const struct {
+        std::vector<std::string> keys;
+        std::string saved;
+        const char* damage;
+    } cases[] = {
+        {{"c", "5", "2"}, "2147483648", kAheadOfAnySetBack},
+        {{"c", "5", "2"}, secondsFromNow(367.0 * kSecondsPerDay), kAheadOfAnySetBack},
+        {{"c", "5", "2"}, "1.5", kBeforeAnyPhone},
+        {{"c", "5", "2"}, "999999999", kBeforeAnyPhone},
+        {{"c", "11", "2"}, "2147483648", kAheadOfAnySetBack},
+        {{"c", "11", "2"}, "1.5", kBeforeAnyPhone},
+        {{"c", "5", "a"}, "1.5", kBeforeAnyPhone},
+    };
+    for (const auto& [keys, saved, damage] : cases) {
+        const std::string place = "\"c\".\"" + keys[1] + "\".\"" + keys[2] + "\"";
+        SCOPED_TRACE(place + " as " + saved);
+        const std::vector<std::string> said = launchWith(keys, saved, Backup::Whole);
+        ASSERT_EQ(said.size(), 1u) << testing::PrintToString(said);
+        EXPECT_TRUE(
+            said[0].ends_with("(" + place + " " + damage + ", and its backup's is not); restored from its backup"))
+            << said[0];
+        EXPECT_EQ(countedToday(), std::pair(kSpins, kFreeCoins));
+        EXPECT_EQ(ads()->getVideoAdData(VideoAdType::Spin)->getVideoAdsRemainCount(),
+                  ads()->getVideoAdData(VideoAdType::Spin)->getWatchLimited() - kSpins);
+        EXPECT_FALSE(ads()->getSpinVideoAdData()->checkAutoPop()) << "the wheel, opened a moment ago";
+    }
+}
+
+// Where both copies hold it, the clock was wrong when the game wrote it: one that ran ahead leaves the day's count to
+// start again, and one on an earlier day is an earlier day's. A later day within what a set-back reaches beside the
+// backup's today is one copy damaged, but nothing tells which: the main copy serves, and its day still counts.
+TEST_F(CounterTimes, ATimeOfAWrongClockInBothCopiesKeepsTheClocksRules) {
+    for (const std::string& saved : {std::string("2147483648"), std::string("1.5")}) {
+        SCOPED_TRACE(saved);
+        EXPECT_EQ(launchWith({"c", "5", "2"}, saved, Backup::DamagedToo), std::vector<std::string>{});
+        EXPECT_EQ(countedToday(), std::pair(0, kFreeCoins));
+    }
+    const std::string laterDay = secondsFromNow(365.0 * kSecondsPerDay);
+    EXPECT_EQ(launchWith({"c", "5", "2"}, laterDay, Backup::Whole), std::vector<std::string>{});
+    EXPECT_EQ(countedToday(), std::pair(kSpins, kFreeCoins));
+}
+
+// A phone whose clock was reset to 1970 writes 1970 in both copies, and there a time of the right year is the one that
+// only a wrong clock writes.
+TEST_F(CounterTimes, APhoneClockResetTo1970CountsItsOwnDay) {
+    const double today = Clock::wall();
+    Clock::shiftWall(kSecondsPerDay / 2.0 - today);
+    ASSERT_EQ(countedToday(), std::pair(0, 0)) << "the last videos lie far ahead";
+    watchToday();
+    saved_.emplace(std::vector<std::string>{FileConfig::kDataFileName_VideoAdData});
+    relaunch();
+    EXPECT_EQ(countedToday(), std::pair(kSpins, kFreeCoins));
+
+    EXPECT_EQ(launchWith({"c", "5", "2"}, "1.5", Backup::Whole), std::vector<std::string>{});
+    EXPECT_EQ(countedToday(), std::pair(kSpins, kFreeCoins));
+    const std::vector<std::string> said =
+        launchWith({"c", "5", "2"}, std::to_string(static_cast<long long>(today)), Backup::Whole);
+    ASSERT_EQ(said.size(), 1u) << testing::PrintToString(said);
+    EXPECT_NE(said[0].find(kAheadOfAnySetBack), std::string::npos) << said[0];
+    EXPECT_EQ(countedToday(), std::pair(kSpins, kFreeCoins));
 }
 
 TEST_F(AdCounters, ACounterFirstAskedForAfterASaveReachesTheFileWithTheNext) {

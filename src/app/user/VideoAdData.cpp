@@ -168,6 +168,8 @@ void VideoAdData::spendTheDay() {
 void VideoAdData::code(Fields& fields) {
     const bool isWhole = !fields.isReading() || isDayWhole(*fields.coder());
     fields.always("2", lastWatchTime_);
+    // Taken where it stands, a last video that a damaged copy holds far from now would give the day's videos again.
+    fields.doubtFarFromNow("2", lastWatchTime_);
     fields.count("3", watchCount_);
     // Taken to zero, a count that does not read would give the day's videos again.
     if (!isWhole) spendTheDay();
@@ -243,6 +245,7 @@ void SpinVideoAdData::code(Fields& fields) {
     for (const Reward* reward : jackpotRewards_) jackpot[reward->getType()] += reward->getCount();
     codeCounts(fields, "5", jackpot);
     fields.positive("a", autoPopTime_);
+    fields.doubtFarFromNow("a", autoPopTime_);
     fields.value("c", autoPopJackpot_);
     // A slot that the wheel lacks owes nothing: taken to the nearest, it would pay a prize that no video won.
     const auto isSlot = [](int slot) { return slot >= 0 && slot <= VideoSpinReward::kSlotCount; };

@@ -322,6 +322,10 @@ void VTCoder::expectSomeKey() const {
     expectsSome_ = true;
 }
 
+void VTCoder::doubt(std::string_view key, std::string why) const {
+    doubts_.push_back({std::string(key), std::move(why)});
+}
+
 bool VTCoder::lacksWhatItIsWrittenWith() const {
     return (expects_ && !expectedFound_) || (expectsSome_ && asked_ && !answered_);
 }
@@ -359,6 +363,9 @@ bool VTCoder::noteLossBeside(const VTCoder& theirs, Copies copies) const {
         loss = "holds none of the keys that it is written with";
     } else if (copies == Copies::Alike && holdsAPartOf(theirs)) {
         loss = "holds only a part of what its backup holds";
+    } else if (const Doubt* doubted = copies == Copies::Alike ? doubtedBeside(theirs) : nullptr) {
+        report_->noteDamage(pathOf(doubted->key), doubted->why + ", and its backup's is not");
+        return true;
     }
     if (!loss.empty()) {
         report_->noteDamage(path, loss);
@@ -377,6 +384,16 @@ bool VTCoder::holdsAPartOf(const VTCoder& theirs) const {
     if (values_->count() >= theirs.values_->count()) return false;
     return std::ranges::all_of(
         *values_, [&theirs](const auto& entry) { return sameValue(entry.second, theirs.values_->at(entry.first)); });
+}
+
+const VTCoder::Doubt* VTCoder::doubtedBeside(const VTCoder& theirs) const {
+    for (const Doubt& doubt : doubts_) {
+        const Object* their = theirs.values_->at(doubt.key);
+        const bool isDoubtedThere =
+            std::ranges::any_of(theirs.doubts_, [&doubt](const Doubt& other) { return other.key == doubt.key; });
+        if (their && !isDoubtedThere && !sameValue(values_->at(doubt.key), their)) return &doubt;
+    }
+    return nullptr;
 }
 
 bool VTCoder::visitRecords(const Object* theirs, const Visit& visit) const {

@@ -119,6 +119,11 @@ public:
     /// For a reader whose writer writes the record only while it holds something: one that holds none of the keys
     /// asked for is none that the game wrote.
     void expectSomeKey() const;
+    /// For a reader that finds a value that its writer may well write, but that only a clock far from the right time
+    /// leaves there: `why` says how, as the log says it. In a file whose copies are written alike, such a value that
+    /// differs from the other copy's in its place, where that copy's reader doubts nothing there, is the damaged
+    /// copy's; where both copies hold it, it is whole.
+    void doubt(std::string_view key, std::string why) const;
 
     /// Whether a record in this decoded archive may have lost what the file's other copy holds in its place: one that
     /// holds keys but none of those that its readers asked for (what a hand or a disk put in its place, which would
@@ -137,9 +142,10 @@ public:
     /// Notes as damage the first record here that has lost what the record in its place in `other`, the file's other
     /// copy, holds: keys and none of this one's, some of the keys that it is written with where this holds none, or a
     /// list or an object with something in it where this holds an empty one; and, for copies written `Alike`, a record
-    /// that holds a part of the other's, every value of it the same, and no more. No writer makes one: a reader asks
-    /// for every key that its writer writes, and an older version's record that holds only keys no longer read is the
-    /// same in both copies.
+    /// that holds a part of the other's, every value of it the same, and no more, or a value that its reader doubts
+    /// (`doubt`) where the other's differs and is not doubted. No writer makes one: a reader asks for every key that
+    /// its writer writes, an older version's record that holds only keys no longer read is the same in both copies,
+    /// and a clock that was wrong when the game wrote left its time in both.
     void noteWhatIsLostBeside(const VTCoder& other, Copies copies) const;
 
     /// Null unless the root carries the mark of a record. The coders of every record inside share the report.
@@ -165,6 +171,12 @@ private:
     bool noteLossBeside(const VTCoder& theirs, Copies copies) const;
     /// Whether every value here is in `theirs` too, under its key, and `theirs` holds more.
     bool holdsAPartOf(const VTCoder& theirs) const;
+    struct Doubt {
+        std::string key;
+        std::string why;
+    };
+    /// The first value here that a reader doubted, where `theirs` holds another in its place that its reader did not.
+    const Doubt* doubtedBeside(const VTCoder& theirs) const;
     /// Calls `visit` with each record here that a reader asked for, and what stands in its place in `theirs`, until
     /// it gives true. Gives true where one did.
     bool visitRecords(const Object* theirs, const Visit& visit) const;
@@ -188,6 +200,8 @@ private:
     mutable bool expectsSome_ = false;
     /// The keys that a reader asked for that hold a list or an object.
     mutable std::vector<std::string> containers_;
+    /// The values that a reader doubted.
+    mutable std::vector<Doubt> doubts_;
 };
 
 }  // namespace vantor2d

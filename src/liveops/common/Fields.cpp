@@ -45,6 +45,16 @@ void Fields::refuseBeforeAnyServer(Key key, double& field) {
     coder_->noteDamage(key, "is earlier than any time server answers", describe(field));
 }
 
+void Fields::doubtFarFromNow(Key key, double field) {
+    if (!isReading() || field <= 0 || !coder_->containsKey(key)) return;
+    const double now = deviceNow();
+    if (isFarAhead(field, now)) {
+        coder_->doubt(key, "is further ahead than any clock set back reaches");
+    } else if (field < VTDateOnline::kEarliestTime && now >= VTDateOnline::kEarliestTime) {
+        coder_->doubt(key, "is from before any phone that runs the game");
+    }
+}
+
 void Fields::holdWithin(Key key, int& field, int least, int most, bool isSaved) {
     if (field < least) {
         field = least;

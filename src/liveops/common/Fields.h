@@ -99,6 +99,12 @@ public:
     /// such value.
     void refuseBeforeAnyServer(Key key, double& field);
 
+    /// The rule for a time that the device's clock gave, which its player may set anywhere. One further ahead of now
+    /// than any clock set back reaches, or, on a clock that stands after `VTDateOnline::kEarliestTime`, one before it,
+    /// only a clock far from the right time writes: it reads as it stands, but beside a copy that differs there and
+    /// holds no such time it is the damaged copy's (`VTCoder::doubt`). A missing key is no such value.
+    void doubtFarFromNow(Key key, double field);
+
     void flag(Key key, bool& field, bool usual = false) { codeIf(field != usual, key, field); }
 
     /// A count, such as lives, stars or items: `bounded` from zero to `kMostCount`. Written always, or, given its
