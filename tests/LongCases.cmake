@@ -8,7 +8,6 @@
 set(long_cases
     "^robust/Halves/NewPlayerKillsJourney\\." 70
     "^robust/Fortnights/" 60
-    "^host/NewPlayerJourneyTest\\." 90
     "^robust/Of/PowerCuts\\..*/(PackWinAndChest|PiggyBankWinAndChest)_" 80
     "^fit/Shapes/(HubLevels|DialogStates|Offline|WeeksFirstHour)\\." 60
     "^fit/PictureSets\\." 60
