@@ -8,8 +8,7 @@
 set(long_cases
     "^robust/Halves/NewPlayerKillsJourney\\." 70
     "^robust/Fortnights/" 60
-    "^host/NewPlayerJourneyTest\\." 90
-    "^robust/Of/PowerCuts\\..*/(PackWinAndChest|PiggyBankWinAndChest)_" 80
+    "^robust/Of/PowerCuts\\..*/(PackWinAndChest|PiggyBankWinAndChest)_" 50
     "^fit/Shapes/(HubLevels|DialogStates|Offline|WeeksFirstHour)\\." 60
     "^fit/PictureSets\\." 60
     "^fit/Shapes/EveryScreenFits\\..*(Gallery(Front|Back)|States)$" 55

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <numeric>
 #include <optional>
 
 #include "robust/KillJourneys.h"
@@ -125,6 +127,23 @@ TEST_P(PowerCuts, LeaveEveryCommitWholeOrAbsentAndInOrderAndPayEachClaimAndPurch
     const KillJourney& journey = std::get<0>(GetParam());
     const int stride = isCutAtEveryStep(journey) ? 1 : shortStride(journey);
     expectEveryClaimPaidOnce(journey, std::get<1>(GetParam()), Fault::PowerCut, stride, cutShares(journey));
+}
+
+TEST(CutShares, StopAtEveryFileStepOfAJourneyCutAtEveryStepOnceAmongThem) {
+    const KillJourney& journey = killJourneys().front();
+    ASSERT_TRUE(isCutAtEveryStep(journey)) << journey.name;
+    const Journey played(journey.plan());
+    const KilledJourney cuts(played, Fault::PowerCut, cutShares(journey));
+    std::vector<int> stopped;
+    for (int share = 0; share < cutShares(journey); ++share) {
+        const std::vector<int> steps = cuts.stepsOfShare(share, 1, {});
+        EXPECT_FALSE(steps.empty()) << "share " << share;
+        stopped.insert(stopped.end(), steps.begin(), steps.end());
+    }
+    std::ranges::sort(stopped);
+    std::vector<int> every(cuts.stepCount());
+    std::iota(every.begin(), every.end(), 1);
+    EXPECT_EQ(stopped, every);
 }
 
 /// Each journey with each of its shares of the cuts.

@@ -9,6 +9,34 @@ namespace plumvale {
 namespace {
 
 constexpr int kKilled = 128 + SIGKILL;
+/// What a stop's launch of the driver and the next launch cost beyond the steps of the game that the stop plays to
+/// reach its step, counted in those steps: a stop at the journey's first steps takes about as long as one 3000 steps
+/// further on.
+constexpr long long kLaunchesInGameSteps = 3000;
+
+/// The folder that a change changes: the one that holds its file, or the folder that it makes, syncs or removes.
+std::string folderChangedBy(const std::string& change) {
+    const std::string path = change.substr(change.find(' ') + 1);
+    if (change.starts_with("sync ")) return path;
+    return path.substr(0, path.rfind('/', path.size() - 2) + 1);
+}
+
+/// About how many ways the fault stops the journey at each file step: once, and a power cut at a sync once more for
+/// each change not yet synced, any of which it may lose alone. The cut itself tells how many there are; this is to
+/// share the stops out.
+std::vector<int> waysToStop(const std::vector<FileStep>& steps, Fault fault) {
+    std::vector<int> ways;
+    std::vector<std::string> unsynced;
+    for (const FileStep& step : steps) {
+        const bool sync = step.change.starts_with("sync ");
+        ways.push_back(fault == Fault::PowerCut && sync ? 1 + static_cast<int>(unsynced.size()) : 1);
+        if (sync)
+            std::erase(unsynced, folderChangedBy(step.change));
+        else
+            unsynced.push_back(folderChangedBy(step.change));
+    }
+    return ways;
+}
 
 }  // namespace
 
@@ -23,6 +51,7 @@ KilledJourney::KilledJourney(const Journey& journey, Fault fault, int shares)
     end_ = lastProgress(whole.out).value_or(Progress());
     steps_ = fileStepsIn(whole.out);
     gameSteps_ = gameStepsOf(steps_);
+    ways_ = waysToStop(steps_, fault_);
 }
 
 int KilledJourney::firstStep(int from, const std::function<bool(const std::string& change)>& passes) const {
@@ -50,15 +79,41 @@ int KilledJourney::lastsFrom(int step) const {
     return firstStep(step + 1, [&](const std::string& later) { return later == folder; });
 }
 
-std::vector<int> KilledJourney::stepsOfShare(int share, int stride, const std::vector<int>& always) const {
+std::vector<int> KilledJourney::gameStepsStopped(int stride, const std::vector<int>& always) const {
     const auto holdsOneOfAlways = [&](const GameStep& gameStep) {
         return std::ranges::any_of(always, [&](int step) { return gameStep.first <= step && step <= gameStep.last; });
     };
+    std::vector<int> stopped;
+    for (int each = 0; each < std::ssize(gameSteps_); ++each) {
+        if ((each / shares_) % stride == 0 || holdsOneOfAlways(gameSteps_[each])) stopped.push_back(each);
+    }
+    return stopped;
+}
+
+long long KilledJourney::costOf(const GameStep& gameStep) const {
+    long long cost = 0;
+    for (int step = gameStep.first; step <= gameStep.last; ++step) {
+        const auto played = static_cast<long long>(steps_[step - 1].call);
+        cost += ways_[step - 1] * (kLaunchesInGameSteps + played);
+    }
+    return cost;
+}
+
+/// The steps of the game go, the costliest first, each to the share that has cost least so far: a stop at the end of
+/// a long journey costs more than one at its start, and a power cut at a sync more than elsewhere.
+std::vector<int> KilledJourney::stepsOfShare(int share, int stride, const std::vector<int>& always) const {
+    std::vector<int> byCost = gameStepsStopped(stride, always);
+    std::stable_sort(byCost.begin(), byCost.end(),
+                     [this](int a, int b) { return costOf(gameSteps_[a]) > costOf(gameSteps_[b]); });
+    std::vector<long long> costs(shares_, 0);
     std::vector<int> steps;
-    for (int each = share; each < std::ssize(gameSteps_); each += shares_) {
-        if ((each / shares_) % stride != 0 && !holdsOneOfAlways(gameSteps_[each])) continue;
+    for (int each : byCost) {
+        const auto cheapest = std::min_element(costs.begin(), costs.end());
+        *cheapest += costOf(gameSteps_[each]);
+        if (cheapest - costs.begin() != share) continue;
         for (int step = gameSteps_[each].first; step <= gameSteps_[each].last; ++step) steps.push_back(step);
     }
+    std::ranges::sort(steps);
     return steps;
 }
 

@@ -15,9 +15,10 @@ namespace plumvale {
 /// the player.
 class KilledJourney {
 public:
-    /// The kills are shared out among this many tests, which CTest runs side by side: each takes every step of every
-    /// that many-th step of the game, or with a stride of N, of every N-th of those and of those that `killShare` is
-    /// told always to take. A journey stopped at every step may share them out among more.
+    /// The kills are shared out among this many tests, which CTest runs side by side: the journey is stopped at every
+    /// step of the game, or with a stride of N, at every N-th round of that many of them and at those that `killShare`
+    /// is told always to take, and each test takes every file step of some of them, chosen so that each takes about as
+    /// long. A journey stopped at every step may share them out among more.
     static constexpr int kShares = 6;
 
     explicit KilledJourney(const Journey& journey, Fault fault = Fault::Kill, int shares = kShares);
@@ -40,6 +41,8 @@ public:
     /// killed whatever the stride.
     void killShare(int share, int stride, const std::vector<int>& always,
                    const std::function<void(int step, const Progress& next)>& check);
+    /// The file steps that the share stops at, in order.
+    std::vector<int> stepsOfShare(int share, int stride, const std::vector<int>& always) const;
     /// Where the next launch finds the player after a kill at the step. Nothing when it failed.
     std::optional<Progress> relaunchAfterKillAt(int step);
     /// The saves that the next launch reads after a kill at the step; one past the last step is the journey's end.
@@ -56,7 +59,10 @@ private:
         engine::FolderContents saves;
     };
 
-    std::vector<int> stepsOfShare(int share, int stride, const std::vector<int>& always) const;
+    /// The steps of the game that some share stops at, by their index.
+    std::vector<int> gameStepsStopped(int stride, const std::vector<int>& always) const;
+    /// About what stopping at every file step of the game's step costs, in the game's steps that the stops play.
+    long long costOf(const GameStep& gameStep) const;
     void expectNoMixedSaves(const std::vector<int>& tried);
     ProgramRun play(const std::string& script) const;
     /// Stops the journey in the named folder.
@@ -74,6 +80,8 @@ private:
     Progress end_;
     std::vector<FileStep> steps_;
     std::vector<GameStep> gameSteps_;
+    /// About how many ways the fault stops the journey at each file step.
+    std::vector<int> ways_;
     std::map<int, engine::FolderContents> recovered_;
 };
 

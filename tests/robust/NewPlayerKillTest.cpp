@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -13,6 +12,7 @@
 
 #include "robust/Kept.h"
 #include "robust/KilledJourney.h"
+#include "support/KeptLaunches.h"
 #include "support/NewPlayerJourney.h"
 #include "support/Soak.h"
 #include "support/TemporaryFolder.h"
@@ -50,11 +50,6 @@ std::string textOf(const Counters& counters) {
     return text;
 }
 
-std::string contentsOf(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 /// The journey played whole, as it was kept in a folder: a copy of the player as each launch found it and one at the
 /// end, each launch's script and what it printed, and the launches' times and chances in a file written last. The
 /// shares read the one that the journey's own cases kept, where CTest names its folder; each plays its own without.
@@ -78,17 +73,14 @@ public:
         if (half > 0) {
             ASSERT_TRUE(goOn(kept, data, journey)) << "the first half kept nothing whole";
         }
+        const KeptLaunches launches(kept);
         int launch = static_cast<int>(journey.launches().size());
         const int last = half + 1 < kHalves ? kFirstHalfsLaunches : std::numeric_limits<int>::max();
-        for (; launch < last && journey.playNext([&](const Launch&) { keepPlayer(data, kept, launch); }); ++launch) {
-            std::ofstream(kept + "/launch-" + std::to_string(launch) + ".script") << journey.launches().back().script;
-            std::ofstream(kept + "/launch-" + std::to_string(launch) + ".out") << journey.lastRun().out;
-        }
+        for (; launch < last && journey.playNext([&](const Launch&) { keepPlayer(data, kept, launch); }); ++launch)
+            launches.keep(launch, journey.launches().back(), journey.lastRun());
         if (half + 1 < kHalves) return keepForTheNextHalf(kept, data, journey);
         keepPlayer(data, kept, launch);
-        std::ofstream launches(kept + "/launches");
-        for (const Launch& played : journey.launches())
-            launches << played.day << ' ' << played.minute << ' ' << played.seed << ' ' << played.level << '\n';
+        launches.keepTheEnd(journey.launches());
     }
 
     /// The journey that `playHalf` kept in that folder, launched again with the players that it kept copied into `own`.
@@ -96,15 +88,10 @@ public:
         : kept_(std::move(kept)),
           own_(own),
           host_(own.write("host.json", NewPlayerJourney::kHost)),
-          options_(own.path("data"), host_) {
-        std::ifstream launches(kept_ + "/launches");
-        Launch launch;
-        while (launches >> launch.day >> launch.minute >> launch.seed >> launch.level) {
-            const std::string name = kept_ + "/launch-" + std::to_string(launches_.size());
-            launch.script = contentsOf(name + ".script");
-            looks_.push_back(looksIn(contentsOf(name + ".out")));
-            launches_.push_back(launch);
-        }
+          options_(own.path("data"), host_),
+          launches_(KeptLaunches(kept_).launches()) {
+        for (std::size_t launch = 0; launch < launches_.size(); ++launch)
+            looks_.push_back(looksIn(KeptLaunches(kept_).runOf(launch).out));
     }
 
     int launchCount() const { return static_cast<int>(launches_.size()); }
@@ -177,14 +164,9 @@ private:
     std::vector<std::vector<Look>> looks_;
 };
 
-/// Where CTest has the journey's own case keep the journey for the shares; none when a case runs alone.
-const char* sharedJourney() {
-    return std::getenv("PLUMVALE_PLAYED_JOURNEY");
-}
-
 /// The shared journey's folder, or one of the case's own.
 std::string journeyFolder(const engine::TemporaryFolder& own) {
-    return sharedJourney() ? fs::absolute(sharedJourney()).string() : own.path("journey");
+    return sharedJourneyFolder() ? fs::absolute(sharedJourneyFolder()).string() : own.path("journey");
 }
 
 class NewPlayerKillsJourney : public testing::TestWithParam<int> {};
@@ -193,7 +175,7 @@ TEST_P(NewPlayerKillsJourney, IsPlayedOnceForEveryShare) {
     const int half = GetParam();
     const engine::TemporaryFolder own;
     // Run alone, the second half plays the first itself.
-    for (int each = sharedJourney() ? half : 0; each <= half && !HasFatalFailure(); ++each)
+    for (int each = sharedJourneyFolder() ? half : 0; each <= half && !HasFatalFailure(); ++each)
         PlayedJourney::playHalf(journeyFolder(own), each);
     if (half + 1 == PlayedJourney::kHalves) {
         EXPECT_GT(PlayedJourney(journeyFolder(own), own).launchCount(), 0);
@@ -211,7 +193,7 @@ TEST_P(NewPlayerKills, AKillOrAPowerCutAnywhereInTheTenDaysLosesNothingThatWasPa
     const auto [fault, share] = GetParam();
     const engine::TemporaryFolder own;
     // Run alone, the share plays the journey itself.
-    for (int half = 0; half < PlayedJourney::kHalves && !sharedJourney() && !HasFatalFailure(); ++half)
+    for (int half = 0; half < PlayedJourney::kHalves && !sharedJourneyFolder() && !HasFatalFailure(); ++half)
         PlayedJourney::playHalf(journeyFolder(own), half);
     const PlayedJourney played(journeyFolder(own), own);
     const int stride = settingFromEnvironment("SOAK_KILL_STRIDE", kStride);

@@ -355,8 +355,8 @@ std::string Launch::time() const {
     return driverTime(kFirstDay + static_cast<std::time_t>(day) * 86400 + minute * 60);
 }
 
-NewPlayerJourney::NewPlayerJourney(std::string data, std::string host)
-    : data_(std::move(data)), host_(std::move(host)) {}
+NewPlayerJourney::NewPlayerJourney(std::string data, std::string host, Runs runs)
+    : data_(std::move(data)), host_(std::move(host)), runs_(std::move(runs)) {}
 
 std::string NewPlayerJourney::optionsFor(const Launch& launch, const std::string& data) const {
     return "--seed " + std::to_string(launch.seed) + " --time " + launch.time() + " --host " + host_ + " --data " +
@@ -411,7 +411,7 @@ bool NewPlayerJourney::playNext(const std::function<void(const Launch&)>& before
         Launch launch = plan();
         if (!dayDone && (launch.level > 0 || !launch.meetings.empty())) {
             if (before) before(launch);
-            lastRun_ = drive(launch.script, optionsFor(launch, data_));
+            lastRun_ = runs_ ? runs_(launches_.size(), launch) : drive(launch.script, optionsFor(launch, data_));
             record(launch);
             return true;
         }

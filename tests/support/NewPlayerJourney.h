@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <set>
@@ -92,8 +93,12 @@ struct Launch {
 /// tenth day.
 class NewPlayerJourney {
 public:
-    /// Plays in the data folder, with the host's settings in that file.
-    NewPlayerJourney(std::string data, std::string host);
+    /// Gives the run of a launch, by its number from 0, in place of the driver's: what it printed when the journey was
+    /// played before.
+    using Runs = std::function<ProgramRun(std::size_t number, const Launch& launch)>;
+
+    /// Plays in the data folder, with the host's settings in that file; with `runs`, looks at those runs instead.
+    NewPlayerJourney(std::string data, std::string host, Runs runs = {});
 
     /// Plays the next launch; false when the journey is over. `before` is called with each launch before it runs.
     bool playNext(const std::function<void(const Launch&)>& before = {});
@@ -135,6 +140,7 @@ private:
 
     std::string data_;
     std::string host_;
+    Runs runs_;
     std::vector<Launch> launches_;
     ProgramRun lastRun_;
     JourneyDay now_;
