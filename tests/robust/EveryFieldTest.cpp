@@ -274,11 +274,6 @@ const OwnPlace kOwnPlaces[] = {
     {"userdata", {"VTVK", "18", "VTVK", "3"}, Goods::Coins},
     {"userdata", {"VTVK", "18", "VTVK", "3"}, Goods::Boosters},
     {"userdata", {"VTVK", "18", "VTVK", "3"}, Goods::UnlimitedLives},
-    // A gift of the daily bonus's cycle beyond what its day gives reads as the most that any table gives on that day,
-    // and the launch claims it. The cycle lost, or a day of it, is drawn again as its own table gives it: no own place.
-    {"userdata", {"VTVK", "13", "VTVK", "5", kAnyKey, kAnyKey}, Goods::Coins},
-    {"userdata", {"VTVK", "13", "VTVK", "5", kAnyKey, kAnyKey}, Goods::UnlimitedLives},
-    {"userdata", {"VTVK", "13", "VTVK", "5", kAnyKey, kAnyKey}, Goods::Boosters},
 };
 
 constexpr char kValuesKey[] = "VTVK";
