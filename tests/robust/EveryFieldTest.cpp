@@ -461,12 +461,19 @@ protected:
         settleSaves();
         block_ = levelBlockOf(GetParam().file);
         reader_ = readerFor(GetParam().file);
-        file_ = block_ ? SaveFile{FileConfig::getUserLevelsFilePath(block_),
-                                  FileConfig::getUserLevelsFilePathForBackup(block_)}
-                       : SaveFile{FileConfig::getDataFilePath(GetParam().file),
-                                  FileConfig::getDataFilePathForBackup(GetParam().file)};
+        file_ = fileOfTheLaunch();
         main_ = Files::readText(file_.mainPath).value_or("");
         backup_ = Files::readText(file_.backupPath).value_or("");
+    }
+
+    /// The file's two copies as a launch reads them: a feature's record names its own, written alike; the user's, the
+    /// app's and the level files refresh their backups at a launch.
+    SaveFile fileOfTheLaunch() const {
+        if (block_)
+            return {FileConfig::getUserLevelsFilePath(block_), FileConfig::getUserLevelsFilePathForBackup(block_)};
+        if (const auto* own = reader_ ? dynamic_cast<const FileRecord*>(reader_->makeBlank()) : nullptr)
+            return own->file();
+        return {FileConfig::getDataFilePath(GetParam().file), FileConfig::getDataFilePathForBackup(GetParam().file)};
     }
 
     /// Opens, with the features' own calls, what the play did not reach: the wheel, the sales, the piggy bank, the
