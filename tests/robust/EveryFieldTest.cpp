@@ -274,6 +274,12 @@ const OwnPlace kOwnPlaces[] = {
     {"userdata", {"VTVK", "18", "VTVK", "3"}, Goods::Coins},
     {"userdata", {"VTVK", "18", "VTVK", "3"}, Goods::Boosters},
     {"userdata", {"VTVK", "18", "VTVK", "3"}, Goods::UnlimitedLives},
+    // The wheel's last video in both copies, on another day or further ahead than a clock set back reaches, reads as
+    // a clock set there wrote it, and leaves the day's videos to spin again.
+    {"videoaddata", {"VTVK", "c", "5", "VTVK", "2"}, Goods::Coins},
+    {"videoaddata", {"VTVK", "c", "5", "VTVK", "2"}, Goods::Lives},
+    {"videoaddata", {"VTVK", "c", "5", "VTVK", "2"}, Goods::UnlimitedLives},
+    {"videoaddata", {"VTVK", "c", "5", "VTVK", "2"}, Goods::Boosters},
 };
 
 constexpr char kValuesKey[] = "VTVK";
