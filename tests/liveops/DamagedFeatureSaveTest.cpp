@@ -157,10 +157,9 @@ protected:
         ASSERT_GT(challenge()->getMaxStage(), 0);
     }
 
-    /// What the package gives: ten stages to each challenge, at most 40 coins on the first day of a cycle, races of
-    /// at most 15 levels and endless sales of at most 34 cells.
+    /// What the package gives: ten stages to each challenge, races of at most 15 levels and endless sales of at most
+    /// 34 cells.
     static constexpr int kStages = 10;
-    static constexpr int kFirstDaysMostCoins = 40;
     static constexpr int kMostRaceLevels = 15;
     static constexpr int kEndlessCells = 34;
     /// The wheel's jackpot pays 200 coins and draws one booster.
@@ -206,14 +205,6 @@ protected:
          },
          [] { return challenge()->getCollectedStars(); },
          0},
-        {"a daily gift beyond its day's",
-         kUserFile,
-         {"13", "5", "1", "1"},
-         "1e300",
-         [] { firstDaysCoins(); },
-         firstDaysCoins,
-         kFirstDaysMostCoins},
-        {"a daily gift below one", kUserFile, {"13", "5", "1", "1"}, "-5", [] { firstDaysCoins(); }, firstDaysCoins, 1},
         {"the main screen, of none that the game has",
          kUserFile,
          {"d"},
@@ -756,26 +747,63 @@ TEST_F(OutOfItsDomain, AHolidaySaleThatTheConfigurationNoLongerKnowsKeepsItsProd
         << "the type was not left out";
 }
 
-TEST_F(OutOfItsDomain, ADailyGiftPaysNoMoreThanItsDayGives) {
+// A daily gift is a copy of what the cycle's table gives on its day. Where the save names that table, a count that is
+// beyond it, below it or no number reads as the table's own; where it names none (a save of a version that did not
+// write it) or one that does not read whole (which its bounds would take to another), the count is held to what any
+// table gives that day, and one that is no number is lost. Either way the claim pays what was read.
+TEST_F(OutOfItsDomain, ADailyGiftReadsAsItsOwnTableGivesWhereTheSaveNamesIt) {
+    // Below level 30 a cycle is drawn from the first two tables; the third gives the most coins on the first day. The
+    // day's lives keep it from being drawn again where its coins are lost.
+    configure(R"({"DailyBonusReward": [{"ID": 1, "Day": 1, "Coins": 10, "UnlimitedLives": 15},
+        {"ID": 2, "Day": 1, "Coins": 20, "UnlimitedLives": 15}, {"ID": 3, "Day": 1, "Coins": 50, "UnlimitedLives": 15}]})");
+    constexpr int kAnyTablesMost = 50;
     fetchServerTime();
     firstDaysCoins();
+    const int table = dailyBonus()->getDailyBonusID();
+    const int own = firstDaysCoins();
+    ASSERT_LT(own, kAnyTablesMost);
+    // The user file's backup is written at a launch.
     DataManager::saveDataManager();
     relaunch();
-    for (const char* saved : {"1e300", "2147483647", "-5"}) {
-        SCOPED_TRACE(saved);
-        stopTheGame();
-        damage({"", kUserFile, {"13", "5", "1", "1"}, saved});
-        damage({"", kUserFile, {"13", "5", "1", "1"}, saved}, true);
-        relaunch();
+    const SavedFiles saved({kUserFile});
+    const std::string cycle =
+        R"("5":\{"1":\{"1":)" + std::to_string(own) + R"(,"21":15\}\},"6":)" + std::to_string(table);
+    const std::string named = R"(,"6":)" + std::to_string(table);
+    constexpr char kUnnamed[] = "";
+    constexpr char kBeyondTheTables[] = R"(,"6":9)";
+    const struct {
+        std::string gift;
+        std::string table;
+        int reads;
+        std::string saidAs{};
+    } rows[] = {
+        {"1e300", named, own},
+        {"-5", named, own},
+        {R"("x")", named, own},
+        {"45", named, own},
+        {"1e300", kUnnamed, kAnyTablesMost},
+        {"-5", kUnnamed, 1},
+        {R"("x")", kUnnamed, 0},
+        {"45", kUnnamed, 45},
+        {"1e300", kBeyondTheTables, kAnyTablesMost},
+        {"45", kBeyondTheTables, 45, R"("13"."6" as 0)"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.gift + " beside " + (row.table.empty() ? "no table" : row.table));
+        saved.restore();
+        const engine::LogCapture log;
+        relaunchWithDamagedSave(kUserFile, cycle, R"("5":{"1":{"1":)" + row.gift + R"(,"21":15}})" + row.table,
+                                Backup::DamagedToo);
+        EXPECT_EQ(firstDaysCoins(), row.reads);
+        if (!row.saidAs.empty()) {
+            ASSERT_EQ(log.errors.size(), 1u);
+            EXPECT_NE(log.errors[0].find(row.saidAs), std::string::npos) << log.errors[0];
+        }
         const int before = coins();
         dailyBonus()->checkShouldRestDailyBonus();
         ASSERT_TRUE(dailyBonus()->checkDailyBonusAvailable());
         dailyBonus()->claimReward();
-        EXPECT_GE(coins(), before + 1);
-        EXPECT_LE(coins(), before + kFirstDaysMostCoins);
-        dailyBonus()->resetDailyBonus();
-        DataManager::saveDataManager();
-        relaunch();
+        EXPECT_EQ(coins(), before + row.reads);
     }
 }
 

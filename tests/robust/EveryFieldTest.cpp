@@ -22,6 +22,7 @@
 
 #include "app/DeviceTime.h"
 #include "app/GameConstants.h"
+#include "app/config/DataConfig.h"
 #include "app/records/AppData.h"
 #include "app/save/FileConfig.h"
 #include "app/save/FileRecord.h"
@@ -40,7 +41,10 @@
 #include "core/values/VTData.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Files.h"
+#include "liveops/bonuses/DailyBonusCfg.h"
+#include "liveops/bonuses/DailyBonusData.h"
 #include "liveops/bonuses/WinStreakData.h"
+#include "liveops/common/Lookup.h"
 #include "liveops/events/StarChallengeData.h"
 #include "liveops/events/SubmarineData.h"
 #include "liveops/missions/MissionData.h"
@@ -270,6 +274,12 @@ const OwnPlace kOwnPlaces[] = {
     {"userdata", {"VTVK", "18", "VTVK", "3"}, Goods::Coins},
     {"userdata", {"VTVK", "18", "VTVK", "3"}, Goods::Boosters},
     {"userdata", {"VTVK", "18", "VTVK", "3"}, Goods::UnlimitedLives},
+    // The wheel's last video in both copies, on another day or further ahead than a clock set back reaches, reads as
+    // a clock set there wrote it, and leaves the day's videos to spin again.
+    {"videoaddata", {"VTVK", "c", "5", "VTVK", "2"}, Goods::Coins},
+    {"videoaddata", {"VTVK", "c", "5", "VTVK", "2"}, Goods::Lives},
+    {"videoaddata", {"VTVK", "c", "5", "VTVK", "2"}, Goods::UnlimitedLives},
+    {"videoaddata", {"VTVK", "c", "5", "VTVK", "2"}, Goods::Boosters},
 };
 
 constexpr char kValuesKey[] = "VTVK";
@@ -424,6 +434,20 @@ const std::pair<std::string_view, int> kPartsOfLargeFiles[] = {
     {FileConfig::kDataFileName_PinataPartyData, 2},
 };
 
+constexpr double kWhileAway = 10 * kSecondsPerMinute;
+
+/// Plays the journey into the data folder, and sets the clock to the player's next launch: a while after the journey's
+/// last save, which every launch of the sweep is.
+void playInto(JourneyPlan plan, const std::string& data) {
+    const Journey journey(std::move(plan));
+    const std::string played = journey.freshCopy("played");
+    const ProgramRun run = runShell("./plumvale-drive " + journey.optionsFor(played), journey.script() + "clock\n");
+    const int ended = stateNumber(run.out, "wall");
+    if (run.status != 0 || ended < 0) throw std::runtime_error("cannot play: " + run.errors);
+    fs::copy(played + "/Data", data, fs::copy_options::recursive);
+    Clock::shiftWall(ended + kWhileAway - Clock::wall());
+}
+
 class EveryField : public UiTest, public testing::WithParamInterface<Param> {
 protected:
     EveryField() {
@@ -431,17 +455,8 @@ protected:
         const Player player = reader ? reader->player : Player::Rich;
         JourneyPlan plan = player == Player::Rich ? RichPlayer::plan() : neverPaidPlan();
         if (reader && reader->day == Day::Weekend) plan.firstDay = kSaturday;
-        const Journey journey(std::move(plan));
-        const std::string played = journey.freshCopy("played");
-        const ProgramRun run = runShell("./plumvale-drive " + journey.optionsFor(played), journey.script() + "clock\n");
-        const int ended = stateNumber(run.out, "wall");
-        if (run.status != 0 || ended < 0) throw std::runtime_error("cannot play: " + run.errors);
-        fs::copy(played + "/Data", dataFolder_.path("Data"), fs::copy_options::recursive);
-        // Every launch of the sweep is the player's next, a while after the journey's last save.
-        Clock::shiftWall(ended + kWhileAway - Clock::wall());
+        playInto(std::move(plan), dataFolder_.path("Data"));
     }
-
-    static constexpr double kWhileAway = 10 * kSecondsPerMinute;
 
     void SetUp() override {
         UiTest::SetUp();
@@ -452,12 +467,19 @@ protected:
         settleSaves();
         block_ = levelBlockOf(GetParam().file);
         reader_ = readerFor(GetParam().file);
-        file_ = block_ ? SaveFile{FileConfig::getUserLevelsFilePath(block_),
-                                  FileConfig::getUserLevelsFilePathForBackup(block_)}
-                       : SaveFile{FileConfig::getDataFilePath(GetParam().file),
-                                  FileConfig::getDataFilePathForBackup(GetParam().file)};
+        file_ = fileOfTheLaunch();
         main_ = Files::readText(file_.mainPath).value_or("");
         backup_ = Files::readText(file_.backupPath).value_or("");
+    }
+
+    /// The file's two copies as a launch reads them: a feature's record names its own, written alike; the user's, the
+    /// app's and the level files refresh their backups at a launch.
+    SaveFile fileOfTheLaunch() const {
+        if (block_)
+            return {FileConfig::getUserLevelsFilePath(block_), FileConfig::getUserLevelsFilePathForBackup(block_)};
+        if (const auto* own = reader_ ? dynamic_cast<const FileRecord*>(reader_->makeBlank()) : nullptr)
+            return own->file();
+        return {FileConfig::getDataFilePath(GetParam().file), FileConfig::getDataFilePathForBackup(GetParam().file)};
     }
 
     /// Opens, with the features' own calls, what the play did not reach: the wheel, the sales, the piggy bank, the
@@ -659,24 +681,26 @@ protected:
             Clock::shiftWall(start - Clock::wall());
             return launchAndLookAround(*java_);
         };
-        const Goods unedited = launch(main_, backup_);
+        const Looks unedited = launch(main_, backup_);
         ASSERT_EQ(describe(launch(main_, backup_)), describe(unedited)) << "the unedited save, launched again";
         for (const auto& [read, reading] : toLaunch_) {
             SCOPED_TRACE(reading.firstCase);
-            holdTo(unedited, launch(reading.main, reading.backup), reading);
+            const Looks looks = launch(reading.main, reading.backup);
+            for (int moment = 0; moment < Looks::kMoments; ++moment)
+                holdTo(unedited.goods[moment], looks.goods[moment], reading, Looks::name(moment));
         }
     }
 
-    /// What the player holds after a launch of what a case read, beside what the unedited save gives.
-    static void holdTo(const Goods& unedited, const Goods& goods, const ToLaunch& reading) {
+    /// What the player holds at a look of a launch of what a case read, beside what the unedited save gives then.
+    static void holdTo(const Goods& unedited, const Goods& goods, const ToLaunch& reading, const char* moment) {
         for (int good = 0; good < Goods::kGoods; ++good) {
             if (std::ranges::count(reading.ownGoods, good)) continue;
             const long long had = unedited.amounts[good];
             const long long has = goods.amounts[good];
             if (reading.keeps == Keeps::All) {
-                EXPECT_EQ(has, had) << Goods::name(good) << " after a launch";
+                EXPECT_EQ(has, had) << Goods::name(good) << " " << moment;
             } else {
-                EXPECT_LE(has, had) << Goods::name(good) << " after a launch";
+                EXPECT_LE(has, had) << Goods::name(good) << " " << moment;
             }
         }
     }
@@ -806,6 +830,56 @@ INSTANTIATE_TEST_SUITE_P(Saves, EveryField, testing::ValuesIn(everyCase()),
                                  name += "_" + std::to_string(param.part + 1) + "of" + std::to_string(param.parts);
                              return name;
                          });
+
+/// The rich player's saves, at the moment of the sweep's launches.
+class EveryFieldPlayer : public UiTest {
+protected:
+    EveryFieldPlayer() { playInto(RichPlayer::plan(), dataFolder_.path("Data")); }
+};
+
+/// What a day's gift adds to the goods that the sweep reads, a random booster counted as the booster that it draws.
+std::map<Goods::Good, int> goodsOf(const RewardCounts& gift) {
+    std::map<Goods::Good, int> goods;
+    for (const auto& [type, count] : gift) {
+        if (type == RewardType::Coins) goods[Goods::Coins] += count;
+        if (type == RewardType::UnlimitedLives) goods[Goods::UnlimitedLives] += count;
+        if (isBoosterReward(type) || isRandomBoosterReward(type)) goods[Goods::Boosters] += count;
+    }
+    return goods;
+}
+
+bool paysMoreOfAGood(const RewardCounts& gift, const RewardCounts& than) {
+    const std::map<Goods::Good, int> less = goodsOf(than);
+    return std::ranges::any_of(goodsOf(gift), [&](const auto& paid) { return paid.second > lookUp(less, paid.first); });
+}
+
+// The sweep's launches claim a day's gift that a cycle drawn anew pays otherwise: begun again from any table, or from
+// another table than its own, where its gifts are lost in both copies. So what a launch pays on the way shows whether
+// it kept the cycle that the save holds.
+TEST_F(EveryFieldPlayer, ClaimsADayOfTheBonusThatACycleDrawnAnewPaysOtherwise) {
+    fetchServerTime();
+    DailyBonusData& bonus = *user()->getDailyBonusData();
+    bonus.checkShouldRestDailyBonus();
+    EXPECT_TRUE(bonus.checkDailyBonusAvailable());
+    ASSERT_EQ(bonus.getDailyBonusID(), RichPlayer::kBonusTable);
+    ASSERT_EQ(bonus.getDailyBonusIndex(), RichPlayer::kBonusDay);
+    const DataConfig& config = *DataConfig::shareInstance();
+    for (int day = 1; day <= DailyBonusCfg::kDaysPerCycle; ++day) {
+        EXPECT_EQ(bonus.getDailyBonusReward(day),
+                  config.getDailyBonusCfg(RichPlayer::kBonusTable)->getDailyBonusReward(day))
+            << "day " << day << " of the cycle";
+    }
+    const RewardCounts waiting = bonus.getDailyBonusReward(RichPlayer::kBonusDay);
+    int tables = 0;
+    for (int table = 1; const DailyBonusCfg* cfg = config.getDailyBonusCfg(table); ++table, ++tables) {
+        SCOPED_TRACE("table " + std::to_string(table));
+        EXPECT_NE(goodsOf(cfg->getDailyBonusReward(1)), goodsOf(waiting)) << "its first day";
+        if (table != RichPlayer::kBonusTable) {
+            EXPECT_TRUE(paysMoreOfAGood(cfg->getDailyBonusReward(RichPlayer::kBonusDay), waiting)) << "the same day";
+        }
+    }
+    EXPECT_GT(tables, 1);
+}
 
 /// Each file that the game keeps is one that the sweep can read.
 TEST(EveryFieldSweep, HasAReaderForEveryRecordThatTheGameKeeps) {

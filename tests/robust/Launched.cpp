@@ -1,10 +1,14 @@
 #include "robust/Launched.h"
 
+#include <cstdint>
+
 #include "app/DataManager.h"
+#include "app/DeviceTime.h"
 #include "app/records/AppPurchase.h"
 #include "app/records/AppSettings.h"
 #include "app/user/UserData.h"
 #include "engine/scene/Stage.h"
+#include "engine/system/Random.h"
 #include "host/driver/Holdings.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
@@ -28,6 +32,13 @@ namespace {
 constexpr const char* kNames[Goods::kGoods] = {
     "coins",      "lives",   "unlimited lives",      "boosters", "stars", "energy", "cash", "items", "charges", "shelf",
     "town level", "town XP", "merge tutorials done", "vibration"};
+
+constexpr const char* kMomentNames[Looks::kMoments] = {"after the map's notices", "at the end of the launch"};
+
+/// Each launch draws from the same, so that what a launch draws anew (a daily bonus's cycle, a sale's design) is alike
+/// in every launch. Under this one a cycle drawn anew at the launch comes from another table than the rich player's,
+/// whose day waiting it then pays otherwise.
+constexpr std::uint32_t kLaunchDraws = 1;
 
 /// How long each screen is left to its arrival: its notices, tutorials and level-ups.
 constexpr double kArrivalSeconds = 0.5;
@@ -65,7 +76,7 @@ Goods held() {
     Goods goods;
     goods.amounts = {user.getCoinCount() + coinsWaiting(),
                      user.getLifeCount(),
-                     user.getUnlimitedLifeRemainSeconds(),
+                     (user.getUnlimitedLifeRemainSeconds() + kSecondsPerMinute - 1) / kSecondsPerMinute,
                      host::boostersHeld(user),
                      starsWon(user),
                      merge.getEnergyData()->getNumReal(),
@@ -98,19 +109,32 @@ std::string describe(const Goods& goods) {
     return text;
 }
 
-Goods launchAndLookAround(host::JavaSide& java) {
+const char* Looks::name(int moment) {
+    return kMomentNames[moment];
+}
+
+std::string describe(const Looks& looks) {
+    std::string text;
+    for (int moment = 0; moment < Looks::kMoments; ++moment)
+        text += std::string(moment ? "; " : "") + Looks::name(moment) + ": " + describe(looks.goods[moment]);
+    return text;
+}
+
+Looks launchAndLookAround(host::JavaSide& java) {
+    engine::Random::shared().seed(kLaunchDraws);
     Launcher::relaunch();
     // The splash leads to the screen that the launch chooses: the merge board, on a first launch, for one.
     Stage::replaceScene(SplashLayer::scene(false));
     EXPECT_TRUE(player::waitUntil([] { return !player::find<SplashLayer>(); }, kSplashSeconds));
     player::wait(kArrivalSeconds);
     enter(MainMenuLayer::createWithLevelID(LayerType::None, DataManager::currentUser()->getCurrentLevelID()));
-    spinTheWheel(java);
+    Looks looks;
+    spinTheWheel(java, [&] { looks.goods[Looks::AfterTheNotices] = held(); });
     enter(MergeGameLayer::create());
     enter(TownLayer::create(LayerType::None, false));
-    Goods goods = held();
+    looks.goods[Looks::AtTheEnd] = held();
     Stage::clear();
-    return goods;
+    return looks;
 }
 
 }  // namespace plumvale

@@ -15,7 +15,8 @@ struct Goods {
         /// With those of the orders that wait to be credited.
         Coins,
         Lives,
-        /// The seconds of unlimited lives left.
+        /// The minutes of unlimited lives left, rounded up: a gift claimed within the minute before the look counts
+        /// whole, however long before the look it was claimed.
         UnlimitedLives,
         Boosters,
         Stars,
@@ -39,10 +40,25 @@ struct Goods {
 
 std::string describe(const Goods& goods);
 
+/// What the player holds at each look of a launch: once the map's notices have been left, where what they paid still
+/// shows (unlimited lives, which the wheel's hours see run out), and at the end.
+struct Looks {
+    enum Moment {
+        AfterTheNotices,
+        AtTheEnd,
+        kMoments,
+    };
+    static const char* name(int moment);
+
+    std::array<Goods, kMoments> goods{};
+};
+
+std::string describe(const Looks& looks);
+
 /// Launches the game in this process on the data folder as it stands, and does what a player's first minutes do
 /// with it: the level map and its lucky wheel, spun as the day allows, the merge board and the town, each entered and
-/// left to its own chain of notices. The Java side is the one that the launch calls, whose adverts the wheel watches.
-/// Gives what the player holds then.
-Goods launchAndLookAround(host::JavaSide& java);
+/// left to its own chain of notices. Every launch draws alike. The Java side is the one that the launch calls, whose
+/// adverts the wheel watches. Gives what the player holds on the way and then.
+Looks launchAndLookAround(host::JavaSide& java);
 
 }  // namespace plumvale

@@ -1,5 +1,8 @@
 #include "robust/RichPlayer.h"
 
+#include <regex>
+#include <stdexcept>
+
 #include "support/DamagedSave.h"
 
 namespace plumvale {
@@ -19,15 +22,38 @@ wait 1
 tap $1.99
 )";
 
+/// The merge game's cash, to build with.
+void giveCash(const std::string& data) {
+    editSave(data + "/Data/mergedata.bin", [](std::string& json) {
+        const std::string noCash = R"("4":{"VTCK":"VTC","VTVK":{}})";
+        json.replace(json.find(noCash), noCash.size(),
+                     R"("4":{"VTCK":"VTC","VTVK":{"1":)" + std::to_string(RichPlayer::kCash) + "}}");
+    });
+}
+
+/// The daily bonus as the first table's cycle leaves it after its second claim, at noon on the day before the
+/// journey's: each day's gifts, as the game writes them ({"day": {"type": count}}), the claims and the month's count.
+void claimTwoDaysOfTheBonus(const std::string& data) {
+    const std::string claimedTwice = R"("13":{"VTCK":"VTC","VTVK":{"1":)" +
+                                     std::to_string(Journey::kNoon - Journey::kDay) + R"(,"2":)" +
+                                     std::to_string(RichPlayer::kBonusDay) +
+                                     R"(,"3":0,"4":2,"5":{"1":{"1":30},"2":{"31":1},"3":{"1":50},)"
+                                     R"("4":{"21":15},"5":{"1":80},"6":{"34":1},"7":{"1":150,"21":30,"32":1}},"6":)" +
+                                     std::to_string(RichPlayer::kBonusTable) + R"(,"7":2}})";
+    editSave(data + "/Data/userdata.bin", [&](std::string& json) {
+        const std::regex bonus(R"re("13":\{"VTCK":"VTC","VTVK":\{"1":.*?"7":\d+\}\})re");
+        std::smatch found;
+        if (!std::regex_search(json, found, bonus)) throw std::runtime_error("no daily bonus in the user file");
+        json.replace(found.position(0), found.length(0), claimedTwice);
+    });
+}
+
 }  // namespace
 
 JourneyPlan RichPlayer::plan() {
     return {"level 160\n", kHost, kHost, kPlay, [](const std::string& data) {
-                editSave(data + "/Data/mergedata.bin", [](std::string& json) {
-                    const std::string noCash = R"("4":{"VTCK":"VTC","VTVK":{}})";
-                    json.replace(json.find(noCash), noCash.size(),
-                                 R"("4":{"VTCK":"VTC","VTVK":{"1":)" + std::to_string(kCash) + "}}");
-                });
+                giveCash(data);
+                claimTwoDaysOfTheBonus(data);
             }};
 }
 

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "app/DataManager.h"
 #include "app/DeviceTime.h"
 #include "app/user/AdData.h"
@@ -31,7 +29,8 @@ namespace {
 constexpr std::uint32_t kDraws = 5;
 /// Longer than a day's videos take, each after its cool-down: the visit ends this long after it began.
 constexpr double kVisitSeconds = 4 * kSecondsPerHour;
-/// Enough for the notices before the wheel to be left: a season's many levels reached at once take half a minute.
+/// Enough for the notices before the wheel to be left: a season's many levels reached at once take half a minute. The
+/// look after them comes this long after the visit began.
 constexpr double kNoticesSeconds = 60;
 /// Enough for the wheel to open, or for a video to load.
 constexpr double kPatience = 30;
@@ -102,9 +101,14 @@ bool clearTheWay() {
     return false;
 }
 
-/// The wheel in front, as the chain of notices brings it or its button opens it; null where the hub offers none.
-VideoSpinAlert* openWheel() {
-    if (!clearTheWay() || player::find<VideoSpinAlert>()) return player::find<VideoSpinAlert>();
+/// The wheel in front, as the chain of notices brings it or its button opens it; null where the hub offers none. The
+/// look comes between the two, at the same moment of every visit, so that what time gives (lives, energy) is alike.
+VideoSpinAlert* openWheel(const std::function<void()>& look) {
+    const double start = Clock::wall();
+    const bool isClear = clearTheWay();
+    Clock::advance(std::max(0.0, start + kNoticesSeconds - Clock::wall()));
+    look();
+    if (!isClear || player::find<VideoSpinAlert>()) return player::find<VideoSpinAlert>();
     VideoSpinMenuItem* button = player::find<VideoSpinMenuItem>();
     if (!button) return nullptr;
     player::tap(*button);
@@ -140,12 +144,12 @@ void watchAndSpin(host::JavaSide& java, const VideoSpinAlert& wheel) {
 
 }  // namespace
 
-void spinTheWheel(host::JavaSide& java) {
+void spinTheWheel(host::JavaSide& java, const std::function<void()>& look) {
     const double end = Clock::wall() + kVisitSeconds;
     java.configure(R"({"adverts": {"available": true}})");
     const bool owes = counter().getOwedSegment().has_value();
     const bool isOffered = DataManager::currentUser()->getAdData()->isVideoActive(VideoAdType::Spin);
-    VideoSpinAlert* wheel = openWheel();
+    VideoSpinAlert* wheel = openWheel(look);
     const AlertBoard* front = player::find<AlertBoard>();
     EXPECT_EQ(wheel != nullptr, isOffered)
         << "the wheel, as the hub offers it, with " << (front ? player::className(*front) : "no dialog") << " in front";

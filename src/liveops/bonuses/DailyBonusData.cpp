@@ -29,6 +29,8 @@ constexpr char kCoderKey_MonthlyBonusDay[] = "7";
 constexpr int kHoursPerDay = 24;
 constexpr int kBeginnerTables = 2;
 constexpr int kAllTables = 5;
+/// What a save without the cycle's table reads it as.
+constexpr int kNoTable = 0;
 constexpr int kAllTablesLevel = 30;
 constexpr int kFirstLaunchPopLevel = 10;
 
@@ -51,18 +53,37 @@ VTDictionary* encodeCycle(const std::map<int, RewardCounts>& cycle) {
     return days;
 }
 
-/// The most of the kind that any table gives on that day, where a random kind may give any booster; 0 where none
-/// gives it.
-int mostGivenOn(int day, RewardType type) {
+/// The least and the most of a kind that a table gives on a day, a random booster giving any booster: a kind that the
+/// day gives as itself, at its own count alone, since a random one drawn the same gives way to it. None where the day
+/// gives none of it.
+struct Given {
+    int least = 0;
     int most = 0;
-    for (int table = 1; table <= kAllTables; ++table) {
-        const DailyBonusCfg* cfg = DataConfig::shareInstance()->getDailyBonusCfg(table);
-        if (!cfg) continue;
-        for (const auto& [given, count] : cfg->getDailyBonusReward(day)) {
-            if (given == type || (isRandomBoosterReward(given) && isBoosterReward(type))) most = std::max(most, count);
-        }
+    bool isNone() const { return most == 0; }
+};
+
+Given givenBy(const DailyBonusCfg& table, int day, RewardType type) {
+    const RewardCounts gifts = table.getDailyBonusReward(day);
+    if (const int own = lookUp(gifts, type); own > 0) return {own, own};
+    Given given;
+    for (const auto& [kind, count] : gifts) {
+        if (!isRandomBoosterReward(kind) || !isBoosterReward(type)) continue;
+        given.least = given.isNone() ? count : std::min(given.least, count);
+        given.most = std::max(given.most, count);
     }
-    return most;
+    return given;
+}
+
+/// What the cycle's own table gives of the kind on that day, where the save names that table; else from one to the
+/// most that any table gives.
+Given givenOn(const DailyBonusCfg* ownTable, int day, RewardType type) {
+    if (ownTable) return givenBy(*ownTable, day, type);
+    Given given{1, 0};
+    for (int table = 1; table <= kAllTables; ++table) {
+        if (const DailyBonusCfg* cfg = DataConfig::shareInstance()->getDailyBonusCfg(table))
+            given.most = std::max(given.most, givenBy(*cfg, day, type).most);
+    }
+    return given;
 }
 
 /// A cycle as it was read, and whether the save lost some of it: a day or a gift that did not read, or nothing where
@@ -72,35 +93,45 @@ struct ReadCycle {
     bool lostSome = false;
 };
 
-/// A gift that no table gives on its day is left out, and a count beyond what they give is taken into it, as damage.
-ReadCycle decodeCycle(const VTDictionary* days, const VTCoder& coder) {
+/// A gift that its table does not give on its day is left out, and a count beyond what it gives is taken into it, as
+/// damage; a count that is no number is its table's own, where the save names the table, and else lost.
+ReadCycle decodeCycle(const VTDictionary* days, const VTCoder& coder, const DailyBonusCfg* ownTable) {
     ReadCycle read;
     std::map<int, RewardCounts>& cycle = read.days;
     if (!days) return read;
+    const auto note = [&](std::string_view what) { coder.noteDamage(kCoderKey_DailyBonusRewards, what); };
     const auto lose = [&](std::string_view what) {
-        if (!what.empty()) coder.noteDamage(kCoderKey_DailyBonusRewards, what);
+        if (!what.empty()) note(what);
         read.lostSome = true;
     };
     if (days->count() == 0) lose("");
     if (std::ssize(days->each<VTDictionary>()) != days->count()) lose("holds a day that is not an object");
     for (const auto& [dayKey, counts] : days->each<VTDictionary>()) {
         const int day = VTString::intValue(dayKey);
-        const auto gifts = counts->eachNumber();
-        if (gifts.empty()) lose("");
-        if (std::ssize(gifts) != counts->count()) lose("holds a gift that is not a number");
-        for (const auto& [typeKey, count] : gifts) {
+        if (counts->empty()) lose("");
+        for (const auto& [typeKey, held] : *counts) {
             const auto type = static_cast<RewardType>(VTString::intValue(typeKey));
-            const int most = mostGivenOn(day, type);
-            if (most == 0) {
+            const Given given = givenOn(ownTable, day, type);
+            if (given.isNone()) {
                 lose("holds a gift that no day gives");
                 continue;
             }
-            const double held = count->doubleValue();
-            if (held < 1 || held > most)
-                coder.noteDamage(kCoderKey_DailyBonusRewards, "holds a gift beyond what its day gives");
+            if (valueKindOf(held.get()) != ValueKind::Number) {
+                if (!ownTable) {
+                    lose("holds a gift that is not a number");
+                    continue;
+                }
+                note("holds a gift that is not a number");
+                cycle[day][type] = given.least;
+                continue;
+            }
+            const auto* count = static_cast<const VTNumber*>(held.get());
+            const double saved = count->doubleValue();
+            if (saved < given.least || saved > given.most)
+                note("holds a gift beyond what its day gives");
             else if (!count->isWhole())
-                coder.noteDamage(kCoderKey_DailyBonusRewards, "holds a gift that is not a whole number");
-            cycle[day][type] = std::clamp(count->intValue(), 1, most);
+                note("holds a gift that is not a whole number");
+            cycle[day][type] = std::clamp(count->intValue(), given.least, given.most);
         }
     }
     return read;
@@ -204,6 +235,16 @@ void DailyBonusData::drawWhatTheCycleLost() {
     dataChanged();
 }
 
+const DailyBonusCfg* DailyBonusData::readTable(const VTCoder& coder) {
+    // A table that the field's bounds took the saved one to is none that the cycle was drawn from: it would hold the
+    // cycle's gifts to another's.
+    if (coder.decodeDoubleForKey(kCoderKey_DailyBonusID, kNoTable) != bonusID_) {
+        bonusID_ = kNoTable;
+        coder.noteDamage(kCoderKey_DailyBonusID, "names no table", std::to_string(kNoTable));
+    }
+    return DataConfig::shareInstance()->getDailyBonusCfg(bonusID_);
+}
+
 void DailyBonusData::updateDailyBonusNextTime() {
     if (lastClaimTime_ <= 0) return;
     // Midnight itself, not as far past it as the claim was past its whole second.
@@ -218,11 +259,12 @@ void DailyBonusData::code(Fields& fields) {
     fields.bounded(kCoderKey_DailyBonusIndex, index_, 1, DailyBonusCfg::kDaysPerCycle + 1);
     fields.bounded(kCoderKey_DailyBonusTimeZone, timeZone_, -kHoursPerDay / 2, kHoursPerDay / 2);
     fields.count(kCoderKey_DailyBonusCount, claimCount_);
-    fields.bounded(kCoderKey_DailyBonusID, bonusID_, 0, kAllTables);
+    fields.bounded(kCoderKey_DailyBonusID, bonusID_, kNoTable, kAllTables);
     fields.bounded(kCoderKey_MonthlyBonusDay, monthlyDay_, 0, kMonthlyGift_Day4);
     if (fields.isReading()) {
         const VTCoder& coder = *fields.coder();
-        ReadCycle read = decodeCycle(coder.decodeDictionaryForKey(kCoderKey_DailyBonusRewards), coder);
+        const DailyBonusCfg* table = readTable(coder);
+        ReadCycle read = decodeCycle(coder.decodeDictionaryForKey(kCoderKey_DailyBonusRewards), coder, table);
         rewards_ = std::move(read.days);
         // A cycle that the save lost, in part or whole, is that of the table that it was drawn from: drawn again from a
         // table chosen anew, it could pay more than the cycle under way.

@@ -6,6 +6,8 @@
 
 namespace plumvale {
 
+class DailyBonusCfg;
+
 /// The claimed days of a month on which a monthly gift is due.
 constexpr int kMonthlyGift_Day1 = 8;
 constexpr int kMonthlyGift_Day2 = 15;
@@ -49,6 +51,9 @@ private:
     /// Each day that the saved cycle lost, drawn again from the cycle's own table.
     void drawWhatTheCycleLost();
     void updateDailyBonusNextTime();
+    /// The table that the saved cycle was drawn from, where the save names one whole and the configuration holds it;
+    /// else null. One that does not read whole reads as none.
+    const DailyBonusCfg* readTable(const VTCoder& coder);
 
     double lastClaimTime_ = kNoTime;
     int index_ = 1;
