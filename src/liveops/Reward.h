@@ -64,6 +64,16 @@ constexpr bool isRandomBoosterReward(RewardType type) {
            type == RewardType::RandomGameBooster;
 }
 
+/// The random kind that draws only boosters of the booster's group: the pre-boosters' (1 to 3) or the game boosters'.
+constexpr RewardType groupDrawOf(RewardType booster) {
+    return booster <= RewardType::Booster3 ? RewardType::RandomPreBooster : RewardType::RandomGameBooster;
+}
+
+/// Whether a booster is one that the random kind may draw: any booster, or one of its own group.
+constexpr bool mayDraw(RewardType random, RewardType booster) {
+    return isBoosterReward(booster) && (random == RewardType::RandomBooster || random == groupDrawOf(booster));
+}
+
 class Reward;
 using RewardList = std::vector<Retained<Reward>>;
 using RewardCounts = std::map<RewardType, int>;

@@ -807,5 +807,40 @@ TEST_F(OutOfItsDomain, ADailyGiftReadsAsItsOwnTableGivesWhereTheSaveNamesIt) {
     }
 }
 
+// A random booster of a group draws only boosters of that group: a saved draw of the other group is none that the day
+// gives, and is left out, the day's other gift kept, where one of its own group reads as it stands.
+TEST_F(OutOfItsDomain, ADailyGiftsRandomBoosterIsOneOfItsOwnGroup) {
+    configure(R"({"DailyBonusReward": [{"ID": 1, "Day": 1, "RandomPreBooster": 1, "UnlimitedLives": 15},
+        {"ID": 2, "Day": 1, "RandomPreBooster": 1, "UnlimitedLives": 15}]})");
+    fetchServerTime();
+    const auto drawnBooster = [] {
+        for (const auto& [type, count] : dailyBonus()->getDailyBonusReward(1))
+            if (isBoosterReward(type)) return type;
+        return RewardType::None;
+    };
+    const RewardType drawn = drawnBooster();
+    ASSERT_TRUE(mayDraw(RewardType::RandomPreBooster, drawn));
+    DataManager::saveDataManager();
+    relaunch();
+    const SavedFiles saved({kUserFile});
+    const std::string gift = R"("5":\{"1":\{"21":15,")" + std::to_string(static_cast<int>(drawn)) + R"(":1\}\})";
+    const RewardType otherPreBooster = drawn == RewardType::Booster1 ? RewardType::Booster2 : RewardType::Booster1;
+    for (const auto& [savedAs, isDamage] :
+         {std::pair{RewardType::Booster4, true}, {RewardType::Booster6, true}, {otherPreBooster, false}}) {
+        SCOPED_TRACE("saved as booster " + std::to_string(static_cast<int>(savedAs)));
+        saved.restore();
+        const engine::LogCapture log;
+        relaunchWithDamagedSave(kUserFile, gift,
+                                R"("5":{"1":{"21":15,")" + std::to_string(static_cast<int>(savedAs)) + R"(":1}})",
+                                Backup::DamagedToo);
+        const RewardType read = drawnBooster();
+        EXPECT_EQ(read, isDamage ? RewardType::None : savedAs) << static_cast<int>(read);
+        EXPECT_EQ(lookUp(dailyBonus()->getDailyBonusReward(1), RewardType::UnlimitedLives), 15);
+        EXPECT_EQ(log.errors.size(), isDamage ? 1u : 0u);
+        for (const std::string& error : log.errors)
+            EXPECT_NE(error.find("holds a gift that no day gives"), std::string::npos) << error;
+    }
+}
+
 }  // namespace
 }  // namespace plumvale

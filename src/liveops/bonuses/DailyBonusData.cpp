@@ -53,9 +53,9 @@ VTDictionary* encodeCycle(const std::map<int, RewardCounts>& cycle) {
     return days;
 }
 
-/// The least and the most of a kind that a table gives on a day, a random booster giving any booster: a kind that the
-/// day gives as itself, at its own count alone, since a random one drawn the same gives way to it. None where the day
-/// gives none of it.
+/// The least and the most of a kind that a table gives on a day, a random booster giving the boosters it may draw: a
+/// kind that the day gives as itself, at its own count alone, since a random one drawn the same gives way to it. None
+/// where the day gives none of it.
 struct Given {
     int least = 0;
     int most = 0;
@@ -67,7 +67,7 @@ Given givenBy(const DailyBonusCfg& table, int day, RewardType type) {
     if (const int own = lookUp(gifts, type); own > 0) return {own, own};
     Given given;
     for (const auto& [kind, count] : gifts) {
-        if (!isRandomBoosterReward(kind) || !isBoosterReward(type)) continue;
+        if (!mayDraw(kind, type)) continue;
         given.least = given.isNone() ? count : std::min(given.least, count);
         given.most = std::max(given.most, count);
     }

@@ -18,8 +18,7 @@ bool paysNothing(const Reward* reward) {
 /// the boosters that the narrower cannot draw.
 std::vector<RewardType> drawsOf(RewardType type) {
     if (!isBoosterReward(type)) return {};
-    const bool isPre = type <= RewardType::Booster3;
-    return {isPre ? RewardType::RandomPreBooster : RewardType::RandomGameBooster, RewardType::RandomBooster};
+    return {groupDrawOf(type), RewardType::RandomBooster};
 }
 
 /// Takes up to `wanted` boosters of the type from the draws left, and says how many it took.
