@@ -808,7 +808,8 @@ TEST_F(OutOfItsDomain, ADailyGiftReadsAsItsOwnTableGivesWhereTheSaveNamesIt) {
 }
 
 // A random booster of a group draws only boosters of that group: a saved draw of the other group is none that the day
-// gives, and is left out, the day's other gift kept, where one of its own group reads as it stands.
+// gives. A gift that a day lost so, a draw or a kind of the table's own, is given again as the cycle's table gives it,
+// a random booster drawn anew, and the day's other gift is kept.
 TEST_F(OutOfItsDomain, ADailyGiftsRandomBoosterIsOneOfItsOwnGroup) {
     configure(R"({"DailyBonusReward": [{"ID": 1, "Day": 1, "RandomPreBooster": 1, "UnlimitedLives": 15},
         {"ID": 2, "Day": 1, "RandomPreBooster": 1, "UnlimitedLives": 15}]})");
@@ -823,20 +824,40 @@ TEST_F(OutOfItsDomain, ADailyGiftsRandomBoosterIsOneOfItsOwnGroup) {
     DataManager::saveDataManager();
     relaunch();
     const SavedFiles saved({kUserFile});
-    const std::string gift = R"("5":\{"1":\{"21":15,")" + std::to_string(static_cast<int>(drawn)) + R"(":1\}\})";
+    const auto key = [](RewardType type) { return std::to_string(static_cast<int>(type)); };
+    const std::string gift = R"("5":\{"1":\{"21":15,")" + key(drawn) + R"(":1\}\})";
+    const auto savedDay = [&](RewardType lives, RewardType booster) {
+        return R"("5":{"1":{")" + key(lives) + R"(":15,")" + key(booster) + R"(":1}})";
+    };
     const RewardType otherPreBooster = drawn == RewardType::Booster1 ? RewardType::Booster2 : RewardType::Booster1;
-    for (const auto& [savedAs, isDamage] :
-         {std::pair{RewardType::Booster4, true}, {RewardType::Booster6, true}, {otherPreBooster, false}}) {
-        SCOPED_TRACE("saved as booster " + std::to_string(static_cast<int>(savedAs)));
+    const struct {
+        std::string what;
+        std::string day;
+        RewardType booster;
+        bool isDamage;
+    } rows[] = {
+        {"the draw saved as booster 4", savedDay(RewardType::UnlimitedLives, RewardType::Booster4),
+         RewardType::Booster4, true},
+        {"the draw saved as booster 6", savedDay(RewardType::UnlimitedLives, RewardType::Booster6),
+         RewardType::Booster6, true},
+        {"the draw saved as another pre-booster", savedDay(RewardType::UnlimitedLives, otherPreBooster),
+         otherPreBooster, false},
+        {"the lives saved as coins", savedDay(RewardType::Coins, drawn), drawn, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
         saved.restore();
         const engine::LogCapture log;
-        relaunchWithDamagedSave(kUserFile, gift,
-                                R"("5":{"1":{"21":15,")" + std::to_string(static_cast<int>(savedAs)) + R"(":1}})",
-                                Backup::DamagedToo);
+        relaunchWithDamagedSave(kUserFile, gift, row.day, Backup::DamagedToo);
+        const RewardCounts day = dailyBonus()->getDailyBonusReward(1);
         const RewardType read = drawnBooster();
-        EXPECT_EQ(read, isDamage ? RewardType::None : savedAs) << static_cast<int>(read);
-        EXPECT_EQ(lookUp(dailyBonus()->getDailyBonusReward(1), RewardType::UnlimitedLives), 15);
-        EXPECT_EQ(log.errors.size(), isDamage ? 1u : 0u);
+        if (mayDraw(RewardType::RandomPreBooster, row.booster))
+            EXPECT_EQ(read, row.booster) << static_cast<int>(read);
+        else
+            EXPECT_TRUE(mayDraw(RewardType::RandomPreBooster, read)) << static_cast<int>(read);
+        EXPECT_EQ(lookUp(day, RewardType::UnlimitedLives), 15);
+        EXPECT_EQ(day.size(), 2u);
+        EXPECT_EQ(log.errors.size(), row.isDamage ? 1u : 0u);
         for (const std::string& error : log.errors)
             EXPECT_NE(error.find("holds a gift that no day gives"), std::string::npos) << error;
     }

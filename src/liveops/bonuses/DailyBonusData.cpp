@@ -91,6 +91,8 @@ Given givenOn(const DailyBonusCfg* ownTable, int day, RewardType type) {
 struct ReadCycle {
     std::map<int, RewardCounts> days;
     bool lostSome = false;
+    /// The days read that lost one of their gifts.
+    std::set<int> shortOfAGift;
 };
 
 /// A gift that its table does not give on its day is left out, and a count beyond what it gives is taken into it, as
@@ -104,6 +106,10 @@ ReadCycle decodeCycle(const VTDictionary* days, const VTCoder& coder, const Dail
         if (!what.empty()) note(what);
         read.lostSome = true;
     };
+    const auto loseGift = [&](int day, std::string_view what) {
+        lose(what);
+        read.shortOfAGift.insert(day);
+    };
     if (days->count() == 0) lose("");
     if (std::ssize(days->each<VTDictionary>()) != days->count()) lose("holds a day that is not an object");
     for (const auto& [dayKey, counts] : days->each<VTDictionary>()) {
@@ -113,12 +119,12 @@ ReadCycle decodeCycle(const VTDictionary* days, const VTCoder& coder, const Dail
             const auto type = static_cast<RewardType>(VTString::intValue(typeKey));
             const Given given = givenOn(ownTable, day, type);
             if (given.isNone()) {
-                lose("holds a gift that no day gives");
+                loseGift(day, "holds a gift that no day gives");
                 continue;
             }
             if (valueKindOf(held.get()) != ValueKind::Number) {
                 if (!ownTable) {
-                    lose("holds a gift that is not a number");
+                    loseGift(day, "holds a gift that is not a number");
                     continue;
                 }
                 note("holds a gift that is not a number");
@@ -142,6 +148,29 @@ RewardCounts drawnDay(const DailyBonusCfg& table, int day) {
     RewardCounts gifts;
     for (const auto& [type, count] : table.getDailyBonusReward(day)) gifts.emplace(Reward::resolveType(type), count);
     return gifts;
+}
+
+/// Gives a day that lost a gift what its table gives and the day no longer holds: a kind of the table's own that it
+/// lacks, and a random booster where none of the day's boosters that the table does not give as themselves is one
+/// that it may draw, drawn now.
+void completeDay(const DailyBonusCfg& table, int day, RewardCounts& gifts) {
+    const RewardCounts given = table.getDailyBonusReward(day);
+    RewardCounts drawnOnes = gifts;
+    for (const auto& [type, count] : given) {
+        if (isRandomBoosterReward(type)) continue;
+        drawnOnes.erase(type);
+        gifts.emplace(type, count);
+    }
+    for (const auto& [type, count] : given) {
+        if (!isRandomBoosterReward(type)) continue;
+        const RewardType random = type;
+        const auto drawn =
+            std::ranges::find_if(drawnOnes, [random](const auto& gift) { return mayDraw(random, gift.first); });
+        if (drawn != drawnOnes.end())
+            drawnOnes.erase(drawn);
+        else
+            gifts.emplace(Reward::resolveType(random), count);
+    }
 }
 
 }  // namespace
@@ -225,12 +254,15 @@ void DailyBonusData::initDailyBonusReward() {
     }
 }
 
-void DailyBonusData::drawWhatTheCycleLost() {
+void DailyBonusData::drawWhatTheCycleLost(const std::set<int>& daysShortOfAGift) {
     const DailyBonusCfg* cfg = DataConfig::shareInstance()->getDailyBonusCfg(bonusID_);
     if (!cfg) return;
     for (int day = 1; day <= DailyBonusCfg::kDaysPerCycle; ++day) {
-        if (rewards_.contains(day)) continue;
-        if (RewardCounts gifts = drawnDay(*cfg, day); !gifts.empty()) rewards_[day] = std::move(gifts);
+        if (const auto kept = rewards_.find(day); kept != rewards_.end()) {
+            if (daysShortOfAGift.contains(day)) completeDay(*cfg, day, kept->second);
+        } else if (RewardCounts gifts = drawnDay(*cfg, day); !gifts.empty()) {
+            rewards_[day] = std::move(gifts);
+        }
     }
     dataChanged();
 }
@@ -269,7 +301,7 @@ void DailyBonusData::code(Fields& fields) {
         // A cycle that the save lost, in part or whole, is that of the table that it was drawn from: drawn again from a
         // table chosen anew, it could pay more than the cycle under way.
         if (read.lostSome || (coder.containsKey(kCoderKey_DailyBonusRewards) && rewards_.empty()))
-            drawWhatTheCycleLost();
+            drawWhatTheCycleLost(read.shortOfAGift);
         updateDailyBonusNextTime();
     } else if (!rewards_.empty()) {
         fields.coder()->encodeDictionaryForKey(encodeCycle(rewards_), kCoderKey_DailyBonusRewards);

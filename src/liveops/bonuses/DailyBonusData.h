@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "app/DeviceTime.h"
 #include "app/save/FileRecord.h"
 #include "liveops/Reward.h"
@@ -48,8 +50,9 @@ private:
     /// Pays without saving.
     void claimMonthlyBonusReward(int day);
     void initDailyBonusReward();
-    /// Each day that the saved cycle lost, drawn again from the cycle's own table.
-    void drawWhatTheCycleLost();
+    /// Each day that the saved cycle lost, and each gift lost from a day that it kept, drawn again from the cycle's own
+    /// table.
+    void drawWhatTheCycleLost(const std::set<int>& daysShortOfAGift);
     void updateDailyBonusNextTime();
     /// The table that the saved cycle was drawn from, where the save names one whole and the configuration holds it;
     /// else null. One that does not read whole reads as none.
