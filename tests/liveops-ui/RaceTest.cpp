@@ -2,8 +2,6 @@
 #include <map>
 #include <utility>
 
-#include "app/config/DataConfig.h"
-#include "core/json/VTJson.h"
 #include "engine/scene/View.h"
 #include "game/dialogs/start/GameStartAlert.h"
 #include "host/player/FitCheck.h"
@@ -66,9 +64,6 @@ protected:
         });
     }
 
-    static void configure(std::string_view json) {
-        DataConfig::shareInstance()->parseBaseConfig(VTJson::parseJson(json)->dictionaryValue());
-    }
     /// The boat race's rounds, without their boxes.
     static void payNothing() {
         configure(R"({"RaceChallengeCfg_1": [{"Round": 1, "Levels": 8}, {"Round": 2, "Levels": 8}]})");

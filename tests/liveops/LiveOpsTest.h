@@ -51,8 +51,6 @@ protected:
     void SetUp() override {}
 
     static DataConfig* config() { return DataConfig::shareInstance(); }
-    /// Puts these sections in place of the package's.
-    static void configure(std::string_view json) { config()->parseBaseConfig(parse(json)); }
     static int coins() { return user()->getCoinCount(); }
 
     /// Leaves the game in good order and comes back. `relaunch` is a kill.

@@ -2,9 +2,11 @@
 
 #include <set>
 
+#include "app/config/ConfigFiles.h"
 #include "app/config/DataConfig.h"
 #include "app/save/CommitList.h"
 #include "core/events/VTEventCenter.h"
+#include "core/json/VTJson.h"
 #include "core/time/VTDateOnline.h"
 #include "engine/scene/Stage.h"
 #include "engine/system/Clock.h"
@@ -20,9 +22,14 @@
 
 namespace plumvale {
 
+bool GameTest::configured_ = false;
+
 GameTest::GameTest() {
     Files::setPackageRoot(PACKAGE_FOLDER);
     Random::shared().seed(1);
+    // The configuration outlives the test that replaced some of it.
+    if (configured_) DataConfig::shareInstance()->parseBaseConfig(readConfigArchive("Config/BaseConfig.bin"));
+    configured_ = false;
     java_ = host::JavaSide::start(host::Attendance::Nobody);
 }
 
@@ -42,6 +49,11 @@ void GameTest::launch() {
     user()->checkUnlockBooster();
     user()->checkCostLife();
     DataManager::applicationLaunched();
+}
+
+void GameTest::configure(std::string_view json) {
+    configured_ = true;
+    DataConfig::shareInstance()->parseBaseConfig(VTJson::parseJson(json)->dictionaryValue());
 }
 
 void GameTest::reachLevel(int levelID) {

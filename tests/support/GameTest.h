@@ -39,6 +39,10 @@ protected:
     /// Lets time pass at once, without stepping the stage.
     static void skip(double seconds);
 
+    /// Puts these sections of the base configuration in place of the package's, for the rest of this test: the next
+    /// test in the process starts from the package's again.
+    static void configure(std::string_view json);
+
     static void fetchServerTime();
     /// Lays the JSON object over the host's remote values and completes a fetch: `R"({"PlayOnVideoType": 1})"`.
     void fetchRemoteConfig(const std::string& values = "{}");
@@ -50,6 +54,9 @@ protected:
 
 private:
     static void launch();
+
+    /// Whether a test of the process has replaced a section of the package's configuration.
+    static bool configured_;
 };
 
 /// Counts how often an event is posted while it lives.
