@@ -863,5 +863,51 @@ TEST_F(OutOfItsDomain, ADailyGiftsRandomBoosterIsOneOfItsOwnGroup) {
     }
 }
 
+// Each random booster of a day draws one booster: a day holds no more of them than its table's random boosters, and
+// each is one that a draw of its own may give. A draw of any booster takes what the group's draw has taken already.
+TEST_F(OutOfItsDomain, ADailyGiftsRandomBoostersEachDrawOneBooster) {
+    configure(R"({"DailyBonusReward": [
+        {"ID": 1, "Day": 1, "Coins": 10, "RandomPreBooster": 1, "RandomGameBooster": 1},
+        {"ID": 1, "Day": 2, "RandomBooster": 1, "RandomPreBooster": 1},
+        {"ID": 2, "Day": 1, "Coins": 10, "RandomPreBooster": 1, "RandomGameBooster": 1},
+        {"ID": 2, "Day": 2, "RandomBooster": 1, "RandomPreBooster": 1}]})");
+    fetchServerTime();
+    ASSERT_EQ(firstDaysCoins(), 10);
+    DataManager::saveDataManager();
+    relaunch();
+    const SavedFiles saved({kUserFile});
+    const auto boostersOn = [](int day) {
+        int boosters = 0;
+        for (const auto& [type, count] : dailyBonus()->getDailyBonusReward(day))
+            boosters += isBoosterReward(type) ? count : 0;
+        return boosters;
+    };
+    struct Case {
+        const char* days;
+        int firstDays;
+        int secondDays;
+        bool isDamage;
+    };
+    for (const auto& [days, firstDays, secondDays, isDamage] : {
+             Case{R"({"1":{"1":10,"31":1,"34":1},"2":{"32":1,"33":1}})", 2, 2, false},
+             Case{R"({"1":{"1":10,"31":1,"34":1},"2":{"35":1,"32":1}})", 2, 2, false},
+             Case{R"({"1":{"1":10,"34":1,"35":1},"2":{"32":1,"33":1}})", 1, 2, true},
+             Case{R"({"1":{"1":10,"31":1,"32":1,"34":1},"2":{"32":1,"33":1}})", 2, 2, true},
+             Case{R"({"1":{"1":10,"31":1,"34":1},"2":{"34":1,"35":1}})", 2, 1, true},
+         }) {
+        SCOPED_TRACE(days);
+        saved.restore();
+        const engine::LogCapture log;
+        relaunchWithDamagedSave(kUserFile, R"("5":\{"1":\{[^}]*\},"2":\{[^}]*\}\})", std::string(R"("5":)") + days,
+                                Backup::DamagedToo);
+        EXPECT_EQ(boostersOn(1), firstDays);
+        EXPECT_EQ(boostersOn(2), secondDays);
+        EXPECT_EQ(firstDaysCoins(), 10);
+        EXPECT_EQ(log.errors.size(), isDamage ? 1u : 0u);
+        for (const std::string& error : log.errors)
+            EXPECT_NE(error.find("holds a gift that no day gives"), std::string::npos) << error;
+    }
+}
+
 }  // namespace
 }  // namespace plumvale

@@ -14,9 +14,11 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <variant>
 #include <vector>
 
@@ -182,9 +184,17 @@ constexpr const char* kWholeFileValues[] = {"{}", "[]", R"("x")", "null", kStray
 /// The keys that a dictionary is given: a number that names nothing, and a word.
 constexpr const char* kStrangeKeys[] = {"987654", "x"};
 
+/// The boosters that a reward may name, each as the key that a record of rewards gives it.
+std::vector<std::string> boosterKeys() {
+    std::vector<std::string> keys;
+    for (auto type = static_cast<int>(RewardType::Booster1); isBoosterReward(static_cast<RewardType>(type)); ++type)
+        keys.push_back(std::to_string(type));
+    return keys;
+}
+
 /// A value of the right kind from another domain, tried with the ranges: a product that the package sells, of another
-/// family than a sale's; a booster kind that the jackpot does not pay, given as a key of its own, the first of them
-/// that it lacks.
+/// family than a sale's; a booster kind that the jackpot does not pay, or that a day of the daily bonus does not give,
+/// given as a key of its own, the first of them that it lacks.
 struct OtherDomain {
     std::string_view file;
     Place place;
@@ -194,10 +204,38 @@ struct OtherDomain {
 const OtherDomain kOtherDomains[] = {
     {FileConfig::kDataFileName_EnergySale, {"VTVK", "5", kAnyElement}, "1"},
     {FileConfig::kDataFileName_EnergySale, {"VTVK", "6", kAnyElement}, "1"},
-    {FileConfig::kDataFileName_VideoAdData,
-     {"VTVK", "c", kAnyKey, "VTVK", "5"},
-     "1",
-     {"31", "32", "33", "34", "35", "36"}},
+    {FileConfig::kDataFileName_VideoAdData, {"VTVK", "c", kAnyKey, "VTVK", "5"}, "1", boosterKeys()},
+    {"userdata", {"VTVK", "13", "VTVK", "5", kAnyKey}, "1", boosterKeys()},
+};
+
+Value* at(Value& root, const Place& place);
+
+/// The kinds from another domain that a gift's kind, the key at the place, may be renamed to, in the order tried.
+using OtherKinds = std::vector<std::string> (*)(const Value& root, const Place& where);
+
+/// A booster drawn for a day of the daily bonus by a random booster of its group: the boosters of the other group,
+/// which none of that day's draws gives. None where the cycle's own table gives the booster as itself that day, or a
+/// random booster that may draw any.
+std::vector<std::string> otherGroupThanTheDraw(const Value& root, const Place& where) {
+    const Value* table = at(const_cast<Value&>(root), {"VTVK", "13", "VTVK", "6"});
+    const DailyBonusCfg* cfg =
+        table && table->IsInt() ? DataConfig::shareInstance()->getDailyBonusCfg(table->GetInt()) : nullptr;
+    if (!cfg) return {};
+    // The place ends in the gift's day and its kind.
+    const RewardCounts configured = cfg->getDailyBonusReward(std::stoi(std::get<std::string>(where.end()[-2])));
+    const auto drawn = static_cast<RewardType>(std::stoi(std::get<std::string>(where.back())));
+    if (!isBoosterReward(drawn) || configured.contains(drawn) || configured.contains(RewardType::RandomBooster))
+        return {};
+    std::vector<std::string> others;
+    for (const std::string& key : boosterKeys()) {
+        if (groupDrawOf(static_cast<RewardType>(std::stoi(key))) != groupDrawOf(drawn)) others.push_back(key);
+    }
+    return others;
+}
+
+/// A kind from another domain, given as the name of a gift's own key, the first of those that its dictionary lacks.
+const std::tuple<std::string_view, Place, OtherKinds> kOtherKinds[] = {
+    {"userdata", {"VTVK", "13", "VTVK", "5", kAnyKey, kAnyKey}, otherGroupThanTheDraw},
 };
 
 /// Places that the launch settles whatever they hold: a challenge level left half played costs its energy then, and its
@@ -209,13 +247,14 @@ const std::pair<std::string, std::string> kSettledAtLaunch[] = {
 
 /// Where each good lies: a record that a launch reads anew may hold its own defaults of these.
 const std::pair<std::string_view, std::vector<Goods::Good>> kGoodsOfFiles[] = {
-    {"userdata", {Goods::Coins, Goods::Lives, Goods::UnlimitedLives, Goods::Boosters}},
+    {"userdata", {Goods::Coins, Goods::Lives, Goods::UnlimitedLives, Goods::PreBoosters, Goods::GameBoosters}},
     {"mergedata", {Goods::Energy, Goods::Cash, Goods::Items, Goods::Charges, Goods::Shelf}},
     {"towndata", {Goods::TownLevel, Goods::TownXP}},
     {"mergeguidedata", {Goods::MergeGuidesDone}},
     {"appdata", {Goods::Vibration}},
     // The adverts' counters read anew leave the day's videos to the wheel, whose spins pay.
-    {FileConfig::kDataFileName_VideoAdData, {Goods::Coins, Goods::Lives, Goods::UnlimitedLives, Goods::Boosters}},
+    {FileConfig::kDataFileName_VideoAdData,
+     {Goods::Coins, Goods::Lives, Goods::UnlimitedLives, Goods::PreBoosters, Goods::GameBoosters}},
 };
 
 /// Counts that play fills without a bound of the configuration's: purses, a mode's energy that rewards take above its
@@ -264,22 +303,26 @@ struct OwnPlace {
 const OwnPlace kOwnPlaces[] = {
     {"userdata", {"VTVK", "1"}, Goods::Coins},
     {"userdata", {"VTVK", "2"}, Goods::Lives},
-    {"userdata", {"VTVK", "8", kAnyElement, "VTVK", "2"}, Goods::Boosters},
+    {"userdata", {"VTVK", "8", kAnyElement, "VTVK", "2"}, Goods::PreBoosters},
+    {"userdata", {"VTVK", "8", kAnyElement, "VTVK", "2"}, Goods::GameBoosters},
     {"mergedata", {"VTVK", "3", "VTVK", "1"}, Goods::Energy},
     {"mergedata", {"VTVK", "4", "VTVK", "1"}, Goods::Cash},
     // The crown rush's window, taken to none, ends the rush, which pays the steps that its crowns reached.
     {"userdata", {"VTVK", "18", "VTVK", "2"}, Goods::Coins},
-    {"userdata", {"VTVK", "18", "VTVK", "2"}, Goods::Boosters},
+    {"userdata", {"VTVK", "18", "VTVK", "2"}, Goods::PreBoosters},
+    {"userdata", {"VTVK", "18", "VTVK", "2"}, Goods::GameBoosters},
     {"userdata", {"VTVK", "18", "VTVK", "2"}, Goods::UnlimitedLives},
     {"userdata", {"VTVK", "18", "VTVK", "3"}, Goods::Coins},
-    {"userdata", {"VTVK", "18", "VTVK", "3"}, Goods::Boosters},
+    {"userdata", {"VTVK", "18", "VTVK", "3"}, Goods::PreBoosters},
+    {"userdata", {"VTVK", "18", "VTVK", "3"}, Goods::GameBoosters},
     {"userdata", {"VTVK", "18", "VTVK", "3"}, Goods::UnlimitedLives},
     // The wheel's last video in both copies, on another day or further ahead than a clock set back reaches, reads as
     // a clock set there wrote it, and leaves the day's videos to spin again.
     {"videoaddata", {"VTVK", "c", "5", "VTVK", "2"}, Goods::Coins},
     {"videoaddata", {"VTVK", "c", "5", "VTVK", "2"}, Goods::Lives},
     {"videoaddata", {"VTVK", "c", "5", "VTVK", "2"}, Goods::UnlimitedLives},
-    {"videoaddata", {"VTVK", "c", "5", "VTVK", "2"}, Goods::Boosters},
+    {"videoaddata", {"VTVK", "c", "5", "VTVK", "2"}, Goods::PreBoosters},
+    {"videoaddata", {"VTVK", "c", "5", "VTVK", "2"}, Goods::GameBoosters},
 };
 
 constexpr char kValuesKey[] = "VTVK";
@@ -383,10 +426,20 @@ struct Edit {
     std::string addedKey{};
     /// A value of the right kind from another domain, which the field never holds.
     bool isForeign = false;
+    /// The key that the place's own is renamed to, its value kept.
+    std::string renamedTo{};
     std::string describe() const {
         const std::string path = place.empty() ? "the file" : VTCoder::pathAlong(place);
         if (value.empty()) return "the file gone";
+        if (!renamedTo.empty()) return path + " renamed \"" + renamedTo + "\"";
         return addedKey.empty() ? path + " as " + value : path + " given \"" + addedKey + "\": " + value;
+    }
+    /// Where the edit's value stands.
+    Place placeOfValue() const {
+        if (renamedTo.empty()) return place;
+        Place renamed = place;
+        renamed.back() = renamedTo;
+        return renamed;
     }
 };
 
@@ -576,7 +629,7 @@ protected:
                         if (value != kAboveTheConfiguration || (held.IsNumber() && !isTimeOrFraction(held)))
                             edits.push_back({where, value});
                     }
-                    addOtherDomains(where, held, edits);
+                    addOtherDomains(original, where, held, edits);
                     break;
                 case Kind::Shapes:
                     each(kShapeValues, where);
@@ -592,7 +645,7 @@ protected:
     }
 
     /// The values from another domain that the place takes.
-    void addOtherDomains(const Place& where, const Value& held, std::vector<Edit>& edits) const {
+    void addOtherDomains(const Value& original, const Place& where, const Value& held, std::vector<Edit>& edits) const {
         for (const OtherDomain& other : kOtherDomains) {
             if (other.file != GetParam().file || where.size() != other.place.size() || !isWithin(where, other.place))
                 continue;
@@ -604,6 +657,15 @@ protected:
                 other.keys, [&](const std::string& key) { return held.IsObject() && !held.HasMember(key.c_str()); });
             if (lacked != other.keys.end()) edits.push_back({where, other.value, *lacked, true});
         }
+        for (const auto& [file, place, otherKinds] : kOtherKinds) {
+            if (file != GetParam().file || where.size() != place.size() || !isWithin(where, place)) continue;
+            const Value& kinds = *at(const_cast<Value&>(original), Place(where.begin(), where.end() - 1));
+            for (const std::string& kind : otherKinds(original, where)) {
+                if (kinds.HasMember(kind.c_str())) continue;
+                edits.push_back({where, jsonOf(held), "", true, kind});
+                break;
+            }
+        }
     }
 
     /// The save's bytes with the edit made.
@@ -614,7 +676,12 @@ protected:
         rapidjson::Document value;
         value.Parse(edit.value.c_str());
         Value* place = at(document, edit.place);
-        if (edit.addedKey.empty()) {
+        if (!edit.renamedTo.empty()) {
+            Value& kinds = *at(document, Place(edit.place.begin(), edit.place.end() - 1));
+            kinds.RemoveMember(std::get<std::string>(edit.place.back()).c_str());
+            kinds.AddMember(Value(edit.renamedTo.c_str(), document.GetAllocator()),
+                            Value(value, document.GetAllocator()), document.GetAllocator());
+        } else if (edit.addedKey.empty()) {
             place->CopyFrom(value, document.GetAllocator());
         } else {
             place->AddMember(Value(edit.addedKey.c_str(), document.GetAllocator()),
@@ -755,7 +822,7 @@ TEST_P(EveryField, ReadsAsWhatTheGameWroteOrSaysWhatItMended) {
             if (isStray && made.written == unedited_.written) return;
             rapidjson::Document written;
             written.Parse(made.written.c_str());
-            const Value* kept = at(written, edit.place);
+            const Value* kept = at(written, edit.placeOfValue());
             if (isSettled && kept && settled && *kept == *settled) return;
             if (!edit.addedKey.empty()) {
                 EXPECT_TRUE(kept && kept->IsObject() && kept->HasMember(edit.addedKey.c_str()))
@@ -837,13 +904,21 @@ protected:
     EveryFieldPlayer() { playInto(RichPlayer::plan(), dataFolder_.path("Data")); }
 };
 
-/// What a day's gift adds to the goods that the sweep reads, a random booster counted as the booster that it draws.
+/// The good that a booster adds to, or a random booster that draws from one group; none for one that may draw either.
+std::optional<Goods::Good> boosterGoodOf(RewardType type) {
+    const RewardType group = isBoosterReward(type) ? groupDrawOf(type) : type;
+    if (group == RewardType::RandomPreBooster) return Goods::PreBoosters;
+    if (group == RewardType::RandomGameBooster) return Goods::GameBoosters;
+    return std::nullopt;
+}
+
+/// What a day's gift adds to the goods that the sweep reads, a random booster counted as the boosters that it draws.
 std::map<Goods::Good, int> goodsOf(const RewardCounts& gift) {
     std::map<Goods::Good, int> goods;
     for (const auto& [type, count] : gift) {
         if (type == RewardType::Coins) goods[Goods::Coins] += count;
         if (type == RewardType::UnlimitedLives) goods[Goods::UnlimitedLives] += count;
-        if (isBoosterReward(type) || isRandomBoosterReward(type)) goods[Goods::Boosters] += count;
+        if (const std::optional<Goods::Good> booster = boosterGoodOf(type)) goods[*booster] += count;
     }
     return goods;
 }
@@ -853,9 +928,19 @@ bool paysMoreOfAGood(const RewardCounts& gift, const RewardCounts& than) {
     return std::ranges::any_of(goodsOf(gift), [&](const auto& paid) { return paid.second > lookUp(less, paid.first); });
 }
 
+/// A day's gifts as its table gives them: each booster that the table does not give as itself counted as the random
+/// booster of its group that drew it.
+RewardCounts asConfigured(const RewardCounts& drawn, const RewardCounts& configured) {
+    RewardCounts gifts;
+    for (const auto& [type, count] : drawn)
+        gifts[isBoosterReward(type) && !configured.contains(type) ? groupDrawOf(type) : type] += count;
+    return gifts;
+}
+
 // The sweep's launches claim a day's gift that a cycle drawn anew pays otherwise: begun again from any table, or from
 // another table than its own, where its gifts are lost in both copies. So what a launch pays on the way shows whether
-// it kept the cycle that the save holds.
+// it kept the cycle that the save holds. The gift holds a booster drawn by each group's random booster, so that one of
+// the other group, which the sweep tries there, is none that the day gives, and pays the other group's goods.
 TEST_F(EveryFieldPlayer, ClaimsADayOfTheBonusThatACycleDrawnAnewPaysOtherwise) {
     fetchServerTime();
     DailyBonusData& bonus = *user()->getDailyBonusData();
@@ -864,12 +949,18 @@ TEST_F(EveryFieldPlayer, ClaimsADayOfTheBonusThatACycleDrawnAnewPaysOtherwise) {
     ASSERT_EQ(bonus.getDailyBonusID(), RichPlayer::kBonusTable);
     ASSERT_EQ(bonus.getDailyBonusIndex(), RichPlayer::kBonusDay);
     const DataConfig& config = *DataConfig::shareInstance();
+    const DailyBonusCfg& own = *config.getDailyBonusCfg(RichPlayer::kBonusTable);
     for (int day = 1; day <= DailyBonusCfg::kDaysPerCycle; ++day) {
-        EXPECT_EQ(bonus.getDailyBonusReward(day),
-                  config.getDailyBonusCfg(RichPlayer::kBonusTable)->getDailyBonusReward(day))
+        EXPECT_EQ(asConfigured(bonus.getDailyBonusReward(day), own.getDailyBonusReward(day)),
+                  own.getDailyBonusReward(day))
             << "day " << day << " of the cycle";
     }
     const RewardCounts waiting = bonus.getDailyBonusReward(RichPlayer::kBonusDay);
+    const RewardCounts configured = own.getDailyBonusReward(RichPlayer::kBonusDay);
+    EXPECT_TRUE(configured.contains(RewardType::RandomPreBooster) &&
+                configured.contains(RewardType::RandomGameBooster));
+    EXPECT_FALSE(configured.contains(RewardType::RandomBooster));
+    EXPECT_TRUE(std::ranges::none_of(waiting, [](const auto& gift) { return isRandomBoosterReward(gift.first); }));
     int tables = 0;
     for (int table = 1; const DailyBonusCfg* cfg = config.getDailyBonusCfg(table); ++table, ++tables) {
         SCOPED_TRACE("table " + std::to_string(table));

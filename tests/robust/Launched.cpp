@@ -14,6 +14,7 @@
 #include "host/player/SceneSearch.h"
 #include "hub/map/MainMenuLayer.h"
 #include "level/Level.h"
+#include "level/boosters/Booster.h"
 #include "level/goals/LevelStar.h"
 #include "merge-ui/scene/MergeGameLayer.h"
 #include "merge/MergeData.h"
@@ -30,8 +31,9 @@ namespace plumvale {
 namespace {
 
 constexpr const char* kNames[Goods::kGoods] = {
-    "coins",      "lives",   "unlimited lives",      "boosters", "stars", "energy", "cash", "items", "charges", "shelf",
-    "town level", "town XP", "merge tutorials done", "vibration"};
+    "coins",    "lives", "unlimited lives", "pre-boosters", "game boosters", "stars",   "energy",
+    "cash",     "items", "charges",         "shelf",        "town level",    "town XP", "merge tutorials done",
+    "vibration"};
 
 constexpr const char* kMomentNames[Looks::kMoments] = {"after the map's notices", "at the end of the launch"};
 
@@ -63,6 +65,14 @@ long long coinsWaiting() {
            RichPlayer::kPackCoins;
 }
 
+/// The boosters of the player's stock, from the first kind to the last, both included.
+long long boostersHeld(UserData& user, BoosterType first, BoosterType last) {
+    long long held = 0;
+    for (int type = static_cast<int>(first); type <= static_cast<int>(last); ++type)
+        held += user.getBoosterWithType(static_cast<BoosterType>(type))->getCount();
+    return held;
+}
+
 long long starsWon(UserData& user) {
     long long stars = 0;
     for (int id = 1; id < user.getCurrentLevelID(); ++id) stars += user.getLevelWithID(id)->getLevelStar()->getStar();
@@ -77,7 +87,8 @@ Goods held() {
     goods.amounts = {user.getCoinCount() + coinsWaiting(),
                      user.getLifeCount(),
                      (user.getUnlimitedLifeRemainSeconds() + kSecondsPerMinute - 1) / kSecondsPerMinute,
-                     host::boostersHeld(user),
+                     boostersHeld(user, BoosterType::StripesAndBomb, BoosterType::DoubleButterfly),
+                     boostersHeld(user, BoosterType::Hammer, BoosterType::Swap),
                      starsWon(user),
                      merge.getEnergyData()->getNumReal(),
                      merge.getCashData()->getNumReal(),

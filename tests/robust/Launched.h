@@ -18,7 +18,10 @@ struct Goods {
         /// The minutes of unlimited lives left, rounded up: a gift claimed within the minute before the look counts
         /// whole, however long before the look it was claimed.
         UnlimitedLives,
-        Boosters,
+        /// The boosters chosen before a level, and those used in it, apart: a gift of one group that pays the other's
+        /// shows.
+        PreBoosters,
+        GameBoosters,
         Stars,
         Energy,
         Cash,

@@ -31,20 +31,21 @@ void giveCash(const std::string& data) {
     });
 }
 
-/// The daily bonus as the first table's cycle leaves it after its second claim, at noon on the day before the
-/// journey's: each day's gifts, as the game writes them ({"day": {"type": count}}), the claims and the month's count.
-void claimTwoDaysOfTheBonus(const std::string& data) {
-    const std::string claimedTwice = R"("13":{"VTCK":"VTC","VTVK":{"1":)" +
-                                     std::to_string(Journey::kNoon - Journey::kDay) + R"(,"2":)" +
-                                     std::to_string(RichPlayer::kBonusDay) +
-                                     R"(,"3":0,"4":2,"5":{"1":{"1":30},"2":{"31":1},"3":{"1":50},)"
-                                     R"("4":{"21":15},"5":{"1":80},"6":{"34":1},"7":{"1":150,"21":30,"32":1}},"6":)" +
-                                     std::to_string(RichPlayer::kBonusTable) + R"(,"7":2}})";
+/// The daily bonus as the third table's cycle leaves it after its sixth claim, at noon on the day before the journey's:
+/// each day's gifts, as the game writes them ({"day": {"type": count}}), with the random boosters drawn (a pre-booster
+/// on the second day, a pre-booster and a game booster on the last), the claims and the month's count.
+void claimSixDaysOfTheBonus(const std::string& data) {
+    const std::string claimedSixTimes =
+        R"("13":{"VTCK":"VTC","VTVK":{"1":)" + std::to_string(Journey::kNoon - Journey::kDay) + R"(,"2":)" +
+        std::to_string(RichPlayer::kBonusDay) +
+        R"(,"3":0,"4":6,"5":{"1":{"1":30},"2":{"32":1},"3":{"1":60},)"
+        R"("4":{"41":15},"5":{"21":30},"6":{"1":100},"7":{"1":150,"31":1,"35":1}},"6":)" +
+        std::to_string(RichPlayer::kBonusTable) + R"(,"7":6}})";
     editSave(data + "/Data/userdata.bin", [&](std::string& json) {
         const std::regex bonus(R"re("13":\{"VTCK":"VTC","VTVK":\{"1":.*?"7":\d+\}\})re");
         std::smatch found;
         if (!std::regex_search(json, found, bonus)) throw std::runtime_error("no daily bonus in the user file");
-        json.replace(found.position(0), found.length(0), claimedTwice);
+        json.replace(found.position(0), found.length(0), claimedSixTimes);
     });
 }
 
@@ -53,7 +54,7 @@ void claimTwoDaysOfTheBonus(const std::string& data) {
 JourneyPlan RichPlayer::plan() {
     return {"level 160\n", kHost, kHost, kPlay, [](const std::string& data) {
                 giveCash(data);
-                claimTwoDaysOfTheBonus(data);
+                claimSixDaysOfTheBonus(data);
             }};
 }
 

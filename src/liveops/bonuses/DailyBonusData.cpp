@@ -53,35 +53,60 @@ VTDictionary* encodeCycle(const std::map<int, RewardCounts>& cycle) {
     return days;
 }
 
-/// The least and the most of a kind that a table gives on a day, a random booster giving the boosters it may draw: a
-/// kind that the day gives as itself, at its own count alone, since a random one drawn the same gives way to it. None
-/// where the day gives none of it.
+/// The least and the most of a kind that a day gives; none where it gives none of it.
 struct Given {
     int least = 0;
     int most = 0;
     bool isNone() const { return most == 0; }
 };
 
-Given givenBy(const DailyBonusCfg& table, int day, RewardType type) {
+/// The most of a kind that a table gives on a day, a random booster giving the boosters it may draw: a kind that the
+/// day gives as itself, its own count alone, since a random one drawn the same gives way to it.
+int mostGivenBy(const DailyBonusCfg& table, int day, RewardType type) {
     const RewardCounts gifts = table.getDailyBonusReward(day);
-    if (const int own = lookUp(gifts, type); own > 0) return {own, own};
-    Given given;
+    if (const int own = lookUp(gifts, type); own > 0) return own;
+    int most = 0;
     for (const auto& [kind, count] : gifts) {
-        if (!mayDraw(kind, type)) continue;
-        given.least = given.isNone() ? count : std::min(given.least, count);
-        given.most = std::max(given.most, count);
+        if (mayDraw(kind, type)) most = std::max(most, count);
     }
-    return given;
+    return most;
 }
 
-/// What the cycle's own table gives of the kind on that day, where the save names that table; else from one to the
-/// most that any table gives.
-Given givenOn(const DailyBonusCfg* ownTable, int day, RewardType type) {
-    if (ownTable) return givenBy(*ownTable, day, type);
+/// The random boosters of a day of the cycle's own table that no booster read so far was drawn by, with their counts:
+/// each draws one booster of the day.
+using DrawsLeft = RewardCounts;
+
+DrawsLeft drawsOf(const DailyBonusCfg* ownTable, int day) {
+    DrawsLeft draws;
+    if (!ownTable) return draws;
+    for (const auto& [kind, count] : ownTable->getDailyBonusReward(day))
+        if (isRandomBoosterReward(kind)) draws.emplace(kind, count);
+    return draws;
+}
+
+/// The draw that a booster of the day came from, which then draws no other: one of its own group where that is left,
+/// since one that draws any may be another booster's. None where no draw left may give it.
+Given takeDrawOf(DrawsLeft& draws, RewardType booster) {
+    auto draw = draws.find(groupDrawOf(booster));
+    if (draw == draws.end() || !mayDraw(draw->first, booster))
+        draw = std::ranges::find_if(draws, [&](const auto& left) { return mayDraw(left.first, booster); });
+    if (draw == draws.end()) return {};
+    const int count = draw->second;
+    draws.erase(draw);
+    return {count, count};
+}
+
+/// What the cycle's own table gives of the kind on that day, where the save names that table, each of its random
+/// boosters giving one booster; else from one to the most that any table gives.
+Given givenOn(const DailyBonusCfg* ownTable, int day, RewardType type, DrawsLeft& draws) {
+    if (ownTable) {
+        if (const int own = lookUp(ownTable->getDailyBonusReward(day), type); own > 0) return {own, own};
+        return isBoosterReward(type) ? takeDrawOf(draws, type) : Given{};
+    }
     Given given{1, 0};
     for (int table = 1; table <= kAllTables; ++table) {
         if (const DailyBonusCfg* cfg = DataConfig::shareInstance()->getDailyBonusCfg(table))
-            given.most = std::max(given.most, givenBy(*cfg, day, type).most);
+            given.most = std::max(given.most, mostGivenBy(*cfg, day, type));
     }
     return given;
 }
@@ -115,9 +140,10 @@ ReadCycle decodeCycle(const VTDictionary* days, const VTCoder& coder, const Dail
     for (const auto& [dayKey, counts] : days->each<VTDictionary>()) {
         const int day = VTString::intValue(dayKey);
         if (counts->empty()) lose("");
+        DrawsLeft draws = drawsOf(ownTable, day);
         for (const auto& [typeKey, held] : *counts) {
             const auto type = static_cast<RewardType>(VTString::intValue(typeKey));
-            const Given given = givenOn(ownTable, day, type);
+            const Given given = givenOn(ownTable, day, type, draws);
             if (given.isNone()) {
                 loseGift(day, "holds a gift that no day gives");
                 continue;
