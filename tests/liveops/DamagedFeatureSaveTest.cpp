@@ -864,7 +864,9 @@ TEST_F(OutOfItsDomain, ADailyGiftsRandomBoosterIsOneOfItsOwnGroup) {
 }
 
 // Each random booster of a day draws one booster: a day holds no more of them than its table's random boosters, and
-// each is one that a draw of its own may give. A draw of any booster takes what the group's draw has taken already.
+// each is one that a draw of its own may give. A draw of any booster takes what the group's draw has taken already. A
+// booster that no draw left may give is left out, and the draw that the day then lacks is made anew, so that the day
+// pays one booster of each of its table's random boosters again.
 TEST_F(OutOfItsDomain, ADailyGiftsRandomBoostersEachDrawOneBooster) {
     configure(R"({"DailyBonusReward": [
         {"ID": 1, "Day": 1, "Coins": 10, "RandomPreBooster": 1, "RandomGameBooster": 1},
@@ -876,32 +878,35 @@ TEST_F(OutOfItsDomain, ADailyGiftsRandomBoostersEachDrawOneBooster) {
     DataManager::saveDataManager();
     relaunch();
     const SavedFiles saved({kUserFile});
-    const auto boostersOn = [](int day) {
-        int boosters = 0;
-        for (const auto& [type, count] : dailyBonus()->getDailyBonusReward(day))
-            boosters += isBoosterReward(type) ? count : 0;
-        return boosters;
+    /// A day's boosters of the pre-boosters' group and of the game boosters'.
+    const auto groupsOn = [](int day) {
+        std::pair<int, int> groups;
+        for (const auto& [type, count] : dailyBonus()->getDailyBonusReward(day)) {
+            if (!isBoosterReward(type)) continue;
+            (groupDrawOf(type) == RewardType::RandomPreBooster ? groups.first : groups.second) += count;
+        }
+        return groups;
     };
     struct Case {
         const char* days;
-        int firstDays;
-        int secondDays;
         bool isDamage;
     };
-    for (const auto& [days, firstDays, secondDays, isDamage] : {
-             Case{R"({"1":{"1":10,"31":1,"34":1},"2":{"32":1,"33":1}})", 2, 2, false},
-             Case{R"({"1":{"1":10,"31":1,"34":1},"2":{"35":1,"32":1}})", 2, 2, false},
-             Case{R"({"1":{"1":10,"34":1,"35":1},"2":{"32":1,"33":1}})", 1, 2, true},
-             Case{R"({"1":{"1":10,"31":1,"32":1,"34":1},"2":{"32":1,"33":1}})", 2, 2, true},
-             Case{R"({"1":{"1":10,"31":1,"34":1},"2":{"34":1,"35":1}})", 2, 1, true},
+    for (const auto& [days, isDamage] : {
+             Case{R"({"1":{"1":10,"31":1,"34":1},"2":{"32":1,"33":1}})", false},
+             Case{R"({"1":{"1":10,"31":1,"34":1},"2":{"35":1,"32":1}})", false},
+             Case{R"({"1":{"1":10,"34":1,"35":1},"2":{"32":1,"33":1}})", true},
+             Case{R"({"1":{"1":10,"31":1,"32":1,"34":1},"2":{"32":1,"33":1}})", true},
+             Case{R"({"1":{"1":10,"31":1,"34":1},"2":{"34":1,"35":1}})", true},
          }) {
         SCOPED_TRACE(days);
         saved.restore();
         const engine::LogCapture log;
         relaunchWithDamagedSave(kUserFile, R"("5":\{"1":\{[^}]*\},"2":\{[^}]*\}\})", std::string(R"("5":)") + days,
                                 Backup::DamagedToo);
-        EXPECT_EQ(boostersOn(1), firstDays);
-        EXPECT_EQ(boostersOn(2), secondDays);
+        EXPECT_EQ(groupsOn(1), std::pair(1, 1));
+        const auto [preBoosters, gameBoosters] = groupsOn(2);
+        EXPECT_GE(preBoosters, 1);
+        EXPECT_EQ(preBoosters + gameBoosters, 2);
         EXPECT_EQ(firstDaysCoins(), 10);
         EXPECT_EQ(log.errors.size(), isDamage ? 1u : 0u);
         for (const std::string& error : log.errors)

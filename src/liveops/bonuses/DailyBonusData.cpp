@@ -177,26 +177,17 @@ RewardCounts drawnDay(const DailyBonusCfg& table, int day) {
 }
 
 /// Gives a day that lost a gift what its table gives and the day no longer holds: a kind of the table's own that it
-/// lacks, and a random booster where none of the day's boosters that the table does not give as themselves is one
-/// that it may draw, drawn now.
+/// lacks, and each random booster that none of the day's boosters was drawn by, drawn now.
 void completeDay(const DailyBonusCfg& table, int day, RewardCounts& gifts) {
     const RewardCounts given = table.getDailyBonusReward(day);
-    RewardCounts drawnOnes = gifts;
-    for (const auto& [type, count] : given) {
-        if (isRandomBoosterReward(type)) continue;
-        drawnOnes.erase(type);
-        gifts.emplace(type, count);
+    DrawsLeft draws = drawsOf(&table, day);
+    for (const auto& [type, count] : gifts) {
+        if (isBoosterReward(type) && lookUp(given, type) == 0) takeDrawOf(draws, type);
     }
     for (const auto& [type, count] : given) {
-        if (!isRandomBoosterReward(type)) continue;
-        const RewardType random = type;
-        const auto drawn =
-            std::ranges::find_if(drawnOnes, [random](const auto& gift) { return mayDraw(random, gift.first); });
-        if (drawn != drawnOnes.end())
-            drawnOnes.erase(drawn);
-        else
-            gifts.emplace(Reward::resolveType(random), count);
+        if (!isRandomBoosterReward(type)) gifts.emplace(type, count);
     }
+    for (const auto& [random, count] : draws) gifts.emplace(Reward::resolveType(random), count);
 }
 
 }  // namespace
