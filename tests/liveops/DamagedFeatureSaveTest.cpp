@@ -914,5 +914,50 @@ TEST_F(OutOfItsDomain, ADailyGiftsRandomBoostersEachDrawOneBooster) {
     }
 }
 
+// Where the save names no table, each booster of a day is held to what some table gives of it, and the day to as many
+// boosters as one table gives that day: more are left out, and the claim pays what was read.
+TEST_F(OutOfItsDomain, ADailyGiftWithoutItsTableHoldsNoMoreBoostersThanATableGives) {
+    configure(R"({"DailyBonusReward": [{"ID": 1, "Day": 1, "Coins": 10, "RandomPreBooster": 1, "RandomGameBooster": 1},
+        {"ID": 2, "Day": 1, "Coins": 10, "RandomPreBooster": 1, "RandomGameBooster": 1}]})");
+    constexpr int kOneTablesBoosters = 2;
+    fetchServerTime();
+    ASSERT_EQ(firstDaysCoins(), 10);
+    DataManager::saveDataManager();
+    relaunch();
+    const SavedFiles saved({kUserFile});
+    const auto boosters = [] {
+        int held = 0;
+        for (const auto& [type, count] : dailyBonus()->getDailyBonusReward(1))
+            held += isBoosterReward(type) ? count : 0;
+        return held;
+    };
+    const auto stocked = [] {
+        int held = 0;
+        for (int type = static_cast<int>(BoosterType::StripesAndBomb); type <= static_cast<int>(BoosterType::Swap);
+             ++type)
+            held += user()->getBoosterWithType(static_cast<BoosterType>(type))->getCount();
+        return held;
+    };
+    for (const auto& [day, isDamage] : {std::pair{R"({"1":10,"31":1,"34":1})", false},
+                                        {R"({"1":10,"34":1,"35":1})", false},
+                                        {R"({"1":10,"31":1,"32":1,"34":1})", true},
+                                        {R"({"1":10,"31":1,"32":1,"33":1,"34":1,"35":1,"36":1})", true}}) {
+        SCOPED_TRACE(day);
+        saved.restore();
+        const engine::LogCapture log;
+        relaunchWithDamagedSave(kUserFile, R"("5":\{"1":\{[^}]*\}\},"6":\d+)", std::string(R"("5":{"1":)") + day + "}",
+                                Backup::DamagedToo);
+        EXPECT_EQ(boosters(), kOneTablesBoosters);
+        ASSERT_EQ(log.errors.size(), isDamage ? 1u : 0u);
+        for (const std::string& error : log.errors)
+            EXPECT_NE(error.find("holds more boosters than any table gives on its day"), std::string::npos) << error;
+        const int before = stocked();
+        dailyBonus()->checkShouldRestDailyBonus();
+        ASSERT_TRUE(dailyBonus()->checkDailyBonusAvailable());
+        dailyBonus()->claimReward();
+        EXPECT_EQ(stocked() - before, kOneTablesBoosters);
+    }
+}
+
 }  // namespace
 }  // namespace plumvale

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "app/DataManager.h"
 #include "app/config/DataConfig.h"
@@ -72,6 +73,37 @@ int mostGivenBy(const DailyBonusCfg& table, int day, RewardType type) {
     return most;
 }
 
+/// The most boosters that any one table gives on the day, its random boosters' draws among them.
+int mostBoostersOn(int day) {
+    int most = 0;
+    for (int table = 1; table <= kAllTables; ++table) {
+        const DailyBonusCfg* cfg = DataConfig::shareInstance()->getDailyBonusCfg(table);
+        if (!cfg) continue;
+        int boosters = 0;
+        for (const auto& [kind, count] : cfg->getDailyBonusReward(day)) {
+            if (isBoosterReward(kind) || isRandomBoosterReward(kind)) boosters += count;
+        }
+        most = std::max(most, boosters);
+    }
+    return most;
+}
+
+/// Where the save names no table, each booster of a day is held to what some table gives of it, and the day to as many
+/// boosters as one table gives: those that the boosters read so far have left. Where it names one, its draws hold them.
+struct BoostersLeft {
+    std::optional<int> left;
+    bool areSpentFor(RewardType type) const { return left && isBoosterReward(type) && *left == 0; }
+    /// As many of the boosters as are left.
+    int take(RewardType type, int count) {
+        if (!left || !isBoosterReward(type)) return count;
+        const int taken = std::min(count, *left);
+        *left -= taken;
+        return taken;
+    }
+};
+
+constexpr char kMoreBoosters[] = "holds more boosters than any table gives on its day";
+
 /// The random boosters of a day of the cycle's own table that no booster read so far was drawn by, with their counts:
 /// each draws one booster of the day.
 using DrawsLeft = RewardCounts;
@@ -141,11 +173,12 @@ ReadCycle decodeCycle(const VTDictionary* days, const VTCoder& coder, const Dail
         const int day = VTString::intValue(dayKey);
         if (counts->empty()) lose("");
         DrawsLeft draws = drawsOf(ownTable, day);
+        BoostersLeft boosters{ownTable ? std::nullopt : std::optional(mostBoostersOn(day))};
         for (const auto& [typeKey, held] : *counts) {
             const auto type = static_cast<RewardType>(VTString::intValue(typeKey));
             const Given given = givenOn(ownTable, day, type, draws);
-            if (given.isNone()) {
-                loseGift(day, "holds a gift that no day gives");
+            if (given.isNone() || boosters.areSpentFor(type)) {
+                loseGift(day, given.isNone() ? "holds a gift that no day gives" : kMoreBoosters);
                 continue;
             }
             if (valueKindOf(held.get()) != ValueKind::Number) {
@@ -163,7 +196,10 @@ ReadCycle decodeCycle(const VTDictionary* days, const VTCoder& coder, const Dail
                 note("holds a gift beyond what its day gives");
             else if (!count->isWhole())
                 note("holds a gift that is not a whole number");
-            cycle[day][type] = std::clamp(count->intValue(), given.least, given.most);
+            const int gift = std::clamp(count->intValue(), given.least, given.most);
+            const int taken = boosters.take(type, gift);
+            if (taken < gift) note(kMoreBoosters);
+            cycle[day][type] = taken;
         }
     }
     return read;
