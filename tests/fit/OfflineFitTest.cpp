@@ -23,17 +23,22 @@ constexpr char kOffline[] =
     R"({"device": {"online": false}, "time": {"available": false}, "fetch": {"succeeds": false},)"
     R"( "adverts": {"available": false}})";
 
-class Offline : public testing::TestWithParam<PixelSize> {};
+class Offline : public testing::TestWithParam<ShapeAndShare> {};
+/// The languages are shared out among this many games at each shape, which CTest runs side by side; the last share's
+/// game sees the network come back.
+constexpr int kOfflineShares = 2;
 
 TEST_P(Offline, FitsWithoutTheNetworkAndWhenItComesBack) {
-    Tour tour(GetParam(), Tour::kLevel, {.startsAt = kEvening, .host = kOffline, .playedBefore = kOnline});
-    tour.visitOffline(tourLanguages());
+    const auto& [shape, share] = GetParam();
+    Tour tour(shape, Tour::kLevel, {.startsAt = kEvening, .host = kOffline, .playedBefore = kOnline});
+    tour.visitOffline(languageShare(tourLanguages(), share, kOfflineShares));
+    if (share == kOfflineShares - 1) tour.visitNetworkComingBack();
     EXPECT_EQ(tour.misfitLines(), "");
     std::cout << tour.tally() << '\n';
 }
 
 // A game to a process: the server's time, once it has come, stays for the process.
-INSTANTIATE_TEST_SUITE_P(Shapes, Offline, testing::ValuesIn(tourCases(kTourShapes)), shapeName);
+INSTANTIATE_TEST_SUITE_P(Shapes, Offline, tourShapesAndShares(kOfflineShares), shapeAndShareName<kOfflineShares>);
 
 }  // namespace
 }  // namespace plumvale

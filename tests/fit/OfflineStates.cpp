@@ -139,6 +139,9 @@ void Tour::visitOffline(const std::vector<VTLanguageType>& languages) {
         visitScreen("TownLayer");
         for (const DialogState& state : offlineStates()) visitState(state);
     }
+}
+
+void Tour::visitNetworkComingBack() {
     const std::string place = "missions, the network back while they are open";
     const DialogState back = {
         place, 0, kMissionsButton, nullptr, [this, place] {

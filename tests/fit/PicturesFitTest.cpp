@@ -68,7 +68,7 @@ struct Shape {
 };
 constexpr Shape kShapes[] = {{"Tall", {720, 1280}}, {"Taller", {720, 1560}}, {"Wide", {960, 1280}}};
 /// The languages are shared out among this many tests at each shape, in order, which CTest runs side by side.
-constexpr int kLanguageShares = 3;
+constexpr int kLanguageShares = 4;
 
 class PicturesFit : public testing::TestWithParam<std::tuple<Shape, int>> {};
 

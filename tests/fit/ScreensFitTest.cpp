@@ -33,26 +33,31 @@ const Script kScripts[] = {
 };
 
 /// A share of the tour, each in a game of its own, so that CTest runs them side by side; together they look at all.
-enum class Share { Screens, Tutorials, GalleryFront, GalleryBack, States };
+enum class Share { Screens, Tutorials, GalleryFront, GalleryMiddle, GalleryBack, FeatureStates, SaleEndings };
 struct NamedShare {
     const char* name;
     Share share;
 };
 constexpr NamedShare kShares[] = {
-    {"Screens", Share::Screens},         {"Tutorials", Share::Tutorials}, {"GalleryFront", Share::GalleryFront},
-    {"GalleryBack", Share::GalleryBack}, {"States", Share::States},
+    {"Screens", Share::Screens},           {"Tutorials", Share::Tutorials},
+    {"GalleryFront", Share::GalleryFront}, {"GalleryMiddle", Share::GalleryMiddle},
+    {"GalleryBack", Share::GalleryBack},   {"FeatureStates", Share::FeatureStates},
+    {"SaleEndings", Share::SaleEndings},
 };
+/// The gallery is the longest: its thirds have a game each.
+constexpr int kGalleryParts = 3;
 
 /// The share in each language in turn; the states take the languages themselves, state by state.
 void visitShare(Tour& tour, Share share, const std::vector<VTLanguageType>& languages) {
-    if (share == Share::States) return tour.visitStates(languages);
+    if (share == Share::FeatureStates) return tour.visitStates(languages, Tour::StatesPart::Features);
+    if (share == Share::SaleEndings) return tour.visitStates(languages, Tour::StatesPart::SaleEndings);
     for (std::size_t i = 0; i < languages.size() && !testing::Test::HasFatalFailure(); ++i) {
         tour.speak(languages[i]);
         if (share == Share::Screens) tour.visitScreens();
         if (share == Share::Tutorials) tour.visitTutorials();
-        // The gallery is the longest: its halves have a game each.
-        if (share == Share::GalleryFront) tour.visitGalleryPart(0, 2);
-        if (share == Share::GalleryBack) tour.visitGalleryPart(1, 2);
+        if (share == Share::GalleryFront) tour.visitGalleryPart(0, kGalleryParts);
+        if (share == Share::GalleryMiddle) tour.visitGalleryPart(1, kGalleryParts);
+        if (share == Share::GalleryBack) tour.visitGalleryPart(2, kGalleryParts);
     }
 }
 

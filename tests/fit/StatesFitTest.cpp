@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <tuple>
 
 #include "engine/base/Log.h"
 #include "fit/Tour.h"
@@ -17,13 +18,22 @@ namespace {
 
 using enum VTLanguageType;
 
-class DialogStates : public testing::TestWithParam<PixelSize> {};
+/// A shape and a part of the states, each in a game of its own, which CTest runs side by side.
+using ShapeAndPart = std::tuple<PixelSize, Tour::StatesPart>;
+class DialogStates : public testing::TestWithParam<ShapeAndPart> {};
+/// "720x1280_Features".
+std::string shapeAndPartName(const testing::TestParamInfo<ShapeAndPart>& info) {
+    const auto& [shape, part] = info.param;
+    return formatText("%dx%d_%s", shape.width, shape.height,
+                      part == Tour::StatesPart::Features ? "Features" : "SaleEndings");
+}
 
 TEST_P(DialogStates, FitInVietnamese) {
-    Tour tour(GetParam());
+    const auto& [shape, part] = GetParam();
+    Tour tour(shape);
     // PLUMVALE_SHOTS_LANGUAGE=ru shoots them in Russian instead.
     const char* code = std::getenv("PLUMVALE_SHOTS_LANGUAGE");
-    tour.visitStates({code ? VTLanguageManager::getLanguageFromPlatformLanguage(code) : Vietnamese});
+    tour.visitStates({code ? VTLanguageManager::getLanguageFromPlatformLanguage(code) : Vietnamese}, part);
     std::string misfits;
     for (const Tour::Misfit& each : tour.misfits()) misfits += each.place + ": " + describe(each.misfit) + "\n";
     EXPECT_EQ(misfits, "");
@@ -34,7 +44,7 @@ TEST_P(DialogStates, FitInVietnamese) {
 /// first language of each script; in all of them with SOAK_FIT set.
 class HubLevels : public testing::TestWithParam<ShapeAndShare> {};
 /// The languages are shared out among this many climbs at each shape, which CTest runs side by side.
-constexpr int kHubLevelsShares = 2;
+constexpr int kHubLevelsShares = 4;
 
 TEST_P(HubLevels, FitAsThePlayerClimbs) {
     const auto& [shape, share] = GetParam();
@@ -45,7 +55,10 @@ TEST_P(HubLevels, FitAsThePlayerClimbs) {
 }
 
 // A game to a process: the features' records outlive a game in its process.
-INSTANTIATE_TEST_SUITE_P(Shapes, DialogStates, testing::ValuesIn(tourCases(kTourShapes)), shapeName);
+INSTANTIATE_TEST_SUITE_P(Shapes, DialogStates,
+                         testing::Combine(testing::ValuesIn(tourCases(kTourShapes)),
+                                          testing::Values(Tour::StatesPart::Features, Tour::StatesPart::SaleEndings)),
+                         shapeAndPartName);
 INSTANTIATE_TEST_SUITE_P(Shapes, HubLevels, tourShapesAndShares(kHubLevelsShares), shapeAndShareName<kHubLevelsShares>);
 
 }  // namespace

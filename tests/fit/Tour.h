@@ -102,11 +102,19 @@ public:
     /// to play next, the offer when its moves run out and the dialog of its loss; and a level won, and its success
     /// screen.
     void visitLevelDialogs();
-    /// The dialogs in the states that the gallery's samples do not show, in each of those languages: as the map's
-    /// buttons open them, with their longest countdown, bought and claimed; a day on, as the map opens them a second
-    /// after midnight; and then, in each language again, in their last minute and ended while they are open. The clock
-    /// runs on past the features' ends, so what the tour visits afterwards has ended.
-    void visitStates(const std::vector<VTLanguageType>& languages);
+    /// The parts of `visitStates`, each in a game of its own, which together visit every state.
+    enum class StatesPart {
+        /// The features' states, from their longest countdowns to their ends.
+        Features,
+        /// The sales' last minutes and ends, which the gallery opens anew, and the submarine's top.
+        SaleEndings,
+    };
+    /// The dialogs in the states that the gallery's samples do not show, in each of those languages. The features'
+    /// part: as the map's buttons open them, with their longest countdown, bought and claimed; a day on, as the map
+    /// opens them a second after midnight; and then, in each language again, in their last minute and ended while they
+    /// are open. The clock runs on past the features' ends, so what the tour visits afterwards has ended. The sales'
+    /// part: each sale in its last minute and ended, and the submarine with every stage claimed.
+    void visitStates(const std::vector<VTLanguageType>& languages, StatesPart part);
     /// For a game that starts at the first midnight of the missions' week: in each of those languages, the missions as
     /// the map's button and the gallery open them, with their widest countdown, and what each of the map's other
     /// buttons opens then; and then every hub and feature screen, with the countdowns on their buttons. Fails where the
@@ -125,8 +133,11 @@ public:
     /// For a game launched without a network, a time server, the remote configuration or adverts, whose missions an
     /// earlier day online began: in each of those languages, the map and the town, what each of the map's buttons
     /// opens, the missions without the server's time, a video asked for with none to show and a purchase that the
-    /// network stops; and then, in the last of them, the network coming back while the missions are open.
+    /// network stops.
     void visitOffline(const std::vector<VTLanguageType>& languages);
+    /// Then, in the language in force, the network coming back while the missions are open, and the map's missions
+    /// with the server's time.
+    void visitNetworkComingBack();
 
     const std::vector<Misfit>& misfits() const { return misfits_; }
     /// Each misfit a line, with its language and place: empty where everything fits.
@@ -150,6 +161,9 @@ private:
     bool lookAtDialog(const std::string& className, const std::string& place, double seconds);
     /// The dialog in that state, as the gallery's entry or the map's button opens it.
     void visitState(const DialogState& state);
+    /// Each of those states in every language before the next: the first language lets time run on to it, and the
+    /// others find it there.
+    void visitEndings(const std::vector<DialogState>& states, const std::vector<VTLanguageType>& languages);
     /// Leaves and opens that hub again, a week later each time, until the missions run.
     void awayUntilTheMissionsRun(const std::string& hub);
     /// Passes the levels before that one and opens it.

@@ -438,9 +438,9 @@ void addEnding(std::vector<DialogState>& states, const Ending& feature) {
 }
 
 /// Each is visited in every language before the next: the first visit lets time run on to the state, and the
-/// languages after it find it there. First the features whose time runs whether they are open or not, in the order of
-/// their ends, which a later one's would run past; then the sales, which the gallery opens anew for each visit.
-std::vector<DialogState> endingStates() {
+/// languages after it find it there. The features whose time runs whether they are open or not, in the order of their
+/// ends, which a later one's would run past.
+std::vector<DialogState> featureEndingStates() {
     std::vector<Ending> running = {
         {"submarine", entry(Tag::Submarine), [] { return user().getSubmarineData()->getRemainSeconds(); }},
         {"star challenge", entry(Tag::StarChallenge), [] { return user().getStarChallengeData()->getRemainSeconds(); }},
@@ -450,6 +450,13 @@ std::vector<DialogState> endingStates() {
     std::ranges::stable_sort(running, {}, [](const Ending& feature) { return feature.secondsLeft(); });
     std::vector<DialogState> states;
     for (const Ending& feature : running) addEnding(states, feature);
+    return states;
+}
+
+/// The sales, which the gallery opens anew for each visit, so that they owe nothing to what came before; and, last,
+/// the submarine's top.
+std::vector<DialogState> saleEndingStates() {
+    std::vector<DialogState> states;
     for (int design = 1; design <= WeekendSaleData::kDesignCount; ++design) {
         addEnding(states, {formatText("weekend sale %d", design), entry(Tag::FirstWeekendSale) + design - 1,
                            [] { return weekendSale().getRemainSeconds(); }});
@@ -498,7 +505,8 @@ std::vector<DialogState> levelStates() {
 
 }  // namespace
 
-void Tour::visitStates(const std::vector<VTLanguageType>& languages) {
+void Tour::visitStates(const std::vector<VTLanguageType>& languages, StatesPart part) {
+    if (part == StatesPart::SaleEndings) return visitEndings(saleEndingStates(), languages);
     for (const VTLanguageType language : languages) {
         speak(language);
         for (const DialogState& state : runningStates()) visitState(state);
@@ -514,7 +522,11 @@ void Tour::visitStates(const std::vector<VTLanguageType>& languages) {
         visitState(secondDayDone());
     }
     // Last, as the clock runs on past the features' ends.
-    for (const DialogState& state : endingStates()) {
+    visitEndings(featureEndingStates(), languages);
+}
+
+void Tour::visitEndings(const std::vector<DialogState>& states, const std::vector<VTLanguageType>& languages) {
+    for (const DialogState& state : states) {
         for (const VTLanguageType language : languages) {
             speak(language);
             visitState(state);

@@ -20,7 +20,7 @@ constexpr char kWeeksFirstSecond[] = "2026-12-25T00:00:00Z";
 
 class WeeksFirstHour : public testing::TestWithParam<ShapeAndShare> {};
 /// The languages are shared out among this many games at each shape, which CTest runs side by side.
-constexpr int kWeeksFirstHourShares = 2;
+constexpr int kWeeksFirstHourShares = 3;
 
 TEST_P(WeeksFirstHour, FitsWithTheWidestCountdowns) {
     const auto& [shape, share] = GetParam();
