@@ -11,6 +11,7 @@
 #include "liveops-ui/missions/MissionPanel.h"
 #include "liveops/missions/MissionData.h"
 #include "support/HubTest.h"
+#include "support/LanguagesAndWindows.h"
 #include "ui/Kit.h"
 #include "ui/layout/PictureFaces.h"
 #include "ui/rewards/ClaimRewardsLayer.h"
@@ -288,9 +289,13 @@ TEST_F(MissionsTest, OpensByItselfOnceADay) {
     EXPECT_FALSE(hub_->hasAlert());
 }
 
-TEST_F(MissionsTest, EachMissionsTextKeepsClearOfItsIconInEveryLanguage) {
+/// A window of a phone, each in a case of its own, which CTest runs side by side: each looks in every language.
+class MissionsWindowTest : public MissionsTest, public testing::WithParamInterface<Size> {};
+
+TEST_P(MissionsWindowTest, EachMissionsTextKeepsClearOfItsIconInEveryLanguage) {
     mission(1, MissionID::LevelsWon)->collect(3);
-    inEveryLanguageAndWindow([this] {
+    setWindow(GetParam());
+    inEveryLanguage([this] {
         AlertBoard* missions = open(MissionAlert::create());
         player::wait(0.8);
         for (const player::Misplacement& misfit : player::findMisfits()) {
@@ -300,6 +305,8 @@ TEST_F(MissionsTest, EachMissionsTextKeepsClearOfItsIconInEveryLanguage) {
         player::wait(0.5);
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, MissionsWindowTest, testing::ValuesIn(kPhoneWindows), windowName);
 
 TEST_F(MissionsTest, EachCellsTextsStandOnItClearOfEachOtherAndOfItsBarInEveryLanguage) {
     mission(1, MissionID::LevelsWon)->collect(3);

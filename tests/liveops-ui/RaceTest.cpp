@@ -16,6 +16,7 @@
 #include "liveops-ui/race/RaceSkin.h"
 #include "liveops/race/RaceChallenge.h"
 #include "support/HubTest.h"
+#include "support/LanguagesAndWindows.h"
 #include "ui/Kit.h"
 #include "ui/layout/Fitting.h"
 #include "ui/rewards/ClaimRewardsLayer.h"
@@ -286,11 +287,15 @@ TEST_F(RaceTest, TheInfoDialogsRibbonStaysOffTheScreensEdgesWithItsTitleAtAReada
     });
 }
 
-TEST_F(RaceTest, TheStartDialogsBoardTitleInAScriptWithMarksAboveAndBelowStandsNearlyAsLargeAsTheJapanese) {
+/// A window of a phone, each in a case of its own, which CTest runs side by side: each looks in every language.
+class RaceWindowTest : public RaceTest, public testing::WithParamInterface<Size> {};
+
+TEST_P(RaceWindowTest, TheStartDialogsBoardTitleInAScriptWithMarksAboveAndBelowStandsNearlyAsLargeAsTheJapanese) {
     start(RaceType::Balloon);
-    // The title's size in points of the screen, by window and language.
-    std::map<std::pair<float, float>, std::map<VTLanguageType, float>> sizes;
-    inEveryLanguageAndWindow([&] {
+    setWindow(GetParam());
+    // The title's size in points of the screen, by language.
+    std::map<VTLanguageType, float> sizes;
+    inEveryLanguage([&] {
         showHub(LayerType::LevelScene, [](TestHub& hub) { hub.order = {}; });
         hub_->showGameStartAlert(user()->getCurrentLevel());
         AlertBoard* dialog = waitForAlert();
@@ -303,7 +308,7 @@ TEST_F(RaceTest, TheStartDialogsBoardTitleInAScriptWithMarksAboveAndBelowStandsN
             if (!title) title = dynamic_cast<const LabelExt*>(held.get());
         }
         ASSERT_NE(title, nullptr);
-        sizes[{View::size().width, View::size().height}][VTLanguageManager::currentGameLanguage()] =
+        sizes[VTLanguageManager::currentGameLanguage()] =
             title->getFontSize() * title->getScale() * shownScaleOfParents(*title);
         for (const player::Misplacement& misfit : player::findMisfits()) {
             EXPECT_EQ(misfit.other.find("RaceBoardTitleBg"), std::string::npos) << describe(misfit);
@@ -312,14 +317,13 @@ TEST_F(RaceTest, TheStartDialogsBoardTitleInAScriptWithMarksAboveAndBelowStandsN
         player::wait(0.5);
     });
     // Their marks take height that Japanese does not need: the ribbon's middle, where its rules arch apart, gives it.
-    for (auto& [window, of] : sizes) {
-        for (const VTLanguageType marked : {VTLanguageType::Hindi, VTLanguageType::Thai}) {
-            EXPECT_GE(of[marked], 0.9f * of[VTLanguageType::Japanese])
-                << std::round(window.first) << "x" << std::round(window.second) << ", "
-                << VTLanguageManager::getLanguageCode(marked);
-        }
+    ASSERT_TRUE(sizes.contains(VTLanguageType::Japanese));
+    for (const VTLanguageType marked : {VTLanguageType::Hindi, VTLanguageType::Thai}) {
+        EXPECT_GE(sizes[marked], 0.9f * sizes[VTLanguageType::Japanese]) << VTLanguageManager::getLanguageCode(marked);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, RaceWindowTest, testing::ValuesIn(kPhoneWindows), windowName);
 
 TEST_F(RaceTest, BeforeAnyRoundTheGoalIsTheConfiguredOneOrFifteen) {
     configure(R"({"RaceChallengeCfg_2": []})");

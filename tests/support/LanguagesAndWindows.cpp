@@ -25,4 +25,8 @@ std::string languageAndWindowName(const testing::TestParamInfo<LanguageAndWindow
     return caseCode(language) + formatText("_%.0fx%.0f", window.width, window.height);
 }
 
+std::string windowName(const testing::TestParamInfo<Size>& info) {
+    return formatText("%.0fx%.0f", info.param.width, info.param.height);
+}
+
 }  // namespace plumvale

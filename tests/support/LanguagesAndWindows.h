@@ -60,5 +60,7 @@ inline auto everyLanguageAndWindow() {
 std::string languageName(const testing::TestParamInfo<VTLanguageType>& info);
 /// "Zht_720x1280".
 std::string languageAndWindowName(const testing::TestParamInfo<LanguageAndWindow>& info);
+/// "720x1280".
+std::string windowName(const testing::TestParamInfo<Size>& info);
 
 }  // namespace plumvale

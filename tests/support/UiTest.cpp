@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/MenuItem.h"
 #include "engine/scene/Stage.h"
+#include "engine/scene/View.h"
 #include "engine/system/Files.h"
 #include "engine/text/EditBox.h"
 #include "host/player/SceneSearch.h"
@@ -99,12 +100,17 @@ void UiTest::setLanguage(VTLanguageType language) {
 void UiTest::inEveryLanguageAndWindow(const std::function<void()>& look) {
     for (const Size window : {Size(720, 1280), Size(720, 1560), Size(960, 1280)}) {
         setWindow(window);
-        for (const VTLanguageType language : VTLanguageManager::sharedInstance()->getAllSupportLanguage()) {
-            SCOPED_TRACE(formatText("%.0fx%.0f, %s", window.width, window.height,
-                                    VTLanguageManager::getLanguageCode(language).c_str()));
-            setLanguage(language);
-            look();
-        }
+        inEveryLanguage(look);
+    }
+}
+
+void UiTest::inEveryLanguage(const std::function<void()>& look) {
+    const Size window = View::frameSize();
+    for (const VTLanguageType language : VTLanguageManager::sharedInstance()->getAllSupportLanguage()) {
+        SCOPED_TRACE(formatText("%.0fx%.0f, %s", window.width, window.height,
+                                VTLanguageManager::getLanguageCode(language).c_str()));
+        setLanguage(language);
+        look();
     }
 }
 

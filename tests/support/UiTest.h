@@ -53,6 +53,8 @@ protected:
     /// In each of the game's languages at each of the phones' windows (720 x 1280, 720 x 1560 and 960 x 1280): sets
     /// both and runs `look`, with both named in its failures.
     void inEveryLanguageAndWindow(const std::function<void()>& look);
+    /// The same at the window in force.
+    void inEveryLanguage(const std::function<void()>& look);
     /// The words of the buttons on screen that take more than one line, each as the text with a bar where it breaks.
     static std::vector<std::string> buttonWordsOnTwoLines();
     /// At 9:16, 9:21 and 3:4 in turn: runs `arrange` on a bare screen and shoots NAME-9x16 and so on.
