@@ -9,17 +9,18 @@ set(long_cases
     "^robust/Halves/NewPlayerKillsJourney\\." 70
     "^robust/Fortnights/" 60
     "^robust/Of/PowerCuts\\..*/(PackWinAndChest|PiggyBankWinAndChest)_" 50
-    "^fit/Shapes/(HubLevels|DialogStates|Offline|WeeksFirstHour)\\." 60
     "^fit/PictureSets\\." 60
-    "^fit/Shapes/EveryScreenFits\\..*(Gallery(Front|Back)|States)$" 55
-    "^fit/Shapes/PicturesFit\\." 55
+    "^fit/Shapes/EveryScreenFits\\..*GalleryFront$" 40
     "^robust/Saves/EveryField\\..*/endlesssaledata_" 40
     "^robust/Of/(PowerCuts|Kills|StepCuts)\\..*/(PinataPartySmashesAndBat|PackWinAndChest|WinCountedByEveryFeature|PiggyBankDiscount)_" 35
+    "^fit/Shapes/(HubLevels|DialogStates|Offline|WeeksFirstHour|PicturesFit)\\." 30
+    "^fit/Shapes/EveryScreenFits\\..*(FeatureStates|SaleEndings)$" 30
     "^robust/Shares/NewPlayerKills\\." 30
     "^merge-ui/Languages/ItemStripInEveryLanguage\\." 30
     "^host/MapJourney\\." 30
     "^merge-ui/MergeSceneTest\\.TheRemoveAndSellButtons" 30
-    "^liveops-ui/StarChallengeTest\\.TheDialogFits" 25
+    "^liveops-ui/Windows/(RaceWindowTest|MissionsWindowTest)\\." 22
+    "^liveops-ui/StarChallengeTest\\.TheDialogFits" 15
     "^fit/Shapes/EveryScreenFits\\." 20
     "^host/WindowTest\\.Closed" 20)
 
