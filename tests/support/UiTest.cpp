@@ -13,6 +13,7 @@
 #include "engine/system/Files.h"
 #include "engine/text/EditBox.h"
 #include "host/player/SceneSearch.h"
+#include "support/LanguagesAndWindows.h"
 #include "ui/Kit.h"
 #include "ui/screen/DisplaySetup.h"
 
@@ -98,7 +99,7 @@ void UiTest::setLanguage(VTLanguageType language) {
 }
 
 void UiTest::inEveryLanguageAndWindow(const std::function<void()>& look) {
-    for (const Size window : {Size(720, 1280), Size(720, 1560), Size(960, 1280)}) {
+    for (const Size window : kPhoneWindows) {
         setWindow(window);
         inEveryLanguage(look);
     }
