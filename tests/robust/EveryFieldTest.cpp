@@ -337,6 +337,12 @@ bool isWithin(const Place& place, const Place& pattern) {
     });
 }
 
+/// Places whose reader gives back what it could not read from the configuration, so that a launch keeps every good
+/// with both copies damaged there: the daily gifts, from the cycle's own table.
+const std::pair<std::string_view, Place> kGivenBackByTheConfiguration[] = {
+    {"userdata", {"VTVK", "13", "VTVK", "5"}},
+};
+
 std::string jsonOf(const Value& value) {
     rapidjson::StringBuffer text;
     rapidjson::Writer<rapidjson::StringBuffer> writer(text);
@@ -720,7 +726,7 @@ protected:
         if (isNew) launch.ownGoods = own;
         // Named by the first case of the strictest rule that it is held to, and launched on its copies.
         if (isNew || (keeps == Keeps::All && launch.keeps != Keeps::All)) {
-            launch.firstCase = edit.describe() + (keeps == Keeps::All ? " beside a whole backup" : " in both copies");
+            launch.firstCase = edit.describe() + (main == backup ? " in both copies" : " beside a whole backup");
             launch.keeps = keeps;
             launch.main = main;
             launch.backup = backup;
@@ -863,7 +869,10 @@ TEST_P(EveryField, ReadsAsWhatTheGameWroteOrSaysWhatItMended) {
         const Read inBoth = read(bytes, bytes);
         ASSERT_LE(inBoth.said.size(), 1u) << inBoth.said[0];
         if (!isRoot && !isStray) saysWhatItWas(inBoth, false);
-        launchLater(inBoth, Keeps::NoMore, edit, replacesARecord, bytes, bytes);
+        const bool isGivenBack = std::ranges::any_of(kGivenBackByTheConfiguration, [&](const auto& given) {
+            return given.first == GetParam().file && isWithin(edit.place, given.second);
+        });
+        launchLater(inBoth, isGivenBack ? Keeps::All : Keeps::NoMore, edit, replacesARecord, bytes, bytes);
         if (inBoth.said.empty()) continue;
         const std::string again = enciphered(inBoth.written);
         const Read next = read(again, again);
