@@ -748,15 +748,17 @@ TEST_F(OutOfItsDomain, AHolidaySaleThatTheConfigurationNoLongerKnowsKeepsItsProd
 }
 
 // A daily gift is a copy of what the cycle's table gives on its day. Where the save names that table, a count that is
-// beyond it, below it or no number reads as the table's own; where it names none (a save of a version that did not
-// write it) or one that does not read whole (which its bounds would take to another), the count is held to what any
-// table gives that day, and one that is no number is lost. Either way the claim pays what was read.
+// beyond it, below it or no number reads as the table's own. Where it names none (a save of a version that did not
+// write it) or one that does not read whole (which its bounds would take to another), the day reads as the table that
+// gives it: a count that no table gives reads as the one of the tables that the day fits that pays least. Either way
+// the claim pays what was read.
 TEST_F(OutOfItsDomain, ADailyGiftReadsAsItsOwnTableGivesWhereTheSaveNamesIt) {
     // Below level 30 a cycle is drawn from the first two tables; the third gives the most coins on the first day. The
     // day's lives keep it from being drawn again where its coins are lost.
     configure(R"({"DailyBonusReward": [{"ID": 1, "Day": 1, "Coins": 10, "UnlimitedLives": 15},
         {"ID": 2, "Day": 1, "Coins": 20, "UnlimitedLives": 15}, {"ID": 3, "Day": 1, "Coins": 50, "UnlimitedLives": 15}]})");
     constexpr int kAnyTablesMost = 50;
+    constexpr int kLeastTables = 10;
     fetchServerTime();
     firstDaysCoins();
     const int table = dailyBonus()->getDailyBonusID();
@@ -781,12 +783,14 @@ TEST_F(OutOfItsDomain, ADailyGiftReadsAsItsOwnTableGivesWhereTheSaveNamesIt) {
         {"-5", named, own},
         {R"("x")", named, own},
         {"45", named, own},
-        {"1e300", kUnnamed, kAnyTablesMost},
-        {"-5", kUnnamed, 1},
-        {R"("x")", kUnnamed, 0},
-        {"45", kUnnamed, 45},
-        {"1e300", kBeyondTheTables, kAnyTablesMost},
-        {"45", kBeyondTheTables, 45, R"("13"."6" as 0)"},
+        {"1e300", kUnnamed, kLeastTables},
+        {"-5", kUnnamed, kLeastTables},
+        {R"("x")", kUnnamed, kLeastTables},
+        {"45", kUnnamed, kLeastTables},
+        {"20", kUnnamed, 20},
+        {std::to_string(kAnyTablesMost), kUnnamed, kAnyTablesMost},
+        {"1e300", kBeyondTheTables, kLeastTables},
+        {std::to_string(kAnyTablesMost), kBeyondTheTables, kAnyTablesMost, R"("13"."6" as 0)"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.gift + " beside " + (row.table.empty() ? "no table" : row.table));
@@ -914,14 +918,13 @@ TEST_F(OutOfItsDomain, ADailyGiftsRandomBoostersEachDrawOneBooster) {
     }
 }
 
-// Where the save names no table, each booster of a day is held to what some table gives of it, and the day to as many
-// boosters as one table gives that day: more are left out, and the claim pays what was read.
-TEST_F(OutOfItsDomain, ADailyGiftWithoutItsTableHoldsNoMoreBoostersThanATableGives) {
+// Where the save names no table, a day holds what one table gives on it: a gift beside others that no one table gives
+// with them is left out, as are boosters beyond that table's draws, and the claim pays what was read.
+TEST_F(OutOfItsDomain, ADailyGiftWithoutItsTableIsOneThatATableGives) {
     configure(R"({"DailyBonusReward": [{"ID": 1, "Day": 1, "Coins": 10, "RandomPreBooster": 1, "RandomGameBooster": 1},
-        {"ID": 2, "Day": 1, "Coins": 10, "RandomPreBooster": 1, "RandomGameBooster": 1}]})");
-    constexpr int kOneTablesBoosters = 2;
+        {"ID": 2, "Day": 1, "Coins": 20, "Booster_3": 1}]})");
     fetchServerTime();
-    ASSERT_EQ(firstDaysCoins(), 10);
+    ASSERT_GT(firstDaysCoins(), 0);
     DataManager::saveDataManager();
     relaunch();
     const SavedFiles saved({kUserFile});
@@ -938,24 +941,37 @@ TEST_F(OutOfItsDomain, ADailyGiftWithoutItsTableHoldsNoMoreBoostersThanATableGiv
             held += user()->getBoosterWithType(static_cast<BoosterType>(type))->getCount();
         return held;
     };
-    for (const auto& [day, isDamage] : {std::pair{R"({"1":10,"31":1,"34":1})", false},
-                                        {R"({"1":10,"34":1,"35":1})", false},
-                                        {R"({"1":10,"31":1,"32":1,"34":1})", true},
-                                        {R"({"1":10,"31":1,"32":1,"33":1,"34":1,"35":1,"36":1})", true}}) {
-        SCOPED_TRACE(day);
+    const struct {
+        const char* day;
+        bool isDamage;
+        int coins;
+        int boosters;
+    } rows[] = {
+        {R"({"1":10,"31":1,"34":1})", false, 10, 2},
+        {R"({"1":20,"33":1})", false, 20, 1},
+        // Each booster is one that some table's day gives, but no one table gives two game boosters.
+        {R"({"1":10,"34":1,"35":1})", true, 10, 1},
+        // The second table's coins beside the first's boosters.
+        {R"({"1":20,"31":1,"34":1})", true, 10, 2},
+        {R"({"1":10,"31":1,"32":1,"34":1})", true, 10, 2},
+        {R"({"1":10,"31":1,"32":1,"33":1,"34":1,"35":1,"36":1})", true, 10, 2},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.day);
         saved.restore();
         const engine::LogCapture log;
-        relaunchWithDamagedSave(kUserFile, R"("5":\{"1":\{[^}]*\}\},"6":\d+)", std::string(R"("5":{"1":)") + day + "}",
-                                Backup::DamagedToo);
-        EXPECT_EQ(boosters(), kOneTablesBoosters);
-        ASSERT_EQ(log.errors.size(), isDamage ? 1u : 0u);
-        for (const std::string& error : log.errors)
-            EXPECT_NE(error.find("holds more boosters than any table gives on its day"), std::string::npos) << error;
+        relaunchWithDamagedSave(kUserFile, R"("5":\{"1":\{[^}]*\}\},"6":\d+)",
+                                std::string(R"("5":{"1":)") + row.day + "}", Backup::DamagedToo);
+        EXPECT_EQ(firstDaysCoins(), row.coins);
+        EXPECT_EQ(boosters(), row.boosters);
+        ASSERT_EQ(log.errors.size(), row.isDamage ? 1u : 0u);
         const int before = stocked();
+        const int coinsBefore = coins();
         dailyBonus()->checkShouldRestDailyBonus();
         ASSERT_TRUE(dailyBonus()->checkDailyBonusAvailable());
         dailyBonus()->claimReward();
-        EXPECT_EQ(stocked() - before, kOneTablesBoosters);
+        EXPECT_EQ(stocked() - before, row.boosters);
+        EXPECT_EQ(coins() - coinsBefore, row.coins);
     }
 }
 

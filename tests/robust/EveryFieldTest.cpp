@@ -178,7 +178,8 @@ constexpr char kAboveTheConfiguration[] = "999999999";
 constexpr const char* kRangeValues[] = {"2147483648", "1e300", kAboveTheConfiguration};
 constexpr char kStrayRecord[] = R"({"VTCK": "VTC", "VTVK": {"stray": 1}})";
 constexpr const char* kShapeValues[] = {"{}", "[]", kStrayRecord};
-/// What stands for the whole file; nothing, where it is gone, as a lost file is.
+/// What stands for the whole file, or a place, where it is gone: a lost file, or a key that an earlier version did not
+/// write.
 constexpr char kGone[] = "";
 constexpr const char* kWholeFileValues[] = {"{}", "[]", R"("x")", "null", kStrayRecord, kGone};
 /// The keys that a dictionary is given: a number that names nothing, and a word.
@@ -337,6 +338,19 @@ bool isWithin(const Place& place, const Place& pattern) {
     });
 }
 
+/// Places whose reading turns on another place, which a save of an earlier version lacks: each of their edits is tried
+/// again with that place taken out too, and the place is taken out alone. The daily gifts without the cycle's table
+/// read against the table that each day fits. Only a day's own places are tried so: a cycle lost whole without its
+/// table is drawn anew, since no table can be known.
+struct ReadWithout {
+    std::string_view file;
+    Place place;
+    Place takenOut;
+};
+const ReadWithout kReadWithout[] = {
+    {"userdata", {"VTVK", "13", "VTVK", "5", kAnyKey}, {"VTVK", "13", "VTVK", "6"}},
+};
+
 /// Places whose reader gives back what it could not read from the configuration, so that a launch keeps every good
 /// with both copies damaged there: the daily gifts, from the cycle's own table.
 const std::pair<std::string_view, Place> kGivenBackByTheConfiguration[] = {
@@ -434,9 +448,16 @@ struct Edit {
     bool isForeign = false;
     /// The key that the place's own is renamed to, its value kept.
     std::string renamedTo{};
+    /// A place taken out beside the edit's own.
+    Place alsoTakenOut{};
+    bool isTakenOut() const { return value == kGone && !place.empty(); }
     std::string describe() const {
+        const std::string without = alsoTakenOut.empty() ? "" : " without " + VTCoder::pathAlong(alsoTakenOut);
+        return describeOwn() + without;
+    }
+    std::string describeOwn() const {
         const std::string path = place.empty() ? "the file" : VTCoder::pathAlong(place);
-        if (value.empty()) return "the file gone";
+        if (value.empty()) return place.empty() ? "the file gone" : path + " taken out";
         if (!renamedTo.empty()) return path + " renamed \"" + renamedTo + "\"";
         return addedKey.empty() ? path + " as " + value : path + " given \"" + addedKey + "\": " + value;
     }
@@ -639,6 +660,7 @@ protected:
                     break;
                 case Kind::Shapes:
                     each(kShapeValues, where);
+                    if (isReadWithout(where)) edits.push_back({where, kGone});
                     if (!block_ && isDictionary(original, where)) {
                         const std::string first = jsonOf(held.MemberBegin()->value);
                         for (const char* key : kStrangeKeys) edits.push_back({where, first, key});
@@ -647,7 +669,28 @@ protected:
             }
         }
         if (GetParam().kind == Kind::Shapes && GetParam().part == 0) each(kWholeFileValues, Place{});
+        addReadsWithout(edits);
         return edits;
+    }
+
+    /// Whether the place is one that others' reading turns on.
+    bool isReadWithout(const Place& place) const {
+        return std::ranges::any_of(kReadWithout, [&](const ReadWithout& without) {
+            return without.file == GetParam().file && without.takenOut == place;
+        });
+    }
+
+    /// Each edit of a place whose reading turns on another, again with that other taken out.
+    void addReadsWithout(std::vector<Edit>& edits) const {
+        const std::size_t own = edits.size();
+        for (std::size_t index = 0; index < own; ++index) {
+            for (const ReadWithout& without : kReadWithout) {
+                if (without.file != GetParam().file || !isWithin(edits[index].place, without.place)) continue;
+                Edit twin = edits[index];
+                twin.alsoTakenOut = without.takenOut;
+                edits.push_back(std::move(twin));
+            }
+        }
     }
 
     /// The values from another domain that the place takes.
@@ -676,9 +719,24 @@ protected:
 
     /// The save's bytes with the edit made.
     static std::string edited(const rapidjson::Document& original, const Edit& edit) {
-        if (edit.value == kGone) return "";
+        if (edit.value == kGone && edit.place.empty()) return "";
         rapidjson::Document document;
         document.CopyFrom(original, document.GetAllocator());
+        if (edit.isTakenOut()) {
+            takeOut(document, edit.place);
+        } else {
+            setInto(document, edit);
+        }
+        if (!edit.alsoTakenOut.empty()) takeOut(document, edit.alsoTakenOut);
+        return enciphered(jsonOf(document));
+    }
+
+    static void takeOut(rapidjson::Document& document, const Place& place) {
+        at(document, Place(place.begin(), place.end() - 1))->RemoveMember(std::get<std::string>(place.back()).c_str());
+    }
+
+    /// Sets the edit's value at its place, renames its key or adds one.
+    static void setInto(rapidjson::Document& document, const Edit& edit) {
         rapidjson::Document value;
         value.Parse(edit.value.c_str());
         Value* place = at(document, edit.place);
@@ -693,7 +751,6 @@ protected:
             place->AddMember(Value(edit.addedKey.c_str(), document.GetAllocator()),
                              Value(value, document.GetAllocator()), document.GetAllocator());
         }
-        return enciphered(jsonOf(document));
     }
 
     bool isCountOfPlay(const Place& place) const {
@@ -823,7 +880,8 @@ TEST_P(EveryField, ReadsAsWhatTheGameWroteOrSaysWhatItMended) {
         const bool replacesARecord = isRoot || isRecord(before) || isValues(edit.place) || isMark(edit.place) ||
                                      (before.IsArray() && !before.Empty() && isRecord(before[0]));
         const auto saysWhatItWas = [&](const Read& made, bool besideWhole) {
-            if (!made.said.empty()) return;
+            // A place taken out reads as an earlier version's save, which did not write it.
+            if (!made.said.empty() || edit.isTakenOut()) return;
             // A record of stray keys beside one at its usual values reads as that one does.
             if (isStray && made.written == unedited_.written) return;
             rapidjson::Document written;
@@ -869,9 +927,11 @@ TEST_P(EveryField, ReadsAsWhatTheGameWroteOrSaysWhatItMended) {
         const Read inBoth = read(bytes, bytes);
         ASSERT_LE(inBoth.said.size(), 1u) << inBoth.said[0];
         if (!isRoot && !isStray) saysWhatItWas(inBoth, false);
-        const bool isGivenBack = std::ranges::any_of(kGivenBackByTheConfiguration, [&](const auto& given) {
-            return given.first == GetParam().file && isWithin(edit.place, given.second);
-        });
+        // Without the place that it turns on, what a place held is not known to give back.
+        const bool isGivenBack =
+            edit.alsoTakenOut.empty() && std::ranges::any_of(kGivenBackByTheConfiguration, [&](const auto& given) {
+                return given.first == GetParam().file && isWithin(edit.place, given.second);
+            });
         launchLater(inBoth, isGivenBack ? Keeps::All : Keeps::NoMore, edit, replacesARecord, bytes, bytes);
         if (inBoth.said.empty()) continue;
         const std::string again = enciphered(inBoth.written);

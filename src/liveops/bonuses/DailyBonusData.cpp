@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/DataManager.h"
 #include "app/config/DataConfig.h"
@@ -54,93 +56,90 @@ VTDictionary* encodeCycle(const std::map<int, RewardCounts>& cycle) {
     return days;
 }
 
-/// The least and the most of a kind that a day gives; none where it gives none of it.
-struct Given {
-    int least = 0;
-    int most = 0;
-    bool isNone() const { return most == 0; }
-};
-
-/// The most of a kind that a table gives on a day, a random booster giving the boosters it may draw: a kind that the
-/// day gives as itself, its own count alone, since a random one drawn the same gives way to it.
-int mostGivenBy(const DailyBonusCfg& table, int day, RewardType type) {
-    const RewardCounts gifts = table.getDailyBonusReward(day);
-    if (const int own = lookUp(gifts, type); own > 0) return own;
-    int most = 0;
-    for (const auto& [kind, count] : gifts) {
-        if (mayDraw(kind, type)) most = std::max(most, count);
-    }
-    return most;
-}
-
-/// The most boosters that any one table gives on the day, its random boosters' draws among them.
-int mostBoostersOn(int day) {
-    int most = 0;
-    for (int table = 1; table <= kAllTables; ++table) {
-        const DailyBonusCfg* cfg = DataConfig::shareInstance()->getDailyBonusCfg(table);
-        if (!cfg) continue;
-        int boosters = 0;
-        for (const auto& [kind, count] : cfg->getDailyBonusReward(day)) {
-            if (isBoosterReward(kind) || isRandomBoosterReward(kind)) boosters += count;
-        }
-        most = std::max(most, boosters);
-    }
-    return most;
-}
-
-/// Where the save names no table, each booster of a day is held to what some table gives of it, and the day to as many
-/// boosters as one table gives: those that the boosters read so far have left. Where it names one, its draws hold them.
-struct BoostersLeft {
-    std::optional<int> left;
-    bool areSpentFor(RewardType type) const { return left && isBoosterReward(type) && *left == 0; }
-    /// As many of the boosters as are left.
-    int take(RewardType type, int count) {
-        if (!left || !isBoosterReward(type)) return count;
-        const int taken = std::min(count, *left);
-        *left -= taken;
-        return taken;
-    }
-};
-
-constexpr char kMoreBoosters[] = "holds more boosters than any table gives on its day";
-
-/// The random boosters of a day of the cycle's own table that no booster read so far was drawn by, with their counts:
-/// each draws one booster of the day.
+/// The random boosters of a day of a table that no booster read so far was drawn by, with their counts: each draws one
+/// booster of the day.
 using DrawsLeft = RewardCounts;
 
-DrawsLeft drawsOf(const DailyBonusCfg* ownTable, int day) {
+DrawsLeft drawsOf(const DailyBonusCfg& table, int day) {
     DrawsLeft draws;
-    if (!ownTable) return draws;
-    for (const auto& [kind, count] : ownTable->getDailyBonusReward(day))
+    for (const auto& [kind, count] : table.getDailyBonusReward(day))
         if (isRandomBoosterReward(kind)) draws.emplace(kind, count);
     return draws;
 }
 
-/// The draw that a booster of the day came from, which then draws no other: one of its own group where that is left,
-/// since one that draws any may be another booster's. None where no draw left may give it.
-Given takeDrawOf(DrawsLeft& draws, RewardType booster) {
+/// The count of the draw that a booster of the day came from, which then draws no other: one of its own group where
+/// that is left, since one that draws any may be another booster's. None where no draw left may give it.
+int takeDrawOf(DrawsLeft& draws, RewardType booster) {
     auto draw = draws.find(groupDrawOf(booster));
     if (draw == draws.end() || !mayDraw(draw->first, booster))
         draw = std::ranges::find_if(draws, [&](const auto& left) { return mayDraw(left.first, booster); });
-    if (draw == draws.end()) return {};
+    if (draw == draws.end()) return 0;
     const int count = draw->second;
     draws.erase(draw);
-    return {count, count};
+    return count;
 }
 
-/// What the cycle's own table gives of the kind on that day, where the save names that table, each of its random
-/// boosters giving one booster; else from one to the most that any table gives.
-Given givenOn(const DailyBonusCfg* ownTable, int day, RewardType type, DrawsLeft& draws) {
-    if (ownTable) {
-        if (const int own = lookUp(ownTable->getDailyBonusReward(day), type); own > 0) return {own, own};
-        return isBoosterReward(type) ? takeDrawOf(draws, type) : Given{};
+/// What a table gives of the kind on the day: a kind that it gives as itself, its own count; a booster, the count of
+/// the random booster that drew it; none else.
+int givenOn(const DailyBonusCfg& table, int day, RewardType type, DrawsLeft& draws) {
+    if (const int own = lookUp(table.getDailyBonusReward(day), type); own > 0) return own;
+    return isBoosterReward(type) ? takeDrawOf(draws, type) : 0;
+}
+
+constexpr char kNoDayGives[] = "holds a gift that no day gives";
+
+/// What is wrong with a saved count where the day gives that many; nothing where it is that many.
+std::string_view wrongCount(const Object* held, int given) {
+    if (valueKindOf(held) != ValueKind::Number) return "holds a gift that is not a number";
+    return static_cast<const VTNumber*>(held)->doubleValue() == given ? "" : "holds a gift beyond what its day gives";
+}
+
+/// A saved day's gifts read against one table's day, each at the count that the table gives, and what did not read so.
+struct ReadDay {
+    RewardCounts gifts;
+    std::vector<std::string_view> damage;
+    /// Whether a gift that the table does not give was left out.
+    bool lostAGift = false;
+
+    int paid() const {
+        int paid = 0;
+        for (const auto& [type, count] : gifts) paid += count;
+        return paid;
     }
-    Given given{1, 0};
+    /// Of two readings of a day, the one with less damage, then the one that pays less, comes first.
+    std::pair<std::size_t, int> rank() const { return {damage.size(), paid()}; }
+};
+
+ReadDay readDay(const VTDictionary& counts, const DailyBonusCfg* table, int day) {
+    ReadDay read;
+    DrawsLeft draws = table ? drawsOf(*table, day) : DrawsLeft{};
+    for (const auto& [typeKey, held] : counts) {
+        const auto type = static_cast<RewardType>(VTString::intValue(typeKey));
+        const int given = table ? givenOn(*table, day, type, draws) : 0;
+        if (given == 0) {
+            read.damage.emplace_back(kNoDayGives);
+            read.lostAGift = true;
+            continue;
+        }
+        if (const std::string_view wrong = wrongCount(held.get(), given); !wrong.empty()) read.damage.push_back(wrong);
+        read.gifts[type] = given;
+    }
+    return read;
+}
+
+/// Where the save names no table (a version's that did not write it), a day is one that some table gives: it reads
+/// against the table that it fits best, so that it holds no gift beside others that no one table gives with them.
+ReadDay readAgainstTheBestTable(const VTDictionary& counts, int day) {
+    ReadDay best = readDay(counts, nullptr, day);
+    bool anyTable = false;
     for (int table = 1; table <= kAllTables; ++table) {
-        if (const DailyBonusCfg* cfg = DataConfig::shareInstance()->getDailyBonusCfg(table))
-            given.most = std::max(given.most, mostGivenBy(*cfg, day, type));
+        const DailyBonusCfg* cfg = DataConfig::shareInstance()->getDailyBonusCfg(table);
+        if (!cfg) continue;
+        ReadDay read = readDay(counts, cfg, day);
+        if (!anyTable || read.rank() < best.rank()) best = std::move(read);
+        anyTable = true;
     }
-    return given;
+    return best;
 }
 
 /// A cycle as it was read, and whether the save lost some of it: a day or a gift that did not read, or nothing where
@@ -152,55 +151,27 @@ struct ReadCycle {
     std::set<int> shortOfAGift;
 };
 
-/// A gift that its table does not give on its day is left out, and a count beyond what it gives is taken into it, as
-/// damage; a count that is no number is its table's own, where the save names the table, and else lost.
+/// A gift that its table does not give on its day is left out, and a count other than what it gives, or one that is no
+/// number, is taken as the table's, as damage.
 ReadCycle decodeCycle(const VTDictionary* days, const VTCoder& coder, const DailyBonusCfg* ownTable) {
     ReadCycle read;
-    std::map<int, RewardCounts>& cycle = read.days;
     if (!days) return read;
-    const auto note = [&](std::string_view what) { coder.noteDamage(kCoderKey_DailyBonusRewards, what); };
     const auto lose = [&](std::string_view what) {
-        if (!what.empty()) note(what);
+        if (!what.empty()) coder.noteDamage(kCoderKey_DailyBonusRewards, what);
         read.lostSome = true;
-    };
-    const auto loseGift = [&](int day, std::string_view what) {
-        lose(what);
-        read.shortOfAGift.insert(day);
     };
     if (days->count() == 0) lose("");
     if (std::ssize(days->each<VTDictionary>()) != days->count()) lose("holds a day that is not an object");
     for (const auto& [dayKey, counts] : days->each<VTDictionary>()) {
         const int day = VTString::intValue(dayKey);
         if (counts->empty()) lose("");
-        DrawsLeft draws = drawsOf(ownTable, day);
-        BoostersLeft boosters{ownTable ? std::nullopt : std::optional(mostBoostersOn(day))};
-        for (const auto& [typeKey, held] : *counts) {
-            const auto type = static_cast<RewardType>(VTString::intValue(typeKey));
-            const Given given = givenOn(ownTable, day, type, draws);
-            if (given.isNone() || boosters.areSpentFor(type)) {
-                loseGift(day, given.isNone() ? "holds a gift that no day gives" : kMoreBoosters);
-                continue;
-            }
-            if (valueKindOf(held.get()) != ValueKind::Number) {
-                if (!ownTable) {
-                    loseGift(day, "holds a gift that is not a number");
-                    continue;
-                }
-                note("holds a gift that is not a number");
-                cycle[day][type] = given.least;
-                continue;
-            }
-            const auto* count = static_cast<const VTNumber*>(held.get());
-            const double saved = count->doubleValue();
-            if (saved < given.least || saved > given.most)
-                note("holds a gift beyond what its day gives");
-            else if (!count->isWhole())
-                note("holds a gift that is not a whole number");
-            const int gift = std::clamp(count->intValue(), given.least, given.most);
-            const int taken = boosters.take(type, gift);
-            if (taken < gift) note(kMoreBoosters);
-            cycle[day][type] = taken;
+        ReadDay gifts = ownTable ? readDay(*counts, ownTable, day) : readAgainstTheBestTable(*counts, day);
+        for (const std::string_view what : gifts.damage) coder.noteDamage(kCoderKey_DailyBonusRewards, what);
+        if (gifts.lostAGift) {
+            read.lostSome = true;
+            read.shortOfAGift.insert(day);
         }
+        if (!gifts.gifts.empty()) read.days[day] = std::move(gifts.gifts);
     }
     return read;
 }
@@ -216,7 +187,7 @@ RewardCounts drawnDay(const DailyBonusCfg& table, int day) {
 /// lacks, and each random booster that none of the day's boosters was drawn by, drawn now.
 void completeDay(const DailyBonusCfg& table, int day, RewardCounts& gifts) {
     const RewardCounts given = table.getDailyBonusReward(day);
-    DrawsLeft draws = drawsOf(&table, day);
+    DrawsLeft draws = drawsOf(table, day);
     for (const auto& [type, count] : gifts) {
         if (isBoosterReward(type) && lookUp(given, type) == 0) takeDrawOf(draws, type);
     }
