@@ -96,6 +96,7 @@ protected:
     static constexpr FrameID kDefaultFrame = 1;
     static RaceRound* raceRound() { return user()->getRaceChallenge()->getRaceRound(); }
     static RacePlayer* secondRacer() { return raceRound()->getRacePlayer(2); }
+    static int raceGoal() { return raceRound()->getGoalLevels(); }
     static EndlessSaleData* endlessSale() { return user()->getEndlessSaleData(); }
     static UnlimitedLevelsData* unlimited() { return user()->getUnlimitedLevelsData(); }
     static int firstRewardsCount() { return endlessSale()->getReward(1)->getRewards().at(0)->getCount(); }
@@ -157,10 +158,10 @@ protected:
         ASSERT_GT(challenge()->getMaxStage(), 0);
     }
 
-    /// What the package gives: ten stages to each challenge, races of at most 15 levels and endless sales of at most
-    /// 34 cells.
+    /// What the package gives: ten stages to each challenge, a goal of 8 levels to the boat race's first round, which
+    /// `joinRace` joins (its last round asks 15), and endless sales of at most 34 cells.
     static constexpr int kStages = 10;
-    static constexpr int kMostRaceLevels = 15;
+    static constexpr int kFirstRoundsGoal = 8;
     static constexpr int kEndlessCells = 34;
     /// The wheel's jackpot pays 200 coins and draws one booster.
     static constexpr int kJackpotMostCoins = 200;
@@ -311,13 +312,15 @@ protected:
          },
          [] { return static_cast<int>(weekendSale()->getProductIDs().size()); },
          0},
-        {"a race's goal of a billion levels",
+        {"a race's goal of a billion levels", "racechallenge", {"9", "4"}, "1e9", joinRace, raceGoal, kFirstRoundsGoal},
+        {"a race's goal below its round's", "racechallenge", {"9", "4"}, "1", joinRace, raceGoal, kFirstRoundsGoal},
+        {"a race's goal that another round asks",
          "racechallenge",
          {"9", "4"},
-         "1e9",
+         "15",
          joinRace,
-         [] { return raceRound()->getGoalLevels(); },
-         kMostRaceLevels},
+         raceGoal,
+         kFirstRoundsGoal},
         {"a racer's place beyond the racers",
          "racechallenge",
          {"9", "3", "1", "8"},
@@ -672,9 +675,10 @@ TEST_F(OutOfItsDomain, TheMostThatTheConfigurationGivesIsWhole) {
         {"a jackpot", kVideoFile, {"c", "5", "5"}, R"({"1": 200, "21": 60, "36": 1})", [] {}, jackpotBoosters},
         {"a mission's medals", "missiondata", {"5", "0", "2", "0", "4"}, "20", openMissions, missionsMedals},
         {"the week's medals", "missiondata", {"6"}, "305", openMissions, [] { return missions()->getMedals(); }},
+        {"a race's goal", "racechallenge", {"9", "4"}, "8", joinRace, raceGoal},
     };
-    const int most[] = {kMissionsMostCoins, kBoxesMostCoins,     kPinatasMostEnergy,
-                        kJackpotBoosters,   kMissionsMostMedals, kWeeksMedals};
+    const int most[] = {kMissionsMostCoins,  kBoxesMostCoins, kPinatasMostEnergy, kJackpotBoosters,
+                        kMissionsMostMedals, kWeeksMedals,    kFirstRoundsGoal};
     for (std::size_t index = 0; index < std::size(cases); ++index) {
         const Case& row = cases[index];
         SCOPED_TRACE(row.what);

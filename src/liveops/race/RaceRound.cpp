@@ -165,7 +165,18 @@ void RaceRound::code(Fields& fields) {
     fields.records(kCoderKeyRacePlayers, racePlayers_, &RacePlayer::getRaceTrackID);
     fields.bounded(kCoderKeyGoalLevels, goalLevels_, 1, mostGoalLevels(), kDefaultGoalLevels);
     if (!fields.isReading()) return;
+    holdToTheRoundsGoal(fields);
     for (RacePlayer* player : racers()) player->setGoalLevels(goalLevels_);
+}
+
+/// A round takes its goal from its configuration: another, even one that some other round asks, is not what the game
+/// wrote, and a lower one would pay the round's box sooner. Where the configuration lacks the round, any goal that a
+/// round asks stays, since the round's box is then none.
+void RaceRound::holdToTheRoundsGoal(Fields& fields) {
+    const RaceRoundCfg* cfg = getRaceRoundCfg();
+    if (!cfg || cfg->getLevels() == goalLevels_) return;
+    fields.coder()->noteDamage(kCoderKeyGoalLevels, "is not its round's goal", std::to_string(cfg->getLevels()));
+    goalLevels_ = cfg->getLevels();
 }
 
 }  // namespace plumvale

@@ -59,6 +59,7 @@ private:
     static constexpr int kDefaultGoalLevels = 10;
 
     void code(Fields& fields) override;
+    void holdToTheRoundsGoal(Fields& fields);
     std::vector<TrackedRecord*> trackedParts() const override;
 
     void initPlayers(int winNum, int loseNum);
