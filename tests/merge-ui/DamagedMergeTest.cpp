@@ -138,6 +138,44 @@ TEST_F(DamagedMerge, AnOrderPaysOnlyWhatItCouldHaveBeenGiven) {
     }
 }
 
+// A recycle order buys its items at half what they are worth: up to that half reads whole, and one more, which a main
+// order of those items could pay, is damage, left out.
+TEST_F(DamagedMerge, ARecycleOrderPaysHalfWhatItsItemsAreWorth) {
+    // A chain of the shipped package.
+    constexpr ItemID kChain = 1046;
+    constexpr int kSpare = 20;
+    MergeOrderData* order = merge()->getOrderManager()->checkRecycleOrder(kChain, kSpare);
+    ASSERT_NE(order, nullptr);
+    ASSERT_EQ(order->getOrderType(), OrderType::Recycle);
+    const OrderRewards& rewards = order->getOrderRewards();
+    ASSERT_EQ(rewards.size(), 1u);
+    const int half = rewards[0]->getRewardCount();
+    ASSERT_GT(half, 0);
+    saved_.emplace(std::vector<std::string>{FileConfig::kDataFileName_Merge});
+    const auto recyclePays = [] {
+        int cash = 0;
+        for (const MergeOrderData* waiting : merge()->getOrderManager()->getOrderDatas()) {
+            if (waiting->getOrderType() != OrderType::Recycle) continue;
+            for (const MergeOrderReward* reward : waiting->getOrderRewards()) cash += reward->getRewardCount();
+        }
+        return cash;
+    };
+    const std::string pattern = "\"5\":\"" + std::to_string(half) + "\"";
+    for (const int saved : {half - 1, half + 1}) {
+        SCOPED_TRACE(saved);
+        restore();
+        const std::string damaged = "\"5\":\"" + std::to_string(saved) + "\"";
+        const LogCapture log;
+        relaunchWithDamagedSave(FileConfig::kDataFileName_Merge, pattern, damaged, Backup::DamagedToo);
+        showScene();
+        const bool isWithin = saved < half;
+        EXPECT_EQ(recyclePays(), isWithin ? saved : 0);
+        ASSERT_EQ(log.errors.size(), isWithin ? 0u : 1u);
+        for (const std::string& error : log.errors)
+            EXPECT_NE(error.find("pays what the order cannot pay"), std::string::npos) << error;
+    }
+}
+
 TEST_F(DamagedMerge, CashOfNullTakesTheBackupAndTheFileIsWholeAgain) {
     const std::string path = FileConfig::getDataFilePath(FileConfig::kDataFileName_Merge);
     const std::string cash = R"("4":{"VTCK":"VTC","VTVK":{"1":1000}})";

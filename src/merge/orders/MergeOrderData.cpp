@@ -107,10 +107,13 @@ bool MergeOrderData::containToolsReward() const {
     return std::ranges::any_of(rewards_, item_id::isToolsBox, &MergeOrderReward::getItemID);
 }
 
-void MergeOrderData::createCashRewards() {
+int MergeOrderData::cashForItems() const {
     const int worth = totalCashReward(items_);
-    const int cash = type_ == OrderType::Recycle ? worth / 2 : worth;
-    if (cash > 0) rewards_.push_back(MergeOrderReward::create(cash));
+    return type_ == OrderType::Recycle ? worth / 2 : worth;
+}
+
+void MergeOrderData::createCashRewards() {
+    if (const int cash = cashForItems(); cash > 0) rewards_.push_back(MergeOrderReward::create(cash));
 }
 
 void MergeOrderData::createToolsBoxRewards() {
@@ -159,7 +162,7 @@ bool MergeOrderData::updateLiveOpsReward() {
 }
 
 int MergeOrderData::getMostCashReward() const {
-    int most = totalCashReward(items_);
+    int most = cashForItems();
     const MergeOrderCfg* cfg = type_ == OrderType::Main ? MergeConfig::shareInstance()->getOrderCfg(orderID_) : nullptr;
     if (!cfg) return most;
     for (const MergeOrderReward* reward : cfg->getOrderRewards()) {

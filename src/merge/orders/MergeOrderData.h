@@ -56,7 +56,10 @@ public:
 private:
     void code(Fields& fields) override;
     int getDifficultyPerBat() const;
-    /// What cash the order may pay: what its items are worth, or what its configuration pays.
+    /// What the order pays in cash for its items: what they are worth, and half of that to a recycle order, which
+    /// buys what is spare.
+    int cashForItems() const;
+    /// What cash the order may pay: what it pays for its items, or what its configuration pays.
     int getMostCashReward() const;
     /// Whether the reward is one that the order could have been given.
     bool canPay(const MergeOrderReward& reward) const;
