@@ -349,6 +349,18 @@ struct ReadWithout {
 };
 const ReadWithout kReadWithout[] = {
     {"userdata", {"VTVK", "13", "VTVK", "5", kAnyKey}, {"VTVK", "13", "VTVK", "6"}},
+    // The crown rush's steps pay as its ladder gives, and the season's levels as its season does: a save of a version
+    // that named neither played the first, or the first that the package holds.
+    {"userdata", {"VTVK", "18", "VTVK", kAnyKey}, {"VTVK", "18", "VTVK", "5"}},
+    {"userdata", {"VTVK", "300", "VTVK", kAnyKey}, {"VTVK", "300", "VTVK", "13"}},
+    // An order pays what its configuration or its items give; a left tutorial's steps and taps are its guide's; a
+    // building's level and step are its own, and the buildings' work is what the town's total XP paid for.
+    {FileConfig::kDataFileName_Merge,
+     {"VTVK", "5", "VTVK", "1", 0, "VTVK", "5"},
+     {"VTVK", "5", "VTVK", "1", 0, "VTVK", "1"}},
+    {FileConfig::kDataFileName_MergeGuide, {"VTVK", "5", 0, "VTVK", kAnyKey}, {"VTVK", "5", 0, "VTVK", "1"}},
+    {FileConfig::kDataFileName_Town, {"VTVK", "2", 0, "VTVK", kAnyKey}, {"VTVK", "2", 0, "VTVK", "1"}},
+    {FileConfig::kDataFileName_Town, {"VTVK", "2"}, {"VTVK", "1", "VTVK", "3"}},
 };
 
 /// Places whose reader gives back what it could not read from the configuration, so that a launch keeps every good
@@ -680,12 +692,16 @@ protected:
         });
     }
 
-    /// Each edit of a place whose reading turns on another, again with that other taken out.
+    /// Each edit of a place whose reading turns on another, again with that other taken out: not an edit of that one,
+    /// which it would undo.
     void addReadsWithout(std::vector<Edit>& edits) const {
         const std::size_t own = edits.size();
         for (std::size_t index = 0; index < own; ++index) {
             for (const ReadWithout& without : kReadWithout) {
-                if (without.file != GetParam().file || !isWithin(edits[index].place, without.place)) continue;
+                const Place& place = edits[index].place;
+                if (without.file != GetParam().file || !isWithin(place, without.place) ||
+                    isWithin(place, without.takenOut))
+                    continue;
                 Edit twin = edits[index];
                 twin.alsoTakenOut = without.takenOut;
                 edits.push_back(std::move(twin));
