@@ -11,6 +11,7 @@
 #include <rapidjson/writer.h>
 
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -50,6 +51,7 @@
 #include "liveops/events/StarChallengeData.h"
 #include "liveops/events/SubmarineData.h"
 #include "liveops/missions/MissionData.h"
+#include "liveops/race/RaceCfg.h"
 #include "liveops/race/RaceChallenge.h"
 #include "liveops/sales/EndlessSaleData.h"
 #include "liveops/sales/EndlessTreasureData.h"
@@ -60,9 +62,11 @@
 #include "liveops/sales/WeekendSaleData.h"
 #include "merge/MergeData.h"
 #include "merge/MergeItemCollection.h"
+#include "merge/MergeTypes.h"
 #include "merge/economy/MergeEnergyBoostData.h"
 #include "merge/economy/MergeEnergySaleData.h"
 #include "merge/guide/MergeGuideManager.h"
+#include "merge/orders/MergeOrderManager.h"
 #include "merge/pinata/PinataPartyData.h"
 #include "robust/Launched.h"
 #include "robust/RichPlayer.h"
@@ -237,6 +241,47 @@ std::vector<std::string> otherGroupThanTheDraw(const Value& root, const Place& w
 /// A kind from another domain, given as the name of a gift's own key, the first of those that its dictionary lacks.
 const std::tuple<std::string_view, Place, OtherKinds> kOtherKinds[] = {
     {"userdata", {"VTVK", "13", "VTVK", "5", kAnyKey, kAnyKey}, otherGroupThanTheDraw},
+};
+
+/// A value from another domain that turns on what the save holds beside the place, or none where the place has none.
+using OtherValue = std::optional<std::string> (*)(const Value& root, const Place& where);
+
+/// The goal of another round of the race than the saved round, which reads its goal from its own configuration.
+std::optional<std::string> anotherRoundsGoal(const Value& root, const Place&) {
+    const Value* type = at(const_cast<Value&>(root), {"VTVK", "3"});
+    const Value* round = at(const_cast<Value&>(root), {"VTVK", "9", "VTVK", "1"});
+    const RaceCfg* race = type && type->IsInt()
+                              ? DataConfig::shareInstance()->getRaceCfg(static_cast<RaceType>(type->GetInt()))
+                              : nullptr;
+    // A round that the save leaves out is the first, its usual value.
+    const RaceRoundCfg* own = race ? race->getRaceRoundCfg(round && round->IsInt() ? round->GetInt() : 1) : nullptr;
+    if (!own) return std::nullopt;
+    for (const RaceRoundCfg* other : race->getRaceRoundCfgs()) {
+        if (other->getLevels() != own->getLevels()) return std::to_string(other->getLevels());
+    }
+    return std::nullopt;
+}
+
+/// What a main order of a recycle order's items pays: their whole worth, of which a recycle order, which buys what is
+/// spare, pays half.
+std::optional<std::string> wholeWorthOfSpareItems(const Value& root, const Place& where) {
+    Place order(where.begin(), where.end() - 1);
+    order.emplace_back("2");
+    const Value* type = at(const_cast<Value&>(root), order);
+    const Value& cash = *at(const_cast<Value&>(root), where);
+    if (!type || !type->IsInt() || type->GetInt() != static_cast<int>(OrderType::Recycle) || !cash.IsString())
+        return std::nullopt;
+    // A single reward of cash is written as its count.
+    const std::string_view text(cash.GetString(), cash.GetStringLength());
+    int half = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), half);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return "\"" + std::to_string(2 * half) + "\"";
+}
+
+const std::tuple<std::string_view, Place, OtherValue> kOtherValues[] = {
+    {"racechallenge", {"VTVK", "9", "VTVK", "4"}, anotherRoundsGoal},
+    {FileConfig::kDataFileName_Merge, {"VTVK", "5", "VTVK", "1", kAnyElement, "VTVK", "5"}, wholeWorthOfSpareItems},
 };
 
 /// Places that the launch settles whatever they hold: a challenge level left half played costs its energy then, and its
@@ -575,8 +620,9 @@ protected:
     }
 
     /// Opens, with the features' own calls, what the play did not reach: the wheel, the sales, the piggy bank, the
-    /// endless treasure, the merge game's party, sale and boost, its tutorials left midway, the play-on offer of a
-    /// player who has never paid, and a profile of the player's own, so that every record is written.
+    /// endless treasure, a round of the race, the merge game's party, sale, boost and a recycle order, its tutorials
+    /// left midway, the play-on offer of a player who has never paid, and a profile of the player's own, so that every
+    /// record is written.
     static void openWhatPlayLeftShut() {
         UserData& player = *user();
         player.getProfileData()->setAvatarID(kAvatar);
@@ -599,6 +645,11 @@ protected:
         merge.getEnergyBoostData()->setEnergyBoost(EnergyBoost::Double);
         merge.getPinataPartyData()->active(deviceNow(), deviceNow() + kSecondsPerDay);
         merge.getPinataPartyData()->addBatCount(kBats);
+        // A round of the race under way, and an order waiting for spare items of a chain.
+        RaceChallenge& race = *player.getRaceChallenge();
+        race.checkActive();
+        race.joinNextRace();
+        merge.getOrderManager()->checkRecycleOrder(kSpareChain, kSpare);
         // Two tutorials left unfinished, each with its own progress: the boost's switch done, and a step of the
         // orchard's taps with one counted.
         MergeGuideManager& guides = *MergeGuideManager::sharedInstance();
@@ -610,6 +661,8 @@ protected:
     static constexpr int kFrame = 1001;
     static constexpr int kBats = 3;
     static constexpr int kVideosWatched = 8;
+    static constexpr ItemID kSpareChain = 1046;
+    static constexpr int kSpare = 20;
 
     /// Reads the two copies as a launch does, in a step whose writes are then forgotten.
     Read read(const std::string& mainBytes, const std::string& backupBytes) const {
@@ -681,6 +734,7 @@ protected:
             }
         }
         if (GetParam().kind == Kind::Shapes && GetParam().part == 0) each(kWholeFileValues, Place{});
+        if (GetParam().kind == Kind::Ranges && GetParam().part == 0) expectEveryOtherValueReached(original, places);
         addReadsWithout(edits);
         return edits;
     }
@@ -709,6 +763,21 @@ protected:
         }
     }
 
+    /// Each value from another domain that turns on the save is one that the player's save gives somewhere, so that
+    /// the state which it needs was reached.
+    void expectEveryOtherValueReached(const rapidjson::Document& original, const std::vector<Place>& places) const {
+        for (const auto& [file, pattern, otherValue] : kOtherValues) {
+            if (file != GetParam().file) continue;
+            EXPECT_TRUE(std::ranges::any_of(places,
+                                            [&](const Place& where) {
+                                                return where.size() == pattern.size() && isWithin(where, pattern) &&
+                                                       otherValue(original, where);
+                                            }))
+                << "the save holds no " << VTCoder::pathAlong(pattern)
+                << " that a value of another domain is found for";
+        }
+    }
+
     /// The values from another domain that the place takes.
     void addOtherDomains(const Value& original, const Place& where, const Value& held, std::vector<Edit>& edits) const {
         for (const OtherDomain& other : kOtherDomains) {
@@ -721,6 +790,11 @@ protected:
             const auto lacked = std::ranges::find_if(
                 other.keys, [&](const std::string& key) { return held.IsObject() && !held.HasMember(key.c_str()); });
             if (lacked != other.keys.end()) edits.push_back({where, other.value, *lacked, true});
+        }
+        for (const auto& [file, place, otherValue] : kOtherValues) {
+            if (file != GetParam().file || where.size() != place.size() || !isWithin(where, place)) continue;
+            if (const std::optional<std::string> value = otherValue(original, where))
+                edits.push_back({where, *value, "", true});
         }
         for (const auto& [file, place, otherKinds] : kOtherKinds) {
             if (file != GetParam().file || where.size() != place.size() || !isWithin(where, place)) continue;
