@@ -279,7 +279,12 @@ std::optional<std::string> wholeWorthOfSpareItems(const Value& root, const Place
     return "\"" + std::to_string(2 * half) + "\"";
 }
 
-const std::tuple<std::string_view, Place, OtherValue> kOtherValues[] = {
+struct OtherValueAt {
+    std::string_view file;
+    Place place;
+    OtherValue valueOf;
+};
+const OtherValueAt kOtherValues[] = {
     {"racechallenge", {"VTVK", "9", "VTVK", "4"}, anotherRoundsGoal},
     {FileConfig::kDataFileName_Merge, {"VTVK", "5", "VTVK", "1", kAnyElement, "VTVK", "5"}, wholeWorthOfSpareItems},
 };
@@ -766,16 +771,18 @@ protected:
     /// Each value from another domain that turns on the save is one that the player's save gives somewhere, so that
     /// the state which it needs was reached.
     void expectEveryOtherValueReached(const rapidjson::Document& original, const std::vector<Place>& places) const {
-        for (const auto& [file, pattern, otherValue] : kOtherValues) {
-            if (file != GetParam().file) continue;
-            EXPECT_TRUE(std::ranges::any_of(places,
-                                            [&](const Place& where) {
-                                                return where.size() == pattern.size() && isWithin(where, pattern) &&
-                                                       otherValue(original, where);
-                                            }))
-                << "the save holds no " << VTCoder::pathAlong(pattern)
-                << " that a value of another domain is found for";
+        for (const OtherValueAt& other : kOtherValues) {
+            if (other.file != GetParam().file) continue;
+            const auto isFound = [&](const Place& where) { return otherValueAt(other, original, where).has_value(); };
+            EXPECT_TRUE(std::ranges::any_of(places, isFound)) << "the save holds no " << VTCoder::pathAlong(other.place)
+                                                              << " that a value of another domain is found for";
         }
+    }
+
+    /// The value from another domain that the row gives at the place, if the place is its own.
+    static std::optional<std::string> otherValueAt(const OtherValueAt& other, const Value& root, const Place& where) {
+        if (where.size() != other.place.size() || !isWithin(where, other.place)) return std::nullopt;
+        return other.valueOf(root, where);
     }
 
     /// The values from another domain that the place takes.
@@ -791,9 +798,9 @@ protected:
                 other.keys, [&](const std::string& key) { return held.IsObject() && !held.HasMember(key.c_str()); });
             if (lacked != other.keys.end()) edits.push_back({where, other.value, *lacked, true});
         }
-        for (const auto& [file, place, otherValue] : kOtherValues) {
-            if (file != GetParam().file || where.size() != place.size() || !isWithin(where, place)) continue;
-            if (const std::optional<std::string> value = otherValue(original, where))
+        for (const OtherValueAt& other : kOtherValues) {
+            if (other.file != GetParam().file) continue;
+            if (const std::optional<std::string> value = otherValueAt(other, original, where))
                 edits.push_back({where, *value, "", true});
         }
         for (const auto& [file, place, otherKinds] : kOtherKinds) {
