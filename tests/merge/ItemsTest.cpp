@@ -32,16 +32,35 @@ TEST_F(MergeItems, KeepTheirStoredText) {
         EXPECT_EQ(item(text)->getDataString(), text);
     }
     const std::map<std::string, std::string> repaired{
-        {"12|4|6|9_5", "12|4"},
         {"2003|1|8_12-3#15", "2003|1|8_12-3"},
         {"20|2|3_1=0", "20|2|3_1=5"},
     };
     for (const auto& [text, expected] : repaired) EXPECT_EQ(item(text)->getDataString(), expected);
     // What the game does not have: the item, a level of it, a lock, a count of uses, a choice, a stock beyond what
-    // the producer or the box holds, or what is no tool in a box of tools.
-    for (const char* text :
-         {"", "abc", "12", "999|9", "12|9", "12|4|6_3", "12|4|6_-1", "2001|1|7_0", "2003|1|8_12-3#99-1", "30|1|4_1=5",
-          "30|1|4_1=-1", "501|3|3_1=9", "501|3|3_1=2#3=-1", "201|1|4_1=5#b=101-7", "201|1|4_1=5#a=12"})
+    // the producer or the box holds, or what is no tool in a box of tools; and what it never writes: a section
+    // without its data or of no key that it knows, or a state of a field that the producer, the box or the bubble
+    // lacks, which would read as a lock or a stock dropped.
+    for (const char* text : {"",
+                             "abc",
+                             "12",
+                             "999|9",
+                             "12|9",
+                             "12|4|6_3",
+                             "12|4|6_-1",
+                             "2001|1|7_0",
+                             "2003|1|8_12-3#99-1",
+                             "30|1|4_1=5",
+                             "30|1|4_1=-1",
+                             "501|3|3_1=9",
+                             "501|3|3_1=2#3=-1",
+                             "201|1|4_1=5#b=101-7",
+                             "201|1|4_1=5#a=12",
+                             "12|4|6",
+                             "12|4|9_5",
+                             "12|4|6_2|9_5",
+                             "501|3|3_9=2#2=1798286400.000000",
+                             "30|1|4_1=2#9=0",
+                             "12|4|5_#9=1798286400.500000"})
         EXPECT_EQ(item(text), nullptr) << text;
 }
 

@@ -40,11 +40,15 @@ std::vector<ItemID> toolsClosestToWhole(const MergeTilePageData* page) {
 
 MergeBoxData::MergeBoxData(ItemID id, ItemLevel level, std::string_view text)
     : ItemPart(id, level), capacity_(getCapacityCfg()) {
-    MergeBoxData::read(StateText(text));
+    const StateText state(text);
+    MergeBoxData::read(state);
+    isStateKnown_ = state.isWhollyRead();
 }
 
 void MergeBoxData::parseData(std::string_view text) {
-    read(StateText(text));
+    const StateText state(text);
+    read(state);
+    isStateKnown_ = state.isWhollyRead();
 }
 
 std::string MergeBoxData::getDataString() const {
@@ -73,7 +77,7 @@ MergeBoxCfg* MergeBoxData::getBoxCfg() const {
 }
 
 bool MergeBoxData::isStockKnown() const {
-    return capacity_ >= 0 && (capacity_ <= getCapacityCfg() || !getBoxCfg());
+    return isStateKnown_ && capacity_ >= 0 && (capacity_ <= getCapacityCfg() || !getBoxCfg());
 }
 
 int MergeBoxData::getCapacityCfg() const {

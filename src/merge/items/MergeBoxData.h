@@ -22,7 +22,8 @@ public:
 
     MergeBoxCfg* getBoxCfg() const;
     int getCapacityCfg() const;
-    /// Whether the stock read is one that the item can hold: none to its configured most, where it has one.
+    /// Whether what was read is a state that the item can hold: of its own fields alone, with a stock of none to its
+    /// configured most, where it has one.
     virtual bool isStockKnown() const;
     int getUnlockCDCfg() const;
 
@@ -56,6 +57,7 @@ private:
     int capacity_;
     ItemTimer opening_;
     bool didProduced_ = false;
+    bool isStateKnown_ = true;
 };
 
 /// A box of building materials. It favours the tool that the player is closest to finishing, and never gives more of

@@ -10,7 +10,9 @@ constexpr char kCoderKey_BeginTime[] = "1";
 }  // namespace
 
 MergeBubbleData::MergeBubbleData(ItemID id, ItemLevel level, std::string_view text) : ItemPart(id, level) {
-    StateText(text).read(kCoderKey_BeginTime, life_);
+    const StateText state(text);
+    state.read(kCoderKey_BeginTime, life_);
+    isStateKnown_ = state.isWhollyRead();
 }
 
 std::string MergeBubbleData::getDataString() const {

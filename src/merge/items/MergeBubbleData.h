@@ -18,10 +18,13 @@ public:
     MergeBubbleData(ItemID id, ItemLevel level, std::string_view text);
 
     std::string getDataString() const;
+    /// Whether what was read holds the bubble's own field alone.
+    bool isStateKnown() const { return isStateKnown_; }
     int getRemainSeconds() { return life_.remainSeconds(kMergeBubbleDuration); }
 
 private:
     ItemTimer life_;
+    bool isStateKnown_ = true;
 };
 
 }  // namespace plumvale

@@ -50,8 +50,9 @@ bool MergeItemData::init(std::string_view text) {
     itemLevel_ = VTString::intValue(parts[1]);
     if (!isKnown(itemID_, itemLevel_)) return false;
     for (std::size_t index = kFirstSection; index < parts.size(); ++index) {
+        // Each section is a key and its data: the game writes no other.
         const std::vector<std::string> section = splitText(parts[index], '_');
-        if (section.size() >= 2 && !readSection(section[0], section[1])) return false;
+        if (section.size() < 2 || !readSection(section[0], section[1])) return false;
     }
     return true;
 }
@@ -65,6 +66,7 @@ bool MergeItemData::readSection(std::string_view key, std::string_view data) {
         return boxData_->isStockKnown();
     } else if (key == kCoderKey_BubbleData) {
         bubbleData_ = make<MergeBubbleData>(itemID_, itemLevel_, data);
+        return bubbleData_->isStateKnown();
     } else if (key == kCoderKey_LockedLevel) {
         lockedLevel_ = static_cast<ItemLockedLevel>(VTString::intValue(data));
         return isLock(lockedLevel_);
@@ -75,6 +77,10 @@ bool MergeItemData::readSection(std::string_view key, std::string_view data) {
         std::optional<ItemList> options = readOptions(data);
         if (!options) return false;
         optionsItems_ = std::move(*options);
+    } else {
+        // A section that the game never writes: a lock or a stock dropped with it would give the player the item as
+        // it never stood.
+        return false;
     }
     return true;
 }

@@ -23,6 +23,7 @@ void MergeProduceData::parseData(std::string_view text) {
     state.read(kCoderKey_Capacity, capacity_);
     state.read(kCoderKey_ChargeBeginTime, charge_);
     state.read(kCoderKey_Taps, taps_);
+    isStateKnown_ = state.isWhollyRead();
     // Saved between its last item and its removal, it would otherwise block its tile for good.
     if (!canChargeCapacity() && capacity_ == 0) capacity_ = getCapacityCfg();
 }
@@ -41,7 +42,7 @@ MergeProduceCfg* MergeProduceData::getProduceCfg() const {
 }
 
 bool MergeProduceData::isStockKnown() const {
-    return capacity_ >= 0 && (capacity_ <= getCapacityCfg() || !getProduceCfg());
+    return isStateKnown_ && capacity_ >= 0 && (capacity_ <= getCapacityCfg() || !getProduceCfg());
 }
 
 int MergeProduceData::getCapacityCfg() const {

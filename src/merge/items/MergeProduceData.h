@@ -22,7 +22,8 @@ public:
 
     MergeProduceCfg* getProduceCfg() const;
     int getCapacityCfg() const;
-    /// Whether the stock read is one that the item can hold: none to its configured most, where it has one.
+    /// Whether what was read is a state that the item can hold: of its own fields alone, with a stock of none to its
+    /// configured most, where it has one.
     bool isStockKnown() const;
     int getChargeCDCfg() const;
     ProduceType getProduceType() const;
@@ -49,6 +50,7 @@ private:
     int capacity_;
     ItemTimer charge_;
     int taps_ = 0;
+    bool isStateKnown_ = true;
 };
 
 }  // namespace plumvale

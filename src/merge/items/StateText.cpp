@@ -33,7 +33,9 @@ std::string StateText::str() const {
 
 std::optional<std::string> StateText::find(const std::string& key) const {
     const auto entry = values_.find(key);
-    return entry == values_.end() ? std::nullopt : std::optional(entry->second);
+    if (entry == values_.end()) return std::nullopt;
+    asked_.insert(key);
+    return entry->second;
 }
 
 void StateText::read(const std::string& key, int& field) const {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,9 @@ public:
     void read(const std::string& key, int& field) const;
     void read(const std::string& key, bool& field) const;
     void read(const std::string& key, ItemTimer& timer) const;
+    /// Whether each key that the text holds was asked for: a key that no field of the part reads is not one that the
+    /// game wrote.
+    bool isWhollyRead() const { return asked_.size() == values_.size(); }
 
     void write(const std::string& key, std::string value) { values_[key] = std::move(value); }
     void write(const std::string& key, int value) { write(key, std::to_string(value)); }
@@ -29,6 +33,7 @@ public:
 
 private:
     std::map<std::string, std::string> values_;
+    mutable std::set<std::string> asked_;
 };
 
 }  // namespace plumvale
