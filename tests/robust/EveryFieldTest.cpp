@@ -345,6 +345,14 @@ const std::pair<std::string_view, Place> kCountsOfPlay[] = {
     {"leveldata_2", {kAnyElement, "3"}},
 };
 
+/// Texts that name what they hold rather than count it: the version that wrote the save, which a later one may have
+/// written, and the purchases' transactions, named by the store.
+const std::pair<std::string_view, Place> kTextsOfNames[] = {
+    {"appdata", {"VTVK", "info", "VTVK", "1"}},
+    {"appdata", {"VTVK", "purchase"}},
+    {"userdata", {"VTVK", "e"}},
+};
+
 /// Where a good's own amount is kept: a value set there may change that good, within its field's domain.
 struct OwnPlace {
     std::string file;
@@ -495,6 +503,49 @@ bool isTimeOrFraction(const Value& value) {
     return value.IsNumber() && (value.IsDouble() || value.GetDouble() >= 1e9);
 }
 
+/// The character that parts a text's entries: the first of ',', '#' and '|' that it holds, or none for a single entry.
+std::optional<char> partingOf(std::string_view text) {
+    for (const char separator : {',', '#', '|'}) {
+        if (text.find(separator) != std::string_view::npos) return separator;
+    }
+    return std::nullopt;
+}
+
+/// Where a number stands in a text: its first digit and its length.
+using NumberAt = std::pair<std::size_t, std::size_t>;
+
+/// The numbers of the first entry of each shape that a text's entries take, their numbers aside. A number of ten
+/// digits or more, a time or a purchase's stamp, and a fraction's digits are left out.
+std::vector<NumberAt> numbersOfEachShape(std::string_view text) {
+    constexpr std::size_t kDigitsOfATime = 10;
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const std::optional<char> parting = partingOf(text);
+    std::vector<NumberAt> numbers;
+    std::vector<std::string> shapes;
+    for (std::size_t begin = 0; begin <= text.size();) {
+        const std::size_t end = std::min(parting ? text.find(*parting, begin) : text.size(), text.size());
+        std::string shape;
+        std::vector<NumberAt> own;
+        for (std::size_t at = begin; at < end;) {
+            if (!isDigit(text[at])) {
+                shape += text[at++];
+                continue;
+            }
+            const std::size_t first = at;
+            while (at < end && isDigit(text[at])) ++at;
+            shape += '9';
+            const bool isFraction = first > 0 && text[first - 1] == '.';
+            if (at - first < kDigitsOfATime && !isFraction) own.emplace_back(first, at - first);
+        }
+        if (std::ranges::find(shapes, shape) == shapes.end()) {
+            shapes.push_back(std::move(shape));
+            numbers.insert(numbers.end(), own.begin(), own.end());
+        }
+        begin = end + 1;
+    }
+    return numbers;
+}
+
 /// What a launch made of the file's two copies: the lines that it said, and what the record read then writes.
 struct Read {
     std::vector<std::string> said;
@@ -512,6 +563,8 @@ struct Edit {
     std::string renamedTo{};
     /// A place taken out beside the edit's own.
     Place alsoTakenOut{};
+    /// A number above what the configuration gives, written into a text.
+    bool isAbove = false;
     bool isTakenOut() const { return value == kGone && !place.empty(); }
     std::string describe() const {
         const std::string without = alsoTakenOut.empty() ? "" : " without " + VTCoder::pathAlong(alsoTakenOut);
@@ -726,6 +779,7 @@ protected:
                         if (value != kAboveTheConfiguration || (held.IsNumber() && !isTimeOrFraction(held)))
                             edits.push_back({where, value});
                     }
+                    if (held.IsString() && !isTextOfNames(where)) addAboveInText(where, held, edits);
                     addOtherDomains(original, where, held, edits);
                     break;
                 case Kind::Shapes:
@@ -742,6 +796,19 @@ protected:
         if (GetParam().kind == Kind::Ranges && GetParam().part == 0) expectEveryOtherValueReached(original, places);
         addReadsWithout(edits);
         return edits;
+    }
+
+    /// A text that holds numbers, a count, a level, an id or a section's key of its entries, has each number of the
+    /// first entry of each shape in turn set above what the configuration gives.
+    static void addAboveInText(const Place& where, const Value& held, std::vector<Edit>& edits) {
+        const std::string text(held.GetString(), held.GetStringLength());
+        for (const auto& [begin, length] : numbersOfEachShape(text)) {
+            rapidjson::Document document;
+            const std::string above = std::string(text).replace(begin, length, kAboveTheConfiguration);
+            Edit edit{where, jsonOf(Value(above.c_str(), document.GetAllocator()))};
+            edit.isAbove = true;
+            edits.push_back(std::move(edit));
+        }
     }
 
     /// Whether the place is one that others' reading turns on.
@@ -848,6 +915,12 @@ protected:
             place->AddMember(Value(edit.addedKey.c_str(), document.GetAllocator()),
                              Value(value, document.GetAllocator()), document.GetAllocator());
         }
+    }
+
+    bool isTextOfNames(const Place& place) const {
+        return std::ranges::any_of(kTextsOfNames, [&](const auto& names) {
+            return names.first == GetParam().file && isWithin(place, names.second);
+        });
     }
 
     bool isCountOfPlay(const Place& place) const {
@@ -1001,7 +1074,7 @@ TEST_P(EveryField, ReadsAsWhatTheGameWroteOrSaysWhatItMended) {
         const Read besideWhole = read(bytes, backup_);
         if (besideWhole.said.empty()) {
             saysWhatItWas(besideWhole, true);
-            const bool isAbove = edit.value == kAboveTheConfiguration;
+            const bool isAbove = edit.isAbove || edit.value == kAboveTheConfiguration;
             if (isAbove && !isCountOfPlay(edit.place))
                 ADD_FAILURE() << "read without a word, above what the configuration gives";
             if (edit.isForeign) ADD_FAILURE() << "read without a word, from another domain";
