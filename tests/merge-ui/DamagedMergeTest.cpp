@@ -1,9 +1,11 @@
 #include <optional>
+#include <string>
 
 #include "app/save/FileConfig.h"
 #include "merge-ui/MergeBoardTest.h"
 #include "merge-ui/scene/MergeGameLayer.h"
 #include "merge/MergeConstants.h"
+#include "merge/economy/MergeStoreData.h"
 #include "merge/pinata/PinataPartyCfg.h"
 #include "merge/pinata/PinataPartyData.h"
 #include "support/DamagedSave.h"
@@ -49,6 +51,9 @@ protected:
 
     std::optional<SavedFiles> saved_;
     static constexpr std::size_t kItems = 57;
+    /// A chain of the shipped package, and a number of its items that a recycle order buys.
+    static constexpr ItemID kChain = 1046;
+    static constexpr int kSpare = 20;
     /// Those of the shipped party.
     static constexpr int kPinatas = 8;
     /// Those of the board's first row.
@@ -141,9 +146,6 @@ TEST_F(DamagedMerge, AnOrderPaysOnlyWhatItCouldHaveBeenGiven) {
 // A recycle order buys its items at half what they are worth: up to that half reads whole, and one more, which a main
 // order of those items could pay, is damage, left out.
 TEST_F(DamagedMerge, ARecycleOrderPaysHalfWhatItsItemsAreWorth) {
-    // A chain of the shipped package.
-    constexpr ItemID kChain = 1046;
-    constexpr int kSpare = 20;
     MergeOrderData* order = merge()->getOrderManager()->checkRecycleOrder(kChain, kSpare);
     ASSERT_NE(order, nullptr);
     ASSERT_EQ(order->getOrderType(), OrderType::Recycle);
@@ -217,6 +219,56 @@ TEST_F(DamagedMerge, TheInventoryIsReadWithinWhatTheGameHas) {
         EXPECT_EQ(inventory.getToolCount(101), row.tools);
         EXPECT_EQ(inventory.getToolCount(102), 0);
         EXPECT_EQ(inventory.getItemDatas().size(), row.items);
+    }
+}
+
+// The shelf stocks a box once and the items of the orders once more for each before them among its candidates, of
+// which four are taken, some perhaps without an offer: an item's stock is at most its place among the offers and the
+// candidates that may have lacked one. More is damage, and reads as the stock of its place, which it had at least.
+TEST_F(DamagedMerge, AnOfferOnTheShelfHoldsNoMoreThanItsStock) {
+    // An order of the shipped package's chain, whose items the shelf stocks.
+    ASSERT_NE(merge()->getOrderManager()->checkRecycleOrder(kChain, kSpare), nullptr);
+    MergeStoreData& store = *merge()->getStoreData();
+    store.refreshItems(true);
+    // The two boxes, then the items of the orders, four at most.
+    constexpr int kBoxes = 2;
+    constexpr int kMostItems = 4;
+    int offers = 0;
+    while (store.getStoreItem(offers)) ++offers;
+    const int lacking = kMostItems - (offers - kBoxes);
+    ASSERT_LT(lacking, kMostItems - 1) << "the orders ask for two items or more";
+    const MergeStoreItem& first = *store.getStoreItem(kBoxes);
+    ASSERT_EQ(first.getCapacity(), 1);
+    saved_.emplace(std::vector<std::string>{FileConfig::kDataFileName_Merge});
+    constexpr char kAboveTheShelf[] = "offers more than the shelf stocks";
+    struct Case {
+        ItemID id;
+        ItemLevel level;
+        int saved;
+        int capacity;
+        const char* said;
+    };
+    const Case cases[] = {
+        {item_id::kEnergyBox, 1, 2, 1, kAboveTheShelf},
+        {first.getItemID(), first.getItemLevel(), 1 + lacking + 1, 1, kAboveTheShelf},
+        {first.getItemID(), first.getItemLevel(), 1 + lacking, 1 + lacking, nullptr},
+        {first.getItemID(), first.getItemLevel(), kMostItems + 1, 1, "is above 4"},
+    };
+    for (const Case& row : cases) {
+        const auto offer = [&row](int capacity) {
+            return "{\"1\":" + std::to_string(row.id) + ",\"2\":" + std::to_string(row.level) +
+                   ",\"3\":" + std::to_string(capacity);
+        };
+        SCOPED_TRACE(offer(row.saved));
+        restore();
+        const LogCapture log;
+        relaunchWithDamagedSave(FileConfig::kDataFileName_Merge, "\\" + offer(1), offer(row.saved), Backup::DamagedToo);
+        showScene();
+        const MergeStoreItem* read = merge()->getStoreData()->getStoreItem(row.id, row.level);
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->getCapacity(), row.capacity);
+        ASSERT_EQ(log.errors.size(), row.said ? 1u : 0u);
+        for (const std::string& error : log.errors) EXPECT_NE(error.find(row.said), std::string::npos) << error;
     }
 }
 

@@ -92,7 +92,8 @@ TEST_F(MergeEconomy, AnOfferOnTheShelfAtAnotherPriceOrStockIsDamage) {
         {R"({"1": 203, "2": 1, "3": 1, "5": 2500})", 2500, 1, false},
         {R"({"1": 203, "2": 1, "3": 1, "5": 1})", 2500, 1, true},
         {R"({"1": 203, "2": 1, "3": 1})", 2500, 1, false},
-        {R"({"1": 203, "2": 1, "3": 2000000000, "5": 2500})", 2500, 4, true},
+        // Above any offer's stock it reads as the least, which every offer had: the most would sell what none had.
+        {R"({"1": 203, "2": 1, "3": 2000000000, "5": 2500})", 2500, 1, true},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.json);

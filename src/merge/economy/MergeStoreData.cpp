@@ -1,5 +1,9 @@
 #include "merge/economy/MergeStoreData.h"
 
+#include <algorithm>
+#include <functional>
+#include <limits>
+
 #include "app/DataManager.h"
 #include "core/events/VTEventCenter.h"
 #include "liveops/common/Fields.h"
@@ -32,6 +36,8 @@ constexpr int kToolsBoxCoins = 3000;
 constexpr int kLargeToolsBoxCoins = 5000;
 
 constexpr std::size_t kMostOrderOffers = 4;
+/// What each offer is stocked with at least: a box, and the dearest item of the orders.
+constexpr int kLeastStock = 1;
 /// An offer is at most so many levels below what a customer asks for.
 constexpr int kMostLevelsBelow = 2;
 
@@ -108,8 +114,14 @@ void MergeStoreItem::code(Fields& fields) {
     const auto isLevel = [this, &config](ItemLevel level) { return config.isItemKnown(itemID_, level); };
     fields.known(kCoderKey_ItemID, itemID_, isChain, 0, 0);
     fields.known(kCoderKey_ItemLevel, itemLevel_, isLevel, 0, 0);
-    // A box is stocked once, an item of the orders once more for each that is dearer.
-    fields.bounded(kCoderKey_Capacity, capacity_, 0, static_cast<int>(kMostOrderOffers), 0);
+    // A box is stocked once, an item of the orders once more for each that is dearer. More than any offer's stock is
+    // read as the least, which every offer had: the shelf holds each offer to its place (`holdToStock`).
+    fields.bounded(kCoderKey_Capacity, capacity_, 0, std::numeric_limits<int>::max(), 0);
+    if (fields.isReading() && capacity_ > static_cast<int>(kMostOrderOffers)) {
+        capacity_ = kLeastStock;
+        fields.coder()->noteDamage(kCoderKey_Capacity, "is above " + std::to_string(kMostOrderOffers),
+                                   std::to_string(capacity_));
+    }
     fields.bounded(kCoderKey_Purchased, purchased_, 0, capacity_, 0);
     const bool isPriceSaved = fields.isReading() && fields.coder()->containsKey(kCoderKey_StoreCoins);
     fields.positive(kCoderKey_StoreCoins, storeCoins_);
@@ -117,6 +129,11 @@ void MergeStoreItem::code(Fields& fields) {
     // Any other price sells the item for what the game never asked.
     if (isPriceSaved) fields.coder()->noteDamage(kCoderKey_StoreCoins, "is no price of the item's", "its own");
     storeCoins_ = shelfPriceOf(itemID_);
+}
+
+void MergeStoreItem::takeStockTo(int stock) {
+    capacity_ = stock;
+    purchased_ = std::min(purchased_, capacity_);
 }
 
 int MergeStoreData::getEnergyCount(int pack) {
@@ -169,6 +186,27 @@ void MergeStoreData::code(Fields& fields) {
     if (fields.isReading()) std::erase_if(shelf_, [](const MergeStoreItem* offer) { return !offer->isKnown(); });
     fields.positive(kCoderKey_RefreshDate, countdown_.begin);
     fields.flag(kCoderKey_DidReminder, didReminder_);
+    if (fields.isReading()) holdToStock(*fields.coder());
+}
+
+void MergeStoreData::holdToStock(const VTCoder& coder) {
+    // As `stockShelf` fills it: a box once, the items of the orders once more for each before them in its list, where a
+    // candidate that the configuration lacked took its place without an offer. More would sell what the shelf never
+    // had, and reads as the stock of the offer's place with none lacking, which it had at least.
+    const auto isBox = [](const MergeStoreItem* offer) {
+        return shelfPriceOf(offer->getItemID()) != MergeStoreItem::kConfiguredPrice;
+    };
+    const auto orderItems = static_cast<int>(std::ranges::count_if(shelf_, std::not_fn(isBox)));
+    const int lacking = std::max(static_cast<int>(kMostOrderOffers) - orderItems, 0);
+    int place = 0;
+    for (MergeStoreItem* offer : shelf_) {
+        const int stock = isBox(offer) ? kLeastStock : ++place;
+        const int most = isBox(offer) ? kLeastStock : stock + lacking;
+        if (offer->getCapacity() <= most) continue;
+        offer->takeStockTo(stock);
+        coder.noteDamage(kCoderKey_Items, "offers more than the shelf stocks",
+                         "item " + std::to_string(offer->getItemID()) + " at " + std::to_string(stock));
+    }
 }
 
 }  // namespace plumvale

@@ -34,6 +34,8 @@ public:
     int getRemainCount() const { return std::max(capacity_ - purchased_, 0); }
     bool isSoldOut() const { return getRemainCount() == 0; }
     void didPurchase() { assign(purchased_, purchased_ + 1); }
+    /// For a stock that the shelf never gave: takes it to `stock`, the purchases with it.
+    void takeStockTo(int stock);
 
 private:
     void code(Fields& fields) override;
@@ -70,6 +72,8 @@ public:
 
 private:
     void code(Fields& fields) override;
+    /// Takes each offer back within what stocking gives it at its place on the shelf, noting it as damage.
+    void holdToStock(const VTCoder& coder);
     std::vector<TrackedRecord*> trackedParts() const override { return {shelf_.begin(), shelf_.end()}; }
 
     std::vector<Retained<MergeStoreItem>> shelf_;
