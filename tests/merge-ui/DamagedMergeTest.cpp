@@ -1,10 +1,12 @@
 #include <optional>
+#include <regex>
 #include <string>
 
 #include "app/save/FileConfig.h"
 #include "merge-ui/MergeBoardTest.h"
 #include "merge-ui/scene/MergeGameLayer.h"
 #include "merge/MergeConstants.h"
+#include "merge/economy/MergeEnergyData.h"
 #include "merge/economy/MergeStoreData.h"
 #include "merge/pinata/PinataPartyCfg.h"
 #include "merge/pinata/PinataPartyData.h"
@@ -269,6 +271,48 @@ TEST_F(DamagedMerge, AnOfferOnTheShelfHoldsNoMoreThanItsStock) {
         EXPECT_EQ(read->getCapacity(), row.capacity);
         ASSERT_EQ(log.errors.size(), row.said ? 1u : 0u);
         for (const std::string& error : log.errors) EXPECT_NE(error.find(row.said), std::string::npos) << error;
+    }
+}
+
+// A timer saved as what reads as none starts when the game reads it, as one that was not running does: taken as the
+// first second of 1970, it filled the meter. A whole one counts on from where it stood.
+TEST_F(DamagedMerge, AnEnergyTimerThatReadsAsNoneStartsAtTheLaunch) {
+    constexpr int kSpent = 40;
+    // The timer counts on the server's clock.
+    fetchServerTime();
+    MergeEnergyData& energy = *merge()->getEnergyData();
+    ASSERT_TRUE(energy.use(energy.getNumReal() - MergeEnergyData::getMaxNum() + kSpent));
+    const int left = energy.getNumReal();
+    settleSaves();
+    const std::string json = savedJson(FileConfig::getDataFilePath(FileConfig::kDataFileName_Merge));
+    std::smatch found;
+    const std::string timer = R"("VTVK":\{"1":)" + std::to_string(left) + R"(,"2":([0-9.]+))";
+    ASSERT_TRUE(std::regex_search(json, found, std::regex(timer))) << json;
+    const double began = std::stod(found[1]);
+    saved_.emplace(std::vector<std::string>{FileConfig::kDataFileName_Merge});
+    const auto timerAt = [left](const std::string& began) {
+        return R"("VTVK":{"1":)" + std::to_string(left) + R"(,"2":)" + began;
+    };
+    constexpr int kCharges = 5;
+    struct Case {
+        std::string damaged;
+        int energy;
+    };
+    const Case cases[] = {
+        {timerAt(R"("x")"), left},
+        {timerAt("-5"), left},
+        // Earlier than any time server answers.
+        {timerAt("1000"), left},
+        {timerAt(std::to_string(began - kCharges * kEnergyChargeCD)), left + kCharges},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.damaged);
+        restore();
+        const LogCapture log;
+        relaunchWithDamagedSave(FileConfig::kDataFileName_Merge, timer, row.damaged, Backup::DamagedToo);
+        showScene();
+        EXPECT_EQ(merge()->getEnergyData()->getNumReal(), row.energy);
+        EXPECT_EQ(log.errors.size(), row.energy == left ? 1u : 0u);
     }
 }
 

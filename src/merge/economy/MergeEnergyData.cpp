@@ -14,7 +14,7 @@ constexpr char kCoderKey_CoolBegin[] = "2";
 /// Adds a point for each whole period since `coolBegin`, which moves on by as much. A timer that is not running, or
 /// begins in the future, starts now.
 void recharge(int& count, double& coolBegin, double now) {
-    if (coolBegin < 0 || coolBegin > now) coolBegin = now;
+    if (coolBegin <= 0 || coolBegin > now) coolBegin = now;
     const int periods = wholeSeconds(now - coolBegin) / kEnergyChargeCD;
     count = std::min(count + periods, kEnergyMaxNum);
     coolBegin = count < kEnergyMaxNum ? coolBegin + periods * kEnergyChargeCD : kNoTime;
