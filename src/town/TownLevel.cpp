@@ -70,6 +70,16 @@ int mostTotalXP(int level, std::int64_t xp) {
     return static_cast<int>(std::min<std::int64_t>(paid, kMostXP));
 }
 
+/// The level that a town which collected this much XP in all has reached at most: each level before it finished.
+int levelPaidFor(std::int64_t totalXP) {
+    const DataConfig& config = *DataConfig::shareInstance();
+    int level = 1;
+    for (const TownLevelCfg* cfg = config.getTownLevelCfg(level); cfg && totalXP >= cfg->getXP();
+         cfg = config.getTownLevelCfg(++level))
+        totalXP -= std::max(cfg->getXP(), 0);
+    return level;
+}
+
 }  // namespace
 
 TownLevelCfg* TownLevel::getTownLevelCfg() const {
@@ -106,12 +116,22 @@ bool TownLevel::levelUp() {
 }
 
 void TownLevel::code(Fields& fields) {
-    fields.bounded(kCoderKey_Level, level_, 1, lastTownLevel(), 1);
+    const int last = lastTownLevel();
+    fields.bounded(kCoderKey_Level, level_, 1, std::numeric_limits<int>::max(), 1);
+    const bool isBeyond = level_ > last;
+    if (isBeyond) level_ = last;
     // Saved as 64-bit numbers, which no town comes near: they are held within an int.
     int xp = static_cast<int>(xp_);
     int totalXP = static_cast<int>(totalXP_);
     fields.bounded(kCoderKey_XP, xp, 0, mostXP(level_), 0);
     fields.bounded(kCoderKey_TotalXP, totalXP, 0, mostTotalXP(level_, xp), 0);
+    if (isBeyond) {
+        // The last level would be level-ups that the town never took: it is the one that its XP has paid for.
+        level_ = levelPaidFor(totalXP);
+        fields.coder()->noteDamage(kCoderKey_Level, "is beyond the town's last level", std::to_string(level_));
+        xp = std::min(xp, mostXP(level_));
+        totalXP = std::min(totalXP, mostTotalXP(level_, xp));
+    }
     xp_ = xp;
     totalXP_ = totalXP;
 }

@@ -64,7 +64,9 @@ TEST_F(DamagedTown, AValueOutsideItsDomainTakesTheBackupOrIsTakenIntoIt) {
         {kXP, R"("2":null)", Backup::Whole, restored},
         {kLevel, R"("VTVK":{"1":-3)", Backup::Whole, restored},
         {kLevel, R"("VTVK":{"1":null)", Backup::Whole, restored},
-        {kLevel, R"("VTVK":{"1":41)", Backup::DamagedToo, kept, 40},
+        // Beyond the last level it reads as far as the town's XP in all has paid for, not as the last, which gave every
+        // feature of the town: 61 XP paid up to level 4.
+        {kLevel, R"("VTVK":{"1":41)", Backup::DamagedToo, kept, 4},
         // A building's level or step that it does not have showed a missing picture.
         {kBuildingLevel, R"("2":0,"3")", Backup::Whole, restored},
         {kBuildingLevel, R"("2":-5,"3")", Backup::DamagedToo, kept, 10, 61, 1},
