@@ -23,6 +23,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/DataManager.h"
 #include "app/DeviceTime.h"
 #include "app/GameConstants.h"
 #include "app/config/DataConfig.h"
@@ -64,10 +65,15 @@
 #include "merge/MergeItemCollection.h"
 #include "merge/MergeTypes.h"
 #include "merge/economy/MergeEnergyBoostData.h"
+#include "merge/economy/MergeEnergyData.h"
 #include "merge/economy/MergeEnergySaleData.h"
+#include "merge/economy/MergeStoreData.h"
 #include "merge/guide/MergeGuideManager.h"
+#include "merge/items/MergeItemData.h"
 #include "merge/orders/MergeOrderManager.h"
 #include "merge/pinata/PinataPartyData.h"
+#include "merge/storage/MergeInventoryData.h"
+#include "platform/purchases/IAPTransaction.h"
 #include "robust/Launched.h"
 #include "robust/RichPlayer.h"
 #include "startup/Screens.h"
@@ -75,6 +81,7 @@
 #include "support/DriverOutput.h"
 #include "support/LogCapture.h"
 #include "support/UiTest.h"
+#include "town/TownConfig.h"
 #include "town/TownData.h"
 
 namespace plumvale {
@@ -209,6 +216,8 @@ struct OtherDomain {
 const OtherDomain kOtherDomains[] = {
     {FileConfig::kDataFileName_EnergySale, {"VTVK", "5", kAnyElement}, "1"},
     {FileConfig::kDataFileName_EnergySale, {"VTVK", "6", kAnyElement}, "1"},
+    // A smash of a number of bats that the boost's button never offers.
+    {FileConfig::kDataFileName_PinataPartyData, {"VTVK", "5"}, "2"},
     {FileConfig::kDataFileName_VideoAdData, {"VTVK", "c", kAnyKey, "VTVK", "5"}, "1", boosterKeys()},
     {"userdata", {"VTVK", "13", "VTVK", "5", kAnyKey}, "1", boosterKeys()},
 };
@@ -289,6 +298,20 @@ const OtherValueAt kOtherValues[] = {
     {FileConfig::kDataFileName_Merge, {"VTVK", "5", "VTVK", "1", kAnyElement, "VTVK", "5"}, wholeWorthOfSpareItems},
 };
 
+/// Places that play leaves out and that `openWhatPlayLeftShut` fills, so that their rules are tried: each case of the
+/// file checks that its save holds them.
+const std::pair<std::string_view, Place> kOpenedPlaces[] = {
+    {FileConfig::kDataFileName_EnergySale, {"VTVK", "6"}},
+    {FileConfig::kDataFileName_Merge, {"VTVK", "3", "VTVK", "2"}},
+    {FileConfig::kDataFileName_Merge, {"VTVK", "6", "VTVK", "1"}},
+    {FileConfig::kDataFileName_Merge, {"VTVK", "6", "VTVK", "2"}},
+    {FileConfig::kDataFileName_Merge, {"VTVK", "6", "VTVK", "3"}},
+    {FileConfig::kDataFileName_Merge, {"VTVK", "9", "VTVK", "1", 0}},
+    {FileConfig::kDataFileName_Merge, {"VTVK", "9", "VTVK", "2"}},
+    {FileConfig::kDataFileName_PinataPartyData, {"VTVK", "5"}},
+    {FileConfig::kDataFileName_Town, {"VTVK", "1", "VTVK", "1"}},
+};
+
 /// Places that the launch settles whatever they hold: a challenge level left half played costs its energy then, and its
 /// marks are cleared.
 const std::pair<std::string, std::string> kSettledAtLaunch[] = {
@@ -310,8 +333,8 @@ const std::pair<std::string_view, std::vector<Goods::Good>> kGoodsOfFiles[] = {
 
 /// Counts that play fills without a bound of the configuration's: purses, a mode's energy that rewards take above its
 /// meter, tries, claims, openings, crowns, stars, bats, videos, launches, events and levels counted, the star chests
-/// that go on past the configured ones, the merge board's order numbers, a level's best score; and the level at which a
-/// feature opens again, which may lie past the last.
+/// that go on past the configured ones, the merge board's order numbers, the inventory's tools, which every tool box
+/// adds to, a level's best score; and the level at which a feature opens again, which may lie past the last.
 const std::pair<std::string_view, Place> kCountsOfPlay[] = {
     {"userdata", {"VTVK", "1"}},
     {"userdata", {"VTVK", "8", kAnyElement, "VTVK", "2"}},
@@ -334,6 +357,7 @@ const std::pair<std::string_view, Place> kCountsOfPlay[] = {
     {"mergedata", {"VTVK", "4", "VTVK", "1"}},
     {"mergedata", {"VTVK", "5", "VTVK", "1", kAnyElement, "VTVK", "1"}},
     {"mergedata", {"VTVK", "5", "VTVK", "3"}},
+    {"mergedata", {"VTVK", "6", "VTVK", "3"}},
     {"racechallenge", {"VTVK", "1"}},
     {"racechallenge", {"VTVK", "10"}},
     {"starchallengedata", {"VTVK", "7"}},
@@ -708,11 +732,33 @@ protected:
         race.checkActive();
         race.joinNextRace();
         merge.getOrderManager()->checkRecycleOrder(kSpareChain, kSpare);
+        openWhatTheMergeGameLeftShut(merge);
         // Two tutorials left unfinished, each with its own progress: the boost's switch done, and a step of the
         // orchard's taps with one counted.
         MergeGuideManager& guides = *MergeGuideManager::sharedInstance();
         guides.keepProgress(MergeGuideID::EnergyBoostDialog, 1, 0);
         guides.keepProgress(MergeGuideID::FirstMerges, 1, 1);
+    }
+
+    /// The merge game's stores and meters that play left empty or full, and the town past its first level: the town's
+    /// first level-up taken; the energy sale bought, its free copies claimed; energy spent below its meter, so that it
+    /// refills; the store stocked and counting to its next stock; an item, a tool and a bought slot in the inventory;
+    /// the pinatas to be smashed five bats at a time.
+    static void openWhatTheMergeGameLeftShut(MergeData& merge) {
+        TownLevel& town = *DataManager::currentTownData()->getTownLevel();
+        town.addXP(static_cast<int>(town.getTownLevelCfg()->getXP() - town.getXP()));
+        town.levelUp();
+        MergeEnergySaleData& sale = *merge.getEnergySaleData();
+        sale.onCompletedPurchase(IAPTransaction::create(kSaleOrder, sale.getFirstProductID()));
+        sale.claimUnclaimedRewards();
+        MergeEnergyData& energy = *merge.getEnergyData();
+        energy.use(energy.getNumReal() - MergeEnergyData::getMaxNum() + kEnergyBelowMeter);
+        merge.getStoreData()->refreshItems(false);
+        MergeInventoryData& inventory = *merge.getInventoryData();
+        inventory.pushItem(MergeItemData::create(kSpareChain, 1));
+        inventory.addTools(kTool, 1);
+        inventory.unlockNewSlot();
+        merge.getPinataPartyData()->setSmashBoost(kSmashBoost);
     }
 
     static constexpr AvatarID kAvatar = 5;
@@ -721,6 +767,10 @@ protected:
     static constexpr int kVideosWatched = 8;
     static constexpr ItemID kSpareChain = 1046;
     static constexpr int kSpare = 20;
+    static constexpr char kSaleOrder[] = "sweep";
+    static constexpr int kEnergyBelowMeter = 1;
+    static constexpr ItemID kTool = 102;
+    static constexpr int kSmashBoost = 5;
 
     /// Reads the two copies as a launch does, in a step whose writes are then forgotten.
     Read read(const std::string& mainBytes, const std::string& backupBytes) const {
@@ -794,6 +844,7 @@ protected:
         }
         if (GetParam().kind == Kind::Shapes && GetParam().part == 0) each(kWholeFileValues, Place{});
         if (GetParam().kind == Kind::Ranges && GetParam().part == 0) expectEveryOtherValueReached(original, places);
+        if (GetParam().part == 0) expectWhatWasOpened(original);
         addReadsWithout(edits);
         return edits;
     }
@@ -835,14 +886,29 @@ protected:
         }
     }
 
-    /// Each value from another domain that turns on the save is one that the player's save gives somewhere, so that
-    /// the state which it needs was reached.
+    void expectWhatWasOpened(const rapidjson::Document& original) const {
+        for (const auto& [file, place] : kOpenedPlaces) {
+            if (file != GetParam().file) continue;
+            EXPECT_TRUE(at(const_cast<rapidjson::Document&>(original), place))
+                << "the opened save holds no " << VTCoder::pathAlong(place);
+        }
+    }
+
+    /// Each value from another domain is one that the player's save gives somewhere, so that the state which it needs
+    /// was reached.
     void expectEveryOtherValueReached(const rapidjson::Document& original, const std::vector<Place>& places) const {
         for (const OtherValueAt& other : kOtherValues) {
             if (other.file != GetParam().file) continue;
             const auto isFound = [&](const Place& where) { return otherValueAt(other, original, where).has_value(); };
             EXPECT_TRUE(std::ranges::any_of(places, isFound)) << "the save holds no " << VTCoder::pathAlong(other.place)
                                                               << " that a value of another domain is found for";
+        }
+        for (const OtherDomain& other : kOtherDomains) {
+            if (other.file != GetParam().file) continue;
+            EXPECT_TRUE(std::ranges::any_of(
+                places,
+                [&](const Place& where) { return where.size() == other.place.size() && isWithin(where, other.place); }))
+                << "the save holds no " << VTCoder::pathAlong(other.place) << " to try another domain at";
         }
     }
 
