@@ -336,6 +336,36 @@ TEST_F(DamagedMerge, APinataThatThePartyLacksIsLeftOut) {
     }
 }
 
+// The smashes counted reach no further than what the pinatas left ask and the largest smash, which may break the last:
+// more, which would break pinatas never hit, is damage and counts none.
+TEST_F(DamagedMerge, ThePinatasSmashesReachNoFurtherThanThePinatasLeft) {
+    reachTownLevel(MergeConstant::kPinataPartyUnlockLevel);
+    PinataPartyData* party = merge()->getPinataPartyData();
+    party->checkActive();
+    ASSERT_EQ(party->getPinataMaxCount(), kPinatas);
+    saved_.emplace(std::vector<std::string>{FileConfig::kDataFileName_PinataPartyData});
+    // The shipped party's pinatas ask 1,320 smashes in all, the last 400; the largest smash, a critical one at the
+    // largest boost, counts 100.
+    struct Case {
+        int index;
+        int smashes;
+        int read;
+    };
+    const Case cases[] = {{1, 1420, 1420}, {1, 1421, 0}, {8, 500, 500}, {8, 501, 0}, {9, 100, 100}, {9, 101, 0}};
+    for (const Case& row : cases) {
+        const std::string damaged =
+            "\"7\":" + std::to_string(row.index) + ",\"8\":" + std::to_string(row.smashes) + ",";
+        SCOPED_TRACE(damaged);
+        restore();
+        const LogCapture log;
+        relaunchWithDamagedSave(FileConfig::kDataFileName_PinataPartyData, R"("7":1,)", damaged, Backup::DamagedToo);
+        EXPECT_EQ(merge()->getPinataPartyData()->getSmashCount(), row.read);
+        ASSERT_EQ(log.errors.size(), row.read == row.smashes ? 0u : 1u);
+        for (const std::string& error : log.errors)
+            EXPECT_NE(error.find("is more than the pinatas left ask"), std::string::npos) << error;
+    }
+}
+
 TEST_F(DamagedMerge, APinatasMergeItemThatTheGameLacksPaysNothing) {
     reachTownLevel(MergeConstant::kPinataPartyUnlockLevel);
     PinataPartyData* party = merge()->getPinataPartyData();

@@ -309,6 +309,7 @@ const std::pair<std::string_view, Place> kOpenedPlaces[] = {
     {FileConfig::kDataFileName_Merge, {"VTVK", "9", "VTVK", "1", 0}},
     {FileConfig::kDataFileName_Merge, {"VTVK", "9", "VTVK", "2"}},
     {FileConfig::kDataFileName_PinataPartyData, {"VTVK", "5"}},
+    {FileConfig::kDataFileName_PinataPartyData, {"VTVK", "8"}},
     {FileConfig::kDataFileName_Town, {"VTVK", "1", "VTVK", "1"}},
 };
 
@@ -743,7 +744,7 @@ protected:
     /// The merge game's stores and meters that play left empty or full, and the town past its first level: the town's
     /// first level-up taken; the energy sale bought, its free copies claimed; energy spent below its meter, so that it
     /// refills; the store stocked and counting to its next stock; an item, a tool and a bought slot in the inventory;
-    /// the pinatas to be smashed five bats at a time.
+    /// the first pinata hit once, and the next to be smashed five bats at a time.
     static void openWhatTheMergeGameLeftShut(MergeData& merge) {
         TownLevel& town = *DataManager::currentTownData()->getTownLevel();
         town.addXP(static_cast<int>(town.getTownLevelCfg()->getXP() - town.getXP()));
@@ -758,7 +759,9 @@ protected:
         inventory.pushItem(MergeItemData::create(kSpareChain, 1));
         inventory.addTools(kTool, 1);
         inventory.unlockNewSlot();
-        merge.getPinataPartyData()->setSmashBoost(kSmashBoost);
+        PinataPartyData& party = *merge.getPinataPartyData();
+        party.smashPinata();
+        party.setSmashBoost(kSmashBoost);
     }
 
     static constexpr AvatarID kAvatar = 5;

@@ -152,6 +152,7 @@ void PinataPartyData::code(Fields& fields) {
     if (!fields.isReading()) return;
     keepConfiguredPinatas(*fields.coder());
     holdIndexWithinPinatas(*fields.coder());
+    holdSmashesWithinPinatas(*fields.coder());
 }
 
 /// Each pinata is one of the configured party's, whose pictures the package has. Without the table, as in a broken
@@ -169,6 +170,19 @@ void PinataPartyData::holdIndexWithinPinatas(const VTCoder& coder) {
     if (index_ <= most) return;
     index_ = most;
     coder.noteDamage(kCoderKey_Index, "is beyond the party's pinatas", std::to_string(most));
+}
+
+void PinataPartyData::holdSmashesWithinPinatas(const VTCoder& coder) {
+    // Each break moves the spare smashes on to the next pinata, so that what is counted never reaches past what the
+    // pinatas left ask and one more smash, the largest, which may break the last. More would pay pinatas never broken:
+    // they are none.
+    int most = kLargeBoost * kCritMultiplier;
+    for (int index = index_; index <= getPinataMaxCount(); ++index) {
+        if (const PinataPartyCfg* pinata = getPinataPartyCfg(index)) most += pinata->getTargetCount();
+    }
+    if (smashCount_ <= most) return;
+    smashCount_ = 0;
+    coder.noteDamage(kCoderKey_SmashCount, "is more than the pinatas left ask", "0");
 }
 
 }  // namespace plumvale

@@ -74,6 +74,7 @@ private:
     void keepConfiguredPinatas(const VTCoder& coder);
     /// The index read, within the pinatas read with it.
     void holdIndexWithinPinatas(const VTCoder& coder);
+    void holdSmashesWithinPinatas(const VTCoder& coder);
 
     TimeWindow window_{ClockBack::RewindWeeks};
     bool finished_ = false;
