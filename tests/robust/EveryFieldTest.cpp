@@ -81,6 +81,7 @@
 #include "support/DriverOutput.h"
 #include "support/LogCapture.h"
 #include "support/UiTest.h"
+#include "town/TownBuildingData.h"
 #include "town/TownConfig.h"
 #include "town/TownData.h"
 
@@ -685,6 +686,9 @@ protected:
         fetchServerTime();
         openWhatPlayLeftShut();
         settleSaves();
+        // A building is written as locked or not by the player's own town, which a launch has read before any is
+        // written: loaded here from the unedited save, not from the first edited one that a record's writing reaches.
+        DataManager::currentTownData();
         block_ = levelBlockOf(GetParam().file);
         reader_ = readerFor(GetParam().file);
         file_ = fileOfTheLaunch();
@@ -749,6 +753,10 @@ protected:
         TownLevel& town = *DataManager::currentTownData()->getTownLevel();
         town.addXP(static_cast<int>(town.getTownLevelCfg()->getXP() - town.getXP()));
         town.levelUp();
+        merge.getCashData()->reward(kBuildingCash, false);
+        TownBuildingData& bakery = *DataManager::currentTownData()->getBuildingData(kBakery);
+        while (bakery.getBuildingLevel() < kBakeryLevel && bakery.upgradeBuilding()) continue;
+        ASSERT_EQ(bakery.getBuildingLevel(), kBakeryLevel);
         MergeEnergySaleData& sale = *merge.getEnergySaleData();
         sale.onCompletedPurchase(IAPTransaction::create(kSaleOrder, sale.getFirstProductID()));
         sale.claimUnclaimedRewards();
@@ -774,6 +782,9 @@ protected:
     static constexpr int kEnergyBelowMeter = 1;
     static constexpr ItemID kTool = 102;
     static constexpr int kSmashBoost = 5;
+    static constexpr int kBuildingCash = 1000;
+    static constexpr int kBakery = 1;
+    static constexpr int kBakeryLevel = 2;
 
     /// Reads the two copies as a launch does, in a step whose writes are then forgotten.
     Read read(const std::string& mainBytes, const std::string& backupBytes) const {
@@ -1164,7 +1175,7 @@ TEST_P(EveryField, ReadsAsWhatTheGameWroteOrSaysWhatItMended) {
         // A record that holds only keys that are no longer read, in both copies, is an older version's, and reads
         // as begun anew.
         const Read inBoth = read(bytes, bytes);
-        ASSERT_LE(inBoth.said.size(), 1u) << inBoth.said[0];
+        ASSERT_LE(inBoth.said.size(), 1u) << inBoth.said[0] << " / " << inBoth.said.back();
         if (!isRoot && !isStray) saysWhatItWas(inBoth, false);
         // Without the place that it turns on, what a place held is not known to give back.
         const bool isGivenBack =
