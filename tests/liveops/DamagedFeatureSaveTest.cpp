@@ -152,6 +152,15 @@ protected:
         ASSERT_TRUE(raceRound());
     }
 
+    /// A piggy bank of the first tier, with some coins saved.
+    static void openBank() {
+        reachLevel(60);
+        user()->getPiggyBankData()->checkActive();
+        ASSERT_EQ(user()->getPiggyBankData()->getPiggyID(), 1);
+        user()->getPiggyBankData()->addCoins(kBanksCoins);
+    }
+    static int banksCoins() { return user()->getPiggyBankData()->getSavedCoins(); }
+
     static void openChallenge() {
         reachLevel(91);
         challenge()->checkActive();
@@ -179,6 +188,9 @@ protected:
     static constexpr int kMostDaysOfLogin = 7;
     static constexpr int kBoxesMostMedals = 200;
     static constexpr int kPinatasLeastSmashes = 20;
+    /// The coins that `openBank` saves, and the most that a bank of the first tier holds.
+    static constexpr int kBanksCoins = 100;
+    static constexpr int kFirstBanksMostCoins = 4000;
 
     const std::vector<Case> cases_ = {
         {"the star challenge's stages",
@@ -626,6 +638,14 @@ protected:
          },
          [] { return static_cast<int>(user()->getPiggyBankData()->getState()); },
          static_cast<int>(PiggyBankState::Inactive)},
+        {"a piggy bank holding one coin above what its tier holds",
+         "piggybankdata",
+         {"1"},
+         "4001",
+         openBank,
+         banksCoins,
+         kFirstBanksMostCoins,
+         R"("1" as 4000)"},
     };
 
     /// Reaches each case and saves, launches once so that every backup holds it, damages the main file, and the backup
@@ -676,9 +696,10 @@ TEST_F(OutOfItsDomain, TheMostThatTheConfigurationGivesIsWhole) {
         {"a mission's medals", "missiondata", {"5", "0", "2", "0", "4"}, "20", openMissions, missionsMedals},
         {"the week's medals", "missiondata", {"6"}, "305", openMissions, [] { return missions()->getMedals(); }},
         {"a race's goal", "racechallenge", {"9", "4"}, "8", joinRace, raceGoal},
+        {"a piggy bank", "piggybankdata", {"1"}, "4000", openBank, banksCoins},
     };
     const int most[] = {kMissionsMostCoins,  kBoxesMostCoins, kPinatasMostEnergy, kJackpotBoosters,
-                        kMissionsMostMedals, kWeeksMedals,    kFirstRoundsGoal};
+                        kMissionsMostMedals, kWeeksMedals,    kFirstRoundsGoal,   kFirstBanksMostCoins};
     for (std::size_t index = 0; index < std::size(cases); ++index) {
         const Case& row = cases[index];
         SCOPED_TRACE(row.what);

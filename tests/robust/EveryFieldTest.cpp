@@ -46,10 +46,12 @@
 #include "engine/system/Files.h"
 #include "liveops/bonuses/DailyBonusCfg.h"
 #include "liveops/bonuses/DailyBonusData.h"
+#include "liveops/bonuses/StarChestData.h"
 #include "liveops/bonuses/WinStreakData.h"
 #include "liveops/common/Lookup.h"
 #include "liveops/events/StarChallengeData.h"
 #include "liveops/events/SubmarineData.h"
+#include "liveops/events/TreasureSeasonData.h"
 #include "liveops/missions/MissionData.h"
 #include "liveops/race/RaceCfg.h"
 #include "liveops/race/RaceChallenge.h"
@@ -68,6 +70,7 @@
 #include "merge/guide/MergeGuideManager.h"
 #include "merge/orders/MergeOrderManager.h"
 #include "merge/pinata/PinataPartyData.h"
+#include "platform/purchases/IAPIds.h"
 #include "robust/Launched.h"
 #include "robust/RichPlayer.h"
 #include "startup/Screens.h"
@@ -198,8 +201,8 @@ std::vector<std::string> boosterKeys() {
 }
 
 /// A value of the right kind from another domain, tried with the ranges: a product that the package sells, of another
-/// family than a sale's; a booster kind that the jackpot does not pay, or that a day of the daily bonus does not give,
-/// given as a key of its own, the first of them that it lacks.
+/// family than a sale's, an offer's or a coupon's purchase; a booster kind that the jackpot does not pay, or that a day
+/// of the daily bonus does not give, given as a key of its own, the first of them that it lacks.
 struct OtherDomain {
     std::string_view file;
     Place place;
@@ -209,6 +212,10 @@ struct OtherDomain {
 const OtherDomain kOtherDomains[] = {
     {FileConfig::kDataFileName_EnergySale, {"VTVK", "5", kAnyElement}, "1"},
     {FileConfig::kDataFileName_EnergySale, {"VTVK", "6", kAnyElement}, "1"},
+    {"holidaysaledata", {"VTVK", "5", kAnyElement}, "1"},
+    {FileConfig::kDataFileName_WeekendSale, {"VTVK", "5", kAnyElement}, "1"},
+    {"playonofferdata", {"VTVK", "3"}, "1"},
+    {"luckycoupondata", {"VTVK", "6"}, "41"},
     {FileConfig::kDataFileName_VideoAdData, {"VTVK", "c", kAnyKey, "VTVK", "5"}, "1", boosterKeys()},
     {"userdata", {"VTVK", "13", "VTVK", "5", kAnyKey}, "1", boosterKeys()},
 };
@@ -279,6 +286,21 @@ std::optional<std::string> wholeWorthOfSpareItems(const Value& root, const Place
     return "\"" + std::to_string(2 * half) + "\"";
 }
 
+/// More medals shown toward the season's next level than the player has won.
+std::optional<std::string> moreThanTheMedalsWon(const Value& root, const Place&) {
+    const Value* won = at(const_cast<Value&>(root), {"VTVK", "300", "VTVK", "4"});
+    // Medals that the save leaves out are none, their usual value.
+    return std::to_string((won && won->IsInt() ? won->GetInt() : 0) + 1);
+}
+
+/// A stage past the last of the star challenge's own stages, among those claimed.
+std::optional<std::string> aStageThatTheChallengeLacks(const Value& root, const Place& where) {
+    const Value* stages = at(const_cast<Value&>(root), {"VTVK", "9", "VTVK", "1"});
+    const Value& claimed = *at(const_cast<Value&>(root), where);
+    if (!stages || !stages->IsInt() || !claimed.IsString()) return std::nullopt;
+    return "\"" + std::string(claimed.GetString()) + "," + std::to_string(stages->GetInt() + 1) + "\"";
+}
+
 struct OtherValueAt {
     std::string_view file;
     Place place;
@@ -286,7 +308,16 @@ struct OtherValueAt {
 };
 const OtherValueAt kOtherValues[] = {
     {"racechallenge", {"VTVK", "9", "VTVK", "4"}, anotherRoundsGoal},
+    {"userdata", {"VTVK", "300", "VTVK", "8"}, moreThanTheMedalsWon},
+    {FileConfig::kDataFileName_StarChallenge, {"VTVK", "8"}, aStageThatTheChallengeLacks},
     {FileConfig::kDataFileName_Merge, {"VTVK", "5", "VTVK", "1", kAnyElement, "VTVK", "5"}, wholeWorthOfSpareItems},
+};
+
+/// Places that the sweep's player holds only by what `openWhatPlayLeftShut` opens, whose rules the ranges try: the
+/// coins in the bank, held to what it can hold, and the coins that a video drew for the star chest.
+const std::pair<std::string_view, Place> kOpenedForTheSweep[] = {
+    {FileConfig::kDataFileName_PiggyBank, {"VTVK", "1"}},
+    {"userdata", {"VTVK", "17", "VTVK", "3"}},
 };
 
 /// Places that the launch settles whatever they hold: a challenge level left half played costs its energy then, and its
@@ -698,6 +729,14 @@ protected:
         purchases.getPlayOnOfferData()->checkActive();
         purchases.getWeekendSaleData()->checkActive();
         purchases.getHolidaySaleData()->activeHolidaySale(HolidaySaleID::NewYear);
+        // A coupon's purchase left unanswered, coins in the bank, the season's medals shown, a star challenge's first
+        // stage claimed and a chest's video coins drawn.
+        purchases.getLuckyCouponData()->beganPurchase(IAPProductID::Coins1, LuckyCouponType::Plus50);
+        player.getPiggyBankData()->addCoins(kPiggyCoins);
+        TreasureSeasonData& season = *player.getTreasureSeasonData();
+        season.setCurrentMedals(season.getMedalCount());
+        player.getStarChallengeData()->claimReward(kFirstStage);
+        player.getStarChestData()->setVideoCoins(kChestVideoCoins);
         MergeData& merge = *DataManager::currentMergeData();
         merge.getEnergySaleData()->activeSale(EnergySaleType::OnePlusTwo);
         merge.getEnergyBoostData()->setEnergyBoost(EnergyBoost::Double);
@@ -721,6 +760,9 @@ protected:
     static constexpr int kVideosWatched = 8;
     static constexpr ItemID kSpareChain = 1046;
     static constexpr int kSpare = 20;
+    static constexpr int kPiggyCoins = 500;
+    static constexpr int kFirstStage = 1;
+    static constexpr int kChestVideoCoins = 50;
 
     /// Reads the two copies as a launch does, in a step whose writes are then forgotten.
     Read read(const std::string& mainBytes, const std::string& backupBytes) const {
@@ -835,9 +877,18 @@ protected:
         }
     }
 
-    /// Each value from another domain that turns on the save is one that the player's save gives somewhere, so that
-    /// the state which it needs was reached.
+    /// Each value from another domain is tried at a place that the player's save gives, and each that turns on the save
+    /// finds what it turns on there, so that the state which it needs was reached; so is each place opened for the
+    /// sweep.
     void expectEveryOtherValueReached(const rapidjson::Document& original, const std::vector<Place>& places) const {
+        const auto expectHeld = [&](std::string_view file, const Place& pattern) {
+            if (file != GetParam().file) return;
+            EXPECT_TRUE(std::ranges::any_of(
+                places, [&](const Place& where) { return where.size() == pattern.size() && isWithin(where, pattern); }))
+                << "the save holds no " << VTCoder::pathAlong(pattern);
+        };
+        for (const OtherDomain& other : kOtherDomains) expectHeld(other.file, other.place);
+        for (const auto& [file, place] : kOpenedForTheSweep) expectHeld(file, place);
         for (const OtherValueAt& other : kOtherValues) {
             if (other.file != GetParam().file) continue;
             const auto isFound = [&](const Place& where) { return otherValueAt(other, original, where).has_value(); };
