@@ -191,6 +191,8 @@ protected:
     /// The coins that `openBank` saves, and the most that a bank of the first tier holds.
     static constexpr int kBanksCoins = 100;
     static constexpr int kFirstBanksMostCoins = 4000;
+    /// The crowns that each step of the crown rush asks.
+    static constexpr int kCrownsOfAStep = 10;
 
     const std::vector<Case> cases_ = {
         {"the star challenge's stages",
@@ -256,6 +258,19 @@ protected:
          },
          [] { return user()->getVaridAridData()->getCrownCount(); },
          0},
+        {"the crown rush's claim under a key that names no step",
+         kUserFile,
+         {"18", "4"},
+         R"({"x": true})",
+         [] {
+             winLevels(25);
+             user()->getVaridAridData()->setCrownCount(kCrownsOfAStep);
+             user()->getVaridAridData()->claimedReward(1);
+             ASSERT_TRUE(user()->getVaridAridData()->isClaimedReward(1));
+         },
+         // Read as the first step's, it would keep its gift back.
+         [] { return static_cast<int>(user()->getVaridAridData()->isClaimedReward(0)); },
+         false},
         {"the weekend sale's design",
          "weekendsaledata",
          {"4"},

@@ -44,6 +44,7 @@
 #include "core/values/VTData.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Files.h"
+#include "liveops/Reward.h"
 #include "liveops/bonuses/DailyBonusCfg.h"
 #include "liveops/bonuses/DailyBonusData.h"
 #include "liveops/bonuses/StarChestData.h"
@@ -52,7 +53,9 @@
 #include "liveops/events/StarChallengeData.h"
 #include "liveops/events/SubmarineData.h"
 #include "liveops/events/TreasureSeasonData.h"
+#include "liveops/events/VaridAridData.h"
 #include "liveops/missions/MissionData.h"
+#include "liveops/modes/DreamlandData.h"
 #include "liveops/race/RaceCfg.h"
 #include "liveops/race/RaceChallenge.h"
 #include "liveops/sales/EndlessSaleData.h"
@@ -216,6 +219,7 @@ const OtherDomain kOtherDomains[] = {
     {FileConfig::kDataFileName_WeekendSale, {"VTVK", "5", kAnyElement}, "1"},
     {"playonofferdata", {"VTVK", "3"}, "1"},
     {"luckycoupondata", {"VTVK", "6"}, "41"},
+    {"userdata", {"VTVK", "16", "VTVK", "3"}, "1"},
     {FileConfig::kDataFileName_VideoAdData, {"VTVK", "c", kAnyKey, "VTVK", "5"}, "1", boosterKeys()},
     {"userdata", {"VTVK", "13", "VTVK", "5", kAnyKey}, "1", boosterKeys()},
 };
@@ -314,10 +318,14 @@ const OtherValueAt kOtherValues[] = {
 };
 
 /// Places that the sweep's player holds only by what `openWhatPlayLeftShut` opens, whose rules the ranges try: the
-/// coins in the bank, held to what it can hold, and the coins that a video drew for the star chest.
+/// coins in the bank, held to what it can hold, the coins that a video drew for the star chest, the crown rush's
+/// claims, and the dream ladder's pot and step.
 const std::pair<std::string_view, Place> kOpenedForTheSweep[] = {
     {FileConfig::kDataFileName_PiggyBank, {"VTVK", "1"}},
     {"userdata", {"VTVK", "17", "VTVK", "3"}},
+    {"userdata", {"VTVK", "18", "VTVK", "4"}},
+    {"userdata", {"VTVK", "600", "VTVK", "5"}},
+    {"userdata", {"VTVK", "600", "VTVK", "11"}},
 };
 
 /// Places that the launch settles whatever they hold: a challenge level left half played costs its energy then, and its
@@ -691,6 +699,9 @@ protected:
         fetchServerTime();
         openWhatPlayLeftShut();
         settleSaves();
+        // The next launch reads the user's file, and takes what the opening left in it for its backup.
+        user();
+        settleSaves();
         block_ = levelBlockOf(GetParam().file);
         reader_ = readerFor(GetParam().file);
         file_ = fileOfTheLaunch();
@@ -737,6 +748,13 @@ protected:
         season.setCurrentMedals(season.getMedalCount());
         player.getStarChallengeData()->claimReward(kFirstStage);
         player.getStarChestData()->setVideoCoins(kChestVideoCoins);
+        // A special offer running, a crown rush's first gift claimed, and a gift in the dream ladder's pot, one step
+        // up.
+        purchases.checkNewSpecialOffer();
+        player.getVaridAridData()->claimedReward(kFirstCrownGift);
+        DreamlandData& dream = *player.getDreamlandData();
+        dream.addReward(Reward::create(RewardType::Coins, kPotCoins));
+        dream.setCurrentLevelID(kSecondStep);
         MergeData& merge = *DataManager::currentMergeData();
         merge.getEnergySaleData()->activeSale(EnergySaleType::OnePlusTwo);
         merge.getEnergyBoostData()->setEnergyBoost(EnergyBoost::Double);
@@ -763,6 +781,9 @@ protected:
     static constexpr int kPiggyCoins = 500;
     static constexpr int kFirstStage = 1;
     static constexpr int kChestVideoCoins = 50;
+    static constexpr int kFirstCrownGift = 1;
+    static constexpr int kPotCoins = 100;
+    static constexpr int kSecondStep = 2;
 
     /// Reads the two copies as a launch does, in a step whose writes are then forgotten.
     Read read(const std::string& mainBytes, const std::string& backupBytes) const {
