@@ -193,6 +193,7 @@ protected:
     static constexpr int kFirstBanksMostCoins = 4000;
     /// The crowns that each step of the crown rush asks.
     static constexpr int kCrownsOfAStep = 10;
+    static constexpr int kUnlimitedMinutes = 15;
 
     const std::vector<Case> cases_ = {
         {"the star challenge's stages",
@@ -258,6 +259,20 @@ protected:
          },
          [] { return user()->getVaridAridData()->getCrownCount(); },
          0},
+        {"unlimited lives that end years after they start",
+         kUserFile,
+         {"6"},
+         "2147483648",
+         [] { user()->addUnlimitedLife(kUnlimitedMinutes, false); },
+         [] { return static_cast<int>(user()->isUnlimitedLife()); },
+         false},
+        {"unlimited lives that end before they start",
+         kUserFile,
+         {"6"},
+         "1.5",
+         [] { user()->addUnlimitedLife(kUnlimitedMinutes, false); },
+         [] { return static_cast<int>(user()->isUnlimitedLife()); },
+         false},
         {"the crown rush's claim under a key that names no step",
          kUserFile,
          {"18", "4"},

@@ -204,8 +204,9 @@ std::vector<std::string> boosterKeys() {
 }
 
 /// A value of the right kind from another domain, tried with the ranges: a product that the package sells, of another
-/// family than a sale's, an offer's or a coupon's purchase; a booster kind that the jackpot does not pay, or that a day
-/// of the daily bonus does not give, given as a key of its own, the first of them that it lacks.
+/// family than a sale's, an offer's or a coupon's purchase; a step past the endless treasure's fifty, bought; a booster
+/// kind that the jackpot does not pay, or that a day of the daily bonus does not give, given as a key of its own, the
+/// first of them that it lacks.
 struct OtherDomain {
     std::string_view file;
     Place place;
@@ -220,6 +221,8 @@ const OtherDomain kOtherDomains[] = {
     {"playonofferdata", {"VTVK", "3"}, "1"},
     {"luckycoupondata", {"VTVK", "6"}, "41"},
     {"userdata", {"VTVK", "16", "VTVK", "3"}, "1"},
+    {FileConfig::kDataFileName_EndlessSale, {"VTVK", "6", kAnyElement, "VTVK", "2"}, "1"},
+    {FileConfig::kDataFileName_EndlessTreasure, {"VTVK", "8", kAnyElement}, R"("51")"},
     {FileConfig::kDataFileName_VideoAdData, {"VTVK", "c", kAnyKey, "VTVK", "5"}, "1", boosterKeys()},
     {"userdata", {"VTVK", "13", "VTVK", "5", kAnyKey}, "1", boosterKeys()},
 };
@@ -319,8 +322,14 @@ const OtherValueAt kOtherValues[] = {
 
 /// Places that the sweep's player holds only by what `openWhatPlayLeftShut` opens, whose rules the ranges try: the
 /// coins in the bank, held to what it can hold, the coins that a video drew for the star chest, the crown rush's
-/// claims, and the dream ladder's pot and step.
+/// claims, the dream ladder's pot and step, the endless sale's cell and the treasure's step, each with what was bought,
+/// and the submarine's stage.
 const std::pair<std::string_view, Place> kOpenedForTheSweep[] = {
+    {FileConfig::kDataFileName_EndlessSale, {"VTVK", "5"}},
+    {FileConfig::kDataFileName_EndlessSale, {"VTVK", "10"}},
+    {FileConfig::kDataFileName_EndlessTreasure, {"VTVK", "7"}},
+    {FileConfig::kDataFileName_EndlessTreasure, {"VTVK", "8"}},
+    {FileConfig::kDataFileName_Submarine, {"VTVK", "4"}},
     {FileConfig::kDataFileName_PiggyBank, {"VTVK", "1"}},
     {"userdata", {"VTVK", "17", "VTVK", "3"}},
     {"userdata", {"VTVK", "18", "VTVK", "4"}},
@@ -755,6 +764,15 @@ protected:
         DreamlandData& dream = *player.getDreamlandData();
         dream.addReward(Reward::create(RewardType::Coins, kPotCoins));
         dream.setCurrentLevelID(kSecondStep);
+        // The endless sale's free cells claimed and the next bought, the endless treasure's free steps claimed and the
+        // next bought, and the submarine's first stage watched.
+        EndlessSaleData& endlessSale = *player.getEndlessSaleData();
+        for (int cell = 0; cell < kFreeCells; ++cell) endlessSale.claimReward();
+        endlessSale.didPurchased();
+        EndlessTreasureData& treasure = *player.getEndlessTreasureData();
+        for (int step = 0; step < kFreeSteps; ++step) treasure.claimReward();
+        treasure.didPurchased();
+        player.getSubmarineData()->onVideoAdDidCompleted();
         MergeData& merge = *DataManager::currentMergeData();
         merge.getEnergySaleData()->activeSale(EnergySaleType::OnePlusTwo);
         merge.getEnergyBoostData()->setEnergyBoost(EnergyBoost::Double);
@@ -784,6 +802,8 @@ protected:
     static constexpr int kFirstCrownGift = 1;
     static constexpr int kPotCoins = 100;
     static constexpr int kSecondStep = 2;
+    static constexpr int kFreeCells = 2;
+    static constexpr int kFreeSteps = 2;
 
     /// Reads the two copies as a launch does, in a step whose writes are then forgotten.
     Read read(const std::string& mainBytes, const std::string& backupBytes) const {
