@@ -320,21 +320,28 @@ const OtherValueAt kOtherValues[] = {
     {FileConfig::kDataFileName_Merge, {"VTVK", "5", "VTVK", "1", kAnyElement, "VTVK", "5"}, wholeWorthOfSpareItems},
 };
 
-/// Places that the sweep's player holds only by what `openWhatPlayLeftShut` opens, whose rules the ranges try: the
-/// coins in the bank, held to what it can hold, the coins that a video drew for the star chest, the crown rush's
-/// claims, the dream ladder's pot and step, the endless sale's cell and the treasure's step, each with what was bought,
-/// and the submarine's stage.
-const std::pair<std::string_view, Place> kOpenedForTheSweep[] = {
-    {FileConfig::kDataFileName_EndlessSale, {"VTVK", "5"}},
-    {FileConfig::kDataFileName_EndlessSale, {"VTVK", "10"}},
-    {FileConfig::kDataFileName_EndlessTreasure, {"VTVK", "7"}},
-    {FileConfig::kDataFileName_EndlessTreasure, {"VTVK", "8"}},
-    {FileConfig::kDataFileName_Submarine, {"VTVK", "4"}},
+/// Places whose rules the sweep tries only where the player holds them, whether play left them there or
+/// `openWhatPlayLeftShut` did: the products of the sales, the offers and a coupon's purchase, tried with another
+/// family's; the coins in the bank, held to what it holds; the coins that a video drew for the star chest; the crown
+/// rush's claims; the dream ladder's pot and step; the endless sale's cell and the treasure's step, each with what was
+/// bought; and the submarine's stage.
+const std::pair<std::string_view, Place> kReachedForTheSweep[] = {
+    {"holidaysaledata", {"VTVK", "5", kAnyElement}},
+    {FileConfig::kDataFileName_WeekendSale, {"VTVK", "5", kAnyElement}},
+    {"playonofferdata", {"VTVK", "3"}},
+    {"luckycoupondata", {"VTVK", "6"}},
+    {"userdata", {"VTVK", "16", "VTVK", "3"}},
+    {FileConfig::kDataFileName_EndlessSale, {"VTVK", "6", kAnyElement, "VTVK", "2"}},
     {FileConfig::kDataFileName_PiggyBank, {"VTVK", "1"}},
     {"userdata", {"VTVK", "17", "VTVK", "3"}},
     {"userdata", {"VTVK", "18", "VTVK", "4"}},
     {"userdata", {"VTVK", "600", "VTVK", "5"}},
     {"userdata", {"VTVK", "600", "VTVK", "11"}},
+    {FileConfig::kDataFileName_EndlessSale, {"VTVK", "5"}},
+    {FileConfig::kDataFileName_EndlessSale, {"VTVK", "10"}},
+    {FileConfig::kDataFileName_EndlessTreasure, {"VTVK", "7"}},
+    {FileConfig::kDataFileName_EndlessTreasure, {"VTVK", "8", kAnyElement}},
+    {FileConfig::kDataFileName_Submarine, {"VTVK", "4"}},
 };
 
 /// Places that the launch settles whatever they hold: a challenge level left half played costs its energy then, and its
@@ -918,9 +925,8 @@ protected:
         }
     }
 
-    /// Each value from another domain is tried at a place that the player's save gives, and each that turns on the save
-    /// finds what it turns on there, so that the state which it needs was reached; so is each place opened for the
-    /// sweep.
+    /// Each place that the sweep needs reached is one that the player's save gives, and each value from another domain
+    /// that turns on the save finds what it turns on there, so that the state which it needs was reached.
     void expectEveryOtherValueReached(const rapidjson::Document& original, const std::vector<Place>& places) const {
         const auto expectHeld = [&](std::string_view file, const Place& pattern) {
             if (file != GetParam().file) return;
@@ -928,8 +934,7 @@ protected:
                 places, [&](const Place& where) { return where.size() == pattern.size() && isWithin(where, pattern); }))
                 << "the save holds no " << VTCoder::pathAlong(pattern);
         };
-        for (const OtherDomain& other : kOtherDomains) expectHeld(other.file, other.place);
-        for (const auto& [file, place] : kOpenedForTheSweep) expectHeld(file, place);
+        for (const auto& [file, place] : kReachedForTheSweep) expectHeld(file, place);
         for (const OtherValueAt& other : kOtherValues) {
             if (other.file != GetParam().file) continue;
             const auto isFound = [&](const Place& where) { return otherValueAt(other, original, where).has_value(); };
