@@ -161,6 +161,17 @@ protected:
     }
     static int banksCoins() { return user()->getPiggyBankData()->getSavedCoins(); }
 
+    /// A span of unlimited lives under way, saved with another end, which reads as none.
+    static Case unlimitedLivesEndingAt(const char* what, const char* end) {
+        return {what,
+                kUserFile,
+                {"6"},
+                end,
+                [] { user()->addUnlimitedLife(kUnlimitedMinutes, false); },
+                [] { return static_cast<int>(user()->isUnlimitedLife()); },
+                false};
+    }
+
     static void openChallenge() {
         reachLevel(91);
         challenge()->checkActive();
@@ -259,20 +270,8 @@ protected:
          },
          [] { return user()->getVaridAridData()->getCrownCount(); },
          0},
-        {"unlimited lives that end years after they start",
-         kUserFile,
-         {"6"},
-         "2147483648",
-         [] { user()->addUnlimitedLife(kUnlimitedMinutes, false); },
-         [] { return static_cast<int>(user()->isUnlimitedLife()); },
-         false},
-        {"unlimited lives that end before they start",
-         kUserFile,
-         {"6"},
-         "1.5",
-         [] { user()->addUnlimitedLife(kUnlimitedMinutes, false); },
-         [] { return static_cast<int>(user()->isUnlimitedLife()); },
-         false},
+        unlimitedLivesEndingAt("unlimited lives that end years after they start", "2147483648"),
+        unlimitedLivesEndingAt("unlimited lives that end before they start", "1.5"),
         {"the crown rush's claim under a key that names no step",
          kUserFile,
          {"18", "4"},
