@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <span>
@@ -13,6 +14,7 @@
 #include "level/boosters/Booster.h"
 #include "liveops/LiveOpsTest.h"
 #include "liveops/common/Lookup.h"
+#include "liveops/modes/DreamlandData.h"
 #include "liveops/modes/UnlimitedLevel.h"
 #include "liveops/race/RacePlayer.h"
 #include "liveops/race/RaceRound.h"
@@ -161,6 +163,14 @@ protected:
     }
     static int banksCoins() { return user()->getPiggyBankData()->getSavedCoins(); }
 
+    /// Coins in the dream ladder's pot, as a chest's gift puts them there.
+    static void fillPot() { user()->getDreamlandData()->addReward(Reward::create(RewardType::Coins, kPotCoins)); }
+    static int potsCoins() {
+        const RewardList& pot = user()->getDreamlandData()->getRewards();
+        const auto coins = std::ranges::find(pot, RewardType::Coins, &Reward::getType);
+        return coins == pot.end() ? 0 : (*coins)->getCount();
+    }
+
     /// A span of unlimited lives under way, saved with another end, which reads as none.
     static Case unlimitedLivesEndingAt(const char* what, const char* end) {
         return {what,
@@ -205,6 +215,10 @@ protected:
     /// The crowns that each step of the crown rush asks.
     static constexpr int kCrownsOfAStep = 10;
     static constexpr int kUnlimitedMinutes = 15;
+    /// The coins that `fillPot` puts in the pot, and the most that it holds: nine steps, each a chest of at most 500,
+    /// and the jackpot of 5,000.
+    static constexpr int kPotCoins = 100;
+    static constexpr int kPotsMostCoins = 9500;
 
     const std::vector<Case> cases_ = {
         {"the star challenge's stages",
@@ -269,6 +283,13 @@ protected:
              user()->getVaridAridData()->setCrownCount(2);
          },
          [] { return user()->getVaridAridData()->getCrownCount(); },
+         0},
+        {"a dream ladder's pot of one coin above what its chests pay",
+         kUserFile,
+         {"600", "11"},
+         R"("1:9501")",
+         fillPot,
+         potsCoins,
          0},
         unlimitedLivesEndingAt("unlimited lives that end years after they start", "2147483648"),
         unlimitedLivesEndingAt("unlimited lives that end before they start", "1.5"),
@@ -726,9 +747,11 @@ TEST_F(OutOfItsDomain, TheMostThatTheConfigurationGivesIsWhole) {
         {"the week's medals", "missiondata", {"6"}, "305", openMissions, [] { return missions()->getMedals(); }},
         {"a race's goal", "racechallenge", {"9", "4"}, "8", joinRace, raceGoal},
         {"a piggy bank", "piggybankdata", {"1"}, "4000", openBank, banksCoins},
+        {"a dream ladder's pot", kUserFile, {"600", "11"}, R"("1:9500")", fillPot, potsCoins},
     };
-    const int most[] = {kMissionsMostCoins,  kBoxesMostCoins, kPinatasMostEnergy, kJackpotBoosters,
-                        kMissionsMostMedals, kWeeksMedals,    kFirstRoundsGoal,   kFirstBanksMostCoins};
+    const int most[] = {kMissionsMostCoins, kBoxesMostCoins,      kPinatasMostEnergy,
+                        kJackpotBoosters,   kMissionsMostMedals,  kWeeksMedals,
+                        kFirstRoundsGoal,   kFirstBanksMostCoins, kPotsMostCoins};
     for (std::size_t index = 0; index < std::size(cases); ++index) {
         const Case& row = cases[index];
         SCOPED_TRACE(row.what);
