@@ -48,6 +48,11 @@ struct UnlimitedWindow {
     double end = kNoTime;
 
     bool operator==(const UnlimitedWindow&) const = default;
+    /// Whether this is none, or a span that the game opens: one that ends after it starts, within what any span lasts.
+    bool isOneThatOpens() const {
+        if (start == kNoTime && end == kNoTime) return true;
+        return start > 0 && end >= start && end - start <= kFarBeyondAnySetBack;
+    }
     int remainSeconds();
     bool isRunning() { return remainSeconds() > 0; }
     /// Extends a running window, or starts one now.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <span>
@@ -13,6 +14,7 @@
 #include "level/boosters/Booster.h"
 #include "liveops/LiveOpsTest.h"
 #include "liveops/common/Lookup.h"
+#include "liveops/modes/DreamlandData.h"
 #include "liveops/modes/UnlimitedLevel.h"
 #include "liveops/race/RacePlayer.h"
 #include "liveops/race/RaceRound.h"
@@ -152,6 +154,34 @@ protected:
         ASSERT_TRUE(raceRound());
     }
 
+    /// A piggy bank of the first tier, with some coins saved.
+    static void openBank() {
+        reachLevel(60);
+        user()->getPiggyBankData()->checkActive();
+        ASSERT_EQ(user()->getPiggyBankData()->getPiggyID(), 1);
+        user()->getPiggyBankData()->addCoins(kBanksCoins);
+    }
+    static int banksCoins() { return user()->getPiggyBankData()->getSavedCoins(); }
+
+    /// Coins in the dream ladder's pot, as a chest's gift puts them there.
+    static void fillPot() { user()->getDreamlandData()->addReward(Reward::create(RewardType::Coins, kPotCoins)); }
+    static int potsCoins() {
+        const RewardList& pot = user()->getDreamlandData()->getRewards();
+        const auto coins = std::ranges::find(pot, RewardType::Coins, &Reward::getType);
+        return coins == pot.end() ? 0 : (*coins)->getCount();
+    }
+
+    /// A span of unlimited lives under way, saved with another end, which reads as none.
+    static Case unlimitedLivesEndingAt(const char* what, const char* end) {
+        return {what,
+                kUserFile,
+                {"6"},
+                end,
+                [] { user()->addUnlimitedLife(kUnlimitedMinutes, false); },
+                [] { return static_cast<int>(user()->isUnlimitedLife()); },
+                false};
+    }
+
     static void openChallenge() {
         reachLevel(91);
         challenge()->checkActive();
@@ -179,6 +209,16 @@ protected:
     static constexpr int kMostDaysOfLogin = 7;
     static constexpr int kBoxesMostMedals = 200;
     static constexpr int kPinatasLeastSmashes = 20;
+    /// The coins that `openBank` saves, and the most that a bank of the first tier holds.
+    static constexpr int kBanksCoins = 100;
+    static constexpr int kFirstBanksMostCoins = 4000;
+    /// The crowns that each step of the crown rush asks.
+    static constexpr int kCrownsOfAStep = 10;
+    static constexpr int kUnlimitedMinutes = 15;
+    /// The coins that `fillPot` puts in the pot, and the most that it holds: nine steps, each a chest of at most 500,
+    /// and the jackpot of 5,000.
+    static constexpr int kPotCoins = 100;
+    static constexpr int kPotsMostCoins = 9500;
 
     const std::vector<Case> cases_ = {
         {"the star challenge's stages",
@@ -244,6 +284,28 @@ protected:
          },
          [] { return user()->getVaridAridData()->getCrownCount(); },
          0},
+        {"a dream ladder's pot of one coin above what its chests pay",
+         kUserFile,
+         {"600", "11"},
+         R"("1:9501")",
+         fillPot,
+         potsCoins,
+         0},
+        unlimitedLivesEndingAt("unlimited lives that end years after they start", "2147483648"),
+        unlimitedLivesEndingAt("unlimited lives that end before they start", "1.5"),
+        {"the crown rush's claim under a key that names no step",
+         kUserFile,
+         {"18", "4"},
+         R"({"x": true})",
+         [] {
+             winLevels(25);
+             user()->getVaridAridData()->setCrownCount(kCrownsOfAStep);
+             user()->getVaridAridData()->claimedReward(1);
+             ASSERT_TRUE(user()->getVaridAridData()->isClaimedReward(1));
+         },
+         // Read as the first step's, it would keep its gift back.
+         [] { return static_cast<int>(user()->getVaridAridData()->isClaimedReward(0)); },
+         false},
         {"the weekend sale's design",
          "weekendsaledata",
          {"4"},
@@ -626,6 +688,14 @@ protected:
          },
          [] { return static_cast<int>(user()->getPiggyBankData()->getState()); },
          static_cast<int>(PiggyBankState::Inactive)},
+        {"a piggy bank holding one coin above what its tier holds",
+         "piggybankdata",
+         {"1"},
+         "4001",
+         openBank,
+         banksCoins,
+         kFirstBanksMostCoins,
+         R"("1" as 4000)"},
     };
 
     /// Reaches each case and saves, launches once so that every backup holds it, damages the main file, and the backup
@@ -676,9 +746,12 @@ TEST_F(OutOfItsDomain, TheMostThatTheConfigurationGivesIsWhole) {
         {"a mission's medals", "missiondata", {"5", "0", "2", "0", "4"}, "20", openMissions, missionsMedals},
         {"the week's medals", "missiondata", {"6"}, "305", openMissions, [] { return missions()->getMedals(); }},
         {"a race's goal", "racechallenge", {"9", "4"}, "8", joinRace, raceGoal},
+        {"a piggy bank", "piggybankdata", {"1"}, "4000", openBank, banksCoins},
+        {"a dream ladder's pot", kUserFile, {"600", "11"}, R"("1:9500")", fillPot, potsCoins},
     };
-    const int most[] = {kMissionsMostCoins,  kBoxesMostCoins, kPinatasMostEnergy, kJackpotBoosters,
-                        kMissionsMostMedals, kWeeksMedals,    kFirstRoundsGoal};
+    const int most[] = {kMissionsMostCoins, kBoxesMostCoins,      kPinatasMostEnergy,
+                        kJackpotBoosters,   kMissionsMostMedals,  kWeeksMedals,
+                        kFirstRoundsGoal,   kFirstBanksMostCoins, kPotsMostCoins};
     for (std::size_t index = 0; index < std::size(cases); ++index) {
         const Case& row = cases[index];
         SCOPED_TRACE(row.what);

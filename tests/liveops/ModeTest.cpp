@@ -180,10 +180,10 @@ TEST_F(DreamLadder, APotOfAnotherFormIsDamage) {
         std::string pot;
         bool isDamaged;
     } cases[] = {
-        {R"({"11": "1:100|21:30"})", "1_100 21_30", false},
+        {R"({"11": "1:100|41:30"})", "1_100 41_30", false},
         {R"({"11": "x"})", "", true},
         {R"({"11": "5"})", "", true},
-        {R"({"11": "1:100x|21:30"})", "21_30", true},
+        {R"({"11": "1:100x|41:30"})", "41_30", true},
         {R"({"11": "1:100:7"})", "", true},
     };
     for (const auto& row : cases) {

@@ -45,13 +45,18 @@
 #include "core/values/VTData.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Files.h"
+#include "liveops/Reward.h"
 #include "liveops/bonuses/DailyBonusCfg.h"
 #include "liveops/bonuses/DailyBonusData.h"
+#include "liveops/bonuses/StarChestData.h"
 #include "liveops/bonuses/WinStreakData.h"
 #include "liveops/common/Lookup.h"
 #include "liveops/events/StarChallengeData.h"
 #include "liveops/events/SubmarineData.h"
+#include "liveops/events/TreasureSeasonData.h"
+#include "liveops/events/VaridAridData.h"
 #include "liveops/missions/MissionData.h"
+#include "liveops/modes/DreamlandData.h"
 #include "liveops/race/RaceCfg.h"
 #include "liveops/race/RaceChallenge.h"
 #include "liveops/sales/EndlessSaleData.h"
@@ -73,6 +78,7 @@
 #include "merge/orders/MergeOrderManager.h"
 #include "merge/pinata/PinataPartyData.h"
 #include "merge/storage/MergeInventoryData.h"
+#include "platform/purchases/IAPIds.h"
 #include "platform/purchases/IAPTransaction.h"
 #include "robust/Launched.h"
 #include "robust/RichPlayer.h"
@@ -206,8 +212,9 @@ std::vector<std::string> boosterKeys() {
 }
 
 /// A value of the right kind from another domain, tried with the ranges: a product that the package sells, of another
-/// family than a sale's; a booster kind that the jackpot does not pay, or that a day of the daily bonus does not give,
-/// given as a key of its own, the first of them that it lacks.
+/// family than a sale's, an offer's or a coupon's purchase; a step past the endless treasure's fifty, bought; a booster
+/// kind that the jackpot does not pay, or that a day of the daily bonus does not give, given as a key of its own, the
+/// first of them that it lacks.
 struct OtherDomain {
     std::string_view file;
     Place place;
@@ -217,6 +224,13 @@ struct OtherDomain {
 const OtherDomain kOtherDomains[] = {
     {FileConfig::kDataFileName_EnergySale, {"VTVK", "5", kAnyElement}, "1"},
     {FileConfig::kDataFileName_EnergySale, {"VTVK", "6", kAnyElement}, "1"},
+    {"holidaysaledata", {"VTVK", "5", kAnyElement}, "1"},
+    {FileConfig::kDataFileName_WeekendSale, {"VTVK", "5", kAnyElement}, "1"},
+    {"playonofferdata", {"VTVK", "3"}, "1"},
+    {"luckycoupondata", {"VTVK", "6"}, "41"},
+    {"userdata", {"VTVK", "16", "VTVK", "3"}, "1"},
+    {FileConfig::kDataFileName_EndlessSale, {"VTVK", "6", kAnyElement, "VTVK", "2"}, "1"},
+    {FileConfig::kDataFileName_EndlessTreasure, {"VTVK", "8", kAnyElement}, R"("51")"},
     // A smash of a number of bats that the boost's button never offers.
     {FileConfig::kDataFileName_PinataPartyData, {"VTVK", "5"}, "2"},
     {FileConfig::kDataFileName_VideoAdData, {"VTVK", "c", kAnyKey, "VTVK", "5"}, "1", boosterKeys()},
@@ -289,6 +303,21 @@ std::optional<std::string> wholeWorthOfSpareItems(const Value& root, const Place
     return "\"" + std::to_string(2 * half) + "\"";
 }
 
+/// More medals shown toward the season's next level than the player has won.
+std::optional<std::string> moreThanTheMedalsWon(const Value& root, const Place&) {
+    const Value* won = at(const_cast<Value&>(root), {"VTVK", "300", "VTVK", "4"});
+    // Medals that the save leaves out are none, their usual value.
+    return std::to_string((won && won->IsInt() ? won->GetInt() : 0) + 1);
+}
+
+/// A stage past the last of the star challenge's own stages, among those claimed.
+std::optional<std::string> aStageThatTheChallengeLacks(const Value& root, const Place& where) {
+    const Value* stages = at(const_cast<Value&>(root), {"VTVK", "9", "VTVK", "1"});
+    const Value& claimed = *at(const_cast<Value&>(root), where);
+    if (!stages || !stages->IsInt() || !claimed.IsString()) return std::nullopt;
+    return "\"" + std::string(claimed.GetString()) + "," + std::to_string(stages->GetInt() + 1) + "\"";
+}
+
 struct OtherValueAt {
     std::string_view file;
     Place place;
@@ -296,12 +325,35 @@ struct OtherValueAt {
 };
 const OtherValueAt kOtherValues[] = {
     {"racechallenge", {"VTVK", "9", "VTVK", "4"}, anotherRoundsGoal},
+    {"userdata", {"VTVK", "300", "VTVK", "8"}, moreThanTheMedalsWon},
+    {FileConfig::kDataFileName_StarChallenge, {"VTVK", "8"}, aStageThatTheChallengeLacks},
     {FileConfig::kDataFileName_Merge, {"VTVK", "5", "VTVK", "1", kAnyElement, "VTVK", "5"}, wholeWorthOfSpareItems},
 };
 
-/// Places that play leaves out and that `openWhatPlayLeftShut` fills, so that their rules are tried: each case of the
-/// file checks that its save holds them.
+/// Places that play leaves out and that `openWhatPlayLeftShut` fills, or that the player holds anyway, whose rules the
+/// sweep tries only where the save holds them, as the first case of each file's ranges checks. The products
+/// of the sales, the offers and a coupon's purchase, tried with another family's; the coins in the bank, held to what
+/// it holds; the coins that a video drew for the star chest; the crown rush's claims; the dream ladder's pot and step;
+/// the endless sale's cell and the treasure's step, each with what was bought; the submarine's stage; the energy sale's
+/// purchases, the merge energy's timer, the inventory's slots, items and tools, the store's shelf and its renewal, the
+/// pinatas' boost and smashes; and the town's level.
 const std::pair<std::string_view, Place> kOpenedPlaces[] = {
+    {"holidaysaledata", {"VTVK", "5", kAnyElement}},
+    {FileConfig::kDataFileName_WeekendSale, {"VTVK", "5", kAnyElement}},
+    {"playonofferdata", {"VTVK", "3"}},
+    {"luckycoupondata", {"VTVK", "6"}},
+    {"userdata", {"VTVK", "16", "VTVK", "3"}},
+    {FileConfig::kDataFileName_EndlessSale, {"VTVK", "6", kAnyElement, "VTVK", "2"}},
+    {FileConfig::kDataFileName_PiggyBank, {"VTVK", "1"}},
+    {"userdata", {"VTVK", "17", "VTVK", "3"}},
+    {"userdata", {"VTVK", "18", "VTVK", "4"}},
+    {"userdata", {"VTVK", "600", "VTVK", "5"}},
+    {"userdata", {"VTVK", "600", "VTVK", "11"}},
+    {FileConfig::kDataFileName_EndlessSale, {"VTVK", "5"}},
+    {FileConfig::kDataFileName_EndlessSale, {"VTVK", "10"}},
+    {FileConfig::kDataFileName_EndlessTreasure, {"VTVK", "7"}},
+    {FileConfig::kDataFileName_EndlessTreasure, {"VTVK", "8", kAnyElement}},
+    {FileConfig::kDataFileName_Submarine, {"VTVK", "4"}},
     {FileConfig::kDataFileName_EnergySale, {"VTVK", "6"}},
     {FileConfig::kDataFileName_Merge, {"VTVK", "3", "VTVK", "2"}},
     {FileConfig::kDataFileName_Merge, {"VTVK", "6", "VTVK", "1"}},
@@ -686,6 +738,9 @@ protected:
         fetchServerTime();
         openWhatPlayLeftShut();
         settleSaves();
+        // The next launch reads the user's file, and takes what the opening left in it for its backup.
+        user();
+        settleSaves();
         // A building is written as locked or not by the player's own town, which a launch has read before any is
         // written: loaded here from the unedited save, not from the first edited one that a record's writing reaches.
         DataManager::currentTownData();
@@ -727,6 +782,30 @@ protected:
         purchases.getPlayOnOfferData()->checkActive();
         purchases.getWeekendSaleData()->checkActive();
         purchases.getHolidaySaleData()->activeHolidaySale(HolidaySaleID::NewYear);
+        // A coupon's purchase left unanswered, coins in the bank, the season's medals shown, a star challenge's first
+        // stage claimed and a chest's video coins drawn.
+        purchases.getLuckyCouponData()->beganPurchase(IAPProductID::Coins1, LuckyCouponType::Plus50);
+        player.getPiggyBankData()->addCoins(kPiggyCoins);
+        TreasureSeasonData& season = *player.getTreasureSeasonData();
+        season.setCurrentMedals(season.getMedalCount());
+        player.getStarChallengeData()->claimReward(kFirstStage);
+        player.getStarChestData()->setVideoCoins(kChestVideoCoins);
+        // A special offer running, a crown rush's first gift claimed, and a gift in the dream ladder's pot, one step
+        // up.
+        purchases.checkNewSpecialOffer();
+        player.getVaridAridData()->claimedReward(kFirstCrownGift);
+        DreamlandData& dream = *player.getDreamlandData();
+        dream.addReward(Reward::create(RewardType::Coins, kPotCoins));
+        dream.setCurrentLevelID(kSecondStep);
+        // The endless sale's free cells claimed and the next bought, the endless treasure's free steps claimed and the
+        // next bought, and the submarine's first stage watched.
+        EndlessSaleData& endlessSale = *player.getEndlessSaleData();
+        for (int cell = 0; cell < kFreeCells; ++cell) endlessSale.claimReward();
+        endlessSale.didPurchased();
+        EndlessTreasureData& treasure = *player.getEndlessTreasureData();
+        for (int step = 0; step < kFreeSteps; ++step) treasure.claimReward();
+        treasure.didPurchased();
+        player.getSubmarineData()->onVideoAdDidCompleted();
         MergeData& merge = *DataManager::currentMergeData();
         merge.getEnergySaleData()->activeSale(EnergySaleType::OnePlusTwo);
         merge.getEnergyBoostData()->setEnergyBoost(EnergyBoost::Double);
@@ -785,6 +864,14 @@ protected:
     static constexpr int kBuildingCash = 1000;
     static constexpr int kBakery = 1;
     static constexpr int kBakeryLevel = 2;
+    static constexpr int kPiggyCoins = 500;
+    static constexpr int kFirstStage = 1;
+    static constexpr int kChestVideoCoins = 50;
+    static constexpr int kFirstCrownGift = 1;
+    static constexpr int kPotCoins = 100;
+    static constexpr int kSecondStep = 2;
+    static constexpr int kFreeCells = 2;
+    static constexpr int kFreeSteps = 2;
 
     /// Reads the two copies as a launch does, in a step whose writes are then forgotten.
     Read read(const std::string& mainBytes, const std::string& backupBytes) const {
@@ -858,7 +945,6 @@ protected:
         }
         if (GetParam().kind == Kind::Shapes && GetParam().part == 0) each(kWholeFileValues, Place{});
         if (GetParam().kind == Kind::Ranges && GetParam().part == 0) expectEveryOtherValueReached(original, places);
-        if (GetParam().part == 0) expectWhatWasOpened(original);
         addReadsWithout(edits);
         return edits;
     }
@@ -900,30 +986,23 @@ protected:
         }
     }
 
-    void expectWhatWasOpened(const rapidjson::Document& original) const {
-        for (const auto& [file, place] : kOpenedPlaces) {
-            if (file != GetParam().file) continue;
-            EXPECT_TRUE(at(const_cast<rapidjson::Document&>(original), place))
-                << "the opened save holds no " << VTCoder::pathAlong(place);
-        }
-    }
-
-    /// Each value from another domain is one that the player's save gives somewhere, so that the state which it needs
-    /// was reached.
+    /// Each place that the sweep needs reached is one that the player's save gives, and each value from another domain
+    /// that turns on the save finds what it turns on there, so that the state which it needs was reached.
     void expectEveryOtherValueReached(const rapidjson::Document& original, const std::vector<Place>& places) const {
+        const auto expectHeld = [&](std::string_view file, const Place& pattern) {
+            if (file != GetParam().file) return;
+            EXPECT_TRUE(std::ranges::any_of(
+                places, [&](const Place& where) { return where.size() == pattern.size() && isWithin(where, pattern); }))
+                << "the save holds no " << VTCoder::pathAlong(pattern);
+        };
+        for (const auto& [file, place] : kOpenedPlaces) expectHeld(file, place);
         for (const OtherValueAt& other : kOtherValues) {
             if (other.file != GetParam().file) continue;
             const auto isFound = [&](const Place& where) { return otherValueAt(other, original, where).has_value(); };
             EXPECT_TRUE(std::ranges::any_of(places, isFound)) << "the save holds no " << VTCoder::pathAlong(other.place)
                                                               << " that a value of another domain is found for";
         }
-        for (const OtherDomain& other : kOtherDomains) {
-            if (other.file != GetParam().file) continue;
-            EXPECT_TRUE(std::ranges::any_of(
-                places,
-                [&](const Place& where) { return where.size() == other.place.size() && isWithin(where, other.place); }))
-                << "the save holds no " << VTCoder::pathAlong(other.place) << " to try another domain at";
-        }
+        for (const OtherDomain& other : kOtherDomains) expectHeld(other.file, other.place);
     }
 
     /// The value from another domain that the row gives at the place, if the place is its own.

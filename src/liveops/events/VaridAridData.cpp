@@ -1,5 +1,7 @@
 #include "liveops/events/VaridAridData.h"
 
+#include <optional>
+
 #include "app/DataManager.h"
 #include "app/config/DataConfig.h"
 #include "app/user/UserData.h"
@@ -112,8 +114,9 @@ void VaridAridData::codeClaims(Fields& fields) {
         if (std::ssize(claims) != saved->count())
             fields.coder()->noteDamage(kCoderKey_ClaimRewards, "holds a claim that is not a boolean");
         for (const auto& [key, claimed] : claims) {
-            const int step = VTString::intValue(key);
-            if (step >= 0 && step <= kVaridArid_Rewards) claimRewards_[step] = claimed->boolValue();
+            // A key that is no number names no step, the first included.
+            const std::optional<int> step = wholeNumber(key);
+            if (step && *step >= 0 && *step <= kVaridArid_Rewards) claimRewards_[*step] = claimed->boolValue();
         }
         if (std::ssize(claimRewards_) != std::ssize(claims))
             fields.coder()->noteDamage(kCoderKey_ClaimRewards, "holds a claim of no step");

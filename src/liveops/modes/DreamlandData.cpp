@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <numeric>
 
+#include "app/config/DataConfig.h"
 #include "core/events/EventNames.h"
 #include "engine/base/Log.h"
 #include "engine/system/Random.h"
 #include "liveops/common/Player.h"
 #include "liveops/common/RewardLists.h"
 #include "liveops/modes/DreamlandLevel.h"
+#include "liveops/modes/DreamlandRewardCfg.h"
+#include "liveops/modes/DreamlandStages.h"
 
 namespace plumvale {
 namespace {
@@ -182,9 +185,17 @@ void DreamlandData::codePot(Fields& fields) {
     if (!fields.isReading()) return;
 
     rewards_.clear();
-    const auto take = [this](const std::vector<int>& parts) {
+    // Each step's chest pays one gift, and the ladder climbed its jackpot: the pot holds no more of a kind than every
+    // step's best chest of it and the jackpot. Without the chests' table, a gift reads as it stands.
+    const DreamlandRewardCfg* chests = DataConfig::shareInstance()->getDreamlandRewardCfg();
+    RewardCounts most = chests ? chests->mostOfEach() : RewardCounts{};
+    for (auto& [kind, count] : most) count *= kDreamlandLevelCount;
+    if (chests) most[RewardType::Coins] += kDreamlandJackpotCoins;
+    const auto take = [&](const std::vector<int>& parts) {
         const auto type = static_cast<RewardType>(parts[0]);
         if (!Reward::isRewardType(type) || parts[1] < 0 || parts[1] > kMostCount) return false;
+        const auto kind = most.find(type);
+        if (chests && (kind == most.end() || parts[1] > kind->second)) return false;
         rewards_.push_back(Reward::create(type, parts[1]));
         return true;
     };

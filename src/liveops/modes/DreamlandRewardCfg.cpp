@@ -1,5 +1,7 @@
 #include "liveops/modes/DreamlandRewardCfg.h"
 
+#include <algorithm>
+
 #include "level/rules/Weights.h"
 
 namespace plumvale {
@@ -33,6 +35,15 @@ Reward* DreamlandReward::drawReward() const {
 
 DreamlandRewardCfg::DreamlandRewardCfg(const VTArray& rows) {
     for (const VTDictionary* row : rows.each<VTDictionary>()) entries_.push_back(make<DreamlandReward>(*row));
+}
+
+RewardCounts DreamlandRewardCfg::mostOfEach() const {
+    RewardCounts most;
+    for (const DreamlandReward* entry : entries_) {
+        int& kind = most[entry->getRewardType()];
+        kind = std::max(kind, entry->getMaxCount());
+    }
+    return most;
 }
 
 RewardList DreamlandRewardCfg::getRandomRewards(int group) const {

@@ -39,6 +39,8 @@ public:
 
     /// A reward for each chest, each from another entry of the group; fewer if the entries run out.
     RewardList getRandomRewards(int group) const;
+    /// The most that any entry holds of each kind.
+    RewardCounts mostOfEach() const;
 
 private:
     std::vector<Retained<DreamlandReward>> entries_;

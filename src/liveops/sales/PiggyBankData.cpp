@@ -1,6 +1,7 @@
 #include "liveops/sales/PiggyBankData.h"
 
 #include <algorithm>
+#include <string>
 
 #include "app/DataManager.h"
 #include "app/config/DataConfig.h"
@@ -72,6 +73,14 @@ void PiggyBankData::addCoins(int coins) {
     if (isFull()) return;
     assign(savedCoins_, std::min(heldCount(savedCoins_, coins), getMaxCoins()));
     if (isFull()) autoShow_ = true;
+}
+
+/// A bank fills up to its tier's most, which is what buying it pays: more is no count that the game wrote.
+void PiggyBankData::holdToTheTiersMost(const VTCoder& coder) {
+    const PiggyBankCfg* cfg = getPiggyBankCfg();
+    if (!cfg || savedCoins_ <= cfg->getMaxCoins()) return;
+    coder.noteDamage(kCoderKey_SavedCoins, "is above what its bank holds", std::to_string(cfg->getMaxCoins()));
+    savedCoins_ = cfg->getMaxCoins();
 }
 
 PiggyBankDeposit PiggyBankData::deposit(int newStars, LevelDifficulty difficulty) {
@@ -175,6 +184,7 @@ void PiggyBankData::code(Fields& fields) {
         piggyID_ = kFirstTier;
         state_ = PiggyBankState::Active;
     }
+    if (fields.isReading()) holdToTheTiersMost(*fields.coder());
     // Earlier versions marked a bank bought after its claim as bought again, until the next tier wiped the mark: the
     // coins that the claim left are what it owes.
     if (fields.isReading() && purchased_ && !isActive()) {
