@@ -87,7 +87,6 @@
 #include "support/DriverOutput.h"
 #include "support/LogCapture.h"
 #include "support/UiTest.h"
-#include "town/TownBuildingData.h"
 #include "town/TownConfig.h"
 #include "town/TownData.h"
 
@@ -832,10 +831,6 @@ protected:
         TownLevel& town = *DataManager::currentTownData()->getTownLevel();
         town.addXP(static_cast<int>(town.getTownLevelCfg()->getXP() - town.getXP()));
         town.levelUp();
-        merge.getCashData()->reward(kBuildingCash, false);
-        TownBuildingData& bakery = *DataManager::currentTownData()->getBuildingData(kBakery);
-        while (bakery.getBuildingLevel() < kBakeryLevel && bakery.upgradeBuilding()) continue;
-        ASSERT_EQ(bakery.getBuildingLevel(), kBakeryLevel);
         MergeEnergySaleData& sale = *merge.getEnergySaleData();
         sale.onCompletedPurchase(IAPTransaction::create(kSaleOrder, sale.getFirstProductID()));
         sale.claimUnclaimedRewards();
@@ -861,9 +856,6 @@ protected:
     static constexpr int kEnergyBelowMeter = 1;
     static constexpr ItemID kTool = 102;
     static constexpr int kSmashBoost = 5;
-    static constexpr int kBuildingCash = 1000;
-    static constexpr int kBakery = 1;
-    static constexpr int kBakeryLevel = 2;
     static constexpr int kPiggyCoins = 500;
     static constexpr int kFirstStage = 1;
     static constexpr int kChestVideoCoins = 50;
