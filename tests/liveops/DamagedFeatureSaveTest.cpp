@@ -182,6 +182,20 @@ protected:
                 false};
     }
 
+    /// A span of the first booster's unlimited use under way, saved with another end, which reads as none.
+    static Case unlimitedBoosterEndingAt(const char* what, const char* end) {
+        return {what,
+                kUserFile,
+                {"8", "0", "5"},
+                end,
+                [] {
+                    reachLevel(20);
+                    user()->addUnlimitedBooster(BoosterType::StripesAndBomb, kUnlimitedMinutes, false);
+                },
+                [] { return static_cast<int>(user()->getBoosterWithType(BoosterType::StripesAndBomb)->isUnlimited()); },
+                false};
+    }
+
     static void openChallenge() {
         reachLevel(91);
         challenge()->checkActive();
@@ -293,6 +307,8 @@ protected:
          0},
         unlimitedLivesEndingAt("unlimited lives that end years after they start", "2147483648"),
         unlimitedLivesEndingAt("unlimited lives that end before they start", "1.5"),
+        unlimitedBoosterEndingAt("a booster's unlimited use that ends years after it starts", "2147483648"),
+        unlimitedBoosterEndingAt("a booster's unlimited use that ends before it starts", "1.5"),
         {"the crown rush's claim under a key that names no step",
          kUserFile,
          {"18", "4"},

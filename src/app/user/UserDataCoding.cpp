@@ -1,5 +1,6 @@
 // Keys "3" and "14" are retired, and so are those of `adoptLegacyRecords` and `adoptLegacyProfile`. Never reuse one.
 
+#include "app/records/UnlimitedWindowField.h"
 #include "app/user/AdData.h"
 #include "app/user/ProfileData.h"
 #include "app/user/PurchaseData.h"
@@ -56,11 +57,7 @@ void UserData::codeCounters(Fields& fields) {
     fields.always("4", lives_.refillTime);
     fields.always("5", lives_.unlimited.start);
     fields.always("6", lives_.unlimited.end);
-    // A span that the game never opens would give lives for years, or none where the backup gives some.
-    if (fields.isReading() && !lives_.unlimited.isOneThatOpens()) {
-        fields.coder()->noteDamage("6", "ends no span that starts at \"5\"", "none");
-        lives_.unlimited = {};
-    }
+    holdToAWindowThatOpens(fields, "5", "6", lives_.unlimited);
     fields.always("9", playing_.needCostLife);
     fields.always("10", playing_.since);
     const auto isLevelType = [](LevelType type) { return type >= LevelType::Main && type <= LevelType::DreamLadder; };

@@ -1,6 +1,7 @@
 #include "level/boosters/Booster.h"
 
 #include "app/config/DataConfig.h"
+#include "app/records/UnlimitedWindowField.h"
 #include "core/archive/VTCoder.h"
 #include "core/values/Counts.h"
 
@@ -26,6 +27,7 @@ void Booster::code(Fields& fields) {
     fields.always(kCoderKey_BoosterLocked, locked_);
     fields.positive(kCoderKey_UnlimitedStartTime, unlimited_.start);
     fields.positive(kCoderKey_UnlimitedEndTime, unlimited_.end);
+    holdToAWindowThatOpens(fields, kCoderKey_UnlimitedStartTime, kCoderKey_UnlimitedEndTime, unlimited_);
 }
 
 void Booster::addCount(int count, Credit credit) {
