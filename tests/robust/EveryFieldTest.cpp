@@ -333,10 +333,12 @@ const OtherValueAt kOtherValues[] = {
 /// sweep tries only where the save holds them, as the first case of each file's ranges checks. The products
 /// of the sales, the offers and a coupon's purchase, tried with another family's; the coins in the bank, held to what
 /// it holds; the coins that a video drew for the star chest; the crown rush's claims; the dream ladder's pot and step;
-/// the endless sale's cell and the treasure's step, each with what was bought; the submarine's stage; the energy sale's
+/// the endless sale's cell and the treasure's step, each with what was bought; the submarine's stage; the levels that
+/// the player has won in the race's round; the energy sale's
 /// purchases, the merge energy's timer, the inventory's slots, items and tools, the store's shelf and its renewal, the
 /// pinatas' boost and smashes; and the town's level.
 const std::pair<std::string_view, Place> kOpenedPlaces[] = {
+    {"racechallenge", {"VTVK", "9", "VTVK", "3", 0, "VTVK", "7"}},
     {"holidaysaledata", {"VTVK", "5", kAnyElement}},
     {FileConfig::kDataFileName_WeekendSale, {"VTVK", "5", kAnyElement}},
     {"playonofferdata", {"VTVK", "3"}},
@@ -810,10 +812,11 @@ protected:
         merge.getEnergyBoostData()->setEnergyBoost(EnergyBoost::Double);
         merge.getPinataPartyData()->active(deviceNow(), deviceNow() + kSecondsPerDay);
         merge.getPinataPartyData()->addBatCount(kBats);
-        // A round of the race under way, and an order waiting for spare items of a chain.
+        // A round of the race under way, a level of it won, and an order waiting for spare items of a chain.
         RaceChallenge& race = *player.getRaceChallenge();
         race.checkActive();
         race.joinNextRace();
+        race.levelCompleted(false);
         merge.getOrderManager()->checkRecycleOrder(kSpareChain, kSpare);
         openWhatTheMergeGameLeftShut(merge);
         // Two tutorials left unfinished, each with its own progress: the boost's switch done, and a step of the
