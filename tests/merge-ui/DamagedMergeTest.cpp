@@ -51,6 +51,15 @@ protected:
         EXPECT_NE(log.errors[0].find(said), std::string::npos) << log.errors[0];
     }
 
+    /// The shipped party opened, its file kept for each case to start from.
+    void openPinataParty() {
+        reachTownLevel(MergeConstant::kPinataPartyUnlockLevel);
+        PinataPartyData* party = merge()->getPinataPartyData();
+        party->checkActive();
+        ASSERT_EQ(party->getPinataMaxCount(), kPinatas);
+        saved_.emplace(std::vector<std::string>{FileConfig::kDataFileName_PinataPartyData});
+    }
+
     std::optional<SavedFiles> saved_;
     static constexpr std::size_t kItems = 57;
     /// A chain of the shipped package, and a number of its items that a recycle order buys.
@@ -317,11 +326,7 @@ TEST_F(DamagedMerge, AnEnergyTimerThatReadsAsNoneStartsAtTheLaunch) {
 }
 
 TEST_F(DamagedMerge, APinataThatThePartyLacksIsLeftOut) {
-    reachTownLevel(MergeConstant::kPinataPartyUnlockLevel);
-    PinataPartyData* party = merge()->getPinataPartyData();
-    party->checkActive();
-    ASSERT_EQ(party->getPinataMaxCount(), kPinatas);
-    saved_.emplace(std::vector<std::string>{FileConfig::kDataFileName_PinataPartyData});
+    ASSERT_NO_FATAL_FAILURE(openPinataParty());
     // The last pinata saved as one past those that the party configures, which have pictures.
     constexpr char kLastPinata[] = R"("VTVK":\{"1":8,"2":400,)";
     constexpr char kUnknownPinata[] = R"("VTVK":{"1":12,"2":400,)";
@@ -330,7 +335,7 @@ TEST_F(DamagedMerge, APinataThatThePartyLacksIsLeftOut) {
         const bool restored = backup == Backup::Whole;
         relaunchDamaged(FileConfig::kDataFileName_PinataPartyData, kLastPinata, kUnknownPinata, backup,
                         restored ? kRestored : kKept);
-        party = merge()->getPinataPartyData();
+        const PinataPartyData* party = merge()->getPinataPartyData();
         EXPECT_EQ(party->getPinataMaxCount(), restored ? kPinatas : kPinatas - 1);
         EXPECT_FALSE(party->getPinataPartyCfg(12));
     }
@@ -339,11 +344,7 @@ TEST_F(DamagedMerge, APinataThatThePartyLacksIsLeftOut) {
 // The smashes counted reach no further than what the pinatas left ask and the largest smash, which may break the last:
 // more, which would break pinatas never hit, is damage and counts none.
 TEST_F(DamagedMerge, ThePinatasSmashesReachNoFurtherThanThePinatasLeft) {
-    reachTownLevel(MergeConstant::kPinataPartyUnlockLevel);
-    PinataPartyData* party = merge()->getPinataPartyData();
-    party->checkActive();
-    ASSERT_EQ(party->getPinataMaxCount(), kPinatas);
-    saved_.emplace(std::vector<std::string>{FileConfig::kDataFileName_PinataPartyData});
+    ASSERT_NO_FATAL_FAILURE(openPinataParty());
     // The shipped party's pinatas ask 1,320 smashes in all, the last 400; the largest smash, a critical one at the
     // largest boost, counts 100.
     struct Case {
