@@ -250,6 +250,9 @@ TEST_F(DamagedMerge, AnOfferOnTheShelfHoldsNoMoreThanItsStock) {
     ASSERT_LT(lacking, kMostItems - 1) << "the orders ask for two items or more";
     const MergeStoreItem& first = *store.getStoreItem(kBoxes);
     ASSERT_EQ(first.getCapacity(), 1);
+    // Taken before the saves settle, which lets the store go.
+    const ItemID firstID = first.getItemID();
+    const ItemLevel firstLevel = first.getItemLevel();
     saved_.emplace(std::vector<std::string>{FileConfig::kDataFileName_Merge});
     constexpr char kAboveTheShelf[] = "offers more than the shelf stocks";
     struct Case {
@@ -261,9 +264,9 @@ TEST_F(DamagedMerge, AnOfferOnTheShelfHoldsNoMoreThanItsStock) {
     };
     const Case cases[] = {
         {item_id::kEnergyBox, 1, 2, 1, kAboveTheShelf},
-        {first.getItemID(), first.getItemLevel(), 1 + lacking + 1, 1, kAboveTheShelf},
-        {first.getItemID(), first.getItemLevel(), 1 + lacking, 1 + lacking, nullptr},
-        {first.getItemID(), first.getItemLevel(), kMostItems + 1, 1, "is above 4"},
+        {firstID, firstLevel, 1 + lacking + 1, 1, kAboveTheShelf},
+        {firstID, firstLevel, 1 + lacking, 1 + lacking, nullptr},
+        {firstID, firstLevel, kMostItems + 1, 1, "is above 4"},
     };
     for (const Case& row : cases) {
         const auto offer = [&row](int capacity) {
