@@ -1,7 +1,7 @@
-# Read by CTest after the tests are discovered. The year of play is played in seasons, and the modes' days in
+# Read by CTest after the tests are discovered. The year of play is played in months, and the modes' days in
 # fortnights, a case each, which CTest runs in turn (each a fixture of the next), each going on from the player and the
 # books that the one before kept in a folder of the build, relative to the tests' working folder. With
-# PLUMVALE_YEAR_DAYS in the environment, the year plays that many days (CI plays 365). The seasons are launches one
+# PLUMVALE_YEAR_DAYS in the environment, the year plays that many days (CI plays 365). The months are launches one
 # after another on one core: each starts as soon as it may, so that the other tests run beside them.
 
 # The cases that match, in the order of their program, each going on from the one before; with a COST, and with an
@@ -28,5 +28,5 @@ set(year_days)
 if(DEFINED ENV{PLUMVALE_YEAR_DAYS})
     set(year_days "SOAK_YEAR_DAYS=set:$ENV{PLUMVALE_YEAR_DAYS}")
 endif()
-play_in_turn("^robust/Seasons/YearOfPlay\\." year-of-play COST 100000 ENVIRONMENT ${year_days})
+play_in_turn("^robust/Months/YearOfPlay\\." year-of-play COST 100000 ENVIRONMENT ${year_days})
 play_in_turn("^robust/Fortnights/ModesOfTheYear\\." modes-of-the-year)

@@ -21,14 +21,16 @@ namespace fs = std::filesystem;
 /// it does not draw.
 constexpr unsigned kYearSeed = 35;
 
-/// The year is played in seasons, each a case of its own that goes on from where the one before came to, so that no
-/// case runs long: CTest runs them in turn, and keeps the player and the books between them in a folder of the build.
-const char* const kSeasons[] = {"Winter", "Spring", "Summer", "Autumn"};
-constexpr int kSeasonCount = std::size(kSeasons);
+/// The year is played in twelfths, each named for the month that it mostly falls in and each a case of its own that
+/// goes on from where the one before came to, so that no case runs long, however far the player has come: CTest runs
+/// them in turn, and keeps the player and the books between them in a folder of the build.
+const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                               "July",    "August",   "September", "October", "November", "December"};
+constexpr int kMonthCount = std::size(kMonths);
 
-/// The first day of the season, of a year of that many days; the season after the last is the year's end.
-int firstDayOf(int season, int days) {
-    return days * season / kSeasonCount;
+/// The first day of the month, of a year of that many days; the month after the last is the year's end.
+int firstDayOf(int month, int days) {
+    return days * month / kMonthCount;
 }
 
 void playDays(int first, int last, YearSoFar& year, YearPlayer& player, const std::string& hostFile) {
@@ -53,7 +55,7 @@ void playDays(int first, int last, YearSoFar& year, YearPlayer& player, const st
 class YearOfPlay : public testing::TestWithParam<int> {};
 
 TEST_P(YearOfPlay, NothingCrashesHangsOrTrapsThePlayerAndTheCoinsAreAllAccountedFor) {
-    const int season = GetParam();
+    const int month = GetParam();
     const int days = settingFromEnvironment("SOAK_YEAR_DAYS", 28);
     // The calendar is the game's, in the driver's local time.
     setenv("TZ", "UTC", 1);
@@ -64,20 +66,20 @@ TEST_P(YearOfPlay, NothingCrashesHangsOrTrapsThePlayerAndTheCoinsAreAllAccounted
     // A new player has no coins.
     YearSoFar year(kYearSeed, 0);
     YearPlayer player(data, hostFile, kYearWatchdogSeconds, year.ledger, year.calendar, year.sales);
-    const std::unique_ptr<std::ofstream> diary = keepDiary(player, season > 0 && keptYear());
+    const std::unique_ptr<std::ofstream> diary = keepDiary(player, month > 0 && keptYear());
 
-    if (season > 0 && keptYear()) {
-        ASSERT_TRUE(goOnFrom(keptYear(), data, year, player)) << "the season before kept nothing whole";
+    if (month > 0 && keptYear()) {
+        ASSERT_TRUE(goOnFrom(keptYear(), data, year, player)) << "the month before kept nothing whole";
     } else {
         year.away = daysAway(year.chance);
-        // Run alone, a season plays those before it first.
-        playDays(0, firstDayOf(season, days), year, player, hostFile);
+        // Run alone, a month plays those before it first.
+        playDays(0, firstDayOf(month, days), year, player, hostFile);
     }
-    playDays(firstDayOf(season, days), firstDayOf(season + 1, days), year, player, hostFile);
+    playDays(firstDayOf(month, days), firstDayOf(month + 1, days), year, player, hostFile);
 
-    if (season + 1 < kSeasonCount) {
+    if (month + 1 < kMonthCount) {
         if (keptYear()) keepYear(keptYear(), data, year, player);
-        std::cout << "the year to day " << firstDayOf(season + 1, days) << ": " << year.sessions << " sessions; level "
+        std::cout << "the year to day " << firstDayOf(month + 1, days) << ": " << year.sessions << " sessions; level "
                   << player.level() << " reached; " << year.ledger.balance() << " coins\n";
         EXPECT_EQ(yearFaults(player, year.ledger, year.calendar, year.sales), "");
         return;
@@ -87,8 +89,8 @@ TEST_P(YearOfPlay, NothingCrashesHangsOrTrapsThePlayerAndTheCoinsAreAllAccounted
     EXPECT_EQ(yearFaults(player, year.ledger, year.calendar, year.sales), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Seasons, YearOfPlay, testing::Range(0, kSeasonCount),
-                         [](const testing::TestParamInfo<int>& info) { return std::string(kSeasons[info.param]); });
+INSTANTIATE_TEST_SUITE_P(Months, YearOfPlay, testing::Range(0, kMonthCount),
+                         [](const testing::TestParamInfo<int>& info) { return std::string(kMonths[info.param]); });
 
 }  // namespace
 }  // namespace plumvale
