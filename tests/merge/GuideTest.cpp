@@ -1,3 +1,4 @@
+#include "app/DataManager.h"
 #include "core/archive/VTPlistHelper.h"
 #include "engine/system/Files.h"
 #include "merge/MergeTest.h"
@@ -5,6 +6,8 @@
 #include "merge/guide/MergeGuideManager.h"
 #include "support/DamagedSave.h"
 #include "support/LogCapture.h"
+#include "town/TownBuildingData.h"
+#include "town/TownData.h"
 
 namespace plumvale {
 namespace {
@@ -174,6 +177,20 @@ TEST_F(MergeGuides, EachWaitsForItsMoment) {
     reachLevel(12);
     EXPECT_FALSE(starts(MergeButton));
     EXPECT_TRUE(guides()->isGuideFinished(MergeButton));
+}
+
+// The town's tutorial points at the first building while it can be built on at its first level; built past that,
+// the tutorial is outgrown and marked done unshown, so that it never shows for work that was done without it.
+TEST_F(MergeGuides, TheTownsIsOutgrownOnceTheFirstBuildingIsPastItsFirstLevel) {
+    merge()->getCashData()->reward(100, false);
+    TownBuildingData& bakery = *DataManager::currentTownData()->getBuildingData(1);
+    while (bakery.getBuildingLevel() == 1) {
+        EXPECT_TRUE(starts(FirstBuilding)) << "at step " << bakery.getBuildingStep();
+        ASSERT_TRUE(bakery.upgradeBuilding());
+    }
+    EXPECT_FALSE(guides()->isGuideFinished(FirstBuilding));
+    EXPECT_FALSE(starts(FirstBuilding));
+    EXPECT_TRUE(guides()->isGuideFinished(FirstBuilding));
 }
 
 }  // namespace
