@@ -87,6 +87,7 @@
 #include "support/DriverOutput.h"
 #include "support/LogCapture.h"
 #include "support/UiTest.h"
+#include "town/TownBuildingData.h"
 #include "town/TownConfig.h"
 #include "town/TownData.h"
 
@@ -336,7 +337,7 @@ const OtherValueAt kOtherValues[] = {
 /// the endless sale's cell and the treasure's step, each with what was bought; the submarine's stage; the levels that
 /// the player has won in the race's round; the energy sale's
 /// purchases, the merge energy's timer, the inventory's slots, items and tools, the store's shelf and its renewal, the
-/// pinatas' boost and smashes; and the town's level.
+/// pinatas' boost and smashes; and the town's level and the bakery's.
 const std::pair<std::string_view, Place> kOpenedPlaces[] = {
     {"racechallenge", {"VTVK", "9", "VTVK", "3", 0, "VTVK", "7"}},
     {"holidaysaledata", {"VTVK", "5", kAnyElement}},
@@ -365,6 +366,7 @@ const std::pair<std::string_view, Place> kOpenedPlaces[] = {
     {FileConfig::kDataFileName_PinataPartyData, {"VTVK", "5"}},
     {FileConfig::kDataFileName_PinataPartyData, {"VTVK", "8"}},
     {FileConfig::kDataFileName_Town, {"VTVK", "1", "VTVK", "1"}},
+    {FileConfig::kDataFileName_Town, {"VTVK", "2", 0, "VTVK", "2"}},
 };
 
 /// Places that the launch settles whatever they hold: a challenge level left half played costs its energy then, and its
@@ -445,6 +447,9 @@ const OwnPlace kOwnPlaces[] = {
     {"userdata", {"VTVK", "8", kAnyElement, "VTVK", "2"}, Goods::GameBoosters},
     {"mergedata", {"VTVK", "3", "VTVK", "1"}, Goods::Energy},
     {"mergedata", {"VTVK", "4", "VTVK", "1"}, Goods::Cash},
+    // The finished tutorials: another list of them, of tutorials that the game has, is read as it stands, and the
+    // launch marks done only those of its list that the player has outgrown.
+    {"mergeguidedata", {"VTVK", "1"}, Goods::MergeGuidesDone},
     // The crown rush's window, taken to none, ends the rush, which pays the steps that its crowns reached.
     {"userdata", {"VTVK", "18", "VTVK", "2"}, Goods::Coins},
     {"userdata", {"VTVK", "18", "VTVK", "2"}, Goods::PreBoosters},
@@ -827,13 +832,25 @@ protected:
     }
 
     /// The merge game's stores and meters that play left empty or full, and the town past its first level: the town's
-    /// first level-up taken; the energy sale bought, its free copies claimed; energy spent below its meter, so that it
-    /// refills; the store stocked and counting to its next stock; an item, a tool and a bought slot in the inventory;
-    /// the first pinata hit once, and the next to be smashed five bats at a time.
+    /// first level-up taken, and the bakery built to its second level; the energy sale bought, its free copies claimed;
+    /// energy spent below its meter, so that it refills; the store stocked and counting to its next stock; an item, a
+    /// tool and a bought slot in the inventory; the first pinata hit once, and the next to be smashed five bats at a
+    /// time.
     static void openWhatTheMergeGameLeftShut(MergeData& merge) {
         TownLevel& town = *DataManager::currentTownData()->getTownLevel();
         town.addXP(static_cast<int>(town.getTownLevelCfg()->getXP() - town.getXP()));
         town.levelUp();
+        merge.getCashData()->reward(kBuildingCash, false);
+        TownBuildingData& bakery = *DataManager::currentTownData()->getBuildingData(kBakery);
+        while (bakery.getBuildingLevel() < kBakeryLevel && bakery.upgradeBuilding()) continue;
+        ASSERT_EQ(bakery.getBuildingLevel(), kBakeryLevel);
+        // The bakery so built has outgrown the town's tutorial, which the merge board marks done, unshown, when it next
+        // asks for it: after an order, and at the end of its chain of pop-ups. Asked here as the board asks. Left
+        // unasked, a launch whose chain a dialog holds (the party's start) leaves it, and one that nothing holds (a
+        // party record begun anew) marks it: a tutorial more done, which no damage paid.
+        MergeGuideManager& guides = *MergeGuideManager::sharedInstance();
+        ASSERT_EQ(guides.checkGuide(MergeGuideID::FirstBuilding), nullptr);
+        ASSERT_TRUE(guides.isGuideFinished(MergeGuideID::FirstBuilding));
         MergeEnergySaleData& sale = *merge.getEnergySaleData();
         sale.onCompletedPurchase(IAPTransaction::create(kSaleOrder, sale.getFirstProductID()));
         sale.claimUnclaimedRewards();
@@ -859,6 +876,9 @@ protected:
     static constexpr int kEnergyBelowMeter = 1;
     static constexpr ItemID kTool = 102;
     static constexpr int kSmashBoost = 5;
+    static constexpr int kBuildingCash = 1000;
+    static constexpr int kBakery = 1;
+    static constexpr int kBakeryLevel = 2;
     static constexpr int kPiggyCoins = 500;
     static constexpr int kFirstStage = 1;
     static constexpr int kChestVideoCoins = 50;
