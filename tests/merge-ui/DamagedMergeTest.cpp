@@ -233,6 +233,31 @@ TEST_F(DamagedMerge, TheInventoryIsReadWithinWhatTheGameHas) {
     }
 }
 
+// A place of the producers keeps a main producer at its chain's top, of a chain that the configuration gives a place:
+// the game puts no other there, and one from the save would be an item that no place shows, or a producer taken out
+// below the level that it was put away at.
+TEST_F(DamagedMerge, AProducersPlaceKeepsOnlyItsChainsTopProducer) {
+    constexpr char kInventory[] = R"("6":\{"VTCK":"VTC","VTVK":\{\})";
+    const auto keeping = [](const char* producer) {
+        return std::string(R"("6":{"VTCK":"VTC","VTVK":{"4":")") + producer + "\"}";
+    };
+    {
+        const LogCapture log;
+        relaunchWithDamagedSave(FileConfig::kDataFileName_Merge, kInventory, keeping("501|5"), Backup::DamagedToo);
+        EXPECT_EQ(log.errors, std::vector<std::string>{});
+        EXPECT_TRUE(merge()->getInventoryData()->checkProduceItem(501));
+    }
+    // Below its top, goods at their top, and a chest.
+    for (const char* other : {"501|4", "1046|8", "2008|1"}) {
+        SCOPED_TRACE(other);
+        for (const auto& [backup, said] : {std::pair(Backup::Whole, kRestored), std::pair(Backup::DamagedToo, kKept)}) {
+            restore();
+            relaunchDamaged(FileConfig::kDataFileName_Merge, kInventory, keeping(other).c_str(), backup, said);
+            EXPECT_TRUE(merge()->getInventoryData()->getProduceItemDatas().empty());
+        }
+    }
+}
+
 // The shelf stocks a box once and the items of the orders once more for each before them among its candidates, of
 // which four are taken, some perhaps without an offer: an item's stock is at most its place among the offers and the
 // candidates that may have lacked one. More is damage, and reads as the stock of its place, which it had at least.

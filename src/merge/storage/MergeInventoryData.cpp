@@ -15,6 +15,19 @@ constexpr char kCoderKey_ItemData[] = "2";
 constexpr char kCoderKey_ToolData[] = "3";
 constexpr char kCoderKey_ProduceItemData[] = "4";
 
+/// The place that the configuration gives a chain's producers in the inventory, or null.
+const MergeInventoryCfg* placeOf(ItemID id) {
+    for (const auto& [key, place] : MergeConfig::shareInstance()->getProduceInventoryCfgs()) {
+        if (place->getProductItemID() == id) return place;
+    }
+    return nullptr;
+}
+
+/// A main producer at its chain's top, which alone a place of the inventory takes.
+bool isForAPlace(const MergeItemData& item) {
+    return item.isItemProduceMain() && item.isMaxLevel() && placeOf(item.getItemID());
+}
+
 }  // namespace
 
 bool MergeInventoryData::isActive() {
@@ -87,13 +100,8 @@ MergeItemData* MergeInventoryData::getProduceItemData(ItemID id) const {
 }
 
 bool MergeInventoryData::hasPlaceFor(const MergeItemData& item) const {
-    if (!item.isItemProduceMain() || !item.isMaxLevel() || checkProduceItem(item.getItemID())) return false;
-    const auto isOpenForItem = [&item](const auto& entry) {
-        const MergeInventoryCfg& place = *entry.second;
-        return place.getProductItemID() == item.getItemID() && place.getUnlockLevel() <= currentTownLevel();
-    };
-    return isProduceInventoryActive() &&
-           std::ranges::any_of(MergeConfig::shareInstance()->getProduceInventoryCfgs(), isOpenForItem);
+    if (!isForAPlace(item) || checkProduceItem(item.getItemID())) return false;
+    return isProduceInventoryActive() && placeOf(item.getItemID())->getUnlockLevel() <= currentTownLevel();
 }
 
 void MergeInventoryData::pushProduceItem(MergeItemData* item) {
@@ -142,7 +150,15 @@ void MergeInventoryData::codeProducers(Fields& fields) {
     for (const auto& [id, producer] : producers_) producers.push_back(producer);
     codeItems(fields, kCoderKey_ProduceItemData, producers);
     if (!fields.isReading()) return;
-    for (MergeItemData* producer : producers) producers_[producer->getItemID()] = producer;
+    bool isWhole = true;
+    for (MergeItemData* producer : producers) {
+        if (isForAPlace(*producer)) {
+            producers_[producer->getItemID()] = producer;
+        } else {
+            isWhole = false;
+        }
+    }
+    if (!isWhole) fields.coder()->noteDamage(kCoderKey_ProduceItemData, "keeps a producer that no place of it takes");
 }
 
 void MergeInventoryData::codeTools(Fields& fields) {
