@@ -45,6 +45,7 @@
 #include "core/values/VTData.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Files.h"
+#include "level/config/CfgText.h"
 #include "liveops/Reward.h"
 #include "liveops/bonuses/DailyBonusCfg.h"
 #include "liveops/bonuses/DailyBonusData.h"
@@ -66,6 +67,7 @@
 #include "liveops/sales/PiggyBankData.h"
 #include "liveops/sales/PlayOnOfferData.h"
 #include "liveops/sales/WeekendSaleData.h"
+#include "merge/MergeConfig.h"
 #include "merge/MergeData.h"
 #include "merge/MergeItemCollection.h"
 #include "merge/MergeTypes.h"
@@ -78,6 +80,7 @@
 #include "merge/orders/MergeOrderManager.h"
 #include "merge/pinata/PinataPartyData.h"
 #include "merge/storage/MergeInventoryData.h"
+#include "merge/storage/MergeTilePageData.h"
 #include "platform/purchases/IAPIds.h"
 #include "platform/purchases/IAPTransaction.h"
 #include "robust/Launched.h"
@@ -90,6 +93,7 @@
 #include "town/TownBuildingData.h"
 #include "town/TownConfig.h"
 #include "town/TownData.h"
+#include "town/TownLevel.h"
 
 namespace plumvale {
 namespace {
@@ -318,6 +322,32 @@ std::optional<std::string> aStageThatTheChallengeLacks(const Value& root, const 
     return "\"" + std::string(claimed.GetString()) + "," + std::to_string(stages->GetInt() + 1) + "\"";
 }
 
+/// The first item of the board's rows that is no box, as its tile's key: the box that opens names the tile.
+std::optional<std::string> aTileOfNoBox(const Value& root, const Place&) {
+    const Value* rows = at(const_cast<Value&>(root), {"VTVK", "1", "VTVK", "2"});
+    if (!rows || !rows->IsObject()) return std::nullopt;
+    for (auto row = rows->MemberBegin(); row != rows->MemberEnd(); ++row) {
+        if (!row->value.IsString()) continue;
+        const std::vector<std::string> items = splitText(row->value.GetString(), ',');
+        for (int col = 0; col < std::ssize(items); ++col) {
+            const MergeItemData* item = items[col].empty() ? nullptr : MergeItemData::create(items[col]);
+            if (item && !item->isItemBox())
+                return std::to_string(MergeTilePos::getKey(std::stoi(row->name.GetString()), col));
+        }
+    }
+    return std::nullopt;
+}
+
+/// The inventory's first producer a level below its chain's top, which alone its place keeps.
+std::optional<std::string> aProducerBelowItsTop(const Value& root, const Place& where) {
+    const Value& producers = *at(const_cast<Value&>(root), where);
+    if (!producers.IsString()) return std::nullopt;
+    const std::vector<std::string> items = splitText(producers.GetString(), ',');
+    const MergeItemData* producer = items.empty() ? nullptr : MergeItemData::create(items[0]);
+    if (!producer || producer->getItemLevel() <= 1) return std::nullopt;
+    return "\"" + std::to_string(producer->getItemID()) + "|" + std::to_string(producer->getItemLevel() - 1) + "\"";
+}
+
 struct OtherValueAt {
     std::string_view file;
     Place place;
@@ -328,6 +358,8 @@ const OtherValueAt kOtherValues[] = {
     {"userdata", {"VTVK", "300", "VTVK", "8"}, moreThanTheMedalsWon},
     {FileConfig::kDataFileName_StarChallenge, {"VTVK", "8"}, aStageThatTheChallengeLacks},
     {FileConfig::kDataFileName_Merge, {"VTVK", "5", "VTVK", "1", kAnyElement, "VTVK", "5"}, wholeWorthOfSpareItems},
+    {FileConfig::kDataFileName_Merge, {"VTVK", "1", "VTVK", "3"}, aTileOfNoBox},
+    {FileConfig::kDataFileName_Merge, {"VTVK", "6", "VTVK", "4"}, aProducerBelowItsTop},
 };
 
 /// Places that play leaves out and that `openWhatPlayLeftShut` fills, or that the player holds anyway, whose rules the
@@ -337,7 +369,8 @@ const OtherValueAt kOtherValues[] = {
 /// the endless sale's cell and the treasure's step, each with what was bought; the submarine's stage; the levels that
 /// the player has won in the race's round; the energy sale's
 /// purchases, the merge energy's timer, the inventory's slots, items and tools, the store's shelf and its renewal, the
-/// pinatas' boost and smashes; and the town's level and the bakery's.
+/// pinatas' boost and smashes; the town's level and the bakery's; the box that opens, the producers put away and the
+/// items in flight.
 const std::pair<std::string_view, Place> kOpenedPlaces[] = {
     {"racechallenge", {"VTVK", "9", "VTVK", "3", 0, "VTVK", "7"}},
     {"holidaysaledata", {"VTVK", "5", kAnyElement}},
@@ -367,6 +400,9 @@ const std::pair<std::string_view, Place> kOpenedPlaces[] = {
     {FileConfig::kDataFileName_PinataPartyData, {"VTVK", "8"}},
     {FileConfig::kDataFileName_Town, {"VTVK", "1", "VTVK", "1"}},
     {FileConfig::kDataFileName_Town, {"VTVK", "2", 0, "VTVK", "2"}},
+    {FileConfig::kDataFileName_Merge, {"VTVK", "1", "VTVK", "3"}},
+    {FileConfig::kDataFileName_Merge, {"VTVK", "6", "VTVK", "4"}},
+    {FileConfig::kDataFileName_Merge, {"VTVK", "8", "VTVK", "2"}},
 };
 
 /// Places that the launch settles whatever they hold: a challenge level left half played costs its energy then, and its
@@ -831,26 +867,15 @@ protected:
         guides.keepProgress(MergeGuideID::FirstMerges, 1, 1);
     }
 
-    /// The merge game's stores and meters that play left empty or full, and the town past its first level: the town's
-    /// first level-up taken, and the bakery built to its second level; the energy sale bought, its free copies claimed;
-    /// energy spent below its meter, so that it refills; the store stocked and counting to its next stock; an item, a
-    /// tool and a bought slot in the inventory; the first pinata hit once, and the next to be smashed five bats at a
-    /// time.
+    /// The merge game's stores and meters that play left empty or full, and the town past its first levels: the town
+    /// raised to where the inventory keeps producers, each level's work done and its level-up taken, the items that
+    /// the level-ups pay still in flight, and the bakery built to its second level; the energy sale bought, its free
+    /// copies claimed; energy spent below its meter, so that it refills; the store stocked and counting to its next
+    /// stock; an item, a tool and a bought slot in the inventory; the first pinata hit once, and the next to be smashed
+    /// five bats at a time; a box opening on the board, and a producer at its chain's top level kept in its place of
+    /// the inventory.
     static void openWhatTheMergeGameLeftShut(MergeData& merge) {
-        TownLevel& town = *DataManager::currentTownData()->getTownLevel();
-        town.addXP(static_cast<int>(town.getTownLevelCfg()->getXP() - town.getXP()));
-        town.levelUp();
-        merge.getCashData()->reward(kBuildingCash, false);
-        TownBuildingData& bakery = *DataManager::currentTownData()->getBuildingData(kBakery);
-        while (bakery.getBuildingLevel() < kBakeryLevel && bakery.upgradeBuilding()) continue;
-        ASSERT_EQ(bakery.getBuildingLevel(), kBakeryLevel);
-        // The bakery so built has outgrown the town's tutorial, which the merge board marks done, unshown, when it next
-        // asks for it: after an order, and at the end of its chain of pop-ups. Asked here as the board asks. Left
-        // unasked, a launch whose chain a dialog holds (the party's start) leaves it, and one that nothing holds (a
-        // party record begun anew) marks it: a tutorial more done, which no damage paid.
-        MergeGuideManager& guides = *MergeGuideManager::sharedInstance();
-        ASSERT_EQ(guides.checkGuide(MergeGuideID::FirstBuilding), nullptr);
-        ASSERT_TRUE(guides.isGuideFinished(MergeGuideID::FirstBuilding));
+        raiseTheTown(merge);
         MergeEnergySaleData& sale = *merge.getEnergySaleData();
         sale.onCompletedPurchase(IAPTransaction::create(kSaleOrder, sale.getFirstProductID()));
         sale.claimUnclaimedRewards();
@@ -864,6 +889,41 @@ protected:
         PinataPartyData& party = *merge.getPinataPartyData();
         party.smashPinata();
         party.setSmashBoost(kSmashBoost);
+        openABox(*merge.getTilePageData());
+        // A producer at its top level put away.
+        inventory.pushItem(MergeItemData::create(kProducer, MergeConfig::shareInstance()->getItemMaxLevel(kProducer)));
+    }
+
+    /// The town raised to where the inventory keeps producers, each level's work done and its level-up taken, and the
+    /// bakery built to its second level.
+    static void raiseTheTown(MergeData& merge) {
+        TownLevel& town = *DataManager::currentTownData()->getTownLevel();
+        while (town.getLevel() < MergeConstant::kProduceInventoryUnlockLevel) {
+            town.addXP(static_cast<int>(town.getTownLevelCfg()->getXP() - town.getXP()));
+            if (!town.levelUp()) throw std::runtime_error("the town cannot level up");
+        }
+        merge.getCashData()->reward(kBuildingCash, false);
+        TownBuildingData& bakery = *DataManager::currentTownData()->getBuildingData(kBakery);
+        while (bakery.getBuildingLevel() < kBakeryLevel && bakery.upgradeBuilding()) continue;
+        ASSERT_EQ(bakery.getBuildingLevel(), kBakeryLevel);
+        // The bakery so built has outgrown the town's tutorial, which the merge board marks done, unshown, when it next
+        // asks for it: after an order, and at the end of its chain of pop-ups. Asked here as the board asks. Left
+        // unasked, a launch whose chain a dialog holds (the party's start) leaves it, and one that nothing holds (a
+        // party record begun anew) marks it: a tutorial more done, which no damage paid.
+        MergeGuideManager& guides = *MergeGuideManager::sharedInstance();
+        ASSERT_EQ(guides.checkGuide(MergeGuideID::FirstBuilding), nullptr);
+        ASSERT_TRUE(guides.isGuideFinished(MergeGuideID::FirstBuilding));
+    }
+
+    /// A box opening on the first free tile, as a double tap starts it.
+    static void openABox(MergeTilePageData& page) {
+        const MergeTilePos& tile = *page.getEmptyTilePos();
+        MergeItemData& box = *MergeItemData::create(kBox, 1);
+        box.setPos(tile.getRow(), tile.getCol());
+        page.setItemData(&box);
+        page.setUnlockingBoxItem(&box);
+        box.getBoxData()->unlock();
+        page.dataChanged();
     }
 
     static constexpr AvatarID kAvatar = 5;
@@ -879,6 +939,8 @@ protected:
     static constexpr int kBuildingCash = 1000;
     static constexpr int kBakery = 1;
     static constexpr int kBakeryLevel = 2;
+    static constexpr ItemID kBox = 201;
+    static constexpr ItemID kProducer = 501;
     static constexpr int kPiggyCoins = 500;
     static constexpr int kFirstStage = 1;
     static constexpr int kChestVideoCoins = 50;
