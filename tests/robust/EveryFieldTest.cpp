@@ -46,6 +46,7 @@
 #include "engine/system/Clock.h"
 #include "engine/system/Files.h"
 #include "level/config/CfgText.h"
+#include "level/LevelTypes.h"
 #include "liveops/Reward.h"
 #include "liveops/bonuses/DailyBonusCfg.h"
 #include "liveops/bonuses/DailyBonusData.h"
@@ -403,6 +404,9 @@ const std::pair<std::string_view, Place> kOpenedPlaces[] = {
     {FileConfig::kDataFileName_Merge, {"VTVK", "1", "VTVK", "3"}},
     {FileConfig::kDataFileName_Merge, {"VTVK", "6", "VTVK", "4"}},
     {FileConfig::kDataFileName_Merge, {"VTVK", "8", "VTVK", "2"}},
+    // A booster's free window, held to one that the game opens.
+    {"userdata", {"VTVK", "8", kAnyElement, "VTVK", "4"}},
+    {"userdata", {"VTVK", "8", kAnyElement, "VTVK", "5"}},
 };
 
 /// Places that the launch settles whatever they hold: a challenge level left half played costs its energy then, and its
@@ -414,7 +418,9 @@ const std::pair<std::string, std::string> kSettledAtLaunch[] = {
 
 /// Where each good lies: a record that a launch reads anew may hold its own defaults of these.
 const std::pair<std::string_view, std::vector<Goods::Good>> kGoodsOfFiles[] = {
-    {"userdata", {Goods::Coins, Goods::Lives, Goods::UnlimitedLives, Goods::PreBoosters, Goods::GameBoosters}},
+    {"userdata",
+     {Goods::Coins, Goods::Lives, Goods::UnlimitedLives, Goods::UnlimitedBoosters, Goods::PreBoosters,
+      Goods::GameBoosters}},
     {"mergedata", {Goods::Energy, Goods::Cash, Goods::Items, Goods::Charges, Goods::Shelf}},
     {"towndata", {Goods::TownLevel, Goods::TownXP}},
     {"mergeguidedata", {Goods::MergeGuidesDone}},
@@ -848,6 +854,8 @@ protected:
         for (int step = 0; step < kFreeSteps; ++step) treasure.claimReward();
         treasure.didPurchased();
         player.getSubmarineData()->onVideoAdDidCompleted();
+        // A pre-booster free for a while, as a reward's minutes make it.
+        player.addUnlimitedBooster(BoosterType::StripesAndBomb, kUnlimitedBoosterMinutes, false);
         MergeData& merge = *DataManager::currentMergeData();
         merge.getEnergySaleData()->activeSale(EnergySaleType::OnePlusTwo);
         merge.getEnergyBoostData()->setEnergyBoost(EnergyBoost::Double);
@@ -949,6 +957,7 @@ protected:
     static constexpr int kSecondStep = 2;
     static constexpr int kFreeCells = 2;
     static constexpr int kFreeSteps = 2;
+    static constexpr int kUnlimitedBoosterMinutes = 60;
 
     /// Reads the two copies as a launch does, in a step whose writes are then forgotten.
     Read read(const std::string& mainBytes, const std::string& backupBytes) const {

@@ -30,10 +30,22 @@
 namespace plumvale {
 namespace {
 
-constexpr const char* kNames[Goods::kGoods] = {
-    "coins",    "lives", "unlimited lives", "pre-boosters", "game boosters", "stars",   "energy",
-    "cash",     "items", "charges",         "shelf",        "town level",    "town XP", "merge tutorials done",
-    "vibration"};
+constexpr const char* kNames[Goods::kGoods] = {"coins",
+                                               "lives",
+                                               "unlimited lives",
+                                               "unlimited pre-boosters",
+                                               "pre-boosters",
+                                               "game boosters",
+                                               "stars",
+                                               "energy",
+                                               "cash",
+                                               "items",
+                                               "charges",
+                                               "shelf",
+                                               "town level",
+                                               "town XP",
+                                               "merge tutorials done",
+                                               "vibration"};
 
 constexpr const char* kMomentNames[Looks::kMoments] = {"after the map's notices", "at the end of the launch"};
 
@@ -73,6 +85,19 @@ long long boostersHeld(UserData& user, BoosterType first, BoosterType last) {
     return held;
 }
 
+/// The minutes left of a window, rounded up: one opened within the minute before the look counts whole.
+long long minutesLeft(int seconds) {
+    return (seconds + kSecondsPerMinute - 1) / kSecondsPerMinute;
+}
+
+/// The minutes that the boosters of the kinds from the first to the last, both included, cost nothing, added up.
+long long unlimitedMinutes(UserData& user, BoosterType first, BoosterType last) {
+    long long minutes = 0;
+    for (int type = static_cast<int>(first); type <= static_cast<int>(last); ++type)
+        minutes += minutesLeft(user.getBoosterWithType(static_cast<BoosterType>(type))->getUnlimitedRemainSeconds());
+    return minutes;
+}
+
 long long starsWon(UserData& user) {
     long long stars = 0;
     for (int id = 1; id < user.getCurrentLevelID(); ++id) stars += user.getLevelWithID(id)->getLevelStar()->getStar();
@@ -86,7 +111,8 @@ Goods held() {
     Goods goods;
     goods.amounts = {user.getCoinCount() + coinsWaiting(),
                      user.getLifeCount(),
-                     (user.getUnlimitedLifeRemainSeconds() + kSecondsPerMinute - 1) / kSecondsPerMinute,
+                     minutesLeft(user.getUnlimitedLifeRemainSeconds()),
+                     unlimitedMinutes(user, BoosterType::StripesAndBomb, BoosterType::DoubleButterfly),
                      boostersHeld(user, BoosterType::StripesAndBomb, BoosterType::DoubleButterfly),
                      boostersHeld(user, BoosterType::Hammer, BoosterType::Swap),
                      starsWon(user),

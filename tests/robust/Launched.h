@@ -18,6 +18,9 @@ struct Goods {
         /// The minutes of unlimited lives left, rounded up: a gift claimed within the minute before the look counts
         /// whole, however long before the look it was claimed.
         UnlimitedLives,
+        /// The minutes that the boosters chosen before a level cost nothing, all of them together, each rounded up as
+        /// the lives' are.
+        UnlimitedBoosters,
         /// The boosters chosen before a level, and those used in it, apart: a gift of one group that pays the other's
         /// shows.
         PreBoosters,
