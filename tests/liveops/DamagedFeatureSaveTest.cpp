@@ -3,6 +3,7 @@
 #include <functional>
 #include <span>
 
+#include "app/config/DataConfig.h"
 #include "app/save/Commit.h"
 #include "app/save/FileConfig.h"
 #include "app/user/AdData.h"
@@ -16,6 +17,8 @@
 #include "liveops/common/Lookup.h"
 #include "liveops/modes/DreamlandData.h"
 #include "liveops/modes/UnlimitedLevel.h"
+#include "liveops/modes/UnlimitedLevelsCfg.h"
+#include "liveops/modes/UnlimitedLevelsData.h"
 #include "liveops/race/RacePlayer.h"
 #include "liveops/race/RaceRound.h"
 #include "merge/MergeData.h"
@@ -162,6 +165,21 @@ protected:
         user()->getPiggyBankData()->addCoins(kBanksCoins);
     }
     static int banksCoins() { return user()->getPiggyBankData()->getSavedCoins(); }
+
+    /// The unlimited levels' first edition, open past the last main level.
+    static void openUnlimitedLevels() {
+        passAllLevels();
+        unlimited()->checkNewLevels();
+    }
+    /// Whether the first unlimited level copies the main level that the table gives it.
+    static int isFirstUnlimitedLevelTheTables() {
+        const UnlimitedLevel* level = unlimited()->getLevelWithID(1);
+        return level &&
+               level->getMainLevelID() == DataConfig::shareInstance()->getUnlimitedLevelsCfg()->getLevelID(1, 1);
+    }
+    static int firstUnlimitedLevelsMoves() { return unlimited()->getLevelWithID(1)->getMoveAdjust(); }
+    /// The most moves that the table adds to a level.
+    static constexpr int kUnlimitedMostMoves = 2;
 
     /// Coins in the dream ladder's pot, as a chest's gift puts them there.
     static void fillPot() { user()->getDreamlandData()->addReward(Reward::create(RewardType::Coins, kPotCoins)); }
@@ -559,14 +577,18 @@ protected:
          kUserFile,
          {"200", "15", "1", "c"},
          "-4",
-         [] {
-             passAllLevels();
-             unlimited()->checkNewLevels();
-         },
+         openUnlimitedLevels,
          [] {
              const UnlimitedLevel* level = unlimited()->getLevelWithID(1);
              return level && level->getMainLevelID() >= 1 && level->getMainLevelID() <= kMaxLevelID;
          },
+         true},
+        {"an unlimited level holding a key that no level writes",
+         kUserFile,
+         {"200", "15", "1", "x"},
+         "1",
+         openUnlimitedLevels,
+         isFirstUnlimitedLevelTheTables,
          true},
         {"the wheel's jackpot beyond what the wheel pays",
          kVideoFile,
@@ -764,10 +786,21 @@ TEST_F(OutOfItsDomain, TheMostThatTheConfigurationGivesIsWhole) {
         {"a race's goal", "racechallenge", {"9", "4"}, "8", joinRace, raceGoal},
         {"a piggy bank", "piggybankdata", {"1"}, "4000", openBank, banksCoins},
         {"a dream ladder's pot", kUserFile, {"600", "11"}, R"("1:9500")", fillPot, potsCoins},
+        {"an unlimited level's moves, of its own keys alone",
+         kUserFile,
+         {"200", "15", "1", "d"},
+         "2",
+         [] {
+             // Launched again, so that the user file's backup holds the edition too.
+             openUnlimitedLevels();
+             DataManager::saveDataManager();
+             relaunch();
+         },
+         firstUnlimitedLevelsMoves},
     };
-    const int most[] = {kMissionsMostCoins, kBoxesMostCoins,      kPinatasMostEnergy,
-                        kJackpotBoosters,   kMissionsMostMedals,  kWeeksMedals,
-                        kFirstRoundsGoal,   kFirstBanksMostCoins, kPotsMostCoins};
+    const int most[] = {kMissionsMostCoins,  kBoxesMostCoins,    kPinatasMostEnergy, kJackpotBoosters,
+                        kMissionsMostMedals, kWeeksMedals,       kFirstRoundsGoal,   kFirstBanksMostCoins,
+                        kPotsMostCoins,      kUnlimitedMostMoves};
     for (std::size_t index = 0; index < std::size(cases); ++index) {
         const Case& row = cases[index];
         SCOPED_TRACE(row.what);
@@ -792,6 +825,41 @@ TEST_F(OutOfItsDomain, TheWholeBackupServes) {
 
 TEST_F(OutOfItsDomain, WithoutABackupTheValueIsTakenIntoItsDomain) {
     runEach(false);
+}
+
+// The version that made an unlimited levels' edition decides, at its last gift, whether the next edition waits its
+// day or a new release starts over at the first: a text that names no version is none, and the edition waits.
+TEST_F(OutOfItsDomain, AnEditionOfNoVersionWaitsItsDay) {
+    struct Row {
+        const char* saved;
+        Backup backup;
+        UnlimitedStatus after;
+        const char* said;
+    };
+    const Row rows[] = {
+        {R"("x")", Backup::Whole, UnlimitedStatus::Finished, "restored from its backup"},
+        {R"("x")", Backup::DamagedToo, UnlimitedStatus::Finished, R"("200"."14" is not a version)"},
+        {R"("0.1.0")", Backup::DamagedToo, UnlimitedStatus::Open, nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.saved + std::string(row.backup == Backup::Whole ? " beside a whole backup" : " in both"));
+        DataManager::unload();
+        std::filesystem::remove_all(dataFolder_.path("Data"));
+        relaunch();
+        openUnlimitedLevels();
+        for (int gift = 1; gift < kGiftCount; ++gift) unlimited()->claimReward(gift);
+        DataManager::saveDataManager();
+        relaunch();
+        const engine::LogCapture log;
+        relaunchWithSavedValue(kUserFile, {"200", "14"}, row.saved, row.backup);
+        unlimited()->claimReward(kGiftCount);
+        EXPECT_EQ(unlimited()->getStatus(), row.after);
+        EXPECT_EQ(unlimited()->getUnlimitedID(), 1);
+        ASSERT_EQ(log.errors.size(), row.said ? 1u : 0u) << (log.errors.empty() ? "" : log.errors.front());
+        if (row.said) {
+            EXPECT_NE(log.errors.front().find(row.said), std::string::npos) << log.errors.front();
+        }
+    }
 }
 
 // A record that holds the begin of its discount's window alone, as no save that the game writes does.

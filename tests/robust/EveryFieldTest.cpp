@@ -59,6 +59,7 @@
 #include "liveops/events/VaridAridData.h"
 #include "liveops/missions/MissionData.h"
 #include "liveops/modes/DreamlandData.h"
+#include "liveops/modes/UnlimitedLevelsData.h"
 #include "liveops/race/RaceCfg.h"
 #include "liveops/race/RaceChallenge.h"
 #include "liveops/sales/EndlessSaleData.h"
@@ -108,8 +109,8 @@ constexpr int kAnyElement = -1;
 constexpr char kAnyKey[] = "*";
 
 /// Whose saves a file is swept in: the rich player's, or those of one who has never paid, whom alone some offers
-/// reach.
-enum class Player { Rich, NeverPaid };
+/// reach, or the rich player's once every main level is passed, for whom alone the unlimited levels open.
+enum class Player { Rich, NeverPaid, PastEveryMainLevel };
 
 /// The day that the journey which writes a file is played on: the journeys' own, or a weekend's, which alone opens the
 /// weekend sale.
@@ -131,7 +132,7 @@ Reader readerOf(std::string_view name, Player player = Player::Rich, Day day = D
 }
 
 const Reader kReaders[] = {
-    readerOf<UserData>("userdata"),
+    readerOf<UserData>("userdata", Player::PastEveryMainLevel),
     readerOf<AppData>("appdata"),
     readerOf<RaceChallenge>("racechallenge"),
     readerOf<LuckyCouponData>("luckycoupondata"),
@@ -240,6 +241,8 @@ const OtherDomain kOtherDomains[] = {
     {FileConfig::kDataFileName_PinataPartyData, {"VTVK", "5"}, "2"},
     {FileConfig::kDataFileName_VideoAdData, {"VTVK", "c", kAnyKey, "VTVK", "5"}, "1", boosterKeys()},
     {"userdata", {"VTVK", "13", "VTVK", "5", kAnyKey}, "1", boosterKeys()},
+    // A text that names no version, as the version that made the unlimited levels' edition.
+    {"userdata", {"VTVK", "200", "VTVK", "14"}, R"("x")"},
 };
 
 Value* at(Value& root, const Place& place);
@@ -407,6 +410,13 @@ const std::pair<std::string_view, Place> kOpenedPlaces[] = {
     // A booster's free window, held to one that the game opens.
     {"userdata", {"VTVK", "8", kAnyElement, "VTVK", "4"}},
     {"userdata", {"VTVK", "8", kAnyElement, "VTVK", "5"}},
+    // The unlimited levels' edition, played through and waiting for the next: its levels, its gifts, the version
+    // that made it and its pause.
+    {"userdata", {"VTVK", "200", "VTVK", "4"}},
+    {"userdata", {"VTVK", "200", "VTVK", "6"}},
+    {"userdata", {"VTVK", "200", "VTVK", "12"}},
+    {"userdata", {"VTVK", "200", "VTVK", "14"}},
+    {"userdata", {"VTVK", "200", "VTVK", "15", kAnyKey, "d"}},
 };
 
 /// Places that the launch settles whatever they hold: a challenge level left half played costs its energy then, and its
@@ -468,10 +478,11 @@ const std::pair<std::string_view, Place> kCountsOfPlay[] = {
     {"leveldata_2", {kAnyElement, "3"}},
 };
 
-/// Texts that name what they hold rather than count it: the version that wrote the save, which a later one may have
-/// written, and the purchases' transactions, named by the store.
+/// Texts that name what they hold rather than count it: the version that wrote the save or made the unlimited levels'
+/// edition, which a later one may have written, and the purchases' transactions, named by the store.
 const std::pair<std::string_view, Place> kTextsOfNames[] = {
     {"appdata", {"VTVK", "info", "VTVK", "1"}},
+    {"userdata", {"VTVK", "200", "VTVK", "14"}},
     {"appdata", {"VTVK", "purchase"}},
     {"userdata", {"VTVK", "e"}},
 };
@@ -774,7 +785,7 @@ protected:
     EveryField() {
         const Reader* reader = readerFor(GetParam().file);
         const Player player = reader ? reader->player : Player::Rich;
-        JourneyPlan plan = player == Player::Rich ? RichPlayer::plan() : neverPaidPlan();
+        JourneyPlan plan = player == Player::NeverPaid ? neverPaidPlan() : RichPlayer::plan();
         if (reader && reader->day == Day::Weekend) plan.firstDay = kSaturday;
         playInto(std::move(plan), dataFolder_.path("Data"));
     }
@@ -785,6 +796,8 @@ protected:
         // With the server's time, so that what opens keeps where the server's clock stood too.
         fetchServerTime();
         openWhatPlayLeftShut();
+        if (const Reader* reader = readerFor(GetParam().file); reader && reader->player == Player::PastEveryMainLevel)
+            openTheUnlimitedLevels();
         settleSaves();
         // The next launch reads the user's file, and takes what the opening left in it for its backup.
         user();
@@ -873,6 +886,16 @@ protected:
         MergeGuideManager& guides = *MergeGuideManager::sharedInstance();
         guides.keepProgress(MergeGuideID::EnergyBoostDialog, 1, 0);
         guides.keepProgress(MergeGuideID::FirstMerges, 1, 1);
+    }
+
+    /// Every main level passed, the unlimited levels' first edition played through and its three gifts claimed, so
+    /// that it waits a day for the next.
+    static void openTheUnlimitedLevels() {
+        user()->unlockAllLevels(kMaxLevelID + 1);
+        UnlimitedLevelsData& unlimited = *user()->getUnlimitedLevelsData();
+        unlimited.checkNewLevels();
+        for (int index = 1; index <= kUnlimitedLevelCount; ++index) unlimited.levelDidFinished(index);
+        for (int gift = 1; gift <= kGiftCount; ++gift) unlimited.claimReward(gift);
     }
 
     /// The merge game's stores and meters that play left empty or full, and the town past its first levels: the town

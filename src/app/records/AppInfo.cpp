@@ -1,10 +1,10 @@
 #include "app/records/AppInfo.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "app/DataManager.h"
 #include "app/records/DateField.h"
+#include "app/records/VersionField.h"
 #include "app/user/UserData.h"
 #include "core/values/VTVersion.h"
 #include "engine/base/Log.h"
@@ -25,22 +25,11 @@ void codeText(Fields& fields, Fields::Key key, std::string& text) {
     }
 }
 
-/// Whether a text names a version as the platform names the app's: numbers parted by points, where each piece may go
-/// on after its number ("2.10.0", "2.10.0-beta").
-bool isVersionText(std::string_view text) {
-    const std::vector<std::string> pieces = VTString::componentsSeparatedByStringV(text, ".");
-    return !pieces.empty() && std::ranges::all_of(pieces, [](const std::string& piece) {
-        return !piece.empty() && std::isdigit(static_cast<unsigned char>(piece.front()));
-    });
-}
-
-/// The version that ran last, or none before the first run. One that names no version is none that the game wrote:
-/// it damages the record and reads as none, so that the launch takes the running version without an update.
+/// The version that ran last, or none before the first run. One that names no version reads as none, so that the
+/// launch takes the running version without an update.
 void codeVersion(Fields& fields, Fields::Key key, std::string& version) {
     codeText(fields, key, version);
-    if (!fields.isReading() || version.empty() || isVersionText(version)) return;
-    version.clear();
-    fields.coder()->noteDamage(key, "is not a version", "none");
+    holdToAVersion(fields, key, version);
 }
 
 const auto isUserGroup = oneOf({UserGroup::Unset, UserGroup::Default, UserGroup::MergeFirst});

@@ -18,6 +18,8 @@ constexpr char kCoderKeyUnlimitedLevel_UnlimitedID[] = "a";
 constexpr char kCoderKeyUnlimitedLevel_LevelID[] = "b";
 constexpr char kCoderKeyUnlimitedLevel_MainLevelID[] = "c";
 constexpr char kCoderKeyUnlimitedLevel_Moves[] = "d";
+constexpr const char* kOwnKeys[] = {kCoderKeyUnlimitedLevel_UnlimitedID, kCoderKeyUnlimitedLevel_LevelID,
+                                    kCoderKeyUnlimitedLevel_MainLevelID, kCoderKeyUnlimitedLevel_Moves};
 
 }  // namespace
 
@@ -42,6 +44,10 @@ void UnlimitedLevel::initWithData(const VTDictionary* data) {
     levelID_ = VTDictionary::tryToGetIntValue(data, kCoderKeyUnlimitedLevel_LevelID, 1);
     mainLevelID_ = VTDictionary::tryToGetIntValue(data, kCoderKeyUnlimitedLevel_MainLevelID, 1);
     moveAdjust_ = VTDictionary::tryToGetIntValue(data, kCoderKeyUnlimitedLevel_Moves);
+}
+
+bool UnlimitedLevel::holdsOnlyItsOwnKeys(const VTDictionary& data) {
+    return std::ranges::count_if(kOwnKeys, [&](const char* key) { return data.contains(key); }) == data.count();
 }
 
 VTDictionary* UnlimitedLevel::createLevelData() const {

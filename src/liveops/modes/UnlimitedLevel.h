@@ -12,6 +12,8 @@ public:
     /// From what `createLevelData` made; null for null.
     static UnlimitedLevel* createWithLevelData(const VTDictionary* data);
     void initWithData(const VTDictionary* data);
+    /// Whether the data holds no key but those that `createLevelData` writes.
+    static bool holdsOnlyItsOwnKeys(const VTDictionary& data);
 
     int getUnlimitedID() const { return unlimitedID_; }
     int getMainLevelID() const { return mainLevelID_; }

@@ -4,6 +4,7 @@
 #include "app/GameConstants.h"
 #include "app/config/DataConfig.h"
 #include "app/records/AppInfo.h"
+#include "app/records/VersionField.h"
 #include "app/user/UserData.h"
 #include "core/values/VTVersion.h"
 #include "liveops/common/Lookup.h"
@@ -180,6 +181,7 @@ void UnlimitedLevelsData::code(Fields& fields) {
     fields.flag(kCoderKey_ClaimReward_2, claimedGifts_[1]);
     fields.flag(kCoderKey_ClaimReward_3, claimedGifts_[2]);
     fields.text(kCoderKey_Version, version_);
+    holdToAVersion(fields, kCoderKey_Version, version_);
     codeLevels(fields);
 }
 
@@ -191,9 +193,11 @@ void UnlimitedLevelsData::codeLevels(Fields& fields) {
         const std::pair<int, int> moves = movesAdjustedByTable();
         for (const auto& [index, data] : saved->each<VTDictionary>()) {
             UnlimitedLevel* level = UnlimitedLevel::createWithLevelData(data);
-            // Its reader would take a text, a boolean, a fraction or a number beyond an int for an int.
+            // Its reader would take a text, a boolean, a fraction or a number beyond an int for an int, and pass over
+            // a key that no level writes.
             const bool isNumbers = std::ssize(data->eachInt()) == data->count();
-            if (isNumbers && isEditionLevel(*level, moves)) levels_[level->getLevelID()] = level;
+            if (isNumbers && UnlimitedLevel::holdsOnlyItsOwnKeys(*data) && isEditionLevel(*level, moves))
+                levels_[level->getLevelID()] = level;
         }
         // A level left out is made again as the edition makes it.
         if (std::ssize(levels_) == saved->count()) return;
