@@ -165,6 +165,27 @@ protected:
         user()->getPiggyBankData()->addCoins(kBanksCoins);
     }
     static int banksCoins() { return user()->getPiggyBankData()->getSavedCoins(); }
+    /// A bank filled, bought by so many payments, the first of them credited as its purchase and the others as the
+    /// store's that it held back, and broken.
+    static void breakAFullBankPaidFor(int payments) {
+        reachLevel(60);
+        PiggyBankData& bank = *user()->getPiggyBankData();
+        bank.checkActive();
+        ASSERT_TRUE(bank.isActive());
+        bank.addCoins(bank.getMaxCoins());
+        for (int payment = 0; payment < payments; ++payment) bank.didPurchaseSuccess(bank.getIAPProductID());
+        bank.didClaimRewards();
+    }
+    static void breakAFullBank() { breakAFullBankPaidFor(1); }
+    static void buyAFullBankTwice() { breakAFullBankPaidFor(2); }
+    static int coinsToOpen() { return user()->getPiggyBankData()->getCoinsToOpen(); }
+    /// What a payment for the bank that was broken, arriving after its claim, opens.
+    static int coinsPaidAgain() {
+        user()->getPiggyBankData()->didPurchaseSuccess(IAPProductID::PiggyBank1);
+        return coinsToOpen();
+    }
+    /// The most that a bank of any tier holds: the last tier's.
+    static constexpr int kMostThatABankHolds = 24000;
 
     /// The unlimited levels' first edition, open past the last main level.
     static void openUnlimitedLevels() {
@@ -726,6 +747,21 @@ protected:
          },
          [] { return static_cast<int>(user()->getPiggyBankData()->getState()); },
          static_cast<int>(PiggyBankState::Inactive)},
+        {"a bank bought again holding more than a bank of any tier holds",
+         "piggybankdata",
+         {"e"},
+         "[24001]",
+         buyAFullBankTwice,
+         coinsToOpen,
+         0},
+        {"the last bank broken holding more than a bank of any tier holds",
+         "piggybankdata",
+         {"d"},
+         "24001",
+         breakAFullBank,
+         coinsPaidAgain,
+         kFirstBanksMostCoins,
+         R"("d" as 0)"},
         {"a piggy bank holding one coin above what its tier holds",
          "piggybankdata",
          {"1"},
@@ -786,6 +822,8 @@ TEST_F(OutOfItsDomain, TheMostThatTheConfigurationGivesIsWhole) {
         {"a race's goal", "racechallenge", {"9", "4"}, "8", joinRace, raceGoal},
         {"a piggy bank", "piggybankdata", {"1"}, "4000", openBank, banksCoins},
         {"a dream ladder's pot", kUserFile, {"600", "11"}, R"("1:9500")", fillPot, potsCoins},
+        {"a bank bought again", "piggybankdata", {"e"}, "[24000]", buyAFullBankTwice, coinsToOpen},
+        {"the last bank broken", "piggybankdata", {"d"}, "24000", breakAFullBank, coinsPaidAgain},
         {"an unlimited level's moves, of its own keys alone",
          kUserFile,
          {"200", "15", "1", "d"},
@@ -798,9 +836,9 @@ TEST_F(OutOfItsDomain, TheMostThatTheConfigurationGivesIsWhole) {
          },
          firstUnlimitedLevelsMoves},
     };
-    const int most[] = {kMissionsMostCoins,  kBoxesMostCoins,    kPinatasMostEnergy, kJackpotBoosters,
-                        kMissionsMostMedals, kWeeksMedals,       kFirstRoundsGoal,   kFirstBanksMostCoins,
-                        kPotsMostCoins,      kUnlimitedMostMoves};
+    const int most[] = {kMissionsMostCoins,  kBoxesMostCoins,     kPinatasMostEnergy,  kJackpotBoosters,
+                        kMissionsMostMedals, kWeeksMedals,        kFirstRoundsGoal,    kFirstBanksMostCoins,
+                        kPotsMostCoins,      kMostThatABankHolds, kMostThatABankHolds, kUnlimitedMostMoves};
     for (std::size_t index = 0; index < std::size(cases); ++index) {
         const Case& row = cases[index];
         SCOPED_TRACE(row.what);

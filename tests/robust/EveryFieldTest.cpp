@@ -241,6 +241,8 @@ const OtherDomain kOtherDomains[] = {
     {FileConfig::kDataFileName_PinataPartyData, {"VTVK", "5"}, "2"},
     {FileConfig::kDataFileName_VideoAdData, {"VTVK", "c", kAnyKey, "VTVK", "5"}, "1", boosterKeys()},
     {"userdata", {"VTVK", "13", "VTVK", "5", kAnyKey}, "1", boosterKeys()},
+    // A coin pack, as the bank's discount product.
+    {FileConfig::kDataFileName_PiggyBank, {"VTVK", "c"}, "1"},
     // A text that names no version, as the version that made the unlimited levels' edition.
     {"userdata", {"VTVK", "200", "VTVK", "14"}, R"("x")"},
 };
@@ -410,6 +412,11 @@ const std::pair<std::string_view, Place> kOpenedPlaces[] = {
     // A booster's free window, held to one that the game opens.
     {"userdata", {"VTVK", "8", kAnyElement, "VTVK", "4"}},
     {"userdata", {"VTVK", "8", kAnyElement, "VTVK", "5"}},
+    // The bank's discount, and a bank bought again.
+    {FileConfig::kDataFileName_PiggyBank, {"VTVK", "a"}},
+    {FileConfig::kDataFileName_PiggyBank, {"VTVK", "b"}},
+    {FileConfig::kDataFileName_PiggyBank, {"VTVK", "c"}},
+    {FileConfig::kDataFileName_PiggyBank, {"VTVK", "e", 0}},
     // The unlimited levels' edition, played through and waiting for the next: its levels, its gifts, the version
     // that made it and its pause.
     {"userdata", {"VTVK", "200", "VTVK", "4"}},
@@ -869,6 +876,13 @@ protected:
         player.getSubmarineData()->onVideoAdDidCompleted();
         // A pre-booster free for a while, as a reward's minutes make it.
         player.addUnlimitedBooster(BoosterType::StripesAndBomb, kUnlimitedBoosterMinutes, false);
+        // The first bank filled, offered for a day at its discount and bought, and paid for again by a purchase that
+        // the store held back.
+        PiggyBankData& bank = *player.getPiggyBankData();
+        bank.addCoins(bank.getMaxCoins());
+        bank.checkDiscountActive();
+        bank.didPurchaseSuccess(bank.getDiscountProductID());
+        bank.didPurchaseSuccess(bank.getDiscountProductID());
         MergeData& merge = *DataManager::currentMergeData();
         merge.getEnergySaleData()->activeSale(EnergySaleType::OnePlusTwo);
         merge.getEnergyBoostData()->setEnergyBoost(EnergyBoost::Double);

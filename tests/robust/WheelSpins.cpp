@@ -9,6 +9,7 @@
 #include "app/user/VideoAdData.h"
 #include "engine/input/Menu.h"
 #include "engine/input/MenuItem.h"
+#include "engine/scene/View.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Random.h"
 #include "host/driver/Monkey.h"
@@ -19,6 +20,7 @@
 #include "liveops-ui/dailybonus/DailyBonusLayer.h"
 #include "liveops-ui/wheel/VideoSpinAlert.h"
 #include "liveops/bonuses/DailyBonusData.h"
+#include "store/piggy/PiggyBankOpenAlert.h"
 #include "ui/Kit.h"
 #include "ui/screen/AlertBoard.h"
 
@@ -79,19 +81,28 @@ bool claimsTheDaysGift(const AlertBoard* front) {
     return true;
 }
 
+/// Breaks the bank that a purchase bought where its dialog stands in front asking for that, as a player must before
+/// its "Claim" shows: a tap on the pig, which counts once the dialog's entrance is over.
+bool breaksTheBank(const AlertBoard* front) {
+    if (!dynamic_cast<const PiggyBankOpenAlert*>(front) || !player::find(gameText("PiggyBank.info_7"))) return false;
+    player::tap(View::center());
+    player::wait(kReaction);
+    return true;
+}
+
 /// Leaves what the hub's chain puts in front of it as a player who wants the wheel does, one thing at a time, until the
 /// wheel comes or the chain has ended and the hub takes input: each notice, and a screen that the chain pushes over the
 /// hub (the endless treasure's), by the back key, or, where that keeps a notice (a pending purchase's thanks, one still
-/// coming in), by the notice's own "Claim" once that takes taps; the day's gift is claimed where it waits. Nothing else
-/// is tapped meanwhile. The hub takes no tap while its chain runs, between two notices and under a pushed screen as
-/// well, and a "Claim" that is not the front notice's own button (a star challenge's stage reached before the challenge
-/// is bought, which shows a tip, a button of the hub under the shade) answers nothing: a walk that taps either in place
-/// of the back key stands before a notice or a screen that no one leaves.
+/// coming in), by the notice's own "Claim" once that takes taps; the day's gift is claimed where it waits, and a bank
+/// bought is broken. Nothing else is tapped meanwhile. The hub takes no tap while its chain runs, between two notices
+/// and under a pushed screen as well, and a "Claim" that is not the front notice's own button (a star challenge's stage
+/// reached before the challenge is bought, which shows a tip, a button of the hub under the shade) answers nothing: a
+/// walk that taps either in place of the back key stands before a notice or a screen that no one leaves.
 bool clearTheWay() {
     for (const double end = Clock::steady() + kNoticesSeconds; Clock::steady() < end;) {
         if (player::find<VideoSpinAlert>() || host::isHome()) return true;
         const Weak<AlertBoard> front(player::find<AlertBoard>());
-        if (claimsTheDaysGift(front.get())) continue;
+        if (claimsTheDaysGift(front.get()) || breaksTheBank(front.get())) continue;
         player::pressBack();
         player::wait(kReaction);
         if (!front.get() || front.get() != player::find<AlertBoard>()) continue;

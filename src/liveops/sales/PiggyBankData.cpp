@@ -39,6 +39,14 @@ constexpr int kDiscountPause = 7 * kSecondsPerDay;
 constexpr int kLowDiscountLevel = 100;
 constexpr int kHighDiscountLevel = 300;
 
+/// The most coins that a bank of any tier holds: what the last bank broken, or one bought again, held at most.
+int mostThatABankHolds() {
+    int most = 0;
+    for (int tier = kFirstTier; tier <= kTopTier; ++tier)
+        most = std::max(most, DataConfig::shareInstance()->getPiggyBankCfg(tier)->getMaxCoins());
+    return most;
+}
+
 }  // namespace
 
 PiggyBankData::PiggyBankData() : Coded(FileConfig::kDataFileName_PiggyBank) {}
@@ -81,6 +89,18 @@ void PiggyBankData::holdToTheTiersMost(const VTCoder& coder) {
     if (!cfg || savedCoins_ <= cfg->getMaxCoins()) return;
     coder.noteDamage(kCoderKey_SavedCoins, "is above what its bank holds", std::to_string(cfg->getMaxCoins()));
     savedCoins_ = cfg->getMaxCoins();
+}
+
+/// The coins of the last bank broken and of each bank bought again are a bank's, which a purchase pays: more than a
+/// bank of any tier holds is no count that the game wrote, and pays nothing.
+void PiggyBankData::holdToWhatABankHolds(const VTCoder& coder) {
+    const int most = mostThatABankHolds();
+    if (openedCoins_ > most) {
+        coder.noteDamage(kCoderKey_OpenedCoins, "is above what a bank holds", "0");
+        openedCoins_ = 0;
+    }
+    if (std::erase_if(boughtAgain_, [most](int coins) { return coins < 0 || coins > most; }) > 0)
+        coder.noteDamage(kCoderKey_BoughtAgain, "holds coins beyond what a bank holds");
 }
 
 PiggyBankDeposit PiggyBankData::deposit(int newStars, LevelDifficulty difficulty) {
@@ -173,10 +193,7 @@ void PiggyBankData::code(Fields& fields) {
                  IAPProductID::None, IAPProductID::None);
     fields.count(kCoderKey_OpenedCoins, openedCoins_, 0);
     fields.numbers(kCoderKey_BoughtAgain, boughtAgain_);
-    // The coins of each bank bought again.
-    if (fields.isReading() &&
-        std::erase_if(boughtAgain_, [](int coins) { return coins < 0 || coins > kMostCount; }) > 0)
-        fields.coder()->noteDamage(kCoderKey_BoughtAgain, "holds coins beyond a count");
+    if (fields.isReading()) holdToWhatABankHolds(*fields.coder());
 
     if (fields.isReading() && piggyID_ == 0) state_ = PiggyBankState::Inactive;
     // Before there were tiers, the one bank was either locked or running.

@@ -73,6 +73,7 @@ public:
 private:
     void code(Fields& fields) override;
     void holdToTheTiersMost(const VTCoder& coder);
+    void holdToWhatABankHolds(const VTCoder& coder);
     int nextTier() const;
     /// Running, not bought and full enough to be bought with that product.
     bool isOnSale(IAPProductID product) const;
