@@ -45,8 +45,8 @@
 #include "core/values/VTData.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Files.h"
-#include "level/config/CfgText.h"
 #include "level/LevelTypes.h"
+#include "level/config/CfgText.h"
 #include "liveops/Reward.h"
 #include "liveops/bonuses/DailyBonusCfg.h"
 #include "liveops/bonuses/DailyBonusData.h"
@@ -1439,6 +1439,7 @@ std::map<Goods::Good, int> goodsOf(const RewardCounts& gift) {
     for (const auto& [type, count] : gift) {
         if (type == RewardType::Coins) goods[Goods::Coins] += count;
         if (type == RewardType::UnlimitedLives) goods[Goods::UnlimitedLives] += count;
+        if (isUnlimitedBoosterReward(type)) goods[Goods::UnlimitedBoosters] += count;
         if (const std::optional<Goods::Good> booster = boosterGoodOf(type)) goods[*booster] += count;
     }
     return goods;
