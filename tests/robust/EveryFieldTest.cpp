@@ -769,7 +769,7 @@ const std::pair<std::string_view, int> kPartsOfLargeFiles[] = {
     {FileConfig::kDataFileName_Mission, 6},
     {FileConfig::kDataFileName_EndlessSale, 6},
     {"leveldata_1", 2},
-    {"userdata", 2},
+    {"userdata", 4},
     {FileConfig::kDataFileName_PinataPartyData, 2},
 };
 
