@@ -83,6 +83,7 @@
 #include "merge/pinata/PinataPartyData.h"
 #include "merge/storage/MergeInventoryData.h"
 #include "merge/storage/MergeTilePageData.h"
+#include "platform/analytics/TAIds.h"
 #include "platform/purchases/IAPIds.h"
 #include "platform/purchases/IAPTransaction.h"
 #include "robust/Launched.h"
@@ -376,7 +377,7 @@ const OtherValueAt kOtherValues[] = {
 /// the player has won in the race's round; the energy sale's
 /// purchases, the merge energy's timer, the inventory's slots, items and tools, the store's shelf and its renewal, the
 /// pinatas' boost and smashes; the town's level and the bakery's; the box that opens, the producers put away and the
-/// items in flight.
+/// items in flight; the lucky coupon's window and kind; and the missions claimed and the missions' boxes.
 const std::pair<std::string_view, Place> kOpenedPlaces[] = {
     {"racechallenge", {"VTVK", "9", "VTVK", "3", 0, "VTVK", "7"}},
     {"holidaysaledata", {"VTVK", "5", kAnyElement}},
@@ -424,6 +425,11 @@ const std::pair<std::string_view, Place> kOpenedPlaces[] = {
     {"userdata", {"VTVK", "200", "VTVK", "12"}},
     {"userdata", {"VTVK", "200", "VTVK", "14"}},
     {"userdata", {"VTVK", "200", "VTVK", "15", kAnyKey, "d"}},
+    {"luckycoupondata", {"VTVK", "2"}},
+    {"luckycoupondata", {"VTVK", "3"}},
+    {"luckycoupondata", {"VTVK", "8"}},
+    {FileConfig::kDataFileName_Mission, {"VTVK", "5", kAnyElement, "VTVK", "2", kAnyElement, "VTVK", "6"}},
+    {FileConfig::kDataFileName_Mission, {"VTVK", "7"}},
 };
 
 /// Places that the launch settles whatever they hold: a challenge level left half played costs its energy then, and its
@@ -883,6 +889,16 @@ protected:
         bank.checkDiscountActive();
         bank.didPurchaseSuccess(bank.getDiscountProductID());
         bank.didPurchaseSuccess(bank.getDiscountProductID());
+        // A lucky coupon offered and running, under which the coupon's purchase above was asked.
+        purchases.getLuckyCouponData()->checkActive();
+        // The missions of the first days done and claimed, paid as their dialog pays them: their medals open the first
+        // box, which is claimed, and count toward the second. A player below the level that opens them has none.
+        MissionData& missions = *player.getMissionData();
+        if (missions.isActive()) {
+            for (int day = 1; day <= kDaysOfMissionsDone; ++day) claimEveryMission(player, missions, day);
+            player.claimRewards(missions.getBoxRewards(kFirstBox), TACoinBonus::Mission, false);
+            missions.claimBox(kFirstBox);
+        }
         MergeData& merge = *DataManager::currentMergeData();
         merge.getEnergySaleData()->activeSale(EnergySaleType::OnePlusTwo);
         merge.getEnergyBoostData()->setEnergyBoost(EnergyBoost::Double);
@@ -971,6 +987,17 @@ protected:
         page.dataChanged();
     }
 
+    /// Opens the day's missions, brings each to its target and claims it, paying its reward.
+    static void claimEveryMission(UserData& player, MissionData& missions, int day) {
+        MissionGroup& group = *missions.getMissionGroup(day);
+        group.unlock();
+        for (const Mission* mission : group.getMissions()) {
+            missions.collect(mission->getMissionID(), mission->getTarget() - mission->getCount());
+            missions.cliamMission(day, mission->getMissionID());
+            if (Reward* reward = mission->getReward()) player.claimReward(reward, TACoinBonus::Mission, false);
+        }
+    }
+
     static constexpr AvatarID kAvatar = 5;
     static constexpr int kFrame = 1001;
     static constexpr int kBats = 3;
@@ -995,6 +1022,9 @@ protected:
     static constexpr int kFreeCells = 2;
     static constexpr int kFreeSteps = 2;
     static constexpr int kUnlimitedBoosterMinutes = 60;
+    /// Days whose medals reach the first box and not the second.
+    static constexpr int kDaysOfMissionsDone = 3;
+    static constexpr int kFirstBox = 1;
 
     /// Reads the two copies as a launch does, in a step whose writes are then forgotten.
     Read read(const std::string& mainBytes, const std::string& backupBytes) const {
