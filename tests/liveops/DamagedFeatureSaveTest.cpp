@@ -134,6 +134,13 @@ protected:
     }
     static int firstBoxsCoins() { return missions()->getBoxRewards(1).at(0)->getCount(); }
     static int missionsMedals() { return missions()->getMissionGroup(1)->getMissions().at(0)->getMedals(); }
+    /// The first day's login mission counted and claimed, which pays its medals.
+    static void claimTheLogin() {
+        openMissions();
+        missions()->checkLoginMission();
+        missions()->cliamMission(1, MissionID::Login);
+        ASSERT_EQ(missions()->getMedals(), kLoginsMedals);
+    }
     /// The first booster that the user file holds, which level 10 unlocked with its gift of three.
     static int firstBoosters() { return user()->getBoosterWithType(BoosterType::StripesAndBomb)->getCount(); }
     static constexpr int kUnlockGift = 3;
@@ -255,9 +262,9 @@ protected:
     static constexpr int kBoxesMostCoins = 600;
     static constexpr int kPinatasMostEnergy = 150;
     static constexpr int kEndlessCellsMostCoins = 20000;
-    /// The most medals that a mission pays, and what the week's missions pay in all.
+    /// The most medals that a mission pays, and what the first day's login mission pays.
     static constexpr int kMissionsMostMedals = 20;
-    static constexpr int kWeeksMedals = 305;
+    static constexpr int kLoginsMedals = 5;
     /// A login mission asks for one to seven days, a box for 50 to 200 medals, a pinata for 20 to 400 smashes.
     static constexpr int kMostDaysOfLogin = 7;
     static constexpr int kBoxesMostMedals = 200;
@@ -508,13 +515,13 @@ protected:
          openMissions,
          missionsMedals,
          kMissionsMostMedals},
-        {"a week of missions paying one medal above what they pay in all",
+        {"a medal more than the claimed missions paid",
          "missiondata",
          {"6"},
-         "306",
-         openMissions,
+         "6",
+         claimTheLogin,
          [] { return missions()->getMedals(); },
-         kWeeksMedals},
+         kLoginsMedals},
         {"a booster locked past the level that unlocks it",
          kUserFile,
          {"8", "0", "3"},
@@ -817,8 +824,14 @@ TEST_F(OutOfItsDomain, TheMostThatTheConfigurationGivesIsWhole) {
          [] { pinataParty()->active(deviceNow(), deviceNow() + kDay); },
          firstPinatasEnergy},
         {"a jackpot", kVideoFile, {"c", "5", "5"}, R"({"1": 200, "21": 60, "36": 1})", [] {}, jackpotBoosters},
+        // Before the login mission pays more medals.
+        {"the claimed missions' medals",
+         "missiondata",
+         {"6"},
+         "5",
+         claimTheLogin,
+         [] { return missions()->getMedals(); }},
         {"a mission's medals", "missiondata", {"5", "0", "2", "0", "4"}, "20", openMissions, missionsMedals},
-        {"the week's medals", "missiondata", {"6"}, "305", openMissions, [] { return missions()->getMedals(); }},
         {"a race's goal", "racechallenge", {"9", "4"}, "8", joinRace, raceGoal},
         {"a piggy bank", "piggybankdata", {"1"}, "4000", openBank, banksCoins},
         {"a dream ladder's pot", kUserFile, {"600", "11"}, R"("1:9500")", fillPot, potsCoins},
@@ -836,9 +849,9 @@ TEST_F(OutOfItsDomain, TheMostThatTheConfigurationGivesIsWhole) {
          },
          firstUnlimitedLevelsMoves},
     };
-    const int most[] = {kMissionsMostCoins,  kBoxesMostCoins,     kPinatasMostEnergy,  kJackpotBoosters,
-                        kMissionsMostMedals, kWeeksMedals,        kFirstRoundsGoal,    kFirstBanksMostCoins,
-                        kPotsMostCoins,      kMostThatABankHolds, kMostThatABankHolds, kUnlimitedMostMoves};
+    const int most[] = {kMissionsMostCoins, kBoxesMostCoins,     kPinatasMostEnergy,  kJackpotBoosters,
+                        kLoginsMedals,      kMissionsMostMedals, kFirstRoundsGoal,    kFirstBanksMostCoins,
+                        kPotsMostCoins,     kMostThatABankHolds, kMostThatABankHolds, kUnlimitedMostMoves};
     for (std::size_t index = 0; index < std::size(cases); ++index) {
         const Case& row = cases[index];
         SCOPED_TRACE(row.what);

@@ -355,6 +355,23 @@ std::optional<std::string> aProducerBelowItsTop(const Value& root, const Place& 
     return "\"" + std::to_string(producer->getItemID()) + "|" + std::to_string(producer->getItemLevel() - 1) + "\"";
 }
 
+/// More medals than the claimed missions paid.
+std::optional<std::string> moreThanTheClaimedMissionsPaid(const Value& root, const Place&) {
+    const Value* days = at(const_cast<Value&>(root), {"VTVK", "5"});
+    if (!days || !days->IsArray()) return std::nullopt;
+    int medals = 0;
+    for (const Value& day : days->GetArray()) {
+        const Value* missions = at(const_cast<Value&>(day), {"VTVK", "2"});
+        if (!missions || !missions->IsArray()) continue;
+        for (const Value& mission : missions->GetArray()) {
+            const Value* claimed = at(const_cast<Value&>(mission), {"VTVK", "6"});
+            const Value* paid = at(const_cast<Value&>(mission), {"VTVK", "4"});
+            if (claimed && claimed->IsTrue() && paid && paid->IsInt()) medals += paid->GetInt();
+        }
+    }
+    return std::to_string(medals + 1);
+}
+
 struct OtherValueAt {
     std::string_view file;
     Place place;
@@ -367,6 +384,7 @@ const OtherValueAt kOtherValues[] = {
     {FileConfig::kDataFileName_Merge, {"VTVK", "5", "VTVK", "1", kAnyElement, "VTVK", "5"}, wholeWorthOfSpareItems},
     {FileConfig::kDataFileName_Merge, {"VTVK", "1", "VTVK", "3"}, aTileOfNoBox},
     {FileConfig::kDataFileName_Merge, {"VTVK", "6", "VTVK", "4"}, aProducerBelowItsTop},
+    {FileConfig::kDataFileName_Mission, {"VTVK", "6"}, moreThanTheClaimedMissionsPaid},
 };
 
 /// Places that play leaves out and that `openWhatPlayLeftShut` fills, or that the player holds anyway, whose rules the

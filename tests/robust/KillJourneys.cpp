@@ -1,5 +1,9 @@
 #include "robust/KillJourneys.h"
 
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
 #include <stdexcept>
 
 namespace plumvale {
@@ -434,9 +438,32 @@ const std::string kUpToTheMission = "wait 8\nhome 60\ntap MissionItem\nwait 3\n"
 const std::string kUpToTheBox = kUpToTheMission + "tap Claim\nwait 4\ntap 133 645\nwait 3\n";
 const std::string kScript = kUpToTheBox + "tap Claim\nwait 4\n";
 
-/// The medals are field 6 of the missions' file.
-void setMedals(const std::string& data, int medals) {
-    setSavedNumber(data + "/Data/missiondata.bin", R"re("6":(\d+))re", medals);
+/// The missions of the days after the first claimed in order, as the days of play before the journey's leave them,
+/// until their medals are as many as the first box asks but for the login's: the days are field 5 of the missions'
+/// file, a day's missions its field 2, a mission's medals its field 4 and its claim field 6, the week's medals field 6.
+void claimTheMissionsBeforeTheBox(const std::string& data) {
+    constexpr int kMedalsBefore = kFirstBoxMedals - kLoginMedals;
+    editSave(data + "/Data/missiondata.bin", [&](std::string& json) {
+        rapidjson::Document save;
+        save.Parse(json.c_str());
+        rapidjson::Value& week = save["VTVK"];
+        int medals = 0;
+        for (rapidjson::Value& day : week["5"].GetArray()) {
+            if (day["VTVK"]["1"].GetInt() == 1) continue;
+            for (rapidjson::Value& mission : day["VTVK"]["2"].GetArray()) {
+                if (medals >= kMedalsBefore) break;
+                medals += mission["VTVK"]["4"].GetInt();
+                mission["VTVK"].AddMember("6", true, save.GetAllocator());
+            }
+        }
+        if (medals < kMedalsBefore || medals >= kFirstBoxMedals)
+            throw std::runtime_error("the missions claimed pay " + std::to_string(medals) + " medals");
+        week["6"].SetInt(medals);
+        rapidjson::StringBuffer text;
+        rapidjson::Writer<rapidjson::StringBuffer> writer(text);
+        save.Accept(writer);
+        json = text.GetString();
+    });
 }
 
 JourneyPlan plan() {
@@ -445,7 +472,7 @@ JourneyPlan plan() {
         "level 80\nback\nuntil MainMenuLayer 30\nwait 8\nhome 60\ntap MissionItem\nwait 3\nhome 30\n"
         "wait 2\n",
         kQuiet, kScript);
-    plan.prepare = [](const std::string& data) { setMedals(data, kFirstBoxMedals - kLoginMedals); };
+    plan.prepare = claimTheMissionsBeforeTheBox;
     return plan;
 }
 

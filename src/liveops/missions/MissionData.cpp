@@ -176,13 +176,15 @@ std::vector<TrackedRecord*> MissionData::trackedParts() const {
     return parts;
 }
 
-/// What the week's missions pay in medals, all of them claimed; any number without a configured one.
-int MissionData::mostMedals() {
-    const std::vector<const MissionCfg*> missions = configuredMissions();
-    if (missions.empty()) return kMostCount;
-    int most = 0;
-    for (const MissionCfg* cfg : missions) most = heldCount(most, std::max(cfg->getMedals(), 0));
-    return most;
+/// The medals are those that the claimed missions paid: more would open a box that no mission earned.
+int MissionData::claimedMedals() const {
+    int medals = 0;
+    for (const auto& [day, group] : groups_) {
+        for (const Mission* mission : group->getMissions()) {
+            if (mission->isClaimed()) medals = heldCount(medals, mission->getMedals());
+        }
+    }
+    return medals;
 }
 
 void MissionData::code(Fields& fields) {
@@ -190,7 +192,7 @@ void MissionData::code(Fields& fields) {
     fields.positive(kCoderKey_AutoShowTime, autoShowTime_);
     fields.flag(kCoderKey_Finished, finished_);
     fields.records(kCoderKey_MissionGroups, groups_, &MissionGroup::getDay);
-    fields.bounded(kCoderKey_Medals, medals_, 0, fields.isReading() ? mostMedals() : kMostCount);
+    fields.bounded(kCoderKey_Medals, medals_, 0, fields.isReading() ? claimedMedals() : kMostCount);
     fields.records(kCoderKey_BoxCfgs, boxes_, &MissionBoxCfg::getIndex);
     fields.positive(kCoderKey_LoginTime, loginTime_);
     fields.refuseBeforeAnyServer(kCoderKey_LoginTime, loginTime_);

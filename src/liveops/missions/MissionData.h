@@ -64,7 +64,7 @@ public:
 
 private:
     void code(Fields& fields) override;
-    static int mostMedals();
+    int claimedMedals() const;
     std::vector<TrackedRecord*> trackedParts() const override;
     void active(double now);
     /// Whether the week ends further off than a week: a server clock that ran ahead once opened it. Such a week is
