@@ -23,6 +23,7 @@
 #include "liveops/race/RaceRound.h"
 #include "merge/MergeData.h"
 #include "merge/MergeItemCollection.h"
+#include "platform/purchases/IAPTransaction.h"
 #include "support/DamagedSave.h"
 #include "support/LogCapture.h"
 
@@ -141,6 +142,19 @@ protected:
         missions()->cliamMission(1, MissionID::Login);
         ASSERT_EQ(missions()->getMedals(), kLoginsMedals);
     }
+    static LuckyCouponData* coupon() { return user()->getPurchaseData()->getLuckyCouponData(); }
+    /// A coupon offered, for the smallest coupon to a player who has paid or the largest to one who has not, and a
+    /// purchase asked under it that the store has not answered.
+    static void askUnderACoupon(bool hasPaid) {
+        reachLevel(kCouponUnlockLevel + 1);
+        if (hasPaid) {
+            user()->getPurchaseData()->onCompletedPurchase(
+                IAPTransaction::create("earlier", IAPProductID::UnlimitedLives2HR));
+        }
+        coupon()->checkActive();
+        coupon()->beganPurchase(IAPProductID::Coins1, coupon()->getCouponType());
+    }
+    static int purchasesCoupon() { return static_cast<int>(coupon()->getPurchasingCouponType()); }
     /// The first booster that the user file holds, which level 10 unlocked with its gift of three.
     static int firstBoosters() { return user()->getBoosterWithType(BoosterType::StripesAndBomb)->getCount(); }
     static constexpr int kUnlockGift = 3;
@@ -522,6 +536,13 @@ protected:
          claimTheLogin,
          [] { return missions()->getMedals(); },
          kLoginsMedals},
+        {"a purchase asked under a coupon above the one offered",
+         "luckycoupondata",
+         {"7"},
+         "2",
+         [] { askUnderACoupon(true); },
+         purchasesCoupon,
+         static_cast<int>(LuckyCouponType::Plus50)},
         {"a booster locked past the level that unlocks it",
          kUserFile,
          {"8", "0", "3"},
@@ -832,6 +853,8 @@ TEST_F(OutOfItsDomain, TheMostThatTheConfigurationGivesIsWhole) {
          claimTheLogin,
          [] { return missions()->getMedals(); }},
         {"a mission's medals", "missiondata", {"5", "0", "2", "0", "4"}, "20", openMissions, missionsMedals},
+        // An earlier coupon's, below the one offered.
+        {"a purchase's coupon", "luckycoupondata", {"7"}, "3", [] { askUnderACoupon(false); }, purchasesCoupon},
         {"a race's goal", "racechallenge", {"9", "4"}, "8", joinRace, raceGoal},
         {"a piggy bank", "piggybankdata", {"1"}, "4000", openBank, banksCoins},
         {"a dream ladder's pot", kUserFile, {"600", "11"}, R"("1:9500")", fillPot, potsCoins},
@@ -849,9 +872,19 @@ TEST_F(OutOfItsDomain, TheMostThatTheConfigurationGivesIsWhole) {
          },
          firstUnlimitedLevelsMoves},
     };
-    const int most[] = {kMissionsMostCoins, kBoxesMostCoins,     kPinatasMostEnergy,  kJackpotBoosters,
-                        kLoginsMedals,      kMissionsMostMedals, kFirstRoundsGoal,    kFirstBanksMostCoins,
-                        kPotsMostCoins,     kMostThatABankHolds, kMostThatABankHolds, kUnlimitedMostMoves};
+    const int most[] = {kMissionsMostCoins,
+                        kBoxesMostCoins,
+                        kPinatasMostEnergy,
+                        kJackpotBoosters,
+                        kLoginsMedals,
+                        kMissionsMostMedals,
+                        static_cast<int>(LuckyCouponType::Plus150),
+                        kFirstRoundsGoal,
+                        kFirstBanksMostCoins,
+                        kPotsMostCoins,
+                        kMostThatABankHolds,
+                        kMostThatABankHolds,
+                        kUnlimitedMostMoves};
     for (std::size_t index = 0; index < std::size(cases); ++index) {
         const Case& row = cases[index];
         SCOPED_TRACE(row.what);

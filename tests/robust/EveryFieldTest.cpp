@@ -355,6 +355,14 @@ std::optional<std::string> aProducerBelowItsTop(const Value& root, const Place& 
     return "\"" + std::to_string(producer->getItemID()) + "|" + std::to_string(producer->getItemLevel() - 1) + "\"";
 }
 
+/// A coupon above the one offered, for a purchase asked under it.
+std::optional<std::string> aCouponAboveTheOffered(const Value& root, const Place&) {
+    const Value* offered = at(const_cast<Value&>(root), {"VTVK", "3"});
+    if (!offered || !offered->IsInt() || offered->GetInt() >= static_cast<int>(LuckyCouponType::Plus200))
+        return std::nullopt;
+    return std::to_string(offered->GetInt() + 1);
+}
+
 /// More medals than the claimed missions paid.
 std::optional<std::string> moreThanTheClaimedMissionsPaid(const Value& root, const Place&) {
     const Value* days = at(const_cast<Value&>(root), {"VTVK", "5"});
@@ -384,6 +392,7 @@ const OtherValueAt kOtherValues[] = {
     {FileConfig::kDataFileName_Merge, {"VTVK", "5", "VTVK", "1", kAnyElement, "VTVK", "5"}, wholeWorthOfSpareItems},
     {FileConfig::kDataFileName_Merge, {"VTVK", "1", "VTVK", "3"}, aTileOfNoBox},
     {FileConfig::kDataFileName_Merge, {"VTVK", "6", "VTVK", "4"}, aProducerBelowItsTop},
+    {"luckycoupondata", {"VTVK", "7"}, aCouponAboveTheOffered},
     {FileConfig::kDataFileName_Mission, {"VTVK", "6"}, moreThanTheClaimedMissionsPaid},
 };
 

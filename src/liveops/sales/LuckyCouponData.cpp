@@ -104,6 +104,17 @@ void LuckyCouponData::code(Fields& fields) {
     fields.known(kCoderKey_PurchasingProductID, purchasingProductID_, productOrNoneOf(IAPProductCfg::takesCoupon),
                  IAPProductID::None, IAPProductID::None);
     fields.known(kCoderKey_PurchasingCouponType, purchasingCouponType_, isCouponType, None, None);
+    if (fields.isReading()) holdToTheCouponOffered(*fields.coder());
+}
+
+/// A purchase is asked under the coupon that runs, and the next coupon is larger only after one that no purchase used,
+/// which leaves no mark: so a mark's coupon is never above the coupon offered last, and one above would raise the
+/// purchase's coins by more than any coupon that the player was given.
+void LuckyCouponData::holdToTheCouponOffered(const VTCoder& coder) {
+    if (purchasingCouponType_ <= couponType_) return;
+    purchasingCouponType_ = couponType_;
+    coder.noteDamage(kCoderKey_PurchasingCouponType, "is above the coupon offered",
+                     std::to_string(static_cast<int>(couponType_)));
 }
 
 }  // namespace plumvale

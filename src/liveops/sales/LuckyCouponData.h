@@ -47,6 +47,7 @@ private:
     LuckyCouponType nextCouponType() const;
     /// Notes the coupon of the purchase that has begun: only `beganPurchase` knows when one has.
     void setPurchasing(IAPProductID product, LuckyCouponType type);
+    void holdToTheCouponOffered(const VTCoder& coder);
 
     IAPProductID purchasingProductID_ = IAPProductID::None;
     LuckyCouponType purchasingCouponType_ = LuckyCouponType::None;
