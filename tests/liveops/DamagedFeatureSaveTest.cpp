@@ -13,6 +13,7 @@
 #include "core/json/VTJson.h"
 #include "core/values/Counts.h"
 #include "level/boosters/Booster.h"
+#include "level/goals/LevelStar.h"
 #include "liveops/LiveOpsTest.h"
 #include "liveops/common/Lookup.h"
 #include "liveops/modes/DreamlandData.h"
@@ -260,6 +261,11 @@ protected:
         reachLevel(91);
         challenge()->checkActive();
         ASSERT_GT(challenge()->getMaxStage(), 0);
+    }
+    /// A win's stars waiting for the hub to fly them in.
+    static void winStarsOfTheChallenge(int stars) {
+        openChallenge();
+        challenge()->collectStars(stars);
     }
 
     /// What the package gives: ten stages to each challenge, a goal of 8 levels to the boat race's first round, which
@@ -543,6 +549,13 @@ protected:
          [] { askUnderACoupon(true); },
          purchasesCoupon,
          static_cast<int>(LuckyCouponType::Plus50)},
+        {"a win's stars waiting, one above what a level gives",
+         "starchallengedata",
+         {"11"},
+         "4",
+         [] { winStarsOfTheChallenge(1); },
+         [] { return challenge()->getAddStars(); },
+         kMaxLevelStars},
         {"a booster locked past the level that unlocks it",
          kUserFile,
          {"8", "0", "3"},
@@ -855,6 +868,12 @@ TEST_F(OutOfItsDomain, TheMostThatTheConfigurationGivesIsWhole) {
         {"a mission's medals", "missiondata", {"5", "0", "2", "0", "4"}, "20", openMissions, missionsMedals},
         // An earlier coupon's, below the one offered.
         {"a purchase's coupon", "luckycoupondata", {"7"}, "3", [] { askUnderACoupon(false); }, purchasesCoupon},
+        {"a win's stars",
+         "starchallengedata",
+         {"11"},
+         "3",
+         [] { winStarsOfTheChallenge(1); },
+         [] { return challenge()->getAddStars(); }},
         {"a race's goal", "racechallenge", {"9", "4"}, "8", joinRace, raceGoal},
         {"a piggy bank", "piggybankdata", {"1"}, "4000", openBank, banksCoins},
         {"a dream ladder's pot", kUserFile, {"600", "11"}, R"("1:9500")", fillPot, potsCoins},
@@ -879,6 +898,7 @@ TEST_F(OutOfItsDomain, TheMostThatTheConfigurationGivesIsWhole) {
                         kLoginsMedals,
                         kMissionsMostMedals,
                         static_cast<int>(LuckyCouponType::Plus150),
+                        kMaxLevelStars,
                         kFirstRoundsGoal,
                         kFirstBanksMostCoins,
                         kPotsMostCoins,

@@ -47,6 +47,7 @@
 #include "engine/system/Files.h"
 #include "level/LevelTypes.h"
 #include "level/config/CfgText.h"
+#include "level/goals/LevelStar.h"
 #include "liveops/Reward.h"
 #include "liveops/bonuses/DailyBonusCfg.h"
 #include "liveops/bonuses/DailyBonusData.h"
@@ -404,7 +405,8 @@ const OtherValueAt kOtherValues[] = {
 /// the player has won in the race's round; the energy sale's
 /// purchases, the merge energy's timer, the inventory's slots, items and tools, the store's shelf and its renewal, the
 /// pinatas' boost and smashes; the town's level and the bakery's; the box that opens, the producers put away and the
-/// items in flight; the lucky coupon's window and kind; and the missions claimed and the missions' boxes.
+/// items in flight; the lucky coupon's window and kind; the missions claimed and their boxes; and the star challenge
+/// bought, with a win's stars waiting.
 const std::pair<std::string_view, Place> kOpenedPlaces[] = {
     {"racechallenge", {"VTVK", "9", "VTVK", "3", 0, "VTVK", "7"}},
     {"holidaysaledata", {"VTVK", "5", kAnyElement}},
@@ -457,6 +459,8 @@ const std::pair<std::string_view, Place> kOpenedPlaces[] = {
     {"luckycoupondata", {"VTVK", "8"}},
     {FileConfig::kDataFileName_Mission, {"VTVK", "5", kAnyElement, "VTVK", "2", kAnyElement, "VTVK", "6"}},
     {FileConfig::kDataFileName_Mission, {"VTVK", "7"}},
+    {FileConfig::kDataFileName_StarChallenge, {"VTVK", "6"}},
+    {FileConfig::kDataFileName_StarChallenge, {"VTVK", "11"}},
 };
 
 /// Places that the launch settles whatever they hold: a challenge level left half played costs its energy then, and its
@@ -919,12 +923,17 @@ protected:
         // A lucky coupon offered and running, under which the coupon's purchase above was asked.
         purchases.getLuckyCouponData()->checkActive();
         // The missions of the first days done and claimed, paid as their dialog pays them: their medals open the first
-        // box, which is claimed, and count toward the second. A player below the level that opens them has none.
+        // box, which is claimed, and count toward the second. The star challenge bought, and a win's stars waiting for
+        // the hub to fly them in. A player below the levels that open them has neither.
         MissionData& missions = *player.getMissionData();
         if (missions.isActive()) {
             for (int day = 1; day <= kDaysOfMissionsDone; ++day) claimEveryMission(player, missions, day);
             player.claimRewards(missions.getBoxRewards(kFirstBox), TACoinBonus::Mission, false);
             missions.claimBox(kFirstBox);
+        }
+        if (StarChallengeData& challenge = *player.getStarChallengeData(); challenge.isActive()) {
+            challenge.didPurchased();
+            challenge.collectStars(kMaxLevelStars);
         }
         MergeData& merge = *DataManager::currentMergeData();
         merge.getEnergySaleData()->activeSale(EnergySaleType::OnePlusTwo);

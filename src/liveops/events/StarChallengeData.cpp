@@ -2,6 +2,7 @@
 
 #include "app/config/DataConfig.h"
 #include "app/save/FileConfig.h"
+#include "level/goals/LevelStar.h"
 #include "liveops/common/Lookup.h"
 #include "liveops/common/Player.h"
 #include "liveops/common/SavedDomains.h"
@@ -128,7 +129,8 @@ void StarChallengeData::code(Fields& fields) {
     fields.joined(kCoderKey_ClaimedRewards, claimedStages_, ",");
     fields.record(kCoderKey_Cfg, cfg_);
     boundedPositive(fields, kCoderKey_Discount, discount_, 0, kValueMultiple);
-    fields.count(kCoderKey_AddStars, addStars_, 0);
+    // The stars that wait are those of one win.
+    fields.bounded(kCoderKey_AddStars, addStars_, 0, kMaxLevelStars, 0);
     if (fields.isReading() &&
         std::erase_if(claimedStages_, [this](int stage) { return stage < 1 || stage > getMaxStage(); }))
         fields.coder()->noteDamage(kCoderKey_ClaimedRewards, "names a stage that the challenge lacks");
