@@ -887,9 +887,8 @@ protected:
         purchases.getPlayOnOfferData()->checkActive();
         purchases.getWeekendSaleData()->checkActive();
         purchases.getHolidaySaleData()->activeHolidaySale(HolidaySaleID::NewYear);
-        // A coupon's purchase left unanswered, coins in the bank, the season's medals shown, a star challenge's first
-        // stage claimed and a chest's video coins drawn.
-        purchases.getLuckyCouponData()->beganPurchase(IAPProductID::Coins1, LuckyCouponType::Plus50);
+        // Coins in the bank, the season's medals shown, a star challenge's first stage claimed and a chest's video
+        // coins drawn.
         player.getPiggyBankData()->addCoins(kPiggyCoins);
         TreasureSeasonData& season = *player.getTreasureSeasonData();
         season.setCurrentMedals(season.getMedalCount());
@@ -920,8 +919,12 @@ protected:
         bank.checkDiscountActive();
         bank.didPurchaseSuccess(bank.getDiscountProductID());
         bank.didPurchaseSuccess(bank.getDiscountProductID());
-        // A lucky coupon offered and running, under which the coupon's purchase above was asked.
-        purchases.getLuckyCouponData()->checkActive();
+        // A lucky coupon offered and running, and a purchase asked under it left unanswered. A player whom no coupon
+        // is offered asks none.
+        LuckyCouponData& coupon = *purchases.getLuckyCouponData();
+        coupon.checkActive();
+        if (coupon.getCouponType() != LuckyCouponType::None)
+            coupon.beganPurchase(IAPProductID::Coins1, coupon.getCouponType());
         // The missions of the first days done and claimed, paid as their dialog pays them: their medals open the first
         // box, which is claimed, and count toward the second. The star challenge bought, and a win's stars waiting for
         // the hub to fly them in. A player below the levels that open them has neither.
