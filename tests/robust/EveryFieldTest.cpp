@@ -78,6 +78,8 @@
 #include "merge/economy/MergeEnergyData.h"
 #include "merge/economy/MergeEnergySaleData.h"
 #include "merge/economy/MergeStoreData.h"
+#include "merge/guide/MergeGuideCfg.h"
+#include "merge/guide/MergeGuideData.h"
 #include "merge/guide/MergeGuideManager.h"
 #include "merge/items/MergeItemData.h"
 #include "merge/orders/MergeOrderManager.h"
@@ -381,6 +383,36 @@ std::optional<std::string> moreThanTheClaimedMissionsPaid(const Value& root, con
     return std::to_string(medals + 1);
 }
 
+/// The tutorial that names the left run whose place it is, or none where the package lacks it.
+const MergeGuideCfg* tutorialOfTheRun(const Value& root, const Place& where) {
+    Place guide(where.begin(), where.end() - 1);
+    guide.emplace_back("1");
+    const Value* id = at(const_cast<Value&>(root), guide);
+    return id && id->IsInt() ? DataConfig::shareInstance()->getMergeGuideCfg(id->GetInt()) : nullptr;
+}
+
+/// Among a left run's steps done, one past the last of its own tutorial's, which a longer tutorial has.
+std::optional<std::string> aStepPastItsTutorialsLast(const Value& root, const Place& where) {
+    const MergeGuideCfg* guide = tutorialOfTheRun(root, where);
+    if (!guide) return std::nullopt;
+    int steps = 0;
+    while (guide->getGuideStepCfg(steps + 1)) ++steps;
+    return std::to_string(steps + 1);
+}
+
+/// Among a left run's taps, as many as the step after its steps done asks: the tap that would have ended the step.
+std::optional<std::string> theTapsThatEndItsStep(const Value& root, const Place& where) {
+    Place done(where.begin(), where.end() - 1);
+    done.emplace_back("2");
+    const Value* steps = at(const_cast<Value&>(root), done);
+    const MergeGuideCfg* guide = tutorialOfTheRun(root, where);
+    // Steps that the run leaves out are none, their usual value.
+    const MergeGuideStepCfg* next =
+        guide ? guide->getGuideStepCfg((steps && steps->IsInt() ? steps->GetInt() : 0) + 1) : nullptr;
+    if (!next || next->getProduceItems() < 1) return std::nullopt;
+    return std::to_string(next->getProduceItems());
+}
+
 struct OtherValueAt {
     std::string_view file;
     Place place;
@@ -395,6 +427,8 @@ const OtherValueAt kOtherValues[] = {
     {FileConfig::kDataFileName_Merge, {"VTVK", "6", "VTVK", "4"}, aProducerBelowItsTop},
     {"luckycoupondata", {"VTVK", "7"}, aCouponAboveTheOffered},
     {FileConfig::kDataFileName_Mission, {"VTVK", "6"}, moreThanTheClaimedMissionsPaid},
+    {FileConfig::kDataFileName_MergeGuide, {"VTVK", "5", kAnyElement, "VTVK", "2"}, aStepPastItsTutorialsLast},
+    {FileConfig::kDataFileName_MergeGuide, {"VTVK", "5", kAnyElement, "VTVK", "3"}, theTapsThatEndItsStep},
 };
 
 /// Places that play leaves out and that `openWhatPlayLeftShut` fills, or that the player holds anyway, whose rules the
@@ -405,8 +439,8 @@ const OtherValueAt kOtherValues[] = {
 /// the player has won in the race's round; the energy sale's
 /// purchases, the merge energy's timer, the inventory's slots, items and tools, the store's shelf and its renewal, the
 /// pinatas' boost and smashes; the town's level and the bakery's; the box that opens, the producers put away and the
-/// items in flight; the lucky coupon's window and kind; the missions claimed and their boxes; and the star challenge
-/// bought, with a win's stars waiting.
+/// items in flight; the lucky coupon's window and kind; the missions claimed and their boxes; the star challenge
+/// bought, with a win's stars waiting; and the tutorials' runs left midway, a step done and a producer's tap counted.
 const std::pair<std::string_view, Place> kOpenedPlaces[] = {
     {"racechallenge", {"VTVK", "9", "VTVK", "3", 0, "VTVK", "7"}},
     {"holidaysaledata", {"VTVK", "5", kAnyElement}},
@@ -461,6 +495,8 @@ const std::pair<std::string_view, Place> kOpenedPlaces[] = {
     {FileConfig::kDataFileName_Mission, {"VTVK", "7"}},
     {FileConfig::kDataFileName_StarChallenge, {"VTVK", "6"}},
     {FileConfig::kDataFileName_StarChallenge, {"VTVK", "11"}},
+    {FileConfig::kDataFileName_MergeGuide, {"VTVK", "5", kAnyElement, "VTVK", "2"}},
+    {FileConfig::kDataFileName_MergeGuide, {"VTVK", "5", kAnyElement, "VTVK", "3"}},
 };
 
 /// Places that the launch settles whatever they hold: a challenge level left half played costs its energy then, and its
@@ -536,6 +572,9 @@ struct OwnPlace {
     std::string file;
     Place place;
     Goods::Good good;
+    /// Only where the launch said that it mended the place: a value that it takes as it stands must not change the
+    /// good.
+    bool onceMended = false;
 };
 const OwnPlace kOwnPlaces[] = {
     {"userdata", {"VTVK", "1"}, Goods::Coins},
@@ -547,6 +586,9 @@ const OwnPlace kOwnPlaces[] = {
     // The finished tutorials: another list of them, of tutorials that the game has, is read as it stands, and the
     // launch marks done only those of its list that the player has outgrown.
     {"mergeguidedata", {"VTVK", "1"}, Goods::MergeGuidesDone},
+    // A left run's steps done beyond its tutorial's, taken to all of them, end the tutorial when the board goes on with
+    // it.
+    {"mergeguidedata", {"VTVK", "5", kAnyElement, "VTVK", "2"}, Goods::MergeGuidesDone, true},
     // The crown rush's window, taken to none, ends the rush, which pays the steps that its crowns reached.
     {"userdata", {"VTVK", "18", "VTVK", "2"}, Goods::Coins},
     {"userdata", {"VTVK", "18", "VTVK", "2"}, Goods::PreBoosters},
@@ -598,6 +640,7 @@ const ReadWithout kReadWithout[] = {
      {"VTVK", "5", "VTVK", "1", 0, "VTVK", "5"},
      {"VTVK", "5", "VTVK", "1", 0, "VTVK", "1"}},
     {FileConfig::kDataFileName_MergeGuide, {"VTVK", "5", 0, "VTVK", kAnyKey}, {"VTVK", "5", 0, "VTVK", "1"}},
+    {FileConfig::kDataFileName_MergeGuide, {"VTVK", "5", 1, "VTVK", kAnyKey}, {"VTVK", "5", 1, "VTVK", "1"}},
     {FileConfig::kDataFileName_Town, {"VTVK", "2", 0, "VTVK", kAnyKey}, {"VTVK", "2", 0, "VTVK", "1"}},
     {FileConfig::kDataFileName_Town, {"VTVK", "2"}, {"VTVK", "1", "VTVK", "3"}},
 };
@@ -950,10 +993,14 @@ protected:
         race.levelCompleted(false);
         merge.getOrderManager()->checkRecycleOrder(kSpareChain, kSpare);
         openWhatTheMergeGameLeftShut(merge);
-        // Two tutorials left unfinished, each with its own progress: the boost's switch done, and a step of the
-        // orchard's taps with one counted.
+        // Tutorials left unfinished, each with its own progress: the first of the waiting rewards put down, which the
+        // next launch's board goes on with; the boost's switch switched, which only the boost's dialog goes on with,
+        // and no launch opens; and a step of the orchard's taps with one counted, of the first tutorial, which the
+        // board goes on with for a player who never finished it, and which the rich player has finished, so that only
+        // the reading meets his.
+        leaveTheWaitingRewardsTutorialAfterItsFirstStep(merge);
+        leaveTheBoostsTutorialAfterItsSwitch();
         MergeGuideManager& guides = *MergeGuideManager::sharedInstance();
-        guides.keepProgress(MergeGuideID::EnergyBoostDialog, 1, 0);
         guides.keepProgress(MergeGuideID::FirstMerges, 1, 1);
     }
 
@@ -965,6 +1012,49 @@ protected:
         unlimited.checkNewLevels();
         for (int index = 1; index <= kUnlimitedLevelCount; ++index) unlimited.levelDidFinished(index);
         for (int gift = 1; gift <= kGiftCount; ++gift) unlimited.claimReward(gift);
+    }
+
+    /// The boost's dialog opened, which begins its tutorial and finishes the button's, and its switch switched as the
+    /// first step asks, to the boost set above: the tutorial left before its second step.
+    static void leaveTheBoostsTutorialAfterItsSwitch() {
+        MergeGuideManager& guides = *MergeGuideManager::sharedInstance();
+        MergeGuideData* run = guides.checkGuide(MergeGuideID::EnergyBoostDialog);
+        ASSERT_NE(run, nullptr);
+        guides.didFinishGuide(MergeGuideID::EnergyBoostButton);
+        const MergeGuideStepCfg* toSwitch = run->nextStepCfg();
+        ASSERT_TRUE(toSwitch && toSwitch->isGuideEnergyBoost());
+        run->didFinishStep();
+        ASSERT_FALSE(guides.isGuideFinished(MergeGuideID::EnergyBoostDialog));
+        ASSERT_TRUE(std::ranges::count(guides.getLeftGuides(), MergeGuideID::EnergyBoostDialog));
+    }
+
+    /// Rewards waiting beside the orders, their tutorial begun as the board begins it, and the last of them put down
+    /// on the board with the tap that its first step asks for, which saves the step: the tutorial left before its
+    /// second step, which the next launch's merge board goes on with.
+    static void leaveTheWaitingRewardsTutorialAfterItsFirstStep(MergeData& merge) {
+        // The board asks for its tutorials once its chain of pop-ups has ended: the party's dialogs, which it shows
+        // first, were shown.
+        PinataPartyData& party = *merge.getPinataPartyData();
+        party.didAutoShowStart();
+        party.didAutoShowMain();
+        MergeTempInventoryData& waiting = *merge.getTempInventoryData();
+        waiting.addItem(kSpareChain, 1, kWaitingRewards);
+        MergeGuideManager& guides = *MergeGuideManager::sharedInstance();
+        MergeGuideData* run = guides.checkGuide(MergeGuideID::TempInventory);
+        ASSERT_NE(run, nullptr);
+        const MergeGuideStepCfg* tap = run->nextStepCfg();
+        ASSERT_TRUE(tap && tap->isGuideTempInventory());
+        MergeTilePageData& page = *merge.getTilePageData();
+        const MergeTilePos* free = page.getEmptyTilePos();
+        ASSERT_NE(free, nullptr);
+        MergeItemData* reward = waiting.getLastItem();
+        reward->setPos(free->getRow(), free->getCol());
+        page.setItemData(reward);
+        page.dataChanged();
+        waiting.didPopItem();
+        run->didFinishStep();
+        ASSERT_FALSE(guides.isGuideFinished(MergeGuideID::TempInventory));
+        ASSERT_TRUE(std::ranges::count(guides.getLeftGuides(), MergeGuideID::TempInventory));
     }
 
     /// The merge game's stores and meters that play left empty or full, and the town past its first levels: the town
@@ -1043,6 +1133,7 @@ protected:
     static constexpr int kVideosWatched = 8;
     static constexpr ItemID kSpareChain = 1046;
     static constexpr int kSpare = 20;
+    static constexpr int kWaitingRewards = 2;
     static constexpr char kSaleOrder[] = "sweep";
     static constexpr int kEnergyBelowMeter = 1;
     static constexpr ItemID kTool = 102;
@@ -1280,15 +1371,16 @@ protected:
         });
     }
 
-    /// The goods whose own place the edit is; and where it replaces a whole record, so that the record may read as
-    /// begun anew, every good of its file.
-    std::vector<Goods::Good> ownGoods(const Edit& edit, bool replacesARecord) const {
+    /// The goods whose own place the edit is, as the launch read it, mended or not; and where it replaces a whole
+    /// record, so that the record may read as begun anew, every good of its file.
+    std::vector<Goods::Good> ownGoods(const Edit& edit, bool replacesARecord, bool mended) const {
         std::vector<Goods::Good> goods;
         for (const auto& [file, ofFile] : kGoodsOfFiles) {
             if (replacesARecord && file == GetParam().file) goods.insert(goods.end(), ofFile.begin(), ofFile.end());
         }
         for (const OwnPlace& own : kOwnPlaces) {
-            if (own.file == GetParam().file && isWithin(edit.place, own.place)) goods.push_back(own.good);
+            if (own.file == GetParam().file && isWithin(edit.place, own.place) && (mended || !own.onceMended))
+                goods.push_back(own.good);
         }
         return goods;
     }
@@ -1297,7 +1389,8 @@ protected:
     void launchLater(const Read& made, Keeps keeps, const Edit& edit, bool replacesARecord, const std::string& main,
                      const std::string& backup) {
         if (made.written == unedited_.written && made.said.empty()) return;
-        const std::vector<Goods::Good> own = ownGoods(edit, replacesARecord && keeps == Keeps::NoMore);
+        const std::vector<Goods::Good> own =
+            ownGoods(edit, replacesARecord && keeps == Keeps::NoMore, !made.said.empty());
         const std::string reading = howItRead(made.said) + "\n" + made.written;
         const bool isNew = !toLaunch_.contains(reading);
         ToLaunch& launch = toLaunch_[reading];
@@ -1333,6 +1426,10 @@ protected:
             return launchAndLookAround(*java_);
         };
         const Looks unedited = launch(main_, backup_);
+        // The player left tutorials midway, the first of which that the board shows it goes on with: the waiting
+        // rewards', or the first tutorial's for a player who never finished it.
+        EXPECT_TRUE(std::ranges::count(MergeGuideManager::sharedInstance()->getLeftGuides(), unedited.boardTutorial))
+            << "the unedited save's board shows tutorial " << static_cast<int>(unedited.boardTutorial);
         ASSERT_EQ(describe(launch(main_, backup_)), describe(unedited)) << "the unedited save, launched again";
         for (const auto& [read, reading] : toLaunch_) {
             SCOPED_TRACE(reading.firstCase);

@@ -16,8 +16,10 @@
 #include "level/Level.h"
 #include "level/boosters/Booster.h"
 #include "level/goals/LevelStar.h"
+#include "merge-ui/guide/MergeGuideLayer.h"
 #include "merge-ui/scene/MergeGameLayer.h"
 #include "merge/MergeData.h"
+#include "merge/guide/MergeGuideData.h"
 #include "merge/guide/MergeGuideManager.h"
 #include "robust/RichPlayer.h"
 #include "robust/WheelSpins.h"
@@ -168,6 +170,8 @@ Looks launchAndLookAround(host::JavaSide& java) {
     Looks looks;
     spinTheWheel(java, [&] { looks.goods[Looks::AfterTheNotices] = held(); });
     enter(MergeGameLayer::create());
+    if (const MergeGuideLayer* guide = player::find<MergeGuideLayer>(); guide && guide->getGuideData())
+        looks.boardTutorial = guide->getGuideData()->getGuideID();
     enter(TownLayer::create(LayerType::None, false));
     looks.goods[Looks::AtTheEnd] = held();
     Stage::clear();

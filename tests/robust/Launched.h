@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "merge/guide/MergeGuideID.h"
+
 namespace host {
 class JavaSide;
 }
@@ -57,6 +59,8 @@ struct Looks {
     static const char* name(int moment);
 
     std::array<Goods, kMoments> goods{};
+    /// The tutorial that the merge board showed once it had arrived, or none.
+    MergeGuideID boardTutorial = MergeGuideID::None;
 };
 
 std::string describe(const Looks& looks);
