@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/time/VTDateOnline.h"
 #include "engine/system/Clock.h"
 
 namespace plumvale {
@@ -39,6 +40,10 @@ int secondsIntoDay(double time) {
 int wholeSeconds(double seconds) {
     using Limits = std::numeric_limits<int>;
     return static_cast<int>(std::clamp<double>(seconds, Limits::min(), Limits::max()));
+}
+
+bool isBeforeAnyPhone(double time, double now) {
+    return time < VTDateOnline::kEarliestTime && now >= VTDateOnline::kEarliestTime;
 }
 
 bool hasRunAhead(double next, double now, double period) {

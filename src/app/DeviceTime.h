@@ -40,6 +40,9 @@ constexpr int kFarBeyondAnySetBack = 366 * kSecondsPerDay;
 inline bool isFarAhead(double time, double now) {
     return time - now > kFarBeyondAnySetBack;
 }
+/// Whether `time` lies before any phone that runs the game, on a clock that stands after that at `now`: only a clock
+/// that had lost its time, as one does whose phone ran flat, can have given it.
+bool isBeforeAnyPhone(double time, double now);
 
 /// A span in which lives or a booster cost nothing. It ends by itself, and if the clock is set back it slides to start
 /// now with its length kept.

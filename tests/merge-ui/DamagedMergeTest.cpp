@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <optional>
 #include <regex>
 #include <string>
 
+#include "app/DeviceTime.h"
 #include "app/save/FileConfig.h"
 #include "merge-ui/MergeBoardTest.h"
 #include "merge-ui/scene/MergeGameLayer.h"
@@ -350,6 +352,64 @@ TEST_F(DamagedMerge, AnEnergyTimerThatReadsAsNoneStartsAtTheLaunch) {
         showScene();
         EXPECT_EQ(merge()->getEnergyData()->getNumReal(), row.energy);
         EXPECT_EQ(log.errors.size(), row.energy == left ? 1u : 0u);
+    }
+}
+
+// A producer's recharge, a box's opening and a bubble's life run on the device's clock. A timer begun in 1970 or in
+// 2038 only a clock far from the right time leaves: beside a whole backup that holds none it is the damaged copy's,
+// and in both copies it begins anew, without a word, as one begun on a clock since set back does. One begun within the
+// clock's reach reads as it stands.
+TEST_F(DamagedMerge, AnItemsTimerFarFromNowTakesTheBackup) {
+    constexpr char kFirstRow[] = R"("0":"[^"]*")";
+    const auto rowOf = [](const std::string& item) { return R"("0":")" + item + '"'; };
+    const std::string first = page()->getItemData(0, 0)->getDataString();
+    const std::string farTimes[] = {"1.000000", "2147483648.000000"};
+    constexpr char kProducer[] = "501|3|3_1=0#2=";
+    for (const char* timer : {kProducer, "30|1|4_1=2#2=", "12|4|5_#1="}) {
+        for (const std::string& far : farTimes) {
+            SCOPED_TRACE(timer + far);
+            restore();
+            relaunchDamaged(FileConfig::kDataFileName_Merge, kFirstRow, rowOf(timer + far).c_str(), Backup::Whole,
+                            kRestored);
+            EXPECT_EQ(page()->getItemDatas().size(), kItems);
+            EXPECT_EQ(page()->getItemData(0, 0)->getDataString(), first);
+        }
+    }
+    const double now = deviceNow();
+    const double recharge = MergeItemData::create(kProducer)->getProduceData()->getChargeCDCfg();
+    // A clock a few minutes ahead, within the recharge.
+    constexpr double kAhead = 5 * 60;
+    ASSERT_GT(recharge, kAhead);
+    struct Case {
+        double begin;
+        Backup backup;
+        /// Since the begin time read, by the launch: none for one that begins anew.
+        double elapsed;
+    };
+    const Case cases[] = {
+        // Begun on a clock that had lost its time, or one that has since been set back: either begins anew.
+        {1, Backup::DamagedToo, 0},
+        {2147483648.0, Backup::DamagedToo, 0},
+        // Begun a minute ago, and by a clock ahead that has since been set right.
+        {now - 60, Backup::Whole, 60},
+        {now + kAhead, Backup::Whole, 0},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.begin);
+        restore();
+        const LogCapture log;
+        relaunchWithDamagedSave(FileConfig::kDataFileName_Merge, kFirstRow,
+                                rowOf(kProducer + std::to_string(row.begin)), row.backup);
+        showScene();
+        EXPECT_EQ(log.errors, std::vector<std::string>{});
+        ASSERT_EQ(page()->getItemDatas().size(), kItems - kFirstRowItems + 1);
+        MergeItemData& producer = *page()->getItemData(0, 0);
+        const double left = producer.getRemainSeconds();
+        const double least = std::max(recharge - row.elapsed - (deviceNow() - now), 0.0);
+        // One that begins anew does so when it is first looked at, since the launch.
+        EXPECT_GE(left, least - 1);
+        EXPECT_LE(left, row.elapsed == 0 ? recharge : least + 1);
+        EXPECT_EQ(producer.getCapacity() > 0, row.elapsed >= recharge);
     }
 }
 

@@ -46,13 +46,16 @@ void Fields::refuseBeforeAnyServer(Key key, double& field) {
 }
 
 void Fields::doubtFarFromNow(Key key, double field) {
-    if (!isReading() || field <= 0 || !coder_->containsKey(key)) return;
+    if (!isReading() || !coder_->containsKey(key)) return;
+    if (std::optional<std::string> why = whyFarFromNow(field)) coder_->doubt(key, std::move(*why));
+}
+
+std::optional<std::string> whyFarFromNow(double time) {
+    if (time <= 0) return std::nullopt;
     const double now = deviceNow();
-    if (isFarAhead(field, now)) {
-        coder_->doubt(key, "is further ahead than any clock set back reaches");
-    } else if (field < VTDateOnline::kEarliestTime && now >= VTDateOnline::kEarliestTime) {
-        coder_->doubt(key, "is from before any phone that runs the game");
-    }
+    if (isFarAhead(time, now)) return "is further ahead than any clock set back reaches";
+    if (isBeforeAnyPhone(time, now)) return "is from before any phone that runs the game";
+    return std::nullopt;
 }
 
 void Fields::holdWithin(Key key, int& field, int least, int most, bool isSaved) {

@@ -312,6 +312,10 @@ private:
     }
 };
 
+/// How a time that the device's clock gave lies where only a clock far from the right time leaves one, as the log says
+/// it (`Fields::doubtFarFromNow`); nothing for none, or for no time.
+std::optional<std::string> whyFarFromNow(double time);
+
 /// A time saved under the key, in seconds since 1970, as `Fields` reads every double: one later than any clock reaches
 /// (`kLatestTime`) is damage, and reads as that latest time.
 double decodeTime(const VTCoder& coder, std::string_view key, double fallback);

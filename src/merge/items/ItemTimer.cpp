@@ -15,7 +15,7 @@ float ItemTimer::remainPercentage(int duration) {
 
 double ItemTimer::elapsed() {
     const double now = deviceNow();
-    begin = std::min(begin, now);
+    if (begin > now || isBeforeAnyPhone(begin, now)) begin = now;
     return now - begin;
 }
 

@@ -5,7 +5,8 @@
 namespace plumvale {
 
 /// A wait on the device clock, kept as the time at which it began. It never ticks: it is settled when it is read, and
-/// starts afresh if the clock has been set back to before its beginning.
+/// starts afresh if the clock has been set back to before its beginning, or if it began on a clock that had lost its
+/// time, which says nothing of how long ago that was.
 struct ItemTimer {
     double begin = kNoTime;
 

@@ -39,6 +39,7 @@ public:
     int getRemainSeconds();
     /// The part of the wait still to go; 100 when no timer runs.
     float getRemainPercentage();
+    const ItemTimer& getOpening() const { return opening_; }
 
     /// Draws what comes out: call `didProduce` once the item is on the board.
     virtual ItemDrop produceNewItem(const MergeTilePageData* page);

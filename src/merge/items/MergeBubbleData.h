@@ -21,6 +21,7 @@ public:
     /// Whether what was read holds the bubble's own field alone.
     bool isStateKnown() const { return isStateKnown_; }
     int getRemainSeconds() { return life_.remainSeconds(kMergeBubbleDuration); }
+    const ItemTimer& getLife() const { return life_; }
 
 private:
     ItemTimer life_;

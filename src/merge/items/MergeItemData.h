@@ -142,6 +142,8 @@ public:
     int getRemainSeconds();
     float getRemainPercentage();
     int getAccelerateCoins();
+    /// The begin times of the timers that the item holds, of its recharge, its opening and its life, as they stand.
+    std::vector<double> getTimerBegins() const;
 
     // Rainbows, scissors and choices.
 

@@ -101,9 +101,30 @@ MergeItemString MergeItemData::getDataString() const {
     return text;
 }
 
+std::vector<double> MergeItemData::getTimerBegins() const {
+    std::vector<double> begins;
+    const auto add = [&begins](const ItemTimer& timer) {
+        if (timer.isRunning()) begins.push_back(timer.begin);
+    };
+    if (produceData_) add(produceData_->getCharge());
+    if (boxData_) add(boxData_->getOpening());
+    if (bubbleData_) add(bubbleData_->getLife());
+    return begins;
+}
+
 MergeItemData* readItem(const VTCoder& coder, std::string_view key, std::string_view text) {
     MergeItemData* item = MergeItemData::create(text);
-    if (!item) coder.noteDamage(key, "holds an item that the game does not have");
+    if (!item) {
+        coder.noteDamage(key, "holds an item that the game does not have");
+        return nullptr;
+    }
+    // The timers run on the device's clock, which its player may set anywhere.
+    for (const double begin : item->getTimerBegins()) {
+        if (std::optional<std::string> why = whyFarFromNow(begin)) {
+            coder.doubt(key, "holds a timer that " + *why);
+            break;
+        }
+    }
     return item;
 }
 

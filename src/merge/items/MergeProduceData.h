@@ -45,6 +45,7 @@ public:
     int getRemainSeconds();
     /// The part of the recharge still to go; 0 when none runs.
     float getRemainPercentage();
+    const ItemTimer& getCharge() const { return charge_; }
 
 private:
     int capacity_;
