@@ -204,6 +204,9 @@ constexpr const char* kKindValues[] = {R"("x")", R"("5")", "true", "1.5", "-5", 
 /// A billion less one is a count that every count's field takes: no configuration gives that much of anything.
 constexpr char kAboveTheConfiguration[] = "999999999";
 constexpr const char* kRangeValues[] = {"2147483648", "1e300", kAboveTheConfiguration};
+/// Times that only a clock far from the right time writes: the first second of 1970, and the first beyond an int's
+/// seconds, in 2038.
+constexpr const char* kFarTimes[] = {"1", "2147483648"};
 constexpr char kStrayRecord[] = R"({"VTCK": "VTC", "VTVK": {"stray": 1}})";
 constexpr const char* kShapeValues[] = {"{}", "[]", kStrayRecord};
 /// What stands for the whole file, or a place, where it is gone: a lost file, or a key that an earlier version did not
@@ -738,9 +741,17 @@ std::optional<char> partingOf(std::string_view text) {
 /// Where a number stands in a text: its first digit and its length.
 using NumberAt = std::pair<std::size_t, std::size_t>;
 
-/// The numbers of the first entry of each shape that a text's entries take, their numbers aside. A number of ten
-/// digits or more, a time or a purchase's stamp, and a fraction's digits are left out.
-std::vector<NumberAt> numbersOfEachShape(std::string_view text) {
+/// Which numbers of a text are taken.
+enum class Numbers {
+    /// Counts, levels, ids and sections' keys: of fewer than ten digits.
+    Counts,
+    /// Times and stamps: of ten digits or more.
+    Stamps,
+};
+
+/// The numbers of the first entry of each shape that a text's entries take, their numbers aside, of the kind asked
+/// for. A fraction's digits are left out.
+std::vector<NumberAt> numbersOfEachShape(std::string_view text, Numbers taken) {
     constexpr std::size_t kDigitsOfATime = 10;
     const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
     const std::optional<char> parting = partingOf(text);
@@ -759,7 +770,8 @@ std::vector<NumberAt> numbersOfEachShape(std::string_view text) {
             while (at < end && isDigit(text[at])) ++at;
             shape += '9';
             const bool isFraction = first > 0 && text[first - 1] == '.';
-            if (at - first < kDigitsOfATime && !isFraction) own.emplace_back(first, at - first);
+            const bool isStamp = at - first >= kDigitsOfATime;
+            if (isStamp == (taken == Numbers::Stamps) && !isFraction) own.emplace_back(first, at - first);
         }
         if (std::ranges::find(shapes, shape) == shapes.end()) {
             shapes.push_back(std::move(shape));
@@ -789,6 +801,8 @@ struct Edit {
     Place alsoTakenOut{};
     /// A number above what the configuration gives, written into a text.
     bool isAbove = false;
+    /// A time far from any clock that runs the game, written into a text.
+    bool isFar = false;
     bool isTakenOut() const { return value == kGone && !place.empty(); }
     std::string describe() const {
         const std::string without = alsoTakenOut.empty() ? "" : " without " + VTCoder::pathAlong(alsoTakenOut);
@@ -1214,6 +1228,7 @@ protected:
                             edits.push_back({where, value});
                     }
                     if (held.IsString() && !isTextOfNames(where)) addAboveInText(where, held, edits);
+                    if (held.IsString()) addFarInText(where, held, edits);
                     addOtherDomains(original, where, held, edits);
                     break;
                 case Kind::Shapes:
@@ -1236,13 +1251,31 @@ protected:
     /// first entry of each shape in turn set above what the configuration gives.
     static void addAboveInText(const Place& where, const Value& held, std::vector<Edit>& edits) {
         const std::string text(held.GetString(), held.GetStringLength());
-        for (const auto& [begin, length] : numbersOfEachShape(text)) {
-            rapidjson::Document document;
-            const std::string above = std::string(text).replace(begin, length, kAboveTheConfiguration);
-            Edit edit{where, jsonOf(Value(above.c_str(), document.GetAllocator()))};
+        for (const auto& [begin, length] : numbersOfEachShape(text, Numbers::Counts)) {
+            Edit edit{where, textWith(text, begin, length, kAboveTheConfiguration)};
             edit.isAbove = true;
             edits.push_back(std::move(edit));
         }
+    }
+
+    /// A text that holds times, such as an item's timers, has each time of the first entry of each shape in turn set
+    /// far from any clock that runs the game.
+    static void addFarInText(const Place& where, const Value& held, std::vector<Edit>& edits) {
+        const std::string text(held.GetString(), held.GetStringLength());
+        for (const auto& [begin, length] : numbersOfEachShape(text, Numbers::Stamps)) {
+            for (const char* far : kFarTimes) {
+                Edit edit{where, textWith(text, begin, length, far)};
+                edit.isFar = true;
+                edits.push_back(std::move(edit));
+            }
+        }
+    }
+
+    /// The text as JSON, with `number` in the place of the `length` characters at `begin`.
+    static std::string textWith(std::string text, std::size_t begin, std::size_t length, std::string_view number) {
+        rapidjson::Document document;
+        const std::string edited = text.replace(begin, length, number);
+        return jsonOf(Value(edited.c_str(), document.GetAllocator()));
     }
 
     /// Whether the place is one that others' reading turns on.
@@ -1526,6 +1559,8 @@ TEST_P(EveryField, ReadsAsWhatTheGameWroteOrSaysWhatItMended) {
             if (isAbove && !isCountOfPlay(edit.place))
                 ADD_FAILURE() << "read without a word, above what the configuration gives";
             if (edit.isForeign) ADD_FAILURE() << "read without a word, from another domain";
+            if (edit.isFar)
+                ADD_FAILURE() << "read without a word, a time that only a clock far from the right time leaves";
             // A count that play fills, taken as it stands however high, leads play elsewhere, but to no more.
             launchLater(besideWhole, isAbove ? Keeps::NoMore : Keeps::All, edit, replacesARecord, bytes, backup_);
         } else {
