@@ -5,11 +5,14 @@
 
 #include "app/DeviceTime.h"
 #include "app/save/FileConfig.h"
+#include "core/values/Counts.h"
 #include "merge-ui/MergeBoardTest.h"
 #include "merge-ui/scene/MergeGameLayer.h"
 #include "merge/MergeConstants.h"
 #include "merge/economy/MergeEnergyData.h"
 #include "merge/economy/MergeStoreData.h"
+#include "merge/orders/MergeOrderData.h"
+#include "merge/orders/MergeOrderManager.h"
 #include "merge/pinata/PinataPartyCfg.h"
 #include "merge/pinata/PinataPartyData.h"
 #include "support/DamagedSave.h"
@@ -154,6 +157,19 @@ TEST_F(DamagedMerge, AnOrderPaysOnlyWhatItCouldHaveBeenGiven) {
                         backup == Backup::Whole ? kRestored : kKept);
         EXPECT_EQ(firstOrderPays(), honest);
     }
+}
+
+// The last random order's id, to which the next adds one, at the most that an int holds in both copies: damage, held
+// to a count, so that the next order's id still counts on.
+TEST_F(DamagedMerge, TheLastRandomOrdersIdLeavesRoomForTheNext) {
+    saved_.emplace(std::vector<std::string>{FileConfig::kDataFileName_Merge});
+    relaunchDamaged(FileConfig::kDataFileName_Merge, R"("3":1\d{4}\b)", R"("3":2147483647)", Backup::DamagedToo,
+                    R"("5"."3" is above 1000000000)");
+    MergeOrderManager& orders = *merge()->getOrderManager();
+    const MergeOrderData* next =
+        orders.createRandomOrder(OrderDifficulty::Easy, MergeOrderManager::getProduceItems(), true);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->getOrderID(), kMostCount + 1);
 }
 
 // A recycle order buys its items at half what they are worth: up to that half reads whole, and one more, which a main

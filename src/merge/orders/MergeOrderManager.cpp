@@ -145,7 +145,8 @@ bool MergeOrderManager::isAllCheckedItemIndex(ItemID id, ItemLevel level) const 
 void MergeOrderManager::code(Fields& fields) {
     fields.records(kCoderKey_OrderDatas, orders_);
     fields.joined(kCoderKey_FinishedOrderIDs, finishedOrderIDs_, ",");
-    fields.fromZero(kCoderKey_MaxRandomOrderID, maxRandomOrderID_);
+    // A count of the random orders opened, to which each new one adds one: held where adding one still counts.
+    fields.count(kCoderKey_MaxRandomOrderID, maxRandomOrderID_);
     fields.joined(kCoderKey_UnlockProduceItemIDs, unlockProduceItemIDs_, ",");
     if (fields.isReading()) updateOrderItemIDs();
 }
