@@ -16,7 +16,7 @@ set(long_cases
     "^fit/Shapes/EveryScreenFits\\..*(FeatureStates|SaleEndings)$" 30
     "^robust/Shares/NewPlayerKills\\." 30
     "^merge-ui/Languages/ItemStripInEveryLanguage\\." 30
-    "^host/MapJourney\\." 30
+    "^host/MapJourney[./]" 30
     "^merge-ui/MergeSceneTest\\.TheRemoveAndSellButtons" 30
     "^liveops-ui/Windows/(RaceWindowTest|MissionsWindowTest)\\." 22
     "^liveops-ui/StarChallengeTest\\.TheDialogFits" 15

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <regex>
 
 #include "support/DriverOutput.h"
@@ -11,6 +15,8 @@
 
 namespace plumvale {
 namespace {
+
+namespace fs = std::filesystem;
 
 /// A player who has no adverts to watch, so that each start dialog has one way to play.
 class MapJourney : public testing::Test {
@@ -129,29 +135,80 @@ TEST_F(MapJourney, APurchaseLeftPendingByAKillIsCreditedOnTheMapOnce) {
     EXPECT_NE(again.out.find(R"("dialog": null, "level": 20, "coins": 1000,)"), std::string::npos) << again.out;
 }
 
-TEST_F(MapJourney, ANewPlayerPlaysThroughLevelThirtyByTouchAlone) {
-    ProgramRun run = comeBack(std::string(kWinLevelOne) + "wait 1\nstate\n", 0);
-    ASSERT_EQ(run.status, 0) << run.errors;
-    int level = stateNumber(run.out, "level");
-    ASSERT_EQ(level, 2);
+/// The new player's journey through level thirty, played in legs, a case each, the second going on from where the
+/// first came to: each plays on until the player is past its last level. CTest keeps the player between them in the
+/// folder that `PLUMVALE_MAP_JOURNEY` names (tests/host/MapJourney.cmake); a leg run alone plays the one before itself.
+class ByTouchAlone : public MapJourney, public testing::WithParamInterface<int> {
+protected:
+    /// Where the journey has come to: the launches after the first, and the level reached.
+    struct Progress {
+        int launches = 0;
+        int level = 0;
+    };
 
-    // The map opens the next level's start dialog after each win, so a launch plays on until the bot loses. The player
-    // closes whatever else pops up on the map first, and at level 11 goes on past the map's tutorial of the merge game.
-    // A touch anywhere ends the start dialog's tutorial of the boosters.
-    const std::string playNext =
-        "reach GameStartAlert 30\nwait 1\ntap 240 700\nwait 1\ntap Play\nuntil GameLayer\nautoplay\n"
-        "until GameSuccessLayer 60\nwait 4\ntap Next level\nuntil MainMenuLayer\nwait 5\nstate\n";
-    for (int launches = 1; level <= 30 && launches <= 60; ++launches) {
-        std::string script = "until MainMenuLayer 30\nhome 30\nstate\ntap PlayMenuItem\n";
-        for (int i = 0; i < 5; ++i) script += playNext;
-        run = comeBack(script, launches);
-        level = std::max(level, stateNumber(run.out, "level"));
+    static constexpr int kLegsLastLevel[] = {20, 30};
+    static constexpr int kMostLaunches = 60;
+
+    /// The map opens the next level's start dialog after each win, so a launch plays on until the bot loses. The
+    /// player closes whatever else pops up on the map first, and at level 11 goes on past the map's tutorial of the
+    /// merge game. A touch anywhere ends the start dialog's tutorial of the boosters.
+    void playOn(Progress& progress, int lastLevel) const {
+        const std::string playNext =
+            "reach GameStartAlert 30\nwait 1\ntap 240 700\nwait 1\ntap Play\nuntil GameLayer\nautoplay\n"
+            "until GameSuccessLayer 60\nwait 4\ntap Next level\nuntil MainMenuLayer\nwait 5\nstate\n";
+        while (progress.level <= lastLevel && progress.launches < kMostLaunches) {
+            std::string script = "until MainMenuLayer 30\nhome 30\nstate\ntap PlayMenuItem\n";
+            for (int i = 0; i < 5; ++i) script += playNext;
+            const ProgramRun run = comeBack(script, ++progress.launches);
+            progress.level = std::max(progress.level, stateNumber(run.out, "level"));
+        }
     }
-    EXPECT_GT(level, 30);
-    const ProgramRun last = comeBack("until MainMenuLayer 30\nwait 4\nstate\n", 61);
+
+    static const char* keptFolder() { return std::getenv("PLUMVALE_MAP_JOURNEY"); }
+
+    /// The player and where the journey has come to, for the next leg, in place of what an earlier run kept.
+    void keep(const Progress& progress) const {
+        if (!keptFolder()) return;
+        const fs::path kept = keptFolder();
+        fs::remove_all(kept);
+        fs::create_directories(kept);
+        fs::copy(folder_.path("data"), kept / "data", fs::copy_options::recursive);
+        std::ofstream(kept / "progress") << progress.launches << ' ' << progress.level << '\n';
+    }
+
+    /// Goes on from where the leg before came to; false when it kept nothing whole.
+    bool goOn(Progress& progress) const {
+        const fs::path kept = keptFolder();
+        std::ifstream where(kept / "progress");
+        if (!(where >> progress.launches >> progress.level) || !fs::exists(kept / "data")) return false;
+        fs::copy(kept / "data", folder_.path("data"), fs::copy_options::recursive);
+        return true;
+    }
+};
+
+TEST_P(ByTouchAlone, ANewPlayerPlaysThroughLevelThirty) {
+    const int leg = GetParam();
+    const bool goesOn = leg > 0 && keptFolder();
+    Progress progress;
+    if (goesOn) {
+        ASSERT_TRUE(goOn(progress)) << "the leg before kept nothing whole";
+    } else {
+        const ProgramRun run = comeBack(std::string(kWinLevelOne) + "wait 1\nstate\n", 0);
+        ASSERT_EQ(run.status, 0) << run.errors;
+        progress.level = stateNumber(run.out, "level");
+        ASSERT_EQ(progress.level, 2);
+    }
+    for (int each = goesOn ? leg : 0; each <= leg; ++each) playOn(progress, kLegsLastLevel[each]);
+    EXPECT_GT(progress.level, kLegsLastLevel[leg]);
+    if (leg + 1 < static_cast<int>(std::size(kLegsLastLevel))) return keep(progress);
+    const ProgramRun last = comeBack("until MainMenuLayer 30\nwait 4\nstate\n", kMostLaunches + 1);
     EXPECT_NE(last.out.find(R"("scene": "MainMenuLayer")"), std::string::npos);
-    EXPECT_EQ(stateNumber(last.out, "level"), level);
+    EXPECT_EQ(stateNumber(last.out, "level"), progress.level);
 }
+
+INSTANTIATE_TEST_SUITE_P(MapJourney, ByTouchAlone, testing::Values(0, 1), [](const testing::TestParamInfo<int>& info) {
+    return std::string(info.param == 0 ? "First" : "Second");
+});
 
 TEST_F(MapJourney, PastTheLastLevelTheUnlimitedLevelsOpenAndTheFifthWinBringsTheFirstGift) {
     // Without the offers, whose pop-ups would stand in the way of the play button.
