@@ -8,9 +8,9 @@
 set(long_cases
     "^robust/Legs/NewPlayerKillsJourney\\." 35
     "^robust/Weeks/" 40
-    "^robust/Of/PowerCuts\\..*/(PackWinAndChest|PiggyBankWinAndChest)_" 50
+    "^robust/Of/PowerCuts\\..*/(PackWinAndChest|PiggyBankWinAndChest)_" 36
     "^fit/PictureSets\\." 60
-    "^robust/Of/(PowerCuts|Kills|StepCuts)\\..*/(PinataPartySmashesAndBat|PackWinAndChest|WinCountedByEveryFeature|PiggyBankDiscount)_" 35
+    "^robust/Of/(PowerCuts|Kills|StepCuts)\\..*/(PinataPartySmashesAndBat|PackWinAndChest|WinCountedByEveryFeature|PiggyBankDiscount)_" 34
     "^robust/Saves/EveryField\\." 30
     "^fit/Shapes/(HubLevels|DialogStates|Offline|WeeksFirstHour|PicturesFit)\\." 30
     "^fit/Shapes/EveryScreenFits\\..*(FeatureStates|SaleEndings)$" 30
