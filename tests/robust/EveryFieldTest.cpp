@@ -931,12 +931,14 @@ void PrintTo(const Param& param, std::ostream* out) {
 
 /// The files of many places, whose edits of each kind are dealt to several cases. Launches take most of a case's time,
 /// some 0.6 s each under the address checks: each file is dealt so that a case of its busiest kind launches some 35
-/// readings, about half a minute there on one core.
+/// readings, about half a minute there on one core. Places are dealt in turn, so a count that divides the places of
+/// a file's repeated records would deal the same field of each to one case: the second level file's three parts gave
+/// one case 101 launches and the others 60.
 const std::pair<std::string_view, int> kPartsOfLargeFiles[] = {
     {FileConfig::kDataFileName_Mission, 20},
     {FileConfig::kDataFileName_EndlessSale, 20},
     {"leveldata_1", 8},
-    {"leveldata_2", 3},
+    {"leveldata_2", 5},
     {"userdata", 6},
     {FileConfig::kDataFileName_PinataPartyData, 5},
     {FileConfig::kDataFileName_Merge, 3},
