@@ -10,6 +10,16 @@
 #include "support/TemporaryFolder.h"
 
 namespace plumvale {
+namespace {
+
+/// The folder that a change changes: the one that holds its file, or the folder that it makes, syncs or removes.
+std::string folderChangedBy(const std::string& change) {
+    const std::string path = change.substr(change.find(' ') + 1);
+    if (change.starts_with("sync ")) return path;
+    return path.substr(0, path.rfind('/', path.size() - 2) + 1);
+}
+
+}  // namespace
 
 std::vector<FileStep> fileStepsIn(const std::string& out) {
     std::vector<FileStep> steps;
@@ -22,6 +32,24 @@ std::vector<FileStep> fileStepsIn(const std::string& out) {
         }
     }
     return steps;
+}
+
+std::vector<int> waysToStop(const std::vector<FileStep>& steps, Fault fault) {
+    std::vector<int> ways;
+    std::vector<std::string> unsynced;
+    for (const FileStep& step : steps) {
+        const bool sync = step.change.starts_with("sync ");
+        ways.push_back(fault == Fault::PowerCut && sync ? 1 + static_cast<int>(unsynced.size()) : 1);
+        if (sync)
+            std::erase(unsynced, folderChangedBy(step.change));
+        else
+            unsynced.push_back(folderChangedBy(step.change));
+    }
+    return ways;
+}
+
+long long costOfStopping(const FileStep& step, int ways) {
+    return ways * (kLaunchesInHostCalls + static_cast<long long>(step.call));
 }
 
 std::string optionsOf(const Stop& stop) {

@@ -34,6 +34,17 @@ struct Stop {
     int losing = 0;
 };
 
+/// About how many ways the fault stops a run at each of its file steps: once, and a power cut at a sync once more for
+/// each change not yet synced, any of which it may lose alone. The cut itself tells how many there are; this is to
+/// share the stops out.
+std::vector<int> waysToStop(const std::vector<FileStep>& steps, Fault fault);
+
+/// What a stop's launch of the driver and the next launch cost beyond the host's calls that the stop plays to reach
+/// its step, counted in those calls: a stop at a run's first steps takes about as long as one 3000 calls further on.
+constexpr long long kLaunchesInHostCalls = 3000;
+/// About what stopping a run at the step costs, in the host's calls, where the fault stops it in so many ways.
+long long costOfStopping(const FileStep& step, int ways);
+
 /// The driver's options for the stop.
 std::string optionsOf(const Stop& stop);
 std::string describe(const Stop& stop);

@@ -6,38 +6,12 @@
 #include <csignal>
 #include <numeric>
 
+#include "robust/DealtByCost.h"
+
 namespace plumvale {
 namespace {
 
 constexpr int kKilled = 128 + SIGKILL;
-/// What a stop's launch of the driver and the next launch cost beyond the steps of the game that the stop plays to
-/// reach its step, counted in those steps: a stop at the journey's first steps takes about as long as one 3000 steps
-/// further on.
-constexpr long long kLaunchesInGameSteps = 3000;
-
-/// The folder that a change changes: the one that holds its file, or the folder that it makes, syncs or removes.
-std::string folderChangedBy(const std::string& change) {
-    const std::string path = change.substr(change.find(' ') + 1);
-    if (change.starts_with("sync ")) return path;
-    return path.substr(0, path.rfind('/', path.size() - 2) + 1);
-}
-
-/// About how many ways the fault stops the journey at each file step: once, and a power cut at a sync once more for
-/// each change not yet synced, any of which it may lose alone. The cut itself tells how many there are; this is to
-/// share the stops out.
-std::vector<int> waysToStop(const std::vector<FileStep>& steps, Fault fault) {
-    std::vector<int> ways;
-    std::vector<std::string> unsynced;
-    for (const FileStep& step : steps) {
-        const bool sync = step.change.starts_with("sync ");
-        ways.push_back(fault == Fault::PowerCut && sync ? 1 + static_cast<int>(unsynced.size()) : 1);
-        if (sync)
-            std::erase(unsynced, folderChangedBy(step.change));
-        else
-            unsynced.push_back(folderChangedBy(step.change));
-    }
-    return ways;
-}
 
 }  // namespace
 
@@ -106,8 +80,7 @@ std::vector<int> KilledJourney::gameStepsStopped(int stride, const std::vector<i
 }
 
 long long KilledJourney::costOf(int step) const {
-    const auto played = static_cast<long long>(steps_[step - 1].call);
-    return ways_[step - 1] * (kLaunchesInGameSteps + played);
+    return costOfStopping(steps_[step - 1], ways_[step - 1]);
 }
 
 long long KilledJourney::costOf(const GameStep& run) const {
@@ -136,20 +109,18 @@ std::vector<GameStep> KilledJourney::piecesStopped(int stride, const std::vector
     return pieces;
 }
 
-/// The pieces go, the costliest first, each to the share that has cost least so far: a stop at the end of a long
-/// journey costs more than one at its start, and a power cut at a sync more than elsewhere.
+/// The pieces go by their cost (`dealtByCost`): a stop at the end of a long journey costs more than one at its start,
+/// and a power cut at a sync more than elsewhere.
 std::vector<int> KilledJourney::stepsOfShare(int share, int stride, const std::vector<int>& always) const {
-    std::vector<GameStep> byCost = piecesStopped(stride, always);
-    std::ranges::stable_sort(byCost, [this](const GameStep& a, const GameStep& b) { return costOf(a) > costOf(b); });
-    std::vector<long long> costs(shares_, 0);
+    const std::vector<GameStep> pieces = piecesStopped(stride, always);
+    std::vector<long long> costs;
+    for (const GameStep& piece : pieces) costs.push_back(costOf(piece));
+    const std::vector<int> dealt = dealtByCost(costs, shares_);
     std::vector<int> steps;
-    for (const GameStep& piece : byCost) {
-        const auto cheapest = std::min_element(costs.begin(), costs.end());
-        *cheapest += costOf(piece);
-        if (cheapest - costs.begin() != share) continue;
-        for (int step = piece.first; step <= piece.last; ++step) steps.push_back(step);
+    for (std::size_t each = 0; each < pieces.size(); ++each) {
+        if (dealt[each] != share) continue;
+        for (int step = pieces[each].first; step <= pieces[each].last; ++step) steps.push_back(step);
     }
-    std::ranges::sort(steps);
     return steps;
 }
 

@@ -9,8 +9,11 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <numeric>
 #include <sstream>
 
+#include "robust/DealtByCost.h"
+#include "robust/FileSteps.h"
 #include "robust/Kept.h"
 #include "robust/KilledJourney.h"
 #include "support/KeptLaunches.h"
@@ -24,8 +27,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kKilled = 128 + SIGKILL;
-/// The launches are shared out among this many tests, which CTest runs side by side.
-constexpr int kShares = 12;
+/// The launches are shared out among this many tests of the kills and of the power cuts, which CTest runs side by
+/// side; a cut at a sync costs more, once for each change that it may lose alone.
+constexpr Shares kShares{.kills = 16, .cuts = 20};
 /// Of each launch, the test suite kills, and cuts, every this many-th change of a file; the soak every one.
 constexpr int kStride = 20;
 /// The next launch comes this long after the one that was killed.
@@ -51,6 +55,11 @@ std::string textOf(const Counters& counters) {
     return text;
 }
 
+/// The shared journey's folder, or one of the case's own.
+std::string journeyFolder(const engine::TemporaryFolder& own) {
+    return sharedJourneyFolder() ? fs::absolute(sharedJourneyFolder()).string() : own.path("journey");
+}
+
 /// The journey played whole, as it was kept in a folder: a copy of the player as each launch found it and one at the
 /// end, each launch's script and what it printed, and the launches' times and chances in a file written last. The
 /// shares read the one that the journey's own cases kept, where CTest names its folder; each plays its own without.
@@ -71,7 +80,13 @@ public:
         }
         const engine::TemporaryFolder own;
         const std::string data = own.path("data");
-        NewPlayerJourney journey(data, own.write("host.json", NewPlayerJourney::kHost));
+        const std::string host = own.write("host.json", NewPlayerJourney::kHost);
+        // Each launch ends by printing its changes of files, which lets no moment pass, so that the shares can deal
+        // the launches by what stopping each costs.
+        const NewPlayerJourney options(data, host);
+        NewPlayerJourney journey(data, host, [&](std::size_t, const Launch& launch) {
+            return drive(launch.script + "steps\n", options.optionsFor(launch, data));
+        });
         if (leg > 0) {
             ASSERT_TRUE(goOn(kept, data, journey)) << "the leg before kept nothing whole";
         }
@@ -93,8 +108,40 @@ public:
           host_(own.write("host.json", NewPlayerJourney::kHost)),
           options_(own.path("data"), host_),
           launches_(KeptLaunches(kept_).launches()) {
-        for (std::size_t launch = 0; launch < launches_.size(); ++launch)
-            looks_.push_back(looksIn(KeptLaunches(kept_).runOf(launch).out));
+        for (std::size_t launch = 0; launch < launches_.size(); ++launch) {
+            const ProgramRun run = KeptLaunches(kept_).runOf(launch);
+            looks_.push_back(looksIn(run.out));
+            steps_.push_back(run.status == 0 ? std::optional(fileStepsIn(run.out)) : std::nullopt);
+        }
+    }
+
+    /// Plays the journey in the case's own folder where CTest has kept none.
+    static void playUnlessKept(const engine::TemporaryFolder& own) {
+        for (int leg = 0; leg < kLegs && !sharedJourneyFolder() && !testing::Test::HasFatalFailure(); ++leg)
+            playLeg(journeyFolder(own), leg);
+    }
+
+    /// The first change of a file that the fault stops the launch at; then every `stride`-th. The cuts fall half a
+    /// stride from the kills, so that the two together stop at twice as many.
+    static int firstStop(int launch, Fault fault, int stride) {
+        const int offset = fault == Fault::PowerCut ? stride / 2 : 0;
+        return 1 + (launch + offset) % stride;
+    }
+
+    /// The launches that the share stops, in order: dealt by what stopping each costs (`dealtByCost`), so that the
+    /// shares take about as long, as a few launches cost ten times as much as most.
+    std::vector<int> launchesOfShare(int share, Fault fault, int stride) const {
+        std::vector<long long> costs;
+        for (int launch = 0; launch < launchCount(); ++launch) costs.push_back(costOf(launch, fault, stride));
+        // A launch whose script failed, as one that loses its level does, printed no changes: it is taken to cost as
+        // much as the costliest.
+        const long long costliest = std::ranges::max(costs);
+        for (long long& cost : costs) cost = cost == kUnknownCost ? costliest : cost;
+        const std::vector<int> dealt = dealtByCost(costs, kShares.of(fault));
+        std::vector<int> launches;
+        for (int launch = 0; launch < launchCount(); ++launch)
+            if (dealt[launch] == share) launches.push_back(launch);
+        return launches;
     }
 
     int launchCount() const { return static_cast<int>(launches_.size()); }
@@ -135,6 +182,21 @@ public:
     }
 
 private:
+    static constexpr long long kUnknownCost = -1;
+
+    /// About what stopping the launch costs, in the host's calls that its runs play: the next launch from before it
+    /// and from after it, and at each change that the fault stops it at, the stop's run and the next launch, once for
+    /// each way that it stops there. `kUnknownCost` for a launch that printed no changes.
+    long long costOf(int launch, Fault fault, int stride) const {
+        if (!steps_[launch]) return kUnknownCost;
+        const std::vector<FileStep>& steps = *steps_[launch];
+        const std::vector<int> ways = waysToStop(steps, fault);
+        long long cost = 2 * kLaunchesInHostCalls;
+        for (int step = firstStop(launch, fault, stride); step <= std::ssize(steps); step += stride)
+            cost += costOfStopping(steps[step - 1], ways[step - 1]);
+        return cost;
+    }
+
     /// A copy of the player before the launch.
     static void keepPlayer(const std::string& data, const std::string& kept, int launch) {
         const std::string copy = kept + "/player-" + std::to_string(launch);
@@ -166,12 +228,9 @@ private:
     NewPlayerJourney options_;
     std::vector<Launch> launches_;
     std::vector<std::vector<Look>> looks_;
+    /// Each launch's changes of files, as it printed them at its end; none where its script failed.
+    std::vector<std::optional<std::vector<FileStep>>> steps_;
 };
-
-/// The shared journey's folder, or one of the case's own.
-std::string journeyFolder(const engine::TemporaryFolder& own) {
-    return sharedJourneyFolder() ? fs::absolute(sharedJourneyFolder()).string() : own.path("journey");
-}
 
 class NewPlayerKillsJourney : public testing::TestWithParam<int> {};
 
@@ -198,13 +257,12 @@ TEST_P(NewPlayerKills, AKillOrAPowerCutAnywhereInTheTenDaysLosesNothingThatWasPa
     const auto [fault, share] = GetParam();
     const engine::TemporaryFolder own;
     // Run alone, the share plays the journey itself.
-    for (int leg = 0; leg < PlayedJourney::kLegs && !sharedJourneyFolder() && !HasFatalFailure(); ++leg)
-        PlayedJourney::playLeg(journeyFolder(own), leg);
+    PlayedJourney::playUnlessKept(own);
     const PlayedJourney played(journeyFolder(own), own);
     const int stride = settingFromEnvironment("SOAK_KILL_STRIDE", kStride);
     ASSERT_GT(played.launchCount(), 0);
 
-    for (int launch = share; launch < played.launchCount(); launch += kShares) {
+    for (const int launch : played.launchesOfShare(share, fault, stride)) {
         const Launch& killed = played.launch(launch);
         SCOPED_TRACE("launch " + std::to_string(launch) + " at " + killed.time());
         const std::optional<Counters> before = played.nextLaunchFinds(launch, played.copyBefore(launch, "before"));
@@ -214,8 +272,6 @@ TEST_P(NewPlayerKills, AKillOrAPowerCutAnywhereInTheTenDaysLosesNothingThatWasPa
         std::vector<Counters> uncut = {*before, *after};
         for (const Look& look : played.looksOf(launch)) uncut.push_back(countersOf(look));
 
-        // The cuts fall half a stride from the kills, so that the two together stop at twice as many steps.
-        const int offset = fault == Fault::PowerCut ? stride / 2 : 0;
         // What the next launch finds after the stop, or nothing when the launch ended before it; its run's errors.
         const auto expectNothingLostOrPaidTwice = [&](const Stop& stop) -> std::optional<std::string> {
             SCOPED_TRACE(describe(stop) + " of the launch");
@@ -239,7 +295,7 @@ TEST_P(NewPlayerKills, AKillOrAPowerCutAnywhereInTheTenDaysLosesNothingThatWasPa
             }
             return stopped->second;
         };
-        for (int step = 1 + (launch + offset) % stride;; step += stride) {
+        for (int step = PlayedJourney::firstStop(launch, fault, stride);; step += stride) {
             const Stop all{fault, step};
             const std::optional<std::string> errors = expectNothingLostOrPaidTwice(all);
             if (!errors) break;
@@ -252,9 +308,34 @@ std::string nameOf(const testing::TestParamInfo<std::tuple<Fault, int>>& param) 
     return (std::get<0>(param.param) == Fault::Kill ? "Killed_" : "Cut_") + std::to_string(std::get<1>(param.param));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shares, NewPlayerKills,
-                         testing::Combine(testing::Values(Fault::Kill, Fault::PowerCut), testing::Range(0, kShares)),
-                         nameOf);
+/// Each fault with each of its shares.
+std::vector<std::tuple<Fault, int>> faultsAndShares() {
+    std::vector<std::tuple<Fault, int>> cases;
+    for (const Fault fault : {Fault::Kill, Fault::PowerCut})
+        for (int share = 0; share < kShares.of(fault); ++share) cases.emplace_back(fault, share);
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shares, NewPlayerKills, testing::ValuesIn(faultsAndShares()), nameOf);
+
+TEST(NewPlayerKillShares, TakeEveryLaunchOnceAmongThemAndEachTakesSome) {
+    const engine::TemporaryFolder own;
+    PlayedJourney::playUnlessKept(own);
+    const PlayedJourney played(journeyFolder(own), own);
+    ASSERT_GT(played.launchCount(), 0);
+    std::vector<int> every(played.launchCount());
+    std::iota(every.begin(), every.end(), 0);
+    for (const Fault fault : {Fault::Kill, Fault::PowerCut}) {
+        std::vector<int> dealt;
+        for (int share = 0; share < kShares.of(fault); ++share) {
+            const std::vector<int> launches = played.launchesOfShare(share, fault, kStride);
+            EXPECT_FALSE(launches.empty()) << nameOf({{fault, share}, 0});
+            dealt.insert(dealt.end(), launches.begin(), launches.end());
+        }
+        std::ranges::sort(dealt);
+        EXPECT_EQ(dealt, every) << nameOf({{fault, 0}, 0});
+    }
+}
 
 }  // namespace
 }  // namespace plumvale

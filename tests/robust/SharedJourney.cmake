@@ -1,8 +1,8 @@
 # Read by CTest after the tests are discovered. The new player's journey is played once, in four legs that are cases of
-# their own, each going on from where the one before came to, which keep it in a folder of the build; the twelve kills
-# and twelve power cuts that share out its launches start from what they kept, and the host's journey looks at what its
-# launches printed, rather than each playing the ten days again. Relative to the tests' working folder, which all the
-# programs share.
+# their own, each going on from where the one before came to, which keep it in a folder of the build; the kills and the
+# power cuts that share out its launches, and the case that looks at how they share them, start from what they kept,
+# and the host's journey looks at what its launches printed, rather than each playing the ten days again. Relative to
+# the tests' working folder, which all the programs share.
 set(journey_folder "PLUMVALE_PLAYED_JOURNEY=set:played-journey")
 # The legs in the order played, as their cases are named.
 set(journey_legs First Second Third Fourth)
@@ -21,7 +21,7 @@ foreach(test IN LISTS robust-tests_TESTS host-tests_TESTS)
             list(APPEND fixtures FIXTURES_REQUIRED new-player-journey-leg-${before})
         endif()
         set_tests_properties("${test}" PROPERTIES ${fixtures} ENVIRONMENT_MODIFICATION "${journey_folder}")
-    elseif(test MATCHES "^(robust/Shares/NewPlayerKills|host/NewPlayerJourneyTest)\\.")
+    elseif(test MATCHES "^(robust/Shares/NewPlayerKills|robust/NewPlayerKillShares|host/NewPlayerJourneyTest)\\.")
         set_tests_properties("${test}" PROPERTIES FIXTURES_REQUIRED new-player-journey
                              ENVIRONMENT_MODIFICATION "${journey_folder}")
     endif()
