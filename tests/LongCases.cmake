@@ -6,7 +6,7 @@
 # for, as the new player's ten days that the kills go on from, comes first. Once CTest has timed a run in a build
 # folder, its own timings take their place.
 set(long_cases
-    "^robust/Halves/NewPlayerKillsJourney\\." 70
+    "^robust/Legs/NewPlayerKillsJourney\\." 35
     "^robust/Fortnights/" 60
     "^robust/Of/PowerCuts\\..*/(PackWinAndChest|PiggyBankWinAndChest)_" 50
     "^fit/PictureSets\\." 60

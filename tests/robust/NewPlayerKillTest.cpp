@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -55,35 +56,37 @@ std::string textOf(const Counters& counters) {
 /// shares read the one that the journey's own cases kept, where CTest names its folder; each plays its own without.
 class PlayedJourney {
 public:
-    /// The journey is played in halves, a case each, the second going on from where the first came to; the first plays
-    /// this many launches, about half of them.
-    static constexpr int kHalves = 2;
-    static constexpr int kFirstHalfsLaunches = 49;
+    /// The journey is played in legs, a case each, each going on from where the one before came to: every leg but
+    /// the last ends before the launch that this gives, so that each plays about a quarter of the journey's time (the
+    /// launches differ much in length).
+    static constexpr std::array kLegsEnd = {18, 44, 64};
+    static constexpr int kLegs = static_cast<int>(kLegsEnd.size()) + 1;
 
-    /// Plays that half of the journey, in a folder of its own, and keeps it in `kept`: the second goes on from what
-    /// the first kept there.
-    static void playHalf(const std::string& kept, int half) {
-        if (half == 0) {
+    /// Plays that leg of the journey, in a folder of its own, and keeps it in `kept`: the next goes on from what it
+    /// kept there.
+    static void playLeg(const std::string& kept, int leg) {
+        if (leg == 0) {
             fs::remove_all(kept);
             fs::create_directories(kept);
         }
         const engine::TemporaryFolder own;
         const std::string data = own.path("data");
         NewPlayerJourney journey(data, own.write("host.json", NewPlayerJourney::kHost));
-        if (half > 0) {
-            ASSERT_TRUE(goOn(kept, data, journey)) << "the first half kept nothing whole";
+        if (leg > 0) {
+            ASSERT_TRUE(goOn(kept, data, journey)) << "the leg before kept nothing whole";
         }
         const KeptLaunches launches(kept);
         int launch = static_cast<int>(journey.launches().size());
-        const int last = half + 1 < kHalves ? kFirstHalfsLaunches : std::numeric_limits<int>::max();
-        for (; launch < last && journey.playNext([&](const Launch&) { keepPlayer(data, kept, launch); }); ++launch)
+        const bool isLast = leg + 1 == kLegs;
+        const int end = isLast ? std::numeric_limits<int>::max() : kLegsEnd[leg];
+        for (; launch < end && journey.playNext([&](const Launch&) { keepPlayer(data, kept, launch); }); ++launch)
             launches.keep(launch, journey.launches().back(), journey.lastRun());
-        if (half + 1 < kHalves) return keepForTheNextHalf(kept, data, journey);
+        if (!isLast) return keepForTheNextLeg(kept, data, journey);
         keepPlayer(data, kept, launch);
         launches.keepTheEnd(journey.launches());
     }
 
-    /// The journey that `playHalf` kept in that folder, launched again with the players that it kept copied into `own`.
+    /// The journey that `playLeg` kept in that folder, launched again with the players that it kept copied into `own`.
     PlayedJourney(std::string kept, const engine::TemporaryFolder& own)
         : kept_(std::move(kept)),
           own_(own),
@@ -138,14 +141,15 @@ private:
         fs::create_directories(copy);
         if (fs::exists(data)) fs::copy(data, copy, fs::copy_options::recursive);
     }
-    /// Where the journey has come to and its player, for the next half.
-    static void keepForTheNextHalf(const std::string& kept, const std::string& data, NewPlayerJourney& journey) {
+    /// Where the journey has come to and its player, for the next leg, in place of the leg before's.
+    static void keepForTheNextLeg(const std::string& kept, const std::string& data, NewPlayerJourney& journey) {
+        fs::remove_all(kept + "/data");
         fs::copy(data, kept + "/data", fs::copy_options::recursive);
         std::ofstream where(kept + "/journey");
         KeptWriter writer(where);
         writer(journey);
     }
-    /// Goes on from where the half before came to; false when it kept nothing whole.
+    /// Goes on from where the leg before came to; false when it kept nothing whole.
     static bool goOn(const std::string& kept, const std::string& data, NewPlayerJourney& journey) {
         std::ifstream where(kept + "/journey");
         KeptReader reader(where);
@@ -172,20 +176,21 @@ std::string journeyFolder(const engine::TemporaryFolder& own) {
 class NewPlayerKillsJourney : public testing::TestWithParam<int> {};
 
 TEST_P(NewPlayerKillsJourney, IsPlayedOnceForEveryShare) {
-    const int half = GetParam();
+    const int leg = GetParam();
     const engine::TemporaryFolder own;
-    // Run alone, the second half plays the first itself.
-    for (int each = sharedJourneyFolder() ? half : 0; each <= half && !HasFatalFailure(); ++each)
-        PlayedJourney::playHalf(journeyFolder(own), each);
-    if (half + 1 == PlayedJourney::kHalves) {
+    // Run alone, a leg plays those before it itself.
+    for (int each = sharedJourneyFolder() ? leg : 0; each <= leg && !HasFatalFailure(); ++each)
+        PlayedJourney::playLeg(journeyFolder(own), each);
+    if (leg + 1 == PlayedJourney::kLegs) {
         EXPECT_GT(PlayedJourney(journeyFolder(own), own).launchCount(), 0);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Halves, NewPlayerKillsJourney, testing::Range(0, PlayedJourney::kHalves),
-                         [](const testing::TestParamInfo<int>& info) {
-                             return std::string(info.param == 0 ? "First" : "Second");
-                         });
+constexpr const char* kLegNames[] = {"First", "Second", "Third", "Fourth"};
+static_assert(std::size(kLegNames) == PlayedJourney::kLegs);
+
+INSTANTIATE_TEST_SUITE_P(Legs, NewPlayerKillsJourney, testing::Range(0, PlayedJourney::kLegs),
+                         [](const testing::TestParamInfo<int>& info) { return std::string(kLegNames[info.param]); });
 
 class NewPlayerKills : public testing::TestWithParam<std::tuple<Fault, int>> {};
 
@@ -193,8 +198,8 @@ TEST_P(NewPlayerKills, AKillOrAPowerCutAnywhereInTheTenDaysLosesNothingThatWasPa
     const auto [fault, share] = GetParam();
     const engine::TemporaryFolder own;
     // Run alone, the share plays the journey itself.
-    for (int half = 0; half < PlayedJourney::kHalves && !sharedJourneyFolder() && !HasFatalFailure(); ++half)
-        PlayedJourney::playHalf(journeyFolder(own), half);
+    for (int leg = 0; leg < PlayedJourney::kLegs && !sharedJourneyFolder() && !HasFatalFailure(); ++leg)
+        PlayedJourney::playLeg(journeyFolder(own), leg);
     const PlayedJourney played(journeyFolder(own), own);
     const int stride = settingFromEnvironment("SOAK_KILL_STRIDE", kStride);
     ASSERT_GT(played.launchCount(), 0);

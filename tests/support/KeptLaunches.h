@@ -10,7 +10,7 @@
 
 namespace plumvale {
 
-/// Where CTest has the new player's journey kept, in halves that are cases of their own, for the cases that look at
+/// Where CTest has the new player's journey kept, in legs that are cases of their own, for the cases that look at
 /// it; none when a case runs alone.
 const char* sharedJourneyFolder();
 
