@@ -10,7 +10,6 @@ set(long_cases
     "^robust/Fortnights/" 60
     "^robust/Of/PowerCuts\\..*/(PackWinAndChest|PiggyBankWinAndChest)_" 50
     "^fit/PictureSets\\." 60
-    "^fit/Shapes/EveryScreenFits\\..*GalleryFront$" 40
     "^robust/Saves/EveryField\\..*/endlesssaledata_" 40
     "^robust/Of/(PowerCuts|Kills|StepCuts)\\..*/(PinataPartySmashesAndBat|PackWinAndChest|WinCountedByEveryFeature|PiggyBankDiscount)_" 35
     "^fit/Shapes/(HubLevels|DialogStates|Offline|WeeksFirstHour|PicturesFit)\\." 30

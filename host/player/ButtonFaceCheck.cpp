@@ -136,6 +136,7 @@ public:
             if (!reachesOut && part.size() < leastCells) continue;
             for (const std::size_t index : part) isFigure_[index] = true;
         }
+        countFigures();
     }
 
     /// Whether a point of the picture's own lies on a rim or a figure.
@@ -143,8 +144,34 @@ public:
         const Cell cell = local(point);
         return isInside(cell) && isFigure_[indexOf(cell)];
     }
+    /// Whether any cell of a rim or a figure lies in the square about a point of the picture's own that reaches that
+    /// far each way: where none does, no point within that reach is on one.
+    bool hasFigureWithin(Vec2 point, float reach) const {
+        const Cell low = local(point - Vec2(reach, reach)), high = local(point + Vec2(reach, reach));
+        const int left = std::max(low.first, 0), right = std::min(high.first + 1, columns_);
+        const int bottom = std::max(low.second, 0), top = std::min(high.second + 1, rows_);
+        if (left >= right || bottom >= top) return false;
+        const int figures = figuresBelow(right, top) - figuresBelow(left, top) - figuresBelow(right, bottom) +
+                            figuresBelow(left, bottom);
+        return figures > 0;
+    }
 
 private:
+    /// Counts the cells of rims and figures below and left of each corner of the grid's cells, for `hasFigureWithin`.
+    void countFigures() {
+        const auto corners = static_cast<std::size_t>((columns_ + 1) * (rows_ + 1));
+        figuresBelow_.assign(corners, 0);
+        for (int row = 0; row < rows_; ++row) {
+            for (int column = 0; column < columns_; ++column) {
+                figuresBelow_[cornerOf(column + 1, row + 1)] =
+                    figuresBelow(column, row + 1) + figuresBelow(column + 1, row) - figuresBelow(column, row) +
+                    (isFigure_[indexOf({column, row})] ? 1 : 0);
+            }
+        }
+    }
+    std::size_t cornerOf(int column, int row) const { return static_cast<std::size_t>(row * (columns_ + 1) + column); }
+    /// The cells of rims and figures in the columns and rows before that corner.
+    int figuresBelow(int column, int row) const { return figuresBelow_[cornerOf(column, row)]; }
     Cell cellOf(Vec2 point) const {
         return {static_cast<int>(std::floor(point.x * cellsPerUnit_)),
                 static_cast<int>(std::floor(point.y * cellsPerUnit_))};
@@ -173,6 +200,7 @@ private:
     /// no rim.
     std::vector<bool> isBeyond_;
     std::vector<bool> isFigure_;
+    std::vector<int> figuresBelow_;
     Color face_;
 };
 
@@ -246,14 +274,17 @@ Nearness inkNearOffFace(const std::vector<const Label*>& text, const Sprite& pic
                    return cover.isInkedAt(toWorld.apply(point));
                });
     };
+    const auto within = [&](int step) { return reach * static_cast<float>(step) / static_cast<float>(steps); };
+    // The rings about a pixel of the ink, the nearest first, are the same about every pixel.
+    std::vector<std::vector<Vec2>> rings = {std::vector<Vec2>{Vec2()}};
+    for (int step = 1; step < steps; ++step) rings.push_back(clearanceOffsets(within(step)));
     Nearness nearness;
     for (const Vec2& point : ink) {
+        if (!cells.hasFigureWithin(point, reach)) continue;
         for (int step = 0; step < steps; ++step) {
-            const float within = reach * static_cast<float>(step) / static_cast<float>(steps);
-            const std::vector<Vec2> around = step == 0 ? std::vector<Vec2>{{}} : clearanceOffsets(within);
-            if (std::ranges::none_of(around, [&](Vec2 offset) { return showsFigure(point + offset); })) continue;
+            if (std::ranges::none_of(rings[step], [&](Vec2 offset) { return showsFigure(point + offset); })) continue;
             ++nearness.pixels;
-            nearness.nearest = std::min(nearness.nearest, within * pointsPerUnit);
+            nearness.nearest = std::min(nearness.nearest, within(step) * pointsPerUnit);
             break;
         }
     }
