@@ -7,7 +7,7 @@
 # folder, its own timings take their place.
 set(long_cases
     "^robust/Halves/NewPlayerKillsJourney\\." 70
-    "^robust/Fortnights/" 60
+    "^robust/Weeks/" 40
     "^robust/Of/PowerCuts\\..*/(PackWinAndChest|PiggyBankWinAndChest)_" 50
     "^fit/PictureSets\\." 60
     "^robust/Saves/EveryField\\..*/endlesssaledata_" 40

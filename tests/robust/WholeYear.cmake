@@ -1,5 +1,5 @@
 # Read by CTest after the tests are discovered. The year of play is played in months, and the modes' days in
-# fortnights, a case each, which CTest runs in turn (each a fixture of the next), each going on from the player and the
+# weeks, a case each, which CTest runs in turn (each a fixture of the next), each going on from the player and the
 # books that the one before kept in a folder of the build, relative to the tests' working folder. With
 # PLUMVALE_YEAR_DAYS in the environment, the year plays that many days (CI plays 365). The months are launches one
 # after another on one core: each starts as soon as it may, so that the other tests run beside them.
@@ -29,4 +29,4 @@ if(DEFINED ENV{PLUMVALE_YEAR_DAYS})
     set(year_days "SOAK_YEAR_DAYS=set:$ENV{PLUMVALE_YEAR_DAYS}")
 endif()
 play_in_turn("^robust/Months/YearOfPlay\\." year-of-play COST 100000 ENVIRONMENT ${year_days})
-play_in_turn("^robust/Fortnights/ModesOfTheYear\\." modes-of-the-year)
+play_in_turn("^robust/Weeks/ModesOfTheYear\\." modes-of-the-year)

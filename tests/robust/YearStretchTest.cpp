@@ -183,12 +183,13 @@ bool eachModePaid(const Calendar& calendar) {
     return std::ranges::all_of(kModes, [&](const char* mode) { return calendar.modeLevels(mode).payments > 0; });
 }
 
-/// The days are played in fortnights, each a case of its own that goes on from where the one before came to, so that
-/// no case runs long: CTest runs them in turn, and keeps the player and the books between them in a folder of the
-/// build. A fortnight after both modes have paid plays no day and checks what the last one found.
-const char* const kFortnights[] = {"First", "Second", "Third", "Fourth"};
-constexpr int kFortnightCount = std::size(kFortnights);
-constexpr int kFortnightDays = kMostModeDays / kFortnightCount;
+/// The days are played in weeks, each a case of its own that goes on from where the one before came to, so that no
+/// case runs long: CTest runs them in turn, and keeps the player and the books between them in a folder of the build.
+/// A week after both modes have paid plays no day and checks what the last one found.
+const char* const kWeeks[] = {"First", "Second", "Third", "Fourth", "Fifth", "Sixth", "Seventh", "Eighth"};
+constexpr int kWeekCount = std::size(kWeeks);
+constexpr int kWeekDays = kMostModeDays / kWeekCount;
+static_assert(kWeekDays * kWeekCount == kMostModeDays, "the weeks play every day of the stretch");
 
 /// A player made at the level where both modes are open, on the morning of the first day, with the coins it holds.
 void makeModesPlayer(const std::string& data, YearSoFar& year) {
@@ -215,25 +216,25 @@ void playModesUntil(int last, YearSoFar& year, YearPlayer& player, const std::st
 class ModesOfTheYear : public testing::TestWithParam<int> {};
 
 TEST_P(ModesOfTheYear, LevelsArePlayedFromTheirScreensAndTheirRewardsPayOnceForWhatWasWon) {
-    const int fortnight = GetParam();
+    const int week = GetParam();
     setenv("TZ", "UTC", 1);
     const engine::TemporaryFolder folder;
     const std::string data = folder.path("data"), hostFile = folder.path("host.json");
     YearSoFar year(kPaysInEachMode, 0);
     YearPlayer player(data, hostFile, kYearWatchdogSeconds, year.ledger, year.calendar, year.sales);
-    const std::unique_ptr<std::ofstream> diary = keepDiary(player, fortnight > 0 && keptYear());
+    const std::unique_ptr<std::ofstream> diary = keepDiary(player, week > 0 && keptYear());
     const int first = dayOfPlay(kModesFirstDay);
-    if (fortnight > 0 && keptYear()) {
-        ASSERT_TRUE(goOnFrom(keptYear(), data, year, player)) << "the fortnight before kept nothing whole";
+    if (week > 0 && keptYear()) {
+        ASSERT_TRUE(goOnFrom(keptYear(), data, year, player)) << "the week before kept nothing whole";
     } else {
         makeModesPlayer(data, year);
         if (HasFatalFailure()) return;
-        // Run alone, a fortnight plays those before it first.
-        playModesUntil(first + fortnight * kFortnightDays, year, player, hostFile);
+        // Run alone, a week plays those before it first.
+        playModesUntil(first + week * kWeekDays, year, player, hostFile);
     }
-    playModesUntil(first + (fortnight + 1) * kFortnightDays, year, player, hostFile);
+    playModesUntil(first + (week + 1) * kWeekDays, year, player, hostFile);
 
-    if (fortnight + 1 < kFortnightCount) {
+    if (week + 1 < kWeekCount) {
         if (keptYear()) keepYear(keptYear(), data, year, player);
         EXPECT_EQ(yearFaults(player, year.ledger, year.calendar, year.sales), "");
         return;
@@ -250,8 +251,8 @@ TEST_P(ModesOfTheYear, LevelsArePlayedFromTheirScreensAndTheirRewardsPayOnceForW
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fortnights, ModesOfTheYear, testing::Range(0, kFortnightCount),
-                         [](const testing::TestParamInfo<int>& info) { return std::string(kFortnights[info.param]); });
+INSTANTIATE_TEST_SUITE_P(Weeks, ModesOfTheYear, testing::Range(0, kWeekCount),
+                         [](const testing::TestParamInfo<int>& info) { return std::string(kWeeks[info.param]); });
 INSTANTIATE_TEST_SUITE_P(Year, YearStretch, testing::ValuesIn(kStretches),
                          [](const testing::TestParamInfo<Stretch>& info) { return info.param.name; });
 
