@@ -8,11 +8,11 @@
 set(long_cases
     "^robust/Halves/NewPlayerKillsJourney\\." 70
     "^robust/Fortnights/" 60
-    "^robust/Of/PowerCuts\\..*/(PackWinAndChest|PiggyBankWinAndChest)_" 50
+    "^robust/Of/PowerCuts\\..*/(PackWinAndChest|PiggyBankWinAndChest)_" 36
     "^fit/PictureSets\\." 60
     "^fit/Shapes/EveryScreenFits\\..*GalleryFront$" 40
     "^robust/Saves/EveryField\\..*/endlesssaledata_" 40
-    "^robust/Of/(PowerCuts|Kills|StepCuts)\\..*/(PinataPartySmashesAndBat|PackWinAndChest|WinCountedByEveryFeature|PiggyBankDiscount)_" 35
+    "^robust/Of/(PowerCuts|Kills|StepCuts)\\..*/(PinataPartySmashesAndBat|PackWinAndChest|WinCountedByEveryFeature|PiggyBankDiscount)_" 34
     "^fit/Shapes/(HubLevels|DialogStates|Offline|WeeksFirstHour|PicturesFit)\\." 30
     "^fit/Shapes/EveryScreenFits\\..*(FeatureStates|SaleEndings)$" 30
     "^robust/Shares/NewPlayerKills\\." 30

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "robust/Journey.h"
+#include "robust/KilledJourney.h"
 
 namespace plumvale {
 
@@ -33,6 +34,7 @@ struct KillJourney {
     /// Stopped at every step of the game, where the short form takes every other round and those of the claims: a
     /// tutorial's steps, which save what they do and claim nothing.
     bool atEveryStep = false;
+    Shares shares;
 };
 
 inline void PrintTo(const KillJourney& journey, std::ostream* out) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <numeric>
 #include <optional>
 
 #include "robust/KillJourneys.h"
@@ -72,13 +71,12 @@ bool addsUp(const std::vector<Claim>& claims, const std::vector<ClaimWindow>& wi
 
 /// Stops the journey at each step of its share, and expects every claim and purchase to be paid once or still offered.
 /// The short form stops every other round of the shares' steps, and always those of the claims and purchases.
-void expectEveryClaimPaidOnce(const KillJourney& killed, int share, Fault fault, int stride,
-                              int shares = KilledJourney::kShares) {
+void expectEveryClaimPaidOnce(const KillJourney& killed, int share, Fault fault, int stride) {
     const Journey journey(killed.plan());
     const std::optional<Progress> start = journey.relaunch(journey.freshCopy("start"));
     ASSERT_TRUE(start);
     ASSERT_EQ(start->pending + start->owed, 0);
-    KilledJourney kills(journey, fault, shares);
+    KilledJourney kills(journey, fault, killed.shares.of(fault));
     Counts everything = *start;
     for (const Claim& claim : killed.claims) everything = everything + claim.gives;
     ASSERT_EQ(describe(kills.end()), describe(everything));
@@ -118,50 +116,27 @@ bool isCutAtEveryStep(const KillJourney& journey) {
     return journey.name == "PackWinAndChest" || journey.name == "PiggyBankWinAndChest";
 }
 
-/// Cut at every step, a journey shares its steps out among twice as many tests.
-int cutShares(const KillJourney& journey) {
-    return isCutAtEveryStep(journey) ? 2 * KilledJourney::kShares : KilledJourney::kShares;
-}
-
 TEST_P(PowerCuts, LeaveEveryCommitWholeOrAbsentAndInOrderAndPayEachClaimAndPurchaseOnce) {
     const KillJourney& journey = std::get<0>(GetParam());
     const int stride = isCutAtEveryStep(journey) ? 1 : shortStride(journey);
-    expectEveryClaimPaidOnce(journey, std::get<1>(GetParam()), Fault::PowerCut, stride, cutShares(journey));
+    expectEveryClaimPaidOnce(journey, std::get<1>(GetParam()), Fault::PowerCut, stride);
 }
 
-TEST(CutShares, StopAtEveryFileStepOfAJourneyCutAtEveryStepOnceAmongThem) {
-    const KillJourney& journey = killJourneys().front();
-    ASSERT_TRUE(isCutAtEveryStep(journey)) << journey.name;
-    const Journey played(journey.plan());
-    const KilledJourney cuts(played, Fault::PowerCut, cutShares(journey));
-    std::vector<int> stopped;
-    for (int share = 0; share < cutShares(journey); ++share) {
-        const std::vector<int> steps = cuts.stepsOfShare(share, 1, {});
-        EXPECT_FALSE(steps.empty()) << "share " << share;
-        stopped.insert(stopped.end(), steps.begin(), steps.end());
-    }
-    std::ranges::sort(stopped);
-    std::vector<int> every(cuts.stepCount());
-    std::iota(every.begin(), every.end(), 1);
-    EXPECT_EQ(stopped, every);
-}
+class DealtShares : public testing::TestWithParam<std::tuple<KillJourney, Fault>> {};
 
-/// Each journey with each of its shares of the cuts.
-std::vector<std::tuple<KillJourney, int>> journeysAndCutShares() {
-    std::vector<std::tuple<KillJourney, int>> cases;
-    for (const KillJourney& journey : killJourneys())
-        for (int share = 0; share < cutShares(journey); ++share) cases.emplace_back(journey, share);
-    return cases;
+TEST_P(DealtShares, StopAtEveryFileStepOnceAmongThem) {
+    const auto& [journey, fault] = GetParam();
+    expectEveryFileStepStoppedOnceAmongTheShares(Journey(journey.plan()), fault, journey.shares.of(fault));
 }
 
 std::string nameOf(const testing::TestParamInfo<std::tuple<KillJourney, int>>& param) {
     return std::get<0>(param.param).name + "_" + std::to_string(std::get<1>(param.param));
 }
 
-INSTANTIATE_TEST_SUITE_P(Of, Kills,
-                         testing::Combine(testing::ValuesIn(killJourneys()), testing::Range(0, KilledJourney::kShares)),
-                         nameOf);
-INSTANTIATE_TEST_SUITE_P(Of, PowerCuts, testing::ValuesIn(journeysAndCutShares()), nameOf);
+INSTANTIATE_TEST_SUITE_P(Of, Kills, testing::ValuesIn(journeysAndShares(killJourneys(), Fault::Kill)), nameOf);
+INSTANTIATE_TEST_SUITE_P(Of, PowerCuts, testing::ValuesIn(journeysAndShares(killJourneys(), Fault::PowerCut)), nameOf);
+INSTANTIATE_TEST_SUITE_P(Of, DealtShares, testing::ValuesIn(journeysDealtOtherwise(killJourneys())),
+                         nameOfDealt<KillJourney>);
 
 }  // namespace
 }  // namespace plumvale

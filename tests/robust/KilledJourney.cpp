@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <numeric>
 
 namespace plumvale {
 namespace {
@@ -39,6 +40,20 @@ std::vector<int> waysToStop(const std::vector<FileStep>& steps, Fault fault) {
 }
 
 }  // namespace
+
+void expectEveryFileStepStoppedOnceAmongTheShares(const Journey& journey, Fault fault, int shares) {
+    const KilledJourney stops(journey, fault, shares);
+    std::vector<int> stopped;
+    for (int share = 0; share < shares; ++share) {
+        const std::vector<int> steps = stops.stepsOfShare(share, 1, {});
+        EXPECT_FALSE(steps.empty()) << "share " << share;
+        stopped.insert(stopped.end(), steps.begin(), steps.end());
+    }
+    std::ranges::sort(stopped);
+    std::vector<int> every(stops.stepCount());
+    std::iota(every.begin(), every.end(), 1);
+    EXPECT_EQ(stopped, every);
+}
 
 bool putsTheOrderInPlace(const std::string& change) {
     return change.starts_with("rename ") && change.ends_with(".order");
@@ -85,33 +100,54 @@ std::vector<int> KilledJourney::gameStepsStopped(int stride, const std::vector<i
     };
     std::vector<int> stopped;
     for (int each = 0; each < std::ssize(gameSteps_); ++each) {
-        if ((each / shares_) % stride == 0 || holdsOneOfAlways(gameSteps_[each])) stopped.push_back(each);
+        if ((each / kShares) % stride == 0 || holdsOneOfAlways(gameSteps_[each])) stopped.push_back(each);
     }
     return stopped;
 }
 
-long long KilledJourney::costOf(const GameStep& gameStep) const {
+long long KilledJourney::costOf(int step) const {
+    const auto played = static_cast<long long>(steps_[step - 1].call);
+    return ways_[step - 1] * (kLaunchesInGameSteps + played);
+}
+
+long long KilledJourney::costOf(const GameStep& run) const {
     long long cost = 0;
-    for (int step = gameStep.first; step <= gameStep.last; ++step) {
-        const auto played = static_cast<long long>(steps_[step - 1].call);
-        cost += ways_[step - 1] * (kLaunchesInGameSteps + played);
-    }
+    for (int step = run.first; step <= run.last; ++step) cost += costOf(step);
     return cost;
 }
 
-/// The steps of the game go, the costliest first, each to the share that has cost least so far: a stop at the end of
-/// a long journey costs more than one at its start, and a power cut at a sync more than elsewhere.
+std::vector<GameStep> KilledJourney::piecesStopped(int stride, const std::vector<int>& always) const {
+    const std::vector<int> stopped = gameStepsStopped(stride, always);
+    long long total = 0;
+    for (int each : stopped) total += costOf(gameSteps_[each]);
+    const long long part = total / shares_;
+    std::vector<GameStep> pieces;
+    for (int each : stopped) {
+        GameStep piece{gameSteps_[each].first, gameSteps_[each].first - 1};
+        for (int step = gameSteps_[each].first; step <= gameSteps_[each].last; ++step) {
+            if (piece.last >= piece.first && costOf(GameStep{piece.first, step}) > part) {
+                pieces.push_back(piece);
+                piece.first = step;
+            }
+            piece.last = step;
+        }
+        pieces.push_back(piece);
+    }
+    return pieces;
+}
+
+/// The pieces go, the costliest first, each to the share that has cost least so far: a stop at the end of a long
+/// journey costs more than one at its start, and a power cut at a sync more than elsewhere.
 std::vector<int> KilledJourney::stepsOfShare(int share, int stride, const std::vector<int>& always) const {
-    std::vector<int> byCost = gameStepsStopped(stride, always);
-    std::stable_sort(byCost.begin(), byCost.end(),
-                     [this](int a, int b) { return costOf(gameSteps_[a]) > costOf(gameSteps_[b]); });
+    std::vector<GameStep> byCost = piecesStopped(stride, always);
+    std::ranges::stable_sort(byCost, [this](const GameStep& a, const GameStep& b) { return costOf(a) > costOf(b); });
     std::vector<long long> costs(shares_, 0);
     std::vector<int> steps;
-    for (int each : byCost) {
+    for (const GameStep& piece : byCost) {
         const auto cheapest = std::min_element(costs.begin(), costs.end());
-        *cheapest += costOf(gameSteps_[each]);
+        *cheapest += costOf(piece);
         if (cheapest - costs.begin() != share) continue;
-        for (int step = gameSteps_[each].first; step <= gameSteps_[each].last; ++step) steps.push_back(step);
+        for (int step = piece.first; step <= piece.last; ++step) steps.push_back(step);
     }
     std::ranges::sort(steps);
     return steps;

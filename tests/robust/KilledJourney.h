@@ -1,9 +1,12 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "robust/FileSteps.h"
@@ -15,10 +18,12 @@ namespace plumvale {
 /// the player.
 class KilledJourney {
 public:
-    /// The kills are shared out among this many tests, which CTest runs side by side: the journey is stopped at every
-    /// step of the game, or with a stride of N, at every N-th round of that many of them and at those that `killShare`
-    /// is told always to take, and each test takes every file step of some of them, chosen so that each takes about as
-    /// long. A journey stopped at every step may share them out among more.
+    /// The stops are shared out among tests, which CTest runs side by side: the journey is stopped at every step of the
+    /// game, or with a stride of N, at every N-th round of this many of them and at those that `killShare` is told
+    /// always to take, and each test takes the file steps of some of them, chosen so that each takes about as long: a
+    /// step of the game that costs more than a test's part goes to several.
+    /// It is also how many tests a journey's stops usually go to; one whose stops cost more deals them to more
+    /// (`Shares`), which changes which test takes a step and never which steps are stopped.
     static constexpr int kShares = 6;
 
     explicit KilledJourney(const Journey& journey, Fault fault = Fault::Kill, int shares = kShares);
@@ -61,8 +66,13 @@ private:
 
     /// The steps of the game that some share stops at, by their index.
     std::vector<int> gameStepsStopped(int stride, const std::vector<int>& always) const;
-    /// About what stopping at every file step of the game's step costs, in the game's steps that the stops play.
-    long long costOf(const GameStep& gameStep) const;
+    /// About what stopping at the file step costs, in the game's steps that the stops play.
+    long long costOf(int step) const;
+    /// The same for every file step of a run of them, as a step of the game.
+    long long costOf(const GameStep& run) const;
+    /// The runs of file steps that the stops are dealt in: each stopped step of the game whole, or, where it costs
+    /// more than a share's part, cut into runs that cost about a part or less each.
+    std::vector<GameStep> piecesStopped(int stride, const std::vector<int>& always) const;
     void expectNoMixedSaves(const std::vector<int>& tried);
     ProgramRun play(const std::string& script) const;
     /// Stops the journey in the named folder.
@@ -84,6 +94,45 @@ private:
     std::vector<int> ways_;
     std::map<int, engine::FolderContents> recovered_;
 };
+
+/// How many tests share a journey's stops out, for the kills and for the power cuts, which cost more where a cut falls
+/// on a sync: the usual count, or more for a journey whose stops would take a test past about half a minute under the
+/// address checks.
+struct Shares {
+    int kills = KilledJourney::kShares;
+    int cuts = KilledJourney::kShares;
+
+    int of(Fault fault) const { return fault == Fault::Kill ? kills : cuts; }
+};
+
+/// Each journey with each of its shares of the fault's stops, a case of the fault's set each.
+template <class Journeys>
+std::vector<std::tuple<typename Journeys::value_type, int>> journeysAndShares(const Journeys& journeys, Fault fault) {
+    std::vector<std::tuple<typename Journeys::value_type, int>> cases;
+    for (const auto& journey : journeys)
+        for (int share = 0; share < journey.shares.of(fault); ++share) cases.emplace_back(journey, share);
+    return cases;
+}
+
+/// Each journey and fault whose stops go to other than the usual count of tests.
+template <class Journeys>
+std::vector<std::tuple<typename Journeys::value_type, Fault>> journeysDealtOtherwise(const Journeys& journeys) {
+    std::vector<std::tuple<typename Journeys::value_type, Fault>> dealt;
+    for (const auto& journey : journeys)
+        for (const Fault fault : {Fault::Kill, Fault::PowerCut})
+            if (journey.shares.of(fault) != KilledJourney::kShares) dealt.emplace_back(journey, fault);
+    return dealt;
+}
+
+/// A case of `journeysDealtOtherwise`, by the journey's name and its set's.
+template <class Journey>
+std::string nameOfDealt(const testing::TestParamInfo<std::tuple<Journey, Fault>>& param) {
+    return std::get<0>(param.param).name + (std::get<1>(param.param) == Fault::Kill ? "_Kills" : "_PowerCuts");
+}
+
+/// Expects the shares to stop the journey, at every step of the game, at each file step once among them, each share
+/// at some.
+void expectEveryFileStepStoppedOnceAmongTheShares(const Journey& journey, Fault fault, int shares);
 
 bool putsTheOrderInPlace(const std::string& change);
 

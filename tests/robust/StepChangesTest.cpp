@@ -44,6 +44,7 @@ struct StepsJourney {
     JourneyPlan (*plan)();
     std::vector<SavedField> fields;
     std::vector<Change> changes;
+    Shares shares;
 };
 
 inline void PrintTo(const StepsJourney& journey, std::ostream* out) {
@@ -280,7 +281,8 @@ const std::vector<StepsJourney>& journeys() {
          win::plan,
          win::kFields,
          {{"the win", win::kToTheLevel, "leveldata_1.bin", win::kAtTheGoals},
-          {"the bonus time's star", win::kToTheLevel, "leveldata_1.bin", win::kAfter, 1}}},
+          {"the bonus time's star", win::kToTheLevel, "leveldata_1.bin", win::kAfter, 1}},
+         {.cuts = 12}},
         {"WeekendSaleAndItsPopUp",
          weekend::plan,
          {{"weekendsaledata.bin", {"4"}}, {"weekendsaledata.bin", {"a"}}},
@@ -289,7 +291,8 @@ const std::vector<StepsJourney>& journeys() {
         {"PiggyBankDiscount",
          discount::plan,
          {{"piggybankdata.bin", {"b"}}, {"piggybankdata.bin", {"c"}}, {"piggybankdata.bin", {"8"}}},
-         {{"the discount", discount::kUpToTheMap, "piggybankdata.bin", {kSomeTime, discount::kLowDiscountProduct, 1}}}},
+         {{"the discount", discount::kUpToTheMap, "piggybankdata.bin", {kSomeTime, discount::kLowDiscountProduct, 1}}},
+         {.cuts = 12}},
         {"RatingPromptAndRemindLater",
          rating::plan,
          {{"appdata.bin", {"rate", "8"}}, {"appdata.bin", {"rate", "3"}}},
@@ -332,7 +335,7 @@ std::vector<Values> possibleAt(int step, const Values& start, const std::vector<
 /// Stops the journey by the fault at each step of its share, and expects each change on disk whole or not at all.
 void expectEachChangeWholeOrAbsent(const StepsJourney& tried, int share, Fault fault) {
     const Journey journey(tried.plan());
-    KilledJourney kills(journey, fault);
+    KilledJourney kills(journey, fault, tried.shares.of(fault));
     const std::vector<GameStep> windows = windowsOf(kills, tried.changes);
     ASSERT_FALSE(testing::Test::HasFailure());
     std::vector<int> always;
@@ -368,12 +371,17 @@ std::string nameOf(const testing::TestParamInfo<std::tuple<StepsJourney, int>>& 
     return std::get<0>(param.param).name + "_" + std::to_string(std::get<1>(param.param));
 }
 
-INSTANTIATE_TEST_SUITE_P(Of, StepKills,
-                         testing::Combine(testing::ValuesIn(journeys()), testing::Range(0, KilledJourney::kShares)),
-                         nameOf);
-INSTANTIATE_TEST_SUITE_P(Of, StepCuts,
-                         testing::Combine(testing::ValuesIn(journeys()), testing::Range(0, KilledJourney::kShares)),
-                         nameOf);
+class DealtStepShares : public testing::TestWithParam<std::tuple<StepsJourney, Fault>> {};
+
+TEST_P(DealtStepShares, StopAtEveryFileStepOnceAmongThem) {
+    const auto& [journey, fault] = GetParam();
+    expectEveryFileStepStoppedOnceAmongTheShares(Journey(journey.plan()), fault, journey.shares.of(fault));
+}
+
+INSTANTIATE_TEST_SUITE_P(Of, StepKills, testing::ValuesIn(journeysAndShares(journeys(), Fault::Kill)), nameOf);
+INSTANTIATE_TEST_SUITE_P(Of, StepCuts, testing::ValuesIn(journeysAndShares(journeys(), Fault::PowerCut)), nameOf);
+INSTANTIATE_TEST_SUITE_P(Of, DealtStepShares, testing::ValuesIn(journeysDealtOtherwise(journeys())),
+                         nameOfDealt<StepsJourney>);
 
 }  // namespace
 }  // namespace plumvale
