@@ -443,7 +443,8 @@ const OtherValueAt kOtherValues[] = {
 /// purchases, the merge energy's timer, the inventory's slots, items and tools, the store's shelf and its renewal, the
 /// pinatas' boost and smashes; the town's level and the bakery's; the box that opens, the producers put away and the
 /// items in flight; the lucky coupon's window and kind; the missions claimed and their boxes; the star challenge
-/// bought, with a win's stars waiting; and the tutorials' runs left midway, a step done and a producer's tap counted.
+/// bought, with a win's stars waiting; and the tutorials' runs left midway, a step done and a producer's tap counted,
+/// the third of them the boost's dialog's.
 const std::pair<std::string_view, Place> kOpenedPlaces[] = {
     {"racechallenge", {"VTVK", "9", "VTVK", "3", 0, "VTVK", "7"}},
     {"holidaysaledata", {"VTVK", "5", kAnyElement}},
@@ -500,6 +501,7 @@ const std::pair<std::string_view, Place> kOpenedPlaces[] = {
     {FileConfig::kDataFileName_StarChallenge, {"VTVK", "11"}},
     {FileConfig::kDataFileName_MergeGuide, {"VTVK", "5", kAnyElement, "VTVK", "2"}},
     {FileConfig::kDataFileName_MergeGuide, {"VTVK", "5", kAnyElement, "VTVK", "3"}},
+    {FileConfig::kDataFileName_MergeGuide, {"VTVK", "5", 2, "VTVK", "2"}},
 };
 
 /// Places that the launch settles whatever they hold: a challenge level left half played costs its energy then, and its
@@ -644,6 +646,7 @@ const ReadWithout kReadWithout[] = {
      {"VTVK", "5", "VTVK", "1", 0, "VTVK", "1"}},
     {FileConfig::kDataFileName_MergeGuide, {"VTVK", "5", 0, "VTVK", kAnyKey}, {"VTVK", "5", 0, "VTVK", "1"}},
     {FileConfig::kDataFileName_MergeGuide, {"VTVK", "5", 1, "VTVK", kAnyKey}, {"VTVK", "5", 1, "VTVK", "1"}},
+    {FileConfig::kDataFileName_MergeGuide, {"VTVK", "5", 2, "VTVK", kAnyKey}, {"VTVK", "5", 2, "VTVK", "1"}},
     {FileConfig::kDataFileName_Town, {"VTVK", "2", 0, "VTVK", kAnyKey}, {"VTVK", "2", 0, "VTVK", "1"}},
     {FileConfig::kDataFileName_Town, {"VTVK", "2"}, {"VTVK", "1", "VTVK", "3"}},
 };
@@ -1009,9 +1012,9 @@ protected:
         openWhatTheMergeGameLeftShut(merge);
         // Tutorials left unfinished, each with its own progress: the first of the waiting rewards put down, which the
         // next launch's board goes on with; the boost's switch switched, which only the boost's dialog goes on with,
-        // and no launch opens; and a step of the orchard's taps with one counted, of the first tutorial, which the
-        // board goes on with for a player who never finished it, and which the rich player has finished, so that only
-        // the reading meets his.
+        // and which each launch opens from the board once its tutorial has been tapped on through; and a step of the
+        // orchard's taps with one counted, of the first tutorial, which the board goes on with for a player who never
+        // finished it, and which the rich player has finished, so that only the reading meets his.
         leaveTheWaitingRewardsTutorialAfterItsFirstStep(merge);
         leaveTheBoostsTutorialAfterItsSwitch();
         MergeGuideManager& guides = *MergeGuideManager::sharedInstance();
@@ -1036,7 +1039,7 @@ protected:
         ASSERT_NE(run, nullptr);
         guides.didFinishGuide(MergeGuideID::EnergyBoostButton);
         const MergeGuideStepCfg* toSwitch = run->nextStepCfg();
-        ASSERT_TRUE(toSwitch && toSwitch->isGuideEnergyBoost());
+        ASSERT_TRUE(toSwitch && toSwitch->isGuideEnergyBoost() && toSwitch->getStep() == kBoostStepsDone);
         run->didFinishStep();
         ASSERT_FALSE(guides.isGuideFinished(MergeGuideID::EnergyBoostDialog));
         ASSERT_TRUE(std::ranges::count(guides.getLeftGuides(), MergeGuideID::EnergyBoostDialog));
@@ -1148,6 +1151,8 @@ protected:
     static constexpr ItemID kSpareChain = 1046;
     static constexpr int kSpare = 20;
     static constexpr int kWaitingRewards = 2;
+    /// The steps of the boost's dialog's tutorial that the player left done: its switch.
+    static constexpr int kBoostStepsDone = 1;
     static constexpr char kSaleOrder[] = "sweep";
     static constexpr int kEnergyBelowMeter = 1;
     static constexpr ItemID kTool = 102;
@@ -1459,10 +1464,15 @@ protected:
             return launchAndLookAround(*java_);
         };
         const Looks unedited = launch(main_, backup_);
-        // The player left tutorials midway, the first of which that the board shows it goes on with: the waiting
-        // rewards', or the first tutorial's for a player who never finished it.
-        EXPECT_TRUE(std::ranges::count(MergeGuideManager::sharedInstance()->getLeftGuides(), unedited.boardTutorial))
-            << "the unedited save's board shows tutorial " << static_cast<int>(unedited.boardTutorial);
+        // The player left tutorials midway, which the launch goes on with past the steps done: the board the first of
+        // them that it shows, the waiting rewards', or the first tutorial's for the player who never paid, who never
+        // finished it; and the boost's dialog its own, after its switch, where the board's is one to tap on through:
+        // the first tutorial's orchard asks for play, and the player opens no dialog over it.
+        EXPECT_GT(unedited.boardTutorial.step, 1)
+            << "the unedited save's board shows " << testing::PrintToString(unedited.boardTutorial);
+        const bool isBoostReached = !reader_ || reader_->player != Player::NeverPaid;
+        const TutorialShown resumed{MergeGuideID::EnergyBoostDialog, kBoostStepsDone + 1};
+        EXPECT_EQ(unedited.boostTutorial, isBoostReached ? resumed : TutorialShown{}) << "the unedited save's boost";
         ASSERT_EQ(describe(launch(main_, backup_)), describe(unedited)) << "the unedited save, launched again";
         for (const auto& [read, reading] : toLaunch_) {
             SCOPED_TRACE(reading.firstCase);

@@ -8,16 +8,20 @@
 #include "app/records/AppSettings.h"
 #include "app/user/UserData.h"
 #include "engine/scene/Stage.h"
+#include "engine/system/Clock.h"
 #include "engine/system/Random.h"
 #include "host/driver/Holdings.h"
+#include "host/driver/Monkey.h"
 #include "host/player/Player.h"
 #include "host/player/SceneSearch.h"
+#include "host/player/TutorialPlay.h"
 #include "hub/map/MainMenuLayer.h"
 #include "level/Level.h"
 #include "level/boosters/Booster.h"
 #include "level/goals/LevelStar.h"
 #include "merge-ui/guide/MergeGuideLayer.h"
 #include "merge-ui/scene/MergeGameLayer.h"
+#include "merge-ui/store/MergeEnergyBoost.h"
 #include "merge/MergeData.h"
 #include "merge/guide/MergeGuideData.h"
 #include "merge/guide/MergeGuideManager.h"
@@ -59,6 +63,11 @@ constexpr std::uint32_t kLaunchDraws = 1;
 /// How long each screen is left to its arrival: its notices, tutorials and level-ups.
 constexpr double kArrivalSeconds = 0.5;
 constexpr double kSplashSeconds = 10;
+/// Enough for a tutorial's steps to be gone through, and for a dialog to open or to go.
+constexpr double kTutorialSeconds = 10;
+constexpr double kDialogSeconds = 5;
+/// How long the player looks at what a tap has done before the next.
+constexpr double kReaction = 0.2;
 
 class Launcher : public GameTest {
 public:
@@ -135,6 +144,62 @@ void enter(LayerBoard* screen) {
     player::wait(kArrivalSeconds);
 }
 
+/// The tutorial that the overlay shows, if there is one.
+TutorialShown shownBy(const MergeGuideLayer* guide) {
+    const MergeGuideData* run = guide ? guide->getGuideData() : nullptr;
+    if (!run) return {};
+    const MergeGuideStepCfg* step = run->currentStepCfg();
+    return {run->getGuideID(), step ? step->getStep() : 0};
+}
+
+/// How far the player goes with a tutorial.
+enum class Through {
+    /// Does what each step shows.
+    EveryStep,
+    /// Taps on where a step lets any tap go on, and stops at a step that asks for more: play of the screen's own (a
+    /// merge, a tap on a producer, a reward put down), which pays and costs as play does.
+    TapsOnward,
+};
+
+/// Goes with the tutorial on show until none shows, or a step asks for more than the player goes through.
+void goThroughTheTutorial(Through through) {
+    for (const double end = Clock::steady() + kTutorialSeconds; player::isInTutorial(); player::wait(kReaction)) {
+        if (Clock::steady() > end) return ADD_FAILURE() << "the tutorial never ends";
+        // Between two steps, the overlay asks nothing.
+        const MergeGuideLayer::StepAsk ask = player::find<MergeGuideLayer>()->getStepAsk();
+        if (through == Through::TapsOnward && ask.stroke && !ask.anyTap) return;
+        player::playTutorialStep(through == Through::EveryStep ? player::TutorialWay::Follow
+                                                               : player::TutorialWay::GoOn);
+    }
+}
+
+/// On the merge board: the energy boost's dialog opened from its button, as a player opens it once the board's
+/// tutorial has been tapped on through and the board takes input, its own tutorial followed, and the dialog closed by
+/// its button. Gives what its tutorial showed once the dialog had opened; none where the board offers no boost, or
+/// takes no input: a dialog of its chain stands in front, or its tutorial asks for play.
+TutorialShown visitTheBoost() {
+    goThroughTheTutorial(Through::TapsOnward);
+    if (!host::isHome()) return {};
+    const MergeEnergyBoostMenuItem* button = player::find<MergeEnergyBoostMenuItem>();
+    if (!button) return {};
+    player::tap(*button);
+    // Once its entrance is over, the dialog takes taps, or its tutorial does.
+    const auto isOpen = [] {
+        const MergeEnergyBoostAlert* dialog = player::find<MergeEnergyBoostAlert>();
+        return dialog && (dialog->isEnabled() || dialog->getGuideLayer());
+    };
+    if (!player::waitUntil(isOpen, kDialogSeconds)) {
+        ADD_FAILURE() << "the energy boost's dialog does not open";
+        return {};
+    }
+    const Weak<MergeEnergyBoostAlert> dialog(player::find<MergeEnergyBoostAlert>());
+    const TutorialShown shown = shownBy(dialog->getGuideLayer());
+    goThroughTheTutorial(Through::EveryStep);
+    player::tap(*dialog->getCloseMenuItem());
+    EXPECT_TRUE(player::waitUntil([&] { return !dialog.get(); }, kDialogSeconds)) << "the dialog stays";
+    return shown;
+}
+
 }  // namespace
 
 const char* Goods::name(int good) {
@@ -146,6 +211,14 @@ std::string describe(const Goods& goods) {
     for (int good = 0; good < Goods::kGoods; ++good)
         text += std::string(good ? ", " : "") + Goods::name(good) + " " + std::to_string(goods.amounts[good]);
     return text;
+}
+
+void PrintTo(const TutorialShown& shown, std::ostream* out) {
+    if (shown.guide == MergeGuideID::None) {
+        *out << "no tutorial";
+    } else {
+        *out << "tutorial " << static_cast<int>(shown.guide) << " at step " << shown.step;
+    }
 }
 
 const char* Looks::name(int moment) {
@@ -170,8 +243,8 @@ Looks launchAndLookAround(host::JavaSide& java) {
     Looks looks;
     spinTheWheel(java, [&] { looks.goods[Looks::AfterTheNotices] = held(); });
     enter(MergeGameLayer::create());
-    if (const MergeGuideLayer* guide = player::find<MergeGuideLayer>(); guide && guide->getGuideData())
-        looks.boardTutorial = guide->getGuideData()->getGuideID();
+    looks.boardTutorial = shownBy(player::find<MergeGuideLayer>());
+    looks.boostTutorial = visitTheBoost();
     enter(TownLayer::create(LayerType::None, false));
     looks.goods[Looks::AtTheEnd] = held();
     Stage::clear();

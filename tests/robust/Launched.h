@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <ostream>
 #include <string>
 
 #include "merge/guide/MergeGuideID.h"
@@ -48,6 +49,15 @@ struct Goods {
 
 std::string describe(const Goods& goods);
 
+/// A tutorial on show: which, and its step; none at no step.
+struct TutorialShown {
+    MergeGuideID guide = MergeGuideID::None;
+    int step = 0;
+    bool operator==(const TutorialShown&) const = default;
+};
+
+void PrintTo(const TutorialShown& shown, std::ostream* out);
+
 /// What the player holds at each look of a launch: once the map's notices have been left, where what they paid still
 /// shows (unlimited lives, which the wheel's hours see run out), and at the end.
 struct Looks {
@@ -59,16 +69,19 @@ struct Looks {
     static const char* name(int moment);
 
     std::array<Goods, kMoments> goods{};
-    /// The tutorial that the merge board showed once it had arrived, or none.
-    MergeGuideID boardTutorial = MergeGuideID::None;
+    /// The tutorial that the merge board showed once it had arrived, and the one that the energy boost's dialog showed
+    /// once it had opened.
+    TutorialShown boardTutorial;
+    TutorialShown boostTutorial;
 };
 
 std::string describe(const Looks& looks);
 
 /// Launches the game in this process on the data folder as it stands, and does what a player's first minutes do
-/// with it: the level map and its lucky wheel, spun as the day allows, the merge board and the town, each entered and
-/// left to its own chain of notices. Every launch draws alike. The Java side is the one that the launch calls, whose
-/// adverts the wheel watches. Gives what the player holds on the way and then.
+/// with it: the level map and its lucky wheel, spun as the day allows, the merge board, where the energy boost's dialog
+/// is opened from its button once the board's tutorial has been tapped on through, gone through and closed, and the
+/// town, each entered and left to its own chain of notices. Every launch draws alike. The Java side is the one that the
+/// launch calls, whose adverts the wheel watches. Gives what the player holds on the way and then.
 Looks launchAndLookAround(host::JavaSide& java);
 
 }  // namespace plumvale
