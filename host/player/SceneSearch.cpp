@@ -2,8 +2,7 @@
 
 #include <cxxabi.h>
 
-#include <map>
-#include <typeindex>
+#include <unordered_map>
 
 #include "engine/base/Log.h"
 #include "engine/base/Utf8.h"
@@ -29,9 +28,11 @@ void walkStage(const std::function<void(Node&, int depth)>& visit) {
     walkVisible(Stage::overlay(), 0, visit);
 }
 
+/// Kept by the type's record itself: looked up for every node of a search, every frame that waits on one, where a
+/// lookup that compared mangled names would cost more than the search.
 const std::string& typeName(const std::type_info& type) {
-    static std::map<std::type_index, std::string> names;
-    std::string& name = names[type];
+    static std::unordered_map<const std::type_info*, std::string> names;
+    std::string& name = names[&type];
     if (name.empty()) {
         const std::unique_ptr<char, decltype(&std::free)> full(
             abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
