@@ -11,8 +11,8 @@ set(long_cases
     "^robust/Of/PowerCuts\\..*/(PackWinAndChest|PiggyBankWinAndChest)_" 50
     "^fit/PictureSets\\." 60
     "^fit/Shapes/EveryScreenFits\\..*GalleryFront$" 40
-    "^robust/Saves/EveryField\\..*/endlesssaledata_" 40
     "^robust/Of/(PowerCuts|Kills|StepCuts)\\..*/(PinataPartySmashesAndBat|PackWinAndChest|WinCountedByEveryFeature|PiggyBankDiscount)_" 35
+    "^robust/Saves/EveryField\\." 30
     "^fit/Shapes/(HubLevels|DialogStates|Offline|WeeksFirstHour|PicturesFit)\\." 30
     "^fit/Shapes/EveryScreenFits\\..*(FeatureStates|SaleEndings)$" 30
     "^robust/Shares/NewPlayerKills\\." 30

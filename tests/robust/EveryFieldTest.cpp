@@ -858,13 +858,19 @@ void PrintTo(const Param& param, std::ostream* out) {
     *out << param.file;
 }
 
-/// The files of many places, whose edits of each kind are dealt to several cases.
+/// The files of many places, whose edits of each kind are dealt to several cases. Launches take most of a case's time,
+/// some 0.6 s each under the address checks: each file is dealt so that a case of its busiest kind launches some 35
+/// readings, about half a minute there on one core.
 const std::pair<std::string_view, int> kPartsOfLargeFiles[] = {
-    {FileConfig::kDataFileName_Mission, 6},
-    {FileConfig::kDataFileName_EndlessSale, 6},
-    {"leveldata_1", 2},
-    {"userdata", 4},
-    {FileConfig::kDataFileName_PinataPartyData, 2},
+    {FileConfig::kDataFileName_Mission, 20},
+    {FileConfig::kDataFileName_EndlessSale, 20},
+    {"leveldata_1", 8},
+    {"leveldata_2", 3},
+    {"userdata", 6},
+    {FileConfig::kDataFileName_PinataPartyData, 5},
+    {FileConfig::kDataFileName_Merge, 3},
+    {"appdata", 2},
+    {"racechallenge", 2},
 };
 
 constexpr double kWhileAway = 10 * kSecondsPerMinute;
