@@ -3,7 +3,8 @@
 // line; with both copies so, the value is taken into its field's domain and said, and what is written reads whole. A
 // value that reads without a word is one that the field takes as it stands, and is written back as it was read. Then
 // the game is launched on what was read and looked around, and the player holds what the unedited save gives: all of
-// it beside a whole backup, and no more of anything with both copies damaged.
+// it beside a whole backup, and no more of anything with both copies damaged. A file whose record has a state that
+// cannot stand in that save is swept in that state too.
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
@@ -121,6 +122,16 @@ enum class Player { Rich, NeverPaid, PastEveryMainLevel };
 enum class Day { Journeys, Weekend };
 /// The Saturday after the journeys' Monday.
 constexpr char kSaturday[] = "2027-01-02T12:00:00Z";
+
+/// The state that the opener leaves a file's record in: the one that it opens for every file, or another that cannot
+/// stand in the same save, which the file is swept in too, in cases of its own.
+enum class State {
+    Opened,
+    /// A lucky coupon used by a coin purchase days before the launch: its window ended, its rest counting.
+    CouponUsed,
+    /// The first bank broken, the next tier's bank filling, and a payment for the first that arrives after its claim.
+    BankBroken,
+};
 
 /// The record that a launch reads a save file into, by the name that `FileConfig` gives the file.
 struct Reader {
@@ -444,7 +455,13 @@ const OtherValueAt kOtherValues[] = {
 /// pinatas' boost and smashes; the town's level and the bakery's; the box that opens, the producers put away and the
 /// items in flight; the lucky coupon's window and kind; the missions claimed and their boxes; the star challenge
 /// bought, with a win's stars waiting; and the tutorials' runs left midway, a step done and a producer's tap counted.
-const std::pair<std::string_view, Place> kOpenedPlaces[] = {
+/// Each is the opened state's, unless it names another.
+struct OpenedPlace {
+    std::string_view file;
+    Place place;
+    State state = State::Opened;
+};
+const OpenedPlace kOpenedPlaces[] = {
     {"racechallenge", {"VTVK", "9", "VTVK", "3", 0, "VTVK", "7"}},
     {"holidaysaledata", {"VTVK", "5", kAnyElement}},
     {FileConfig::kDataFileName_WeekendSale, {"VTVK", "5", kAnyElement}},
@@ -500,7 +517,52 @@ const std::pair<std::string_view, Place> kOpenedPlaces[] = {
     {FileConfig::kDataFileName_StarChallenge, {"VTVK", "11"}},
     {FileConfig::kDataFileName_MergeGuide, {"VTVK", "5", kAnyElement, "VTVK", "2"}},
     {FileConfig::kDataFileName_MergeGuide, {"VTVK", "5", kAnyElement, "VTVK", "3"}},
+    // The coupon used: its window, its kind and the use.
+    {"luckycoupondata", {"VTVK", "1"}, State::CouponUsed},
+    {"luckycoupondata", {"VTVK", "2"}, State::CouponUsed},
+    {"luckycoupondata", {"VTVK", "3"}, State::CouponUsed},
+    {"luckycoupondata", {"VTVK", "5"}, State::CouponUsed},
+    {"luckycoupondata", {"VTVK", "8"}, State::CouponUsed},
+    // The next tier's bank with coins in it, the last bank broken and that bank paid for again.
+    {FileConfig::kDataFileName_PiggyBank, {"VTVK", "1"}, State::BankBroken},
+    {FileConfig::kDataFileName_PiggyBank, {"VTVK", "6"}, State::BankBroken},
+    {FileConfig::kDataFileName_PiggyBank, {"VTVK", "7"}, State::BankBroken},
+    {FileConfig::kDataFileName_PiggyBank, {"VTVK", "d"}, State::BankBroken},
+    {FileConfig::kDataFileName_PiggyBank, {"VTVK", "e", 0}, State::BankBroken},
 };
+
+/// The used coupon's window ended before the launch, which its rest counts from.
+bool endsBeforeTheLaunch(const Value& root) {
+    const Value* end = at(const_cast<Value&>(root), {"VTVK", "2"});
+    return end && end->IsNumber() && end->GetDouble() < Clock::wall();
+}
+
+/// The bank paid for again after its claim holds the coins of the last bank broken, which the claim kept.
+bool paysTheLastBankBroken(const Value& root) {
+    const Value* broken = at(const_cast<Value&>(root), {"VTVK", "d"});
+    const Value* again = at(const_cast<Value&>(root), {"VTVK", "e", 0});
+    return broken && again && broken->IsInt() && broken->GetInt() > 0 && *again == *broken;
+}
+
+/// A state other than the opened one, by the name that its cases carry after the file's, and what its save holds
+/// beyond its places.
+struct OtherState {
+    std::string_view file;
+    State state;
+    std::string_view name;
+    bool (*isReached)(const Value& root);
+    std::string_view reached;
+};
+const OtherState kOtherStates[] = {
+    {"luckycoupondata", State::CouponUsed, "Used", endsBeforeTheLaunch, "the coupon's window ended before the launch"},
+    {FileConfig::kDataFileName_PiggyBank, State::BankBroken, "Broken", paysTheLastBankBroken,
+     "a bank bought again of the last bank broken's coins"},
+};
+
+const OtherState* otherStateOf(State state) {
+    const auto found = std::ranges::find(kOtherStates, state, &OtherState::state);
+    return found == std::end(kOtherStates) ? nullptr : &*found;
+}
 
 /// Places that the launch settles whatever they hold: a challenge level left half played costs its energy then, and its
 /// marks are cleared.
@@ -852,10 +914,17 @@ struct Param {
     Kind kind;
     int part = 0;
     int parts = 1;
+    State state = State::Opened;
 };
 
+/// The file, and the state that it is swept in where that is not the opened one.
+std::string nameOf(const Param& param) {
+    const OtherState* other = otherStateOf(param.state);
+    return param.file + (other ? "_" + std::string(other->name) : "");
+}
+
 void PrintTo(const Param& param, std::ostream* out) {
-    *out << param.file;
+    *out << nameOf(param);
 }
 
 /// The files of many places, whose edits of each kind are dealt to several cases.
@@ -894,9 +963,10 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         connectScreens();
+        if (GetParam().state == State::CouponUsed) useACouponDaysBefore();
         // With the server's time, so that what opens keeps where the server's clock stood too.
         fetchServerTime();
-        openWhatPlayLeftShut();
+        openWhatPlayLeftShut(GetParam().state);
         if (const Reader* reader = readerFor(GetParam().file); reader && reader->player == Player::PastEveryMainLevel)
             openTheUnlimitedLevels();
         settleSaves();
@@ -926,8 +996,8 @@ protected:
     /// Opens, with the features' own calls, what the play did not reach: the wheel, the sales, the piggy bank, the
     /// endless treasure, a round of the race, the merge game's party, sale, boost and a recycle order, its tutorials
     /// left midway, the play-on offer of a player who has never paid, and a profile of the player's own, so that every
-    /// record is written.
-    static void openWhatPlayLeftShut() {
+    /// record is written. Each other state opens its own feature otherwise.
+    static void openWhatPlayLeftShut(State state) {
         UserData& player = *user();
         player.getProfileData()->setAvatarID(kAvatar);
         player.getProfileData()->unlockFrame(kFrame);
@@ -970,18 +1040,23 @@ protected:
         // A pre-booster free for a while, as a reward's minutes make it.
         player.addUnlimitedBooster(BoosterType::StripesAndBomb, kUnlimitedBoosterMinutes, false);
         // The first bank filled, offered for a day at its discount and bought, and paid for again by a purchase that
-        // the store held back.
+        // the store held back: with the bank broken, that payment arrives once the next tier's bank has coins in it.
         PiggyBankData& bank = *player.getPiggyBankData();
         bank.addCoins(bank.getMaxCoins());
         bank.checkDiscountActive();
-        bank.didPurchaseSuccess(bank.getDiscountProductID());
-        bank.didPurchaseSuccess(bank.getDiscountProductID());
+        const IAPProductID discount = bank.getDiscountProductID();
+        bank.didPurchaseSuccess(discount);
+        if (state == State::BankBroken) breakTheBankAndFillTheNext(player);
+        bank.didPurchaseSuccess(discount);
         // A lucky coupon offered and running, and a purchase asked under it left unanswered. A player whom no coupon
-        // is offered asks none.
+        // is offered asks none, nor one offered none while the rest of the coupon used counts.
         LuckyCouponData& coupon = *purchases.getLuckyCouponData();
         coupon.checkActive();
-        if (coupon.getCouponType() != LuckyCouponType::None)
+        if (state == State::CouponUsed) {
+            ASSERT_FALSE(coupon.isActive()) << "a coupon opened within the rest of the one used";
+        } else if (coupon.getCouponType() != LuckyCouponType::None) {
             coupon.beganPurchase(IAPProductID::Coins1, coupon.getCouponType());
+        }
         // The missions of the first days done and claimed, paid as their dialog pays them: their medals open the first
         // box, which is claimed, and count toward the second. The star challenge bought, and a win's stars waiting for
         // the hub to fly them in. A player below the levels that open them has neither.
@@ -1016,6 +1091,38 @@ protected:
         leaveTheBoostsTutorialAfterItsSwitch();
         MergeGuideManager& guides = *MergeGuideManager::sharedInstance();
         guides.keepProgress(MergeGuideID::FirstMerges, 1, 1);
+    }
+
+    /// The bank that a purchase bought broken and its coins claimed, as its dialog claims them, the next tier's bank
+    /// opened as the hub opens it, and coins put in.
+    static void breakTheBankAndFillTheNext(UserData& player) {
+        PiggyBankData& bank = *player.getPiggyBankData();
+        ASSERT_TRUE(bank.isPurchased());
+        player.claimReward(Reward::create(RewardType::Coins, bank.getCoinsToOpen()), TACoinBonus::PiggyBank, false);
+        bank.didClaimRewards();
+        bank.checkActive();
+        ASSERT_EQ(bank.getPiggyID(), kSecondTier);
+        bank.addCoins(kPiggyCoins);
+    }
+
+    /// A lucky coupon offered days before the launch, on a device's clock and a server's that both stood there, and
+    /// used: its window has ended by the launch, and its rest counts.
+    static void useACouponDaysBefore() {
+        Clock::shiftWall(-kDaysSinceTheCoupon * kSecondsPerDay);
+        fetchServerTime();
+        useTheCouponOffered();
+        Clock::shiftWall(kDaysSinceTheCoupon * kSecondsPerDay);
+    }
+
+    /// The coupon that opens shown as the hub shows it, and used by a coin purchase asked under it.
+    static void useTheCouponOffered() {
+        LuckyCouponData& coupon = *user()->getPurchaseData()->getLuckyCouponData();
+        coupon.checkActive();
+        ASSERT_TRUE(coupon.isActive());
+        coupon.didAutoShow();
+        coupon.beganPurchase(IAPProductID::Coins1, coupon.getCouponType());
+        coupon.onCompletedPurchase(IAPTransaction::create(kCouponOrder, IAPProductID::Coins1));
+        ASSERT_FALSE(coupon.isActive());
     }
 
     /// Every main level passed, the unlimited levels' first edition played through and its three gifts claimed, so
@@ -1158,6 +1265,10 @@ protected:
     static constexpr ItemID kBox = 201;
     static constexpr ItemID kProducer = 501;
     static constexpr int kPiggyCoins = 500;
+    static constexpr int kSecondTier = 2;
+    /// The coupon's two days ended a day before the launch.
+    static constexpr int kDaysSinceTheCoupon = 3;
+    static constexpr char kCouponOrder[] = "sweep coupon";
     static constexpr int kFirstStage = 1;
     static constexpr int kChestVideoCoins = 50;
     static constexpr int kFirstCrownGift = 1;
@@ -1311,7 +1422,14 @@ protected:
                 places, [&](const Place& where) { return where.size() == pattern.size() && isWithin(where, pattern); }))
                 << "the save holds no " << VTCoder::pathAlong(pattern);
         };
-        for (const auto& [file, place] : kOpenedPlaces) expectHeld(file, place);
+        for (const OpenedPlace& opened : kOpenedPlaces) {
+            if (opened.state == GetParam().state) expectHeld(opened.file, opened.place);
+        }
+        if (const OtherState* other = otherStateOf(GetParam().state)) {
+            EXPECT_TRUE(other->isReached(original)) << "not reached: " << other->reached;
+            // The values of another domain are the opened state's, and tried in another wherever it holds their place.
+            return;
+        }
         for (const OtherValueAt& other : kOtherValues) {
             if (other.file != GetParam().file) continue;
             const auto isFound = [&](const Place& where) { return otherValueAt(other, original, where).has_value(); };
@@ -1597,13 +1715,20 @@ TEST_P(EveryField, ReadsAsWhatTheGameWroteOrSaysWhatItMended) {
     launchWhatWasRead();
 }
 
+/// Each file in the opened state, and in each other state that it has.
 std::vector<Param> everyCase() {
     std::vector<Param> cases;
     for (const std::string& file : everySavedFile()) {
         const auto large = std::ranges::find(kPartsOfLargeFiles, file, &std::pair<std::string_view, int>::first);
         const int parts = large == std::end(kPartsOfLargeFiles) ? 1 : large->second;
-        for (const Kind kind : {Kind::Kinds, Kind::Ranges, Kind::Shapes}) {
-            for (int part = 0; part < parts; ++part) cases.push_back({file, kind, part, parts});
+        std::vector<State> states{State::Opened};
+        for (const OtherState& other : kOtherStates) {
+            if (other.file == file) states.push_back(other.state);
+        }
+        for (const State state : states) {
+            for (const Kind kind : {Kind::Kinds, Kind::Ranges, Kind::Shapes}) {
+                for (int part = 0; part < parts; ++part) cases.push_back({file, kind, part, parts, state});
+            }
         }
     }
     return cases;
@@ -1614,7 +1739,7 @@ constexpr const char* kKindNames[] = {"Kinds", "Ranges", "Shapes"};
 INSTANTIATE_TEST_SUITE_P(Saves, EveryField, testing::ValuesIn(everyCase()),
                          [](const testing::TestParamInfo<Param>& info) {
                              const Param& param = info.param;
-                             std::string name = param.file + "_" + kKindNames[static_cast<int>(param.kind)];
+                             std::string name = nameOf(param) + "_" + kKindNames[static_cast<int>(param.kind)];
                              if (param.parts > 1)
                                  name += "_" + std::to_string(param.part + 1) + "of" + std::to_string(param.parts);
                              return name;
@@ -1698,6 +1823,7 @@ TEST_F(EveryFieldPlayer, ClaimsADayOfTheBonusThatACycleDrawnAnewPaysOtherwise) {
 /// Each file that the game keeps is one that the sweep can read.
 TEST(EveryFieldSweep, HasAReaderForEveryRecordThatTheGameKeeps) {
     for (const std::string_view name : FileConfig::recordFileNames()) EXPECT_TRUE(readerFor(std::string(name))) << name;
+    for (const OtherState& other : kOtherStates) EXPECT_TRUE(readerFor(std::string(other.file))) << other.name;
 }
 
 }  // namespace
